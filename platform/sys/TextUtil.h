@@ -1,0 +1,12 @@
+#pragma once
+// Small ASCII text helpers with the case rules of the platform the program
+// was designed for (names compared without regard to case).
+#include <string>
+#include <string_view>
+
+std::string TrimBlanks(std::string_view text);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+std::string ToLowerAscii(std::string_view text);
+std::string ToUpperAscii(std::string_view text);
+// printf into a std::string.
+std::string FormatString(const char* format, ...) __attribute__((format(printf, 1, 2)));

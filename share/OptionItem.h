@@ -1,0 +1,32 @@
+#pragma once
+// One row of an option table: every value list of the user interface is such
+// a table. A table ends with the row whose key is -1; that row's label is the
+// text shown for any key the table does not hold. The base text is the
+// untranslated label that the display language matches against.
+#include <string>
+#include <vector>
+
+struct OptionItem {
+    int key = -1;
+    std::string label;
+    std::string baseText;
+};
+
+// Tables are vectors that include their terminating row, so a pointer to the
+// first row can be walked as the screens walk a static array.
+using OptionTable = std::vector<OptionItem>;
+
+constexpr int kOptionEnd = -1;
+
+// Key of the first row whose label equals text exactly; -1 when none.
+int FindOptionKeyByLabel(const OptionItem* table, const std::string& text);
+// Label of the first row with the key; the terminating row's label when none.
+std::string GetOptionLabel(const OptionItem* table, int key);
+// Label of the first row with the key; empty when none.
+std::string GetOptionLabelOrEmpty(const OptionItem* table, int key);
+// Index of the first row with the key; -1 when none.
+int FindOptionRowByKey(const OptionItem* table, int key);
+// Index of the first row whose label equals text; -1 when none.
+int FindOptionRowByLabel(const OptionItem* table, const std::string& text);
+// Number of rows before the terminator.
+int OptionRowCount(const OptionItem* table);

@@ -1,0 +1,41 @@
+#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/WinPath.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <cstdlib>
+
+TEST(WinPath, SplitsEitherSeparator) {
+    SplitPathResult p = SplitPath("C:\\Prog\\data\\radio.H730");
+    EXPECT_EQ(p.drive, "C:");
+    EXPECT_EQ(p.folder, "\\Prog\\data\\");
+    EXPECT_EQ(p.name, "radio");
+    EXPECT_EQ(p.ext, ".H730");
+    SplitPathResult q = SplitPath("/home/u/file");
+    EXPECT_EQ(q.folder, "/home/u/");
+    EXPECT_EQ(q.ext, "");
+    EXPECT_TRUE(HasExtension("a/b.h730", ".H730"));
+    EXPECT_TRUE(HasExtension("a/b.H730", "h730"));
+    EXPECT_FALSE(HasExtension("a.h730/b", "h730"));
+    EXPECT_EQ(ReplaceExtension("x/y.f482", ".f730"), "x/y.f730");
+    EXPECT_EQ(ToNativePath("Modules\\1.f730"), "Modules/1.f730");
+}
+
+TEST(ProgramFolder, SettingsFilesGoBesideAWritableProgram) {
+    TempDir dir;
+    SetModulePathOverride(dir.File("HS730"));
+    EXPECT_EQ(GetProgramFolder(), dir.Path() + "/");
+    EXPECT_EQ(GetModuleBaseName(), "HS730");
+    EXPECT_EQ(SettingsFilePath("HS_LOG.ini"), dir.Path() + "/HS_LOG.ini");
+
+    // A program folder that cannot be written (here: one that is gone) sends
+    // settings to the user's configuration folder.
+    TempDir config;
+    SetModulePathOverride(dir.File("gone/HS730"));
+    ::setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+    EXPECT_EQ(SettingsFilePath("ZU7.ini"), config.Path() + "/hs730/ZU7.ini");
+    ::unsetenv("XDG_CONFIG_HOME");
+    SetModulePathOverride("");
+    EXPECT_FALSE(GetProgramFolder().empty());
+}
