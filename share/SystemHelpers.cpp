@@ -17,11 +17,15 @@ namespace fs = std::filesystem;
 void DelayMs(std::uint32_t ms) {
     if (ms == 0)
         return;
+    // The millisecond tick only decides the wrap-around; the length of the
+    // wait is measured on the fine counter, because a tick read just before
+    // it turns would cut the pause short by almost a millisecond.
     Clock& clock = CurrentClock();
-    const std::uint32_t start = clock.TickMs();
+    const std::uint32_t startTick = clock.TickMs();
+    const std::int64_t startCount = clock.Counter();
+    const std::int64_t length = static_cast<std::int64_t>(ms) * clock.CounterFrequency() / 1000;
     for (;;) {
-        std::uint32_t now = clock.TickMs();
-        if (now < start || now - start >= ms)
+        if (clock.TickMs() < startTick || clock.Counter() - startCount >= length)
             return;
         clock.Spin();
     }
