@@ -1,0 +1,202 @@
+#include "share/XmlProfile.h"
+
+#include "platform/sys/ProgramFolder.h"
+#include "share/XmlDocument.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+const std::string kHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n";
+
+class XmlProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetProfilePath(path); }
+    void TearDown() override { SetProfilePath(""); }
+    void WriteFile(const std::string& text) { dir.Write("HS730.xml", text); }
+    std::string FileText() const { return TempDir::Read(path); }
+    std::vector<std::string> FolderNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempDir dir;
+    std::string path = dir.File("HS730.xml");
+};
+
+TEST_F(XmlProfileTest, DefaultPathFollowsTheSettingsFileRule) {
+    SetModulePathOverride(dir.File("HS730"));
+    SetProfilePath("");
+    EXPECT_EQ(GetProfilePath(), dir.File("HS730.xml"));
+    SetModulePathOverride("");
+}
+
+TEST_F(XmlProfileTest, WithoutFileReadsGiveDefaultsAndFirstWriteCreatesIt) {
+    EXPECT_EQ(GetProfileInt("Configure", "ComPort", 1), 1);
+    EXPECT_EQ(GetProfileString("Configure", "Name", "none"), "none");
+    EXPECT_EQ(GetProfileString("Configure", "Name"), "");
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    EXPECT_EQ(WriteProfileInt("Configure", "ComPort", 3), 0); // the key was created
+    EXPECT_EQ(FileText(), kHead + "<InitialFile>\r\n<Configure>\r\n<ComPort>3</ComPort>\r\n</Configure>\r\n"
+                                  "</InitialFile>");
+    EXPECT_EQ(WriteProfileString("Configure", "Port", "/dev/ttyUSB0"), 0);
+    EXPECT_EQ(WriteProfileInt("Configure", "ComPort", -4), 1); // saved over an existing key
+    EXPECT_EQ(WriteProfileInt("MainScreen", "X", 800), 0);
+    EXPECT_EQ(GetProfileInt("Configure", "ComPort", 1), -4);
+    EXPECT_EQ(GetProfileString("Configure", "Port"), "/dev/ttyUSB0");
+    EXPECT_EQ(GetProfileInt("MainScreen", "X", 0), 800);
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"HS730.xml"}); // no temporary file left
+}
+
+TEST_F(XmlProfileTest, IntegerReadsTakeTheLeadingNumberAndEmptyTextGivesTheDefault) {
+    const std::pair<const char*, int> cases[] = {{"12ab", 12},
+                                                 {"ab", 0},
+                                                 {"-7", -7},
+                                                 {" +42 ", 42},
+                                                 {"0x10", 0},
+                                                 {"", 99},
+                                                 {"99999999999", 2147483647}};
+    for (const auto& [text, expected] : cases) {
+        WriteProfileString("Settings", "Value", text);
+        EXPECT_EQ(GetProfileInt("Settings", "Value", 99), expected) << '"' << text << '"';
+        EXPECT_EQ(GetProfileString("Settings", "Value", "default"), text);
+    }
+}
+
+TEST_F(XmlProfileTest, TextsRoundTripExactly) {
+    for (const char* text : {"a<b>&\"c\"'", "  padded  ", " ",
+                             "Gr\xC3\xB6\xC3\x9F"
+                             "e",
+                             "C:\\Data\\radio.dat", "one\r\ntwo"}) {
+        WriteProfileString("RecentFileList", "File1", text);
+        EXPECT_EQ(GetProfileString("RecentFileList", "File1", "default"), text);
+    }
+}
+
+TEST_F(XmlProfileTest, NestedSectionAndPrefixedKeyAreFoundByReadAndWrite) {
+    WriteFile(kHead + "<InitialFile>\r\n<Group><Configure><p:ComPort xmlns:p=\"urn:x\">5</p:ComPort>"
+                      "</Configure></Group>\r\n</InitialFile>");
+    EXPECT_EQ(GetProfileInt("Configure", "ComPort", 1), 5);
+    EXPECT_EQ(WriteProfileInt("Configure", "ComPort", 6), 1);
+    EXPECT_EQ(FileText(), kHead +
+                              "<InitialFile>\r\n<Group><Configure><p:ComPort xmlns:p=\"urn:x\">6</p:ComPort>"
+                              "</Configure></Group>\r\n</InitialFile>");
+}
+
+TEST_F(XmlProfileTest, WriteGoesIntoTheFirstOfTwoSameNamedSectionsWhileReadsTakeTheLast) {
+    WriteFile(kHead + "<InitialFile><Configure><A>1</A></Configure><Configure><ComPort>2</ComPort>"
+                      "</Configure></InitialFile>");
+    EXPECT_EQ(WriteProfileInt("Configure", "ComPort", 9), 0);
+    EXPECT_EQ(GetProfileInt("Configure", "ComPort", 1), 2);
+    XmlDocument doc;
+    ASSERT_EQ(doc.LoadText(FileText()), XmlDocument::kLoaded);
+    const auto sections = ElementsByTagName(doc.Document(), "Configure");
+    ASSERT_EQ(sections.size(), 2u);
+    EXPECT_EQ(NodeText(sections[0].child("ComPort")), "9");
+    EXPECT_EQ(NodeText(sections[1].child("ComPort")), "2");
+}
+
+TEST_F(XmlProfileTest, NullTextStoresEmptyAndNothingIsEverDeleted) {
+    WriteProfileString("ToolBar", "Visible", "1");
+    WriteProfileString("ToolBar", "Other", "x");
+    EXPECT_EQ(WriteProfileString("ToolBar", "Visible", nullptr), 1);
+    EXPECT_EQ(GetProfileString("ToolBar", "Visible", "default"), "");
+    EXPECT_EQ(GetProfileInt("ToolBar", "Visible", 5), 5);
+    EXPECT_EQ(GetProfileString("ToolBar", "Other"), "x");
+}
+
+TEST_F(XmlProfileTest, WriteKeepsTheLayoutAndCommentsOfTheRestOfTheFile) {
+    const std::string before = kHead + "<InitialFile>\n  <!-- edited by hand -->\n  <A>\n    <K>v</K>\n"
+                                       "    <L> spaced </L>\n  </A>\n</InitialFile>\n";
+    WriteFile(before);
+    WriteProfileString("A", "K", "w");
+    std::string expected = before;
+    expected.replace(expected.find(">v<"), 3, ">w<");
+    EXPECT_EQ(FileText(), expected.substr(0, expected.size() - 1)); // the text after the root is not kept
+    EXPECT_EQ(GetProfileString("A", "L"), " spaced ");
+}
+
+TEST_F(XmlProfileTest, NameThatCannotBeAnElementWritesNothing) {
+    WriteProfileInt("Configure", "ComPort", 3);
+    const std::string before = FileText();
+    EXPECT_EQ(WriteProfileInt("Main Screen", "X", 1), 0);
+    EXPECT_EQ(WriteProfileInt("MainScreen", "", 1), 0);
+    EXPECT_EQ(WriteProfileInt("MainScreen", "X<", 1), 0);
+    EXPECT_EQ(FileText(), before);
+}
+
+TEST_F(XmlProfileTest, FileThatIsNotXmlIsKeptAsBadAndReplaced) {
+    const std::string damaged = "ComPort=3\r\n<InitialFile><Configure>";
+    WriteFile(damaged);
+    EXPECT_EQ(GetProfileInt("Configure", "ComPort", 1), 1);
+    EXPECT_EQ(WriteProfileInt("Configure", "BaudRate", 115200), 0);
+    EXPECT_EQ(TempDir::Read(path + ".bad"), damaged);
+    EXPECT_EQ(FileText(), kHead +
+                              "<InitialFile>\r\n<Configure>\r\n<BaudRate>115200</BaudRate>\r\n</Configure>"
+                              "\r\n</InitialFile>");
+}
+
+TEST_F(XmlProfileTest, SeveralKeysOfOneSectionGoIntoOneSave) {
+    XmlProfile profile(path);
+    EXPECT_EQ(profile.WriteValues("Hardware", {"ProductType", "LCDType", "KeyType"}, {"1", "2"}), 0);
+    EXPECT_EQ(profile.ReadValue("Hardware", "LCDType"), "2");
+    EXPECT_EQ(profile.ReadValue("Hardware", "KeyType"), std::nullopt);
+    EXPECT_EQ(profile.WriteValues("Hardware", {"ProductType", "LCDType"}, {"3", "4"}), 1);
+    EXPECT_EQ(profile.ReadValue("Hardware", "ProductType"), "3");
+}
+
+// Fails a save at one step, as a crash or a full disk would.
+class FaultyWriter : public AtomicFileWriter {
+public:
+    enum Fault { kWriteHalfThenFail, kStopBeforeRename };
+    explicit FaultyWriter(Fault fault) : m_fault(fault) {}
+
+protected:
+    bool WriteAll(int fd, std::string_view bytes) override {
+        if (m_fault != kWriteHalfThenFail)
+            return AtomicFileWriter::WriteAll(fd, bytes);
+        AtomicFileWriter::WriteAll(fd, bytes.substr(0, bytes.size() / 2));
+        return false;
+    }
+    bool Replace(const std::string& tempPath, const std::string& path) override {
+        return m_fault == kStopBeforeRename ? false : AtomicFileWriter::Replace(tempPath, path);
+    }
+
+private:
+    Fault m_fault;
+};
+
+TEST_F(XmlProfileTest, InterruptedSaveLeavesTheOldFileIntact) {
+    WriteProfileInt("Configure", "ComPort", 3);
+    const std::string before = FileText();
+    for (auto fault : {FaultyWriter::kWriteHalfThenFail, FaultyWriter::kStopBeforeRename}) {
+        FaultyWriter writer(fault);
+        XmlProfile profile(path, writer);
+        EXPECT_EQ(profile.WriteValues("Configure", {"ComPort"}, {"4"}), 0);
+        EXPECT_EQ(FileText(), before);
+        EXPECT_EQ(profile.ReadValue("Configure", "ComPort"), "3");
+        EXPECT_EQ(FolderNames(), std::vector<std::string>{"HS730.xml"});
+    }
+}
+
+TEST(AtomicFileWriter, ReplacementKeepsThePermissionsOfTheOldFile) {
+    TempDir dir;
+    const std::string file = dir.Write("f", "old");
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ASSERT_TRUE(DefaultFileWriter().Save(file, "new"));
+    EXPECT_EQ(TempDir::Read(file), "new");
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_FALSE(DefaultFileWriter().Save(dir.File("no/such/folder"), "x"));
+}
+
+} // namespace
