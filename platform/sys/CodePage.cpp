@@ -1,5 +1,7 @@
 #include "platform/sys/CodePage.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <iconv.h>
 
@@ -102,4 +104,29 @@ std::string Utf8ToCodePage(std::string_view utf8, int codePage) {
         left -= skip;
     }
     return out;
+}
+
+namespace {
+std::atomic<int> g_systemCodePage{kDefaultCodePage};
+}
+
+int GetSystemCodePage() {
+    return g_systemCodePage.load();
+}
+
+void SetSystemCodePage(int codePage) {
+    g_systemCodePage.store(codePage);
+}
+
+bool IsDBCSLeadByte(unsigned char byte) {
+    switch (GetSystemCodePage()) {
+    case 932:
+        return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    case 936:
+    case 949:
+    case 950:
+        return byte >= 0x81 && byte <= 0xFE;
+    default:
+        return false;
+    }
 }

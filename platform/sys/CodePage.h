@@ -15,3 +15,9 @@ std::string CodePageToUtf8(std::string_view bytes, int codePage = kDefaultCodePa
 std::string Utf8ToCodePage(std::string_view utf8, int codePage = kDefaultCodePage);
 // The converter's name of a Windows code page ("CP1252", "CP932", ...).
 std::string CodePageCharsetName(int codePage);
+
+// The code page in which the program's own texts are bytes (1252 unless the
+// display language chose another). Double-byte code pages have lead bytes.
+int GetSystemCodePage();
+void SetSystemCodePage(int codePage);
+bool IsDBCSLeadByte(unsigned char byte);

@@ -1,0 +1,20 @@
+#include "data/DirectFieldCatalog.h"
+
+#include "data/DirectFieldMacros.h"
+
+// First the accessors themselves, then the same rows once more as a list.
+#include "data/fields/AllFields.inc"
+
+#undef HS_FIELD
+#undef HS_FIELD_ROW
+#undef HS_FIELD_ROW2
+#define HS_FIELD(Name, row) {#Name, kField_##Name},
+#define HS_FIELD_ROW(Name, row) {#Name, kField_##Name},
+#define HS_FIELD_ROW2(Name, row) {#Name, kField_##Name},
+
+const std::vector<NamedDirectField>& AllDirectFields() {
+    static const std::vector<NamedDirectField> fields = {
+#include "data/fields/AllFields.inc"
+    };
+    return fields;
+}
