@@ -1,6 +1,6 @@
 #include "data/QVTagString.h"
 
-#include "data/MultiLangTagCharRule.h"
+#include "share/MultiLangTagCharRule.h"
 #include "platform/sys/CodePage.h"
 
 namespace {

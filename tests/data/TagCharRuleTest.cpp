@@ -1,5 +1,5 @@
-#include "data/CyrillicTagCharRule.h"
-#include "data/DefaultTagCharRule.h"
+#include "share/CyrillicTagCharRule.h"
+#include "share/DefaultTagCharRule.h"
 #include "data/QVTagString.h"
 
 #include "platform/sys/CodePage.h"

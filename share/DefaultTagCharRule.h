@@ -1,6 +1,6 @@
 #pragma once
 // Tags of capital ASCII letters, digits and the symbols "_ <>+-*/%".
-#include "data/MultiLangTagCharRule.h"
+#include "share/MultiLangTagCharRule.h"
 
 class DefaultTagCharRule : public MultiLangTagCharRule {
 public:

@@ -1,4 +1,4 @@
-#include "data/DefaultTagCharRule.h"
+#include "share/DefaultTagCharRule.h"
 
 #include <cstring>
 

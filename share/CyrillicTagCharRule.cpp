@@ -1,4 +1,4 @@
-#include "data/CyrillicTagCharRule.h"
+#include "share/CyrillicTagCharRule.h"
 
 #include <cstring>
 

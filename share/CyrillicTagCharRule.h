@@ -3,7 +3,7 @@
 // 0x80-0xA0, in alphabet order with Ё at 0x86) to the default set, and allows
 // "[" and "]". Text characters are bytes of code page 1251; small letters
 // are stored as their capitals' codes.
-#include "data/DefaultTagCharRule.h"
+#include "share/DefaultTagCharRule.h"
 
 #include <array>
 
