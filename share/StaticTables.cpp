@@ -57,12 +57,11 @@ OptionTable& LevelWorkTable() {
 }
 
 const std::vector<CodePageFont>& CodePageFontTable() {
-    // The Japanese row names the fixed-pitch Gothic face in its own script,
-    // as code page 932 bytes.
+    // The Japanese face name is stored as code page 932 bytes.
     static const std::vector<CodePageFont> table = {
         {1252, "Windows-1252", "Courier New"},
         {874, "Windows-874", "Tahoma"},
-        {932, "Windows-932", "\x83\x53\x83\x56\x83\x62\x83\x4E"},
+        {932, "Windows-932", "MS \x83\x53\x83\x56\x83\x62\x83\x4E"},
         {936, "GB2312", "SimSun"},
         {949, "EUC-KR", "GulimChe"},
         {950, "Big5", "MingLiU"},

@@ -45,3 +45,14 @@ TEST(OptionItem, LookupsFollowTheTerminatorRule) {
     EXPECT_EQ(FindOptionRowByKey(table.data(), 2), 2);
     EXPECT_EQ(FindOptionRowByLabel(nullptr, "A"), -1);
 }
+
+#include "share/ProgramVersion.h"
+
+TEST(ProgramVersion, ComesFromTheBuild) {
+    int major = -1, minor = -1, third = -1;
+    EXPECT_EQ(GetProgramFileVersion(&major, &minor, &third), 1);
+    EXPECT_GE(major, 1);
+    EXPECT_GE(minor, 0);
+    EXPECT_GE(third, 0);
+    EXPECT_EQ(GetProgramFileVersion(nullptr, &minor, &third), 0);
+}
