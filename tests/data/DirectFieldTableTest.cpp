@@ -12,6 +12,8 @@ namespace {
 HS_FIELD(SampleCondition, Byte(14, 120144).Range(0, 19).Default(255))
 HS_FIELD(SampleBusyAlert, Bit(14, 120152, 0))
 HS_FIELD_ROW(SampleRowWord, Word(14, 120160).Rows(4, 4).Range(0, 1024).Default(512))
+HS_FIELD_ROW_GET(SampleGetOnly, Byte(14, 120161).Rows(4, 4).Range(0, 15).GetDefault(255))
+HS_FIELD_SET(SampleSetOnly, Bits(14, 120162, 2, 4).Range(0, 4).SetDefault(7))
 
 // Where the row's bytes must lie: inside its data type's block, or for
 // fields of no data type inside the areas before the data types.
@@ -48,6 +50,13 @@ TEST(DirectFieldTable, DeclaredRowsKeepTheContract) {
     EXPECT_EQ(GetSampleRowWord(image, 3), 1024u);
     EXPECT_EQ(SetSampleRowWord(image, 2, 1025), 0);
     EXPECT_EQ(GetSampleRowWord(image, 2), 512u);
+
+    image->bytes[120161 + 8] = 16;
+    EXPECT_EQ(GetSampleGetOnly(image, 2), 255u);
+    EXPECT_EQ(SetSampleSetOnly(image, 1), 1);
+    EXPECT_EQ(image->bytes[120162], 0xE7);
+    EXPECT_EQ(SetSampleSetOnly(image, 5), 0);
+    EXPECT_EQ(image->bytes[120162], 0xFF); // 7 in bits 2-4, the other bits kept
 
     for (const auto& [name, field] :
          {std::pair{"SampleCondition", kField_SampleCondition}, {"SampleRowWord", kField_SampleRowWord}})
