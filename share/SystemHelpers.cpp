@@ -31,7 +31,9 @@ void DelayMs(std::uint32_t ms) {
     }
 }
 
-std::string GetModuleDirectory() { return GetProgramFolder(); }
+std::string GetModuleDirectory() {
+    return GetProgramFolder();
+}
 
 std::string GetModuleFolder() {
     std::string folder = GetModuleDirectory();

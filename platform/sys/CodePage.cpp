@@ -130,3 +130,17 @@ bool IsDBCSLeadByte(unsigned char byte) {
         return false;
     }
 }
+
+bool CharsetToUtf8(std::string_view bytes, const std::string& charset, std::string* utf8) {
+    Converter conv("UTF-8", charset);
+    if (!conv.Valid())
+        return false;
+    std::string out;
+    const char* in = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0)
+        if (!conv.Step(in, left, out))
+            return false;
+    *utf8 = std::move(out);
+    return true;
+}

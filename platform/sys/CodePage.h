@@ -21,3 +21,7 @@ std::string CodePageCharsetName(int codePage);
 int GetSystemCodePage();
 void SetSystemCodePage(int codePage);
 bool IsDBCSLeadByte(unsigned char byte);
+
+// Converts text in a named character set ("windows-1251", "Shift_JIS", ...)
+// to UTF-8; false when the set is unknown or the text is not valid in it.
+bool CharsetToUtf8(std::string_view bytes, const std::string& charset, std::string* utf8);
