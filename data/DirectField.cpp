@@ -13,6 +13,9 @@ std::uint32_t ReadStoredField(const DirectField& f, const std::uint8_t* image, s
                static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
     case FieldWidth::Bits:
         return (p[0] >> f.bitLow) & f.WidthMax();
+    case FieldWidth::WordBits:
+        return ((static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8) >> f.bitLow) &
+               f.WidthMax();
     }
     return 0;
 }
@@ -34,6 +37,14 @@ void WriteStoredField(const DirectField& f, std::uint8_t* image, std::uint32_t v
     case FieldWidth::Bits: {
         const std::uint32_t mask = f.WidthMax() << f.bitLow;
         p[0] = static_cast<std::uint8_t>((p[0] & ~mask) | ((value << f.bitLow) & mask));
+        return;
+    }
+    case FieldWidth::WordBits: {
+        const std::uint32_t mask = f.WidthMax() << f.bitLow;
+        const std::uint32_t word = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8;
+        const std::uint32_t stored = (word & ~mask) | ((value << f.bitLow) & mask);
+        p[0] = static_cast<std::uint8_t>(stored);
+        p[1] = static_cast<std::uint8_t>(stored >> 8);
         return;
     }
     }

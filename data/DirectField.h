@@ -6,18 +6,19 @@
 //   Bit(7, 119248, 0)
 //   Word(14, 120146).Range(0, 1023).Default(0)
 //   Byte(55, 126000).Rows(16, 32).Range(1, 32).Default(32)
+//   WordBits(78, 197134, 0, 11).Range(0, 4095).Default(4095)
 // and the accessor macros (DirectFieldMacros.h) turn each row into its named
 // Get/Set pair.
 //
 // Contract: a getter returns the stored value when it lies in the getter's
 // range (compared unsigned), else the getter's default; a setter stores an
 // in-range value and returns 1, else stores its default and returns 0. Words
-// are little-endian. Bit groups change only their own bits. Without an
-// explicit range a field accepts every value its width can hold and stores 0
-// for a larger one.
+// are little-endian. Bit groups (of a byte, or of a little-endian word)
+// change only their own bits. Without an explicit range a field accepts
+// every value its width can hold and stores 0 for a larger one.
 #include <cstdint>
 
-enum class FieldWidth : std::uint8_t { Byte, Word, Dword, Bits };
+enum class FieldWidth : std::uint8_t { Byte, Word, Dword, Bits, WordBits };
 
 struct DirectField {
     std::uint16_t dataType = 0;
@@ -38,12 +39,21 @@ struct DirectField {
         case FieldWidth::Dword:
             return 0xFFFFFFFF;
         case FieldWidth::Bits:
+        case FieldWidth::WordBits:
             return (1u << (bitHigh - bitLow + 1)) - 1;
         }
         return 0;
     }
     constexpr std::uint32_t ByteCount() const {
-        return width == FieldWidth::Word ? 2 : width == FieldWidth::Dword ? 4 : 1;
+        switch (width) {
+        case FieldWidth::Word:
+        case FieldWidth::WordBits:
+            return 2;
+        case FieldWidth::Dword:
+            return 4;
+        default:
+            return 1;
+        }
     }
 
     constexpr DirectField Range(std::uint32_t min, std::uint32_t max) const {
@@ -113,6 +123,10 @@ constexpr DirectField Dword(std::uint16_t dataType, std::uint32_t offset) {
 }
 constexpr DirectField Bits(std::uint16_t dataType, std::uint32_t offset, int low, int high) {
     return MakeDirectField(dataType, offset, FieldWidth::Bits, low, high);
+}
+// Bits low..high (0-15) of the little-endian word at offset.
+constexpr DirectField WordBits(std::uint16_t dataType, std::uint32_t offset, int low, int high) {
+    return MakeDirectField(dataType, offset, FieldWidth::WordBits, low, high);
 }
 constexpr DirectField Bit(std::uint16_t dataType, std::uint32_t offset, int bit) {
     return Bits(dataType, offset, bit, bit);

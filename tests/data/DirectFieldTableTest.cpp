@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 HS_FIELD(SampleCondition, Byte(14, 120144).Range(0, 19).Default(255))
@@ -15,22 +18,63 @@ HS_FIELD_ROW(SampleRowWord, Word(14, 120160).Rows(4, 4).Range(0, 1024).Default(5
 HS_FIELD_ROW_GET(SampleGetOnly, Byte(14, 120161).Rows(4, 4).Range(0, 15).GetDefault(255))
 HS_FIELD_SET(SampleSetOnly, Bits(14, 120162, 2, 4).Range(0, 4).SetDefault(7))
 
-// Where the row's bytes must lie: inside its data type's block, or for
-// fields of no data type inside the areas before the data types.
+struct ImageBlock {
+    std::uint16_t id;
+    std::uint32_t start, size, group;
+};
+
+// The image blocks of the data types, in image order.
+std::vector<ImageBlock> ImageBlocks(RadioDataImage* image) {
+    std::vector<ImageBlock> blocks;
+    for (const DataTypeRow& row : g_DataTypeList) {
+        const auto id = static_cast<std::uint16_t>(row.record.id);
+        const std::uint8_t* block = GetDataAddr(id, image);
+        if (row.area == BlockArea::Image && block != nullptr)
+            blocks.push_back(
+                {id, static_cast<std::uint32_t>(block - image->bytes), row.record.size, row.record.group});
+    }
+    std::sort(blocks.begin(), blocks.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
+    return blocks;
+}
+
+const ImageBlock* BlockAt(const std::vector<ImageBlock>& blocks, std::uint32_t offset) {
+    auto it = std::upper_bound(blocks.begin(), blocks.end(), offset,
+                               [](std::uint32_t o, const ImageBlock& b) { return o < b.start; });
+    if (it == blocks.begin())
+        return nullptr;
+    --it;
+    return offset < it->start + it->size ? &*it : nullptr;
+}
+
+// Where the row's bytes must lie: each row wholly inside one data-type block,
+// the first inside the block of the type it names. A row table may run on
+// through the following blocks of its group that have the same size: one
+// table split over several data types (the channel records fill data types
+// 33-64). Fields of no data type lie in the areas before the data types.
 void ExpectInsideBlock(const char* name, const DirectField& f, RadioDataImage* image) {
-    const std::uint32_t first = f.OffsetOf(0, 0);
-    const std::uint32_t last = f.OffsetOf(f.rows - 1, f.innerRows - 1) + f.ByteCount() - 1;
     if (f.dataType == 0xFFFF) {
+        const std::uint32_t last = f.OffsetOf(f.rows - 1, f.innerRows - 1) + f.ByteCount() - 1;
         EXPECT_LT(last, RadioDataImage::kTagReferenceOffset) << name;
         return;
     }
-    _address_t info{};
-    ASSERT_NE(GetDataTypeInfo(f.dataType, &info, 1), 0) << name;
-    const std::uint8_t* block = GetDataAddr(f.dataType, image);
-    ASSERT_NE(block, nullptr) << name;
-    const auto start = static_cast<std::uint32_t>(block - image->bytes);
-    EXPECT_GE(first, start) << name;
-    EXPECT_LT(last, start + info.size) << name;
+    ASSERT_NE(GetDataTypeInfo(f.dataType, nullptr, 1), 0) << name;
+    static const std::vector<ImageBlock> blocks = ImageBlocks(image);
+    const ImageBlock* own = BlockAt(blocks, f.OffsetOf(0, 0));
+    ASSERT_NE(own, nullptr) << name;
+    ASSERT_EQ(own->id, f.dataType) << name;
+    for (std::uint32_t row = 0; row < f.rows; ++row) {
+        for (std::uint32_t inner = 0; inner < f.innerRows; ++inner) {
+            const std::uint32_t first = f.OffsetOf(row, inner);
+            const ImageBlock* block = BlockAt(blocks, first);
+            ASSERT_NE(block, nullptr) << name << " row " << row << "/" << inner;
+            ASSERT_LT(first + f.ByteCount() - 1, block->start + block->size) << name << " row " << row;
+            if (block != own) {
+                ASSERT_GT(block->id, own->id) << name << " row " << row;
+                ASSERT_EQ(block->group, own->group) << name << " row " << row;
+                ASSERT_EQ(block->size, own->size) << name << " row " << row;
+            }
+        }
+    }
 }
 
 TEST(DirectFieldTable, DeclaredRowsKeepTheContract) {
