@@ -1,5 +1,7 @@
 // Field tables turn into accessor pairs, and every declared row must lie
-// inside the block of the data type it names.
+// inside the block of the data type it names, or inside its area for the
+// byte-area and flash-area fields.
+#include "data/AreaFieldCatalog.h"
 #include "data/DataTypeRegistry.h"
 #include "data/DirectFieldCatalog.h"
 #include "data/DirectFieldMacros.h"
@@ -111,6 +113,24 @@ TEST(DirectFieldTable, EveryDeclaredRowLiesInsideItsBlock) {
     RadioImageHolder holder;
     for (const NamedDirectField& entry : AllDirectFields())
         ExpectInsideBlock(entry.name, entry.field, holder.Image());
+}
+
+// Byte-area rows lie in the first 4,096 bytes, flash-area rows from there up
+// to the end of the flash area (the first half of block 224).
+TEST(DirectFieldTable, EveryAreaRowLiesInsideItsArea) {
+    constexpr std::uint32_t kFlashEnd =
+        RadioDataImage::kFlashBlock224Offset + RadioDataImage::kFlashBlockSize / 2;
+    for (const NamedAreaField& entry : AllAreaFields()) {
+        const AreaField& f = entry.field;
+        const std::uint32_t first = f.ImageOffset(0);
+        const std::uint32_t last = f.ImageOffset(f.rows - 1) + f.byteCount - 1;
+        if (f.area == FieldArea::Bytes) {
+            EXPECT_LT(last, RadioDataImage::kByteAreaSize) << entry.name;
+        } else {
+            EXPECT_GE(first, RadioDataImage::kFlashOffset) << entry.name;
+            EXPECT_LT(last, kFlashEnd) << entry.name;
+        }
+    }
 }
 
 } // namespace
