@@ -702,21 +702,16 @@ void FlexGrid::UpdateDefaultRowHeight() {
     LayoutChanged();
 }
 
-void FlexGrid::SetCodePage(int codePage) {
-    m_codePage = codePage;
-    Changed();
-}
-
 QString FlexGrid::DisplayText(const std::string& text) const {
     if (IsAscii(text))
         return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    return QString::fromStdString(CodePageToUtf8(text, m_codePage));
+    return QString::fromStdString(CodePageToUtf8(text, GetSystemCodePage()));
 }
 
 std::string FlexGrid::FromDisplayText(const QString& text) const {
     const QByteArray utf8 = text.toUtf8();
     std::string bytes(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    return IsAscii(bytes) ? bytes : Utf8ToCodePage(bytes, m_codePage);
+    return IsAscii(bytes) ? bytes : Utf8ToCodePage(bytes, GetSystemCodePage());
 }
 
 GridVariant FlexGrid::StoredValue(int key) const {
@@ -1107,8 +1102,12 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
-    std::string bytes = FromDisplayText(text.left(1));
-    short key = static_cast<short>(static_cast<unsigned char>(bytes.empty() ? 0 : bytes[0]));
+    const std::string bytes = FromDisplayText(text.left(1));
+    if (bytes.size() != 1) {
+        StartEditByUser(text.left(1)); // a double-byte character goes to the editor as typed
+        return;
+    }
+    short key = static_cast<short>(static_cast<unsigned char>(bytes[0]));
     if (m_listener != nullptr)
         m_listener->KeyPress(key);
     if (key == 0)

@@ -4,8 +4,8 @@
 // merged header cells, colours, pictures, list selection of whole rows, an
 // in-cell editor (text or drop-down list) and dragging of rows to another
 // grid. Rows and columns are numbered from 0 and include the fixed ones;
-// sizes are in twips (15 to a pixel). Texts are bytes in the grid's code
-// page. The events and their order are described in FlexGridListener.h.
+// sizes are in twips (15 to a pixel). Texts are bytes in the program's code
+// page (GetSystemCodePage). The events and their order are described in FlexGridListener.h.
 //
 // Out-of-range rows and columns are ignored by every operation: reads give
 // an empty text, 0 or false, writes change nothing.
@@ -168,9 +168,7 @@ public:
     void SetFontName(const std::string& name);
     float FontSize() const;
     void SetFontSize(float points);
-    int CodePage() const { return m_codePage; }
-    void SetCodePage(int codePage);
-    // A cell text as the toolkit draws it.
+    // A cell text (bytes in the program's code page) as the toolkit draws it.
     QString DisplayText(const std::string& text) const;
     std::string FromDisplayText(const QString& text) const;
 
@@ -311,7 +309,6 @@ private:
     GridColor m_backColorSel = RgbColor(0, 120, 215);
     GridColor m_foreColorSel = 0xFFFFFF;
     GridColor m_gridLineColor = 0xC0C0C0;
-    int m_codePage = 1252;
     int m_resizingCol = -1;
     int m_resizeOrigin = 0;
     int m_resizeStartTwips = 0;

@@ -10,7 +10,7 @@ struct FlexGridCell {
     static constexpr GridColor kNoColor = 0xFFFFFFFFu;
     static constexpr std::int8_t kInherit = -1;
 
-    std::string text; // bytes in the grid's code page
+    std::string text; // bytes in the program's code page
     GridColor back = kNoColor;
     GridColor fore = kNoColor;
     std::int8_t alignment = kInherit;

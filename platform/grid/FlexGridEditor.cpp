@@ -58,9 +58,11 @@ bool FlexGridEditor::Start(const QString& typed) {
     if (!typed.isEmpty() && IsOpen()) {
         const short key = CharacterKey(typed);
         short answer = key;
-        if (key != 0 && m_grid.Listener())
+        if (key == 0 && m_line != nullptr)
+            m_line->insert(typed); // a character the filter cannot see as one byte
+        else if (m_grid.Listener())
             m_grid.Listener()->KeyPressEdit(m_row, m_col, answer);
-        if (answer != 0 && IsOpen())
+        if (key != 0 && answer != 0 && IsOpen())
             TypeKey(answer);
     }
     return true;
@@ -202,7 +204,7 @@ bool FlexGridEditor::HandleKey(QKeyEvent& event) {
 bool FlexGridEditor::HandleCharacter(QKeyEvent& event, short keyCode, short shift) {
     const short key = CharacterKey(event.text());
     if (key == 0)
-        return false;
+        return false; // typed as it came (a double-byte character, or no character)
     short answer = key;
     if (auto* listener = m_grid.Listener())
         listener->KeyPressEdit(m_row, m_col, answer);
@@ -238,7 +240,7 @@ short FlexGridEditor::CharacterKey(const QString& text) const {
         return static_cast<short>(ch.unicode());
     const std::string bytes = m_grid.FromDisplayText(QString(ch));
     if (bytes.size() != 1 || (bytes[0] == '?' && ch != QLatin1Char('?')))
-        return 0; // the code page has no such character
+        return 0; // no single byte of the code page: not filtered
     return static_cast<short>(static_cast<unsigned char>(bytes[0]));
 }
 
