@@ -1,8 +1,11 @@
 #include "platform/sys/Clock.h"
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <thread>
+
+#include <poll.h>
 
 namespace {
 
@@ -26,6 +29,22 @@ SystemClock g_systemClock;
 std::atomic<Clock*> g_clock{&g_systemClock};
 
 } // namespace
+
+bool PollFd(int fd, short events, int timeoutMs) {
+    pollfd entry{fd, events, 0};
+    for (;;) {
+        int ready = ::poll(&entry, 1, timeoutMs);
+        if (ready >= 0)
+            return ready > 0;
+        if (errno != EINTR)
+            return true; // let the caller's read or write report the fault
+    }
+}
+
+bool Clock::WaitForFd(int fd, short events, std::uint32_t ms) {
+    constexpr std::uint32_t kLongest = 0x7FFFFFFF;
+    return PollFd(fd, events, static_cast<int>(ms < kLongest ? ms : kLongest));
+}
 
 Clock& CurrentClock() { return *g_clock.load(std::memory_order_acquire); }
 

@@ -16,7 +16,16 @@ public:
     virtual void Sleep(std::uint32_t ms) = 0;
     // Called on every turn of a busy wait; the real clock does nothing.
     virtual void Spin() {}
+    // Waits until the descriptor is ready for the poll() events or about ms
+    // pass; true when it is ready (a hang-up or error counts as ready, so the
+    // caller's next read or write sees it). Device time-outs go through here
+    // so that a test clock can pass them without waiting.
+    virtual bool WaitForFd(int fd, short events, std::uint32_t ms);
 };
+
+// One poll() of the descriptor with a real time-out; what the system clock's
+// WaitForFd does, and what test clocks use with a time-out of 0.
+bool PollFd(int fd, short events, int timeoutMs);
 
 // The clock in use: the steady system clock unless a test installed another.
 Clock& CurrentClock();

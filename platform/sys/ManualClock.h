@@ -1,6 +1,6 @@
 #pragma once
 // A clock that moves only when told, for tests of time-outs and pauses. Each
-// busy-wait turn and each sleep advances it, so waiting code finishes at once
+// busy-wait turn, sleep and device wait advances it, so waiting code finishes at once
 // while still seeing time pass exactly as it asked.
 #include "platform/sys/Clock.h"
 
@@ -16,6 +16,13 @@ public:
     std::int64_t CounterFrequency() override { return 1'000'000; }
     void Sleep(std::uint32_t ms) override { Advance(ms); }
     void Spin() override { Advance(m_spinStepMs); }
+    // Looks once; when nothing is ready the whole wait passes at once.
+    bool WaitForFd(int fd, short events, std::uint32_t ms) override {
+        if (PollFd(fd, events, 0))
+            return true;
+        Advance(ms);
+        return false;
+    }
 
     void Advance(std::uint32_t ms) { m_nowUs += static_cast<std::uint64_t>(ms) * 1000; }
     void SetMs(std::uint32_t ms) { m_nowUs = static_cast<std::uint64_t>(ms) * 1000; }
