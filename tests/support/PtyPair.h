@@ -59,8 +59,8 @@ public:
                 out.insert(out.end(), chunk, chunk + got);
                 continue;
             }
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
+            auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0)
                 break;
             pollfd entry{m_master, POLLIN, 0};
