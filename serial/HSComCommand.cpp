@@ -96,7 +96,7 @@ bool HSComCommand::CopyAnswerData(TransactionRequest& t) {
 bool HSComCommand::CopyReadAnswer(TransactionRequest& t) {
     if (t.answer[0] != kNak)
         return CopyAnswerData(t);
-    if (t.destination == nullptr)
+    if (t.destination == nullptr || t.requestLength < static_cast<int>(kDataReadFrameSize))
         return false;
     const std::size_t length = static_cast<std::size_t>((t.request[7] << 8) | t.request[8]);
     std::memset(t.destination, 0xFF, length);

@@ -1,8 +1,12 @@
 #include "serial/Serialport.h"
 
+#include "share/HLogPrint.h"
+
 #include "LinkFixture.h"
 
 #include <chrono>
+#include <regex>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -109,6 +113,44 @@ TEST_F(SerialportTest, FlushDrainsWhatIsWaitingAndGivesUpOnAnEndlessStream) {
     com->FlushInput();
     EXPECT_GE(Now() - before, 2000u);
     EXPECT_LT(Now() - before, 2100u);
+}
+
+// The log lines without their time stamps and line numbers.
+std::vector<std::string> LogEntries(const std::string& path) {
+    std::istringstream in(TempDir::Read(path));
+    std::vector<std::string> entries;
+    const std::regex numbered(R"( Line:\[\d+\])");
+    for (std::string line; std::getline(in, line);)
+        entries.push_back(
+            std::regex_replace(line.substr(std::min<std::size_t>(24, line.size())), numbered, ""));
+    return entries;
+}
+
+TEST_F(SerialportTest, LogsEntryAndExitOfThePortOperations) {
+    dir.Write("HS_LOG.ini", "[LOG_INFO]\r\nDEF_LOG_NAME=link.log\r\nLOG_LEVEL0=3\r\n");
+    ASSERT_TRUE(HLogPrint::InitLog());
+    std::uint8_t byte = 0;
+    com->ReadBuffer(&byte, 1);
+    com->PortClose();
+    com->PortClose();
+    com->InitializePort(); // closed: no exit line
+    HLogPrint::ResetLog();
+
+    const std::vector<std::string> expected = {
+        "[D1] [IN] (File:[.\\serial\\Serialport]) CSerialport::ReadBuffer",
+        "[D1] [OUT] timeout  (File:[.\\serial\\Serialport]) CSerialport::ReadBuffer",
+        "[D1] [IN] (File:[.\\serial\\Serialport]) CSerialport::PortClose",
+        "[D1] [IN] (File:[.\\serial\\Serialport]) CSerialport::PortOpen",
+        "[D1] [OUT] (File:[.\\serial\\Serialport]) CSerialport::PortOpen",
+        "[D1] [OUT] Ret = 1 (File:[.\\serial\\Serialport]) CSerialport::PortClose",
+        "[D1] [IN] (File:[.\\serial\\Serialport]) CSerialport::PortClose",
+        "[D1] [OUT] Ret = 1 (File:[.\\serial\\Serialport]) CSerialport::PortClose",
+        "[D1] [IN] (File:[.\\serial\\Serialport]) CSerialport::InitializePort",
+    };
+    std::vector<std::string> entries = LogEntries(dir.File("link.log"));
+    ASSERT_FALSE(entries.empty());
+    entries.erase(entries.begin()); // the log's banner
+    EXPECT_EQ(entries, expected);
 }
 
 TEST(SerialportRealTime, ReadCollectsBytesThatTrickleInAndStopsAtItsBudget) {
