@@ -41,7 +41,13 @@ FlexGrid::FlexGrid(QWidget* parent)
 
 FlexGrid::~FlexGrid() {
     FlexGridDrag::Unregister(this);
+    m_listener = nullptr; // the editor closes without events while the grid goes
     m_editor.reset();
+}
+
+void FlexGrid::SetOwnedListener(std::unique_ptr<FlexGridListener> listener) {
+    m_ownedListener = std::move(listener);
+    m_listener = m_ownedListener.get();
 }
 
 // ---- size of the table -----------------------------------------------------

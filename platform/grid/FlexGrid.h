@@ -59,6 +59,8 @@ public:
     ~FlexGrid() override;
 
     void SetListener(FlexGridListener* listener) { m_listener = listener; }
+    // A listener the grid keeps and deletes with itself.
+    void SetOwnedListener(std::unique_ptr<FlexGridListener> listener);
     FlexGridListener* Listener() const { return m_listener; }
 
     // Size of the table.
@@ -158,6 +160,7 @@ public:
     void SetForeColorFixed(GridColor color);
     GridColor BackColorSel() const { return m_backColorSel; }
     void SetBackColorSel(GridColor color);
+    // Text colour of selected cells; kNoColor keeps each cell's own.
     GridColor ForeColorSel() const { return m_foreColorSel; }
     void SetForeColorSel(GridColor color);
     GridColor GridLineColor() const { return m_gridLineColor; }
@@ -315,5 +318,6 @@ private:
     bool m_pressedOnGrid = false;
     std::unique_ptr<FlexGridEditor> m_editor;
     FlexGridListener* m_listener = nullptr;
+    std::unique_ptr<FlexGridListener> m_ownedListener;
     std::map<int, GridVariant> m_storedValues;
 };

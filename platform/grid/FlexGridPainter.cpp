@@ -93,7 +93,9 @@ void FlexGridPainter::PaintCell(const GridRange& range, const QRect& rect) {
     const bool fixed = m_grid.IsFixedCell(row, col);
     const bool highlighted = IsHighlighted(row, col);
     const GridColor back = highlighted ? m_grid.BackColorSel() : m_grid.CellBackColor(row, col);
-    const GridColor fore = highlighted ? m_grid.ForeColorSel() : m_grid.CellForeColor(row, col);
+    // A selection colour of kNoColor keeps the cell's own text colour.
+    const bool selFore = highlighted && m_grid.ForeColorSel() != FlexGridCell::kNoColor;
+    const GridColor fore = selFore ? m_grid.ForeColorSel() : m_grid.CellForeColor(row, col);
     m_painter.fillRect(rect, ToQColor(back));
 
     const FlexGridCell* cell = m_grid.Cell(row, col);
