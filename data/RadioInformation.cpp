@@ -3,6 +3,7 @@
 #include "data/DirectField.h"
 #include "platform/sys/TextUtil.h"
 #include "platform/sys/WallClock.h"
+#include "share/LinkOptionTables.h"
 #include "share/ProgramVersion.h"
 
 #include <array>
@@ -16,7 +17,6 @@ constexpr DirectField kDspVersionPart = Byte(2, 119088).Rows(1, 3).Range(0, 0x99
 constexpr DirectField kProductLetter = Byte(3, 119105).Range(1, 3).Default(1);
 constexpr DirectField kProductCode = Word(3, 119106);
 constexpr DirectField kProductVariant = Word(3, 119108).Range(0, 409).Default(0);
-constexpr std::array<const char*, 4> kProductLetters = {"", "N", "U", "L"};
 
 constexpr std::uint32_t kSerialTextOffset = 119120;
 constexpr std::size_t kSerialTextLength = 12;
@@ -58,7 +58,9 @@ std::string FormatDspFirmwareVersion(const RadioDataImage* image) {
 
 std::string FormatProductCode(const RadioDataImage* image) {
     return FormatString("KB%3X%s%03X", GetDirectField(kProductCode, image->bytes),
-                        kProductLetters[GetDirectField(kProductLetter, image->bytes)],
+                        GetOptionLabel(ProductCodeLetterOptions().data(),
+                                       static_cast<int>(GetDirectField(kProductLetter, image->bytes)))
+                            .c_str(),
                         GetDirectField(kProductVariant, image->bytes));
 }
 

@@ -43,3 +43,11 @@ int OptionRowCount(const OptionItem* table) {
         ++n;
     return n;
 }
+
+OptionTable MakeOptionTable(std::initializer_list<std::pair<int, const char*>> rows) {
+    OptionTable table;
+    for (const auto& [key, label] : rows)
+        table.push_back({key, label, ""});
+    table.push_back({kOptionEnd, "", ""});
+    return table;
+}

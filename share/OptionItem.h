@@ -3,7 +3,9 @@
 // a table. A table ends with the row whose key is -1; that row's label is the
 // text shown for any key the table does not hold. The base text is the
 // untranslated label that the display language matches against.
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct OptionItem {
@@ -17,6 +19,9 @@ struct OptionItem {
 using OptionTable = std::vector<OptionItem>;
 
 constexpr int kOptionEnd = -1;
+
+// A table of (key, label) rows with empty base texts and its terminator.
+OptionTable MakeOptionTable(std::initializer_list<std::pair<int, const char*>> rows);
 
 // Key of the first row whose label equals text exactly; -1 when none.
 int FindOptionKeyByLabel(const OptionItem* table, const std::string& text);

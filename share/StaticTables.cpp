@@ -1,17 +1,7 @@
 #include "share/StaticTables.h"
 
-namespace {
-OptionTable Labels(std::initializer_list<std::pair<int, const char*>> rows) {
-    OptionTable table;
-    for (const auto& [key, label] : rows)
-        table.push_back({key, label, ""});
-    table.push_back({kOptionEnd, "", ""});
-    return table;
-}
-} // namespace
-
 OptionTable& WindowTitleTable() {
-    static OptionTable table = Labels({{0, "HS730 for KPR-480"}});
+    static OptionTable table = MakeOptionTable({{0, "HS730 for KPR-480"}});
     return table;
 }
 
@@ -97,12 +87,13 @@ OptionTable& CommonWordTable() {
 
 OptionTable& LevelUnitTable() {
     static OptionTable table =
-        Labels({{0, "dBuV(EMF)"}, {1, "dBuV(PD)"}, {2, "uV(EMF)"}, {3, "uV(PD)"}, {4, "dBm"}});
+        MakeOptionTable({{0, "dBuV(EMF)"}, {1, "dBuV(PD)"}, {2, "uV(EMF)"}, {3, "uV(PD)"}, {4, "dBm"}});
     return table;
 }
 
 OptionTable& LevelFormatTable() {
-    static OptionTable table = Labels({{0, "%.0f"}, {1, "%.0f"}, {2, "%.2f"}, {3, "%.2f"}, {4, "%.0f"}});
+    static OptionTable table =
+        MakeOptionTable({{0, "%.0f"}, {1, "%.0f"}, {2, "%.2f"}, {3, "%.2f"}, {4, "%.0f"}});
     return table;
 }
 
@@ -162,7 +153,7 @@ const HtmlPrintTexts& PrintTexts() {
 
 OptionTable& FloatingScreenNameTable() {
     static OptionTable table =
-        Labels({{1, "Tone5_Sys"}, {2, "Tone2_Sys"}, {3, "Digital_List"}, {4, "HelpFrame"}});
+        MakeOptionTable({{1, "Tone5_Sys"}, {2, "Tone2_Sys"}, {3, "Digital_List"}, {4, "HelpFrame"}});
     return table;
 }
 
@@ -177,12 +168,12 @@ const HelpPaneTexts& HelpPageTexts() {
 }
 
 OptionTable& VisibleItemTable() {
-    static OptionTable table = Labels({{33410, "RX Group List"},
-                                       {33411, "Private Confirm"},
-                                       {33421, "TX Power"},
-                                       {33419, "Auto Scan"},
-                                       {33423, "Priority MIC"},
-                                       {33436, "CH Infomation"}});
+    static OptionTable table = MakeOptionTable({{33410, "RX Group List"},
+                                                {33411, "Private Confirm"},
+                                                {33421, "TX Power"},
+                                                {33419, "Auto Scan"},
+                                                {33423, "Priority MIC"},
+                                                {33436, "CH Infomation"}});
     return table;
 }
 
@@ -198,14 +189,14 @@ const std::vector<SetupTypeKey>& SetupTypeKeyTable() {
 }
 
 OptionTable& TransferCaptionTable() {
-    static OptionTable table = Labels({{0, ""},
-                                       {1, "Upload"},
-                                       {2, "Download"},
-                                       {3, "Upload"},
-                                       {4, "Download"},
-                                       {6, "Alignment"},
-                                       {8, "Radio Data Recovery"},
-                                       {9, "ADJ-Data Return To Default"}});
+    static OptionTable table = MakeOptionTable({{0, ""},
+                                                {1, "Upload"},
+                                                {2, "Download"},
+                                                {3, "Upload"},
+                                                {4, "Download"},
+                                                {6, "Alignment"},
+                                                {8, "Radio Data Recovery"},
+                                                {9, "ADJ-Data Return To Default"}});
     return table;
 }
 

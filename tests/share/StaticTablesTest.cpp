@@ -56,3 +56,16 @@ TEST(ProgramVersion, ComesFromTheBuild) {
     EXPECT_GE(third, 0);
     EXPECT_EQ(GetProgramFileVersion(nullptr, &minor, &third), 0);
 }
+
+#include "share/LinkOptionTables.h"
+
+TEST(LinkOptionTables, BaudRowsAreAContract) {
+    const OptionTable& baud = BaudRateOptions();
+    EXPECT_EQ(baud[kBaudRowPcl5].key, 115200);
+    EXPECT_EQ(baud[1].key, 230400);
+    EXPECT_EQ(baud[kBaudRowDefault].key, 460800);
+    EXPECT_EQ(baud[3].key, kOptionEnd);
+    EXPECT_EQ(FindOptionRowByKey(baud.data(), 9600), -1);
+    EXPECT_EQ(GetOptionLabel(ProductCodeLetterOptions().data(), 3), "L");
+    EXPECT_EQ(GetOptionLabel(ModulationWaveformOptions().data(), 1), "Square");
+}

@@ -1,0 +1,98 @@
+#include "platform/sys/SerialPortList.h"
+#include "platform/sys/PrivateProfile.h"
+#include "platform/sys/ProgramFolder.h"
+
+#include "support/PtyPair.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A sysfs tree of our own: what the kernel shows of the machine's ttys.
+class FakeSysfs {
+public:
+    explicit FakeSysfs(const std::string& root) : m_root(root) {
+        fs::create_directories(m_root / "class/tty");
+    }
+
+    // A tty whose device lies at devicePath (relative to the root).
+    void AddTty(const std::string& name, const std::string& devicePath, const char* uartType = nullptr) {
+        fs::path dir = m_root / "class/tty" / name;
+        fs::create_directories(dir);
+        fs::create_directories(m_root / devicePath);
+        fs::create_directory_symlink(m_root / devicePath, dir / "device");
+        if (uartType)
+            Write(dir / "type", uartType);
+    }
+    void AddUsbStrings(const std::string& usbDevicePath, const std::string& maker,
+                       const std::string& product) {
+        Write(m_root / usbDevicePath / "manufacturer", maker);
+        Write(m_root / usbDevicePath / "product", product);
+    }
+    void AddBareTty(const std::string& name) { fs::create_directories(m_root / "class/tty" / name); }
+
+private:
+    static void Write(const fs::path& file, const std::string& text) { std::ofstream(file) << text << "\n"; }
+    fs::path m_root;
+};
+
+TEST(SerialPortList, ListsRealDevicesAndThePortsFile) {
+    TempDir dir;
+    SetModulePathOverride(dir.File("HS730"));
+    FakeSysfs sys(dir.File("sys"));
+    sys.AddTty("ttyS0", "devices/platform/serial8250/ttyS0", "4");
+    sys.AddTty("ttyS1", "devices/platform/serial8250/ttyS1", "0"); // slot without a UART
+    sys.AddTty("ttyUSB2", "devices/pci0/usb1/1-1/1-1:1.0/ttyUSB2");
+    sys.AddUsbStrings("devices/pci0/usb1/1-1", "Maker", "PCL-7 Programming Cable");
+    sys.AddTty("ttyUSB3", "devices/pci0/usb1/1-2/1-2:1.0/ttyUSB3");
+    sys.AddUsbStrings("devices/pci0/usb1/1-2", "Maker", "pcl-5/special lead");
+    sys.AddTty("ttyACM0", "devices/pci0/usb1/1-3/1-3:1.0/tty/ttyACM0");
+    sys.AddBareTty("ttyUSB9"); // no device behind it
+    sys.AddBareTty("tty0");
+
+    PtyPair pty;
+    ASSERT_TRUE(pty.Ok());
+    std::string ports = dir.File("Ports.ini");
+    WritePrivateProfileString("Ports", "COM7", pty.SlavePath(), ports);
+    WritePrivateProfileString("Ports", "COM8", dir.Write("plain.txt", "x"), ports); // not a tty
+    WritePrivateProfileString("Ports", "COM257", pty.SlavePath(), ports);           // beyond COM256
+
+    SerialPortList list;
+    ASSERT_EQ(EnumSerialPorts(&list, dir.File("sys")), 5);
+    std::vector<std::string> texts;
+    for (int i = 0; i < list.count; ++i)
+        texts.push_back(list.GetPortText(i));
+    EXPECT_EQ(texts, (std::vector<std::string>{"COM1", "COM7", "COM103 (PCL-7)", "COM104", "COM151"}));
+    EXPECT_EQ(list.entries[3].cableType, kCablePcl5Special);
+    EXPECT_EQ(list.GetPortText(3, PortTextStyle::FirmwareWriter), "COM104 (PCL-5/S)");
+    EXPECT_EQ(list.entries[2].friendlyName, "Maker PCL-7 Programming Cable (COM103)");
+    EXPECT_EQ(list.GetPortText(5), "");
+    SetModulePathOverride("");
+}
+
+TEST(SerialPortList, NamesAndCableTypes) {
+    const struct {
+        const char* name;
+        int type;
+    } cables[] = {{"PCL-5/SPECIAL", kCablePcl5Special},
+                  {"x pcl-7 special", kCablePcl7Special},
+                  {"PCL-5 cable", kCablePcl5},
+                  {"PCL-7", kCablePcl7},
+                  {"USB Serial Port", kCableSerialPort}};
+    for (const auto& c : cables)
+        EXPECT_EQ(CableTypeOfName(c.name), c.type) << c.name;
+    EXPECT_EQ(FormatPortName(3, kCablePcl7), "COM3 (PCL-7)");
+    EXPECT_EQ(FormatPortName(3, kCablePcl7Special), "COM3 (PCL-7/S)");
+    EXPECT_EQ(FormatPortName(3, kCablePcl5), "COM3");
+    EXPECT_EQ(FormatPortName(3, kCablePcl5, PortTextStyle::FirmwareWriter), "COM3 (PCL-5)");
+    EXPECT_EQ(FormatPortName(3, kCableNotFound), "");
+    EXPECT_EQ(FormatPortName(257, kCableSerialPort), "");
+    EXPECT_EQ(FormatPortName(0, kCableSerialPort), "");
+}
+
+} // namespace
