@@ -1,7 +1,7 @@
 #include "data/QVTagString.h"
 
-#include "share/MultiLangTagCharRule.h"
 #include "platform/sys/CodePage.h"
+#include "share/MultiLangTagCharRule.h"
 
 namespace {
 

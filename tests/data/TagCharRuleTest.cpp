@@ -1,6 +1,6 @@
+#include "data/QVTagString.h"
 #include "share/CyrillicTagCharRule.h"
 #include "share/DefaultTagCharRule.h"
-#include "data/QVTagString.h"
 
 #include "platform/sys/CodePage.h"
 

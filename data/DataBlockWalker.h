@@ -1,0 +1,63 @@
+#pragma once
+// The data-block text format that every data file carries: comment lines
+// ("//"), header lines (a key, ":" and the data-type id in hexadecimal) and
+// data lines (bytes as hexadecimal items separated by ","). The walker reads
+// the lines in order and hands each block's bytes to a sink, which decides
+// where a block goes and what a short or long block means.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Ids whose blocks were not taken whole: unknown ids, ids without a block
+// and blocks of the wrong length. An id may appear more than once.
+using RejectedIdList = std::vector<std::uint32_t>;
+
+class DataBlockSink {
+public:
+    struct Block {
+        std::uint8_t* bytes = nullptr;
+        std::uint32_t size = 0;
+    };
+
+    virtual ~DataBlockSink() = default;
+    // Where the block of a header goes; nothing makes its data lines skipped.
+    virtual std::optional<Block> OpenBlock(std::uint16_t id) = 0;
+    // A block ends with the count of bytes its lines gave (stored or not),
+    // at the next header or, with atEnd, at the end of the lines.
+    virtual void CloseBlock(std::uint16_t id, std::uint32_t size, std::uint32_t given, bool atEnd) = 0;
+};
+
+// Whether the line is a header, and its id: split at ":", the second part
+// must read as a hexadecimal number followed by the end of the part or ",".
+// The key before the ":" is not read.
+bool ParseDataBlockHeader(std::string_view line, std::uint16_t& id);
+
+// Bytes of a data line: every part between "," that reads whole as a
+// hexadecimal number (leading blanks, a sign and "0x" allowed) gives its low
+// eight bits; other parts give nothing.
+template <typename Visit> void ForEachDataItem(std::string_view line, Visit visit);
+
+// A comment line starts with "//"; readers skip it wherever it stands.
+bool IsCommentLine(std::string_view line);
+
+void WalkDataBlocks(const std::vector<std::string>& lines, DataBlockSink& sink);
+
+// The number at the start of text as a 32-bit strtol reads it in base 16;
+// count is how many characters it took (0 when no digit was read).
+long ParseHexNumber(std::string_view text, std::size_t& count);
+
+template <typename Visit> void ForEachDataItem(std::string_view line, Visit visit) {
+    while (!line.empty()) {
+        std::size_t comma = line.find(',');
+        std::string_view part = line.substr(0, comma);
+        std::size_t count = 0;
+        long value = ParseHexNumber(part, count);
+        if (count != 0 && count == part.size())
+            visit(static_cast<std::uint8_t>(value & 0xFF));
+        if (comma == std::string_view::npos)
+            break;
+        line.remove_prefix(comma + 1);
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The file side of the data files: whole-file reads, lines that end at CR LF
+// or LF, and saves that replace a file only once every byte of the new one
+// is on disk.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The file's bytes; false when it does not exist or cannot be read.
+bool ReadFileText(const std::string& path, std::string& text);
+
+// The lines of a text: each ends at LF, and a CR right before the LF goes
+// with it. A last line without LF counts when it is not empty.
+std::vector<std::string> SplitTextLines(std::string_view text);
+
+// Writes the file whole through a temporary file beside it; false, and the
+// old file as it was, on any failure.
+bool SaveTextFile(const std::string& path, std::string_view text);
+
+// The file's extension in lower case without the dot; for an existing file
+// that of its stored name.
+std::string GetFileExtension(const std::string& path);
+
+// Writes the text with every LF turned into CR LF; false when the file
+// cannot be written (an existing file is then left as it was).
+bool WriteTextFile(const std::string& path, const std::string& text);

@@ -1,0 +1,76 @@
+#include "data/LegacyDataFile.h"
+
+#include "data/DataFileText.h"
+#include "data/DataTypeRegistry.h"
+#include "platform/sys/DebugOutput.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<LegacyDataImage*> g_documentLegacyImage{nullptr};
+
+class LegacyImageSink : public DataBlockSink {
+public:
+    LegacyImageSink(LegacyDataImage* image, RejectedIdList& rejected)
+        : m_image(image), m_rejected(rejected) {}
+
+    std::optional<Block> OpenBlock(std::uint16_t id) override {
+        _address_t info{};
+        if (GetV928TypeInfo(id, &info) == 0) {
+            DebugPrintf("管理していないデータID! ID:%04X\n", id);
+            m_rejected.push_back(id);
+            return std::nullopt;
+        }
+        std::uint8_t* bytes = GetV928DataAddr(id, m_image);
+        if (bytes == nullptr) {
+            DebugPrintf("GetDataAddr()失敗データID! ID:%04X\n", id);
+            m_rejected.push_back(id);
+            return std::nullopt;
+        }
+        return Block{bytes, info.size};
+    }
+
+    void CloseBlock(std::uint16_t id, std::uint32_t size, std::uint32_t given, bool atEnd) override {
+        if (given == size)
+            return;
+        DebugPrintf("%sとfrom_defでサイズが違う! ID:%04X 待Size:%04X 転写Size:%04X\n",
+                    atEnd ? "a928" : "v928", id, size, given);
+        m_rejected.push_back(id);
+    }
+
+private:
+    LegacyDataImage* m_image;
+    RejectedIdList& m_rejected;
+};
+
+} // namespace
+
+int ParseLegacyDataBlocks(RejectedIdList* rejected, const std::vector<std::string>& lines,
+                          LegacyDataImage* image) {
+    RejectedIdList privateList;
+    RejectedIdList& list = rejected != nullptr ? *rejected : privateList;
+    list.clear();
+    LegacyImageSink sink(image, list);
+    WalkDataBlocks(lines, sink);
+    return 1;
+}
+
+int ReadLegacyDataLines(std::string_view text, LegacyDataImage* image, RejectedIdList* rejected) {
+    return ParseLegacyDataBlocks(rejected, SplitTextLines(text), image);
+}
+
+int ReadLegacyDataFile(const std::string& path, LegacyDataImage* image, RejectedIdList* rejected) {
+    std::string text;
+    if (!ReadFileText(path, text))
+        return 0;
+    return ReadLegacyDataLines(text, image, rejected);
+}
+
+LegacyDataImage* GetDocumentLegacyImage() {
+    return g_documentLegacyImage.load();
+}
+
+void SetDocumentLegacyImage(LegacyDataImage* image) {
+    g_documentLegacyImage.store(image);
+}
