@@ -21,6 +21,15 @@ int HexDigit(char c) {
 } // namespace
 
 long ParseHexNumber(std::string_view text, std::size_t& count) {
+    // Files hold "0x%02X" items almost only; they need none of the rules below.
+    if (text.size() == 4 && text[0] == '0' && text[1] == 'x') {
+        const int high = HexDigit(text[2]);
+        const int low = HexDigit(text[3]);
+        if (high >= 0 && low >= 0) {
+            count = 4;
+            return high * 16 + low;
+        }
+    }
     constexpr std::int64_t kMax = 0x7FFFFFFF; // the files were written where long has 32 bits
     count = 0;
     std::size_t i = 0;

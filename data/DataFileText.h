@@ -12,6 +12,17 @@ bool ReadFileText(const std::string& path, std::string& text);
 // The lines of a text: each ends at LF, and a CR right before the LF goes
 // with it. A last line without LF counts when it is not empty.
 std::vector<std::string> SplitTextLines(std::string_view text);
+// The same lines, one by one, without copying them.
+template <typename Visit> void ForEachTextLine(std::string_view text, Visit visit) {
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (end != std::string_view::npos && !line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        visit(line);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+}
 
 // Writes the file whole through a temporary file beside it; false, and the
 // old file as it was, on any failure.

@@ -2,11 +2,22 @@
 
 #include "platform/sys/Clock.h"
 
-#include <vector>
+#include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
+// Value of every character as a hexadecimal digit, -1 for the others.
+constexpr auto kHexValue = [] {
+    std::array<std::int8_t, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c >= '0' && c <= '9'   ? c - '0'
+                                                                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                                                                             : -1);
+    return table;
+}();
 constexpr std::size_t kHeaderMinimum = 8;   // a header line needs more than 7 characters
 constexpr std::size_t kDataMinimum = 9;     // a data line more than 8 after its ":"
 constexpr std::size_t kPositionFromEnd = 6; // position digits, then four sum digits
@@ -16,10 +27,20 @@ void AppendHexByte(std::string& out, unsigned value) {
     out += kHexDigits[value & 0xF];
 }
 
-void AppendDataItem(std::string& out, unsigned value) {
-    out += "0x";
-    AppendHexByte(out, value);
-    out += ',';
+constexpr std::size_t kDataItemSize = 5; // "0x%02X,"
+
+char* WriteDataItem(char* at, std::uint8_t value) {
+    at[0] = '0';
+    at[1] = 'x';
+    at[2] = kHexDigits[value >> 4];
+    at[3] = kHexDigits[value & 0xF];
+    at[4] = ',';
+    return at + kDataItemSize;
+}
+
+// The two hexadecimal digits at the index, or -1.
+int HexPair(std::string_view text, std::size_t at) {
+    return ParseHexDigits(2, text.substr(at));
 }
 
 } // namespace
@@ -65,15 +86,9 @@ void LineScrambler::ScrambleDataLine(std::string& out, const std::uint8_t* bytes
 
 int ParseHexDigits(int count, std::string_view text) {
     int value = 0;
-    for (int i = 0; i < count && static_cast<std::size_t>(i) < text.size(); ++i) {
-        const char c = text[static_cast<std::size_t>(i)];
-        int digit = -1;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
+    const std::size_t digits = std::min(static_cast<std::size_t>(std::max(count, 0)), text.size());
+    for (std::size_t i = 0; i < digits; ++i) {
+        const int digit = kHexValue[static_cast<unsigned char>(text[i])];
         if (digit < 0)
             return -1;
         value = value * 16 + digit;
@@ -96,38 +111,28 @@ bool UnscrambleLine(std::string_view line, std::string& out) {
     if (position < 0 || sum < 0 || position >= count)
         return true;
 
-    // The key stands before byte p, so every byte is read before any is decoded.
-    std::vector<std::uint8_t> raw(static_cast<std::size_t>(count));
-    int key = 0;
-    std::size_t at = 0;
-    auto nextPair = [&] {
-        int value = ParseHexDigits(2, line.substr(at));
-        at += 2;
-        return value;
-    };
-    for (int i = 0; i < count; ++i) {
-        if (i == position && (key = nextPair()) <= 0)
-            return false;
-        const int value = nextPair();
-        if (value < 0)
-            return false;
-        raw[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value);
-    }
-
+    // Byte i stands at 2i, after the key's two digits from byte p on.
+    const auto p = static_cast<std::size_t>(position);
+    const int key = HexPair(line, 2 * p);
+    if (key <= 0)
+        return false;
     const std::uint8_t offset = LineScrambler::KeyOffset(static_cast<std::uint8_t>(key));
-    std::string plain;
-    plain.reserve(raw.size() * (dataLine ? 5 : 1));
+    out.resize(static_cast<std::size_t>(count) * (dataLine ? kDataItemSize : 1));
+    char* write = out.data();
     unsigned total = 0;
-    for (std::uint8_t scrambled : raw) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+        const int scrambled = HexPair(line, 2 * i + (i >= p ? 2 : 0));
+        if (scrambled < 0) {
+            out.clear();
+            return false;
+        }
         const auto value = static_cast<std::uint8_t>(scrambled - offset);
         total += value;
-        if (dataLine)
-            AppendDataItem(plain, value);
-        else
-            plain += static_cast<char>(value);
+        write = dataLine ? WriteDataItem(write, value) : (*write = static_cast<char>(value), write + 1);
     }
-    if ((total & 0xFFFF) != static_cast<unsigned>(sum))
+    if ((total & 0xFFFF) != static_cast<unsigned>(sum)) {
+        out.clear();
         return false;
-    out = std::move(plain);
+    }
     return true;
 }

@@ -14,10 +14,10 @@ constexpr std::uint32_t kBytesPerLine = 16;
 int ReadScrambledDataLines(std::string_view text, RadioDataImage* image, RejectedIdList* rejected) {
     std::vector<std::string> lines;
     std::string plain;
-    for (const std::string& line : SplitTextLines(text)) {
+    ForEachTextLine(text, [&](std::string_view line) {
         if (!IsCommentLine(line) && UnscrambleLine(line, plain))
             lines.push_back(std::move(plain));
-    }
+    });
     return ParseDataBlocks(rejected, lines, image, 1);
 }
 
@@ -44,6 +44,11 @@ void AppendScrambledBlock(std::string& out, LineScrambler& scrambler, const char
 
 void WriteScrambledDataBlocks(std::string& out, const RadioDataImage* image, int force) {
     LineScrambler scrambler;
+    WriteScrambledDataBlocks(out, image, force, scrambler);
+}
+
+void WriteScrambledDataBlocks(std::string& out, const RadioDataImage* image, int force,
+                              LineScrambler& scrambler) {
     for (std::uint32_t id = 0; id < 256; ++id) {
         _address_t info{};
         const auto typeId = static_cast<std::uint16_t>(id);

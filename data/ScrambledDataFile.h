@@ -19,6 +19,9 @@ int ReadScrambledDataLines(std::string_view text, RadioDataImage* image, Rejecte
 // enabled type.
 int WriteScrambledDataFile(const std::string& path, const RadioDataImage* image, int force);
 void WriteScrambledDataBlocks(std::string& out, const RadioDataImage* image, int force);
+// The same with the caller's scrambler (a fixed seed gives the same bytes every time).
+void WriteScrambledDataBlocks(std::string& out, const RadioDataImage* image, int force,
+                              LineScrambler& scrambler);
 
 // One block as scrambled lines: the header "%s:%04X", the bytes sixteen to a
 // line, then an empty line; every line ends in CR LF.
