@@ -1,0 +1,101 @@
+#include "platform/sys/ChildProcess.h"
+#include "platform/sys/ProcessRunner.h"
+#include "platform/sys/SingleInstance.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <future>
+#include <sys/stat.h>
+
+namespace {
+
+TEST(ChildProcess, ArgumentsArriveAsTheyAre) {
+    TempDir dir;
+    const std::string out = dir.File("args.txt");
+    ChildProcess child;
+    // The shell here is the program under test's stand-in, not how we start it.
+    ASSERT_TRUE(child.Start("/bin/sh", {"-c", "printf '%s|' \"$@\" > \"$0\"", out, "a b", "c;d", "$(x)"}));
+    EXPECT_EQ(child.Wait(), 0);
+    EXPECT_EQ(TempDir::Read(out), "a b|c;d|$(x)|");
+
+    ChildProcess failing;
+    ASSERT_TRUE(failing.Start("/bin/sh", {"-c", "exit 3"}));
+    EXPECT_EQ(failing.Wait(), 3);
+    EXPECT_FALSE(failing.IsRunning());
+
+    ChildProcess missing;
+    EXPECT_FALSE(missing.Start(dir.File("ZU7"), {}));
+    EXPECT_EQ(missing.Wait(), -1);
+}
+
+TEST(ProcessRunner, OneRunAtATimeEndReportedOnTheRunnerThread) {
+    ProcessRunner runner;
+    std::promise<int> ended;
+    std::thread::id runnerThread;
+    ProcessRunner::Hooks hooks;
+    hooks.onEnded = [&](int code) {
+        runnerThread = std::this_thread::get_id();
+        ended.set_value(code);
+    };
+    ASSERT_TRUE(runner.Start("/bin/sh", {"-c", "sleep 0.2; exit 7"}, hooks));
+    EXPECT_TRUE(runner.IsRunning());
+    EXPECT_FALSE(runner.Start("/bin/true", {})); // busy
+    EXPECT_EQ(ended.get_future().get(), 7);
+    runner.WaitUntilIdle();
+    EXPECT_FALSE(runner.IsRunning());
+    EXPECT_NE(runnerThread, std::this_thread::get_id());
+
+    bool startedFlag = true;
+    int code = 0;
+    ASSERT_TRUE(
+        runner.Start("/nonexistent/ZU7", {}, {[&](bool s) { startedFlag = s; }, [&](int c) { code = c; }}));
+    runner.WaitUntilIdle();
+    EXPECT_FALSE(startedFlag);
+    EXPECT_EQ(code, -1);
+}
+
+TEST(SingleInstance, SecondStartHandsItsFileToTheFirst) {
+    TempDir dir;
+    ::chmod(dir.Path().c_str(), 0700);
+    SingleInstance first("HS730", dir.Path());
+    ASSERT_TRUE(first.IsFirst());
+    std::mutex lock;
+    std::condition_variable arrived;
+    std::vector<std::string> messages;
+    ASSERT_TRUE(first.Listen([&](const std::string& m) {
+        std::lock_guard<std::mutex> g(lock);
+        messages.push_back(m);
+        arrived.notify_one();
+    }));
+    struct stat st {};
+    ASSERT_EQ(::stat(first.SocketPath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    const std::string longName = "/data/" + std::string(5000, 'x') + " radio.h730";
+    {
+        SingleInstance second("HS730", dir.Path());
+        EXPECT_FALSE(second.IsFirst());
+        EXPECT_TRUE(second.SendToFirst(longName));
+        EXPECT_TRUE(second.SendToFirst("")); // no file: only raise the first
+    }
+    std::unique_lock<std::mutex> g(lock);
+    ASSERT_TRUE(arrived.wait_for(g, std::chrono::seconds(5), [&] { return messages.size() == 2; }));
+    EXPECT_EQ(messages[0], longName);
+    EXPECT_EQ(messages[1], "");
+
+    SingleInstance other("ZU7", dir.Path()); // another program has its own lock
+    EXPECT_TRUE(other.IsFirst());
+}
+
+TEST(SingleInstance, RefusesAFolderOthersCanReach) {
+    TempDir dir;
+    ::chmod(dir.Path().c_str(), 0755);
+    SingleInstance instance("HS730", dir.Path());
+    EXPECT_FALSE(instance.IsFirst());
+    EXPECT_FALSE(instance.SendToFirst("x"));
+}
+
+} // namespace
