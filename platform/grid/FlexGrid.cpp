@@ -1118,10 +1118,9 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
         m_listener->KeyPress(key);
     if (key == 0)
         return;
-    if (key == ' ')
-        StartEditByUser(QString());
-    else
-        StartEditByUser(DisplayText(std::string(1, static_cast<char>(key))));
+    const QString typed = key == ' ' ? QString() : DisplayText(std::string(1, static_cast<char>(key)));
+    if (!StartEditByUser(typed))
+        event->ignore();
 }
 
 void FlexGrid::changeEvent(QEvent* event) {

@@ -175,7 +175,8 @@ public:
     QString DisplayText(const std::string& text) const;
     std::string FromDisplayText(const QString& text) const;
 
-    // Editing.
+    // Editing. An editable grid (the default) opens its editor on F2, Enter,
+    // Space, a typed character or a double click; EditCell works either way.
     bool Editable() const { return m_editable; }
     void SetEditable(bool editable) { m_editable = editable; }
     bool AllowUserResizing() const { return m_allowUserResizing; }
