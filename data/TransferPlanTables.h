@@ -1,0 +1,32 @@
+#pragma once
+// What the write job sends and what it reads back from the radio first, as
+// tables over the registry's data types: one row per type in registry order,
+// ended by the id 0xFFFF, with the rule that decides whether the type is in
+// the write plan and whether it is in the radio-resident plan.
+#include <cstdint>
+#include <vector>
+
+enum class PlanRule : std::uint8_t {
+    Skip,
+    Always,
+    WithIdentifyTag, // only while the identify-tag Over Write box is checked
+    UnlessPrimaryId, // not while the SDL1200 primary-ID Over Write box is checked
+    UnlessRadioId,   // not while the DMR radio-ID Over Write box is checked
+    ChannelBlock,    // a channel block that holds a channel below the channel count
+};
+
+struct TransferPlanRow {
+    std::uint16_t id;
+    PlanRule write;
+    PlanRule resident;
+};
+
+extern const TransferPlanRow kTransferPlanTable[];
+
+// The ids of the write plan in table order, enabled types only. channelCount
+// is the document's effective channel count: the channel blocks after the
+// first are sent up to the one that holds its last channel.
+std::vector<std::uint16_t> WritePlanIds(int channelCount);
+// The ids the write job reads back into the outgoing image before it merges,
+// in table order, enabled types only.
+std::vector<std::uint16_t> RadioResidentPlanIds();
