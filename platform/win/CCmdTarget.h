@@ -1,0 +1,45 @@
+#pragma once
+// Base of everything that receives commands: owns the message map and
+// finds command handlers by id. The ON_... members fill the map from a
+// constructor, in the order and with the names of a message map.
+#include "platform/win/MessageMap.h"
+#include "platform/win/WinMessages.h"
+
+class CCmdTarget {
+public:
+    CCmdTarget() = default;
+    virtual ~CCmdTarget() = default;
+    CCmdTarget(const CCmdTarget&) = delete;
+    CCmdTarget& operator=(const CCmdTarget&) = delete;
+
+    // Runs the handler registered for a command id and code (CN_COMMAND for
+    // menu and button commands, a notification code, CN_UPDATE_COMMAND_UI);
+    // TRUE when one ran. Frames override it to route on to views and documents.
+    virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra);
+
+    // Adds a command handler of any code for an id range; the frame layer
+    // builds its update handlers on it.
+    void AddCommandHandler(int nCode, UINT firstId, UINT lastId,
+                           std::function<BOOL(UINT nID, void* pExtra)> fn);
+
+protected:
+    template <class T> void ON_COMMAND(UINT id, void (T::*fn)()) {
+        AddCommandHandler(CN_COMMAND, id, id, [this, fn](UINT, void*) {
+            (static_cast<T*>(this)->*fn)();
+            return TRUE;
+        });
+    }
+    template <class T> void ON_COMMAND_RANGE(UINT firstId, UINT lastId, void (T::*fn)(UINT)) {
+        AddCommandHandler(CN_COMMAND, firstId, lastId, [this, fn](UINT id, void*) {
+            (static_cast<T*>(this)->*fn)(id);
+            return TRUE;
+        });
+    }
+    // The handler's FALSE lets the command go on to the next target.
+    template <class T> void ON_COMMAND_EX(UINT id, BOOL (T::*fn)(UINT)) {
+        AddCommandHandler(CN_COMMAND, id, id,
+                          [this, fn](UINT nID, void*) { return (static_cast<T*>(this)->*fn)(nID); });
+    }
+
+    MessageMap m_messageMap;
+};

@@ -1,0 +1,85 @@
+#include "platform/win/WindowRegistry.h"
+
+#include "platform/win/CWnd.h"
+
+#include <QHash>
+#include <QObject>
+
+#include <mutex>
+#include <unordered_map>
+
+namespace {
+
+struct Tables {
+    QHash<const QWidget*, HWND> byWidget; // user-interface thread only
+    std::mutex liveMutex;
+    std::unordered_map<HWND, std::uint64_t> live;
+    std::uint64_t nextSerial = 1;
+};
+
+Tables& T() {
+    static Tables tables;
+    return tables;
+}
+
+void Release(const QWidget* widget, HWND hwnd) {
+    WindowRegistry::MarkDead(hwnd);
+    T().byWidget.remove(widget);
+    if (hwnd->wnd && hwnd->wnd->m_hWnd == hwnd)
+        hwnd->wnd->m_hWnd = nullptr;
+    delete hwnd;
+}
+
+} // namespace
+
+HWND WindowRegistry::Register(QWidget* widget, WindowClass* windowClass, int id, DWORD style, DWORD exStyle) {
+    auto* hwnd = new HWND__;
+    hwnd->widget = widget;
+    hwnd->windowClass = windowClass;
+    hwnd->id = id;
+    hwnd->style = style;
+    hwnd->exStyle = exStyle;
+    {
+        std::lock_guard lock(T().liveMutex);
+        hwnd->serial = T().nextSerial++;
+        T().live[hwnd] = hwnd->serial;
+    }
+    T().byWidget.insert(widget, hwnd);
+    QObject::connect(widget, &QObject::destroyed, [widget, hwnd] { Release(widget, hwnd); });
+    return hwnd;
+}
+
+HWND WindowRegistry::FromWidget(const QWidget* widget) {
+    HWND hwnd = T().byWidget.value(widget, nullptr);
+    return hwnd && hwnd->alive ? hwnd : nullptr;
+}
+
+HWND WindowRegistry::FromWidgetOrAncestor(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget())
+        if (HWND hwnd = T().byWidget.value(widget, nullptr))
+            return hwnd->alive ? hwnd : nullptr; // a window being destroyed stands for none
+    return nullptr;
+}
+
+bool WindowRegistry::IsLive(HWND hwnd) {
+    std::lock_guard lock(T().liveMutex);
+    return hwnd && T().live.count(hwnd) != 0;
+}
+
+std::uint64_t WindowRegistry::SerialOf(HWND hwnd) {
+    std::lock_guard lock(T().liveMutex);
+    auto it = T().live.find(hwnd);
+    return it == T().live.end() ? 0 : it->second;
+}
+
+bool WindowRegistry::IsLive(HWND hwnd, std::uint64_t serial) {
+    std::lock_guard lock(T().liveMutex);
+    auto it = T().live.find(hwnd);
+    return it != T().live.end() && it->second == serial;
+}
+
+void WindowRegistry::MarkDead(HWND hwnd) {
+    std::lock_guard lock(T().liveMutex);
+    if (T().live.erase(hwnd))
+        hwnd->alive = false;
+}

@@ -1,0 +1,60 @@
+#include "platform/win/testing/ModalDriver.h"
+
+#include "platform/win/testing/UserInput.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+
+ModalDriver::ModalDriver() {
+    CDialog::SetModalHook([this](CDialog& dialog) { Drive(dialog); });
+}
+
+ModalDriver::~ModalDriver() {
+    CDialog::SetModalHook(nullptr);
+    for (const Expectation& e : m_expectations)
+        if (!e.used)
+            ADD_FAILURE() << "expected dialog never opened: " << e.what;
+}
+
+void ModalDriver::Expect(UINT templateId, Handler handler) {
+    Add([templateId](CDialog& d) { return d.GetTemplateId() == templateId; },
+        "dialog " + std::to_string(templateId), std::move(handler));
+}
+
+void ModalDriver::Add(std::function<bool(CDialog&)> matches, std::string what, Handler handler) {
+    m_expectations.push_back({std::move(matches), std::move(what), std::move(handler)});
+}
+
+void ModalDriver::Drive(CDialog& dialog) {
+    Expectation* found = nullptr;
+    for (Expectation& e : m_expectations) {
+        if (!e.used && e.matches(dialog)) {
+            found = &e;
+            break;
+        }
+    }
+    if (!found) {
+        ADD_FAILURE() << "unexpected dialog " << dialog.GetTemplateId() << " \"" << dialog.GetWindowText()
+                      << "\"";
+        dialog.EndDialog(IDCANCEL);
+        return;
+    }
+    found->used = true;
+    ++m_handled;
+    if (QWidget* widget = dialog.GetWidget()) {
+        widget->activateWindow();
+        if (!QTest::qWaitForWindowActive(widget, 2000))
+            ADD_FAILURE() << "dialog " << dialog.GetTemplateId() << " did not become the active window";
+    }
+    Handler handler = found->handler; // the list may grow while the handler runs
+    handler(dialog);
+    if (dialog.HasEnded())
+        return;
+    if (!UserInput::WaitUntil([&] { return dialog.HasEnded(); }, m_closeTimeoutMs)) {
+        ADD_FAILURE() << "dialog " << dialog.GetTemplateId()
+                      << " was still open after its handler; cancelled";
+        dialog.EndDialog(IDCANCEL);
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Works the dialogs a test opens with DoModal. Each dialog, once shown
+// after OnInitDialog, goes to the first waiting handler for its template
+// id or its class; the handler works its controls as a user would
+// (UserInput) and ends it with a button. A dialog still open after its
+// handler returns may be closed by others (a worker) within the close
+// timeout; after that, and for a dialog nobody expected, the test fails
+// and the dialog is cancelled. Handlers never called fail the test too.
+#include "platform/win/CDialog.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class ModalDriver {
+public:
+    using Handler = std::function<void(CDialog&)>;
+
+    ModalDriver();
+    ~ModalDriver();
+    ModalDriver(const ModalDriver&) = delete;
+    ModalDriver& operator=(const ModalDriver&) = delete;
+
+    void Expect(UINT templateId, Handler handler);
+    template <class T> void Expect(std::function<void(T&)> handler) {
+        Add([](CDialog& d) { return dynamic_cast<T*>(&d) != nullptr; }, "a dialog of the expected class",
+            [handler](CDialog& d) { handler(static_cast<T&>(d)); });
+    }
+    void SetCloseTimeout(int ms) { m_closeTimeoutMs = ms; }
+    // How many dialogs were handled.
+    int Handled() const { return m_handled; }
+
+private:
+    struct Expectation {
+        std::function<bool(CDialog&)> matches;
+        std::string what;
+        Handler handler;
+        bool used = false;
+    };
+    void Add(std::function<bool(CDialog&)> matches, std::string what, Handler handler);
+    void Drive(CDialog& dialog);
+
+    std::vector<Expectation> m_expectations;
+    int m_closeTimeoutMs = 10000;
+    int m_handled = 0;
+};

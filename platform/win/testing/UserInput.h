@@ -1,0 +1,35 @@
+#pragma once
+// What a user does to a window's controls, sent as real Qt input events so
+// that every message and notification takes the path it takes for a user.
+#include <Qt>
+
+#include <functional>
+#include <string>
+
+class CWnd;
+
+class UserInput {
+public:
+    // A left click in the middle of the control.
+    static void Click(CWnd* control);
+    static void DoubleClick(CWnd* control);
+    // Clicks into the control so that it has the focus.
+    static void Focus(CWnd* control);
+    // Focuses the control, selects what it holds and types the text.
+    static void Type(CWnd* control, const std::string& text);
+    // Types the text at the caret of the focused control.
+    static void TypeAtCaret(const std::string& text);
+    // A key pressed and released on whatever has the focus.
+    static void Key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Opens a combo box's list and clicks the item.
+    static void ChooseComboItem(CWnd* combo, int index);
+    // Clicks (or double-clicks) a list box item.
+    static void ChooseListItem(CWnd* list, int index, bool doubleClick = false);
+    // Clicks a tab of a tab control.
+    static void ChooseTab(CWnd* tabs, int index);
+    // Clicks the up or down arrow of an up-down control.
+    static void ClickSpin(CWnd* upDown, bool up);
+    // Runs events until the condition holds or the time is up; true when it holds.
+    static bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+    static void ProcessEvents();
+};

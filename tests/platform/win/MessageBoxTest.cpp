@@ -1,0 +1,53 @@
+#include "platform/win/MessageBox.h"
+#include "platform/win/ResourceLoader.h"
+#include "platform/win/testing/UserInput.h"
+#include "platform/win/testing/WindowTest.h"
+
+#include <thread>
+
+namespace {
+
+using MessageBoxTest = WindowTest;
+
+TEST_F(MessageBoxTest, ScriptedResponderRecordsTheBoxAndReturnsTheQueuedAnswer) {
+    messageBoxes.Answer(IDYES);
+    EXPECT_EQ(MessageBox(nullptr, "Text", "Caption", MB_ICONEXCLAMATION), IDYES);
+    const MessageBoxRequest& box = messageBoxes.Last();
+    EXPECT_EQ(box.text, "Text");
+    EXPECT_EQ(box.caption, "Caption");
+    EXPECT_EQ(box.style, 0x30u);
+}
+
+TEST_F(MessageBoxTest, BoxFromWorkerThreadShowsOnUserInterfaceThread) {
+    messageBoxes.Answer(IDNO);
+    std::thread::id shownOn;
+    int answer = 0;
+    std::thread worker([&] {
+        answer = MessageBox(nullptr, "Do you start downloading?", "HS730", MB_YESNO | MB_ICONINFORMATION);
+    });
+    ASSERT_TRUE(UserInput::WaitUntil([&] { return messageBoxes.Records().size() == 1; }));
+    worker.join();
+    EXPECT_EQ(answer, IDNO);
+    EXPECT_EQ(messageBoxes.Last().style, 0x44u);
+}
+
+TEST_F(MessageBoxTest, TranslatedButtonCaptionsReachTheResponder) {
+    messageBoxes.Answer(IDOK);
+    MessageBoxRequest request;
+    request.text = "Port Open Error!";
+    request.caption = "Error";
+    request.style = MB_OKCANCEL;
+    request.buttonCaptions = {{IDOK, "Aceptar"}, {IDCANCEL, "Cancelar"}};
+    EXPECT_EQ(MessageBox(request), IDOK);
+    EXPECT_EQ(messageBoxes.Last().buttonCaptions.at(IDCANCEL), "Cancelar");
+}
+
+TEST_F(MessageBoxTest, AfxMessageBoxTakesTheApplicationTitleFromTheStringTable) {
+    ResourceLoader::Install(ResourceScript::Parse("STRINGTABLE BEGIN 57344 \"HS730\" END", "title.rc"));
+    messageBoxes.Answer(IDOK);
+    AfxMessageBox("Enter 6 digits!", MB_ICONEXCLAMATION);
+    EXPECT_EQ(messageBoxes.Last().caption, "HS730");
+    ResourceLoader::Install(ResourceScript());
+}
+
+} // namespace

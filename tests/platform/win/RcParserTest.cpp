@@ -1,0 +1,143 @@
+#include "platform/win/RcError.h"
+#include "platform/win/ResourceScript.h"
+#include "platform/win/WinMenus.h"
+#include "platform/win/WinMessages.h"
+#include "platform/win/WinStyles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const DialogItemTemplate& Item(const DialogTemplate& dialog, int id) {
+    for (const auto& item : dialog.items)
+        if (item.id == id)
+            return item;
+    static DialogItemTemplate none;
+    ADD_FAILURE() << "no control " << id;
+    return none;
+}
+
+class RcParserTest : public ::testing::Test {
+protected:
+    ResourceScript sample = ResourceScript::Load(HS_WIN_TEST_DIR "/sample.rc");
+};
+
+TEST_F(RcParserTest, DialogHeaderCaptionFontAndStyle) {
+    const DialogTemplate* dialog = sample.FindDialog(100);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->cx, 280);
+    EXPECT_EQ(dialog->cy, 200);
+    EXPECT_EQ(dialog->caption, "Sample Settings");
+    ASSERT_TRUE(dialog->font.has_value());
+    EXPECT_EQ(dialog->font->pointSize, 8);
+    EXPECT_EQ(dialog->font->face, "MS Shell Dlg");
+    EXPECT_EQ(dialog->style, DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU);
+    EXPECT_EQ(dialog->items.size(), 22u);
+}
+
+// Each statement implies its class and style, WS_CHILD | WS_VISIBLE always;
+// "NOT" removes what the statement implies.
+TEST_F(RcParserTest, ControlStatementsImplyClassAndStyle) {
+    const DialogTemplate& d = *sample.FindDialog(100);
+    struct Case {
+        int id;
+        const char* className;
+        DWORD style;
+    } cases[] = {
+        {2001, "Static", WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT},
+        {2002, "Static", WS_CHILD | WS_VISIBLE | WS_GROUP | SS_RIGHT},
+        {2301, "Edit", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
+        {2101, "ComboBox", WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL},
+        {2201, "Button", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
+        {2202, "Button", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTO3STATE},
+        {2203, "Button", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON},
+        {1153, "ListBox",
+         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_HSCROLL | LBS_NOTIFY | LBS_MULTICOLUMN |
+             LBS_NOINTEGRALHEIGHT},
+        {2701, "msctls_updown32",
+         WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS},
+        {1130, "SysTabControl32", WS_CHILD | WS_VISIBLE | WS_TABSTOP},
+        {IDOK, "Button", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
+        {2401, "Button", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON},
+    };
+    for (const Case& c : cases) {
+        const DialogItemTemplate& item = Item(d, c.id);
+        EXPECT_EQ(item.className, c.className) << c.id;
+        EXPECT_EQ(item.style, c.style) << c.id;
+    }
+    const DialogItemTemplate& dummy = Item(d, 2401);
+    EXPECT_EQ(dummy.x, -100);
+    EXPECT_EQ(dummy.cy, 0);
+    EXPECT_EQ(Item(d, 2301).cx, 70);
+}
+
+TEST_F(RcParserTest, StringsMenusAndAccelerators) {
+    EXPECT_EQ(*sample.FindString(102), "Switch Radio ON,\nthen start preparing for Alignment");
+    EXPECT_EQ(sample.FindString(999), nullptr);
+
+    const MenuTemplate* menu = sample.FindMenu(200);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->items.size(), 2u);
+    const MenuItemTemplate& file = menu->items[0];
+    EXPECT_EQ(file.text, "&File");
+    EXPECT_EQ(file.flags, MF_POPUP);
+    ASSERT_EQ(file.children.size(), 5u);
+    EXPECT_EQ(file.children[0].text, "&Open...\tCtrl+O");
+    EXPECT_EQ(file.children[1].flags, MF_GRAYED);
+    EXPECT_EQ(file.children[2].flags, MF_SEPARATOR);
+    EXPECT_EQ(file.children[3].children[0].flags, MF_DISABLED);
+    EXPECT_EQ(menu->items[1].children[0].flags, MF_CHECKED);
+
+    const AcceleratorTemplate* accelerators = sample.FindAccelerators(300);
+    ASSERT_NE(accelerators, nullptr);
+    ASSERT_EQ(accelerators->entries.size(), 4u);
+    EXPECT_EQ(accelerators->entries[0].key, static_cast<UINT>('O'));
+    EXPECT_EQ(accelerators->entries[0].flags, FVIRTKEY | FCONTROL | FNOINVERT);
+    EXPECT_EQ(accelerators->entries[1].key, VK_F1);
+    EXPECT_EQ(accelerators->entries[2].key, 19u); // "^S" is the character Ctrl+S types
+    EXPECT_EQ(accelerators->entries[2].flags, 0);
+    EXPECT_EQ(accelerators->entries[3].flags, FVIRTKEY | FSHIFT | FNOINVERT);
+}
+
+// A damaged script names the line and the token where reading stopped.
+TEST(RcParserErrorTest, MessageNamesLineAndToken) {
+    struct Case {
+        const char* script;
+        int line;
+        const char* token;
+    } cases[] = {
+        {"1 DIALOGEX 0,0,10,10\nBEGIN\n  EDITTEXT 100, 1, 2, 3\nEND\n", 4, "END"},
+        {"1 DIALOGEX 0,0,10,10\nBEGIN\n  SLIDER 100, 1, 2, 3, 4\nEND\n", 3, "SLIDER"},
+        {"1 DIALOGEX 0,0,10,10\nSTYLE WS_POPUP | WS_NOSUCH\nBEGIN\nEND\n", 2, "WS_NOSUCH"},
+        {"IDD_ABOUT DIALOGEX 0,0,10,10\nBEGIN\nEND\n", 1, "IDD_ABOUT"},
+        {"STRINGTABLE\nBEGIN\n  1 \"open\n  2 \"b\"\nEND\n", 3, "\"open"},
+        {"1 DIALOGEX 0,0,10,10\nBEGIN\n  LTEXT \"a\", 1, 1, 1, 1, 1\n", 3, "end of script"},
+        {"#include \"resource.h\"\n", 1, "#include"},
+        {"1 MENU\nBEGIN\n  MENUITEM \"a\" 5\nEND\n", 3, "5"},
+        {"1 DIALOG 0,0,1,1\nBEGIN\nEND\n1 DIALOG 0,0,1,1\nBEGIN\nEND\n", 4, "0"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ResourceScript::Parse(c.script, "bad.rc");
+            ADD_FAILURE() << "accepted: " << c.script;
+        } catch (const RcError& error) {
+            EXPECT_EQ(error.Line(), c.line) << error.what();
+            EXPECT_EQ(error.Token(), c.token) << error.what();
+            EXPECT_EQ(std::string(error.what()).rfind("bad.rc(" + std::to_string(c.line) + "): ", 0), 0u)
+                << error.what();
+        }
+    }
+}
+
+TEST(RcParserErrorTest, MissingFileIsAnError) {
+    EXPECT_THROW(ResourceScript::Load("/nonexistent/none.rc"), RcError);
+}
+
+TEST(ProgramResourcesTest, BothProgramsScriptsParse) {
+    for (const char* name : {"hs730.rc", "zu7.rc"}) {
+        ResourceScript script = ResourceScript::Load(std::string(HS_RESOURCES_DIR) + "/" + name);
+        EXPECT_NE(script.FindString(57344), nullptr) << name;
+    }
+}
+
+} // namespace
