@@ -3,33 +3,9 @@
 // masks of the platform the screens were designed for. The grid reports keys
 // to its listener in these terms, so that a screen compares against 13, 9 or
 // 115 (F4) whatever toolkit delivered the key.
-class QKeyEvent;
+#include "platform/sys/VirtualKeyCodes.h"
 
-enum VirtualKeyCode : short {
-    VK_BACK = 8,
-    VK_TAB = 9,
-    VK_RETURN = 13,
-    VK_SHIFT = 16,
-    VK_CONTROL = 17,
-    VK_MENU = 18,
-    VK_ESCAPE = 27,
-    VK_SPACE = 32,
-    VK_PRIOR = 33,
-    VK_NEXT = 34,
-    VK_END = 35,
-    VK_HOME = 36,
-    VK_LEFT = 37,
-    VK_UP = 38,
-    VK_RIGHT = 39,
-    VK_DOWN = 40,
-    VK_INSERT = 45,
-    VK_DELETE = 46,
-    VK_F1 = 112,
-    VK_F2 = 113,
-    VK_F3 = 114,
-    VK_F4 = 115,
-    VK_F12 = 123,
-};
+class QKeyEvent;
 
 // Shift state of a key or mouse event: bit 0 Shift, bit 1 Ctrl, bit 2 Alt.
 enum ShiftMask : short { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
