@@ -1,5 +1,8 @@
 #include "platform/win/CCmdTarget.h"
 
+const CRuntimeClass CCmdTarget::classCCmdTarget{"CCmdTarget", sizeof(CCmdTarget), 0xFFFF, nullptr,
+                                                &CObject::classCObject};
+
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra) {
     const MessageMap::Handler* handler =
         m_messageMap.Find(MessageMap::Kind::Command, static_cast<UINT>(nCode), nID);

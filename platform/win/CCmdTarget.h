@@ -2,13 +2,17 @@
 // Base of everything that receives commands: owns the message map and
 // finds command handlers by id. The ON_... members fill the map from a
 // constructor, in the order and with the names of a message map.
+#include "platform/sys/Object.h"
 #include "platform/win/MessageMap.h"
 #include "platform/win/WinMessages.h"
 
-class CCmdTarget {
+class CCmdTarget : public CObject {
 public:
+    static const CRuntimeClass classCCmdTarget;
+    const CRuntimeClass* GetRuntimeClass() const override { return &classCCmdTarget; }
+
     CCmdTarget() = default;
-    virtual ~CCmdTarget() = default;
+    ~CCmdTarget() override = default;
     CCmdTarget(const CCmdTarget&) = delete;
     CCmdTarget& operator=(const CCmdTarget&) = delete;
 

@@ -10,10 +10,12 @@
 #include "platform/win/WindowRegistry.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
+
+const CRuntimeClass CDialog::classCDialog{"CDialog", sizeof(CDialog), 0xFFFF, nullptr, &CWnd::classCWnd};
 
 namespace {
 

@@ -12,6 +12,9 @@ class QEventLoop;
 
 class CDialog : public CWnd {
 public:
+    static const CRuntimeClass classCDialog;
+    const CRuntimeClass* GetRuntimeClass() const override { return &classCDialog; }
+
     explicit CDialog(UINT templateId = 0, CWnd* parent = nullptr);
     ~CDialog() override;
 

@@ -20,6 +20,7 @@
 #include <climits>
 #include <functional>
 
+const CRuntimeClass CWnd::classCWnd{"CWnd", sizeof(CWnd), 0xFFFF, nullptr, &CCmdTarget::classCCmdTarget};
 const CWnd CWnd::wndTop;
 const CWnd CWnd::wndBottom;
 

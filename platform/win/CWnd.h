@@ -14,6 +14,9 @@ class QWidget;
 
 class CWnd : public CCmdTarget {
 public:
+    static const CRuntimeClass classCWnd;
+    const CRuntimeClass* GetRuntimeClass() const override { return &classCWnd; }
+
     CWnd();
     ~CWnd() override;
 

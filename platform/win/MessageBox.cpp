@@ -4,23 +4,15 @@
 #include "platform/win/MessageDispatch.h"
 #include "platform/win/ResourceLoader.h"
 #include "platform/win/UiText.h"
-#include "platform/win/WindowHandle.h"
-#include "platform/win/WindowRegistry.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <atomic>
-#include <mutex>
 #include <vector>
 
 namespace {
-
-std::atomic<MessageBoxResponder*> g_responder{nullptr};
-std::mutex g_captionMutex;
-std::string g_appCaption;
 
 struct ButtonSpec {
     int answer;
@@ -79,86 +71,66 @@ QMessageBox::Icon IconOf(UINT style) {
     }
 }
 
-// The real box: a Qt message box with the buttons, icon, default button and
-// Esc behaviour of the style (Esc answers Cancel, or OK on an OK-only box,
-// and does nothing on Yes/No and Abort/Retry/Ignore boxes).
-class QtMessageBoxResponder : public MessageBoxResponder {
-public:
-    int Show(const MessageBoxRequest& request) override {
-        QWidget* owner = WindowRegistry::IsLive(request.owner) ? request.owner->widget.data() : nullptr;
-        QMessageBox box(IconOf(request.style), UiText::ToQt(request.caption), UiText::ToQt(request.text),
-                        QMessageBox::NoButton, owner ? owner->window() : QApplication::activeWindow());
-        box.setTextFormat(Qt::PlainText);
-        std::vector<std::pair<QAbstractButton*, int>> buttons;
-        for (const ButtonSpec& spec : ButtonsOf(request.style)) {
-            auto it = request.buttonCaptions.find(spec.answer);
-            std::string caption =
-                it != request.buttonCaptions.end() ? it->second : DefaultButtonCaption(spec.answer);
-            QPushButton* button = box.addButton(UiText::ToQt(caption), spec.role);
-            buttons.emplace_back(button, spec.answer);
-            if (spec.answer == IDCANCEL || ((request.style & MB_TYPEMASK) == MB_OK))
-                box.setEscapeButton(button);
-        }
-        std::size_t defaultIndex = (request.style & MB_DEFMASK) >> 8;
-        if (defaultIndex < buttons.size())
-            box.setDefaultButton(static_cast<QPushButton*>(buttons[defaultIndex].first));
-        NoEscape noEscape;
-        if (!HasEscape(request.style))
-            box.installEventFilter(&noEscape);
-        box.exec();
-        for (auto& [button, answer] : buttons)
-            if (box.clickedButton() == button)
-                return answer;
-        return (request.style & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
-    }
-};
+std::string ButtonCaption(const MessageBoxRequest& request, int answer) {
+    auto it = request.buttonCaptions.find(answer);
+    return it != request.buttonCaptions.end() ? it->second
+                                              : QtMessageBoxResponder::DefaultButtonCaption(answer);
+}
 
-QtMessageBoxResponder& QtResponder() {
-    static QtMessageBoxResponder responder;
-    return responder;
+// The box itself, modal to the window on top: Esc answers Cancel, or OK on
+// an OK-only box, and does nothing on Yes/No and Abort/Retry/Ignore boxes.
+int ShowOnUiThread(const MessageBoxRequest& request) {
+    std::string caption = request.caption.empty() ? QtMessageBoxResponder::ProgramCaption() : request.caption;
+    QWidget* owner =
+        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    QMessageBox box(IconOf(request.style), UiText::ToQt(caption), UiText::ToQt(request.text),
+                    QMessageBox::NoButton, owner);
+    box.setTextFormat(Qt::PlainText);
+    std::vector<std::pair<QAbstractButton*, int>> buttons;
+    for (const ButtonSpec& spec : ButtonsOf(request.style)) {
+        QPushButton* button = box.addButton(UiText::ToQt(ButtonCaption(request, spec.answer)), spec.role);
+        buttons.emplace_back(button, spec.answer);
+        if (spec.answer == IDCANCEL || (request.style & MB_TYPEMASK) == MB_OK)
+            box.setEscapeButton(button);
+    }
+    std::size_t defaultIndex = (request.style & MB_DEFMASK) >> 8;
+    if (defaultIndex < buttons.size())
+        box.setDefaultButton(static_cast<QPushButton*>(buttons[defaultIndex].first));
+    NoEscape noEscape;
+    if (!HasEscape(request.style))
+        box.installEventFilter(&noEscape);
+    box.exec();
+    for (auto& [button, answer] : buttons)
+        if (box.clickedButton() == button)
+            return answer;
+    return DecliningAnswer(request.style);
 }
 
 } // namespace
 
-int MessageBox(const MessageBoxRequest& request) {
-    return static_cast<int>(MessageDispatch::RunOnUiThread([&request]() -> LRESULT {
-        MessageBoxResponder* responder = g_responder.load();
-        return (responder ? *responder : static_cast<MessageBoxResponder&>(QtResponder())).Show(request);
-    }));
-}
-
-int MessageBox(HWND owner, const std::string& text, const std::string& caption, UINT style) {
-    MessageBoxRequest request;
-    request.owner = owner;
-    request.text = text;
-    request.caption = caption;
-    request.style = style;
-    return MessageBox(request);
+int MessageBox(HWND, const std::string& text, const std::string& caption, UINT style) {
+    return HSMessageBox(text, caption, style);
 }
 
 int AfxMessageBox(const std::string& text, UINT style) {
-    std::string caption;
-    {
-        std::lock_guard lock(g_captionMutex);
-        caption = g_appCaption;
-    }
-    if (caption.empty())
-        caption = LoadString(57344);
-    if (caption.empty())
-        caption = GetModuleBaseName();
-    return MessageBox(nullptr, text, caption, style);
+    return HSMessageBox(text, std::string(), style);
 }
 
-void SetAfxMessageBoxCaption(const std::string& caption) {
-    std::lock_guard lock(g_captionMutex);
-    g_appCaption = caption;
+void QtMessageBoxResponder::Install() {
+    SetMessageBoxResponder(&QtMessageBoxResponder::Show);
 }
 
-void SetMessageBoxResponder(MessageBoxResponder* responder) {
-    g_responder = responder;
+int QtMessageBoxResponder::Show(const MessageBoxRequest& request) {
+    return static_cast<int>(
+        MessageDispatch::RunOnUiThread([&request]() -> LRESULT { return ShowOnUiThread(request); }));
 }
 
-std::string DefaultButtonCaption(int answer) {
+std::string QtMessageBoxResponder::ProgramCaption() {
+    std::string caption = LoadString(57344);
+    return caption.empty() ? GetModuleBaseName() : caption;
+}
+
+std::string QtMessageBoxResponder::DefaultButtonCaption(int answer) {
     switch (answer) {
     case IDOK:
         return "OK";

@@ -1,7 +1,6 @@
 #pragma once
-// Where the program's texts (bytes in its code page) meet Qt's strings. The
-// code page is the system's ANSI code page of the design: 1252 unless the
-// display language sets another at start-up.
+// Where the program's texts (bytes in its code page, GetSystemCodePage)
+// meet Qt's strings.
 #include <QString>
 
 #include <string>

@@ -1,8 +1,11 @@
 #pragma once
-// Message numbers, notification codes, control messages, virtual-key codes
-// and dialog command ids, with the values the screens and the radio job
-// code exchange (WM_USER + 100 and the like are part of their contracts).
+// Message numbers, notification codes, control messages and dialog command
+// ids, with the values the screens and the radio job code exchange
+// (WM_USER + 100 and the like are part of their contracts). The virtual-key
+// codes and the message-box answers come from the headers they share.
+#include "platform/sys/VirtualKeyCodes.h"
 #include "platform/win/WinTypes.h"
+#include "share/MessageBoxTypes.h"
 
 // Window messages.
 constexpr UINT WM_NULL = 0x0000;
@@ -78,14 +81,7 @@ constexpr UINT MK_RBUTTON = 0x0002;
 constexpr UINT MK_SHIFT = 0x0004;
 constexpr UINT MK_CONTROL = 0x0008;
 
-// Dialog command ids (also the message-box answers).
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
-constexpr int IDABORT = 3;
-constexpr int IDRETRY = 4;
-constexpr int IDIGNORE = 5;
-constexpr int IDYES = 6;
-constexpr int IDNO = 7;
+// Dialog command ids beside the message-box answers (IDOK to IDNO).
 constexpr int IDCLOSE = 8;
 constexpr int IDHELP = 9;
 constexpr int IDC_STATIC = -1;
@@ -314,44 +310,3 @@ constexpr UINT GW_HWNDNEXT = 2;
 constexpr UINT GW_HWNDPREV = 3;
 constexpr UINT GW_OWNER = 4;
 constexpr UINT GW_CHILD = 5;
-
-// Virtual-key codes; letters and digits are their upper-case ASCII codes.
-constexpr UINT VK_BACK = 0x08;
-constexpr UINT VK_TAB = 0x09;
-constexpr UINT VK_RETURN = 0x0D;
-constexpr UINT VK_SHIFT = 0x10;
-constexpr UINT VK_CONTROL = 0x11;
-constexpr UINT VK_MENU = 0x12;
-constexpr UINT VK_PAUSE = 0x13;
-constexpr UINT VK_CAPITAL = 0x14;
-constexpr UINT VK_ESCAPE = 0x1B;
-constexpr UINT VK_SPACE = 0x20;
-constexpr UINT VK_PRIOR = 0x21;
-constexpr UINT VK_NEXT = 0x22;
-constexpr UINT VK_END = 0x23;
-constexpr UINT VK_HOME = 0x24;
-constexpr UINT VK_LEFT = 0x25;
-constexpr UINT VK_UP = 0x26;
-constexpr UINT VK_RIGHT = 0x27;
-constexpr UINT VK_DOWN = 0x28;
-constexpr UINT VK_INSERT = 0x2D;
-constexpr UINT VK_DELETE = 0x2E;
-constexpr UINT VK_APPS = 0x5D;
-constexpr UINT VK_NUMPAD0 = 0x60;
-constexpr UINT VK_MULTIPLY = 0x6A;
-constexpr UINT VK_ADD = 0x6B;
-constexpr UINT VK_SUBTRACT = 0x6D;
-constexpr UINT VK_DECIMAL = 0x6E;
-constexpr UINT VK_DIVIDE = 0x6F;
-constexpr UINT VK_F1 = 0x70;
-constexpr UINT VK_F2 = 0x71;
-constexpr UINT VK_F3 = 0x72;
-constexpr UINT VK_F4 = 0x73;
-constexpr UINT VK_F5 = 0x74;
-constexpr UINT VK_F6 = 0x75;
-constexpr UINT VK_F7 = 0x76;
-constexpr UINT VK_F8 = 0x77;
-constexpr UINT VK_F9 = 0x78;
-constexpr UINT VK_F10 = 0x79;
-constexpr UINT VK_F11 = 0x7A;
-constexpr UINT VK_F12 = 0x7B;

@@ -1,32 +1,20 @@
 #include "platform/win/testing/ScriptedMessageBoxResponder.h"
 
+#include "platform/win/MessageDispatch.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
-namespace {
-
-int UnscriptedAnswer(UINT style) {
-    switch (style & MB_TYPEMASK) {
-    case MB_OK:
-        return IDOK;
-    case MB_YESNO:
-        return IDNO;
-    case MB_ABORTRETRYIGNORE:
-        return IDABORT;
-    default:
-        return IDCANCEL;
-    }
-}
-
-} // namespace
-
 ScriptedMessageBoxResponder::ScriptedMessageBoxResponder() {
-    SetMessageBoxResponder(this);
+    SetMessageBoxResponder([this](const MessageBoxRequest& request) {
+        return static_cast<int>(
+            MessageDispatch::RunOnUiThread([&]() -> LRESULT { return Respond(request); }));
+    });
 }
 
 ScriptedMessageBoxResponder::~ScriptedMessageBoxResponder() {
-    SetMessageBoxResponder(nullptr);
+    SetMessageBoxResponder({});
     if (!m_answers.empty())
         ADD_FAILURE() << m_answers.size() << " scripted message-box answer(s) were never asked for";
 }
@@ -36,17 +24,21 @@ void ScriptedMessageBoxResponder::Answer(int answer) {
     m_answers.push_back(answer);
 }
 
-const MessageBoxRequest& ScriptedMessageBoxResponder::Last() const {
-    static const MessageBoxRequest none;
+std::vector<MessageBoxRequest> ScriptedMessageBoxResponder::Records() const {
+    std::lock_guard lock(m_mutex);
+    return m_records;
+}
+
+MessageBoxRequest ScriptedMessageBoxResponder::Last() const {
     std::lock_guard lock(m_mutex);
     if (m_records.empty()) {
         ADD_FAILURE() << "no message box was shown";
-        return none;
+        return MessageBoxRequest();
     }
     return m_records.back();
 }
 
-int ScriptedMessageBoxResponder::Show(const MessageBoxRequest& request) {
+int ScriptedMessageBoxResponder::Respond(const MessageBoxRequest& request) {
     std::lock_guard lock(m_mutex);
     m_records.push_back(request);
     if (m_answers.empty()) {
@@ -54,7 +46,7 @@ int ScriptedMessageBoxResponder::Show(const MessageBoxRequest& request) {
         std::snprintf(style, sizeof style, "0x%X", request.style);
         ADD_FAILURE() << "unexpected message box: \"" << request.text << "\", caption \"" << request.caption
                       << "\", style " << style;
-        return UnscriptedAnswer(request.style);
+        return DecliningAnswer(request.style);
     }
     int answer = m_answers.front();
     m_answers.pop_front();

@@ -1,26 +1,30 @@
 #pragma once
-// Answers message boxes from a queue and records every box shown. A box
-// with no queued answer fails the test (and gets the answer Esc or No
-// would give); answers never used fail it too.
-#include "platform/win/MessageBox.h"
+// Answers message boxes from a queue and records every box shown, on the
+// user-interface thread like the real box (a worker that asks waits). A
+// box with no queued answer fails the test and gets the declining answer;
+// answers never asked for fail it too.
+#include "share/MessageBoxService.h"
 
 #include <deque>
 #include <mutex>
 #include <vector>
 
-class ScriptedMessageBoxResponder : public MessageBoxResponder {
+class ScriptedMessageBoxResponder {
 public:
     ScriptedMessageBoxResponder();
-    ~ScriptedMessageBoxResponder() override;
+    ~ScriptedMessageBoxResponder();
+    ScriptedMessageBoxResponder(const ScriptedMessageBoxResponder&) = delete;
+    ScriptedMessageBoxResponder& operator=(const ScriptedMessageBoxResponder&) = delete;
 
     // Queues the answer to the next box (IDOK, IDYES, ...).
     void Answer(int answer);
-    const std::vector<MessageBoxRequest>& Records() const { return m_records; }
+    std::vector<MessageBoxRequest> Records() const;
     // The last box's request; fails the test when no box was shown.
-    const MessageBoxRequest& Last() const;
-    int Show(const MessageBoxRequest& request) override;
+    MessageBoxRequest Last() const;
 
 private:
+    int Respond(const MessageBoxRequest& request);
+
     mutable std::mutex m_mutex;
     std::deque<int> m_answers;
     std::vector<MessageBoxRequest> m_records;

@@ -1,14 +1,9 @@
 #include "platform/win/testing/TestApplication.h"
 
-#include <QApplication>
+#include "tests/support/GuiTestApp.h"
 
 void TestApplication::Ensure() {
-    if (QApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "hs-test";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    EnsureGuiTestApp();
 }
 
 void TestApplication::ProcessEvents() {

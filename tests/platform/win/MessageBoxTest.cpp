@@ -12,7 +12,7 @@ using MessageBoxTest = WindowTest;
 TEST_F(MessageBoxTest, ScriptedResponderRecordsTheBoxAndReturnsTheQueuedAnswer) {
     messageBoxes.Answer(IDYES);
     EXPECT_EQ(MessageBox(nullptr, "Text", "Caption", MB_ICONEXCLAMATION), IDYES);
-    const MessageBoxRequest& box = messageBoxes.Last();
+    MessageBoxRequest box = messageBoxes.Last();
     EXPECT_EQ(box.text, "Text");
     EXPECT_EQ(box.caption, "Caption");
     EXPECT_EQ(box.style, 0x30u);
@@ -38,16 +38,15 @@ TEST_F(MessageBoxTest, TranslatedButtonCaptionsReachTheResponder) {
     request.caption = "Error";
     request.style = MB_OKCANCEL;
     request.buttonCaptions = {{IDOK, "Aceptar"}, {IDCANCEL, "Cancelar"}};
-    EXPECT_EQ(MessageBox(request), IDOK);
+    EXPECT_EQ(ShowMessageBox(request), IDOK);
     EXPECT_EQ(messageBoxes.Last().buttonCaptions.at(IDCANCEL), "Cancelar");
 }
 
-TEST_F(MessageBoxTest, AfxMessageBoxTakesTheApplicationTitleFromTheStringTable) {
+TEST_F(MessageBoxTest, ProgramCaptionComesFromTheStringTable) {
     ResourceLoader::Install(ResourceScript::Parse("STRINGTABLE BEGIN 57344 \"HS730\" END", "title.rc"));
-    messageBoxes.Answer(IDOK);
-    AfxMessageBox("Enter 6 digits!", MB_ICONEXCLAMATION);
-    EXPECT_EQ(messageBoxes.Last().caption, "HS730");
+    EXPECT_EQ(QtMessageBoxResponder::ProgramCaption(), "HS730");
     ResourceLoader::Install(ResourceScript());
+    EXPECT_EQ(QtMessageBoxResponder::ProgramCaption(), "test_platform_win");
 }
 
 } // namespace
