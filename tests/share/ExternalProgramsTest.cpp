@@ -1,0 +1,129 @@
+// Starting the firmware writer and the announcement tool, with small stand-in
+// programs that record how they were started.
+#include "share/ExternalPrograms.h"
+#include "platform/sys/ChildProcess.h"
+#include "platform/sys/PrivateProfile.h"
+#include "platform/sys/ProgramFolder.h"
+#include "share/XmlProfile.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+class FakeOwner : public ProgramOwnerWindow {
+public:
+    void Minimize() override {
+        minimized = true;
+        ++minimizeCalls;
+    }
+    bool IsMinimized() const override { return minimized; }
+    void Restore() override {
+        minimized = false;
+        ++restoreCalls;
+    }
+    std::atomic<bool> minimized{false};
+    std::atomic<int> minimizeCalls{0}, restoreCalls{0};
+};
+
+class ExternalPrograms : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetModulePathOverride(dir.File("HS730"));
+        SetProfilePath(dir.File("HS730.xml"));
+        WriteProfileInt("Configure", "ComPort", 7);
+        WriteProfileInt("Configure", "BaudRate", 230400);
+    }
+    void TearDown() override {
+        SetModulePathOverride("");
+        SetProfilePath("");
+    }
+    // A stand-in that appends its arguments, one line each, to <name>.log
+    // after an optional pause.
+    void InstallStub(const std::string& name, const char* pause = "0") {
+        const std::string path = dir.Write(name, std::string("#!/bin/sh\nsleep ") + pause +
+                                                     "\nfor a in \"$@\"; do echo \"$a\"; done >> \"$0.log\"\n"
+                                                     "echo run >> \"$0.runs\"\n");
+        ::chmod(path.c_str(), 0755);
+    }
+    std::string Log(const std::string& name) const { return TempDir::Read(dir.File(name + ".log")); }
+    std::string Runs(const std::string& name) const { return TempDir::Read(dir.File(name + ".runs")); }
+    static void WaitForWriter() {
+        for (int i = 0; i < 500 && IsFirmwareWriterRunning(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::string Ini(const char* key) const {
+        return GetPrivateProfileString("Initialize", key, "", dir.File("ZU7.ini"));
+    }
+
+    TempDir dir;
+    FakeOwner owner;
+};
+
+TEST_F(ExternalPrograms, UnattendedRunHandsOverSettingsAndFilesAndWaits) {
+    InstallStub("ZU7", "0.2");
+    RunFirmwareUpdate(&owner, "KB482_BOOT_V0200.ais", "KPR-480_V0105_0106.ZU7", 0);
+    EXPECT_EQ(Log("ZU7"), "silent=KPR-480_V0105_0106.ZU7,KB482_BOOT_V0200.ais,HS730\n"); // it has ended
+    EXPECT_EQ(Ini("COM_PORT"), "7");
+    EXPECT_EQ(Ini("BAUDRATE"), "230400");
+    EXPECT_EQ(owner.minimizeCalls, 0);
+}
+
+TEST_F(ExternalPrograms, ArgumentListsFontsAndEmptyNames) {
+    EXPECT_EQ(FirmwareUpdateArgument("", "KB482_V1.ZU7", 0), "silent=KB482_V1.ZU7,,HS730");
+    EXPECT_EQ(FirmwareUpdateArgument("B.ais", "", 1), "silent=,B.ais,Font,HS730");
+}
+
+TEST_F(ExternalPrograms, MissingWriterEndsTheRunWithoutAWord) {
+    RunFirmwareUpdate(&owner, "", "KB482_V1.ZU7", 0);
+    EXPECT_FALSE(IsFirmwareWriterRunning());
+    EXPECT_EQ(owner.restoreCalls, 0);
+    EXPECT_EQ(Ini("COM_PORT"), "7"); // the settings are written before every start
+}
+
+TEST_F(ExternalPrograms, InteractiveWriterRunsOnceAndMinimisesItsOwnerMeanwhile) {
+    InstallStub("ZU7", "0.3");
+    StartFirmwareWriter(&owner);
+    StartFirmwareWriter(&owner); // ignored while the first runs
+    RunFirmwareUpdate(&owner, "", "X.ZU7", 0);
+    EXPECT_TRUE(IsFirmwareWriterRunning());
+    WaitForWriter();
+    EXPECT_EQ(Runs("ZU7"), "run\n");
+    EXPECT_EQ(Log("ZU7"), ""); // started without arguments
+    EXPECT_EQ(owner.minimizeCalls, 1);
+    EXPECT_EQ(owner.restoreCalls, 1);
+    EXPECT_FALSE(owner.minimized);
+}
+
+TEST_F(ExternalPrograms, AnnouncementToolStartsWhenPresent) {
+    EXPECT_FALSE(AnnouncementToolExists());
+    StartAnnouncementTool(&owner); // missing: nothing happens
+    InstallStub("Vellomir");
+    EXPECT_TRUE(AnnouncementToolExists());
+    StartAnnouncementTool(&owner);
+    for (int i = 0; i < 500 && Runs("Vellomir").empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(Runs("Vellomir"), "run\n");
+    EXPECT_EQ(owner.minimizeCalls, 0);
+}
+
+TEST_F(ExternalPrograms, AnnouncementToolAlreadyOpenIsLeftAlone) {
+    InstallStub("Vellomir");
+    std::filesystem::create_directory(dir.File("elsewhere"));
+    std::filesystem::copy_file("/bin/sleep", dir.File("elsewhere/Vellomir"));
+    ChildProcess open;
+    ASSERT_TRUE(open.Start(dir.File("elsewhere/Vellomir"), {"0.5"}));
+    StartAnnouncementTool(&owner);
+    open.Wait();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(Runs("Vellomir"), "");
+}
+
+} // namespace
