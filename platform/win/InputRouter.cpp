@@ -224,14 +224,23 @@ bool InputRouter::RouteInputMethod(QWidget* target, QInputMethodEvent* event) {
     return true;
 }
 
-void InputRouter::OnFocusChanged(QWidget* old, QWidget* now) {
-    HWND from = WindowRegistry::FromWidgetOrAncestor(old);
+// The focus moves from the window that was last told it has it, so a
+// window never hears of the focus twice in a row. A popup (a drop-down
+// list, a menu) that holds the activation for a moment is no focus change.
+void InputRouter::OnFocusChanged(QWidget*, QWidget* now) {
+    static HWND last = nullptr;
+    static std::uint64_t lastSerial = 0;
+    QWidget* active = QApplication::activeWindow();
+    if (!now && active && active->windowType() == Qt::Popup)
+        return;
+    HWND from = WindowRegistry::IsLive(last, lastSerial) ? last : nullptr;
     HWND to = WindowRegistry::FromWidgetOrAncestor(now);
     if (from == to)
         return;
-    std::uint64_t toSerial = WindowRegistry::SerialOf(to);
+    last = to;
+    lastSerial = WindowRegistry::SerialOf(to);
     if (from)
         MessageDispatch::Send(from, WM_KILLFOCUS, reinterpret_cast<WPARAM>(to), 0);
-    if (to && WindowRegistry::IsLive(to, toSerial))
+    if (to && WindowRegistry::IsLive(to, lastSerial))
         MessageDispatch::Send(to, WM_SETFOCUS, reinterpret_cast<WPARAM>(from), 0);
 }

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
 
@@ -26,6 +30,21 @@ void MakeActive(QWidget* widget) {
     (void)active; // a test that needs the focus checks for it itself
 }
 
+// Where a user clicks a control: a check box or radio button on its box
+// (it answers only there and on its text), anything else in the middle.
+QPoint ClickPoint(QWidget* widget) {
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    bool check = qobject_cast<QCheckBox*>(widget) != nullptr;
+    if (!button || (!check && !qobject_cast<QRadioButton*>(widget)))
+        return widget->rect().center();
+    QStyleOptionButton option;
+    option.initFrom(widget);
+    return widget->style()
+        ->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option,
+                         widget)
+        .center();
+}
+
 QWidget* WidgetOf(CWnd* control) {
     QWidget* widget = control ? control->GetWidget() : nullptr;
     if (!widget)
@@ -39,7 +58,7 @@ QWidget* WidgetOf(CWnd* control) {
 
 void UserInput::Click(CWnd* control) {
     if (QWidget* widget = WidgetOf(control))
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, ClickPoint(widget));
     ProcessEvents();
 }
 
