@@ -1,0 +1,51 @@
+#include "tools/radiosim/PseudoTerminal.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+PseudoTerminal::~PseudoTerminal() {
+    Close();
+}
+
+bool PseudoTerminal::Open(std::string& error) {
+    Close();
+    m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    char name[128] = {};
+    termios mode{};
+    const char* step = "posix_openpt";
+    if (m_master >= 0 && (step = "grantpt", ::grantpt(m_master) == 0) &&
+        (step = "unlockpt", ::unlockpt(m_master) == 0) &&
+        (step = "ptsname_r", ::ptsname_r(m_master, name, sizeof name) == 0) &&
+        (step = "tcgetattr", ::tcgetattr(m_master, &mode) == 0)) {
+        // The master's settings are the slave's: raw 8-bit, no echo.
+        ::cfmakeraw(&mode);
+        step = "tcsetattr";
+        if (::tcsetattr(m_master, TCSANOW, &mode) == 0) {
+            m_slavePath = name;
+            return true;
+        }
+    }
+    error = std::string("cannot create a pseudo-terminal (") + step + "): " + std::strerror(errno);
+    Close();
+    return false;
+}
+
+void PseudoTerminal::Close() {
+    if (m_master >= 0)
+        ::close(m_master);
+    m_master = -1;
+    m_slavePath.clear();
+}
+
+bool PseudoTerminal::FarEndOpen() const {
+    if (m_master < 0)
+        return false;
+    // The master reports a hang-up for as long as no one holds the slave.
+    pollfd entry{m_master, POLLIN, 0};
+    return ::poll(&entry, 1, 0) >= 0 && (entry.revents & POLLHUP) == 0;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The memory and identity of the simulated radio: a full memory image with
+// its tag buffer (every data type, the flash blocks), the internal backup
+// copy that the backup commands save and restore, the voice announcements
+// and the alignment state. Identity, destination and password live in the
+// image's blocks, where HS730 reads them.
+//
+// The raw image file is this program's own format until the data-file
+// readers exist: the 251,064 image bytes followed by the 169,984 tag-buffer
+// bytes, nothing else (421,048 bytes). The four image bytes that stand for
+// the tag-buffer reference carry nothing. Backup and announcements are not
+// part of it.
+#include "data/RadioImageHolder.h"
+#include "tools/radiosim/AlignmentState.h"
+#include "tools/radiosim/AnnouncementStore.h"
+#include "tools/radiosim/RadioIdentity.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+class SimulatedRadio {
+public:
+    static constexpr std::size_t kRawImageSize = RadioDataImage::kSize + TagDataBuffer::kSize;
+    static constexpr std::size_t kPasswordDigits = 6;
+
+    // A blank radio: a reset image, a blank (0xFF) tag buffer, the identity
+    // given, destination 0, no password. Its backup holds the same.
+    explicit SimulatedRadio(const RadioIdentity& identity = RadioIdentity{});
+
+    void ApplyIdentity(const RadioIdentity& identity);
+    // Destination code (PC programming information byte 8).
+    void SetDestination(std::uint8_t code);
+    std::uint8_t Destination() const;
+    // Sets the password flag and the six digits (0-15 each).
+    void SetPassword(const std::array<std::uint8_t, kPasswordDigits>& digits);
+    void ClearPassword();
+
+    // Replaces image and tag buffer by a raw image file; on failure the
+    // radio is unchanged and error says why.
+    bool LoadRawImage(const std::string& path, std::string& error);
+    // Writes image and tag buffer as a raw image file, whole or not at all.
+    bool SaveRawImage(const std::string& path, std::string& error) const;
+
+    RadioDataImage* Image() { return m_memory.Image(); }
+    const RadioDataImage* Image() const { return m_memory.Image(); }
+    TagDataBuffer* Tags() { return m_memory.Tags(); }
+    const TagDataBuffer* Tags() const { return m_memory.Tags(); }
+
+    // The block of a data type; empty when the radio has no such block.
+    std::span<std::uint8_t> DataBlock(std::uint16_t id);
+    std::span<const std::uint8_t> DataBlock(std::uint16_t id) const;
+    // `length` bytes of flash from the start of a 512-byte block; empty when
+    // they reach beyond the flash.
+    std::span<std::uint8_t> FlashBytes(std::uint32_t block, std::size_t length);
+
+    // The backup commands: working memory to backup, backup to working memory.
+    void SaveToBackup();
+    void RestoreFromBackup();
+    const RadioImageHolder& Backup() const { return m_backup; }
+
+    AnnouncementStore& Announcements() { return m_announcements; }
+    const AnnouncementStore& Announcements() const { return m_announcements; }
+    AlignmentState& Alignment() { return m_alignment; }
+    const AlignmentState& Alignment() const { return m_alignment; }
+
+private:
+    RadioImageHolder m_memory;
+    RadioImageHolder m_backup;
+    AnnouncementStore m_announcements;
+    AlignmentState m_alignment;
+};

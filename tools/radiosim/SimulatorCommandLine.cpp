@@ -1,0 +1,165 @@
+#include "tools/radiosim/SimulatorCommandLine.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace {
+
+bool ParseUnsigned(const std::string& text, unsigned long low, unsigned long high, unsigned long& value) {
+    const char* end = text.data() + text.size();
+    auto [stop, problem] = std::from_chars(text.data(), end, value);
+    return !text.empty() && problem == std::errc() && stop == end && value >= low && value <= high;
+}
+
+bool ParsePassword(const std::string& text,
+                   std::array<std::uint8_t, SimulatedRadio::kPasswordDigits>& digits) {
+    if (text.size() != digits.size())
+        return false;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (!std::isxdigit(c))
+            return false;
+        digits[i] = static_cast<std::uint8_t>(std::isdigit(c) ? c - '0' : std::tolower(c) - 'a' + 10);
+    }
+    return true;
+}
+
+struct NumberOption {
+    const char* name;
+    unsigned long low;
+    unsigned long high;
+};
+
+constexpr NumberOption kBaud{"--baud", 50, 4000000};
+constexpr NumberOption kLatency{"--latency", 0, 60000};
+constexpr NumberOption kPowerOnAfter{"--power-on-after", 0, 3600000};
+constexpr NumberOption kDestination{"--destination", 0, 255};
+
+bool Number(const NumberOption& option, const std::string& value, unsigned long& number, std::string& error) {
+    if (ParseUnsigned(value, option.low, option.high, number))
+        return true;
+    error = std::string("bad value '") + value + "' for " + option.name + " (a number from " +
+            std::to_string(option.low) + " to " + std::to_string(option.high) + ")";
+    return false;
+}
+
+bool TakesValue(const std::string& name) {
+    for (const char* option : {"--image", "--baud", "--latency", "--power-on-after", "--password",
+                               "--destination", "--fault", "--save"})
+        if (name == option)
+            return true;
+    return false;
+}
+
+bool ApplyValue(const std::string& name, const std::string& value, CommandLineSettings& settings,
+                bool& powerOnGiven, std::string& error) {
+    if (value.empty()) {
+        error = "empty value for " + name;
+        return false;
+    }
+    unsigned long number = 0;
+    SimulatorOptions& options = settings.options;
+    if (name == "--image")
+        settings.imagePath = value;
+    else if (name == "--save")
+        settings.savePath = value;
+    else if (name == "--baud") {
+        if (!Number(kBaud, value, number, error))
+            return false;
+        options.baud = static_cast<unsigned>(number);
+    } else if (name == "--latency") {
+        if (!Number(kLatency, value, number, error))
+            return false;
+        options.latencyMs = static_cast<unsigned>(number);
+    } else if (name == "--power-on-after") {
+        if (!Number(kPowerOnAfter, value, number, error))
+            return false;
+        options.powerOnAfterMs = static_cast<unsigned>(number);
+        powerOnGiven = true;
+    } else if (name == "--destination") {
+        if (!Number(kDestination, value, number, error))
+            return false;
+        settings.destination = static_cast<std::uint8_t>(number);
+    } else if (name == "--password") {
+        std::array<std::uint8_t, SimulatedRadio::kPasswordDigits> digits{};
+        if (!ParsePassword(value, digits)) {
+            error = "bad value '" + value + "' for --password (six hexadecimal digits)";
+            return false;
+        }
+        settings.password = digits;
+    } else {
+        FaultRule rule;
+        if (!FaultRule::Parse(value, rule, error)) {
+            error = "--fault: " + error;
+            return false;
+        }
+        options.faults.push_back(rule);
+    }
+    return true;
+}
+
+} // namespace
+
+bool SimulatorCommandLine::Parse(std::span<const std::string> arguments, CommandLineSettings& settings,
+                                 std::string& error) {
+    CommandLineSettings parsed;
+    bool powerOnGiven = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        if (argument == "--pace")
+            parsed.options.pace = true;
+        else if (argument == "--in-clone-mode")
+            parsed.options.inCloneMode = true;
+        else if (argument == "--help")
+            parsed.showHelp = true;
+        else if (TakesValue(name)) {
+            if (equals == std::string::npos && i + 1 >= arguments.size()) {
+                error = "option " + name + " needs a value";
+                return false;
+            }
+            const std::string value =
+                equals != std::string::npos ? argument.substr(equals + 1) : arguments[++i];
+            if (!ApplyValue(name, value, parsed, powerOnGiven, error))
+                return false;
+        } else {
+            error =
+                (argument.starts_with("-") ? "unknown option '" : "unexpected argument '") + argument + "'";
+            return false;
+        }
+    }
+    if (parsed.options.inCloneMode && powerOnGiven) {
+        error = "--in-clone-mode and --power-on-after exclude each other";
+        return false;
+    }
+    settings = parsed;
+    return true;
+}
+
+const char* SimulatorCommandLine::Usage() {
+    return "usage: radiosim [--image FILE] [--baud N] [--pace] [--latency MS]\n"
+           "                [--in-clone-mode | --power-on-after MS] [--password HEX6]\n"
+           "                [--destination N] [--fault SPEC]... [--save FILE]\n"
+           "\n"
+           "A simulated KPR-480 on a pseudo-terminal. Prints the terminal's path, then\n"
+           "serves until it is stopped (Ctrl+C), printing one line per request to\n"
+           "standard error.\n"
+           "\n"
+           "  --image FILE         radio memory to load: a raw image (the 251,064 image\n"
+           "                       bytes, then the 169,984 tag bytes); default a blank radio\n"
+           "  --baud N --pace      send no faster than N baud allows (default 115200)\n"
+           "  --latency MS         hold back everything sent by MS, as a USB cable does\n"
+           "  --in-clone-mode      the radio is in clone mode whenever the port opens\n"
+           "  --power-on-after MS  the radio switches on (sends \"P\") MS after the port\n"
+           "                       opens (default 1000)\n"
+           "  --password HEX6      set the radio password, e.g. 12AB34\n"
+           "  --destination N      set the destination code (0-255)\n"
+           "  --fault SPEC         script a fault: KIND[:key=value]...\n"
+           "                       kinds: noanswer nak badsum badecho dropbyte slow cut\n"
+           "                              nopoweron\n"
+           "                       keys: cmd=HEX id=N skip=N times=N|always ms=N\n"
+           "                             after=N at=N\n"
+           "                       e.g. --fault nak:cmd=F3:id=24 --fault slow:cmd=F4:ms=3000\n"
+           "  --save FILE          write the radio memory as a raw image on exit\n";
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The radiosim program's command line:
+//
+//   radiosim [--image FILE] [--baud N] [--pace] [--latency MS]
+//            [--in-clone-mode | --power-on-after MS] [--password HEX6]
+//            [--destination N] [--fault SPEC]... [--save FILE]
+//
+// Each option with a value also takes the form --option=value.
+#include "tools/radiosim/SimulatedRadio.h"
+#include "tools/radiosim/SimulatorOptions.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+
+struct CommandLineSettings {
+    std::string imagePath; // raw image to load; empty: a blank radio
+    std::string savePath;  // where the memory goes on exit; empty: nowhere
+    SimulatorOptions options;
+    std::optional<std::array<std::uint8_t, SimulatedRadio::kPasswordDigits>> password;
+    std::optional<std::uint8_t> destination;
+    bool showHelp = false;
+};
+
+class SimulatorCommandLine {
+public:
+    // Parses the arguments after the program name; on failure error says
+    // which argument is wrong and why.
+    static bool Parse(std::span<const std::string> arguments, CommandLineSettings& settings,
+                      std::string& error);
+    static const char* Usage();
+};

@@ -1,0 +1,75 @@
+// radiosim: a simulated radio on a pseudo-terminal, for trying HS730 without
+// a radio. Prints the terminal's path as its first line, serves until it is
+// stopped, and reports every request on standard error.
+#include "tools/radiosim/RadioSimulator.h"
+#include "tools/radiosim/SimulatorCommandLine.h"
+
+#include <csignal>
+#include <cstdio>
+#include <pthread.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "radiosim: %s\n", message.c_str());
+    return 1;
+}
+
+bool PrepareRadio(const CommandLineSettings& settings, SimulatedRadio& radio, std::string& error) {
+    if (!settings.imagePath.empty() && !radio.LoadRawImage(settings.imagePath, error))
+        return false;
+    if (settings.password)
+        radio.SetPassword(*settings.password);
+    if (settings.destination)
+        radio.SetDestination(*settings.destination);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    CommandLineSettings settings;
+    std::string error;
+    if (!SimulatorCommandLine::Parse(arguments, settings, error)) {
+        std::fprintf(stderr, "radiosim: %s\n%s", error.c_str(), SimulatorCommandLine::Usage());
+        return 2;
+    }
+    if (settings.showHelp) {
+        std::fputs(SimulatorCommandLine::Usage(), stdout);
+        return 0;
+    }
+    SimulatedRadio radio;
+    if (!PrepareRadio(settings, radio, error))
+        return Fail(error);
+
+    // The stop signals are taken by sigwait below, never by a handler, so
+    // they are blocked before the simulator's thread inherits the mask.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&stopSignals, signal);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    RadioSimulator simulator(std::move(radio), settings.options);
+    simulator.SetObserver([](const RequestRecord& record) {
+        std::fprintf(stderr, "radiosim: %s\n", RequestLog::FormatLine(record).c_str());
+    });
+    if (!simulator.Start(error))
+        return Fail(error);
+    std::printf("%s\n", simulator.PortPath().c_str());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    simulator.Stop();
+
+    int status = 0;
+    if (!settings.savePath.empty() &&
+        !simulator.WithRadio([&](SimulatedRadio& r) { return r.SaveRawImage(settings.savePath, error); }))
+        status = Fail(error);
+    std::fprintf(stderr, "radiosim: %s\n", RadioSimulator::FormatSummary(simulator.GetSummary()).c_str());
+    return status;
+}
