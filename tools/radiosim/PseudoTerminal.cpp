@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/inotify.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -27,6 +28,11 @@ bool PseudoTerminal::Open(std::string& error) {
         step = "tcsetattr";
         if (::tcsetattr(m_master, TCSANOW, &mode) == 0) {
             m_slavePath = name;
+            m_watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+            if (m_watch >= 0 && ::inotify_add_watch(m_watch, name, IN_OPEN | IN_CLOSE) < 0) {
+                ::close(m_watch);
+                m_watch = -1;
+            }
             return true;
         }
     }
@@ -36,6 +42,9 @@ bool PseudoTerminal::Open(std::string& error) {
 }
 
 void PseudoTerminal::Close() {
+    if (m_watch >= 0)
+        ::close(m_watch);
+    m_watch = -1;
     if (m_master >= 0)
         ::close(m_master);
     m_master = -1;
@@ -48,4 +57,18 @@ bool PseudoTerminal::FarEndOpen() const {
     // The master reports a hang-up for as long as no one holds the slave.
     pollfd entry{m_master, POLLIN, 0};
     return ::poll(&entry, 1, 0) >= 0 && (entry.revents & POLLHUP) == 0;
+}
+
+bool PseudoTerminal::FarEndWasClosed() {
+    bool closed = false;
+    alignas(inotify_event) char buffer[4096];
+    ssize_t count = 0;
+    while (m_watch >= 0 && (count = ::read(m_watch, buffer, sizeof buffer)) > 0) {
+        for (ssize_t at = 0; at < count;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            closed = closed || (event->mask & IN_CLOSE) != 0;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    return closed;
 }

@@ -4,6 +4,11 @@
 // port. The slave is put into raw mode at once, so that nothing the radio
 // sends is echoed or changed by the line discipline before HS730 sets its
 // own mode.
+//
+// Whether HS730 holds the port open is seen two ways: the master reports a
+// hang-up while no one holds the slave, and a watch on the slave's path
+// reports every open and close as it happens, so that a close followed at
+// once by an open (as a port reset does) is not missed.
 #include <string>
 
 class PseudoTerminal {
@@ -23,8 +28,15 @@ public:
     const std::string& SlavePath() const { return m_slavePath; }
     // True while some program holds the slave side open.
     bool FarEndOpen() const;
+    // Readable when the slave was opened or closed; -1 when the watch could
+    // not be set up (then only FarEndOpen tells).
+    int WatchFd() const { return m_watch; }
+    // Takes the watch's pending events; true when the slave was closed since
+    // the last call.
+    bool FarEndWasClosed();
 
 private:
     int m_master = -1;
+    int m_watch = -1;
     std::string m_slavePath;
 };

@@ -20,7 +20,8 @@ constexpr auto kFrameGap = 200ms;
 // After a header the radio cannot take, it waits for the line to fall quiet
 // this long before it reads frames again.
 constexpr auto kResyncQuiet = 10ms;
-// How often the closed port is looked at for the PC opening it.
+// How often a closed port is looked at for the PC opening it when the
+// terminal cannot be watched.
 constexpr auto kOpenPoll = 1ms;
 
 bool Has(const std::vector<FaultRule>& faults, FaultKind kind) {
@@ -132,44 +133,53 @@ std::int64_t RadioSimulator::Microseconds(Clock::time_point when) const {
 }
 
 void RadioSimulator::Run() {
-    while (!m_stopping) {
-        if (m_state == LineState::Closed)
-            WaitForFarEnd();
-        else
-            ServeTurn();
-    }
-}
-
-void RadioSimulator::WaitForFarEnd() {
-    if (m_terminal.FarEndOpen()) {
+    if (m_terminal.FarEndOpen())
         OpenSession(Clock::now());
-        return;
-    }
-    pollfd wake{m_wakeFd, POLLIN, 0};
-    const timespec wait = ToTimespec(kOpenPoll);
-    ::ppoll(&wake, 1, &wait, nullptr);
+    while (!m_stopping)
+        ServeTurn();
 }
 
 RadioSimulator::Clock::time_point RadioSimulator::Deadline() const {
+    if (m_state == LineState::Closed) // only the watch can tell of an opening
+        return m_terminal.WatchFd() < 0 ? Clock::now() + kOpenPoll : Clock::time_point::max();
     Clock::time_point deadline = m_writeBlocked ? Clock::time_point::max() : m_output.NextDue();
     if (m_state == LineState::RadioOff && m_powerOnPending)
         deadline = std::min(deadline, m_powerOnAt);
     if (!m_frame.empty())
         deadline = std::min(deadline, m_lastFrameByte + kFrameGap);
+    if (m_refusalPending)
+        deadline = std::min(deadline, m_resyncUntil);
     return deadline;
 }
 
+// Follows the PC's opening and closing of the port; true when a session was
+// (re)opened just now.
+bool RadioSimulator::FollowFarEnd() {
+    if (m_terminal.FarEndWasClosed() && m_state != LineState::Closed)
+        CloseSession();
+    if (m_state != LineState::Closed || !m_terminal.FarEndOpen())
+        return false;
+    OpenSession(Clock::now());
+    return true;
+}
+
 void RadioSimulator::ServeTurn() {
-    const Clock::time_point deadline = Deadline();
-    pollfd fds[2] = {{m_terminal.MasterFd(), static_cast<short>(POLLIN | (m_writeBlocked ? POLLOUT : 0)), 0},
+    const bool serving = m_state != LineState::Closed;
+    const short masterEvents = static_cast<short>(POLLIN | (m_writeBlocked ? POLLOUT : 0));
+    pollfd fds[3] = {{serving ? m_terminal.MasterFd() : -1, masterEvents, 0},
+                     {m_terminal.WatchFd(), POLLIN, 0},
                      {m_wakeFd, POLLIN, 0}};
+    const Clock::time_point deadline = Deadline();
     timespec wait{};
     if (deadline != Clock::time_point::max())
         wait = ToTimespec(std::max(Clock::duration::zero(), deadline - Clock::now()));
-    if (::ppoll(fds, 2, deadline == Clock::time_point::max() ? nullptr : &wait, nullptr) < 0 &&
+    if (::ppoll(fds, 3, deadline == Clock::time_point::max() ? nullptr : &wait, nullptr) < 0 &&
         errno != EINTR)
         return;
-    if (fds[1].revents != 0)
+    if (fds[2].revents != 0)
+        return;
+    // What the master reported belongs to a session that has just ended.
+    if (FollowFarEnd() || m_state == LineState::Closed)
         return;
     if (fds[0].revents & POLLOUT)
         m_writeBlocked = false;
@@ -212,6 +222,7 @@ void RadioSimulator::OpenSession(Clock::time_point now) {
     m_writeBlocked = false;
     m_frame.clear();
     m_resyncUntil = {};
+    m_refusalPending = false;
     m_powerOnPending = !withheld && !m_options.inCloneMode;
     m_powerOnAt = now + std::chrono::milliseconds(m_options.powerOnAfterMs);
     m_state = (!withheld && m_options.inCloneMode) ? LineState::CloneMode : LineState::RadioOff;
@@ -224,12 +235,14 @@ void RadioSimulator::CloseSession() {
     m_output.Clear();
     m_frame.clear();
     m_powerOnPending = false;
+    m_refusalPending = false;
 }
 
 void RadioSimulator::KillLine() {
     m_state = LineState::Dead;
     m_output.Clear();
     m_frame.clear();
+    m_refusalPending = false;
 }
 
 void RadioSimulator::RunTimers(Clock::time_point now) {
@@ -241,6 +254,10 @@ void RadioSimulator::RunTimers(Clock::time_point now) {
     if (!m_frame.empty() && now >= m_lastFrameByte + kFrameGap) {
         // The cable echoed the bytes of the broken frame as they came.
         QueueEcho(m_frame, now);
+    }
+    if (m_refusalPending && now >= m_resyncUntil) {
+        m_refusalPending = false;
+        m_output.Push(CloneFrame::Nak(), now + std::chrono::milliseconds(m_options.latencyMs));
     }
 }
 
@@ -335,8 +352,8 @@ void RadioSimulator::ReceiveFrameByte(std::uint8_t byte, Clock::time_point now) 
     }
 }
 
-// A length no request can have: the radio refuses the frame and skips what
-// follows of it.
+// A length no request can have: the radio skips what follows of the frame
+// and refuses it once the line has fallen quiet.
 void RadioSimulator::RejectHeader(Clock::time_point now) {
     RequestRecord record;
     record.timeUs = Microseconds(now);
@@ -344,8 +361,8 @@ void RadioSimulator::RejectHeader(Clock::time_point now) {
     record.name = "BadLength";
     record.answer = AnswerKind::Nak;
     QueueEcho(m_frame, now);
-    m_output.Push(CloneFrame::Nak(), now + std::chrono::milliseconds(m_options.latencyMs));
     m_resyncUntil = now + kResyncQuiet;
+    m_refusalPending = true;
     Record(record);
 }
 

@@ -78,7 +78,7 @@ private:
     enum class LineState { Closed, RadioOff, AwaitingMode, CloneMode, Idle, Dead };
 
     void Run();
-    void WaitForFarEnd();
+    bool FollowFarEnd();
     void ServeTurn();
     bool ReadInput(Clock::time_point now);
     Clock::time_point Deadline() const;
@@ -127,4 +127,5 @@ private:
     std::vector<std::uint8_t> m_frame;
     Clock::time_point m_lastFrameByte;
     Clock::time_point m_resyncUntil;
+    bool m_refusalPending = false;
 };

@@ -1,0 +1,76 @@
+#include "tools/radiosim/SimulatorCommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool Parse(std::vector<std::string> arguments, CommandLineSettings& settings, std::string& error) {
+    return SimulatorCommandLine::Parse(arguments, settings, error);
+}
+
+TEST(SimulatorCommandLineTest, TakesEveryOption) {
+    CommandLineSettings settings;
+    std::string error;
+    ASSERT_TRUE(Parse({"--image", "in.img", "--baud=460800", "--pace", "--latency", "16", "--power-on-after",
+                       "2500", "--password", "12aB3F", "--destination", "28", "--fault", "nak:id=24",
+                       "--fault=slow:cmd=F4:ms=3000", "--save", "out.img"},
+                      settings, error))
+        << error;
+    EXPECT_EQ(settings.imagePath, "in.img");
+    EXPECT_EQ(settings.savePath, "out.img");
+    EXPECT_EQ(settings.options.baud, 460800u);
+    EXPECT_TRUE(settings.options.pace);
+    EXPECT_EQ(settings.options.latencyMs, 16u);
+    EXPECT_FALSE(settings.options.inCloneMode);
+    EXPECT_EQ(settings.options.powerOnAfterMs, 2500u);
+    ASSERT_TRUE(settings.password.has_value());
+    EXPECT_EQ(*settings.password, (std::array<std::uint8_t, 6>{1, 2, 0xA, 0xB, 3, 0xF}));
+    EXPECT_EQ(settings.destination, 28);
+    ASSERT_EQ(settings.options.faults.size(), 2u);
+    EXPECT_EQ(settings.options.faults[1].milliseconds, 3000u);
+}
+
+TEST(SimulatorCommandLineTest, DefaultsMakeABlankRadioThatSwitchesOnAfterASecond) {
+    CommandLineSettings settings;
+    std::string error;
+    ASSERT_TRUE(Parse({}, settings, error));
+    EXPECT_TRUE(settings.imagePath.empty());
+    EXPECT_FALSE(settings.options.pace);
+    EXPECT_FALSE(settings.options.inCloneMode);
+    EXPECT_EQ(settings.options.powerOnAfterMs, 1000u);
+    EXPECT_FALSE(settings.password.has_value());
+    EXPECT_FALSE(settings.destination.has_value());
+    ASSERT_TRUE(Parse({"--in-clone-mode"}, settings, error));
+    EXPECT_TRUE(settings.options.inCloneMode);
+}
+
+TEST(SimulatorCommandLineTest, ExplainsWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--speed", "9600"}, "unknown option '--speed'"},
+        {{"radio.img"}, "unexpected argument 'radio.img'"},
+        {{"--image"}, "option --image needs a value"},
+        {{"--image="}, "empty value for --image"},
+        {{"--baud", "fast"}, "bad value 'fast' for --baud (a number from 50 to 4000000)"},
+        {{"--latency", "-1"}, "bad value '-1' for --latency (a number from 0 to 60000)"},
+        {{"--destination", "256"}, "bad value '256' for --destination (a number from 0 to 255)"},
+        {{"--password", "12345"}, "bad value '12345' for --password (six hexadecimal digits)"},
+        {{"--password", "12345G"}, "bad value '12345G' for --password (six hexadecimal digits)"},
+        {{"--fault", "lost"}, "--fault: unknown fault kind 'lost' in 'lost'"},
+        {{"--in-clone-mode", "--power-on-after", "10"},
+         "--in-clone-mode and --power-on-after exclude each other"},
+    };
+    for (const Case& c : cases) {
+        CommandLineSettings settings;
+        settings.imagePath = "kept";
+        std::string error;
+        EXPECT_FALSE(Parse(c.arguments, settings, error)) << c.error;
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(settings.imagePath, "kept");
+    }
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// A simulator on a fresh pseudo-terminal for each test, stopped afterwards.
+#include "RawLink.h"
+#include "tools/radiosim/RadioSimulator.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class SimulatorFixture : public ::testing::Test {
+protected:
+    using Bytes = RawLink::Bytes;
+    using ms = std::chrono::milliseconds;
+
+    static SimulatorOptions InCloneMode() {
+        SimulatorOptions options;
+        options.inCloneMode = true;
+        return options;
+    }
+    static SimulatorOptions PowerOnAfter(unsigned milliseconds) {
+        SimulatorOptions options;
+        options.powerOnAfterMs = milliseconds;
+        return options;
+    }
+
+    void Start(const SimulatorOptions& options, SimulatedRadio radio = SimulatedRadio()) {
+        simulator = std::make_unique<RadioSimulator>(std::move(radio), options);
+        std::string error;
+        ASSERT_TRUE(simulator->Start(error)) << error;
+    }
+    std::unique_ptr<RawLink> Connect() {
+        auto link = std::make_unique<RawLink>(simulator->PortPath());
+        EXPECT_TRUE(link->IsOpen());
+        return link;
+    }
+    // Waits for "P" and answers with the mode byte; true when the cable's
+    // and the radio's echo of it came back.
+    static bool PowerOn(RawLink& link, std::uint8_t mode = 0x40, ms timeout = ms(2000)) {
+        if (link.Read(1, timeout) != Bytes{'P'} || !link.Write({mode}))
+            return false;
+        return link.Read(2, ms(1000)) == Bytes{mode, mode};
+    }
+    // The answer frame a correct radio sends for the data.
+    static Bytes DataAnswer(std::uint8_t command, const Bytes& data) { return RawLink::Frame(command, data); }
+    static Bytes Ack() { return {0x06, 0x00, 0x02, 0x00, 0x08}; }
+    static Bytes Nak() { return {0x15, 0x00, 0x02, 0x00, 0x17}; }
+
+    Bytes Block(std::uint16_t id) {
+        return simulator->WithRadio([id](SimulatedRadio& radio) {
+            std::span<const std::uint8_t> block = radio.DataBlock(id);
+            return Bytes(block.begin(), block.end());
+        });
+    }
+
+    std::unique_ptr<RadioSimulator> simulator;
+};
