@@ -43,8 +43,12 @@ void OutputQueue::Clear() {
 OutputQueue::Clock::time_point OutputQueue::NextDue() const {
     if (m_pieces.empty())
         return Clock::time_point::max();
+    // Paced bytes are handed over in batches of about a millisecond's worth,
+    // each once its last byte has arrived: never early, and without waking
+    // for every byte.
     const Piece& head = m_pieces.front();
-    return Arrival(head.start, head.sent);
+    const std::size_t batch = std::max<std::size_t>(1, m_baud / kBitsPerByte / 1000);
+    return Arrival(head.start, std::min(head.sent + batch, head.bytes.size()) - 1);
 }
 
 std::span<const std::uint8_t> OutputQueue::Due(Clock::time_point now) {

@@ -26,7 +26,7 @@ public:
     bool Empty() const { return m_pieces.empty(); }
     void Clear();
 
-    // When the next byte may leave; max() when nothing is queued.
+    // When the next bytes may leave; max() when nothing is queued.
     Clock::time_point NextDue() const;
     // The bytes that may leave by `now` (all of one piece, in order).
     std::span<const std::uint8_t> Due(Clock::time_point now);

@@ -7,7 +7,8 @@ namespace {
 using Clock = OutputQueue::Clock;
 using std::chrono::microseconds;
 
-// At 100,000 baud a byte (10 bits) takes exactly 100 µs.
+// At 100,000 baud a byte (10 bits) takes exactly 100 µs, and a
+// millisecond's batch is 10 bytes.
 class OutputQueueTest : public ::testing::Test {
 protected:
     void SetUp() override { queue.SetBaudRate(100000); }
@@ -18,15 +19,19 @@ protected:
 };
 
 TEST_F(OutputQueueTest, PacedBytesLeaveOnlyOnceTheyHaveCrossedTheLine) {
-    queue.Push({1, 2, 3, 4}, t0);
-    EXPECT_EQ(queue.NextDue(), t0 + microseconds(100));
+    queue.Push(std::vector<std::uint8_t>(24, 0), t0);
     EXPECT_EQ(DueAt(99), 0u);
     EXPECT_EQ(DueAt(100), 1u);
     EXPECT_EQ(DueAt(250), 2u);
     EXPECT_FALSE(queue.Consume(2));
-    EXPECT_EQ(queue.NextDue(), t0 + microseconds(300));
-    EXPECT_EQ(DueAt(1000), 2u);
-    EXPECT_FALSE(queue.Consume(2));
+    EXPECT_EQ(DueAt(1000), 8u);
+    // The simulator is woken for batches, when the last byte of one has come.
+    EXPECT_EQ(queue.NextDue(), t0 + microseconds(1200));
+    EXPECT_FALSE(queue.Consume(DueAt(1200)));
+    EXPECT_EQ(queue.NextDue(), t0 + microseconds(2200));
+    EXPECT_FALSE(queue.Consume(DueAt(2200)));
+    EXPECT_EQ(queue.NextDue(), t0 + microseconds(2400)); // the piece's last byte
+    EXPECT_FALSE(queue.Consume(DueAt(5000)));
     EXPECT_TRUE(queue.Empty());
 }
 
@@ -35,6 +40,7 @@ TEST_F(OutputQueueTest, PiecesFollowEachOtherOnTheLine) {
     queue.Push({1, 2}, t0);
     queue.Push({3}, t0);                      // ready, but the line is busy until 200 µs
     queue.Push({4}, t0 + microseconds(1000)); // held back until 1,000 µs
+    EXPECT_EQ(queue.NextDue(), t0 + microseconds(200));
     queue.Consume(DueAt(200));
     EXPECT_EQ(queue.NextDue(), t0 + microseconds(300));
     queue.Consume(DueAt(300));

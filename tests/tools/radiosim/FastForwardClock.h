@@ -1,0 +1,43 @@
+#pragma once
+// A clock for running HS730's link code against the simulated radio: real
+// time for what the radio does, none for the PC's own pauses. Busy waits and
+// sleeps pass at once (the clock moves on by their length); a wait for the
+// port waits at most a few real milliseconds, then the rest of its time-out
+// passes at once. The simulator answers within microseconds, so the link
+// sees every byte it would see with the system clock, while a read budget of
+// 1.6 s still allows the radio some 300 real milliseconds.
+#include "platform/sys/Clock.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+
+class FastForwardClock : public Clock {
+public:
+    static constexpr std::uint32_t kRealWaitMs = 2;
+
+    std::uint32_t TickMs() override { return static_cast<std::uint32_t>(Microseconds() / 1000); }
+    std::int64_t Counter() override { return Microseconds(); }
+    std::int64_t CounterFrequency() override { return 1'000'000; }
+    void Sleep(std::uint32_t ms) override { Skip(ms * 1000LL); }
+    void Spin() override { Skip(1000); }
+    bool WaitForFd(int fd, short events, std::uint32_t ms) override {
+        const auto start = Real();
+        if (PollFd(fd, events, static_cast<int>(std::min(ms, kRealWaitMs))))
+            return true;
+        Skip(std::max<std::int64_t>(0, ms * 1000LL - (Real() - start)));
+        return false;
+    }
+
+private:
+    static std::int64_t Real() {
+        return std::chrono::duration_cast<std::chrono::microseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    std::int64_t Microseconds() const { return Real() - m_start + m_skipped.load(); }
+    void Skip(std::int64_t us) { m_skipped += us; }
+
+    const std::int64_t m_start = Real() - 1'000'000;
+    std::atomic<std::int64_t> m_skipped{0};
+};
