@@ -1,12 +1,9 @@
 #include "tools/radiosim/SimulatedRadio.h"
 
 #include "data/DataTypeRegistry.h"
-#include "share/AtomicFileWriter.h"
+#include "tools/radiosim/RadioMemoryFile.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -92,36 +89,12 @@ void SimulatedRadio::ClearPassword() {
     DataBlock(kPassword)[kPasswordFlagByte] &= static_cast<std::uint8_t>(~kPasswordFlagBit);
 }
 
-bool SimulatedRadio::LoadRawImage(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read '" + path + "': " + std::strerror(errno);
-        return false;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error = "cannot read '" + path + "'";
-        return false;
-    }
-    if (bytes.size() != kRawImageSize) {
-        error = "'" + path + "' is not a raw radio image: it holds " + std::to_string(bytes.size()) +
-                " bytes, a raw image " + std::to_string(kRawImageSize);
-        return false;
-    }
-    std::memcpy(Image()->bytes, bytes.data(), RadioDataImage::kSize);
-    std::memcpy(Tags()->bytes, bytes.data() + RadioDataImage::kSize, TagDataBuffer::kSize);
-    return true;
+bool SimulatedRadio::LoadMemory(const std::string& path, std::string& error) {
+    return RadioMemoryFile::Load(path, Image(), error);
 }
 
-bool SimulatedRadio::SaveRawImage(const std::string& path, std::string& error) const {
-    std::string bytes;
-    bytes.reserve(kRawImageSize);
-    bytes.append(reinterpret_cast<const char*>(Image()->bytes), RadioDataImage::kSize);
-    bytes.append(reinterpret_cast<const char*>(Tags()->bytes), TagDataBuffer::kSize);
-    if (DefaultFileWriter().Save(path, bytes))
-        return true;
-    error = "cannot write '" + path + "'";
-    return false;
+bool SimulatedRadio::SaveMemory(const std::string& path, std::string& error) const {
+    return RadioMemoryFile::Save(path, Image(), error);
 }
 
 std::span<std::uint8_t> SimulatedRadio::DataBlock(std::uint16_t id) {

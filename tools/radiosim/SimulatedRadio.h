@@ -3,13 +3,9 @@
 // its tag buffer (every data type, the flash blocks), the internal backup
 // copy that the backup commands save and restore, the voice announcements
 // and the alignment state. Identity, destination and password live in the
-// image's blocks, where HS730 reads them.
-//
-// The raw image file is this program's own format until the data-file
-// readers exist: the 251,064 image bytes followed by the 169,984 tag-buffer
-// bytes, nothing else (421,048 bytes). The four image bytes that stand for
-// the tag-buffer reference carry nothing. Backup and announcements are not
-// part of it.
+// image's blocks, where HS730 reads them. The memory loads from and saves to
+// data files or raw images (RadioMemoryFile); backup, announcements and
+// alignment state live only as long as the radio.
 #include "data/RadioImageHolder.h"
 #include "tools/radiosim/AlignmentState.h"
 #include "tools/radiosim/AnnouncementStore.h"
@@ -22,7 +18,6 @@
 
 class SimulatedRadio {
 public:
-    static constexpr std::size_t kRawImageSize = RadioDataImage::kSize + TagDataBuffer::kSize;
     static constexpr std::size_t kPasswordDigits = 6;
 
     // A blank radio: a reset image, a blank (0xFF) tag buffer, the identity
@@ -37,11 +32,11 @@ public:
     void SetPassword(const std::array<std::uint8_t, kPasswordDigits>& digits);
     void ClearPassword();
 
-    // Replaces image and tag buffer by a raw image file; on failure the
-    // radio is unchanged and error says why.
-    bool LoadRawImage(const std::string& path, std::string& error);
-    // Writes image and tag buffer as a raw image file, whole or not at all.
-    bool SaveRawImage(const std::string& path, std::string& error) const;
+    // Loads the memory from a data file or raw image (see RadioMemoryFile);
+    // on failure the radio is unchanged and error says why.
+    bool LoadMemory(const std::string& path, std::string& error);
+    // Saves the memory, whole or not at all.
+    bool SaveMemory(const std::string& path, std::string& error) const;
 
     RadioDataImage* Image() { return m_memory.Image(); }
     const RadioDataImage* Image() const { return m_memory.Image(); }

@@ -146,8 +146,10 @@ const char* SimulatorCommandLine::Usage() {
            "serves until it is stopped (Ctrl+C), printing one line per request to\n"
            "standard error.\n"
            "\n"
-           "  --image FILE         radio memory to load: a raw image (the 251,064 image\n"
-           "                       bytes, then the 169,984 tag bytes); default a blank radio\n"
+           "  --image FILE         radio memory to load: a data file (.H730, .K482,\n"
+           "                       .h615) or a raw image (any other name: the 251,064\n"
+           "                       image bytes, then the 169,984 tag bytes); default a\n"
+           "                       blank radio\n"
            "  --baud N --pace      send no faster than N baud allows (default 115200)\n"
            "  --latency MS         hold back everything sent by MS, as a USB cable does\n"
            "  --in-clone-mode      the radio is in clone mode whenever the port opens\n"
@@ -161,5 +163,6 @@ const char* SimulatorCommandLine::Usage() {
            "                       keys: cmd=HEX id=N skip=N times=N|always ms=N\n"
            "                             after=N at=N\n"
            "                       e.g. --fault nak:cmd=F3:id=24 --fault slow:cmd=F4:ms=3000\n"
-           "  --save FILE          write the radio memory as a raw image on exit\n";
+           "  --save FILE          write the radio memory on exit, in the form its name\n"
+           "                       gives (as for --image)\n";
 }

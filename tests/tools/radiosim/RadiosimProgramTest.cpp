@@ -84,7 +84,7 @@ private:
 
 TEST(RadiosimProgramTest, ServesReportsAndSavesUntilStopped) {
     TempDir dir;
-    const std::string saved = dir.File("radio.img");
+    const std::string saved = dir.File("radio.H730");
     Program program({"--in-clone-mode", "--password", "12AB34", "--destination", "28", "--save", saved});
     const std::string path = program.FirstLine();
     ASSERT_TRUE(path.starts_with("/dev/pts/")) << path;
@@ -104,7 +104,7 @@ TEST(RadiosimProgramTest, ServesReportsAndSavesUntilStopped) {
 
     SimulatedRadio radio;
     std::string error;
-    ASSERT_TRUE(radio.LoadRawImage(saved, error)) << error;
+    ASSERT_TRUE(radio.LoadMemory(saved, error)) << error;
     EXPECT_EQ(radio.Destination(), 28);
     EXPECT_EQ(radio.DataBlock(27)[16], 0x42);
 

@@ -1,5 +1,9 @@
 #include "tools/radiosim/SimulatedRadio.h"
 
+#include "data/DataTypeRegistry.h"
+#include "data/PlainDataFile.h"
+#include "tools/radiosim/RadioMemoryFile.h"
+
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -58,35 +62,82 @@ TEST(SimulatedRadioTest, IdentityPasswordAndDestinationGoIntoTheirBlocks) {
     EXPECT_EQ(radio.DataBlock(6)[8], 28);
 }
 
-TEST(SimulatedRadioTest, RawImageRoundTripsImageAndTags) {
-    TempDir dir;
+// A radio with changes in the image, the tag buffer and the flash.
+SimulatedRadio ChangedRadio(bool flashToo) {
     SimulatedRadio radio;
     radio.DataBlock(27)[5] = 0x12;
     radio.DataBlock(173)[7] = 0x34; // a text message, in the tag buffer
-    radio.Image()->bytes[4096 + 9] = 0x56;
-    std::string error;
-    ASSERT_TRUE(radio.SaveRawImage(dir.File("radio.img"), error)) << error;
-    EXPECT_EQ(TempDir::Read(dir.File("radio.img")).size(), SimulatedRadio::kRawImageSize);
-
-    SimulatedRadio loaded;
-    ASSERT_TRUE(loaded.LoadRawImage(dir.File("radio.img"), error)) << error;
-    EXPECT_EQ(CompareRadioImages(loaded.Image(), radio.Image(), 1), 0);
+    radio.SetPassword({1, 2, 3, 4, 5, 6});
+    if (flashToo)
+        radio.Image()->bytes[4096 + 9] = 0x56;
+    return radio;
 }
 
-TEST(SimulatedRadioTest, UnreadableOrWrongSizedFilesLeaveTheRadioAsItWas) {
+TEST(SimulatedRadioTest, MemoryRoundTripsThroughEveryFileForm) {
+    TempDir dir;
+    for (const char* name : {"radio.img", "radio.H730", "radio.k482", "radio.h615"}) {
+        const bool raw = RadioMemoryFile::FormatOf(name) == RadioMemoryFile::Format::Raw;
+        const SimulatedRadio radio = ChangedRadio(raw); // only a raw image keeps the flash
+        std::string error;
+        ASSERT_TRUE(radio.SaveMemory(dir.File(name), error)) << name << ": " << error;
+        SimulatedRadio loaded;
+        loaded.DataBlock(24)[0] = 0x00;
+        ASSERT_TRUE(loaded.LoadMemory(dir.File(name), error)) << name << ": " << error;
+        EXPECT_EQ(CompareRadioImages(loaded.Image(), radio.Image(), 1), 0) << name;
+    }
+    EXPECT_EQ(TempDir::Read(dir.File("radio.img")).size(), RadioMemoryFile::kRawSize);
+}
+
+// A data file with a few blocks changes only those: the rest of the radio,
+// its identity included, stays as it was. The registry's selection is left
+// as the rest of the program had it.
+TEST(SimulatedRadioTest, DataFileReplacesOnlyTheBlocksItHolds) {
+    TempDir dir;
+    std::string text;
+    const Bytes password = {0x04, 0,    0,    0,    9,    8,    7,    6,    5,    4,    0xFF,
+                            0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                            0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    AppendPlainBlock(text, "FROM_PASS", 24, password.data(), 32);
+    const std::string file = dir.Write("part.K482", text);
+    SetDataTypeSelected(33, 1);
+    SetDataTypeSelected(24, 0);
+
+    SimulatedRadio radio;
+    const SimulatedRadio before = radio;
+    std::string error;
+    ASSERT_TRUE(radio.LoadMemory(file, error)) << error;
+    EXPECT_EQ(Of(radio.DataBlock(24)), password);
+    std::span<const std::uint8_t> blank = before.DataBlock(24);
+    std::copy(blank.begin(), blank.end(), radio.DataBlock(24).begin());
+    EXPECT_EQ(CompareRadioImages(radio.Image(), before.Image(), 1), 0);
+
+    _address_t info{};
+    GetDataTypeInfo(33, &info, 1);
+    EXPECT_EQ(info.selected, 1u);
+    GetDataTypeInfo(24, &info, 1);
+    EXPECT_EQ(info.selected, 0u);
+    ClearDataTypeSelection();
+}
+
+TEST(SimulatedRadioTest, UnreadableOrForeignFilesLeaveTheRadioAsItWas) {
     TempDir dir;
     SimulatedRadio radio;
     const SimulatedRadio before = radio;
     std::string error;
-    EXPECT_FALSE(radio.LoadRawImage(dir.File("missing.img"), error));
+    EXPECT_FALSE(radio.LoadMemory(dir.File("missing.img"), error));
     EXPECT_EQ(error, "cannot read '" + dir.File("missing.img") + "': No such file or directory");
 
     const std::string shortFile = dir.Write("short.img", std::string(1000, 'x'));
-    EXPECT_FALSE(radio.LoadRawImage(shortFile, error));
+    EXPECT_FALSE(radio.LoadMemory(shortFile, error));
     EXPECT_EQ(error, "'" + shortFile + "' is not a raw radio image: it holds 1000 bytes, a raw image 421048");
+
+    const std::string foreign = dir.Write("foreign.H730", "not a data file\r\n");
+    EXPECT_FALSE(radio.LoadMemory(foreign, error));
+    EXPECT_EQ(error,
+              "'" + foreign + "' is not a data file of this radio (no data blocks, or another product)");
     EXPECT_EQ(CompareRadioImages(radio.Image(), before.Image(), 1), 0);
 
-    EXPECT_FALSE(radio.SaveRawImage(dir.File("no/such/folder/radio.img"), error));
+    EXPECT_FALSE(radio.SaveMemory(dir.File("no/such/folder/radio.img"), error));
     EXPECT_EQ(error, "cannot write '" + dir.File("no/such/folder/radio.img") + "'");
 }
 

@@ -6,8 +6,10 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <pthread.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -18,13 +20,18 @@ int Fail(const std::string& message) {
 }
 
 bool PrepareRadio(const CommandLineSettings& settings, SimulatedRadio& radio, std::string& error) {
-    if (!settings.imagePath.empty() && !radio.LoadRawImage(settings.imagePath, error))
+    if (!settings.imagePath.empty() && !radio.LoadMemory(settings.imagePath, error))
         return false;
     if (settings.password)
         radio.SetPassword(*settings.password);
     if (settings.destination)
         radio.SetDestination(*settings.destination);
     return true;
+}
+
+bool SaveFolderWritable(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
 }
 
 } // namespace
@@ -44,6 +51,9 @@ int main(int argc, char** argv) {
     SimulatedRadio radio;
     if (!PrepareRadio(settings, radio, error))
         return Fail(error);
+    // Found out now, not after a session whose memory could then not be kept.
+    if (!settings.savePath.empty() && !SaveFolderWritable(settings.savePath))
+        return Fail("cannot write '" + settings.savePath + "': its folder is missing or read-only");
 
     // The stop signals are taken by sigwait below, never by a handler, so
     // they are blocked before the simulator's thread inherits the mask.
@@ -68,7 +78,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     if (!settings.savePath.empty() &&
-        !simulator.WithRadio([&](SimulatedRadio& r) { return r.SaveRawImage(settings.savePath, error); }))
+        !simulator.WithRadio([&](SimulatedRadio& r) { return r.SaveMemory(settings.savePath, error); }))
         status = Fail(error);
     std::fprintf(stderr, "radiosim: %s\n", RadioSimulator::FormatSummary(simulator.GetSummary()).c_str());
     return status;
