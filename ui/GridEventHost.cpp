@@ -1,5 +1,11 @@
 #include "ui/GridEventHost.h"
 
+#include "ui/FlexGridWindowClass.h"
+
+HWND grid_event_detail::EditorWindowOf(QWidget* editor) {
+    return FlexGridWindowClass::EditorWindow(editor);
+}
+
 bool GridEventHost::FireGridEvent(GridEvent& event) const {
     // The newest entry wins, so a derived screen's entry overrides its base's.
     for (auto it = m_gridEvents.rbegin(); it != m_gridEvents.rend(); ++it) {

@@ -9,8 +9,9 @@
 // Handlers take the event's arguments in order with the types the program
 // uses: numbers by value (long, short, float, BOOL), answers by pointer
 // (BOOL* cancel, short* key, long* effect), the drag's data object as
-// const FlexGridDragData*, the editor as QWidget*. A range handler receives
+// const FlexGridDragData*, the editor as HWND (or QWidget*). A range handler receives
 // the grid's control id first.
+#include "platform/win/WinTypes.h"
 #include "ui/GridEvent.h"
 
 #include <cstddef>
@@ -60,6 +61,17 @@ template <> struct Slot<QWidget*> {
     QWidget* Get() { return value; }
     void WriteBack(GridEvent&, std::size_t) {}
     QWidget* value;
+};
+
+// The editor's window, for handlers that take it as a window handle.
+HWND EditorWindowOf(QWidget* editor);
+
+template <> struct Slot<HWND> {
+    Slot(GridEvent& event, std::size_t i)
+        : value(i < event.args.size() ? EditorWindowOf(event.args[i].ToWindow()) : nullptr) {}
+    HWND Get() { return value; }
+    void WriteBack(GridEvent&, std::size_t) {}
+    HWND value;
 };
 
 // Calls fn with one slot per argument of the event, then writes the

@@ -2,7 +2,7 @@
 // program's types, and the handlers' answers reach the grid.
 #include "ui/GridEventHost.h"
 #include "platform/grid/FlexGrid.h"
-#include "support/GuiTestApp.h"
+#include "platform/win/testing/WindowTest.h"
 #include "ui/GridEventBridge.h"
 
 #include <QLineEdit>
@@ -56,9 +56,8 @@ public:
     }
 };
 
-class GridEventHostTest : public ::testing::Test {
+class GridEventHostTest : public WindowTest {
 protected:
-    GuiTestAppGuard app;
     Screen screen;
     FlexGrid grid;
     GridEventBridge bridge{1063, [this] { return &screen; }};

@@ -1,5 +1,5 @@
 #include "ui/GridPictures.h"
-#include "support/GuiTestApp.h"
+#include "platform/win/testing/WindowTest.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ int DarkPixels(const QPixmap& picture) {
 }
 
 TEST(GridPicturesTest, BoxesAndMarksHaveTheirSizesAndDiffer) {
-    GuiTestAppGuard app;
+    TestApplication::Ensure();
     const QPixmap unchecked = GridPictures::Load(GridPictures::kUncheckedBox);
     const QPixmap checked = GridPictures::Load(GridPictures::kCheckedBox);
     const QPixmap mark = GridPictures::Load(GridPictures::kCheckMark);
