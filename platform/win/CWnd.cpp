@@ -2,6 +2,8 @@
 
 #include "platform/sys/TextUtil.h"
 #include "platform/win/CFont.h"
+#include "platform/win/CMenu.h"
+#include "platform/win/MenuView.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/MessageDispatch.h"
 #include "platform/win/UiText.h"
@@ -726,6 +728,22 @@ BOOL CWnd::KillTimer(UINT_PTR id) {
     delete it->second;
     m_hWnd->timers.erase(it);
     return TRUE;
+}
+
+CMenu* CWnd::GetMenu() const {
+    return WindowRegistry::IsLive(m_hWnd) ? CMenu::FromHandle(m_hWnd->menu) : nullptr;
+}
+
+BOOL CWnd::SetMenu(CMenu* menu) {
+    if (!GetWidget())
+        return FALSE;
+    MenuView::SetMenuBar(m_hWnd, menu ? menu->m_hMenu : nullptr);
+    return TRUE;
+}
+
+void CWnd::DrawMenuBar() {
+    if (GetWidget())
+        MenuView::RedrawMenuBar(m_hWnd);
 }
 
 int CWnd::MessageBox(const std::string& text, const std::string& caption, UINT type) {

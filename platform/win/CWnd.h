@@ -10,6 +10,7 @@
 #include <string>
 
 class CFont;
+class CMenu;
 class QWidget;
 
 class CWnd : public CCmdTarget {
@@ -118,6 +119,11 @@ public:
     void CenterWindow(CWnd* alternateOwner = nullptr);
     void Invalidate(BOOL erase = TRUE);
     void UpdateWindow();
+
+    // The window's menu bar (dialogs here; frames too).
+    CMenu* GetMenu() const;
+    BOOL SetMenu(CMenu* menu);
+    void DrawMenuBar();
 
     // Fonts and timers.
     void SetFont(CFont* font, BOOL redraw = TRUE);

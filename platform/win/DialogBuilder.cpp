@@ -1,11 +1,13 @@
 #include "platform/win/DialogBuilder.h"
 
 #include "platform/sys/TextUtil.h"
+#include "platform/win/CMenu.h"
 #include "platform/win/CWnd.h"
 #include "platform/win/DialogClass.h"
 #include "platform/win/DialogUnits.h"
 #include "platform/win/DialogWidget.h"
 #include "platform/win/InputRouter.h"
+#include "platform/win/MenuView.h"
 #include "platform/win/MessageDispatch.h"
 #include "platform/win/UiText.h"
 #include "platform/win/WindowClass.h"
@@ -82,6 +84,11 @@ HWND DialogBuilder::Create(const DialogTemplate& dialog, CWnd* wrapper, HWND par
         // A popup's position counts from its owner's client area.
         QWidget* owner = widget->parentWidget();
         widget->move(owner ? owner->mapToGlobal(QPoint(0, 0)) + place : place);
+    }
+    if (dialog.menuId) {
+        CMenu menu;
+        if (menu.LoadMenu(dialog.menuId))
+            MenuView::SetMenuBar(hwnd, menu.m_hMenu);
     }
     if (!CreateControls(dialog, hwnd, error)) {
         if (hwnd->wnd)

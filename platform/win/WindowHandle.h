@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 
+#include "platform/win/MenuHandle.h"
+
 class CFont;
 class CWnd;
 class QTimer;
@@ -29,6 +31,7 @@ struct HWND__ {
     bool destroying = false;
     int clientTop = 0;     // height of a menu bar above the client area
     CFont* font = nullptr; // the font of WM_SETFONT / WM_GETFONT
-    HMENU menu = nullptr;  // a dialog's menu bar
+    HMENU menu = nullptr;  // the window's menu bar
+    std::shared_ptr<HMENU__> menuKeep;
     std::map<UINT_PTR, QTimer*> timers;
 };

@@ -1,4 +1,5 @@
 #include "platform/win/RcError.h"
+#include "platform/win/ResourceLoader.h"
 #include "platform/win/ResourceScript.h"
 #include "platform/win/WinMenus.h"
 #include "platform/win/WinMessages.h"
@@ -131,6 +132,15 @@ TEST(RcParserErrorTest, MessageNamesLineAndToken) {
 
 TEST(RcParserErrorTest, MissingFileIsAnError) {
     EXPECT_THROW(ResourceScript::Load("/nonexistent/none.rc"), RcError);
+}
+
+TEST(ProgramResourcesTest, EmbeddedScriptIsFoundByName) {
+    ResourceLoader::LoadEmbedded("sample");
+    EXPECT_EQ(LoadString(101), "Port Open Error!");
+    EXPECT_NE(ResourceLoader::Current().FindDialog(100), nullptr);
+    EXPECT_THROW(ResourceLoader::LoadEmbedded("nonexistent"), RcError);
+    ResourceLoader::Install(ResourceScript());
+    EXPECT_EQ(LoadString(101), "");
 }
 
 TEST(ProgramResourcesTest, BothProgramsScriptsParse) {

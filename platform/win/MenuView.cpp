@@ -1,0 +1,166 @@
+#include "platform/win/MenuView.h"
+
+#include "platform/win/MenuHandle.h"
+#include "platform/win/MessageDispatch.h"
+#include "platform/win/UiText.h"
+#include "platform/win/WinMessages.h"
+#include "platform/win/WindowHandle.h"
+#include "platform/win/WindowRegistry.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+const char* const kBarName = "hs.menubar";
+
+bool Disabled(UINT flags) {
+    return flags & (MF_GRAYED | MF_DISABLED);
+}
+
+void Notify(HWND owner, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (WindowRegistry::IsLive(owner))
+        MessageDispatch::Send(owner, message, wParam, lParam);
+}
+
+void PostCommand(HWND owner, QAction* action) {
+    if (action && action->data().isValid() && WindowRegistry::IsLive(owner))
+        MessageDispatch::Post(owner, WM_COMMAND, MAKEWPARAM(action->data().toUInt(), 0), 0);
+}
+
+// Keeps a menu bar as wide as its window.
+class BarWidth : public QObject {
+public:
+    explicit BarWidth(QMenuBar* bar) : QObject(bar), m_bar(bar) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            m_bar->resize(m_bar->parentWidget()->width(), m_bar->height());
+        return false;
+    }
+
+private:
+    QMenuBar* m_bar;
+};
+
+QMenuBar* BarOf(QWidget* widget) {
+    return widget ? widget->findChild<QMenuBar*>(kBarName, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// Moves the window's children and grows a top-level window so that its
+// client area keeps its size below (or without) the bar.
+void ShiftClient(HWND window, int newTop) {
+    QWidget* widget = window->widget;
+    int delta = newTop - window->clientTop;
+    if (delta == 0)
+        return;
+    for (QObject* child : widget->children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && w->objectName() != kBarName && !w->isWindow())
+            w->move(w->x(), w->y() + delta);
+    if (widget->isWindow()) {
+        QSize size(widget->width(), widget->height() + delta);
+        if (widget->minimumSize() == widget->maximumSize())
+            widget->setFixedSize(size);
+        else
+            widget->resize(size);
+    }
+    window->clientTop = newTop;
+}
+
+} // namespace
+
+void MenuView::Fill(QMenu* qmenu, HMENU menu, HWND owner) {
+    for (QMenu* old : qmenu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        old->deleteLater();
+    qmenu->clear();
+    if (!IsMenu(menu))
+        return;
+    for (std::size_t i = 0; i < menu->items.size(); ++i) {
+        const HMENU__::Item& item = menu->items[i];
+        if (item.flags & MF_SEPARATOR) {
+            qmenu->addSeparator();
+        } else if (item.popup) {
+            QMenu* sub = qmenu->addMenu(UiText::ToQt(item.text));
+            sub->menuAction()->setEnabled(!Disabled(item.flags));
+            std::shared_ptr<HMENU__> keep = item.popup;
+            QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, keep, owner, i] {
+                Notify(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(keep.get()), static_cast<LPARAM>(i));
+                Fill(sub, keep.get(), owner);
+            });
+        } else {
+            QAction* action = qmenu->addAction(UiText::ToQt(item.text));
+            action->setData(item.id);
+            action->setEnabled(!Disabled(item.flags));
+            action->setCheckable(item.flags & MF_CHECKED);
+            action->setChecked(item.flags & MF_CHECKED);
+        }
+    }
+}
+
+UINT MenuView::Exec(const PopupMenuRequest& request) {
+    QWidget* parent =
+        WindowRegistry::IsLive(request.owner) ? request.owner->widget.data() : QApplication::activeWindow();
+    QMenu menu(parent);
+    Fill(&menu, request.menu, request.owner);
+    QAction* chosen = menu.exec(QPoint(request.point.x, request.point.y));
+    return chosen && chosen->data().isValid() ? chosen->data().toUInt() : 0;
+}
+
+void MenuView::SetMenuBar(HWND window, HMENU menu) {
+    QWidget* widget = window->widget;
+    QMenuBar* bar = BarOf(widget);
+    if (!IsMenu(menu)) {
+        delete bar;
+        ShiftClient(window, 0);
+        window->menu = nullptr;
+        window->menuKeep.reset();
+        return;
+    }
+    window->menu = menu;
+    window->menuKeep = menu->shared_from_this();
+    if (!bar) {
+        bar = new QMenuBar(widget);
+        bar->setObjectName(kBarName);
+        bar->setNativeMenuBar(false);
+        widget->installEventFilter(new BarWidth(bar));
+    }
+    RedrawMenuBar(window);
+    int height = bar->sizeHint().height();
+    bar->setGeometry(0, 0, widget->width(), height);
+    bar->show();
+    ShiftClient(window, height);
+}
+
+void MenuView::RedrawMenuBar(HWND window) {
+    QMenuBar* bar = BarOf(window->widget);
+    HMENU menu = window->menu;
+    if (!bar || !IsMenu(menu))
+        return;
+    for (QMenu* old : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        old->deleteLater();
+    bar->clear();
+    for (std::size_t i = 0; i < menu->items.size(); ++i) {
+        const HMENU__::Item& item = menu->items[i];
+        if (item.flags & MF_SEPARATOR)
+            continue;
+        if (!item.popup) {
+            QAction* action = bar->addAction(UiText::ToQt(item.text));
+            action->setData(item.id);
+            action->setEnabled(!Disabled(item.flags));
+            QObject::connect(action, &QAction::triggered, bar,
+                             [window, action] { PostCommand(window, action); });
+            continue;
+        }
+        QMenu* sub = bar->addMenu(UiText::ToQt(item.text));
+        sub->menuAction()->setEnabled(!Disabled(item.flags));
+        std::shared_ptr<HMENU__> keep = item.popup;
+        QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, keep, window, i] {
+            Notify(window, WM_INITMENU, reinterpret_cast<WPARAM>(window->menu), 0);
+            Notify(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(keep.get()), static_cast<LPARAM>(i));
+            Fill(sub, keep.get(), window);
+        });
+        QObject::connect(sub, &QMenu::triggered, bar,
+                         [window](QAction* action) { PostCommand(window, action); });
+    }
+}
