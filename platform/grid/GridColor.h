@@ -2,6 +2,8 @@
 // Colours as the grid's callers pass them: 0x00BBGGRR, or a system colour
 // (bit 31 set, the low byte the system colour's index, such as 18 for button
 // text or 17 for grey text).
+#include "platform/sys/SystemColors.h"
+
 #include <cstdint>
 
 class QColor;
@@ -15,17 +17,6 @@ constexpr GridColor SystemColor(int index) {
 constexpr GridColor RgbColor(int r, int g, int b) {
     return static_cast<GridColor>(r) | (static_cast<GridColor>(g) << 8) | (static_cast<GridColor>(b) << 16);
 }
-
-// The system colours the program names.
-enum SystemColorIndex {
-    COLOR_WINDOW = 5,
-    COLOR_WINDOWTEXT = 8,
-    COLOR_HIGHLIGHT = 13,
-    COLOR_HIGHLIGHTTEXT = 14,
-    COLOR_BTNFACE = 15,
-    COLOR_GRAYTEXT = 17,
-    COLOR_BTNTEXT = 18,
-};
 
 // The colour to paint with; system colours come from the application's
 // palette.
