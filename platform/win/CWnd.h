@@ -5,10 +5,12 @@
 // thread except SendMessage and PostMessage, which any thread may use.
 #include "platform/win/CCmdTarget.h"
 #include "platform/win/CRect.h"
+#include "platform/win/Colors.h"
 #include "platform/win/WinStyles.h"
 
 #include <string>
 
+class CDC;
 class CFont;
 class CMenu;
 class QWidget;
@@ -264,6 +266,14 @@ protected:
     template <class T> void ON_WM_RBUTTONDOWN(void (T::*fn)(UINT, CPoint)) { AddMouse(WM_RBUTTONDOWN, fn); }
     template <class T> void ON_WM_HSCROLL(void (T::*fn)(UINT, UINT, CWnd*)) { AddScroll(WM_HSCROLL, fn); }
     template <class T> void ON_WM_VSCROLL(void (T::*fn)(UINT, UINT, CWnd*)) { AddScroll(WM_VSCROLL, fn); }
+    // The colours of a control (see ControlColors.h); nCtlColor is CTLCOLOR_STATIC, CTLCOLOR_EDIT, ...
+    template <class T> void ON_WM_CTLCOLOR(HBRUSH (T::*fn)(CDC*, CWnd*, UINT)) {
+        for (UINT kind = 0; kind <= 6; ++kind)
+            AddMessageHandler(kCtlColorFirst + kind, [this, fn, kind](MessageCall& c) {
+                c.result = reinterpret_cast<LRESULT>((static_cast<T*>(this)->*fn)(
+                    reinterpret_cast<CDC*>(c.wParam), FromHandle(reinterpret_cast<HWND>(c.lParam)), kind));
+            });
+    }
     template <class T> void ON_WM_GETMINMAXINFO(void (T::*fn)(MINMAXINFO*)) {
         AddMessageHandler(WM_GETMINMAXINFO, [this, fn](MessageCall& c) {
             (static_cast<T*>(this)->*fn)(reinterpret_cast<MINMAXINFO*>(c.lParam));
@@ -276,6 +286,8 @@ protected:
 
 private:
     friend class WindowFactory;
+    static constexpr UINT kCtlColorFirst =
+        0x0132; // WM_CTLCOLORMSGBOX; the seven kinds follow in CTLCOLOR_ order
     template <class T> void AddVoid(UINT message, void (T::*fn)()) {
         AddMessageHandler(message, [this, fn](MessageCall&) { (static_cast<T*>(this)->*fn)(); });
     }

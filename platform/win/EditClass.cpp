@@ -2,11 +2,13 @@
 
 #include "platform/win/CEdit.h"
 #include "platform/win/Clipboard.h"
+#include "platform/win/ControlColors.h"
 #include "platform/win/Keyboard.h"
 #include "platform/win/MessageDispatch.h"
 #include "platform/win/UiText.h"
 #include "platform/win/WindowHandle.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -116,6 +118,14 @@ private:
     QPlainTextEdit* m_multi;
 };
 
+// A read-only edit shows the dialog's colour behind its text.
+void ShowReadOnly(QWidget* widget, bool readOnly) {
+    QPalette palette = ControlColors::OwnPalette(widget);
+    palette.setColor(QPalette::Base, readOnly ? QApplication::palette().color(QPalette::Window)
+                                              : QApplication::palette().color(QPalette::Base));
+    ControlColors::SetOwnPalette(widget, palette);
+}
+
 qint64 Limit(HWND hwnd) {
     QVariant limit = hwnd->widget->property(kLimitProperty);
     return limit.isValid() ? limit.toLongLong() : kDefaultLimit;
@@ -173,6 +183,8 @@ QWidget* EditClass::CreateWidget(QWidget* parent, const std::string& text, DWORD
     }
     widget->setAcceptDrops(false);
     widget->setContextMenuPolicy(Qt::DefaultContextMenu);
+    if (style & ES_READONLY)
+        ShowReadOnly(widget, true);
     widget->setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     return widget;
 }
@@ -263,6 +275,7 @@ LRESULT EditClass::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         return TRUE;
     case EM_SETREADONLY:
         edit.SetReadOnly(wParam != 0);
+        ShowReadOnly(hwnd->widget, wParam != 0);
         hwnd->style = wParam ? (hwnd->style | ES_READONLY) : (hwnd->style & ~ES_READONLY);
         return TRUE;
     case EM_GETMODIFY:

@@ -1,6 +1,7 @@
 #include "platform/win/WindowFactory.h"
 
 #include "platform/win/CWnd.h"
+#include "platform/win/ControlColors.h"
 #include "platform/win/MessageDispatch.h"
 #include "platform/win/WindowClass.h"
 #include "platform/win/WindowHandle.h"
@@ -31,6 +32,10 @@ public:
         case QEvent::Move:
             if (event->spontaneous())
                 SendMove(hwnd);
+            return false;
+        case QEvent::Paint:
+            if (!widget->isWindow())
+                ControlColors::Apply(hwnd);
             return false;
         case QEvent::Close:
             if (!widget->isWindow())

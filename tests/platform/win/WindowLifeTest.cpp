@@ -1,0 +1,144 @@
+#include "platform/win/CDC.h"
+#include "platform/win/CDialog.h"
+#include "platform/win/CScrollBar.h"
+#include "platform/win/ResourceLoader.h"
+#include "platform/win/testing/Screenshot.h"
+#include "platform/win/testing/UserInput.h"
+#include "platform/win/testing/WindowTest.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+#include <QTest>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The alignment-like dialog: the static 1134 shows RX in green or TX in red
+// on a brush the dialog makes; the scroll bar moves only where it is put.
+class LifeDialog : public CDialog {
+public:
+    LifeDialog() : CDialog(130) {
+        ON_WM_SHOWWINDOW(&LifeDialog::OnShowWindow);
+        ON_WM_SIZE(&LifeDialog::OnSize);
+        ON_WM_MOVE(&LifeDialog::OnMove);
+        ON_WM_DESTROY(&LifeDialog::OnDestroy);
+        ON_WM_CTLCOLOR(&LifeDialog::OnCtlColor);
+        ON_WM_HSCROLL(&LifeDialog::OnHScroll);
+    }
+    std::vector<std::string> log;
+    bool transmitting = false;
+    HBRUSH labelBrush = nullptr;
+    int followScroll = true;
+
+    ~LifeDialog() override { DeleteObject(labelBrush); }
+
+private:
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        auto* bar = static_cast<CScrollBar*>(GetDlgItem(1311));
+        bar->SetScrollRange(0, 100);
+        bar->SetScrollPos(50);
+        return TRUE;
+    }
+    void OnShowWindow(BOOL show, UINT) { log.push_back(show ? "show" : "hide"); }
+    void OnSize(UINT, int cx, int cy) {
+        log.push_back("size " + std::to_string(cx) + "x" + std::to_string(cy));
+    }
+    void OnMove(int x, int y) { log.push_back("move " + std::to_string(x) + "," + std::to_string(y)); }
+    void OnDestroy() { log.push_back("destroy"); }
+    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind) {
+        if (kind != CTLCOLOR_STATIC || control->GetDlgCtrlID() != 1134)
+            return nullptr;
+        DeleteObject(labelBrush);
+        labelBrush = CreateSolidBrush(transmitting ? RGB(255, 0, 0) : RGB(0, 255, 0));
+        dc->SetBkMode(TRANSPARENT);
+        return labelBrush;
+    }
+    void OnHScroll(UINT code, UINT pos, CWnd* bar) {
+        log.push_back("scroll " + std::to_string(code) + " " + std::to_string(bar->GetDlgCtrlID()));
+        auto* scroll = static_cast<CScrollBar*>(bar);
+        if (followScroll && code == SB_LINERIGHT)
+            scroll->SetScrollPos(scroll->GetScrollPos() + 1);
+        (void)pos;
+    }
+};
+
+class WindowLifeTest : public WindowTest {
+protected:
+    void SetUp() override { ResourceLoader::Install(ResourceScript::Load(HS_WIN_TEST_DIR "/sample.rc")); }
+};
+
+TEST_F(WindowLifeTest, ShowMoveSizeAndDestroyReachTheDialog) {
+    LifeDialog dialog;
+    modal.Expect(130, [&](CDialog& d) {
+        EXPECT_EQ(dialog.log, std::vector<std::string>{"show"});
+        dialog.log.clear();
+        CRect r;
+        d.GetWindowRect(&r);
+        d.MoveWindow(r.left + 10, r.top, r.Width() + 20, r.Height());
+        ASSERT_EQ(dialog.log.size(), 2u);
+        EXPECT_EQ(dialog.log[0].rfind("move ", 0), 0u);
+        CRect client;
+        d.GetClientRect(&client);
+        EXPECT_EQ(dialog.log[1],
+                  "size " + std::to_string(client.Width()) + "x" + std::to_string(client.Height()));
+        dialog.log.clear();
+        d.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.log, std::vector<std::string>{"destroy"});
+}
+
+TEST_F(WindowLifeTest, ParentChoosesAStaticsColours) {
+    LifeDialog dialog;
+    std::string shot = ::testing::TempDir() + "ctlcolor.png";
+    modal.Expect(130, [&](CDialog& d) {
+        d.GetDlgItem(1134)->GetWidget()->repaint();
+        QImage green = d.GetDlgItem(1134)->GetWidget()->grab().toImage();
+        EXPECT_EQ(green.pixelColor(2, 2), QColor(0, 255, 0));
+        dialog.transmitting = true;
+        d.SetDlgItemText(1134, "TX");
+        d.GetDlgItem(1134)->GetWidget()->repaint();
+        QImage red = d.GetDlgItem(1134)->GetWidget()->grab().toImage();
+        EXPECT_EQ(red.pixelColor(2, 2), QColor(255, 0, 0));
+        ASSERT_TRUE(Screenshot::Save(&d, shot));
+        d.EndDialog(IDOK);
+    });
+    dialog.DoModal();
+}
+
+TEST_F(WindowLifeTest, ScrollBarStaysWhereItsParentPutsIt) {
+    LifeDialog dialog;
+    modal.Expect(130, [&](CDialog& d) {
+        auto* bar = static_cast<CScrollBar*>(d.GetDlgItem(1311));
+        auto* qbar = static_cast<QScrollBar*>(bar->GetWidget());
+        dialog.log.clear();
+        qbar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(bar->GetScrollPos(), 51);
+        dialog.followScroll = false;
+        qbar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(bar->GetScrollPos(), 51); // nobody moved it
+        EXPECT_EQ(qbar->sliderPosition(), 51);
+        EXPECT_EQ(dialog.log, (std::vector<std::string>{"scroll 1 1311", "scroll 1 1311"}));
+        d.EndDialog(IDOK);
+    });
+    dialog.DoModal();
+}
+
+TEST_F(WindowLifeTest, MnemonicOfAStaticLeadsToTheNextControl) {
+    CDialog dialog(100);
+    modal.Expect(100, [&](CDialog& d) {
+        UserInput::Key(Qt::Key_P, Qt::AltModifier); // "&Password"
+        EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(2302));
+        UserInput::Key(Qt::Key_B, Qt::AltModifier); // "Talk &Back": a check box's own mnemonic clicks it
+        EXPECT_TRUE(UserInput::WaitUntil([&] { return d.IsDlgButtonChecked(2201) == BST_CHECKED; }, 1000));
+        d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
+} // namespace
