@@ -2,6 +2,8 @@
 
 #include "platform/sys/TextUtil.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cstring>
 

@@ -18,7 +18,10 @@ const char* const kQuietProperty = "hs.quiet";
 // Tabs that ask the window before the user moves to another one.
 class TabBarWidget : public QTabBar {
 public:
-    explicit TabBarWidget(QWidget* parent) : QTabBar(parent) { setDrawBase(false); }
+    explicit TabBarWidget(QWidget* parent) : QTabBar(parent) {
+        setDrawBase(false);
+        setExpanding(false); // each tab as wide as its text
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
@@ -56,8 +59,14 @@ public:
     QRect Panel() const { return QRect(0, BarHeight() - 2, width(), height() - BarHeight() + 2); }
     int BarHeight() const { return std::max(bar->sizeHint().height(), fontMetrics().height() + 8); }
 
+    // The tab row spans the control (also before a hidden control has had its resize event).
+    void Layout() {
+        if (bar->geometry() != QRect(0, 0, width(), BarHeight()))
+            bar->setGeometry(0, 0, width(), BarHeight());
+    }
+
 protected:
-    void resizeEvent(QResizeEvent*) override { bar->setGeometry(0, 0, width(), BarHeight()); }
+    void resizeEvent(QResizeEvent*) override { Layout(); }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         QStyleOptionTabWidgetFrame option;
@@ -116,6 +125,7 @@ void TabControlClass::Connect(HWND hwnd) {
 
 LRESULT TabControlClass::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     TabControlWidget& widget = Widget(hwnd);
+    widget.Layout();
     QTabBar& bar = *widget.bar;
     int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
     bool valid = index >= 0 && index < bar.count();
