@@ -1,6 +1,7 @@
 #include "platform/win/CFont.h"
 
 #include "platform/sys/TextUtil.h"
+#include "platform/win/UiText.h"
 
 #include <QStringList>
 
@@ -38,7 +39,7 @@ int CFont::PointsToPixels(int points) {
 
 QFont CFont::MakeQFont(const std::string& face, int pixelHeight, int weight, bool italic) {
     InstallSubstitutions();
-    QFont font(QString::fromStdString(face.empty() ? std::string("MS Shell Dlg") : face));
+    QFont font(face.empty() ? QStringLiteral("MS Shell Dlg") : UiText::ToQt(face));
     font.setPixelSize(std::max(1, pixelHeight));
     font.setWeight(QtWeight(weight));
     font.setItalic(italic);

@@ -25,3 +25,7 @@ std::string UiText::FromQt(const QString& text) {
         return utf8;
     return Utf8ToCodePage(utf8, GetSystemCodePage());
 }
+
+int UiText::CodePage() {
+    return GetSystemCodePage();
+}

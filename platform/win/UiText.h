@@ -1,6 +1,8 @@
 #pragma once
-// Where the program's texts (bytes in its code page, GetSystemCodePage)
-// meet Qt's strings.
+// Where the program's texts meet Qt's strings. The texts are bytes in the
+// code page of the display language (GetSystemCodePage of platform/sys, the
+// one code page of the whole program), so a language change reaches every
+// window without anything to tell here.
 #include <QString>
 
 #include <string>
@@ -11,8 +13,6 @@ public:
     static QString ToQt(std::string_view text);
     static std::string FromQt(const QString& text);
     static int CodePage();
-    // Set once at start-up, before windows exist.
-    static void SetCodePage(int codePage);
 };
 
 // The program's ANSI code page, as the language code asks for it.
