@@ -1,0 +1,14 @@
+#include "ui/StringResourceLoader.h"
+
+#include "platform/win/ResourceLoader.h"
+#include "share/StringResources.h"
+
+void InstallStringResourceLoader() {
+    SetStringResourceLoader([](unsigned id, std::string* text) {
+        const std::string* found = ResourceLoader::Current().FindString(id);
+        if (!found)
+            return false;
+        *text = *found;
+        return true;
+    });
+}
