@@ -1,0 +1,108 @@
+#include "ui/CAbout.h"
+
+#include "platform/win/UiText.h"
+#include "share/ProgramVersion.h"
+#include "ui/ScreenFont.h"
+#include "ui/WindowTranslation.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+#include <QWidget>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kScreen = 100;
+constexpr LONG kLineFontHeight = 18;
+constexpr BYTE kLineFontCharset = 128;
+constexpr BYTE kLineFontQuality = 1;
+
+// The version line's text is a format with one string argument; only its
+// first "%s" is filled, so no other "%" in the text can reach a formatter.
+std::string FillVersion(std::string format, const std::string& version) {
+    const std::size_t at = format.find("%s");
+    if (at != std::string::npos)
+        format.replace(at, 2, version);
+    return format;
+}
+
+} // namespace
+
+CAbout::CAbout(CWnd* parent) : CDialog(IDD, parent) {
+    ON_STN_CLICKED(kLinkLine, &CAbout::OnLinkClicked);
+}
+
+CAbout::~CAbout() {
+    m_versionFont.DeleteObject();
+    m_linkFont.DeleteObject();
+}
+
+BOOL CAbout::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetDlgItemText(kRegionLine, "EXP");
+    LocaliseAboutBox();
+    ShowVersion();
+    MakeLineFonts();
+    StyleLinkLine();
+    return TRUE;
+}
+
+// The version line and the link line always show what the program puts there.
+void CAbout::LocaliseAboutBox() {
+    ApplyScreenFont(this);
+    TranslateWindowText(this, 0, kScreen, 0);
+    for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+        const int id = child->GetDlgCtrlID();
+        if (id > 0 && id != kVersionLine && id != kLinkLine)
+            TranslateWindowText(child, id, kScreen, 0);
+    }
+}
+
+void CAbout::ShowVersion() {
+    SetDlgItemText(kVersionLine, FillVersion(GetDlgItemText(kVersionLine), GetProgramVersionText()));
+}
+
+// Both lines take the dialog's face in a larger size; the link is underlined.
+// A font that cannot be made leaves the line in the dialog's font.
+void CAbout::MakeLineFonts() {
+    LOGFONT logFont;
+    if (CFont* dialogFont = GetFont())
+        dialogFont->GetLogFont(&logFont);
+    LOGFONT line;
+    std::memcpy(line.lfFaceName, logFont.lfFaceName, sizeof line.lfFaceName);
+    line.lfHeight = kLineFontHeight;
+    line.lfWeight = 0;
+    line.lfCharSet = kLineFontCharset;
+    line.lfQuality = kLineFontQuality;
+    if (m_versionFont.CreateFontIndirect(&line))
+        if (CWnd* version = GetDlgItem(kVersionLine))
+            version->SetFont(&m_versionFont);
+    line.lfUnderline = 1;
+    if (m_linkFont.CreateFontIndirect(&line))
+        if (CWnd* link = GetDlgItem(kLinkLine))
+            link->SetFont(&m_linkFont);
+}
+
+// The link line is pure blue and shows the link cursor.
+void CAbout::StyleLinkLine() {
+    CWnd* link = GetDlgItem(kLinkLine);
+    QWidget* widget = link ? link->GetWidget() : nullptr;
+    if (!widget)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    widget->setPalette(palette);
+    widget->setCursor(Qt::PointingHandCursor);
+}
+
+void CAbout::OnLinkClicked() {
+    QDesktopServices::openUrl(QUrl(UiText::ToQt(GetDlgItemText(kLinkLine))));
+}
+
+void CAbout::OnOK() {
+    CWnd* ok = GetDlgItem(IDOK);
+    if (ok && GetFocus() != ok)
+        return;
+    CDialog::OnOK();
+}
