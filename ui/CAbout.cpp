@@ -31,6 +31,7 @@ std::string FillVersion(std::string format, const std::string& version) {
 
 CAbout::CAbout(CWnd* parent) : CDialog(IDD, parent) {
     ON_STN_CLICKED(kLinkLine, &CAbout::OnLinkClicked);
+    ON_WM_CTLCOLOR(&CAbout::OnCtlColor);
 }
 
 CAbout::~CAbout() {
@@ -44,7 +45,7 @@ BOOL CAbout::OnInitDialog() {
     LocaliseAboutBox();
     ShowVersion();
     MakeLineFonts();
-    StyleLinkLine();
+    ShowLinkCursor();
     return TRUE;
 }
 
@@ -84,16 +85,20 @@ void CAbout::MakeLineFonts() {
             link->SetFont(&m_linkFont);
 }
 
-// The link line is pure blue and shows the link cursor.
-void CAbout::StyleLinkLine() {
+// The link line is pure blue on the dialog's background; the others keep
+// their colours.
+HBRUSH CAbout::OnCtlColor(CDC* dc, CWnd* control, UINT /*kind*/) {
+    if (!control || control->GetDlgCtrlID() != kLinkLine)
+        return nullptr;
+    dc->SetTextColor(RGB(0, 0, 255));
+    dc->SetBkMode(TRANSPARENT);
+    return GetStockObject(HOLLOW_BRUSH);
+}
+
+void CAbout::ShowLinkCursor() {
     CWnd* link = GetDlgItem(kLinkLine);
-    QWidget* widget = link ? link->GetWidget() : nullptr;
-    if (!widget)
-        return;
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    widget->setPalette(palette);
-    widget->setCursor(Qt::PointingHandCursor);
+    if (QWidget* widget = link ? link->GetWidget() : nullptr)
+        widget->setCursor(Qt::PointingHandCursor);
 }
 
 void CAbout::OnLinkClicked() {

@@ -1,6 +1,7 @@
 #pragma once
 // The About box (template 100): the program's name and version, the region,
 // the product and the maker's lines with a link to the maker's web site.
+#include "platform/win/CDC.h"
 #include "platform/win/CDialog.h"
 #include "platform/win/CFont.h"
 
@@ -22,7 +23,8 @@ private:
     void LocaliseAboutBox();
     void ShowVersion();
     void MakeLineFonts();
-    void StyleLinkLine();
+    void ShowLinkCursor();
+    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
     void OnLinkClicked();
 
     CFont m_versionFont;
