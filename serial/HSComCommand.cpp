@@ -1,5 +1,6 @@
 #include "serial/HSComCommand.h"
 
+#include "platform/sys/Clock.h"
 #include "platform/sys/DebugOutput.h"
 #include "serial/CommandFrame.h"
 #include "share/SystemHelpers.h"
@@ -39,6 +40,27 @@ enum : std::uint8_t {
     kCmdAnnounceSize = 0xFB,
     kCmdAnnounceRead = 0xFC,
 };
+
+// The power-on exchange and the clone-mode probe.
+constexpr std::uint8_t kCloneModeByte = 0x40;
+constexpr std::uint8_t kAlignmentModeByte = 0x30;
+constexpr std::uint32_t kCloneModeFinalWaitMs = 1000;
+constexpr std::uint32_t kAlignmentModeFinalWaitMs = 10000;
+constexpr std::uint32_t kPowerOnListenMs = 100;
+constexpr std::uint32_t kModeEchoListenMs = 1;
+constexpr std::uint32_t kModeAnswerDelayMs = 5;
+constexpr std::uint16_t kProbeDataId = 3; // product information
+constexpr std::uint32_t kProbeEchoTimeoutMs = 55;
+constexpr std::uint32_t kProbeEchoFailPauseMs = 100;
+constexpr std::uint32_t kProbeAnswerMs = 5000;
+constexpr std::uint32_t kProbeByteMs = 100;
+constexpr std::uint32_t kProbeAnswerRestSize = 5; // length, the byte read, sum
+constexpr std::uint32_t kAfterProbePowerOnMs = 1000;
+
+// True once the timeGetTime value lies in the past; the tick wraps.
+bool Passed(std::uint32_t deadline) {
+    return static_cast<std::int32_t>(timeGetTime() - deadline) >= 0;
+}
 
 constexpr unsigned kMaxGroup = 31;
 constexpr unsigned kMaxChannel = 1023;
@@ -102,6 +124,90 @@ bool HSComCommand::CopyReadAnswer(TransactionRequest& t) {
     std::memset(t.destination, 0xFF, length);
     t.refused = true;
     return true;
+}
+
+bool HSComCommand::AwaitByte(std::uint8_t wanted, std::uint32_t readTimeoutMs, std::uint32_t deadline) {
+    std::uint8_t byte = 0;
+    while (!Passed(deadline)) {
+        if (ReadByteWithin(&byte, readTimeoutMs) && byte == wanted)
+            return true;
+    }
+    return false;
+}
+
+bool HSComCommand::WaitRadioPowerOn(int mode, std::uint32_t timeoutMs, const std::function<void()>& answered) {
+    FlushInput();
+    PurgeComm(PURGE_TXABORT | PURGE_TXCLEAR);
+    const std::uint8_t answer = mode == kCloneMode ? kCloneModeByte : kAlignmentModeByte;
+    const std::uint32_t finalWaitMs = mode == kCloneMode ? kCloneModeFinalWaitMs : kAlignmentModeFinalWaitMs;
+    const std::uint32_t deadline = timeGetTime() + timeoutMs;
+    std::uint8_t byte = 0;
+    while (!ReadByteWithin(&byte, kPowerOnListenMs) || byte != kPowerOnByte) {
+        if (IsCancelled() || Passed(deadline))
+            return false;
+    }
+    DelayMs(kModeAnswerDelayMs);
+    if (WriteBuffer(&answer, 1) != 1)
+        return false;
+    if (answered)
+        answered();
+    if (!AwaitByte(answer, kModeEchoListenMs, deadline))
+        return false;
+    // The radio's own echo of the mode byte follows the cable's.
+    ReadByteWithin(&byte, finalWaitMs);
+    return true;
+}
+
+bool HSComCommand::ProbeCloneMode(const std::function<void()>& echoed) {
+    std::uint8_t frame[kDataReadFrameSize];
+    BuildDataReadFrame(1, 0, kProbeDataId, frame);
+    FlushInput();
+    PurgeComm(PURGE_TXABORT | PURGE_TXCLEAR);
+    DelayMs(kPauseBeforeRequestMs);
+    std::uint8_t echo[kDataReadFrameSize] = {};
+    const int size = static_cast<int>(kDataReadFrameSize);
+    const bool echoOk = WriteBuffer(frame, kDataReadFrameSize) == kDataReadFrameSize &&
+                           ReadBufferTimeout(echo, size, kProbeEchoTimeoutMs) == size &&
+                           std::memcmp(echo, frame, kDataReadFrameSize) == 0;
+    if (!echoOk)
+        DelayMs(kProbeEchoFailPauseMs);
+    if (echoed)
+        echoed();
+    if (!echoOk)
+        return false;
+    bool poweredOn = false;
+    const bool inCloneMode = ReadProbeAnswer(poweredOn);
+    if (poweredOn) {
+        std::uint8_t modeEcho = 0;
+        ReadByteWithin(&modeEcho, kAfterProbePowerOnMs);
+    }
+    return inCloneMode;
+}
+
+bool HSComCommand::ReadProbeAnswer(bool& poweredOn) {
+    poweredOn = false;
+    const std::uint32_t deadline = timeGetTime() + kProbeAnswerMs;
+    std::uint8_t byte = 0;
+    while (!Passed(deadline)) {
+        if (IsCancelled())
+            return false;
+        if (!ReadByteWithin(&byte, kProbeByteMs))
+            continue;
+        if (byte == kPowerOnByte) {
+            DelayMs(kModeAnswerDelayMs);
+            const std::uint8_t answer = kCloneModeByte;
+            poweredOn = WriteBuffer(&answer, 1) == 1 && AwaitByte(answer, kModeEchoListenMs, deadline);
+            return poweredOn;
+        }
+        if (byte != kCmdDataRead)
+            continue;
+        // F3 00 03, the byte read, the sum of those four, high byte first.
+        std::uint8_t rest[kProbeAnswerRestSize] = {};
+        if (ReadWithin(rest, kProbeAnswerRestSize, kProbeByteMs) == kProbeAnswerRestSize &&
+            byte + rest[0] + rest[1] + rest[2] == ((rest[3] << 8) | rest[4]))
+            return true;
+    }
+    return false;
 }
 
 bool HSComCommand::EndCloneSession() {

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // One request/answer exchange, on the caller's stack.
@@ -49,6 +50,20 @@ public:
     // As CopyAnswerData, except that a refusal (NAK) fills the requested
     // length at the destination with 0xFF, succeeds, and is marked refused.
     static bool CopyReadAnswer(TransactionRequest& request);
+
+    // The power-on exchange: the radio sends "P" as it switches on, the PC
+    // answers with the mode byte, and the radio echoes it.
+    enum PowerOnMode { kAlignmentDataMode = 1, kCloneMode = 2 };
+    static constexpr std::uint8_t kPowerOnByte = 0x50; // "P"
+    // Listens for the radio switching on until timeoutMs have passed, answers
+    // it and waits for the echo; answered runs once the answer is out. False
+    // on time-out, a failed write or the cancel byte.
+    bool WaitRadioPowerOn(int mode, std::uint32_t timeoutMs, const std::function<void()>& answered = {});
+    // Whether the radio is in clone mode: a one-byte read of the product
+    // information. A radio switching on meanwhile is answered at once and
+    // counts as in clone mode. echoed (when given) runs after the request's
+    // echo was read, whatever it gave.
+    bool ProbeCloneMode(const std::function<void()>& echoed = {});
 
     // Sends the session-end frame 38 00 02 00 3A; true when its echo came back.
     bool EndCloneSession();
@@ -106,6 +121,12 @@ public:
     bool IsCancelled() const { return m_cancel.load() == 1; }
 
 private:
+    // The answer to the probe within the probe's time; poweredOn tells that
+    // the radio sent "P" and was answered.
+    bool ReadProbeAnswer(bool& poweredOn);
+    // Reads single bytes with the given time-out until one is the byte;
+    // false once the deadline (a timeGetTime value) has passed.
+    bool AwaitByte(std::uint8_t wanted, std::uint32_t readTimeoutMs, std::uint32_t deadline);
     // Sends a finished request and reads an answer of answerLength bytes.
     int Exchange(const std::vector<std::uint8_t>& request, int answerLength, std::uint32_t timeout,
                  AnswerCheck check, void* destination = nullptr, bool* refused = nullptr);

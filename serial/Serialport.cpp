@@ -182,6 +182,20 @@ int CSerialport::ReadBufferTimeout(std::uint8_t* buffer, int count, int timeoutM
     return got;
 }
 
+std::uint32_t CSerialport::ReadWithin(std::uint8_t* buffer, std::uint32_t count, std::uint32_t timeoutMs) {
+    if (!IsOpen() || buffer == nullptr || count == 0)
+        return 0;
+    COMMTIMEOUTS once = m_timeouts;
+    once.ReadIntervalTimeout = 0;
+    once.ReadTotalTimeoutMultiplier = 0;
+    once.ReadTotalTimeoutConstant = std::max<std::uint32_t>(timeoutMs, 1);
+    std::uint32_t got = 0;
+    if (m_device->SetCommTimeouts(once))
+        m_device->ReadFile(buffer, count, got);
+    m_device->SetCommTimeouts(m_timeouts);
+    return got;
+}
+
 std::uint32_t CSerialport::WriteBuffer(const std::uint8_t* buffer, std::uint32_t count) {
     HS_LOG_IN();
     if (!IsOpen() || buffer == nullptr || count == 0)

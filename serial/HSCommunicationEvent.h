@@ -1,0 +1,139 @@
+#pragma once
+// One transfer job with the radio: it shows the progress dialog, runs the job
+// on a worker thread through the retrying command object, reports to the
+// dialog only through its observer interface, and returns once the worker
+// has ended. The caller owns the image the job reads into or writes from.
+//
+// A job that opened the port always ends the same way: the clone exchange
+// ended when the radio had answered and the job failed, the input drained,
+// the output purged, the port closed, the result handed to the dialog and
+// the dialog closed.
+#include "serial/HSComCommandRetry.h"
+#include "serial/RadioIdentityChecks.h"
+#include "serial/TransferObserver.h"
+#include "serial/TransferPlan.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Job codes. Each job has its own caller; a code without a job fails at once.
+enum TransferJob : int {
+    kJobAlignmentStart = 8,
+    kJobAlignmentEndOk = 9,
+    kJobAlignmentEndCancel = 10,
+    kJobRadioDataRecovery = 11,
+    kJobAdjDataToDefault = 12,
+    kJobMaintenance = 13,
+    kJobWriteAnnouncements = 15,
+    kJobReadAnnouncements = 16,
+    kJobReadRadio = 24,
+    kJobWriteRadio = 25,
+    kJobSelectiveWrite = 26,
+};
+
+// Who asks for the power-on exchange: it chooses the prompts.
+enum PowerOnCaller : int {
+    kPowerOnForRead = 1,
+    kPowerOnForWrite = 2,
+    kPowerOnForAlignment = 7,
+    kPowerOnReconnect = 13,
+};
+
+// Makes the progress dialog of a job; the window layer installs the real one.
+using TransferDialogFactory = std::function<std::unique_ptr<TransferObserver>()>;
+void SetTransferDialogFactory(TransferDialogFactory factory);
+
+// The programming cable on a COM port, as the serial-port list recognises it
+// (a CableType); kCableNotFound when the port is not listed.
+using CableTypeSource = std::function<int(int portNumber)>;
+
+class HSCommunicationEvent {
+public:
+    // A command object of its own on the COM port and baud rate.
+    HSCommunicationEvent(int portNumber, int baudRate);
+    // On a command object someone else owns.
+    explicit HSCommunicationEvent(HSComCommandRetry* command);
+    ~HSCommunicationEvent();
+    HSCommunicationEvent(const HSCommunicationEvent&) = delete;
+    HSCommunicationEvent& operator=(const HSCommunicationEvent&) = delete;
+
+    // Runs one job to its end behind the progress dialog; true when the job
+    // succeeded. False too when no dialog could be made or no worker started.
+    bool RunTransferJob(int job, void* argument);
+
+    // The document's radio password: whether it is enabled, and its digits.
+    void SetPassword(int check, const RadioPasswordDigits& values);
+    // Where the job learns the cable type (the serial-port list by default).
+    void SetCableTypeSource(CableTypeSource source) { m_cableTypeOf = std::move(source); }
+    static int DetectCableType(int portNumber, const std::string& sysfsRoot = "/sys");
+
+    HSComCommandRetry* Command() { return m_command; }
+    int ResultCode() const { return m_resultCode; }
+    // RunTransferJob sets the dialog of the running job; a step run outside a
+    // job needs one set here.
+    void SetDialog(TransferObserver* dialog) { m_dialog = dialog; }
+
+    // Records the job's result: the code, or 0 once the user cancelled.
+    void CommErrorEvent(int code);
+
+    // Plans.
+    static void ClearTransferPlan(TransferPlan& plan);
+    // Appends the whole type when the registry knows it and it is enabled;
+    // true when the type has a block in the plan's image.
+    static bool AddDataIdToPlan(TransferPlan& plan, std::uint16_t id);
+    static int CountTransferSteps(const TransferPlan& plan);
+    // The upload's data types into the plan, with the selected flags set for
+    // exactly those; the channel blocks follow the Max CH of the plan's image.
+    static int BuildReadPlan(TransferPlan& plan);
+
+    // Transfer loops; each stops at the first failure (code 6) or at the
+    // cancel byte (code 0).
+    bool ReadDataIdList(std::vector<_updonload_info_t>& list);
+    bool WriteDataIdList(std::vector<_updonload_info_t>& list);
+    bool ReadBlocksFromRadio(const TransferPlan& plan);
+    // Reads each known, enabled id of a list ended by -1 whole into the image.
+    bool ReadIdListIntoImage(RadioDataImage* image, const int* ids);
+
+    // Power-on and the radio's identity.
+    bool cmd_PowerOn(int callerKind, int mode);
+    bool ReadRadioIdentity();
+    bool CheckFirmwareMarker();
+    bool CheckDestination();
+    bool ReadRadioPassword();
+    bool CheckRadioPassword(const RadioDataImage* image);
+
+    // Job 24: reads the radio into the image.
+    bool ReadRadio(RadioDataImage* target);
+
+private:
+    struct JobEntry;
+    struct TransferThreadParam;
+    static const JobEntry* FindJob(int job);
+    static void TransferThreadProc(TransferThreadParam* param);
+
+    using ChunkMove = std::function<bool(const _updonload_info_t& entry, std::uint16_t offset,
+                                         std::uint16_t length, std::uint8_t* buffer)>;
+    bool MoveDataIdList(std::vector<_updonload_info_t>& list, const ChunkMove& move);
+    // Sets the bar for the plan, moves its data ids and lets the bar run out.
+    bool TransferPlanWithProgress(TransferPlan& plan, bool write);
+    void WaitProgressDrained();
+
+    bool ProbeForCloneMode(int callerKind);
+    bool WaitForPowerOn(int callerKind, int mode, int attempt);
+    void ShowRadioAnswered(int callerKind);
+    bool ReadScratchBlock(std::uint16_t id, RadioDataImage* image, int tries = 1);
+    bool AskForPassword(const RadioDataImage* image);
+    bool ReadRadioAfterPowerOn(TransferPlan& plan);
+    // The end of every job that opened the port.
+    void FinishJob(bool endSession, bool succeeded, int successCode);
+
+    HSComCommandRetry* m_command;
+    bool m_ownsCommand;
+    int m_resultCode = 0;
+    int m_passwordCheck = 0;
+    RadioPasswordDigits m_passwordValues{};
+    TransferObserver* m_dialog = nullptr;
+    CableTypeSource m_cableTypeOf;
+};

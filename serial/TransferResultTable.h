@@ -1,0 +1,47 @@
+#pragma once
+// Transfer result codes and the message box each one shows: the message,
+// the caption and the style, all found through TransferResultTable. The jobs
+// end with a code; the progress dialog, the main frame and the selective
+// write dialog show it.
+#include <span>
+#include <string>
+
+struct TransferResultRow {
+    int code;
+    unsigned messageId; // string resource
+    unsigned captionId; // string resource
+    unsigned style;     // message-box style
+};
+
+// The 48 rows, searched in order.
+std::span<const TransferResultRow> TransferResultTable();
+// The row of a code; null when the table has none.
+const TransferResultRow* FindTransferResult(int code);
+
+// Result codes the jobs of this library record.
+enum TransferResultCode : int {
+    kResultNone = 0,
+    kResultPortOpenError = 1,
+    kResultTimeOut = 2,
+    kResultPasswordMismatch = 4,
+    kResultProductTypeError = 5,
+    kResultCommunicationError = 6,
+    kResultDestinationChina = 8,
+    kResultDestinationChinaSpecial = 9,
+    kResultUploadCompleted = 11,
+    kResultNarrowbandQuestion = 33026,
+};
+
+// The translated message; empty for a code not in the table.
+std::string GetResultMessage(int code);
+// The translated caption; empty for a code not in the table.
+std::string GetResultCaption(int code);
+// The style; -1 for a code not in the table.
+int GetResultStyle(int code);
+
+// Shows a message box unless the message is empty; the button pressed, or 0
+// when nothing was shown.
+int ShowMessageBoxForeground(const std::string& message, const std::string& caption, int style);
+// Shows the result message of a code; the button pressed, 0 when the code has
+// no message.
+int ShowResultMessage(int code);
