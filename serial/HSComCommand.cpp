@@ -135,7 +135,8 @@ bool HSComCommand::AwaitByte(std::uint8_t wanted, std::uint32_t readTimeoutMs, s
     return false;
 }
 
-bool HSComCommand::WaitRadioPowerOn(int mode, std::uint32_t timeoutMs, const std::function<void()>& answered) {
+bool HSComCommand::WaitRadioPowerOn(int mode, std::uint32_t timeoutMs,
+                                    const std::function<void()>& answered) {
     FlushInput();
     PurgeComm(PURGE_TXABORT | PURGE_TXCLEAR);
     const std::uint8_t answer = mode == kCloneMode ? kCloneModeByte : kAlignmentModeByte;
@@ -167,8 +168,8 @@ bool HSComCommand::ProbeCloneMode(const std::function<void()>& echoed) {
     std::uint8_t echo[kDataReadFrameSize] = {};
     const int size = static_cast<int>(kDataReadFrameSize);
     const bool echoOk = WriteBuffer(frame, kDataReadFrameSize) == kDataReadFrameSize &&
-                           ReadBufferTimeout(echo, size, kProbeEchoTimeoutMs) == size &&
-                           std::memcmp(echo, frame, kDataReadFrameSize) == 0;
+                        ReadBufferTimeout(echo, size, kProbeEchoTimeoutMs) == size &&
+                        std::memcmp(echo, frame, kDataReadFrameSize) == 0;
     if (!echoOk)
         DelayMs(kProbeEchoFailPauseMs);
     if (echoed)

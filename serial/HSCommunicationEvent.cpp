@@ -67,7 +67,8 @@ HSCommunicationEvent::HSCommunicationEvent(int portNumber, int baudRate)
       m_cableTypeOf([](int port) { return DetectCableType(port); }) {}
 
 HSCommunicationEvent::HSCommunicationEvent(HSComCommandRetry* command)
-    : m_command(command), m_ownsCommand(false), m_cableTypeOf([](int port) { return DetectCableType(port); }) {}
+    : m_command(command), m_ownsCommand(false),
+      m_cableTypeOf([](int port) { return DetectCableType(port); }) {}
 
 HSCommunicationEvent::~HSCommunicationEvent() {
     if (m_ownsCommand)
@@ -217,8 +218,8 @@ bool HSCommunicationEvent::MoveDataIdList(std::vector<_updonload_info_t>& list, 
                 break;
             }
             const std::uint32_t chunk = std::min(remaining, kMaxChunk);
-            if (buffer != nullptr && !move(entry, static_cast<std::uint16_t>(offset),
-                                           static_cast<std::uint16_t>(chunk), buffer)) {
+            if (buffer != nullptr &&
+                !move(entry, static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(chunk), buffer)) {
                 CommErrorEvent(kResultCommunicationError);
                 failed = true;
                 break;
@@ -240,8 +241,8 @@ bool HSCommunicationEvent::MoveDataIdList(std::vector<_updonload_info_t>& list, 
 }
 
 bool HSCommunicationEvent::ReadDataIdList(std::vector<_updonload_info_t>& list) {
-    return MoveDataIdList(list, [this](const _updonload_info_t& entry, std::uint16_t offset, std::uint16_t length,
-                                       std::uint8_t* buffer) {
+    return MoveDataIdList(list, [this](const _updonload_info_t& entry, std::uint16_t offset,
+                                       std::uint16_t length, std::uint8_t* buffer) {
         const auto id = static_cast<std::uint16_t>(entry.id);
         bool refused = false;
         if (!m_command->DataSpecialRead_Retry(id, offset, length, buffer, &refused))
@@ -255,9 +256,10 @@ bool HSCommunicationEvent::ReadDataIdList(std::vector<_updonload_info_t>& list) 
 }
 
 bool HSCommunicationEvent::WriteDataIdList(std::vector<_updonload_info_t>& list) {
-    return MoveDataIdList(list, [this](const _updonload_info_t& entry, std::uint16_t offset, std::uint16_t length,
-                                       std::uint8_t* buffer) {
-        return m_command->DataSpecialWrite_Retry(static_cast<std::uint16_t>(entry.id), offset, length, buffer) != 0;
+    return MoveDataIdList(list, [this](const _updonload_info_t& entry, std::uint16_t offset,
+                                       std::uint16_t length, std::uint8_t* buffer) {
+        return m_command->DataSpecialWrite_Retry(static_cast<std::uint16_t>(entry.id), offset, length,
+                                                 buffer) != 0;
     });
 }
 
@@ -358,7 +360,8 @@ bool HSCommunicationEvent::cmd_PowerOn(int callerKind, int mode) {
 bool HSCommunicationEvent::ProbeForCloneMode(int callerKind) {
     std::function<void()> prompt;
     if (callerKind != kPowerOnReconnect) {
-        const int status = callerKind == kPowerOnForRead ? kStatusFirstSwitchOnUpload : kStatusFirstSwitchOnDownload;
+        const int status =
+            callerKind == kPowerOnForRead ? kStatusFirstSwitchOnUpload : kStatusFirstSwitchOnDownload;
         prompt = [this, status] {
             m_dialog->ShowStatus(status);
             m_dialog->ShowCancelButton(true);
@@ -390,7 +393,8 @@ void HSCommunicationEvent::ShowRadioAnswered(int callerKind) {
 
 bool HSCommunicationEvent::ReadScratchBlock(std::uint16_t id, RadioDataImage* image, int tries) {
     for (int attempt = 0; attempt < tries; ++attempt) {
-        if (m_command->DataSpecialRead(id, 0, static_cast<std::uint16_t>(DataTypeSize(id)), GetDataAddr(id, image)))
+        if (m_command->DataSpecialRead(id, 0, static_cast<std::uint16_t>(DataTypeSize(id)),
+                                       GetDataAddr(id, image)))
             return true;
     }
     return false;

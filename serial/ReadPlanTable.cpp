@@ -8,17 +8,18 @@ constexpr ReadPlanKind R = ReadPlanKind::Read;
 constexpr ReadPlanKind S = ReadPlanKind::Skip;
 constexpr ReadPlanKind C = ReadPlanKind::ChannelBlock;
 
+// clang-format off
 constexpr std::array<ReadPlanRange, 20> kTable = {{
     {0, 11, R},
-    {12, 13, S}, // 5-tone and DTMF ANI ID records
+    {12, 13, S},   // 5-tone and DTMF ANI ID records
     {14, 18, R},
-    {19, 19, S}, // direct channel
+    {19, 19, S},   // direct channel
     {20, 29, R},
-    {30, 30, S}, // group scan setting
-    {31, 33, R}, // 33: channels 1-32
-    {34, 64, C}, // channels 33-1024, 32 a block
+    {30, 30, S},   // group scan setting
+    {31, 33, R},   // 33: channels 1-32
+    {34, 64, C},   // channels 33-1024, 32 a block
     {65, 66, R},
-    {67, 67, S}, // DTMF page
+    {67, 67, S},   // DTMF page
     {68, 101, R},
     {102, 102, S}, // DMR emergency
     {103, 171, R},
@@ -30,6 +31,7 @@ constexpr std::array<ReadPlanRange, 20> kTable = {{
     {204, 206, R},
     {255, 255, R},
 }};
+// clang-format on
 
 constexpr std::uint16_t kFirstChannelBlock = 33;
 constexpr int kChannelsPerBlock = 32;

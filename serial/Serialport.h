@@ -52,7 +52,9 @@ public:
     // least 1 ms) in place of the port's own; the bytes read. The power-on
     // exchange listens with time-outs of its own.
     std::uint32_t ReadWithin(std::uint8_t* buffer, std::uint32_t count, std::uint32_t timeoutMs);
-    bool ReadByteWithin(std::uint8_t* byte, std::uint32_t timeoutMs) { return ReadWithin(byte, 1, timeoutMs) == 1; }
+    bool ReadByteWithin(std::uint8_t* byte, std::uint32_t timeoutMs) {
+        return ReadWithin(byte, 1, timeoutMs) == 1;
+    }
     // Writes in chunks of at most 1024 bytes; the bytes written, 0 on failure.
     std::uint32_t WriteBuffer(const std::uint8_t* buffer, std::uint32_t count);
     // Empties the receive side until nothing more arrives.

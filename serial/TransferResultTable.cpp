@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr unsigned kExclamation = MB_OK | MB_ICONEXCLAMATION;          // 0x30
-constexpr unsigned kInformation = MB_OK | MB_ICONINFORMATION;          // 0x40
-constexpr unsigned kYesNoInformation = MB_YESNO | MB_ICONINFORMATION;  // 0x44
+constexpr unsigned kExclamation = MB_OK | MB_ICONEXCLAMATION;               // 0x30
+constexpr unsigned kInformation = MB_OK | MB_ICONINFORMATION;               // 0x40
+constexpr unsigned kYesNoInformation = MB_YESNO | MB_ICONINFORMATION;       // 0x44
 constexpr unsigned kOkCancelInformation = MB_OKCANCEL | MB_ICONINFORMATION; // 0x41
 constexpr unsigned kOkCancelExclamation = MB_OKCANCEL | MB_ICONEXCLAMATION; // 0x31
 

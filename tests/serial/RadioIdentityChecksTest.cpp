@@ -100,7 +100,7 @@ TEST_F(RadioIdentityChecksTest, TypedPasswordIsExactlySixHexDigitsInEitherCase) 
         bool equal;
     };
     const Case cases[] = {
-        {"0A3F9B", true}, {"0a3f9b", true}, {"0A3f9B", true}, {"0A3F9", false},   {"0A3F9B0", false},
+        {"0A3F9B", true}, {"0a3f9b", true},  {"0A3f9B", true},  {"0A3F9", false},  {"0A3F9B0", false},
         {"", false},      {"0A3F9C", false}, {"0A3F9G", false}, {" A3F9B", false}, {"0A3F9B\n", false},
     };
     for (const Case& c : cases)

@@ -26,10 +26,22 @@ TEST(ReadPlanTest, NamesEveryRegisteredTypeAndReadsTheListedOnes) {
     for (const DataTypeRow& row : g_DataTypeList) {
         const int id = static_cast<int>(row.record.id);
         const ReadPlanKind kind = ReadPlanKindOf(static_cast<std::uint16_t>(id));
-        const bool read = InList(id, {{0, 11}, {14, 18}, {20, 29}, {31, 33}, {65, 66}, {68, 101}, {103, 171},
-                                      {173, 186}, {188, 194}, {200, 202}, {204, 206}, {255, 255}});
+        const bool read = InList(id, {{0, 11},
+                                      {14, 18},
+                                      {20, 29},
+                                      {31, 33},
+                                      {65, 66},
+                                      {68, 101},
+                                      {103, 171},
+                                      {173, 186},
+                                      {188, 194},
+                                      {200, 202},
+                                      {204, 206},
+                                      {255, 255}});
         const bool channels = id >= 34 && id <= 64;
-        EXPECT_EQ(kind, read ? ReadPlanKind::Read : channels ? ReadPlanKind::ChannelBlock : ReadPlanKind::Skip)
+        EXPECT_EQ(kind, read       ? ReadPlanKind::Read
+                        : channels ? ReadPlanKind::ChannelBlock
+                                   : ReadPlanKind::Skip)
             << id;
         always += read;
     }
@@ -48,8 +60,8 @@ TEST(ReadPlanTest, ChannelBlocksFollowTheRadiosChannelCount) {
         int channels;
         int lastBlock; // the last channel block read
     };
-    const Case cases[] = {{0, 33}, {1, 33}, {32, 33}, {33, 34}, {64, 34}, {65, 35}, {100, 36}, {512, 48},
-                          {1000, 64}, {1024, 64}};
+    const Case cases[] = {{0, 33},  {1, 33},   {32, 33},  {33, 34},   {64, 34},
+                          {65, 35}, {100, 36}, {512, 48}, {1000, 64}, {1024, 64}};
     for (const Case& c : cases) {
         for (int id = 33; id <= 64; ++id)
             EXPECT_EQ(IsInReadPlan(static_cast<std::uint16_t>(id), c.channels), id <= c.lastBlock)
@@ -89,7 +101,8 @@ TEST_F(PlanTest, BuildReadPlanListsThePlannedTypesInIdOrderAndSelectsExactlyThos
     EXPECT_FALSE(planned.count(37));
     EXPECT_FALSE(planned.count(90));
     for (const DataTypeRow& row : g_DataTypeList)
-        EXPECT_EQ(row.record.selected, planned.count(static_cast<int>(row.record.id)) ? 1u : 0u) << row.record.id;
+        EXPECT_EQ(row.record.selected, planned.count(static_cast<int>(row.record.id)) ? 1u : 0u)
+            << row.record.id;
     EXPECT_EQ(HSCommunicationEvent::CountTransferSteps(plan), steps);
 
     HSCommunicationEvent::ClearTransferPlan(plan);

@@ -1,0 +1,155 @@
+// The data-type list loops and the block read of the transfer jobs.
+#include "LinkFixture.h"
+#include "RecordingObserver.h"
+#include "SimulatedLinkFixture.h"
+
+#include "serial/HSCommunicationEvent.h"
+
+namespace {
+
+// The loops on the scripted far end: every byte and every time-out exact.
+class TransferLoopsTest : public LinkFixture {
+protected:
+    void SetUp() override {
+        LinkFixture::SetUp();
+        event = std::make_unique<HSCommunicationEvent>(com.get());
+        dialog.Attach(com.get());
+        event->SetDialog(&dialog);
+    }
+    void TearDown() override {
+        event.reset();
+        LinkFixture::TearDown();
+    }
+    // Offsets of the write requests the radio received (bytes 5-6).
+    std::vector<int> WriteOffsets() {
+        std::vector<int> offsets;
+        for (const Bytes& request : radio.Requests())
+            offsets.push_back((request[5] << 8) | request[6]);
+        return offsets;
+    }
+    static std::size_t WriteSize(std::size_t length) { return 3 + 6 + length + 2; }
+
+    TransferRecord record;
+    TransferScript script;
+    RecordingObserver dialog{record, script};
+    std::unique_ptr<HSCommunicationEvent> event;
+    Bytes data = Bytes(3584, 0x5A);
+};
+
+TEST_F(TransferLoopsTest, WriteMovesAnEntryInChunksOf2048Bytes) {
+    radio.Answer(WriteSize(2048), kAckFrame);
+    radio.Answer(WriteSize(1536), kAckFrame);
+    std::vector<_updonload_info_t> list = {{33, 0, 3584, 0, data.data()}};
+    EXPECT_TRUE(event->WriteDataIdList(list));
+    EXPECT_EQ(WriteOffsets(), (std::vector<int>{0, 2048}));
+    EXPECT_EQ(record.progress, 128 + 96);
+    EXPECT_TRUE(radio.Unexpected().empty());
+}
+
+TEST_F(TransferLoopsTest, WriteFailingAtTheSecondChunkStopsWithCommunicationError) {
+    radio.Answer(WriteSize(2048), kAckFrame);
+    for (int attempt = 0; attempt < 3; ++attempt)
+        radio.Answer(WriteSize(1536), kNakFrame);
+    std::vector<_updonload_info_t> list = {{33, 0, 3584, 0, data.data()}, {34, 0, 16, 0, data.data()}};
+    EXPECT_FALSE(event->WriteDataIdList(list));
+    EXPECT_EQ(event->ResultCode(), 6);
+    EXPECT_EQ(WriteOffsets(), (std::vector<int>{0, 2048, 2048, 2048}));
+    EXPECT_EQ(record.progress, 128);
+    EXPECT_TRUE(radio.Unexpected().empty()); // nothing of the next entry
+}
+
+TEST_F(TransferLoopsTest, EntriesWithoutBufferOrBytesSendNothing) {
+    std::vector<_updonload_info_t> list = {{33, 0, 5000, 0, nullptr}, {34, 0, 0, 0, data.data()}};
+    EXPECT_TRUE(event->ReadDataIdList(list));
+    EXPECT_EQ(record.progress, 128 + 128 + 56);
+    EXPECT_TRUE(radio.Requests().empty());
+    EXPECT_TRUE(radio.Unexpected().empty());
+}
+
+TEST_F(TransferLoopsTest, CancelBetweenTwoChunksEndsTheListWithCodeZero) {
+    radio.Answer(11, Frame(0xF3, Bytes(2048, 1)));
+    script.cancelAtProgress = 128;
+    std::vector<_updonload_info_t> list = {{33, 0, 3584, 0, data.data()}, {34, 0, 16, 0, data.data()}};
+    event->CommErrorEvent(6); // an earlier code gives way to the cancel
+    EXPECT_FALSE(event->ReadDataIdList(list));
+    EXPECT_EQ(event->ResultCode(), 0);
+    EXPECT_EQ(radio.Requests().size(), 1u);
+    EXPECT_TRUE(radio.Unexpected().empty());
+}
+
+TEST_F(TransferLoopsTest, CommErrorEventRecordsZeroOnceCancelled) {
+    event->CommErrorEvent(2);
+    EXPECT_EQ(event->ResultCode(), 2);
+    com->SetCancel(1);
+    event->CommErrorEvent(5);
+    EXPECT_EQ(event->ResultCode(), 0);
+}
+
+// The block read and the id-list read against the simulated radio.
+class BlockReadTest : public SimulatedLinkFixture {
+protected:
+    void Open() {
+        StartRadio(InCloneMode());
+        event = std::make_unique<HSCommunicationEvent>(kPort, 460800);
+        dialog = std::make_unique<RecordingObserver>(record, script);
+        dialog->Attach(event->Command());
+        event->SetDialog(dialog.get());
+        ASSERT_TRUE(event->Command()->OpenAndConfigure());
+    }
+    std::unique_ptr<HSCommunicationEvent> event;
+    std::unique_ptr<RecordingObserver> dialog;
+};
+
+TEST_F(BlockReadTest, ReadsFlashBlocksAndOnlyCountsTheByteAreaRanges) {
+    Open();
+    simulator->WithRadio([](SimulatedRadio& radio) {
+        std::span<std::uint8_t> flash = radio.FlashBytes(3, 3 * 512);
+        for (std::size_t i = 0; i < flash.size(); ++i)
+            flash[i] = static_cast<std::uint8_t>(i * 3);
+    });
+    TransferPlan plan{document.Image(), {}, {{3, 5}, {9, 8}}, {}};
+    AddEepromRanges(plan.eepromRanges, 0x2F, 0x00);
+    EXPECT_TRUE(event->ReadBlocksFromRadio(plan));
+    EXPECT_EQ(record.progress, 3 + 9);
+    EXPECT_EQ(HSCommunicationEvent::CountTransferSteps(plan), 3 + 9);
+    const std::vector<RequestRecord> requests = simulator->Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(requests[i].id, static_cast<int>(3 + i));
+    const std::uint8_t* flash = document.Image()->bytes + RadioDataImage::kFlashOffset + 3 * 512;
+    for (std::size_t i = 0; i < 3 * 512; ++i)
+        ASSERT_EQ(flash[i], static_cast<std::uint8_t>(i * 3)) << i;
+    EXPECT_EQ(document.Image()->bytes[0], kDocumentByte); // the byte area is not read
+}
+
+TEST_F(BlockReadTest, BlockReadStopsAtAFailureOrTheCancelByte) {
+    Open();
+    TransferPlan plan{document.Image(), {}, {{3, 6}}, {}};
+    simulator->AddFault(Fault("noanswer:cmd=F6:id=4"));
+    EXPECT_FALSE(event->ReadBlocksFromRadio(plan));
+    EXPECT_EQ(event->ResultCode(), 6);
+    EXPECT_EQ(record.progress, 3);
+
+    event->CommErrorEvent(0);
+    event->Command()->SetCancel(1);
+    EXPECT_FALSE(event->ReadBlocksFromRadio(plan));
+    EXPECT_EQ(event->ResultCode(), 0);
+}
+
+TEST_F(BlockReadTest, IdListIntoImageSkipsUnknownAndDisabledTypes) {
+    Open();
+    const int ids[] = {0, 90, 199, 2, -1};
+    EXPECT_TRUE(event->ReadIdListIntoImage(document.Image(), ids));
+    std::vector<int> read;
+    for (const RequestRecord& r : simulator->Requests())
+        read.push_back(r.id);
+    EXPECT_EQ(read, (std::vector<int>{0, 2}));
+    EXPECT_EQ(DocumentBlock(2), RadioBlock(2));
+
+    simulator->AddFault(Fault("noanswer:cmd=F3:id=1"));
+    const int failing[] = {1, 2, -1};
+    EXPECT_FALSE(event->ReadIdListIntoImage(document.Image(), failing));
+    EXPECT_EQ(simulator->Requests().back().id, 1);
+}
+
+} // namespace

@@ -1,0 +1,346 @@
+// Job 24, reading the radio, against the simulated radio.
+#include "SimulatedLinkFixture.h"
+
+#include "platform/sys/SerialPortList.h"
+#include "serial/ReadPlanTable.h"
+#include "serial/TransferResultTable.h"
+#include "serial/TransferStatusTable.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr std::uint8_t kRead = 0xF3;
+constexpr std::uint8_t kEndClone = 0x38;
+
+class UploadJobTest : public SimulatedLinkFixture {
+protected:
+    // The ids the radio was asked to read after the checks, in order.
+    std::vector<int> PlanReads() {
+        std::vector<int> ids;
+        const std::vector<RequestRecord> reads = Requests(kRead);
+        // The probe, the identity (1, 3, 5), the password, the destination
+        // twice and the radio information come first.
+        for (std::size_t i = 8; i < reads.size(); ++i)
+            ids.push_back(reads[i].id);
+        return ids;
+    }
+    static std::vector<int> ExpectedPlan(int channels) {
+        std::vector<int> ids;
+        for (const DataTypeRow& row : g_DataTypeList) {
+            const auto id = static_cast<std::uint16_t>(row.record.id);
+            if (IsInReadPlan(id, channels) && row.record.enabled)
+                ids.push_back(id);
+        }
+        return ids;
+    }
+    static RadioIdentity WithChannels(std::uint16_t channels) {
+        RadioIdentity identity;
+        identity.maxChannels = channels;
+        return identity;
+    }
+};
+
+TEST_F(UploadJobTest, RadioInCloneModeIsReadTypeByTypeInIdOrder) {
+    StartRadio(InCloneMode(), PatternedRadio(WithChannels(100)));
+    EXPECT_TRUE(Upload());
+
+    EXPECT_EQ(record.caption, 3);
+    EXPECT_EQ(record.LastStatus(), kStatusUploading); // no "Switch Radio ON" left
+    EXPECT_EQ(record.ShownResult(), kResultUploadCompleted);
+    EXPECT_FALSE(record.reportBeforeShown);
+    EXPECT_EQ(record.repaints, 1);
+    EXPECT_TRUE(Requests(RadioSimulator::kCloneModeByte).empty()); // no power-on exchange
+    EXPECT_TRUE(Requests(kEndClone).empty());
+
+    const std::vector<RequestRecord> reads = Requests(kRead);
+    ASSERT_GE(reads.size(), 8u);
+    const int checks[] = {3, 1, 3, 5, 24, 6, 6, 5};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(reads[static_cast<std::size_t>(i)].id, checks[i]) << i;
+    const std::vector<int> expected = ExpectedPlan(100);
+    EXPECT_EQ(PlanReads(), expected); // channel blocks 33-36, the text messages, each once
+    EXPECT_NE(std::find(expected.begin(), expected.end(), 36), expected.end());
+    EXPECT_EQ(std::find(expected.begin(), expected.end(), 37), expected.end());
+
+    int steps = 0;
+    for (const DataTypeRow& row : g_DataTypeList) {
+        const auto id = static_cast<std::uint16_t>(row.record.id);
+        const bool planned = std::find(expected.begin(), expected.end(), id) != expected.end();
+        EXPECT_EQ(row.record.selected, planned ? 1u : 0u) << id;
+        if (!planned || GetDataAddr(id, document.Image()) == nullptr)
+            continue;
+        steps += static_cast<int>(row.record.size / 16);
+        EXPECT_EQ(DocumentBlock(id), RadioBlock(id)) << id;
+    }
+    // What was not read keeps the document's bytes.
+    for (std::uint16_t id : {12, 19, 37, 64, 187})
+        EXPECT_EQ(DocumentBlock(id), std::vector<std::uint8_t>(DocumentBlock(id).size(), kDocumentByte))
+            << id;
+    EXPECT_EQ(record.range, steps + 1);
+    EXPECT_EQ(record.position, 0);
+    EXPECT_EQ(record.progress, steps);
+    EXPECT_EQ(record.succeeded, 1);
+}
+
+TEST_F(UploadJobTest, RefusedTypeStaysBlankUnselectedAndTheUploadCompletes) {
+    StartRadio(InCloneMode({"nak:cmd=F3:id=100"}));
+    EXPECT_TRUE(Upload());
+    EXPECT_EQ(record.ShownResult(), kResultUploadCompleted);
+    EXPECT_EQ(DocumentBlock(100), std::vector<std::uint8_t>(DocumentBlock(100).size(), 0xFF));
+    EXPECT_EQ(g_DataTypeList.Find(100)->selected, 0u);
+    EXPECT_EQ(g_DataTypeList.Find(101)->selected, 1u);
+    EXPECT_EQ(DocumentBlock(101), RadioBlock(101));
+}
+
+TEST_F(UploadJobTest, RadioThatNeverSwitchesOnTimesOutAfterFourAttempts) {
+    StartRadio(SwitchedOn(1000, {"nopoweron"}));
+    const std::uint32_t start = clock.TickMs();
+    EXPECT_FALSE(Upload());
+    const std::uint32_t spent = clock.TickMs() - start;
+    EXPECT_EQ(record.ShownResult(), kResultTimeOut);
+    // The probe's 5 s, then waits of 4, 5, 5 and 5 s, and the port's own
+    // settling pauses around each reopening.
+    EXPECT_GE(spent, 24000u);
+    EXPECT_LT(spent, 27000u);
+    const std::vector<int> prompts = {kStatusFirstSwitchOnUpload, kStatusFirstSwitchOnUpload,
+                                      kStatusSwitchOnUpload, kStatusSwitchOnUpload, kStatusSwitchOnUpload};
+    EXPECT_EQ(record.statuses, prompts);
+    EXPECT_EQ(record.cancelButton, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(Requests(kEndClone).empty()); // the radio never answered
+}
+
+TEST_F(UploadJobTest, PortThatCannotBeOpenedFailsAtOnce) {
+    StartRadio(InCloneMode());
+    dir.Write("Ports.ini", "[Ports]\nCOM7=" + dir.File("no-such-tty") + "\n");
+    const std::uint32_t start = clock.TickMs();
+    EXPECT_FALSE(Upload());
+    EXPECT_LT(clock.TickMs() - start, 1000u);
+    EXPECT_EQ(record.ShownResult(), kResultPortOpenError);
+    EXPECT_TRUE(record.statuses.empty());
+}
+
+struct RefusedRadioCase {
+    const char* name;
+    std::function<void(SimulatedRadio&)> setUp;
+    std::vector<const char*> faults;
+    int result;
+};
+
+TEST_F(UploadJobTest, RadioThatFailsItsChecksGetsTheSessionEndBeforeThePortCloses) {
+    const RefusedRadioCase cases[] = {
+        {"other product", [](SimulatedRadio& r) { r.DataBlock(3)[0] = 2; }, {}, kResultProductTypeError},
+        {"other model", [](SimulatedRadio& r) { r.DataBlock(3)[2] = 0x83; }, {}, kResultProductTypeError},
+        {"no firmware marker", [](SimulatedRadio& r) { r.DataBlock(1)[4] = 0; }, {}, kResultProductTypeError},
+        {"identity unreadable", {}, {"noanswer:cmd=F3:id=5"}, kResultProductTypeError},
+        {"destination 28",
+         [](SimulatedRadio& r) { r.SetDestination(28); },
+         {},
+         kResultDestinationChinaSpecial},
+        {"destination 12", [](SimulatedRadio& r) { r.SetDestination(12); }, {}, kResultDestinationChina},
+        {"destination unreadable", {}, {"noanswer:cmd=F3:id=6"}, kResultCommunicationError},
+        {"password unreadable", {}, {"noanswer:cmd=F3:id=24"}, kResultCommunicationError},
+        {"a planned type unreadable", {}, {"noanswer:cmd=F3:id=150"}, kResultCommunicationError},
+    };
+    for (const RefusedRadioCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulatedRadio radio = PatternedRadio();
+        if (c.setUp)
+            c.setUp(radio);
+        StartRadio(InCloneMode(c.faults), std::move(radio));
+        record = {};
+        EXPECT_FALSE(Upload());
+        EXPECT_EQ(record.ShownResult(), c.result);
+        const std::vector<RequestRecord> all = simulator->Requests();
+        ASSERT_FALSE(all.empty());
+        EXPECT_EQ(all.back().command, kEndClone);
+        simulator->Stop();
+    }
+}
+
+TEST_F(UploadJobTest, CancelDuringTheListEndsSilentlyAndLeavesTheUnreadTypes) {
+    StartRadio(InCloneMode());
+    script.cancelAtProgress = 2000;
+    EXPECT_FALSE(Upload());
+    EXPECT_EQ(record.ShownResult(), 0);
+    EXPECT_EQ(record.failed, 1);
+    const std::vector<int> reads = PlanReads();
+    ASSERT_FALSE(reads.empty());
+    const int lastRead = reads.back();
+    EXPECT_LT(lastRead, 100);
+    EXPECT_EQ(DocumentBlock(static_cast<std::uint16_t>(lastRead)),
+              RadioBlock(static_cast<std::uint16_t>(lastRead)));
+    for (std::uint16_t id : {150, 200, 255})
+        EXPECT_EQ(DocumentBlock(id), std::vector<std::uint8_t>(DocumentBlock(id).size(), kDocumentByte))
+            << id;
+    EXPECT_EQ(simulator->Requests().back().command, kEndClone);
+}
+
+class PasswordTest : public UploadJobTest {
+protected:
+    void StartLockedRadio() {
+        SimulatedRadio radio = PatternedRadio();
+        radio.SetPassword({0x1, 0xA, 0x2, 0xB, 0x3, 0xC});
+        StartRadio(InCloneMode(), std::move(radio));
+    }
+};
+
+TEST_F(PasswordTest, ThreeWrongEntriesEndWithPasswordMismatched) {
+    StartLockedRadio();
+    script.passwords = {{IDOK, "000000"}, {IDOK, "1A2B3"}, {IDOK, "1a2b3d"}, {IDOK, "1A2B3C"}};
+    EXPECT_FALSE(Upload());
+    EXPECT_EQ(record.passwordPrompts, 3);
+    EXPECT_EQ(record.ShownResult(), kResultPasswordMismatch);
+    EXPECT_EQ(simulator->Requests().back().command, kEndClone);
+}
+
+TEST_F(PasswordTest, RightEntryEitherCaseAfterAShortOneSucceeds) {
+    StartLockedRadio();
+    script.passwords = {{IDOK, "1A2B3"}, {IDOK, "1a2B3c"}};
+    EXPECT_TRUE(Upload());
+    EXPECT_EQ(record.passwordPrompts, 2);
+    EXPECT_EQ(record.ShownResult(), kResultUploadCompleted);
+}
+
+TEST_F(PasswordTest, CancelledPromptEndsWithoutAMessage) {
+    StartLockedRadio();
+    script.passwords = {{IDCANCEL, ""}};
+    EXPECT_FALSE(Upload());
+    EXPECT_EQ(record.passwordPrompts, 1);
+    EXPECT_EQ(record.ShownResult(), 0);
+}
+
+TEST_F(PasswordTest, DocumentsOwnPasswordIsNotAskedFor) {
+    StartLockedRadio();
+    HSCommunicationEvent event(kPort, 460800);
+    event.SetPassword(1, {1, 10, 2, 11, 3, 12});
+    EXPECT_TRUE(Upload(event));
+    EXPECT_EQ(record.passwordPrompts, 0);
+
+    // Disabled in the document: asked for after all.
+    record = {};
+    HSCommunicationEvent disabled(kPort, 460800);
+    disabled.SetPassword(0, {1, 10, 2, 11, 3, 12});
+    EXPECT_FALSE(Upload(disabled));
+    EXPECT_EQ(record.passwordPrompts, 1);
+}
+
+// A sysfs tree in which the simulator's pseudo-terminal looks like a USB
+// adapter with the given product name.
+std::string FakeSysfs(const TempDir& dir, const std::string& port, const std::string& product) {
+    namespace fs = std::filesystem;
+    const std::string name = fs::canonical(port).filename().string();
+    const fs::path device = fs::path(dir.File("sys")) / "devices" / "usb1" / "1-1";
+    fs::create_directories(device / "tty" / name);
+    std::ofstream(device / "product") << product << "\n";
+    std::ofstream(device / "manufacturer") << "Maker\n";
+    const fs::path classDir = fs::path(dir.File("sys")) / "class" / "tty";
+    fs::create_directories(classDir);
+    fs::create_directory_symlink(device / "tty" / name, classDir / name);
+    fs::create_directory_symlink(device, device / "tty" / name / "device");
+    return dir.File("sys");
+}
+
+TEST_F(PasswordTest, OnlyADetectedSpecialCableWaivesThePassword) {
+    StartLockedRadio();
+    const std::string root = FakeSysfs(dir, simulator->PortPath(), "PCL-7 SPECIAL Cable");
+    ASSERT_EQ(HSCommunicationEvent::DetectCableType(kPort, root), kCablePcl7Special);
+    HSCommunicationEvent special(kPort, 460800);
+    special.SetCableTypeSource(
+        [root](int port) { return HSCommunicationEvent::DetectCableType(port, root); });
+    EXPECT_TRUE(Upload(special));
+    EXPECT_EQ(record.passwordPrompts, 0);
+
+    // The ports file names the pseudo-terminal without a cable behind it.
+    record = {};
+    ASSERT_EQ(HSCommunicationEvent::DetectCableType(kPort), kCableSerialPort);
+    EXPECT_FALSE(Upload());
+    EXPECT_EQ(record.passwordPrompts, 1);
+}
+
+TEST_F(UploadJobTest, NoRadioCommandBeforeTheDialogIsShown) {
+    StartRadio(InCloneMode());
+    script.beforeShown = [this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_TRUE(simulator->Requests().empty());
+    };
+    EXPECT_TRUE(Upload());
+    EXPECT_FALSE(record.reportBeforeShown);
+}
+
+TEST_F(UploadJobTest, TwoJobsOneAfterTheOtherOnTwoTransferObjects) {
+    StartRadio(InCloneMode());
+    EXPECT_TRUE(Upload());
+    record = {};
+    EXPECT_TRUE(Upload());
+    EXPECT_EQ(record.ShownResult(), kResultUploadCompleted);
+}
+
+TEST_F(UploadJobTest, UnknownJobClosesTheDialogWithoutTouchingTheRadio) {
+    StartRadio(InCloneMode());
+    HSCommunicationEvent event(kPort, 460800);
+    EXPECT_FALSE(event.RunTransferJob(99, document.Image()));
+    EXPECT_TRUE(record.closed);
+    EXPECT_EQ(record.ShownResult(), 0);
+    EXPECT_TRUE(simulator->Requests().empty());
+    // Without a dialog there is no job at all.
+    SetTransferDialogFactory({});
+    EXPECT_FALSE(event.RunTransferJob(kJobReadRadio, document.Image()));
+    EXPECT_TRUE(simulator->Requests().empty());
+}
+
+} // namespace
+
+namespace {
+
+// Real waits for the port until the radio has answered (it switches on in
+// real time), then the fast-forward of the PC's pauses and time-outs.
+class SwitchOnClock : public FastForwardClock {
+public:
+    bool WaitForFd(int fd, short events, std::uint32_t ms) override {
+        return real ? Clock::WaitForFd(fd, events, ms) : FastForwardClock::WaitForFd(fd, events, ms);
+    }
+    std::atomic<bool> real{true};
+};
+
+class PowerOnTest : public UploadJobTest {};
+
+TEST_F(PowerOnTest, RadioSwitchedOnTwoSecondsAfterTheOpeningIsAnsweredAndRead) {
+    StartRadio(SwitchedOn(2000));
+    SwitchOnClock switchOn;
+    SetClock(&switchOn);
+    script.onStatus = [&](int status) {
+        if (status == kStatusUploading)
+            switchOn.real = false;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Upload());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
+    const std::vector<RequestRecord> powerOn = Requests(RadioSimulator::kCloneModeByte);
+    ASSERT_EQ(powerOn.size(), 1u);
+    EXPECT_EQ(powerOn[0].answer, AnswerKind::Echo);
+    EXPECT_EQ(record.statuses,
+              (std::vector<int>{kStatusFirstSwitchOnUpload, kStatusUploading, kStatusUploading}));
+    EXPECT_EQ(record.ShownResult(), kResultUploadCompleted);
+    SetClock(&clock);
+}
+
+TEST_F(PowerOnTest, CancelWhileWaitingForThePowerOnEndsWithNoMessage) {
+    StartRadio(SwitchedOn(1000, {"nopoweron"}));
+    HSCommunicationEvent event(kPort, 460800);
+    RecordingObserver dialog(record, script);
+    dialog.Attach(event.Command());
+    event.SetDialog(&dialog);
+    script.onStatus = [&](int status) {
+        if (status == kStatusSwitchOnUpload)
+            dialog.PressCancel();
+    };
+    EXPECT_FALSE(event.cmd_PowerOn(kPowerOnForRead, HSComCommand::kCloneMode));
+    EXPECT_EQ(event.ResultCode(), 0);
+    // Cancelled during the second attempt's wait: no third prompt.
+    EXPECT_EQ(std::count(record.statuses.begin(), record.statuses.end(), kStatusSwitchOnUpload), 1);
+}
+
+} // namespace
