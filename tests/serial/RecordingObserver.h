@@ -4,6 +4,7 @@
 // presses Cancel when told, and "shows" the dialog from RunModal until the
 // job closes it. Its reports come in on the worker thread, one at a time;
 // the test reads the record once RunTransferJob has returned.
+#include "platform/sys/Clock.h"
 #include "serial/HSComCommand.h"
 #include "serial/TransferObserver.h"
 #include "share/MessageBoxTypes.h"
@@ -31,6 +32,9 @@ struct TransferRecord {
     bool closed = false;
     bool cancelledAtClose = false;
     bool reportBeforeShown = false;
+    // Clock readings (timeGetTime) when the job began to report and when it closed.
+    std::uint32_t startMs = 0;
+    std::uint32_t closeMs = 0;
 
     // The result message the dialog shows as it closes: none once the user
     // cancelled or for a code of 0 or less.
@@ -70,7 +74,10 @@ public:
         return m_shown;
     }
     void Repaint() override {
-        Note([&] { ++m_record.repaints; });
+        Note([&] {
+            ++m_record.repaints;
+            m_record.startMs = timeGetTime();
+        });
     }
     void ShowStatus(int code) override {
         Note([&] { m_record.statuses.push_back(code); });
@@ -128,6 +135,7 @@ public:
     void Close() override {
         std::lock_guard lock(m_mutex);
         m_record.closed = true;
+        m_record.closeMs = timeGetTime();
         m_record.cancelledAtClose = m_command->IsCancelled();
         m_closedSignal.notify_all();
     }

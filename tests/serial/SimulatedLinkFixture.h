@@ -2,7 +2,8 @@
 // Transfer jobs against the simulated radio through a real pseudo-terminal:
 // COM 7 is the simulator's port by the ports file, the observer records what
 // the job reports, and a clock lets the PC's own pauses pass at once while
-// the radio keeps real time.
+// the radio keeps real time. The base is the plain test or one that opens
+// windows.
 #include "data/DataTypeRegistry.h"
 #include "data/RadioImageHolder.h"
 #include "platform/sys/ProgramFolder.h"
@@ -19,12 +20,13 @@
 #include <memory>
 #include <set>
 
-class SimulatedLinkFixture : public ::testing::Test {
+template <class Base> class BasicSimulatedLinkFixture : public Base {
 protected:
     static constexpr int kPort = 7;
     static constexpr std::uint8_t kDocumentByte = 0x11;
 
     void SetUp() override {
+        Base::SetUp();
         SetModulePathOverride(dir.File("HS730"));
         SetTransferDialogFactory(RecordingObserver::Factory(record, script));
         std::memset(document.Image()->bytes, kDocumentByte, RadioDataImage::kSize);
@@ -37,6 +39,7 @@ protected:
         SetTransferDialogFactory({});
         SetModulePathOverride("");
         ClearDataTypeSelection();
+        Base::TearDown();
     }
 
     static FaultRule Fault(const char* spec) {
@@ -114,3 +117,5 @@ protected:
     TransferScript script;
     RadioImageHolder document;
 };
+
+using SimulatedLinkFixture = BasicSimulatedLinkFixture<::testing::Test>;

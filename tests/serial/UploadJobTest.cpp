@@ -97,14 +97,14 @@ TEST_F(UploadJobTest, RefusedTypeStaysBlankUnselectedAndTheUploadCompletes) {
 
 TEST_F(UploadJobTest, RadioThatNeverSwitchesOnTimesOutAfterFourAttempts) {
     StartRadio(SwitchedOn(1000, {"nopoweron"}));
-    const std::uint32_t start = clock.TickMs();
     EXPECT_FALSE(Upload());
-    const std::uint32_t spent = clock.TickMs() - start;
+    const std::uint32_t spent = record.closeMs - record.startMs;
     EXPECT_EQ(record.ShownResult(), kResultTimeOut);
-    // The probe's 5 s, then waits of 4, 5, 5 and 5 s, and the port's own
-    // settling pauses around each reopening.
-    EXPECT_GE(spent, 24000u);
-    EXPECT_LT(spent, 27000u);
+    // The probe's 5 s, then waits of 4, 5, 5 and 5 s; the port's own pauses
+    // (280 ms at each opening, 200 ms at each closing) and the drains come
+    // on top.
+    EXPECT_GE(spent, 24000u + 4 * 280 + 4 * 200);
+    EXPECT_LT(spent, 24000u + 4 * 280 + 4 * 200 + 1000);
     const std::vector<int> prompts = {kStatusFirstSwitchOnUpload, kStatusFirstSwitchOnUpload,
                                       kStatusSwitchOnUpload, kStatusSwitchOnUpload, kStatusSwitchOnUpload};
     EXPECT_EQ(record.statuses, prompts);
@@ -115,9 +115,8 @@ TEST_F(UploadJobTest, RadioThatNeverSwitchesOnTimesOutAfterFourAttempts) {
 TEST_F(UploadJobTest, PortThatCannotBeOpenedFailsAtOnce) {
     StartRadio(InCloneMode());
     dir.Write("Ports.ini", "[Ports]\nCOM7=" + dir.File("no-such-tty") + "\n");
-    const std::uint32_t start = clock.TickMs();
     EXPECT_FALSE(Upload());
-    EXPECT_LT(clock.TickMs() - start, 1000u);
+    EXPECT_LT(record.closeMs - record.startMs, 1000u);
     EXPECT_EQ(record.ShownResult(), kResultPortOpenError);
     EXPECT_TRUE(record.statuses.empty());
 }

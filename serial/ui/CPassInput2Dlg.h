@@ -1,0 +1,29 @@
+#pragma once
+// The small modal prompt in which the user types the radio's programming
+// password while a job talks to the radio. It checks nothing: the job
+// compares what was typed.
+#include "platform/win/CDialog.h"
+#include "share/OptionItem.h"
+
+#include <string>
+
+class CPassInput2Dlg : public CDialog {
+public:
+    static constexpr UINT IDD = 609;
+    static constexpr int kPasswordEdit = 2301;
+    static constexpr int kPromptText = 2001;
+
+    CPassInput2Dlg();
+
+    // The prompt's title, text and text limit by prompt kind.
+    static OptionTable& PasswordPromptTitleOptions();
+    static OptionTable& PasswordPromptTextOptions();
+    static int MaximumLength(int kind);
+
+    std::string m_strPassword; // the text entered
+    int m_nKind = 0;           // the prompt kind; always 0 here
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+};

@@ -1,0 +1,178 @@
+// The upload end to end: the progress dialog and the password prompt as
+// real dialogs run by the modal driver, the result message answered by the
+// scripted responder, the job against the simulated radio.
+#include "platform/win/CEdit.h"
+#include "platform/win/CProgressCtrl.h"
+#include "platform/win/ResourceLoader.h"
+#include "platform/win/testing/UserInput.h"
+#include "platform/win/testing/WindowTest.h"
+#include "serial/TransferStatusTable.h"
+#include "serial/ui/CPassInput2Dlg.h"
+#include "serial/ui/CUploadDownload.h"
+#include "share/StringResources.h"
+
+#include "serial/SimulatedLinkFixture.h"
+
+#include <thread>
+
+namespace {
+
+// The program's resource script, with its strings reachable from the
+// toolkit-free code as at start-up.
+void InstallResources() {
+    ResourceLoader::Install(ResourceScript::Load(HS_RESOURCES_DIR "/hs730.rc"));
+    SetStringResourceLoader([](unsigned id, std::string* text) {
+        const std::string* found = ResourceLoader::Current().FindString(id);
+        if (found)
+            *text = *found;
+        return found != nullptr;
+    });
+}
+
+class UploadDialogTest : public BasicSimulatedLinkFixture<WindowTest> {
+protected:
+    void SetUp() override {
+        BasicSimulatedLinkFixture<WindowTest>::SetUp();
+        InstallResources();
+        CUploadDownload::Install();
+    }
+    void TearDown() override {
+        SetStringResourceLoader({});
+        BasicSimulatedLinkFixture<WindowTest>::TearDown();
+    }
+    // The progress dialog, left to the job; notes what it showed while the
+    // list was read.
+    void ExpectProgressDialog(std::function<void(CDialog&)> duringRead = {}) {
+        modal.Expect(CUploadDownload::IDD, [this, duringRead](CDialog& d) {
+            auto* bar = static_cast<CProgressCtrl*>(d.GetDlgItem(CUploadDownload::kProgressBar));
+            if (!UserInput::WaitUntil([&] { return bar->IsWindowVisible() || d.HasEnded(); }, 5000))
+                return;
+            if (d.HasEnded())
+                return;
+            caption = d.GetWindowText();
+            status = d.GetDlgItemText(CUploadDownload::kStatusText);
+            int lower = 0;
+            bar->GetRange(lower, range);
+            if (duringRead)
+                duringRead(d);
+        });
+    }
+    // A password typed into the prompt and confirmed.
+    void ExpectPrompt(const std::string& typed, int button = IDOK) {
+        modal.Expect(CPassInput2Dlg::IDD, [this, typed, button](CDialog& d) {
+            promptTitle = d.GetWindowText();
+            promptText = d.GetDlgItemText(CPassInput2Dlg::kPromptText);
+            CWnd* edit = d.GetDlgItem(CPassInput2Dlg::kPasswordEdit);
+            EXPECT_TRUE(edit->GetStyle() & ES_PASSWORD);
+            UserInput::Type(edit, typed);
+            entered.push_back(edit->GetWindowText());
+            UserInput::Click(d.GetDlgItem(button));
+        });
+    }
+    void StartLockedRadio() {
+        SimulatedRadio radio = PatternedRadio();
+        radio.SetPassword({0x1, 0xA, 0x2, 0xB, 0x3, 0xC});
+        StartRadio(InCloneMode(), std::move(radio));
+    }
+
+    std::string caption;
+    std::string status;
+    int range = 0;
+    std::string promptTitle;
+    std::string promptText;
+    std::vector<std::string> entered;
+};
+
+TEST_F(UploadDialogTest, UploadShowsItsProgressAndEndsWithUploadIsCompleted) {
+    StartRadio(InCloneMode());
+    ExpectProgressDialog();
+    messageBoxes.Answer(IDOK);
+    EXPECT_TRUE(Upload());
+    EXPECT_EQ(caption, "Upload");
+    EXPECT_EQ(status, "Now, Uploading... Please Wait.");
+    TransferPlan plan{document.Image(), {}, {}, {}};
+    HSCommunicationEvent::BuildReadPlan(plan);
+    EXPECT_EQ(range, (HSCommunicationEvent::CountTransferSteps(plan) + 1) * 10);
+    const MessageBoxRequest box = messageBoxes.Last();
+    EXPECT_EQ(box.text, "Upload is Completed!");
+    EXPECT_EQ(box.caption, "HS730");
+    EXPECT_EQ(box.style, unsigned{MB_OK | MB_ICONINFORMATION});
+    EXPECT_EQ(DocumentBlock(200), RadioBlock(200));
+}
+
+TEST_F(UploadDialogTest, RadioThatNeverAnswersEndsWithTimeOutError) {
+    StartRadio(SwitchedOn(1000, {"nopoweron"}));
+    modal.Expect(CUploadDownload::IDD, [](CDialog& d) {
+        // While the radio is awaited the user may cancel.
+        EXPECT_TRUE(UserInput::WaitUntil([&] { return d.GetDlgItem(IDCANCEL)->IsWindowVisible(); }));
+        EXPECT_EQ(
+            d.GetDlgItemText(CUploadDownload::kStatusText).rfind("Switch Radio ON, then start uploading.", 0),
+            0u);
+    });
+    messageBoxes.Answer(IDOK);
+    EXPECT_FALSE(Upload());
+    EXPECT_EQ(messageBoxes.Last().text, "Time Out Error");
+    EXPECT_EQ(messageBoxes.Last().caption, "Error");
+    EXPECT_EQ(messageBoxes.Last().style, unsigned{MB_OK | MB_ICONEXCLAMATION});
+}
+
+TEST_F(UploadDialogTest, RadioOfAnotherProductEndsWithProductTypeError) {
+    RadioIdentity identity;
+    identity.productKind = 3;
+    StartRadio(InCloneMode(), PatternedRadio(identity));
+    modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+    messageBoxes.Answer(IDOK);
+    EXPECT_FALSE(Upload());
+    EXPECT_EQ(messageBoxes.Last().text, "Product Type Error!");
+    EXPECT_EQ(simulator->Requests().back().command, 0x38);
+}
+
+TEST_F(UploadDialogTest, ThreeWrongPasswordsEndWithPasswordIsMismatched) {
+    StartLockedRadio();
+    modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+    ExpectPrompt("000000");
+    ExpectPrompt("1A2B3");
+    ExpectPrompt("1A2B3D");
+    messageBoxes.Answer(IDOK);
+    EXPECT_FALSE(Upload());
+    EXPECT_EQ(promptTitle, "Programming Password");
+    EXPECT_EQ(promptText, "Input the Programming Password.");
+    EXPECT_EQ(messageBoxes.Last().text, "Password is Mismatched!");
+    EXPECT_EQ(messageBoxes.Records().size(), 1u);
+}
+
+TEST_F(UploadDialogTest, PromptTakesSixCharactersAndTheRightOneUploads) {
+    StartLockedRadio();
+    modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+    ExpectPrompt("1a2b3c99"); // the seventh character cannot be typed
+    messageBoxes.Answer(IDOK);
+    EXPECT_TRUE(Upload());
+    EXPECT_EQ(entered, std::vector<std::string>{"1a2b3c"});
+    EXPECT_EQ(messageBoxes.Last().text, "Upload is Completed!");
+}
+
+TEST_F(UploadDialogTest, CancelledPromptEndsWithoutAMessage) {
+    StartLockedRadio();
+    modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+    ExpectPrompt("", IDCANCEL);
+    EXPECT_FALSE(Upload());
+    EXPECT_TRUE(messageBoxes.Records().empty());
+}
+
+TEST_F(UploadDialogTest, CancelDuringTheListEndsWithoutAMessageAndKeepsTheUnreadTypes) {
+    // A slow answer late in the list leaves time to press Cancel.
+    StartRadio(InCloneMode({"slow:cmd=F3:id=200:ms=500"}));
+    ExpectProgressDialog([](CDialog& d) {
+        CWnd* cancel = d.GetDlgItem(IDCANCEL);
+        EXPECT_TRUE(cancel->IsWindowVisible()); // shown since the radio was first probed
+        UserInput::Click(cancel);
+        EXPECT_FALSE(cancel->IsWindowVisible());
+        EXPECT_FALSE(cancel->IsWindowEnabled());
+    });
+    EXPECT_FALSE(Upload());
+    EXPECT_TRUE(messageBoxes.Records().empty());
+    EXPECT_EQ(DocumentBlock(255), std::vector<std::uint8_t>(DocumentBlock(255).size(), kDocumentByte));
+    EXPECT_EQ(simulator->Requests().back().command, 0x38);
+}
+
+} // namespace
