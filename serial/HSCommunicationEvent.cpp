@@ -13,6 +13,7 @@
 #include "share/MessageBoxTypes.h"
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
 #include <thread>
 
@@ -60,6 +61,8 @@ struct HSCommunicationEvent::TransferThreadParam {
     int result; // 0 after success, -1 after failure
     void* argument;
     HSCommunicationEvent* event;
+    // Set once the dialog's modal run is over, shown or not.
+    std::atomic<bool> dialogEnded{false};
 };
 
 HSCommunicationEvent::HSCommunicationEvent(int portNumber, int baudRate)
@@ -131,14 +134,21 @@ bool HSCommunicationEvent::RunTransferJob(int job, void* argument) {
         return false;
     }
     dialog->RunModal();
+    param.dialogEnded = true;
     worker.join();
     m_dialog = nullptr;
     return param.result == 0;
 }
 
 void HSCommunicationEvent::TransferThreadProc(TransferThreadParam* param) {
-    while (!param->dialog->IsShown())
+    while (!param->dialog->IsShown()) {
+        // A dialog that could not be shown: no job without it.
+        if (param->dialogEnded) {
+            param->result = -1;
+            return;
+        }
         Sleep(kWindowPollMs);
+    }
     param->dialog->Repaint();
     const JobEntry* entry = FindJob(param->job);
     if (entry == nullptr) {

@@ -175,4 +175,12 @@ TEST_F(UploadDialogTest, CancelDuringTheListEndsWithoutAMessageAndKeepsTheUnread
     EXPECT_EQ(simulator->Requests().back().command, 0x38);
 }
 
+TEST_F(UploadDialogTest, WithoutItsTemplateNoJobRuns) {
+    StartRadio(InCloneMode());
+    ResourceLoader::Install(ResourceScript::Parse("", "empty.rc"));
+    EXPECT_FALSE(Upload());
+    EXPECT_TRUE(simulator->Requests().empty());
+    EXPECT_TRUE(messageBoxes.Records().empty());
+}
+
 } // namespace
