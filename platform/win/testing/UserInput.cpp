@@ -28,6 +28,11 @@ void MakeActive(QWidget* widget) {
     window->activateWindow();
     bool active = QTest::qWaitForWindowActive(window, 1000);
     (void)active; // a test that needs the focus checks for it itself
+    // The closed list of a combo box can stay the active window of the
+    // widgets while its dialog already has the platform's focus, and then
+    // no click gives a control the focus.
+    if (QApplication::activeWindow() != window)
+        QApplication::setActiveWindow(window);
 }
 
 // Where a user clicks a control: a check box or radio button on its box
