@@ -156,3 +156,12 @@ int EnumSerialPorts(SerialPortList* list, const std::string& sysfsRoot) {
               [](const SerialPortEntry& a, const SerialPortEntry& b) { return a.port < b.port; });
     return list->count;
 }
+
+int CableTypeOfPort(int port, const std::string& sysfsRoot) {
+    SerialPortList list;
+    EnumSerialPorts(&list, sysfsRoot);
+    for (const SerialPortEntry& entry : list.entries)
+        if (entry.port == port)
+            return entry.cableType;
+    return kCableNotFound;
+}

@@ -44,6 +44,10 @@ public:
 // root is a parameter so tests can hand in a tree of their own.
 int EnumSerialPorts(SerialPortList* list, const std::string& sysfsRoot = "/sys");
 
+// The cable type of a COM port as the list shows it; kCableNotFound when
+// the port is not listed.
+int CableTypeOfPort(int port, const std::string& sysfsRoot = "/sys");
+
 // "COM%d" and the cable suffix; empty for a type outside 1-5 or a port
 // outside 1-256.
 std::string FormatPortName(int port, int cableType, PortTextStyle style = PortTextStyle::Programmer);

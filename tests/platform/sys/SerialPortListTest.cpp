@@ -2,6 +2,7 @@
 #include "platform/sys/PrivateProfile.h"
 #include "platform/sys/ProgramFolder.h"
 
+#include "support/FakeSysfs.h"
 #include "support/PtyPair.h"
 #include "support/TempDir.h"
 
@@ -12,34 +13,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// A sysfs tree of our own: what the kernel shows of the machine's ttys.
-class FakeSysfs {
-public:
-    explicit FakeSysfs(const std::string& root) : m_root(root) {
-        fs::create_directories(m_root / "class/tty");
-    }
-
-    // A tty whose device lies at devicePath (relative to the root).
-    void AddTty(const std::string& name, const std::string& devicePath, const char* uartType = nullptr) {
-        fs::path dir = m_root / "class/tty" / name;
-        fs::create_directories(dir);
-        fs::create_directories(m_root / devicePath);
-        fs::create_directory_symlink(m_root / devicePath, dir / "device");
-        if (uartType)
-            Write(dir / "type", uartType);
-    }
-    void AddUsbStrings(const std::string& usbDevicePath, const std::string& maker,
-                       const std::string& product) {
-        Write(m_root / usbDevicePath / "manufacturer", maker);
-        Write(m_root / usbDevicePath / "product", product);
-    }
-    void AddBareTty(const std::string& name) { fs::create_directories(m_root / "class/tty" / name); }
-
-private:
-    static void Write(const fs::path& file, const std::string& text) { std::ofstream(file) << text << "\n"; }
-    fs::path m_root;
-};
 
 TEST(SerialPortList, ListsRealDevicesAndThePortsFile) {
     TempDir dir;
@@ -93,6 +66,18 @@ TEST(SerialPortList, NamesAndCableTypes) {
     EXPECT_EQ(FormatPortName(3, kCableNotFound), "");
     EXPECT_EQ(FormatPortName(257, kCableSerialPort), "");
     EXPECT_EQ(FormatPortName(0, kCableSerialPort), "");
+}
+
+TEST(SerialPortList, CableTypeOfAPortComesFromTheList) {
+    TempDir dir;
+    SetModulePathOverride(dir.File("HS730"));
+    FakeSysfs sys(dir.File("sys"));
+    sys.AddUsbAdapter(0, "Maker", "PCL-7 SPECIAL Cable");
+    sys.AddUsbAdapter(1, "Maker", "USB Serial");
+    EXPECT_EQ(CableTypeOfPort(101, sys.Root()), kCablePcl7Special);
+    EXPECT_EQ(CableTypeOfPort(102, sys.Root()), kCableSerialPort);
+    EXPECT_EQ(CableTypeOfPort(103, sys.Root()), kCableNotFound);
+    SetModulePathOverride("");
 }
 
 } // namespace
