@@ -1,0 +1,43 @@
+#include "ui/ContextHelp.h"
+
+#include "platform/sys/DebugOutput.h"
+#include "platform/win/CWnd.h"
+#include "share/LanguageTable.h"
+
+namespace {
+
+HelpProvider* g_helpProvider = nullptr;
+
+void OpenHelp(int rid, CWnd* owner) {
+    if (g_helpProvider)
+        g_helpProvider->ShowHelpContext(rid, owner);
+    else
+        DebugPrintf("Help: no help for context %d\n", rid);
+}
+
+} // namespace
+
+void SetHelpProvider(HelpProvider* provider) {
+    g_helpProvider = provider;
+}
+
+HelpProvider* GetHelpProvider() {
+    return g_helpProvider;
+}
+
+void ShowScreenHelp(int screenId, CWnd* window) {
+    CWnd* focus = CWnd::GetFocus();
+    const int controlRid = MakeRid(0, screenId, focus ? focus->GetDlgCtrlID() : 0);
+    const bool hasTopic = g_helpProvider && g_helpProvider->HasHelpTopic(controlRid);
+    OpenHelp(hasTopic ? controlRid : MakeRid(0, screenId, 0), window);
+}
+
+void ShowControlHelp(CWnd* dialog, int screenId, int subScreen) {
+    if (!dialog || !dialog->GetSafeHwnd())
+        return;
+    CWnd* help = dialog->GetDlgItem(kHelpButtonId);
+    CWnd* focus = CWnd::GetFocus();
+    if (!help || !focus || focus->GetSafeHwnd() != help->GetSafeHwnd())
+        return;
+    OpenHelp(MakeRid(subScreen, screenId, 0), dialog);
+}

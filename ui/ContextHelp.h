@@ -1,0 +1,30 @@
+#pragma once
+// The Help button and F1 of the screens: they open the help file at the
+// context number of the focused control or of the screen (a screen key,
+// MakeRid). The help file and its map of topics are reached through the
+// installed HelpProvider; without one, help opens nothing.
+class CWnd;
+
+// The id of the Help button ("?") of the dialogs.
+constexpr int kHelpButtonId = 2450;
+
+class HelpProvider {
+public:
+    virtual ~HelpProvider() = default;
+    // True when the help map holds a topic for the screen key.
+    virtual bool HasHelpTopic(int rid) const = 0;
+    // Opens the help file at the context number in a window that belongs to
+    // owner (to no window when owner is null).
+    virtual void ShowHelpContext(int rid, CWnd* owner) = 0;
+};
+
+// Installs the provider (null removes it); the caller keeps it alive.
+void SetHelpProvider(HelpProvider* provider);
+HelpProvider* GetHelpProvider();
+
+// F1: the topic of (screen, focused control) when the help map has one,
+// else the screen's own topic.
+void ShowScreenHelp(int screenId, CWnd* window);
+// The Help button: the screen's topic under the sub-screen, only while the
+// dialog's Help button has the focus.
+void ShowControlHelp(CWnd* dialog, int screenId, int subScreen);
