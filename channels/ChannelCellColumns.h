@@ -1,0 +1,34 @@
+#pragma once
+// The column rules behind the channel grid's cell operations: one text rule
+// and one store rule per column.
+#include "channels/ChannelCell.h"
+
+#include <string>
+
+std::string ComputeColumnText(const ChannelCell& cell);
+void StoreColumnText(const ChannelCell& cell, const std::string& text);
+
+// Column numbers the rules refer to by name.
+namespace ChannelColumn {
+constexpr int kChNo = 0;
+constexpr int kRxFrequency = 6;
+constexpr int kTxFrequency = 7;
+constexpr int kColorCode = 8;
+constexpr int kSubAudioDec = 17;
+constexpr int kSubAudioEnc = 18;
+constexpr int kSignalingType = 20;
+constexpr int kSignalingNo = 21;
+constexpr int kPrxs = 23;
+constexpr int kScanGroup = 24;
+constexpr int kAutoSearch = 27;
+constexpr int kEmergencySystem = 34;
+constexpr int kAllowInterruption = 37;
+constexpr int kPrivacy = 38;
+constexpr int kEncryptionCode = 39;
+constexpr int kTalkAround = 40;
+constexpr int kLockOut = 41;
+constexpr int kAnnounceType = 45;
+constexpr int kAnnounceNo = 46;
+constexpr int kContactNo = 16;
+constexpr int kLast = 60;
+} // namespace ChannelColumn

@@ -1,0 +1,123 @@
+// Emergency systems 1-16 filled in from the DMR emergency block and system 0
+// when they were never set up, as the channel rows are built.
+#include "data/ImageRulesFixture.h"
+
+#include "channels/ChannelRowSet.h"
+#include "channels/EmergencyDataRepair.h"
+#include "data/DigitalFields.h"
+#include "data/EmergencyAlertTone.h"
+#include "data/EmergencyFields.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kRecords = 120432;
+constexpr std::size_t kDmrBlock = 243328;
+
+class EmergencyDataRepairTest : public ImageRulesFixture {
+protected:
+    std::uint8_t* Record(int n) { return image->bytes + kRecords + 48 * n; }
+    std::uint8_t* Dmr() { return image->bytes + kDmrBlock; }
+    void SetAlarmTypeOfSystem1(std::uint8_t value) { Record(1)[20] = value; }
+};
+
+TEST_F(EmergencyDataRepairTest, SystemsNeedRepairUntilSystem1HasAnAlarmType) {
+    for (int value : {0, 1, 2, 3, 4, 255}) {
+        SetAlarmTypeOfSystem1(static_cast<std::uint8_t>(value));
+        EXPECT_EQ(EmergencySystemsNeedInit(image), value > 3) << value;
+    }
+}
+
+TEST_F(EmergencyDataRepairTest, BuildingTheRowsRepairsAnErasedImage) {
+    std::memset(image->bytes + kRecords, 0xFF, 48 * 17);
+    const std::uint8_t dmr[20] = {2, 1, 5, 7, 30, 4, 0x12, 0x01, 0, 0, 3, 9, 6, 5, 2, 8, 0x03, 11, 12, 13};
+    std::memcpy(Dmr(), dmr, sizeof dmr);
+    std::uint8_t* first = Record(0);
+    first[1] = 3;  // emergency channel SEL
+    first[0] = 2;  // revert PRI-2
+    first[15] = 1; // display
+    first[7] = 10; // time continuous
+    first[9] = 20; // RX
+    first[8] = 30; // TX
+    first[10] = 4; // LED mode
+    first[11] = 6; // LED colour
+    first[12] =
+        0xBD; // intensity, RX flash, alert tone 3, MIC level, surveillance; key inhibit (bit 1) not copied
+    first[14] = 2;                     // LCD backlight
+    first[13] = 17;                    // AF
+    first[40] = 1;                     // system type: not copied
+    image->bytes[126432 + 64 * 3] = 1; // channel 4 analogue
+    SetRadioInfoMaxCh(image, 2000);    // counts as 512 channels
+    image->bytes[126432 + 64 * 600 + 11] = 0x77;
+
+    BuildChannelRows(4, image, nullptr, 0);
+
+    for (int n = 1; n <= 16; ++n) {
+        SCOPED_TRACE(n);
+        const std::uint8_t* r = Record(n);
+        EXPECT_EQ(r[20], 2);  // alarm type
+        EXPECT_EQ(r[21], 1);  // mode
+        EXPECT_EQ(r[22], 5);  // call retry
+        EXPECT_EQ(r[23], 7);  // priority MIC duration
+        EXPECT_EQ(r[24], 30); // ACK decode time
+        EXPECT_EQ(r[2], 4);   // group
+        EXPECT_EQ(r[4] | r[5] << 8, 0x112);
+        EXPECT_EQ(r[26], 3);
+        EXPECT_EQ(r[27], 9);
+        EXPECT_EQ(r[28], 6);
+        EXPECT_EQ(r[29], 5);
+        EXPECT_EQ(r[30], 2);
+        EXPECT_EQ(r[31], 8);
+        EXPECT_EQ(r[32] & 3, 3);
+        EXPECT_EQ(r[33], 1) << "a cycle count of 11 reads 1";
+        EXPECT_EQ(r[34], 12);
+        EXPECT_EQ(r[35], 1) << "a cycle RX time of 13 reads 1";
+        EXPECT_EQ(r[1], 3);
+        EXPECT_EQ(r[0], 2);
+        EXPECT_EQ(r[15], 1);
+        EXPECT_EQ(r[7], 10);
+        EXPECT_EQ(r[9], 20);
+        EXPECT_EQ(r[8], 30);
+        EXPECT_EQ(r[10], 4);
+        EXPECT_EQ(r[11], 6);
+        EXPECT_EQ(r[14], 2);
+        EXPECT_EQ(r[13], 17);
+        EXPECT_EQ(GetEmergencyAlertTone(image, n), 3u);
+        EXPECT_EQ(r[12] & 0x3D, 0x3D);
+        EXPECT_EQ(r[12] & 0x02, 0x02) << "key inhibit is the dialog's own and stays";
+        EXPECT_EQ(r[40], 0xFF) << "system type not copied";
+    }
+    EXPECT_EQ(image->bytes[126432 + 11], 1) << "digital channel: system 1";
+    EXPECT_EQ(image->bytes[126432 + 64 * 3 + 11], 0) << "analogue channel: none";
+    EXPECT_EQ(image->bytes[126432 + 64 * 511 + 11], 1);
+    EXPECT_EQ(image->bytes[126432 + 64 * 600 + 11], 0x77) << "beyond 512 channels";
+    EXPECT_FALSE(EmergencySystemsNeedInit(image)) << "repaired once for good";
+}
+
+TEST_F(EmergencyDataRepairTest, SetUpSystemsAreLeftAlone) {
+    SetAlarmTypeOfSystem1(2);
+    Record(5)[22] = 0x44;
+    Dmr()[2] = 9;
+    image->bytes[126432 + 11] = 7;
+    BuildChannelRows(4, image, nullptr, 0);
+    EXPECT_EQ(Record(5)[22], 0x44);
+    EXPECT_EQ(image->bytes[126432 + 11], 7);
+}
+
+TEST(EmergencyAlertToneTest, ToneNumberAndSwitch) {
+    RadioImageHolder holder;
+    RadioDataImage* image = holder.Image();
+    std::uint8_t& flags = image->bytes[kRecords + 48 * 2 + 12];
+    flags = 0x37;
+    EXPECT_EQ(GetEmergencyAlertTone(image, 2), 0u) << "bit 3 clear: off";
+    EXPECT_EQ(SetEmergencyAlertTone(image, 2, 4), 1);
+    EXPECT_EQ(flags, 0xFF);
+    EXPECT_EQ(GetEmergencyAlertTone(image, 2), 4u);
+    EXPECT_EQ(SetEmergencyAlertTone(image, 2, 0), 1);
+    EXPECT_EQ(flags, 0x37);
+    EXPECT_EQ(SetEmergencyAlertTone(image, 2, 5), 0);
+    EXPECT_EQ(flags, 0x37);
+}
+
+} // namespace
