@@ -40,6 +40,7 @@ CComboBox* CFileConfigDlg::Combo(int id) const {
 
 BOOL CFileConfigDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    InitDialogControls(this, 0, IDD);
     EnumSerialPorts(&m_portList, m_sysfsRoot);
     if (m_portList.count == 0) {
         GetDlgItem(kComPortCombo)->EnableWindow(FALSE);

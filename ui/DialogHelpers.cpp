@@ -3,6 +3,8 @@
 #include "platform/sys/TextUtil.h"
 #include "platform/win/CComboBox.h"
 #include "platform/win/Clipboard.h"
+#include "ui/ScreenFont.h"
+#include "ui/WindowTranslation.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -113,6 +115,18 @@ double GetDlgItemDouble(CWnd* dialog, int id) {
     if (!control)
         return 0.0;
     return std::strtod(control->GetWindowText().c_str(), nullptr);
+}
+
+void InitDialogControls(CWnd* dialog, int subScreen, int dialogId) {
+    if (!Handle(dialog))
+        return;
+    ApplyScreenFont(dialog);
+    TranslateWindowText(dialog, 0, dialogId, subScreen);
+    for (CWnd* child = dialog->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+        const int id = child->GetDlgCtrlID();
+        if (id > 0)
+            TranslateWindowText(child, id, dialogId, subScreen);
+    }
 }
 
 bool IsWindowClass(const char* className, HWND window) {

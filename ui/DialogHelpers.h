@@ -34,6 +34,12 @@ void SetDlgItemValueText(CWnd* dialog, int id, double value, const std::string& 
 long GetDlgItemIntBase(CWnd* dialog, int id, int base);
 double GetDlgItemDouble(CWnd* dialog, int id);
 
+// The display language on a dialog as it opens: the screen font on it and
+// all its descendants, its caption translated under (subScreen, dialogId,
+// 0) and the text of every child with a positive id under (subScreen,
+// dialogId, the child's id).
+void InitDialogControls(CWnd* dialog, int subScreen, int dialogId);
+
 // Control kinds, by window class name in any case; false for no window.
 bool IsWindowClass(const char* className, HWND window);
 bool IsComboBoxWindow(HWND window);

@@ -10,6 +10,7 @@
 #include "platform/win/testing/WindowTest.h"
 #include "share/StringResources.h"
 #include "share/XmlProfile.h"
+#include "ui/StringResourceLoader.h"
 
 #include "support/FakeSysfs.h"
 #include "support/TempDir.h"
@@ -29,10 +30,7 @@ class CFileConfigDlgTest : public WindowTest {
 protected:
     void SetUp() override {
         ResourceLoader::Install(ResourceScript::Load(HS_RESOURCES_DIR "/hs730.rc"));
-        SetStringResourceLoader([](unsigned id, std::string* text) {
-            *text = LoadString(id);
-            return !text->empty();
-        });
+        InstallStringResourceLoader();
         SetModulePathOverride(dir.File("HS730"));
         SetProfilePath(dir.File("HS730.xml"));
         sys.AddTty("ttyS0", "devices/platform/serial8250/ttyS0", "4");
