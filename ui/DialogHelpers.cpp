@@ -1,7 +1,9 @@
 #include "ui/DialogHelpers.h"
 
 #include "platform/sys/TextUtil.h"
+#include "platform/sys/WinPath.h"
 #include "platform/win/CComboBox.h"
+#include "platform/win/CFileDialog.h"
 #include "platform/win/Clipboard.h"
 #include "ui/ScreenFont.h"
 #include "ui/WindowTranslation.h"
@@ -171,4 +173,11 @@ std::string PasteTextFromClipboard(CWnd* window) {
         text = GetClipboardText();
     CloseClipboard();
     return text;
+}
+
+void SetFileDialogFolder(const std::string& path, CFileDialog* dialog) {
+    if (!dialog)
+        return;
+    const SplitPathResult parts = SplitPath(path);
+    dialog->m_ofn.lpstrInitialDir = parts.drive + parts.folder;
 }

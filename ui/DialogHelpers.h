@@ -9,6 +9,7 @@
 #include <string>
 
 class CComboBox;
+class CFileDialog;
 
 // Option tables in combo boxes. The combo shows the non-empty labels of the
 // table in order and selects the row of key; true when the key was not
@@ -53,3 +54,6 @@ bool IsCheckBoxControl(CWnd* control);
 // clipboard holds no text.
 bool CopyTextToClipboard(CWnd* window, const std::string& text);
 std::string PasteTextFromClipboard(CWnd* window);
+
+// The drive and folder of the path become the file dialog's first folder.
+void SetFileDialogFolder(const std::string& path, CFileDialog* dialog);

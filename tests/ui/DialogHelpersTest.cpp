@@ -3,6 +3,7 @@
 #include "ui/DialogHelpers.h"
 #include "platform/win/CComboBox.h"
 #include "platform/win/CDialog.h"
+#include "platform/win/CFileDialog.h"
 #include "platform/win/Clipboard.h"
 #include "platform/win/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
@@ -122,6 +123,17 @@ TEST_F(DialogHelpersTest, ClipboardTextRoundTripAndRefusals) {
     EXPECT_EQ(PasteTextFromClipboard(&dialog), "");
     CloseClipboard();
     EXPECT_EQ(PasteTextFromClipboard(&dialog), "CH 1\tCH 2");
+}
+
+TEST(FileDialogFolder, TheFolderOfThePathOpensFirst) {
+    CFileDialog open(TRUE);
+    SetFileDialogFolder("/home/tech/radios/fleet.h730", &open);
+    EXPECT_EQ(open.m_ofn.lpstrInitialDir, "/home/tech/radios/");
+    SetFileDialogFolder("C:\\Data\\fleet.h730", &open);
+    EXPECT_EQ(open.m_ofn.lpstrInitialDir, "C:\\Data\\");
+    SetFileDialogFolder("fleet.h730", &open);
+    EXPECT_EQ(open.m_ofn.lpstrInitialDir, "");
+    SetFileDialogFolder("/x/", nullptr);
 }
 
 } // namespace
