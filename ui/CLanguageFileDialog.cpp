@@ -1,0 +1,33 @@
+#include "ui/CLanguageFileDialog.h"
+
+#include "platform/sys/WinPath.h"
+#include "share/MessageBoxTypes.h"
+#include "share/SystemHelpers.h"
+
+std::string g_LanguageFileFolder;
+
+namespace {
+
+const char* const kFilter = "Language XML file(*.xml)|*.xml|All files(*.*)|*.*||";
+
+} // namespace
+
+CLanguageFileDialog::CLanguageFileDialog(const std::string& filter, CWnd* parent)
+    : CFileDialog(TRUE, "xml", "", OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_FILEMUSTEXIST, filter, parent) {
+    // The program folder with its separator: the first run starts in it.
+    if (g_LanguageFileFolder.empty())
+        g_LanguageFileFolder = GetModuleFolder();
+}
+
+INT_PTR CLanguageFileDialog::DoModal() {
+    m_ofn.lpstrInitialDir = PathFolder(g_LanguageFileFolder);
+    const INT_PTR result = CFileDialog::DoModal();
+    if (result == IDOK)
+        g_LanguageFileFolder = GetPathName();
+    return result;
+}
+
+std::string SelectLanguageFile(CWnd* parent) {
+    CLanguageFileDialog dialog(kFilter, parent);
+    return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
+}
