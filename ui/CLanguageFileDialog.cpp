@@ -1,8 +1,8 @@
 #include "ui/CLanguageFileDialog.h"
 
-#include "platform/sys/WinPath.h"
 #include "share/MessageBoxTypes.h"
 #include "share/SystemHelpers.h"
+#include "ui/DialogHelpers.h"
 
 std::string g_LanguageFileFolder;
 
@@ -20,7 +20,7 @@ CLanguageFileDialog::CLanguageFileDialog(const std::string& filter, CWnd* parent
 }
 
 INT_PTR CLanguageFileDialog::DoModal() {
-    m_ofn.lpstrInitialDir = PathFolder(g_LanguageFileFolder);
+    SetFileDialogFolder(g_LanguageFileFolder, this);
     const INT_PTR result = CFileDialog::DoModal();
     if (result == IDOK)
         g_LanguageFileFolder = GetPathName();

@@ -1,9 +1,11 @@
 #include "ui/WindowTranslation.h"
 
+#include "platform/win/CComboBox.h"
 #include "platform/win/CListBox.h"
 #include "share/LanguageTable.h"
 #include "share/Translation.h"
 #include "ui/CVSFlexGrid.h"
+#include "ui/DialogHelpers.h"
 
 namespace {
 
@@ -51,6 +53,14 @@ void TranslateGridHeader(CVSFlexGrid* grid, int screen, const GridCaptions* capt
     const long cols = grid->GetCols();
     for (std::size_t i = 0; i + 1 < table.size(); ++i)
         grid->SetTextMatrix(static_cast<long>(i) / cols, static_cast<long>(i) % cols, table[i].label);
+}
+
+bool FillComboTranslated(OptionItem* table, CComboBox* combo, int screen, int kind, int key) {
+    if (!table || !combo)
+        return false;
+    SaveOptionBaseTexts(table);
+    TranslateOptionTable(MakeRid(kind, screen, combo->GetDlgCtrlID()), table);
+    return FillComboFromTable(combo, table, key);
 }
 
 void FillListBoxTranslated(CListBox* list, int kind, OptionItem* table, int key) {

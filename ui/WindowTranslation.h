@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class CComboBox;
 class CListBox;
 class CVSFlexGrid;
 class CWnd;
@@ -22,6 +23,11 @@ using GridCaptions = std::vector<std::vector<std::string>>;
 // the grid's id). The English texts are the captions given, or, without
 // them, what the cells hold now.
 void TranslateGridHeader(CVSFlexGrid* grid, int screen, const GridCaptions* captions = nullptr);
+
+// Translates the table under MakeRid(kind, screen, the combo's id), fills
+// the combo with it and selects the key's row (FillComboFromTable's result:
+// true when no row has the key).
+bool FillComboTranslated(OptionItem* table, CComboBox* combo, int screen, int kind, int key);
 
 // Translates the table under MakeRid(kind, 227, the list's id) and adds
 // every row with a label to the list (item data: the row's key), selecting

@@ -4,12 +4,14 @@
 #include "ui/WindowTranslation.h"
 #include "LanguageFixture.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/win/CComboBox.h"
 #include "platform/win/CDialog.h"
 #include "platform/win/CFont.h"
 #include "platform/win/CListBox.h"
 #include "platform/win/CMenu.h"
 #include "platform/win/testing/ScriptedPopupMenus.h"
 #include "share/Translation.h"
+#include "ui/DialogHelpers.h"
 #include "ui/MenuTranslation.h"
 #include "ui/ScreenFont.h"
 #include "ui/TranslatedMessageBox.h"
@@ -28,15 +30,12 @@ public:
     SampleScreen() : CDialog(kScreen) {}
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
-        ApplyScreenFont(this);
-        TranslateWindowText(this, 0, kScreen, 0);
-        for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
-            if (child->GetDlgCtrlID() > 0)
-                TranslateWindowText(child, child->GetDlgCtrlID(), kScreen, 0);
+        InitDialogControls(this, 0, kScreen);
         return TRUE;
     }
     CVSFlexGrid* Grid() { return static_cast<CVSFlexGrid*>(GetDlgItem(1013)); }
     CListBox* List() { return static_cast<CListBox*>(GetDlgItem(2201)); }
+    CComboBox* Combo() { return static_cast<CComboBox*>(GetDlgItem(2101)); }
 };
 
 class WindowTranslationTest : public LanguageFixture {
@@ -91,8 +90,9 @@ TEST_F(WindowTranslationTest, WithoutALanguageFileTheEnglishTextsStayInTheScreen
     EXPECT_EQ(s.GetDlgItem(2001)->GetFont(), GetScreenFontObject());
 
     OptionTable table = LevelTable();
-    TranslateOptionTableWithBase(table.data(), MakeRid(0, kScreen, 2101));
-    EXPECT_EQ(table[0].label, "Low");
+    EXPECT_FALSE(FillComboTranslated(table.data(), s.Combo(), kScreen, 0, 2));
+    EXPECT_EQ(s.Combo()->GetLBText(0), "Low");
+    EXPECT_EQ(s.Combo()->GetCurSel(), 2);
     EXPECT_EQ(table[2].baseText, "10 sec");
     TranslateGridHeader(s.Grid(), kScreen);
     EXPECT_EQ(HeaderTexts(s.Grid()), (std::vector<std::string>{"No.", "Tone", "Time", "CH", "RX", "TX"}));
@@ -120,8 +120,10 @@ TEST_F(WindowTranslationTest, TheSampleLanguageTranslatesAScreenItsTablesAndItsG
     // Option table: labels translated (a common word inside a text too), English
     // kept in the bases, the end row's label never translated.
     OptionTable table = LevelTable();
-    TranslateOptionTableWithBase(table.data(), MakeRid(0, kScreen, 2101));
-    EXPECT_EQ(table[0].label, "Niedrig");
+    EXPECT_FALSE(FillComboTranslated(table.data(), s.Combo(), kScreen, 0, 1));
+    ASSERT_EQ(s.Combo()->GetCount(), 3);
+    EXPECT_EQ(s.Combo()->GetLBText(0), "Niedrig");
+    EXPECT_EQ(s.Combo()->GetCurSel(), 1);
     EXPECT_EQ(table[1].label, "Hoch");
     EXPECT_EQ(table[2].label, "10 Sek");
     EXPECT_EQ(table[1].baseText, "High");
