@@ -84,13 +84,7 @@ void HSCommunicationEvent::SetPassword(int check, const RadioPasswordDigits& val
 }
 
 int HSCommunicationEvent::DetectCableType(int portNumber, const std::string& sysfsRoot) {
-    SerialPortList list;
-    EnumSerialPorts(&list, sysfsRoot);
-    for (const SerialPortEntry& entry : list.entries) {
-        if (entry.port == portNumber)
-            return entry.cableType;
-    }
-    return kCableNotFound;
+    return CableTypeOfPort(portNumber, sysfsRoot);
 }
 
 void HSCommunicationEvent::CommErrorEvent(int code) {
