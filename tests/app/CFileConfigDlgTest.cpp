@@ -8,14 +8,17 @@
 #include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
+#include "share/LanguageTable.h"
 #include "share/StringResources.h"
 #include "share/XmlProfile.h"
+#include "ui/ContextHelp.h"
 #include "ui/StringResourceLoader.h"
 
 #include "support/FakeSysfs.h"
 #include "support/TempDir.h"
 
 #include <QImage>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -188,6 +191,31 @@ TEST_F(CFileConfigDlgTest, AMachineWithoutPortsOffersNothingButCancel) {
     });
     EXPECT_EQ(configure.DoModal(), IDCANCEL);
     EXPECT_EQ(g_ComPort, 103);
+}
+
+class RecordingHelp : public HelpProvider {
+public:
+    bool HasHelpTopic(int rid) const override { return topics.count(rid) > 0; }
+    void ShowHelpContext(int rid, CWnd*) override { opened.push_back(rid); }
+    std::set<int> topics;
+    std::vector<int> opened;
+};
+
+TEST_F(CFileConfigDlgTest, HelpOpensAtTheControlOrTheDialog) {
+    RecordingHelp help;
+    help.topics = {MakeRid(0, 602, CFileConfigDlg::kBaudRateCombo)};
+    SetHelpProvider(&help);
+    modal.Expect(602, [&](CDialog& d) {
+        d.GetDlgItem(CFileConfigDlg::kBaudRateCombo)->SetFocus(); // tabbed to
+        UserInput::Key(Qt::Key_F1);
+        d.GetDlgItem(CFileConfigDlg::kComPortCombo)->SetFocus();
+        UserInput::Key(Qt::Key_F1); // no topic of its own
+        UserInput::Click(d.GetDlgItem(kHelpButtonId));
+        UserInput::Click(d.GetDlgItem(CFileConfigDlg::kCancelButton));
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    SetHelpProvider(nullptr);
+    EXPECT_EQ(help.opened, (std::vector<int>{6022102, 6020000, 6020000}));
 }
 
 } // namespace
