@@ -22,10 +22,12 @@ function(hs_library name)
   hs_warnings(${name})
 endfunction()
 
-# hs_test(<folder> DEPS <targets...>)
-# One GoogleTest program per tests/<folder>, every .cpp in it.
+# hs_test(<folder> DEPS <targets...> [QT] [LOCK <name>])
+# One GoogleTest program per tests/<folder>, every .cpp in it. LOCK keeps its
+# tests from running beside other tests that take the same lock (tests that
+# look at the machine's processes, for one).
 function(hs_test name)
-  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "LOCK" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -34,8 +36,11 @@ function(hs_test name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
   hs_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(ARG_LOCK)
+    list(APPEND properties RESOURCE_LOCK ${ARG_LOCK})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
 # hs_bench(<name> DEPS <targets...>): one Google Benchmark program from the

@@ -154,5 +154,6 @@ private:
 };
 
 // Column 34: the channel's emergency system, repaired in place: 255 reads as
-// 0, other values above 32 as 240, and an analog channel's 0 as 240.
+// 0, other values above 32 as 240, and the 0 of a digital channel (Dig/Ana
+// bit clear: the grid shows 0 as "D") as 240.
 std::uint32_t GetChannelEmergencySystem(RadioDataImage* image, int channel);
