@@ -73,12 +73,14 @@ TEST_F(SimulatorFaultTest, DropByteLosesOneAnswerByte) {
 
 TEST_F(SimulatorFaultTest, SlowAnswerComesLate) {
     StartWith("slow:cmd=F3:ms=250");
+    // Measured from the write: the radio cannot have heard the request
+    // earlier, so the bound holds however late this thread reads the echo.
+    const auto sent = SteadyClock::now();
     ASSERT_TRUE(link->Write(read3));
     EXPECT_EQ(link->Read(read3.size(), ms(200)), read3);
-    const auto echoed = SteadyClock::now();
-    EXPECT_TRUE(link->Silent(ms(150)));
+    EXPECT_TRUE(link->Silent(ms(100)));
     EXPECT_EQ(link->Read(69, ms(1000)), ProductAnswer());
-    EXPECT_GE(SteadyClock::now() - echoed, ms(240));
+    EXPECT_GE(SteadyClock::now() - sent, ms(250));
 }
 
 // The line dies after the given number of bytes and stays dead until the
