@@ -118,17 +118,6 @@ void ResetBackupState(RadioDataImage* image) {
     SetDirectField(kStartMemberCopy, image->bytes, j <= 1023 ? j : 0);
 }
 
-void FillSignallingBackups(RadioDataImage* image) {
-    for (int i = 0; i < 16; ++i)
-        SetTwoToneSysBackupByte(image, i, GetTwoToneSysCallCode(image, i));
-    for (int i = 0; i < 32; ++i)
-        SetFiveToneSysBackupByte(image, i, GetFiveToneSysCall(image, i));
-    for (int i = 0; i < 32; ++i) {
-        for (int k = 0; k < 8; ++k)
-            SetFiveToneEncBackupByte(image, i, k, GetFiveToneEncCodeDigit(image, i, k));
-    }
-}
-
 void ClearFiveToneIdRecords(RadioDataImage* image) {
     for (int r = 0; r < kIdRecords; ++r) {
         SetFiveToneIdRecordByte0(image, r, 255);
@@ -201,30 +190,6 @@ void KeepRadioId(RadioDataImage* image, const RadioDataImage* reference) {
     SetDmrCommonRadioId(image, radioId >= 1 && radioId <= kHighestRadioId ? radioId : 0);
 }
 
-void CopyDmrEmergency(RadioDataImage* image, const RadioDataImage* reference) {
-    const RadioDataImage* r = reference;
-    SetDmrEmergencyByte0(image, GetEmergencyByte20(r, 0));
-    SetDmrEmergencyByte1(image, GetEmergencyByte21(r, 0));
-    SetDmrEmergencyByte2(image, GetEmergencyByte22(r, 0));
-    SetDmrEmergencyByte3(image, GetEmergencyByte23(r, 0));
-    SetDmrEmergencyByte4(image, GetEmergencyByte24(r, 0));
-    SetDmrEmergencyByte5(image, GetEmergencyByte2(r, 0));
-    SetDmrEmergencyWord6(image, GetEmergencySelectCh(r, 0));
-    SetDmrEmergencyByte8(image, GetEmergencyByte11(r, 0));
-    SetDmrEmergencyByte9(image, GetEmergencyByte10(r, 0));
-    SetDmrEmergencyByte10(image, GetEmergencyByte26(r, 0));
-    SetDmrEmergencyByte11(image, GetEmergencyByte27(r, 0));
-    SetDmrEmergencyByte12(image, GetEmergencyByte28(r, 0));
-    SetDmrEmergencyByte13(image, GetEmergencyByte29(r, 0));
-    SetDmrEmergencyByte14(image, GetEmergencyByte30(r, 0));
-    SetDmrEmergencyByte15(image, GetEmergencyByte31(r, 0));
-    SetDmrEmergencyByte16Bit0(image, GetEmergencyByte32Bit0(r, 0));
-    SetDmrEmergencyByte16Bit1(image, GetEmergencyByte32Bit1(r, 0));
-    SetDmrEmergencyByte17(image, GetEmergencyByte33(r, 0));
-    SetDmrEmergencyByte18(image, GetEmergencyByte34(r, 0));
-    SetDmrEmergencyByte19(image, GetEmergencyByte35(r, 0));
-}
-
 void ClearDigitalIdRecords(RadioDataImage* image) {
     for (int r = 0; r < kIdRecords; ++r) {
         SetDigitalIdRecordByte0(image, r, 255);
@@ -270,9 +235,48 @@ void KeepPrimaryId(RadioDataImage* image, const RadioDataImage* reference) {
 
 } // namespace
 
+void FillTwoToneBackup(RadioDataImage* image) {
+    for (int i = 0; i < 16; ++i)
+        SetTwoToneSysBackupByte(image, i, GetTwoToneSysCallCode(image, i));
+}
+
+void FillFiveToneBackups(RadioDataImage* image) {
+    for (int i = 0; i < 32; ++i)
+        SetFiveToneSysBackupByte(image, i, GetFiveToneSysCall(image, i));
+    for (int i = 0; i < 32; ++i) {
+        for (int k = 0; k < 8; ++k)
+            SetFiveToneEncBackupByte(image, i, k, GetFiveToneEncCodeDigit(image, i, k));
+    }
+}
+
+void CopyDmrEmergency(RadioDataImage* image, const RadioDataImage* reference) {
+    const RadioDataImage* r = reference;
+    SetDmrEmergencyByte0(image, GetEmergencyByte20(r, 0));
+    SetDmrEmergencyByte1(image, GetEmergencyByte21(r, 0));
+    SetDmrEmergencyByte2(image, GetEmergencyByte22(r, 0));
+    SetDmrEmergencyByte3(image, GetEmergencyByte23(r, 0));
+    SetDmrEmergencyByte4(image, GetEmergencyByte24(r, 0));
+    SetDmrEmergencyByte5(image, GetEmergencyByte2(r, 0));
+    SetDmrEmergencyWord6(image, GetEmergencySelectCh(r, 0));
+    SetDmrEmergencyByte8(image, GetEmergencyByte11(r, 0));
+    SetDmrEmergencyByte9(image, GetEmergencyByte10(r, 0));
+    SetDmrEmergencyByte10(image, GetEmergencyByte26(r, 0));
+    SetDmrEmergencyByte11(image, GetEmergencyByte27(r, 0));
+    SetDmrEmergencyByte12(image, GetEmergencyByte28(r, 0));
+    SetDmrEmergencyByte13(image, GetEmergencyByte29(r, 0));
+    SetDmrEmergencyByte14(image, GetEmergencyByte30(r, 0));
+    SetDmrEmergencyByte15(image, GetEmergencyByte31(r, 0));
+    SetDmrEmergencyByte16Bit0(image, GetEmergencyByte32Bit0(r, 0));
+    SetDmrEmergencyByte16Bit1(image, GetEmergencyByte32Bit1(r, 0));
+    SetDmrEmergencyByte17(image, GetEmergencyByte33(r, 0));
+    SetDmrEmergencyByte18(image, GetEmergencyByte34(r, 0));
+    SetDmrEmergencyByte19(image, GetEmergencyByte35(r, 0));
+}
+
 void PrepareOutgoingImage(RadioDataImage* outgoing, const RadioDataImage* reference) {
     ResetBackupState(outgoing);
-    FillSignallingBackups(outgoing);
+    FillTwoToneBackup(outgoing);
+    FillFiveToneBackups(outgoing);
     ClearFiveToneIdRecords(outgoing);
     ClearDtmfAniIdRecords(outgoing);
     ResetCommonByDisplay(outgoing);

@@ -12,3 +12,13 @@
 // Over Write flags decide whether the radio keeps its identify tag, DMR
 // radio ID and SDL1200 primary ID.
 void PrepareOutgoingImage(RadioDataImage* outgoing, const RadioDataImage* reference);
+
+// The steps that derive one data type from others, on their own for the
+// selective write, which sends them only with the items they belong to:
+// the 2-tone system backup (data type 9) from the 2-tone systems' call
+// codes; the 5-tone system and encode-code backups (10, 11) from the 5-tone
+// systems and encode codes; the DMR emergency fields (102) from the first
+// emergency record (23) of the reference.
+void FillTwoToneBackup(RadioDataImage* image);
+void FillFiveToneBackups(RadioDataImage* image);
+void CopyDmrEmergency(RadioDataImage* image, const RadioDataImage* reference);
