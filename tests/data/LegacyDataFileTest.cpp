@@ -30,8 +30,10 @@ TEST_F(LegacyDataFileTest, BlocksGoToTheirFixedPlaces) {
     const std::string path =
         dir.Write("template.dat", Block(2, 32, 0x22) + Block(4, 10240, 0x44) + Block(1, 16, 0x11));
     RejectedIdList rejected{7};
-    ASSERT_EQ(ReadLegacyDataFile(path, &legacy, &rejected), 1);
+    LoadedIdList loaded{9};
+    ASSERT_EQ(ReadLegacyDataFile(path, &legacy, &rejected, &loaded), 1);
     EXPECT_TRUE(rejected.empty());
+    EXPECT_EQ(loaded, (LoadedIdList{2, 4, 1}));
     EXPECT_EQ(legacy.bytes[0], 0x11);
     EXPECT_EQ(legacy.bytes[15], 0x11);
     EXPECT_EQ(legacy.bytes[16], 0x22);
@@ -48,9 +50,11 @@ TEST_F(LegacyDataFileTest, UnknownIdsAndShortBlocksAreNoted) {
     const std::string path =
         dir.Write("odd.dat", Block(5, 16, 0x55) + Block(1, 8, 0x11) + Block(2, 20, 0x22));
     RejectedIdList rejected;
-    ASSERT_EQ(ReadLegacyDataFile(path, &legacy, &rejected), 1);
+    LoadedIdList loaded;
+    ASSERT_EQ(ReadLegacyDataFile(path, &legacy, &rejected, &loaded), 1);
     SetDebugOutputSink({});
     EXPECT_EQ(rejected, (RejectedIdList{5, 1, 2}));
+    EXPECT_TRUE(loaded.empty()); // a block given short or unknown is not held
     EXPECT_EQ(legacy.bytes[7], 0x11);
     EXPECT_EQ(legacy.bytes[8], 0x5A);
     EXPECT_NE(debug.find("ID:0005"), std::string::npos);
