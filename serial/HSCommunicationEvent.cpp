@@ -11,6 +11,7 @@
 #include "serial/TransferStatusTable.h"
 #include "share/HLogPrint.h"
 #include "share/MessageBoxTypes.h"
+#include "share/Translation.h"
 
 #include <algorithm>
 #include <atomic>
@@ -55,6 +56,21 @@ struct HSCommunicationEvent::JobEntry {
     bool (*run)(HSCommunicationEvent& event, void* argument);
 };
 
+namespace {
+
+// The job argument of most jobs is the memory image; the announcement jobs
+// take their transfer.
+template <bool (HSCommunicationEvent::*Job)(RadioDataImage*)>
+bool ImageJob(HSCommunicationEvent& event, void* argument) {
+    return (event.*Job)(static_cast<RadioDataImage*>(argument));
+}
+template <bool (HSCommunicationEvent::*Job)(AnnouncementTransfer*)>
+bool AnnouncementJob(HSCommunicationEvent& event, void* argument) {
+    return (event.*Job)(static_cast<AnnouncementTransfer*>(argument));
+}
+
+} // namespace
+
 struct HSCommunicationEvent::TransferThreadParam {
     int job;
     TransferObserver* dialog;
@@ -97,10 +113,15 @@ void HSCommunicationEvent::CommErrorEvent(int code) {
 
 const HSCommunicationEvent::JobEntry* HSCommunicationEvent::FindJob(int job) {
     static const JobEntry kJobs[] = {
-        {kJobReadRadio,
-         [](HSCommunicationEvent& event, void* argument) {
-             return event.ReadRadio(static_cast<RadioDataImage*>(argument));
-         }},
+        {kJobAlignmentStart, ImageJob<&HSCommunicationEvent::ReadAlignmentData>},
+        {kJobAlignmentEndOk, ImageJob<&HSCommunicationEvent::WriteAlignmentData>},
+        {kJobAlignmentEndCancel, ImageJob<&HSCommunicationEvent::CancelAlignment>},
+        {kJobRadioDataRecovery, ImageJob<&HSCommunicationEvent::RecoverRadioData>},
+        {kJobAdjDataToDefault, ImageJob<&HSCommunicationEvent::ReturnAdjDataToDefault>},
+        {kJobMaintenance, ImageJob<&HSCommunicationEvent::Maintenance>},
+        {kJobWriteAnnouncements, AnnouncementJob<&HSCommunicationEvent::WriteAnnouncementData>},
+        {kJobReadAnnouncements, AnnouncementJob<&HSCommunicationEvent::ReadAnnouncementData>},
+        {kJobReadRadio, ImageJob<&HSCommunicationEvent::ReadRadio>},
     };
     for (const JobEntry& entry : kJobs) {
         if (entry.code == job)
@@ -162,6 +183,29 @@ void HSCommunicationEvent::FinishJob(bool endSession, bool succeeded, int succes
     m_command->PortClose();
     m_dialog->SetResult(succeeded ? successCode : m_resultCode);
     m_dialog->Close();
+}
+
+int HSCommunicationEvent::ShowWorkerMessage(unsigned stringId, unsigned style) {
+    return ShowMessageBoxForeground(LoadTranslatedString(stringId), std::string(), static_cast<int>(style));
+}
+
+bool HSCommunicationEvent::StopIfCancelled() {
+    if (!m_command->IsCancelled())
+        return false;
+    CommErrorEvent(kResultNone);
+    return true;
+}
+
+bool HSCommunicationEvent::CheckRadioProduct(const RadioDataImage* image) {
+    if (!IsFamilyProduct(image)) {
+        CommErrorEvent(kResultProductTypeMismatched);
+        return false;
+    }
+    if (!HasFirmwareEndByte(image)) {
+        CommErrorEvent(kResultProductTypeMismatched2);
+        return false;
+    }
+    return true;
 }
 
 void HSCommunicationEvent::WaitProgressDrained() {
@@ -268,17 +312,28 @@ bool HSCommunicationEvent::WriteDataIdList(std::vector<_updonload_info_t>& list)
 }
 
 bool HSCommunicationEvent::ReadBlocksFromRadio(const TransferPlan& plan) {
+    return MoveBlocks(plan, false);
+}
+
+bool HSCommunicationEvent::WriteRadioBlocks(const TransferPlan& plan) {
+    return MoveBlocks(plan, true);
+}
+
+bool HSCommunicationEvent::MoveBlocks(const TransferPlan& plan, bool write) {
     std::uint8_t* bytes = plan.image->bytes;
-    // A cancelled read records no failure of its own.
-    auto fail = [this](bool readFailed) {
-        CommErrorEvent(readFailed ? kResultCommunicationError : kResultNone);
+    // A cancelled move records no failure of its own.
+    auto fail = [this](bool moveFailed) {
+        CommErrorEvent(moveFailed ? kResultCommunicationError : kResultNone);
         return false;
     };
     for (const BlockRange& range : plan.eepromRanges) {
         if (m_command->IsCancelled())
             return fail(false);
+        const unsigned length = range.last - range.first + 1u;
+        std::uint8_t* at = bytes + range.first;
         if (range.last < range.first || range.last >= RadioDataImage::kByteAreaSize ||
-            !m_command->ReadEepromRange(range.first, range.last - range.first + 1u, bytes + range.first))
+            !(write ? m_command->WriteEepromRange(range.first, length, at)
+                    : m_command->ReadEepromRange(range.first, length, at)))
             return fail(true);
         m_dialog->AddProgress(1);
     }
@@ -288,7 +343,9 @@ bool HSCommunicationEvent::ReadBlocksFromRadio(const TransferPlan& plan) {
             if (m_command->IsCancelled())
                 return fail(false);
             const std::size_t at = RadioDataImage::kFlashOffset + kBlockSize * block;
-            if (at + kBlockSize > RadioDataImage::kSize || !m_command->ReadFlashBlock(block, bytes + at))
+            if (at + kBlockSize > RadioDataImage::kSize ||
+                !(write ? m_command->WriteFlashBlock(block, bytes + at)
+                        : m_command->ReadFlashBlock(block, bytes + at)))
                 return fail(true);
             m_dialog->AddProgress(kFlashBlockSteps);
         }
@@ -310,8 +367,8 @@ bool HSCommunicationEvent::ReadIdListIntoImage(RadioDataImage* image, const int*
     return true;
 }
 
-bool HSCommunicationEvent::TransferPlanWithProgress(TransferPlan& plan, bool write) {
-    m_dialog->SetProgressRange(CountTransferSteps(plan) + 1);
+bool HSCommunicationEvent::TransferPlanWithProgress(TransferPlan& plan, bool write, int extraSteps) {
+    m_dialog->SetProgressRange(CountTransferSteps(plan) + extraSteps);
     m_dialog->SetProgressPosition(0);
     m_dialog->ShowProgressBar(true);
     const bool moved = write ? WriteDataIdList(plan.dataIds) : ReadDataIdList(plan.dataIds);

@@ -8,8 +8,11 @@
 // ended when the radio had answered and the job failed, the input drained,
 // the output purged, the port closed, the result handed to the dialog and
 // the dialog closed.
+#include "data/LegacyDataImage.h"
+#include "serial/AnnouncementTransfer.h"
 #include "serial/HSComCommandRetry.h"
 #include "serial/RadioIdentityChecks.h"
+#include "serial/SelectDownloadParameter.h"
 #include "serial/TransferObserver.h"
 #include "serial/TransferPlan.h"
 
@@ -93,6 +96,8 @@ public:
     bool ReadDataIdList(std::vector<_updonload_info_t>& list);
     bool WriteDataIdList(std::vector<_updonload_info_t>& list);
     bool ReadBlocksFromRadio(const TransferPlan& plan);
+    // The plan's byte-area ranges and flash blocks from the image to the radio.
+    bool WriteRadioBlocks(const TransferPlan& plan);
     // Reads each known, enabled id of a list ended by -1 whole into the image.
     bool ReadIdListIntoImage(RadioDataImage* image, const int* ids);
 
@@ -107,6 +112,30 @@ public:
     // Job 24: reads the radio into the image.
     bool ReadRadio(RadioDataImage* target);
 
+    // Job 8, the start of an alignment: wakes the radio in alignment-data
+    // mode, reads its identity and alignment data into the image, loads the
+    // alignment template into the document's legacy image and tunes the
+    // radio to the template's alignment channel in receive. On success the
+    // port stays open for the alignment screens.
+    bool ReadAlignmentData(RadioDataImage* image);
+    // Job 9, the end with OK: writes data types 6, 82 and 83 of the image.
+    bool WriteAlignmentData(RadioDataImage* image);
+    // Job 10, the end with Cancel: only ends the exchange; always false.
+    bool CancelAlignment(RadioDataImage* image);
+
+    // Job 11: the radio restores its settings from its internal backup.
+    bool RecoverRadioData(RadioDataImage* image);
+    // Job 12: ADJ-Data Return to Default on the radio's older block layout.
+    bool ReturnAdjDataToDefault(RadioDataImage* image);
+    // Job 13: a radio of destination 0 is asked about and marked maintained.
+    bool Maintenance(RadioDataImage* image);
+
+    // Job 15 writes and job 16 reads the announcements of one set.
+    bool WriteAnnouncementData(AnnouncementTransfer* transfer);
+    bool ReadAnnouncementData(AnnouncementTransfer* transfer);
+    // Reads data types 1, 3 and 5 into the image and checks the product.
+    bool CheckAnnouncementRadio(RadioDataImage* image);
+
 private:
     struct JobEntry;
     struct TransferThreadParam;
@@ -116,8 +145,9 @@ private:
     using ChunkMove = std::function<bool(const _updonload_info_t& entry, std::uint16_t offset,
                                          std::uint16_t length, std::uint8_t* buffer)>;
     bool MoveDataIdList(std::vector<_updonload_info_t>& list, const ChunkMove& move);
+    bool MoveBlocks(const TransferPlan& plan, bool write);
     // Sets the bar for the plan, moves its data ids and lets the bar run out.
-    bool TransferPlanWithProgress(TransferPlan& plan, bool write);
+    bool TransferPlanWithProgress(TransferPlan& plan, bool write, int extraSteps = 1);
     void WaitProgressDrained();
 
     bool ProbeForCloneMode(int callerKind);
@@ -128,6 +158,28 @@ private:
     bool ReadRadioAfterPowerOn(TransferPlan& plan);
     // The end of every job that opened the port.
     void FinishJob(bool endSession, bool succeeded, int successCode);
+    // A message box of a string resource, shown from the worker.
+    static int ShowWorkerMessage(unsigned stringId, unsigned style);
+    // Records 0 and is true once the user cancelled.
+    bool StopIfCancelled();
+    // ":" and this model (else 14), then byte 5 of the ARM block 0 (else 15).
+    bool CheckRadioProduct(const RadioDataImage* image);
+
+    bool StartAlignmentAfterPowerOn(RadioDataImage* image, LegacyDataImage* legacy);
+    bool LoadAlignmentTemplate(const RadioDataImage* image, LegacyDataImage* legacy);
+    bool ReadAlignmentBlocks(RadioDataImage* image);
+    bool TuneAlignmentChannel(const LegacyDataImage* legacy);
+
+    bool MaintainAfterPowerOn(TransferPlan& plan);
+    bool ReturnAdjDataAfterRead(TransferPlan& plan);
+    bool CheckAdjBackup(TransferPlan& plan);
+    bool RewriteBlockLayout(TransferPlan& plan);
+
+    bool SendAnnouncements(const AnnouncementTransfer& transfer);
+    bool SendAnnouncement(std::uint8_t number, const std::uint8_t* bytes, std::uint32_t size);
+    bool ReceiveAnnouncements(const AnnouncementTransfer& transfer, std::vector<std::uint32_t>& offsets,
+                              std::vector<std::uint8_t>& data);
+    bool ReceiveAnnouncement(std::uint8_t number, std::uint16_t size, std::vector<std::uint8_t>& data);
 
     HSComCommandRetry* m_command;
     bool m_ownsCommand;

@@ -44,6 +44,14 @@ bool HasFirmwareMarker(const RadioDataImage* image) {
     return block[kFirmwareMarkerAt] == kFirmwareMarker && block[kFirmwareMarkerEndAt] == 0;
 }
 
+bool IsFamilyProduct(const RadioDataImage* image) {
+    return Block(kFirmwareArmId, image)[kFirmwareMarkerAt] == kFirmwareMarker && CheckProductInfo(image);
+}
+
+bool HasFirmwareEndByte(const RadioDataImage* image) {
+    return Block(kFirmwareArmId, image)[kFirmwareMarkerEndAt] == 0;
+}
+
 bool CheckProductInfo(const RadioDataImage* image) {
     const std::uint8_t* block = Block(kProductInfoId, image);
     const std::uint8_t kind = block[kProductKindAt];

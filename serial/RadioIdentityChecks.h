@@ -20,6 +20,11 @@ using RadioPasswordDigits = std::array<int, kRadioPasswordDigits>;
 
 // The ARM firmware block carries ":" and 0 at bytes 4 and 5.
 bool HasFirmwareMarker(const RadioDataImage* image);
+// The ARM firmware block carries ":" at byte 4 and the product information
+// names this model: the radio is of this family, whatever its byte 5 says.
+bool IsFamilyProduct(const RadioDataImage* image);
+// Byte 5 of the ARM firmware block is 0.
+bool HasFirmwareEndByte(const RadioDataImage* image);
 // The product information names this model (0x0482) and not one of the two
 // products (kind 2 or 3) that share it.
 bool CheckProductInfo(const RadioDataImage* image);

@@ -29,6 +29,18 @@ enum TransferResultCode : int {
     kResultDestinationChina = 8,
     kResultDestinationChinaSpecial = 9,
     kResultUploadCompleted = 11,
+    kResultDownloadCompleted = 12,
+    kResultProductTypeMismatched = 14,
+    kResultProductTypeMismatched2 = 15,
+    kResultFrequencyBandMismatched = 16,
+    kResultNoSetChannel = 18,
+    kResultRecoveryProductError = 21,
+    kResultRecoveryCompleted = 27,
+    kResultAdjProductError = 40,
+    kResultAdjBackupBroken = 41,
+    kResultAdjCompleted = 42,
+    kResultAlignmentCompleted = 43,
+    kResultMaxGroupMismatched = 47,
     kResultNarrowbandQuestion = 33026,
 };
 
