@@ -136,6 +136,17 @@ public:
     // Reads data types 1, 3 and 5 into the image and checks the product.
     bool CheckAnnouncementRadio(RadioDataImage* image);
 
+    // The plans of the selective write (job 26) on the plan's image: the
+    // read plan takes the identity types and every type a selected item's
+    // data lives in; the write plan the types of the selected items that a
+    // write may send, the channel blocks up to the radio's Max CH.
+    static int BuildSelectiveReadPlan(TransferPlan& plan, const SelectDownloadParameter& selection);
+    static int BuildSelectiveWritePlan(TransferPlan& plan, const SelectDownloadParameter& selection);
+    // With "Group List", "Direct CH" or "Group Allocation" selected the
+    // radio's Max Group must be the data's (else 47).
+    bool CheckMaxGroupForSelection(const SelectDownloadParameter& selection, const RadioDataImage* radio,
+                                   const RadioDataImage* data);
+
 private:
     struct JobEntry;
     struct TransferThreadParam;

@@ -3,31 +3,19 @@
 // scripted responder, the job against the simulated radio.
 #include "platform/win/CEdit.h"
 #include "platform/win/CProgressCtrl.h"
-#include "platform/win/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 #include "serial/TransferStatusTable.h"
 #include "serial/ui/CPassInput2Dlg.h"
 #include "serial/ui/CUploadDownload.h"
-#include "share/StringResources.h"
 
 #include "serial/SimulatedLinkFixture.h"
+
+#include "InstalledResources.h"
 
 #include <thread>
 
 namespace {
-
-// The program's resource script, with its strings reachable from the
-// toolkit-free code as at start-up.
-void InstallResources() {
-    ResourceLoader::Install(ResourceScript::Load(HS_RESOURCES_DIR "/hs730.rc"));
-    SetStringResourceLoader([](unsigned id, std::string* text) {
-        const std::string* found = ResourceLoader::Current().FindString(id);
-        if (found)
-            *text = *found;
-        return found != nullptr;
-    });
-}
 
 class UploadDialogTest : public BasicSimulatedLinkFixture<WindowTest> {
 protected:

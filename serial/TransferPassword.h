@@ -1,0 +1,8 @@
+#pragma once
+// Hands the document's radio password to a transfer before its job runs:
+// the six password values and whether the password is enabled.
+#include "data/RadioDataImage.h"
+
+class HSCommunicationEvent;
+
+void SetTransferPassword(const RadioDataImage* image, HSCommunicationEvent* transfer);
