@@ -4,6 +4,9 @@ const CRuntimeClass CCmdTarget::classCCmdTarget{"CCmdTarget", sizeof(CCmdTarget)
                                                 &CObject::classCObject};
 
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra) {
+    if (nCode == CN_COMMAND_QUERY)
+        return m_messageMap.Find(MessageMap::Kind::Command, static_cast<UINT>(CN_COMMAND), nID) ? TRUE
+                                                                                                : FALSE;
     const MessageMap::Handler* handler =
         m_messageMap.Find(MessageMap::Kind::Command, static_cast<UINT>(nCode), nID);
     if (!handler)

@@ -6,6 +6,12 @@
 #include "platform/win/MessageMap.h"
 #include "platform/win/WinMessages.h"
 
+class CCmdUI;
+
+// Asks OnCmdMsg whether a command handler for the id exists, without running
+// it (the update of a menu item or button enables a command that has one).
+constexpr int CN_COMMAND_QUERY = -2;
+
 class CCmdTarget : public CObject {
 public:
     static const CRuntimeClass classCCmdTarget;
@@ -43,6 +49,18 @@ protected:
     template <class T> void ON_COMMAND_EX(UINT id, BOOL (T::*fn)(UINT)) {
         AddCommandHandler(CN_COMMAND, id, id,
                           [this, fn](UINT nID, void*) { return (static_cast<T*>(this)->*fn)(nID); });
+    }
+
+    // Update handlers: run before a menu opens and for tool-bar buttons; they
+    // enable, check or name the item through the CCmdUI.
+    template <class T> void ON_UPDATE_COMMAND_UI(UINT id, void (T::*fn)(CCmdUI*)) {
+        ON_UPDATE_COMMAND_UI_RANGE(id, id, fn);
+    }
+    template <class T> void ON_UPDATE_COMMAND_UI_RANGE(UINT firstId, UINT lastId, void (T::*fn)(CCmdUI*)) {
+        AddCommandHandler(CN_UPDATE_COMMAND_UI, firstId, lastId, [this, fn](UINT, void* extra) {
+            (static_cast<T*>(this)->*fn)(static_cast<CCmdUI*>(extra));
+            return TRUE;
+        });
     }
 
     MessageMap m_messageMap;

@@ -10,6 +10,8 @@
 #include "platform/win/WindowClass.h"
 #include "platform/win/WindowFactory.h"
 #include "platform/win/WindowHandle.h"
+#include "platform/win/WindowPlacement.h"
+#include "platform/win/WindowProperties.h"
 #include "platform/win/WindowRegistry.h"
 
 #include <QApplication>
@@ -557,7 +559,8 @@ void CWnd::GetClientRect(LPRECT rect) const {
     QWidget* widget = GetWidget();
     if (!widget || !rect)
         return;
-    *rect = CRect(0, 0, widget->width(), widget->height() - m_hWnd->clientTop);
+    *rect = CRect(0, 0, widget->width() - m_hWnd->clientRight,
+                  widget->height() - m_hWnd->clientTop - m_hWnd->clientBottom);
 }
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
@@ -617,10 +620,13 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
                     MAKELPARAM(static_cast<unsigned>(origin.x()),
                                static_cast<unsigned>(origin.y() + m_hWnd->clientTop)));
     }
-    if (GetWidget() && after.size() != before.size())
-        SendMessage(WM_SIZE, SIZE_RESTORED,
-                    MAKELPARAM(static_cast<unsigned>(after.width()),
-                               static_cast<unsigned>(after.height() - m_hWnd->clientTop)));
+    if (GetWidget() && after.size() != before.size()) {
+        CRect client;
+        GetClientRect(&client);
+        SendMessage(
+            WM_SIZE, SIZE_RESTORED,
+            MAKELPARAM(static_cast<unsigned>(client.Width()), static_cast<unsigned>(client.Height())));
+    }
     return TRUE;
 }
 
@@ -748,6 +754,55 @@ void CWnd::DrawMenuBar() {
 
 int CWnd::MessageBox(const std::string& text, const std::string& caption, UINT type) {
     return ::MessageBox(m_hWnd, text, caption, type);
+}
+
+BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const {
+    return ::GetWindowPlacement(m_hWnd, placement);
+}
+
+BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement) {
+    return ::SetWindowPlacement(m_hWnd, placement);
+}
+
+BOOL CWnd::IsIconic() const {
+    return ::IsIconic(m_hWnd);
+}
+
+BOOL CWnd::IsZoomed() const {
+    return ::IsZoomed(m_hWnd);
+}
+
+BOOL CWnd::SetForegroundWindow() {
+    return ::SetForegroundWindow(m_hWnd);
+}
+
+CWnd* CWnd::GetLastActivePopup() const {
+    return FromHandle(::GetLastActivePopup(m_hWnd));
+}
+
+BOOL CWnd::SetProp(const std::string& name, void* data) {
+    return ::SetProp(m_hWnd, name, data);
+}
+
+void* CWnd::GetProp(const std::string& name) const {
+    return ::GetProp(m_hWnd, name);
+}
+
+void* CWnd::RemoveProp(const std::string& name) {
+    return ::RemoveProp(m_hWnd, name);
+}
+
+void CWnd::DragAcceptFiles(BOOL accept) {
+    ::DragAcceptFiles(m_hWnd, accept);
+}
+
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL deep) {
+    for (HWND child : ChildrenOf(m_hWnd)) {
+        std::uint64_t serial = WindowRegistry::SerialOf(child);
+        MessageDispatch::Send(child, message, wParam, lParam);
+        if (deep && WindowRegistry::IsLive(child, serial) && child->wnd)
+            child->wnd->SendMessageToDescendants(message, wParam, lParam, TRUE);
+    }
 }
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

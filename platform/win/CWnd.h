@@ -6,13 +6,16 @@
 #include "platform/win/CCmdTarget.h"
 #include "platform/win/CRect.h"
 #include "platform/win/Colors.h"
+#include "platform/win/DropFiles.h"
 #include "platform/win/WinStyles.h"
+#include "platform/win/WindowStructs.h"
 
 #include <string>
 
 class CDC;
 class CFont;
 class CMenu;
+class CFrameWnd;
 class QWidget;
 
 class CWnd : public CCmdTarget {
@@ -135,6 +138,24 @@ public:
 
     // A message box owned by this window (see MessageBox.h).
     int MessageBox(const std::string& text, const std::string& caption = "", UINT type = 0);
+
+    // Placement, activation and named properties (WindowPlacement.h,
+    // WindowProperties.h, DropFiles.h).
+    BOOL GetWindowPlacement(WINDOWPLACEMENT* placement) const;
+    BOOL SetWindowPlacement(const WINDOWPLACEMENT* placement);
+    BOOL IsIconic() const;
+    BOOL IsZoomed() const;
+    BOOL SetForegroundWindow();
+    CWnd* GetLastActivePopup() const;
+    BOOL SetProp(const std::string& name, void* data);
+    void* GetProp(const std::string& name) const;
+    void* RemoveProp(const std::string& name);
+    void DragAcceptFiles(BOOL accept = TRUE);
+    // The frame window this window lies in, or null (CFrameWnd.cpp).
+    CFrameWnd* GetParentFrame() const;
+    virtual BOOL IsFrameWnd() const { return FALSE; }
+    // Sends the message to the children, and with deep to all their descendants.
+    void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL deep = TRUE);
 
 protected:
     // Plain messages with their raw parameters.
@@ -274,6 +295,29 @@ protected:
                     reinterpret_cast<CDC*>(c.wParam), FromHandle(reinterpret_cast<HWND>(c.lParam)), kind));
             });
     }
+    template <class T> void ON_WM_CREATE(int (T::*fn)(LPCREATESTRUCT)) {
+        AddMessageHandler(WM_CREATE, [this, fn](MessageCall& c) {
+            c.result = (static_cast<T*>(this)->*fn)(reinterpret_cast<LPCREATESTRUCT>(c.lParam));
+        });
+    }
+    template <class T> void ON_WM_ACTIVATE(void (T::*fn)(UINT, CWnd*, BOOL)) {
+        AddMessageHandler(WM_ACTIVATE, [this, fn](MessageCall& c) {
+            (static_cast<T*>(this)->*fn)(LOWORD(c.wParam), FromHandle(reinterpret_cast<HWND>(c.lParam)),
+                                         HIWORD(c.wParam));
+        });
+    }
+    template <class T> void ON_WM_COPYDATA(BOOL (T::*fn)(CWnd*, COPYDATASTRUCT*)) {
+        AddMessageHandler(WM_COPYDATA, [this, fn](MessageCall& c) {
+            c.result = (static_cast<T*>(this)->*fn)(FromHandle(reinterpret_cast<HWND>(c.wParam)),
+                                                    reinterpret_cast<COPYDATASTRUCT*>(c.lParam));
+        });
+    }
+    template <class T> void ON_WM_DROPFILES(void (T::*fn)(HDROP)) {
+        AddMessageHandler(WM_DROPFILES, [this, fn](MessageCall& c) {
+            (static_cast<T*>(this)->*fn)(reinterpret_cast<HDROP>(c.wParam));
+        });
+    }
+    template <class T> void ON_WM_MOUSEMOVE(void (T::*fn)(UINT, CPoint)) { AddMouse(WM_MOUSEMOVE, fn); }
     template <class T> void ON_WM_GETMINMAXINFO(void (T::*fn)(MINMAXINFO*)) {
         AddMessageHandler(WM_GETMINMAXINFO, [this, fn](MessageCall& c) {
             (static_cast<T*>(this)->*fn)(reinterpret_cast<MINMAXINFO*>(c.lParam));

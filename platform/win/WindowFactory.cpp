@@ -51,9 +51,10 @@ public:
     static void SendSize(HWND hwnd) {
         QWidget* w = hwnd->widget;
         UINT kind = w->isMaximized() ? SIZE_MAXIMIZED : w->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
-        MessageDispatch::Send(hwnd, WM_SIZE, kind,
-                              MAKELPARAM(static_cast<unsigned>(w->width()),
-                                         static_cast<unsigned>(w->height() - hwnd->clientTop)));
+        MessageDispatch::Send(
+            hwnd, WM_SIZE, kind,
+            MAKELPARAM(static_cast<unsigned>(w->width() - hwnd->clientRight),
+                       static_cast<unsigned>(w->height() - hwnd->clientTop - hwnd->clientBottom)));
     }
 
     static void SendMove(HWND hwnd) {

@@ -30,6 +30,8 @@ struct HWND__ {
     bool alive = true;
     bool destroying = false;
     int clientTop = 0;     // height of a menu bar above the client area
+    int clientRight = 0;   // width of a vertical scroll bar right of the client area
+    int clientBottom = 0;  // height of a horizontal scroll bar below it
     CFont* font = nullptr; // the font of WM_SETFONT / WM_GETFONT
     HMENU menu = nullptr;  // the window's menu bar
     std::shared_ptr<HMENU__> menuKeep;
