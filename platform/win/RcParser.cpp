@@ -92,6 +92,9 @@ void RcParser::ParseResource() {
     } else if (IsWord("ACCELERATORS")) {
         Next();
         ParseAccelerators(id, line);
+    } else if (IsWord("TOOLBAR")) {
+        Next();
+        ParseToolBar(id);
     } else {
         Fail("unsupported resource type");
     }
@@ -341,6 +344,31 @@ AcceleratorEntry RcParser::ParseAcceleratorEntry() {
     if ((entry.flags & FVIRTKEY) && isText && keyText.size() == 1)
         entry.key = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(keyText[0])));
     return entry;
+}
+
+// id TOOLBAR width, height BEGIN BUTTON id | SEPARATOR ... END
+void RcParser::ParseToolBar(UINT id) {
+    if (m_out.m_toolbars.count(id))
+        Fail("tool bar " + std::to_string(id) + " defined twice");
+    ToolBarTemplate bar;
+    bar.id = id;
+    SkipMemoryOptions();
+    bar.buttonWidth = static_cast<int>(ParseValue());
+    Expect(',');
+    bar.buttonHeight = static_cast<int>(ParseValue());
+    ExpectBegin();
+    while (!AtEnd()) {
+        if (IsWord("SEPARATOR")) {
+            Next();
+            bar.buttons.push_back(0);
+        } else if (IsWord("BUTTON")) {
+            Next();
+            bar.buttons.push_back(static_cast<UINT>(ParseValue()));
+        } else {
+            Fail("BUTTON or SEPARATOR expected");
+        }
+    }
+    m_out.m_toolbars.emplace(id, std::move(bar));
 }
 
 // Style expressions: names and numbers joined by '|' (or '+'); "NOT x"

@@ -1,7 +1,7 @@
 #pragma once
 // Reads the resource statements of a tokenized script into a ResourceScript:
-// DIALOG/DIALOGEX with their control statements, STRINGTABLE, MENU and
-// ACCELERATORS, with the default styles each statement implies.
+// DIALOG/DIALOGEX with their control statements, STRINGTABLE, MENU,
+// ACCELERATORS and TOOLBAR, with the default styles each statement implies.
 #include "platform/win/RcLexer.h"
 #include "platform/win/ResourceScript.h"
 
@@ -27,6 +27,7 @@ private:
     UINT ParseMenuOptions();
     void ParseAccelerators(UINT id, int line);
     AcceleratorEntry ParseAcceleratorEntry();
+    void ParseToolBar(UINT id);
 
     DWORD ParseStyle(DWORD defaults);
     long ParsePrimary();

@@ -38,6 +38,9 @@ const MenuTemplate* ResourceScript::FindMenu(UINT id) const {
 const AcceleratorTemplate* ResourceScript::FindAccelerators(UINT id) const {
     return FindIn(m_accelerators, id);
 }
+const ToolBarTemplate* ResourceScript::FindToolBar(UINT id) const {
+    return FindIn(m_toolbars, id);
+}
 const std::string* ResourceScript::FindString(UINT id) const {
     return FindIn(m_strings, id);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The parsed contents of one resource script: dialog templates, menus,
-// accelerator tables and the string table, found by their numeric ids.
+// accelerator tables, tool bars and the string table, found by their numeric ids.
 #include "platform/win/ResourceTemplates.h"
 
 #include <map>
@@ -18,6 +18,7 @@ public:
     const DialogTemplate* FindDialog(UINT id) const;
     const MenuTemplate* FindMenu(UINT id) const;
     const AcceleratorTemplate* FindAccelerators(UINT id) const;
+    const ToolBarTemplate* FindToolBar(UINT id) const;
     const std::string* FindString(UINT id) const;
 
     const std::map<UINT, DialogTemplate>& Dialogs() const { return m_dialogs; }
@@ -30,5 +31,6 @@ private:
     std::map<UINT, DialogTemplate> m_dialogs;
     std::map<UINT, MenuTemplate> m_menus;
     std::map<UINT, AcceleratorTemplate> m_accelerators;
+    std::map<UINT, ToolBarTemplate> m_toolbars;
     std::map<UINT, std::string> m_strings;
 };

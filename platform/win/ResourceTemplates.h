@@ -67,6 +67,15 @@ struct AcceleratorTemplate {
     std::vector<AcceleratorEntry> entries;
 };
 
+// One TOOLBAR resource: the button size and the command ids of its
+// buttons in order, 0 for a separator.
+struct ToolBarTemplate {
+    UINT id = 0;
+    int buttonWidth = 16;
+    int buttonHeight = 15;
+    std::vector<UINT> buttons;
+};
+
 constexpr BYTE FVIRTKEY = 0x01;
 constexpr BYTE FNOINVERT = 0x02;
 constexpr BYTE FSHIFT = 0x04;
