@@ -1,0 +1,50 @@
+#include "SampleApp.h"
+
+#include "SampleDoc.h"
+#include "SampleFrame.h"
+#include "SampleIds.h"
+#include "SampleLog.h"
+
+#include "platform/win/CCommandLineInfo.h"
+#include "platform/win/CSingleDocTemplate.h"
+#include "platform/win/ResourceLoader.h"
+
+#include <cstdlib>
+
+SampleApp::SampleApp(bool singleInstance) : CWinApp("Frame Sample"), m_singleInstance(singleInstance) {}
+
+BOOL SampleApp::InitInstance() {
+    m_nCmdShow = SW_HIDE; // shown once everything exists
+    ResourceLoader::Install(ResourceScript::Load(HS_FRAME_SAMPLE_RC));
+    if (m_singleInstance) {
+        m_handOver = std::make_unique<InstanceHandOver>(m_pszExeName);
+        if (!m_handOver->IsFirst()) {
+            CCommandLineInfo info;
+            ParseCommandLine(info);
+            bool taken = m_handOver->HandToFirst(info.m_strFileName);
+            SampleLog::Write(std::string(taken ? "handed over " : "not handed over ") + info.m_strFileName);
+            return FALSE;
+        }
+        m_handOver->Listen();
+    }
+    LoadStdProfileSettings(4);
+    AddDocTemplate(
+        new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(SampleDoc), RUNTIME_CLASS(SampleFrame), nullptr));
+    CCommandLineInfo info;
+    ParseCommandLine(info);
+    if (!ProcessShellCommand(info))
+        return FALSE;
+    m_pMainWnd->ShowWindow(std::getenv("HS_FRAME_SAMPLE_MINIMIZED") ? SW_SHOWMINIMIZED : SW_SHOWNORMAL);
+    m_pMainWnd->UpdateWindow();
+    SampleLog::Write("started " + info.m_strFileName);
+    return TRUE;
+}
+
+int SampleApp::ExitInstance() {
+    SampleLog::Write("exit");
+    return CWinApp::ExitInstance();
+}
+
+SampleFrame* SampleApp::Frame() const {
+    return dynamic_cast<SampleFrame*>(m_pMainWnd);
+}
