@@ -11,6 +11,7 @@
 #include "platform/win/CView.h"
 #include "platform/win/CWinApp.h"
 #include "platform/win/FrameworkWindowClass.h"
+#include "platform/win/MessageDispatch.h"
 #include "platform/win/ResourceLoader.h"
 #include "platform/win/WinMenus.h"
 #include "platform/win/WindowHandle.h"
@@ -45,6 +46,30 @@ void ActivateViewsAround(QWidget* focus) {
         if (frame && frame->GetActiveView() != view)
             frame->SetActiveView(view, TRUE);
     }
+}
+
+// The window system's activation of a top-level frame, as WM_ACTIVATE.
+class ActivationEvents : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::WindowActivate && event->type() != QEvent::WindowDeactivate)
+            return false;
+        auto* widget = static_cast<QWidget*>(object);
+        HWND hwnd = WindowRegistry::FromWidget(widget);
+        if (!hwnd)
+            return false;
+        bool active = event->type() == QEvent::WindowActivate;
+        HWND other = active ? nullptr : WindowRegistry::FromWidgetOrAncestor(QApplication::activeWindow());
+        MessageDispatch::Send(hwnd, WM_ACTIVATE,
+                              MAKEWPARAM(active ? WA_ACTIVE : WA_INACTIVE, widget->isMinimized() ? 1 : 0),
+                              reinterpret_cast<LPARAM>(other));
+        return false;
+    }
+};
+
+ActivationEvents* Activation() {
+    static auto* events = new ActivationEvents;
+    return events;
 }
 
 void FollowFocus() {
@@ -94,6 +119,7 @@ CFrameWnd::CFrameWnd() {
     ON_WM_CLOSE(&CFrameWnd::OnClose);
     ON_WM_SIZE(&CFrameWnd::OnSize);
     ON_WM_DROPFILES(&CFrameWnd::OnDropFiles);
+    ON_WM_ACTIVATE(&CFrameWnd::OnActivate);
     ON_MESSAGE(WM_INITMENUPOPUP, &CFrameWnd::OnInitMenuPopupMessage);
     ON_MESSAGE(WM_MENUSELECT, &CFrameWnd::OnMenuSelectMessage);
     ON_MESSAGE(WM_SETMESSAGESTRING, &CFrameWnd::OnSetMessageStringMessage);
@@ -149,6 +175,9 @@ BOOL CFrameWnd::Create(const char* className, const std::string& title, DWORD st
         return FALSE; // destroyed, and deleted with its window
     if (cs.dwExStyle & WS_EX_ACCEPTFILES)
         DragAcceptFiles(TRUE);
+    if (!(cs.style & WS_CHILD))
+        widget->installEventFilter(Activation());
+    ApplyTrackingLimits();
     return TRUE;
 }
 
@@ -398,6 +427,48 @@ void CFrameWnd::OnClose() {
 void CFrameWnd::OnSize(UINT type, int, int) {
     if (type != SIZE_MINIMIZED)
         RecalcLayout();
+    ApplyTrackingLimits();
+}
+
+void CFrameWnd::ApplyTrackingLimits() {
+    QWidget* widget = GetWidget();
+    if (!widget || !widget->isWindow())
+        return;
+    MINMAXINFO info;
+    info.ptMaxTrackSize = POINT{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    if (!GetWidget())
+        return;
+    // The sizes count the window's frame; Qt's limits are the client's.
+    QSize frame = widget->frameGeometry().size() - widget->size();
+    QSize minimum(std::max(0, static_cast<int>(info.ptMinTrackSize.x) - frame.width()),
+                  std::max(0, static_cast<int>(info.ptMinTrackSize.y) - frame.height()));
+    QSize maximum(std::min<int>(QWIDGETSIZE_MAX, info.ptMaxTrackSize.x),
+                  std::min<int>(QWIDGETSIZE_MAX, info.ptMaxTrackSize.y));
+    if (maximum.width() < QWIDGETSIZE_MAX)
+        maximum.rwidth() = std::max(0, maximum.width() - frame.width());
+    if (maximum.height() < QWIDGETSIZE_MAX)
+        maximum.rheight() = std::max(0, maximum.height() - frame.height());
+    QSize before = widget->size();
+    if (widget->minimumSize() != minimum)
+        widget->setMinimumSize(minimum);
+    if (widget->maximumSize() != maximum)
+        widget->setMaximumSize(maximum);
+    // A window the new limits resized lays itself out again.
+    if (widget->size() != before) {
+        CRect client;
+        GetClientRect(&client);
+        SendMessage(
+            WM_SIZE, SIZE_RESTORED,
+            MAKELPARAM(static_cast<unsigned>(client.Width()), static_cast<unsigned>(client.Height())));
+    }
+}
+
+void CFrameWnd::OnActivate(UINT state, CWnd*, BOOL minimized) {
+    if (state == WA_INACTIVE || minimized)
+        return;
+    if (CView* view = GetActiveView())
+        view->OnActivateView(TRUE, view, view);
 }
 
 void CFrameWnd::OnDropFiles(HDROP drop) {
@@ -484,6 +555,7 @@ LRESULT CFrameWnd::OnSetMessageStringMessage(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CFrameWnd::OnIdleUpdateMessage(WPARAM, LPARAM) {
     OnUpdateFrameTitle(TRUE);
+    ApplyTrackingLimits();
     return 0;
 }
 

@@ -82,6 +82,9 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // Runs the update handlers of a popup menu's items, as before it opens.
     void UpdateMenuItems(CMenu* popup);
+    // Asks WM_GETMINMAXINFO and holds the window to the tracking sizes it
+    // answers (on creation, on every size change and when idle).
+    void ApplyTrackingLimits();
 
     BOOL m_bAutoMenuEnable = TRUE; // a menu item without any handler is disabled
     HACCEL m_hAccelTable = nullptr;
@@ -94,6 +97,8 @@ protected:
     BOOL OnBarCheck(UINT nID);
     void OnUpdateControlBarMenu(CCmdUI* cmdUI);
     void OnUpdateKeyIndicator(CCmdUI* cmdUI);
+    // On activation the active view hears that it is active again (and takes the focus).
+    void OnActivate(UINT state, CWnd* other, BOOL minimized);
     void PostNcDestroy() override;
 
     std::string m_strTitle;

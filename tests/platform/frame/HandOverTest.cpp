@@ -1,0 +1,85 @@
+// What the first copy does when a later start hands over: the main window
+// found by its property is restored and raised; a file reaches it unless a
+// modal dialog is open.
+#include "SampleFixture.h"
+
+#include "platform/win/CDialog.h"
+#include "platform/win/InstanceHandOver.h"
+#include "platform/win/WindowProperties.h"
+#include "platform/win/testing/UserInput.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <sys/stat.h>
+
+namespace {
+
+class HandOverTest : public SampleFixture {
+protected:
+    void SetUp() override {
+        SampleFixture::SetUp();
+        ASSERT_TRUE(Start());
+    }
+    std::string Name() const { return app.m_pszExeName; }
+};
+
+TEST_F(HandOverTest, TheMainWindowIsFoundByItsPropertyRestoredAndGivenTheFile) {
+    EXPECT_EQ(FindTopLevelWindowWithProp(Name()), frame->m_hWnd);
+    EXPECT_EQ(GetProp(frame->m_hWnd, Name()), frame); // any case of the name finds it
+    frame->ShowWindow(SW_MINIMIZE);
+    ASSERT_TRUE(frame->IsIconic());
+
+    std::string file = dir.Write("handed.smp", "handed");
+    InstanceHandOver::Deliver(Name(), file);
+    EXPECT_FALSE(frame->IsIconic());
+    EXPECT_TRUE(UserInput::WaitUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); }));
+    EXPECT_TRUE(Logged("handed " + file));
+    EXPECT_EQ(Doc()->m_text, "handed");
+
+    // Without a file: only raised.
+    frame->ShowWindow(SW_MINIMIZE);
+    InstanceHandOver::Deliver(Name(), "");
+    EXPECT_FALSE(frame->IsIconic());
+    EXPECT_EQ(SampleLog::Lines().back(), "state normal");
+}
+
+TEST_F(HandOverTest, AModalDialogOpenDropsTheFileAndComesToTheFront) {
+    std::string file = dir.Write("dropped.smp", "dropped");
+    CDialog dialog(201, frame); // any template will do as a modal dialog here
+    modal.Expect(201, [&](CDialog& d) {
+        InstanceHandOver::Deliver(Name(), file);
+        EXPECT_TRUE(UserInput::WaitUntil([&] { return QApplication::activeWindow() == d.GetWidget(); }));
+        d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_FALSE(Logged("handed " + file));
+    EXPECT_TRUE(Doc()->GetPathName().empty());
+}
+
+TEST_F(HandOverTest, TheWindowLosesItsPropertyWithItsLifeAndNothingIsHandedThen) {
+    HWND hwnd = frame->m_hWnd;
+    frame->DestroyWindow();
+    UserInput::ProcessEvents();
+    EXPECT_EQ(FindTopLevelWindowWithProp(Name()), nullptr);
+    EXPECT_EQ(GetProp(hwnd, Name()), nullptr);
+    InstanceHandOver::Deliver(Name(), dir.Write("late.smp", "late")); // must not reach anything
+    EXPECT_FALSE(Logged("handed " + dir.File("late.smp")));
+}
+
+TEST_F(HandOverTest, ALaterCopyHandsOverThroughTheLockAndSocket) {
+    TempDir runtime;
+    ::chmod(runtime.Path().c_str(), 0700);
+    InstanceHandOver first(Name(), runtime.Path());
+    ASSERT_TRUE(first.IsFirst());
+    ASSERT_TRUE(first.Listen());
+    std::string file = dir.Write("socket.smp", "through the socket");
+    {
+        InstanceHandOver second(Name(), runtime.Path());
+        EXPECT_FALSE(second.IsFirst());
+        EXPECT_TRUE(second.HandToFirst(file));
+    }
+    EXPECT_TRUE(UserInput::WaitUntil([&] { return Doc()->m_text == "through the socket"; }));
+}
+
+} // namespace
