@@ -747,6 +747,10 @@ BOOL CWnd::SetMenu(CMenu* menu) {
     return TRUE;
 }
 
+CMenu* CWnd::MenuFromHandle(HMENU menu) {
+    return CMenu::FromHandle(menu);
+}
+
 void CWnd::DrawMenuBar() {
     if (GetWidget())
         MenuView::RedrawMenuBar(m_hWnd);

@@ -318,6 +318,18 @@ protected:
         });
     }
     template <class T> void ON_WM_MOUSEMOVE(void (T::*fn)(UINT, CPoint)) { AddMouse(WM_MOUSEMOVE, fn); }
+    // Before a menu opens: the menu bar (WM_INITMENU), then each popup with its position.
+    template <class T> void ON_WM_INITMENU(void (T::*fn)(CMenu*)) {
+        AddMessageHandler(WM_INITMENU, [this, fn](MessageCall& c) {
+            (static_cast<T*>(this)->*fn)(MenuFromHandle(reinterpret_cast<HMENU>(c.wParam)));
+        });
+    }
+    template <class T> void ON_WM_INITMENUPOPUP(void (T::*fn)(CMenu*, UINT, BOOL)) {
+        AddMessageHandler(WM_INITMENUPOPUP, [this, fn](MessageCall& c) {
+            (static_cast<T*>(this)->*fn)(MenuFromHandle(reinterpret_cast<HMENU>(c.wParam)), LOWORD(c.lParam),
+                                         HIWORD(c.lParam));
+        });
+    }
     template <class T> void ON_WM_GETMINMAXINFO(void (T::*fn)(MINMAXINFO*)) {
         AddMessageHandler(WM_GETMINMAXINFO, [this, fn](MessageCall& c) {
             (static_cast<T*>(this)->*fn)(reinterpret_cast<MINMAXINFO*>(c.lParam));
@@ -352,6 +364,7 @@ private:
         });
     }
     BOOL ReflectChildNotify(MessageMap::Kind kind, UINT code, MessageCall& call);
+    static CMenu* MenuFromHandle(HMENU menu);
 };
 
 // Free forms of the calls, for code that holds handles.
