@@ -41,7 +41,6 @@ public:
     void SetBarStyle(DWORD style) { m_dwStyle = style; }
     void EnableDocking(DWORD dockStyle) { m_dwDockStyle = dockStyle; }
     bool IsBottom() const { return (m_dwStyle & CBRS_ALIGN_BOTTOM) != 0; }
-    CFrameWnd* GetDockingFrame() const { return GetParentFrame(); }
 
 protected:
     // Creates the bar's window from its widget as a child of the frame.

@@ -120,7 +120,7 @@ CFrameWnd::CFrameWnd() {
     ON_WM_SIZE(&CFrameWnd::OnSize);
     ON_WM_DROPFILES(&CFrameWnd::OnDropFiles);
     ON_WM_ACTIVATE(&CFrameWnd::OnActivate);
-    ON_MESSAGE(WM_INITMENUPOPUP, &CFrameWnd::OnInitMenuPopupMessage);
+    ON_WM_INITMENUPOPUP(&CFrameWnd::OnInitMenuPopup);
     ON_MESSAGE(WM_MENUSELECT, &CFrameWnd::OnMenuSelectMessage);
     ON_MESSAGE(WM_SETMESSAGESTRING, &CFrameWnd::OnSetMessageStringMessage);
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateMessage);
@@ -514,10 +514,9 @@ void CFrameWnd::AttachMenu(UINT menuId) {
         SetMenu(&menu);
 }
 
-LRESULT CFrameWnd::OnInitMenuPopupMessage(WPARAM wParam, LPARAM) {
-    if (CMenu* popup = CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)))
+void CFrameWnd::OnInitMenuPopup(CMenu* popup, UINT, BOOL sysMenu) {
+    if (popup && !sysMenu)
         UpdateMenuItems(popup);
-    return 0;
 }
 
 void CFrameWnd::UpdateMenuItems(CMenu* popup) {

@@ -94,6 +94,9 @@ protected:
     void OnClose();
     void OnSize(UINT type, int cx, int cy);
     void OnDropFiles(HDROP drop);
+    // Runs the update handlers of the popup's items (a frame that handles
+    // WM_INITMENUPOPUP itself calls this first).
+    void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu);
     BOOL OnBarCheck(UINT nID);
     void OnUpdateControlBarMenu(CCmdUI* cmdUI);
     void OnUpdateKeyIndicator(CCmdUI* cmdUI);
@@ -106,7 +109,6 @@ protected:
     DWORD m_dwDockStyle = 0;
 
 private:
-    LRESULT OnInitMenuPopupMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnMenuSelectMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetMessageStringMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnIdleUpdateMessage(WPARAM wParam, LPARAM lParam);

@@ -36,10 +36,6 @@ CScrollView::CScrollView() {
 
 CScrollView::~CScrollView() = default;
 
-QWidget* CScrollView::CreateViewWidget(QWidget* parent, const CREATESTRUCT& cs) {
-    return CView::CreateViewWidget(parent, cs);
-}
-
 void CScrollView::AttachScrollBars() {
     QWidget* widget = GetWidget();
     if (m_bars || !widget)

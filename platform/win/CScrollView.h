@@ -34,7 +34,6 @@ public:
 protected:
     // The default size handling: the scroll bars follow the new size.
     void OnSize(UINT type, int cx, int cy);
-    QWidget* CreateViewWidget(QWidget* parent, const CREATESTRUCT& cs) override;
     // Shows or hides the bars for the window's size and sets their ranges.
     void UpdateBars();
     // Attaches the scroll bars to the view's window (after it exists).

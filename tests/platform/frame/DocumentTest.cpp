@@ -4,6 +4,7 @@
 #include "SampleIds.h"
 
 #include "platform/win/CCommandLineInfo.h"
+#include "platform/win/CDocTemplate.h"
 #include "platform/win/CMenu.h"
 #include "platform/win/CRecentFileList.h"
 
@@ -41,6 +42,17 @@ TEST_F(DocumentTest, ANewDocumentIsTitledAfterTheTemplate) {
     EXPECT_EQ(frame->GetWindowText(), "Sample - Frame Sample");
     EXPECT_TRUE(Logged("new document"));
     EXPECT_EQ(RecentMenuTexts(), std::vector<std::string>{"Recent File (grayed)"});
+}
+
+TEST_F(DocumentTest, EveryViewButTheSenderHearsOfAChange) {
+    ASSERT_TRUE(Start());
+    for (int cell = 0; cell < 6; ++cell)
+        EXPECT_TRUE(Logged("update " + std::to_string(cell))); // the first update of each view
+    SampleLog::Clear();
+    Doc()->UpdateAllViews(frame->Cell(0));
+    EXPECT_FALSE(Logged("update 0"));
+    for (int cell = 1; cell < 6; ++cell)
+        EXPECT_TRUE(Logged("update " + std::to_string(cell)));
 }
 
 TEST_F(DocumentTest, ChangesAreOnlyLostWhenTheUserSaysSo) {
@@ -137,6 +149,25 @@ TEST_F(DocumentTest, DroppedFilesOpenThroughTheDocument) {
     QApplication::sendEvent(frame->GetWidget(), &drop);
     EXPECT_EQ(Doc()->m_text, "dropped");
     EXPECT_EQ(Doc()->GetPathName(), a);
+}
+
+TEST_F(DocumentTest, ClosingTheMainWindowAsksFirstAndTakesTheDocumentAfterTheWindow) {
+    ASSERT_TRUE(Start());
+    Doc()->m_text = "typed";
+    Doc()->SetModifiedFlag();
+    messageBoxes.Answer(IDCANCEL);
+    frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(messageBoxes.Last().text, "Save changes to Sample?");
+    EXPECT_EQ(app.m_pMainWnd, frame);
+
+    messageBoxes.Answer(IDNO);
+    HWND hwnd = frame->m_hWnd;
+    frame->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_TRUE(app.GetDocTemplates().front()->GetDocuments().empty());
+    EXPECT_TRUE(Logged("destroyed with its document"));
+    frame = nullptr;
 }
 
 TEST(CommandLine, TheFirstParameterThatIsNoFlagIsTheFile) {

@@ -66,6 +66,8 @@ TEST_F(SampleAppTest, OpensTheCommandLineFileInAFrameOfSixCells) {
     EXPECT_EQ(min, 70);
     EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(1), "COM1 / 460800bps");
 
+    app.OnIdle(0); // the bars as the update handlers set them
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), "Ready");
     std::string shot = ::testing::TempDir() + "frame_sample.png";
     ASSERT_TRUE(Screenshot::Save(frame, shot));
     EXPECT_FALSE(QImage(QString::fromStdString(shot)).isNull());

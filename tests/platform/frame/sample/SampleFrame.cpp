@@ -91,6 +91,8 @@ SamplePaneView* SampleFrame::Cell(int index) const {
 }
 
 void SampleFrame::OnDestroy() {
+    // The program's frame saves what its document holds here: the document must still be there.
+    SampleLog::Write(GetActiveDocument() ? "destroyed with its document" : "destroyed alone");
     RemoveProp(AfxGetApp()->m_pszExeName);
 }
 

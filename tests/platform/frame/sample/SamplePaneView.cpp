@@ -1,6 +1,7 @@
 #include "SamplePaneView.h"
 
 #include "SampleIds.h"
+#include "SampleLog.h"
 
 #include "platform/win/FrameDefs.h"
 
@@ -29,6 +30,11 @@ void SamplePaneView::OnInitialUpdate() {
     GetClientRect(&client);
     m_pane->MoveWindow(&client);
     m_pane->ShowWindow(SW_SHOW);
+}
+
+void SamplePaneView::OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) {
+    CView::OnUpdate(sender, hint, hintObject);
+    SampleLog::Write("update " + std::to_string(CellIndex()));
 }
 
 BOOL SamplePaneView::OnCmdMsg(UINT nID, int nCode, void* pExtra) {

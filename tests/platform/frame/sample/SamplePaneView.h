@@ -13,6 +13,7 @@ class SamplePaneView : public CView {
 
 public:
     void OnInitialUpdate() override;
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra) override;
     SamplePane* GetPane() const { return m_pane.get(); }
     // 0-5, top-left to bottom-right.
