@@ -163,6 +163,11 @@ BOOL CFrameWnd::Create(const char* className, const std::string& title, DWORD st
         PostNcDestroy(); // a frame that cannot be made deletes itself, as after a failed creation
         return FALSE;
     }
+    if ((cs.style & WS_CHILD) && (cs.style & WS_MAXIMIZE)) {
+        CRect client; // a maximised child fills its parent's client area
+        parent->GetClientRect(&client);
+        cs.x = client.left, cs.y = client.top, cs.cx = client.Width(), cs.cy = client.Height();
+    }
     FollowFocus();
     QWidget* widget = (cs.style & WS_CHILD) ? new QWidget(parent->GetWidget())
                                             : new QWidget(parent ? parent->GetWidget()->window() : nullptr,

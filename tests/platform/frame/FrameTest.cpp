@@ -82,6 +82,19 @@ TEST_F(FrameTest, TheCaptionIsTheTitleWithTheDocumentsNameFirst) {
     EXPECT_EQ(frame->GetWindowText(), "HS730 for KPR-480");
 }
 
+TEST_F(FrameTest, AMaximisedChildFrameFillsItsParent) {
+    frame = new LimitedFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "Outer", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 700)));
+    auto* inner = new CFrameWnd; // deletes itself with its window
+    ASSERT_TRUE(inner->Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_MAXIMIZE, CRect(5, 5, 50, 50), frame));
+    CRect rect;
+    inner->GetClientRect(&rect);
+    EXPECT_EQ(rect.Size(), CSize(900, 700));
+    EXPECT_EQ(inner->GetParent(), frame);
+    EXPECT_EQ(inner->GetParentFrame(), frame);
+    EXPECT_EQ(inner->GetTopLevelParent(), frame);
+}
+
 TEST(ToolBarResource, ButtonsAndSeparatorsInOrder) {
     ResourceScript script = ResourceScript::Parse("128 TOOLBAR 16, 15\nBEGIN\n BUTTON 57600\n SEPARATOR\n"
                                                   " BUTTON 32855\nEND\n",
