@@ -1,5 +1,7 @@
 #include "data/DataBlockWalker.h"
 
+#include "platform/sys/TextUtil.h"
+
 #include <cstdint>
 
 namespace {
@@ -8,23 +10,13 @@ bool IsSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 long ParseHexNumber(std::string_view text, std::size_t& count) {
     // Files hold "0x%02X" items almost only; they need none of the rules below.
     if (text.size() == 4 && text[0] == '0' && text[1] == 'x') {
-        const int high = HexDigit(text[2]);
-        const int low = HexDigit(text[3]);
+        const int high = HexDigitValue(text[2]);
+        const int low = HexDigitValue(text[3]);
         if (high >= 0 && low >= 0) {
             count = 4;
             return high * 16 + low;
@@ -38,11 +30,12 @@ long ParseHexNumber(std::string_view text, std::size_t& count) {
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         negative = text[i++] == '-';
-    if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] | 0x20) == 'x' && HexDigit(text[i + 2]) >= 0)
+    if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] | 0x20) == 'x' &&
+        HexDigitValue(text[i + 2]) >= 0)
         i += 2;
     std::int64_t value = 0;
     std::size_t digits = 0;
-    for (int d; i < text.size() && (d = HexDigit(text[i])) >= 0; ++i, ++digits)
+    for (int d; i < text.size() && (d = HexDigitValue(text[i])) >= 0; ++i, ++digits)
         value = value > kMax + 1 ? value : value * 16 + d;
     if (digits == 0)
         return 0;

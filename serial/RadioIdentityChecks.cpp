@@ -2,6 +2,7 @@
 
 #include "data/DataTypeRegistry.h"
 #include "data/RadioInfoFields.h"
+#include "platform/sys/TextUtil.h"
 
 namespace {
 
@@ -25,16 +26,6 @@ const std::uint8_t* Block(std::uint16_t id, const RadioDataImage* image) {
 
 std::uint16_t WordLE(const std::uint8_t* bytes) {
     return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
-}
-
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 } // namespace

@@ -8,5 +8,7 @@ std::string TrimBlanks(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 std::string ToLowerAscii(std::string_view text);
 std::string ToUpperAscii(std::string_view text);
+// The value of a hexadecimal digit (either case); -1 for any other character.
+int HexDigitValue(char c);
 // printf into a std::string.
 std::string FormatString(const char* format, ...) __attribute__((format(printf, 1, 2)));
