@@ -122,6 +122,7 @@ const HSCommunicationEvent::JobEntry* HSCommunicationEvent::FindJob(int job) {
         {kJobWriteAnnouncements, AnnouncementJob<&HSCommunicationEvent::WriteAnnouncementData>},
         {kJobReadAnnouncements, AnnouncementJob<&HSCommunicationEvent::ReadAnnouncementData>},
         {kJobReadRadio, ImageJob<&HSCommunicationEvent::ReadRadio>},
+        {kJobWriteRadio, ImageJob<&HSCommunicationEvent::WriteRadio>},
     };
     for (const JobEntry& entry : kJobs) {
         if (entry.code == job)

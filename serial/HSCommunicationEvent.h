@@ -8,6 +8,7 @@
 // ended when the radio had answered and the job failed, the input drained,
 // the output purged, the port closed, the result handed to the dialog and
 // the dialog closed.
+#include "data/FixedDataModules.h"
 #include "data/LegacyDataImage.h"
 #include "serial/AnnouncementTransfer.h"
 #include "serial/HSComCommandRetry.h"
@@ -147,6 +148,21 @@ public:
     bool CheckMaxGroupForSelection(const SelectDownloadParameter& selection, const RadioDataImage* radio,
                                    const RadioDataImage* data);
 
+    // Job 25: writes the outgoing image into the radio, after reading the
+    // radio's identity and the data it keeps into it; on success the image
+    // holds what the radio holds.
+    bool WriteRadio(RadioDataImage* outgoing);
+    // The write plan; the channel blocks after the first follow the
+    // document's channel count.
+    static int BuildWritePlan(TransferPlan& plan, int channelCount);
+    static int BuildRadioResidentPlan(TransferPlan& plan);
+    // Asks whether wide channels in the narrowband ranges may be written
+    // narrow and makes them so; false when the user declines.
+    bool ApplyNarrowbandRule(RadioDataImage* image);
+    static void PrepareOutgoingImage(RadioDataImage* outgoing, const RadioDataImage* reference);
+    // What the squelch and RSSI repair of the last write answered.
+    int RepairValue(int index) const { return m_repairValues[index]; }
+
 private:
     struct JobEntry;
     struct TransferThreadParam;
@@ -192,6 +208,14 @@ private:
                               std::vector<std::uint8_t>& data);
     bool ReceiveAnnouncement(std::uint8_t number, std::uint16_t size, std::vector<std::uint8_t>& data);
 
+    struct WriteJobState;
+    bool WriteRadioAfterPowerOn(WriteJobState& state);
+    bool CheckWriteTarget(WriteJobState& state);
+    bool ReadBackForWrite(WriteJobState& state);
+    bool WritePlannedTypes(WriteJobState& state);
+    void OfferFirmwareUpdate(RadioDataImage* outgoing);
+    void SelectIdentityTypes(const int* ids);
+
     HSComCommandRetry* m_command;
     bool m_ownsCommand;
     int m_resultCode = 0;
@@ -199,4 +223,7 @@ private:
     RadioPasswordDigits m_passwordValues{};
     TransferObserver* m_dialog = nullptr;
     CableTypeSource m_cableTypeOf;
+    // The fixed-data modules' state of the running write.
+    FixedDataModuleLists m_modules;
+    int m_repairValues[2] = {0, 0};
 };

@@ -171,4 +171,57 @@ TEST_F(UploadDialogTest, WithoutItsTemplateNoJobRuns) {
     EXPECT_TRUE(messageBoxes.Records().empty());
 }
 
+class DownloadDialogTest : public UploadDialogTest {
+protected:
+    // The radio's own image as the document, its channel 0 wide at 160 MHz.
+    void StartRadioWithWideChannel() {
+        StartRadio(InCloneMode());
+        simulator->WithRadio(
+            [this](SimulatedRadio& radio) { CopyRadioImage(document.Image(), radio.Image()); });
+        std::uint8_t* channel = GetDataAddr(33, document.Image());
+        channel[0] &= 0xF3;
+        const std::uint32_t hz = 160000000;
+        for (int i = 0; i < 4; ++i)
+            channel[16 + i] = static_cast<std::uint8_t>(hz >> (8 * i));
+    }
+    bool Download() {
+        HSCommunicationEvent event(kPort, 460800);
+        return event.RunTransferJob(kJobWriteRadio, document.Image());
+    }
+};
+
+TEST_F(DownloadDialogTest, DownloadAsksTheNarrowbandQuestionAndEndsWithDownloadIsCompleted) {
+    StartRadioWithWideChannel();
+    ExpectProgressDialog();
+    messageBoxes.Answer(IDOK);
+    messageBoxes.Answer(IDOK);
+    EXPECT_TRUE(Download());
+    EXPECT_EQ(caption, "Download");
+    EXPECT_EQ(status, "Now, Downloading... Please Wait.");
+    ASSERT_EQ(messageBoxes.Records().size(), 2u);
+    const MessageBoxRequest question = messageBoxes.Records()[0];
+    EXPECT_EQ(question.text.rfind("FCC Rule Caution!\n", 0), 0u);
+    EXPECT_NE(question.text.find("automatically.\nDo you start downloading them?\n"), std::string::npos);
+    EXPECT_EQ(question.caption, "Download");
+    EXPECT_EQ(question.style & (MB_TYPEMASK | MB_ICONMASK), unsigned{MB_OKCANCEL | MB_ICONEXCLAMATION});
+    EXPECT_EQ(messageBoxes.Last().text, "Download is Completed!");
+    EXPECT_EQ(messageBoxes.Last().style & MB_ICONMASK, unsigned{MB_ICONINFORMATION});
+    EXPECT_EQ((RadioBlock(33)[0] >> 2) & 3, 2); // written narrow
+}
+
+TEST_F(DownloadDialogTest, NewerFirmwareIsOfferedAfterTheWrite) {
+    StartRadioWithWideChannel();
+    dir.Write("KB482_V0200_0200.ZU7", "");
+    modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+    messageBoxes.Answer(IDOK); // narrowband
+    messageBoxes.Answer(IDNO); // firmware
+    messageBoxes.Answer(IDOK); // result
+    EXPECT_TRUE(Download());
+    ASSERT_EQ(messageBoxes.Records().size(), 3u);
+    const MessageBoxRequest offer = messageBoxes.Records()[1];
+    EXPECT_EQ(offer.text, "This radio's firmware is older.\nDo you start to update the firmware?");
+    EXPECT_EQ(offer.style, unsigned{MB_YESNO | MB_ICONINFORMATION});
+    EXPECT_EQ(messageBoxes.Last().text, "Download is Completed!");
+}
+
 } // namespace

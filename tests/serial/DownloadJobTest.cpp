@@ -1,0 +1,319 @@
+// Job 25, writing the radio, against the simulated radio.
+#include "SimulatedLinkFixture.h"
+
+#include "data/AdjDspChecksum.h"
+#include "data/ModuleRadioValues.h"
+#include "data/OverwriteFlags.h"
+#include "data/TransferPlanTables.h"
+#include "platform/sys/FixedWallClock.h"
+#include "platform/sys/PrivateProfile.h"
+#include "platform/sys/TextUtil.h"
+#include "serial/TransferResultTable.h"
+#include "serial/TransferStatusTable.h"
+#include "share/MessageBoxService.h"
+#include "share/XmlProfile.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr std::uint8_t kRead = 0xF3;
+constexpr std::uint8_t kWrite = 0xF4;
+constexpr std::uint8_t kEndClone = 0x38;
+constexpr std::uint32_t kRadioId = 1234567;
+
+// Answers the narrowband question as the script says.
+class AnsweringObserver : public RecordingObserver {
+public:
+    AnsweringObserver(TransferRecord& record, TransferScript& script, int& answer, int& asked)
+        : RecordingObserver(record, script), m_answer(answer), m_asked(asked) {}
+    int AskQuestion(int code) override {
+        m_asked = code;
+        return m_answer;
+    }
+
+private:
+    int& m_answer;
+    int& m_asked;
+};
+
+class DownloadJobTest : public SimulatedLinkFixture {
+protected:
+    void SetUp() override {
+        SimulatedLinkFixture::SetUp();
+        SetTransferDialogFactory(
+            [this] { return std::make_unique<AnsweringObserver>(record, script, answer, asked); });
+        SetProfilePath(dir.File("HS730.xml"));
+        wallClock.clock.SetLocalDate(2024, 5, 6);
+        g_PowerSaveOverwrite = g_RadioIdOverwrite = g_PrimaryIdOverwrite = 0;
+    }
+    void TearDown() override {
+        g_PowerSaveOverwrite = g_RadioIdOverwrite = g_PrimaryIdOverwrite = 0;
+        SetMessageBoxResponder({});
+        SetProfilePath("");
+        SimulatedLinkFixture::TearDown();
+    }
+
+    static RadioIdentity Identity(std::uint16_t channels = 100) {
+        RadioIdentity identity;
+        identity.maxChannels = channels;
+        return identity;
+    }
+    // A radio with its own pattern in every block, radio ID 1,234,567 and
+    // plausible group data.
+    static SimulatedRadio Radio(const RadioIdentity& identity = Identity()) {
+        SimulatedRadio radio = PatternedRadio(identity);
+        std::span<std::uint8_t> dmr = radio.DataBlock(101);
+        for (int i = 0; i < 4; ++i)
+            dmr[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(kRadioId >> (8 * i));
+        return radio;
+    }
+    // A document made on another radio of the same kind: every block has a
+    // pattern of its own and the radio information fits the radio.
+    void MakeDocument(const RadioIdentity& identity = Identity()) {
+        const SimulatedRadio sample(identity);
+        for (const DataTypeRow& row : g_DataTypeList) {
+            const auto id = static_cast<std::uint16_t>(row.record.id);
+            std::uint8_t* block = GetDataAddr(id, document.Image());
+            if (block == nullptr)
+                continue;
+            std::span<const std::uint8_t> own = sample.DataBlock(id);
+            for (std::size_t i = 0; i < row.record.size; ++i)
+                block[i] = id == 5 ? own[i] : static_cast<std::uint8_t>(id * 11 + i * 5 + 3);
+        }
+    }
+    bool Download() {
+        HSCommunicationEvent event(kPort, 460800);
+        return event.RunTransferJob(kJobWriteRadio, document.Image());
+    }
+    std::vector<int> Ids(std::uint8_t command) const {
+        std::vector<int> ids;
+        for (const RequestRecord& r : Requests(command))
+            ids.push_back(r.id);
+        return ids;
+    }
+    static std::vector<int> PlanWrites(int channels) {
+        const std::vector<std::uint16_t> plan = WritePlanIds(channels);
+        return std::vector<int>(plan.begin(), plan.end());
+    }
+    std::map<std::uint16_t, std::vector<std::uint8_t>> RadioBlocks(std::initializer_list<int> ids) {
+        std::map<std::uint16_t, std::vector<std::uint8_t>> blocks;
+        for (int id : ids)
+            blocks[static_cast<std::uint16_t>(id)] = RadioBlock(static_cast<std::uint16_t>(id));
+        return blocks;
+    }
+
+    ScopedFixedWallClock wallClock;
+    int answer = IDOK;
+    int asked = 0;
+};
+
+TEST_F(DownloadJobTest, ReadsIdentityAndResidentDataThenWritesThePlanAndTheDate) {
+    StartRadio(InCloneMode(), Radio());
+    MakeDocument();
+    EXPECT_TRUE(Download());
+
+    EXPECT_EQ(record.caption, 4);
+    EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
+    EXPECT_EQ(record.cancelButton.back(), false);
+    // The probe, the identity, the destination twice, the resident data, and
+    // the read-back of the module step (type 6 alone without modules).
+    const std::vector<int> reads = {3, 0, 1, 2, 3, 4, 5, 6, 6, 6, 27, 78, 82, 83, 101, 194, 255, 6};
+    EXPECT_EQ(Ids(kRead), reads);
+    std::vector<int> writes = PlanWrites(100); // channel blocks 33-36
+    writes.push_back(6);
+    writes.push_back(6);
+    EXPECT_EQ(Ids(kWrite), writes);
+    EXPECT_EQ(simulator->Requests().back().command, kEndClone);
+
+    const std::vector<std::uint8_t> pcProgramming = RadioBlock(6);
+    EXPECT_EQ(pcProgramming[0], 0x24);
+    EXPECT_EQ(pcProgramming[1], 0x20);
+    EXPECT_EQ(pcProgramming[2], 0x05);
+    EXPECT_EQ(pcProgramming[3], 0x06);
+    for (std::uint16_t id : {33, 36, 110, 173, 185})
+        EXPECT_EQ(RadioBlock(id), DocumentBlock(id)) << id;
+    EXPECT_EQ(DocumentBlock(6), RadioBlock(6)); // the document shows what the radio holds
+}
+
+TEST_F(DownloadJobTest, RadioKeepsAlignmentIdentityDestinationAndRadioId) {
+    SimulatedRadio radio = Radio();
+    radio.SetDestination(3);
+    StartRadio(InCloneMode(), std::move(radio));
+    const auto before = RadioBlocks({0, 1, 2, 3, 4, 5, 80, 81, 82, 83, 84, 99, 103, 204});
+    MakeDocument();
+    EXPECT_TRUE(Download());
+    EXPECT_EQ(RadioBlocks({0, 1, 2, 3, 4, 5, 80, 81, 82, 83, 84, 99, 103, 204}), before);
+    const std::vector<std::uint8_t> dmr = RadioBlock(101);
+    EXPECT_EQ(dmr[0] | dmr[1] << 8 | dmr[2] << 16 | dmr[3] << 24, static_cast<int>(kRadioId));
+    EXPECT_EQ(dmr[4], DocumentBlock(101)[4]);
+    EXPECT_EQ(RadioBlock(6)[8], 3);
+}
+
+TEST_F(DownloadJobTest, RadioIdOverwriteWritesTheDocumentsDmrBlock) {
+    StartRadio(InCloneMode(), Radio());
+    MakeDocument();
+    const std::vector<std::uint8_t> documentDmr = DocumentBlock(101);
+    g_RadioIdOverwrite = 1;
+    EXPECT_TRUE(Download());
+    EXPECT_EQ(RadioBlock(101), documentDmr);
+    const std::vector<int> reads = Ids(kRead);
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 101), 0);
+}
+
+TEST_F(DownloadJobTest, OtherBandOrFrequencyTypeIsRefusedBeforeAnythingIsWritten) {
+    for (auto change :
+         {+[](RadioIdentity& i) { i.bandType = 4; }, +[](RadioIdentity& i) { i.frequencyType = 3; }}) {
+        RadioIdentity other = Identity();
+        change(other);
+        StartRadio(InCloneMode(), Radio(other));
+        record = {};
+        MakeDocument();
+        EXPECT_FALSE(Download());
+        EXPECT_EQ(record.ShownResult(), kResultFrequencyBandMismatched);
+        EXPECT_TRUE(Requests(kWrite).empty());
+        EXPECT_EQ(simulator->Requests().back().command, kEndClone);
+        simulator->Stop();
+    }
+}
+
+TEST_F(DownloadJobTest, RadioOfAnotherProductIsRefused) {
+    struct Case {
+        std::function<void(SimulatedRadio&)> change;
+        int result;
+    };
+    const Case cases[] = {
+        {[](SimulatedRadio& r) { r.DataBlock(1)[5] = 1; }, kResultProductTypeError},
+        {[](SimulatedRadio& r) { r.DataBlock(3)[0] = 3; }, kResultProductTypeMismatched},
+    };
+    for (const Case& c : cases) {
+        SimulatedRadio radio = Radio();
+        c.change(radio);
+        StartRadio(InCloneMode(), std::move(radio));
+        record = {};
+        MakeDocument();
+        EXPECT_FALSE(Download());
+        EXPECT_EQ(record.ShownResult(), c.result);
+        EXPECT_TRUE(Requests(kWrite).empty());
+        simulator->Stop();
+    }
+}
+
+class NarrowbandTest : public DownloadJobTest {
+protected:
+    // Channel 0 wide at 160 MHz with TX SPL set, channel 1 wide at 300 MHz.
+    void MakeWideChannels() {
+        MakeDocument();
+        std::uint8_t* channels = GetDataAddr(33, document.Image());
+        for (int ch : {0, 1}) {
+            std::uint8_t* record = channels + 64 * ch;
+            record[0] &= 0xF3;
+            record[8] |= 0x10;
+            const std::uint32_t hz = ch == 0 ? 160000000 : 300000000;
+            for (int i = 0; i < 4; ++i)
+                record[16 + i] = static_cast<std::uint8_t>(hz >> (8 * i));
+        }
+    }
+};
+
+TEST_F(NarrowbandTest, DeclinedQuestionWritesNothingAndShowsNoMessage) {
+    StartRadio(InCloneMode(), Radio());
+    MakeWideChannels();
+    answer = IDCANCEL;
+    EXPECT_FALSE(Download());
+    EXPECT_EQ(asked, kResultNarrowbandQuestion);
+    EXPECT_EQ(record.ShownResult(), 0);
+    EXPECT_TRUE(Requests(kWrite).empty());
+    EXPECT_EQ(simulator->Requests().back().command, kEndClone);
+}
+
+TEST_F(NarrowbandTest, AcceptedQuestionMakesTheWideChannelsNarrow) {
+    StartRadio(InCloneMode(), Radio());
+    MakeWideChannels();
+    EXPECT_TRUE(Download());
+    const std::vector<std::uint8_t> channels = RadioBlock(33);
+    EXPECT_EQ((channels[0] >> 2) & 3, 2);
+    EXPECT_EQ(channels[8] & 0x10, 0);
+    EXPECT_EQ((channels[64] >> 2) & 3, 0);
+    EXPECT_EQ(channels[64 + 8] & 0x10, 0x10);
+}
+
+TEST_F(DownloadJobTest, ModulesAreWrittenAfterThePlanAndRaiseTheModuleNumber) {
+    RadioIdentity uhf = Identity();
+    uhf.bandType = 4; // with frequency type 0 and product type 0: an alignment template exists
+    StartRadio(InCloneMode(), Radio(uhf));
+    MakeDocument(uhf);
+    const std::vector<std::uint8_t> radioHardware = RadioBlock(80);
+    std::filesystem::create_directory(dir.File("Modules"));
+    std::string text = "[OVERWRITE]\r\nENTRY_NUM=2\r\nPRD_NAME=*\r\n"
+                       "[ENTRY1]\r\nDTID=50\r\nOFFSET=10\r\nSIZE=4\r\n"
+                       "[ENTRY2]\r\nDTID=53\r\nOFFSET=20\r\nSIZE=2\r\n[Fixed Data]\r\n";
+    for (const auto& [key, id, size] :
+         {std::tuple{"FROM_HARDWARE", 0x50, 256}, {"FROM_ADJ_DSP_SET", 0x53, 256}}) {
+        text += FormatString("%s:%04X\r\n", key, id);
+        for (int i = 0; i < size; ++i)
+            text += FormatString(i % 16 == 0 ? "0xAB" : ",0xAB") + (i % 16 == 15 ? "\r\n" : "");
+    }
+    dir.Write("Modules/xxx7.f482", text);
+
+    EXPECT_TRUE(Download());
+    std::vector<int> writes = PlanWrites(100);
+    for (int id : {6, 80, 83, 6})
+        writes.push_back(id);
+    EXPECT_EQ(Ids(kWrite), writes);
+    const std::vector<std::uint8_t> hardware = RadioBlock(80);
+    for (std::size_t i = 0; i < hardware.size(); ++i)
+        EXPECT_EQ(hardware[i], i >= 0x10 && i < 0x14 ? 0xAB : radioHardware[i]) << i;
+    RadioImageHolder check;
+    std::vector<std::uint8_t> dsp = RadioBlock(83);
+    std::memcpy(GetDataAddr(83, check.Image()), dsp.data(), dsp.size());
+    EXPECT_EQ(dsp[0x20], 0xAB);
+    EXPECT_EQ(UpdateAdjDspChecksum(check.Image()), dsp[0] | dsp[1] << 8);
+    const std::vector<std::uint8_t> pcProgramming = RadioBlock(6);
+    EXPECT_EQ(pcProgramming[9] | pcProgramming[10] << 8 | pcProgramming[11] << 16, 7);
+}
+
+TEST_F(DownloadJobTest, AcceptedFirmwareOfferRunsTheWriterAndRereadsTheFirmwareIdentity) {
+    StartRadio(InCloneMode(), Radio());
+    MakeDocument();
+    WriteProfileInt("Configure", "ComPort", 7);
+    WriteProfileInt("Configure", "BaudRate", 460800);
+    dir.Write("KB482_V0200_0200.ZU7", "no version line\n");
+    dir.Write("KB482_BOOT_V0200.ais", "");
+    const std::string writer = dir.Write("ZU7", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
+    ::chmod(writer.c_str(), 0755);
+    std::vector<MessageBoxRequest> asked;
+    SetMessageBoxResponder([&](const MessageBoxRequest& request) {
+        asked.push_back(request);
+        return IDYES;
+    });
+
+    EXPECT_TRUE(Download());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].style, MB_YESNO | MB_ICONINFORMATION);
+    EXPECT_EQ(TempDir::Read(writer + ".args"), "silent=KB482_V0200_0200.ZU7,KB482_BOOT_V0200.ais,HS730\n");
+    EXPECT_EQ(GetPrivateProfileString("Initialize", "COM_PORT", "", dir.File("ZU7.ini")), "7");
+    EXPECT_EQ(GetPrivateProfileString("Initialize", "BAUDRATE", "", dir.File("ZU7.ini")), "460800");
+    // After the date the port was reopened and the firmware identity read again.
+    const std::vector<RequestRecord> all = simulator->Requests();
+    std::vector<int> tail;
+    for (auto it = std::find_if(all.rbegin(), all.rend(), [](auto& r) { return r.command == kWrite; });
+         it != all.rbegin(); --it)
+        if ((it - 1)->command == kRead)
+            tail.push_back((it - 1)->id);
+    EXPECT_EQ(tail, (std::vector<int>{3, 0, 1, 2}));
+    EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
+}
+
+TEST_F(DownloadJobTest, DeclinedFirmwareOfferLeavesThePortAlone) {
+    StartRadio(InCloneMode(), Radio());
+    MakeDocument();
+    dir.Write("KB482_V0200_0200.ZU7", "");
+    SetMessageBoxResponder([](const MessageBoxRequest&) { return IDNO; });
+    EXPECT_TRUE(Download());
+    EXPECT_EQ(Requests(kRead).back().id, 6);
+    EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
+}
+
+} // namespace
