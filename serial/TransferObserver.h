@@ -8,6 +8,7 @@
 #include <string>
 
 class HSComCommand;
+class ProgramOwnerWindow;
 
 class TransferObserver {
 public:
@@ -49,4 +50,7 @@ public:
     virtual int PendingProgress() = 0;
     // Ends the job: the result is shown and the dialog closes.
     virtual void Close() = 0;
+    // The window an outside program the job starts is run for; none without
+    // windows.
+    virtual ProgramOwnerWindow* OwnerWindow() { return nullptr; }
 };

@@ -174,7 +174,7 @@ void HSCommunicationEvent::OfferFirmwareUpdate(RadioDataImage* outgoing) {
     m_command->PurgeComm(PURGE_TXABORT | PURGE_TXCLEAR);
     m_command->PortClose();
     // The writer needs the port to itself; the progress stays open meanwhile.
-    RunFirmwareUpdate(nullptr, bootFile, container, 0);
+    RunFirmwareUpdate(m_dialog->OwnerWindow(), bootFile, container, 0);
     m_command->OpenAndConfigure();
     if (cmd_PowerOn(kPowerOnReconnect, HSComCommand::kCloneMode) &&
         ReadIdListIntoImage(outgoing, kFirmwareIds))

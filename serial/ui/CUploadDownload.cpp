@@ -135,6 +135,13 @@ void CUploadDownload::Close() {
     Send(WM_CLOSE);
 }
 
+ProgramOwnerWindow* CUploadDownload::OwnerWindow() {
+    // Asked by the worker while the dialog is shown, so the window exists.
+    if (!m_owner)
+        m_owner = std::make_unique<WindowProgramOwner>(this);
+    return m_owner.get();
+}
+
 // ---- handlers, on the user-interface thread --------------------------------
 
 LRESULT CUploadDownload::OnStatus(WPARAM code, LPARAM) {

@@ -5,10 +5,12 @@
 // and WM_CLOSE at the end); it shows the job's result as it closes.
 #include "platform/win/CDialog.h"
 #include "platform/win/WinMessages.h"
+#include "platform/win/WindowProgramOwner.h"
 #include "serial/ProgressGlide.h"
 #include "serial/TransferObserver.h"
 
 #include <atomic>
+#include <memory>
 
 class CUploadDownload : public CDialog, public TransferObserver {
 public:
@@ -62,6 +64,7 @@ public:
     void ShowStatusTextMessage(int resultCode) override;
     int PendingProgress() override { return m_glide.Pending(); }
     void Close() override;
+    ProgramOwnerWindow* OwnerWindow() override;
 
 protected:
     BOOL OnInitDialog() override;
@@ -97,6 +100,7 @@ private:
     ProgressGlide m_glide;
     UINT_PTR m_timer = 0;
     std::atomic<bool> m_shown{false};
+    std::unique_ptr<WindowProgramOwner> m_owner;
     // Set by the worker's own close, so that a close from the window
     // manager is taken as Cancel and never ends the dialog under the job.
     std::atomic<bool> m_closing{false};

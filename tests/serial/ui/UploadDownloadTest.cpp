@@ -213,15 +213,16 @@ TEST_F(DownloadDialogTest, NewerFirmwareIsOfferedAfterTheWrite) {
     StartRadioWithWideChannel();
     dir.Write("KB482_V0200_0200.ZU7", "");
     modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
-    messageBoxes.Answer(IDOK); // narrowband
-    messageBoxes.Answer(IDNO); // firmware
-    messageBoxes.Answer(IDOK); // result
+    messageBoxes.Answer(IDOK);  // narrowband
+    messageBoxes.Answer(IDYES); // firmware: the writer is missing here, so its run ends at once
+    messageBoxes.Answer(IDOK);  // result
     EXPECT_TRUE(Download());
     ASSERT_EQ(messageBoxes.Records().size(), 3u);
     const MessageBoxRequest offer = messageBoxes.Records()[1];
     EXPECT_EQ(offer.text, "This radio's firmware is older.\nDo you start to update the firmware?");
     EXPECT_EQ(offer.style, unsigned{MB_YESNO | MB_ICONINFORMATION});
     EXPECT_EQ(messageBoxes.Last().text, "Download is Completed!");
+    EXPECT_EQ(simulator->Requests().back().command, 0x38);
 }
 
 } // namespace
