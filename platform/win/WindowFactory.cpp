@@ -92,9 +92,12 @@ void Detach(HWND hwnd) {
     for (auto& [id, timer] : hwnd->timers)
         delete timer;
     hwnd->timers.clear();
-    MessageDispatch::CancelCallsTo(hwnd);
+    // Dead first, then the waiting calls released: a worker that lists its
+    // call after the release then finds the window dead and never waits for
+    // a user-interface thread that may itself be waiting for that worker.
     CWnd* wnd = hwnd->wnd;
     WindowRegistry::MarkDead(hwnd);
+    MessageDispatch::CancelCallsTo(hwnd);
     hwnd->wnd = hwnd->defaultWnd.get();
     if (wnd && wnd->m_hWnd == hwnd)
         wnd->m_hWnd = nullptr;
