@@ -3,3 +3,11 @@
 int g_PowerSaveOverwrite = 0;
 int g_RadioIdOverwrite = 0;
 int g_PrimaryIdOverwrite = 0;
+int g_SerialWriteCheck = 0;
+
+void ClearOverwriteFlags() {
+    g_SerialWriteCheck = 0;
+    g_RadioIdOverwrite = 0;
+    g_PowerSaveOverwrite = 0;
+    g_PrimaryIdOverwrite = 0;
+}

@@ -8,3 +8,8 @@
 extern int g_PowerSaveOverwrite;
 extern int g_RadioIdOverwrite;
 extern int g_PrimaryIdOverwrite;
+// The Marketing dialog's serial-write box; cleared with the three above.
+extern int g_SerialWriteCheck;
+
+// Clears all four flags (after New, Open, Save, Save As and a transfer).
+void ClearOverwriteFlags();
