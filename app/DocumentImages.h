@@ -1,0 +1,36 @@
+#pragma once
+// The document's content: the working image that every screen edits, the
+// reference copy taken at each successful load and save, each with its own
+// tag buffer, and the image of the legacy data types. Allocated once and
+// never reallocated, so the pointers screens hold stay valid for the life
+// of the document. Whether the document changed is derived from the two
+// images (tags included), never stored.
+#include "data/LegacyDataImage.h"
+#include "data/RadioImageHolder.h"
+
+#include <memory>
+
+class DocumentImages {
+public:
+    // The working image starts reset; the reference is filled by the first
+    // TakeReference.
+    DocumentImages();
+
+    RadioDataImage* Working() { return m_working.Image(); }
+    const RadioDataImage* Working() const { return m_working.Image(); }
+    TagDataBuffer* WorkingTags() { return m_working.Tags(); }
+    const RadioDataImage* Reference() const { return m_reference.Image(); }
+    LegacyDataImage* Legacy() { return m_legacy.get(); }
+
+    // The working image or its tags differ from the reference copy.
+    bool DiffersFromReference() const;
+    // The reference becomes a copy of the working image and its tags.
+    void TakeReference();
+    // The working image and its tags become a copy of the source's.
+    void SetWorking(const RadioDataImage* source);
+
+private:
+    RadioImageHolder m_working;
+    RadioImageHolder m_reference;
+    std::unique_ptr<LegacyDataImage> m_legacy;
+};
