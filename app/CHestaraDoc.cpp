@@ -1,0 +1,252 @@
+#include "app/CHestaraDoc.h"
+
+#include "app/CFileNewDlg.h"
+#include "app/CHestaraView.h"
+#include "app/DisplayFontImport.h"
+#include "app/DocumentDataFile.h"
+#include "app/FixedDataConversion.h"
+#include "app/NarrowbandSaveRule.h"
+#include "app/StartupFileSearch.h"
+#include "data/LegacyDataFile.h"
+#include "data/ModelChangeFixups.h"
+#include "data/NarrowbandRule.h"
+#include "data/OverwriteFlags.h"
+#include "data/ZoneSelectionRules.h"
+#include "platform/sys/DebugOutput.h"
+#include "platform/sys/WinPath.h"
+#include "platform/win/CFileDialog.h"
+#include "platform/win/CWinApp.h"
+#include "platform/win/FrameDefs.h"
+#include "share/MessageBoxService.h"
+#include "share/SystemHelpers.h"
+#include "share/Translation.h"
+#include "ui/DialogHelpers.h"
+
+#include <cstring>
+
+std::string g_CommandLineFile;
+
+HS_IMPLEMENT_DYNCREATE(CHestaraDoc, CDocument);
+
+namespace {
+
+constexpr unsigned kSaveChangesText = 102;
+constexpr unsigned kSaveChangesToText = 33061;
+constexpr unsigned kSaveChangesHelpId = 61699;
+constexpr unsigned kCannotOpenFileText = 33074;
+constexpr unsigned kCannotSaveFileText = 33850;
+constexpr const char* kNoTitle = "<none>";
+const char* const kOpenFilter = "HS730 Files(*.H730)|*.H730|KB482 Files(*.K482)|*.K482|All files(*.*)|*.*||";
+const char* const kSaveFilter = "HS730 Files(*.H730)|*.H730|All files(*.*)|*.*||";
+const char* const kDefaultExtension = "H730";
+
+CWnd* MainWindow() {
+    return AfxGetMainWnd();
+}
+
+} // namespace
+
+CHestaraDoc::CHestaraDoc() : m_lastFilePath(GetModuleFolder()) {
+    SetDocumentLegacyImage(m_images.Legacy());
+    ON_COMMAND(ID_FILE_NEW, &CHestaraDoc::OnFileNew);
+    ON_COMMAND(ID_FILE_OPEN, &CHestaraDoc::OnFileOpen);
+    ON_COMMAND(ID_FILE_SAVE, &CHestaraDoc::OnFileSave);
+    ON_COMMAND(ID_FILE_SAVE_AS, &CHestaraDoc::OnFileSaveAs);
+    const StartupSearchResult found =
+        SearchStartupFile(g_CommandLineFile, [this](const std::string& path, int addToRecent) {
+            return LoadDataFile(path, addToRecent);
+        });
+    m_startupFileLoaded = !found.defaultFileMissing;
+    m_startupFilePath = found.loadedPath;
+}
+
+CHestaraDoc::~CHestaraDoc() {
+    if (GetDocumentLegacyImage() == m_images.Legacy())
+        SetDocumentLegacyImage(nullptr);
+}
+
+void CHestaraDoc::Serialize(ByteArchive&) {
+    // The data files are read and written by LoadDataFile and the save commands.
+}
+
+void CHestaraDoc::SetTitle(const std::string& title) {
+    CDocument::SetTitle(title.empty() || title == kNoTitle ? std::string(kNoTitle) : GetPathName());
+}
+
+BOOL CHestaraDoc::IsModified() {
+    return GetPathName().empty() || m_images.DiffersFromReference() ? TRUE : FALSE;
+}
+
+void CHestaraDoc::SetModifiedFlag(BOOL modified) {
+    CDocument::SetModifiedFlag(modified);
+}
+
+BOOL CHestaraDoc::OnNewDocument() {
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    if (m_startupFilePath.empty())
+        return TRUE;
+    OutputDebugString("App Default File = " + m_startupFilePath + "\n");
+    SetPathName(m_startupFilePath, FALSE);
+    SetTitle(m_startupFilePath);
+    m_startupFilePath.clear();
+    return TRUE;
+}
+
+BOOL CHestaraDoc::OnOpenDocument(const std::string& path) {
+    if (!CDocument::OnOpenDocument(path))
+        return FALSE;
+    const int result = LoadDataFile(path, 1);
+    if (result == 1) {
+        CheckNarrowbandRule(m_images.Working());
+        AfterFileChange();
+    }
+    return result;
+}
+
+BOOL CHestaraDoc::SaveModified() {
+    if (!IsModified())
+        return TRUE;
+    std::string name = PathFileName(GetPathName());
+    if (name.empty())
+        name = GetTitle();
+    if (name.empty())
+        name = "Untitled";
+    const std::string text = LoadTranslatedString(kSaveChangesToText) + " " + name;
+    switch (MessageBoxWithCaptions(text, MB_YESNOCANCEL, kSaveChangesHelpId)) {
+    case IDCANCEL:
+        return FALSE;
+    case IDYES:
+        return SaveDocumentFile() ? TRUE : FALSE;
+    default:
+        return TRUE;
+    }
+}
+
+int CHestaraDoc::LoadDataFile(const std::string& path, int addToRecent) {
+    RadioImageHolder scratch;
+    std::memset(scratch.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+    const int result = ReadDocumentDataFile(path, scratch.Image());
+    if (result != 1)
+        return result;
+    ValidateZoneSelection(scratch.Image());
+    LimitBandUpperEdge(scratch.Image());
+    m_images.SetWorking(scratch.Image());
+    SetPathName(path, addToRecent ? TRUE : FALSE);
+    SetTitle(path);
+    SetModifiedFlag(FALSE);
+    m_images.TakeReference();
+    return result;
+}
+
+bool CHestaraDoc::PromptSaveChanges() {
+    if (!IsModified())
+        return true;
+    switch (HSMessageBox(LoadTranslatedString(kSaveChangesText), "", MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    case IDCANCEL:
+        return false;
+    case IDYES:
+        return SaveDocumentFile();
+    default:
+        return true;
+    }
+}
+
+bool CHestaraDoc::WriteTo(const std::string& path) {
+    if (WriteDocumentDataFile(path, m_images.Working()) == 1)
+        return true;
+    HSMessageBox(LoadTranslatedString(kCannotSaveFileText) + "\n" + path, "", MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+bool CHestaraDoc::SaveDocumentFile() {
+    if (GetPathName().empty())
+        return SaveAs();
+    ValidateZoneSelection(m_images.Working());
+    ApplyNarrowbandRuleOnSave(m_images.Working());
+    const bool written = WriteTo(GetPathName());
+    if (written) {
+        SetModifiedFlag(FALSE);
+        m_images.TakeReference();
+    }
+    AfterFileChange();
+    return written;
+}
+
+bool CHestaraDoc::SaveAs() {
+    ApplyNarrowbandRuleOnSave(m_images.Working());
+    CFileDialog dialog(FALSE, kDefaultExtension, "", OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR, kSaveFilter,
+                       MainWindow());
+    SetFileDialogFolder(m_lastFilePath, &dialog);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    ValidateZoneSelection(m_images.Working());
+    const std::string path = dialog.GetPathName();
+    m_lastFilePath = path;
+    const bool written = WriteTo(path);
+    if (written) {
+        SetPathName(path, TRUE);
+        SetTitle(path);
+        SetModifiedFlag(FALSE);
+        m_images.TakeReference();
+    }
+    AfterFileChange();
+    return written;
+}
+
+void CHestaraDoc::OnFileSave() {
+    SaveDocumentFile();
+}
+
+void CHestaraDoc::OnFileSaveAs() {
+    SaveAs();
+}
+
+void CHestaraDoc::OnFileOpen() {
+    CFileDialog dialog(TRUE, kDefaultExtension, "", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
+                       kOpenFilter, MainWindow());
+    SetFileDialogFolder(m_lastFilePath, &dialog);
+    if (dialog.DoModal() != IDOK)
+        return;
+    if (!PromptSaveChanges())
+        return;
+    m_lastFilePath = dialog.GetPathName();
+    if (LoadDataFile(m_lastFilePath, 1) == 0) {
+        HSMessageBox(LoadTranslatedString(kCannotOpenFileText), "", MB_OK);
+        return;
+    }
+    CheckNarrowbandRule(m_images.Working());
+    AfterFileChange();
+}
+
+void CHestaraDoc::OnFileNew() {
+    RadioImageHolder copy;
+    std::memcpy(copy.Image()->bytes, m_images.Working()->bytes, RadioDataImage::kSize);
+    CWnd* focus = CWnd::GetFocus();
+    CFileNewDlg dialog(copy.Image(), this, MainWindow());
+    if (dialog.DoModal() == IDOK) {
+        AfterFileChange();
+    } else if (focus) {
+        focus->SetFocus();
+    }
+}
+
+void CHestaraDoc::AfterFileChange() {
+    if (g_MainView) {
+        g_MainView->UpdateAllPanes();
+        g_MainView->GoToFirstCells();
+    }
+    ClearOverwriteFlags();
+}
+
+void CHestaraDoc::ConvertPlainFixedData() {
+    RunFixedDataConversion(FixedDataDirection::PlainToScrambled, m_lastFilePath, MainWindow());
+}
+
+void CHestaraDoc::ConvertScrambledFixedData() {
+    RunFixedDataConversion(FixedDataDirection::ScrambledToPlain, m_lastFilePath, MainWindow());
+}
+
+void CHestaraDoc::ImportDisplayFont() {
+    ::ImportDisplayFont(MainWindow());
+}
