@@ -123,6 +123,7 @@ const HSCommunicationEvent::JobEntry* HSCommunicationEvent::FindJob(int job) {
         {kJobReadAnnouncements, AnnouncementJob<&HSCommunicationEvent::ReadAnnouncementData>},
         {kJobReadRadio, ImageJob<&HSCommunicationEvent::ReadRadio>},
         {kJobWriteRadio, ImageJob<&HSCommunicationEvent::WriteRadio>},
+        {kJobSelectiveWrite, ImageJob<&HSCommunicationEvent::WriteRadioSelected>},
     };
     for (const JobEntry& entry : kJobs) {
         if (entry.code == job)

@@ -137,7 +137,10 @@ public:
     // Reads data types 1, 3 and 5 into the image and checks the product.
     bool CheckAnnouncementRadio(RadioDataImage* image);
 
-    // The plans of the selective write (job 26) on the plan's image: the
+    // Job 26, the selective write of the items selected in the profile:
+    // the image is the radio's side, a copy of it taken first the user's.
+    bool WriteRadioSelected(RadioDataImage* image);
+    // The plans of the selective write on the plan's image: the
     // read plan takes the identity types and every type a selected item's
     // data lives in; the write plan the types of the selected items that a
     // write may send, the channel blocks up to the radio's Max CH.
@@ -196,6 +199,11 @@ private:
     bool LoadAlignmentTemplate(const RadioDataImage* image, LegacyDataImage* legacy);
     bool ReadAlignmentBlocks(RadioDataImage* image);
     bool TuneAlignmentChannel(const LegacyDataImage* legacy);
+
+    bool CheckSelectiveTarget(const SelectDownloadParameter& selection, RadioDataImage* radio,
+                              const RadioDataImage* data);
+    bool WriteSelectedItems(const SelectDownloadParameter& selection, RadioDataImage* radio,
+                            RadioDataImage* data);
 
     bool MaintainAfterPowerOn(TransferPlan& plan);
     bool ReturnAdjDataAfterRead(TransferPlan& plan);

@@ -6,13 +6,20 @@
 
 #include "data/DataTypeRegistry.h"
 #include "data/OverwriteFlags.h"
+#include "data/RadioImageHolder.h"
 #include "data/RadioInfoFields.h"
+#include "data/RadioInformation.h"
+#include "serial/SelectDownloadComminicationParam.h"
 #include "serial/SelectivePlanTables.h"
 #include "serial/SelectiveWriteItemTable.h"
 #include "serial/TransferResultTable.h"
+#include "serial/TransferStatusTable.h"
 
 namespace {
 
+constexpr int kCaptionDownload = 4;
+constexpr int kIdentityIds[] = {1, 3, 5, -1};
+constexpr std::size_t kDestinationByte = 8; // of the PC programming information
 constexpr std::uint16_t kFirstChannelBlock = 33;
 constexpr std::uint16_t kLastChannelBlock = 64;
 constexpr std::uint32_t kChannelsPerBlock = 32;
@@ -58,4 +65,70 @@ bool HSCommunicationEvent::CheckMaxGroupForSelection(const SelectDownloadParamet
         return true;
     CommErrorEvent(kResultMaxGroupMismatched);
     return false;
+}
+
+bool HSCommunicationEvent::WriteRadioSelected(RadioDataImage* image) {
+    // The user's data as it stands before anything of the radio is read.
+    RadioImageHolder data;
+    CopyRadioImage(data.Image(), image);
+    const SelectDownloadComminicationParam param;
+    m_dialog->SetCaption(kCaptionDownload);
+    bool answered = false;
+    bool succeeded = false;
+    if (cmd_PowerOn(kPowerOnForWrite, HSComCommand::kCloneMode)) {
+        answered = true;
+        m_dialog->ShowStatus(kStatusDownloading);
+        m_dialog->ShowCancelButton(false);
+        succeeded = CheckSelectiveTarget(param.selection, image, data.Image()) &&
+                    WriteSelectedItems(param.selection, image, data.Image());
+    }
+    FinishJob(answered, succeeded, kResultDownloadCompleted);
+    return succeeded;
+}
+
+// The radio must be this product of the data's band, with the data's group
+// count where the selection needs it.
+bool HSCommunicationEvent::CheckSelectiveTarget(const SelectDownloadParameter& selection,
+                                                RadioDataImage* radio, const RadioDataImage* data) {
+    if (!ReadIdListIntoImage(radio, kIdentityIds)) {
+        CommErrorEvent(kResultCommunicationError);
+        return false;
+    }
+    if (!CheckDestination() || !CheckRadioProduct(radio))
+        return false;
+    if (IsChannelItemSelected(selection) && !ProductTypeMatches(radio, data)) {
+        CommErrorEvent(kResultFrequencyBandMismatched);
+        return false;
+    }
+    return CheckMaxGroupForSelection(selection, radio, data);
+}
+
+// The radio's data of the selected items, the items laid over it, written
+// back; the programming date follows on its own.
+bool HSCommunicationEvent::WriteSelectedItems(const SelectDownloadParameter& selection, RadioDataImage* radio,
+                                              RadioDataImage* data) {
+    TransferPlan plan;
+    plan.image = radio;
+    BuildSelectiveReadPlan(plan, selection);
+    if (!ReadDataIdList(plan.dataIds))
+        return false;
+    GetDataAddr(kPcProgramInfoId, radio)[kDestinationByte] =
+        GetDataAddr(kPcProgramInfoId, data)[kDestinationByte];
+    if (!ApplyNarrowbandRule(radio))
+        return false;
+    ApplySelectedCopiers(selection, radio, data);
+    ClearTransferPlan(plan);
+    BuildSelectiveWritePlan(plan, selection);
+    m_repairValues[1] = 0;
+    if (!TransferPlanWithProgress(plan, true))
+        return false;
+    StampProgrammingDate(radio);
+    _address_t info{};
+    GetDataTypeInfo(kPcProgramInfoId, &info, 1);
+    if (!m_command->DataSpecialWrite_Retry(kPcProgramInfoId, 0, static_cast<std::uint16_t>(info.size),
+                                           GetDataAddr(kPcProgramInfoId, radio))) {
+        CommErrorEvent(kResultCommunicationError);
+        return false;
+    }
+    return true;
 }

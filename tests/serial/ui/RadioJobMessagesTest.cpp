@@ -2,8 +2,11 @@
 // jobs: each job behind the real progress dialog against the simulated
 // radio, every message box answered by the scripted responder.
 #include "data/LegacyDataFile.h"
+#include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
+#include "serial/ui/CSelectDownloadDlg.h"
 #include "serial/ui/CUploadDownload.h"
+#include "share/XmlProfile.h"
 
 #include "serial/SimulatedLinkFixture.h"
 
@@ -23,9 +26,11 @@ protected:
         BasicSimulatedLinkFixture<WindowTest>::SetUp();
         InstallResources();
         CUploadDownload::Install();
+        SetProfilePath(dir.File("HS730.xml"));
     }
     void TearDown() override {
         SetDocumentLegacyImage(nullptr);
+        SetProfilePath("");
         SetStringResourceLoader({});
         BasicSimulatedLinkFixture<WindowTest>::TearDown();
     }
@@ -127,6 +132,33 @@ TEST_F(RadioJobMessagesTest, AnnouncementsTellTheirEnd) {
     EXPECT_TRUE(Run(reader, kJobReadAnnouncements, &transfer, {IDOK}));
     ExpectShown({{"Upload is Completed!", "HS730", kInformation}});
     EXPECT_EQ(data.size(), 136u);
+}
+
+TEST_F(RadioJobMessagesTest, SelectDownloadWritesTheTickedItemsOnAYesAndTellsTheEnd) {
+    StartRadio(InCloneMode());
+    ResetRadioImage(document.Image());
+    std::memcpy(GetDataAddr(5, document.Image()), RadioBlock(5).data(), 32);
+    GetDataAddr(6, document.Image())[8] = 0;
+    std::fill_n(GetDataAddr(17, document.Image()), 32, 0x42);
+    const std::vector<std::uint8_t> userImage(document.Image()->bytes,
+                                              document.Image()->bytes + RadioDataImage::kSize);
+    modal.Expect(CSelectDownloadDlg::IDD, [this](CDialog& d) {
+        UserInput::Click(d.GetDlgItem(2207)); // Key Function
+        modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+        messageBoxes.Answer(IDYES);
+        messageBoxes.Answer(IDOK);
+        UserInput::Click(d.GetDlgItem(CSelectDownloadDlg::kDownloadButton));
+        EXPECT_FALSE(d.HasEnded());
+        UserInput::Click(d.GetDlgItem(IDCANCEL));
+    });
+    CSelectDownloadDlg dialog(document.Image(), kPort, 460800);
+    dialog.DoModal();
+    const std::vector<MessageBoxRequest> boxes = messageBoxes.Records();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, "Download is Completed!");
+    EXPECT_EQ(RadioBlock(17), std::vector<std::uint8_t>(32, 0x42));
+    // The dialog's image stays as the user left it.
+    EXPECT_TRUE(std::equal(userImage.begin(), userImage.end(), document.Image()->bytes));
 }
 
 } // namespace

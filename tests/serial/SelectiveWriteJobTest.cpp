@@ -1,0 +1,177 @@
+// Job 26, the selective write, against the simulated radio: the selection
+// comes from the profile as the dialog left it.
+#include "SimulatedLinkFixture.h"
+
+#include "data/AllocationBits.h"
+#include "platform/sys/FixedWallClock.h"
+#include "serial/SelectDownloadParameter.h"
+#include "serial/TransferResultTable.h"
+#include "serial/TransferStatusTable.h"
+#include "share/XmlProfile.h"
+
+namespace {
+
+constexpr std::uint8_t kRead = 0xF3;
+constexpr std::uint8_t kWrite = 0xF4;
+constexpr std::uint8_t kEndClone = 0x38;
+constexpr std::size_t kDestinationByte = 8;
+
+class SelectiveWriteJobTest : public SimulatedLinkFixture {
+protected:
+    void SetUp() override {
+        SimulatedLinkFixture::SetUp();
+        SetProfilePath(dir.File("HS730.xml"));
+        wallClock.clock.SetLocalDate(2024, 5, 6);
+        MakeDocument();
+    }
+    void TearDown() override {
+        SetProfilePath("");
+        SimulatedLinkFixture::TearDown();
+    }
+    void Select(std::initializer_list<int> items) {
+        std::uint32_t flags[SelectDownloadParameter::kItemCount] = {};
+        for (int item : items)
+            flags[item] = 1;
+        WriteSelectionProfile(flags);
+    }
+    // A document for a radio of the default identity: every block its own
+    // pattern, the radio information and the destination the radio's.
+    void MakeDocument(const RadioIdentity& identity = RadioIdentity{}) {
+        const SimulatedRadio sample(identity);
+        for (const DataTypeRow& row : g_DataTypeList) {
+            const auto id = static_cast<std::uint16_t>(row.record.id);
+            std::uint8_t* block = GetDataAddr(id, document.Image());
+            if (block == nullptr)
+                continue;
+            std::span<const std::uint8_t> own = sample.DataBlock(id);
+            for (std::size_t i = 0; i < row.record.size; ++i)
+                block[i] = id == 5 ? own[i] : static_cast<std::uint8_t>(id * 11 + i * 5 + 3);
+        }
+        GetDataAddr(6, document.Image())[kDestinationByte] = 0;
+    }
+    bool WriteSelected() {
+        HSCommunicationEvent event(kPort, 460800);
+        return event.RunTransferJob(kJobSelectiveWrite, document.Image());
+    }
+    std::vector<int> Ids(std::uint8_t command) const {
+        std::vector<int> ids;
+        for (const RequestRecord& r : Requests(command))
+            ids.push_back(r.id);
+        return ids;
+    }
+
+    ScopedFixedWallClock wallClock;
+};
+
+TEST_F(SelectiveWriteJobTest, KeyFunctionAloneReadsItsTypesAndWritesThemThenTheDate) {
+    StartRadio(InCloneMode());
+    const std::vector<std::uint8_t> radioBefore6 = RadioBlock(6);
+    const std::vector<std::uint8_t> radioBefore14 = RadioBlock(14);
+    Select({6});
+    ASSERT_TRUE(WriteSelected());
+
+    // The probe, the identity, the destination twice, then the read plan.
+    EXPECT_EQ(Ids(kRead), (std::vector<int>{3, 1, 3, 5, 6, 6, 0, 2, 3, 4, 5, 6, 17, 18}));
+    EXPECT_EQ(Ids(kWrite), (std::vector<int>{17, 18, 6}));
+    EXPECT_EQ(RadioBlock(17), DocumentBlock(17));
+    EXPECT_EQ(RadioBlock(18), DocumentBlock(18));
+    EXPECT_EQ(RadioBlock(14), radioBefore14);
+    const std::vector<std::uint8_t> pcProgramming = RadioBlock(6);
+    EXPECT_EQ(pcProgramming[0], 0x24);
+    EXPECT_EQ(pcProgramming[1], 0x20);
+    EXPECT_EQ(pcProgramming[2], 0x05);
+    EXPECT_EQ(pcProgramming[3], 0x06);
+    EXPECT_EQ(std::vector<std::uint8_t>(pcProgramming.begin() + 9, pcProgramming.end()),
+              std::vector<std::uint8_t>(radioBefore6.begin() + 9, radioBefore6.end()));
+
+    EXPECT_EQ(record.caption, 4);
+    EXPECT_EQ(record.cancelButton.back(), false);
+    EXPECT_EQ(record.range, 2 * 32 / 16 + 1);
+    EXPECT_EQ(record.succeeded, 1);
+    EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
+    EXPECT_EQ(simulator->Requests().back().command, kEndClone);
+}
+
+TEST_F(SelectiveWriteJobTest, TheChannelListGoesUpToTheRadiosMaxCh) {
+    RadioIdentity identity;
+    identity.maxChannels = 100;
+    StartRadio(InCloneMode(), PatternedRadio(identity));
+    MakeDocument(identity);
+    std::uint8_t* alloc = GetDataAddr(26, document.Image());
+    std::fill(alloc, alloc + 128, 0xFF);
+    SetChAllocBit(document.Image(), 5, 0); // channel 6 in use
+    Select({1});
+    const RadioImageHolder user = document;
+    const std::vector<std::uint8_t> radioBefore37 = RadioBlock(37);
+    ASSERT_TRUE(WriteSelected());
+    std::vector<int> expected = {25, 26, 33, 34, 35, 36};
+    for (int id = 110; id <= 126; ++id)
+        expected.push_back(id);
+    expected.push_back(6);
+    EXPECT_EQ(Ids(kWrite), expected);
+    const std::uint8_t* userChannels = GetDataAddr(33, user.Image());
+    EXPECT_EQ(RadioBlock(33), std::vector<std::uint8_t>(userChannels, userChannels + 2048));
+    EXPECT_EQ(RadioBlock(37), radioBefore37);
+}
+
+struct RefusalCase {
+    const char* name;
+    std::initializer_list<int> items;
+    std::function<void(SimulatedRadio&)> radio;
+    int result;
+};
+
+TEST_F(SelectiveWriteJobTest, ARadioThatDoesNotFitTheSelectionIsNotWritten) {
+    const RefusalCase cases[] = {
+        {"other product",
+         {6},
+         [](SimulatedRadio& r) { r.DataBlock(3)[0] = 2; },
+         kResultProductTypeMismatched},
+        {"marker end byte",
+         {6},
+         [](SimulatedRadio& r) { r.DataBlock(1)[5] = 1; },
+         kResultProductTypeMismatched2},
+        {"other band with the channel list",
+         {1},
+         [](SimulatedRadio& r) { r.DataBlock(5)[3] = 2; },
+         kResultFrequencyBandMismatched},
+        {"other group count with Direct CH",
+         {9},
+         [](SimulatedRadio& r) { r.DataBlock(5)[6] = 16; },
+         kResultMaxGroupMismatched},
+        {"destination 12", {6}, [](SimulatedRadio& r) { r.SetDestination(12); }, 8},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulatedRadio radio = PatternedRadio();
+        c.radio(radio);
+        StartRadio(InCloneMode(), std::move(radio));
+        Select(c.items);
+        record = {};
+        EXPECT_FALSE(WriteSelected());
+        EXPECT_EQ(record.ShownResult(), c.result);
+        EXPECT_TRUE(Requests(kWrite).empty());
+        EXPECT_EQ(simulator->Requests().back().command, kEndClone);
+        simulator->Stop();
+    }
+}
+
+TEST_F(SelectiveWriteJobTest, ABandMismatchMattersOnlyForTheChannelItems) {
+    SimulatedRadio radio = PatternedRadio();
+    radio.DataBlock(5)[3] = 2;
+    StartRadio(InCloneMode(), std::move(radio));
+    Select({6});
+    EXPECT_TRUE(WriteSelected());
+}
+
+TEST_F(SelectiveWriteJobTest, AFailedWriteNeverStampsTheDate) {
+    StartRadio(InCloneMode({"nak:cmd=F4:id=18"}));
+    Select({6});
+    EXPECT_FALSE(WriteSelected());
+    EXPECT_EQ(record.ShownResult(), kResultCommunicationError);
+    EXPECT_EQ(record.failed, 1);
+    EXPECT_EQ(Ids(kWrite), (std::vector<int>{17, 18, 18, 18}));
+    EXPECT_EQ(simulator->Requests().back().command, kEndClone);
+}
+
+} // namespace
