@@ -78,7 +78,7 @@ template <> struct Slot<HWND> {
 // handler's answers back into the event.
 template <class... P, class Fn, std::size_t... I>
 void CallWithSlots(Fn&& fn, GridEvent& event, std::index_sequence<I...>) {
-    auto argSlots = std::make_tuple(Slot<P>(event, I)...);
+    [[maybe_unused]] auto argSlots = std::make_tuple(Slot<P>(event, I)...);
     fn(std::get<I>(argSlots).Get()...);
     (std::get<I>(argSlots).WriteBack(event, I), ...);
 }
