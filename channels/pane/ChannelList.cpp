@@ -1,0 +1,562 @@
+#include "channels/pane/ChannelList.h"
+
+#include "channels/ChannelColumnTable.h"
+#include "channels/ChannelGridCells.h"
+#include "channels/ChannelGridOptionTables.h"
+#include "channels/ChannelGridTranslation.h"
+#include "channels/pane/ChannelGridCellMarks.h"
+#include "channels/pane/ChannelPaneHost.h"
+#include "data/ChannelRecordFields.h"
+#include "data/RadioDataImage.h"
+#include "data/RadioInfoFields.h"
+#include "data/RadioVariantRules.h"
+#include "data/ZoneQueries.h"
+#include "data/ZoneSelectionRules.h"
+#include "platform/win/CMenu.h"
+#include "share/LanguageTable.h"
+#include "share/XmlProfile.h"
+#include "ui/ContextHelp.h"
+#include "ui/ControlClearing.h"
+#include "ui/DialogHelpers.h"
+#include "ui/GridCellState.h"
+#include "ui/ScreenFont.h"
+#include "ui/WindowPlacement.h"
+#include "ui/WindowTranslation.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr long kCellAlignment = 2;
+constexpr long kCellPictureAlignment = 4;
+constexpr long kCellBackColor = 6;
+constexpr long kCellForeColor = 7;
+constexpr long kCenterCenter = 4;
+constexpr int kRowHeightMinProperty = 173;
+constexpr int kColHiddenProperty = 172;
+constexpr int kFrozenColsProperty = 189;
+constexpr int kMergeCellsProperty = 62;
+constexpr int kMergeRowProperty = 122;
+constexpr int kMergeColProperty = 123;
+constexpr int kRedrawProperty = 31;
+constexpr int kFontSizeProperty = 2;
+constexpr int kAutoSizeMethod = 147;
+constexpr long kMergeFixedOnly = 5;
+constexpr int kMaxChannels = 1024;
+constexpr std::uint32_t kNoSelectedChannel = 0xFFFF;
+
+constexpr int kInfoColumn = 5;
+constexpr int kContactColumn = 16;
+constexpr int kAniColumn = 19;
+constexpr int kTotColumn = 33;
+constexpr int kAllowInterruptionColumn = 37;
+constexpr int kEncrCodeColumn = 39;
+constexpr int kTaColumn = 40;
+constexpr int kEqRxColumn = 59;
+
+// The column menu's items, in menu order.
+constexpr int kColumnMenuOrder[] = {33403, 33404, 33405, 33436, 33407, 33408, 33441, 33409, 33442,
+                                    33410, 33411, 33412, 33413, 33414, 33415, 33416, 33417, 33418,
+                                    33419, 33443, 33420, 33421, 33422, 33438, 33423, 33424, 33440,
+                                    33425, 33426, 33427, 33429, 33432, 33433, 33434, 33435, 33439};
+
+bool g_skipNextWidthSave = false;
+bool g_paintingSelection = false;
+
+GridVariant N(long value) {
+    return GridVariant(value);
+}
+
+void SetGridRedraw(CVSFlexGrid* grid, bool on) {
+    if (grid && grid->GetSafeHwnd())
+        grid->SetProperty(kRedrawProperty, GridVariant(on));
+}
+
+bool IsColumnHiddenOnGrid(CVSFlexGrid* grid, int column) {
+    return grid->GetProperty(kColHiddenProperty, {N(column)}).ToBool();
+}
+
+void HideColumn(CVSFlexGrid* grid, int column, bool hidden) {
+    grid->SetProperty(kColHiddenProperty, {N(column)}, GridVariant(hidden));
+}
+
+const GridColumnDesc& ColumnDesc(int column) {
+    return ChannelColumnTable()[static_cast<std::size_t>(column)];
+}
+
+std::string FirstLabel(int column) {
+    const OptionItem* table = ColumnDesc(column).options;
+    return table ? table[0].label : std::string();
+}
+
+bool ChannelHasAnalogModeBits(const RadioDataImage* image, int channel) {
+    const auto row = static_cast<std::uint32_t>(channel);
+    return ReadStoredField(kField_ChannelDigAna, image->bytes, row) != 0 ||
+           ReadStoredField(kField_ChannelDigAnaBit1, image->bytes, row) != 0;
+}
+
+} // namespace
+
+ChannelList::ChannelList(RadioDataImage* image) : CDialog(kChannelListTemplate), m_image(image) {
+    ON_WM_SIZE(&ChannelList::OnSize);
+    ON_WM_DESTROY(&ChannelList::OnDestroy);
+    ON_WM_HELPINFO(&ChannelList::OnHelpInfo);
+    ON_EVENT(kChannelGridId, kGridEventSelChange, &ChannelList::OnGridSelChangeEvent);
+    ON_EVENT(kChannelGridId, kGridEventAfterSelChange, &ChannelList::OnGridAfterSelChange);
+}
+
+ChannelList::~ChannelList() = default;
+
+void ChannelList::SkipNextWidthSave() {
+    g_skipNextWidthSave = true;
+}
+bool ChannelList::IsNextWidthSaveSkipped() {
+    return g_skipNextWidthSave;
+}
+
+int ChannelList::ChannelCount(const RadioDataImage* image) {
+    return std::min(static_cast<int>(GetRadioInfoMaxCh(image)), kMaxChannels);
+}
+
+int ChannelList::FixedRows() const {
+    return kChannelGridFixedRows;
+}
+
+BOOL ChannelList::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetWindowText("CH DATA");
+    m_grid.SubclassDlgItem(kChannelGridId, this);
+    BuildGrid();
+    RestoreGridPosition();
+    SetHeaderTexts();
+    InitDialogControls(this, 0, kChannelListTemplate);
+    ApplyScreenFontToGrid(&m_grid);
+    GetWindowRect(&m_initialRect);
+    m_lastRect = m_initialRect;
+    LayoutGrid();
+    FillAllRows();
+    return TRUE;
+}
+
+void ChannelList::BuildGrid() {
+    std::vector<GridColumnDesc>& columns = ChannelColumnTable();
+    columns[kEqRxColumn] = GetEqRxColumnDesc();
+    CVSFlexGrid* grid = &m_grid;
+    SetGridRedraw(grid, false);
+    const int count = ChannelCount(m_image);
+    grid->SetCols(kChannelGridColumns);
+    grid->SetRows(FixedRows() + count);
+    LoadColumnWidths();
+    const long lastRow = grid->GetRows() - 1;
+    const long lastColumn = kChannelGridColumns - 1;
+    grid->SetCell(kCellAlignment, N(0), N(0), N(lastRow), N(lastColumn), N(kCenterCenter));
+    grid->SetProperty(kFontSizeProperty, GridVariant(8.25f * GetFontSizeRate()));
+    if (count > 0) {
+        auto placePictures = [&](int column) {
+            grid->SetCell(kCellPictureAlignment, N(FixedRows()), N(column), N(lastRow), N(column),
+                          N(kCenterCenter));
+        };
+        for (int column = 0; column < kChannelGridColumns; ++column)
+            if (ColumnDesc(column).editKind == kEditCheck)
+                placePictures(column);
+        for (int column : {kInfoColumn, kTotColumn, kAniColumn})
+            placePictures(column);
+    }
+    HideColumns();
+    if (IsColumnHiddenOnGrid(grid, static_cast<int>(grid->GetCol())))
+        grid->SetCol(0);
+    SetFrozenColumns();
+    grid->SetProperty(kMergeCellsProperty, N(kMergeFixedOnly));
+    grid->SetProperty(kMergeRowProperty, {N(0)}, GridVariant(true));
+    for (int column = 0; column < kChannelGridColumns; ++column)
+        grid->SetProperty(kMergeColProperty, {N(column)}, GridVariant(true));
+    g_ChannelGridCellState.Attach(grid);
+    for (int channel = 0; channel < count; ++channel)
+        g_ChannelGridCellState.SetCellUncheckedBox(channel, kInfoColumn);
+    SetGridRedraw(grid, true);
+    FillChannelGridWidthOptions(m_image);
+    m_rows = BuildChannelRows(count, m_image, this, 0);
+    static ChannelGridCellMarks marks;
+    m_rows->marks = &marks;
+    SetColumnTablesFromDescs(*m_rows, columns);
+}
+
+void ChannelList::LoadColumnWidths() {
+    m_grid.SetProperty(kRowHeightMinProperty, N(300));
+    std::vector<GridColumnWidth> widths;
+    for (int column = 0; column < kChannelGridColumns; ++column)
+        widths.push_back({ColumnDesc(column).widthGroup, ColumnDesc(column).defaultWidth});
+    widths.push_back({-1, -1});
+    LoadGridWidths(&m_grid, kChannelGridSection, widths.data());
+}
+
+void ChannelList::HideColumns() {
+    for (int column = static_cast<int>(m_grid.GetFixedCols()); column < kChannelGridColumns; ++column)
+        HideColumn(&m_grid, column, IsColumnHidden(column));
+    ApplyColumnVisibility();
+}
+
+void ChannelList::ApplyColumnVisibility() {
+    for (const ChannelColumnGroup& group : ChannelColumnVisibility()) {
+        if (group.command == -1)
+            break;
+        if (group.visible != 0)
+            continue;
+        for (int column : group.columns) {
+            if (column == 0)
+                break;
+            HideColumn(&m_grid, column, true);
+        }
+    }
+}
+
+void ChannelList::SetFrozenColumns() {
+    long frozen = m_grid.GetFixedCols();
+    for (int column = static_cast<int>(frozen); column <= kChannelGridLastFrozenColumn; ++column)
+        if (!IsColumnHiddenOnGrid(&m_grid, column))
+            frozen = column + 1;
+    m_grid.SetProperty(kFrozenColsProperty, N(frozen));
+}
+
+void ChannelList::SetHeaderTexts() {
+    for (long row = 0; row < FixedRows(); ++row)
+        for (long column = 0; column < kChannelGridColumns; ++column)
+            m_grid.SetTextMatrix(row, column, "");
+    GridCaptions captions;
+    for (int row = 0; row < kChannelGridHeaderRows; ++row) {
+        const auto& source = ChannelHeaderCaptions(row);
+        std::vector<std::string> list(source.begin(), source.end());
+        list[10] = "Rpt/Time\nSlot";
+        list[38] = "PVCY\nENCR";
+        captions.push_back(std::move(list));
+    }
+    TranslateGridHeader(&m_grid, kChannelListTemplate, &captions);
+    TranslateChannelGridOptionTables();
+}
+
+void ChannelList::FillAllRows() {
+    CVSFlexGrid* grid = g_ChannelGridCellState.Grid();
+    if (!grid)
+        grid = &m_grid;
+    SetGridRedraw(grid, false);
+    g_ChannelGridCellState.UnlockFirstColumn();
+    const int count = m_rows ? std::min(m_rows->count, kMaxChannels) : 0;
+    for (int channel = 0; channel < count; ++channel)
+        FillRow(channel);
+    PaintSelection();
+    SetGridRedraw(grid, true);
+}
+
+void ChannelList::FillRow(int channel) {
+    if (!m_rows || channel < 0 || channel >= m_rows->count)
+        return;
+    UnknownValueCells().clear();
+    RefreshRowState(channel);
+    for (int column = 0; column < kChannelGridColumns; ++column) {
+        const std::string text = GetChannelCellText(column, *m_rows, channel);
+        if (column == kAniColumn) {
+            if (ChannelHasAnalogModeBits(m_image, channel) && text != "-")
+                g_ChannelGridCellState.SetCellCheckedBox(channel, column);
+            else
+                g_ChannelGridCellState.SetCellUncheckedBox(channel, column);
+        } else if (column == kTotColumn) {
+            if (text != "-")
+                g_ChannelGridCellState.SetCellCheckedBox(channel, column);
+            else
+                g_ChannelGridCellState.SetCellUncheckedBox(channel, column);
+        } else {
+            g_ChannelGridCellState.SetCellText(column, channel, text);
+            if (ColumnDesc(column).editKind == kEditCheck)
+                ShowCheckPicture(column, channel, text);
+        }
+    }
+    std::vector<std::pair<long, long>> unknown;
+    for (const GridCellRef& cell : UnknownValueCells())
+        unknown.emplace_back(cell.row, cell.column);
+    if (!unknown.empty())
+        ClearGridCells(g_ChannelGridCellState.Grid(), unknown);
+}
+
+void ChannelList::ShowCheckPicture(int column, int channel, const std::string& text) {
+    bool applies = text != FirstLabel(column) && DigitalColumnApplies(*m_rows, channel, column) != 0 &&
+                   AnalogColumnApplies(*m_rows, channel, column) != 0;
+    if (applies && column == kTaColumn)
+        applies = IsChannelDuplex(*m_rows, channel) != 0;
+    if (applies && column == kAllowInterruptionColumn)
+        applies = m_rows->Row(channel).GetVox() == 0;
+    if (!applies)
+        g_ChannelGridCellState.ClearCellPicture(column, channel);
+    else if (m_rows->Row(channel).IsInUse())
+        g_ChannelGridCellState.SetCellPicture(channel, column);
+    else
+        g_ChannelGridCellState.SetCellPictureGray(channel, column);
+}
+
+void ChannelList::RefreshRowState(int channel) {
+    if (!m_rows || channel == static_cast<int>(kNoSelectedChannel) || channel < 0 || channel >= m_rows->count ||
+        channel >= static_cast<int>(m_grid.GetRows()) - FixedRows())
+        return;
+    if (m_rows->Row(channel).IsInUse())
+        g_ChannelGridCellState.SetRowTextNormal(channel);
+    else
+        g_ChannelGridCellState.SetRowTextGray(channel);
+    MarkPri1Channel(channel);
+    for (const GridColumnDesc& desc : ChannelColumnTable()) {
+        if (desc.column < 0)
+            break;
+        if (desc.editKind == kEditCheck)
+            ShowCheckPicture(desc.column, channel, GetChannelCellText(desc.column, *m_rows, channel));
+    }
+}
+
+void ChannelList::MarkPri1Channel(int channel) {
+    if (channel == static_cast<int>(kNoSelectedChannel) || channel < 0 ||
+        channel >= static_cast<int>(m_grid.GetRows()) - FixedRows())
+        return;
+    const auto c = static_cast<std::uint32_t>(channel);
+    if (!IsChannelInAnyZone(c, m_image) || GetSelectedChannel(m_image) != c)
+        return;
+    const long row = channel + FixedRows();
+    m_grid.SetCell(kCellForeColor, N(row), N(0), N(row), N(0), GridVariant::FromColor(kPri1MarkColor));
+}
+
+void ChannelList::PaintSelection() {
+    if (g_paintingSelection)
+        return;
+    g_paintingSelection = true;
+    g_ChannelGridCellState.ApplyColors();
+    SetGridRedraw(&m_grid, false);
+    const long selected = m_grid.GetSelectedRows();
+    for (long i = 0; i < selected; ++i) {
+        const long row = m_grid.GetSelectedRow(i);
+        const int channel = static_cast<int>(row) - FixedRows();
+        if (channel < 0 || !m_rows || channel >= m_rows->count)
+            continue;
+        for (int column = 0; column < kChannelGridColumns; ++column) {
+            bool paint = g_ChannelGridCellState.IsEnabled(channel, column);
+            if (!paint && column == kEncrCodeColumn)
+                paint = m_rows->Row(channel).GetDigitalFlag() != 0;
+            if (paint)
+                m_grid.SetCell(kCellBackColor, N(row), N(column), N(row), N(column),
+                               GridVariant::FromColor(kChannelSelectionColor));
+        }
+    }
+    g_paintingSelection = false;
+    SetGridRedraw(&m_grid, true);
+}
+
+void ChannelList::RefreshFromImage() {
+    ReleaseRows();
+    BuildGrid();
+    FillAllRows();
+}
+
+void ChannelList::SaveWidthsUnlessSkipped() {
+    if (g_skipNextWidthSave)
+        g_skipNextWidthSave = false;
+    else
+        SaveGridWidths(&m_grid, kChannelGridSection);
+}
+
+void ChannelList::ReleaseRows() {
+    SaveWidthsUnlessSkipped();
+    m_rows.reset();
+}
+
+void ChannelList::OnGridSelChangeEvent() {
+    OnGridSelChange();
+}
+
+void ChannelList::OnGridAfterSelChange(long, long, long, long) {
+    ChannelPaneHost* host = GetChannelPaneHost();
+    if (host && host->PaneMode() != 0)
+        host->SetPaneMode(0);
+    OnGridSelChange();
+}
+
+void ChannelList::OnGridSelChange() {
+    const int column = static_cast<int>(m_grid.GetCol());
+    const int channel = static_cast<int>(m_grid.GetRow()) - FixedRows();
+    ChannelPaneHost* host = GetChannelPaneHost();
+    if (host && host->HasRelatedItemsPane()) {
+        if (column == kContactColumn) {
+            const OptionItem* table = ColumnDesc(kContactColumn).options;
+            const int row =
+                std::max(0, FindOptionRowByLabel(table, m_grid.GetTextMatrix(channel + FixedRows(), column)));
+            host->SetRelatedCurrentCode(table[row].key);
+        }
+        host->SetRelatedCellState(IsCellEditable(column, channel));
+    }
+    ShowCellHelp(channel, column);
+    g_ChannelGridCellState.Attach(&m_grid);
+    PaintSelection();
+}
+
+void ChannelList::ShowCellHelp(int channel, int column) {
+    ChannelPaneHost* host = GetChannelPaneHost();
+    if (!host || !host->HasMainView() || !host->HasRelatedItemsPane())
+        return;
+    if (channel >= 0 && channel < kMaxChannels)
+        host->SetRelatedCurrentChannel(channel);
+    host->ShowItemHelp(MakeRid(column, kChannelListTemplate, kChannelGridId), kChannelListTemplate);
+}
+
+int ChannelList::GetColumnRestriction(int column) {
+    return GetChannelColumnRestrictionCode(column, GetRadioVariant(m_image));
+}
+
+bool ChannelList::IsColumnHidden(int column) {
+    return IsChannelColumnHidden(m_image, column);
+}
+
+void ChannelList::RefreshTagColumn() {
+    if (!m_rows || !m_grid.GetSafeHwnd())
+        return;
+    SetGridRedraw(&m_grid, false);
+    for (int channel = 0; channel < m_rows->count; ++channel)
+        g_ChannelGridCellState.SetCellText(4, channel, GetChannelCellText(4, *m_rows, channel));
+    SetGridRedraw(&m_grid, true);
+}
+
+void ChannelList::ShowSelectedChannel(int channel) {
+    if (m_rows)
+        for (int c = 0; c < m_rows->count; ++c)
+            if (m_rows->Row(c).IsInUse())
+                g_ChannelGridCellState.SetRowTextNormal(c);
+    MarkPri1Channel(channel);
+}
+
+void ChannelList::RefreshSelectedChannel() {
+    RefreshRowState(static_cast<int>(GetSelectedChannel(m_image)));
+}
+
+bool ChannelList::IsGridAtFirstColumn() {
+    CWnd* focus = CWnd::GetFocus();
+    return focus && focus->GetSafeHwnd() == m_grid.GetSafeHwnd() && m_grid.GetCol() == 0;
+}
+
+void ChannelList::AppendColumnMenu(CMenu* menu) {
+    for (int command : kColumnMenuOrder)
+        if (const ChannelColumnGroup* group = FindChannelColumnGroup(command))
+            menu->AppendMenu(MF_STRING, static_cast<UINT_PTR>(command), group->menuText);
+}
+
+void ChannelList::GoToFirstCell() {
+    const long fixedRows = m_grid.GetFixedRows();
+    if (m_grid.GetRows() > fixedRows)
+        m_grid.SetRow(fixedRows);
+    m_grid.SetTopRow(fixedRows);
+    const long fixedCols = m_grid.GetFixedCols();
+    if (m_grid.GetCols() > fixedCols) {
+        m_grid.SetCol(fixedCols);
+        m_grid.SetLeftCol(fixedCols);
+    }
+    m_grid.SetFocus();
+}
+
+bool ChannelList::IsCellEditable(int column, int channel) {
+    if (!m_rows || column < 0 || column >= kChannelGridColumns || channel < 0 || channel >= m_rows->count)
+        return false;
+    if (column != 0 && !m_rows->Row(channel).IsInUse())
+        return false;
+    if (column == 0)
+        return true;
+    return DigitalColumnApplies(*m_rows, channel, column) != 0 &&
+           AnalogColumnApplies(*m_rows, channel, column) != 0 &&
+           g_ChannelGridCellState.IsEnabled(channel, column);
+}
+
+void ChannelList::RestoreGridPosition() {
+    ChannelPaneHost* host = GetChannelPaneHost();
+    if (!host)
+        return;
+    const std::array<int, 4>& saved = host->SavedGridPosition();
+    const long row = saved[0], column = saved[1], top = saved[2], left = saved[3];
+    if (row == -1 || column == -1 || top == -1 || left == -1)
+        return;
+    const long rows = m_grid.GetRows();
+    const long columns = m_grid.GetCols();
+    if (row < m_grid.GetFixedRows() || row > rows - 1 || column < m_grid.GetFixedCols() - 1 ||
+        column > columns - 1)
+        return;
+    m_grid.SetRow(row);
+    m_grid.SetCol(column);
+    m_grid.SetTopRow(top);
+    m_grid.SetLeftCol(left);
+    const long showRow = row > top ? std::min(row + 2, rows - 1) : row;
+    const long showColumn = column > 2 ? column - 2 : column;
+    m_grid.ShowCell(showRow, showColumn);
+}
+
+void ChannelList::SaveGridPosition() {
+    ChannelPaneHost* host = GetChannelPaneHost();
+    if (!host)
+        return;
+    std::array<int, 4>& saved = host->SavedGridPosition();
+    const long values[4] = {m_grid.GetRow(), m_grid.GetCol(), m_grid.GetTopRow(), m_grid.GetLeftCol()};
+    for (int i = 0; i < 4; ++i)
+        if (values[i] != -1)
+            saved[static_cast<std::size_t>(i)] = static_cast<int>(values[i]);
+}
+
+void ChannelList::LayoutGrid() {
+    if (!m_grid.GetSafeHwnd())
+        return;
+    CRect now;
+    GetWindowRect(&now);
+    CRect gridRect;
+    m_grid.GetWindowRect(&gridRect);
+    gridRect.right += now.Width() - m_lastRect.Width();
+    gridRect.bottom += now.Height() - m_lastRect.Height();
+    ScreenToClient(&gridRect);
+    m_grid.MoveWindow(&gridRect, FALSE);
+    m_lastRect = now;
+    Invalidate();
+}
+
+void ChannelList::OnSize(UINT, int, int) {
+    LayoutGrid();
+}
+
+std::string ChannelGridVisibleText(CVSFlexGrid* grid) {
+    std::string text;
+    for (int column = 0; column < static_cast<int>(grid->GetCols()); ++column)
+        text += IsColumnHiddenOnGrid(grid, column) ? "0," : "1,";
+    return text;
+}
+
+void ChannelList::WriteVisibleColumns() {
+    WriteProfileString(kChannelGridSection, "Grid_Visible", ChannelGridVisibleText(&m_grid));
+}
+
+void ChannelList::OnDestroy() {
+    if (m_grid.GetSafeHwnd()) {
+        SaveGridPosition();
+        WriteVisibleColumns();
+        SaveWidthsUnlessSkipped();
+    }
+    m_rows.reset();
+}
+
+BOOL ChannelList::OnHelpInfo(HELPINFO*) {
+    int key = MakeRid(0, kChannelListTemplate, 0);
+    CWnd* focus = CWnd::GetFocus();
+    if (focus && (focus->GetSafeHwnd() == m_grid.GetSafeHwnd() || m_grid.IsChild(focus)))
+        key = MakeRid(static_cast<int>(m_grid.GetCol()), kChannelListTemplate, kChannelGridId);
+    else if (focus && IsChild(focus))
+        key = MakeRid(0, kChannelListTemplate, focus->GetDlgCtrlID());
+    HelpProvider* help = GetHelpProvider();
+    if (!help)
+        return TRUE;
+    if (!help->HasHelpTopic(key))
+        key = MakeRid(0, kChannelListTemplate, 0);
+    help->ShowHelpContext(key, this);
+    return TRUE;
+}
+
+void ChannelList::AutoFitColumns() {
+    if (!m_grid.GetSafeHwnd())
+        return;
+    m_grid.InvokeMethod(kAutoSizeMethod, {N(0), N(m_grid.GetCols() - 1), GridVariant(), GridVariant()});
+    SaveGridWidths(&m_grid, kChannelGridSection);
+}
