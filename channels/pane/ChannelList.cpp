@@ -251,7 +251,10 @@ void ChannelList::FillRow(int channel) {
     if (!m_rows || channel < 0 || channel >= m_rows->count)
         return;
     UnknownValueCells().clear();
-    RefreshRowState(channel);
+    // The row's colours now; its check pictures follow with the texts below,
+    // which are the ones a full row-state refresh would compute once more.
+    if (!PaintRowColors(channel))
+        return;
     for (int column = 0; column < kChannelGridColumns; ++column) {
         const std::string text = GetChannelCellText(column, *m_rows, channel);
         if (column == kAniColumn) {
@@ -292,15 +295,21 @@ void ChannelList::ShowCheckPicture(int column, int channel, const std::string& t
         g_ChannelGridCellState.SetCellPictureGray(channel, column);
 }
 
-void ChannelList::RefreshRowState(int channel) {
-    if (!m_rows || channel == static_cast<int>(kNoSelectedChannel) || channel < 0 || channel >= m_rows->count ||
-        channel >= static_cast<int>(m_grid.GetRows()) - FixedRows())
-        return;
+bool ChannelList::PaintRowColors(int channel) {
+    if (!m_rows || channel == static_cast<int>(kNoSelectedChannel) || channel < 0 ||
+        channel >= m_rows->count || channel >= static_cast<int>(m_grid.GetRows()) - FixedRows())
+        return false;
     if (m_rows->Row(channel).IsInUse())
         g_ChannelGridCellState.SetRowTextNormal(channel);
     else
         g_ChannelGridCellState.SetRowTextGray(channel);
     MarkPri1Channel(channel);
+    return true;
+}
+
+void ChannelList::RefreshRowState(int channel) {
+    if (!PaintRowColors(channel))
+        return;
     for (const GridColumnDesc& desc : ChannelColumnTable()) {
         if (desc.column < 0)
             break;

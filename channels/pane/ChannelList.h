@@ -87,6 +87,8 @@ private:
     void ApplyColumnVisibility();
     void SetFrozenColumns();
     void ShowCheckPicture(int column, int channel, const std::string& text);
+    // Grey or normal row text and the Pri-1 mark; false for no such row.
+    bool PaintRowColors(int channel);
     void SaveWidthsUnlessSkipped();
     void WriteVisibleColumns();
     void SaveGridPosition();
