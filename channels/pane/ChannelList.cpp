@@ -407,6 +407,8 @@ void ChannelList::ShowCellHelp(int channel, int column) {
         return;
     if (channel >= 0 && channel < kMaxChannels)
         host->SetRelatedCurrentChannel(channel);
+    if (column == kAniColumn && channel >= 0 && channel < kMaxChannels)
+        host->SetRelatedCurrentCode(static_cast<int>(GetChannelSdl1200Ani(m_image, channel)));
     host->ShowItemHelp(MakeRid(column, kChannelListTemplate, kChannelGridId), kChannelListTemplate);
 }
 

@@ -163,6 +163,14 @@ TEST_F(ChannelListTest, SelectionReportsAndPainting) {
     EXPECT_EQ(host.help.back(), std::make_pair(MakeRid(4, 134, 1063), 134));
     EXPECT_EQ(Control().CellBackColor(4, 4), GridColor(kChannelSelectionColor));
     EXPECT_NE(Control().CellBackColor(5, 4), GridColor(kChannelSelectionColor));
+
+    SetChannelSdl1200Ani(image, 2, 17);
+    Grid()->SetCol(19);
+    pane.OnGridSelChange();
+    EXPECT_EQ(host.code, 17) << "the ANI column reports the channel's SDL1200 ANI";
+    Grid()->SetCol(16);
+    pane.OnGridSelChange();
+    EXPECT_EQ(host.code, 65535) << "Contact No. reports the key of the shown label";
 }
 
 TEST_F(ChannelListTest, SavedPositionRestoredWhenItFitsAndHandedBackOnClose) {
