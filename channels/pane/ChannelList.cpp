@@ -4,6 +4,7 @@
 #include "channels/ChannelGridCells.h"
 #include "channels/ChannelGridOptionTables.h"
 #include "channels/ChannelGridTranslation.h"
+#include "channels/pane/ChannelDragState.h"
 #include "channels/pane/ChannelGridCellMarks.h"
 #include "channels/pane/ChannelPaneHost.h"
 #include "data/ChannelRecordFields.h"
@@ -348,6 +349,16 @@ void ChannelList::PaintSelection() {
             if (paint)
                 m_grid.SetCell(kCellBackColor, N(row), N(column), N(row), N(column),
                                GridVariant::FromColor(kChannelSelectionColor));
+        }
+    }
+    ChannelDragState& drag = SharedChannelDragState();
+    if (drag.flags & ChannelDragState::kReselect) {
+        drag.flags &= ~ChannelDragState::kReselect;
+        const long rows = m_grid.GetRows();
+        for (std::size_t i = 0; i < drag.marks.size(); ++i) {
+            const long row = FixedRows() + static_cast<long>(i);
+            if (drag.marks[i] == 1 && row < rows)
+                m_grid.SetIsSelected(row, TRUE);
         }
     }
     g_paintingSelection = false;

@@ -2,6 +2,7 @@
 // widths and visibility in the profile, row colours and pictures, focus reports.
 #include "ChannelListFixture.h"
 
+#include "channels/pane/ChannelDragState.h"
 #include "data/RadioVariantRules.h"
 #include "data/ZoneQueries.h"
 #include "data/ZoneScanFields.h"
@@ -171,6 +172,22 @@ TEST_F(ChannelListTest, SelectionReportsAndPainting) {
     Grid()->SetCol(16);
     pane.OnGridSelChange();
     EXPECT_EQ(host.code, 65535) << "Contact No. reports the key of the shown label";
+}
+
+TEST_F(ChannelListTest, DragAsksForReselection) {
+    Open();
+    ChannelDragState& drag = SharedChannelDragState();
+    drag.marks.fill(0);
+    drag.marks[3] = 1;
+    drag.marks[5] = 1;
+    drag.marks[900] = 1; // beyond the 40 channels
+    drag.flags = ChannelDragState::kReselect;
+    pane.PaintSelection();
+    EXPECT_EQ(drag.flags, 0u);
+    EXPECT_TRUE(Grid()->GetIsSelected(5));
+    EXPECT_TRUE(Grid()->GetIsSelected(7));
+    EXPECT_FALSE(Grid()->GetIsSelected(6));
+    drag.marks.fill(0);
 }
 
 TEST_F(ChannelListTest, SavedPositionRestoredWhenItFitsAndHandedBackOnClose) {

@@ -1,0 +1,6 @@
+#include "channels/pane/ChannelDragState.h"
+
+ChannelDragState& SharedChannelDragState() {
+    static ChannelDragState state;
+    return state;
+}
