@@ -2,6 +2,7 @@
 // widths and visibility in the profile, row colours and pictures, focus reports.
 #include "ChannelListFixture.h"
 
+#include "channels/ChannelGridOptionTables.h"
 #include "channels/pane/ChannelDragState.h"
 #include "data/RadioVariantRules.h"
 #include "data/ZoneQueries.h"
@@ -38,6 +39,25 @@ TEST_F(ChannelListTest, RowCountFollowsMaxChannel) {
         EXPECT_EQ(Grid()->GetCols(), kChannelGridColumns);
         EXPECT_EQ(pane.Rows()->count, c.rows - 2);
     }
+}
+
+TEST_F(ChannelListTest, WidthTableLeavesOutW4OnBandFourFrequencyThree) {
+    auto hasW4 = [] {
+        for (const OptionItem& item : ChannelGridWidthOptions()) {
+            if (item.key == -1)
+                return false;
+            if (item.key == 1)
+                return true;
+        }
+        return false;
+    };
+    Open();
+    EXPECT_TRUE(hasW4());
+    SetRadioInfoBandType(image, 4);
+    SetRadioInfoFrequencyType(image, 3);
+    pane.RefreshFromImage();
+    EXPECT_FALSE(hasW4());
+    EXPECT_EQ(pane.Rows()->columnTables[3], ChannelColumnTable()[3].options);
 }
 
 TEST_F(ChannelListTest, HeadersFromTheColumnTableMergeEqualCaptions) {
