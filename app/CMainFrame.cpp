@@ -1,0 +1,435 @@
+#include "app/CMainFrame.h"
+
+#include "app/CHestaraDoc.h"
+#include "app/CHestaraView.h"
+#include "app/HardwareProfile.h"
+#include "app/LinkSettings.h"
+#include "app/MainItemColumnTable.h"
+#include "app/RuntimeMenuBuilder.h"
+#include "data/OverwriteFlags.h"
+#include "data/RadioDataImage.h"
+#include "platform/sys/TextUtil.h"
+#include "platform/win/CCreateContext.h"
+#include "platform/win/CMenu.h"
+#include "platform/win/CView.h"
+#include "platform/win/CWinApp.h"
+#include "platform/win/DropFiles.h"
+#include "share/HLogPrint.h"
+#include "share/LanguageTable.h"
+#include "share/StaticTables.h"
+#include "share/Translation.h"
+#include "share/XmlProfile.h"
+#include "ui/ContextHelp.h"
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+HS_IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd);
+
+namespace {
+
+// The view of a cell whose pane does not exist yet: it shows nothing.
+class EmptyCellView : public CView {
+    HS_DECLARE_DYNCREATE(EmptyCellView)
+};
+HS_IMPLEMENT_DYNCREATE(EmptyCellView, CView);
+
+constexpr UINT kMainResource = 128;
+constexpr UINT kIndicators[] = {ID_SEPARATOR, ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM,
+                                ID_INDICATOR_SCRL};
+constexpr int kPortPane = 1;
+constexpr int kPortPaneWidth = 200;
+constexpr int kMinimumWidth = 800;
+constexpr int kMinimumHeight = 600;
+constexpr int kMinimumHeightOf8Channels = 400;
+constexpr std::size_t kMaxChOffset = 119208;
+constexpr std::size_t kDisplayTypeOffset = 119213;
+constexpr int kHelpScreen = 101;
+constexpr unsigned kSaveChangesText = 102;
+constexpr unsigned kCannotOpenFileText = 33074;
+constexpr const char* kMainScreen = "MainScreen";
+
+// Cell views: class, initial size.
+struct CellView {
+    const CRuntimeClass* viewClass;
+    CSize size;
+};
+
+std::string PortSuffix(int portType) {
+    switch (portType) {
+    case 4:
+        return " (PCL-7)";
+    case 5:
+        return " (PCL-7/S)";
+    default:
+        return "";
+    }
+}
+
+bool IsPlainFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error);
+}
+
+} // namespace
+
+CMainFrame::CMainFrame() {
+    g_SerialWriteCheck = 0;
+    ON_WM_CREATE(&CMainFrame::OnCreate);
+    ON_WM_DESTROY(&CMainFrame::OnDestroy);
+    ON_WM_CLOSE(&CMainFrame::OnClose);
+    ON_WM_SIZE(&CMainFrame::OnSize);
+    ON_WM_GETMINMAXINFO(&CMainFrame::OnGetMinMaxInfo);
+    ON_WM_ACTIVATE(&CMainFrame::OnActivate);
+    ON_WM_INITMENU(&CMainFrame::OnInitMenu);
+    ON_WM_HELPINFO(&CMainFrame::OnHelpInfo);
+    ON_WM_DROPFILES(&CMainFrame::OnDropFiles);
+    ON_WM_COPYDATA(&CMainFrame::OnCopyData);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+CHestaraView* CMainFrame::MainView() const {
+    return g_MainView;
+}
+
+CHestaraDoc* CMainFrame::Document() {
+    CHestaraView* view = MainView();
+    return view ? view->GetDocument() : nullptr;
+}
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    cs.cx = std::max(::GetProfileInt(kMainScreen, "X", kMinimumWidth), kMinimumWidth);
+    cs.cy = std::max(::GetProfileInt(kMainScreen, "Y", kMinimumHeight), kMinimumHeight);
+    cs.dwExStyle |= WS_EX_ACCEPTFILES;
+    m_creationSize = CSize(cs.cx, cs.cy);
+    return CFrameWnd::PreCreateWindow(cs);
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
+    if (CFrameWnd::OnCreate(cs) == -1)
+        return -1;
+    if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT,
+                               WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY |
+                                   CBRS_SIZE_DYNAMIC) ||
+        !m_wndToolBar.LoadToolBar(kMainResource))
+        return -1;
+    if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(kIndicators, 5))
+        return -1;
+    m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
+    EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBar(&m_wndToolBar);
+    m_wndStatusBar.SetPaneInfo(kPortPane, ID_SEPARATOR, SBPS_NORMAL, kPortPaneWidth);
+    UpdatePortStatusText();
+    SetTitle(GetOptionLabel(WindowTitleTable().data(), 0));
+    OnUpdateFrameTitle(TRUE);
+    CenterWindow();
+    SetProp(AfxGetApp()->m_pszExeName, this);
+    return 0;
+}
+
+BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* context) {
+    if (!m_outer.CreateStatic(this, 3, 1))
+        return FALSE;
+    for (int row = 0; row < 3; ++row)
+        if (!m_rows[static_cast<std::size_t>(row)].CreateStatic(
+                &m_outer, 1, 2, WS_CHILD | WS_VISIBLE, static_cast<UINT>(m_outer.IdFromRowCol(row, 0))))
+            return FALSE;
+    if (!CreateRowViews(context))
+        return FALSE;
+    m_splitters.Attach(&m_outer, &m_rows[0], &m_rows[1], &m_rows[2]);
+    m_outer.SetRowInfo(0, 90, 70);
+    m_outer.SetRowInfo(1, 200, 0);
+    m_outer.SetRowInfo(2, 200, 0);
+    m_outer.RecalcLayout();
+    return TRUE;
+}
+
+bool CMainFrame::CreateRowViews(CCreateContext* context) {
+    const CellView cells[6] = {
+        {RUNTIME_CLASS(CHestaraView), CSize(500, 300)},  {RUNTIME_CLASS(EmptyCellView), CSize(200, 300)},
+        {RUNTIME_CLASS(EmptyCellView), CSize(500, 150)}, {RUNTIME_CLASS(EmptyCellView), CSize(300, 150)},
+        {RUNTIME_CLASS(EmptyCellView), CSize(500, 150)}, {RUNTIME_CLASS(EmptyCellView), CSize(300, 150)},
+    };
+    for (int cell = 0; cell < 6; ++cell) {
+        CSplitterWnd& row = m_rows[static_cast<std::size_t>(cell / 2)];
+        const CellView& view = cells[cell];
+        if (!row.CreateView(0, cell % 2, view.viewClass, view.size, context))
+            return false;
+        m_cells[static_cast<std::size_t>(cell)] = row.GetPane(0, cell % 2);
+        if (m_cells[static_cast<std::size_t>(cell)] == nullptr)
+            return false;
+    }
+    return true;
+}
+
+int CMainFrame::ListPaneKind() const {
+    return 0; // no list pane exists yet
+}
+
+void CMainFrame::SaveListSplit() {
+    m_splitters.SaveListSplit(g_MainPaneMode == 1, ListPaneKind());
+}
+
+void CMainFrame::RestoreListSplit() {
+    m_splitters.RestoreListSplit(g_MainPaneMode == 1, ListPaneKind());
+}
+
+void CMainFrame::ShowPanesForZoneType(int zoneKind) {
+    bool zoneMode = g_MainPaneMode == 1;
+    if (m_flipNextDecision) {
+        m_flipNextDecision = false;
+        zoneMode = !zoneMode;
+    }
+    SwitchMiddleRow(zoneKind, zoneMode);
+}
+
+void CMainFrame::SwitchMiddleRow(int zoneKind, bool zoneMode) {
+    switch (zoneKind) {
+    case 0:
+    case 4:
+    case 6:
+        if (zoneMode)
+            ShowZoneListPanes();
+        else
+            ShowChannelListPanes();
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainFrame::ShowListArrangement(int mode) {
+    SaveListSplit();
+    g_MainPaneMode = mode;
+    RestoreListSplit();
+}
+
+void CMainFrame::ShowChannelListPanes() {
+    ShowListArrangement(0);
+}
+
+void CMainFrame::ShowLtrRfPanes() {
+    ShowListArrangement(0);
+}
+
+void CMainFrame::ShowLtrGroupPanes() {
+    ShowListArrangement(0);
+}
+
+void CMainFrame::ShowLtrSystemPanes() {
+    ShowListArrangement(0);
+}
+
+void CMainFrame::ShowZoneListPanes() {
+    ShowListArrangement(1);
+}
+
+BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
+    if (msg->hwnd != m_hWnd)
+        return CFrameWnd::PreTranslateMessage(msg);
+    switch (msg->message) {
+    case kMsgRefreshZoneInformation:
+        return TRUE;
+    case kMsgShowChannelList:
+        ShowChannelListPanes();
+        return TRUE;
+    case kMsgShowLtrRf:
+        ShowLtrRfPanes();
+        return TRUE;
+    case kMsgShowLtrGroup:
+        ShowLtrGroupPanes();
+        return TRUE;
+    case kMsgShowLtrSystem:
+        ShowLtrSystemPanes();
+        return TRUE;
+    case kMsgResetListSplit:
+    case kMsgResetListSplit2:
+        SaveListSplit();
+        g_MainPaneMode = 0;
+        RestoreListSplit();
+        return TRUE;
+    case kMsgZoneInformationValue:
+        return TRUE;
+    default:
+        return CFrameWnd::PreTranslateMessage(msg);
+    }
+}
+
+void CMainFrame::GetMessageString(UINT nID, std::string& message) const {
+    if (!HasStringTranslation(nID)) {
+        CFrameWnd::GetMessageString(nID, message);
+        return;
+    }
+    const std::string text = LoadTranslatedString(nID);
+    message = text.substr(0, text.find('\n'));
+}
+
+void CMainFrame::UpdatePortStatusText() {
+    if (m_wndStatusBar.GetSafeHwnd())
+        m_wndStatusBar.SetPaneText(
+            kPortPane, FormatString("COM%d%s / %dbps", g_ComPort, PortSuffix(g_ComType).c_str(), g_BaudRate));
+}
+
+void CMainFrame::OpenDocumentFile(const std::string& path) {
+    CHestaraDoc* document = Document();
+    if (document == nullptr)
+        return;
+    if (document->IsModified()) {
+        const int answer =
+            MessageBox(LoadTranslatedString(kSaveChangesText), "", MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+        if (answer == IDCANCEL)
+            return;
+        // Changes the user wanted kept are never dropped by a save that failed.
+        if (answer == IDYES && !document->SaveDocumentFile())
+            return;
+    }
+    if (document->OpenDataFile(path, 1) != 1) {
+        MessageBox(LoadTranslatedString(kCannotOpenFileText), "", MB_OK);
+        return;
+    }
+    if (CHestaraView* view = MainView())
+        view->UpdateAllPanes();
+    g_SerialWriteCheck = 0;
+    g_RadioIdOverwrite = 0;
+}
+
+void CMainFrame::RestoreMainSplitters() {
+    CHestaraView* view = MainView();
+    if (view == nullptr || !m_splitters.IsAttached())
+        return;
+    m_splitters.RestoreStartPositions(view->IsHelpPaneShown(), view->IsRelatedPaneShown());
+    m_splitters.HideInfoColumn();
+    m_splitters.HideListColumn();
+}
+
+void CMainFrame::SaveMainSplitters() {
+    if (m_splitters.IsAttached())
+        m_splitters.SavePositions(g_MainPaneMode == 1, ListPaneKind());
+}
+
+void CMainFrame::ArrangeBottomRow() {
+    if (CHestaraView* view = MainView())
+        m_splitters.ArrangeBottomRow(view->IsHelpPaneShown(), view->IsRelatedPaneShown());
+}
+
+void CMainFrame::FocusChannelGrid() {}
+
+void CMainFrame::ApplyCreationSize() {
+    ApplyTrackingLimits(); // the limits count the frame the window has now
+    if (!IsZoomed() && !IsIconic())
+        SetWindowPos(nullptr, 0, 0, m_creationSize.cx, m_creationSize.cy, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void CMainFrame::OnDestroy() {
+    HS_LOG(kLogDebug1, "[IN]");
+    HS_LOG(kLogDebug2, "port information");
+    SaveConfigureSettings();
+    HS_LOG(kLogDebug2, "radio information");
+    if (CHestaraDoc* document = Document())
+        SaveHardwareSettings(document->GetWorkingImage());
+    HS_LOG(kLogDebug2, "main items");
+    SaveMainItemSettings();
+    HS_LOG(kLogDebug2, "splitter bar");
+    SaveMainSplitters();
+    HS_LOG(kLogDebug2, "screen size");
+    WINDOWPLACEMENT placement;
+    if (GetWindowPlacement(&placement)) {
+        const RECT& normal = placement.rcNormalPosition;
+        ::WriteProfileString(kMainScreen, "X",
+                             FormatString("%d", static_cast<int>(normal.right - normal.left)));
+        ::WriteProfileString(kMainScreen, "Y",
+                             FormatString("%d", static_cast<int>(normal.bottom - normal.top)));
+    }
+    ::WriteProfileInt(kMainScreen, "Maximize", IsZoomed() ? 1 : 0);
+    HS_LOG(kLogDebug2, "release of the double-start guard");
+    RemoveProp(AfxGetApp()->m_pszExeName);
+    HS_LOG(kLogDebug2, "window display state");
+    ::WriteProfileInt("ToolBar", "Visible", m_wndToolBar.IsWindowVisible() ? 1 : 0);
+    ::WriteProfileInt("StatusBar", "Visible", m_wndStatusBar.IsWindowVisible() ? 1 : 0);
+    ClearLanguageTables();
+    HS_LOG(kLogDebug1, "[OUT]");
+}
+
+void CMainFrame::OnClose() {
+    if (CHestaraDoc* document = Document())
+        if (document->IsModified())
+            document->SetModifiedFlag(TRUE);
+    if (CHestaraView* view = MainView())
+        SetActiveView(view);
+    CFrameWnd::OnClose();
+}
+
+void CMainFrame::OnSize(UINT type, int cx, int cy) {
+    const bool keep = type != SIZE_MINIMIZED && m_splitters.IsAttached() && GetCell(kCellRelated) != nullptr;
+    if (keep)
+        m_splitters.RememberSizes();
+    CFrameWnd::OnSize(type, cx, cy);
+    if (!keep)
+        return;
+    CHestaraView* view = MainView();
+    m_splitters.KeepSizesAfterResize(g_MainPaneMode == 1, view && view->IsHelpPaneShown(),
+                                     view && view->IsRelatedPaneShown());
+}
+
+void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* info) {
+    CHestaraDoc* document = Document();
+    const RadioDataImage* image = document ? document->GetWorkingImage() : nullptr;
+    const bool eightChannels =
+        image != nullptr && (image->bytes[kMaxChOffset] | (image->bytes[kMaxChOffset + 1] << 8)) == 8;
+    info->ptMinTrackSize.x = kMinimumWidth;
+    info->ptMinTrackSize.y = eightChannels ? kMinimumHeightOf8Channels : kMinimumHeight;
+}
+
+void CMainFrame::OnActivate(UINT state, CWnd* other, BOOL minimized) {
+    CFrameWnd::OnActivate(state, other, minimized);
+}
+
+void CMainFrame::OnInitMenu(CMenu* menu) {
+    if (menu == nullptr || CWnd::GetFocus() == nullptr)
+        return;
+    MainMenuState state;
+    if (CHestaraDoc* document = Document()) {
+        const std::uint8_t display = document->GetWorkingImage()->bytes[kDisplayTypeOffset];
+        state.displayTypeGroup = display == 2 || display == 5 || display == 6;
+    }
+    CMenu* main = GetMenu();
+    if (main == nullptr || menu->GetSafeHmenu() != main->GetSafeHmenu()) {
+        RebuildRuntimeMenu(kMenuEdit, menu, state);
+    } else {
+        static const int kindAtPosition[] = {kMenuFile,   kMenuEdit,    kMenuView,
+                                             kMenuCommon, kMenuDigital, kMenuSignaling,
+                                             kMenuRadio,  kMenuChannel, kMenuHelp};
+        for (int position = 0; position < static_cast<int>(std::size(kindAtPosition)); ++position)
+            RebuildRuntimeMenu(kindAtPosition[position], main->GetSubMenu(position), state);
+    }
+    DrawMenuBar();
+}
+
+BOOL CMainFrame::OnHelpInfo(HELPINFO*) {
+    ShowScreenHelp(kHelpScreen, this);
+    return TRUE;
+}
+
+void CMainFrame::OnDropFiles(HDROP drop) {
+    if (DragQueryFile(drop, 0xFFFFFFFF, nullptr, 0) > 0) {
+        const UINT length = DragQueryFile(drop, 0, nullptr, 0);
+        std::string path(length + 1, '\0');
+        DragQueryFile(drop, 0, path.data(), length + 1);
+        path.resize(length);
+        if (IsPlainFile(path))
+            OpenDocumentFile(path);
+    }
+    DragFinish(drop);
+}
+
+BOOL CMainFrame::OnCopyData(CWnd*, COPYDATASTRUCT* data) {
+    if (data == nullptr || data->lpData == nullptr || data->cbData == 0)
+        return TRUE;
+    const auto* bytes = static_cast<const char*>(data->lpData);
+    const std::string path(bytes, strnlen(bytes, data->cbData));
+    if (!path.empty() && IsWindowEnabled())
+        OpenDocumentFile(path);
+    return TRUE;
+}

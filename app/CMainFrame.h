@@ -1,0 +1,112 @@
+#pragma once
+// HS730's main window: menu bar, tool bar, status bar with the port, and a
+// client of six cells: the information panes on top, the list panes of the
+// current zone kind in the middle (with the pane selector's row above the
+// left list), the help and related-items panes at the bottom. It switches
+// the middle row between the arrangements of the zone kinds, keeps every
+// splitter position in the profile, opens files dropped on it or handed
+// over by a second start, and saves the port, radio, column and window
+// settings when it is destroyed. Until its panes exist, each cell holds an
+// empty view.
+#include "app/MainSplitters.h"
+#include "platform/win/CFrameWnd.h"
+#include "platform/win/CStatusBar.h"
+#include "platform/win/CToolBar.h"
+
+#include <array>
+#include <string>
+
+class CHestaraDoc;
+class CHestaraView;
+
+// Messages the panes post to the main window.
+constexpr UINT kMsgRefreshZoneInformation = 1040;
+constexpr UINT kMsgShowChannelList = 1056;
+constexpr UINT kMsgShowLtrRf = 1057;
+constexpr UINT kMsgShowLtrGroup = 1058;
+constexpr UINT kMsgShowLtrSystem = 1059;
+constexpr UINT kMsgResetListSplit = 1060;
+constexpr UINT kMsgResetListSplit2 = 1061;
+constexpr UINT kMsgZoneInformationValue = 1104;
+
+// The cells, top-left to bottom-right.
+enum MainCell { kCellMainView, kCellZoneInfo, kCellListLeft, kCellListRight, kCellHelp, kCellRelated };
+
+class CMainFrame : public CFrameWnd {
+    HS_DECLARE_DYNCREATE(CMainFrame)
+
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    // The translated prompt when the display language translates the command's string.
+    void GetMessageString(UINT nID, std::string& message) const override;
+
+    // The pane selector's decision for a zone kind.
+    void ShowPanesForZoneType(int zoneKind);
+    // The next zone-kind decision switches to the other arrangement (Change Display Mode).
+    void FlipNextZoneDecision() { m_flipNextDecision = true; }
+    // "COM%d%s / %dbps" in status pane 1.
+    void UpdatePortStatusText();
+    // A file dropped or handed over: asks about changes, opens it, refreshes the panes.
+    void OpenDocumentFile(const std::string& path);
+
+    // The splitter positions of the last run (start-up, language change),
+    // and of this one (shut-down, language change).
+    void RestoreMainSplitters();
+    void SaveMainSplitters();
+    // The bottom row after the help or related-items pane was switched.
+    void ArrangeBottomRow();
+    // The input focus on the channel list's grid (or the zone list's).
+    void FocusChannelGrid();
+    // Once shown: the window's outer size becomes the size it was created
+    // with (a new window is made with that size as its client).
+    void ApplyCreationSize();
+
+    CWnd* GetCell(int cell) const { return m_cells[static_cast<std::size_t>(cell)]; }
+    MainSplitters& Splitters() { return m_splitters; }
+    CStatusBar& StatusBar() { return m_wndStatusBar; }
+    CToolBar& ToolBar() { return m_wndToolBar; }
+
+protected:
+    int OnCreate(LPCREATESTRUCT cs);
+    void OnDestroy();
+    void OnClose();
+    void OnSize(UINT type, int cx, int cy);
+    void OnGetMinMaxInfo(MINMAXINFO* info);
+    void OnActivate(UINT state, CWnd* other, BOOL minimized);
+    void OnInitMenu(CMenu* menu);
+    BOOL OnHelpInfo(HELPINFO* info);
+    void OnDropFiles(HDROP drop);
+    BOOL OnCopyData(CWnd* sender, COPYDATASTRUCT* data);
+
+private:
+    bool CreateRowViews(CCreateContext* context);
+
+    void SwitchMiddleRow(int zoneKind, bool zoneMode);
+    void ShowChannelListPanes();
+    void ShowZoneListPanes();
+    void ShowLtrRfPanes();
+    void ShowLtrGroupPanes();
+    void ShowLtrSystemPanes();
+    void ShowListArrangement(int mode);
+    void SaveListSplit();
+    void RestoreListSplit();
+    // The kind of the list pane on the channel side; 0 without one.
+    int ListPaneKind() const;
+
+    CHestaraDoc* Document();
+    CHestaraView* MainView() const;
+
+    CToolBar m_wndToolBar;
+    CStatusBar m_wndStatusBar;
+    CSplitterWnd m_outer;
+    std::array<CSplitterWnd, 3> m_rows;
+    std::array<CWnd*, 6> m_cells{};
+    MainSplitters m_splitters;
+    bool m_flipNextDecision = false;
+    CSize m_creationSize;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// What the main view and the application ask of the help pane; the pane
+// implements it beside HPainBaseDlg.
+class HelpTopicsPane {
+public:
+    virtual ~HelpTopicsPane() = default;
+    // The topic of a setting of a screen.
+    virtual void ShowTopic(int settingId, int screen) = 0;
+    // Its browser view hides, shows and repaints itself once at its next paint.
+    virtual void RepaintBrowserOnce() = 0;
+    // Its browser view shows an empty page.
+    virtual void ClearBrowser() = 0;
+};

@@ -1,0 +1,186 @@
+#include "app/HestaraApp.h"
+
+#include "app/CHestaraDoc.h"
+#include "app/CMainFrame.h"
+#include "app/HestaraRecentFileList.h"
+#include "app/LinkSettings.h"
+#include "app/MainItemColumnTable.h"
+#include "data/DataTypeRegistry.h"
+#include "data/OverwriteFlags.h"
+#include "platform/win/CCommandLineInfo.h"
+#include "platform/win/CDocTemplate.h"
+#include "platform/win/CSingleDocTemplate.h"
+#include "platform/win/FrameDefs.h"
+#include "platform/win/InstanceHandOver.h"
+#include "share/DisplayLanguage.h"
+#include "share/HLogPrint.h"
+#include "share/SystemHelpers.h"
+#include "share/XmlProfile.h"
+#include "ui/CAbout.h"
+#include "ui/WindowPlacement.h"
+
+HS_IMPLEMENT_DYNAMIC(HestaraApp, CWinApp);
+
+namespace {
+
+constexpr UINT kDocumentTemplateId = 128;
+constexpr const char* kHelpFileName = "HS730WIN.chm";
+constexpr const char* kLogSource = ".\\app\\Hestara";
+
+// The start-up and shut-down lines name the places they always had in the log.
+void WriteLifeLine(int line, const char* function, const char* text) {
+    HLogPrint::WriteLog(0, kLogDebug1, kLogSource, line, function, text);
+}
+
+} // namespace
+
+HestaraApp::HestaraApp() : CWinApp("HS730") {
+    // g_CommandLineFile starts empty; the application object may be made
+    // before it, so it is not touched here.
+    g_RadioIdOverwrite = 0;
+    ON_COMMAND(ID_APP_ABOUT, &HestaraApp::OnAppAbout);
+    ON_COMMAND(ID_FILE_NEW, &HestaraApp::OnFileNew);
+    ON_COMMAND(ID_FILE_OPEN, &HestaraApp::OnFileOpen);
+    ON_COMMAND(ID_FILE_SAVE, &HestaraApp::OnFileSave);
+    ON_COMMAND_RANGE(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, &HestaraApp::OnRecentFile);
+}
+
+HestaraApp::~HestaraApp() = default;
+
+HestaraApp* GetHestaraApp() {
+    return dynamic_cast<HestaraApp*>(AfxGetApp());
+}
+
+BOOL HestaraApp::InitInstance() {
+    m_nCmdShow = SW_HIDE; // shown once the panes are in place
+    if (HandOverToFirstCopy())
+        return FALSE;
+    InitDataTypeTable();
+    HLogPrint::InitLog();
+    m_pszProfileName = GetProfilePath();
+    m_eHelpType = afxHTMLHelp;
+    m_pszHelpFilePath = GetModuleFolder() + kHelpFileName;
+    LoadStartupSettings();
+    InitDisplayLanguage();
+    LoadRecentFiles();
+    AddDocTemplate(new CSingleDocTemplate(kDocumentTemplateId, RUNTIME_CLASS(CHestaraDoc),
+                                          RUNTIME_CLASS(CMainFrame), nullptr));
+    CCommandLineInfo info;
+    ParseCommandLine(info);
+    g_CommandLineFile = info.m_strFileName;
+    // The document's constructor opens the command-line file itself; the
+    // framework only makes the document, so the file is read once.
+    if (info.m_nShellCommand == CCommandLineInfo::FileOpen)
+        info.m_nShellCommand = CCommandLineInfo::FileNew;
+    if (!ProcessShellCommand(info))
+        return FALSE;
+    CHestaraDoc* document = GetOpenDocument();
+    if (!document || !document->IsStartupFileLoaded())
+        return FALSE;
+    ShowMainWindow();
+    WriteLifeLine(427, "HestaraApp::InitInstance", "---Startup HS---");
+    if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd))
+        frame->FocusChannelGrid();
+    return TRUE;
+}
+
+bool HestaraApp::HandOverToFirstCopy() {
+    m_handOver = std::make_unique<InstanceHandOver>(m_pszExeName, m_instanceFolder);
+    if (m_handOver->IsFirst()) {
+        m_handOver->Listen();
+        return false;
+    }
+    CCommandLineInfo info;
+    ParseCommandLine(info);
+    m_handOver->HandToFirst(info.m_strFileName);
+    return true;
+}
+
+void HestaraApp::LoadStartupSettings() {
+    LoadConfigureSettings();
+    LoadMainItemSettings();
+    // The top row starts with the split the middle row had.
+    const int defaults[] = {506, 275};
+    int widths[2];
+    LoadSplitterPositions(widths, 2, "Spl3A", defaults);
+    SaveSplitterPositions(2, widths, "Spl21");
+}
+
+void HestaraApp::LoadRecentFiles() {
+    m_pRecentFileList = std::make_unique<HestaraRecentFileList>();
+    m_pRecentFileList->ReadList();
+    m_nPreviewPages = GetProfileInt("Settings", "PreviewPages", 0);
+}
+
+void HestaraApp::ShowMainWindow() {
+    m_nCmdShow = ::GetProfileInt("MainScreen", "Maximize", 0) == 1 ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    m_pMainWnd->ShowWindow(m_nCmdShow);
+    if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd)) {
+        frame->ApplyCreationSize();
+        frame->RestoreMainSplitters();
+    }
+    m_pMainWnd->UpdateWindow();
+}
+
+int HestaraApp::ExitInstance() {
+    if (m_pRecentFileList) {
+        m_pRecentFileList->WriteList();
+        m_pRecentFileList.reset();
+    }
+    WriteLifeLine(463, "HestaraApp::ExitInstance", "---Shutdown HS---");
+    return CWinApp::ExitInstance();
+}
+
+UINT HestaraApp::GetProfileInt(const std::string& section, const std::string& entry, int defaultValue) {
+    return static_cast<UINT>(::GetProfileInt(section, entry, defaultValue));
+}
+
+std::string HestaraApp::GetProfileString(const std::string& section, const std::string& entry,
+                                         const std::string& defaultValue) {
+    return ::GetProfileString(section, entry, defaultValue);
+}
+
+BOOL HestaraApp::WriteProfileInt(const std::string& section, const std::string& entry, int value) {
+    return ::WriteProfileInt(section, entry, value);
+}
+
+BOOL HestaraApp::WriteProfileString(const std::string& section, const std::string& entry,
+                                    const std::string& value) {
+    return ::WriteProfileString(section, entry, value);
+}
+
+CHestaraDoc* HestaraApp::GetOpenDocument() const {
+    const std::vector<CDocTemplate*> templates = GetDocTemplates();
+    if (templates.empty())
+        return nullptr;
+    const std::vector<CDocument*> documents = templates.front()->GetDocuments();
+    return documents.empty() ? nullptr : dynamic_cast<CHestaraDoc*>(documents.front());
+}
+
+void HestaraApp::OnAppAbout() {
+    CAbout about(m_pMainWnd);
+    about.DoModal();
+}
+
+void HestaraApp::OnFileNew() {
+    if (CHestaraDoc* document = GetOpenDocument())
+        document->OnFileNew();
+    else
+        CWinApp::OnFileNew();
+}
+
+void HestaraApp::OnFileOpen() {
+    if (CHestaraDoc* document = GetOpenDocument())
+        document->OnFileOpen();
+    else
+        CWinApp::OnFileOpen();
+}
+
+void HestaraApp::OnFileSave() {
+    if (CHestaraDoc* document = GetOpenDocument())
+        document->OnFileSave();
+}
+
+void HestaraApp::OnRecentFile(UINT id) {
+    OnOpenRecentFile(id);
+}

@@ -1,0 +1,80 @@
+#pragma once
+// HS730 started in the test's own process: a program folder of its own with
+// the generated default data files and a log configuration, the profile
+// beside them, and a single-instance folder only this test uses.
+#include "app/CHestaraDoc.h"
+#include "app/CHestaraView.h"
+#include "app/CMainFrame.h"
+#include "app/HestaraApp.h"
+#include "app/LinkSettings.h"
+#include "data/DataTypeRegistry.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/win/ResourceLoader.h"
+#include "platform/win/testing/UserInput.h"
+#include "platform/win/testing/WindowTest.h"
+#include "share/HLogPrint.h"
+#include "share/StringResources.h"
+#include "share/XmlProfile.h"
+#include "ui/StringResourceLoader.h"
+
+#include "support/TempDir.h"
+
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+class AppFixture : public WindowTest {
+protected:
+    void SetUp() override {
+        ResourceLoader::Install(ResourceScript::Load(HS_RESOURCES_DIR "/hs730.rc"));
+        InstallStringResourceLoader();
+        SetModulePathOverride(dir.File("HS730"));
+        SetProfilePath("");
+        for (const char* name : {"default_kpr480v.h730", "default_kpr480ua.h730", "default_kpr480ud.h730"})
+            std::filesystem::copy_file(std::string(HS_DEFAULT_FILES_DIR) + "/" + name, dir.File(name));
+        dir.Write("HS_LOG.ini", "[LOG_INFO]\r\nDEF_LOG_NAME=hs.log\r\nLOG_LEVEL0=6\r\n");
+        std::filesystem::create_directory(dir.File("run"));
+        ::chmod(dir.File("run").c_str(), 0700);
+        app.m_instanceFolder = dir.File("run");
+        app.m_pszExeName = GetModuleBaseName(); // the application object was made before the override
+        g_ComPort = 1;
+        g_ComType = 1;
+        g_BaudRate = 460800;
+    }
+    void TearDown() override {
+        if (app.m_pMainWnd)
+            app.m_pMainWnd->DestroyWindow();
+        g_CommandLineFile.clear();
+        HLogPrint::ResetLog();
+        SetModulePathOverride("");
+        SetStringResourceLoader({});
+        InitDataTypeTable();
+        WindowTest::TearDown();
+    }
+
+    bool Start(const std::vector<std::string>& arguments = {}) {
+        app.SetCommandLine(arguments);
+        if (!app.InitInstance())
+            return false;
+        frame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
+        UserInput::ProcessEvents();
+        return frame != nullptr;
+    }
+    // Closes the main window as the user does, then ends the program.
+    void Close() {
+        frame->SendMessage(WM_CLOSE);
+        UserInput::ProcessEvents();
+        app.ExitInstance();
+        frame = nullptr;
+    }
+    CHestaraDoc* Doc() const { return app.GetOpenDocument(); }
+    std::string Log() const { return TempDir::Read(dir.File("hs.log")); }
+    std::string Profile(const char* section, const char* key) const {
+        return GetProfileString(section, key, "-");
+    }
+
+    TempDir dir;
+    HestaraApp app;
+    CMainFrame* frame = nullptr;
+};
