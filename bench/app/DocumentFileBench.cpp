@@ -1,0 +1,69 @@
+// Opening and saving a full data file through the document: every enabled
+// data type with random bytes (a 750 KB .h730 file). Target: each under 50 ms.
+#include "ProgramFolder.h"
+
+#include "app/CHestaraDoc.h"
+#include "data/DataBlockParser.h"
+#include "data/RadioImageHolder.h"
+#include "data/ScrambledDataFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+
+namespace {
+
+std::string WriteFullFile(const TempDir& dir) {
+    InitDataTypeTable();
+    RadioImageHolder holder;
+    std::mt19937 random(1);
+    ResetRadioImage(holder.Image());
+    std::memset(holder.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+    for (const DataTypeRow& row : g_DataTypeList) {
+        const auto id = static_cast<std::uint16_t>(row.record.id);
+        if (std::uint8_t* block = GetDataAddr(id, holder.Image()))
+            for (std::uint32_t i = 0; i < row.record.size; ++i)
+                block[i] = static_cast<std::uint8_t>(random());
+    }
+    GetDataAddr(1, holder.Image())[4] = ':';
+    std::uint8_t* product = GetDataAddr(3, holder.Image());
+    product[0] = 1;
+    product[2] = ProductModelCode & 0xFF;
+    product[3] = ProductModelCode >> 8;
+    const std::string path = dir.File("full.h730");
+    WriteScrambledDataFile(path, holder.Image(), 1);
+    return path;
+}
+
+std::unique_ptr<CHestaraDoc> MakeDocument() {
+    auto document = std::make_unique<CHestaraDoc>();
+    document->m_bAutoDelete = FALSE;
+    document->OnNewDocument();
+    return document;
+}
+
+void BM_OpenFullFile(benchmark::State& state) {
+    BenchProgramFolder folder;
+    const std::string path = WriteFullFile(folder.dir);
+    std::unique_ptr<CHestaraDoc> document = MakeDocument();
+    for (auto _ : state)
+        if (document->LoadDataFile(path, 0) != 1)
+            state.SkipWithError("open failed");
+}
+BENCHMARK(BM_OpenFullFile)->Unit(benchmark::kMillisecond);
+
+void BM_SaveFullFile(benchmark::State& state) {
+    BenchProgramFolder folder;
+    const std::string path = WriteFullFile(folder.dir);
+    std::unique_ptr<CHestaraDoc> document = MakeDocument();
+    if (document->LoadDataFile(path, 0) != 1)
+        state.SkipWithError("open failed");
+    for (auto _ : state)
+        if (!document->SaveDocumentFile())
+            state.SkipWithError("save failed");
+}
+BENCHMARK(BM_SaveFullFile)->Unit(benchmark::kMillisecond);
+
+} // namespace
