@@ -100,6 +100,10 @@ BOOL CHestaraDoc::OnOpenDocument(const std::string& path) {
     if (result == 1) {
         CheckNarrowbandRule(m_images.Working());
         AfterFileChange();
+    } else if (result == 0) {
+        // A file the reader took nothing from (a recent file since damaged)
+        // is reported as File > Open reports it.
+        HSMessageBox(LoadTranslatedString(kCannotOpenFileText), "", MB_OK);
     }
     return result;
 }

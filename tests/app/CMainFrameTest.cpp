@@ -5,6 +5,8 @@
 
 #include "data/OverwriteFlags.h"
 #include "platform/win/DropFiles.h"
+#include "share/LanguageTable.h"
+#include "ui/ContextHelp.h"
 #include "ui/WindowPlacement.h"
 
 #include <array>
@@ -92,6 +94,25 @@ TEST_F(CMainFrameTest, PaneMessagesSwitchTheArrangement) {
         UserInput::ProcessEvents();
         EXPECT_EQ(g_MainPaneMode, 0) << message;
     }
+}
+
+// Records the topics the program asks the help file for.
+class RecordingHelp : public HelpProvider {
+public:
+    bool HasHelpTopic(int rid) const override { return rid == knownTopic; }
+    void ShowHelpContext(int rid, CWnd*) override { shown.push_back(rid); }
+    int knownTopic = -1;
+    std::vector<int> shown;
+};
+
+TEST_F(CMainFrameTest, F1OpensTheMainScreensTopic) {
+    ASSERT_TRUE(Start());
+    RecordingHelp help;
+    SetHelpProvider(&help);
+    HELPINFO info;
+    frame->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+    SetHelpProvider(nullptr);
+    EXPECT_EQ(help.shown, (std::vector<int>{MakeRid(0, 101, 0)}));
 }
 
 TEST_F(CMainFrameTest, TheWindowKeepsItsMinimumSize) {

@@ -4,6 +4,8 @@
 #include "AppFixture.h"
 
 #include "data/RadioVariant.h"
+#include "platform/win/CRecentFileList.h"
+#include "platform/win/FrameDefs.h"
 #include "platform/win/testing/Screenshot.h"
 
 #include <QImage>
@@ -80,6 +82,25 @@ TEST_F(HestaraAppTest, TheCommandLineFileIsReadOnceAndEntersTheRecentFiles) {
     EXPECT_FALSE(Doc()->IsModified());
     Close();
     EXPECT_EQ(Profile("RecentFileList", "File1"), file);
+}
+
+TEST_F(HestaraAppTest, RecentFilesOpenAndADamagedOneIsReportedAndDropped) {
+    const std::string good = dir.File("good.h730");
+    const std::string damaged = dir.File("damaged.h730");
+    std::filesystem::copy_file(dir.File("default_kpr480ud.h730"), good);
+    std::filesystem::copy_file(dir.File("default_kpr480v.h730"), damaged);
+    WriteProfileString("RecentFileList", "File1", damaged);
+    WriteProfileString("RecentFileList", "File2", good);
+    ASSERT_TRUE(Start());
+    dir.Write("damaged.h730", "nothing of a radio\r\n");
+    messageBoxes.Answer(IDOK);
+    app.OnCmdMsg(ID_FILE_MRU_FILE1, CN_COMMAND, nullptr);
+    EXPECT_EQ(messageBoxes.Last().text, "Cannot Open File!");
+    EXPECT_EQ(Doc()->GetPathName(), dir.File("default_kpr480ua.h730"));
+    EXPECT_EQ(app.m_pRecentFileList->m_arrNames.at(0), good); // the damaged entry left the list
+    app.OnCmdMsg(ID_FILE_MRU_FILE1, CN_COMMAND, nullptr);
+    EXPECT_EQ(Doc()->GetPathName(), good);
+    EXPECT_EQ(GetRadioVariantId(Doc()->GetWorkingImage()), 370);
 }
 
 TEST_F(HestaraAppTest, WithoutADefaultFileTheProgramEnds) {
