@@ -1,0 +1,37 @@
+#include "ui/HEditDouble.h"
+
+#include "platform/sys/TextUtil.h"
+
+#include <algorithm>
+
+void HEditDouble::SetFormat(const HEditFormat& format, const std::string& printfFormat) {
+    m_printfFormat = printfFormat;
+    SetFormat(format);
+}
+
+bool HEditDouble::IsDoubleMode() const {
+    return m_format.charMode == kCharModeDouble || m_format.charMode == kCharModeDouble2;
+}
+
+UINT HEditDouble::FilterChar(UINT ch) {
+    if (!IsDoubleMode())
+        return ch;
+    const bool accepted = IsDecimalDigit(ch) || ch == '.' || ch == ',' || (ch == '-' && m_format.min < 0);
+    return accepted ? ch : 0;
+}
+
+bool HEditDouble::NormalizeText() {
+    if (!IsDoubleMode())
+        return HEditBase::NormalizeText();
+    std::string text = GetWindowText();
+    if ((m_format.min == 0 && m_format.max == 0) || text.empty())
+        return true;
+    std::replace(text.begin(), text.end(), ',', '.');
+    double value = 0;
+    if (!ParseWholeDouble(text, &value) || value < m_format.min)
+        value = m_format.min;
+    else if (value > m_format.max)
+        value = m_format.max;
+    SetWindowText(FormatString(m_printfFormat.c_str(), value));
+    return false;
+}
