@@ -98,7 +98,7 @@ bool ChannelHasAnalogModeBits(const RadioDataImage* image, int channel) {
 
 } // namespace
 
-ChannelList::ChannelList(RadioDataImage* image) : CDialog(kChannelListTemplate), m_image(image) {
+ChannelList::ChannelList(RadioDataImage* image) : HPainBaseDlg(kChannelListTemplate), m_image(image) {
     ON_WM_SIZE(&ChannelList::OnSize);
     ON_WM_DESTROY(&ChannelList::OnDestroy);
     ON_WM_HELPINFO(&ChannelList::OnHelpInfo);
@@ -124,7 +124,7 @@ int ChannelList::FixedRows() const {
 }
 
 BOOL ChannelList::OnInitDialog() {
-    CDialog::OnInitDialog();
+    HPainBaseDlg::OnInitDialog();
     SetWindowText("CH DATA");
     m_grid.SubclassDlgItem(kChannelGridId, this);
     BuildGrid();

@@ -4,9 +4,9 @@
 // column per channel setting. It works on the document's image directly
 // through the row model and rebuilds the whole grid on every refresh.
 #include "channels/ChannelRowSet.h"
-#include "platform/win/CDialog.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/GridEventHost.h"
+#include "ui/HPainBaseDlg.h"
 
 #include <memory>
 #include <string>
@@ -17,14 +17,13 @@ struct RadioDataImage;
 
 constexpr UINT kChannelListTemplate = 134;
 constexpr int kChannelGridId = 1063;
-constexpr int kChannelPaneKind = 1;
 // Back colour of an editable cell of a selected row.
 constexpr unsigned long kChannelSelectionColor = 0xFFFFE0;
 // Text colour of the Pri-1 channel's number (0x00BBGGRR: red).
 constexpr unsigned long kPri1MarkColor = 0x0000FF;
 constexpr const char* kChannelGridSection = "CHSetting";
 
-class ChannelList : public CDialog, public GridEventHost {
+class ChannelList : public HPainBaseDlg, public GridEventHost {
 public:
     explicit ChannelList(RadioDataImage* image);
     ~ChannelList() override;
@@ -32,17 +31,17 @@ public:
     BOOL OnInitDialog() override;
 
     // Pane operations the main frame and the other panes call.
-    int GetPaneKind() { return kChannelPaneKind; }
-    void RefreshFromImage();
-    void OnGridSelChange();
-    int GetColumnRestriction(int column);
-    void RefreshTagColumn();
-    void ShowSelectedChannel(int channel);
-    void RefreshSelectedChannel();
-    bool IsGridAtFirstColumn();
-    void AppendColumnMenu(CMenu* menu);
-    bool IsColumnHidden(int column);
-    void GoToFirstCell();
+    int GetPaneKind() override { return kPaneKindChannelGrid; }
+    void RefreshFromImage() override;
+    void OnGridSelChange() override;
+    int GetColumnRestriction(int column) override;
+    void RefreshTagColumn() override;
+    void ShowSelectedChannel(int channel) override;
+    void RefreshSelectedChannel() override;
+    bool IsGridAtFirstColumn() override;
+    void AppendColumnMenu(CMenu* menu) override;
+    bool IsColumnHidden(int column) override;
+    void GoToFirstCell() override;
 
     // Row operations of the editing, clipboard and print parts.
     void FillRow(int channel);

@@ -93,7 +93,10 @@ TEST_F(ChannelListTest, RestrictionCodesKeepColumnsHiddenAndItemsHideTheirGroups
     EXPECT_TRUE(Hidden(7));
     EXPECT_EQ(Grid()->GetCol(), 0) << "the current column became hidden";
     EXPECT_EQ(Grid()->GetProperty(189).ToLong(), 6) << "the frozen area ends after CH Info";
-    EXPECT_EQ(pane.GetColumnRestriction(28), GetChannelColumnRestrictionCode(28, GetRadioVariant(image)));
+    HPainBaseDlg* asPane = &pane; // how the main frame and the other panes reach it
+    EXPECT_EQ(asPane->GetPaneKind(), kPaneKindChannelGrid);
+    EXPECT_EQ(asPane->GetColumnRestriction(28), GetChannelColumnRestrictionCode(28, GetRadioVariant(image)));
+    EXPECT_TRUE(asPane->IsColumnHidden(12));
 }
 
 TEST_F(ChannelListTest, GridVisibleWrittenOnClose) {
