@@ -87,6 +87,19 @@ void TranslateSingleOption(OptionItem* row, int rid) {
     row->label = ToPrintText(row->label);
 }
 
+OptionItem* TranslateOptionTableForShow(int rid, OptionItem* table, OptionTable* printCopy) {
+    if (!table)
+        return nullptr;
+    SaveOptionBaseTexts(table);
+    if (!g_PrintingHtml || !printCopy) {
+        TranslateOptionTable(rid, table);
+        return table;
+    }
+    printCopy->assign(table, table + OptionRowCount(table) + 1);
+    TranslateOptionTable(rid, printCopy->data());
+    return printCopy->data();
+}
+
 std::string LoadTranslatedString(unsigned id) {
     std::string text;
     LoadResourceString(id, &text);

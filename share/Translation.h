@@ -13,6 +13,12 @@ void TranslateOptionRow(OptionItem* row, int rid);
 void TranslateOptionTable(int rid, OptionItem* table);
 void TranslateOptionTableWithBase(OptionItem* table, int rid);
 void TranslateSingleOption(OptionItem* row, int rid);
+// The rows to show a shared table with, translated under rid (base texts
+// saved first). While an HTML print is built the shared table keeps its
+// labels, so live screens still match them: the translation, converted for
+// HTML, goes into printCopy, whose rows are returned. Otherwise the table
+// itself is translated and returned.
+OptionItem* TranslateOptionTableForShow(int rid, OptionItem* table, OptionTable* printCopy);
 
 // The string resource's text, translated when the language has it; empty
 // when there is no resource.

@@ -58,22 +58,24 @@ void TranslateGridHeader(CVSFlexGrid* grid, int screen, const GridCaptions* capt
 bool FillComboTranslated(OptionItem* table, CComboBox* combo, int screen, int kind, int key) {
     if (!table || !combo)
         return false;
-    SaveOptionBaseTexts(table);
-    TranslateOptionTable(MakeRid(kind, screen, combo->GetDlgCtrlID()), table);
-    return FillComboFromTable(combo, table, key);
+    OptionTable printCopy;
+    const OptionItem* rows =
+        TranslateOptionTableForShow(MakeRid(kind, screen, combo->GetDlgCtrlID()), table, &printCopy);
+    return FillComboFromTable(combo, rows, key);
 }
 
 void FillListBoxTranslated(CListBox* list, int kind, OptionItem* table, int key) {
     if (!list || !table)
         return;
-    SaveOptionBaseTexts(table);
-    TranslateOptionTable(MakeRid(kind, kListBoxScreen, list->GetDlgCtrlID()), table);
+    OptionTable printCopy;
+    const OptionItem* rows =
+        TranslateOptionTableForShow(MakeRid(kind, kListBoxScreen, list->GetDlgCtrlID()), table, &printCopy);
     list->SetRedraw(FALSE);
-    for (int i = 0; table[i].key != kOptionEnd; ++i) {
-        if (table[i].label.empty())
+    for (int i = 0; rows[i].key != kOptionEnd; ++i) {
+        if (rows[i].label.empty())
             continue;
-        const int index = list->AddString(table[i].label);
-        list->SetItemData(index, static_cast<DWORD_PTR>(table[i].key));
+        const int index = list->AddString(rows[i].label);
+        list->SetItemData(index, static_cast<DWORD_PTR>(rows[i].key));
     }
     int selected = 0;
     for (int i = 0; i < list->GetCount(); ++i) {
