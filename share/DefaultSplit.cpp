@@ -10,3 +10,7 @@ int LoadDefaultSplit() {
     const int split = GetProfileInt("Miscellaneous", "DefaultSplit", 0);
     return split < -kSplitLimit || split > kSplitLimit ? 0 : split;
 }
+
+void SetDefaultSplit(int split) {
+    WriteProfileInt("Miscellaneous", "DefaultSplit", split < -kSplitLimit || split > kSplitLimit ? 0 : split);
+}
