@@ -1,0 +1,32 @@
+#pragma once
+// The program's index of its help: for a screen key (MakeRid of sub-screen
+// or layout, screen id, control id), the path of the page inside the help
+// file that explains that screen, control or grid column. F1 asks it whether
+// the focused item has a page of its own; the help pane turns a key into the
+// URL of its page.
+#include <string>
+
+class CVSFlexGrid;
+
+// Fills the map from the program's table of topics, once: the first help
+// pane calls it, and later calls find it filled and change nothing.
+void BuildHelpTopicMap();
+// True when the map holds the key (false for every key before it is built).
+bool HasHelpTopic(int key);
+// The topic path of the key; empty when the map lacks it.
+std::string GetHelpTopicPath(int key);
+// Entries in the map.
+int HelpTopicCount();
+
+// "mk:@MSITStore:" + the application's help file path + "::\" + the topic
+// path of the key, or of the screen's own key when the key has none; empty
+// when neither has one or the application has no help file path.
+std::string BuildHelpTopicUrl(int key, int screenId);
+
+// The help context of the focused item of a screen (F1): the key of the
+// grid's current column when the grid or its cell editor has the focus, of
+// the focused control otherwise, of the screen when nothing has the focus;
+// the screen's key (MakeRid(firstField, screenId, 0)) whenever the map has
+// no page for that key. firstField is 0 but on the screens that number their
+// layouts or items in it.
+int GetFocusedHelpContext(int firstField, int screenId, CVSFlexGrid* grid);

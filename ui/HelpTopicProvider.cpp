@@ -1,0 +1,16 @@
+#include "ui/HelpTopicProvider.h"
+
+#include "platform/sys/DebugOutput.h"
+#include "ui/HelpTopicMap.h"
+
+bool HelpTopicProvider::HasHelpTopic(int rid) const {
+    return ::HasHelpTopic(rid);
+}
+
+void HelpTopicProvider::ShowHelpContext(int rid, CWnd* owner) {
+    const std::string topic = GetHelpTopicPath(rid);
+    if (m_opener)
+        m_opener(rid, topic, owner);
+    else
+        DebugPrintf("Help: no viewer for context %d (%s)\n", rid, topic.c_str());
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The help provider of the program's screens (see ContextHelp.h) backed by
+// the help topic map: whether a key has a page of its own comes from the
+// map; opening a topic hands its page's path to the opener that the help
+// viewer installs. Without an opener nothing opens (the help file is not
+// shipped on this system yet).
+#include "ui/ContextHelp.h"
+
+#include <functional>
+#include <string>
+
+class HelpTopicProvider : public HelpProvider {
+public:
+    // rid: the help context; topicPath: the page inside the help file
+    // (empty when the map has none); owner: the window asking.
+    using Opener = std::function<void(int rid, const std::string& topicPath, CWnd* owner)>;
+
+    explicit HelpTopicProvider(Opener opener = {}) : m_opener(std::move(opener)) {}
+    bool HasHelpTopic(int rid) const override;
+    void ShowHelpContext(int rid, CWnd* owner) override;
+
+private:
+    Opener m_opener;
+};
