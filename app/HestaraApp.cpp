@@ -92,8 +92,10 @@ bool HestaraApp::HandOverToFirstCopy() {
     }
     CCommandLineInfo info;
     ParseCommandLine(info);
-    m_handOver->HandToFirst(info.m_strFileName);
-    return true;
+    // When no first copy takes the file (none could be reached, or no
+    // private folder exists for the lock), this copy runs on its own rather
+    // than ending without a word.
+    return m_handOver->HandToFirst(info.m_strFileName);
 }
 
 void HestaraApp::LoadStartupSettings() {

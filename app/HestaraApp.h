@@ -44,7 +44,8 @@ private:
     void OnFileSave();
     void OnRecentFile(UINT id);
 
-    // Hands the file to the running copy; false when this start is the first.
+    // Hands the file to the running copy; false when this start runs itself
+    // (it is the first, or no running copy could be reached).
     bool HandOverToFirstCopy();
     void LoadStartupSettings();
     void LoadRecentFiles();

@@ -25,12 +25,15 @@ bool IsPrivateFolder(const std::string& folder) {
            (st.st_mode & 077) == 0;
 }
 
+// The requested folder, or the user's runtime folder when it is private,
+// else a private folder of our own in /tmp; empty when none will do.
 std::string RuntimeFolder(const std::string& requested) {
     if (!requested.empty())
-        return requested;
-    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg)
+        return IsPrivateFolder(requested) ? requested : std::string();
+    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg && IsPrivateFolder(xdg))
         return xdg;
-    return "/tmp/hs730-" + std::to_string(::getuid());
+    const std::string own = "/tmp/hs730-" + std::to_string(::getuid());
+    return IsPrivateFolder(own) ? own : std::string();
 }
 
 bool WriteAll(int fd, const void* data, std::size_t size) {
@@ -77,7 +80,7 @@ bool FillAddress(const std::string& path, sockaddr_un* addr) {
 
 SingleInstance::SingleInstance(const std::string& name, const std::string& runtimeFolder) {
     const std::string folder = RuntimeFolder(runtimeFolder);
-    if (!IsPrivateFolder(folder))
+    if (folder.empty())
         return;
     m_socketPath = folder + "/" + name + ".sock";
     const std::string lockPath = folder + "/" + name + ".lock";
