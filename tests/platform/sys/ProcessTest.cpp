@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <future>
 #include <sys/stat.h>
 
@@ -96,6 +97,21 @@ TEST(SingleInstance, RefusesAFolderOthersCanReach) {
     SingleInstance instance("HS730", dir.Path());
     EXPECT_FALSE(instance.IsFirst());
     EXPECT_FALSE(instance.SendToFirst("x"));
+}
+
+TEST(SingleInstance, AnOpenRuntimeFolderFallsBackToAPrivateOne) {
+    TempDir dir;
+    ::chmod(dir.Path().c_str(), 0755);
+    const char* before = std::getenv("XDG_RUNTIME_DIR");
+    const std::string saved = before ? before : "";
+    ::setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
+    SingleInstance instance("HS730-fallback-test");
+    EXPECT_TRUE(instance.IsFirst());
+    EXPECT_EQ(instance.SocketPath().rfind("/tmp/hs730-", 0), 0u);
+    if (before)
+        ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_RUNTIME_DIR");
 }
 
 } // namespace
