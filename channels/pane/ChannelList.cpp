@@ -20,7 +20,9 @@
 #include "ui/ControlClearing.h"
 #include "ui/DialogHelpers.h"
 #include "ui/GridCellState.h"
+#include "ui/PrintHost.h"
 #include "ui/ScreenFont.h"
+#include "ui/ViewSettings.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowTranslation.h"
 
@@ -61,7 +63,6 @@ constexpr int kColumnMenuOrder[] = {33403, 33404, 33405, 33436, 33407, 33408, 33
                                     33419, 33443, 33420, 33421, 33422, 33438, 33423, 33424, 33440,
                                     33425, 33426, 33427, 33429, 33432, 33433, 33434, 33435, 33439};
 
-bool g_skipNextWidthSave = false;
 bool g_paintingSelection = false;
 
 GridVariant N(long value) {
@@ -98,7 +99,9 @@ bool ChannelHasAnalogModeBits(const RadioDataImage* image, int channel) {
 
 } // namespace
 
-ChannelList::ChannelList(RadioDataImage* image) : HPainBaseDlg(kChannelListTemplate), m_image(image) {
+ChannelList::ChannelList(RadioDataImage* image)
+    : HPainBaseDlg(kChannelListTemplate), ClassHtmlCache<ChannelList>(kChannelListTemplate, nullptr),
+      m_image(image) {
     ON_WM_SIZE(&ChannelList::OnSize);
     ON_WM_DESTROY(&ChannelList::OnDestroy);
     ON_WM_HELPINFO(&ChannelList::OnHelpInfo);
@@ -107,13 +110,6 @@ ChannelList::ChannelList(RadioDataImage* image) : HPainBaseDlg(kChannelListTempl
 }
 
 ChannelList::~ChannelList() = default;
-
-void ChannelList::SkipNextWidthSave() {
-    g_skipNextWidthSave = true;
-}
-bool ChannelList::IsNextWidthSaveSkipped() {
-    return g_skipNextWidthSave;
-}
 
 int ChannelList::ChannelCount(const RadioDataImage* image) {
     return std::min(static_cast<int>(GetRadioInfoMaxCh(image)), kMaxChannels);
@@ -372,8 +368,8 @@ void ChannelList::RefreshFromImage() {
 }
 
 void ChannelList::SaveWidthsUnlessSkipped() {
-    if (g_skipNextWidthSave)
-        g_skipNextWidthSave = false;
+    if (g_SkipChannelGridWidthSave != 0)
+        g_SkipChannelGridWidthSave = 0;
     else
         SaveGridWidths(&m_grid, kChannelGridSection);
 }
@@ -577,8 +573,8 @@ BOOL ChannelList::OnHelpInfo(HELPINFO*) {
 }
 
 void ChannelList::AutoFitColumns() {
+    CreateScreenWindow(this);
     if (!m_grid.GetSafeHwnd())
-        return;
-    m_grid.InvokeMethod(kAutoSizeMethod, {N(0), N(m_grid.GetCols() - 1), GridVariant(), GridVariant()});
-    SaveGridWidths(&m_grid, kChannelGridSection);
+        m_grid.SubclassDlgItem(kChannelGridId, this);
+    FitAndSaveColumnWidths(&m_grid, kChannelGridSection);
 }

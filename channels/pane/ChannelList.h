@@ -4,9 +4,11 @@
 // column per channel setting. It works on the document's image directly
 // through the row model and rebuilds the whole grid on every refresh.
 #include "channels/ChannelRowSet.h"
+#include "ui/AutoGridWidth.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/GridEventHost.h"
 #include "ui/HPainBaseDlg.h"
+#include "ui/PrintableScreen.h"
 
 #include <memory>
 #include <string>
@@ -23,7 +25,10 @@ constexpr unsigned long kChannelSelectionColor = 0xFFFFE0;
 constexpr unsigned long kPri1MarkColor = 0x0000FF;
 constexpr const char* kChannelGridSection = "CHSetting";
 
-class ChannelList : public HPainBaseDlg, public GridEventHost {
+class ChannelList : public HPainBaseDlg,
+                    public ClassHtmlCache<ChannelList>,
+                    public AutoGridWidth,
+                    public GridEventHost {
 public:
     explicit ChannelList(RadioDataImage* image);
     ~ChannelList() override;
@@ -51,18 +56,13 @@ public:
     void FillAllRows();
     bool IsCellEditable(int column, int channel);
     void ShowCellHelp(int channel, int column);
-    // Fits every column to its contents and saves the widths ("Auto Grid Width").
-    void AutoFitColumns();
+    // "Auto Grid Width": fits every column to its contents and saves the widths.
+    void AutoFitColumns() override;
 
     CVSFlexGrid* Grid() { return &m_grid; }
     ChannelRowSet* Rows() { return m_rows.get(); }
     RadioDataImage* Image() { return m_image; }
     int IsEditing() const { return m_editing; }
-
-    // The next save of this pane's column widths is skipped once (set by
-    // "Auto Grid Width", whose widths would be overwritten otherwise).
-    static void SkipNextWidthSave();
-    static bool IsNextWidthSaveSkipped();
 
     // The channel count the grid shows for the image: Max CH, 512 when the
     // stored value is out of range.

@@ -10,8 +10,11 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/win/CMenu.h"
 #include "share/LanguageTable.h"
+#include "ui/ViewSettings.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -120,15 +123,28 @@ TEST_F(ChannelListTest, WidthsSavedOnEveryRebuildButOnceAfterAutoGridWidth) {
     EXPECT_EQ(Width(4), 2000) << "the rebuild loads what it saved";
 
     pane.AutoFitColumns();
-    ChannelList::SkipNextWidthSave();
+    g_SkipChannelGridWidthSave = 1; // as the command does
     const std::string fitted = SavedWidths();
     SetWidth(4, 3000);
     pane.RefreshFromImage();
     EXPECT_EQ(SavedWidths(), fitted) << "the rebuild right after Auto Grid Width keeps its widths";
-    EXPECT_FALSE(ChannelList::IsNextWidthSaveSkipped());
+    EXPECT_EQ(g_SkipChannelGridWidthSave, 0);
     SetWidth(4, 2500);
     pane.RefreshFromImage();
     EXPECT_NE(SavedWidths().find(",2500,"), std::string::npos);
+}
+
+TEST_F(ChannelListTest, AutoGridWidthGivesAHiddenPaneItsWindow) {
+    ChannelList hidden(image);
+    PrintableScreen& printable = hidden;
+    EXPECT_EQ(printable.screenId, 134);
+    AutoGridWidth& fitting = hidden;
+    fitting.AutoFitColumns();
+    ASSERT_NE(hidden.GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(hidden.IsWindowVisible());
+    const std::string widths = SavedWidths();
+    EXPECT_EQ(std::count(widths.begin(), widths.end(), ','), kChannelGridColumns);
+    hidden.DestroyWindow();
 }
 
 TEST_F(ChannelListTest, UnusedChannelIsGreyAndOnlyItsNumberEditable) {
