@@ -4,10 +4,11 @@ HPainBaseDlg::HPainBaseDlg(UINT templateId, CWnd* parent) : CDialog(templateId, 
 
 BOOL HPainBaseDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    CRect rect;
-    GetWindowRect(&rect);
-    m_initialHeight = rect.Height();
-    m_initialWidth = rect.Width();
+    WINDOWPLACEMENT placement;
+    GetWindowPlacement(&placement);
+    const CRect normal(placement.rcNormalPosition);
+    m_initialHeight = normal.Height();
+    m_initialWidth = normal.Width();
     return TRUE;
 }
 

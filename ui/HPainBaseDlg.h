@@ -20,8 +20,8 @@ class HPainBaseDlg : public CDialog {
 public:
     explicit HPainBaseDlg(UINT templateId = 0, CWnd* parent = nullptr);
 
-    // The dialog's own initialisation, then its size as initialised becomes
-    // the initial size.
+    // The dialog's own initialisation, then the size of its normal window
+    // placement becomes the initial size.
     BOOL OnInitDialog() override;
     int GetInitialHeight() const { return m_initialHeight; }
     int GetInitialWidth() const { return m_initialWidth; }
