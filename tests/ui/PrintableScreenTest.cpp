@@ -4,6 +4,7 @@
 
 #include "platform/win/CButton.h"
 #include "platform/win/CComboBox.h"
+#include "platform/win/CView.h"
 #include "platform/win/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/DisplayLanguage.h"
@@ -30,6 +31,12 @@ public:
     void BuildFullRowHtml(std::string& out, RadioDataImage*) override { out += "FULL"; }
     std::set<int> fullRow;
     std::set<int> hidden;
+};
+
+// A view printed from its own window.
+class ViewScreen : public CView, public ClassHtmlCache<ViewScreen> {
+public:
+    ViewScreen() : ClassHtmlCache(651, nullptr) {}
 };
 
 // Shows only the controls it lists.
@@ -287,6 +294,21 @@ TEST_F(PrintableScreenTest, AScreenWithoutWindowGetsOneUnderThePrintHost) {
     EXPECT_EQ(other.GetSafeHwnd(), window);
     other.DestroyWindow();
     screen.DestroyWindow();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrintableScreenTest, AViewGetsAChildWindowWithItsScreenIdAsId) {
+    auto* view = new ViewScreen; // a view deletes itself with its window
+    CreateScreenWindow(view);
+    ASSERT_TRUE(view->GetSafeHwnd());
+    EXPECT_EQ(view->GetParent(), g_PrintHostWnd);
+    EXPECT_EQ(view->GetDlgCtrlID(), 651);
+    EXPECT_FALSE(view->IsWindowVisible());
+    EXPECT_EQ(BuildTitleParagraph(view), "<p></p>" + PrintTexts().notImplementedHtml);
+    view->DestroyWindow();
 }
 
 } // namespace
