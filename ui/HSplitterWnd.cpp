@@ -15,6 +15,13 @@ HSplitterWnd::HSplitterWnd() {
         m_paneOrder.push_back(i);
 }
 
+void HSplitterWnd::SetBarGeometry(int bar, int borderShare, int gap, int border) {
+    m_cxSplitter = m_cySplitter = bar;
+    m_cxBorderShare = m_cyBorderShare = borderShare;
+    m_cxSplitterGap = m_cySplitterGap = gap;
+    m_cxBorder = m_cyBorder = border;
+}
+
 void HSplitterWnd::SetPaneOrder(const int* rows) {
     m_paneOrder.clear();
     for (const int* row = rows; row && *row != -1; ++row)

@@ -24,6 +24,11 @@ public:
     void SetPaneOrder(const int* rows);
     const std::vector<int>& GetPaneOrder() const { return m_paneOrder; }
 
+    // The bars' and borders' sizes in pixels: bar width and height, the
+    // share of a gap's neighbourhood that still grabs its bar, the gap
+    // between panes and the margin around them.
+    void SetBarGeometry(int bar, int borderShare, int gap, int border);
+
     // A bar whose flag is 0 yields no hit; at the first crossing only the
     // movable one of its two bars is grabbed.
     int HitTest(CPoint pt) const override;
