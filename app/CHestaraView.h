@@ -1,20 +1,36 @@
 #pragma once
 // The one view of the document, in the main window's top-left cell. It
-// hosts the main information pane and keeps the slots of the other panes
-// the main frame places, so that every screen reaches the working image and
-// the other panes through it; it carries the View menu's state: the shown
-// column groups of the list panes, the screen font rate, the help and
-// related-items panes, and the display mode.
+// hosts the main information pane and keeps the slots of the panes the main
+// frame places in the other cells, so that every screen reaches the working
+// image and the other panes through it. It also carries the View menu's
+// state: the shown column groups of the list panes, the screen font rate,
+// the help and related-items panes, and the display mode.
 #include "app/MainItemColumnTable.h"
-#include "platform/win/CScrollView.h"
+#include "ui/HPainBaseView.h"
+
+#include <array>
 
 class CCmdUI;
+class CHelpTopics;
 class CHestaraDoc;
+class CVSFlexGrid;
+class HPainBaseDlg;
 
 // 0 channel mode (the channel list in the middle row), 1 zone mode.
 extern int g_MainPaneMode;
 
-class CHestaraView : public CScrollView {
+// The panes the main frame fills in.
+enum class PaneSlot {
+    ZoneInformation,
+    MainInformation,
+    ChannelSide,        // channel list or an LTR list pane (kinds 1-4)
+    ZoneSide,           // zone list pane
+    ChannelInformation, // channel information pane of the zone-list arrangement
+    RelatedItems,
+    Help,
+};
+
+class CHestaraView : public HPainBaseView {
     HS_DECLARE_DYNCREATE(CHestaraView)
 
 public:
@@ -24,15 +40,37 @@ public:
     CHestaraDoc* GetDocument() const;
     void OnInitialUpdate() override;
 
-    // The main window laid out again, then every pane rebuilt from the image.
-    void UpdateAllPanes();
-    // The grid panes of the middle row go to their first data cells.
-    void GoToFirstCells();
+    // The slots: a pane counts only while it is set and its window exists.
+    void SetPaneSlot(PaneSlot slot, HPainBaseDlg* pane);
+    HPainBaseDlg* GetPaneSlot(PaneSlot slot) const;
+    // Forgets the pane in every slot that holds it (its cell is given another).
+    void ForgetPane(HPainBaseDlg* pane);
 
-    // The main-item rows of the list pane in the middle row; none for a
-    // pane without columns.
+    // The main window laid out again, then every pane rebuilt from the image:
+    // zone information, main information, channel side, zone side, channel
+    // information, related items, help.
+    void UpdateAllPanes();
+    // The grid panes of the middle row go to their first cells; the pane
+    // handled last keeps the focus.
+    void GoToFirstCells();
+    // Zone mode: the channel information pane shows the zone's entry (-1: none).
+    void SelectZone(int zone);
+    // The help and related-items panes show a setting of a screen.
+    void ShowItemHelp(int settingId, int screen);
+    void ClearHelpPane();
+    // The help pane's browser repaints itself once (after a recent file opened).
+    void RepaintHelpBrowser();
+
+    // The main-item rows of the list pane in the middle row (the channel
+    // side's in channel mode, the zone side's in zone mode); none for a pane
+    // without columns.
     MainItemColumnTable* GetMainItemTable();
-    // The check mark of a font-size command (32951-32954).
+    // Shows or hides the grid columns of one row (inverting its flag first
+    // with toggle), then sets the frozen columns.
+    void ApplyMainItem(int commandId, bool toggle);
+    void ToggleDigitalItems();
+    void ToggleAnalogItems();
+    void UpdateMainItemCommand(CCmdUI* cmdUI);
     void UpdateFontRateCommand(CCmdUI* cmdUI);
 
     // View > Sub Items: the flags follow the panes and go to the profile.
@@ -40,9 +78,15 @@ public:
     bool IsRelatedPaneShown() const { return m_relatedShown != 0; }
     void ToggleHelpPane();
     void ToggleRelatedPane();
+    // View > Change Display Mode: between the channel list and the zone list.
+    void ChangeDisplayMode();
 
 private:
-    int m_fit = 0;
+    void ToggleItemGroup(const std::vector<int>& members);
+    void SetFrozenColumns(HPainBaseDlg* pane, CVSFlexGrid* grid);
+    HPainBaseDlg* ListPaneOfMode() const;
+
+    std::array<HPainBaseDlg*, 7> m_slots{};
     int m_helpShown;
     int m_relatedShown;
 };

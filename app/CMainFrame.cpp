@@ -6,12 +6,12 @@
 #include "app/LinkSettings.h"
 #include "app/MainItemColumnTable.h"
 #include "app/RuntimeMenuBuilder.h"
+#include "app/ZoneInformationPane.h"
 #include "data/OverwriteFlags.h"
 #include "data/RadioDataImage.h"
 #include "platform/sys/TextUtil.h"
 #include "platform/win/CCreateContext.h"
 #include "platform/win/CMenu.h"
-#include "platform/win/CView.h"
 #include "platform/win/CWinApp.h"
 #include "platform/win/DropFiles.h"
 #include "share/HLogPrint.h"
@@ -19,7 +19,11 @@
 #include "share/StaticTables.h"
 #include "share/Translation.h"
 #include "share/XmlProfile.h"
+#include "ui/CVSFlexGrid.h"
 #include "ui/ContextHelp.h"
+#include "ui/HPainBaseDlg.h"
+#include "ui/HPainBaseView.h"
+#include "ui/HPaneSplitterView.h"
 
 #include <cstring>
 #include <filesystem>
@@ -28,12 +32,6 @@
 HS_IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd);
 
 namespace {
-
-// The view of a cell whose pane does not exist yet: it shows nothing.
-class EmptyCellView : public CView {
-    HS_DECLARE_DYNCREATE(EmptyCellView)
-};
-HS_IMPLEMENT_DYNCREATE(EmptyCellView, CView);
 
 constexpr UINT kMainResource = 128;
 constexpr UINT kIndicators[] = {ID_SEPARATOR, ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM,
@@ -46,6 +44,9 @@ constexpr int kMinimumHeightOf8Channels = 400;
 constexpr std::size_t kMaxChOffset = 119208;
 constexpr std::size_t kDisplayTypeOffset = 119213;
 constexpr int kHelpScreen = 101;
+constexpr int kChannelGrid = 1063;
+constexpr int kZoneGrid = 1013;
+constexpr int kSelectorRowHeight = 25;
 constexpr unsigned kSaveChangesText = 102;
 constexpr unsigned kCannotOpenFileText = 33074;
 constexpr const char* kMainScreen = "MainScreen";
@@ -65,6 +66,10 @@ std::string PortSuffix(int portType) {
     default:
         return "";
     }
+}
+
+CVSFlexGrid* GridOf(HPainBaseDlg* pane, int id) {
+    return pane ? dynamic_cast<CVSFlexGrid*>(pane->GetDlgItem(id)) : nullptr;
 }
 
 bool IsPlainFile(const std::string& path) {
@@ -99,6 +104,14 @@ CHestaraDoc* CMainFrame::Document() {
     return view ? view->GetDocument() : nullptr;
 }
 
+MainPaneArguments CMainFrame::ImageArguments() const {
+    MainPaneArguments arguments;
+    CHestaraView* view = MainView();
+    if (view && view->GetDocument())
+        arguments.image = view->GetDocument()->GetWorkingImage();
+    return arguments;
+}
+
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
     cs.cx = std::max(::GetProfileInt(kMainScreen, "X", kMinimumWidth), kMinimumWidth);
     cs.cy = std::max(::GetProfileInt(kMainScreen, "Y", kMinimumHeight), kMinimumHeight);
@@ -130,6 +143,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
 }
 
 BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* context) {
+    static const int paneOrder[] = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, -1};
+    m_outer.SetPaneOrder(paneOrder);
     if (!m_outer.CreateStatic(this, 3, 1))
         return FALSE;
     for (int row = 0; row < 3; ++row)
@@ -143,29 +158,71 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* context) {
     m_outer.SetRowInfo(1, 200, 0);
     m_outer.SetRowInfo(2, 200, 0);
     m_outer.RecalcLayout();
+    CreateInfoPanes();
     return TRUE;
 }
 
 bool CMainFrame::CreateRowViews(CCreateContext* context) {
     const CellView cells[6] = {
-        {RUNTIME_CLASS(CHestaraView), CSize(500, 300)},  {RUNTIME_CLASS(EmptyCellView), CSize(200, 300)},
-        {RUNTIME_CLASS(EmptyCellView), CSize(500, 150)}, {RUNTIME_CLASS(EmptyCellView), CSize(300, 150)},
-        {RUNTIME_CLASS(EmptyCellView), CSize(500, 150)}, {RUNTIME_CLASS(EmptyCellView), CSize(300, 150)},
+        {RUNTIME_CLASS(CHestaraView), CSize(500, 300)},      {RUNTIME_CLASS(HPainBaseView), CSize(200, 300)},
+        {RUNTIME_CLASS(HPaneSplitterView), CSize(500, 150)}, {RUNTIME_CLASS(HPainBaseView), CSize(300, 150)},
+        {RUNTIME_CLASS(HPainBaseView), CSize(500, 150)},     {RUNTIME_CLASS(HPainBaseView), CSize(300, 150)},
     };
     for (int cell = 0; cell < 6; ++cell) {
-        CSplitterWnd& row = m_rows[static_cast<std::size_t>(cell / 2)];
+        HSplitterWnd& row = m_rows[static_cast<std::size_t>(cell / 2)];
         const CellView& view = cells[cell];
         if (!row.CreateView(0, cell % 2, view.viewClass, view.size, context))
             return false;
-        m_cells[static_cast<std::size_t>(cell)] = row.GetPane(0, cell % 2);
+        m_cells[static_cast<std::size_t>(cell)] = dynamic_cast<HPainBaseView*>(row.GetPane(0, cell % 2));
         if (m_cells[static_cast<std::size_t>(cell)] == nullptr)
             return false;
     }
     return true;
 }
 
+HPaneSplitterView* CMainFrame::GetListSplitterView() const {
+    return dynamic_cast<HPaneSplitterView*>(GetCell(kCellListLeft));
+}
+
+HPainBaseDlg* CMainFrame::PlacePane(HPainBaseView* view, MainPaneRole role, const PaneSlot* slot, int fit,
+                                    const MainPaneArguments& arguments) {
+    CHestaraView* mainView = MainView();
+    if (view == nullptr || mainView == nullptr)
+        return nullptr;
+    // The pane the cell held goes with it; no slot may keep pointing at it.
+    mainView->ForgetPane(view->GetPane());
+    std::unique_ptr<HPainBaseDlg> pane = MakeMainPane(role, arguments);
+    HPainBaseDlg* placed = pane.get();
+    view->SetPane(std::move(pane), MainPaneTemplate(role), SW_SHOW, fit);
+    if (slot)
+        mainView->SetPaneSlot(*slot, placed);
+    return placed;
+}
+
+namespace {
+
+const PaneSlot kMainInformationSlot = PaneSlot::MainInformation;
+const PaneSlot kZoneInformationSlot = PaneSlot::ZoneInformation;
+const PaneSlot kHelpSlot = PaneSlot::Help;
+const PaneSlot kRelatedItemsSlot = PaneSlot::RelatedItems;
+const PaneSlot kChannelSideSlot = PaneSlot::ChannelSide;
+const PaneSlot kZoneSideSlot = PaneSlot::ZoneSide;
+const PaneSlot kChannelInformationSlot = PaneSlot::ChannelInformation;
+
+} // namespace
+
+void CMainFrame::CreateInfoPanes() {
+    PlacePane(GetCell(kCellMainView), MainPaneRole::MainInformation, &kMainInformationSlot, 0, {});
+    PlacePane(GetCell(kCellZoneInfo), MainPaneRole::ZoneInformation, &kZoneInformationSlot, 0,
+              ImageArguments());
+    PlacePane(GetCell(kCellHelp), MainPaneRole::HelpTopics, &kHelpSlot, 0, {});
+    PlacePane(GetCell(kCellRelated), MainPaneRole::RelatedItems, &kRelatedItemsSlot, 0, {});
+}
+
 int CMainFrame::ListPaneKind() const {
-    return 0; // no list pane exists yet
+    CHestaraView* view = MainView();
+    HPainBaseDlg* pane = view ? view->GetPaneSlot(PaneSlot::ChannelSide) : nullptr;
+    return pane ? pane->GetPaneKind() : 0;
 }
 
 void CMainFrame::SaveListSplit() {
@@ -190,47 +247,86 @@ void CMainFrame::SwitchMiddleRow(int zoneKind, bool zoneMode) {
     case 0:
     case 4:
     case 6:
-        if (zoneMode)
+        if (zoneMode) {
             ShowZoneListPanes();
-        else
+        } else {
+            ShowSelectorPage(MainPaneRole::VoidSelectorPage);
             ShowChannelListPanes();
+        }
+        break;
+    case 1:
+        ShowSelectorPage(MainPaneRole::LtrSelectorPage);
+        break;
+    case 2:
+        ShowSelectorPage(MainPaneRole::PassportSelectorPage);
         break;
     default:
         break;
     }
 }
 
-void CMainFrame::ShowListArrangement(int mode) {
+void CMainFrame::ShowListPair(MainPaneRole left, int leftFit, MainPaneRole right,
+                              const MainPaneArguments& arguments) {
     SaveListSplit();
-    g_MainPaneMode = mode;
+    g_MainPaneMode = 0;
+    PlacePane(GetCell(kCellListLeft), left, &kChannelSideSlot, leftFit, arguments);
+    PlacePane(GetCell(kCellListRight), right, &kZoneSideSlot, 0, ImageArguments());
     RestoreListSplit();
 }
 
 void CMainFrame::ShowChannelListPanes() {
-    ShowListArrangement(0);
+    ShowListPair(MainPaneRole::ChannelList, 0, MainPaneRole::ZoneList, ImageArguments());
 }
 
 void CMainFrame::ShowLtrRfPanes() {
-    ShowListArrangement(0);
+    ShowListPair(MainPaneRole::LtrRfChannels, 0, MainPaneRole::LtrRfZoneList, ImageArguments());
 }
 
 void CMainFrame::ShowLtrGroupPanes() {
-    ShowListArrangement(0);
+    ShowListPair(MainPaneRole::LtrGroupChannels, 0, MainPaneRole::LtrGroupZoneList, ImageArguments());
 }
 
 void CMainFrame::ShowLtrSystemPanes() {
-    ShowListArrangement(0);
+    MainPaneArguments arguments = ImageArguments();
+    CHestaraView* view = MainView();
+    if (auto* zoneInfo =
+            dynamic_cast<ZoneInformationPane*>(view ? view->GetPaneSlot(PaneSlot::ZoneInformation) : nullptr))
+        arguments.ltrSystem = zoneInfo->GetSelectedZone();
+    ShowListPair(MainPaneRole::LtrSystemInformation, 1, MainPaneRole::LtrGroupZoneList, arguments);
 }
 
 void CMainFrame::ShowZoneListPanes() {
-    ShowListArrangement(1);
+    ShowSelectorPage(MainPaneRole::VoidSelectorPage);
+    SaveListSplit();
+    g_MainPaneMode = 1;
+    PlacePane(GetCell(kCellListLeft), MainPaneRole::ZoneList, &kZoneSideSlot, 0, ImageArguments());
+    PlacePane(GetCell(kCellListRight), MainPaneRole::ChannelInformation, &kChannelInformationSlot, 1,
+              ImageArguments());
+    RestoreListSplit();
+}
+
+void CMainFrame::ShowSelectorPage(MainPaneRole page) {
+    HPaneSplitterView* list = GetListSplitterView();
+    if (list == nullptr || !list->InnerFrame().IsCreated())
+        return;
+    PlacePane(list->InnerFrame().RowView(0), page, nullptr, 0, {});
+    HSplitterWnd& inner = list->InnerFrame().Splitter();
+    const int height = page == MainPaneRole::VoidSelectorPage ? 0 : kSelectorRowHeight;
+    inner.SetRowInfo(0, height, height);
+    // The selector row sits on the list without a bar or border between them.
+    inner.SetBarGeometry(0, 0, 1, 0);
+    inner.RecalcLayout();
 }
 
 BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
     if (msg->hwnd != m_hWnd)
         return CFrameWnd::PreTranslateMessage(msg);
+    CHestaraView* view = MainView();
+    HPainBaseDlg* zoneInfo = view ? view->GetPaneSlot(PaneSlot::ZoneInformation) : nullptr;
     switch (msg->message) {
     case kMsgRefreshZoneInformation:
+        if (zoneInfo)
+            zoneInfo->RefreshFromImage();
         return TRUE;
     case kMsgShowChannelList:
         ShowChannelListPanes();
@@ -251,6 +347,8 @@ BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
         RestoreListSplit();
         return TRUE;
     case kMsgZoneInformationValue:
+        if (auto* values = dynamic_cast<ZoneInformationPane*>(zoneInfo))
+            values->TakePostedValue(msg->wParam);
         return TRUE;
     default:
         return CFrameWnd::PreTranslateMessage(msg);
@@ -300,8 +398,17 @@ void CMainFrame::RestoreMainSplitters() {
     if (view == nullptr || !m_splitters.IsAttached())
         return;
     m_splitters.RestoreStartPositions(view->IsHelpPaneShown(), view->IsRelatedPaneShown());
+    if (!view->IsHelpPaneShown())
+        if (HPainBaseDlg* help = view->GetPaneSlot(PaneSlot::Help))
+            help->ShowWindow(SW_HIDE);
     m_splitters.HideInfoColumn();
     m_splitters.HideListColumn();
+    LockInfoAndListBars();
+}
+
+void CMainFrame::LockInfoAndListBars() {
+    m_rows[MainSplitters::kTopRow].columnBarMovable[0] = 0;
+    m_rows[MainSplitters::kMiddleRow].columnBarMovable[0] = 0;
 }
 
 void CMainFrame::SaveMainSplitters() {
@@ -314,7 +421,21 @@ void CMainFrame::ArrangeBottomRow() {
         m_splitters.ArrangeBottomRow(view->IsHelpPaneShown(), view->IsRelatedPaneShown());
 }
 
-void CMainFrame::FocusChannelGrid() {}
+void CMainFrame::FocusChannelGrid() {
+    CHestaraView* view = MainView();
+    if (view == nullptr)
+        return;
+    if (HPainBaseDlg* channels = view->GetPaneSlot(PaneSlot::ChannelSide)) {
+        if (CVSFlexGrid* grid = GridOf(channels, kChannelGrid)) {
+            grid->SetIsSelected(2, TRUE);
+            channels->OnGridSelChange();
+            grid->SetFocus();
+        }
+    } else if (CVSFlexGrid* grid = GridOf(view->GetPaneSlot(PaneSlot::ZoneSide), kZoneGrid)) {
+        grid->SetIsSelected(2, TRUE);
+        grid->SetFocus();
+    }
+}
 
 void CMainFrame::ApplyCreationSize() {
     ApplyTrackingLimits(); // the limits count the frame the window has now
@@ -384,12 +505,25 @@ void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* info) {
 
 void CMainFrame::OnActivate(UINT state, CWnd* other, BOOL minimized) {
     CFrameWnd::OnActivate(state, other, minimized);
+    CHestaraView* view = MainView();
+    if (state == WA_INACTIVE || view == nullptr)
+        return;
+    if (HPainBaseDlg* channels = view->GetPaneSlot(PaneSlot::ChannelSide)) {
+        channels->OnGridSelChange();
+        if (CVSFlexGrid* grid = GridOf(channels, kChannelGrid))
+            grid->SetFocus();
+    } else if (CVSFlexGrid* grid = GridOf(view->GetPaneSlot(PaneSlot::ZoneSide), kZoneGrid)) {
+        grid->SetFocus();
+    }
 }
 
 void CMainFrame::OnInitMenu(CMenu* menu) {
     if (menu == nullptr || CWnd::GetFocus() == nullptr)
         return;
     MainMenuState state;
+    CHestaraView* view = MainView();
+    if (HPainBaseDlg* list = view ? view->GetPaneSlot(PaneSlot::ChannelSide) : nullptr)
+        state.gridAtFirstColumn = list->IsGridAtFirstColumn();
     if (CHestaraDoc* document = Document()) {
         const std::uint8_t display = document->GetWorkingImage()->bytes[kDisplayTypeOffset];
         state.displayTypeGroup = display == 2 || display == 5 || display == 6;

@@ -6,18 +6,24 @@
 // the middle row between the arrangements of the zone kinds, keeps every
 // splitter position in the profile, opens files dropped on it or handed
 // over by a second start, and saves the port, radio, column and window
-// settings when it is destroyed. Until its panes exist, each cell holds an
-// empty view.
+// settings when it is destroyed. The panes come from MainPaneRegistry; a
+// cell whose pane nobody registered keeps its view empty.
+#include "app/MainPaneRegistry.h"
 #include "app/MainSplitters.h"
 #include "platform/win/CFrameWnd.h"
 #include "platform/win/CStatusBar.h"
 #include "platform/win/CToolBar.h"
+#include "ui/HSplitterWnd.h"
 
 #include <array>
 #include <string>
 
 class CHestaraDoc;
 class CHestaraView;
+class HPainBaseDlg;
+class HPainBaseView;
+class HPaneSplitterView;
+enum class PaneSlot;
 
 // Messages the panes post to the main window.
 constexpr UINT kMsgRefreshZoneInformation = 1040;
@@ -66,7 +72,8 @@ public:
     // with (a new window is made with that size as its client).
     void ApplyCreationSize();
 
-    CWnd* GetCell(int cell) const { return m_cells[static_cast<std::size_t>(cell)]; }
+    HPainBaseView* GetCell(int cell) const { return m_cells[static_cast<std::size_t>(cell)]; }
+    HPaneSplitterView* GetListSplitterView() const;
     MainSplitters& Splitters() { return m_splitters; }
     CStatusBar& StatusBar() { return m_wndStatusBar; }
     CToolBar& ToolBar() { return m_wndToolBar; }
@@ -85,6 +92,12 @@ protected:
 
 private:
     bool CreateRowViews(CCreateContext* context);
+    void CreateInfoPanes();
+    // Makes the role's pane and puts it in the cell's view and, unless the
+    // pane is a selector page, in the main view's slot.
+    HPainBaseDlg* PlacePane(HPainBaseView* view, MainPaneRole role, const PaneSlot* slot, int fit,
+                            const MainPaneArguments& arguments);
+    MainPaneArguments ImageArguments() const;
 
     void SwitchMiddleRow(int zoneKind, bool zoneMode);
     void ShowChannelListPanes();
@@ -92,20 +105,22 @@ private:
     void ShowLtrRfPanes();
     void ShowLtrGroupPanes();
     void ShowLtrSystemPanes();
-    void ShowListArrangement(int mode);
+    void ShowListPair(MainPaneRole left, int leftFit, MainPaneRole right, const MainPaneArguments& arguments);
+    void ShowSelectorPage(MainPaneRole page);
     void SaveListSplit();
     void RestoreListSplit();
     // The kind of the list pane on the channel side; 0 without one.
     int ListPaneKind() const;
 
+    void LockInfoAndListBars();
     CHestaraDoc* Document();
     CHestaraView* MainView() const;
 
     CToolBar m_wndToolBar;
     CStatusBar m_wndStatusBar;
-    CSplitterWnd m_outer;
-    std::array<CSplitterWnd, 3> m_rows;
-    std::array<CWnd*, 6> m_cells{};
+    HSplitterWnd m_outer;
+    std::array<HSplitterWnd, 3> m_rows;
+    std::array<HPainBaseView*, 6> m_cells{};
     MainSplitters m_splitters;
     bool m_flipNextDecision = false;
     CSize m_creationSize;

@@ -1,6 +1,7 @@
 #include "app/HestaraApp.h"
 
 #include "app/CHestaraDoc.h"
+#include "app/CHestaraView.h"
 #include "app/CMainFrame.h"
 #include "app/HestaraRecentFileList.h"
 #include "app/LinkSettings.h"
@@ -17,6 +18,7 @@
 #include "share/SystemHelpers.h"
 #include "share/XmlProfile.h"
 #include "ui/CAbout.h"
+#include "ui/HPaneSplitterView.h"
 #include "ui/WindowPlacement.h"
 
 HS_IMPLEMENT_DYNAMIC(HestaraApp, CWinApp);
@@ -37,6 +39,7 @@ void WriteLifeLine(int line, const char* function, const char* text) {
 HestaraApp::HestaraApp() : CWinApp("HS730") {
     // g_CommandLineFile starts empty; the application object may be made
     // before it, so it is not touched here.
+    g_PaneSplitterReady = false;
     g_RadioIdOverwrite = 0;
     ON_COMMAND(ID_APP_ABOUT, &HestaraApp::OnAppAbout);
     ON_COMMAND(ID_FILE_NEW, &HestaraApp::OnFileNew);
@@ -185,4 +188,6 @@ void HestaraApp::OnFileSave() {
 
 void HestaraApp::OnRecentFile(UINT id) {
     OnOpenRecentFile(id);
+    if (g_MainView)
+        g_MainView->RepaintHelpBrowser();
 }

@@ -18,7 +18,7 @@ void RegisterMainPane(MainPaneRole role, MainPaneMaker maker) {
         Makers().erase(role);
 }
 
-HPainBaseDlg* MakeMainPane(MainPaneRole role, const MainPaneArguments& arguments) {
+std::unique_ptr<HPainBaseDlg> MakeMainPane(MainPaneRole role, const MainPaneArguments& arguments) {
     const auto found = Makers().find(role);
     return found == Makers().end() ? nullptr : found->second(arguments);
 }

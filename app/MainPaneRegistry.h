@@ -5,10 +5,10 @@
 // A role nobody has registered leaves its cell's view empty.
 #include "data/RadioDataImage.h"
 #include "platform/win/WinTypes.h"
+#include "ui/HPainBaseDlg.h"
 
 #include <functional>
-
-class HPainBaseDlg;
+#include <memory>
 
 enum class MainPaneRole {
     MainInformation,      // top-left, in the main view
@@ -36,11 +36,11 @@ struct MainPaneArguments {
     int ltrSystem = 0;
 };
 
-// Returns a new pane object (not yet a window); the view that hosts it owns it.
-using MainPaneMaker = std::function<HPainBaseDlg*(const MainPaneArguments& arguments)>;
+// Returns a new pane object (not yet a window) for the view that hosts it.
+using MainPaneMaker = std::function<std::unique_ptr<HPainBaseDlg>(const MainPaneArguments& arguments)>;
 
 void RegisterMainPane(MainPaneRole role, MainPaneMaker maker);
 // A new pane of the role, or none when no maker is registered.
-HPainBaseDlg* MakeMainPane(MainPaneRole role, const MainPaneArguments& arguments);
+std::unique_ptr<HPainBaseDlg> MakeMainPane(MainPaneRole role, const MainPaneArguments& arguments);
 // The dialog template of the role's pane.
 UINT MainPaneTemplate(MainPaneRole role);

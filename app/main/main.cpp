@@ -1,14 +1,29 @@
-// HS730: the application object and the program's entry.
+// HS730: the application object, the panes of the main window that exist,
+// and the program's entry.
 #include "app/HestaraApp.h"
+#include "app/MainPaneRegistry.h"
+#include "channels/pane/ChannelList.h"
 #include "platform/win/ResourceLoader.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/StringResourceLoader.h"
 
 HestaraApp theApp;
 
+namespace {
+
+// Each pane of the main window that has been built, by its role.
+void RegisterMainPanes() {
+    RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
+    });
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     ResourceLoader::LoadEmbedded("hs730");
     InstallStringResourceLoader();
     CVSFlexGrid::RegisterControlClass();
+    RegisterMainPanes();
     return AfxWinMain(argc, argv);
 }

@@ -1,0 +1,103 @@
+#pragma once
+// Panes for the main frame's tests: each answers as the role it stands in
+// for and writes what is asked of it into one shared log. The real panes
+// are screens of their own; these let the frame's placing, slots and refresh
+// order be seen.
+#include "app/ChannelInformationPane.h"
+#include "app/HelpTopicsPane.h"
+#include "app/MainPaneRegistry.h"
+#include "app/RelatedItemsPane.h"
+#include "app/ZoneInformationPane.h"
+#include "platform/win/CComboBox.h"
+#include "ui/CVSFlexGrid.h"
+#include "ui/HPainBaseDlg.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+inline std::vector<std::string>& PaneLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+class TestPane : public HPainBaseDlg {
+public:
+    TestPane(std::string name, int kind) : m_name(std::move(name)), m_kind(kind) {}
+
+    BOOL OnInitDialog() override {
+        HPainBaseDlg::OnInitDialog();
+        if (auto* grid = Grid()) {
+            grid->SetCols(61);
+            grid->SetRows(5);
+        }
+        return TRUE;
+    }
+    int GetPaneKind() override { return m_kind; }
+    void RefreshFromImage() override { PaneLog().push_back(m_name + " refresh"); }
+    void GoToFirstCell() override { PaneLog().push_back(m_name + " first cell"); }
+    void OnGridSelChange() override { PaneLog().push_back(m_name + " selection"); }
+    int GetColumnRestriction(int column) override {
+        const auto found = restrictions.find(column);
+        return found == restrictions.end() ? 0 : found->second;
+    }
+    bool IsColumnHidden(int column) override {
+        const int code = GetColumnRestriction(column);
+        return code == 3 || code == 4 || (code == 5 && conditionHides);
+    }
+    CVSFlexGrid* Grid() { return dynamic_cast<CVSFlexGrid*>(GetDlgItem(1063)); }
+    const std::string& Name() const { return m_name; }
+
+    std::map<int, int> restrictions;
+    bool conditionHides = false;
+    MainPaneArguments arguments;
+
+private:
+    std::string m_name;
+    int m_kind;
+};
+
+class TestZoneInformationPane : public TestPane, public ZoneInformationPane {
+public:
+    TestZoneInformationPane() : TestPane("zone information", 0) {}
+    int GetSelectedZone() override { return selectedZone; }
+    void SelectZone(int zone) override { PaneLog().push_back("select zone " + std::to_string(zone)); }
+    void TakePostedValue(WPARAM value) override { PaneLog().push_back("value " + std::to_string(value)); }
+    int selectedZone = -1;
+};
+
+class TestChannelInformationPane : public TestPane, public ChannelInformationPane {
+public:
+    TestChannelInformationPane() : TestPane("channel information", 0) {}
+    BOOL OnInitDialog() override {
+        TestPane::OnInitDialog();
+        for (const char* entry : {"entry 0", "entry 1", "entry 2"})
+            GetListCombo()->AddString(entry);
+        return TRUE;
+    }
+    int GetCurrentZone() override { return currentZone; }
+    CComboBox* GetListCombo() override { return static_cast<CComboBox*>(GetDlgItem(2102)); }
+    void SelectChannelFromCombo() override {
+        PaneLog().push_back("show entry " + std::to_string(GetListCombo()->GetCurSel()));
+    }
+    void ClearAllControls() override { PaneLog().push_back("cleared"); }
+    int currentZone = -1;
+};
+
+class TestHelpPane : public TestPane, public HelpTopicsPane {
+public:
+    TestHelpPane() : TestPane("help", 0) {}
+    void ShowTopic(int settingId, int screen) override {
+        PaneLog().push_back("topic " + std::to_string(settingId) + " " + std::to_string(screen));
+    }
+    void RepaintBrowserOnce() override { PaneLog().push_back("help repaint"); }
+    void ClearBrowser() override { PaneLog().push_back("help blank"); }
+};
+
+class TestRelatedPane : public TestPane, public RelatedItemsPane {
+public:
+    TestRelatedPane() : TestPane("related items", 0) {}
+    void FillRelatedItems(int settingId) override {
+        PaneLog().push_back("related " + std::to_string(settingId));
+    }
+};
