@@ -7,6 +7,7 @@
 #include "platform/win/DropFiles.h"
 #include "share/LanguageTable.h"
 #include "ui/ContextHelp.h"
+#include "ui/HSplitterWnd.h"
 #include "ui/WindowPlacement.h"
 
 #include <array>
@@ -38,6 +39,13 @@ TEST_F(CMainFrameTest, TheMiddleRowsSplitBecomesTheTopRowsAtTheNextStart) {
     const std::array<int, 2> top = frame->Splitters().Widths(MainSplitters::kTopRow);
     EXPECT_EQ(top[1], 0); // the top-left cell takes the whole width
     EXPECT_EQ(frame->Splitters().Widths(MainSplitters::kMiddleRow)[1], 0);
+    // Their bars are locked, the bottom row's is not.
+    auto columnBar = [&](int row) {
+        return dynamic_cast<HSplitterWnd*>(frame->Splitters().Row(row))->columnBarMovable[0];
+    };
+    EXPECT_EQ(columnBar(MainSplitters::kTopRow), 0);
+    EXPECT_EQ(columnBar(MainSplitters::kMiddleRow), 0);
+    EXPECT_EQ(columnBar(MainSplitters::kBottomRow), 1);
 }
 
 TEST_F(CMainFrameTest, WithBothBottomPanesHiddenTheBottomRowStartsCollapsed) {
