@@ -1,0 +1,64 @@
+#pragma once
+// One transfer job per benchmark iteration against a simulated radio paced at
+// 460,800 baud, on the system clock, timed against the protocol's own floor
+// (ProtocolFloor.h). The upload and download benchmarks differ only in the
+// radio they talk to, the job and the image each run works on.
+#include "data/RadioImageHolder.h"
+#include "platform/sys/ProgramFolder.h"
+#include "serial/HSCommunicationEvent.h"
+#include "tools/radiosim/RadioSimulator.h"
+
+#include "ProtocolFloor.h"
+#include "serial/RecordingObserver.h"
+#include "support/TempDir.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+inline void RunPacedTransfer(benchmark::State& state, SimulatedRadio radio, int job,
+                             const std::function<RadioImageHolder()>& imageForRun, const char* failure) {
+    constexpr unsigned kBaud = 460800;
+    constexpr int kPort = 7;
+    TempDir dir;
+    SetModulePathOverride(dir.File("HS730"));
+    SimulatorOptions options;
+    options.inCloneMode = true;
+    options.pace = true;
+    options.baud = kBaud;
+    RadioSimulator simulator{std::move(radio), options};
+    std::string error;
+    if (!simulator.Start(error)) {
+        state.SkipWithError(error.c_str());
+        SetModulePathOverride("");
+        return;
+    }
+    dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator.PortPath() + "\n");
+    TransferRecord record;
+    TransferScript script;
+    SetTransferDialogFactory(RecordingObserver::Factory(record, script));
+    ProtocolFloor floor;
+    double measured = 0;
+    for (auto _ : state) {
+        simulator.ClearRequests();
+        RadioImageHolder image = imageForRun();
+        HSCommunicationEvent event(kPort, static_cast<int>(kBaud));
+        const auto start = std::chrono::steady_clock::now();
+        if (!event.RunTransferJob(job, image.Image()))
+            state.SkipWithError(failure);
+        measured = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(measured);
+        floor = FloorOf(simulator.Requests(), kBaud);
+    }
+    state.counters["wire_s"] = floor.wire;
+    state.counters["floor_strict_s"] = floor.strict;
+    state.counters["floor_s"] = floor.full;
+    state.counters["ratio"] = measured / floor.full;
+    state.counters["ratio_strict"] = measured / floor.strict;
+    std::fprintf(stderr, "radiosim: %s\n", RadioSimulator::FormatSummary(simulator.GetSummary()).c_str());
+    SetTransferDialogFactory({});
+    simulator.Stop();
+    SetModulePathOverride("");
+}
