@@ -72,7 +72,10 @@ bool AnnouncementToolExists() {
 }
 
 void StartAnnouncementTool(ProgramOwnerWindow* owner) {
-    if (AnnouncementToolRunner().IsRunning() || IsProgramRunning(kAnnouncementToolProgram))
+    // A missing tool starts no runner at all, so the runner is never left
+    // busy for a moment by a start that could not succeed.
+    if (!AnnouncementToolExists() || AnnouncementToolRunner().IsRunning() ||
+        IsProgramRunning(kAnnouncementToolProgram))
         return;
     AnnouncementToolRunner().Start(ExternalProgramRunner::Variant::AnnouncementTool, owner,
                                    ProgramPath(kAnnouncementToolProgram), {});
