@@ -4,6 +4,7 @@
 
 #include "app/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"
+#include "channels/pane/MixedChannelImage.h"
 #include "platform/win/testing/Screenshot.h"
 #include "ui/HPainBaseView.h"
 
@@ -29,18 +30,28 @@ protected:
 TEST_F(ChannelListPaneTest, TheChannelListFillsTheMiddleRow) {
     const std::string shot = ::testing::TempDir() + "hs730_main_window_channel_list.png";
     ASSERT_TRUE(Start());
+    frame->MoveWindow(0, 0, 1400, 820);
+    MakeMixedChannels(Doc()->GetWorkingImage(), 40);
+    g_MainView->UpdateAllPanes();
     frame->PostMessage(kMsgShowChannelList);
     UserInput::ProcessEvents();
     auto* list = dynamic_cast<ChannelList*>(frame->GetCell(kCellListLeft)->GetPane());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(g_MainView->GetPaneSlot(PaneSlot::ChannelSide), list);
     EXPECT_EQ(list->Image(), Doc()->GetWorkingImage());
-    EXPECT_EQ(list->Grid()->GetRows(), ChannelList::ChannelCount(Doc()->GetWorkingImage()) + 2);
+    EXPECT_EQ(list->Grid()->GetRows(), 40 + 2);
     EXPECT_EQ(g_MainView->GetMainItemTable(), &ChannelListItemTable());
     frame->FocusChannelGrid();
     UserInput::ProcessEvents();
     ASSERT_TRUE(Screenshot::Save(frame, shot));
     EXPECT_FALSE(QImage(QString::fromStdString(shot)).isNull());
+
+    // Scrolled right, the frozen columns (CH No. to Frequency TX) stay.
+    list->Grid()->SetLeftCol(30);
+    UserInput::ProcessEvents();
+    ASSERT_TRUE(
+        Screenshot::Save(frame, ::testing::TempDir() + "hs730_main_window_channel_list_scrolled.png"));
+    EXPECT_TRUE(list->Grid()->GetProperty(140, {GridVariant(4L)}).ToBool());
 }
 
 } // namespace

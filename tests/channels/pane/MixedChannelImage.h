@@ -2,7 +2,7 @@
 // An image of mixed channels for the pane's pictures and timings: digital
 // channels in repeater and direct mode, analogue channels with CTCSS and DCS
 // tones, simplex and duplex, a few not in use, with various powers, squelch
-// and check settings.
+// and check settings, whatever the image held before.
 #include "data/ChannelDATA.h"
 #include "data/ChannelRecordFields.h"
 #include "data/RadioDataImage.h"
@@ -35,7 +35,8 @@ inline void MakeMixedChannels(RadioDataImage* image, std::uint32_t count) {
         set(kField_ChannelTa, channel % 3 == 0 ? 1 : 0, channel);
         set(kField_ChannelRepeaterTimeSlot, channel % 2, channel);
         set(kField_ChannelScanGroup, channel % 5 == 0 ? 255 : channel % 32, channel);
-        if (channel % 16 == 7)
-            ChannelDATA(image, static_cast<int>(channel), nullptr).SetInUse(0);
+        ChannelDATA row(image, static_cast<int>(channel), nullptr);
+        row.SetTxInhibit(0);
+        row.SetInUse(channel % 16 == 7 ? 0 : 1);
     }
 }
