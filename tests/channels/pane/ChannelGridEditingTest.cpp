@@ -7,11 +7,29 @@
 #include "data/ZoneQueries.h"
 #include "data/ZoneScanFields.h"
 #include "data/ZoneSelectionRules.h"
+#include "platform/win/CFrameWnd.h"
+#include "platform/win/CWinApp.h"
 #include "platform/win/testing/UserInput.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The main window as the pane sees it: the commands it is sent.
+class CommandFrame : public CFrameWnd {
+public:
+    CommandFrame() {
+        for (UINT id : {32855u, 32856u, 57607u})
+            ON_COMMAND_EX(id, &CommandFrame::OnCommandId);
+    }
+    std::vector<UINT> commands;
+
+private:
+    BOOL OnCommandId(UINT id) {
+        commands.push_back(id);
+        return TRUE;
+    }
+};
 
 class ChannelGridEditingTest : public ChannelListFixture {
 protected:
@@ -160,6 +178,22 @@ TEST_F(ChannelGridEditingTest, ContextMenuShowsTheEditMenuAtTheCurrentCell) {
     ASSERT_GE(items.size(), 3u);
     EXPECT_EQ(items[0], "&Copy\tCtrl+C");
     EXPECT_EQ(items.back(), "Ca&ncel the Pri-1 CH");
+}
+
+TEST_F(ChannelGridEditingTest, FunctionKeysStepTheGroupAndReachTheMainWindow) {
+    CWinApp app;
+    auto* main = new CommandFrame; // deletes itself with its window
+    ASSERT_TRUE(main->Create(nullptr, "Main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100)));
+    app.m_pMainWnd = main;
+    Select({1}, 4);
+    for (int key : {Qt::Key_F2, Qt::Key_F4, Qt::Key_F9, Qt::Key_F12})
+        UserInput::Key(key);
+    UserInput::Key(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(host.zoneSteps, (std::vector<int>{+1, -1}));
+    EXPECT_EQ(main->commands, (std::vector<UINT>{32855, 32856, 57607})) << "Upload, Download, Print";
+    EXPECT_EQ(pane.IsEditing(), 0);
+    app.m_pMainWnd = nullptr;
+    main->DestroyWindow();
 }
 
 } // namespace

@@ -27,6 +27,8 @@ public:
     void SetRelatedCurrentChannel(int value) override { channel = value; }
     bool HasMainView() const override { return true; }
     void ShowItemHelp(int rid, int screen) override { help.push_back({rid, screen}); }
+    void SelectNextZone() override { zoneSteps.push_back(+1); }
+    void SelectPreviousZone() override { zoneSteps.push_back(-1); }
 
     std::array<int, 4> position{-1, -1, -1, -1};
     int mode = 0;
@@ -34,6 +36,7 @@ public:
     int cellState = -1;
     int channel = -1;
     std::vector<std::pair<int, int>> help;
+    std::vector<int> zoneSteps;
 };
 
 class ChannelListFixture : public WindowTest {
