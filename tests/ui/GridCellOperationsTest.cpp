@@ -60,4 +60,22 @@ TEST_F(PasteClipboardToGridTest, ReplacesTheEditorSelectionOnlyWhileAnEditorIsOp
     EXPECT_EQ(grid->GetEditText(), "ore") << "an empty clipboard empties the selection";
 }
 
+TEST_F(PasteClipboardToGridTest, BackColourIsTheCellsEditabilityAndCheckTextItsState) {
+    const GridCellPainter painter{grid};
+    SetGridCellDisabledColor(2, painter, 1);
+    SetGridCellDisabledColor(2, painter, 2);
+    EXPECT_FALSE(IsGridCellEnabled(painter, 2, 1));
+    SetGridCellEnabledColor(2, painter, 1);
+    EXPECT_TRUE(IsGridCellEnabled(painter, 2, 1));
+    EXPECT_FALSE(IsGridCellEnabled(painter, 2, 2)) << "only the one cell";
+    grid->SetCell(6, GridVariant(2L), GridVariant(1L), GridVariant(2L), GridVariant(1L),
+                  GridVariant::FromColor(0xFFFFFE));
+    EXPECT_FALSE(IsGridCellEnabled(painter, 2, 1)) << "any colour but white reads as not enabled";
+
+    grid->SetTextMatrix(3, 2, " - ");
+    EXPECT_FALSE(IsGridCellSet(painter, 3, 2));
+    grid->SetTextMatrix(3, 2, "");
+    EXPECT_TRUE(IsGridCellSet(painter, 3, 2));
+}
+
 } // namespace
