@@ -1,14 +1,17 @@
 #include "channels/pane/ChannelClipboardText.h"
 
 #include "channels/ChannelAniTotOptionTables.h"
+#include "channels/ChannelCellColumns.h"
 #include "channels/ChannelColumnTable.h"
 #include "channels/ChannelGridCells.h"
+#include "channels/ChannelRadioOptionTables.h"
 #include "channels/CheckOptionTables.h"
-#include "channels/pane/ChannelPaneColumns.h"
 #include "data/ChannelRecordFields.h"
 #include "data/RadioDataImage.h"
 #include "share/TextHelpers.h"
 #include "ui/CVSFlexGrid.h"
+
+#include <array>
 
 namespace {
 
@@ -27,14 +30,24 @@ const OptionItem* MarkTable(int column) {
     return own == CheckOptions().data() ? CheckMarkOptions().data() : CheckMarkOptionsInverted().data();
 }
 
-std::string Label(const OptionItem* table, std::uint32_t key) {
-    return GetOptionLabel(table, static_cast<int>(key));
-}
+// One of the three labelled settings that the ANI and TOT columns copy as
+// fields of their own.
+struct LabelledField {
+    OptionTable& (*table)();
+    std::uint32_t (*get)(const RadioDataImage*, int);
+    int (*set)(RadioDataImage*, int, std::uint32_t);
+};
+using LabelledFields = std::array<LabelledField, 3>;
 
-// The key of the field's label, or -1 when the line has no such field or
-// the label is not in the table.
-int KeyOfField(const OptionItem* table, const std::vector<std::string>& fields, std::size_t i) {
-    return i < fields.size() ? FindOptionKeyByLabel(table, fields[i]) : -1;
+const LabelledFields kAniFields{{{AniTypeOptions, GetChannelAniType, PasteAniType},
+                                 {Sdl1200AniOptions, GetChannelSdl1200Ani, SetChannelSdl1200Ani},
+                                 {EnableDisableOptions, GetChannelAniMonitor, SetChannelAniMonitor}}};
+const LabelledFields kTotFields{{{TimeOutTimerOptions, GetChannelTot, SetChannelTot},
+                                 {PenaltyTimerOptions, GetChannelPenaltyTimer, SetChannelPenaltyTimer},
+                                 {ReleaseTimerOptions, GetChannelReleaseTimer, SetChannelReleaseTimer}}};
+
+const LabelledFields& FieldsOf(int column) {
+    return column == ChannelColumn::kAni ? kAniFields : kTotFields;
 }
 
 } // namespace
@@ -59,18 +72,12 @@ std::string ChannelClipboardText::CellText(int channel, int column) const {
     return row < 0 ? std::string() : MarkTable(column)[row].label;
 }
 
-std::string ChannelClipboardText::AniFields(int channel) const {
-    const RadioDataImage* image = m_rows.image;
-    return Label(AniTypeOptions().data(), GetChannelAniType(image, channel)) + "\t" +
-           Label(Sdl1200AniOptions().data(), GetChannelSdl1200Ani(image, channel)) + "\t" +
-           Label(EnableDisableOptions().data(), GetChannelAniMonitor(image, channel));
-}
-
-std::string ChannelClipboardText::TotFields(int channel) const {
-    const RadioDataImage* image = m_rows.image;
-    return Label(TimeOutTimerOptions().data(), GetChannelTot(image, channel)) + "\t" +
-           Label(PenaltyTimerOptions().data(), GetChannelPenaltyTimer(image, channel)) + "\t" +
-           Label(ReleaseTimerOptions().data(), GetChannelReleaseTimer(image, channel));
+std::string ChannelClipboardText::LabelledText(int channel, int column) const {
+    std::string text;
+    for (const LabelledField& field : FieldsOf(column))
+        text += (text.empty() ? "" : "\t") +
+                GetOptionLabel(field.table().data(), static_cast<int>(field.get(m_rows.image, channel)));
+    return text;
 }
 
 std::string ChannelClipboardText::RowLine(int channel) const {
@@ -78,18 +85,16 @@ std::string ChannelClipboardText::RowLine(int channel) const {
     for (int column = 0; column < kChannelGridColumns; ++column) {
         if (IsHidden(column))
             continue;
-        const bool threeFields = column == PaneColumn::kAni || column == PaneColumn::kTot;
+        const bool threeFields = column == ChannelColumn::kAni || column == ChannelColumn::kTot;
         if (!CellApplies(channel, column))
             line += threeFields ? "\t\t" : "";
-        else if (column == PaneColumn::kChNo)
+        else if (column == ChannelColumn::kChNo)
             line += m_rows.Row(channel).IsInUse() ? "1" : "0";
-        else if (column == PaneColumn::kAni)
-            line += AniFields(channel);
-        else if (column == PaneColumn::kTot)
-            line += TotFields(channel);
+        else if (threeFields)
+            line += LabelledText(channel, column);
         else
             line += CellText(channel, column);
-        if (column != PaneColumn::kLast)
+        if (column != ChannelColumn::kLast)
             line += '\t';
     }
     return line;
@@ -105,7 +110,7 @@ bool ChannelClipboardText::CheckLabelOfMark(int column, const std::string& mark,
 }
 
 bool ChannelClipboardText::FitTypedText(int column, std::string* text) {
-    if (column == PaneColumn::kTag) {
+    if (column == ChannelColumn::kTag) {
         // As typed: every character through the tag rule, no more than the editor holds.
         std::string tag;
         for (char ch : *text) {
@@ -117,9 +122,9 @@ bool ChannelClipboardText::FitTypedText(int column, std::string* text) {
         *text = tag;
         return true;
     }
-    if (column != PaneColumn::kRxFrequency && column != PaneColumn::kTxFrequency)
+    if (column != ChannelColumn::kRxFrequency && column != ChannelColumn::kTxFrequency)
         return true;
-    if (column == PaneColumn::kTxFrequency && *text == kTxOffText)
+    if (column == ChannelColumn::kTxFrequency && *text == TxInhibitFrequencyText)
         return true;
     for (char ch : *text)
         if (m_keys.Filter(column, static_cast<unsigned char>(ch)) == 0)
@@ -138,24 +143,15 @@ bool ChannelClipboardText::CheckField(int channel, int column, std::string* fiel
     return true;
 }
 
-void ChannelClipboardText::PasteAni(int channel, const std::vector<std::string>& fields, std::size_t first) {
-    RadioDataImage* image = m_rows.image;
-    if (const int type = KeyOfField(AniTypeOptions().data(), fields, first); type >= 0)
-        PasteAniType(image, channel, static_cast<std::uint32_t>(type));
-    if (const int call = KeyOfField(Sdl1200AniOptions().data(), fields, first + 1); call >= 0)
-        SetChannelSdl1200Ani(image, channel, static_cast<std::uint32_t>(call));
-    if (const int monitor = KeyOfField(EnableDisableOptions().data(), fields, first + 2); monitor >= 0)
-        SetChannelAniMonitor(image, channel, static_cast<std::uint32_t>(monitor));
-}
-
-void ChannelClipboardText::PasteTot(int channel, const std::vector<std::string>& fields, std::size_t first) {
-    RadioDataImage* image = m_rows.image;
-    if (const int tot = KeyOfField(TimeOutTimerOptions().data(), fields, first); tot >= 0)
-        SetChannelTot(image, channel, static_cast<std::uint32_t>(tot));
-    if (const int penalty = KeyOfField(PenaltyTimerOptions().data(), fields, first + 1); penalty >= 0)
-        SetChannelPenaltyTimer(image, channel, static_cast<std::uint32_t>(penalty));
-    if (const int release = KeyOfField(ReleaseTimerOptions().data(), fields, first + 2); release >= 0)
-        SetChannelReleaseTimer(image, channel, static_cast<std::uint32_t>(release));
+void ChannelClipboardText::PasteLabelled(int channel, int column, const std::vector<std::string>& fields,
+                                         std::size_t first) {
+    std::size_t i = first;
+    for (const LabelledField& field : FieldsOf(column)) {
+        const int key = i < fields.size() ? FindOptionKeyByLabel(field.table().data(), fields[i]) : -1;
+        if (key >= 0)
+            field.set(m_rows.image, channel, static_cast<std::uint32_t>(key));
+        ++i;
+    }
 }
 
 int ChannelClipboardText::PasteLine(int channel, const std::string& line) {
@@ -166,18 +162,18 @@ int ChannelClipboardText::PasteLine(int channel, const std::string& line) {
     for (int column = 0; column < kChannelGridColumns && m < fields.size(); ++column) {
         if (IsHidden(column))
             continue;
-        const bool threeFields = column == PaneColumn::kAni || column == PaneColumn::kTot;
+        const bool threeFields = column == ChannelColumn::kAni || column == ChannelColumn::kTot;
         std::string field = fields[m];
         if (threeFields) {
             if (CellApplies(channel, column))
-                column == PaneColumn::kAni ? PasteAni(channel, fields, m) : PasteTot(channel, fields, m);
+                PasteLabelled(channel, column, fields, m);
             m += 3;
             continue;
         }
         ++m;
         if (!CheckField(channel, column, &field))
             continue;
-        if (column == PaneColumn::kChNo) {
+        if (column == ChannelColumn::kChNo) {
             if (field == "1" || field == "0") {
                 m_rows.Row(channel).SetInUse(1);
                 inUseKey = field == "1" ? 0 : 1;

@@ -37,12 +37,11 @@ public:
 private:
     bool CellApplies(int channel, int column) const;
     bool IsHidden(int column) const;
-    std::string AniFields(int channel) const;
-    std::string TotFields(int channel) const;
+    // The three labels of the ANI or TOT column, tab-separated.
+    std::string LabelledText(int channel, int column) const;
     // The field as the column takes it; false: the field is skipped.
     bool CheckField(int channel, int column, std::string* field);
-    void PasteAni(int channel, const std::vector<std::string>& fields, std::size_t first);
-    void PasteTot(int channel, const std::vector<std::string>& fields, std::size_t first);
+    void PasteLabelled(int channel, int column, const std::vector<std::string>& fields, std::size_t first);
 
     CVSFlexGrid* m_grid;
     ChannelRowSet& m_rows;

@@ -1,6 +1,6 @@
 #include "channels/pane/ChannelEditKeyFilter.h"
 
-#include "channels/pane/ChannelPaneColumns.h"
+#include "channels/ChannelCellColumns.h"
 #include "share/MultiLangTagCharRule.h"
 #include "ui/CVSFlexGrid.h"
 
@@ -35,16 +35,16 @@ short ChannelEditKeyFilter::Filter(int column, short key) {
     if (key == kBackspace || key == kEnter || key == kEscape)
         return key;
     switch (column) {
-    case PaneColumn::kTag:
+    case ChannelColumn::kTag:
         return g_TagCharRule ? static_cast<short>(g_TagCharRule->Filter(static_cast<unsigned char>(key)))
                              : key;
-    case PaneColumn::kRxFrequency:
-    case PaneColumn::kTxFrequency:
+    case ChannelColumn::kRxFrequency:
+    case ChannelColumn::kTxFrequency:
         return IsOneOf(key, "0123456789.,") ? key : 0;
-    case PaneColumn::kContactNo:
+    case ChannelColumn::kContactNo:
         return IsDigit(key) ? key : 0;
-    case PaneColumn::kSubAudioDec:
-    case PaneColumn::kSubAudioEnc:
+    case ChannelColumn::kSubAudioDec:
+    case ChannelColumn::kSubAudioEnc:
         return FilterSubAudio(column, key);
     default:
         return key;
@@ -76,7 +76,7 @@ short ChannelEditKeyFilter::FilterCodeKey(int column, short key, int caret) {
     const long kept = static_cast<long>(m_grid->GetEditText().size()) - m_grid->GetEditSelLength();
     if (kept >= kCodeLength)
         return 0;
-    const char* accepted = column == PaneColumn::kSubAudioDec ? "01234567NIB" : "01234567NI";
+    const char* accepted = column == ChannelColumn::kSubAudioDec ? "01234567NIB" : "01234567NI";
     if (!IsOneOf(key, accepted))
         return 0;
     const bool digitPlace = caret <= kLastCodeDigit;

@@ -1,11 +1,11 @@
 #include "channels/pane/ChannelGridClipboard.h"
 
+#include "channels/ChannelCellColumns.h"
 #include "channels/ChannelColumnTable.h"
 #include "channels/ChannelGridCells.h"
 #include "channels/pane/ChannelClipboardText.h"
 #include "channels/pane/ChannelDragState.h"
 #include "channels/pane/ChannelList.h"
-#include "channels/pane/ChannelPaneColumns.h"
 #include "data/ChannelClipboard.h"
 #include "data/ChannelRecord.h"
 #include "data/ZoneQueries.h"
@@ -100,7 +100,7 @@ void ChannelGridClipboard::PasteCells() {
     const std::string text = PasteTextFromClipboard(&m_pane);
     for (int channel : m_pane.SelectedChannels())
         PasteRowCells(channel, column, text);
-    if (column == PaneColumn::kP2)
+    if (column == ChannelColumn::kP2)
         m_pane.RefreshFromImage();
 }
 
@@ -150,7 +150,7 @@ void ChannelGridClipboard::PasteRowText(long gridRow, const std::string& line) {
     ChannelClipboardText format(grid, *m_pane.Rows());
     // A line copied from a channel not in use leaves the target out of use too.
     if (format.PasteLine(channel, line) == 1)
-        m_pane.Editing().ToggleInUse(channel, PaneColumn::kChNo);
+        m_pane.Editing().ToggleInUse(channel, ChannelColumn::kChNo);
     m_pane.FillRow(channel);
 }
 

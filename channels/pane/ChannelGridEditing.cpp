@@ -1,10 +1,11 @@
 #include "channels/pane/ChannelGridEditing.h"
 
+#include "channels/ChannelCellColumns.h"
 #include "channels/ChannelCellOptions.h"
 #include "channels/ChannelColumnTable.h"
 #include "channels/ChannelGridCells.h"
+#include "channels/ChannelRadioOptionTables.h"
 #include "channels/pane/ChannelList.h"
-#include "channels/pane/ChannelPaneColumns.h"
 #include "channels/pane/ChannelPaneHost.h"
 #include "data/ChannelRecordFields.h"
 #include "data/ContactQueries.h"
@@ -193,15 +194,15 @@ int ChannelGridEditing::RunColumnAction(int channel, int column, int action) {
     default:
         return 0;
     }
-    if (result == 1 && column == PaneColumn::kTag)
+    if (result == 1 && column == ChannelColumn::kTag)
         m_pane.RebuildGroupList();
     return result;
 }
 
 int ChannelGridEditing::ToggleInUse(int channel, int column) {
-    if (column != PaneColumn::kChNo || !m_pane.IsCellEditable(column, channel))
+    if (column != ChannelColumn::kChNo || !m_pane.IsCellEditable(column, channel))
         return 0;
-    CycleChannelCell(channel, PaneColumn::kChNo, *m_pane.Rows(), "");
+    CycleChannelCell(channel, ChannelColumn::kChNo, *m_pane.Rows(), "");
     m_pane.RefreshRowState(channel);
     m_pane.RebuildGroupList();
     ValidateZoneSelection(m_pane.Image());
@@ -230,14 +231,14 @@ int ChannelGridEditing::CycleAndFill(int channel, int column, std::initializer_l
 
 // Dig/Ana and TX inhibit change which other cells apply.
 int ChannelGridEditing::CycleCell(int channel, int column) {
-    return CycleAndFill(channel, column, {PaneColumn::kDigAna, PaneColumn::kTxFrequency});
+    return CycleAndFill(channel, column, {ChannelColumn::kDigAna, ChannelColumn::kTxFrequency});
 }
 
 // Only one channel can be the P2 channel; Direct Mode and Allow
 // Interruption lock and free other cells.
 int ChannelGridEditing::CycleCheckCell(int channel, int column) {
     return CycleAndFill(channel, column,
-                        {PaneColumn::kP2, PaneColumn::kDirectMode, PaneColumn::kAllowInterruption});
+                        {ChannelColumn::kP2, ChannelColumn::kDirectMode, ChannelColumn::kAllowInterruption});
 }
 
 int ChannelGridEditing::ToggleDcsPolarity(int column, int channel) {
@@ -245,11 +246,11 @@ int ChannelGridEditing::ToggleDcsPolarity(int column, int channel) {
         return 0;
     RadioDataImage* image = m_pane.Image();
     const auto c = static_cast<std::uint32_t>(channel);
-    if (column == PaneColumn::kSubAudioDec) {
+    if (column == ChannelColumn::kSubAudioDec) {
         std::uint32_t type = ReadStoredField(kField_ChannelSubAudioDecType, image->bytes, c);
         if (type >= 2 && type <= 4)
             WriteStoredField(kField_ChannelSubAudioDecType, image->bytes, type == 4 ? 2 : type + 1, c);
-    } else if (column == PaneColumn::kSubAudioEnc) {
+    } else if (column == ChannelColumn::kSubAudioEnc) {
         std::uint32_t type = ReadStoredField(kField_ChannelSubAudioEncType, image->bytes, c);
         if (type == 2 || type == 3)
             WriteStoredField(kField_ChannelSubAudioEncType, image->bytes, type == 2 ? 3 : 2, c);
@@ -277,8 +278,8 @@ bool ChannelGridEditing::OnStartEdit(long row, long column) {
     const GridColumnDesc& desc = ColumnDesc(k);
     if (desc.editKind == kEditText) {
         // An inhibited TX is switched back on, so the editor starts from the frequency.
-        if (k == PaneColumn::kTxFrequency && grid->GetTextMatrix(row, column) == kTxOffText) {
-            CycleChannelCell(channel, k, *m_pane.Rows(), kTxOffText);
+        if (k == ChannelColumn::kTxFrequency && grid->GetTextMatrix(row, column) == TxInhibitFrequencyText) {
+            CycleChannelCell(channel, k, *m_pane.Rows(), TxInhibitFrequencyText);
             m_pane.FillRow(channel);
         }
         grid->SetProperty(kEditMaxLengthProperty, GridVariant(static_cast<long>(desc.maxLength)));
@@ -299,22 +300,22 @@ void ChannelGridEditing::SetEditorList(int channel, int column) {
     const OptionItem* own = ColumnDesc(column).options;
     OptionTable choices;
     switch (column) {
-    case PaneColumn::kColorCode:
+    case ChannelColumn::kColorCode:
         choices = BuildColorCodeOptions(rows, channel);
         break;
-    case PaneColumn::kRxGroupList:
+    case ChannelColumn::kRxGroupList:
         choices = RxGroupListChoices(own, m_pane.Image());
         break;
-    case PaneColumn::kSignalingType:
+    case ChannelColumn::kSignalingType:
         choices = BuildSignalingTypeOptions(rows, channel);
         break;
-    case PaneColumn::kAutoScan:
+    case ChannelColumn::kAutoScan:
         choices = AutoScanChoices(own, m_pane.Image());
         break;
-    case PaneColumn::kAutoSearch:
+    case ChannelColumn::kAutoSearch:
         choices = BuildAutoSearchOptions(rows, channel);
         break;
-    case PaneColumn::kLockOut:
+    case ChannelColumn::kLockOut:
         choices = BuildLockOutOptions(rows, channel);
         break;
     default:
@@ -336,7 +337,7 @@ void ChannelGridEditing::OnAfterEdit(long row, long column) {
     m_pane.FillRow(channel);
     m_pane.PaintSelection();
     m_pane.SetEditing(0);
-    if (k == PaneColumn::kTag)
+    if (k == ChannelColumn::kTag)
         m_pane.RebuildGroupList();
 }
 

@@ -45,18 +45,7 @@ protected:
         Open();
         frame.ShowWindow(SW_SHOW);
     }
-    void Select(std::initializer_list<int> channels, int column) {
-        UserInput::Focus(Grid());
-        for (long row = 0; row < Grid()->GetRows(); ++row)
-            Grid()->SetIsSelected(row, FALSE);
-        Grid()->SetRow(*channels.begin() + 2);
-        Grid()->SetCol(column);
-        for (int channel : channels)
-            Grid()->SetIsSelected(channel + 2, TRUE);
-        UserInput::ProcessEvents();
-    }
     void Command(UINT id) { pane.SendMessage(WM_COMMAND, id); }
-    std::string Text(int channel, int column) { return Grid()->GetTextMatrix(channel + 2, column); }
     ChannelDATA Row(int channel) { return ChannelDATA(image, channel, nullptr); }
     std::vector<std::uint8_t> Bytes() {
         std::vector<std::uint8_t> bytes(image->bytes, image->bytes + sizeof image->bytes);
@@ -67,9 +56,9 @@ protected:
 };
 
 TEST_F(ChannelGridClipboardTest, ChPasteOfThreeChannelsOntoTwoTargetsPastesTheFirstTwo) {
-    Select({1, 2, 3}, 0);
+    SelectChannels({1, 2, 3}, 0);
     Command(kChCopyCommand);
-    Select({20, 21}, 0);
+    SelectChannels({20, 21}, 0);
     Command(kChPasteCommand);
     EXPECT_EQ(Row(20).GetTag(), Row(1).GetTag());
     EXPECT_EQ(Row(21).GetTag(), Row(2).GetTag());
@@ -78,18 +67,18 @@ TEST_F(ChannelGridClipboardTest, ChPasteOfThreeChannelsOntoTwoTargetsPastesTheFi
 }
 
 TEST_F(ChannelGridClipboardTest, ChCommandsNeedTheGridAtColumnZero) {
-    Select({1}, 0);
+    SelectChannels({1}, 0);
     Command(kChCopyCommand);
-    Select({5}, 4);
+    SelectChannels({5}, 4);
     Command(kChPasteCommand);
     EXPECT_EQ(Row(5).GetTag().substr(0, 3), "CH5") << "current column 4: nothing";
 }
 
 TEST_F(ChannelGridClipboardTest, ChInsertNearTheEndDropsTheOverflowAndSaysSo) {
-    Select({10, 11, 12}, 0);
+    SelectChannels({10, 11, 12}, 0);
     Command(kChCopyCommand);
     const std::string tag10 = Row(10).GetTag(), tag11 = Row(11).GetTag();
-    Select({38}, 0);
+    SelectChannels({38}, 0);
     messageBoxes.Answer(IDOK);
     Command(kChInsertCommand);
     EXPECT_EQ(Row(38).GetTag(), tag10);
@@ -98,7 +87,7 @@ TEST_F(ChannelGridClipboardTest, ChInsertNearTheEndDropsTheOverflowAndSaysSo) {
     EXPECT_EQ(messageBoxes.Last().text,
               "1 channel(s) on the CH clipboard did not fit after the last channel and were not inserted.");
 
-    Select({30}, 0);
+    SelectChannels({30}, 0);
     Command(kChInsertCommand); // room for all three: no message
     EXPECT_EQ(messageBoxes.Records().size(), 1u);
     EXPECT_EQ(Row(32).GetTag(), Row(12).GetTag());
@@ -106,14 +95,14 @@ TEST_F(ChannelGridClipboardTest, ChInsertNearTheEndDropsTheOverflowAndSaysSo) {
 
 TEST_F(ChannelGridClipboardTest, CutThenPasteRestoresTheChannelsByteForByte) {
     const std::vector<std::uint8_t> before = Bytes();
-    Select({3, 4}, 0);
+    SelectChannels({3, 4}, 0);
     Command(kCutCommand); // Shift+Delete is CH Cut
     EXPECT_NE(Bytes(), before);
-    Select({3}, 0);
+    SelectChannels({3}, 0);
     Command(kChInsertCommand);
     EXPECT_EQ(Bytes(), before);
 
-    Select({8}, 0);
+    SelectChannels({8}, 0);
     Command(kChCopyCommand);
     Row(8).SetTag("OTHER");
     SetField(kField_ChannelRxFrequency, 150000000, 8);
@@ -123,7 +112,7 @@ TEST_F(ChannelGridClipboardTest, CutThenPasteRestoresTheChannelsByteForByte) {
 
 TEST_F(ChannelGridClipboardTest, PastedTagIsFilteredUpperCaseAndCutToEightCharacters) {
     PutClipboardText("abc<def;ghij");
-    Select({2, 3}, 4);
+    SelectChannels({2, 3}, 4);
     Command(kPasteCommand);
     for (int channel : {2, 3}) {
         EXPECT_EQ(Row(channel).GetTag(), "ABC<DEF ") << channel;
@@ -133,7 +122,7 @@ TEST_F(ChannelGridClipboardTest, PastedTagIsFilteredUpperCaseAndCutToEightCharac
 
 TEST_F(ChannelGridClipboardTest, CellPasteChecksFrequencyAndCheckTexts) {
     PutClipboardText("145.5");
-    Select({1, 2, 3}, 6);
+    SelectChannels({1, 2, 3}, 6);
     Command(kPasteCommand);
     for (int channel : {1, 2, 3})
         EXPECT_EQ(Text(channel, 6), "145.50000") << channel;
@@ -141,7 +130,7 @@ TEST_F(ChannelGridClipboardTest, CellPasteChecksFrequencyAndCheckTexts) {
     Command(kPasteCommand);
     EXPECT_EQ(Text(1, 6), "145.50000") << "a letter refuses the whole text";
 
-    Select({1}, 25);
+    SelectChannels({1}, 25);
     for (const char* mark : {"v", "-", "v"}) {
         PutClipboardText(mark);
         Command(kPasteCommand);
@@ -156,7 +145,7 @@ TEST_F(ChannelGridClipboardTest, CellPasteChecksFrequencyAndCheckTexts) {
 
 TEST_F(ChannelGridClipboardTest, RowsCopyWithoutHiddenColumnsAndPasteBack) {
     Grid()->SetProperty(172, {GridVariant(3L)}, GridVariant(true));
-    Select({1, 3}, 0);
+    SelectChannels({1, 3}, 0);
     Command(kCopyCommand);
     const std::string text = GetClipboardText();
     const std::size_t lineBreak = text.find("\r\n");
@@ -164,7 +153,7 @@ TEST_F(ChannelGridClipboardTest, RowsCopyWithoutHiddenColumnsAndPasteBack) {
     EXPECT_EQ(text.find("\r\n", lineBreak + 2), std::string::npos) << "two lines, no break after the last";
     EXPECT_EQ(text.substr(0, 9), "1\t-\tD\tCH1") << "in use, P2 off, digital, no W/N field, the tag";
 
-    Select({20}, 0);
+    SelectChannels({20}, 0);
     Command(kPasteCommand);
     EXPECT_EQ(Text(20, 4), Text(1, 4));
     EXPECT_EQ(Text(21, 6), Text(3, 6));
@@ -180,10 +169,10 @@ TEST_F(ChannelGridClipboardTest, RowOfAChannelNotInUseLeavesTheTargetOutOfUse) {
     SetChListEntry(image, 0, 12);
     Row(5).SetInUse(0);
     pane.FillAllRows();
-    Select({5}, 0);
+    SelectChannels({5}, 0);
     Command(kCopyCommand);
     EXPECT_EQ(GetClipboardText().substr(0, 2), "0\t");
-    Select({12}, 0);
+    SelectChannels({12}, 0);
     Command(kPasteCommand);
     EXPECT_EQ(Row(12).IsInUse(), 0);
     EXPECT_FALSE(IsChannelInAnyZone(12, image));
@@ -191,7 +180,7 @@ TEST_F(ChannelGridClipboardTest, RowOfAChannelNotInUseLeavesTheTargetOutOfUse) {
 }
 
 TEST_F(ChannelGridClipboardTest, RowPasteSkipsFrequenciesThatDoNotParseAndTakesTxOff) {
-    Select({6}, 0);
+    SelectChannels({6}, 0);
     Command(kCopyCommand);
     std::string line = GetClipboardText();
     std::vector<std::string> fields;
@@ -205,7 +194,7 @@ TEST_F(ChannelGridClipboardTest, RowPasteSkipsFrequenciesThatDoNotParseAndTakesT
         edited += field + "\t";
     PutClipboardText(edited);
     const std::string rx = Text(7, 6);
-    Select({7}, 0);
+    SelectChannels({7}, 0);
     Command(kPasteCommand);
     EXPECT_EQ(Text(7, 6), rx) << "an RX field that does not parse is skipped";
     EXPECT_EQ(Text(7, 7), "---.-----");
@@ -218,19 +207,19 @@ TEST_F(ChannelGridClipboardTest, AniAndTotCopyAsLabelsAndPasteBack) {
     SetChannelTot(image, 6, 3);
     SetChannelPenaltyTimer(image, 6, 2);
     pane.FillAllRows();
-    Select({6}, 0);
+    SelectChannels({6}, 0);
     Command(kCopyCommand);
     const std::string line = GetClipboardText();
     EXPECT_NE(line.find("\tSDL1200\tCall 5\tEnable\t"), std::string::npos) << line;
     EXPECT_NE(line.find("\t1.5 min\t20 sec\t0 sec\t"), std::string::npos) << line;
-    Select({7}, 0);
+    SelectChannels({7}, 0);
     Command(kPasteCommand);
     EXPECT_EQ(GetChannelAniType(image, 7), 2u);
     EXPECT_EQ(GetChannelSdl1200Ani(image, 7), 4u);
     EXPECT_EQ(GetChannelTot(image, 7), 3u);
     EXPECT_EQ(GetChannelPenaltyTimer(image, 7), 2u);
 
-    Select({1}, 0); // digital: the ANI column is three empty fields
+    SelectChannels({1}, 0); // digital: the ANI column is three empty fields
     Command(kCopyCommand);
     EXPECT_NE(GetClipboardText().find("\t\t\t"), std::string::npos);
 }
@@ -239,18 +228,18 @@ TEST_F(ChannelGridClipboardTest, PriOneChannelSetAndCancelled) {
     WriteStoredField(Word(25, 122052).Rows(16, 32), image->bytes, 2, 0);
     SetChListEntry(image, 0, 4);
     SetChListEntry(image, 1, 9);
-    Select({9}, 3);
+    SelectChannels({9}, 3);
     Command(kSetPri1Command);
     EXPECT_EQ(GetSelectedChannel(image), 9u);
     Command(kCancelPri1Command);
     EXPECT_EQ(GetSelectedChannel(image), 0xFFFFu);
-    Select({15}, 3);
+    SelectChannels({15}, 3);
     Command(kSetPri1Command);
     EXPECT_EQ(GetSelectedChannel(image), 0xFFFFu) << "a channel in no zone stores none";
 }
 
 TEST_F(ChannelGridClipboardTest, DragMarksTheSelectedRows) {
-    Select({2, 4}, 0);
+    SelectChannels({2, 4}, 0);
     ChannelDragState& drag = SharedChannelDragState();
     drag.flags = ChannelDragState::kReselect;
     pane.Clipboard().OnStartDrag();

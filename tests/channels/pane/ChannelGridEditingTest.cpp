@@ -44,33 +44,17 @@ protected:
         Open();
         frame.ShowWindow(SW_SHOW);
     }
-    // Selects the channels' rows and makes the cell of the first the current one.
-    void Select(std::initializer_list<int> channels, int column) {
-        for (long row = 0; row < Grid()->GetRows(); ++row)
-            Grid()->SetIsSelected(row, FALSE);
-        Grid()->SetRow(*channels.begin() + 2);
-        Grid()->SetCol(column);
-        for (int channel : channels)
-            Grid()->SetIsSelected(channel + 2, TRUE);
-        UserInput::Focus(Grid());
-        Grid()->SetRow(*channels.begin() + 2);
-        Grid()->SetCol(column);
-        for (int channel : channels)
-            Grid()->SetIsSelected(channel + 2, TRUE);
-        UserInput::ProcessEvents();
-    }
     // The first character opens the editor, the rest is typed into it.
     void Type(const std::string& text) {
         UserInput::TypeAtCaret(text.substr(0, 1));
         UserInput::TypeAtCaret(text.substr(1));
     }
-    std::string Text(int channel, int column) { return Grid()->GetTextMatrix(channel + 2, column); }
     bool InUse(int channel) { return pane.Rows()->Row(channel).IsInUse() != 0; }
 };
 
 TEST_F(ChannelGridEditingTest, SpaceTogglesTheCheckCellOfEverySelectedRow) {
     const std::string before[] = {Text(4, 25), Text(5, 25), Text(6, 25), Text(7, 25)};
-    Select({4, 5, 6}, 25);
+    SelectChannels({4, 5, 6}, 25);
     UserInput::Key(Qt::Key_Space);
     for (int channel : {4, 5, 6})
         EXPECT_NE(Text(channel, 25), before[channel - 4]) << "channel " << channel;
@@ -81,7 +65,7 @@ TEST_F(ChannelGridEditingTest, SpaceTogglesTheCheckCellOfEverySelectedRow) {
 TEST_F(ChannelGridEditingTest, SpaceOnChannelNumbersSwitchesAllButChannelZeroOutOfUse) {
     WriteStoredField(Word(25, 122052).Rows(16, 32), image->bytes, 1, 0); // zone 0: one member
     SetChListEntry(image, 0, 1);
-    Select({0, 1, 2}, 0);
+    SelectChannels({0, 1, 2}, 0);
     UserInput::Key(Qt::Key_Space);
     EXPECT_TRUE(InUse(0)) << "channel 0 stays in use";
     EXPECT_FALSE(InUse(1));
@@ -93,7 +77,7 @@ TEST_F(ChannelGridEditingTest, SpaceOnChannelNumbersSwitchesAllButChannelZeroOut
 }
 
 TEST_F(ChannelGridEditingTest, SpaceOnTxTogglesInhibitAndTheEditorStartsFromTheFrequency) {
-    Select({2}, 7);
+    SelectChannels({2}, 7);
     const std::string frequency = Text(2, 7);
     UserInput::Key(Qt::Key_Space);
     EXPECT_EQ(Text(2, 7), "---.-----");
@@ -102,7 +86,7 @@ TEST_F(ChannelGridEditingTest, SpaceOnTxTogglesInhibitAndTheEditorStartsFromTheF
     EXPECT_EQ(Text(2, 7), frequency);
 
     UserInput::Key(Qt::Key_Space);
-    Select({2}, 7);
+    SelectChannels({2}, 7);
     UserInput::Key(Qt::Key_Return); // Enter opens the editor on the TX cell
     EXPECT_EQ(pane.IsEditing(), 1);
     EXPECT_EQ(pane.Rows()->Row(2).GetTxInhibit(), 0u) << "editing an inhibited TX switches it on first";
@@ -111,7 +95,7 @@ TEST_F(ChannelGridEditingTest, SpaceOnTxTogglesInhibitAndTheEditorStartsFromTheF
 }
 
 TEST_F(ChannelGridEditingTest, SubAudioEditorTakesPrefixCodeDigitsAndOneLetter) {
-    Select({2}, 17);
+    SelectChannels({2}, 17);
     UserInput::TypeAtCaret("d");
     ASSERT_NE(Grid()->GetEditWindow(), nullptr);
     EXPECT_EQ(Grid()->GetEditText(), "D-");
@@ -133,12 +117,12 @@ TEST_F(ChannelGridEditingTest, SubAudioEditorTakesPrefixCodeDigitsAndOneLetter) 
 }
 
 TEST_F(ChannelGridEditingTest, EditorKeyFiltersOfFrequencyAndTagColumns) {
-    Select({2}, 6);
+    SelectChannels({2}, 6);
     Type("14x6,5");
     EXPECT_EQ(Grid()->GetEditText(), "146,5") << "letters dropped from a frequency";
     UserInput::Key(Qt::Key_Escape);
 
-    Select({2}, 4);
+    SelectChannels({2}, 4);
     Type("ab;c");
     EXPECT_EQ(Grid()->GetEditText(), "AB C")
         << "through the tag rule: capitals, a blank for a refused character";
@@ -146,7 +130,7 @@ TEST_F(ChannelGridEditingTest, EditorKeyFiltersOfFrequencyAndTagColumns) {
 }
 
 TEST_F(ChannelGridEditingTest, TabWithAnEditorOpenStoresTheValue) {
-    Select({5}, 4);
+    SelectChannels({5}, 4);
     Type("ROUTE9");
     ASSERT_EQ(pane.IsEditing(), 1);
     UserInput::Key(Qt::Key_Tab);
@@ -158,7 +142,7 @@ TEST_F(ChannelGridEditingTest, TabWithAnEditorOpenStoresTheValue) {
 TEST_F(ChannelGridEditingTest, F3TurnsTheDcsPolarityAndKeepsTheCode) {
     pane.Rows()->Row(3).SetSubAudioDec(19, 2);
     pane.FillRow(3);
-    Select({3}, 17);
+    SelectChannels({3}, 17);
     UserInput::Key(Qt::Key_F3);
     EXPECT_EQ(Text(3, 17), "D-023I");
     UserInput::Key(Qt::Key_F3);
@@ -169,7 +153,7 @@ TEST_F(ChannelGridEditingTest, F3TurnsTheDcsPolarityAndKeepsTheCode) {
 }
 
 TEST_F(ChannelGridEditingTest, ContextMenuShowsTheEditMenuAtTheCurrentCell) {
-    Select({1}, 4);
+    SelectChannels({1}, 4);
     popupMenus.Choose(0);
     pane.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Grid()->GetSafeHwnd()),
                      MAKELPARAM(0xFFFF, 0xFFFF));
@@ -185,7 +169,7 @@ TEST_F(ChannelGridEditingTest, FunctionKeysStepTheGroupAndReachTheMainWindow) {
     auto* main = new CommandFrame; // deletes itself with its window
     ASSERT_TRUE(main->Create(nullptr, "Main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100)));
     app.m_pMainWnd = main;
-    Select({1}, 4);
+    SelectChannels({1}, 4);
     for (int key : {Qt::Key_F2, Qt::Key_F4, Qt::Key_F9, Qt::Key_F12})
         UserInput::Key(key);
     UserInput::Key(Qt::Key_P, Qt::ControlModifier);
