@@ -1,9 +1,9 @@
 #include "channels/pane/ChannelClipboardText.h"
 
-#include "channels/ChannelAniTotOptionTables.h"
 #include "channels/ChannelCellColumns.h"
 #include "channels/ChannelColumnTable.h"
 #include "channels/ChannelGridCells.h"
+#include "channels/ChannelPopupOptionTables.h"
 #include "channels/ChannelRadioOptionTables.h"
 #include "channels/CheckOptionTables.h"
 #include "data/ChannelRecordFields.h"

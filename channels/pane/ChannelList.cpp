@@ -620,8 +620,8 @@ void ChannelList::RebuildGroupList() {
         groups->RebuildList();
 }
 
-int ChannelList::OpenCellPopup(int, int) {
-    return 0;
+int ChannelList::OpenCellPopup(int channel, int column) {
+    return m_popups.Open(channel, column);
 }
 
 void ChannelList::OnBeforeEdit(long row, long column, BOOL*) {

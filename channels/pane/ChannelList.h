@@ -4,6 +4,7 @@
 // column per channel setting. It works on the document's image directly
 // through the row model and rebuilds the whole grid on every refresh.
 #include "channels/ChannelRowSet.h"
+#include "channels/pane/ChannelCellPopups.h"
 #include "channels/pane/ChannelGridClipboard.h"
 #include "channels/pane/ChannelGridEditing.h"
 #include "ui/AutoGridWidth.h"
@@ -149,6 +150,7 @@ private:
     int m_editing = 0;
     ChannelGridEditing m_editor{*this};
     ChannelGridClipboard m_clipboard{*this};
+    ChannelCellPopups m_popups{*this};
     CRect m_initialRect;
     CRect m_lastRect;
 };

@@ -3,11 +3,14 @@
 #include "channels/ChannelDigitalOptionTables.h"
 #include "channels/ChannelGridOptionTables.h"
 #include "channels/ChannelGridTranslation.h"
+#include "channels/ChannelInfoOptionTables.h"
+#include "channels/ChannelPopupOptionTables.h"
 #include "channels/ChannelRadioOptionTables.h"
 #include "channels/CheckOptionTables.h"
 #include "channels/EmergencyDataRepair.h"
 #include "data/RadioImageHolder.h"
 #include "data/RadioInfoFields.h"
+#include "data/RecordAreaFields.h"
 #include "platform/sys/ProgramFolder.h"
 #include "share/LanguageTable.h"
 #include "share/XmlProfile.h"
@@ -140,6 +143,41 @@ const std::vector<TableCase>& Cases() {
         {"EmgAlarmTypeOptions",
          EmgAlarmTypeOptions,
          {{0, "Disable"}, {1, "Normal"}, {2, "Silent"}, {3, "S w/Voice"}}},
+        // Channel popups.
+        {"AniTypeOptions", AniTypeOptions, {{0, "Disable"}, {1, "DTMF"}, {2, "SDL1200"}, {3, "Telvex"}}},
+        {"Sdl1200AniOptions", Sdl1200AniOptions, Numbered(0, 15, 1, "Call ")},
+        {"LtrAniTypeOptions", LtrAniTypeOptions, {{0, "Disable"}, {2, "SDL1200"}}},
+        {"LtrSdl1200AniOptions", LtrSdl1200AniOptions, Numbered(0, 127, 1, "Call ")},
+        {"PopupVoxModeOptions",
+         PopupVoxModeOptions,
+         {{0, "-:OFF"}, {1, "1:Key ON"}, {2, "2:Power ON"}, {3, "3:ON"}}},
+        {"PopupEncryptionModeOptions",
+         PopupEncryptionModeOptions,
+         {{0, "-:OFF"}, {1, "1:Key ON"}, {2, "2:Power ON"}, {3, "3:ON"}}},
+        {"EmergencySystemOptions", EmergencySystemOptions,
+         Join({{{240, "Disable"}, {0, "Current"}}, Numbered(1, 16, 0, "Emergency System-")})},
+        {"TimeOutTimerOptions",
+         TimeOutTimerOptions,
+         {{0, "Disable"},  {1, "0.5 min"},  {2, "1.0 min"},  {3, "1.5 min"},  {4, "2.0 min"},
+          {5, "2.5 min"},  {6, "3.0 min"},  {7, "3.5 min"},  {8, "4.0 min"},  {9, "4.5 min"},
+          {10, "5.0 min"}, {11, "5.5 min"}, {12, "6.0 min"}, {13, "6.5 min"}, {14, "7.0 min"},
+          {15, "7.5 min"}, {16, "8.0 min"}, {17, "8.5 min"}, {18, "9.0 min"}, {19, "9.5 min"},
+          {20, "10.0 min"}}},
+        {"PenaltyTimerOptions",
+         PenaltyTimerOptions,
+         {{0, "0 sec"}, {1, "6 sec"}, {2, "20 sec"}, {3, "60 sec"}}},
+        {"ReleaseTimerOptions",
+         ReleaseTimerOptions,
+         {{0, "0 sec"}, {1, "2 sec"}, {2, "3 sec"}, {3, "5 sec"}}},
+        {"SubAudioCaptionOptions",
+         SubAudioCaptionOptions,
+         {{0, "CTCSS Frequency(Decode)"},
+          {1, "CTCSS Frequency(Encode)"},
+          {2, "DCS Code(Decode)"},
+          {3, "DCS Code(Encode)"},
+          {4, "CTCSS Frequency Table"},
+          {5, "DCS Code Table"}}},
+        {"ScanGroupOptions", ScanGroupOptions, Join({{{255, "CurrentGrp"}}, Numbered(0, 31, 1, "Group-")})},
     };
     return cases;
 }
@@ -188,6 +226,46 @@ TEST(OptionTablesTest, GridWidthListLeavesOutW4OnlyForBandType4WithFrequencyType
     EXPECT_EQ(ChannelGridWidthOptions().data(), before) << "rewritten in place";
 }
 
+TEST(OptionTablesTest, PopupTablesHaveTheirRowCountsAndSeparateRows) {
+    EXPECT_EQ(Sdl1200AniOptions().size(), 17u);
+    EXPECT_EQ(LtrSdl1200AniOptions().size(), 129u);
+    EXPECT_EQ(EmergencySystemOptions().size(), 19u);
+    EXPECT_EQ(TimeOutTimerOptions().size(), 22u);
+    EXPECT_EQ(ScanGroupOptions().size(), 34u);
+    EXPECT_NE(&PopupVoxModeOptions(), &PopupEncryptionModeOptions()) << "each is translated on its own";
+    EXPECT_EQ(FindOptionRowByKey(Sdl1200AniOptions().data(), 255), -1) << "a byte with bit 7 set has no row";
+}
+
+// Contacts 1-32 in use (TX ID type 0-2, call ID neither 0 nor all ones), in
+// place: the table keeps its room and its last fill.
+TEST(OptionTablesTest, ValidContactsAreTheContactsInUseAmongTheFirst32) {
+    RadioImageHolder holder;
+    RadioDataImage* image = holder.Image();
+    auto contact = [image](int c, std::uint32_t callId, std::uint32_t txIdType) {
+        SetContactCallId(image, c, callId);
+        WriteStoredField(kField_ContactTxIdType, image->bytes, txIdType, static_cast<std::uint32_t>(c));
+    };
+    contact(0, 1001, 0);
+    contact(1, 1002, 3);       // TX ID type 3
+    contact(2, 0, 1);          // no call ID
+    contact(3, 0xFFFFFFFF, 1); // blank call ID
+    contact(4, 1005, 2);
+    contact(31, 1032, 1);
+    contact(32, 1033, 0); // beyond the first 32
+    const OptionItem* before = PopupValidContactOptions().data();
+    FillPopupValidContactOptions(image);
+    Rows shown;
+    for (const OptionItem* row = PopupValidContactOptions().data(); row->key != -1; ++row)
+        shown.emplace_back(row->key, row->label);
+    EXPECT_EQ(shown, (Rows{{0, "1"}, {4, "5"}, {31, "32"}}));
+    EXPECT_EQ(PopupValidContactOptions().size(), 34u);
+    EXPECT_EQ(PopupValidContactOptions().data(), before);
+
+    RadioImageHolder empty;
+    FillPopupValidContactOptions(empty.Image());
+    EXPECT_EQ(PopupValidContactOptions()[0].key, -1);
+}
+
 TEST(OptionTablesTest, GridTablesTranslateUnderScreen134AndKeepTheirEnglishBase) {
     TempDir dir;
     SetProfilePath(dir.File("HS730.xml"));
@@ -214,6 +292,31 @@ TEST(OptionTablesTest, GridTablesTranslateUnderScreen134AndKeepTheirEnglishBase)
     TranslateChannelGridOptionTables();
     EXPECT_EQ(SquelchLevelOptions()[0].label, "Open");
     EXPECT_EQ(LockOutCodeOptions()[1].label, "BC");
+    SetModulePathOverride("");
+    SetProfilePath("");
+}
+
+TEST(OptionTablesTest, SubAudioCaptionsTranslateUnderTheirOwnKey) {
+    TempDir dir;
+    SetProfilePath(dir.File("HS730.xml"));
+    SetModulePathOverride(dir.File("HS730"));
+    const std::string path = dir.Write("de.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<Language xml:lang="de" screenfont="A" printfont="B">
+  <Popups>
+    <RID_772273901><base>DCS Code(Decode)</base><string>DCS-Code (Empfang)</string></RID_772273901>
+    <RID_002273901><base>CTCSS Frequency(Decode)</base><string>never</string></RID_002273901>
+  </Popups>
+</Language>
+)");
+    ASSERT_TRUE(LoadLanguageFile(path));
+    TranslateSubAudioCaptionOptions();
+    EXPECT_EQ(SubAudioCaptionOptions()[2].label, "DCS-Code (Empfang)");
+    EXPECT_EQ(SubAudioCaptionOptions()[2].baseText, "DCS Code(Decode)");
+    EXPECT_EQ(SubAudioCaptionOptions()[0].label, "CTCSS Frequency(Decode)");
+
+    ClearLanguageTables();
+    TranslateSubAudioCaptionOptions();
+    EXPECT_EQ(SubAudioCaptionOptions()[2].label, "DCS Code(Decode)");
     SetModulePathOverride("");
     SetProfilePath("");
 }

@@ -1,0 +1,159 @@
+#include "channels/popups/CCHSetupANI.h"
+
+#include "channels/ChannelPopupOptionTables.h"
+#include "channels/CheckOptionTables.h"
+#include "channels/popups/PopupControls.h"
+#include "data/ChannelRecordFields.h"
+#include "data/FirmwareVersions.h"
+#include "data/RadioInfoFields.h"
+#include "data/RadioVariantRules.h"
+#include "ui/ControlClearing.h"
+#include "ui/DialogHelpers.h"
+#include "ui/RestrictionEngine.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr int kSignalingTypeFiveTone = 2;
+constexpr int kSignalingTypeSdl = 4;
+constexpr int kSignalingTypeOp = 5;
+constexpr int kAniTypeDtmf = 1;
+constexpr std::uint32_t kMaxAniType = 3;
+
+// The same codes for every variant. Labels ignore rule codes; the ANI
+// Monitor row never shows in this popup, though it is loaded and stored.
+constexpr std::uint8_t kByRule[15] = {2, 0, 0, 2, 0, 0, 2, 0, 0, 2, 0, 0, 2, 0, 0};
+constexpr std::uint8_t kHidden[15] = {3, 0, 0, 3, 0, 0, 3, 0, 0, 3, 0, 0, 3, 0, 0};
+
+const RestrictionEntry kAniRestriction[] = {
+    {2002, 0, kByRule}, {2004, 0, kByRule}, {2003, 0, kHidden}, {2101, 1, kByRule},
+    {2102, 1, kByRule}, {2103, 1, kHidden}, {2401, 1, kByRule}, {-1, 0, nullptr},
+};
+
+std::uint32_t SignalingType(const RadioDataImage* image, int channel) {
+    return ReadStoredField(kField_ChannelSignalingType, image->bytes, static_cast<std::uint32_t>(channel));
+}
+
+// The radios whose display shows the ANI monitor setting.
+bool HasAniMonitorDisplay(const RadioDataImage* image) {
+    const std::uint32_t display = GetRadioInfoDisplayType(image);
+    return display == 2 || display == 5 || display == 6;
+}
+
+} // namespace
+
+CCHSetupANI::CCHSetupANI(RadioDataImage* image, int channel, CWnd* parent)
+    : CCHSetupANI(IDD, image, channel, parent) {}
+
+CCHSetupANI::CCHSetupANI(UINT templateId, RadioDataImage* image, int channel, CWnd* parent)
+    : CDialog(templateId, parent), m_pImage(image), m_nChannel(channel) {
+    ON_BN_CLICKED(kAniSettingButton, &CCHSetupANI::OnAniSetting);
+    ON_CONTROL_RANGE(CBN_SETFOCUS, kAniTypeCombo, kAniMonitorCombo, &CCHSetupANI::OnComboSetFocus);
+    ON_CONTROL_RANGE(CBN_SELCHANGE, kAniTypeCombo, kAniMonitorCombo, &CCHSetupANI::OnComboSelChange);
+    ON_WM_HELPINFO(&CCHSetupANI::OnHelpInfo);
+}
+
+int CCHSetupANI::Sdl1200AniFollowUpEntry(const RadioDataImage* image, int channel) {
+    const int entry = static_cast<int>(GetChannelSdl1200Ani(image, channel));
+    return entry < OptionRowCount(Sdl1200AniOptions().data()) ? entry : -1;
+}
+
+BOOL CCHSetupANI::OnInitDialog() {
+    CDialog::OnInitDialog();
+    InitDialogControls(this, 0, ScreenId());
+    SetDlgItemTextFormat(this, kChannelLabel, "%d", m_nChannel + 1);
+    LoadFromImage();
+    ClearDialogControls(this, m_clearIds);
+    return TRUE;
+}
+
+void CCHSetupANI::LoadFromImage() {
+    // Telvex is offered only by firmware that has it.
+    m_aniTypes = AniTypeOptions();
+    if (!IsFirmwareFeatureSupported(m_pImage))
+        m_aniTypes[static_cast<std::size_t>(FindOptionRowByKey(m_aniTypes.data(), kAniTypeTelvex))]
+            .label.clear();
+    const int sdl1200Ani = static_cast<int>(GetChannelSdl1200Ani(m_pImage, m_nChannel));
+    LoadPopupCombo(this, kAniTypeCombo, m_aniTypes.data(),
+                   static_cast<int>(GetChannelAniType(m_pImage, m_nChannel)), ScreenId(), &m_clearIds);
+    LoadPopupCombo(this, kAniMonitorCombo, EnableDisableOptions().data(),
+                   static_cast<int>(GetChannelAniMonitor(m_pImage, m_nChannel)), ScreenId(), &m_clearIds);
+    LoadPopupCombo(this, kSdl1200AniCombo, Sdl1200AniOptions().data(), sdl1200Ani, ScreenId(), &m_clearIds);
+    SetPopupRelatedEntry(sdl1200Ani);
+    EnableByAniType();
+    CCHSetupANI_Restraction rules(this, m_pImage, m_nChannel);
+    ApplyRestrictionTable(GetRadioVariant(m_pImage), kAniRestriction, &rules);
+}
+
+int CCHSetupANI::SelectedAniType() const {
+    const int key = GetPopupComboKey(const_cast<CCHSetupANI*>(this), kAniTypeCombo, m_aniTypes.data());
+    return key < 0 ? 0 : key;
+}
+
+void CCHSetupANI::EnableByAniType() {
+    const int type = SelectedAniType();
+    GetDlgItem(kSdl1200AniCombo)->EnableWindow(type == kAniTypeSdl1200);
+    GetDlgItem(kAniSettingButton)->EnableWindow(type != 0);
+    GetDlgItem(kAniMonitorCombo)->EnableWindow(HasAniMonitorDisplay(m_pImage) && type == kAniTypeDtmf);
+}
+
+void CCHSetupANI::StoreToImage() {
+    const int type = GetPopupComboKey(this, kAniTypeCombo, m_aniTypes.data());
+    if (type >= 0) {
+        const auto key = static_cast<std::uint32_t>(type);
+        SetChannelAniType(m_pImage, m_nChannel, key > kMaxAniType ? 0 : key);
+        // SDL1200 ANI and SDL signalling cannot go together: the ANI wins.
+        if (type == kAniTypeSdl1200 && SignalingType(m_pImage, m_nChannel) == kSignalingTypeSdl) {
+            SetChannelSignalingType(m_pImage, m_nChannel, 0);
+            SetChannelSystemNo(m_pImage, m_nChannel, 0);
+        }
+    }
+    const int monitor = GetPopupComboKey(this, kAniMonitorCombo, EnableDisableOptions().data());
+    if (monitor >= 0)
+        SetChannelAniMonitor(m_pImage, m_nChannel, static_cast<std::uint32_t>(monitor));
+    const int call = GetPopupComboKey(this, kSdl1200AniCombo, Sdl1200AniOptions().data());
+    if (call >= 0)
+        SetChannelSdl1200Ani(m_pImage, m_nChannel, static_cast<std::uint32_t>(call));
+}
+
+void CCHSetupANI::OnOK() {
+    if (!IsOkButtonFocused(this))
+        return;
+    StoreToImage();
+    EndDialog(IDOK);
+}
+
+void CCHSetupANI::OnAniSetting() {
+    StoreToImage();
+    EndDialog(kAniSettingResult + SelectedAniType());
+}
+
+void CCHSetupANI::OnComboSelChange(UINT controlId) {
+    if (controlId == kAniTypeCombo) {
+        EnableByAniType();
+    } else if (controlId == kSdl1200AniCombo) {
+        const int call = GetPopupComboKey(this, kSdl1200AniCombo, Sdl1200AniOptions().data());
+        SetPopupRelatedEntry(call < 0 ? 0 : call);
+        OnComboSetFocus(controlId);
+    }
+}
+
+void CCHSetupANI::OnComboSetFocus(UINT controlId) {
+    ShowPopupItemHelp(0, ScreenId(), static_cast<int>(controlId));
+}
+
+BOOL CCHSetupANI::OnHelpInfo(HELPINFO*) {
+    ShowPopupHelp(this, 0, ScreenId());
+    return TRUE;
+}
+
+void CCHSetupANI_Restraction::RestrictRule(int controlId) {
+    const std::uint32_t type = SignalingType(m_pImage, m_nChannel);
+    const bool aniTypeFixed = type == kSignalingTypeFiveTone || type == kSignalingTypeSdl;
+    if ((controlId == CCHSetupANI::kAniTypeCombo && aniTypeFixed) ||
+        (type == kSignalingTypeOp &&
+         (controlId == CCHSetupANI::kAniTypeCombo || controlId == CCHSetupANI::kSdl1200AniCombo ||
+          controlId == CCHSetupANI::kAniSettingButton)))
+        m_pDialog->GetDlgItem(controlId)->EnableWindow(FALSE);
+}

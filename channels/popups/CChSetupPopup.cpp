@@ -1,0 +1,154 @@
+#include "channels/popups/CChSetupPopup.h"
+
+#include "channels/ChannelInfoOptionTables.h"
+#include "channels/ChannelPopupOptionTables.h"
+#include "channels/popups/PopupControls.h"
+#include "data/ChannelDATA.h"
+#include "data/ChannelRecordFields.h"
+#include "data/ContactQueries.h"
+#include "data/LtrGroupFields.h"
+#include "data/RadioInfoFields.h"
+#include "platform/win/CListBox.h"
+#include "share/Translation.h"
+#include "ui/DialogHelpers.h"
+#include "ui/WindowTranslation.h"
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+struct KindLayout {
+    const char* caption;
+    bool commonWord; // the caption is translated as a common word
+    int columnWidth;
+};
+
+const KindLayout kKinds[] = {
+    {"Scan Group Select", true, 90}, {"VOX", false, 90},         {"Privacy/Encryption", true, 90},
+    {"Encryption", false, 90},       {"Contact No.", true, 100}, {"Emergency System", true, 150},
+};
+constexpr int kKindCount = static_cast<int>(sizeof(kKinds) / sizeof(kKinds[0]));
+constexpr int kOfferedContacts = 32;
+
+std::uint32_t Stored(const DirectField& field, const RadioDataImage* image, int channel) {
+    return ReadStoredField(field, image->bytes, static_cast<std::uint32_t>(channel));
+}
+
+} // namespace
+
+CChSetupPopup::CChSetupPopup(RadioDataImage* image, int channelOrRow, int kind, CWnd* parent)
+    : CPopupDlg("", nullptr, 0, parent), m_pImage(image), m_nChannel(channelOrRow), m_nKind(kind) {
+    ON_LBN_SETFOCUS(kListId, &CChSetupPopup::OnListSetFocus);
+}
+
+BOOL CChSetupPopup::OnInitDialog() {
+    CDialog::OnInitDialog();
+    CListBox* list = List();
+    list->SetRedraw(FALSE);
+    if (m_nKind >= 0 && m_nKind < kKindCount) {
+        const KindLayout& layout = kKinds[m_nKind];
+        SetWindowText(layout.commonWord ? GetCommonWordText(layout.caption) : std::string(layout.caption));
+        list->SetColumnWidth(layout.columnWidth);
+        InitDialogControls(this, m_nKind, IDD);
+        // The key first: reading the emergency system repairs the stored byte.
+        const int key = CurrentKey();
+        FillListBoxTranslated(list, m_nKind, BuildRows(), key);
+    }
+    list->SetRedraw(TRUE);
+    list->Invalidate();
+    return TRUE;
+}
+
+OptionItem* CChSetupPopup::BuildRows() {
+    switch (m_nKind) {
+    case kScanGroup: {
+        const OptionTable& groups = ScanGroupOptions();
+        const auto offered = static_cast<std::ptrdiff_t>(GetRadioInfoMaxGroup(m_pImage)) + 1;
+        m_rows.assign(groups.begin(), groups.begin() + offered);
+        m_rows.push_back(OptionItem{kOptionEnd, "", ""});
+        return m_rows.data();
+    }
+    case kVox:
+        return PopupVoxModeOptions().data();
+    case kPrivacyEncryption:
+    case kLtrEncryption:
+        return PopupEncryptionModeOptions().data();
+    case kContactNo:
+        FillPopupValidContactOptions(m_pImage);
+        BuildOptionTableWithDisable(&m_rows, PopupValidContactOptions().data(), kOfferedContacts, m_pImage);
+        return m_rows.data();
+    default: {
+        // "Current" only on an analogue channel.
+        const bool analog = Stored(kField_ChannelDigAna, m_pImage, m_nChannel) != 0;
+        m_rows.clear();
+        for (const OptionItem& row : EmergencySystemOptions()) {
+            if (row.key != kEmergencySystemCurrent || analog)
+                m_rows.push_back(row);
+        }
+        return m_rows.data();
+    }
+    }
+}
+
+int CChSetupPopup::CurrentKey() {
+    switch (m_nKind) {
+    case kScanGroup:
+        return static_cast<int>(Stored(kField_ChannelScanGroup, m_pImage, m_nChannel));
+    case kVox:
+        return static_cast<int>(Stored(kField_ChannelVox, m_pImage, m_nChannel));
+    case kPrivacyEncryption:
+        return static_cast<int>(Stored(kField_ChannelPrivacyEncryption, m_pImage, m_nChannel));
+    case kLtrEncryption:
+        return static_cast<int>(
+            ReadAreaField(kArea_LtrGroupByte1Bits23, m_pImage, static_cast<std::uint32_t>(m_nChannel)));
+    case kContactNo:
+        return static_cast<int>(Stored(kField_ChannelContactNo, m_pImage, m_nChannel));
+    default:
+        return static_cast<int>(GetChannelEmergencySystem(m_pImage, m_nChannel));
+    }
+}
+
+void CChSetupPopup::StoreKey(int key) {
+    const auto value = static_cast<std::uint32_t>(key);
+    switch (m_nKind) {
+    case kScanGroup:
+        SetChannelScanGroup(m_pImage, m_nChannel, value);
+        break;
+    case kVox:
+        SetChannelVox(m_pImage, m_nChannel, value);
+        break;
+    case kPrivacyEncryption:
+        SetChannelPrivacyEncryption(m_pImage, m_nChannel, value);
+        break;
+    case kLtrEncryption:
+        SetLtrGroupByte1Bits23(m_pImage, m_nChannel, value);
+        break;
+    case kContactNo:
+        SetChannelContactNo(m_pImage, m_nChannel, value);
+        break;
+    default:
+        SetChannelEmergencySystem(m_pImage, m_nChannel, value);
+        break;
+    }
+}
+
+void CChSetupPopup::OnOK() {
+    if (m_nKind < 0 || m_nKind >= kKindCount) {
+        EndDialog(IDCANCEL);
+        return;
+    }
+    CListBox* list = List();
+    const int selected = list->GetCurSel();
+    StoreKey(selected < 0 ? -1 : static_cast<int>(list->GetItemData(selected)));
+    EndDialog(IDOK);
+}
+
+void CChSetupPopup::OnListSetFocus() {
+    ShowPopupItemHelp(m_nKind, IDD, kListId);
+}
+
+BOOL CChSetupPopup::OnHelpInfo(HELPINFO*) {
+    ShowPopupHelp(this, m_nKind, IDD);
+    return TRUE;
+}

@@ -1,0 +1,141 @@
+#include "channels/popups/CChSetupSubAudio.h"
+
+#include "channels/ChannelPopupOptionTables.h"
+#include "channels/SubAudioCodeTables.h"
+#include "channels/popups/PopupControls.h"
+#include "data/ChannelRecordFields.h"
+#include "platform/sys/TextUtil.h"
+#include "platform/win/CListBox.h"
+#include "ui/DialogHelpers.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kDecoder = 0;
+constexpr std::uint32_t kTypeCtcss = 1;
+constexpr std::uint32_t kTypeDcsFirst = 2;
+constexpr std::uint32_t kTypeDcsLast = 4;
+constexpr std::uint32_t kEncoderDcsLast = 3;
+constexpr std::uint32_t kLowestTone = 600;
+constexpr std::uint32_t kHighestTone = 2541;
+constexpr std::uint32_t kHighestDcs = 511;
+constexpr int kToneSubScreen = 3;
+constexpr int kDcsSubScreen = 4;
+constexpr int kToneColumnWidth = 90;
+constexpr int kDcsColumnWidth = 45;
+
+bool IsDcs(std::uint32_t type) {
+    return type >= kTypeDcsFirst && type <= kTypeDcsLast;
+}
+
+std::uint32_t Stored(const DirectField& field, const RadioDataImage* image, int channel) {
+    return ReadStoredField(field, image->bytes, static_cast<std::uint32_t>(channel));
+}
+
+// Appends every code up to the 0 that ends the table, selecting the code's
+// row or else the first.
+template <class Format>
+void FillCodes(CListBox* list, const std::uint16_t* codes, std::uint32_t code, Format text) {
+    int selected = 0;
+    for (int i = 0; codes[i] != 0; ++i) {
+        const int item = list->InsertString(-1, text(codes[i]));
+        list->SetItemData(item, codes[i]);
+        if (codes[i] == code && selected == 0)
+            selected = item;
+    }
+    list->SetCurSel(selected);
+}
+
+} // namespace
+
+CChSetupSubAudio::CChSetupSubAudio(RadioDataImage* image, int channel, bool decoder, CWnd* parent)
+    : CPopupDlg("", nullptr, 0, parent), m_pImage(image), m_nChannel(channel), m_nMode(decoder ? 0 : 1) {
+    ON_LBN_SETFOCUS(kListId, &CChSetupSubAudio::OnListSetFocus);
+}
+
+std::uint32_t CChSetupSubAudio::SubAudioType() const {
+    if (m_nMode != kDecoder)
+        return Stored(kField_ChannelSubAudioEncType, m_pImage, m_nChannel);
+    const std::uint32_t type = Stored(kField_ChannelSubAudioDecType, m_pImage, m_nChannel);
+    return type > kTypeDcsLast ? 255 : type;
+}
+
+std::uint32_t CChSetupSubAudio::StoredCode() const {
+    return Stored(m_nMode == kDecoder ? kField_ChannelSubAudioDec : kField_ChannelSubAudioEnc, m_pImage,
+                  m_nChannel);
+}
+
+int CChSetupSubAudio::HelpKind() const {
+    return m_nMode == kDecoder ? kToneSubScreen : kDcsSubScreen;
+}
+
+BOOL CChSetupSubAudio::OnInitDialog() {
+    CDialog::OnInitDialog();
+    TranslateSubAudioCaptionOptions();
+    const std::uint32_t type = SubAudioType();
+    const int captionRow = (IsDcs(type) ? kSubAudioCaptionDcsDecode : kSubAudioCaptionCtcssDecode) +
+                           (type == kTypeCtcss || IsDcs(type) ? m_nMode : 0);
+    SetWindowText(SubAudioCaptionOptions()[static_cast<std::size_t>(captionRow)].label);
+    CListBox* list = List();
+    list->SetRedraw(FALSE);
+    if (type == kTypeCtcss)
+        FillTones(StoredCode());
+    else if (IsDcs(type))
+        FillDcsCodes(StoredCode());
+    list->SetRedraw(TRUE);
+    list->Invalidate();
+    return TRUE;
+}
+
+void CChSetupSubAudio::FillTones(std::uint32_t code) {
+    InitDialogControls(this, kToneSubScreen, IDD);
+    List()->SetColumnWidth(kToneColumnWidth);
+    FillCodes(List(), CtcssToneTable, std::clamp(code, kLowestTone, kHighestTone),
+              [](std::uint16_t tone) { return FormatString("%4.1f", tone / 10.0); });
+}
+
+void CChSetupSubAudio::FillDcsCodes(std::uint32_t code) {
+    InitDialogControls(this, kDcsSubScreen, IDD);
+    List()->SetColumnWidth(kDcsColumnWidth);
+    FillCodes(List(), DcsCodeTable, std::min(code, kHighestDcs),
+              [](std::uint16_t dcs) { return FormatString("%03o", static_cast<unsigned>(dcs)); });
+}
+
+void CChSetupSubAudio::OnOK() {
+    const std::uint32_t type = SubAudioType();
+    CListBox* list = List();
+    const int selected = list->GetCurSel();
+    const long long chosen = selected < 0 ? -1 : static_cast<long long>(list->GetItemData(selected));
+    if (type == kTypeCtcss)
+        StoreCode(type, static_cast<std::uint32_t>(std::clamp<long long>(chosen, kLowestTone, kHighestTone)));
+    else if (IsDcs(type))
+        StoreCode(type, static_cast<std::uint32_t>(std::clamp<long long>(chosen, 0, kHighestDcs)));
+    else {
+        EndDialog(IDCANCEL);
+        return;
+    }
+    EndDialog(IDOK);
+}
+
+// The encoder follows a decoder of its own kind: the same type, or DCS with
+// either polarity.
+void CChSetupSubAudio::StoreCode(std::uint32_t type, std::uint32_t code) {
+    if (m_nMode != kDecoder) {
+        SetChannelSubAudioEnc(m_pImage, m_nChannel, code);
+        return;
+    }
+    SetChannelSubAudioDec(m_pImage, m_nChannel, code);
+    const std::uint32_t encoder = Stored(kField_ChannelSubAudioEncType, m_pImage, m_nChannel);
+    if (encoder == type || (IsDcs(type) && encoder >= kTypeDcsFirst && encoder <= kEncoderDcsLast))
+        SetChannelSubAudioEnc(m_pImage, m_nChannel, code);
+}
+
+void CChSetupSubAudio::OnListSetFocus() {
+    ShowPopupItemHelp(HelpKind(), IDD, kListId);
+}
+
+BOOL CChSetupSubAudio::OnHelpInfo(HELPINFO*) {
+    ShowPopupHelp(this, HelpKind(), IDD);
+    return TRUE;
+}
