@@ -45,6 +45,7 @@ std::uint32_t Field(const DirectField& field, const RadioDataImage* image, int c
 // joined by a blank.
 std::string ChooserTitle(std::initializer_list<std::pair<int, const char*>> words) {
     OptionTable table = MakeOptionTable(words);
+    SaveOptionBaseTexts(table.data());
     TranslateOptionTable(MakeRid(0, kChannelListTemplate, kChannelGridId), table.data());
     std::string title;
     for (int i = 0; i < OptionRowCount(table.data()); ++i)
