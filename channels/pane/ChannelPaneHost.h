@@ -1,9 +1,9 @@
 #pragma once
 // What the channel grid pane tells the rest of the main window and reads
 // from it: the main frame's saved grid position and pane mode, the
-// related-items pane (which setting and channel the user is on) and the help
-// pane. The main window implements it; without one installed the pane keeps
-// its reports to itself.
+// related-items pane (which setting and channel the user is on), the help
+// pane, the group list pane and the group information pane. The main window
+// implements it; without one installed the pane keeps its reports to itself.
 #include <array>
 
 class HPainBaseDlg;
