@@ -71,9 +71,10 @@ BOOL CCHSetupANI::OnInitDialog() {
 void CCHSetupANI::LoadFromImage() {
     // Telvex is offered only by firmware that has it.
     m_aniTypes = AniTypeOptions();
-    if (!IsFirmwareFeatureSupported(m_pImage))
-        m_aniTypes[static_cast<std::size_t>(FindOptionRowByKey(m_aniTypes.data(), kAniTypeTelvex))]
-            .label.clear();
+    for (OptionItem& row : m_aniTypes) {
+        if (row.key == kAniTypeTelvex && !IsFirmwareFeatureSupported(m_pImage))
+            row.label.clear();
+    }
     const int sdl1200Ani = static_cast<int>(GetChannelSdl1200Ani(m_pImage, m_nChannel));
     LoadPopupCombo(this, kAniTypeCombo, m_aniTypes.data(),
                    static_cast<int>(GetChannelAniType(m_pImage, m_nChannel)), ScreenId(), &m_clearIds);
@@ -86,8 +87,8 @@ void CCHSetupANI::LoadFromImage() {
     ApplyRestrictionTable(GetRadioVariant(m_pImage), kAniRestriction, &rules);
 }
 
-int CCHSetupANI::SelectedAniType() const {
-    const int key = GetPopupComboKey(const_cast<CCHSetupANI*>(this), kAniTypeCombo, m_aniTypes.data());
+int CCHSetupANI::SelectedAniType() {
+    const int key = GetPopupComboKey(this, kAniTypeCombo, m_aniTypes.data());
     return key < 0 ? 0 : key;
 }
 

@@ -45,7 +45,7 @@ protected:
     virtual void EnableByAniType();
     virtual void OnComboSelChange(UINT controlId);
     // The selected ANI type key; 0 when none.
-    int SelectedAniType() const;
+    int SelectedAniType();
     int ScreenId() const { return static_cast<int>(m_nIDTemplate); }
 
     RadioDataImage* m_pImage;
