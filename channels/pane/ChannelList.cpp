@@ -14,6 +14,8 @@
 #include "data/ZoneQueries.h"
 #include "data/ZoneSelectionRules.h"
 #include "platform/win/CMenu.h"
+#include "platform/win/CWinApp.h"
+#include "platform/win/WinMessages.h"
 #include "share/LanguageTable.h"
 #include "share/XmlProfile.h"
 #include "ui/ContextHelp.h"
@@ -107,6 +109,25 @@ ChannelList::ChannelList(RadioDataImage* image)
     ON_WM_HELPINFO(&ChannelList::OnHelpInfo);
     ON_EVENT(kChannelGridId, kGridEventSelChange, &ChannelList::OnGridSelChangeEvent);
     ON_EVENT(kChannelGridId, kGridEventAfterSelChange, &ChannelList::OnGridAfterSelChange);
+    ON_EVENT(kChannelGridId, kGridEventBeforeEdit, &ChannelList::OnBeforeEdit);
+    ON_EVENT(kChannelGridId, kGridEventStartEdit, &ChannelList::OnStartEdit);
+    ON_EVENT(kChannelGridId, kGridEventKeyPressEdit, &ChannelList::OnKeyPressEdit);
+    ON_EVENT(kChannelGridId, kGridEventAfterEdit, &ChannelList::OnAfterEdit);
+    ON_EVENT(kChannelGridId, kGridEventStartDrag, &ChannelList::OnStartDrag);
+    ON_EVENT(kChannelGridId, kGridEventCompleteDrag, &ChannelList::OnCompleteDrag);
+    ON_WM_CONTEXTMENU(&ChannelList::OnContextMenu);
+    ON_COMMAND(kCopyCommand, &ChannelList::OnEditCopy);
+    ON_COMMAND(kPasteCommand, &ChannelList::OnEditPaste);
+    ON_COMMAND(kCutCommand, &ChannelList::OnChCut);
+    ON_COMMAND(kChCutCommand, &ChannelList::OnChCut);
+    ON_COMMAND(kChCopyCommand, &ChannelList::OnChCopy);
+    ON_COMMAND(kChPasteCommand, &ChannelList::OnChPaste);
+    ON_COMMAND(kChInsertCommand, &ChannelList::OnChInsert);
+    ON_COMMAND(kChNewCommand, &ChannelList::OnChNew);
+    ON_COMMAND(kAssignToGroupCommand, &ChannelList::OnAssignToCurrentGroup);
+    ON_COMMAND(kSetPri1Command, &ChannelList::OnSetPri1Channel);
+    ON_COMMAND(kCancelPri1Command, &ChannelList::OnCancelPri1Channel);
+    ON_COMMAND(kPrintCommand, &ChannelList::OnPrint);
 }
 
 ChannelList::~ChannelList() = default;
@@ -570,6 +591,72 @@ BOOL ChannelList::OnHelpInfo(HELPINFO*) {
         key = MakeRid(0, kChannelListTemplate, 0);
     help->ShowHelpContext(key, this);
     return TRUE;
+}
+
+BOOL ChannelList::PreTranslateMessage(MSG* msg) {
+    if (m_editor.PreTranslate(msg))
+        return TRUE;
+    return HPainBaseDlg::PreTranslateMessage(msg);
+}
+
+std::vector<int> ChannelList::SelectedChannels() {
+    std::vector<int> channels;
+    const long selected = m_grid.GetSafeHwnd() ? m_grid.GetSelectedRows() : 0;
+    for (long i = 0; i < selected; ++i) {
+        const int channel = static_cast<int>(m_grid.GetSelectedRow(i)) - FixedRows();
+        if (m_rows && channel >= 0 && channel < m_rows->count)
+            channels.push_back(channel);
+    }
+    return channels;
+}
+
+HPainBaseDlg* ChannelList::GroupListPane() {
+    ChannelPaneHost* host = GetChannelPaneHost();
+    return host ? host->GroupListPane() : nullptr;
+}
+
+void ChannelList::RebuildGroupList() {
+    if (HPainBaseDlg* groups = GroupListPane())
+        groups->RebuildList();
+}
+
+int ChannelList::OpenCellPopup(int channel, int column) {
+    return m_popups.Open(channel, column);
+}
+
+void ChannelList::OnBeforeEdit(long row, long column, BOOL*) {
+    m_editor.OnBeforeEdit(row, column);
+}
+
+void ChannelList::OnStartEdit(long row, long column, BOOL* cancel) {
+    if (!m_editor.OnStartEdit(row, column))
+        *cancel = TRUE;
+}
+
+void ChannelList::OnKeyPressEdit(long, long column, short* key) {
+    *key = m_editor.OnKeyPressEdit(column, *key);
+}
+
+void ChannelList::OnAfterEdit(long row, long column) {
+    m_editor.OnAfterEdit(row, column);
+}
+
+void ChannelList::OnStartDrag(const FlexGridDragData*, long*) {
+    m_clipboard.OnStartDrag();
+}
+
+void ChannelList::OnCompleteDrag(long*) {
+    m_clipboard.OnCompleteDrag();
+}
+
+void ChannelList::OnContextMenu(CWnd* window, CPoint point) {
+    m_editor.ShowContextMenu(window, point);
+}
+
+// The main window prints; the pane's Ctrl+P only passes the command on.
+void ChannelList::OnPrint() {
+    if (CWnd* main = AfxGetMainWnd())
+        main->SendMessage(WM_COMMAND, kPrintCommand);
 }
 
 void ChannelList::AutoFitColumns() {

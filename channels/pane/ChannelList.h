@@ -4,6 +4,9 @@
 // column per channel setting. It works on the document's image directly
 // through the row model and rebuilds the whole grid on every refresh.
 #include "channels/ChannelRowSet.h"
+#include "channels/pane/ChannelCellPopups.h"
+#include "channels/pane/ChannelGridClipboard.h"
+#include "channels/pane/ChannelGridEditing.h"
 #include "ui/AutoGridWidth.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/GridEventHost.h"
@@ -12,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CMenu;
 struct HELPINFO;
@@ -25,6 +29,20 @@ constexpr unsigned long kChannelSelectionColor = 0xFFFFE0;
 constexpr unsigned long kPri1MarkColor = 0x0000FF;
 constexpr const char* kChannelGridSection = "CHSetting";
 
+// The Edit commands the pane carries out (menu 128, accelerator table 128).
+constexpr UINT kCopyCommand = 57634;
+constexpr UINT kPasteCommand = 57637;
+constexpr UINT kCutCommand = 57635;
+constexpr UINT kChCopyCommand = 32891;
+constexpr UINT kChPasteCommand = 32892;
+constexpr UINT kChCutCommand = 32894;
+constexpr UINT kChInsertCommand = 32895;
+constexpr UINT kChNewCommand = 32896;
+constexpr UINT kAssignToGroupCommand = 32931;
+constexpr UINT kSetPri1Command = 32932;
+constexpr UINT kCancelPri1Command = 32933;
+constexpr UINT kPrintCommand = 57607;
+
 class ChannelList : public HPainBaseDlg,
                     public ClassHtmlCache<ChannelList>,
                     public AutoGridWidth,
@@ -34,6 +52,8 @@ public:
     ~ChannelList() override;
 
     BOOL OnInitDialog() override;
+    // The pane's key and mouse handling (ChannelGridEditing).
+    BOOL PreTranslateMessage(MSG* msg) override;
 
     // Pane operations the main frame and the other panes call.
     int GetPaneKind() override { return kPaneKindChannelGrid; }
@@ -59,6 +79,29 @@ public:
     // "Auto Grid Width": fits every column to its contents and saves the widths.
     void AutoFitColumns() override;
 
+    // Editing, popups and the Edit commands.
+    ChannelGridEditing& Editing() { return m_editor; }
+    ChannelGridClipboard& Clipboard() { return m_clipboard; }
+    // Action 6: the popup of the column for the channel; 1 when it acted.
+    int OpenCellPopup(int channel, int column);
+    // The selected grid rows' channels, top to bottom.
+    std::vector<int> SelectedChannels();
+    void SetEditing(int flag) { m_editing = flag; }
+    // The group list pane rebuilds its list (it shows tags and in-use channels too).
+    void RebuildGroupList();
+    HPainBaseDlg* GroupListPane();
+
+    void OnEditCopy() { m_clipboard.OnEditCopy(); }
+    void OnEditPaste() { m_clipboard.OnEditPaste(); }
+    void OnChCut() { m_clipboard.OnChCut(); }
+    void OnChCopy() { m_clipboard.OnChCopy(); }
+    void OnChPaste() { m_clipboard.OnChPaste(); }
+    void OnChInsert() { m_clipboard.OnChInsert(); }
+    void OnChNew() { m_clipboard.OnChNew(); }
+    void OnAssignToCurrentGroup() { m_clipboard.OnAssignToCurrentGroup(); }
+    void OnSetPri1Channel() { m_clipboard.OnSetPri1Channel(); }
+    void OnCancelPri1Channel() { m_clipboard.OnCancelPri1Channel(); }
+
     CVSFlexGrid* Grid() { return &m_grid; }
     ChannelRowSet* Rows() { return m_rows.get(); }
     RadioDataImage* Image() { return m_image; }
@@ -79,6 +122,14 @@ protected:
     BOOL OnHelpInfo(HELPINFO* info);
     void OnGridSelChangeEvent();
     void OnGridAfterSelChange(long oldRow, long oldCol, long newRow, long newCol);
+    void OnBeforeEdit(long row, long column, BOOL* cancel);
+    void OnStartEdit(long row, long column, BOOL* cancel);
+    void OnKeyPressEdit(long row, long column, short* key);
+    void OnAfterEdit(long row, long column);
+    void OnStartDrag(const FlexGridDragData* data, long* allowedEffects);
+    void OnCompleteDrag(long* effect);
+    void OnContextMenu(CWnd* window, CPoint point);
+    void OnPrint();
 
 private:
     void LoadColumnWidths();
@@ -97,7 +148,9 @@ private:
     std::unique_ptr<ChannelRowSet> m_rows;
     RadioDataImage* m_image;
     int m_editing = 0;
-    void* m_accelerators = nullptr; // loaded by the editing on first use
+    ChannelGridEditing m_editor{*this};
+    ChannelGridClipboard m_clipboard{*this};
+    ChannelCellPopups m_popups{*this};
     CRect m_initialRect;
     CRect m_lastRect;
 };

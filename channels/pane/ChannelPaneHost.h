@@ -1,10 +1,12 @@
 #pragma once
 // What the channel grid pane tells the rest of the main window and reads
 // from it: the main frame's saved grid position and pane mode, the
-// related-items pane (which setting and channel the user is on) and the help
-// pane. The main window implements it; without one installed the pane keeps
-// its reports to itself.
+// related-items pane (which setting and channel the user is on), the help
+// pane, the group list pane and the group information pane. The main window
+// implements it; without one installed the pane keeps its reports to itself.
 #include <array>
+
+class HPainBaseDlg;
 
 class ChannelPaneHost {
 public:
@@ -25,6 +27,13 @@ public:
     // The main view, which shows the help of a setting (help and related-items panes).
     virtual bool HasMainView() const = 0;
     virtual void ShowItemHelp(int rid, int screen) = 0;
+
+    // The group list pane, which shows the channels' tags and takes channels
+    // assigned to its group; null while there is none.
+    virtual HPainBaseDlg* GroupListPane() { return nullptr; }
+    // The group information pane steps to the next or previous group (F2, F4).
+    virtual void SelectNextZone() {}
+    virtual void SelectPreviousZone() {}
 };
 
 // The host the channel grid pane reports to; null when there is none.

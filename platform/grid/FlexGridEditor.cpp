@@ -188,7 +188,10 @@ bool FlexGridEditor::HandleKey(QKeyEvent& event) {
         return false;
     short keyCode = VirtualKeyOf(event);
     const short shift = ShiftStateOf(event);
-    if (auto* listener = m_grid.Listener()) {
+    // A key without a virtual-key code (punctuation) has no key-down for the
+    // screen to drop; its character still goes to the key-press filter.
+    auto* listener = m_grid.Listener();
+    if (listener && keyCode != 0) {
         listener->KeyDownEdit(m_row, m_col, keyCode, shift);
         if (keyCode == 0 || !IsOpen())
             return true;

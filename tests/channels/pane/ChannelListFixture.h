@@ -9,11 +9,13 @@
 #include "data/RadioInfoFields.h"
 #include "platform/win/CDialog.h"
 #include "platform/win/ResourceLoader.h"
+#include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/XmlProfile.h"
 #include "tests/support/TempDir.h"
 #include "ui/GridCellState.h"
 
+#include <initializer_list>
 #include <vector>
 
 class RecordingPaneHost : public ChannelPaneHost {
@@ -27,6 +29,8 @@ public:
     void SetRelatedCurrentChannel(int value) override { channel = value; }
     bool HasMainView() const override { return true; }
     void ShowItemHelp(int rid, int screen) override { help.push_back({rid, screen}); }
+    void SelectNextZone() override { zoneSteps.push_back(+1); }
+    void SelectPreviousZone() override { zoneSteps.push_back(-1); }
 
     std::array<int, 4> position{-1, -1, -1, -1};
     int mode = 0;
@@ -34,6 +38,7 @@ public:
     int cellState = -1;
     int channel = -1;
     std::vector<std::pair<int, int>> help;
+    std::vector<int> zoneSteps;
 };
 
 class ChannelListFixture : public WindowTest {
@@ -64,6 +69,21 @@ protected:
         WriteStoredField(field, image->bytes, value, static_cast<std::uint32_t>(channel));
     }
     CVSFlexGrid* Grid() { return pane.Grid(); }
+    // With the focus on the grid: the channels' rows selected, the cell of
+    // the first of them in the column current.
+    void SelectChannels(std::initializer_list<int> channels, int column) {
+        UserInput::Focus(Grid());
+        for (long row = 0; row < Grid()->GetRows(); ++row)
+            Grid()->SetIsSelected(row, FALSE);
+        Grid()->SetRow(*channels.begin() + kChannelGridFixedRows);
+        Grid()->SetCol(column);
+        for (int channel : channels)
+            Grid()->SetIsSelected(channel + kChannelGridFixedRows, TRUE);
+        UserInput::ProcessEvents();
+    }
+    std::string Text(int channel, int column) {
+        return Grid()->GetTextMatrix(channel + kChannelGridFixedRows, column);
+    }
     long Cell(long row, long column, int dispid) {
         return Grid()->GetProperty(dispid, {GridVariant(row), GridVariant(column)}).ToLong();
     }

@@ -29,4 +29,26 @@ TEST_F(ChannelListScreenshotTest, MixedChannelsAndFrozenColumnsWhenScrolled) {
     EXPECT_FALSE(Grid()->GetProperty(140, {GridVariant(20L)}).ToBool()) << "scrolled out";
 }
 
+TEST_F(ChannelListScreenshotTest, TextAndListEditorsInTheirCells) {
+    MakeMixedChannels(image, 40);
+    frame.MoveWindow(0, 0, 1280, 640);
+    Open();
+    pane.MoveWindow(0, 0, 1260, 600);
+    frame.ShowWindow(SW_SHOW);
+    Grid()->SetFocus();
+    Grid()->SetRow(4); // channel 2, analogue
+    Grid()->SetCol(17);
+    Grid()->EditCell();
+    TestApplication::ProcessEvents();
+    ASSERT_NE(Grid()->GetEditWindow(), nullptr);
+    ASSERT_TRUE(Screenshot::Save(&pane, ::testing::TempDir() + "channel_grid_sub_audio_editor.png"));
+    Grid()->SetFocus(); // the grid ends the edit
+    Grid()->SetCol(22);
+    Grid()->EditCell();
+    TestApplication::ProcessEvents();
+    ASSERT_NE(Grid()->GetEditWindow(), nullptr);
+    ASSERT_TRUE(Screenshot::Save(&pane, ::testing::TempDir() + "channel_grid_list_editor.png"));
+    EXPECT_EQ(Grid()->GetTextMatrix(4, 22), Grid()->GetEditText());
+}
+
 } // namespace

@@ -273,3 +273,18 @@ TEST_F(FlexGridEditTest, DoubleClickStartsAnEditOnTheCell) {
 }
 
 } // namespace
+
+// Punctuation has no key-down code of its own, but its character is still
+// the screen's to filter.
+TEST_F(FlexGridEditTest, PunctuationReachesTheKeyPressHandler) {
+    std::string seen;
+    listener.onKeyPressEdit = [&seen](short& key) {
+        seen += static_cast<char>(key);
+        if (key == ';')
+            key = 0;
+    };
+    QLineEdit* editor = OpenEditor();
+    QTest::keyClicks(editor, "1,5.;-");
+    EXPECT_EQ(seen, "1,5.;-");
+    EXPECT_EQ(editor->text(), "1,5.-");
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The channel grid's text on the clipboard. A cell copies as its grid text,
+// a check cell as "v" or "-". A row copies as one line with one field per
+// shown column, each followed by a tab except the last column's; the ANI
+// and TOT columns take three fields each (their labels), and a cell that
+// does not apply to the channel's kind copies empty. Pasting reads the same
+// forms back: a field that does not fit its column is skipped, the rest of
+// the line still goes in.
+#include "channels/ChannelRowSet.h"
+#include "channels/pane/ChannelEditKeyFilter.h"
+
+#include <string>
+#include <vector>
+
+class CVSFlexGrid;
+
+class ChannelClipboardText {
+public:
+    ChannelClipboardText(CVSFlexGrid* grid, ChannelRowSet& rows);
+
+    std::string CellText(int channel, int column) const;
+    std::string RowLine(int channel) const;
+
+    // The column's own label of a pasted check text ("v" or "-"); false when
+    // the text is neither.
+    static bool CheckLabelOfMark(int column, const std::string& mark, std::string* label);
+    // A pasted text as the column's editor would have taken it: a tag
+    // filtered and cut to the column's length; false for a frequency with a
+    // character the editor drops (the TX-off text passes in the TX column).
+    bool FitTypedText(int column, std::string* text);
+
+    // Stores the fields of one line into the channel. The answer is the
+    // in-use key of the line's CH No. field (0 in use, 1 not in use), -1
+    // when the line had none.
+    int PasteLine(int channel, const std::string& line);
+
+private:
+    bool CellApplies(int channel, int column) const;
+    bool IsHidden(int column) const;
+    // The three labels of the ANI or TOT column, tab-separated.
+    std::string LabelledText(int channel, int column) const;
+    // The field as the column takes it; false: the field is skipped.
+    bool CheckField(int channel, int column, std::string* field);
+    void PasteLabelled(int channel, int column, const std::vector<std::string>& fields, std::size_t first);
+
+    CVSFlexGrid* m_grid;
+    ChannelRowSet& m_rows;
+    ChannelEditKeyFilter m_keys;
+};
+
+// Stores an ANI type; SDL1200 ANI on a channel signalling with SDL1200
+// switches that signalling off. Always 1.
+int PasteAniType(RadioDataImage* image, int channel, std::uint32_t value);

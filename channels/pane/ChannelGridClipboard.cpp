@@ -1,0 +1,257 @@
+#include "channels/pane/ChannelGridClipboard.h"
+
+#include "channels/ChannelCellColumns.h"
+#include "channels/ChannelColumnTable.h"
+#include "channels/ChannelGridCells.h"
+#include "channels/pane/ChannelClipboardText.h"
+#include "channels/pane/ChannelDragState.h"
+#include "channels/pane/ChannelList.h"
+#include "data/ChannelClipboard.h"
+#include "data/ChannelRecord.h"
+#include "data/ZoneQueries.h"
+#include "platform/win/MessageBox.h"
+#include "share/MessageBoxTypes.h"
+#include "share/TextHelpers.h"
+#include "share/Translation.h"
+#include "ui/CVSFlexGrid.h"
+#include "ui/DialogHelpers.h"
+#include "ui/GridCellOperations.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr unsigned kChannelsNotInsertedText = 33950;
+constexpr std::uint32_t kNoPri1Channel = 0xFFFF;
+constexpr int kConventionalSelection = 1;
+
+const GridColumnDesc& ColumnDesc(int column) {
+    return ChannelColumnTable()[static_cast<std::size_t>(column)];
+}
+
+} // namespace
+
+ChannelGridClipboard::ChannelGridClipboard(ChannelList& pane) : m_pane(pane) {}
+
+bool ChannelGridClipboard::GridFocused() const {
+    CWnd* focus = CWnd::GetFocus();
+    return focus && focus->GetSafeHwnd() == m_pane.Grid()->GetSafeHwnd();
+}
+
+bool ChannelGridClipboard::EditorOpen() const {
+    return m_pane.Grid()->GetSafeHwnd() && m_pane.Grid()->GetEditWindow() != nullptr;
+}
+
+std::vector<int> ChannelGridClipboard::CommandChannels() const {
+    if (!GridFocused() || m_pane.Grid()->GetCol() != 0)
+        return {};
+    return m_pane.SelectedChannels();
+}
+
+void ChannelGridClipboard::OnEditCopy() {
+    CVSFlexGrid* grid = m_pane.Grid();
+    if (GridFocused() && m_pane.Rows()) {
+        ChannelClipboardText text(grid, *m_pane.Rows());
+        const int column = static_cast<int>(grid->GetCol());
+        if (column != 0) {
+            CopyTextToClipboard(
+                &m_pane, text.CellText(static_cast<int>(grid->GetRow() - grid->GetFixedRows()), column));
+            return;
+        }
+        std::string lines;
+        for (int channel : m_pane.SelectedChannels())
+            lines += (lines.empty() ? "" : "\r\n") + text.RowLine(channel);
+        CopyTextToClipboard(&m_pane, lines);
+    } else if (EditorOpen()) {
+        const std::string selected = grid->GetEditSelText();
+        if (!selected.empty())
+            CopyTextToClipboard(&m_pane, selected);
+    }
+}
+
+void ChannelGridClipboard::OnEditPaste() {
+    CVSFlexGrid* grid = m_pane.Grid();
+    if (!GridFocused()) {
+        PasteClipboardToGrid(grid);
+        return;
+    }
+    if (!m_pane.Rows())
+        return;
+    if (grid->GetCol() != 0) {
+        PasteCells();
+        m_pane.RebuildGroupList();
+    } else if (ClipboardHoldsRows(PasteTextFromClipboard(&m_pane))) {
+        PasteRows();
+    }
+}
+
+bool ChannelGridClipboard::ClipboardHoldsRows(const std::string& text) {
+    std::vector<std::string> lines;
+    SplitString(text, "\r\n", lines);
+    if (lines.empty())
+        return false;
+    std::vector<std::string> fields;
+    SplitString(lines.front(), "\t", fields);
+    return fields.size() > 1;
+}
+
+void ChannelGridClipboard::PasteCells() {
+    const int column = static_cast<int>(m_pane.Grid()->GetCol());
+    const std::string text = PasteTextFromClipboard(&m_pane);
+    for (int channel : m_pane.SelectedChannels())
+        PasteRowCells(channel, column, text);
+    if (column == ChannelColumn::kP2)
+        m_pane.RefreshFromImage();
+}
+
+void ChannelGridClipboard::PutCellText(int channel, int column, const std::string& text) {
+    const long row = channel + m_pane.Grid()->GetFixedRows();
+    m_pane.Grid()->SetTextMatrix(row, column, text);
+    m_pane.Editing().OnAfterEdit(row, column);
+}
+
+void ChannelGridClipboard::PasteRowCells(int channel, int column, const std::string& text) {
+    if (!m_pane.IsCellEditable(column, channel))
+        return;
+    ChannelClipboardText format(m_pane.Grid(), *m_pane.Rows());
+    const GridColumnDesc& desc = ColumnDesc(column);
+    std::string value = text;
+    switch (desc.editKind) {
+    case kEditText:
+        if (format.FitTypedText(column, &value))
+            PutCellText(channel, column, value);
+        break;
+    case kEditCheck:
+        if (ChannelClipboardText::CheckLabelOfMark(column, text, &value))
+            PutCellText(channel, column, value);
+        break;
+    default:
+        if (desc.options && IsChannelCellTextAcceptable(*m_pane.Rows(), column, channel, text))
+            PutCellText(channel, column, text);
+        break;
+    }
+}
+
+void ChannelGridClipboard::PasteRows() {
+    std::vector<std::string> lines;
+    SplitString(PasteTextFromClipboard(&m_pane), "\r\n", lines);
+    const long first = m_pane.Grid()->GetRow();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        PasteRowText(first + static_cast<long>(i), lines[i]);
+    m_pane.PaintSelection();
+    m_pane.RebuildGroupList();
+}
+
+void ChannelGridClipboard::PasteRowText(long gridRow, const std::string& line) {
+    CVSFlexGrid* grid = m_pane.Grid();
+    if (gridRow >= grid->GetRows() || gridRow < grid->GetFixedRows() || !m_pane.Rows())
+        return;
+    const int channel = static_cast<int>(gridRow - grid->GetFixedRows());
+    ChannelClipboardText format(grid, *m_pane.Rows());
+    // A line copied from a channel not in use leaves the target out of use too.
+    if (format.PasteLine(channel, line) == 1)
+        m_pane.Editing().ToggleInUse(channel, ChannelColumn::kChNo);
+    m_pane.FillRow(channel);
+}
+
+void ChannelGridClipboard::ShowChangedChannels(bool rebuildGroups) {
+    m_pane.FillAllRows();
+    CVSFlexGrid* grid = m_pane.Grid();
+    grid->Invalidate(TRUE);
+    grid->UpdateWindow();
+    if (rebuildGroups)
+        m_pane.RebuildGroupList();
+}
+
+void ChannelGridClipboard::OnChCopy() {
+    const std::vector<int> channels = CommandChannels();
+    if (!channels.empty())
+        CopyChannelsToClipboard(channels.data(), static_cast<int>(channels.size()), m_pane.Image());
+}
+
+void ChannelGridClipboard::OnChPaste() {
+    const std::vector<int> channels = CommandChannels();
+    if (channels.empty())
+        return;
+    PasteChannels(m_pane.Image(), channels.data(), static_cast<int>(channels.size()));
+    ShowChangedChannels(false);
+}
+
+void ChannelGridClipboard::OnChCut() {
+    const std::vector<int> channels = CommandChannels();
+    if (channels.empty())
+        return;
+    DeleteChannels(m_pane.Image(), channels.data(), static_cast<int>(channels.size()));
+    ShowChangedChannels(true);
+}
+
+void ChannelGridClipboard::OnChInsert() {
+    const std::vector<int> channels = CommandChannels();
+    if (channels.empty())
+        return;
+    const int room = ChannelSlotCount(m_pane.Image()) - channels.front();
+    const int dropped = ChannelClipboard::Instance().Count() - room;
+    InsertClipChannels(m_pane.Image(), channels.front());
+    ShowChangedChannels(true);
+    if (dropped > 0)
+        TellDroppedChannels(dropped);
+}
+
+// Channels that would land past the last channel are left out; the user
+// hears how many.
+void ChannelGridClipboard::TellDroppedChannels(int dropped) {
+    char text[256];
+    std::snprintf(text, sizeof text, LoadTranslatedString(kChannelsNotInsertedText).c_str(), dropped);
+    MessageBox(m_pane.GetSafeHwnd(), text, "", MB_OK | MB_ICONEXCLAMATION);
+}
+
+void ChannelGridClipboard::OnChNew() {
+    const std::vector<int> channels = CommandChannels();
+    if (channels.empty())
+        return;
+    InsertNewChannel(m_pane.Image(), channels.front());
+    ShowChangedChannels(true);
+}
+
+void ChannelGridClipboard::OnAssignToCurrentGroup() {
+    const std::vector<int> channels = CommandChannels();
+    HPainBaseDlg* groups = m_pane.GroupListPane();
+    if (channels.empty() || !groups)
+        return;
+    groups->InsertChannelsAtSelection(channels.data(), static_cast<int>(channels.size()));
+    groups->RebuildList();
+}
+
+void ChannelGridClipboard::OnSetPri1Channel() {
+    CVSFlexGrid* grid = m_pane.Grid();
+    SetPri1Channel(static_cast<int>(grid->GetRow() - grid->GetFixedRows()));
+}
+
+void ChannelGridClipboard::OnCancelPri1Channel() {
+    const auto previous = static_cast<int>(GetSelectedChannel(m_pane.Image()));
+    SetZoneChannelSelection(kConventionalSelection, m_pane.Image(), kNoPri1Channel);
+    m_pane.RefreshRowState(previous);
+}
+
+void ChannelGridClipboard::SetPri1Channel(int channel) {
+    const auto previous = static_cast<int>(GetSelectedChannel(m_pane.Image()));
+    SetZoneChannelSelection(kConventionalSelection, m_pane.Image(), static_cast<std::uint32_t>(channel));
+    m_pane.RefreshRowState(previous);
+    m_pane.RefreshRowState(channel);
+}
+
+void ChannelGridClipboard::OnStartDrag() {
+    ChannelDragState& drag = SharedChannelDragState();
+    drag = ChannelDragState{};
+    drag.source = ChannelDragState::kFromChannelGrid;
+    for (int channel : m_pane.SelectedChannels())
+        if (channel >= 0 && channel < static_cast<int>(drag.marks.size()))
+            drag.marks[static_cast<std::size_t>(channel)] = 1;
+}
+
+void ChannelGridClipboard::OnCompleteDrag() {
+    ChannelDragState& drag = SharedChannelDragState();
+    drag.source = ChannelDragState::kNoSource;
+    if (m_pane.Grid()->GetSelectedRows() <= 1)
+        drag.flags &= ~ChannelDragState::kReselect;
+}

@@ -1,0 +1,258 @@
+// The channel grid pane's Edit commands: cell and row text through the
+// clipboard, the CH commands through the channel clipboard, the Pri-1
+// channel and the drag of rows.
+#include "ChannelListFixture.h"
+
+#include "channels/pane/ChannelDragState.h"
+#include "data/ChannelClipboard.h"
+#include "data/ChannelDATA.h"
+#include "data/ZoneQueries.h"
+#include "data/ZoneScanFields.h"
+#include "data/ZoneSelectionRules.h"
+#include "platform/win/Clipboard.h"
+#include "platform/win/testing/UserInput.h"
+#include "ui/StringResourceLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+class ChannelGridClipboardTest : public ChannelListFixture {
+protected:
+    void SetUp() override {
+        ChannelListFixture::SetUp();
+        InstallStringResourceLoader();
+        SetRadioInfoMinFrequency(image, 1360);
+        SetRadioInfoMaxFrequency(image, 1740);
+        SetRadioInfoBandType(image, 2);
+        for (int channel = 0; channel < 40; ++channel) {
+            SetField(kField_ChannelTagIndex, 0xFFFF, channel); // each channel its own tag slot
+            SetField(kField_ChannelRxFrequency, 146000000 + 25000 * static_cast<std::uint32_t>(channel),
+                     channel);
+            SetField(kField_ChannelTxFrequency, 146000000 + 25000 * static_cast<std::uint32_t>(channel),
+                     channel);
+            // Tags as the radio holds them: padded to their eight characters.
+            std::string tag = "CH" + std::to_string(channel);
+            ChannelDATA(image, channel, nullptr).SetTag(tag.append(8 - tag.size(), ' '));
+        }
+        for (int channel : {6, 7}) { // analogue channels
+            SetField(kField_ChannelDigAna, 1, channel);
+            SetField(kField_ChannelDigAnaBit1, 1, channel);
+        }
+        Open();
+        frame.ShowWindow(SW_SHOW);
+    }
+    void Command(UINT id) { pane.SendMessage(WM_COMMAND, id); }
+    ChannelDATA Row(int channel) { return ChannelDATA(image, channel, nullptr); }
+    std::vector<std::uint8_t> Bytes() {
+        std::vector<std::uint8_t> bytes(image->bytes, image->bytes + sizeof image->bytes);
+        const auto* tags = reinterpret_cast<const std::uint8_t*>(image->tagBuffer);
+        bytes.insert(bytes.end(), tags, tags + sizeof *image->tagBuffer);
+        return bytes;
+    }
+};
+
+TEST_F(ChannelGridClipboardTest, ChPasteOfThreeChannelsOntoTwoTargetsPastesTheFirstTwo) {
+    SelectChannels({1, 2, 3}, 0);
+    Command(kChCopyCommand);
+    SelectChannels({20, 21}, 0);
+    Command(kChPasteCommand);
+    EXPECT_EQ(Row(20).GetTag(), Row(1).GetTag());
+    EXPECT_EQ(Row(21).GetTag(), Row(2).GetTag());
+    EXPECT_EQ(Row(22).GetTag().substr(0, 4), "CH22");
+    EXPECT_EQ(Text(21, 6), Text(2, 6)) << "the grid shows the pasted channels";
+}
+
+TEST_F(ChannelGridClipboardTest, ChCommandsNeedTheGridAtColumnZero) {
+    SelectChannels({1}, 0);
+    Command(kChCopyCommand);
+    SelectChannels({5}, 4);
+    Command(kChPasteCommand);
+    EXPECT_EQ(Row(5).GetTag().substr(0, 3), "CH5") << "current column 4: nothing";
+}
+
+TEST_F(ChannelGridClipboardTest, ChInsertNearTheEndDropsTheOverflowAndSaysSo) {
+    SelectChannels({10, 11, 12}, 0);
+    Command(kChCopyCommand);
+    const std::string tag10 = Row(10).GetTag(), tag11 = Row(11).GetTag();
+    SelectChannels({38}, 0);
+    messageBoxes.Answer(IDOK);
+    Command(kChInsertCommand);
+    EXPECT_EQ(Row(38).GetTag(), tag10);
+    EXPECT_EQ(Row(39).GetTag(), tag11);
+    ASSERT_EQ(messageBoxes.Records().size(), 1u);
+    EXPECT_EQ(messageBoxes.Last().text,
+              "1 channel(s) on the CH clipboard did not fit after the last channel and were not inserted.");
+
+    SelectChannels({30}, 0);
+    Command(kChInsertCommand); // room for all three: no message
+    EXPECT_EQ(messageBoxes.Records().size(), 1u);
+    EXPECT_EQ(Row(32).GetTag(), Row(12).GetTag());
+}
+
+TEST_F(ChannelGridClipboardTest, CutThenPasteRestoresTheChannelsByteForByte) {
+    const std::vector<std::uint8_t> before = Bytes();
+    SelectChannels({3, 4}, 0);
+    Command(kCutCommand); // Shift+Delete is CH Cut
+    EXPECT_NE(Bytes(), before);
+    SelectChannels({3}, 0);
+    Command(kChInsertCommand);
+    EXPECT_EQ(Bytes(), before);
+
+    SelectChannels({8}, 0);
+    Command(kChCopyCommand);
+    Row(8).SetTag("OTHER");
+    SetField(kField_ChannelRxFrequency, 150000000, 8);
+    Command(kChPasteCommand);
+    EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(ChannelGridClipboardTest, PastedTagIsFilteredUpperCaseAndCutToEightCharacters) {
+    PutClipboardText("abc<def;ghij");
+    SelectChannels({2, 3}, 4);
+    Command(kPasteCommand);
+    for (int channel : {2, 3}) {
+        EXPECT_EQ(Row(channel).GetTag(), "ABC<DEF ") << channel;
+        EXPECT_EQ(Text(channel, 4), "ABC<DEF ");
+    }
+}
+
+TEST_F(ChannelGridClipboardTest, CellPasteChecksFrequencyAndCheckTexts) {
+    PutClipboardText("145.5");
+    SelectChannels({1, 2, 3}, 6);
+    Command(kPasteCommand);
+    for (int channel : {1, 2, 3})
+        EXPECT_EQ(Text(channel, 6), "145.50000") << channel;
+    PutClipboardText("145.6x");
+    Command(kPasteCommand);
+    EXPECT_EQ(Text(1, 6), "145.50000") << "a letter refuses the whole text";
+
+    SelectChannels({1}, 25);
+    for (const char* mark : {"v", "-", "v"}) {
+        PutClipboardText(mark);
+        Command(kPasteCommand);
+        Command(kCopyCommand);
+        EXPECT_EQ(GetClipboardText(), mark);
+    }
+    PutClipboardText("x");
+    Command(kPasteCommand);
+    Command(kCopyCommand);
+    EXPECT_EQ(GetClipboardText(), "v") << "any other text is ignored";
+}
+
+TEST_F(ChannelGridClipboardTest, RowsCopyWithoutHiddenColumnsAndPasteBack) {
+    Grid()->SetProperty(172, {GridVariant(3L)}, GridVariant(true));
+    SelectChannels({1, 3}, 0);
+    Command(kCopyCommand);
+    const std::string text = GetClipboardText();
+    const std::size_t lineBreak = text.find("\r\n");
+    ASSERT_NE(lineBreak, std::string::npos);
+    EXPECT_EQ(text.find("\r\n", lineBreak + 2), std::string::npos) << "two lines, no break after the last";
+    EXPECT_EQ(text.substr(0, 9), "1\t-\tD\tCH1") << "in use, P2 off, digital, no W/N field, the tag";
+
+    SelectChannels({20}, 0);
+    Command(kPasteCommand);
+    EXPECT_EQ(Text(20, 4), Text(1, 4));
+    EXPECT_EQ(Text(21, 6), Text(3, 6));
+    EXPECT_EQ(Text(20, 7), Text(1, 7));
+
+    PutClipboardText("CH99");
+    Command(kPasteCommand);
+    EXPECT_EQ(Text(20, 4), Text(1, 4)) << "one field at column 0 is not a row";
+}
+
+TEST_F(ChannelGridClipboardTest, RowOfAChannelNotInUseLeavesTheTargetOutOfUse) {
+    WriteStoredField(Word(25, 122052).Rows(16, 32), image->bytes, 1, 0); // zone 0: one member
+    SetChListEntry(image, 0, 12);
+    Row(5).SetInUse(0);
+    pane.FillAllRows();
+    SelectChannels({5}, 0);
+    Command(kCopyCommand);
+    EXPECT_EQ(GetClipboardText().substr(0, 2), "0\t");
+    SelectChannels({12}, 0);
+    Command(kPasteCommand);
+    EXPECT_EQ(Row(12).IsInUse(), 0);
+    EXPECT_FALSE(IsChannelInAnyZone(12, image));
+    EXPECT_EQ(Text(12, 4), Text(5, 4)) << "the other fields were taken";
+}
+
+TEST_F(ChannelGridClipboardTest, RowPasteSkipsFrequenciesThatDoNotParseAndTakesTxOff) {
+    SelectChannels({6}, 0);
+    Command(kCopyCommand);
+    std::string line = GetClipboardText();
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+        fields.push_back(line.substr(start, tab - start));
+    fields[6] = "14x.5";
+    fields[7] = "---.-----";
+    std::string edited;
+    for (const std::string& field : fields)
+        edited += field + "\t";
+    PutClipboardText(edited);
+    const std::string rx = Text(7, 6);
+    SelectChannels({7}, 0);
+    Command(kPasteCommand);
+    EXPECT_EQ(Text(7, 6), rx) << "an RX field that does not parse is skipped";
+    EXPECT_EQ(Text(7, 7), "---.-----");
+    EXPECT_EQ(Row(7).GetTxInhibit(), 1u);
+}
+
+TEST_F(ChannelGridClipboardTest, AniAndTotCopyAsLabelsAndPasteBack) {
+    SetChannelAniType(image, 6, 2);
+    SetChannelSdl1200Ani(image, 6, 4);
+    SetChannelTot(image, 6, 3);
+    SetChannelPenaltyTimer(image, 6, 2);
+    pane.FillAllRows();
+    SelectChannels({6}, 0);
+    Command(kCopyCommand);
+    const std::string line = GetClipboardText();
+    EXPECT_NE(line.find("\tSDL1200\tCall 5\tEnable\t"), std::string::npos) << line;
+    EXPECT_NE(line.find("\t1.5 min\t20 sec\t0 sec\t"), std::string::npos) << line;
+    SelectChannels({7}, 0);
+    Command(kPasteCommand);
+    EXPECT_EQ(GetChannelAniType(image, 7), 2u);
+    EXPECT_EQ(GetChannelSdl1200Ani(image, 7), 4u);
+    EXPECT_EQ(GetChannelTot(image, 7), 3u);
+    EXPECT_EQ(GetChannelPenaltyTimer(image, 7), 2u);
+
+    SelectChannels({1}, 0); // digital: the ANI column is three empty fields
+    Command(kCopyCommand);
+    EXPECT_NE(GetClipboardText().find("\t\t\t"), std::string::npos);
+}
+
+TEST_F(ChannelGridClipboardTest, PriOneChannelSetAndCancelled) {
+    WriteStoredField(Word(25, 122052).Rows(16, 32), image->bytes, 2, 0);
+    SetChListEntry(image, 0, 4);
+    SetChListEntry(image, 1, 9);
+    SelectChannels({9}, 3);
+    Command(kSetPri1Command);
+    EXPECT_EQ(GetSelectedChannel(image), 9u);
+    Command(kCancelPri1Command);
+    EXPECT_EQ(GetSelectedChannel(image), 0xFFFFu);
+    SelectChannels({15}, 3);
+    Command(kSetPri1Command);
+    EXPECT_EQ(GetSelectedChannel(image), 0xFFFFu) << "a channel in no zone stores none";
+}
+
+TEST_F(ChannelGridClipboardTest, DragMarksTheSelectedRows) {
+    SelectChannels({2, 4}, 0);
+    ChannelDragState& drag = SharedChannelDragState();
+    drag.flags = ChannelDragState::kReselect;
+    pane.Clipboard().OnStartDrag();
+    EXPECT_EQ(drag.source, ChannelDragState::kFromChannelGrid);
+    EXPECT_EQ(drag.flags, 0u);
+    EXPECT_EQ(drag.marks[2], 1);
+    EXPECT_EQ(drag.marks[3], 0);
+    EXPECT_EQ(drag.marks[4], 1);
+    drag.flags = 3; // dropped on a group list
+    pane.Clipboard().OnCompleteDrag();
+    EXPECT_EQ(drag.source, ChannelDragState::kNoSource);
+    EXPECT_EQ(drag.flags, 3u) << "two rows: the grid selects them again";
+    drag = ChannelDragState{};
+}
+
+} // namespace
