@@ -751,8 +751,13 @@ void CMainFrame::OnFileCommand(UINT id) {
 }
 
 void CMainFrame::RefreshAfterLanguageChange() {
-    RebuildRuntimeMenu(kMenuPrepareMain, GetMenu());
-    DrawMenuBar();
+    // The menu in place speaks the old language; a fresh one is prepared in the new.
+    CMenu menu;
+    if (menu.LoadMenu(kMainResource)) {
+        RebuildRuntimeMenu(kMenuPrepareMain, &menu);
+        SetMenu(&menu);
+        DrawMenuBar();
+    }
     UpdatePortStatusText();
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/OverwriteFlags.h"
 #include "platform/win/CCmdUI.h"
+#include "platform/win/CMenu.h"
 #include "platform/win/CRecentFileList.h"
 #include "share/LanguageTable.h"
 #include "ui/CAbout.h"
@@ -59,6 +60,19 @@ TEST_F(MainFrameCommandsTest, RadioToolCommandsWithoutARadio) {
     Command(32940);
     EXPECT_EQ(messageBoxes.Records().size(), 2u);
     EXPECT_EQ(std::memcmp(before.data(), Doc()->GetWorkingImage()->bytes, RadioDataImage::kSize), 0);
+}
+
+TEST_F(MainFrameCommandsTest, ConversionCommandsAskForTheirSourceFile) {
+    const std::pair<UINT, std::string> commands[] = {
+        {32942, "Fixed Data Files(*.f482)|*.f482||"},
+        {32943, "Fixed Data Files(*.f730)|*.f730||"},
+        {32944, "Font file(*.hz)|*.hz|Font file(*.zf)|*.zf|"},
+    };
+    for (const auto& [id, filter] : commands) {
+        fileDialogs.Cancel();
+        Command(id);
+        EXPECT_EQ(fileDialogs.Records().back().filter, filter) << id;
+    }
 }
 
 TEST_F(MainFrameCommandsTest, EditCommandsGoToTheFocusedPaneOrItsParent) {
@@ -169,6 +183,7 @@ TEST_F(MainFrameCommandsTest, LanguageWithOkLeavesTheImageButNoFile) {
     Command(32900);
     EXPECT_EQ(Doc()->GetPathName(), "");
     EXPECT_EQ(Doc()->GetTitle(), "<none>");
+    EXPECT_EQ(frame->GetMenu()->GetMenuItemCount(), 9u); // a fresh main menu in the new language
     EXPECT_EQ(std::memcmp(before.data(), Doc()->GetWorkingImage()->bytes, RadioDataImage::kSize), 0);
     EXPECT_NE(std::find(PaneLog().begin(), PaneLog().end(), "zone information refresh"), PaneLog().end());
 }

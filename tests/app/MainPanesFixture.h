@@ -8,7 +8,6 @@
 #include "app/MainItemColumnTable.h"
 #include "ui/HPaneSplitterView.h"
 
-#include <fstream>
 #include <map>
 #include <vector>
 
@@ -16,12 +15,7 @@ class MainPanesFixture : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        // The program's resources and the test panes' templates in one script.
-        const std::string script = dir.File("panes-and-program.rc");
-        std::ofstream(script) << TempDir::Read(HS_RESOURCES_DIR "/hs730.rc")
-                              << TempDir::Read(HS_APP_TESTS_DIR "/panes.rc");
-        ResourceLoader::Install(ResourceScript::Load(script));
-        CVSFlexGrid::RegisterControlClass();
+        InstallTestPaneTemplates();
         PaneLog().clear();
         savedTable = ChannelListItemTable();
         Register(MainPaneRole::MainInformation,

@@ -28,7 +28,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 
 namespace {
 
@@ -45,12 +44,7 @@ class RadioCommandsTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        // The program's resources and the test panes' templates in one script.
-        const std::string script = dir.File("panes-and-program.rc");
-        std::ofstream(script) << TempDir::Read(HS_RESOURCES_DIR "/hs730.rc")
-                              << TempDir::Read(HS_APP_TESTS_DIR "/panes.rc");
-        ResourceLoader::Install(ResourceScript::Load(script));
-        CVSFlexGrid::RegisterControlClass();
+        InstallTestPaneTemplates();
         RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
             return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
         });
@@ -153,6 +147,7 @@ TEST_F(RadioCommandsTest, UploadMakesTheDocumentTheRadios) {
     Upload();
     EXPECT_EQ(Doc()->GetPathName(), "");
     EXPECT_EQ(Doc()->GetTitle(), "<none>");
+    EXPECT_EQ(frame->GetWindowText(), "<none> - HS730 for KPR-480");
     EXPECT_FALSE(AnyOverwriteFlag());
     for (const std::uint16_t id : {std::uint16_t{5}, std::uint16_t{27}, std::uint16_t{101}})
         EXPECT_EQ(DocumentBlock(id), RadioBlock(id)) << id;
