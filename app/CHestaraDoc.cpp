@@ -36,6 +36,9 @@ constexpr unsigned kSaveChangesHelpId = 61699;
 constexpr unsigned kCannotOpenFileText = 33074;
 constexpr unsigned kCannotSaveFileText = 33850;
 constexpr const char* kNoTitle = "<none>";
+constexpr UINT kConvertPlainFixedDataCommand = 32942;
+constexpr UINT kConvertScrambledFixedDataCommand = 32943;
+constexpr UINT kImportDisplayFontCommand = 32944;
 const char* const kOpenFilter = "HS730 Files(*.H730)|*.H730|KB482 Files(*.K482)|*.K482|All files(*.*)|*.*||";
 const char* const kSaveFilter = "HS730 Files(*.H730)|*.H730|All files(*.*)|*.*||";
 const char* const kDefaultExtension = "H730";
@@ -52,6 +55,9 @@ CHestaraDoc::CHestaraDoc() : m_lastFilePath(GetModuleFolder()) {
     ON_COMMAND(ID_FILE_OPEN, &CHestaraDoc::OnFileOpen);
     ON_COMMAND(ID_FILE_SAVE, &CHestaraDoc::OnFileSave);
     ON_COMMAND(ID_FILE_SAVE_AS, &CHestaraDoc::OnFileSaveAs);
+    ON_COMMAND(kConvertPlainFixedDataCommand, &CHestaraDoc::ConvertPlainFixedData);
+    ON_COMMAND(kConvertScrambledFixedDataCommand, &CHestaraDoc::ConvertScrambledFixedData);
+    ON_COMMAND(kImportDisplayFontCommand, &CHestaraDoc::ImportDisplayFont);
     const StartupSearchResult found =
         SearchStartupFile(g_CommandLineFile, [this](const std::string& path, int addToRecent) {
             return LoadDataFile(path, addToRecent);
@@ -233,6 +239,24 @@ void CHestaraDoc::OnFileNew() {
     } else if (focus) {
         focus->SetFocus();
     }
+}
+
+RadioImageHolder CHestaraDoc::MakeWorkingCopy() {
+    RadioImageHolder copy;
+    std::memcpy(copy.Image()->bytes, m_images.Working()->bytes, RadioDataImage::kSize);
+    std::memcpy(copy.Tags()->bytes, m_images.WorkingTags()->bytes, TagDataBuffer::kSize);
+    return copy;
+}
+
+void CHestaraDoc::CommitWorkingCopy(const RadioImageHolder& copy, bool withTags) {
+    std::memcpy(m_images.Working()->bytes, copy.Image()->bytes, RadioDataImage::kSize);
+    if (withTags)
+        std::memcpy(m_images.WorkingTags()->bytes, copy.Tags()->bytes, TagDataBuffer::kSize);
+}
+
+void CHestaraDoc::DetachFromFile() {
+    ClearPathName();
+    SetTitle(kNoTitle);
 }
 
 void CHestaraDoc::AfterFileChange() {

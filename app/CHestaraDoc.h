@@ -59,6 +59,15 @@ public:
     void ConvertScrambledFixedData();
     void ImportDisplayFont();
 
+    // A private copy of the working image with a copy of its tags, for a
+    // command to edit; the document is untouched until it is committed.
+    RadioImageHolder MakeWorkingCopy();
+    // The copy's bytes over the working image, which keeps its own tag
+    // buffer; with withTags the copy's tags over the working tags too.
+    void CommitWorkingCopy(const RadioImageHolder& copy, bool withTags);
+    // The content no longer comes from a file: no path, title "<none>".
+    void DetachFromFile();
+
     RadioDataImage* GetWorkingImage() { return m_images.Working(); }
     TagDataBuffer* GetWorkingTags() { return m_images.WorkingTags(); }
     LegacyDataImage* GetLegacyImage() { return m_images.Legacy(); }

@@ -1,29 +1,38 @@
 #include "app/CMainFrame.h"
 
+#include "app/CFileConfigDlg.h"
 #include "app/CHestaraDoc.h"
 #include "app/CHestaraView.h"
+#include "app/FocusKeeper.h"
 #include "app/HardwareProfile.h"
 #include "app/LinkSettings.h"
 #include "app/MainItemColumnTable.h"
+#include "app/RadioCommands.h"
 #include "app/RuntimeMenuBuilder.h"
+#include "app/SettingsCommands.h"
 #include "app/ZoneInformationPane.h"
 #include "data/OverwriteFlags.h"
 #include "data/RadioDataImage.h"
 #include "platform/sys/TextUtil.h"
+#include "platform/win/CCmdUI.h"
 #include "platform/win/CCreateContext.h"
 #include "platform/win/CMenu.h"
 #include "platform/win/CWinApp.h"
 #include "platform/win/DropFiles.h"
+#include "share/ExternalPrograms.h"
 #include "share/HLogPrint.h"
 #include "share/LanguageTable.h"
+#include "share/MessageBoxService.h"
 #include "share/StaticTables.h"
 #include "share/Translation.h"
 #include "share/XmlProfile.h"
+#include "ui/CFileLanguageDlg.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/ContextHelp.h"
 #include "ui/HPainBaseDlg.h"
 #include "ui/HPainBaseView.h"
 #include "ui/HPaneSplitterView.h"
+#include "ui/WindowPlacement.h"
 
 #include <cstring>
 #include <filesystem>
@@ -50,6 +59,42 @@ constexpr int kSelectorRowHeight = 25;
 constexpr unsigned kSaveChangesText = 102;
 constexpr unsigned kCannotOpenFileText = 33074;
 constexpr const char* kMainScreen = "MainScreen";
+
+// Menu commands.
+constexpr UINT kConfigureCommand = 32775;
+constexpr UINT kLanguageCommand = 32900;
+constexpr UINT kUploadCommand = 32855;
+constexpr UINT kDownloadCommand = 32856;
+constexpr UINT kSelectDownloadCommand = 32927;
+constexpr UINT kBasicAlignmentCommand = 32857;
+constexpr UINT kChFineAlignmentCommand = 32858;
+constexpr UINT kAlignmentCommand = 32859;
+constexpr UINT kRecoveryCommand = 32860;
+constexpr UINT kAdjDefaultCommand = 32861;
+constexpr UINT kFirmwareUpdateCommand = 32862;
+constexpr UINT kMaintenanceCommand = 32937;
+constexpr UINT kDataOverwriteCommand = 32940;
+constexpr UINT kCopyCommand = 57634;
+constexpr UINT kPasteCommand = 57637;
+constexpr UINT kEditCommands[] = {kCopyCommand, kPasteCommand, 32891, 32892, 32894,
+                                  32895,        32896,         32931, 32932, 32933};
+constexpr UINT kViewHelpTopicCommand = 32776;
+constexpr UINT kViewRelatedItemCommand = 32777;
+constexpr UINT kViewDigitalCommand = 33401;
+constexpr UINT kViewAnalogCommand = 33402;
+constexpr UINT kFirstFontSizeCommand = 32951;
+constexpr UINT kLastFontSizeCommand = 32954;
+constexpr UINT kDialogAutoGridWidthCommand = 32956;
+constexpr UINT kChangeDisplayModeCommand = 32819;
+constexpr UINT kHelpTopicsCommand = 32865;
+constexpr UINT kGetStartedCommand = 32866;
+constexpr int kGetStartedControl = 2866;
+
+// Items the menu keeps but the frame does not offer: File Convert would reach
+// the conversion dialogs from the frame; the others wait for their screens
+// (printing and export, the alignment session, the item-visibility dialog,
+// fitting every grid screen).
+constexpr UINT kDisabledCommands[] = {32893, 57607, 32809, 32810, 32812, kAlignmentCommand, 33400, 32955};
 
 // Cell views: class, initial size.
 struct CellView {
@@ -91,6 +136,42 @@ CMainFrame::CMainFrame() {
     ON_WM_HELPINFO(&CMainFrame::OnHelpInfo);
     ON_WM_DROPFILES(&CMainFrame::OnDropFiles);
     ON_WM_COPYDATA(&CMainFrame::OnCopyData);
+    MapCommands();
+}
+
+void CMainFrame::MapCommands() {
+    ON_COMMAND(kUploadCommand, &CMainFrame::OnRadioUpload);
+    ON_COMMAND(kDownloadCommand, &CMainFrame::OnRadioDownload);
+    ON_COMMAND(kSelectDownloadCommand, &CMainFrame::OnSelectDownload);
+    ON_COMMAND_RANGE(kBasicAlignmentCommand, kFirmwareUpdateCommand, &CMainFrame::OnRadioToolCommand);
+    ON_COMMAND(kMaintenanceCommand, &CMainFrame::OnMaintenance);
+    ON_COMMAND_RANGE(kConfigureCommand, kConfigureCommand, &CMainFrame::OnFileCommand);
+    ON_COMMAND_RANGE(kLanguageCommand, kLanguageCommand, &CMainFrame::OnFileCommand);
+    for (const SettingsCommandRow& row : SettingsCommandTable()) {
+        ON_COMMAND_RANGE(row.id, row.id, &CMainFrame::OnSettingsCommand);
+        ON_UPDATE_COMMAND_UI(row.id, &CMainFrame::OnUpdateSettingsCommand);
+    }
+    // "RX Group List" and "Data Overwrite" are offered and do nothing.
+    AddCommandHandler(CN_COMMAND, kDataOverwriteCommand, kDataOverwriteCommand,
+                      [](UINT, void*) { return TRUE; });
+    for (const UINT id : kEditCommands)
+        ON_COMMAND_RANGE(id, id, &CMainFrame::OnEditCommand);
+    ON_COMMAND_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, &CMainFrame::OnViewBar);
+    ON_COMMAND_RANGE(kViewDigitalCommand, kViewAnalogCommand, &CMainFrame::OnViewItemGroup);
+    ON_COMMAND_RANGE(kFirstMainItemCommand, kLastMainItemCommand, &CMainFrame::OnViewMainItem);
+    ON_UPDATE_COMMAND_UI_RANGE(kViewDigitalCommand, kLastMainItemCommand, &CMainFrame::OnUpdateMainItem);
+    ON_COMMAND(kViewHelpTopicCommand, &CMainFrame::OnViewHelpTopic);
+    ON_UPDATE_COMMAND_UI(kViewHelpTopicCommand, &CMainFrame::OnUpdateViewHelpTopic);
+    ON_COMMAND(kViewRelatedItemCommand, &CMainFrame::OnViewRelatedItem);
+    ON_UPDATE_COMMAND_UI(kViewRelatedItemCommand, &CMainFrame::OnUpdateViewRelatedItem);
+    ON_COMMAND_RANGE(kFirstFontSizeCommand, kLastFontSizeCommand, &CMainFrame::OnViewFontSize);
+    ON_UPDATE_COMMAND_UI_RANGE(kFirstFontSizeCommand, kLastFontSizeCommand, &CMainFrame::OnUpdateFontSize);
+    ON_COMMAND(kDialogAutoGridWidthCommand, &CMainFrame::OnDialogAutoGridWidth);
+    ON_COMMAND(kChangeDisplayModeCommand, &CMainFrame::OnViewChangeDisplayMode);
+    ON_COMMAND(kHelpTopicsCommand, &CMainFrame::OnHelpTopics);
+    ON_COMMAND(kGetStartedCommand, &CMainFrame::OnGetStarted);
+    for (const UINT id : kDisabledCommands)
+        ON_UPDATE_COMMAND_UI(id, &CMainFrame::OnUpdateAwaitingCommand);
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -566,4 +647,244 @@ BOOL CMainFrame::OnCopyData(CWnd*, COPYDATASTRUCT* data) {
     if (!path.empty() && IsWindowEnabled())
         OpenDocumentFile(path);
     return TRUE;
+}
+
+// ---- Radio commands ----------------------------------------------------------
+
+void CMainFrame::OnRadioUpload() {
+    UploadFromRadio();
+}
+
+void CMainFrame::OnRadioDownload() {
+    DownloadToRadio(1);
+}
+
+void CMainFrame::UploadFromRadio() {
+    FocusKeeper focus;
+    CHestaraDoc* document = Document();
+    if (document == nullptr || !RadioCommands(*document, this).Upload())
+        return;
+    focus.Release();
+    AfterTransfer(true);
+}
+
+void CMainFrame::DownloadToRadio(int refresh) {
+    FocusKeeper focus;
+    CHestaraDoc* document = Document();
+    if (document == nullptr || !RadioCommands(*document, this).Download())
+        return;
+    focus.Release();
+    AfterTransfer(refresh != 0);
+}
+
+void CMainFrame::AfterTransfer(bool refresh) {
+    if (CHestaraView* view = MainView()) {
+        if (refresh)
+            view->UpdateAllPanes();
+        view->GoToFirstCells();
+    }
+    ClearOverwriteFlags();
+}
+
+void CMainFrame::OnSelectDownload() {
+    FocusKeeper focus;
+    if (CHestaraDoc* document = Document())
+        RadioCommands(*document, this).SelectDownload();
+}
+
+void CMainFrame::OnRadioToolCommand(UINT id) {
+    FocusKeeper focus;
+    CHestaraDoc* document = Document();
+    if (document == nullptr)
+        return;
+    switch (id) {
+    case kBasicAlignmentCommand:
+        HSMessageBox("Basic Alignment", "", MB_OK);
+        break;
+    case kChFineAlignmentCommand:
+        HSMessageBox("CH Fine Alignment", "", MB_OK);
+        break;
+    case kRecoveryCommand:
+        RadioCommands(*document, this).RecoverRadioData();
+        break;
+    case kAdjDefaultCommand:
+        RadioCommands(*document, this).ReturnAdjDataToDefault();
+        break;
+    case kFirmwareUpdateCommand:
+        if (!m_programOwner)
+            m_programOwner = std::make_unique<WindowProgramOwner>(this);
+        StartFirmwareWriter(m_programOwner.get());
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainFrame::OnMaintenance() {
+    FocusKeeper focus;
+    if (CHestaraDoc* document = Document())
+        RadioCommands(*document, this).Maintenance();
+}
+
+// ---- File and settings commands ----------------------------------------------
+
+void CMainFrame::OnFileCommand(UINT id) {
+    FocusKeeper focus;
+    CHestaraDoc* document = Document();
+    if (document == nullptr)
+        return;
+    if (id == kConfigureCommand) {
+        CFileConfigDlg dialog(this);
+        dialog.DoModal();
+        UpdatePortStatusText();
+    } else {
+        const RadioImageHolder copy = document->MakeWorkingCopy();
+        CFileLanguageDlg dialog(this);
+        if (dialog.DoModal() == IDOK) {
+            RefreshAfterLanguageChange();
+            document->CommitWorkingCopy(copy, false);
+            document->DetachFromFile();
+        }
+    }
+    if (CHestaraView* view = MainView())
+        view->UpdateAllPanes();
+}
+
+void CMainFrame::RefreshAfterLanguageChange() {
+    // The menu in place speaks the old language; a fresh one is prepared in the new.
+    CMenu menu;
+    if (menu.LoadMenu(kMainResource)) {
+        RebuildRuntimeMenu(kMenuPrepareMain, &menu);
+        SetMenu(&menu);
+        DrawMenuBar();
+    }
+    UpdatePortStatusText();
+}
+
+void CMainFrame::OnSettingsCommand(UINT id) {
+    FocusKeeper focus;
+    if (CHestaraDoc* document = Document())
+        RunSettingsCommand(id, *document, this);
+}
+
+void CMainFrame::OnUpdateSettingsCommand(CCmdUI* cmdUI) {
+    cmdUI->Enable(HasSettingsDialog(cmdUI->m_nID) ? TRUE : FALSE);
+}
+
+void CMainFrame::OnUpdateAwaitingCommand(CCmdUI* cmdUI) {
+    cmdUI->Enable(FALSE);
+}
+
+// ---- Edit commands -----------------------------------------------------------
+
+CWnd* CMainFrame::EditCommandReceiver(UINT id) const {
+    CWnd* focus = CWnd::GetFocus();
+    CHestaraView* mainView = MainView();
+    if (focus == nullptr || mainView == nullptr || dynamic_cast<CSplitterWnd*>(focus))
+        return nullptr;
+    CWnd* pane = focus;
+    if (auto* view = dynamic_cast<HPainBaseView*>(focus))
+        pane = view->GetPane();
+    if (pane == nullptr)
+        return nullptr;
+    const bool channelSide = pane == mainView->GetPaneSlot(PaneSlot::ChannelSide);
+    const bool zoneSide = pane == mainView->GetPaneSlot(PaneSlot::ZoneSide);
+    const bool clipboardCommand = id == kCopyCommand || id == kPasteCommand;
+    return channelSide || (clipboardCommand && zoneSide) ? pane : pane->GetParent();
+}
+
+void CMainFrame::OnEditCommand(UINT id) {
+    FocusKeeper focus;
+    CWnd* receiver = EditCommandReceiver(id);
+    if (receiver != nullptr && receiver != this)
+        receiver->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
+// ---- View and Help commands --------------------------------------------------
+
+void CMainFrame::OnViewBar(UINT id) {
+    OnBarCheck(id);
+    const bool toolBar = id == ID_VIEW_TOOLBAR;
+    const CWnd& bar = toolBar ? static_cast<const CWnd&>(m_wndToolBar) : m_wndStatusBar;
+    ::WriteProfileInt(toolBar ? "ToolBar" : "StatusBar", "Visible", (bar.GetStyle() & WS_VISIBLE) ? 1 : 0);
+}
+
+void CMainFrame::OnViewItemGroup(UINT id) {
+    FocusKeeper focus;
+    if (CHestaraView* view = MainView())
+        id == kViewDigitalCommand ? view->ToggleDigitalItems() : view->ToggleAnalogItems();
+}
+
+void CMainFrame::OnViewMainItem(UINT id) {
+    FocusKeeper focus;
+    if (CHestaraView* view = MainView())
+        view->ApplyMainItem(static_cast<int>(id), true);
+}
+
+void CMainFrame::OnUpdateMainItem(CCmdUI* cmdUI) {
+    if (CHestaraView* view = MainView())
+        view->UpdateMainItemCommand(cmdUI);
+}
+
+void CMainFrame::OnViewHelpTopic() {
+    FocusKeeper focus;
+    CHestaraView* view = MainView();
+    if (view == nullptr)
+        return;
+    view->ToggleHelpPane();
+    ArrangeBottomRow();
+    if (view->IsHelpPaneShown())
+        if (HPainBaseDlg* help = view->GetPaneSlot(PaneSlot::Help))
+            help->RefreshFromImage();
+}
+
+void CMainFrame::OnViewRelatedItem() {
+    FocusKeeper focus;
+    if (CHestaraView* view = MainView()) {
+        view->ToggleRelatedPane();
+        ArrangeBottomRow();
+    }
+}
+
+void CMainFrame::OnUpdateViewHelpTopic(CCmdUI* cmdUI) {
+    CHestaraView* view = MainView();
+    cmdUI->SetCheck(view && view->IsHelpPaneShown() ? 1 : 0);
+}
+
+void CMainFrame::OnUpdateViewRelatedItem(CCmdUI* cmdUI) {
+    CHestaraView* view = MainView();
+    cmdUI->SetCheck(view && view->IsRelatedPaneShown() ? 1 : 0);
+}
+
+void CMainFrame::OnViewFontSize(UINT id) {
+    FocusKeeper focus;
+    const float rate = FontRateOfCommand(static_cast<int>(id));
+    if (rate != GetFontSizeRate())
+        SaveFontSizeRate(rate);
+    if (CHestaraView* view = MainView())
+        view->UpdateAllPanes();
+}
+
+void CMainFrame::OnUpdateFontSize(CCmdUI* cmdUI) {
+    if (CHestaraView* view = MainView())
+        view->UpdateFontRateCommand(cmdUI);
+}
+
+void CMainFrame::OnDialogAutoGridWidth() {
+    CWnd* focus = CWnd::GetFocus();
+    if (focus != nullptr && focus != this)
+        focus->SendMessage(WM_COMMAND, MAKEWPARAM(kDialogAutoGridWidthCommand, 0), 0);
+}
+
+void CMainFrame::OnViewChangeDisplayMode() {
+    if (CHestaraView* view = MainView())
+        view->ChangeDisplayMode();
+}
+
+void CMainFrame::OnHelpTopics() {
+    ShowHelpContents(this);
+}
+
+void CMainFrame::OnGetStarted() {
+    ShowHelpContextOf(MakeRid(0, static_cast<int>(kMainResource), kGetStartedControl), this);
 }

@@ -13,9 +13,11 @@
 #include "platform/win/CFrameWnd.h"
 #include "platform/win/CStatusBar.h"
 #include "platform/win/CToolBar.h"
+#include "platform/win/WindowProgramOwner.h"
 #include "ui/HSplitterWnd.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 class CHestaraDoc;
@@ -72,6 +74,13 @@ public:
     // with (a new window is made with that size as its client).
     void ApplyCreationSize();
 
+    // Radio > Upload (also F9 in the panes): the document becomes the radio's image.
+    void UploadFromRadio();
+    // Radio > Download (also F12 in the panes); refresh: rebuild the panes afterwards.
+    void DownloadToRadio(int refresh);
+    // The display language changed: the menu is prepared again in it.
+    void RefreshAfterLanguageChange();
+
     HPainBaseView* GetCell(int cell) const { return m_cells[static_cast<std::size_t>(cell)]; }
     HPaneSplitterView* GetListSplitterView() const;
     MainSplitters& Splitters() { return m_splitters; }
@@ -89,6 +98,32 @@ protected:
     BOOL OnHelpInfo(HELPINFO* info);
     void OnDropFiles(HDROP drop);
     BOOL OnCopyData(CWnd* sender, COPYDATASTRUCT* data);
+
+    // Menu commands.
+    void OnRadioUpload();
+    void OnRadioDownload();
+    void OnSelectDownload();
+    void OnRadioToolCommand(UINT id);
+    void OnMaintenance();
+    void OnFileCommand(UINT id);
+    void OnSettingsCommand(UINT id);
+    void OnEditCommand(UINT id);
+    void OnViewBar(UINT id);
+    void OnViewItemGroup(UINT id);
+    void OnViewMainItem(UINT id);
+    void OnViewHelpTopic();
+    void OnViewRelatedItem();
+    void OnViewFontSize(UINT id);
+    void OnDialogAutoGridWidth();
+    void OnViewChangeDisplayMode();
+    void OnHelpTopics();
+    void OnGetStarted();
+    void OnUpdateSettingsCommand(CCmdUI* cmdUI);
+    void OnUpdateAwaitingCommand(CCmdUI* cmdUI);
+    void OnUpdateMainItem(CCmdUI* cmdUI);
+    void OnUpdateFontSize(CCmdUI* cmdUI);
+    void OnUpdateViewHelpTopic(CCmdUI* cmdUI);
+    void OnUpdateViewRelatedItem(CCmdUI* cmdUI);
 
 private:
     bool CreateRowViews(CCreateContext* context);
@@ -112,6 +147,14 @@ private:
     // The kind of the list pane on the channel side; 0 without one.
     int ListPaneKind() const;
 
+    void MapCommands();
+    // After a transfer took the radio's side: panes rebuilt (refresh), the
+    // grids on their first cells, the Over Write choices spent.
+    void AfterTransfer(bool refresh);
+    // The receiver of an Edit command: the focused pane, or its parent when
+    // the command is not the pane's; none while a splitter has the focus.
+    CWnd* EditCommandReceiver(UINT id) const;
+
     void LockInfoAndListBars();
     CHestaraDoc* Document();
     CHestaraView* MainView() const;
@@ -124,4 +167,6 @@ private:
     MainSplitters m_splitters;
     bool m_flipNextDecision = false;
     CSize m_creationSize;
+    // The window the firmware writer minimises while it runs.
+    std::unique_ptr<WindowProgramOwner> m_programOwner;
 };

@@ -13,6 +13,7 @@
 #include "platform/win/CSingleDocTemplate.h"
 #include "platform/win/FrameDefs.h"
 #include "platform/win/InstanceHandOver.h"
+#include "serial/ui/CUploadDownload.h"
 #include "share/DisplayLanguage.h"
 #include "share/HLogPrint.h"
 #include "share/SystemHelpers.h"
@@ -59,6 +60,8 @@ BOOL HestaraApp::InitInstance() {
     if (HandOverToFirstCopy())
         return FALSE;
     InitDataTypeTable();
+    // Every radio job runs behind the progress dialog.
+    CUploadDownload::Install();
     HLogPrint::InitLog();
     m_pszProfileName = GetProfilePath();
     m_eHelpType = afxHTMLHelp;

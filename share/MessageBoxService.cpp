@@ -54,8 +54,14 @@ int HSMessageBox(const std::string& text, const std::string& caption, unsigned s
 }
 
 int MessageBoxWithCaptions(const std::string& text, unsigned style, unsigned helpId) {
+    return MessageBoxWithCaptions(text, "", style, helpId);
+}
+
+int MessageBoxWithCaptions(const std::string& text, const std::string& caption, unsigned style,
+                           unsigned helpId) {
     MessageBoxRequest request;
     request.text = text;
+    request.caption = caption;
     request.style = style;
     request.helpId = helpId;
     request.buttonCaptions = {{IDOK, GetCommonWordText("OK")},

@@ -35,6 +35,9 @@ int HSMessageBox(const std::string& text, const std::string& caption, unsigned s
 // buttons carry the display language's common words for "OK", "Cancel",
 // "&Yes" and "&No".
 int MessageBoxWithCaptions(const std::string& text, unsigned style, unsigned helpId);
+// The same under a caption of its own (empty: the program's).
+int MessageBoxWithCaptions(const std::string& text, const std::string& caption, unsigned style,
+                           unsigned helpId);
 
 // The answer of a message box that nobody can see (the fallback's answer).
 int DecliningAnswer(unsigned style);

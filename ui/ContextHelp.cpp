@@ -25,6 +25,17 @@ HelpProvider* GetHelpProvider() {
     return g_helpProvider;
 }
 
+void ShowHelpContents(CWnd* window) {
+    if (g_helpProvider)
+        g_helpProvider->ShowContents(window);
+    else
+        DebugPrintf("Help: no help contents\n");
+}
+
+void ShowHelpContextOf(int rid, CWnd* window) {
+    OpenHelp(rid, window);
+}
+
 void ShowScreenHelp(int screenId, CWnd* window) {
     CWnd* focus = CWnd::GetFocus();
     const int controlRid = MakeRid(0, screenId, focus ? focus->GetDlgCtrlID() : 0);

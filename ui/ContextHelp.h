@@ -16,12 +16,19 @@ public:
     // Opens the help file at the context number in a window that belongs to
     // owner (to no window when owner is null).
     virtual void ShowHelpContext(int rid, CWnd* owner) = 0;
+    // Opens the help file at its own first page; a provider without one
+    // opens nothing.
+    virtual void ShowContents(CWnd* /*owner*/) {}
 };
 
 // Installs the provider (null removes it); the caller keeps it alive.
 void SetHelpProvider(HelpProvider* provider);
 HelpProvider* GetHelpProvider();
 
+// Help > Help Topics: the help file's first page.
+void ShowHelpContents(CWnd* window);
+// The topic of a context number (a screen key).
+void ShowHelpContextOf(int rid, CWnd* window);
 // F1: the topic of (screen, focused control) when the help map has one,
 // else the screen's own topic.
 void ShowScreenHelp(int screenId, CWnd* window);

@@ -14,3 +14,10 @@ void HelpTopicProvider::ShowHelpContext(int rid, CWnd* owner) {
     else
         DebugPrintf("Help: no viewer for context %d (%s)\n", rid, topic.c_str());
 }
+
+void HelpTopicProvider::ShowContents(CWnd* owner) {
+    if (m_opener)
+        m_opener(0, "", owner);
+    else
+        DebugPrintf("Help: no viewer for the contents\n");
+}

@@ -18,6 +18,8 @@ public:
     explicit HelpTopicProvider(Opener opener = {}) : m_opener(std::move(opener)) {}
     bool HasHelpTopic(int rid) const override;
     void ShowHelpContext(int rid, CWnd* owner) override;
+    // The opener with context 0 and no page: the help file's first page.
+    void ShowContents(CWnd* owner) override;
 
 private:
     Opener m_opener;

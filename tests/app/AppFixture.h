@@ -15,11 +15,13 @@
 #include "share/HLogPrint.h"
 #include "share/StringResources.h"
 #include "share/XmlProfile.h"
+#include "ui/CVSFlexGrid.h"
 #include "ui/StringResourceLoader.h"
 
 #include "support/TempDir.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -67,6 +69,15 @@ protected:
         UserInput::ProcessEvents();
         app.ExitInstance();
         frame = nullptr;
+    }
+    // The program's resources and the test panes' templates (panes.rc) in one
+    // script, and the grid control.
+    void InstallTestPaneTemplates() {
+        const std::string script = dir.File("panes-and-program.rc");
+        std::ofstream(script) << TempDir::Read(HS_RESOURCES_DIR "/hs730.rc")
+                              << TempDir::Read(HS_APP_TESTS_DIR "/panes.rc");
+        ResourceLoader::Install(ResourceScript::Load(script));
+        CVSFlexGrid::RegisterControlClass();
     }
     CHestaraDoc* Doc() const { return app.GetOpenDocument(); }
     std::string Log() const { return TempDir::Read(dir.File("hs.log")); }

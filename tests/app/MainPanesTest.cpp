@@ -2,8 +2,7 @@
 // switched with the arrangements of the middle row, kept in the main view's
 // slots, refreshed in order, and the View state the main view keeps over
 // them (columns, help, display mode).
-#include "AppFixture.h"
-#include "TestPanes.h"
+#include "MainPanesFixture.h"
 
 #include "app/MainItemColumnTable.h"
 #include "platform/win/CCmdUI.h"
@@ -16,97 +15,9 @@
 
 namespace {
 
-constexpr int kColumnHidden = 172;
 constexpr int kFrozenColumns = 189;
 
-class MainPanesTest : public AppFixture {
-protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        // The program's resources and the test panes' templates in one script.
-        const std::string script = dir.File("panes-and-program.rc");
-        std::ofstream(script) << TempDir::Read(HS_RESOURCES_DIR "/hs730.rc")
-                              << TempDir::Read(HS_APP_TESTS_DIR "/panes.rc");
-        ResourceLoader::Install(ResourceScript::Load(script));
-        CVSFlexGrid::RegisterControlClass();
-        PaneLog().clear();
-        savedTable = ChannelListItemTable();
-        Register(MainPaneRole::MainInformation,
-                 [] { return std::make_unique<TestPane>("main information", 0); });
-        Register(MainPaneRole::ZoneInformation, [this] {
-            auto pane = std::make_unique<TestZoneInformationPane>();
-            zoneInfo = pane.get();
-            return pane;
-        });
-        Register(MainPaneRole::HelpTopics, [] { return std::make_unique<TestHelpPane>(); });
-        Register(MainPaneRole::RelatedItems, [] { return std::make_unique<TestRelatedPane>(); });
-        Register(MainPaneRole::ChannelList, [] { return std::make_unique<TestPane>("channel list", 1); });
-        Register(MainPaneRole::ZoneList, [] { return std::make_unique<TestPane>("zone list", 0); });
-        Register(MainPaneRole::ChannelInformation, [this] {
-            auto pane = std::make_unique<TestChannelInformationPane>();
-            channelInfo = pane.get();
-            return pane;
-        });
-        Register(MainPaneRole::LtrRfChannels,
-                 [] { return std::make_unique<TestPane>("LTR RF channels", 2); });
-        Register(MainPaneRole::LtrGroupChannels,
-                 [] { return std::make_unique<TestPane>("LTR group channels", 3); });
-        Register(MainPaneRole::LtrSystemInformation,
-                 [] { return std::make_unique<TestPane>("LTR system", 4); });
-        Register(MainPaneRole::LtrRfZoneList, [] { return std::make_unique<TestPane>("LTR RF zones", 0); });
-        Register(MainPaneRole::LtrGroupZoneList,
-                 [] { return std::make_unique<TestPane>("LTR group zones", 0); });
-        Register(MainPaneRole::LtrSelectorPage, [] { return std::make_unique<TestPane>("LTR selector", 0); });
-        Register(MainPaneRole::PassportSelectorPage,
-                 [] { return std::make_unique<TestPane>("Passport selector", 0); });
-        Register(MainPaneRole::VoidSelectorPage,
-                 [] { return std::make_unique<TestPane>("void selector", 0); });
-        ASSERT_TRUE(Start());
-        UserInput::ProcessEvents(); // the pane splitter's ready message
-    }
-    void TearDown() override {
-        for (const MainPaneRole role : registered)
-            RegisterMainPane(role, {});
-        ChannelListItemTable() = savedTable;
-        AppFixture::TearDown();
-    }
-
-    template <class Make> void Register(MainPaneRole role, Make make) {
-        registered.push_back(role);
-        RegisterMainPane(role, [this, role, make](const MainPaneArguments& arguments) {
-            std::unique_ptr<TestPane> pane = make();
-            pane->arguments = arguments;
-            made[role] = pane.get();
-            return std::unique_ptr<HPainBaseDlg>(std::move(pane));
-        });
-    }
-    static std::string NameOf(HPainBaseDlg* pane) {
-        auto* test = dynamic_cast<TestPane*>(pane);
-        return test ? test->Name() : "none";
-    }
-    std::string Cell(int cell) { return NameOf(frame->GetCell(cell)->GetPane()); }
-    std::string Slot(PaneSlot slot) { return NameOf(g_MainView->GetPaneSlot(slot)); }
-    HSplitterWnd& SelectorSplitter() { return frame->GetListSplitterView()->InnerFrame().Splitter(); }
-    int SelectorHeight() {
-        int height = 0, minimum = 0;
-        SelectorSplitter().GetRowInfo(0, height, minimum);
-        return height;
-    }
-    void Post(UINT message, WPARAM wParam = 0) {
-        frame->PostMessage(message, wParam);
-        UserInput::ProcessEvents();
-    }
-    CVSFlexGrid* ListGrid() { return dynamic_cast<TestPane*>(made[MainPaneRole::ChannelList])->Grid(); }
-    bool ColumnHidden(int column) {
-        return ListGrid()->GetProperty(kColumnHidden, {GridVariant(column)}).ToBool();
-    }
-
-    std::vector<MainPaneRole> registered;
-    std::map<MainPaneRole, TestPane*> made;
-    TestZoneInformationPane* zoneInfo = nullptr;
-    TestChannelInformationPane* channelInfo = nullptr;
-    MainItemColumnTable savedTable;
-};
+using MainPanesTest = MainPanesFixture;
 
 TEST_F(MainPanesTest, TheInformationHelpAndRelatedPanesArePlacedAtCreation) {
     EXPECT_EQ(Cell(kCellMainView), "main information");

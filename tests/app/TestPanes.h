@@ -23,7 +23,13 @@ inline std::vector<std::string>& PaneLog() {
 
 class TestPane : public HPainBaseDlg {
 public:
-    TestPane(std::string name, int kind) : m_name(std::move(name)), m_kind(kind) {}
+    TestPane(std::string name, int kind) : m_name(std::move(name)), m_kind(kind) {
+        // The Edit commands and the dialogs' Auto Grid Width the main window passes on.
+        for (const auto& [first, last] :
+             {std::pair<UINT, UINT>{57634, 57637}, {32891, 32896}, {32931, 32933}, {32956, 32956}})
+            ON_COMMAND_RANGE(first, last, &TestPane::OnPassedCommand);
+    }
+    void OnPassedCommand(UINT id) { PaneLog().push_back(m_name + " command " + std::to_string(id)); }
 
     BOOL OnInitDialog() override {
         HPainBaseDlg::OnInitDialog();
