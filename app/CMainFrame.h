@@ -8,6 +8,7 @@
 // over by a second start, and saves the port, radio, column and window
 // settings when it is destroyed. The panes come from MainPaneRegistry; a
 // cell whose pane nobody registered keeps its view empty.
+#include "app/MainChannelPaneHost.h"
 #include "app/MainPaneRegistry.h"
 #include "app/MainSplitters.h"
 #include "platform/win/CFrameWnd.h"
@@ -169,4 +170,6 @@ private:
     CSize m_creationSize;
     // The window the firmware writer minimises while it runs.
     std::unique_ptr<WindowProgramOwner> m_programOwner;
+    // What the channel grid and its popups ask of the main window.
+    MainChannelPaneHost m_channelHost;
 };

@@ -14,4 +14,8 @@ public:
     virtual void SelectZone(int zone) = 0;
     // The value another pane posted to the main window for it (message 1104).
     virtual void TakePostedValue(WPARAM value) = 0;
+    // The next (previous) zone of the combo, wrapping round, applied; flag
+    // goes to the main frame's group-list flag (0 from the channel grids).
+    virtual void SelectNextZone(int flag) = 0;
+    virtual void SelectPreviousZone(int flag) = 0;
 };

@@ -31,9 +31,12 @@ TEST_F(ChannelListPaneTest, TheChannelListFillsTheMiddleRow) {
     const std::string shot = ::testing::TempDir() + "hs730_main_window_channel_list.png";
     ASSERT_TRUE(Start());
     frame->MoveWindow(0, 0, 1400, 820);
+    // Without a zone information pane to choose it, the channel list
+    // arrangement shows from the start.
+    UserInput::ProcessEvents();
+    EXPECT_FALSE(Doc()->IsModified()) << "showing the channels changed the document";
     MakeMixedChannels(Doc()->GetWorkingImage(), 40);
     g_MainView->UpdateAllPanes();
-    frame->PostMessage(kMsgShowChannelList);
     UserInput::ProcessEvents();
     auto* list = dynamic_cast<ChannelList*>(frame->GetCell(kCellListLeft)->GetPane());
     ASSERT_NE(list, nullptr);

@@ -4,6 +4,9 @@
 // them (columns, help, display mode).
 #include "MainPanesFixture.h"
 
+#include "channels/pane/ChannelPaneHost.h"
+#include "channels/popups/ChannelPopupHost.h"
+
 #include "app/MainItemColumnTable.h"
 #include "platform/win/CCmdUI.h"
 #include "ui/HPainBaseView.h"
@@ -165,6 +168,30 @@ TEST_F(MainPanesTest, ItemHelpGoesToTheHelpAndRelatedPanes) {
     g_MainView->RepaintHelpBrowser();
     EXPECT_EQ(PaneLog(),
               (std::vector<std::string>{"topic 134002 134", "related 134002", "help blank", "help repaint"}));
+}
+
+TEST_F(MainPanesTest, TheChannelGridAndItsPopupsReportToTheMainWindowsPanes) {
+    Post(kMsgShowChannelList);
+    ChannelPaneHost* host = GetChannelPaneHost();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(dynamic_cast<ChannelPopupHost*>(host), GetChannelPopupHost());
+    EXPECT_EQ(host->GroupListPane(), g_MainView->GetPaneSlot(PaneSlot::ZoneSide));
+    EXPECT_EQ(host->SavedGridPosition(), (std::array<int, 4>{-1, -1, -1, -1}));
+    ASSERT_TRUE(host->HasRelatedItemsPane());
+    host->SetPaneMode(1);
+    PaneLog().clear();
+    host->SetRelatedCurrentCode(3);
+    host->SetRelatedCellState(false);
+    host->SetRelatedCurrentChannel(12);
+    host->ShowItemHelp(16134, 134);
+    host->SelectNextZone();
+    host->SelectPreviousZone();
+    EXPECT_EQ(PaneLog(), (std::vector<std::string>{"code 3", "locked", "channel 12", "topic 16134 134",
+                                                   "related 16134", "next zone 0", "previous zone 0"}));
+    EXPECT_EQ(host->PaneMode(), 0);
+    Close();
+    EXPECT_EQ(GetChannelPaneHost(), nullptr);
+    EXPECT_EQ(GetChannelPopupHost(), nullptr);
 }
 
 TEST_F(MainPanesTest, MainItemColumnsFollowTheirRowsAndRestrictions) {

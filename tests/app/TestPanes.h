@@ -69,6 +69,10 @@ public:
     int GetSelectedZone() override { return selectedZone; }
     void SelectZone(int zone) override { PaneLog().push_back("select zone " + std::to_string(zone)); }
     void TakePostedValue(WPARAM value) override { PaneLog().push_back("value " + std::to_string(value)); }
+    void SelectNextZone(int flag) override { PaneLog().push_back("next zone " + std::to_string(flag)); }
+    void SelectPreviousZone(int flag) override {
+        PaneLog().push_back("previous zone " + std::to_string(flag));
+    }
     int selectedZone = -1;
 };
 
@@ -105,5 +109,10 @@ public:
     TestRelatedPane() : TestPane("related items", 0) {}
     void FillRelatedItems(int settingId) override {
         PaneLog().push_back("related " + std::to_string(settingId));
+    }
+    void SetCurrentCode(int code) override { PaneLog().push_back("code " + std::to_string(code)); }
+    void SetCellState(bool editable) override { PaneLog().push_back(editable ? "editable" : "locked"); }
+    void SetCurrentChannel(int channel) override {
+        PaneLog().push_back("channel " + std::to_string(channel));
     }
 };

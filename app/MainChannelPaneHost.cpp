@@ -1,0 +1,79 @@
+#include "app/MainChannelPaneHost.h"
+
+#include "app/CHestaraView.h"
+#include "app/RelatedItemsPane.h"
+#include "app/ZoneInformationPane.h"
+#include "ui/HPainBaseDlg.h"
+
+namespace {
+
+// The channel grids step the zone with the group-list flag 0.
+constexpr int kFromChannelGrid = 0;
+
+ZoneInformationPane* ZonePane() {
+    return g_MainView ? dynamic_cast<ZoneInformationPane*>(g_MainView->GetPaneSlot(PaneSlot::ZoneInformation))
+                      : nullptr;
+}
+
+} // namespace
+
+MainChannelPaneHost::MainChannelPaneHost() {
+    SetChannelPaneHost(this);
+    SetChannelPopupHost(this);
+}
+
+MainChannelPaneHost::~MainChannelPaneHost() {
+    if (GetChannelPaneHost() == this)
+        SetChannelPaneHost(nullptr);
+    if (GetChannelPopupHost() == this)
+        SetChannelPopupHost(nullptr);
+}
+
+RelatedItemsPane* MainChannelPaneHost::RelatedPane() {
+    return g_MainView ? dynamic_cast<RelatedItemsPane*>(g_MainView->GetPaneSlot(PaneSlot::RelatedItems))
+                      : nullptr;
+}
+
+bool MainChannelPaneHost::HasRelatedItemsPane() const {
+    return RelatedPane() != nullptr;
+}
+
+void MainChannelPaneHost::SetRelatedCurrentCode(int code) {
+    if (RelatedItemsPane* pane = RelatedPane())
+        pane->SetCurrentCode(code);
+}
+
+void MainChannelPaneHost::SetRelatedCellState(bool editable) {
+    if (RelatedItemsPane* pane = RelatedPane())
+        pane->SetCellState(editable);
+}
+
+void MainChannelPaneHost::SetRelatedCurrentChannel(int channel) {
+    if (RelatedItemsPane* pane = RelatedPane())
+        pane->SetCurrentChannel(channel);
+}
+
+bool MainChannelPaneHost::HasMainView() const {
+    return g_MainView != nullptr;
+}
+
+void MainChannelPaneHost::ShowItemHelp(int rid, int screen) {
+    if (g_MainView)
+        g_MainView->ShowItemHelp(rid, screen);
+}
+
+HPainBaseDlg* MainChannelPaneHost::GroupListPane() {
+    return g_MainView ? g_MainView->GetPaneSlot(PaneSlot::ZoneSide) : nullptr;
+}
+
+void MainChannelPaneHost::SelectNextZone() {
+    m_paneMode = kFromChannelGrid;
+    if (ZoneInformationPane* pane = ZonePane())
+        pane->SelectNextZone(kFromChannelGrid);
+}
+
+void MainChannelPaneHost::SelectPreviousZone() {
+    m_paneMode = kFromChannelGrid;
+    if (ZoneInformationPane* pane = ZonePane())
+        pane->SelectPreviousZone(kFromChannelGrid);
+}
