@@ -180,16 +180,17 @@ TEST_F(RadioCommandsTest, UploadMakesTheDocumentTheRadios) {
     EXPECT_FALSE(QImage(QString::fromStdString(shot)).isNull());
 }
 
-TEST_F(RadioCommandsTest, UploadAsThePanesAskForItPutsTheGridsOnTheirFirstCells) {
-    // The grid panes' F9 asks the main window for the upload.
+TEST_F(RadioCommandsTest, F9InTheChannelGridUploadsAndPutsTheGridsOnTheirFirstCells) {
     StartRadio(RadioWithTheDocumentsChannels());
     if (Doc()->IsModified())
         messageBoxes.Answer(IDNO);
     List()->Grid()->SetRow(5);
+    List()->Grid()->SetFocus();
+    UserInput::ProcessEvents();
     PaneLog().clear();
     ExpectJob();
     messageBoxes.Answer(IDOK);
-    frame->UploadFromRadio();
+    UserInput::Key(Qt::Key_F9);
     EXPECT_EQ(messageBoxes.Last().text, "Upload is Completed!");
     EXPECT_EQ(List()->Grid()->GetRows(), static_cast<long>(kRadioChannels) + 2);
     EXPECT_EQ(List()->Grid()->GetRow(), 2);
