@@ -10,6 +10,7 @@
 
 // Word 1 bits 12-13: {0 "Disable", 1 "DTMF", 2 "SDL1200", 3 "Telvex"}.
 OptionTable& AniTypeOptions();
+constexpr int kAniTypeDtmf = 1;
 constexpr int kAniTypeTelvex = 3;
 constexpr int kAniTypeSdl1200 = 2;
 // Byte 21: "Call 1" to "Call 16" (keys 0-15).

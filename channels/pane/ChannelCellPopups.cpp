@@ -4,6 +4,7 @@
 #include "channels/ChannelCellOptions.h"
 #include "channels/ChannelColumnTable.h"
 #include "channels/ChannelGridCells.h"
+#include "channels/ChannelPopupOptionTables.h"
 #include "channels/pane/ChannelFollowUpDialogs.h"
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/ChannelPaneHost.h"
@@ -26,10 +27,11 @@ constexpr std::uint32_t kSignalingOff = 0;
 constexpr std::uint32_t kSignalingNoPrivacy = 5; // the privacy popup is not offered
 constexpr std::uint32_t kAnnounceUser = 2;
 constexpr std::uint32_t kPrxsSignaling = 2; // 5-tone: no PRXS "Disable" text
-constexpr int kAniResultFirst = 1024;
-constexpr int kAniResultDtmf = 1025;
-constexpr int kAniResultSdl1200 = 1026;
-constexpr int kAniResultTelvex = 1027;
+// "ANI Setting" ends the ANI popup with its result base plus the ANI type.
+constexpr int kAniResultFirst = CCHSetupANI::kAniSettingResult;
+constexpr int kAniResultDtmf = kAniResultFirst + kAniTypeDtmf;
+constexpr int kAniResultSdl1200 = kAniResultFirst + kAniTypeSdl1200;
+constexpr int kAniResultTelvex = kAniResultFirst + kAniTypeTelvex;
 constexpr std::uint32_t kLastSignalingNo = 31;
 constexpr std::uint32_t kNoSignalingNo = 255;
 constexpr int kFirstUnknownAnnounceNo = 256;

@@ -18,7 +18,6 @@ namespace {
 constexpr int kSignalingTypeFiveTone = 2;
 constexpr int kSignalingTypeSdl = 4;
 constexpr int kSignalingTypeOp = 5;
-constexpr int kAniTypeDtmf = 1;
 constexpr std::uint32_t kMaxAniType = 3;
 
 // The same codes for every variant. Labels ignore rule codes; the ANI
