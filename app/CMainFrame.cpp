@@ -74,9 +74,7 @@ constexpr UINT kAdjDefaultCommand = 32861;
 constexpr UINT kFirmwareUpdateCommand = 32862;
 constexpr UINT kMaintenanceCommand = 32937;
 constexpr UINT kDataOverwriteCommand = 32940;
-constexpr UINT kCopyCommand = 57634;
-constexpr UINT kPasteCommand = 57637;
-constexpr UINT kEditCommands[] = {kCopyCommand, kPasteCommand, 32891, 32892, 32894,
+constexpr UINT kEditCommands[] = {ID_EDIT_COPY, ID_EDIT_PASTE, 32891, 32892, 32894,
                                   32895,        32896,         32931, 32932, 32933};
 constexpr UINT kViewHelpTopicCommand = 32776;
 constexpr UINT kViewRelatedItemCommand = 32777;
@@ -793,7 +791,7 @@ CWnd* CMainFrame::EditCommandReceiver(UINT id) const {
         return nullptr;
     const bool channelSide = pane == mainView->GetPaneSlot(PaneSlot::ChannelSide);
     const bool zoneSide = pane == mainView->GetPaneSlot(PaneSlot::ZoneSide);
-    const bool clipboardCommand = id == kCopyCommand || id == kPasteCommand;
+    const bool clipboardCommand = id == ID_EDIT_COPY || id == ID_EDIT_PASTE;
     return channelSide || (clipboardCommand && zoneSide) ? pane : pane->GetParent();
 }
 

@@ -7,6 +7,7 @@
 #include "channels/pane/ChannelCellPopups.h"
 #include "channels/pane/ChannelGridClipboard.h"
 #include "channels/pane/ChannelGridEditing.h"
+#include "platform/win/FrameDefs.h"
 #include "ui/AutoGridWidth.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/GridEventHost.h"
@@ -30,9 +31,9 @@ constexpr unsigned long kPri1MarkColor = 0x0000FF;
 constexpr const char* kChannelGridSection = "CHSetting";
 
 // The Edit commands the pane carries out (menu 128, accelerator table 128).
-constexpr UINT kCopyCommand = 57634;
-constexpr UINT kPasteCommand = 57637;
-constexpr UINT kCutCommand = 57635;
+constexpr UINT kCopyCommand = ID_EDIT_COPY;
+constexpr UINT kPasteCommand = ID_EDIT_PASTE;
+constexpr UINT kCutCommand = ID_EDIT_CUT;
 constexpr UINT kChCopyCommand = 32891;
 constexpr UINT kChPasteCommand = 32892;
 constexpr UINT kChCutCommand = 32894;
@@ -41,7 +42,7 @@ constexpr UINT kChNewCommand = 32896;
 constexpr UINT kAssignToGroupCommand = 32931;
 constexpr UINT kSetPri1Command = 32932;
 constexpr UINT kCancelPri1Command = 32933;
-constexpr UINT kPrintCommand = 57607;
+constexpr UINT kPrintCommand = ID_FILE_PRINT;
 
 class ChannelList : public HPainBaseDlg,
                     public ClassHtmlCache<ChannelList>,

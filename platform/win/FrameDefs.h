@@ -24,6 +24,7 @@ constexpr UINT ID_FILE_MRU_LAST = ID_FILE_MRU_FILE16;
 
 // Edit commands.
 constexpr UINT ID_EDIT_COPY = 0xE122;  // 57634
+constexpr UINT ID_EDIT_CUT = 0xE123;   // 57635
 constexpr UINT ID_EDIT_PASTE = 0xE125; // 57637
 
 // Application, view and help commands.
