@@ -22,13 +22,13 @@ void RecordingHtmlPrintService::CloseProgress() {
 
 bool RecordingHtmlPrintService::SetDocument(const std::string& html) {
     calls.push_back(refuseDocuments ? "document refused" : "document");
-    document = refuseDocuments ? std::string() : html;
+    if (!refuseDocuments)
+        document = html;
     return !refuseDocuments;
 }
 
 void RecordingHtmlPrintService::ClearDocument() {
     calls.push_back("clear");
-    document.clear();
 }
 
 void RecordingHtmlPrintService::Execute(HtmlPrintCommand command) {

@@ -2,7 +2,7 @@
 // A print service for tests: installed for its lifetime, it records every
 // call as one line ("progress Please wait...", "advance 10", "close",
 // "document", "clear", "print", "preview", "page setup") and keeps the last
-// document. It takes documents unless told to refuse them.
+// document it took. It takes documents unless told to refuse them.
 #include "platform/html/HtmlPrintService.h"
 
 #include <string>
