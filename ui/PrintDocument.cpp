@@ -40,11 +40,9 @@ void ReleaseWindow(const PrintListEntry& entry) {
 // Ends the current page of a screen printed in pages: a footer block (the
 // page break) closes its container.
 void BreakPage(PrintLayoutState& state, std::string& out, std::optional<HtmlTag>& container) {
-    if (state.lastPlacement != kPlacementFooter)
-        state.openBlock.reset();
+    state.openBlock.reset();
     { HtmlTag footer(&out, "div", kPlacementClass[kPlacementFooter]); }
     state.lastPlacement = kPlacementFooter;
-    state.openBlock.reset();
     container.reset();
 }
 

@@ -11,8 +11,10 @@ HtmlPrintService* g_installed = nullptr;
 HtmlPrintService& GetHtmlPrintService() {
     if (g_installed)
         return *g_installed;
-    static QtHtmlPrintService service;
-    return service;
+    // Never deleted: its printer must not outlive the application object,
+    // which goes first when the program ends.
+    static QtHtmlPrintService* service = new QtHtmlPrintService;
+    return *service;
 }
 
 void SetHtmlPrintService(HtmlPrintService* service) {
