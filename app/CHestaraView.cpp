@@ -6,7 +6,6 @@
 #include "app/HelpTopicsPane.h"
 #include "app/RelatedItemsPane.h"
 #include "app/RuntimeMenuBuilder.h"
-#include "app/ZoneInformationPane.h"
 #include "data/ZoneQueries.h"
 #include "platform/win/CCmdUI.h"
 #include "platform/win/CComboBox.h"
@@ -15,6 +14,7 @@
 #include "ui/CVSFlexGrid.h"
 #include "ui/HPainBaseDlg.h"
 #include "ui/WindowPlacement.h"
+#include "ui/ZoneInformationPane.h"
 
 #include <algorithm>
 

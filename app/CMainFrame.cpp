@@ -11,7 +11,6 @@
 #include "app/RadioCommands.h"
 #include "app/RuntimeMenuBuilder.h"
 #include "app/SettingsCommands.h"
-#include "app/ZoneInformationPane.h"
 #include "data/OverwriteFlags.h"
 #include "data/RadioDataImage.h"
 #include "platform/sys/TextUtil.h"
@@ -34,6 +33,7 @@
 #include "ui/HPainBaseView.h"
 #include "ui/HPaneSplitterView.h"
 #include "ui/WindowPlacement.h"
+#include "ui/ZoneInformationPane.h"
 
 #include <cstring>
 #include <filesystem>

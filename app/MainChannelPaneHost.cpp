@@ -2,15 +2,16 @@
 
 #include "app/CHestaraView.h"
 #include "app/RelatedItemsPane.h"
-#include "app/ZoneInformationPane.h"
 #include "ui/HPainBaseDlg.h"
+#include "ui/ZoneInformationPane.h"
 
 namespace {
 
 // The channel grids step the zone with the group-list flag 0.
 constexpr int kFromChannelGrid = 0;
 
-ZoneInformationPane* ZonePane() {
+// The main window's zone information pane, for every pane that steps the zone.
+ZoneInformationPane* MainZonePane() {
     return g_MainView ? dynamic_cast<ZoneInformationPane*>(g_MainView->GetPaneSlot(PaneSlot::ZoneInformation))
                       : nullptr;
 }
@@ -20,6 +21,7 @@ ZoneInformationPane* ZonePane() {
 MainChannelPaneHost::MainChannelPaneHost() {
     SetChannelPaneHost(this);
     SetChannelPopupHost(this);
+    SetZoneInformationPaneSource(MainZonePane);
 }
 
 MainChannelPaneHost::~MainChannelPaneHost() {
@@ -27,6 +29,7 @@ MainChannelPaneHost::~MainChannelPaneHost() {
         SetChannelPaneHost(nullptr);
     if (GetChannelPopupHost() == this)
         SetChannelPopupHost(nullptr);
+    SetZoneInformationPaneSource({});
 }
 
 RelatedItemsPane* MainChannelPaneHost::RelatedPane() {
@@ -68,12 +71,12 @@ HPainBaseDlg* MainChannelPaneHost::GroupListPane() {
 
 void MainChannelPaneHost::SelectNextZone() {
     m_paneMode = kFromChannelGrid;
-    if (ZoneInformationPane* pane = ZonePane())
+    if (ZoneInformationPane* pane = GetZoneInformationPane())
         pane->SelectNextZone(kFromChannelGrid);
 }
 
 void MainChannelPaneHost::SelectPreviousZone() {
     m_paneMode = kFromChannelGrid;
-    if (ZoneInformationPane* pane = ZonePane())
+    if (ZoneInformationPane* pane = GetZoneInformationPane())
         pane->SelectPreviousZone(kFromChannelGrid);
 }

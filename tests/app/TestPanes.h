@@ -7,10 +7,10 @@
 #include "app/HelpTopicsPane.h"
 #include "app/MainPaneRegistry.h"
 #include "app/RelatedItemsPane.h"
-#include "app/ZoneInformationPane.h"
 #include "platform/win/CComboBox.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/HPainBaseDlg.h"
+#include "ui/ZoneInformationPane.h"
 
 #include <map>
 #include <string>
