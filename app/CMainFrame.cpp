@@ -32,6 +32,7 @@
 #include "ui/HPainBaseDlg.h"
 #include "ui/HPainBaseView.h"
 #include "ui/HPaneSplitterView.h"
+#include "ui/HelpTopicsPane.h"
 #include "ui/WindowPlacement.h"
 #include "ui/ZoneInformationPane.h"
 
@@ -841,8 +842,8 @@ void CMainFrame::OnViewHelpTopic() {
     view->ToggleHelpPane();
     ArrangeBottomRow();
     if (view->IsHelpPaneShown())
-        if (HPainBaseDlg* help = view->GetPaneSlot(PaneSlot::Help))
-            help->RefreshFromImage();
+        if (auto* help = dynamic_cast<HelpTopicsPane*>(view->GetPaneSlot(PaneSlot::Help)))
+            help->Refresh();
 }
 
 void CMainFrame::OnViewRelatedItem() {

@@ -4,6 +4,7 @@
 #include "app/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"
 #include "platform/win/ResourceLoader.h"
+#include "ui/CHelpTopics.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/PrintScreenRegistry.h"
 #include "ui/StringResourceLoader.h"
@@ -14,6 +15,9 @@ namespace {
 
 // Each pane of the main window that has been built, by its role.
 void RegisterMainPanes() {
+    RegisterMainPane(MainPaneRole::HelpTopics, [](const MainPaneArguments&) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CHelpTopics>());
+    });
     RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
     });
