@@ -187,6 +187,11 @@ CHestaraDoc* CMainFrame::Document() {
     return view ? view->GetDocument() : nullptr;
 }
 
+CDocument* CMainFrame::GetActiveDocument() {
+    CDocument* document = CFrameWnd::GetActiveDocument();
+    return document ? document : Document();
+}
+
 MainPaneArguments CMainFrame::ImageArguments() const {
     MainPaneArguments arguments;
     CHestaraView* view = MainView();

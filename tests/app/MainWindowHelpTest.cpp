@@ -149,8 +149,11 @@ TEST_F(MainWindowHelpTest, CtrlPInThePagePrintsTheRadioAndF2F4StepTheGroup) {
 
 TEST_F(MainWindowHelpTest, ClosingWithThePageActiveSavesThePaneSizeAndHandsBackTheActiveView) {
     ASSERT_TRUE(Start());
+    const std::string title = frame->GetWindowText();
     UserInput::Focus(View());
     ASSERT_EQ(frame->GetActiveView(), View());
+    app.OnIdle(0); // the title follows the active document when the program is idle
+    EXPECT_EQ(frame->GetWindowText(), title) << "the document's name stays in the title";
     CRect rect;
     Pane()->GetWindowRect(&rect);
     Close();
