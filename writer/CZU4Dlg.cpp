@@ -351,15 +351,27 @@ void CZU4Dlg::OnFileSelected(int page) {
     const int item = list.GetNextItem(-1, LVNI_SELECTED);
     if (item >= 0 && shown) {
         const std::string name = list.GetItemText(item, 0);
-        if (EqualsNoCase(GetFileExtension(name), "zu7")) {
-            if (target.containerInfo.Read(FileInFolder(GetPageFolder(page), name)) == kResultOk)
-                SetDlgItemText(kInfoBox, FormatFileInfoText(target.containerInfo));
-            else
-                ShowMessageById(kResultCannotOpen, kErrorCaption);
-        }
+        if (EqualsNoCase(GetFileExtension(name), "zu7"))
+            ShowContainerInfo(target, FileInFolder(GetPageFolder(page), name));
     }
     target.selectedIndex = item;
     FillBaudRateCombo();
+}
+
+void CZU4Dlg::ShowContainerInfo(FileKindPage& page, const std::string& path) {
+    if (page.containerInfo.Read(path) == kResultOk) {
+        m_reportedFile.clear();
+        SetDlgItemText(kInfoBox, FormatFileInfoText(page.containerInfo));
+        return;
+    }
+    // The same file is looked at again on every focus and rescan; it is
+    // reported once while it stays chosen. An unattended run shows no
+    // message: nobody is there to answer it, and the write reports what it
+    // cannot read.
+    if (path == m_reportedFile || m_runMode == kRunSilent)
+        return;
+    m_reportedFile = path;
+    ShowMessageById(kResultCannotOpen, kErrorCaption);
 }
 
 void CZU4Dlg::OnBrowse(UINT id) {

@@ -123,6 +123,8 @@ private:
     void LayoutBottomControls();
     void PlacePicture();
     void ApplyPageCheck(int page);
+    // The container's information in the box, or the message that it cannot be read.
+    void ShowContainerInfo(FileKindPage& page, const std::string& path);
     void InsertListColumns(int page);
     void SaveOnClose();
     void ConfirmExit(bool systemClose);
@@ -152,6 +154,7 @@ private:
     HICON m_icon = nullptr;
     std::atomic<bool> m_writeRunning{false};
     bool m_lastWriteOk = false;
+    std::string m_reportedFile; // the container whose failure was shown last
 };
 
 } // namespace zu7

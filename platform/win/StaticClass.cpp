@@ -86,6 +86,7 @@ QWidget* StaticClass::CreateWidget(QWidget* parent, const std::string& text, DWO
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     else if (style & WS_BORDER)
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setIndent(0); // a framed text starts right inside its edge, as the platform's do
     label->setFocusPolicy(Qt::NoFocus);
     QString qtext = UiText::ToQt(text);
     label->setProperty("hs.text", qtext);

@@ -72,6 +72,7 @@ protected:
         UserInput::ProcessEvents();
         host.log.clear();
     }
+    CImageList images; // the list keeps a pointer to it: it outlives the list
     ListHost host;
     CListCtrl list;
 };
@@ -114,7 +115,6 @@ TEST_F(ListCtrlTest, TheUsersClicksAndFocus) {
 TEST_F(ListCtrlTest, RowsTakeTheParentsColoursAndTheHeaderItsPictures) {
     CBitmap arrows;
     ASSERT_TRUE(arrows.LoadBitmap(900));
-    CImageList images;
     ASSERT_TRUE(images.Create(15, 10, ILC_COLOR24 | ILC_MASK, 2, 0));
     EXPECT_EQ(images.Add(&arrows, RGB(255, 0, 255)), 0);
     EXPECT_EQ(images.GetImageCount(), 2);
