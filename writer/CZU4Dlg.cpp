@@ -71,24 +71,28 @@ int PageOfControl(UINT id, int first) {
     return static_cast<int>(id) - first;
 }
 
+constexpr UINT LastOf(int first) {
+    return static_cast<UINT>(first + kPageCount - 1);
+}
+
 } // namespace
 
 CZU4Dlg::CZU4Dlg(CWnd* parent) : CDialog(IDD, parent) {
     for (int page = 0; page < kPageCount; ++page)
         m_pages.emplace_back(page);
-    ON_CONTROL_RANGE(BN_CLICKED, 1041, 1048, &CZU4Dlg::OnPageCheck);
-    ON_CONTROL_RANGE(BN_CLICKED, 1061, 1068, &CZU4Dlg::OnBrowse);
-    ON_CONTROL_RANGE(BN_CLICKED, 1071, 1078, &CZU4Dlg::OnReload);
+    ON_CONTROL_RANGE(BN_CLICKED, kPageCheckFirst, LastOf(kPageCheckFirst), &CZU4Dlg::OnPageCheck);
+    ON_CONTROL_RANGE(BN_CLICKED, kPageBrowseFirst, LastOf(kPageBrowseFirst), &CZU4Dlg::OnBrowse);
+    ON_CONTROL_RANGE(BN_CLICKED, kPageReloadFirst, LastOf(kPageReloadFirst), &CZU4Dlg::OnReload);
     ON_BN_CLICKED(kCloseButton, &CZU4Dlg::OnCloseButton);
     ON_WM_CLOSE(&CZU4Dlg::OnClose);
     ON_WM_TIMER(&CZU4Dlg::OnTimer);
     ON_CBN_DROPDOWN(kComPortCombo, &CZU4Dlg::OnComPortDropDown);
     ON_CBN_SELCHANGE(kComPortCombo, &CZU4Dlg::OnComPortSelChange);
     ON_CBN_KILLFOCUS(kBaudRateCombo, &CZU4Dlg::OnBaudRateKillFocus);
-    ON_NOTIFY_RANGE(LVN_ITEMCHANGED, 1051, 1058, &CZU4Dlg::OnListItemChanged);
-    ON_NOTIFY_RANGE(LVN_COLUMNCLICK, 1051, 1058, &CZU4Dlg::OnListColumnClick);
-    ON_NOTIFY_RANGE(NM_SETFOCUS, 1051, 1058, &CZU4Dlg::OnListSetFocus);
-    ON_NOTIFY_RANGE(NM_CUSTOMDRAW, 1051, 1058, &CZU4Dlg::OnListCustomDraw);
+    ON_NOTIFY_RANGE(LVN_ITEMCHANGED, kPageListFirst, LastOf(kPageListFirst), &CZU4Dlg::OnListItemChanged);
+    ON_NOTIFY_RANGE(LVN_COLUMNCLICK, kPageListFirst, LastOf(kPageListFirst), &CZU4Dlg::OnListColumnClick);
+    ON_NOTIFY_RANGE(NM_SETFOCUS, kPageListFirst, LastOf(kPageListFirst), &CZU4Dlg::OnListSetFocus);
+    ON_NOTIFY_RANGE(NM_CUSTOMDRAW, kPageListFirst, LastOf(kPageListFirst), &CZU4Dlg::OnListCustomDraw);
     ON_MESSAGE(WM_WRITER_START_SILENT, &CZU4Dlg::OnStartSilent);
 }
 
@@ -231,7 +235,7 @@ void CZU4Dlg::PlacePicture() {
 // ---- Pages -----------------------------------------------------------------
 
 void CZU4Dlg::OnPageCheck(UINT id) {
-    ApplyPageCheck(PageOfControl(id, 1041));
+    ApplyPageCheck(PageOfControl(id, kPageCheckFirst));
 }
 
 void CZU4Dlg::ApplyPageCheck(int index) {
@@ -375,7 +379,7 @@ void CZU4Dlg::ShowContainerInfo(FileKindPage& page, const std::string& path) {
 }
 
 void CZU4Dlg::OnBrowse(UINT id) {
-    const int page = PageOfControl(id, 1061);
+    const int page = PageOfControl(id, kPageBrowseFirst);
     if (std::optional<std::string> folder =
             BrowseForFolder(this, LoadString(kBrowseTitle), GetPageFolder(page))) {
         SetPageFolder(page, *folder);
@@ -384,19 +388,19 @@ void CZU4Dlg::OnBrowse(UINT id) {
 }
 
 void CZU4Dlg::OnReload(UINT id) {
-    ReloadPage(PageOfControl(id, 1071));
+    ReloadPage(PageOfControl(id, kPageReloadFirst));
 }
 
 void CZU4Dlg::OnListItemChanged(UINT id, NMHDR* header, LRESULT*) {
     const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
-    const int page = PageOfControl(id, 1051);
+    const int page = PageOfControl(id, kPageListFirst);
     const bool nowSelected = (change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED);
     if ((change->uChanged & LVIF_STATE) && nowSelected && change->iItem != Page(page).selectedIndex)
         OnFileSelected(page);
 }
 
 void CZU4Dlg::OnListColumnClick(UINT id, NMHDR* header, LRESULT*) {
-    const int page = PageOfControl(id, 1051);
+    const int page = PageOfControl(id, kPageListFirst);
     FileKindPage& target = Page(page);
     CListCtrl& list = List(page);
     const int item = list.GetNextItem(-1, LVNI_SELECTED);
@@ -409,7 +413,7 @@ void CZU4Dlg::OnListColumnClick(UINT id, NMHDR* header, LRESULT*) {
 }
 
 void CZU4Dlg::OnListSetFocus(UINT id, NMHDR*, LRESULT*) {
-    OnFileSelected(PageOfControl(id, 1051));
+    OnFileSelected(PageOfControl(id, kPageListFirst));
 }
 
 void CZU4Dlg::OnListCustomDraw(UINT id, NMHDR* header, LRESULT* result) {
@@ -423,7 +427,7 @@ void CZU4Dlg::OnListCustomDraw(UINT id, NMHDR* header, LRESULT* result) {
         return;
     // A checked page's rows show the selection whether the list has the
     // focus or not; while a write runs, and on other pages, the text is grey.
-    if (IsPageChecked(PageOfControl(id, 1051)) && !m_writeRunning) {
+    if (IsPageChecked(PageOfControl(id, kPageListFirst)) && !m_writeRunning) {
         const bool selected = (draw->nmcd.uItemState & CDIS_SELECTED) != 0;
         draw->clrText = GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
         draw->clrTextBk = GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW);

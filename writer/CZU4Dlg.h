@@ -86,14 +86,12 @@ public:
     void ReadSelectedPort();
     void FillBaudRateCombo();
     void FillDuplexCombo();
-    const SerialPortList& GetPortList() const { return m_portList; }
     // Where the port list finds the machine's ttys ("/sys"); tests hand in their own.
     void SetSysfsRoot(std::string root) { m_sysfsRoot = std::move(root); }
 
     // The write runs on a thread of its own; while it does, the lists are
     // grey and closing asks first.
     void SetWriteRunning(bool running) { m_writeRunning = running; }
-    bool IsWriteRunning() const { return m_writeRunning; }
     // Whether the last write of this run ended normally (LAST_RESULT).
     void SetLastWriteResult(bool endedNormally) { m_lastWriteOk = endedNormally; }
     // Writes LAST_RESULT ("1" after a normal end, else "0") into the settings file.

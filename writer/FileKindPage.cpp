@@ -34,11 +34,6 @@ void FileKindPage::SetFolder(const std::string& folder) {
         names.folder.pop_back();
 }
 
-int FileKindPage::Scan() {
-    entryCount = ScanFolderEntries(names.folder, names.extensions, entries);
-    return entryCount;
-}
-
 void FileKindPage::SortAsLastSorted(std::vector<FileListEntry>& list) const {
     if (sortColumn >= 0 && !list.empty())
         SortFileEntries(list, 0, static_cast<int>(list.size()) - 1, sortColumn, lastSortOrder != 0);

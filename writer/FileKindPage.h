@@ -20,6 +20,13 @@ inline constexpr int kCpuPage = 1;
 inline constexpr int kDspPage = 2;
 inline constexpr int kFirmwarePage = 3;
 
+// The controls of page k are these ids + k.
+inline constexpr int kPageFrameFirst = 1031;
+inline constexpr int kPageCheckFirst = 1041;
+inline constexpr int kPageListFirst = 1051;
+inline constexpr int kPageBrowseFirst = 1061;
+inline constexpr int kPageReloadFirst = 1071;
+
 struct FileKind {
     const char* title;
     const char* extensions;   // "|"-separated
@@ -47,19 +54,17 @@ public:
     explicit FileKindPage(int index);
 
     // Control ids of the page.
-    int FrameId() const { return 1031 + m_index; }
-    int CheckId() const { return 1041 + m_index; }
-    int ListId() const { return 1051 + m_index; }
-    int BrowseId() const { return 1061 + m_index; }
-    int ReloadId() const { return 1071 + m_index; }
+    int FrameId() const { return kPageFrameFirst + m_index; }
+    int CheckId() const { return kPageCheckFirst + m_index; }
+    int ListId() const { return kPageListFirst + m_index; }
+    int BrowseId() const { return kPageBrowseFirst + m_index; }
+    int ReloadId() const { return kPageReloadFirst + m_index; }
     int Index() const { return m_index; }
     const FileKind& Kind() const { return kFileKinds[static_cast<std::size_t>(m_index)]; }
 
     // Keeps the folder without one trailing separator.
     void SetFolder(const std::string& folder);
 
-    // Scans the folder into the entries; their count, or -1.
-    int Scan();
     // The entries sorted again as the last sort left them (when the page was sorted).
     void SortAsLastSorted(std::vector<FileListEntry>& entries) const;
     // Sorts the entries by the column in the order, refills the list and
@@ -77,7 +82,6 @@ public:
     std::string SelectedExistingNames(CListCtrl& list) const;
 
     int enabled = 1;
-    int selectedForWriting = 0;
     PageFileNames names;
     std::vector<FileListEntry> entries;
     int sortOrder = 0;     // the order the next column click sorts in (1 descending)

@@ -47,6 +47,7 @@ const ToolBarTemplate* ResourceScript::FindToolBar(UINT id) const {
 const std::string* ResourceScript::FindString(UINT id) const {
     return FindIn(m_strings, id);
 }
+
 std::string ResourceScript::FindImageFile(UINT id) const {
     const std::string* file = FindIn(m_images, id);
     return file ? m_folder + *file : std::string();
