@@ -93,6 +93,7 @@ TEST_F(StartupTest, UnattendedStartsThatCannotGoAheadShowNoWindowAndKeepTheSetti
         EXPECT_EQ(RunProgram({c.argument}), 0) << c.argument;
         EXPECT_EQ(Log().find(kNoWriteLine) != std::string::npos, c.runs) << c.argument;
         EXPECT_EQ(Ini("CURRENT_FILE_ZU7"), c.runs ? dir.Path() + c.container : std::string()) << c.argument;
+        EXPECT_EQ(Ini("CURRENT_DIR_ZU7"), "") << c.argument; // the settings were written back
         EXPECT_EQ(Ini("COM_PORT"), "7") << c.argument;
         // Only the dialog offers the baud rates: 9600 falls back to 115200 when it opened.
         EXPECT_EQ(Ini("BAUDRATE"), c.runs ? "115200" : "9600") << c.argument;
