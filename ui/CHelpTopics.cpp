@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr UINT kHelpTopicsTemplate = 138;
 constexpr UINT kHelpViewId = 1018;
 constexpr UINT kMainAccelerators = 128;
 // The screen of the pane's first topic, which has no page: the pane starts blank.
@@ -26,7 +25,7 @@ constexpr int kFromHelpPane = 1;
 
 } // namespace
 
-CHelpTopics::CHelpTopics() : HPainBaseDlg(kHelpTopicsTemplate) {
+CHelpTopics::CHelpTopics() : HPainBaseDlg(IDD) {
     BuildHelpTopicMap();
     ON_WM_SIZE(&CHelpTopics::OnSize);
     ON_WM_DESTROY(&CHelpTopics::OnDestroy);
@@ -34,7 +33,7 @@ CHelpTopics::CHelpTopics() : HPainBaseDlg(kHelpTopicsTemplate) {
 
 BOOL CHelpTopics::OnInitDialog() {
     HPainBaseDlg::OnInitDialog();
-    InitDialogControls(this, 0, kHelpTopicsTemplate);
+    InitDialogControls(this, 0, IDD);
     GetWindowRect(&m_windowRect);
     CRect client = m_windowRect;
     ScreenToClient(&client);
@@ -59,15 +58,8 @@ bool CHelpTopics::IsShown() const {
     return (GetStyle() & WS_VISIBLE) != 0;
 }
 
-std::string CHelpTopics::UrlOfTopic(const std::string& topic) {
-    if (topic.empty() || GetHelpFolder().empty())
-        return {};
-    const std::string url = BuildHelpPageUrl(topic);
-    return url.empty() ? HelpNotInstalledUrl(topic) : url;
-}
-
 void CHelpTopics::ShowTopic(int settingId, int screen) {
-    const std::string url = UrlOfTopic(GetHelpTopicOf(settingId, screen));
+    const std::string url = HelpPageOrNotInstalledUrl(GetHelpTopicOf(settingId, screen));
     CHelpHtmlView* view = GetView();
     if (url.empty() || !view || url == view->GetCurrentUrl())
         return;
@@ -77,7 +69,7 @@ void CHelpTopics::ShowTopic(int settingId, int screen) {
 }
 
 void CHelpTopics::ShowScreenTopic(int screenKey) {
-    const std::string url = UrlOfTopic(GetHelpTopicOf(screenKey, kNoPageScreen));
+    const std::string url = HelpPageOrNotInstalledUrl(GetHelpTopicOf(screenKey, kNoPageScreen));
     CHelpHtmlView* view = GetView();
     if (!url.empty() && view && url != view->GetCurrentUrl())
         view->Navigate(url);

@@ -15,6 +15,8 @@ class CHelpHtmlView;
 
 class CHelpTopics : public HPainBaseDlg, public HelpTopicsPane {
 public:
+    static constexpr UINT IDD = 138;
+
     // Fills the help topic map the first time a help pane is made.
     CHelpTopics();
 
@@ -38,9 +40,6 @@ public:
 private:
     void OnSize(UINT type, int cx, int cy);
     void OnDestroy();
-    // The page's URL for a topic: the page of the help folder, or the
-    // built-in page naming the topic when the folder does not have it.
-    static std::string UrlOfTopic(const std::string& topic);
     bool IsShown() const;
 
     HACCEL m_accelerators = nullptr;

@@ -28,6 +28,13 @@ QString FillIn(QString text, const QStringList& values) {
 
 } // namespace
 
+std::string HelpPageOrNotInstalledUrl(const std::string& topic) {
+    if (topic.empty() || GetHelpFolder().empty())
+        return {};
+    const std::string url = BuildHelpPageUrl(topic);
+    return url.empty() ? HelpNotInstalledUrl(topic) : url;
+}
+
 std::string HelpNotInstalledUrl(const std::string& topic) {
     return kUrlPrefix + topic;
 }

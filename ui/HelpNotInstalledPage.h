@@ -8,6 +8,10 @@
 
 #include <string>
 
+// The URL of the topic's page: the page of the help folder or, where the
+// folder does not have it, the built-in page naming the topic. Empty without
+// a topic or without a help folder path.
+std::string HelpPageOrNotInstalledUrl(const std::string& topic);
 // The URL that stands for the page in place of the topic's (the topic path
 // as the help topic map holds it, "\" and all).
 std::string HelpNotInstalledUrl(const std::string& topic);

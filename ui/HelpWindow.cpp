@@ -5,13 +5,12 @@
 #include "platform/win/ResourceLoader.h"
 #include "share/LanguageTable.h"
 #include "ui/CHelpHtmlView.h"
+#include "ui/CHelpTopics.h"
 #include "ui/HelpNotInstalledPage.h"
-#include "ui/HelpTopicMap.h"
 #include "ui/HelpTopicProvider.h"
 
 namespace {
 
-constexpr UINT kHelpTopicsTemplate = 138;
 // The help's first page, at the top of the help folder.
 constexpr const char* kContentsPage = "index.htm";
 
@@ -19,10 +18,10 @@ HelpWindow* g_helpWindow = nullptr;
 
 // The help pane's caption, "Help Topics", in the display language.
 std::string HelpWindowTitle() {
-    const DialogTemplate* pane = ResourceLoader::Current().FindDialog(kHelpTopicsTemplate);
+    const DialogTemplate* pane = ResourceLoader::Current().FindDialog(CHelpTopics::IDD);
     const std::string caption = pane ? pane->caption : std::string();
     std::string title;
-    return LookupTranslation(MakeRid(0, kHelpTopicsTemplate, 0), caption, &title) ? title : caption;
+    return LookupTranslation(MakeRid(0, CHelpTopics::IDD, 0), caption, &title) ? title : caption;
 }
 
 HWND TopLevelOf(CWnd* owner) {
@@ -70,9 +69,9 @@ void HelpWindow::PostNcDestroy() {
 }
 
 void OpenHelpTopic(int, const std::string& topicPath, CWnd* owner) {
-    const std::string topic = topicPath.empty() ? kContentsPage : topicPath;
-    const std::string url = BuildHelpPageUrl(topic);
-    HelpWindow::Open(url.empty() ? HelpNotInstalledUrl(topic) : url, owner);
+    const std::string url = HelpPageOrNotInstalledUrl(topicPath.empty() ? kContentsPage : topicPath);
+    if (!url.empty())
+        HelpWindow::Open(url, owner);
 }
 
 void InstallHelpWindow() {
