@@ -199,7 +199,9 @@ TEST_F(RadioCommandsTest, F9InTheChannelGridUploadsAndPutsTheGridsOnTheirFirstCe
 
 TEST_F(RadioCommandsTest, UploadStopsAtACancelledOrFailedSaveBeforeAnyPortOpens) {
     StartRadio(RadioWithTheDocumentsChannels());
-    const std::string path = Doc()->GetPathName();
+    const std::string path = dir.File("radio.h730");
+    fileDialogs.Answer(path);
+    Doc()->OnFileSaveAs();
     Doc()->GetWorkingImage()->bytes[126432 + 16] ^= 0xFF;
     messageBoxes.Answer(IDCANCEL);
     Command(kUpload);

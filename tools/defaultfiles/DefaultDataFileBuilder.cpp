@@ -5,9 +5,13 @@
 #include "channels/ChannelGridOptionTables.h"
 #include "data/DataBlockParser.h"
 #include "data/DataTypeRegistry.h"
+#include "data/DirectField.h"
+#include "data/NarrowbandRule.h"
 #include "data/RadioImageHolder.h"
 #include "data/RadioInfoFields.h"
 #include "data/ScrambledDataFile.h"
+#include "data/ZoneChannelList.h"
+#include "data/ZoneScanFields.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,14 +21,92 @@ namespace {
 constexpr std::uint16_t kProductInfoId = 3;
 constexpr std::uint16_t kLastFirmwareInfoId = 2; // ids 0-2
 constexpr std::uint32_t kScrambleSeed = 480;
-constexpr int kMaxChannels = 1024;
+constexpr std::uint8_t kProductLetterN = 1;
+constexpr int kChannels = 1024;
+constexpr int kGroups = 32;
+constexpr std::size_t kDestinationOffset = 119240;
+constexpr std::uint8_t kHomeMarket = 0;
+constexpr std::size_t kFirstZoneCountOffset = 122052;
+constexpr std::size_t kFirstZoneTagOffset = 122056;
+constexpr std::size_t kChannelRecordsOffset = 126432;
+constexpr std::size_t kChannelRecordSize = 64;
+constexpr std::size_t kRxFrequency = 12;
+constexpr std::size_t kTxFrequency = 16;
+constexpr std::size_t kSubAudioTypes = 9; // encoder bits 0-1, decoder bits 2-4
+constexpr std::size_t kSubAudioEncCode = 24;
+constexpr std::size_t kSubAudioDecCode = 26;
+
+// The band each variant's radios leave the factory with, in 0.1 MHz.
+struct VariantBand {
+    RadioVariantId id;
+    std::uint16_t lowerEdge;
+    std::uint16_t upperEdge;
+};
+constexpr VariantBand kVariantBands[] = {
+    {368, 1360, 1740}, // VHF(D0): 136-174 MHz
+    {369, 4000, 4700}, // UHF-A(G6): 400-470 MHz
+    {370, 4500, 5120}, // UHF-D(G7): 450-512 MHz
+};
+
+void PutLe16(std::uint8_t* at, std::uint16_t value) {
+    at[0] = static_cast<std::uint8_t>(value & 0xFF);
+    at[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+void PutLe32(std::uint8_t* at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+void SetProductInformation(RadioDataImage* image) {
+    std::uint8_t* product = GetDataAddr(kProductInfoId, image);
+    product[0] = 0; // a KPR-480, not one of the products 2 and 3
+    product[1] = kProductLetterN;
+    PutLe16(product + 2, ProductModelCode);
+    PutLe16(product + 4, 0);
+}
+
+// Model, band and size of the radio; a home-market radio keeps its band limits.
+void SetRadioInformation(RadioDataImage* image, const RadioVariantRow& variant, const VariantBand& band) {
+    SetRadioVariantBytes(image, variant);
+    SetRadioInfoMaxGroup(image, kGroups);
+    SetRadioInfoMaxCh(image, kChannels);
+    SetRadioInfoMinFrequency(image, band.lowerEdge);
+    SetRadioInfoMaxFrequency(image, band.upperEdge);
+    image->bytes[kDestinationOffset] = kHomeMarket;
+}
+
+// Every channel narrow on the band's lower edge, without sub-audio.
+void SetChannels(RadioDataImage* image, const VariantBand& band) {
+    const std::uint32_t hz = band.lowerEdge * 100000u;
+    for (int n = 0; n < kChannels; ++n) {
+        SetChannelBandwidth(image, n, kBandwidthNarrow);
+        std::uint8_t* record =
+            image->bytes + kChannelRecordsOffset + kChannelRecordSize * static_cast<std::size_t>(n);
+        PutLe32(record + kRxFrequency, hz);
+        PutLe32(record + kTxFrequency, hz);
+        record[kSubAudioTypes] &= 0xE0;
+        PutLe16(record + kSubAudioEncCode, 0);
+        PutLe16(record + kSubAudioDecCode, 0);
+    }
+}
+
+// Group 01 holds every channel in channel order (a channel the user switches
+// on is in a group at once); its name is custom tag 0, still empty.
+void SetFirstGroup(RadioDataImage* image) {
+    SetZoneAllocation(image, 0, 0);
+    PutLe16(image->bytes + kFirstZoneCountOffset, kChannels);
+    PutLe16(image->bytes + kFirstZoneTagOffset, 0);
+    for (int n = 0; n < kChannelListLength; ++n)
+        SetChListEntry(image, n, static_cast<std::uint32_t>(n));
+}
 
 // Showing a channel sets up the emergency systems and repairs the fields of
-// the channel that contradict each other. An erased image is full of such
-// fields, so the default image takes those repairs now: a new document then
-// opens as it was read, not modified by the channel grid's first look at it.
+// the channel that contradict each other. The default image takes those
+// repairs now: a new document then opens as it was read, not modified by
+// the channel grid's first look at it.
 void RepairAsTheChannelGridShowsIt(RadioDataImage* image) {
-    const int count = std::min(static_cast<int>(GetRadioInfoMaxCh(image)), kMaxChannels);
+    const int count = std::min(static_cast<int>(GetRadioInfoMaxCh(image)), kChannels);
     FillChannelGridWidthOptions(image);
     std::unique_ptr<ChannelRowSet> rows = BuildChannelRows(count, image, nullptr, 0);
     SetColumnTablesFromDescs(*rows, ChannelColumnTable());
@@ -40,10 +122,12 @@ void BuildDefaultDataImage(RadioDataImage* image, const RadioVariantRow& variant
     ResetRadioImage(image);
     if (image->tagBuffer != nullptr)
         std::memset(image->tagBuffer->bytes, 0xFF, TagDataBuffer::kSize);
-    SetRadioVariantBytes(image, variant);
-    std::uint8_t* product = GetDataAddr(kProductInfoId, image);
-    product[2] = ProductModelCode & 0xFF;
-    product[3] = ProductModelCode >> 8;
+    const VariantBand& band = *std::find_if(std::begin(kVariantBands), std::end(kVariantBands),
+                                            [&](const VariantBand& row) { return row.id == variant.id; });
+    SetProductInformation(image);
+    SetRadioInformation(image, variant, band);
+    SetChannels(image, band);
+    SetFirstGroup(image);
     RepairAsTheChannelGridShowsIt(image);
 }
 
