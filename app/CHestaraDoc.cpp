@@ -7,6 +7,7 @@
 #include "app/FixedDataConversion.h"
 #include "app/NarrowbandSaveRule.h"
 #include "app/StartupFileSearch.h"
+#include "channels/ChannelGridRepairs.h"
 #include "data/DataTypeSelection.h"
 #include "data/LegacyDataFile.h"
 #include "data/ModelChangeFixups.h"
@@ -159,6 +160,9 @@ int CHestaraDoc::LoadDataFile(const std::string& path, int addToRecent) {
     }
     ValidateZoneSelection(scratch.Image());
     LimitBandUpperEdge(scratch.Image());
+    // What the channel grid repairs on its first look belongs to the file as
+    // opened: the document is unmodified until the user changes something.
+    RepairChannelsAsShown(scratch.Image());
     m_images.SetWorking(scratch.Image());
     SetPathName(path, addToRecent ? TRUE : FALSE);
     SetTitle(GetPathName());

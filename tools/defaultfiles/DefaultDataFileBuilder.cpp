@@ -1,8 +1,6 @@
 #include "tools/defaultfiles/DefaultDataFileBuilder.h"
 
-#include "channels/ChannelColumnTable.h"
-#include "channels/ChannelGridCells.h"
-#include "channels/ChannelGridOptionTables.h"
+#include "channels/ChannelGridRepairs.h"
 #include "data/DataBlockParser.h"
 #include "data/DataTypeRegistry.h"
 #include "data/DirectField.h"
@@ -101,21 +99,6 @@ void SetFirstGroup(RadioDataImage* image) {
         SetChListEntry(image, n, static_cast<std::uint32_t>(n));
 }
 
-// Showing a channel sets up the emergency systems and repairs the fields of
-// the channel that contradict each other. The default image takes those
-// repairs now: a new document then opens as it was read, not modified by
-// the channel grid's first look at it.
-void RepairAsTheChannelGridShowsIt(RadioDataImage* image) {
-    const int count = std::min(static_cast<int>(GetRadioInfoMaxCh(image)), kChannels);
-    FillChannelGridWidthOptions(image);
-    std::unique_ptr<ChannelRowSet> rows = BuildChannelRows(count, image, nullptr, 0);
-    SetColumnTablesFromDescs(*rows, ChannelColumnTable());
-    for (int row = 0; row < count; ++row)
-        for (int column = 0; column < kChannelGridColumns; ++column)
-            GetChannelCellText(column, *rows, row);
-    UnknownValueCells().clear();
-}
-
 } // namespace
 
 void BuildDefaultDataImage(RadioDataImage* image, const RadioVariantRow& variant) {
@@ -128,7 +111,9 @@ void BuildDefaultDataImage(RadioDataImage* image, const RadioVariantRow& variant
     SetRadioInformation(image, variant, band);
     SetChannels(image, band);
     SetFirstGroup(image);
-    RepairAsTheChannelGridShowsIt(image);
+    // A new document then opens as it was read: the channel grid's first
+    // look at it changes nothing.
+    RepairChannelsAsShown(image);
 }
 
 void SelectDefaultDataTypes() {
