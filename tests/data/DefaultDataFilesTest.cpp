@@ -65,6 +65,7 @@ TEST_F(DefaultDataFilesTest, EachVariantsFileIsAPlausibleFactoryImage) {
             ASSERT_EQ(ReadStoredField(kField_ChannelSubAudioEncType, radio->bytes, row), 0u) << n;
             ASSERT_EQ(ReadStoredField(kField_ChannelSubAudioDecType, radio->bytes, row), 0u) << n;
             ASSERT_EQ(ReadStoredField(kField_ChannelWn, radio->bytes, row), 2u) << n; // narrow
+            ASSERT_EQ(ReadStoredField(kField_ChannelTxInhibit, radio->bytes, row), 0u) << n;
             ASSERT_EQ(GetChAllocBit(radio, n), 1) << n; // none in use until the user switches one on
         }
         EXPECT_FALSE(HasProgrammedChannel(radio));

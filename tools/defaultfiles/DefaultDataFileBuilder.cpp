@@ -1,6 +1,7 @@
 #include "tools/defaultfiles/DefaultDataFileBuilder.h"
 
 #include "channels/ChannelGridRepairs.h"
+#include "data/ChannelRecordFields.h"
 #include "data/DataBlockParser.h"
 #include "data/DataTypeRegistry.h"
 #include "data/DirectField.h"
@@ -74,7 +75,8 @@ void SetRadioInformation(RadioDataImage* image, const RadioVariantRow& variant, 
     image->bytes[kDestinationOffset] = kHomeMarket;
 }
 
-// Every channel narrow on the band's lower edge, without sub-audio.
+// Every channel narrow, receiving and transmitting on the band's lower edge,
+// without sub-audio.
 void SetChannels(RadioDataImage* image, const VariantBand& band) {
     const std::uint32_t hz = band.lowerEdge * 100000u;
     for (int n = 0; n < kChannels; ++n) {
@@ -83,6 +85,7 @@ void SetChannels(RadioDataImage* image, const VariantBand& band) {
             image->bytes + kChannelRecordsOffset + kChannelRecordSize * static_cast<std::size_t>(n);
         PutLe32(record + kRxFrequency, hz);
         PutLe32(record + kTxFrequency, hz);
+        WriteStoredField(kField_ChannelTxInhibit, image->bytes, 0, static_cast<std::uint32_t>(n));
         record[kSubAudioTypes] &= 0xE0;
         PutLe16(record + kSubAudioEncCode, 0);
         PutLe16(record + kSubAudioDecCode, 0);
