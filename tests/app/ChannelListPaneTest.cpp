@@ -3,11 +3,14 @@
 #include "AppFixture.h"
 
 #include "app/MainPaneRegistry.h"
+#include "channels/ChannelDigitalOptionTables.h"
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/MixedChannelImage.h"
 #include "platform/win/testing/Screenshot.h"
 #include "ui/HPainBaseView.h"
 
+#include "platform/grid/FlexGrid.h"
+#include <QFontMetrics>
 #include <QImage>
 
 namespace {
@@ -94,6 +97,19 @@ TEST_F(ChannelListPaneTest, AnOpenedFileIsUnmodifiedUntilTheUserChangesIt) {
     UserInput::ProcessEvents();
     EXPECT_EQ(Doc()->GetPathName(), cut);
     EXPECT_FALSE(Doc()->IsModified());
+}
+
+// Every label the Timing Leader column can show fits its cell at the
+// column's first width, in the screen font the main window gives the grid.
+TEST_F(ChannelListPaneTest, TheTimingLeaderLabelsFitTheirCells) {
+    ASSERT_TRUE(Start());
+    auto* list = dynamic_cast<ChannelList*>(frame->GetCell(kCellListLeft)->GetPane());
+    ASSERT_NE(list, nullptr);
+    const FlexGrid& control = *list->Grid()->GetControl();
+    const QFontMetrics metrics(control.font());
+    const int inside = control.ColWidth(11) / 15 - 2 * 2 - 1; // pixels within the text margins
+    for (const OptionItem* row = TimingLeaderOptions().data(); row->key != -1; ++row)
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(row->label)), inside) << row->label;
 }
 
 } // namespace

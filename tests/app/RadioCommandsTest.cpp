@@ -295,7 +295,8 @@ TEST_F(RadioCommandsTest, ANewDocumentDownloadsOnceAChannelIsSwitchedOnWithAFreq
     Command(kDownload);
     EXPECT_EQ(messageBoxes.Last().text, "Download is Completed!");
     const std::vector<std::uint8_t> written = RadioBlock(kFirstChannelBlock);
-    EXPECT_EQ(written[12] | written[13] << 8 | written[14] << 16 | static_cast<std::uint32_t>(written[15]) << 24,
+    EXPECT_EQ(written[12] | written[13] << 8 | written[14] << 16 |
+                  static_cast<std::uint32_t>(written[15]) << 24,
               451025000u);
     EXPECT_EQ(RadioBlock(26)[0] & 1, 0) << "channel 1 in use in the radio";
 }
