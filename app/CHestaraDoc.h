@@ -82,6 +82,8 @@ public:
     // that the program lacks its default file.
     bool IsStartupFileLoaded() const { return m_startupFileLoaded; }
     const std::string& GetLastFilePath() const { return m_lastFilePath; }
+    // The path last chosen for Export to File; its dialog starts in its folder.
+    std::string& LastExportPath() { return m_lastExportPath; }
 
 private:
     bool SaveAs();
@@ -92,6 +94,7 @@ private:
     std::string m_startupFilePath;
     DocumentImages m_images;
     std::string m_lastFilePath;
+    std::string m_lastExportPath;
     bool m_startupFileLoaded = true;
     // The content came from a default data file and has no file of its own.
     bool m_fromDefaultFile = false;
