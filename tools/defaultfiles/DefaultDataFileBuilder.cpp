@@ -21,19 +21,13 @@ constexpr std::uint16_t kProductInfoId = 3;
 constexpr std::uint16_t kLastFirmwareInfoId = 2; // ids 0-2
 constexpr std::uint32_t kScrambleSeed = 480;
 constexpr std::uint8_t kProductLetterN = 1;
-constexpr int kChannels = 1024;
+constexpr std::uint32_t kChannels = 1024;
 constexpr int kGroups = 32;
 constexpr std::size_t kDestinationOffset = 119240;
 constexpr std::uint8_t kHomeMarket = 0;
-constexpr std::size_t kFirstZoneCountOffset = 122052;
-constexpr std::size_t kFirstZoneTagOffset = 122056;
-constexpr std::size_t kChannelRecordsOffset = 126432;
-constexpr std::size_t kChannelRecordSize = 64;
-constexpr std::size_t kRxFrequency = 12;
-constexpr std::size_t kTxFrequency = 16;
-constexpr std::size_t kSubAudioTypes = 9; // encoder bits 0-1, decoder bits 2-4
-constexpr std::size_t kSubAudioEncCode = 24;
-constexpr std::size_t kSubAudioDecCode = 26;
+// A zone's channel count and the number of its name's custom tag.
+constexpr DirectField kZoneChannelCount = Word(25, 122052).Rows(16, 32);
+constexpr DirectField kZoneTagNumber = Word(25, 122056).Rows(16, 32);
 
 // The band each variant's radios leave the factory with, in 0.1 MHz.
 struct VariantBand {
@@ -50,11 +44,6 @@ constexpr VariantBand kVariantBands[] = {
 void PutLe16(std::uint8_t* at, std::uint16_t value) {
     at[0] = static_cast<std::uint8_t>(value & 0xFF);
     at[1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-void PutLe32(std::uint8_t* at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        at[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 void SetProductInformation(RadioDataImage* image) {
@@ -79,16 +68,14 @@ void SetRadioInformation(RadioDataImage* image, const RadioVariantRow& variant, 
 // without sub-audio.
 void SetChannels(RadioDataImage* image, const VariantBand& band) {
     const std::uint32_t hz = band.lowerEdge * 100000u;
-    for (int n = 0; n < kChannels; ++n) {
-        SetChannelBandwidth(image, n, kBandwidthNarrow);
-        std::uint8_t* record =
-            image->bytes + kChannelRecordsOffset + kChannelRecordSize * static_cast<std::size_t>(n);
-        PutLe32(record + kRxFrequency, hz);
-        PutLe32(record + kTxFrequency, hz);
-        WriteStoredField(kField_ChannelTxInhibit, image->bytes, 0, static_cast<std::uint32_t>(n));
-        record[kSubAudioTypes] &= 0xE0;
-        PutLe16(record + kSubAudioEncCode, 0);
-        PutLe16(record + kSubAudioDecCode, 0);
+    for (std::uint32_t n = 0; n < kChannels; ++n) {
+        SetChannelBandwidth(image, static_cast<int>(n), kBandwidthNarrow);
+        for (const DirectField* field : {&kField_ChannelRxFrequency, &kField_ChannelTxFrequency})
+            WriteStoredField(*field, image->bytes, hz, n);
+        for (const DirectField* field :
+             {&kField_ChannelTxInhibit, &kField_ChannelSubAudioEncType, &kField_ChannelSubAudioDecType,
+              &kField_ChannelSubAudioEnc, &kField_ChannelSubAudioDec})
+            WriteStoredField(*field, image->bytes, 0, n);
     }
 }
 
@@ -96,8 +83,8 @@ void SetChannels(RadioDataImage* image, const VariantBand& band) {
 // on is in a group at once); its name is custom tag 0, still empty.
 void SetFirstGroup(RadioDataImage* image) {
     SetZoneAllocation(image, 0, 0);
-    PutLe16(image->bytes + kFirstZoneCountOffset, kChannels);
-    PutLe16(image->bytes + kFirstZoneTagOffset, 0);
+    WriteStoredField(kZoneChannelCount, image->bytes, kChannels, 0);
+    WriteStoredField(kZoneTagNumber, image->bytes, 0, 0);
     for (int n = 0; n < kChannelListLength; ++n)
         SetChListEntry(image, n, static_cast<std::uint32_t>(n));
 }
