@@ -22,6 +22,9 @@ struct RequestRecord {
     // it names none.
     std::uint32_t offset = 0;
     std::uint32_t length = 0;
+    // The other arguments of an alignment command, as "name=value" words
+    // ("reg=0x0209 value=0xA7FF"); empty for the other commands.
+    std::string arguments;
     AnswerKind answer = AnswerKind::None;
     // The faults that struck this request, by kind name, comma-separated.
     std::string faults;
