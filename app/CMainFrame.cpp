@@ -1,5 +1,6 @@
 #include "app/CMainFrame.h"
 
+#include "app/AlignmentSession.h"
 #include "app/CFileConfigDlg.h"
 #include "app/CHestaraDoc.h"
 #include "app/CHestaraView.h"
@@ -90,9 +91,9 @@ constexpr int kGetStartedControl = 2866;
 
 // Items the menu keeps but the frame does not offer: File Convert would reach
 // the conversion dialogs from the frame; the others wait for their screens
-// (printing and export, the alignment session, the item-visibility dialog,
-// fitting every grid screen).
-constexpr UINT kDisabledCommands[] = {32893, 57607, 32809, 32810, 32812, kAlignmentCommand, 33400, 32955};
+// (printing and export, the item-visibility dialog, fitting every grid
+// screen).
+constexpr UINT kDisabledCommands[] = {32893, 57607, 32809, 32810, 32812, 33400, 32955};
 
 // Cell views: class, initial size.
 struct CellView {
@@ -705,6 +706,9 @@ void CMainFrame::OnRadioToolCommand(UINT id) {
         break;
     case kChFineAlignmentCommand:
         HSMessageBox("CH Fine Alignment", "", MB_OK);
+        break;
+    case kAlignmentCommand:
+        StartAlignmentSession(*document);
         break;
     case kRecoveryCommand:
         RadioCommands(*document, this).RecoverRadioData();
