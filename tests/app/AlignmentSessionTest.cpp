@@ -19,6 +19,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr UINT kAlignment = 32859;
+constexpr UINT kPasswordPrompt = 609;
 // The sample template of this radio (hvc.v482) starts at 136 MHz.
 const std::string kFirstChannel = "WriteChannel rx=136000000 tx=136000000";
 
@@ -37,13 +38,26 @@ protected:
             simulator->Stop();
         AppFixture::TearDown();
     }
-    // A portable VHF radio (its template: hvc.v482) that switches on as the
-    // port opens.
-    void StartRadio(std::vector<const char*> faults = {}, std::uint8_t productType = 2) {
-        RadioIdentity identity;
-        identity.productType = productType;
-        identity.bandType = 3;
-        identity.frequencyType = 2;
+    // A radio holding the VHF variant's default data (a portable VHF radio:
+    // its template is hvc.v482) with the programming password 000000, as the
+    // README has one started.
+    SimulatedRadio VhfRadio() {
+        SimulatedRadio radio;
+        std::string error;
+        EXPECT_TRUE(radio.LoadMemory(dir.File("default_kpr480v.h730"), error)) << error;
+        radio.SetPassword({0, 0, 0, 0, 0, 0});
+        return radio;
+    }
+    // Job 8 with the password prompt answered.
+    void ExpectAlignmentStart() {
+        ExpectJob();
+        modal.Expect(kPasswordPrompt, [](CDialog& d) {
+            UserInput::Type(d.GetDlgItem(2301), "000000");
+            UserInput::Click(d.GetDlgItem(IDOK));
+        });
+    }
+    // The radio switches on as the port opens.
+    void StartRadio(SimulatedRadio radio, std::vector<const char*> faults = {}) {
         SimulatorOptions options;
         options.powerOnAfterMs = 50;
         for (const char* spec : faults) {
@@ -52,7 +66,7 @@ protected:
             ASSERT_TRUE(FaultRule::Parse(spec, rule, error)) << error;
             options.faults.push_back(rule);
         }
-        simulator = std::make_unique<RadioSimulator>(SimulatedRadio(identity), options);
+        simulator = std::make_unique<RadioSimulator>(std::move(radio), options);
         std::string error;
         ASSERT_TRUE(simulator->Start(error)) << error;
         dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
@@ -82,10 +96,10 @@ protected:
 };
 
 TEST_F(AlignmentSessionTest, TheMenuOpensOnTheTemplatesFirstChannelAndItsScreensOnTheirOwn) {
-    StartRadio();
+    StartRadio(VhfRadio());
     const std::vector<std::uint8_t> before = DocumentImage();
     const bool modified = Doc()->IsModified();
-    ExpectJob();
+    ExpectAlignmentStart();
     modal.Expect(CCHBaselineADJ::IDD, [&](CDialog& menu) {
         const Lines start = Received();
         for (int id : {1, 3, 5, 6, 24, 82, 83, 99, 186})
@@ -110,7 +124,7 @@ TEST_F(AlignmentSessionTest, TheMenuOpensOnTheTemplatesFirstChannelAndItsScreens
         UserInput::Click(menu.GetDlgItem(IDCANCEL));
     });
     Align();
-    EXPECT_EQ(modal.Handled(), 4);
+    EXPECT_EQ(modal.Handled(), 5);
     EXPECT_EQ(Received(), (Lines{"EndCloneSession"}));
     // The alignment changed the radio only.
     EXPECT_EQ(DocumentImage(), before);
@@ -118,7 +132,9 @@ TEST_F(AlignmentSessionTest, TheMenuOpensOnTheTemplatesFirstChannelAndItsScreens
 }
 
 TEST_F(AlignmentSessionTest, ARadioWithoutATemplateGetsNoMenu) {
-    StartRadio({}, 1); // product type 1: no template
+    RadioIdentity identity;
+    identity.productType = 1; // no template
+    StartRadio(SimulatedRadio(identity));
     ExpectJob();
     messageBoxes.Answer(IDOK);
     Align();
@@ -129,8 +145,8 @@ TEST_F(AlignmentSessionTest, ARadioWithoutATemplateGetsNoMenu) {
 }
 
 TEST_F(AlignmentSessionTest, ARefusedChannelOpensNoScreen) {
-    StartRadio({"nak:cmd=60:skip=1"}); // job 8's WriteChannel passes, the menu's is refused
-    ExpectJob();
+    StartRadio(VhfRadio(), {"nak:cmd=60:skip=1"}); // job 8's WriteChannel passes, the menu's is refused
+    ExpectAlignmentStart();
     modal.Expect(CCHBaselineADJ::IDD, [&](CDialog& menu) {
         Received();
         messageBoxes.Answer(IDOK);
@@ -143,7 +159,7 @@ TEST_F(AlignmentSessionTest, ARefusedChannelOpensNoScreen) {
         UserInput::Click(menu.GetDlgItem(IDCANCEL));
     });
     Align();
-    EXPECT_EQ(modal.Handled(), 3); // no screen opened
+    EXPECT_EQ(modal.Handled(), 4); // no screen opened
 }
 
 } // namespace
