@@ -10,6 +10,9 @@ struct AlignmentMenuButton {
     int buttonId;
     int kind;
     int firstPoint; // 0: the screen needs no alignment channel
+    // After OK of a TX power screen the image no longer counts as written
+    // by the PC programming (bit 0 of PC programming byte 6 cleared).
+    bool clearsPcProgrammed;
     // Null while this program has no such screen: the menu disables the
     // button.
     AlignmentScreenOpener open;

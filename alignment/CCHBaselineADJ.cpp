@@ -7,6 +7,7 @@
 #include "alignment/AlignmentStepRunner.h"
 #include "data/AdjDspChecksum.h"
 #include "data/RadioImageHolder.h"
+#include "data/RadioInfoFields.h"
 #include "data/RadioVariantRules.h"
 #include "serial/HSCommunicationEvent.h"
 #include "share/MessageBoxTypes.h"
@@ -93,8 +94,11 @@ void CCHBaselineADJ::OnMenuButton(UINT id) {
     if (button->firstPoint != 0 && !PrepareAlignmentChannel(button->firstPoint, kWriteChannel | kReceive))
         return;
     AlignmentScreenRun run{copy.Image(), m_legacy, button->kind, button->firstPoint, &m_screenStep, this};
-    if (button->open(run) == IDOK)
-        CopyImageBytes(m_image, copy.Image());
+    if (button->open(run) != IDOK)
+        return;
+    if (button->clearsPcProgrammed)
+        SetPcProgByte6Bit0(copy.Image(), 0);
+    CopyImageBytes(m_image, copy.Image());
 }
 
 bool CCHBaselineADJ::AskToFinish() {
