@@ -1,6 +1,7 @@
 // The alignment menu and the point screen in a display language: their
 // texts under their own screen ids (the point screen's by kind), the
-// transmit state in the language's common words.
+// transmit state in the language's common words; and their help topics
+// under the same ids.
 #include "AlignmentFixture.h"
 
 #include "alignment/CCHBaseMaxDev.h"
@@ -8,6 +9,7 @@
 #include "share/DisplayLanguage.h"
 #include "share/StaticTables.h"
 #include "share/XmlProfile.h"
+#include "ui/ContextHelp.h"
 
 namespace {
 
@@ -64,6 +66,32 @@ TEST_F(AlignmentLanguageTest, TextsComeFromTheScreensOwnIds) {
         d.EndDialog(IDCANCEL);
     });
     menu.DoModal();
+}
+
+class RecordingHelp : public HelpProvider {
+public:
+    bool HasHelpTopic(int rid) const override { return rid == 2781311; }
+    void ShowHelpContext(int rid, CWnd*) override { shown.push_back(rid); }
+    std::vector<int> shown;
+};
+
+TEST_F(AlignmentLanguageTest, HelpOpensTheTopicsOfTheScreenId) {
+    StartRadio();
+    RecordingHelp help;
+    SetHelpProvider(&help);
+    CCHBaseMaxDev screen(image(), CCHBaseMaxDev::kSymbolDev);
+    screen.SetLegacyImage(&legacy);
+    modal.Expect(CCHBaseMaxDev::IDD, [&](CDialog& d) {
+        UserInput::Focus(d.GetDlgItem(1311)); // a setting with its own topic
+        UserInput::Key(Qt::Key_F1);
+        UserInput::Focus(d.GetDlgItem(1500)); // one without: the screen's
+        UserInput::Key(Qt::Key_F1);
+        UserInput::Click(d.GetDlgItem(2450));
+        UserInput::Click(d.GetDlgItem(IDCANCEL));
+    });
+    screen.DoModal();
+    SetHelpProvider(nullptr);
+    EXPECT_EQ(help.shown, (std::vector<int>{2781311, 2780000, 2780000}));
 }
 
 } // namespace
