@@ -7,6 +7,7 @@
 #include "channels/pane/ChannelList.h"
 #include "platform/win/ResourceLoader.h"
 #include "ui/CVSFlexGrid.h"
+#include "ui/PrintScreenRegistry.h"
 #include "ui/StringResourceLoader.h"
 
 HestaraApp theApp;
@@ -20,6 +21,12 @@ void RegisterMainPanes() {
     });
 }
 
+// Each screen of the printed document that has been built, by its entry.
+void RegisterPrintScreens() {
+    RegisterPrintScreen(PrintListScreen::ChannelGrid,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new ChannelList(image); });
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -27,6 +34,7 @@ int main(int argc, char* argv[]) {
     InstallStringResourceLoader();
     CVSFlexGrid::RegisterControlClass();
     RegisterMainPanes();
+    RegisterPrintScreens();
     InstallChannelTuningRecompute();
     return AfxWinMain(argc, argv);
 }
