@@ -2,6 +2,7 @@
 
 #include "data/DataFileText.h"
 #include "platform/sys/ProgramFolder.h"
+#include "platform/sys/SerialDevice.h"
 #include "platform/sys/TextUtil.h"
 #include "platform/win/CButton.h"
 #include "platform/win/CComboBox.h"
@@ -12,6 +13,7 @@
 #include "platform/win/CWinApp.h"
 #include "platform/win/ResourceLoader.h"
 #include "share/TextHelpers.h"
+#include "writer/ConnectType.h"
 #include "writer/FileInfoText.h"
 #include "writer/Logging.h"
 #include "writer/WriterCancelFlag.h"
@@ -515,6 +517,31 @@ void CZU4Dlg::FillDuplexCombo() {
         duplex.AddString(mode);
     duplex.SetCurSel(kHalfDuplex);
     m_duplex = kHalfDuplex;
+}
+
+int CZU4Dlg::ChosenCableType() {
+    CComboBox& ports = Combo(kComPortCombo);
+    const int row = ports.GetCurSel();
+    if (row < 0 || ports.GetLBText(row) == LoadString(kNotFoundText))
+        return kCableNotFound;
+    for (const SerialPortEntry& entry : m_portList.entries)
+        if (entry.port == m_comPort)
+            return entry.cableType;
+    return kCableNotFound;
+}
+
+bool CZU4Dlg::ReadConnectionSettings() {
+    CComboBox& rates = Combo(kBaudRateCombo);
+    if (rates.GetCurSel() < 0)
+        return false;
+    m_baudRate = static_cast<int>(rates.GetItemData(rates.GetCurSel()));
+    ReadSelectedPort();
+    m_duplex = Combo(kDuplexCombo).GetCurSel();
+    m_connectType = ConnectTypeOf(ChosenCableType(), m_duplex);
+    m_echoCheck = m_duplex == kHalfDuplex ? 1 : 0;
+    g_WriterEchoCheck = m_echoCheck;
+    g_WriterStopBits = ONESTOPBIT;
+    return true;
 }
 
 void CZU4Dlg::OnComPortDropDown() {

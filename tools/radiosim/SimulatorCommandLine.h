@@ -4,8 +4,10 @@
 //   radiosim [--image FILE] [--baud N] [--pace] [--latency MS]
 //            [--in-clone-mode | --power-on-after MS] [--password HEX6]
 //            [--destination N] [--fault SPEC]... [--save FILE]
+//            [--versions B/C/D] [--product-code HEX] [--save-flash DIR]
 //
 // Each option with a value also takes the form --option=value.
+#include "tools/radiosim/FirmwareOptions.h"
 #include "tools/radiosim/SimulatedRadio.h"
 #include "tools/radiosim/SimulatorOptions.h"
 
@@ -20,6 +22,7 @@ struct CommandLineSettings {
     SimulatorOptions options;
     std::optional<std::array<std::uint8_t, SimulatedRadio::kPasswordDigits>> password;
     std::optional<std::uint8_t> destination;
+    FirmwareOptions firmware;
     bool showHelp = false;
 };
 
