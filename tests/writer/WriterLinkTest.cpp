@@ -7,8 +7,10 @@
 #include "data/FirmwareHeaderRecord.h"
 #include "platform/sys/DebugOutput.h"
 #include "platform/sys/SerialPortList.h"
+#include "writer/Logging.h"
 #include "writer/WriterResults.h"
 
+#include <filesystem>
 #include <functional>
 #include <numeric>
 
@@ -41,6 +43,7 @@ TEST_F(WriterLinkTest, FramesGoOutByteForByteAndTheRadioAcceptsThem) {
         const char* name;
         std::function<int()> call;
         const char* frame;
+        std::uint32_t atLeastMs = 0;
     };
     const Case cases[] = {
         {"flash start CPU", [&] { return link->FlashWriteStart(HSComCommand::kTargetCpu); },
@@ -50,13 +53,16 @@ TEST_F(WriterLinkTest, FramesGoOutByteForByteAndTheRadioAcceptsThem) {
          "F0 00 03 01 00 F4"},
         {"flash start boot", [&] { return link->FlashWriteStart(HSComCommand::kTargetBoot); },
          "F0 00 03 0A 00 FD"},
+        // The radio is given a second to gather the CPU and DSP versions.
         {"version read", [&] { return link->DataSpecialRead(version.data(), 1, 16); },
-         "F3 00 08 00 01 00 00 00 10 01 0C"},
+         "F3 00 08 00 01 00 00 00 10 01 0C", 1000},
         {"session end", [&] { return link->SendSessionEnd() ? kResultOk : -1; }, "38 00 02 00 3A"},
     };
     for (const Case& c : cases) {
         device->ClearWrites();
+        const std::uint32_t start = clock.TickMs();
         EXPECT_EQ(c.call(), kResultOk) << c.name;
+        EXPECT_GE(clock.TickMs() - start, c.atLeastMs) << c.name;
         const std::vector<RecordingDevice::Write> writes = device->Writes();
         ASSERT_EQ(writes.size(), 1u) << c.name;
         EXPECT_EQ(writes[0].bytes, Hex(c.frame)) << c.name;
@@ -208,15 +214,18 @@ TEST_F(WriterLinkTest, WaitingForThePowerOnByte) {
         bool result;
         std::size_t endFrames;
         std::vector<int> powerSupply;
+        const char* logged;
     };
     const Case cases[] = {
-        {"interactive, the radio stays off", 0, 1, false, false, 0, {2}},
+        {"interactive, the radio stays off", 0, 1, false, false, 0, {2}, "HSComCommand::GetRecvData-TimeOut"},
         // Each missed try sends the end frame, whose echo comes back as
         // noise: the noise uses up no try.
-        {"unattended, the radio stays off", 4, 0, false, false, 32, {}},
-        {"the power-on wait was cancelled", 2, 1, true, false, 0, {}},
-        {"the user quit", 1, 1, true, false, 0, {}},
+        {"unattended, the radio stays off", 4, 0, false, false, 32, {}, "HSComCommand::GetRecvData-TimeOut"},
+        {"the power-on wait was cancelled", 2, 1, true, false, 0, {}, "スレッド中止要求を取得"},
+        {"the user quit", 1, 1, true, false, 0, {}, "スレッド中止要求を取得"},
     };
+    Logging log(dir.Path(), kWriterLogFile, 1);
+    g_WriterLog = &log;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StartRadio(
@@ -230,6 +239,8 @@ TEST_F(WriterLinkTest, WaitingForThePowerOnByte) {
         EXPECT_EQ(link->WaitPowerOnByte(), c.result);
         EXPECT_EQ(device->Frames(0x38).size(), c.endFrames);
         EXPECT_EQ(powerSupply, c.powerSupply);
+        EXPECT_NE(TempDir::Read(log.Path()).find(c.logged), std::string::npos);
+        std::filesystem::remove(log.Path());
         if (!c.radioSwitchesOn) {
             EXPECT_GE(clock.TickMs() - start, 32u * 2000u); // 32 tries of 2 s each
         }
@@ -239,6 +250,7 @@ TEST_F(WriterLinkTest, WaitingForThePowerOnByte) {
         SetClock(nullptr);
         simulator->Stop();
     }
+    g_WriterLog = nullptr;
 }
 
 TEST_F(WriterLinkTest, WritesAreCutAsTheConnectTypeSays) {
