@@ -469,10 +469,11 @@ void CMainFrame::OpenDocumentFile(const std::string& path) {
         if (answer == IDYES && !document->SaveDocumentFile())
             return;
     }
-    if (document->OpenDataFile(path, 1) != 1) {
+    const int result = document->OpenDataFile(path, 1);
+    if (result == 0)
         MessageBox(LoadTranslatedString(kCannotOpenFileText), "", MB_OK);
+    if (result != 1)
         return;
-    }
     if (CHestaraView* view = MainView())
         view->UpdateAllPanes();
     g_SerialWriteCheck = 0;

@@ -176,13 +176,14 @@ TEST_F(MainFrameCommandsTest, LanguageWithOkLeavesTheImageButNoFile) {
     modal.Expect(CFileLanguageDlg::IDD,
                  [](CDialog& d) { UserInput::Click(d.GetDlgItem(CFileLanguageDlg::kCancelButton)); });
     Command(32900);
-    EXPECT_EQ(Doc()->GetPathName(), dir.File("default_kpr480ua.h730"));
+    EXPECT_FALSE(Doc()->IsModified()); // still the default file's content
 
     PaneLog().clear();
     modal.Expect(CFileLanguageDlg::IDD, [](CDialog& d) { UserInput::Click(d.GetDlgItem(IDOK)); });
     Command(32900);
     EXPECT_EQ(Doc()->GetPathName(), "");
     EXPECT_EQ(Doc()->GetTitle(), "<none>");
+    EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(frame->GetMenu()->GetMenuItemCount(), 9u); // a fresh main menu in the new language
     EXPECT_EQ(std::memcmp(before.data(), Doc()->GetWorkingImage()->bytes, RadioDataImage::kSize), 0);
     EXPECT_NE(std::find(PaneLog().begin(), PaneLog().end(), "zone information refresh"), PaneLog().end());
