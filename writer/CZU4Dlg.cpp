@@ -573,10 +573,10 @@ void CZU4Dlg::ConfirmExit(bool systemClose) {
     if (m_writeRunning) {
         // The write pauses while the question is open; OK stops it, and its
         // end then ends the program.
-        g_WriterCancelFlag = -1;
+        g_WriterCancelFlag = kWritePaused;
         const int answer = MessageBox(LoadString(kFinishQuestion), LoadString(kWriterCaption),
                                       MB_OKCANCEL | MB_ICONEXCLAMATION);
-        g_WriterCancelFlag = answer == IDOK ? 1 : 0;
+        g_WriterCancelFlag = answer == IDOK ? kWriteQuit : kWriteGoesOn;
         return;
     }
     if (systemClose)

@@ -21,11 +21,7 @@ namespace {
 constexpr int kUnknownVariant = -1;
 constexpr int kEchoOff = 0;
 
-// The cancel flag's values as the link reads them.
-constexpr int kCancelPause = -1; // a question is open: wait, the turn does not count
-constexpr int kCancelQuit = 1;
-constexpr int kCancelPowerOnWait = 2;
-constexpr int kUnattendedRun = 4;
+// While the write is paused the link looks again this often; the turn does not count.
 constexpr std::uint32_t kCancelWaitMs = 10;
 constexpr const char* kCancelSeenText = "スレッド中止要求を取得";
 
@@ -214,7 +210,7 @@ void HSComCommand::PurgeBoth() {
 // ---- Handshakes ----------------------------------------------------------------
 
 bool HSComCommand::HandshakeCancelled(int flag) {
-    if (flag != kCancelQuit && flag != kCancelPowerOnWait)
+    if (flag != kWriteQuit && flag != kPowerOnWaitCancelled)
         return false;
     Log(kCancelSeenText);
     return true;
@@ -224,7 +220,7 @@ bool HSComCommand::WaitPowerOnByte() {
     PurgeBoth();
     for (int missed = 0; missed < kHandshakeTries;) {
         const int flag = g_WriterCancelFlag;
-        if (flag == kCancelPause) {
+        if (flag == kWritePaused) {
             Sleep(kCancelWaitMs);
             continue;
         }
@@ -239,7 +235,7 @@ bool HSComCommand::WaitPowerOnByte() {
             continue; // noise on the line uses up no try
         }
         ++missed;
-        if (flag == kUnattendedRun)
+        if (flag == kWriteUnattended)
             SendSessionEnd();
         else if (missed == 1 && m_powerSupply)
             m_powerSupply(kPowerSupplySwitchOn);
@@ -251,7 +247,7 @@ bool HSComCommand::SendModeByte() {
     PurgeBoth();
     for (int tries = 0; tries < kHandshakeTries;) {
         const int flag = g_WriterCancelFlag;
-        if (flag == kCancelPause) {
+        if (flag == kWritePaused) {
             Sleep(kCancelWaitMs);
             continue;
         }
@@ -286,13 +282,13 @@ int HSComCommand::RunCommand(const CommandRule& rule, const Frame& frame, std::u
     int result = kResultCommError;
     for (int tries = 0; tries < kCommandTries;) {
         const int flag = g_WriterCancelFlag;
-        if (flag == kCancelPause) {
+        if (flag == kWritePaused) {
             Sleep(kCancelWaitMs);
             continue;
         }
         ++tries;
         // A cancelled command sends nothing more; its turns still run out.
-        if (flag == kCancelQuit) {
+        if (flag == kWriteQuit) {
             result = kResultCancelled;
             continue;
         }

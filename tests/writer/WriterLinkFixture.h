@@ -8,6 +8,7 @@
 #include "tools/radiosim/RadioSimulator.h"
 #include "writer/ConnectType.h"
 #include "writer/HSComCommand.h"
+#include "writer/Logging.h"
 #include "writer/WriterCancelFlag.h"
 
 #include "LinkTestClock.h"
@@ -94,14 +95,15 @@ protected:
         link->FollowDialog(&radioVariant, &echoFlag);
         zu7::g_WriterEchoCheck = 1;
         zu7::g_WriterStopBits = ONESTOPBIT;
-        zu7::g_WriterCancelFlag = 0;
+        zu7::g_WriterCancelFlag = zu7::kWriteGoesOn;
     }
     void TearDown() override {
         link.reset();
         SetClock(nullptr);
         if (simulator)
             simulator->Stop();
-        zu7::g_WriterCancelFlag = 0;
+        zu7::g_WriterCancelFlag = zu7::kWriteGoesOn;
+        zu7::g_WriterLog = nullptr;
         zu7::g_WriterEchoCheck = -1;
         zu7::g_WriterStopBits = TWOSTOPBITS;
         SetModulePathOverride("");

@@ -167,7 +167,7 @@ TEST_F(WriterLinkTest, ASilentRadioIsWaitedForTheEffectiveTimeOutOfEachCommand) 
 TEST_F(WriterLinkTest, CancellingDuringAFlashPieceEndsItWithoutAnotherFrame) {
     StartRadio(Options({"noanswer:cmd=F1"}), SimulatedRadio(), [](const RequestRecord& request) {
         if (request.command == 0xF1)
-            g_WriterCancelFlag = 1;
+            g_WriterCancelFlag = kWriteQuit;
     });
     Connect();
     ASSERT_EQ(link->FlashWriteStart(HSComCommand::kTargetCpu), kResultOk);
@@ -181,8 +181,8 @@ TEST_F(WriterLinkTest, CancellingDuringAFlashPieceEndsItWithoutAnotherFrame) {
 class PauseReleasingClock : public LinkTestClock {
 public:
     void Sleep(std::uint32_t ms) override {
-        if (g_WriterCancelFlag == -1 && ++pauses == 50)
-            g_WriterCancelFlag = 0;
+        if (g_WriterCancelFlag == kWritePaused && ++pauses == 50)
+            g_WriterCancelFlag = kWriteGoesOn;
         LinkTestClock::Sleep(ms);
     }
     int pauses = 0;
@@ -193,7 +193,7 @@ TEST_F(WriterLinkTest, APausedCommandUsesNoTryWhileTheQuestionIsOpen) {
     StartRadio(Options({"noanswer:cmd=F0:times=2"}), SimulatedRadio(),
                [&starts](const RequestRecord& request) {
                    if (request.command == 0xF0 && ++starts == 2)
-                       g_WriterCancelFlag = -1;
+                       g_WriterCancelFlag = kWritePaused;
                });
     PauseReleasingClock pausing;
     SetClock(&pausing);
@@ -217,12 +217,33 @@ TEST_F(WriterLinkTest, WaitingForThePowerOnByte) {
         const char* logged;
     };
     const Case cases[] = {
-        {"interactive, the radio stays off", 0, 1, false, false, 0, {2}, "HSComCommand::GetRecvData-TimeOut"},
+        {"interactive, the radio stays off",
+         kWriteGoesOn,
+         1,
+         false,
+         false,
+         0,
+         {2},
+         "HSComCommand::GetRecvData-TimeOut"},
         // Each missed try sends the end frame, whose echo comes back as
         // noise: the noise uses up no try.
-        {"unattended, the radio stays off", 4, 0, false, false, 32, {}, "HSComCommand::GetRecvData-TimeOut"},
-        {"the power-on wait was cancelled", 2, 1, true, false, 0, {}, "スレッド中止要求を取得"},
-        {"the user quit", 1, 1, true, false, 0, {}, "スレッド中止要求を取得"},
+        {"unattended, the radio stays off",
+         kWriteUnattended,
+         0,
+         false,
+         false,
+         32,
+         {},
+         "HSComCommand::GetRecvData-TimeOut"},
+        {"the power-on wait was cancelled",
+         kPowerOnWaitCancelled,
+         1,
+         true,
+         false,
+         0,
+         {},
+         "スレッド中止要求を取得"},
+        {"the user quit", kWriteQuit, 1, true, false, 0, {}, "スレッド中止要求を取得"},
     };
     Logging log(dir.Path(), kWriterLogFile, 1);
     g_WriterLog = &log;
@@ -244,7 +265,7 @@ TEST_F(WriterLinkTest, WaitingForThePowerOnByte) {
         if (!c.radioSwitchesOn) {
             EXPECT_GE(clock.TickMs() - start, 32u * 2000u); // 32 tries of 2 s each
         }
-        g_WriterCancelFlag = 0;
+        g_WriterCancelFlag = kWriteGoesOn;
         link->PortClose();
         device->ClearWrites();
         SetClock(nullptr);

@@ -1,6 +1,6 @@
 // radiosim: a simulated radio on a pseudo-terminal, for trying HS730 and ZU7
-// without a radio. Prints the terminal's path as its first line, serves until it is
-// stopped, and reports every request on standard error.
+// without a radio. Prints the terminal's path as its first line, serves until
+// it is stopped, and reports every request on standard error.
 #include "tools/radiosim/RadioSimulator.h"
 #include "tools/radiosim/SimulatorCommandLine.h"
 
