@@ -52,10 +52,8 @@ constexpr std::uint32_t kBeforeTransactionMs = 20;
 constexpr int kEchoMsPerByte = 5;
 constexpr int kBlockAnswerTimeoutMs = 2000;
 
-// The CPU and DSP versions take the radio a while to gather.
 constexpr std::uint16_t kCpuVersionType = 1;
 constexpr std::uint16_t kDspVersionType = 2;
-constexpr std::uint32_t kVersionReadPauseMs = 1000;
 
 double MsSince(std::int64_t start) {
     return static_cast<double>(QueryPerformanceCounter() - start) * 1000.0 /
@@ -82,17 +80,23 @@ template <class Call> bool Retried(Call call) {
 
 } // namespace
 
-// How one of the retrying commands waits for and checks its answer.
-struct HSComCommand::CommandRule {
+// How each retrying command waits for and checks its answer.
+struct CommandRule {
     int answerTimeoutMs;
     std::uint32_t failedSendPauseMs;
-    bool needsAck; // byte 0 must be the acknowledge byte
-    std::uint32_t beforeAnswerMs;
+    bool needsAck;                    // byte 0 must be the acknowledge byte
+    std::uint32_t beforeAnswerMs = 0; // between the send and the answer
 };
 
 namespace {
 
-constexpr std::uint32_t kNoPause = 0;
+constexpr CommandRule kFlashStartRule{1000, 1000, false};
+constexpr CommandRule kFlashWriteRule{2000, 50, true};
+constexpr CommandRule kFlashEndRule{10000, 50, false};
+constexpr CommandRule kDataReadRule{200, 1000, false};
+// The radio is given a second to gather the CPU and DSP versions.
+constexpr CommandRule kVersionReadRule{200, 1000, false, 1000};
+constexpr CommandRule kDataWriteRule{200, 50, false};
 
 } // namespace
 
@@ -321,33 +325,30 @@ int HSComCommand::CommandTurn(const CommandRule& rule, const Frame& frame, std::
 }
 
 int HSComCommand::FlashWriteStart(std::uint8_t target) {
-    static constexpr CommandRule kRule{1000, 1000, false, kNoPause};
     const std::uint8_t payload[] = {target};
     std::uint8_t answer[kAnswerSize];
-    return RunCommand(kRule, BuildFrame(0xF0, payload), answer, kAnswerSize);
+    return RunCommand(kFlashStartRule, BuildFrame(0xF0, payload), answer, kAnswerSize);
 }
 
 int HSComCommand::FlashWrite(const std::uint8_t* image, std::uint32_t offset, int length) {
-    static constexpr CommandRule kRule{2000, 50, true, kNoPause};
     ApplyTimeouts();
     // The frame's fields cannot carry another length.
     if (image == nullptr || length < 1 || length > static_cast<int>(kMaxPieceSize))
         return kResultCommError;
     std::uint8_t answer[kAnswerSize];
-    return RunCommand(kRule, BuildFlashWriteFrame(image, offset, static_cast<std::uint16_t>(length)), answer,
+    return RunCommand(kFlashWriteRule,
+                      BuildFlashWriteFrame(image, offset, static_cast<std::uint16_t>(length)), answer,
                       kAnswerSize);
 }
 
 int HSComCommand::FlashWriteEnd() {
-    static constexpr CommandRule kRule{10000, 50, false, kNoPause};
     std::uint8_t answer[kAnswerSize];
-    return RunCommand(kRule, BuildFrame(0xF2, {}), answer, kAnswerSize);
+    return RunCommand(kFlashEndRule, BuildFrame(0xF2, {}), answer, kAnswerSize);
 }
 
 int HSComCommand::DataSpecialRead(std::uint8_t* destination, std::uint16_t id, std::uint16_t size) {
-    CommandRule rule{200, 1000, false, kNoPause};
-    if (id == kCpuVersionType || id == kDspVersionType)
-        rule.beforeAnswerMs = kVersionReadPauseMs;
+    const CommandRule& rule =
+        id == kCpuVersionType || id == kDspVersionType ? kVersionReadRule : kDataReadRule;
     std::vector<std::uint8_t> answer(std::size_t{size} + kDataAnswerExtra);
     const int result =
         RunCommand(rule, BuildDataReadFrame(id, size), answer.data(), static_cast<int>(answer.size()));
@@ -357,9 +358,8 @@ int HSComCommand::DataSpecialRead(std::uint8_t* destination, std::uint16_t id, s
 }
 
 int HSComCommand::DataSpecialWrite(std::uint16_t id, const std::uint8_t* data, std::uint16_t size) {
-    static constexpr CommandRule kRule{200, 50, false, kNoPause};
     std::uint8_t answer[kAnswerSize];
-    return RunCommand(kRule, BuildDataWriteFrame(id, data, size), answer, kAnswerSize);
+    return RunCommand(kDataWriteRule, BuildDataWriteFrame(id, data, size), answer, kAnswerSize);
 }
 
 bool HSComCommand::ChannelAnnounceDataWrite(std::uint32_t address, int length, const std::uint8_t* data) {

@@ -16,6 +16,8 @@
 
 namespace zu7 {
 
+struct CommandRule;
+
 // One exchange of a font block or set request.
 struct FrameTransaction {
     int frameLength = 0;
@@ -99,7 +101,6 @@ public:
     bool GetRecvData(int timeoutMs, int count, std::uint8_t* buffer);
 
 private:
-    struct CommandRule;
     int RunCommand(const CommandRule& rule, const Frame& frame, std::uint8_t* answer, int answerLength);
     int CommandTurn(const CommandRule& rule, const Frame& frame, std::uint8_t* answer, int answerLength);
     void PurgeBoth();
