@@ -3,8 +3,9 @@
 //
 //   radiosim [--image FILE] [--baud N] [--pace] [--latency MS]
 //            [--in-clone-mode | --power-on-after MS] [--password HEX6]
-//            [--destination N] [--fault SPEC]... [--save FILE]
-//            [--versions B/C/D] [--product-code HEX] [--save-flash DIR]
+//            [--destination N] [--register REG=VALUE]... [--fault SPEC]...
+//            [--save FILE] [--versions B/C/D] [--product-code HEX]
+//            [--save-flash DIR]
 //
 // Each option with a value also takes the form --option=value.
 #include "tools/radiosim/FirmwareOptions.h"
@@ -12,6 +13,7 @@
 #include "tools/radiosim/SimulatorOptions.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,6 +24,8 @@ struct CommandLineSettings {
     SimulatorOptions options;
     std::optional<std::array<std::uint8_t, SimulatedRadio::kPasswordDigits>> password;
     std::optional<std::uint8_t> destination;
+    // Register values the radio starts with (what VarnokeGet reads).
+    std::map<std::uint16_t, std::uint16_t> registers;
     FirmwareOptions firmware;
     bool showHelp = false;
 };
