@@ -61,6 +61,13 @@ HWND WindowRegistry::FromWidgetOrAncestor(const QWidget* widget) {
     return nullptr;
 }
 
+HWND WindowRegistry::FromWidgetInWindow(const QWidget* widget) {
+    for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
+        if (HWND hwnd = T().byWidget.value(widget, nullptr))
+            return hwnd->alive ? hwnd : nullptr;
+    return nullptr;
+}
+
 bool WindowRegistry::IsLive(HWND hwnd) {
     std::lock_guard lock(T().liveMutex);
     return hwnd && T().live.count(hwnd) != 0;
