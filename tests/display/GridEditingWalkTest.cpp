@@ -1,8 +1,8 @@
 // The channel grid by keyboard, as a technician edits the radio's channels:
 // the radio read with F9, channel 1 switched on and its TAG and RX typed
 // and stored with Enter, a cycle with Space, a popup chosen with the arrows
-// and Enter, Ctrl+S from the grid into Save As, and the file reopened from
-// File's recent files with the edits in it.
+// and Enter, Ctrl+S from the grid into Save As, F12 and the file reopened
+// from File's recent files with the edits in it.
 #include "display/support/DisplayTest.h"
 
 #include "data/ChannelDATA.h"
@@ -113,6 +113,14 @@ TEST_F(GridEditingWalk, EditByKeyboardSaveWithCtrlSAndReopenFromRecentFiles) {
     WaitUntilGone(saveAs);
     WaitFor([&] { return Title(main).find("walk.h730") != std::string::npos; },
             "the saved file's name in the title");
+
+    // F12 from the grid is Radio > Download: a channel in no group is no channel to write.
+    Key("F12");
+    const XWindowId refused = WaitForWindowTitled("Error");
+    WaitUntilActive(refused);
+    Key("Return");
+    WaitUntilGone(refused);
+    WaitUntilActive(main);
 
     // Another file first (Ctrl+O from the grid), then the saved one from the recent files.
     Key("ctrl+o");
