@@ -150,6 +150,8 @@ void DisplayTest::WaitUntilGone(XWindowId window, int timeoutMs) {
 void DisplayTest::WaitUntilActive(XWindowId window, int timeoutMs) {
     const std::string title = m_x->Title(window);
     WaitFor([&] { return m_x->ActiveWindow() == window; }, "the focus on \"" + title + "\"", timeoutMs);
+    // The program takes the focus in its own time; keys wait until it has.
+    m_x->WaitUntilIdle(window, timeoutMs);
 }
 
 QImage DisplayTest::Look(XWindowId window) const {
@@ -172,10 +174,8 @@ QPoint DisplayTest::ControlCentre(XWindowId dialog, QRect control, QSize templat
 }
 
 void DisplayTest::WaitUntilIdle() {
-    // The second answer comes after the repaints that the first one's events asked for.
-    for (int round = 0; round < 2; ++round)
-        for (XWindowId window : m_x->ManagedWindows())
-            m_x->Ping(window, kWindowTimeoutMs);
+    for (XWindowId window : m_x->ManagedWindows())
+        m_x->WaitUntilIdle(window, kWindowTimeoutMs);
 }
 
 void DisplayTest::Shot(const std::string& step) {

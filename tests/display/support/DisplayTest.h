@@ -53,7 +53,7 @@ protected:
     XWindowId WaitForWindowTitled(const std::string& title, int timeoutMs = kWindowTimeoutMs);
     // Waits until the window is no longer shown.
     void WaitUntilGone(XWindowId window, int timeoutMs = kWindowTimeoutMs);
-    // Waits until the window has the focus, so keys reach it.
+    // Waits until the window has the focus and its program has taken it, so keys reach it.
     void WaitUntilActive(XWindowId window, int timeoutMs = kWindowTimeoutMs);
     // Waits until the programs on the screen have handled all input and
     // repainted what changed (they answer the window manager's ping).

@@ -21,8 +21,10 @@ constexpr int kMenuFrame = 3;
 MenuDriver::MenuDriver(const XDisplay& display, const XInput& input) : m_display(display), m_input(input) {}
 
 std::vector<QRect> MenuDriver::BarTitles(XWindowId window) const {
+    m_display.WaitUntilIdle(window, kMenuTimeoutMs);
     const QRect area = m_display.Area(window);
-    const QImage image = ScreenImage::Grab(m_display, QRect(area.x(), area.y(), area.width(), kBarDepth));
+    const QImage image =
+        ScreenImage::Settled(m_display, QRect(area.x(), area.y(), area.width(), kBarDepth), kMenuTimeoutMs);
     const std::vector<InkBand> rows = ScreenImage::InkRows(image, image.rect(), 1, 5);
     if (rows.empty())
         return {};
@@ -59,6 +61,8 @@ XWindowId MenuDriver::OpenByMouse(XWindowId window, int index) const {
 }
 
 XWindowId MenuDriver::OpenByKey(char letter) const {
+    if (const std::optional<XWindowId> active = m_display.ActiveWindow())
+        m_display.WaitUntilIdle(*active, kMenuTimeoutMs);
     const std::vector<XWindowId> before = m_display.OpenMenus();
     m_input.Key(std::string("alt+") + letter);
     return WaitForNewMenu(before, std::string("Alt+") + letter);

@@ -163,6 +163,10 @@ bool XDisplay::Ping(XWindowId window, int timeoutMs) const {
     return answered;
 }
 
+bool XDisplay::WaitUntilIdle(XWindowId window, int timeoutMs) const {
+    return Ping(window, timeoutMs) && Ping(window, timeoutMs);
+}
+
 std::vector<XWindowId> XDisplay::OpenMenus() const {
     // Menus are windows the window manager does not manage; they do not
     // always name their type, so the other such windows are told apart

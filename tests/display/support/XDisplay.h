@@ -41,6 +41,9 @@ public:
     // before: input, closed windows to repaint. False without an answer
     // within timeoutMs.
     bool Ping(XWindowId window, int timeoutMs) const;
+    // Two pings: the second answer comes after the repaints and focus moves
+    // that the events before the first one asked for.
+    bool WaitUntilIdle(XWindowId window, int timeoutMs) const;
     // Menus that are open now (drop-down and popup menus), in stacking order.
     std::vector<XWindowId> OpenMenus() const;
 
