@@ -1,8 +1,8 @@
-// The channel grid by keyboard, as a technician edits the radio's channels:
-// the radio read with F9, channel 1 switched on and its TAG and RX typed
-// and stored with Enter, a cycle with Space, a popup chosen with the arrows
-// and Enter, Ctrl+S from the grid into Save As, F12 and the file reopened
-// from File's recent files with the edits in it.
+// The channel grid by keyboard, as a technician edits a new document:
+// channel 1 switched on and its TAG and RX typed and stored with Enter, a
+// cycle with Space, a popup chosen with the arrows and Enter, F12 writing
+// the simulated radio, Ctrl+S from the grid into Save As, Ctrl+O, Ctrl+N,
+// and the file reopened from File's recent files with the edits in it.
 #include "display/support/DisplayTest.h"
 
 #include "data/ChannelDATA.h"
@@ -16,10 +16,14 @@
 namespace {
 
 constexpr int kFileMenu = 0;
-// The recent files follow New ... Export to File; the last opened comes first.
-constexpr int kSecondRecentFileItem = 12;
-// From W/N to PRXS over the columns an analog channel shows.
-constexpr int kRightToPrxs = 15;
+// The recent files follow New ... Export to File.
+constexpr int kFirstRecentFileItem = 11;
+constexpr const char* kUntitled = "<none> - HS730 for KPR-480";
+// Dialog 603 (New): its size and the OK button, in dialog units.
+const QSize kNewTemplate(196, 62);
+const QRect kNewOk(142, 7, 47, 14);
+// From TX to PRXS over the columns an analog channel shows.
+constexpr int kRightToPrxs = 14;
 
 class GridEditingWalk : public DisplayTest {
 protected:
@@ -36,26 +40,14 @@ protected:
     }
 };
 
-TEST_F(GridEditingWalk, EditByKeyboardSaveWithCtrlSAndReopenFromRecentFiles) {
-    // COM1, the port HS730 starts with, is the simulated radio.
-    WritePorts(1, StartRadioSim({"--in-clone-mode"}));
+TEST_F(GridEditingWalk, EditByKeyboardWriteTheRadioSaveWithCtrlSAndReopenFromRecentFiles) {
+    // COM1, the port HS730 starts with, is a simulated radio of a new document's variant.
+    WritePorts(1, StartRadioSim({"--in-clone-mode", "--image", ProgramFile("default_kpr480ua.h730")}));
     StartHs730();
     const XWindowId main = WaitForWindow(kMainTitle);
     WaitUntilActive(main);
-    WaitUntilIdle();
-
-    Key("F9");
-    const XWindowId progress = WaitForWindowTitled("Upload");
-    const XWindowId done = WaitForWindowTitled("HS730");
-    WaitUntilActive(done);
-    Key("Return");
-    WaitUntilGone(done);
-    WaitUntilGone(progress);
-    WaitFor([&] { return Title(main) == "<none> - HS730 for KPR-480"; },
-            "the radio's image in the main window");
-    WaitUntilActive(main);
-    WaitUntilIdle();
-    Shot("uploaded");
+    ASSERT_EQ(Title(main), kUntitled);
+    Shot("new-document");
 
     Key("ctrl+n");
     const XWindowId fresh = WaitForWindowTitled("New");
@@ -63,8 +55,8 @@ TEST_F(GridEditingWalk, EditByKeyboardSaveWithCtrlSAndReopenFromRecentFiles) {
     WaitUntilGone(fresh);
     WaitUntilActive(main);
 
-    // Nothing selects channel 1's row after the read while the group list
-    // pane is missing: Home does, as a click would.
+    // Nothing selects channel 1's row at start while the group list pane is
+    // missing: Home does, as a click would.
     KeyInGrid(main, "Home", "channel 1 selected");
     KeyInGrid(main, "space", "channel 1 switched on");
     for (int i = 0; i < 4; ++i)
@@ -79,13 +71,12 @@ TEST_F(GridEditingWalk, EditByKeyboardSaveWithCtrlSAndReopenFromRecentFiles) {
     Key("Right");
     Key("Right");
     KeyInGrid(main, "Return", "the RX editor");
-    TypeInGrid(main, "155.525");
+    TypeInGrid(main, "450.125");
     KeyInGrid(main, "KP_Enter", "the RX stored");
     Shot("typed");
-    Key("Left");
-    Key("Left");
-    Key("Left");
-    KeyInGrid(main, "space", "W/N cycled");
+    // Space steps the TX cell on: the channel stops transmitting ("---.-----").
+    Key("Right");
+    KeyInGrid(main, "space", "TX switched off");
     Shot("cycled");
     for (int i = 0; i < kRightToPrxs; ++i)
         Key("Right");
@@ -96,12 +87,28 @@ TEST_F(GridEditingWalk, EditByKeyboardSaveWithCtrlSAndReopenFromRecentFiles) {
     Shot("prxs-popup");
     Key("Return");
     WaitUntilGone(prxs);
-    // PRXS-1 asks for the encoder's sub-audio code next (this radio's PRXS mode); Escape keeps it.
-    const XWindowId subAudio = WaitForWindowTitled("DCS Code(Encode)");
+    // PRXS-1 asks for a sub-audio code next ("...(Decode)" or "...(Encode)"); Escape keeps the one there.
+    const XWindowId subAudio = WaitForWindow("code)");
     Shot("sub-audio-popup");
     Key("Escape");
     WaitUntilGone(subAudio);
     WaitUntilActive(main);
+
+    // F12 from the grid writes the radio.
+    Key("F12");
+    const XWindowId question = WaitForWindowTitled("HS730");
+    WaitUntilActive(question);
+    Shot("download-question");
+    Key("Return");
+    const XWindowId writing = WaitForWindowTitled("Download");
+    const XWindowId written = WaitForWindowTitled("HS730");
+    WaitUntilActive(written);
+    Shot("download-completed");
+    Key("Return");
+    WaitUntilGone(written);
+    WaitUntilGone(writing);
+    WaitUntilActive(main);
+    EXPECT_NE(RadioSimLog().find("DataSpecialWrite"), std::string::npos);
 
     Key("ctrl+s");
     const XWindowId saveAs = WaitForWindow("Save");
@@ -114,25 +121,25 @@ TEST_F(GridEditingWalk, EditByKeyboardSaveWithCtrlSAndReopenFromRecentFiles) {
     WaitFor([&] { return Title(main).find("walk.h730") != std::string::npos; },
             "the saved file's name in the title");
 
-    // F12 from the grid is Radio > Download: a channel in no group is no channel to write.
-    Key("F12");
-    const XWindowId refused = WaitForWindowTitled("Error");
-    WaitUntilActive(refused);
-    Key("Return");
-    WaitUntilGone(refused);
-    WaitUntilActive(main);
-
-    // Another file first (Ctrl+O from the grid), then the saved one from the recent files.
+    // Ctrl+O offers the files (Escape leaves them); Ctrl+N starts a new document, whose
+    // OK acts only from its own button.
     Key("ctrl+o");
     const XWindowId open = WaitForWindow("Open");
     WaitUntilActive(open);
-    Type(ProgramFile("default_kpr480ua.h730"));
-    Key("Return");
+    Key("Escape");
     WaitUntilGone(open);
-    WaitFor([&] { return Title(main).find("default_kpr480ua.h730") != std::string::npos; }, "the other file");
+    WaitUntilActive(main);
+    Key("ctrl+n");
+    const XWindowId other = WaitForWindowTitled("New");
+    WaitUntilActive(other);
+    Click(ControlCentre(other, kNewOk, kNewTemplate));
+    WaitUntilGone(other);
+    WaitFor([&] { return Title(main) == kUntitled; }, "a new document");
+
+    // The saved file comes back from the recent files.
     const XWindowId fileMenu = Menus().OpenByMouse(main, kFileMenu);
     Shot("recent-files");
-    Menus().ClickItem(fileMenu, kSecondRecentFileItem);
+    Menus().ClickItem(fileMenu, kFirstRecentFileItem);
     WaitFor([&] { return Title(main).find("walk.h730") != std::string::npos; }, "the file reopened");
     Shot("reopened");
 
@@ -144,7 +151,8 @@ TEST_F(GridEditingWalk, EditByKeyboardSaveWithCtrlSAndReopenFromRecentFiles) {
     ChannelDATA channel1(saved.Image(), 0, nullptr);
     EXPECT_TRUE(channel1.IsInUse());
     EXPECT_EQ(channel1.GetTag(), "ALPHA1  "); // stored blank-padded
-    EXPECT_DOUBLE_EQ(channel1.GetRxFrequency(), 155.525);
+    EXPECT_DOUBLE_EQ(channel1.GetRxFrequency(), 450.125);
+    EXPECT_EQ(channel1.GetTxInhibit(), 1u);
     EXPECT_EQ(channel1.GetPrxs(), 1u);
 }
 
