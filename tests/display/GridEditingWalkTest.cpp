@@ -1,8 +1,9 @@
 // The channel grid by keyboard, as a technician edits a new document:
 // channel 1 switched on and its TAG and RX typed and stored with Enter, a
 // cycle with Space, a popup chosen with the arrows and Enter, F12 writing
-// the simulated radio, Ctrl+S from the grid into Save As, Ctrl+O, Ctrl+N,
-// and the file reopened from File's recent files with the edits in it.
+// the simulated radio, Ctrl+S from the grid into Save As, F9 reading the
+// radio back, Ctrl+O, Ctrl+N, and the file reopened from File's recent files
+// with the edits in it.
 #include "display/support/DisplayTest.h"
 
 #include "data/ChannelDATA.h"
@@ -121,6 +122,18 @@ TEST_F(GridEditingWalk, EditByKeyboardWriteTheRadioSaveWithCtrlSAndReopenFromRec
     WaitFor([&] { return Title(main).find("walk.h730") != std::string::npos; },
             "the saved file's name in the title");
 
+    // F9 reads the radio back: what was written comes back, untitled.
+    Key("F9");
+    const XWindowId reading = WaitForWindowTitled("Upload");
+    const XWindowId read = WaitForWindowTitled("HS730");
+    WaitUntilActive(read);
+    Key("Return");
+    WaitUntilGone(read);
+    WaitUntilGone(reading);
+    WaitFor([&] { return Title(main) == kUntitled; }, "the radio's image in the main window");
+    WaitUntilActive(main);
+    Shot("read-back");
+
     // Ctrl+O offers the files (Escape leaves them); Ctrl+N starts a new document, whose
     // OK acts only from its own button.
     Key("ctrl+o");
@@ -133,6 +146,11 @@ TEST_F(GridEditingWalk, EditByKeyboardWriteTheRadioSaveWithCtrlSAndReopenFromRec
     const XWindowId other = WaitForWindowTitled("New");
     WaitUntilActive(other);
     Click(ControlCentre(other, kNewOk, kNewTemplate));
+    // The radio's image was never saved: No leaves it.
+    const XWindowId unsaved = WaitForWindowTitled("HS730");
+    WaitUntilActive(unsaved);
+    Key("alt+n");
+    WaitUntilGone(unsaved);
     WaitUntilGone(other);
     WaitFor([&] { return Title(main) == kUntitled; }, "a new document");
 
