@@ -36,11 +36,14 @@ void ShowHelpContextOf(int rid, CWnd* window) {
     OpenHelp(rid, window);
 }
 
+void ShowHelpTopicOr(int rid, int fallbackRid, CWnd* window) {
+    const bool hasTopic = g_helpProvider && g_helpProvider->HasHelpTopic(rid);
+    OpenHelp(hasTopic ? rid : fallbackRid, window);
+}
+
 void ShowScreenHelp(int screenId, CWnd* window) {
     CWnd* focus = CWnd::GetFocus();
-    const int controlRid = MakeRid(0, screenId, focus ? focus->GetDlgCtrlID() : 0);
-    const bool hasTopic = g_helpProvider && g_helpProvider->HasHelpTopic(controlRid);
-    OpenHelp(hasTopic ? controlRid : MakeRid(0, screenId, 0), window);
+    ShowHelpTopicOr(MakeRid(0, screenId, focus ? focus->GetDlgCtrlID() : 0), MakeRid(0, screenId, 0), window);
 }
 
 void ShowControlHelp(CWnd* dialog, int screenId, int subScreen) {

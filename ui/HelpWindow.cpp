@@ -51,7 +51,9 @@ HelpWindow* HelpWindow::Open(const std::string& url, CWnd* owner) {
         g_helpWindow = window;
         window->InitialUpdateFrame(nullptr, TRUE);
     } else {
+        // Asked again, it comes to the front with the new page.
         g_helpWindow->ActivateFrame();
+        g_helpWindow->SetForegroundWindow();
     }
     if (CHelpHtmlView* view = g_helpWindow->View())
         view->Navigate(url);

@@ -71,6 +71,7 @@ TEST_F(ContextHelpTest, WithoutAProviderHelpOpensNothing) {
     Focus(kHelpButtonId);
     ShowControlHelp(&dialog, 602, 0);
     ShowScreenHelp(602, &dialog);
+    ShowHelpContents(&dialog);
     EXPECT_TRUE(help.opened.empty());
 }
 
