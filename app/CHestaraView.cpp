@@ -6,7 +6,7 @@
 #include "app/HelpTopicsPane.h"
 #include "app/RelatedItemsPane.h"
 #include "app/RuntimeMenuBuilder.h"
-#include "app/ZoneInformationPane.h"
+#include "ui/ZoneInformationPane.h"
 #include "data/ZoneQueries.h"
 #include "platform/win/CCmdUI.h"
 #include "platform/win/CComboBox.h"

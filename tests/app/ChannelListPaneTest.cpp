@@ -32,7 +32,8 @@ TEST_F(ChannelListPaneTest, TheChannelListFillsTheMiddleRow) {
     ASSERT_TRUE(Start());
     frame->MoveWindow(0, 0, 1400, 820);
     // Without a zone information pane to choose it, the channel list
-    // arrangement shows from the start.
+    // arrangement is asked for as the pane selector does.
+    frame->PostMessage(kMsgShowChannelList);
     UserInput::ProcessEvents();
     EXPECT_FALSE(Doc()->IsModified()) << "showing the channels changed the document";
     MakeMixedChannels(Doc()->GetWorkingImage(), 40);

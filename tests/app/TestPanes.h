@@ -7,10 +7,10 @@
 #include "app/HelpTopicsPane.h"
 #include "app/MainPaneRegistry.h"
 #include "app/RelatedItemsPane.h"
-#include "app/ZoneInformationPane.h"
 #include "platform/win/CComboBox.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/HPainBaseDlg.h"
+#include "ui/ZoneInformationPane.h"
 
 #include <map>
 #include <string>
@@ -115,4 +115,5 @@ public:
     void SetCurrentChannel(int channel) override {
         PaneLog().push_back("channel " + std::to_string(channel));
     }
+    void SetCurrentList(int zone) override { PaneLog().push_back("list " + std::to_string(zone)); }
 };
