@@ -1,6 +1,6 @@
 #pragma once
 // The group information pane on template 637 of the program's resources,
-// hosted by a top-level window, over an image of three conventional groups
+// hosted by a top-level window of its own (host.rc), over an image of three conventional groups
 // with members, with a recording main window as the pane's host.
 #include "groups/CZoneInfoDlg.h"
 #include "groups/ZoneInfoPaneHost.h"
@@ -16,6 +16,7 @@
 #include "ui/StringResourceLoader.h"
 
 #include "support/GroupImage.h"
+#include "support/TempDir.h"
 
 #include <cstring>
 #include <string>
@@ -39,13 +40,15 @@ public:
 class ZoneInfoFixture : public WindowTest {
 protected:
     void SetUp() override {
-        ResourceLoader::Install(ResourceScript::Load(HS_RESOURCES_DIR "/hs730.rc"));
+        ResourceLoader::Install(ResourceScript::Parse(TempDir::Read(HS_RESOURCES_DIR "/hs730.rc") +
+                                                          TempDir::Read(HS_GROUPS_TEST_DIR "/host.rc"),
+                                                      "host.rc"));
         InstallStringResourceLoader();
         SetZoneInfoPaneHost(&host);
         g_PaneSplitterReady = true;
         std::memset(holder.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
         ResetGroups();
-        ASSERT_TRUE(frame.Create(100));
+        ASSERT_TRUE(frame.Create(900));
     }
     void TearDown() override {
         if (pane.GetSafeHwnd())
@@ -86,6 +89,6 @@ protected:
     RecordingZoneInfoHost host;
     RadioImageHolder holder;
     RadioDataImage* image = holder.Image();
-    CDialog frame{100};
+    CDialog frame{900};
     CZoneInfoDlg pane{image};
 };

@@ -5,7 +5,7 @@
 
 #include "data/FlashAreaFields.h"
 #include "data/ZoneChannelList.h"
-#include "platform/win/CSpinButtonCtrl.h"
+#include "platform/win/testing/Screenshot.h"
 #include "share/LanguageTable.h"
 #include "ui/ContextHelp.h"
 
@@ -221,6 +221,19 @@ TEST_F(ZoneInfoPaneTest, FocusIsReportedAndF1OpensTheControlsTopicOrThePanes) {
     UserInput::Key(Qt::Key_F1);
     EXPECT_EQ(help.shown, (std::vector<int>{MakeRid(0, 637, 0), MakeRid(0, 637, 2301)}));
     SetHelpProvider(nullptr);
+}
+
+TEST_F(ZoneInfoPaneTest, Screenshot) {
+    SetGroups(image, {{0, 4}, {1, 4}, {6, 4}, {0, 4}});
+    SetZoneTagText(1, image, "EAST");
+    Byte(kFirstGroupFlags + 16) &= ~0x04; // CH Announce on in group 02
+    Open();
+    pane.SelectZone(1);
+    UserInput::ProcessEvents();
+    const std::string shot = ::testing::TempDir() + "hs730_group_information_pane.png";
+    ASSERT_TRUE(Screenshot::Save(&frame, shot));
+    EXPECT_EQ(pane.TagEdit().GetWindowText(), "EAST    ");
+    EXPECT_TRUE(Checked(kChAnnounceCheck));
 }
 
 } // namespace
