@@ -75,6 +75,8 @@ public:
     // that the program lacks its default file.
     bool IsStartupFileLoaded() const { return m_startupFileLoaded; }
     const std::string& GetLastFilePath() const { return m_lastFilePath; }
+    // The path last chosen for Export to File; its dialog starts in its folder.
+    std::string& LastExportPath() { return m_lastExportPath; }
 
 private:
     bool SaveAs();
@@ -85,5 +87,6 @@ private:
     std::string m_startupFilePath;
     DocumentImages m_images;
     std::string m_lastFilePath;
+    std::string m_lastExportPath;
     bool m_startupFileLoaded = true;
 };
