@@ -31,10 +31,7 @@ TEST_F(ChannelListPaneTest, TheChannelListFillsTheMiddleRow) {
     const std::string shot = ::testing::TempDir() + "hs730_main_window_channel_list.png";
     ASSERT_TRUE(Start());
     frame->MoveWindow(0, 0, 1400, 820);
-    // Without a zone information pane to choose it, the channel list
-    // arrangement is asked for as the pane selector does.
-    frame->PostMessage(kMsgShowChannelList);
-    UserInput::ProcessEvents();
+    ShowChannelListArrangement();
     EXPECT_FALSE(Doc()->IsModified()) << "showing the channels changed the document";
     MakeMixedChannels(Doc()->GetWorkingImage(), 40);
     g_MainView->UpdateAllPanes();
