@@ -1,10 +1,12 @@
-// F2 from one conventional group to the next in the main window of a radio
-// of 1,024 channels: the group information pane shows the group and the
-// main frame lays out the channel list arrangement again (a new channel
-// grid of 1,024 rows beside the group list). Target: under 100 ms.
+// The main window of a radio of 1,024 channels: F2 from one conventional
+// group to the next (argument 0), where the group information pane shows the
+// group and the main frame lays out the channel list arrangement again (a
+// new channel grid of 1,024 rows), and a refresh of every pane (argument 1),
+// which returns to group 01 the same way. Target: under 100 ms.
 #include "ProgramFolder.h"
 
 #include "app/CHestaraDoc.h"
+#include "app/CHestaraView.h"
 #include "app/DocumentDataFile.h"
 #include "app/HestaraApp.h"
 #include "app/MainPaneRegistry.h"
@@ -52,7 +54,10 @@ void BM_GroupStepWith1024Channels(benchmark::State& state) {
     TestApplication::ProcessEvents();
     ZoneInformationPane* pane = GetZoneInformationPane();
     for (auto _ : state) {
-        pane->SelectNextZone(0);
+        if (state.range(0) == 0)
+            pane->SelectNextZone(0);
+        else
+            g_MainView->UpdateAllPanes();
         TestApplication::ProcessEvents();
     }
     app.m_pMainWnd->DestroyWindow();
@@ -62,6 +67,6 @@ void BM_GroupStepWith1024Channels(benchmark::State& state) {
     RegisterMainPane(MainPaneRole::ChannelList, {});
     SetMessageBoxResponder({});
 }
-BENCHMARK(BM_GroupStepWith1024Channels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupStepWith1024Channels)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -120,6 +120,17 @@ TEST_F(MainPanesTest, UpdateAllPanesRefreshesInOrderAndSkipsAPaneWithoutWindow) 
     EXPECT_TRUE(PaneLog().empty());
 }
 
+TEST_F(MainPanesTest, PanesTheZoneInformationRefreshMakesAreNotRebuiltAgain) {
+    Post(kMsgShowChannelList);
+    zoneInfo->applyKind = [this] { frame->ShowPanesForZoneType(0); };
+    HPainBaseDlg* oldList = made[MainPaneRole::ChannelList];
+    PaneLog().clear();
+    g_MainView->UpdateAllPanes();
+    EXPECT_NE(made[MainPaneRole::ChannelList], oldList);
+    EXPECT_EQ(PaneLog(), (std::vector<std::string>{"zone information refresh", "main information refresh",
+                                                   "related items refresh", "help refresh"}));
+}
+
 TEST_F(MainPanesTest, GoToFirstCellsLeavesTheFocusWithTheListOfTheMode) {
     Post(kMsgShowChannelList);
     PaneLog().clear();
