@@ -39,18 +39,12 @@ constexpr std::uint8_t kGroupScanCodes[15] = {5, 0, 0, 5, 0, 0, 5, 0, 0, 5, 0, 0
 constexpr std::uint8_t kStatusCodes[15] = {3, 0, 0, 3, 0, 0, 3, 0, 0, 3, 0, 0, 3, 0, 0};
 
 const RestrictionEntry kZoneInfoRestrictionTable[] = {
-    {2001, 0, kGroupNumberCodes},
-    {kZoneNumberCombo, 1, kGroupNumberCodes},
-    {kZoneSpin, 1, kGroupNumberCodes},
-    {2002, 0, kGroupTagCodes},
-    {kZoneTagEdit, 1, kGroupTagCodes},
-    {2003, 0, kChAnnounceCodes},
-    {kChAnnounceCheck, 1, kChAnnounceCodes},
-    {2004, 0, kGroupScanCodes},
-    {kGroupScanCheck, 1, kGroupScanCodes},
-    {kZoneStatusLabel, 0, kStatusCodes},
-    {kZoneKindCombo, 1, kStatusCodes},
-    {kRestrictionEndId, 0, nullptr},
+    {kZoneNumberLabel, 0, kGroupNumberCodes}, {kZoneNumberCombo, 1, kGroupNumberCodes},
+    {kZoneSpin, 1, kGroupNumberCodes},        {kZoneTagLabel, 0, kGroupTagCodes},
+    {kZoneTagEdit, 1, kGroupTagCodes},        {kChAnnounceLabel, 0, kChAnnounceCodes},
+    {kChAnnounceCheck, 1, kChAnnounceCodes},  {kGroupScanLabel, 0, kGroupScanCodes},
+    {kGroupScanCheck, 1, kGroupScanCodes},    {kZoneStatusLabel, 0, kStatusCodes},
+    {kZoneKindCombo, 1, kStatusCodes},        {kRestrictionEndId, 0, nullptr},
 };
 
 // The kinds the pane translates for the whole program; LTR and Passport

@@ -19,12 +19,17 @@ struct HELPINFO;
 struct RadioDataImage;
 
 constexpr UINT kZoneInfoTemplate = 637;
+// The controls of template 637: each setting's label and its control.
+constexpr int kZoneNumberLabel = 2001;
 constexpr int kZoneNumberCombo = 2101;
 constexpr int kZoneSpin = 2701;
+constexpr int kZoneTagLabel = 2002;
 constexpr int kZoneTagEdit = 2301;
 constexpr int kZoneStatusLabel = 2005;
 constexpr int kZoneKindCombo = 2102;
+constexpr int kChAnnounceLabel = 2003;
 constexpr int kChAnnounceCheck = 2201;
+constexpr int kGroupScanLabel = 2004;
 constexpr int kGroupScanCheck = 2202;
 
 class CZoneInfoDlg : public HPainBaseDlg, public ZoneInformationPane {

@@ -2,16 +2,11 @@
 
 #include "data/CommonFields.h"
 #include "data/ZoneQueries.h"
+#include "groups/CZoneInfoDlg.h"
 #include "platform/win/CWnd.h"
 #include "ui/ZoneInformationPane.h"
 
 namespace {
-
-constexpr int kChAnnounceCheck = 2201;
-constexpr int kGroupTagLabel = 2002;
-constexpr int kGroupTagEdit = 2301;
-constexpr int kGroupScanLabel = 2004;
-constexpr int kGroupScanCheck = 2202;
 
 void Show(CWnd* control, bool shown, bool enabled) {
     control->ShowWindow(shown ? SW_SHOW : SW_HIDE);
@@ -31,8 +26,8 @@ int CZoneList_Restraction::VisibleRule(int controlId) {
     if (!control)
         return 0;
     switch (controlId) {
-    case kGroupTagLabel:
-    case kGroupTagEdit:
+    case kZoneTagLabel:
+    case kZoneTagEdit:
         Show(control, true, true);
         return 1;
     case kGroupScanLabel:

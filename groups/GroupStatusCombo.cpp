@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kLtrKind = 1;
 constexpr int kPassportKind = 2;
 constexpr int kCbKind = 3;
 constexpr int kHighestKind = 6;
@@ -37,7 +36,7 @@ GroupStatusCombo::GroupStatusCombo(CComboBox* groupCombo) : m_groupCombo(groupCo
 void GroupStatusCombo::SetTableAndImage(const OptionItem* table, RadioDataImage* image) {
     SetTable(table);
     m_image = image;
-    for (int kind : {kLtrKind, kPassportKind, kCbKind})
+    for (int kind : {kZoneKindLtr, kPassportKind, kCbKind})
         DisableKey(kind);
     const std::uint32_t header = image ? GetByteArea519(image) : 0;
     if (std::find(std::begin(kTrunkHeaderCodes), std::end(kTrunkHeaderCodes), header) ==

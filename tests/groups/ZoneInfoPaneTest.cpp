@@ -145,7 +145,7 @@ TEST_F(ZoneInfoPaneTest, TheRestrictionTableTreatsTheSwitchesByTheRadioAndTheGro
             pane.DestroyWindow();
         Open();
         EXPECT_EQ(Control(kChAnnounceCheck)->IsWindowEnabled() != FALSE, c.chAnnounceEnabled);
-        for (int id : {2004, kGroupScanCheck})
+        for (int id : {kGroupScanLabel, kGroupScanCheck})
             EXPECT_EQ(Control(id)->IsWindowVisible() != FALSE, c.groupScanShown) << id;
         EXPECT_EQ(Control(kGroupScanCheck)->IsWindowEnabled() != FALSE, c.groupScanEnabled);
         EXPECT_TRUE(Control(kZoneTagEdit)->IsWindowEnabled());
