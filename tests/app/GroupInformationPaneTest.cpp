@@ -11,6 +11,8 @@
 #include "data/FlashAreaFields.h"
 #include "data/RadioImageHolder.h"
 #include "groups/CZoneInfoDlg.h"
+#include "platform/html/testing/RecordingHtmlPrintService.h"
+#include "platform/win/FrameDefs.h"
 #include "platform/win/testing/Screenshot.h"
 #include "ui/HPaneSplitterView.h"
 #include "ui/ZoneInformationPane.h"
@@ -19,6 +21,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -174,6 +177,13 @@ TEST_F(GroupInformationPaneTest, ASettingsScreensOkReturnsToGroup01) {
     EXPECT_EQ(modal.Handled(), 1);
     EXPECT_EQ(Shown(), "01");
     EXPECT_EQ(ZonePane()->CurrentGroup(), 0);
+}
+
+TEST_F(GroupInformationPaneTest, PrintInThePaneIsTheMainWindowsPrint) {
+    StartWithGroups({{0, 4}});
+    RecordingHtmlPrintService service;
+    ZonePane()->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_PRINT, 0), 0);
+    EXPECT_EQ(std::count(service.calls.begin(), service.calls.end(), "print"), 1);
 }
 
 TEST_F(GroupInformationPaneTest, AFirstGroupWithoutMembersWarnsOnceAtStart) {
