@@ -106,3 +106,24 @@ std::string CFileDialog::GetFolderPath() const {
                ? folder.substr(0, folder.size() - 1)
                : folder;
 }
+
+std::optional<std::string> BrowseForFolder(CWnd* owner, const std::string& title,
+                                           const std::string& initialFolder) {
+    FileDialogRequest request;
+    request.folder = true;
+    request.title = title;
+    request.initialDir = ToNativePath(initialFolder);
+    if (Responder())
+        return Responder()(request);
+    QWidget* parent =
+        owner && owner->GetWidget() ? owner->GetWidget()->window() : QApplication::activeWindow();
+    QFileDialog dialog(parent, UiText::ToQt(title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!request.initialDir.empty())
+        dialog.setDirectory(UiText::ToQt(request.initialDir));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return UiText::FromQt(dialog.selectedFiles().front());
+}

@@ -34,6 +34,7 @@ struct OPENFILENAME {
 // What a file-dialog responder is shown.
 struct FileDialogRequest {
     bool open = true;
+    bool folder = false; // the folder chooser: the answer is a folder
     std::string title;
     std::string filter;
     DWORD filterIndex = 1;
@@ -73,3 +74,9 @@ private:
     CWnd* m_parent;
     std::string m_path;
 };
+
+// The folder chooser: file-system folders only, opening at initialFolder;
+// the folder picked, or nothing for Cancel. Its responder is the file
+// dialogs' (the request has folder set).
+std::optional<std::string> BrowseForFolder(CWnd* owner, const std::string& title,
+                                           const std::string& initialFolder);
