@@ -1,5 +1,6 @@
 #include "app/CMainFrame.h"
 
+#include "app/AlignmentSession.h"
 #include "app/CFileConfigDlg.h"
 #include "app/CHestaraDoc.h"
 #include "app/CHestaraView.h"
@@ -91,9 +92,8 @@ constexpr int kGetStartedControl = 2866;
 
 // Items the menu keeps but the frame does not offer: File Convert would reach
 // the conversion dialogs from the frame; the others wait for their screens
-// (the alignment session, the item-visibility dialog, fitting every grid
-// screen).
-constexpr UINT kDisabledCommands[] = {32893, kAlignmentCommand, 33400, 32955};
+// (the item-visibility dialog, fitting every grid screen).
+constexpr UINT kDisabledCommands[] = {32893, 33400, 32955};
 
 // Cell views: class, initial size.
 struct CellView {
@@ -465,10 +465,11 @@ void CMainFrame::OpenDocumentFile(const std::string& path) {
         if (answer == IDYES && !document->SaveDocumentFile())
             return;
     }
-    if (document->OpenDataFile(path, 1) != 1) {
+    const int result = document->OpenDataFile(path, 1);
+    if (result == 0)
         MessageBox(LoadTranslatedString(kCannotOpenFileText), "", MB_OK);
+    if (result != 1)
         return;
-    }
     if (CHestaraView* view = MainView())
         view->UpdateAllPanes();
     g_SerialWriteCheck = 0;
@@ -704,6 +705,9 @@ void CMainFrame::OnRadioToolCommand(UINT id) {
         break;
     case kChFineAlignmentCommand:
         HSMessageBox("CH Fine Alignment", "", MB_OK);
+        break;
+    case kAlignmentCommand:
+        StartAlignmentSession(*document);
         break;
     case kRecoveryCommand:
         RadioCommands(*document, this).RecoverRadioData();

@@ -1,5 +1,7 @@
 // HS730: the application object, the panes of the main window that exist,
-// and the program's entry.
+// the calculations the alignment code gives the data layer, and the
+// program's entry.
+#include "alignment/ChannelTuningCalculation.h"
 #include "app/HestaraApp.h"
 #include "app/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"
@@ -37,5 +39,6 @@ int main(int argc, char* argv[]) {
     CVSFlexGrid::RegisterControlClass();
     RegisterMainPanes();
     RegisterPrintScreens();
+    InstallChannelTuningRecompute();
     return AfxWinMain(argc, argv);
 }

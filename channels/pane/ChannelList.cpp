@@ -265,6 +265,8 @@ void ChannelList::FillAllRows() {
         grid = &m_grid;
     SetGridRedraw(grid, false);
     g_ChannelGridCellState.UnlockFirstColumn();
+    if (m_rows)
+        m_rows->ForgetWholeColumnMarks();
     const int count = m_rows ? std::min(m_rows->count, kMaxChannels) : 0;
     for (int channel = 0; channel < count; ++channel)
         FillRow(channel);
@@ -392,6 +394,8 @@ void ChannelList::PaintSelection() {
 void ChannelList::RefreshFromImage() {
     ReleaseRows();
     BuildGrid();
+    // The display language may have changed since the last build.
+    SetHeaderTexts();
     FillAllRows();
 }
 

@@ -85,7 +85,8 @@ private:
 TEST(RadiosimProgramTest, ServesReportsAndSavesUntilStopped) {
     TempDir dir;
     const std::string saved = dir.File("radio.H730");
-    Program program({"--in-clone-mode", "--password", "12AB34", "--destination", "28", "--save", saved});
+    Program program({"--in-clone-mode", "--password", "12AB34", "--destination", "28", "--register",
+                     "0x209=0xA7FF", "--save", saved});
     const std::string path = program.FirstLine();
     ASSERT_TRUE(path.starts_with("/dev/pts/")) << path;
     {
@@ -93,6 +94,8 @@ TEST(RadiosimProgramTest, ServesReportsAndSavesUntilStopped) {
         const Bytes answer = link.Transact(RawLink::ReadRequest(24, 4, 6), 11).answer;
         EXPECT_EQ(answer, RawLink::Frame(0xF3, {1, 2, 0xA, 0xB, 3, 4}));
         EXPECT_EQ(link.Transact(RawLink::WriteRequest(27, 16, Bytes(16, 0x42)), 5).answer.size(), 5u);
+        EXPECT_EQ(link.Transact(RawLink::Frame(0x4B, {0x02, 0x09}), 7).answer,
+                  RawLink::Frame(0x4B, {0xA7, 0xFF}));
     }
     program.Stop();
     EXPECT_EQ(program.Wait(), 0);
@@ -100,7 +103,8 @@ TEST(RadiosimProgramTest, ServesReportsAndSavesUntilStopped) {
     EXPECT_NE(errors.find(" ms  F3 DataSpecialRead id=24 offset=4 length=6 -> data\n"), std::string::npos)
         << errors;
     EXPECT_NE(errors.find(" ms  F4 DataSpecialWrite id=27 offset=16 length=16 -> ACK\n"), std::string::npos);
-    EXPECT_NE(errors.find("radiosim: 2 requests; 6 bytes read, 16 bytes written; "), std::string::npos);
+    EXPECT_NE(errors.find(" ms  4B VarnokeGet reg=0x0209 -> data\n"), std::string::npos);
+    EXPECT_NE(errors.find("radiosim: 3 requests; 6 bytes read, 16 bytes written; "), std::string::npos);
 
     SimulatedRadio radio;
     std::string error;

@@ -11,9 +11,13 @@ bool Parse(std::vector<std::string> arguments, CommandLineSettings& settings, st
 TEST(SimulatorCommandLineTest, TakesEveryOption) {
     CommandLineSettings settings;
     std::string error;
-    ASSERT_TRUE(Parse({"--image", "in.img", "--baud=460800", "--pace", "--latency", "16", "--power-on-after",
-                       "2500", "--password", "12aB3F", "--destination", "28", "--fault", "nak:id=24",
-                       "--fault=slow:cmd=F4:ms=3000", "--save", "out.img"},
+    ASSERT_TRUE(Parse({"--image",          "in.img",        "--baud=460800",
+                       "--pace",           "--latency",     "16",
+                       "--power-on-after", "2500",          "--password",
+                       "12aB3F",           "--destination", "28",
+                       "--fault",          "nak:id=24",     "--fault=slow:cmd=F4:ms=3000",
+                       "--register",       "0x209=0xA7FF",  "--register=4a=12",
+                       "--save",           "out.img"},
                       settings, error))
         << error;
     EXPECT_EQ(settings.imagePath, "in.img");
@@ -28,6 +32,7 @@ TEST(SimulatorCommandLineTest, TakesEveryOption) {
     EXPECT_EQ(settings.destination, 28);
     ASSERT_EQ(settings.options.faults.size(), 2u);
     EXPECT_EQ(settings.options.faults[1].milliseconds, 3000u);
+    EXPECT_EQ(settings.registers, (std::map<std::uint16_t, std::uint16_t>{{0x209, 0xA7FF}, {0x4A, 0x12}}));
 }
 
 TEST(SimulatorCommandLineTest, DefaultsMakeABlankRadioThatSwitchesOnAfterASecond) {
@@ -60,6 +65,12 @@ TEST(SimulatorCommandLineTest, ExplainsWhatIsWrong) {
         {{"--password", "12345"}, "bad value '12345' for --password (six hexadecimal digits)"},
         {{"--password", "12345G"}, "bad value '12345G' for --password (six hexadecimal digits)"},
         {{"--fault", "lost"}, "--fault: unknown fault kind 'lost' in 'lost'"},
+        {{"--register", "0x209"},
+         "bad value '0x209' for --register (REG=VALUE, both hexadecimal, e.g. 0x209=0xA7FF)"},
+        {{"--register", "0x209=0x10000"},
+         "bad value '0x209=0x10000' for --register (REG=VALUE, both hexadecimal, e.g. 0x209=0xA7FF)"},
+        {{"--register", "209=A7FG"},
+         "bad value '209=A7FG' for --register (REG=VALUE, both hexadecimal, e.g. 0x209=0xA7FF)"},
         {{"--in-clone-mode", "--power-on-after", "10"},
          "--in-clone-mode and --power-on-after exclude each other"},
     };

@@ -26,6 +26,8 @@ bool PrepareRadio(const CommandLineSettings& settings, SimulatedRadio& radio, st
         radio.SetPassword(*settings.password);
     if (settings.destination)
         radio.SetDestination(*settings.destination);
+    for (const auto& [reg, value] : settings.registers)
+        radio.Alignment().varnoke[reg] = value;
     return true;
 }
 
