@@ -4,12 +4,15 @@
 // never modifies the document.
 #include "AppFixture.h"
 
+#include "app/CFileNewDlg.h"
 #include "app/DocumentDataFile.h"
 #include "app/SettingsCommands.h"
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/ChannelPaneHost.h"
 #include "data/FlashAreaFields.h"
 #include "data/RadioImageHolder.h"
+#include "data/RadioVariant.h"
+#include "data/ZoneQueries.h"
 #include "groups/CZoneInfoDlg.h"
 #include "platform/html/testing/RecordingHtmlPrintService.h"
 #include "platform/win/FrameDefs.h"
@@ -86,6 +89,39 @@ protected:
 
     std::string path;
 };
+
+// At start and after File > New on each band, the default data file's group
+// 01 is conventional and holds the file's channels in order: no warning,
+// the channel list arrangement, and a document as the file gave it.
+TEST_F(GroupInformationPaneTest, EachDefaultDataFileOpensOnAConventionalGroup01HoldingItsChannels) {
+    ASSERT_TRUE(Start());
+    const auto expectGroup01 = [this](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(messageBoxes.Records().empty());
+        EXPECT_EQ(Shown(), "01");
+        EXPECT_EQ(ZonePane()->KindCombo().GetWindowText(), "Conventional");
+        EXPECT_NE(dynamic_cast<ChannelList*>(ListPane()), nullptr);
+        const RadioDataImage* image = Doc()->GetWorkingImage();
+        const int channels = static_cast<int>(GetRadioInfoMaxCh(image));
+        ASSERT_EQ(GetZoneChannelCount(0, image), channels);
+        for (int k = 0; k < channels; ++k)
+            ASSERT_EQ(GetZoneListEntry(image, 0, k), static_cast<std::uint32_t>(k)) << k;
+        EXPECT_FALSE(Doc()->IsModified());
+    };
+    expectGroup01("start");
+    const char* files[] = {"default_kpr480v.h730", "default_kpr480ua.h730", "default_kpr480ud.h730"};
+    for (int band = 0; band < 3; ++band) {
+        modal.Expect(CFileNewDlg::IDD, [band](CDialog& dialog) {
+            UserInput::ChooseComboItem(dialog.GetDlgItem(CFileNewDlg::kBandCombo), band);
+            UserInput::Click(dialog.GetDlgItem(IDOK));
+        });
+        frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_NEW, 0), 0);
+        UserInput::ProcessEvents();
+        expectGroup01(files[band]);
+        const RadioImageHolder file = ReadFile(dir.File(files[band]));
+        EXPECT_EQ(GetRadioVariantId(Doc()->GetWorkingImage()), GetRadioVariantId(file.Image()));
+    }
+}
 
 TEST_F(GroupInformationPaneTest, F2InTheChannelGridWalksTheGroupsAndTheMiddleRowFollowsTheirKinds) {
     StartWithGroups({{0, 4}, {1, 4}, {2, 4}, {6, 4}, {3, 4}, {4, 4}});

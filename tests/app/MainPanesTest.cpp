@@ -255,6 +255,7 @@ TEST_F(MainPanesTest, MainItemColumnsFollowTheirRowsAndRestrictions) {
 
 TEST_F(MainPanesTest, ChangeDisplayModeSelectsAListZoneAndArmsTheFlip) {
     RadioDataImage* image = Doc()->GetWorkingImage();
+    image->bytes[122049] = 1;          // zone 0 (conventional in the default file): LTR
     image->bytes[122049 + 16 * 2] = 1; // zone 2: LTR
     image->bytes[122049 + 16 * 5] = 4; // zone 5: the first listed zone
     zoneInfo->selectedZone = 2;
