@@ -11,7 +11,6 @@
 #include "channels/pane/ChannelPaneHost.h"
 #include "data/FlashAreaFields.h"
 #include "data/RadioImageHolder.h"
-#include "data/RadioVariant.h"
 #include "data/ZoneQueries.h"
 #include "groups/CZoneInfoDlg.h"
 #include "platform/html/testing/RecordingHtmlPrintService.h"
@@ -119,7 +118,7 @@ TEST_F(GroupInformationPaneTest, EachDefaultDataFileOpensOnAConventionalGroup01H
         UserInput::ProcessEvents();
         expectGroup01(files[band]);
         const RadioImageHolder file = ReadFile(dir.File(files[band]));
-        EXPECT_EQ(GetRadioVariantId(Doc()->GetWorkingImage()), GetRadioVariantId(file.Image()));
+        EXPECT_EQ(CompareRadioImages(Doc()->GetWorkingImage(), file.Image(), 1), 0) << "not the file's image";
     }
 }
 
