@@ -3,6 +3,7 @@
 #include "data/AllocationBits.h"
 #include "data/ChannelDATA.h"
 #include "data/ChannelRecordFields.h"
+#include "data/EmergencyFields.h"
 #include "data/RadioInfoFields.h"
 #include "data/RadioVariant.h"
 #include "data/ScrambledDataFile.h"
@@ -47,7 +48,9 @@ TEST_F(DefaultDataFilesTest, EachVariantsFileIsAPlausibleFactoryImage) {
         EXPECT_EQ(GetRadioInfoMaxFrequency(radio), c.upperEdge);
         EXPECT_EQ(GetRadioInfoMaxCh(radio), 1024u);
         EXPECT_EQ(GetRadioInfoMaxGroup(radio), 32u);
-        EXPECT_EQ(radio->bytes[119240], 0); // home market: the band limits hold
+        EXPECT_EQ(radio->bytes[119240], 0);                   // home market: the band limits hold
+        EXPECT_EQ(GetPasswordProgrammingPassword(radio), 0u); // no password a radio would then ask for
+        EXPECT_EQ(GetPasswordByte0Bit0(radio), 0u);
         for (const DataTypeRow& row : g_DataTypeList) {
             const auto id = static_cast<std::uint16_t>(row.record.id);
             EXPECT_EQ(row.record.selected, row.record.enabled != 0 && id > 2 ? 1u : 0u) << id;
