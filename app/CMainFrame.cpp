@@ -303,10 +303,6 @@ void CMainFrame::CreateInfoPanes() {
     PlacePane(GetCell(kCellMainView), MainPaneRole::MainInformation, &kMainInformationSlot, 0, {});
     PlacePane(GetCell(kCellZoneInfo), MainPaneRole::ZoneInformation, &kZoneInformationSlot, 0,
               ImageArguments());
-    // The zone information pane picks the middle row's arrangement from its
-    // zone; without one the channel list arrangement is the one to show.
-    if (MainView() && MainView()->GetPaneSlot(PaneSlot::ZoneInformation) == nullptr)
-        PostMessage(kMsgShowChannelList);
     PlacePane(GetCell(kCellHelp), MainPaneRole::HelpTopics, &kHelpSlot, 0, {});
     PlacePane(GetCell(kCellRelated), MainPaneRole::RelatedItems, &kRelatedItemsSlot, 0, {});
 }

@@ -10,18 +10,11 @@ namespace {
 // The channel grids step the zone with the group-list flag 0.
 constexpr int kFromChannelGrid = 0;
 
-// The main window's zone information pane, for every pane that steps the zone.
-ZoneInformationPane* MainZonePane() {
-    return g_MainView ? dynamic_cast<ZoneInformationPane*>(g_MainView->GetPaneSlot(PaneSlot::ZoneInformation))
-                      : nullptr;
-}
-
 } // namespace
 
 MainChannelPaneHost::MainChannelPaneHost() {
     SetChannelPaneHost(this);
     SetChannelPopupHost(this);
-    SetZoneInformationPaneSource(MainZonePane);
 }
 
 MainChannelPaneHost::~MainChannelPaneHost() {
@@ -29,7 +22,6 @@ MainChannelPaneHost::~MainChannelPaneHost() {
         SetChannelPaneHost(nullptr);
     if (GetChannelPopupHost() == this)
         SetChannelPopupHost(nullptr);
-    SetZoneInformationPaneSource({});
 }
 
 RelatedItemsPane* MainChannelPaneHost::RelatedPane() {
@@ -54,6 +46,11 @@ void MainChannelPaneHost::SetRelatedCellState(bool editable) {
 void MainChannelPaneHost::SetRelatedCurrentChannel(int channel) {
     if (RelatedItemsPane* pane = RelatedPane())
         pane->SetCurrentChannel(channel);
+}
+
+void MainChannelPaneHost::SetRelatedCurrentList(int zone) {
+    if (RelatedItemsPane* pane = RelatedPane())
+        pane->SetCurrentList(zone);
 }
 
 bool MainChannelPaneHost::HasMainView() const {

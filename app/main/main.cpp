@@ -5,6 +5,7 @@
 #include "app/HestaraApp.h"
 #include "app/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"
+#include "groups/CZoneInfoDlg.h"
 #include "platform/win/ResourceLoader.h"
 #include "ui/CHelpTopics.h"
 #include "ui/CVSFlexGrid.h"
@@ -19,6 +20,9 @@ namespace {
 void RegisterMainPanes() {
     RegisterMainPane(MainPaneRole::HelpTopics, [](const MainPaneArguments&) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<CHelpTopics>());
+    });
+    RegisterMainPane(MainPaneRole::ZoneInformation, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneInfoDlg>(arguments.image));
     });
     RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));

@@ -6,13 +6,16 @@
 #include "TestPanes.h"
 
 #include "channels/pane/ChannelList.h"
+#include "channels/pane/ChannelPaneHost.h"
 #include "channels/pane/MixedChannelImage.h"
+#include "groups/CZoneInfoDlg.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/html/testing/RecordingHtmlPrintService.h"
 #include "platform/win/testing/Screenshot.h"
 #include "ui/CHelpHtmlView.h"
 #include "ui/CHelpTopics.h"
 #include "ui/HelpWindow.h"
+#include "ui/ZoneInformationPane.h"
 
 #include "support/TestHelpFolder.h"
 
@@ -35,6 +38,10 @@ protected:
         });
         RegisterMainPane(MainPaneRole::HelpTopics, [](const MainPaneArguments&) {
             return std::unique_ptr<HPainBaseDlg>(std::make_unique<CHelpTopics>());
+        });
+        // Group 01's kind puts the channel list in the middle row.
+        RegisterMainPane(MainPaneRole::ZoneInformation, [](const MainPaneArguments& arguments) {
+            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneInfoDlg>(arguments.image));
         });
     }
     void TearDown() override {
@@ -145,6 +152,20 @@ TEST_F(MainWindowHelpTest, CtrlPInThePagePrintsTheRadioAndF2F4StepTheGroup) {
     UserInput::Key(Qt::Key_F2);
     UserInput::Key(Qt::Key_F4);
     EXPECT_EQ(PaneLog(), (std::vector<std::string>{"next zone 1", "previous zone 1"}));
+}
+
+TEST_F(MainWindowHelpTest, F2AndF4InThePageStepTheGroupInTheGroupInformationPane) {
+    ASSERT_TRUE(Start());
+    ZoneInformationPane* groups = GetZoneInformationPane();
+    ASSERT_NE(groups, nullptr);
+    const int first = groups->GetSelectedZone();
+    UserInput::Focus(View());
+    messageBoxes.Answer(IDOK); // group 02 has no channels yet: the pane says so
+    UserInput::Key(Qt::Key_F2);
+    EXPECT_EQ(groups->GetSelectedZone(), first + 1);
+    EXPECT_EQ(GetChannelPaneHost()->PaneMode(), 1) << "the group-list flag of the help pane";
+    UserInput::Key(Qt::Key_F4);
+    EXPECT_EQ(groups->GetSelectedZone(), first);
 }
 
 TEST_F(MainWindowHelpTest, ClosingWithThePageActiveSavesThePaneSizeAndHandsBackTheActiveView) {

@@ -65,7 +65,12 @@ TEST_F(TryItWalk, ConfigureThePortAndUploadFromTheSimulatedRadio) {
     WaitUntilGone(progress);
     WaitFor([&] { return Title(main) == "<none> - HS730 for KPR-480"; },
             "the radio's image in the main window");
+    // A blank radio's groups hold no channels: HS730 says so as it shows group 01.
+    const XWindowId emptyGroup = WaitForWindowTitled("HS730");
+    WaitUntilActive(emptyGroup);
     Shot("uploaded");
+    Key("Return");
+    WaitUntilGone(emptyGroup);
     EXPECT_NE(RadioSimLog().find("DataSpecialRead"), std::string::npos);
 
     // A blank radio has no programmed channel: nothing to write.
