@@ -180,6 +180,31 @@ TEST_F(RadioCommandsTest, UploadMakesTheDocumentTheRadios) {
     EXPECT_FALSE(QImage(QString::fromStdString(shot)).isNull());
 }
 
+// An Upload leaves selected only the types it read; a type edited after it
+// is saved all the same, and one nobody touched stays out of the file.
+TEST_F(RadioCommandsTest, AnEditAfterAnUploadIsSavedAndUntouchedUnreadTypesStayOut) {
+    constexpr std::uint16_t kDirectChannel = 19; // not read by an Upload
+    constexpr std::uint16_t kGroupScan = 30;     // not read either, and left alone
+    StartRadio(RadioWithTheDocumentsChannels());
+    Upload();
+    ASSERT_EQ(g_DataTypeList.Find(kDirectChannel)->selected, 0u);
+    RadioImageHolder copy = Doc()->MakeWorkingCopy();
+    std::uint8_t* direct = GetDataAddr(kDirectChannel, copy.Image());
+    direct[0] ^= 0xFF;
+    const std::uint8_t edited = direct[0];
+    Doc()->CommitWorkingCopy(copy, false);
+
+    const std::string path = dir.File("after_upload.h730");
+    fileDialogs.Answer(path);
+    ASSERT_TRUE(Doc()->SaveDocumentFile());
+    ClearDataTypeSelection();
+    ASSERT_EQ(Doc()->OpenDataFile(path, 0), 1);
+    EXPECT_EQ(DocumentBlock(kDirectChannel)[0], edited);
+    EXPECT_EQ(g_DataTypeList.Find(kDirectChannel)->selected, 1u);
+    EXPECT_EQ(g_DataTypeList.Find(kGroupScan)->selected, 0u);
+    EXPECT_EQ(g_DataTypeList.Find(27)->selected, 1u); // read by the Upload
+}
+
 TEST_F(RadioCommandsTest, F9InTheChannelGridUploadsAndPutsTheGridsOnTheirFirstCells) {
     StartRadio(RadioWithTheDocumentsChannels());
     if (Doc()->IsModified())
