@@ -27,7 +27,9 @@
 #include <QImage>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -203,6 +205,24 @@ TEST_F(RadioCommandsTest, AnEditAfterAnUploadIsSavedAndUntouchedUnreadTypesStayO
     EXPECT_EQ(g_DataTypeList.Find(kDirectChannel)->selected, 1u);
     EXPECT_EQ(g_DataTypeList.Find(kGroupScan)->selected, 0u);
     EXPECT_EQ(g_DataTypeList.Find(27)->selected, 1u); // read by the Upload
+}
+
+// The simulator started a while before the Upload, as the README starts it;
+// the radio switches on after HS730 opens the port, during the first
+// attempt's probe, so its identity is read right after the power-on and not
+// after the wait for "P" that a later attempt makes.
+TEST_F(RadioCommandsTest, ARadioSwitchedOnAfterThePortOpensIsAnsweredAtItsFirstPowerOn) {
+    SimulatorOptions switchedOn;
+    switchedOn.powerOnAfterMs = 100;
+    StartRadio(RadioWithTheDocumentsChannels(), switchedOn);
+    FastForwardClock patient(10); // the probe listens for some 500 real ms
+    SetClock(&patient);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Upload();
+    const std::vector<RequestRecord> requests = simulator->Requests();
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_STREQ(requests[0].name, "PowerOn");
+    EXPECT_EQ(requests[1].id, 1); // after a wait for "P": the one-byte read of type 3
 }
 
 TEST_F(RadioCommandsTest, F9InTheChannelGridUploadsAndPutsTheGridsOnTheirFirstCells) {

@@ -9,6 +9,23 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace {
+
+// A master whose slave was never opened reports no hang-up, as if someone
+// held the slave; only a slave closed after use makes it report one. One
+// opening and closing right away puts the master into the state it keeps
+// whenever no one holds the slave, so the simulator does not take its own
+// start for HS730 opening the port.
+bool TouchSlave(const char* path) {
+    const int slave = ::open(path, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (slave < 0)
+        return false;
+    ::close(slave);
+    return true;
+}
+
+} // namespace
+
 PseudoTerminal::~PseudoTerminal() {
     Close();
 }
@@ -26,7 +43,7 @@ bool PseudoTerminal::Open(std::string& error) {
         // The master's settings are the slave's: raw 8-bit, no echo.
         ::cfmakeraw(&mode);
         step = "tcsetattr";
-        if (::tcsetattr(m_master, TCSANOW, &mode) == 0) {
+        if (::tcsetattr(m_master, TCSANOW, &mode) == 0 && (step = "open", TouchSlave(name))) {
             m_slavePath = name;
             m_watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
             if (m_watch >= 0 && ::inotify_add_watch(m_watch, name, IN_OPEN | IN_CLOSE) < 0) {

@@ -1,6 +1,7 @@
 #include "SimulatorFixture.h"
 
 #include <numeric>
+#include <thread>
 
 namespace {
 
@@ -91,6 +92,17 @@ TEST_F(RadioSimulatorTest, PowerOnDuringTheProbe) {
     ASSERT_TRUE(link->Write({0x40}));
     EXPECT_EQ(link->Read(2, ms(1000)), (Bytes{0x40, 0x40}));
     EXPECT_EQ(link->Transact(RawLink::ReadRequest(3, 0, 1), 6).answer.size(), 6u);
+}
+
+// The radio waits for the PC however long the simulator ran before: it
+// switches on only after the port is opened, so a drain right after the
+// opening finds nothing and "P" still comes.
+TEST_F(RadioSimulatorTest, PowerOnCountsFromTheOpeningNotFromTheStart) {
+    Start(PowerOnAfter(500));
+    std::this_thread::sleep_for(ms(700));
+    auto link = Connect();
+    EXPECT_EQ(link->Read(1, ms(100)), Bytes{});
+    EXPECT_TRUE(PowerOn(*link));
 }
 
 TEST_F(RadioSimulatorTest, AlignmentModeByteIsEchoedAndServed) {
