@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -89,6 +91,7 @@ bool RadioSimulator::Start(std::string& error) {
     m_started = Clock::now();
     m_stopping = false;
     m_thread = std::thread([this] { Run(); });
+    ::pthread_getcpuclockid(m_thread.native_handle(), &m_cpuClock);
     return true;
 }
 
@@ -103,6 +106,13 @@ void RadioSimulator::Stop() {
         ::close(m_wakeFd);
     m_wakeFd = -1;
     m_terminal.Close();
+}
+
+std::chrono::nanoseconds RadioSimulator::CpuTime() const {
+    timespec used{};
+    if (!m_thread.joinable() || ::clock_gettime(m_cpuClock, &used) != 0)
+        return {};
+    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
 }
 
 void RadioSimulator::AddFault(const FaultRule& rule) {
