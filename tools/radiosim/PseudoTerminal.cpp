@@ -62,6 +62,7 @@ void PseudoTerminal::Close() {
     if (m_watch >= 0)
         ::close(m_watch);
     m_watch = -1;
+    m_holders = 0;
     if (m_master >= 0)
         ::close(m_master);
     m_master = -1;
@@ -83,9 +84,20 @@ bool PseudoTerminal::FarEndWasClosed() {
     while (m_watch >= 0 && (count = ::read(m_watch, buffer, sizeof buffer)) > 0) {
         for (ssize_t at = 0; at < count;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-            closed = closed || (event->mask & IN_CLOSE) != 0;
+            if ((event->mask & IN_OPEN) != 0)
+                ++m_holders;
+            if ((event->mask & IN_CLOSE) != 0 && --m_holders <= 0) {
+                m_holders = 0;
+                closed = true;
+            }
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
+    }
+    // Two closes in a row can reach the watch as one event; the hang-up
+    // tells that no one is left.
+    if (m_holders > 0 && !FarEndOpen()) {
+        m_holders = 0;
+        closed = true;
     }
     return closed;
 }
