@@ -1,7 +1,6 @@
 #include "app/CFileNewDlg.h"
 
 #include "app/CHestaraDoc.h"
-#include "data/RadioImageHolder.h"
 #include "data/RadioVariant.h"
 #include "platform/win/CComboBox.h"
 #include "share/RadioModelTables.h"
@@ -10,32 +9,17 @@
 #include "ui/ContextHelp.h"
 #include "ui/DialogHelpers.h"
 
-#include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
 constexpr unsigned kSaveChangesText = 102;
-constexpr int kMobile = 0;
-constexpr int kPortable = 2;
-constexpr int kNoPanel = 0;
-constexpr int kNoKeypadChosen = 3;
-constexpr int kHiddenLabels[] = {2002, 2003, 2004};
+constexpr unsigned kNoDefaultFileText = 33304;
+constexpr int kModelRows[] = {2002, 2102, 2003, 2103, 2004, 2104};
 
 int AtMost(std::uint8_t value, int highest) {
     return value > highest ? 255 : value;
-}
-
-// Rows first..first + count - 1 of a table, with its end row.
-OptionTable Rows(const OptionTable& table, std::size_t first, std::size_t count) {
-    OptionTable rows(table.begin() + static_cast<std::ptrdiff_t>(first),
-                     table.begin() + static_cast<std::ptrdiff_t>(first + count));
-    rows.push_back(table.back());
-    return rows;
-}
-
-bool HoldsKey(const OptionTable& table, int key) {
-    return std::any_of(table.begin(), table.end() - 1,
-                       [key](const OptionItem& row) { return row.key == key; });
 }
 
 } // namespace
@@ -45,115 +29,30 @@ CFileNewDlg::CFileNewDlg(const RadioDataImage* image, CHestaraDoc* document, CWn
     ON_WM_HELPINFO(&CFileNewDlg::OnHelpInfo);
     ON_BN_CLICKED(kHelpButtonId, &CFileNewDlg::OnHelpButton);
     ON_BN_CLICKED(kCancelButton, &CFileNewDlg::OnCancelButton);
-    ON_CONTROL_RANGE(CBN_SELCHANGE, kBandCombo, 2105, &CFileNewDlg::OnComboSelChange);
 }
 
-CComboBox* CFileNewDlg::Combo(int id) {
-    return static_cast<CComboBox*>(GetDlgItem(id));
-}
-
-int CFileNewDlg::SelectedKey(int id, const OptionTable& table) {
-    return GetComboSelKey(Combo(id), table.data());
-}
-
-void CFileNewDlg::FillCombo(int id, OptionTable& current, OptionTable rows, int key) {
-    current = std::move(rows);
-    FillComboFromTable(Combo(id), current.data(), key);
+CComboBox* CFileNewDlg::BandCombo() {
+    return static_cast<CComboBox*>(GetDlgItem(kBandCombo));
 }
 
 BOOL CFileNewDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     InitDialogControls(this, 0, IDD);
-    Preselect();
-    ApplyProductRule();
-    for (const int label : kHiddenLabels) {
-        GetDlgItem(label)->ShowWindow(SW_HIDE);
-        GetDlgItem(label + 100)->ShowWindow(SW_HIDE);
-    }
+    const std::uint8_t* b = m_image->bytes;
+    const int band = AtMost(b[kVariantBandTypeOffset], 4) * 256 + AtMost(b[kVariantFrequencyTypeOffset], 11);
+    FillComboFromTable(BandCombo(), NewBandTable().data(), band);
+    for (const int id : kModelRows)
+        GetDlgItem(id)->ShowWindow(SW_HIDE);
     return TRUE;
 }
 
-void CFileNewDlg::Preselect() {
-    const std::uint8_t* b = m_image->bytes;
-    const int band = AtMost(b[kVariantBandTypeOffset], 4) * 256 + AtMost(b[kVariantFrequencyTypeOffset], 11);
-    FillComboFromTable(Combo(kBandCombo), NewBandTable().data(), band);
-    FillComboFromTable(Combo(kProductCombo), NewProductTable().data(),
-                       AtMost(b[kVariantProductTypeOffset], 3));
-    FillCombo(kPanelCombo, m_panelRows, NewPanelTable(), AtMost(b[kVariantDisplayTypeOffset], 6));
-    FillCombo(kKeypadCombo, m_keypadRows, NewKeypadTable(), AtMost(b[kVariantKeypadOffset], 3));
-}
-
-void CFileNewDlg::ApplyProductRule() {
-    CComboBox* keypad = Combo(kKeypadCombo);
-    if (SelectedKey(kProductCombo, NewProductTable()) == kMobile) {
-        keypad->EnableWindow(FALSE);
-        keypad->SetCurSel(-1);
-    } else {
-        keypad->EnableWindow(TRUE);
-        if (keypad->GetCurSel() < 0)
-            keypad->SetCurSel(0);
-    }
-    FillComboFromTable(Combo(kBandCombo), NewBandTable().data(), SelectedKey(kBandCombo, NewBandTable()));
-    ApplyBandRule();
-}
-
-void CFileNewDlg::ApplyBandRule() {
-    const OptionTable& panels = NewPanelTable();
-    const bool mobile = SelectedKey(kProductCombo, NewProductTable()) == kMobile;
-    OptionTable pair = Rows(panels, mobile ? 0 : panels.size() - 3, 2);
-    int key = SelectedKey(kPanelCombo, m_panelRows);
-    if (!HoldsKey(pair, key))
-        key = pair[1].key;
-    FillCombo(kPanelCombo, m_panelRows, std::move(pair), key);
-    ApplyKeypadRule();
-}
-
-void CFileNewDlg::ApplyKeypadRule() {
-    const int product = SelectedKey(kProductCombo, NewProductTable());
-    CComboBox* keypad = Combo(kKeypadCombo);
-    if (product == kMobile) {
-        keypad->EnableWindow(FALSE);
-        Combo(kPanelCombo)->EnableWindow(TRUE);
-    } else if (product == kPortable) {
-        const int chosen = SelectedKey(kKeypadCombo, m_keypadRows);
-        if (SelectedKey(kPanelCombo, m_panelRows) != kNoPanel) {
-            FillCombo(kKeypadCombo, m_keypadRows, Rows(NewKeypadTable(), 1, 2), chosen == 0 ? 2 : chosen);
-            keypad->EnableWindow(TRUE);
-        } else {
-            FillCombo(kKeypadCombo, m_keypadRows, Rows(NewKeypadTable(), 0, 1), 0);
-            keypad->EnableWindow(FALSE);
-        }
-    } else {
-        keypad->EnableWindow(TRUE);
-    }
-}
-
-void CFileNewDlg::OnComboSelChange(UINT id) {
-    if (id == kProductCombo)
-        ApplyProductRule();
-    else if (id == kBandCombo)
-        ApplyBandRule();
-    else
-        ApplyKeypadRule();
-}
-
 std::string CFileNewDlg::ChosenDefaultFile() {
-    const int band = SelectedKey(kBandCombo, NewBandTable());
-    const int product = SelectedKey(kProductCombo, NewProductTable());
-    const int panel = SelectedKey(kPanelCombo, m_panelRows);
-    if (band < 0 || product < 0 || panel < 0)
-        return {};
-    int keypad = SelectedKey(kKeypadCombo, m_keypadRows);
-    if (keypad < 0)
-        keypad = kNoKeypadChosen;
-    RadioImageHolder scratch;
-    SetRadioVariantBytes(scratch.Image(),
-                         RadioVariantRow{kNoRadioVariant, static_cast<std::uint8_t>(product), 0,
-                                         static_cast<std::uint8_t>(GetFreqBandType(band)),
-                                         static_cast<std::uint8_t>(GetFreqBandFrequencyType(band)),
-                                         static_cast<std::uint8_t>(keypad),
-                                         static_cast<std::uint8_t>(panel)});
-    return GetModuleFolder() + GetDefaultDataFileName(GetRadioVariantId(scratch.Image()), 1);
+    const int band = GetComboSelKey(BandCombo(), NewBandTable().data());
+    for (const RadioVariantRow& row : RadioVariantTable())
+        if (band >= 0 && row.bandType == GetFreqBandType(band) &&
+            row.frequencyType == GetFreqBandFrequencyType(band))
+            return GetModuleFolder() + GetDefaultDataFileName(row.id, 0);
+    return {};
 }
 
 void CFileNewDlg::OnOK() {
@@ -161,9 +60,16 @@ void CFileNewDlg::OnOK() {
     CWnd* focus = GetFocus();
     if (!ok || !focus || focus->GetSafeHwnd() != ok->GetSafeHwnd())
         return;
-    const std::string path = ChosenDefaultFile();
-    if (path.empty())
+    if (GetComboSelKey(BandCombo(), NewBandTable().data()) < 0)
         return;
+    // Without the chosen band's file nothing is replaced: another variant's
+    // file would give the user a radio he did not ask for.
+    const std::string path = ChosenDefaultFile();
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(path, error)) {
+        TellNoDefaultFile();
+        return;
+    }
     if (m_document->IsModified()) {
         const int answer =
             MessageBox(LoadTranslatedString(kSaveChangesText), "", MB_YESNOCANCEL | MB_ICONEXCLAMATION);
@@ -173,8 +79,15 @@ void CFileNewDlg::OnOK() {
         if (answer == IDYES && !m_document->SaveDocumentFile())
             return;
     }
-    if (m_document->OpenDataFile(path, 0) == 1)
+    const int result = m_document->OpenDataFile(path, 0);
+    if (result == 1)
         EndDialog(IDOK);
+    else if (result == 0)
+        TellNoDefaultFile();
+}
+
+void CFileNewDlg::TellNoDefaultFile() {
+    MessageBox(LoadTranslatedString(kNoDefaultFileText), "", MB_OK | MB_ICONEXCLAMATION);
 }
 
 BOOL CFileNewDlg::OnHelpInfo(HELPINFO*) {

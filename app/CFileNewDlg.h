@@ -1,14 +1,14 @@
 #pragma once
 // File > New: the user picks the frequency band of the new radio data; the
-// product type, front panel and keypad follow the current image (their
-// combos stay hidden but keep their rules, so the variant derived at OK is
-// the one those choices name). OK finds the variant's default data file
-// beside the program, offers to save the current document, and loads the
-// default file into the document. The dialog reads the image copy it was
-// given and never writes to it.
+// band names the radio variant, whose default data file beside the program
+// becomes the document after the offer to save the current one. The model
+// rows of the template (product type, front panel, keypad) stay hidden: the
+// variants differ only by band, and the model of the current image (erased
+// after an Upload of a blank radio, or of another product) must not turn
+// the user's choice into another file. The dialog reads the image copy it
+// was given (for the band shown first) and never writes to it.
 #include "data/RadioDataImage.h"
 #include "platform/win/CDialog.h"
-#include "share/OptionItem.h"
 
 #include <string>
 
@@ -19,9 +19,6 @@ class CFileNewDlg : public CDialog {
 public:
     enum { IDD = 603 };
     static constexpr int kBandCombo = 2101;
-    static constexpr int kProductCombo = 2102;
-    static constexpr int kPanelCombo = 2103;
-    static constexpr int kKeypadCombo = 2104;
     static constexpr int kCancelButton = 1096;
 
     CFileNewDlg(const RadioDataImage* image, CHestaraDoc* document, CWnd* parent = nullptr);
@@ -30,27 +27,19 @@ public:
     // Acts only when the OK button has the focus.
     void OnOK() override;
 
-    // The default data file the current choices name (program folder and
-    // name); empty while band, product type or front panel is unchosen.
+    // The default data file of the chosen band's variant (program folder and
+    // name); empty while no band is chosen or no variant has the band.
     std::string ChosenDefaultFile();
 
 private:
-    void OnComboSelChange(UINT id);
     BOOL OnHelpInfo(HELPINFO* info);
     void OnHelpButton();
     void OnCancelButton();
+    // "There is no corresponding default file."
+    void TellNoDefaultFile();
 
-    void Preselect();
-    void ApplyProductRule();
-    void ApplyBandRule();
-    void ApplyKeypadRule();
-    // Offers the rows and selects key, keeping the table for the key look-up.
-    void FillCombo(int id, OptionTable& current, OptionTable rows, int key);
-    int SelectedKey(int id, const OptionTable& table);
-    CComboBox* Combo(int id);
+    CComboBox* BandCombo();
 
     const RadioDataImage* m_image;
     CHestaraDoc* m_document;
-    OptionTable m_panelRows;  // the front-panel pair on show
-    OptionTable m_keypadRows; // the keypad items on show
 };

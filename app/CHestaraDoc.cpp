@@ -7,6 +7,8 @@
 #include "app/FixedDataConversion.h"
 #include "app/NarrowbandSaveRule.h"
 #include "app/StartupFileSearch.h"
+#include "channels/ChannelGridRepairs.h"
+#include "data/DataTypeSelection.h"
 #include "data/LegacyDataFile.h"
 #include "data/ModelChangeFixups.h"
 #include "data/NarrowbandRule.h"
@@ -80,8 +82,19 @@ void CHestaraDoc::SetTitle(const std::string& title) {
     CDocument::SetTitle(title.empty() || title == kNoTitle ? std::string(kNoTitle) : GetPathName());
 }
 
+void CHestaraDoc::SetPathName(const std::string& path, BOOL addToMRU) {
+    m_fromDefaultFile = IsDefaultDataFilePath(path);
+    if (!m_fromDefaultFile) {
+        CDocument::SetPathName(path, addToMRU);
+        return;
+    }
+    ClearPathName();
+    SetTitle(kNoTitle);
+}
+
 BOOL CHestaraDoc::IsModified() {
-    return GetPathName().empty() || m_images.DiffersFromReference() ? TRUE : FALSE;
+    const bool untitled = GetPathName().empty() && !m_fromDefaultFile;
+    return untitled || m_images.DiffersFromReference() ? TRUE : FALSE;
 }
 
 void CHestaraDoc::SetModifiedFlag(BOOL modified) {
@@ -91,12 +104,12 @@ void CHestaraDoc::SetModifiedFlag(BOOL modified) {
 BOOL CHestaraDoc::OnNewDocument() {
     if (!CDocument::OnNewDocument())
         return FALSE;
-    if (m_startupFilePath.empty())
-        return TRUE;
-    OutputDebugString("App Default File = " + m_startupFilePath + "\n");
-    SetPathName(m_startupFilePath, FALSE);
-    SetTitle(m_startupFilePath);
-    m_startupFilePath.clear();
+    if (!m_startupFilePath.empty()) {
+        OutputDebugString("App Default File = " + m_startupFilePath + "\n");
+        SetPathName(m_startupFilePath, FALSE);
+        m_startupFilePath.clear();
+    }
+    SetTitle(GetPathName());
     return TRUE;
 }
 
@@ -112,7 +125,7 @@ BOOL CHestaraDoc::OnOpenDocument(const std::string& path) {
         // is reported as File > Open reports it.
         HSMessageBox(LoadTranslatedString(kCannotOpenFileText), "", MB_OK);
     }
-    return result;
+    return result == 1 ? TRUE : FALSE;
 }
 
 BOOL CHestaraDoc::SaveModified() {
@@ -123,7 +136,7 @@ BOOL CHestaraDoc::SaveModified() {
         name = GetTitle();
     if (name.empty())
         name = "Untitled";
-    const std::string text = LoadTranslatedString(kSaveChangesToText) + " " + name;
+    const std::string text = LoadTranslatedString(kSaveChangesToText) + " " + name + "?";
     switch (MessageBoxWithCaptions(text, MB_YESNOCANCEL, kSaveChangesHelpId)) {
     case IDCANCEL:
         return FALSE;
@@ -135,16 +148,25 @@ BOOL CHestaraDoc::SaveModified() {
 }
 
 int CHestaraDoc::LoadDataFile(const std::string& path, int addToRecent) {
+    const DataTypeSelection selection;
     RadioImageHolder scratch;
     std::memset(scratch.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-    const int result = ReadDocumentDataFile(path, scratch.Image());
+    RejectedIdList rejected;
+    const int result = ReadDocumentDataFile(path, scratch.Image(), &rejected);
     if (result != 1)
         return result;
+    if (!AcceptDamagedDataFile(rejected)) {
+        selection.Restore();
+        return kDataFileDeclined;
+    }
     ValidateZoneSelection(scratch.Image());
     LimitBandUpperEdge(scratch.Image());
+    // What the channel grid repairs on its first look belongs to the file as
+    // opened: the document is unmodified until the user changes something.
+    RepairChannelsAsShown(scratch.Image());
     m_images.SetWorking(scratch.Image());
     SetPathName(path, addToRecent ? TRUE : FALSE);
-    SetTitle(path);
+    SetTitle(GetPathName());
     SetModifiedFlag(FALSE);
     m_images.TakeReference();
     return result;
@@ -164,7 +186,7 @@ bool CHestaraDoc::PromptSaveChanges() {
 }
 
 bool CHestaraDoc::WriteTo(const std::string& path) {
-    if (WriteDocumentDataFile(path, m_images.Working()) == 1)
+    if (!IsDefaultDataFilePath(path) && WriteDocumentDataFile(path, m_images.Working()) == 1)
         return true;
     HSMessageBox(LoadTranslatedString(kCannotSaveFileText) + "\n" + path, "", MB_OK | MB_ICONEXCLAMATION);
     return false;
@@ -222,10 +244,11 @@ void CHestaraDoc::OnFileOpen() {
     if (!PromptSaveChanges())
         return;
     m_lastFilePath = dialog.GetPathName();
-    if (LoadDataFile(m_lastFilePath, 1) == 0) {
+    const int result = LoadDataFile(m_lastFilePath, 1);
+    if (result == 0)
         HSMessageBox(LoadTranslatedString(kCannotOpenFileText), "", MB_OK);
+    if (result != 1)
         return;
-    }
     CheckNarrowbandRule(m_images.Working());
     AfterFileChange();
 }
@@ -259,6 +282,7 @@ void CHestaraDoc::TakeUploadedImage(const RadioImageHolder& copy) {
 }
 
 void CHestaraDoc::DetachFromFile() {
+    m_fromDefaultFile = false;
     ClearPathName();
     SetTitle(kNoTitle);
 }

@@ -27,6 +27,11 @@ public:
     void Serialize(ByteArchive& archive) override;
     // The title is the full path name; "<none>" for an empty text or "<none>".
     void SetTitle(const std::string& title) override;
+    // A default data file never becomes the document's file: the document
+    // then stays untitled ("<none>"), so that no save writes over it.
+    void SetPathName(const std::string& path, BOOL addToMRU = TRUE) override;
+    // True without a path, unless the content is a default data file's as
+    // it was read; true in any case once the images differ from the reference.
     BOOL IsModified() override;
     void SetModifiedFlag(BOOL modified = TRUE) override;
     BOOL OnNewDocument() override;
@@ -39,8 +44,10 @@ public:
 
     // Reads the file into a scratch image and, when the reader returns 1,
     // makes it the working image and the reference, with the path as the
-    // document's (entering the recent files with addToRecent). Returns the
-    // reader's result; on any other result the document is untouched.
+    // document's (entering the recent files with addToRecent). A file whose
+    // blocks were not all read whole is opened only when the user agrees
+    // (else kDataFileDeclined). Returns the reader's result; on any other
+    // result the document is untouched.
     int LoadDataFile(const std::string& path, int addToRecent);
     int OpenDataFile(const std::string& path, int addToRecent) { return LoadDataFile(path, addToRecent); }
     // "Do you want to save changes ?" when modified; false for Cancel and
@@ -81,6 +88,8 @@ public:
     // that the program lacks its default file.
     bool IsStartupFileLoaded() const { return m_startupFileLoaded; }
     const std::string& GetLastFilePath() const { return m_lastFilePath; }
+    // The path last chosen for Export to File; its dialog starts in its folder.
+    std::string& LastExportPath() { return m_lastExportPath; }
 
 private:
     bool SaveAs();
@@ -91,5 +100,8 @@ private:
     std::string m_startupFilePath;
     DocumentImages m_images;
     std::string m_lastFilePath;
+    std::string m_lastExportPath;
     bool m_startupFileLoaded = true;
+    // The content came from a default data file and has no file of its own.
+    bool m_fromDefaultFile = false;
 };

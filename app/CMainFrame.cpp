@@ -5,6 +5,7 @@
 #include "app/CHestaraView.h"
 #include "app/FocusKeeper.h"
 #include "app/HardwareProfile.h"
+#include "app/HtmlPrinter.h"
 #include "app/LinkSettings.h"
 #include "app/MainItemColumnTable.h"
 #include "app/RadioCommands.h"
@@ -90,9 +91,9 @@ constexpr int kGetStartedControl = 2866;
 
 // Items the menu keeps but the frame does not offer: File Convert would reach
 // the conversion dialogs from the frame; the others wait for their screens
-// (printing and export, the alignment session, the item-visibility dialog,
-// fitting every grid screen).
-constexpr UINT kDisabledCommands[] = {32893, 57607, 32809, 32810, 32812, kAlignmentCommand, 33400, 32955};
+// (the alignment session, the item-visibility dialog, fitting every grid
+// screen).
+constexpr UINT kDisabledCommands[] = {32893, kAlignmentCommand, 33400, 32955};
 
 // Cell views: class, initial size.
 struct CellView {
@@ -145,6 +146,8 @@ void CMainFrame::MapCommands() {
     ON_COMMAND(kMaintenanceCommand, &CMainFrame::OnMaintenance);
     ON_COMMAND_RANGE(kConfigureCommand, kConfigureCommand, &CMainFrame::OnFileCommand);
     ON_COMMAND_RANGE(kLanguageCommand, kLanguageCommand, &CMainFrame::OnFileCommand);
+    for (const UINT id : kPrintCommands)
+        ON_COMMAND_RANGE(id, id, &CMainFrame::OnFileCommand);
     for (const SettingsCommandRow& row : SettingsCommandTable()) {
         ON_COMMAND_RANGE(row.id, row.id, &CMainFrame::OnSettingsCommand);
         ON_UPDATE_COMMAND_UI(row.id, &CMainFrame::OnUpdateSettingsCommand);
@@ -466,10 +469,11 @@ void CMainFrame::OpenDocumentFile(const std::string& path) {
         if (answer == IDYES && !document->SaveDocumentFile())
             return;
     }
-    if (document->OpenDataFile(path, 1) != 1) {
+    const int result = document->OpenDataFile(path, 1);
+    if (result == 0)
         MessageBox(LoadTranslatedString(kCannotOpenFileText), "", MB_OK);
+    if (result != 1)
         return;
-    }
     if (CHestaraView* view = MainView())
         view->UpdateAllPanes();
     g_SerialWriteCheck = 0;
@@ -739,6 +743,8 @@ void CMainFrame::OnFileCommand(UINT id) {
         CFileConfigDlg dialog(this);
         dialog.DoModal();
         UpdatePortStatusText();
+    } else if (IsPrintCommand(id)) {
+        RunPrintCommand(id, *document, this);
     } else {
         const RadioImageHolder copy = document->MakeWorkingCopy();
         CFileLanguageDlg dialog(this);

@@ -1,22 +1,71 @@
 #include "app/DocumentDataFile.h"
 
 #include "data/PlainDataFile.h"
+#include "data/RadioVariant.h"
 #include "data/ScrambledDataFile.h"
+#include "platform/sys/TextUtil.h"
 #include "platform/sys/WinPath.h"
+#include "share/MessageBoxService.h"
+#include "share/SystemHelpers.h"
+#include "share/TranslatedFormat.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr unsigned kDamagedFileText = 33852;
+constexpr std::size_t kIdsNamed = 5;
+
+std::filesystem::path Canonical(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::weakly_canonical(path, error);
+    return error ? std::filesystem::path(path).lexically_normal() : full;
+}
+
+} // namespace
 
 bool IsPlainDataFilePath(const std::string& path) {
     return HasExtension(path, "K482");
 }
 
-int ReadDocumentDataFile(const std::string& path, RadioDataImage* image) {
-    RejectedIdList rejected;
+int ReadDocumentDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected) {
     if (IsPlainDataFilePath(path))
-        return ReadPlainDataFile(path, image, &rejected);
-    return ReadScrambledDataFile(path, image, &rejected);
+        return ReadPlainDataFile(path, image, rejected);
+    return ReadScrambledDataFile(path, image, rejected);
 }
 
 int WriteDocumentDataFile(const std::string& path, const RadioDataImage* image) {
     if (IsPlainDataFilePath(path))
         return WritePlainDataFile(path, image);
     return WriteScrambledDataFile(path, image, 0);
+}
+
+bool IsDefaultDataFilePath(const std::string& path) {
+    if (path.empty())
+        return false;
+    const std::filesystem::path file = Canonical(path);
+    return std::any_of(RadioVariantTable().begin(), RadioVariantTable().end(),
+                       [&](const RadioVariantRow& row) {
+                           return file == Canonical(GetModuleFolder() + GetDefaultDataFileName(row.id, 0));
+                       });
+}
+
+bool AcceptDamagedDataFile(const RejectedIdList& rejected) {
+    // An id may be listed more than once; each block counts once.
+    RejectedIdList ids;
+    for (std::uint32_t id : rejected)
+        if (std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(id);
+    if (ids.empty())
+        return true;
+    std::string named;
+    for (std::size_t i = 0; i < std::min(ids.size(), kIdsNamed); ++i)
+        named += (i == 0 ? "" : ", ") + FormatString("%04X", static_cast<unsigned>(ids[i]));
+    if (ids.size() > kIdsNamed)
+        named += ", ...";
+    const std::string text =
+        FormatTranslatedString(kDamagedFileText, static_cast<int>(ids.size()), named.c_str());
+    return HSMessageBox(text, "", MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }

@@ -1,5 +1,6 @@
 #include "app/StartupFileSearch.h"
 
+#include "app/DocumentDataFile.h"
 #include "app/HardwareProfile.h"
 #include "data/PlainDataFile.h"
 #include "data/RadioImageHolder.h"
@@ -29,12 +30,15 @@ std::string ProfileVariantFile() {
     return GetModuleFolder() + GetDefaultDataFileName(GetRadioVariantId(scratch.Image()), 1);
 }
 
-// Loads one candidate; true when the search ends with it.
+// Loads one candidate; true when the search ends with it. A damaged file
+// the user chose not to open is passed over like one that is not there.
 bool TryCandidate(const std::string& path, int addToRecent, const StartupFileLoader& load,
                   StartupSearchResult& found) {
     found.result = load(path, addToRecent);
     if (found.result == 1)
         found.loadedPath = path;
+    if (found.result == kDataFileDeclined)
+        return false;
     return found.result != 0 || IsThere(path);
 }
 

@@ -2,7 +2,8 @@
 // What the document holds when the program starts: the file named on the
 // command line, else the default data file of the radio variant the profile
 // remembers, else the fallback default file. The search goes on only past
-// candidates that are not there; a file that is there but cannot be read
+// candidates that are not there (or that the user declined to open as
+// damaged); a file that is there but cannot be read
 // ends it with the image as reset, and the command-line file is then
 // reported as not opened. When no candidate is there at all (and no default
 // file of the sibling radio either), the user is told that the program

@@ -25,6 +25,10 @@ std::string ChannelCell::Lock() const {
 }
 
 void ChannelCell::MarkWholeColumn(bool locked) const {
+    std::int8_t& last = set.wholeColumnMarks[static_cast<std::size_t>(column)];
+    if (last == (locked ? 1 : 0))
+        return;
+    last = locked ? 1 : 0;
     ChannelCellMarks& marks = Marks();
     for (int r = 0; r < marks.RowCount(); ++r) {
         if (locked)

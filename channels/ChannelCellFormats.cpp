@@ -72,6 +72,9 @@ std::uint32_t DcsType(const std::string& text, bool decoder) {
 } // namespace
 
 std::string FormatChannelFrequency(const ChannelDATA& row, double storedMhz) {
+    // An erased or foreign value is no frequency of this radio: nothing to show.
+    if (storedMhz < kLowestChannelMhz || storedMhz > kHighestChannelMhz)
+        return {};
     double shown = storedMhz;
     if (HasBandLimits(row)) {
         ClampToBandLimits(row, &shown);
@@ -119,6 +122,9 @@ SubAudioSetting ParseSubAudioText(const std::string& typed, bool decoder) {
 }
 
 std::string SubAudioCodeText(std::uint32_t type, std::uint32_t code) {
+    // A code no tone or DCS code can have (an erased field) is not shown.
+    if ((type == 1 && (code < kLowestTone || code > kHighestTone)) || (type >= 2 && code > kHighestDcs))
+        return {};
     switch (type) {
     case 1:
         return FormatString("%.1f", code / 10.0);

@@ -8,7 +8,8 @@
 
 // A stored frequency as the grid shows it ("%.5f" MHz): unchanged on a radio
 // without band limits; otherwise clamped to the band, and the band's lower
-// edge when the clamped value steps into 406.0-406.1 MHz.
+// edge when the clamped value steps into 406.0-406.1 MHz. Empty for a value
+// no channel can hold (outside 100-555 MHz, an erased field among them).
 std::string FormatChannelFrequency(const ChannelDATA& row, double storedMhz);
 // The MHz value a typed text stands for, the comma read as the decimal
 // point; the band's lower edge when it steps into 406.0-406.1 MHz on a radio
@@ -29,5 +30,5 @@ int FindSubAudioRow(const std::string& text);
 // encoder (column 18) reads it.
 SubAudioSetting ParseSubAudioText(const std::string& text, bool decoder);
 // The suffix of a sub-audio text after its prefix ("67.0", "023N"); empty
-// for type 0 and unknown types.
+// for type 0, unknown types and codes outside the type's range.
 std::string SubAudioCodeText(std::uint32_t type, std::uint32_t code);

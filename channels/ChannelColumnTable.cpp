@@ -44,7 +44,8 @@ const ColumnSpec kColumns[kChannelGridColumns] = {
     {"Color\nCode", "Color\nCode", 720, kEditList, 0, ColorCodeOptions, 3, 3, 3, C(0)},
     {"Direct\nMode", "Direct\nMode", 825, kEditCheck, 0, kInv, 5, 5, 5, C(5)},
     {"Rpt/Time\nSlot", "Rpt/Time\nSlot", 1035, kEditNone, 0, TimeSlotOptions, 5, 5, 5, C(0)},
-    {"Timing\nLeader", "Timing\nLeader", 825, kEditList, 0, TimingLeaderOptions, 3, 3, 3, C(5)},
+    // Wide enough for its labels ("Ineligible", "Preferred") in the screen font.
+    {"Timing\nLeader", "Timing\nLeader", 1140, kEditList, 0, TimingLeaderOptions, 3, 3, 3, C(5)},
     {"Sel Call", "RX", 930, kEditCheck, 0, kInv, 5, 5, 5, C(3)},
     {"Sel Call", "TX", 930, kEditCheck, 0, kInv, 5, 5, 5, C(3)},
     {"RX Grp\nList", "RX Grp\nList", 825, kEditList, 0, RxGroupListOptions, 3, 3, 3, C(0)},

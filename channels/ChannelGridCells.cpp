@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <regex>
 
 namespace {
 
@@ -27,7 +28,8 @@ bool IsAnalogOnlyColumn(int column) {
     return (column >= 17 && column <= 22) || column == 42 || (column >= 52 && column <= 59);
 }
 
-// Columns that take any pasted text.
+// Columns that take a pasted label of their own table (any text where they
+// have none).
 constexpr int kFreeColumns[] = {0,  1,  2,  4,  5,  8,  10, 11, 12, 13, 14, 15,
                                 16, 19, 25, 32, 33, 35, 51, 52, 53, 54, 59, 60};
 
@@ -39,8 +41,19 @@ bool IsLabelOf(const OptionItem* table, const std::string& text) {
     return FindOptionRowByLabel(table, text) >= 0;
 }
 
+// A label of the sub-audio table, or a tone or DCS code after its prefix as
+// the cells show them (a comma for the decimal point allowed).
 bool IsSubAudioText(const std::string& text) {
-    return FindSubAudioRow(text) >= 0;
+    const int row = FindSubAudioRow(text);
+    if (row < 0)
+        return false;
+    if (FindOptionRowByLabel(SubAudioTypeOptions().data(), text) >= 0)
+        return true;
+    const std::string code = text.substr(2);
+    const int type = SubAudioTypeOptions()[static_cast<std::size_t>(row)].key;
+    static const std::regex tone("[0-9]{1,3}([.,][0-9]*)?");
+    static const std::regex dcs("[0-7]{1,3}[NIB]?");
+    return std::regex_match(code, type == 1 ? tone : dcs);
 }
 
 bool IsFrequencyText(ChannelRowSet& set, int row, const std::string& text) {
@@ -123,8 +136,12 @@ void CycleChannelCell(int row, int column, ChannelRowSet& set, const std::string
 
 bool IsChannelCellTextAcceptable(ChannelRowSet& set, int column, int row, const std::string& text) {
     const OptionItem* table = IsColumn(column) ? set.columnTables[static_cast<std::size_t>(column)] : nullptr;
+    // Nothing to paste (a locked or hidden source cell) or a text that names
+    // no value of the column: the cell keeps what it holds.
+    if (text.empty())
+        return false;
     if (IsFreeColumn(column))
-        return true;
+        return table == nullptr || IsLabelOf(table, text);
     switch (column) {
     case ChannelColumn::kRxFrequency:
         return IsFrequencyText(set, row, text);

@@ -18,7 +18,9 @@ bool SetChannelCellFromText(int column, ChannelRowSet& set, int row, const std::
 // The click and Space step: in-use switch, TX inhibit, the sub-audio types,
 // and the next row of the column's table for every other column.
 void CycleChannelCell(int row, int column, ChannelRowSet& set, const std::string& currentText);
-// Whether a pasted text may be stored into the cell.
+// Whether a pasted text may be stored into the cell: never an empty text;
+// a label of the column's table (or of the channel's own list); a frequency
+// that reads whole; a sub-audio label or code as the cells show them.
 bool IsChannelCellTextAcceptable(ChannelRowSet& set, int column, int row, const std::string& text);
 
 // The label of the key in the table (its end-row label when the key has

@@ -7,6 +7,7 @@
 #include "data/ChannelDATA.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,14 @@ struct ChannelRowSet {
     std::array<OptionItem*, kChannelGridColumns> columnTables{};
     RadioDataImage* image = nullptr;
     ChannelCellMarks* marks = &NoChannelCellMarks();
+    // The mark each column that changes as a whole (the product type's) was
+    // last given (-1 none, 0 usable, 1 locked): every row would mark such a
+    // column the same, so it is marked again only when its mark changes (the
+    // pane forgets these before a fill of all rows, which marks each once).
+    std::array<std::int8_t, kChannelGridColumns> wholeColumnMarks;
+    void ForgetWholeColumnMarks() { wholeColumnMarks.fill(-1); }
 
+    ChannelRowSet() { ForgetWholeColumnMarks(); }
     ChannelDATA& Row(int row) const { return *rows[static_cast<std::size_t>(row)]; }
 };
 

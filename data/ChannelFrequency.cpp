@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double kLowestMhz = 100.0;
-constexpr double kHighestMhz = 555.0;
 constexpr std::size_t kDestinationOffset = 119240;
 
 struct ChannelStep {
@@ -25,7 +23,7 @@ void ShowOutOfFrequencyRange() {
 
 // Steps 1-3 of frequency entry; false when the band check failed.
 bool Normalize(const ChannelDATA& row, double* frequencyMhz) {
-    const double limited = std::clamp(*frequencyMhz, kLowestMhz, kHighestMhz);
+    const double limited = std::clamp(*frequencyMhz, kLowestChannelMhz, kHighestChannelMhz);
     const auto hz = static_cast<std::int64_t>(limited * 1000000.0);
     *frequencyMhz = static_cast<double>(RoundToChannelStep(row.Image(), hz)) / 1000000.0;
     return ClampToBandLimits(row, frequencyMhz) != 0;

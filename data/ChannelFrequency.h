@@ -7,6 +7,11 @@
 
 #include <cstdint>
 
+// The frequencies a channel can hold, in MHz: what entry limits a typed
+// frequency to.
+constexpr double kLowestChannelMhz = 100.0;
+constexpr double kHighestChannelMhz = 555.0;
+
 // 1 when the band (the lower and upper edge in 0.1 MHz) holds the frequency;
 // else 0, and the frequency becomes the edge it passed unless the radio is
 // not for the home market.

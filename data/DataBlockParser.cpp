@@ -1,17 +1,15 @@
 #include "data/DataBlockParser.h"
 
 #include "data/DataTypeRegistry.h"
+#include "data/DataTypeSelection.h"
 #include "platform/sys/DebugOutput.h"
 #include "share/MessageBoxService.h"
 #include "share/Translation.h"
-
-#include <array>
 
 namespace {
 
 constexpr std::uint16_t kFirmwareArmId = 1;
 constexpr std::uint16_t kProductInfoId = 3;
-constexpr std::size_t kSelectableIds = 256;
 
 class RadioImageSink : public DataBlockSink {
 public:
@@ -55,26 +53,6 @@ private:
     int m_blocksTaken = 0;
 };
 
-// The selected flags decide what the next save writes; a refused file must
-// not change them.
-class SelectionSnapshot {
-public:
-    SelectionSnapshot() {
-        for (std::size_t id = 0; id < kSelectableIds; ++id) {
-            _address_t info{};
-            m_selected[id] =
-                GetDataTypeInfo(static_cast<std::uint16_t>(id), &info, 1) != 0 && info.selected != 0;
-        }
-    }
-    void Restore() const {
-        for (std::size_t id = 0; id < kSelectableIds; ++id)
-            SetDataTypeSelected(static_cast<std::uint16_t>(id), m_selected[id] ? 1 : 0);
-    }
-
-private:
-    std::array<bool, kSelectableIds> m_selected{};
-};
-
 // The block of an enabled type that the last parse selected, else null.
 const std::uint8_t* SelectedBlock(std::uint16_t id, const RadioDataImage* image) {
     _address_t info{};
@@ -108,7 +86,7 @@ int ParseDataBlocks(RejectedIdList* rejected, const std::vector<std::string>& li
     RejectedIdList privateList;
     RejectedIdList& list = rejected != nullptr ? *rejected : privateList;
     list.clear();
-    const SelectionSnapshot before;
+    const DataTypeSelection before;
     ResetRadioImage(image);
     if (check != 0)
         ClearDataTypeSelection();

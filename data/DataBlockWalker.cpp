@@ -64,6 +64,10 @@ bool ParseDataBlockHeader(std::string_view line, std::uint16_t& id) {
 }
 
 void WalkDataBlocks(const std::vector<std::string>& lines, DataBlockSink& sink) {
+    WalkDataBlocks(lines, sink, ParseDataBlockHeader);
+}
+
+void WalkDataBlocks(const std::vector<std::string>& lines, DataBlockSink& sink, DataBlockHeaderParser parse) {
     bool open = false;
     std::uint16_t id = 0;
     DataBlockSink::Block block;
@@ -77,7 +81,7 @@ void WalkDataBlocks(const std::vector<std::string>& lines, DataBlockSink& sink) 
         if (IsCommentLine(line))
             continue;
         std::uint16_t headerId = 0;
-        if (ParseDataBlockHeader(line, headerId)) {
+        if (parse(line, headerId)) {
             close(false);
             if (auto opened = sink.OpenBlock(headerId)) {
                 open = true;

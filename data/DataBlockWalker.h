@@ -42,7 +42,12 @@ template <typename Visit> void ForEachDataItem(std::string_view line, Visit visi
 // A comment line starts with "//"; readers skip it wherever it stands.
 bool IsCommentLine(std::string_view line);
 
+// Reads whether a line is a header, and its id.
+using DataBlockHeaderParser = bool (*)(std::string_view line, std::uint16_t& id);
+
 void WalkDataBlocks(const std::vector<std::string>& lines, DataBlockSink& sink);
+// The same with another program's rule for header lines.
+void WalkDataBlocks(const std::vector<std::string>& lines, DataBlockSink& sink, DataBlockHeaderParser parse);
 
 // The number at the start of text as a 32-bit strtol reads it in base 16;
 // count is how many characters it took (0 when no digit was read).

@@ -43,10 +43,10 @@ std::string GetFileExtension(const std::string& path) {
 bool WriteTextFile(const std::string& path, const std::string& text) {
     std::string out;
     out.reserve(text.size() + text.size() / 16);
-    for (char c : text) {
-        if (c == '\n')
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
             out += '\r';
-        out += c;
+        out += text[i];
     }
     return SaveTextFile(path, out);
 }

@@ -32,6 +32,7 @@ bool SaveTextFile(const std::string& path, std::string_view text);
 // that of its stored name.
 std::string GetFileExtension(const std::string& path);
 
-// Writes the text with every LF turned into CR LF; false when the file
-// cannot be written (an existing file is then left as it was).
+// Writes the text with CR LF line ends (an LF gains a CR unless it has one
+// already); false when the file cannot be written (an existing file is then
+// left as it was).
 bool WriteTextFile(const std::string& path, const std::string& text);

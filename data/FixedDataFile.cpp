@@ -13,12 +13,7 @@
 #include <algorithm>
 #include <functional>
 
-namespace {
-
-// The lines after the first marker line, each passed through convert; a
-// line that convert refuses is dropped.
-std::vector<std::string>
-FixedDataLines(std::string_view text, const std::function<bool(const std::string&, std::string&)>& convert) {
+std::vector<std::string> FixedDataLines(std::string_view text, const FixedDataLineConverter& convert) {
     std::vector<std::string> all = SplitTextLines(text);
     auto marker = std::find(all.begin(), all.end(), kFixedDataMarker);
     std::vector<std::string> lines;
@@ -31,8 +26,10 @@ FixedDataLines(std::string_view text, const std::function<bool(const std::string
     return lines;
 }
 
+namespace {
+
 int ReadFixedDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected,
-                      const std::function<bool(const std::string&, std::string&)>& convert) {
+                      const FixedDataLineConverter& convert) {
     std::string text;
     if (!ReadFileText(path, text))
         return 0;

@@ -7,10 +7,18 @@
 #include "data/DataBlockWalker.h"
 #include "data/RadioDataImage.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The line that ends the INI part, compared exactly.
 inline constexpr const char* kFixedDataMarker = "[Fixed Data]";
+
+// The lines after the first marker line, each passed through convert; a
+// line that convert refuses is dropped. No marker gives no line.
+using FixedDataLineConverter = std::function<bool(const std::string& line, std::string& out)>;
+std::vector<std::string> FixedDataLines(std::string_view text, const FixedDataLineConverter& convert);
 
 // 0 when the file does not exist or cannot be read (the image is then
 // untouched); else 1, with the image reset and holding the blocks after the

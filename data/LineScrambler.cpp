@@ -50,8 +50,10 @@ LineScrambler::LineScrambler() : LineScrambler(timeGetTime() ^ std::random_devic
 LineScrambler::LineScrambler(std::uint32_t seed) : m_random(seed) {}
 
 std::uint8_t LineScrambler::KeyOffset(std::uint8_t key) {
-    // An odd multiplier makes every key select a different offset.
-    return static_cast<std::uint8_t>(key * 167 + 59);
+    // The firmware writer reads the fixed-data files of both programs by
+    // adding an odd key to each byte and taking an even one away, so the
+    // scrambled byte is the plain one less an odd key or plus an even one.
+    return static_cast<std::uint8_t>(key % 2 != 0 ? 256 - key : key);
 }
 
 void LineScrambler::Scramble(std::string& out, const std::uint8_t* bytes, std::size_t count) {

@@ -36,17 +36,6 @@ const char* LevelTag(int level) {
     return (level >= 1 && level <= 6) ? kTags[level - 1] : nullptr;
 }
 
-std::string LocalTimeStamp() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    const int ms = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return FormatString("%04d/%02d/%02d %02d:%02d:%02d.%03d", local.tm_year + 1900, local.tm_mon + 1,
-                        local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, ms);
-}
-
 // The folder that holds this very file tells where the source tree begins.
 std::string_view SourceRoot() {
     static constexpr std::string_view self = __FILE__;
@@ -57,6 +46,17 @@ std::string_view SourceRoot() {
 }
 
 } // namespace
+
+std::string LocalTimeStamp() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const int ms = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return FormatString("%04d/%02d/%02d %02d:%02d:%02d.%03d", local.tm_year + 1900, local.tm_mon + 1,
+                        local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, ms);
+}
 
 bool HLogPrint::InitLog() {
     ResetLog();

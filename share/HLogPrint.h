@@ -32,6 +32,9 @@ public:
     static void ResetLog();
 };
 
+// The local time as every log line starts with it: "2024/05/01 13:02:03.045".
+std::string LocalTimeStamp();
+
 constexpr int kLogError = 1;
 constexpr int kLogWarning = 2;
 constexpr int kLogDebug1 = 3;

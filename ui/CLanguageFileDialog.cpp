@@ -2,6 +2,7 @@
 
 #include "share/MessageBoxTypes.h"
 #include "share/SystemHelpers.h"
+#include "share/XmlProfile.h"
 #include "ui/DialogHelpers.h"
 
 std::string g_LanguageFileFolder;
@@ -29,5 +30,7 @@ INT_PTR CLanguageFileDialog::DoModal() {
 
 std::string SelectLanguageFile(CWnd* parent) {
     CLanguageFileDialog dialog(kFilter, parent);
+    // The program's own profile is an XML file beside it, but no language.
+    dialog.HidePath(GetProfilePath());
     return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
 }

@@ -5,6 +5,7 @@
 #include "channels/pane/ChannelList.h"
 #include "platform/win/ResourceLoader.h"
 #include "ui/CVSFlexGrid.h"
+#include "ui/PrintScreenRegistry.h"
 #include "ui/StringResourceLoader.h"
 
 HestaraApp theApp;
@@ -18,6 +19,12 @@ void RegisterMainPanes() {
     });
 }
 
+// Each screen of the printed document that has been built, by its entry.
+void RegisterPrintScreens() {
+    RegisterPrintScreen(PrintListScreen::ChannelGrid,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new ChannelList(image); });
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -25,5 +32,6 @@ int main(int argc, char* argv[]) {
     InstallStringResourceLoader();
     CVSFlexGrid::RegisterControlClass();
     RegisterMainPanes();
+    RegisterPrintScreens();
     return AfxWinMain(argc, argv);
 }

@@ -137,7 +137,7 @@ bool ChannelClipboardText::CheckField(int channel, int column, std::string* fiel
     if (desc.editKind == kEditCheck)
         return CheckLabelOfMark(column, *field, field);
     if (desc.editKind == kEditText)
-        return FitTypedText(column, field);
+        return FitTypedText(column, field) && IsChannelCellTextAcceptable(m_rows, column, channel, *field);
     if (desc.options)
         return IsChannelCellTextAcceptable(m_rows, column, channel, *field);
     return true;

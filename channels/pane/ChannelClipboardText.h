@@ -21,13 +21,11 @@ public:
     std::string CellText(int channel, int column) const;
     std::string RowLine(int channel) const;
 
-    // The column's own label of a pasted check text ("v" or "-"); false when
-    // the text is neither.
-    static bool CheckLabelOfMark(int column, const std::string& mark, std::string* label);
-    // A pasted text as the column's editor would have taken it: a tag
-    // filtered and cut to the column's length; false for a frequency with a
-    // character the editor drops (the TX-off text passes in the TX column).
-    bool FitTypedText(int column, std::string* text);
+    // A pasted text as the column takes it, for a cell or a field of a line:
+    // a check text ("v" or "-") becomes the column's own label, a tag is
+    // filtered and cut as its editor would; false, and the cell keeps its
+    // value, for a text the column cannot read (an empty one among them).
+    bool CheckField(int channel, int column, std::string* field);
 
     // Stores the fields of one line into the channel. The answer is the
     // in-use key of the line's CH No. field (0 in use, 1 not in use), -1
@@ -39,8 +37,13 @@ private:
     bool IsHidden(int column) const;
     // The three labels of the ANI or TOT column, tab-separated.
     std::string LabelledText(int channel, int column) const;
-    // The field as the column takes it; false: the field is skipped.
-    bool CheckField(int channel, int column, std::string* field);
+    // The column's own label of a pasted check text; false when the text is
+    // neither "v" nor "-".
+    static bool CheckLabelOfMark(int column, const std::string& mark, std::string* label);
+    // The editor's filters on a pasted text: a tag filtered and cut to the
+    // column's length; false for a frequency with a character the editor
+    // drops (the TX-off text passes in the TX column).
+    bool FitTypedText(int column, std::string* text);
     void PasteLabelled(int channel, int column, const std::vector<std::string>& fields, std::size_t first);
 
     CVSFlexGrid* m_grid;

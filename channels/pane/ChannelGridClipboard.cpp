@@ -12,12 +12,10 @@
 #include "platform/win/MessageBox.h"
 #include "share/MessageBoxTypes.h"
 #include "share/TextHelpers.h"
-#include "share/Translation.h"
+#include "share/TranslatedFormat.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/DialogHelpers.h"
 #include "ui/GridCellOperations.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -113,23 +111,12 @@ void ChannelGridClipboard::PutCellText(int channel, int column, const std::strin
 void ChannelGridClipboard::PasteRowCells(int channel, int column, const std::string& text) {
     if (!m_pane.IsCellEditable(column, channel))
         return;
-    ChannelClipboardText format(m_pane.Grid(), *m_pane.Rows());
     const GridColumnDesc& desc = ColumnDesc(column);
+    const bool takesText = desc.editKind == kEditText || desc.editKind == kEditCheck || desc.options;
     std::string value = text;
-    switch (desc.editKind) {
-    case kEditText:
-        if (format.FitTypedText(column, &value))
-            PutCellText(channel, column, value);
-        break;
-    case kEditCheck:
-        if (ChannelClipboardText::CheckLabelOfMark(column, text, &value))
-            PutCellText(channel, column, value);
-        break;
-    default:
-        if (desc.options && IsChannelCellTextAcceptable(*m_pane.Rows(), column, channel, text))
-            PutCellText(channel, column, text);
-        break;
-    }
+    ChannelClipboardText format(m_pane.Grid(), *m_pane.Rows());
+    if (takesText && format.CheckField(channel, column, &value))
+        PutCellText(channel, column, value);
 }
 
 void ChannelGridClipboard::PasteRows() {
@@ -200,9 +187,8 @@ void ChannelGridClipboard::OnChInsert() {
 // Channels that would land past the last channel are left out; the user
 // hears how many.
 void ChannelGridClipboard::TellDroppedChannels(int dropped) {
-    char text[256];
-    std::snprintf(text, sizeof text, LoadTranslatedString(kChannelsNotInsertedText).c_str(), dropped);
-    MessageBox(m_pane.GetSafeHwnd(), text, "", MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(m_pane.GetSafeHwnd(), FormatTranslatedString(kChannelsNotInsertedText, dropped), "",
+               MB_OK | MB_ICONEXCLAMATION);
 }
 
 void ChannelGridClipboard::OnChNew() {

@@ -33,6 +33,7 @@ constexpr UINT kUploadCommand = 32855;
 constexpr UINT kDownloadCommand = 32856;
 constexpr int kEditMaxLengthProperty = 116;
 constexpr unsigned long kEditorBackColor = 0xFFFFFF;
+constexpr short kEscapeKey = 27;
 
 const GridColumnDesc& ColumnDesc(int column) {
     return ChannelColumnTable()[static_cast<std::size_t>(column)];
@@ -270,6 +271,14 @@ void ChannelGridEditing::OnBeforeEdit(long, long column) {
 }
 
 bool ChannelGridEditing::OnStartEdit(long row, long column) {
+    // An editor that does not open leaves the pane not editing.
+    const bool started = OpenEditor(row, column);
+    if (!started)
+        m_pane.SetEditing(0);
+    return started;
+}
+
+bool ChannelGridEditing::OpenEditor(long row, long column) {
     CVSFlexGrid* grid = m_pane.Grid();
     const int channel = static_cast<int>(row - grid->GetFixedRows());
     const int k = static_cast<int>(column);
@@ -326,6 +335,10 @@ void ChannelGridEditing::SetEditorList(int channel, int column) {
 }
 
 short ChannelGridEditing::OnKeyPressEdit(long column, short key) {
+    // Escape ends the edit without storing anything, so no AfterEdit follows
+    // to say that the editor is closed.
+    if (key == kEscapeKey)
+        m_pane.SetEditing(0);
     return m_keys.Filter(static_cast<int>(column), key);
 }
 

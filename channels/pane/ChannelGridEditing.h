@@ -34,7 +34,7 @@ public:
 
     // The grid's cell editor (grid rows count the header rows).
     void OnBeforeEdit(long row, long column);
-    // False when the cell may not be edited.
+    // False when the cell may not be edited (the pane is then not editing).
     bool OnStartEdit(long row, long column);
     short OnKeyPressEdit(long column, short key);
     void OnAfterEdit(long row, long column);
@@ -43,6 +43,8 @@ public:
     void ShowContextMenu(CWnd* window, CPoint point);
 
 private:
+    // Sets up the cell's text or list editor; false when it may not open.
+    bool OpenEditor(long row, long column);
     bool GridHasFocus() const;
     bool EditorHasFocus() const;
     bool PreTranslateGridMessage(MSG* msg);

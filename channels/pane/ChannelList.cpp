@@ -140,8 +140,15 @@ int ChannelList::FixedRows() const {
     return kChannelGridFixedRows;
 }
 
+ChannelPaneHost* ChannelList::Host() const {
+    return m_printCopy ? nullptr : GetChannelPaneHost();
+}
+
 BOOL ChannelList::OnInitDialog() {
     HPainBaseDlg::OnInitDialog();
+    m_printCopy = g_PrintHostWnd && GetParent() == g_PrintHostWnd;
+    if (m_printCopy)
+        m_screenGrid = g_ChannelGridCellState.Grid();
     SetWindowText("CH DATA");
     m_grid.SubclassDlgItem(kChannelGridId, this);
     BuildGrid();
@@ -258,6 +265,8 @@ void ChannelList::FillAllRows() {
         grid = &m_grid;
     SetGridRedraw(grid, false);
     g_ChannelGridCellState.UnlockFirstColumn();
+    if (m_rows)
+        m_rows->ForgetWholeColumnMarks();
     const int count = m_rows ? std::min(m_rows->count, kMaxChannels) : 0;
     for (int channel = 0; channel < count; ++channel)
         FillRow(channel);
@@ -385,6 +394,8 @@ void ChannelList::PaintSelection() {
 void ChannelList::RefreshFromImage() {
     ReleaseRows();
     BuildGrid();
+    // The display language may have changed since the last build.
+    SetHeaderTexts();
     FillAllRows();
 }
 
@@ -405,7 +416,7 @@ void ChannelList::OnGridSelChangeEvent() {
 }
 
 void ChannelList::OnGridAfterSelChange(long, long, long, long) {
-    ChannelPaneHost* host = GetChannelPaneHost();
+    ChannelPaneHost* host = Host();
     if (host && host->PaneMode() != 0)
         host->SetPaneMode(0);
     OnGridSelChange();
@@ -414,7 +425,7 @@ void ChannelList::OnGridAfterSelChange(long, long, long, long) {
 void ChannelList::OnGridSelChange() {
     const int column = static_cast<int>(m_grid.GetCol());
     const int channel = static_cast<int>(m_grid.GetRow()) - FixedRows();
-    ChannelPaneHost* host = GetChannelPaneHost();
+    ChannelPaneHost* host = Host();
     if (host && host->HasRelatedItemsPane()) {
         if (column == kContactColumn) {
             const OptionItem* table = ColumnDesc(kContactColumn).options;
@@ -430,7 +441,7 @@ void ChannelList::OnGridSelChange() {
 }
 
 void ChannelList::ShowCellHelp(int channel, int column) {
-    ChannelPaneHost* host = GetChannelPaneHost();
+    ChannelPaneHost* host = Host();
     if (!host || !host->HasMainView() || !host->HasRelatedItemsPane())
         return;
     if (channel >= 0 && channel < kMaxChannels)
@@ -506,7 +517,7 @@ bool ChannelList::IsCellEditable(int column, int channel) {
 }
 
 void ChannelList::RestoreGridPosition() {
-    ChannelPaneHost* host = GetChannelPaneHost();
+    ChannelPaneHost* host = Host();
     if (!host)
         return;
     const std::array<int, 4>& saved = host->SavedGridPosition();
@@ -528,7 +539,7 @@ void ChannelList::RestoreGridPosition() {
 }
 
 void ChannelList::SaveGridPosition() {
-    ChannelPaneHost* host = GetChannelPaneHost();
+    ChannelPaneHost* host = Host();
     if (!host)
         return;
     std::array<int, 4>& saved = host->SavedGridPosition();
@@ -569,12 +580,16 @@ void ChannelList::WriteVisibleColumns() {
 }
 
 void ChannelList::OnDestroy() {
-    if (m_grid.GetSafeHwnd()) {
+    // A pane made to be printed keeps the profile and the saved position the
+    // grid on screen wrote.
+    if (m_grid.GetSafeHwnd() && !m_printCopy) {
         SaveGridPosition();
         WriteVisibleColumns();
         SaveWidthsUnlessSkipped();
     }
     m_rows.reset();
+    if (m_printCopy && m_screenGrid)
+        g_ChannelGridCellState.Attach(m_screenGrid);
 }
 
 BOOL ChannelList::OnHelpInfo(HELPINFO*) {
@@ -611,7 +626,7 @@ std::vector<int> ChannelList::SelectedChannels() {
 }
 
 HPainBaseDlg* ChannelList::GroupListPane() {
-    ChannelPaneHost* host = GetChannelPaneHost();
+    ChannelPaneHost* host = Host();
     return host ? host->GroupListPane() : nullptr;
 }
 
@@ -657,6 +672,18 @@ void ChannelList::OnContextMenu(CWnd* window, CPoint point) {
 void ChannelList::OnPrint() {
     if (CWnd* main = AfxGetMainWnd())
         main->SendMessage(WM_COMMAND, kPrintCommand);
+}
+
+void ChannelList::GetHtml(std::string& out, RadioDataImage* image, bool* more, bool createWindow) {
+    m_print.GetHtml(out, image, more, createWindow);
+}
+
+void ChannelList::BuildGridRowHtml(std::string& out, CVSFlexGrid* grid, long dataRow) {
+    m_print.BuildGridRowHtml(out, grid, dataRow);
+}
+
+void ChannelList::BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) {
+    m_print.BuildGridHeaderHtml(out, grid);
 }
 
 void ChannelList::AutoFitColumns() {

@@ -7,6 +7,7 @@
 #include "channels/pane/ChannelCellPopups.h"
 #include "channels/pane/ChannelGridClipboard.h"
 #include "channels/pane/ChannelGridEditing.h"
+#include "channels/pane/ChannelGridPrint.h"
 #include "platform/win/FrameDefs.h"
 #include "ui/AutoGridWidth.h"
 #include "ui/CVSFlexGrid.h"
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+class ChannelPaneHost;
 class CMenu;
 struct HELPINFO;
 struct RadioDataImage;
@@ -79,6 +81,11 @@ public:
     void ShowCellHelp(int channel, int column);
     // "Auto Grid Width": fits every column to its contents and saves the widths.
     void AutoFitColumns() override;
+
+    // The pane in the printed document (ChannelGridPrint).
+    void GetHtml(std::string& out, RadioDataImage* image, bool* more, bool createWindow) override;
+    void BuildGridRowHtml(std::string& out, CVSFlexGrid* grid, long dataRow) override;
+    void BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) override;
 
     // Editing, popups and the Edit commands.
     ChannelGridEditing& Editing() { return m_editor; }
@@ -144,6 +151,8 @@ private:
     void WriteVisibleColumns();
     void SaveGridPosition();
     int FixedRows() const;
+    // The main window the pane reports to; none for a pane made to be printed.
+    ChannelPaneHost* Host() const;
 
     CVSFlexGrid m_grid;
     std::unique_ptr<ChannelRowSet> m_rows;
@@ -152,6 +161,11 @@ private:
     ChannelGridEditing m_editor{*this};
     ChannelGridClipboard m_clipboard{*this};
     ChannelCellPopups m_popups{*this};
+    ChannelGridPrint m_print{*this};
+    // A pane made to be printed lives under the print host; the grid on
+    // screen gets the channel cell state back when it goes.
+    bool m_printCopy = false;
+    CVSFlexGrid* m_screenGrid = nullptr;
     CRect m_initialRect;
     CRect m_lastRect;
 };

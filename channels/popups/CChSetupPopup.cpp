@@ -20,13 +20,12 @@ namespace {
 
 struct KindLayout {
     const char* caption;
-    bool commonWord; // the caption is translated as a common word
     int columnWidth;
 };
 
 const KindLayout kKinds[] = {
-    {"Scan Group Select", true, 90}, {"VOX", false, 90},         {"Privacy/Encryption", true, 90},
-    {"Encryption", false, 90},       {"Contact No.", true, 100}, {"Emergency System", true, 150},
+    {"Scan Group Select", 90}, {"VOX", 90},          {"Privacy/Encryption", 90},
+    {"Encryption", 90},        {"Contact No.", 100}, {"Emergency System", 150},
 };
 constexpr int kKindCount = static_cast<int>(sizeof(kKinds) / sizeof(kKinds[0]));
 constexpr int kOfferedContacts = 32;
@@ -48,7 +47,9 @@ BOOL CChSetupPopup::OnInitDialog() {
     list->SetRedraw(FALSE);
     if (m_nKind >= 0 && m_nKind < kKindCount) {
         const KindLayout& layout = kKinds[m_nKind];
-        SetWindowText(layout.commonWord ? GetCommonWordText(layout.caption) : std::string(layout.caption));
+        // The caption is translated once, from English: the screen's own
+        // entry when the language has one, else as the common word it is.
+        SetWindowText(layout.caption);
         list->SetColumnWidth(layout.columnWidth);
         InitDialogControls(this, m_nKind, IDD);
         // The key first: reading the emergency system repairs the stored byte.

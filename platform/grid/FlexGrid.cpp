@@ -714,6 +714,13 @@ QString FlexGrid::DisplayText(const std::string& text) const {
     return QString::fromStdString(CodePageToUtf8(text, GetSystemCodePage()));
 }
 
+bool FlexGrid::IsOutsideCodePage(const QString& text) const {
+    if (text.isEmpty() || text.at(0).unicode() < 0x20)
+        return false;
+    const QString ch = text.left(1);
+    return FromDisplayText(ch) == "?" && ch != QLatin1String("?");
+}
+
 std::string FlexGrid::FromDisplayText(const QString& text) const {
     const QByteArray utf8 = text.toUtf8();
     std::string bytes(utf8.constData(), static_cast<std::size_t>(utf8.size()));
@@ -1108,6 +1115,8 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
+    if (IsOutsideCodePage(text))
+        return; // no cell can hold it: refused as every key filter would
     const std::string bytes = FromDisplayText(text.left(1));
     if (bytes.size() != 1) {
         StartEditByUser(text.left(1)); // a double-byte character goes to the editor as typed

@@ -174,6 +174,8 @@ public:
     // A cell text (bytes in the program's code page) as the toolkit draws it.
     QString DisplayText(const std::string& text) const;
     std::string FromDisplayText(const QString& text) const;
+    // The first character of the text has no byte in the code page.
+    bool IsOutsideCodePage(const QString& text) const;
 
     // Editing. An editable grid (the default) opens its editor on F2, Enter,
     // Space, a typed character or a double click; EditCell works either way.

@@ -160,12 +160,16 @@ const std::array kTable{
     Stored(188),
 };
 
+// The entries by id: a grid filled cell by cell looks one up for every cell.
+constexpr int kIdCount = 256; // above every id of the table
 const Entry* Find(int dispid) {
-    for (const Entry& entry : kTable) {
-        if (entry.dispid == dispid)
-            return &entry;
-    }
-    return nullptr;
+    static const std::array<const Entry*, kIdCount> byId = [] {
+        std::array<const Entry*, kIdCount> entries{};
+        for (const Entry& entry : kTable)
+            entries.at(static_cast<std::size_t>(entry.dispid)) = &entry;
+        return entries;
+    }();
+    return dispid >= 0 && dispid < kIdCount ? byId[static_cast<std::size_t>(dispid)] : nullptr;
 }
 
 bool IsStored(int dispid) {

@@ -3,10 +3,13 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/VirtualKey.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 
 namespace {
 
@@ -86,12 +89,27 @@ QWidget* FlexGridEditor::CreateWidget() {
         m_widget = m_list;
     }
     m_widget->setFont(m_grid.font());
+    if (m_list != nullptr)
+        WidenListToItems();
     m_widget->installEventFilter(this);
     ApplyStartSettings();
     Reposition();
     m_widget->show();
     m_widget->setFocus(Qt::OtherFocusReason);
     return m_widget;
+}
+
+// A list in a narrow column still shows its labels whole.
+void FlexGridEditor::WidenListToItems() {
+    QAbstractItemView* view = m_list->view();
+    view->setFont(m_list->font());
+    const QFontMetrics metrics(m_list->font());
+    int widest = 0;
+    for (int i = 0; i < m_list->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(m_list->itemText(i)));
+    const int margins = 2 * metrics.averageCharWidth() + 2 * view->frameWidth() +
+                        m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    view->setMinimumWidth(widest + margins);
 }
 
 void FlexGridEditor::ApplyStartSettings() {
@@ -205,6 +223,8 @@ bool FlexGridEditor::HandleKey(QKeyEvent& event) {
 }
 
 bool FlexGridEditor::HandleCharacter(QKeyEvent& event, short keyCode, short shift) {
+    if (m_grid.IsOutsideCodePage(event.text()))
+        return true; // no byte of the code page can hold it: no filter would let it in
     const short key = CharacterKey(event.text());
     if (key == 0)
         return false; // typed as it came (a double-byte character, or no character)
@@ -242,8 +262,8 @@ short FlexGridEditor::CharacterKey(const QString& text) const {
     if (ch.unicode() < 0x20)
         return static_cast<short>(ch.unicode());
     const std::string bytes = m_grid.FromDisplayText(QString(ch));
-    if (bytes.size() != 1 || (bytes[0] == '?' && ch != QLatin1Char('?')))
-        return 0; // no single byte of the code page: not filtered
+    if (bytes.size() != 1)
+        return 0; // a double-byte character of the code page: not filtered
     return static_cast<short>(static_cast<unsigned char>(bytes[0]));
 }
 

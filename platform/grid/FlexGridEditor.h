@@ -58,6 +58,7 @@ protected:
 private:
     QWidget* CreateWidget();
     void ApplyStartSettings();
+    void WidenListToItems();
     bool HandleKey(QKeyEvent& event);
     // Runs KeyPressEdit for a character; false when the event is consumed.
     bool HandleCharacter(QKeyEvent& event, short keyCode, short shift);

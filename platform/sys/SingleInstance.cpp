@@ -1,5 +1,7 @@
 #include "platform/sys/SingleInstance.h"
 
+#include "platform/sys/RuntimeFolder.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -15,26 +17,6 @@
 namespace {
 
 constexpr std::uint32_t kMaxMessage = 1u << 20;
-
-// A folder of ours alone: made 0700 if missing, and refused when it is a
-// link, someone else's, or open to others.
-bool IsPrivateFolder(const std::string& folder) {
-    ::mkdir(folder.c_str(), 0700);
-    struct stat st {};
-    return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
-           (st.st_mode & 077) == 0;
-}
-
-// The requested folder, or the user's runtime folder when it is private,
-// else a private folder of our own in /tmp; empty when none will do.
-std::string RuntimeFolder(const std::string& requested) {
-    if (!requested.empty())
-        return IsPrivateFolder(requested) ? requested : std::string();
-    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg && IsPrivateFolder(xdg))
-        return xdg;
-    const std::string own = "/tmp/hs730-" + std::to_string(::getuid());
-    return IsPrivateFolder(own) ? own : std::string();
-}
 
 bool WriteAll(int fd, const void* data, std::size_t size) {
     const auto* p = static_cast<const char*>(data);
@@ -79,7 +61,7 @@ bool FillAddress(const std::string& path, sockaddr_un* addr) {
 } // namespace
 
 SingleInstance::SingleInstance(const std::string& name, const std::string& runtimeFolder) {
-    const std::string folder = RuntimeFolder(runtimeFolder);
+    const std::string folder = PrivateRuntimeFolder(runtimeFolder);
     if (folder.empty())
         return;
     m_socketPath = folder + "/" + name + ".sock";

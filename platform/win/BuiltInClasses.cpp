@@ -5,6 +5,7 @@
 #include "platform/win/DialogClass.h"
 #include "platform/win/EditClass.h"
 #include "platform/win/ListBoxClass.h"
+#include "platform/win/ListViewClass.h"
 #include "platform/win/ProgressClass.h"
 #include "platform/win/ScrollBarClass.h"
 #include "platform/win/StaticClass.h"
@@ -18,6 +19,7 @@ void RegisterBuiltInClasses() {
     WindowClass::Register(std::make_unique<StaticClass>());
     WindowClass::Register(std::make_unique<ComboBoxClass>());
     WindowClass::Register(std::make_unique<ListBoxClass>());
+    WindowClass::Register(std::make_unique<ListViewClass>());
     WindowClass::Register(std::make_unique<ScrollBarClass>());
     WindowClass::Register(std::make_unique<ProgressClass>());
     WindowClass::Register(std::make_unique<UpDownClass>());

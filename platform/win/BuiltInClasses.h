@@ -1,5 +1,5 @@
 #pragma once
 // Registers the standard window classes: Button, Edit, Static, ComboBox,
-// ListBox, ScrollBar, the progress bar, the up-down control, the tab
+// ListBox, the list view, ScrollBar, the progress bar, the up-down control, the tab
 // control and the dialog class.
 void RegisterBuiltInClasses();

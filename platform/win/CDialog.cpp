@@ -72,8 +72,13 @@ INT_PTR CDialog::DoModal() {
 void CDialog::RunModalLoop() {
     if (GetStyle() & DS_CENTER)
         CenterWindow();
-    ShowWindow(SW_SHOW);
     QWidget* widget = GetWidget();
+    // A dialog that hid itself while it initialised runs without a window
+    // (an unattended run); any other one shows now.
+    const bool hidItself =
+        widget && widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && widget->isHidden();
+    if (!hidItself)
+        ShowWindow(SW_SHOW);
     if (!widget || m_bEnded)
         return;
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))

@@ -1,6 +1,7 @@
 #pragma once
 // A dialog from a resource template: modal with DoModal (a real modal loop
-// until EndDialog), or modeless with Create (a tab page, a floating
+// until EndDialog; a dialog that hides itself in OnInitDialog runs its loop
+// without showing), or modeless with Create (a tab page, a floating
 // window). OnInitDialog, OnOK and OnCancel are the hooks the screens
 // override; Enter and Esc reach them through the dialog manager.
 #include "platform/win/CWnd.h"

@@ -3,6 +3,7 @@
 #include "platform/sys/WinPath.h"
 #include "platform/win/CWnd.h"
 #include "platform/win/FileFilter.h"
+#include "platform/win/HiddenFilesFilter.h"
 #include "platform/win/UiText.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ INT_PTR CFileDialog::DoModal() {
     request.fileName = ToNativePath(m_fileName);
     request.defaultExt = m_defaultExt;
     request.flags = m_ofn.Flags;
+    request.hiddenPaths = m_hiddenPaths;
     std::optional<std::string> chosen = Responder() ? Responder()(request) : RunQtDialog(request);
     if (!chosen || chosen->empty())
         return IDCANCEL;
@@ -70,6 +72,12 @@ std::optional<std::string> CFileDialog::RunQtDialog(const FileDialogRequest& req
         int index = static_cast<int>(request.filterIndex) - 1;
         if (index >= 0 && index < filters.size())
             dialog.selectNameFilter(filters[index]);
+    }
+    if (!request.hiddenPaths.empty()) {
+        QStringList hidden;
+        for (const std::string& path : request.hiddenPaths)
+            hidden.append(UiText::ToQt(ToNativePath(path)));
+        dialog.setProxyModel(new HiddenFilesFilter(hidden, &dialog));
     }
     if (!request.initialDir.empty())
         dialog.setDirectory(UiText::ToQt(request.initialDir));
@@ -105,4 +113,25 @@ std::string CFileDialog::GetFolderPath() const {
     return folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')
                ? folder.substr(0, folder.size() - 1)
                : folder;
+}
+
+std::optional<std::string> BrowseForFolder(CWnd* owner, const std::string& title,
+                                           const std::string& initialFolder) {
+    FileDialogRequest request;
+    request.folder = true;
+    request.title = title;
+    request.initialDir = ToNativePath(initialFolder);
+    if (Responder())
+        return Responder()(request);
+    QWidget* parent =
+        owner && owner->GetWidget() ? owner->GetWidget()->window() : QApplication::activeWindow();
+    QFileDialog dialog(parent, UiText::ToQt(title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!request.initialDir.empty())
+        dialog.setDirectory(UiText::ToQt(request.initialDir));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return UiText::FromQt(dialog.selectedFiles().front());
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CWnd;
 
@@ -34,6 +35,7 @@ struct OPENFILENAME {
 // What a file-dialog responder is shown.
 struct FileDialogRequest {
     bool open = true;
+    bool folder = false; // the folder chooser: the answer is a folder
     std::string title;
     std::string filter;
     DWORD filterIndex = 1;
@@ -41,6 +43,7 @@ struct FileDialogRequest {
     std::string fileName;
     std::string defaultExt;
     DWORD flags = 0;
+    std::vector<std::string> hiddenPaths; // files the dialog does not list
 };
 // Returns the chosen path (as the user typed it), or nothing for Cancel.
 using FileDialogResponder = std::function<std::optional<std::string>(const FileDialogRequest&)>;
@@ -54,6 +57,9 @@ public:
 
     // IDOK with a path, or IDCANCEL.
     INT_PTR DoModal();
+    // The file is not listed (a file of the program that the filter would
+    // otherwise offer).
+    void HidePath(const std::string& path) { m_hiddenPaths.push_back(path); }
     std::string GetPathName() const { return m_path; }
     std::string GetFileName() const;
     std::string GetFileExt() const;
@@ -72,4 +78,11 @@ private:
     std::string m_filter;
     CWnd* m_parent;
     std::string m_path;
+    std::vector<std::string> m_hiddenPaths;
 };
+
+// The folder chooser: file-system folders only, opening at initialFolder;
+// the folder picked, or nothing for Cancel. Its responder is the file
+// dialogs' (the request has folder set).
+std::optional<std::string> BrowseForFolder(CWnd* owner, const std::string& title,
+                                           const std::string& initialFolder);

@@ -14,6 +14,8 @@
 
 class CDC;
 class CFont;
+struct HICON__;
+using HICON = HICON__*;
 class CMenu;
 class CFrameWnd;
 class QWidget;
@@ -129,6 +131,9 @@ public:
     CMenu* GetMenu() const;
     BOOL SetMenu(CMenu* menu);
     void DrawMenuBar();
+
+    // The window's icon (Images.h); returns the previous one, which the layer does not keep.
+    HICON SetIcon(HICON icon, BOOL big);
 
     // Fonts and timers.
     void SetFont(CFont* font, BOOL redraw = TRUE);

@@ -95,6 +95,9 @@ void RcParser::ParseResource() {
     } else if (IsWord("TOOLBAR")) {
         Next();
         ParseToolBar(id);
+    } else if (IsWord("BITMAP") || IsWord("ICON")) {
+        Next();
+        ParseImage(id);
     } else {
         Fail("unsupported resource type");
     }
@@ -421,6 +424,17 @@ long RcParser::ParseValue() {
         else
             return value;
     }
+}
+
+// A picture file, its path relative to the script with "/" or "\\".
+void RcParser::ParseImage(UINT id) {
+    if (m_out.m_images.count(id))
+        Fail("picture " + std::to_string(id) + " defined twice");
+    SkipMemoryOptions();
+    std::string file = ParseText();
+    for (char& c : file)
+        c = c == '\\' ? '/' : c;
+    m_out.m_images.emplace(id, std::move(file));
 }
 
 std::string RcParser::ParseText() {

@@ -1,7 +1,8 @@
 #pragma once
 // Reads the resource statements of a tokenized script into a ResourceScript:
 // DIALOG/DIALOGEX with their control statements, STRINGTABLE, MENU,
-// ACCELERATORS and TOOLBAR, with the default styles each statement implies.
+// ACCELERATORS, TOOLBAR, BITMAP and ICON, with the default styles each
+// statement implies.
 #include "platform/win/RcLexer.h"
 #include "platform/win/ResourceScript.h"
 
@@ -28,6 +29,7 @@ private:
     void ParseAccelerators(UINT id, int line);
     AcceleratorEntry ParseAcceleratorEntry();
     void ParseToolBar(UINT id);
+    void ParseImage(UINT id);
 
     DWORD ParseStyle(DWORD defaults);
     long ParsePrimary();

@@ -26,7 +26,10 @@ ResourceScript ResourceScript::Load(const std::string& path) {
     if (!file.open(QIODevice::ReadOnly))
         throw RcError(path, 0, "", "cannot read the resource script");
     QByteArray bytes = file.readAll();
-    return Parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), path);
+    ResourceScript script =
+        Parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), path);
+    script.m_folder = path.substr(0, path.find_last_of('/') + 1);
+    return script;
 }
 
 const DialogTemplate* ResourceScript::FindDialog(UINT id) const {
@@ -43,4 +46,9 @@ const ToolBarTemplate* ResourceScript::FindToolBar(UINT id) const {
 }
 const std::string* ResourceScript::FindString(UINT id) const {
     return FindIn(m_strings, id);
+}
+
+std::string ResourceScript::FindImageFile(UINT id) const {
+    const std::string* file = FindIn(m_images, id);
+    return file ? m_folder + *file : std::string();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The parsed contents of one resource script: dialog templates, menus,
-// accelerator tables, tool bars and the string table, found by their numeric ids.
+// accelerator tables, tool bars, the string table and the picture files of
+// BITMAP and ICON statements, found by their numeric ids.
 #include "platform/win/ResourceTemplates.h"
 
 #include <map>
@@ -20,6 +21,9 @@ public:
     const AcceleratorTemplate* FindAccelerators(UINT id) const;
     const ToolBarTemplate* FindToolBar(UINT id) const;
     const std::string* FindString(UINT id) const;
+    // The picture file of a BITMAP or ICON statement, found beside the script
+    // (an embedded script's pictures are embedded with it); empty when none.
+    std::string FindImageFile(UINT id) const;
 
     const std::map<UINT, DialogTemplate>& Dialogs() const { return m_dialogs; }
     const std::map<UINT, MenuTemplate>& Menus() const { return m_menus; }
@@ -33,4 +37,6 @@ private:
     std::map<UINT, AcceleratorTemplate> m_accelerators;
     std::map<UINT, ToolBarTemplate> m_toolbars;
     std::map<UINT, std::string> m_strings;
+    std::map<UINT, std::string> m_images; // file names as the script writes them
+    std::string m_folder;                 // the folder of a loaded script, with its '/'
 };

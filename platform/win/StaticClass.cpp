@@ -67,6 +67,12 @@ QWidget* MakeShape(QWidget* parent, DWORD type) {
 
 QWidget* StaticClass::CreateWidget(QWidget* parent, const std::string& text, DWORD style) {
     DWORD type = style & SS_TYPEMASK;
+    if (type == SS_BITMAP) {
+        auto* picture = new QLabel(parent);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        picture->setFocusPolicy(Qt::NoFocus);
+        return picture;
+    }
     if (!IsText(type))
         return MakeShape(parent, type);
     auto* label = new QLabel(parent);
@@ -80,6 +86,7 @@ QWidget* StaticClass::CreateWidget(QWidget* parent, const std::string& text, DWO
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     else if (style & WS_BORDER)
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setIndent(0); // a framed text starts right inside its edge, as the platform's do
     label->setFocusPolicy(Qt::NoFocus);
     QString qtext = UiText::ToQt(text);
     label->setProperty("hs.text", qtext);
@@ -94,7 +101,7 @@ std::unique_ptr<CWnd> StaticClass::CreateWrapper() const {
 // The mnemonic leads to the next control in the dialog that takes the focus.
 void StaticClass::AfterDialogCreated(HWND hwnd) {
     auto* label = qobject_cast<QLabel*>(hwnd->widget.data());
-    if (!label || (hwnd->style & SS_NOPREFIX))
+    if (!label || (hwnd->style & SS_NOPREFIX) || (hwnd->style & SS_TYPEMASK) == SS_BITMAP)
         return;
     QWidget* parent = label->parentWidget();
     bool after = false;
@@ -129,6 +136,15 @@ LRESULT StaticClass::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     }
     case WM_GETDLGCODE:
         return DLGC_STATIC;
+    case STM_SETIMAGE:
+        // A picture takes the size of its bitmap, as the platform's pictures do.
+        if (label && wParam == IMAGE_BITMAP) {
+            const QPixmap picture = lParam ? reinterpret_cast<HBITMAP>(lParam)->pixmap : QPixmap();
+            label->setPixmap(picture);
+            if (!picture.isNull())
+                label->resize(picture.size());
+        }
+        return 0;
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
         if (hwnd->style & SS_NOTIFY)

@@ -1,9 +1,10 @@
 #pragma once
 // The "Static" class: texts (left, centred, right, word-wrapped unless
 // SS_LEFTNOWORDWRAP or SS_SIMPLE), etched lines and frames, filled
-// rectangles. A text's "&" mnemonic moves the focus to the next control
-// that takes the focus (SS_NOPREFIX shows "&" as written). With SS_NOTIFY
-// a click sends STN_CLICKED and a double click STN_DBLCLK.
+// rectangles and pictures (SS_BITMAP, given by STM_SETIMAGE). A text's "&"
+// mnemonic moves the focus to the next control that takes the focus
+// (SS_NOPREFIX shows "&" as written). With SS_NOTIFY a click sends
+// STN_CLICKED and a double click STN_DBLCLK.
 #include "platform/win/WindowClass.h"
 
 class StaticClass : public WindowClass {

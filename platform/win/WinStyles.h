@@ -180,6 +180,17 @@ constexpr DWORD TCS_FOCUSONBUTTONDOWN = 0x1000;
 constexpr DWORD TCS_TOOLTIPS = 0x4000;
 constexpr DWORD TCS_FOCUSNEVER = 0x8000;
 
+// List views ("SysListView32").
+constexpr DWORD LVS_ICON = 0x0000;
+constexpr DWORD LVS_REPORT = 0x0001;
+constexpr DWORD LVS_SMALLICON = 0x0002;
+constexpr DWORD LVS_LIST = 0x0003;
+constexpr DWORD LVS_TYPEMASK = 0x0003;
+constexpr DWORD LVS_SINGLESEL = 0x0004;
+constexpr DWORD LVS_SHOWSELALWAYS = 0x0008;
+constexpr DWORD LVS_NOCOLUMNHEADER = 0x4000;
+constexpr DWORD LVS_NOSORTHEADER = 0x8000;
+
 // Scroll bars.
 constexpr DWORD SBS_HORZ = 0x0000;
 constexpr DWORD SBS_VERT = 0x0001;

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 
+#include <atomic>
 #include <mutex>
 #include <unordered_map>
 
@@ -21,6 +22,17 @@ Tables& T() {
     static Tables tables;
     return tables;
 }
+
+// Screens ask whether the same window lives many thousand times in a row (a
+// grid filled cell by cell); each thread keeps its last answer for as long
+// as no window came or went (the generation counts those changes).
+std::atomic<std::uint64_t> g_liveGeneration{0};
+struct LiveAnswer {
+    HWND hwnd = nullptr;
+    std::uint64_t generation = ~std::uint64_t{0};
+    bool live = false;
+};
+thread_local LiveAnswer t_lastLiveAnswer;
 
 void Release(const QWidget* widget, HWND hwnd) {
     WindowRegistry::MarkDead(hwnd);
@@ -43,6 +55,7 @@ HWND WindowRegistry::Register(QWidget* widget, WindowClass* windowClass, int id,
         std::lock_guard lock(T().liveMutex);
         hwnd->serial = T().nextSerial++;
         T().live[hwnd] = hwnd->serial;
+        ++g_liveGeneration;
     }
     T().byWidget.insert(widget, hwnd);
     QObject::connect(widget, &QObject::destroyed, [widget, hwnd] { Release(widget, hwnd); });
@@ -62,8 +75,14 @@ HWND WindowRegistry::FromWidgetOrAncestor(const QWidget* widget) {
 }
 
 bool WindowRegistry::IsLive(HWND hwnd) {
+    if (!hwnd)
+        return false;
+    LiveAnswer& last = t_lastLiveAnswer;
+    if (last.hwnd == hwnd && last.generation == g_liveGeneration.load(std::memory_order_acquire))
+        return last.live;
     std::lock_guard lock(T().liveMutex);
-    return hwnd && T().live.count(hwnd) != 0;
+    last = {hwnd, g_liveGeneration.load(std::memory_order_relaxed), T().live.count(hwnd) != 0};
+    return last.live;
 }
 
 std::uint64_t WindowRegistry::SerialOf(HWND hwnd) {
@@ -80,6 +99,8 @@ bool WindowRegistry::IsLive(HWND hwnd, std::uint64_t serial) {
 
 void WindowRegistry::MarkDead(HWND hwnd) {
     std::lock_guard lock(T().liveMutex);
-    if (T().live.erase(hwnd))
+    if (T().live.erase(hwnd)) {
         hwnd->alive = false;
+        ++g_liveGeneration;
+    }
 }

@@ -1,5 +1,5 @@
-// File > New (dialog 603): the band is the one choice, the hidden model
-// combos follow the image, and OK loads the variant's default data file.
+// File > New (dialog 603): the band is the one choice and names the variant
+// whose default data file OK loads; the model rows stay hidden.
 #include "DocumentFixture.h"
 
 #include "app/CFileNewDlg.h"
@@ -13,6 +13,7 @@
 
 #include <QImage>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -51,9 +52,6 @@ TEST_F(CFileNewDlgTest, UhfDOfAPortableWithoutPanelLoadsItsDefaultFile) {
     EXPECT_EQ(Run([&](CDialog& d) {
                   EXPECT_EQ(d.GetWindowText(), "New");
                   EXPECT_EQ(Selected(d, CFileNewDlg::kBandCombo), "UHF-A(G6)");
-                  EXPECT_EQ(Selected(d, CFileNewDlg::kProductCombo), "Portable");
-                  EXPECT_EQ(Selected(d, CFileNewDlg::kPanelCombo), "None(KPR-610)");
-                  EXPECT_EQ(Selected(d, CFileNewDlg::kKeypadCombo), "No Key");
                   EXPECT_TRUE(d.GetDlgItem(CFileNewDlg::kBandCombo)->IsWindowVisible());
                   for (int id : {2002, 2102, 2003, 2103, 2004, 2104})
                       EXPECT_FALSE(d.GetDlgItem(id)->IsWindowVisible()) << id;
@@ -64,59 +62,72 @@ TEST_F(CFileNewDlgTest, UhfDOfAPortableWithoutPanelLoadsItsDefaultFile) {
                   UserInput::Click(d.GetDlgItem(IDOK));
               }),
               IDOK);
-    EXPECT_EQ(document->GetPathName(), dir.File("default_kpr480ud.h730"));
     EXPECT_EQ(GetRadioVariantId(Image()), 370);
+    // The default file gives the document its content, not its file.
+    EXPECT_TRUE(document->GetPathName().empty());
+    EXPECT_EQ(document->GetTitle(), "<none>");
     EXPECT_FALSE(document->IsModified());
     EXPECT_TRUE((*app.m_pRecentFileList)[0].empty()); // not a recent file
     EXPECT_TRUE(messageBoxes.Records().empty());
     EXPECT_FALSE(QImage(QString::fromStdString(shot)).isNull());
 }
 
-TEST_F(CFileNewDlgTest, ModelRowsThatNoVariantHasGiveTheFallback) {
-    SetModel(2, 0, 2); // a display type no variant row has
-    EXPECT_EQ(Run([&](CDialog& d) {
-                  EXPECT_EQ(Selected(d, CFileNewDlg::kPanelCombo), "LCD");
-                  EXPECT_EQ(Selected(d, CFileNewDlg::kKeypadCombo), "16 Key(KPR-690)");
-                  UserInput::ChooseComboItem(d.GetDlgItem(CFileNewDlg::kBandCombo), 2);
-                  EXPECT_EQ(static_cast<CFileNewDlg&>(d).ChosenDefaultFile(),
-                            dir.File("default_kpr480ua.h730"));
-                  UserInput::Click(d.GetDlgItem(IDOK));
-              }),
-              IDOK);
-    EXPECT_EQ(document->GetPathName(), dir.File("default_kpr480ua.h730"));
+// The band the user chose names the file, whatever model the current image
+// holds: erased (an Upload of a blank radio), another product, a panel no
+// variant has.
+TEST_F(CFileNewDlgTest, TheChosenBandOpensItsFileWhateverTheImagesModel) {
+    struct Case {
+        std::uint8_t product, keypad, display;
+        int band;
+        const char* file;
+        RadioVariantId variant;
+    } cases[] = {
+        {0, 0xFF, 2, 0, "default_kpr480v.h730", 368},        // the simulated blank radio
+        {0xFF, 0xFF, 0xFF, 1, "default_kpr480ua.h730", 369}, // erased
+        {2, 0, 2, 2, "default_kpr480ud.h730", 370},          // a display type no variant has
+        {0, 1, 3, 0, "default_kpr480v.h730", 368},           // a mobile with the LED panel
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        SetModel(c.product, c.keypad, c.display);
+        EXPECT_EQ(Run([&](CDialog& d) {
+                      UserInput::ChooseComboItem(d.GetDlgItem(CFileNewDlg::kBandCombo), c.band);
+                      EXPECT_EQ(static_cast<CFileNewDlg&>(d).ChosenDefaultFile(), dir.File(c.file));
+                      UserInput::Click(d.GetDlgItem(IDOK));
+                  }),
+                  IDOK);
+        EXPECT_EQ(GetRadioVariantId(Image()), c.variant);
+        EXPECT_FALSE(document->IsModified());
+    }
+    EXPECT_TRUE(messageBoxes.Records().empty());
 }
 
-TEST_F(CFileNewDlgTest, AResetImageLeavesTheModelUnchosenAndOkDoesNothing) {
+TEST_F(CFileNewDlgTest, WithoutTheChosenBandsFileNothingChanges) {
+    SetModel(2, 0, 0);
+    std::filesystem::remove(dir.File("default_kpr480v.h730"));
+    messageBoxes.Answer(IDOK);
+    EXPECT_EQ(Run([&](CDialog& d) {
+                  UserInput::ChooseComboItem(d.GetDlgItem(CFileNewDlg::kBandCombo), 0);
+                  UserInput::Click(d.GetDlgItem(IDOK));
+                  EXPECT_EQ(messageBoxes.Last().text, "There is no corresponding default file.\nIt needs to "
+                                                      "update the HS730 programming software.");
+                  EXPECT_TRUE(d.IsWindowVisible());
+                  UserInput::Click(d.GetDlgItem(CFileNewDlg::kCancelButton));
+              }),
+              IDCANCEL);
+    EXPECT_EQ(GetRadioVariantId(Image()), 369); // the fallback the document started with
+}
+
+TEST_F(CFileNewDlgTest, AResetImageShowsNoBandAndOkWaitsForOne) {
     ResetRadioImage(copy.Image());
     EXPECT_EQ(Run([&](CDialog& d) {
                   EXPECT_EQ(Selected(d, CFileNewDlg::kBandCombo), "none");
-                  EXPECT_EQ(Selected(d, CFileNewDlg::kProductCombo), "none");
-                  UserInput::ChooseComboItem(d.GetDlgItem(CFileNewDlg::kBandCombo), 0);
                   UserInput::Click(d.GetDlgItem(IDOK));
                   EXPECT_TRUE(d.IsWindowVisible());
                   UserInput::Click(d.GetDlgItem(CFileNewDlg::kCancelButton));
               }),
               IDCANCEL);
-    EXPECT_EQ(document->GetPathName(), dir.File("default_kpr480ua.h730"));
-}
-
-TEST_F(CFileNewDlgTest, TheModelRulesOfTheHiddenCombos) {
-    SetModel(0, 1, 3); // a mobile with the LED panel
-    Run([&](CDialog& d) {
-        EXPECT_EQ(Selected(d, CFileNewDlg::kProductCombo), "Mobile");
-        EXPECT_EQ(Selected(d, CFileNewDlg::kPanelCombo), "LED(KPR-6000)");
-        EXPECT_EQ(Combo(d, CFileNewDlg::kPanelCombo)->GetCount(), 2);
-        EXPECT_EQ(Selected(d, CFileNewDlg::kKeypadCombo), "none");
-        EXPECT_FALSE(d.GetDlgItem(CFileNewDlg::kKeypadCombo)->IsWindowEnabled());
-        // A portable: the panel pair changes, the LED panel is not in it.
-        Combo(d, CFileNewDlg::kProductCombo)->SetCurSel(1);
-        d.SendMessage(WM_COMMAND, MAKEWPARAM(CFileNewDlg::kProductCombo, CBN_SELCHANGE),
-                      reinterpret_cast<LPARAM>(d.GetDlgItem(CFileNewDlg::kProductCombo)->m_hWnd));
-        EXPECT_EQ(Selected(d, CFileNewDlg::kPanelCombo), "LCD");
-        EXPECT_EQ(Selected(d, CFileNewDlg::kKeypadCombo), "16 Key(KPR-690)");
-        EXPECT_TRUE(d.GetDlgItem(CFileNewDlg::kKeypadCombo)->IsWindowEnabled());
-        UserInput::Click(d.GetDlgItem(CFileNewDlg::kCancelButton));
-    });
+    EXPECT_TRUE(messageBoxes.Records().empty());
 }
 
 TEST_F(CFileNewDlgTest, TheSaveQuestionCancelKeepsTheDialogNoLoadsWithoutSaving) {
@@ -135,7 +146,7 @@ TEST_F(CFileNewDlgTest, TheSaveQuestionCancelKeepsTheDialogNoLoadsWithoutSaving)
                   UserInput::Click(d.GetDlgItem(IDOK));
               }),
               IDOK);
-    EXPECT_EQ(document->GetPathName(), dir.File("default_kpr480v.h730"));
+    EXPECT_TRUE(document->GetPathName().empty());
     EXPECT_EQ(GetRadioVariantId(Image()), 368);
     EXPECT_EQ(TempDir::Read(dir.File("default_kpr480ua.h730")), before);
 }

@@ -1,5 +1,6 @@
 // The document: its start-up content, the modified rule, load and save by
-// extension, failed saves, the narrowband rule on save and File > Open.
+// extension, failed saves, the default files kept, damaged files reported,
+// the narrowband rule on save and File > Open.
 #include "DocumentFixture.h"
 
 #include "app/DocumentDataFile.h"
@@ -7,7 +8,9 @@
 #include "data/RadioImageHolder.h"
 #include "data/RadioVariant.h"
 #include "platform/sys/FixedWallClock.h"
+#include "platform/sys/TextUtil.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -34,14 +37,90 @@ protected:
     }
 };
 
-TEST_F(CHestaraDocTest, StartsWithTheProfilesDefaultFileUnmodified) {
+TEST_F(CHestaraDocTest, StartsWithTheProfilesDefaultFileUntitledAndUnmodified) {
     CHestaraDoc* doc = MakeDocument();
     EXPECT_TRUE(doc->IsStartupFileLoaded());
-    EXPECT_EQ(doc->GetPathName(), dir.File("default_kpr480ua.h730")); // no Hardware keys: the fallback
-    EXPECT_EQ(doc->GetTitle(), doc->GetPathName());
+    EXPECT_EQ(GetRadioVariantId(Image()), 369); // no Hardware keys: the fallback
+    EXPECT_TRUE(doc->GetPathName().empty());
+    EXPECT_EQ(doc->GetTitle(), "<none>");
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(GetRadioVariantId(Image()), 369);
     EXPECT_EQ(doc->GetLastFilePath(), dir.Path() + "/");
+}
+
+// A default data file is where every new document comes from: no save may
+// write over it, however it was reached.
+TEST_F(CHestaraDocTest, TheDefaultFileIsNeverWritten) {
+    const std::string fallback = dir.File("default_kpr480ua.h730");
+    const std::string before = TempDir::Read(fallback);
+    CHestaraDoc* doc = MakeDocument();
+    fileDialogs.Cancel();
+    doc->OnFileSave(); // Ctrl+S at start: Save As, cancelled
+    ASSERT_EQ(fileDialogs.Records().size(), 1u);
+    EXPECT_FALSE(fileDialogs.Records().back().open);
+
+    Image()->bytes[kEditedByte] ^= 0xFF;
+    fileDialogs.Answer(fallback); // chosen in Save As all the same
+    messageBoxes.Answer(IDOK);
+    doc->OnFileSaveAs();
+    EXPECT_EQ(messageBoxes.Last().text, "Cannot Save File!\n" + fallback);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(doc->GetPathName().empty());
+
+    // Opened by name (a second start hands it over): still untitled.
+    ASSERT_EQ(doc->OpenDataFile(dir.File("default_kpr480v.h730"), 1), 1);
+    EXPECT_TRUE(doc->GetPathName().empty());
+    EXPECT_FALSE(doc->IsModified());
+    fileDialogs.Cancel();
+    doc->OnFileSave();
+    EXPECT_EQ(TempDir::Read(fallback), before);
+
+    // Saved under a name of its own, it is that file's document.
+    const std::string own = dir.File("mine.h730");
+    fileDialogs.Answer(own);
+    doc->OnFileSave();
+    EXPECT_EQ(doc->GetPathName(), own);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(TempDir::Read(fallback), before);
+}
+
+// A third of a data file: the block it ends in is short, the user hears
+// which and decides; declined, nothing changes (the blocks the next save
+// writes included); taken, the file opens unmodified.
+TEST_F(CHestaraDocTest, ADamagedFileIsReportedAndMayBeDeclined) {
+    CHestaraDoc* doc = MakeDocument();
+    const std::string whole = TempDir::Read(RadioFile("radio.h730"));
+    const std::string cut = dir.Write("cut.h730", whole.substr(0, whole.size() / 3));
+    RadioImageHolder read;
+    RejectedIdList rejected;
+    ASSERT_EQ(ReadDocumentDataFile(cut, read.Image(), &rejected), 1);
+    ASSERT_EQ(rejected.size(), 1u);
+    const std::string text = FormatString(
+        "The data file is damaged: 1 data block(s) could not be read whole (ID %04X).\nThose settings would "
+        "show their defaults. Open the file anyway?",
+        rejected[0]);
+
+    ASSERT_EQ(doc->LoadDataFile(dir.File("default_kpr480v.h730"), 0), 1); // selects every block again
+    Image()->bytes[kEditedByte] ^= 0xFF;
+    const std::vector<std::uint8_t> image(Image()->bytes, Image()->bytes + RadioDataImage::kSize);
+    fileDialogs.Answer(cut);
+    messageBoxes.Answer(IDNO); // keep the changes unsaved
+    messageBoxes.Answer(IDNO); // do not open the damaged file
+    doc->OnFileOpen();
+    EXPECT_EQ(messageBoxes.Last().text, text);
+    EXPECT_EQ(messageBoxes.Last().style, static_cast<unsigned>(MB_YESNO | MB_ICONEXCLAMATION));
+    EXPECT_EQ(messageBoxes.Records().size(), 2u); // no "Cannot Open File!" on top
+    EXPECT_TRUE(std::equal(image.begin(), image.end(), Image()->bytes));
+    EXPECT_TRUE(doc->IsModified());
+    const std::string saved = dir.File("saved.h730");
+    fileDialogs.Answer(saved);
+    doc->OnFileSaveAs();
+    EXPECT_EQ(TempDir::Read(saved).size(), TempDir::Read(dir.File("default_kpr480v.h730")).size());
+
+    fileDialogs.Answer(cut);
+    messageBoxes.Answer(IDYES);
+    doc->OnFileOpen();
+    EXPECT_EQ(doc->GetPathName(), cut);
+    EXPECT_FALSE(doc->IsModified());
 }
 
 TEST_F(CHestaraDocTest, WithoutAnyDefaultFileItCannotStart) {
@@ -58,6 +137,7 @@ TEST_F(CHestaraDocTest, WithoutAnyDefaultFileItCannotStart) {
 
 TEST_F(CHestaraDocTest, ModifiedFollowsTheImagesAndTheirTags) {
     CHestaraDoc* doc = MakeDocument();
+    ASSERT_EQ(doc->LoadDataFile(RadioFile("radio.h730"), 0), 1);
     doc->GetWorkingTags()->bytes[100] ^= 0x01;
     EXPECT_TRUE(doc->IsModified());
     doc->GetWorkingTags()->bytes[100] ^= 0x01;
@@ -116,7 +196,7 @@ TEST_F(CHestaraDocTest, YesToSaveChangesWithAFailedSaveCancelsTheClose) {
     EXPECT_FALSE(doc->SaveModified());
     const std::vector<MessageBoxRequest> boxes = messageBoxes.Records();
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, "Save changes to radio.h730");
+    EXPECT_EQ(boxes[0].text, "Save changes to radio.h730?");
     EXPECT_EQ(boxes[0].style, static_cast<unsigned>(MB_YESNOCANCEL));
     EXPECT_EQ(boxes[0].helpId, 61699u);
 
@@ -126,10 +206,11 @@ TEST_F(CHestaraDocTest, YesToSaveChangesWithAFailedSaveCancelsTheClose) {
 
 TEST_F(CHestaraDocTest, SaveAsCancelledAtTheSaveQuestionOfAnUntitledDocument) {
     CHestaraDoc* doc = MakeDocument();
-    doc->ClearPathName();
+    doc->DetachFromFile();
     messageBoxes.Answer(IDYES);
     fileDialogs.Cancel();
     EXPECT_FALSE(doc->SaveModified()); // no file written: the close does not go on
+    EXPECT_EQ(messageBoxes.Last().text, "Save changes to <none>?");
 }
 
 TEST_F(CHestaraDocTest, SavingIn2013NarrowsWideChannelsInTheRanges) {
@@ -176,7 +257,7 @@ TEST_F(CHestaraDocTest, OpenAsksBeforeReplacingChangesAndReportsAFileItCannotRea
     doc->OnFileOpen();
     EXPECT_EQ(messageBoxes.Last().text, "Do you want to save changes ?");
     EXPECT_EQ(messageBoxes.Last().style, static_cast<unsigned>(MB_YESNOCANCEL | MB_ICONEXCLAMATION));
-    EXPECT_EQ(doc->GetPathName(), dir.File("default_kpr480ua.h730"));
+    EXPECT_TRUE(doc->GetPathName().empty());
     EXPECT_EQ(doc->GetLastFilePath(), dir.Path() + "/");
 
     const std::string empty = dir.Write("empty.h730", "no blocks here\r\n");
@@ -186,7 +267,7 @@ TEST_F(CHestaraDocTest, OpenAsksBeforeReplacingChangesAndReportsAFileItCannotRea
     messageBoxes.Answer(IDOK);
     doc->OnFileOpen();
     EXPECT_EQ(messageBoxes.Last().text, "Cannot Open File!");
-    EXPECT_EQ(doc->GetPathName(), dir.File("default_kpr480ua.h730")); // untouched
+    EXPECT_TRUE(doc->IsModified()); // untouched
     EXPECT_EQ(g_RadioIdOverwrite, 1);
 
     fileDialogs.Answer(file);

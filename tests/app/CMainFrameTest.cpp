@@ -3,6 +3,8 @@
 // files dropped on it or handed over by a second start.
 #include "AppFixture.h"
 
+#include "data/RadioVariant.h"
+
 #include "data/OverwriteFlags.h"
 #include "platform/win/DropFiles.h"
 #include "share/LanguageTable.h"
@@ -151,13 +153,13 @@ TEST_F(CMainFrameTest, ADroppedFileOpensAfterTheSaveQuestion) {
     ASSERT_TRUE(Start());
     const std::string file = CopyOf("default_kpr480ud.h730", "dropped.h730");
     SendDroppedFiles(frame->m_hWnd, {dir.Path()}, POINT{10, 10}); // a folder: ignored
-    EXPECT_EQ(Doc()->GetPathName(), dir.File("default_kpr480ua.h730"));
+    EXPECT_EQ(GetRadioVariantId(Doc()->GetWorkingImage()), 369);
 
     Doc()->GetWorkingImage()->bytes[126432 + 16] ^= 0xFF;
     messageBoxes.Answer(IDCANCEL);
     SendDroppedFiles(frame->m_hWnd, {file}, POINT{10, 10});
     EXPECT_EQ(messageBoxes.Last().text, "Do you want to save changes ?");
-    EXPECT_EQ(Doc()->GetPathName(), dir.File("default_kpr480ua.h730"));
+    EXPECT_EQ(GetRadioVariantId(Doc()->GetWorkingImage()), 369);
 
     g_RadioIdOverwrite = 1;
     messageBoxes.Answer(IDNO);
@@ -179,7 +181,7 @@ TEST_F(CMainFrameTest, AHandedOverFileOfAnyLengthOpensUnlessAModalDialogIsOpen) 
     data.cbData = static_cast<DWORD>(file.size() + 1);
     frame->EnableWindow(FALSE);
     frame->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
-    EXPECT_EQ(Doc()->GetPathName(), dir.File("default_kpr480ua.h730"));
+    EXPECT_EQ(GetRadioVariantId(Doc()->GetWorkingImage()), 369);
     frame->EnableWindow(TRUE);
     frame->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
     EXPECT_EQ(Doc()->GetPathName(), file);
@@ -197,7 +199,7 @@ TEST_F(CMainFrameTest, ClosingAModifiedDocumentAsksAndAFailedSaveKeepsTheWindow)
     UserInput::ProcessEvents();
     ASSERT_NE(app.m_pMainWnd, nullptr);
     EXPECT_TRUE(frame->IsWindowVisible());
-    EXPECT_EQ(messageBoxes.Records().front().text, "Save changes to radio.h730");
+    EXPECT_EQ(messageBoxes.Records().front().text, "Save changes to radio.h730?");
 
     messageBoxes.Answer(IDNO);
     Close();

@@ -3,11 +3,14 @@
 #include "AppFixture.h"
 
 #include "app/MainPaneRegistry.h"
+#include "channels/ChannelDigitalOptionTables.h"
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/MixedChannelImage.h"
 #include "platform/win/testing/Screenshot.h"
 #include "ui/HPainBaseView.h"
 
+#include "platform/grid/FlexGrid.h"
+#include <QFontMetrics>
 #include <QImage>
 
 namespace {
@@ -55,6 +58,58 @@ TEST_F(ChannelListPaneTest, TheChannelListFillsTheMiddleRow) {
     ASSERT_TRUE(
         Screenshot::Save(frame, ::testing::TempDir() + "hs730_main_window_channel_list_scrolled.png"));
     EXPECT_TRUE(list->Grid()->GetProperty(140, {GridVariant(4L)}).ToBool());
+}
+
+// A new document at start: the default file's content, untitled and
+// unmodified, without a word, and no cell shows a raw erased value.
+TEST_F(ChannelListPaneTest, ANewDocumentOpensUnmodifiedAndShowsNoRawValue) {
+    ASSERT_TRUE(Start());
+    frame->MoveWindow(0, 0, 1400, 820);
+    UserInput::ProcessEvents();
+    EXPECT_TRUE(messageBoxes.Records().empty());
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(frame->GetWindowText(), "<none> - HS730 for KPR-480");
+    auto* list = dynamic_cast<ChannelList*>(frame->GetCell(kCellListLeft)->GetPane());
+    ASSERT_NE(list, nullptr);
+    CVSFlexGrid* grid = list->Grid();
+    ASSERT_EQ(grid->GetRows(), 1024 + 2);
+    for (long row = 2; row < grid->GetRows(); ++row) {
+        for (long column = 0; column < grid->GetCols(); ++column) {
+            const std::string text = grid->GetTextMatrix(row, column);
+            ASSERT_EQ(text.find("4294"), std::string::npos) << row << "," << column;
+            ASSERT_EQ(text.find("7777"), std::string::npos) << row << "," << column;
+        }
+        ASSERT_EQ(grid->GetTextMatrix(row, 6), "400.00000") << row; // the UHF-A band's lower edge
+    }
+    ASSERT_TRUE(Screenshot::Save(frame, ::testing::TempDir() + "hs730_new_document.png"));
+}
+
+// A file opened with its channels on screen stays unmodified until the user
+// changes something, also one that the channel grid repairs as it shows it.
+TEST_F(ChannelListPaneTest, AnOpenedFileIsUnmodifiedUntilTheUserChangesIt) {
+    ASSERT_TRUE(Start());
+    const std::string whole = TempDir::Read(dir.File("default_kpr480v.h730"));
+    // Cut amid the channel records: the later ones are erased.
+    const std::string cut = dir.Write("cut.h730", whole.substr(0, whole.size() / 8));
+    fileDialogs.Answer(cut);
+    messageBoxes.Answer(IDYES); // open it although it is damaged
+    Doc()->OnFileOpen();
+    UserInput::ProcessEvents();
+    EXPECT_EQ(Doc()->GetPathName(), cut);
+    EXPECT_FALSE(Doc()->IsModified());
+}
+
+// Every label the Timing Leader column can show fits its cell at the
+// column's first width, in the screen font the main window gives the grid.
+TEST_F(ChannelListPaneTest, TheTimingLeaderLabelsFitTheirCells) {
+    ASSERT_TRUE(Start());
+    auto* list = dynamic_cast<ChannelList*>(frame->GetCell(kCellListLeft)->GetPane());
+    ASSERT_NE(list, nullptr);
+    const FlexGrid& control = *list->Grid()->GetControl();
+    const QFontMetrics metrics(control.font());
+    const int inside = control.ColWidth(11) / 15 - 2 * 2 - 1; // pixels within the text margins
+    for (const OptionItem* row = TimingLeaderOptions().data(); row->key != -1; ++row)
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(row->label)), inside) << row->label;
 }
 
 } // namespace

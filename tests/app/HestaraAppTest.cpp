@@ -22,10 +22,11 @@ TEST_F(HestaraAppTest, StartsWithoutAProfileAndSavesItsSettingsAtExit) {
     EXPECT_NE(Log().find("---Startup HS--- (File:[.\\app\\Hestara] Line:[427]) HestaraApp::InitInstance"),
               std::string::npos)
         << Log();
-    EXPECT_EQ(Doc()->GetPathName(), dir.File("default_kpr480ua.h730")); // no Hardware keys: the fallback
+    EXPECT_EQ(GetRadioVariantId(Doc()->GetWorkingImage()), 369); // no Hardware keys: the fallback
+    EXPECT_TRUE(Doc()->GetPathName().empty());                   // a default file gives no file
     EXPECT_FALSE(Doc()->IsModified());
     EXPECT_TRUE(frame->IsWindowVisible());
-    EXPECT_NE(frame->GetWindowText().find("HS730 for KPR-480"), std::string::npos);
+    EXPECT_EQ(frame->GetWindowText(), "<none> - HS730 for KPR-480");
     EXPECT_EQ(frame->StatusBar().GetPaneText(1), "COM1 / 460800bps");
     EXPECT_TRUE(frame->ToolBar().IsWindowVisible());
     ASSERT_NE(frame->GetMenu(), nullptr);
@@ -65,7 +66,6 @@ TEST_F(HestaraAppTest, OpensTheDefaultFileOfTheRadioLastWorkedOn) {
     WriteProfileInt("Configure", "ComType", 4);
     WriteProfileInt("Configure", "BaudRate", 38400);
     ASSERT_TRUE(Start());
-    EXPECT_EQ(Doc()->GetPathName(), dir.File("default_kpr480v.h730"));
     EXPECT_EQ(GetRadioVariantId(Doc()->GetWorkingImage()), 368);
     CRect rect;
     frame->GetWindowRect(&rect);
@@ -96,7 +96,7 @@ TEST_F(HestaraAppTest, RecentFilesOpenAndADamagedOneIsReportedAndDropped) {
     messageBoxes.Answer(IDOK);
     app.OnCmdMsg(ID_FILE_MRU_FILE1, CN_COMMAND, nullptr);
     EXPECT_EQ(messageBoxes.Last().text, "Cannot Open File!");
-    EXPECT_EQ(Doc()->GetPathName(), dir.File("default_kpr480ua.h730"));
+    EXPECT_EQ(GetRadioVariantId(Doc()->GetWorkingImage()), 369);
     EXPECT_EQ(app.m_pRecentFileList->m_arrNames.at(0), good); // the damaged entry left the list
     app.OnCmdMsg(ID_FILE_MRU_FILE1, CN_COMMAND, nullptr);
     EXPECT_EQ(Doc()->GetPathName(), good);

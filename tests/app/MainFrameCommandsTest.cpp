@@ -31,14 +31,14 @@ protected:
 };
 
 TEST_F(MainFrameCommandsTest, OfferedAndWithheldCommands) {
-    for (UINT id : {32775u, 32900u, 32855u, 32856u, 32927u, 32857u, 32858u, 32860u, 32861u, 32862u,
-                    32937u, 32940u, 32942u, 32943u, 32944u, 57634u, 32891u, 32933u, 32776u, 32777u,
-                    32951u, 32819u, 32865u, 32866u, 57600u, 57601u, 57603u, 57604u})
+    for (UINT id : {32775u, 32900u, 32855u, 32856u, 32927u, 32857u, 32858u, 32860u, 32861u, 32862u, 32937u,
+                    32940u, 32942u, 32943u, 32944u, 57634u, 32891u, 32933u, 32776u, 32777u, 32951u, 32819u,
+                    32865u, 32866u, 57600u, 57601u, 57603u, 57604u, 57607u, 32809u, 32810u, 32812u})
         EXPECT_TRUE(Enabled(id)) << id;
-    // File Convert is never reached from the frame; printing, the alignment
-    // session, the item-visibility dialog and fitting every grid wait for
-    // their screens.
-    for (UINT id : {32893u, 57607u, 32809u, 32810u, 32812u, 32859u, 33400u, 32955u})
+    // File Convert is never reached from the frame; the alignment session,
+    // the item-visibility dialog and fitting every grid wait for their
+    // screens.
+    for (UINT id : {32893u, 32859u, 33400u, 32955u})
         EXPECT_FALSE(Enabled(id)) << id;
 }
 
@@ -176,13 +176,14 @@ TEST_F(MainFrameCommandsTest, LanguageWithOkLeavesTheImageButNoFile) {
     modal.Expect(CFileLanguageDlg::IDD,
                  [](CDialog& d) { UserInput::Click(d.GetDlgItem(CFileLanguageDlg::kCancelButton)); });
     Command(32900);
-    EXPECT_EQ(Doc()->GetPathName(), dir.File("default_kpr480ua.h730"));
+    EXPECT_FALSE(Doc()->IsModified()); // still the default file's content
 
     PaneLog().clear();
     modal.Expect(CFileLanguageDlg::IDD, [](CDialog& d) { UserInput::Click(d.GetDlgItem(IDOK)); });
     Command(32900);
     EXPECT_EQ(Doc()->GetPathName(), "");
     EXPECT_EQ(Doc()->GetTitle(), "<none>");
+    EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(frame->GetMenu()->GetMenuItemCount(), 9u); // a fresh main menu in the new language
     EXPECT_EQ(std::memcmp(before.data(), Doc()->GetWorkingImage()->bytes, RadioDataImage::kSize), 0);
     EXPECT_NE(std::find(PaneLog().begin(), PaneLog().end(), "zone information refresh"), PaneLog().end());

@@ -244,7 +244,9 @@ TEST_F(RadioCommandsTest, F9InTheChannelGridUploadsAndPutsTheGridsOnTheirFirstCe
 
 TEST_F(RadioCommandsTest, UploadStopsAtACancelledOrFailedSaveBeforeAnyPortOpens) {
     StartRadio(RadioWithTheDocumentsChannels());
-    const std::string path = Doc()->GetPathName();
+    const std::string path = dir.File("radio.h730");
+    fileDialogs.Answer(path);
+    Doc()->OnFileSaveAs();
     Doc()->GetWorkingImage()->bytes[126432 + 16] ^= 0xFF;
     messageBoxes.Answer(IDCANCEL);
     Command(kUpload);
@@ -302,6 +304,46 @@ TEST_F(RadioCommandsTest, DownloadAsksThenWritesAndTheDocumentHoldsWhatWasWritte
     EXPECT_EQ(RadioBlock(kFirstChannelBlock), DocumentBlock(kFirstChannelBlock));
     EXPECT_EQ(DocumentBlock(6), RadioBlock(6)); // the date the write stamped
     EXPECT_FALSE(AnyOverwriteFlag());
+}
+
+// The new document at start is ready for a radio of its variant: one
+// channel switched on and given a frequency, and it goes to the radio.
+TEST_F(RadioCommandsTest, ANewDocumentDownloadsOnceAChannelIsSwitchedOnWithAFrequency) {
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_TRUE(messageBoxes.Records().empty());
+    RadioIdentity uhfA; // the fallback default file's variant
+    uhfA.productType = 2;
+    uhfA.bandType = 4;
+    uhfA.frequencyType = 0;
+    uhfA.displayType = 0;
+    uhfA.lowerEdge = 4000;
+    uhfA.upperEdge = 4700;
+    StartRadio(SimulatedRadio(uhfA));
+    CVSFlexGrid* grid = List()->Grid();
+    grid->SetRow(2);
+    grid->SetCol(0);
+    grid->SetIsSelected(2, TRUE);
+    grid->SetFocus();
+    UserInput::ProcessEvents();
+    UserInput::Key(Qt::Key_Space); // channel 1 in use
+    grid->SetCol(kRxFrequencyColumn);
+    UserInput::TypeAtCaret("4"); // opens the editor
+    ASSERT_NE(grid->GetEditWindow(), nullptr);
+    UserInput::TypeAtCaret("51.025");
+    UserInput::Key(Qt::Key_Return);
+    EXPECT_EQ(RxCell(0), "451.02500");
+    EXPECT_TRUE(Doc()->IsModified());
+
+    messageBoxes.Answer(IDYES);
+    ExpectJob();
+    messageBoxes.Answer(IDOK);
+    Command(kDownload);
+    EXPECT_EQ(messageBoxes.Last().text, "Download is Completed!");
+    const std::vector<std::uint8_t> written = RadioBlock(kFirstChannelBlock);
+    EXPECT_EQ(written[12] | written[13] << 8 | written[14] << 16 |
+                  static_cast<std::uint32_t>(written[15]) << 24,
+              451025000u);
+    EXPECT_EQ(RadioBlock(26)[0] & 1, 0) << "channel 1 in use in the radio";
 }
 
 TEST_F(RadioCommandsTest, RecoveryAsksFirstAndLeavesTheDocument) {

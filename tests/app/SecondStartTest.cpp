@@ -35,7 +35,7 @@ TEST_F(SecondStartTest, HandsItsFileToTheFirstCopyOrOnlyRaisesIt) {
     UserInput::ProcessEvents();
     EXPECT_EQ(RunSecond({}), 0);
     EXPECT_TRUE(UserInput::WaitUntil([&] { return !frame->IsIconic(); }));
-    EXPECT_EQ(Doc()->GetPathName(), dir.File("default_kpr480ua.h730"));
+    EXPECT_TRUE(Doc()->GetPathName().empty()); // still the new document
 
     const std::string file = dir.File("from second start.h730");
     std::filesystem::copy_file(dir.File("default_kpr480ud.h730"), file);

@@ -198,6 +198,40 @@ TEST_F(ChannelCellTextTest, FrequencyTextClampsAndSkipsThe406Gap) {
     }
 }
 
+// An erased field is no value of the radio: the cell shows nothing of it
+// rather than its raw number, with or without band limits.
+TEST_F(ChannelCellTextTest, ValuesOutsideTheirFieldsShowNoRawNumber) {
+    MakeAnalog();
+    SetRadioInfoMinFrequency(image, 1360);
+    SetRadioInfoMaxFrequency(image, 1740);
+    SetField(kField_ChannelRxFrequency, 0xFFFFFFFF);
+    SetField(kField_ChannelTxFrequency, 50000000);
+    SetField(kField_ChannelTxInhibit, 0);
+    for (std::uint8_t bandLimitFree : {0, 0xFF}) {
+        SetDestination(bandLimitFree);
+        EXPECT_EQ(Text(6), "") << int(bandLimitFree);
+        EXPECT_EQ(Text(7), "") << int(bandLimitFree);
+    }
+    struct Case {
+        std::uint32_t decType, decCode, encType, encCode;
+        const char* dec;
+        const char* enc;
+    } cases[] = {
+        {3, 0xFFFF, 3, 0xFFFF, "D-", "D-"},     // erased codes of an erased record
+        {1, 9999, 1, 100, "C-", "C-"},          // no tone of 60.0-254.1 Hz
+        {2, 511, 1, 2541, "D-777N", "C-254.1"}, // the last codes of both kinds
+        {4, 19, 2, 512, "D-023B", "D-"},
+    };
+    for (const Case& c : cases) {
+        SetField(kField_ChannelSubAudioDecType, c.decType);
+        SetField(kField_ChannelSubAudioDec, c.decCode);
+        SetField(kField_ChannelSubAudioEncType, c.encType);
+        SetField(kField_ChannelSubAudioEnc, c.encCode);
+        EXPECT_EQ(Text(17), c.dec);
+        EXPECT_EQ(Text(18), c.enc);
+    }
+}
+
 TEST_F(ChannelCellTextTest, LockOutFromTheOtherKindIsCleared) {
     SetField(kField_ChannelLockOut, 2);
     marks.texts[{0, 41}] = "CC";
@@ -298,11 +332,12 @@ TEST_F(ChannelCellTextTest, ColumnTablesDecideTheAcceptablePastes) {
         const char* text;
         bool acceptable;
     } cases[] = {
-        {4, "anything", true},  {17, "C-88.5", true}, {17, "D-", true},       {17, "X-1", false},
-        {20, "2T", true},       {20, "SDL", false},   {21, "8", true},        {21, "9", false},
-        {23, "1", true},        {22, "Nom", true},    {22, "nom", false},     {41, "BT", true},
-        {6, "146,52", true},    {6, "146.5x", false}, {7, "---.-----", true}, {7, "", false},
-        {59, "whatever", true}, {-1, "x", false},
+        {4, "anything", true},   {17, "C-88.5", true}, {17, "D-", true},       {17, "X-1", false},
+        {20, "2T", true},        {20, "SDL", false},   {21, "8", true},        {21, "9", false},
+        {23, "1", true},         {22, "Nom", true},    {22, "nom", false},     {41, "BT", true},
+        {6, "146,52", true},     {6, "146.5x", false}, {7, "---.-----", true}, {7, "", false},
+        {59, "whatever", false}, {2, "xyz", false},    {2, "A", true},         {14, "", false},
+        {-1, "x", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsChannelCellTextAcceptable(*set, c.column, 0, c.text), c.acceptable)

@@ -91,6 +91,9 @@ TEST(DataFileTextTest, ExtensionsAndTextFiles) {
     const std::string page = dir.File("page.htm");
     ASSERT_TRUE(WriteTextFile(page, "<P>\nline\n\n"));
     EXPECT_EQ(TempDir::Read(page), "<P>\r\nline\r\n\r\n");
+    // A CR LF stays one; a CR alone stays as it is.
+    ASSERT_TRUE(WriteTextFile(page, "\nA\r\nB\rC\r\r\n"));
+    EXPECT_EQ(TempDir::Read(page), "\r\nA\r\nB\rC\r\r\n");
     EXPECT_FALSE(WriteTextFile(dir.File("none/page.htm"), "x"));
 
     EXPECT_EQ(SplitTextLines("a\r\nb\n\nc\rd\r\n"), (std::vector<std::string>{"a", "b", "", "c\rd"}));

@@ -100,6 +100,8 @@ TEST_F(LanguageDialogTest, ARussianFileWarnsLoadsWithTheCyrillicRuleAndShowsCyri
     EXPECT_EQ(request.flags & (OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR),
               OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR);
     EXPECT_EQ(request.initialDir, dir.Path() + "/"); // the program folder the first time
+    // The program's own profile lies there too, an XML file but no language.
+    EXPECT_EQ(request.hiddenPaths, std::vector<std::string>{dir.File("HS730.xml")});
     // Code page 1252 was in force: the garble warning, answered OK.
     const MessageBoxRequest warning = messageBoxes.Last();
     EXPECT_EQ(warning.text, "There is a possibility of the garble. \nDo you continue?");

@@ -1,13 +1,16 @@
 #include "tools/defaultfiles/DefaultDataFileBuilder.h"
 
-#include "channels/ChannelColumnTable.h"
-#include "channels/ChannelGridCells.h"
-#include "channels/ChannelGridOptionTables.h"
+#include "channels/ChannelGridRepairs.h"
+#include "data/ChannelRecordFields.h"
 #include "data/DataBlockParser.h"
 #include "data/DataTypeRegistry.h"
+#include "data/DirectField.h"
+#include "data/NarrowbandRule.h"
 #include "data/RadioImageHolder.h"
 #include "data/RadioInfoFields.h"
 #include "data/ScrambledDataFile.h"
+#include "data/ZoneChannelList.h"
+#include "data/ZoneScanFields.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,21 +20,73 @@ namespace {
 constexpr std::uint16_t kProductInfoId = 3;
 constexpr std::uint16_t kLastFirmwareInfoId = 2; // ids 0-2
 constexpr std::uint32_t kScrambleSeed = 480;
-constexpr int kMaxChannels = 1024;
+constexpr std::uint8_t kProductLetterN = 1;
+constexpr std::uint32_t kChannels = 1024;
+constexpr int kGroups = 32;
+constexpr std::size_t kDestinationOffset = 119240;
+constexpr std::uint8_t kHomeMarket = 0;
+// A zone's channel count and the number of its name's custom tag.
+constexpr DirectField kZoneChannelCount = Word(25, 122052).Rows(16, 32);
+constexpr DirectField kZoneTagNumber = Word(25, 122056).Rows(16, 32);
 
-// Showing a channel sets up the emergency systems and repairs the fields of
-// the channel that contradict each other. An erased image is full of such
-// fields, so the default image takes those repairs now: a new document then
-// opens as it was read, not modified by the channel grid's first look at it.
-void RepairAsTheChannelGridShowsIt(RadioDataImage* image) {
-    const int count = std::min(static_cast<int>(GetRadioInfoMaxCh(image)), kMaxChannels);
-    FillChannelGridWidthOptions(image);
-    std::unique_ptr<ChannelRowSet> rows = BuildChannelRows(count, image, nullptr, 0);
-    SetColumnTablesFromDescs(*rows, ChannelColumnTable());
-    for (int row = 0; row < count; ++row)
-        for (int column = 0; column < kChannelGridColumns; ++column)
-            GetChannelCellText(column, *rows, row);
-    UnknownValueCells().clear();
+// The band each variant's radios leave the factory with, in 0.1 MHz.
+struct VariantBand {
+    RadioVariantId id;
+    std::uint16_t lowerEdge;
+    std::uint16_t upperEdge;
+};
+constexpr VariantBand kVariantBands[] = {
+    {368, 1360, 1740}, // VHF(D0): 136-174 MHz
+    {369, 4000, 4700}, // UHF-A(G6): 400-470 MHz
+    {370, 4500, 5120}, // UHF-D(G7): 450-512 MHz
+};
+
+void PutLe16(std::uint8_t* at, std::uint16_t value) {
+    at[0] = static_cast<std::uint8_t>(value & 0xFF);
+    at[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+void SetProductInformation(RadioDataImage* image) {
+    std::uint8_t* product = GetDataAddr(kProductInfoId, image);
+    product[0] = 0; // a KPR-480, not one of the products 2 and 3
+    product[1] = kProductLetterN;
+    PutLe16(product + 2, ProductModelCode);
+    PutLe16(product + 4, 0);
+}
+
+// Model, band and size of the radio; a home-market radio keeps its band limits.
+void SetRadioInformation(RadioDataImage* image, const RadioVariantRow& variant, const VariantBand& band) {
+    SetRadioVariantBytes(image, variant);
+    SetRadioInfoMaxGroup(image, kGroups);
+    SetRadioInfoMaxCh(image, kChannels);
+    SetRadioInfoMinFrequency(image, band.lowerEdge);
+    SetRadioInfoMaxFrequency(image, band.upperEdge);
+    image->bytes[kDestinationOffset] = kHomeMarket;
+}
+
+// Every channel narrow, receiving and transmitting on the band's lower edge,
+// without sub-audio.
+void SetChannels(RadioDataImage* image, const VariantBand& band) {
+    const std::uint32_t hz = band.lowerEdge * 100000u;
+    for (std::uint32_t n = 0; n < kChannels; ++n) {
+        SetChannelBandwidth(image, static_cast<int>(n), kBandwidthNarrow);
+        for (const DirectField* field : {&kField_ChannelRxFrequency, &kField_ChannelTxFrequency})
+            WriteStoredField(*field, image->bytes, hz, n);
+        for (const DirectField* field :
+             {&kField_ChannelTxInhibit, &kField_ChannelSubAudioEncType, &kField_ChannelSubAudioDecType,
+              &kField_ChannelSubAudioEnc, &kField_ChannelSubAudioDec})
+            WriteStoredField(*field, image->bytes, 0, n);
+    }
+}
+
+// Group 01 holds every channel in channel order (a channel the user switches
+// on is in a group at once); its name is custom tag 0, still empty.
+void SetFirstGroup(RadioDataImage* image) {
+    SetZoneAllocation(image, 0, 0);
+    WriteStoredField(kZoneChannelCount, image->bytes, kChannels, 0);
+    WriteStoredField(kZoneTagNumber, image->bytes, 0, 0);
+    for (int n = 0; n < kChannelListLength; ++n)
+        SetChListEntry(image, n, static_cast<std::uint32_t>(n));
 }
 
 } // namespace
@@ -40,11 +95,15 @@ void BuildDefaultDataImage(RadioDataImage* image, const RadioVariantRow& variant
     ResetRadioImage(image);
     if (image->tagBuffer != nullptr)
         std::memset(image->tagBuffer->bytes, 0xFF, TagDataBuffer::kSize);
-    SetRadioVariantBytes(image, variant);
-    std::uint8_t* product = GetDataAddr(kProductInfoId, image);
-    product[2] = ProductModelCode & 0xFF;
-    product[3] = ProductModelCode >> 8;
-    RepairAsTheChannelGridShowsIt(image);
+    const VariantBand& band = *std::find_if(std::begin(kVariantBands), std::end(kVariantBands),
+                                            [&](const VariantBand& row) { return row.id == variant.id; });
+    SetProductInformation(image);
+    SetRadioInformation(image, variant, band);
+    SetChannels(image, band);
+    SetFirstGroup(image);
+    // A new document then opens as it was read: the channel grid's first
+    // look at it changes nothing.
+    RepairChannelsAsShown(image);
 }
 
 void SelectDefaultDataTypes() {

@@ -1,6 +1,6 @@
 // A full rebuild of the channel grid pane (widths saved, grid laid out, all
 // rows filled and painted) for 1,024 channels of mixed kinds. Target: under
-// 50 ms.
+// 25 ms in a Release build.
 #include "channels/pane/ChannelList.h"
 #include "data/RadioImageHolder.h"
 #include "platform/win/ResourceLoader.h"

@@ -11,11 +11,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QListWidget>
+#include <QHeaderView>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTreeView>
 
 namespace {
 
@@ -141,17 +142,31 @@ void UserInput::ChooseComboItem(CWnd* control, int index) {
 }
 
 void UserInput::ChooseListItem(CWnd* control, int index, bool doubleClick) {
-    auto* list = qobject_cast<QListWidget*>(WidgetOf(control));
-    if (!list || !list->item(index)) {
+    QAbstractItemView* view = qobject_cast<QAbstractItemView*>(WidgetOf(control));
+    const QModelIndex item = view ? view->model()->index(index, 0) : QModelIndex();
+    if (!item.isValid()) {
         ADD_FAILURE() << "no list item " << index;
         return;
     }
-    list->scrollToItem(list->item(index));
-    QPoint at = list->visualItemRect(list->item(index)).center();
+    view->scrollTo(item);
+    QPoint at = view->visualRect(item).center();
     if (doubleClick)
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     else
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    ProcessEvents();
+}
+
+void UserInput::ClickColumnHeader(CWnd* control, int column) {
+    auto* view = qobject_cast<QTreeView*>(WidgetOf(control));
+    if (!view || column < 0 || column >= view->header()->count()) {
+        ADD_FAILURE() << "no column header " << column;
+        return;
+    }
+    QHeaderView* header = view->header();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     ProcessEvents();
 }
 

@@ -23,8 +23,10 @@ public:
     static void Key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Opens a combo box's list and clicks the item.
     static void ChooseComboItem(CWnd* combo, int index);
-    // Clicks (or double-clicks) a list box item.
+    // Clicks (or double-clicks) an item of a list box or list view.
     static void ChooseListItem(CWnd* list, int index, bool doubleClick = false);
+    // Clicks a column's header in a list view.
+    static void ClickColumnHeader(CWnd* list, int column);
     // Clicks a tab of a tab control.
     static void ChooseTab(CWnd* tabs, int index);
     // Clicks the up or down arrow of an up-down control.

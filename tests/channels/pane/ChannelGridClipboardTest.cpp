@@ -6,11 +6,14 @@
 #include "channels/pane/ChannelDragState.h"
 #include "data/ChannelClipboard.h"
 #include "data/ChannelDATA.h"
+#include "data/RecordAreaFields.h"
 #include "data/ZoneQueries.h"
 #include "data/ZoneScanFields.h"
 #include "data/ZoneSelectionRules.h"
 #include "platform/win/Clipboard.h"
 #include "platform/win/testing/UserInput.h"
+#include "share/LanguageTable.h"
+#include "support/TempDir.h"
 #include "ui/StringResourceLoader.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +96,23 @@ TEST_F(ChannelGridClipboardTest, ChInsertNearTheEndDropsTheOverflowAndSaysSo) {
     EXPECT_EQ(Row(32).GetTag(), Row(12).GetTag());
 }
 
+// A language whose text of the message reads a text where the count is
+// passed would crash the program: the English text is shown instead.
+TEST_F(ChannelGridClipboardTest, AnInsertMessageTranslatedWithAWrongFormatShowsTheEnglishText) {
+    TempDir dir;
+    ASSERT_TRUE(LoadLanguageFile(dir.Write("xx.xml", R"(<Language xml:lang="de"><G><RID_33950>
+      <base>%d channel(s) on the CH clipboard did not fit after the last channel and were not inserted.</base>
+      <string>%s Kanaele passten nicht.</string></RID_33950></G></Language>)")));
+    SelectChannels({10, 11, 12}, 0);
+    Command(kChCopyCommand);
+    SelectChannels({38}, 0);
+    messageBoxes.Answer(IDOK);
+    Command(kChInsertCommand);
+    ClearLanguageTables();
+    EXPECT_EQ(messageBoxes.Last().text,
+              "1 channel(s) on the CH clipboard did not fit after the last channel and were not inserted.");
+}
+
 TEST_F(ChannelGridClipboardTest, CutThenPasteRestoresTheChannelsByteForByte) {
     const std::vector<std::uint8_t> before = Bytes();
     SelectChannels({3, 4}, 0);
@@ -141,6 +161,74 @@ TEST_F(ChannelGridClipboardTest, CellPasteChecksFrequencyAndCheckTexts) {
     Command(kPasteCommand);
     Command(kCopyCommand);
     EXPECT_EQ(GetClipboardText(), "v") << "any other text is ignored";
+}
+
+// A cell paste of a text the column cannot read leaves the cell as it was.
+TEST_F(ChannelGridClipboardTest, CellPastesKeepWhatTheyCannotRead) {
+    SetField(kField_ChannelSubAudioDecType, 1, 6);
+    SetField(kField_ChannelSubAudioDec, 885, 6);
+    SetField(kField_ChannelSubAudioEncType, 2, 6);
+    SetField(kField_ChannelSubAudioEnc, 19, 6);
+    SetField(kField_ChannelContactNo, 4, 2);
+    SetField(kField_ChannelColorCodeLow, 5, 2);
+    SetField(kField_ChannelColorCodeHigh, 5, 2);
+    for (int contact : {4, 6}) { // contacts 5 and 7 in use
+        SetContactCallId(image, contact, 1000 + static_cast<std::uint32_t>(contact));
+        WriteStoredField(kField_ContactTxIdType, image->bytes, 0, static_cast<std::uint32_t>(contact));
+    }
+    pane.RefreshFromImage();
+    struct Case {
+        int channel, column;
+        const char* text;
+        const char* shown; // after the paste
+    } cases[] = {
+        {6, 17, "xyz", "C-88.5"},
+        {6, 18, "xyz", "D-023N"},
+        {6, 17, "C-abc", "C-88.5"},
+        {6, 18, "D-999N", "D-023N"},
+        {6, 17, "", "C-88.5"},
+        {2, 16, "xyz", "5"},
+        {2, 16, "33", "5"},
+        {2, 16, "", "5"},
+        {2, 8, "seven", "5"},
+        {2, 2, "xyz", "D"},
+        {6, 17, "C-100.0", "C-100.0"},
+        {6, 18, "D-754I", "D-754I"},
+        {2, 16, "7", "7"},
+    };
+    for (const Case& c : cases) {
+        PutClipboardText(c.text);
+        SelectChannels({c.channel}, c.column);
+        Command(kPasteCommand);
+        EXPECT_EQ(Text(c.channel, c.column), c.shown) << c.column << " \"" << c.text << "\"";
+    }
+}
+
+// Fields copied empty (from cells locked on the source channel) leave the
+// target's value: with the Dig/Ana column hidden, an analogue channel's line
+// pasted onto a digital channel keeps its colour code, RX group list,
+// contact, timing leader and repeater slot.
+TEST_F(ChannelGridClipboardTest, RowPasteKeepsTargetFieldsWhereTheSourceIsEmpty) {
+    SetField(kField_ChannelColorCodeLow, 5, 2);
+    SetField(kField_ChannelColorCodeHigh, 5, 2);
+    SetField(kField_ChannelContactNo, 4, 2);
+    SetContactCallId(image, 4, 1004);
+    WriteStoredField(kField_ContactTxIdType, image->bytes, 0, 4);
+    Grid()->SetProperty(172, {GridVariant(2L)}, GridVariant(true));
+    pane.FillAllRows();
+    const std::string colorCode = Text(2, 8), contact = Text(2, 16), rxGroup = Text(2, 14);
+    const std::string leader = Text(2, 11), slot = Text(2, 10);
+    SelectChannels({6}, 0);
+    Command(kCopyCommand);
+    SelectChannels({2}, 0);
+    Command(kPasteCommand);
+    EXPECT_EQ(Text(2, 4), Text(6, 4)) << "the tag was taken";
+    EXPECT_EQ(Text(2, 8), colorCode);
+    EXPECT_EQ(ReadStoredField(kField_ChannelColorCodeLow, image->bytes, 2), 5u);
+    EXPECT_EQ(Text(2, 16), contact);
+    EXPECT_EQ(Text(2, 14), rxGroup);
+    EXPECT_EQ(Text(2, 11), leader);
+    EXPECT_EQ(Text(2, 10), slot);
 }
 
 TEST_F(ChannelGridClipboardTest, RowsCopyWithoutHiddenColumnsAndPasteBack) {

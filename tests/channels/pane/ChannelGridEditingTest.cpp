@@ -11,6 +11,10 @@
 #include "platform/win/CWinApp.h"
 #include "platform/win/testing/UserInput.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +54,21 @@ protected:
         UserInput::TypeAtCaret(text.substr(1));
     }
     bool InUse(int channel) { return pane.Rows()->Row(channel).IsInUse() != 0; }
+    // Typed as a keyboard of any script types: a character beyond ASCII
+    // comes as a key event that carries only its text.
+    void TypeUnicode(const QString& text) {
+        for (const QChar ch : text) {
+            if (ch.unicode() < 128) {
+                UserInput::TypeAtCaret(QString(ch).toStdString());
+                continue;
+            }
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(QApplication::focusWidget(), &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(QApplication::focusWidget(), &release);
+            UserInput::ProcessEvents();
+        }
+    }
 };
 
 TEST_F(ChannelGridEditingTest, SpaceTogglesTheCheckCellOfEverySelectedRow) {
@@ -127,6 +146,29 @@ TEST_F(ChannelGridEditingTest, EditorKeyFiltersOfFrequencyAndTagColumns) {
     EXPECT_EQ(Grid()->GetEditText(), "AB C")
         << "through the tag rule: capitals, a blank for a refused character";
     UserInput::Key(Qt::Key_Escape);
+
+    // Characters the code page cannot hold are refused, also the one that
+    // opens the editor.
+    for (int column : {4, 6}) {
+        SelectChannels({2}, column);
+        TypeUnicode(QString::fromUtf8("\u03a91\u4e2d2\u03a9"));
+        EXPECT_EQ(Grid()->GetEditText(), "12") << column;
+        UserInput::Key(Qt::Key_Escape);
+    }
+}
+
+TEST_F(ChannelGridEditingTest, EscapeAndARefusedEditorLeaveThePaneNotEditing) {
+    SelectChannels({5}, 4);
+    Type("AB");
+    ASSERT_EQ(pane.IsEditing(), 1);
+    UserInput::Key(Qt::Key_Escape);
+    EXPECT_EQ(Grid()->GetEditWindow(), nullptr);
+    EXPECT_EQ(pane.IsEditing(), 0);
+
+    SelectChannels({2}, 8); // an analogue channel's colour code: locked
+    UserInput::Key(Qt::Key_Return);
+    EXPECT_EQ(Grid()->GetEditWindow(), nullptr);
+    EXPECT_EQ(pane.IsEditing(), 0);
 }
 
 TEST_F(ChannelGridEditingTest, TabWithAnEditorOpenStoresTheValue) {

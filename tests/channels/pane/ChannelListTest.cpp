@@ -80,6 +80,26 @@ TEST_F(ChannelListTest, HeadersFromTheColumnTableMergeEqualCaptions) {
     EXPECT_EQ(Grid()->GetProperty(189).ToLong(), 8) << "CH No. to Frequency TX stay in place";
 }
 
+// After File > Language the main window refreshes its panes: the grid's
+// headers and the labels of its option tables follow at once.
+TEST_F(ChannelListTest, ARefreshShowsTheHeadersAndLabelsInTheLanguageNowLoaded) {
+    Open();
+    EXPECT_EQ(Text(0, 2), "D");
+    ASSERT_TRUE(LoadLanguageFile(temp.Write("de.xml", R"(<Language xml:lang="de"><Grid>
+      <RID_1341063><base>Frequency</base><string>Frequenz</string></RID_1341063>
+      <RID_1341063><base>TAG</base><string>Name</string></RID_1341063>
+      <RID_1343318><base>D</base><string>Dig</string></RID_1343318>
+    </Grid></Language>)")));
+    pane.RefreshFromImage();
+    EXPECT_EQ(Grid()->GetTextMatrix(0, 6), "Frequenz");
+    EXPECT_EQ(Grid()->GetTextMatrix(0, 4), "Name");
+    EXPECT_EQ(Text(0, 2), "Dig");
+    ClearLanguageTables();
+    pane.RefreshFromImage();
+    EXPECT_EQ(Grid()->GetTextMatrix(0, 6), "Frequency");
+    EXPECT_EQ(Text(0, 2), "D");
+}
+
 TEST_F(ChannelListTest, RestrictionCodesKeepColumnsHiddenAndItemsHideTheirGroups) {
     Open();
     ASSERT_EQ(GetChannelColumnRestrictionCode(12, GetRadioVariant(image)), 3);

@@ -8,6 +8,7 @@
 #include "channels/popups/CChSetupPopup.h"
 #include "platform/sys/ProgramFolder.h"
 #include "share/LanguageTable.h"
+#include "share/Translation.h"
 #include "share/XmlProfile.h"
 #include "support/TempDir.h"
 #include "ui/ContextHelp.h"
@@ -86,6 +87,32 @@ TEST_F(PopupLanguageAndHelpTest, TranslatedLabelsShowAndTheChoiceIsStoredByKey) 
         UserInput::Click(d.GetDlgItem(IDCANCEL));
     });
     EXPECT_EQ(english.DoModal(), IDCANCEL);
+}
+
+// A list popup's caption is translated once, from its English text: the
+// screen's own entry when the language has one, else the common word.
+TEST_F(PopupLanguageAndHelpTest, AListPopupsCaptionIsTranslatedOnce) {
+    const char* const common =
+        R"(<RID_70059><base>Scan Group Select</base><string>Gruppenwahl</string></RID_70059>)";
+    const char* const own =
+        R"(<RID_2270000><base>Scan Group Select</base><string>Suchgruppe</string></RID_2270000>)";
+    struct Case {
+        std::string entries;
+        const char* caption;
+    } cases[] = {
+        {std::string(common) + own, "Suchgruppe"}, {common, "Gruppenwahl"}, {"", "Scan Group Select"}};
+    for (const Case& c : cases) {
+        ClearLanguageTables();
+        ASSERT_TRUE(LoadLanguageFile(
+            dir.Write("de.xml", "<Language xml:lang=\"de\"><Popups>" + c.entries + "</Popups></Language>")));
+        BuildCommonWordMap(); // as a language load does
+        CChSetupPopup scanGroups(image, kChannel, CChSetupPopup::kScanGroup);
+        modal.Expect(CChSetupPopup::IDD, [&](CDialog& d) {
+            EXPECT_EQ(d.GetWindowText(), c.caption);
+            UserInput::Click(d.GetDlgItem(IDCANCEL));
+        });
+        scanGroups.DoModal();
+    }
 }
 
 TEST_F(PopupLanguageAndHelpTest, F1OpensTheFocusedSettingsTopicElseTheScreens) {

@@ -4,6 +4,7 @@
 #include "platform/grid/VirtualKey.h"
 #include "support/GuiTestApp.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -230,6 +231,18 @@ TEST_F(FlexGridEditTest, ChoosingFromTheDropDownListStoresTheItem) {
     emit list->activated(3);
     EXPECT_EQ(listener.events, (Events{"ValidateEdit 3,1", "AfterEdit 3,1"}));
     EXPECT_EQ(grid->TextMatrix(3, 1), "TI");
+}
+
+// In a column narrower than its labels the opened list still shows them whole.
+TEST_F(FlexGridEditTest, TheDropDownListOfANarrowColumnIsAsWideAsItsLongestLabel) {
+    grid->SetColWidth(1, 20 * 15); // 20 pixels
+    listener.onStartEdit = [&] { grid->SetComboList("-|Ineligible|Eligible|Preferred"); };
+    grid->EditCell();
+    auto* list = qobject_cast<QComboBox*>(grid->EditWindow());
+    ASSERT_NE(list, nullptr);
+    const QFontMetrics metrics(list->font());
+    EXPECT_GT(list->view()->minimumWidth(), metrics.horizontalAdvance("Ineligible"));
+    EXPECT_LT(list->width(), metrics.horizontalAdvance("Ineligible")) << "the cell itself stays narrow";
 }
 
 TEST_F(FlexGridEditTest, DisablingTheGridEndsTheEdit) {

@@ -1,13 +1,16 @@
 #include "platform/win/CFileDialog.h"
 #include "platform/win/Clipboard.h"
 #include "platform/win/FileFilter.h"
+#include "platform/win/HiddenFilesFilter.h"
 #include "platform/win/testing/WindowTest.h"
 
 #include "support/TempDir.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
+#include <QStandardItemModel>
 #include <QTimer>
 
 #include <fstream>
@@ -70,6 +73,35 @@ TEST_F(FileDialogTest, QtDialogReturnsTheTypedNameWithTheDefaultExtension) {
     EXPECT_EQ(save.DoModal(), IDOK);
     EXPECT_EQ(save.GetFileName(), "Repeater.h730");
     EXPECT_EQ(save.m_ofn.nFilterIndex, 2u);
+}
+
+// A file the program hides (its own profile among the language files) is
+// not listed; the rest of the folder is.
+TEST_F(FileDialogTest, AHiddenPathIsNotListed) {
+    QStandardItemModel files;
+    for (const char* path : {"/data/HS730.xml", "/data/de.xml", "/data/sub/../fr.xml"}) {
+        auto* item = new QStandardItem(QString(path).section('/', -1));
+        item->setData(QString(path), QFileSystemModel::FilePathRole);
+        files.appendRow(item);
+    }
+    HiddenFilesFilter filter({"/data/./HS730.xml"}, nullptr);
+    filter.setSourceModel(&files);
+    ASSERT_EQ(filter.rowCount(), 2);
+    EXPECT_EQ(filter.index(0, 0).data().toString().toStdString(), "de.xml");
+    EXPECT_EQ(filter.index(1, 0).data().toString().toStdString(), "fr.xml");
+
+    SetFileDialogResponder(nullptr);
+    TempDir dir;
+    CFileDialog open(TRUE, "xml", "", OFN_FILEMUSTEXIST, "XML|*.xml||");
+    open.m_ofn.lpstrInitialDir = dir.Path();
+    open.HidePath(dir.File("HS730.xml"));
+    QTimer::singleShot(50, [] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_NE(dynamic_cast<HiddenFilesFilter*>(dialog->proxyModel()), nullptr);
+        QMetaObject::invokeMethod(dialog, "reject");
+    });
+    EXPECT_EQ(open.DoModal(), IDCANCEL);
 }
 
 TEST_F(FileDialogTest, ClipboardTextSequence) {

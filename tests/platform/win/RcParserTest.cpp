@@ -143,6 +143,18 @@ TEST(ProgramResourcesTest, EmbeddedScriptIsFoundByName) {
     EXPECT_EQ(LoadString(101), "");
 }
 
+TEST(RcPictureTest, BitmapsAndIconsNameTheirFilesBesideTheScript) {
+    ResourceScript script =
+        ResourceScript::Parse("132 BITMAP \"pics\\\\logo.png\"\n130 ICON \"pics/app.png\"\n", "t.rc");
+    EXPECT_EQ(script.FindImageFile(132), "pics/logo.png");
+    EXPECT_EQ(script.FindImageFile(130), "pics/app.png");
+    EXPECT_EQ(script.FindImageFile(131), "");
+    EXPECT_THROW(ResourceScript::Parse("1 BITMAP \"a.bmp\"\n1 ICON \"b.png\"\n", "t.rc"), RcError);
+    // A loaded script finds its pictures beside itself.
+    ResourceScript zu7 = ResourceScript::Load(std::string(HS_RESOURCES_DIR) + "/zu7.rc");
+    EXPECT_EQ(zu7.FindImageFile(139), std::string(HS_RESOURCES_DIR) + "/zu7/sort_ascending.bmp");
+}
+
 TEST(ProgramResourcesTest, BothProgramsScriptsParse) {
     for (const char* name : {"hs730.rc", "zu7.rc"}) {
         ResourceScript script = ResourceScript::Load(std::string(HS_RESOURCES_DIR) + "/" + name);

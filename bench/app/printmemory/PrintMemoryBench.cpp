@@ -1,0 +1,81 @@
+// HS730 with a full document (1,024 channels in use, every group and text
+// message used) printing the whole radio to PDF through the print dialog:
+// the process's peak resident memory, as the program runs it (main window,
+// channel grid, print layer). Target: under 150 MB.
+#include "FullRadio.h"
+#include "ProgramFolder.h"
+
+#include "app/HestaraApp.h"
+#include "app/MainPaneRegistry.h"
+#include "channels/pane/ChannelList.h"
+#include "data/ScrambledDataFile.h"
+#include "platform/html/QtHtmlPrintService.h"
+#include "platform/html/testing/ModalWidgetAnswer.h"
+#include "platform/html/testing/PdfPages.h"
+#include "platform/win/CWnd.h"
+#include "ui/PrintScreenRegistry.h"
+
+#include <QDialog>
+#include <QPrinter>
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+
+namespace {
+
+// VmHWM of /proc/self/status, in MB.
+double PeakResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024.0;
+        }
+        status.ignore(1024, '\n');
+    }
+    return 0;
+}
+
+void BM_PrintAFullRadioToPdf(benchmark::State& state) {
+    BenchProgramFolder folder;
+    CVSFlexGrid::RegisterControlClass();
+    RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
+    });
+    RegisterPrintScreen(PrintListScreen::ChannelGrid,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new ChannelList(image); });
+    RadioImageHolder full;
+    MakeFullRadio(full);
+    const std::string file = folder.dir.File("full.h730");
+    WriteScrambledDataFile(file, full.Image(), 1);
+    HestaraApp theApp;
+    theApp.m_pszExeName = "HS730";
+    theApp.m_instanceFolder = folder.dir.File("run");
+    theApp.SetCommandLine({file});
+    if (!theApp.InitInstance() || theApp.m_pMainWnd == nullptr) {
+        state.SkipWithError("HS730 did not start");
+        return;
+    }
+    TestApplication::ProcessEvents();
+    const double started = PeakResidentMb();
+    auto& printLayer = dynamic_cast<QtHtmlPrintService&>(GetHtmlPrintService());
+    const std::string pdf = folder.dir.File("radio.pdf");
+    printLayer.Printer().setOutputFormat(QPrinter::PdfFormat);
+    printLayer.Printer().setOutputFileName(QString::fromStdString(pdf));
+    for (auto _ : state) {
+        AnswerNextModalWidget([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+        theApp.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    }
+    state.counters["pages"] = CountPdfPages(pdf);
+    state.counters["peak_MB_started"] = started;
+    state.counters["peak_MB"] = PeakResidentMb();
+    theApp.m_pMainWnd->DestroyWindow();
+    theApp.ExitInstance();
+    TestApplication::ProcessEvents();
+}
+BENCHMARK(BM_PrintAFullRadioToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

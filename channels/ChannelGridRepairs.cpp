@@ -1,0 +1,20 @@
+#include "channels/ChannelGridRepairs.h"
+
+#include "channels/ChannelColumnTable.h"
+#include "channels/ChannelGridCells.h"
+#include "channels/ChannelGridOptionTables.h"
+#include "data/ChannelRecord.h"
+#include "data/RadioInfoFields.h"
+
+#include <algorithm>
+
+void RepairChannelsAsShown(RadioDataImage* image) {
+    const int count = std::min(static_cast<int>(GetRadioInfoMaxCh(image)), kChannelCount);
+    FillChannelGridWidthOptions(image);
+    std::unique_ptr<ChannelRowSet> rows = BuildChannelRows(count, image, nullptr, 0);
+    SetColumnTablesFromDescs(*rows, ChannelColumnTable());
+    for (int row = 0; row < count; ++row)
+        for (int column = 0; column < kChannelGridColumns; ++column)
+            GetChannelCellText(column, *rows, row);
+    UnknownValueCells().clear();
+}

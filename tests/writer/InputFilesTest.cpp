@@ -1,0 +1,162 @@
+// The writer's input files: firmware containers (information block and the
+// scrambled image records), boot image names and display-font files.
+#include "writer/BootFileName.h"
+#include "writer/FWFileInfo.h"
+#include "writer/FirmwareContainer.h"
+#include "writer/FontFile.h"
+#include "writer/WriterResults.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace zu7;
+using namespace std::string_literals;
+using Bytes = std::vector<std::uint8_t>;
+
+TEST(FWFileInfoTest, TheInformationBlockEndsAtASectionOrAfterNineLines) {
+    const struct {
+        const char* text;
+        int result;
+        const char* product;
+        const char* other2;
+    } cases[] = {
+        {"[CPU Data]\n:0212\n", kResultOk, "", ""},
+        {"KPR-480\nV1.02\n1A2B\nd\ne\nf\ng\nother one\nother two\nline ten\n", kResultOk, "KPR-480",
+         "other two"},
+        {"KPR-480\nV1.02\n1A2B\n[DSP Data]\n", kResultOk, "KPR-480", ""},
+        {"1\n2\n3\n4\n5\n6\n", kResultBadFile, "1", ""},
+        {"", kResultBadFile, "", ""},
+        {"KPR-480\r\n[cpu data]\r\n", kResultBadFile, "KPR-480", ""}, // headers compare with case
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        FWFileInfo info;
+        EXPECT_EQ(info.Read(dir.Write("c.zu7", c.text)), c.result) << c.text;
+        EXPECT_EQ(info.valid, c.result == kResultOk ? 1 : 0);
+        EXPECT_EQ(info.fields[FWFileInfo::kProductName], c.product);
+        EXPECT_EQ(info.fields[FWFileInfo::kOther2], c.other2);
+    }
+    FWFileInfo info;
+    EXPECT_EQ(info.Read(dir.File("missing.zu7")), kResultCannotOpen);
+}
+
+TEST(FirmwareContainerTest, SectionsEndAtAnEmptyLineOrTheNextHeader) {
+    TempDir dir;
+    const std::string path =
+        dir.Write("c.zu7", "info\n[CPU Data]\n:A\n:B\n\n:C\n[DSP Data]\n:D\n[FirmData]\n:E\n");
+    std::vector<std::string> lines;
+    EXPECT_EQ(ReadContainerSection(path, ContainerSection::Cpu, lines), kResultOk);
+    EXPECT_EQ(lines, (std::vector<std::string>{":A", ":B"}));
+    EXPECT_EQ(ReadContainerSection(path, ContainerSection::Dsp, lines), kResultOk);
+    EXPECT_EQ(lines, (std::vector<std::string>{":D"}));
+    EXPECT_EQ(ReadContainerSection(dir.Write("n.zu7", "info\n"), ContainerSection::Cpu, lines), kResultOk);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(ReadContainerSection(dir.File("missing.zu7"), ContainerSection::Cpu, lines), kResultCannotOpen);
+}
+
+TEST(FirmwareContainerTest, RecordsUnshiftAndCheckTheirSums) {
+    const struct {
+        const char* line;
+        int result;
+        Bytes bytes;
+    } cases[] = {
+        {":021222000030", kResultOk, {0x10, 0x20}},
+        {":03FE000001", kResultOk, {0x01}},              // an odd shift is added
+        {":02010000FF", kResultOk, {0xFF}},              // an even one taken away
+        {":01aB0000AC", kResultOk, {0xAC}},              // either case
+        {":0212220000FF", kResultBadFile, {0x10, 0x20}}, // bad sum: its bytes are kept
+        {":00122200", kResultBadFile, {}},               // shorter than 10 characters
+        {"0212220000300", kResultBadFile, {}},           // no ':'
+        {":020000000", kResultBadFile, {}},              // no data byte
+        {":0012000012", kResultBadFile, {}},             // shift 0
+        {":021222020030", kResultBadFile, {}},           // the shift's index is not below the count
+        {":02G222000030", kResultBadFile, {}},           // not hexadecimal
+    };
+    for (const auto& c : cases) {
+        Bytes bytes = {0xEE};
+        EXPECT_EQ(ParseHexRecords(bytes, {c.line}), c.result) << c.line;
+        EXPECT_EQ(bytes, c.bytes) << c.line;
+    }
+    // The image is the records' data one after the other; the first bad record ends it.
+    Bytes bytes;
+    EXPECT_EQ(ParseHexRecords(bytes, {":021222000030", ":03FE000001", ":0212"}), kResultBadFile);
+    EXPECT_EQ(bytes, (Bytes{0x10, 0x20, 0x01}));
+    std::string longest = ":01";
+    for (int i = 0; i < 24; ++i)
+        longest += "01";
+    EXPECT_EQ(ParseHexRecords(bytes, {longest + "000030"}), kResultOk);
+    EXPECT_EQ(bytes.size(), 24u);
+    EXPECT_EQ(ParseHexRecords(bytes, {longest + "01000032"}), kResultBadFile); // 25 data bytes
+}
+
+TEST(FirmwareContainerTest, BootImagesAreReadWhole) {
+    TempDir dir;
+    const std::string bytes("\x00\xFF\x10\n\r", 5);
+    Bytes read;
+    EXPECT_EQ(ReadBinaryFile(dir.Write("b.ais", bytes), read), kResultOk);
+    EXPECT_EQ(read, (Bytes{0x00, 0xFF, 0x10, '\n', '\r'}));
+    EXPECT_EQ(ReadBinaryFile(dir.File("missing.ais"), read), kResultCannotOpen);
+}
+
+TEST(BootFileNameTest, ModelVersionAndDestination) {
+    const struct {
+        const char* name;
+        int destination;
+        int result;
+        const char* pattern;
+    } cases[] = {
+        {"KB482_BOOT_V1_0_0_0.ais", 0, kResultOk, "KB482_BOOT_V%X_%X_%X_%X.ais"},
+        {"/some/folder/KB482_BOOT_V1_0_0_0.ais", 311, kResultOk, "KB482_BOOT_V%X_%X_%X_%X.ais"},
+        {"KB482_BOOT_V1_0_0_0.ais", 276, kResultBootName, ""},
+        {"KPR-480_BOOT_V2.ais", 297, kResultOk, "KPR-480_BOOT_V%X_%X_%X_%X.ais"},
+        {"KPR-470_BOOT_V2.ais", 275, kResultOk, "KPR-470_BOOT_V%X_%X_%X_%X.ais"},
+        {"KPR-475_BOOT_V1.ais", 0, kResultBootName, ""},
+        {"KB482_BOOT_V-1.ais", 0, kResultBootVersion, ""},
+        {"KB482_V1.ais", 0, kResultBootName, ""},
+        {"XY482_BOOT_V1.ais", 0, kResultBootName, ""},
+    };
+    for (const auto& c : cases) {
+        std::string pattern;
+        EXPECT_EQ(CheckBootFileName(c.name, &pattern, c.destination), c.result) << c.name;
+        EXPECT_EQ(pattern, c.pattern) << c.name;
+    }
+    for (int destination : {0, 275, 277, 294, 297, 311})
+        EXPECT_TRUE(AcceptDestination(destination));
+    EXPECT_FALSE(AcceptDestination(276));
+}
+
+TEST(FontFileTest, HammingCodeWordsGiveFourBitsEach) {
+    EXPECT_EQ(FontCodeWords(),
+              (std::array<std::uint8_t, 16>{0x00, 0x0F, 0x16, 0x19, 0x25, 0x2A, 0x33, 0x3C, 0x43, 0x4C, 0x55,
+                                            0x5A, 0x66, 0x69, 0x70, 0x7F}));
+    const struct {
+        std::string bytes;
+        bool loaded;
+        Bytes font;
+    } cases[] = {
+        {"\x0F\x16\x7F", true, {0xAA, 0x12}}, // the third word is decoded but not kept
+        {"\x7F\x00\x43\x0F"s, true, {0xAA, 0xF0, 0x81}},
+        {"\x0F\x80", false, {0xAA}},
+        {"\x0E", false, {0xAA}},
+        {"", true, {0xAA}},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        Bytes font = {0xAA}; // loads append to what the array holds
+        std::size_t read = 99;
+        EXPECT_EQ(LoadFontFile(dir.Write("f.t374", c.bytes), font, &read), c.loaded);
+        EXPECT_EQ(font, c.font);
+        EXPECT_EQ(read, c.bytes.size());
+    }
+    Bytes font;
+    EXPECT_FALSE(LoadFontFile(dir.File("missing.t374"), font));
+    // Only the first 1,338,368 bytes of a longer file count.
+    Bytes raw;
+    ASSERT_TRUE(ReadFontRaw(dir.Write("big.t374", std::string(kFontRawLimit + 5, '\x0F')), raw));
+    EXPECT_EQ(raw.size(), kFontRawLimit);
+}
+
+} // namespace

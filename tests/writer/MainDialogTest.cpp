@@ -1,0 +1,246 @@
+// The writer's main dialog as a technician uses it: the FIRMWARE UPDATE page
+// with the containers of its folder, their information, sorting, rescanning,
+// the folder chooser, the connection settings and closing.
+#include "WriterFixture.h"
+
+#include "platform/win/CComboBox.h"
+#include "platform/win/CListCtrl.h"
+#include "platform/win/testing/Screenshot.h"
+#include "writer/PageSettings.h"
+#include "writer/WriterCancelFlag.h"
+
+#include "support/FakeSysfs.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using namespace zu7;
+
+constexpr int kList = 1054; // the FIRMWARE UPDATE page's list
+constexpr int kReload = 1074;
+constexpr int kBrowse = 1064;
+
+class MainDialogTest : public WriterFixture {
+protected:
+    // Opens the dialog on the test's folder and settings, lets check work it,
+    // then closes it with Close.
+    void Run(const std::function<void(CZU4Dlg&)>& check) {
+        CZU4Dlg dialog;
+        dialog.m_programFolder = dir.Path();
+        dialog.m_title = "ZU7 ";
+        dialog.m_comPort = GetPrivateProfileInt("Initialize", "COM_PORT", 1, dir.File("ZU7.ini"));
+        dialog.m_baudRate = GetPrivateProfileInt("Initialize", "BAUDRATE", 115200, dir.File("ZU7.ini"));
+        LoadPageSettings(dialog, dir.File("ZU7.ini"));
+        dialog.SetSysfsRoot(sys.Root());
+        modal.Expect(CZU4Dlg::IDD, [&](CDialog& shown) {
+            auto& writer = static_cast<CZU4Dlg&>(shown);
+            check(writer);
+            if (!writer.HasEnded())
+                UserInput::Click(writer.GetDlgItem(CZU4Dlg::kCloseButton));
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+    }
+    static CListCtrl& List(CZU4Dlg& dialog) { return *static_cast<CListCtrl*>(dialog.GetDlgItem(kList)); }
+    static std::vector<std::string> Names(CZU4Dlg& dialog) {
+        std::vector<std::string> names;
+        for (int item = 0; item < List(dialog).GetItemCount(); ++item)
+            names.push_back(List(dialog).GetItemText(item, 0));
+        return names;
+    }
+    static std::string Selected(CZU4Dlg& dialog) {
+        const int item = List(dialog).GetNextItem(-1, LVNI_SELECTED);
+        return item >= 0 ? List(dialog).GetItemText(item, 0) : "";
+    }
+    static std::string Combo(CZU4Dlg& dialog, int id) { return dialog.GetDlgItem(id)->GetWindowText(); }
+    static std::string InfoBox(CZU4Dlg& dialog) { return dialog.GetDlgItemText(CZU4Dlg::kInfoBox); }
+
+    FakeSysfs sys{dir.File("sys")};
+};
+
+std::string Line(const std::string& text) {
+    std::string line = text;
+    line.resize(60, ' ');
+    return line + "**\n";
+}
+
+TEST_F(MainDialogTest, TheFolderContainersAndTheNewestOnesInformation) {
+    Container("KPR-480_V0100.zu7", "V1.00", 30);
+    Container("KPR-480_V0102.ZU7", "V1.02", 5);
+    std::ofstream(dir.File("KPR-480_V0101.zu7"))
+        << "KPR-480 other\nV1.01\n0x0101\n\n\n\n\nfirst other\nsecond other\n";
+    SetAge(dir.File("KPR-480_V0101.zu7"), 10);
+    dir.Write("KB482_BOOT_V1.ais", "");
+    std::filesystem::create_directory(dir.File("folder.zu7"));
+    Run([&](CZU4Dlg& dialog) {
+        EXPECT_EQ(Names(dialog),
+                  (std::vector<std::string>{"KPR-480_V0100.zu7", "KPR-480_V0101.zu7", "KPR-480_V0102.ZU7"}));
+        EXPECT_EQ(Selected(dialog), "KPR-480_V0102.ZU7"); // nothing saved: the newest
+        const std::string stars(62, '*');
+        EXPECT_EQ(InfoBox(dialog), stars + "\n" + Line("** [PRODUCT NAME   ] KPR-480") +
+                                       Line("** [FIRM VERSION   ] V1.02") +
+                                       Line("** [CHECK SUM      ] 0x1A2B") + stars + "\n");
+        UserInput::ChooseListItem(&List(dialog), 1);
+        EXPECT_EQ(InfoBox(dialog), stars + "\n" + Line("** [PRODUCT NAME   ] KPR-480 other") +
+                                       Line("** [FIRM VERSION   ] V1.01") +
+                                       Line("** [CHECK SUM      ] 0x0101") +
+                                       Line("** [Other 1        ] first other") +
+                                       Line("** [Other 2        ] second other") + stars + "\n");
+        // Only the FIRMWARE UPDATE page shows; the duplex row and File Conv do not.
+        EXPECT_EQ(dialog.GetDlgItem(1034)->GetWindowText(), " FIRMWARE UPDATE FILES ");
+        for (int id : {1031, 1032, 1033, 1035, 1036, 1037, 1038, 1044, 1011, 1015, 1020, 1049})
+            EXPECT_FALSE(dialog.GetDlgItem(id)->IsWindowVisible()) << id;
+        EXPECT_TRUE(dialog.GetDlgItem(CZU4Dlg::kWriteButton)->IsWindowEnabled());
+        ASSERT_TRUE(Screenshot::Save(&dialog, ::testing::TempDir() + "zu7_main_window.png"));
+    });
+}
+
+TEST_F(MainDialogTest, HeadersSortBothWaysAndReloadKeepsTheOrder) {
+    Container("B.zu7", "V2", 20);
+    Container("A.zu7", "V1", 10);
+    Container("C.zu7", "V3", 30);
+    Run([&](CZU4Dlg& dialog) {
+        const auto arrowOf = [&](int column) {
+            HDITEM item;
+            List(dialog).GetHeaderCtrl()->GetItem(column, &item);
+            return item.iImage;
+        };
+        UserInput::ClickColumnHeader(&List(dialog), 1);
+        EXPECT_EQ(Names(dialog), (std::vector<std::string>{"C.zu7", "B.zu7", "A.zu7"}));
+        EXPECT_EQ(arrowOf(1), 0);
+        EXPECT_EQ(arrowOf(0), -1);
+        UserInput::ClickColumnHeader(&List(dialog), 1);
+        EXPECT_EQ(Names(dialog), (std::vector<std::string>{"A.zu7", "B.zu7", "C.zu7"}));
+        EXPECT_EQ(arrowOf(1), 1);
+        EXPECT_EQ(Selected(dialog), "A.zu7"); // the newest stays selected through the sorts
+        UserInput::Click(dialog.GetDlgItem(kReload));
+        EXPECT_EQ(Names(dialog), (std::vector<std::string>{"A.zu7", "B.zu7", "C.zu7"}));
+        EXPECT_EQ(arrowOf(1), 1);
+        UserInput::ClickColumnHeader(&List(dialog), 0); // the next click sorts ascending again
+        EXPECT_EQ(Names(dialog), (std::vector<std::string>{"A.zu7", "B.zu7", "C.zu7"}));
+        EXPECT_EQ(arrowOf(0), 0);
+        EXPECT_EQ(arrowOf(1), -1);
+    });
+}
+
+TEST_F(MainDialogTest, ANewContainerAppearsAtTheNextRescanAndTheSelectionStays) {
+    Container("A.zu7", "V1", 10);
+    Container("B.zu7", "V2", 5);
+    WriteIni("CURRENT_FILE_ZU7", "A.zu7");
+    Run([&](CZU4Dlg& dialog) {
+        EXPECT_EQ(Selected(dialog), "A.zu7");
+        dialog.SendMessage(WM_TIMER, CZU4Dlg::kRescanTimer); // nothing changed
+        EXPECT_EQ(Selected(dialog), "A.zu7");
+        Container("AA.zu7", "V3", 0);
+        dialog.SendMessage(WM_TIMER, CZU4Dlg::kRescanTimer);
+        EXPECT_EQ(Names(dialog), (std::vector<std::string>{"A.zu7", "AA.zu7", "B.zu7"}));
+        EXPECT_EQ(Selected(dialog), "A.zu7");
+        EXPECT_NE(InfoBox(dialog).find("V1"), std::string::npos);
+        // A new boot image in the program folder rescans the hidden pages, not the box.
+        dir.Write("KB482_BOOT_V2.ais", "");
+        dialog.SendMessage(WM_TIMER, CZU4Dlg::kRescanTimer);
+        EXPECT_NE(InfoBox(dialog).find("V1"), std::string::npos);
+    });
+}
+
+TEST_F(MainDialogTest, ARememberedFileThatIsGoneLeavesTheNewestSelected) {
+    Container("A.zu7", "V1", 10);
+    Container("B.zu7", "V2", 5);
+    for (const std::string& saved :
+         {std::string("GONE.zu7"), dir.Path() + "/A.ZU7"}) { // as a silent run stores it
+        WriteIni("CURRENT_FILE_ZU7", saved);
+        Run([&](CZU4Dlg& dialog) { EXPECT_EQ(Selected(dialog), "B.zu7") << saved; });
+    }
+}
+
+TEST_F(MainDialogTest, ADamagedContainerIsReportedOnceWhileItStaysChosen) {
+    std::ofstream(dir.File("BAD.zu7")) << "KPR-480\nV1\n";
+    SetAge(dir.File("BAD.zu7"), 0);
+    Container("GOOD.zu7", "V1", 10);
+    messageBoxes.Answer(IDOK);
+    Run([&](CZU4Dlg& dialog) {
+        EXPECT_EQ(Selected(dialog), "BAD.zu7");
+        EXPECT_EQ(InfoBox(dialog), "");
+        EXPECT_EQ(messageBoxes.Records().size(), 1u); // opening, focus and selection look at it alike
+        UserInput::ChooseListItem(&List(dialog), 1);
+        EXPECT_NE(InfoBox(dialog), "");
+        messageBoxes.Answer(IDOK);
+        UserInput::ChooseListItem(&List(dialog), 0); // chosen anew: told again
+        EXPECT_EQ(messageBoxes.Records().size(), 2u);
+    });
+    EXPECT_EQ(messageBoxes.Last().text, "The file cannot be opened.");
+    EXPECT_EQ(messageBoxes.Last().caption, "Error");
+}
+
+TEST_F(MainDialogTest, BrowseShowsTheChosenFolder) {
+    Container("HERE.zu7", "V1");
+    const std::string other = dir.File("other");
+    std::filesystem::create_directory(other);
+    Container("THERE.zu7", "V9", 0, other);
+    fileDialogs.Answer(other);
+    Run([&](CZU4Dlg& dialog) {
+        UserInput::Click(dialog.GetDlgItem(kBrowse));
+        EXPECT_EQ(Names(dialog), (std::vector<std::string>{"THERE.zu7"}));
+        EXPECT_EQ(dialog.GetPageFolder(kFirmwarePage), other);
+    });
+    ASSERT_EQ(fileDialogs.Records().size(), 1u);
+    EXPECT_TRUE(fileDialogs.Records()[0].folder);
+    EXPECT_EQ(fileDialogs.Records()[0].title, "Please select the ZU7 file folder.");
+    EXPECT_EQ(fileDialogs.Records()[0].initialDir, dir.Path());
+}
+
+TEST_F(MainDialogTest, PortsWithTheirCablesAndTheBaudRates) {
+    sys.AddUsbAdapter(0, "Maker", "PCL-5/SPECIAL Cable");
+    WriteIni("COM_PORT", "101");
+    WriteIni("BAUDRATE", "9600");
+    Run([&](CZU4Dlg& dialog) {
+        EXPECT_EQ(Combo(dialog, CZU4Dlg::kComPortCombo), "COM101 (PCL-5/S)");
+        EXPECT_EQ(Combo(dialog, CZU4Dlg::kBaudRateCombo), "115200 bps"); // 9600 is not offered
+        EXPECT_EQ(dialog.m_baudRate, 115200);
+        // The list is read again each time it drops down.
+        sys.AddUsbAdapter(1, "Maker", "PCL-7 Cable");
+        auto& ports = *static_cast<CComboBox*>(dialog.GetDlgItem(CZU4Dlg::kComPortCombo));
+        ports.ShowDropDown();
+        UserInput::ProcessEvents();
+        ports.ShowDropDown(FALSE);
+        ASSERT_EQ(ports.GetCount(), 2);
+        EXPECT_EQ(ports.GetLBText(1), "COM102 (PCL-7)");
+        UserInput::ChooseComboItem(&ports, 1);
+        EXPECT_EQ(dialog.m_comPort, 102);
+        UserInput::ChooseComboItem(dialog.GetDlgItem(CZU4Dlg::kBaudRateCombo), 2);
+        UserInput::Focus(dialog.GetDlgItem(kList));
+        EXPECT_EQ(dialog.m_baudRate, 460800);
+    });
+}
+
+TEST_F(MainDialogTest, WithoutPortsNotFoundAndTheSavedPortStays) {
+    WriteIni("COM_PORT", "7");
+    Run([&](CZU4Dlg& dialog) {
+        EXPECT_EQ(Combo(dialog, CZU4Dlg::kComPortCombo), "Not Found");
+        EXPECT_EQ(dialog.m_comPort, 7);
+    });
+}
+
+TEST_F(MainDialogTest, EnterAndEscapeDoNotCloseAndCloseAsksWhileAWriteRuns) {
+    Container("A.zu7", "V1");
+    Run([&](CZU4Dlg& dialog) {
+        UserInput::Focus(dialog.GetDlgItem(kList));
+        UserInput::Key(Qt::Key_Return);
+        UserInput::Key(Qt::Key_Escape);
+        EXPECT_FALSE(dialog.HasEnded());
+        dialog.SetWriteRunning(true);
+        messageBoxes.Answer(IDCANCEL);
+        UserInput::Click(dialog.GetDlgItem(CZU4Dlg::kCloseButton));
+        EXPECT_EQ(g_WriterCancelFlag, 0); // the write goes on
+        messageBoxes.Answer(IDOK);
+        dialog.SendMessage(WM_CLOSE);
+        EXPECT_EQ(g_WriterCancelFlag, 1); // the write stops; its end ends the program
+        EXPECT_FALSE(dialog.HasEnded());
+        EXPECT_EQ(messageBoxes.Last().text, "Are you sure you want to finish this program? ");
+        dialog.SetWriteRunning(false);
+        g_WriterCancelFlag = 0;
+    });
+}
+
+} // namespace

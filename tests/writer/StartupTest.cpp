@@ -1,0 +1,278 @@
+// ZU7's start-up: the real program in a folder of its own for what only a
+// separate process shows (one copy at a time, no window for an unattended
+// run that cannot go ahead, the settings written back), the start-up in this
+// process for what the dialog is given, and HS730's side of the hand-over.
+#include "WriterFixture.h"
+
+#include "platform/sys/NamedMutex.h"
+#include "platform/win/CComboBox.h"
+#include "share/ExternalPrograms.h"
+#include "share/XmlProfile.h"
+#include "writer/CZU4App.h"
+#include "writer/Logging.h"
+#include "writer/WriterHelpers.h"
+
+#include "support/PtyPair.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+using namespace zu7;
+
+constexpr const char* kNoWriteLine = "Silent write is not available";
+
+class StartupTest : public WriterFixture {
+protected:
+    void SetUp() override {
+        WriterFixture::SetUp();
+        std::filesystem::copy_file(ZU7_PROGRAM, dir.File("ZU7"));
+        // COM 7 exists whatever this machine's ports are, so a dialog keeps it.
+        dir.Write("Ports.ini", "[Ports]\r\nCOM7=" + cable.SlavePath() + "\r\n");
+    }
+    // Runs the program to its end; its exit code, or -1 when it had to be stopped.
+    int RunProgram(const QStringList& arguments) {
+        QProcess program;
+        program.setProcessEnvironment(Environment());
+        program.start(QString::fromStdString(dir.File("ZU7")), arguments);
+        EXPECT_TRUE(program.waitForStarted(5000));
+        if (!program.waitForFinished(10000)) {
+            program.kill();
+            program.waitForFinished();
+            return -1;
+        }
+        return program.exitCode();
+    }
+    QProcessEnvironment Environment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(dir.File("run")));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        return env;
+    }
+    void AddFontFiles(bool all = true) {
+        for (const char* name : kFontFileNames)
+            if (all || std::string(name) != "KB863_Font2_01.t374")
+                dir.Write(name, "");
+    }
+    std::string Log() const { return TempDir::Read(dir.File(kWriterLogFile)); }
+    // Another copy of the program, as its locks show it.
+    NamedMutex HeldLock(const char* name) { return NamedMutex(name, dir.File("run")); }
+
+    PtyPair cable;
+};
+
+TEST_F(StartupTest, UnattendedStartsThatCannotGoAheadShowNoWindowAndKeepTheSettings) {
+    const struct {
+        const char* argument;
+        bool fonts, allFonts;
+        bool runs;             // the dialog opened and handed over to the silent write
+        const char* container; // CURRENT_FILE_ZU7 afterwards
+    } cases[] = {
+        {"silent=A.ZU7,B.ais,Font,HS730", true, true, true, "/A.ZU7"},
+        {"silent=A.ZU7,B.ais,Font,HS730", true, false, false, ""},
+        {"silent=A.ZU7,MISSING.ais,HS730", false, false, false, ""},
+        {"Silent=a.zu7", false, false, true, "/A.ZU7"}, // names are found whatever their case
+        {"silent=A.ZU7,LANG_CHN", false, false, true, "/A.ZU7"},
+    };
+    for (const auto& c : cases) {
+        for (const char* name : kFontFileNames)
+            std::filesystem::remove(dir.File(name));
+        if (c.fonts)
+            AddFontFiles(c.allFonts);
+        dir.Write("A.ZU7", "");
+        dir.Write("B.AIS", "");
+        dir.Write(kWriterLogFile, "");
+        dir.Write("ZU7.ini",
+                  "[Initialize]\r\nLOGLEVEL=1\r\nCOM_PORT=7\r\nBAUDRATE=9600\r\nCURRENT_FILE_ZU7=\r\n");
+        EXPECT_EQ(RunProgram({c.argument}), 0) << c.argument;
+        EXPECT_EQ(Log().find(kNoWriteLine) != std::string::npos, c.runs) << c.argument;
+        EXPECT_EQ(Ini("CURRENT_FILE_ZU7"), c.runs ? dir.Path() + c.container : std::string()) << c.argument;
+        EXPECT_EQ(Ini("CURRENT_DIR_ZU7"), "") << c.argument; // the settings were written back
+        EXPECT_EQ(Ini("COM_PORT"), "7") << c.argument;
+        // Only the dialog offers the baud rates: 9600 falls back to 115200 when it opened.
+        EXPECT_EQ(Ini("BAUDRATE"), c.runs ? "115200" : "9600") << c.argument;
+        EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), c.runs ? "0" : "<none>") << c.argument;
+    }
+}
+
+TEST_F(StartupTest, OneCopyAtATimeAndOneUnattendedBesideIt) {
+    dir.Write("A.ZU7", "");
+    const std::string settings = "[Initialize]\r\nLOGLEVEL=1\r\nCOM_PORT=3\r\n";
+    dir.Write("ZU7.ini", settings);
+    {
+        NamedMutex interactive = HeldLock("ZU7_MUTEX_STRING");
+        EXPECT_EQ(RunProgram({}), 0); // ends at once, without a word
+        EXPECT_EQ(TempDir::Read(dir.File("ZU7.ini")), settings);
+        EXPECT_EQ(RunProgram({"silent=A.ZU7"}), 0); // runs beside it
+        EXPECT_NE(Log().find(kNoWriteLine), std::string::npos);
+        EXPECT_EQ(Ini("CURRENT_FILE_ZU7"), dir.File("A.ZU7"));
+        dir.Write("ZU7.ini", settings);
+        NamedMutex unattended = HeldLock("ZU7_MUTEX_STRING_SILENT");
+        EXPECT_EQ(RunProgram({"silent=A.ZU7"}), 0); // not beside another unattended one
+        EXPECT_EQ(TempDir::Read(dir.File("ZU7.ini")), settings);
+    }
+    // A real interactive copy keeps a second one out for as long as it runs.
+    QProcess first;
+    first.setProcessEnvironment(Environment());
+    first.start(QString::fromStdString(dir.File("ZU7")), {});
+    ASSERT_TRUE(first.waitForStarted(5000));
+    EXPECT_TRUE(UserInput::WaitUntil([&] { return HeldLock("ZU7_MUTEX_STRING").AlreadyExisted(); }, 10000));
+    EXPECT_EQ(RunProgram({}), 0);
+    EXPECT_EQ(TempDir::Read(dir.File("ZU7.ini")), settings);
+    first.kill();
+    first.waitForFinished();
+    EXPECT_FALSE(HeldLock("ZU7_MUTEX_STRING").AlreadyExisted()); // its death freed the name
+}
+
+TEST_F(StartupTest, FoldersAreWrittenBackForFourKindsOnly) {
+    const std::string elsewhere = dir.File("boot images");
+    dir.Write("ZU7.ini", "[Initialize]\r\nCURRENT_DIR_ZU7=" + dir.Path() +
+                             "\r\nCURRENT_DIR_BOOT=" + elsewhere + "\r\nCURRENT_DIR_FONT=" + dir.Path() +
+                             "/fonts\r\nCURRENT_FILE_BOOT=B.ais\r\n");
+    dir.Write("A.ZU7", "");
+    EXPECT_EQ(RunProgram({"silent=A.ZU7"}), 0);
+    EXPECT_EQ(Ini("CURRENT_DIR_ZU7"), "");         // the program folder is written as empty
+    EXPECT_EQ(Ini("CURRENT_DIR_FONT"), "");        // a folder that is gone falls back to it
+    EXPECT_EQ(Ini("CURRENT_DIR_BOOT"), elsewhere); // read, never rewritten
+    EXPECT_EQ(Ini("CURRENT_FILE_BOOT"), "B.ais");
+    EXPECT_EQ(Ini("CURRENT_DIR_DISP"), "");
+    EXPECT_EQ(Ini("CURRENT_DIR_CPU"), "<none>");
+}
+
+TEST_F(StartupTest, TheProgramFileCarriesTheVersionItsTitleShows) {
+    EXPECT_EQ(GetFileVersionText(dir.Path(), "ZU7.exe"), "Ver.1.00");
+}
+
+class StartupInProcessTest : public WriterFixture {
+protected:
+    void SetUp() override {
+        WriterFixture::SetUp();
+        app.m_pszExeName = GetModuleBaseName(); // the application object was made before the override
+        app.m_instanceFolder = dir.File("run");
+    }
+    BOOL Start(const std::vector<std::string>& arguments) {
+        app.SetCommandLine(arguments);
+        return app.InitInstance();
+    }
+    CZU4App app;
+};
+
+TEST_F(StartupInProcessTest, AnUnattendedStartHandsTheDialogItsFiles) {
+    dir.Write("A.ZU7", "");
+    dir.Write("B.AIS", "");
+    for (const char* name : kFontFileNames)
+        dir.Write(name, "");
+    bool handed = false;
+    CZU4Dlg::SetSilentWriteHandler([&](CZU4Dlg& dialog) {
+        handed = true;
+        EXPECT_EQ(dialog.m_runMode, kRunSilent);
+        EXPECT_FALSE(dialog.IsWindowVisible());
+        EXPECT_EQ(dialog.GetPageFile(kFirmwarePage), dir.File("A.ZU7"));
+        EXPECT_EQ(dialog.GetPageFile(kBootPage), dir.File("B.AIS"));
+        EXPECT_EQ(dialog.m_callerName, "HS730");
+        EXPECT_EQ(dialog.m_fontFlag, 1);
+        EXPECT_EQ(dialog.m_chineseFlag, 0);
+        EXPECT_EQ(dialog.m_radioVariant, 0);
+        EXPECT_EQ(dialog.GetProp("ZU7"), &dialog); // HS730's progress window finds the writer by it
+        dialog.EndDialog(IDCANCEL);
+    });
+    EXPECT_FALSE(Start({"silent=A.ZU7,B.ais,Font,HS730"}));
+    EXPECT_TRUE(handed);
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+}
+
+TEST_F(StartupInProcessTest, TheWriterShowsThePortAndRateHS730WroteAndKeepsTheChoiceOnClose) {
+    PtyPair cable;
+    dir.Write("Ports.ini", "[Ports]\r\nCOM7=" + cable.SlavePath() + "\r\n");
+    SetProfilePath(dir.File("HS730.xml"));
+    WriteProfileInt("Configure", "ComPort", 7);
+    WriteProfileInt("Configure", "BaudRate", 230400);
+    WriteFirmwareWriterSettings();
+    SetProfilePath("");
+    dir.Write("A.zu7", "KPR-480\nV1\n0\n\n\n\n\n\n\n");
+    modal.Expect(CZU4Dlg::IDD, [&](CDialog& shown) {
+        EXPECT_EQ(shown.GetWindowText(), "ZU7 "); // no version marker in this test program
+        EXPECT_EQ(shown.GetDlgItem(CZU4Dlg::kComPortCombo)->GetWindowText(), "COM7");
+        EXPECT_EQ(shown.GetDlgItem(CZU4Dlg::kBaudRateCombo)->GetWindowText(), "230400 bps");
+        UserInput::Click(shown.GetDlgItem(CZU4Dlg::kCloseButton));
+    });
+    EXPECT_FALSE(Start({}));
+    EXPECT_EQ(Ini("CURRENT_FILE_ZU7"), "A.zu7");
+    EXPECT_EQ(Ini("BAUDRATE"), "230400");
+    EXPECT_EQ(Ini("COM_PORT"), "7");
+    EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), "0");
+}
+
+// HS730 starts the writer from Radio > Firmware Update and after a Download.
+class HandOverTest : public StartupTest {
+protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        SetModulePathOverride(dir.File("HS730"));
+        SetProfilePath(dir.File("HS730.xml"));
+        WriteProfileInt("Configure", "ComPort", 4);
+        // HS730 hands the writer its own environment.
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        m_savedRuntime = runtime ? std::optional<std::string>(runtime) : std::nullopt;
+        ::setenv("XDG_RUNTIME_DIR", dir.File("run").c_str(), 1);
+    }
+    void TearDown() override {
+        if (m_savedRuntime)
+            ::setenv("XDG_RUNTIME_DIR", m_savedRuntime->c_str(), 1);
+        else
+            ::unsetenv("XDG_RUNTIME_DIR");
+        SetProfilePath("");
+        StartupTest::TearDown();
+    }
+    class Owner : public ProgramOwnerWindow {
+    public:
+        void Minimize() override { minimized = true; }
+        bool IsMinimized() const override { return minimized; }
+        void Restore() override {
+            minimized = false;
+            restored = true;
+        }
+        std::atomic<bool> minimized{false}, restored{false};
+    };
+    // The writer HS730 started, found by its program file among our children.
+    pid_t WriterProcess() const {
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            std::error_code ec;
+            const auto exe = std::filesystem::read_symlink(entry.path() / "exe", ec);
+            if (!ec && exe == dir.File("ZU7"))
+                return static_cast<pid_t>(std::stoi(entry.path().filename().string()));
+        }
+        return 0;
+    }
+    Owner owner;
+
+private:
+    std::optional<std::string> m_savedRuntime;
+};
+
+TEST_F(HandOverTest, FirmwareUpdateMinimisesHS730UntilTheWriterEnds) {
+    StartFirmwareWriter(&owner);
+    EXPECT_TRUE(UserInput::WaitUntil([&] { return owner.minimized.load(); }));
+    pid_t writer = 0;
+    ASSERT_TRUE(UserInput::WaitUntil([&] { return (writer = WriterProcess()) != 0; }, 10000));
+    EXPECT_TRUE(UserInput::WaitUntil([&] { return HeldLock("ZU7_MUTEX_STRING").AlreadyExisted(); }, 10000));
+    ::kill(writer, SIGTERM);
+    EXPECT_TRUE(
+        UserInput::WaitUntil([&] { return owner.restored.load() && !IsFirmwareWriterRunning(); }, 10000));
+    EXPECT_EQ(Ini("COM_PORT"), "4");
+}
+
+TEST_F(HandOverTest, AnUnattendedRunWithMissingFilesEndsAndHS730CarriesOn) {
+    RunFirmwareUpdate(&owner, "KB482_BOOT_V0200.ais", "KPR-480_V0102.ZU7", 0); // returns when ZU7 has ended
+    EXPECT_FALSE(IsFirmwareWriterRunning());
+    EXPECT_EQ(Ini("CURRENT_DIR_ZU7"), ""); // written back by the writer
+    EXPECT_EQ(Ini("COM_PORT"), "4");
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// The images a write takes from its input files: the CPU and DSP firmware
+// of a container (.zu7), each a section of scrambled hexadecimal records,
+// and boot images (.ais), read whole as bytes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zu7 {
+
+enum class ContainerSection { Cpu = 0, Dsp = 1 };
+
+// 0, or 220 when the file cannot be opened; bytes then holds the whole file.
+int ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes);
+
+// 0, or 220 when the file cannot be opened; lines then holds the lines after
+// the section's header up to an empty line, a line that begins with "[" or
+// the end (none when the file has no such section).
+int ReadContainerSection(const std::string& path, ContainerSection section, std::vector<std::string>& lines);
+
+// Appends the data of every record to bytes (emptied first): 0, or 221 at
+// the first bad record, whose own bytes are then already in bytes.
+//
+// A record is ":" and hexadecimal pairs: its data bytes with the line's
+// shift byte standing among them, the index of the data byte the shift
+// stands in front of, and four digits of the 16-bit sum of the data after
+// unshifting. An even shift was added to every byte, an odd one taken away.
+int ParseHexRecords(std::vector<std::uint8_t>& bytes, const std::vector<std::string>& lines);
+
+} // namespace zu7

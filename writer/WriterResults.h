@@ -1,0 +1,13 @@
+#pragma once
+// Every failure of the firmware writer is a result code that is also the id
+// of the string resource shown for it; 193 is a normal end.
+namespace zu7 {
+
+inline constexpr int kResultOk = 0;
+inline constexpr int kResultCompleted = 193;
+inline constexpr int kResultCannotOpen = 220;  // "The file cannot be opened."
+inline constexpr int kResultBadFile = 221;     // a damaged or incomplete input file
+inline constexpr int kResultBootName = 237;    // a boot image name for no radio of ours
+inline constexpr int kResultBootVersion = 238; // a boot image older than its model allows
+
+} // namespace zu7

@@ -1,0 +1,19 @@
+// ZU7: the firmware writer's application object and the program's entry.
+#include "platform/sys/FileVersion.h"
+#include "platform/win/CWinApp.h"
+#include "platform/win/ResourceLoader.h"
+#include "writer/CZU4App.h"
+
+#ifndef ZU7_FILE_VERSION
+#error "the build passes the program's file version"
+#endif
+
+// The file version the title reads back from the program file.
+[[gnu::used]] const char kZu7FileVersion[] = HS_FILE_VERSION_TAG ZU7_FILE_VERSION;
+
+zu7::CZU4App theApp;
+
+int main(int argc, char* argv[]) {
+    ResourceLoader::LoadEmbedded("zu7");
+    return AfxWinMain(argc, argv);
+}
