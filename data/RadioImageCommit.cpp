@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace {
+
 void SelectChangedDataTypes(const RadioDataImage* before, const RadioDataImage* after, bool withTags) {
     for (const DataTypeRow& row : g_DataTypeList) {
         const auto id = static_cast<std::uint16_t>(row.record.id);
@@ -15,6 +17,8 @@ void SelectChangedDataTypes(const RadioDataImage* before, const RadioDataImage* 
             SetDataTypeSelected(id, 1);
     }
 }
+
+} // namespace
 
 void CommitRadioImage(RadioDataImage* target, const RadioDataImage* source, bool withTags) {
     if (target == nullptr || source == nullptr || target == source)

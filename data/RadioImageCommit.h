@@ -6,10 +6,8 @@
 // edit. Types the commit leaves as they were keep their flags.
 #include "data/RadioDataImage.h"
 
-// Marks selected every enabled data type whose block differs between the
-// two images; blocks in the tag buffers count only with withTags.
-void SelectChangedDataTypes(const RadioDataImage* before, const RadioDataImage* after, bool withTags);
-
 // The source's bytes over the target's, and with withTags the source's tags
-// over the target's own tag buffer; the changed types become selected.
+// over the target's own tag buffer. Every enabled data type whose block
+// changes becomes selected; blocks in the tag buffer count only with
+// withTags.
 void CommitRadioImage(RadioDataImage* target, const RadioDataImage* source, bool withTags);
