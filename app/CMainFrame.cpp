@@ -1,5 +1,6 @@
 #include "app/CMainFrame.h"
 
+#include "app/AlignmentSession.h"
 #include "app/CFileConfigDlg.h"
 #include "app/CHestaraDoc.h"
 #include "app/CHestaraView.h"
@@ -11,7 +12,6 @@
 #include "app/RadioCommands.h"
 #include "app/RuntimeMenuBuilder.h"
 #include "app/SettingsCommands.h"
-#include "app/ZoneInformationPane.h"
 #include "data/OverwriteFlags.h"
 #include "data/RadioDataImage.h"
 #include "platform/sys/TextUtil.h"
@@ -34,6 +34,7 @@
 #include "ui/HPainBaseView.h"
 #include "ui/HPaneSplitterView.h"
 #include "ui/WindowPlacement.h"
+#include "ui/ZoneInformationPane.h"
 
 #include <cstring>
 #include <filesystem>
@@ -91,9 +92,8 @@ constexpr int kGetStartedControl = 2866;
 
 // Items the menu keeps but the frame does not offer: File Convert would reach
 // the conversion dialogs from the frame; the others wait for their screens
-// (the alignment session, the item-visibility dialog, fitting every grid
-// screen).
-constexpr UINT kDisabledCommands[] = {32893, kAlignmentCommand, 33400, 32955};
+// (the item-visibility dialog, fitting every grid screen).
+constexpr UINT kDisabledCommands[] = {32893, 33400, 32955};
 
 // Cell views: class, initial size.
 struct CellView {
@@ -297,10 +297,6 @@ void CMainFrame::CreateInfoPanes() {
     PlacePane(GetCell(kCellMainView), MainPaneRole::MainInformation, &kMainInformationSlot, 0, {});
     PlacePane(GetCell(kCellZoneInfo), MainPaneRole::ZoneInformation, &kZoneInformationSlot, 0,
               ImageArguments());
-    // The zone information pane picks the middle row's arrangement from its
-    // zone; without one the channel list arrangement is the one to show.
-    if (MainView() && MainView()->GetPaneSlot(PaneSlot::ZoneInformation) == nullptr)
-        PostMessage(kMsgShowChannelList);
     PlacePane(GetCell(kCellHelp), MainPaneRole::HelpTopics, &kHelpSlot, 0, {});
     PlacePane(GetCell(kCellRelated), MainPaneRole::RelatedItems, &kRelatedItemsSlot, 0, {});
 }
@@ -709,6 +705,9 @@ void CMainFrame::OnRadioToolCommand(UINT id) {
         break;
     case kChFineAlignmentCommand:
         HSMessageBox("CH Fine Alignment", "", MB_OK);
+        break;
+    case kAlignmentCommand:
+        StartAlignmentSession(*document);
         break;
     case kRecoveryCommand:
         RadioCommands(*document, this).RecoverRadioData();

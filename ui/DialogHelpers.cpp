@@ -156,6 +156,12 @@ bool IsCheckBoxControl(CWnd* control) {
     return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX;
 }
 
+bool IsDlgItemFocused(CWnd* dialog, int id) {
+    CWnd* control = dialog ? dialog->GetDlgItem(id) : nullptr;
+    CWnd* focus = CWnd::GetFocus();
+    return control != nullptr && focus != nullptr && focus->GetSafeHwnd() == control->GetSafeHwnd();
+}
+
 bool CopyTextToClipboard(CWnd* window, const std::string& text) {
     if (!OpenClipboard(Handle(window)))
         return false;

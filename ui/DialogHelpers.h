@@ -48,6 +48,9 @@ bool IsComboBoxControl(CWnd* control);
 bool IsEditControl(CWnd* control);
 // A "Button" whose type is a check box (BS_CHECKBOX or BS_AUTOCHECKBOX).
 bool IsCheckBoxControl(CWnd* control);
+// The dialog's control of the id has the focus (a screen whose OK acts only
+// for its own button asks this, since Enter in any control reaches OnOK).
+bool IsDlgItemFocused(CWnd* dialog, int id);
 
 // The plain-text clipboard, opened for the window. Copy is false when the
 // clipboard cannot be opened; paste gives an empty text then, and when the

@@ -1,8 +1,11 @@
 // HS730: the application object, the panes of the main window that exist,
-// and the program's entry.
+// the calculations the alignment code gives the data layer, and the
+// program's entry.
+#include "alignment/ChannelTuningCalculation.h"
 #include "app/HestaraApp.h"
 #include "app/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"
+#include "groups/CZoneInfoDlg.h"
 #include "platform/win/ResourceLoader.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/PrintScreenRegistry.h"
@@ -14,6 +17,9 @@ namespace {
 
 // Each pane of the main window that has been built, by its role.
 void RegisterMainPanes() {
+    RegisterMainPane(MainPaneRole::ZoneInformation, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneInfoDlg>(arguments.image));
+    });
     RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
     });
@@ -33,5 +39,6 @@ int main(int argc, char* argv[]) {
     CVSFlexGrid::RegisterControlClass();
     RegisterMainPanes();
     RegisterPrintScreens();
+    InstallChannelTuningRecompute();
     return AfxWinMain(argc, argv);
 }

@@ -1,5 +1,6 @@
 #include "platform/win/ScrollBarClass.h"
 
+#include "platform/sys/VirtualKeyCodes.h"
 #include "platform/win/CScrollBar.h"
 #include "platform/win/MessageDispatch.h"
 #include "platform/win/WindowHandle.h"
@@ -32,6 +33,32 @@ UINT CodeOf(int action) {
         return SB_BOTTOM;
     default:
         return SB_THUMBTRACK;
+    }
+}
+
+// The keys of a focused scroll bar, as the platform's control takes them
+// whatever its orientation: Left and Up step towards the start, Right and
+// Down towards the end. 0xFFFF for any other key.
+constexpr UINT kNoScrollKey = 0xFFFF;
+
+UINT KeyCode(WPARAM key) {
+    switch (key) {
+    case VK_LEFT:
+    case VK_UP:
+        return SB_LINEUP;
+    case VK_RIGHT:
+    case VK_DOWN:
+        return SB_LINEDOWN;
+    case VK_PRIOR:
+        return SB_PAGEUP;
+    case VK_NEXT:
+        return SB_PAGEDOWN;
+    case VK_HOME:
+        return SB_TOP;
+    case VK_END:
+        return SB_BOTTOM;
+    default:
+        return kNoScrollKey;
     }
 }
 
@@ -94,6 +121,14 @@ LRESULT ScrollBarClass::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+        // The widget's own key handling steps the other way round on a
+        // horizontal bar; the parent hears the step, then the end of it.
+        if (KeyCode(wParam) == kNoScrollKey)
+            return WindowClass::WndProc(hwnd, message, wParam, lParam);
+        SendScroll(hwnd, message == WM_KEYDOWN ? KeyCode(wParam) : SB_ENDSCROLL, bar.value());
+        return 0;
     default:
         return WindowClass::WndProc(hwnd, message, wParam, lParam);
     }

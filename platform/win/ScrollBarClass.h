@@ -3,7 +3,9 @@
 // the platform's, it does not move by itself: each user action sends
 // WM_HSCROLL or WM_VSCROLL to the parent (SB_LINE..., SB_PAGE...,
 // SB_THUMBTRACK while dragging, SB_THUMBPOSITION and SB_ENDSCROLL when
-// released) and the thumb stays where the parent puts it with SBM_SETPOS.
+// released; with the focus, the arrow, page, Home and End keys send their
+// steps and SB_ENDSCROLL as they are released) and the thumb stays where the
+// parent puts it with SBM_SETPOS.
 #include "platform/win/WindowClass.h"
 
 class ScrollBarClass : public WindowClass {

@@ -3,6 +3,7 @@
 #include "data/AllocationBits.h"
 #include "data/ChannelDATA.h"
 #include "data/ChannelRecordFields.h"
+#include "data/EmergencyFields.h"
 #include "data/RadioInfoFields.h"
 #include "data/RadioVariant.h"
 #include "data/ScrambledDataFile.h"
@@ -18,7 +19,7 @@ using DefaultDataFilesTest = DataFileTest;
 
 // Each file is the factory image of its variant: it names itself, carries
 // its product information and band, has its channels in band without
-// sub-audio and all of them in group 01, and holds every enabled type but
+// sub-audio and all of them in group 01 (a conventional group), and holds every enabled type but
 // the firmware information.
 TEST_F(DefaultDataFilesTest, EachVariantsFileIsAPlausibleFactoryImage) {
     struct Case {
@@ -47,12 +48,15 @@ TEST_F(DefaultDataFilesTest, EachVariantsFileIsAPlausibleFactoryImage) {
         EXPECT_EQ(GetRadioInfoMaxFrequency(radio), c.upperEdge);
         EXPECT_EQ(GetRadioInfoMaxCh(radio), 1024u);
         EXPECT_EQ(GetRadioInfoMaxGroup(radio), 32u);
-        EXPECT_EQ(radio->bytes[119240], 0); // home market: the band limits hold
+        EXPECT_EQ(radio->bytes[119240], 0);                   // home market: the band limits hold
+        EXPECT_EQ(GetPasswordProgrammingPassword(radio), 0u); // no password a radio would then ask for
+        EXPECT_EQ(GetPasswordByte0Bit0(radio), 0u);
         for (const DataTypeRow& row : g_DataTypeList) {
             const auto id = static_cast<std::uint16_t>(row.record.id);
             EXPECT_EQ(row.record.selected, row.record.enabled != 0 && id > 2 ? 1u : 0u) << id;
         }
 
+        EXPECT_EQ(GetZoneKind(0, radio), kZoneKindConventional);
         EXPECT_EQ(GetZoneChannelCount(0, radio), 1024);
         EXPECT_TRUE(IsZoneEmpty(radio, 1));
         for (int n = 0; n < 1024; ++n) {

@@ -5,11 +5,13 @@
 #include "data/DataBlockParser.h"
 #include "data/DataTypeRegistry.h"
 #include "data/DirectField.h"
+#include "data/EmergencyFields.h"
 #include "data/NarrowbandRule.h"
 #include "data/RadioImageHolder.h"
 #include "data/RadioInfoFields.h"
 #include "data/ScrambledDataFile.h"
 #include "data/ZoneChannelList.h"
+#include "data/ZoneQueries.h"
 #include "data/ZoneScanFields.h"
 
 #include <algorithm>
@@ -19,6 +21,8 @@ namespace {
 
 constexpr std::uint16_t kProductInfoId = 3;
 constexpr std::uint16_t kLastFirmwareInfoId = 2; // ids 0-2
+constexpr std::uint16_t kPasswordId = 24;
+constexpr std::size_t kPasswordBlockSize = 32;
 constexpr std::uint32_t kScrambleSeed = 480;
 constexpr std::uint8_t kProductLetterN = 1;
 constexpr std::uint32_t kChannels = 1024;
@@ -79,14 +83,25 @@ void SetChannels(RadioDataImage* image, const VariantBand& band) {
     }
 }
 
-// Group 01 holds every channel in channel order (a channel the user switches
-// on is in a group at once); its name is custom tag 0, still empty.
+// Group 01 is a conventional group that holds every channel in channel order
+// (a channel the user switches on is in a group at once); its name is custom
+// tag 0, still empty.
 void SetFirstGroup(RadioDataImage* image) {
     SetZoneAllocation(image, 0, 0);
+    SetZoneStatus(image, 0, kZoneKindConventional);
     WriteStoredField(kZoneChannelCount, image->bytes, kChannels, 0);
     WriteStoredField(kZoneTagNumber, image->bytes, 0, 0);
     for (int n = 0; n < kChannelListLength; ++n)
         SetChListEntry(image, n, static_cast<std::uint32_t>(n));
+}
+
+// No password: an erased block reads as "password set" with digits no one
+// can type, which would lock a radio this file is written into.
+void ClearPasswords(RadioDataImage* image) {
+    std::uint8_t* block = GetDataAddr(kPasswordId, image);
+    std::memset(block, 0, kPasswordBlockSize);
+    SetPasswordByte0Bit0(image, 0);
+    SetPasswordProgrammingPassword(image, 0);
 }
 
 } // namespace
@@ -101,6 +116,7 @@ void BuildDefaultDataImage(RadioDataImage* image, const RadioVariantRow& variant
     SetRadioInformation(image, variant, band);
     SetChannels(image, band);
     SetFirstGroup(image);
+    ClearPasswords(image);
     // A new document then opens as it was read: the channel grid's first
     // look at it changes nothing.
     RepairChannelsAsShown(image);

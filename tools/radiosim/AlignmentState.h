@@ -9,7 +9,6 @@
 #include <vector>
 
 struct AlignmentState {
-    static constexpr std::size_t kRamSize = 65536;
     static constexpr std::size_t kChannelRecordSize = 64;
     static constexpr std::size_t kSamplingTypes = 6;
 
@@ -30,7 +29,9 @@ struct AlignmentState {
     std::array<std::uint8_t, 2> modulationBytes{};
     std::uint16_t modulationValue = 0;
     int adjDataSets = 0;
-    std::vector<std::uint8_t> ram = std::vector<std::uint8_t>(kRamSize, 0xFF);
+    // What DataRamWrite last gave for each data type (82 the alignment
+    // points, 83 the DSP settings), whole.
+    std::map<std::uint16_t, std::vector<std::uint8_t>> ramBlocks;
 
     AlignmentState() { channelRecord.fill(0xFF); }
 };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -79,9 +81,62 @@ void DescribeAnnouncementRead(Payload p, RequestRecord& r) {
     r.length = Be16(p, 3);
 }
 
+// The alignment commands name their arguments in words.
+std::string Hex16(std::uint16_t value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%04X", value);
+    return text;
+}
+
 void DescribeRamWrite(Payload p, RequestRecord& r) {
-    r.offset = Be16(p, 0);
+    r.id = Be16(p, 0);
     r.length = Be16(p, 2);
+}
+
+void DescribeChannelChange(Payload p, RequestRecord& r) {
+    r.arguments = "group=" + std::to_string(p[0]) + " channel=" + std::to_string(Be16(p, 1));
+}
+
+void DescribeSamplingType(Payload p, RequestRecord& r) {
+    r.arguments = "type=" + std::to_string(p[0]);
+}
+
+void DescribeTxByte(Payload p, RequestRecord& r) {
+    r.arguments = "value=" + std::to_string(p[0]);
+}
+
+void DescribeModulation(Payload p, RequestRecord& r) {
+    r.arguments = "kind=" + std::to_string(p[0]) + " pattern=" + std::to_string(p[1]) +
+                  " value=" + std::to_string(Be16(p, 2));
+}
+
+void DescribeRxSave(Payload p, RequestRecord& r) {
+    r.arguments = "flag=" + std::to_string(p[0]);
+}
+
+// The record's frequencies, where the radio tunes to.
+void DescribeChannelRecord(Payload p, RequestRecord& r) {
+    r.arguments = "rx=" + std::to_string(Le32(p, 12)) + " tx=" + std::to_string(Le32(p, 16));
+}
+
+void DescribeRegister(Payload p, RequestRecord& r) {
+    r.arguments = "reg=" + Hex16(Be16(p, 0));
+}
+
+void DescribeRegisterValue(Payload p, RequestRecord& r) {
+    r.arguments = "reg=" + Hex16(Be16(p, 0)) + " value=" + Hex16(Be16(p, 2));
+}
+
+void DescribeItem(Payload p, RequestRecord& r) {
+    r.arguments = "item=" + std::to_string(p[0]);
+}
+
+void DescribeItemValue(Payload p, RequestRecord& r) {
+    r.arguments = "item=" + std::to_string(p[0]) + " value=" + Hex16(Be16(p, 1));
+}
+
+void DescribeSwitchValue(Payload p, RequestRecord& r) {
+    r.arguments = "item=" + std::to_string(p[0]) + " value=" + std::to_string(p[1]);
 }
 
 Answer DataSpecialRead(SimulatedRadio& radio, Payload p) {
@@ -197,12 +252,12 @@ Answer WriteChannel(SimulatedRadio& radio, Payload p) {
     return Ack();
 }
 
+// The radio keeps the block in its working memory under the data-type id;
+// AdjDataSetRequest puts the blocks to use.
 Answer DataRamWrite(SimulatedRadio& radio, Payload p) {
-    const std::size_t address = Be16(p, 0), length = Be16(p, 2);
-    std::vector<std::uint8_t>& ram = radio.Alignment().ram;
-    if (!ValidLength(length) || address + length > ram.size())
+    if (!ValidLength(Be16(p, 2)))
         return Nak();
-    std::copy(p.begin() + 4, p.end(), ram.begin() + static_cast<std::ptrdiff_t>(address));
+    radio.Alignment().ramBlocks[Be16(p, 0)].assign(p.begin() + 4, p.end());
     return Ack();
 }
 
@@ -271,24 +326,25 @@ constexpr RadioCommand kCommands[] = {
     {0xF8, "ChannelAnnounceDataSetRequest", Size<1>, DescribeAnnouncementNumber, AnnouncementSet, false},
     {0xFB, "ChannelAnnounceDataSizeRead", Size<1>, DescribeAnnouncementNumber, AnnouncementSize, false},
     {0xFC, "ChannelAnnounceDataRead", Size<5>, DescribeAnnouncementRead, AnnouncementRead, false},
-    {0x30, "ChannelChangeRequest", Size<3>, NamesNothing, ChannelChange, false},
-    {0x31, "ADSamplingRequest", Size<1>, NamesNothing, AdSampling, false},
-    {0x34, "TxRequest", Size<1>, NamesNothing, TxRequest, false},
+    {0x30, "ChannelChangeRequest", Size<3>, DescribeChannelChange, ChannelChange, false},
+    {0x31, "ADSamplingRequest", Size<1>, DescribeSamplingType, AdSampling, false},
+    {0x34, "TxRequest", Size<1>, DescribeTxByte, TxRequest, false},
     {0x35, "RxRequest", Size<0>, NamesNothing, RxRequest, false},
-    {0x36, "ModulationStartRequest", Size<4>, NamesNothing, ModulationStart, false},
-    {0x36, "RxSaveEnable", Size<1>, NamesNothing, RxSaveEnable, false},
-    {0x60, "WriteChannel", Size<AlignmentState::kChannelRecordSize>, NamesNothing, WriteChannel, false},
+    {0x36, "ModulationStartRequest", Size<4>, DescribeModulation, ModulationStart, false},
+    {0x36, "RxSaveEnable", Size<1>, DescribeRxSave, RxSaveEnable, false},
+    {0x60, "WriteChannel", Size<AlignmentState::kChannelRecordSize>, DescribeChannelRecord, WriteChannel,
+     false},
     {0x61, "DataRamWrite", DataFollows<2>, DescribeRamWrite, DataRamWrite, false},
     {0x62, "AdjDataSetRequest", Size<0>, NamesNothing, AdjDataSet, false},
     {0x63, "ReadChannel", Size<0>, NamesNothing, ReadChannel, false},
-    {0x4A, "VarnokeChange", Size<4>, NamesNothing, VarnokeChange, false},
-    {0x4B, "VarnokeGet", Size<2>, NamesNothing, VarnokeGet, false},
-    {0x4C, "CpCapChange", Size<4>, NamesNothing, CpCapChange, false},
-    {0x4D, "CpCapGet", Size<2>, NamesNothing, CpCapGet, false},
-    {0x4E, "DspVolumeChange", Size<3>, NamesNothing, DspVolumeChange, false},
-    {0x4F, "DspVolumeGet", Size<1>, NamesNothing, DspVolumeGet, false},
-    {0xC3, "ChangeDspSw", Size<2>, NamesNothing, ChangeDspSw, false},
-    {0xC4, "ReadDspSw", Size<1>, NamesNothing, ReadDspSw, false},
+    {0x4A, "VarnokeChange", Size<4>, DescribeRegisterValue, VarnokeChange, false},
+    {0x4B, "VarnokeGet", Size<2>, DescribeRegister, VarnokeGet, false},
+    {0x4C, "CpCapChange", Size<4>, DescribeRegisterValue, CpCapChange, false},
+    {0x4D, "CpCapGet", Size<2>, DescribeRegister, CpCapGet, false},
+    {0x4E, "DspVolumeChange", Size<3>, DescribeItemValue, DspVolumeChange, false},
+    {0x4F, "DspVolumeGet", Size<1>, DescribeItem, DspVolumeGet, false},
+    {0xC3, "ChangeDspSw", Size<2>, DescribeSwitchValue, ChangeDspSw, false},
+    {0xC4, "ReadDspSw", Size<1>, DescribeItem, ReadDspSw, false},
     {RadioCommandSet::kEndCloneSession, "EndCloneSession", Size<0>, NamesNothing, EndCloneSession, true},
 };
 

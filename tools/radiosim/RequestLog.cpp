@@ -33,15 +33,22 @@ const char* RequestLog::AnswerName(AnswerKind answer) {
     return "";
 }
 
-std::string RequestLog::FormatLine(const RequestRecord& record) {
-    char head[96];
-    std::snprintf(head, sizeof head, "%12.3f ms  %02X %s", static_cast<double>(record.timeUs) / 1000.0,
-                  record.command, record.name);
-    std::string line = head;
+std::string RequestLog::Describe(const RequestRecord& record) {
+    std::string text = record.name;
     if (record.id >= 0)
-        line += " id=" + std::to_string(record.id);
+        text += " id=" + std::to_string(record.id);
     if (record.offset != 0 || record.length != 0)
-        line += " offset=" + std::to_string(record.offset) + " length=" + std::to_string(record.length);
+        text += " offset=" + std::to_string(record.offset) + " length=" + std::to_string(record.length);
+    if (!record.arguments.empty())
+        text += " " + record.arguments;
+    return text;
+}
+
+std::string RequestLog::FormatLine(const RequestRecord& record) {
+    char head[64];
+    std::snprintf(head, sizeof head, "%12.3f ms  %02X ", static_cast<double>(record.timeUs) / 1000.0,
+                  record.command);
+    std::string line = head + Describe(record);
     line += " -> ";
     line += AnswerName(record.answer);
     if (!record.faults.empty())

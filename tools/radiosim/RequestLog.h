@@ -17,6 +17,9 @@ public:
 
     // "   12.345 ms  F3 DataSpecialRead id=3 offset=0 length=64 -> data"
     static std::string FormatLine(const RequestRecord& record);
+    // The request alone: "VarnokeChange reg=0x0209 value=0xA555",
+    // "DataRamWrite id=82 offset=0 length=1632".
+    static std::string Describe(const RequestRecord& record);
     static const char* AnswerName(AnswerKind answer);
 
 private:

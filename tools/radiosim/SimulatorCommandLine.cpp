@@ -24,6 +24,30 @@ bool ParsePassword(const std::string& text,
     return true;
 }
 
+// "0x209=0xA7FF": two hexadecimal numbers of up to 16 bits, each with or
+// without its "0x".
+bool ParseHex16(std::string text, std::uint16_t& value) {
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        text.erase(0, 2);
+    unsigned long number = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, problem] = std::from_chars(text.data(), end, number, 16);
+    if (text.empty() || problem != std::errc() || stop != end || number > 0xFFFF)
+        return false;
+    value = static_cast<std::uint16_t>(number);
+    return true;
+}
+
+bool ParseRegister(const std::string& text, std::map<std::uint16_t, std::uint16_t>& registers) {
+    const std::size_t equals = text.find('=');
+    std::uint16_t reg = 0, value = 0;
+    if (equals == std::string::npos || !ParseHex16(text.substr(0, equals), reg) ||
+        !ParseHex16(text.substr(equals + 1), value))
+        return false;
+    registers[reg] = value;
+    return true;
+}
+
 struct NumberOption {
     const char* name;
     unsigned long low;
@@ -45,10 +69,10 @@ bool Number(const NumberOption& option, const std::string& value, unsigned long&
 
 bool TakesValue(const std::string& name) {
     for (const char* option : {"--image", "--baud", "--latency", "--power-on-after", "--password",
-                               "--destination", "--fault", "--save"})
+                               "--destination", "--register", "--fault", "--save"})
         if (name == option)
             return true;
-    return false;
+    return FirmwareOptions::Takes(name);
 }
 
 bool ApplyValue(const std::string& name, const std::string& value, CommandLineSettings& settings,
@@ -57,6 +81,8 @@ bool ApplyValue(const std::string& name, const std::string& value, CommandLineSe
         error = "empty value for " + name;
         return false;
     }
+    if (FirmwareOptions::Takes(name))
+        return settings.firmware.Set(name, value, error);
     unsigned long number = 0;
     SimulatorOptions& options = settings.options;
     if (name == "--image")
@@ -87,6 +113,12 @@ bool ApplyValue(const std::string& name, const std::string& value, CommandLineSe
             return false;
         }
         settings.password = digits;
+    } else if (name == "--register") {
+        if (!ParseRegister(value, settings.registers)) {
+            error =
+                "bad value '" + value + "' for --register (REG=VALUE, both hexadecimal, e.g. 0x209=0xA7FF)";
+            return false;
+        }
     } else {
         FaultRule rule;
         if (!FaultRule::Parse(value, rule, error)) {
@@ -140,7 +172,9 @@ bool SimulatorCommandLine::Parse(std::span<const std::string> arguments, Command
 const char* SimulatorCommandLine::Usage() {
     return "usage: radiosim [--image FILE] [--baud N] [--pace] [--latency MS]\n"
            "                [--in-clone-mode | --power-on-after MS] [--password HEX6]\n"
-           "                [--destination N] [--fault SPEC]... [--save FILE]\n"
+           "                [--destination N] [--register REG=VALUE]... [--fault SPEC]...\n"
+           "                [--save FILE] [--versions B/C/D] [--product-code HEX]\n"
+           "                [--save-flash DIR]\n"
            "\n"
            "A simulated KPR-480 on a pseudo-terminal. Prints the terminal's path, then\n"
            "serves until it is stopped (Ctrl+C), printing one line per request to\n"
@@ -157,6 +191,8 @@ const char* SimulatorCommandLine::Usage() {
            "                       opens (default 1000)\n"
            "  --password HEX6      set the radio password, e.g. 12AB34\n"
            "  --destination N      set the destination code (0-255)\n"
+           "  --register REG=VALUE start with this value in an alignment register (what\n"
+           "                       VarnokeGet reads), both hexadecimal, e.g. 0x209=0xA7FF\n"
            "  --fault SPEC         script a fault: KIND[:key=value]...\n"
            "                       kinds: noanswer nak badsum badecho dropbyte slow cut\n"
            "                              nopoweron\n"
@@ -164,5 +200,13 @@ const char* SimulatorCommandLine::Usage() {
            "                             after=N at=N\n"
            "                       e.g. --fault nak:cmd=F3:id=24 --fault slow:cmd=F4:ms=3000\n"
            "  --save FILE          write the radio memory on exit, in the form its name\n"
-           "                       gives (as for --image)\n";
+           "                       gives (as for --image)\n"
+           "  --versions B/C/D     the boot, CPU and DSP versions the radio reports to\n"
+           "                       the firmware writer, each up to four hexadecimal\n"
+           "                       bytes joined by '.', e.g. 01.00.00/01.05.00/01.06.00;\n"
+           "                       after a CPU or DSP flash the radio reports the\n"
+           "                       version in the new image's header record\n"
+           "  --product-code HEX   byte 4 of the CPU version (default 3A, ':')\n"
+           "  --save-flash DIR     write the flashed images (boot.bin, cpu.bin,\n"
+           "                       dsp.bin) and fonts (font0.bin ...) into DIR on exit\n";
 }

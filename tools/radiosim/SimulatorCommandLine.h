@@ -3,13 +3,17 @@
 //
 //   radiosim [--image FILE] [--baud N] [--pace] [--latency MS]
 //            [--in-clone-mode | --power-on-after MS] [--password HEX6]
-//            [--destination N] [--fault SPEC]... [--save FILE]
+//            [--destination N] [--register REG=VALUE]... [--fault SPEC]...
+//            [--save FILE] [--versions B/C/D] [--product-code HEX]
+//            [--save-flash DIR]
 //
 // Each option with a value also takes the form --option=value.
+#include "tools/radiosim/FirmwareOptions.h"
 #include "tools/radiosim/SimulatedRadio.h"
 #include "tools/radiosim/SimulatorOptions.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +24,9 @@ struct CommandLineSettings {
     SimulatorOptions options;
     std::optional<std::array<std::uint8_t, SimulatedRadio::kPasswordDigits>> password;
     std::optional<std::uint8_t> destination;
+    // Register values the radio starts with (what VarnokeGet reads).
+    std::map<std::uint16_t, std::uint16_t> registers;
+    FirmwareOptions firmware;
     bool showHelp = false;
 };
 

@@ -129,6 +129,33 @@ TEST_F(WindowLifeTest, ScrollBarStaysWhereItsParentPutsIt) {
     dialog.DoModal();
 }
 
+// Whatever the bar's orientation, Left and Up step back, Right and Down on.
+TEST_F(WindowLifeTest, KeysOfAFocusedScrollBarStepAsThePlatformsDo) {
+    LifeDialog dialog;
+    modal.Expect(130, [&](CDialog& d) {
+        auto* bar = static_cast<CScrollBar*>(d.GetDlgItem(1311));
+        bar->GetWidget()->setFocusPolicy(Qt::StrongFocus);
+        bar->SetFocus();
+        const struct {
+            Qt::Key key;
+            UINT code;
+        } keys[] = {{Qt::Key_Left, SB_LINELEFT}, {Qt::Key_Up, SB_LINEUP},     {Qt::Key_Right, SB_LINERIGHT},
+                    {Qt::Key_Down, SB_LINEDOWN}, {Qt::Key_PageUp, SB_PAGEUP}, {Qt::Key_PageDown, SB_PAGEDOWN},
+                    {Qt::Key_Home, SB_TOP},      {Qt::Key_End, SB_BOTTOM}};
+        for (const auto& k : keys) {
+            dialog.log.clear();
+            UserInput::Key(k.key);
+            EXPECT_EQ(dialog.log,
+                      (std::vector<std::string>{"scroll " + std::to_string(k.code) + " 1311",
+                                                "scroll " + std::to_string(SB_ENDSCROLL) + " 1311"}))
+                << k.key;
+        }
+        EXPECT_EQ(bar->GetScrollPos(), 52); // the dialog moved it for Right and Down (SB_LINERIGHT)
+        d.EndDialog(IDOK);
+    });
+    dialog.DoModal();
+}
+
 TEST_F(WindowLifeTest, MnemonicOfAStaticLeadsToTheNextControl) {
     CDialog dialog(100);
     modal.Expect(100, [&](CDialog& d) {

@@ -1,6 +1,7 @@
 #include "tools/radiosim/RadioCommandSet.h"
 
 #include "RawLink.h"
+#include "tools/radiosim/RequestLog.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST(RadioCommandSetTest, OutOfRangeRequestsAreRefused) {
         Request(0x30, {0, 0x04, 0x00}),            // channel 1024
         Request(0x31, {6}),                        // sampling type 6
         Request(0x36, {2}),                        // neither enable nor disable
-        Request(0x61, {0xFF, 0xFF, 0, 2, 1, 2}),   // beyond the RAM
+        Request(0x61, {0, 82, 0, 0}),              // a RAM write of no bytes
         Request(0xF3, {0, 3, 0, 0, 0}),            // a length no command has
         Request(0x99, {}),                         // no such command
     };
@@ -149,6 +150,46 @@ TEST(RadioCommandSetTest, AnnouncementsAreWrittenInChunksAndReadBack) {
     EXPECT_EQ(Answer(radio, Request(0xFC, {17, 0x10, 0x00, 0x03, 0x88})), RawLink::Frame(0xFC, tail));
     EXPECT_EQ(Answer(radio, Request(0xFB, {18})), RawLink::Frame(0xFB, {0, 0}));
     EXPECT_EQ(Answer(radio, Request(0xF8, {64})), kNak);
+}
+
+TEST(RadioCommandSetTest, AlignmentCommandsNameTheirArgumentsInTheLog) {
+    Bytes record(64, 0xFF);
+    record[12] = 0xA0, record[13] = 0xD6, record[14] = 0xB3, record[15] = 0x08; // 146,003,616 Hz
+    record[16] = 0x40, record[17] = 0x4B, record[18] = 0x4C, record[19] = 0x00; // 5,000,000 Hz
+    const struct {
+        std::uint8_t code;
+        Bytes payload;
+        const char* text;
+    } cases[] = {
+        {0x60, record, "WriteChannel rx=146003616 tx=5000000"},
+        {0x34, {0}, "TxRequest value=0"},
+        {0x36, {2, 0, 0x2E, 0xE0}, "ModulationStartRequest kind=2 pattern=0 value=12000"},
+        {0x4B, {0x02, 0x09}, "VarnokeGet reg=0x0209"},
+        {0x4A, {0x02, 0x09, 0xA5, 0x55}, "VarnokeChange reg=0x0209 value=0xA555"},
+        {0x4E, {19, 0x12, 0x34}, "DspVolumeChange item=19 value=0x1234"},
+        {0x61, {0, 82, 0, 2, 1, 2}, "DataRamWrite id=82 offset=0 length=2"},
+        {0x30, {3, 0, 4}, "ChannelChangeRequest group=3 channel=4"},
+        {0x35, {}, "RxRequest"},
+    };
+    for (const auto& c : cases) {
+        const Bytes frame = Request(c.code, c.payload);
+        RequestRecord described;
+        RadioCommandSet::Find(frame)->describe(RadioCommandSet::Payload(frame), described);
+        described.name = RadioCommandSet::Find(frame)->name;
+        EXPECT_EQ(RequestLog::Describe(described), c.text);
+    }
+}
+
+TEST(RadioCommandSetTest, RamWritesAreKeptWholeByDataType) {
+    SimulatedRadio radio;
+    Bytes points = {0, 82, 0x06, 0x60};
+    points.resize(4 + 1632, 0x5A);
+    Bytes settings = {0, 83, 0x01, 0x00};
+    settings.resize(4 + 256, 0xA5);
+    EXPECT_EQ(Answer(radio, Request(0x61, points)), kAck);
+    EXPECT_EQ(Answer(radio, Request(0x61, settings)), kAck);
+    EXPECT_EQ(radio.Alignment().ramBlocks[82], Bytes(1632, 0x5A));
+    EXPECT_EQ(radio.Alignment().ramBlocks[83], Bytes(256, 0xA5));
 }
 
 TEST(RadioCommandSetTest, AlignmentValuesReadBackAsSet) {

@@ -182,7 +182,7 @@ TEST_F(SerialLinkTest, EveryOtherCommandIsUnderstood) {
     simulator->WithRadio([](SimulatedRadio& radio) {
         EXPECT_EQ(radio.Alignment().group, 3); // channel index 100
         EXPECT_EQ(radio.Alignment().channel, 4);
-        EXPECT_EQ(radio.Alignment().ram[0x101], 2);
+        EXPECT_EQ(radio.Alignment().ramBlocks[0x100], (std::vector<std::uint8_t>{1, 2}));
     });
 
     // The end of clone mode: echoed, and nothing is answered after it.

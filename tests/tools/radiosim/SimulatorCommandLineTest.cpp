@@ -11,9 +11,13 @@ bool Parse(std::vector<std::string> arguments, CommandLineSettings& settings, st
 TEST(SimulatorCommandLineTest, TakesEveryOption) {
     CommandLineSettings settings;
     std::string error;
-    ASSERT_TRUE(Parse({"--image", "in.img", "--baud=460800", "--pace", "--latency", "16", "--power-on-after",
-                       "2500", "--password", "12aB3F", "--destination", "28", "--fault", "nak:id=24",
-                       "--fault=slow:cmd=F4:ms=3000", "--save", "out.img"},
+    ASSERT_TRUE(Parse({"--image",          "in.img",        "--baud=460800",
+                       "--pace",           "--latency",     "16",
+                       "--power-on-after", "2500",          "--password",
+                       "12aB3F",           "--destination", "28",
+                       "--fault",          "nak:id=24",     "--fault=slow:cmd=F4:ms=3000",
+                       "--register",       "0x209=0xA7FF",  "--register=4a=12",
+                       "--save",           "out.img"},
                       settings, error))
         << error;
     EXPECT_EQ(settings.imagePath, "in.img");
@@ -28,6 +32,27 @@ TEST(SimulatorCommandLineTest, TakesEveryOption) {
     EXPECT_EQ(settings.destination, 28);
     ASSERT_EQ(settings.options.faults.size(), 2u);
     EXPECT_EQ(settings.options.faults[1].milliseconds, 3000u);
+    EXPECT_EQ(settings.registers, (std::map<std::uint16_t, std::uint16_t>{{0x209, 0xA7FF}, {0x4A, 0x12}}));
+}
+
+TEST(SimulatorCommandLineTest, TakesTheFirmwareWritersOptions) {
+    CommandLineSettings settings;
+    std::string error;
+    ASSERT_TRUE(Parse({"--versions", "1.2.3/02.10/3.0.1.FF", "--product-code=41", "--save-flash", "flash"},
+                      settings, error))
+        << error;
+    using Version = FirmwareOptions::Version;
+    EXPECT_EQ(settings.firmware.versions,
+              (std::array<Version, 3>{Version{1, 2, 3, 0}, Version{2, 0x10, 0, 0}, Version{3, 0, 1, 0xFF}}));
+    EXPECT_EQ(settings.firmware.productCode, 0x41);
+    EXPECT_EQ(settings.firmware.saveFlashFolder, "flash");
+
+    SimulatedRadio radio;
+    settings.firmware.ApplyTo(radio);
+    EXPECT_EQ(radio.DataBlock(0)[2], 3);
+    EXPECT_EQ(radio.DataBlock(1)[1], 0x10);
+    EXPECT_EQ(radio.DataBlock(1)[4], 0x41);
+    EXPECT_EQ(radio.DataBlock(2)[3], 0xFF);
 }
 
 TEST(SimulatorCommandLineTest, DefaultsMakeABlankRadioThatSwitchesOnAfterASecond) {
@@ -60,6 +85,21 @@ TEST(SimulatorCommandLineTest, ExplainsWhatIsWrong) {
         {{"--password", "12345"}, "bad value '12345' for --password (six hexadecimal digits)"},
         {{"--password", "12345G"}, "bad value '12345G' for --password (six hexadecimal digits)"},
         {{"--fault", "lost"}, "--fault: unknown fault kind 'lost' in 'lost'"},
+        {{"--register", "0x209"},
+         "bad value '0x209' for --register (REG=VALUE, both hexadecimal, e.g. 0x209=0xA7FF)"},
+        {{"--register", "0x209=0x10000"},
+         "bad value '0x209=0x10000' for --register (REG=VALUE, both hexadecimal, e.g. 0x209=0xA7FF)"},
+        {{"--register", "209=A7FG"},
+         "bad value '209=A7FG' for --register (REG=VALUE, both hexadecimal, e.g. 0x209=0xA7FF)"},
+        {{"--versions", "1.0/2.0"},
+         "bad value '1.0/2.0' for --versions (BOOT/CPU/DSP, e.g. 01.00.00/01.05.00/01.06.00)"},
+        {{"--versions", "1/2/3/4"},
+         "bad value '1/2/3/4' for --versions (BOOT/CPU/DSP, e.g. 01.00.00/01.05.00/01.06.00)"},
+        {{"--versions", "1.2.3.4.5/2/3"},
+         "bad value '1.2.3.4.5/2/3' for --versions (BOOT/CPU/DSP, e.g. 01.00.00/01.05.00/01.06.00)"},
+        {{"--versions", "1..2/2/3"},
+         "bad value '1..2/2/3' for --versions (BOOT/CPU/DSP, e.g. 01.00.00/01.05.00/01.06.00)"},
+        {{"--product-code", "100"}, "bad value '100' for --product-code (one hexadecimal byte, e.g. 3A)"},
         {{"--in-clone-mode", "--power-on-after", "10"},
          "--in-clone-mode and --power-on-after exclude each other"},
     };

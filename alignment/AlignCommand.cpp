@@ -1,0 +1,3 @@
+#include "alignment/AlignCommand.h"
+
+HSComCommandRetry* g_AlignCommand = nullptr;

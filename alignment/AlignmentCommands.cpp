@@ -1,0 +1,58 @@
+#include "alignment/AlignmentCommands.h"
+
+#include "alignment/AlignCommand.h"
+#include "alignment/AlignmentChannels.h"
+#include "data/DataTypeRegistry.h"
+#include "data/HardwareAlignmentFields.h"
+#include "serial/HSComCommandRetry.h"
+
+namespace {
+
+constexpr std::uint16_t kKeepUpperBits = 0xFC00;
+
+} // namespace
+
+bool SendAlignmentChannel(const LegacyDataImage* legacy, int recordIndex) {
+    const std::uint8_t* record = GetAlignmentChannelRecord(legacy, recordIndex);
+    return g_AlignCommand != nullptr && record != nullptr && g_AlignCommand->WriteChannel_Retry(record) != 0;
+}
+
+bool SendReceive() {
+    return g_AlignCommand != nullptr && g_AlignCommand->RxRequest() != 0;
+}
+
+bool KeyTransmitter(const RadioDataImage* image, int txPowerPoint) {
+    std::uint16_t power = 0;
+    return g_AlignCommand != nullptr && g_AlignCommand->TxRequest(0) != 0 &&
+           g_AlignCommand->VarnokeGet_Retry(kTxPowerRegister, &power) != 0 &&
+           g_AlignCommand->VarnokeChange_Retry(
+               kTxPowerRegister, static_cast<std::uint16_t>((power & kKeepUpperBits) |
+                                                            GetAdjPointReg209Value(image, txPowerPoint))) !=
+               0;
+}
+
+bool SendModulation(std::uint16_t value, std::uint8_t pattern, std::uint8_t kindMode) {
+    return g_AlignCommand != nullptr && g_AlignCommand->ModulationStartRequest(value, pattern, kindMode) != 0;
+}
+
+bool SendLiveValue(std::uint8_t item, std::uint16_t value) {
+    return g_AlignCommand != nullptr && g_AlignCommand->DspVolumeChange_Retry(item, value) != 0;
+}
+
+bool WriteAlignmentBlocks(const RadioDataImage* image, std::initializer_list<std::uint16_t> ids) {
+    if (g_AlignCommand == nullptr)
+        return false;
+    for (const std::uint16_t id : ids) {
+        _address_t info{};
+        GetDataTypeInfo(id, &info, 1);
+        const std::uint8_t* block = GetDataAddr(id, image);
+        if (block == nullptr ||
+            g_AlignCommand->DataRamWrite_Retry(id, static_cast<std::uint16_t>(info.size), block) == 0)
+            return false;
+    }
+    return true;
+}
+
+bool ApplyAlignmentData() {
+    return g_AlignCommand != nullptr && g_AlignCommand->AdjDataSetRequest_Retry() != 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The buttons of the alignment menu that open a screen: the screen's kind,
+// the alignment point the radio is set to before it opens, and the opener
+// of the screen.
+#include "alignment/AlignmentScreenRun.h"
+
+#include <span>
+
+struct AlignmentMenuButton {
+    int buttonId;
+    int kind;
+    int firstPoint; // 0: the screen needs no alignment channel
+    // After OK of a TX power screen the image no longer counts as written
+    // by the PC programming (bit 0 of PC programming byte 6 cleared).
+    bool clearsPcProgrammed;
+    // Null while this program has no such screen: the menu disables the
+    // button.
+    AlignmentScreenOpener open;
+};
+
+std::span<const AlignmentMenuButton> AlignmentMenuButtons();
+// The row of the button; null for a button without a screen.
+const AlignmentMenuButton* FindAlignmentMenuButton(int buttonId);

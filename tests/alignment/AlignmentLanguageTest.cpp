@@ -1,0 +1,97 @@
+// The alignment menu and the point screen in a display language: their
+// texts under their own screen ids (the point screen's by kind), the
+// transmit state in the language's common words; and their help topics
+// under the same ids.
+#include "AlignmentFixture.h"
+
+#include "alignment/CCHBaseMaxDev.h"
+#include "alignment/CCHBaselineADJ.h"
+#include "share/DisplayLanguage.h"
+#include "share/StaticTables.h"
+#include "share/XmlProfile.h"
+#include "ui/ContextHelp.h"
+
+namespace {
+
+class AlignmentLanguageTest : public AlignmentFixture {
+protected:
+    void SetUp() override {
+        AlignmentFixture::SetUp();
+        SetProfilePath(dir.File("HS730.xml"));
+        const auto word = [](const char* english) {
+            return std::to_string(FindOptionKeyByLabel(CommonWordTable().data(), english));
+        };
+        ASSERT_TRUE(LoadDisplayLanguage(dir.Write("de.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<Language xml:lang="de" screenfont="A" printfont="B">
+  <Alignment>
+    <RID_4500000><base>Alignment</base><string>Abgleich</string></RID_4500000>
+    <RID_4502409><base>Max Dev(W)</base><string>Max. Hub (B)</string></RID_4502409>
+    <RID_2760000><base>Max Deviation (Narrow) Alignment</base><string>Max. Hub (S) Abgleich</string></RID_2760000>
+    <RID_2761070><base>Basic</base><string>Basis</string></RID_2761070>
+    <RID_2771070><base>Basic</base><string>Grund</string></RID_2771070>
+    <RID_)" + word("RX") + R"(><base>RX</base><string>EMPF</string></RID_)" +
+                                                                word("RX") + R"(>
+    <RID_)" + word("TX") + R"(><base>TX</base><string>SEND</string></RID_)" +
+                                                                word("TX") + R"(>
+  </Alignment>
+</Language>
+)")));
+    }
+    void TearDown() override {
+        LoadDisplayLanguage("");
+        SetProfilePath("");
+        AlignmentFixture::TearDown();
+    }
+};
+
+TEST_F(AlignmentLanguageTest, TextsComeFromTheScreensOwnIds) {
+    StartRadio();
+    CCHBaselineADJ menu(image(), "");
+    menu.SetLegacyImage(&legacy);
+    modal.Expect(CCHBaselineADJ::IDD, [&](CDialog& d) {
+        EXPECT_EQ(d.GetWindowText(), "Abgleich");
+        EXPECT_EQ(d.GetDlgItemText(2409), "Max. Hub (B)");
+        EXPECT_EQ(d.GetDlgItemText(2410), "Max Dev(N)"); // no translation: the English text
+        modal.Expect(CCHBaseMaxDev::IDD, [&](CDialog& screen) {
+            EXPECT_EQ(screen.GetWindowText(), "Max. Hub (S) Abgleich");
+            EXPECT_EQ(screen.GetDlgItemText(1070), "Basis"); // screen 276, not 277's "Grund"
+            EXPECT_EQ(screen.GetDlgItemText(1134), "EMPF");
+            UserInput::Click(screen.GetDlgItem(2401));
+            EXPECT_EQ(screen.GetDlgItemText(1134), "SEND");
+            UserInput::Click(screen.GetDlgItem(2401));
+            EXPECT_EQ(screen.GetDlgItemText(1134), "EMPF");
+            UserInput::Click(screen.GetDlgItem(IDCANCEL));
+        });
+        UserInput::Click(d.GetDlgItem(2410));
+        d.EndDialog(IDCANCEL);
+    });
+    menu.DoModal();
+}
+
+class RecordingHelp : public HelpProvider {
+public:
+    bool HasHelpTopic(int rid) const override { return rid == 2781311; }
+    void ShowHelpContext(int rid, CWnd*) override { shown.push_back(rid); }
+    std::vector<int> shown;
+};
+
+TEST_F(AlignmentLanguageTest, HelpOpensTheTopicsOfTheScreenId) {
+    StartRadio();
+    RecordingHelp help;
+    SetHelpProvider(&help);
+    CCHBaseMaxDev screen(image(), CCHBaseMaxDev::kSymbolDev);
+    screen.SetLegacyImage(&legacy);
+    modal.Expect(CCHBaseMaxDev::IDD, [&](CDialog& d) {
+        UserInput::Focus(d.GetDlgItem(1311)); // a setting with its own topic
+        UserInput::Key(Qt::Key_F1);
+        UserInput::Focus(d.GetDlgItem(1500)); // one without: the screen's
+        UserInput::Key(Qt::Key_F1);
+        UserInput::Click(d.GetDlgItem(2450));
+        UserInput::Click(d.GetDlgItem(IDCANCEL));
+    });
+    screen.DoModal();
+    SetHelpProvider(nullptr);
+    EXPECT_EQ(help.shown, (std::vector<int>{2781311, 2780000, 2780000}));
+}
+
+} // namespace
