@@ -29,27 +29,27 @@ constexpr unsigned kSwitchOnAfterMs = 1000;
 constexpr double kWithinS = 2.0;
 constexpr auto kIdleBeforeUpload = std::chrono::milliseconds(1500);
 
-// When the radio first answered a request in clone mode since the last reset.
+// When the radio first answered a request in clone mode.
 class FirstExchange {
 public:
-    void Reset() {
-        m_poweredOn = false;
-        m_atNs = 0;
-    }
     void Note(const RequestRecord& record) {
         if (record.answer == AnswerKind::Echo) {
             m_poweredOn = true;
         } else if (m_poweredOn && m_atNs == 0 && record.answer != AnswerKind::None) {
-            m_atNs = Steady::now().time_since_epoch().count();
+            m_atNs = Nanoseconds(Steady::now());
         }
     }
     // Seconds from start to the first exchange; negative when there was none.
     double SecondsAfter(Steady::time_point start) const {
         const std::int64_t at = m_atNs;
-        return at == 0 ? -1.0 : static_cast<double>(at - start.time_since_epoch().count()) / 1e9;
+        return at == 0 ? -1.0 : static_cast<double>(at - Nanoseconds(start)) / 1e9;
     }
 
 private:
+    static std::int64_t Nanoseconds(Steady::time_point at) {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
+    }
+
     std::atomic<bool> m_poweredOn{false};
     std::atomic<std::int64_t> m_atNs{0};
 };
