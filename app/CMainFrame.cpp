@@ -294,7 +294,8 @@ const PaneSlot kChannelInformationSlot = PaneSlot::ChannelInformation;
 } // namespace
 
 void CMainFrame::CreateInfoPanes() {
-    PlacePane(GetCell(kCellMainView), MainPaneRole::MainInformation, &kMainInformationSlot, 0, {});
+    PlacePane(GetCell(kCellMainView), MainPaneRole::MainInformation, &kMainInformationSlot, 0,
+              ImageArguments());
     PlacePane(GetCell(kCellZoneInfo), MainPaneRole::ZoneInformation, &kZoneInformationSlot, 0,
               ImageArguments());
     PlacePane(GetCell(kCellHelp), MainPaneRole::HelpTopics, &kHelpSlot, 0, {});
