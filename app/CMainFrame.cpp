@@ -767,6 +767,9 @@ void CMainFrame::RefreshAfterLanguageChange() {
         DrawMenuBar();
     }
     UpdatePortStatusText();
+    // The panes of the top and bottom rows translate their texts as they
+    // are made: new ones speak the new language.
+    CreateInfoPanes();
 }
 
 void CMainFrame::OnSettingsCommand(UINT id) {

@@ -178,8 +178,14 @@ TEST_F(MainFrameCommandsTest, LanguageWithOkLeavesTheImageButNoFile) {
     EXPECT_FALSE(Doc()->IsModified()); // still the default file's content
 
     PaneLog().clear();
+    const MainPaneRole remade[] = {MainPaneRole::MainInformation, MainPaneRole::ZoneInformation,
+                                   MainPaneRole::HelpTopics, MainPaneRole::RelatedItems};
+    for (const MainPaneRole role : remade)
+        made[role] = nullptr;
     modal.Expect(CFileLanguageDlg::IDD, [](CDialog& d) { UserInput::Click(d.GetDlgItem(IDOK)); });
     Command(32900);
+    for (const MainPaneRole role : remade) // made anew, in the new language
+        EXPECT_NE(made[role], nullptr) << static_cast<int>(role);
     EXPECT_EQ(Doc()->GetPathName(), "");
     EXPECT_EQ(Doc()->GetTitle(), "<none>");
     EXPECT_TRUE(Doc()->IsModified());
