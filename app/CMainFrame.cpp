@@ -774,8 +774,17 @@ void CMainFrame::RefreshAfterLanguageChange() {
     }
     UpdatePortStatusText();
     // The panes of the top and bottom rows translate their texts as they
-    // are made: new ones speak the new language.
+    // are made: new ones speak the new language. A bottom pane the user
+    // hid stays hidden.
     CreateInfoPanes();
+    CHestaraView* view = MainView();
+    if (view == nullptr)
+        return;
+    const std::pair<PaneSlot, bool> bottomPanes[] = {{PaneSlot::Help, view->IsHelpPaneShown()},
+                                                     {PaneSlot::RelatedItems, view->IsRelatedPaneShown()}};
+    for (const auto& [slot, shown] : bottomPanes)
+        if (HPainBaseDlg* pane = view->GetPaneSlot(slot); pane && !shown)
+            pane->ShowWindow(SW_HIDE);
 }
 
 void CMainFrame::OnSettingsCommand(UINT id) {
