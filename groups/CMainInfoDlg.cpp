@@ -15,8 +15,6 @@
 #include "ui/DialogHelpers.h"
 #include "ui/HEditFirmwareVersion.h"
 #include "ui/RestrictionEntry.h"
-#include "ui/ScreenFont.h"
-#include "ui/WindowTranslation.h"
 
 #include <cstdint>
 #include <map>
@@ -73,6 +71,15 @@ TemplateTexts& MainInfoTemplateTexts() {
     return cache;
 }
 
+// Records the window's text on the first pane's first call; later, puts the
+// recorded text back.
+void StartFromTemplateText(CWnd* window, int id, TemplateTexts& cache) {
+    if (!cache.recorded)
+        cache.texts[id] = window->GetWindowText();
+    else if (const auto found = cache.texts.find(id); found != cache.texts.end())
+        window->SetWindowText(found->second);
+}
+
 // The label of the key; a key no row holds shows the first row's label.
 std::string LabelOrFirst(const OptionTable& table, int key) {
     const int row = FindOptionRowByKey(table.data(), key);
@@ -112,26 +119,12 @@ void CMainInfoDlg::RefreshFromImage() {
 
 void CMainInfoDlg::LocalizeTexts() {
     TemplateTexts& cache = MainInfoTemplateTexts();
-    if (!cache.recorded)
-        cache.texts[0] = GetWindowText();
-    else
-        SetWindowText(cache.texts[0]);
-    for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
-        const int id = child->GetDlgCtrlID();
-        if (id <= 0)
-            continue;
-        if (!cache.recorded)
-            cache.texts[id] = child->GetWindowText();
-        else if (const auto found = cache.texts.find(id); found != cache.texts.end())
-            child->SetWindowText(found->second);
-    }
-    cache.recorded = true;
-
-    ApplyScreenFont(this);
-    TranslateWindowText(this, 0, kMainInfoTemplate, 0);
+    StartFromTemplateText(this, 0, cache);
     for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
         if (const int id = child->GetDlgCtrlID(); id > 0)
-            TranslateWindowText(child, id, kMainInfoTemplate, 0);
+            StartFromTemplateText(child, id, cache);
+    cache.recorded = true;
+    InitDialogControls(this, 0, kMainInfoTemplate);
     const std::pair<OptionTable*, int> tables[] = {{&ProductTypeOptions(), kProductTypeTableId},
                                                    {&BandNameTable(), kFreqBandTableId},
                                                    {&DestinationOptions(), kDestinationTableId}};
