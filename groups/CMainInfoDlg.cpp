@@ -23,6 +23,9 @@
 
 namespace {
 
+// The firmware edit takes four numbers "99.99.99.99".
+constexpr int kFirmwareEditLength = 11;
+
 // Image fields only this pane reads.
 constexpr DirectField kProductByte = Byte(1, 119076);
 constexpr DirectField kProductModelWord = Word(3, 119106);
@@ -106,7 +109,8 @@ void CMainInfoDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CMainInfoDlg::OnInitDialog() {
     HPainBaseDlg::OnInitDialog();
-    m_firmwareEdit->SetFormat(HEditFormat{kFirmwareEdit, 11, 0, 0, kCharModeFirmwareVersion});
+    m_firmwareEdit->SetFormat(
+        HEditFormat{kFirmwareEdit, kFirmwareEditLength, 0, 0, kCharModeFirmwareVersion});
     LocalizeTexts();
     RefreshTexts();
     return TRUE;
