@@ -20,7 +20,7 @@
 #include "platform/win/CFileDialog.h"
 #include "platform/win/CWinApp.h"
 #include "platform/win/FrameDefs.h"
-#include "share/MessageBoxService.h"
+#include "share/MessageBoxWithCaptions.h"
 #include "share/SystemHelpers.h"
 #include "share/Translation.h"
 #include "ui/DialogHelpers.h"

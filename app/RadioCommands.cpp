@@ -9,7 +9,7 @@
 #include "serial/TransferPassword.h"
 #include "serial/TransferResultTable.h"
 #include "serial/ui/CSelectDownloadDlg.h"
-#include "share/MessageBoxService.h"
+#include "share/MessageBoxWithCaptions.h"
 
 namespace {
 

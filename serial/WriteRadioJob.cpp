@@ -21,7 +21,7 @@
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"
 #include "share/ExternalPrograms.h"
-#include "share/MessageBoxService.h"
+#include "share/MessageBoxWithCaptions.h"
 #include "share/Translation.h"
 
 namespace {

@@ -1,7 +1,5 @@
 #include "share/MessageBoxService.h"
 
-#include "share/Translation.h"
-
 #include <cstdio>
 #include <mutex>
 
@@ -50,23 +48,5 @@ int HSMessageBox(const std::string& text, const std::string& caption, unsigned s
     request.text = text;
     request.caption = caption;
     request.style = style;
-    return ShowMessageBox(request);
-}
-
-int MessageBoxWithCaptions(const std::string& text, unsigned style, unsigned helpId) {
-    return MessageBoxWithCaptions(text, "", style, helpId);
-}
-
-int MessageBoxWithCaptions(const std::string& text, const std::string& caption, unsigned style,
-                           unsigned helpId) {
-    MessageBoxRequest request;
-    request.text = text;
-    request.caption = caption;
-    request.style = style;
-    request.helpId = helpId;
-    request.buttonCaptions = {{IDOK, GetCommonWordText("OK")},
-                              {IDCANCEL, GetCommonWordText("Cancel")},
-                              {IDYES, GetCommonWordText("&Yes")},
-                              {IDNO, GetCommonWordText("&No")}};
     return ShowMessageBox(request);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The one way every layer shows a message box. The toolkit-free layers call
-// HSMessageBox or MessageBoxWithCaptions; the window layer installs the
-// responder that shows a real message box, and tests install one that records
-// each request and returns scripted answers.
+// HSMessageBox (or MessageBoxWithCaptions, share/MessageBoxWithCaptions.h);
+// the window layer installs the responder that shows a real message box, and
+// tests install one that records each request and returns scripted answers.
 #include "share/MessageBoxTypes.h"
 
 #include <functional>
@@ -30,14 +30,6 @@ void SetMessageBoxResponder(MessageBoxResponder responder);
 
 int ShowMessageBox(const MessageBoxRequest& request);
 int HSMessageBox(const std::string& text, const std::string& caption, unsigned style);
-
-// A message box of the program's caption whose OK, Cancel, Yes and No
-// buttons carry the display language's common words for "OK", "Cancel",
-// "&Yes" and "&No".
-int MessageBoxWithCaptions(const std::string& text, unsigned style, unsigned helpId);
-// The same under a caption of its own (empty: the program's).
-int MessageBoxWithCaptions(const std::string& text, const std::string& caption, unsigned style,
-                           unsigned helpId);
 
 // The answer of a message box that nobody can see (the fallback's answer).
 int DecliningAnswer(unsigned style);
