@@ -3,9 +3,9 @@
 #include "data/PlainDataFile.h"
 #include "data/RadioVariant.h"
 #include "data/ScrambledDataFile.h"
+#include "platform/sys/MessageBoxService.h"
 #include "platform/sys/TextUtil.h"
 #include "platform/sys/WinPath.h"
-#include "share/MessageBoxService.h"
 #include "share/SystemHelpers.h"
 #include "share/TranslatedFormat.h"
 

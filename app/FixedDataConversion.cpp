@@ -2,8 +2,8 @@
 
 #include "data/FixedDataFile.h"
 #include "data/RadioImageHolder.h"
+#include "platform/sys/MessageBoxService.h"
 #include "platform/win/CFileDialog.h"
-#include "share/MessageBoxService.h"
 #include "share/Translation.h"
 #include "ui/DialogHelpers.h"
 

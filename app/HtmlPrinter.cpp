@@ -5,8 +5,8 @@
 #include "data/DataFileText.h"
 #include "platform/html/HtmlPrintService.h"
 #include "platform/html/ScopedPrintProgress.h"
+#include "platform/sys/MessageBoxService.h"
 #include "platform/win/CFileDialog.h"
-#include "share/MessageBoxService.h"
 #include "share/Translation.h"
 #include "ui/DialogHelpers.h"
 

@@ -5,7 +5,7 @@
 #include "data/PlainDataFile.h"
 #include "data/RadioImageHolder.h"
 #include "data/RadioVariant.h"
-#include "share/MessageBoxService.h"
+#include "platform/sys/MessageBoxService.h"
 #include "share/SystemHelpers.h"
 #include "share/Translation.h"
 

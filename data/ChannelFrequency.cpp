@@ -1,7 +1,7 @@
 #include "data/ChannelFrequency.h"
 
 #include "data/RadioInfoFields.h"
-#include "share/MessageBoxService.h"
+#include "platform/sys/MessageBoxService.h"
 #include "share/Translation.h"
 
 #include <algorithm>

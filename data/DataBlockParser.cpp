@@ -3,7 +3,7 @@
 #include "data/DataTypeRegistry.h"
 #include "data/DataTypeSelection.h"
 #include "platform/sys/DebugOutput.h"
-#include "share/MessageBoxService.h"
+#include "platform/sys/MessageBoxService.h"
 #include "share/Translation.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "data/DataFileText.h"
 
+#include "platform/sys/AtomicFileWriter.h"
 #include "platform/sys/TextUtil.h"
 #include "platform/sys/WinPath.h"
-#include "share/AtomicFileWriter.h"
 #include "share/SystemHelpers.h"
 
 #include <filesystem>

@@ -2,8 +2,8 @@
 
 #include "data/ChannelRecord.h"
 #include "data/ChannelRecordFields.h"
+#include "platform/sys/MessageBoxService.h"
 #include "platform/sys/WallClock.h"
-#include "share/MessageBoxService.h"
 #include "share/Translation.h"
 
 namespace {

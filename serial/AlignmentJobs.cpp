@@ -8,10 +8,10 @@
 #include "data/AlignmentTemplates.h"
 #include "data/DataTypeRegistry.h"
 #include "data/LegacyDataFile.h"
+#include "platform/sys/MessageBoxTypes.h"
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"
 #include "serial/TransferStrings.h"
-#include "share/MessageBoxTypes.h"
 #include "share/SystemHelpers.h"
 
 #include <algorithm>

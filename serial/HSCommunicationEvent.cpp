@@ -5,12 +5,12 @@
 #include "data/RadioImageHolder.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/DebugOutput.h"
+#include "platform/sys/MessageBoxTypes.h"
 #include "platform/sys/SerialPortList.h"
 #include "serial/ReadPlanTable.h"
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"
 #include "share/HLogPrint.h"
-#include "share/MessageBoxTypes.h"
 #include "share/Translation.h"
 
 #include <algorithm>

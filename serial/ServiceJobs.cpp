@@ -6,10 +6,10 @@
 
 #include "data/DataTypeRegistry.h"
 #include "data/RadioInfoFields.h"
+#include "platform/sys/MessageBoxTypes.h"
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"
 #include "serial/TransferStrings.h"
-#include "share/MessageBoxTypes.h"
 
 namespace {
 

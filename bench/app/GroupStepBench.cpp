@@ -15,7 +15,7 @@
 #include "data/RadioImageHolder.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
-#include "share/MessageBoxService.h"
+#include "platform/sys/MessageBoxService.h"
 #include "tests/channels/pane/MixedChannelImage.h"
 #include "tests/support/GroupImage.h"
 #include "ui/ZoneInformationPane.h"

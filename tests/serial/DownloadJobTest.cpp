@@ -6,11 +6,11 @@
 #include "data/OverwriteFlags.h"
 #include "data/TransferPlanTables.h"
 #include "platform/sys/FixedWallClock.h"
+#include "platform/sys/MessageBoxService.h"
 #include "platform/sys/PrivateProfile.h"
 #include "platform/sys/TextUtil.h"
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"
-#include "share/MessageBoxService.h"
 #include "share/XmlProfile.h"
 
 #include <filesystem>

@@ -4,8 +4,8 @@
 #include "data/PlainDataFile.h"
 #include "data/RadioImageHolder.h"
 #include "data/ScrambledDataFile.h"
+#include "platform/sys/AtomicFileWriter.h"
 #include "platform/sys/WinPath.h"
-#include "share/AtomicFileWriter.h"
 
 #include <cerrno>
 #include <cstring>

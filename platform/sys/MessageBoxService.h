@@ -3,7 +3,7 @@
 // HSMessageBox (or MessageBoxWithCaptions, share/MessageBoxWithCaptions.h);
 // the window layer installs the responder that shows a real message box, and
 // tests install one that records each request and returns scripted answers.
-#include "share/MessageBoxTypes.h"
+#include "platform/sys/MessageBoxTypes.h"
 
 #include <functional>
 #include <map>

@@ -1,4 +1,4 @@
-#include "share/MessageBoxService.h"
+#include "platform/sys/MessageBoxService.h"
 
 #include <cstdio>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "share/AtomicFileWriter.h"
+#include "platform/sys/AtomicFileWriter.h"
 
 #include <atomic>
 #include <cerrno>
