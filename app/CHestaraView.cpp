@@ -5,7 +5,7 @@
 #include "app/ChannelInformationPane.h"
 #include "app/RelatedItemsPane.h"
 #include "app/RuntimeMenuBuilder.h"
-#include "data/ZoneQueries.h"
+#include "data/groups/ZoneQueries.h"
 #include "platform/win/CCmdUI.h"
 #include "platform/win/CComboBox.h"
 #include "platform/win/CWinApp.h"

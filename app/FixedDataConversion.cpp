@@ -1,7 +1,7 @@
 #include "app/FixedDataConversion.h"
 
-#include "data/FixedDataFile.h"
-#include "data/RadioImageHolder.h"
+#include "data/files/FixedDataFile.h"
+#include "data/image/RadioImageHolder.h"
 #include "platform/sys/MessageBoxService.h"
 #include "platform/win/CFileDialog.h"
 #include "share/Translation.h"

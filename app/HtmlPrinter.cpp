@@ -2,7 +2,7 @@
 
 #include "app/CHestaraDoc.h"
 #include "app/PrintHtmlCache.h"
-#include "data/DataFileText.h"
+#include "data/files/DataFileText.h"
 #include "platform/html/HtmlPrintService.h"
 #include "platform/html/ScopedPrintProgress.h"
 #include "platform/sys/MessageBoxService.h"

@@ -2,8 +2,8 @@
 
 #include "app/CHestaraDoc.h"
 #include "app/LinkSettings.h"
-#include "data/ModelChangeFixups.h"
-#include "data/ZoneQueries.h"
+#include "data/groups/ZoneQueries.h"
+#include "data/radio/ModelChangeFixups.h"
 #include "serial/HSCommunicationEvent.h"
 #include "serial/RadioIdentityChecks.h"
 #include "serial/TransferPassword.h"

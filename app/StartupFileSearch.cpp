@@ -2,9 +2,9 @@
 
 #include "app/DocumentDataFile.h"
 #include "app/HardwareProfile.h"
-#include "data/PlainDataFile.h"
-#include "data/RadioImageHolder.h"
-#include "data/RadioVariant.h"
+#include "data/files/PlainDataFile.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/radio/RadioVariant.h"
 #include "platform/sys/MessageBoxService.h"
 #include "share/SystemHelpers.h"
 #include "share/Translation.h"

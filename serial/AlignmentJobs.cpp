@@ -5,9 +5,9 @@
 // and job 10 only ends the exchange; both close the port.
 #include "serial/HSCommunicationEvent.h"
 
-#include "data/AlignmentTemplates.h"
-#include "data/DataTypeRegistry.h"
-#include "data/LegacyDataFile.h"
+#include "data/alignment/AlignmentTemplates.h"
+#include "data/files/LegacyDataFile.h"
+#include "data/image/DataTypeRegistry.h"
 #include "platform/sys/MessageBoxTypes.h"
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"

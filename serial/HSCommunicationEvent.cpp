@@ -1,8 +1,8 @@
 #include "serial/HSCommunicationEvent.h"
 
-#include "data/ChannelRecord.h"
-#include "data/DataTypeRegistry.h"
-#include "data/RadioImageHolder.h"
+#include "data/channels/ChannelRecord.h"
+#include "data/image/DataTypeRegistry.h"
+#include "data/image/RadioImageHolder.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/DebugOutput.h"
 #include "platform/sys/MessageBoxTypes.h"

@@ -1,6 +1,6 @@
 #include "serial/ui/CSelectDownloadDlg.h"
 
-#include "data/RadioImageHolder.h"
+#include "data/image/RadioImageHolder.h"
 #include "platform/sys/MessageBoxService.h"
 #include "platform/win/CButton.h"
 #include "platform/win/Colors.h"

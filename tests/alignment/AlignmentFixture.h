@@ -5,9 +5,9 @@
 // copy and the legacy image are the test's; the progress dialog of the jobs
 // is the real one and every message box is answered by script.
 #include "alignment/AlignCommand.h"
-#include "data/DataTypeRegistry.h"
-#include "data/LegacyDataImage.h"
-#include "data/RadioImageHolder.h"
+#include "data/image/DataTypeRegistry.h"
+#include "data/image/LegacyDataImage.h"
+#include "data/image/RadioImageHolder.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/win/ResourceLoader.h"

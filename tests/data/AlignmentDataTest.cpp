@@ -1,7 +1,7 @@
 // The DSP set-data checksum and the alignment template of a radio.
-#include "data/AdjDspChecksum.h"
-#include "data/AlignmentTemplates.h"
-#include "data/RadioImageHolder.h"
+#include "data/alignment/AdjDspChecksum.h"
+#include "data/alignment/AlignmentTemplates.h"
+#include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>
 

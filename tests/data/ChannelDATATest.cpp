@@ -4,10 +4,10 @@
 // columns; and the plain column setters with their fallbacks.
 #include "ImageRulesFixture.h"
 
-#include "data/AllocationBits.h"
-#include "data/ChannelDATA.h"
-#include "data/ChannelFrequency.h"
-#include "data/ZoneScanFields.h"
+#include "data/channels/AllocationBits.h"
+#include "data/channels/ChannelDATA.h"
+#include "data/channels/ChannelFrequency.h"
+#include "data/fields/ZoneScanFields.h"
 #include "share/XmlProfile.h"
 #include "support/TempDir.h"
 

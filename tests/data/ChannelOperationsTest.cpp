@@ -1,12 +1,12 @@
 // Channel records and the operations that move whole channels: the tag-slot
 // rule, the clipboard snapshot, paste, delete, insert and new within the
 // channel slots, INT AF and the channel combo look-ups.
-#include "data/AllocationBits.h"
-#include "data/ChannelClipboard.h"
-#include "data/ChannelRecordFields.h"
-#include "data/RadioImageHolder.h"
-#include "data/RadioInfoFields.h"
-#include "data/ZoneScanFields.h"
+#include "data/channels/AllocationBits.h"
+#include "data/channels/ChannelClipboard.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/RadioInfoFields.h"
+#include "data/fields/ZoneScanFields.h"
+#include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>
 

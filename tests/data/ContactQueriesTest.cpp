@@ -1,11 +1,11 @@
 // DMR contacts and RX group lists, and the option tables of contacts and
 // text messages.
-#include "data/ContactQueries.h"
+#include "data/digital/ContactQueries.h"
 
-#include "data/ChannelRecordFields.h"
-#include "data/RadioImageHolder.h"
-#include "data/TagNames.h"
-#include "data/TextMessages.h"
+#include "data/digital/TextMessages.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/image/TagNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "DataFileFixture.h"
 
-#include "data/PlainDataFile.h"
+#include "data/files/PlainDataFile.h"
 #include "platform/sys/DebugOutput.h"
 #include "platform/sys/TextUtil.h"
 #include "share/TextHelpers.h"

@@ -1,5 +1,5 @@
-#include "data/DataClasses.h"
-#include "data/DataTypeRegistry.h"
+#include "data/image/DataClasses.h"
+#include "data/image/DataTypeRegistry.h"
 
 #include "platform/sys/ArchiveException.h"
 #include "platform/sys/ByteArchive.h"

@@ -2,9 +2,9 @@
 // Shared set-up of the data-file suites: a fresh registry for every test, a
 // scripted message box, and images whose every block holds random bytes
 // that pass the product check.
-#include "data/DataBlockParser.h"
-#include "data/DataTypeRegistry.h"
-#include "data/RadioImageHolder.h"
+#include "data/files/DataBlockParser.h"
+#include "data/image/DataTypeRegistry.h"
+#include "data/image/RadioImageHolder.h"
 
 #include "support/ScriptedMessageBox.h"
 #include "support/TempDir.h"

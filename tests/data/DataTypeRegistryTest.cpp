@@ -1,6 +1,6 @@
-#include "data/DataTypeRegistry.h"
-#include "data/RadioDataTypeTable.h"
-#include "data/RadioImageHolder.h"
+#include "data/image/DataTypeRegistry.h"
+#include "data/image/RadioDataTypeTable.h"
+#include "data/image/RadioImageHolder.h"
 
 #include "platform/sys/RuntimeClass.h"
 

@@ -1,14 +1,14 @@
 #include "DataFileFixture.h"
 
-#include "data/AllocationBits.h"
-#include "data/ChannelDATA.h"
-#include "data/ChannelRecordFields.h"
-#include "data/EmergencyFields.h"
-#include "data/RadioInfoFields.h"
-#include "data/RadioVariant.h"
-#include "data/ScrambledDataFile.h"
-#include "data/ZoneChannelList.h"
-#include "data/ZoneQueries.h"
+#include "data/channels/AllocationBits.h"
+#include "data/channels/ChannelDATA.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/EmergencyFields.h"
+#include "data/fields/RadioInfoFields.h"
+#include "data/files/ScrambledDataFile.h"
+#include "data/groups/ZoneChannelList.h"
+#include "data/groups/ZoneQueries.h"
+#include "data/radio/RadioVariant.h"
 #include "share/StaticTables.h"
 
 #include <filesystem>

@@ -1,11 +1,11 @@
 // Field tables turn into accessor pairs, and every declared row must lie
 // inside the block of the data type it names, or inside its area for the
 // byte-area and flash-area fields.
-#include "data/AreaFieldCatalog.h"
-#include "data/DataTypeRegistry.h"
-#include "data/DirectFieldCatalog.h"
-#include "data/DirectFieldMacros.h"
-#include "data/RadioImageHolder.h"
+#include "data/fields/AreaFieldCatalog.h"
+#include "data/fields/DirectFieldCatalog.h"
+#include "data/fields/DirectFieldMacros.h"
+#include "data/image/DataTypeRegistry.h"
+#include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "data/FieldDescriptor.h"
-#include "data/DirectField.h"
+#include "data/fields/FieldDescriptor.h"
+#include "data/fields/DirectField.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Which firmware beside the program is newer than the radio's.
-#include "data/FirmwareFiles.h"
-#include "data/RadioImageHolder.h"
+#include "data/files/FirmwareFiles.h"
+#include "data/image/RadioImageHolder.h"
 #include "platform/sys/ProgramFolder.h"
 
 #include "support/TempDir.h"

@@ -1,4 +1,4 @@
-#include "data/FirmwareHeaderRecord.h"
+#include "data/files/FirmwareHeaderRecord.h"
 
 #include <gtest/gtest.h>
 

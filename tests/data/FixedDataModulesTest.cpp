@@ -1,10 +1,10 @@
 // Fixed-data modules in a synthetic Modules folder: which files are
 // candidates, how entries are read, collected and applied, and the module
 // number the radio keeps.
-#include "data/FixedDataModules.h"
-#include "data/DataTypeRegistry.h"
-#include "data/ModuleRadioValues.h"
-#include "data/RadioImageHolder.h"
+#include "data/radio/FixedDataModules.h"
+#include "data/image/DataTypeRegistry.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/radio/ModuleRadioValues.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/sys/TextUtil.h"
 

@@ -1,8 +1,8 @@
 // Group windows in the shared channel list: resizing, clearing and the
 // normalisation a write applies.
-#include "data/GroupAllocation.h"
-#include "data/AllocationBits.h"
-#include "data/RadioImageHolder.h"
+#include "data/groups/GroupAllocation.h"
+#include "data/channels/AllocationBits.h"
+#include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>
 

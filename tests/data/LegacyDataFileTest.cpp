@@ -1,4 +1,4 @@
-#include "data/LegacyDataFile.h"
+#include "data/files/LegacyDataFile.h"
 
 #include "platform/sys/DebugOutput.h"
 #include "platform/sys/TextUtil.h"

@@ -1,5 +1,5 @@
-#include "data/LineScrambler.h"
-#include "data/DataTypeRegistry.h"
+#include "data/files/LineScrambler.h"
+#include "data/image/DataTypeRegistry.h"
 #include "platform/sys/TextUtil.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // LTR group rows: the rules of LtrGroupDATA that keep a row consistent, and
 // the row clipboard with its paste, delete and insert operations.
-#include "data/FlashAreaFields.h"
-#include "data/LtrGroupClipboard.h"
-#include "data/LtrGroupDATA.h"
-#include "data/LtrGroupFields.h"
-#include "data/RadioImageHolder.h"
+#include "data/fields/FlashAreaFields.h"
+#include "data/fields/LtrGroupFields.h"
+#include "data/groups/LtrGroupClipboard.h"
+#include "data/groups/LtrGroupDATA.h"
+#include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>
 

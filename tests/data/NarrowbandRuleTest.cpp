@@ -2,7 +2,7 @@
 // bandwidth with its TX SPL follow-up, and the caution shown once.
 #include "ImageRulesFixture.h"
 
-#include "data/NarrowbandRule.h"
+#include "data/channels/NarrowbandRule.h"
 
 #include <gtest/gtest.h>
 

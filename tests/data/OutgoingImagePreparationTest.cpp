@@ -1,8 +1,8 @@
 // The merge and fix-ups a write applies to the outgoing image.
-#include "data/OutgoingImagePreparation.h"
-#include "data/DataTypeRegistry.h"
-#include "data/OverwriteFlags.h"
-#include "data/RadioImageHolder.h"
+#include "data/radio/OutgoingImagePreparation.h"
+#include "data/image/DataTypeRegistry.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/radio/OverwriteFlags.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "DataFileFixture.h"
 
-#include "data/DataFileText.h"
-#include "data/PlainDataFile.h"
+#include "data/files/DataFileText.h"
+#include "data/files/PlainDataFile.h"
 
 #include <filesystem>
 

@@ -2,9 +2,9 @@
 // channels when the PLL reference settings change.
 #include "ImageRulesFixture.h"
 
-#include "data/CalcClockShift.h"
-#include "data/CalcPLLFrequency.h"
-#include "data/ChannelPll.h"
+#include "data/channels/CalcClockShift.h"
+#include "data/channels/CalcPLLFrequency.h"
+#include "data/channels/ChannelPll.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "data/RadioDataImage.h"
-#include "data/RadioImageHolder.h"
+#include "data/image/RadioDataImage.h"
+#include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 // restricted key functions.
 #include "ImageRulesFixture.h"
 
-#include "data/CalcPLLFrequency.h"
-#include "data/ChannelTuning.h"
-#include "data/FirmwareVersions.h"
-#include "data/KeyFunctionRules.h"
-#include "data/ModelChangeFixups.h"
-#include "data/RadioVariantRules.h"
+#include "data/alignment/ChannelTuning.h"
+#include "data/channels/CalcPLLFrequency.h"
+#include "data/radio/FirmwareVersions.h"
+#include "data/radio/KeyFunctionRules.h"
+#include "data/radio/ModelChangeFixups.h"
+#include "data/radio/RadioVariantRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Firmware, product and serial texts, and the programming-date stamp.
-#include "data/RadioInformation.h"
-#include "data/RadioImageHolder.h"
+#include "data/radio/RadioInformation.h"
+#include "data/image/RadioImageHolder.h"
 #include "platform/sys/FixedWallClock.h"
 #include "share/ProgramVersion.h"
 

@@ -1,5 +1,5 @@
-#include "data/RadioVariant.h"
-#include "data/RadioImageHolder.h"
+#include "data/radio/RadioVariant.h"
+#include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>
 

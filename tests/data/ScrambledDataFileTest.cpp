@@ -1,8 +1,8 @@
 #include "DataFileFixture.h"
 
-#include "data/DataFileText.h"
-#include "data/PlainDataFile.h"
-#include "data/ScrambledDataFile.h"
+#include "data/files/DataFileText.h"
+#include "data/files/PlainDataFile.h"
+#include "data/files/ScrambledDataFile.h"
 
 namespace {
 

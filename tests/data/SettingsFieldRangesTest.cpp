@@ -1,12 +1,12 @@
 // The ranges, defaults and places of the settings accessors, checked on the
 // bytes they leave in an image reset to 0xFF.
-#include "data/CommonFields.h"
-#include "data/DigitalFields.h"
-#include "data/EmergencyFields.h"
-#include "data/RadioImageHolder.h"
-#include "data/RadioInfoFields.h"
-#include "data/RecordAreaFields.h"
-#include "data/ZoneScanFields.h"
+#include "data/fields/CommonFields.h"
+#include "data/fields/DigitalFields.h"
+#include "data/fields/EmergencyFields.h"
+#include "data/fields/RadioInfoFields.h"
+#include "data/fields/RecordAreaFields.h"
+#include "data/fields/ZoneScanFields.h"
+#include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The direct field tables of the channel record, DTMF, 2-tone, 5-tone,
 // SDL1200, hardware and alignment blocks: the cases where a range, a default
 // or a neighbouring bit decides what lands in the image.
-#include "data/ChannelRecordFields.h"
-#include "data/DtmfTwoToneFields.h"
-#include "data/FiveToneFields.h"
-#include "data/HardwareAlignmentFields.h"
-#include "data/RadioImageHolder.h"
-#include "data/Sdl1200Fields.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/DtmfTwoToneFields.h"
+#include "data/fields/FiveToneFields.h"
+#include "data/fields/HardwareAlignmentFields.h"
+#include "data/fields/Sdl1200Fields.h"
+#include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>
 

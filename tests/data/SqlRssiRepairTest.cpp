@@ -1,8 +1,8 @@
 // Squelch and RSSI alignment values put right before a write.
-#include "data/SqlRssiRepair.h"
-#include "data/AdjDspChecksum.h"
-#include "data/HardwareAlignmentFields.h"
-#include "data/RadioImageHolder.h"
+#include "data/alignment/SqlRssiRepair.h"
+#include "data/alignment/AdjDspChecksum.h"
+#include "data/fields/HardwareAlignmentFields.h"
+#include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "data/QVTagString.h"
+#include "data/image/QVTagString.h"
 #include "share/CyrillicTagCharRule.h"
 #include "share/DefaultTagCharRule.h"
 

@@ -1,7 +1,7 @@
 // The 32-byte names of the tag buffer and the privacy keys as hexadecimal text.
-#include "data/TagNames.h"
-#include "data/PrivacyKeyText.h"
-#include "data/RadioImageHolder.h"
+#include "data/image/TagNames.h"
+#include "data/digital/PrivacyKeyText.h"
+#include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>
 

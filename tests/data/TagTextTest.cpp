@@ -1,4 +1,4 @@
-#include "data/TagText.h"
+#include "data/image/TagText.h"
 
 #include <gtest/gtest.h>
 

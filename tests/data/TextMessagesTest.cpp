@@ -1,6 +1,6 @@
 // DMR text messages of 16-bit characters in the tag buffer.
-#include "data/TextMessages.h"
-#include "data/RadioImageHolder.h"
+#include "data/digital/TextMessages.h"
+#include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>
 

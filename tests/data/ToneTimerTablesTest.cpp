@@ -1,8 +1,8 @@
 // The derived 2-tone and 5-tone timer tables and the per-system copies of
 // the common 5-tone settings.
-#include "data/ToneTimerTables.h"
+#include "data/signalling/ToneTimerTables.h"
 
-#include "data/RadioImageHolder.h"
+#include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>
 

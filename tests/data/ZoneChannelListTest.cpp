@@ -1,9 +1,9 @@
 // Zone member lists in the one channel list, zone names and the allocation
 // bit arrays.
-#include "data/ZoneChannelList.h"
-#include "data/AllocationBits.h"
-#include "data/RadioImageHolder.h"
-#include "data/TagNames.h"
+#include "data/groups/ZoneChannelList.h"
+#include "data/channels/AllocationBits.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/image/TagNames.h"
 
 #include <gtest/gtest.h>
 

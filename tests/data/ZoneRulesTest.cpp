@@ -2,12 +2,12 @@
 // and the rules that clean the lists and the selection up.
 #include "ImageRulesFixture.h"
 
-#include "data/AllocationBits.h"
-#include "data/FieldDescriptor.h"
-#include "data/FlashAreaFields.h"
-#include "data/ZoneQueries.h"
-#include "data/ZoneScanFields.h"
-#include "data/ZoneSelectionRules.h"
+#include "data/channels/AllocationBits.h"
+#include "data/fields/FieldDescriptor.h"
+#include "data/fields/FlashAreaFields.h"
+#include "data/fields/ZoneScanFields.h"
+#include "data/groups/ZoneQueries.h"
+#include "data/groups/ZoneSelectionRules.h"
 
 #include <gtest/gtest.h>
 
