@@ -5,7 +5,7 @@
 //   HS_FIELD_ROW(Name, row)   GetName(image, n)     / SetName(image, n, value)
 //   HS_FIELD_ROW2(Name, row)  GetName(image, n, k)  / SetName(image, n, k, value)
 // where row is a DirectField expression (see DirectField.h), and a header
-// data/<Group>Fields.h includes this file and then its table. A field that
+// data/fields/<Group>Fields.h includes this file and then its table. A field that
 // has only one of the two accessors uses the _GET or _SET form of the same
 // macro (HS_FIELD_GET, HS_FIELD_ROW_SET, ...), so no accessor exists that
 // the field does not have. Every table is also listed in
