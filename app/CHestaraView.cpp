@@ -4,7 +4,6 @@
 #include "app/CMainFrame.h"
 #include "app/ChannelInformationPane.h"
 #include "app/HelpTopicsPane.h"
-#include "app/RelatedItemsPane.h"
 #include "app/RuntimeMenuBuilder.h"
 #include "data/ZoneQueries.h"
 #include "platform/win/CCmdUI.h"
@@ -15,6 +14,7 @@
 #include "ui/HPainBaseDlg.h"
 #include "ui/WindowPlacement.h"
 #include "ui/ZoneInformationPane.h"
+#include "ui/related/RelatedItemsPane.h"
 
 #include <algorithm>
 
