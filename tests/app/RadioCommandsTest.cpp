@@ -27,7 +27,9 @@
 #include <QImage>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -178,6 +180,49 @@ TEST_F(RadioCommandsTest, UploadMakesTheDocumentTheRadios) {
     const std::string shot = ::testing::TempDir() + "hs730_after_upload.png";
     ASSERT_TRUE(Screenshot::Save(frame, shot));
     EXPECT_FALSE(QImage(QString::fromStdString(shot)).isNull());
+}
+
+// An Upload leaves selected only the types it read; a type edited after it
+// is saved all the same, and one nobody touched stays out of the file.
+TEST_F(RadioCommandsTest, AnEditAfterAnUploadIsSavedAndUntouchedUnreadTypesStayOut) {
+    constexpr std::uint16_t kDirectChannel = 19; // not read by an Upload
+    constexpr std::uint16_t kGroupScan = 30;     // not read either, and left alone
+    StartRadio(RadioWithTheDocumentsChannels());
+    Upload();
+    ASSERT_EQ(g_DataTypeList.Find(kDirectChannel)->selected, 0u);
+    RadioImageHolder copy = Doc()->MakeWorkingCopy();
+    std::uint8_t* direct = GetDataAddr(kDirectChannel, copy.Image());
+    direct[0] ^= 0xFF;
+    const std::uint8_t edited = direct[0];
+    Doc()->CommitWorkingCopy(copy, false);
+
+    const std::string path = dir.File("after_upload.h730");
+    fileDialogs.Answer(path);
+    ASSERT_TRUE(Doc()->SaveDocumentFile());
+    ClearDataTypeSelection();
+    ASSERT_EQ(Doc()->OpenDataFile(path, 0), 1);
+    EXPECT_EQ(DocumentBlock(kDirectChannel)[0], edited);
+    EXPECT_EQ(g_DataTypeList.Find(kDirectChannel)->selected, 1u);
+    EXPECT_EQ(g_DataTypeList.Find(kGroupScan)->selected, 0u);
+    EXPECT_EQ(g_DataTypeList.Find(27)->selected, 1u); // read by the Upload
+}
+
+// The simulator started a while before the Upload, as the README starts it;
+// the radio switches on after HS730 opens the port, during the first
+// attempt's probe, so its identity is read right after the power-on and not
+// after the wait for "P" that a later attempt makes.
+TEST_F(RadioCommandsTest, ARadioSwitchedOnAfterThePortOpensIsAnsweredAtItsFirstPowerOn) {
+    SimulatorOptions switchedOn;
+    switchedOn.powerOnAfterMs = 100;
+    StartRadio(RadioWithTheDocumentsChannels(), switchedOn);
+    FastForwardClock patient(10); // the probe listens for some 500 real ms
+    SetClock(&patient);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Upload();
+    const std::vector<RequestRecord> requests = simulator->Requests();
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_STREQ(requests[0].name, "PowerOn");
+    EXPECT_EQ(requests[1].id, 1); // after a wait for "P": the one-byte read of type 3
 }
 
 TEST_F(RadioCommandsTest, F9InTheChannelGridUploadsAndPutsTheGridsOnTheirFirstCells) {
