@@ -1,19 +1,13 @@
 #include "ui/related/CRelatedItem.h"
 
-#include "platform/win/Accelerators.h"
 #include "platform/win/CDataExchange.h"
-#include "platform/win/Keyboard.h"
 #include "ui/ScreenFont.h"
 #include "ui/WindowTranslation.h"
-#include "ui/ZoneInformationPane.h"
 #include "ui/related/RelatedItemFill.h"
 #include "ui/related/RelatedItemsHost.h"
 
 namespace {
 
-constexpr UINT kAcceleratorTable = 128;
-// Steps from the help and related-items panes pass this group-list flag.
-constexpr int kFromSubPane = 1;
 constexpr int kColumns = 2;
 constexpr long kColumnTwips = 1995;
 constexpr int kGridMargin = 4;
@@ -94,29 +88,7 @@ int CRelatedItem::FillRelatedItems(int settingId) {
 }
 
 BOOL CRelatedItem::PreTranslateMessage(MSG* msg) {
-    if (!m_accelerators)
-        m_accelerators = LoadAccelerators(kAcceleratorTable);
-    if (m_accelerators && TranslateAccelerator(m_hWnd, m_accelerators, msg))
-        return TRUE;
-    if (msg->message == WM_KEYDOWN) {
-        switch (msg->wParam) {
-        case VK_RETURN:
-        case VK_ESCAPE:
-            return TRUE;
-        case VK_F2:
-        case VK_F4:
-            if (ZoneInformationPane* zones = GetZoneInformationPane()) {
-                if (msg->wParam == VK_F2)
-                    zones->SelectNextZone(kFromSubPane);
-                else
-                    zones->SelectPreviousZone(kFromSubPane);
-            }
-            return TRUE;
-        default:
-            break;
-        }
-    }
-    return HPainBaseDlg::PreTranslateMessage(msg);
+    return m_keys.PreTranslate(this, msg) || HPainBaseDlg::PreTranslateMessage(msg);
 }
 
 void CRelatedItem::OnSize(UINT, int width, int height) {

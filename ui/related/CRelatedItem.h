@@ -9,6 +9,7 @@
 #include "ui/CVSFlexGrid.h"
 #include "ui/HPainBaseDlg.h"
 #include "ui/RelatedItemContext.h"
+#include "ui/SubPaneKeys.h"
 #include "ui/related/RelatedItemsPane.h"
 
 #include <array>
@@ -50,7 +51,7 @@ private:
     void OnMove(int x, int y);
 
     CVSFlexGrid m_grid;
-    HACCEL m_accelerators = nullptr;
+    SubPaneKeys m_keys;
     CRect m_windowRect;
     std::array<std::uint8_t, kGridRows> m_rowFlags{};
     RelatedItemContext m_context;
