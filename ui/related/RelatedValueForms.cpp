@@ -34,10 +34,8 @@ using Image = const RadioDataImage*;
 
 constexpr int kValueText = 1;
 constexpr int kTagWidth = 8;
-constexpr std::uint32_t kNoTag = 3968;
 constexpr int kNoKey = 0xFFFF;
 constexpr int kZoneCount = 32;
-constexpr int kSdl1200Entries = 128;
 constexpr int kSpeedDialDigits = 15;
 constexpr int kDtmfAniDigits = 16;
 
@@ -47,10 +45,6 @@ constexpr int kNoLed = 255;
 
 std::string None() {
     return TranslateRelatedText("None", kValueText);
-}
-
-std::uint32_t Byte(const RadioDataImage* image, std::uint32_t offset) {
-    return image->bytes[offset];
 }
 
 // ---- keys --------------------------------------------------------------------
@@ -94,8 +88,8 @@ std::string SpeedDialCode(const RadioDataImage* image, int entry) {
     for (int k = 0; k < kSpeedDialDigits; ++k)
         digits[k] = static_cast<std::uint8_t>(GetSpeedDialCodeDigit(image, entry, k));
     std::string text = DtmfDigitsToText(kSpeedDialDigits, digits) + " : ";
-    const std::uint32_t tag = ReadFieldRow(kSpeedDialTag, image, entry).value_or(kNoTag);
-    if (tag < kNoTag)
+    const std::uint32_t tag = ReadFieldRow(kSpeedDialTag, image, entry).value_or(kCustomTagCount);
+    if (tag < kCustomTagCount)
         text += RelatedTag(image, tag);
     return text;
 }
@@ -170,22 +164,9 @@ const KeyFunctionSetting kKeyFunctionSettings[] = {
 
 // ---- channel ANI -------------------------------------------------------------
 
-int BoundedSdl1200Entry(RelatedItemContext& context) {
-    if (context.currentCode < 0 || context.currentCode >= kSdl1200Entries)
-        context.currentCode = 0;
-    return context.currentCode;
-}
-
 std::string AniTypeLabel(RelatedItemContext& context, int type) {
     context.aniNameKey = type;
     return RelatedLabel(Tables::AniType(), type, 2232101);
-}
-
-std::string DtmfAniCode(const RadioDataImage* image) {
-    std::uint8_t digits[kDtmfAniDigits];
-    for (int k = 0; k < kDtmfAniDigits; ++k)
-        digits[k] = static_cast<std::uint8_t>(ReadStoredField(kField_DtmfAniCodeDigit, image->bytes, k));
-    return DtmfDigitsToText(kDtmfAniDigits, digits);
 }
 
 std::string Within(int value, int lowest, int highest, const char* format) {
@@ -224,7 +205,7 @@ const AniSetting kAniSettings[] = {
      [](RelatedItemContext&, Image image) {
          return RelatedLabel(Tables::DtmfAniSpeed(), GetDtmfAniSpeed(image), 4012107);
      }},
-    {1, 5, [](RelatedItemContext&, Image image) { return DtmfAniCode(image); }},
+    {1, 5, [](RelatedItemContext&, Image image) { return DtmfAniCodeText(image); }},
     {1, 6,
      [](RelatedItemContext&, Image image) {
          return RelatedLabel(Tables::EnableDisable(), GetDtmfAniIdRecord(image), 4012109);
@@ -237,13 +218,12 @@ const AniSetting kAniSettings[] = {
      }},
     {2, 2,
      [](RelatedItemContext& context, Image image) {
-         const int entry = BoundedSdl1200Entry(context);
+         const int entry = BoundSdl1200Entry(context);
          return FormatString("%x", ReadStoredField(kSdl1200CallId, image->bytes, entry));
      }},
     {2, 3,
      [](RelatedItemContext& context, Image image) {
-         return RelatedTag(image,
-                           ReadStoredField(kSdl1200CallTag, image->bytes, BoundedSdl1200Entry(context)));
+         return RelatedTag(image, ReadStoredField(kSdl1200CallTag, image->bytes, BoundSdl1200Entry(context)));
      }},
     {2, 4,
      [](RelatedItemContext&, Image image) {
@@ -298,11 +278,8 @@ bool ChannelsMayBeChosen(const RadioDataImage* image) {
 
 std::string ChannelChoiceTag(const RadioDataImage* image, int channel) {
     const std::uint32_t tag = ReadStoredField(kField_ChannelTagIndex, image->bytes, channel);
-    if (tag >= kNoTag)
-        return std::string(kTagWidth, ' ');
-    std::uint8_t bytes[kTagNameSize];
-    const int count = GetCustomTagText(image, static_cast<int>(tag), bytes);
-    return EllipsizeText(PadText(count, bytes, kTagWidth), kTagWidth);
+    return tag < kCustomTagCount ? EllipsizeText(RelatedTag(image, tag), kTagWidth)
+                                 : std::string(kTagWidth, ' ');
 }
 
 } // namespace
@@ -321,7 +298,7 @@ std::string RelatedLabel(OptionTable& table, int key, int rid) {
 }
 
 std::string RelatedLed(const RadioDataImage* image, std::uint32_t offset, int rid) {
-    const std::uint32_t led = Byte(image, offset);
+    const std::uint32_t led = image->bytes[offset];
     return RelatedLabel(Tables::LedColor(), led >= kFirstUnusedLed ? kNoLed : static_cast<int>(led), rid);
 }
 
@@ -332,7 +309,7 @@ std::string RelatedFrequency(const RadioDataImage* image, int channel, bool tran
 }
 
 std::string RelatedTag(const RadioDataImage* image, std::uint32_t tagNumber) {
-    if (tagNumber >= kNoTag)
+    if (tagNumber >= kCustomTagCount)
         return " ";
     std::uint8_t bytes[kTagNameSize];
     const int count = GetCustomTagText(image, static_cast<int>(tagNumber), bytes);
@@ -412,6 +389,19 @@ int FindPri1ChannelKey(const RadioDataImage* image) {
         FindOptionRowByKey(options.data(), static_cast<int>(selected)) >= 0)
         return static_cast<int>(selected);
     return kNoKey;
+}
+
+int BoundSdl1200Entry(RelatedItemContext& context) {
+    if (context.currentCode < 0 || context.currentCode >= kSdl1200Entries)
+        context.currentCode = 0;
+    return context.currentCode;
+}
+
+std::string DtmfAniCodeText(const RadioDataImage* image) {
+    std::uint8_t digits[kDtmfAniDigits];
+    for (int k = 0; k < kDtmfAniDigits; ++k)
+        digits[k] = static_cast<std::uint8_t>(GetDtmfAniCodeDigit(image, k));
+    return DtmfDigitsToText(kDtmfAniDigits, digits);
 }
 
 void TrimTrailingBlanks(std::string* text) {

@@ -48,6 +48,13 @@ void BuildRelatedChannelOptions(const RadioDataImage* image);
 // The PRI-1 channel's key in those options; 0xFFFF when it has no row.
 int FindPri1ChannelKey(const RadioDataImage* image);
 
+// The SDL1200 call entry of currentCode, which becomes entry 0 when it
+// names none of the 128 entries.
+constexpr int kSdl1200Entries = 128;
+int BoundSdl1200Entry(RelatedItemContext& context);
+// The DTMF ANI code as text (its first 16 digits).
+std::string DtmfAniCodeText(const RadioDataImage* image);
+
 // Removes trailing single-byte blanks.
 void TrimTrailingBlanks(std::string* text);
 // DTMF digit bytes as text: 0-9, A-D (10-13), * (14), # (15); a byte above 15 ends the text.

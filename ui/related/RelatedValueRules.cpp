@@ -10,6 +10,7 @@
 #include "data/FiveToneFields.h"
 #include "data/RadioInfoFields.h"
 #include "data/RecordAreaFields.h"
+#include "data/TagNames.h"
 #include "data/ZoneScanFields.h"
 #include "platform/sys/TextUtil.h"
 #include "share/DefaultSplit.h"
@@ -33,9 +34,7 @@ using related_fields::kSdl1200CallId;
 using related_fields::kSdl1200CallTag;
 
 constexpr int kListCount = RelatedItemTables::kListCount;
-constexpr std::uint32_t kNoTag = 3968;
 constexpr std::uint32_t kNoEntry = 0xFFFF;
-constexpr int kSdl1200Entries = 128;
 // The emergency systems a channel can name (the emergency grid's rows).
 constexpr std::uint32_t kEmergencySystems = 17;
 constexpr std::uint32_t kNoEmergencySystem = 255;
@@ -177,19 +176,19 @@ bool HasDotDisplay(const RuleCall& c) {
 
 // ---- rules of one list ---------------------------------------------------------
 
-std::string Tenths(std::uint32_t value, const char* format) {
-    return FormatString(format, value / 10.0);
+// A frequency limit stored in tenths of MHz.
+std::string Megahertz(std::uint32_t tenths) {
+    return FormatString("%5.1f", tenths / 10.0);
 }
 
 // List 3 and 4: the band of the radio.
 std::vector<Rule> BandRows() {
     return {
-        Text([](RuleCall& c) { return Tenths(GetRadioInfoMinFrequency(c.image), "%5.1f"); }),
-        Text([](RuleCall& c) { return Tenths(GetRadioInfoMaxFrequency(c.image), "%5.1f"); }),
+        Text([](RuleCall& c) { return Megahertz(GetRadioInfoMinFrequency(c.image)); }),
+        Text([](RuleCall& c) { return Megahertz(GetRadioInfoMaxFrequency(c.image)); }),
         [](RuleCall& c) -> Value {
-            const bool coarse = c.image->bytes[119240] != 0;
-            return RelatedLabel(Tables::ChannelStep(coarse), static_cast<int>(GetRadioInfoBandType(c.image)),
-                                c.code);
+            return RelatedLabel(Tables::ChannelStep(c.image->bytes[119240]),
+                                static_cast<int>(GetRadioInfoBandType(c.image)), c.code);
         },
         Text([](RuleCall&) { return FormatString("%3.1f", LoadDefaultSplit() / 10.0); }),
     };
@@ -209,7 +208,7 @@ Value RxGroupMember(RuleCall& c) {
         return std::nullopt;
     const std::uint32_t tagNumber = ReadStoredField(kField_ContactTagIndex, c.image->bytes, *contact);
     std::string tag = " ";
-    if (tagNumber < kNoTag) {
+    if (tagNumber < kCustomTagCount) {
         tag = RelatedTag(c.image, tagNumber);
         TrimTrailingBlanks(&tag);
     }
@@ -245,9 +244,7 @@ Value ContactSetting(RuleCall& c) {
 
 // List 13: the SDL1200 entry of currentCode, kept to 0-127.
 Value Sdl1200Entry(RuleCall& c) {
-    if (c.context.currentCode < 0 || c.context.currentCode >= kSdl1200Entries)
-        c.context.currentCode = 0;
-    const auto entry = static_cast<std::uint32_t>(c.context.currentCode);
+    const auto entry = static_cast<std::uint32_t>(BoundSdl1200Entry(c.context));
     if (c.row == 1)
         return FormatString("%x", ReadStoredField(kSdl1200CallId, c.image->bytes, entry));
     return RelatedTag(c.image, ReadStoredField(kSdl1200CallTag, c.image->bytes, entry));
@@ -581,12 +578,7 @@ std::vector<ListRules> BuildListRules() {
         {237, 238, {Key(102)}},
 
         // DTMF, 2-tone, 5-tone, SDL1200 and digital pages, the digital list screen.
-        {239, 239, {Text([](RuleCall& c) {
-             std::uint8_t digits[16];
-             for (int k = 0; k < 16; ++k)
-                 digits[k] = static_cast<std::uint8_t>(GetDtmfAniCodeDigit(c.image, k));
-             return DtmfDigitsToText(16, digits);
-         })}},
+        {239, 239, {Text([](RuleCall& c) { return DtmfAniCodeText(c.image); })}},
         {240, 242, {KeyOfList(240, 65, 5)}},
         {243,
          246,

@@ -61,7 +61,7 @@ OptionTable& RelatedValueTables::DisplayType() {
     return table;
 }
 
-OptionTable& RelatedValueTables::ChannelStep(bool finerStepsOff) {
+OptionTable& RelatedValueTables::ChannelStep(std::uint8_t selector) {
     static OptionTable coarse = MakeOptionTable({{0, "5/6.25 kHz"},
                                                  {1, "5/6.25 kHz"},
                                                  {2, "1.25/2.5/5/6.25 kHz"},
@@ -72,7 +72,7 @@ OptionTable& RelatedValueTables::ChannelStep(bool finerStepsOff) {
                                                {2, "1.25/2.5/5/6.25 kHz"},
                                                {3, "1.25/2.5/5/6.25 kHz"},
                                                {4, "2.5/5/6.25 kHz"}});
-    return finerStepsOff ? coarse : fine;
+    return selector != 0 ? coarse : fine;
 }
 
 OptionTable& RelatedValueTables::TxIdType() {

@@ -5,6 +5,8 @@
 // on that screen in the display language.
 #include "share/OptionItem.h"
 
+#include <cstdint>
+
 class RelatedValueTables {
 public:
     // Two-state settings: {1 "Disable", 0 "Enable"}, {0 "Enable", 1 "Disable"}
@@ -20,8 +22,9 @@ public:
     // Main screen.
     static OptionTable& PriCheckTime(); // also the dual watch time
     static OptionTable& DisplayType();
-    // The channel steps of the band type; byte 119240 chooses between two.
-    static OptionTable& ChannelStep(bool finerStepsOff);
+    // The channel steps of each band type, by the selector byte 119240: band
+    // type 4 has "5/6.25 kHz" unless the selector is 0 ("2.5/5/6.25 kHz").
+    static OptionTable& ChannelStep(std::uint8_t selector);
     static OptionTable& TxIdType();
     static OptionTable& ContactTone();
     static OptionTable& CtcssTailElimination();
