@@ -172,7 +172,7 @@ TEST_F(RelatedWindowTest, FocusChangesRefillTheTable) {
     });
 }
 
-TEST_F(RelatedWindowTest, TheTableIsAHeaderAnd16RowsOfNamesAndValues) {
+TEST_F(RelatedWindowTest, TheTableIsAHeaderAnd16RowsOfNamesAndValuesFixedInItsWindow) {
     Open([](CDemoSettingsDlg& dialog) {
         CVSFlexGrid& grid = dialog.related.Window()->Pane().Grid();
         EXPECT_EQ(grid.GetRows(), 17);
@@ -182,6 +182,13 @@ TEST_F(RelatedWindowTest, TheTableIsAHeaderAnd16RowsOfNamesAndValues) {
         EXPECT_EQ(grid.GetProperty(120, {GridVariant(0L)}).ToLong(), 1995);
         EXPECT_EQ(grid.GetProperty(120, {GridVariant(1L)}).ToLong(), 1995);
         EXPECT_EQ(dialog.related.Window()->GetWindowText(), "Related Items");
+        // The table stays at the top left of its window.
+        CRelatedItem& table = dialog.related.Window()->Pane();
+        table.MoveWindow(10, 12, 100, 100);
+        CRect place;
+        table.GetWindowRect(&place);
+        dialog.related.Window()->ScreenToClient(&place);
+        EXPECT_EQ(place.TopLeft(), CPoint(0, 0));
     });
 }
 
