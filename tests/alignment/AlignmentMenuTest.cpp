@@ -53,14 +53,10 @@ TEST_F(AlignmentMenuTest, EveryVariantOffersTheScreensButNeverOtherItems) {
         Run([&](CCHBaselineADJ& d) {
             EXPECT_FALSE(Shown(d, 2424));
             EXPECT_FALSE(Enabled(d, 2424));
-            for (int id : {2409, 2410, 2411})
+            for (int id : {2404, 2405, 2407, 2409, 2410, 2411, 2414, 2415, 2416, 2417, 2418, 2419, 2420})
                 EXPECT_TRUE(Shown(d, id) && Enabled(d, id)) << id;
             for (int id : {2412, 2413, 2422, 2423})
                 EXPECT_FALSE(Shown(d, id)) << id;
-            // The frequency, TX power, sub-audio and sequential-tone screens
-            // are not part of this program yet.
-            for (int id : {2404, 2405, 2407, 2414, 2419, 2420})
-                EXPECT_TRUE(Shown(d, id) && !Enabled(d, id)) << id;
             d.EndDialog(IDCANCEL);
         });
     }
@@ -94,7 +90,7 @@ TEST_F(AlignmentMenuTest, OkAnswersOnlyItsOwnButtonThenWritesTheAlignmentDataAnd
     std::memset(GetDataAddr(83, image()), 0xFF, 256);
     const INT_PTR result = Run([&](CCHBaselineADJ& d) {
         // Enter in another control: no question.
-        UserInput::Focus(d.GetDlgItem(2409));
+        d.GotoDlgCtrl(d.GetDlgItem(2409));
         d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         EXPECT_TRUE(messageBoxes.Records().empty());
         EXPECT_FALSE(d.HasEnded());
