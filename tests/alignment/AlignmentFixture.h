@@ -14,6 +14,7 @@
 #include "platform/win/CDC.h"
 #include "platform/win/ControlColors.h"
 #include "platform/win/ResourceLoader.h"
+#include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 #include "serial/HSComCommandRetry.h"
@@ -25,7 +26,9 @@
 #include "ui/StringResourceLoader.h"
 
 #include "support/TempDir.h"
+
 #include "tools/radiosim/FastForwardClock.h"
+#include <QImage>
 
 #include <cstring>
 #include <functional>
@@ -146,6 +149,13 @@ protected:
         modal.Expect<Screen>(std::move(work));
         Received();
         UserInput::Click(menu.GetDlgItem(button));
+    }
+    // What the dialog shows, as a PNG in the tests' temporary folder.
+    static void SaveScreenshot(CWnd& d, const std::string& name) {
+        UserInput::ProcessEvents(); // colours asked for while painting show from the next paint
+        const std::string shot = ::testing::TempDir() + name;
+        ASSERT_TRUE(Screenshot::Save(&d, shot));
+        EXPECT_FALSE(QImage(QString::fromStdString(shot)).isNull());
     }
     static void TypeAndEnter(CDialog& d, int id, const std::string& text) {
         UserInput::Type(d.GetDlgItem(id), text);

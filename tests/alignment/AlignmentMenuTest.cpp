@@ -5,9 +5,6 @@
 
 #include "alignment/CCHBaseMaxDev.h"
 #include "alignment/CCHBaselineADJ.h"
-#include "platform/win/testing/Screenshot.h"
-
-#include <QImage>
 
 #include <algorithm>
 #include <functional>
@@ -88,9 +85,7 @@ TEST_F(AlignmentMenuTest, OkAnswersOnlyItsOwnButtonThenWritesTheAlignmentDataAnd
         d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         EXPECT_TRUE(messageBoxes.Records().empty());
         EXPECT_FALSE(d.HasEnded());
-        const std::string shot = ::testing::TempDir() + "hs730_alignment_menu.png";
-        ASSERT_TRUE(Screenshot::Save(&d, shot));
-        EXPECT_FALSE(QImage(QString::fromStdString(shot)).isNull());
+        SaveScreenshot(d, "hs730_alignment_menu.png");
 
         messageBoxes.Answer(IDCANCEL); // the question declined: the menu stays
         UserInput::Click(d.GetDlgItem(IDOK));

@@ -6,9 +6,6 @@
 
 #include "alignment/CCHBaseFrequency.h"
 #include "platform/win/CScrollBar.h"
-#include "platform/win/testing/Screenshot.h"
-
-#include <QImage>
 
 namespace {
 
@@ -75,10 +72,7 @@ TEST_F(FrequencyScreenTest, TheBarRunsFromTheHighestValueOnTheLeftToTheLowestOnT
                 EXPECT_FALSE(d.GetDlgItem(id)->IsWindowVisible()) << id;
             EXPECT_TRUE(d.GetDlgItem(2320)->IsWindowVisible());
             EXPECT_EQ(Text(d, 1134), "RX");
-            UserInput::ProcessEvents(); // the colours the label asked for while it first painted
-            const std::string shot = ::testing::TempDir() + "hs730_frequency_alignment.png";
-            ASSERT_TRUE(Screenshot::Save(&d, shot));
-            EXPECT_FALSE(QImage(QString::fromStdString(shot)).isNull());
+            SaveScreenshot(d, "hs730_frequency_alignment.png");
             UserInput::Click(d.GetDlgItem(IDCANCEL));
         });
         menu.EndDialog(IDCANCEL);
@@ -185,9 +179,7 @@ TEST_F(FrequencyScreenTest, WhileTransmittingEveryChangeGoesToTheRadioAfterItsPa
             EXPECT_EQ(StateColour(d), RGB(255, 0, 0));
             EXPECT_FALSE(d.GetDlgItem(IDOK)->IsWindowEnabled());
             EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), 1311); // from PTT to the scroll bar
-            const std::string shot = ::testing::TempDir() + "hs730_frequency_transmitting.png";
-            ASSERT_TRUE(Screenshot::Save(&d, shot));
-            EXPECT_FALSE(QImage(QString::fromStdString(shot)).isNull());
+            SaveScreenshot(d, "hs730_frequency_transmitting.png");
 
             UserInput::Key(Qt::Key_Right);                  // the bar steps right: one lower
             UserInput::Key(Qt::Key_Up);                     // swallowed

@@ -6,9 +6,6 @@
 
 #include "alignment/CCHBaseMaxDev.h"
 #include "data/DataTypeRegistry.h"
-#include "platform/win/testing/Screenshot.h"
-
-#include <QImage>
 
 #include <functional>
 
@@ -110,9 +107,7 @@ TEST_F(PointScreenTest, PttKeysTheTransmitterWithTheTestToneAndSendsEveryChange)
             EXPECT_FALSE(d.GetDlgItem(1071)->IsWindowEnabled());
             EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), 1311); // from PTT to the row's scroll bar
             if (k.kind == 0) {
-                const std::string shot = ::testing::TempDir() + "hs730_max_dev_transmitting.png";
-                ASSERT_TRUE(Screenshot::Save(&d, shot));
-                EXPECT_FALSE(QImage(QString::fromStdString(shot)).isNull());
+                SaveScreenshot(d, "hs730_max_dev_transmitting.png");
             }
 
             UserInput::Key(Qt::Key_Right); // one step up, on the air at once
