@@ -6,7 +6,6 @@
 #include "app/HelpTopicsPane.h"
 #include "app/RelatedItemsPane.h"
 #include "app/RuntimeMenuBuilder.h"
-#include "app/ZoneInformationPane.h"
 #include "data/ZoneQueries.h"
 #include "platform/win/CCmdUI.h"
 #include "platform/win/CComboBox.h"
@@ -15,6 +14,7 @@
 #include "ui/CVSFlexGrid.h"
 #include "ui/HPainBaseDlg.h"
 #include "ui/WindowPlacement.h"
+#include "ui/ZoneInformationPane.h"
 
 #include <algorithm>
 
@@ -106,10 +106,13 @@ void CHestaraView::UpdateAllPanes() {
         if (auto* mainFrame = dynamic_cast<CFrameWnd*>(frame))
             mainFrame->RecalcLayout();
     }
+    // The zone information pane's refresh applies its group, which may put
+    // new panes in the middle row: those are built from the image already.
+    const std::array<HPainBaseDlg*, 7> before = m_slots;
     for (PaneSlot slot :
          {PaneSlot::ZoneInformation, PaneSlot::MainInformation, PaneSlot::ChannelSide, PaneSlot::ZoneSide,
           PaneSlot::ChannelInformation, PaneSlot::RelatedItems, PaneSlot::Help})
-        if (HPainBaseDlg* pane = GetPaneSlot(slot))
+        if (HPainBaseDlg* pane = GetPaneSlot(slot); pane && pane == before[SlotIndex(slot)])
             pane->RefreshFromImage();
 }
 

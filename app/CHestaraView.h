@@ -48,7 +48,8 @@ public:
 
     // The main window laid out again, then every pane rebuilt from the image:
     // zone information, main information, channel side, zone side, channel
-    // information, related items, help.
+    // information, related items, help (a pane the zone information pane's
+    // refresh has just made is not rebuilt twice).
     void UpdateAllPanes();
     // The grid panes of the middle row go to their first cells; the pane
     // handled last keeps the focus.

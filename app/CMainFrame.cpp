@@ -12,7 +12,6 @@
 #include "app/RadioCommands.h"
 #include "app/RuntimeMenuBuilder.h"
 #include "app/SettingsCommands.h"
-#include "app/ZoneInformationPane.h"
 #include "data/OverwriteFlags.h"
 #include "data/RadioDataImage.h"
 #include "platform/sys/TextUtil.h"
@@ -35,6 +34,7 @@
 #include "ui/HPainBaseView.h"
 #include "ui/HPaneSplitterView.h"
 #include "ui/WindowPlacement.h"
+#include "ui/ZoneInformationPane.h"
 
 #include <cstring>
 #include <filesystem>
@@ -297,10 +297,6 @@ void CMainFrame::CreateInfoPanes() {
     PlacePane(GetCell(kCellMainView), MainPaneRole::MainInformation, &kMainInformationSlot, 0, {});
     PlacePane(GetCell(kCellZoneInfo), MainPaneRole::ZoneInformation, &kZoneInformationSlot, 0,
               ImageArguments());
-    // The zone information pane picks the middle row's arrangement from its
-    // zone; without one the channel list arrangement is the one to show.
-    if (MainView() && MainView()->GetPaneSlot(PaneSlot::ZoneInformation) == nullptr)
-        PostMessage(kMsgShowChannelList);
     PlacePane(GetCell(kCellHelp), MainPaneRole::HelpTopics, &kHelpSlot, 0, {});
     PlacePane(GetCell(kCellRelated), MainPaneRole::RelatedItems, &kRelatedItemsSlot, 0, {});
 }

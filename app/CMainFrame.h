@@ -11,6 +11,7 @@
 #include "app/MainChannelPaneHost.h"
 #include "app/MainPaneRegistry.h"
 #include "app/MainSplitters.h"
+#include "app/MainZoneInfoPaneHost.h"
 #include "platform/win/CFrameWnd.h"
 #include "platform/win/CStatusBar.h"
 #include "platform/win/CToolBar.h"
@@ -172,4 +173,6 @@ private:
     std::unique_ptr<WindowProgramOwner> m_programOwner;
     // What the channel grid and its popups ask of the main window.
     MainChannelPaneHost m_channelHost;
+    // What the group information pane asks of it.
+    MainZoneInfoPaneHost m_zoneInfoHost{*this, m_channelHost};
 };

@@ -2,18 +2,13 @@
 
 #include "app/CHestaraView.h"
 #include "app/RelatedItemsPane.h"
-#include "app/ZoneInformationPane.h"
 #include "ui/HPainBaseDlg.h"
+#include "ui/ZoneInformationPane.h"
 
 namespace {
 
 // The channel grids step the zone with the group-list flag 0.
 constexpr int kFromChannelGrid = 0;
-
-ZoneInformationPane* ZonePane() {
-    return g_MainView ? dynamic_cast<ZoneInformationPane*>(g_MainView->GetPaneSlot(PaneSlot::ZoneInformation))
-                      : nullptr;
-}
 
 } // namespace
 
@@ -53,6 +48,11 @@ void MainChannelPaneHost::SetRelatedCurrentChannel(int channel) {
         pane->SetCurrentChannel(channel);
 }
 
+void MainChannelPaneHost::SetRelatedCurrentList(int zone) {
+    if (RelatedItemsPane* pane = RelatedPane())
+        pane->SetCurrentList(zone);
+}
+
 bool MainChannelPaneHost::HasMainView() const {
     return g_MainView != nullptr;
 }
@@ -68,12 +68,12 @@ HPainBaseDlg* MainChannelPaneHost::GroupListPane() {
 
 void MainChannelPaneHost::SelectNextZone() {
     m_paneMode = kFromChannelGrid;
-    if (ZoneInformationPane* pane = ZonePane())
+    if (ZoneInformationPane* pane = GetZoneInformationPane())
         pane->SelectNextZone(kFromChannelGrid);
 }
 
 void MainChannelPaneHost::SelectPreviousZone() {
     m_paneMode = kFromChannelGrid;
-    if (ZoneInformationPane* pane = ZonePane())
+    if (ZoneInformationPane* pane = GetZoneInformationPane())
         pane->SelectPreviousZone(kFromChannelGrid);
 }

@@ -2,8 +2,9 @@
 // The main window's side of the channel grid pane and its cell popups: the
 // grid position the pane keeps across rebuilds, the pane mode, and the
 // reports the pane and the popups make to the help, related-items, zone
-// information and group list panes of the main view. The main frame installs
-// it while it exists.
+// information and group list panes of the main view (the group information
+// pane's side reports through it too). The main frame installs it while it
+// exists.
 #include "channels/pane/ChannelPaneHost.h"
 #include "channels/popups/ChannelPopupHost.h"
 
@@ -26,6 +27,7 @@ public:
     void SetRelatedCurrentCode(int code) override;
     void SetRelatedCellState(bool editable) override;
     void SetRelatedCurrentChannel(int channel) override;
+    void SetRelatedCurrentList(int zone);
 
     bool HasMainView() const override;
     void ShowItemHelp(int rid, int screen) override;

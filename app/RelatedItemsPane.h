@@ -8,8 +8,10 @@ public:
     virtual void FillRelatedItems(int settingId) = 0;
     // What the screens tell it about the place the user is on, before they
     // report the setting: the value the setting has there (a contact number,
-    // an ANI entry), whether the cell may be edited, and the channel.
+    // an ANI entry), whether the cell may be edited, the channel and the
+    // group (zone).
     virtual void SetCurrentCode(int code) = 0;
     virtual void SetCellState(bool editable) = 0;
     virtual void SetCurrentChannel(int channel) = 0;
+    virtual void SetCurrentList(int zone) = 0;
 };

@@ -108,9 +108,10 @@ void CPopupDlg::OnListDoubleClick() {
 }
 
 BOOL CPopupDlg::OnHelpInfo(HELPINFO*) {
+    // Only a list that names a topic has help; without any help installed that says so.
     HelpProvider* help = GetHelpProvider();
-    if (help && m_helpId != 0 && help->HasHelpTopic(m_helpId))
-        help->ShowHelpContext(m_helpId, this);
+    if (m_helpId != 0 && (help == nullptr || help->HasHelpTopic(m_helpId)))
+        ShowHelpContextOf(m_helpId, this);
     return TRUE;
 }
 

@@ -3,16 +3,24 @@
 #include "platform/sys/DebugOutput.h"
 #include "platform/win/CWnd.h"
 #include "share/LanguageTable.h"
+#include "share/MessageBoxService.h"
 
 namespace {
 
 HelpProvider* g_helpProvider = nullptr;
 
+// Help asked for while none is installed says so, rather than doing nothing.
+void ShowNoHelp() {
+    HSMessageBox(kNoHelpInstalledText, "", MB_OK | MB_ICONINFORMATION);
+}
+
 void OpenHelp(int rid, CWnd* owner) {
-    if (g_helpProvider)
+    if (g_helpProvider) {
         g_helpProvider->ShowHelpContext(rid, owner);
-    else
-        DebugPrintf("Help: no help for context %d\n", rid);
+        return;
+    }
+    DebugPrintf("Help: no help for context %d\n", rid);
+    ShowNoHelp();
 }
 
 } // namespace
@@ -29,18 +37,21 @@ void ShowHelpContents(CWnd* window) {
     if (g_helpProvider)
         g_helpProvider->ShowContents(window);
     else
-        DebugPrintf("Help: no help contents\n");
+        ShowNoHelp();
 }
 
 void ShowHelpContextOf(int rid, CWnd* window) {
     OpenHelp(rid, window);
 }
 
+void ShowHelpTopicOr(int rid, int fallbackRid, CWnd* window) {
+    const bool hasTopic = g_helpProvider && g_helpProvider->HasHelpTopic(rid);
+    OpenHelp(hasTopic ? rid : fallbackRid, window);
+}
+
 void ShowScreenHelp(int screenId, CWnd* window) {
     CWnd* focus = CWnd::GetFocus();
-    const int controlRid = MakeRid(0, screenId, focus ? focus->GetDlgCtrlID() : 0);
-    const bool hasTopic = g_helpProvider && g_helpProvider->HasHelpTopic(controlRid);
-    OpenHelp(hasTopic ? controlRid : MakeRid(0, screenId, 0), window);
+    ShowHelpTopicOr(MakeRid(0, screenId, focus ? focus->GetDlgCtrlID() : 0), MakeRid(0, screenId, 0), window);
 }
 
 void ShowControlHelp(CWnd* dialog, int screenId, int subScreen) {

@@ -2,11 +2,13 @@
 // The Help button and F1 of the screens: they open the help file at the
 // context number of the focused control or of the screen (a screen key,
 // MakeRid). The help file and its map of topics are reached through the
-// installed HelpProvider; without one, help opens nothing.
+// installed HelpProvider; without one, help says that none is installed.
 class CWnd;
 
 // The id of the Help button ("?") of the dialogs.
 constexpr int kHelpButtonId = 2450;
+// What help shows while no help provider is installed.
+constexpr const char* kNoHelpInstalledText = "No help is installed.";
 
 class HelpProvider {
 public:
@@ -29,6 +31,8 @@ HelpProvider* GetHelpProvider();
 void ShowHelpContents(CWnd* window);
 // The topic of a context number (a screen key).
 void ShowHelpContextOf(int rid, CWnd* window);
+// The topic of rid when the help map has one, else the topic of fallbackRid.
+void ShowHelpTopicOr(int rid, int fallbackRid, CWnd* window);
 // F1: the topic of (screen, focused control) when the help map has one,
 // else the screen's own topic.
 void ShowScreenHelp(int screenId, CWnd* window);

@@ -1,5 +1,6 @@
 #include "ui/GridEventBridge.h"
 
+#include "ui/FlexGridWindowClass.h"
 #include "ui/GridEventHost.h"
 
 namespace {
@@ -81,6 +82,9 @@ void GridEventBridge::DragDrop(const FlexGridDragData& data, std::int32_t& effec
 }
 
 void GridEventBridge::EditorCreated(int row, int col, QWidget* editor, bool isList) {
+    // The editor is a window of its own from the start, as the control's editor is: the focus
+    // is then the editor's, not the grid's, and the keys typed into it are the editor's.
+    FlexGridWindowClass::EditorWindow(editor);
     Fire(kGridEventEditorCreated, {Num(row), Num(col), GridVariant(editor), Bool(isList)});
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/DataFileText.h"
 #include "platform/sys/ProgramFolder.h"
+#include "platform/sys/SerialDevice.h"
 #include "platform/sys/TextUtil.h"
 #include "platform/win/CButton.h"
 #include "platform/win/CComboBox.h"
@@ -12,6 +13,7 @@
 #include "platform/win/CWinApp.h"
 #include "platform/win/ResourceLoader.h"
 #include "share/TextHelpers.h"
+#include "writer/ConnectType.h"
 #include "writer/FileInfoText.h"
 #include "writer/Logging.h"
 #include "writer/WriterCancelFlag.h"
@@ -517,6 +519,31 @@ void CZU4Dlg::FillDuplexCombo() {
     m_duplex = kHalfDuplex;
 }
 
+int CZU4Dlg::ChosenCableType() {
+    CComboBox& ports = Combo(kComPortCombo);
+    const int row = ports.GetCurSel();
+    if (row < 0 || ports.GetLBText(row) == LoadString(kNotFoundText))
+        return kCableNotFound;
+    for (const SerialPortEntry& entry : m_portList.entries)
+        if (entry.port == m_comPort)
+            return entry.cableType;
+    return kCableNotFound;
+}
+
+bool CZU4Dlg::ReadConnectionSettings() {
+    CComboBox& rates = Combo(kBaudRateCombo);
+    if (rates.GetCurSel() < 0)
+        return false;
+    m_baudRate = static_cast<int>(rates.GetItemData(rates.GetCurSel()));
+    ReadSelectedPort();
+    m_duplex = Combo(kDuplexCombo).GetCurSel();
+    m_connectType = ConnectTypeOf(ChosenCableType(), m_duplex);
+    m_echoCheck = m_duplex == kHalfDuplex ? 1 : 0;
+    g_WriterEchoCheck = m_echoCheck;
+    g_WriterStopBits = ONESTOPBIT;
+    return true;
+}
+
 void CZU4Dlg::OnComPortDropDown() {
     FillComPortCombo();
 }
@@ -546,10 +573,10 @@ void CZU4Dlg::ConfirmExit(bool systemClose) {
     if (m_writeRunning) {
         // The write pauses while the question is open; OK stops it, and its
         // end then ends the program.
-        g_WriterCancelFlag = -1;
+        g_WriterCancelFlag = kWritePaused;
         const int answer = MessageBox(LoadString(kFinishQuestion), LoadString(kWriterCaption),
                                       MB_OKCANCEL | MB_ICONEXCLAMATION);
-        g_WriterCancelFlag = answer == IDOK ? 1 : 0;
+        g_WriterCancelFlag = answer == IDOK ? kWriteQuit : kWriteGoesOn;
         return;
     }
     if (systemClose)

@@ -61,6 +61,9 @@ public:
     int m_comPort = 1;
     int m_baudRate = 115200;
     int m_duplex = 0;
+    // Taken by ReadConnectionSettings for the link.
+    int m_connectType = 0;
+    int m_echoCheck = 0;
     int m_chineseFlag = 0;
     int m_fontFlag = 0;
     std::string m_callerName;
@@ -86,6 +89,11 @@ public:
     void ReadSelectedPort();
     void FillBaudRateCombo();
     void FillDuplexCombo();
+    // Before every write: the connect type from the chosen port's cable and
+    // the duplex setting, the link's stop bits and echo flag (and the
+    // dialog's copy of it), the port and the baud rate chosen. False when no
+    // baud rate is chosen.
+    bool ReadConnectionSettings();
     // Where the port list finds the machine's ttys ("/sys"); tests hand in their own.
     void SetSysfsRoot(std::string root) { m_sysfsRoot = std::move(root); }
 
@@ -112,6 +120,8 @@ private:
     // A control's rectangle in the dialog's client coordinates.
     CRect ChildRect(int id);
     bool IsPageChecked(int page) const;
+    // The cable type of the chosen port; kCableNotFound when none is chosen.
+    int ChosenCableType();
     void ScanWithFallback(int page);
     void ForgetSelection(int page);
     void SetupTitle();

@@ -9,5 +9,9 @@ inline constexpr int kResultCannotOpen = 220;  // "The file cannot be opened."
 inline constexpr int kResultBadFile = 221;     // a damaged or incomplete input file
 inline constexpr int kResultBootName = 237;    // a boot image name for no radio of ours
 inline constexpr int kResultBootVersion = 238; // a boot image older than its model allows
+// The radio link's own codes.
+inline constexpr int kResultCommError = 226; // no answer, short answer, bad sum, not acknowledged
+inline constexpr int kResultCancelled = 229; // the user cancelled a command
+inline constexpr int kResultNak = 255;       // the radio answered NAK
 
 } // namespace zu7

@@ -5,6 +5,7 @@
 #include "app/HestaraApp.h"
 #include "app/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"
+#include "groups/CZoneInfoDlg.h"
 #include "platform/win/ResourceLoader.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/PrintScreenRegistry.h"
@@ -16,6 +17,9 @@ namespace {
 
 // Each pane of the main window that has been built, by its role.
 void RegisterMainPanes() {
+    RegisterMainPane(MainPaneRole::ZoneInformation, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneInfoDlg>(arguments.image));
+    });
     RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
     });

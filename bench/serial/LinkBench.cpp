@@ -8,6 +8,7 @@
 #include "platform/sys/ProgramFolder.h"
 #include "serial/HSComCommandRetry.h"
 
+#include "support/PauseFreeClock.h"
 #include "support/PtyPair.h"
 #include "support/TempDir.h"
 
@@ -22,36 +23,6 @@ namespace {
 
 constexpr std::uint16_t kLength = 2048;
 constexpr int kPort = 7;
-
-std::int64_t RealNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-// Real time, except that busy-wait turns and sleeps move it on by a
-// millisecond at once instead of waiting; waits for the device are real, and
-// those that end in a time-out are added up so they can be left out.
-class PauseFreeClock : public Clock {
-public:
-    std::uint32_t TickMs() override { return static_cast<std::uint32_t>(Now() / 1'000'000); }
-    std::int64_t Counter() override { return Now(); }
-    std::int64_t CounterFrequency() override { return 1'000'000'000; }
-    void Sleep(std::uint32_t ms) override { m_skippedNs += static_cast<std::int64_t>(ms) * 1'000'000; }
-    void Spin() override { m_skippedNs += 1'000'000; }
-    bool WaitForFd(int fd, short events, std::uint32_t ms) override {
-        const std::int64_t start = RealNs();
-        const bool ready = Clock::WaitForFd(fd, events, ms);
-        if (!ready)
-            timedOutNs += RealNs() - start;
-        return ready;
-    }
-    std::int64_t timedOutNs = 0;
-
-private:
-    std::int64_t Now() const { return RealNs() + m_skippedNs; }
-    std::int64_t m_skippedNs = 0;
-};
 
 Bytes AnswerFrame() {
     Bytes frame{0xF3, static_cast<std::uint8_t>((kLength + 2) >> 8), static_cast<std::uint8_t>(kLength + 2)};

@@ -599,12 +599,7 @@ BOOL ChannelList::OnHelpInfo(HELPINFO*) {
         key = MakeRid(static_cast<int>(m_grid.GetCol()), kChannelListTemplate, kChannelGridId);
     else if (focus && IsChild(focus))
         key = MakeRid(0, kChannelListTemplate, focus->GetDlgCtrlID());
-    HelpProvider* help = GetHelpProvider();
-    if (!help)
-        return TRUE;
-    if (!help->HasHelpTopic(key))
-        key = MakeRid(0, kChannelListTemplate, 0);
-    help->ShowHelpContext(key, this);
+    ShowHelpTopicOr(key, MakeRid(0, kChannelListTemplate, 0), this);
     return TRUE;
 }
 

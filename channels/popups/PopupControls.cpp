@@ -45,10 +45,7 @@ void SetPopupRelatedEntry(int entry) {
 }
 
 void ShowPopupHelp(CWnd* dialog, int kind, int screen) {
-    HelpProvider* help = GetHelpProvider();
-    if (!help)
-        return;
     CWnd* focus = CWnd::GetFocus();
-    const int controlRid = MakeRid(kind, screen, focus ? focus->GetDlgCtrlID() : 0);
-    help->ShowHelpContext(help->HasHelpTopic(controlRid) ? controlRid : MakeRid(kind, screen, 0), dialog);
+    ShowHelpTopicOr(MakeRid(kind, screen, focus ? focus->GetDlgCtrlID() : 0), MakeRid(kind, screen, 0),
+                    dialog);
 }

@@ -86,10 +86,10 @@ public:
     // Opens a tty for reading and writing, for this object alone: a second
     // open of the same device, here or in another program, fails while this
     // one holds it. Not a tty: fails. Any failure leaves the device closed.
-    bool Open(const std::string& path);
+    virtual bool Open(const std::string& path);
     bool IsOpen() const { return m_fd >= 0; }
     // Closes the device; false when it was not open or close failed.
-    bool Close();
+    virtual bool Close();
 
     bool GetCommState(DCB& dcb);
     // Applies line settings and raw binary mode; the modem lines follow
@@ -103,7 +103,7 @@ public:
     bool SetCommMask(std::uint32_t mask);
     bool GetCommMask(std::uint32_t& mask) const;
     // Sets or clears DTR or RTS; false where the device has no modem lines.
-    bool EscapeCommFunction(std::uint32_t function);
+    virtual bool EscapeCommFunction(std::uint32_t function);
     // Discards unread input (PURGE_RXCLEAR) and unsent output
     // (PURGE_TXCLEAR). Reads and writes never outlive their call, so the
     // abort flags find nothing pending.

@@ -2,6 +2,7 @@
 
 #include "platform/sys/DebugOutput.h"
 #include "platform/win/CDataExchange.h"
+#include "platform/win/CWinApp.h"
 #include "platform/win/DialogBuilder.h"
 #include "platform/win/DialogUnits.h"
 #include "platform/win/Keyboard.h"
@@ -18,6 +19,10 @@
 const CRuntimeClass CDialog::classCDialog{"CDialog", sizeof(CDialog), 0xFFFF, nullptr, &CWnd::classCWnd};
 
 namespace {
+
+// Ids from here up to the system commands are commands; below, controls.
+constexpr UINT kFirstCommandId = 0x8000;
+constexpr UINT kFirstSystemCommandId = 0xF000;
 
 CDialog::ModalHook& Hook() {
     static CDialog::ModalHook hook;
@@ -50,7 +55,8 @@ INT_PTR CDialog::DoModal() {
     DialogTemplate popup = *found;
     popup.style = (popup.style & ~WS_CHILD) | WS_POPUP;
     std::string error;
-    HWND hwnd = DialogBuilder::Create(popup, this, OwnerForModal(), &error);
+    const HWND owner = OwnerForModal();
+    HWND hwnd = DialogBuilder::Create(popup, this, owner, &error);
     if (!hwnd) {
         OutputDebugString(error + "\n");
         return -1;
@@ -66,6 +72,9 @@ INT_PTR CDialog::DoModal() {
     m_bModal = false;
     if (m_hWnd)
         DestroyWindow();
+    // The owner comes back active, so the keys go on where they went before.
+    if (WindowRegistry::IsLive(owner) && owner->widget && owner->widget->isVisible())
+        owner->widget->activateWindow();
     return result;
 }
 
@@ -184,6 +193,23 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
     if ((style & WS_CHILD) && (style & DS_CONTROL))
         return FALSE;
     return IsDialogMessage(pMsg);
+}
+
+BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra) {
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra))
+        return TRUE;
+    const bool command = nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI;
+    // A parent that offers its commands to this dialog first gets none back from it.
+    if (!command || nID < kFirstCommandId || nID >= kFirstSystemCommandId || m_routingCommand)
+        return FALSE;
+    m_routingCommand = true;
+    CWnd* parent = GetParent();
+    const bool handled = parent && parent->OnCmdMsg(nID, nCode, pExtra);
+    m_routingCommand = false;
+    if (handled)
+        return TRUE;
+    CWinApp* app = AfxGetApp();
+    return app && app->OnCmdMsg(nID, nCode, pExtra) ? TRUE : FALSE;
 }
 
 BOOL CDialog::IsDialogMessage(MSG* pMsg) {

@@ -40,6 +40,10 @@ public:
     // part of its parent (DS_CONTROL) leaves its keys to the parent.
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL IsDialogMessage(MSG* pMsg);
+    // A command (a menu or accelerator id) that the dialog does not handle
+    // goes on to its parent (a pane's view, and so that view's document),
+    // then to the application; control notifications stay with the dialog.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra) override;
 
     void SetDefID(UINT id);
     DWORD GetDefID();
@@ -71,5 +75,6 @@ private:
     int m_nModalResult = -1;
     bool m_bModal = false;
     bool m_bEnded = false;
+    bool m_routingCommand = false;
     QEventLoop* m_loop = nullptr;
 };

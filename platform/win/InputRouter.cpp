@@ -131,7 +131,7 @@ bool InputRouter::WalkPreTranslate(MSG& msg) {
 bool InputRouter::RouteKey(QWidget* target, QKeyEvent* event) {
     if (QApplication::activePopupWidget() || !FirstDelivery(event, event->timestamp(), event->key()))
         return false;
-    HWND hwnd = WindowRegistry::FromWidgetOrAncestor(target);
+    HWND hwnd = WindowRegistry::FromWidgetInWindow(target);
     UINT vk = Keyboard::VirtualKey(*event);
     if (!hwnd || vk == 0)
         return false;
@@ -181,7 +181,7 @@ bool InputRouter::RouteMouse(QWidget* target, QMouseEvent* event) {
     if (message == 0 || QApplication::activePopupWidget() ||
         !FirstDelivery(event, event->timestamp(), static_cast<int>(event->button())))
         return false;
-    HWND hwnd = WindowRegistry::FromWidgetOrAncestor(target);
+    HWND hwnd = WindowRegistry::FromWidgetInWindow(target);
     if (!hwnd)
         return false;
     Keyboard::ModifierScope modifiers(event->modifiers());
@@ -200,7 +200,7 @@ bool InputRouter::RouteMouse(QWidget* target, QMouseEvent* event) {
 }
 
 bool InputRouter::RouteContextMenu(QWidget* target, QContextMenuEvent* event) {
-    HWND hwnd = WindowRegistry::FromWidgetOrAncestor(target);
+    HWND hwnd = WindowRegistry::FromWidgetInWindow(target);
     if (!hwnd || !FirstDelivery(event, 0, event->reason()))
         return false;
     LPARAM point = event->reason() == QContextMenuEvent::Keyboard
@@ -213,7 +213,7 @@ bool InputRouter::RouteContextMenu(QWidget* target, QContextMenuEvent* event) {
 
 // Text an input method composes arrives as characters, as typed keys would.
 bool InputRouter::RouteInputMethod(QWidget* target, QInputMethodEvent* event) {
-    HWND hwnd = WindowRegistry::FromWidgetOrAncestor(target);
+    HWND hwnd = WindowRegistry::FromWidgetInWindow(target);
     if (!hwnd || event->commitString().isEmpty())
         return false;
     for (QChar c : event->commitString()) {

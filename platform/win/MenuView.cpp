@@ -44,6 +44,15 @@ private:
     QMenuBar* m_bar;
 };
 
+// The position in the window's menu of the item a bar entry shows.
+const char* const kItemIndex = "hs.item";
+
+HMENU PopupAt(HWND window, std::size_t index) {
+    if (!WindowRegistry::IsLive(window) || !IsMenu(window->menu) || index >= window->menu->items.size())
+        return nullptr;
+    return window->menu->items[index].popup.get();
+}
+
 QMenuBar* BarOf(QWidget* widget) {
     return widget ? widget->findChild<QMenuBar*>(kBarName, Qt::FindDirectChildrenOnly) : nullptr;
 }
@@ -132,11 +141,45 @@ void MenuView::SetMenuBar(HWND window, HMENU menu) {
     ShiftClient(window, height);
 }
 
+// A redraw is asked for while one of the bar's menus is about to open (the
+// owner's WM_INITMENU ends with DrawMenuBar): the bar's entries are then
+// updated in place, so the menu being opened lives on. Only a bar whose
+// top-level items changed in kind or number is built anew.
 void MenuView::RedrawMenuBar(HWND window) {
     QMenuBar* bar = BarOf(window->widget);
     HMENU menu = window->menu;
     if (!bar || !IsMenu(menu))
         return;
+    if (!BarMatches(bar, menu))
+        BuildBar(bar, window);
+    const QList<QAction*> entries = bar->actions();
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        QAction* entry = entries[index];
+        const HMENU__::Item& item = menu->items[entry->property(kItemIndex).toUInt()];
+        entry->setText(UiText::ToQt(item.text));
+        entry->setEnabled(!Disabled(item.flags));
+        if (!item.popup)
+            entry->setData(item.id);
+    }
+}
+
+bool MenuView::BarMatches(QMenuBar* bar, HMENU menu) {
+    const QList<QAction*> entries = bar->actions();
+    qsizetype entry = 0;
+    for (std::size_t i = 0; i < menu->items.size(); ++i) {
+        const HMENU__::Item& item = menu->items[i];
+        if (item.flags & MF_SEPARATOR)
+            continue;
+        if (entry >= entries.size() || entries[entry]->property(kItemIndex).toUInt() != i ||
+            (entries[entry]->menu() != nullptr) != (item.popup != nullptr))
+            return false;
+        ++entry;
+    }
+    return entry == entries.size();
+}
+
+void MenuView::BuildBar(QMenuBar* bar, HWND window) {
+    HMENU menu = window->menu;
     for (QMenu* old : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
         old->deleteLater();
     bar->clear();
@@ -145,20 +188,20 @@ void MenuView::RedrawMenuBar(HWND window) {
         if (item.flags & MF_SEPARATOR)
             continue;
         if (!item.popup) {
-            QAction* action = bar->addAction(UiText::ToQt(item.text));
-            action->setData(item.id);
-            action->setEnabled(!Disabled(item.flags));
+            QAction* action = bar->addAction(QString());
+            action->setProperty(kItemIndex, static_cast<uint>(i));
             QObject::connect(action, &QAction::triggered, bar,
                              [window, action] { PostCommand(window, action); });
             continue;
         }
-        QMenu* sub = bar->addMenu(UiText::ToQt(item.text));
-        sub->menuAction()->setEnabled(!Disabled(item.flags));
-        std::shared_ptr<HMENU__> keep = item.popup;
-        QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, keep, window, i] {
+        QMenu* sub = bar->addMenu(QString());
+        sub->menuAction()->setProperty(kItemIndex, static_cast<uint>(i));
+        QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, window, i] {
             Notify(window, WM_INITMENU, reinterpret_cast<WPARAM>(window->menu), 0);
-            Notify(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(keep.get()), static_cast<LPARAM>(i));
-            Fill(sub, keep.get(), window);
+            // The owner may have rebuilt or replaced the submenu: show the one in place now.
+            HMENU popup = PopupAt(window, i);
+            Notify(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), static_cast<LPARAM>(i));
+            Fill(sub, popup, window);
         });
         QObject::connect(sub, &QMenu::triggered, bar,
                          [window](QAction* action) { PostCommand(window, action); });

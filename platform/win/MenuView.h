@@ -15,9 +15,12 @@ public:
     // Gives a window a menu bar for the menu (null removes it); the window's
     // client area starts below the bar.
     static void SetMenuBar(HWND window, HMENU menu);
-    // Rebuilds a window's menu bar after its menu changed.
+    // Shows a window's menu bar as its menu now stands.
     static void RedrawMenuBar(HWND window);
 
 private:
     static void Fill(QMenu* qmenu, HMENU menu, HWND owner);
+    // True when the bar has one entry of the same kind for each item of the menu.
+    static bool BarMatches(QMenuBar* bar, HMENU menu);
+    static void BuildBar(QMenuBar* bar, HWND window);
 };

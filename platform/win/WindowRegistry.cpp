@@ -74,6 +74,13 @@ HWND WindowRegistry::FromWidgetOrAncestor(const QWidget* widget) {
     return nullptr;
 }
 
+HWND WindowRegistry::FromWidgetInWindow(const QWidget* widget) {
+    for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
+        if (HWND hwnd = T().byWidget.value(widget, nullptr))
+            return hwnd->alive ? hwnd : nullptr;
+    return nullptr;
+}
+
 bool WindowRegistry::IsLive(HWND hwnd) {
     if (!hwnd)
         return false;

@@ -11,6 +11,10 @@ public:
     static HWND FromWidget(const QWidget* widget);
     // The window of the widget or of its nearest registered ancestor (Qt's inner parts of a control).
     static HWND FromWidgetOrAncestor(const QWidget* widget);
+    // The same, looking no further than the widget's own top-level window: a
+    // top-level window the layer did not build (a message box, a file
+    // dialog) has none, even when one of the layer's windows owns it.
+    static HWND FromWidgetInWindow(const QWidget* widget);
     // Whether the window still exists; safe from any thread.
     static bool IsLive(HWND hwnd);
     // The serial of a live window (0 when it is gone); safe from any thread.

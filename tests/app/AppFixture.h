@@ -63,6 +63,13 @@ protected:
         UserInput::ProcessEvents();
         return frame != nullptr;
     }
+    // The channel list arrangement in the middle row, as the group
+    // information pane has it shown for a conventional group; for tests
+    // that start without that pane.
+    void ShowChannelListArrangement() {
+        frame->PostMessage(kMsgShowChannelList);
+        UserInput::ProcessEvents();
+    }
     // Closes the main window as the user does, then ends the program.
     void Close() {
         frame->SendMessage(WM_CLOSE);

@@ -6,6 +6,7 @@
 #include "channels/ChannelDigitalOptionTables.h"
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/MixedChannelImage.h"
+#include "groups/CZoneInfoDlg.h"
 #include "platform/win/testing/Screenshot.h"
 #include "ui/HPainBaseView.h"
 
@@ -23,9 +24,14 @@ protected:
         RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
             return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
         });
+        // Group 01's kind puts the channel list in the middle row.
+        RegisterMainPane(MainPaneRole::ZoneInformation, [](const MainPaneArguments& arguments) {
+            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneInfoDlg>(arguments.image));
+        });
     }
     void TearDown() override {
         RegisterMainPane(MainPaneRole::ChannelList, {});
+        RegisterMainPane(MainPaneRole::ZoneInformation, {});
         AppFixture::TearDown();
     }
 };
@@ -34,8 +40,6 @@ TEST_F(ChannelListPaneTest, TheChannelListFillsTheMiddleRow) {
     const std::string shot = ::testing::TempDir() + "hs730_main_window_channel_list.png";
     ASSERT_TRUE(Start());
     frame->MoveWindow(0, 0, 1400, 820);
-    // Without a zone information pane to choose it, the channel list
-    // arrangement shows from the start.
     UserInput::ProcessEvents();
     EXPECT_FALSE(Doc()->IsModified()) << "showing the channels changed the document";
     MakeMixedChannels(Doc()->GetWorkingImage(), 40);

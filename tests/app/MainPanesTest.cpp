@@ -120,6 +120,17 @@ TEST_F(MainPanesTest, UpdateAllPanesRefreshesInOrderAndSkipsAPaneWithoutWindow) 
     EXPECT_TRUE(PaneLog().empty());
 }
 
+TEST_F(MainPanesTest, PanesTheZoneInformationRefreshMakesAreNotRebuiltAgain) {
+    Post(kMsgShowChannelList);
+    zoneInfo->applyKind = [this] { frame->ShowPanesForZoneType(0); };
+    HPainBaseDlg* oldList = made[MainPaneRole::ChannelList];
+    PaneLog().clear();
+    g_MainView->UpdateAllPanes();
+    EXPECT_NE(made[MainPaneRole::ChannelList], oldList);
+    EXPECT_EQ(PaneLog(), (std::vector<std::string>{"zone information refresh", "main information refresh",
+                                                   "related items refresh", "help refresh"}));
+}
+
 TEST_F(MainPanesTest, GoToFirstCellsLeavesTheFocusWithTheListOfTheMode) {
     Post(kMsgShowChannelList);
     PaneLog().clear();
@@ -244,6 +255,7 @@ TEST_F(MainPanesTest, MainItemColumnsFollowTheirRowsAndRestrictions) {
 
 TEST_F(MainPanesTest, ChangeDisplayModeSelectsAListZoneAndArmsTheFlip) {
     RadioDataImage* image = Doc()->GetWorkingImage();
+    image->bytes[122049] = 1;          // zone 0 (conventional in the default file): LTR
     image->bytes[122049 + 16 * 2] = 1; // zone 2: LTR
     image->bytes[122049 + 16 * 5] = 4; // zone 5: the first listed zone
     zoneInfo->selectedZone = 2;

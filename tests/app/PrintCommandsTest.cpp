@@ -42,6 +42,7 @@ protected:
         });
         g_PrintHtmlCache = PrintHtmlCache{};
         ASSERT_TRUE(Start());
+        ShowChannelListArrangement();
         MakeMixedChannels(Doc()->GetWorkingImage(), 40);
         g_MainView->UpdateAllPanes();
     }

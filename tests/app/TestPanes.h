@@ -7,11 +7,12 @@
 #include "app/HelpTopicsPane.h"
 #include "app/MainPaneRegistry.h"
 #include "app/RelatedItemsPane.h"
-#include "app/ZoneInformationPane.h"
 #include "platform/win/CComboBox.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/HPainBaseDlg.h"
+#include "ui/ZoneInformationPane.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -66,6 +67,12 @@ private:
 class TestZoneInformationPane : public TestPane, public ZoneInformationPane {
 public:
     TestZoneInformationPane() : TestPane("zone information", 0) {}
+    // A refresh applies the group's kind, as the real pane's does.
+    void RefreshFromImage() override {
+        TestPane::RefreshFromImage();
+        if (applyKind)
+            applyKind();
+    }
     int GetSelectedZone() override { return selectedZone; }
     void SelectZone(int zone) override { PaneLog().push_back("select zone " + std::to_string(zone)); }
     void TakePostedValue(WPARAM value) override { PaneLog().push_back("value " + std::to_string(value)); }
@@ -74,6 +81,7 @@ public:
         PaneLog().push_back("previous zone " + std::to_string(flag));
     }
     int selectedZone = -1;
+    std::function<void()> applyKind;
 };
 
 class TestChannelInformationPane : public TestPane, public ChannelInformationPane {
@@ -115,4 +123,5 @@ public:
     void SetCurrentChannel(int channel) override {
         PaneLog().push_back("channel " + std::to_string(channel));
     }
+    void SetCurrentList(int zone) override { PaneLog().push_back("list " + std::to_string(zone)); }
 };

@@ -19,7 +19,7 @@ using DefaultDataFilesTest = DataFileTest;
 
 // Each file is the factory image of its variant: it names itself, carries
 // its product information and band, has its channels in band without
-// sub-audio and all of them in group 01, and holds every enabled type but
+// sub-audio and all of them in group 01 (a conventional group), and holds every enabled type but
 // the firmware information.
 TEST_F(DefaultDataFilesTest, EachVariantsFileIsAPlausibleFactoryImage) {
     struct Case {
@@ -56,6 +56,7 @@ TEST_F(DefaultDataFilesTest, EachVariantsFileIsAPlausibleFactoryImage) {
             EXPECT_EQ(row.record.selected, row.record.enabled != 0 && id > 2 ? 1u : 0u) << id;
         }
 
+        EXPECT_EQ(GetZoneKind(0, radio), kZoneKindConventional);
         EXPECT_EQ(GetZoneChannelCount(0, radio), 1024);
         EXPECT_TRUE(IsZoneEmpty(radio, 1));
         for (int n = 0; n < 1024; ++n) {

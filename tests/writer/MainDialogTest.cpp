@@ -3,9 +3,11 @@
 // the folder chooser, the connection settings and closing.
 #include "WriterFixture.h"
 
+#include "platform/sys/SerialDevice.h"
 #include "platform/win/CComboBox.h"
 #include "platform/win/CListCtrl.h"
 #include "platform/win/testing/Screenshot.h"
+#include "writer/ConnectType.h"
 #include "writer/PageSettings.h"
 #include "writer/WriterCancelFlag.h"
 
@@ -212,6 +214,33 @@ TEST_F(MainDialogTest, PortsWithTheirCablesAndTheBaudRates) {
         UserInput::Focus(dialog.GetDlgItem(kList));
         EXPECT_EQ(dialog.m_baudRate, 460800);
     });
+}
+
+TEST_F(MainDialogTest, TheConnectionSettingsOfAWrite) {
+    sys.AddUsbAdapter(0, "Maker", "PCL-5/SPECIAL Cable");
+    sys.AddUsbAdapter(1, "Maker", "Serial Cable");
+    WriteIni("COM_PORT", "101");
+    Run([&](CZU4Dlg& dialog) {
+        // The writer works in half duplex: every frame comes back as the echo.
+        ASSERT_TRUE(dialog.ReadConnectionSettings());
+        EXPECT_EQ(dialog.m_connectType, 3);
+        EXPECT_EQ(dialog.m_echoCheck, 1);
+        EXPECT_EQ(g_WriterEchoCheck, 1);
+        EXPECT_EQ(g_WriterStopBits, ONESTOPBIT);
+        auto& duplex = *static_cast<CComboBox*>(dialog.GetDlgItem(CZU4Dlg::kDuplexCombo));
+        duplex.SetCurSel(0);
+        ASSERT_TRUE(dialog.ReadConnectionSettings());
+        EXPECT_EQ(dialog.m_connectType, 2);
+        EXPECT_EQ(g_WriterEchoCheck, 0);
+        UserInput::ChooseComboItem(dialog.GetDlgItem(CZU4Dlg::kComPortCombo), 1);
+        ASSERT_TRUE(dialog.ReadConnectionSettings());
+        EXPECT_EQ(dialog.m_comPort, 102);
+        EXPECT_EQ(dialog.m_connectType, 0); // a plain serial cable
+        static_cast<CComboBox*>(dialog.GetDlgItem(CZU4Dlg::kBaudRateCombo))->SetCurSel(-1);
+        EXPECT_FALSE(dialog.ReadConnectionSettings());
+    });
+    g_WriterEchoCheck = -1;
+    g_WriterStopBits = TWOSTOPBITS;
 }
 
 TEST_F(MainDialogTest, WithoutPortsNotFoundAndTheSavedPortStays) {

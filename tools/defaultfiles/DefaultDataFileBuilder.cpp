@@ -11,6 +11,7 @@
 #include "data/RadioInfoFields.h"
 #include "data/ScrambledDataFile.h"
 #include "data/ZoneChannelList.h"
+#include "data/ZoneQueries.h"
 #include "data/ZoneScanFields.h"
 
 #include <algorithm>
@@ -82,10 +83,12 @@ void SetChannels(RadioDataImage* image, const VariantBand& band) {
     }
 }
 
-// Group 01 holds every channel in channel order (a channel the user switches
-// on is in a group at once); its name is custom tag 0, still empty.
+// Group 01 is a conventional group that holds every channel in channel order
+// (a channel the user switches on is in a group at once); its name is custom
+// tag 0, still empty.
 void SetFirstGroup(RadioDataImage* image) {
     SetZoneAllocation(image, 0, 0);
+    SetZoneStatus(image, 0, kZoneKindConventional);
     WriteStoredField(kZoneChannelCount, image->bytes, kChannels, 0);
     WriteStoredField(kZoneTagNumber, image->bytes, 0, 0);
     for (int n = 0; n < kChannelListLength; ++n)

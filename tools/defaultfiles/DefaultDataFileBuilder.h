@@ -3,9 +3,10 @@
 // new radio of that variant. Its product and radio information name the
 // variant, its band limits and size (1,024 channels, 32 groups) and the home
 // market; every channel lies on the band's lower edge without sub-audio,
-// none in use yet, and group 01 holds all of them; every other setting is as
-// reset, so it shows its default (but for the emergency systems and channel
-// fields that the channel grid sets up when it first shows an image). All
+// none in use yet, and group 01, a conventional group, holds all of them;
+// every other setting is as reset, so it shows its default (but for the
+// emergency systems and channel fields that the channel grid sets up when it
+// first shows an image). All
 // enabled data types are written except the firmware information, which
 // only a radio can report.
 #include "data/RadioVariant.h"

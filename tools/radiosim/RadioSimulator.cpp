@@ -1,6 +1,7 @@
 #include "tools/radiosim/RadioSimulator.h"
 
 #include "tools/radiosim/CloneFrame.h"
+#include "tools/radiosim/FirmwareCommandSet.h"
 #include "tools/radiosim/RadioCommandSet.h"
 
 #include <algorithm>
@@ -223,6 +224,7 @@ void RadioSimulator::OpenSession(Clock::time_point now) {
     m_frame.clear();
     m_resyncUntil = {};
     m_refusalPending = false;
+    m_findCommand = RadioCommandSet::Find;
     m_powerOnPending = !withheld && !m_options.inCloneMode;
     m_powerOnAt = now + std::chrono::milliseconds(m_options.powerOnAfterMs);
     m_state = (!withheld && m_options.inCloneMode) ? LineState::CloneMode : LineState::RadioOff;
@@ -305,7 +307,8 @@ void RadioSimulator::Receive(std::span<const std::uint8_t> bytes, Clock::time_po
             break;
         case LineState::AwaitingMode:
             echo.push_back(byte);
-            if (byte == kCloneModeByte || byte == kAlignmentModeByte) {
+            if (byte == kCloneModeByte || byte == kAlignmentModeByte ||
+                byte == FirmwareCommandSet::kModeByte) {
                 QueueEcho(echo, now);
                 EnterCloneMode(byte, now);
             }
@@ -326,12 +329,14 @@ void RadioSimulator::Receive(std::span<const std::uint8_t> bytes, Clock::time_po
 }
 
 void RadioSimulator::EnterCloneMode(std::uint8_t mode, Clock::time_point now) {
+    const bool firmware = mode == FirmwareCommandSet::kModeByte;
     m_state = LineState::CloneMode;
+    m_findCommand = firmware ? FirmwareCommandSet::Find : RadioCommandSet::Find;
     m_output.Push({mode}, now + std::chrono::milliseconds(m_options.latencyMs));
     RequestRecord record;
     record.timeUs = Microseconds(now);
     record.command = mode;
-    record.name = "PowerOn";
+    record.name = firmware ? "FirmwareMode" : "PowerOn";
     record.answer = AnswerKind::Echo;
     Record(record);
 }
@@ -371,7 +376,7 @@ void RadioSimulator::HandleFrame(Clock::time_point now) {
     record.timeUs = Microseconds(now);
     record.command = m_frame[0];
     const bool sumRight = CloneFrame::SumMatches(m_frame);
-    const RadioCommand* command = sumRight ? RadioCommandSet::Find(m_frame) : nullptr;
+    const RadioCommand* command = sumRight ? m_findCommand(m_frame) : nullptr;
     record.name = command != nullptr ? command->name : (sumRight ? "UnknownCommand" : "BadSum");
     if (command != nullptr)
         command->describe(RadioCommandSet::Payload(m_frame), record);

@@ -3,9 +3,10 @@
 // thread of its own. Everything the PC writes comes back as the cable's
 // echo. Each time the PC opens the port the radio is either already in clone
 // mode or switches on after a set time: it sends "P", and the mode byte the
-// PC answers (0x40 clone mode, 0x30 alignment-data mode) is echoed by the
-// radio as well. In clone mode every request frame is answered with an ACK,
-// a NAK or a data frame; 0x38 and closing the port end clone mode.
+// PC answers (0x40 clone mode, 0x30 alignment-data mode, 0xA0 the firmware
+// writer's mode) is echoed by the radio as well. From then on every request
+// frame is answered with an ACK, a NAK or a data frame from the mode's
+// command set; 0x38 and closing the port end the mode.
 //
 // The simulator keeps real time (the steady clock), not the program's
 // injectable clock: it plays a device, which a test clock does not stop.
@@ -128,4 +129,6 @@ private:
     Clock::time_point m_lastFrameByte;
     Clock::time_point m_resyncUntil;
     bool m_refusalPending = false;
+    // The command set of the mode the PC chose.
+    const RadioCommand* (*m_findCommand)(std::span<const std::uint8_t> frame) = RadioCommandSet::Find;
 };

@@ -1,14 +1,16 @@
 #pragma once
 // The memory and identity of the simulated radio: a full memory image with
 // its tag buffer (every data type, the flash blocks), the internal backup
-// copy that the backup commands save and restore, the voice announcements
-// and the alignment state. Identity, destination and password live in the
-// image's blocks, where HS730 reads them. The memory loads from and saves to
-// data files or raw images (RadioMemoryFile); backup, announcements and
-// alignment state live only as long as the radio.
+// copy that the backup commands save and restore, the voice announcements,
+// the alignment state and what the firmware writer flashed. Identity,
+// destination and password live in the image's blocks, where HS730 reads
+// them. The memory loads from and saves to data files or raw images
+// (RadioMemoryFile); backup, announcements, alignment state and firmware
+// live only as long as the radio.
 #include "data/RadioImageHolder.h"
 #include "tools/radiosim/AlignmentState.h"
 #include "tools/radiosim/AnnouncementStore.h"
+#include "tools/radiosim/FirmwareFlash.h"
 #include "tools/radiosim/RadioIdentity.h"
 
 #include <array>
@@ -59,10 +61,13 @@ public:
     const AnnouncementStore& Announcements() const { return m_announcements; }
     AlignmentState& Alignment() { return m_alignment; }
     const AlignmentState& Alignment() const { return m_alignment; }
+    FirmwareFlash& Firmware() { return m_firmware; }
+    const FirmwareFlash& Firmware() const { return m_firmware; }
 
 private:
     RadioImageHolder m_memory;
     RadioImageHolder m_backup;
     AnnouncementStore m_announcements;
     AlignmentState m_alignment;
+    FirmwareFlash m_firmware;
 };

@@ -72,7 +72,7 @@ bool TakesValue(const std::string& name) {
                                "--destination", "--register", "--fault", "--save"})
         if (name == option)
             return true;
-    return false;
+    return FirmwareOptions::Takes(name);
 }
 
 bool ApplyValue(const std::string& name, const std::string& value, CommandLineSettings& settings,
@@ -81,6 +81,8 @@ bool ApplyValue(const std::string& name, const std::string& value, CommandLineSe
         error = "empty value for " + name;
         return false;
     }
+    if (FirmwareOptions::Takes(name))
+        return settings.firmware.Set(name, value, error);
     unsigned long number = 0;
     SimulatorOptions& options = settings.options;
     if (name == "--image")
@@ -171,7 +173,8 @@ const char* SimulatorCommandLine::Usage() {
     return "usage: radiosim [--image FILE] [--baud N] [--pace] [--latency MS]\n"
            "                [--in-clone-mode | --power-on-after MS] [--password HEX6]\n"
            "                [--destination N] [--register REG=VALUE]... [--fault SPEC]...\n"
-           "                [--save FILE]\n"
+           "                [--save FILE] [--versions B/C/D] [--product-code HEX]\n"
+           "                [--save-flash DIR]\n"
            "\n"
            "A simulated KPR-480 on a pseudo-terminal. Prints the terminal's path, then\n"
            "serves until it is stopped (Ctrl+C), printing one line per request to\n"
@@ -197,5 +200,13 @@ const char* SimulatorCommandLine::Usage() {
            "                             after=N at=N\n"
            "                       e.g. --fault nak:cmd=F3:id=24 --fault slow:cmd=F4:ms=3000\n"
            "  --save FILE          write the radio memory on exit, in the form its name\n"
-           "                       gives (as for --image)\n";
+           "                       gives (as for --image)\n"
+           "  --versions B/C/D     the boot, CPU and DSP versions the radio reports to\n"
+           "                       the firmware writer, each up to four hexadecimal\n"
+           "                       bytes joined by '.', e.g. 01.00.00/01.05.00/01.06.00;\n"
+           "                       after a CPU or DSP flash the radio reports the\n"
+           "                       version in the new image's header record\n"
+           "  --product-code HEX   byte 4 of the CPU version (default 3A, ':')\n"
+           "  --save-flash DIR     write the flashed images (boot.bin, cpu.bin,\n"
+           "                       dsp.bin) and fonts (font0.bin ...) into DIR on exit\n";
 }

@@ -4,9 +4,11 @@
 //   radiosim [--image FILE] [--baud N] [--pace] [--latency MS]
 //            [--in-clone-mode | --power-on-after MS] [--password HEX6]
 //            [--destination N] [--register REG=VALUE]... [--fault SPEC]...
-//            [--save FILE]
+//            [--save FILE] [--versions B/C/D] [--product-code HEX]
+//            [--save-flash DIR]
 //
 // Each option with a value also takes the form --option=value.
+#include "tools/radiosim/FirmwareOptions.h"
 #include "tools/radiosim/SimulatedRadio.h"
 #include "tools/radiosim/SimulatorOptions.h"
 
@@ -24,6 +26,7 @@ struct CommandLineSettings {
     std::optional<std::uint8_t> destination;
     // Register values the radio starts with (what VarnokeGet reads).
     std::map<std::uint16_t, std::uint16_t> registers;
+    FirmwareOptions firmware;
     bool showHelp = false;
 };
 

@@ -2,85 +2,16 @@
 // per request on standard error, memory saved and a summary on exit.
 #include "tools/radiosim/SimulatedRadio.h"
 
+#include "RadiosimProgram.h"
 #include "RawLink.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
 
 using Bytes = RawLink::Bytes;
 using ms = std::chrono::milliseconds;
-
-// The program run with its standard output and error on pipes.
-class Program {
-public:
-    explicit Program(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), RADIOSIM_PROGRAM);
-        int out[2], err[2];
-        if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
-            return;
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::dup2(out[1], 1);
-            ::dup2(err[1], 2);
-            std::vector<char*> argv;
-            for (std::string& argument : arguments)
-                argv.push_back(argument.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        ::close(err[1]);
-        m_out = out[0];
-        m_err = err[0];
-    }
-    ~Program() {
-        if (m_pid > 0 && m_status < 0) {
-            ::kill(m_pid, SIGKILL);
-            Wait();
-        }
-        ::close(m_out);
-        ::close(m_err);
-    }
-
-    std::string FirstLine() {
-        std::string line;
-        char c = 0;
-        pollfd entry{m_out, POLLIN, 0};
-        while (::poll(&entry, 1, 5000) > 0 && ::read(m_out, &c, 1) == 1 && c != '\n')
-            line += c;
-        return line;
-    }
-    void Stop() { ::kill(m_pid, SIGTERM); }
-    int Wait() {
-        int status = 0;
-        if (m_status < 0 && ::waitpid(m_pid, &status, 0) == m_pid)
-            m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-        return m_status;
-    }
-    // Everything written to standard error (after the program ended).
-    std::string Errors() {
-        std::string text;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(m_err, buffer, sizeof buffer)) > 0;)
-            text.append(buffer, static_cast<std::size_t>(n));
-        return text;
-    }
-
-private:
-    pid_t m_pid = -1;
-    int m_out = -1;
-    int m_err = -1;
-    int m_status = -1;
-};
 
 TEST(RadiosimProgramTest, ServesReportsAndSavesUntilStopped) {
     TempDir dir;

@@ -35,6 +35,26 @@ TEST(SimulatorCommandLineTest, TakesEveryOption) {
     EXPECT_EQ(settings.registers, (std::map<std::uint16_t, std::uint16_t>{{0x209, 0xA7FF}, {0x4A, 0x12}}));
 }
 
+TEST(SimulatorCommandLineTest, TakesTheFirmwareWritersOptions) {
+    CommandLineSettings settings;
+    std::string error;
+    ASSERT_TRUE(Parse({"--versions", "1.2.3/02.10/3.0.1.FF", "--product-code=41", "--save-flash", "flash"},
+                      settings, error))
+        << error;
+    using Version = FirmwareOptions::Version;
+    EXPECT_EQ(settings.firmware.versions,
+              (std::array<Version, 3>{Version{1, 2, 3, 0}, Version{2, 0x10, 0, 0}, Version{3, 0, 1, 0xFF}}));
+    EXPECT_EQ(settings.firmware.productCode, 0x41);
+    EXPECT_EQ(settings.firmware.saveFlashFolder, "flash");
+
+    SimulatedRadio radio;
+    settings.firmware.ApplyTo(radio);
+    EXPECT_EQ(radio.DataBlock(0)[2], 3);
+    EXPECT_EQ(radio.DataBlock(1)[1], 0x10);
+    EXPECT_EQ(radio.DataBlock(1)[4], 0x41);
+    EXPECT_EQ(radio.DataBlock(2)[3], 0xFF);
+}
+
 TEST(SimulatorCommandLineTest, DefaultsMakeABlankRadioThatSwitchesOnAfterASecond) {
     CommandLineSettings settings;
     std::string error;
@@ -71,6 +91,15 @@ TEST(SimulatorCommandLineTest, ExplainsWhatIsWrong) {
          "bad value '0x209=0x10000' for --register (REG=VALUE, both hexadecimal, e.g. 0x209=0xA7FF)"},
         {{"--register", "209=A7FG"},
          "bad value '209=A7FG' for --register (REG=VALUE, both hexadecimal, e.g. 0x209=0xA7FF)"},
+        {{"--versions", "1.0/2.0"},
+         "bad value '1.0/2.0' for --versions (BOOT/CPU/DSP, e.g. 01.00.00/01.05.00/01.06.00)"},
+        {{"--versions", "1/2/3/4"},
+         "bad value '1/2/3/4' for --versions (BOOT/CPU/DSP, e.g. 01.00.00/01.05.00/01.06.00)"},
+        {{"--versions", "1.2.3.4.5/2/3"},
+         "bad value '1.2.3.4.5/2/3' for --versions (BOOT/CPU/DSP, e.g. 01.00.00/01.05.00/01.06.00)"},
+        {{"--versions", "1..2/2/3"},
+         "bad value '1..2/2/3' for --versions (BOOT/CPU/DSP, e.g. 01.00.00/01.05.00/01.06.00)"},
+        {{"--product-code", "100"}, "bad value '100' for --product-code (one hexadecimal byte, e.g. 3A)"},
         {{"--in-clone-mode", "--power-on-after", "10"},
          "--in-clone-mode and --power-on-after exclude each other"},
     };

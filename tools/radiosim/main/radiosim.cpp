@@ -1,6 +1,6 @@
-// radiosim: a simulated radio on a pseudo-terminal, for trying HS730 without
-// a radio. Prints the terminal's path as its first line, serves until it is
-// stopped, and reports every request on standard error.
+// radiosim: a simulated radio on a pseudo-terminal, for trying HS730 and ZU7
+// without a radio. Prints the terminal's path as its first line, serves until
+// it is stopped, and reports every request on standard error.
 #include "tools/radiosim/RadioSimulator.h"
 #include "tools/radiosim/SimulatorCommandLine.h"
 
@@ -28,6 +28,7 @@ bool PrepareRadio(const CommandLineSettings& settings, SimulatedRadio& radio, st
         radio.SetDestination(*settings.destination);
     for (const auto& [reg, value] : settings.registers)
         radio.Alignment().varnoke[reg] = value;
+    settings.firmware.ApplyTo(radio);
     return true;
 }
 
@@ -56,6 +57,9 @@ int main(int argc, char** argv) {
     // Found out now, not after a session whose memory could then not be kept.
     if (!settings.savePath.empty() && !SaveFolderWritable(settings.savePath))
         return Fail("cannot write '" + settings.savePath + "': its folder is missing or read-only");
+    const std::string& flashFolder = settings.firmware.saveFlashFolder;
+    if (!flashFolder.empty() && ::access(flashFolder.c_str(), W_OK) != 0)
+        return Fail("cannot write into '" + flashFolder + "': it is missing or read-only");
 
     // The stop signals are taken by sigwait below, never by a handler, so
     // they are blocked before the simulator's thread inherits the mask.
@@ -81,6 +85,9 @@ int main(int argc, char** argv) {
     int status = 0;
     if (!settings.savePath.empty() &&
         !simulator.WithRadio([&](SimulatedRadio& r) { return r.SaveMemory(settings.savePath, error); }))
+        status = Fail(error);
+    if (!flashFolder.empty() &&
+        !simulator.WithRadio([&](SimulatedRadio& r) { return r.Firmware().Save(flashFolder, error); }))
         status = Fail(error);
     std::fprintf(stderr, "radiosim: %s\n", RadioSimulator::FormatSummary(simulator.GetSummary()).c_str());
     return status;

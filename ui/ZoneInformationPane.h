@@ -1,7 +1,12 @@
 #pragma once
-// What the main window asks of the zone information pane beyond any pane's
-// operations; the pane implements it beside HPainBaseDlg.
+// The group (zone) information pane as the rest of the program sees it.
+// The group chosen there is the current group of the whole main window:
+// every other pane reads it through GetSelectedZone and moves it with
+// SelectNextZone and SelectPreviousZone (F2 and F4). The pane implements
+// this beside HPainBaseDlg; the main window says where its pane is.
 #include "platform/win/WinTypes.h"
+
+#include <functional>
 
 class ZoneInformationPane {
 public:
@@ -19,3 +24,11 @@ public:
     virtual void SelectNextZone(int flag) = 0;
     virtual void SelectPreviousZone(int flag) = 0;
 };
+
+// The main window's zone information pane; null while it has none.
+ZoneInformationPane* GetZoneInformationPane();
+// The main window installs how its pane is found; an empty function: no pane.
+void SetZoneInformationPaneSource(std::function<ZoneInformationPane*()> source);
+// The current group of the main window: the key chosen in its zone
+// information pane; -1 when there is no pane or nothing is chosen.
+int GetSelectedZone();

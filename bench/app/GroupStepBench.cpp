@@ -1,0 +1,72 @@
+// The main window of a radio of 1,024 channels: F2 from one conventional
+// group to the next (argument 0), where the group information pane shows the
+// group and the main frame lays out the channel list arrangement again (a
+// new channel grid of 1,024 rows), and a refresh of every pane (argument 1),
+// which returns to group 01 the same way. Target: under 100 ms.
+#include "ProgramFolder.h"
+
+#include "app/CHestaraDoc.h"
+#include "app/CHestaraView.h"
+#include "app/DocumentDataFile.h"
+#include "app/HestaraApp.h"
+#include "app/MainPaneRegistry.h"
+#include "channels/pane/ChannelList.h"
+#include "data/RadioImageHolder.h"
+#include "groups/CZoneInfoDlg.h"
+#include "share/MessageBoxService.h"
+#include "tests/channels/pane/MixedChannelImage.h"
+#include "tests/support/GroupImage.h"
+#include "ui/ZoneInformationPane.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+namespace {
+
+void BM_GroupStepWith1024Channels(benchmark::State& state) {
+    BenchProgramFolder folder;
+    SetMessageBoxResponder([](const MessageBoxRequest&) { return IDOK; });
+    CVSFlexGrid::RegisterControlClass();
+    RegisterMainPane(MainPaneRole::ZoneInformation, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneInfoDlg>(arguments.image));
+    });
+    RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
+    });
+    RadioImageHolder radio;
+    std::memset(radio.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+    ReadDocumentDataFile(folder.dir.File("default_kpr480v.h730"), radio.Image());
+    MakeMixedChannels(radio.Image(), 1024);
+    SetGroups(radio.Image(), {{0, 512}, {0, 512}});
+    const std::string path = folder.dir.File("radio.h730");
+    WriteDocumentDataFile(path, radio.Image());
+
+    HestaraApp app;
+    app.m_pszExeName = "HS730";
+    app.m_instanceFolder = folder.dir.File("run");
+    app.SetCommandLine({path});
+    if (!app.InitInstance() || app.m_pMainWnd == nullptr) {
+        state.SkipWithError("the main window was not shown");
+        return;
+    }
+    app.m_pMainWnd->MoveWindow(0, 0, 1400, 820);
+    TestApplication::ProcessEvents();
+    ZoneInformationPane* pane = GetZoneInformationPane();
+    for (auto _ : state) {
+        if (state.range(0) == 0)
+            pane->SelectNextZone(0);
+        else
+            g_MainView->UpdateAllPanes();
+        TestApplication::ProcessEvents();
+    }
+    app.m_pMainWnd->DestroyWindow();
+    app.ExitInstance();
+    TestApplication::ProcessEvents();
+    RegisterMainPane(MainPaneRole::ZoneInformation, {});
+    RegisterMainPane(MainPaneRole::ChannelList, {});
+    SetMessageBoxResponder({});
+}
+BENCHMARK(BM_GroupStepWith1024Channels)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

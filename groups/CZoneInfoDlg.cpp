@@ -1,0 +1,297 @@
+#include "groups/CZoneInfoDlg.h"
+
+#include "data/DirectField.h"
+#include "data/RadioVariantRules.h"
+#include "data/ZoneChannelList.h"
+#include "data/ZoneQueries.h"
+#include "data/ZoneScanFields.h"
+#include "groups/CZoneList_Restraction.h"
+#include "groups/MainPaneOptionTables.h"
+#include "groups/ZoneInfoPaneHost.h"
+#include "platform/sys/CodePage.h"
+#include "platform/win/CDataExchange.h"
+#include "platform/win/CSpinButtonCtrl.h"
+#include "platform/win/CWinApp.h"
+#include "platform/win/FrameDefs.h"
+#include "share/LanguageTable.h"
+#include "share/Translation.h"
+#include "ui/ContextHelp.h"
+#include "ui/DialogHelpers.h"
+#include "ui/HPaneSplitterView.h"
+#include "ui/RestrictionEngine.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr int kTagLength = 8;
+// The up-down control counts from 33 down to 0, so its up arrow lowers the
+// group number; 0 and 33 lie one step beyond the first and the last group.
+constexpr short kSpinLower = 33;
+constexpr short kSpinUpper = 0;
+
+// One codes array per setting, the code of variant v at v * 3; the same
+// for every radio at the normal service level.
+constexpr std::uint8_t kGroupNumberCodes[15] = {};
+constexpr std::uint8_t kGroupTagCodes[15] = {5, 0, 0, 5, 0, 0, 5, 0, 0, 5, 0, 0, 5, 0, 0};
+constexpr std::uint8_t kChAnnounceCodes[15] = {2, 0, 0, 2, 0, 0, 2, 0, 0, 2, 0, 0, 2, 0, 0};
+constexpr std::uint8_t kGroupScanCodes[15] = {5, 0, 0, 5, 0, 0, 5, 0, 0, 5, 0, 0, 5, 0, 0};
+constexpr std::uint8_t kStatusCodes[15] = {3, 0, 0, 3, 0, 0, 3, 0, 0, 3, 0, 0, 3, 0, 0};
+
+const RestrictionEntry kZoneInfoRestrictionTable[] = {
+    {kZoneNumberLabel, 0, kGroupNumberCodes}, {kZoneNumberCombo, 1, kGroupNumberCodes},
+    {kZoneSpin, 1, kGroupNumberCodes},        {kZoneTagLabel, 0, kGroupTagCodes},
+    {kZoneTagEdit, 1, kGroupTagCodes},        {kChAnnounceLabel, 0, kChAnnounceCodes},
+    {kChAnnounceCheck, 1, kChAnnounceCodes},  {kGroupScanLabel, 0, kGroupScanCodes},
+    {kGroupScanCheck, 1, kGroupScanCodes},    {kZoneStatusLabel, 0, kStatusCodes},
+    {kZoneKindCombo, 1, kStatusCodes},        {kRestrictionEndId, 0, nullptr},
+};
+
+// The kinds the pane translates for the whole program; LTR and Passport
+// keep their texts.
+const std::pair<int, const char*> kTranslatedKinds[] = {
+    {0, "Conventional"}, {3, "CB"}, {4, "ZQ-Trunk"}, {6, "Digital Search"}};
+
+// The text cut to the number of tag characters (a double-byte character counts as one).
+std::string CutToTagCharacters(const std::string& text, int limit) {
+    std::size_t end = 0;
+    for (int count = 0; end < text.size() && count < limit; ++count)
+        end += IsDBCSLeadByte(static_cast<unsigned char>(text[end])) && end + 1 < text.size() ? 2 : 1;
+    return text.substr(0, end);
+}
+
+// Copies the labels and base texts of the rows into the rows of the table with the same keys.
+void CopyLabelsByKey(const OptionTable& rows, OptionTable& table) {
+    for (const OptionItem& row : rows) {
+        const int index = row.key == kOptionEnd ? -1 : FindOptionRowByKey(table.data(), row.key);
+        if (index < 0)
+            continue;
+        table[static_cast<std::size_t>(index)].label = row.label;
+        table[static_cast<std::size_t>(index)].baseText = row.baseText;
+    }
+}
+
+} // namespace
+
+CZoneInfoDlg::CZoneInfoDlg(RadioDataImage* image)
+    : HPainBaseDlg(kZoneInfoTemplate), m_image(image),
+      m_kindCombo(std::make_unique<GroupStatusCombo>(&m_groupCombo)) {
+    ON_CBN_SELCHANGE(kZoneNumberCombo, &CZoneInfoDlg::OnSelChangeZone);
+    ON_EN_KILLFOCUS(kZoneTagEdit, &CZoneInfoDlg::OnKillFocusTag);
+    ON_EN_CHANGE(kZoneTagEdit, &CZoneInfoDlg::OnChangeTag);
+    ON_BN_CLICKED(kChAnnounceCheck, &CZoneInfoDlg::OnChAnnounce);
+    ON_BN_CLICKED(kGroupScanCheck, &CZoneInfoDlg::OnGroupScan);
+    ON_WM_VSCROLL(&CZoneInfoDlg::OnSpinScroll);
+    ON_CONTROL_RANGE(CBN_SETFOCUS, kZoneNumberCombo, kZoneKindCombo, &CZoneInfoDlg::OnControlFocus);
+    ON_CONTROL_RANGE(BN_SETFOCUS, kChAnnounceCheck, kGroupScanCheck, &CZoneInfoDlg::OnControlFocus);
+    ON_CONTROL_RANGE(EN_SETFOCUS, kZoneTagEdit, kZoneTagEdit, &CZoneInfoDlg::OnControlFocus);
+    ON_WM_HELPINFO(&CZoneInfoDlg::OnHelpInfo);
+    ON_COMMAND(ID_FILE_PRINT, &CZoneInfoDlg::OnFilePrint);
+}
+
+CZoneInfoDlg::~CZoneInfoDlg() = default;
+
+void CZoneInfoDlg::DoDataExchange(CDataExchange* pDX) {
+    HPainBaseDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, kZoneNumberCombo, m_groupCombo);
+    DDX_Control(pDX, kZoneTagEdit, m_tag);
+    DDX_Control(pDX, kZoneKindCombo, *m_kindCombo);
+}
+
+// The pane stays enabled: the tag and the two switches are edited here,
+// and the group can be chosen with the mouse and the keyboard as well.
+BOOL CZoneInfoDlg::OnInitDialog() {
+    HPainBaseDlg::OnInitDialog();
+    InitDialogControls(this, 0, kZoneInfoTemplate);
+    TranslateKindLabels();
+    m_kindCombo->SetTableAndImage(ZoneKindOptions().data(), m_image);
+    if (auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(kZoneSpin)))
+        spin->SetRange(kSpinLower, kSpinUpper);
+    FillZoneCombo();
+    m_tag.SetFormat(HEditFormat{kZoneTagEdit, kTagLength, 0, 0, kCharModeTag});
+    return TRUE;
+}
+
+void CZoneInfoDlg::TranslateKindLabels() {
+    OptionTable kinds;
+    for (const auto& [key, label] : kTranslatedKinds)
+        kinds.push_back(OptionItem{key, label, {}});
+    kinds.push_back(OptionItem{kOptionEnd, {}, {}});
+    SaveOptionBaseTexts(kinds.data());
+    TranslateOptionTable(MakeRid(0, kZoneInfoTemplate, kZoneKindCombo), kinds.data());
+    CopyLabelsByKey(kinds, ZoneKindOptions());
+}
+
+void CZoneInfoDlg::FillZoneCombo() {
+    const int count = GetZoneCountLimit(m_image);
+    const OptionTable& numbers = GroupNumberOptions();
+    OptionTable groups;
+    for (int key = 0; key < count; ++key)
+        groups.push_back(OptionItem{key, numbers[static_cast<std::size_t>(key)].label, {}});
+    groups.push_back(OptionItem{kOptionEnd, {}, {}});
+    SaveOptionBaseTexts(groups.data());
+    TranslateOptionTable(MakeRid(0, kZoneInfoTemplate, kZoneNumberCombo), groups.data());
+    FillComboFromTable(&m_groupCombo, groups.data(), 0);
+    CopyLabelsByKey(groups, ZoneInfoGroupOptions());
+}
+
+void CZoneInfoDlg::RefreshFromImage() {
+    if (!g_PaneSplitterReady || !GetSafeHwnd())
+        return;
+    FillZoneCombo();
+    SelectZone(0);
+}
+
+int CZoneInfoDlg::GetSelectedZone() {
+    return GetComboSelKey(&m_groupCombo, ZoneInfoGroupOptions().data());
+}
+
+void CZoneInfoDlg::SelectZone(int zone) {
+    ChooseGroupAt(FindOptionRowByKey(ZoneInfoGroupOptions().data(), zone));
+}
+
+void CZoneInfoDlg::TakePostedValue(WPARAM value) {
+    SelectZone(static_cast<int>(value));
+}
+
+void CZoneInfoDlg::SelectNextZone(int flag) {
+    if (ZoneInfoPaneHost* host = GetZoneInfoPaneHost())
+        host->SetGroupListFlag(flag);
+    const int next = GetSelectedZone() + 1;
+    ChooseGroupAt(next < m_groupCombo.GetCount() ? next : 0);
+}
+
+void CZoneInfoDlg::SelectPreviousZone(int flag) {
+    if (ZoneInfoPaneHost* host = GetZoneInfoPaneHost())
+        host->SetGroupListFlag(flag);
+    const int zone = GetSelectedZone();
+    ChooseGroupAt(zone > 0 ? zone - 1 : m_groupCombo.GetCount() - 1);
+}
+
+void CZoneInfoDlg::ChooseGroupAt(int position) {
+    m_groupCombo.SetCurSel(position);
+    OnSelChangeZone();
+}
+
+void CZoneInfoDlg::OnSelChangeZone() {
+    const int zone = GetSelectedZone();
+    if (zone < 0)
+        return;
+    m_currentGroup = zone;
+    ShowTag(GetZoneTagText(m_image, zone));
+    ShowSwitch(kChAnnounceCheck, kField_ZoneChAnnounce, zone);
+    m_kindCombo->LoadFromImage();
+    ShowSwitch(kGroupScanCheck, kField_ZoneGroupScan, zone);
+}
+
+void CZoneInfoDlg::ApplyZoneKind() {
+    const int zone = GetSelectedZone();
+    if (zone < 0)
+        return;
+    if (ZoneInfoPaneHost* host = GetZoneInfoPaneHost())
+        host->ShowPanesForZoneType(GetZoneKind(zone, m_image));
+    ApplyRestriction();
+    for (int id : {kZoneStatusLabel, kZoneKindCombo})
+        if (CWnd* control = GetDlgItem(id))
+            control->ShowWindow(SW_HIDE);
+}
+
+void CZoneInfoDlg::ApplyRestriction() {
+    for (const RestrictionEntry* row = kZoneInfoRestrictionTable; row->controlId != kRestrictionEndId; ++row)
+        if (CWnd* control = GetDlgItem(row->controlId)) {
+            control->EnableWindow(TRUE);
+            control->ShowWindow(SW_SHOW);
+        }
+    CZoneList_Restraction rules(this, m_image);
+    ApplyRestrictionTable(GetRadioVariant(m_image), kZoneInfoRestrictionTable, &rules);
+}
+
+void CZoneInfoDlg::ShowTag(const std::string& text) {
+    m_settingTag = true;
+    m_tag.SetWindowText(text);
+    m_settingTag = false;
+}
+
+void CZoneInfoDlg::OnChangeTag() {
+    CWnd* focus = CWnd::GetFocus();
+    if (m_settingTag || !focus || focus->GetSafeHwnd() != m_tag.GetSafeHwnd())
+        return;
+    const std::string text = m_tag.GetWindowText();
+    const std::string cut = CutToTagCharacters(text, m_tag.GetFormat().maxLength);
+    SetZoneTagText(m_currentGroup, m_image, cut);
+    if (cut != text)
+        ShowTag(cut);
+}
+
+void CZoneInfoDlg::OnKillFocusTag() {
+    m_tag.NormalizeText();
+    m_tag.TruncateToLimit();
+    const std::string text = m_tag.GetWindowText();
+    CWnd* focus = CWnd::GetFocus();
+    SetZoneTagText(m_currentGroup, m_image, text);
+    ShowTag(text);
+    if (focus)
+        GotoDlgCtrl(focus);
+}
+
+void CZoneInfoDlg::OnChAnnounce() {
+    StoreSwitch(kChAnnounceCheck, kField_ZoneChAnnounce);
+}
+
+void CZoneInfoDlg::OnGroupScan() {
+    StoreSwitch(kGroupScanCheck, kField_ZoneGroupScan);
+}
+
+void CZoneInfoDlg::ShowSwitch(int checkId, const DirectField& flag, int zone) {
+    const bool on = ReadStoredField(flag, m_image->bytes, static_cast<std::uint32_t>(zone)) == 0;
+    CheckDlgButton(checkId, on ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CZoneInfoDlg::StoreSwitch(int checkId, const DirectField& flag) {
+    const int zone = GetSelectedZone();
+    if (zone < 0)
+        return;
+    const std::uint32_t value = IsDlgButtonChecked(checkId) == BST_CHECKED ? 0 : 1;
+    WriteStoredField(flag, m_image->bytes, value, static_cast<std::uint32_t>(zone));
+}
+
+void CZoneInfoDlg::OnSpinScroll(UINT code, UINT position, CWnd* control) {
+    if (!control || control->GetDlgCtrlID() != kZoneSpin)
+        return;
+    if (code == SB_THUMBPOSITION) {
+        const int count = GetZoneCountLimit(m_image);
+        const int p = static_cast<int>(position);
+        m_groupCombo.SetCurSel(p == 0 ? count - 1 : p == count + 1 ? 0 : p - 1);
+    } else if (code == SB_ENDSCROLL) {
+        OnSelChangeZone();
+    }
+}
+
+void CZoneInfoDlg::OnControlFocus(UINT id) {
+    ZoneInfoPaneHost* host = GetZoneInfoPaneHost();
+    if (!host || !host->HasMainView())
+        return;
+    if (host->HasRelatedItemsPane() && m_currentGroup < kZoneCount)
+        host->SetRelatedCurrentList(m_currentGroup);
+    host->ShowItemHelp(MakeRid(0, kZoneInfoTemplate, static_cast<int>(id)), kZoneInfoTemplate);
+}
+
+BOOL CZoneInfoDlg::OnHelpInfo(HELPINFO*) {
+    HelpProvider* help = GetHelpProvider();
+    if (!help)
+        return TRUE;
+    CWnd* focus = CWnd::GetFocus();
+    int key = MakeRid(0, kZoneInfoTemplate, 0);
+    if (focus && IsChild(focus)) {
+        const int controlKey = MakeRid(0, kZoneInfoTemplate, focus->GetDlgCtrlID());
+        if (help->HasHelpTopic(controlKey))
+            key = controlKey;
+    }
+    help->ShowHelpContext(key, this);
+    return TRUE;
+}
+
+void CZoneInfoDlg::OnFilePrint() {
+    if (CWnd* main = AfxGetMainWnd())
+        main->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+}

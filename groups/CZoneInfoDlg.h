@@ -1,0 +1,97 @@
+#pragma once
+// The group information pane of the main window (template 637, top-right
+// cell): the current group's number, tag, CH Announce and Group Scan. The
+// group chosen here is the current group of the whole main window; the
+// other panes read it through ZoneInformationPane and step it with F2 and
+// F4. Choosing a group makes the main frame show the panes of its kind.
+// The tag and the two switches are stored into the working image as they
+// change; showing a group changes nothing in it.
+#include "groups/GroupStatusCombo.h"
+#include "platform/win/CComboBox.h"
+#include "ui/HEditQVTag.h"
+#include "ui/HPainBaseDlg.h"
+#include "ui/ZoneInformationPane.h"
+
+#include <memory>
+
+struct DirectField;
+struct HELPINFO;
+struct RadioDataImage;
+
+constexpr UINT kZoneInfoTemplate = 637;
+// The controls of template 637: each setting's label and its control.
+constexpr int kZoneNumberLabel = 2001;
+constexpr int kZoneNumberCombo = 2101;
+constexpr int kZoneSpin = 2701;
+constexpr int kZoneTagLabel = 2002;
+constexpr int kZoneTagEdit = 2301;
+constexpr int kZoneStatusLabel = 2005;
+constexpr int kZoneKindCombo = 2102;
+constexpr int kChAnnounceLabel = 2003;
+constexpr int kChAnnounceCheck = 2201;
+constexpr int kGroupScanLabel = 2004;
+constexpr int kGroupScanCheck = 2202;
+
+class CZoneInfoDlg : public HPainBaseDlg, public ZoneInformationPane {
+public:
+    explicit CZoneInfoDlg(RadioDataImage* image);
+    ~CZoneInfoDlg() override;
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    // After the image changed (once the main window's pane splitter
+    // exists): the group list again, and group 01 chosen and applied.
+    void RefreshFromImage() override;
+
+    // The current group for the other panes and the main window.
+    int GetSelectedZone() override;
+    // A key without a row leaves no group chosen and changes nothing else.
+    void SelectZone(int zone) override;
+    void TakePostedValue(WPARAM value) override;
+    void SelectNextZone(int flag) override;
+    void SelectPreviousZone(int flag) override;
+
+    // The group combo offers the radio's groups (its group count, 0 or
+    // above 32 taken as 32), group 01 chosen.
+    void FillZoneCombo();
+    // The chosen group shown: tag, CH Announce, kind (applied), Group Scan.
+    void OnSelChangeZone();
+    // The main frame shows the panes of the chosen group's kind; the
+    // controls follow the restriction table; the kind stays hidden.
+    void ApplyZoneKind();
+    void ApplyRestriction();
+
+    RadioDataImage* Image() const { return m_image; }
+    CComboBox& GroupCombo() { return m_groupCombo; }
+    HEditQVTag& TagEdit() { return m_tag; }
+    GroupStatusCombo& KindCombo() { return *m_kindCombo; }
+    int CurrentGroup() const { return m_currentGroup; }
+
+protected:
+    void OnChangeTag();
+    void OnKillFocusTag();
+    void OnChAnnounce();
+    void OnGroupScan();
+    void OnSpinScroll(UINT code, UINT position, CWnd* control);
+    void OnControlFocus(UINT id);
+    BOOL OnHelpInfo(HELPINFO* info);
+    void OnFilePrint();
+
+private:
+    void TranslateKindLabels();
+    // The group at the list position chosen and applied.
+    void ChooseGroupAt(int position);
+    // A switch of the group's flags (CH Announce, Group Scan), stored
+    // inverted: the box is checked when the bit is 0.
+    void ShowSwitch(int checkId, const DirectField& flag, int zone);
+    void StoreSwitch(int checkId, const DirectField& flag);
+    void ShowTag(const std::string& text);
+
+    RadioDataImage* m_image;
+    CComboBox m_groupCombo;
+    HEditQVTag m_tag;
+    std::unique_ptr<GroupStatusCombo> m_kindCombo;
+    int m_currentGroup = 0;
+    // The pane writes the tag edit itself: not a change of the user's.
+    bool m_settingTag = false;
+};

@@ -1,0 +1,87 @@
+#include "groups/GroupStatusCombo.h"
+
+#include "data/FieldDescriptor.h"
+#include "data/FlashAreaFields.h"
+#include "data/RadioInfoFields.h"
+#include "data/ZoneChannelList.h"
+#include "data/ZoneQueries.h"
+#include "data/ZoneScanFields.h"
+#include "data/ZoneSelectionRules.h"
+#include "groups/CZoneInfoDlg.h"
+#include "groups/MainPaneOptionTables.h"
+#include "ui/DialogHelpers.h"
+#include "ui/TranslatedMessageBox.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kPassportKind = 2;
+constexpr int kCbKind = 3;
+constexpr int kHighestKind = 6;
+constexpr std::uint8_t kNoKind = 0xFF;
+// Radios whose header code offers ZQ-Trunk groups.
+constexpr std::uint32_t kTrunkHeaderCodes[] = {131, 132};
+// The LTR RF member lists hold at most sixteen members when this reads 1.
+constexpr ImageFieldDescriptor kLtrRfSixteenMembers{1, 160, 1, 0x30, 0};
+constexpr UINT kNoChannelsText = 33064;
+constexpr UINT kProgramTitle = 57344;
+
+} // namespace
+
+GroupStatusCombo::GroupStatusCombo(CComboBox* groupCombo) : m_groupCombo(groupCombo) {
+    RouteSelChange();
+}
+
+void GroupStatusCombo::SetTableAndImage(const OptionItem* table, RadioDataImage* image) {
+    SetTable(table);
+    m_image = image;
+    for (int kind : {kZoneKindLtr, kPassportKind, kCbKind})
+        DisableKey(kind);
+    const std::uint32_t header = image ? GetByteArea519(image) : 0;
+    if (std::find(std::begin(kTrunkHeaderCodes), std::end(kTrunkHeaderCodes), header) ==
+        std::end(kTrunkHeaderCodes))
+        DisableKey(kZoneKindTrunk);
+    Rebuild();
+}
+
+int GroupStatusCombo::OnSelChange() {
+    const int kind = GetSelectedKey();
+    const int zone = SelectedGroup();
+    if (kind == m_lastKind || zone < 0 || !m_image)
+        return 1;
+    m_lastKind = kind;
+    SetZoneStatus(m_image, zone,
+                  kind >= 0 && kind <= kHighestKind ? static_cast<std::uint32_t>(kind) : kNoKind);
+    DeriveZoneChannelSelection(m_image);
+    if (kind == kZoneKindTrunk || ReadImageField(kLtrRfSixteenMembers, m_image, 0, 0) == 1)
+        PackLtrRfZoneMembers(zone, m_image);
+    ApplyToPane();
+    return 1;
+}
+
+void GroupStatusCombo::LoadFromImage() {
+    SetTableAndImage(GetSourceTable(), m_image);
+    const int zone = SelectedGroup();
+    if (zone < 0 || !m_image)
+        return;
+    const int channels = static_cast<int>(GetRadioInfoMaxCh(m_image));
+    const int members = std::clamp(GetZoneChannelCount(zone, m_image), 0, channels);
+    if (members == 0)
+        TranslatedMessageBox(kProgramTitle, GetParent(), kNoChannelsText, MB_OK | MB_ICONEXCLAMATION);
+    const int kind = GetZoneKind(zone, m_image);
+    SelectKey(kind);
+    m_lastKind = kind;
+    // Showing a group leaves its LTR RF members as they are: packing them
+    // here would drop members 17-20 of a full list just for looking at it.
+    ApplyToPane();
+}
+
+int GroupStatusCombo::SelectedGroup() {
+    return GetComboSelKey(m_groupCombo, ZoneInfoGroupOptions().data());
+}
+
+void GroupStatusCombo::ApplyToPane() {
+    if (auto* pane = dynamic_cast<CZoneInfoDlg*>(GetParent()))
+        pane->ApplyZoneKind();
+}

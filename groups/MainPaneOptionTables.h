@@ -1,0 +1,15 @@
+#pragma once
+// The option tables of the main screen's group panes. Keys and row order
+// never change; the panes translate the labels in place.
+#include "share/OptionItem.h"
+
+// The group numbers of the group list panes, the pane selector and the
+// group stepping: keys 0-31, "01" to "32" (key k is group k + 1).
+OptionTable& GroupNumberOptions();
+// The group information pane's own copy of the group numbers: it holds the
+// labels the pane's group combo shows, so the current group is read back
+// by the label shown.
+OptionTable& ZoneInfoGroupOptions();
+// The kinds of a group: {0 "Conventional"}, {1 "LTR"}, {2 "Passport"},
+// {3 "CB"}, {4 "ZQ-Trunk"}, {6 "Digital Search"}; there is no kind 5.
+OptionTable& ZoneKindOptions();

@@ -1,0 +1,88 @@
+// The README's "Try it without a radio", step by step at the display: the
+// simulated radio on a pseudo-terminal, Ports.ini, File > Configure by mouse,
+// Radio > Upload from the menu after the save question, its result closed
+// with Enter, and Radio > Download refused for a radio without channels.
+#include "display/support/DisplayTest.h"
+
+namespace {
+
+constexpr int kFileMenu = 0;
+constexpr int kRadioMenu = 6;
+constexpr int kConfigureItem = 4; // New, Open, Save, Save As, Configure
+constexpr int kUploadItem = 0;
+constexpr int kDownloadItem = 1;
+// Dialog 602: its size and the OK button, in dialog units.
+const QSize kConfigureTemplate(206, 90);
+const QRect kConfigureOk(40, 69, 50, 14);
+
+class TryItWalk : public DisplayTest {};
+
+TEST_F(TryItWalk, ConfigureThePortAndUploadFromTheSimulatedRadio) {
+    WritePorts(7, StartRadioSim());
+    StartHs730();
+    const XWindowId main = WaitForWindow(kMainTitle);
+    WaitUntilActive(main);
+
+    const XWindowId file = Menus().OpenByMouse(main, kFileMenu);
+    Shot("file-menu");
+    Menus().ClickItem(file, kConfigureItem);
+    const XWindowId configure = WaitForWindowTitled("Configuration");
+    WaitUntilActive(configure);
+    QImage before = Look(configure);
+    Type("COM7");
+    WaitForChange(configure, before, "COM7 in the port list");
+    Shot("configure");
+    Click(ControlCentre(configure, kConfigureOk, kConfigureTemplate));
+    // The highest rate is not recommended: a caution from inside the dialog, closed with Enter.
+    const XWindowId caution = WaitForWindowTitled("Caution");
+    WaitUntilActive(caution);
+    Shot("caution");
+    Key("Return");
+    WaitUntilGone(caution);
+    WaitUntilGone(configure);
+    EXPECT_NE(ReadFile(ProgramFile("HS730.xml")).find("<ComPort>7</ComPort>"), std::string::npos);
+
+    // A change first, so that Upload offers to save it; No goes on without saving.
+    const QImage unchanged = Look(main);
+    Key("Home");
+    Key("space");
+    WaitForChange(main, unchanged, "channel 1 switched on");
+    XWindowId radio = Menus().OpenByMouse(main, kRadioMenu);
+    Shot("radio-menu");
+    Menus().ClickItem(radio, kUploadItem);
+    const XWindowId question = WaitForWindowTitled("HS730");
+    WaitUntilActive(question);
+    Shot("save-question");
+    Key("alt+n");
+    WaitUntilGone(question);
+    const XWindowId progress = WaitForWindowTitled("Upload");
+    Shot("upload-progress");
+    const XWindowId done = WaitForWindowTitled("HS730");
+    WaitUntilActive(done);
+    Shot("upload-completed");
+    Key("Return");
+    WaitUntilGone(done);
+    WaitUntilGone(progress);
+    WaitFor([&] { return Title(main) == "<none> - HS730 for KPR-480"; },
+            "the radio's image in the main window");
+    // A blank radio's groups hold no channels: HS730 says so as it shows group 01.
+    const XWindowId emptyGroup = WaitForWindowTitled("HS730");
+    WaitUntilActive(emptyGroup);
+    Shot("uploaded");
+    Key("Return");
+    WaitUntilGone(emptyGroup);
+    EXPECT_NE(RadioSimLog().find("DataSpecialRead"), std::string::npos);
+
+    // A blank radio has no programmed channel: nothing to write.
+    radio = Menus().OpenByMouse(main, kRadioMenu);
+    Menus().ClickItem(radio, kDownloadItem);
+    const XWindowId refused = WaitForWindowTitled("Error");
+    WaitUntilActive(refused);
+    Shot("no-set-ch");
+    Key("Return");
+    WaitUntilGone(refused);
+    WaitUntilActive(main);
+    EXPECT_EQ(RadioSimLog().find("DataSpecialWrite"), std::string::npos);
+}
+
+} // namespace

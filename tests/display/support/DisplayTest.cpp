@@ -1,0 +1,186 @@
+#include "display/support/DisplayTest.h"
+
+#include "display/support/ScreenImage.h"
+#include "display/support/Waiting.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kDefaultFiles[] = {"default_kpr480v.h730", "default_kpr480ua.h730",
+                                     "default_kpr480ud.h730"};
+
+// A screen that keeps changing (a progress bar) is saved as it is after this long.
+constexpr int kSettleTimeoutMs = 2000;
+
+std::string TwoDigits(int number) {
+    return (number < 10 ? "0" : "") + std::to_string(number);
+}
+
+} // namespace
+
+void DisplayTest::SetUp() {
+    ASSERT_FALSE(folder.Path().empty()) << "no temporary folder";
+    fs::remove_all(ShotFolder());
+    fs::create_directories(ShotFolder());
+    m_server = std::make_unique<DisplayServer>(folder.Path());
+    std::string error;
+    // Never skipped: a machine that cannot run these tests must say so.
+    ASSERT_TRUE(m_server->Start(error)) << error;
+    m_x = std::make_unique<XDisplay>(m_server->Name());
+    ASSERT_TRUE(m_x->IsOpen()) << "cannot connect to the X server on " << m_server->Name();
+    m_input = std::make_unique<XInput>(*m_x);
+    ASSERT_TRUE(m_input->IsAvailable()) << "the X server on " << m_server->Name() << " takes no test input";
+    m_menus = std::make_unique<MenuDriver>(*m_x, *m_input);
+
+    fs::create_directories(ProgramFile("run"));
+    ::chmod(ProgramFile("run").c_str(), 0700);
+    fs::copy_file(HS730_PROGRAM, ProgramFile("HS730"));
+    for (const char* name : kDefaultFiles)
+        fs::copy_file(fs::path(HS_DEFAULT_FILES_DIR) / name, ProgramFile(name));
+}
+
+void DisplayTest::TearDown() {
+    if (HasFailure() && m_x && m_x->IsOpen())
+        ScreenImage::SavePng(ScreenImage::Grab(*m_x), ShotFolder() + "/failed.png");
+    m_hs730.Stop();
+    m_radioSim.Stop();
+    m_menus.reset();
+    m_input.reset();
+    m_x.reset();
+    m_server.reset();
+}
+
+std::string DisplayTest::ShotFolder() const {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(HS_DISPLAY_SHOTS_DIR) + "/" + test->test_suite_name() + "." + test->name();
+}
+
+std::string DisplayTest::ProgramFile(const std::string& name) const {
+    return folder.File("hs730/" + name);
+}
+
+std::string DisplayTest::ReadFile(const std::string& path) {
+    return TempDir::Read(path);
+}
+
+void DisplayTest::StartHs730(const std::vector<std::string>& arguments) {
+    TestProcess::Options options;
+    // Its settings files stay in its own folder; the single-copy lock in its own runtime folder.
+    options.environment = {"DISPLAY=" + m_server->Name(), "QT_QPA_PLATFORM=xcb",
+                           "XDG_RUNTIME_DIR=" + ProgramFile("run"),
+                           "XDG_CONFIG_HOME=" + ProgramFile("config"), "HOME=" + ProgramFile("")};
+    options.folder = ProgramFile("");
+    options.outputFile = folder.File("hs730.out");
+    options.errorFile = folder.File("hs730.err");
+    if (!m_hs730.Start(ProgramFile("HS730"), arguments, options))
+        throw std::runtime_error("HS730 could not be started");
+}
+
+std::string DisplayTest::StartRadioSim(const std::vector<std::string>& arguments) {
+    TestProcess::Options options;
+    options.folder = folder.Path();
+    options.outputFile = folder.File("radiosim.out");
+    options.errorFile = folder.File("radiosim.log");
+    if (!m_radioSim.Start(RADIOSIM_PROGRAM, arguments, options))
+        throw std::runtime_error("radiosim could not be started");
+    // Its first line is the path of its pseudo-terminal.
+    std::string path;
+    WaitFor(
+        [&] {
+            const std::string out = ReadFile(folder.File("radiosim.out"));
+            if (out.find('\n') != std::string::npos)
+                path = out.substr(0, out.find('\n'));
+            return !path.empty() || !m_radioSim.IsRunning();
+        },
+        "radiosim's pseudo-terminal");
+    if (path.empty())
+        throw std::runtime_error("radiosim ended at once: " + RadioSimLog());
+    return path;
+}
+
+void DisplayTest::WritePorts(int com, const std::string& device) {
+    folder.Write("hs730/Ports.ini", "[Ports]\nCOM" + std::to_string(com) + "=" + device + "\n");
+}
+
+std::string DisplayTest::RadioSimLog() const {
+    return ReadFile(folder.File("radiosim.log"));
+}
+
+bool DisplayTest::Hs730Ends(int timeoutMs) {
+    return m_hs730.WaitForExit(timeoutMs).has_value();
+}
+
+void DisplayTest::WaitFor(const std::function<bool()>& condition, const std::string& what, int timeoutMs) {
+    if (!WaitUntil(condition, timeoutMs))
+        throw std::runtime_error("waited " + std::to_string(timeoutMs / 1000) + " s in vain for " + what +
+                                 "; windows on the screen:" + m_x->DescribeWindows());
+}
+
+XWindowId DisplayTest::WaitForWindow(const std::string& titlePart, int timeoutMs) {
+    return WaitForShownWindow(titlePart, false, timeoutMs);
+}
+
+XWindowId DisplayTest::WaitForWindowTitled(const std::string& title, int timeoutMs) {
+    return WaitForShownWindow(title, true, timeoutMs);
+}
+
+XWindowId DisplayTest::WaitForShownWindow(const std::string& title, bool exact, int timeoutMs) {
+    XWindowId found = 0;
+    WaitFor(
+        [&] {
+            found = m_x->FindWindow(title, exact).value_or(0);
+            return found != 0;
+        },
+        "a window titled \"" + title + "\"" + (exact ? "" : " (in part)"), timeoutMs);
+    if (ScreenImage::Drawn(*m_x, found, timeoutMs).isNull())
+        throw std::runtime_error("the window \"" + m_x->Title(found) + "\" was never drawn");
+    return found;
+}
+
+void DisplayTest::WaitUntilGone(XWindowId window, int timeoutMs) {
+    const std::string title = m_x->Title(window);
+    WaitFor([&] { return !m_x->IsShown(window); }, "the window \"" + title + "\" to close", timeoutMs);
+}
+
+void DisplayTest::WaitUntilActive(XWindowId window, int timeoutMs) {
+    const std::string title = m_x->Title(window);
+    WaitFor([&] { return m_x->ActiveWindow() == window; }, "the focus on \"" + title + "\"", timeoutMs);
+    // The program takes the focus in its own time; keys wait until it has.
+    m_x->WaitUntilIdle(window, timeoutMs);
+}
+
+QImage DisplayTest::Look(XWindowId window) const {
+    return ScreenImage::Grab(*m_x, m_x->Area(window));
+}
+
+void DisplayTest::WaitForChange(XWindowId window, const QImage& before, const std::string& what,
+                                int timeoutMs) {
+    WaitFor([&] { return Look(window) != before; }, what, timeoutMs);
+    if (ScreenImage::Drawn(*m_x, window, timeoutMs).isNull())
+        throw std::runtime_error("the window \"" + m_x->Title(window) + "\" did not settle after " + what);
+}
+
+QPoint DisplayTest::ControlCentre(XWindowId dialog, QRect control, QSize templateSize) const {
+    // Dialog units scale each axis by one factor, so the proportions hold.
+    const QRect area = m_x->Area(dialog);
+    const QPointF centre = QRectF(control).center();
+    return QPoint(area.x() + static_cast<int>(centre.x() * area.width() / templateSize.width()),
+                  area.y() + static_cast<int>(centre.y() * area.height() / templateSize.height()));
+}
+
+void DisplayTest::WaitUntilIdle() {
+    for (XWindowId window : m_x->ManagedWindows())
+        m_x->WaitUntilIdle(window, kWindowTimeoutMs);
+}
+
+void DisplayTest::Shot(const std::string& step) {
+    WaitUntilIdle();
+    const std::string path = ShotFolder() + "/" + TwoDigits(++m_shots) + "-" + step + ".png";
+    if (!ScreenImage::SavePng(ScreenImage::Settled(*m_x, {}, kSettleTimeoutMs), path))
+        ADD_FAILURE() << "cannot save the screenshot " << path;
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The base of every real-display test: a private X server with a window
+// manager, HS730 (and the simulated radio) run as separate programs from a
+// folder of their own, real key and mouse input, waits on window state, and
+// a screenshot of each step in build/tests/display/shots/<Suite>.<Test>/.
+//
+// A step that cannot be done (a window that does not appear, a menu that
+// does not open) throws with a message that says what was awaited and what
+// the screen showed; the test then fails and its last screen is saved as
+// "failed.png".
+#include "display/support/DisplayServer.h"
+#include "display/support/MenuDriver.h"
+#include "display/support/TestProcess.h"
+#include "display/support/XDisplay.h"
+#include "display/support/XInput.h"
+#include "support/TempDir.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+class DisplayTest : public ::testing::Test {
+protected:
+    // Generous: a loaded machine makes a step slower, never wrong.
+    static constexpr int kWindowTimeoutMs = 30000;
+    // Title of the main window, whatever file it shows.
+    static constexpr const char* kMainTitle = "HS730 for KPR-480";
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // ---- Programs ----
+    // Starts HS730 from its folder (ProgramFile) on the test's display.
+    void StartHs730(const std::vector<std::string>& arguments = {});
+    // Starts the simulated radio; the path of its pseudo-terminal.
+    std::string StartRadioSim(const std::vector<std::string>& arguments = {});
+    // Points the COM number at a device in HS730's Ports.ini.
+    void WritePorts(int com, const std::string& device);
+    // A file in HS730's folder (settings, data files, Ports.ini).
+    std::string ProgramFile(const std::string& name) const;
+    static std::string ReadFile(const std::string& path);
+    // What the simulated radio reported so far, one request a line.
+    std::string RadioSimLog() const;
+    // True when HS730 ended by itself within timeoutMs.
+    bool Hs730Ends(int timeoutMs = kWindowTimeoutMs);
+
+    // ---- Windows ----
+    // The newest window whose title contains part, once it shows drawn.
+    XWindowId WaitForWindow(const std::string& titlePart, int timeoutMs = kWindowTimeoutMs);
+    // The same for a window of exactly this title (message boxes: "HS730").
+    XWindowId WaitForWindowTitled(const std::string& title, int timeoutMs = kWindowTimeoutMs);
+    // Waits until the window is no longer shown.
+    void WaitUntilGone(XWindowId window, int timeoutMs = kWindowTimeoutMs);
+    // Waits until the window has the focus and its program has taken it, so keys reach it.
+    void WaitUntilActive(XWindowId window, int timeoutMs = kWindowTimeoutMs);
+    // Waits until the programs on the screen have handled all input and
+    // repainted what changed (they answer the window manager's ping).
+    void WaitUntilIdle();
+    // What the window shows now.
+    QImage Look(XWindowId window) const;
+    // Waits until the window shows something else than before (the effect
+    // of a key or a click) and is drawn; what names the change in the failure.
+    void WaitForChange(XWindowId window, const QImage& before, const std::string& what,
+                       int timeoutMs = kWindowTimeoutMs);
+    // Waits until the condition holds; what names it in the failure.
+    void WaitFor(const std::function<bool()>& condition, const std::string& what,
+                 int timeoutMs = kWindowTimeoutMs);
+    std::string Title(XWindowId window) const { return m_x->Title(window); }
+    // Where a control of a dialog template shows on the window of that
+    // dialog: the centre of its rectangle, both in the template's dialog
+    // units as the resource script gives them.
+    QPoint ControlCentre(XWindowId dialog, QRect control, QSize templateSize) const;
+    QRect Area(XWindowId window) const { return m_x->Area(window); }
+
+    // ---- Input ----
+    void Key(const std::string& chord) { m_input->Key(chord); }
+    void Type(const std::string& text) { m_input->Type(text); }
+    void Click(QPoint point) { m_input->Click(point); }
+    void DoubleClick(QPoint point) { m_input->DoubleClick(point); }
+    const MenuDriver& Menus() const { return *m_menus; }
+    const XDisplay& X() const { return *m_x; }
+
+    // ---- Screenshots ----
+    // Saves the whole screen as NN-step.png, once the programs are idle.
+    void Shot(const std::string& step);
+
+    TempDir folder; // the test's own: X server logs, HS730's folder, the radio's files
+
+private:
+    XWindowId WaitForShownWindow(const std::string& title, bool exact, int timeoutMs);
+    std::string ShotFolder() const;
+
+    std::unique_ptr<DisplayServer> m_server;
+    std::unique_ptr<XDisplay> m_x;
+    std::unique_ptr<XInput> m_input;
+    std::unique_ptr<MenuDriver> m_menus;
+    TestProcess m_hs730;
+    TestProcess m_radioSim;
+    int m_shots = 0;
+};

@@ -1,0 +1,199 @@
+#include "display/support/XDisplay.h"
+
+#include "display/support/Waiting.h"
+
+#include <algorithm>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+// Windows come and go while a test looks at them; a request about a window
+// that has just gone is no failure of the test.
+int IgnoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+} // namespace
+
+XDisplay::XDisplay(const std::string& name) {
+    XSetErrorHandler(IgnoreErrors);
+    m_display = XOpenDisplay(name.c_str());
+}
+
+XDisplay::~XDisplay() {
+    if (m_display)
+        XCloseDisplay(m_display);
+}
+
+XWindowId XDisplay::Root() const {
+    return DefaultRootWindow(m_display);
+}
+
+void XDisplay::Sync() const {
+    XSync(m_display, False);
+}
+
+unsigned long XDisplay::AtomOf(const char* name) const {
+    return XInternAtom(m_display, name, False);
+}
+
+std::vector<unsigned long> XDisplay::Longs(XWindowId window, const char* property) const {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(m_display, window, AtomOf(property), 0, 4096, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data) == Success &&
+        data != nullptr && format == 32) {
+        const auto* longs = reinterpret_cast<const unsigned long*>(data);
+        values.assign(longs, longs + count);
+    }
+    if (data)
+        XFree(data);
+    return values;
+}
+
+bool XDisplay::HasWindowManager() const {
+    const std::vector<unsigned long> check = Longs(Root(), "_NET_SUPPORTING_WM_CHECK");
+    return !check.empty() && check[0] != 0;
+}
+
+std::vector<XWindowId> XDisplay::ManagedWindows() const {
+    const std::vector<unsigned long> list = Longs(Root(), "_NET_CLIENT_LIST");
+    return std::vector<XWindowId>(list.begin(), list.end());
+}
+
+std::string XDisplay::Title(XWindowId window) const {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(m_display, window, AtomOf("_NET_WM_NAME"), 0, 1024, False, AtomOf("UTF8_STRING"),
+                           &type, &format, &count, &after, &data) == Success &&
+        data != nullptr && format == 8)
+        title.assign(reinterpret_cast<const char*>(data), count);
+    if (data)
+        XFree(data);
+    if (title.empty()) {
+        char* name = nullptr;
+        if (XFetchName(m_display, window, &name) && name)
+            title = name;
+        if (name)
+            XFree(name);
+    }
+    return title;
+}
+
+std::optional<XWindowId> XDisplay::FindWindow(const std::string& title, bool exact) const {
+    const std::vector<XWindowId> windows = ManagedWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        const std::string shown = Title(*it);
+        if (IsShown(*it) && (exact ? shown == title : shown.find(title) != std::string::npos))
+            return *it;
+    }
+    return std::nullopt;
+}
+
+std::string XDisplay::DescribeWindows() const {
+    std::string text;
+    for (XWindowId window : ManagedWindows())
+        text += "\n  \"" + Title(window) + "\"" + (IsShown(window) ? "" : " (hidden)");
+    return text.empty() ? " none" : text;
+}
+
+std::optional<XWindowId> XDisplay::ActiveWindow() const {
+    const std::vector<unsigned long> active = Longs(Root(), "_NET_ACTIVE_WINDOW");
+    if (active.empty() || active[0] == 0)
+        return std::nullopt;
+    return active[0];
+}
+
+bool XDisplay::IsShown(XWindowId window) const {
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(m_display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+QRect XDisplay::Area(XWindowId window) const {
+    XWindowAttributes attributes;
+    Window child = 0;
+    int x = 0;
+    int y = 0;
+    if (!XGetWindowAttributes(m_display, window, &attributes) ||
+        !XTranslateCoordinates(m_display, window, Root(), 0, 0, &x, &y, &child))
+        return {};
+    return QRect(x, y, attributes.width, attributes.height);
+}
+
+bool XDisplay::Ping(XWindowId window, int timeoutMs) const {
+    const Atom protocols = AtomOf("WM_PROTOCOLS");
+    const long serial = ++m_pings;
+    // The answer goes to the root window, where the window manager (and we)
+    // hear it; programs differ in the one of these two masks they send it with.
+    XSelectInput(m_display, Root(), StructureNotifyMask | SubstructureNotifyMask);
+    XEvent ping{};
+    ping.xclient.type = ClientMessage;
+    ping.xclient.window = window;
+    ping.xclient.message_type = protocols;
+    ping.xclient.format = 32;
+    ping.xclient.data.l[0] = static_cast<long>(AtomOf("_NET_WM_PING"));
+    ping.xclient.data.l[1] = serial;
+    ping.xclient.data.l[2] = static_cast<long>(window);
+    XSendEvent(m_display, window, False, NoEventMask, &ping);
+    XFlush(m_display);
+    bool answered = false;
+    WaitUntil(
+        [&] {
+            while (!answered && XPending(m_display) > 0) {
+                XEvent event;
+                XNextEvent(m_display, &event);
+                answered = event.type == ClientMessage && event.xclient.message_type == protocols &&
+                           event.xclient.data.l[1] == serial;
+            }
+            return answered;
+        },
+        timeoutMs);
+    XSelectInput(m_display, Root(), NoEventMask);
+    return answered;
+}
+
+bool XDisplay::WaitUntilIdle(XWindowId window, int timeoutMs) const {
+    return Ping(window, timeoutMs) && Ping(window, timeoutMs);
+}
+
+std::vector<XWindowId> XDisplay::OpenMenus() const {
+    // Menus are windows the window manager does not manage; they do not
+    // always name their type, so the other such windows are told apart
+    // (and the window manager's own, which it keeps off the screen).
+    const unsigned long notMenus[] = {
+        AtomOf("_NET_WM_WINDOW_TYPE_TOOLTIP"), AtomOf("_NET_WM_WINDOW_TYPE_COMBO"),
+        AtomOf("_NET_WM_WINDOW_TYPE_NOTIFICATION"), AtomOf("_NET_WM_WINDOW_TYPE_DND")};
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    std::vector<XWindowId> menus;
+    if (!XQueryTree(m_display, Root(), &root, &parent, &children, &count))
+        return menus;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(m_display, children[i], &attributes) ||
+            attributes.map_state != IsViewable || !attributes.override_redirect ||
+            attributes.x + attributes.width <= 0 || attributes.y + attributes.height <= 0)
+            continue;
+        const std::vector<unsigned long> types = Longs(children[i], "_NET_WM_WINDOW_TYPE");
+        if (std::none_of(types.begin(), types.end(), [&](unsigned long type) {
+                return std::find(std::begin(notMenus), std::end(notMenus), type) != std::end(notMenus);
+            }))
+            menus.push_back(children[i]);
+    }
+    if (children)
+        XFree(children);
+    return menus;
+}

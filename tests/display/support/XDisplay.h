@@ -1,0 +1,56 @@
+#pragma once
+// A test's own connection to the X display: which windows are there, their
+// titles and places, which one has the focus and which menus are open, as
+// the window manager and the X server see them (never the program's word).
+#include <QRect>
+#include <optional>
+#include <string>
+#include <vector>
+
+typedef struct _XDisplay Display;
+using XWindowId = unsigned long;
+
+class XDisplay {
+public:
+    explicit XDisplay(const std::string& name);
+    ~XDisplay();
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+
+    bool IsOpen() const { return m_display != nullptr; }
+    Display* Raw() const { return m_display; }
+    XWindowId Root() const;
+    // Waits until the server has handled every request sent so far.
+    void Sync() const;
+
+    bool HasWindowManager() const;
+    // The windows the window manager manages (programs' main windows and
+    // dialogs), oldest first.
+    std::vector<XWindowId> ManagedWindows() const;
+    std::string Title(XWindowId window) const;
+    // The newest shown window whose title contains title (or is title, when exact).
+    std::optional<XWindowId> FindWindow(const std::string& title, bool exact = false) const;
+    // Every managed window's title, for messages.
+    std::string DescribeWindows() const;
+    std::optional<XWindowId> ActiveWindow() const;
+    bool IsShown(XWindowId window) const;
+    // The window's area in screen coordinates (empty when it is gone).
+    QRect Area(XWindowId window) const;
+    // Sends the window's program the window manager's ping and waits for
+    // its answer, which it gives once it has handled every event that came
+    // before: input, closed windows to repaint. False without an answer
+    // within timeoutMs.
+    bool Ping(XWindowId window, int timeoutMs) const;
+    // Two pings: the second answer comes after the repaints and focus moves
+    // that the events before the first one asked for.
+    bool WaitUntilIdle(XWindowId window, int timeoutMs) const;
+    // Menus that are open now (drop-down and popup menus), in stacking order.
+    std::vector<XWindowId> OpenMenus() const;
+
+private:
+    unsigned long AtomOf(const char* name) const;
+    std::vector<unsigned long> Longs(XWindowId window, const char* property) const;
+
+    Display* m_display = nullptr;
+    mutable long m_pings = 0;
+};

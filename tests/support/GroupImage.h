@@ -1,0 +1,43 @@
+#pragma once
+// Groups (zones) written into a test image the way the group screens store
+// them: each group in use, its kind, its member count with channel-list
+// entries after the members of the groups before it, and a tag number of
+// its own (so that showing its tag writes nothing); the group count becomes
+// the number of groups given.
+#include "data/DirectField.h"
+#include "data/RadioDataImage.h"
+#include "data/RadioInfoFields.h"
+#include "data/ZoneChannelList.h"
+#include "data/ZoneScanFields.h"
+
+#include <cstdint>
+#include <initializer_list>
+
+struct TestGroup {
+    int kind;
+    int members;
+};
+
+constexpr DirectField kTestGroupMemberCount = Word(25, 122052).Rows(16, 32);
+constexpr DirectField kTestGroupTagNumber = Word(25, 122056).Rows(16, 32);
+
+inline void SetGroupMemberCount(RadioDataImage* image, int zone, std::uint32_t count) {
+    WriteStoredField(kTestGroupMemberCount, image->bytes, count, static_cast<std::uint32_t>(zone));
+}
+
+// Members are channels 0, 1, 2, ... of each group in turn.
+inline void SetGroups(RadioDataImage* image, std::initializer_list<TestGroup> groups) {
+    int zone = 0;
+    int entry = 0;
+    for (const TestGroup& group : groups) {
+        const auto row = static_cast<std::uint32_t>(zone);
+        SetZoneAllocation(image, zone, 0);
+        SetZoneStatus(image, zone, static_cast<std::uint32_t>(group.kind));
+        SetGroupMemberCount(image, zone, static_cast<std::uint32_t>(group.members));
+        WriteStoredField(kTestGroupTagNumber, image->bytes, row, row);
+        for (int k = 0; k < group.members && entry < kChannelListLength; ++k)
+            SetChListEntry(image, entry++, static_cast<std::uint32_t>(k));
+        ++zone;
+    }
+    WriteStoredField(kField_RadioInfoMaxGroup, image->bytes, static_cast<std::uint32_t>(groups.size()));
+}
