@@ -4,6 +4,7 @@
 #include "alignment/AlignmentStepRunner.h"
 #include "data/AdjDspChecksum.h"
 #include "data/DirectField.h"
+#include "platform/sys/TextUtil.h"
 #include "platform/sys/VirtualKeyCodes.h"
 #include "platform/win/CSpinButtonCtrl.h"
 #include "share/Translation.h"
@@ -37,6 +38,11 @@ int SignedWord(long value) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
 }
 
+// Four hexadecimal digits of the word.
+std::string HexWord(int value) {
+    return FormatString("%04X", static_cast<unsigned>(static_cast<std::uint16_t>(value)));
+}
+
 } // namespace
 
 CCHBaseFrequency::CCHBaseFrequency(RadioDataImage* image, CWnd* parent)
@@ -58,7 +64,7 @@ void CCHBaseFrequency::InitScreenControls() {
 }
 
 void CCHBaseFrequency::ShowFrequencyValue(int value) {
-    SetDlgItemTextFormat(this, kValueEdit, "%04X", static_cast<unsigned>(static_cast<std::uint16_t>(value)));
+    SetDlgItemText(kValueEdit, HexWord(value));
     static_cast<CSpinButtonCtrl*>(GetDlgItem(kUpDown))->SetPos(value);
     m_value = value;
     Bar().SetScrollPos(Complement(value), TRUE);
@@ -89,8 +95,7 @@ void CCHBaseFrequency::OnUpDownMoved(int position) {
 // text that is not a number (an emptied edit) leaves the value as it was.
 void CCHBaseFrequency::ApplyValueEdit() {
     if (!m_valueEdit.TextParses()) {
-        SetDlgItemTextFormat(this, kValueEdit, "%04X",
-                             static_cast<unsigned>(static_cast<std::uint16_t>(m_value)));
+        SetDlgItemText(kValueEdit, HexWord(m_value));
         return;
     }
     m_valueEdit.NormalizeText();

@@ -244,7 +244,7 @@ void CCHBaseSubAudioDialog::FinishCommands() {
     SendPointCommands(kStopModulation | kReceive | kWriteAlignmentData | kApplyAlignmentData);
 }
 
-// The state is shown as the radio's own words, in every language.
+// This screen shows "TX" and "RX" as they are, not in the language's common words.
 std::string CCHBaseSubAudioDialog::StateText(bool transmitting) const {
     return transmitting ? "TX" : "RX";
 }

@@ -65,7 +65,7 @@ bool CCHBaseTxPower::SendPointCommands(int point, unsigned steps) {
         std::uint16_t reg = 0;
         if (!ReadRegister(kTxPowerRegister, &reg))
             return false;
-        m_upperBits = WithPowerSetting(reg, 0);
+        m_upperBits = WithPowerSetting(reg, 0); // the register without its power
         return true;
     });
     run.Run(kWritePower, [&] {
