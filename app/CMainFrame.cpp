@@ -33,6 +33,7 @@
 #include "ui/HPainBaseDlg.h"
 #include "ui/HPainBaseView.h"
 #include "ui/HPaneSplitterView.h"
+#include "ui/HelpTopicsPane.h"
 #include "ui/WindowPlacement.h"
 #include "ui/ZoneInformationPane.h"
 
@@ -184,6 +185,11 @@ CHestaraView* CMainFrame::MainView() const {
 CHestaraDoc* CMainFrame::Document() {
     CHestaraView* view = MainView();
     return view ? view->GetDocument() : nullptr;
+}
+
+CDocument* CMainFrame::GetActiveDocument() {
+    CDocument* document = CFrameWnd::GetActiveDocument();
+    return document ? document : Document();
 }
 
 MainPaneArguments CMainFrame::ImageArguments() const {
@@ -841,8 +847,8 @@ void CMainFrame::OnViewHelpTopic() {
     view->ToggleHelpPane();
     ArrangeBottomRow();
     if (view->IsHelpPaneShown())
-        if (HPainBaseDlg* help = view->GetPaneSlot(PaneSlot::Help))
-            help->RefreshFromImage();
+        if (auto* help = dynamic_cast<HelpTopicsPane*>(view->GetPaneSlot(PaneSlot::Help)))
+            help->Refresh();
 }
 
 void CMainFrame::OnViewRelatedItem() {

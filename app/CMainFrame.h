@@ -52,6 +52,9 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context) override;
     BOOL PreTranslateMessage(MSG* msg) override;
+    // The window's one document, also while a view that shows none (the
+    // help page) is the active view, so the title keeps its name.
+    CDocument* GetActiveDocument() override;
     // The translated prompt when the display language translates the command's string.
     void GetMessageString(UINT nID, std::string& message) const override;
 

@@ -7,6 +7,7 @@
 #include "channels/pane/ChannelList.h"
 #include "groups/CZoneInfoDlg.h"
 #include "platform/win/ResourceLoader.h"
+#include "ui/CHelpTopics.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/PrintScreenRegistry.h"
 #include "ui/StringResourceLoader.h"
@@ -17,6 +18,9 @@ namespace {
 
 // Each pane of the main window that has been built, by its role.
 void RegisterMainPanes() {
+    RegisterMainPane(MainPaneRole::HelpTopics, [](const MainPaneArguments&) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CHelpTopics>());
+    });
     RegisterMainPane(MainPaneRole::ZoneInformation, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneInfoDlg>(arguments.image));
     });

@@ -118,7 +118,7 @@ TEST_F(MainFrameCommandsTest, BarsAndSubItemsAreSwitchedAndRemembered) {
     PaneLog().clear();
     Command(32776);
     EXPECT_EQ(g_MainView->IsHelpPaneShown(), helpShown);
-    EXPECT_EQ(PaneLog(), (std::vector<std::string>{"help refresh"})); // shown again: refreshed
+    EXPECT_EQ(PaneLog(), (std::vector<std::string>{"help reload"})); // shown again: its page loaded
     const bool relatedShown = g_MainView->IsRelatedPaneShown();
     Command(32777);
     EXPECT_NE(g_MainView->IsRelatedPaneShown(), relatedShown);
