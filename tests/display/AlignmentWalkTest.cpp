@@ -90,7 +90,22 @@ TEST_F(AlignmentWalk, TheFrequencyAndTheSequentialToneAreAlignedAndWrittenBack) 
     Shot("finish-question");
     Key("Return");
     WaitUntilGone(question);
-    const XWindowId done = WaitForWindowTitled("HS730");
+    // Job 9 writes under a progress window, which shows the program's name
+    // until it has its own title; only then comes its result.
+    XWindowId writing = 0;
+    WaitFor(
+        [&] {
+            writing = X().FindWindow("Alignment", true).value_or(menu);
+            return writing != menu;
+        },
+        "the progress of the writing");
+    XWindowId done = 0;
+    WaitFor(
+        [&] {
+            done = X().FindWindow("HS730", true).value_or(writing);
+            return done != writing && X().IsShown(writing);
+        },
+        "\"Alignment is completed!\"");
     WaitUntilActive(done);
     Shot("alignment-completed");
     Key("Return");
