@@ -26,8 +26,8 @@
 #include "ui/StringResourceLoader.h"
 
 #include "support/TempDir.h"
-
 #include "tools/radiosim/FastForwardClock.h"
+
 #include <QImage>
 
 #include <cstring>
