@@ -156,6 +156,7 @@ TEST_F(RelatedWindowTest, WithTheMainPaneHiddenNoDialogOpensIt) {
 TEST_F(RelatedWindowTest, FocusChangesRefillTheTable) {
     image.SetByte(119318, 0xFE); // Lighting: Enable
     image.SetByte(120177, 20);   // Low Batt Alert Int.: 10 sec
+    SetChannelRxFrequency(image.Image(), 2, 146520000);
     Open([](CDemoSettingsDlg& dialog) {
         CVSFlexGrid& grid = dialog.related.Window()->Pane().Grid();
         EXPECT_EQ(dialog.related.ShowRelatedItems(3572101), 1);
@@ -163,6 +164,11 @@ TEST_F(RelatedWindowTest, FocusChangesRefillTheTable) {
         EXPECT_EQ(grid.GetTextMatrix(1, 1), "Enable");
         EXPECT_EQ(grid.GetTextMatrix(4, 0), "Low Batt Alert Int.");
         EXPECT_EQ(grid.GetTextMatrix(4, 1), "10 sec");
+        // A page with a current channel tells the table first.
+        dialog.related.Table()->SetCurrentChannel(2);
+        EXPECT_EQ(dialog.related.ShowRelatedItems(3632101), 1);
+        EXPECT_EQ(grid.GetTextMatrix(2, 0), "RX Freq");
+        EXPECT_EQ(grid.GetTextMatrix(2, 1), "146.52000");
         // The demonstration screen's own settings have no related items.
         UserInput::Focus(dialog.GetDlgItem(2301));
         EXPECT_EQ(grid.GetTextMatrix(0, 0), "Name");

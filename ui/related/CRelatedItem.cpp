@@ -22,9 +22,6 @@ constexpr long kMergeFixedOnly = 5;
 } // namespace
 
 CRelatedItem::CRelatedItem() : HPainBaseDlg(IDD) {
-    m_context.currentChannel = 0;
-    m_context.currentList = 0;
-    m_context.currentCode = 0;
     ON_WM_SIZE(&CRelatedItem::OnSize);
     ON_WM_MOVE(&CRelatedItem::OnMove);
 }
@@ -40,10 +37,10 @@ BOOL CRelatedItem::OnInitDialog() {
     ApplyScreenFont(this);
     ApplyScreenFontToGrid(&m_grid);
     TranslateWindowText(this, 0, IDD, 0);
-    GetWindowRect(&m_windowRect);
-    ScreenToClient(&m_windowRect);
-    m_grid.SetWindowPos(nullptr, 0, 0, m_windowRect.right - kGridMargin, m_windowRect.bottom - kGridMargin,
-                        SWP_NOZORDER);
+    CRect window;
+    GetWindowRect(&window);
+    ScreenToClient(&window);
+    m_grid.SetWindowPos(nullptr, 0, 0, window.right - kGridMargin, window.bottom - kGridMargin, SWP_NOZORDER);
     return TRUE;
 }
 
@@ -64,7 +61,6 @@ void CRelatedItem::ClearRows() {
     for (long row = 1; row < kGridRows; ++row)
         for (long column = 0; column < kColumns; ++column)
             m_grid.SetTextMatrix(row, column, "");
-    m_rowFlags.fill(0);
 }
 
 int CRelatedItem::FillRelatedItems(int settingId) {
@@ -74,8 +70,6 @@ int CRelatedItem::FillRelatedItems(int settingId) {
     RelatedItemsHost* host = GetRelatedItemsHost();
     const RelatedItemRows shown =
         ComputeRelatedItems(host ? host->WorkingImage() : nullptr, m_context, settingId);
-    for (std::size_t row = 1; row < m_rowFlags.size(); ++row)
-        m_rowFlags[row] = shown.flags.shown[row] ? 1 : 0;
     long row = 1;
     for (const auto& [name, value] : shown.rows) {
         if (row >= kGridRows)

@@ -5,15 +5,11 @@
 // right cell; every settings dialog shows one in its related-items window.
 // Enter and Esc do nothing here (so neither closes a window), F2 and F4 step
 // the main window's group.
-#include "platform/win/CRect.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/HPainBaseDlg.h"
 #include "ui/RelatedItemContext.h"
 #include "ui/SubPaneKeys.h"
 #include "ui/related/RelatedItemsPane.h"
-
-#include <array>
-#include <cstdint>
 
 class CRelatedItem : public HPainBaseDlg, public RelatedItemsPane {
 public:
@@ -32,11 +28,7 @@ public:
     void SetCurrentChannel(int channel) override { m_context.currentChannel = channel; }
     void SetCurrentList(int zone) override { m_context.currentList = zone; }
 
-    // What the screens told the pane and what the last fill left there.
-    RelatedItemContext& Context() { return m_context; }
     CVSFlexGrid& Grid() { return m_grid; }
-    // Row r (1-16) of the current list got a value in the last fill.
-    bool IsRowShown(int row) const { return m_rowFlags[static_cast<std::size_t>(row)] != 0; }
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* msg) override;
@@ -52,7 +44,6 @@ private:
 
     CVSFlexGrid m_grid;
     SubPaneKeys m_keys;
-    CRect m_windowRect;
-    std::array<std::uint8_t, kGridRows> m_rowFlags{};
+    // What the screens told the pane, and what a fill leaves for the next.
     RelatedItemContext m_context;
 };

@@ -3,6 +3,7 @@
 #include "platform/sys/TextUtil.h"
 #include "ui/RelatedItemTables.h"
 #include "ui/related/RelatedValueForms.h"
+#include "ui/related/RelatedValueRules.h"
 
 namespace {
 
@@ -59,16 +60,16 @@ RelatedItemRows ComputeRelatedItems(const RadioDataImage* image, RelatedItemCont
     if (InRange(list, 0, kLastChannelGridList) && context.cellState != 1)
         return shown;
 
+    RelatedRowFlags flags;
     std::vector<std::string> values;
     for (int index = 0; rows[index].id != -1; ++index) {
-        std::string value =
-            FormatRelatedItemValue(image, context, id, rows[index].id, index + 1, shown.flags);
+        std::string value = FormatRelatedItemValue(image, context, id, rows[index].id, index + 1, flags);
         if (!value.empty())
             values.push_back(std::move(value));
     }
     std::size_t next = 0;
     for (int index = 0; rows[index].id != -1; ++index) {
-        if (shown.flags.shown[static_cast<std::size_t>(index + 1)])
+        if (flags.shown[static_cast<std::size_t>(index + 1)])
             shown.rows.emplace_back(RowName(context, list, rows[index], index), values[next++]);
     }
     shown.result = 1;

@@ -4,7 +4,6 @@
 // names of the rows that got a value (names pass), paired from row 1.
 #include "data/RadioDataImage.h"
 #include "ui/RelatedItemContext.h"
-#include "ui/related/RelatedValueRules.h"
 
 #include <string>
 #include <utility>
@@ -15,8 +14,6 @@ struct RelatedItemRows {
     int result = 0;
     // Name and value of each shown row, in list order.
     std::vector<std::pair<std::string, std::string>> rows;
-    // Which list rows (from 1) were shown.
-    RelatedRowFlags flags;
 };
 
 // Nothing is shown for a setting without a list, nor for a list of the

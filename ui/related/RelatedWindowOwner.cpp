@@ -10,8 +10,7 @@ constexpr const char* kCommonKey = "Common";
 
 } // namespace
 
-RelatedWindowOwner::RelatedWindowOwner(CDialog* owner)
-    : m_owner(owner), m_window(std::make_unique<CRelatedDlg>(owner)) {}
+RelatedWindowOwner::RelatedWindowOwner(CDialog* owner) : m_window(std::make_unique<CRelatedDlg>(owner)) {}
 
 RelatedWindowOwner::~RelatedWindowOwner() = default;
 

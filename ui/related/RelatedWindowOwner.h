@@ -45,13 +45,10 @@ public:
     RelatedItemsPane* Table();
     // The window itself; null before the owner first showed.
     CRelatedDlg* Window();
-    // The window is meant to be seen beside the owner.
-    bool IsShown() const { return m_shown; }
 
 private:
     bool HasWindow() const;
 
-    CDialog* m_owner;
     std::unique_ptr<CRelatedDlg> m_window;
-    bool m_shown = false;
+    bool m_shown = false; // the window is meant to be seen beside the owner
 };
