@@ -4,7 +4,7 @@
 #include "app/CMainFrame.h"
 #include "app/ChannelInformationPane.h"
 #include "app/RuntimeMenuBuilder.h"
-#include "data/ZoneQueries.h"
+#include "data/groups/ZoneQueries.h"
 #include "platform/win/CCmdUI.h"
 #include "platform/win/CComboBox.h"
 #include "platform/win/CWinApp.h"

@@ -3,7 +3,7 @@
 // related-items pane list them: a scan row shows "- SCAN -", "Revert CH" and
 // (with more than one group) "Group TAG"; the group scan row shows
 // "GRP SCAN" and "Revert CH".
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 #include "share/OptionItem.h"
 
 // The number of scan-list rows of the scan screen built last (32 at start);

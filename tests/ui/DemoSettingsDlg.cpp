@@ -1,6 +1,6 @@
 #include "DemoSettingsDlg.h"
 
-#include "data/RadioVariantRules.h"
+#include "data/radio/RadioVariantRules.h"
 #include "platform/win/CButton.h"
 #include "platform/win/CComboBox.h"
 #include "share/LanguageTable.h"

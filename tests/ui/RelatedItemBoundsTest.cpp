@@ -4,7 +4,7 @@
 // program instead of passing unseen.
 #include "RelatedTestImage.h"
 
-#include "data/DirectField.h"
+#include "data/fields/DirectField.h"
 #include "ui/RelatedItemTables.h"
 #include "ui/related/RelatedItemFill.h"
 

@@ -5,10 +5,10 @@
 #include "share/XmlProfile.h"
 #include "support/TempDir.h"
 
-#include "data/CommonFields.h"
-#include "data/EmergencyFields.h"
-#include "data/RecordAreaFields.h"
-#include "data/ZoneScanFields.h"
+#include "data/fields/CommonFields.h"
+#include "data/fields/EmergencyFields.h"
+#include "data/fields/RecordAreaFields.h"
+#include "data/fields/ZoneScanFields.h"
 #include "ui/related/RelatedItemFill.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // A radio image for the related-items tests: every byte erased as on a new
 // radio, blank tags, and setters for what the tests vary. A host hands it to
 // the related-items tables as the document's working image.
-#include "data/ChannelRecordFields.h"
-#include "data/RadioImageHolder.h"
-#include "data/RadioVariant.h"
-#include "data/TagNames.h"
-#include "data/TagText.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/image/TagNames.h"
+#include "data/image/TagText.h"
+#include "data/radio/RadioVariant.h"
 #include "ui/related/RelatedItemsHost.h"
 
 #include <cstdint>

@@ -3,8 +3,8 @@
 // channel choice.
 #include "RelatedTestImage.h"
 
-#include "data/AllocationBits.h"
-#include "data/ZoneQueries.h"
+#include "data/channels/AllocationBits.h"
+#include "data/groups/ZoneQueries.h"
 #include "support/GroupImage.h"
 #include "ui/related/RelatedValueForms.h"
 

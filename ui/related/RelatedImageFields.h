@@ -6,8 +6,8 @@
 // a damaged or crafted data file can then never make a value read outside
 // the image. The fields below are the ones the values read that the data
 // layer has no field for.
-#include "data/DirectField.h"
-#include "data/RadioDataImage.h"
+#include "data/fields/DirectField.h"
+#include "data/image/RadioDataImage.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 // What the related-items table shows for the focused setting: the list the
 // setting selects, the value of each of its rows (values pass) and then the
 // names of the rows that got a value (names pass), paired from row 1.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 #include "ui/RelatedItemContext.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 // key function, the settings a key function uses and the ANI settings of a
 // channel. Each reads the image and the pane's context and nothing else;
 // a form that has nothing to show for a row says so (no value, or false).
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 #include "share/OptionItem.h"
 #include "ui/RelatedItemContext.h"
 

@@ -2,7 +2,7 @@
 // The value of each row of a related-item list, chosen by the list that the
 // focused setting selects and the row's number: a table of rules by list
 // number, each row's rule built from the value forms.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 #include "ui/RelatedItemContext.h"
 
 #include <bitset>
