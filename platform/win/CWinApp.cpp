@@ -6,6 +6,7 @@
 #include "platform/sys/WinPath.h"
 #include "platform/win/CCmdUI.h"
 #include "platform/win/CCommandLineInfo.h"
+#include "platform/win/CDialog.h"
 #include "platform/win/CDocTemplate.h"
 #include "platform/win/CDocument.h"
 #include "platform/win/CFileDialog.h"
@@ -122,6 +123,7 @@ BOOL CWinApp::OnIdle(long count) {
 void CWinApp::PostQuit(int exitCode) {
     m_nExitCode = exitCode;
     m_quitRequested = true;
+    CDialog::QuitModalLoops();
     if (m_running)
         QMetaObject::invokeMethod(
             qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);

@@ -1,0 +1,170 @@
+#pragma once
+// A whole firmware write as a technician runs it: the writer's main dialog
+// on the test's folder, a programming cable at COM101 that leads to the
+// simulated radio through a real pseudo-terminal, and a clock that lets the
+// writer's pauses and time-outs pass at once while the radio keeps real
+// time.
+#include "data/files/FirmwareHeaderRecord.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/SerialDevice.h"
+#include "platform/win/CWinApp.h"
+#include "tools/radiosim/FirmwareOptions.h"
+#include "tools/radiosim/RadioSimulator.h"
+#include "writer/CZU4Dlg.h"
+#include "writer/ConnectType.h"
+#include "writer/PageSettings.h"
+#include "writer/WriterCancelFlag.h"
+
+#include "LinkTestClock.h"
+#include "WriterFixture.h"
+#include "support/FakeSysfs.h"
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class WriteFixture : public WriterFixture {
+protected:
+    using Bytes = std::vector<std::uint8_t>;
+    static constexpr int kPort = 101;
+
+    void SetUp() override {
+        WriterFixture::SetUp();
+        sys.AddUsbAdapter(0, "Maker", "PCL-5/SPECIAL Cable"); // COM101
+        WriteIni("COM_PORT", std::to_string(kPort));
+        zu7::g_WriterCancelFlag = zu7::kWriteGoesOn;
+        // LAST_RESULT goes into the test's settings file.
+        app.m_pszProfileName = dir.File("ZU7.ini");
+    }
+    void TearDown() override {
+        app.m_pMainWnd = nullptr;
+        SetClock(nullptr);
+        if (simulator)
+            simulator->Stop();
+        zu7::g_WriterCancelFlag = zu7::kWriteGoesOn;
+        zu7::g_WriterEchoCheck = -1;
+        zu7::g_WriterStopBits = TWOSTOPBITS;
+        WriterFixture::TearDown();
+    }
+
+    // A radio that switches on soon after each opening of the port, with
+    // the versions BOOT/CPU/DSP it reports ("01.00/01.00/01.00").
+    void StartRadio(const std::string& versions = "01.00/01.00/01.00",
+                    const std::vector<std::string>& faults = {}, const std::string& productCode = "3A") {
+        SimulatorOptions options;
+        options.powerOnAfterMs = 150;
+        for (const std::string& spec : faults) {
+            FaultRule rule;
+            std::string error;
+            ASSERT_TRUE(FaultRule::Parse(spec, rule, error)) << error;
+            options.faults.push_back(rule);
+        }
+        FirmwareOptions firmware;
+        std::string error;
+        ASSERT_TRUE(firmware.Set("--versions", versions, error)) << error;
+        ASSERT_TRUE(firmware.Set("--product-code", productCode, error)) << error;
+        SimulatedRadio radio;
+        firmware.ApplyTo(radio);
+        simulator = std::make_unique<RadioSimulator>(std::move(radio), options);
+        ASSERT_TRUE(simulator->Start(error)) << error;
+        dir.Write("Ports.ini", "[Ports]\nCOM" + std::to_string(kPort) + "=" + simulator->PortPath() + "\n");
+        SetClock(&clock);
+    }
+
+    // An image of the size whose firmware header carries the version
+    // (product code in its byte 4).
+    static Bytes Image(std::size_t size, const Bytes& version, unsigned seed = 1) {
+        Bytes bytes(size);
+        for (std::size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<std::uint8_t>(seed + i * 7 + i / 251);
+        const FirmwareHeaderRecord& header = EmptyFirmwareHeader();
+        const std::size_t at = size / 3;
+        std::copy(header.begin(), header.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+        std::copy(version.begin(), version.end(),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(at + kFirmwareHeaderVersionOffset));
+        return bytes;
+    }
+    static Bytes Version(std::uint8_t major, std::uint8_t minor, std::uint8_t product = ':') {
+        Bytes version(16, 0);
+        version[0] = major;
+        version[1] = minor;
+        version[4] = product;
+        return version;
+    }
+    // The container's records: 24 data bytes each, every byte shifted by 2.
+    static std::string Records(const Bytes& bytes) {
+        std::string text;
+        for (std::size_t at = 0; at < bytes.size(); at += 24) {
+            const std::size_t count = std::min<std::size_t>(24, bytes.size() - at);
+            char buffer[8];
+            std::string line = ":02";
+            unsigned sum = 0;
+            for (std::size_t i = 0; i < count; ++i) {
+                std::snprintf(buffer, sizeof buffer, "%02X", static_cast<std::uint8_t>(bytes[at + i] + 2));
+                line += buffer;
+                sum += bytes[at + i];
+            }
+            std::snprintf(buffer, sizeof buffer, "00%04X", sum & 0xFFFF);
+            text += line + buffer + "\n";
+        }
+        return text;
+    }
+    std::string WriteContainer(const std::string& name, const Bytes& cpu, const Bytes& dsp) {
+        const std::string path = dir.File(name);
+        std::ofstream(path) << "KPR-480\nV01.02\n0x1A2B\nx\nx\nx\nx\n\n\n[CPU Data]\n"
+                            << Records(cpu) << "\n[DSP Data]\n"
+                            << Records(dsp);
+        return path;
+    }
+
+    // Opens the dialog on the test's folder, lets check work it, then closes
+    // it with Close when it is still open; DoModal's result.
+    INT_PTR Run(const std::function<void(zu7::CZU4Dlg&)>& check) {
+        dialog = std::make_unique<zu7::CZU4Dlg>();
+        dialog->m_programFolder = dir.Path();
+        dialog->m_title = "ZU7 ";
+        dialog->m_comPort = kPort;
+        LoadPageSettings(*dialog, dir.File("ZU7.ini"));
+        dialog->SetSysfsRoot(sys.Root());
+        app.m_pMainWnd = dialog.get();
+        modal.Expect(zu7::CZU4Dlg::IDD, [&](CDialog& shown) {
+            auto& writer = static_cast<zu7::CZU4Dlg&>(shown);
+            check(writer);
+            if (!writer.HasEnded() && !CDialog::IsQuittingModalLoops())
+                UserInput::Click(writer.GetDlgItem(zu7::CZU4Dlg::kCloseButton));
+        });
+        return dialog->DoModal();
+    }
+    // Presses WRITE and waits until the write thread has ended.
+    static void Write(zu7::CZU4Dlg& writer) {
+        UserInput::Click(writer.GetDlgItem(zu7::CZU4Dlg::kWriteButton));
+        // The click reaches the button once the events are handled.
+        UserInput::WaitUntil([&] { return writer.IsWriteRunning(); }, 2000);
+        ASSERT_TRUE(UserInput::WaitUntil([&] { return !writer.IsWriteRunning(); }, 30000));
+    }
+
+    // The writer's requests: reads and starts with their id, pieces with their address.
+    std::vector<std::string> FirmwareLog() const {
+        std::vector<std::string> log;
+        for (const RequestRecord& r : simulator->Requests()) {
+            std::string entry = r.name;
+            if (r.id >= 0)
+                entry += " " + std::to_string(r.id);
+            else if (entry == "FlashWrite" || entry == "ChannelAnnounceDataWrite")
+                entry += " @" + std::to_string(r.offset);
+            log.push_back(entry);
+        }
+        return log;
+    }
+    Bytes Flashed(std::uint8_t target) {
+        return simulator->WithRadio([target](SimulatedRadio& r) { return r.Firmware().Image(target); });
+    }
+
+    FakeSysfs sys{dir.File("sys")};
+    LinkTestClock clock;
+    std::unique_ptr<RadioSimulator> simulator;
+    std::unique_ptr<zu7::CZU4Dlg> dialog;
+    CWinApp app{"ZU7"};
+};
