@@ -1,5 +1,6 @@
 #include "writer/CDownloadProgress.h"
 
+#include "platform/sys/CodePage.h"
 #include "platform/sys/VirtualKeyCodes.h"
 #include "platform/win/CProgressCtrl.h"
 #include "platform/win/ResourceLoader.h"
@@ -18,6 +19,7 @@ constexpr UINT kWaitText = 212;    // "Now, Downloading... Please Wait."
 constexpr const char* kChineseCaption = "写入";
 constexpr const char* kChineseWaitText = "现在开始写入...请等待";
 constexpr const char* kChineseFace = "SimSun";
+constexpr int kChineseCodePage = 936;
 constexpr LONG kChineseFontHeight = -11;
 constexpr BYTE kFixedPitch = 1;
 constexpr int kFirstRangeEnd = 35;
@@ -73,8 +75,11 @@ void CDownloadProgress::SpeakChinese() {
     SetFont(&m_font);
     for (int child : {kText, kProgressBar, static_cast<int>(IDCANCEL), kGet50hButton})
         GetDlgItem(child)->SetFont(&m_font);
-    SetWindowText(kChineseCaption);
-    SetDlgItemText(kText, kChineseWaitText);
+    // The program's texts are in its code page: from here on the Chinese one
+    // (the writer's other texts are ASCII, which it keeps as they are).
+    SetSystemCodePage(kChineseCodePage);
+    SetWindowText(Utf8ToCodePage(kChineseCaption, kChineseCodePage));
+    SetDlgItemText(kText, Utf8ToCodePage(kChineseWaitText, kChineseCodePage));
 }
 
 void CDownloadProgress::CentreOnPlacement() {

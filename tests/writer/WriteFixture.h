@@ -14,6 +14,7 @@
 #include "writer/ConnectType.h"
 #include "writer/PageSettings.h"
 #include "writer/WriterCancelFlag.h"
+#include "writer/WriterDataTypes.h"
 
 #include "LinkTestClock.h"
 #include "WriterFixture.h"
@@ -35,6 +36,7 @@ protected:
         sys.AddUsbAdapter(0, "Maker", "PCL-5/SPECIAL Cable"); // COM101
         WriteIni("COM_PORT", std::to_string(kPort));
         zu7::g_WriterCancelFlag = zu7::kWriteGoesOn;
+        zu7::InitDataTypeTable(0); // as the program does at its start
         // LAST_RESULT goes into the test's settings file.
         app.m_pszProfileName = dir.File("ZU7.ini");
     }

@@ -9,6 +9,7 @@
 #include "platform/win/testing/Screenshot.h"
 #include "writer/CUploadDownload.h"
 #include "writer/Logging.h"
+#include "writer/StageRange.h"
 #include "writer/VersionRecord.h"
 #include "writer/WriterHelpers.h"
 
@@ -31,7 +32,7 @@ TEST_F(WriteSequenceTest, AnInteractiveWriteFlashesBothImagesAndReportsTheVersio
         EXPECT_EQ(prompt.GetDlgItemText(CUploadDownload::kText), "Switch Radio ON, then start downloading");
         EXPECT_FALSE(prompt.GetDlgItem(CUploadDownload::kProgressBar)->IsWindowVisible());
         EXPECT_FALSE(prompt.GetDlgItem(CUploadDownload::kGet50hButton)->IsWindowVisible());
-        Screenshot::Save(&prompt, "shots/writer/power-on-prompt.png");
+        ASSERT_TRUE(Screenshot::Save(&prompt, ::testing::TempDir() + "zu7_power_on_prompt.png"));
         // OK (Enter) does not close it; the write thread does, once the radio is on.
         prompt.SendMessage(WM_COMMAND, IDOK);
     });
@@ -193,6 +194,47 @@ TEST_F(WriteSequenceTest, AThreadThatCannotStartIsReportedAndTheControlsComeBack
     EXPECT_EQ(messageBoxes.Last().text, "The write could not be started.");
     EXPECT_EQ(messageBoxes.Last().style, unsigned{MB_ICONHAND});
     EXPECT_TRUE(simulator->Requests().empty());
+}
+
+// The main dialog's bar over an interactive write: the first flash stage
+// sets one range for every piece and block that follows; later flash
+// stages and the block stage leave it exactly as it was.
+TEST(StageRangeTest, EachStageSetsItsRangeOrLeavesTheBar) {
+    WriteJob job;
+    const auto with = [&](std::size_t target, std::size_t size) {
+        job.targets[target].present = 1;
+        job.targets[target].bytes.assign(size, 0);
+    };
+    with(kCpuTarget, 5000); // 3 pieces
+    with(kDspTarget, 3000); // 2 pieces
+    job.fonts[0].assign(5000, 0);
+    StageFacts facts{&job, {false, true, true, false, false, true, false, false}, 256};
+    const struct {
+        int stage;
+        bool boot;
+        std::optional<int> range;
+    } cases[] = {
+        {6, false, 3},
+        {9, false, 3},
+        {28, false, 3},
+        {31, false, 3},
+        {12, false, 3 + 2 + 256 + 6},
+        {12, true, 3 + 2 + 1 + 256 + 6},
+        {15, false, 3 + 2 + 256 + 6},
+        {15, true, std::nullopt},
+        {18, false, std::nullopt},
+        {22, false, std::nullopt},
+        {25, false, 2},
+        {27, false, 1},
+        {23, false, 256},
+    };
+    for (const auto& c : cases) {
+        job.targets[kBootTarget].present = c.boot ? 1 : 0;
+        job.targets[kBootTarget].bytes.assign(c.boot ? 100 : 0, 0);
+        EXPECT_EQ(StageRange(c.stage, facts), c.range) << c.stage << (c.boot ? " with boot" : "");
+    }
+    job.targets[kCpuTarget].present = 0; // the DSP alone: its pieces only
+    EXPECT_EQ(StageRange(18, facts), 2 + 256 + 6);
 }
 
 TEST(VersionSuffixTest, FourTwoOrNoBytes) {
