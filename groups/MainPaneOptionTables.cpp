@@ -35,3 +35,8 @@ OptionTable& ZoneKindOptions() {
                                                 {6, "Digital Search"}});
     return table;
 }
+
+OptionTable& ZoneListHeaderOptions() {
+    static OptionTable table = MakeOptionTable({{0, "CH\nNo."}, {1, "List\nNo."}});
+    return table;
+}

@@ -6,6 +6,7 @@
 #include "app/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"
 #include "groups/CZoneInfoDlg.h"
+#include "groups/CZoneList.h"
 #include "platform/win/ResourceLoader.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/PrintScreenRegistry.h"
@@ -22,6 +23,9 @@ void RegisterMainPanes() {
     });
     RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
+    });
+    RegisterMainPane(MainPaneRole::ZoneList, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneList>(arguments.image));
     });
 }
 
