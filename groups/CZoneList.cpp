@@ -22,6 +22,7 @@
 #include "share/Translation.h"
 #include "ui/ContextHelp.h"
 #include "ui/DialogHelpers.h"
+#include "ui/GridFirstCell.h"
 #include "ui/GridPictures.h"
 #include "ui/PrintHost.h"
 #include "ui/ScreenFont.h"
@@ -364,12 +365,7 @@ void CZoneList::OnChannelChanged(int) {
 }
 
 void CZoneList::GoToFirstCell() {
-    if (m_grid.GetRows() > kZoneListFixedRows)
-        m_grid.SetRow(kZoneListFixedRows);
-    m_grid.SetTopRow(kZoneListFixedRows);
-    m_grid.SetCol(kZoneListFixedCols);
-    m_grid.SetLeftCol(kZoneListFixedCols);
-    m_grid.SetFocus();
+    GoToFirstDataCell(&m_grid);
 }
 
 void CZoneList::RefreshFromImage() {
