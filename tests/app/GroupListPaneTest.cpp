@@ -8,6 +8,8 @@
 #include "app/DocumentDataFile.h"
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/MixedChannelImage.h"
+#include "data/AllocationBits.h"
+#include "data/ChannelRecord.h"
 #include "data/RadioImageHolder.h"
 #include "data/ZoneChannelList.h"
 #include "data/ZoneQueries.h"
@@ -23,6 +25,7 @@
 #include <QImage>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -52,13 +55,16 @@ protected:
     }
 
     // HS730 started on a data file of 40 mixed channels (channel 8, 24, ...
-    // not in use) and the groups given.
-    void StartWithGroups(std::initializer_list<TestGroup> groups) {
+    // not in use) and the groups given (and whatever else change makes).
+    void StartWithGroups(std::initializer_list<TestGroup> groups,
+                         const std::function<void(RadioDataImage*)>& change = {}) {
         RadioImageHolder file;
         std::memset(file.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
         ASSERT_EQ(ReadDocumentDataFile(dir.File("default_kpr480v.h730"), file.Image()), 1);
         MakeMixedChannels(file.Image(), 40);
         SetGroups(file.Image(), groups);
+        if (change)
+            change(file.Image());
         const std::string path = dir.File("groups.h730");
         ASSERT_EQ(WriteDocumentDataFile(path, file.Image()), 1);
         ASSERT_TRUE(Start({path}));
@@ -138,7 +144,16 @@ TEST_F(GroupListPaneTest, AssignToCurrentGroupPutsTheChannelsAtTheSelectedRows) 
 // frequencies and W/N and without Info, and stays so from group to group;
 // changing the mode back puts the channel grid beside it again.
 TEST_F(GroupListPaneTest, TheZoneListArrangementMakesTheGroupListTheMainGrid) {
-    StartWithGroups({{0, 12}, {0, 5}});
+    // Group 02 is a ZQ-Trunk group of 20 positions; the channels have tags,
+    // every other position is scanned and group 01's PRI-2 is its third.
+    StartWithGroups({{0, 12}, {4, 20}}, [](RadioDataImage* image) {
+        for (int channel = 0; channel < 20; ++channel)
+            WriteChannelTag(image, channel, "CH-" + std::to_string(channel + 1));
+        for (int entry = 0; entry < 32; entry += 2)
+            SetScanAllocBit(image, entry, 0);
+        image->bytes[122050] = 2;
+        image->bytes[122051] = 0;
+    });
     Shot("hs730_group_list_channel_list_arrangement_at_start.png");
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(kChangeDisplayModeCommand, 0), 0);
     UserInput::ProcessEvents();
@@ -148,7 +163,7 @@ TEST_F(GroupListPaneTest, TheZoneListArrangementMakesTheGroupListTheMainGrid) {
     ASSERT_NE(GroupList(), nullptr);
     EXPECT_EQ(g_MainPaneMode, 1);
     EXPECT_EQ(frame->GetCell(kCellListLeft)->GetPane(), GroupList());
-    EXPECT_EQ(GroupList()->Grid()->GetRows(), kZoneListFixedRows + 5);
+    EXPECT_EQ(GroupList()->Grid()->GetRows(), kZoneListFixedRows + 20);
     const auto hidden = [this](int column) {
         return GroupList()->Grid()->GetProperty(172, {GridVariant(long{column})}).ToBool();
     };
