@@ -4,6 +4,7 @@
 // the zone-list arrangement.
 #include "AppFixture.h"
 
+#include "app/CFileConfigDlg.h"
 #include "app/CFileNewDlg.h"
 #include "app/DocumentDataFile.h"
 #include "channels/pane/ChannelList.h"
@@ -31,6 +32,7 @@ namespace {
 
 constexpr UINT kAssignToGroupCommand = 32931;
 constexpr UINT kChangeDisplayModeCommand = 32819;
+constexpr UINT kConfigureCommand = 32775;
 
 class GroupListPaneTest : public AppFixture {
 protected:
@@ -184,11 +186,21 @@ TEST_F(GroupListPaneTest, TheZoneListArrangementMakesTheGroupListTheMainGrid) {
     Shot("hs730_group_list_channel_list_arrangement.png");
 }
 
-// With both lists there, every file change leaves the first channel's row
-// selected in the channel grid, which has the focus.
-TEST_F(GroupListPaneTest, AfterAFileChangeTheChannelGridsFirstRowIsSelected) {
+// With both lists there, the channel grid has the focus and its first
+// row is the selection at start and after every file change, so that the
+// row keys act at once.
+TEST_F(GroupListPaneTest, AtStartAndAfterAFileChangeTheChannelGridsFirstRowIsSelected) {
     StartWithGroups({{0, 12}});
-    Channels()->Grid()->SetIsSelected(kZoneListFixedRows, FALSE);
+    const auto expectFirstRow = [this](const char* when) {
+        SCOPED_TRACE(when);
+        CVSFlexGrid* grid = Channels()->Grid();
+        EXPECT_EQ(grid->GetRow(), grid->GetFixedRows());
+        ASSERT_EQ(grid->GetSelectedRows(), 1);
+        EXPECT_EQ(grid->GetSelectedRow(0), grid->GetFixedRows());
+        ASSERT_NE(CWnd::GetFocus(), nullptr);
+        EXPECT_EQ(CWnd::GetFocus()->GetSafeHwnd(), grid->GetSafeHwnd());
+    };
+    expectFirstRow("start");
     modal.Expect(CFileNewDlg::IDD, [](CDialog& dialog) {
         UserInput::ChooseComboItem(dialog.GetDlgItem(CFileNewDlg::kBandCombo), 0);
         UserInput::Click(dialog.GetDlgItem(IDOK));
@@ -196,11 +208,16 @@ TEST_F(GroupListPaneTest, AfterAFileChangeTheChannelGridsFirstRowIsSelected) {
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_NEW, 0), 0);
     UserInput::ProcessEvents();
     ASSERT_EQ(modal.Handled(), 1);
-    CVSFlexGrid* grid = Channels()->Grid();
-    EXPECT_EQ(grid->GetRow(), grid->GetFixedRows());
-    EXPECT_EQ(grid->GetSelectedRows(), 1);
-    ASSERT_NE(CWnd::GetFocus(), nullptr);
-    EXPECT_EQ(CWnd::GetFocus()->GetSafeHwnd(), grid->GetSafeHwnd());
+    expectFirstRow("File > New");
+
+    // A command whose end rebuilds the panes: the window that had the focus
+    // is gone, and the channel grid that replaced it takes the focus.
+    modal.Expect(CFileConfigDlg::IDD,
+                 [](CDialog& dialog) { UserInput::Click(dialog.GetDlgItem(1096)); }); // Cancel
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(kConfigureCommand, 0), 0);
+    UserInput::ProcessEvents();
+    ASSERT_EQ(modal.Handled(), 2);
+    expectFirstRow("File > Configure");
 }
 
 } // namespace

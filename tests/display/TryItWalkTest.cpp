@@ -44,7 +44,6 @@ TEST_F(TryItWalk, ConfigureThePortAndUploadFromTheSimulatedRadio) {
 
     // A change first, so that Upload offers to save it; No goes on without saving.
     const QImage unchanged = Look(main);
-    Key("Home");
     Key("space");
     WaitForChange(main, unchanged, "channel 1 switched on");
     XWindowId radio = Menus().OpenByMouse(main, kRadioMenu);

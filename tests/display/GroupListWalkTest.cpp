@@ -1,0 +1,37 @@
+// The group list as a person reaches it: at start channel 1's row is
+// selected, so Space switches it on at once; View > Change Display Mode
+// makes group 01's list the main grid, and the same command puts the
+// channel grid back.
+#include "display/support/DisplayTest.h"
+
+namespace {
+
+class GroupListWalk : public DisplayTest {
+protected:
+    // Alt+V, then the item's mnemonic: "Change &Display Mode".
+    void ChangeDisplayMode(XWindowId main, const std::string& what) {
+        const QImage before = Look(main);
+        Key("alt+v");
+        Key("d");
+        WaitForChange(main, before, what);
+        WaitUntilIdle();
+    }
+};
+
+TEST_F(GroupListWalk, SpaceActsAtStartAndChangeDisplayModeMakesTheGroupListTheMainGrid) {
+    StartHs730();
+    const XWindowId main = WaitForWindow(kMainTitle);
+    WaitUntilActive(main);
+    const QImage start = Look(main);
+    Key("space");
+    WaitForChange(main, start, "channel 1 switched on");
+    Shot("channel-1-on");
+
+    ChangeDisplayMode(main, "the group list as the main grid");
+    Shot("zone-list-arrangement");
+    ChangeDisplayMode(main, "the channel grid again");
+    Shot("channel-list-arrangement");
+    EXPECT_NE(ReadFile(ProgramFile("HS730.xml")).find("<DisplayMode>0</DisplayMode>"), std::string::npos);
+}
+
+} // namespace
