@@ -8,18 +8,19 @@
 #include "app/NarrowbandSaveRule.h"
 #include "app/StartupFileSearch.h"
 #include "channels/ChannelGridRepairs.h"
-#include "data/DataTypeSelection.h"
-#include "data/LegacyDataFile.h"
-#include "data/ModelChangeFixups.h"
-#include "data/NarrowbandRule.h"
-#include "data/OverwriteFlags.h"
-#include "data/ZoneSelectionRules.h"
+#include "data/channels/NarrowbandRule.h"
+#include "data/files/LegacyDataFile.h"
+#include "data/groups/ZoneSelectionRules.h"
+#include "data/image/DataTypeSelection.h"
+#include "data/image/RadioImageCommit.h"
+#include "data/radio/ModelChangeFixups.h"
+#include "data/radio/OverwriteFlags.h"
 #include "platform/sys/DebugOutput.h"
 #include "platform/sys/WinPath.h"
 #include "platform/win/CFileDialog.h"
 #include "platform/win/CWinApp.h"
 #include "platform/win/FrameDefs.h"
-#include "share/MessageBoxService.h"
+#include "share/MessageBoxWithCaptions.h"
 #include "share/SystemHelpers.h"
 #include "share/Translation.h"
 #include "ui/DialogHelpers.h"
@@ -272,9 +273,12 @@ RadioImageHolder CHestaraDoc::MakeWorkingCopy() {
 }
 
 void CHestaraDoc::CommitWorkingCopy(const RadioImageHolder& copy, bool withTags) {
-    std::memcpy(m_images.Working()->bytes, copy.Image()->bytes, RadioDataImage::kSize);
-    if (withTags)
-        std::memcpy(m_images.WorkingTags()->bytes, copy.Tags()->bytes, TagDataBuffer::kSize);
+    CommitRadioImage(m_images.Working(), copy.Image(), withTags);
+}
+
+void CHestaraDoc::TakeUploadedImage(const RadioImageHolder& copy) {
+    m_images.SetWorking(copy.Image());
+    DetachFromFile();
 }
 
 void CHestaraDoc::DetachFromFile() {

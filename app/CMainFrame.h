@@ -10,6 +10,7 @@
 // cell whose pane nobody registered keeps its view empty.
 #include "app/MainChannelPaneHost.h"
 #include "app/MainPaneRegistry.h"
+#include "app/MainRelatedItemsHost.h"
 #include "app/MainSplitters.h"
 #include "app/MainZoneInfoPaneHost.h"
 #include "platform/win/CFrameWnd.h"
@@ -52,6 +53,9 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context) override;
     BOOL PreTranslateMessage(MSG* msg) override;
+    // The window's one document, also while a view that shows none (the
+    // help page) is the active view, so the title keeps its name.
+    CDocument* GetActiveDocument() override;
     // The translated prompt when the display language translates the command's string.
     void GetMessageString(UINT nID, std::string& message) const override;
 
@@ -80,7 +84,8 @@ public:
     void UploadFromRadio();
     // Radio > Download (also F12 in the panes); refresh: rebuild the panes afterwards.
     void DownloadToRadio(int refresh);
-    // The display language changed: the menu is prepared again in it.
+    // The display language changed: the menu is prepared again in it and the
+    // panes of the top and bottom rows are made anew.
     void RefreshAfterLanguageChange();
 
     HPainBaseView* GetCell(int cell) const { return m_cells[static_cast<std::size_t>(cell)]; }
@@ -175,4 +180,6 @@ private:
     MainChannelPaneHost m_channelHost;
     // What the group information pane asks of it.
     MainZoneInfoPaneHost m_zoneInfoHost{*this, m_channelHost};
+    // What the related-items tables ask of it.
+    MainRelatedItemsHost m_relatedHost;
 };

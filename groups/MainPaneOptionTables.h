@@ -1,5 +1,5 @@
 #pragma once
-// The option tables of the main screen's group panes. Keys and row order
+// The option tables of the main screen's small panes. Keys and row order
 // never change; the panes translate the labels in place.
 #include "share/OptionItem.h"
 
@@ -16,3 +16,8 @@ OptionTable& ZoneKindOptions();
 // The two-line captions of the group list's first two columns while it is
 // the main grid: {0 "CH\nNo."}, {1 "List\nNo."}.
 OptionTable& ZoneListHeaderOptions();
+// The main information pane's product type: {1 "KPR-480"}, {15 "Other"}.
+OptionTable& ProductTypeOptions();
+// The main information pane's destination: {0 ""}, {1 "USA"}, {2 "CHN"},
+// {3 "CHN SP"}, {4 "ZAF"}.
+OptionTable& DestinationOptions();

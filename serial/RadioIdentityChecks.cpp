@@ -1,7 +1,7 @@
 #include "serial/RadioIdentityChecks.h"
 
-#include "data/DataTypeRegistry.h"
-#include "data/RadioInfoFields.h"
+#include "data/fields/RadioInfoFields.h"
+#include "data/image/DataTypeRegistry.h"
 #include "platform/sys/TextUtil.h"
 
 namespace {
@@ -65,6 +65,11 @@ bool HasWriteEndMarker(const RadioDataImage* image) {
 
 int DestinationCode(const RadioDataImage* image) {
     return Block(kPcProgramInfoId, image)[kDestinationAt];
+}
+
+void CopyDestinationCode(RadioDataImage* target, const RadioDataImage* source) {
+    GetDataAddr(kPcProgramInfoId, target)[kDestinationAt] =
+        static_cast<std::uint8_t>(DestinationCode(source));
 }
 
 bool IsPasswordSet(const RadioDataImage* image) {

@@ -2,7 +2,7 @@
 // What a job checks of the radio it talks to, on the blocks of a memory image
 // as the radio sent them: that it is this product, which band it covers,
 // whether its last write was finished, and whether a password guards it.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 
 #include <array>
 #include <cstdint>
@@ -37,6 +37,8 @@ bool HasWriteEndMarker(const RadioDataImage* image);
 
 // The destination code of the PC-programming information.
 int DestinationCode(const RadioDataImage* image);
+// The source's destination code into the target; nothing else changes.
+void CopyDestinationCode(RadioDataImage* target, const RadioDataImage* source);
 
 // The radio asks for its password.
 bool IsPasswordSet(const RadioDataImage* image);

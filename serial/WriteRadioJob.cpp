@@ -6,21 +6,22 @@
 // firmware writer before the job ends.
 #include "serial/HSCommunicationEvent.h"
 
-#include "data/ChannelRecord.h"
-#include "data/ChannelRecordFields.h"
-#include "data/DataTypeRegistry.h"
-#include "data/FirmwareFiles.h"
-#include "data/NarrowbandRule.h"
-#include "data/OutgoingImagePreparation.h"
-#include "data/RadioImageHolder.h"
-#include "data/RadioInformation.h"
-#include "data/SqlRssiRepair.h"
-#include "data/TransferPlanTables.h"
+#include "data/alignment/SqlRssiRepair.h"
+#include "data/channels/ChannelRecord.h"
+#include "data/channels/NarrowbandRule.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "data/files/FirmwareFiles.h"
+#include "data/image/DataTypeRegistry.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/radio/OutgoingImagePreparation.h"
+#include "data/radio/RadioInformation.h"
+#include "data/radio/TransferPlanTables.h"
+#include "serial/RadioIdentityChecks.h"
 #include "serial/TransferPlanIdList.h"
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"
 #include "share/ExternalPrograms.h"
-#include "share/MessageBoxService.h"
+#include "share/MessageBoxWithCaptions.h"
 #include "share/Translation.h"
 
 namespace {
@@ -93,8 +94,9 @@ bool HSCommunicationEvent::WriteRadioAfterPowerOn(WriteJobState& state) {
     if (!ReadBackForWrite(state))
         return false;
 
-    // The destination stays the radio's, read with its identity: a document
-    // made for another market must not change what the radio is.
+    // The radio takes the document's destination; the narrowband rule then
+    // judges the data by the market they are written for.
+    CopyDestinationCode(outgoing, state.reference.Image());
     if (!ApplyNarrowbandRule(outgoing))
         return false; // declined: no message
     PrepareOutgoingImage(outgoing, state.reference.Image());

@@ -5,12 +5,15 @@
 #include "app/HestaraApp.h"
 #include "app/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"
+#include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
 #include "platform/win/ResourceLoader.h"
+#include "ui/CHelpTopics.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/PrintScreenRegistry.h"
 #include "ui/StringResourceLoader.h"
+#include "ui/related/CRelatedItem.h"
 
 HestaraApp theApp;
 
@@ -18,6 +21,12 @@ namespace {
 
 // Each pane of the main window that has been built, by its role.
 void RegisterMainPanes() {
+    RegisterMainPane(MainPaneRole::MainInformation, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CMainInfoDlg>(arguments.image));
+    });
+    RegisterMainPane(MainPaneRole::HelpTopics, [](const MainPaneArguments&) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CHelpTopics>());
+    });
     RegisterMainPane(MainPaneRole::ZoneInformation, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneInfoDlg>(arguments.image));
     });
@@ -26,6 +35,9 @@ void RegisterMainPanes() {
     });
     RegisterMainPane(MainPaneRole::ZoneList, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneList>(arguments.image));
+    });
+    RegisterMainPane(MainPaneRole::RelatedItems, [](const MainPaneArguments&) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CRelatedItem>());
     });
 }
 

@@ -2,8 +2,8 @@
 // group to the next (argument 0), where the group information pane shows the
 // group and the main frame lays out the channel list arrangement again (a
 // new channel grid of 1,024 rows beside a new group list of the group's 512
-// positions), and a refresh of every pane (argument 1),
-// which returns to group 01 the same way. Target: under 100 ms.
+// positions), and a refresh of every pane (argument 1, the information strip
+// among them), which returns to group 01 the same way. Target: under 100 ms.
 #include "ProgramFolder.h"
 
 #include "app/CHestaraDoc.h"
@@ -12,10 +12,11 @@
 #include "app/HestaraApp.h"
 #include "app/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"
-#include "data/RadioImageHolder.h"
+#include "data/image/RadioImageHolder.h"
+#include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
-#include "share/MessageBoxService.h"
+#include "platform/sys/MessageBoxService.h"
 #include "tests/channels/pane/MixedChannelImage.h"
 #include "tests/support/GroupImage.h"
 #include "ui/ZoneInformationPane.h"
@@ -30,6 +31,9 @@ void BM_GroupStepWith1024Channels(benchmark::State& state) {
     BenchProgramFolder folder;
     SetMessageBoxResponder([](const MessageBoxRequest&) { return IDOK; });
     CVSFlexGrid::RegisterControlClass();
+    RegisterMainPane(MainPaneRole::MainInformation, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CMainInfoDlg>(arguments.image));
+    });
     RegisterMainPane(MainPaneRole::ZoneInformation, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneInfoDlg>(arguments.image));
     });
@@ -68,6 +72,7 @@ void BM_GroupStepWith1024Channels(benchmark::State& state) {
     app.m_pMainWnd->DestroyWindow();
     app.ExitInstance();
     TestApplication::ProcessEvents();
+    RegisterMainPane(MainPaneRole::MainInformation, {});
     RegisterMainPane(MainPaneRole::ZoneInformation, {});
     RegisterMainPane(MainPaneRole::ChannelList, {});
     RegisterMainPane(MainPaneRole::ZoneList, {});

@@ -1,8 +1,8 @@
 // The group list's fill of every member row (FillRows) and its full
 // refresh, for a group of 1,024 positions over 1,024 mixed channels with
 // tags. Target for the fill: under 20 ms in a Release build.
-#include "data/ChannelRecord.h"
-#include "data/RadioImageHolder.h"
+#include "data/channels/ChannelRecord.h"
+#include "data/image/RadioImageHolder.h"
 #include "groups/CZoneList.h"
 #include "platform/win/ResourceLoader.h"
 #include "platform/win/testing/TestApplication.h"

@@ -12,10 +12,11 @@
 #include "channels/popups/CCHSetupTOT.h"
 #include "channels/popups/CChSetupPopup.h"
 #include "channels/popups/CChSetupSubAudio.h"
-#include "data/ChannelDATA.h"
-#include "data/ChannelRecordFields.h"
-#include "data/CommonFields.h"
-#include "data/ZoneSelectionRules.h"
+#include "data/channels/ChannelDATA.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/CommonFields.h"
+#include "data/groups/ZoneSelectionRules.h"
+#include "data/image/RadioImageCommit.h"
 #include "share/LanguageTable.h"
 #include "share/Translation.h"
 #include "ui/CPopupDlg.h"
@@ -253,7 +254,7 @@ ChannelCellPopups::Outcome ChannelCellPopups::RunPrxs(RadioDataImage* copy, int 
 }
 
 void ChannelCellPopups::Commit(RadioImageHolder& copy, int channel, int column) {
-    CopyRadioImage(m_pane.Image(), copy.Image());
+    CommitRadioImage(m_pane.Image(), copy.Image(), true);
     if (column != ChannelColumn::kContactNo)
         return;
     ChannelPaneHost* host = GetChannelPaneHost();

@@ -7,12 +7,12 @@
 #include "channels/pane/ChannelDragState.h"
 #include "channels/pane/ChannelGridCellMarks.h"
 #include "channels/pane/ChannelPaneHost.h"
-#include "data/ChannelRecordFields.h"
-#include "data/RadioDataImage.h"
-#include "data/RadioInfoFields.h"
-#include "data/RadioVariantRules.h"
-#include "data/ZoneQueries.h"
-#include "data/ZoneSelectionRules.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/RadioInfoFields.h"
+#include "data/groups/ZoneQueries.h"
+#include "data/groups/ZoneSelectionRules.h"
+#include "data/image/RadioDataImage.h"
+#include "data/radio/RadioVariantRules.h"
 #include "platform/win/CMenu.h"
 #include "platform/win/CWinApp.h"
 #include "platform/win/WinMessages.h"
@@ -443,12 +443,15 @@ void ChannelList::OnGridSelChange() {
 
 void ChannelList::ShowCellHelp(int channel, int column) {
     ChannelPaneHost* host = Host();
-    if (!host || !host->HasMainView() || !host->HasRelatedItemsPane())
+    if (!host || !host->HasMainView())
         return;
-    if (channel >= 0 && channel < kMaxChannels)
+    // The related-items pane hears where the user is; the help pane needs
+    // only the setting, and gets it whether or not the other pane is there.
+    if (host->HasRelatedItemsPane() && channel >= 0 && channel < kMaxChannels) {
         host->SetRelatedCurrentChannel(channel);
-    if (column == kAniColumn && channel >= 0 && channel < kMaxChannels)
-        host->SetRelatedCurrentCode(static_cast<int>(GetChannelSdl1200Ani(m_image, channel)));
+        if (column == kAniColumn)
+            host->SetRelatedCurrentCode(static_cast<int>(GetChannelSdl1200Ani(m_image, channel)));
+    }
     host->ShowItemHelp(MakeRid(column, kChannelListTemplate, kChannelGridId), kChannelListTemplate);
 }
 

@@ -8,11 +8,11 @@
 #include "groups/ZoneListColumns.h"
 #include "groups/ZoneListPaneHost.h"
 
-#include "data/AllocationBits.h"
-#include "data/ChannelRecordFields.h"
-#include "data/RadioImageHolder.h"
-#include "data/RadioInfoFields.h"
-#include "data/ZoneScanFields.h"
+#include "data/channels/AllocationBits.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/RadioInfoFields.h"
+#include "data/fields/ZoneScanFields.h"
+#include "data/image/RadioImageHolder.h"
 #include "platform/win/CDialog.h"
 #include "platform/win/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
@@ -72,7 +72,7 @@ protected:
         std::memset(holder.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
         ResetRadioImage(image);
         SetChannelCount(512);
-        ASSERT_TRUE(frame.Create(901));
+        ASSERT_TRUE(frame.Create(902));
     }
     void TearDown() override {
         if (pane.GetSafeHwnd())
@@ -147,6 +147,6 @@ protected:
     ChosenZone chosen;
     RadioImageHolder holder;
     RadioDataImage* image = holder.Image();
-    CDialog frame{901};
+    CDialog frame{902};
     CZoneList pane{image};
 };

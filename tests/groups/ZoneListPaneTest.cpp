@@ -3,8 +3,8 @@
 // channels it takes at its selection.
 #include "ZoneListFixture.h"
 
-#include "data/TagNames.h"
-#include "data/ZoneQueries.h"
+#include "data/groups/ZoneQueries.h"
+#include "data/image/TagNames.h"
 #include "groups/ZoneListCellFlags.h"
 #include "share/LanguageTable.h"
 #include "ui/ContextHelp.h"
