@@ -7,7 +7,7 @@ namespace {
 
 using TableFn = OptionTable& (*)();
 
-struct ColumnSpec {
+struct ColumnRow {
     int width;
     int kind;
     int maxLength;
@@ -18,7 +18,7 @@ struct ColumnSpec {
 constexpr int kVariants = 5;
 constexpr int kTagRule = 2;
 
-const ColumnSpec kColumns[kZoneListColumns] = {
+const ColumnRow kColumns[kZoneListColumns] = {
     {480, kZoneListPlain, 0, nullptr, kZoneListNoAction, kZoneListNoAction, kZoneListNoAction},
     {480, kZoneListText, 4, nullptr, kZoneListOpenEditor, kZoneListOpenEditor, kZoneListOpenEditor},
     {480, kZoneListPlain, 0, ChannelWidthCodeOptions, kZoneListNextOption, kZoneListNextOption,
@@ -35,17 +35,17 @@ const ColumnSpec kColumns[kZoneListColumns] = {
 std::vector<GridColumnDesc> MakeTable() {
     std::vector<GridColumnDesc> table;
     for (int column = 0; column < kZoneListColumns; ++column) {
-        const ColumnSpec& spec = kColumns[column];
+        const ColumnRow& row = kColumns[column];
         GridColumnDesc desc;
         desc.column = column;
         desc.widthGroup = 0;
-        desc.defaultWidth = spec.width;
-        desc.options = spec.options != nullptr ? spec.options().data() : nullptr;
-        desc.editKind = spec.kind;
-        desc.maxLength = spec.maxLength;
-        desc.spaceAction = spec.space;
-        desc.doubleClickAction = spec.doubleClick;
-        desc.enterAction = spec.enter;
+        desc.defaultWidth = row.width;
+        desc.options = row.options != nullptr ? row.options().data() : nullptr;
+        desc.editKind = row.kind;
+        desc.maxLength = row.maxLength;
+        desc.spaceAction = row.space;
+        desc.doubleClickAction = row.doubleClick;
+        desc.enterAction = row.enter;
         table.push_back(desc);
     }
     GridColumnDesc end;
