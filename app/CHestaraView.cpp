@@ -3,7 +3,6 @@
 #include "app/CHestaraDoc.h"
 #include "app/CMainFrame.h"
 #include "app/ChannelInformationPane.h"
-#include "app/HelpTopicsPane.h"
 #include "app/RelatedItemsPane.h"
 #include "app/RuntimeMenuBuilder.h"
 #include "data/ZoneQueries.h"
@@ -13,6 +12,8 @@
 #include "share/XmlProfile.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/HPainBaseDlg.h"
+#include "ui/HelpTopicsPane.h"
+#include "ui/MainInformationView.h"
 #include "ui/WindowPlacement.h"
 #include "ui/ZoneInformationPane.h"
 
@@ -61,6 +62,7 @@ bool IsGroupMemberConsidered(int commandId) {
 
 CHestaraView::CHestaraView() {
     g_MainView = this;
+    SetMainInformationView(this);
     g_MainPaneMode = 0;
     m_helpShown = GetProfileInt(kHelpSection, kVisibleKey, 1);
     m_relatedShown = GetProfileInt(kRelatedSection, kVisibleKey, m_helpShown);
@@ -69,6 +71,8 @@ CHestaraView::CHestaraView() {
 CHestaraView::~CHestaraView() {
     if (g_MainView == this)
         g_MainView = nullptr;
+    if (GetMainInformationView() == this)
+        SetMainInformationView(nullptr);
 }
 
 CHestaraDoc* CHestaraView::GetDocument() const {

@@ -34,6 +34,7 @@
 #include "ui/HPainBaseDlg.h"
 #include "ui/HPainBaseView.h"
 #include "ui/HPaneSplitterView.h"
+#include "ui/HelpTopicsPane.h"
 #include "ui/WindowPlacement.h"
 #include "ui/ZoneInformationPane.h"
 
@@ -186,6 +187,11 @@ CHestaraDoc* CMainFrame::Document() {
     return view ? view->GetDocument() : nullptr;
 }
 
+CDocument* CMainFrame::GetActiveDocument() {
+    CDocument* document = CFrameWnd::GetActiveDocument();
+    return document ? document : Document();
+}
+
 MainPaneArguments CMainFrame::ImageArguments() const {
     MainPaneArguments arguments;
     CHestaraView* view = MainView();
@@ -294,7 +300,8 @@ const PaneSlot kChannelInformationSlot = PaneSlot::ChannelInformation;
 } // namespace
 
 void CMainFrame::CreateInfoPanes() {
-    PlacePane(GetCell(kCellMainView), MainPaneRole::MainInformation, &kMainInformationSlot, 0, {});
+    PlacePane(GetCell(kCellMainView), MainPaneRole::MainInformation, &kMainInformationSlot, 0,
+              ImageArguments());
     PlacePane(GetCell(kCellZoneInfo), MainPaneRole::ZoneInformation, &kZoneInformationSlot, 0,
               ImageArguments());
     PlacePane(GetCell(kCellHelp), MainPaneRole::HelpTopics, &kHelpSlot, 0, {});
@@ -763,6 +770,18 @@ void CMainFrame::RefreshAfterLanguageChange() {
     // The menu in place speaks the old language; a fresh one is prepared in the new.
     LoadMainMenu();
     UpdatePortStatusText();
+    // The panes of the top and bottom rows translate their texts as they
+    // are made: new ones speak the new language. A bottom pane the user
+    // hid stays hidden.
+    CreateInfoPanes();
+    CHestaraView* view = MainView();
+    if (view == nullptr)
+        return;
+    const std::pair<PaneSlot, bool> bottomPanes[] = {{PaneSlot::Help, view->IsHelpPaneShown()},
+                                                     {PaneSlot::RelatedItems, view->IsRelatedPaneShown()}};
+    for (const auto& [slot, shown] : bottomPanes)
+        if (HPainBaseDlg* pane = view->GetPaneSlot(slot); pane && !shown)
+            pane->ShowWindow(SW_HIDE);
 }
 
 void CMainFrame::LoadMainMenu() {
@@ -848,8 +867,8 @@ void CMainFrame::OnViewHelpTopic() {
     view->ToggleHelpPane();
     ArrangeBottomRow();
     if (view->IsHelpPaneShown())
-        if (HPainBaseDlg* help = view->GetPaneSlot(PaneSlot::Help))
-            help->RefreshFromImage();
+        if (auto* help = dynamic_cast<HelpTopicsPane*>(view->GetPaneSlot(PaneSlot::Help)))
+            help->Refresh();
 }
 
 void CMainFrame::OnViewRelatedItem() {

@@ -52,6 +52,9 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context) override;
     BOOL PreTranslateMessage(MSG* msg) override;
+    // The window's one document, also while a view that shows none (the
+    // help page) is the active view, so the title keeps its name.
+    CDocument* GetActiveDocument() override;
     // The translated prompt when the display language translates the command's string.
     void GetMessageString(UINT nID, std::string& message) const override;
 
@@ -80,7 +83,8 @@ public:
     void UploadFromRadio();
     // Radio > Download (also F12 in the panes); refresh: rebuild the panes afterwards.
     void DownloadToRadio(int refresh);
-    // The display language changed: the menu is prepared again in it.
+    // The display language changed: the menu is prepared again in it and the
+    // panes of the top and bottom rows are made anew.
     void RefreshAfterLanguageChange();
     // A fresh menu of the resource, prepared, becomes the window's menu.
     void LoadMainMenu();

@@ -20,6 +20,7 @@
 #include "share/XmlProfile.h"
 #include "ui/CAbout.h"
 #include "ui/HPaneSplitterView.h"
+#include "ui/HelpWindow.h"
 #include "ui/WindowPlacement.h"
 
 HS_IMPLEMENT_DYNAMIC(HestaraApp, CWinApp);
@@ -27,7 +28,8 @@ HS_IMPLEMENT_DYNAMIC(HestaraApp, CWinApp);
 namespace {
 
 constexpr UINT kDocumentTemplateId = 128;
-constexpr const char* kHelpFileName = "HS730WIN.chm";
+// The help pages live in this folder beside the program; none come with it.
+constexpr const char* kHelpFolderName = "help";
 constexpr const char* kLogSource = ".\\app\\Hestara";
 
 // The start-up and shut-down lines name the places they always had in the log.
@@ -65,7 +67,8 @@ BOOL HestaraApp::InitInstance() {
     HLogPrint::InitLog();
     m_pszProfileName = GetProfilePath();
     m_eHelpType = afxHTMLHelp;
-    m_pszHelpFilePath = GetModuleFolder() + kHelpFileName;
+    m_pszHelpFilePath = GetModuleFolder() + kHelpFolderName;
+    InstallHelpWindow();
     LoadStartupSettings();
     InitDisplayLanguage();
     LoadRecentFiles();

@@ -108,9 +108,9 @@ void CPopupDlg::OnListDoubleClick() {
 }
 
 BOOL CPopupDlg::OnHelpInfo(HELPINFO*) {
-    // Only a list that names a topic has help; without any help installed that says so.
+    // Only a list that names a topic with a page of its own has help.
     HelpProvider* help = GetHelpProvider();
-    if (m_helpId != 0 && (help == nullptr || help->HasHelpTopic(m_helpId)))
+    if (m_helpId != 0 && help && help->HasHelpTopic(m_helpId))
         ShowHelpContextOf(m_helpId, this);
     return TRUE;
 }

@@ -3,24 +3,16 @@
 #include "platform/sys/DebugOutput.h"
 #include "platform/win/CWnd.h"
 #include "share/LanguageTable.h"
-#include "share/MessageBoxService.h"
 
 namespace {
 
 HelpProvider* g_helpProvider = nullptr;
 
-// Help asked for while none is installed says so, rather than doing nothing.
-void ShowNoHelp() {
-    HSMessageBox(kNoHelpInstalledText, "", MB_OK | MB_ICONINFORMATION);
-}
-
 void OpenHelp(int rid, CWnd* owner) {
-    if (g_helpProvider) {
+    if (g_helpProvider)
         g_helpProvider->ShowHelpContext(rid, owner);
-        return;
-    }
-    DebugPrintf("Help: no help for context %d\n", rid);
-    ShowNoHelp();
+    else
+        DebugPrintf("Help: no help for context %d\n", rid);
 }
 
 } // namespace
@@ -37,7 +29,7 @@ void ShowHelpContents(CWnd* window) {
     if (g_helpProvider)
         g_helpProvider->ShowContents(window);
     else
-        ShowNoHelp();
+        DebugPrintf("Help: no help contents\n");
 }
 
 void ShowHelpContextOf(int rid, CWnd* window) {

@@ -2,13 +2,13 @@
 // The Help button and F1 of the screens: they open the help file at the
 // context number of the focused control or of the screen (a screen key,
 // MakeRid). The help file and its map of topics are reached through the
-// installed HelpProvider; without one, help says that none is installed.
+// installed HelpProvider (the program installs its help window,
+// HelpWindow.h, which says so itself when no help pages are installed);
+// without one, help opens nothing.
 class CWnd;
 
 // The id of the Help button ("?") of the dialogs.
 constexpr int kHelpButtonId = 2450;
-// What help shows while no help provider is installed.
-constexpr const char* kNoHelpInstalledText = "No help is installed.";
 
 class HelpProvider {
 public:

@@ -5,6 +5,11 @@
 #include "ui/CVSFlexGrid.h"
 #include "ui/HelpTopicTable.h"
 
+#include <QString>
+#include <QUrl>
+
+#include <algorithm>
+#include <filesystem>
 #include <unordered_map>
 
 namespace {
@@ -15,11 +20,6 @@ constexpr std::size_t kHelpTopicBuckets = 1667;
 std::unordered_map<int, std::string>& TopicMap() {
     static std::unordered_map<int, std::string> map;
     return map;
-}
-
-std::string HelpFilePath() {
-    CWinApp* app = AfxGetApp();
-    return app ? app->m_pszHelpFilePath : std::string();
 }
 
 // The focus is on the grid when the grid or its open cell editor has it.
@@ -56,16 +56,33 @@ int HelpTopicCount() {
     return static_cast<int>(TopicMap().size());
 }
 
+std::string GetHelpTopicOf(int key, int screenId) {
+    const std::string topic = GetHelpTopicPath(key);
+    return topic.empty() ? GetHelpTopicPath(MakeRid(0, screenId, 0)) : topic;
+}
+
+std::string GetHelpFolder() {
+    CWinApp* app = AfxGetApp();
+    return app ? app->m_pszHelpFilePath : std::string();
+}
+
+std::string BuildHelpPageUrl(const std::string& topic) {
+    const std::string folder = GetHelpFolder();
+    if (folder.empty() || topic.empty())
+        return {};
+    std::string relative = topic;
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    const std::filesystem::path page = std::filesystem::path(folder) / relative;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(page, error))
+        return {};
+    return QUrl::fromLocalFile(QString::fromStdString(page.lexically_normal().string()))
+        .toString(QUrl::FullyEncoded)
+        .toStdString();
+}
+
 std::string BuildHelpTopicUrl(int key, int screenId) {
-    const std::string helpFile = HelpFilePath();
-    if (helpFile.empty())
-        return {};
-    std::string topic = GetHelpTopicPath(key);
-    if (topic.empty())
-        topic = GetHelpTopicPath(MakeRid(0, screenId, 0));
-    if (topic.empty())
-        return {};
-    return "mk:@MSITStore:" + helpFile + "::\\" + topic;
+    return BuildHelpPageUrl(GetHelpTopicOf(key, screenId));
 }
 
 int GetFocusedHelpContext(int firstField, int screenId, CVSFlexGrid* grid) {

@@ -18,10 +18,20 @@ std::string GetHelpTopicPath(int key);
 // Entries in the map.
 int HelpTopicCount();
 
-// "mk:@MSITStore:" + the application's help file path + "::\" + the topic
-// path of the key, or of the screen's own key when the key has none; empty
-// when neither has one or the application has no help file path.
+// The topic path of the key, or of the screen's own key when the key has
+// none; empty when neither has one.
+std::string GetHelpTopicOf(int key, int screenId);
+
+// The help pages live in a folder of their own (the application's help
+// path, "help" beside the program), under the topic paths with "\" read as
+// "/". The file URL of a topic's page; empty when the application has no
+// help path or the page is not there.
+std::string BuildHelpPageUrl(const std::string& topic);
+// The file URL of the page of the key, or of the screen's own page when the
+// key has none; empty when neither has a topic or the page is not there.
 std::string BuildHelpTopicUrl(int key, int screenId);
+// The application's help path; empty when it has none.
+std::string GetHelpFolder();
 
 // The help context of the focused item of a screen (F1): the key of the
 // grid's current column when the grid or its cell editor has the focus, of

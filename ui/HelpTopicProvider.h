@@ -1,9 +1,9 @@
 #pragma once
 // The help provider of the program's screens (see ContextHelp.h) backed by
 // the help topic map: whether a key has a page of its own comes from the
-// map; opening a topic hands its page's path to the opener that the help
-// viewer installs. Without an opener nothing opens (the help file is not
-// shipped on this system yet).
+// map; opening a topic hands its page's path to the opener, which shows it
+// (the program's is the help window, HelpWindow.h). Without an opener
+// nothing opens.
 #include "ui/ContextHelp.h"
 
 #include <functional>

@@ -6,8 +6,10 @@
 #include "app/MainPaneRegistry.h"
 #include "app/RuntimeMenuBuilder.h"
 #include "channels/pane/ChannelList.h"
+#include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "platform/win/ResourceLoader.h"
+#include "ui/CHelpTopics.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/PrintScreenRegistry.h"
 #include "ui/StringResourceLoader.h"
@@ -18,6 +20,12 @@ namespace {
 
 // Each pane of the main window that has been built, by its role.
 void RegisterMainPanes() {
+    RegisterMainPane(MainPaneRole::MainInformation, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CMainInfoDlg>(arguments.image));
+    });
+    RegisterMainPane(MainPaneRole::HelpTopics, [](const MainPaneArguments&) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CHelpTopics>());
+    });
     RegisterMainPane(MainPaneRole::ZoneInformation, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneInfoDlg>(arguments.image));
     });

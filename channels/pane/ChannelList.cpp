@@ -442,12 +442,15 @@ void ChannelList::OnGridSelChange() {
 
 void ChannelList::ShowCellHelp(int channel, int column) {
     ChannelPaneHost* host = Host();
-    if (!host || !host->HasMainView() || !host->HasRelatedItemsPane())
+    if (!host || !host->HasMainView())
         return;
-    if (channel >= 0 && channel < kMaxChannels)
+    // The related-items pane hears where the user is; the help pane needs
+    // only the setting, and gets it whether or not the other pane is there.
+    if (host->HasRelatedItemsPane() && channel >= 0 && channel < kMaxChannels) {
         host->SetRelatedCurrentChannel(channel);
-    if (column == kAniColumn && channel >= 0 && channel < kMaxChannels)
-        host->SetRelatedCurrentCode(static_cast<int>(GetChannelSdl1200Ani(m_image, channel)));
+        if (column == kAniColumn)
+            host->SetRelatedCurrentCode(static_cast<int>(GetChannelSdl1200Ani(m_image, channel)));
+    }
     host->ShowItemHelp(MakeRid(column, kChannelListTemplate, kChannelGridId), kChannelListTemplate);
 }
 

@@ -23,7 +23,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 HS_IMPLEMENT_DYNCREATE(CFrameWnd, CWnd);
 
@@ -36,14 +38,19 @@ constexpr int kDefaultHeight = 600;
 
 // The focus entering a view (or a window inside it) makes it the active
 // view of its frame, and of every frame around that frame the view that
-// holds it.
+// holds it. A view inside another view of the same frame (a pane's own
+// view) is the one that becomes active, not the view around it.
 void ActivateViewsAround(QWidget* focus) {
+    std::vector<CFrameWnd*> served;
     for (QWidget* w = focus; w; w = w->parentWidget()) {
         auto* view = dynamic_cast<CView*>(CWnd::FromWidget(w));
         if (!view)
             continue;
         CFrameWnd* frame = view->GetParentFrame();
-        if (frame && frame->GetActiveView() != view)
+        if (!frame || std::find(served.begin(), served.end(), frame) != served.end())
+            continue;
+        served.push_back(frame);
+        if (frame->GetActiveView() != view)
             frame->SetActiveView(view, TRUE);
     }
 }

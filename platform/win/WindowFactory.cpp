@@ -142,11 +142,18 @@ BOOL WindowFactory::Destroy(HWND hwnd) {
         return FALSE;
     std::vector<HWND> tree;
     CollectTree(hwnd, tree);
-    for (HWND h : tree)
+    // Parents hear WM_DESTROY before their children. A parent's handler may
+    // destroy a child itself (a pane view its pane): the child then goes
+    // whole at once, with its own WM_DESTROY, and is passed over here.
+    for (HWND h : tree) {
+        if (!WindowRegistry::IsLive(h) || h->destroying)
+            continue;
         h->destroying = true;
-    for (HWND h : tree)
         MessageDispatch::Send(h, WM_DESTROY, 0, 0);
+    }
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        if (!WindowRegistry::IsLive(*it))
+            continue;
         MessageDispatch::Send(*it, WM_NCDESTROY, 0, 0);
         Detach(*it);
     }

@@ -4,12 +4,12 @@
 // are screens of their own; these let the frame's placing, slots and refresh
 // order be seen.
 #include "app/ChannelInformationPane.h"
-#include "app/HelpTopicsPane.h"
 #include "app/MainPaneRegistry.h"
 #include "app/RelatedItemsPane.h"
 #include "platform/win/CComboBox.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/HPainBaseDlg.h"
+#include "ui/HelpTopicsPane.h"
 #include "ui/ZoneInformationPane.h"
 
 #include <functional>
@@ -108,6 +108,7 @@ public:
     void ShowTopic(int settingId, int screen) override {
         PaneLog().push_back("topic " + std::to_string(settingId) + " " + std::to_string(screen));
     }
+    void Refresh() override { PaneLog().push_back("help reload"); }
     void RepaintBrowserOnce() override { PaneLog().push_back("help repaint"); }
     void ClearBrowser() override { PaneLog().push_back("help blank"); }
 };

@@ -66,18 +66,13 @@ TEST_F(ContextHelpTest, ControlHelpOpensOnlyFromTheHelpButton) {
     EXPECT_EQ(help.opened[0].first, MakeRid(3, 602, 0));
 }
 
-TEST_F(ContextHelpTest, WithoutAProviderHelpSaysNoneIsInstalled) {
+TEST_F(ContextHelpTest, WithoutAProviderHelpOpensNothing) {
     SetHelpProvider(nullptr);
-    for (int i = 0; i < 3; ++i)
-        messageBoxes.Answer(IDOK);
     Focus(kHelpButtonId);
     ShowControlHelp(&dialog, 602, 0);
     ShowScreenHelp(602, &dialog);
     ShowHelpContents(&dialog);
     EXPECT_TRUE(help.opened.empty());
-    ASSERT_EQ(messageBoxes.Records().size(), 3u);
-    for (const MessageBoxRequest& request : messageBoxes.Records())
-        EXPECT_EQ(request.text, kNoHelpInstalledText);
 }
 
 } // namespace

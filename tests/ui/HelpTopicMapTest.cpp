@@ -11,6 +11,9 @@
 #include "ui/HelpTopicProvider.h"
 #include "ui/HelpTopicTable.h"
 
+#include "support/TempDir.h"
+#include "support/TestHelpFolder.h"
+
 #include <set>
 
 namespace {
@@ -67,16 +70,22 @@ TEST_F(HelpTopicMapTest, FilledOnceWithOneEntryPerKey) {
     EXPECT_EQ(HelpTopicCount(), static_cast<int>(keys.size()));
 }
 
-TEST_F(HelpTopicMapTest, UrlOfAKeyOrOfItsScreen) {
+TEST_F(HelpTopicMapTest, UrlOfAKeyOrOfItsScreenWhenTheHelpFolderHasThePage) {
     EXPECT_EQ(BuildHelpTopicUrl(1340000, 134), "") << "no application";
     CWinApp app;
-    EXPECT_EQ(BuildHelpTopicUrl(1340000, 134), "") << "no help file path";
-    app.m_pszHelpFilePath = "/opt/hs730/HS730WIN.chm";
-    const std::string prefix = "mk:@MSITStore:/opt/hs730/HS730WIN.chm::\\";
-    EXPECT_EQ(BuildHelpTopicUrl(1340000, 134), prefix + kChannelPage);
-    EXPECT_EQ(BuildHelpTopicUrl(11341063, 134), prefix + "Hestara\\Main\\Ch\\PRI.htm");
-    EXPECT_EQ(BuildHelpTopicUrl(MakeRid(0, 134, 2101), 134), prefix + kChannelPage) << "the screen's page";
-    EXPECT_EQ(BuildHelpTopicUrl(MakeRid(0, 999, 2101), 999), "") << "neither has a page";
+    EXPECT_EQ(BuildHelpTopicUrl(1340000, 134), "") << "no help folder path";
+    TempDir dir;
+    app.m_pszHelpFilePath = dir.File("help");
+    EXPECT_EQ(BuildHelpTopicUrl(11341063, 134), "") << "no help folder";
+    WriteTestHelpFolder(dir.File("help"));
+    const std::string pages = "file://" + dir.File("help") + "/Hestara/Main/Ch/";
+    EXPECT_EQ(BuildHelpTopicUrl(1340000, 134), pages + "CH_CHANNEL.htm");
+    EXPECT_EQ(BuildHelpTopicUrl(11341063, 134), pages + "PRI.htm");
+    EXPECT_EQ(BuildHelpTopicUrl(MakeRid(0, 134, 2101), 134), pages + "CH_CHANNEL.htm") << "the screen's page";
+    EXPECT_EQ(BuildHelpTopicUrl(MakeRid(2, 134, 1063), 134), "") << "the column's page is not there";
+    EXPECT_EQ(BuildHelpTopicUrl(MakeRid(0, 999, 2101), 999), "") << "neither has a topic";
+    EXPECT_EQ(GetHelpTopicOf(MakeRid(12, 134, 1063), 134), kChannelPage);
+    EXPECT_EQ(GetHelpTopicOf(MakeRid(0, 999, 2101), 999), "");
 }
 
 class FocusHelpTest : public HelpTopicMapTest {

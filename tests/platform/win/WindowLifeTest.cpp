@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,54 @@ TEST_F(WindowLifeTest, MnemonicOfAStaticLeadsToTheNextControl) {
         d.EndDialog(IDCANCEL);
     });
     dialog.DoModal();
+}
+
+// A child window that logs its WM_DESTROY and its end.
+class LoggedChild : public CWnd {
+public:
+    LoggedChild(std::string name, std::vector<std::string>* log) : m_name(std::move(name)), m_log(log) {
+        ON_WM_DESTROY(&LoggedChild::OnDestroy);
+    }
+    void PostNcDestroy() override { m_log->push_back(m_name + " gone"); }
+
+private:
+    void OnDestroy() { m_log->push_back(m_name + " destroy"); }
+    std::string m_name;
+    std::vector<std::string>* m_log;
+};
+
+// A window that owns a child object and destroys and deletes it when it is
+// destroyed itself, as a pane view does with its pane.
+class OwningWindow : public CDialog {
+public:
+    explicit OwningWindow(std::vector<std::string>* log) : CDialog(130), m_log(log) {
+        ON_WM_DESTROY(&OwningWindow::OnDestroy);
+    }
+    std::unique_ptr<LoggedChild> child;
+
+private:
+    void OnDestroy() {
+        m_log->push_back("parent destroy");
+        child->DestroyWindow();
+        child.reset();
+    }
+    std::vector<std::string>* m_log;
+};
+
+TEST_F(WindowLifeTest, AChildItsParentDestroysWhileGoingHearsItsOwnDestroyOnce) {
+    std::vector<std::string> log;
+    OwningWindow parent(&log);
+    ASSERT_TRUE(parent.Create(130));
+    parent.child = std::make_unique<LoggedChild>("child", &log);
+    ASSERT_TRUE(
+        parent.child->Create("Static", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 20), &parent, 5000));
+    LoggedChild grandchild("grandchild", &log);
+    ASSERT_TRUE(grandchild.Create("Static", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 10),
+                                  parent.child.get(), 5001));
+    parent.DestroyWindow();
+    EXPECT_EQ(log, (std::vector<std::string>{"parent destroy", "child destroy", "grandchild destroy",
+                                             "grandchild gone", "child gone"}));
+    EXPECT_EQ(grandchild.GetSafeHwnd(), nullptr);
 }
 
 } // namespace

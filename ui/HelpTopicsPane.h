@@ -6,6 +6,9 @@ public:
     virtual ~HelpTopicsPane() = default;
     // The topic of a setting of a screen.
     virtual void ShowTopic(int settingId, int screen) = 0;
+    // The pane has just been shown again: it loads the topic it was last
+    // asked for.
+    virtual void Refresh() = 0;
     // Its browser view hides, shows and repaints itself once at its next paint.
     virtual void RepaintBrowserOnce() = 0;
     // Its browser view shows an empty page.

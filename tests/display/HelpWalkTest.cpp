@@ -1,0 +1,78 @@
+// Help as a new user meets it at the display. No help is installed: the
+// channel cell the user moves to shows the built-in page in the help pane,
+// and F1 and Help > Help Topics open the help window with it, without any
+// message box. With a help folder beside the program the pane shows its page.
+#include "display/support/DisplayTest.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr int kHelpMenu = 8;
+constexpr int kHelpTopicsItem = 0;
+constexpr const char* kHelpWindowTitle = "Help Topics";
+
+class HelpWalk : public DisplayTest {
+protected:
+    XWindowId StartAtTheChannelGrid() {
+        StartHs730();
+        const XWindowId main = WaitForWindow(kMainTitle);
+        WaitUntilActive(main);
+        WaitUntilIdle();
+        return main;
+    }
+    // From the channel number to the P2 column of the first channel.
+    void MoveToPriColumn(XWindowId main) {
+        const QImage before = Look(main);
+        Key("Right");
+        WaitForChange(main, before, "the P2 cell's page in the help pane");
+    }
+    // A click on the main window where the help window does not cover it.
+    void BackToMainWindow(XWindowId main, XWindowId help) {
+        const QRect mainArea = Area(main);
+        const QRect helpArea = Area(help);
+        for (const QPoint point :
+             {mainArea.bottomRight() - QPoint(12, 8), mainArea.bottomLeft() + QPoint(12, -8),
+              mainArea.topRight() + QPoint(-60, 8)}) {
+            if (!helpArea.contains(point)) {
+                Click(point);
+                WaitUntilActive(main);
+                return;
+            }
+        }
+        FAIL() << "the help window covers the main window";
+    }
+};
+
+TEST_F(HelpWalk, WithoutHelpTheBuiltInPageShowsInThePaneAndTheHelpWindow) {
+    const XWindowId main = StartAtTheChannelGrid();
+    MoveToPriColumn(main);
+    Shot("pane-built-in-page");
+
+    Key("F1");
+    const XWindowId help = WaitForWindowTitled(kHelpWindowTitle);
+    WaitUntilActive(help);
+    Shot("f1-help-window");
+
+    BackToMainWindow(main, help);
+    const QImage before = Look(help);
+    const XWindowId menu = Menus().OpenByMouse(main, kHelpMenu);
+    Menus().ClickItem(menu, kHelpTopicsItem);
+    WaitForChange(help, before, "the help's first page in the help window");
+    WaitUntilActive(help);
+    Shot("help-topics");
+    EXPECT_FALSE(X().FindWindow("HS730", true)) << "no message box";
+}
+
+TEST_F(HelpWalk, AHelpFolderBesideTheProgramGivesThePanesPage) {
+    const std::string pages = ProgramFile("help/Hestara/Main/Ch");
+    std::filesystem::create_directories(pages);
+    std::ofstream(pages + "/PRI.htm")
+        << "<html><body><h2>Pri-1</h2><p>The priority channel.</p></body></html>";
+    const XWindowId main = StartAtTheChannelGrid();
+    MoveToPriColumn(main);
+    Shot("pane-page-from-the-folder");
+}
+
+} // namespace

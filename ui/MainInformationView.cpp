@@ -1,0 +1,28 @@
+#include "ui/MainInformationView.h"
+
+#include "platform/win/CFrameWnd.h"
+#include "platform/win/CView.h"
+#include "platform/win/CWinApp.h"
+
+namespace {
+
+CView* g_mainInformationView = nullptr;
+
+} // namespace
+
+void SetMainInformationView(CView* view) {
+    g_mainInformationView = view;
+}
+
+CView* GetMainInformationView() {
+    return g_mainInformationView;
+}
+
+bool ActivateMainInformationView() {
+    auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    CView* view = g_mainInformationView;
+    if (!frame || !frame->GetSafeHwnd() || !view || !view->GetSafeHwnd())
+        return false;
+    frame->SetActiveView(view, TRUE);
+    return true;
+}
