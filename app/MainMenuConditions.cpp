@@ -2,9 +2,9 @@
 
 #include "app/CHestaraView.h"
 #include "channels/pane/ChannelList.h"
-#include "data/ChannelDATA.h"
-#include "data/RadioVariantRules.h"
-#include "data/ZoneQueries.h"
+#include "data/channels/ChannelDATA.h"
+#include "data/groups/ZoneQueries.h"
+#include "data/radio/RadioVariantRules.h"
 #include "ui/HPainBaseDlg.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/RuntimeMenus.h"
 
-#include "data/FirmwareVersions.h"
-#include "data/RadioVariantRules.h"
+#include "data/radio/FirmwareVersions.h"
+#include "data/radio/RadioVariantRules.h"
 #include "platform/win/CMenu.h"
 #include "platform/win/MenuHandle.h"
 #include "ui/HPainBaseDlg.h"

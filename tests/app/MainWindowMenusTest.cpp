@@ -7,8 +7,8 @@
 
 #include "app/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"
-#include "data/ChannelDATA.h"
-#include "data/ZoneQueries.h"
+#include "data/channels/ChannelDATA.h"
+#include "data/groups/ZoneQueries.h"
 #include "groups/CZoneInfoDlg.h"
 #include "platform/win/CMenu.h"
 #include "platform/win/UiText.h"

@@ -3,7 +3,7 @@
 // prepared once, and every menu speaks the display language.
 #include "LanguageFixture.h"
 
-#include "data/RadioImageHolder.h"
+#include "data/image/RadioImageHolder.h"
 #include "platform/win/CMenu.h"
 #include "platform/win/MenuHandle.h"
 #include "ui/HPainBaseDlg.h"
