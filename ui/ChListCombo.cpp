@@ -17,10 +17,12 @@ OptionItem NotUsedRow() {
     return OptionItem{kNotUsedChannelKey, kNotUsed, {}};
 }
 
-std::string FormatNumbered(const std::string& prefix, int slot, const std::string& tag, bool withTag) {
+// The prefix of the kind (none for a kind without one) and the slot's
+// number from 1: "CH001".
+std::string SlotName(const OptionItem* prefixes, int kind, int slot) {
     char number[16];
     std::snprintf(number, sizeof number, "%03d", slot + 1);
-    return withTag ? prefix + number + " :" + tag : prefix + number;
+    return GetOptionLabel(prefixes, kind) + number;
 }
 
 } // namespace
@@ -37,13 +39,13 @@ ChListCombo::ChListCombo() {
 }
 
 std::string ChListCombo::FormatChannelName(int zone, int slot) {
-    return FormatNumbered(GetOptionLabel(m_prefixes.data(), ZoneKind(zone)), slot, {}, false);
+    return SlotName(m_prefixes.data(), ZoneKind(zone), slot);
 }
 
 std::string ChListCombo::FormatChannelItem(int zone, int slot, int channel) {
     const std::string tag =
         ZoneKind(zone) == kZoneKindLtr ? std::string() : GetComboChannelTag(*this, channel);
-    return FormatNumbered(GetOptionLabel(m_prefixes.data(), ZoneKind(zone)), slot, tag, true);
+    return SlotName(m_prefixes.data(), ZoneKind(zone), slot) + " :" + tag;
 }
 
 void ChListCombo::Attach(const OptionItem* channelTable, RadioDataImage* image) {
