@@ -5,10 +5,12 @@
 #include "data/DataTypeRegistry.h"
 #include "data/HardwareAlignmentFields.h"
 #include "serial/HSComCommandRetry.h"
+#include "share/SystemHelpers.h"
 
 namespace {
 
 constexpr std::uint16_t kKeepUpperBits = 0xFC00;
+constexpr std::uint32_t kLiveValuePauseMs = 50;
 
 } // namespace
 
@@ -21,14 +23,28 @@ bool SendReceive() {
     return g_AlignCommand != nullptr && g_AlignCommand->RxRequest() != 0;
 }
 
+bool SendTransmit() {
+    return g_AlignCommand != nullptr && g_AlignCommand->TxRequest(0) != 0;
+}
+
+bool ReadRegister(std::uint16_t reg, std::uint16_t* value) {
+    return g_AlignCommand != nullptr && g_AlignCommand->VarnokeGet_Retry(reg, value) != 0;
+}
+
+bool WriteRegister(std::uint16_t reg, std::uint16_t value) {
+    return g_AlignCommand != nullptr && g_AlignCommand->VarnokeChange_Retry(reg, value) != 0;
+}
+
+std::uint16_t WithPowerSetting(std::uint16_t reg, std::uint16_t power) {
+    return static_cast<std::uint16_t>((reg & kKeepUpperBits) | power);
+}
+
 bool KeyTransmitter(const RadioDataImage* image, int txPowerPoint) {
-    std::uint16_t power = 0;
-    return g_AlignCommand != nullptr && g_AlignCommand->TxRequest(0) != 0 &&
-           g_AlignCommand->VarnokeGet_Retry(kTxPowerRegister, &power) != 0 &&
-           g_AlignCommand->VarnokeChange_Retry(
-               kTxPowerRegister, static_cast<std::uint16_t>((power & kKeepUpperBits) |
-                                                            GetAdjPointReg209Value(image, txPowerPoint))) !=
-               0;
+    std::uint16_t reg = 0;
+    return SendTransmit() && ReadRegister(kTxPowerRegister, &reg) &&
+           WriteRegister(kTxPowerRegister,
+                         WithPowerSetting(
+                             reg, static_cast<std::uint16_t>(GetAdjPointReg209Value(image, txPowerPoint))));
 }
 
 bool SendModulation(std::uint16_t value, std::uint8_t pattern, std::uint8_t kindMode) {
@@ -37,6 +53,11 @@ bool SendModulation(std::uint16_t value, std::uint8_t pattern, std::uint8_t kind
 
 bool SendLiveValue(std::uint8_t item, std::uint16_t value) {
     return g_AlignCommand != nullptr && g_AlignCommand->DspVolumeChange_Retry(item, value) != 0;
+}
+
+bool SendLiveValueAfterPause(std::uint8_t item, std::uint16_t value) {
+    DelayMs(kLiveValuePauseMs);
+    return SendLiveValue(item, value);
 }
 
 bool WriteAlignmentBlocks(const RadioDataImage* image, std::initializer_list<std::uint16_t> ids) {

@@ -15,6 +15,13 @@ constexpr std::uint16_t kTxPowerRegister = 0x209;
 bool SendAlignmentChannel(const LegacyDataImage* legacy, int recordIndex);
 // RxRequest: the radio receives.
 bool SendReceive();
+// TxRequest(0): the radio transmits.
+bool SendTransmit();
+// VarnokeGet and VarnokeChange: a register of the radio read and written.
+bool ReadRegister(std::uint16_t reg, std::uint16_t* value);
+bool WriteRegister(std::uint16_t reg, std::uint16_t value);
+// The power register keeps its upper bits; the low 10 are the power.
+std::uint16_t WithPowerSetting(std::uint16_t reg, std::uint16_t power);
 // TxRequest(0), then the power register read and written back with its low
 // 10 bits replaced by the TX-power word of the alignment point, each only
 // after the one before it succeeded.
@@ -23,6 +30,9 @@ bool KeyTransmitter(const RadioDataImage* image, int txPowerPoint);
 bool SendModulation(std::uint16_t value, std::uint8_t pattern, std::uint8_t kindMode);
 // DspVolumeChange: the value the radio applies at once while it transmits.
 bool SendLiveValue(std::uint8_t item, std::uint16_t value);
+// The same after a pause of 50 ms, which the radio needs between a value
+// and the command before it.
+bool SendLiveValueAfterPause(std::uint8_t item, std::uint16_t value);
 // DataRamWrite of each data type's whole block (its registry size) from
 // the image, in the order given, stopping at the first refusal.
 bool WriteAlignmentBlocks(const RadioDataImage* image, std::initializer_list<std::uint16_t> ids);

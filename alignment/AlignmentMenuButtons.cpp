@@ -1,6 +1,10 @@
 #include "alignment/AlignmentMenuButtons.h"
 
+#include "alignment/CCHBaseFrequency.h"
 #include "alignment/CCHBaseMaxDev.h"
+#include "alignment/CCHBaseSubAudioDialog.h"
+#include "alignment/CCHBaseTxPower.h"
+#include "alignment/CCHBaseVOX.h"
 
 namespace {
 
@@ -8,26 +12,22 @@ namespace {
 // DCS, DTMF and MSK deviation; sequential tone. The menu's hidden buttons
 // (2412, 2413, 2422-2424) have no screen.
 constexpr AlignmentMenuButton kButtons[] = {
-    {2404, 0, 20, false, nullptr},
-    {2405, 0, 129, true, nullptr},
-    {2407, 2, 33, true, nullptr},
+    {2404, 0, 20, false, OpenFrequencyScreen},
+    {2405, CCHBaseTxPower::kHighPower, 129, true, OpenTxPowerScreen},
+    {2407, CCHBaseTxPower::kLowPower, 33, true, OpenTxPowerScreen},
     {2409, CCHBaseMaxDev::kMaxDevWide, 1, false, OpenMaxDevScreen},
     {2410, CCHBaseMaxDev::kMaxDevNarrow, 33, false, OpenMaxDevScreen},
     {2411, CCHBaseMaxDev::kSymbolDev, 65, false, OpenMaxDevScreen},
-    {2414, 0, 21, false, nullptr},
-    {2415, 1, 51, false, nullptr},
-    {2416, 2, 22, false, nullptr},
-    {2417, 3, 52, false, nullptr},
-    {2418, 4, 23, false, nullptr},
-    {2419, 5, 24, false, nullptr},
-    {2420, 4, 0, false, nullptr},
+    {2414, CCHBaseSubAudioDialog::kCtcssWide, 21, false, OpenSubAudioScreen},
+    {2415, CCHBaseSubAudioDialog::kCtcssNarrow, 51, false, OpenSubAudioScreen},
+    {2416, CCHBaseSubAudioDialog::kDcsWide, 22, false, OpenSubAudioScreen},
+    {2417, CCHBaseSubAudioDialog::kDcsNarrow, 52, false, OpenSubAudioScreen},
+    {2418, CCHBaseSubAudioDialog::kDtmf, 23, false, OpenSubAudioScreen},
+    {2419, CCHBaseSubAudioDialog::kMsk, 24, false, OpenSubAudioScreen},
+    {2420, CCHBaseVOX::kSequentialTone, 0, false, OpenVoxScreen},
 };
 
 } // namespace
-
-std::span<const AlignmentMenuButton> AlignmentMenuButtons() {
-    return kButtons;
-}
 
 const AlignmentMenuButton* FindAlignmentMenuButton(int buttonId) {
     for (const AlignmentMenuButton& button : kButtons)

@@ -4,8 +4,6 @@
 // of the screen.
 #include "alignment/AlignmentScreenRun.h"
 
-#include <span>
-
 struct AlignmentMenuButton {
     int buttonId;
     int kind;
@@ -13,11 +11,8 @@ struct AlignmentMenuButton {
     // After OK of a TX power screen the image no longer counts as written
     // by the PC programming (bit 0 of PC programming byte 6 cleared).
     bool clearsPcProgrammed;
-    // Null while this program has no such screen: the menu disables the
-    // button.
     AlignmentScreenOpener open;
 };
 
-std::span<const AlignmentMenuButton> AlignmentMenuButtons();
-// The row of the button; null for a button without a screen.
+// The row of the button; null for a button without a screen (the hidden ones).
 const AlignmentMenuButton* FindAlignmentMenuButton(int buttonId);

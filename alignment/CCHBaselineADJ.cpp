@@ -72,10 +72,6 @@ BOOL CCHBaselineADJ::OnInitDialog() {
     GetDlgItem(kOtherItemsButton)->EnableWindow(FALSE);
     CRestraction rules(this, m_image);
     ApplyRestrictionTable(GetRadioVariant(m_image), kMenuRestriction, &rules);
-    // A screen this program does not have cannot be opened.
-    for (const AlignmentMenuButton& button : AlignmentMenuButtons())
-        if (button.open == nullptr)
-            GetDlgItem(button.buttonId)->EnableWindow(FALSE);
     return TRUE;
 }
 
@@ -88,7 +84,7 @@ bool CCHBaselineADJ::PrepareAlignmentChannel(int point, unsigned steps) {
 
 void CCHBaselineADJ::OnMenuButton(UINT id) {
     const AlignmentMenuButton* button = FindAlignmentMenuButton(static_cast<int>(id));
-    if (button == nullptr || button->open == nullptr)
+    if (button == nullptr)
         return;
     RadioImageHolder copy = CopyOf(m_image);
     if (button->firstPoint != 0 && !PrepareAlignmentChannel(button->firstPoint, kWriteChannel | kReceive))

@@ -6,7 +6,6 @@
 #include "alignment/InterpPointSet.h"
 #include "data/RadioInfoFields.h"
 #include "platform/sys/VirtualKeyCodes.h"
-#include "platform/win/CDC.h"
 #include "platform/win/CSpinButtonCtrl.h"
 #include "share/Translation.h"
 #include "ui/ContextHelp.h"
@@ -14,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 HS_IMPLEMENT_DYNAMIC(HPointAlignmentDlg, CDialog);
@@ -24,11 +22,6 @@ namespace {
 constexpr int kScaleLabels = 5;
 constexpr int kLineStep = 1;
 constexpr int kPageStep = 10;
-constexpr int kStateFontHeight = 20;
-constexpr int kStateFontWeight = 700;
-constexpr BYTE kStateFontPitchAndFamily = 32;
-constexpr COLORREF kTransmitColour = RGB(255, 0, 0);
-constexpr COLORREF kReceiveColour = RGB(0, 255, 0);
 // The ADJ type as EnableRows takes it.
 constexpr int kAdjNone = -1;
 constexpr int kAdjBasic = 0;
@@ -70,15 +63,8 @@ BOOL HPointAlignmentDlg::OnInitDialog() {
         m_bars[i].SubclassDlgItem(kScrollBar + i, this);
     }
 
-    LOGFONT font;
-    font.lfHeight = kStateFontHeight;
-    font.lfWeight = kStateFontWeight;
-    font.lfCharSet = 0;
-    font.lfPitchAndFamily = kStateFontPitchAndFamily;
-    std::strncpy(font.lfFaceName, "Courier New", sizeof font.lfFaceName - 1);
-    m_stateFont.CreateFontIndirect(&font);
-    GetDlgItem(kStateLabel)->SetFont(&m_stateFont);
-    SetDlgItemText(kStateLabel, GetCommonWordText("RX"));
+    m_stateLabel.Attach(this);
+    m_stateLabel.Show(false, GetCommonWordText("RX"));
 
     for (int i = 0; i < kScaleLabels; ++i)
         SetDlgItemText(kFirstScaleLabel + i, m_scale.labels[static_cast<std::size_t>(i)]);
@@ -286,8 +272,7 @@ void HPointAlignmentDlg::PressPtt(int point) {
     }
     GetDlgItem(IDOK)->EnableWindow(!m_transmitting);
     EnableAdjTypeButtons(!m_transmitting);
-    SetDlgItemText(kStateLabel, GetCommonWordText(m_transmitting ? "TX" : "RX"));
-    GetDlgItem(kStateLabel)->Invalidate(TRUE);
+    m_stateLabel.Show(m_transmitting, GetCommonWordText(m_transmitting ? "TX" : "RX"));
     if (IsDlgItemFocused(this, kPtt + point))
         GotoDlgCtrl(&m_bars[point]);
 }
@@ -479,12 +464,7 @@ void HPointAlignmentDlg::OnCancel() {
 // ---- Colours and help ---------------------------------------------------------
 
 HBRUSH HPointAlignmentDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT) {
-    if (wnd == nullptr || wnd->GetDlgCtrlID() != kStateLabel)
-        return nullptr;
-    m_stateBrush.DeleteObject();
-    m_stateBrush.CreateSolidBrush(m_transmitting ? kTransmitColour : kReceiveColour);
-    dc->SetBkMode(TRANSPARENT);
-    return m_stateBrush;
+    return m_stateLabel.OnCtlColor(dc, wnd);
 }
 
 BOOL HPointAlignmentDlg::OnHelpInfo(HELPINFO*) {

@@ -11,9 +11,8 @@
 //
 // The screens differ in their values' scale, their stored words and the
 // radio commands of each action, which they give through the hooks below.
+#include "alignment/AlignmentStateLabel.h"
 #include "platform/win/CDialog.h"
-#include "platform/win/CFont.h"
-#include "platform/win/Colors.h"
 #include "platform/win/DynamicClass.h"
 #include "ui/HEditBase.h"
 #include "ui/HScrollBar.h"
@@ -39,7 +38,6 @@ public:
     static constexpr int kLastProgrammed = 2806;
     static constexpr int kLastProgrammedHeader = 1121;
     static constexpr int kFirstScaleLabel = 1450;
-    static constexpr int kStateLabel = 1134;
     // The ADJ type buttons.
     static constexpr int kBasic = 1070;
     static constexpr int kAllFreq = 1071;
@@ -139,9 +137,8 @@ private:
     PointScale m_scale;
     std::array<HEditBase, kPoints> m_edits;
     std::array<HScrollBar, kPoints> m_bars;
-    CBrush m_stateBrush;
     bool m_transmitting = false;
-    CFont m_stateFont;
+    AlignmentStateLabel m_stateLabel;
     std::array<BasicStart, kPoints> m_basicStart{};
     bool m_basicMode = false;
     bool m_closing = false;

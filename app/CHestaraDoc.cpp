@@ -13,6 +13,7 @@
 #include "data/ModelChangeFixups.h"
 #include "data/NarrowbandRule.h"
 #include "data/OverwriteFlags.h"
+#include "data/RadioImageCommit.h"
 #include "data/ZoneSelectionRules.h"
 #include "platform/sys/DebugOutput.h"
 #include "platform/sys/WinPath.h"
@@ -272,9 +273,12 @@ RadioImageHolder CHestaraDoc::MakeWorkingCopy() {
 }
 
 void CHestaraDoc::CommitWorkingCopy(const RadioImageHolder& copy, bool withTags) {
-    std::memcpy(m_images.Working()->bytes, copy.Image()->bytes, RadioDataImage::kSize);
-    if (withTags)
-        std::memcpy(m_images.WorkingTags()->bytes, copy.Tags()->bytes, TagDataBuffer::kSize);
+    CommitRadioImage(m_images.Working(), copy.Image(), withTags);
+}
+
+void CHestaraDoc::TakeUploadedImage(const RadioImageHolder& copy) {
+    m_images.SetWorking(copy.Image());
+    DetachFromFile();
 }
 
 void CHestaraDoc::DetachFromFile() {

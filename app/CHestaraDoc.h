@@ -70,8 +70,14 @@ public:
     // command to edit; the document is untouched until it is committed.
     RadioImageHolder MakeWorkingCopy();
     // The copy's bytes over the working image, which keeps its own tag
-    // buffer; with withTags the copy's tags over the working tags too.
+    // buffer; with withTags the copy's tags over the working tags too. Every
+    // data type whose bytes change becomes selected, so the next save
+    // writes it.
     void CommitWorkingCopy(const RadioImageHolder& copy, bool withTags);
+    // The image an Upload read, tags included, becomes the document's, which
+    // no longer comes from a file. The selected flags stay as the read left
+    // them: the types it read, less those the radio refused.
+    void TakeUploadedImage(const RadioImageHolder& copy);
     // The content no longer comes from a file: no path, title "<none>".
     void DetachFromFile();
 

@@ -300,7 +300,8 @@ const PaneSlot kChannelInformationSlot = PaneSlot::ChannelInformation;
 } // namespace
 
 void CMainFrame::CreateInfoPanes() {
-    PlacePane(GetCell(kCellMainView), MainPaneRole::MainInformation, &kMainInformationSlot, 0, {});
+    PlacePane(GetCell(kCellMainView), MainPaneRole::MainInformation, &kMainInformationSlot, 0,
+              ImageArguments());
     PlacePane(GetCell(kCellZoneInfo), MainPaneRole::ZoneInformation, &kZoneInformationSlot, 0,
               ImageArguments());
     PlacePane(GetCell(kCellHelp), MainPaneRole::HelpTopics, &kHelpSlot, 0, {});
@@ -772,6 +773,18 @@ void CMainFrame::RefreshAfterLanguageChange() {
         DrawMenuBar();
     }
     UpdatePortStatusText();
+    // The panes of the top and bottom rows translate their texts as they
+    // are made: new ones speak the new language. A bottom pane the user
+    // hid stays hidden.
+    CreateInfoPanes();
+    CHestaraView* view = MainView();
+    if (view == nullptr)
+        return;
+    const std::pair<PaneSlot, bool> bottomPanes[] = {{PaneSlot::Help, view->IsHelpPaneShown()},
+                                                     {PaneSlot::RelatedItems, view->IsRelatedPaneShown()}};
+    for (const auto& [slot, shown] : bottomPanes)
+        if (HPainBaseDlg* pane = view->GetPaneSlot(slot); pane && !shown)
+            pane->ShowWindow(SW_HIDE);
 }
 
 void CMainFrame::OnSettingsCommand(UINT id) {

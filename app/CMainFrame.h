@@ -83,7 +83,8 @@ public:
     void UploadFromRadio();
     // Radio > Download (also F12 in the panes); refresh: rebuild the panes afterwards.
     void DownloadToRadio(int refresh);
-    // The display language changed: the menu is prepared again in it.
+    // The display language changed: the menu is prepared again in it and the
+    // panes of the top and bottom rows are made anew.
     void RefreshAfterLanguageChange();
 
     HPainBaseView* GetCell(int cell) const { return m_cells[static_cast<std::size_t>(cell)]; }

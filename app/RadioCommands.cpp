@@ -37,8 +37,7 @@ bool RadioCommands::Upload() {
     RadioImageHolder copy = m_document.MakeWorkingCopy();
     if (!RunJob(kJobReadRadio, copy.Image()))
         return false;
-    m_document.CommitWorkingCopy(copy, true);
-    m_document.DetachFromFile();
+    m_document.TakeUploadedImage(copy);
     return true;
 }
 

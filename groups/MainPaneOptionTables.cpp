@@ -35,3 +35,13 @@ OptionTable& ZoneKindOptions() {
                                                 {6, "Digital Search"}});
     return table;
 }
+
+OptionTable& ProductTypeOptions() {
+    static OptionTable table = MakeOptionTable({{1, "KPR-480"}, {15, "Other"}});
+    return table;
+}
+
+OptionTable& DestinationOptions() {
+    static OptionTable table = MakeOptionTable({{0, ""}, {1, "USA"}, {2, "CHN"}, {3, "CHN SP"}, {4, "ZAF"}});
+    return table;
+}

@@ -1,5 +1,5 @@
 #pragma once
-// The option tables of the main screen's group panes. Keys and row order
+// The option tables of the main screen's small panes. Keys and row order
 // never change; the panes translate the labels in place.
 #include "share/OptionItem.h"
 
@@ -13,3 +13,8 @@ OptionTable& ZoneInfoGroupOptions();
 // The kinds of a group: {0 "Conventional"}, {1 "LTR"}, {2 "Passport"},
 // {3 "CB"}, {4 "ZQ-Trunk"}, {6 "Digital Search"}; there is no kind 5.
 OptionTable& ZoneKindOptions();
+// The main information pane's product type: {1 "KPR-480"}, {15 "Other"}.
+OptionTable& ProductTypeOptions();
+// The main information pane's destination: {0 ""}, {1 "USA"}, {2 "CHN"},
+// {3 "CHN SP"}, {4 "ZAF"}.
+OptionTable& DestinationOptions();

@@ -67,6 +67,11 @@ int DestinationCode(const RadioDataImage* image) {
     return Block(kPcProgramInfoId, image)[kDestinationAt];
 }
 
+void CopyDestinationCode(RadioDataImage* target, const RadioDataImage* source) {
+    GetDataAddr(kPcProgramInfoId, target)[kDestinationAt] =
+        static_cast<std::uint8_t>(DestinationCode(source));
+}
+
 bool IsPasswordSet(const RadioDataImage* image) {
     return (Block(kPasswordId, image)[kPasswordFlagAt] & kPasswordFlagBit) != 0;
 }

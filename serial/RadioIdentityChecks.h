@@ -37,6 +37,8 @@ bool HasWriteEndMarker(const RadioDataImage* image);
 
 // The destination code of the PC-programming information.
 int DestinationCode(const RadioDataImage* image);
+// The source's destination code into the target; nothing else changes.
+void CopyDestinationCode(RadioDataImage* target, const RadioDataImage* source);
 
 // The radio asks for its password.
 bool IsPasswordSet(const RadioDataImage* image);

@@ -9,6 +9,7 @@
 #include "data/RadioImageHolder.h"
 #include "data/RadioInfoFields.h"
 #include "data/RadioInformation.h"
+#include "serial/RadioIdentityChecks.h"
 #include "serial/SelectDownloadComminicationParam.h"
 #include "serial/SelectivePlanTables.h"
 #include "serial/SelectiveWriteItemTable.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kCaptionDownload = 4;
 constexpr int kIdentityIds[] = {1, 3, 5, -1};
-constexpr std::size_t kDestinationByte = 8; // of the PC programming information
 constexpr std::uint16_t kFirstChannelBlock = 33;
 constexpr std::uint16_t kLastChannelBlock = 64;
 constexpr std::uint32_t kChannelsPerBlock = 32;
@@ -112,8 +112,7 @@ bool HSCommunicationEvent::WriteSelectedItems(const SelectDownloadParameter& sel
     BuildSelectiveReadPlan(plan, selection);
     if (!ReadDataIdList(plan.dataIds))
         return false;
-    GetDataAddr(kPcProgramInfoId, radio)[kDestinationByte] =
-        GetDataAddr(kPcProgramInfoId, data)[kDestinationByte];
+    CopyDestinationCode(radio, data);
     if (!ApplyNarrowbandRule(radio))
         return false;
     ApplySelectedCopiers(selection, radio, data);

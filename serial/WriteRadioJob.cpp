@@ -16,6 +16,7 @@
 #include "data/RadioInformation.h"
 #include "data/SqlRssiRepair.h"
 #include "data/TransferPlanTables.h"
+#include "serial/RadioIdentityChecks.h"
 #include "serial/TransferPlanIdList.h"
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"
@@ -93,8 +94,9 @@ bool HSCommunicationEvent::WriteRadioAfterPowerOn(WriteJobState& state) {
     if (!ReadBackForWrite(state))
         return false;
 
-    // The destination stays the radio's, read with its identity: a document
-    // made for another market must not change what the radio is.
+    // The radio takes the document's destination; the narrowband rule then
+    // judges the data by the market they are written for.
+    CopyDestinationCode(outgoing, state.reference.Image());
     if (!ApplyNarrowbandRule(outgoing))
         return false; // declined: no message
     PrepareOutgoingImage(outgoing, state.reference.Image());

@@ -6,6 +6,7 @@
 #include "platform/sys/TextUtil.h"
 #include "platform/sys/WinPath.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -14,21 +15,24 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The millisecond tick counts 2^32 values before it wraps.
+constexpr std::uint64_t kTickRange = std::uint64_t{1} << 32;
+
+} // namespace
+
 void DelayMs(std::uint32_t ms) {
     if (ms == 0)
         return;
-    // The millisecond tick only decides the wrap-around; the length of the
-    // wait is measured on the fine counter, because a tick read just before
-    // it turns would cut the pause short by almost a millisecond.
+    // The pause sleeps to a deadline on the fine counter: a tick read just
+    // before it turns would cut it short by almost a millisecond. The tick
+    // still ends it where it wraps.
     Clock& clock = CurrentClock();
-    const std::uint32_t startTick = clock.TickMs();
-    const std::int64_t startCount = clock.Counter();
-    const std::int64_t length = static_cast<std::int64_t>(ms) * clock.CounterFrequency() / 1000;
-    for (;;) {
-        if (clock.TickMs() < startTick || clock.Counter() - startCount >= length)
-            return;
-        clock.Spin();
-    }
+    const std::uint64_t untilWrapMs = kTickRange - clock.TickMs();
+    const std::int64_t start = clock.Counter();
+    const auto lengthMs = static_cast<std::int64_t>(std::min<std::uint64_t>(ms, untilWrapMs));
+    clock.SleepUntil(start + lengthMs * clock.CounterFrequency() / 1000);
 }
 
 std::string GetModuleDirectory() {

@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <string>
 
-// Busy-waits until the millisecond clock reaches start + ms; returns at once
-// for 0 and when the clock reads below the start (it wrapped). The thread
-// keeps the processor: link pauses must not oversleep.
+// Sleeps until start + ms on the clock's fine counter; returns at once for 0,
+// and at the latest when the millisecond tick wraps. The deadline is
+// absolute, so a pause never ends early and does not drift with the number
+// of wake-ups.
 void DelayMs(std::uint32_t ms);
 
 // Folder of the running program with its trailing separator; empty when the

@@ -140,6 +140,11 @@ bool HEditBase::NormalizeText() {
     return false;
 }
 
+bool HEditBase::TextParses() const {
+    long long value = 0;
+    return ParseWholeLong(GetWindowText(), NumberBase(m_format.charMode), &value);
+}
+
 void HEditBase::TruncateToLimit() {
     const std::string text = GetWindowText();
     if (m_format.maxLength > 0 && static_cast<int>(text.size()) > m_format.maxLength)

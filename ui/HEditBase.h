@@ -27,6 +27,9 @@ public:
     // Clamps a whole number to the range: min for a text that does not parse
     // completely or lies below it, max above it. True when nothing changed.
     virtual bool NormalizeText();
+    // Whether the whole text reads as a number of the char mode (an empty
+    // text does not); a screen leaves its value alone for one that does not.
+    virtual bool TextParses() const;
 
     // Cuts the text to maxLength characters (no cut for maxLength 0).
     void TruncateToLimit();

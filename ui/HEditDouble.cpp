@@ -20,13 +20,28 @@ UINT HEditDouble::FilterChar(UINT ch) {
     return accepted ? ch : 0;
 }
 
+namespace {
+
+std::string WithDecimalPoint(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
+} // namespace
+
+bool HEditDouble::TextParses() const {
+    if (!IsDoubleMode())
+        return HEditBase::TextParses();
+    double value = 0;
+    return ParseWholeDouble(WithDecimalPoint(GetWindowText()), &value);
+}
+
 bool HEditDouble::NormalizeText() {
     if (!IsDoubleMode())
         return HEditBase::NormalizeText();
-    std::string text = GetWindowText();
+    const std::string text = WithDecimalPoint(GetWindowText());
     if ((m_format.min == 0 && m_format.max == 0) || text.empty())
         return true;
-    std::replace(text.begin(), text.end(), ',', '.');
     double value = 0;
     if (!ParseWholeDouble(text, &value) || value < m_format.min)
         value = m_format.min;

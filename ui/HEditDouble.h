@@ -15,6 +15,8 @@ public:
     // does not parse) and always rewritten with the printf format, so the
     // result is false whenever there is a range and a text.
     bool NormalizeText() override;
+    // Modes 6 and 7: a decimal number, ',' read as '.'.
+    bool TextParses() const override;
 
 private:
     bool IsDoubleMode() const;

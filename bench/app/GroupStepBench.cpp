@@ -1,8 +1,9 @@
 // The main window of a radio of 1,024 channels: F2 from one conventional
 // group to the next (argument 0), where the group information pane shows the
 // group and the main frame lays out the channel list arrangement again (a
-// new channel grid of 1,024 rows), and a refresh of every pane (argument 1),
-// which returns to group 01 the same way. Target: under 100 ms.
+// new channel grid of 1,024 rows), and a refresh of every pane (argument 1,
+// the information strip among them), which returns to group 01 the same
+// way. Target: under 100 ms.
 #include "ProgramFolder.h"
 
 #include "app/CHestaraDoc.h"
@@ -12,6 +13,7 @@
 #include "app/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"
 #include "data/RadioImageHolder.h"
+#include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "share/MessageBoxService.h"
 #include "tests/channels/pane/MixedChannelImage.h"
@@ -28,6 +30,9 @@ void BM_GroupStepWith1024Channels(benchmark::State& state) {
     BenchProgramFolder folder;
     SetMessageBoxResponder([](const MessageBoxRequest&) { return IDOK; });
     CVSFlexGrid::RegisterControlClass();
+    RegisterMainPane(MainPaneRole::MainInformation, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CMainInfoDlg>(arguments.image));
+    });
     RegisterMainPane(MainPaneRole::ZoneInformation, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneInfoDlg>(arguments.image));
     });
@@ -63,6 +68,7 @@ void BM_GroupStepWith1024Channels(benchmark::State& state) {
     app.m_pMainWnd->DestroyWindow();
     app.ExitInstance();
     TestApplication::ProcessEvents();
+    RegisterMainPane(MainPaneRole::MainInformation, {});
     RegisterMainPane(MainPaneRole::ZoneInformation, {});
     RegisterMainPane(MainPaneRole::ChannelList, {});
     SetMessageBoxResponder({});

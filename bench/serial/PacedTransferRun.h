@@ -1,8 +1,9 @@
 #pragma once
 // One transfer job per benchmark iteration against a simulated radio paced at
 // 460,800 baud, on the system clock, timed against the protocol's own floor
-// (ProtocolFloor.h). The upload and download benchmarks differ only in the
-// radio they talk to, the job and the image each run works on.
+// (ProtocolFloor.h), with the processor time HS730's side took. The upload
+// and download benchmarks differ only in the radio they talk to, the job and
+// the image each run works on.
 #include "data/RadioImageHolder.h"
 #include "platform/sys/ProgramFolder.h"
 #include "serial/HSCommunicationEvent.h"
@@ -17,6 +18,17 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <time.h>
+
+inline double Seconds(std::chrono::nanoseconds time) {
+    return std::chrono::duration<double>(time).count();
+}
+
+inline double ProcessCpuSeconds() {
+    timespec used{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
 
 inline void RunPacedTransfer(benchmark::State& state, SimulatedRadio radio, int job,
                              const std::function<RadioImageHolder()>& imageForRun, const char* failure) {
@@ -41,14 +53,17 @@ inline void RunPacedTransfer(benchmark::State& state, SimulatedRadio radio, int 
     SetTransferDialogFactory(RecordingObserver::Factory(record, script));
     ProtocolFloor floor;
     double measured = 0;
+    double linkCpu = 0;
     for (auto _ : state) {
         simulator.ClearRequests();
         RadioImageHolder image = imageForRun();
         HSCommunicationEvent event(kPort, static_cast<int>(kBaud));
+        const double cpuBefore = ProcessCpuSeconds() - Seconds(simulator.CpuTime());
         const auto start = std::chrono::steady_clock::now();
         if (!event.RunTransferJob(job, image.Image()))
             state.SkipWithError(failure);
         measured = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        linkCpu = ProcessCpuSeconds() - Seconds(simulator.CpuTime()) - cpuBefore;
         state.SetIterationTime(measured);
         floor = FloorOf(simulator.Requests(), kBaud);
     }
@@ -57,6 +72,10 @@ inline void RunPacedTransfer(benchmark::State& state, SimulatedRadio radio, int 
     state.counters["floor_s"] = floor.full;
     state.counters["ratio"] = measured / floor.full;
     state.counters["ratio_strict"] = measured / floor.strict;
+    // The processor time of HS730's side (the process without the simulated
+    // radio's thread) against the wall time of the last run.
+    state.counters["cpu_s"] = linkCpu;
+    state.counters["cpu_share"] = linkCpu / measured;
     std::fprintf(stderr, "radiosim: %s\n", RadioSimulator::FormatSummary(simulator.GetSummary()).c_str());
     SetTransferDialogFactory({});
     simulator.Stop();

@@ -15,6 +15,7 @@
 #include "data/ChannelDATA.h"
 #include "data/ChannelRecordFields.h"
 #include "data/CommonFields.h"
+#include "data/RadioImageCommit.h"
 #include "data/ZoneSelectionRules.h"
 #include "share/LanguageTable.h"
 #include "share/Translation.h"
@@ -253,7 +254,7 @@ ChannelCellPopups::Outcome ChannelCellPopups::RunPrxs(RadioDataImage* copy, int 
 }
 
 void ChannelCellPopups::Commit(RadioImageHolder& copy, int channel, int column) {
-    CopyRadioImage(m_pane.Image(), copy.Image());
+    CommitRadioImage(m_pane.Image(), copy.Image(), true);
     if (column != ChannelColumn::kContactNo)
         return;
     ChannelPaneHost* host = GetChannelPaneHost();

@@ -14,6 +14,10 @@ public:
     virtual std::int64_t CounterFrequency() = 0;
     // Gives up the processor for about the given time.
     virtual void Sleep(std::uint32_t ms) = 0;
+    // Returns once Counter() has reached the deadline. The system clock
+    // sleeps until then; the default turns Spin() until it is reached, which
+    // lets a test clock move on by its own steps.
+    virtual void SleepUntil(std::int64_t counterDeadline);
     // Called on every turn of a busy wait; the real clock does nothing.
     virtual void Spin() {}
     // Waits until the descriptor is ready for the poll() events or about ms

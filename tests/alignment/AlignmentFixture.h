@@ -5,12 +5,16 @@
 // copy and the legacy image are the test's; the progress dialog of the jobs
 // is the real one and every message box is answered by script.
 #include "alignment/AlignCommand.h"
+#include "alignment/CCHBaselineADJ.h"
 #include "data/DataTypeRegistry.h"
 #include "data/LegacyDataImage.h"
 #include "data/RadioImageHolder.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/ProgramFolder.h"
+#include "platform/win/CDC.h"
+#include "platform/win/ControlColors.h"
 #include "platform/win/ResourceLoader.h"
+#include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 #include "serial/HSComCommandRetry.h"
@@ -24,7 +28,10 @@
 #include "support/TempDir.h"
 #include "tools/radiosim/FastForwardClock.h"
 
+#include <QImage>
+
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +41,7 @@ protected:
     static constexpr int kPort = 7;
     static constexpr std::size_t kChannelData = 624; // legacy data type 4
     static constexpr std::size_t kPointRecords = 201132;
+    static constexpr std::size_t kDspSettings = 204668;
 
     void SetUp() override {
         ResourceLoader::Install(ResourceScript::Load(HS_RESOURCES_DIR "/hs730.rc"));
@@ -98,6 +106,21 @@ protected:
             image()->bytes + kPointRecords + 96 * static_cast<std::size_t>(point) + offset;
         return static_cast<std::uint16_t>(at[0] | at[1] << 8);
     }
+    // A 16-bit word of the DSP settings (data type 83) at the image offset.
+    void SetDspWord(std::size_t offset, std::uint16_t value) {
+        image()->bytes[offset] = static_cast<std::uint8_t>(value);
+        image()->bytes[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+    }
+    std::uint16_t DspWord(std::size_t offset) {
+        return static_cast<std::uint16_t>(image()->bytes[offset] | image()->bytes[offset + 1] << 8);
+    }
+    // Whether the first two bytes of the DSP settings hold the sum of the others.
+    bool DspChecksumHolds() {
+        unsigned sum = 0;
+        for (std::size_t i = kDspSettings + 2; i < kDspSettings + 256; ++i)
+            sum += image()->bytes[i];
+        return DspWord(kDspSettings) == (sum & 0xFFFF);
+    }
     std::vector<std::uint8_t> Block(std::uint16_t id, std::size_t size) {
         const std::uint8_t* at = GetDataAddr(id, image());
         return std::vector<std::uint8_t>(at, at + size);
@@ -111,6 +134,40 @@ protected:
             lines.push_back(RequestLog::Describe(r));
         simulator->ClearRequests();
         return lines;
+    }
+    // The alignment menu on the test's image and legacy image; work gets it
+    // once it is open and ends it.
+    INT_PTR RunMenu(const std::function<void(CCHBaselineADJ&)>& work) {
+        CCHBaselineADJ menu(image(), "");
+        menu.SetLegacyImage(&legacy);
+        modal.Expect(CCHBaselineADJ::IDD, [&](CDialog&) { work(menu); });
+        return menu.DoModal();
+    }
+    // A button of the open menu; work gets the screen it opens and ends it.
+    // What the radio received before is forgotten.
+    template <class Screen> void OpenScreen(CDialog& menu, int button, std::function<void(Screen&)> work) {
+        modal.Expect<Screen>(std::move(work));
+        Received();
+        UserInput::Click(menu.GetDlgItem(button));
+    }
+    // What the dialog shows, as a PNG in the tests' temporary folder.
+    static void SaveScreenshot(CWnd& d, const std::string& name) {
+        UserInput::ProcessEvents(); // colours asked for while painting show from the next paint
+        const std::string shot = ::testing::TempDir() + name;
+        ASSERT_TRUE(Screenshot::Save(&d, shot));
+        EXPECT_FALSE(QImage(QString::fromStdString(shot)).isNull());
+    }
+    static void TypeAndEnter(CDialog& d, int id, const std::string& text) {
+        UserInput::Type(d.GetDlgItem(id), text);
+        UserInput::Key(Qt::Key_Return);
+    }
+    // The colour the transmit-state label asks its dialog for.
+    static COLORREF StateColour(CDialog& d) {
+        CDC dc(0, 0);
+        auto brush =
+            reinterpret_cast<HBRUSH>(d.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(&dc),
+                                                   reinterpret_cast<LPARAM>(d.GetDlgItem(1134)->m_hWnd)));
+        return brush != nullptr ? brush->color : 0xFFFFFFFF;
     }
     static std::string WriteChannelOf(int record) {
         const std::string hz = std::to_string(400'000'000 + 1'000'000 * record);

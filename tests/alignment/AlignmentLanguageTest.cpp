@@ -4,7 +4,11 @@
 // under the same ids.
 #include "AlignmentFixture.h"
 
+#include "alignment/CCHBaseFrequency.h"
 #include "alignment/CCHBaseMaxDev.h"
+#include "alignment/CCHBaseSubAudioDialog.h"
+#include "alignment/CCHBaseTxPower.h"
+#include "alignment/CCHBaseVOX.h"
 #include "alignment/CCHBaselineADJ.h"
 #include "share/DisplayLanguage.h"
 #include "share/StaticTables.h"
@@ -29,6 +33,10 @@ protected:
     <RID_2760000><base>Max Deviation (Narrow) Alignment</base><string>Max. Hub (S) Abgleich</string></RID_2760000>
     <RID_2761070><base>Basic</base><string>Basis</string></RID_2761070>
     <RID_2771070><base>Basic</base><string>Grund</string></RID_2771070>
+    <RID_2350000><base>Frequency Alignment</base><string>Frequenzabgleich</string></RID_2350000>
+    <RID_3090000><base>TX Low Power Alignment</base><string>Sendeleistung (niedrig)</string></RID_3090000>
+    <RID_3430000><base>DTMF Deviation Alignment</base><string>DTMF-Hub</string></RID_3430000>
+    <RID_2870000><base>Sequential Tone Deviation Alignment</base><string>Folgeton-Hub</string></RID_2870000>
     <RID_)" + word("RX") + R"(><base>RX</base><string>EMPF</string></RID_)" +
                                                                 word("RX") + R"(>
     <RID_)" + word("TX") + R"(><base>TX</base><string>SEND</string></RID_)" +
@@ -92,6 +100,32 @@ TEST_F(AlignmentLanguageTest, HelpOpensTheTopicsOfTheScreenId) {
     screen.DoModal();
     SetHelpProvider(nullptr);
     EXPECT_EQ(help.shown, (std::vector<int>{2781311, 2780000, 2780000}));
+}
+
+// Each screen of the menu under its own id: its title, its help topic, and
+// its transmit state in the language's common words where it shows them.
+TEST_F(AlignmentLanguageTest, EachScreenTakesItsTitleAndHelpFromItsOwnId) {
+    StartRadio();
+    RecordingHelp help;
+    SetHelpProvider(&help);
+    const auto check = [&](CDialog& screen, const char* title, const char* state) {
+        EXPECT_EQ(screen.GetWindowText(), title);
+        if (state != nullptr) {
+            EXPECT_EQ(screen.GetDlgItemText(1134), state) << title;
+        }
+        UserInput::Click(screen.GetDlgItem(2450));
+        UserInput::Click(screen.GetDlgItem(IDCANCEL));
+    };
+    RunMenu([&](CCHBaselineADJ& menu) {
+        OpenScreen<CCHBaseFrequency>(menu, 2404, [&](CDialog& d) { check(d, "Frequenzabgleich", "EMPF"); });
+        OpenScreen<CCHBaseTxPower>(menu, 2407,
+                                   [&](CDialog& d) { check(d, "Sendeleistung (niedrig)", "EMPF"); });
+        OpenScreen<CCHBaseSubAudioDialog>(menu, 2418, [&](CDialog& d) { check(d, "DTMF-Hub", "RX"); });
+        OpenScreen<CCHBaseVOX>(menu, 2420, [&](CDialog& d) { check(d, "Folgeton-Hub", nullptr); });
+        menu.EndDialog(IDCANCEL);
+    });
+    SetHelpProvider(nullptr);
+    EXPECT_EQ(help.shown, (std::vector<int>{2350000, 3090000, 3430000, 2870000}));
 }
 
 } // namespace

@@ -5,9 +5,6 @@
 
 #include "alignment/CCHBaseMaxDev.h"
 #include "alignment/CCHBaselineADJ.h"
-#include "platform/win/testing/Screenshot.h"
-
-#include <QImage>
 
 #include <algorithm>
 #include <functional>
@@ -18,12 +15,6 @@ using Lines = std::vector<std::string>;
 
 class AlignmentMenuTest : public AlignmentFixture {
 protected:
-    INT_PTR Run(const std::function<void(CCHBaselineADJ&)>& work) {
-        CCHBaselineADJ menu(image(), "");
-        menu.SetLegacyImage(&legacy);
-        modal.Expect(CCHBaselineADJ::IDD, [&](CDialog&) { work(menu); });
-        return menu.DoModal();
-    }
     // The progress dialog of job 9 or 10, left to the job.
     void ExpectJob() {
         modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
@@ -50,17 +41,13 @@ TEST_F(AlignmentMenuTest, EveryVariantOffersTheScreensButNeverOtherItems) {
         image()->bytes[119200] = v.product;
         image()->bytes[119213] = v.display;
         image()->bytes[119211] = v.keypad;
-        Run([&](CCHBaselineADJ& d) {
+        RunMenu([&](CCHBaselineADJ& d) {
             EXPECT_FALSE(Shown(d, 2424));
             EXPECT_FALSE(Enabled(d, 2424));
-            for (int id : {2409, 2410, 2411})
+            for (int id : {2404, 2405, 2407, 2409, 2410, 2411, 2414, 2415, 2416, 2417, 2418, 2419, 2420})
                 EXPECT_TRUE(Shown(d, id) && Enabled(d, id)) << id;
             for (int id : {2412, 2413, 2422, 2423})
                 EXPECT_FALSE(Shown(d, id)) << id;
-            // The frequency, TX power, sub-audio and sequential-tone screens
-            // are not part of this program yet.
-            for (int id : {2404, 2405, 2407, 2414, 2419, 2420})
-                EXPECT_TRUE(Shown(d, id) && !Enabled(d, id)) << id;
             d.EndDialog(IDCANCEL);
         });
     }
@@ -69,7 +56,7 @@ TEST_F(AlignmentMenuTest, EveryVariantOffersTheScreensButNeverOtherItems) {
 TEST_F(AlignmentMenuTest, AScreenSetsTheRadioToItsChannelAndItsCopyComesBackOnlyOnOk) {
     StartRadio();
     const TagDataBuffer* tags = image()->tagBuffer;
-    Run([&](CCHBaselineADJ& d) {
+    RunMenu([&](CCHBaselineADJ& d) {
         for (const int result : {IDCANCEL, IDOK}) {
             modal.Expect(CCHBaseMaxDev::IDD, [&](CDialog& screen) {
                 EXPECT_EQ(screen.GetWindowText(), "Max Deviation (Narrow) Alignment");
@@ -92,15 +79,13 @@ TEST_F(AlignmentMenuTest, AScreenSetsTheRadioToItsChannelAndItsCopyComesBackOnly
 TEST_F(AlignmentMenuTest, OkAnswersOnlyItsOwnButtonThenWritesTheAlignmentDataAndEndsTheExchange) {
     StartRadio();
     std::memset(GetDataAddr(83, image()), 0xFF, 256);
-    const INT_PTR result = Run([&](CCHBaselineADJ& d) {
+    const INT_PTR result = RunMenu([&](CCHBaselineADJ& d) {
         // Enter in another control: no question.
-        UserInput::Focus(d.GetDlgItem(2409));
+        d.GotoDlgCtrl(d.GetDlgItem(2409));
         d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         EXPECT_TRUE(messageBoxes.Records().empty());
         EXPECT_FALSE(d.HasEnded());
-        const std::string shot = ::testing::TempDir() + "hs730_alignment_menu.png";
-        ASSERT_TRUE(Screenshot::Save(&d, shot));
-        EXPECT_FALSE(QImage(QString::fromStdString(shot)).isNull());
+        SaveScreenshot(d, "hs730_alignment_menu.png");
 
         messageBoxes.Answer(IDCANCEL); // the question declined: the menu stays
         UserInput::Click(d.GetDlgItem(IDOK));
@@ -129,7 +114,7 @@ TEST_F(AlignmentMenuTest, OkAnswersOnlyItsOwnButtonThenWritesTheAlignmentDataAnd
 
 TEST_F(AlignmentMenuTest, CancelEndsTheExchangeWithoutWriting) {
     StartRadio();
-    const INT_PTR result = Run([&](CCHBaselineADJ& d) {
+    const INT_PTR result = RunMenu([&](CCHBaselineADJ& d) {
         messageBoxes.Answer(IDOK);
         ExpectJob();
         UserInput::Click(d.GetDlgItem(IDCANCEL));

@@ -1,8 +1,10 @@
-// The screen id of every alignment screen class and kind. The classes of
-// screens this program does not have are played by classes of the same
-// name, as the id table knows them only by name.
+// The screen id of every alignment screen class and kind.
 #include "alignment/AlignmentScreenId.h"
+#include "alignment/CCHBaseFrequency.h"
 #include "alignment/CCHBaseMaxDev.h"
+#include "alignment/CCHBaseSubAudioDialog.h"
+#include "alignment/CCHBaseTxPower.h"
+#include "alignment/CCHBaseVOX.h"
 #include "alignment/CCHBaselineADJ.h"
 #include "platform/win/DynamicClass.h"
 
@@ -10,22 +12,6 @@
 
 namespace {
 
-class CCHBaseTxPower : public CDialog {
-    HS_DECLARE_DYNAMIC(CCHBaseTxPower)
-};
-HS_IMPLEMENT_DYNAMIC(CCHBaseTxPower, CDialog);
-class CCHBaseSubAudioDialog : public CDialog {
-    HS_DECLARE_DYNAMIC(CCHBaseSubAudioDialog)
-};
-HS_IMPLEMENT_DYNAMIC(CCHBaseSubAudioDialog, CDialog);
-class CCHBaseVOX : public CDialog {
-    HS_DECLARE_DYNAMIC(CCHBaseVOX)
-};
-HS_IMPLEMENT_DYNAMIC(CCHBaseVOX, CDialog);
-class CCHBaseFrequency : public CDialog {
-    HS_DECLARE_DYNAMIC(CCHBaseFrequency)
-};
-HS_IMPLEMENT_DYNAMIC(CCHBaseFrequency, CDialog);
 // A screen derived from one that has a row takes that row.
 class CDerivedMaxDev : public CCHBaseMaxDev {
 public:
@@ -37,10 +23,10 @@ HS_IMPLEMENT_DYNAMIC(CDerivedMaxDev, CCHBaseMaxDev);
 TEST(AlignmentScreenIdTest, ClassAndKindGiveTheScreenId) {
     const CCHBaseMaxDev maxDev(nullptr, 0);
     const CDerivedMaxDev derived;
-    const CCHBaseTxPower txPower;
-    const CCHBaseSubAudioDialog subAudio;
-    const CCHBaseVOX vox;
-    const CCHBaseFrequency frequency;
+    const CCHBaseTxPower txPower(nullptr, 0);
+    const CCHBaseSubAudioDialog subAudio(0, nullptr, 0);
+    const CCHBaseVOX vox(nullptr, 0);
+    const CCHBaseFrequency frequency(nullptr);
     const CCHBaselineADJ menu(nullptr, "");
     constexpr int d = 999; // the caller's own template id
     const struct {

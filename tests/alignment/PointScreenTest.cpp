@@ -6,11 +6,6 @@
 
 #include "alignment/CCHBaseMaxDev.h"
 #include "data/DataTypeRegistry.h"
-#include "platform/win/CDC.h"
-#include "platform/win/ControlColors.h"
-#include "platform/win/testing/Screenshot.h"
-
-#include <QImage>
 
 #include <functional>
 
@@ -60,18 +55,6 @@ protected:
         for (int i = 0; i < 17; ++i)
             values.push_back(Text(d, 2301 + i));
         return values;
-    }
-    static void TypeAndEnter(CDialog& d, int id, const std::string& text) {
-        UserInput::Type(d.GetDlgItem(id), text);
-        UserInput::Key(Qt::Key_Return);
-    }
-    // The colour the state label asks its dialog for.
-    static COLORREF StateColour(CDialog& d) {
-        CDC dc(0, 0);
-        auto brush =
-            reinterpret_cast<HBRUSH>(d.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(&dc),
-                                                   reinterpret_cast<LPARAM>(d.GetDlgItem(1134)->m_hWnd)));
-        return brush != nullptr ? brush->color : 0xFFFFFFFF;
     }
 
     Lines opening;
@@ -124,9 +107,7 @@ TEST_F(PointScreenTest, PttKeysTheTransmitterWithTheTestToneAndSendsEveryChange)
             EXPECT_FALSE(d.GetDlgItem(1071)->IsWindowEnabled());
             EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), 1311); // from PTT to the row's scroll bar
             if (k.kind == 0) {
-                const std::string shot = ::testing::TempDir() + "hs730_max_dev_transmitting.png";
-                ASSERT_TRUE(Screenshot::Save(&d, shot));
-                EXPECT_FALSE(QImage(QString::fromStdString(shot)).isNull());
+                SaveScreenshot(d, "hs730_max_dev_transmitting.png");
             }
 
             UserInput::Key(Qt::Key_Right); // one step up, on the air at once

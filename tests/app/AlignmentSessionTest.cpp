@@ -3,7 +3,11 @@
 // templates the build makes beside the program.
 #include "AppFixture.h"
 
+#include "alignment/CCHBaseFrequency.h"
 #include "alignment/CCHBaseMaxDev.h"
+#include "alignment/CCHBaseSubAudioDialog.h"
+#include "alignment/CCHBaseTxPower.h"
+#include "alignment/CCHBaseVOX.h"
 #include "alignment/CCHBaselineADJ.h"
 #include "serial/ui/CUploadDownload.h"
 #include "tools/radiosim/RadioSimulator.h"
@@ -127,6 +131,86 @@ TEST_F(AlignmentSessionTest, TheMenuOpensOnTheTemplatesFirstChannelAndItsScreens
     EXPECT_EQ(modal.Handled(), 5);
     EXPECT_EQ(Received(), (Lines{"EndCloneSession"}));
     // The alignment changed the radio only.
+    EXPECT_EQ(DocumentImage(), before);
+    EXPECT_EQ(Doc()->IsModified(), modified);
+}
+
+std::vector<std::uint8_t> Bytes(std::span<const std::uint8_t> block) {
+    return {block.begin(), block.end()};
+}
+
+std::uint16_t WordAt(const std::vector<std::uint8_t>& block, std::size_t offset) {
+    return static_cast<std::uint16_t>(block[offset] | block[offset + 1] << 8);
+}
+
+// Four screens change the alignment data; the menu's OK writes what they
+// left in its image, which the screens wrote into the radio's RAM as they
+// closed, and then ends the exchange.
+TEST_F(AlignmentSessionTest, AWholeSessionWritesWhatTheScreensLeftAndLeavesTheDocument) {
+    StartRadio(VhfRadio());
+    const std::vector<std::uint8_t> before = DocumentImage();
+    const bool modified = Doc()->IsModified();
+    std::vector<std::uint8_t> radioInformation;
+    simulator->WithRadio([&](SimulatedRadio& radio) { radioInformation = Bytes(radio.DataBlock(6)); });
+    const auto typeAndEnter = [](CDialog& d, int id, const char* text) {
+        UserInput::Type(d.GetDlgItem(id), text);
+        UserInput::Key(Qt::Key_Return);
+    };
+    ExpectAlignmentStart();
+    modal.Expect(CCHBaselineADJ::IDD, [&](CDialog& menu) {
+        modal.Expect<CCHBaseFrequency>([&](CDialog& d) {
+            typeAndEnter(d, 2301, "1234");
+            UserInput::Click(d.GetDlgItem(IDOK));
+        });
+        UserInput::Click(menu.GetDlgItem(2404));
+        modal.Expect<CCHBaseTxPower>([&](CDialog& d) {
+            typeAndEnter(d, 2301 + 7, "155"); // a base point in every band
+            UserInput::Click(d.GetDlgItem(IDOK));
+        });
+        UserInput::Click(menu.GetDlgItem(2405));
+        modal.Expect<CCHBaseSubAudioDialog>([&](CDialog& d) {
+            typeAndEnter(d, 2301, "1.00");
+            UserInput::Click(d.GetDlgItem(IDOK));
+        });
+        UserInput::Click(menu.GetDlgItem(2414));
+        modal.Expect<CCHBaseVOX>([&](CDialog& d) {
+            UserInput::Type(d.GetDlgItem(2301), "ABCD");
+            UserInput::Click(d.GetDlgItem(IDOK));
+        });
+        UserInput::Click(menu.GetDlgItem(2420));
+        Received();
+
+        messageBoxes.Answer(IDOK); // "Do you finish Alignment feature?"
+        ExpectJob();
+        messageBoxes.Answer(IDOK); // "Alignment is completed!"
+        UserInput::Click(menu.GetDlgItem(IDOK));
+    });
+    Align();
+    EXPECT_EQ(modal.Handled(), 8); // jobs 8 and 9, the password, the menu and its four screens
+    Lines written;
+    for (const std::string& line : Received())
+        if (line.starts_with("DataSpecialWrite") || line == "EndCloneSession")
+            written.push_back(line.substr(0, line.find(" offset")));
+    EXPECT_EQ(written, (Lines{"DataSpecialWrite id=6", "DataSpecialWrite id=82", "DataSpecialWrite id=83",
+                              "EndCloneSession"}));
+    simulator->WithRadio([&](SimulatedRadio& radio) {
+        const std::vector<std::uint8_t> points = Bytes(radio.DataBlock(82));
+        const std::vector<std::uint8_t> settings = Bytes(radio.DataBlock(83));
+        EXPECT_EQ(points, radio.Alignment().ramBlocks[82]);   // as the sub-audio screen left them
+        EXPECT_EQ(settings, radio.Alignment().ramBlocks[83]); // as the sequential-tone screen left them
+        EXPECT_EQ(WordAt(points, 96 * 7 + 8), 0x155);
+        EXPECT_EQ(WordAt(settings, 2), 0x1234);
+        EXPECT_EQ(WordAt(settings, 22), CCHBaseSubAudioDialog::LevelToWord(100));
+        EXPECT_EQ(WordAt(settings, 16), 0xABCD);
+        unsigned sum = 0;
+        for (std::size_t i = 2; i < settings.size(); ++i)
+            sum += settings[i];
+        EXPECT_EQ(WordAt(settings, 0), sum & 0xFFFF);
+        // The TX power screen's OK: the image no longer counts as written
+        // by the PC programming.
+        radioInformation[6] &= 0xFE;
+        EXPECT_EQ(Bytes(radio.DataBlock(6)), radioInformation);
+    });
     EXPECT_EQ(DocumentImage(), before);
     EXPECT_EQ(Doc()->IsModified(), modified);
 }

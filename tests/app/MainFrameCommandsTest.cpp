@@ -177,9 +177,20 @@ TEST_F(MainFrameCommandsTest, LanguageWithOkLeavesTheImageButNoFile) {
     Command(32900);
     EXPECT_FALSE(Doc()->IsModified()); // still the default file's content
 
+    Command(32776); // the help and related-items panes hidden
+    Command(32777);
     PaneLog().clear();
+    const MainPaneRole remade[] = {MainPaneRole::MainInformation, MainPaneRole::ZoneInformation,
+                                   MainPaneRole::HelpTopics, MainPaneRole::RelatedItems};
+    for (const MainPaneRole role : remade)
+        made[role] = nullptr;
     modal.Expect(CFileLanguageDlg::IDD, [](CDialog& d) { UserInput::Click(d.GetDlgItem(IDOK)); });
     Command(32900);
+    for (const MainPaneRole role : remade) // made anew, in the new language
+        ASSERT_NE(made[role], nullptr) << static_cast<int>(role);
+    for (const MainPaneRole role : {MainPaneRole::HelpTopics, MainPaneRole::RelatedItems})
+        EXPECT_FALSE(made[role]->GetStyle() & WS_VISIBLE) << "stays hidden " << static_cast<int>(role);
+    EXPECT_TRUE(made[MainPaneRole::MainInformation]->GetStyle() & WS_VISIBLE);
     EXPECT_EQ(Doc()->GetPathName(), "");
     EXPECT_EQ(Doc()->GetTitle(), "<none>");
     EXPECT_TRUE(Doc()->IsModified());

@@ -31,7 +31,8 @@ TEST_F(MainPanesTest, TheInformationHelpAndRelatedPanesArePlacedAtCreation) {
     EXPECT_EQ(Slot(PaneSlot::ZoneInformation), "zone information");
     EXPECT_EQ(Slot(PaneSlot::Help), "help");
     EXPECT_EQ(Slot(PaneSlot::RelatedItems), "related items");
-    EXPECT_EQ(made[MainPaneRole::ZoneInformation]->arguments.image, Doc()->GetWorkingImage());
+    for (const MainPaneRole role : {MainPaneRole::MainInformation, MainPaneRole::ZoneInformation})
+        EXPECT_EQ(made[role]->arguments.image, Doc()->GetWorkingImage());
     // The middle row waits for the first zone-kind decision.
     EXPECT_EQ(Cell(kCellListLeft), "none");
     EXPECT_EQ(Cell(kCellListRight), "none");

@@ -13,8 +13,10 @@
 #include "data/FieldDescriptor.h"
 #include "data/FlashAreaFields.h"
 #include "data/OverwriteFlags.h"
+#include "data/RadioInfoFields.h"
 #include "data/ZoneQueries.h"
 #include "data/ZoneScanFields.h"
+#include "groups/CMainInfoDlg.h"
 #include "platform/sys/Clock.h"
 #include "platform/win/testing/Screenshot.h"
 #include "serial/ui/CUploadDownload.h"
@@ -27,7 +29,9 @@
 #include <QImage>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -45,6 +49,9 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         InstallTestPaneTemplates();
+        RegisterMainPane(MainPaneRole::MainInformation, [](const MainPaneArguments& arguments) {
+            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CMainInfoDlg>(arguments.image));
+        });
         RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
             return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
         });
@@ -59,6 +66,7 @@ protected:
         SetClock(nullptr);
         if (simulator)
             simulator->Stop();
+        RegisterMainPane(MainPaneRole::MainInformation, {});
         RegisterMainPane(MainPaneRole::ChannelList, {});
         RegisterMainPane(MainPaneRole::ZoneList, {});
         ClearOverwriteFlags();
@@ -178,6 +186,80 @@ TEST_F(RadioCommandsTest, UploadMakesTheDocumentTheRadios) {
     const std::string shot = ::testing::TempDir() + "hs730_after_upload.png";
     ASSERT_TRUE(Screenshot::Save(frame, shot));
     EXPECT_FALSE(QImage(QString::fromStdString(shot)).isNull());
+}
+
+// An Upload leaves selected only the types it read; a type edited after it
+// is saved all the same, and one nobody touched stays out of the file.
+TEST_F(RadioCommandsTest, AnEditAfterAnUploadIsSavedAndUntouchedUnreadTypesStayOut) {
+    constexpr std::uint16_t kDirectChannel = 19; // not read by an Upload
+    constexpr std::uint16_t kGroupScan = 30;     // not read either, and left alone
+    StartRadio(RadioWithTheDocumentsChannels());
+    Upload();
+    ASSERT_EQ(g_DataTypeList.Find(kDirectChannel)->selected, 0u);
+    RadioImageHolder copy = Doc()->MakeWorkingCopy();
+    std::uint8_t* direct = GetDataAddr(kDirectChannel, copy.Image());
+    direct[0] ^= 0xFF;
+    const std::uint8_t edited = direct[0];
+    Doc()->CommitWorkingCopy(copy, false);
+
+    const std::string path = dir.File("after_upload.h730");
+    fileDialogs.Answer(path);
+    ASSERT_TRUE(Doc()->SaveDocumentFile());
+    ClearDataTypeSelection();
+    ASSERT_EQ(Doc()->OpenDataFile(path, 0), 1);
+    EXPECT_EQ(DocumentBlock(kDirectChannel)[0], edited);
+    EXPECT_EQ(g_DataTypeList.Find(kDirectChannel)->selected, 1u);
+    EXPECT_EQ(g_DataTypeList.Find(kGroupScan)->selected, 0u);
+    EXPECT_EQ(g_DataTypeList.Find(27)->selected, 1u); // read by the Upload
+}
+
+// The simulator started a while before the Upload, as the README starts it;
+// the radio switches on after HS730 opens the port, during the first
+// attempt's probe, so its identity is read right after the power-on and not
+// after the wait for "P" that a later attempt makes.
+TEST_F(RadioCommandsTest, ARadioSwitchedOnAfterThePortOpensIsAnsweredAtItsFirstPowerOn) {
+    SimulatorOptions switchedOn;
+    switchedOn.powerOnAfterMs = 100;
+    StartRadio(RadioWithTheDocumentsChannels(), switchedOn);
+    FastForwardClock patient(10); // the probe listens for some 500 real ms
+    SetClock(&patient);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Upload();
+    const std::vector<RequestRecord> requests = simulator->Requests();
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_STREQ(requests[0].name, "PowerOn");
+    EXPECT_EQ(requests[1].id, 1); // after a wait for "P": the one-byte read of type 3
+}
+
+// The information strip shows the radio it was read from without any other
+// action; a UHF-D edge of the home market above 512 MHz is limited in the
+// document as it is shown, not in the radio.
+TEST_F(RadioCommandsTest, UploadShowsTheRadiosIdentityInTheInformationStrip) {
+    RadioIdentity identity;
+    identity.firmwareVersion = {0x01, 0x02, 0x03};
+    identity.bandType = 4;
+    identity.frequencyType = 3;
+    identity.lowerEdge = 4500;
+    identity.upperEdge = 5200;
+    SimulatedRadio radio = RadioWithTheDocumentsChannels();
+    radio.ApplyIdentity(identity);
+    const std::uint8_t serial[] = {'P', 'K', 4, 3, 7, 0xFF, 0x34, 0x12};
+    std::memcpy(radio.Image()->bytes + 119168, serial, sizeof serial);
+    StartRadio(std::move(radio));
+    auto* strip = dynamic_cast<CMainInfoDlg*>(frame->GetCell(kCellMainView)->GetPane());
+    ASSERT_NE(strip, nullptr);
+    EXPECT_NE(strip->GetDlgItemText(kSerialNumberText), "KP 4E071234");
+    Upload();
+    const std::pair<int, const char*> shown[] = {
+        {kSerialNumberText, "KP 4E071234"}, {kFreqBandText, "UHF-D(G7) 450-512"},
+        {kProductTypeText, "KPR-480"},      {kFirmwareText, "1.02.03 / 1.02.03"},
+        {kMaxChannelText, "1024"},          {kDestinationText, "USA"},
+    };
+    for (const auto& [id, text] : shown)
+        EXPECT_EQ(strip->GetDlgItemText(id), text) << id;
+    EXPECT_EQ(GetRadioInfoMaxFrequency(Doc()->GetWorkingImage()), 5120u);
+    EXPECT_EQ(simulator->WithRadio([](SimulatedRadio& r) { return GetRadioInfoMaxFrequency(r.Image()); }),
+              5200u);
 }
 
 TEST_F(RadioCommandsTest, F9InTheChannelGridUploadsAndPutsTheGridsOnTheirFirstCells) {

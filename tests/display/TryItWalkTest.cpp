@@ -1,7 +1,8 @@
 // The README's "Try it without a radio", step by step at the display: the
 // simulated radio on a pseudo-terminal, Ports.ini, File > Configure by mouse,
 // Radio > Upload from the menu after the save question, its result closed
-// with Enter, and Radio > Download refused for a radio without channels.
+// with Enter, the information strip showing the radio read, and Radio >
+// Download refused for a radio without channels.
 #include "display/support/DisplayTest.h"
 
 namespace {
@@ -11,11 +12,16 @@ constexpr int kRadioMenu = 6;
 constexpr int kConfigureItem = 4; // New, Open, Save, Save As, Configure
 constexpr int kUploadItem = 0;
 constexpr int kDownloadItem = 1;
+// The top of the main window: menu bar, tool bar and the information strip.
+constexpr int kTopRowBottom = 140;
 // Dialog 602: its size and the OK button, in dialog units.
 const QSize kConfigureTemplate(206, 90);
 const QRect kConfigureOk(40, 69, 50, 14);
 
-class TryItWalk : public DisplayTest {};
+class TryItWalk : public DisplayTest {
+protected:
+    static QImage TopRow(const QImage& main) { return main.copy(0, 0, main.width(), kTopRowBottom); }
+};
 
 TEST_F(TryItWalk, ConfigureThePortAndUploadFromTheSimulatedRadio) {
     WritePorts(7, StartRadioSim());
@@ -47,6 +53,7 @@ TEST_F(TryItWalk, ConfigureThePortAndUploadFromTheSimulatedRadio) {
     Key("Home");
     Key("space");
     WaitForChange(main, unchanged, "channel 1 switched on");
+    const QImage stripBefore = TopRow(unchanged);
     XWindowId radio = Menus().OpenByMouse(main, kRadioMenu);
     Shot("radio-menu");
     Menus().ClickItem(radio, kUploadItem);
@@ -71,6 +78,9 @@ TEST_F(TryItWalk, ConfigureThePortAndUploadFromTheSimulatedRadio) {
     Shot("uploaded");
     Key("Return");
     WaitUntilGone(emptyGroup);
+    // The default data file's strip gives way to the blank radio's (band "HF 136-174", "KPR-480").
+    WaitFor([&] { return TopRow(Look(main)) != stripBefore; }, "the information strip showing the radio");
+    Shot("information-strip");
     EXPECT_NE(RadioSimLog().find("DataSpecialRead"), std::string::npos);
 
     // A blank radio has no programmed channel: nothing to write.

@@ -83,6 +83,7 @@ protected:
                 block[i] = id == 5 ? own[i] : static_cast<std::uint8_t>(id * 11 + i * 5 + 3);
         }
     }
+    void SetDocumentDestination(std::uint8_t code) { GetDataAddr(6, document.Image())[8] = code; }
     bool Download() {
         HSCommunicationEvent event(kPort, 460800);
         return event.RunTransferJob(kJobWriteRadio, document.Image());
@@ -137,18 +138,20 @@ TEST_F(DownloadJobTest, ReadsIdentityAndResidentDataThenWritesThePlanAndTheDate)
     EXPECT_EQ(DocumentBlock(6), RadioBlock(6)); // the document shows what the radio holds
 }
 
-TEST_F(DownloadJobTest, RadioKeepsAlignmentIdentityDestinationAndRadioId) {
+TEST_F(DownloadJobTest, RadioKeepsAlignmentIdentityAndRadioIdAndTakesTheDocumentsDestination) {
     SimulatedRadio radio = Radio();
     radio.SetDestination(3);
     StartRadio(InCloneMode(), std::move(radio));
     const auto before = RadioBlocks({0, 1, 2, 3, 4, 5, 80, 81, 82, 83, 84, 99, 103, 204});
     MakeDocument();
+    SetDocumentDestination(7);
     EXPECT_TRUE(Download());
     EXPECT_EQ(RadioBlocks({0, 1, 2, 3, 4, 5, 80, 81, 82, 83, 84, 99, 103, 204}), before);
     const std::vector<std::uint8_t> dmr = RadioBlock(101);
     EXPECT_EQ(dmr[0] | dmr[1] << 8 | dmr[2] << 16 | dmr[3] << 24, static_cast<int>(kRadioId));
     EXPECT_EQ(dmr[4], DocumentBlock(101)[4]);
-    EXPECT_EQ(RadioBlock(6)[8], 3);
+    EXPECT_EQ(RadioBlock(6)[8], 7);
+    EXPECT_EQ(DocumentBlock(6)[8], 7);
 }
 
 TEST_F(DownloadJobTest, RadioIdOverwriteWritesTheDocumentsDmrBlock) {
@@ -202,9 +205,11 @@ TEST_F(DownloadJobTest, RadioOfAnotherProductIsRefused) {
 
 class NarrowbandTest : public DownloadJobTest {
 protected:
-    // Channel 0 wide at 160 MHz with TX SPL set, channel 1 wide at 300 MHz.
+    // A document for the home market (destination 0) with channel 0 wide at
+    // 160 MHz with TX SPL set and channel 1 wide at 300 MHz.
     void MakeWideChannels() {
         MakeDocument();
+        SetDocumentDestination(0);
         std::uint8_t* channels = GetDataAddr(33, document.Image());
         for (int ch : {0, 1}) {
             std::uint8_t* record = channels + 64 * ch;
@@ -217,26 +222,49 @@ protected:
     }
 };
 
-TEST_F(NarrowbandTest, DeclinedQuestionWritesNothingAndShowsNoMessage) {
-    StartRadio(InCloneMode(), Radio());
-    MakeWideChannels();
-    answer = IDCANCEL;
-    EXPECT_FALSE(Download());
-    EXPECT_EQ(asked, kResultNarrowbandQuestion);
-    EXPECT_EQ(record.ShownResult(), 0);
-    EXPECT_TRUE(Requests(kWrite).empty());
-    EXPECT_EQ(simulator->Requests().back().command, kEndClone);
-}
-
-TEST_F(NarrowbandTest, AcceptedQuestionMakesTheWideChannelsNarrow) {
-    StartRadio(InCloneMode(), Radio());
-    MakeWideChannels();
-    EXPECT_TRUE(Download());
-    const std::vector<std::uint8_t> channels = RadioBlock(33);
-    EXPECT_EQ((channels[0] >> 2) & 3, 2);
-    EXPECT_EQ(channels[8] & 0x10, 0);
-    EXPECT_EQ((channels[64] >> 2) & 3, 0);
-    EXPECT_EQ(channels[64 + 8] & 0x10, 0x10);
+// The rule judges the document's destination, not the radio's (3, another
+// market): asked and answered Yes, the radio takes destination 0 and the
+// narrow channel; answered No, nothing is written. A radio of destination
+// 28 refuses the write before anything is asked.
+TEST_F(NarrowbandTest, TheDocumentsDestinationDecidesAndReachesTheRadio) {
+    struct Case {
+        std::uint8_t radioDestination;
+        int answer;
+        int asked;
+        int result;
+    };
+    const Case cases[] = {
+        {3, IDOK, kResultNarrowbandQuestion, kResultDownloadCompleted},
+        {3, IDCANCEL, kResultNarrowbandQuestion, 0},
+        {28, IDOK, 0, kResultDestinationChinaSpecial},
+    };
+    for (const Case& c : cases) {
+        SimulatedRadio radio = Radio();
+        radio.SetDestination(c.radioDestination);
+        StartRadio(InCloneMode(), std::move(radio));
+        record = {};
+        asked = 0;
+        answer = c.answer;
+        MakeWideChannels();
+        const std::vector<std::uint8_t> radioChannels = RadioBlock(33);
+        EXPECT_EQ(Download(), c.result == kResultDownloadCompleted) << int(c.radioDestination);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(record.ShownResult(), c.result);
+        EXPECT_EQ(simulator->Requests().back().command, kEndClone);
+        if (c.result == kResultDownloadCompleted) {
+            EXPECT_EQ(RadioBlock(6)[8], 0);
+            const std::vector<std::uint8_t> channels = RadioBlock(33);
+            EXPECT_EQ((channels[0] >> 2) & 3, 2);
+            EXPECT_EQ(channels[8] & 0x10, 0);
+            EXPECT_EQ((channels[64] >> 2) & 3, 0);
+            EXPECT_EQ(channels[64 + 8] & 0x10, 0x10);
+        } else {
+            EXPECT_TRUE(Requests(kWrite).empty());
+            EXPECT_EQ(RadioBlock(6)[8], c.radioDestination);
+            EXPECT_EQ(RadioBlock(33), radioChannels);
+        }
+        simulator->Stop();
+    }
 }
 
 TEST_F(DownloadJobTest, ModulesAreWrittenAfterThePlanAndRaiseTheModuleNumber) {

@@ -73,6 +73,27 @@ TEST_F(EditNormalizeTest, NumbersWithAFractionAreAlwaysRewritten) {
     EXPECT_EQ(Normalized(edit, "5"), std::make_pair(std::string("10"), false));
 }
 
+// A screen that keeps its value for a text that is not a number asks this
+// before it normalises (normalising would turn such a text into the minimum).
+TEST_F(EditNormalizeTest, OnlyAWholeNumberOfTheModeParses) {
+    const struct {
+        int charMode;
+        const char* text;
+        bool parses;
+    } cases[] = {
+        {2, "7FFF", true}, {2, "8000", true}, {2, "", false},      {2, "1G", false},   {1, "12", true},
+        {1, "1A", false},  {3, "532", true},  {3, "538", false},   {7, "-1.55", true}, {7, "1,58", true},
+        {7, "-", false},   {7, ".", false},   {7, "1.2.3", false}, {7, "", false},     {6, "300.0", true},
+    };
+    for (const auto& c : cases) {
+        auto edit = std::make_unique<HEditDouble>();
+        edit->SetFormat(Format(c.charMode, 8, -20, 20), "%.2f");
+        HEditDouble& number = Open(std::move(edit), Format(c.charMode, 8, -20, 20));
+        number.SetWindowText(c.text);
+        EXPECT_EQ(number.TextParses(), c.parses) << "mode " << c.charMode << " text " << c.text;
+    }
+}
+
 TEST_F(EditNormalizeTest, FirmwareVersionsHaveFourParts) {
     HEditFirmwareVersion& edit = Open(std::make_unique<HEditFirmwareVersion>(), Format(10, 11));
     EXPECT_EQ(Normalized(edit, "1.2.345"), std::make_pair(std::string("1.02.99.00"), false));

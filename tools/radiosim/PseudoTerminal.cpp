@@ -9,6 +9,23 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace {
+
+// A master whose slave was never opened reports no hang-up, as if someone
+// held the slave; only a slave closed after use makes it report one. One
+// opening and closing right away puts the master into the state it keeps
+// whenever no one holds the slave, so the simulator does not take its own
+// start for HS730 opening the port.
+bool TouchSlave(const char* path) {
+    const int slave = ::open(path, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (slave < 0)
+        return false;
+    ::close(slave);
+    return true;
+}
+
+} // namespace
+
 PseudoTerminal::~PseudoTerminal() {
     Close();
 }
@@ -26,7 +43,7 @@ bool PseudoTerminal::Open(std::string& error) {
         // The master's settings are the slave's: raw 8-bit, no echo.
         ::cfmakeraw(&mode);
         step = "tcsetattr";
-        if (::tcsetattr(m_master, TCSANOW, &mode) == 0) {
+        if (::tcsetattr(m_master, TCSANOW, &mode) == 0 && (step = "open", TouchSlave(name))) {
             m_slavePath = name;
             m_watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
             if (m_watch >= 0 && ::inotify_add_watch(m_watch, name, IN_OPEN | IN_CLOSE) < 0) {
@@ -45,6 +62,7 @@ void PseudoTerminal::Close() {
     if (m_watch >= 0)
         ::close(m_watch);
     m_watch = -1;
+    m_holders = 0;
     if (m_master >= 0)
         ::close(m_master);
     m_master = -1;
@@ -66,9 +84,20 @@ bool PseudoTerminal::FarEndWasClosed() {
     while (m_watch >= 0 && (count = ::read(m_watch, buffer, sizeof buffer)) > 0) {
         for (ssize_t at = 0; at < count;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-            closed = closed || (event->mask & IN_CLOSE) != 0;
+            if ((event->mask & IN_OPEN) != 0)
+                ++m_holders;
+            if ((event->mask & IN_CLOSE) != 0 && --m_holders <= 0) {
+                m_holders = 0;
+                closed = true;
+            }
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
+    }
+    // Two closes in a row can reach the watch as one event; the hang-up
+    // tells that no one is left.
+    if (m_holders > 0 && !FarEndOpen()) {
+        m_holders = 0;
+        closed = true;
     }
     return closed;
 }

@@ -8,7 +8,10 @@
 // Whether HS730 holds the port open is seen two ways: the master reports a
 // hang-up while no one holds the slave, and a watch on the slave's path
 // reports every open and close as it happens, so that a close followed at
-// once by an open (as a port reset does) is not missed.
+// once by an open (as a port reset does) is not missed. The watch counts
+// the holders: another program that opens the path and closes it again
+// while HS730 holds the port (a second open is refused only to others than
+// root) has not closed HS730's port.
 #include <string>
 
 class PseudoTerminal {
@@ -31,12 +34,13 @@ public:
     // Readable when the slave was opened or closed; -1 when the watch could
     // not be set up (then only FarEndOpen tells).
     int WatchFd() const { return m_watch; }
-    // Takes the watch's pending events; true when the slave was closed since
-    // the last call.
+    // Takes the watch's pending events; true when the last holder closed
+    // the slave since the last call.
     bool FarEndWasClosed();
 
 private:
     int m_master = -1;
     int m_watch = -1;
+    int m_holders = 0; // opens less closes the watch has seen
     std::string m_slavePath;
 };

@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -90,6 +92,7 @@ bool RadioSimulator::Start(std::string& error) {
     m_started = Clock::now();
     m_stopping = false;
     m_thread = std::thread([this] { Run(); });
+    ::pthread_getcpuclockid(m_thread.native_handle(), &m_cpuClock);
     return true;
 }
 
@@ -104,6 +107,13 @@ void RadioSimulator::Stop() {
         ::close(m_wakeFd);
     m_wakeFd = -1;
     m_terminal.Close();
+}
+
+std::chrono::nanoseconds RadioSimulator::CpuTime() const {
+    timespec used{};
+    if (!m_thread.joinable() || ::clock_gettime(m_cpuClock, &used) != 0)
+        return {};
+    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
 }
 
 void RadioSimulator::AddFault(const FaultRule& rule) {

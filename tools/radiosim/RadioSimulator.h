@@ -26,6 +26,7 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 class RadioSimulator {
@@ -57,6 +58,9 @@ public:
     void Stop();
 
     const std::string& PortPath() const { return m_portPath; }
+    // Processor time the serving thread has used; zero while it is not
+    // running. Lets a benchmark in the same process tell HS730's share.
+    std::chrono::nanoseconds CpuTime() const;
 
     // Called on the simulator's thread for every request; set before Start.
     void SetObserver(Observer observer) { m_observer = std::move(observer); }
@@ -115,6 +119,7 @@ private:
     Summary m_summary;
 
     std::thread m_thread;
+    clockid_t m_cpuClock{};
     std::atomic<bool> m_stopping{false};
     int m_wakeFd = -1;
     Clock::time_point m_started;

@@ -14,7 +14,9 @@
 
 class FastForwardClock : public Clock {
 public:
-    static constexpr std::uint32_t kRealWaitMs = 2;
+    // A longer real wait gives the radio more real time within each of the
+    // PC's time-outs.
+    explicit FastForwardClock(std::uint32_t realWaitMs = 2) : m_realWaitMs(realWaitMs) {}
 
     std::uint32_t TickMs() override { return static_cast<std::uint32_t>(Microseconds() / 1000); }
     std::int64_t Counter() override { return Microseconds(); }
@@ -23,7 +25,7 @@ public:
     void Spin() override { Skip(1000); }
     bool WaitForFd(int fd, short events, std::uint32_t ms) override {
         const auto start = Real();
-        if (PollFd(fd, events, static_cast<int>(std::min(ms, kRealWaitMs))))
+        if (PollFd(fd, events, static_cast<int>(std::min(ms, m_realWaitMs))))
             return true;
         Skip(std::max<std::int64_t>(0, ms * 1000LL - (Real() - start)));
         return false;
@@ -38,6 +40,7 @@ private:
     std::int64_t Microseconds() const { return Real() - m_start + m_skipped.load(); }
     void Skip(std::int64_t us) { m_skipped += us; }
 
+    const std::uint32_t m_realWaitMs;
     const std::int64_t m_start = Real() - 1'000'000;
     std::atomic<std::int64_t> m_skipped{0};
 };

@@ -1,6 +1,7 @@
 #include "SimulatorFixture.h"
 
 #include <numeric>
+#include <thread>
 
 namespace {
 
@@ -91,6 +92,35 @@ TEST_F(RadioSimulatorTest, PowerOnDuringTheProbe) {
     ASSERT_TRUE(link->Write({0x40}));
     EXPECT_EQ(link->Read(2, ms(1000)), (Bytes{0x40, 0x40}));
     EXPECT_EQ(link->Transact(RawLink::ReadRequest(3, 0, 1), 6).answer.size(), 6u);
+}
+
+// The radio waits for the PC however long the simulator ran before: it
+// switches on only after the port is opened, so a drain right after the
+// opening finds nothing and "P" still comes.
+TEST_F(RadioSimulatorTest, PowerOnCountsFromTheOpeningNotFromTheStart) {
+    Start(PowerOnAfter(500));
+    std::this_thread::sleep_for(ms(700));
+    auto link = Connect();
+    EXPECT_EQ(link->Read(1, ms(100)), Bytes{});
+    EXPECT_TRUE(PowerOn(*link));
+}
+
+// Another program that opens the port and closes it again while the PC
+// holds it has not closed the PC's port: the radio stays in clone mode and
+// still sends what it owes (here an answer that takes its time).
+TEST_F(RadioSimulatorTest, AnotherOpenAndCloseOfThePortLeaveTheSessionAlone) {
+    SimulatorOptions options = InCloneMode();
+    FaultRule slow;
+    std::string error;
+    ASSERT_TRUE(FaultRule::Parse("slow:cmd=F3:id=3:ms=300", slow, error)) << error;
+    options.faults.push_back(slow);
+    Start(options);
+    auto link = Connect();
+    const Bytes request = RawLink::ReadRequest(3, 0, 1);
+    ASSERT_TRUE(link->Write(request));
+    EXPECT_EQ(link->Read(request.size(), ms(1000)), request);
+    RawLink(simulator->PortPath()).Close();
+    EXPECT_EQ(link->Read(6, ms(2000)), (Bytes{0xF3, 0x00, 0x03, 0x00, 0x00, 0xF6}));
 }
 
 TEST_F(RadioSimulatorTest, AlignmentModeByteIsEchoedAndServed) {
