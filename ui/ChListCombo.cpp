@@ -1,9 +1,9 @@
 #include "ui/ChListCombo.h"
 
-#include "data/ChannelClipboard.h"
-#include "data/RadioInfoFields.h"
-#include "data/ZonePri2Position.h"
-#include "data/ZoneQueries.h"
+#include "data/channels/ChannelClipboard.h"
+#include "data/fields/RadioInfoFields.h"
+#include "data/groups/ZonePri2Position.h"
+#include "data/groups/ZoneQueries.h"
 #include "share/Translation.h"
 
 #include <algorithm>

@@ -19,8 +19,8 @@
 //   preset channel        currentChannel (the PRI-1 channel)
 //   preset LTR channel    second current channel
 //   selected key          current channel key, remembered channel key
-#include "data/ChannelComboSource.h"
-#include "data/ZoneChannelList.h"
+#include "data/channels/ChannelComboSource.h"
+#include "data/groups/ZoneChannelList.h"
 #include "ui/DynamicItemChangeComboBox.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "ui/ZoneListCombo.h"
 
-#include "data/ZoneQueries.h"
+#include "data/groups/ZoneQueries.h"
 #include "share/TextHelpers.h"
 #include "ui/TranslatedMessageBox.h"
 

@@ -13,7 +13,7 @@
 //
 // Other descriptions of the screens call the members messagesOn
 // (showMessages), lastZoneKey (lastZone) and keepSelection (keepChannel).
-#include "data/ZoneChannelList.h"
+#include "data/groups/ZoneChannelList.h"
 #include "ui/ChListCombo.h"
 #include "ui/DynamicItemChangeComboBox.h"
 

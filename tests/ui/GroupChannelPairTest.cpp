@@ -4,10 +4,10 @@
 // enables and reports.
 #include "GroupChannelPairDlg.h"
 
-#include "data/AllocationBits.h"
-#include "data/ChannelRecord.h"
-#include "data/RadioImageHolder.h"
-#include "data/ZoneQueries.h"
+#include "data/channels/AllocationBits.h"
+#include "data/channels/ChannelRecord.h"
+#include "data/groups/ZoneQueries.h"
+#include "data/image/RadioImageHolder.h"
 #include "platform/win/ResourceLoader.h"
 #include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/UserInput.h"
