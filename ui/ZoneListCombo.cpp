@@ -27,7 +27,8 @@ ZoneListCombo::ZoneListCombo(ChListCombo* channelCombo) : m_channelCombo(channel
     m_zoneKind.fill(255);
     m_zoneRows.fill(NotUsedZoneRow());
     m_zoneRows[kZoneCount] = EndRow();
-    RouteSelChange();
+    AddReflectHandler(MessageMap::Kind::ReflectCommand, CBN_SELCHANGE,
+                      [this](MessageCall&) { return OnUserSelChange() != 0; });
 }
 
 std::string ZoneListCombo::GetZoneShortLabel(int zone) {
@@ -86,6 +87,29 @@ int ZoneListCombo::OnSelChange() {
     }
     m_lastZone = key;
     return 1;
+}
+
+int ZoneListCombo::OnUserSelChange() {
+    const int chosen = GetSelectedKey();
+    const int channelKey = m_channelCombo->GetSelectedChannelKey();
+    const bool channelEnabled = m_channelCombo->IsWindowEnabled() != FALSE;
+    if (OnSelChange() != 0)
+        return 1;
+    if (!SelectKey(m_lastZone)) {
+        SelectKey(chosen);
+        return 0;
+    }
+    const bool messages = m_showMessages;
+    m_showMessages = false;
+    const bool served = OnSelChange() != 0;
+    m_showMessages = messages;
+    if (served) {
+        m_channelCombo->SelectKey(channelKey);
+        m_channelCombo->OnSelChange();
+        EnableWindow(TRUE);
+        m_channelCombo->EnableWindow(channelEnabled);
+    }
+    return 0;
 }
 
 std::string ZoneListCombo::GetZoneTag(int zone, bool fit) {

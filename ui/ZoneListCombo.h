@@ -10,6 +10,9 @@
 // disables both combos and, while messages are on, says why ("No Active
 // CH!", "No Priority CH!"); the handler then returns 0, so the dialog hears
 // CBN_SELCHANGE too, and the group last accepted stays the last group.
+// When the user made that choice, the group and channel chosen before come
+// back with the combos as they were, so the pair never holds a group
+// without a channel.
 //
 // Other descriptions of the screens call the members messagesOn
 // (showMessages), lastZoneKey (lastZone) and keepSelection (keepChannel).
@@ -55,6 +58,9 @@ public:
     // Serves the chosen group by the link mode: 1 when accepted (it becomes
     // the last group), 0 after a report.
     int OnSelChange() override;
+    // The reflected CBN_SELCHANGE: OnSelChange, and after a refusal the
+    // last group and its channel again, silently, when the mode serves it.
+    int OnUserSelChange();
 
     // The group's tag; fit cuts a longer one to 7 characters and "..." and
     // pads a shorter one with blanks to 8.

@@ -271,15 +271,29 @@ TEST_F(GroupChannelPairTest, ChoosingAGroupRefillsTheChannelCombo) {
               (std::vector<std::string>{"CH001 :C30     ", "CH002 :C31     ", "CH003 :C32     "}));
     EXPECT_EQ(Groups().GetLastZone(), 2);
 
-    // A group without a usable channel: the message, both combos
-    // disabled, and the group last accepted stays the last group.
+    UserInput::ChooseComboItem(&Channels(), 1);
+
+    // A group without a usable channel: the message, then the group and
+    // channel chosen before come back and the pair stays usable.
     messageBoxes.Answer(IDOK);
     UserInput::ChooseComboItem(&Groups(), 1); // 02
     const MessageBoxRequest box = messageBoxes.Last();
     EXPECT_EQ(box.text, "No Active CH!");
     EXPECT_EQ(box.caption, "HS730");
     EXPECT_EQ(box.style, static_cast<unsigned>(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_EQ(messageBoxes.Records().size(), 1u) << "the way back is silent";
     EXPECT_EQ(Groups().GetLastZone(), 2);
+    EXPECT_EQ(Groups().GetWindowText(), "03 :        ");
+    EXPECT_EQ(Channels().GetWindowText(), "CH002 :C31     ");
+    EXPECT_EQ(Channels().GetSelectedChannelKey(), 1);
+    EXPECT_TRUE(Enabled(Groups()));
+    EXPECT_TRUE(Enabled(Channels()));
+
+    // When the last group cannot be served either, both combos stay disabled.
+    Groups().SetLastZone(1);
+    messageBoxes.Answer(IDOK);
+    UserInput::ChooseComboItem(&Groups(), 1);
+    EXPECT_EQ(messageBoxes.Last().text, "No Active CH!");
     EXPECT_FALSE(Enabled(Groups()));
     EXPECT_FALSE(Enabled(Channels()));
 }
@@ -389,6 +403,12 @@ TEST_F(GroupChannelPairTest, EachLinkModeOffersAndEnablesAsItSays) {
     EXPECT_EQ(Groups().GetWindowText(), "01 :        ");
     EXPECT_TRUE(Enabled(Groups()) && Enabled(Channels()));
     EXPECT_EQ(Items(Channels()), group01);
+
+    // ZoneOnly: every group offered shows its own stored channel, still disabled.
+    LinkZoneComboZoneOnly(&Groups(), false);
+    UserInput::ChooseComboItem(&Groups(), 1); // 07
+    EXPECT_EQ(Channels().GetWindowText(), "CH001 :C31     ");
+    EXPECT_FALSE(Enabled(Channels()));
 }
 
 TEST_F(GroupChannelPairTest, ALinkThatFindsNothingReportsOnlyWhileMessagesAreOn) {
