@@ -2,7 +2,6 @@
 
 #include "data/channels/ChannelClipboard.h"
 #include "data/fields/RadioInfoFields.h"
-#include "data/groups/ZonePri2Position.h"
 #include "data/groups/ZoneQueries.h"
 #include "share/Translation.h"
 
