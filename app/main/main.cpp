@@ -1,9 +1,10 @@
 // HS730: the application object, the panes of the main window that exist,
-// the calculations the alignment code gives the data layer, and the
+// the menus built at run time, the calculations the alignment code gives the data layer, and the
 // program's entry.
 #include "alignment/ChannelTuningCalculation.h"
 #include "app/HestaraApp.h"
 #include "app/MainPaneRegistry.h"
+#include "app/RuntimeMenuBuilder.h"
 #include "channels/pane/ChannelList.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
@@ -51,6 +52,7 @@ int main(int argc, char* argv[]) {
     CVSFlexGrid::RegisterControlClass();
     RegisterMainPanes();
     RegisterPrintScreens();
+    InstallRuntimeMenuBuilder(BuildMenuByKind);
     InstallChannelTuningRecompute();
     return AfxWinMain(argc, argv);
 }
