@@ -1,9 +1,11 @@
 // HS730: the application object, the panes of the main window and the
-// settings and print screens that exist, the calculations the alignment
-// code gives the data layer, and the program's entry.
+// settings and print screens that exist, the menus built at run time, the
+// calculations the alignment code gives the data layer, and the program's
+// entry.
 #include "alignment/ChannelTuningCalculation.h"
 #include "app/HestaraApp.h"
 #include "app/MainPaneRegistry.h"
+#include "app/RuntimeMenuBuilder.h"
 #include "app/SettingsCommands.h"
 #include "channels/pane/ChannelList.h"
 #include "groups/CMainInfoDlg.h"
@@ -66,6 +68,7 @@ int main(int argc, char* argv[]) {
     RegisterMainPanes();
     RegisterSettingsDialogs();
     RegisterPrintScreens();
+    InstallRuntimeMenuBuilder(BuildMenuByKind);
     InstallChannelTuningRecompute();
     return AfxWinMain(argc, argv);
 }

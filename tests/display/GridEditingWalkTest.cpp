@@ -17,8 +17,9 @@
 namespace {
 
 constexpr int kFileMenu = 0;
-// The recent files follow New ... Export to File.
-constexpr int kFirstRecentFileItem = 11;
+// The recent files follow New, Open, Save, Save As, Configure, Language,
+// Print, Print Preview, Page Setup and Export to File.
+constexpr int kFirstRecentFileItem = 10;
 constexpr const char* kUntitled = "<none> - HS730 for KPR-480";
 // Dialog 603 (New): its size and the OK button, in dialog units.
 const QSize kNewTemplate(196, 62);
