@@ -20,6 +20,7 @@
 #include "ui/GridContextMenu.h"
 #include "ui/HtmlTag.h"
 #include "ui/PrintHost.h"
+#include "ui/RuntimeMenus.h"
 #include "ui/ScreenFont.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowTranslation.h"
@@ -345,7 +346,13 @@ void CSearchSettingDlg::OnContextMenu(CWnd* window, CPoint point) {
     ShowGridContextMenu(menu.GetSubMenu(0), this, point.x, point.y, &m_grid);
 }
 
-void CSearchSettingDlg::OnInitMenu(CMenu*) {}
+// The context menu offers Copy and Paste, as row commands at the row numbers.
+void CSearchSettingDlg::OnInitMenu(CMenu* menu) {
+    CWnd* focus = GetFocus();
+    const bool gridFocused = focus && focus->GetSafeHwnd() == m_grid.GetSafeHwnd();
+    g_RowCopyMode = gridFocused && m_grid.GetCol() == m_grid.GetFixedCols() ? 1 : 0;
+    BuildMenuByKind(kMenuGridDialogEdit, menu);
+}
 
 // ---- help, placement and size ------------------------------------------------
 

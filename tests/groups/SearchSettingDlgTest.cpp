@@ -265,6 +265,31 @@ TEST_F(SearchSettingDlgTest, RowsCopiedAtTheRowNumbersPasteDownFromTheCurrentRow
     EXPECT_EQ(Read(kField_ScanListResearchTime, 30), 5u);
 }
 
+TEST_F(SearchSettingDlgTest, TheContextMenuOffersRowCommandsAtTheRowNumbersAndCellCommandsElsewhere) {
+    struct Case {
+        long column;
+        std::vector<std::string> items;
+        const char* copied;
+    };
+    const Case cases[] = {
+        {0, {"Row Cop&y\tCtrl+Y", "Row Pas&te\tCtrl+V"}, "No.3\t 5\t1.0 sec"},
+        {kResearch, {"&Copy\tCtrl+C", "&Paste\tCtrl+V"}, "1.0 sec"},
+    };
+    for (const Case& c : cases) {
+        Run([&](CSearchSettingDlg& dialog) {
+            GoTo(dialog, RowOf(2), c.column);
+            popupMenus.Choose(ID_EDIT_COPY);
+            dialog.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(dialog.Grid()->GetSafeHwnd()),
+                               MAKELPARAM(0xFFFF, 0xFFFF));
+            UserInput::ProcessEvents(); // the chosen command
+            ASSERT_FALSE(popupMenus.Records().empty());
+            EXPECT_EQ(popupMenus.Records().back().items, c.items);
+            EXPECT_EQ(PasteTextFromClipboard(&dialog), c.copied);
+            Press(dialog, CSearchSettingDlg::kCancelButton);
+        });
+    }
+}
+
 TEST_F(SearchSettingDlgTest, EnterOpensTheListsAndNeverEndsTheDialog) {
     bool dropped = false;
     bool endedByKeys = true;
