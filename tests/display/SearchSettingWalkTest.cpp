@@ -8,7 +8,9 @@ namespace {
 
 constexpr int kFileMenu = 0;
 constexpr int kChannelMenu = 7;
-constexpr int kExportItem = 10;       // File: New ... Page Setup, Export to File
+// File: New, Open, Save, Save As, Configure, Language, Print, Print Preview,
+// Page Setup, Export to File.
+constexpr int kExportItem = 9;
 constexpr int kSearchSettingItem = 2; // Channel: Scan Setting, Group Allocation, Search Setting
 // From " 0", the first value of the drop-down, to " 10".
 constexpr int kStepsToTen = 10;
