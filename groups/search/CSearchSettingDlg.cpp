@@ -306,13 +306,17 @@ void CSearchSettingDlg::OnKeyPressEdit(long row, long column, short* key) {
     }
 }
 
-BOOL CSearchSettingDlg::PreTranslateMessage(MSG* msg) {
+bool CSearchSettingDlg::IsGridFocused() {
     CWnd* focus = GetFocus();
-    const bool gridFocused = focus && focus->GetSafeHwnd() == m_grid.GetSafeHwnd();
-    if (gridFocused && m_accelerators && TranslateAccelerator(GetSafeHwnd(), m_accelerators, msg))
+    return focus && focus->GetSafeHwnd() == m_grid.GetSafeHwnd();
+}
+
+BOOL CSearchSettingDlg::PreTranslateMessage(MSG* msg) {
+    if (IsGridFocused() && m_accelerators && TranslateAccelerator(GetSafeHwnd(), m_accelerators, msg))
         return TRUE;
     // Enter opens the Digital Search list instead of pressing OK; the grid's
     // own list editor keeps Enter for choosing.
+    CWnd* focus = GetFocus();
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && focus &&
         IsComboBoxWindow(focus->GetSafeHwnd()) && !m_grid.IsChild(focus))
         msg->wParam = VK_F4;
@@ -326,8 +330,7 @@ LRESULT CSearchSettingDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
 }
 
 void CSearchSettingDlg::OnFitColumns() {
-    CWnd* focus = GetFocus();
-    if (focus && focus->GetSafeHwnd() == m_grid.GetSafeHwnd())
+    if (IsGridFocused())
         m_grid.InvokeMethod(kAutoSizeMethod, {N(0), N(m_grid.GetCols() - 1), N(0), N(0)});
 }
 
@@ -348,9 +351,7 @@ void CSearchSettingDlg::OnContextMenu(CWnd* window, CPoint point) {
 
 // The context menu offers Copy and Paste, as row commands at the row numbers.
 void CSearchSettingDlg::OnInitMenu(CMenu* menu) {
-    CWnd* focus = GetFocus();
-    const bool gridFocused = focus && focus->GetSafeHwnd() == m_grid.GetSafeHwnd();
-    g_RowCopyMode = gridFocused && m_grid.GetCol() == m_grid.GetFixedCols() ? 1 : 0;
+    g_RowCopyMode = IsGridFocused() && m_grid.GetCol() == m_grid.GetFixedCols() ? 1 : 0;
     BuildMenuByKind(kMenuGridDialogEdit, menu);
 }
 

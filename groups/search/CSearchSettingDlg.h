@@ -51,6 +51,8 @@ public:
     int GroupCount() const { return m_groupCount; }
     CVSFlexGrid* Grid() { return &m_grid; }
     CComboBox* DigitalSearchCombo();
+    // The grid itself has the focus (not its cell editor).
+    bool IsGridFocused();
     // A cell the user may change: a live row, a value column, painted white.
     bool IsEditableCell(long row, long column);
     // The rows the column's cells choose from; null for column 0.

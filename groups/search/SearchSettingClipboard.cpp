@@ -15,14 +15,9 @@ constexpr int kRedrawProperty = 31;
 
 } // namespace
 
-bool SearchSettingClipboard::IsGridFocused() {
-    CWnd* focus = CWnd::GetFocus();
-    return focus && focus->GetSafeHwnd() == m_dialog.Grid()->GetSafeHwnd();
-}
-
 void SearchSettingClipboard::Copy() {
     CVSFlexGrid* grid = m_dialog.Grid();
-    if (!IsGridFocused()) {
+    if (!m_dialog.IsGridFocused()) {
         if (grid->GetEditWindow())
             CopyTextToClipboard(&m_dialog, grid->GetEditSelText());
         return;
@@ -55,7 +50,7 @@ std::string SearchSettingClipboard::SelectedRowsText() {
 
 void SearchSettingClipboard::Paste() {
     CVSFlexGrid* grid = m_dialog.Grid();
-    if (!IsGridFocused()) {
+    if (!m_dialog.IsGridFocused()) {
         if (grid->GetEditWindow())
             PasteClipboardToGrid(grid);
         return;

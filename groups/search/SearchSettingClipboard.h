@@ -21,7 +21,6 @@ public:
     void PasteRow(long row, const std::string& text);
 
 private:
-    bool IsGridFocused();
     std::string SelectedRowsText();
     void PasteRows(const std::string& text);
 

@@ -13,7 +13,9 @@
 #include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
+#include "share/LanguageTable.h"
 #include "share/XmlProfile.h"
+#include "ui/ContextHelp.h"
 #include "ui/DialogHelpers.h"
 
 #include "support/TempDir.h"
@@ -308,6 +310,28 @@ TEST_F(SearchSettingDlgTest, EnterOpensTheListsAndNeverEndsTheDialog) {
     });
     EXPECT_TRUE(dropped);
     EXPECT_FALSE(endedByKeys);
+}
+
+class RecordingHelp : public HelpProvider {
+public:
+    bool HasHelpTopic(int rid) const override { return rid != MakeRid(0, CSearchSettingDlg::IDD, 2101); }
+    void ShowHelpContext(int rid, CWnd*) override { shown.push_back(rid); }
+    std::vector<int> shown;
+};
+
+TEST_F(SearchSettingDlgTest, F1ShowsTheTopicOfTheGridColumnOrTheScreensOwn) {
+    RecordingHelp help;
+    SetHelpProvider(&help);
+    Run([&](CSearchSettingDlg& dialog) {
+        GoTo(dialog, RowOf(1), kResearch);
+        UserInput::Key(Qt::Key_F1);
+        dialog.DigitalSearchCombo()->SetFocus(); // no topic of its own
+        UserInput::Key(Qt::Key_F1);
+        Press(dialog, CSearchSettingDlg::kCancelButton);
+    });
+    SetHelpProvider(nullptr);
+    EXPECT_EQ(help.shown, (std::vector<int>{MakeRid(2, CSearchSettingDlg::IDD, 1013),
+                                            MakeRid(0, CSearchSettingDlg::IDD, 0)}));
 }
 
 TEST_F(SearchSettingDlgTest, CancelLeavesTheCopyByteIdentical) {
