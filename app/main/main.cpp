@@ -1,14 +1,17 @@
-// HS730: the application object, the panes of the main window that exist,
-// the menus built at run time, the calculations the alignment code gives the data layer, and the
-// program's entry.
+// HS730: the application object, the panes of the main window and the
+// settings and print screens that exist, the menus built at run time, the
+// calculations the alignment code gives the data layer, and the program's
+// entry.
 #include "alignment/ChannelTuningCalculation.h"
 #include "app/HestaraApp.h"
 #include "app/MainPaneRegistry.h"
 #include "app/RuntimeMenuBuilder.h"
+#include "app/SettingsCommands.h"
 #include "channels/pane/ChannelList.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
+#include "groups/search/CSearchSettingDlg.h"
 #include "platform/win/ResourceLoader.h"
 #include "ui/CHelpTopics.h"
 #include "ui/CVSFlexGrid.h"
@@ -19,6 +22,8 @@
 HestaraApp theApp;
 
 namespace {
+
+constexpr UINT kSearchSettingCommand = 32868; // Channel > Search Setting
 
 // Each pane of the main window that has been built, by its role.
 void RegisterMainPanes() {
@@ -42,8 +47,18 @@ void RegisterMainPanes() {
     });
 }
 
+// Each settings screen of the main menu that has been built, by its command.
+void RegisterSettingsDialogs() {
+    RegisterSettingsDialog(kSearchSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CSearchSettingDlg>(copy, parent));
+    });
+}
+
 // Each screen of the printed document that has been built, by its entry.
 void RegisterPrintScreens() {
+    RegisterPrintScreen(PrintListScreen::SearchSetting, [](RadioDataImage* image) -> PrintableScreen* {
+        return new CSearchSettingDlg(image);
+    });
     RegisterPrintScreen(PrintListScreen::ChannelGrid,
                         [](RadioDataImage* image) -> PrintableScreen* { return new ChannelList(image); });
 }
@@ -55,6 +70,7 @@ int main(int argc, char* argv[]) {
     InstallStringResourceLoader();
     CVSFlexGrid::RegisterControlClass();
     RegisterMainPanes();
+    RegisterSettingsDialogs();
     RegisterPrintScreens();
     InstallRuntimeMenuBuilder(BuildMenuByKind);
     InstallChannelTuningRecompute();
