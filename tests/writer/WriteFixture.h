@@ -4,7 +4,6 @@
 // simulated radio through a real pseudo-terminal, and a clock that lets the
 // writer's pauses and time-outs pass at once while the radio keeps real
 // time.
-#include "data/files/FirmwareHeaderRecord.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/SerialDevice.h"
 #include "platform/win/CWinApp.h"
@@ -19,6 +18,7 @@
 #include "LinkTestClock.h"
 #include "WriterFixture.h"
 #include "support/FakeSysfs.h"
+#include "support/FirmwareContainerFile.h"
 
 #include <cstdio>
 #include <functional>
@@ -75,50 +75,15 @@ protected:
         SetClock(&clock);
     }
 
-    // An image of the size whose firmware header carries the version
-    // (product code in its byte 4).
     static Bytes Image(std::size_t size, const Bytes& version, unsigned seed = 1) {
-        Bytes bytes(size);
-        for (std::size_t i = 0; i < size; ++i)
-            bytes[i] = static_cast<std::uint8_t>(seed + i * 7 + i / 251);
-        const FirmwareHeaderRecord& header = EmptyFirmwareHeader();
-        const std::size_t at = size / 3;
-        std::copy(header.begin(), header.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
-        std::copy(version.begin(), version.end(),
-                  bytes.begin() + static_cast<std::ptrdiff_t>(at + kFirmwareHeaderVersionOffset));
-        return bytes;
+        return firmware_test::Image(size, version, seed);
     }
     static Bytes Version(std::uint8_t major, std::uint8_t minor, std::uint8_t product = ':') {
-        Bytes version(16, 0);
-        version[0] = major;
-        version[1] = minor;
-        version[4] = product;
-        return version;
-    }
-    // The container's records: 24 data bytes each, every byte shifted by 2.
-    static std::string Records(const Bytes& bytes) {
-        std::string text;
-        for (std::size_t at = 0; at < bytes.size(); at += 24) {
-            const std::size_t count = std::min<std::size_t>(24, bytes.size() - at);
-            char buffer[8];
-            std::string line = ":02";
-            unsigned sum = 0;
-            for (std::size_t i = 0; i < count; ++i) {
-                std::snprintf(buffer, sizeof buffer, "%02X", static_cast<std::uint8_t>(bytes[at + i] + 2));
-                line += buffer;
-                sum += bytes[at + i];
-            }
-            std::snprintf(buffer, sizeof buffer, "00%04X", sum & 0xFFFF);
-            text += line + buffer + "\n";
-        }
-        return text;
+        return firmware_test::Version(major, minor, product);
     }
     std::string WriteContainer(const std::string& name, const Bytes& cpu, const Bytes& dsp) {
-        const std::string path = dir.File(name);
-        std::ofstream(path) << "KPR-480\nV01.02\n0x1A2B\nx\nx\nx\nx\n\n\n[CPU Data]\n"
-                            << Records(cpu) << "\n[DSP Data]\n"
-                            << Records(dsp);
-        return path;
+        firmware_test::WriteContainerFile(dir.File(name), cpu, dsp);
+        return dir.File(name);
     }
 
     // Opens the dialog on the test's folder, lets check work it, then closes
