@@ -14,16 +14,60 @@
 #include "writer/CDownloadProgress.h"
 #include "writer/FontFile.h"
 #include "writer/Logging.h"
+#include "writer/PowerSupplyControl.h"
 #include "writer/WriterHelpers.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
 using namespace zu7;
+
+// The power-supply control program as the writer finds it: a published
+// window with a socket; the commands it got, in order.
+class PowerSupplyTool {
+public:
+    explicit PowerSupplyTool(const std::string& socketPath) {
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        socketPath.copy(address.sun_path, socketPath.size());
+        EXPECT_EQ(::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        EXPECT_EQ(::listen(m_fd, 16), 0);
+        m_window.emplace(kPowerSupplyWindowName, ScreenRect{}, socketPath);
+    }
+    ~PowerSupplyTool() { ::close(m_fd); }
+    // The commands sent since the last call ("33280 0 <n>" lines).
+    std::vector<int> Commands() {
+        std::vector<int> commands;
+        pollfd ready{m_fd, POLLIN, 0};
+        while (::poll(&ready, 1, 0) == 1) {
+            const int client = ::accept(m_fd, nullptr, nullptr);
+            char line[64] = {};
+            if (::read(client, line, sizeof(line) - 1) > 0) {
+                unsigned message = 0, wParam = 0;
+                int command = -1;
+                std::sscanf(line, "%u %u %d", &message, &wParam, &command);
+                EXPECT_EQ(message, kPowerSupplyMessage);
+                commands.push_back(command);
+            }
+            ::close(client);
+        }
+        return commands;
+    }
+
+private:
+    int m_fd = -1;
+    std::optional<PublishedWindow> m_window;
+};
 
 class UnattendedWriteTest : public WriteFixture {
 protected:
@@ -230,7 +274,8 @@ TEST_F(UnattendedWriteTest, UnusableFilesEndTheRunWithoutAWindow) {
 
 // In full duplex the boot image goes in through the flash tool, erase then
 // write, before the port is opened; a tool that is missing or fails ends
-// the run with 236.
+// the run with 236. The power-supply program hears of each tool run and of
+// the failed write.
 TEST_F(UnattendedWriteTest, TheBootImageGoesThroughTheFlashToolInFullDuplex) {
     dir.Write("Ports.ini", "[Ports]\nCOM101=/dev/null\n"); // the port after the tool cannot be set up
     const std::string boot = dir.Write("KB482_BOOT_V0200.ais", "boot image");
@@ -240,12 +285,18 @@ TEST_F(UnattendedWriteTest, TheBootImageGoesThroughTheFlashToolInFullDuplex) {
         const char* script; // none: the tool is missing
         const char* result;
         const char* arguments;
+        std::vector<int> powerSupply;
     } cases[] = {
-        {"missing", nullptr, "236", ""},
-        {"fails", "exit 3", "236", "[-p][COM101][-flashType][NAND][-erase]\n"},
-        {"works", "exit 0", "222",
-         "[-p][COM101][-flashType][NAND][-erase]\n[-p][COM101][-flash_noubl][-flashType][NAND][BOOT]\n"},
+        {"missing", nullptr, "236", "", {5}},
+        {"fails", "exit 3", "236", "[-p][COM101][-flashType][NAND][-erase]\n", {0, 5}},
+        {"works",
+         "exit 0",
+         "222",
+         "[-p][COM101][-flashType][NAND][-erase]\n[-p][COM101][-flash_noubl][-flashType][NAND][BOOT]\n",
+         {0, 1, 5}},
     };
+    PowerSupplyTool supply(dir.File("power.sock"));
+    SetClock(&clock); // the second before each command passes at once
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(tool);
@@ -270,6 +321,7 @@ TEST_F(UnattendedWriteTest, TheBootImageGoesThroughTheFlashToolInFullDuplex) {
                       ? TempDir::Read(dir.File("arguments.txt"))
                       : "",
                   arguments);
+        EXPECT_EQ(supply.Commands(), c.powerSupply);
         std::filesystem::remove(log->Path());
     }
 }
