@@ -5,7 +5,7 @@
 // the menu keeps for the frequency screen. An opener builds the screen on
 // them, runs it and returns its DoModal result; on IDOK the menu takes the
 // copy back.
-#include "platform/win/WinTypes.h"
+#include "platform/win/messages/WinTypes.h"
 
 class CWnd;
 struct LegacyDataImage;

@@ -1,7 +1,7 @@
 #include "alignment/AlignmentStateLabel.h"
 
-#include "platform/win/CDC.h"
-#include "platform/win/CWnd.h"
+#include "platform/win/graphics/CDC.h"
+#include "platform/win/windows/CWnd.h"
 
 #include <cstring>
 

@@ -3,8 +3,8 @@
 // while the radio receives, "TX" on red while it transmits, in a large bold
 // face, so that a technician sees from across the bench when the radio is
 // on the air.
-#include "platform/win/CFont.h"
-#include "platform/win/Colors.h"
+#include "platform/win/graphics/CFont.h"
+#include "platform/win/graphics/Colors.h"
 
 #include <string>
 

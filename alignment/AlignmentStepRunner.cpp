@@ -1,6 +1,6 @@
 #include "alignment/AlignmentStepRunner.h"
 
-#include "platform/win/MessageBox.h"
+#include "platform/win/dialogs/MessageBox.h"
 #include "ui/TranslatedMessageBox.h"
 
 namespace {

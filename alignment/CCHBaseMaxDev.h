@@ -6,7 +6,7 @@
 // alignment data into the radio's RAM, which puts it to use.
 #include "alignment/AlignmentScreenRun.h"
 #include "alignment/HPointAlignmentDlg.h"
-#include "platform/win/DynamicClass.h"
+#include "platform/win/windows/DynamicClass.h"
 
 class CCHBaseMaxDev : public HPointAlignmentDlg {
     HS_DECLARE_DYNAMIC(CCHBaseMaxDev)

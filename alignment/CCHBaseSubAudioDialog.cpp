@@ -6,7 +6,7 @@
 #include "data/fields/DirectField.h"
 #include "platform/sys/TextUtil.h"
 #include "platform/sys/VirtualKeyCodes.h"
-#include "platform/win/CSpinButtonCtrl.h"
+#include "platform/win/controls/CSpinButtonCtrl.h"
 #include "ui/DialogHelpers.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 // the values and writes the alignment points' data into the radio's RAM.
 #include "alignment/AlignmentScreenRun.h"
 #include "alignment/HPointAlignmentDlg.h"
-#include "platform/win/DynamicClass.h"
+#include "platform/win/windows/DynamicClass.h"
 
 #include <cstdint>
 

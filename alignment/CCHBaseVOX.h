@@ -4,8 +4,8 @@
 // settings into the radio's RAM. Nothing is transmitted on this screen. The
 // menu opens it for the sequential tone deviation (kind 4).
 #include "alignment/AlignmentScreenRun.h"
-#include "platform/win/CDialog.h"
-#include "platform/win/DynamicClass.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/windows/DynamicClass.h"
 #include "ui/HEditBase.h"
 
 struct RadioDataImage;

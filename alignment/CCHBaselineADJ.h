@@ -5,8 +5,8 @@
 // the screen ends with OK. OK of the menu writes the alignment data to the
 // radio and ends the exchange; Cancel ends it without writing. The menu
 // works on the session's image copy and legacy image and owns neither.
-#include "platform/win/CDialog.h"
-#include "platform/win/DynamicClass.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/windows/DynamicClass.h"
 
 #include <string>
 

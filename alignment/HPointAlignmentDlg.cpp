@@ -6,7 +6,7 @@
 #include "alignment/InterpPointSet.h"
 #include "data/fields/RadioInfoFields.h"
 #include "platform/sys/VirtualKeyCodes.h"
-#include "platform/win/CSpinButtonCtrl.h"
+#include "platform/win/controls/CSpinButtonCtrl.h"
 #include "share/Translation.h"
 #include "ui/ContextHelp.h"
 #include "ui/DialogHelpers.h"

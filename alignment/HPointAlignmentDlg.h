@@ -12,8 +12,8 @@
 // The screens differ in their values' scale, their stored words and the
 // radio commands of each action, which they give through the hooks below.
 #include "alignment/AlignmentStateLabel.h"
-#include "platform/win/CDialog.h"
-#include "platform/win/DynamicClass.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/windows/DynamicClass.h"
 #include "ui/HEditBase.h"
 #include "ui/HScrollBar.h"
 

@@ -8,9 +8,9 @@
 // The screens differ in their value's scale, its text and the radio
 // commands of each action, which they give through the hooks below.
 #include "alignment/AlignmentStateLabel.h"
-#include "platform/win/CDialog.h"
-#include "platform/win/CScrollBar.h"
-#include "platform/win/DynamicClass.h"
+#include "platform/win/controls/CScrollBar.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/windows/DynamicClass.h"
 
 #include <initializer_list>
 #include <string>

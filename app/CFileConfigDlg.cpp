@@ -1,7 +1,7 @@
 #include "app/CFileConfigDlg.h"
 
 #include "app/LinkSettings.h"
-#include "platform/win/CComboBox.h"
+#include "platform/win/controls/CComboBox.h"
 #include "share/LinkOptionTables.h"
 #include "share/Translation.h"
 #include "ui/ContextHelp.h"

@@ -5,7 +5,7 @@
 // g_ComPort, g_ComType and g_BaudRate and in the profile, and warns about
 // a cable or rate that may not program the radio reliably.
 #include "platform/sys/SerialPortList.h"
-#include "platform/win/CDialog.h"
+#include "platform/win/dialogs/CDialog.h"
 #include "share/OptionItem.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "app/CHestaraDoc.h"
 #include "data/radio/RadioVariant.h"
-#include "platform/win/CComboBox.h"
+#include "platform/win/controls/CComboBox.h"
 #include "share/RadioModelTables.h"
 #include "share/SystemHelpers.h"
 #include "share/Translation.h"

@@ -8,7 +8,7 @@
 // the user's choice into another file. The dialog reads the image copy it
 // was given (for the band shown first) and never writes to it.
 #include "data/image/RadioDataImage.h"
-#include "platform/win/CDialog.h"
+#include "platform/win/dialogs/CDialog.h"
 
 #include <string>
 

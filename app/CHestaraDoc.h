@@ -7,7 +7,7 @@
 // start-up content, applies the narrowband rule on load and save, and runs
 // the File commands and the file conversions that do not touch the images.
 #include "app/DocumentImages.h"
-#include "platform/win/CDocument.h"
+#include "platform/win/framework/CDocument.h"
 
 #include <string>
 

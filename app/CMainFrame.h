@@ -13,10 +13,10 @@
 #include "app/MainRelatedItemsHost.h"
 #include "app/MainSplitters.h"
 #include "app/MainZoneInfoPaneHost.h"
-#include "platform/win/CFrameWnd.h"
-#include "platform/win/CStatusBar.h"
-#include "platform/win/CToolBar.h"
-#include "platform/win/WindowProgramOwner.h"
+#include "platform/win/frames/CFrameWnd.h"
+#include "platform/win/frames/CStatusBar.h"
+#include "platform/win/frames/CToolBar.h"
+#include "platform/win/windows/WindowProgramOwner.h"
 #include "ui/HSplitterWnd.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #include "platform/sys/AtomicFileWriter.h"
 #include "platform/sys/MessageBoxService.h"
 #include "platform/sys/WinPath.h"
-#include "platform/win/CFileDialog.h"
+#include "platform/win/dialogs/CFileDialog.h"
 #include "share/SystemHelpers.h"
 #include "share/Translation.h"
 

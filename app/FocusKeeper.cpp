@@ -1,6 +1,6 @@
 #include "app/FocusKeeper.h"
 
-#include "platform/win/CWnd.h"
+#include "platform/win/windows/CWnd.h"
 
 FocusKeeper::FocusKeeper() {
     CWnd* focus = CWnd::GetFocus();

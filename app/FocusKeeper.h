@@ -2,7 +2,7 @@
 // Every menu command gives the input focus back to the window that had it
 // when the command began, unless the command placed the focus itself. A
 // window that went away meanwhile is left alone.
-#include "platform/win/WinTypes.h"
+#include "platform/win/messages/WinTypes.h"
 
 class FocusKeeper {
 public:

@@ -6,7 +6,7 @@
 #include "platform/html/HtmlPrintService.h"
 #include "platform/html/ScopedPrintProgress.h"
 #include "platform/sys/MessageBoxService.h"
-#include "platform/win/CFileDialog.h"
+#include "platform/win/dialogs/CFileDialog.h"
 #include "share/Translation.h"
 #include "ui/DialogHelpers.h"
 

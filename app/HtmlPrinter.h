@@ -2,7 +2,7 @@
 // File > Print, Print Preview, Page Setup and Export to File: the whole
 // radio as one HTML document, handed to the print layer (platform/html) or
 // written to a file, with a progress window while it is prepared.
-#include "platform/win/FrameDefs.h"
+#include "platform/win/frames/FrameDefs.h"
 
 #include <string>
 

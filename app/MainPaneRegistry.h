@@ -4,7 +4,7 @@
 // for its role here; the main frame asks for a role and places what it gets.
 // A role nobody has registered leaves its cell's view empty.
 #include "data/image/RadioDataImage.h"
-#include "platform/win/WinTypes.h"
+#include "platform/win/messages/WinTypes.h"
 #include "ui/HPainBaseDlg.h"
 
 #include <functional>

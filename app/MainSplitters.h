@@ -5,7 +5,7 @@
 // the program has always used, collapses and expands the bottom row and its
 // columns, switches the middle row's split with the list arrangement, and
 // keeps the right sizes when the window is resized.
-#include "platform/win/CSplitterWnd.h"
+#include "platform/win/frames/CSplitterWnd.h"
 
 #include <array>
 #include <string>

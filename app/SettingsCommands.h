@@ -4,7 +4,7 @@
 // copy over; some commands then rebuild the panes. Each screen belongs to
 // the part of the program that builds it and is registered here by command
 // id; a command whose screen nobody registered stays disabled.
-#include "platform/win/CDialog.h"
+#include "platform/win/dialogs/CDialog.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "data/fields/CommonFields.h"
 #include "data/groups/ZoneQueries.h"
 #include "groups/CZoneInfoDlg.h"
-#include "platform/win/CWnd.h"
+#include "platform/win/windows/CWnd.h"
 #include "ui/ZoneInformationPane.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/CAbout.h"
 
-#include "platform/win/UiText.h"
+#include "platform/win/windows/UiText.h"
 #include "share/ProgramVersion.h"
 #include "ui/ScreenFont.h"
 #include "ui/WindowTranslation.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The About box (template 100): the program's name and version, the region,
 // the product and the maker's lines with a link to the maker's web site.
-#include "platform/win/CDC.h"
-#include "platform/win/CDialog.h"
-#include "platform/win/CFont.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/graphics/CDC.h"
+#include "platform/win/graphics/CFont.h"
 
 class CAbout : public CDialog {
 public:

@@ -3,7 +3,7 @@
 // the user go back to the built-in English texts or pick a language file,
 // warns when the language does not suit the code page in force, and loads
 // the chosen language on OK. DoModal gives IDOK once a language was loaded.
-#include "platform/win/CDialog.h"
+#include "platform/win/dialogs/CDialog.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "ui/CHelpHtmlView.h"
 
 #include "platform/sys/VirtualKeyCodes.h"
-#include "platform/win/CFrameWnd.h"
-#include "platform/win/CWinApp.h"
+#include "platform/win/frames/CFrameWnd.h"
+#include "platform/win/framework/CWinApp.h"
 #include "ui/HelpNotInstalledPage.h"
 #include "ui/HelpTopicMap.h"
 #include "ui/MainInformationView.h"

@@ -7,7 +7,7 @@
 // and while it is the main window's active view the file and settings
 // commands go back to the main view, so that they act on the radio
 // document, never on the page (Ctrl+P prints the radio).
-#include "platform/win/CView.h"
+#include "platform/win/frames/CView.h"
 
 #include <string>
 

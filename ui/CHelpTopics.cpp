@@ -1,8 +1,8 @@
 #include "ui/CHelpTopics.h"
 
-#include "platform/win/CFrameWnd.h"
-#include "platform/win/CWinApp.h"
-#include "platform/win/FrameDefs.h"
+#include "platform/win/frames/CFrameWnd.h"
+#include "platform/win/frames/FrameDefs.h"
+#include "platform/win/framework/CWinApp.h"
 #include "ui/CHelpHtmlView.h"
 #include "ui/DialogHelpers.h"
 #include "ui/HelpNotInstalledPage.h"

@@ -2,7 +2,7 @@
 // The open-file dialog of the Language dialog: XML files, existing ones
 // only, starting in the folder of the file chosen last (the program's folder
 // the first time in a run).
-#include "platform/win/CFileDialog.h"
+#include "platform/win/dialogs/CFileDialog.h"
 
 #include <string>
 

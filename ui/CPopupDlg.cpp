@@ -1,6 +1,6 @@
 #include "ui/CPopupDlg.h"
 
-#include "platform/win/CListBox.h"
+#include "platform/win/controls/CListBox.h"
 #include "share/LanguageTable.h"
 #include "ui/ContextHelp.h"
 #include "ui/ScreenFont.h"

@@ -5,8 +5,8 @@
 // gives back the list index the user chose. The channel popups that use the
 // same template derive from it for its list handling: a double click acts as
 // OK, and OK is offered only while a row is selected.
-#include "platform/win/CDialog.h"
-#include "platform/win/CRect.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/graphics/CRect.h"
 #include "share/OptionItem.h"
 
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/FlexGridAutomation.h"
-#include "platform/win/WindowClass.h"
-#include "platform/win/WindowRegistry.h"
+#include "platform/win/windows/WindowClass.h"
+#include "platform/win/windows/WindowRegistry.h"
 #include "ui/FlexGridWindowClass.h"
 
 const CRuntimeClass CVSFlexGrid::classCVSFlexGrid{"CVSFlexGrid", sizeof(CVSFlexGrid), 0xFFFF,

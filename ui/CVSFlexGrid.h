@@ -14,7 +14,7 @@
 // 0xFFFFE0), FGS_RESIZECOLUMNS (the user may drag column borders) and
 // FGS_READONLY (no in-cell editing).
 #include "platform/grid/GridVariant.h"
-#include "platform/win/CWnd.h"
+#include "platform/win/windows/CWnd.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "ui/ContextHelp.h"
 
 #include "platform/sys/DebugOutput.h"
-#include "platform/win/CWnd.h"
+#include "platform/win/windows/CWnd.h"
 #include "share/LanguageTable.h"
 
 namespace {

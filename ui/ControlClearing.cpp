@@ -1,9 +1,9 @@
 #include "ui/ControlClearing.h"
 
 #include "platform/sys/TextUtil.h"
-#include "platform/win/CWnd.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/CWnd.h"
+#include "platform/win/windows/WinStyles.h"
 #include "ui/CVSFlexGrid.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "platform/sys/TextUtil.h"
 #include "platform/sys/WinPath.h"
-#include "platform/win/CComboBox.h"
-#include "platform/win/CFileDialog.h"
-#include "platform/win/Clipboard.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/dialogs/CFileDialog.h"
+#include "platform/win/messages/Clipboard.h"
 #include "ui/ScreenFont.h"
 #include "ui/WindowTranslation.h"
 

@@ -3,7 +3,7 @@
 // tables into combo boxes and back, control texts as numbers, the kind of a
 // control, and the plain-text clipboard. A missing control or table makes
 // them do nothing (or give the empty answer); none of them holds state.
-#include "platform/win/CWnd.h"
+#include "platform/win/windows/CWnd.h"
 #include "share/OptionItem.h"
 
 #include <string>

@@ -5,8 +5,8 @@
 // and that keys reach the editor itself, which passes them through the
 // grid's KeyDownEdit and KeyPressEdit events before it types them. Its
 // instances are not registered by name: only grids create editors.
-#include "platform/win/WinMessages.h"
-#include "platform/win/WindowClass.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/WindowClass.h"
 
 template <class Base> class FlexGridEditorClass : public Base {
 public:

@@ -2,7 +2,7 @@
 // The grid as a window class of the window layer: dialog templates create it
 // by its class name like any control, GetDlgItem hands out a CVSFlexGrid for
 // it, and its events go to the grid event table of the window that holds it.
-#include "platform/win/WindowClass.h"
+#include "platform/win/windows/WindowClass.h"
 
 class FlexGrid;
 

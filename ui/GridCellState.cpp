@@ -1,8 +1,8 @@
 #include "ui/GridCellState.h"
 
 #include "platform/grid/FlexGrid.h"
-#include "platform/win/CWnd.h"
-#include "platform/win/WindowRegistry.h"
+#include "platform/win/windows/CWnd.h"
+#include "platform/win/windows/WindowRegistry.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/GridPictures.h"
 

@@ -6,7 +6,7 @@
 // again by its control id in its parent window whenever its window has gone,
 // so a rebuilt grid needs no new Attach; with no grid, calls change nothing.
 #include "platform/grid/GridColor.h"
-#include "platform/win/WinTypes.h"
+#include "platform/win/messages/WinTypes.h"
 
 #include <QPixmap>
 #include <cstdint>

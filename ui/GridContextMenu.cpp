@@ -1,7 +1,7 @@
 #include "ui/GridContextMenu.h"
 
 #include "platform/grid/FlexGrid.h"
-#include "platform/win/CMenu.h"
+#include "platform/win/menus/CMenu.h"
 #include "ui/CVSFlexGrid.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // The context menu of a grid screen, at the mouse or, for the menu key, at
 // the current cell.
-#include "platform/win/CRect.h"
+#include "platform/win/graphics/CRect.h"
 
 class CMenu;
 class CVSFlexGrid;

@@ -11,7 +11,7 @@
 // (BOOL* cancel, short* key, long* effect), the drag's data object as
 // const FlexGridDragData*, the editor as HWND (or QWidget*). A range handler receives
 // the grid's control id first.
-#include "platform/win/WinTypes.h"
+#include "platform/win/messages/WinTypes.h"
 #include "ui/GridEvent.h"
 
 #include <cstddef>

@@ -2,8 +2,8 @@
 
 #include "platform/sys/CodePage.h"
 #include "platform/sys/TextUtil.h"
-#include "platform/win/Clipboard.h"
-#include "platform/win/Keyboard.h"
+#include "platform/win/messages/Clipboard.h"
+#include "platform/win/messages/Keyboard.h"
 
 #include <cerrno>
 #include <cstdlib>

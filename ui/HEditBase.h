@@ -4,7 +4,7 @@
 // through the same filter, and NormalizeText brings a number into the
 // format's range. Derived edits add the rules of particular radio values
 // through FilterChar and their own focus and normalising steps.
-#include "platform/win/CEdit.h"
+#include "platform/win/controls/CEdit.h"
 #include "ui/HEditFormat.h"
 
 #include <string>

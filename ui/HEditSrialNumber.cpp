@@ -1,6 +1,6 @@
 #include "ui/HEditSrialNumber.h"
 
-#include "platform/win/Clipboard.h"
+#include "platform/win/messages/Clipboard.h"
 
 #include <cctype>
 

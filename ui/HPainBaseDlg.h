@@ -5,7 +5,7 @@
 // the main frame, the views and the other panes reach a pane without knowing
 // its class. Each pane overrides only what it offers; the defaults do
 // nothing and answer 0, false or nothing.
-#include "platform/win/CDialog.h"
+#include "platform/win/dialogs/CDialog.h"
 
 class CMenu;
 

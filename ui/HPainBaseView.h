@@ -3,7 +3,7 @@
 // and can swap it for another. A fitting pane keeps at least its design
 // size and the view scrolls over it; any other pane follows the view's size
 // and the view shows no scroll bars.
-#include "platform/win/CScrollView.h"
+#include "platform/win/frames/CScrollView.h"
 
 #include <memory>
 

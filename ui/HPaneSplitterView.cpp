@@ -1,6 +1,6 @@
 #include "ui/HPaneSplitterView.h"
 
-#include "platform/win/CWinApp.h"
+#include "platform/win/framework/CWinApp.h"
 #include "ui/HPainBaseDlg.h"
 
 HS_IMPLEMENT_DYNCREATE(HPaneSplitterView, HPainBaseView);

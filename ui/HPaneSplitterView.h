@@ -3,7 +3,7 @@
 // each a pane view of its own, by a two-row splitter inside a child frame.
 // The pane operations act on the lower row; the main frame places the
 // panes of both rows once the view announces that its splitter exists.
-#include "platform/win/CFrameWnd.h"
+#include "platform/win/frames/CFrameWnd.h"
 #include "ui/HPainBaseView.h"
 #include "ui/HSplitterWnd.h"
 

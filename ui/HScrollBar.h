@@ -3,7 +3,7 @@
 // it has gained the focus (WM_SETFOCUS with wParam 0, after its own
 // handling). A dialog of several scroll bars learns that way which row the
 // user has moved to; the focus change itself reaches only the control.
-#include "platform/win/CScrollBar.h"
+#include "platform/win/controls/CScrollBar.h"
 
 class HScrollBar : public CScrollBar {
 public:

@@ -4,7 +4,7 @@
 // splitter cursor) and whose dragged row bar shares the space with the
 // other rows in an order the owner chooses. Column bars drag as in the
 // framework's splitter.
-#include "platform/win/CSplitterWnd.h"
+#include "platform/win/frames/CSplitterWnd.h"
 
 #include <array>
 #include <cstdint>

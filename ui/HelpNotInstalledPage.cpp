@@ -1,6 +1,6 @@
 #include "ui/HelpNotInstalledPage.h"
 
-#include "platform/win/UiText.h"
+#include "platform/win/windows/UiText.h"
 #include "share/Translation.h"
 #include "ui/HelpTopicMap.h"
 

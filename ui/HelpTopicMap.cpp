@@ -1,6 +1,6 @@
 #include "ui/HelpTopicMap.h"
 
-#include "platform/win/CWinApp.h"
+#include "platform/win/framework/CWinApp.h"
 #include "share/LanguageTable.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/HelpTopicTable.h"

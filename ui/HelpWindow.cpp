@@ -1,8 +1,8 @@
 #include "ui/HelpWindow.h"
 
-#include "platform/win/CCreateContext.h"
-#include "platform/win/CWinApp.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/framework/CCreateContext.h"
+#include "platform/win/framework/CWinApp.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "share/LanguageTable.h"
 #include "ui/CHelpHtmlView.h"
 #include "ui/CHelpTopics.h"

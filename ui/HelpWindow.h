@@ -3,7 +3,7 @@
 // Help menu open help pages, beside the window that asked (it belongs to
 // that window's top-level window and goes with it). One is open at a time;
 // asking again shows the new page in it. Its view is the help pane's.
-#include "platform/win/CFrameWnd.h"
+#include "platform/win/frames/CFrameWnd.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "ui/HighlightedTabCtrl.h"
 
-#include "platform/win/UiText.h"
+#include "platform/win/windows/UiText.h"
 
 #include <QApplication>
 #include <QEvent>

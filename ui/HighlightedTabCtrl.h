@@ -2,7 +2,7 @@
 // The tab control of the pane selector: the selected tab's label is drawn
 // in bold italic over the tab's face, so the pane on show stands out.
 // Everything else is the tab control's own.
-#include "platform/win/CTabCtrl.h"
+#include "platform/win/controls/CTabCtrl.h"
 
 #include <memory>
 

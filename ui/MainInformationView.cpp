@@ -1,8 +1,8 @@
 #include "ui/MainInformationView.h"
 
-#include "platform/win/CFrameWnd.h"
-#include "platform/win/CView.h"
-#include "platform/win/CWinApp.h"
+#include "platform/win/frames/CFrameWnd.h"
+#include "platform/win/frames/CView.h"
+#include "platform/win/framework/CWinApp.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ui/MenuTranslation.h"
 
-#include "platform/win/CMenu.h"
+#include "platform/win/menus/CMenu.h"
 #include "share/LanguageTable.h"
 #include "share/Translation.h"
 

@@ -1,6 +1,6 @@
 #include "ui/PrintDocument.h"
 
-#include "platform/win/CWnd.h"
+#include "platform/win/windows/CWnd.h"
 #include "share/DisplayLanguage.h"
 #include "share/LanguageTable.h"
 #include "ui/Header.h"

@@ -1,8 +1,8 @@
 #include "ui/PrintHost.h"
 
-#include "platform/win/CDialog.h"
-#include "platform/win/CView.h"
-#include "platform/win/FrameworkWindowClass.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/frames/CView.h"
+#include "platform/win/frames/FrameworkWindowClass.h"
 #include "ui/PrintableScreen.h"
 
 #include <QWidget>

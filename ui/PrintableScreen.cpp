@@ -2,9 +2,9 @@
 
 #include "data/radio/RadioVariantRules.h"
 #include "platform/sys/TextUtil.h"
-#include "platform/win/CComboBox.h"
-#include "platform/win/CDialog.h"
-#include "platform/win/CView.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/frames/CView.h"
 #include "share/DisplayLanguage.h"
 #include "share/StaticTables.h"
 #include "share/TextNormalizers.h"

@@ -1,7 +1,7 @@
 #include "ui/RestrictionEngine.h"
 
 #include "platform/sys/DebugOutput.h"
-#include "platform/win/CWnd.h"
+#include "platform/win/windows/CWnd.h"
 #include "ui/CRestraction.h"
 #include "ui/DialogHelpers.h"
 

@@ -1,8 +1,8 @@
 #include "ui/ScreenFont.h"
 
 #include "platform/sys/CodePage.h"
-#include "platform/win/CFont.h"
-#include "platform/win/CWnd.h"
+#include "platform/win/graphics/CFont.h"
+#include "platform/win/windows/CWnd.h"
 #include "share/DisplayLanguage.h"
 #include "share/LanguageTable.h"
 #include "ui/CVSFlexGrid.h"

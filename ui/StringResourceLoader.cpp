@@ -1,6 +1,6 @@
 #include "ui/StringResourceLoader.h"
 
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "share/StringResources.h"
 
 void InstallStringResourceLoader() {

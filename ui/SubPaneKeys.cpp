@@ -1,8 +1,8 @@
 #include "ui/SubPaneKeys.h"
 
 #include "platform/sys/VirtualKeyCodes.h"
-#include "platform/win/Accelerators.h"
-#include "platform/win/CWnd.h"
+#include "platform/win/menus/Accelerators.h"
+#include "platform/win/windows/CWnd.h"
 #include "ui/ZoneInformationPane.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // and the related-items pane, and of the related-items window beside a
 // dialog: the main window's accelerators work there too, Enter and Esc close
 // nothing, and F2 and F4 step the current group as in the lists.
-#include "platform/win/WinTypes.h"
+#include "platform/win/messages/WinTypes.h"
 
 class CWnd;
 struct MSG;

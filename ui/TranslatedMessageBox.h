@@ -2,7 +2,7 @@
 // A message box whose text and caption are string resources in the display
 // language, and whose buttons carry the language's words for OK, Cancel,
 // Yes and No.
-#include "platform/win/WinTypes.h"
+#include "platform/win/messages/WinTypes.h"
 
 class CWnd;
 

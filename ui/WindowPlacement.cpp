@@ -2,7 +2,7 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/sys/TextUtil.h"
-#include "platform/win/CWnd.h"
+#include "platform/win/windows/CWnd.h"
 #include "share/TextHelpers.h"
 #include "share/XmlProfile.h"
 #include "ui/CVSFlexGrid.h"

@@ -3,7 +3,7 @@
 // the window's place and size, the widths of a grid's columns, splitter
 // positions, the help window's size and the screen font's size factor.
 // Missing or damaged values fall back to the defaults without a word.
-#include "platform/win/CRect.h"
+#include "platform/win/graphics/CRect.h"
 
 #include <string>
 

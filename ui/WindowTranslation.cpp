@@ -1,7 +1,7 @@
 #include "ui/WindowTranslation.h"
 
-#include "platform/win/CComboBox.h"
-#include "platform/win/CListBox.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/controls/CListBox.h"
 #include "share/LanguageTable.h"
 #include "share/Translation.h"
 #include "ui/CVSFlexGrid.h"

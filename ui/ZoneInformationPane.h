@@ -4,7 +4,7 @@
 // every other pane reads it through GetSelectedZone and moves it with
 // SelectNextZone and SelectPreviousZone (F2 and F4). The pane implements
 // this beside HPainBaseDlg; the main window says where its pane is.
-#include "platform/win/WinTypes.h"
+#include "platform/win/messages/WinTypes.h"
 
 #include <functional>
 

@@ -6,9 +6,9 @@
 // are scanned, but are never shown. An unattended (silent) run never shows
 // the dialog: it hides at once and hands over to the silent write.
 #include "platform/sys/SerialPortList.h"
-#include "platform/win/CDialog.h"
-#include "platform/win/CFont.h"
-#include "platform/win/Images.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/graphics/CFont.h"
+#include "platform/win/graphics/Images.h"
 #include "writer/FileKindPage.h"
 
 #include <atomic>

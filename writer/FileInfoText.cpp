@@ -1,6 +1,6 @@
 #include "writer/FileInfoText.h"
 
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/resources/ResourceLoader.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "writer/FileKindPage.h"
 
 #include "platform/sys/TextUtil.h"
-#include "platform/win/CListCtrl.h"
+#include "platform/win/controls/CListCtrl.h"
 #include "writer/WriterHelpers.h"
 
 namespace zu7 {

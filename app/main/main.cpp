@@ -7,7 +7,7 @@
 #include "channels/pane/ChannelList.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "ui/CHelpTopics.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/PrintScreenRegistry.h"

@@ -3,7 +3,7 @@
 // profile and the resources, with the Qt application offscreen.
 #include "data/image/DataTypeRegistry.h"
 #include "platform/sys/ProgramFolder.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/TestApplication.h"
 #include "share/XmlProfile.h"
 #include "ui/StringResourceLoader.h"

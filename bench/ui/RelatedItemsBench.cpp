@@ -2,7 +2,7 @@
 // after another, on a full image (every data type filled). Target: under
 // 20 ms for all of them together.
 #include "bench/data/FullImage.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/TestApplication.h"
 #include "share/XmlProfile.h"
 #include "tests/support/TempDir.h"

@@ -10,7 +10,7 @@
 #include "data/channels/ChannelRecord.h"
 #include "data/groups/ZoneQueries.h"
 #include "platform/sys/MessageBoxTypes.h"
-#include "platform/win/MessageBox.h"
+#include "platform/win/dialogs/MessageBox.h"
 #include "share/TextHelpers.h"
 #include "share/TranslatedFormat.h"
 #include "ui/CVSFlexGrid.h"

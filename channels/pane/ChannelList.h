@@ -8,7 +8,7 @@
 #include "channels/pane/ChannelGridClipboard.h"
 #include "channels/pane/ChannelGridEditing.h"
 #include "channels/pane/ChannelGridPrint.h"
-#include "platform/win/FrameDefs.h"
+#include "platform/win/frames/FrameDefs.h"
 #include "ui/AutoGridWidth.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/GridEventHost.h"

@@ -8,7 +8,7 @@
 #include "data/fields/ChannelRecordFields.h"
 #include "data/fields/LtrGroupFields.h"
 #include "data/fields/RadioInfoFields.h"
-#include "platform/win/CListBox.h"
+#include "platform/win/controls/CListBox.h"
 #include "share/Translation.h"
 #include "ui/DialogHelpers.h"
 #include "ui/WindowTranslation.h"

@@ -5,7 +5,7 @@
 #include "channels/popups/PopupControls.h"
 #include "data/fields/ChannelRecordFields.h"
 #include "platform/sys/TextUtil.h"
-#include "platform/win/CListBox.h"
+#include "platform/win/controls/CListBox.h"
 #include "ui/DialogHelpers.h"
 
 #include <algorithm>

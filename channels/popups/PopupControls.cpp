@@ -1,7 +1,7 @@
 #include "channels/popups/PopupControls.h"
 
 #include "channels/popups/ChannelPopupHost.h"
-#include "platform/win/CComboBox.h"
+#include "platform/win/controls/CComboBox.h"
 #include "share/LanguageTable.h"
 #include "ui/ContextHelp.h"
 #include "ui/DialogHelpers.h"

@@ -1,7 +1,7 @@
 #include "serial/ui/CPassInput2Dlg.h"
 
-#include "platform/win/CDataExchange.h"
-#include "platform/win/CEdit.h"
+#include "platform/win/controls/CEdit.h"
+#include "platform/win/dialogs/CDataExchange.h"
 #include "serial/ui/DialogControlsInitializer.h"
 #include "share/LanguageTable.h"
 #include "share/Translation.h"

@@ -2,7 +2,7 @@
 // The small modal prompt in which the user types the radio's programming
 // password while a job talks to the radio. It checks nothing: the job
 // compares what was typed.
-#include "platform/win/CDialog.h"
+#include "platform/win/dialogs/CDialog.h"
 #include "share/OptionItem.h"
 
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "data/image/RadioImageHolder.h"
 #include "platform/sys/MessageBoxService.h"
-#include "platform/win/CButton.h"
-#include "platform/win/Colors.h"
+#include "platform/win/controls/CButton.h"
+#include "platform/win/graphics/Colors.h"
 #include "serial/HSCommunicationEvent.h"
 #include "serial/SelectiveWriteItemTable.h"
 #include "serial/TransferPassword.h"

@@ -1,6 +1,6 @@
 #include "serial/ui/CUploadDownload.h"
 
-#include "platform/win/CProgressCtrl.h"
+#include "platform/win/controls/CProgressCtrl.h"
 #include "serial/HSComCommand.h"
 #include "serial/HSCommunicationEvent.h"
 #include "serial/TransferResultTable.h"

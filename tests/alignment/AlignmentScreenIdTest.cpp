@@ -6,7 +6,7 @@
 #include "alignment/CCHBaseTxPower.h"
 #include "alignment/CCHBaseVOX.h"
 #include "alignment/CCHBaselineADJ.h"
-#include "platform/win/DynamicClass.h"
+#include "platform/win/windows/DynamicClass.h"
 
 #include <gtest/gtest.h>
 

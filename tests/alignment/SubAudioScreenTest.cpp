@@ -5,7 +5,7 @@
 #include "AlignmentFixture.h"
 
 #include "alignment/CCHBaseSubAudioDialog.h"
-#include "platform/win/CScrollBar.h"
+#include "platform/win/controls/CScrollBar.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "app/LinkSettings.h"
 #include "data/image/DataTypeRegistry.h"
 #include "platform/sys/ProgramFolder.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/HLogPrint.h"

@@ -6,8 +6,8 @@
 #include "app/HestaraRecentFileList.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/RadioVariant.h"
-#include "platform/win/CComboBox.h"
-#include "platform/win/CWinApp.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/framework/CWinApp.h"
 #include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/UserInput.h"
 

@@ -6,7 +6,7 @@
 #include "data/radio/RadioVariant.h"
 
 #include "data/radio/OverwriteFlags.h"
-#include "platform/win/DropFiles.h"
+#include "platform/win/messages/DropFiles.h"
 #include "share/LanguageTable.h"
 #include "ui/ContextHelp.h"
 #include "ui/HSplitterWnd.h"

@@ -2,7 +2,7 @@
 // source, the size limit, and the messages of the command.
 #include "app/DisplayFontImport.h"
 #include "platform/sys/ProgramFolder.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/StringResources.h"
 #include "ui/StringResourceLoader.h"

@@ -7,7 +7,7 @@
 #include "data/fields/DirectField.h"
 #include "data/image/DataTypeRegistry.h"
 #include "platform/sys/ProgramFolder.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/StringResources.h"
 #include "share/XmlProfile.h"

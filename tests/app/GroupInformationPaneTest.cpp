@@ -14,7 +14,7 @@
 #include "data/image/RadioImageHolder.h"
 #include "groups/CZoneInfoDlg.h"
 #include "platform/html/testing/RecordingHtmlPrintService.h"
-#include "platform/win/FrameDefs.h"
+#include "platform/win/frames/FrameDefs.h"
 #include "platform/win/testing/Screenshot.h"
 #include "ui/HPaneSplitterView.h"
 #include "ui/ZoneInformationPane.h"

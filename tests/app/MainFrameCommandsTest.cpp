@@ -4,9 +4,9 @@
 #include "MainPanesFixture.h"
 
 #include "data/radio/OverwriteFlags.h"
-#include "platform/win/CCmdUI.h"
-#include "platform/win/CMenu.h"
-#include "platform/win/CRecentFileList.h"
+#include "platform/win/framework/CCmdUI.h"
+#include "platform/win/framework/CRecentFileList.h"
+#include "platform/win/menus/CMenu.h"
 #include "share/LanguageTable.h"
 #include "ui/CAbout.h"
 #include "ui/CFileLanguageDlg.h"

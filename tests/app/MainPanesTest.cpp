@@ -8,7 +8,7 @@
 #include "channels/popups/ChannelPopupHost.h"
 
 #include "app/MainItemColumnTable.h"
-#include "platform/win/CCmdUI.h"
+#include "platform/win/framework/CCmdUI.h"
 #include "ui/HPainBaseView.h"
 #include "ui/HPaneSplitterView.h"
 #include "ui/WindowPlacement.h"

@@ -3,7 +3,7 @@
 #include "AppFixture.h"
 
 #include "app/MainItemColumnTable.h"
-#include "platform/win/CCmdUI.h"
+#include "platform/win/framework/CCmdUI.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/html/testing/ModalWidgetAnswer.h"
 #include "platform/html/testing/PdfPages.h"
 #include "platform/html/testing/RecordingHtmlPrintService.h"
-#include "platform/win/CCmdUI.h"
+#include "platform/win/framework/CCmdUI.h"
 #include "share/DisplayLanguage.h"
 #include "ui/PrintScreenRegistry.h"
 

@@ -5,7 +5,7 @@
 #include "MainPanesFixture.h"
 
 #include "app/SettingsCommands.h"
-#include "platform/win/CCmdUI.h"
+#include "platform/win/framework/CCmdUI.h"
 #include "platform/win/testing/UserInput.h"
 
 #include <algorithm>

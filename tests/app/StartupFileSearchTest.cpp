@@ -5,7 +5,7 @@
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/RadioVariant.h"
 #include "platform/sys/ProgramFolder.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "share/StringResources.h"
 #include "share/XmlProfile.h"
 #include "ui/StringResourceLoader.h"

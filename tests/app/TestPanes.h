@@ -5,7 +5,7 @@
 // order be seen.
 #include "app/ChannelInformationPane.h"
 #include "app/MainPaneRegistry.h"
-#include "platform/win/CComboBox.h"
+#include "platform/win/controls/CComboBox.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/HPainBaseDlg.h"
 #include "ui/HelpTopicsPane.h"

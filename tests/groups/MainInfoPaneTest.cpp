@@ -5,8 +5,8 @@
 
 #include "data/fields/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
-#include "platform/win/CDialog.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"

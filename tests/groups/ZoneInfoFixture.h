@@ -7,8 +7,8 @@
 
 #include "data/fields/CommonFields.h"
 #include "data/image/RadioImageHolder.h"
-#include "platform/win/CDialog.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/StringResources.h"

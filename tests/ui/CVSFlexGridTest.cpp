@@ -3,8 +3,8 @@
 // dialog's handlers.
 #include "ui/CVSFlexGrid.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/win/CDialog.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
 #include "ui/GridEventHost.h"
 

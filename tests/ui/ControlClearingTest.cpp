@@ -1,10 +1,10 @@
 // Blanking a screen's controls and grid cells.
 #include "ui/ControlClearing.h"
 
-#include "platform/win/CButton.h"
-#include "platform/win/CComboBox.h"
-#include "platform/win/CDialog.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/controls/CButton.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
 #include "ui/CVSFlexGrid.h"
 

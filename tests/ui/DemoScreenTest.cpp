@@ -3,8 +3,8 @@
 #include "DemoSettingsDlg.h"
 
 #include "data/image/RadioDataImage.h"
-#include "platform/win/CComboBox.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"

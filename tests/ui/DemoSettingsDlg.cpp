@@ -1,8 +1,8 @@
 #include "DemoSettingsDlg.h"
 
 #include "data/radio/RadioVariantRules.h"
-#include "platform/win/CButton.h"
-#include "platform/win/CComboBox.h"
+#include "platform/win/controls/CButton.h"
+#include "platform/win/controls/CComboBox.h"
 #include "share/LanguageTable.h"
 #include "share/Translation.h"
 #include "ui/CVSFlexGrid.h"

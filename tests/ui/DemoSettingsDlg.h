@@ -5,7 +5,7 @@
 // edits of several char modes, a grid, and a printable part that renders
 // the controls and the grid as HTML, and the related-items window beside it
 // (shown, moved, toggled by "Relation" and filled on each focus change).
-#include "platform/win/CDialog.h"
+#include "platform/win/dialogs/CDialog.h"
 #include "share/OptionItem.h"
 #include "ui/CRestraction.h"
 #include "ui/HEditBase.h"

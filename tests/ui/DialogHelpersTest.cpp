@@ -1,11 +1,11 @@
 // Option tables into combo boxes and back, control texts as numbers, the
 // kinds of controls and the plain-text clipboard, on a real dialog.
 #include "ui/DialogHelpers.h"
-#include "platform/win/CComboBox.h"
-#include "platform/win/CDialog.h"
-#include "platform/win/CFileDialog.h"
-#include "platform/win/Clipboard.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/dialogs/CFileDialog.h"
+#include "platform/win/messages/Clipboard.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
 #include "ui/CVSFlexGrid.h"
 

@@ -3,8 +3,8 @@
 // and the parent hears only what the hooks let through.
 #include "ui/DynamicItemChangeComboBox.h"
 
-#include "platform/win/CDialog.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 #include "ui/CVSFlexGrid.h"

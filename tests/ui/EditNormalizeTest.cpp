@@ -2,7 +2,7 @@
 // converted, serial numbers pasted.
 #include "EditFixture.h"
 
-#include "platform/win/Clipboard.h"
+#include "platform/win/messages/Clipboard.h"
 #include "ui/HEditDouble.h"
 #include "ui/HEditDtmf.h"
 #include "ui/HEditFirmwareVersion.h"

@@ -1,8 +1,8 @@
 // What the program's edits let the user type and paste.
 #include "EditFixture.h"
 
-#include "platform/win/Clipboard.h"
-#include "platform/win/Keyboard.h"
+#include "platform/win/messages/Clipboard.h"
+#include "platform/win/messages/Keyboard.h"
 #include "ui/HEditDouble.h"
 #include "ui/HEditDtmf.h"
 #include "ui/HEditFirmwareVersion.h"

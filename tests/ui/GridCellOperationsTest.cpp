@@ -3,9 +3,9 @@
 #include "ui/GridCellOperations.h"
 
 #include "platform/grid/FlexGrid.h"
-#include "platform/win/CDialog.h"
-#include "platform/win/Clipboard.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/messages/Clipboard.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
 #include "ui/CVSFlexGrid.h"
 

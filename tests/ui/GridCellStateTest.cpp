@@ -2,8 +2,8 @@
 // grid again after it was re-created.
 #include "ui/GridCellState.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/win/CDialog.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
 #include "ui/CVSFlexGrid.h"
 

@@ -2,9 +2,9 @@
 // cell.
 #include "ui/GridContextMenu.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/win/CDialog.h"
-#include "platform/win/CMenu.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/menus/CMenu.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/ScriptedPopupMenus.h"
 #include "platform/win/testing/WindowTest.h"
 #include "ui/CVSFlexGrid.h"

@@ -2,8 +2,8 @@
 // scroll bar and an edit do not.
 #include "ui/HScrollBar.h"
 
-#include "platform/win/CDialog.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 

@@ -2,7 +2,7 @@
 // the owner's pane order.
 #include "ui/HSplitterWnd.h"
 
-#include "platform/win/CFrameWnd.h"
+#include "platform/win/frames/CFrameWnd.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 #include "ui/HPainBaseView.h"

@@ -4,10 +4,10 @@
 // the active view when it goes.
 #include "ui/CHelpTopics.h"
 
-#include "platform/win/Accelerators.h"
-#include "platform/win/CFrameWnd.h"
-#include "platform/win/CWinApp.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/frames/CFrameWnd.h"
+#include "platform/win/framework/CWinApp.h"
+#include "platform/win/menus/Accelerators.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/LanguageTable.h"

@@ -2,8 +2,8 @@
 // the URL of a page, and the help context of the focused item (F1).
 #include "ui/HelpTopicMap.h"
 
-#include "platform/win/CWinApp.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/framework/CWinApp.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/LanguageTable.h"

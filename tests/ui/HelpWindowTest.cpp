@@ -2,9 +2,9 @@
 // built-in page, the help's first page, and the window that asked owning it.
 #include "ui/HelpWindow.h"
 
-#include "platform/win/CDialog.h"
-#include "platform/win/CWinApp.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/framework/CWinApp.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/LanguageTable.h"

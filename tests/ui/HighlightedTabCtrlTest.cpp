@@ -1,8 +1,8 @@
 // The pane selector's tabs: the selected label is drawn bold and italic.
 #include "ui/HighlightedTabCtrl.h"
 
-#include "platform/win/CDialog.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"

@@ -2,10 +2,10 @@
 // on OK (not a language file, the code-page warning), loading the language
 // with its tag rule, and help.
 #include "LanguageFixture.h"
-#include "platform/win/UiText.h"
 #include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/ScriptedFileDialogs.h"
 #include "platform/win/testing/UserInput.h"
+#include "platform/win/windows/UiText.h"
 #include "share/CyrillicTagCharRule.h"
 #include "share/DefaultTagCharRule.h"
 #include "share/MultiLangTagCharRule.h"

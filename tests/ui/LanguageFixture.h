@@ -3,7 +3,7 @@
 // test's own, string resources from the installed script, and the built-in
 // English texts at the start and end of every test.
 #include "platform/sys/ProgramFolder.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/DisplayLanguage.h"
 #include "share/LanguageTable.h"

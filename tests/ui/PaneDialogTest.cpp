@@ -1,7 +1,7 @@
 // The pane dialog keeps its design size.
 #include "ui/HPainBaseDlg.h"
 
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
 
 namespace {

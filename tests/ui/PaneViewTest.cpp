@@ -2,9 +2,9 @@
 // splitter view that forwards to its lower row.
 #include "ui/HPaneSplitterView.h"
 
-#include "platform/win/CFrameWnd.h"
-#include "platform/win/CWinApp.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/frames/CFrameWnd.h"
+#include "platform/win/framework/CWinApp.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 #include "ui/HPainBaseDlg.h"

@@ -1,8 +1,8 @@
 // The popup chooser: rows in table order with their keys, the preselected
 // row, OK offered only with a selection, double click, Cancel, the size
 // given at start, and F1.
-#include "platform/win/CListBox.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/controls/CListBox.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"

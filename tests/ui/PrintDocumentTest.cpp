@@ -5,7 +5,7 @@
 
 #include "data/image/RadioImageHolder.h"
 #include "platform/sys/CodePage.h"
-#include "platform/win/CView.h"
+#include "platform/win/frames/CView.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/DisplayLanguage.h"
 #include "share/LanguageTable.h"

@@ -2,10 +2,10 @@
 // print table, grids, check columns, the class caches and the print host.
 #include "ui/PrintableScreen.h"
 
-#include "platform/win/CButton.h"
-#include "platform/win/CComboBox.h"
-#include "platform/win/CView.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/controls/CButton.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/frames/CView.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/DisplayLanguage.h"
 #include "share/StaticTables.h"

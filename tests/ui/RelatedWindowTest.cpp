@@ -5,7 +5,7 @@
 #include "DemoSettingsDlg.h"
 #include "RelatedTestImage.h"
 
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"

@@ -2,10 +2,10 @@
 // print decisions they make.
 #include "ui/RestrictionEngine.h"
 
-#include "platform/win/CButton.h"
-#include "platform/win/CComboBox.h"
-#include "platform/win/CDialog.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/controls/CButton.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
 #include "ui/CRestraction.h"
 

@@ -2,7 +2,7 @@
 #include "ui/ViewSettings.h"
 
 #include "platform/grid/FlexGrid.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/DefaultSplit.h"
 #include "share/XmlProfile.h"

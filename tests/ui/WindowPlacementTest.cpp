@@ -2,8 +2,8 @@
 // factor kept in the profile.
 #include "ui/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/win/CDialog.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/XmlProfile.h"
 #include "ui/CVSFlexGrid.h"

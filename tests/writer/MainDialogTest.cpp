@@ -4,8 +4,8 @@
 #include "WriterFixture.h"
 
 #include "platform/sys/SerialDevice.h"
-#include "platform/win/CComboBox.h"
-#include "platform/win/CListCtrl.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/controls/CListCtrl.h"
 #include "platform/win/testing/Screenshot.h"
 #include "writer/ConnectType.h"
 #include "writer/PageSettings.h"

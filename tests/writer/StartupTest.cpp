@@ -5,7 +5,7 @@
 #include "WriterFixture.h"
 
 #include "platform/sys/NamedMutex.h"
-#include "platform/win/CComboBox.h"
+#include "platform/win/controls/CComboBox.h"
 #include "share/ExternalPrograms.h"
 #include "share/XmlProfile.h"
 #include "writer/CZU4App.h"

@@ -4,7 +4,7 @@
 // the test.
 #include "platform/sys/PrivateProfile.h"
 #include "platform/sys/ProgramFolder.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 #include "writer/CZU4Dlg.h"

@@ -1,6 +1,6 @@
 #include "ui/related/CRelatedItem.h"
 
-#include "platform/win/CDataExchange.h"
+#include "platform/win/dialogs/CDataExchange.h"
 #include "ui/ScreenFont.h"
 #include "ui/WindowTranslation.h"
 #include "ui/related/RelatedItemFill.h"

@@ -12,7 +12,7 @@
 #include "platform/html/QtHtmlPrintService.h"
 #include "platform/html/testing/ModalWidgetAnswer.h"
 #include "platform/html/testing/PdfPages.h"
-#include "platform/win/CWnd.h"
+#include "platform/win/windows/CWnd.h"
 #include "ui/PrintScreenRegistry.h"
 
 #include <QDialog>

@@ -10,7 +10,7 @@
 #include "data/fields/ZoneScanFields.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/groups/ZoneSelectionRules.h"
-#include "platform/win/Clipboard.h"
+#include "platform/win/messages/Clipboard.h"
 #include "platform/win/testing/UserInput.h"
 #include "share/LanguageTable.h"
 #include "support/TempDir.h"

@@ -7,8 +7,8 @@
 #include "data/fields/ZoneScanFields.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/groups/ZoneSelectionRules.h"
-#include "platform/win/CFrameWnd.h"
-#include "platform/win/CWinApp.h"
+#include "platform/win/frames/CFrameWnd.h"
+#include "platform/win/framework/CWinApp.h"
 #include "platform/win/testing/UserInput.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "data/groups/ZoneQueries.h"
 #include "data/radio/RadioVariantRules.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/win/CMenu.h"
+#include "platform/win/menus/CMenu.h"
 #include "share/LanguageTable.h"
 #include "ui/ViewSettings.h"
 

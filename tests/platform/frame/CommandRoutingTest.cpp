@@ -4,7 +4,7 @@
 #include "SampleIds.h"
 
 #include "platform/sys/KeyboardLocks.h"
-#include "platform/win/CMenu.h"
+#include "platform/win/menus/CMenu.h"
 #include "platform/win/testing/UserInput.h"
 
 #include <QMenu>

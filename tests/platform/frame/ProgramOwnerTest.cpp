@@ -2,9 +2,9 @@
 // writer's interactive run, restored after it; a missing program changes nothing.
 #include "SampleFixture.h"
 
-#include "platform/win/WindowPlacement.h"
-#include "platform/win/WindowProgramOwner.h"
 #include "platform/win/testing/UserInput.h"
+#include "platform/win/windows/WindowPlacement.h"
+#include "platform/win/windows/WindowProgramOwner.h"
 #include "share/ExternalProgramRunner.h"
 
 #include <atomic>

@@ -1,7 +1,7 @@
 #pragma once
 // The program's resource script, with its strings reachable from the
 // toolkit-free code as at start-up.
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "share/StringResources.h"
 
 inline void InstallResources() {

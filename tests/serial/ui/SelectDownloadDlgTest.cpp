@@ -1,9 +1,9 @@
 // The Select Download dialog (658) on the window layer: its tree of check
 // boxes, what the restriction table hides, the selection in the profile and
 // the Download button's rules.
-#include "platform/win/CButton.h"
-#include "platform/win/CDC.h"
-#include "platform/win/ControlColors.h"
+#include "platform/win/controls/CButton.h"
+#include "platform/win/graphics/CDC.h"
+#include "platform/win/graphics/ControlColors.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 #include "serial/SelectDownloadParameter.h"

@@ -1,7 +1,7 @@
 // The progress dialog's own handling of the worker's messages, with a
 // worker thread that plays a job.
-#include "platform/win/CProgressCtrl.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/controls/CProgressCtrl.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 #include "serial/HSComCommandRetry.h"
