@@ -1,6 +1,6 @@
 #include "alignment/AlignmentScreenId.h"
 
-#include "platform/sys/Object.h"
+#include "platform/sys/core/Object.h"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 #include "alignment/AlignmentStepRunner.h"
 #include "data/alignment/AdjDspChecksum.h"
 #include "data/fields/DirectField.h"
-#include "platform/sys/VirtualKeyCodes.h"
+#include "platform/sys/core/VirtualKeyCodes.h"
 #include "ui/DialogHelpers.h"
 
 HS_IMPLEMENT_DYNAMIC(CCHBaseMaxDev, HPointAlignmentDlg);

@@ -4,8 +4,8 @@
 #include "alignment/AlignmentStepRunner.h"
 #include "data/alignment/AdjDspChecksum.h"
 #include "data/fields/DirectField.h"
-#include "platform/sys/TextUtil.h"
-#include "platform/sys/VirtualKeyCodes.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/core/VirtualKeyCodes.h"
 #include "platform/win/controls/CSpinButtonCtrl.h"
 #include "ui/DialogHelpers.h"
 

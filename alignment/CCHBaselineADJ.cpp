@@ -9,7 +9,7 @@
 #include "data/fields/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/RadioVariantRules.h"
-#include "platform/sys/MessageBoxTypes.h"
+#include "platform/sys/core/MessageBoxTypes.h"
 #include "serial/HSCommunicationEvent.h"
 #include "ui/CRestraction.h"
 #include "ui/ContextHelp.h"

@@ -5,7 +5,7 @@
 #include "alignment/CBasePoint.h"
 #include "alignment/InterpPointSet.h"
 #include "data/fields/RadioInfoFields.h"
-#include "platform/sys/VirtualKeyCodes.h"
+#include "platform/sys/core/VirtualKeyCodes.h"
 #include "platform/win/controls/CSpinButtonCtrl.h"
 #include "share/Translation.h"
 #include "ui/ContextHelp.h"

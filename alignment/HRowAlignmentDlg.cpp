@@ -2,7 +2,7 @@
 
 #include "alignment/AlignmentChannels.h"
 #include "alignment/AlignmentScreenId.h"
-#include "platform/sys/VirtualKeyCodes.h"
+#include "platform/sys/core/VirtualKeyCodes.h"
 #include "platform/win/controls/CSpinButtonCtrl.h"
 #include "ui/ContextHelp.h"
 #include "ui/DialogHelpers.h"

@@ -4,7 +4,7 @@
 // port list; a PCL-5 cable runs only at 115200. OK stores the choice in
 // g_ComPort, g_ComType and g_BaudRate and in the profile, and warns about
 // a cable or rate that may not program the radio reliably.
-#include "platform/sys/SerialPortList.h"
+#include "platform/sys/devices/SerialPortList.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "share/OptionItem.h"
 

@@ -1,8 +1,8 @@
 #include "app/DisplayFontImport.h"
 
-#include "platform/sys/AtomicFileWriter.h"
-#include "platform/sys/MessageBoxService.h"
-#include "platform/sys/WinPath.h"
+#include "platform/sys/core/MessageBoxService.h"
+#include "platform/sys/files/AtomicFileWriter.h"
+#include "platform/sys/files/WinPath.h"
 #include "platform/win/dialogs/CFileDialog.h"
 #include "share/SystemHelpers.h"
 #include "share/Translation.h"

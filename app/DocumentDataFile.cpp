@@ -3,9 +3,9 @@
 #include "data/files/PlainDataFile.h"
 #include "data/files/ScrambledDataFile.h"
 #include "data/radio/RadioVariant.h"
-#include "platform/sys/MessageBoxService.h"
-#include "platform/sys/TextUtil.h"
-#include "platform/sys/WinPath.h"
+#include "platform/sys/core/MessageBoxService.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/files/WinPath.h"
 #include "share/SystemHelpers.h"
 #include "share/TranslatedFormat.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/files/FixedDataFile.h"
 #include "data/image/RadioImageHolder.h"
-#include "platform/sys/MessageBoxService.h"
+#include "platform/sys/core/MessageBoxService.h"
 #include "platform/win/dialogs/CFileDialog.h"
 #include "share/Translation.h"
 #include "ui/DialogHelpers.h"

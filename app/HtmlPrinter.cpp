@@ -5,7 +5,7 @@
 #include "data/files/DataFileText.h"
 #include "platform/html/HtmlPrintService.h"
 #include "platform/html/ScopedPrintProgress.h"
-#include "platform/sys/MessageBoxService.h"
+#include "platform/sys/core/MessageBoxService.h"
 #include "platform/win/dialogs/CFileDialog.h"
 #include "share/Translation.h"
 #include "ui/DialogHelpers.h"

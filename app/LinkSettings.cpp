@@ -1,6 +1,6 @@
 #include "app/LinkSettings.h"
 
-#include "platform/sys/SerialPortList.h"
+#include "platform/sys/devices/SerialPortList.h"
 #include "share/LinkOptionTables.h"
 #include "share/XmlProfile.h"
 

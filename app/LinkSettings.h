@@ -5,7 +5,7 @@
 
 // The COM port number.
 extern int g_ComPort;
-// The cable type of that port (CableType of platform/sys/SerialPortList.h).
+// The cable type of that port (CableType of platform/sys/devices/SerialPortList.h).
 extern int g_ComType;
 // The link's baud rate: row 0 of BaudRateOptions until the profile is read.
 extern int g_BaudRate;

@@ -1,6 +1,6 @@
 #include "app/MainItemColumnTable.h"
 
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 #include "share/XmlProfile.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "data/files/PlainDataFile.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/RadioVariant.h"
-#include "platform/sys/MessageBoxService.h"
+#include "platform/sys/core/MessageBoxService.h"
 #include "share/SystemHelpers.h"
 #include "share/Translation.h"
 

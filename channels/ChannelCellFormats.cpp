@@ -4,7 +4,7 @@
 #include "data/channels/CalcPLLFrequency.h"
 #include "data/channels/ChannelFrequency.h"
 #include "data/fields/RadioInfoFields.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 
 #include <algorithm>
 #include <charconv>

@@ -14,7 +14,7 @@
 #include "data/fields/ChannelRecordFields.h"
 #include "data/fields/RadioInfoFields.h"
 #include "data/fields/ZoneScanFields.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 
 #include <algorithm>
 #include <iterator>

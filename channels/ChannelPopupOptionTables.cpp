@@ -2,7 +2,7 @@
 
 #include "channels/OptionRows.h"
 #include "data/digital/ContactQueries.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 #include "share/LanguageTable.h"
 #include "share/Translation.h"
 

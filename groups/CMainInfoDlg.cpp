@@ -6,7 +6,7 @@
 #include "data/radio/RadioInformation.h"
 #include "data/radio/RadioVariantRules.h"
 #include "groups/MainPaneOptionTables.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 #include "platform/win/dialogs/CDataExchange.h"
 #include "platform/win/messages/WinMessages.h"
 #include "share/LanguageTable.h"

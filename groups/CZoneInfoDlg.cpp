@@ -8,7 +8,7 @@
 #include "groups/CZoneList_Restraction.h"
 #include "groups/MainPaneOptionTables.h"
 #include "groups/ZoneInfoPaneHost.h"
-#include "platform/sys/CodePage.h"
+#include "platform/sys/core/CodePage.h"
 #include "platform/win/controls/CSpinButtonCtrl.h"
 #include "platform/win/dialogs/CDataExchange.h"
 #include "platform/win/frames/FrameDefs.h"

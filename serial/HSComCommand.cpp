@@ -1,7 +1,7 @@
 #include "serial/HSComCommand.h"
 
-#include "platform/sys/Clock.h"
-#include "platform/sys/DebugOutput.h"
+#include "platform/sys/core/DebugOutput.h"
+#include "platform/sys/devices/Clock.h"
 #include "serial/CommandFrame.h"
 #include "share/SystemHelpers.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/fields/RadioInfoFields.h"
 #include "data/image/DataTypeRegistry.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 
 namespace {
 

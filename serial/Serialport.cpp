@@ -1,8 +1,8 @@
 #include "serial/Serialport.h"
 
-#include "platform/sys/Clock.h"
-#include "platform/sys/ComPortMap.h"
-#include "platform/sys/DebugOutput.h"
+#include "platform/sys/core/DebugOutput.h"
+#include "platform/sys/devices/Clock.h"
+#include "platform/sys/devices/ComPortMap.h"
 #include "share/HLogPrint.h"
 #include "share/SystemHelpers.h"
 

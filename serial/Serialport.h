@@ -3,7 +3,7 @@
 // programming cable, with a byte reader that gives up after a time budget, a
 // chunked writer, an input drain and a close that retries. It knows nothing
 // of frames; everything above it talks to the radio through these calls.
-#include "platform/sys/SerialDevice.h"
+#include "platform/sys/devices/SerialDevice.h"
 
 #include <cstdint>
 #include <memory>

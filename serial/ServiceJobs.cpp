@@ -6,7 +6,7 @@
 
 #include "data/fields/RadioInfoFields.h"
 #include "data/image/DataTypeRegistry.h"
-#include "platform/sys/MessageBoxTypes.h"
+#include "platform/sys/core/MessageBoxTypes.h"
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"
 #include "serial/TransferStrings.h"

@@ -1,6 +1,6 @@
 #include "serial/TransferPlan.h"
 
-#include "platform/sys/DebugOutput.h"
+#include "platform/sys/core/DebugOutput.h"
 
 #include <algorithm>
 

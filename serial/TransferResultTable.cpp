@@ -1,6 +1,6 @@
 #include "serial/TransferResultTable.h"
 
-#include "platform/sys/MessageBoxService.h"
+#include "platform/sys/core/MessageBoxService.h"
 #include "serial/TransferStrings.h"
 #include "share/Translation.h"
 

@@ -5,8 +5,8 @@
 // minimises its owner window while the writer runs, and both writer runs
 // restore it afterwards. A program that is missing or cannot be started ends
 // the run without a word.
-#include "platform/sys/ProcessRunner.h"
-#include "platform/sys/ProgramOwnerWindow.h"
+#include "platform/sys/processes/ProcessRunner.h"
+#include "platform/sys/processes/ProgramOwnerWindow.h"
 
 #include <string>
 #include <vector>

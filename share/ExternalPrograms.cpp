@@ -1,8 +1,8 @@
 #include "share/ExternalPrograms.h"
 
-#include "platform/sys/DebugOutput.h"
-#include "platform/sys/ProgramFolder.h"
-#include "platform/sys/RunningPrograms.h"
+#include "platform/sys/core/DebugOutput.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "platform/sys/processes/RunningPrograms.h"
 #include "share/ExternalProgramRunner.h"
 #include "share/SystemHelpers.h"
 #include "share/XmlProfile.h"

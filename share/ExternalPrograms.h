@@ -3,7 +3,7 @@
 // writer ZU7 beside it, either for the user to run (Firmware Update) or
 // unattended after a write, and it starts the announcement tool for the
 // channel announcement screen. Nothing comes back from either program.
-#include "platform/sys/ProgramOwnerWindow.h"
+#include "platform/sys/processes/ProgramOwnerWindow.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "share/HLogPrint.h"
 
-#include "platform/sys/PrivateProfile.h"
-#include "platform/sys/ProgramFolder.h"
-#include "platform/sys/TextUtil.h"
-#include "platform/sys/WinPath.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/files/PrivateProfile.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "platform/sys/files/WinPath.h"
 
 #include <array>
 #include <atomic>

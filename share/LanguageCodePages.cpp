@@ -1,7 +1,7 @@
 #include "share/LanguageCodePages.h"
 
-#include "platform/sys/CodePage.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/CodePage.h"
+#include "platform/sys/core/TextUtil.h"
 
 #include <sstream>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "share/LanguageTable.h"
 
-#include "platform/sys/CodePage.h"
-#include "platform/sys/TextUtil.h"
-#include "platform/sys/WinPath.h"
+#include "platform/sys/core/CodePage.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/files/WinPath.h"
 #include "share/DisplayLanguage.h"
 #include "share/LanguageCodePages.h"
 #include "share/Translation.h"

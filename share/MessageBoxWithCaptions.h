@@ -1,7 +1,7 @@
 #pragma once
 // Message boxes whose buttons speak the display language: the message-box
 // service shows them, the display language's common words label the buttons.
-#include "platform/sys/MessageBoxService.h"
+#include "platform/sys/core/MessageBoxService.h"
 
 #include <string>
 

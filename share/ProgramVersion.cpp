@@ -1,6 +1,6 @@
 #include "share/ProgramVersion.h"
 
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 
 #ifndef HS_VERSION_MAJOR
 #error "the build passes the program version"

@@ -1,10 +1,10 @@
 #include "share/SystemHelpers.h"
 
-#include "platform/sys/Clock.h"
-#include "platform/sys/PrivateProfile.h"
-#include "platform/sys/ProgramFolder.h"
-#include "platform/sys/TextUtil.h"
-#include "platform/sys/WinPath.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/devices/Clock.h"
+#include "platform/sys/files/PrivateProfile.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "platform/sys/files/WinPath.h"
 
 #include <algorithm>
 #include <cstdarg>

@@ -1,7 +1,7 @@
 #include "share/XmlProfile.h"
 
-#include "platform/sys/PrivateProfile.h"
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/files/PrivateProfile.h"
+#include "platform/sys/files/ProgramFolder.h"
 #include "share/XmlDocument.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "ui/CFileLanguageDlg.h"
 
-#include "platform/sys/CodePage.h"
-#include "platform/sys/WinPath.h"
+#include "platform/sys/core/CodePage.h"
+#include "platform/sys/files/WinPath.h"
 #include "share/DisplayLanguage.h"
 #include "share/LanguageCodePages.h"
 #include "share/LanguageTable.h"

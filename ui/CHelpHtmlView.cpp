@@ -1,6 +1,6 @@
 #include "ui/CHelpHtmlView.h"
 
-#include "platform/sys/VirtualKeyCodes.h"
+#include "platform/sys/core/VirtualKeyCodes.h"
 #include "platform/win/frames/CFrameWnd.h"
 #include "platform/win/framework/CWinApp.h"
 #include "ui/HelpNotInstalledPage.h"

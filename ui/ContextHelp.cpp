@@ -1,6 +1,6 @@
 #include "ui/ContextHelp.h"
 
-#include "platform/sys/DebugOutput.h"
+#include "platform/sys/core/DebugOutput.h"
 #include "platform/win/windows/CWnd.h"
 #include "share/LanguageTable.h"
 

@@ -1,6 +1,6 @@
 #include "ui/ControlClearing.h"
 
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 #include "platform/win/messages/WinMessages.h"
 #include "platform/win/windows/CWnd.h"
 #include "platform/win/windows/WinStyles.h"

@@ -1,7 +1,7 @@
 #include "ui/DialogHelpers.h"
 
-#include "platform/sys/TextUtil.h"
-#include "platform/sys/WinPath.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/files/WinPath.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/dialogs/CFileDialog.h"
 #include "platform/win/messages/Clipboard.h"

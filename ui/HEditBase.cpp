@@ -1,7 +1,7 @@
 #include "ui/HEditBase.h"
 
-#include "platform/sys/CodePage.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/CodePage.h"
+#include "platform/sys/core/TextUtil.h"
 #include "platform/win/messages/Clipboard.h"
 #include "platform/win/messages/Keyboard.h"
 

@@ -1,6 +1,6 @@
 #include "ui/HEditFrequency.h"
 
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "ui/HelpTopicProvider.h"
 
-#include "platform/sys/DebugOutput.h"
+#include "platform/sys/core/DebugOutput.h"
 #include "ui/HelpTopicMap.h"
 
 bool HelpTopicProvider::HasHelpTopic(int rid) const {

@@ -1,7 +1,7 @@
 #include "ui/PrintableScreen.h"
 
 #include "data/radio/RadioVariantRules.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/frames/CView.h"

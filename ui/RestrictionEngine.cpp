@@ -1,6 +1,6 @@
 #include "ui/RestrictionEngine.h"
 
-#include "platform/sys/DebugOutput.h"
+#include "platform/sys/core/DebugOutput.h"
 #include "platform/win/windows/CWnd.h"
 #include "ui/CRestraction.h"
 #include "ui/DialogHelpers.h"

@@ -1,6 +1,6 @@
 #include "ui/ScreenFont.h"
 
-#include "platform/sys/CodePage.h"
+#include "platform/sys/core/CodePage.h"
 #include "platform/win/graphics/CFont.h"
 #include "platform/win/windows/CWnd.h"
 #include "share/DisplayLanguage.h"

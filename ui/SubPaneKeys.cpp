@@ -1,6 +1,6 @@
 #include "ui/SubPaneKeys.h"
 
-#include "platform/sys/VirtualKeyCodes.h"
+#include "platform/sys/core/VirtualKeyCodes.h"
 #include "platform/win/menus/Accelerators.h"
 #include "platform/win/windows/CWnd.h"
 #include "ui/ZoneInformationPane.h"

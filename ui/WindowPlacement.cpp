@@ -1,7 +1,7 @@
 #include "ui/WindowPlacement.h"
 
 #include "platform/grid/FlexGrid.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 #include "platform/win/windows/CWnd.h"
 #include "share/TextHelpers.h"
 #include "share/XmlProfile.h"

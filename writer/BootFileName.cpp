@@ -1,6 +1,6 @@
 #include "writer/BootFileName.h"
 
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 #include "share/TextHelpers.h"
 #include "writer/WriterResults.h"
 

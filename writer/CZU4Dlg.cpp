@@ -1,9 +1,9 @@
 #include "writer/CZU4Dlg.h"
 
 #include "data/files/DataFileText.h"
-#include "platform/sys/ProgramFolder.h"
-#include "platform/sys/SerialDevice.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/devices/SerialDevice.h"
+#include "platform/sys/files/ProgramFolder.h"
 #include "platform/win/controls/CButton.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/controls/CListCtrl.h"

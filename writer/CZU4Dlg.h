@@ -5,7 +5,7 @@
 // and Close buttons. The other seven file pages exist, keep their folders and
 // are scanned, but are never shown. An unattended (silent) run never shows
 // the dialog: it hides at once and hands over to the silent write.
-#include "platform/sys/SerialPortList.h"
+#include "platform/sys/devices/SerialPortList.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/graphics/CFont.h"
 #include "platform/win/graphics/Images.h"

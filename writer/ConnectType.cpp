@@ -1,7 +1,7 @@
 #include "writer/ConnectType.h"
 
-#include "platform/sys/SerialDevice.h"
-#include "platform/sys/SerialPortList.h"
+#include "platform/sys/devices/SerialDevice.h"
+#include "platform/sys/devices/SerialPortList.h"
 
 namespace zu7 {
 

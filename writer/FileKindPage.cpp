@@ -1,6 +1,6 @@
 #include "writer/FileKindPage.h"
 
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 #include "platform/win/controls/CListCtrl.h"
 #include "writer/WriterHelpers.h"
 

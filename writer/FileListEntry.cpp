@@ -1,8 +1,8 @@
 #include "writer/FileListEntry.h"
 
-#include "platform/sys/TextUtil.h"
-#include "platform/sys/WallClock.h"
-#include "platform/sys/WinPath.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/devices/WallClock.h"
+#include "platform/sys/files/WinPath.h"
 #include "share/TextHelpers.h"
 
 #include <algorithm>

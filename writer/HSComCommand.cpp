@@ -1,8 +1,8 @@
 #include "writer/HSComCommand.h"
 
-#include "platform/sys/Clock.h"
-#include "platform/sys/ComPortMap.h"
-#include "platform/sys/DebugOutput.h"
+#include "platform/sys/core/DebugOutput.h"
+#include "platform/sys/devices/Clock.h"
+#include "platform/sys/devices/ComPortMap.h"
 #include "share/SystemHelpers.h"
 #include "writer/ConnectType.h"
 #include "writer/Logging.h"

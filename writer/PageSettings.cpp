@@ -1,6 +1,6 @@
 #include "writer/PageSettings.h"
 
-#include "platform/sys/PrivateProfile.h"
+#include "platform/sys/files/PrivateProfile.h"
 #include "share/SystemHelpers.h"
 #include "writer/CZU4Dlg.h"
 

@@ -1,7 +1,7 @@
 #include "writer/WriterHelpers.h"
 
-#include "platform/sys/FileVersion.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/files/FileVersion.h"
 #include "share/ProgramVersion.h"
 #include "share/SystemHelpers.h"
 

@@ -2,7 +2,7 @@
 // A program folder of the benchmark's own: the default data files, the
 // profile and the resources, with the Qt application offscreen.
 #include "data/image/DataTypeRegistry.h"
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/files/ProgramFolder.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/TestApplication.h"
 #include "share/XmlProfile.h"

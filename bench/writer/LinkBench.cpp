@@ -4,7 +4,7 @@
 // after each write). Those pauses are kept, but passed by a clock that does
 // not wait for them and left out of the figure; the second benchmark sends
 // the same piece on the real clock, pauses and all.
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/files/ProgramFolder.h"
 #include "tools/radiosim/RadioSimulator.h"
 #include "writer/ConnectType.h"
 #include "writer/HSComCommand.h"

@@ -9,7 +9,7 @@
 #include "data/channels/ChannelClipboard.h"
 #include "data/channels/ChannelRecord.h"
 #include "data/groups/ZoneQueries.h"
-#include "platform/sys/MessageBoxTypes.h"
+#include "platform/sys/core/MessageBoxTypes.h"
 #include "platform/win/dialogs/MessageBox.h"
 #include "share/TextHelpers.h"
 #include "share/TranslatedFormat.h"

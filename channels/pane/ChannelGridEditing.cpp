@@ -12,7 +12,7 @@
 #include "data/fields/RadioInfoFields.h"
 #include "data/groups/ZoneSelectionRules.h"
 #include "data/image/RadioDataImage.h"
-#include "platform/sys/VirtualKeyCodes.h"
+#include "platform/sys/core/VirtualKeyCodes.h"
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/menus/Accelerators.h"
 #include "platform/win/menus/CMenu.h"

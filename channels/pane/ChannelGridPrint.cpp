@@ -4,7 +4,7 @@
 #include "channels/ChannelHeaderSpans.h"
 #include "channels/pane/ChannelList.h"
 #include "data/radio/RadioVariantRules.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 #include "ui/GridCellState.h"
 #include "ui/HtmlTag.h"
 #include "ui/PrintHost.h"

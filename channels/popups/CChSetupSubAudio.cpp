@@ -4,7 +4,7 @@
 #include "channels/SubAudioCodeTables.h"
 #include "channels/popups/PopupControls.h"
 #include "data/fields/ChannelRecordFields.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 #include "platform/win/controls/CListBox.h"
 #include "ui/DialogHelpers.h"
 

@@ -1,7 +1,7 @@
 #include "data/channels/ChannelFrequency.h"
 
 #include "data/fields/RadioInfoFields.h"
-#include "platform/sys/MessageBoxService.h"
+#include "platform/sys/core/MessageBoxService.h"
 #include "share/Translation.h"
 
 #include <algorithm>

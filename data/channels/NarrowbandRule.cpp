@@ -2,8 +2,8 @@
 
 #include "data/channels/ChannelRecord.h"
 #include "data/fields/ChannelRecordFields.h"
-#include "platform/sys/MessageBoxService.h"
-#include "platform/sys/WallClock.h"
+#include "platform/sys/core/MessageBoxService.h"
+#include "platform/sys/devices/WallClock.h"
 #include "share/Translation.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "data/groups/ZoneChannelList.h"
 #include "data/image/TagNames.h"
 #include "data/image/TagText.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 #include "share/TextHelpers.h"
 #include "share/Translation.h"
 

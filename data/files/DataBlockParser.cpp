@@ -2,8 +2,8 @@
 
 #include "data/image/DataTypeRegistry.h"
 #include "data/image/DataTypeSelection.h"
-#include "platform/sys/DebugOutput.h"
-#include "platform/sys/MessageBoxService.h"
+#include "platform/sys/core/DebugOutput.h"
+#include "platform/sys/core/MessageBoxService.h"
 #include "share/Translation.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "data/files/PlainDataFile.h"
 #include "data/files/ScrambledDataFile.h"
 #include "data/image/DataTypeRegistry.h"
-#include "platform/sys/TextUtil.h"
-#include "platform/sys/WinPath.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/files/WinPath.h"
 
 #include <algorithm>
 #include <functional>

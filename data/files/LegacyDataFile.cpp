@@ -2,7 +2,7 @@
 
 #include "data/files/DataFileText.h"
 #include "data/image/DataTypeRegistry.h"
-#include "platform/sys/DebugOutput.h"
+#include "platform/sys/core/DebugOutput.h"
 
 #include <atomic>
 

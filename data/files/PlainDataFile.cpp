@@ -3,7 +3,7 @@
 #include "data/files/DataBlockParser.h"
 #include "data/files/DataFileText.h"
 #include "data/image/DataTypeRegistry.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "data/image/QVTagString.h"
 
-#include "platform/sys/CodePage.h"
+#include "platform/sys/core/CodePage.h"
 #include "share/MultiLangTagCharRule.h"
 
 namespace {

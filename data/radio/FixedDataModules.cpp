@@ -4,7 +4,7 @@
 #include "data/image/DataTypeRegistry.h"
 #include "data/radio/FixedDataModuleApplication.h"
 #include "data/radio/ModuleRadioValues.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 #include "share/SystemHelpers.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "serial/ui/CSelectDownloadDlg.h"
 
 #include "data/image/RadioImageHolder.h"
-#include "platform/sys/MessageBoxService.h"
+#include "platform/sys/core/MessageBoxService.h"
 #include "platform/win/controls/CButton.h"
 #include "platform/win/graphics/Colors.h"
 #include "serial/HSCommunicationEvent.h"

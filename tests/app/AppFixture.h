@@ -8,7 +8,7 @@
 #include "app/HestaraApp.h"
 #include "app/LinkSettings.h"
 #include "data/image/DataTypeRegistry.h"
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/files/ProgramFolder.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"

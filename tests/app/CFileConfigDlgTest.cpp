@@ -2,7 +2,7 @@
 // with a plain serial port, a PCL-7 cable and a PCL-5 cable.
 #include "app/CFileConfigDlg.h"
 #include "app/LinkSettings.h"
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/files/ProgramFolder.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/Screenshot.h"

@@ -7,8 +7,8 @@
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/OverwriteFlags.h"
 #include "data/radio/RadioVariant.h"
-#include "platform/sys/FixedWallClock.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/devices/FixedWallClock.h"
 
 #include <algorithm>
 #include <cstring>

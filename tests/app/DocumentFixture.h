@@ -6,7 +6,7 @@
 #include "data/fields/ChannelRecordFields.h"
 #include "data/fields/DirectField.h"
 #include "data/image/DataTypeRegistry.h"
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/files/ProgramFolder.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/StringResources.h"

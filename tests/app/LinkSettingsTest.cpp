@@ -1,6 +1,6 @@
 // The serial settings read from and written to the profile.
 #include "app/LinkSettings.h"
-#include "platform/sys/SerialPortList.h"
+#include "platform/sys/devices/SerialPortList.h"
 #include "share/XmlProfile.h"
 
 #include "support/TempDir.h"

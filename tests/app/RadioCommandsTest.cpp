@@ -17,7 +17,7 @@
 #include "data/groups/ZoneQueries.h"
 #include "data/radio/OverwriteFlags.h"
 #include "groups/CMainInfoDlg.h"
-#include "platform/sys/Clock.h"
+#include "platform/sys/devices/Clock.h"
 #include "platform/win/testing/Screenshot.h"
 #include "serial/ui/CUploadDownload.h"
 #include "tools/radiosim/FaultRule.h"

@@ -4,7 +4,7 @@
 #include "app/HardwareProfile.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/RadioVariant.h"
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/files/ProgramFolder.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "share/StringResources.h"
 #include "share/XmlProfile.h"

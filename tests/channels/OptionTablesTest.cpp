@@ -11,7 +11,7 @@
 #include "data/fields/RadioInfoFields.h"
 #include "data/fields/RecordAreaFields.h"
 #include "data/image/RadioImageHolder.h"
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/files/ProgramFolder.h"
 #include "share/LanguageTable.h"
 #include "share/XmlProfile.h"
 #include "support/TempDir.h"

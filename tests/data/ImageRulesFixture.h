@@ -5,7 +5,7 @@
 #include "data/fields/ChannelRecordFields.h"
 #include "data/fields/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
-#include "platform/sys/FixedWallClock.h"
+#include "platform/sys/devices/FixedWallClock.h"
 #include "share/StringResources.h"
 #include "support/ScriptedMessageBox.h"
 

@@ -5,7 +5,7 @@
 #include "SimulatedLinkFixture.h"
 
 #include "data/files/LegacyDataFile.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"
 

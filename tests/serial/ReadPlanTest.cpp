@@ -5,7 +5,7 @@
 #include "data/fields/RadioInfoFields.h"
 #include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
-#include "platform/sys/DebugOutput.h"
+#include "platform/sys/core/DebugOutput.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "SimulatedLinkFixture.h"
 
 #include "data/channels/AllocationBits.h"
-#include "platform/sys/FixedWallClock.h"
+#include "platform/sys/devices/FixedWallClock.h"
 #include "serial/SelectDownloadParameter.h"
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"

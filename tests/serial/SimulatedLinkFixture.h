@@ -6,7 +6,7 @@
 // windows.
 #include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/files/ProgramFolder.h"
 #include "serial/HSCommunicationEvent.h"
 #include "tools/radiosim/RadioSimulator.h"
 

@@ -1,7 +1,7 @@
 // Job 24, reading the radio, against the simulated radio.
 #include "SimulatedLinkFixture.h"
 
-#include "platform/sys/SerialPortList.h"
+#include "platform/sys/devices/SerialPortList.h"
 #include "serial/ReadPlanTable.h"
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"

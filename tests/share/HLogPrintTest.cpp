@@ -1,6 +1,6 @@
 #include "share/HLogPrint.h"
 
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/files/ProgramFolder.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "share/LanguageTable.h"
-#include "platform/sys/CodePage.h"
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/core/CodePage.h"
+#include "platform/sys/files/ProgramFolder.h"
 #include "share/CyrillicTagCharRule.h"
 #include "share/DisplayLanguage.h"
 #include "share/StaticTables.h"

@@ -1,6 +1,6 @@
 #include "share/XmlProfile.h"
 
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/files/ProgramFolder.h"
 #include "share/XmlDocument.h"
 #include "support/TempDir.h"
 

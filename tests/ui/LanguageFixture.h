@@ -2,7 +2,7 @@
 // Base of the display-language tests: a program folder and profile of the
 // test's own, string resources from the installed script, and the built-in
 // English texts at the start and end of every test.
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/files/ProgramFolder.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/DisplayLanguage.h"

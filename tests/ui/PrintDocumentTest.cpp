@@ -4,7 +4,7 @@
 #include "ui/PrintDocument.h"
 
 #include "data/image/RadioImageHolder.h"
-#include "platform/sys/CodePage.h"
+#include "platform/sys/core/CodePage.h"
 #include "platform/win/frames/CView.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/DisplayLanguage.h"

@@ -3,7 +3,7 @@
 // the folder chooser, the connection settings and closing.
 #include "WriterFixture.h"
 
-#include "platform/sys/SerialDevice.h"
+#include "platform/sys/devices/SerialDevice.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/controls/CListCtrl.h"
 #include "platform/win/testing/Screenshot.h"

@@ -4,7 +4,7 @@
 // process for what the dialog is given, and HS730's side of the hand-over.
 #include "WriterFixture.h"
 
-#include "platform/sys/NamedMutex.h"
+#include "platform/sys/processes/NamedMutex.h"
 #include "platform/win/controls/CComboBox.h"
 #include "share/ExternalPrograms.h"
 #include "share/XmlProfile.h"

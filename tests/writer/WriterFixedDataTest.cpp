@@ -2,8 +2,8 @@
 // the scrambled lines it shares with the programming application's files.
 #include "writer/WriterFixedData.h"
 #include "data/files/LineScrambler.h"
-#include "platform/sys/DebugOutput.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/DebugOutput.h"
+#include "platform/sys/core/TextUtil.h"
 #include "writer/WriterDataTypes.h"
 
 #include "support/TempDir.h"

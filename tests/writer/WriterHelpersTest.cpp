@@ -1,8 +1,8 @@
 // The writer's shared routines: the unattended command line, the log, file
 // lists and their order, the program file's version.
 #include "writer/WriterHelpers.h"
-#include "platform/sys/FileVersion.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/files/FileVersion.h"
 #include "writer/CZU4App.h"
 #include "writer/FileListEntry.h"
 #include "writer/Logging.h"

@@ -4,7 +4,7 @@
 // link's device notes every write (bytes and the clock's time) and every
 // modem-line call, and a clock lets the writer's pauses and time-outs pass
 // at once while the radio keeps real time (LinkTestClock).
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/files/ProgramFolder.h"
 #include "tools/radiosim/RadioSimulator.h"
 #include "writer/ConnectType.h"
 #include "writer/HSComCommand.h"

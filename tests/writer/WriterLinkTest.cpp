@@ -5,8 +5,8 @@
 #include "WriterLinkFixture.h"
 
 #include "data/files/FirmwareHeaderRecord.h"
-#include "platform/sys/DebugOutput.h"
-#include "platform/sys/SerialPortList.h"
+#include "platform/sys/core/DebugOutput.h"
+#include "platform/sys/devices/SerialPortList.h"
 #include "writer/Logging.h"
 #include "writer/WriterResults.h"
 

@@ -4,8 +4,8 @@
 #include "data/files/ScrambledDataFile.h"
 #include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
-#include "platform/sys/AtomicFileWriter.h"
-#include "platform/sys/WinPath.h"
+#include "platform/sys/files/AtomicFileWriter.h"
+#include "platform/sys/files/WinPath.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "ui/related/RelatedItemFill.h"
 
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 #include "ui/RelatedItemTables.h"
 #include "ui/related/RelatedValueForms.h"
 #include "ui/related/RelatedValueRules.h"

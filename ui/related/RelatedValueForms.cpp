@@ -13,7 +13,7 @@
 #include "data/image/TagNames.h"
 #include "data/image/TagText.h"
 #include "data/radio/RadioVariantRules.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 #include "share/LanguageTable.h"
 #include "share/TextHelpers.h"
 #include "share/Translation.h"

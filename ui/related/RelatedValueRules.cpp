@@ -12,7 +12,7 @@
 #include "data/fields/RecordAreaFields.h"
 #include "data/fields/ZoneScanFields.h"
 #include "data/image/TagNames.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 #include "share/DefaultSplit.h"
 #include "share/Translation.h"
 #include "ui/PowerSavingOptionTables.h"

@@ -1,5 +1,5 @@
 // ZU7: the firmware writer's application object and the program's entry.
-#include "platform/sys/FileVersion.h"
+#include "platform/sys/files/FileVersion.h"
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "writer/CZU4App.h"

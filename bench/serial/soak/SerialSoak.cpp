@@ -11,8 +11,8 @@
 //   serial_soak [burner threads]   (default: two per core)
 #include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
-#include "platform/sys/DebugOutput.h"
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/core/DebugOutput.h"
+#include "platform/sys/files/ProgramFolder.h"
 #include "serial/HSCommunicationEvent.h"
 #include "tools/radiosim/RadioSimulator.h"
 

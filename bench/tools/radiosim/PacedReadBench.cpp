@@ -5,7 +5,7 @@
 // answer is in, and through HS730's own link layer with its prescribed
 // pauses.
 #include "data/image/DataTypeRegistry.h"
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/files/ProgramFolder.h"
 #include "serial/HSComCommandRetry.h"
 #include "tools/radiosim/RadioSimulator.h"
 #include "tools/radiosim/RawLink.h"

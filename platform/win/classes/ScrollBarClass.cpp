@@ -1,6 +1,6 @@
 #include "platform/win/classes/ScrollBarClass.h"
 
-#include "platform/sys/VirtualKeyCodes.h"
+#include "platform/sys/core/VirtualKeyCodes.h"
 #include "platform/win/controls/CScrollBar.h"
 #include "platform/win/messages/MessageDispatch.h"
 #include "platform/win/windows/WindowHandle.h"

@@ -1,6 +1,6 @@
 #include "platform/win/dialogs/CFileDialog.h"
 
-#include "platform/sys/WinPath.h"
+#include "platform/sys/files/WinPath.h"
 #include "platform/win/dialogs/FileFilter.h"
 #include "platform/win/dialogs/HiddenFilesFilter.h"
 #include "platform/win/windows/CWnd.h"

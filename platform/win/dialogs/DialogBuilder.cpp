@@ -1,6 +1,6 @@
 #include "platform/win/dialogs/DialogBuilder.h"
 
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 #include "platform/win/dialogs/DialogClass.h"
 #include "platform/win/dialogs/DialogUnits.h"
 #include "platform/win/dialogs/DialogWidget.h"

@@ -1,6 +1,6 @@
 #include "platform/win/dialogs/MessageBox.h"
 
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/files/ProgramFolder.h"
 #include "platform/win/messages/MessageDispatch.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/windows/UiText.h"

@@ -1,6 +1,6 @@
 #include "platform/win/frames/CFormView.h"
 
-#include "platform/sys/DebugOutput.h"
+#include "platform/sys/core/DebugOutput.h"
 #include "platform/win/dialogs/CDataExchange.h"
 #include "platform/win/dialogs/DialogBuilder.h"
 #include "platform/win/dialogs/DialogClass.h"

@@ -1,6 +1,6 @@
 #include "platform/win/frames/CFrameWnd.h"
 
-#include "platform/sys/KeyboardLocks.h"
+#include "platform/sys/devices/KeyboardLocks.h"
 #include "platform/win/frames/CControlBar.h"
 #include "platform/win/frames/CStatusBar.h"
 #include "platform/win/frames/CView.h"

@@ -2,7 +2,7 @@
 // Base of everything that receives commands: owns the message map and
 // finds command handlers by id. The ON_... members fill the map from a
 // constructor, in the order and with the names of a message map.
-#include "platform/sys/Object.h"
+#include "platform/sys/core/Object.h"
 #include "platform/win/messages/MessageMap.h"
 #include "platform/win/messages/WinMessages.h"
 

@@ -1,6 +1,6 @@
 #include "platform/win/framework/CCommandLineInfo.h"
 
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // What a frame and its views are created with: the document they show, the
 // class of the view a frame makes for its client, and the template that
 // asked for them.
-#include "platform/sys/RuntimeClass.h"
+#include "platform/sys/core/RuntimeClass.h"
 
 class CDocTemplate;
 class CDocument;

@@ -1,8 +1,8 @@
 #include "platform/win/framework/CDocument.h"
 
-#include "platform/sys/ArchiveException.h"
-#include "platform/sys/AtomicFileWriter.h"
-#include "platform/sys/ByteArchive.h"
+#include "platform/sys/files/ArchiveException.h"
+#include "platform/sys/files/AtomicFileWriter.h"
+#include "platform/sys/files/ByteArchive.h"
 #include "platform/win/dialogs/MessageBox.h"
 #include "platform/win/frames/CFrameWnd.h"
 #include "platform/win/frames/CView.h"

@@ -1,6 +1,6 @@
 #include "platform/win/framework/CRecentFileList.h"
 
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 #include "platform/win/frames/FrameDefs.h"
 #include "platform/win/framework/CCmdUI.h"
 #include "platform/win/framework/CWinApp.h"

@@ -1,9 +1,9 @@
 #include "platform/win/framework/CWinApp.h"
 
-#include "platform/sys/PrivateProfile.h"
-#include "platform/sys/ProgramFolder.h"
-#include "platform/sys/TextUtil.h"
-#include "platform/sys/WinPath.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/files/PrivateProfile.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "platform/sys/files/WinPath.h"
 #include "platform/win/dialogs/CFileDialog.h"
 #include "platform/win/dialogs/MessageBox.h"
 #include "platform/win/frames/CFrameWnd.h"

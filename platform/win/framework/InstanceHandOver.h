@@ -8,7 +8,7 @@
 // as WM_COPYDATA (wParam 0, the name with its terminating zero), unless a
 // modal dialog is open, which drops it. Without such a window (the first copy
 // is still starting or already closing) the hand-over does nothing.
-#include "platform/sys/SingleInstance.h"
+#include "platform/sys/processes/SingleInstance.h"
 
 #include <string>
 

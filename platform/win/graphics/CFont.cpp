@@ -1,6 +1,6 @@
 #include "platform/win/graphics/CFont.h"
 
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 #include "platform/win/windows/UiText.h"
 
 #include <QStringList>

@@ -2,7 +2,7 @@
 // Colours as the screens give them (0x00BBGGRR), the system colours they
 // ask for, and brushes: a solid colour, or the hollow brush that paints
 // nothing.
-#include "platform/sys/SystemColors.h"
+#include "platform/sys/core/SystemColors.h"
 #include "platform/win/messages/WinTypes.h"
 
 using COLORREF = DWORD;

@@ -3,8 +3,8 @@
 // ids, with the values the screens and the radio job code exchange
 // (WM_USER + 100 and the like are part of their contracts). The virtual-key
 // codes and the message-box answers come from the headers they share.
-#include "platform/sys/MessageBoxTypes.h"
-#include "platform/sys/VirtualKeyCodes.h"
+#include "platform/sys/core/MessageBoxTypes.h"
+#include "platform/sys/core/VirtualKeyCodes.h"
 #include "platform/win/messages/WinTypes.h"
 
 // Window messages.

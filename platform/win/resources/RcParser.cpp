@@ -1,6 +1,6 @@
 #include "platform/win/resources/RcParser.h"
 
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 #include "platform/win/menus/WinMenus.h"
 #include "platform/win/resources/RcError.h"
 #include "platform/win/resources/RcSymbols.h"

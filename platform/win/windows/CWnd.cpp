@@ -1,6 +1,6 @@
 #include "platform/win/windows/CWnd.h"
 
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 #include "platform/win/dialogs/MessageBox.h"
 #include "platform/win/graphics/CFont.h"
 #include "platform/win/menus/CMenu.h"

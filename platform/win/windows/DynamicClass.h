@@ -4,7 +4,7 @@
 // add the creation from the class record alone (RUNTIME_CLASS(x)->
 // CreateObject()), which templates and splitters use to make documents,
 // frames and views.
-#include "platform/sys/RuntimeClass.h"
+#include "platform/sys/core/RuntimeClass.h"
 
 #define HS_DECLARE_DYNAMIC(name)                                                                             \
 public:                                                                                                      \

@@ -1,6 +1,6 @@
 #include "platform/win/windows/UiText.h"
 
-#include "platform/sys/CodePage.h"
+#include "platform/sys/core/CodePage.h"
 
 namespace {
 

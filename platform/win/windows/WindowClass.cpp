@@ -1,6 +1,6 @@
 #include "platform/win/windows/WindowClass.h"
 
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 #include "platform/win/classes/BuiltInClasses.h"
 #include "platform/win/graphics/CFont.h"
 #include "platform/win/messages/MessageDispatch.h"

@@ -1,6 +1,6 @@
 #include "platform/win/windows/WindowProperties.h"
 
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 #include "platform/win/windows/WindowHandle.h"
 #include "platform/win/windows/WindowRegistry.h"
 

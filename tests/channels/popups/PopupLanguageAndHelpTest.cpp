@@ -6,7 +6,7 @@
 #include "channels/popups/CCHSetupANI.h"
 #include "channels/popups/CCHSetupTOT.h"
 #include "channels/popups/CChSetupPopup.h"
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/files/ProgramFolder.h"
 #include "share/LanguageTable.h"
 #include "share/Translation.h"
 #include "share/XmlProfile.h"

@@ -2,7 +2,7 @@
 #include "data/image/RadioDataTypeTable.h"
 #include "data/image/RadioImageHolder.h"
 
-#include "platform/sys/RuntimeClass.h"
+#include "platform/sys/core/RuntimeClass.h"
 
 #include <gtest/gtest.h>
 

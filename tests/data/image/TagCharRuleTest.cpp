@@ -2,7 +2,7 @@
 #include "share/CyrillicTagCharRule.h"
 #include "share/DefaultTagCharRule.h"
 
-#include "platform/sys/CodePage.h"
+#include "platform/sys/core/CodePage.h"
 
 #include <gtest/gtest.h>
 

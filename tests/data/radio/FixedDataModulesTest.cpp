@@ -5,8 +5,8 @@
 #include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/ModuleRadioValues.h"
-#include "platform/sys/ProgramFolder.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/files/ProgramFolder.h"
 
 #include "support/TempDir.h"
 

@@ -3,7 +3,7 @@
 #include "SampleFixture.h"
 #include "SampleIds.h"
 
-#include "platform/sys/KeyboardLocks.h"
+#include "platform/sys/devices/KeyboardLocks.h"
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/testing/UserInput.h"
 

@@ -1,7 +1,7 @@
 // HS730's own link layer (port, frames, commands, retries) against the
 // simulated radio through a real pseudo-terminal.
 #include "data/image/DataTypeRegistry.h"
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/files/ProgramFolder.h"
 #include "serial/HSComCommandRetry.h"
 #include "tools/radiosim/RadioSimulator.h"
 
