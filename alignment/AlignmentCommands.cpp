@@ -5,7 +5,7 @@
 #include "data/fields/HardwareAlignmentFields.h"
 #include "data/image/DataTypeRegistry.h"
 #include "serial/HSComCommandRetry.h"
-#include "share/SystemHelpers.h"
+#include "share/program/SystemHelpers.h"
 
 namespace {
 

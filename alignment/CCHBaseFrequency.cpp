@@ -7,7 +7,7 @@
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/core/VirtualKeyCodes.h"
 #include "platform/win/controls/CSpinButtonCtrl.h"
-#include "share/Translation.h"
+#include "share/language/Translation.h"
 #include "ui/DialogHelpers.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "data/fields/RadioInfoFields.h"
 #include "platform/sys/core/VirtualKeyCodes.h"
 #include "platform/win/controls/CSpinButtonCtrl.h"
-#include "share/Translation.h"
+#include "share/language/Translation.h"
 #include "ui/ContextHelp.h"
 #include "ui/DialogHelpers.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/LinkSettings.h"
 #include "platform/win/controls/CComboBox.h"
-#include "share/LinkOptionTables.h"
-#include "share/Translation.h"
+#include "share/language/Translation.h"
+#include "share/tables/LinkOptionTables.h"
 #include "ui/ContextHelp.h"
 #include "ui/DialogHelpers.h"
 

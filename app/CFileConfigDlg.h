@@ -6,7 +6,7 @@
 // a cable or rate that may not program the radio reliably.
 #include "platform/sys/devices/SerialPortList.h"
 #include "platform/win/dialogs/CDialog.h"
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 
 #include <string>
 #include <vector>

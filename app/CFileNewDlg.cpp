@@ -3,9 +3,9 @@
 #include "app/CHestaraDoc.h"
 #include "data/radio/RadioVariant.h"
 #include "platform/win/controls/CComboBox.h"
-#include "share/RadioModelTables.h"
-#include "share/SystemHelpers.h"
-#include "share/Translation.h"
+#include "share/language/Translation.h"
+#include "share/program/SystemHelpers.h"
+#include "share/tables/RadioModelTables.h"
 #include "ui/ContextHelp.h"
 #include "ui/DialogHelpers.h"
 

@@ -20,9 +20,9 @@
 #include "platform/win/dialogs/CFileDialog.h"
 #include "platform/win/frames/FrameDefs.h"
 #include "platform/win/framework/CWinApp.h"
-#include "share/MessageBoxWithCaptions.h"
-#include "share/SystemHelpers.h"
-#include "share/Translation.h"
+#include "share/language/MessageBoxWithCaptions.h"
+#include "share/language/Translation.h"
+#include "share/program/SystemHelpers.h"
 #include "ui/DialogHelpers.h"
 
 #include <cstring>

@@ -8,7 +8,7 @@
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/framework/CCmdUI.h"
 #include "platform/win/framework/CWinApp.h"
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/HPainBaseDlg.h"
 #include "ui/HelpTopicsPane.h"

@@ -4,8 +4,8 @@
 #include "platform/sys/files/AtomicFileWriter.h"
 #include "platform/sys/files/WinPath.h"
 #include "platform/win/dialogs/CFileDialog.h"
-#include "share/SystemHelpers.h"
-#include "share/Translation.h"
+#include "share/language/Translation.h"
+#include "share/program/SystemHelpers.h"
 
 #include <fstream>
 #include <iterator>

@@ -6,8 +6,8 @@
 #include "platform/sys/core/MessageBoxService.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/files/WinPath.h"
-#include "share/SystemHelpers.h"
-#include "share/TranslatedFormat.h"
+#include "share/language/TranslatedFormat.h"
+#include "share/program/SystemHelpers.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -4,7 +4,7 @@
 #include "data/image/RadioImageHolder.h"
 #include "platform/sys/core/MessageBoxService.h"
 #include "platform/win/dialogs/CFileDialog.h"
-#include "share/Translation.h"
+#include "share/language/Translation.h"
 #include "ui/DialogHelpers.h"
 
 #include <cstring>

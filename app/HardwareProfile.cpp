@@ -1,8 +1,8 @@
 #include "app/HardwareProfile.h"
 
 #include "data/radio/RadioVariant.h"
-#include "share/RadioModelTables.h"
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
+#include "share/tables/RadioModelTables.h"
 
 namespace {
 

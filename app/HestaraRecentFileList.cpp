@@ -1,7 +1,7 @@
 #include "app/HestaraRecentFileList.h"
 
 #include "platform/sys/core/TextUtil.h"
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 
 namespace {
 

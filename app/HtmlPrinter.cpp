@@ -7,7 +7,7 @@
 #include "platform/html/ScopedPrintProgress.h"
 #include "platform/sys/core/MessageBoxService.h"
 #include "platform/win/dialogs/CFileDialog.h"
-#include "share/Translation.h"
+#include "share/language/Translation.h"
 #include "ui/DialogHelpers.h"
 
 #include <algorithm>

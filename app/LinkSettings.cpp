@@ -1,8 +1,8 @@
 #include "app/LinkSettings.h"
 
 #include "platform/sys/devices/SerialPortList.h"
-#include "share/LinkOptionTables.h"
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
+#include "share/tables/LinkOptionTables.h"
 
 int g_ComPort = 1;
 int g_ComType = kCableSerialPort;

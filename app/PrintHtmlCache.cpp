@@ -1,7 +1,7 @@
 #include "app/PrintHtmlCache.h"
 
-#include "share/DisplayLanguage.h"
-#include "share/XmlProfile.h"
+#include "share/language/DisplayLanguage.h"
+#include "share/program/XmlProfile.h"
 #include "ui/PrintDocument.h"
 #include "ui/ViewSettings.h"
 

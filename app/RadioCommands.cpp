@@ -9,7 +9,7 @@
 #include "serial/TransferPassword.h"
 #include "serial/TransferResultTable.h"
 #include "serial/ui/CSelectDownloadDlg.h"
-#include "share/MessageBoxWithCaptions.h"
+#include "share/language/MessageBoxWithCaptions.h"
 
 namespace {
 

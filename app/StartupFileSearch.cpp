@@ -6,8 +6,8 @@
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/RadioVariant.h"
 #include "platform/sys/core/MessageBoxService.h"
-#include "share/SystemHelpers.h"
-#include "share/Translation.h"
+#include "share/language/Translation.h"
+#include "share/program/SystemHelpers.h"
 
 #include <filesystem>
 #include <system_error>

@@ -5,7 +5,7 @@
 // of each column per radio variant. The row model and the grid pane both
 // read them.
 #include "data/image/RadioDataImage.h"
-#include "share/GridColumnDesc.h"
+#include "share/tables/GridColumnDesc.h"
 
 #include <array>
 #include <string>

@@ -3,7 +3,7 @@
 // screens show them. Rows meaning "none" come first and use a value outside
 // the counted range (255, 65535, 256), except the privacy and encryption
 // codes, which use 0.
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 
 OptionTable& DigitalAnalogCodeOptions(); // {0 "D", 1 "A"}
 OptionTable& DigitalAnalogOptions();     // {0 "Digital", 1 "Analog"}

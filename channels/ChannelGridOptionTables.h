@@ -4,7 +4,7 @@
 // signalling type and decode-LED colour, and the working table behind the
 // channel grid's "W/N" column.
 #include "data/image/RadioDataImage.h"
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 
 // Channel grid, column 45: {0 "--", 1 "CH", 2 "User", 3 "Beep"}.
 OptionTable& AnnounceTypeOptions();

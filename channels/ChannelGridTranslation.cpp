@@ -3,8 +3,8 @@
 #include "channels/ChannelDigitalOptionTables.h"
 #include "channels/ChannelGridOptionTables.h"
 #include "channels/ChannelRadioOptionTables.h"
-#include "share/LanguageTable.h"
-#include "share/Translation.h"
+#include "share/language/LanguageTable.h"
+#include "share/language/Translation.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "channels/OptionRows.h"
 #include "data/digital/ContactQueries.h"
 #include "platform/sys/core/TextUtil.h"
-#include "share/LanguageTable.h"
-#include "share/Translation.h"
+#include "share/language/LanguageTable.h"
+#include "share/language/Translation.h"
 
 #include <string>
 

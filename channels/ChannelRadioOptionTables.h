@@ -3,7 +3,7 @@
 // short codes in the cells of the channel grids and the same values in the
 // channel information pane. Every key is the value stored in the field that
 // the reading column or combo edits. Labels that are hyphens mean none/off.
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 
 // The TX frequency shown for a channel whose transmitter is inhibited; typed
 // or pasted as a TX frequency it inhibits the transmitter.

@@ -6,7 +6,7 @@
 // check table and its mark table are matched by row, not by key, and some
 // readers take labels by row index, so the rows never move. Only labels and
 // base texts change, when a screen translates a table under its own key.
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 
 // Stored bit, 1 = set: {0 "-", 1 " "}. Also the dash table of the channel
 // grid and of the System No. combo.

@@ -4,7 +4,7 @@
 // emergency block and in system 0, "Current"). The channel list runs it every
 // time it builds its rows; once repaired, the image needs nothing more.
 #include "data/image/RadioDataImage.h"
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 
 // The alarm types of an emergency system: {0 "Disable", 1 "Normal",
 // 2 "Silent", 3 "S w/Voice"}.

@@ -1,7 +1,7 @@
 #pragma once
 // Building option tables whose rows are counted rather than listed: a run of
 // keys labelled with numbers, between rows given one by one.
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 
 #include <string>
 

@@ -10,8 +10,8 @@
 
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"
-#include "share/DefaultSplit.h"
-#include "share/XmlProfile.h"
+#include "share/program/DefaultSplit.h"
+#include "share/program/XmlProfile.h"
 
 #include <algorithm>
 #include <cstring>

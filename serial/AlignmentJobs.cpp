@@ -12,7 +12,7 @@
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"
 #include "serial/TransferStrings.h"
-#include "share/SystemHelpers.h"
+#include "share/program/SystemHelpers.h"
 
 #include <algorithm>
 

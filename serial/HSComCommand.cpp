@@ -3,7 +3,7 @@
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/devices/Clock.h"
 #include "serial/CommandFrame.h"
-#include "share/SystemHelpers.h"
+#include "share/program/SystemHelpers.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "serial/HSComCommandRetry.h"
 
-#include "share/SystemHelpers.h"
+#include "share/program/SystemHelpers.h"
 
 namespace {
 

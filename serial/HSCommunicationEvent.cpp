@@ -10,8 +10,8 @@
 #include "serial/ReadPlanTable.h"
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"
-#include "share/HLogPrint.h"
-#include "share/Translation.h"
+#include "share/language/Translation.h"
+#include "share/program/HLogPrint.h"
 
 #include <algorithm>
 #include <atomic>

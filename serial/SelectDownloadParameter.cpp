@@ -1,6 +1,6 @@
 #include "serial/SelectDownloadParameter.h"
 
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 
 #include <cstdlib>
 

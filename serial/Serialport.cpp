@@ -3,8 +3,8 @@
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/devices/Clock.h"
 #include "platform/sys/devices/ComPortMap.h"
-#include "share/HLogPrint.h"
-#include "share/SystemHelpers.h"
+#include "share/program/HLogPrint.h"
+#include "share/program/SystemHelpers.h"
 
 #include <algorithm>
 

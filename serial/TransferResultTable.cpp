@@ -2,7 +2,7 @@
 
 #include "platform/sys/core/MessageBoxService.h"
 #include "serial/TransferStrings.h"
-#include "share/Translation.h"
+#include "share/language/Translation.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "serial/TransferStatusTable.h"
 
 #include "serial/TransferStrings.h"
-#include "share/Translation.h"
+#include "share/language/Translation.h"
 
 #include <algorithm>
 #include <array>

@@ -20,9 +20,9 @@
 #include "serial/TransferPlanIdList.h"
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"
-#include "share/ExternalPrograms.h"
-#include "share/MessageBoxWithCaptions.h"
-#include "share/Translation.h"
+#include "share/language/MessageBoxWithCaptions.h"
+#include "share/language/Translation.h"
+#include "share/program/ExternalPrograms.h"
 
 namespace {
 

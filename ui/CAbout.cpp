@@ -1,7 +1,7 @@
 #include "ui/CAbout.h"
 
 #include "platform/win/windows/UiText.h"
-#include "share/ProgramVersion.h"
+#include "share/program/ProgramVersion.h"
 #include "ui/ScreenFont.h"
 #include "ui/WindowTranslation.h"
 

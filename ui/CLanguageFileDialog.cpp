@@ -1,8 +1,8 @@
 #include "ui/CLanguageFileDialog.h"
 
 #include "platform/sys/core/MessageBoxTypes.h"
-#include "share/SystemHelpers.h"
-#include "share/XmlProfile.h"
+#include "share/program/SystemHelpers.h"
+#include "share/program/XmlProfile.h"
 #include "ui/DialogHelpers.h"
 
 std::string g_LanguageFileFolder;

@@ -1,7 +1,7 @@
 #include "ui/CPopupDlg.h"
 
 #include "platform/win/controls/CListBox.h"
-#include "share/LanguageTable.h"
+#include "share/language/LanguageTable.h"
 #include "ui/ContextHelp.h"
 #include "ui/ScreenFont.h"
 #include "ui/WindowTranslation.h"

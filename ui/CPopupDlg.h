@@ -7,7 +7,7 @@
 // OK, and OK is offered only while a row is selected.
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/graphics/CRect.h"
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/win/windows/CWnd.h"
-#include "share/LanguageTable.h"
+#include "share/language/LanguageTable.h"
 
 namespace {
 

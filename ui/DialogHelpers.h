@@ -4,7 +4,7 @@
 // control, and the plain-text clipboard. A missing control or table makes
 // them do nothing (or give the empty answer); none of them holds state.
 #include "platform/win/windows/CWnd.h"
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 
 #include <string>
 

@@ -18,7 +18,7 @@
 // The parent never sees CBN_DROPDOWN from these combos. Attach one to a
 // dialog's combo box with DDX_Control or SubclassDlgItem.
 #include "platform/win/controls/CComboBox.h"
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 
 #include <cstdint>
 #include <vector>

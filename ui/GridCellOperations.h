@@ -4,7 +4,7 @@
 // its editability, a check cell's state, and an option table as the
 // drop-down list of the cell editor. Each is one grid call: no redraw
 // switch, no move of the current cell.
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 #include "ui/GridCellPainter.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "ui/HEditQVTag.h"
 
 #include "data/image/QVTagString.h"
-#include "share/MultiLangTagCharRule.h"
+#include "share/text/MultiLangTagCharRule.h"
 
 void HEditQVTag::SetFormat(const HEditFormat& format) {
     HEditBase::SetFormat(format);

@@ -1,7 +1,7 @@
 #include "ui/HelpNotInstalledPage.h"
 
 #include "platform/win/windows/UiText.h"
-#include "share/Translation.h"
+#include "share/language/Translation.h"
 #include "ui/HelpTopicMap.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "ui/HelpTopicMap.h"
 
 #include "platform/win/framework/CWinApp.h"
-#include "share/LanguageTable.h"
+#include "share/language/LanguageTable.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/HelpTopicTable.h"
 

@@ -3,7 +3,7 @@
 #include "platform/win/framework/CCreateContext.h"
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/resources/ResourceLoader.h"
-#include "share/LanguageTable.h"
+#include "share/language/LanguageTable.h"
 #include "ui/CHelpHtmlView.h"
 #include "ui/CHelpTopics.h"
 #include "ui/HelpNotInstalledPage.h"

@@ -1,8 +1,8 @@
 #include "ui/MenuTranslation.h"
 
 #include "platform/win/menus/CMenu.h"
-#include "share/LanguageTable.h"
-#include "share/Translation.h"
+#include "share/language/LanguageTable.h"
+#include "share/language/Translation.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // The display language on menus. A menu is translated under its menu key;
 // the language file tells its items apart by their English texts (the part
 // before the tab that holds the accelerator).
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 
 class CMenu;
 

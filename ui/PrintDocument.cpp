@@ -1,8 +1,8 @@
 #include "ui/PrintDocument.h"
 
 #include "platform/win/windows/CWnd.h"
-#include "share/DisplayLanguage.h"
-#include "share/LanguageTable.h"
+#include "share/language/DisplayLanguage.h"
+#include "share/language/LanguageTable.h"
 #include "ui/Header.h"
 #include "ui/HtmlTag.h"
 #include "ui/PrintableScreen.h"

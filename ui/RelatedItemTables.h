@@ -4,7 +4,7 @@
 // English names. All of it is constant except the two working option tables
 // of the value rules. Lists and side tables end with a row whose first field
 // is -1, and are walked up to it.
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 
 #include <array>
 #include <span>

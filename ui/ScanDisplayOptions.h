@@ -4,7 +4,7 @@
 // (with more than one group) "Group TAG"; the group scan row shows
 // "GRP SCAN" and "Revert CH".
 #include "data/image/RadioDataImage.h"
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 
 // The number of scan-list rows of the scan screen built last (32 at start);
 // the row with this index is the group scan row.

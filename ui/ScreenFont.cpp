@@ -3,8 +3,8 @@
 #include "platform/sys/core/CodePage.h"
 #include "platform/win/graphics/CFont.h"
 #include "platform/win/windows/CWnd.h"
-#include "share/DisplayLanguage.h"
-#include "share/LanguageTable.h"
+#include "share/language/DisplayLanguage.h"
+#include "share/language/LanguageTable.h"
 #include "ui/CVSFlexGrid.h"
 
 #include <cstring>

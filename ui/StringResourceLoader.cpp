@@ -1,7 +1,7 @@
 #include "ui/StringResourceLoader.h"
 
 #include "platform/win/resources/ResourceLoader.h"
-#include "share/StringResources.h"
+#include "share/language/StringResources.h"
 
 void InstallStringResourceLoader() {
     SetStringResourceLoader([](unsigned id, std::string* text) {

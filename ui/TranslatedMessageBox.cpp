@@ -1,7 +1,7 @@
 #include "ui/TranslatedMessageBox.h"
 
 #include "platform/sys/core/MessageBoxService.h"
-#include "share/Translation.h"
+#include "share/language/Translation.h"
 
 int TranslatedMessageBox(UINT captionId, CWnd* /*parent: the box is modal to the window on top*/, UINT textId,
                          UINT style) {

@@ -1,6 +1,6 @@
 #include "ui/ViewSettings.h"
 
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 
 int g_SkipChannelGridWidthSave = 0;
 int g_SkipGroupListWidthSave = 0;

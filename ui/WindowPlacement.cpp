@@ -3,8 +3,8 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/windows/CWnd.h"
-#include "share/TextHelpers.h"
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
+#include "share/text/TextHelpers.h"
 #include "ui/CVSFlexGrid.h"
 
 #include <algorithm>

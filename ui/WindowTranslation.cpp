@@ -2,8 +2,8 @@
 
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/controls/CListBox.h"
-#include "share/LanguageTable.h"
-#include "share/Translation.h"
+#include "share/language/LanguageTable.h"
+#include "share/language/Translation.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/DialogHelpers.h"
 

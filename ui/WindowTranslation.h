@@ -3,7 +3,7 @@
 // caption cells of a grid and the items of a list box. Each asks the
 // language table under the screen key of the window and keeps the English
 // text where the language has none.
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 
 #include <string>
 #include <vector>

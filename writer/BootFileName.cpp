@@ -1,7 +1,7 @@
 #include "writer/BootFileName.h"
 
 #include "platform/sys/core/TextUtil.h"
-#include "share/TextHelpers.h"
+#include "share/text/TextHelpers.h"
 #include "writer/WriterResults.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "platform/win/dialogs/CFileDialog.h"
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/resources/ResourceLoader.h"
-#include "share/TextHelpers.h"
+#include "share/text/TextHelpers.h"
 #include "writer/ConnectType.h"
 #include "writer/FileInfoText.h"
 #include "writer/Logging.h"

@@ -3,7 +3,7 @@
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/devices/WallClock.h"
 #include "platform/sys/files/WinPath.h"
-#include "share/TextHelpers.h"
+#include "share/text/TextHelpers.h"
 
 #include <algorithm>
 #include <cctype>

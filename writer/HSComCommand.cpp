@@ -3,7 +3,7 @@
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/devices/Clock.h"
 #include "platform/sys/devices/ComPortMap.h"
-#include "share/SystemHelpers.h"
+#include "share/program/SystemHelpers.h"
 #include "writer/ConnectType.h"
 #include "writer/Logging.h"
 #include "writer/WriterCancelFlag.h"

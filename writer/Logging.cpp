@@ -1,6 +1,6 @@
 #include "writer/Logging.h"
 
-#include "share/HLogPrint.h"
+#include "share/program/HLogPrint.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #include "writer/PageSettings.h"
 
 #include "platform/sys/files/PrivateProfile.h"
-#include "share/SystemHelpers.h"
+#include "share/program/SystemHelpers.h"
 #include "writer/CZU4Dlg.h"
 
 namespace zu7 {

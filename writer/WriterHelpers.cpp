@@ -2,8 +2,8 @@
 
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/files/FileVersion.h"
-#include "share/ProgramVersion.h"
-#include "share/SystemHelpers.h"
+#include "share/program/ProgramVersion.h"
+#include "share/program/SystemHelpers.h"
 
 #include <algorithm>
 #include <cctype>

@@ -5,7 +5,7 @@
 #include "platform/sys/files/ProgramFolder.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/TestApplication.h"
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 #include "ui/StringResourceLoader.h"
 
 #include "support/TempDir.h"

@@ -4,7 +4,7 @@
 #include "bench/data/FullImage.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/TestApplication.h"
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 #include "tests/support/TempDir.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/RelatedItemTables.h"

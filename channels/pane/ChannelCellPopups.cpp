@@ -17,8 +17,8 @@
 #include "data/fields/CommonFields.h"
 #include "data/groups/ZoneSelectionRules.h"
 #include "data/image/RadioImageCommit.h"
-#include "share/LanguageTable.h"
-#include "share/Translation.h"
+#include "share/language/LanguageTable.h"
+#include "share/language/Translation.h"
 #include "ui/CPopupDlg.h"
 #include "ui/CVSFlexGrid.h"
 

@@ -8,7 +8,7 @@
 #include "channels/CheckOptionTables.h"
 #include "data/fields/ChannelRecordFields.h"
 #include "data/image/RadioDataImage.h"
-#include "share/TextHelpers.h"
+#include "share/text/TextHelpers.h"
 #include "ui/CVSFlexGrid.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "channels/pane/ChannelEditKeyFilter.h"
 
 #include "channels/ChannelCellColumns.h"
-#include "share/MultiLangTagCharRule.h"
+#include "share/text/MultiLangTagCharRule.h"
 #include "ui/CVSFlexGrid.h"
 
 #include <cctype>

@@ -7,7 +7,7 @@
 // popup has stored its settings and the caller opens that system's setting
 // dialog. The LTR group grid's popup derives from it.
 #include "platform/win/dialogs/CDialog.h"
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 #include "ui/CRestraction.h"
 
 #include <vector>

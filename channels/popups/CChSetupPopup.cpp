@@ -9,7 +9,7 @@
 #include "data/fields/LtrGroupFields.h"
 #include "data/fields/RadioInfoFields.h"
 #include "platform/win/controls/CListBox.h"
-#include "share/Translation.h"
+#include "share/language/Translation.h"
 #include "ui/DialogHelpers.h"
 #include "ui/WindowTranslation.h"
 

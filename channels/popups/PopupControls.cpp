@@ -2,7 +2,7 @@
 
 #include "channels/popups/ChannelPopupHost.h"
 #include "platform/win/controls/CComboBox.h"
-#include "share/LanguageTable.h"
+#include "share/language/LanguageTable.h"
 #include "ui/ContextHelp.h"
 #include "ui/DialogHelpers.h"
 #include "ui/WindowTranslation.h"

@@ -9,7 +9,7 @@
 #include "data/fields/CommonFields.h"
 #include "data/fields/RadioInfoFields.h"
 #include "data/fields/ZoneScanFields.h"
-#include "share/DefaultSplit.h"
+#include "share/program/DefaultSplit.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "data/fields/RadioInfoFields.h"
 #include "platform/sys/core/MessageBoxService.h"
-#include "share/Translation.h"
+#include "share/language/Translation.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "data/fields/ChannelRecordFields.h"
 #include "platform/sys/core/MessageBoxService.h"
 #include "platform/sys/devices/WallClock.h"
-#include "share/Translation.h"
+#include "share/language/Translation.h"
 
 namespace {
 

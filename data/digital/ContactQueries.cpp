@@ -9,8 +9,8 @@
 #include "data/image/TagNames.h"
 #include "data/image/TagText.h"
 #include "platform/sys/core/TextUtil.h"
-#include "share/TextHelpers.h"
-#include "share/Translation.h"
+#include "share/language/Translation.h"
+#include "share/text/TextHelpers.h"
 
 namespace {
 

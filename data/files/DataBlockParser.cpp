@@ -4,7 +4,7 @@
 #include "data/image/DataTypeSelection.h"
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/core/MessageBoxService.h"
-#include "share/Translation.h"
+#include "share/language/Translation.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/files/AtomicFileWriter.h"
 #include "platform/sys/files/WinPath.h"
-#include "share/SystemHelpers.h"
+#include "share/program/SystemHelpers.h"
 
 #include <filesystem>
 #include <fstream>

@@ -4,7 +4,7 @@
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/files/WinPath.h"
-#include "share/SystemHelpers.h"
+#include "share/program/SystemHelpers.h"
 
 #include <algorithm>
 #include <array>

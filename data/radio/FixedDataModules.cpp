@@ -5,7 +5,7 @@
 #include "data/radio/FixedDataModuleApplication.h"
 #include "data/radio/ModuleRadioValues.h"
 #include "platform/sys/core/TextUtil.h"
-#include "share/SystemHelpers.h"
+#include "share/program/SystemHelpers.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -3,8 +3,8 @@
 #include "data/fields/DirectField.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/devices/WallClock.h"
-#include "share/LinkOptionTables.h"
-#include "share/ProgramVersion.h"
+#include "share/program/ProgramVersion.h"
+#include "share/tables/LinkOptionTables.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // password while a job talks to the radio. It checks nothing: the job
 // compares what was typed.
 #include "platform/win/dialogs/CDialog.h"
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 
 #include <string>
 

@@ -10,7 +10,7 @@
 #include "serial/TransferResultTable.h"
 #include "serial/ui/CSelectDownloadDlg_Restraction.h"
 #include "serial/ui/SelectiveItemTree.h"
-#include "share/Translation.h"
+#include "share/language/Translation.h"
 #include "ui/ContextHelp.h"
 #include "ui/DialogHelpers.h"
 #include "ui/WindowPlacement.h"

@@ -7,9 +7,9 @@
 #include "serial/TransferStatusTable.h"
 #include "serial/ui/CPassInput2Dlg.h"
 #include "serial/ui/DialogControlsInitializer.h"
-#include "share/LanguageTable.h"
-#include "share/StaticTables.h"
-#include "share/Translation.h"
+#include "share/language/LanguageTable.h"
+#include "share/language/Translation.h"
+#include "share/tables/StaticTables.h"
 
 namespace {
 constexpr UINT kTimerMs = 50;

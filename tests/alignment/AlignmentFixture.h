@@ -20,7 +20,7 @@
 #include "serial/HSComCommandRetry.h"
 #include "serial/HSCommunicationEvent.h"
 #include "serial/ui/CUploadDownload.h"
-#include "share/StringResources.h"
+#include "share/language/StringResources.h"
 #include "tools/radiosim/RadioSimulator.h"
 #include "tools/radiosim/RequestLog.h"
 #include "ui/StringResourceLoader.h"

@@ -10,9 +10,9 @@
 #include "alignment/CCHBaseTxPower.h"
 #include "alignment/CCHBaseVOX.h"
 #include "alignment/CCHBaselineADJ.h"
-#include "share/DisplayLanguage.h"
-#include "share/StaticTables.h"
-#include "share/XmlProfile.h"
+#include "share/language/DisplayLanguage.h"
+#include "share/program/XmlProfile.h"
+#include "share/tables/StaticTables.h"
 #include "ui/ContextHelp.h"
 
 namespace {

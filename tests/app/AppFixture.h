@@ -12,9 +12,9 @@
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "share/HLogPrint.h"
-#include "share/StringResources.h"
-#include "share/XmlProfile.h"
+#include "share/language/StringResources.h"
+#include "share/program/HLogPrint.h"
+#include "share/program/XmlProfile.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/StringResourceLoader.h"
 

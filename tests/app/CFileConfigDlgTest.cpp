@@ -8,9 +8,9 @@
 #include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "share/LanguageTable.h"
-#include "share/StringResources.h"
-#include "share/XmlProfile.h"
+#include "share/language/LanguageTable.h"
+#include "share/language/StringResources.h"
+#include "share/program/XmlProfile.h"
 #include "ui/ContextHelp.h"
 #include "ui/StringResourceLoader.h"
 

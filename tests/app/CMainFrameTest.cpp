@@ -7,7 +7,7 @@
 
 #include "data/radio/OverwriteFlags.h"
 #include "platform/win/messages/DropFiles.h"
-#include "share/LanguageTable.h"
+#include "share/language/LanguageTable.h"
 #include "ui/ContextHelp.h"
 #include "ui/HSplitterWnd.h"
 #include "ui/WindowPlacement.h"

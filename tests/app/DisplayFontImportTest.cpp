@@ -4,7 +4,7 @@
 #include "platform/sys/files/ProgramFolder.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
-#include "share/StringResources.h"
+#include "share/language/StringResources.h"
 #include "ui/StringResourceLoader.h"
 
 #include "support/TempDir.h"

@@ -9,8 +9,8 @@
 #include "platform/sys/files/ProgramFolder.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
-#include "share/StringResources.h"
-#include "share/XmlProfile.h"
+#include "share/language/StringResources.h"
+#include "share/program/XmlProfile.h"
 #include "ui/StringResourceLoader.h"
 
 #include "support/TempDir.h"

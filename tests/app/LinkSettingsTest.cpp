@@ -1,7 +1,7 @@
 // The serial settings read from and written to the profile.
 #include "app/LinkSettings.h"
 #include "platform/sys/devices/SerialPortList.h"
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 
 #include "support/TempDir.h"
 

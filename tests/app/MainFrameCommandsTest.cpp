@@ -7,7 +7,7 @@
 #include "platform/win/framework/CCmdUI.h"
 #include "platform/win/framework/CRecentFileList.h"
 #include "platform/win/menus/CMenu.h"
-#include "share/LanguageTable.h"
+#include "share/language/LanguageTable.h"
 #include "ui/CAbout.h"
 #include "ui/CFileLanguageDlg.h"
 #include "ui/ContextHelp.h"

@@ -10,7 +10,7 @@
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "platform/win/testing/Screenshot.h"
-#include "share/DisplayLanguage.h"
+#include "share/language/DisplayLanguage.h"
 #include "ui/CFileLanguageDlg.h"
 
 #include <QImage>

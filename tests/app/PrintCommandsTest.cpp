@@ -13,7 +13,7 @@
 #include "platform/html/testing/PdfPages.h"
 #include "platform/html/testing/RecordingHtmlPrintService.h"
 #include "platform/win/framework/CCmdUI.h"
-#include "share/DisplayLanguage.h"
+#include "share/language/DisplayLanguage.h"
 #include "ui/PrintScreenRegistry.h"
 
 #include <QDialog>

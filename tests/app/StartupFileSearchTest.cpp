@@ -6,8 +6,8 @@
 #include "data/radio/RadioVariant.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "platform/win/resources/ResourceLoader.h"
-#include "share/StringResources.h"
-#include "share/XmlProfile.h"
+#include "share/language/StringResources.h"
+#include "share/program/XmlProfile.h"
 #include "ui/StringResourceLoader.h"
 
 #include "support/ScriptedMessageBox.h"

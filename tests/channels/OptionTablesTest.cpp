@@ -12,8 +12,8 @@
 #include "data/fields/RecordAreaFields.h"
 #include "data/image/RadioImageHolder.h"
 #include "platform/sys/files/ProgramFolder.h"
-#include "share/LanguageTable.h"
-#include "share/XmlProfile.h"
+#include "share/language/LanguageTable.h"
+#include "share/program/XmlProfile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "data/fields/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
 #include "platform/sys/devices/FixedWallClock.h"
-#include "share/StringResources.h"
+#include "share/language/StringResources.h"
 #include "support/ScriptedMessageBox.h"
 
 #include <gtest/gtest.h>

@@ -10,9 +10,9 @@
 #include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "share/DisplayLanguage.h"
-#include "share/StringResources.h"
-#include "share/XmlProfile.h"
+#include "share/language/DisplayLanguage.h"
+#include "share/language/StringResources.h"
+#include "share/program/XmlProfile.h"
 #include "ui/HEditFirmwareVersion.h"
 #include "ui/StringResourceLoader.h"
 

@@ -11,7 +11,7 @@
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "share/StringResources.h"
+#include "share/language/StringResources.h"
 #include "ui/HPaneSplitterView.h"
 #include "ui/StringResourceLoader.h"
 

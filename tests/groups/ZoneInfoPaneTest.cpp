@@ -6,7 +6,7 @@
 #include "data/fields/FlashAreaFields.h"
 #include "data/groups/ZoneChannelList.h"
 #include "platform/win/testing/Screenshot.h"
-#include "share/LanguageTable.h"
+#include "share/language/LanguageTable.h"
 #include "ui/ContextHelp.h"
 
 #include <functional>

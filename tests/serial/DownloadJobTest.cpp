@@ -11,7 +11,7 @@
 #include "platform/sys/files/PrivateProfile.h"
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 
 #include <filesystem>
 #include <sys/stat.h>

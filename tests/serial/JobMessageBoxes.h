@@ -3,7 +3,7 @@
 // every box is recorded and answered from a queue (OK once it is empty);
 // string resources read "#<id>", so a box names the string it shows.
 #include "platform/sys/core/MessageBoxService.h"
-#include "share/StringResources.h"
+#include "share/language/StringResources.h"
 
 #include <deque>
 #include <mutex>

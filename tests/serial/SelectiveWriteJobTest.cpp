@@ -7,7 +7,7 @@
 #include "serial/SelectDownloadParameter.h"
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 
 namespace {
 

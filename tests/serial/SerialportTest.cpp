@@ -1,6 +1,6 @@
 #include "serial/Serialport.h"
 
-#include "share/HLogPrint.h"
+#include "share/program/HLogPrint.h"
 
 #include "LinkFixture.h"
 

@@ -6,7 +6,7 @@
 
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 
 namespace {
 

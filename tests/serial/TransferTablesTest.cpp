@@ -3,7 +3,7 @@
 #include "serial/ProgressGlide.h"
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"
-#include "share/StringResources.h"
+#include "share/language/StringResources.h"
 
 #include "support/ScriptedMessageBox.h"
 

@@ -1,4 +1,4 @@
-#include "share/HLogPrint.h"
+#include "share/program/HLogPrint.h"
 
 #include "platform/sys/files/ProgramFolder.h"
 #include "support/TempDir.h"

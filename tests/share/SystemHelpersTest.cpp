@@ -1,4 +1,4 @@
-#include "share/SystemHelpers.h"
+#include "share/program/SystemHelpers.h"
 
 #include "platform/sys/devices/ManualClock.h"
 #include "platform/sys/files/ProgramFolder.h"

@@ -3,7 +3,7 @@
 #include "LanguageFixture.h"
 #include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/UserInput.h"
-#include "share/ProgramVersion.h"
+#include "share/program/ProgramVersion.h"
 #include "ui/CAbout.h"
 
 #include <QDesktopServices>

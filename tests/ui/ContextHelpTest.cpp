@@ -5,7 +5,7 @@
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "share/LanguageTable.h"
+#include "share/language/LanguageTable.h"
 #include "ui/CVSFlexGrid.h"
 
 #include <set>

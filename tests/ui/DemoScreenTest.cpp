@@ -8,7 +8,7 @@
 #include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "share/LanguageTable.h"
+#include "share/language/LanguageTable.h"
 #include "ui/CVSFlexGrid.h"
 
 #include <QImage>

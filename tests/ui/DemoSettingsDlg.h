@@ -6,7 +6,7 @@
 // the controls and the grid as HTML, and the related-items window beside it
 // (shown, moved, toggled by "Relation" and filled on each focus change).
 #include "platform/win/dialogs/CDialog.h"
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 #include "ui/CRestraction.h"
 #include "ui/HEditBase.h"
 #include "ui/HEditDtmf.h"

@@ -6,7 +6,7 @@
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "share/LanguageTable.h"
+#include "share/language/LanguageTable.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/HelpTopicProvider.h"
 #include "ui/HelpTopicTable.h"

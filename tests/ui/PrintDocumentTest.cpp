@@ -7,9 +7,9 @@
 #include "platform/sys/core/CodePage.h"
 #include "platform/win/frames/CView.h"
 #include "platform/win/testing/WindowTest.h"
-#include "share/DisplayLanguage.h"
-#include "share/LanguageTable.h"
-#include "share/XmlProfile.h"
+#include "share/language/DisplayLanguage.h"
+#include "share/language/LanguageTable.h"
+#include "share/program/XmlProfile.h"
 #include "ui/Header.h"
 #include "ui/PrintHost.h"
 

@@ -2,7 +2,7 @@
 // which order, under which names, with which values, by list.
 #include "RelatedTestImage.h"
 
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 #include "support/TempDir.h"
 
 #include "data/fields/CommonFields.h"

@@ -4,8 +4,8 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
-#include "share/DefaultSplit.h"
-#include "share/XmlProfile.h"
+#include "share/program/DefaultSplit.h"
+#include "share/program/XmlProfile.h"
 #include "ui/AutoGridWidth.h"
 #include "ui/CVSFlexGrid.h"
 

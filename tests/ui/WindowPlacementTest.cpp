@@ -5,7 +5,7 @@
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 #include "ui/CVSFlexGrid.h"
 
 #include "support/TempDir.h"

@@ -10,7 +10,7 @@
 #include "platform/win/graphics/CFont.h"
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/testing/ScriptedPopupMenus.h"
-#include "share/Translation.h"
+#include "share/language/Translation.h"
 #include "ui/DialogHelpers.h"
 #include "ui/MenuTranslation.h"
 #include "ui/ScreenFont.h"

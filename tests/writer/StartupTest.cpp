@@ -6,8 +6,8 @@
 
 #include "platform/sys/processes/NamedMutex.h"
 #include "platform/win/controls/CComboBox.h"
-#include "share/ExternalPrograms.h"
-#include "share/XmlProfile.h"
+#include "share/program/ExternalPrograms.h"
+#include "share/program/XmlProfile.h"
 #include "writer/CZU4App.h"
 #include "writer/Logging.h"
 #include "writer/WriterHelpers.h"

@@ -5,7 +5,7 @@
 // channel. Each reads the image and the pane's context and nothing else;
 // a form that has nothing to show for a row says so (no value, or false).
 #include "data/image/RadioDataImage.h"
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 #include "ui/RelatedItemContext.h"
 
 #include <cstdint>

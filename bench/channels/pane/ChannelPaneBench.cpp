@@ -5,7 +5,7 @@
 #include "data/image/RadioImageHolder.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/TestApplication.h"
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 #include "tests/channels/pane/MixedChannelImage.h"
 #include "tests/support/TempDir.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The one way every layer shows a message box. The toolkit-free layers call
-// HSMessageBox (or MessageBoxWithCaptions, share/MessageBoxWithCaptions.h);
+// HSMessageBox (or MessageBoxWithCaptions, share/language/MessageBoxWithCaptions.h);
 // the window layer installs the responder that shows a real message box, and
 // tests install one that records each request and returns scripted answers.
 #include "platform/sys/core/MessageBoxTypes.h"

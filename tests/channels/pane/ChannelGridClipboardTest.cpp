@@ -12,7 +12,7 @@
 #include "data/groups/ZoneSelectionRules.h"
 #include "platform/win/messages/Clipboard.h"
 #include "platform/win/testing/UserInput.h"
-#include "share/LanguageTable.h"
+#include "share/language/LanguageTable.h"
 #include "support/TempDir.h"
 #include "ui/StringResourceLoader.h"
 

@@ -11,7 +11,7 @@
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 #include "tests/support/TempDir.h"
 #include "ui/GridCellState.h"
 

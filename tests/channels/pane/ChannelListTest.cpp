@@ -9,7 +9,7 @@
 #include "data/radio/RadioVariantRules.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/win/menus/CMenu.h"
-#include "share/LanguageTable.h"
+#include "share/language/LanguageTable.h"
 #include "ui/ViewSettings.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "data/files/PlainDataFile.h"
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/core/TextUtil.h"
-#include "share/TextHelpers.h"
+#include "share/text/TextHelpers.h"
 
 namespace {
 

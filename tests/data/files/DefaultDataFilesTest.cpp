@@ -9,7 +9,7 @@
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/radio/RadioVariant.h"
-#include "share/StaticTables.h"
+#include "share/tables/StaticTables.h"
 
 #include <filesystem>
 

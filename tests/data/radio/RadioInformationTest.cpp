@@ -2,7 +2,7 @@
 #include "data/radio/RadioInformation.h"
 #include "data/image/RadioImageHolder.h"
 #include "platform/sys/devices/FixedWallClock.h"
-#include "share/ProgramVersion.h"
+#include "share/program/ProgramVersion.h"
 
 #include <gtest/gtest.h>
 

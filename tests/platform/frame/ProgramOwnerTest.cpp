@@ -5,7 +5,7 @@
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/windows/WindowPlacement.h"
 #include "platform/win/windows/WindowProgramOwner.h"
-#include "share/ExternalProgramRunner.h"
+#include "share/program/ExternalProgramRunner.h"
 
 #include <atomic>
 #include <sys/stat.h>

@@ -8,7 +8,7 @@
 #include "platform/win/testing/WindowTest.h"
 #include "serial/SelectDownloadParameter.h"
 #include "serial/ui/CSelectDownloadDlg.h"
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 
 #include "InstalledResources.h"
 #include "data/image/RadioImageHolder.h"

@@ -7,7 +7,7 @@
 #include "serial/HSComCommandRetry.h"
 #include "serial/TransferStatusTable.h"
 #include "serial/ui/CUploadDownload.h"
-#include "share/StringResources.h"
+#include "share/language/StringResources.h"
 
 #include <atomic>
 #include <thread>
