@@ -3,7 +3,7 @@
 #include "alignment/AlignCommand.h"
 #include "alignment/AlignmentChannels.h"
 #include "data/fields/HardwareAlignmentFields.h"
-#include "data/image/DataTypeRegistry.h"
+#include "data/types/DataTypeRegistry.h"
 #include "serial/HSComCommandRetry.h"
 #include "share/program/SystemHelpers.h"
 

@@ -7,7 +7,7 @@
 
 #include "data/alignment/AlignmentTemplates.h"
 #include "data/files/LegacyDataFile.h"
-#include "data/image/DataTypeRegistry.h"
+#include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/MessageBoxTypes.h"
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"

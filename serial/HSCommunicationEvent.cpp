@@ -1,8 +1,8 @@
 #include "serial/HSCommunicationEvent.h"
 
 #include "data/channels/ChannelRecord.h"
-#include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/core/MessageBoxTypes.h"
 #include "platform/sys/devices/Clock.h"

@@ -1,7 +1,7 @@
 #include "serial/RadioIdentityChecks.h"
 
 #include "data/fields/RadioInfoFields.h"
-#include "data/image/DataTypeRegistry.h"
+#include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/TextUtil.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "data/fields/DtmfTwoToneFields.h"
 #include "data/fields/RadioInfoFields.h"
 #include "data/fields/ZoneScanFields.h"
-#include "data/image/DataTypeRegistry.h"
 #include "data/image/TagNames.h"
 #include "data/radio/OutgoingImagePreparation.h"
 #include "data/radio/OverwriteFlags.h"
+#include "data/types/DataTypeRegistry.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,10 +5,10 @@
 #include "serial/HSCommunicationEvent.h"
 
 #include "data/fields/RadioInfoFields.h"
-#include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/OverwriteFlags.h"
 #include "data/radio/RadioInformation.h"
+#include "data/types/DataTypeRegistry.h"
 #include "serial/RadioIdentityChecks.h"
 #include "serial/SelectDownloadComminicationParam.h"
 #include "serial/SelectivePlanTables.h"

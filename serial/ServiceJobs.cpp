@@ -5,7 +5,7 @@
 #include "serial/HSCommunicationEvent.h"
 
 #include "data/fields/RadioInfoFields.h"
-#include "data/image/DataTypeRegistry.h"
+#include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/MessageBoxTypes.h"
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"

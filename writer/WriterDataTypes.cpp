@@ -1,6 +1,6 @@
 #include "writer/WriterDataTypes.h"
 
-#include "data/image/RadioDataTypeTable.h"
+#include "data/types/RadioDataTypeTable.h"
 
 #include <algorithm>
 #include <variant>

@@ -1,7 +1,7 @@
 #pragma once
 // A program folder of the benchmark's own: the default data files, the
 // profile and the resources, with the Qt application offscreen.
-#include "data/image/DataTypeRegistry.h"
+#include "data/types/DataTypeRegistry.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/TestApplication.h"

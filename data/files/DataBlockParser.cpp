@@ -1,7 +1,7 @@
 #include "data/files/DataBlockParser.h"
 
-#include "data/image/DataTypeRegistry.h"
-#include "data/image/DataTypeSelection.h"
+#include "data/types/DataTypeRegistry.h"
+#include "data/types/DataTypeSelection.h"
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/core/MessageBoxService.h"
 #include "share/language/Translation.h"

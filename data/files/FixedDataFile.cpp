@@ -6,7 +6,7 @@
 #include "data/files/LineScrambler.h"
 #include "data/files/PlainDataFile.h"
 #include "data/files/ScrambledDataFile.h"
-#include "data/image/DataTypeRegistry.h"
+#include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/files/WinPath.h"
 

@@ -1,7 +1,7 @@
 #include "data/files/LegacyDataFile.h"
 
 #include "data/files/DataFileText.h"
-#include "data/image/DataTypeRegistry.h"
+#include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/DebugOutput.h"
 
 #include <atomic>

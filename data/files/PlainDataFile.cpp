@@ -2,7 +2,7 @@
 
 #include "data/files/DataBlockParser.h"
 #include "data/files/DataFileText.h"
-#include "data/image/DataTypeRegistry.h"
+#include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/TextUtil.h"
 
 namespace {

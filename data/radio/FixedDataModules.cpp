@@ -1,9 +1,9 @@
 #include "data/radio/FixedDataModules.h"
 
 #include "data/alignment/AlignmentTemplates.h"
-#include "data/image/DataTypeRegistry.h"
 #include "data/radio/FixedDataModuleApplication.h"
 #include "data/radio/ModuleRadioValues.h"
+#include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/TextUtil.h"
 #include "share/program/SystemHelpers.h"
 

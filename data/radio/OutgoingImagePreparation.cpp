@@ -12,9 +12,9 @@
 #include "data/fields/Sdl1200Fields.h"
 #include "data/groups/GroupAllocation.h"
 #include "data/groups/ZoneChannelList.h"
-#include "data/image/DataTypeRegistry.h"
 #include "data/image/TagNames.h"
 #include "data/radio/OverwriteFlags.h"
+#include "data/types/DataTypeRegistry.h"
 
 #include <functional>
 #include <optional>

@@ -6,9 +6,9 @@
 // is the real one and every message box is answered by script.
 #include "alignment/AlignCommand.h"
 #include "alignment/CCHBaselineADJ.h"
-#include "data/image/DataTypeRegistry.h"
 #include "data/image/LegacyDataImage.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeRegistry.h"
 #include "platform/sys/devices/Clock.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "platform/win/graphics/CDC.h"

@@ -5,7 +5,7 @@
 #include "AlignmentFixture.h"
 
 #include "alignment/CCHBaseMaxDev.h"
-#include "data/image/DataTypeRegistry.h"
+#include "data/types/DataTypeRegistry.h"
 
 #include <functional>
 

@@ -7,7 +7,7 @@
 #include "app/CMainFrame.h"
 #include "app/HestaraApp.h"
 #include "app/LinkSettings.h"
-#include "data/image/DataTypeRegistry.h"
+#include "data/types/DataTypeRegistry.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"

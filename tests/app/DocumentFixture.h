@@ -5,7 +5,7 @@
 #include "app/CHestaraDoc.h"
 #include "data/fields/ChannelRecordFields.h"
 #include "data/fields/DirectField.h"
-#include "data/image/DataTypeRegistry.h"
+#include "data/types/DataTypeRegistry.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"

@@ -2,8 +2,8 @@
 #include "serial/RadioIdentityChecks.h"
 
 #include "data/fields/RadioInfoFields.h"
-#include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeRegistry.h"
 
 #include <gtest/gtest.h>
 

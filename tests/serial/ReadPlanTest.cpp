@@ -3,8 +3,8 @@
 #include "serial/ReadPlanTable.h"
 
 #include "data/fields/RadioInfoFields.h"
-#include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/DebugOutput.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // text, the plans of a selection, and what each item's copier carries from
 // the user's data into the radio's.
 #include "data/fields/DigitalFields.h"
-#include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/image/TagNames.h"
 #include "data/radio/OverwriteFlags.h"
+#include "data/types/DataTypeRegistry.h"
 #include "serial/HSCommunicationEvent.h"
 #include "serial/SelectiveWriteItemTable.h"
 

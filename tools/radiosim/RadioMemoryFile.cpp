@@ -2,8 +2,8 @@
 
 #include "data/files/PlainDataFile.h"
 #include "data/files/ScrambledDataFile.h"
-#include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeRegistry.h"
 #include "platform/sys/files/AtomicFileWriter.h"
 #include "platform/sys/files/WinPath.h"
 

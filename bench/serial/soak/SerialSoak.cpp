@@ -9,8 +9,8 @@
 // zero.
 //
 //   serial_soak [burner threads]   (default: two per core)
-#include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "serial/HSCommunicationEvent.h"

@@ -1,5 +1,5 @@
 #include "data/files/LineScrambler.h"
-#include "data/image/DataTypeRegistry.h"
+#include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/TextUtil.h"
 
 #include <gtest/gtest.h>

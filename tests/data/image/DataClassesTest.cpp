@@ -1,5 +1,5 @@
-#include "data/image/DataClasses.h"
-#include "data/image/DataTypeRegistry.h"
+#include "data/types/DataClasses.h"
+#include "data/types/DataTypeRegistry.h"
 
 #include "platform/sys/files/ArchiveException.h"
 #include "platform/sys/files/ByteArchive.h"

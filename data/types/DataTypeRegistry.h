@@ -8,9 +8,9 @@
 // flags are the only thing that changes afterwards. Nothing locks them: the
 // worker thread of a transfer job writes them only while the user-interface
 // thread waits for it.
-#include "data/image/DataTypeList.h"
 #include "data/image/LegacyDataImage.h"
 #include "data/image/RadioDataImage.h"
+#include "data/types/DataTypeList.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // HS730's two static registry tables, each ended by its terminator row: the
 // radio data types (RadioDataTypes.def) and the legacy ones
 // (LegacyDataTypes.def).
-#include "data/image/DataTypeRecord.h"
+#include "data/types/DataTypeRecord.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "data/image/DataClassSet.h"
+#include "data/types/DataClassSet.h"
 
 const CRuntimeClass* DataClassSet::FromName(std::string_view name) const {
     for (const CRuntimeClass* c : m_classes) {

@@ -1,6 +1,6 @@
-#include "data/image/DataTypeSelection.h"
+#include "data/types/DataTypeSelection.h"
 
-#include "data/image/DataTypeRegistry.h"
+#include "data/types/DataTypeRegistry.h"
 
 #include <cstdint>
 

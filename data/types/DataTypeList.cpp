@@ -1,4 +1,4 @@
-#include "data/image/DataTypeList.h"
+#include "data/types/DataTypeList.h"
 
 #include <algorithm>
 

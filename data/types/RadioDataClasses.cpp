@@ -1,4 +1,4 @@
-#include "data/image/DataClasses.h"
+#include "data/types/DataClasses.h"
 
 namespace {
 
@@ -6,12 +6,12 @@ constexpr const CRuntimeClass* kRadioDataClasses[] = {
     RUNTIME_CLASS(CMemoryBase),
 #define HS_RADIO_DATA_TYPE(id, key, name, size, group, index, flags, enabled, area, offset, display)         \
     RUNTIME_CLASS(name),
-#include "data/image/RadioDataTypes.def"
+#include "data/types/RadioDataTypes.def"
 #undef HS_RADIO_DATA_TYPE
     RUNTIME_CLASS(COneChData),
     RUNTIME_CLASS(CBlockChData),
 #define HS_LEGACY_DATA_TYPE(id, key, name, size, offset) RUNTIME_CLASS(name),
-#include "data/image/LegacyDataTypes.def"
+#include "data/types/LegacyDataTypes.def"
 #undef HS_LEGACY_DATA_TYPE
 };
 

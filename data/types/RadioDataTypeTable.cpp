@@ -1,6 +1,6 @@
-#include "data/image/RadioDataTypeTable.h"
+#include "data/types/RadioDataTypeTable.h"
 
-#include "data/image/DataClasses.h"
+#include "data/types/DataClasses.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ constexpr DataTypeRow kEndRow{{kDataTypeTableEnd, 0, 0, 0, 0, 0, 0, "", "", null
 constexpr DataTypeRow kRadioRows[] = {
 #define HS_RADIO_DATA_TYPE(id, key, name, size, group, index, flags, enabled, area, offset, display)         \
     {{id, size, group, index, flags, 1, enabled, display, key, RUNTIME_CLASS(name)}, BlockArea::area, offset},
-#include "data/image/RadioDataTypes.def"
+#include "data/types/RadioDataTypes.def"
 #undef HS_RADIO_DATA_TYPE
     kEndRow,
 };
@@ -18,7 +18,7 @@ constexpr DataTypeRow kRadioRows[] = {
 constexpr DataTypeRow kLegacyRows[] = {
 #define HS_LEGACY_DATA_TYPE(id, key, name, size, offset)                                                     \
     {{id, size, 0, 0, 0, 1, 1, "", key, RUNTIME_CLASS(name)}, BlockArea::Image, offset},
-#include "data/image/LegacyDataTypes.def"
+#include "data/types/LegacyDataTypes.def"
 #undef HS_LEGACY_DATA_TYPE
     kEndRow,
 };

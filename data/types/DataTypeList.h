@@ -4,7 +4,7 @@
 // matches in its low 16 bits and treat an unknown id as no match, never as an
 // error. HS730 keeps two (radio and legacy types); another program's layout
 // is another table.
-#include "data/image/DataTypeRecord.h"
+#include "data/types/DataTypeRecord.h"
 
 #include <array>
 #include <cstddef>
