@@ -2,7 +2,7 @@
 
 #include "alignment/AlignCommand.h"
 #include "alignment/AlignmentChannels.h"
-#include "data/fields/HardwareAlignmentFields.h"
+#include "data/fields/settings/HardwareAlignmentFields.h"
 #include "data/types/DataTypeRegistry.h"
 #include "serial/HSComCommandRetry.h"
 #include "share/program/SystemHelpers.h"

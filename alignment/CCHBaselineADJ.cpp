@@ -6,7 +6,7 @@
 #include "alignment/AlignmentScreenId.h"
 #include "alignment/AlignmentStepRunner.h"
 #include "data/alignment/AdjDspChecksum.h"
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/RadioVariantRules.h"
 #include "platform/sys/core/MessageBoxTypes.h"

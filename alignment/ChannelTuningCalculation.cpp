@@ -1,8 +1,8 @@
 #include "alignment/ChannelTuningCalculation.h"
 
 #include "data/alignment/ChannelTuning.h"
-#include "data/fields/ChannelRecordFields.h"
-#include "data/fields/FlashAreaFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/FlashAreaFields.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "alignment/AlignmentScreenId.h"
 #include "alignment/CBasePoint.h"
 #include "alignment/InterpPointSet.h"
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "platform/sys/core/VirtualKeyCodes.h"
 #include "platform/win/controls/CSpinButtonCtrl.h"
 #include "share/language/Translation.h"

@@ -2,8 +2,8 @@
 
 #include "data/channels/ChannelRecord.h"
 #include "data/channels/NarrowbandRule.h"
-#include "data/fields/ChannelRecordFields.h"
 #include "data/fields/DirectField.h"
+#include "data/fields/settings/ChannelRecordFields.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "channels/ChannelRadioOptionTables.h"
 #include "data/channels/CalcPLLFrequency.h"
 #include "data/channels/ChannelFrequency.h"
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "platform/sys/core/TextUtil.h"
 
 #include <algorithm>

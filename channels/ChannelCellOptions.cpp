@@ -5,7 +5,7 @@
 #include "channels/ChannelRadioOptionTables.h"
 #include "channels/CheckOptionTables.h"
 #include "channels/OptionRows.h"
-#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/radio/RadioVariantRules.h"
 

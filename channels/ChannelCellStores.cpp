@@ -7,7 +7,7 @@
 #include "channels/ChannelGridOptionTables.h"
 #include "channels/ChannelRadioOptionTables.h"
 #include "data/channels/NarrowbandRule.h"
-#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
 
 #include <iterator>
 

@@ -11,9 +11,9 @@
 #include "channels/CheckOptionTables.h"
 #include "data/channels/AllocationBits.h"
 #include "data/channels/NarrowbandRule.h"
-#include "data/fields/ChannelRecordFields.h"
-#include "data/fields/RadioInfoFields.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "platform/sys/core/TextUtil.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "channels/ChannelGridOptionTables.h"
 #include "channels/ChannelRadioOptionTables.h"
 #include "channels/CheckOptionTables.h"
-#include "data/fields/CommonFields.h"
+#include "data/fields/settings/CommonFields.h"
 #include "data/radio/FirmwareVersions.h"
 #include "data/radio/RadioVariantRules.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/channels/CalcClockShift.h"
 #include "data/channels/CalcPLLFrequency.h"
-#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
 
 namespace {
 

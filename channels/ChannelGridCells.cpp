@@ -4,7 +4,7 @@
 #include "channels/ChannelCellFormats.h"
 #include "channels/ChannelCellOptions.h"
 #include "channels/ChannelRadioOptionTables.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
 
 #include <algorithm>

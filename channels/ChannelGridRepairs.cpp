@@ -4,7 +4,7 @@
 #include "channels/ChannelGridCells.h"
 #include "channels/ChannelGridOptionTables.h"
 #include "data/channels/ChannelRecord.h"
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 
 #include <algorithm>
 

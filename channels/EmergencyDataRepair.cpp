@@ -1,10 +1,10 @@
 #include "channels/EmergencyDataRepair.h"
 
-#include "data/fields/ChannelRecordFields.h"
-#include "data/fields/DigitalFields.h"
-#include "data/fields/EmergencyAlertTone.h"
-#include "data/fields/EmergencyFields.h"
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/EmergencyAlertTone.h"
+#include "data/fields/settings/EmergencyFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
+#include "data/fields/signalling/DigitalFields.h"
 
 #include <iterator>
 

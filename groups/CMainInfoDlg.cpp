@@ -1,7 +1,7 @@
 #include "groups/CMainInfoDlg.h"
 
 #include "data/fields/DirectField.h"
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/radio/ModelChangeFixups.h"
 #include "data/radio/RadioInformation.h"
 #include "data/radio/RadioVariantRules.h"

@@ -1,7 +1,7 @@
 #include "groups/CZoneInfoDlg.h"
 
 #include "data/fields/DirectField.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/radio/RadioVariantRules.h"

@@ -1,6 +1,6 @@
 #include "groups/CZoneList_Restraction.h"
 
-#include "data/fields/CommonFields.h"
+#include "data/fields/settings/CommonFields.h"
 #include "data/groups/ZoneQueries.h"
 #include "groups/CZoneInfoDlg.h"
 #include "platform/win/windows/CWnd.h"

@@ -1,9 +1,9 @@
 #include "groups/GroupStatusCombo.h"
 
 #include "data/fields/FieldDescriptor.h"
-#include "data/fields/FlashAreaFields.h"
-#include "data/fields/RadioInfoFields.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/FlashAreaFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/groups/ZoneSelectionRules.h"

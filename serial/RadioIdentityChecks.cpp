@@ -1,6 +1,6 @@
 #include "serial/RadioIdentityChecks.h"
 
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/TextUtil.h"
 

@@ -4,7 +4,7 @@
 // items do not name keeps the radio's values.
 #include "serial/HSCommunicationEvent.h"
 
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/OverwriteFlags.h"
 #include "data/radio/RadioInformation.h"

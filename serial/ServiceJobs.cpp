@@ -4,7 +4,7 @@
 // layout; maintenance marks a radio of destination 0 as maintained.
 #include "serial/HSCommunicationEvent.h"
 
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/MessageBoxTypes.h"
 #include "serial/TransferResultTable.h"

@@ -9,7 +9,7 @@
 #include "data/alignment/SqlRssiRepair.h"
 #include "data/channels/ChannelRecord.h"
 #include "data/channels/NarrowbandRule.h"
-#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
 #include "data/files/FirmwareFiles.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/OutgoingImagePreparation.h"

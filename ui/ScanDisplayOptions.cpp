@@ -1,6 +1,6 @@
 #include "ui/ScanDisplayOptions.h"
 
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 
 #include <initializer_list>
 

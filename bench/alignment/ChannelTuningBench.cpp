@@ -2,7 +2,7 @@
 // 16 tuning points as a model conversion or a write of the old flash layout
 // does. Target: under 5 ms.
 #include "alignment/ChannelTuningCalculation.h"
-#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
 #include "data/image/RadioImageHolder.h"
 
 #include <benchmark/benchmark.h>

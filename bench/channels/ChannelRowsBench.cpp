@@ -6,8 +6,8 @@
 #include "channels/ChannelGridCells.h"
 #include "channels/ChannelGridOptionTables.h"
 #include "channels/ChannelRowSet.h"
-#include "data/fields/ChannelRecordFields.h"
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
 
 #include <benchmark/benchmark.h>

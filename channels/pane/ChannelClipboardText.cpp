@@ -6,7 +6,7 @@
 #include "channels/ChannelPopupOptionTables.h"
 #include "channels/ChannelRadioOptionTables.h"
 #include "channels/CheckOptionTables.h"
-#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
 #include "data/image/RadioDataImage.h"
 #include "share/text/TextHelpers.h"
 #include "ui/CVSFlexGrid.h"

@@ -3,7 +3,7 @@
 #include "channels/ChannelPopupOptionTables.h"
 #include "channels/CheckOptionTables.h"
 #include "channels/popups/PopupControls.h"
-#include "data/fields/LtrGroupFields.h"
+#include "data/fields/signalling/LtrGroupFields.h"
 #include "data/radio/RadioVariantRules.h"
 #include "ui/RestrictionEngine.h"
 

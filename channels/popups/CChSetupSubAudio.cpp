@@ -3,7 +3,7 @@
 #include "channels/ChannelPopupOptionTables.h"
 #include "channels/SubAudioCodeTables.h"
 #include "channels/popups/PopupControls.h"
-#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/controls/CListBox.h"
 #include "ui/DialogHelpers.h"

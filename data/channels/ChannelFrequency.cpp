@@ -1,6 +1,6 @@
 #include "data/channels/ChannelFrequency.h"
 
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "platform/sys/core/MessageBoxService.h"
 #include "share/language/Translation.h"
 

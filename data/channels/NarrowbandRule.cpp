@@ -1,7 +1,7 @@
 #include "data/channels/NarrowbandRule.h"
 
 #include "data/channels/ChannelRecord.h"
-#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
 #include "platform/sys/core/MessageBoxService.h"
 #include "platform/sys/devices/WallClock.h"
 #include "share/language/Translation.h"

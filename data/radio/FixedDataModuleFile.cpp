@@ -1,6 +1,6 @@
 #include "data/radio/FixedDataModuleFile.h"
 
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/files/DataFileText.h"
 #include "data/files/FixedDataFile.h"
 #include "data/radio/ModuleRadioValues.h"

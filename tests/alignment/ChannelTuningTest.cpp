@@ -2,7 +2,7 @@
 // flash block 79 into each channel's flash record.
 #include "data/alignment/ChannelTuning.h"
 #include "alignment/ChannelTuningCalculation.h"
-#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
 #include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>

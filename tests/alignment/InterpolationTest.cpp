@@ -2,7 +2,7 @@
 // screens run when Basic mode is left.
 #include "alignment/CBasePoint.h"
 #include "alignment/InterpPointSet.h"
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // profile beside them, the program's resources and strings, a fresh
 // data-type registry, and the document made as the framework makes it.
 #include "app/CHestaraDoc.h"
-#include "data/fields/ChannelRecordFields.h"
 #include "data/fields/DirectField.h"
+#include "data/fields/settings/ChannelRecordFields.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "platform/win/resources/ResourceLoader.h"

@@ -9,7 +9,7 @@
 #include "app/SettingsCommands.h"
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/ChannelPaneHost.h"
-#include "data/fields/FlashAreaFields.h"
+#include "data/fields/settings/FlashAreaFields.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/image/RadioImageHolder.h"
 #include "groups/CZoneInfoDlg.h"

@@ -3,7 +3,7 @@
 #include "ChannelRowsFixture.h"
 
 #include "channels/ChannelCellOptions.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 
 namespace {
 

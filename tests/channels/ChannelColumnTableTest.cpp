@@ -4,8 +4,8 @@
 #include "channels/ChannelDigitalOptionTables.h"
 #include "channels/ChannelGridOptionTables.h"
 #include "channels/CheckOptionTables.h"
-#include "data/fields/CommonFields.h"
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/CommonFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>

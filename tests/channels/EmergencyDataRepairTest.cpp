@@ -4,9 +4,9 @@
 
 #include "channels/ChannelRowSet.h"
 #include "channels/EmergencyDataRepair.h"
-#include "data/fields/DigitalFields.h"
-#include "data/fields/EmergencyAlertTone.h"
-#include "data/fields/EmergencyFields.h"
+#include "data/fields/settings/EmergencyAlertTone.h"
+#include "data/fields/settings/EmergencyFields.h"
+#include "data/fields/signalling/DigitalFields.h"
 
 #include <cstring>
 

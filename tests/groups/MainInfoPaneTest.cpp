@@ -3,7 +3,7 @@
 // the restriction shows, and its labels in a display language.
 #include "groups/CMainInfoDlg.h"
 
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/resources/ResourceLoader.h"

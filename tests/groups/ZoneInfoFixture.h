@@ -5,7 +5,7 @@
 #include "groups/CZoneInfoDlg.h"
 #include "groups/ZoneInfoPaneHost.h"
 
-#include "data/fields/CommonFields.h"
+#include "data/fields/settings/CommonFields.h"
 #include "data/image/RadioImageHolder.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/resources/ResourceLoader.h"

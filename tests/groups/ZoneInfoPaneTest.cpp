@@ -3,7 +3,7 @@
 // treats its controls, and what it reports.
 #include "ZoneInfoFixture.h"
 
-#include "data/fields/FlashAreaFields.h"
+#include "data/fields/settings/FlashAreaFields.h"
 #include "data/groups/ZoneChannelList.h"
 #include "platform/win/testing/Screenshot.h"
 #include "share/language/LanguageTable.h"

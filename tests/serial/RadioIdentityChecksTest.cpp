@@ -1,7 +1,7 @@
 // The checks of who the radio is, on images as the radio sent them.
 #include "serial/RadioIdentityChecks.h"
 
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/types/DataTypeRegistry.h"
 

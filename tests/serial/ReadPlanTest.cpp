@@ -2,7 +2,7 @@
 #include "serial/HSCommunicationEvent.h"
 #include "serial/ReadPlanTable.h"
 
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/DebugOutput.h"

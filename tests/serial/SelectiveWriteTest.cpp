@@ -1,7 +1,7 @@
 // The selective write's tables without a radio: the selection's profile
 // text, the plans of a selection, and what each item's copier carries from
 // the user's data into the radio's.
-#include "data/fields/DigitalFields.h"
+#include "data/fields/signalling/DigitalFields.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/image/TagNames.h"
 #include "data/radio/OverwriteFlags.h"

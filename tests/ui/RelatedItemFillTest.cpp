@@ -5,10 +5,10 @@
 #include "share/program/XmlProfile.h"
 #include "support/TempDir.h"
 
-#include "data/fields/CommonFields.h"
-#include "data/fields/EmergencyFields.h"
-#include "data/fields/RecordAreaFields.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/CommonFields.h"
+#include "data/fields/settings/EmergencyFields.h"
+#include "data/fields/settings/RecordAreaFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "ui/related/RelatedItemFill.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include "channels/pane/ChannelFollowUpDialogs.h"
 #include "data/channels/ChannelDATA.h"
-#include "data/fields/CommonFields.h"
+#include "data/fields/settings/CommonFields.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/controls/CListBox.h"
 

@@ -4,7 +4,7 @@
 #include "ChannelListFixture.h"
 
 #include "data/channels/ChannelDATA.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/groups/ZoneSelectionRules.h"
 #include "platform/win/frames/CFrameWnd.h"

@@ -4,8 +4,8 @@
 // folder and a recording main window as the pane's host.
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/ChannelPaneHost.h"
-#include "data/fields/ChannelRecordFields.h"
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/resources/ResourceLoader.h"

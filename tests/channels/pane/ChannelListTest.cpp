@@ -4,7 +4,7 @@
 
 #include "channels/ChannelGridOptionTables.h"
 #include "channels/pane/ChannelDragState.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/radio/RadioVariantRules.h"
 #include "platform/grid/FlexGrid.h"

@@ -2,7 +2,7 @@
 // The channel popups on the program's templates over a scratch image, with a
 // recording main window as their host, and what the tests read back.
 #include "channels/popups/ChannelPopupHost.h"
-#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
 #include "data/image/RadioImageHolder.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/controls/CListBox.h"

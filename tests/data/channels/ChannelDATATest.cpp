@@ -7,7 +7,7 @@
 #include "data/channels/AllocationBits.h"
 #include "data/channels/ChannelDATA.h"
 #include "data/channels/ChannelFrequency.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "share/program/XmlProfile.h"
 #include "support/TempDir.h"
 

@@ -2,4 +2,4 @@
 // Hardware option bytes and the squelch and RSSI values of the alignment data.
 #include "data/fields/DirectFieldMacros.h"
 
-#include "data/fields/HardwareAlignment.inc"
+#include "data/fields/settings/HardwareAlignment.inc"

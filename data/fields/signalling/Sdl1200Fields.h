@@ -3,7 +3,7 @@
 // fields that share their block.
 #include "data/fields/DirectFieldMacros.h"
 
-#include "data/fields/Sdl1200.inc"
+#include "data/fields/signalling/Sdl1200.inc"
 
 // Bits 3 and 4 of record byte +6 belong together: a value of 1 sets both, any
 // other value clears both. Both return 1.

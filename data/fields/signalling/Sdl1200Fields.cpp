@@ -1,4 +1,4 @@
-#include "data/fields/Sdl1200Fields.h"
+#include "data/fields/signalling/Sdl1200Fields.h"
 
 namespace {
 

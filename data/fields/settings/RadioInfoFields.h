@@ -3,4 +3,4 @@
 // data/fields/RadioInfo.inc.
 #include "data/fields/DirectFieldMacros.h"
 
-#include "data/fields/RadioInfo.inc"
+#include "data/fields/settings/RadioInfo.inc"

@@ -2,4 +2,4 @@
 // DMR settings and digital ID records: the direct accessors of data/fields/Digital.inc.
 #include "data/fields/DirectFieldMacros.h"
 
-#include "data/fields/Digital.inc"
+#include "data/fields/signalling/Digital.inc"

@@ -6,7 +6,7 @@
 // calculation built on them.
 #include "data/fields/AreaFieldMacros.h"
 
-#include "data/fields/FlashArea.inc"
+#include "data/fields/settings/FlashArea.inc"
 
 #include <string>
 

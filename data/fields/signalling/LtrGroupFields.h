@@ -3,7 +3,7 @@
 // row's TX power level within what its power kind allows.
 #include "data/fields/AreaFieldMacros.h"
 
-#include "data/fields/LtrGroup.inc"
+#include "data/fields/signalling/LtrGroup.inc"
 
 #include <string>
 

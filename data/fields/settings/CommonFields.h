@@ -2,4 +2,4 @@
 // Common, portable and mobile settings: the direct accessors of data/fields/Common.inc.
 #include "data/fields/DirectFieldMacros.h"
 
-#include "data/fields/Common.inc"
+#include "data/fields/settings/Common.inc"

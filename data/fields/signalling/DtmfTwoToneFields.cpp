@@ -1,4 +1,4 @@
-#include "data/fields/DtmfTwoToneFields.h"
+#include "data/fields/signalling/DtmfTwoToneFields.h"
 
 namespace {
 

@@ -2,4 +2,4 @@
 // Zone entries, channel list and scan settings: the direct accessors of data/fields/ZoneScan.inc.
 #include "data/fields/DirectFieldMacros.h"
 
-#include "data/fields/ZoneScan.inc"
+#include "data/fields/settings/ZoneScan.inc"

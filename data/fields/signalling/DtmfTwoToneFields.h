@@ -3,7 +3,7 @@
 // and decode fields.
 #include "data/fields/DirectFieldMacros.h"
 
-#include "data/fields/DtmfTwoTone.inc"
+#include "data/fields/signalling/DtmfTwoTone.inc"
 
 // Decode Code column k + 1 (k 0-15) of 2-tone system n: bit k of the record's
 // 16-bit decode-code mask, set when flag is non-zero, else cleared; no other

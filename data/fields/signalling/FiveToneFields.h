@@ -3,4 +3,4 @@
 // encode records.
 #include "data/fields/DirectFieldMacros.h"
 
-#include "data/fields/FiveTone.inc"
+#include "data/fields/signalling/FiveTone.inc"

@@ -1,4 +1,4 @@
-#include "data/fields/EmergencyAlertTone.h"
+#include "data/fields/settings/EmergencyAlertTone.h"
 
 #include "data/fields/DirectField.h"
 

@@ -2,4 +2,4 @@
 // Emergency rows and the password block: the direct accessors of data/fields/Emergency.inc.
 #include "data/fields/DirectFieldMacros.h"
 
-#include "data/fields/Emergency.inc"
+#include "data/fields/settings/Emergency.inc"

@@ -1,4 +1,4 @@
-#include "data/fields/FlashAreaFields.h"
+#include "data/fields/settings/FlashAreaFields.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "data/fields/LtrGroupFields.h"
+#include "data/fields/signalling/LtrGroupFields.h"
 
-#include "data/fields/FlashAreaFields.h"
+#include "data/fields/settings/FlashAreaFields.h"
 
 #include <algorithm>
 

@@ -3,4 +3,4 @@
 // for the screens that store one edited value at a time.
 #include "data/fields/DirectFieldMacros.h"
 
-#include "data/fields/ChannelRecord.inc"
+#include "data/fields/settings/ChannelRecord.inc"
