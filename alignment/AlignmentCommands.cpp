@@ -4,7 +4,7 @@
 #include "alignment/AlignmentChannels.h"
 #include "data/fields/settings/HardwareAlignmentFields.h"
 #include "data/types/DataTypeRegistry.h"
-#include "serial/HSComCommandRetry.h"
+#include "serial/protocol/HSComCommandRetry.h"
 #include "share/program/SystemHelpers.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/RadioVariantRules.h"
 #include "platform/sys/core/MessageBoxTypes.h"
-#include "serial/HSCommunicationEvent.h"
+#include "serial/jobs/HSCommunicationEvent.h"
 #include "ui/CRestraction.h"
 #include "ui/ContextHelp.h"
 #include "ui/DialogHelpers.h"

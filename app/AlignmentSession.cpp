@@ -4,8 +4,8 @@
 #include "alignment/CCHBaselineADJ.h"
 #include "app/CHestaraDoc.h"
 #include "app/LinkSettings.h"
-#include "serial/HSCommunicationEvent.h"
-#include "serial/TransferPassword.h"
+#include "serial/jobs/HSCommunicationEvent.h"
+#include "serial/protocol/TransferPassword.h"
 
 #include <cstring>
 #include <memory>

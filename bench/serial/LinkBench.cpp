@@ -6,7 +6,7 @@
 // second benchmark runs the same read on the real clock, pauses and all.
 #include "platform/sys/devices/Clock.h"
 #include "platform/sys/files/ProgramFolder.h"
-#include "serial/HSComCommandRetry.h"
+#include "serial/protocol/HSComCommandRetry.h"
 
 #include "support/PauseFreeClock.h"
 #include "support/PtyPair.h"

@@ -6,7 +6,7 @@
 // the image each run works on.
 #include "data/image/RadioImageHolder.h"
 #include "platform/sys/files/ProgramFolder.h"
-#include "serial/HSCommunicationEvent.h"
+#include "serial/jobs/HSCommunicationEvent.h"
 #include "tools/radiosim/RadioSimulator.h"
 
 #include "ProtocolFloor.h"

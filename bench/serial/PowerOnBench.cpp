@@ -5,7 +5,7 @@
 // the start of the job within 2 s.
 #include "data/image/RadioImageHolder.h"
 #include "platform/sys/files/ProgramFolder.h"
-#include "serial/HSCommunicationEvent.h"
+#include "serial/jobs/HSCommunicationEvent.h"
 #include "tools/radiosim/RadioSimulator.h"
 
 #include "serial/RecordingObserver.h"

@@ -8,7 +8,7 @@
 #include "data/image/RadioDataImage.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/graphics/CDC.h"
-#include "serial/SelectDownloadParameter.h"
+#include "serial/plans/SelectDownloadParameter.h"
 
 class CSelectDownloadDlg : public CDialog {
 public:

@@ -6,8 +6,8 @@
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/messages/WinMessages.h"
 #include "platform/win/windows/WindowProgramOwner.h"
-#include "serial/ProgressGlide.h"
-#include "serial/TransferObserver.h"
+#include "serial/jobs/ProgressGlide.h"
+#include "serial/jobs/TransferObserver.h"
 
 #include <atomic>
 #include <memory>

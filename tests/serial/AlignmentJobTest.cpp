@@ -6,8 +6,8 @@
 
 #include "data/files/LegacyDataFile.h"
 #include "platform/sys/core/TextUtil.h"
-#include "serial/TransferResultTable.h"
-#include "serial/TransferStatusTable.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
 
 #include <filesystem>
 

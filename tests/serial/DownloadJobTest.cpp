@@ -9,8 +9,8 @@
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/devices/FixedWallClock.h"
 #include "platform/sys/files/PrivateProfile.h"
-#include "serial/TransferResultTable.h"
-#include "serial/TransferStatusTable.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
 #include "share/program/XmlProfile.h"
 
 #include <filesystem>

@@ -4,7 +4,7 @@
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/devices/Clock.h"
 #include "platform/sys/files/ProgramFolder.h"
-#include "serial/HSComCommandRetry.h"
+#include "serial/protocol/HSComCommandRetry.h"
 
 #include "ScriptedRadio.h"
 #include "support/TempDir.h"

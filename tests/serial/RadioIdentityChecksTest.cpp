@@ -1,5 +1,5 @@
 // The checks of who the radio is, on images as the radio sent them.
-#include "serial/RadioIdentityChecks.h"
+#include "serial/protocol/RadioIdentityChecks.h"
 
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"

@@ -1,6 +1,6 @@
 // The upload's read plan, plan building and the progress count of a plan.
-#include "serial/HSCommunicationEvent.h"
-#include "serial/ReadPlanTable.h"
+#include "serial/jobs/HSCommunicationEvent.h"
+#include "serial/plans/ReadPlanTable.h"
 
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"

@@ -6,8 +6,8 @@
 // the test reads the record once RunTransferJob has returned.
 #include "platform/sys/core/MessageBoxTypes.h"
 #include "platform/sys/devices/Clock.h"
-#include "serial/HSComCommand.h"
-#include "serial/TransferObserver.h"
+#include "serial/jobs/TransferObserver.h"
+#include "serial/protocol/HSComCommand.h"
 
 #include <condition_variable>
 #include <deque>

@@ -4,9 +4,9 @@
 
 #include "data/channels/AllocationBits.h"
 #include "platform/sys/devices/FixedWallClock.h"
-#include "serial/SelectDownloadParameter.h"
-#include "serial/TransferResultTable.h"
-#include "serial/TransferStatusTable.h"
+#include "serial/plans/SelectDownloadParameter.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
 #include "share/program/XmlProfile.h"
 
 namespace {

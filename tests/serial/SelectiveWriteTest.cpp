@@ -6,8 +6,8 @@
 #include "data/image/TagNames.h"
 #include "data/radio/OverwriteFlags.h"
 #include "data/types/DataTypeRegistry.h"
-#include "serial/HSCommunicationEvent.h"
-#include "serial/SelectiveWriteItemTable.h"
+#include "serial/jobs/HSCommunicationEvent.h"
+#include "serial/jobs/SelectiveWriteItemTable.h"
 
 #include "JobMessageBoxes.h"
 

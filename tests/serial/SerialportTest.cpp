@@ -1,4 +1,4 @@
-#include "serial/Serialport.h"
+#include "serial/protocol/Serialport.h"
 
 #include "share/program/HLogPrint.h"
 

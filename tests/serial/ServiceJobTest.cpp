@@ -4,8 +4,8 @@
 #include "JobMessageBoxes.h"
 #include "SimulatedLinkFixture.h"
 
-#include "serial/TransferResultTable.h"
-#include "serial/TransferStatusTable.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
 #include "share/program/XmlProfile.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "data/image/RadioImageHolder.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/files/ProgramFolder.h"
-#include "serial/HSCommunicationEvent.h"
+#include "serial/jobs/HSCommunicationEvent.h"
 #include "tools/radiosim/RadioSimulator.h"
 
 #include "RecordingObserver.h"

@@ -2,9 +2,9 @@
 #include "SimulatedLinkFixture.h"
 
 #include "platform/sys/devices/SerialPortList.h"
-#include "serial/ReadPlanTable.h"
-#include "serial/TransferResultTable.h"
-#include "serial/TransferStatusTable.h"
+#include "serial/plans/ReadPlanTable.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
 
 #include <algorithm>
 #include <filesystem>

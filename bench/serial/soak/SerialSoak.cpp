@@ -13,7 +13,7 @@
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/files/ProgramFolder.h"
-#include "serial/HSCommunicationEvent.h"
+#include "serial/jobs/HSCommunicationEvent.h"
 #include "tools/radiosim/RadioSimulator.h"
 
 #include "serial/RecordingObserver.h"

@@ -6,7 +6,7 @@
 // pauses.
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/files/ProgramFolder.h"
-#include "serial/HSComCommandRetry.h"
+#include "serial/protocol/HSComCommandRetry.h"
 #include "tools/radiosim/RadioSimulator.h"
 #include "tools/radiosim/RawLink.h"
 

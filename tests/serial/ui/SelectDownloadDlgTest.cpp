@@ -6,7 +6,7 @@
 #include "platform/win/graphics/ControlColors.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "serial/SelectDownloadParameter.h"
+#include "serial/plans/SelectDownloadParameter.h"
 #include "serial/ui/CSelectDownloadDlg.h"
 #include "share/program/XmlProfile.h"
 

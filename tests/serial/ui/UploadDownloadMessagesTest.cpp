@@ -4,8 +4,8 @@
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "serial/HSComCommandRetry.h"
-#include "serial/TransferStatusTable.h"
+#include "serial/plans/TransferStatusTable.h"
+#include "serial/protocol/HSComCommandRetry.h"
 #include "serial/ui/CUploadDownload.h"
 #include "share/language/StringResources.h"
 

@@ -5,7 +5,7 @@
 #include "platform/win/controls/CProgressCtrl.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "serial/TransferStatusTable.h"
+#include "serial/plans/TransferStatusTable.h"
 #include "serial/ui/CPassInput2Dlg.h"
 #include "serial/ui/CUploadDownload.h"
 

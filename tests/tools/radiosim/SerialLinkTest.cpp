@@ -2,7 +2,7 @@
 // simulated radio through a real pseudo-terminal.
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/files/ProgramFolder.h"
-#include "serial/HSComCommandRetry.h"
+#include "serial/protocol/HSComCommandRetry.h"
 #include "tools/radiosim/RadioSimulator.h"
 
 #include "FastForwardClock.h"

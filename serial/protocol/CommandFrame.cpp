@@ -1,4 +1,4 @@
-#include "serial/CommandFrame.h"
+#include "serial/protocol/CommandFrame.h"
 
 #include <numeric>
 

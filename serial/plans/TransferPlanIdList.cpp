@@ -1,6 +1,6 @@
-#include "serial/TransferPlanIdList.h"
+#include "serial/plans/TransferPlanIdList.h"
 
-#include "serial/HSCommunicationEvent.h"
+#include "serial/jobs/HSCommunicationEvent.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "serial/SelectivePlanTables.h"
+#include "serial/plans/SelectivePlanTables.h"
 
 #include "data/types/DataTypeRegistry.h"
 

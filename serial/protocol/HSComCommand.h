@@ -5,7 +5,7 @@
 // answer is read. One method per radio command, each a single attempt that
 // returns 1 on success and 0 on failure; retries, pauses and the cancel byte
 // belong to HSComCommandRetry.
-#include "serial/Serialport.h"
+#include "serial/protocol/Serialport.h"
 
 #include <atomic>
 #include <cstdint>

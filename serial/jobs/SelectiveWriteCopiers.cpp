@@ -1,4 +1,4 @@
-#include "serial/SelectiveWriteCopiers.h"
+#include "serial/jobs/SelectiveWriteCopiers.h"
 
 #include "data/channels/AllocationBits.h"
 #include "data/channels/ChannelRecord.h"

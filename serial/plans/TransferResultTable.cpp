@@ -1,7 +1,7 @@
-#include "serial/TransferResultTable.h"
+#include "serial/plans/TransferResultTable.h"
 
 #include "platform/sys/core/MessageBoxService.h"
-#include "serial/TransferStrings.h"
+#include "serial/plans/TransferStrings.h"
 #include "share/language/Translation.h"
 
 #include <array>

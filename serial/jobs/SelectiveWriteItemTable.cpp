@@ -1,7 +1,7 @@
-#include "serial/SelectiveWriteItemTable.h"
+#include "serial/jobs/SelectiveWriteItemTable.h"
 
 #include "data/groups/ZoneQueries.h"
-#include "serial/TransferResultTable.h"
+#include "serial/plans/TransferResultTable.h"
 
 #include <array>
 

@@ -6,10 +6,10 @@
 // run the job ends there with "Product Type Error !". Behind that check: the
 // password, the backup copy of the byte area in flash block 80, then the
 // whole block layout read and written back with its fix-ups.
-#include "serial/HSCommunicationEvent.h"
+#include "serial/jobs/HSCommunicationEvent.h"
 
-#include "serial/TransferResultTable.h"
-#include "serial/TransferStatusTable.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
 #include "share/program/DefaultSplit.h"
 #include "share/program/XmlProfile.h"
 

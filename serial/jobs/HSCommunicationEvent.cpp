@@ -1,4 +1,4 @@
-#include "serial/HSCommunicationEvent.h"
+#include "serial/jobs/HSCommunicationEvent.h"
 
 #include "data/channels/ChannelRecord.h"
 #include "data/image/RadioImageHolder.h"
@@ -7,9 +7,9 @@
 #include "platform/sys/core/MessageBoxTypes.h"
 #include "platform/sys/devices/Clock.h"
 #include "platform/sys/devices/SerialPortList.h"
-#include "serial/ReadPlanTable.h"
-#include "serial/TransferResultTable.h"
-#include "serial/TransferStatusTable.h"
+#include "serial/plans/ReadPlanTable.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
 #include "share/language/Translation.h"
 #include "share/program/HLogPrint.h"
 

@@ -1,6 +1,6 @@
-#include "serial/TransferStatusTable.h"
+#include "serial/plans/TransferStatusTable.h"
 
-#include "serial/TransferStrings.h"
+#include "serial/plans/TransferStrings.h"
 #include "share/language/Translation.h"
 
 #include <algorithm>

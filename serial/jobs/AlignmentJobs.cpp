@@ -3,15 +3,15 @@
 // template's alignment channel in receive; the port then stays open on the
 // lent command object for the alignment screens. Job 9 writes the results
 // and job 10 only ends the exchange; both close the port.
-#include "serial/HSCommunicationEvent.h"
+#include "serial/jobs/HSCommunicationEvent.h"
 
 #include "data/alignment/AlignmentTemplates.h"
 #include "data/files/LegacyDataFile.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/MessageBoxTypes.h"
-#include "serial/TransferResultTable.h"
-#include "serial/TransferStatusTable.h"
-#include "serial/TransferStrings.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
+#include "serial/plans/TransferStrings.h"
 #include "share/program/SystemHelpers.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "serial/RadioIdentityChecks.h"
+#include "serial/protocol/RadioIdentityChecks.h"
 
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/types/DataTypeRegistry.h"

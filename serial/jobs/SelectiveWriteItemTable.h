@@ -3,8 +3,8 @@
 // each names the data types its data lives in (so the job reads those back
 // from the radio and writes them again) and the copier that puts the item's
 // fields from the user's data over the radio's.
-#include "serial/SelectDownloadParameter.h"
-#include "serial/SelectiveWriteCopiers.h"
+#include "serial/jobs/SelectiveWriteCopiers.h"
+#include "serial/plans/SelectDownloadParameter.h"
 
 #include <cstdint>
 #include <span>

@@ -10,12 +10,12 @@
 // the dialog closed.
 #include "data/image/LegacyDataImage.h"
 #include "data/radio/FixedDataModules.h"
-#include "serial/AnnouncementTransfer.h"
-#include "serial/HSComCommandRetry.h"
-#include "serial/RadioIdentityChecks.h"
-#include "serial/SelectDownloadParameter.h"
-#include "serial/TransferObserver.h"
-#include "serial/TransferPlan.h"
+#include "serial/jobs/AnnouncementTransfer.h"
+#include "serial/jobs/TransferObserver.h"
+#include "serial/plans/SelectDownloadParameter.h"
+#include "serial/plans/TransferPlan.h"
+#include "serial/protocol/HSComCommandRetry.h"
+#include "serial/protocol/RadioIdentityChecks.h"
 
 #include <functional>
 #include <memory>

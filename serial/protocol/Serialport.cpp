@@ -1,4 +1,4 @@
-#include "serial/Serialport.h"
+#include "serial/protocol/Serialport.h"
 
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/devices/Clock.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The selection a selective write runs with, as the profile holds it when
 // the job starts.
-#include "serial/SelectDownloadParameter.h"
+#include "serial/plans/SelectDownloadParameter.h"
 
 struct SelectDownloadComminicationParam {
     SelectDownloadComminicationParam() { ReadSelectionProfile(&selection); }

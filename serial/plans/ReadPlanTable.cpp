@@ -1,4 +1,4 @@
-#include "serial/ReadPlanTable.h"
+#include "serial/plans/ReadPlanTable.h"
 
 #include <array>
 

@@ -2,14 +2,14 @@
 // program it. Recovery has the radio restore its settings from its own
 // backup; ADJ-Data Return to Default works on the radio's older block
 // layout; maintenance marks a radio of destination 0 as maintained.
-#include "serial/HSCommunicationEvent.h"
+#include "serial/jobs/HSCommunicationEvent.h"
 
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/MessageBoxTypes.h"
-#include "serial/TransferResultTable.h"
-#include "serial/TransferStatusTable.h"
-#include "serial/TransferStrings.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
+#include "serial/plans/TransferStrings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "serial/SelectDownloadParameter.h"
+#include "serial/plans/SelectDownloadParameter.h"
 
 #include "share/program/XmlProfile.h"
 

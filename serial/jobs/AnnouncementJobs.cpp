@@ -1,10 +1,10 @@
 // Jobs 15 and 16: the channel announcements of one set, written to the
 // radio from a byte stream with its offset table, or read from the radio
 // into a new stream and table.
-#include "serial/HSCommunicationEvent.h"
+#include "serial/jobs/HSCommunicationEvent.h"
 
-#include "serial/TransferResultTable.h"
-#include "serial/TransferStatusTable.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "serial/TransferPlan.h"
+#include "serial/plans/TransferPlan.h"
 
 #include "platform/sys/core/DebugOutput.h"
 

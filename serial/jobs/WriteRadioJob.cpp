@@ -4,7 +4,7 @@
 // type by type in the plan's order; the programming date follows last. When
 // newer firmware lies beside the program, the user may hand it to the
 // firmware writer before the job ends.
-#include "serial/HSCommunicationEvent.h"
+#include "serial/jobs/HSCommunicationEvent.h"
 
 #include "data/alignment/SqlRssiRepair.h"
 #include "data/channels/ChannelRecord.h"
@@ -16,10 +16,10 @@
 #include "data/radio/RadioInformation.h"
 #include "data/radio/TransferPlanTables.h"
 #include "data/types/DataTypeRegistry.h"
-#include "serial/RadioIdentityChecks.h"
-#include "serial/TransferPlanIdList.h"
-#include "serial/TransferResultTable.h"
-#include "serial/TransferStatusTable.h"
+#include "serial/plans/TransferPlanIdList.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
+#include "serial/protocol/RadioIdentityChecks.h"
 #include "share/language/MessageBoxWithCaptions.h"
 #include "share/language/Translation.h"
 #include "share/program/ExternalPrograms.h"

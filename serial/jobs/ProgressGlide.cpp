@@ -1,4 +1,4 @@
-#include "serial/ProgressGlide.h"
+#include "serial/jobs/ProgressGlide.h"
 
 #include <algorithm>
 

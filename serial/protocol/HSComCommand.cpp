@@ -1,8 +1,8 @@
-#include "serial/HSComCommand.h"
+#include "serial/protocol/HSComCommand.h"
 
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/devices/Clock.h"
-#include "serial/CommandFrame.h"
+#include "serial/protocol/CommandFrame.h"
 #include "share/program/SystemHelpers.h"
 
 #include <cstring>

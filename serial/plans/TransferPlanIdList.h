@@ -2,7 +2,7 @@
 // A transfer plan's data-id list as the fixed-data modules see it: whether a
 // data type is there, and appending one whole.
 #include "data/radio/FixedDataModules.h"
-#include "serial/TransferPlan.h"
+#include "serial/plans/TransferPlan.h"
 
 class TransferPlanIdList : public ModuleWritePlan {
 public:

@@ -2,19 +2,19 @@
 // of every type the chosen items touch is read back, the items' fields are
 // laid over it from the user's data, and the result is written; what the
 // items do not name keeps the radio's values.
-#include "serial/HSCommunicationEvent.h"
+#include "serial/jobs/HSCommunicationEvent.h"
 
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/OverwriteFlags.h"
 #include "data/radio/RadioInformation.h"
 #include "data/types/DataTypeRegistry.h"
-#include "serial/RadioIdentityChecks.h"
-#include "serial/SelectDownloadComminicationParam.h"
-#include "serial/SelectivePlanTables.h"
-#include "serial/SelectiveWriteItemTable.h"
-#include "serial/TransferResultTable.h"
-#include "serial/TransferStatusTable.h"
+#include "serial/jobs/SelectiveWriteItemTable.h"
+#include "serial/plans/SelectDownloadComminicationParam.h"
+#include "serial/plans/SelectivePlanTables.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
+#include "serial/protocol/RadioIdentityChecks.h"
 
 namespace {
 

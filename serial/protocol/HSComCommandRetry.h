@@ -9,7 +9,7 @@
 //
 // The ReservedNN operations stand in the interface with fixed results and
 // send nothing.
-#include "serial/HSComCommand.h"
+#include "serial/protocol/HSComCommand.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "serial/TransferPassword.h"
+#include "serial/protocol/TransferPassword.h"
 
 #include "data/fields/settings/EmergencyFields.h"
-#include "serial/HSCommunicationEvent.h"
+#include "serial/jobs/HSCommunicationEvent.h"
 
 void SetTransferPassword(const RadioDataImage* image, HSCommunicationEvent* transfer) {
     const RadioPasswordDigits values = {
