@@ -1,7 +1,7 @@
 #include "alignment/AlignmentStepRunner.h"
 
 #include "platform/win/dialogs/MessageBox.h"
-#include "ui/TranslatedMessageBox.h"
+#include "ui/language/TranslatedMessageBox.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/sys/core/VirtualKeyCodes.h"
 #include "platform/win/controls/CSpinButtonCtrl.h"
 #include "share/language/Translation.h"
-#include "ui/DialogHelpers.h"
+#include "ui/controls/DialogHelpers.h"
 
 #include <algorithm>
 #include <cstdint>

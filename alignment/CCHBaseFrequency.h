@@ -7,7 +7,7 @@
 // alignment menu keeps between openings.
 #include "alignment/AlignmentScreenRun.h"
 #include "alignment/HRowAlignmentDlg.h"
-#include "ui/HEditBase.h"
+#include "ui/edits/HEditBase.h"
 
 class CCHBaseFrequency : public HRowAlignmentDlg {
     HS_DECLARE_DYNAMIC(CCHBaseFrequency)

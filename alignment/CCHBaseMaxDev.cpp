@@ -5,7 +5,7 @@
 #include "data/alignment/AdjDspChecksum.h"
 #include "data/fields/DirectField.h"
 #include "platform/sys/core/VirtualKeyCodes.h"
-#include "ui/DialogHelpers.h"
+#include "ui/controls/DialogHelpers.h"
 
 HS_IMPLEMENT_DYNAMIC(CCHBaseMaxDev, HPointAlignmentDlg);
 

@@ -7,7 +7,7 @@
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/core/VirtualKeyCodes.h"
 #include "platform/win/controls/CSpinButtonCtrl.h"
-#include "ui/DialogHelpers.h"
+#include "ui/controls/DialogHelpers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 // transmits while the level is moved.
 #include "alignment/AlignmentScreenRun.h"
 #include "alignment/HRowAlignmentDlg.h"
-#include "ui/HEditDouble.h"
+#include "ui/edits/HEditDouble.h"
 
 #include <cstdint>
 #include <string>

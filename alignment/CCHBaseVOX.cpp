@@ -5,8 +5,8 @@
 #include "alignment/AlignmentStepRunner.h"
 #include "data/alignment/AdjDspChecksum.h"
 #include "data/fields/DirectField.h"
-#include "ui/ContextHelp.h"
-#include "ui/DialogHelpers.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/help/ContextHelp.h"
 
 HS_IMPLEMENT_DYNAMIC(CCHBaseVOX, CDialog);
 

@@ -6,7 +6,7 @@
 #include "alignment/AlignmentScreenRun.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/windows/DynamicClass.h"
-#include "ui/HEditBase.h"
+#include "ui/edits/HEditBase.h"
 
 struct RadioDataImage;
 

@@ -11,11 +11,11 @@
 #include "data/radio/RadioVariantRules.h"
 #include "platform/sys/core/MessageBoxTypes.h"
 #include "serial/jobs/HSCommunicationEvent.h"
-#include "ui/CRestraction.h"
-#include "ui/ContextHelp.h"
-#include "ui/DialogHelpers.h"
-#include "ui/RestrictionEngine.h"
-#include "ui/TranslatedMessageBox.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/help/ContextHelp.h"
+#include "ui/language/TranslatedMessageBox.h"
+#include "ui/restriction/CRestraction.h"
+#include "ui/restriction/RestrictionEngine.h"
 
 #include <cstring>
 

@@ -8,8 +8,8 @@
 #include "platform/sys/core/VirtualKeyCodes.h"
 #include "platform/win/controls/CSpinButtonCtrl.h"
 #include "share/language/Translation.h"
-#include "ui/ContextHelp.h"
-#include "ui/DialogHelpers.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/help/ContextHelp.h"
 
 #include <algorithm>
 #include <cmath>

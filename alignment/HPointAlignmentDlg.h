@@ -14,8 +14,8 @@
 #include "alignment/AlignmentStateLabel.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/windows/DynamicClass.h"
-#include "ui/HEditBase.h"
-#include "ui/HScrollBar.h"
+#include "ui/controls/HScrollBar.h"
+#include "ui/edits/HEditBase.h"
 
 #include <array>
 #include <string>

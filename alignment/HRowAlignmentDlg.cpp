@@ -4,8 +4,8 @@
 #include "alignment/AlignmentScreenId.h"
 #include "platform/sys/core/VirtualKeyCodes.h"
 #include "platform/win/controls/CSpinButtonCtrl.h"
-#include "ui/ContextHelp.h"
-#include "ui/DialogHelpers.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/help/ContextHelp.h"
 
 #include <algorithm>
 #include <climits>

@@ -4,8 +4,8 @@
 #include "platform/win/controls/CComboBox.h"
 #include "share/language/Translation.h"
 #include "share/tables/LinkOptionTables.h"
-#include "ui/ContextHelp.h"
-#include "ui/DialogHelpers.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/help/ContextHelp.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "share/language/Translation.h"
 #include "share/program/SystemHelpers.h"
 #include "share/tables/RadioModelTables.h"
-#include "ui/ContextHelp.h"
-#include "ui/DialogHelpers.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/help/ContextHelp.h"
 
 #include <filesystem>
 #include <system_error>

@@ -23,7 +23,7 @@
 #include "share/language/MessageBoxWithCaptions.h"
 #include "share/language/Translation.h"
 #include "share/program/SystemHelpers.h"
-#include "ui/DialogHelpers.h"
+#include "ui/controls/DialogHelpers.h"
 
 #include <cstring>
 

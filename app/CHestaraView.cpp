@@ -9,12 +9,12 @@
 #include "platform/win/framework/CCmdUI.h"
 #include "platform/win/framework/CWinApp.h"
 #include "share/program/XmlProfile.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/HPainBaseDlg.h"
-#include "ui/HelpTopicsPane.h"
-#include "ui/MainInformationView.h"
-#include "ui/WindowPlacement.h"
-#include "ui/ZoneInformationPane.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/help/HelpTopicsPane.h"
+#include "ui/panes/HPainBaseDlg.h"
+#include "ui/panes/MainInformationView.h"
+#include "ui/panes/WindowPlacement.h"
+#include "ui/panes/ZoneInformationPane.h"
 #include "ui/related/RelatedItemsPane.h"
 
 #include <algorithm>

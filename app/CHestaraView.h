@@ -6,7 +6,7 @@
 // state: the shown column groups of the list panes, the screen font rate,
 // the help and related-items panes, and the display mode.
 #include "app/MainItemColumnTable.h"
-#include "ui/HPainBaseView.h"
+#include "ui/panes/HPainBaseView.h"
 
 #include <array>
 

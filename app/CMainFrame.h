@@ -17,7 +17,7 @@
 #include "platform/win/frames/CStatusBar.h"
 #include "platform/win/frames/CToolBar.h"
 #include "platform/win/windows/WindowProgramOwner.h"
-#include "ui/HSplitterWnd.h"
+#include "ui/panes/HSplitterWnd.h"
 
 #include <array>
 #include <memory>

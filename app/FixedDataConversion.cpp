@@ -5,7 +5,7 @@
 #include "platform/sys/core/MessageBoxService.h"
 #include "platform/win/dialogs/CFileDialog.h"
 #include "share/language/Translation.h"
-#include "ui/DialogHelpers.h"
+#include "ui/controls/DialogHelpers.h"
 
 #include <cstring>
 

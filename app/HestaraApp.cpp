@@ -18,10 +18,10 @@
 #include "share/program/HLogPrint.h"
 #include "share/program/SystemHelpers.h"
 #include "share/program/XmlProfile.h"
-#include "ui/CAbout.h"
-#include "ui/HPaneSplitterView.h"
-#include "ui/HelpWindow.h"
-#include "ui/WindowPlacement.h"
+#include "ui/help/CAbout.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/panes/HPaneSplitterView.h"
+#include "ui/panes/WindowPlacement.h"
 
 HS_IMPLEMENT_DYNAMIC(HestaraApp, CWinApp);
 

@@ -1,8 +1,8 @@
 #include "app/MainChannelPaneHost.h"
 
 #include "app/CHestaraView.h"
-#include "ui/HPainBaseDlg.h"
-#include "ui/ZoneInformationPane.h"
+#include "ui/panes/HPainBaseDlg.h"
+#include "ui/panes/ZoneInformationPane.h"
 #include "ui/related/RelatedItemsPane.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // A role nobody has registered leaves its cell's view empty.
 #include "data/image/RadioDataImage.h"
 #include "platform/win/messages/WinTypes.h"
-#include "ui/HPainBaseDlg.h"
+#include "ui/panes/HPainBaseDlg.h"
 
 #include <functional>
 #include <memory>

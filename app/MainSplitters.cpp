@@ -1,6 +1,6 @@
 #include "app/MainSplitters.h"
 
-#include "ui/WindowPlacement.h"
+#include "ui/panes/WindowPlacement.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "app/CHestaraView.h"
 #include "app/CMainFrame.h"
-#include "ui/ZoneInformationPane.h"
+#include "ui/panes/ZoneInformationPane.h"
 
 namespace {
 

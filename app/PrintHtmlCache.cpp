@@ -2,8 +2,8 @@
 
 #include "share/language/DisplayLanguage.h"
 #include "share/program/XmlProfile.h"
-#include "ui/PrintDocument.h"
-#include "ui/ViewSettings.h"
+#include "ui/panes/ViewSettings.h"
+#include "ui/print/PrintDocument.h"
 
 PrintHtmlCache g_PrintHtmlCache;
 

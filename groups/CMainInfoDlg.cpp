@@ -12,9 +12,9 @@
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "share/tables/RadioModelTables.h"
-#include "ui/DialogHelpers.h"
-#include "ui/HEditFirmwareVersion.h"
-#include "ui/RestrictionEntry.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/edits/HEditFirmwareVersion.h"
+#include "ui/restriction/RestrictionEntry.h"
 
 #include <cstdint>
 #include <map>

@@ -15,10 +15,10 @@
 #include "platform/win/framework/CWinApp.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
-#include "ui/ContextHelp.h"
-#include "ui/DialogHelpers.h"
-#include "ui/HPaneSplitterView.h"
-#include "ui/RestrictionEngine.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/help/ContextHelp.h"
+#include "ui/panes/HPaneSplitterView.h"
+#include "ui/restriction/RestrictionEngine.h"
 
 #include <cstdint>
 

@@ -8,9 +8,9 @@
 // change; showing a group changes nothing in it.
 #include "groups/GroupStatusCombo.h"
 #include "platform/win/controls/CComboBox.h"
-#include "ui/HEditQVTag.h"
-#include "ui/HPainBaseDlg.h"
-#include "ui/ZoneInformationPane.h"
+#include "ui/edits/HEditQVTag.h"
+#include "ui/panes/HPainBaseDlg.h"
+#include "ui/panes/ZoneInformationPane.h"
 
 #include <memory>
 

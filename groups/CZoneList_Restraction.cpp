@@ -4,7 +4,7 @@
 #include "data/groups/ZoneQueries.h"
 #include "groups/CZoneInfoDlg.h"
 #include "platform/win/windows/CWnd.h"
-#include "ui/ZoneInformationPane.h"
+#include "ui/panes/ZoneInformationPane.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "data/groups/ZoneSelectionRules.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/MainPaneOptionTables.h"
-#include "ui/DialogHelpers.h"
-#include "ui/TranslatedMessageBox.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/language/TranslatedMessageBox.h"
 
 #include <algorithm>
 

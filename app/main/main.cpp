@@ -8,10 +8,10 @@
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "platform/win/resources/ResourceLoader.h"
-#include "ui/CHelpTopics.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/PrintScreenRegistry.h"
-#include "ui/StringResourceLoader.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/help/CHelpTopics.h"
+#include "ui/language/StringResourceLoader.h"
+#include "ui/print/PrintScreenRegistry.h"
 #include "ui/related/CRelatedItem.h"
 
 HestaraApp theApp;

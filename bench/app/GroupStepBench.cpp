@@ -18,7 +18,7 @@
 #include "platform/sys/core/MessageBoxService.h"
 #include "tests/channels/pane/MixedChannelImage.h"
 #include "tests/support/GroupImage.h"
-#include "ui/ZoneInformationPane.h"
+#include "ui/panes/ZoneInformationPane.h"
 
 #include <benchmark/benchmark.h>
 

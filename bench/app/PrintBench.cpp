@@ -11,8 +11,8 @@
 #include "app/PrintHtmlCache.h"
 #include "channels/pane/ChannelList.h"
 #include "platform/html/HtmlPrintService.h"
-#include "ui/PrintDocument.h"
-#include "ui/PrintScreenRegistry.h"
+#include "ui/print/PrintDocument.h"
+#include "ui/print/PrintScreenRegistry.h"
 
 #include <benchmark/benchmark.h>
 

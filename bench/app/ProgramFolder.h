@@ -6,7 +6,7 @@
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/TestApplication.h"
 #include "share/program/XmlProfile.h"
-#include "ui/StringResourceLoader.h"
+#include "ui/language/StringResourceLoader.h"
 
 #include "support/TempDir.h"
 

@@ -6,8 +6,8 @@
 #include "platform/win/testing/TestApplication.h"
 #include "share/program/XmlProfile.h"
 #include "tests/support/TempDir.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/RelatedItemTables.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/options/RelatedItemTables.h"
 #include "ui/related/CRelatedDlg.h"
 #include "ui/related/RelatedItemsHost.h"
 

@@ -19,8 +19,8 @@
 #include "data/image/RadioImageCommit.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
-#include "ui/CPopupDlg.h"
-#include "ui/CVSFlexGrid.h"
+#include "ui/controls/CPopupDlg.h"
+#include "ui/grid/CVSFlexGrid.h"
 
 namespace {
 

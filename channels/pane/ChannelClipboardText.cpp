@@ -9,7 +9,7 @@
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/image/RadioDataImage.h"
 #include "share/text/TextHelpers.h"
-#include "ui/CVSFlexGrid.h"
+#include "ui/grid/CVSFlexGrid.h"
 
 #include <array>
 

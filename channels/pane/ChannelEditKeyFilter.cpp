@@ -2,7 +2,7 @@
 
 #include "channels/ChannelCellColumns.h"
 #include "share/text/MultiLangTagCharRule.h"
-#include "ui/CVSFlexGrid.h"
+#include "ui/grid/CVSFlexGrid.h"
 
 #include <cctype>
 #include <cstring>

@@ -13,9 +13,9 @@
 #include "platform/win/dialogs/MessageBox.h"
 #include "share/language/TranslatedFormat.h"
 #include "share/text/TextHelpers.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/DialogHelpers.h"
-#include "ui/GridCellOperations.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/grid/GridCellOperations.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "platform/win/menus/Accelerators.h"
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/WinMessages.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/GridCellOperations.h"
-#include "ui/GridCellState.h"
-#include "ui/GridContextMenu.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/grid/GridCellOperations.h"
+#include "ui/grid/GridCellState.h"
+#include "ui/grid/GridContextMenu.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 #include "channels/pane/ChannelList.h"
 #include "data/radio/RadioVariantRules.h"
 #include "platform/sys/core/TextUtil.h"
-#include "ui/GridCellState.h"
-#include "ui/HtmlTag.h"
-#include "ui/PrintHost.h"
+#include "ui/grid/GridCellState.h"
+#include "ui/print/HtmlTag.h"
+#include "ui/print/PrintHost.h"
 
 #include <algorithm>
 

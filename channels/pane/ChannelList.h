@@ -9,11 +9,11 @@
 #include "channels/pane/ChannelGridEditing.h"
 #include "channels/pane/ChannelGridPrint.h"
 #include "platform/win/frames/FrameDefs.h"
-#include "ui/AutoGridWidth.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/GridEventHost.h"
-#include "ui/HPainBaseDlg.h"
-#include "ui/PrintableScreen.h"
+#include "ui/grid/AutoGridWidth.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/grid/GridEventHost.h"
+#include "ui/panes/HPainBaseDlg.h"
+#include "ui/print/PrintableScreen.h"
 
 #include <memory>
 #include <string>

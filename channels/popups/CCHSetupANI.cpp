@@ -7,9 +7,9 @@
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/radio/FirmwareVersions.h"
 #include "data/radio/RadioVariantRules.h"
-#include "ui/ControlClearing.h"
-#include "ui/DialogHelpers.h"
-#include "ui/RestrictionEngine.h"
+#include "ui/controls/ControlClearing.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/restriction/RestrictionEngine.h"
 
 #include <cstdint>
 

@@ -8,7 +8,7 @@
 // dialog. The LTR group grid's popup derives from it.
 #include "platform/win/dialogs/CDialog.h"
 #include "share/tables/OptionItem.h"
-#include "ui/CRestraction.h"
+#include "ui/restriction/CRestraction.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include "channels/popups/PopupControls.h"
 #include "data/fields/signalling/LtrGroupFields.h"
 #include "data/radio/RadioVariantRules.h"
-#include "ui/RestrictionEngine.h"
+#include "ui/restriction/RestrictionEngine.h"
 
 #include <cstdint>
 

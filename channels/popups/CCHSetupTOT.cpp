@@ -3,8 +3,8 @@
 #include "channels/ChannelPopupOptionTables.h"
 #include "channels/popups/PopupControls.h"
 #include "data/fields/settings/ChannelRecordFields.h"
-#include "ui/ControlClearing.h"
-#include "ui/DialogHelpers.h"
+#include "ui/controls/ControlClearing.h"
+#include "ui/controls/DialogHelpers.h"
 
 #include <cstdint>
 

@@ -10,8 +10,8 @@
 #include "data/fields/signalling/LtrGroupFields.h"
 #include "platform/win/controls/CListBox.h"
 #include "share/language/Translation.h"
-#include "ui/DialogHelpers.h"
-#include "ui/WindowTranslation.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/language/WindowTranslation.h"
 
 #include <cstdint>
 #include <string>

@@ -6,7 +6,7 @@
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/controls/CListBox.h"
-#include "ui/DialogHelpers.h"
+#include "ui/controls/DialogHelpers.h"
 
 #include <algorithm>
 

@@ -11,9 +11,9 @@
 #include "serial/ui/CSelectDownloadDlg_Restraction.h"
 #include "serial/ui/SelectiveItemTree.h"
 #include "share/language/Translation.h"
-#include "ui/ContextHelp.h"
-#include "ui/DialogHelpers.h"
-#include "ui/WindowPlacement.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/help/ContextHelp.h"
+#include "ui/panes/WindowPlacement.h"
 
 namespace {
 

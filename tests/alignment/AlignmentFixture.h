@@ -23,7 +23,7 @@
 #include "share/language/StringResources.h"
 #include "tools/radiosim/RadioSimulator.h"
 #include "tools/radiosim/RequestLog.h"
-#include "ui/StringResourceLoader.h"
+#include "ui/language/StringResourceLoader.h"
 
 #include "support/TempDir.h"
 #include "tools/radiosim/FastForwardClock.h"

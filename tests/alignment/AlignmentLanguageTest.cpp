@@ -13,7 +13,7 @@
 #include "share/language/DisplayLanguage.h"
 #include "share/program/XmlProfile.h"
 #include "share/tables/StaticTables.h"
-#include "ui/ContextHelp.h"
+#include "ui/help/ContextHelp.h"
 
 namespace {
 

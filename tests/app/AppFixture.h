@@ -15,8 +15,8 @@
 #include "share/language/StringResources.h"
 #include "share/program/HLogPrint.h"
 #include "share/program/XmlProfile.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/StringResourceLoader.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/language/StringResourceLoader.h"
 
 #include "support/TempDir.h"
 

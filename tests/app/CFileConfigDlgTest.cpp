@@ -11,8 +11,8 @@
 #include "share/language/LanguageTable.h"
 #include "share/language/StringResources.h"
 #include "share/program/XmlProfile.h"
-#include "ui/ContextHelp.h"
-#include "ui/StringResourceLoader.h"
+#include "ui/help/ContextHelp.h"
+#include "ui/language/StringResourceLoader.h"
 
 #include "support/FakeSysfs.h"
 #include "support/TempDir.h"

@@ -8,9 +8,9 @@
 #include "data/radio/OverwriteFlags.h"
 #include "platform/win/messages/DropFiles.h"
 #include "share/language/LanguageTable.h"
-#include "ui/ContextHelp.h"
-#include "ui/HSplitterWnd.h"
-#include "ui/WindowPlacement.h"
+#include "ui/help/ContextHelp.h"
+#include "ui/panes/HSplitterWnd.h"
+#include "ui/panes/WindowPlacement.h"
 
 #include <array>
 

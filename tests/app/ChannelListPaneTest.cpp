@@ -8,7 +8,7 @@
 #include "channels/pane/MixedChannelImage.h"
 #include "groups/CZoneInfoDlg.h"
 #include "platform/win/testing/Screenshot.h"
-#include "ui/HPainBaseView.h"
+#include "ui/panes/HPainBaseView.h"
 
 #include "platform/grid/FlexGrid.h"
 #include <QFontMetrics>

@@ -5,7 +5,7 @@
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/language/StringResources.h"
-#include "ui/StringResourceLoader.h"
+#include "ui/language/StringResourceLoader.h"
 
 #include "support/TempDir.h"
 

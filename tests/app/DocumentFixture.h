@@ -11,7 +11,7 @@
 #include "platform/win/testing/WindowTest.h"
 #include "share/language/StringResources.h"
 #include "share/program/XmlProfile.h"
-#include "ui/StringResourceLoader.h"
+#include "ui/language/StringResourceLoader.h"
 
 #include "support/TempDir.h"
 

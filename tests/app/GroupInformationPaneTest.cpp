@@ -16,8 +16,8 @@
 #include "platform/html/testing/RecordingHtmlPrintService.h"
 #include "platform/win/frames/FrameDefs.h"
 #include "platform/win/testing/Screenshot.h"
-#include "ui/HPaneSplitterView.h"
-#include "ui/ZoneInformationPane.h"
+#include "ui/panes/HPaneSplitterView.h"
+#include "ui/panes/ZoneInformationPane.h"
 
 #include "support/GroupImage.h"
 

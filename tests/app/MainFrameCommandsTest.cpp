@@ -8,11 +8,11 @@
 #include "platform/win/framework/CRecentFileList.h"
 #include "platform/win/menus/CMenu.h"
 #include "share/language/LanguageTable.h"
-#include "ui/CAbout.h"
-#include "ui/CFileLanguageDlg.h"
-#include "ui/ContextHelp.h"
-#include "ui/HPainBaseView.h"
-#include "ui/WindowPlacement.h"
+#include "ui/help/CAbout.h"
+#include "ui/help/ContextHelp.h"
+#include "ui/language/CFileLanguageDlg.h"
+#include "ui/panes/HPainBaseView.h"
+#include "ui/panes/WindowPlacement.h"
 
 #include <cstring>
 

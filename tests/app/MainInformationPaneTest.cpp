@@ -11,7 +11,7 @@
 #include "groups/CZoneInfoDlg.h"
 #include "platform/win/testing/Screenshot.h"
 #include "share/language/DisplayLanguage.h"
-#include "ui/CFileLanguageDlg.h"
+#include "ui/language/CFileLanguageDlg.h"
 
 #include <QImage>
 

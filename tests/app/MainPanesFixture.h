@@ -6,7 +6,7 @@
 #include "TestPanes.h"
 
 #include "app/MainItemColumnTable.h"
-#include "ui/HPaneSplitterView.h"
+#include "ui/panes/HPaneSplitterView.h"
 
 #include <map>
 #include <vector>

@@ -9,9 +9,9 @@
 
 #include "app/MainItemColumnTable.h"
 #include "platform/win/framework/CCmdUI.h"
-#include "ui/HPainBaseView.h"
-#include "ui/HPaneSplitterView.h"
-#include "ui/WindowPlacement.h"
+#include "ui/panes/HPainBaseView.h"
+#include "ui/panes/HPaneSplitterView.h"
+#include "ui/panes/WindowPlacement.h"
 
 #include <algorithm>
 #include <fstream>

@@ -12,10 +12,10 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/html/testing/RecordingHtmlPrintService.h"
 #include "platform/win/testing/Screenshot.h"
-#include "ui/CHelpHtmlView.h"
-#include "ui/CHelpTopics.h"
-#include "ui/HelpWindow.h"
-#include "ui/ZoneInformationPane.h"
+#include "ui/help/CHelpHtmlView.h"
+#include "ui/help/CHelpTopics.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/panes/ZoneInformationPane.h"
 
 #include "support/TestHelpFolder.h"
 

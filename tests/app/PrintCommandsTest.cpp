@@ -14,7 +14,7 @@
 #include "platform/html/testing/RecordingHtmlPrintService.h"
 #include "platform/win/framework/CCmdUI.h"
 #include "share/language/DisplayLanguage.h"
-#include "ui/PrintScreenRegistry.h"
+#include "ui/print/PrintScreenRegistry.h"
 
 #include <QDialog>
 #include <QImage>

@@ -8,7 +8,7 @@
 #include "platform/win/resources/ResourceLoader.h"
 #include "share/language/StringResources.h"
 #include "share/program/XmlProfile.h"
-#include "ui/StringResourceLoader.h"
+#include "ui/language/StringResourceLoader.h"
 
 #include "support/ScriptedMessageBox.h"
 #include "support/TempDir.h"

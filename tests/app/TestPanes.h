@@ -6,10 +6,10 @@
 #include "app/ChannelInformationPane.h"
 #include "app/MainPaneRegistry.h"
 #include "platform/win/controls/CComboBox.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/HPainBaseDlg.h"
-#include "ui/HelpTopicsPane.h"
-#include "ui/ZoneInformationPane.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/help/HelpTopicsPane.h"
+#include "ui/panes/HPainBaseDlg.h"
+#include "ui/panes/ZoneInformationPane.h"
 #include "ui/related/RelatedItemsPane.h"
 
 #include <functional>

@@ -13,8 +13,8 @@
 #include "share/language/DisplayLanguage.h"
 #include "share/language/StringResources.h"
 #include "share/program/XmlProfile.h"
-#include "ui/HEditFirmwareVersion.h"
-#include "ui/StringResourceLoader.h"
+#include "ui/edits/HEditFirmwareVersion.h"
+#include "ui/language/StringResourceLoader.h"
 
 #include "support/TempDir.h"
 

@@ -12,8 +12,8 @@
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/language/StringResources.h"
-#include "ui/HPaneSplitterView.h"
-#include "ui/StringResourceLoader.h"
+#include "ui/language/StringResourceLoader.h"
+#include "ui/panes/HPaneSplitterView.h"
 
 #include "support/GroupImage.h"
 #include "support/TempDir.h"

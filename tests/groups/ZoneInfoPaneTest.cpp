@@ -7,7 +7,7 @@
 #include "data/groups/ZoneChannelList.h"
 #include "platform/win/testing/Screenshot.h"
 #include "share/language/LanguageTable.h"
-#include "ui/ContextHelp.h"
+#include "ui/help/ContextHelp.h"
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 #include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/UserInput.h"
 #include "share/program/ProgramVersion.h"
-#include "ui/CAbout.h"
+#include "ui/help/CAbout.h"
 
 #include <QDesktopServices>
 #include <QImage>

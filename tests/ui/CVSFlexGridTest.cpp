@@ -1,12 +1,12 @@
 // The grid wrapper over a grid control that comes with a dialog template:
 // found by id, the operations by dispatch id, and the events reaching the
 // dialog's handlers.
-#include "ui/CVSFlexGrid.h"
+#include "ui/grid/CVSFlexGrid.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
-#include "ui/GridEventHost.h"
+#include "ui/grid/GridEventHost.h"
 
 #include <QLineEdit>
 #include <QTest>

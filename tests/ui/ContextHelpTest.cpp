@@ -1,12 +1,12 @@
 // F1 and the Help button open the help at the focused control's topic or at
 // the screen's, through the installed help provider.
-#include "ui/ContextHelp.h"
+#include "ui/help/ContextHelp.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/language/LanguageTable.h"
-#include "ui/CVSFlexGrid.h"
+#include "ui/grid/CVSFlexGrid.h"
 
 #include <set>
 #include <utility>

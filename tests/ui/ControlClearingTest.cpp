@@ -1,12 +1,12 @@
 // Blanking a screen's controls and grid cells.
-#include "ui/ControlClearing.h"
+#include "ui/controls/ControlClearing.h"
 
 #include "platform/win/controls/CButton.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
-#include "ui/CVSFlexGrid.h"
+#include "ui/grid/CVSFlexGrid.h"
 
 namespace {
 

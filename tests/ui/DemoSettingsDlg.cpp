@@ -5,10 +5,10 @@
 #include "platform/win/controls/CComboBox.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/DialogHelpers.h"
-#include "ui/RestrictionEngine.h"
-#include "ui/WindowTranslation.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/language/WindowTranslation.h"
+#include "ui/restriction/RestrictionEngine.h"
 
 #include <cstdint>
 

@@ -1,13 +1,13 @@
 // Option tables into combo boxes and back, control texts as numbers, the
 // kinds of controls and the plain-text clipboard, on a real dialog.
-#include "ui/DialogHelpers.h"
+#include "ui/controls/DialogHelpers.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/dialogs/CFileDialog.h"
 #include "platform/win/messages/Clipboard.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
-#include "ui/CVSFlexGrid.h"
+#include "ui/grid/CVSFlexGrid.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
 // The option combo base on a real dialog: the list follows the table and
 // the flags when the user opens it, the selection is read back by label,
 // and the parent hears only what the hooks let through.
-#include "ui/DynamicItemChangeComboBox.h"
+#include "ui/controls/DynamicItemChangeComboBox.h"
 
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "ui/CVSFlexGrid.h"
+#include "ui/grid/CVSFlexGrid.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

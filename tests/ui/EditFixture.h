@@ -5,7 +5,7 @@
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "ui/HEditBase.h"
+#include "ui/edits/HEditBase.h"
 
 #include <memory>
 

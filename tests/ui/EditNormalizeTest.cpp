@@ -3,11 +3,11 @@
 #include "EditFixture.h"
 
 #include "platform/win/messages/Clipboard.h"
-#include "ui/HEditDouble.h"
-#include "ui/HEditDtmf.h"
-#include "ui/HEditFirmwareVersion.h"
-#include "ui/HEditFrequency.h"
-#include "ui/HEditSrialNumber.h"
+#include "ui/edits/HEditDouble.h"
+#include "ui/edits/HEditDtmf.h"
+#include "ui/edits/HEditFirmwareVersion.h"
+#include "ui/edits/HEditFrequency.h"
+#include "ui/edits/HEditSrialNumber.h"
 
 namespace {
 

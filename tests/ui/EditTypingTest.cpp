@@ -3,14 +3,14 @@
 
 #include "platform/win/messages/Clipboard.h"
 #include "platform/win/messages/Keyboard.h"
-#include "ui/HEditDouble.h"
-#include "ui/HEditDtmf.h"
-#include "ui/HEditFirmwareVersion.h"
-#include "ui/HEditFrequency.h"
-#include "ui/HEditPage.h"
-#include "ui/HEditQVTag.h"
-#include "ui/HEditSrialNumber.h"
-#include "ui/HEditSubAudio.h"
+#include "ui/edits/HEditDouble.h"
+#include "ui/edits/HEditDtmf.h"
+#include "ui/edits/HEditFirmwareVersion.h"
+#include "ui/edits/HEditFrequency.h"
+#include "ui/edits/HEditPage.h"
+#include "ui/edits/HEditQVTag.h"
+#include "ui/edits/HEditSrialNumber.h"
+#include "ui/edits/HEditSubAudio.h"
 
 #include <functional>
 

@@ -1,13 +1,13 @@
 // The grid cell operations the grid screens share: the clipboard into an
 // open cell editor and an option table as a drop-down list.
-#include "ui/GridCellOperations.h"
+#include "ui/grid/GridCellOperations.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/messages/Clipboard.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
-#include "ui/CVSFlexGrid.h"
+#include "ui/grid/CVSFlexGrid.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Cell locks and their colours, check pictures and texts, and finding the
 // grid again after it was re-created.
-#include "ui/GridCellState.h"
+#include "ui/grid/GridCellState.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
-#include "ui/CVSFlexGrid.h"
+#include "ui/grid/CVSFlexGrid.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // A grid's context menu at the mouse or, for the menu key, at the current
 // cell.
-#include "ui/GridContextMenu.h"
+#include "ui/grid/GridContextMenu.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/ScriptedPopupMenus.h"
 #include "platform/win/testing/WindowTest.h"
-#include "ui/CVSFlexGrid.h"
+#include "ui/grid/CVSFlexGrid.h"
 
 namespace {
 

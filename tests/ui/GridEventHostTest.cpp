@@ -1,9 +1,9 @@
 // Grid events reach the screen's handlers with their arguments in the
 // program's types, and the handlers' answers reach the grid.
-#include "ui/GridEventHost.h"
+#include "ui/grid/GridEventHost.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/win/testing/WindowTest.h"
-#include "ui/GridEventBridge.h"
+#include "ui/grid/GridEventBridge.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "ui/GridPictures.h"
+#include "ui/grid/GridPictures.h"
 #include "platform/win/testing/WindowTest.h"
 
 #include <QImage>

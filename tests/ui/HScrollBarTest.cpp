@@ -1,6 +1,6 @@
 // The program's scroll bar tells its dialog of the focus it gains; a plain
 // scroll bar and an edit do not.
-#include "ui/HScrollBar.h"
+#include "ui/controls/HScrollBar.h"
 
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/resources/ResourceLoader.h"

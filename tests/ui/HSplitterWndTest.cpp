@@ -1,11 +1,11 @@
 // The main window's splitter: locked bars, and row bars that share space by
 // the owner's pane order.
-#include "ui/HSplitterWnd.h"
+#include "ui/panes/HSplitterWnd.h"
 
 #include "platform/win/frames/CFrameWnd.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "ui/HPainBaseView.h"
+#include "ui/panes/HPainBaseView.h"
 
 #include <QTest>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // the built-in page in its place, navigation only to a new page, the hidden
 // pane, links, its keys, the commands it hands back to the main view, and
 // the active view when it goes.
-#include "ui/CHelpTopics.h"
+#include "ui/help/CHelpTopics.h"
 
 #include "platform/win/frames/CFrameWnd.h"
 #include "platform/win/framework/CWinApp.h"
@@ -13,12 +13,12 @@
 #include "share/language/LanguageTable.h"
 #include "share/language/StringResources.h"
 #include "share/program/XmlProfile.h"
-#include "ui/CHelpHtmlView.h"
-#include "ui/HPainBaseView.h"
-#include "ui/HelpTopicMap.h"
-#include "ui/MainInformationView.h"
-#include "ui/StringResourceLoader.h"
-#include "ui/ZoneInformationPane.h"
+#include "ui/help/CHelpHtmlView.h"
+#include "ui/help/HelpTopicMap.h"
+#include "ui/language/StringResourceLoader.h"
+#include "ui/panes/HPainBaseView.h"
+#include "ui/panes/MainInformationView.h"
+#include "ui/panes/ZoneInformationPane.h"
 
 #include "support/TempDir.h"
 #include "support/TestHelpFolder.h"

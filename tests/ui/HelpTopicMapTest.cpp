@@ -1,15 +1,15 @@
 // The help topic map: keys of screens, controls, grid columns and layouts,
 // the URL of a page, and the help context of the focused item (F1).
-#include "ui/HelpTopicMap.h"
+#include "ui/help/HelpTopicMap.h"
 
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/language/LanguageTable.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/HelpTopicProvider.h"
-#include "ui/HelpTopicTable.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/help/HelpTopicProvider.h"
+#include "ui/help/HelpTopicTable.h"
 
 #include "support/TempDir.h"
 #include "support/TestHelpFolder.h"

@@ -1,6 +1,6 @@
 // The help window as the viewer of context help: the topic's page or the
 // built-in page, the help's first page, and the window that asked owning it.
-#include "ui/HelpWindow.h"
+#include "ui/help/HelpWindow.h"
 
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/framework/CWinApp.h"
@@ -9,11 +9,11 @@
 #include "platform/win/testing/WindowTest.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/StringResources.h"
-#include "ui/CHelpHtmlView.h"
-#include "ui/CPopupDlg.h"
-#include "ui/ContextHelp.h"
-#include "ui/HelpTopicMap.h"
-#include "ui/StringResourceLoader.h"
+#include "ui/controls/CPopupDlg.h"
+#include "ui/help/CHelpHtmlView.h"
+#include "ui/help/ContextHelp.h"
+#include "ui/help/HelpTopicMap.h"
+#include "ui/language/StringResourceLoader.h"
 
 #include "support/TempDir.h"
 #include "support/TestHelpFolder.h"

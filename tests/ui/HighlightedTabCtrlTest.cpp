@@ -1,5 +1,5 @@
 // The pane selector's tabs: the selected label is drawn bold and italic.
-#include "ui/HighlightedTabCtrl.h"
+#include "ui/controls/HighlightedTabCtrl.h"
 
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/resources/ResourceLoader.h"

@@ -1,7 +1,7 @@
 // A dialog opening in the display language: screen font, caption and the
 // texts of its controls under the dialog's own screen keys.
-#include "ui/DialogHelpers.h"
-#include "ui/ScreenFont.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/language/ScreenFont.h"
 
 #include "LanguageFixture.h"
 

@@ -9,9 +9,9 @@
 #include "share/text/CyrillicTagCharRule.h"
 #include "share/text/DefaultTagCharRule.h"
 #include "share/text/MultiLangTagCharRule.h"
-#include "ui/CFileLanguageDlg.h"
-#include "ui/CLanguageFileDialog.h"
-#include "ui/ContextHelp.h"
+#include "ui/help/ContextHelp.h"
+#include "ui/language/CFileLanguageDlg.h"
+#include "ui/language/CLanguageFileDialog.h"
 
 #include <QImage>
 #include <QWidget>

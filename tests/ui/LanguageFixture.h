@@ -9,8 +9,8 @@
 #include "share/language/LanguageTable.h"
 #include "share/language/StringResources.h"
 #include "share/program/XmlProfile.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/StringResourceLoader.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/language/StringResourceLoader.h"
 
 #include "support/TempDir.h"
 

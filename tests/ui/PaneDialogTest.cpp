@@ -1,5 +1,5 @@
 // The pane dialog keeps its design size.
-#include "ui/HPainBaseDlg.h"
+#include "ui/panes/HPainBaseDlg.h"
 
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"

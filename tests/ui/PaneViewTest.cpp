@@ -1,14 +1,14 @@
 // Pane views: hosting, swapping and sizing a pane, and the two-row pane
 // splitter view that forwards to its lower row.
-#include "ui/HPaneSplitterView.h"
+#include "ui/panes/HPaneSplitterView.h"
 
 #include "platform/win/frames/CFrameWnd.h"
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "ui/HPainBaseDlg.h"
-#include "ui/HPainBaseView.h"
+#include "ui/panes/HPainBaseDlg.h"
+#include "ui/panes/HPainBaseView.h"
 
 #include <string>
 #include <vector>

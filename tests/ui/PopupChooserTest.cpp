@@ -6,8 +6,8 @@
 #include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "ui/CPopupDlg.h"
-#include "ui/ContextHelp.h"
+#include "ui/controls/CPopupDlg.h"
+#include "ui/help/ContextHelp.h"
 
 #include <vector>
 

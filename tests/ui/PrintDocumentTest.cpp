@@ -1,7 +1,7 @@
 // The whole radio as one document: its head, its title and end, and the
 // layout of the print list's entries in columns, full-width blocks and
 // pages, shown with screens that print their name and part.
-#include "ui/PrintDocument.h"
+#include "ui/print/PrintDocument.h"
 
 #include "data/image/RadioImageHolder.h"
 #include "platform/sys/core/CodePage.h"
@@ -10,8 +10,8 @@
 #include "share/language/DisplayLanguage.h"
 #include "share/language/LanguageTable.h"
 #include "share/program/XmlProfile.h"
-#include "ui/Header.h"
-#include "ui/PrintHost.h"
+#include "ui/print/Header.h"
+#include "ui/print/PrintHost.h"
 
 #include "support/TempDir.h"
 

@@ -1,6 +1,6 @@
 // Screens rendered as HTML: element writers, control tables built from a
 // print table, grids, check columns, the class caches and the print host.
-#include "ui/PrintableScreen.h"
+#include "ui/print/PrintableScreen.h"
 
 #include "platform/win/controls/CButton.h"
 #include "platform/win/controls/CComboBox.h"
@@ -9,10 +9,10 @@
 #include "platform/win/testing/WindowTest.h"
 #include "share/language/DisplayLanguage.h"
 #include "share/tables/StaticTables.h"
-#include "ui/CRestraction.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/HtmlTag.h"
-#include "ui/PrintHost.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/print/HtmlTag.h"
+#include "ui/print/PrintHost.h"
+#include "ui/restriction/CRestraction.h"
 
 #include <set>
 

@@ -5,7 +5,7 @@
 #include "RelatedTestImage.h"
 
 #include "data/fields/DirectField.h"
-#include "ui/RelatedItemTables.h"
+#include "ui/options/RelatedItemTables.h"
 #include "ui/related/RelatedItemFill.h"
 
 #include <gtest/gtest.h>

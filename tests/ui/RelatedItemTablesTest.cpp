@@ -1,4 +1,4 @@
-#include "ui/RelatedItemTables.h"
+#include "ui/options/RelatedItemTables.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "share/language/LanguageTable.h"
 #include "share/program/XmlProfile.h"
 #include "support/TempDir.h"
-#include "ui/ZoneInformationPane.h"
+#include "ui/panes/ZoneInformationPane.h"
 #include "ui/related/CRelatedDlg.h"
 
 #include <QImage>

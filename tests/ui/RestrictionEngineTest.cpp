@@ -1,13 +1,13 @@
 // Restriction tables on a dialog's controls, per radio variant, and the
 // print decisions they make.
-#include "ui/RestrictionEngine.h"
+#include "ui/restriction/RestrictionEngine.h"
 
 #include "platform/win/controls/CButton.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
-#include "ui/CRestraction.h"
+#include "ui/restriction/CRestraction.h"
 
 #include <array>
 #include <vector>

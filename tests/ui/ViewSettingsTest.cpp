@@ -1,13 +1,13 @@
 // The view settings in the profile and fitting a grid's widths.
-#include "ui/ViewSettings.h"
+#include "ui/panes/ViewSettings.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/program/DefaultSplit.h"
 #include "share/program/XmlProfile.h"
-#include "ui/AutoGridWidth.h"
-#include "ui/CVSFlexGrid.h"
+#include "ui/grid/AutoGridWidth.h"
+#include "ui/grid/CVSFlexGrid.h"
 
 #include "support/TempDir.h"
 

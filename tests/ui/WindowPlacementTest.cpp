@@ -1,12 +1,12 @@
 // Window placement, grid widths, splitter positions and the font size
 // factor kept in the profile.
-#include "ui/WindowPlacement.h"
+#include "ui/panes/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/program/XmlProfile.h"
-#include "ui/CVSFlexGrid.h"
+#include "ui/grid/CVSFlexGrid.h"
 
 #include "support/TempDir.h"
 

@@ -1,7 +1,7 @@
 // The display language on windows: a screen's caption and controls, option
 // tables, list boxes, grid captions, menus, message boxes and strings, with
 // the sample language of the tests and without a language file.
-#include "ui/WindowTranslation.h"
+#include "ui/language/WindowTranslation.h"
 #include "LanguageFixture.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/win/controls/CComboBox.h"
@@ -11,10 +11,10 @@
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/testing/ScriptedPopupMenus.h"
 #include "share/language/Translation.h"
-#include "ui/DialogHelpers.h"
-#include "ui/MenuTranslation.h"
-#include "ui/ScreenFont.h"
-#include "ui/TranslatedMessageBox.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/language/MenuTranslation.h"
+#include "ui/language/ScreenFont.h"
+#include "ui/language/TranslatedMessageBox.h"
 
 #include <QPushButton>
 

@@ -17,7 +17,7 @@
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "share/text/TextHelpers.h"
-#include "ui/RelatedItemTables.h"
+#include "ui/options/RelatedItemTables.h"
 #include "ui/related/RelatedImageFields.h"
 #include "ui/related/RelatedValueTables.h"
 

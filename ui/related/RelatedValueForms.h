@@ -6,7 +6,7 @@
 // a form that has nothing to show for a row says so (no value, or false).
 #include "data/image/RadioDataImage.h"
 #include "share/tables/OptionItem.h"
-#include "ui/RelatedItemContext.h"
+#include "ui/options/RelatedItemContext.h"
 
 #include <cstdint>
 #include <string>

@@ -13,7 +13,7 @@
 #include "platform/html/testing/ModalWidgetAnswer.h"
 #include "platform/html/testing/PdfPages.h"
 #include "platform/win/windows/CWnd.h"
-#include "ui/PrintScreenRegistry.h"
+#include "ui/print/PrintScreenRegistry.h"
 
 #include <QDialog>
 #include <QPrinter>

@@ -9,8 +9,8 @@
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/GridCellState.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/grid/GridCellState.h"
 
 namespace {
 

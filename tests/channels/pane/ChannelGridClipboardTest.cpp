@@ -14,7 +14,7 @@
 #include "platform/win/testing/UserInput.h"
 #include "share/language/LanguageTable.h"
 #include "support/TempDir.h"
-#include "ui/StringResourceLoader.h"
+#include "ui/language/StringResourceLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "platform/win/testing/WindowTest.h"
 #include "share/program/XmlProfile.h"
 #include "tests/support/TempDir.h"
-#include "ui/GridCellState.h"
+#include "ui/grid/GridCellState.h"
 
 #include <initializer_list>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/win/menus/CMenu.h"
 #include "share/language/LanguageTable.h"
-#include "ui/ViewSettings.h"
+#include "ui/panes/ViewSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "share/language/Translation.h"
 #include "share/program/XmlProfile.h"
 #include "support/TempDir.h"
-#include "ui/ContextHelp.h"
+#include "ui/help/ContextHelp.h"
 
 namespace {
 
