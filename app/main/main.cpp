@@ -3,7 +3,7 @@
 // program's entry.
 #include "alignment/ChannelTuningCalculation.h"
 #include "app/HestaraApp.h"
-#include "app/MainPaneRegistry.h"
+#include "app/frame/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"

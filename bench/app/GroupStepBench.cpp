@@ -6,11 +6,11 @@
 // way. Target: under 100 ms.
 #include "ProgramFolder.h"
 
-#include "app/CHestaraDoc.h"
-#include "app/CHestaraView.h"
-#include "app/DocumentDataFile.h"
 #include "app/HestaraApp.h"
-#include "app/MainPaneRegistry.h"
+#include "app/document/CHestaraDoc.h"
+#include "app/document/DocumentDataFile.h"
+#include "app/frame/CHestaraView.h"
+#include "app/frame/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"
 #include "data/image/RadioImageHolder.h"
 #include "groups/CMainInfoDlg.h"

@@ -2,11 +2,11 @@
 // HS730 started in the test's own process: a program folder of its own with
 // the generated default data files and a log configuration, the profile
 // beside them, and a single-instance folder only this test uses.
-#include "app/CHestaraDoc.h"
-#include "app/CHestaraView.h"
-#include "app/CMainFrame.h"
 #include "app/HestaraApp.h"
-#include "app/LinkSettings.h"
+#include "app/commands/LinkSettings.h"
+#include "app/document/CHestaraDoc.h"
+#include "app/frame/CHestaraView.h"
+#include "app/frame/CMainFrame.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "platform/win/resources/ResourceLoader.h"

@@ -1,7 +1,7 @@
 // The Configure dialog on a machine of our own making: a fake sysfs tree
 // with a plain serial port, a PCL-7 cable and a PCL-5 cable.
-#include "app/CFileConfigDlg.h"
-#include "app/LinkSettings.h"
+#include "app/document/CFileConfigDlg.h"
+#include "app/commands/LinkSettings.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/resources/ResourceLoader.h"

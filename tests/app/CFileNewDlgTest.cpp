@@ -2,8 +2,8 @@
 // whose default data file OK loads; the model rows stay hidden.
 #include "DocumentFixture.h"
 
-#include "app/CFileNewDlg.h"
-#include "app/HestaraRecentFileList.h"
+#include "app/document/CFileNewDlg.h"
+#include "app/document/HestaraRecentFileList.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/RadioVariant.h"
 #include "platform/win/controls/CComboBox.h"

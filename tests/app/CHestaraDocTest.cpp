@@ -3,7 +3,7 @@
 // the narrowband rule on save and File > Open.
 #include "DocumentFixture.h"
 
-#include "app/DocumentDataFile.h"
+#include "app/document/DocumentDataFile.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/OverwriteFlags.h"
 #include "data/radio/RadioVariant.h"

@@ -2,7 +2,7 @@
 // middle row through the pane registry as the program registers it.
 #include "AppFixture.h"
 
-#include "app/MainPaneRegistry.h"
+#include "app/frame/MainPaneRegistry.h"
 #include "channels/ChannelDigitalOptionTables.h"
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/MixedChannelImage.h"

@@ -1,6 +1,6 @@
 // The display-font import: Hamming(7,4) code words, the target beside the
 // source, the size limit, and the messages of the command.
-#include "app/DisplayFontImport.h"
+#include "app/document/DisplayFontImport.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"

@@ -2,7 +2,7 @@
 // A program folder of its own with the generated default data files, the
 // profile beside them, the program's resources and strings, a fresh
 // data-type registry, and the document made as the framework makes it.
-#include "app/CHestaraDoc.h"
+#include "app/document/CHestaraDoc.h"
 #include "data/fields/DirectField.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/types/DataTypeRegistry.h"

@@ -2,7 +2,7 @@
 // data files between their plain and scrambled forms, with the messages.
 #include "DocumentFixture.h"
 
-#include "app/FixedDataConversion.h"
+#include "app/document/FixedDataConversion.h"
 #include "data/files/PlainDataFile.h"
 
 namespace {

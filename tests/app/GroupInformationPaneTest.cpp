@@ -4,9 +4,9 @@
 // never modifies the document.
 #include "AppFixture.h"
 
-#include "app/CFileNewDlg.h"
-#include "app/DocumentDataFile.h"
-#include "app/SettingsCommands.h"
+#include "app/commands/SettingsCommands.h"
+#include "app/document/CFileNewDlg.h"
+#include "app/document/DocumentDataFile.h"
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/ChannelPaneHost.h"
 #include "data/fields/settings/FlashAreaFields.h"

@@ -1,5 +1,5 @@
 // The serial settings read from and written to the profile.
-#include "app/LinkSettings.h"
+#include "app/commands/LinkSettings.h"
 #include "platform/sys/devices/SerialPortList.h"
 #include "share/program/XmlProfile.h"
 

@@ -4,7 +4,7 @@
 // language translates it afresh from its template.
 #include "AppFixture.h"
 
-#include "app/DocumentDataFile.h"
+#include "app/document/DocumentDataFile.h"
 #include "channels/pane/ChannelList.h"
 #include "data/image/RadioImageHolder.h"
 #include "groups/CMainInfoDlg.h"

@@ -5,7 +5,7 @@
 #include "AppFixture.h"
 #include "TestPanes.h"
 
-#include "app/MainItemColumnTable.h"
+#include "app/frame/MainItemColumnTable.h"
 #include "ui/panes/HPaneSplitterView.h"
 
 #include <map>

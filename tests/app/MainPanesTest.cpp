@@ -7,7 +7,7 @@
 #include "channels/pane/ChannelPaneHost.h"
 #include "channels/popups/ChannelPopupHost.h"
 
-#include "app/MainItemColumnTable.h"
+#include "app/frame/MainItemColumnTable.h"
 #include "platform/win/framework/CCmdUI.h"
 #include "ui/panes/HPainBaseView.h"
 #include "ui/panes/HPaneSplitterView.h"

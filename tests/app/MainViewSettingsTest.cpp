@@ -2,7 +2,7 @@
 // marks, the help and related-items flags, and the main-item column flags.
 #include "AppFixture.h"
 
-#include "app/MainItemColumnTable.h"
+#include "app/frame/MainItemColumnTable.h"
 #include "platform/win/framework/CCmdUI.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // document, the exported file, and a real print to PDF and preview.
 #include "AppFixture.h"
 
-#include "app/MainPaneRegistry.h"
-#include "app/PrintHtmlCache.h"
+#include "app/commands/PrintHtmlCache.h"
+#include "app/frame/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/MixedChannelImage.h"
 #include "data/channels/ChannelDATA.h"

@@ -4,7 +4,7 @@
 #include "AppFixture.h"
 #include "TestPanes.h"
 
-#include "app/MainPaneRegistry.h"
+#include "app/frame/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"
 #include "data/channels/AllocationBits.h"
 #include "data/channels/ChannelDATA.h"

@@ -3,7 +3,7 @@
 // it close nothing and step the group as in the other panes.
 #include "AppFixture.h"
 
-#include "app/DocumentDataFile.h"
+#include "app/document/DocumentDataFile.h"
 #include "channels/pane/ChannelList.h"
 #include "data/channels/AllocationBits.h"
 #include "data/fields/settings/ChannelRecordFields.h"

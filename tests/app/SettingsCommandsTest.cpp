@@ -4,7 +4,7 @@
 // whose screen nobody registered stays disabled.
 #include "MainPanesFixture.h"
 
-#include "app/SettingsCommands.h"
+#include "app/commands/SettingsCommands.h"
 #include "platform/win/framework/CCmdUI.h"
 #include "platform/win/testing/UserInput.h"
 

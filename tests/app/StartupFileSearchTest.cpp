@@ -1,7 +1,7 @@
 // The start-up search of the document's first content: command-line file,
 // the profile's variant file, the fallback, and the missing-file message.
-#include "app/StartupFileSearch.h"
-#include "app/HardwareProfile.h"
+#include "app/document/StartupFileSearch.h"
+#include "app/commands/HardwareProfile.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/RadioVariant.h"
 #include "platform/sys/files/ProgramFolder.h"

@@ -6,7 +6,7 @@
 #include "ProgramFolder.h"
 
 #include "app/HestaraApp.h"
-#include "app/MainPaneRegistry.h"
+#include "app/frame/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"
 #include "data/files/ScrambledDataFile.h"
 #include "platform/html/QtHtmlPrintService.h"

@@ -1,4 +1,4 @@
-#include "app/HestaraRecentFileList.h"
+#include "app/document/HestaraRecentFileList.h"
 
 #include "platform/sys/core/TextUtil.h"
 #include "share/program/XmlProfile.h"

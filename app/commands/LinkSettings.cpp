@@ -1,4 +1,4 @@
-#include "app/LinkSettings.h"
+#include "app/commands/LinkSettings.h"
 
 #include "platform/sys/devices/SerialPortList.h"
 #include "share/program/XmlProfile.h"

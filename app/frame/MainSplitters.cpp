@@ -1,4 +1,4 @@
-#include "app/MainSplitters.h"
+#include "app/frame/MainSplitters.h"
 
 #include "ui/panes/WindowPlacement.h"
 

@@ -1,4 +1,4 @@
-#include "app/PrintHtmlCache.h"
+#include "app/commands/PrintHtmlCache.h"
 
 #include "share/language/DisplayLanguage.h"
 #include "share/program/XmlProfile.h"

@@ -8,11 +8,11 @@
 // over by a second start, and saves the port, radio, column and window
 // settings when it is destroyed. The panes come from MainPaneRegistry; a
 // cell whose pane nobody registered keeps its view empty.
-#include "app/MainChannelPaneHost.h"
-#include "app/MainPaneRegistry.h"
-#include "app/MainRelatedItemsHost.h"
-#include "app/MainSplitters.h"
-#include "app/MainZoneInfoPaneHost.h"
+#include "app/frame/MainChannelPaneHost.h"
+#include "app/frame/MainPaneRegistry.h"
+#include "app/frame/MainRelatedItemsHost.h"
+#include "app/frame/MainSplitters.h"
+#include "app/frame/MainZoneInfoPaneHost.h"
 #include "platform/win/frames/CFrameWnd.h"
 #include "platform/win/frames/CStatusBar.h"
 #include "platform/win/frames/CToolBar.h"

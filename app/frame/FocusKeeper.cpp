@@ -1,4 +1,4 @@
-#include "app/FocusKeeper.h"
+#include "app/frame/FocusKeeper.h"
 
 #include "platform/win/windows/CWnd.h"
 

@@ -1,7 +1,7 @@
-#include "app/SettingsCommands.h"
+#include "app/commands/SettingsCommands.h"
 
-#include "app/CHestaraDoc.h"
-#include "app/CHestaraView.h"
+#include "app/document/CHestaraDoc.h"
+#include "app/frame/CHestaraView.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "app/FixedDataConversion.h"
+#include "app/document/FixedDataConversion.h"
 
 #include "data/files/FixedDataFile.h"
 #include "data/image/RadioImageHolder.h"

@@ -1,6 +1,6 @@
-#include "app/MainChannelPaneHost.h"
+#include "app/frame/MainChannelPaneHost.h"
 
-#include "app/CHestaraView.h"
+#include "app/frame/CHestaraView.h"
 #include "ui/panes/HPainBaseDlg.h"
 #include "ui/panes/ZoneInformationPane.h"
 #include "ui/related/RelatedItemsPane.h"

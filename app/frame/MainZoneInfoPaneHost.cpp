@@ -1,7 +1,7 @@
-#include "app/MainZoneInfoPaneHost.h"
+#include "app/frame/MainZoneInfoPaneHost.h"
 
-#include "app/CHestaraView.h"
-#include "app/CMainFrame.h"
+#include "app/frame/CHestaraView.h"
+#include "app/frame/CMainFrame.h"
 #include "ui/panes/ZoneInformationPane.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/MainItemColumnTable.h"
+#include "app/frame/MainItemColumnTable.h"
 
 #include "platform/sys/core/TextUtil.h"
 #include "share/program/XmlProfile.h"

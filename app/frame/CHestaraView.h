@@ -5,7 +5,7 @@
 // image and the other panes through it. It also carries the View menu's
 // state: the shown column groups of the list panes, the screen font rate,
 // the help and related-items panes, and the display mode.
-#include "app/MainItemColumnTable.h"
+#include "app/frame/MainItemColumnTable.h"
 #include "ui/panes/HPainBaseView.h"
 
 #include <array>

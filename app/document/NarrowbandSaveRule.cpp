@@ -1,4 +1,4 @@
-#include "app/NarrowbandSaveRule.h"
+#include "app/document/NarrowbandSaveRule.h"
 
 #include "data/channels/ChannelRecord.h"
 #include "data/channels/NarrowbandRule.h"

@@ -1,4 +1,4 @@
-#include "app/DocumentDataFile.h"
+#include "app/document/DocumentDataFile.h"
 
 #include "data/files/PlainDataFile.h"
 #include "data/files/ScrambledDataFile.h"

@@ -1,7 +1,7 @@
-#include "app/StartupFileSearch.h"
+#include "app/document/StartupFileSearch.h"
 
-#include "app/DocumentDataFile.h"
-#include "app/HardwareProfile.h"
+#include "app/commands/HardwareProfile.h"
+#include "app/document/DocumentDataFile.h"
 #include "data/files/PlainDataFile.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/RadioVariant.h"

@@ -1,7 +1,7 @@
-#include "app/HtmlPrinter.h"
+#include "app/commands/HtmlPrinter.h"
 
-#include "app/CHestaraDoc.h"
-#include "app/PrintHtmlCache.h"
+#include "app/commands/PrintHtmlCache.h"
+#include "app/document/CHestaraDoc.h"
 #include "data/files/DataFileText.h"
 #include "platform/html/HtmlPrintService.h"
 #include "platform/html/ScopedPrintProgress.h"

@@ -6,7 +6,7 @@
 // reference. It loads and saves the data files by extension, chooses the
 // start-up content, applies the narrowband rule on load and save, and runs
 // the File commands and the file conversions that do not touch the images.
-#include "app/DocumentImages.h"
+#include "app/document/DocumentImages.h"
 #include "platform/win/framework/CDocument.h"
 
 #include <string>

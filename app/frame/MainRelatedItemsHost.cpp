@@ -1,7 +1,7 @@
-#include "app/MainRelatedItemsHost.h"
+#include "app/frame/MainRelatedItemsHost.h"
 
-#include "app/CHestaraDoc.h"
-#include "app/CHestaraView.h"
+#include "app/document/CHestaraDoc.h"
+#include "app/frame/CHestaraView.h"
 
 MainRelatedItemsHost::MainRelatedItemsHost() {
     SetRelatedItemsHost(this);

@@ -1,4 +1,4 @@
-#include "app/MainPaneRegistry.h"
+#include "app/frame/MainPaneRegistry.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
-#include "app/RadioCommands.h"
+#include "app/commands/RadioCommands.h"
 
-#include "app/CHestaraDoc.h"
-#include "app/LinkSettings.h"
+#include "app/commands/LinkSettings.h"
+#include "app/document/CHestaraDoc.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/radio/ModelChangeFixups.h"
 #include "serial/jobs/HSCommunicationEvent.h"

@@ -1,4 +1,4 @@
-#include "app/DisplayFontImport.h"
+#include "app/document/DisplayFontImport.h"
 
 #include "platform/sys/core/MessageBoxService.h"
 #include "platform/sys/files/AtomicFileWriter.h"

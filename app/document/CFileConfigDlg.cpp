@@ -1,6 +1,6 @@
-#include "app/CFileConfigDlg.h"
+#include "app/document/CFileConfigDlg.h"
 
-#include "app/LinkSettings.h"
+#include "app/commands/LinkSettings.h"
 #include "platform/win/controls/CComboBox.h"
 #include "share/language/Translation.h"
 #include "share/tables/LinkOptionTables.h"

@@ -1,4 +1,4 @@
-#include "app/DocumentImages.h"
+#include "app/document/DocumentImages.h"
 
 DocumentImages::DocumentImages() : m_legacy(std::make_unique<LegacyDataImage>()) {
     ResetRadioImage(m_working.Image());

@@ -1,4 +1,4 @@
-#include "app/HardwareProfile.h"
+#include "app/commands/HardwareProfile.h"
 
 #include "data/radio/RadioVariant.h"
 #include "share/program/XmlProfile.h"

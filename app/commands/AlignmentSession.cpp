@@ -1,9 +1,9 @@
-#include "app/AlignmentSession.h"
+#include "app/commands/AlignmentSession.h"
 
 #include "alignment/AlignCommand.h"
 #include "alignment/CCHBaselineADJ.h"
-#include "app/CHestaraDoc.h"
-#include "app/LinkSettings.h"
+#include "app/commands/LinkSettings.h"
+#include "app/document/CHestaraDoc.h"
 #include "serial/jobs/HSCommunicationEvent.h"
 #include "serial/protocol/TransferPassword.h"
 

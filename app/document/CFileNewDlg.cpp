@@ -1,6 +1,6 @@
-#include "app/CFileNewDlg.h"
+#include "app/document/CFileNewDlg.h"
 
-#include "app/CHestaraDoc.h"
+#include "app/document/CHestaraDoc.h"
 #include "data/radio/RadioVariant.h"
 #include "platform/win/controls/CComboBox.h"
 #include "share/language/Translation.h"

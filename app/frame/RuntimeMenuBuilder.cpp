@@ -1,4 +1,4 @@
-#include "app/RuntimeMenuBuilder.h"
+#include "app/frame/RuntimeMenuBuilder.h"
 
 namespace {
 
