@@ -7,7 +7,7 @@
 #include "app/document/NarrowbandSaveRule.h"
 #include "app/document/StartupFileSearch.h"
 #include "app/frame/CHestaraView.h"
-#include "channels/ChannelGridRepairs.h"
+#include "channels/rows/ChannelGridRepairs.h"
 #include "data/channels/NarrowbandRule.h"
 #include "data/files/LegacyDataFile.h"
 #include "data/groups/ZoneSelectionRules.h"

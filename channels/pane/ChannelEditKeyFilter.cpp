@@ -1,6 +1,6 @@
 #include "channels/pane/ChannelEditKeyFilter.h"
 
-#include "channels/ChannelCellColumns.h"
+#include "channels/cells/ChannelCellColumns.h"
 #include "share/text/MultiLangTagCharRule.h"
 #include "ui/grid/CVSFlexGrid.h"
 

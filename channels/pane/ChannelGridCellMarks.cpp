@@ -1,6 +1,6 @@
 #include "channels/pane/ChannelGridCellMarks.h"
 
-#include "channels/ChannelColumnTable.h"
+#include "channels/cells/ChannelColumnTable.h"
 #include "ui/grid/GridCellState.h"
 
 void ChannelGridCellMarks::MarkUsable(int row, int column) {

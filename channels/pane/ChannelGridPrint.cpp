@@ -1,8 +1,8 @@
 #include "channels/pane/ChannelGridPrint.h"
 
-#include "channels/ChannelGridCells.h"
-#include "channels/ChannelHeaderSpans.h"
+#include "channels/cells/ChannelHeaderSpans.h"
 #include "channels/pane/ChannelList.h"
+#include "channels/rows/ChannelGridCells.h"
 #include "data/radio/RadioVariantRules.h"
 #include "platform/sys/core/TextUtil.h"
 #include "ui/grid/GridCellState.h"

@@ -1,7 +1,7 @@
 #include "channels/popups/CCHSetupANI.h"
 
-#include "channels/ChannelPopupOptionTables.h"
-#include "channels/CheckOptionTables.h"
+#include "channels/options/ChannelPopupOptionTables.h"
+#include "channels/options/CheckOptionTables.h"
 #include "channels/popups/PopupControls.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/fields/settings/RadioInfoFields.h"

@@ -1,6 +1,6 @@
 #include "channels/popups/CCHSetupTOT.h"
 
-#include "channels/ChannelPopupOptionTables.h"
+#include "channels/options/ChannelPopupOptionTables.h"
 #include "channels/popups/PopupControls.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "ui/controls/ControlClearing.h"

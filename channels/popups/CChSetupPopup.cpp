@@ -1,7 +1,7 @@
 #include "channels/popups/CChSetupPopup.h"
 
-#include "channels/ChannelInfoOptionTables.h"
-#include "channels/ChannelPopupOptionTables.h"
+#include "channels/options/ChannelInfoOptionTables.h"
+#include "channels/options/ChannelPopupOptionTables.h"
 #include "channels/popups/PopupControls.h"
 #include "data/channels/ChannelDATA.h"
 #include "data/digital/ContactQueries.h"

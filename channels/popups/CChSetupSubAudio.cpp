@@ -1,7 +1,7 @@
 #include "channels/popups/CChSetupSubAudio.h"
 
-#include "channels/ChannelPopupOptionTables.h"
-#include "channels/SubAudioCodeTables.h"
+#include "channels/options/ChannelPopupOptionTables.h"
+#include "channels/options/SubAudioCodeTables.h"
 #include "channels/popups/PopupControls.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "platform/sys/core/TextUtil.h"

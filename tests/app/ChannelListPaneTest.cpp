@@ -3,7 +3,7 @@
 #include "AppFixture.h"
 
 #include "app/frame/MainPaneRegistry.h"
-#include "channels/ChannelDigitalOptionTables.h"
+#include "channels/options/ChannelDigitalOptionTables.h"
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/MixedChannelImage.h"
 #include "groups/CZoneInfoDlg.h"

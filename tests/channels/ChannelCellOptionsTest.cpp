@@ -2,7 +2,7 @@
 // channels.
 #include "ChannelRowsFixture.h"
 
-#include "channels/ChannelCellOptions.h"
+#include "channels/cells/ChannelCellOptions.h"
 #include "data/fields/settings/ZoneScanFields.h"
 
 namespace {

@@ -4,10 +4,10 @@
 // grid: it keeps each cell's last mark and the texts the grid "shows".
 #include "data/ImageRulesFixture.h"
 
-#include "channels/ChannelColumnTable.h"
-#include "channels/ChannelGridCells.h"
-#include "channels/ChannelGridOptionTables.h"
-#include "channels/ChannelRowSet.h"
+#include "channels/cells/ChannelColumnTable.h"
+#include "channels/options/ChannelGridOptionTables.h"
+#include "channels/rows/ChannelGridCells.h"
+#include "channels/rows/ChannelRowSet.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #include "tools/defaultfiles/DefaultDataFileBuilder.h"
 
-#include "channels/ChannelGridRepairs.h"
+#include "channels/rows/ChannelGridRepairs.h"
 #include "data/channels/NarrowbandRule.h"
 #include "data/fields/DirectField.h"
 #include "data/fields/settings/ChannelRecordFields.h"

@@ -1,8 +1,8 @@
 // The row model's marks landing in the channel grid's cell state, and the
 // row model reading the texts the grid shows.
 #include "channels/pane/ChannelGridCellMarks.h"
-#include "channels/ChannelGridCells.h"
-#include "channels/ChannelRowSet.h"
+#include "channels/rows/ChannelGridCells.h"
+#include "channels/rows/ChannelRowSet.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"

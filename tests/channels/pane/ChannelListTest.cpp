@@ -2,7 +2,7 @@
 // widths and visibility in the profile, row colours and pictures, focus reports.
 #include "ChannelListFixture.h"
 
-#include "channels/ChannelGridOptionTables.h"
+#include "channels/options/ChannelGridOptionTables.h"
 #include "channels/pane/ChannelDragState.h"
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneQueries.h"

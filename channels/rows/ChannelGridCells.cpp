@@ -1,9 +1,9 @@
-#include "channels/ChannelGridCells.h"
+#include "channels/rows/ChannelGridCells.h"
 
-#include "channels/ChannelCellColumns.h"
-#include "channels/ChannelCellFormats.h"
-#include "channels/ChannelCellOptions.h"
-#include "channels/ChannelRadioOptionTables.h"
+#include "channels/cells/ChannelCellColumns.h"
+#include "channels/cells/ChannelCellFormats.h"
+#include "channels/cells/ChannelCellOptions.h"
+#include "channels/options/ChannelRadioOptionTables.h"
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
 

@@ -1,8 +1,8 @@
-#include "channels/ChannelGridRepairs.h"
+#include "channels/rows/ChannelGridRepairs.h"
 
-#include "channels/ChannelColumnTable.h"
-#include "channels/ChannelGridCells.h"
-#include "channels/ChannelGridOptionTables.h"
+#include "channels/cells/ChannelColumnTable.h"
+#include "channels/options/ChannelGridOptionTables.h"
+#include "channels/rows/ChannelGridCells.h"
 #include "data/channels/ChannelRecord.h"
 #include "data/fields/settings/RadioInfoFields.h"
 

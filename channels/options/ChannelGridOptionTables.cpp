@@ -1,7 +1,7 @@
-#include "channels/ChannelGridOptionTables.h"
+#include "channels/options/ChannelGridOptionTables.h"
 
-#include "channels/ChannelRadioOptionTables.h"
-#include "channels/OptionRows.h"
+#include "channels/options/ChannelRadioOptionTables.h"
+#include "channels/options/OptionRows.h"
 #include "data/fields/settings/RadioInfoFields.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // may be edited for this channel, and repairing a few fields that contradict
 // each other), the storing of an edited or pasted text, the step to a cell's
 // next value, and whether a text may be stored at all.
-#include "channels/ChannelRowSet.h"
+#include "channels/rows/ChannelRowSet.h"
 
 #include <string>
 

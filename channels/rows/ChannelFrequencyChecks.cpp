@@ -1,4 +1,4 @@
-#include "channels/ChannelFrequencyChecks.h"
+#include "channels/rows/ChannelFrequencyChecks.h"
 
 #include "data/channels/CalcClockShift.h"
 #include "data/channels/CalcPLLFrequency.h"

@@ -1,6 +1,6 @@
-#include "channels/ChannelInfoOptionTables.h"
+#include "channels/options/ChannelInfoOptionTables.h"
 
-#include "channels/OptionRows.h"
+#include "channels/options/OptionRows.h"
 
 OptionTable& ScanGroupOptions() {
     static OptionTable table = [] {

@@ -1,4 +1,4 @@
-#include "channels/OptionRows.h"
+#include "channels/options/OptionRows.h"
 
 void AppendOptionRow(OptionTable& table, int key, const std::string& label) {
     table.push_back({key, label, ""});

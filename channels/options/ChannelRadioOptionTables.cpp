@@ -1,6 +1,6 @@
-#include "channels/ChannelRadioOptionTables.h"
+#include "channels/options/ChannelRadioOptionTables.h"
 
-#include "channels/OptionRows.h"
+#include "channels/options/OptionRows.h"
 
 OptionTable& ChannelWidthCodeOptions() {
     static OptionTable table = MakeOptionTable({{0, "W5"}, {1, "W4"}, {2, "N"}});

@@ -2,8 +2,8 @@
 // The rows of the channel grid: one ChannelDATA per channel of the working
 // image, the option table of each grid column, and what the rows tell the
 // grid about their cells. The grid pane builds one row set per grid build.
-#include "channels/ChannelCellMarks.h"
-#include "channels/ChannelColumnTable.h"
+#include "channels/cells/ChannelCellMarks.h"
+#include "channels/cells/ChannelColumnTable.h"
 #include "data/channels/ChannelDATA.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // The drop-down lists of one channel's cells, narrowed from the column's
 // table by the channel's settings. Each list ends with its own end row (key
 // -1, empty label).
-#include "channels/ChannelRowSet.h"
+#include "channels/rows/ChannelRowSet.h"
 
 // Announce No.: the announcement numbers for a "User" channel, else {0 "-"}.
 OptionTable BuildAnnounceNoOptions(const ChannelRowSet& set, int row);

@@ -1,6 +1,6 @@
-#include "channels/ChannelCell.h"
+#include "channels/cells/ChannelCell.h"
 
-#include "channels/ChannelGridCells.h"
+#include "channels/rows/ChannelGridCells.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 
 bool ChannelCell::BothModeBitsSet() const {

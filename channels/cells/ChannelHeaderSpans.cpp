@@ -1,4 +1,4 @@
-#include "channels/ChannelHeaderSpans.h"
+#include "channels/cells/ChannelHeaderSpans.h"
 
 namespace {
 

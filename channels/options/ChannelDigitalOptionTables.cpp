@@ -1,6 +1,6 @@
-#include "channels/ChannelDigitalOptionTables.h"
+#include "channels/options/ChannelDigitalOptionTables.h"
 
-#include "channels/OptionRows.h"
+#include "channels/options/OptionRows.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "channels/ChannelPopupOptionTables.h"
+#include "channels/options/ChannelPopupOptionTables.h"
 
-#include "channels/OptionRows.h"
+#include "channels/options/OptionRows.h"
 #include "data/digital/ContactQueries.h"
 #include "platform/sys/core/TextUtil.h"
 #include "share/language/LanguageTable.h"

@@ -1,14 +1,14 @@
 // The text rule of each channel grid column. A rule marks its cell usable or
 // locked where the column depends on the channel's kind or settings; a locked
 // cell shows no text unless the rule says otherwise.
-#include "channels/ChannelCellColumns.h"
-#include "channels/ChannelCellFormats.h"
-#include "channels/ChannelCellOptions.h"
-#include "channels/ChannelDigitalOptionTables.h"
-#include "channels/ChannelGridCells.h"
-#include "channels/ChannelGridOptionTables.h"
-#include "channels/ChannelRadioOptionTables.h"
-#include "channels/CheckOptionTables.h"
+#include "channels/cells/ChannelCellColumns.h"
+#include "channels/cells/ChannelCellFormats.h"
+#include "channels/cells/ChannelCellOptions.h"
+#include "channels/options/ChannelDigitalOptionTables.h"
+#include "channels/options/ChannelGridOptionTables.h"
+#include "channels/options/ChannelRadioOptionTables.h"
+#include "channels/options/CheckOptionTables.h"
+#include "channels/rows/ChannelGridCells.h"
 #include "data/channels/AllocationBits.h"
 #include "data/channels/NarrowbandRule.h"
 #include "data/fields/settings/ChannelRecordFields.h"

@@ -2,10 +2,10 @@
 // back into the record through the column's setter. Texts of option columns
 // become the key of their row in the column's table (row 0 when the text is
 // not a label).
-#include "channels/ChannelCellColumns.h"
-#include "channels/ChannelCellFormats.h"
-#include "channels/ChannelGridOptionTables.h"
-#include "channels/ChannelRadioOptionTables.h"
+#include "channels/cells/ChannelCellColumns.h"
+#include "channels/cells/ChannelCellFormats.h"
+#include "channels/options/ChannelGridOptionTables.h"
+#include "channels/options/ChannelRadioOptionTables.h"
 #include "data/channels/NarrowbandRule.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 

@@ -1,6 +1,6 @@
-#include "channels/ChannelRowSet.h"
+#include "channels/rows/ChannelRowSet.h"
 
-#include "channels/EmergencyDataRepair.h"
+#include "channels/rows/EmergencyDataRepair.h"
 #include "data/channels/ChannelRecord.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "channels/EmergencyDataRepair.h"
+#include "channels/rows/EmergencyDataRepair.h"
 
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/fields/settings/EmergencyAlertTone.h"

@@ -1,8 +1,8 @@
-#include "channels/ChannelGridTranslation.h"
+#include "channels/rows/ChannelGridTranslation.h"
 
-#include "channels/ChannelDigitalOptionTables.h"
-#include "channels/ChannelGridOptionTables.h"
-#include "channels/ChannelRadioOptionTables.h"
+#include "channels/options/ChannelDigitalOptionTables.h"
+#include "channels/options/ChannelGridOptionTables.h"
+#include "channels/options/ChannelRadioOptionTables.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The column rules behind the channel grid's cell operations: one text rule
 // and one store rule per column.
-#include "channels/ChannelCell.h"
+#include "channels/cells/ChannelCell.h"
 
 #include <string>
 

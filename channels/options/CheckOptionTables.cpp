@@ -1,4 +1,4 @@
-#include "channels/CheckOptionTables.h"
+#include "channels/options/CheckOptionTables.h"
 
 OptionTable& CheckOptions() {
     static OptionTable table = MakeOptionTable({{0, "-"}, {1, " "}});

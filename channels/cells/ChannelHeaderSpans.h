@@ -4,7 +4,7 @@
 // down both rows). When columns are left out of the print, a caption that
 // spanned them shrinks, and one whose first column is gone moves right to
 // the next column that is printed.
-#include "channels/ChannelColumnTable.h"
+#include "channels/cells/ChannelColumnTable.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // the channel row and the column, with the helpers that the per-column rules
 // share (the channel's kind, raw field access, labels, and the marks that
 // say whether the cell may be edited).
-#include "channels/ChannelRowSet.h"
+#include "channels/rows/ChannelRowSet.h"
 #include "data/fields/DirectField.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "channels/ChannelCellFormats.h"
+#include "channels/cells/ChannelCellFormats.h"
 
-#include "channels/ChannelRadioOptionTables.h"
+#include "channels/options/ChannelRadioOptionTables.h"
 #include "data/channels/CalcPLLFrequency.h"
 #include "data/channels/ChannelFrequency.h"
 #include "data/fields/settings/RadioInfoFields.h"
