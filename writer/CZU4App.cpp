@@ -7,11 +7,11 @@
 #include "platform/sys/processes/ProcessPriority.h"
 #include "share/program/SystemHelpers.h"
 #include "share/text/TextHelpers.h"
-#include "writer/CZU4Dlg.h"
-#include "writer/Logging.h"
-#include "writer/PageSettings.h"
-#include "writer/WriterDataTypes.h"
-#include "writer/WriterHelpers.h"
+#include "writer/dialog/CZU4Dlg.h"
+#include "writer/dialog/PageSettings.h"
+#include "writer/files/WriterDataTypes.h"
+#include "writer/link/Logging.h"
+#include "writer/link/WriterHelpers.h"
 
 #include <memory>
 #include <optional>

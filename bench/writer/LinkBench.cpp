@@ -6,9 +6,9 @@
 // the same piece on the real clock, pauses and all.
 #include "platform/sys/files/ProgramFolder.h"
 #include "tools/radiosim/RadioSimulator.h"
-#include "writer/ConnectType.h"
-#include "writer/HSComCommand.h"
-#include "writer/WriterResults.h"
+#include "writer/dialog/WriterResults.h"
+#include "writer/link/ConnectType.h"
+#include "writer/link/HSComCommand.h"
 
 #include "support/PauseFreeClock.h"
 #include "support/TempDir.h"

@@ -7,9 +7,9 @@
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/controls/CListCtrl.h"
 #include "platform/win/testing/Screenshot.h"
-#include "writer/ConnectType.h"
-#include "writer/PageSettings.h"
-#include "writer/WriterCancelFlag.h"
+#include "writer/dialog/PageSettings.h"
+#include "writer/link/ConnectType.h"
+#include "writer/link/WriterCancelFlag.h"
 
 #include "support/FakeSysfs.h"
 

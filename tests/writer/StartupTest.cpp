@@ -9,8 +9,8 @@
 #include "share/program/ExternalPrograms.h"
 #include "share/program/XmlProfile.h"
 #include "writer/CZU4App.h"
-#include "writer/Logging.h"
-#include "writer/WriterHelpers.h"
+#include "writer/link/Logging.h"
+#include "writer/link/WriterHelpers.h"
 
 #include "support/PtyPair.h"
 

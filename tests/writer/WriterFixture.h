@@ -7,7 +7,7 @@
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "writer/CZU4Dlg.h"
+#include "writer/dialog/CZU4Dlg.h"
 
 #include "support/TempDir.h"
 

@@ -6,10 +6,10 @@
 // at once while the radio keeps real time (LinkTestClock).
 #include "platform/sys/files/ProgramFolder.h"
 #include "tools/radiosim/RadioSimulator.h"
-#include "writer/ConnectType.h"
-#include "writer/HSComCommand.h"
-#include "writer/Logging.h"
-#include "writer/WriterCancelFlag.h"
+#include "writer/link/ConnectType.h"
+#include "writer/link/HSComCommand.h"
+#include "writer/link/Logging.h"
+#include "writer/link/WriterCancelFlag.h"
 
 #include "LinkTestClock.h"
 #include "support/TempDir.h"

@@ -3,8 +3,8 @@
 // its folder and remembered file, the files found there and its list
 // control's rows, sort order and selection. Only FIRMWARE UPDATE is ever
 // shown; the other pages keep their folders and settings all the same.
-#include "writer/FWFileInfo.h"
-#include "writer/FileListEntry.h"
+#include "writer/dialog/FileListEntry.h"
+#include "writer/files/FWFileInfo.h"
 
 #include <array>
 #include <string>

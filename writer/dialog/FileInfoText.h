@@ -2,7 +2,7 @@
 // The information box of a firmware container: its product name, firmware
 // version and checksum, and its other texts when it has them, framed by
 // lines of "*", every line 62 characters wide and ended by "\n".
-#include "writer/FWFileInfo.h"
+#include "writer/files/FWFileInfo.h"
 
 #include <string>
 

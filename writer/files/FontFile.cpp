@@ -1,4 +1,4 @@
-#include "writer/FontFile.h"
+#include "writer/files/FontFile.h"
 
 #include "data/files/DataFileText.h"
 

@@ -1,4 +1,4 @@
-#include "writer/WriterDataTypes.h"
+#include "writer/files/WriterDataTypes.h"
 
 #include "data/types/RadioDataTypeTable.h"
 

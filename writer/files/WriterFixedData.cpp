@@ -1,11 +1,11 @@
-#include "writer/WriterFixedData.h"
+#include "writer/files/WriterFixedData.h"
 
 #include "data/files/DataFileText.h"
 #include "data/files/FixedDataFile.h"
 #include "data/files/LineScrambler.h"
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/core/TextUtil.h"
-#include "writer/WriterDataTypes.h"
+#include "writer/files/WriterDataTypes.h"
 
 namespace zu7 {
 

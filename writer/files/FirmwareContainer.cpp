@@ -1,8 +1,8 @@
-#include "writer/FirmwareContainer.h"
+#include "writer/files/FirmwareContainer.h"
 
 #include "data/files/DataFileText.h"
 #include "data/files/LineScrambler.h"
-#include "writer/WriterResults.h"
+#include "writer/dialog/WriterResults.h"
 
 namespace zu7 {
 

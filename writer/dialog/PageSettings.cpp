@@ -1,8 +1,8 @@
-#include "writer/PageSettings.h"
+#include "writer/dialog/PageSettings.h"
 
 #include "platform/sys/files/PrivateProfile.h"
 #include "share/program/SystemHelpers.h"
-#include "writer/CZU4Dlg.h"
+#include "writer/dialog/CZU4Dlg.h"
 
 namespace zu7 {
 

@@ -1,6 +1,6 @@
-#include "writer/CADJFileInfo.h"
+#include "writer/files/CADJFileInfo.h"
 
-#include "writer/WriterDataTypes.h"
+#include "writer/files/WriterDataTypes.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "writer/Logging.h"
+#include "writer/link/Logging.h"
 
 #include "share/program/HLogPrint.h"
 

@@ -1,13 +1,13 @@
-#include "writer/HSComCommand.h"
+#include "writer/link/HSComCommand.h"
 
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/devices/Clock.h"
 #include "platform/sys/devices/ComPortMap.h"
 #include "share/program/SystemHelpers.h"
-#include "writer/ConnectType.h"
-#include "writer/Logging.h"
-#include "writer/WriterCancelFlag.h"
-#include "writer/WriterResults.h"
+#include "writer/dialog/WriterResults.h"
+#include "writer/link/ConnectType.h"
+#include "writer/link/Logging.h"
+#include "writer/link/WriterCancelFlag.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -8,7 +8,7 @@
 // Everything runs on the write thread. Waits go through the installed clock,
 // so tests can let the radio's time-outs pass at once.
 #include "platform/sys/devices/SerialDevice.h"
-#include "writer/WriterFrames.h"
+#include "writer/link/WriterFrames.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "writer/WriterHelpers.h"
+#include "writer/link/WriterHelpers.h"
 
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/files/FileVersion.h"

@@ -1,4 +1,4 @@
-#include "writer/CZU4Dlg.h"
+#include "writer/dialog/CZU4Dlg.h"
 
 #include "data/files/DataFileText.h"
 #include "platform/sys/core/TextUtil.h"
@@ -13,12 +13,12 @@
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "share/text/TextHelpers.h"
-#include "writer/ConnectType.h"
-#include "writer/FileInfoText.h"
-#include "writer/Logging.h"
-#include "writer/WriterCancelFlag.h"
-#include "writer/WriterHelpers.h"
-#include "writer/WriterResults.h"
+#include "writer/dialog/FileInfoText.h"
+#include "writer/dialog/WriterResults.h"
+#include "writer/link/ConnectType.h"
+#include "writer/link/Logging.h"
+#include "writer/link/WriterCancelFlag.h"
+#include "writer/link/WriterHelpers.h"
 
 namespace zu7 {
 

@@ -1,8 +1,8 @@
-#include "writer/FileKindPage.h"
+#include "writer/dialog/FileKindPage.h"
 
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/controls/CListCtrl.h"
-#include "writer/WriterHelpers.h"
+#include "writer/link/WriterHelpers.h"
 
 namespace zu7 {
 

@@ -1,4 +1,4 @@
-#include "writer/WriterFrames.h"
+#include "writer/link/WriterFrames.h"
 
 #include <numeric>
 

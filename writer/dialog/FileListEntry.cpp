@@ -1,4 +1,4 @@
-#include "writer/FileListEntry.h"
+#include "writer/dialog/FileListEntry.h"
 
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/devices/WallClock.h"

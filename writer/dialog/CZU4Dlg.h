@@ -9,7 +9,7 @@
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/graphics/CFont.h"
 #include "platform/win/graphics/Images.h"
-#include "writer/FileKindPage.h"
+#include "writer/dialog/FileKindPage.h"
 
 #include <atomic>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "writer/FileInfoText.h"
+#include "writer/dialog/FileInfoText.h"
 
 #include "platform/win/resources/ResourceLoader.h"
 

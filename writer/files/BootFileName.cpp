@@ -1,8 +1,8 @@
-#include "writer/BootFileName.h"
+#include "writer/files/BootFileName.h"
 
 #include "platform/sys/core/TextUtil.h"
 #include "share/text/TextHelpers.h"
-#include "writer/WriterResults.h"
+#include "writer/dialog/WriterResults.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "writer/ConnectType.h"
+#include "writer/link/ConnectType.h"
 
 #include "platform/sys/devices/SerialDevice.h"
 #include "platform/sys/devices/SerialPortList.h"

@@ -5,7 +5,7 @@
 // list. The line format and scrambling are the programming application's;
 // the writer's own are its header rule, its list and its image layout.
 #include "data/files/DataBlockWalker.h"
-#include "writer/CADJFileInfo.h"
+#include "writer/files/CADJFileInfo.h"
 
 #include <string>
 #include <string_view>

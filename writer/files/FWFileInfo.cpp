@@ -1,7 +1,7 @@
-#include "writer/FWFileInfo.h"
+#include "writer/files/FWFileInfo.h"
 
 #include "data/files/DataFileText.h"
-#include "writer/WriterResults.h"
+#include "writer/dialog/WriterResults.h"
 
 #include <algorithm>
 
