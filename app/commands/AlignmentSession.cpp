@@ -1,7 +1,7 @@
 #include "app/commands/AlignmentSession.h"
 
-#include "alignment/AlignCommand.h"
-#include "alignment/CCHBaselineADJ.h"
+#include "alignment/commands/AlignCommand.h"
+#include "alignment/screens/CCHBaselineADJ.h"
 #include "app/commands/LinkSettings.h"
 #include "app/document/CHestaraDoc.h"
 #include "serial/jobs/HSCommunicationEvent.h"

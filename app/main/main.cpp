@@ -1,7 +1,7 @@
 // HS730: the application object, the panes of the main window that exist,
 // the calculations the alignment code gives the data layer, and the
 // program's entry.
-#include "alignment/ChannelTuningCalculation.h"
+#include "alignment/points/ChannelTuningCalculation.h"
 #include "app/HestaraApp.h"
 #include "app/frame/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"

@@ -4,8 +4,8 @@
 // has the port open on COM 7 and is published as g_AlignCommand; the image
 // copy and the legacy image are the test's; the progress dialog of the jobs
 // is the real one and every message box is answered by script.
-#include "alignment/AlignCommand.h"
-#include "alignment/CCHBaselineADJ.h"
+#include "alignment/commands/AlignCommand.h"
+#include "alignment/screens/CCHBaselineADJ.h"
 #include "data/image/LegacyDataImage.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/types/DataTypeRegistry.h"

@@ -1,7 +1,7 @@
 // The per-channel tuning values, interpolated over the 16 tuning points of
 // flash block 79 into each channel's flash record.
 #include "data/alignment/ChannelTuning.h"
-#include "alignment/ChannelTuningCalculation.h"
+#include "alignment/points/ChannelTuningCalculation.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/image/RadioImageHolder.h"
 

@@ -4,7 +4,7 @@
 // its pause, on the real clock), and what OK writes.
 #include "AlignmentFixture.h"
 
-#include "alignment/CCHBaseFrequency.h"
+#include "alignment/screens/CCHBaseFrequency.h"
 #include "platform/win/controls/CScrollBar.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The base points of a radio and the 17-point interpolation that the point
 // screens run when Basic mode is left.
-#include "alignment/CBasePoint.h"
-#include "alignment/InterpPointSet.h"
+#include "alignment/points/CBasePoint.h"
+#include "alignment/points/InterpPointSet.h"
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
 

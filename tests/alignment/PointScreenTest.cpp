@@ -4,7 +4,7 @@
 // the image copy and the radio.
 #include "AlignmentFixture.h"
 
-#include "alignment/CCHBaseMaxDev.h"
+#include "alignment/screens/CCHBaseMaxDev.h"
 #include "data/types/DataTypeRegistry.h"
 
 #include <functional>

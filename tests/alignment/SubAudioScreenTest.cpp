@@ -4,7 +4,7 @@
 // change and OK send.
 #include "AlignmentFixture.h"
 
-#include "alignment/CCHBaseSubAudioDialog.h"
+#include "alignment/screens/CCHBaseSubAudioDialog.h"
 #include "platform/win/controls/CScrollBar.h"
 
 namespace {

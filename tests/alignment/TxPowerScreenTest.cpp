@@ -4,7 +4,7 @@
 // menu makes of it.
 #include "AlignmentFixture.h"
 
-#include "alignment/CCHBaseTxPower.h"
+#include "alignment/screens/CCHBaseTxPower.h"
 #include "platform/win/controls/CScrollBar.h"
 
 namespace {

@@ -3,12 +3,12 @@
 // templates the build makes beside the program.
 #include "AppFixture.h"
 
-#include "alignment/CCHBaseFrequency.h"
-#include "alignment/CCHBaseMaxDev.h"
-#include "alignment/CCHBaseSubAudioDialog.h"
-#include "alignment/CCHBaseTxPower.h"
-#include "alignment/CCHBaseVOX.h"
-#include "alignment/CCHBaselineADJ.h"
+#include "alignment/screens/CCHBaseFrequency.h"
+#include "alignment/screens/CCHBaseMaxDev.h"
+#include "alignment/screens/CCHBaseSubAudioDialog.h"
+#include "alignment/screens/CCHBaseTxPower.h"
+#include "alignment/screens/CCHBaseVOX.h"
+#include "alignment/screens/CCHBaselineADJ.h"
 #include "serial/ui/CUploadDownload.h"
 #include "tools/radiosim/RadioSimulator.h"
 #include "tools/radiosim/RequestLog.h"

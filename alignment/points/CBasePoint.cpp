@@ -1,4 +1,4 @@
-#include "alignment/CBasePoint.h"
+#include "alignment/points/CBasePoint.h"
 
 #include "data/fields/settings/RadioInfoFields.h"
 

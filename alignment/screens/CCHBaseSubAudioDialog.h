@@ -4,8 +4,8 @@
 // The value is a level from -20.00 to +20.00 dB in steps of 0.05 dB, kept
 // as a 16-bit word of the DSP settings; the tone edit says what the radio
 // transmits while the level is moved.
-#include "alignment/AlignmentScreenRun.h"
-#include "alignment/HRowAlignmentDlg.h"
+#include "alignment/commands/AlignmentScreenRun.h"
+#include "alignment/screens/HRowAlignmentDlg.h"
 #include "ui/edits/HEditDouble.h"
 
 #include <cstdint>

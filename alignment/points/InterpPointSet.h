@@ -3,7 +3,7 @@
 // other point gets the value of the straight line through its neighbouring
 // base points, corrected by how far its old value lay off the old line, so
 // the values keep the shape they had between the base points.
-#include "alignment/InterpPoint.h"
+#include "alignment/points/InterpPoint.h"
 
 #include <span>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "alignment/ChannelTuningCalculation.h"
+#include "alignment/points/ChannelTuningCalculation.h"
 
 #include "data/alignment/ChannelTuning.h"
 #include "data/fields/settings/ChannelRecordFields.h"

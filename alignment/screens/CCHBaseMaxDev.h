@@ -4,8 +4,8 @@
 // The radio transmits a test tone (the "Freq" edit, in Hz) while a point's
 // value is moved; OK stores the values into the image copy and writes the
 // alignment data into the radio's RAM, which puts it to use.
-#include "alignment/AlignmentScreenRun.h"
-#include "alignment/HPointAlignmentDlg.h"
+#include "alignment/commands/AlignmentScreenRun.h"
+#include "alignment/screens/HPointAlignmentDlg.h"
 #include "platform/win/windows/DynamicClass.h"
 
 class CCHBaseMaxDev : public HPointAlignmentDlg {

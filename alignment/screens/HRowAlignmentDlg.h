@@ -7,7 +7,7 @@
 //
 // The screens differ in their value's scale, its text and the radio
 // commands of each action, which they give through the hooks below.
-#include "alignment/AlignmentStateLabel.h"
+#include "alignment/screens/AlignmentStateLabel.h"
 #include "platform/win/controls/CScrollBar.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/windows/DynamicClass.h"

@@ -1,4 +1,4 @@
-#include "alignment/AlignmentStepRunner.h"
+#include "alignment/commands/AlignmentStepRunner.h"
 
 #include "platform/win/dialogs/MessageBox.h"
 #include "ui/language/TranslatedMessageBox.h"

@@ -4,8 +4,8 @@
 // setting that goes straight into the low bits of the radio's power
 // register while the transmitter is keyed; there is no test tone. OK stores
 // the values and writes the alignment points' data into the radio's RAM.
-#include "alignment/AlignmentScreenRun.h"
-#include "alignment/HPointAlignmentDlg.h"
+#include "alignment/commands/AlignmentScreenRun.h"
+#include "alignment/screens/HPointAlignmentDlg.h"
 #include "platform/win/windows/DynamicClass.h"
 
 #include <cstdint>

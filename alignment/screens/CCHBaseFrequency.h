@@ -5,8 +5,8 @@
 // exact. The scroll bar runs the other way round (its position is the
 // value's bitwise complement), and its page step is the step count the
 // alignment menu keeps between openings.
-#include "alignment/AlignmentScreenRun.h"
-#include "alignment/HRowAlignmentDlg.h"
+#include "alignment/commands/AlignmentScreenRun.h"
+#include "alignment/screens/HRowAlignmentDlg.h"
 #include "ui/edits/HEditBase.h"
 
 class CCHBaseFrequency : public HRowAlignmentDlg {

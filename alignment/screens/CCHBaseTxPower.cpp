@@ -1,7 +1,7 @@
-#include "alignment/CCHBaseTxPower.h"
+#include "alignment/screens/CCHBaseTxPower.h"
 
-#include "alignment/AlignmentCommands.h"
-#include "alignment/AlignmentStepRunner.h"
+#include "alignment/commands/AlignmentCommands.h"
+#include "alignment/commands/AlignmentStepRunner.h"
 #include "data/fields/DirectField.h"
 #include "data/image/RadioDataImage.h"
 

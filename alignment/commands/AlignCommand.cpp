@@ -1,3 +1,3 @@
-#include "alignment/AlignCommand.h"
+#include "alignment/commands/AlignCommand.h"
 
 HSComCommandRetry* g_AlignCommand = nullptr;

@@ -1,8 +1,8 @@
-#include "alignment/CCHBaseVOX.h"
+#include "alignment/screens/CCHBaseVOX.h"
 
-#include "alignment/AlignmentCommands.h"
-#include "alignment/AlignmentScreenId.h"
-#include "alignment/AlignmentStepRunner.h"
+#include "alignment/commands/AlignmentCommands.h"
+#include "alignment/commands/AlignmentScreenId.h"
+#include "alignment/commands/AlignmentStepRunner.h"
 #include "data/alignment/AdjDspChecksum.h"
 #include "data/fields/DirectField.h"
 #include "ui/controls/DialogHelpers.h"

@@ -11,7 +11,7 @@
 //
 // The screens differ in their values' scale, their stored words and the
 // radio commands of each action, which they give through the hooks below.
-#include "alignment/AlignmentStateLabel.h"
+#include "alignment/screens/AlignmentStateLabel.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/windows/DynamicClass.h"
 #include "ui/controls/HScrollBar.h"

@@ -1,4 +1,4 @@
-#include "alignment/InterpPointSet.h"
+#include "alignment/points/InterpPointSet.h"
 
 #include <cmath>
 

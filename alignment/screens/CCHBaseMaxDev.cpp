@@ -1,7 +1,7 @@
-#include "alignment/CCHBaseMaxDev.h"
+#include "alignment/screens/CCHBaseMaxDev.h"
 
-#include "alignment/AlignmentCommands.h"
-#include "alignment/AlignmentStepRunner.h"
+#include "alignment/commands/AlignmentCommands.h"
+#include "alignment/commands/AlignmentStepRunner.h"
 #include "data/alignment/AdjDspChecksum.h"
 #include "data/fields/DirectField.h"
 #include "platform/sys/core/VirtualKeyCodes.h"

@@ -3,7 +3,7 @@
 // value, the new one in hexadecimal, and OK stores it and writes the DSP
 // settings into the radio's RAM. Nothing is transmitted on this screen. The
 // menu opens it for the sequential tone deviation (kind 4).
-#include "alignment/AlignmentScreenRun.h"
+#include "alignment/commands/AlignmentScreenRun.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/windows/DynamicClass.h"
 #include "ui/edits/HEditBase.h"

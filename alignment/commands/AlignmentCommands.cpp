@@ -1,7 +1,7 @@
-#include "alignment/AlignmentCommands.h"
+#include "alignment/commands/AlignmentCommands.h"
 
-#include "alignment/AlignCommand.h"
-#include "alignment/AlignmentChannels.h"
+#include "alignment/commands/AlignCommand.h"
+#include "alignment/points/AlignmentChannels.h"
 #include "data/fields/settings/HardwareAlignmentFields.h"
 #include "data/types/DataTypeRegistry.h"
 #include "serial/protocol/HSComCommandRetry.h"

@@ -1,10 +1,10 @@
-#include "alignment/AlignmentMenuButtons.h"
+#include "alignment/screens/AlignmentMenuButtons.h"
 
-#include "alignment/CCHBaseFrequency.h"
-#include "alignment/CCHBaseMaxDev.h"
-#include "alignment/CCHBaseSubAudioDialog.h"
-#include "alignment/CCHBaseTxPower.h"
-#include "alignment/CCHBaseVOX.h"
+#include "alignment/screens/CCHBaseFrequency.h"
+#include "alignment/screens/CCHBaseMaxDev.h"
+#include "alignment/screens/CCHBaseSubAudioDialog.h"
+#include "alignment/screens/CCHBaseTxPower.h"
+#include "alignment/screens/CCHBaseVOX.h"
 
 namespace {
 

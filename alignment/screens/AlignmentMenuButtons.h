@@ -2,7 +2,7 @@
 // The buttons of the alignment menu that open a screen: the screen's kind,
 // the alignment point the radio is set to before it opens, and the opener
 // of the screen.
-#include "alignment/AlignmentScreenRun.h"
+#include "alignment/commands/AlignmentScreenRun.h"
 
 struct AlignmentMenuButton {
     int buttonId;

@@ -1,7 +1,7 @@
-#include "alignment/HRowAlignmentDlg.h"
+#include "alignment/screens/HRowAlignmentDlg.h"
 
-#include "alignment/AlignmentChannels.h"
-#include "alignment/AlignmentScreenId.h"
+#include "alignment/commands/AlignmentScreenId.h"
+#include "alignment/points/AlignmentChannels.h"
 #include "platform/sys/core/VirtualKeyCodes.h"
 #include "platform/win/controls/CSpinButtonCtrl.h"
 #include "ui/controls/DialogHelpers.h"

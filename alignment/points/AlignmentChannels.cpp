@@ -1,4 +1,4 @@
-#include "alignment/AlignmentChannels.h"
+#include "alignment/points/AlignmentChannels.h"
 
 #include "data/image/LegacyDataImage.h"
 

@@ -1,4 +1,4 @@
-#include "alignment/AlignmentStateLabel.h"
+#include "alignment/screens/AlignmentStateLabel.h"
 
 #include "platform/win/graphics/CDC.h"
 #include "platform/win/windows/CWnd.h"

@@ -1,4 +1,4 @@
-#include "alignment/AlignmentScreenId.h"
+#include "alignment/commands/AlignmentScreenId.h"
 
 #include "platform/sys/core/Object.h"
 
