@@ -7,7 +7,7 @@
 #include "data/image/RadioImageHolder.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "serial/jobs/HSCommunicationEvent.h"
-#include "tools/radiosim/RadioSimulator.h"
+#include "tools/radiosim/link/RadioSimulator.h"
 
 #include "ProtocolFloor.h"
 #include "serial/RecordingObserver.h"

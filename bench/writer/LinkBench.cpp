@@ -5,7 +5,7 @@
 // not wait for them and left out of the figure; the second benchmark sends
 // the same piece on the real clock, pauses and all.
 #include "platform/sys/files/ProgramFolder.h"
-#include "tools/radiosim/RadioSimulator.h"
+#include "tools/radiosim/link/RadioSimulator.h"
 #include "writer/dialog/WriterResults.h"
 #include "writer/link/ConnectType.h"
 #include "writer/link/HSComCommand.h"

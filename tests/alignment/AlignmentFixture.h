@@ -21,8 +21,8 @@
 #include "serial/protocol/HSComCommandRetry.h"
 #include "serial/ui/CUploadDownload.h"
 #include "share/language/StringResources.h"
-#include "tools/radiosim/RadioSimulator.h"
-#include "tools/radiosim/RequestLog.h"
+#include "tools/radiosim/link/RadioSimulator.h"
+#include "tools/radiosim/link/RequestLog.h"
 #include "ui/language/StringResourceLoader.h"
 
 #include "support/TempDir.h"

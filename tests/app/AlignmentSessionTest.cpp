@@ -10,8 +10,8 @@
 #include "alignment/screens/CCHBaseVOX.h"
 #include "alignment/screens/CCHBaselineADJ.h"
 #include "serial/ui/CUploadDownload.h"
-#include "tools/radiosim/RadioSimulator.h"
-#include "tools/radiosim/RequestLog.h"
+#include "tools/radiosim/link/RadioSimulator.h"
+#include "tools/radiosim/link/RequestLog.h"
 
 #include "tools/radiosim/FastForwardClock.h"
 

@@ -20,8 +20,8 @@
 #include "platform/sys/devices/Clock.h"
 #include "platform/win/testing/Screenshot.h"
 #include "serial/ui/CUploadDownload.h"
-#include "tools/radiosim/FaultRule.h"
-#include "tools/radiosim/RadioSimulator.h"
+#include "tools/radiosim/link/FaultRule.h"
+#include "tools/radiosim/link/RadioSimulator.h"
 
 #include "channels/pane/MixedChannelImage.h"
 #include "tools/radiosim/FastForwardClock.h"

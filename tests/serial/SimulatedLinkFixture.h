@@ -8,7 +8,7 @@
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "serial/jobs/HSCommunicationEvent.h"
-#include "tools/radiosim/RadioSimulator.h"
+#include "tools/radiosim/link/RadioSimulator.h"
 
 #include "RecordingObserver.h"
 #include "support/TempDir.h"

@@ -5,7 +5,7 @@
 // modem-line call, and a clock lets the writer's pauses and time-outs pass
 // at once while the radio keeps real time (LinkTestClock).
 #include "platform/sys/files/ProgramFolder.h"
-#include "tools/radiosim/RadioSimulator.h"
+#include "tools/radiosim/link/RadioSimulator.h"
 #include "writer/link/ConnectType.h"
 #include "writer/link/HSComCommand.h"
 #include "writer/link/Logging.h"

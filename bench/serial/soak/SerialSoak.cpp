@@ -14,7 +14,7 @@
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "serial/jobs/HSCommunicationEvent.h"
-#include "tools/radiosim/RadioSimulator.h"
+#include "tools/radiosim/link/RadioSimulator.h"
 
 #include "serial/RecordingObserver.h"
 #include "support/TempDir.h"

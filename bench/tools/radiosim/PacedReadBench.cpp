@@ -7,8 +7,8 @@
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "serial/protocol/HSComCommandRetry.h"
-#include "tools/radiosim/RadioSimulator.h"
 #include "tools/radiosim/RawLink.h"
+#include "tools/radiosim/link/RadioSimulator.h"
 
 #include "support/TempDir.h"
 

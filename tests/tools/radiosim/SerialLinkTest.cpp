@@ -3,7 +3,7 @@
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "serial/protocol/HSComCommandRetry.h"
-#include "tools/radiosim/RadioSimulator.h"
+#include "tools/radiosim/link/RadioSimulator.h"
 
 #include "FastForwardClock.h"
 #include "support/TempDir.h"

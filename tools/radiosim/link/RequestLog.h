@@ -2,7 +2,7 @@
 // The simulator's record of every request, in arrival order, for tests to
 // assert order and content and for the program's one-line summaries. Safe to
 // read from any thread while the simulator appends.
-#include "tools/radiosim/RequestRecord.h"
+#include "tools/radiosim/link/RequestRecord.h"
 
 #include <cstdint>
 #include <mutex>

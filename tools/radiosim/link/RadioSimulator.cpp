@@ -1,8 +1,8 @@
-#include "tools/radiosim/RadioSimulator.h"
+#include "tools/radiosim/link/RadioSimulator.h"
 
-#include "tools/radiosim/CloneFrame.h"
-#include "tools/radiosim/FirmwareCommandSet.h"
-#include "tools/radiosim/RadioCommandSet.h"
+#include "tools/radiosim/radio/CloneFrame.h"
+#include "tools/radiosim/radio/FirmwareCommandSet.h"
+#include "tools/radiosim/radio/RadioCommandSet.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "tools/radiosim/RadioMemoryFile.h"
+#include "tools/radiosim/radio/RadioMemoryFile.h"
 
 #include "data/files/PlainDataFile.h"
 #include "data/files/ScrambledDataFile.h"

@@ -10,13 +10,13 @@
 //
 // The simulator keeps real time (the steady clock), not the program's
 // injectable clock: it plays a device, which a test clock does not stop.
-#include "tools/radiosim/FaultSchedule.h"
-#include "tools/radiosim/OutputQueue.h"
-#include "tools/radiosim/PseudoTerminal.h"
-#include "tools/radiosim/RadioCommandSet.h"
-#include "tools/radiosim/RequestLog.h"
-#include "tools/radiosim/SimulatedRadio.h"
-#include "tools/radiosim/SimulatorOptions.h"
+#include "tools/radiosim/link/FaultSchedule.h"
+#include "tools/radiosim/link/OutputQueue.h"
+#include "tools/radiosim/link/PseudoTerminal.h"
+#include "tools/radiosim/link/RequestLog.h"
+#include "tools/radiosim/link/SimulatorOptions.h"
+#include "tools/radiosim/radio/RadioCommandSet.h"
+#include "tools/radiosim/radio/SimulatedRadio.h"
 
 #include <atomic>
 #include <chrono>

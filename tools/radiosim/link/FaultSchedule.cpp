@@ -1,4 +1,4 @@
-#include "tools/radiosim/FaultSchedule.h"
+#include "tools/radiosim/link/FaultSchedule.h"
 
 void FaultSchedule::Add(const FaultRule& rule) {
     m_entries.push_back({rule});

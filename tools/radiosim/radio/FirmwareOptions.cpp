@@ -1,4 +1,4 @@
-#include "tools/radiosim/FirmwareOptions.h"
+#include "tools/radiosim/radio/FirmwareOptions.h"
 
 #include <algorithm>
 #include <charconv>

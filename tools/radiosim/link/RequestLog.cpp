@@ -1,4 +1,4 @@
-#include "tools/radiosim/RequestLog.h"
+#include "tools/radiosim/link/RequestLog.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "tools/radiosim/FirmwareFlash.h"
+#include "tools/radiosim/radio/FirmwareFlash.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,8 +1,8 @@
 #pragma once
 // The faults scripted for one simulator, with how often each has matched and
 // struck. Not locked: the simulator calls it under its own lock.
-#include "tools/radiosim/FaultRule.h"
-#include "tools/radiosim/RequestRecord.h"
+#include "tools/radiosim/link/FaultRule.h"
+#include "tools/radiosim/link/RequestRecord.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 // How the simulated radio behaves on its line.
-#include "tools/radiosim/FaultRule.h"
+#include "tools/radiosim/link/FaultRule.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "tools/radiosim/RadioCommandSet.h"
+#include "tools/radiosim/radio/RadioCommandSet.h"
 
-#include "tools/radiosim/CloneFrame.h"
+#include "tools/radiosim/radio/CloneFrame.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "tools/radiosim/AnnouncementStore.h"
+#include "tools/radiosim/radio/AnnouncementStore.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tools/radiosim/PseudoTerminal.h"
+#include "tools/radiosim/link/PseudoTerminal.h"
 
 #include <cerrno>
 #include <cstdlib>

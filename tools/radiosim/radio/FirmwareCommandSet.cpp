@@ -1,7 +1,7 @@
-#include "tools/radiosim/FirmwareCommandSet.h"
+#include "tools/radiosim/radio/FirmwareCommandSet.h"
 
 #include "data/files/FirmwareHeaderRecord.h"
-#include "tools/radiosim/CloneFrame.h"
+#include "tools/radiosim/radio/CloneFrame.h"
 
 #include <algorithm>
 

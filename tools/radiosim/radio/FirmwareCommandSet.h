@@ -6,7 +6,7 @@
 // requests, and the end of the session. Requests and answers are framed as
 // in clone mode; every request is acknowledged with the 5-byte ACK or
 // refused with the NAK, and a data-type read answers with a data frame.
-#include "tools/radiosim/RadioCommandSet.h"
+#include "tools/radiosim/radio/RadioCommandSet.h"
 
 #include <cstdint>
 #include <span>

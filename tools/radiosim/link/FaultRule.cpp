@@ -1,4 +1,4 @@
-#include "tools/radiosim/FaultRule.h"
+#include "tools/radiosim/link/FaultRule.h"
 
 #include <algorithm>
 #include <array>

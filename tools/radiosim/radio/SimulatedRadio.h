@@ -8,10 +8,10 @@
 // (RadioMemoryFile); backup, announcements, alignment state and firmware
 // live only as long as the radio.
 #include "data/image/RadioImageHolder.h"
-#include "tools/radiosim/AlignmentState.h"
-#include "tools/radiosim/AnnouncementStore.h"
-#include "tools/radiosim/FirmwareFlash.h"
-#include "tools/radiosim/RadioIdentity.h"
+#include "tools/radiosim/radio/AlignmentState.h"
+#include "tools/radiosim/radio/AnnouncementStore.h"
+#include "tools/radiosim/radio/FirmwareFlash.h"
+#include "tools/radiosim/radio/RadioIdentity.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,7 @@
 //                            hexadecimal bytes joined by '.' ("01.05.00")
 //   --product-code HEX       byte 4 of the CPU version (':', 3A, by default)
 //   --save-flash DIR         where the flashed images and fonts go on exit
-#include "tools/radiosim/SimulatedRadio.h"
+#include "tools/radiosim/radio/SimulatedRadio.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "tools/radiosim/SimulatedRadio.h"
+#include "tools/radiosim/radio/SimulatedRadio.h"
 
 #include "data/types/DataTypeRegistry.h"
-#include "tools/radiosim/RadioMemoryFile.h"
+#include "tools/radiosim/radio/RadioMemoryFile.h"
 
 #include <cstring>
 

@@ -4,8 +4,8 @@
 // (for the request log and the fault rules) and what the radio does with it.
 // Two command bytes carry two commands each; the payload size tells them
 // apart.
-#include "tools/radiosim/RequestRecord.h"
-#include "tools/radiosim/SimulatedRadio.h"
+#include "tools/radiosim/link/RequestRecord.h"
+#include "tools/radiosim/radio/SimulatedRadio.h"
 
 #include <cstdint>
 #include <span>

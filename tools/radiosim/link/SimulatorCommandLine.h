@@ -8,9 +8,9 @@
 //            [--save-flash DIR]
 //
 // Each option with a value also takes the form --option=value.
-#include "tools/radiosim/FirmwareOptions.h"
-#include "tools/radiosim/SimulatedRadio.h"
-#include "tools/radiosim/SimulatorOptions.h"
+#include "tools/radiosim/link/SimulatorOptions.h"
+#include "tools/radiosim/radio/FirmwareOptions.h"
+#include "tools/radiosim/radio/SimulatedRadio.h"
 
 #include <array>
 #include <map>

@@ -1,4 +1,4 @@
-#include "tools/radiosim/CloneFrame.h"
+#include "tools/radiosim/radio/CloneFrame.h"
 
 std::uint16_t CloneFrame::Sum(std::span<const std::uint8_t> bytes) {
     std::uint32_t sum = 0;
