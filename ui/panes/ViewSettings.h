@@ -3,7 +3,7 @@
 // screens and the flags by which "&Auto Grid Width" tells the channel grid
 // and the group list not to save their widths before their next rebuild
 // (so the rebuild takes the fitted widths from the profile). The default TX
-// split lives in share/DefaultSplit.h.
+// split lives in share/program/DefaultSplit.h.
 
 // Set by "&Auto Grid Width"; a pane that finds its flag set clears it and
 // skips its width save once.

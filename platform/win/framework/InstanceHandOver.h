@@ -1,5 +1,5 @@
 #pragma once
-// The window side of one running copy per user (platform/sys/SingleInstance).
+// The window side of one running copy per user (platform/sys/processes/SingleInstance).
 // A later start hands the file named on its command line (or nothing) to the
 // first copy and ends. In the first copy, on the user-interface thread, the
 // main window - the top-level window carrying the property named after the
