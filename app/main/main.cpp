@@ -1,12 +1,17 @@
-// HS730: the application object, the panes of the main window that exist,
-// the calculations the alignment code gives the data layer, and the
-// program's entry.
+// HS730: the application object, the panes of the main window and the
+// settings and print screens that exist, the menus built at run time, the
+// calculations the alignment code gives the data layer, and the program's
+// entry.
 #include "alignment/points/ChannelTuningCalculation.h"
 #include "app/HestaraApp.h"
+#include "app/commands/SettingsCommands.h"
 #include "app/frame/MainPaneRegistry.h"
+#include "app/frame/RuntimeMenuBuilder.h"
 #include "channels/pane/ChannelList.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
+#include "groups/CZoneList.h"
+#include "groups/search/CSearchSettingDlg.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/help/CHelpTopics.h"
@@ -17,6 +22,8 @@
 HestaraApp theApp;
 
 namespace {
+
+constexpr UINT kSearchSettingCommand = 32868; // Channel > Search Setting
 
 // Each pane of the main window that has been built, by its role.
 void RegisterMainPanes() {
@@ -32,13 +39,26 @@ void RegisterMainPanes() {
     RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
     });
+    RegisterMainPane(MainPaneRole::ZoneList, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneList>(arguments.image));
+    });
     RegisterMainPane(MainPaneRole::RelatedItems, [](const MainPaneArguments&) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<CRelatedItem>());
     });
 }
 
+// Each settings screen of the main menu that has been built, by its command.
+void RegisterSettingsDialogs() {
+    RegisterSettingsDialog(kSearchSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CSearchSettingDlg>(copy, parent));
+    });
+}
+
 // Each screen of the printed document that has been built, by its entry.
 void RegisterPrintScreens() {
+    RegisterPrintScreen(PrintListScreen::SearchSetting, [](RadioDataImage* image) -> PrintableScreen* {
+        return new CSearchSettingDlg(image);
+    });
     RegisterPrintScreen(PrintListScreen::ChannelGrid,
                         [](RadioDataImage* image) -> PrintableScreen* { return new ChannelList(image); });
 }
@@ -50,7 +70,9 @@ int main(int argc, char* argv[]) {
     InstallStringResourceLoader();
     CVSFlexGrid::RegisterControlClass();
     RegisterMainPanes();
+    RegisterSettingsDialogs();
     RegisterPrintScreens();
+    InstallRuntimeMenuBuilder(BuildMenuByKind);
     InstallChannelTuningRecompute();
     return AfxWinMain(argc, argv);
 }

@@ -21,6 +21,7 @@
 #include "ui/controls/ControlClearing.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/grid/GridCellState.h"
+#include "ui/grid/GridFirstCell.h"
 #include "ui/help/ContextHelp.h"
 #include "ui/language/ScreenFont.h"
 #include "ui/language/WindowTranslation.h"
@@ -495,16 +496,7 @@ void ChannelList::AppendColumnMenu(CMenu* menu) {
 }
 
 void ChannelList::GoToFirstCell() {
-    const long fixedRows = m_grid.GetFixedRows();
-    if (m_grid.GetRows() > fixedRows)
-        m_grid.SetRow(fixedRows);
-    m_grid.SetTopRow(fixedRows);
-    const long fixedCols = m_grid.GetFixedCols();
-    if (m_grid.GetCols() > fixedCols) {
-        m_grid.SetCol(fixedCols);
-        m_grid.SetLeftCol(fixedCols);
-    }
-    m_grid.SetFocus();
+    GoToFirstDataCell(&m_grid);
 }
 
 bool ChannelList::IsCellEditable(int column, int channel) {

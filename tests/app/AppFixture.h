@@ -7,6 +7,7 @@
 #include "app/document/CHestaraDoc.h"
 #include "app/frame/CHestaraView.h"
 #include "app/frame/CMainFrame.h"
+#include "app/frame/RuntimeMenuBuilder.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "platform/win/resources/ResourceLoader.h"
@@ -43,6 +44,7 @@ protected:
         g_ComPort = 1;
         g_ComType = 1;
         g_BaudRate = 460800;
+        InstallRuntimeMenuBuilder(BuildMenuByKind); // as the program does
     }
     void TearDown() override {
         if (app.m_pMainWnd)
@@ -52,6 +54,7 @@ protected:
         SetModulePathOverride("");
         SetStringResourceLoader({});
         InitDataTypeTable();
+        InstallRuntimeMenuBuilder({});
         WindowTest::TearDown();
     }
 
