@@ -6,14 +6,14 @@
 // takes them: after each write, before each answer, the 100 ms after the
 // mode byte and the version reads, the port's set-up and closing) plus the
 // radio's own switch-on after the port opened.
-#include "platform/sys/Clock.h"
-#include "platform/sys/ProgramFolder.h"
-#include "platform/sys/SerialDevice.h"
-#include "tools/radiosim/RadioSimulator.h"
-#include "writer/CZU4Dlg.h"
-#include "writer/ConnectType.h"
-#include "writer/WriteSequence.h"
-#include "writer/WriterCancelFlag.h"
+#include "platform/sys/devices/Clock.h"
+#include "platform/sys/devices/SerialDevice.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "tools/radiosim/link/RadioSimulator.h"
+#include "writer/dialog/CZU4Dlg.h"
+#include "writer/link/ConnectType.h"
+#include "writer/link/WriterCancelFlag.h"
+#include "writer/write/WriteSequence.h"
 
 #include "support/FirmwareContainerFile.h"
 #include "support/TempDir.h"

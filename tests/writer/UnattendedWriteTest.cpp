@@ -6,16 +6,16 @@
 // full duplex.
 #include "WriteFixture.h"
 
-#include "platform/sys/CodePage.h"
-#include "platform/sys/PublishedWindows.h"
-#include "platform/win/CComboBox.h"
-#include "platform/win/CProgressCtrl.h"
+#include "platform/sys/core/CodePage.h"
+#include "platform/sys/processes/PublishedWindows.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/controls/CProgressCtrl.h"
 #include "platform/win/testing/Screenshot.h"
-#include "writer/CDownloadProgress.h"
-#include "writer/FontFile.h"
-#include "writer/Logging.h"
-#include "writer/PowerSupplyControl.h"
-#include "writer/WriterHelpers.h"
+#include "writer/dialog/CDownloadProgress.h"
+#include "writer/files/FontFile.h"
+#include "writer/link/Logging.h"
+#include "writer/link/WriterHelpers.h"
+#include "writer/write/PowerSupplyControl.h"
 
 #include <cstdio>
 #include <cstdlib>

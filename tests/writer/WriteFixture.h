@@ -4,16 +4,16 @@
 // simulated radio through a real pseudo-terminal, and a clock that lets the
 // writer's pauses and time-outs pass at once while the radio keeps real
 // time.
-#include "platform/sys/Clock.h"
-#include "platform/sys/SerialDevice.h"
-#include "platform/win/CWinApp.h"
-#include "tools/radiosim/FirmwareOptions.h"
-#include "tools/radiosim/RadioSimulator.h"
-#include "writer/CZU4Dlg.h"
-#include "writer/ConnectType.h"
-#include "writer/PageSettings.h"
-#include "writer/WriterCancelFlag.h"
-#include "writer/WriterDataTypes.h"
+#include "platform/sys/devices/Clock.h"
+#include "platform/sys/devices/SerialDevice.h"
+#include "platform/win/framework/CWinApp.h"
+#include "tools/radiosim/link/RadioSimulator.h"
+#include "tools/radiosim/radio/FirmwareOptions.h"
+#include "writer/dialog/CZU4Dlg.h"
+#include "writer/dialog/PageSettings.h"
+#include "writer/files/WriterDataTypes.h"
+#include "writer/link/ConnectType.h"
+#include "writer/link/WriterCancelFlag.h"
 
 #include "LinkTestClock.h"
 #include "WriterFixture.h"

@@ -5,13 +5,13 @@
 // closing during a write and the failures that end a write with a message.
 #include "WriteFixture.h"
 
-#include "platform/win/CProgressCtrl.h"
+#include "platform/win/controls/CProgressCtrl.h"
 #include "platform/win/testing/Screenshot.h"
-#include "writer/CUploadDownload.h"
-#include "writer/Logging.h"
-#include "writer/StageRange.h"
-#include "writer/VersionRecord.h"
-#include "writer/WriterHelpers.h"
+#include "writer/dialog/CUploadDownload.h"
+#include "writer/link/Logging.h"
+#include "writer/link/WriterHelpers.h"
+#include "writer/write/StageRange.h"
+#include "writer/write/VersionRecord.h"
 
 namespace {
 

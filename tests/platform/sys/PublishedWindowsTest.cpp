@@ -1,7 +1,7 @@
 // Windows published for the user's other programs: found by name whatever
 // its case while the publisher lives, kept current, withdrawn, passed over
 // when the process is gone; commands reach a window's socket as one line.
-#include "platform/sys/PublishedWindows.h"
+#include "platform/sys/processes/PublishedWindows.h"
 
 #include "support/TempDir.h"
 
