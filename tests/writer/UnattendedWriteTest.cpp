@@ -272,6 +272,18 @@ TEST_F(UnattendedWriteTest, UnusableFilesEndTheRunWithoutAWindow) {
     EXPECT_TRUE(messageBoxes.Records().empty());
 }
 
+// A write thread that cannot start leaves nobody waiting: no window, and the
+// program ends as after any unattended run.
+TEST_F(UnattendedWriteTest, AThreadThatCannotStartEndsTheProgram) {
+    StartRadio();
+    const std::string container = WriteContainer("KPR-480_V0102.ZU7", Image(100, Version(1, 2)), {});
+    CZU4Dlg::SetThreadLauncher([](std::thread&, std::function<void()>) { return false; });
+    EXPECT_EQ(RunUnattended(container, "", false), -1);
+    EXPECT_TRUE(simulator->Requests().empty());
+    EXPECT_TRUE(messageBoxes.Records().empty());
+    EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), "0");
+}
+
 // In full duplex the boot image goes in through the flash tool, erase then
 // write, before the port is opened; a tool that is missing or fails ends
 // the run with 236. The power-supply program hears of each tool run and of
