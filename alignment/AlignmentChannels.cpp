@@ -1,6 +1,6 @@
 #include "alignment/AlignmentChannels.h"
 
-#include "data/LegacyDataImage.h"
+#include "data/image/LegacyDataImage.h"
 
 #include <algorithm>
 #include <cstdio>

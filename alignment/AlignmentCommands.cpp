@@ -2,8 +2,8 @@
 
 #include "alignment/AlignCommand.h"
 #include "alignment/AlignmentChannels.h"
-#include "data/DataTypeRegistry.h"
-#include "data/HardwareAlignmentFields.h"
+#include "data/fields/HardwareAlignmentFields.h"
+#include "data/image/DataTypeRegistry.h"
 #include "serial/HSComCommandRetry.h"
 #include "share/SystemHelpers.h"
 

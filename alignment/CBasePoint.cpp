@@ -1,6 +1,6 @@
 #include "alignment/CBasePoint.h"
 
-#include "data/RadioInfoFields.h"
+#include "data/fields/RadioInfoFields.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "alignment/AlignmentCommands.h"
 #include "alignment/AlignmentStepRunner.h"
-#include "data/AdjDspChecksum.h"
-#include "data/DirectField.h"
+#include "data/alignment/AdjDspChecksum.h"
+#include "data/fields/DirectField.h"
 #include "platform/sys/TextUtil.h"
 #include "platform/sys/VirtualKeyCodes.h"
 #include "platform/win/CSpinButtonCtrl.h"

@@ -2,8 +2,8 @@
 
 #include "alignment/AlignmentCommands.h"
 #include "alignment/AlignmentStepRunner.h"
-#include "data/DirectField.h"
-#include "data/RadioDataImage.h"
+#include "data/fields/DirectField.h"
+#include "data/image/RadioDataImage.h"
 
 HS_IMPLEMENT_DYNAMIC(CCHBaseTxPower, HPointAlignmentDlg);
 

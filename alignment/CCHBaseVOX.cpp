@@ -3,8 +3,8 @@
 #include "alignment/AlignmentCommands.h"
 #include "alignment/AlignmentScreenId.h"
 #include "alignment/AlignmentStepRunner.h"
-#include "data/AdjDspChecksum.h"
-#include "data/DirectField.h"
+#include "data/alignment/AdjDspChecksum.h"
+#include "data/fields/DirectField.h"
 #include "ui/ContextHelp.h"
 #include "ui/DialogHelpers.h"
 

@@ -1,8 +1,8 @@
 #include "alignment/ChannelTuningCalculation.h"
 
-#include "data/ChannelRecordFields.h"
-#include "data/ChannelTuning.h"
-#include "data/FlashAreaFields.h"
+#include "data/alignment/ChannelTuning.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/FlashAreaFields.h"
 
 #include <algorithm>
 #include <cmath>

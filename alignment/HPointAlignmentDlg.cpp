@@ -4,7 +4,7 @@
 #include "alignment/AlignmentScreenId.h"
 #include "alignment/CBasePoint.h"
 #include "alignment/InterpPointSet.h"
-#include "data/RadioInfoFields.h"
+#include "data/fields/RadioInfoFields.h"
 #include "platform/sys/VirtualKeyCodes.h"
 #include "platform/win/CSpinButtonCtrl.h"
 #include "share/Translation.h"

@@ -1,7 +1,7 @@
 #include "app/CFileNewDlg.h"
 
 #include "app/CHestaraDoc.h"
-#include "data/RadioVariant.h"
+#include "data/radio/RadioVariant.h"
 #include "platform/win/CComboBox.h"
 #include "share/RadioModelTables.h"
 #include "share/SystemHelpers.h"

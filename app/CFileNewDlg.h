@@ -7,7 +7,7 @@
 // after an Upload of a blank radio, or of another product) must not turn
 // the user's choice into another file. The dialog reads the image copy it
 // was given (for the band shown first) and never writes to it.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 #include "platform/win/CDialog.h"
 
 #include <string>

@@ -3,9 +3,8 @@
 #include "app/CHestaraDoc.h"
 #include "app/CMainFrame.h"
 #include "app/ChannelInformationPane.h"
-#include "app/RelatedItemsPane.h"
 #include "app/RuntimeMenuBuilder.h"
-#include "data/ZoneQueries.h"
+#include "data/groups/ZoneQueries.h"
 #include "platform/win/CCmdUI.h"
 #include "platform/win/CComboBox.h"
 #include "platform/win/CWinApp.h"
@@ -16,6 +15,7 @@
 #include "ui/MainInformationView.h"
 #include "ui/WindowPlacement.h"
 #include "ui/ZoneInformationPane.h"
+#include "ui/related/RelatedItemsPane.h"
 
 #include <algorithm>
 

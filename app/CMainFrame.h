@@ -10,6 +10,7 @@
 // cell whose pane nobody registered keeps its view empty.
 #include "app/MainChannelPaneHost.h"
 #include "app/MainPaneRegistry.h"
+#include "app/MainRelatedItemsHost.h"
 #include "app/MainSplitters.h"
 #include "app/MainZoneInfoPaneHost.h"
 #include "platform/win/CFrameWnd.h"
@@ -179,4 +180,6 @@ private:
     MainChannelPaneHost m_channelHost;
     // What the group information pane asks of it.
     MainZoneInfoPaneHost m_zoneInfoHost{*this, m_channelHost};
+    // What the related-items tables ask of it.
+    MainRelatedItemsHost m_relatedHost;
 };

@@ -1,9 +1,9 @@
 #include "app/DisplayFontImport.h"
 
+#include "platform/sys/AtomicFileWriter.h"
+#include "platform/sys/MessageBoxService.h"
 #include "platform/sys/WinPath.h"
 #include "platform/win/CFileDialog.h"
-#include "share/AtomicFileWriter.h"
-#include "share/MessageBoxService.h"
 #include "share/SystemHelpers.h"
 #include "share/Translation.h"
 

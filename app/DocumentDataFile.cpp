@@ -1,11 +1,11 @@
 #include "app/DocumentDataFile.h"
 
-#include "data/PlainDataFile.h"
-#include "data/RadioVariant.h"
-#include "data/ScrambledDataFile.h"
+#include "data/files/PlainDataFile.h"
+#include "data/files/ScrambledDataFile.h"
+#include "data/radio/RadioVariant.h"
+#include "platform/sys/MessageBoxService.h"
 #include "platform/sys/TextUtil.h"
 #include "platform/sys/WinPath.h"
-#include "share/MessageBoxService.h"
 #include "share/SystemHelpers.h"
 #include "share/TranslatedFormat.h"
 

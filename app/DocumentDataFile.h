@@ -2,8 +2,8 @@
 // The document's two file kinds, told apart by the extension in any case:
 // ".K482" is a plain data file, every other extension (".H730" and the
 // default files among them) a scrambled one.
-#include "data/DataBlockWalker.h"
-#include "data/RadioDataImage.h"
+#include "data/files/DataBlockWalker.h"
+#include "data/image/RadioDataImage.h"
 
 #include <string>
 

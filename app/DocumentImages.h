@@ -5,8 +5,8 @@
 // never reallocated, so the pointers screens hold stay valid for the life
 // of the document. Whether the document changed is derived from the two
 // images (tags included), never stored.
-#include "data/LegacyDataImage.h"
-#include "data/RadioImageHolder.h"
+#include "data/image/LegacyDataImage.h"
+#include "data/image/RadioImageHolder.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "app/FixedDataConversion.h"
 
-#include "data/FixedDataFile.h"
-#include "data/RadioImageHolder.h"
+#include "data/files/FixedDataFile.h"
+#include "data/image/RadioImageHolder.h"
+#include "platform/sys/MessageBoxService.h"
 #include "platform/win/CFileDialog.h"
-#include "share/MessageBoxService.h"
 #include "share/Translation.h"
 #include "ui/DialogHelpers.h"
 

@@ -1,6 +1,6 @@
 #include "app/HardwareProfile.h"
 
-#include "data/RadioVariant.h"
+#include "data/radio/RadioVariant.h"
 #include "share/RadioModelTables.h"
 #include "share/XmlProfile.h"
 

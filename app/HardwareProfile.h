@@ -3,7 +3,7 @@
 // (section "Hardware"): written from the working image when the main window
 // closes, read at the next start to find the default data file of the radio
 // the user last worked on.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 
 inline constexpr const char* kHardwareSection = "Hardware";
 

@@ -2,11 +2,11 @@
 
 #include "app/CHestaraDoc.h"
 #include "app/PrintHtmlCache.h"
-#include "data/DataFileText.h"
+#include "data/files/DataFileText.h"
 #include "platform/html/HtmlPrintService.h"
 #include "platform/html/ScopedPrintProgress.h"
+#include "platform/sys/MessageBoxService.h"
 #include "platform/win/CFileDialog.h"
-#include "share/MessageBoxService.h"
 #include "share/Translation.h"
 #include "ui/DialogHelpers.h"
 

@@ -1,9 +1,9 @@
 #include "app/MainChannelPaneHost.h"
 
 #include "app/CHestaraView.h"
-#include "app/RelatedItemsPane.h"
 #include "ui/HPainBaseDlg.h"
 #include "ui/ZoneInformationPane.h"
+#include "ui/related/RelatedItemsPane.h"
 
 namespace {
 

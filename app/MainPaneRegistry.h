@@ -3,7 +3,7 @@
 // each made by the part of the program that owns it. Each registers a maker
 // for its role here; the main frame asks for a role and places what it gets.
 // A role nobody has registered leaves its cell's view empty.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 #include "platform/win/WinTypes.h"
 #include "ui/HPainBaseDlg.h"
 

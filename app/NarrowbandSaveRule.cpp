@@ -1,9 +1,9 @@
 #include "app/NarrowbandSaveRule.h"
 
-#include "data/ChannelRecord.h"
-#include "data/ChannelRecordFields.h"
-#include "data/DirectField.h"
-#include "data/NarrowbandRule.h"
+#include "data/channels/ChannelRecord.h"
+#include "data/channels/NarrowbandRule.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/DirectField.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // 2011 on may hold no wide channel in a narrowband range. The user is told
 // once with the narrowband caution, and every wide channel there becomes
 // narrow with its TX SPL off, so the file written holds the narrow channels.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 
 // True when the caution was shown (and channels were narrowed).
 bool ApplyNarrowbandRuleOnSave(RadioDataImage* image);

@@ -4,7 +4,7 @@
 // which the 5-tone common and scan screens print. A second print of the same
 // radio reuses the text; a change of any byte, tag or choice, or a new
 // display language, builds it again.
-#include "data/RadioImageHolder.h"
+#include "data/image/RadioImageHolder.h"
 
 #include <string>
 

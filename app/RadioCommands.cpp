@@ -2,14 +2,14 @@
 
 #include "app/CHestaraDoc.h"
 #include "app/LinkSettings.h"
-#include "data/ModelChangeFixups.h"
-#include "data/ZoneQueries.h"
+#include "data/groups/ZoneQueries.h"
+#include "data/radio/ModelChangeFixups.h"
 #include "serial/HSCommunicationEvent.h"
 #include "serial/RadioIdentityChecks.h"
 #include "serial/TransferPassword.h"
 #include "serial/TransferResultTable.h"
 #include "serial/ui/CSelectDownloadDlg.h"
-#include "share/MessageBoxService.h"
+#include "share/MessageBoxWithCaptions.h"
 
 namespace {
 

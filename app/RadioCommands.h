@@ -4,7 +4,7 @@
 // progress dialog, and lets the document take the copy only when the job
 // succeeded; a check that needs no radio comes before any port is opened.
 // The main frame refreshes the panes and the focus around them.
-#include "data/RadioImageHolder.h"
+#include "data/image/RadioImageHolder.h"
 
 class CHestaraDoc;
 class CWnd;

@@ -2,10 +2,10 @@
 
 #include "app/DocumentDataFile.h"
 #include "app/HardwareProfile.h"
-#include "data/PlainDataFile.h"
-#include "data/RadioImageHolder.h"
-#include "data/RadioVariant.h"
-#include "share/MessageBoxService.h"
+#include "data/files/PlainDataFile.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/radio/RadioVariant.h"
+#include "platform/sys/MessageBoxService.h"
 #include "share/SystemHelpers.h"
 #include "share/Translation.h"
 

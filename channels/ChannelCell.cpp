@@ -1,7 +1,7 @@
 #include "channels/ChannelCell.h"
 
 #include "channels/ChannelGridCells.h"
-#include "data/ChannelRecordFields.h"
+#include "data/fields/ChannelRecordFields.h"
 
 bool ChannelCell::BothModeBitsSet() const {
     return Field(kField_ChannelDigAna) != 0 && Field(kField_ChannelDigAnaBit1) != 0;

@@ -4,7 +4,7 @@
 // share (the channel's kind, raw field access, labels, and the marks that
 // say whether the cell may be edited).
 #include "channels/ChannelRowSet.h"
-#include "data/DirectField.h"
+#include "data/fields/DirectField.h"
 
 #include <cstdint>
 #include <string>

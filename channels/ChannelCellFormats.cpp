@@ -1,9 +1,9 @@
 #include "channels/ChannelCellFormats.h"
 
 #include "channels/ChannelRadioOptionTables.h"
-#include "data/CalcPLLFrequency.h"
-#include "data/ChannelFrequency.h"
-#include "data/RadioInfoFields.h"
+#include "data/channels/CalcPLLFrequency.h"
+#include "data/channels/ChannelFrequency.h"
+#include "data/fields/RadioInfoFields.h"
 #include "platform/sys/TextUtil.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the frequency and sub-audio cells of the channel grid, and the
 // reading of such texts typed or pasted into a cell.
-#include "data/ChannelDATA.h"
+#include "data/channels/ChannelDATA.h"
 
 #include <cstdint>
 #include <string>

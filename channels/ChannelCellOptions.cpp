@@ -5,9 +5,9 @@
 #include "channels/ChannelRadioOptionTables.h"
 #include "channels/CheckOptionTables.h"
 #include "channels/OptionRows.h"
-#include "data/ChannelRecordFields.h"
-#include "data/RadioVariantRules.h"
-#include "data/ZoneQueries.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "data/groups/ZoneQueries.h"
+#include "data/radio/RadioVariantRules.h"
 
 #include <algorithm>
 

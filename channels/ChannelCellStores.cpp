@@ -6,8 +6,8 @@
 #include "channels/ChannelCellFormats.h"
 #include "channels/ChannelGridOptionTables.h"
 #include "channels/ChannelRadioOptionTables.h"
-#include "data/ChannelRecordFields.h"
-#include "data/NarrowbandRule.h"
+#include "data/channels/NarrowbandRule.h"
+#include "data/fields/ChannelRecordFields.h"
 
 #include <iterator>
 

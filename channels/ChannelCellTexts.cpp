@@ -9,11 +9,11 @@
 #include "channels/ChannelGridOptionTables.h"
 #include "channels/ChannelRadioOptionTables.h"
 #include "channels/CheckOptionTables.h"
-#include "data/AllocationBits.h"
-#include "data/ChannelRecordFields.h"
-#include "data/NarrowbandRule.h"
-#include "data/RadioInfoFields.h"
-#include "data/ZoneScanFields.h"
+#include "data/channels/AllocationBits.h"
+#include "data/channels/NarrowbandRule.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/RadioInfoFields.h"
+#include "data/fields/ZoneScanFields.h"
 #include "platform/sys/TextUtil.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 #include "channels/ChannelGridOptionTables.h"
 #include "channels/ChannelRadioOptionTables.h"
 #include "channels/CheckOptionTables.h"
-#include "data/CommonFields.h"
-#include "data/FirmwareVersions.h"
-#include "data/RadioVariantRules.h"
+#include "data/fields/CommonFields.h"
+#include "data/radio/FirmwareVersions.h"
+#include "data/radio/RadioVariantRules.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 // rows, the column groups the user shows or hides, and the restriction code
 // of each column per radio variant. The row model and the grid pane both
 // read them.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 #include "share/GridColumnDesc.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "channels/ChannelFrequencyChecks.h"
 
-#include "data/CalcClockShift.h"
-#include "data/CalcPLLFrequency.h"
-#include "data/ChannelRecordFields.h"
+#include "data/channels/CalcClockShift.h"
+#include "data/channels/CalcPLLFrequency.h"
+#include "data/fields/ChannelRecordFields.h"
 
 namespace {
 

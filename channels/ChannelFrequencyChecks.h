@@ -4,7 +4,7 @@
 // that side. The group list panes show and edit channel frequencies through
 // them. The channel number is not range-tested (callers pass 0-1023); none
 // of them shows a message.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 
 // The stored Hz divided by 1,000,000, unrounded; an erased field (all bits
 // set) reads 4294.967295.

@@ -4,8 +4,8 @@
 #include "channels/ChannelCellFormats.h"
 #include "channels/ChannelCellOptions.h"
 #include "channels/ChannelRadioOptionTables.h"
-#include "data/ZoneChannelList.h"
-#include "data/ZoneScanFields.h"
+#include "data/fields/ZoneScanFields.h"
+#include "data/groups/ZoneChannelList.h"
 
 #include <algorithm>
 #include <iterator>

@@ -2,7 +2,7 @@
 
 #include "channels/ChannelRadioOptionTables.h"
 #include "channels/OptionRows.h"
-#include "data/RadioInfoFields.h"
+#include "data/fields/RadioInfoFields.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // number of the channel grid and the LTR group grid, the LTR group grid's
 // signalling type and decode-LED colour, and the working table behind the
 // channel grid's "W/N" column.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 #include "share/OptionItem.h"
 
 // Channel grid, column 45: {0 "--", 1 "CH", 2 "User", 3 "Beep"}.

@@ -3,8 +3,8 @@
 #include "channels/ChannelColumnTable.h"
 #include "channels/ChannelGridCells.h"
 #include "channels/ChannelGridOptionTables.h"
-#include "data/ChannelRecord.h"
-#include "data/RadioInfoFields.h"
+#include "data/channels/ChannelRecord.h"
+#include "data/fields/RadioInfoFields.h"
 
 #include <algorithm>
 

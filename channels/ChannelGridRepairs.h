@@ -3,7 +3,7 @@
 // emergency systems set up when they never were, and the channel fields that
 // contradict each other. Applied when a file is read, they belong to the
 // file as opened, so showing it changes nothing.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 
 // Computes every cell text of every channel the image counts, as a grid
 // that shows all columns would.

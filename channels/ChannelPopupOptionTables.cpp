@@ -1,7 +1,7 @@
 #include "channels/ChannelPopupOptionTables.h"
 
 #include "channels/OptionRows.h"
-#include "data/ContactQueries.h"
+#include "data/digital/ContactQueries.h"
 #include "platform/sys/TextUtil.h"
 #include "share/LanguageTable.h"
 #include "share/Translation.h"

@@ -5,7 +5,7 @@
 // too. Every key is the value stored in the field the popup edits. The
 // popups translate a table in place under the key of the control that shows
 // it before they fill that control; the captions have their own hook.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 #include "share/OptionItem.h"
 
 // Word 1 bits 12-13: {0 "Disable", 1 "DTMF", 2 "SDL1200", 3 "Telvex"}.

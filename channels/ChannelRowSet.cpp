@@ -1,7 +1,7 @@
 #include "channels/ChannelRowSet.h"
 
 #include "channels/EmergencyDataRepair.h"
-#include "data/ChannelRecord.h"
+#include "data/channels/ChannelRecord.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // grid about their cells. The grid pane builds one row set per grid build.
 #include "channels/ChannelCellMarks.h"
 #include "channels/ChannelColumnTable.h"
-#include "data/ChannelDATA.h"
+#include "data/channels/ChannelDATA.h"
 
 #include <array>
 #include <cstdint>

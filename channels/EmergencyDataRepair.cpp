@@ -1,10 +1,10 @@
 #include "channels/EmergencyDataRepair.h"
 
-#include "data/ChannelRecordFields.h"
-#include "data/DigitalFields.h"
-#include "data/EmergencyAlertTone.h"
-#include "data/EmergencyFields.h"
-#include "data/RadioInfoFields.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/DigitalFields.h"
+#include "data/fields/EmergencyAlertTone.h"
+#include "data/fields/EmergencyFields.h"
+#include "data/fields/RadioInfoFields.h"
 
 #include <iterator>
 

@@ -3,7 +3,7 @@
 // converted from a radio that kept its emergency settings only in the DMR
 // emergency block and in system 0, "Current"). The channel list runs it every
 // time it builds its rows; once repaired, the image needs nothing more.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 #include "share/OptionItem.h"
 
 // The alarm types of an emergency system: {0 "Disable", 1 "Normal",

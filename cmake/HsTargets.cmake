@@ -7,12 +7,24 @@ function(hs_warnings target)
   endif()
 endfunction()
 
-# hs_library(<name> [DEPS <targets...>] [QT])
-# Builds every .cpp of the calling folder into a static library whose headers
-# are reached from the source root ("data/RadioDataImage.h").
+# The .cpp files of the calling folder; with RECURSE also those of its
+# sub-folders, for a library or suite split by subject into sub-folders.
+function(hs_sources out recurse)
+  if(recurse)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# hs_library(<name> [DEPS <targets...>] [QT] [RECURSE])
+# Builds every .cpp of the calling folder (RECURSE: and of its sub-folders)
+# into a static library whose headers are reached from the source root
+# ("data/image/RadioDataImage.h").
 function(hs_library name)
-  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "QT;RECURSE" "" "DEPS" ${ARGN})
+  hs_sources(sources ${ARG_RECURSE})
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
@@ -22,16 +34,20 @@ function(hs_library name)
   hs_warnings(${name})
 endfunction()
 
-# hs_test(<folder> DEPS <targets...> [QT] [LOCK <name>])
-# One GoogleTest program per tests/<folder>, every .cpp in it. LOCK keeps its
-# tests from running beside other tests that take the same lock (tests that
-# look at the machine's processes, for one).
+# hs_test(<folder> DEPS <targets...> [QT] [RECURSE] [LOCK <name>])
+# One GoogleTest program per tests/<folder>, every .cpp in it (RECURSE: and
+# in its sub-folders, whose tests reach the folder's own fixtures by name).
+# LOCK keeps its tests from running beside other tests that take the same
+# lock (tests that look at the machine's processes, for one).
 function(hs_test name)
-  cmake_parse_arguments(ARG "QT" "LOCK" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "QT;RECURSE" "LOCK" "DEPS" ${ARGN})
+  hs_sources(sources ${ARG_RECURSE})
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  if(ARG_RECURSE)
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()

@@ -1,7 +1,7 @@
 #include "groups/CZoneList_Restraction.h"
 
-#include "data/CommonFields.h"
-#include "data/ZoneQueries.h"
+#include "data/fields/CommonFields.h"
+#include "data/groups/ZoneQueries.h"
 #include "groups/CZoneInfoDlg.h"
 #include "platform/win/CWnd.h"
 #include "ui/ZoneInformationPane.h"

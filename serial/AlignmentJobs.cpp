@@ -5,13 +5,13 @@
 // and job 10 only ends the exchange; both close the port.
 #include "serial/HSCommunicationEvent.h"
 
-#include "data/AlignmentTemplates.h"
-#include "data/DataTypeRegistry.h"
-#include "data/LegacyDataFile.h"
+#include "data/alignment/AlignmentTemplates.h"
+#include "data/files/LegacyDataFile.h"
+#include "data/image/DataTypeRegistry.h"
+#include "platform/sys/MessageBoxTypes.h"
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"
 #include "serial/TransferStrings.h"
-#include "share/MessageBoxTypes.h"
 #include "share/SystemHelpers.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 // data, entry k + 1 where it ends; an entry of kEndOfTable ends the table.
 // After a read the table has 64 entries: 0, one end offset per announcement
 // read, then kEndOfTable.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 
 #include <cstdint>
 #include <vector>

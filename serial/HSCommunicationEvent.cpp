@@ -1,16 +1,16 @@
 #include "serial/HSCommunicationEvent.h"
 
-#include "data/ChannelRecord.h"
-#include "data/DataTypeRegistry.h"
-#include "data/RadioImageHolder.h"
+#include "data/channels/ChannelRecord.h"
+#include "data/image/DataTypeRegistry.h"
+#include "data/image/RadioImageHolder.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/DebugOutput.h"
+#include "platform/sys/MessageBoxTypes.h"
 #include "platform/sys/SerialPortList.h"
 #include "serial/ReadPlanTable.h"
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"
 #include "share/HLogPrint.h"
-#include "share/MessageBoxTypes.h"
 #include "share/Translation.h"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 // ended when the radio had answered and the job failed, the input drained,
 // the output purged, the port closed, the result handed to the dialog and
 // the dialog closed.
-#include "data/FixedDataModules.h"
-#include "data/LegacyDataImage.h"
+#include "data/image/LegacyDataImage.h"
+#include "data/radio/FixedDataModules.h"
 #include "serial/AnnouncementTransfer.h"
 #include "serial/HSComCommandRetry.h"
 #include "serial/RadioIdentityChecks.h"

@@ -1,7 +1,7 @@
 #include "serial/RadioIdentityChecks.h"
 
-#include "data/DataTypeRegistry.h"
-#include "data/RadioInfoFields.h"
+#include "data/fields/RadioInfoFields.h"
+#include "data/image/DataTypeRegistry.h"
 #include "platform/sys/TextUtil.h"
 
 namespace {

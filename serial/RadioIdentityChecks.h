@@ -2,7 +2,7 @@
 // What a job checks of the radio it talks to, on the blocks of a memory image
 // as the radio sent them: that it is this product, which band it covers,
 // whether its last write was finished, and whether a password guards it.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "serial/SelectivePlanTables.h"
 
-#include "data/DataTypeRegistry.h"
+#include "data/image/DataTypeRegistry.h"
 
 #include <initializer_list>
 #include <vector>

@@ -1,16 +1,16 @@
 #include "serial/SelectiveWriteCopiers.h"
 
-#include "data/AllocationBits.h"
-#include "data/ChannelRecord.h"
-#include "data/CommonFields.h"
-#include "data/DataTypeRegistry.h"
-#include "data/DigitalFields.h"
-#include "data/DtmfTwoToneFields.h"
-#include "data/OutgoingImagePreparation.h"
-#include "data/OverwriteFlags.h"
-#include "data/RadioInfoFields.h"
-#include "data/TagNames.h"
-#include "data/ZoneScanFields.h"
+#include "data/channels/AllocationBits.h"
+#include "data/channels/ChannelRecord.h"
+#include "data/fields/CommonFields.h"
+#include "data/fields/DigitalFields.h"
+#include "data/fields/DtmfTwoToneFields.h"
+#include "data/fields/RadioInfoFields.h"
+#include "data/fields/ZoneScanFields.h"
+#include "data/image/DataTypeRegistry.h"
+#include "data/image/TagNames.h"
+#include "data/radio/OutgoingImagePreparation.h"
+#include "data/radio/OverwriteFlags.h"
 
 #include <algorithm>
 #include <cstring>

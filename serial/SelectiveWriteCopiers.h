@@ -6,7 +6,7 @@
 // first derive a data type within the data image from the types it is made
 // of, as the full write does, so that the radio gets the value the write
 // would have sent.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 
 using SelectiveCopier = void (*)(RadioDataImage* radio, RadioDataImage* data);
 

@@ -1,6 +1,6 @@
 #include "serial/SelectiveWriteItemTable.h"
 
-#include "data/ZoneQueries.h"
+#include "data/groups/ZoneQueries.h"
 #include "serial/TransferResultTable.h"
 
 #include <array>

@@ -4,11 +4,11 @@
 // items do not name keeps the radio's values.
 #include "serial/HSCommunicationEvent.h"
 
-#include "data/DataTypeRegistry.h"
-#include "data/OverwriteFlags.h"
-#include "data/RadioImageHolder.h"
-#include "data/RadioInfoFields.h"
-#include "data/RadioInformation.h"
+#include "data/fields/RadioInfoFields.h"
+#include "data/image/DataTypeRegistry.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/radio/OverwriteFlags.h"
+#include "data/radio/RadioInformation.h"
 #include "serial/RadioIdentityChecks.h"
 #include "serial/SelectDownloadComminicationParam.h"
 #include "serial/SelectivePlanTables.h"

@@ -4,12 +4,12 @@
 // layout; maintenance marks a radio of destination 0 as maintained.
 #include "serial/HSCommunicationEvent.h"
 
-#include "data/DataTypeRegistry.h"
-#include "data/RadioInfoFields.h"
+#include "data/fields/RadioInfoFields.h"
+#include "data/image/DataTypeRegistry.h"
+#include "platform/sys/MessageBoxTypes.h"
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"
 #include "serial/TransferStrings.h"
-#include "share/MessageBoxTypes.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "serial/TransferPassword.h"
 
-#include "data/EmergencyFields.h"
+#include "data/fields/EmergencyFields.h"
 #include "serial/HSCommunicationEvent.h"
 
 void SetTransferPassword(const RadioDataImage* image, HSCommunicationEvent* transfer) {

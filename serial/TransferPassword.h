@@ -1,7 +1,7 @@
 #pragma once
 // Hands the document's radio password to a transfer before its job runs:
 // the six password values and whether the password is enabled.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 
 class HSCommunicationEvent;
 

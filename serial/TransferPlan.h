@@ -2,7 +2,7 @@
 // What one pass of a transfer job reads or writes: data types by id, moved
 // in chunks of at most 2,048 bytes, and ranges of the image's byte area and
 // flash blocks, moved block by block.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 
 #include <cstdint>
 #include <vector>

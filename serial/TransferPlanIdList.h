@@ -1,7 +1,7 @@
 #pragma once
 // A transfer plan's data-id list as the fixed-data modules see it: whether a
 // data type is there, and appending one whole.
-#include "data/FixedDataModules.h"
+#include "data/radio/FixedDataModules.h"
 #include "serial/TransferPlan.h"
 
 class TransferPlanIdList : public ModuleWritePlan {

@@ -1,7 +1,7 @@
 #include "serial/TransferResultTable.h"
 
+#include "platform/sys/MessageBoxService.h"
 #include "serial/TransferStrings.h"
-#include "share/MessageBoxService.h"
 #include "share/Translation.h"
 
 #include <array>

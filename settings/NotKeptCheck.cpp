@@ -1,6 +1,6 @@
 #include "settings/NotKeptCheck.h"
 
-#include "share/MessageBoxTypes.h"
+#include "platform/sys/MessageBoxTypes.h"
 #include "ui/TranslatedMessageBox.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 // Nothing the program derives from kept settings is written into the two
 // areas at OK (the tone timer tables and the five-tone common values are
 // computed whenever a write needs them), so every difference is the user's.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "settings/SettingsScreen.h"
 
-#include "data/RadioVariantRules.h"
+#include "data/radio/RadioVariantRules.h"
 #include "platform/win/CComboBox.h"
 #include "share/LanguageTable.h"
 #include "ui/ContextHelp.h"

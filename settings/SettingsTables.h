@@ -4,7 +4,7 @@
 // in the image (BindingEntry); the screen base fills, loads and stores every
 // control from these rows, so a screen's own code holds only what no row
 // can say. Rows are constexpr arrays handed over as spans.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 #include "share/OptionItem.h"
 
 #include <cstdint>

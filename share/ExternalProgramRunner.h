@@ -6,7 +6,7 @@
 // restore it afterwards. A program that is missing or cannot be started ends
 // the run without a word.
 #include "platform/sys/ProcessRunner.h"
-#include "share/ProgramOwnerWindow.h"
+#include "platform/sys/ProgramOwnerWindow.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // writer ZU7 beside it, either for the user to run (Firmware Update) or
 // unattended after a write, and it starts the announcement tool for the
 // channel announcement screen. Nothing comes back from either program.
-#include "share/ProgramOwnerWindow.h"
+#include "platform/sys/ProgramOwnerWindow.h"
 
 #include <string>
 

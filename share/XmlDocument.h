@@ -2,7 +2,7 @@
 // A thin layer over the XML parser with the few document operations that the
 // XML profile and the language file share: load, find elements by tag name
 // anywhere, walk child nodes, read an element's text, build and save.
-#include "share/AtomicFileWriter.h"
+#include "platform/sys/AtomicFileWriter.h"
 
 #include <pugixml.hpp>
 

@@ -6,7 +6,7 @@
 // not parse is kept as "<name>.bad" before a write replaces it, and saves go
 // through a temporary file, so neither a damaged file nor a crash during a
 // save costs the user his other settings.
-#include "share/AtomicFileWriter.h"
+#include "platform/sys/AtomicFileWriter.h"
 
 #include <mutex>
 #include <optional>

@@ -1,7 +1,5 @@
 #include "ui/CHelpTopics.h"
 
-#include "platform/sys/VirtualKeyCodes.h"
-#include "platform/win/Accelerators.h"
 #include "platform/win/CFrameWnd.h"
 #include "platform/win/CWinApp.h"
 #include "platform/win/FrameDefs.h"
@@ -11,17 +9,13 @@
 #include "ui/HelpTopicMap.h"
 #include "ui/MainInformationView.h"
 #include "ui/WindowPlacement.h"
-#include "ui/ZoneInformationPane.h"
 
 namespace {
 
 constexpr UINT kHelpViewId = 1018;
-constexpr UINT kMainAccelerators = 128;
 // The screen of the pane's first topic, which has no page: the pane starts blank.
 constexpr int kNoPageScreen = 101;
 constexpr int kFirstTopic = 101000;
-// F2 and F4 in the help pane step the group with the group-list flag 1.
-constexpr int kFromHelpPane = 1;
 
 } // namespace
 
@@ -91,26 +85,7 @@ void CHelpTopics::ClearBrowser() {
 }
 
 BOOL CHelpTopics::PreTranslateMessage(MSG* msg) {
-    if (!m_accelerators)
-        m_accelerators = LoadAccelerators(kMainAccelerators);
-    if (m_accelerators && TranslateAccelerator(m_hWnd, m_accelerators, msg))
-        return TRUE;
-    if (msg->message == WM_KEYDOWN) {
-        switch (msg->wParam) {
-        case VK_RETURN:
-        case VK_ESCAPE:
-            return TRUE;
-        case VK_F2:
-        case VK_F4:
-            if (ZoneInformationPane* zones = GetZoneInformationPane())
-                msg->wParam == VK_F2 ? zones->SelectNextZone(kFromHelpPane)
-                                     : zones->SelectPreviousZone(kFromHelpPane);
-            return TRUE;
-        default:
-            break;
-        }
-    }
-    return HPainBaseDlg::PreTranslateMessage(msg);
+    return m_keys.PreTranslate(this, msg) || HPainBaseDlg::PreTranslateMessage(msg);
 }
 
 void CHelpTopics::OnSize(UINT, int cx, int cy) {

@@ -8,6 +8,7 @@
 // without any topic leaves the page as it is.
 #include "ui/HPainBaseDlg.h"
 #include "ui/HelpTopicsPane.h"
+#include "ui/SubPaneKeys.h"
 
 #include <string>
 
@@ -42,7 +43,7 @@ private:
     void OnDestroy();
     bool IsShown() const;
 
-    HACCEL m_accelerators = nullptr;
+    SubPaneKeys m_keys;
     CRect m_windowRect;
     CHelpHtmlView* m_view = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "ui/CLanguageFileDialog.h"
 
-#include "share/MessageBoxTypes.h"
+#include "platform/sys/MessageBoxTypes.h"
 #include "share/SystemHelpers.h"
 #include "share/XmlProfile.h"
 #include "ui/DialogHelpers.h"

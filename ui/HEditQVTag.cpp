@@ -1,6 +1,6 @@
 #include "ui/HEditQVTag.h"
 
-#include "data/QVTagString.h"
+#include "data/image/QVTagString.h"
 #include "share/MultiLangTagCharRule.h"
 
 void HEditQVTag::SetFormat(const HEditFormat& format) {

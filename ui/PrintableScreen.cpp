@@ -1,6 +1,6 @@
 #include "ui/PrintableScreen.h"
 
-#include "data/RadioVariantRules.h"
+#include "data/radio/RadioVariantRules.h"
 #include "platform/sys/TextUtil.h"
 #include "platform/win/CComboBox.h"
 #include "platform/win/CDialog.h"

@@ -1,6 +1,6 @@
 #include "ui/PrintableScreenList.h"
 
-#include "data/RadioVariantRules.h"
+#include "data/radio/RadioVariantRules.h"
 #include "ui/ViewSettings.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #include "ui/TranslatedMessageBox.h"
 
-#include "share/MessageBoxService.h"
+#include "platform/sys/MessageBoxService.h"
 #include "share/Translation.h"
 
 int TranslatedMessageBox(UINT captionId, CWnd* /*parent: the box is modal to the window on top*/, UINT textId,

@@ -1,6 +1,6 @@
 #include "writer/CZU4Dlg.h"
 
-#include "data/DataFileText.h"
+#include "data/files/DataFileText.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/sys/SerialDevice.h"
 #include "platform/sys/TextUtil.h"

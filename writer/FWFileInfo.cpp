@@ -1,6 +1,6 @@
 #include "writer/FWFileInfo.h"
 
-#include "data/DataFileText.h"
+#include "data/files/DataFileText.h"
 #include "writer/WriterResults.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "writer/FirmwareContainer.h"
 
-#include "data/DataFileText.h"
-#include "data/LineScrambler.h"
+#include "data/files/DataFileText.h"
+#include "data/files/LineScrambler.h"
 #include "writer/WriterResults.h"
 
 namespace zu7 {

@@ -1,6 +1,6 @@
 #include "writer/FontFile.h"
 
-#include "data/DataFileText.h"
+#include "data/files/DataFileText.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "writer/WriterDataTypes.h"
 
-#include "data/RadioDataTypeTable.h"
+#include "data/image/RadioDataTypeTable.h"
 
 #include <algorithm>
 #include <variant>

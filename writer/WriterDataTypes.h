@@ -4,7 +4,7 @@
 // sizes, and a flag per radio variant) and the data-type list built from it
 // for one radio variant. The list lives for the whole run; the write thread
 // reads it while the user-interface thread waits, so nothing locks it.
-#include "data/DataTypeList.h"
+#include "data/image/DataTypeList.h"
 
 #include <array>
 #include <cstdint>

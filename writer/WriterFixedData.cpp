@@ -1,8 +1,8 @@
 #include "writer/WriterFixedData.h"
 
-#include "data/DataFileText.h"
-#include "data/FixedDataFile.h"
-#include "data/LineScrambler.h"
+#include "data/files/DataFileText.h"
+#include "data/files/FixedDataFile.h"
+#include "data/files/LineScrambler.h"
 #include "platform/sys/DebugOutput.h"
 #include "platform/sys/TextUtil.h"
 #include "writer/WriterDataTypes.h"

@@ -4,7 +4,7 @@
 // line scrambled (.f730), read into a CADJFileInfo by the writer's data-type
 // list. The line format and scrambling are the programming application's;
 // the writer's own are its header rule, its list and its image layout.
-#include "data/DataBlockWalker.h"
+#include "data/files/DataBlockWalker.h"
 #include "writer/CADJFileInfo.h"
 
 #include <string>

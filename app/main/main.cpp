@@ -12,6 +12,7 @@
 #include "ui/CVSFlexGrid.h"
 #include "ui/PrintScreenRegistry.h"
 #include "ui/StringResourceLoader.h"
+#include "ui/related/CRelatedItem.h"
 
 HestaraApp theApp;
 
@@ -30,6 +31,9 @@ void RegisterMainPanes() {
     });
     RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
+    });
+    RegisterMainPane(MainPaneRole::RelatedItems, [](const MainPaneArguments&) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CRelatedItem>());
     });
 }
 

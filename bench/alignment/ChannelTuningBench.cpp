@@ -2,8 +2,8 @@
 // 16 tuning points as a model conversion or a write of the old flash layout
 // does. Target: under 5 ms.
 #include "alignment/ChannelTuningCalculation.h"
-#include "data/ChannelRecordFields.h"
-#include "data/RadioImageHolder.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "data/image/RadioImageHolder.h"
 
 #include <benchmark/benchmark.h>
 

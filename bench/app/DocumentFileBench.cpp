@@ -3,9 +3,9 @@
 #include "ProgramFolder.h"
 
 #include "app/CHestaraDoc.h"
-#include "data/DataBlockParser.h"
-#include "data/RadioImageHolder.h"
-#include "data/ScrambledDataFile.h"
+#include "data/files/DataBlockParser.h"
+#include "data/files/ScrambledDataFile.h"
+#include "data/image/RadioImageHolder.h"
 
 #include "bench/data/FullImage.h"
 

@@ -3,7 +3,7 @@
 // group and text message used), 1,024 channels of mixed kinds all in use,
 // and every tag and text of the tag buffer a name.
 #include "bench/data/FullImage.h"
-#include "data/ChannelDATA.h"
+#include "data/channels/ChannelDATA.h"
 #include "tests/channels/pane/MixedChannelImage.h"
 
 inline void MakeFullRadio(RadioImageHolder& holder) {

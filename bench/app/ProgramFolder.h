@@ -1,7 +1,7 @@
 #pragma once
 // A program folder of the benchmark's own: the default data files, the
 // profile and the resources, with the Qt application offscreen.
-#include "data/DataTypeRegistry.h"
+#include "data/image/DataTypeRegistry.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/win/ResourceLoader.h"
 #include "platform/win/testing/TestApplication.h"

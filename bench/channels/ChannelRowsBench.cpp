@@ -6,9 +6,9 @@
 #include "channels/ChannelGridCells.h"
 #include "channels/ChannelGridOptionTables.h"
 #include "channels/ChannelRowSet.h"
-#include "data/ChannelRecordFields.h"
-#include "data/RadioImageHolder.h"
-#include "data/RadioInfoFields.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/RadioInfoFields.h"
+#include "data/image/RadioImageHolder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 // Reading and writing a full .H730 file: every enabled data type with random
 // bytes (about 265 KB of blocks, a 750 KB file). Target: each under 20 ms.
 // The write includes flushing the file to disk before it replaces the old one.
-#include "data/DataBlockParser.h"
-#include "data/DataTypeRegistry.h"
-#include "data/PlainDataFile.h"
-#include "data/RadioImageHolder.h"
-#include "data/ScrambledDataFile.h"
+#include "data/files/DataBlockParser.h"
+#include "data/files/PlainDataFile.h"
+#include "data/files/ScrambledDataFile.h"
+#include "data/image/DataTypeRegistry.h"
+#include "data/image/RadioImageHolder.h"
 
 #include "bench/data/FullImage.h"
 

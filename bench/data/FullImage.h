@@ -2,9 +2,9 @@
 // A full image for the data-file benchmarks: every data type filled with the
 // same random bytes on every run, tags erased, and the firmware end byte and
 // product information a data file of this radio carries.
-#include "data/DataBlockParser.h"
-#include "data/DataTypeRegistry.h"
-#include "data/RadioImageHolder.h"
+#include "data/files/DataBlockParser.h"
+#include "data/image/DataTypeRegistry.h"
+#include "data/image/RadioImageHolder.h"
 
 #include <cstring>
 #include <random>

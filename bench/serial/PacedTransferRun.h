@@ -4,7 +4,7 @@
 // (ProtocolFloor.h), with the processor time HS730's side took. The upload
 // and download benchmarks differ only in the radio they talk to, the job and
 // the image each run works on.
-#include "data/RadioImageHolder.h"
+#include "data/image/RadioImageHolder.h"
 #include "platform/sys/ProgramFolder.h"
 #include "serial/HSCommunicationEvent.h"
 #include "tools/radiosim/RadioSimulator.h"

@@ -3,7 +3,7 @@
 // after the simulator started. Counts the Uploads whose first exchange after
 // the power-on (the first request the radio answers in clone mode) follows
 // the start of the job within 2 s.
-#include "data/RadioImageHolder.h"
+#include "data/image/RadioImageHolder.h"
 #include "platform/sys/ProgramFolder.h"
 #include "serial/HSCommunicationEvent.h"
 #include "tools/radiosim/RadioSimulator.h"

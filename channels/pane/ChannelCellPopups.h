@@ -7,7 +7,7 @@
 // buffer that goes back over the working image only when the dialog ends
 // with OK; some lead on to a second dialog, which starts from the committed
 // state.
-#include "data/RadioImageHolder.h"
+#include "data/image/RadioImageHolder.h"
 #include "platform/win/WinTypes.h"
 
 class ChannelList;

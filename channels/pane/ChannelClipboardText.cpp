@@ -6,8 +6,8 @@
 #include "channels/ChannelPopupOptionTables.h"
 #include "channels/ChannelRadioOptionTables.h"
 #include "channels/CheckOptionTables.h"
-#include "data/ChannelRecordFields.h"
-#include "data/RadioDataImage.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "data/image/RadioDataImage.h"
 #include "share/TextHelpers.h"
 #include "ui/CVSFlexGrid.h"
 

@@ -3,7 +3,7 @@
 #include "channels/ChannelGridCells.h"
 #include "channels/ChannelHeaderSpans.h"
 #include "channels/pane/ChannelList.h"
-#include "data/RadioVariantRules.h"
+#include "data/radio/RadioVariantRules.h"
 #include "platform/sys/TextUtil.h"
 #include "ui/GridCellState.h"
 #include "ui/HtmlTag.h"

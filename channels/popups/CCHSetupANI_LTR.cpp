@@ -3,8 +3,8 @@
 #include "channels/ChannelPopupOptionTables.h"
 #include "channels/CheckOptionTables.h"
 #include "channels/popups/PopupControls.h"
-#include "data/LtrGroupFields.h"
-#include "data/RadioVariantRules.h"
+#include "data/fields/LtrGroupFields.h"
+#include "data/radio/RadioVariantRules.h"
 #include "ui/RestrictionEngine.h"
 
 #include <cstdint>

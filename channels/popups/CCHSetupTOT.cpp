@@ -2,7 +2,7 @@
 
 #include "channels/ChannelPopupOptionTables.h"
 #include "channels/popups/PopupControls.h"
-#include "data/ChannelRecordFields.h"
+#include "data/fields/ChannelRecordFields.h"
 #include "ui/ControlClearing.h"
 #include "ui/DialogHelpers.h"
 

@@ -6,7 +6,7 @@
 // scratch copy of the image. The current value's row is selected, the first
 // row when no row holds it. DoModal gives IDOK after OK or a double click
 // (the choice stored), IDCANCEL after Cancel.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 #include "ui/CPopupDlg.h"
 
 class CChSetupPopup : public CPopupDlg {

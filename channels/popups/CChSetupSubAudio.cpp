@@ -3,7 +3,7 @@
 #include "channels/ChannelPopupOptionTables.h"
 #include "channels/SubAudioCodeTables.h"
 #include "channels/popups/PopupControls.h"
-#include "data/ChannelRecordFields.h"
+#include "data/fields/ChannelRecordFields.h"
 #include "platform/sys/TextUtil.h"
 #include "platform/win/CListBox.h"
 #include "ui/DialogHelpers.h"

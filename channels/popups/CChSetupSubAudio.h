@@ -4,7 +4,7 @@
 // stores for it. It works on the caller's scratch copy of the image. DoModal
 // gives IDOK after OK or a double click (the code stored), IDCANCEL after
 // Cancel, and after OK on a channel with no sub-audio type.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 #include "ui/CPopupDlg.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "platform/win/CDocument.h"
 
 #include "platform/sys/ArchiveException.h"
+#include "platform/sys/AtomicFileWriter.h"
 #include "platform/sys/ByteArchive.h"
 #include "platform/win/CDocTemplate.h"
 #include "platform/win/CFrameWnd.h"
@@ -9,7 +10,6 @@
 #include "platform/win/FrameDefs.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/ResourceLoader.h"
-#include "share/AtomicFileWriter.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,12 +1,12 @@
 #pragma once
 // Message boxes of the window layer. Every box goes through the program's
-// one message-box service (share/MessageBoxService.h); the window layer
+// one message-box service (platform/sys/MessageBoxService.h); the window layer
 // supplies its real responder, a Qt message box shown on the user-interface
 // thread whatever thread asks (the caller waits for the answer), with the
 // buttons, icon, default button and Esc behaviour of the style and the
 // request's button captions. Programs install it once at start-up.
+#include "platform/sys/MessageBoxService.h"
 #include "platform/win/WinTypes.h"
-#include "share/MessageBoxService.h"
 
 #include <string>
 

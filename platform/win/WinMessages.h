@@ -3,9 +3,9 @@
 // ids, with the values the screens and the radio job code exchange
 // (WM_USER + 100 and the like are part of their contracts). The virtual-key
 // codes and the message-box answers come from the headers they share.
+#include "platform/sys/MessageBoxTypes.h"
 #include "platform/sys/VirtualKeyCodes.h"
 #include "platform/win/WinTypes.h"
-#include "share/MessageBoxTypes.h"
 
 // Window messages.
 constexpr UINT WM_NULL = 0x0000;

@@ -3,8 +3,8 @@
 // minimises it while the firmware writer runs interactively and restores it
 // afterwards. Each request runs on the user-interface thread (the runner
 // waits for it); a window that is gone by then is left alone.
+#include "platform/sys/ProgramOwnerWindow.h"
 #include "platform/win/WinTypes.h"
-#include "share/ProgramOwnerWindow.h"
 
 class CWnd;
 

@@ -1,6 +1,7 @@
 #include "serial/ui/CSelectDownloadDlg.h"
 
-#include "data/RadioImageHolder.h"
+#include "data/image/RadioImageHolder.h"
+#include "platform/sys/MessageBoxService.h"
 #include "platform/win/CButton.h"
 #include "platform/win/Colors.h"
 #include "serial/HSCommunicationEvent.h"
@@ -9,7 +10,6 @@
 #include "serial/TransferResultTable.h"
 #include "serial/ui/CSelectDownloadDlg_Restraction.h"
 #include "serial/ui/SelectiveItemTree.h"
-#include "share/MessageBoxService.h"
 #include "share/Translation.h"
 #include "ui/ContextHelp.h"
 #include "ui/DialogHelpers.h"

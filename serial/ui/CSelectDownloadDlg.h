@@ -5,7 +5,7 @@
 // Ticking a group ticks what lies below it; a group is ticked exactly when
 // everything enabled below it is. The selection lives in the profile; the
 // dialog stays open after a write, Cancel closes it.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 #include "platform/win/CDC.h"
 #include "platform/win/CDialog.h"
 #include "serial/SelectDownloadParameter.h"

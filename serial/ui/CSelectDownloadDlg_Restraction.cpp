@@ -1,6 +1,6 @@
 #include "serial/ui/CSelectDownloadDlg_Restraction.h"
 
-#include "data/FirmwareVersions.h"
+#include "data/radio/FirmwareVersions.h"
 #include "platform/win/CWnd.h"
 
 #include <array>

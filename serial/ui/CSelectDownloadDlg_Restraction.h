@@ -4,7 +4,7 @@
 // disabled. The restriction table gives each check box a code (0 leave, 3
 // hide and disable, 5 as the visible rule says), the same for every radio
 // variant; the table selects no restrict rule.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 
 #include <span>
 

@@ -6,9 +6,9 @@
 // is the real one and every message box is answered by script.
 #include "alignment/AlignCommand.h"
 #include "alignment/CCHBaselineADJ.h"
-#include "data/DataTypeRegistry.h"
-#include "data/LegacyDataImage.h"
-#include "data/RadioImageHolder.h"
+#include "data/image/DataTypeRegistry.h"
+#include "data/image/LegacyDataImage.h"
+#include "data/image/RadioImageHolder.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/win/CDC.h"

@@ -1,9 +1,9 @@
 // The per-channel tuning values, interpolated over the 16 tuning points of
 // flash block 79 into each channel's flash record.
-#include "data/ChannelTuning.h"
+#include "data/alignment/ChannelTuning.h"
 #include "alignment/ChannelTuningCalculation.h"
-#include "data/ChannelRecordFields.h"
-#include "data/RadioImageHolder.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // screens run when Basic mode is left.
 #include "alignment/CBasePoint.h"
 #include "alignment/InterpPointSet.h"
-#include "data/RadioImageHolder.h"
-#include "data/RadioInfoFields.h"
+#include "data/fields/RadioInfoFields.h"
+#include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "AlignmentFixture.h"
 
 #include "alignment/CCHBaseMaxDev.h"
-#include "data/DataTypeRegistry.h"
+#include "data/image/DataTypeRegistry.h"
 
 #include <functional>
 

@@ -7,7 +7,7 @@
 #include "app/CMainFrame.h"
 #include "app/HestaraApp.h"
 #include "app/LinkSettings.h"
-#include "data/DataTypeRegistry.h"
+#include "data/image/DataTypeRegistry.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/win/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"

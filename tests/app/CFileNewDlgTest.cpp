@@ -4,8 +4,8 @@
 
 #include "app/CFileNewDlg.h"
 #include "app/HestaraRecentFileList.h"
-#include "data/RadioImageHolder.h"
-#include "data/RadioVariant.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/radio/RadioVariant.h"
 #include "platform/win/CComboBox.h"
 #include "platform/win/CWinApp.h"
 #include "platform/win/testing/Screenshot.h"

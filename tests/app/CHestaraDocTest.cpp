@@ -4,9 +4,9 @@
 #include "DocumentFixture.h"
 
 #include "app/DocumentDataFile.h"
-#include "data/OverwriteFlags.h"
-#include "data/RadioImageHolder.h"
-#include "data/RadioVariant.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/radio/OverwriteFlags.h"
+#include "data/radio/RadioVariant.h"
 #include "platform/sys/FixedWallClock.h"
 #include "platform/sys/TextUtil.h"
 

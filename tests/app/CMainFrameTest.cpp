@@ -3,9 +3,9 @@
 // files dropped on it or handed over by a second start.
 #include "AppFixture.h"
 
-#include "data/RadioVariant.h"
+#include "data/radio/RadioVariant.h"
 
-#include "data/OverwriteFlags.h"
+#include "data/radio/OverwriteFlags.h"
 #include "platform/win/DropFiles.h"
 #include "share/LanguageTable.h"
 #include "ui/ContextHelp.h"

@@ -3,9 +3,9 @@
 // profile beside them, the program's resources and strings, a fresh
 // data-type registry, and the document made as the framework makes it.
 #include "app/CHestaraDoc.h"
-#include "data/ChannelRecordFields.h"
-#include "data/DataTypeRegistry.h"
-#include "data/DirectField.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/DirectField.h"
+#include "data/image/DataTypeRegistry.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/win/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"

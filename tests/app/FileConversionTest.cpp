@@ -3,7 +3,7 @@
 #include "DocumentFixture.h"
 
 #include "app/FixedDataConversion.h"
-#include "data/PlainDataFile.h"
+#include "data/files/PlainDataFile.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // profile and the log.
 #include "AppFixture.h"
 
-#include "data/RadioVariant.h"
+#include "data/radio/RadioVariant.h"
 #include "platform/win/CRecentFileList.h"
 #include "platform/win/FrameDefs.h"
 #include "platform/win/testing/Screenshot.h"

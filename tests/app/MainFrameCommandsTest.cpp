@@ -3,7 +3,7 @@
 // commands, Configure, Language, About and the recent files.
 #include "MainPanesFixture.h"
 
-#include "data/OverwriteFlags.h"
+#include "data/radio/OverwriteFlags.h"
 #include "platform/win/CCmdUI.h"
 #include "platform/win/CMenu.h"
 #include "platform/win/CRecentFileList.h"

@@ -6,7 +6,7 @@
 
 #include "app/DocumentDataFile.h"
 #include "channels/pane/ChannelList.h"
-#include "data/RadioImageHolder.h"
+#include "data/image/RadioImageHolder.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "platform/win/testing/Screenshot.h"

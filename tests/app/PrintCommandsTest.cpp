@@ -7,7 +7,7 @@
 #include "app/PrintHtmlCache.h"
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/MixedChannelImage.h"
-#include "data/ChannelDATA.h"
+#include "data/channels/ChannelDATA.h"
 #include "platform/html/QtHtmlPrintService.h"
 #include "platform/html/testing/ModalWidgetAnswer.h"
 #include "platform/html/testing/PdfPages.h"

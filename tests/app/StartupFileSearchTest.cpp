@@ -2,8 +2,8 @@
 // the profile's variant file, the fallback, and the missing-file message.
 #include "app/StartupFileSearch.h"
 #include "app/HardwareProfile.h"
-#include "data/RadioImageHolder.h"
-#include "data/RadioVariant.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/radio/RadioVariant.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/win/ResourceLoader.h"
 #include "share/StringResources.h"

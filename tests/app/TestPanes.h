@@ -5,12 +5,12 @@
 // order be seen.
 #include "app/ChannelInformationPane.h"
 #include "app/MainPaneRegistry.h"
-#include "app/RelatedItemsPane.h"
 #include "platform/win/CComboBox.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/HPainBaseDlg.h"
 #include "ui/HelpTopicsPane.h"
 #include "ui/ZoneInformationPane.h"
+#include "ui/related/RelatedItemsPane.h"
 
 #include <functional>
 #include <map>
@@ -116,8 +116,9 @@ public:
 class TestRelatedPane : public TestPane, public RelatedItemsPane {
 public:
     TestRelatedPane() : TestPane("related items", 0) {}
-    void FillRelatedItems(int settingId) override {
+    int FillRelatedItems(int settingId) override {
         PaneLog().push_back("related " + std::to_string(settingId));
+        return 0;
     }
     void SetCurrentCode(int code) override { PaneLog().push_back("code " + std::to_string(code)); }
     void SetCellState(bool editable) override { PaneLog().push_back(editable ? "editable" : "locked"); }

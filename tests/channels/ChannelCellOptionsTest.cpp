@@ -3,7 +3,7 @@
 #include "ChannelRowsFixture.h"
 
 #include "channels/ChannelCellOptions.h"
-#include "data/ZoneScanFields.h"
+#include "data/fields/ZoneScanFields.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // of cells by click and Space.
 #include "ChannelRowsFixture.h"
 
-#include "data/AllocationBits.h"
-#include "data/ZoneChannelList.h"
-#include "data/ZoneScanFields.h"
+#include "data/channels/AllocationBits.h"
+#include "data/fields/ZoneScanFields.h"
+#include "data/groups/ZoneChannelList.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // for the channel, and the repairs a refresh makes to contradicting fields.
 #include "ChannelRowsFixture.h"
 
-#include "data/AllocationBits.h"
-#include "data/ZoneScanFields.h"
+#include "data/channels/AllocationBits.h"
+#include "data/fields/ZoneScanFields.h"
 
 #include <cstring>
 #include <functional>

@@ -4,9 +4,9 @@
 #include "channels/ChannelDigitalOptionTables.h"
 #include "channels/ChannelGridOptionTables.h"
 #include "channels/CheckOptionTables.h"
-#include "data/CommonFields.h"
-#include "data/RadioImageHolder.h"
-#include "data/RadioInfoFields.h"
+#include "data/fields/CommonFields.h"
+#include "data/fields/RadioInfoFields.h"
+#include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "data/ImageRulesFixture.h"
 
 #include "channels/ChannelFrequencyChecks.h"
-#include "data/CalcPLLFrequency.h"
+#include "data/channels/CalcPLLFrequency.h"
 
 #include <cstring>
 

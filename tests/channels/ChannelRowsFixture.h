@@ -8,7 +8,7 @@
 #include "channels/ChannelGridCells.h"
 #include "channels/ChannelGridOptionTables.h"
 #include "channels/ChannelRowSet.h"
-#include "data/ChannelRecordFields.h"
+#include "data/fields/ChannelRecordFields.h"
 
 #include <map>
 #include <utility>

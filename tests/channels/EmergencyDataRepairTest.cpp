@@ -4,9 +4,9 @@
 
 #include "channels/ChannelRowSet.h"
 #include "channels/EmergencyDataRepair.h"
-#include "data/DigitalFields.h"
-#include "data/EmergencyAlertTone.h"
-#include "data/EmergencyFields.h"
+#include "data/fields/DigitalFields.h"
+#include "data/fields/EmergencyAlertTone.h"
+#include "data/fields/EmergencyFields.h"
 
 #include <cstring>
 

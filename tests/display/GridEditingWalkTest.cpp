@@ -6,10 +6,10 @@
 // with the edits in it.
 #include "display/support/DisplayTest.h"
 
-#include "data/ChannelDATA.h"
-#include "data/DataTypeRegistry.h"
-#include "data/RadioImageHolder.h"
-#include "data/ScrambledDataFile.h"
+#include "data/channels/ChannelDATA.h"
+#include "data/files/ScrambledDataFile.h"
+#include "data/image/DataTypeRegistry.h"
+#include "data/image/RadioImageHolder.h"
 #include "support/ScriptedMessageBox.h"
 
 #include <cstring>

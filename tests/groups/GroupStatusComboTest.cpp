@@ -2,8 +2,8 @@
 // offers, the stored kind shown, and a chosen kind stored.
 #include "ZoneInfoFixture.h"
 
-#include "data/FlashAreaFields.h"
-#include "data/ZoneQueries.h"
+#include "data/fields/FlashAreaFields.h"
+#include "data/groups/ZoneQueries.h"
 #include "groups/MainPaneOptionTables.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // the restriction shows, and its labels in a display language.
 #include "groups/CMainInfoDlg.h"
 
-#include "data/RadioImageHolder.h"
-#include "data/RadioInfoFields.h"
+#include "data/fields/RadioInfoFields.h"
+#include "data/image/RadioImageHolder.h"
 #include "platform/win/CDialog.h"
 #include "platform/win/ResourceLoader.h"
 #include "platform/win/testing/Screenshot.h"

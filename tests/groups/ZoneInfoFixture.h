@@ -5,8 +5,8 @@
 #include "groups/CZoneInfoDlg.h"
 #include "groups/ZoneInfoPaneHost.h"
 
-#include "data/CommonFields.h"
-#include "data/RadioImageHolder.h"
+#include "data/fields/CommonFields.h"
+#include "data/image/RadioImageHolder.h"
 #include "platform/win/CDialog.h"
 #include "platform/win/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"

@@ -3,8 +3,8 @@
 // treats its controls, and what it reports.
 #include "ZoneInfoFixture.h"
 
-#include "data/FlashAreaFields.h"
-#include "data/ZoneChannelList.h"
+#include "data/fields/FlashAreaFields.h"
+#include "data/groups/ZoneChannelList.h"
 #include "platform/win/testing/Screenshot.h"
 #include "share/LanguageTable.h"
 #include "ui/ContextHelp.h"

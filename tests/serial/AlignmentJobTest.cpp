@@ -4,7 +4,7 @@
 #include "JobMessageBoxes.h"
 #include "SimulatedLinkFixture.h"
 
-#include "data/LegacyDataFile.h"
+#include "data/files/LegacyDataFile.h"
 #include "platform/sys/TextUtil.h"
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"

@@ -1,16 +1,16 @@
 // Job 25, writing the radio, against the simulated radio.
 #include "SimulatedLinkFixture.h"
 
-#include "data/AdjDspChecksum.h"
-#include "data/ModuleRadioValues.h"
-#include "data/OverwriteFlags.h"
-#include "data/TransferPlanTables.h"
+#include "data/alignment/AdjDspChecksum.h"
+#include "data/radio/ModuleRadioValues.h"
+#include "data/radio/OverwriteFlags.h"
+#include "data/radio/TransferPlanTables.h"
 #include "platform/sys/FixedWallClock.h"
+#include "platform/sys/MessageBoxService.h"
 #include "platform/sys/PrivateProfile.h"
 #include "platform/sys/TextUtil.h"
 #include "serial/TransferResultTable.h"
 #include "serial/TransferStatusTable.h"
-#include "share/MessageBoxService.h"
 #include "share/XmlProfile.h"
 
 #include <filesystem>

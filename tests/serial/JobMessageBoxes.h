@@ -2,7 +2,7 @@
 // The message boxes a job shows from its worker, for tests without windows:
 // every box is recorded and answered from a queue (OK once it is empty);
 // string resources read "#<id>", so a box names the string it shows.
-#include "share/MessageBoxService.h"
+#include "platform/sys/MessageBoxService.h"
 #include "share/StringResources.h"
 
 #include <deque>

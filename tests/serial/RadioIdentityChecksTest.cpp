@@ -1,9 +1,9 @@
 // The checks of who the radio is, on images as the radio sent them.
 #include "serial/RadioIdentityChecks.h"
 
-#include "data/DataTypeRegistry.h"
-#include "data/RadioImageHolder.h"
-#include "data/RadioInfoFields.h"
+#include "data/fields/RadioInfoFields.h"
+#include "data/image/DataTypeRegistry.h"
+#include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>
 

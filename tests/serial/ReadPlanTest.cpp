@@ -2,9 +2,9 @@
 #include "serial/HSCommunicationEvent.h"
 #include "serial/ReadPlanTable.h"
 
-#include "data/DataTypeRegistry.h"
-#include "data/RadioImageHolder.h"
-#include "data/RadioInfoFields.h"
+#include "data/fields/RadioInfoFields.h"
+#include "data/image/DataTypeRegistry.h"
+#include "data/image/RadioImageHolder.h"
 #include "platform/sys/DebugOutput.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 // job closes it. Its reports come in on the worker thread, one at a time;
 // the test reads the record once RunTransferJob has returned.
 #include "platform/sys/Clock.h"
+#include "platform/sys/MessageBoxTypes.h"
 #include "serial/HSComCommand.h"
 #include "serial/TransferObserver.h"
-#include "share/MessageBoxTypes.h"
 
 #include <condition_variable>
 #include <deque>

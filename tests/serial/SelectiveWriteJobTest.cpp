@@ -2,7 +2,7 @@
 // comes from the profile as the dialog left it.
 #include "SimulatedLinkFixture.h"
 
-#include "data/AllocationBits.h"
+#include "data/channels/AllocationBits.h"
 #include "platform/sys/FixedWallClock.h"
 #include "serial/SelectDownloadParameter.h"
 #include "serial/TransferResultTable.h"

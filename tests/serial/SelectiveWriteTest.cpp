@@ -1,11 +1,11 @@
 // The selective write's tables without a radio: the selection's profile
 // text, the plans of a selection, and what each item's copier carries from
 // the user's data into the radio's.
-#include "data/DataTypeRegistry.h"
-#include "data/DigitalFields.h"
-#include "data/OverwriteFlags.h"
-#include "data/RadioImageHolder.h"
-#include "data/TagNames.h"
+#include "data/fields/DigitalFields.h"
+#include "data/image/DataTypeRegistry.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/image/TagNames.h"
+#include "data/radio/OverwriteFlags.h"
 #include "serial/HSCommunicationEvent.h"
 #include "serial/SelectiveWriteItemTable.h"
 

@@ -4,8 +4,8 @@
 // the job reports, and a clock lets the PC's own pauses pass at once while
 // the radio keeps real time. The base is the plain test or one that opens
 // windows.
-#include "data/DataTypeRegistry.h"
-#include "data/RadioImageHolder.h"
+#include "data/image/DataTypeRegistry.h"
+#include "data/image/RadioImageHolder.h"
 #include "platform/sys/ProgramFolder.h"
 #include "serial/HSCommunicationEvent.h"
 #include "tools/radiosim/RadioSimulator.h"

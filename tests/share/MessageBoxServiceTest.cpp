@@ -1,5 +1,5 @@
-#include "share/MessageBoxService.h"
 #include "share/LanguageTable.h"
+#include "share/MessageBoxWithCaptions.h"
 
 #include "support/ScriptedMessageBox.h"
 #include "support/TempDir.h"

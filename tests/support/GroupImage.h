@@ -4,11 +4,11 @@
 // entries after the members of the groups before it, and a tag number of
 // its own (so that showing its tag writes nothing); the group count becomes
 // the number of groups given.
-#include "data/DirectField.h"
-#include "data/RadioDataImage.h"
-#include "data/RadioInfoFields.h"
-#include "data/ZoneChannelList.h"
-#include "data/ZoneScanFields.h"
+#include "data/fields/DirectField.h"
+#include "data/fields/RadioInfoFields.h"
+#include "data/fields/ZoneScanFields.h"
+#include "data/groups/ZoneChannelList.h"
+#include "data/image/RadioDataImage.h"
 
 #include <cstdint>
 #include <initializer_list>

@@ -2,7 +2,7 @@
 // edits, and the HTML it prints, controls and grid alike.
 #include "DemoSettingsDlg.h"
 
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 #include "platform/win/CComboBox.h"
 #include "platform/win/ResourceLoader.h"
 #include "platform/win/testing/Screenshot.h"

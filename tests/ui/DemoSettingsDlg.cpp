@@ -1,6 +1,6 @@
 #include "DemoSettingsDlg.h"
 
-#include "data/RadioVariantRules.h"
+#include "data/radio/RadioVariantRules.h"
 #include "platform/win/CButton.h"
 #include "platform/win/CComboBox.h"
 #include "share/LanguageTable.h"
@@ -61,7 +61,19 @@ OptionTable& ToneOptions() {
 
 CDemoSettingsDlg::CDemoSettingsDlg(RadioDataImage* image, DemoSettings settings, CWnd* parent)
     : CDialog(kTemplateId, parent), ClassHtmlCache(kTemplateId, kDemoRestriction), m_image(image),
-      m_settings(std::move(settings)) {}
+      m_settings(std::move(settings)) {
+    ON_WM_SHOWWINDOW(&CDemoSettingsDlg::OnShowWindow);
+    ON_WM_MOVE(&CDemoSettingsDlg::OnMove);
+    ON_WM_DESTROY(&CDemoSettingsDlg::OnDestroy);
+    ON_BN_CLICKED(kRelationButton, &CDemoSettingsDlg::OnRelation);
+    ON_CONTROL_RANGE(CBN_SETFOCUS, 2101, 2103, &CDemoSettingsDlg::OnControlFocus);
+    ON_CONTROL_RANGE(EN_SETFOCUS, 2301, 2305, &CDemoSettingsDlg::OnControlFocus);
+    ON_CONTROL_RANGE(BN_SETFOCUS, kBeepCheck, kBeepCheck, &CDemoSettingsDlg::OnControlFocus);
+}
+
+void CDemoSettingsDlg::OnControlFocus(UINT id) {
+    related.ShowRelatedItems(MakeRid(0, kTemplateId, static_cast<int>(id)));
+}
 
 BOOL CDemoSettingsDlg::OnInitDialog() {
     CDialog::OnInitDialog();

@@ -3,7 +3,8 @@
 // screen of the program is written: a dialog whose restriction table hides,
 // disables and clears controls by radio variant and decides what it prints,
 // edits of several char modes, a grid, and a printable part that renders
-// the controls and the grid as HTML.
+// the controls and the grid as HTML, and the related-items window beside it
+// (shown, moved, toggled by "Relation" and filled on each focus change).
 #include "platform/win/CDialog.h"
 #include "share/OptionItem.h"
 #include "ui/CRestraction.h"
@@ -12,6 +13,7 @@
 #include "ui/HEditFrequency.h"
 #include "ui/HEditQVTag.h"
 #include "ui/PrintableScreen.h"
+#include "ui/related/RelatedWindowOwner.h"
 
 #include <string>
 #include <vector>
@@ -36,6 +38,7 @@ struct DemoSettings {
 class CDemoSettingsDlg : public CDialog, public ClassHtmlCache<CDemoSettingsDlg> {
 public:
     static constexpr UINT kTemplateId = 930;
+    static constexpr UINT kRelationButton = 2455;
     CDemoSettingsDlg(RadioDataImage* image, DemoSettings settings, CWnd* parent = nullptr);
 
     BOOL OnInitDialog() override;
@@ -49,10 +52,16 @@ public:
     HEditDtmf dtmfId;
     HEditBase offset;
     HEditBase step;
+    RelatedWindowOwner related{this};
 
 private:
     void LoadControls();
     void FillGrid();
+    void OnShowWindow(BOOL show, UINT status) { related.OnOwnerShowWindow(show, status); }
+    void OnMove(int, int) { related.OnOwnerMove(); }
+    void OnDestroy() { related.OnOwnerDestroy(); }
+    void OnRelation() { related.ToggleWindow(); }
+    void OnControlFocus(UINT id);
 
     RadioDataImage* m_image;
     DemoSettings m_settings;

@@ -3,7 +3,7 @@
 // pages, shown with screens that print their name and part.
 #include "ui/PrintDocument.h"
 
-#include "data/RadioImageHolder.h"
+#include "data/image/RadioImageHolder.h"
 #include "platform/sys/CodePage.h"
 #include "platform/win/CView.h"
 #include "platform/win/testing/WindowTest.h"

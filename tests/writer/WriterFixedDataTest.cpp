@@ -1,7 +1,7 @@
 // Fixed-data files read by the writer: its block rules, its header rule and
 // the scrambled lines it shares with the programming application's files.
 #include "writer/WriterFixedData.h"
-#include "data/LineScrambler.h"
+#include "data/files/LineScrambler.h"
 #include "platform/sys/DebugOutput.h"
 #include "platform/sys/TextUtil.h"
 #include "writer/WriterDataTypes.h"

@@ -4,7 +4,7 @@
 // types, and a flashed image arriving whole.
 #include "WriterLinkFixture.h"
 
-#include "data/FirmwareHeaderRecord.h"
+#include "data/files/FirmwareHeaderRecord.h"
 #include "platform/sys/DebugOutput.h"
 #include "platform/sys/SerialPortList.h"
 #include "writer/Logging.h"

@@ -9,7 +9,7 @@
 // first shows an image). All
 // enabled data types are written except the firmware information, which
 // only a radio can report.
-#include "data/RadioVariant.h"
+#include "data/radio/RadioVariant.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "tools/defaultfiles/SampleAlignmentTemplates.h"
 
-#include "data/AlignmentTemplates.h"
-#include "data/LegacyDataImage.h"
-#include "data/PlainDataFile.h"
+#include "data/alignment/AlignmentTemplates.h"
+#include "data/files/PlainDataFile.h"
+#include "data/image/LegacyDataImage.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // hs_defaultfiles <folder>: writes the default data file of every radio
 // variant into the folder.
-#include "data/DataFileText.h"
+#include "data/files/DataFileText.h"
 #include "tools/defaultfiles/DefaultDataFileBuilder.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 // hs_sampletemplates <folder>: writes the sample alignment templates into
 // the folder (made when missing).
-#include "data/DataFileText.h"
+#include "data/files/DataFileText.h"
 #include "tools/defaultfiles/SampleAlignmentTemplates.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "tools/radiosim/FirmwareCommandSet.h"
 
-#include "data/FirmwareHeaderRecord.h"
+#include "data/files/FirmwareHeaderRecord.h"
 #include "tools/radiosim/CloneFrame.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "tools/radiosim/RadioMemoryFile.h"
 
-#include "data/DataTypeRegistry.h"
-#include "data/PlainDataFile.h"
-#include "data/RadioImageHolder.h"
-#include "data/ScrambledDataFile.h"
+#include "data/files/PlainDataFile.h"
+#include "data/files/ScrambledDataFile.h"
+#include "data/image/DataTypeRegistry.h"
+#include "data/image/RadioImageHolder.h"
+#include "platform/sys/AtomicFileWriter.h"
 #include "platform/sys/WinPath.h"
-#include "share/AtomicFileWriter.h"
 
 #include <cerrno>
 #include <cstring>

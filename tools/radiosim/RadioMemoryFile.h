@@ -11,7 +11,7 @@
 // blocks it holds, and saving one writes every data type. Only the raw image
 // also keeps the flash blocks and the byte area. The four image bytes that
 // stand for the tag-buffer reference carry nothing in any form.
-#include "data/RadioDataImage.h"
+#include "data/image/RadioDataImage.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
 #include "tools/radiosim/SimulatedRadio.h"
 
-#include "data/DataTypeRegistry.h"
+#include "data/image/DataTypeRegistry.h"
 #include "tools/radiosim/RadioMemoryFile.h"
 
 #include <cstring>

@@ -7,7 +7,7 @@
 // them. The memory loads from and saves to data files or raw images
 // (RadioMemoryFile); backup, announcements, alignment state and firmware
 // live only as long as the radio.
-#include "data/RadioImageHolder.h"
+#include "data/image/RadioImageHolder.h"
 #include "tools/radiosim/AlignmentState.h"
 #include "tools/radiosim/AnnouncementStore.h"
 #include "tools/radiosim/FirmwareFlash.h"

@@ -8,7 +8,7 @@
 #include "app/HestaraApp.h"
 #include "app/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"
-#include "data/ScrambledDataFile.h"
+#include "data/files/ScrambledDataFile.h"
 #include "platform/html/QtHtmlPrintService.h"
 #include "platform/html/testing/ModalWidgetAnswer.h"
 #include "platform/html/testing/PdfPages.h"

@@ -2,7 +2,7 @@
 // rows filled and painted) for 1,024 channels of mixed kinds. Target: under
 // 25 ms in a Release build.
 #include "channels/pane/ChannelList.h"
-#include "data/RadioImageHolder.h"
+#include "data/image/RadioImageHolder.h"
 #include "platform/win/ResourceLoader.h"
 #include "platform/win/testing/TestApplication.h"
 #include "share/XmlProfile.h"

@@ -2,7 +2,7 @@
 // 1,024 x 61 channel grid and the 1,032 x 161 group allocation grid.
 // Run offscreen: QT_QPA_PLATFORM=offscreen build/bench/platform/grid/bench_platform_grid
 #include "platform/grid/FlexGrid.h"
-#include "support/GuiTestApp.h"
+#include "platform/win/testing/GuiTestApp.h"
 
 #include <QImage>
 #include <QPainter>

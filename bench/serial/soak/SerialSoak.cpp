@@ -9,8 +9,8 @@
 // zero.
 //
 //   serial_soak [burner threads]   (default: two per core)
-#include "data/DataTypeRegistry.h"
-#include "data/RadioImageHolder.h"
+#include "data/image/DataTypeRegistry.h"
+#include "data/image/RadioImageHolder.h"
 #include "platform/sys/DebugOutput.h"
 #include "platform/sys/ProgramFolder.h"
 #include "serial/HSCommunicationEvent.h"

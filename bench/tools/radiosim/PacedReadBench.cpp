@@ -4,7 +4,7 @@
 // twice: with a bare client that sends the next request as soon as the
 // answer is in, and through HS730's own link layer with its prescribed
 // pauses.
-#include "data/DataTypeRegistry.h"
+#include "data/image/DataTypeRegistry.h"
 #include "platform/sys/ProgramFolder.h"
 #include "serial/HSComCommandRetry.h"
 #include "tools/radiosim/RadioSimulator.h"

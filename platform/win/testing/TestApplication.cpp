@@ -1,6 +1,6 @@
 #include "platform/win/testing/TestApplication.h"
 
-#include "tests/support/GuiTestApp.h"
+#include "platform/win/testing/GuiTestApp.h"
 
 void TestApplication::Ensure() {
     EnsureGuiTestApp();

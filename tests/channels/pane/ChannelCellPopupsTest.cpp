@@ -5,8 +5,8 @@
 #include "ChannelListFixture.h"
 
 #include "channels/pane/ChannelFollowUpDialogs.h"
-#include "data/ChannelDATA.h"
-#include "data/CommonFields.h"
+#include "data/channels/ChannelDATA.h"
+#include "data/fields/CommonFields.h"
 #include "platform/win/CComboBox.h"
 #include "platform/win/CListBox.h"
 

@@ -3,10 +3,10 @@
 // storing an open edit, and the context menu.
 #include "ChannelListFixture.h"
 
-#include "data/ChannelDATA.h"
-#include "data/ZoneQueries.h"
-#include "data/ZoneScanFields.h"
-#include "data/ZoneSelectionRules.h"
+#include "data/channels/ChannelDATA.h"
+#include "data/fields/ZoneScanFields.h"
+#include "data/groups/ZoneQueries.h"
+#include "data/groups/ZoneSelectionRules.h"
 #include "platform/win/CFrameWnd.h"
 #include "platform/win/CWinApp.h"
 #include "platform/win/testing/UserInput.h"

@@ -4,9 +4,9 @@
 // folder and a recording main window as the pane's host.
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/ChannelPaneHost.h"
-#include "data/ChannelRecordFields.h"
-#include "data/RadioImageHolder.h"
-#include "data/RadioInfoFields.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/RadioInfoFields.h"
+#include "data/image/RadioImageHolder.h"
 #include "platform/win/CDialog.h"
 #include "platform/win/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"

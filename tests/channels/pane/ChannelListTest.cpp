@@ -4,9 +4,9 @@
 
 #include "channels/ChannelGridOptionTables.h"
 #include "channels/pane/ChannelDragState.h"
-#include "data/RadioVariantRules.h"
-#include "data/ZoneQueries.h"
-#include "data/ZoneScanFields.h"
+#include "data/fields/ZoneScanFields.h"
+#include "data/groups/ZoneQueries.h"
+#include "data/radio/RadioVariantRules.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/win/CMenu.h"
 #include "share/LanguageTable.h"

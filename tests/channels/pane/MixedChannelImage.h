@@ -3,10 +3,10 @@
 // channels in repeater and direct mode, analogue channels with CTCSS and DCS
 // tones, simplex and duplex, a few not in use, with various powers, squelch
 // and check settings, whatever the image held before.
-#include "data/ChannelDATA.h"
-#include "data/ChannelRecordFields.h"
-#include "data/RadioDataImage.h"
-#include "data/RadioInfoFields.h"
+#include "data/channels/ChannelDATA.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/RadioInfoFields.h"
+#include "data/image/RadioDataImage.h"
 
 inline void MakeMixedChannels(RadioDataImage* image, std::uint32_t count) {
     SetRadioInfoMaxCh(image, static_cast<int>(count));

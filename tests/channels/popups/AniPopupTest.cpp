@@ -6,8 +6,8 @@
 
 #include "channels/popups/CCHSetupANI.h"
 #include "channels/popups/CCHSetupANI_LTR.h"
-#include "data/LtrGroupFields.h"
-#include "data/RadioInfoFields.h"
+#include "data/fields/LtrGroupFields.h"
+#include "data/fields/RadioInfoFields.h"
 
 namespace {
 

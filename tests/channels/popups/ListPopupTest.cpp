@@ -4,9 +4,9 @@
 #include "PopupFixture.h"
 
 #include "channels/popups/CChSetupPopup.h"
-#include "data/LtrGroupFields.h"
-#include "data/RadioInfoFields.h"
-#include "data/RecordAreaFields.h"
+#include "data/fields/LtrGroupFields.h"
+#include "data/fields/RadioInfoFields.h"
+#include "data/fields/RecordAreaFields.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // The channel popups on the program's templates over a scratch image, with a
 // recording main window as their host, and what the tests read back.
 #include "channels/popups/ChannelPopupHost.h"
-#include "data/ChannelRecordFields.h"
-#include "data/RadioImageHolder.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "data/image/RadioImageHolder.h"
 #include "platform/win/CComboBox.h"
 #include "platform/win/CListBox.h"
 #include "platform/win/ResourceLoader.h"

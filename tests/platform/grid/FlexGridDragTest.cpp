@@ -1,7 +1,7 @@
 // Dragging selected rows from one grid onto another.
 #include "RecordingListener.h"
 #include "platform/grid/FlexGrid.h"
-#include "support/GuiTestApp.h"
+#include "platform/win/testing/GuiTestApp.h"
 
 #include <QHBoxLayout>
 #include <QTest>

@@ -2,7 +2,7 @@
 #include "RecordingListener.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/VirtualKey.h"
-#include "support/GuiTestApp.h"
+#include "platform/win/testing/GuiTestApp.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // automation interface the wrapper uses.
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/FlexGridAutomation.h"
-#include "support/GuiTestApp.h"
+#include "platform/win/testing/GuiTestApp.h"
 
 #include <QComboBox>
 #include <QEvent>

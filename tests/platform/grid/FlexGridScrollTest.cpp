@@ -2,7 +2,7 @@
 // header captions are drawn once. Pixels are read from an offscreen grab;
 // with HS_GRID_SCREENSHOTS set to a folder the grabs are kept there as PNG.
 #include "platform/grid/FlexGrid.h"
-#include "support/GuiTestApp.h"
+#include "platform/win/testing/GuiTestApp.h"
 
 #include <QImage>
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "platform/html/PrintProgressWindow.h"
 #include "platform/html/testing/ModalWidgetAnswer.h"
 #include "platform/html/testing/PdfPages.h"
-#include "support/GuiTestApp.h"
+#include "platform/win/testing/GuiTestApp.h"
 #include "support/TempDir.h"
 
 #include <QDialog>

@@ -2,7 +2,7 @@
 // the column pairs side by side; everything else passes unchanged.
 #include "platform/html/QtRichTextHtml.h"
 
-#include "support/GuiTestApp.h"
+#include "platform/win/testing/GuiTestApp.h"
 
 #include <QTextDocument>
 #include <QTextFrame>

@@ -1,7 +1,7 @@
 // What the user reads at the end of the alignment, service and announcement
 // jobs: each job behind the real progress dialog against the simulated
 // radio, every message box answered by the scripted responder.
-#include "data/LegacyDataFile.h"
+#include "data/files/LegacyDataFile.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 #include "serial/ui/CSelectDownloadDlg.h"

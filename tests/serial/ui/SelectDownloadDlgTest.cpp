@@ -11,7 +11,7 @@
 #include "share/XmlProfile.h"
 
 #include "InstalledResources.h"
-#include "data/RadioImageHolder.h"
+#include "data/image/RadioImageHolder.h"
 #include "support/TempDir.h"
 
 #include <set>

@@ -4,7 +4,7 @@
 #include "RadiosimProgram.h"
 #include "SimulatorFixture.h"
 
-#include "data/FirmwareHeaderRecord.h"
+#include "data/files/FirmwareHeaderRecord.h"
 #include "support/TempDir.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 // HS730's own link layer (port, frames, commands, retries) against the
 // simulated radio through a real pseudo-terminal.
-#include "data/DataTypeRegistry.h"
+#include "data/image/DataTypeRegistry.h"
 #include "platform/sys/ProgramFolder.h"
 #include "serial/HSComCommandRetry.h"
 #include "tools/radiosim/RadioSimulator.h"

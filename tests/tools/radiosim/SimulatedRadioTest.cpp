@@ -1,7 +1,7 @@
 #include "tools/radiosim/SimulatedRadio.h"
 
-#include "data/DataTypeRegistry.h"
-#include "data/PlainDataFile.h"
+#include "data/files/PlainDataFile.h"
+#include "data/image/DataTypeRegistry.h"
 #include "tools/radiosim/RadioMemoryFile.h"
 
 #include "support/TempDir.h"

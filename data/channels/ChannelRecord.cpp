@@ -1,0 +1,74 @@
+#include "data/channels/ChannelRecord.h"
+
+#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/RadioInfoFields.h"
+#include "data/image/TagNames.h"
+#include "data/image/TagText.h"
+
+namespace {
+
+constexpr std::uint32_t kDefaultTagSlot = 3968; // this index or more: the default slot
+constexpr int kDefaultSlotBase = 32;
+constexpr std::uint32_t kIntAfStep = 600000;
+constexpr std::uint32_t kIntAfGuard = 5000;
+
+bool IsChannel(int n) {
+    return n >= 0 && n < kChannelCount;
+}
+
+std::uint32_t RecordOffset(int n) {
+    return kChannelAreaOffset + ChannelRecord::kSize * static_cast<std::uint32_t>(n);
+}
+
+// The channel's tag slot; a channel without one is given slot n + 32.
+int ResolveTagSlot(RadioDataImage* image, int n) {
+    const auto row = static_cast<std::uint32_t>(n);
+    std::uint32_t slot = ReadStoredField(kField_ChannelTagIndex, image->bytes, row);
+    if (slot >= kDefaultTagSlot) {
+        slot = row + kDefaultSlotBase;
+        WriteStoredField(kField_ChannelTagIndex, image->bytes, slot, row);
+    }
+    return static_cast<int>(slot);
+}
+
+} // namespace
+
+ChannelRecord* GetChannelRecord(RadioDataImage* image, int n) {
+    return IsChannel(n) ? reinterpret_cast<ChannelRecord*>(image->bytes + RecordOffset(n)) : nullptr;
+}
+
+const ChannelRecord* GetChannelRecord(const RadioDataImage* image, int n) {
+    return IsChannel(n) ? reinterpret_cast<const ChannelRecord*>(image->bytes + RecordOffset(n)) : nullptr;
+}
+
+int ChannelSlotCount(const RadioDataImage* image) {
+    return static_cast<int>(GetRadioInfoMaxCh(image));
+}
+
+std::string ReadChannelTag(RadioDataImage* image, int n) {
+    if (!IsChannel(n))
+        return {};
+    std::uint8_t name[kTagNameSize] = {};
+    const int length = GetCustomTagText(image, ResolveTagSlot(image, n), name);
+    return PadText(length, name, kChannelTagWidth);
+}
+
+void WriteChannelTag(RadioDataImage* image, int n, const std::string& text) {
+    if (!IsChannel(n))
+        return;
+    std::uint8_t coded[kTagTextBytes];
+    EncodeTagText(text, coded);
+    SetCustomTagText(image, ResolveTagSlot(image, n), coded, static_cast<int>(text.size()));
+}
+
+void SetChannelTagString(RadioDataImage* image, int n, const std::string& text) {
+    WriteChannelTag(image, n, text);
+}
+
+void UpdateChannelIntAfShift(RadioDataImage* image, int n, std::uint32_t frequencyHz) {
+    if (!IsChannel(n))
+        return;
+    const std::uint32_t offset = frequencyHz % kIntAfStep;
+    const bool shift = offset > kIntAfGuard && offset < kIntAfStep - kIntAfGuard;
+    WriteStoredField(kField_ChannelIntAfShift, image->bytes, shift ? 1 : 0, static_cast<std::uint32_t>(n));
+}

@@ -1,0 +1,91 @@
+#include "data/channels/NarrowbandRule.h"
+
+#include "data/channels/ChannelRecord.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "platform/sys/MessageBoxService.h"
+#include "platform/sys/WallClock.h"
+#include "share/Translation.h"
+
+namespace {
+
+struct NarrowbandRange {
+    double lowerMhz;
+    double upperMhz;
+};
+constexpr NarrowbandRange kNarrowbandRanges[] = {{150.0, 174.0}, {421.0, 470.0}};
+
+constexpr std::size_t kDestinationOffset = 119240;
+constexpr int kFirstRuleYear = 2011;
+
+std::uint32_t Bandwidth(const RadioDataImage* image, int channel) {
+    return ReadStoredField(kField_ChannelWn, image->bytes, static_cast<std::uint32_t>(channel));
+}
+
+bool IsWide(std::uint32_t bandwidth) {
+    return bandwidth <= 1;
+}
+
+} // namespace
+
+bool IsNarrowbandRuleYear() {
+    std::tm local{};
+    return ToLocalTime(CurrentTime(), local) && local.tm_year + 1900 >= kFirstRuleYear;
+}
+
+bool IsInNarrowbandRange(std::uint64_t frequencyHz) {
+    for (const NarrowbandRange& range : kNarrowbandRanges) {
+        const auto lower = static_cast<std::uint64_t>(range.lowerMhz * 1000000.0);
+        const auto upper = static_cast<std::uint64_t>(range.upperMhz * 1000000.0);
+        if (lower <= frequencyHz && frequencyHz <= upper)
+            return true;
+    }
+    return false;
+}
+
+bool IsChannelInNarrowbandRange(const RadioDataImage* image, int channel) {
+    if (GetChannelRecord(image, channel) == nullptr)
+        return false;
+    return IsInNarrowbandRange(GetChannelTxFrequency(image, channel));
+}
+
+bool IsChannelWideInNarrowbandRange(const RadioDataImage* image, int channel) {
+    return IsChannelInNarrowbandRange(image, channel) && IsWide(Bandwidth(image, channel));
+}
+
+bool IsNarrowbandRuleExempt(const RadioDataImage* image, int channel) {
+    return image->bytes[kDestinationOffset] != 0 || !IsNarrowbandRuleYear() ||
+           !IsChannelInNarrowbandRange(image, channel);
+}
+
+void SetChannelBandwidth(RadioDataImage* image, int channel, std::uint32_t bandwidth) {
+    if (GetChannelRecord(image, channel) == nullptr)
+        return;
+    const auto row = static_cast<std::uint32_t>(channel);
+    const std::uint32_t old = Bandwidth(image, channel);
+    std::uint32_t value = bandwidth;
+    if (!IsNarrowbandRuleExempt(image, channel))
+        value = kBandwidthNarrow;
+    else if (value > 3)
+        value = 0;
+    WriteStoredField(kField_ChannelWn, image->bytes, value, row);
+    if (value == kBandwidthNarrow && IsWide(old))
+        WriteStoredField(kField_ChannelTxSpl, image->bytes, 0, row);
+    else if (IsWide(value) && old == kBandwidthNarrow)
+        WriteStoredField(kField_ChannelTxSpl, image->bytes, 1, row);
+}
+
+void CheckNarrowbandRule(const RadioDataImage* image) {
+    const int count = ChannelSlotCount(image);
+    for (int channel = 0; channel < count; ++channel) {
+        if (IsNarrowbandRuleExempt(image, channel))
+            continue;
+        if (IsWide(Bandwidth(image, channel))) {
+            ShowNarrowbandCaution();
+            return;
+        }
+    }
+}
+
+void ShowNarrowbandCaution() {
+    HSMessageBox(LoadTranslatedString(kNarrowbandCautionStringId), "", MB_OK);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The narrowband rule: from 2011 on, a home-market radio may not use a wide
+// channel in 150-174 MHz or 421-470 MHz (ends included). The rule forces such
+// channels narrow and tells the user once with the narrowband caution. The
+// year comes from the wall clock of platform/sys, so tests can fix it.
+#include "data/image/RadioDataImage.h"
+
+#include <cstdint>
+
+// String resource of the narrowband caution.
+constexpr unsigned kNarrowbandCautionStringId = 33025;
+
+// Channel bandwidth codes (channel word 0 bits 2-3): 0 and 1 are wide kinds.
+constexpr std::uint32_t kBandwidthNarrow = 2;
+
+bool IsInNarrowbandRange(std::uint64_t frequencyHz);
+// The channel's TX frequency lies in a narrowband range.
+bool IsChannelInNarrowbandRange(const RadioDataImage* image, int channel);
+// ... and the channel is wide.
+bool IsChannelWideInNarrowbandRange(const RadioDataImage* image, int channel);
+
+// The local year is 2011 or later (false when it cannot be read).
+bool IsNarrowbandRuleYear();
+
+// The rule does not apply: the destination is not the home market (image
+// byte 119240 not 0), the local year is before 2011 or unknown, or the
+// channel lies outside the narrowband ranges.
+bool IsNarrowbandRuleExempt(const RadioDataImage* image, int channel);
+
+// Stores the bandwidth, narrow whatever was asked while the rule applies (a
+// value above 3 clears the bits when it does not). The channel's TX SPL
+// (word 2 bit 4) follows: cleared when a wide channel becomes narrow, set
+// when a narrow one becomes wide.
+void SetChannelBandwidth(RadioDataImage* image, int channel, std::uint32_t bandwidth);
+
+// Shows the narrowband caution once when a channel below the channel count
+// is wide and under the rule. Changes nothing.
+void CheckNarrowbandRule(const RadioDataImage* image);
+
+// The caution in a plain message box.
+void ShowNarrowbandCaution();

@@ -1,0 +1,33 @@
+#pragma once
+// Turns the lines of data-block text into a RadioDataImage: the one parser
+// behind every reader of plain, scrambled and fixed-data files.
+#include "data/files/DataBlockWalker.h"
+#include "data/image/RadioDataImage.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The model code that the product information of a KPR-480 carries.
+constexpr std::uint16_t ProductModelCode = 0x0482;
+// String resource of the product check's refusal.
+constexpr unsigned kProductTypeErrorString = 33203;
+
+// Resets the image and stores every block of the lines. check is 1 for data
+// files: the registry's selected flags then become the blocks of the file,
+// and the file must hold at least one block and pass the product check
+// ("Product Type Error !" is shown otherwise). It is 0 for the blocks of
+// fixed-data files, which touch no flag and are not checked.
+//
+// Returns 1, or 0 when a data file was refused; the selected flags are then
+// as they were before the call and the image holds what was parsed.
+// Unknown ids, ids without a block and blocks of the wrong length go to the
+// rejected list (when given) and to the debugger output, and never stop the
+// parse.
+int ParseDataBlocks(RejectedIdList* rejected, const std::vector<std::string>& lines, RadioDataImage* image,
+                    int check);
+
+// Whether the image's firmware and product information pass the product
+// check; considers only the blocks of types 1 and 3 that are enabled and
+// selected.
+bool PassesProductCheck(const RadioDataImage* image);

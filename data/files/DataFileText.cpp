@@ -1,0 +1,52 @@
+#include "data/files/DataFileText.h"
+
+#include "platform/sys/AtomicFileWriter.h"
+#include "platform/sys/TextUtil.h"
+#include "platform/sys/WinPath.h"
+#include "share/SystemHelpers.h"
+
+#include <filesystem>
+#include <fstream>
+
+bool ReadFileText(const std::string& path, std::string& text) {
+    const std::string native = ToNativePath(path);
+    std::error_code ec;
+    if (std::filesystem::is_directory(native, ec))
+        return false;
+    std::ifstream in(native, std::ios::binary | std::ios::ate);
+    if (!in)
+        return false;
+    const std::streamoff size = in.tellg();
+    if (size < 0)
+        return false;
+    text.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(text.data(), size);
+    return in.gcount() == size;
+}
+
+std::vector<std::string> SplitTextLines(std::string_view text) {
+    std::vector<std::string> lines;
+    ForEachTextLine(text, [&](std::string_view line) { lines.emplace_back(line); });
+    return lines;
+}
+
+bool SaveTextFile(const std::string& path, std::string_view text) {
+    return DefaultFileWriter().Save(ToNativePath(path), text);
+}
+
+std::string GetFileExtension(const std::string& path) {
+    std::string ext = PathExtension(GetActualFileName(path));
+    return ToLowerAscii(ext.empty() ? ext : ext.substr(1));
+}
+
+bool WriteTextFile(const std::string& path, const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            out += '\r';
+        out += text[i];
+    }
+    return SaveTextFile(path, out);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Fixed-data files: an INI part whose entries say which data-type bytes a
+// write forces into the radio, then a "[Fixed Data]" line and the blocks.
+// The scrambled form (.f730) carries scrambled block lines, the plain form
+// (.f482) plain data-block text. The readers take only the blocks; the INI
+// part is read through the INI functions by whoever applies the entries.
+#include "data/files/DataBlockWalker.h"
+#include "data/image/RadioDataImage.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The line that ends the INI part, compared exactly.
+inline constexpr const char* kFixedDataMarker = "[Fixed Data]";
+
+// The lines after the first marker line, each passed through convert; a
+// line that convert refuses is dropped. No marker gives no line.
+using FixedDataLineConverter = std::function<bool(const std::string& line, std::string& out)>;
+std::vector<std::string> FixedDataLines(std::string_view text, const FixedDataLineConverter& convert);
+
+// 0 when the file does not exist or cannot be read (the image is then
+// untouched); else 1, with the image reset and holding the blocks after the
+// marker (none without a marker). The registry's flags are not touched.
+int ReadPlainFixedDataFile(const std::string& path, RadioDataImage* image,
+                           RejectedIdList* rejected = nullptr);
+int ReadScrambledFixedDataFile(const std::string& path, RadioDataImage* image,
+                               RejectedIdList* rejected = nullptr);
+
+// Writes the destination in the other form: the source's INI part and, for
+// each entry's data type, its block from the image (read from the source
+// beforehand with the matching reader). 1 when the destination was written
+// whole; 0 when the source cannot be read or the destination cannot be
+// written, which then stays as it was.
+int ConvertFixedDataToScrambled(const std::string& source, const std::string& destination,
+                                const RadioDataImage* image);
+int ConvertFixedDataToPlain(const std::string& source, const std::string& destination,
+                            const RadioDataImage* image);
+
+// The converted file's path: the source's folder as it stands, its base name
+// in lower case, and the extension (without dot).
+std::string FixedDataTargetPath(const std::string& source, const std::string& extension);

@@ -1,0 +1,90 @@
+#include "data/groups/ZoneChannelList.h"
+
+#include "data/fields/RadioInfoFields.h"
+#include "data/fields/ZoneScanFields.h"
+#include "data/image/TagNames.h"
+#include "data/image/TagText.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr DirectField kZoneChannelCount = Word(25, 122052).Rows(16, kZoneCount);
+constexpr DirectField kZoneTagNumber = Word(25, 122056).Rows(16, kZoneCount);
+constexpr std::uint32_t kMaxZoneChannels = 1024;
+constexpr std::uint32_t kEmptyEntry = 0xFFFF;
+constexpr int kZoneTagWidth = 8;
+
+bool IsZone(int z) {
+    return z >= 0 && z < kZoneCount;
+}
+
+// The stored count, or nothing when it is above 1024 (such a zone counts 0).
+bool ReadCount(const RadioDataImage* image, int z, std::uint32_t& count) {
+    count = ReadStoredField(kZoneChannelCount, image->bytes, static_cast<std::uint32_t>(z));
+    return count <= kMaxZoneChannels;
+}
+
+// The zone's custom-tag number; a zone without one is given custom tag z.
+int ResolveZoneTagNumber(RadioDataImage* image, int z) {
+    const auto row = static_cast<std::uint32_t>(z);
+    std::uint32_t tag = ReadStoredField(kZoneTagNumber, image->bytes, row);
+    if (tag >= kNoCustomTag) {
+        tag = row;
+        WriteStoredField(kZoneTagNumber, image->bytes, tag, row);
+    }
+    return static_cast<int>(tag);
+}
+
+} // namespace
+
+int GetZoneListStart(int n, const RadioDataImage* image) {
+    std::uint32_t start = 0;
+    for (int z = 0; z < std::min(n, kZoneCount) && start < kChannelListLength; ++z) {
+        std::uint32_t count = 0;
+        if (ReadCount(image, z, count))
+            start += count;
+    }
+    return static_cast<int>(std::min<std::uint32_t>(start, kChannelListLength));
+}
+
+int GetZoneChannelCount(int z, const RadioDataImage* image) {
+    std::uint32_t count = 0;
+    if (image == nullptr || !IsZone(z) || !ReadCount(image, z, count))
+        return 0;
+    return static_cast<int>(count);
+}
+
+std::string GetZoneTagText(RadioDataImage* image, int z) {
+    if (!IsZone(z))
+        return {};
+    std::uint8_t name[kTagNameSize] = {};
+    const int length = GetCustomTagText(image, ResolveZoneTagNumber(image, z), name);
+    return PadText(length, name, kZoneTagWidth);
+}
+
+int SetZoneTagText(int z, RadioDataImage* image, const std::string& text) {
+    if (!IsZone(z))
+        return 0;
+    std::uint8_t coded[kTagTextBytes];
+    EncodeTagText(text, coded);
+    return SetCustomTagText(image, ResolveZoneTagNumber(image, z), coded, static_cast<int>(text.size()));
+}
+
+void RemoveChannelFromZones(int c, RadioDataImage* image) {
+    if (c < 0 || c >= kChannelListLength)
+        return;
+    const auto zonesInUse = static_cast<int>(GetRadioInfoMaxGroup(image));
+    std::uint32_t start = 0;
+    for (int z = 0; z < zonesInUse && start < kChannelListLength; ++z) {
+        std::uint32_t count = 0;
+        if (!ReadCount(image, z, count))
+            continue;
+        const std::uint32_t end = std::min<std::uint32_t>(start + count, kChannelListLength);
+        for (std::uint32_t i = start; i < end; ++i) {
+            if (ReadStoredField(kField_ChListEntry, image->bytes, i) == static_cast<std::uint32_t>(c))
+                WriteStoredField(kField_ChListEntry, image->bytes, kEmptyEntry, i);
+        }
+        start = end;
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Questions the screens ask about the zones of an image: a zone's kind,
+// where a channel or an LTR group sits in the zones, the stored zone and
+// channel selection, whether any channel is programmed. The zone count is
+// Max Group (1-32, any other stored value 32); the channel count is Max CH
+// (above 1024 counting as 512). None of these keeps state of its own.
+#include "data/image/RadioDataImage.h"
+
+#include <cstdint>
+
+constexpr std::uint32_t kNoChannel = 0xFFFF;
+constexpr int kNoZone = 255;
+constexpr std::uint32_t kNoPosition = 0xFFFF;
+
+// Zone kinds (the zone record's byte 1).
+constexpr int kZoneKindConventional = 0;
+constexpr int kZoneKindLtr = 1;
+constexpr int kZoneKindTrunk = 4;
+constexpr int kZoneKindDigitalSearch = 6;
+
+int GetZoneCountLimit(const RadioDataImage* image);
+// The zone's empty flag (bit 0 of its flags).
+bool IsZoneEmpty(const RadioDataImage* image, int zone);
+// Entry k of the zone's member list (which starts after the members of all
+// earlier zones); 0xFFFF past the end of the channel list.
+std::uint32_t GetZoneListEntry(const RadioDataImage* image, int zone, int k);
+void SetZoneListEntry(RadioDataImage* image, int zone, int k, std::uint32_t channel);
+
+// The stored selection: a zone (255 none) and a position within it (0xFFFF none).
+int GetStoredZone(const RadioDataImage* image);
+std::uint32_t GetStoredPosition(const RadioDataImage* image);
+void SetStoredSelection(RadioDataImage* image, int zone, std::uint32_t position);
+
+// The kind byte when it is 0-6, else 255.
+int GetZoneKind(int zone, const RadioDataImage* image);
+bool IsZoneKind4(int zone, const RadioDataImage* image);
+// The first zone of kind 0, 4 or 6; -1 when none.
+int FindFirstListZone(const RadioDataImage* image);
+
+// The channel at the stored zone and position; 0xFFFF when there is none.
+std::uint32_t GetSelectedChannel(const RadioDataImage* image);
+// A conventional selection stores the first zone and position holding the
+// channel (none for channel 0xFFFF or a channel in no zone). An LTR selection
+// stores the value as the zone (a value above 255 as 0) with no position;
+// the value 0xFFFF, which names no LTR zone, clears the selection.
+void SetZoneChannelSelection(int conventional, RadioDataImage* image, std::uint32_t channel);
+// The first position and zone, over the zones below the zone count that are
+// not empty, whose member equals the channel; 0xFFFF and 255 when none.
+void FindChannelInZones(const RadioDataImage* image, std::uint32_t channel, std::uint32_t* position,
+                        int* zone);
+
+// The first LTR zone and slot whose LTR group byte (flash block 172) holds
+// the value; 255 and 255 when none or for the value 0xFFFF.
+void FindLtrGroupSlot(const RadioDataImage* image, std::uint32_t value, int* zone, int* slot);
+// A value below 250 that some LTR zone holds.
+bool IsInLtrGroup(std::uint32_t value, const RadioDataImage* image);
+
+// Some zone below the zone count that is not empty lists a channel below the
+// channel count that is in use.
+bool HasProgrammedChannel(const RadioDataImage* image);
+
+// Moves the LTR RF zone's members (0xFFFF = none) to its first slots in
+// their order, keeping at most 16, and empties the other slots.
+void PackLtrRfZoneMembers(int zone, RadioDataImage* image);
+
+// The frequency lies within the radio's band (lower and upper band edge in
+// 0.1 MHz, ends included).
+bool IsFrequencyInBand(const RadioDataImage* image, double frequencyMhz);

@@ -1,0 +1,56 @@
+#include "data/image/RadioDataImage.h"
+
+#include "data/image/DataTypeRegistry.h"
+
+#include <cstring>
+
+namespace {
+
+int Sign(int difference) {
+    return difference > 0 ? 1 : (difference < 0 ? -1 : 0);
+}
+
+// memcmp orders by unsigned bytes, which is the order the document expects.
+int CompareBytes(const std::uint8_t* a, const std::uint8_t* b, std::size_t count) {
+    return Sign(std::memcmp(a, b, count));
+}
+
+int CompareTagBuffers(const TagDataBuffer* a, const TagDataBuffer* b) {
+    if (a == nullptr || b == nullptr)
+        return (a != nullptr) - (b != nullptr);
+    return CompareBytes(a->bytes, b->bytes, TagDataBuffer::kSize);
+}
+
+} // namespace
+
+void ResetRadioImage(RadioDataImage* image) {
+    if (image == nullptr)
+        return;
+    std::memset(image->bytes, 0xFF, RadioDataImage::kSize);
+    for (std::uint16_t id : {0, 1, 2}) {
+        _address_t info{};
+        std::uint8_t* block = GetDataAddr(id, image);
+        if (GetDataTypeInfo(id, &info, 0) != 0 && block != nullptr)
+            std::memset(block, 0x00, info.size);
+    }
+}
+
+int CompareRadioImages(const RadioDataImage* a, const RadioDataImage* b, int withTags) {
+    constexpr std::size_t kHead = RadioDataImage::kTagReferenceOffset;
+    constexpr std::size_t kTail = kHead + RadioDataImage::kTagReferenceSize;
+    int result = CompareBytes(a->bytes, b->bytes, kHead);
+    if (result == 0)
+        result = CompareBytes(a->bytes + kTail, b->bytes + kTail, RadioDataImage::kSize - kTail);
+    if (result != 0 || withTags == 0)
+        return result;
+    return CompareTagBuffers(a->tagBuffer, b->tagBuffer);
+}
+
+void CopyRadioImage(RadioDataImage* target, const RadioDataImage* source) {
+    if (target == nullptr || source == nullptr || target == source)
+        return;
+    std::memcpy(target->bytes, source->bytes, RadioDataImage::kSize);
+    if (target->tagBuffer != nullptr && source->tagBuffer != nullptr &&
+        target->tagBuffer != source->tagBuffer)
+        std::memcpy(target->tagBuffer->bytes, source->tagBuffer->bytes, TagDataBuffer::kSize);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Committing an edited copy of an image back into the image it was taken
+// from. The registry's selected flags say which blocks a save writes; after
+// an Upload only the types the radio was asked for are selected, so a commit
+// marks every type whose block it changes, or the next save would drop the
+// edit. Types the commit leaves as they were keep their flags.
+#include "data/image/RadioDataImage.h"
+
+// The source's bytes over the target's, and with withTags the source's tags
+// over the target's own tag buffer. Every enabled data type whose block
+// changes becomes selected; blocks in the tag buffer count only with
+// withTags.
+void CommitRadioImage(RadioDataImage* target, const RadioDataImage* source, bool withTags);

@@ -1,0 +1,55 @@
+#include "data/image/TagNames.h"
+
+#include "data/image/DataTypeRegistry.h"
+
+#include <algorithm>
+
+namespace {
+
+// The fixed tags fill data types 108-109 and the custom tags 110-171, each
+// run one stretch of the tag buffer.
+constexpr std::uint16_t kFixedTagFirstType = 108;
+constexpr std::uint16_t kCustomTagFirstType = 110;
+
+// The name's bytes, or null; const in, const out.
+template <typename Image> auto NameAddress(Image* image, std::uint16_t firstType, int tag, int count) {
+    auto* base = GetDataAddr(firstType, image);
+    return base != nullptr && tag >= 0 && tag < count ? base + kTagNameSize * tag : nullptr;
+}
+
+int ReadName(const std::uint8_t* name, std::uint8_t* out) {
+    if (name == nullptr)
+        return 0;
+    int n = 0;
+    while (n < kTagNameSize && name[n] != 0xFF) {
+        out[n] = name[n];
+        ++n;
+    }
+    return n;
+}
+
+int WriteName(std::uint8_t* name, const std::uint8_t* text, int count) {
+    if (name == nullptr)
+        return 0;
+    const int stored = text != nullptr ? std::clamp(count, 0, kTagNameSize) : 0;
+    std::fill(std::copy(text, text + stored, name), name + kTagNameSize, 0xFF);
+    return 1;
+}
+
+} // namespace
+
+int GetFixedTagText(const RadioDataImage* image, int tag, std::uint8_t* out) {
+    return ReadName(NameAddress(image, kFixedTagFirstType, tag, kFixedTagCount), out);
+}
+
+int GetCustomTagText(const RadioDataImage* image, int tag, std::uint8_t* out) {
+    return ReadName(NameAddress(image, kCustomTagFirstType, tag, kCustomTagCount), out);
+}
+
+int SetFixedTagText(RadioDataImage* image, int tag, const std::uint8_t* text, int count) {
+    return WriteName(NameAddress(image, kFixedTagFirstType, tag, kFixedTagCount), text, count);
+}
+
+int SetCustomTagText(RadioDataImage* image, int tag, const std::uint8_t* text, int count) {
+    return WriteName(NameAddress(image, kCustomTagFirstType, tag, kCustomTagCount), text, count);
+}

@@ -1,0 +1,116 @@
+#include "data/radio/FixedDataModuleApplication.h"
+
+#include "data/alignment/AdjDspChecksum.h"
+#include "data/image/DataTypeRegistry.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr std::uint32_t kDspSetData = 83;
+
+std::string EntrySection(std::int64_t n) {
+    return "ENTRY" + std::to_string(n);
+}
+
+bool Contains(const std::vector<int>& list, std::int64_t id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+} // namespace
+
+FixedDataModuleApplication::FixedDataModuleApplication(const RadioDataImage* readBack,
+                                                       RadioDataImage* outgoing, ModuleWritePlan& plan)
+    : m_readBack(readBack), m_outgoing(outgoing), m_plan(plan) {
+    CopyRadioImage(m_snapshot.Image(), outgoing);
+}
+
+bool FixedDataModuleApplication::LoadModule(const FixedDataModuleFile& module) {
+    CopyRadioImage(m_module.Image(), m_outgoing);
+    return module.ReadBlocks(m_module.Image());
+}
+
+void FixedDataModuleApplication::MakeWritable(std::uint32_t id, bool appendToPlan) {
+    const auto dataId = static_cast<std::uint16_t>(id);
+    if (m_plan.HoldsId(dataId))
+        return;
+    if (m_filled.insert(id).second) {
+        _address_t info{};
+        GetDataTypeInfo(dataId, &info, 1);
+        std::memcpy(GetDataAddr(dataId, m_outgoing), GetDataAddr(dataId, m_readBack), info.size);
+    }
+    if (appendToPlan)
+        m_plan.AppendId(dataId);
+}
+
+void FixedDataModuleApplication::CopySpan(std::uint32_t id, std::int64_t offset, const RadioDataImage* source,
+                                          std::uint32_t sourceId, std::int64_t sourceOffset,
+                                          std::int64_t size, bool appendToPlan) {
+    MakeWritable(id, appendToPlan);
+    std::memcpy(GetDataAddr(static_cast<std::uint16_t>(id), m_outgoing) + offset,
+                GetDataAddr(static_cast<std::uint16_t>(sourceId), source) + sourceOffset,
+                static_cast<std::size_t>(size));
+    if (id == kDspSetData)
+        UpdateAdjDspChecksum(m_outgoing);
+}
+
+bool FixedDataModuleApplication::ApplyCopy(const FixedDataModuleFile& module, const std::string& section,
+                                           std::uint32_t id, std::int64_t size, bool appendToPlan) {
+    const std::uint32_t copyId = ModuleCopyId(module, section, id);
+    const std::int64_t copyOffset = ModuleCopyOffset(module, section);
+    // The entry was checked when it was read; the source span is checked
+    // again so that nothing is ever copied from outside its block.
+    if (!SpanFitsBlock(copyOffset, size, ModuleBlockSize(copyId)))
+        return false;
+    const std::int64_t blockSize = ModuleBlockSize(id);
+    bool copied = false;
+    for (std::int64_t t : ModuleEntryOffsets(module, section)) {
+        if (SpanFitsBlock(t, size, blockSize)) {
+            CopySpan(id, t, m_readBack, copyId, copyOffset, size, appendToPlan);
+            copied = true;
+        }
+    }
+    return copied;
+}
+
+void FixedDataModuleApplication::ApplyModuleEntries(const FixedDataModuleFile& module,
+                                                    const FixedDataModuleLists& job) {
+    for (std::int64_t n = 1; n <= module.EntryCount(); ++n) {
+        const std::string section = EntrySection(n);
+        const std::int64_t dtid = module.ReadHex(section, "DTID", 0);
+        if (dtid < 3 || dtid > 0xFFFF || GetDataTypeInfo(static_cast<std::uint16_t>(dtid)) != 1)
+            continue;
+        const auto id = static_cast<std::uint32_t>(dtid);
+        if (ParseModuleEntry(module, section, id, nullptr) < 0 || Contains(job.moduleIds, dtid))
+            continue;
+        const std::int64_t size = ModuleEntrySize(module, section, id);
+        if (IsModuleCopyEntry(module, section)) {
+            ApplyCopy(module, section, id, size, false);
+            continue;
+        }
+        const std::int64_t offset = module.ReadHex(section, "OFFSET", 0);
+        if (SpanFitsBlock(offset, size, ModuleBlockSize(id)))
+            CopySpan(id, offset, m_module.Image(), id, offset, size, false);
+    }
+}
+
+void FixedDataModuleApplication::ApplyConditionalEntry(const FixedDataModuleFile& module,
+                                                       const _st_limited_entry& entry) {
+    for (const std::string& pattern : SplitModuleList(entry.checkData)) {
+        if (!MatchCheckPattern(entry, m_snapshot.Image(), pattern))
+            continue;
+        if (IsModuleCopyEntry(module, entry.section)) {
+            const std::int64_t size = ModuleEntrySize(module, entry.section, entry.dataId);
+            if (ApplyCopy(module, entry.section, entry.dataId, size, true))
+                return;
+            continue;
+        }
+        const RadioDataImage* source =
+            MatchCheckPattern(entry, m_readBack, pattern) ? m_module.Image() : m_readBack;
+        if (SpanFitsBlock(entry.offset, entry.size, ModuleBlockSize(entry.dataId))) {
+            CopySpan(entry.dataId, entry.offset, source, entry.dataId, entry.offset, entry.size, true);
+            return;
+        }
+    }
+}

@@ -1,0 +1,159 @@
+#include "data/radio/FixedDataModuleEntry.h"
+
+#include "data/image/DataTypeRegistry.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+namespace {
+
+constexpr std::int64_t kNone = -1;
+
+struct CheckLocation {
+    std::uint32_t dataId;
+    std::int64_t offset;
+    std::int64_t size;
+    std::string data;
+};
+
+bool IsConditional(const FixedDataModuleFile& module, const std::string& section) {
+    return module.HasValue(section, "CHECK_OFFSET") && module.HasValue(section, "CHECK_SIZE") &&
+           module.HasValue(section, "CHECK_DATA");
+}
+
+CheckLocation ReadCheckLocation(const FixedDataModuleFile& module, const std::string& section,
+                                std::uint32_t dataId) {
+    return {static_cast<std::uint32_t>(module.ReadHex(section, "CHECK_DTID", dataId)),
+            module.ReadHex(section, "CHECK_OFFSET", kNone), module.ReadHex(section, "CHECK_SIZE", kNone),
+            module.ReadString(section, "CHECK_DATA")};
+}
+
+// Some pattern, with each "*" standing for one byte, covers exactly the
+// check size.
+bool HasPatternOfSize(const std::string& patterns, std::int64_t size) {
+    for (const std::string& pattern : SplitModuleList(patterns)) {
+        const auto stars = std::count(pattern.begin(), pattern.end(), '*');
+        if (static_cast<std::int64_t>(pattern.size() + stars) / 2 == size)
+            return true;
+    }
+    return false;
+}
+
+bool CheckLocationIsValid(const CheckLocation& check) {
+    return check.size >= 1 && SpanFitsBlock(check.offset, check.size, ModuleBlockSize(check.dataId)) &&
+           HasPatternOfSize(check.data, check.size);
+}
+
+bool CopySpansAreValid(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId,
+                       std::int64_t size) {
+    const std::int64_t blockSize = ModuleBlockSize(dataId);
+    for (std::int64_t t : ModuleEntryOffsets(module, section)) {
+        if (t < 0 || t >= blockSize || t + size > blockSize)
+            return false;
+    }
+    // The copied bytes must come from inside the source block.
+    return SpanFitsBlock(ModuleCopyOffset(module, section), size,
+                         ModuleBlockSize(ModuleCopyId(module, section, dataId)));
+}
+
+int HexDigit(char c) {
+    if (!std::isxdigit(static_cast<unsigned char>(c)))
+        return -1;
+    return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10;
+}
+
+} // namespace
+
+std::int64_t ModuleBlockSize(std::uint32_t dataId) {
+    _address_t info{};
+    if (dataId > 0xFFFF || GetDataTypeInfo(static_cast<std::uint16_t>(dataId), &info, 1) == 0)
+        return 0;
+    return info.size;
+}
+
+bool SpanFitsBlock(std::int64_t offset, std::int64_t size, std::int64_t blockSize) {
+    return offset >= 0 && offset < blockSize && size >= 1 && offset + size <= blockSize;
+}
+
+std::vector<std::int64_t> ModuleEntryOffsets(const FixedDataModuleFile& module, const std::string& section) {
+    const std::string text = module.ReadString(section, "OFFSET");
+    if (!IsModuleCopyEntry(module, section) || text.empty())
+        return {module.ReadHex(section, "OFFSET", 0)};
+    std::vector<std::int64_t> offsets;
+    for (const std::string& piece : SplitModuleList(text))
+        offsets.push_back(std::strtol(piece.c_str(), nullptr, 16));
+    if (offsets.empty())
+        offsets.push_back(0);
+    return offsets;
+}
+
+std::int64_t ModuleEntrySize(const FixedDataModuleFile& module, const std::string& section,
+                             std::uint32_t dataId) {
+    const std::int64_t size = module.ReadHex(section, "SIZE", 0);
+    return size != 0 ? size : ModuleBlockSize(dataId) - module.ReadHex(section, "OFFSET", 0);
+}
+
+bool IsModuleCopyEntry(const FixedDataModuleFile& module, const std::string& section) {
+    return module.HasValue(section, "COPY_OFFSET");
+}
+
+std::uint32_t ModuleCopyId(const FixedDataModuleFile& module, const std::string& section,
+                           std::uint32_t dataId) {
+    return static_cast<std::uint32_t>(module.ReadHex(section, "COPY_DTID", dataId));
+}
+
+std::int64_t ModuleCopyOffset(const FixedDataModuleFile& module, const std::string& section) {
+    return module.ReadHex(section, "COPY_OFFSET", kNone);
+}
+
+int ParseModuleEntry(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId,
+                     _st_limited_entry* entry) {
+    const std::int64_t offset = module.ReadHex(section, "OFFSET", 0);
+    const std::int64_t size = ModuleEntrySize(module, section, dataId);
+    const bool conditional = IsConditional(module, section);
+    const CheckLocation check = ReadCheckLocation(module, section, dataId);
+    if (conditional ? !CheckLocationIsValid(check) : !SpanFitsBlock(offset, size, ModuleBlockSize(dataId)))
+        return -1;
+    if (IsModuleCopyEntry(module, section) && !CopySpansAreValid(module, section, dataId, size))
+        return -1;
+    if (!conditional)
+        return 0;
+    if (entry != nullptr) {
+        *entry = {dataId,
+                  check.dataId,
+                  static_cast<std::uint32_t>(check.offset),
+                  static_cast<std::uint32_t>(check.size),
+                  check.data,
+                  static_cast<std::uint32_t>(offset),
+                  static_cast<std::uint32_t>(size),
+                  module.Path(),
+                  section};
+    }
+    return 1;
+}
+
+bool MatchCheckPattern(const _st_limited_entry& entry, const RadioDataImage* image,
+                       const std::string& pattern) {
+    const std::uint8_t* block = entry.checkDataId > 0xFFFF
+                                    ? nullptr
+                                    : GetDataAddr(static_cast<std::uint16_t>(entry.checkDataId), image);
+    if (block == nullptr ||
+        !SpanFitsBlock(entry.checkOffset, entry.checkSize, ModuleBlockSize(entry.checkDataId)))
+        return false;
+    std::size_t p = 0;
+    for (std::uint32_t i = 0; i < entry.checkSize; ++i) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            ++p;
+            continue;
+        }
+        if (p + 1 >= pattern.size())
+            return false;
+        const int high = HexDigit(pattern[p]);
+        const int low = HexDigit(pattern[p + 1]);
+        if (high < 0 || low < 0 || block[entry.checkOffset + i] != high * 16 + low)
+            return false;
+        p += 2;
+    }
+    return true;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// One ENTRY section of a fixed-data module: which span of which data type it
+// writes, from the module's own blocks or copied from the radio's current
+// data, and, for a conditional entry, the check location and the byte
+// patterns the data there must match.
+#include "data/image/RadioDataImage.h"
+#include "data/radio/FixedDataModuleFile.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A conditional entry as the write job keeps it until it applies it.
+struct _st_limited_entry {
+    std::uint32_t dataId = 0;
+    std::uint32_t checkDataId = 0;
+    std::uint32_t checkOffset = 0;
+    std::uint32_t checkSize = 0;
+    std::string checkData; // patterns separated by ';'
+    std::uint32_t offset = 0;
+    std::uint32_t size = 0;
+    std::string modulePath;
+    std::string section; // the ENTRY section it was read from
+};
+
+// Reads and checks the entry in the section for the data type: -1 when it is
+// invalid (a span or check location outside its block, no pattern of the
+// check size, a copy whose target or source span leaves its block), 0 for a
+// plain entry, 1 for a conditional one, which is then filled in.
+int ParseModuleEntry(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId,
+                     _st_limited_entry* entry);
+
+// The registry size of a data type; 0 for an unknown one.
+std::int64_t ModuleBlockSize(std::uint32_t dataId);
+
+// OFFSET as a list of hexadecimal offsets (its first value alone when the
+// entry copies nothing).
+std::vector<std::int64_t> ModuleEntryOffsets(const FixedDataModuleFile& module, const std::string& section);
+// SIZE, or the rest of the block from the first offset when SIZE is 0.
+std::int64_t ModuleEntrySize(const FixedDataModuleFile& module, const std::string& section,
+                             std::uint32_t dataId);
+bool IsModuleCopyEntry(const FixedDataModuleFile& module, const std::string& section);
+// COPY_DTID, the entry's DTID when absent.
+std::uint32_t ModuleCopyId(const FixedDataModuleFile& module, const std::string& section,
+                           std::uint32_t dataId);
+std::int64_t ModuleCopyOffset(const FixedDataModuleFile& module, const std::string& section);
+
+// True when the bytes at the entry's check location in the image match the
+// pattern: two hexadecimal digits for each byte, "*" for a byte of any value.
+bool MatchCheckPattern(const _st_limited_entry& entry, const RadioDataImage* image,
+                       const std::string& pattern);
+
+// True when the span lies inside a block of the size.
+bool SpanFitsBlock(std::int64_t offset, std::int64_t size, std::int64_t blockSize);

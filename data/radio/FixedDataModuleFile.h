@@ -1,0 +1,66 @@
+#pragma once
+// One fixed-data module: a fixed-data file in the Modules folder whose name
+// says which radios it is for and carries its number, and whose INI part
+// says which radios it applies to and which bytes it changes. The INI part is
+// read once when the module is opened; every value is read as a settings
+// file would be (a 260-character buffer, an empty text taking the default).
+#include "data/image/RadioDataImage.h"
+#include "platform/sys/IniDocument.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class ModuleKind { None, Scrambled, Plain };
+
+// What a module's file name says: three pattern letters, the module number
+// and the kind its extension gives.
+struct ModuleFileName {
+    bool valid = false; // the number ends at the dot and the kind is known
+    std::int64_t number = 0;
+    ModuleKind kind = ModuleKind::None;
+    std::string patternLetters;
+};
+
+ModuleFileName ParseModuleFileName(const std::string& fileName);
+// True when each of the three pattern letters is "x" or names this radio
+// ("h"; "u" for band type 4, else "v"; "a" + the frequency type).
+bool ModulePatternMatchesRadio(const std::string& patternLetters, const RadioDataImage* image);
+
+class FixedDataModuleFile {
+public:
+    explicit FixedDataModuleFile(std::string path);
+
+    const std::string& Path() const { return m_path; }
+    const ModuleFileName& Name() const { return m_name; }
+
+    std::string ReadString(const std::string& section, const std::string& key) const;
+    // strtol in base 16 or 10 of the text; the default when it is empty.
+    std::int64_t ReadHex(const std::string& section, const std::string& key, std::int64_t defaultValue) const;
+    std::int64_t ReadDecimal(const std::string& section, const std::string& key,
+                             std::int64_t defaultValue) const;
+    bool HasValue(const std::string& section, const std::string& key) const;
+
+    bool IsForced() const;
+    // ENTRY_NUM, at most 65535.
+    std::int64_t EntryCount() const;
+
+    // Resets the image and reads the module's data blocks into it with the
+    // reader of its kind; false when they cannot be read.
+    bool ReadBlocks(RadioDataImage* image) const;
+
+private:
+    std::string m_path;
+    ModuleFileName m_name;
+    IniDocument m_ini;
+};
+
+// The three checks of a module against the radio; 1 when it applies.
+int CheckModuleVersions(const FixedDataModuleFile& module, const RadioDataImage* image);
+int CheckModuleProductName(const FixedDataModuleFile& module, const RadioDataImage* image);
+int CheckModuleDateWindow(const FixedDataModuleFile& module, const RadioDataImage* image);
+// All three.
+bool ModuleAppliesToRadio(const FixedDataModuleFile& module, const RadioDataImage* image);
+
+// The text split at ';', empty pieces left out.
+std::vector<std::string> SplitModuleList(const std::string& text);

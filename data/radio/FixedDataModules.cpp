@@ -1,0 +1,191 @@
+#include "data/radio/FixedDataModules.h"
+
+#include "data/alignment/AlignmentTemplates.h"
+#include "data/image/DataTypeRegistry.h"
+#include "data/radio/FixedDataModuleApplication.h"
+#include "data/radio/ModuleRadioValues.h"
+#include "platform/sys/TextUtil.h"
+#include "share/SystemHelpers.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+constexpr std::uint16_t kPcProgrammingInfo = 6;
+
+bool Contains(const std::vector<int>& list, int id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+void Remove(std::vector<int>& list, int id) {
+    list.erase(std::remove(list.begin(), list.end(), id), list.end());
+}
+
+void InsertAscending(std::vector<int>& list, int id) {
+    list.insert(std::upper_bound(list.begin(), list.end(), id), id);
+}
+
+bool IsWritableType(std::int64_t id) {
+    return id >= 3 && id <= 0xFFFF && GetDataTypeInfo(static_cast<std::uint16_t>(id)) == 1;
+}
+
+std::string EntrySection(std::int64_t n) {
+    return "ENTRY" + std::to_string(n);
+}
+
+// The regular files of the folder, in name order without regard to case.
+std::vector<std::string> ListFolder(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file(ec))
+            names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return ToLowerAscii(a) < ToLowerAscii(b); });
+    return names;
+}
+
+// Orders the candidates by number as an exchange sort does, so equal
+// numbers keep the order it gives them.
+void SortByNumber(std::vector<std::string>& names, std::vector<std::int64_t>& numbers) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        for (std::size_t j = i + 1; j < names.size(); ++j) {
+            if (numbers[j] < numbers[i]) {
+                std::swap(names[i], names[j]);
+                std::swap(numbers[i], numbers[j]);
+            }
+        }
+    }
+}
+
+std::string ModulePath(const std::string& name) {
+    return GetModulesFolder() + "/" + name;
+}
+
+void CollectModule(FixedDataModuleLists& job, const FixedDataModuleFile& module, std::vector<int>& touched,
+                   std::vector<int>& wholeBlocks) {
+    std::vector<int> seenConditional;
+    for (std::int64_t n = 1; n <= module.EntryCount(); ++n) {
+        const std::string section = EntrySection(n);
+        const std::int64_t id = module.ReadHex(section, "DTID", 0);
+        _st_limited_entry entry;
+        if (!IsWritableType(id))
+            continue;
+        const int kind = ParseModuleEntry(module, section, static_cast<std::uint32_t>(id), &entry);
+        if (kind < 0)
+            continue;
+        const int dataId = static_cast<int>(id);
+        if (kind == 1) {
+            if (!Contains(seenConditional, dataId))
+                seenConditional.push_back(dataId);
+            if (!Contains(job.moduleIds, dataId))
+                job.moduleIds.push_back(dataId);
+            job.entries.push_back(entry);
+        } else if (!Contains(seenConditional, dataId)) {
+            // A plain entry of a later module decides the data type instead.
+            Remove(job.moduleIds, dataId);
+            std::erase_if(job.entries, [&](const _st_limited_entry& e) { return e.dataId == id; });
+        }
+        if (Contains(touched, dataId))
+            continue;
+        if (ModuleEntrySize(module, section, static_cast<std::uint32_t>(id)) >= ModuleBlockSize(dataId))
+            wholeBlocks.push_back(dataId);
+        InsertAscending(touched, dataId);
+        const auto copyId = static_cast<int>(ModuleCopyId(module, section, static_cast<std::uint32_t>(id)));
+        if (!Contains(touched, copyId))
+            job.copySourceIds.push_back(copyId);
+    }
+}
+
+void AppendIfNew(ModuleWritePlan& plan, int id) {
+    if (id < 0 || id > 0xFFFF)
+        return;
+    const auto dataId = static_cast<std::uint16_t>(id);
+    if (GetDataTypeInfo(dataId) == 1 && !plan.HoldsId(dataId))
+        plan.AppendId(dataId);
+}
+
+} // namespace
+
+std::string GetModulesFolder() {
+    return GetModuleFolder() + "Modules";
+}
+
+int ScanFixedDataModules(std::vector<std::string>& names, const RadioDataImage* image) {
+    names.clear();
+    std::vector<std::int64_t> numbers;
+    const std::int64_t radioNumber = GetRadioModuleNumber(image);
+    for (const std::string& name : ListFolder(GetModulesFolder())) {
+        const ModuleFileName parsed = ParseModuleFileName(name);
+        if (!parsed.valid || !ModulePatternMatchesRadio(parsed.patternLetters, image))
+            continue;
+        if (radioNumber < parsed.number || FixedDataModuleFile(ModulePath(name)).IsForced()) {
+            names.push_back(name);
+            numbers.push_back(parsed.number);
+        }
+    }
+    SortByNumber(names, numbers);
+    return static_cast<int>(names.size());
+}
+
+bool CollectModuleEntries(FixedDataModuleLists& job, const RadioDataImage* image, std::vector<int>& touched,
+                          const std::vector<std::string>& names, std::vector<int>& wholeBlocks) {
+    job = FixedDataModuleLists{};
+    for (const std::string& name : names) {
+        const FixedDataModuleFile module(ModulePath(name));
+        if (module.Name().valid && ModuleAppliesToRadio(module, image))
+            CollectModule(job, module, touched, wholeBlocks);
+    }
+    for (int id : job.moduleIds)
+        Remove(wholeBlocks, id);
+    return !touched.empty();
+}
+
+int AddModuleIdsToPlan(ModuleWritePlan& plan, std::vector<int>& touched, const std::vector<int>& excluded) {
+    if (!Contains(touched, kPcProgrammingInfo))
+        touched.insert(touched.begin(), kPcProgrammingInfo);
+    for (int id : touched) {
+        if (!Contains(excluded, id))
+            AppendIfNew(plan, id);
+    }
+    return 1;
+}
+
+int AddCheckIdsToPlan(const FixedDataModuleLists& job, ModuleWritePlan& plan) {
+    for (const _st_limited_entry& entry : job.entries)
+        AppendIfNew(plan, static_cast<int>(std::min<std::uint32_t>(entry.checkDataId, 0x10000)));
+    return 1;
+}
+
+int AddCopySourceIdsToPlan(const FixedDataModuleLists& job, ModuleWritePlan& plan) {
+    for (int id : job.copySourceIds)
+        AppendIfNew(plan, id);
+    return 1;
+}
+
+int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std::string>& names,
+                          const FixedDataModuleLists& job, RadioDataImage* outgoing,
+                          ModuleWritePlan& outgoingPlan) {
+    if (GetRadioAlignmentTemplateFileName(outgoing).empty())
+        return 1;
+    std::int64_t highest = GetRadioModuleNumber(outgoing);
+    FixedDataModuleApplication application(readBack, outgoing, outgoingPlan);
+    for (const std::string& name : names) {
+        const FixedDataModuleFile module(ModulePath(name));
+        if (!module.Name().valid)
+            continue;
+        if (ModuleAppliesToRadio(module, outgoing) && application.LoadModule(module))
+            application.ApplyModuleEntries(module, job);
+        highest = std::max(highest, module.Name().number);
+    }
+    for (const _st_limited_entry& entry : job.entries) {
+        const FixedDataModuleFile module(entry.modulePath);
+        if (module.Name().valid && ModuleAppliesToRadio(module, outgoing) && application.LoadModule(module))
+            application.ApplyConditionalEntry(module, entry);
+    }
+    if (highest >= 0)
+        SetRadioModuleNumber(outgoing, highest);
+    return 1;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The fixed-data modules a write applies: the maker's small fixed-data
+// files in the folder Modules beside the program that correct or complete
+// the data of radios in the field. A write picks the modules meant for the
+// radio and newer than the module number it keeps (or forced), collects
+// their entries, reads back the data types they touch, merges them into the
+// outgoing image just before it is written, and stores the highest module
+// number considered. Module problems never stop a write: a module or entry
+// that does not fit is passed over without a word.
+#include "data/image/RadioDataImage.h"
+#include "data/radio/FixedDataModuleEntry.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The write job's module state: the data types that conditional entries
+// decide, those entries in collection order, and the data types copies read
+// from that no entry writes.
+struct FixedDataModuleLists {
+    std::vector<int> moduleIds;
+    std::vector<_st_limited_entry> entries;
+    std::vector<int> copySourceIds;
+};
+
+// The list of data types a write sends, as far as the module application
+// needs it: whether a type is already there, and appending one ({id, offset 0,
+// registry size, 0, its block in the plan's image}).
+class ModuleWritePlan {
+public:
+    virtual ~ModuleWritePlan() = default;
+    virtual bool HoldsId(std::uint16_t id) const = 0;
+    virtual void AppendId(std::uint16_t id) = 0;
+};
+
+// "<program folder>Modules".
+std::string GetModulesFolder();
+
+// Fills names with the file names of the modules that are candidates for the
+// radio, ordered by module number, and returns their count.
+int ScanFixedDataModules(std::vector<std::string>& names, const RadioDataImage* image);
+
+// Empties the job's lists, then reads the entries of every candidate that
+// applies to the radio: touched gets every data type an entry writes (in
+// ascending order), wholeBlocks those written whole by a plain entry. True
+// when any data type is touched.
+bool CollectModuleEntries(FixedDataModuleLists& job, const RadioDataImage* image, std::vector<int>& touched,
+                          const std::vector<std::string>& names, std::vector<int>& wholeBlocks);
+
+// Merges the modules into the outgoing image (the radio's current data in
+// readBack), then stores the highest module number considered. Nothing is
+// applied, and the number stays, for a radio without an alignment template.
+int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std::string>& names,
+                          const FixedDataModuleLists& job, RadioDataImage* outgoing,
+                          ModuleWritePlan& outgoingPlan);
+
+// Append the data types a module step needs to a plan, each only when it is
+// enabled and not yet in the plan. AddModuleIdsToPlan first puts data type 6
+// at the head of the touched list when it is missing, then appends every
+// touched type not excluded; AddCheckIdsToPlan appends the check location's
+// type of every entry, AddCopySourceIdsToPlan every copy source.
+int AddModuleIdsToPlan(ModuleWritePlan& plan, std::vector<int>& touched, const std::vector<int>& excluded);
+int AddCheckIdsToPlan(const FixedDataModuleLists& job, ModuleWritePlan& plan);
+int AddCopySourceIdsToPlan(const FixedDataModuleLists& job, ModuleWritePlan& plan);

@@ -1,0 +1,237 @@
+#include "DataFileFixture.h"
+
+#include "data/files/PlainDataFile.h"
+#include "platform/sys/DebugOutput.h"
+#include "platform/sys/TextUtil.h"
+#include "share/TextHelpers.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    SplitString(text, "\n", lines);
+    return lines;
+}
+
+// count items "0x%02X" counting up from first, joined by ",".
+std::string Items(int count, int first = 0x10) {
+    std::string line;
+    for (int i = 0; i < count; ++i)
+        line += FormatString(i ? ",0x%02X" : "0x%02X", (first + i) & 0xFF);
+    return line;
+}
+
+// A 16-byte block: the given leading bytes, the rest 0xFF.
+std::vector<int> Block16(std::vector<int> head) {
+    head.resize(16, 0xFF);
+    return head;
+}
+std::vector<int> Count16(int first, int count = 16) {
+    std::vector<int> head;
+    for (int i = 0; i < count; ++i)
+        head.push_back(first + i);
+    return Block16(head);
+}
+
+// Type 8 (FROM_SETMODE, 16 bytes at image 119312) is the block under test;
+// type 15 (FROM_PORTABLE) closes the text so that every case takes a block.
+constexpr std::size_t kSetMode = 119312;
+const std::string kAnchor = "\nFROM_PORTABLE:000F\n" + Items(16);
+
+class ParseDataBlocksTest : public DataFileTest {
+protected:
+    int Parse(const std::string& text, int check = 1) {
+        return ParseDataBlocks(&rejected, Lines(text), image.Image(), check);
+    }
+    std::vector<int> SetModeBytes() const {
+        return {image.Image()->bytes + kSetMode, image.Image()->bytes + kSetMode + 16};
+    }
+    static void OnlySelected(std::uint16_t id) {
+        ClearDataTypeSelection();
+        SetDataTypeSelected(id, 1);
+    }
+    static bool Selected(std::uint16_t id) {
+        _address_t info{};
+        GetDataTypeInfo(id, &info, 1);
+        return info.selected != 0;
+    }
+    RejectedIdList rejected{99};
+};
+
+TEST_F(ParseDataBlocksTest, BlocksLinesAndItemsFollowTheFormat) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<int> expected;
+        RejectedIdList rejected;
+        bool selected;
+    } cases[] = {
+        {"10 bytes for a 16-byte type", "FROM_SETMODE:0008\n" + Items(10), Count16(0x10, 10), {8}, true},
+        {"20 bytes for a 16-byte type",
+         "FROM_SETMODE:0008\n" + Items(10) + "\n" + Items(10, 0x1A),
+         Count16(0x10),
+         {8},
+         true},
+        {"the key does not matter", "FOO:0008\n" + Items(16), Count16(0x10), {}, true},
+        {"a colon and an id is a header", ":0008\n" + Items(16), Count16(0x10), {}, true},
+        {"a key and a colon is no header", "FROM_SETMODE:\n" + Items(16), Block16({}), {}, false},
+        {"no digits after the colon is no header", "A::8\n" + Items(16), Block16({}), {}, false},
+        {"a comma may follow the id", "FROM_SETMODE:0008,x\n" + Items(16), Count16(0x10), {}, true},
+        {"a blank may not", "FROM_SETMODE:0008 \n" + Items(16), Block16({}), {}, false},
+        {"0x1FF, 0x12 and a blank, 12, signs and blanks",
+         "X:8\n0x1FF,0x12 ,12, -0x1,+2,,x,0x,0xG1\n" + Items(12),
+         Block16({0xFF, 0x12, 0xFF, 0x02, 0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A,
+                  0x1B}),
+         {},
+         true},
+        {"comments stand anywhere", "// X:8\nX:8\n// 0x55,0x55\n" + Items(16), Count16(0x10), {}, true},
+        {"data outside a block is ignored", "0x01,0x02\nX:8\n" + Items(16), Count16(0x10), {}, true},
+        {"empty lines carry no byte",
+         "X:8\n\n" + Items(8) + "\n\n" + Items(8, 0x18),
+         Count16(0x10),
+         {},
+         true},
+        {"a later block overwrites",
+         "X:8\n" + Items(16) + "\nX:8\n" + Items(16, 0x30),
+         Count16(0x30),
+         {},
+         true},
+        {"id 90 is skipped without a note",
+         "X:8\n" + Items(16) + "\nX:005A\n" + Items(16),
+         Count16(0x10),
+         {},
+         true},
+        {"id 300 is noted as unknown",
+         "X:012C\n" + Items(16) + "\nX:8\n" + Items(16),
+         Count16(0x10),
+         {300},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InitDataTypeTable();
+        ASSERT_EQ(Parse(c.text + kAnchor), 1);
+        EXPECT_EQ(SetModeBytes(), c.expected);
+        EXPECT_EQ(rejected, c.rejected);
+        EXPECT_EQ(Selected(8), c.selected);
+        EXPECT_FALSE(Selected(90));
+    }
+}
+
+TEST_F(ParseDataBlocksTest, MismatchesAndUnknownIdsReachTheDebuggerOnly) {
+    std::string debug;
+    SetDebugOutputSink([&](std::string_view text) { debug += text; });
+    ASSERT_EQ(Parse("X:012C\n" + Items(16) + "\nX:8\n" + Items(10) + kAnchor), 1);
+    SetDebugOutputSink({});
+    EXPECT_NE(debug.find("ID:012C"), std::string::npos);
+    EXPECT_NE(debug.find("ID:0008 待Size:0010 転写Size:000A"), std::string::npos);
+    EXPECT_TRUE(messageBox.requests.empty());
+}
+
+TEST_F(ParseDataBlocksTest, ResetsTheImageAndTheSelection) {
+    std::memset(image.Image()->bytes + kSetMode, 0x00, 16);
+    SetDataTypeSelected(8, 1);
+    SetDataTypeSelected(16, 1);
+    ASSERT_EQ(Parse(kAnchor), 1);
+    EXPECT_EQ(SetModeBytes(), Block16({}));
+    EXPECT_FALSE(Selected(8));
+    EXPECT_FALSE(Selected(16));
+    EXPECT_TRUE(Selected(15));
+}
+
+TEST_F(ParseDataBlocksTest, ProductCheck) {
+    auto block = [](const char* key, int id, std::vector<int> bytes, std::size_t size) {
+        bytes.resize(size, 0);
+        std::string text = FormatString("%s:%04X\n", key, id);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            text += FormatString(i % 16 ? ",0x%02X" : (i ? "\n0x%02X" : "0x%02X"), bytes[i]);
+        return text + "\n";
+    };
+    const std::string armOk = block("FROM_FIRM_ARM", 1, {1, 2, 3, 0, ':'}, 16);
+    const std::string armBad = block("FROM_FIRM_ARM", 1, {1, 2, 3, 0, '.'}, 16);
+    auto product = [&](int first, int model) {
+        return block("FROM_PRD_INFO", 3, {first, 0, model & 0xFF, model >> 8}, 64);
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        int result;
+    } cases[] = {
+        {"no firmware or product block", "", 1},
+        {"':' at byte 4 and first byte 1 with the model code", armOk + product(1, ProductModelCode), 1},
+        {"first byte 2 fails with the right model", armOk + product(2, ProductModelCode), 0},
+        {"first byte 3 fails", product(3, ProductModelCode), 0},
+        {"another model fails", product(1, 0x0615), 0},
+        {"the model's bytes are least significant first", product(1, 0x8204), 0},
+        {"no ':' at byte 4 fails", armBad + product(1, ProductModelCode), 0},
+        {"no ':' fails even without product information", armBad, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OnlySelected(20);
+        messageBox.requests.clear();
+        EXPECT_EQ(Parse(c.text + kAnchor), c.result);
+        if (c.result == 1) {
+            EXPECT_TRUE(messageBox.requests.empty());
+            continue;
+        }
+        ASSERT_EQ(messageBox.requests.size(), 1u);
+        EXPECT_EQ(messageBox.requests[0].text, "Product Type Error !");
+        EXPECT_EQ(messageBox.requests[0].style, MB_OK | MB_ICONERROR);
+        // A refused file leaves the selection that the next save uses.
+        EXPECT_TRUE(Selected(20));
+        EXPECT_FALSE(Selected(15));
+    }
+}
+
+TEST_F(ParseDataBlocksTest, ADataFileWithoutBlocksIsRefusedQuietly) {
+    OnlySelected(20);
+    for (const std::string& text :
+         std::vector<std::string>{"", "0x01,0x02", "FROM_SETMODE:\n0x01", "X:005A\n" + Items(16)}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Parse(text), 0);
+        EXPECT_TRUE(Selected(20));
+    }
+    EXPECT_TRUE(messageBox.requests.empty());
+}
+
+TEST_F(ParseDataBlocksTest, FixedDataBlocksTouchNoFlagAndSkipTheChecks) {
+    OnlySelected(20);
+    EXPECT_EQ(Parse("FROM_FIRM_ARM:0001\n" + Items(16) + "\nX:8\n" + Items(16), 0), 1);
+    EXPECT_EQ(SetModeBytes(), Count16(0x10));
+    EXPECT_TRUE(Selected(20));
+    EXPECT_FALSE(Selected(8));
+    EXPECT_FALSE(Selected(1));
+    EXPECT_EQ(Parse("", 0), 1);
+    EXPECT_TRUE(messageBox.requests.empty());
+}
+
+TEST(ParseDataBlockHeaderTest, OnlyTheIdPartCounts) {
+    const struct {
+        const char* line;
+        bool header;
+        std::uint16_t id;
+    } cases[] = {
+        {"FROM_FIRM_ARM:0001", true, 1},
+        {"FOO:0001", true, 1},
+        {":0001", true, 1},
+        {"A:", false, 0},
+        {"A:1:2", true, 1},
+        {"A:0x1F", true, 0x1F},
+        {"A: 12", true, 0x12},
+        {"A:12 ", false, 0},
+        {"A:12,", true, 0x12},
+        {"A:zz", false, 0},
+        {"0x01,0x02", false, 0},
+        {"A:12345", true, 0x2345},
+    };
+    for (const auto& c : cases) {
+        std::uint16_t id = 0;
+        EXPECT_EQ(ParseDataBlockHeader(c.line, id), c.header) << c.line;
+        if (c.header) {
+            EXPECT_EQ(id, c.id) << c.line;
+        }
+    }
+}
+
+} // namespace

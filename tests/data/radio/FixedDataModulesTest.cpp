@@ -1,0 +1,352 @@
+// Fixed-data modules in a synthetic Modules folder: which files are
+// candidates, how entries are read, collected and applied, and the module
+// number the radio keeps.
+#include "data/radio/FixedDataModules.h"
+#include "data/image/DataTypeRegistry.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/radio/ModuleRadioValues.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/TextUtil.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr std::uint16_t kHardware = 80; // not in the write plan
+constexpr std::uint16_t kCommon = 14;   // in the write plan
+constexpr std::uint16_t kDspSetData = 83;
+
+// The outgoing plan as the module steps see it.
+class FakePlan : public ModuleWritePlan {
+public:
+    explicit FakePlan(std::vector<std::uint16_t> ids = {}) : ids(std::move(ids)) {}
+    bool HoldsId(std::uint16_t id) const override { return std::count(ids.begin(), ids.end(), id) != 0; }
+    void AppendId(std::uint16_t id) override { ids.push_back(id); }
+    std::vector<std::uint16_t> ids;
+};
+
+// One ENTRY section as key=value lines.
+using Keys = std::vector<std::pair<std::string, std::string>>;
+
+class FixedDataModules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InitDataTypeTable();
+        SetModulePathOverride(dir.File("HS730"));
+        std::filesystem::create_directory(dir.File("Modules"));
+        MakeRadio(radio.Image());
+        readBack = radio;
+    }
+    void TearDown() override { SetModulePathOverride(""); }
+
+    // A UHF radio of product type 0, frequency type 0 ("hua"), with an
+    // alignment template, module number 5, firmware 1.05 and model "KPR480".
+    static void MakeRadio(RadioDataImage* image) {
+        ResetRadioImage(image);
+        std::uint8_t* info = GetDataAddr(5, image);
+        info[0] = 0;
+        info[3] = 4;
+        info[4] = 0;
+        info[10] = 50;
+        std::uint8_t* pcProg = GetDataAddr(6, image);
+        pcProg[8] = 0x5A;
+        pcProg[9] = 5;
+        pcProg[10] = 0;
+        pcProg[11] = 0;
+        const std::uint8_t arm[] = {0x01, 0x05, 0x00, 0x00};
+        std::memcpy(GetDataAddr(1, image), arm, 4);
+        std::memcpy(GetDataAddr(3, image) + 16, "KPR480", 6);
+        std::memset(GetDataAddr(3, image) + 28, 0, 4); // product version 0
+        std::uint8_t* serial = GetDataAddr(4, image);
+        serial[2] = 3; // 2013
+        serial[3] = 5;
+        serial[4] = 20;
+    }
+
+    // A plain module file: its OVERWRITE keys, its entries and the blocks
+    // after the marker.
+    std::string WriteModule(const std::string& name, const Keys& overwrite, const std::vector<Keys>& entries,
+                            const std::map<std::uint16_t, std::vector<std::uint8_t>>& blocks = {}) {
+        std::string text = "[OVERWRITE]\r\nENTRY_NUM=" + std::to_string(entries.size()) + "\r\n";
+        for (const auto& [key, value] : overwrite)
+            text += key + "=" + value + "\r\n";
+        for (std::size_t n = 0; n < entries.size(); ++n) {
+            text += "[ENTRY" + std::to_string(n + 1) + "]\r\n";
+            for (const auto& [key, value] : entries[n])
+                text += key + "=" + value + "\r\n";
+        }
+        text += "[Fixed Data]\r\n";
+        for (const auto& [id, bytes] : blocks)
+            text += BlockText(id, bytes);
+        return dir.Write("Modules/" + name, text);
+    }
+    static std::string BlockText(std::uint16_t id, const std::vector<std::uint8_t>& bytes) {
+        _address_t info{};
+        GetDataTypeInfo(id, &info, 1);
+        std::string text = FormatString("%s:%04X\r\n", info.key, id);
+        for (std::size_t i = 0; i < info.size; ++i) {
+            const unsigned byte = i < bytes.size() ? bytes[i] : 0xFF;
+            text += FormatString(i % 16 == 0 ? "0x%02X" : ",0x%02X", byte) +
+                    (i % 16 == 15 || i + 1 == info.size ? "\r\n" : "");
+        }
+        return text + "\r\n";
+    }
+    static const Keys kApplies;
+
+    std::vector<std::string> Scan() {
+        std::vector<std::string> names;
+        ScanFixedDataModules(names, radio.Image());
+        return names;
+    }
+    // The whole write-job sequence of the module steps on the outgoing image.
+    void Run(FakePlan& plan) {
+        names = Scan();
+        CollectModuleEntries(job, radio.Image(), touched, names, wholeBlocks);
+        ApplyFixedDataModules(readBack.Image(), names, job, radio.Image(), plan);
+    }
+    std::uint8_t* Block(RadioImageHolder& holder, std::uint16_t id) {
+        return GetDataAddr(id, holder.Image());
+    }
+
+    TempDir dir;
+    RadioImageHolder radio;    // the outgoing image
+    RadioImageHolder readBack; // the radio's current data
+    FixedDataModuleLists job;
+    std::vector<std::string> names;
+    std::vector<int> touched, wholeBlocks;
+};
+
+const Keys FixedDataModules::kApplies = {{"PRD_NAME", "KPR*"}};
+
+TEST_F(FixedDataModules, CandidatesAreChosenByNameNumberAndForceAndOrderedByNumber) {
+    WriteModule("xxx5.f482", kApplies, {}); // the radio's own number
+    WriteModule("xxx7.f482", kApplies, {});
+    WriteModule("hua6.f482", kApplies, {});
+    WriteModule("XUA12.F482", kApplies, {});
+    WriteModule("xxx3.f482", {{"EXECUTE", "FORCED"}}, {});
+    WriteModule("xxx4.f482", {{"EXECUTE", "forced"}}, {});
+    WriteModule("hva9.f482", kApplies, {}); // VHF letter
+    WriteModule("xxb8.f482", kApplies, {}); // frequency type b
+    WriteModule("xxx10.txt", kApplies, {});
+    WriteModule("xxx11x.f482", kApplies, {}); // no dot after the digits
+    std::filesystem::create_directory(dir.File("Modules/xxx20.f482"));
+    EXPECT_EQ(Scan(), (std::vector<std::string>{"xxx3.f482", "hua6.f482", "xxx7.f482", "XUA12.F482"}));
+}
+
+TEST_F(FixedDataModules, NoFolderOrNoCandidateStillRewritesTheModuleNumber) {
+    std::filesystem::remove(dir.File("Modules"));
+    std::memset(Block(radio, 6) + 9, 0xFF, 3);
+    FakePlan plan;
+    Run(plan);
+    EXPECT_TRUE(names.empty());
+    EXPECT_TRUE(touched.empty());
+    EXPECT_EQ(Block(radio, 6)[9], 0); // an erased number becomes 0
+    EXPECT_EQ(Block(radio, 6)[8], 0x5A);
+    EXPECT_TRUE(plan.ids.empty());
+}
+
+TEST_F(FixedDataModules, PlainEntriesWriteTheModulesBytesAndRaiseTheNumber) {
+    WriteModule("xxx7.f482", kApplies,
+                {{{"DTID", "E"}, {"OFFSET", "4"}, {"SIZE", "2"}},
+                 {{"DTID", "E"}, {"OFFSET", "1F"}, {"SIZE", "1"}},
+                 {{"DTID", "2"}, {"OFFSET", "0"}, {"SIZE", "1"}}}, // firmware information is never written
+                {{kCommon, std::vector<std::uint8_t>(32, 0x11)}, {2, std::vector<std::uint8_t>(16, 0x22)}});
+    FakePlan plan({kCommon});
+    Run(plan);
+    EXPECT_EQ(touched, (std::vector<int>{kCommon}));
+    const std::uint8_t* common = Block(radio, kCommon);
+    EXPECT_EQ(common[3], 0xFF);
+    EXPECT_EQ(common[4], 0x11);
+    EXPECT_EQ(common[5], 0x11);
+    EXPECT_EQ(common[6], 0xFF);
+    EXPECT_EQ(common[31], 0x11); // both plain entries apply
+    EXPECT_EQ(Block(radio, 2)[0], 0);
+    EXPECT_EQ(GetRadioModuleNumber(radio.Image()), 7);
+}
+
+TEST_F(FixedDataModules, ModuleThatDoesNotFitTheRadioStillRaisesTheNumber) {
+    WriteModule("xxx9.f482", {{"PRD_NAME", "KPR*"}, {"ARM_VER_MIN", "01060000"}},
+                {{{"DTID", "E"}, {"OFFSET", "0"}, {"SIZE", "1"}}}, {{kCommon, {0x33}}});
+    FakePlan plan({kCommon});
+    Run(plan);
+    EXPECT_EQ(Block(radio, kCommon)[0], 0xFF);
+    EXPECT_EQ(GetRadioModuleNumber(radio.Image()), 9);
+    EXPECT_TRUE(Scan().empty()); // no candidate at the next write
+}
+
+TEST_F(FixedDataModules, ConditionalEntryKeepsTheRadiosBytesWhenOnlyTheDataMatches) {
+    const Keys entry = {{"DTID", "50"},        {"OFFSET", "10"},    {"SIZE", "2"},
+                        {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "2"}, {"CHECK_DATA", "9999;12*"}};
+    WriteModule("xxx7.f482", kApplies, {entry}, {{kHardware, std::vector<std::uint8_t>(256, 0xAB)}});
+    Block(radio, kHardware)[0] = 0x12;                  // the data being written matches "12*"
+    std::memset(Block(readBack, kHardware), 0x56, 256); // the radio's does not
+    FakePlan plan({kCommon});
+    Run(plan);
+    EXPECT_EQ(job.moduleIds, (std::vector<int>{kHardware}));
+    EXPECT_TRUE(wholeBlocks.empty());
+    EXPECT_EQ(Block(radio, kHardware)[0x10], 0x56);
+    EXPECT_EQ(Block(radio, kHardware)[0], 0x56); // the whole block is the radio's
+    EXPECT_EQ(plan.ids, (std::vector<std::uint16_t>{kCommon, kHardware}));
+}
+
+TEST_F(FixedDataModules, ConditionalEntryWritesTheModuleWhenTheRadioMatchesToo) {
+    const Keys entry = {{"DTID", "50"},        {"OFFSET", "10"},    {"SIZE", "2"},
+                        {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "2"}, {"CHECK_DATA", "1234"}};
+    WriteModule("xxx7.f482", kApplies, {entry}, {{kHardware, std::vector<std::uint8_t>(256, 0xAB)}});
+    Block(radio, kHardware)[0] = 0x12;
+    Block(radio, kHardware)[1] = 0x34;
+    readBack = radio;
+    FakePlan plan;
+    Run(plan);
+    EXPECT_EQ(Block(radio, kHardware)[0x10], 0xAB);
+    EXPECT_EQ(Block(radio, kHardware)[0x12], 0xFF);
+}
+
+TEST_F(FixedDataModules, EntryIntoTheDspSetDataLeavesAValidChecksum) {
+    WriteModule("xxx7.f482", kApplies, {{{"DTID", "53"}, {"OFFSET", "20"}, {"SIZE", "4"}}},
+                {{kDspSetData, std::vector<std::uint8_t>(256, 0x01)}});
+    std::memset(Block(readBack, kDspSetData), 0, 256);
+    FakePlan plan;
+    Run(plan);
+    const std::uint8_t* dsp = Block(radio, kDspSetData);
+    EXPECT_EQ(dsp[0] | dsp[1] << 8, 4); // four bytes of 1 over a block of zeros
+}
+
+TEST_F(FixedDataModules, CopyEntryCopiesTheRadiosCurrentBytes) {
+    WriteModule(
+        "xxx7.f482", kApplies,
+        {{{"DTID", "50"}, {"OFFSET", "20;40"}, {"SIZE", "2"}, {"COPY_DTID", "51"}, {"COPY_OFFSET", "8"}}});
+    Block(readBack, 81)[8] = 0x77;
+    Block(readBack, 81)[9] = 0x78;
+    FakePlan plan;
+    Run(plan);
+    EXPECT_EQ(job.copySourceIds, (std::vector<int>{81}));
+    for (int t : {0x20, 0x40}) {
+        EXPECT_EQ(Block(radio, kHardware)[t], 0x77);
+        EXPECT_EQ(Block(radio, kHardware)[t + 1], 0x78);
+    }
+}
+
+TEST_F(FixedDataModules, LaterPlainEntryDropsEarlierConditionalEntries) {
+    const Keys conditional = {{"DTID", "50"},        {"OFFSET", "0"},     {"SIZE", "1"},
+                              {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "*"}};
+    WriteModule("xxx6.f482", kApplies, {conditional, {{"DTID", "E"}}});
+    WriteModule("xxx7.f482", kApplies, {{{"DTID", "50"}, {"OFFSET", "0"}}});
+    names = Scan();
+    EXPECT_TRUE(CollectModuleEntries(job, radio.Image(), touched, names, wholeBlocks));
+    EXPECT_TRUE(job.moduleIds.empty());
+    EXPECT_TRUE(job.entries.empty());
+    EXPECT_EQ(touched, (std::vector<int>{kCommon, kHardware}));
+    EXPECT_EQ(wholeBlocks, (std::vector<int>{kCommon})); // type 80 was first touched by a span
+}
+
+TEST_F(FixedDataModules, PlanListsTakeTypeSixFirstAndNoTypeTwice) {
+    touched = {14, 80, 83};
+    job.entries.push_back({80, 82, 0, 1, "*", 0, 1, "", ""});
+    job.copySourceIds = {81, 90}; // 90 is disabled
+    FakePlan plan({14});
+    AddModuleIdsToPlan(plan, touched, {83});
+    AddCheckIdsToPlan(job, plan);
+    AddCopySourceIdsToPlan(job, plan);
+    EXPECT_EQ(touched, (std::vector<int>{6, 14, 80, 83}));
+    EXPECT_EQ(plan.ids, (std::vector<std::uint16_t>{14, 6, 80, 82, 81}));
+}
+
+struct EntryCase {
+    Keys keys;
+    int expected;
+};
+
+TEST_F(FixedDataModules, EntriesAreCheckedAgainstTheirBlocks) {
+    const EntryCase cases[] = {
+        {{{"OFFSET", "FE"}, {"SIZE", "2"}}, 0},
+        {{{"OFFSET", "FF"}, {"SIZE", "2"}}, -1},
+        {{{"OFFSET", "100"}}, -1},
+        {{{"OFFSET", "-2"}, {"SIZE", "2"}}, -1},
+        {{{"CHECK_OFFSET", "10"}, {"CHECK_SIZE", "3"}, {"CHECK_DATA", "12*34"}}, 1},
+        {{{"CHECK_OFFSET", "10"}, {"CHECK_SIZE", "3"}, {"CHECK_DATA", "12*3;1234"}}, -1},
+        {{{"CHECK_OFFSET", "FE"}, {"CHECK_SIZE", "3"}, {"CHECK_DATA", "123456"}}, -1},
+        {{{"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "0"}, {"CHECK_DATA", "12"}}, -1},
+        {{{"CHECK_DTID", "5"}, {"CHECK_OFFSET", "1F"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "04"}}, 1},
+        {{{"OFFSET", "0;FF"}, {"SIZE", "1"}, {"COPY_OFFSET", "0"}}, 0},
+        {{{"OFFSET", "0;FF"}, {"SIZE", "2"}, {"COPY_OFFSET", "0"}}, -1},
+        {{{"OFFSET", "0"}, {"SIZE", "4"}, {"COPY_DTID", "6"}, {"COPY_OFFSET", "E"}}, -1}, // leaves type 6
+        {{{"OFFSET", "0"}, {"SIZE", "4"}, {"COPY_DTID", "6"}, {"COPY_OFFSET", "C"}}, 0},
+    };
+    std::vector<Keys> entries;
+    for (const EntryCase& c : cases) {
+        Keys keys = c.keys;
+        keys.insert(keys.begin(), {"DTID", "50"});
+        entries.push_back(keys);
+    }
+    const FixedDataModuleFile module(WriteModule("xxx7.f482", kApplies, entries));
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        _st_limited_entry entry;
+        EXPECT_EQ(ParseModuleEntry(module, "ENTRY" + std::to_string(n + 1), kHardware, &entry),
+                  cases[n].expected)
+            << "entry " << n + 1;
+    }
+}
+
+TEST_F(FixedDataModules, CheckPatternsMatchByteByByte) {
+    std::uint8_t* block = Block(radio, kHardware);
+    block[4] = 0x12;
+    block[5] = 0x99;
+    block[6] = 0x34;
+    const _st_limited_entry entry{kHardware, kHardware, 4, 3, "", 0, 1, "", ""};
+    EXPECT_TRUE(MatchCheckPattern(entry, radio.Image(), "12*34"));
+    EXPECT_TRUE(MatchCheckPattern(entry, radio.Image(), "12*3456")); // the rest is not needed
+    EXPECT_TRUE(MatchCheckPattern(entry, radio.Image(), "**34"));
+    EXPECT_FALSE(MatchCheckPattern(entry, radio.Image(), "12*35"));
+    EXPECT_FALSE(MatchCheckPattern(entry, radio.Image(), "12*3"));
+    EXPECT_FALSE(MatchCheckPattern(entry, radio.Image(), "1G*34"));
+}
+
+TEST_F(FixedDataModules, ChecksCompareVersionsModelNameAndProductionDate) {
+    struct CheckCase {
+        Keys keys;
+        bool applies;
+    };
+    const CheckCase cases[] = {
+        {{{"PRD_NAME", "KPR480"}}, true},
+        {{{"PRD_NAME", "kpr4**"}}, true},
+        {{{"PRD_NAME", "XYZ;KPR"}}, true},
+        {{{"PRD_NAME", "KPR480X"}}, false},
+        {{}, false},
+        {{{"PRD_NAME", "KPR*"}, {"ARM_VER_MIN", "01050000"}, {"ARM_VER_MAX", "01050000"}}, true},
+        {{{"PRD_NAME", "KPR*"}, {"ARM_VER_MAX", "01049999"}}, false},
+        {{{"PRD_NAME", "KPR*"}, {"PRD_VER_MIN", "1"}}, false},
+        {{{"PRD_NAME", "KPR*"}, {"TIME_BEGIN", "20130520"}, {"TIME_END", "20130521"}}, true},
+        {{{"PRD_NAME", "KPR*"}, {"TIME_END", "20130520"}}, false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const FixedDataModuleFile module(WriteModule("xxx7.f482", cases[i].keys, {}));
+        EXPECT_EQ(ModuleAppliesToRadio(module, radio.Image()), cases[i].applies) << "case " << i;
+    }
+    std::memset(GetDataAddr(4, radio.Image()) + 2, 0, 3); // no production date passes every window
+    const FixedDataModuleFile module(WriteModule("xxx7.f482", {{"PRD_NAME", "KPR*"}, {"TIME_END", "1"}}, {}));
+    EXPECT_TRUE(ModuleAppliesToRadio(module, radio.Image()));
+}
+
+TEST_F(FixedDataModules, RadioWithoutAlignmentTemplateGetsNoModule) {
+    WriteModule("xxx7.f482", kApplies, {{{"DTID", "E"}, {"OFFSET", "0"}, {"SIZE", "1"}}},
+                {{kCommon, {0x33}}});
+    GetDataAddr(5, radio.Image())[4] = 5; // UHF frequency type 5: no template
+    GetDataAddr(5, readBack.Image())[4] = 5;
+    FakePlan plan({kCommon});
+    names = {"xxx7.f482"};
+    CollectModuleEntries(job, radio.Image(), touched, names, wholeBlocks);
+    ApplyFixedDataModules(readBack.Image(), names, job, radio.Image(), plan);
+    EXPECT_EQ(Block(radio, kCommon)[0], 0xFF);
+    EXPECT_EQ(GetRadioModuleNumber(radio.Image()), 5);
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#include "ui/related/CRelatedDlg.h"
+
+#include "ui/ScreenFont.h"
+#include "ui/WindowTranslation.h"
+
+#include <QWidget>
+
+namespace {
+
+// Placed again once everything shown with it is on the screen: the frame of
+// a window that is just being shown is known only then.
+constexpr UINT kPlaceAgain = WM_USER + 132;
+
+} // namespace
+
+CRelatedDlg::CRelatedDlg(CWnd* owner)
+    : CDialog(IDD, owner), m_pane(std::make_unique<CRelatedItem>()), m_owner(owner) {
+    ON_WM_SHOWWINDOW(&CRelatedDlg::OnShowWindow);
+    ON_WM_SIZE(&CRelatedDlg::OnSize);
+    ON_WM_CLOSE(&CRelatedDlg::OnClose);
+    ON_MESSAGE(kPlaceAgain, &CRelatedDlg::OnPlaceAgain);
+}
+
+CRelatedDlg::~CRelatedDlg() {
+    if (m_pane->GetSafeHwnd())
+        m_pane->DestroyWindow();
+    if (GetSafeHwnd())
+        DestroyWindow();
+}
+
+BOOL CRelatedDlg::Create() {
+    return CDialog::Create(IDD, m_owner);
+}
+
+BOOL CRelatedDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    // Shown beside a dialog the user is working in, the window must not take
+    // the keyboard from it.
+    GetWidget()->setAttribute(Qt::WA_ShowWithoutActivating);
+    SetIcon(nullptr, FALSE);
+    ApplyScreenFont(this);
+    TranslateWindowText(this, 0, IDD, 0);
+    m_pane->Create(CRelatedItem::IDD, this);
+    CRect client;
+    GetClientRect(&client);
+    m_pane->MoveWindow(0, 0, client.Width(), client.Height());
+    m_pane->ShowWindow(SW_SHOW);
+    return FALSE;
+}
+
+void CRelatedDlg::OnShowWindow(BOOL show, UINT status) {
+    Default();
+    if (show && status == 0) {
+        PlaceBesideOwner();
+        PostMessage(kPlaceAgain);
+    }
+}
+
+LRESULT CRelatedDlg::OnPlaceAgain(WPARAM, LPARAM) {
+    if (IsWindowVisible())
+        PlaceBesideOwner();
+    return 0;
+}
+
+void CRelatedDlg::OnSize(UINT, int width, int height) {
+    Default();
+    if (m_pane->GetSafeHwnd())
+        m_pane->MoveWindow(0, 0, width, height, TRUE);
+}
+
+void CRelatedDlg::OnClose() {
+    m_closedByUser = 1;
+    ShowWindow(SW_HIDE);
+}
+
+// The frames stand for the visible edges of both windows.
+void CRelatedDlg::PlaceBesideOwner() {
+    if (!GetSafeHwnd() || !m_owner || !m_owner->GetSafeHwnd())
+        return;
+    CRect owner;
+    m_owner->GetWindowRect(&owner);
+    CRect own;
+    GetWindowRect(&own);
+    SetWindowPos(nullptr, owner.right, owner.top, own.Width(), owner.Height(), SWP_NOZORDER);
+}

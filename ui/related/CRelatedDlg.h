@@ -1,0 +1,39 @@
+#pragma once
+// The small "Related Items" window a settings dialog keeps against its
+// right edge: its only child is a related-items table. Its close box hides
+// it (the user closed it) without destroying it.
+#include "platform/win/CDialog.h"
+#include "ui/related/CRelatedItem.h"
+
+#include <memory>
+
+class CRelatedDlg : public CDialog {
+public:
+    static constexpr UINT IDD = 132;
+
+    // The window object of the owner and its table; no window yet.
+    explicit CRelatedDlg(CWnd* owner);
+    ~CRelatedDlg() override;
+
+    // Creates the window, hidden, owned by the owner's window.
+    BOOL Create();
+    // Puts the window flush against the owner's right edge, with the owner's
+    // top and height and its own width (both by their frames).
+    void PlaceBesideOwner();
+
+    CRelatedItem& Pane() { return *m_pane; }
+    bool IsClosedByUser() const { return m_closedByUser != 0; }
+    void SetClosedByUser(bool closed) { m_closedByUser = closed ? 1 : 0; }
+
+    BOOL OnInitDialog() override;
+
+private:
+    void OnShowWindow(BOOL show, UINT status);
+    void OnSize(UINT type, int width, int height);
+    void OnClose();
+    LRESULT OnPlaceAgain(WPARAM, LPARAM);
+
+    std::unique_ptr<CRelatedItem> m_pane;
+    CWnd* m_owner;
+    int m_closedByUser = 0;
+};

@@ -1,0 +1,26 @@
+#include "ui/related/RelatedImageFields.h"
+
+namespace {
+
+bool HasRow(const DirectField& field, int row, int inner) {
+    return row >= 0 && static_cast<std::uint32_t>(row) < field.rows && inner >= 0 &&
+           static_cast<std::uint32_t>(inner) < field.innerRows;
+}
+
+} // namespace
+
+std::optional<std::uint32_t> GetFieldRow(const DirectField& field, const RadioDataImage* image, int row,
+                                         int inner) {
+    if (!HasRow(field, row, inner))
+        return std::nullopt;
+    return GetDirectField(field, image->bytes, static_cast<std::uint32_t>(row),
+                          static_cast<std::uint32_t>(inner));
+}
+
+std::optional<std::uint32_t> ReadFieldRow(const DirectField& field, const RadioDataImage* image, int row,
+                                          int inner) {
+    if (!HasRow(field, row, inner))
+        return std::nullopt;
+    return ReadStoredField(field, image->bytes, static_cast<std::uint32_t>(row),
+                           static_cast<std::uint32_t>(inner));
+}
