@@ -20,7 +20,8 @@ void CPowerSavingDlg_Restraction::RestrictRule(int controlId) {
 }
 
 int CPowerSavingDlg_Restraction::VisibleRule(int controlId) {
-    const bool shown = std::find(std::begin(kNeverShown), std::end(kNeverShown), controlId) == std::end(kNeverShown);
+    const bool shown =
+        std::find(std::begin(kNeverShown), std::end(kNeverShown), controlId) == std::end(kNeverShown);
     if (CWnd* control = m_pDialog->GetDlgItem(controlId)) {
         control->ShowWindow(shown ? SW_SHOW : SW_HIDE);
         control->EnableWindow(shown);

@@ -13,7 +13,8 @@
 //   constexpr BindingEntry kBindings[] = {
 //       {2102, BindingKind::Combo, GetPortableAutoPowerOff, SetPortableAutoPowerOff}, ...};
 //   CPowerSavingDlg::CPowerSavingDlg(RadioDataImage* image, CWnd* parent)
-//       : SettingsDialog(IDD, parent, image, {kCombos, kBindings, kEditFormats, kRestriction}, "PowerSaving") {}
+//       : SettingsDialog(IDD, parent, image, {kCombos, kBindings, kEditFormats, kRestriction}, "PowerSaving")
+//       {}
 //
 // and overrides the steps of SettingsScreen for what its tables cannot say.
 #include "settings/NotKeptCheck.h"

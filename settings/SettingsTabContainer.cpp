@@ -74,8 +74,8 @@ void SettingsTabContainer::BuildHtml(std::string& out, RadioDataImage* image) {
     if (printPart == 0) {
         const std::string caption = GetWindowText();
         for (int i = 0; i < kPageCount; ++i)
-            m_pages[static_cast<std::size_t>(i)]->SetWindowText(caption + " - " + std::to_string(i + 1) + "(" +
-                                                                 m_tabs.GetItemText(i) + ")");
+            m_pages[static_cast<std::size_t>(i)]->SetWindowText(caption + " - " + std::to_string(i + 1) +
+                                                                "(" + m_tabs.GetItemText(i) + ")");
     }
     if (printPart >= kPageCount) {
         out += kInvalidPageText;

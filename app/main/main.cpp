@@ -4,10 +4,12 @@
 #include "alignment/ChannelTuningCalculation.h"
 #include "app/HestaraApp.h"
 #include "app/MainPaneRegistry.h"
+#include "app/SettingsCommands.h"
 #include "channels/pane/ChannelList.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "platform/win/ResourceLoader.h"
+#include "settings/CPowerSavingDlg.h"
 #include "ui/CHelpTopics.h"
 #include "ui/CVSFlexGrid.h"
 #include "ui/PrintScreenRegistry.h"
@@ -37,8 +39,17 @@ void RegisterMainPanes() {
     });
 }
 
+// Each settings dialog of the main menu that has been built, by its command.
+void RegisterSettingsDialogs() {
+    RegisterSettingsDialog(32834, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CPowerSavingDlg>(copy, parent));
+    });
+}
+
 // Each screen of the printed document that has been built, by its entry.
 void RegisterPrintScreens() {
+    RegisterPrintScreen(PrintListScreen::PowerSaving,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CPowerSavingDlg(image); });
     RegisterPrintScreen(PrintListScreen::ChannelGrid,
                         [](RadioDataImage* image) -> PrintableScreen* { return new ChannelList(image); });
 }
@@ -50,6 +61,7 @@ int main(int argc, char* argv[]) {
     InstallStringResourceLoader();
     CVSFlexGrid::RegisterControlClass();
     RegisterMainPanes();
+    RegisterSettingsDialogs();
     RegisterPrintScreens();
     InstallChannelTuningRecompute();
     return AfxWinMain(argc, argv);
