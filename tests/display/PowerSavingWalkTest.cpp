@@ -40,10 +40,15 @@ protected:
     }
     void ClickIn(XWindowId dialog, const QRect& control) { Click(ControlCentre(dialog, control, kTemplate)); }
     void TypeTag(XWindowId dialog, const std::string& text) {
+        // The edit holds the 8 characters of the TAG, blanks included: a full
+        // TAG takes no more until characters are removed.
         ClickIn(dialog, kTagEdit);
-        Key("Home");
-        Key("shift+End");
+        WaitUntilIdle();
+        Key("End");
+        for (int i = 0; i < 8; ++i)
+            Key("BackSpace");
         Type(text);
+        WaitUntilIdle();
     }
     // Opens the Lighting list and takes its first row ("Disable") or its last ("Enable").
     void ChooseLighting(XWindowId dialog, bool disable) {
@@ -82,46 +87,61 @@ protected:
     }
 };
 
+// How often the radio was sent its identify TAG block (data type 108) so far.
+int TagBlockWrites(const std::string& log) {
+    int writes = 0;
+    for (std::size_t at = log.find("DataSpecialWrite id=108 "); at != std::string::npos;
+         at = log.find("DataSpecialWrite id=108 ", at + 1))
+        ++writes;
+    return writes;
+}
+
 TEST_F(PowerSavingWalk, TagAndLightingReachTheRadioAndOverWriteDecidesTheTag) {
-    const std::string first = folder.File("radio1.bin");
+    const std::string saved = folder.File("radio.bin");
     WritePorts(1, StartRadioSim(
-                      {"--in-clone-mode", "--image", ProgramFile("default_kpr480ua.h730"), "--save", first}));
+                      {"--in-clone-mode", "--image", ProgramFile("default_kpr480ua.h730"), "--save", saved}));
     StartHs730();
     const XWindowId main = WaitForWindow(kMainTitle);
     WaitUntilActive(main);
+    // A write needs a channel: channel 1 switched on in the grid.
+    Key("Home");
+    Key("space");
+    WaitUntilIdle();
 
     XWindowId dialog = OpenPowerSaving(main);
     Shot("opened");
     ClickIn(dialog, kOverWrite);
+    WaitUntilIdle();
     TypeTag(dialog, "SHOP 12");
     ChooseLighting(dialog, true);
     Shot("edited");
     ClickIn(dialog, kOk);
     WaitUntilGone(dialog);
     Download(main);
-    StopRadioSim();
-    Radio radio = ReadRadio(first);
-    EXPECT_EQ(radio.tag0, FixedTag("SHOP 12 "));
-    EXPECT_EQ(radio.lighting & 0x01, 1);
+    EXPECT_EQ(TagBlockWrites(RadioSimLog()), 1) << RadioSimLog();
 
     // The write cleared Over Write: a TAG typed with the box ticked and then
     // unticked stays in the document, but the radio keeps its own.
-    const std::string second = folder.File("radio2.bin");
-    WritePorts(1, StartRadioSim({"--in-clone-mode", "--image", first, "--save", second}));
     dialog = OpenPowerSaving(main);
     Shot("reopened-after-download");
     ClickIn(dialog, kOverWrite);
+    WaitUntilIdle();
     TypeTag(dialog, "OTHER");
-    ClickIn(dialog, kOverWrite);
+    // From the TAG to the box by the keyboard (a second click there would be a double click).
+    Key("Tab");
+    Key("space");
+    WaitUntilIdle();
     ChooseLighting(dialog, false);
     Shot("edited-without-over-write");
     ClickIn(dialog, kOk);
     WaitUntilGone(dialog);
     Download(main);
+    EXPECT_EQ(TagBlockWrites(RadioSimLog()), 1) << "no TAG block in the second write";
+
     StopRadioSim();
-    radio = ReadRadio(second);
+    const Radio radio = ReadRadio(saved);
     EXPECT_EQ(radio.tag0, FixedTag("SHOP 12 "));
-    EXPECT_EQ(radio.lighting & 0x01, 0);
+    EXPECT_EQ(radio.lighting & 0x01, 0) << "the second write's lighting";
 }
 
 } // namespace
