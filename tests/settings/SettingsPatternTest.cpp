@@ -6,7 +6,11 @@
 #include "SettingsFixture.h"
 
 #include "platform/win/CComboBox.h"
+#include "share/LanguageTable.h"
+#include "ui/ContextHelp.h"
 #include "ui/PrintHost.h"
+
+#include <vector>
 
 using namespace pattern;
 
@@ -82,6 +86,31 @@ TEST_F(SettingsPatternTest, EnterEndsNothingAndOpensAComboAndButton1096Cancels) 
                               }),
               IDCANCEL);
     EXPECT_EQ(Image()->bytes[kCountOffset], 42);
+}
+
+// The help map knows one control of the dialog.
+class RecordingHelp : public HelpProvider {
+public:
+    bool HasHelpTopic(int rid) const override { return rid == MakeRid(0, PatternDlg::IDD, kByteAreaCombo); }
+    void ShowHelpContext(int rid, CWnd*) override { shown.push_back(rid); }
+    std::vector<int> shown;
+};
+
+TEST_F(SettingsPatternTest, F1OpensTheFocusedControlsTopicElseTheDialogs) {
+    RecordingHelp help;
+    SetHelpProvider(&help);
+    PatternDlg dialog(Image());
+    Run<PatternDlg>(dialog, [](PatternDlg& d) {
+        for (int id : {kByteAreaCombo, kFlashAreaCombo}) {
+            d.GotoDlgCtrl(d.GetDlgItem(id));
+            UserInput::ProcessEvents();
+            UserInput::Key(Qt::Key_F1);
+        }
+        UserInput::Click(d.GetDlgItem(SettingsDialog::kCancelButton));
+    });
+    SetHelpProvider(nullptr);
+    EXPECT_EQ(help.shown, (std::vector<int>{MakeRid(0, PatternDlg::IDD, kByteAreaCombo),
+                                            MakeRid(0, PatternDlg::IDD, 0)}));
 }
 
 // The window shows only while View > Related Item is on and the user did not
