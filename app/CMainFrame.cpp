@@ -9,6 +9,7 @@
 #include "app/HtmlPrinter.h"
 #include "app/LinkSettings.h"
 #include "app/MainItemColumnTable.h"
+#include "app/MainMenuConditions.h"
 #include "app/RadioCommands.h"
 #include "app/RuntimeMenuBuilder.h"
 #include "app/SettingsCommands.h"
@@ -54,7 +55,6 @@ constexpr int kMinimumWidth = 800;
 constexpr int kMinimumHeight = 600;
 constexpr int kMinimumHeightOf8Channels = 400;
 constexpr std::size_t kMaxChOffset = 119208;
-constexpr std::size_t kDisplayTypeOffset = 119213;
 constexpr int kHelpScreen = 101;
 constexpr int kChannelGrid = 1063;
 constexpr int kZoneGrid = 1013;
@@ -416,6 +416,9 @@ BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
     case kMsgRefreshZoneInformation:
         if (zoneInfo)
             zoneInfo->RefreshFromImage();
+        // The start-up put the focus on the channel grid before the middle
+        // row had its panes; the refresh has just made them.
+        FocusChannelGrid();
         return TRUE;
     case kMsgShowChannelList:
         ShowChannelListPanes();
@@ -608,26 +611,28 @@ void CMainFrame::OnActivate(UINT state, CWnd* other, BOOL minimized) {
 }
 
 void CMainFrame::OnInitMenu(CMenu* menu) {
-    if (menu == nullptr || CWnd::GetFocus() == nullptr)
-        return;
-    MainMenuState state;
-    CHestaraView* view = MainView();
-    if (HPainBaseDlg* list = view ? view->GetPaneSlot(PaneSlot::ChannelSide) : nullptr)
-        state.gridAtFirstColumn = list->IsGridAtFirstColumn();
-    if (CHestaraDoc* document = Document()) {
-        const std::uint8_t display = document->GetWorkingImage()->bytes[kDisplayTypeOffset];
-        state.displayTypeGroup = display == 2 || display == 5 || display == 6;
-    }
     CMenu* main = GetMenu();
-    if (main == nullptr || menu->GetSafeHmenu() != main->GetSafeHmenu()) {
-        RebuildRuntimeMenu(kMenuEdit, menu, state);
-    } else {
-        static const int kindAtPosition[] = {kMenuFile,   kMenuEdit,    kMenuView,
-                                             kMenuCommon, kMenuDigital, kMenuSignaling,
-                                             kMenuRadio,  kMenuChannel, kMenuHelp};
-        for (int position = 0; position < static_cast<int>(std::size(kindAtPosition)); ++position)
-            RebuildRuntimeMenu(kindAtPosition[position], main->GetSubMenu(position), state);
+    if (menu == nullptr)
+        return;
+    const bool bar = main != nullptr && menu->GetSafeHmenu() == main->GetSafeHmenu();
+    if (!IsPaneFocused()) {
+        // Nothing to tailor the menus to: the whole menu of the resource shows.
+        if (bar && m_runtimeMenuShown)
+            LoadMainMenu();
+        return;
     }
+    CHestaraDoc* document = Document();
+    const MainMenuState state =
+        WorkOutMainMenuState(MainView(), document ? document->GetWorkingImage() : nullptr);
+    if (!bar) {
+        RebuildRuntimeMenu(kMenuEdit, menu, state);
+        return;
+    }
+    static const int kindAtPosition[] = {kMenuFile,      kMenuEdit,  kMenuView,    kMenuCommon, kMenuDigital,
+                                         kMenuSignaling, kMenuRadio, kMenuChannel, kMenuHelp};
+    for (int position = 0; position < static_cast<int>(std::size(kindAtPosition)); ++position)
+        RebuildRuntimeMenu(kindAtPosition[position], main->GetSubMenu(position), state);
+    m_runtimeMenuShown = true;
     DrawMenuBar();
 }
 
@@ -766,12 +771,7 @@ void CMainFrame::OnFileCommand(UINT id) {
 
 void CMainFrame::RefreshAfterLanguageChange() {
     // The menu in place speaks the old language; a fresh one is prepared in the new.
-    CMenu menu;
-    if (menu.LoadMenu(kMainResource)) {
-        RebuildRuntimeMenu(kMenuPrepareMain, &menu);
-        SetMenu(&menu);
-        DrawMenuBar();
-    }
+    LoadMainMenu();
     UpdatePortStatusText();
     // The panes of the top and bottom rows translate their texts as they
     // are made: new ones speak the new language. A bottom pane the user
@@ -785,6 +785,16 @@ void CMainFrame::RefreshAfterLanguageChange() {
     for (const auto& [slot, shown] : bottomPanes)
         if (HPainBaseDlg* pane = view->GetPaneSlot(slot); pane && !shown)
             pane->ShowWindow(SW_HIDE);
+}
+
+void CMainFrame::LoadMainMenu() {
+    CMenu menu;
+    if (!menu.LoadMenu(kMainResource))
+        return;
+    RebuildRuntimeMenu(kMenuPrepareMain, &menu);
+    SetMenu(&menu);
+    m_runtimeMenuShown = false;
+    DrawMenuBar();
 }
 
 void CMainFrame::OnSettingsCommand(UINT id) {

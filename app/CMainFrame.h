@@ -87,6 +87,8 @@ public:
     // The display language changed: the menu is prepared again in it and the
     // panes of the top and bottom rows are made anew.
     void RefreshAfterLanguageChange();
+    // A fresh menu of the resource, prepared, becomes the window's menu.
+    void LoadMainMenu();
 
     HPainBaseView* GetCell(int cell) const { return m_cells[static_cast<std::size_t>(cell)]; }
     HPaneSplitterView* GetListSplitterView() const;
@@ -173,6 +175,8 @@ private:
     std::array<HPainBaseView*, 6> m_cells{};
     MainSplitters m_splitters;
     bool m_flipNextDecision = false;
+    // The menu bar's menus were rebuilt for a pane (not as the resource has them).
+    bool m_runtimeMenuShown = false;
     CSize m_creationSize;
     // The window the firmware writer minimises while it runs.
     std::unique_ptr<WindowProgramOwner> m_programOwner;

@@ -1,32 +1,17 @@
 #pragma once
 // The menus that are rebuilt each time before they open belong to the
-// screen framework, which installs its builder here. Without a builder the
-// menus stay as the resource script made them.
+// screen framework (BuildMenuByKind), which the program installs here.
+// Without a builder the menus stay as the resource script made them.
+#include "ui/RuntimeMenus.h"
+
 #include <functional>
 
 class CMenu;
 
-// Menu kinds of the main window.
-enum MainMenuKind {
-    kMenuPrepareMain = 0, // a freshly loaded main menu
-    kMenuView = 1,
-    kMenuCommon = 2,
-    kMenuSignaling = 3,
-    kMenuEdit = 4,
-    kMenuDigital = 5,
-    kMenuRadio = 6,
-    kMenuChannel = 7,
-    kMenuFile = 12,
-    kMenuHelp = 13,
-};
-
-// What the main frame works out before its menus open.
-struct MainMenuState {
-    bool gridAtFirstColumn = false; // the focus is in the first column of a pane grid
-    bool canSetPri1 = false;        // the selected row can become the Pri-1 channel (group)
-    bool isPri1 = false;            // the selected row is the Pri-1 channel (group)
-    bool displayTypeGroup = false;  // display type 2, 5 or 6
-};
+// What the main frame works out before its menus open: the conditions of
+// the kinds it builds (View, Common, Signaling, Edit, Digital, Radio,
+// Channel, File, Help).
+using MainMenuState = MenuConditions;
 
 using RuntimeMenuBuilder = std::function<void(int kind, CMenu* menu, const MainMenuState& state)>;
 

@@ -1,13 +1,17 @@
-// HS730: the application object, the panes of the main window that exist,
-// the calculations the alignment code gives the data layer, and the
-// program's entry.
+// HS730: the application object, the panes of the main window and the
+// settings and print screens that exist, the menus built at run time, the
+// calculations the alignment code gives the data layer, and the program's
+// entry.
 #include "alignment/ChannelTuningCalculation.h"
 #include "app/HestaraApp.h"
 #include "app/MainPaneRegistry.h"
+#include "app/RuntimeMenuBuilder.h"
 #include "app/SettingsCommands.h"
 #include "channels/pane/ChannelList.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
+#include "groups/CZoneList.h"
+#include "groups/search/CSearchSettingDlg.h"
 #include "platform/win/ResourceLoader.h"
 #include "settings/CPowerSavingDlg.h"
 #include "ui/CHelpTopics.h"
@@ -19,6 +23,8 @@
 HestaraApp theApp;
 
 namespace {
+
+constexpr UINT kSearchSettingCommand = 32868; // Channel > Search Setting
 
 // Each pane of the main window that has been built, by its role.
 void RegisterMainPanes() {
@@ -34,15 +40,21 @@ void RegisterMainPanes() {
     RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
     });
+    RegisterMainPane(MainPaneRole::ZoneList, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneList>(arguments.image));
+    });
     RegisterMainPane(MainPaneRole::RelatedItems, [](const MainPaneArguments&) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<CRelatedItem>());
     });
 }
 
-// Each settings dialog of the main menu that has been built, by its command.
+// Each settings screen of the main menu that has been built, by its command.
 void RegisterSettingsDialogs() {
     RegisterSettingsDialog(32834, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CPowerSavingDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(kSearchSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CSearchSettingDlg>(copy, parent));
     });
 }
 
@@ -50,6 +62,9 @@ void RegisterSettingsDialogs() {
 void RegisterPrintScreens() {
     RegisterPrintScreen(PrintListScreen::PowerSaving,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CPowerSavingDlg(image); });
+    RegisterPrintScreen(PrintListScreen::SearchSetting, [](RadioDataImage* image) -> PrintableScreen* {
+        return new CSearchSettingDlg(image);
+    });
     RegisterPrintScreen(PrintListScreen::ChannelGrid,
                         [](RadioDataImage* image) -> PrintableScreen* { return new ChannelList(image); });
 }
@@ -63,6 +78,7 @@ int main(int argc, char* argv[]) {
     RegisterMainPanes();
     RegisterSettingsDialogs();
     RegisterPrintScreens();
+    InstallRuntimeMenuBuilder(BuildMenuByKind);
     InstallChannelTuningRecompute();
     return AfxWinMain(argc, argv);
 }

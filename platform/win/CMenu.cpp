@@ -245,8 +245,10 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT) {
     if (!IsMenu(m_hMenu))
         return FALSE;
     HWND ownerHwnd = owner ? owner->m_hWnd : nullptr;
-    if (ownerHwnd && !(flags & TPM_NONOTIFY))
+    if (ownerHwnd && !(flags & TPM_NONOTIFY)) {
+        MessageDispatch::Send(ownerHwnd, WM_INITMENU, reinterpret_cast<WPARAM>(m_hMenu), 0);
         MessageDispatch::Send(ownerHwnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(m_hMenu), 0);
+    }
     PopupMenuRequest request;
     request.menu = m_hMenu;
     request.point.x = x;

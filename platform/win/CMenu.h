@@ -1,9 +1,9 @@
 #pragma once
 // A menu or popup menu: loaded from a MENU resource or built by code, its
 // items found by position (MF_BYPOSITION) or command id (MF_BYCOMMAND, which
-// also searches the submenus), shown as a popup at a point. While a popup
-// shows, its owner gets WM_INITMENUPOPUP (and may change it) and the chosen
-// command arrives as WM_COMMAND. Tests answer popups with a responder.
+// also searches the submenus), shown as a popup at a point. Before a popup
+// shows, its owner gets WM_INITMENU and WM_INITMENUPOPUP (and may change it);
+// the chosen command arrives as WM_COMMAND. Tests answer popups with a responder.
 #include "platform/win/CRect.h"
 #include "platform/win/WinMenus.h"
 

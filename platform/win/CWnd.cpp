@@ -538,7 +538,7 @@ CWnd* CWnd::SetFocus() {
 }
 
 CWnd* CWnd::GetFocus() {
-    HWND hwnd = WindowRegistry::FromWidgetOrAncestor(QApplication::focusWidget());
+    HWND hwnd = WindowRegistry::FromWidgetOrAncestor(MenuView::FocusBehindBar(QApplication::focusWidget()));
     return hwnd ? hwnd->wnd : nullptr;
 }
 

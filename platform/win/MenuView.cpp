@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 namespace {
 
@@ -42,6 +43,22 @@ public:
 
 private:
     QMenuBar* m_bar;
+};
+
+// Remembers the widget that had the focus when the bar took it for the
+// keyboard: the bar hands the focus back to it when it lets go.
+class BarFocus : public QObject {
+public:
+    explicit BarFocus(QMenuBar* bar) : QObject(bar) {
+        connect(qApp, &QApplication::focusChanged, this, [this, bar](QWidget* old, QWidget* now) {
+            if (now == bar && old != bar)
+                m_behind = old;
+        });
+    }
+    QWidget* Behind() const { return m_behind; }
+
+private:
+    QPointer<QWidget> m_behind;
 };
 
 // The position in the window's menu of the item a bar entry shows.
@@ -133,6 +150,7 @@ void MenuView::SetMenuBar(HWND window, HMENU menu) {
         bar->setObjectName(kBarName);
         bar->setNativeMenuBar(false);
         widget->installEventFilter(new BarWidth(bar));
+        new BarFocus(bar);
     }
     RedrawMenuBar(window);
     int height = bar->sizeHint().height();
@@ -161,6 +179,16 @@ void MenuView::RedrawMenuBar(HWND window) {
         if (!item.popup)
             entry->setData(item.id);
     }
+}
+
+QWidget* MenuView::FocusBehindBar(QWidget* focus) {
+    auto* bar = qobject_cast<QMenuBar*>(focus);
+    if (!bar || bar->objectName() != kBarName)
+        return focus;
+    for (QObject* child : bar->children())
+        if (auto* remembered = dynamic_cast<BarFocus*>(child); remembered && remembered->Behind())
+            return remembered->Behind();
+    return focus;
 }
 
 bool MenuView::BarMatches(QMenuBar* bar, HMENU menu) {

@@ -7,6 +7,7 @@
 
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 class MenuView {
 public:
@@ -17,6 +18,10 @@ public:
     static void SetMenuBar(HWND window, HMENU menu);
     // Shows a window's menu bar as its menu now stands.
     static void RedrawMenuBar(HWND window);
+    // While a menu bar has the keyboard (Alt, or after Escape closed one of
+    // its menus), the widget that had the focus before and gets it back;
+    // any other widget as it is.
+    static QWidget* FocusBehindBar(QWidget* focus);
 
 private:
     static void Fill(QMenu* qmenu, HMENU menu, HWND owner);

@@ -7,6 +7,7 @@
 #include "app/CMainFrame.h"
 #include "app/HestaraApp.h"
 #include "app/LinkSettings.h"
+#include "app/RuntimeMenuBuilder.h"
 #include "data/image/DataTypeRegistry.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/win/ResourceLoader.h"
@@ -43,6 +44,7 @@ protected:
         g_ComPort = 1;
         g_ComType = 1;
         g_BaudRate = 460800;
+        InstallRuntimeMenuBuilder(BuildMenuByKind); // as the program does
     }
     void TearDown() override {
         if (app.m_pMainWnd)
@@ -52,6 +54,7 @@ protected:
         SetModulePathOverride("");
         SetStringResourceLoader({});
         InitDataTypeTable();
+        InstallRuntimeMenuBuilder({});
         WindowTest::TearDown();
     }
 

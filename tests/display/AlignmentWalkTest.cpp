@@ -9,8 +9,9 @@
 namespace {
 
 constexpr int kRadioMenu = 6;
-// Upload, Download, Select Download, Basic Alignment, CH Fine Alignment, Alignment.
-constexpr int kAlignmentItem = 5;
+// Upload, Download, Select Download, Alignment: the Radio menu built for the
+// channel grid, which has the focus.
+constexpr int kAlignmentItem = 3;
 // The templates and the controls the walk clicks, in dialog units.
 const QSize kMenuTemplate(260, 164);
 const QRect kFrequencyButton(14, 31, 106, 14);

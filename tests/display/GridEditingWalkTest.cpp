@@ -17,8 +17,9 @@
 namespace {
 
 constexpr int kFileMenu = 0;
-// The recent files follow New ... Export to File.
-constexpr int kFirstRecentFileItem = 11;
+// The recent files follow New, Open, Save, Save As, Configure, Language,
+// Print, Print Preview, Page Setup and Export to File.
+constexpr int kFirstRecentFileItem = 10;
 constexpr const char* kUntitled = "<none> - HS730 for KPR-480";
 // Dialog 603 (New): its size and the OK button, in dialog units.
 const QSize kNewTemplate(196, 62);
@@ -56,9 +57,6 @@ TEST_F(GridEditingWalk, EditByKeyboardWriteTheRadioSaveWithCtrlSAndReopenFromRec
     WaitUntilGone(fresh);
     WaitUntilActive(main);
 
-    // Nothing selects channel 1's row at start while the group list pane is
-    // missing: Home does, as a click would.
-    KeyInGrid(main, "Home", "channel 1 selected");
     KeyInGrid(main, "space", "channel 1 switched on");
     for (int i = 0; i < 4; ++i)
         Key("Right");

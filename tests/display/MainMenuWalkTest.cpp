@@ -1,8 +1,12 @@
 // Every menu of the main window's menu bar opens under its own title, by a
-// click and by its Alt key, shows its items and closes with Escape.
+// click and by its Alt key, shows its items and closes with Escape. The
+// menus list what applies to where the focus is: the channel grid's row
+// header gets the CH commands in Edit, a cell only Copy and Paste; with no
+// pane focused the whole menu shows, Radio > Firmware Update with it.
 #include "display/support/DisplayTest.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -27,7 +31,27 @@ int TitleAbove(const std::vector<QRect>& titles, const QRect& menu) {
     return nearest;
 }
 
-class MainMenuWalk : public DisplayTest {};
+constexpr int kEditMenu = 1;
+constexpr int kViewMenu = 2;
+constexpr int kRadioMenu = 6;
+// Radio with no pane focused: Upload, Download, Select Download, Basic
+// Alignment, CH Fine Alignment, Alignment, Radio Data Recovery, ADJ-Data
+// Return to Default, Firmware Update, ...
+constexpr int kFirmwareUpdateItem = 8;
+
+class MainMenuWalk : public DisplayTest {
+protected:
+    // The number of items the menu shows when it opens by a click on its title.
+    std::size_t ItemsOf(XWindowId main, int index, const std::string& shot) {
+        const XWindowId menu = Menus().OpenByMouse(main, index);
+        const std::size_t items = Menus().ItemRows(menu).size();
+        Shot(shot);
+        Menus().CloseAll();
+        Key("Escape"); // the bar lets go of the keyboard: keys reach the grid again
+        WaitUntilIdle();
+        return items;
+    }
+};
 
 TEST_F(MainMenuWalk, EveryMenuOpensByClickAndByAltKeyAndClosesWithEscape) {
     StartHs730();
@@ -50,6 +74,45 @@ TEST_F(MainMenuWalk, EveryMenuOpensByClickAndByAltKeyAndClosesWithEscape) {
         Shot(std::string(top.name) + "-alt-key");
         Menus().CloseAll();
     }
+}
+
+TEST_F(MainMenuWalk, TheMenusFollowTheFocusAndShowEverythingWithNoPaneFocused) {
+    std::filesystem::copy_file(ZU7_PROGRAM, ProgramFile("ZU7"));
+    StartHs730();
+    const XWindowId main = WaitForWindow(kMainTitle);
+    WaitUntilActive(main);
+    WaitUntilIdle();
+
+    // The row header of channel 1: Copy, Paste and the five CH commands.
+    Key("Home");
+    EXPECT_EQ(ItemsOf(main, kEditMenu, "edit-at-the-row-header"), 7u);
+    // Four cells to the right: Copy and Paste.
+    for (int step = 0; step < 4; ++step)
+        Key("Right");
+    EXPECT_EQ(ItemsOf(main, kEditMenu, "edit-in-a-cell"), 2u);
+    // Tool Bar, Status Bar, Main Items, Sub Items, Font Size, Auto Grid Width, Setup Type.
+    EXPECT_EQ(ItemsOf(main, kViewMenu, "view"), 7u);
+    EXPECT_EQ(ItemsOf(main, kRadioMenu, "radio-for-the-grid"), 5u);
+
+    // A click on the information strip at the top, beside what it shows,
+    // leaves no pane with the focus: Radio shows all it holds.
+    const QRect area = Area(main);
+    Click(QPoint(area.right() - 20, area.top() + 100));
+    WaitUntilIdle();
+    const XWindowId radio = Menus().OpenByMouse(main, kRadioMenu);
+    EXPECT_EQ(Menus().ItemRows(radio).size(), 12u);
+    Shot("radio-with-no-pane-focused");
+    Menus().ClickItem(radio, kFirmwareUpdateItem);
+    // The firmware writer starts with the port of File > Configure; HS730 waits for it.
+    const XWindowId writer = WaitForWindow("ZU7");
+    WaitUntilActive(writer);
+    Shot("firmware-writer");
+    EXPECT_NE(ReadFile(ProgramFile("ZU7.ini")).find("COM_PORT"), std::string::npos);
+    EXPECT_FALSE(X().IsShown(main)) << "HS730 stays minimised while the writer runs";
+    Key("alt+l"); // Close
+    WaitUntilGone(writer);
+    WaitFor([&] { return X().IsShown(main); }, "HS730 shown again");
+    Shot("back-from-the-writer");
 }
 
 } // namespace

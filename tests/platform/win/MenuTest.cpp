@@ -6,6 +6,7 @@
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -57,18 +58,23 @@ TEST_F(MenuTest, RemovedSubmenuLivesOnAndCanBePutBack) {
     EXPECT_FALSE(menu.RemoveMenu(5, MF_BYPOSITION));
 }
 
-// The owner fills the popup when it is about to show; the choice comes back as a posted command.
+// The owner fills the popup when it is about to show, after it was told
+// that a menu opens; the choice comes back as a posted command.
 class PopupOwner : public CDialog {
 public:
     PopupOwner() : CDialog(110) {
+        ON_WM_INITMENU(&PopupOwner::OnInitMenu);
         ON_MESSAGE(WM_INITMENUPOPUP, &PopupOwner::OnInitMenuPopup);
         ON_COMMAND_RANGE(32872, 32873, &PopupOwner::OnListCommand);
     }
     std::vector<UINT> commands;
+    std::vector<HMENU> initialised;
     bool noInsert = false;
 
 private:
+    void OnInitMenu(CMenu* menu) { initialised.push_back(menu->GetSafeHmenu()); }
     LRESULT OnInitMenuPopup(WPARAM wParam, LPARAM) {
+        EXPECT_EQ(initialised.back(), reinterpret_cast<HMENU>(wParam)) << "WM_INITMENU comes first";
         CMenu* menu = CMenu::FromHandle(reinterpret_cast<HMENU>(wParam));
         while (menu->GetMenuItemCount() > 0)
             menu->RemoveMenu(0, MF_BYPOSITION);
@@ -95,6 +101,7 @@ TEST_F(MenuTest, PopupMenuIsPreparedByItsOwnerAndPostsTheChoice) {
         d.EndDialog(IDCANCEL);
     });
     dialog.DoModal();
+    EXPECT_EQ(dialog.initialised.size(), 2u);
     EXPECT_EQ(dialog.commands, std::vector<UINT>{32872});
     ASSERT_EQ(popupMenus.Records().size(), 2u);
     EXPECT_EQ(popupMenus.Records()[0].items, (std::vector<std::string>{"&Insert", "&Delete"}));
@@ -164,6 +171,27 @@ TEST_F(MenuTest, DialogMenuBarAndAccelerators) {
         UserInput::WaitUntil([&] { return dialog.log.size() == 2; });
         EXPECT_EQ(dialog.log, (std::vector<std::string>{"init popup 0", "open"}));
         ASSERT_TRUE(Screenshot::Save(&d, shot));
+        d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
+// Escape closes a menu of the bar and leaves the bar with the keyboard; the
+// window that had the focus still counts as having it, so the menus opened
+// from there are prepared for it.
+TEST_F(MenuTest, TheMenuBarTakingTheKeyboardLeavesTheFocusWhereItWas) {
+    MenuDialog dialog;
+    modal.Expect(120, [&](CDialog& d) {
+        CWnd* edit = d.GetDlgItem(2301);
+        UserInput::Focus(edit);
+        QMenuBar* bar = d.GetWidget()->findChild<QMenuBar*>();
+        QMenu* file = bar->actions().at(0)->menu();
+        bar->setActiveAction(bar->actions().at(0));
+        ASSERT_TRUE(UserInput::WaitUntil([&] { return file->isVisible(); }));
+        QTest::keyClick(file, Qt::Key_Escape);
+        ASSERT_TRUE(UserInput::WaitUntil([&] { return !file->isVisible(); }));
+        EXPECT_EQ(QApplication::focusWidget(), bar);
+        EXPECT_EQ(CWnd::GetFocus(), edit);
         d.EndDialog(IDCANCEL);
     });
     dialog.DoModal();
