@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kCommonMenu = 3;
-constexpr int kPowerSavingItem = 2;
 // Dialog 354: its size and controls, in dialog units.
 const QSize kTemplate(244, 138);
 const QRect kTagEdit(110, 7, 60, 13);
@@ -31,9 +29,10 @@ std::string FixedTag(const std::string& text) {
 
 class PowerSavingWalk : public DisplayTest {
 protected:
-    XWindowId OpenPowerSaving(XWindowId main) {
-        const XWindowId menu = Menus().OpenByMouse(main, kCommonMenu);
-        Menus().ClickItem(menu, kPowerSavingItem);
+    XWindowId OpenPowerSaving() {
+        // Common > Power Saving by their mnemonics (the menu lists only what the radio has).
+        Menus().OpenByKey('c');
+        Key("p");
         const XWindowId dialog = WaitForWindowTitled("Power Saving");
         WaitUntilActive(dialog);
         return dialog;
@@ -108,7 +107,7 @@ TEST_F(PowerSavingWalk, TagAndLightingReachTheRadioAndOverWriteDecidesTheTag) {
     Key("space");
     WaitUntilIdle();
 
-    XWindowId dialog = OpenPowerSaving(main);
+    XWindowId dialog = OpenPowerSaving();
     Shot("opened");
     ClickIn(dialog, kOverWrite);
     WaitUntilIdle();
@@ -122,7 +121,7 @@ TEST_F(PowerSavingWalk, TagAndLightingReachTheRadioAndOverWriteDecidesTheTag) {
 
     // The write cleared Over Write: a TAG typed with the box ticked and then
     // unticked stays in the document, but the radio keeps its own.
-    dialog = OpenPowerSaving(main);
+    dialog = OpenPowerSaving();
     Shot("reopened-after-download");
     ClickIn(dialog, kOverWrite);
     WaitUntilIdle();
