@@ -1,15 +1,15 @@
 #include "settings/CPowerSavingDlg.h"
 
-#include "data/fields/CommonFields.h"
+#include "data/fields/settings/CommonFields.h"
 #include "data/image/QVTagString.h"
 #include "data/image/TagNames.h"
 #include "data/image/TagText.h"
 #include "data/radio/OverwriteFlags.h"
-#include "platform/win/CComboBox.h"
-#include "platform/win/CDataExchange.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/dialogs/CDataExchange.h"
 #include "settings/CPowerSavingDlg_Restraction.h"
-#include "ui/DialogHelpers.h"
-#include "ui/PowerSavingOptionTables.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/options/PowerSavingOptionTables.h"
 
 namespace {
 

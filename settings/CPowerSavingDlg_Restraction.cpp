@@ -1,6 +1,6 @@
 #include "settings/CPowerSavingDlg_Restraction.h"
 
-#include "platform/win/CWnd.h"
+#include "platform/win/windows/CWnd.h"
 #include "settings/CPowerSavingDlg.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 // The Power Saving screen's restriction rules.
-#include "ui/CRestraction.h"
+#include "ui/restriction/CRestraction.h"
 
 class CPowerSavingDlg_Restraction : public CRestraction {
 public:

@@ -1,7 +1,7 @@
 #include "settings/NotKeptCheck.h"
 
-#include "platform/sys/MessageBoxTypes.h"
-#include "ui/TranslatedMessageBox.h"
+#include "platform/sys/core/MessageBoxTypes.h"
+#include "ui/language/TranslatedMessageBox.h"
 
 #include <algorithm>
 

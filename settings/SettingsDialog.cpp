@@ -1,9 +1,9 @@
 #include "settings/SettingsDialog.h"
 
-#include "platform/win/WinStyles.h"
-#include "ui/ContextHelp.h"
-#include "ui/DialogHelpers.h"
-#include "ui/WindowPlacement.h"
+#include "platform/win/windows/WinStyles.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/help/ContextHelp.h"
+#include "ui/panes/WindowPlacement.h"
 
 SettingsDialog::SettingsDialog(UINT templateId, CWnd* parent, RadioDataImage* image,
                                const SettingsScreenTables& tables, std::string section)

@@ -1,6 +1,6 @@
 #include "settings/SettingsPage.h"
 
-#include "ui/DialogHelpers.h"
+#include "ui/controls/DialogHelpers.h"
 
 SettingsPage::SettingsPage(UINT templateId, SettingsScreen* container, RadioDataImage* image,
                            const SettingsScreenTables& tables)

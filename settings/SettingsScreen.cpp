@@ -1,15 +1,15 @@
 #include "settings/SettingsScreen.h"
 
 #include "data/radio/RadioVariantRules.h"
-#include "platform/win/CComboBox.h"
-#include "share/LanguageTable.h"
-#include "ui/ContextHelp.h"
-#include "ui/ControlClearing.h"
-#include "ui/DialogHelpers.h"
-#include "ui/HEditBase.h"
-#include "ui/HEditQVTag.h"
-#include "ui/RestrictionEngine.h"
-#include "ui/WindowTranslation.h"
+#include "platform/win/controls/CComboBox.h"
+#include "share/language/LanguageTable.h"
+#include "ui/controls/ControlClearing.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/edits/HEditBase.h"
+#include "ui/edits/HEditQVTag.h"
+#include "ui/help/ContextHelp.h"
+#include "ui/language/WindowTranslation.h"
+#include "ui/restriction/RestrictionEngine.h"
 
 #include <cmath>
 #include <cstring>

@@ -12,11 +12,11 @@
 // A screen derives from SettingsDialog (a single dialog), SettingsTabContainer
 // or SettingsPage, hands its tables to the constructor and overrides the steps
 // below only for what its tables cannot say.
-#include "platform/win/CDialog.h"
+#include "platform/win/dialogs/CDialog.h"
 #include "settings/SettingsTables.h"
-#include "ui/CRestraction.h"
-#include "ui/HEditFormat.h"
-#include "ui/PrintableScreen.h"
+#include "ui/edits/HEditFormat.h"
+#include "ui/print/PrintableScreen.h"
+#include "ui/restriction/CRestraction.h"
 
 #include <memory>
 #include <span>

@@ -1,8 +1,8 @@
 #include "settings/SettingsTabContainer.h"
 
-#include "share/LanguageTable.h"
-#include "share/Translation.h"
-#include "ui/DialogHelpers.h"
+#include "share/language/LanguageTable.h"
+#include "share/language/Translation.h"
+#include "ui/controls/DialogHelpers.h"
 
 SettingsTabContainer::SettingsTabContainer(UINT templateId, CWnd* parent, RadioDataImage* image,
                                            std::string section, std::array<std::string, kPageCount> tabTexts)

@@ -11,7 +11,7 @@
 //           : SettingsTabContainer(350, parent, image, "Hardware", {"Hardware", "Radio Information"}) {}
 //       std::unique_ptr<SettingsPage> MakePage(int index) override;  // CHardwarePage1Dlg, ...2Dlg
 //   };
-#include "platform/win/CTabCtrl.h"
+#include "platform/win/controls/CTabCtrl.h"
 #include "settings/SettingsDialog.h"
 #include "settings/SettingsPage.h"
 

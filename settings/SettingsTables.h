@@ -5,7 +5,7 @@
 // control from these rows, so a screen's own code holds only what no row
 // can say. Rows are constexpr arrays handed over as spans.
 #include "data/image/RadioDataImage.h"
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 
 #include <cstdint>
 

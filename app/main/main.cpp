@@ -2,22 +2,22 @@
 // settings and print screens that exist, the menus built at run time, the
 // calculations the alignment code gives the data layer, and the program's
 // entry.
-#include "alignment/ChannelTuningCalculation.h"
+#include "alignment/points/ChannelTuningCalculation.h"
 #include "app/HestaraApp.h"
-#include "app/MainPaneRegistry.h"
-#include "app/RuntimeMenuBuilder.h"
-#include "app/SettingsCommands.h"
+#include "app/commands/SettingsCommands.h"
+#include "app/frame/MainPaneRegistry.h"
+#include "app/frame/RuntimeMenuBuilder.h"
 #include "channels/pane/ChannelList.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
 #include "groups/search/CSearchSettingDlg.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "settings/CPowerSavingDlg.h"
-#include "ui/CHelpTopics.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/PrintScreenRegistry.h"
-#include "ui/StringResourceLoader.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/help/CHelpTopics.h"
+#include "ui/language/StringResourceLoader.h"
+#include "ui/print/PrintScreenRegistry.h"
 #include "ui/related/CRelatedItem.h"
 
 HestaraApp theApp;

@@ -1,12 +1,8 @@
 #include "data/groups/ZoneMemberPositions.h"
 
-#include "data/fields/DirectField.h"
 #include "data/groups/ZoneChannelList.h"
 
 namespace {
-
-constexpr DirectField kZonePri2Position = Word(25, 122050).Rows(16, kZoneCount);
-constexpr std::uint32_t kNoPosition = 0xFFFF;
 
 bool IsZone(int zone) {
     return zone >= 0 && zone < kZoneCount;
@@ -19,10 +15,4 @@ int GetZoneListIndex(const RadioDataImage* image, int zone, int position) {
         return -1;
     const int index = GetZoneListStart(zone, image) + position;
     return index < kChannelListLength ? index : -1;
-}
-
-std::uint32_t GetZonePri2Position(const RadioDataImage* image, int zone) {
-    if (!IsZone(zone))
-        return kNoPosition;
-    return ReadStoredField(kZonePri2Position, image->bytes, static_cast<std::uint32_t>(zone));
 }

@@ -3,7 +3,7 @@
 // the print and screenshots with the related-items window beside it.
 #include "SettingsFixture.h"
 
-#include "data/fields/CommonFields.h"
+#include "data/fields/settings/CommonFields.h"
 #include "data/image/TagNames.h"
 #include "data/image/TagText.h"
 #include "data/radio/OverwriteFlags.h"
@@ -11,7 +11,7 @@
 #include "data/radio/RadioVariantRules.h"
 #include "platform/win/testing/Screenshot.h"
 #include "settings/CPowerSavingDlg.h"
-#include "ui/PrintHost.h"
+#include "ui/print/PrintHost.h"
 
 #include <QImage>
 

@@ -4,15 +4,15 @@
 // resources, the main window's part of the related-items window, and an
 // erased image with its tags.
 #include "data/image/RadioImageHolder.h"
-#include "platform/sys/ProgramFolder.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "share/DisplayLanguage.h"
-#include "share/StringResources.h"
-#include "share/XmlProfile.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/StringResourceLoader.h"
+#include "share/language/DisplayLanguage.h"
+#include "share/language/StringResources.h"
+#include "share/program/XmlProfile.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/language/StringResourceLoader.h"
 #include "ui/related/RelatedItemsHost.h"
 
 #include "support/TempDir.h"

@@ -5,10 +5,10 @@
 #include "PatternScreens.h"
 #include "SettingsFixture.h"
 
-#include "platform/win/CComboBox.h"
-#include "share/LanguageTable.h"
-#include "ui/ContextHelp.h"
-#include "ui/PrintHost.h"
+#include "platform/win/controls/CComboBox.h"
+#include "share/language/LanguageTable.h"
+#include "ui/help/ContextHelp.h"
+#include "ui/print/PrintHost.h"
 
 #include <vector>
 
