@@ -13,6 +13,7 @@
 #include "groups/CZoneList.h"
 #include "groups/search/CSearchSettingDlg.h"
 #include "platform/win/resources/ResourceLoader.h"
+#include "settings/CPowerSavingDlg.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/help/CHelpTopics.h"
 #include "ui/language/StringResourceLoader.h"
@@ -49,6 +50,9 @@ void RegisterMainPanes() {
 
 // Each settings screen of the main menu that has been built, by its command.
 void RegisterSettingsDialogs() {
+    RegisterSettingsDialog(32834, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CPowerSavingDlg>(copy, parent));
+    });
     RegisterSettingsDialog(kSearchSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CSearchSettingDlg>(copy, parent));
     });
@@ -56,6 +60,8 @@ void RegisterSettingsDialogs() {
 
 // Each screen of the printed document that has been built, by its entry.
 void RegisterPrintScreens() {
+    RegisterPrintScreen(PrintListScreen::PowerSaving,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CPowerSavingDlg(image); });
     RegisterPrintScreen(PrintListScreen::SearchSetting, [](RadioDataImage* image) -> PrintableScreen* {
         return new CSearchSettingDlg(image);
     });
