@@ -1,0 +1,58 @@
+#include "ui/CViewSetup.h"
+
+#include "data/channels/ChannelDATA.h"
+#include "data/channels/ChannelRecord.h"
+#include "share/StaticTables.h"
+#include "share/XmlProfile.h"
+#include "ui/DialogHelpers.h"
+
+namespace {
+
+constexpr const char* kSetupTypeSection = "SetupType";
+constexpr const char* kSdl1200Key = "SDL1200";
+constexpr std::uint32_t kSignalingType4 = 4;
+// The pairs and labels of the screens whose setup type is not offered.
+constexpr int kHiddenControls[] = {2002, 2003, 1072, 1073, 1074, 1075};
+
+// A stored value other than 0 or 1 reads Basic.
+int StoredSetupType(const std::string& key) {
+    const int type = GetProfileInt(kSetupTypeSection, key, 0);
+    return type == 1 ? 1 : 0;
+}
+
+} // namespace
+
+CViewSetup::CViewSetup(RadioDataImage* image, CWnd* parent) : CDialog(IDD, parent), m_image(image) {}
+
+BOOL CViewSetup::OnInitDialog() {
+    CDialog::OnInitDialog();
+    InitDialogControls(this, 0, IDD);
+    for (const SetupTypeKey& row : SetupTypeKeyTable()) {
+        if (row.controlId == -1)
+            break;
+        const int type = row.profileKey == kSdl1200Key ? 0 : StoredSetupType(row.profileKey);
+        CheckDlgButton(row.controlId + type, BST_CHECKED);
+    }
+    for (const int id : kHiddenControls)
+        if (CWnd* control = GetDlgItem(id))
+            control->ShowWindow(SW_HIDE);
+    return TRUE;
+}
+
+void CViewSetup::OnOK() {
+    // Enter on a radio button reaches here too: it neither closes nor stores.
+    if (!IsDlgItemFocused(this, IDOK))
+        return;
+    for (const SetupTypeKey& row : SetupTypeKeyTable()) {
+        if (row.controlId == -1)
+            break;
+        const int type = IsDlgButtonChecked(row.controlId) == BST_CHECKED ? 0 : 1;
+        WriteProfileInt(kSetupTypeSection, row.profileKey, type);
+    }
+    for (int channel = 0; m_image != nullptr && channel < ChannelSlotCount(m_image); ++channel) {
+        ChannelDATA data(m_image, channel, nullptr);
+        if (data.GetSignalingType() == kSignalingType4)
+            data.SetSignalingNo(0);
+    }
+    EndDialog(IDOK);
+}
