@@ -1,16 +1,20 @@
 // HS730: the application object, the panes of the main window that exist,
-// the menus built at run time, the calculations the alignment code gives the data layer, and the
+// the settings dialogs and grid screens that exist, the menus built at run
+// time, the calculations the alignment code gives the data layer, and the
 // program's entry.
 #include "alignment/ChannelTuningCalculation.h"
 #include "app/HestaraApp.h"
 #include "app/MainPaneRegistry.h"
 #include "app/RuntimeMenuBuilder.h"
+#include "app/SettingsCommands.h"
 #include "channels/pane/ChannelList.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "platform/win/ResourceLoader.h"
+#include "ui/AutoGridWidthScreens.h"
 #include "ui/CHelpTopics.h"
 #include "ui/CVSFlexGrid.h"
+#include "ui/CViewSetup.h"
 #include "ui/PrintScreenRegistry.h"
 #include "ui/StringResourceLoader.h"
 #include "ui/related/CRelatedItem.h"
@@ -44,6 +48,20 @@ void RegisterPrintScreens() {
                         [](RadioDataImage* image) -> PrintableScreen* { return new ChannelList(image); });
 }
 
+// Each settings dialog of the main menu that has been built, by its command.
+void RegisterSettingsDialogs() {
+    RegisterSettingsDialog(32925, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CViewSetup>(copy, parent));
+    });
+}
+
+// Each grid screen that View > Auto Grid Width fits, by its entry.
+void RegisterGridFitScreens() {
+    RegisterGridFitScreen(GridFitScreen::ChannelList, [](RadioDataImage* image) {
+        return std::unique_ptr<AutoGridWidth>(std::make_unique<ChannelList>(image));
+    });
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -52,6 +70,8 @@ int main(int argc, char* argv[]) {
     CVSFlexGrid::RegisterControlClass();
     RegisterMainPanes();
     RegisterPrintScreens();
+    RegisterSettingsDialogs();
+    RegisterGridFitScreens();
     InstallRuntimeMenuBuilder(BuildMenuByKind);
     InstallChannelTuningRecompute();
     return AfxWinMain(argc, argv);
