@@ -421,6 +421,9 @@ BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
     case kMsgRefreshZoneInformation:
         if (zoneInfo)
             zoneInfo->RefreshFromImage();
+        // The start-up put the focus on the channel grid before the middle
+        // row had its panes; the refresh has just made them.
+        FocusChannelGrid();
         return TRUE;
     case kMsgShowChannelList:
         ShowChannelListPanes();

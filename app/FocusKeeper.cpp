@@ -1,5 +1,7 @@
 #include "app/FocusKeeper.h"
 
+#include "app/CMainFrame.h"
+#include "platform/win/CWinApp.h"
 #include "platform/win/CWnd.h"
 
 FocusKeeper::FocusKeeper() {
@@ -8,8 +10,15 @@ FocusKeeper::FocusKeeper() {
 }
 
 FocusKeeper::~FocusKeeper() {
-    if (m_hWnd == nullptr || !IsWindow(m_hWnd))
+    if (m_hWnd == nullptr)
         return;
+    if (!IsWindow(m_hWnd)) {
+        // The command rebuilt the panes: the list that replaced the one the
+        // user was in takes the focus, as at start.
+        if (auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+            frame->FocusChannelGrid();
+        return;
+    }
     if (CWnd* window = CWnd::FromHandle(m_hWnd))
         window->SetFocus();
 }

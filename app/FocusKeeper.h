@@ -1,7 +1,8 @@
 #pragma once
 // Every menu command gives the input focus back to the window that had it
-// when the command began, unless the command placed the focus itself. A
-// window that went away meanwhile is left alone.
+// when the command began, unless the command placed the focus itself. When
+// that window went away meanwhile (the command rebuilt the panes), the main
+// frame's list pane takes the focus with its first row selected.
 #include "platform/win/WinTypes.h"
 
 class FocusKeeper {

@@ -15,6 +15,7 @@ constexpr int kFromChannelGrid = 0;
 MainChannelPaneHost::MainChannelPaneHost() {
     SetChannelPaneHost(this);
     SetChannelPopupHost(this);
+    SetZoneListPaneHost(this);
 }
 
 MainChannelPaneHost::~MainChannelPaneHost() {
@@ -22,6 +23,8 @@ MainChannelPaneHost::~MainChannelPaneHost() {
         SetChannelPaneHost(nullptr);
     if (GetChannelPopupHost() == this)
         SetChannelPopupHost(nullptr);
+    if (GetZoneListPaneHost() == this)
+        SetZoneListPaneHost(nullptr);
 }
 
 RelatedItemsPane* MainChannelPaneHost::RelatedPane() {
@@ -76,4 +79,22 @@ void MainChannelPaneHost::SelectPreviousZone() {
     m_paneMode = kFromChannelGrid;
     if (ZoneInformationPane* pane = GetZoneInformationPane())
         pane->SelectPreviousZone(kFromChannelGrid);
+}
+
+int MainChannelPaneHost::MainPaneMode() const {
+    return g_MainPaneMode;
+}
+
+void MainChannelPaneHost::ClearHelpPane() {
+    if (g_MainView)
+        g_MainView->ClearHelpPane();
+}
+
+void MainChannelPaneHost::SelectInfoChannel(int channel) {
+    if (g_MainView)
+        g_MainView->SelectZone(channel);
+}
+
+HPainBaseDlg* MainChannelPaneHost::ChannelGridPane() {
+    return g_MainView ? g_MainView->GetPaneSlot(PaneSlot::ChannelSide) : nullptr;
 }

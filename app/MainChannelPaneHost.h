@@ -1,16 +1,17 @@
 #pragma once
-// The main window's side of the channel grid pane and its cell popups: the
-// grid position the pane keeps across rebuilds, the pane mode, and the
-// reports the pane and the popups make to the help, related-items, zone
-// information and group list panes of the main view (the group information
-// pane's side reports through it too). The main frame installs it while it
-// exists.
+// The main window's side of the channel grid pane, its cell popups and the
+// group list pane: the grid position and the group list's cell that the
+// panes keep across rebuilds, the pane mode, and the reports the panes and
+// the popups make to the help, related-items, zone information, channel
+// information and list panes of the main view (the group information pane's
+// side reports through it too). The main frame installs it while it exists.
 #include "channels/pane/ChannelPaneHost.h"
 #include "channels/popups/ChannelPopupHost.h"
+#include "groups/ZoneListPaneHost.h"
 
 class RelatedItemsPane;
 
-class MainChannelPaneHost : public ChannelPaneHost, public ChannelPopupHost {
+class MainChannelPaneHost : public ChannelPaneHost, public ChannelPopupHost, public ZoneListPaneHost {
 public:
     MainChannelPaneHost();
     ~MainChannelPaneHost() override;
@@ -36,9 +37,18 @@ public:
     void SelectNextZone() override;
     void SelectPreviousZone() override;
 
+    // The group list's side.
+    std::array<int, 4>& SavedZoneListCell() override { return m_savedZoneListCell; }
+    int MainPaneMode() const override;
+    void SetGroupListFlag(int flag) override { m_paneMode = flag; }
+    void ClearHelpPane() override;
+    void SelectInfoChannel(int channel) override;
+    HPainBaseDlg* ChannelGridPane() override;
+
 private:
     static RelatedItemsPane* RelatedPane();
 
     std::array<int, 4> m_savedGridPosition{-1, -1, -1, -1};
+    std::array<int, 4> m_savedZoneListCell{-1, -1, -1, -1};
     int m_paneMode = 0;
 };

@@ -36,6 +36,11 @@ OptionTable& ZoneKindOptions() {
     return table;
 }
 
+OptionTable& ZoneListHeaderOptions() {
+    static OptionTable table = MakeOptionTable({{0, "CH\nNo."}, {1, "List\nNo."}});
+    return table;
+}
+
 OptionTable& ProductTypeOptions() {
     static OptionTable table = MakeOptionTable({{1, "KPR-480"}, {15, "Other"}});
     return table;

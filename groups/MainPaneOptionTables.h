@@ -13,6 +13,9 @@ OptionTable& ZoneInfoGroupOptions();
 // The kinds of a group: {0 "Conventional"}, {1 "LTR"}, {2 "Passport"},
 // {3 "CB"}, {4 "ZQ-Trunk"}, {6 "Digital Search"}; there is no kind 5.
 OptionTable& ZoneKindOptions();
+// The two-line captions of the group list's first two columns while it is
+// the main grid: {0 "CH\nNo."}, {1 "List\nNo."}.
+OptionTable& ZoneListHeaderOptions();
 // The main information pane's product type: {1 "KPR-480"}, {15 "Other"}.
 OptionTable& ProductTypeOptions();
 // The main information pane's destination: {0 ""}, {1 "USA"}, {2 "CHN"},

@@ -62,6 +62,22 @@ void DynamicItemChangeComboBox::DisableKey(int key) {
             m_enabled[static_cast<std::size_t>(row)] = 0;
 }
 
+void DynamicItemChangeComboBox::EnableRow(int row, bool enabled) {
+    if (row >= 0 && row < m_rowCount)
+        m_enabled[static_cast<std::size_t>(row)] = enabled ? 1 : 0;
+}
+
+void DynamicItemChangeComboBox::SelectFirstItemIfNone() {
+    if (GetSafeHwnd() && GetCount() > 0 && GetCurSel() < 0)
+        SetCurSel(0);
+}
+
+void DynamicItemChangeComboBox::DetachTable() {
+    m_source = nullptr;
+    m_rowCount = 0;
+    m_enabled.assign(1, 1);
+}
+
 int DynamicItemChangeComboBox::GetSelectedKey() {
     return GetComboSelKey(this, GetWorkingRows());
 }

@@ -46,6 +46,9 @@ public:
     // Clears the flag of every source row with the key; the list shows it
     // at the next rebuild, at the latest when the user opens it.
     void DisableKey(int key);
+    // Sets the flag of one source row (rows outside the table are ignored);
+    // shown, like DisableKey, at the next rebuild.
+    void EnableRow(int row, bool enabled);
 
     // The key of the selected label among the working rows (the first row
     // with that label); -1 when nothing is selected or the label is not there.
@@ -63,6 +66,13 @@ public:
 protected:
     // Routes the reflected CBN_SELCHANGE to OnSelChange (subclasses that react to it).
     void RouteSelChange();
+    // After a rebuild: a combo that must always show a choice selects its
+    // first item when it has items and none is selected.
+    void SelectFirstItemIfNone();
+    // Forgets the source table before its owner frees or rebuilds it: the
+    // combo keeps its items and its working rows (its own copy), and the
+    // next rebuild offers nothing until SetTable gives it a table again.
+    void DetachTable();
 
     const OptionItem* m_source = nullptr;
     OptionTable m_rows;

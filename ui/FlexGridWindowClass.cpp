@@ -89,8 +89,10 @@ void FlexGridWindowClass::Connect(HWND hwnd) {
 LRESULT FlexGridWindowClass::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_GETDLGCODE)
         return WindowClass::WndProc(hwnd, message, wParam, lParam);
+    // An editable grid takes Enter (it starts an edit); Escape is the
+    // dialog's (Cancel) while no cell editor is open, the editor wants it then.
     auto* grid = qobject_cast<FlexGrid*>(hwnd->widget.data());
-    const bool editable = grid != nullptr && grid->Editable();
+    const bool editable = grid != nullptr && grid->Editable() && wParam != VK_ESCAPE;
     return DLGC_WANTARROWS | DLGC_WANTCHARS | (editable ? DLGC_WANTALLKEYS : 0);
 }
 

@@ -1,7 +1,7 @@
-// HS730: the application object, the panes of the main window that exist,
-// the settings dialogs and grid screens that exist, the menus built at run
-// time, the calculations the alignment code gives the data layer, and the
-// program's entry.
+// HS730: the application object, the panes of the main window, the
+// settings, print and grid-fitting screens that exist, the menus built at
+// run time, the calculations the alignment code gives the data layer, and
+// the program's entry.
 #include "alignment/ChannelTuningCalculation.h"
 #include "app/HestaraApp.h"
 #include "app/MainPaneRegistry.h"
@@ -10,6 +10,8 @@
 #include "channels/pane/ChannelList.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
+#include "groups/CZoneList.h"
+#include "groups/search/CSearchSettingDlg.h"
 #include "platform/win/ResourceLoader.h"
 #include "ui/AutoGridWidthScreens.h"
 #include "ui/CHelpTopics.h"
@@ -22,6 +24,9 @@
 HestaraApp theApp;
 
 namespace {
+
+constexpr UINT kSearchSettingCommand = 32868; // Channel > Search Setting
+constexpr UINT kSetupTypeCommand = 32925;     // View > Setup Type
 
 // Each pane of the main window that has been built, by its role.
 void RegisterMainPanes() {
@@ -37,28 +42,40 @@ void RegisterMainPanes() {
     RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
     });
+    RegisterMainPane(MainPaneRole::ZoneList, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneList>(arguments.image));
+    });
     RegisterMainPane(MainPaneRole::RelatedItems, [](const MainPaneArguments&) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<CRelatedItem>());
     });
 }
 
-// Each screen of the printed document that has been built, by its entry.
-void RegisterPrintScreens() {
-    RegisterPrintScreen(PrintListScreen::ChannelGrid,
-                        [](RadioDataImage* image) -> PrintableScreen* { return new ChannelList(image); });
-}
-
-// Each settings dialog of the main menu that has been built, by its command.
+// Each settings screen of the main menu that has been built, by its command.
 void RegisterSettingsDialogs() {
-    RegisterSettingsDialog(32925, [](RadioDataImage* copy, CWnd* parent) {
+    RegisterSettingsDialog(kSearchSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CSearchSettingDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(kSetupTypeCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CViewSetup>(copy, parent));
     });
+}
+
+// Each screen of the printed document that has been built, by its entry.
+void RegisterPrintScreens() {
+    RegisterPrintScreen(PrintListScreen::SearchSetting, [](RadioDataImage* image) -> PrintableScreen* {
+        return new CSearchSettingDlg(image);
+    });
+    RegisterPrintScreen(PrintListScreen::ChannelGrid,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new ChannelList(image); });
 }
 
 // Each grid screen that View > Auto Grid Width fits, by its entry.
 void RegisterGridFitScreens() {
     RegisterGridFitScreen(GridFitScreen::ChannelList, [](RadioDataImage* image) {
         return std::unique_ptr<AutoGridWidth>(std::make_unique<ChannelList>(image));
+    });
+    RegisterGridFitScreen(GridFitScreen::ZoneList, [](RadioDataImage* image) {
+        return std::unique_ptr<AutoGridWidth>(std::make_unique<CZoneList>(image));
     });
 }
 
@@ -69,8 +86,8 @@ int main(int argc, char* argv[]) {
     InstallStringResourceLoader();
     CVSFlexGrid::RegisterControlClass();
     RegisterMainPanes();
-    RegisterPrintScreens();
     RegisterSettingsDialogs();
+    RegisterPrintScreens();
     RegisterGridFitScreens();
     InstallRuntimeMenuBuilder(BuildMenuByKind);
     InstallChannelTuningRecompute();

@@ -1,9 +1,9 @@
 // The main window of a radio of 1,024 channels: F2 from one conventional
 // group to the next (argument 0), where the group information pane shows the
 // group and the main frame lays out the channel list arrangement again (a
-// new channel grid of 1,024 rows), and a refresh of every pane (argument 1,
-// the information strip among them), which returns to group 01 the same
-// way. Target: under 100 ms.
+// new channel grid of 1,024 rows beside a new group list of the group's 512
+// positions), and a refresh of every pane (argument 1, the information strip
+// among them), which returns to group 01 the same way. Target: under 100 ms.
 #include "ProgramFolder.h"
 
 #include "app/CHestaraDoc.h"
@@ -15,6 +15,7 @@
 #include "data/image/RadioImageHolder.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
+#include "groups/CZoneList.h"
 #include "platform/sys/MessageBoxService.h"
 #include "tests/channels/pane/MixedChannelImage.h"
 #include "tests/support/GroupImage.h"
@@ -38,6 +39,9 @@ void BM_GroupStepWith1024Channels(benchmark::State& state) {
     });
     RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
+    });
+    RegisterMainPane(MainPaneRole::ZoneList, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneList>(arguments.image));
     });
     RadioImageHolder radio;
     std::memset(radio.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
@@ -71,6 +75,7 @@ void BM_GroupStepWith1024Channels(benchmark::State& state) {
     RegisterMainPane(MainPaneRole::MainInformation, {});
     RegisterMainPane(MainPaneRole::ZoneInformation, {});
     RegisterMainPane(MainPaneRole::ChannelList, {});
+    RegisterMainPane(MainPaneRole::ZoneList, {});
     SetMessageBoxResponder({});
 }
 BENCHMARK(BM_GroupStepWith1024Channels)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -22,6 +22,7 @@
 #include "ui/ControlClearing.h"
 #include "ui/DialogHelpers.h"
 #include "ui/GridCellState.h"
+#include "ui/GridFirstCell.h"
 #include "ui/PrintHost.h"
 #include "ui/ScreenFont.h"
 #include "ui/ViewSettings.h"
@@ -495,16 +496,7 @@ void ChannelList::AppendColumnMenu(CMenu* menu) {
 }
 
 void ChannelList::GoToFirstCell() {
-    const long fixedRows = m_grid.GetFixedRows();
-    if (m_grid.GetRows() > fixedRows)
-        m_grid.SetRow(fixedRows);
-    m_grid.SetTopRow(fixedRows);
-    const long fixedCols = m_grid.GetFixedCols();
-    if (m_grid.GetCols() > fixedCols) {
-        m_grid.SetCol(fixedCols);
-        m_grid.SetLeftCol(fixedCols);
-    }
-    m_grid.SetFocus();
+    GoToFirstDataCell(&m_grid);
 }
 
 bool ChannelList::IsCellEditable(int column, int channel) {

@@ -4,6 +4,7 @@
 #include "data/channels/ChannelRecord.h"
 #include "data/fields/AreaField.h"
 #include "data/fields/CommonFields.h"
+#include "data/fields/DirectField.h"
 #include "data/fields/FlashAreaFields.h"
 #include "data/fields/RadioInfoFields.h"
 #include "data/fields/ZoneScanFields.h"
@@ -21,6 +22,7 @@ constexpr int kLtrRfZoneSlots = 32;
 constexpr std::size_t kLtrRfZoneKeep = 16;
 constexpr int kFirstLtrRfExtZone = 8;
 constexpr std::uint32_t kLtrGroupLimit = 250;
+constexpr DirectField kZonePri2Position = Word(25, 122050).Rows(16, kZoneCount);
 
 std::uint32_t ReadLtrRfMember(const RadioDataImage* image, int zone, int slot) {
     return zone < kFirstLtrRfExtZone ? GetLtrRfZoneMember(image, zone, slot)
@@ -73,6 +75,12 @@ int GetStoredZone(const RadioDataImage* image) {
 
 std::uint32_t GetStoredPosition(const RadioDataImage* image) {
     return GetCommonWord6(image);
+}
+
+std::uint32_t GetZonePri2Position(const RadioDataImage* image, int zone) {
+    if (zone < 0 || zone >= kZoneCount)
+        return kNoPosition;
+    return ReadStoredField(kZonePri2Position, image->bytes, static_cast<std::uint32_t>(zone));
 }
 
 void SetStoredSelection(RadioDataImage* image, int zone, std::uint32_t position) {

@@ -31,6 +31,11 @@ int GetStoredZone(const RadioDataImage* image);
 std::uint32_t GetStoredPosition(const RadioDataImage* image);
 void SetStoredSelection(RadioDataImage* image, int zone, std::uint32_t position);
 
+// The zone's PRI-2 position: the member position (0-based) of its PRI-2
+// channel, kept in the zone's record; the setting combos take it as the
+// zone's stored channel. 0xFFFF for none and for a zone outside 0-31.
+std::uint32_t GetZonePri2Position(const RadioDataImage* image, int zone);
+
 // The kind byte when it is 0-6, else 255.
 int GetZoneKind(int zone, const RadioDataImage* image);
 bool IsZoneKind4(int zone, const RadioDataImage* image);

@@ -195,7 +195,11 @@ bool FlexGridEditor::eventFilter(QObject* watched, QEvent* event) {
         QWidget* next = QApplication::focusWidget();
         // A click in the grid ends the edit from the grid's own mouse handling.
         const bool toGrid = reason == Qt::MouseFocusReason && (next == &m_grid || next == m_grid.viewport());
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !toGrid)
+        // The list's own drop-down takes the focus while it is open: the edit goes on there.
+        QWidget* dropDown = m_list != nullptr ? m_list->view()->window() : nullptr;
+        const bool toOwnList =
+            dropDown != nullptr && next != nullptr && (next == dropDown || dropDown->isAncestorOf(next));
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !toGrid && !toOwnList)
             Finish(FinishMode::Commit);
     }
     return false;

@@ -31,7 +31,6 @@ TEST_F(ExitWalk, TheSaveQuestionAnsweredByKeyboard) {
 
     // Channel 1 switched on: a change to keep or to lose.
     const QImage look = Look(main);
-    Key("Home");
     Key("space");
     WaitForChange(main, look, "channel 1 switched on");
 

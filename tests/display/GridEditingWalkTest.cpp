@@ -57,9 +57,6 @@ TEST_F(GridEditingWalk, EditByKeyboardWriteTheRadioSaveWithCtrlSAndReopenFromRec
     WaitUntilGone(fresh);
     WaitUntilActive(main);
 
-    // Nothing selects channel 1's row at start while the group list pane is
-    // missing: Home does, as a click would.
-    KeyInGrid(main, "Home", "channel 1 selected");
     KeyInGrid(main, "space", "channel 1 switched on");
     for (int i = 0; i < 4; ++i)
         Key("Right");

@@ -50,7 +50,6 @@ TEST_F(TryItWalk, ConfigureThePortAndUploadFromTheSimulatedRadio) {
 
     // A change first, so that Upload offers to save it; No goes on without saving.
     const QImage unchanged = Look(main);
-    Key("Home");
     Key("space");
     WaitForChange(main, unchanged, "channel 1 switched on");
     const QImage stripBefore = TopRow(unchanged);

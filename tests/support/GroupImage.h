@@ -11,7 +11,7 @@
 #include "data/image/RadioDataImage.h"
 
 #include <cstdint>
-#include <initializer_list>
+#include <vector>
 
 struct TestGroup {
     int kind;
@@ -20,13 +20,14 @@ struct TestGroup {
 
 constexpr DirectField kTestGroupMemberCount = Word(25, 122052).Rows(16, 32);
 constexpr DirectField kTestGroupTagNumber = Word(25, 122056).Rows(16, 32);
+constexpr DirectField kTestGroupPri2Position = Word(25, 122050).Rows(16, 32);
 
 inline void SetGroupMemberCount(RadioDataImage* image, int zone, std::uint32_t count) {
     WriteStoredField(kTestGroupMemberCount, image->bytes, count, static_cast<std::uint32_t>(zone));
 }
 
 // Members are channels 0, 1, 2, ... of each group in turn.
-inline void SetGroups(RadioDataImage* image, std::initializer_list<TestGroup> groups) {
+inline void SetGroups(RadioDataImage* image, const std::vector<TestGroup>& groups) {
     int zone = 0;
     int entry = 0;
     for (const TestGroup& group : groups) {
@@ -40,4 +41,15 @@ inline void SetGroups(RadioDataImage* image, std::initializer_list<TestGroup> gr
         ++zone;
     }
     WriteStoredField(kField_RadioInfoMaxGroup, image->bytes, static_cast<std::uint32_t>(groups.size()));
+}
+
+// The group's members become the channels given, in order, from its first entry.
+inline void SetGroupMembers(RadioDataImage* image, int zone, const std::vector<int>& channels) {
+    const int start = GetZoneListStart(zone, image);
+    for (std::size_t k = 0; k < channels.size() && start + static_cast<int>(k) < kChannelListLength; ++k)
+        SetChListEntry(image, start + static_cast<int>(k), static_cast<std::uint32_t>(channels[k]));
+}
+
+inline void SetGroupPri2Position(RadioDataImage* image, int zone, std::uint32_t position) {
+    WriteStoredField(kTestGroupPri2Position, image->bytes, position, static_cast<std::uint32_t>(zone));
 }

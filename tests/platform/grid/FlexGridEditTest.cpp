@@ -233,6 +233,26 @@ TEST_F(FlexGridEditTest, ChoosingFromTheDropDownListStoresTheItem) {
     EXPECT_EQ(grid->TextMatrix(3, 1), "TI");
 }
 
+// F4 drops the list down; the drop-down taking the focus keeps the edit
+// open, and the item taken there with Enter is stored.
+TEST_F(FlexGridEditTest, TheDroppedDownListKeepsTheEditUntilAnItemIsTaken) {
+    listener.onStartEdit = [&] { grid->SetComboList("Open|TH|Nom|TI"); };
+    grid->EditCell();
+    auto* list = qobject_cast<QComboBox*>(grid->EditWindow());
+    ASSERT_NE(list, nullptr);
+    listener.events.clear();
+    QTest::keyClick(list, Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->view()->isVisible(); }));
+    EXPECT_EQ(grid->EditWindow(), list) << "the edit goes on in the drop-down";
+    QAbstractItemView* view = list->view();
+    view->setCurrentIndex(list->model()->index(1, 0));
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }));
+    EXPECT_EQ(grid->TextMatrix(3, 1), "Nom");
+    EXPECT_EQ(grid->EditWindow(), nullptr);
+}
+
 // In a column narrower than its labels the opened list still shows them whole.
 TEST_F(FlexGridEditTest, TheDropDownListOfANarrowColumnIsAsWideAsItsLongestLabel) {
     grid->SetColWidth(1, 20 * 15); // 20 pixels

@@ -1,0 +1,489 @@
+#include "groups/CZoneList.h"
+
+#include "channels/ChannelFrequencyChecks.h"
+#include "channels/ChannelRadioOptionTables.h"
+#include "data/channels/AllocationBits.h"
+#include "data/channels/ChannelRecord.h"
+#include "data/fields/ChannelRecordFields.h"
+#include "data/groups/ZoneChannelList.h"
+#include "data/groups/ZoneMemberPositions.h"
+#include "data/groups/ZoneQueries.h"
+#include "data/image/RadioDataImage.h"
+#include "data/radio/RadioVariantRules.h"
+#include "groups/MainPaneOptionTables.h"
+#include "groups/ZoneListCellFlags.h"
+#include "groups/ZoneListColumns.h"
+#include "groups/ZoneListPaneHost.h"
+#include "platform/sys/SystemColors.h"
+#include "platform/sys/TextUtil.h"
+#include "platform/win/Colors.h"
+#include "platform/win/SystemMetrics.h"
+#include "share/LanguageTable.h"
+#include "share/Translation.h"
+#include "ui/ContextHelp.h"
+#include "ui/DialogHelpers.h"
+#include "ui/GridFirstCell.h"
+#include "ui/GridPictures.h"
+#include "ui/PrintHost.h"
+#include "ui/ScreenFont.h"
+#include "ui/ViewSettings.h"
+#include "ui/WindowPlacement.h"
+#include "ui/WindowTranslation.h"
+#include "ui/ZoneInformationPane.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// Grid properties and cell settings by dispatch id.
+constexpr int kFontSizeProperty = 2;
+constexpr int kRedrawProperty = 31;
+constexpr int kMergeCellsProperty = 62;
+constexpr int kMergeRowProperty = 122;
+constexpr int kMergeColProperty = 123;
+constexpr int kRowHiddenProperty = 171;
+constexpr int kColHiddenProperty = 172;
+constexpr long kCellPicture = 3;
+constexpr long kCellPictureAlignment = 4;
+constexpr long kCellBackColor = 6;
+constexpr long kCellForeColor = 7;
+constexpr long kCenterCenter = 4;
+constexpr long kMergeFixedOnly = 5;
+
+constexpr int kWidthLabelsRid = 3301;
+constexpr int kHeaderLabelsRid = 3302;
+constexpr unsigned long kEditableColor = 0xFFFFFF;
+constexpr unsigned long kLockedColor = 0xAAAAAA;
+constexpr int kTwipsPerPixel = 15;
+constexpr int kWidthMargin = 8;
+constexpr int kHiddenByRestriction = 3;
+constexpr int kHiddenAlways = 4;
+// The columns beside the channel grid leave out W/N and the frequencies.
+constexpr int kMainGridOnlyColumns[] = {kZoneListWidthColumn, kZoneListRxColumn, kZoneListTxColumn};
+
+GridVariant N(long value) {
+    return GridVariant(value);
+}
+
+const GridColumnDesc& ColumnDesc(int column) {
+    return ZoneListColumnTable()[static_cast<std::size_t>(column)];
+}
+
+std::string FirstLabel(int column) {
+    const OptionItem* table = ColumnDesc(column).options;
+    return table ? table[0].label : std::string();
+}
+
+bool IsCheckColumn(int column) {
+    return column == kZoneListScanColumn || column == kZoneListPri2Column;
+}
+
+} // namespace
+
+CZoneList::CZoneList(RadioDataImage* image)
+    : HPainBaseDlg(kZoneListTemplate), ClassHtmlCache<CZoneList>(kZoneListTemplate, nullptr), m_image(image),
+      m_rememberedChannel(GetSelectedChannel(image)) {
+    ON_WM_SIZE(&CZoneList::OnSize);
+    ON_WM_SHOWWINDOW(&CZoneList::OnShowWindow);
+    ON_WM_GETMINMAXINFO(&CZoneList::OnGetMinMaxInfo);
+    ON_WM_DESTROY(&CZoneList::OnDestroy);
+    ON_WM_HELPINFO(&CZoneList::OnHelpInfo);
+    ON_EVENT(kZoneListGridId, kGridEventSelChange, &CZoneList::OnSelChange);
+    ON_EVENT(kZoneListGridId, kGridEventRowColChange, &CZoneList::OnRowColChange);
+    ON_EVENT(kZoneListGridId, kGridEventAfterSelChange, &CZoneList::OnAfterSelChange);
+    ON_EVENT(kZoneListGridId, kGridEventMouseDown, &CZoneList::OnMouseDown);
+    ON_EVENT(kZoneListGridId, kGridEventBeforeEdit, &CZoneList::OnBeforeEdit);
+}
+
+CZoneList::~CZoneList() = default;
+
+ZoneListPaneHost* CZoneList::Host() const {
+    return m_offScreen ? nullptr : GetZoneListPaneHost();
+}
+
+int CZoneList::Zone() const {
+    return GetSelectedZone();
+}
+
+int CZoneList::ChannelCount() const {
+    return ChannelSlotCount(m_image);
+}
+
+int CZoneList::PositionCount() const {
+    return std::min(GetZoneChannelCount(Zone(), m_image), ChannelCount());
+}
+
+int CZoneList::Layout() const {
+    ZoneListPaneHost* host = Host();
+    return host ? host->MainPaneMode() : 0;
+}
+
+void CZoneList::RememberSelectedChannel() {
+    m_rememberedChannel = GetSelectedChannel(m_image);
+}
+
+BOOL CZoneList::OnInitDialog() {
+    HPainBaseDlg::OnInitDialog();
+    m_offScreen = g_PrintHostWnd && GetParent() == g_PrintHostWnd;
+    m_grid.SubclassDlgItem(kZoneListGridId, this);
+    m_grid.SetProperty(kFontSizeProperty, GridVariant(8.25f * GetFontSizeRate()));
+    TranslateHeader();
+    InitDialogControls(this, 0, kZoneListTemplate);
+    ApplyScreenFontToGrid(&m_grid);
+    m_checkMark = GridPictures::Load(GridPictures::kCheckMark);
+    m_button = GridPictures::Load(GridPictures::kUncheckedBox);
+    SetupGrid();
+    RebuildList();
+    FitWidthToColumns();
+    OnSelChange();
+    if (ZoneListPaneHost* host = Host())
+        host->ClearHelpPane();
+    return TRUE;
+}
+
+void CZoneList::TranslateHeader() {
+    GridCaptions captions;
+    for (int row = 0; row < kZoneListFixedRows; ++row) {
+        const auto& source = ZoneListHeaderCaptions(row);
+        captions.emplace_back(source.begin(), source.end());
+    }
+    TranslateGridHeader(&m_grid, kZoneListTemplate, &captions);
+}
+
+void CZoneList::LoadColumnWidths() {
+    std::vector<GridColumnWidth> widths;
+    for (int column = 0; column < kZoneListColumns; ++column)
+        widths.push_back({ColumnDesc(column).widthGroup, ColumnDesc(column).defaultWidth});
+    widths.push_back({-1, -1});
+    LoadGridWidths(&m_grid, kZoneListSection, widths.data());
+}
+
+void CZoneList::SetupGrid() {
+    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetCols(kZoneListColumns);
+    m_grid.SetFixedCols(kZoneListFixedCols);
+    m_grid.SetRows(kZoneListFixedRows + PositionCount());
+    LoadColumnWidths();
+    OptionItem* widths = ChannelWidthCodeOptions().data();
+    OptionItem* headers = ZoneListHeaderOptions().data();
+    SaveOptionBaseTexts(widths);
+    TranslateOptionTable(MakeRid(0, kZoneListTemplate, kWidthLabelsRid), widths);
+    SaveOptionBaseTexts(headers);
+    TranslateOptionTable(MakeRid(0, kZoneListTemplate, kHeaderLabelsRid), headers);
+    if (Layout() == 1)
+        for (long row = 0; row < kZoneListFixedRows; ++row) {
+            m_grid.SetTextMatrix(row, kZoneListPositionColumn, GetOptionLabel(headers, 0));
+            m_grid.SetTextMatrix(row, kZoneListChannelColumn, GetOptionLabel(headers, 1));
+        }
+    ShowLayoutColumns();
+    if (PositionCount() > 0) {
+        for (long row = kZoneListFixedRows + kZoneListShownPositions; row < m_grid.GetRows(); ++row)
+            m_grid.SetProperty(kRowHiddenProperty, {N(row)}, GridVariant(true));
+        PlacePictures();
+        MergeHeaders();
+        for (int column = 0; column < kZoneListColumns; ++column) {
+            const int code = GetColumnRestriction(column);
+            if (code == kHiddenByRestriction || code == kHiddenAlways)
+                m_grid.SetProperty(kColHiddenProperty, {N(column)}, GridVariant(true));
+        }
+    }
+    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    RestoreSavedCell();
+}
+
+void CZoneList::ShowLayoutColumns() {
+    const bool mainGrid = Layout() == 1;
+    for (int column = 0; column < kZoneListColumns; ++column)
+        m_grid.SetProperty(kColHiddenProperty, {N(column)}, GridVariant(false));
+    for (int column : kMainGridOnlyColumns)
+        m_grid.SetProperty(kColHiddenProperty, {N(column)}, GridVariant(!mainGrid));
+    m_grid.SetProperty(kColHiddenProperty, {N(kZoneListInfoColumn)}, GridVariant(mainGrid));
+    m_grid.SetProperty(kRowHiddenProperty, {N(0)}, GridVariant(!mainGrid));
+}
+
+void CZoneList::PlacePictures() {
+    const long first = kZoneListFixedRows;
+    const long last = m_grid.GetRows() - 1;
+    m_grid.SetCell(kCellPictureAlignment, N(first), N(kZoneListInfoColumn), N(last), N(kZoneListInfoColumn),
+                   N(kCenterCenter));
+    m_grid.SetCell(kCellPicture, N(first), N(kZoneListInfoColumn), N(last), N(kZoneListInfoColumn),
+                   GridVariant(m_button));
+    m_grid.SetCell(kCellPictureAlignment, N(first), N(kZoneListScanColumn), N(last), N(kZoneListPri2Column),
+                   N(kCenterCenter));
+}
+
+void CZoneList::MergeHeaders() {
+    m_grid.SetProperty(kMergeCellsProperty, N(kMergeFixedOnly));
+    m_grid.SetProperty(kMergeRowProperty, {N(0)}, GridVariant(true));
+    for (int column = 0; column < kZoneListColumns; ++column)
+        m_grid.SetProperty(kMergeColProperty, {N(column)}, GridVariant(true));
+}
+
+void CZoneList::RestoreSavedCell() {
+    ZoneListPaneHost* host = Host();
+    if (!host)
+        return;
+    const std::array<int, 4>& saved = host->SavedZoneListCell();
+    const long row = saved[0], column = saved[1], top = saved[2], left = saved[3];
+    if (row == -1 || column == -1 || top == -1 || left == -1)
+        return;
+    if (row < m_grid.GetFixedRows() || row >= m_grid.GetRows() || column < m_grid.GetFixedCols() ||
+        column >= m_grid.GetCols())
+        return;
+    m_grid.SetRow(row);
+    m_grid.SetCol(column);
+    m_grid.SetTopRow(top);
+    m_grid.SetLeftCol(left);
+}
+
+void CZoneList::RebuildList() {
+    if (!m_grid.GetSafeHwnd())
+        return;
+    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    if (Zone() >= 0) {
+        m_grid.SetRows(kZoneListFixedRows + PositionCount());
+        const long last = m_grid.GetRows() - 1;
+        // The whole block is painted once; a ZQ-Trunk group's rows past its
+        // 16th position are greyed over it as they are built.
+        if (last >= kZoneListFixedRows)
+            m_grid.SetCell(kCellBackColor, N(kZoneListFixedRows), N(kZoneListFixedCols), N(last),
+                           N(kZoneListColumns - 1), GridVariant::FromColor(kEditableColor));
+        for (long row = kZoneListFixedRows; row <= last; ++row)
+            BuildRow(row);
+    }
+    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+}
+
+void CZoneList::BuildRow(long gridRow) {
+    const int zone = Zone();
+    const int position = static_cast<int>(gridRow) - kZoneListFixedRows;
+    m_grid.SetTextMatrix(gridRow, kZoneListPositionColumn, FormatString("%d", position + 1));
+    const std::uint32_t entry = GetZoneListEntry(m_image, zone, position);
+    GetZoneListCellFlags().SetRowEditable(static_cast<int>(gridRow),
+                                          GetZoneListIndex(m_image, zone, position) >= 0);
+    if (entry >= static_cast<std::uint32_t>(ChannelCount())) {
+        for (int column = kZoneListChannelColumn; column < kZoneListColumns; ++column)
+            m_grid.SetTextMatrix(gridRow, column, "");
+        SetCheckPicture(gridRow, kZoneListScanColumn, FirstLabel(kZoneListScanColumn));
+        SetCheckPicture(gridRow, kZoneListPri2Column, FirstLabel(kZoneListPri2Column));
+    } else {
+        const int channel = static_cast<int>(entry);
+        m_grid.SetTextMatrix(gridRow, kZoneListChannelColumn, FormatString("%d", channel + 1));
+        for (int column = kZoneListWidthColumn; column < kZoneListColumns; ++column) {
+            const std::string text = GetCellText(column, channel, position);
+            m_grid.SetTextMatrix(gridRow, column, text);
+            if (IsCheckColumn(column))
+                SetCheckPicture(gridRow, column, text);
+        }
+    }
+    if (position >= kZoneListTrunkPositions && IsZoneKind4(zone, m_image)) {
+        m_grid.SetCell(kCellBackColor, N(gridRow), N(kZoneListFixedCols), N(gridRow), N(kZoneListColumns - 1),
+                       GridVariant::FromColor(kLockedColor));
+        m_grid.SetCell(kCellForeColor, N(gridRow), N(kZoneListPositionColumn), N(gridRow),
+                       N(kZoneListPositionColumn), GridVariant::FromColor(GetSysColor(COLOR_GRAYTEXT)));
+    }
+}
+
+std::string CZoneList::GetCellText(int column, int channel, int position) {
+    const auto c = static_cast<std::uint32_t>(channel);
+    switch (column) {
+    case kZoneListWidthColumn:
+        return GetOptionLabelOrEmpty(ChannelWidthCodeOptions().data(),
+                                     static_cast<int>(ReadStoredField(kField_ChannelWn, m_image->bytes, c)));
+    case kZoneListTagColumn:
+        return ReadChannelTag(m_image, channel);
+    case kZoneListRxColumn:
+        return FormatString("%.5f", GetChannelRxFreqMHz(m_image, channel));
+    case kZoneListTxColumn:
+        if (ReadStoredField(kField_ChannelTxInhibit, m_image->bytes, c) != 0)
+            return TxInhibitFrequencyText;
+        return FormatString("%.5f", GetChannelTxFreqMHz(m_image, channel));
+    case kZoneListScanColumn:
+        return GetOptionLabel(ColumnDesc(column).options,
+                              GetScanAllocBit(m_image, GetZoneListIndex(m_image, Zone(), position)));
+    case kZoneListPri2Column:
+        return GetOptionLabel(
+            ColumnDesc(column).options,
+            GetZonePri2Position(m_image, Zone()) == static_cast<std::uint32_t>(position) ? 1 : 0);
+    default:
+        return {};
+    }
+}
+
+void CZoneList::SetCheckPicture(long gridRow, int column, const std::string& text) {
+    const bool checked = text != FirstLabel(column);
+    m_grid.SetCell(kCellPicture, N(gridRow), N(column), N(gridRow), N(column),
+                   checked ? GridVariant(m_checkMark) : GridVariant());
+}
+
+int CZoneList::GetRowChannel(int row) {
+    const std::string text = m_grid.GetTextMatrix(row, kZoneListChannelColumn);
+    return text.empty() ? -1 : std::atoi(text.c_str()) - 1;
+}
+
+int CZoneList::GetCurrentChannel() {
+    return GetRowChannel(static_cast<int>(m_grid.GetRow()));
+}
+
+int CZoneList::GetColumnRestriction(int column) {
+    return GetZoneListColumnRestriction(column, GetRadioVariant(m_image));
+}
+
+void CZoneList::StoreListCell(int row, int column) {
+    const int zone = Zone();
+    if (zone < 0)
+        return;
+    const int channel = GetRowChannel(row);
+    if (column == kZoneListChannelColumn)
+        m_members.ApplyListEdit(row);
+    // After the member is stored, so that the group's first member clears the flag.
+    m_members.UpdateUnusedFlag(zone);
+    if (channel >= 0)
+        if (ZoneListPaneHost* host = Host())
+            if (HPainBaseDlg* channels = host->ChannelGridPane())
+                channels->RefreshTagColumn();
+}
+
+bool CZoneList::IsSelectedRowEmpty() {
+    long first = -1;
+    for (long i = 0; i < m_grid.GetSelectedRows(); ++i) {
+        const long row = m_grid.GetSelectedRow(i);
+        if (first < 0 || row < first)
+            first = row;
+    }
+    return m_grid.GetTextMatrix(std::max<long>(first, kZoneListFixedRows), kZoneListChannelColumn).empty();
+}
+
+void CZoneList::InsertChannelsAtSelection(const int* channels, int count) {
+    m_members.InsertChannels(channels, count);
+}
+
+void CZoneList::OnChannelChanged(int) {
+    RebuildList();
+}
+
+void CZoneList::GoToFirstCell() {
+    GoToFirstDataCell(&m_grid);
+}
+
+void CZoneList::RefreshFromImage() {
+    SaveWidthsUnlessSkipped();
+    SetupGrid();
+    RebuildList();
+    OnSelChange();
+}
+
+void CZoneList::SaveWidthsUnlessSkipped() {
+    if (g_SkipGroupListWidthSave != 0)
+        g_SkipGroupListWidthSave = 0;
+    else
+        SaveGridWidths(&m_grid, kZoneListSection);
+}
+
+void CZoneList::SaveGridState() {
+    if (m_offScreen || !m_grid.GetSafeHwnd())
+        return;
+    if (ZoneListPaneHost* host = Host()) {
+        std::array<int, 4>& saved = host->SavedZoneListCell();
+        const long values[4] = {m_grid.GetRow(), m_grid.GetCol(), m_grid.GetTopRow(), m_grid.GetLeftCol()};
+        for (std::size_t i = 0; i < saved.size(); ++i)
+            if (values[i] != -1)
+                saved[i] = static_cast<int>(values[i]);
+    }
+    SaveWidthsUnlessSkipped();
+}
+
+void CZoneList::FitWidthToColumns() {
+    int twips = 0;
+    for (int column = 0; column < kZoneListColumns; ++column)
+        if (!m_grid.GetProperty(kColHiddenProperty, {N(column)}).ToBool())
+            twips += ColumnDesc(column).defaultWidth;
+    CRect gridRect;
+    m_grid.GetWindowRect(&gridRect);
+    ScreenToClient(&gridRect);
+    const int width = twips / kTwipsPerPixel + gridRect.left + GetSystemMetrics(SM_CYVSCROLL) + kWidthMargin;
+    m_grid.SetWindowPos(nullptr, 0, 0, width - gridRect.left, gridRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    CRect paneRect;
+    GetWindowRect(&paneRect);
+    SetWindowPos(nullptr, 0, 0, width, paneRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void CZoneList::OnSize(UINT, int cx, int cy) {
+    if (!m_grid.GetSafeHwnd())
+        return;
+    CRect gridRect;
+    m_grid.GetWindowRect(&gridRect);
+    ScreenToClient(&gridRect);
+    m_grid.MoveWindow(gridRect.left, gridRect.top, cx - gridRect.left, cy - gridRect.top - 1);
+}
+
+void CZoneList::OnShowWindow(BOOL show, UINT) {
+    if (show)
+        GetWindowRect(&m_shownRect);
+}
+
+// The pane keeps the width it was shown with.
+void CZoneList::OnGetMinMaxInfo(MINMAXINFO* info) {
+    if (m_shownRect.Width() <= 0)
+        return;
+    info->ptMinTrackSize.x = m_shownRect.Width();
+    info->ptMaxTrackSize.x = m_shownRect.Width();
+}
+
+void CZoneList::OnDestroy() {
+    SaveGridState();
+}
+
+BOOL CZoneList::OnHelpInfo(HELPINFO*) {
+    int key = MakeRid(0, kZoneListTemplate, 0);
+    CWnd* focus = CWnd::GetFocus();
+    if (focus && (focus->GetSafeHwnd() == m_grid.GetSafeHwnd() || m_grid.IsChild(focus)))
+        key = MakeRid(static_cast<int>(m_grid.GetCol()), kZoneListTemplate, kZoneListGridId);
+    else if (focus && IsChild(focus))
+        key = MakeRid(0, kZoneListTemplate, focus->GetDlgCtrlID());
+    ShowHelpTopicOr(key, MakeRid(0, kZoneListTemplate, 0), this);
+    return TRUE;
+}
+
+void CZoneList::ShowColumnItems() {
+    if (ZoneListPaneHost* host = Host())
+        host->ShowItemHelp(MakeRid(static_cast<int>(m_grid.GetCol()), kZoneListTemplate, kZoneListGridId),
+                           kZoneListTemplate);
+}
+
+void CZoneList::OnSelChange() {
+    if (m_inSelChange || !m_grid.GetSafeHwnd())
+        return;
+    m_inSelChange = true;
+    ShowColumnItems();
+    m_inSelChange = false;
+}
+
+void CZoneList::OnRowColChange() {
+    if (ZoneListPaneHost* host = Host(); host && Layout() == 1)
+        host->SelectInfoChannel(GetCurrentChannel());
+}
+
+void CZoneList::OnAfterSelChange(long, long, long, long) {
+    if (ZoneListPaneHost* host = Host())
+        host->SetGroupListFlag(1);
+}
+
+void CZoneList::OnMouseDown(short, short, float, float, BOOL*) {
+    ShowColumnItems();
+}
+
+// No cell editor opens until its edit can be stored: the cell would show a
+// text the image does not hold.
+void CZoneList::OnBeforeEdit(long, long, BOOL* cancel) {
+    *cancel = TRUE;
+}
+
+void CZoneList::AutoFitColumns() {
+    CreateScreenWindow(this);
+    if (!m_grid.GetSafeHwnd())
+        m_grid.SubclassDlgItem(kZoneListGridId, this);
+    FitAndSaveColumnWidths(&m_grid, kZoneListSection);
+}

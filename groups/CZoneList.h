@@ -1,0 +1,126 @@
+#pragma once
+// The group list pane of the main window (template 140, grid 1013): the
+// member positions of the current conventional, ZQ-Trunk or Digital Search
+// group, each with its channel, the channel's W/N, tag and frequencies, and
+// the position's scan and PRI-2 marks. Beside the channel grid (layout 0)
+// it shows a narrow set of columns; as the main grid above the channel
+// information pane (layout 1) the frequencies and W/N, without Info. It
+// works on the document's image directly and rebuilds its rows from it on
+// every refresh.
+#include "groups/ZoneListMembers.h"
+#include "ui/AutoGridWidth.h"
+#include "ui/CVSFlexGrid.h"
+#include "ui/GridEventHost.h"
+#include "ui/HPainBaseDlg.h"
+#include "ui/PrintableScreen.h"
+
+#include <QPixmap>
+#include <cstdint>
+#include <string>
+
+class ZoneListPaneHost;
+struct HELPINFO;
+struct MINMAXINFO;
+struct RadioDataImage;
+
+constexpr UINT kZoneListTemplate = 140;
+constexpr int kZoneListGridId = 1013;
+constexpr const char* kZoneListSection = "ZoneList";
+// A group never shows more positions than this; later rows are hidden.
+constexpr int kZoneListShownPositions = 512;
+// In a ZQ-Trunk group the positions from this one on are greyed.
+constexpr int kZoneListTrunkPositions = 16;
+
+class CZoneList : public HPainBaseDlg,
+                  public ClassHtmlCache<CZoneList>,
+                  public AutoGridWidth,
+                  public GridEventHost {
+public:
+    explicit CZoneList(RadioDataImage* image);
+    ~CZoneList() override;
+
+    BOOL OnInitDialog() override;
+
+    // Pane operations the main frame, the view and the other panes call.
+    void RefreshFromImage() override;
+    // Rebuilds every member row from the image (the channel grid calls it
+    // after its channel commands and tag edits).
+    void RebuildList() override;
+    // The channel in the row's List cell (its number minus 1); -1 when empty.
+    int GetRowChannel(int row) override;
+    int GetCurrentChannel() override;
+    int GetColumnRestriction(int column) override;
+    // A stored edit of a cell of the row: the List cell makes its number the
+    // position's member.
+    void StoreListCell(int row, int column) override;
+    bool IsSelectedRowEmpty() override;
+    // "Assign to Current Group": the channels go in at the first selected row.
+    void InsertChannelsAtSelection(const int* channels, int count) override;
+    void OnChannelChanged(int channel) override;
+    void GoToFirstCell() override;
+    // "Auto Grid Width": fits every column to its contents and saves the widths.
+    void AutoFitColumns() override;
+    // The current cell goes to the main frame, the widths to the profile.
+    virtual void SaveGridState();
+
+    // The grid's shape for the group and the layout, then every row.
+    void SetupGrid();
+    // One position's row from the image.
+    void BuildRow(long gridRow);
+    // The text of a data column for the channel at the position of the shown group.
+    std::string GetCellText(int column, int channel, int position);
+
+    // The shown group (the main window's current group); -1 for none.
+    int Zone() const;
+    // The positions shown: the group's member count, at most the channel count.
+    int PositionCount() const;
+    // The channel count (Max CH; 512 when the stored value is out of range).
+    int ChannelCount() const;
+    // The layout of the middle row: 0 beside the channel grid, 1 the main grid.
+    int Layout() const;
+    // The channel the image selected when the pane was made, or last refreshed.
+    std::uint32_t RememberedChannel() const { return m_rememberedChannel; }
+    void RememberSelectedChannel();
+
+    CVSFlexGrid* Grid() { return &m_grid; }
+    RadioDataImage* Image() { return m_image; }
+    ZoneListMembers& Members() { return m_members; }
+    // The main window the pane reports to; none for a pane made off screen.
+    ZoneListPaneHost* Host() const;
+
+protected:
+    void OnSize(UINT type, int cx, int cy);
+    void OnShowWindow(BOOL show, UINT status);
+    void OnGetMinMaxInfo(MINMAXINFO* info);
+    void OnDestroy();
+    BOOL OnHelpInfo(HELPINFO* info);
+    void OnSelChange();
+    void OnRowColChange();
+    void OnAfterSelChange(long oldRow, long oldCol, long newRow, long newCol);
+    void OnMouseDown(short button, short shift, float x, float y, BOOL* cancel);
+    void OnBeforeEdit(long row, long column, BOOL* cancel);
+
+private:
+    void TranslateHeader();
+    void LoadColumnWidths();
+    void ShowLayoutColumns();
+    void PlacePictures();
+    void MergeHeaders();
+    void RestoreSavedCell();
+    void FitWidthToColumns();
+    void SaveWidthsUnlessSkipped();
+    void SetCheckPicture(long gridRow, int column, const std::string& text);
+    void ShowColumnItems();
+
+    CVSFlexGrid m_grid;
+    RadioDataImage* m_image;
+    std::uint32_t m_rememberedChannel;
+    ZoneListMembers m_members{*this};
+    QPixmap m_checkMark;
+    QPixmap m_button;
+    CRect m_shownRect;
+    bool m_inSelChange = false;
+    // A pane made under the print host (for Auto Grid Width) keeps what the
+    // pane on screen reported and saved.
+    bool m_offScreen = false;
+};

@@ -1,0 +1,462 @@
+#include "groups/search/CSearchSettingDlg.h"
+
+#include "data/fields/RadioInfoFields.h"
+#include "data/fields/ZoneScanFields.h"
+#include "data/image/RadioDataImage.h"
+#include "groups/ScanGridHtml.h"
+#include "groups/search/SearchSettingTables.h"
+#include "platform/sys/TextUtil.h"
+#include "platform/win/Accelerators.h"
+#include "platform/win/CComboBox.h"
+#include "platform/win/CMenu.h"
+#include "platform/win/FrameDefs.h"
+#include "platform/win/WinMessages.h"
+#include "share/LanguageTable.h"
+#include "share/Translation.h"
+#include "ui/ContextHelp.h"
+#include "ui/ControlClearing.h"
+#include "ui/DialogHelpers.h"
+#include "ui/GridCellOperations.h"
+#include "ui/GridContextMenu.h"
+#include "ui/HtmlTag.h"
+#include "ui/PrintHost.h"
+#include "ui/RuntimeMenus.h"
+#include "ui/ScreenFont.h"
+#include "ui/WindowPlacement.h"
+#include "ui/WindowTranslation.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kGridId = kGridScreenGridId;
+constexpr int kHelpButton = kHelpButtonId;
+constexpr UINT kAcceleratorTable = 162;
+constexpr UINT kContextMenu = 161;
+constexpr UINT kFitColumnsCommand = 32956;
+constexpr int kRssiTableKey = 3301;
+constexpr int kResearchTimeTableKey = 3302;
+constexpr int kColumns = 3;
+constexpr int kPrintRowsPerCall = 34;
+// The answer to DM_GETDEFID: no default button, so Enter never ends the dialog.
+constexpr LRESULT kNoDefaultButton = 0x534B0000;
+
+// The kind byte above the highest kind, and an RSSI byte above its highest
+// value, read as "none" (255).
+constexpr std::uint32_t kHighestKind = 6;
+constexpr std::uint32_t kHighestRssi = 20;
+constexpr std::uint32_t kNone = 255;
+
+constexpr int kFontSizeProperty = 2;
+constexpr int kRedrawProperty = 31;
+constexpr int kMergeCellsProperty = 62;
+constexpr int kColAlignmentProperty = 119;
+constexpr int kColWidthProperty = 120;
+constexpr int kMergeRowProperty = 122;
+constexpr int kMergeColProperty = 123;
+constexpr int kFixedAlignmentProperty = 138;
+constexpr int kRowHiddenProperty = 171;
+constexpr int kRowHeightMinProperty = 173;
+constexpr int kFrozenColsProperty = 189;
+constexpr int kAutoSizeMethod = 147;
+constexpr long kCenterCenter = 4;
+constexpr long kMergeFixedOnly = 5;
+constexpr long kRowHeightMin = 300;
+
+struct ColumnDefault {
+    const char* header;
+    int width; // twips
+};
+constexpr ColumnDefault kColumnDefaults[kColumns] = {
+    {"Group", 1020},
+    {"RSSI\nThreshold", 2160},
+    {"Research\nTime", 2160},
+};
+
+GridVariant N(long value) {
+    return GridVariant(value);
+}
+
+int ReadGroupCount(const RadioDataImage* image) {
+    const std::uint32_t count = ReadStoredField(kField_RadioInfoMaxGroup, image->bytes);
+    return count >= 1 && count <= CSearchSettingDlg::kGridRows ? static_cast<int>(count)
+                                                               : CSearchSettingDlg::kGridRows;
+}
+
+std::uint32_t ReadAsNone(std::uint32_t value, std::uint32_t highest) {
+    return value > highest ? kNone : value;
+}
+
+} // namespace
+
+CSearchSettingDlg::CSearchSettingDlg(RadioDataImage* image, CWnd* parent)
+    : CDialog(IDD, parent), ClassHtmlCache<CSearchSettingDlg>(IDD, nullptr), m_image(image),
+      m_groupCount(ReadGroupCount(image)) {
+    ON_CBN_SELCHANGE(kDigitalSearchCombo, &CSearchSettingDlg::OnDigitalSearchChange);
+    ON_EVENT(kGridId, kGridEventBeforeEdit, &CSearchSettingDlg::OnBeforeEdit);
+    ON_EVENT(kGridId, kGridEventStartEdit, &CSearchSettingDlg::OnStartEdit);
+    ON_EVENT(kGridId, kGridEventKeyPressEdit, &CSearchSettingDlg::OnKeyPressEdit);
+    ON_COMMAND(ID_EDIT_COPY, &CSearchSettingDlg::OnEditCopy);
+    ON_COMMAND(ID_EDIT_PASTE, &CSearchSettingDlg::OnEditPaste);
+    ON_COMMAND(kFitColumnsCommand, &CSearchSettingDlg::OnFitColumns);
+    ON_WM_CONTEXTMENU(&CSearchSettingDlg::OnContextMenu);
+    ON_WM_INITMENU(&CSearchSettingDlg::OnInitMenu);
+    ON_WM_HELPINFO(&CSearchSettingDlg::OnHelpInfo);
+    ON_BN_CLICKED(kHelpButton, &CSearchSettingDlg::OnHelpButton);
+    ON_BN_CLICKED(kCancelButton, &CSearchSettingDlg::OnCancelButton);
+    ON_WM_DESTROY(&CSearchSettingDlg::OnDestroy);
+    ON_WM_SIZE(&CSearchSettingDlg::OnSize);
+    ON_WM_GETMINMAXINFO(&CSearchSettingDlg::OnGetMinMaxInfo);
+}
+
+CSearchSettingDlg::~CSearchSettingDlg() = default;
+
+CComboBox* CSearchSettingDlg::DigitalSearchCombo() {
+    return static_cast<CComboBox*>(GetDlgItem(kDigitalSearchCombo));
+}
+
+BOOL CSearchSettingDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_accelerators = LoadAccelerators(kAcceleratorTable);
+    SearchRowLabelPrefix() = GetCommonWordText("No.");
+    m_grid.SubclassDlgItem(kGridId, this);
+    InitGrid();
+
+    // The saved size only: the dialog opens where it was created.
+    GetClientRect(&m_lastClient);
+    CRect rect;
+    GetWindowRect(&rect);
+    rect = CRect(rect.left, rect.top, rect.left + kMinWidth, rect.top + kMinHeight);
+    RestoreWindowPlacement(&rect, kProfileSection, kPlacementSize, kMinWidth, kMinHeight);
+    MoveWindow(&rect);
+    LayOutControls();
+    return TRUE;
+}
+
+void CSearchSettingDlg::InitGrid() {
+    m_grid.SetProperty(kFontSizeProperty, GridVariant(8.25f * GetFontSizeRate()));
+    InitDialogControls(this, 0, IDD);
+    FillComboTranslated(DigitalSearchOptions().data(), DigitalSearchCombo(), IDD, 0, 0);
+    BuildGrid();
+    LoadFromImage();
+    UpdateRowVisibility();
+}
+
+void CSearchSettingDlg::BuildGrid() {
+    m_painter = GridCellPainter{&m_grid};
+    FillSearchRssiRows();
+    FillSearchResearchTimeRows();
+    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetCols(kColumns);
+    m_grid.SetRows(kFixedRows + kGridRows);
+    m_grid.SetFixedRows(kFixedRows);
+    m_grid.SetFixedCols(0);
+    GridColumnWidth widths[kColumns + 1];
+    for (long column = 0; column < kColumns; ++column) {
+        m_grid.SetProperty(kColAlignmentProperty, {N(column)}, N(kCenterCenter));
+        m_grid.SetProperty(kFixedAlignmentProperty, {N(column)}, N(kCenterCenter));
+        m_grid.SetProperty(kColWidthProperty, {N(column)}, N(kColumnDefaults[column].width));
+        widths[column].width = kColumnDefaults[column].width;
+    }
+    m_grid.SetProperty(kMergeCellsProperty, N(kMergeFixedOnly));
+    m_grid.SetProperty(kMergeRowProperty, {N(0)}, GridVariant(true));
+    for (long column = 0; column < kColumns; ++column)
+        m_grid.SetProperty(kMergeColProperty, {N(column)}, GridVariant(true));
+    m_grid.SetProperty(kFrozenColsProperty, N(1));
+    m_grid.SetProperty(kRowHeightMinProperty, N(kRowHeightMin));
+    LoadGridWidths(&m_grid, kProfileSection, widths);
+    SetHeaderTexts();
+
+    m_rssiRows = TranslateOptionTableForShow(MakeRid(0, IDD, kRssiTableKey), SearchRssiRows().data(),
+                                             &m_rssiPrintRows);
+    m_researchTimeRows = TranslateOptionTableForShow(
+        MakeRid(0, IDD, kResearchTimeTableKey), SearchResearchTimeRows().data(), &m_researchTimePrintRows);
+    for (long row = kFixedRows; row < m_grid.GetRows(); ++row)
+        m_grid.SetTextMatrix(row, 0, SearchRowLabelPrefix() + std::to_string(row - 1));
+    for (long row = kFixedRows; row < kFixedRows + m_groupCount; ++row)
+        for (long column = kRssiColumn; column < kColumns; ++column)
+            SetGridCellEnabledColor(row, m_painter, column);
+    ApplyScreenFontToGrid(&m_grid);
+    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+}
+
+void CSearchSettingDlg::SetHeaderTexts() {
+    for (long row = 0; row < kFixedRows; ++row)
+        for (long column = 0; column < kColumns; ++column)
+            m_grid.SetTextMatrix(row, column, kColumnDefaults[column].header);
+    TranslateGridHeader(&m_grid, IDD);
+}
+
+int CSearchSettingDlg::GroupKind(int group) const {
+    return static_cast<int>(ReadAsNone(
+        ReadStoredField(kField_ZoneStatus, m_image->bytes, static_cast<std::uint32_t>(group)), kHighestKind));
+}
+
+bool CSearchSettingDlg::IsLiveRow(long row) const {
+    return row >= kFixedRows && row < kFixedRows + m_groupCount;
+}
+
+bool CSearchSettingDlg::IsEditableCell(long row, long column) {
+    return IsLiveRow(row) && (column == kRssiColumn || column == kResearchTimeColumn) &&
+           IsGridCellEnabled(m_painter, row, column);
+}
+
+const OptionItem* CSearchSettingDlg::ColumnOptions(long column) const {
+    if (column == kRssiColumn)
+        return m_rssiRows;
+    if (column == kResearchTimeColumn)
+        return m_researchTimeRows;
+    return nullptr;
+}
+
+// A stored value without a label leaves its cell empty; the byte stays as
+// it is unless the user picks a value.
+void CSearchSettingDlg::LoadFromImage() {
+    const OptionItem* switches = DigitalSearchOptions().data();
+    DigitalSearchCombo()->SetCurSel(FindOptionRowByKey(switches, GroupKind(0)));
+    std::vector<std::pair<long, long>> unlabelled;
+    for (int group = 0; group < m_groupCount; ++group) {
+        const auto g = static_cast<std::uint32_t>(group);
+        const long row = kFixedRows + group;
+        const int rssi = static_cast<int>(
+            ReadAsNone(ReadStoredField(kField_ScanListRssiThreshold, m_image->bytes, g), kHighestRssi));
+        const int research =
+            static_cast<int>(ReadStoredField(kField_ScanListResearchTime, m_image->bytes, g));
+        const std::pair<int, long> cells[] = {{rssi, kRssiColumn}, {research, kResearchTimeColumn}};
+        for (const auto& [key, column] : cells) {
+            const OptionItem* options = ColumnOptions(column);
+            if (FindOptionRowByKey(options, key) < 0)
+                unlabelled.emplace_back(row, column);
+            else
+                m_grid.SetTextMatrix(row, column, GetOptionLabel(options, key));
+        }
+    }
+    ClearGridCells(&m_grid, unlabelled);
+}
+
+void CSearchSettingDlg::StoreToImage() {
+    for (int group = 0; group < m_groupCount; ++group) {
+        const auto g = static_cast<std::uint32_t>(group);
+        const long row = kFixedRows + group;
+        const int rssi = FindOptionKeyByLabel(m_rssiRows, m_grid.GetTextMatrix(row, kRssiColumn));
+        if (rssi >= 0)
+            WriteStoredField(kField_ScanListRssiThreshold, m_image->bytes,
+                             ReadAsNone(static_cast<std::uint32_t>(rssi), kHighestRssi), g);
+        const int research =
+            FindOptionKeyByLabel(m_researchTimeRows, m_grid.GetTextMatrix(row, kResearchTimeColumn));
+        if (research >= 0)
+            WriteStoredField(kField_ScanListResearchTime, m_image->bytes,
+                             static_cast<std::uint32_t>(research), g);
+    }
+}
+
+// Search applies only to groups that are not conventional.
+void CSearchSettingDlg::UpdateRowVisibility() {
+    for (long row = kFixedRows; row < m_grid.GetRows(); ++row)
+        m_grid.SetProperty(kRowHiddenProperty, {N(row)},
+                           GridVariant(GroupKind(static_cast<int>(row) - kFixedRows) == 0));
+}
+
+void CSearchSettingDlg::StoreDigitalSearchChoice() {
+    const int key = GetComboSelKey(DigitalSearchCombo(), DigitalSearchOptions().data());
+    if (key >= 0)
+        WriteStoredField(kField_ZoneStatus, m_image->bytes,
+                         ReadAsNone(static_cast<std::uint32_t>(key), kHighestKind), 0);
+}
+
+void CSearchSettingDlg::OnDigitalSearchChange() {
+    StoreDigitalSearchChoice();
+    UpdateRowVisibility();
+}
+
+void CSearchSettingDlg::OnOK() {
+    StoreDigitalSearchChoice();
+    StoreToImage();
+    CDialog::OnOK();
+}
+
+// ---- editing -----------------------------------------------------------------
+
+void CSearchSettingDlg::OnBeforeEdit(long, long, BOOL*) {
+    m_grid.SetComboList("");
+}
+
+void CSearchSettingDlg::OnStartEdit(long row, long column, BOOL* cancel) {
+    if (!IsEditableCell(row, column)) {
+        *cancel = TRUE;
+        return;
+    }
+    m_grid.SetComboList(JoinOptionTexts(ColumnOptions(column)));
+}
+
+void CSearchSettingDlg::OnKeyPressEdit(long row, long column, short* key) {
+    switch (*key) {
+    case VK_BACK:
+    case VK_RETURN:
+    case VK_ESCAPE:
+        return;
+    case VK_TAB:
+        *key = 0;
+        return;
+    default:
+        if (!IsEditableCell(row, column))
+            *key = 0;
+    }
+}
+
+bool CSearchSettingDlg::IsGridFocused() {
+    CWnd* focus = GetFocus();
+    return focus && focus->GetSafeHwnd() == m_grid.GetSafeHwnd();
+}
+
+BOOL CSearchSettingDlg::PreTranslateMessage(MSG* msg) {
+    if (IsGridFocused() && m_accelerators && TranslateAccelerator(GetSafeHwnd(), m_accelerators, msg))
+        return TRUE;
+    // Enter opens the Digital Search list instead of pressing OK; the grid's
+    // own list editor keeps Enter for choosing.
+    CWnd* focus = GetFocus();
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && focus &&
+        IsComboBoxWindow(focus->GetSafeHwnd()) && !m_grid.IsChild(focus))
+        msg->wParam = VK_F4;
+    return CDialog::PreTranslateMessage(msg);
+}
+
+LRESULT CSearchSettingDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == DM_GETDEFID)
+        return kNoDefaultButton;
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
+void CSearchSettingDlg::OnFitColumns() {
+    if (IsGridFocused())
+        m_grid.InvokeMethod(kAutoSizeMethod, {N(0), N(m_grid.GetCols() - 1), N(0), N(0)});
+}
+
+void CSearchSettingDlg::AutoFitColumns() {
+    CreateScreenWindow(this);
+    FitAndSaveColumnWidths(&m_grid, kProfileSection);
+}
+
+void CSearchSettingDlg::OnContextMenu(CWnd* window, CPoint point) {
+    if (!window || (window->GetSafeHwnd() != m_grid.GetSafeHwnd() && !m_grid.IsChild(window)))
+        return;
+    m_grid.SetFocus();
+    CMenu menu;
+    if (!menu.LoadMenu(kContextMenu))
+        return;
+    ShowGridContextMenu(menu.GetSubMenu(0), this, point.x, point.y, &m_grid);
+}
+
+// The context menu offers Copy and Paste, as row commands at the row numbers.
+void CSearchSettingDlg::OnInitMenu(CMenu* menu) {
+    g_RowCopyMode = IsGridFocused() && m_grid.GetCol() == m_grid.GetFixedCols() ? 1 : 0;
+    BuildMenuByKind(kMenuGridDialogEdit, menu);
+}
+
+// ---- help, placement and size ------------------------------------------------
+
+BOOL CSearchSettingDlg::OnHelpInfo(HELPINFO*) {
+    CWnd* focus = GetFocus();
+    int key = MakeRid(0, IDD, 0);
+    if (focus && (focus->GetSafeHwnd() == m_grid.GetSafeHwnd() || m_grid.IsChild(focus)))
+        key = MakeRid(static_cast<int>(m_grid.GetCol()), IDD, kGridId);
+    else if (focus)
+        key = MakeRid(0, IDD, focus->GetDlgCtrlID());
+    ShowHelpTopicOr(key, MakeRid(0, IDD, 0), this);
+    return TRUE;
+}
+
+void CSearchSettingDlg::OnHelpButton() {
+    ShowControlHelp(this, IDD, 0);
+}
+
+void CSearchSettingDlg::OnDestroy() {
+    SaveGridWidths(&m_grid, kProfileSection);
+    SaveWindowPlacement(kProfileSection, this, kPlacementPosition | kPlacementSize);
+}
+
+void CSearchSettingDlg::OnGetMinMaxInfo(MINMAXINFO* info) {
+    if (IsWindowVisible()) {
+        info->ptMinTrackSize.x = kMinWidth;
+        info->ptMinTrackSize.y = kMinHeight;
+    }
+}
+
+void CSearchSettingDlg::OnSize(UINT, int, int) {
+    LayOutControls();
+}
+
+// The grid takes every change of the window's size; the buttons keep their
+// distance to the bottom (Help) and the bottom right corner (OK, Cancel).
+void CSearchSettingDlg::LayOutControls() {
+    if (!m_grid.GetSafeHwnd())
+        return;
+    // Measured on the client area: the window's frame may only become known
+    // once it shows.
+    CRect client;
+    GetClientRect(&client);
+    const int dx = client.Width() - m_lastClient.Width();
+    const int dy = client.Height() - m_lastClient.Height();
+    m_lastClient = client;
+    if (dx == 0 && dy == 0)
+        return;
+    MoveControl(kHelpButton, 0, dy, 0, 0);
+    MoveControl(IDOK, dx, dy, 0, 0);
+    MoveControl(kCancelButton, dx, dy, 0, 0);
+    MoveControl(kGridId, 0, 0, dx, dy);
+    Invalidate();
+}
+
+void CSearchSettingDlg::MoveControl(int id, int dx, int dy, int growX, int growY) {
+    CWnd* control = GetDlgItem(id);
+    if (!control)
+        return;
+    CRect rect;
+    control->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    control->MoveWindow(rect.left + dx, rect.top + dy, rect.Width() + growX, rect.Height() + growY);
+}
+
+// ---- printing ----------------------------------------------------------------
+
+void CSearchSettingDlg::GetHtml(std::string& out, RadioDataImage* image, bool* more, bool) {
+    if (printPart == 0) {
+        CreateScreenWindow(this);
+        HtmlTag table(&out, "table", "width=\"100%\"");
+        BuildCaptionHtml(out, image, 1);
+    }
+    if (!m_grid.GetSafeHwnd()) {
+        *more = false;
+        return;
+    }
+    const long first = static_cast<long>(printPart) * kPrintRowsPerCall;
+    const long left = m_grid.GetRows() - kFixedRows - first;
+    BuildGridHtml(out, &m_grid, first, std::min<long>(left, kPrintRowsPerCall), true);
+    ++printPart;
+    *more = left > kPrintRowsPerCall;
+}
+
+void CSearchSettingDlg::BuildGridHtml(std::string& out, CVSFlexGrid* grid, long first, long count,
+                                      bool withHeader) {
+    BuildScanGridHtml(*this, out, grid, first, count, withHeader);
+}
+
+// Each column's header stands once over both fixed rows.
+void CSearchSettingDlg::BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) {
+    {
+        HtmlTag row(&out, "tr");
+        for (long column = 0; column < grid->GetCols(); ++column) {
+            HtmlTag header(&out, "th", FormatString("rowspan=\"%d\"", kFixedRows));
+            out.append(grid->GetTextMatrix(0, column));
+        }
+    }
+    HtmlTag secondRow(&out, "tr");
+}
+
+// Every cell holds a label: "No." and the group number, or a value label
+// converted for the print with the rest of the document.
+bool CSearchSettingDlg::IsLabelColumn(CVSFlexGrid*, long) {
+    return true;
+}
