@@ -10,6 +10,7 @@
 #include "data/channels/ChannelRecord.h"
 #include "data/fields/ChannelRecordFields.h"
 #include "groups/CZoneInfoDlg.h"
+#include "groups/CZoneList.h"
 #include "platform/win/UiText.h"
 #include "platform/win/testing/Screenshot.h"
 #include "share/TextHelpers.h"
@@ -43,8 +44,14 @@ protected:
         RegisterMainPane(MainPaneRole::ZoneInformation, [](const MainPaneArguments& arguments) {
             return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneInfoDlg>(arguments.image));
         });
+        RegisterMainPane(MainPaneRole::ZoneList, [](const MainPaneArguments& arguments) {
+            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneList>(arguments.image));
+        });
         RegisterGridFitScreen(GridFitScreen::ChannelList, [](RadioDataImage* image) {
             return std::unique_ptr<AutoGridWidth>(std::make_unique<ChannelList>(image));
+        });
+        RegisterGridFitScreen(GridFitScreen::ZoneList, [](RadioDataImage* image) {
+            return std::unique_ptr<AutoGridWidth>(std::make_unique<CZoneList>(image));
         });
         RegisterSettingsDialog(kSetupType, [](RadioDataImage* copy, CWnd* parent) {
             return std::unique_ptr<CDialog>(std::make_unique<CViewSetup>(copy, parent));
@@ -53,7 +60,9 @@ protected:
     void TearDown() override {
         RegisterMainPane(MainPaneRole::ChannelList, {});
         RegisterMainPane(MainPaneRole::ZoneInformation, {});
+        RegisterMainPane(MainPaneRole::ZoneList, {});
         RegisterGridFitScreen(GridFitScreen::ChannelList, {});
+        RegisterGridFitScreen(GridFitScreen::ZoneList, {});
         RegisterSettingsDialog(kSetupType, {});
         g_SkipChannelGridWidthSave = 0;
         g_SkipGroupListWidthSave = 0;
@@ -82,11 +91,16 @@ protected:
         SplitString(Profile(kChannelGridSection, key), ",", parts);
         return parts;
     }
-    std::string GridWidths() const {
+    // The grid's column widths as the profile keeps them.
+    static std::string GridWidths(CVSFlexGrid* grid) {
         std::string widths;
-        for (int column = 0; column < kChannelGridColumns; ++column)
-            widths += std::to_string(Width(column)) + ",";
+        for (long column = 0; column < grid->GetCols(); ++column)
+            widths += std::to_string(grid->GetProperty(120, {GridVariant(column)}).ToLong()) + ",";
         return widths;
+    }
+    CVSFlexGrid* GroupListGrid() const {
+        HPainBaseDlg* pane = g_MainView->GetPaneSlot(PaneSlot::ZoneSide);
+        return pane ? dynamic_cast<CVSFlexGrid*>(pane->GetDlgItem(kZoneListGridId)) : nullptr;
     }
     void Command(UINT id) {
         frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
@@ -141,12 +155,23 @@ TEST_F(ViewCommandsTest, AutoGridWidthFitsTheOpenChannelGridAndItsNextRebuildSho
     g_MainView->UpdateAllPanes();
     UserInput::ProcessEvents();
     ASSERT_EQ(Grid()->GetTextMatrix(kChannelGridFixedRows, kTagColumn), "ABCDEFGH");
-    SetWidth(kTagColumn, 200); // the user made the TAG column narrow
+    // The user made the TAG column and the group list's W/N column narrow,
+    // and a rebuild kept them so.
+    ASSERT_NE(GroupListGrid(), nullptr) << "the group list beside the channel grid";
+    SetWidth(kTagColumn, 200);
+    GroupListGrid()->SetProperty(120, {GridVariant(2L)}, GridVariant(100L));
+    g_MainView->UpdateAllPanes();
+    ASSERT_EQ(Width(kTagColumn), 200);
+    ASSERT_EQ(GroupListGrid()->GetProperty(120, {GridVariant(2L)}).ToLong(), 100);
 
     Command(kAutoGridWidth);
     EXPECT_GT(Width(kTagColumn), 200) << "the open grid kept its narrow column";
-    EXPECT_EQ(Profile(kChannelGridSection, "Grid_Width"), GridWidths());
+    EXPECT_EQ(Profile(kChannelGridSection, "Grid_Width"), GridWidths(Grid()));
     EXPECT_EQ(g_SkipChannelGridWidthSave, 0) << "the rebuild did not spend the skip";
+    // The group list, fitted second, likewise.
+    EXPECT_EQ(Profile(kZoneListSection, "Grid_Width"), GridWidths(GroupListGrid()));
+    EXPECT_GT(GroupListGrid()->GetProperty(120, {GridVariant(2L)}).ToLong(), 100);
+    EXPECT_EQ(g_SkipGroupListWidthSave, 0);
 
     // Spent once: the next rebuild saves what the grid shows.
     SetWidth(kTagColumn, 2500);
