@@ -24,10 +24,6 @@ void RegisterGridFitScreen(GridFitScreen screen, GridFitMaker maker) {
     MakerOf(screen) = std::move(maker);
 }
 
-bool HasGridFitScreen(GridFitScreen screen) {
-    return static_cast<bool>(MakerOf(screen));
-}
-
 void AutoSizeAllGrids(RadioDataImage* image) {
     std::vector<std::unique_ptr<AutoGridWidth>> screens;
     for (const GridFitMaker& maker : Makers())

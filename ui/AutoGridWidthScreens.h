@@ -40,7 +40,6 @@ using GridFitMaker = std::function<std::unique_ptr<AutoGridWidth>(RadioDataImage
 
 // Installs the screen's maker; an empty maker takes it out again.
 void RegisterGridFitScreen(GridFitScreen screen, GridFitMaker maker);
-bool HasGridFitScreen(GridFitScreen screen);
 
 // "&Auto Grid Width": every registered grid screen is made on the image,
 // fitted (its widths go to the profile) and deleted, each step over all of

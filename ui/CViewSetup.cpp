@@ -5,6 +5,7 @@
 #include "share/StaticTables.h"
 #include "share/XmlProfile.h"
 #include "ui/DialogHelpers.h"
+#include "ui/ViewSettings.h"
 
 namespace {
 
@@ -13,12 +14,6 @@ constexpr const char* kSdl1200Key = "SDL1200";
 constexpr std::uint32_t kSignalingType4 = 4;
 // The pairs and labels of the screens whose setup type is not offered.
 constexpr int kHiddenControls[] = {2002, 2003, 1072, 1073, 1074, 1075};
-
-// A stored value other than 0 or 1 reads Basic.
-int StoredSetupType(const std::string& key) {
-    const int type = GetProfileInt(kSetupTypeSection, key, 0);
-    return type == 1 ? 1 : 0;
-}
 
 } // namespace
 
@@ -30,7 +25,7 @@ BOOL CViewSetup::OnInitDialog() {
     for (const SetupTypeKey& row : SetupTypeKeyTable()) {
         if (row.controlId == -1)
             break;
-        const int type = row.profileKey == kSdl1200Key ? 0 : StoredSetupType(row.profileKey);
+        const int type = row.profileKey == kSdl1200Key ? 0 : GetSetupType(row.profileKey);
         CheckDlgButton(row.controlId + type, BST_CHECKED);
     }
     for (const int id : kHiddenControls)

@@ -71,12 +71,10 @@ void RegisterPrintScreens() {
 
 // Each grid screen that View > Auto Grid Width fits, by its entry.
 void RegisterGridFitScreens() {
-    RegisterGridFitScreen(GridFitScreen::ChannelList, [](RadioDataImage* image) {
-        return std::unique_ptr<AutoGridWidth>(std::make_unique<ChannelList>(image));
-    });
-    RegisterGridFitScreen(GridFitScreen::ZoneList, [](RadioDataImage* image) {
-        return std::unique_ptr<AutoGridWidth>(std::make_unique<CZoneList>(image));
-    });
+    RegisterGridFitScreen(GridFitScreen::ChannelList,
+                          [](RadioDataImage* image) { return std::make_unique<ChannelList>(image); });
+    RegisterGridFitScreen(GridFitScreen::ZoneList,
+                          [](RadioDataImage* image) { return std::make_unique<CZoneList>(image); });
 }
 
 } // namespace

@@ -47,12 +47,10 @@ protected:
         RegisterMainPane(MainPaneRole::ZoneList, [](const MainPaneArguments& arguments) {
             return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneList>(arguments.image));
         });
-        RegisterGridFitScreen(GridFitScreen::ChannelList, [](RadioDataImage* image) {
-            return std::unique_ptr<AutoGridWidth>(std::make_unique<ChannelList>(image));
-        });
-        RegisterGridFitScreen(GridFitScreen::ZoneList, [](RadioDataImage* image) {
-            return std::unique_ptr<AutoGridWidth>(std::make_unique<CZoneList>(image));
-        });
+        RegisterGridFitScreen(GridFitScreen::ChannelList,
+                              [](RadioDataImage* image) { return std::make_unique<ChannelList>(image); });
+        RegisterGridFitScreen(GridFitScreen::ZoneList,
+                              [](RadioDataImage* image) { return std::make_unique<CZoneList>(image); });
         RegisterSettingsDialog(kSetupType, [](RadioDataImage* copy, CWnd* parent) {
             return std::unique_ptr<CDialog>(std::make_unique<CViewSetup>(copy, parent));
         });
