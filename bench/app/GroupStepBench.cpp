@@ -8,22 +8,22 @@
 // pane refreshed). Target: under 100 ms.
 #include "ProgramFolder.h"
 
-#include "app/CHestaraDoc.h"
-#include "app/CHestaraView.h"
-#include "app/DocumentDataFile.h"
 #include "app/HestaraApp.h"
-#include "app/MainPaneRegistry.h"
+#include "app/document/CHestaraDoc.h"
+#include "app/document/DocumentDataFile.h"
+#include "app/frame/CHestaraView.h"
+#include "app/frame/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"
 #include "data/image/RadioImageHolder.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
-#include "platform/sys/MessageBoxService.h"
-#include "platform/win/WinMessages.h"
+#include "platform/sys/core/MessageBoxService.h"
+#include "platform/win/messages/WinMessages.h"
 #include "tests/channels/pane/MixedChannelImage.h"
 #include "tests/support/GroupImage.h"
-#include "ui/AutoGridWidthScreens.h"
-#include "ui/ZoneInformationPane.h"
+#include "ui/grid/AutoGridWidthScreens.h"
+#include "ui/panes/ZoneInformationPane.h"
 
 #include <benchmark/benchmark.h>
 

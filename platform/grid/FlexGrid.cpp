@@ -4,7 +4,7 @@
 #include "platform/grid/FlexGridEditor.h"
 #include "platform/grid/FlexGridPainter.h"
 #include "platform/grid/VirtualKey.h"
-#include "platform/sys/CodePage.h"
+#include "platform/sys/core/CodePage.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>

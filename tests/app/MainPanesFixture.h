@@ -5,8 +5,8 @@
 #include "AppFixture.h"
 #include "TestPanes.h"
 
-#include "app/MainItemColumnTable.h"
-#include "ui/HPaneSplitterView.h"
+#include "app/frame/MainItemColumnTable.h"
+#include "ui/panes/HPaneSplitterView.h"
 
 #include <map>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "ui/related/CRelatedDlg.h"
 
-#include "ui/ScreenFont.h"
-#include "ui/WindowTranslation.h"
+#include "ui/language/ScreenFont.h"
+#include "ui/language/WindowTranslation.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 // The small "Related Items" window a settings dialog keeps against its
 // right edge: its only child is a related-items table. Its close box hides
 // it (the user closed it) without destroying it.
-#include "platform/win/CDialog.h"
+#include "platform/win/dialogs/CDialog.h"
 #include "ui/related/CRelatedItem.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "ui/related/CRelatedItem.h"
 
-#include "platform/win/CDataExchange.h"
-#include "ui/ScreenFont.h"
-#include "ui/WindowTranslation.h"
+#include "platform/win/dialogs/CDataExchange.h"
+#include "ui/language/ScreenFont.h"
+#include "ui/language/WindowTranslation.h"
 #include "ui/related/RelatedItemFill.h"
 #include "ui/related/RelatedItemsHost.h"
 

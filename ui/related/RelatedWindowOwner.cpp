@@ -1,6 +1,6 @@
 #include "ui/related/RelatedWindowOwner.h"
 
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 #include "ui/related/RelatedItemsHost.h"
 
 namespace {
