@@ -123,6 +123,8 @@ protected:
     void OnViewHelpTopic();
     void OnViewRelatedItem();
     void OnViewFontSize(UINT id);
+    void OnViewVisible();
+    void OnAutoGridWidth();
     void OnDialogAutoGridWidth();
     void OnViewChangeDisplayMode();
     void OnHelpTopics();
