@@ -8,9 +8,12 @@
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/framework/CCmdUI.h"
 #include "platform/win/framework/CWinApp.h"
+#include "platform/win/menus/CMenu.h"
 #include "share/program/XmlProfile.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/help/HelpTopicsPane.h"
+#include "ui/menus/RuntimeMenus.h"
+#include "ui/panes/CItemVisible.h"
 #include "ui/panes/HPainBaseDlg.h"
 #include "ui/panes/MainInformationView.h"
 #include "ui/panes/WindowPlacement.h"
@@ -56,6 +59,23 @@ CVSFlexGrid* ListGrid(HPainBaseDlg* pane) {
 
 bool IsGroupMemberConsidered(int commandId) {
     return commandId != 33444 && commandId != 33445;
+}
+
+// The column menu's items after its four head items ("&Visible", "&Digital",
+// "&Analog", a separator), as the menu shows them now.
+std::vector<VisibleItem> ColumnMenuItems(CMenu* columns) {
+    std::vector<VisibleItem> items;
+    const UINT count = columns->GetMenuItemCount();
+    for (UINT position = kColumnMenuHeadItems;
+         count != MENU_ITEM_MISSING && position < count && items.size() < CItemVisible::kCheckBoxes;
+         ++position) {
+        const UINT state = columns->GetMenuState(position, MF_BYPOSITION);
+        items.push_back({columns->GetMenuString(position, MF_BYPOSITION),
+                         static_cast<BYTE>((state & MF_CHECKED) != 0 ? 1 : 0),
+                         static_cast<BYTE>((state & (MF_GRAYED | MF_DISABLED)) != 0 ? 0 : 1),
+                         static_cast<int>(columns->GetMenuItemID(static_cast<int>(position)))});
+    }
+    return items;
 }
 
 } // namespace
@@ -177,8 +197,10 @@ void CHestaraView::ApplyMainItem(int commandId, bool toggle) {
     MainItemColumn* row = FindMainItem(GetMainItemTable(), commandId);
     if (pane == nullptr || row == nullptr)
         return;
-    if (toggle)
+    if (toggle) {
         row->shown = row->shown ? 0 : 1;
+        ShareChannelListShownFlags();
+    }
     CVSFlexGrid* grid = ListGrid(pane);
     if (grid == nullptr)
         return;
@@ -205,6 +227,24 @@ void CHestaraView::SetFrozenColumns(HPainBaseDlg* pane, CVSFlexGrid* grid) {
                 last = column;
     }
     grid->SetProperty(kFrozenColumns, GridVariant(last < 0 ? fixed : 1 + last));
+}
+
+void CHestaraView::ShowItemsDialog() {
+    CWnd* frame = GetParentFrame();
+    CMenu* bar = frame ? frame->GetMenu() : nullptr;
+    CMenu* view = bar ? bar->GetSubMenu(kMainMenuViewPosition) : nullptr;
+    CMenu* columns = view ? view->GetSubMenu(kViewColumnMenuPosition) : nullptr;
+    if (columns == nullptr)
+        return;
+    std::vector<VisibleItem> items = ColumnMenuItems(columns);
+    std::vector<BYTE> shownBefore;
+    for (const VisibleItem& item : items)
+        shownBefore.push_back(item.checked);
+    HPainBaseDlg* pane = GetPaneSlot(PaneSlot::ChannelSide);
+    CItemVisible dialog(items, pane ? pane->GetPaneKind() : kPaneKindOther, frame);
+    dialog.DoModal();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        ApplyMainItem(items[i].key, items[i].checked != shownBefore[i]);
 }
 
 void CHestaraView::ToggleItemGroup(const std::vector<int>& members) {

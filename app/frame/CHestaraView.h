@@ -69,6 +69,10 @@ public:
     // Shows or hides the grid columns of one row (inverting its flag first
     // with toggle), then sets the frozen columns.
     void ApplyMainItem(int commandId, bool toggle);
+    // View > Main Items > Visible: the column menu's items in the "Visible"
+    // dialog; after OK each item whose check the user changed is toggled,
+    // the others are applied as they are.
+    void ShowItemsDialog();
     void ToggleDigitalItems();
     void ToggleAnalogItems();
     void UpdateMainItemCommand(CCmdUI* cmdUI);

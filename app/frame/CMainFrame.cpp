@@ -28,6 +28,7 @@
 #include "share/program/HLogPrint.h"
 #include "share/program/XmlProfile.h"
 #include "share/tables/StaticTables.h"
+#include "ui/grid/AutoGridWidthScreens.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/help/ContextHelp.h"
 #include "ui/help/HelpTopicsPane.h"
@@ -91,10 +92,12 @@ constexpr UINT kHelpTopicsCommand = 32865;
 constexpr UINT kGetStartedCommand = 32866;
 constexpr int kGetStartedControl = 2866;
 
+constexpr UINT kViewVisibleCommand = 33400;
+constexpr UINT kAutoGridWidthCommand = 32955;
+
 // Items the menu keeps but the frame does not offer: File Convert would reach
-// the conversion dialogs from the frame; the others wait for their screens
-// (the item-visibility dialog, fitting every grid screen).
-constexpr UINT kDisabledCommands[] = {32893, 33400, 32955};
+// the conversion dialogs from the frame.
+constexpr UINT kDisabledCommands[] = {32893};
 
 // Cell views: class, initial size.
 struct CellView {
@@ -168,6 +171,8 @@ void CMainFrame::MapCommands() {
     ON_UPDATE_COMMAND_UI(kViewRelatedItemCommand, &CMainFrame::OnUpdateViewRelatedItem);
     ON_COMMAND_RANGE(kFirstFontSizeCommand, kLastFontSizeCommand, &CMainFrame::OnViewFontSize);
     ON_UPDATE_COMMAND_UI_RANGE(kFirstFontSizeCommand, kLastFontSizeCommand, &CMainFrame::OnUpdateFontSize);
+    ON_COMMAND(kViewVisibleCommand, &CMainFrame::OnViewVisible);
+    ON_COMMAND(kAutoGridWidthCommand, &CMainFrame::OnAutoGridWidth);
     ON_COMMAND(kDialogAutoGridWidthCommand, &CMainFrame::OnDialogAutoGridWidth);
     ON_COMMAND(kChangeDisplayModeCommand, &CMainFrame::OnViewChangeDisplayMode);
     ON_COMMAND(kHelpTopicsCommand, &CMainFrame::OnHelpTopics);
@@ -906,6 +911,24 @@ void CMainFrame::OnViewFontSize(UINT id) {
 void CMainFrame::OnUpdateFontSize(CCmdUI* cmdUI) {
     if (CHestaraView* view = MainView())
         view->UpdateFontRateCommand(cmdUI);
+}
+
+void CMainFrame::OnViewVisible() {
+    FocusKeeper focus;
+    if (CHestaraView* view = MainView()) {
+        view->ShowItemsDialog();
+        view->UpdateAllPanes();
+    }
+}
+
+void CMainFrame::OnAutoGridWidth() {
+    FocusKeeper focus;
+    CHestaraDoc* document = Document();
+    if (document == nullptr)
+        return;
+    AutoSizeAllGrids(document->GetWorkingImage());
+    if (CHestaraView* view = MainView())
+        view->UpdateAllPanes();
 }
 
 void CMainFrame::OnDialogAutoGridWidth() {

@@ -124,6 +124,8 @@ protected:
     void OnViewHelpTopic();
     void OnViewRelatedItem();
     void OnViewFontSize(UINT id);
+    void OnViewVisible();
+    void OnAutoGridWidth();
     void OnDialogAutoGridWidth();
     void OnViewChangeDisplayMode();
     void OnHelpTopics();

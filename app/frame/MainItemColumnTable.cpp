@@ -1,5 +1,6 @@
 #include "app/frame/MainItemColumnTable.h"
 
+#include "channels/cells/ChannelColumnTable.h"
 #include "platform/sys/core/TextUtil.h"
 #include "share/program/XmlProfile.h"
 
@@ -100,12 +101,19 @@ void LoadMainItemSettings() {
     for (MainItemColumn& row : ChannelListItemTable())
         if (row.commandId != kTableEnd && HasGridColumn(row))
             row.shown = GetProfileInt(kMainItemSection, ItemKey(row), 1);
+    ShareChannelListShownFlags();
 }
 
 void SaveMainItemSettings() {
     for (const MainItemColumn& row : ChannelListItemTable())
         if (row.commandId != kTableEnd && HasGridColumn(row))
             WriteProfileInt(kMainItemSection, ItemKey(row), row.shown);
+}
+
+void ShareChannelListShownFlags() {
+    for (const MainItemColumn& row : ChannelListItemTable())
+        if (ChannelColumnGroup* group = FindChannelColumnGroup(row.commandId))
+            group->visible = row.shown;
 }
 
 const std::vector<int>& DigitalItemGroup() {

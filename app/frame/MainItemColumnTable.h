@@ -26,9 +26,13 @@ MainItemColumn* FindMainItem(MainItemColumnTable* table, int commandId);
 bool HasGridColumn(const MainItemColumn& row);
 
 // "MainItem"/"Item_CONV<n>" (n = command id - 33403) of the channel list's
-// rows that have a grid column.
+// rows that have a grid column. Loading shares the flags with the pane.
 void LoadMainItemSettings();
 void SaveMainItemSettings();
+// The channel grid shows or hides its column groups by their own flags at
+// every rebuild: they take the channel list rows' shown flags, so that a
+// column the View menu hid stays hidden.
+void ShareChannelListShownFlags();
 
 // The command groups Digital (33401) and Analog (33402) switch together.
 const std::vector<int>& DigitalItemGroup();

@@ -55,6 +55,7 @@ protected:
         for (const MainPaneRole role : registered)
             RegisterMainPane(role, {});
         ChannelListItemTable() = savedTable;
+        ShareChannelListShownFlags();
         AppFixture::TearDown();
     }
 

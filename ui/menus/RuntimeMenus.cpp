@@ -189,7 +189,6 @@ const MenuRow kViewTailRows[] = {
     kSeparator,
     {"S&etup Type", 32925},
 };
-constexpr int kColumnMenuPosition = 3;
 constexpr int kSubItemsPosition = 4;
 constexpr UINT kViewItemsKept = 5;
 
@@ -219,7 +218,6 @@ const RowKind kRowKinds[] = {
 constexpr int kBarMenuKeys[] = {kMenuKeyFile,   kMenuKeyEdit,    kMenuKeyView,
                                 kMenuKeyCommon, kMenuKeyDigital, kMenuKeySignaling,
                                 kMenuKeyRadio,  kMenuKeyChannel, kMenuKeyHelp};
-constexpr int kBarViewPosition = 2;
 constexpr UINT kFileConvertCommand = 32893;
 
 void AppendRows(CMenu* menu, std::span<const MenuRow> rows, const MenuConditions& conditions) {
@@ -266,7 +264,7 @@ void TranslateViewMenu(CMenu* view, bool translateColumns) {
         CMenu* submenu = view->GetSubMenu(static_cast<int>(i));
         if (!submenu)
             continue;
-        if (i != kColumnMenuPosition)
+        if (i != kViewColumnMenuPosition)
             TranslateMenu(submenu, kMenuKeyView, true);
         else if (translateColumns)
             TranslateMenu(submenu, kMenuKeyColumns, true);
@@ -275,7 +273,7 @@ void TranslateViewMenu(CMenu* view, bool translateColumns) {
 }
 
 void BuildViewMenu(CMenu* view, const MenuConditions& conditions) {
-    if (CMenu* columns = view->GetSubMenu(kColumnMenuPosition)) {
+    if (CMenu* columns = view->GetSubMenu(kViewColumnMenuPosition)) {
         EmptyMenu(columns);
         if (conditions.channelPaneMode) {
             AppendRows(columns, kColumnHeadRows, conditions);
@@ -298,7 +296,7 @@ void PrepareMainMenu(CMenu* bar) {
         CMenu* submenu = bar->GetSubMenu(position);
         if (!submenu)
             continue;
-        if (position == kBarViewPosition)
+        if (position == kMainMenuViewPosition)
             TranslateViewMenu(submenu, true);
         else
             TranslateMenu(submenu, kBarMenuKeys[position], true);

@@ -45,6 +45,13 @@ constexpr int kMenuKeyDigital = 66110;
 constexpr int kMenuKeyHelp = 66120;
 constexpr int kMenuKeyGroupAllocation = 66130;
 
+// Where the column menu lies: the main menu bar's View menu, its fourth
+// item. The main window's column menu starts with "&Visible", "&Digital",
+// "&Analog" and a separator; the column items follow.
+constexpr int kMainMenuViewPosition = 2;
+constexpr int kViewColumnMenuPosition = 3;
+constexpr UINT kColumnMenuHeadItems = 4;
+
 // What decides which items a menu lists; each caller sets what its kinds read.
 struct MenuConditions {
     // Edit: the focused pane's grid is at its row-header column.

@@ -5,7 +5,11 @@
 int g_SkipChannelGridWidthSave = 0;
 int g_SkipGroupListWidthSave = 0;
 
-int GetScanSetupType() {
-    const int type = GetProfileInt("SetupType", "Scan", 0);
+int GetSetupType(const std::string& key) {
+    const int type = GetProfileInt("SetupType", key, 0);
     return type == 1 ? 1 : 0;
+}
+
+int GetScanSetupType() {
+    return GetSetupType("Scan");
 }

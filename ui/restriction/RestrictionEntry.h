@@ -20,6 +20,17 @@ constexpr int kRestrictionEndId = -1;
 constexpr int kRestrictionVariants = 5;
 constexpr int kRestrictionCodeStride = 3;
 
+// The codes array of a setting whose code depends on the variant only:
+//   constexpr VariantCodes kAutoPowerOff = CodesByVariant(0, 0, 0, 3, 3);
+//   {2002, 0, kAutoPowerOff.codes}, {2102, 1, kAutoPowerOff.codes},
+struct VariantCodes {
+    std::uint8_t codes[kRestrictionVariants * kRestrictionCodeStride];
+};
+constexpr VariantCodes CodesByVariant(std::uint8_t v0, std::uint8_t v1, std::uint8_t v2, std::uint8_t v3,
+                                      std::uint8_t v4) {
+    return {{v0, v0, v0, v1, v1, v1, v2, v2, v2, v3, v3, v3, v4, v4, v4}};
+}
+
 // The codes.
 constexpr int kRestrictLeave = 0;              // unchanged, printed
 constexpr int kRestrictDisable = 1;            // disabled, printed

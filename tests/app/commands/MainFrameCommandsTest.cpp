@@ -31,14 +31,13 @@ protected:
 };
 
 TEST_F(MainFrameCommandsTest, OfferedAndWithheldCommands) {
-    for (UINT id : {32775u, 32900u, 32855u, 32856u, 32927u, 32857u, 32858u, 32859u, 32860u, 32861u, 32862u,
-                    32937u, 32940u, 32942u, 32943u, 32944u, 57634u, 32891u, 32933u, 32776u, 32777u, 32951u,
-                    32819u, 32865u, 32866u, 57600u, 57601u, 57603u, 57604u, 57607u, 32809u, 32810u, 32812u})
+    for (UINT id :
+         {32775u, 32900u, 32855u, 32856u, 32927u, 32857u, 32858u, 32859u, 32860u, 32861u, 32862u, 32937u,
+          32940u, 32942u, 32943u, 32944u, 57634u, 32891u, 32933u, 32776u, 32777u, 32951u, 32819u, 32865u,
+          32866u, 57600u, 57601u, 57603u, 57604u, 57607u, 32809u, 32810u, 32812u, 33400u, 32955u})
         EXPECT_TRUE(Enabled(id)) << id;
-    // File Convert is never reached from the frame; the item-visibility
-    // dialog and fitting every grid wait for their screens.
-    for (UINT id : {32893u, 33400u, 32955u})
-        EXPECT_FALSE(Enabled(id)) << id;
+    // File Convert is never reached from the frame.
+    EXPECT_FALSE(Enabled(32893));
 }
 
 TEST_F(MainFrameCommandsTest, RadioToolCommandsWithoutARadio) {

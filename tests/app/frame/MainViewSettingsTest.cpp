@@ -55,6 +55,7 @@ TEST_F(MainViewSettingsTest, MainItemFlagsComeFromTheProfileAndGoBackAtExit) {
     EXPECT_EQ(Profile("MainItem", "Item_CONV10"), "0");
     EXPECT_EQ(Profile("MainItem", "Item_CONV4"), "1");
     ChannelListItemTable() = before; // the flags are the program's state: the next test starts afresh
+    ShareChannelListShownFlags();
 }
 
 TEST(MainItemColumnTableTest, TheTablesOfThePaneKinds) {

@@ -1,15 +1,19 @@
 // The view settings in the profile and fitting a grid's widths.
 #include "ui/panes/ViewSettings.h"
 
+#include "data/image/RadioDataImage.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/program/DefaultSplit.h"
 #include "share/program/XmlProfile.h"
 #include "ui/grid/AutoGridWidth.h"
+#include "ui/grid/AutoGridWidthScreens.h"
 #include "ui/grid/CVSFlexGrid.h"
 
 #include "support/TempDir.h"
+
+#include <vector>
 
 namespace {
 
@@ -78,6 +82,49 @@ TEST_F(ViewSettingsTest, FittingAGridSavesItsWidths) {
         expected += std::to_string(control->ColWidth(col)) + ",";
     EXPECT_EQ(GetProfileString("GridScreen", "Grid_Width"), expected);
     screen.DestroyWindow();
+}
+
+// A grid screen that only says what is done to it.
+class LoggedScreen : public AutoGridWidth {
+public:
+    LoggedScreen(std::vector<std::string>& log, std::string name) : m_log(log), m_name(std::move(name)) {
+        m_log.push_back("make " + m_name);
+    }
+    ~LoggedScreen() override { m_log.push_back("delete " + m_name); }
+    void AutoFitColumns() override { m_log.push_back("fit " + m_name); }
+
+private:
+    std::vector<std::string>& m_log;
+    std::string m_name;
+};
+
+TEST_F(ViewSettingsTest, AutoGridWidthMakesFitsAndDeletesTheRegisteredScreensInTheirOrder) {
+    std::vector<std::string> log;
+    RadioDataImage* given = nullptr;
+    auto maker = [&](const char* name) {
+        return [&log, &given, name](RadioDataImage* image) {
+            given = image;
+            return std::make_unique<LoggedScreen>(log, name);
+        };
+    };
+    // Registered in another order than the one they are fitted in; the
+    // entries between them have no screen.
+    RegisterGridFitScreen(GridFitScreen::ScanSetting, maker("scan"));
+    RegisterGridFitScreen(GridFitScreen::ChannelList, maker("channels"));
+    RegisterGridFitScreen(GridFitScreen::ZoneList, maker("group list"));
+    auto image = std::make_unique<RadioDataImage>();
+    AutoSizeAllGrids(image.get());
+    EXPECT_EQ(log, (std::vector<std::string>{"make channels", "make group list", "make scan", "fit channels",
+                                             "fit group list", "fit scan", "delete channels",
+                                             "delete group list", "delete scan"}));
+    EXPECT_EQ(given, image.get());
+    EXPECT_EQ(g_SkipChannelGridWidthSave, 1);
+    EXPECT_EQ(g_SkipGroupListWidthSave, 1);
+    for (GridFitScreen screen :
+         {GridFitScreen::ScanSetting, GridFitScreen::ChannelList, GridFitScreen::ZoneList})
+        RegisterGridFitScreen(screen, {});
+    g_SkipChannelGridWidthSave = 0;
+    g_SkipGroupListWidthSave = 0;
 }
 
 } // namespace
