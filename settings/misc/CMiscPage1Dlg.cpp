@@ -256,10 +256,6 @@ void CMiscPage1Dlg::OnLoaded() {
     m_group.SetShowMessages(true);
 }
 
-void CMiscPage1Dlg::InitPage() {
-    SettingsPage::InitPage();
-}
-
 // The default split is kept in tenths of MHz, cut toward zero; an empty
 // edit stores 0 and a text that is not wholly a number stores nothing. The
 // PRI-1 channel went into the image when it was chosen: storing the label

@@ -36,7 +36,6 @@ public:
     CMiscPage1Dlg(SettingsDialog* container, RadioDataImage* image);
 
     BOOL OnInitDialog() override;
-    void InitPage() override;
     void StoreToImage() override;
     void ShowRelatedItems(int rid) override;
 
