@@ -18,6 +18,7 @@
 #include "settings/CPowerSavingDlg.h"
 #include "settings/frontpanel/CFrontPanelDlg.h"
 #include "settings/hardware/CHardwareDlg.h"
+#include "settings/misc/CMiscDlg.h"
 #include "ui/grid/AutoGridWidthScreens.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/help/CHelpTopics.h"
@@ -75,6 +76,9 @@ void RegisterSettingsDialogs() {
     RegisterSettingsDialog(32834, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CPowerSavingDlg>(copy, parent));
     });
+    RegisterSettingsDialog(32841, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CMiscDlg>(copy, parent));
+    });
     RegisterSettingsDialog(kSearchSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CSearchSettingDlg>(copy, parent));
     });
@@ -91,6 +95,8 @@ void RegisterPrintScreens() {
                         [](RadioDataImage* image) -> PrintableScreen* { return new CFrontPanelDlg(image); });
     RegisterPrintScreen(PrintListScreen::PowerSaving,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CPowerSavingDlg(image); });
+    RegisterPrintScreen(PrintListScreen::Miscellaneous,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CMiscDlg(image); });
     RegisterPrintScreen(PrintListScreen::SearchSetting, [](RadioDataImage* image) -> PrintableScreen* {
         return new CSearchSettingDlg(image);
     });
