@@ -55,9 +55,11 @@ public:
     int GetSelectedZone() override { return zone; }
     void SelectZone(int value) override { zone = value; }
     void TakePostedValue(WPARAM) override {}
-    void SelectNextZone(int) override {}
-    void SelectPreviousZone(int) override {}
+    void SelectNextZone(int flag) override { steps.push_back({+1, flag}); }
+    void SelectPreviousZone(int flag) override { steps.push_back({-1, flag}); }
     int zone = 0;
+    // Each step: its direction and the flag given.
+    std::vector<std::pair<int, int>> steps;
 };
 
 class ZoneListFixture : public WindowTest {
