@@ -4,7 +4,7 @@
 // one document template, the main window shown as it was left, and the
 // recent files and the log's closing line at exit. The profile operations
 // go to the XML profile. The program's object, theApp, lives beside main().
-#include "platform/win/CWinApp.h"
+#include "platform/win/framework/CWinApp.h"
 
 #include <memory>
 #include <string>

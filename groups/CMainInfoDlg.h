@@ -5,7 +5,7 @@
 // shown again after every change of the image. It only shows; the one thing
 // it writes into the image is the home market's limit of the band's upper
 // edge.
-#include "ui/HPainBaseDlg.h"
+#include "ui/panes/HPainBaseDlg.h"
 
 #include <memory>
 

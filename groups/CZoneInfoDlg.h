@@ -7,10 +7,10 @@
 // The tag and the two switches are stored into the working image as they
 // change; showing a group changes nothing in it.
 #include "groups/GroupStatusCombo.h"
-#include "platform/win/CComboBox.h"
-#include "ui/HEditQVTag.h"
-#include "ui/HPainBaseDlg.h"
-#include "ui/ZoneInformationPane.h"
+#include "platform/win/controls/CComboBox.h"
+#include "ui/edits/HEditQVTag.h"
+#include "ui/panes/HPainBaseDlg.h"
+#include "ui/panes/ZoneInformationPane.h"
 
 #include <memory>
 

@@ -10,11 +10,11 @@
 #include "groups/ZoneListClipboard.h"
 #include "groups/ZoneListEditing.h"
 #include "groups/ZoneListMembers.h"
-#include "ui/AutoGridWidth.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/GridEventHost.h"
-#include "ui/HPainBaseDlg.h"
-#include "ui/PrintableScreen.h"
+#include "ui/grid/AutoGridWidth.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/grid/GridEventHost.h"
+#include "ui/panes/HPainBaseDlg.h"
+#include "ui/print/PrintableScreen.h"
 
 #include <QPixmap>
 #include <cstdint>

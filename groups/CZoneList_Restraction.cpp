@@ -1,10 +1,10 @@
 #include "groups/CZoneList_Restraction.h"
 
-#include "data/fields/CommonFields.h"
+#include "data/fields/settings/CommonFields.h"
 #include "data/groups/ZoneQueries.h"
 #include "groups/CZoneInfoDlg.h"
-#include "platform/win/CWnd.h"
-#include "ui/ZoneInformationPane.h"
+#include "platform/win/windows/CWnd.h"
+#include "ui/panes/ZoneInformationPane.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // offered, CH Announce follows the common setting that locks it, and Group
 // Scan is hidden for a radio of one group and locked for the ZQ-Trunk and
 // Digital Search kinds of the current group.
-#include "ui/CRestraction.h"
+#include "ui/restriction/CRestraction.h"
 
 class CZoneList_Restraction : public CRestraction {
 public:

@@ -1,16 +1,16 @@
 #include "groups/GroupStatusCombo.h"
 
-#include "data/fields/FlashAreaFields.h"
-#include "data/fields/RadioInfoFields.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/FlashAreaFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneMemberPositions.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/groups/ZoneSelectionRules.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/MainPaneOptionTables.h"
-#include "ui/DialogHelpers.h"
-#include "ui/TranslatedMessageBox.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/language/TranslatedMessageBox.h"
 
 #include <algorithm>
 

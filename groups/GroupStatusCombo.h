@@ -5,7 +5,7 @@
 // Passport and CB kinds are never offered here. Loading a group shows its
 // stored kind and has the pane apply that kind to the main window; the pane
 // keeps the combo hidden, so choosing a kind is the program's own doing.
-#include "ui/DynamicItemChangeComboBox.h"
+#include "ui/controls/DynamicItemChangeComboBox.h"
 
 class CComboBox;
 struct RadioDataImage;

@@ -1,6 +1,6 @@
 #include "groups/MainPaneOptionTables.h"
 
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 
 namespace {
 

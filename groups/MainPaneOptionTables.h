@@ -1,7 +1,7 @@
 #pragma once
 // The option tables of the main screen's small panes. Keys and row order
 // never change; the panes translate the labels in place.
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 
 // The group numbers of the group list panes, the pane selector and the
 // group stepping: keys 0-31, "01" to "32" (key k is group k + 1).

@@ -1,8 +1,8 @@
 #include "groups/ScanGridHtml.h"
 
-#include "ui/CVSFlexGrid.h"
-#include "ui/HtmlTag.h"
-#include "ui/PrintableScreen.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/print/HtmlTag.h"
+#include "ui/print/PrintableScreen.h"
 
 namespace {
 

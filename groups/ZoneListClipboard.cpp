@@ -8,10 +8,10 @@
 #include "groups/ZoneListEditing.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/FlexGridDrag.h"
-#include "platform/sys/TextUtil.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/DialogHelpers.h"
-#include "ui/GridCellOperations.h"
+#include "platform/sys/core/TextUtil.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/grid/GridCellOperations.h"
 
 #include <algorithm>
 #include <cstdlib>

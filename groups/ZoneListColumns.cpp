@@ -1,7 +1,7 @@
 #include "groups/ZoneListColumns.h"
 
-#include "channels/ChannelRadioOptionTables.h"
-#include "channels/CheckOptionTables.h"
+#include "channels/options/ChannelRadioOptionTables.h"
+#include "channels/options/CheckOptionTables.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // width in twips, option table, edit kind, text length and what Space, a
 // double click and Enter do), the two header caption rows, and each
 // column's restriction code. The pane and its editing read them.
-#include "share/GridColumnDesc.h"
+#include "share/tables/GridColumnDesc.h"
 
 #include <array>
 #include <string>

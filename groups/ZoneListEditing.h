@@ -5,8 +5,8 @@
 // the channel information popup), the grid's cell editor from its start to
 // the storing of its text, and the context menu. Every change is written
 // into the image at once and the row redrawn from it.
-#include "platform/win/CRect.h"
-#include "platform/win/WinTypes.h"
+#include "platform/win/graphics/CRect.h"
+#include "platform/win/messages/WinTypes.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "groups/ZoneListMembers.h"
 
 #include "data/channels/AllocationBits.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneMemberPositions.h"
 #include "data/groups/ZoneQueries.h"
@@ -9,7 +9,7 @@
 #include "groups/CZoneList.h"
 #include "groups/ZoneListColumns.h"
 #include "groups/ZoneListPaneHost.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,7 +4,7 @@
 // beside another unattended one), the settings of ZU7.ini, the command line
 // (interactive, or "silent=" from HS730), the debug log, the main dialog run
 // modally, the settings written back; then the program ends.
-#include "platform/win/CWinApp.h"
+#include "platform/win/framework/CWinApp.h"
 
 #include <string>
 

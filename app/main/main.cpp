@@ -1,22 +1,25 @@
-// HS730: the application object, the panes of the main window and the
-// settings and print screens that exist, the menus built at run time, the
-// calculations the alignment code gives the data layer, and the program's
-// entry.
-#include "alignment/ChannelTuningCalculation.h"
+// HS730: the application object, the panes of the main window, the
+// settings, print and grid-fitting screens that exist, the menus built at
+// run time, the calculations the alignment code gives the data layer, and
+// the program's entry.
+#include "alignment/points/ChannelTuningCalculation.h"
 #include "app/HestaraApp.h"
-#include "app/MainPaneRegistry.h"
-#include "app/RuntimeMenuBuilder.h"
-#include "app/SettingsCommands.h"
+#include "app/commands/SettingsCommands.h"
+#include "app/frame/MainPaneRegistry.h"
+#include "app/frame/RuntimeMenuBuilder.h"
 #include "channels/pane/ChannelList.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
 #include "groups/search/CSearchSettingDlg.h"
-#include "platform/win/ResourceLoader.h"
-#include "ui/CHelpTopics.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/PrintScreenRegistry.h"
-#include "ui/StringResourceLoader.h"
+#include "platform/win/resources/ResourceLoader.h"
+#include "settings/CPowerSavingDlg.h"
+#include "ui/grid/AutoGridWidthScreens.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/help/CHelpTopics.h"
+#include "ui/language/StringResourceLoader.h"
+#include "ui/panes/CViewSetup.h"
+#include "ui/print/PrintScreenRegistry.h"
 #include "ui/related/CRelatedItem.h"
 
 HestaraApp theApp;
@@ -24,6 +27,7 @@ HestaraApp theApp;
 namespace {
 
 constexpr UINT kSearchSettingCommand = 32868; // Channel > Search Setting
+constexpr UINT kSetupTypeCommand = 32925;     // View > Setup Type
 
 // Each pane of the main window that has been built, by its role.
 void RegisterMainPanes() {
@@ -49,18 +53,34 @@ void RegisterMainPanes() {
 
 // Each settings screen of the main menu that has been built, by its command.
 void RegisterSettingsDialogs() {
+    RegisterSettingsDialog(32834, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CPowerSavingDlg>(copy, parent));
+    });
     RegisterSettingsDialog(kSearchSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CSearchSettingDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(kSetupTypeCommand, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CViewSetup>(copy, parent));
     });
 }
 
 // Each screen of the printed document that has been built, by its entry.
 void RegisterPrintScreens() {
+    RegisterPrintScreen(PrintListScreen::PowerSaving,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CPowerSavingDlg(image); });
     RegisterPrintScreen(PrintListScreen::SearchSetting, [](RadioDataImage* image) -> PrintableScreen* {
         return new CSearchSettingDlg(image);
     });
     RegisterPrintScreen(PrintListScreen::ChannelGrid,
                         [](RadioDataImage* image) -> PrintableScreen* { return new ChannelList(image); });
+}
+
+// Each grid screen that View > Auto Grid Width fits, by its entry.
+void RegisterGridFitScreens() {
+    RegisterGridFitScreen(GridFitScreen::ChannelList,
+                          [](RadioDataImage* image) { return std::make_unique<ChannelList>(image); });
+    RegisterGridFitScreen(GridFitScreen::ZoneList,
+                          [](RadioDataImage* image) { return std::make_unique<CZoneList>(image); });
 }
 
 } // namespace
@@ -72,6 +92,7 @@ int main(int argc, char* argv[]) {
     RegisterMainPanes();
     RegisterSettingsDialogs();
     RegisterPrintScreens();
+    RegisterGridFitScreens();
     InstallRuntimeMenuBuilder(BuildMenuByKind);
     InstallChannelTuningRecompute();
     return AfxWinMain(argc, argv);

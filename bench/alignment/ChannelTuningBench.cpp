@@ -1,8 +1,8 @@
 // The per-channel tuning values of all 1,024 channels, recomputed from the
 // 16 tuning points as a model conversion or a write of the old flash layout
 // does. Target: under 5 ms.
-#include "alignment/ChannelTuningCalculation.h"
-#include "data/fields/ChannelRecordFields.h"
+#include "alignment/points/ChannelTuningCalculation.h"
+#include "data/fields/settings/ChannelRecordFields.h"
 #include "data/image/RadioImageHolder.h"
 
 #include <benchmark/benchmark.h>

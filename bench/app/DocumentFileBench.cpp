@@ -2,7 +2,7 @@
 // data type with random bytes (a 750 KB .h730 file). Target: each under 50 ms.
 #include "ProgramFolder.h"
 
-#include "app/CHestaraDoc.h"
+#include "app/document/CHestaraDoc.h"
 #include "data/files/DataBlockParser.h"
 #include "data/files/ScrambledDataFile.h"
 #include "data/image/RadioImageHolder.h"

@@ -2,30 +2,36 @@
 // group to the next (argument 0), where the group information pane shows the
 // group and the main frame lays out the channel list arrangement again (a
 // new channel grid of 1,024 rows beside a new group list of the group's 512
-// positions), and a refresh of every pane (argument 1, the information strip
-// among them), which returns to group 01 the same way. Target: under 100 ms.
+// positions), a refresh of every pane (argument 1, the information strip
+// among them), which returns to group 01 the same way, and View > Auto Grid
+// Width (argument 2: both grids made hidden, fitted and deleted, then every
+// pane refreshed). Target: under 100 ms.
 #include "ProgramFolder.h"
 
-#include "app/CHestaraDoc.h"
-#include "app/CHestaraView.h"
-#include "app/DocumentDataFile.h"
 #include "app/HestaraApp.h"
-#include "app/MainPaneRegistry.h"
+#include "app/document/CHestaraDoc.h"
+#include "app/document/DocumentDataFile.h"
+#include "app/frame/CHestaraView.h"
+#include "app/frame/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"
 #include "data/image/RadioImageHolder.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
-#include "platform/sys/MessageBoxService.h"
+#include "platform/sys/core/MessageBoxService.h"
+#include "platform/win/messages/WinMessages.h"
 #include "tests/channels/pane/MixedChannelImage.h"
 #include "tests/support/GroupImage.h"
-#include "ui/ZoneInformationPane.h"
+#include "ui/grid/AutoGridWidthScreens.h"
+#include "ui/panes/ZoneInformationPane.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 
 namespace {
+
+constexpr UINT kAutoGridWidthCommand = 32955;
 
 void BM_GroupStepWith1024Channels(benchmark::State& state) {
     BenchProgramFolder folder;
@@ -43,6 +49,10 @@ void BM_GroupStepWith1024Channels(benchmark::State& state) {
     RegisterMainPane(MainPaneRole::ZoneList, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneList>(arguments.image));
     });
+    RegisterGridFitScreen(GridFitScreen::ChannelList,
+                          [](RadioDataImage* image) { return std::make_unique<ChannelList>(image); });
+    RegisterGridFitScreen(GridFitScreen::ZoneList,
+                          [](RadioDataImage* image) { return std::make_unique<CZoneList>(image); });
     RadioImageHolder radio;
     std::memset(radio.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
     ReadDocumentDataFile(folder.dir.File("default_kpr480v.h730"), radio.Image());
@@ -65,8 +75,10 @@ void BM_GroupStepWith1024Channels(benchmark::State& state) {
     for (auto _ : state) {
         if (state.range(0) == 0)
             pane->SelectNextZone(0);
-        else
+        else if (state.range(0) == 1)
             g_MainView->UpdateAllPanes();
+        else
+            app.m_pMainWnd->SendMessage(WM_COMMAND, kAutoGridWidthCommand);
         TestApplication::ProcessEvents();
     }
     app.m_pMainWnd->DestroyWindow();
@@ -76,8 +88,10 @@ void BM_GroupStepWith1024Channels(benchmark::State& state) {
     RegisterMainPane(MainPaneRole::ZoneInformation, {});
     RegisterMainPane(MainPaneRole::ChannelList, {});
     RegisterMainPane(MainPaneRole::ZoneList, {});
+    RegisterGridFitScreen(GridFitScreen::ChannelList, {});
+    RegisterGridFitScreen(GridFitScreen::ZoneList, {});
     SetMessageBoxResponder({});
 }
-BENCHMARK(BM_GroupStepWith1024Channels)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupStepWith1024Channels)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

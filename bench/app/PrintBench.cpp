@@ -6,13 +6,13 @@
 #include "FullRadio.h"
 #include "ProgramFolder.h"
 
-#include "app/CHestaraDoc.h"
-#include "app/HtmlPrinter.h"
-#include "app/PrintHtmlCache.h"
+#include "app/commands/HtmlPrinter.h"
+#include "app/commands/PrintHtmlCache.h"
+#include "app/document/CHestaraDoc.h"
 #include "channels/pane/ChannelList.h"
 #include "platform/html/HtmlPrintService.h"
-#include "ui/PrintDocument.h"
-#include "ui/PrintScreenRegistry.h"
+#include "ui/print/PrintDocument.h"
+#include "ui/print/PrintScreenRegistry.h"
 
 #include <benchmark/benchmark.h>
 

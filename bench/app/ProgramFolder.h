@@ -1,12 +1,12 @@
 #pragma once
 // A program folder of the benchmark's own: the default data files, the
 // profile and the resources, with the Qt application offscreen.
-#include "data/image/DataTypeRegistry.h"
-#include "platform/sys/ProgramFolder.h"
-#include "platform/win/ResourceLoader.h"
+#include "data/types/DataTypeRegistry.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/TestApplication.h"
-#include "share/XmlProfile.h"
-#include "ui/StringResourceLoader.h"
+#include "share/program/XmlProfile.h"
+#include "ui/language/StringResourceLoader.h"
 
 #include "support/TempDir.h"
 

@@ -6,7 +6,7 @@
 #include "ProgramFolder.h"
 
 #include "app/HestaraApp.h"
-#include "platform/win/CWnd.h"
+#include "platform/win/windows/CWnd.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

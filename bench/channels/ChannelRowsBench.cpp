@@ -2,12 +2,12 @@
 // 1,024 channels and computing all 61 cell texts of every row, on an image
 // of mixed analogue and digital channels. The grid pane's full rebuild
 // (target: under 50 ms) adds the grid's own work to this.
-#include "channels/ChannelColumnTable.h"
-#include "channels/ChannelGridCells.h"
-#include "channels/ChannelGridOptionTables.h"
-#include "channels/ChannelRowSet.h"
-#include "data/fields/ChannelRecordFields.h"
-#include "data/fields/RadioInfoFields.h"
+#include "channels/cells/ChannelColumnTable.h"
+#include "channels/options/ChannelGridOptionTables.h"
+#include "channels/rows/ChannelGridCells.h"
+#include "channels/rows/ChannelRowSet.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
 
 #include <benchmark/benchmark.h>

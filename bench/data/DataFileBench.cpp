@@ -4,8 +4,8 @@
 #include "data/files/DataBlockParser.h"
 #include "data/files/PlainDataFile.h"
 #include "data/files/ScrambledDataFile.h"
-#include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeRegistry.h"
 
 #include "bench/data/FullImage.h"
 

@@ -3,8 +3,8 @@
 // same random bytes on every run, tags erased, and the firmware end byte and
 // product information a data file of this radio carries.
 #include "data/files/DataBlockParser.h"
-#include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeRegistry.h"
 
 #include <cstring>
 #include <random>

@@ -3,11 +3,11 @@
 // closed (argument 0), and its part of the printed document (argument 1).
 // Target: under 100 ms.
 #include "bench/app/FullRadio.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "groups/search/CSearchSettingDlg.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/TestApplication.h"
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 #include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>

@@ -4,13 +4,13 @@
 #include "data/channels/ChannelRecord.h"
 #include "data/image/RadioImageHolder.h"
 #include "groups/CZoneList.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/TestApplication.h"
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 #include "tests/channels/pane/MixedChannelImage.h"
 #include "tests/support/GroupImage.h"
 #include "tests/support/TempDir.h"
-#include "ui/ZoneInformationPane.h"
+#include "ui/panes/ZoneInformationPane.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,9 +4,9 @@
 // time-out, the 20 ms before the request). Those pauses are kept, but passed
 // by a clock that does not wait for them and left out of the figure; the
 // second benchmark runs the same read on the real clock, pauses and all.
-#include "platform/sys/Clock.h"
-#include "platform/sys/ProgramFolder.h"
-#include "serial/HSComCommandRetry.h"
+#include "platform/sys/devices/Clock.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "serial/protocol/HSComCommandRetry.h"
 
 #include "support/PauseFreeClock.h"
 #include "support/PtyPair.h"

@@ -5,9 +5,9 @@
 // and download benchmarks differ only in the radio they talk to, the job and
 // the image each run works on.
 #include "data/image/RadioImageHolder.h"
-#include "platform/sys/ProgramFolder.h"
-#include "serial/HSCommunicationEvent.h"
-#include "tools/radiosim/RadioSimulator.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "serial/jobs/HSCommunicationEvent.h"
+#include "tools/radiosim/link/RadioSimulator.h"
 
 #include "ProtocolFloor.h"
 #include "serial/RecordingObserver.h"

@@ -4,9 +4,9 @@
 // the power-on (the first request the radio answers in clone mode) follows
 // the start of the job within 2 s.
 #include "data/image/RadioImageHolder.h"
-#include "platform/sys/ProgramFolder.h"
-#include "serial/HSCommunicationEvent.h"
-#include "tools/radiosim/RadioSimulator.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "serial/jobs/HSCommunicationEvent.h"
+#include "tools/radiosim/link/RadioSimulator.h"
 
 #include "serial/RecordingObserver.h"
 #include "support/TempDir.h"

@@ -10,7 +10,7 @@
 // identity read; the port's 280 ms between its two set-up passes and the
 // 2 x 100 ms of its closing, at each opening and closing. The strict floor
 // leaves out the drains and the port's own pauses.
-#include "tools/radiosim/RequestRecord.h"
+#include "tools/radiosim/link/RequestRecord.h"
 
 #include <vector>
 

@@ -2,12 +2,12 @@
 // after another, on a full image (every data type filled). Target: under
 // 20 ms for all of them together.
 #include "bench/data/FullImage.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/TestApplication.h"
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 #include "tests/support/TempDir.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/RelatedItemTables.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/options/RelatedItemTables.h"
 #include "ui/related/CRelatedDlg.h"
 #include "ui/related/RelatedItemsHost.h"
 

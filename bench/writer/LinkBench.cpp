@@ -4,11 +4,11 @@
 // after each write). Those pauses are kept, but passed by a clock that does
 // not wait for them and left out of the figure; the second benchmark sends
 // the same piece on the real clock, pauses and all.
-#include "platform/sys/ProgramFolder.h"
-#include "tools/radiosim/RadioSimulator.h"
-#include "writer/ConnectType.h"
-#include "writer/HSComCommand.h"
-#include "writer/WriterResults.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "tools/radiosim/link/RadioSimulator.h"
+#include "writer/dialog/WriterResults.h"
+#include "writer/link/ConnectType.h"
+#include "writer/link/HSComCommand.h"
 
 #include "support/PauseFreeClock.h"
 #include "support/TempDir.h"

@@ -8,7 +8,7 @@
 // with OK; some lead on to a second dialog, which starts from the committed
 // state.
 #include "data/image/RadioImageHolder.h"
-#include "platform/win/WinTypes.h"
+#include "platform/win/messages/WinTypes.h"
 
 class ChannelList;
 

@@ -1,15 +1,15 @@
 #include "channels/pane/ChannelClipboardText.h"
 
-#include "channels/ChannelCellColumns.h"
-#include "channels/ChannelColumnTable.h"
-#include "channels/ChannelGridCells.h"
-#include "channels/ChannelPopupOptionTables.h"
-#include "channels/ChannelRadioOptionTables.h"
-#include "channels/CheckOptionTables.h"
-#include "data/fields/ChannelRecordFields.h"
+#include "channels/cells/ChannelCellColumns.h"
+#include "channels/cells/ChannelColumnTable.h"
+#include "channels/options/ChannelPopupOptionTables.h"
+#include "channels/options/ChannelRadioOptionTables.h"
+#include "channels/options/CheckOptionTables.h"
+#include "channels/rows/ChannelGridCells.h"
+#include "data/fields/settings/ChannelRecordFields.h"
 #include "data/image/RadioDataImage.h"
-#include "share/TextHelpers.h"
-#include "ui/CVSFlexGrid.h"
+#include "share/text/TextHelpers.h"
+#include "ui/grid/CVSFlexGrid.h"
 
 #include <array>
 

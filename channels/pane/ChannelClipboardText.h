@@ -6,8 +6,8 @@
 // does not apply to the channel's kind copies empty. Pasting reads the same
 // forms back: a field that does not fit its column is skipped, the rest of
 // the line still goes in.
-#include "channels/ChannelRowSet.h"
 #include "channels/pane/ChannelEditKeyFilter.h"
+#include "channels/rows/ChannelRowSet.h"
 
 #include <string>
 #include <vector>

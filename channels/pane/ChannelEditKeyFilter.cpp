@@ -1,8 +1,8 @@
 #include "channels/pane/ChannelEditKeyFilter.h"
 
-#include "channels/ChannelCellColumns.h"
-#include "share/MultiLangTagCharRule.h"
-#include "ui/CVSFlexGrid.h"
+#include "channels/cells/ChannelCellColumns.h"
+#include "share/text/MultiLangTagCharRule.h"
+#include "ui/grid/CVSFlexGrid.h"
 
 #include <cctype>
 #include <cstring>

@@ -6,7 +6,7 @@
 // answers with the dialog's result; the part that owns a dialog installs
 // the runner. Without one installed these dialogs do not open and the grid
 // carries on as after Cancel.
-#include "platform/win/WinTypes.h"
+#include "platform/win/messages/WinTypes.h"
 
 class CWnd;
 struct RadioDataImage;

@@ -1,7 +1,7 @@
 #include "channels/pane/ChannelGridCellMarks.h"
 
-#include "channels/ChannelColumnTable.h"
-#include "ui/GridCellState.h"
+#include "channels/cells/ChannelColumnTable.h"
+#include "ui/grid/GridCellState.h"
 
 void ChannelGridCellMarks::MarkUsable(int row, int column) {
     g_ChannelGridCellState.UnlockCell(row, column);

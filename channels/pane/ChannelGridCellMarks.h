@@ -3,7 +3,7 @@
 // and locked cells become its enabled and greyed flags, the three states of
 // the ENCR Code column its channel-cell colours, and the texts and rows are
 // read from the grid the state is attached to.
-#include "channels/ChannelCellMarks.h"
+#include "channels/cells/ChannelCellMarks.h"
 
 class ChannelGridCellMarks : public ChannelCellMarks {
 public:

@@ -6,8 +6,8 @@
 // context menu. Every change goes through the row model into the working
 // image; popups are ChannelCellPopups'.
 #include "channels/pane/ChannelEditKeyFilter.h"
-#include "platform/win/CRect.h"
-#include "platform/win/WinTypes.h"
+#include "platform/win/graphics/CRect.h"
+#include "platform/win/messages/WinTypes.h"
 
 #include <initializer_list>
 

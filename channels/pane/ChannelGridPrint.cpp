@@ -1,13 +1,13 @@
 #include "channels/pane/ChannelGridPrint.h"
 
-#include "channels/ChannelGridCells.h"
-#include "channels/ChannelHeaderSpans.h"
+#include "channels/cells/ChannelHeaderSpans.h"
 #include "channels/pane/ChannelList.h"
+#include "channels/rows/ChannelGridCells.h"
 #include "data/radio/RadioVariantRules.h"
-#include "platform/sys/TextUtil.h"
-#include "ui/GridCellState.h"
-#include "ui/HtmlTag.h"
-#include "ui/PrintHost.h"
+#include "platform/sys/core/TextUtil.h"
+#include "ui/grid/GridCellState.h"
+#include "ui/print/HtmlTag.h"
+#include "ui/print/PrintHost.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // radio variant hides, with the header captions' merged cells kept around
 // the columns left out. The pane prints from a window of its own under the
 // print host, so marking its check columns never touches the grid on screen.
-#include "channels/ChannelColumnTable.h"
+#include "channels/cells/ChannelColumnTable.h"
 
 #include <array>
 #include <string>

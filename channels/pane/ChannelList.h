@@ -3,17 +3,17 @@
 // image in one grid row (grid 1063 of template 134, two header rows), one
 // column per channel setting. It works on the document's image directly
 // through the row model and rebuilds the whole grid on every refresh.
-#include "channels/ChannelRowSet.h"
 #include "channels/pane/ChannelCellPopups.h"
 #include "channels/pane/ChannelGridClipboard.h"
 #include "channels/pane/ChannelGridEditing.h"
 #include "channels/pane/ChannelGridPrint.h"
-#include "platform/win/FrameDefs.h"
-#include "ui/AutoGridWidth.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/GridEventHost.h"
-#include "ui/HPainBaseDlg.h"
-#include "ui/PrintableScreen.h"
+#include "channels/rows/ChannelRowSet.h"
+#include "platform/win/frames/FrameDefs.h"
+#include "ui/grid/AutoGridWidth.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/grid/GridEventHost.h"
+#include "ui/panes/HPainBaseDlg.h"
+#include "ui/print/PrintableScreen.h"
 
 #include <memory>
 #include <string>

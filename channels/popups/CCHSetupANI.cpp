@@ -1,15 +1,15 @@
 #include "channels/popups/CCHSetupANI.h"
 
-#include "channels/ChannelPopupOptionTables.h"
-#include "channels/CheckOptionTables.h"
+#include "channels/options/ChannelPopupOptionTables.h"
+#include "channels/options/CheckOptionTables.h"
 #include "channels/popups/PopupControls.h"
-#include "data/fields/ChannelRecordFields.h"
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/radio/FirmwareVersions.h"
 #include "data/radio/RadioVariantRules.h"
-#include "ui/ControlClearing.h"
-#include "ui/DialogHelpers.h"
-#include "ui/RestrictionEngine.h"
+#include "ui/controls/ControlClearing.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/restriction/RestrictionEngine.h"
 
 #include <cstdint>
 

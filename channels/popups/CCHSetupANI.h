@@ -6,9 +6,9 @@
 // key (1025 DTMF, 1026 SDL1200, 1027 Telvex; 1024 without a type): the
 // popup has stored its settings and the caller opens that system's setting
 // dialog. The LTR group grid's popup derives from it.
-#include "platform/win/CDialog.h"
-#include "share/OptionItem.h"
-#include "ui/CRestraction.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "share/tables/OptionItem.h"
+#include "ui/restriction/CRestraction.h"
 
 #include <vector>
 

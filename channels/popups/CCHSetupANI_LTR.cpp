@@ -1,11 +1,11 @@
 #include "channels/popups/CCHSetupANI_LTR.h"
 
-#include "channels/ChannelPopupOptionTables.h"
-#include "channels/CheckOptionTables.h"
+#include "channels/options/ChannelPopupOptionTables.h"
+#include "channels/options/CheckOptionTables.h"
 #include "channels/popups/PopupControls.h"
-#include "data/fields/LtrGroupFields.h"
+#include "data/fields/signalling/LtrGroupFields.h"
 #include "data/radio/RadioVariantRules.h"
-#include "ui/RestrictionEngine.h"
+#include "ui/restriction/RestrictionEngine.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 #include "channels/popups/CCHSetupTOT.h"
 
-#include "channels/ChannelPopupOptionTables.h"
+#include "channels/options/ChannelPopupOptionTables.h"
 #include "channels/popups/PopupControls.h"
-#include "data/fields/ChannelRecordFields.h"
-#include "ui/ControlClearing.h"
-#include "ui/DialogHelpers.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "ui/controls/ControlClearing.h"
+#include "ui/controls/DialogHelpers.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // time-out, penalty and release timers. It works on the caller's scratch
 // copy of the image. DoModal gives IDOK after OK (the timers stored) and
 // IDCANCEL after Cancel.
-#include "platform/win/CDialog.h"
+#include "platform/win/dialogs/CDialog.h"
 
 #include <vector>
 

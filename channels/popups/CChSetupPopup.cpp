@@ -1,17 +1,17 @@
 #include "channels/popups/CChSetupPopup.h"
 
-#include "channels/ChannelInfoOptionTables.h"
-#include "channels/ChannelPopupOptionTables.h"
+#include "channels/options/ChannelInfoOptionTables.h"
+#include "channels/options/ChannelPopupOptionTables.h"
 #include "channels/popups/PopupControls.h"
 #include "data/channels/ChannelDATA.h"
 #include "data/digital/ContactQueries.h"
-#include "data/fields/ChannelRecordFields.h"
-#include "data/fields/LtrGroupFields.h"
-#include "data/fields/RadioInfoFields.h"
-#include "platform/win/CListBox.h"
-#include "share/Translation.h"
-#include "ui/DialogHelpers.h"
-#include "ui/WindowTranslation.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
+#include "data/fields/signalling/LtrGroupFields.h"
+#include "platform/win/controls/CListBox.h"
+#include "share/language/Translation.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/language/WindowTranslation.h"
 
 #include <cstdint>
 #include <string>

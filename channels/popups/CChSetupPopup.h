@@ -7,7 +7,7 @@
 // row when no row holds it. DoModal gives IDOK after OK or a double click
 // (the choice stored), IDCANCEL after Cancel.
 #include "data/image/RadioDataImage.h"
-#include "ui/CPopupDlg.h"
+#include "ui/controls/CPopupDlg.h"
 
 class CChSetupPopup : public CPopupDlg {
 public:

@@ -1,12 +1,12 @@
 #include "channels/popups/CChSetupSubAudio.h"
 
-#include "channels/ChannelPopupOptionTables.h"
-#include "channels/SubAudioCodeTables.h"
+#include "channels/options/ChannelPopupOptionTables.h"
+#include "channels/options/SubAudioCodeTables.h"
 #include "channels/popups/PopupControls.h"
-#include "data/fields/ChannelRecordFields.h"
-#include "platform/sys/TextUtil.h"
-#include "platform/win/CListBox.h"
-#include "ui/DialogHelpers.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/win/controls/CListBox.h"
+#include "ui/controls/DialogHelpers.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // gives IDOK after OK or a double click (the code stored), IDCANCEL after
 // Cancel, and after OK on a channel with no sub-audio type.
 #include "data/image/RadioDataImage.h"
-#include "ui/CPopupDlg.h"
+#include "ui/controls/CPopupDlg.h"
 
 #include <cstdint>
 

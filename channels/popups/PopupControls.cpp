@@ -1,11 +1,11 @@
 #include "channels/popups/PopupControls.h"
 
 #include "channels/popups/ChannelPopupHost.h"
-#include "platform/win/CComboBox.h"
-#include "share/LanguageTable.h"
-#include "ui/ContextHelp.h"
-#include "ui/DialogHelpers.h"
-#include "ui/WindowTranslation.h"
+#include "platform/win/controls/CComboBox.h"
+#include "share/language/LanguageTable.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/help/ContextHelp.h"
+#include "ui/language/WindowTranslation.h"
 
 namespace {
 

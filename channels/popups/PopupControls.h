@@ -2,7 +2,7 @@
 // What the channel popups do alike with their controls: loading a combo from
 // an option table, reading its key back, the OK guard, and reporting the
 // focused setting to help and to the related-items pane.
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 
 #include <vector>
 

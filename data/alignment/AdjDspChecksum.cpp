@@ -1,6 +1,6 @@
 #include "data/alignment/AdjDspChecksum.h"
 
-#include "data/image/DataTypeRegistry.h"
+#include "data/types/DataTypeRegistry.h"
 
 namespace {
 constexpr std::uint16_t kDspSetData = 83;

@@ -1,6 +1,6 @@
 #include "data/alignment/AlignmentTemplates.h"
 
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 
 #include <array>
 

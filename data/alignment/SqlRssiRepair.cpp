@@ -1,7 +1,7 @@
 #include "data/alignment/SqlRssiRepair.h"
 
 #include "data/alignment/AdjDspChecksum.h"
-#include "data/fields/HardwareAlignmentFields.h"
+#include "data/fields/settings/HardwareAlignmentFields.h"
 
 #include <array>
 

@@ -2,9 +2,9 @@
 
 #include "data/channels/ChannelRecord.h"
 #include "data/fields/AreaField.h"
-#include "data/fields/ChannelRecordFields.h"
-#include "data/fields/FlashAreaFields.h"
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/FlashAreaFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 
 #include <cmath>
 #include <cstdio>

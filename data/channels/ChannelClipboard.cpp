@@ -1,7 +1,7 @@
 #include "data/channels/ChannelClipboard.h"
 
 #include "data/channels/AllocationBits.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
 
 #include <algorithm>

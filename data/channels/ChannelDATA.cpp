@@ -5,11 +5,11 @@
 #include "data/channels/ChannelRecord.h"
 #include "data/channels/NarrowbandRule.h"
 #include "data/digital/ContactQueries.h"
-#include "data/fields/ChannelRecordFields.h"
-#include "data/fields/CommonFields.h"
-#include "data/fields/RadioInfoFields.h"
-#include "data/fields/ZoneScanFields.h"
-#include "share/DefaultSplit.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/CommonFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
+#include "share/program/DefaultSplit.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "data/channels/ChannelFrequency.h"
 
-#include "data/fields/RadioInfoFields.h"
-#include "platform/sys/MessageBoxService.h"
-#include "share/Translation.h"
+#include "data/fields/settings/RadioInfoFields.h"
+#include "platform/sys/core/MessageBoxService.h"
+#include "share/language/Translation.h"
 
 #include <algorithm>
 

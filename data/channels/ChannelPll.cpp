@@ -2,8 +2,8 @@
 
 #include "data/channels/CalcPLLFrequency.h"
 #include "data/channels/ChannelRecord.h"
-#include "data/fields/ChannelRecordFields.h"
-#include "data/fields/FlashAreaFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/FlashAreaFields.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "data/channels/ChannelRecord.h"
 
-#include "data/fields/ChannelRecordFields.h"
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/TagNames.h"
 #include "data/image/TagText.h"
 

@@ -1,10 +1,10 @@
 #include "data/channels/NarrowbandRule.h"
 
 #include "data/channels/ChannelRecord.h"
-#include "data/fields/ChannelRecordFields.h"
-#include "platform/sys/MessageBoxService.h"
-#include "platform/sys/WallClock.h"
-#include "share/Translation.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "platform/sys/core/MessageBoxService.h"
+#include "platform/sys/devices/WallClock.h"
+#include "share/language/Translation.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 
 #include "data/channels/ChannelRecord.h"
 #include "data/digital/TextMessages.h"
-#include "data/fields/ChannelRecordFields.h"
-#include "data/fields/DigitalFields.h"
-#include "data/fields/RecordAreaFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/RecordAreaFields.h"
+#include "data/fields/signalling/DigitalFields.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/image/TagNames.h"
 #include "data/image/TagText.h"
-#include "platform/sys/TextUtil.h"
-#include "share/TextHelpers.h"
-#include "share/Translation.h"
+#include "platform/sys/core/TextUtil.h"
+#include "share/language/Translation.h"
+#include "share/text/TextHelpers.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The DMR contact list (128 records), the 32 RX group lists that name
 // contacts, and the option tables the screens build from them.
 #include "data/image/RadioDataImage.h"
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 
 #include <cstdint>
 #include <string>

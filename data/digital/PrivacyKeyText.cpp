@@ -1,7 +1,7 @@
 #include "data/digital/PrivacyKeyText.h"
 
 #include "data/fields/DirectField.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,11 +1,11 @@
 #pragma once
 // Turns the rows of a field table into named accessor pairs. A table file
-// (data/fields/<Group>.inc, no include guard) lists its rows as
+// (data/fields/<subject>/<Group>.inc, no include guard) lists its rows as
 //   HS_FIELD(Name, row)       GetName(image)        / SetName(image, value)
 //   HS_FIELD_ROW(Name, row)   GetName(image, n)     / SetName(image, n, value)
 //   HS_FIELD_ROW2(Name, row)  GetName(image, n, k)  / SetName(image, n, k, value)
 // where row is a DirectField expression (see DirectField.h), and a header
-// data/fields/<Group>Fields.h includes this file and then its table. A field that
+// data/fields/<subject>/<Group>Fields.h includes this file and then its table. A field that
 // has only one of the two accessors uses the _GET or _SET form of the same
 // macro (HS_FIELD_GET, HS_FIELD_ROW_SET, ...), so no accessor exists that
 // the field does not have. Every table is also listed in

@@ -1,10 +1,10 @@
 #include "data/files/DataBlockParser.h"
 
-#include "data/image/DataTypeRegistry.h"
-#include "data/image/DataTypeSelection.h"
-#include "platform/sys/DebugOutput.h"
-#include "platform/sys/MessageBoxService.h"
-#include "share/Translation.h"
+#include "data/types/DataTypeRegistry.h"
+#include "data/types/DataTypeSelection.h"
+#include "platform/sys/core/DebugOutput.h"
+#include "platform/sys/core/MessageBoxService.h"
+#include "share/language/Translation.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "data/files/DataBlockWalker.h"
 
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 #include "data/files/DataFileText.h"
 
-#include "platform/sys/AtomicFileWriter.h"
-#include "platform/sys/TextUtil.h"
-#include "platform/sys/WinPath.h"
-#include "share/SystemHelpers.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/files/AtomicFileWriter.h"
+#include "platform/sys/files/WinPath.h"
+#include "share/program/SystemHelpers.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,10 +1,10 @@
 #include "data/files/FirmwareFiles.h"
 
 #include "data/radio/FirmwareVersions.h"
-#include "platform/sys/DebugOutput.h"
-#include "platform/sys/TextUtil.h"
-#include "platform/sys/WinPath.h"
-#include "share/SystemHelpers.h"
+#include "platform/sys/core/DebugOutput.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/files/WinPath.h"
+#include "share/program/SystemHelpers.h"
 
 #include <algorithm>
 #include <array>

@@ -6,9 +6,9 @@
 #include "data/files/LineScrambler.h"
 #include "data/files/PlainDataFile.h"
 #include "data/files/ScrambledDataFile.h"
-#include "data/image/DataTypeRegistry.h"
-#include "platform/sys/TextUtil.h"
-#include "platform/sys/WinPath.h"
+#include "data/types/DataTypeRegistry.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/files/WinPath.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "data/files/FixedDataSettings.h"
 
-#include "platform/sys/PrivateProfile.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/files/PrivateProfile.h"
 
 #include <algorithm>
 #include <cstdlib>

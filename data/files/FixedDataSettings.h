@@ -3,7 +3,7 @@
 // "OVERWRITE" and the "ENTRY%d" sections it counts, each key already in the
 // form it is written in, in the order the files list them. Numbers are
 // rewritten ("%X", versions "%08X", ENTRY_NUM decimal); texts stay as read.
-#include "platform/sys/IniDocument.h"
+#include "platform/sys/files/IniDocument.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #include "data/files/LegacyDataFile.h"
 
 #include "data/files/DataFileText.h"
-#include "data/image/DataTypeRegistry.h"
-#include "platform/sys/DebugOutput.h"
+#include "data/types/DataTypeRegistry.h"
+#include "platform/sys/core/DebugOutput.h"
 
 #include <atomic>
 

@@ -1,6 +1,6 @@
 #include "data/files/LineScrambler.h"
 
-#include "platform/sys/Clock.h"
+#include "platform/sys/devices/Clock.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 
 #include "data/files/DataBlockParser.h"
 #include "data/files/DataFileText.h"
-#include "data/image/DataTypeRegistry.h"
-#include "platform/sys/TextUtil.h"
+#include "data/types/DataTypeRegistry.h"
+#include "platform/sys/core/TextUtil.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "data/channels/AllocationBits.h"
 #include "data/fields/DirectField.h"
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/groups/ZoneChannelList.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "data/groups/LtrGroupClipboard.h"
 
-#include "data/fields/LtrGroupFields.h"
+#include "data/fields/signalling/LtrGroupFields.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "data/groups/LtrGroupDATA.h"
 
-#include "data/fields/FlashAreaFields.h"
-#include "data/fields/LtrGroupFields.h"
+#include "data/fields/settings/FlashAreaFields.h"
+#include "data/fields/signalling/LtrGroupFields.h"
 
 namespace {
 

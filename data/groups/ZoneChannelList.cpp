@@ -1,7 +1,7 @@
 #include "data/groups/ZoneChannelList.h"
 
-#include "data/fields/RadioInfoFields.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/image/TagNames.h"
 #include "data/image/TagText.h"
 

@@ -3,11 +3,11 @@
 #include "data/channels/AllocationBits.h"
 #include "data/channels/ChannelRecord.h"
 #include "data/fields/AreaField.h"
-#include "data/fields/CommonFields.h"
 #include "data/fields/DirectField.h"
-#include "data/fields/FlashAreaFields.h"
-#include "data/fields/RadioInfoFields.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/CommonFields.h"
+#include "data/fields/settings/FlashAreaFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "data/channels/ChannelRecord.h"
 #include "data/fields/AreaField.h"
-#include "data/fields/FlashAreaFields.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/FlashAreaFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneQueries.h"
 

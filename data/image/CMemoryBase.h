@@ -1,7 +1,7 @@
 #pragma once
 // Base of the data classes: objects that hold one copy of a data type's
 // block and serialise it as raw bytes. The base itself holds nothing.
-#include "platform/sys/Object.h"
+#include "platform/sys/core/Object.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,8 +6,8 @@
 // program's set of data classes is a list of such declarations.
 #include "data/image/CMemoryBase.h"
 
-#include "platform/sys/ArchiveException.h"
-#include "platform/sys/ByteArchive.h"
+#include "platform/sys/files/ArchiveException.h"
+#include "platform/sys/files/ByteArchive.h"
 
 template <std::uint16_t Id, std::size_t Size> class CMemoryBlock : public CMemoryBase {
 public:

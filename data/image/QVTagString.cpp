@@ -1,7 +1,7 @@
 #include "data/image/QVTagString.h"
 
-#include "platform/sys/CodePage.h"
-#include "share/MultiLangTagCharRule.h"
+#include "platform/sys/core/CodePage.h"
+#include "share/text/MultiLangTagCharRule.h"
 
 namespace {
 

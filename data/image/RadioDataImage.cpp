@@ -1,6 +1,6 @@
 #include "data/image/RadioDataImage.h"
 
-#include "data/image/DataTypeRegistry.h"
+#include "data/types/DataTypeRegistry.h"
 
 #include <cstring>
 

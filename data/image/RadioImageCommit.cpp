@@ -1,6 +1,6 @@
 #include "data/image/RadioImageCommit.h"
 
-#include "data/image/DataTypeRegistry.h"
+#include "data/types/DataTypeRegistry.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #include "data/radio/FixedDataModuleApplication.h"
 
 #include "data/alignment/AdjDspChecksum.h"
-#include "data/image/DataTypeRegistry.h"
+#include "data/types/DataTypeRegistry.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "data/radio/FixedDataModuleEntry.h"
 
-#include "data/image/DataTypeRegistry.h"
+#include "data/types/DataTypeRegistry.h"
 
 #include <algorithm>
 #include <cctype>

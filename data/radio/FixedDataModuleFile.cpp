@@ -1,11 +1,11 @@
 #include "data/radio/FixedDataModuleFile.h"
 
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/files/DataFileText.h"
 #include "data/files/FixedDataFile.h"
 #include "data/radio/ModuleRadioValues.h"
-#include "platform/sys/TextUtil.h"
-#include "platform/sys/WinPath.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/files/WinPath.h"
 
 #include <array>
 #include <cctype>

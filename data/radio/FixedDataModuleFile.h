@@ -5,7 +5,7 @@
 // read once when the module is opened; every value is read as a settings
 // file would be (a 260-character buffer, an empty text taking the default).
 #include "data/image/RadioDataImage.h"
-#include "platform/sys/IniDocument.h"
+#include "platform/sys/files/IniDocument.h"
 
 #include <cstdint>
 #include <string>

@@ -1,11 +1,11 @@
 #include "data/radio/FixedDataModules.h"
 
 #include "data/alignment/AlignmentTemplates.h"
-#include "data/image/DataTypeRegistry.h"
 #include "data/radio/FixedDataModuleApplication.h"
 #include "data/radio/ModuleRadioValues.h"
-#include "platform/sys/TextUtil.h"
-#include "share/SystemHelpers.h"
+#include "data/types/DataTypeRegistry.h"
+#include "platform/sys/core/TextUtil.h"
+#include "share/program/SystemHelpers.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -5,8 +5,8 @@
 #include "data/channels/ChannelRecord.h"
 #include "data/channels/NarrowbandRule.h"
 #include "data/fields/AreaField.h"
-#include "data/fields/ChannelRecordFields.h"
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
 
 #include <cstring>

@@ -1,10 +1,10 @@
 #include "data/radio/RadioInformation.h"
 
 #include "data/fields/DirectField.h"
-#include "platform/sys/TextUtil.h"
-#include "platform/sys/WallClock.h"
-#include "share/LinkOptionTables.h"
-#include "share/ProgramVersion.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/devices/WallClock.h"
+#include "share/program/ProgramVersion.h"
+#include "share/tables/LinkOptionTables.h"
 
 #include <array>
 

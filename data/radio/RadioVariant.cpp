@@ -1,6 +1,6 @@
 #include "data/radio/RadioVariant.h"
 
-#include "share/StaticTables.h"
+#include "share/tables/StaticTables.h"
 
 namespace {
 

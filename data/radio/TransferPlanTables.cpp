@@ -1,7 +1,7 @@
 #include "data/radio/TransferPlanTables.h"
 
-#include "data/image/DataTypeRegistry.h"
 #include "data/radio/OverwriteFlags.h"
+#include "data/types/DataTypeRegistry.h"
 
 // Channel blocks after the first (34-64) and the text messages (173-185)
 // travel with every write: without them edits to channels 33 and above and

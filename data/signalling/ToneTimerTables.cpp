@@ -2,7 +2,7 @@
 
 #include "data/channels/CalcClockShift.h"
 #include "data/fields/AreaField.h"
-#include "data/fields/FlashAreaFields.h"
+#include "data/fields/settings/FlashAreaFields.h"
 
 #include <cmath>
 

@@ -5,14 +5,14 @@
 // the kind of group 01. The dialog works on the main frame's copy of the
 // image: the switch writes the copy at once, the grid only on OK.
 #include "groups/search/SearchSettingClipboard.h"
-#include "platform/win/CDialog.h"
-#include "platform/win/CRect.h"
-#include "share/OptionItem.h"
-#include "ui/AutoGridWidth.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/GridCellPainter.h"
-#include "ui/GridEventHost.h"
-#include "ui/PrintableScreen.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/graphics/CRect.h"
+#include "share/tables/OptionItem.h"
+#include "ui/grid/AutoGridWidth.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/grid/GridCellPainter.h"
+#include "ui/grid/GridEventHost.h"
+#include "ui/print/PrintableScreen.h"
 
 #include <string>
 

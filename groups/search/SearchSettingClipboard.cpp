@@ -1,9 +1,9 @@
 #include "groups/search/SearchSettingClipboard.h"
 
 #include "groups/search/CSearchSettingDlg.h"
-#include "share/TextHelpers.h"
-#include "ui/DialogHelpers.h"
-#include "ui/GridCellOperations.h"
+#include "share/text/TextHelpers.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/grid/GridCellOperations.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,7 +3,7 @@
 // row stores its value columns choose from (filled again each time the grid
 // is built, so a new display language starts from the English labels), and
 // the "No." prefix of its numbered rows.
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 
 #include <string>
 

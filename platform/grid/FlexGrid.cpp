@@ -4,7 +4,7 @@
 #include "platform/grid/FlexGridEditor.h"
 #include "platform/grid/FlexGridPainter.h"
 #include "platform/grid/VirtualKey.h"
-#include "platform/sys/CodePage.h"
+#include "platform/sys/core/CodePage.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -430,20 +431,27 @@ void FlexGrid::AutoSize(int firstCol, int lastCol, bool equal, int extraTwips) {
     firstCol = std::max(firstCol, 0);
     lastCol = std::min(lastCol, Cols() - 1);
     const QFontMetrics metrics(font());
+    // Long columns repeat a few texts: each is converted and measured once.
+    std::unordered_map<std::string, int> measured;
+    auto textWidth = [&](const std::string& raw) {
+        auto [known, added] = measured.try_emplace(raw, 0);
+        if (added)
+            for (const QString& line : DisplayText(raw).split(QLatin1Char('\n')))
+                known->second = std::max(known->second, metrics.horizontalAdvance(line));
+        return known->second;
+    };
     int widest = 0;
     std::vector<int> widths;
     for (int col = firstCol; col <= lastCol; ++col) {
         int width = 0;
         for (int row = 0; row < Rows(); ++row) {
             const FlexGridCell& cell = *Cell(row, col);
-            if (MergedRange(row, col).col1 != MergedRange(row, col).col2)
+            const GridRange merged = MergedRange(row, col);
+            if (merged.col1 != merged.col2)
                 continue; // a caption spanning columns does not widen one of them
             int cellWidth = cell.picture != 0 ? m_pictures[cell.picture].width() : 0;
-            if (!cell.text.empty()) {
-                const QString text = DisplayText(cell.text);
-                for (const QString& line : text.split(QLatin1Char('\n')))
-                    cellWidth = std::max(cellWidth, metrics.horizontalAdvance(line));
-            }
+            if (!cell.text.empty())
+                cellWidth = std::max(cellWidth, textWidth(cell.text));
             width = std::max(width, cellWidth);
         }
         widths.push_back((width + 4 * 2) * kTwips + extraTwips);

@@ -1,7 +1,7 @@
 #include "platform/grid/FlexGridAutomation.h"
 
 #include "platform/grid/FlexGrid.h"
-#include "platform/sys/DebugOutput.h"
+#include "platform/sys/core/DebugOutput.h"
 
 #include <array>
 

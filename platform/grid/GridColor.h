@@ -2,7 +2,7 @@
 // Colours as the grid's callers pass them: 0x00BBGGRR, or a system colour
 // (bit 31 set, the low byte the system colour's index, such as 18 for button
 // text or 17 for grey text).
-#include "platform/sys/SystemColors.h"
+#include "platform/sys/core/SystemColors.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // masks of the platform the screens were designed for. The grid reports keys
 // to its listener in these terms, so that a screen compares against 13, 9 or
 // 115 (F4) whatever toolkit delivered the key.
-#include "platform/sys/VirtualKeyCodes.h"
+#include "platform/sys/core/VirtualKeyCodes.h"
 
 class QKeyEvent;
 

@@ -1,6 +1,6 @@
 #include "platform/html/PrintProgressWindow.h"
 
-#include "platform/sys/CodePage.h"
+#include "platform/sys/core/CodePage.h"
 
 #include <QApplication>
 #include <QLabel>

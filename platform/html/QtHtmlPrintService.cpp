@@ -2,7 +2,7 @@
 
 #include "platform/html/PrintProgressWindow.h"
 #include "platform/html/QtRichTextHtml.h"
-#include "platform/sys/CodePage.h"
+#include "platform/sys/core/CodePage.h"
 
 #include <QApplication>
 #include <QPageSetupDialog>

@@ -1,10 +1,10 @@
 #include "serial/ui/CPassInput2Dlg.h"
 
-#include "platform/win/CDataExchange.h"
-#include "platform/win/CEdit.h"
+#include "platform/win/controls/CEdit.h"
+#include "platform/win/dialogs/CDataExchange.h"
 #include "serial/ui/DialogControlsInitializer.h"
-#include "share/LanguageTable.h"
-#include "share/Translation.h"
+#include "share/language/LanguageTable.h"
+#include "share/language/Translation.h"
 
 #include <QWidget>
 

@@ -2,8 +2,8 @@
 // The small modal prompt in which the user types the radio's programming
 // password while a job talks to the radio. It checks nothing: the job
 // compares what was typed.
-#include "platform/win/CDialog.h"
-#include "share/OptionItem.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "share/tables/OptionItem.h"
 
 #include <string>
 

@@ -6,9 +6,9 @@
 // everything enabled below it is. The selection lives in the profile; the
 // dialog stays open after a write, Cancel closes it.
 #include "data/image/RadioDataImage.h"
-#include "platform/win/CDC.h"
-#include "platform/win/CDialog.h"
-#include "serial/SelectDownloadParameter.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/graphics/CDC.h"
+#include "serial/plans/SelectDownloadParameter.h"
 
 class CSelectDownloadDlg : public CDialog {
 public:

@@ -1,7 +1,7 @@
 #include "serial/ui/CSelectDownloadDlg_Restraction.h"
 
 #include "data/radio/FirmwareVersions.h"
-#include "platform/win/CWnd.h"
+#include "platform/win/windows/CWnd.h"
 
 #include <array>
 

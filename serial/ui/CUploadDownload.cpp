@@ -1,15 +1,15 @@
 #include "serial/ui/CUploadDownload.h"
 
-#include "platform/win/CProgressCtrl.h"
-#include "serial/HSComCommand.h"
-#include "serial/HSCommunicationEvent.h"
-#include "serial/TransferResultTable.h"
-#include "serial/TransferStatusTable.h"
+#include "platform/win/controls/CProgressCtrl.h"
+#include "serial/jobs/HSCommunicationEvent.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
+#include "serial/protocol/HSComCommand.h"
 #include "serial/ui/CPassInput2Dlg.h"
 #include "serial/ui/DialogControlsInitializer.h"
-#include "share/LanguageTable.h"
-#include "share/StaticTables.h"
-#include "share/Translation.h"
+#include "share/language/LanguageTable.h"
+#include "share/language/Translation.h"
+#include "share/tables/StaticTables.h"
 
 namespace {
 constexpr UINT kTimerMs = 50;

@@ -3,11 +3,11 @@
 // line, a progress bar that glides after the reported steps, and Cancel.
 // The job's worker reaches it only by sent messages (WM_USER + 100 to + 113,
 // and WM_CLOSE at the end); it shows the job's result as it closes.
-#include "platform/win/CDialog.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/WindowProgramOwner.h"
-#include "serial/ProgressGlide.h"
-#include "serial/TransferObserver.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/WindowProgramOwner.h"
+#include "serial/jobs/ProgressGlide.h"
+#include "serial/jobs/TransferObserver.h"
 
 #include <atomic>
 #include <memory>

@@ -4,16 +4,16 @@
 // under the same ids.
 #include "AlignmentFixture.h"
 
-#include "alignment/CCHBaseFrequency.h"
-#include "alignment/CCHBaseMaxDev.h"
-#include "alignment/CCHBaseSubAudioDialog.h"
-#include "alignment/CCHBaseTxPower.h"
-#include "alignment/CCHBaseVOX.h"
-#include "alignment/CCHBaselineADJ.h"
-#include "share/DisplayLanguage.h"
-#include "share/StaticTables.h"
-#include "share/XmlProfile.h"
-#include "ui/ContextHelp.h"
+#include "alignment/screens/CCHBaseFrequency.h"
+#include "alignment/screens/CCHBaseMaxDev.h"
+#include "alignment/screens/CCHBaseSubAudioDialog.h"
+#include "alignment/screens/CCHBaseTxPower.h"
+#include "alignment/screens/CCHBaseVOX.h"
+#include "alignment/screens/CCHBaselineADJ.h"
+#include "share/language/DisplayLanguage.h"
+#include "share/program/XmlProfile.h"
+#include "share/tables/StaticTables.h"
+#include "ui/help/ContextHelp.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // the session with OK (job 9) or Cancel (job 10).
 #include "AlignmentFixture.h"
 
-#include "alignment/CCHBaseMaxDev.h"
-#include "alignment/CCHBaselineADJ.h"
+#include "alignment/screens/CCHBaseMaxDev.h"
+#include "alignment/screens/CCHBaselineADJ.h"
 
 #include <algorithm>
 #include <functional>

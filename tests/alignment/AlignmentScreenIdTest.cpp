@@ -1,12 +1,12 @@
 // The screen id of every alignment screen class and kind.
-#include "alignment/AlignmentScreenId.h"
-#include "alignment/CCHBaseFrequency.h"
-#include "alignment/CCHBaseMaxDev.h"
-#include "alignment/CCHBaseSubAudioDialog.h"
-#include "alignment/CCHBaseTxPower.h"
-#include "alignment/CCHBaseVOX.h"
-#include "alignment/CCHBaselineADJ.h"
-#include "platform/win/DynamicClass.h"
+#include "alignment/commands/AlignmentScreenId.h"
+#include "alignment/screens/CCHBaseFrequency.h"
+#include "alignment/screens/CCHBaseMaxDev.h"
+#include "alignment/screens/CCHBaseSubAudioDialog.h"
+#include "alignment/screens/CCHBaseTxPower.h"
+#include "alignment/screens/CCHBaseVOX.h"
+#include "alignment/screens/CCHBaselineADJ.h"
+#include "platform/win/windows/DynamicClass.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The per-channel tuning values, interpolated over the 16 tuning points of
 // flash block 79 into each channel's flash record.
 #include "data/alignment/ChannelTuning.h"
-#include "alignment/ChannelTuningCalculation.h"
-#include "data/fields/ChannelRecordFields.h"
+#include "alignment/points/ChannelTuningCalculation.h"
+#include "data/fields/settings/ChannelRecordFields.h"
 #include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>

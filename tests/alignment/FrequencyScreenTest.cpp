@@ -4,8 +4,8 @@
 // its pause, on the real clock), and what OK writes.
 #include "AlignmentFixture.h"
 
-#include "alignment/CCHBaseFrequency.h"
-#include "platform/win/CScrollBar.h"
+#include "alignment/screens/CCHBaseFrequency.h"
+#include "platform/win/controls/CScrollBar.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The base points of a radio and the 17-point interpolation that the point
 // screens run when Basic mode is left.
-#include "alignment/CBasePoint.h"
-#include "alignment/InterpPointSet.h"
-#include "data/fields/RadioInfoFields.h"
+#include "alignment/points/CBasePoint.h"
+#include "alignment/points/InterpPointSet.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // the image copy and the radio.
 #include "AlignmentFixture.h"
 
-#include "alignment/CCHBaseMaxDev.h"
-#include "data/image/DataTypeRegistry.h"
+#include "alignment/screens/CCHBaseMaxDev.h"
+#include "data/types/DataTypeRegistry.h"
 
 #include <functional>
 

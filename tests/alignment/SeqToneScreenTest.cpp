@@ -2,7 +2,7 @@
 // alignment menu against the simulated radio.
 #include "AlignmentFixture.h"
 
-#include "alignment/CCHBaseVOX.h"
+#include "alignment/screens/CCHBaseVOX.h"
 
 namespace {
 

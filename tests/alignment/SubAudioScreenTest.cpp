@@ -4,8 +4,8 @@
 // change and OK send.
 #include "AlignmentFixture.h"
 
-#include "alignment/CCHBaseSubAudioDialog.h"
-#include "platform/win/CScrollBar.h"
+#include "alignment/screens/CCHBaseSubAudioDialog.h"
+#include "platform/win/controls/CScrollBar.h"
 
 namespace {
 

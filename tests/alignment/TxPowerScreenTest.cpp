@@ -4,8 +4,8 @@
 // menu makes of it.
 #include "AlignmentFixture.h"
 
-#include "alignment/CCHBaseTxPower.h"
-#include "platform/win/CScrollBar.h"
+#include "alignment/screens/CCHBaseTxPower.h"
+#include "platform/win/controls/CScrollBar.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 // A program folder of its own with the generated default data files, the
 // profile beside them, the program's resources and strings, a fresh
 // data-type registry, and the document made as the framework makes it.
-#include "app/CHestaraDoc.h"
-#include "data/fields/ChannelRecordFields.h"
+#include "app/document/CHestaraDoc.h"
 #include "data/fields/DirectField.h"
-#include "data/image/DataTypeRegistry.h"
-#include "platform/sys/ProgramFolder.h"
-#include "platform/win/ResourceLoader.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/types/DataTypeRegistry.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
-#include "share/StringResources.h"
-#include "share/XmlProfile.h"
-#include "ui/StringResourceLoader.h"
+#include "share/language/StringResources.h"
+#include "share/program/XmlProfile.h"
+#include "ui/language/StringResourceLoader.h"
 
 #include "support/TempDir.h"
 

@@ -4,8 +4,8 @@
 #include "AppFixture.h"
 
 #include "data/radio/RadioVariant.h"
-#include "platform/win/CRecentFileList.h"
-#include "platform/win/FrameDefs.h"
+#include "platform/win/frames/FrameDefs.h"
+#include "platform/win/framework/CRecentFileList.h"
 #include "platform/win/testing/Screenshot.h"
 
 #include <QImage>

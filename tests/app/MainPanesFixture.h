@@ -5,8 +5,8 @@
 #include "AppFixture.h"
 #include "TestPanes.h"
 
-#include "app/MainItemColumnTable.h"
-#include "ui/HPaneSplitterView.h"
+#include "app/frame/MainItemColumnTable.h"
+#include "ui/panes/HPaneSplitterView.h"
 
 #include <map>
 #include <vector>
@@ -55,6 +55,7 @@ protected:
         for (const MainPaneRole role : registered)
             RegisterMainPane(role, {});
         ChannelListItemTable() = savedTable;
+        ShareChannelListShownFlags();
         AppFixture::TearDown();
     }
 

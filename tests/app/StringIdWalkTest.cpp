@@ -2,9 +2,9 @@
 // resource script: the test follows each id from the calls that load a
 // string (and the functions that pass an id on to them) to the constant or
 // number it comes from, and walks the tables that hold ids.
-#include "platform/win/ResourceScript.h"
-#include "serial/TransferResultTable.h"
-#include "serial/TransferStatusTable.h"
+#include "platform/win/resources/ResourceScript.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 // for and writes what is asked of it into one shared log. The real panes
 // are screens of their own; these let the frame's placing, slots and refresh
 // order be seen.
-#include "app/ChannelInformationPane.h"
-#include "app/MainPaneRegistry.h"
-#include "platform/win/CComboBox.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/HPainBaseDlg.h"
-#include "ui/HelpTopicsPane.h"
-#include "ui/ZoneInformationPane.h"
+#include "app/frame/ChannelInformationPane.h"
+#include "app/frame/MainPaneRegistry.h"
+#include "platform/win/controls/CComboBox.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/help/HelpTopicsPane.h"
+#include "ui/panes/HPainBaseDlg.h"
+#include "ui/panes/ZoneInformationPane.h"
 #include "ui/related/RelatedItemsPane.h"
 
 #include <functional>

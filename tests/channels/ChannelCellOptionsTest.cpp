@@ -2,8 +2,8 @@
 // channels.
 #include "ChannelRowsFixture.h"
 
-#include "channels/ChannelCellOptions.h"
-#include "data/fields/ZoneScanFields.h"
+#include "channels/cells/ChannelCellOptions.h"
+#include "data/fields/settings/ZoneScanFields.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "ChannelRowsFixture.h"
 
 #include "data/channels/AllocationBits.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The channel grid's column table, captions, column groups and the columns a
 // radio keeps hidden.
-#include "channels/ChannelColumnTable.h"
-#include "channels/ChannelDigitalOptionTables.h"
-#include "channels/ChannelGridOptionTables.h"
-#include "channels/CheckOptionTables.h"
-#include "data/fields/CommonFields.h"
-#include "data/fields/RadioInfoFields.h"
+#include "channels/cells/ChannelColumnTable.h"
+#include "channels/options/ChannelDigitalOptionTables.h"
+#include "channels/options/ChannelGridOptionTables.h"
+#include "channels/options/CheckOptionTables.h"
+#include "data/fields/settings/CommonFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>

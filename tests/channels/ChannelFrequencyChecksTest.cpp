@@ -2,7 +2,7 @@
 // refresh the clock-shift flag of their side.
 #include "data/ImageRulesFixture.h"
 
-#include "channels/ChannelFrequencyChecks.h"
+#include "channels/rows/ChannelFrequencyChecks.h"
 #include "data/channels/CalcPLLFrequency.h"
 
 #include <cstring>

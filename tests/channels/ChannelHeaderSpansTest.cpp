@@ -1,6 +1,6 @@
 // The merged header cells of the printed channel grid around the columns
 // left out of the print.
-#include "channels/ChannelHeaderSpans.h"
+#include "channels/cells/ChannelHeaderSpans.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 // grid: it keeps each cell's last mark and the texts the grid "shows".
 #include "data/ImageRulesFixture.h"
 
-#include "channels/ChannelColumnTable.h"
-#include "channels/ChannelGridCells.h"
-#include "channels/ChannelGridOptionTables.h"
-#include "channels/ChannelRowSet.h"
-#include "data/fields/ChannelRecordFields.h"
+#include "channels/cells/ChannelColumnTable.h"
+#include "channels/options/ChannelGridOptionTables.h"
+#include "channels/rows/ChannelGridCells.h"
+#include "channels/rows/ChannelRowSet.h"
+#include "data/fields/settings/ChannelRecordFields.h"
 
 #include <map>
 #include <utility>

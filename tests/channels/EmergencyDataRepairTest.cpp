@@ -2,11 +2,11 @@
 // when they were never set up, as the channel rows are built.
 #include "data/ImageRulesFixture.h"
 
-#include "channels/ChannelRowSet.h"
-#include "channels/EmergencyDataRepair.h"
-#include "data/fields/DigitalFields.h"
-#include "data/fields/EmergencyAlertTone.h"
-#include "data/fields/EmergencyFields.h"
+#include "channels/rows/ChannelRowSet.h"
+#include "channels/rows/EmergencyDataRepair.h"
+#include "data/fields/settings/EmergencyAlertTone.h"
+#include "data/fields/settings/EmergencyFields.h"
+#include "data/fields/signalling/DigitalFields.h"
 
 #include <cstring>
 

@@ -2,11 +2,11 @@
 // A zero-filled image of a home-market radio with 1,024 channels and 32
 // zones, a band of 136-174 MHz, the string resources of the warnings, a
 // scripted message box and a wall clock fixed in 2013.
-#include "data/fields/ChannelRecordFields.h"
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
-#include "platform/sys/FixedWallClock.h"
-#include "share/StringResources.h"
+#include "platform/sys/devices/FixedWallClock.h"
+#include "share/language/StringResources.h"
 #include "support/ScriptedMessageBox.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 
 #include "data/channels/ChannelDATA.h"
 #include "data/files/ScrambledDataFile.h"
-#include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeRegistry.h"
 #include "support/ScriptedMessageBox.h"
 
 #include <cstring>

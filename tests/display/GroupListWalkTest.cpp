@@ -10,8 +10,8 @@
 #include "data/files/ScrambledDataFile.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneQueries.h"
-#include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeRegistry.h"
 #include "support/ScriptedMessageBox.h"
 
 #include <cstring>

@@ -2,7 +2,7 @@
 // offers, the stored kind shown, and a chosen kind stored.
 #include "ZoneInfoFixture.h"
 
-#include "data/fields/FlashAreaFields.h"
+#include "data/fields/settings/FlashAreaFields.h"
 #include "data/groups/ZoneQueries.h"
 #include "groups/MainPaneOptionTables.h"
 

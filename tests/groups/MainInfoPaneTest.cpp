@@ -3,18 +3,18 @@
 // the restriction shows, and its labels in a display language.
 #include "groups/CMainInfoDlg.h"
 
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
-#include "platform/win/CDialog.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "share/DisplayLanguage.h"
-#include "share/StringResources.h"
-#include "share/XmlProfile.h"
-#include "ui/HEditFirmwareVersion.h"
-#include "ui/StringResourceLoader.h"
+#include "share/language/DisplayLanguage.h"
+#include "share/language/StringResources.h"
+#include "share/program/XmlProfile.h"
+#include "ui/edits/HEditFirmwareVersion.h"
+#include "ui/language/StringResourceLoader.h"
 
 #include "support/TempDir.h"
 

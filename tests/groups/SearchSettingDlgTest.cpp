@@ -4,19 +4,19 @@
 // print and a picture.
 #include "groups/search/CSearchSettingDlg.h"
 
-#include "data/fields/RadioInfoFields.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/image/RadioImageHolder.h"
-#include "platform/win/CComboBox.h"
-#include "platform/win/FrameDefs.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/frames/FrameDefs.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "share/LanguageTable.h"
-#include "share/XmlProfile.h"
-#include "ui/ContextHelp.h"
-#include "ui/DialogHelpers.h"
+#include "share/language/LanguageTable.h"
+#include "share/program/XmlProfile.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/help/ContextHelp.h"
 
 #include "support/TempDir.h"
 

@@ -4,8 +4,8 @@
 #include "ZoneInfoFixture.h"
 
 #include "groups/MainPaneOptionTables.h"
-#include "share/DisplayLanguage.h"
-#include "share/XmlProfile.h"
+#include "share/language/DisplayLanguage.h"
+#include "share/program/XmlProfile.h"
 
 #include "support/TempDir.h"
 

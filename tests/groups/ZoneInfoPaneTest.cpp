@@ -3,11 +3,11 @@
 // treats its controls, and what it reports.
 #include "ZoneInfoFixture.h"
 
-#include "data/fields/FlashAreaFields.h"
+#include "data/fields/settings/FlashAreaFields.h"
 #include "data/groups/ZoneChannelList.h"
 #include "platform/win/testing/Screenshot.h"
-#include "share/LanguageTable.h"
-#include "ui/ContextHelp.h"
+#include "share/language/LanguageTable.h"
+#include "ui/help/ContextHelp.h"
 
 #include <functional>
 

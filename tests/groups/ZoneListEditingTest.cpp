@@ -4,13 +4,13 @@
 // each checked against the image's bytes.
 #include "ZoneListFixture.h"
 
-#include "channels/ChannelFrequencyChecks.h"
 #include "channels/pane/ChannelDragState.h"
+#include "channels/rows/ChannelFrequencyChecks.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneQueries.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/win/CWinApp.h"
-#include "platform/win/Clipboard.h"
+#include "platform/win/framework/CWinApp.h"
+#include "platform/win/messages/Clipboard.h"
 #include "platform/win/testing/Screenshot.h"
 
 #include <QTest>

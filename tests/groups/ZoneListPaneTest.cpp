@@ -6,9 +6,9 @@
 #include "data/groups/ZoneQueries.h"
 #include "data/image/TagNames.h"
 #include "groups/ZoneListCellFlags.h"
-#include "share/LanguageTable.h"
-#include "ui/ContextHelp.h"
-#include "ui/ViewSettings.h"
+#include "share/language/LanguageTable.h"
+#include "ui/help/ContextHelp.h"
+#include "ui/panes/ViewSettings.h"
 
 #include <functional>
 

@@ -8,9 +8,9 @@ endif()
 string(REGEX MATCHALL "layers: [^\n]*includes [^\n]*" found "${output}")
 list(SORT found)
 set(expected
-  "layers: channels/Pane.h includes \"app/CMainFrame.h\": app/ lies above channels/"
-  "layers: data/image/Beside.cpp includes \"tools/radiosim/RadioSimulator.h\": tools/ lies beside the layers"
-  "layers: platform/sys/Upward.h includes \"share/Translation.h\": share/ lies above platform/sys/"
+  "layers: channels/Pane.h includes \"app/frame/CMainFrame.h\": app/ lies above channels/"
+  "layers: data/image/Beside.cpp includes \"tools/radiosim/link/RadioSimulator.h\": tools/ lies beside the layers"
+  "layers: platform/sys/Upward.h includes \"share/language/Translation.h\": share/ lies above platform/sys/"
   "layers: serial/Job.cpp includes \"serial/ui/CUploadDownload.h\": serial/ui/ lies above serial/"
   "layers: ui/Edit.h includes \"channels/ChannelList.h\": channels/ lies above ui/")
 if(NOT found STREQUAL expected)

@@ -5,9 +5,9 @@
 #include "SimulatedLinkFixture.h"
 
 #include "data/files/LegacyDataFile.h"
-#include "platform/sys/TextUtil.h"
-#include "serial/TransferResultTable.h"
-#include "serial/TransferStatusTable.h"
+#include "platform/sys/core/TextUtil.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
 
 #include <filesystem>
 

@@ -2,7 +2,7 @@
 // simulated radio.
 #include "SimulatedLinkFixture.h"
 
-#include "serial/TransferResultTable.h"
+#include "serial/plans/TransferResultTable.h"
 
 #include <numeric>
 

@@ -5,13 +5,13 @@
 #include "data/radio/ModuleRadioValues.h"
 #include "data/radio/OverwriteFlags.h"
 #include "data/radio/TransferPlanTables.h"
-#include "platform/sys/FixedWallClock.h"
-#include "platform/sys/MessageBoxService.h"
-#include "platform/sys/PrivateProfile.h"
-#include "platform/sys/TextUtil.h"
-#include "serial/TransferResultTable.h"
-#include "serial/TransferStatusTable.h"
-#include "share/XmlProfile.h"
+#include "platform/sys/core/MessageBoxService.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/devices/FixedWallClock.h"
+#include "platform/sys/files/PrivateProfile.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
+#include "share/program/XmlProfile.h"
 
 #include <filesystem>
 #include <sys/stat.h>

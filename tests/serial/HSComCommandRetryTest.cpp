@@ -1,4 +1,4 @@
-#include "serial/HSComCommandRetry.h"
+#include "serial/protocol/HSComCommandRetry.h"
 
 #include "LinkFixture.h"
 

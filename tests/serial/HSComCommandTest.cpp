@@ -1,4 +1,4 @@
-#include "serial/HSComCommand.h"
+#include "serial/protocol/HSComCommand.h"
 
 #include "LinkFixture.h"
 

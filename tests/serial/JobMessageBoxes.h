@@ -2,8 +2,8 @@
 // The message boxes a job shows from its worker, for tests without windows:
 // every box is recorded and answered from a queue (OK once it is empty);
 // string resources read "#<id>", so a box names the string it shows.
-#include "platform/sys/MessageBoxService.h"
-#include "share/StringResources.h"
+#include "platform/sys/core/MessageBoxService.h"
+#include "share/language/StringResources.h"
 
 #include <deque>
 #include <mutex>

@@ -1,10 +1,10 @@
 #pragma once
 // A command object on COM 7, which the ports file points at a
 // pseudo-terminal whose far end a ScriptedRadio plays, under a manual clock.
-#include "platform/sys/Clock.h"
-#include "platform/sys/DebugOutput.h"
-#include "platform/sys/ProgramFolder.h"
-#include "serial/HSComCommandRetry.h"
+#include "platform/sys/core/DebugOutput.h"
+#include "platform/sys/devices/Clock.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "serial/protocol/HSComCommandRetry.h"
 
 #include "ScriptedRadio.h"
 #include "support/TempDir.h"

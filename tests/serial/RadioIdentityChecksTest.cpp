@@ -1,9 +1,9 @@
 // The checks of who the radio is, on images as the radio sent them.
-#include "serial/RadioIdentityChecks.h"
+#include "serial/protocol/RadioIdentityChecks.h"
 
-#include "data/fields/RadioInfoFields.h"
-#include "data/image/DataTypeRegistry.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The upload's read plan, plan building and the progress count of a plan.
-#include "serial/HSCommunicationEvent.h"
-#include "serial/ReadPlanTable.h"
+#include "serial/jobs/HSCommunicationEvent.h"
+#include "serial/plans/ReadPlanTable.h"
 
-#include "data/fields/RadioInfoFields.h"
-#include "data/image/DataTypeRegistry.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
-#include "platform/sys/DebugOutput.h"
+#include "data/types/DataTypeRegistry.h"
+#include "platform/sys/core/DebugOutput.h"
 
 #include <gtest/gtest.h>
 

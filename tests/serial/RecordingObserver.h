@@ -4,10 +4,10 @@
 // presses Cancel when told, and "shows" the dialog from RunModal until the
 // job closes it. Its reports come in on the worker thread, one at a time;
 // the test reads the record once RunTransferJob has returned.
-#include "platform/sys/Clock.h"
-#include "platform/sys/MessageBoxTypes.h"
-#include "serial/HSComCommand.h"
-#include "serial/TransferObserver.h"
+#include "platform/sys/core/MessageBoxTypes.h"
+#include "platform/sys/devices/Clock.h"
+#include "serial/jobs/TransferObserver.h"
+#include "serial/protocol/HSComCommand.h"
 
 #include <condition_variable>
 #include <deque>

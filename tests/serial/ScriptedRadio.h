@@ -4,7 +4,7 @@
 // takes the request that has come and sends back what the script says (the
 // cable's echo and the answer, or a damaged echo, or nothing). Time-outs
 // then pass in no real time, and nothing depends on thread timing.
-#include "platform/sys/ManualClock.h"
+#include "platform/sys/devices/ManualClock.h"
 
 #include "support/PtyPair.h"
 

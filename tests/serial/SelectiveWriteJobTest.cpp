@@ -3,11 +3,11 @@
 #include "SimulatedLinkFixture.h"
 
 #include "data/channels/AllocationBits.h"
-#include "platform/sys/FixedWallClock.h"
-#include "serial/SelectDownloadParameter.h"
-#include "serial/TransferResultTable.h"
-#include "serial/TransferStatusTable.h"
-#include "share/XmlProfile.h"
+#include "platform/sys/devices/FixedWallClock.h"
+#include "serial/plans/SelectDownloadParameter.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
+#include "share/program/XmlProfile.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The selective write's tables without a radio: the selection's profile
 // text, the plans of a selection, and what each item's copier carries from
 // the user's data into the radio's.
-#include "data/fields/DigitalFields.h"
-#include "data/image/DataTypeRegistry.h"
+#include "data/fields/signalling/DigitalFields.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/image/TagNames.h"
 #include "data/radio/OverwriteFlags.h"
-#include "serial/HSCommunicationEvent.h"
-#include "serial/SelectiveWriteItemTable.h"
+#include "data/types/DataTypeRegistry.h"
+#include "serial/jobs/HSCommunicationEvent.h"
+#include "serial/jobs/SelectiveWriteItemTable.h"
 
 #include "JobMessageBoxes.h"
 

@@ -1,6 +1,6 @@
-#include "serial/Serialport.h"
+#include "serial/protocol/Serialport.h"
 
-#include "share/HLogPrint.h"
+#include "share/program/HLogPrint.h"
 
 #include "LinkFixture.h"
 
@@ -137,15 +137,15 @@ TEST_F(SerialportTest, LogsEntryAndExitOfThePortOperations) {
     HLogPrint::ResetLog();
 
     const std::vector<std::string> expected = {
-        "[D1] [IN] (File:[.\\serial\\Serialport]) CSerialport::ReadBuffer",
-        "[D1] [OUT] timeout  (File:[.\\serial\\Serialport]) CSerialport::ReadBuffer",
-        "[D1] [IN] (File:[.\\serial\\Serialport]) CSerialport::PortClose",
-        "[D1] [IN] (File:[.\\serial\\Serialport]) CSerialport::PortOpen",
-        "[D1] [OUT] (File:[.\\serial\\Serialport]) CSerialport::PortOpen",
-        "[D1] [OUT] Ret = 1 (File:[.\\serial\\Serialport]) CSerialport::PortClose",
-        "[D1] [IN] (File:[.\\serial\\Serialport]) CSerialport::PortClose",
-        "[D1] [OUT] Ret = 1 (File:[.\\serial\\Serialport]) CSerialport::PortClose",
-        "[D1] [IN] (File:[.\\serial\\Serialport]) CSerialport::InitializePort",
+        "[D1] [IN] (File:[.\\serial\\protocol\\Serialport]) CSerialport::ReadBuffer",
+        "[D1] [OUT] timeout  (File:[.\\serial\\protocol\\Serialport]) CSerialport::ReadBuffer",
+        "[D1] [IN] (File:[.\\serial\\protocol\\Serialport]) CSerialport::PortClose",
+        "[D1] [IN] (File:[.\\serial\\protocol\\Serialport]) CSerialport::PortOpen",
+        "[D1] [OUT] (File:[.\\serial\\protocol\\Serialport]) CSerialport::PortOpen",
+        "[D1] [OUT] Ret = 1 (File:[.\\serial\\protocol\\Serialport]) CSerialport::PortClose",
+        "[D1] [IN] (File:[.\\serial\\protocol\\Serialport]) CSerialport::PortClose",
+        "[D1] [OUT] Ret = 1 (File:[.\\serial\\protocol\\Serialport]) CSerialport::PortClose",
+        "[D1] [IN] (File:[.\\serial\\protocol\\Serialport]) CSerialport::InitializePort",
     };
     std::vector<std::string> entries = LogEntries(dir.File("link.log"));
     ASSERT_FALSE(entries.empty());

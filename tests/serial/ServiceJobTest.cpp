@@ -4,9 +4,9 @@
 #include "JobMessageBoxes.h"
 #include "SimulatedLinkFixture.h"
 
-#include "serial/TransferResultTable.h"
-#include "serial/TransferStatusTable.h"
-#include "share/XmlProfile.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
+#include "share/program/XmlProfile.h"
 
 namespace {
 

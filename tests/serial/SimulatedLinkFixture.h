@@ -4,11 +4,11 @@
 // the job reports, and a clock lets the PC's own pauses pass at once while
 // the radio keeps real time. The base is the plain test or one that opens
 // windows.
-#include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
-#include "platform/sys/ProgramFolder.h"
-#include "serial/HSCommunicationEvent.h"
-#include "tools/radiosim/RadioSimulator.h"
+#include "data/types/DataTypeRegistry.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "serial/jobs/HSCommunicationEvent.h"
+#include "tools/radiosim/link/RadioSimulator.h"
 
 #include "RecordingObserver.h"
 #include "support/TempDir.h"

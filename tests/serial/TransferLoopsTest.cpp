@@ -3,7 +3,7 @@
 #include "RecordingObserver.h"
 #include "SimulatedLinkFixture.h"
 
-#include "serial/HSCommunicationEvent.h"
+#include "serial/jobs/HSCommunicationEvent.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The result-message and status tables of the transfer dialog, and the
 // glide of its progress bar.
-#include "serial/ProgressGlide.h"
-#include "serial/TransferResultTable.h"
-#include "serial/TransferStatusTable.h"
-#include "share/StringResources.h"
+#include "serial/jobs/ProgressGlide.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
+#include "share/language/StringResources.h"
 
 #include "support/ScriptedMessageBox.h"
 

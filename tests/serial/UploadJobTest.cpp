@@ -1,10 +1,10 @@
 // Job 24, reading the radio, against the simulated radio.
 #include "SimulatedLinkFixture.h"
 
-#include "platform/sys/SerialPortList.h"
-#include "serial/ReadPlanTable.h"
-#include "serial/TransferResultTable.h"
-#include "serial/TransferStatusTable.h"
+#include "platform/sys/devices/SerialPortList.h"
+#include "serial/plans/ReadPlanTable.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,10 +1,10 @@
 // Starting the firmware writer and the announcement tool, with small stand-in
 // programs that record how they were started.
-#include "share/ExternalPrograms.h"
-#include "platform/sys/ChildProcess.h"
-#include "platform/sys/PrivateProfile.h"
-#include "platform/sys/ProgramFolder.h"
-#include "share/XmlProfile.h"
+#include "share/program/ExternalPrograms.h"
+#include "platform/sys/files/PrivateProfile.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "platform/sys/processes/ChildProcess.h"
+#include "share/program/XmlProfile.h"
 
 #include "support/TempDir.h"
 

@@ -1,6 +1,6 @@
-#include "share/HLogPrint.h"
+#include "share/program/HLogPrint.h"
 
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/files/ProgramFolder.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +54,7 @@ TEST_F(HLogPrintTest, SerialEntryIsAppendedInTheLineFormAfterTheBanner) {
     ASSERT_TRUE(std::regex_match(lines[0], m, kLineForm)) << lines[0];
     EXPECT_EQ(m[7], "[D1]");
     EXPECT_EQ(m[8], "**************The log output begins.[Ver.][Inner Ver.] *****************");
-    EXPECT_EQ(m[9], ".\\share\\HLogPrint");
+    EXPECT_EQ(m[9], ".\\share\\program\\HLogPrint");
     EXPECT_EQ(m[11], "HLogPrint::InitLog");
 
     ASSERT_TRUE(std::regex_match(lines[1], m, kLineForm)) << lines[1];

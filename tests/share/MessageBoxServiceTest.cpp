@@ -1,5 +1,5 @@
-#include "share/LanguageTable.h"
-#include "share/MessageBoxWithCaptions.h"
+#include "share/language/LanguageTable.h"
+#include "share/language/MessageBoxWithCaptions.h"
 
 #include "support/ScriptedMessageBox.h"
 #include "support/TempDir.h"

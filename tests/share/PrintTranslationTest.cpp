@@ -1,6 +1,6 @@
 // A print translates copies of the shared option tables, never the tables.
-#include "share/LanguageTable.h"
-#include "share/Translation.h"
+#include "share/language/LanguageTable.h"
+#include "share/language/Translation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The program's version text, as the About box and the programming-date
 // stamp show it.
-#include "share/ProgramVersion.h"
+#include "share/program/ProgramVersion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "share/RadioModelTables.h"
+#include "share/tables/RadioModelTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "share/StaticTables.h"
+#include "share/tables/StaticTables.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ TEST(OptionItem, LookupsFollowTheTerminatorRule) {
     EXPECT_EQ(FindOptionRowByLabel(nullptr, "A"), -1);
 }
 
-#include "share/ProgramVersion.h"
+#include "share/program/ProgramVersion.h"
 
 TEST(ProgramVersion, ComesFromTheBuild) {
     int major = -1, minor = -1, third = -1;
@@ -57,7 +57,7 @@ TEST(ProgramVersion, ComesFromTheBuild) {
     EXPECT_EQ(GetProgramFileVersion(nullptr, &minor, &third), 0);
 }
 
-#include "share/LinkOptionTables.h"
+#include "share/tables/LinkOptionTables.h"
 
 TEST(LinkOptionTables, BaudRowsAreAContract) {
     const OptionTable& baud = BaudRateOptions();

@@ -1,7 +1,7 @@
-#include "share/SystemHelpers.h"
+#include "share/program/SystemHelpers.h"
 
-#include "platform/sys/ManualClock.h"
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/devices/ManualClock.h"
+#include "platform/sys/files/ProgramFolder.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

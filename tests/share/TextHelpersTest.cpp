@@ -1,4 +1,4 @@
-#include "share/TextHelpers.h"
+#include "share/text/TextHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "share/TextNormalizers.h"
+#include "share/text/TextNormalizers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // A translated text filled in with values is used only when it reads the
 // same arguments as the English text; otherwise the English text is.
-#include "share/TranslatedFormat.h"
-#include "share/LanguageTable.h"
-#include "share/StringResources.h"
+#include "share/language/TranslatedFormat.h"
+#include "share/language/LanguageTable.h"
+#include "share/language/StringResources.h"
 
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "share/XmlDocument.h"
+#include "share/program/XmlDocument.h"
 
 #include "support/TempDir.h"
 

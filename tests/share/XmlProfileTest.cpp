@@ -1,7 +1,7 @@
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 
-#include "platform/sys/ProgramFolder.h"
-#include "share/XmlDocument.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "share/program/XmlDocument.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

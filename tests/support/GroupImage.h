@@ -5,8 +5,8 @@
 // its own (so that showing its tag writes nothing); the group count becomes
 // the number of groups given.
 #include "data/fields/DirectField.h"
-#include "data/fields/RadioInfoFields.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/image/RadioDataImage.h"
 

@@ -3,7 +3,7 @@
 // busy-wait turns and sleeps move it on at once instead of waiting, so the
 // pauses a protocol prescribes take no time. Waits for the device are real;
 // those that end in a time-out are added up so a figure can leave them out.
-#include "platform/sys/Clock.h"
+#include "platform/sys/devices/Clock.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // Answers every message box while it lives: records each request and
 // returns the queued answers in order (IDOK once the queue is empty).
-#include "platform/sys/MessageBoxService.h"
+#include "platform/sys/core/MessageBoxService.h"
 
 #include <deque>
 #include <vector>

@@ -1,14 +1,14 @@
 #include "DemoSettingsDlg.h"
 
 #include "data/radio/RadioVariantRules.h"
-#include "platform/win/CButton.h"
-#include "platform/win/CComboBox.h"
-#include "share/LanguageTable.h"
-#include "share/Translation.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/DialogHelpers.h"
-#include "ui/RestrictionEngine.h"
-#include "ui/WindowTranslation.h"
+#include "platform/win/controls/CButton.h"
+#include "platform/win/controls/CComboBox.h"
+#include "share/language/LanguageTable.h"
+#include "share/language/Translation.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/language/WindowTranslation.h"
+#include "ui/restriction/RestrictionEngine.h"
 
 #include <cstdint>
 

@@ -5,15 +5,15 @@
 // edits of several char modes, a grid, and a printable part that renders
 // the controls and the grid as HTML, and the related-items window beside it
 // (shown, moved, toggled by "Relation" and filled on each focus change).
-#include "platform/win/CDialog.h"
-#include "share/OptionItem.h"
-#include "ui/CRestraction.h"
-#include "ui/HEditBase.h"
-#include "ui/HEditDtmf.h"
-#include "ui/HEditFrequency.h"
-#include "ui/HEditQVTag.h"
-#include "ui/PrintableScreen.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "share/tables/OptionItem.h"
+#include "ui/edits/HEditBase.h"
+#include "ui/edits/HEditDtmf.h"
+#include "ui/edits/HEditFrequency.h"
+#include "ui/edits/HEditQVTag.h"
+#include "ui/print/PrintableScreen.h"
 #include "ui/related/RelatedWindowOwner.h"
+#include "ui/restriction/CRestraction.h"
 
 #include <string>
 #include <vector>

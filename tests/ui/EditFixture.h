@@ -1,11 +1,11 @@
 #pragma once
 // A page of five edits (2301-2305) and a push button (2401), opened afresh
 // for every edit under test: the test's edit takes over control 2301.
-#include "platform/win/CDialog.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "ui/HEditBase.h"
+#include "ui/edits/HEditBase.h"
 
 #include <memory>
 

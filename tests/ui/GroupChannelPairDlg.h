@@ -3,9 +3,9 @@
 // every settings screen with a group and channel combo pair does: it
 // attaches the pair, loads the stored (group, position), switches the
 // messages on, and on OK reads the pair back. It exists for the tests.
-#include "platform/win/CDialog.h"
-#include "ui/ChListCombo.h"
-#include "ui/ZoneListCombo.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "ui/controls/ChListCombo.h"
+#include "ui/controls/ZoneListCombo.h"
 
 struct RadioDataImage;
 

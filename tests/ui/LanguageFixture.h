@@ -2,15 +2,15 @@
 // Base of the display-language tests: a program folder and profile of the
 // test's own, string resources from the installed script, and the built-in
 // English texts at the start and end of every test.
-#include "platform/sys/ProgramFolder.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
-#include "share/DisplayLanguage.h"
-#include "share/LanguageTable.h"
-#include "share/StringResources.h"
-#include "share/XmlProfile.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/StringResourceLoader.h"
+#include "share/language/DisplayLanguage.h"
+#include "share/language/LanguageTable.h"
+#include "share/language/StringResources.h"
+#include "share/program/XmlProfile.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/language/StringResourceLoader.h"
 
 #include "support/TempDir.h"
 

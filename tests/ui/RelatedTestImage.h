@@ -2,7 +2,7 @@
 // A radio image for the related-items tests: every byte erased as on a new
 // radio, blank tags, and setters for what the tests vary. A host hands it to
 // the related-items tables as the document's working image.
-#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/image/TagNames.h"
 #include "data/image/TagText.h"

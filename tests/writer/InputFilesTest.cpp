@@ -1,10 +1,10 @@
 // The writer's input files: firmware containers (information block and the
 // scrambled image records), boot image names and display-font files.
-#include "writer/BootFileName.h"
-#include "writer/FWFileInfo.h"
-#include "writer/FirmwareContainer.h"
-#include "writer/FontFile.h"
-#include "writer/WriterResults.h"
+#include "writer/dialog/WriterResults.h"
+#include "writer/files/BootFileName.h"
+#include "writer/files/FWFileInfo.h"
+#include "writer/files/FirmwareContainer.h"
+#include "writer/files/FontFile.h"
 
 #include "support/TempDir.h"
 

@@ -6,7 +6,7 @@
 // its way (after a write, or after bytes came): then it gives the radio's
 // thread up to 50 real milliseconds, so a busy machine never turns a late
 // echo into a fault. Times on this clock are exact to the microsecond.
-#include "platform/sys/Clock.h"
+#include "platform/sys/devices/Clock.h"
 
 #include <algorithm>
 #include <atomic>

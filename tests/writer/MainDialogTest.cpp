@@ -3,13 +3,13 @@
 // the folder chooser, the connection settings and closing.
 #include "WriterFixture.h"
 
-#include "platform/sys/SerialDevice.h"
-#include "platform/win/CComboBox.h"
-#include "platform/win/CListCtrl.h"
+#include "platform/sys/devices/SerialDevice.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/controls/CListCtrl.h"
 #include "platform/win/testing/Screenshot.h"
-#include "writer/ConnectType.h"
-#include "writer/PageSettings.h"
-#include "writer/WriterCancelFlag.h"
+#include "writer/dialog/PageSettings.h"
+#include "writer/link/ConnectType.h"
+#include "writer/link/WriterCancelFlag.h"
 
 #include "support/FakeSysfs.h"
 

@@ -4,13 +4,13 @@
 // process for what the dialog is given, and HS730's side of the hand-over.
 #include "WriterFixture.h"
 
-#include "platform/sys/NamedMutex.h"
-#include "platform/win/CComboBox.h"
-#include "share/ExternalPrograms.h"
-#include "share/XmlProfile.h"
+#include "platform/sys/processes/NamedMutex.h"
+#include "platform/win/controls/CComboBox.h"
+#include "share/program/ExternalPrograms.h"
+#include "share/program/XmlProfile.h"
 #include "writer/CZU4App.h"
-#include "writer/Logging.h"
-#include "writer/WriterHelpers.h"
+#include "writer/link/Logging.h"
+#include "writer/link/WriterHelpers.h"
 
 #include "support/PtyPair.h"
 

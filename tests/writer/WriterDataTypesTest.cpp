@@ -1,7 +1,7 @@
 // The writer's own data-type list and image layout, and the block operations
 // on its images.
-#include "writer/WriterDataTypes.h"
-#include "writer/CADJFileInfo.h"
+#include "writer/files/WriterDataTypes.h"
+#include "writer/files/CADJFileInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Fixed-data files read by the writer: its block rules, its header rule and
 // the scrambled lines it shares with the programming application's files.
-#include "writer/WriterFixedData.h"
+#include "writer/files/WriterFixedData.h"
 #include "data/files/LineScrambler.h"
-#include "platform/sys/DebugOutput.h"
-#include "platform/sys/TextUtil.h"
-#include "writer/WriterDataTypes.h"
+#include "platform/sys/core/DebugOutput.h"
+#include "platform/sys/core/TextUtil.h"
+#include "writer/files/WriterDataTypes.h"
 
 #include "support/TempDir.h"
 

@@ -2,12 +2,12 @@
 // ZU7 in a program folder of its own (the test's folder), with its resource
 // script, a lock folder only the test uses and firmware containers made by
 // the test.
-#include "platform/sys/PrivateProfile.h"
-#include "platform/sys/ProgramFolder.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/sys/files/PrivateProfile.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "writer/CZU4Dlg.h"
+#include "writer/dialog/CZU4Dlg.h"
 
 #include "support/TempDir.h"
 

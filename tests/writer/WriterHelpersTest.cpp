@@ -1,11 +1,11 @@
 // The writer's shared routines: the unattended command line, the log, file
 // lists and their order, the program file's version.
-#include "writer/WriterHelpers.h"
-#include "platform/sys/FileVersion.h"
-#include "platform/sys/TextUtil.h"
+#include "writer/link/WriterHelpers.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/files/FileVersion.h"
 #include "writer/CZU4App.h"
-#include "writer/FileListEntry.h"
-#include "writer/Logging.h"
+#include "writer/dialog/FileListEntry.h"
+#include "writer/link/Logging.h"
 
 #include "support/TempDir.h"
 

@@ -4,12 +4,12 @@
 // link's device notes every write (bytes and the clock's time) and every
 // modem-line call, and a clock lets the writer's pauses and time-outs pass
 // at once while the radio keeps real time (LinkTestClock).
-#include "platform/sys/ProgramFolder.h"
-#include "tools/radiosim/RadioSimulator.h"
-#include "writer/ConnectType.h"
-#include "writer/HSComCommand.h"
-#include "writer/Logging.h"
-#include "writer/WriterCancelFlag.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "tools/radiosim/link/RadioSimulator.h"
+#include "writer/link/ConnectType.h"
+#include "writer/link/HSComCommand.h"
+#include "writer/link/Logging.h"
+#include "writer/link/WriterCancelFlag.h"
 
 #include "LinkTestClock.h"
 #include "support/TempDir.h"

@@ -5,10 +5,10 @@
 #include "WriterLinkFixture.h"
 
 #include "data/files/FirmwareHeaderRecord.h"
-#include "platform/sys/DebugOutput.h"
-#include "platform/sys/SerialPortList.h"
-#include "writer/Logging.h"
-#include "writer/WriterResults.h"
+#include "platform/sys/core/DebugOutput.h"
+#include "platform/sys/devices/SerialPortList.h"
+#include "writer/dialog/WriterResults.h"
+#include "writer/link/Logging.h"
 
 #include <filesystem>
 #include <functional>

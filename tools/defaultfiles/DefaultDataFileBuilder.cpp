@@ -1,18 +1,18 @@
 #include "tools/defaultfiles/DefaultDataFileBuilder.h"
 
-#include "channels/ChannelGridRepairs.h"
+#include "channels/rows/ChannelGridRepairs.h"
 #include "data/channels/NarrowbandRule.h"
-#include "data/fields/ChannelRecordFields.h"
 #include "data/fields/DirectField.h"
-#include "data/fields/EmergencyFields.h"
-#include "data/fields/RadioInfoFields.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/EmergencyFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/files/DataBlockParser.h"
 #include "data/files/ScrambledDataFile.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneQueries.h"
-#include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeRegistry.h"
 
 #include <algorithm>
 #include <cstring>

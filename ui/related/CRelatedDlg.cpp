@@ -1,7 +1,7 @@
 #include "ui/related/CRelatedDlg.h"
 
-#include "ui/ScreenFont.h"
-#include "ui/WindowTranslation.h"
+#include "ui/language/ScreenFont.h"
+#include "ui/language/WindowTranslation.h"
 
 #include <QWidget>
 
@@ -10,6 +10,7 @@ namespace {
 // Placed again once everything shown with it is on the screen: the frame of
 // a window that is just being shown is known only then.
 constexpr UINT kPlaceAgain = WM_USER + 132;
+constexpr UINT kShowAfterOwner = WM_USER + 133;
 
 } // namespace
 
@@ -19,6 +20,7 @@ CRelatedDlg::CRelatedDlg(CWnd* owner)
     ON_WM_SIZE(&CRelatedDlg::OnSize);
     ON_WM_CLOSE(&CRelatedDlg::OnClose);
     ON_MESSAGE(kPlaceAgain, &CRelatedDlg::OnPlaceAgain);
+    ON_MESSAGE(kShowAfterOwner, &CRelatedDlg::OnShowAfterOwner);
 }
 
 CRelatedDlg::~CRelatedDlg() {
@@ -30,6 +32,16 @@ CRelatedDlg::~CRelatedDlg() {
 
 BOOL CRelatedDlg::Create() {
     return CDialog::Create(IDD, m_owner);
+}
+
+void CRelatedDlg::ShowAfterOwner() {
+    PostMessage(kShowAfterOwner);
+}
+
+LRESULT CRelatedDlg::OnShowAfterOwner(WPARAM, LPARAM) {
+    if (m_owner && m_owner->IsWindowVisible())
+        ShowWindow(SW_SHOW);
+    return 0;
 }
 
 BOOL CRelatedDlg::OnInitDialog() {

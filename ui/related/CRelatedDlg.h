@@ -2,7 +2,7 @@
 // The small "Related Items" window a settings dialog keeps against its
 // right edge: its only child is a related-items table. Its close box hides
 // it (the user closed it) without destroying it.
-#include "platform/win/CDialog.h"
+#include "platform/win/dialogs/CDialog.h"
 #include "ui/related/CRelatedItem.h"
 
 #include <memory>
@@ -17,6 +17,9 @@ public:
 
     // Creates the window, hidden, owned by the owner's window.
     BOOL Create();
+    // Shows the window once the owner that is being shown is on the screen:
+    // shown before its owner, a window manager may put it below other windows.
+    void ShowAfterOwner();
     // Puts the window flush against the owner's right edge, with the owner's
     // top and height and its own width (both by their frames).
     void PlaceBesideOwner();
@@ -32,6 +35,7 @@ private:
     void OnSize(UINT type, int width, int height);
     void OnClose();
     LRESULT OnPlaceAgain(WPARAM, LPARAM);
+    LRESULT OnShowAfterOwner(WPARAM, LPARAM);
 
     std::unique_ptr<CRelatedItem> m_pane;
     CWnd* m_owner;

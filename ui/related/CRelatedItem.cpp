@@ -1,8 +1,8 @@
 #include "ui/related/CRelatedItem.h"
 
-#include "platform/win/CDataExchange.h"
-#include "ui/ScreenFont.h"
-#include "ui/WindowTranslation.h"
+#include "platform/win/dialogs/CDataExchange.h"
+#include "ui/language/ScreenFont.h"
+#include "ui/language/WindowTranslation.h"
 #include "ui/related/RelatedItemFill.h"
 #include "ui/related/RelatedItemsHost.h"
 
@@ -78,6 +78,10 @@ int CRelatedItem::FillRelatedItems(int settingId) {
         m_grid.SetTextMatrix(row, 1, value);
         ++row;
     }
+    // A new setting's items show from the table's top left, whatever an
+    // earlier one or a narrow window scrolled to.
+    m_grid.SetLeftCol(0);
+    m_grid.SetTopRow(1);
     return shown.result;
 }
 

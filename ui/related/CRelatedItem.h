@@ -5,10 +5,10 @@
 // right cell; every settings dialog shows one in its related-items window.
 // Enter and Esc do nothing here (so neither closes a window), F2 and F4 step
 // the main window's group.
-#include "ui/CVSFlexGrid.h"
-#include "ui/HPainBaseDlg.h"
-#include "ui/RelatedItemContext.h"
-#include "ui/SubPaneKeys.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/options/RelatedItemContext.h"
+#include "ui/panes/HPainBaseDlg.h"
+#include "ui/panes/SubPaneKeys.h"
 #include "ui/related/RelatedItemsPane.h"
 
 class CRelatedItem : public HPainBaseDlg, public RelatedItemsPane {

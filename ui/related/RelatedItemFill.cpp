@@ -1,7 +1,7 @@
 #include "ui/related/RelatedItemFill.h"
 
-#include "platform/sys/TextUtil.h"
-#include "ui/RelatedItemTables.h"
+#include "platform/sys/core/TextUtil.h"
+#include "ui/options/RelatedItemTables.h"
 #include "ui/related/RelatedValueForms.h"
 #include "ui/related/RelatedValueRules.h"
 

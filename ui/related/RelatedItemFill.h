@@ -3,7 +3,7 @@
 // setting selects, the value of each of its rows (values pass) and then the
 // names of the rows that got a value (names pass), paired from row 1.
 #include "data/image/RadioDataImage.h"
-#include "ui/RelatedItemContext.h"
+#include "ui/options/RelatedItemContext.h"
 
 #include <string>
 #include <utility>

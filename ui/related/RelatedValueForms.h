@@ -5,8 +5,8 @@
 // channel. Each reads the image and the pane's context and nothing else;
 // a form that has nothing to show for a row says so (no value, or false).
 #include "data/image/RadioDataImage.h"
-#include "share/OptionItem.h"
-#include "ui/RelatedItemContext.h"
+#include "share/tables/OptionItem.h"
+#include "ui/options/RelatedItemContext.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // focused setting selects and the row's number: a table of rules by list
 // number, each row's rule built from the value forms.
 #include "data/image/RadioDataImage.h"
-#include "ui/RelatedItemContext.h"
+#include "ui/options/RelatedItemContext.h"
 
 #include <bitset>
 #include <string>

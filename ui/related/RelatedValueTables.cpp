@@ -1,6 +1,6 @@
 #include "ui/related/RelatedValueTables.h"
 
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
 
 #include <functional>
 

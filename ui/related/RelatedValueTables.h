@@ -3,7 +3,7 @@
 // the setting's own screen lists it. A value translates its table under the
 // related setting's id before it looks the label up, so the labels read as
 // on that screen in the display language.
-#include "share/OptionItem.h"
+#include "share/tables/OptionItem.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "ui/related/RelatedWindowOwner.h"
 
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 #include "ui/related/RelatedItemsHost.h"
 
 namespace {
@@ -27,7 +27,7 @@ void RelatedWindowOwner::OnOwnerShowWindow(BOOL show, UINT status) {
     m_window->SetClosedByUser(!common);
     m_shown = host && host->IsRelatedPaneShown() && common;
     if (m_shown)
-        m_window->ShowWindow(SW_SHOW);
+        m_window->ShowAfterOwner();
 }
 
 void RelatedWindowOwner::OnOwnerMove() {

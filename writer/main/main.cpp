@@ -1,7 +1,7 @@
 // ZU7: the firmware writer's application object and the program's entry.
-#include "platform/sys/FileVersion.h"
-#include "platform/win/CWinApp.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/sys/files/FileVersion.h"
+#include "platform/win/framework/CWinApp.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "writer/CZU4App.h"
 
 #ifndef ZU7_FILE_VERSION

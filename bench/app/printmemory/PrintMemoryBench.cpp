@@ -6,14 +6,14 @@
 #include "ProgramFolder.h"
 
 #include "app/HestaraApp.h"
-#include "app/MainPaneRegistry.h"
+#include "app/frame/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"
 #include "data/files/ScrambledDataFile.h"
 #include "platform/html/QtHtmlPrintService.h"
 #include "platform/html/testing/ModalWidgetAnswer.h"
 #include "platform/html/testing/PdfPages.h"
-#include "platform/win/CWnd.h"
-#include "ui/PrintScreenRegistry.h"
+#include "platform/win/windows/CWnd.h"
+#include "ui/print/PrintScreenRegistry.h"
 
 #include <QDialog>
 #include <QPrinter>

@@ -3,9 +3,9 @@
 // 25 ms in a Release build.
 #include "channels/pane/ChannelList.h"
 #include "data/image/RadioImageHolder.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/TestApplication.h"
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 #include "tests/channels/pane/MixedChannelImage.h"
 #include "tests/support/TempDir.h"
 

@@ -1,6 +1,6 @@
 // A fixed-data module is an INI part followed by a long "[Fixed Data]" tail,
 // and applying one reads many keys; this measures one key read from such a file.
-#include "platform/sys/PrivateProfile.h"
+#include "platform/sys/files/PrivateProfile.h"
 
 #include "support/TempDir.h"
 

@@ -9,12 +9,12 @@
 // zero.
 //
 //   serial_soak [burner threads]   (default: two per core)
-#include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
-#include "platform/sys/DebugOutput.h"
-#include "platform/sys/ProgramFolder.h"
-#include "serial/HSCommunicationEvent.h"
-#include "tools/radiosim/RadioSimulator.h"
+#include "data/types/DataTypeRegistry.h"
+#include "platform/sys/core/DebugOutput.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "serial/jobs/HSCommunicationEvent.h"
+#include "tools/radiosim/link/RadioSimulator.h"
 
 #include "serial/RecordingObserver.h"
 #include "support/TempDir.h"

@@ -4,11 +4,11 @@
 // twice: with a bare client that sends the next request as soon as the
 // answer is in, and through HS730's own link layer with its prescribed
 // pauses.
-#include "data/image/DataTypeRegistry.h"
-#include "platform/sys/ProgramFolder.h"
-#include "serial/HSComCommandRetry.h"
-#include "tools/radiosim/RadioSimulator.h"
+#include "data/types/DataTypeRegistry.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "serial/protocol/HSComCommandRetry.h"
 #include "tools/radiosim/RawLink.h"
+#include "tools/radiosim/link/RadioSimulator.h"
 
 #include "support/TempDir.h"
 

@@ -6,7 +6,7 @@
 // handler returns may be closed by others (a worker) within the close
 // timeout; after that, and for a dialog nobody expected, the test fails
 // and the dialog is cancelled. Handlers never called fail the test too.
-#include "platform/win/CDialog.h"
+#include "platform/win/dialogs/CDialog.h"
 
 #include <functional>
 #include <string>

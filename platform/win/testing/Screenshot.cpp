@@ -1,6 +1,6 @@
 #include "platform/win/testing/Screenshot.h"
 
-#include "platform/win/CWnd.h"
+#include "platform/win/windows/CWnd.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -3,7 +3,7 @@
 // Cancel) and records each request (title, filter, initial folder, default
 // extension, flags). A dialog with no queued answer fails the test and is
 // cancelled; answers never used fail it too.
-#include "platform/win/CFileDialog.h"
+#include "platform/win/dialogs/CFileDialog.h"
 
 #include <deque>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "platform/win/testing/ScriptedMessageBoxResponder.h"
 
-#include "platform/win/MessageDispatch.h"
+#include "platform/win/messages/MessageDispatch.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // user-interface thread like the real box (a worker that asks waits). A
 // box with no queued answer fails the test and gets the declining answer;
 // answers never asked for fail it too.
-#include "platform/sys/MessageBoxService.h"
+#include "platform/sys/core/MessageBoxService.h"
 
 #include <deque>
 #include <mutex>

@@ -3,7 +3,7 @@
 // records the texts of the items each menu showed, so a test sees what the
 // owner's WM_INITMENUPOPUP made of it. A popup with no queued answer fails
 // the test and chooses nothing; answers never used fail it too.
-#include "platform/win/CMenu.h"
+#include "platform/win/menus/CMenu.h"
 
 #include <deque>
 #include <string>

@@ -1,7 +1,7 @@
 #include "platform/win/testing/UserInput.h"
 
-#include "platform/win/CWnd.h"
 #include "platform/win/testing/TestApplication.h"
+#include "platform/win/windows/CWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 
 #include "channels/pane/ChannelFollowUpDialogs.h"
 #include "data/channels/ChannelDATA.h"
-#include "data/fields/CommonFields.h"
-#include "platform/win/CComboBox.h"
-#include "platform/win/CListBox.h"
+#include "data/fields/settings/CommonFields.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/controls/CListBox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // The row model's marks landing in the channel grid's cell state, and the
 // row model reading the texts the grid shows.
 #include "channels/pane/ChannelGridCellMarks.h"
-#include "channels/ChannelGridCells.h"
-#include "channels/ChannelRowSet.h"
-#include "data/fields/ChannelRecordFields.h"
-#include "data/fields/RadioInfoFields.h"
+#include "channels/rows/ChannelGridCells.h"
+#include "channels/rows/ChannelRowSet.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
-#include "platform/win/CDialog.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
-#include "ui/CVSFlexGrid.h"
-#include "ui/GridCellState.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/grid/GridCellState.h"
 
 namespace {
 

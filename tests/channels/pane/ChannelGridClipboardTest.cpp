@@ -6,15 +6,15 @@
 #include "channels/pane/ChannelDragState.h"
 #include "data/channels/ChannelClipboard.h"
 #include "data/channels/ChannelDATA.h"
-#include "data/fields/RecordAreaFields.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/RecordAreaFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/groups/ZoneSelectionRules.h"
-#include "platform/win/Clipboard.h"
+#include "platform/win/messages/Clipboard.h"
 #include "platform/win/testing/UserInput.h"
-#include "share/LanguageTable.h"
+#include "share/language/LanguageTable.h"
 #include "support/TempDir.h"
-#include "ui/StringResourceLoader.h"
+#include "ui/language/StringResourceLoader.h"
 
 #include <gtest/gtest.h>
 

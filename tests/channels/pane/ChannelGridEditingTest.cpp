@@ -4,11 +4,11 @@
 #include "ChannelListFixture.h"
 
 #include "data/channels/ChannelDATA.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/groups/ZoneSelectionRules.h"
-#include "platform/win/CFrameWnd.h"
-#include "platform/win/CWinApp.h"
+#include "platform/win/frames/CFrameWnd.h"
+#include "platform/win/framework/CWinApp.h"
 #include "platform/win/testing/UserInput.h"
 
 #include <QApplication>

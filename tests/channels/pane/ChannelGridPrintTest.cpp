@@ -4,8 +4,8 @@
 #include "ChannelListFixture.h"
 #include "MixedChannelImage.h"
 
-#include "ui/PrintDocument.h"
-#include "ui/PrintHost.h"
+#include "ui/print/PrintDocument.h"
+#include "ui/print/PrintHost.h"
 
 #include <regex>
 

@@ -4,16 +4,16 @@
 // folder and a recording main window as the pane's host.
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/ChannelPaneHost.h"
-#include "data/fields/ChannelRecordFields.h"
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
-#include "platform/win/CDialog.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 #include "tests/support/TempDir.h"
-#include "ui/GridCellState.h"
+#include "ui/grid/GridCellState.h"
 
 #include <initializer_list>
 #include <vector>

@@ -2,15 +2,15 @@
 // widths and visibility in the profile, row colours and pictures, focus reports.
 #include "ChannelListFixture.h"
 
-#include "channels/ChannelGridOptionTables.h"
+#include "channels/options/ChannelGridOptionTables.h"
 #include "channels/pane/ChannelDragState.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/radio/RadioVariantRules.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/win/CMenu.h"
-#include "share/LanguageTable.h"
-#include "ui/ViewSettings.h"
+#include "platform/win/menus/CMenu.h"
+#include "share/language/LanguageTable.h"
+#include "ui/panes/ViewSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // tones, simplex and duplex, a few not in use, with various powers, squelch
 // and check settings, whatever the image held before.
 #include "data/channels/ChannelDATA.h"
-#include "data/fields/ChannelRecordFields.h"
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioDataImage.h"
 
 inline void MakeMixedChannels(RadioDataImage* image, std::uint32_t count) {

@@ -6,8 +6,8 @@
 
 #include "channels/popups/CCHSetupANI.h"
 #include "channels/popups/CCHSetupANI_LTR.h"
-#include "data/fields/LtrGroupFields.h"
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
+#include "data/fields/signalling/LtrGroupFields.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "PopupFixture.h"
 
 #include "channels/popups/CChSetupPopup.h"
-#include "data/fields/LtrGroupFields.h"
-#include "data/fields/RadioInfoFields.h"
-#include "data/fields/RecordAreaFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
+#include "data/fields/settings/RecordAreaFields.h"
+#include "data/fields/signalling/LtrGroupFields.h"
 
 namespace {
 

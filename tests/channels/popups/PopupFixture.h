@@ -2,11 +2,11 @@
 // The channel popups on the program's templates over a scratch image, with a
 // recording main window as their host, and what the tests read back.
 #include "channels/popups/ChannelPopupHost.h"
-#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
 #include "data/image/RadioImageHolder.h"
-#include "platform/win/CComboBox.h"
-#include "platform/win/CListBox.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/controls/CListBox.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"

@@ -6,12 +6,12 @@
 #include "channels/popups/CCHSetupANI.h"
 #include "channels/popups/CCHSetupTOT.h"
 #include "channels/popups/CChSetupPopup.h"
-#include "platform/sys/ProgramFolder.h"
-#include "share/LanguageTable.h"
-#include "share/Translation.h"
-#include "share/XmlProfile.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "share/language/LanguageTable.h"
+#include "share/language/Translation.h"
+#include "share/program/XmlProfile.h"
 #include "support/TempDir.h"
-#include "ui/ContextHelp.h"
+#include "ui/help/ContextHelp.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "PopupFixture.h"
 
 #include "channels/popups/CChSetupSubAudio.h"
-#include "share/LanguageTable.h"
+#include "share/language/LanguageTable.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Squelch and RSSI alignment values put right before a write.
 #include "data/alignment/SqlRssiRepair.h"
 #include "data/alignment/AdjDspChecksum.h"
-#include "data/fields/HardwareAlignmentFields.h"
+#include "data/fields/settings/HardwareAlignmentFields.h"
 #include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "data/channels/AllocationBits.h"
 #include "data/channels/ChannelDATA.h"
 #include "data/channels/ChannelFrequency.h"
-#include "data/fields/ZoneScanFields.h"
-#include "share/XmlProfile.h"
+#include "data/fields/settings/ZoneScanFields.h"
+#include "share/program/XmlProfile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

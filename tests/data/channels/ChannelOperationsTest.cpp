@@ -3,9 +3,9 @@
 // channel slots, INT AF and the channel combo look-ups.
 #include "data/channels/AllocationBits.h"
 #include "data/channels/ChannelClipboard.h"
-#include "data/fields/ChannelRecordFields.h"
-#include "data/fields/RadioInfoFields.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>

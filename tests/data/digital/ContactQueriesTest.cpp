@@ -3,7 +3,7 @@
 #include "data/digital/ContactQueries.h"
 
 #include "data/digital/TextMessages.h"
-#include "data/fields/ChannelRecordFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/image/TagNames.h"
 

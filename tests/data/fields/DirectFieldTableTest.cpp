@@ -4,8 +4,8 @@
 #include "data/fields/AreaFieldCatalog.h"
 #include "data/fields/DirectFieldCatalog.h"
 #include "data/fields/DirectFieldMacros.h"
-#include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The byte-area and flash-area fields: where each kind of row lands, the
 // value masks of the alignment-point rows, values put together from single
 // bytes, tags, LTR RF zone members and the channel tuning bindings.
-#include "data/fields/FlashAreaFields.h"
+#include "data/fields/settings/FlashAreaFields.h"
 #include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>

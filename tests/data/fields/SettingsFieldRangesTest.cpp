@@ -1,11 +1,11 @@
 // The ranges, defaults and places of the settings accessors, checked on the
 // bytes they leave in an image reset to 0xFF.
-#include "data/fields/CommonFields.h"
-#include "data/fields/DigitalFields.h"
-#include "data/fields/EmergencyFields.h"
-#include "data/fields/RadioInfoFields.h"
-#include "data/fields/RecordAreaFields.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/CommonFields.h"
+#include "data/fields/settings/EmergencyFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
+#include "data/fields/settings/RecordAreaFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
+#include "data/fields/signalling/DigitalFields.h"
 #include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The direct field tables of the channel record, DTMF, 2-tone, 5-tone,
 // SDL1200, hardware and alignment blocks: the cases where a range, a default
 // or a neighbouring bit decides what lands in the image.
-#include "data/fields/ChannelRecordFields.h"
-#include "data/fields/DtmfTwoToneFields.h"
-#include "data/fields/FiveToneFields.h"
-#include "data/fields/HardwareAlignmentFields.h"
-#include "data/fields/Sdl1200Fields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/HardwareAlignmentFields.h"
+#include "data/fields/signalling/DtmfTwoToneFields.h"
+#include "data/fields/signalling/FiveToneFields.h"
+#include "data/fields/signalling/Sdl1200Fields.h"
 #include "data/image/RadioImageHolder.h"
 
 #include <gtest/gtest.h>

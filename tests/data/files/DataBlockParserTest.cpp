@@ -1,9 +1,9 @@
 #include "DataFileFixture.h"
 
 #include "data/files/PlainDataFile.h"
-#include "platform/sys/DebugOutput.h"
-#include "platform/sys/TextUtil.h"
-#include "share/TextHelpers.h"
+#include "platform/sys/core/DebugOutput.h"
+#include "platform/sys/core/TextUtil.h"
+#include "share/text/TextHelpers.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // scripted message box, and images whose every block holds random bytes
 // that pass the product check.
 #include "data/files/DataBlockParser.h"
-#include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeRegistry.h"
 
 #include "support/ScriptedMessageBox.h"
 #include "support/TempDir.h"

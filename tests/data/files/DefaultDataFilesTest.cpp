@@ -2,14 +2,14 @@
 
 #include "data/channels/AllocationBits.h"
 #include "data/channels/ChannelDATA.h"
-#include "data/fields/ChannelRecordFields.h"
-#include "data/fields/EmergencyFields.h"
-#include "data/fields/RadioInfoFields.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/EmergencyFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/files/ScrambledDataFile.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/radio/RadioVariant.h"
-#include "share/StaticTables.h"
+#include "share/tables/StaticTables.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 // Which firmware beside the program is newer than the radio's.
 #include "data/files/FirmwareFiles.h"
 #include "data/image/RadioImageHolder.h"
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/files/ProgramFolder.h"
 
 #include "support/TempDir.h"
 

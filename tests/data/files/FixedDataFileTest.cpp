@@ -3,8 +3,8 @@
 #include "data/files/DataFileText.h"
 #include "data/files/FixedDataFile.h"
 #include "data/files/LineScrambler.h"
-#include "platform/sys/IniDocument.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/files/IniDocument.h"
 
 namespace {
 

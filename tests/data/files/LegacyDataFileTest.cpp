@@ -1,7 +1,7 @@
 #include "data/files/LegacyDataFile.h"
 
-#include "platform/sys/DebugOutput.h"
-#include "platform/sys/TextUtil.h"
+#include "platform/sys/core/DebugOutput.h"
+#include "platform/sys/core/TextUtil.h"
 
 #include "support/TempDir.h"
 

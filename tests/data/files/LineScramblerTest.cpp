@@ -1,6 +1,6 @@
 #include "data/files/LineScrambler.h"
-#include "data/image/DataTypeRegistry.h"
-#include "platform/sys/TextUtil.h"
+#include "data/types/DataTypeRegistry.h"
+#include "platform/sys/core/TextUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // LTR group rows: the rules of LtrGroupDATA that keep a row consistent, and
 // the row clipboard with its paste, delete and insert operations.
-#include "data/fields/FlashAreaFields.h"
-#include "data/fields/LtrGroupFields.h"
+#include "data/fields/settings/FlashAreaFields.h"
+#include "data/fields/signalling/LtrGroupFields.h"
 #include "data/groups/LtrGroupClipboard.h"
 #include "data/groups/LtrGroupDATA.h"
 #include "data/image/RadioImageHolder.h"

@@ -4,8 +4,8 @@
 
 #include "data/channels/AllocationBits.h"
 #include "data/fields/FieldDescriptor.h"
-#include "data/fields/FlashAreaFields.h"
-#include "data/fields/ZoneScanFields.h"
+#include "data/fields/settings/FlashAreaFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/groups/ZoneSelectionRules.h"
 

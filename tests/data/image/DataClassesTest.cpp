@@ -1,8 +1,8 @@
-#include "data/image/DataClasses.h"
-#include "data/image/DataTypeRegistry.h"
+#include "data/types/DataClasses.h"
+#include "data/types/DataTypeRegistry.h"
 
-#include "platform/sys/ArchiveException.h"
-#include "platform/sys/ByteArchive.h"
+#include "platform/sys/files/ArchiveException.h"
+#include "platform/sys/files/ByteArchive.h"
 
 #include "support/TempDir.h"
 

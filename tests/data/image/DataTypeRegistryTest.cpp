@@ -1,8 +1,8 @@
-#include "data/image/DataTypeRegistry.h"
-#include "data/image/RadioDataTypeTable.h"
+#include "data/types/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/types/RadioDataTypeTable.h"
 
-#include "platform/sys/RuntimeClass.h"
+#include "platform/sys/core/RuntimeClass.h"
 
 #include <gtest/gtest.h>
 

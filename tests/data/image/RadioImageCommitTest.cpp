@@ -1,8 +1,8 @@
 // Committing an edited copy marks the data types it changes as selected, so
 // the next save writes them; types it leaves alone keep their flags.
 #include "data/image/RadioImageCommit.h"
-#include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "data/image/QVTagString.h"
-#include "share/CyrillicTagCharRule.h"
-#include "share/DefaultTagCharRule.h"
+#include "share/text/CyrillicTagCharRule.h"
+#include "share/text/DefaultTagCharRule.h"
 
-#include "platform/sys/CodePage.h"
+#include "platform/sys/core/CodePage.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // candidates, how entries are read, collected and applied, and the module
 // number the radio keeps.
 #include "data/radio/FixedDataModules.h"
-#include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/ModuleRadioValues.h"
-#include "platform/sys/ProgramFolder.h"
-#include "platform/sys/TextUtil.h"
+#include "data/types/DataTypeRegistry.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/files/ProgramFolder.h"
 
 #include "support/TempDir.h"
 

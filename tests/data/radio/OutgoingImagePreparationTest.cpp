@@ -1,8 +1,8 @@
 // The merge and fix-ups a write applies to the outgoing image.
 #include "data/radio/OutgoingImagePreparation.h"
-#include "data/image/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/OverwriteFlags.h"
+#include "data/types/DataTypeRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Firmware, product and serial texts, and the programming-date stamp.
 #include "data/radio/RadioInformation.h"
 #include "data/image/RadioImageHolder.h"
-#include "platform/sys/FixedWallClock.h"
-#include "share/ProgramVersion.h"
+#include "platform/sys/devices/FixedWallClock.h"
+#include "share/program/ProgramVersion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The write plan and the radio-resident plan of the write job.
 #include "data/radio/TransferPlanTables.h"
-#include "data/image/DataTypeRegistry.h"
 #include "data/radio/OverwriteFlags.h"
+#include "data/types/DataTypeRegistry.h"
 
 #include <gtest/gtest.h>
 

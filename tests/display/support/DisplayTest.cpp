@@ -103,6 +103,11 @@ std::string DisplayTest::StartRadioSim(const std::vector<std::string>& arguments
     return path;
 }
 
+void DisplayTest::StopRadioSim() {
+    if (m_radioSim.Stop() != 0)
+        throw std::runtime_error("radiosim did not end cleanly: " + RadioSimLog());
+}
+
 void DisplayTest::WritePorts(int com, const std::string& device) {
     folder.Write("hs730/Ports.ini", "[Ports]\nCOM" + std::to_string(com) + "=" + device + "\n");
 }

@@ -36,6 +36,8 @@ protected:
     void StartHs730(const std::vector<std::string>& arguments = {});
     // Starts the simulated radio; the path of its pseudo-terminal.
     std::string StartRadioSim(const std::vector<std::string>& arguments = {});
+    // Ends the simulated radio as Ctrl+C does (it writes its --save file then).
+    void StopRadioSim();
     // Points the COM number at a device in HS730's Ports.ini.
     void WritePorts(int com, const std::string& device);
     // A file in HS730's folder (settings, data files, Ports.ini).

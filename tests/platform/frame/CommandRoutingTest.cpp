@@ -3,8 +3,8 @@
 #include "SampleFixture.h"
 #include "SampleIds.h"
 
-#include "platform/sys/KeyboardLocks.h"
-#include "platform/win/CMenu.h"
+#include "platform/sys/devices/KeyboardLocks.h"
+#include "platform/win/menus/CMenu.h"
 #include "platform/win/testing/UserInput.h"
 
 #include <QMenu>

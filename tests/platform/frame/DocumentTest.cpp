@@ -3,10 +3,10 @@
 #include "SampleFixture.h"
 #include "SampleIds.h"
 
-#include "platform/win/CCommandLineInfo.h"
-#include "platform/win/CDocTemplate.h"
-#include "platform/win/CMenu.h"
-#include "platform/win/CRecentFileList.h"
+#include "platform/win/framework/CCommandLineInfo.h"
+#include "platform/win/framework/CDocTemplate.h"
+#include "platform/win/framework/CRecentFileList.h"
+#include "platform/win/menus/CMenu.h"
 
 #include <QApplication>
 #include <QDropEvent>

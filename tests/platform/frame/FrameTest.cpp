@@ -1,8 +1,8 @@
 // A frame window of its own: tracking limits, activation, the caption and
 // the resource script's tool bar.
-#include "platform/win/CFrameWnd.h"
-#include "platform/win/RcError.h"
-#include "platform/win/ResourceScript.h"
+#include "platform/win/frames/CFrameWnd.h"
+#include "platform/win/resources/RcError.h"
+#include "platform/win/resources/ResourceScript.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 

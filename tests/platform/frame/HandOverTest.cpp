@@ -3,10 +3,10 @@
 // modal dialog is open.
 #include "SampleFixture.h"
 
-#include "platform/win/CDialog.h"
-#include "platform/win/InstanceHandOver.h"
-#include "platform/win/WindowProperties.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/framework/InstanceHandOver.h"
 #include "platform/win/testing/UserInput.h"
+#include "platform/win/windows/WindowProperties.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -2,10 +2,10 @@
 // writer's interactive run, restored after it; a missing program changes nothing.
 #include "SampleFixture.h"
 
-#include "platform/win/WindowPlacement.h"
-#include "platform/win/WindowProgramOwner.h"
 #include "platform/win/testing/UserInput.h"
-#include "share/ExternalProgramRunner.h"
+#include "platform/win/windows/WindowPlacement.h"
+#include "platform/win/windows/WindowProgramOwner.h"
+#include "share/program/ExternalProgramRunner.h"
 
 #include <atomic>
 #include <sys/stat.h>

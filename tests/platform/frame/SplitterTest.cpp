@@ -2,10 +2,10 @@
 // derived splitter locks, and what the cells' views see.
 #include "SampleFixture.h"
 
-#include "platform/win/CCreateContext.h"
-#include "platform/win/CFrameWnd.h"
-#include "platform/win/CSplitterWnd.h"
-#include "platform/win/CView.h"
+#include "platform/win/frames/CFrameWnd.h"
+#include "platform/win/frames/CSplitterWnd.h"
+#include "platform/win/frames/CView.h"
+#include "platform/win/framework/CCreateContext.h"
 #include "platform/win/testing/UserInput.h"
 
 #include <QTest>

@@ -2,13 +2,13 @@
 #include "SampleFixture.h"
 #include "SampleIds.h"
 
-#include "platform/win/CCreateContext.h"
-#include "platform/win/CDataExchange.h"
-#include "platform/win/CEdit.h"
-#include "platform/win/CFormView.h"
-#include "platform/win/CScrollView.h"
-#include "platform/win/CSplitterWnd.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/controls/CEdit.h"
+#include "platform/win/dialogs/CDataExchange.h"
+#include "platform/win/frames/CFormView.h"
+#include "platform/win/frames/CScrollView.h"
+#include "platform/win/frames/CSplitterWnd.h"
+#include "platform/win/framework/CCreateContext.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 
 #include <QScrollBar>

@@ -1,5 +1,5 @@
-#include "platform/sys/ByteArchive.h"
-#include "platform/sys/ArchiveException.h"
+#include "platform/sys/files/ByteArchive.h"
+#include "platform/sys/files/ArchiveException.h"
 
 #include "support/TempDir.h"
 

@@ -1,5 +1,5 @@
-#include "platform/sys/Clock.h"
-#include "platform/sys/ManualClock.h"
+#include "platform/sys/devices/Clock.h"
+#include "platform/sys/devices/ManualClock.h"
 
 #include <gtest/gtest.h>
 

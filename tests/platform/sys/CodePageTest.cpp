@@ -1,4 +1,4 @@
-#include "platform/sys/CodePage.h"
+#include "platform/sys/core/CodePage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/sys/ComPortMap.h"
+#include "platform/sys/devices/ComPortMap.h"
 
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/files/ProgramFolder.h"
 
 #include "support/TempDir.h"
 

@@ -1,6 +1,6 @@
 // The named locks of running programs: held by one process of the user at a
 // time, free again when the holder lets go or dies.
-#include "platform/sys/NamedMutex.h"
+#include "platform/sys/processes/NamedMutex.h"
 
 #include "support/TempDir.h"
 

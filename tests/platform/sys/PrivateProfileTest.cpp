@@ -1,4 +1,4 @@
-#include "platform/sys/PrivateProfile.h"
+#include "platform/sys/files/PrivateProfile.h"
 
 #include "support/TempDir.h"
 

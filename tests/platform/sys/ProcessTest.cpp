@@ -1,6 +1,6 @@
-#include "platform/sys/ChildProcess.h"
-#include "platform/sys/ProcessRunner.h"
-#include "platform/sys/SingleInstance.h"
+#include "platform/sys/processes/ChildProcess.h"
+#include "platform/sys/processes/ProcessRunner.h"
+#include "platform/sys/processes/SingleInstance.h"
 
 #include "support/TempDir.h"
 

@@ -1,6 +1,6 @@
-#include "platform/sys/SerialDevice.h"
+#include "platform/sys/devices/SerialDevice.h"
 
-#include "platform/sys/ManualClock.h"
+#include "platform/sys/devices/ManualClock.h"
 
 #include "support/PtyPair.h"
 #include "support/TempDir.h"

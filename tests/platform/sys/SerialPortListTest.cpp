@@ -1,6 +1,6 @@
-#include "platform/sys/SerialPortList.h"
-#include "platform/sys/PrivateProfile.h"
-#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/devices/SerialPortList.h"
+#include "platform/sys/files/PrivateProfile.h"
+#include "platform/sys/files/ProgramFolder.h"
 
 #include "support/FakeSysfs.h"
 #include "support/PtyPair.h"

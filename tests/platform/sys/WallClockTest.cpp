@@ -1,5 +1,5 @@
-#include "platform/sys/WallClock.h"
-#include "platform/sys/FixedWallClock.h"
+#include "platform/sys/devices/WallClock.h"
+#include "platform/sys/devices/FixedWallClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/sys/ProgramFolder.h"
-#include "platform/sys/WinPath.h"
+#include "platform/sys/files/WinPath.h"
+#include "platform/sys/files/ProgramFolder.h"
 
 #include "support/TempDir.h"
 

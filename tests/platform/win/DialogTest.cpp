@@ -1,8 +1,8 @@
-#include "platform/win/CButton.h"
-#include "platform/win/CComboBox.h"
-#include "platform/win/CDialog.h"
-#include "platform/win/CEdit.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/controls/CButton.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/controls/CEdit.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 

@@ -1,7 +1,7 @@
-#include "platform/win/CFileDialog.h"
-#include "platform/win/Clipboard.h"
-#include "platform/win/FileFilter.h"
-#include "platform/win/HiddenFilesFilter.h"
+#include "platform/win/dialogs/CFileDialog.h"
+#include "platform/win/dialogs/FileFilter.h"
+#include "platform/win/dialogs/HiddenFilesFilter.h"
+#include "platform/win/messages/Clipboard.h"
 #include "platform/win/testing/WindowTest.h"
 
 #include "support/TempDir.h"

@@ -1,8 +1,8 @@
 // The list view in report view: columns, rows, their states and the
 // notifications every change sends, custom-draw colours and header pictures.
-#include "platform/win/CDialog.h"
-#include "platform/win/CListCtrl.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/controls/CListCtrl.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 

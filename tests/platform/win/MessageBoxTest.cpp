@@ -1,5 +1,5 @@
-#include "platform/win/MessageBox.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/dialogs/MessageBox.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 

@@ -1,9 +1,9 @@
-#include "platform/win/RcError.h"
-#include "platform/win/ResourceLoader.h"
-#include "platform/win/ResourceScript.h"
-#include "platform/win/WinMenus.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/menus/WinMenus.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/resources/RcError.h"
+#include "platform/win/resources/ResourceLoader.h"
+#include "platform/win/resources/ResourceScript.h"
+#include "platform/win/windows/WinStyles.h"
 
 #include <gtest/gtest.h>
 

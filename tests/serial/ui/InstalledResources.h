@@ -1,8 +1,8 @@
 #pragma once
 // The program's resource script, with its strings reachable from the
 // toolkit-free code as at start-up.
-#include "platform/win/ResourceLoader.h"
-#include "share/StringResources.h"
+#include "platform/win/resources/ResourceLoader.h"
+#include "share/language/StringResources.h"
 
 inline void InstallResources() {
     ResourceLoader::Install(ResourceScript::Load(HS_RESOURCES_DIR "/hs730.rc"));

@@ -6,7 +6,7 @@
 #include "platform/win/testing/WindowTest.h"
 #include "serial/ui/CSelectDownloadDlg.h"
 #include "serial/ui/CUploadDownload.h"
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 
 #include "serial/SimulatedLinkFixture.h"
 

@@ -1,14 +1,14 @@
 // The Select Download dialog (658) on the window layer: its tree of check
 // boxes, what the restriction table hides, the selection in the profile and
 // the Download button's rules.
-#include "platform/win/CButton.h"
-#include "platform/win/CDC.h"
-#include "platform/win/ControlColors.h"
+#include "platform/win/controls/CButton.h"
+#include "platform/win/graphics/CDC.h"
+#include "platform/win/graphics/ControlColors.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "serial/SelectDownloadParameter.h"
+#include "serial/plans/SelectDownloadParameter.h"
 #include "serial/ui/CSelectDownloadDlg.h"
-#include "share/XmlProfile.h"
+#include "share/program/XmlProfile.h"
 
 #include "InstalledResources.h"
 #include "data/image/RadioImageHolder.h"

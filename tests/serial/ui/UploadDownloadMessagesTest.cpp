@@ -1,13 +1,13 @@
 // The progress dialog's own handling of the worker's messages, with a
 // worker thread that plays a job.
-#include "platform/win/CProgressCtrl.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/controls/CProgressCtrl.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "serial/HSComCommandRetry.h"
-#include "serial/TransferStatusTable.h"
+#include "serial/plans/TransferStatusTable.h"
+#include "serial/protocol/HSComCommandRetry.h"
 #include "serial/ui/CUploadDownload.h"
-#include "share/StringResources.h"
+#include "share/language/StringResources.h"
 
 #include <atomic>
 #include <thread>

@@ -1,11 +1,11 @@
 // The upload end to end: the progress dialog and the password prompt as
 // real dialogs run by the modal driver, the result message answered by the
 // scripted responder, the job against the simulated radio.
-#include "platform/win/CEdit.h"
-#include "platform/win/CProgressCtrl.h"
+#include "platform/win/controls/CEdit.h"
+#include "platform/win/controls/CProgressCtrl.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
-#include "serial/TransferStatusTable.h"
+#include "serial/plans/TransferStatusTable.h"
 #include "serial/ui/CPassInput2Dlg.h"
 #include "serial/ui/CUploadDownload.h"
 

@@ -1,4 +1,4 @@
-#include "tools/radiosim/CloneFrame.h"
+#include "tools/radiosim/radio/CloneFrame.h"
 
 #include <gtest/gtest.h>
 

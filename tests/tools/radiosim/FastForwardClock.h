@@ -6,7 +6,7 @@
 // passes at once. The simulator answers within microseconds, so the link
 // sees every byte it would see with the system clock, while a read budget of
 // 1.6 s still allows the radio some 300 real milliseconds.
-#include "platform/sys/Clock.h"
+#include "platform/sys/devices/Clock.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,5 +1,5 @@
-#include "tools/radiosim/FaultRule.h"
-#include "tools/radiosim/FaultSchedule.h"
+#include "tools/radiosim/link/FaultRule.h"
+#include "tools/radiosim/link/FaultSchedule.h"
 
 #include <gtest/gtest.h>
 

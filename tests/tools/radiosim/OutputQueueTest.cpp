@@ -1,4 +1,4 @@
-#include "tools/radiosim/OutputQueue.h"
+#include "tools/radiosim/link/OutputQueue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "tools/radiosim/RadioCommandSet.h"
+#include "tools/radiosim/radio/RadioCommandSet.h"
 
 #include "RawLink.h"
-#include "tools/radiosim/RequestLog.h"
+#include "tools/radiosim/link/RequestLog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The radiosim program as a person runs it: path on the first line, a line
 // per request on standard error, memory saved and a summary on exit.
-#include "tools/radiosim/SimulatedRadio.h"
+#include "tools/radiosim/radio/SimulatedRadio.h"
 
 #include "RadiosimProgram.h"
 #include "RawLink.h"

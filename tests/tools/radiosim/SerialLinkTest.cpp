@@ -1,9 +1,9 @@
 // HS730's own link layer (port, frames, commands, retries) against the
 // simulated radio through a real pseudo-terminal.
-#include "data/image/DataTypeRegistry.h"
-#include "platform/sys/ProgramFolder.h"
-#include "serial/HSComCommandRetry.h"
-#include "tools/radiosim/RadioSimulator.h"
+#include "data/types/DataTypeRegistry.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "serial/protocol/HSComCommandRetry.h"
+#include "tools/radiosim/link/RadioSimulator.h"
 
 #include "FastForwardClock.h"
 #include "support/TempDir.h"

@@ -1,8 +1,8 @@
-#include "tools/radiosim/SimulatedRadio.h"
+#include "tools/radiosim/radio/SimulatedRadio.h"
 
 #include "data/files/PlainDataFile.h"
-#include "data/image/DataTypeRegistry.h"
-#include "tools/radiosim/RadioMemoryFile.h"
+#include "data/types/DataTypeRegistry.h"
+#include "tools/radiosim/radio/RadioMemoryFile.h"
 
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "tools/radiosim/SimulatorCommandLine.h"
+#include "tools/radiosim/link/SimulatorCommandLine.h"
 
 #include <gtest/gtest.h>
 

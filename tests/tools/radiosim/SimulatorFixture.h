@@ -1,7 +1,7 @@
 #pragma once
 // A simulator on a fresh pseudo-terminal for each test, stopped afterwards.
 #include "RawLink.h"
-#include "tools/radiosim/RadioSimulator.h"
+#include "tools/radiosim/link/RadioSimulator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // radiosim: a simulated radio on a pseudo-terminal, for trying HS730 and ZU7
 // without a radio. Prints the terminal's path as its first line, serves until
 // it is stopped, and reports every request on standard error.
-#include "tools/radiosim/RadioSimulator.h"
-#include "tools/radiosim/SimulatorCommandLine.h"
+#include "tools/radiosim/link/RadioSimulator.h"
+#include "tools/radiosim/link/SimulatorCommandLine.h"
 
 #include <csignal>
 #include <cstdio>

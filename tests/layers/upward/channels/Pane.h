@@ -1,6 +1,6 @@
 #pragma once
 // Right: screen folders may include each other and every layer below; wrong:
 // a screen folder reaches up to app.
-#include "app/CMainFrame.h"
+#include "app/frame/CMainFrame.h"
 #include "data/image/RadioDataImage.h"
 #include "groups/GroupPane.h"

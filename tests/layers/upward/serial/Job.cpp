@@ -1,3 +1,3 @@
 // Wrong: serial lies below its own dialogs in serial/ui.
-#include "serial/HSComCommand.h"
+#include "serial/protocol/HSComCommand.h"
 #include "serial/ui/CUploadDownload.h"

@@ -5,9 +5,9 @@
 #include "SampleIds.h"
 #include "SampleLog.h"
 
-#include "platform/win/CCommandLineInfo.h"
-#include "platform/win/CSingleDocTemplate.h"
-#include "platform/win/ResourceLoader.h"
+#include "platform/win/framework/CCommandLineInfo.h"
+#include "platform/win/framework/CSingleDocTemplate.h"
+#include "platform/win/resources/ResourceLoader.h"
 
 #include <cstdlib>
 

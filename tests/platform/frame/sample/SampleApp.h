@@ -3,8 +3,8 @@
 // over and ends), the recent files, one document template, the command
 // line's file opened through the document, and the main window shown
 // (minimised when HS_FRAME_SAMPLE_MINIMIZED is set).
-#include "platform/win/CWinApp.h"
-#include "platform/win/InstanceHandOver.h"
+#include "platform/win/framework/CWinApp.h"
+#include "platform/win/framework/InstanceHandOver.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "SampleLog.h"
 
-#include "platform/sys/ByteArchive.h"
+#include "platform/sys/files/ByteArchive.h"
 
 HS_IMPLEMENT_DYNCREATE(SampleDoc, CDocument);
 

@@ -1,6 +1,6 @@
 #pragma once
 // The sample's document: the bytes of a file.
-#include "platform/win/CDocument.h"
+#include "platform/win/framework/CDocument.h"
 
 class SampleDoc : public CDocument {
     HS_DECLARE_DYNCREATE(SampleDoc)

@@ -4,8 +4,8 @@
 #include "SampleLog.h"
 #include "SamplePaneView.h"
 
-#include "platform/win/CCmdUI.h"
-#include "platform/win/CWinApp.h"
+#include "platform/win/framework/CCmdUI.h"
+#include "platform/win/framework/CWinApp.h"
 
 #include <QEvent>
 #include <QWidget>

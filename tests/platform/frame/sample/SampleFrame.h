@@ -5,10 +5,10 @@
 // marks itself with the window property named after the program, opens
 // files dropped on it or handed over by a second start, and takes Copy,
 // Upload and Download itself (Download only while allowed).
-#include "platform/win/CFrameWnd.h"
-#include "platform/win/CSplitterWnd.h"
-#include "platform/win/CStatusBar.h"
-#include "platform/win/CToolBar.h"
+#include "platform/win/frames/CFrameWnd.h"
+#include "platform/win/frames/CSplitterWnd.h"
+#include "platform/win/frames/CStatusBar.h"
+#include "platform/win/frames/CToolBar.h"
 
 class SamplePaneView;
 

@@ -1,6 +1,6 @@
 #pragma once
 // Ids of the frame layer's sample application (sample.rc).
-#include "platform/win/WinTypes.h"
+#include "platform/win/messages/WinTypes.h"
 
 constexpr UINT IDR_MAINFRAME = 128;
 constexpr UINT ID_RADIO_UPLOAD = 32771;

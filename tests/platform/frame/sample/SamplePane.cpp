@@ -3,7 +3,7 @@
 #include "SampleIds.h"
 #include "SampleLog.h"
 
-#include "platform/win/FrameDefs.h"
+#include "platform/win/frames/FrameDefs.h"
 
 SamplePane::SamplePane(UINT templateId) : CDialog(templateId) {
     if (templateId <= IDD_FIRST_PANE + 3)

@@ -1,7 +1,7 @@
 #pragma once
 // One pane of the sample's main screen: a child dialog hosted by a view.
 // Panes with an edit box or list take Copy themselves.
-#include "platform/win/CDialog.h"
+#include "platform/win/dialogs/CDialog.h"
 
 class SamplePane : public CDialog {
 public:

@@ -3,7 +3,7 @@
 #include "SampleIds.h"
 #include "SampleLog.h"
 
-#include "platform/win/FrameDefs.h"
+#include "platform/win/frames/FrameDefs.h"
 
 HS_IMPLEMENT_DYNCREATE(SamplePaneView, CView);
 

@@ -4,7 +4,7 @@
 // and lets the pane take a command before the view and its document.
 #include "SamplePane.h"
 
-#include "platform/win/CView.h"
+#include "platform/win/frames/CView.h"
 
 #include <memory>
 

@@ -1,3 +1,3 @@
 // Wrong: a layer includes a tool.
 #include "Local.h"
-#include "tools/radiosim/RadioSimulator.h"
+#include "tools/radiosim/link/RadioSimulator.h"

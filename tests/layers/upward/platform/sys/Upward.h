@@ -1,4 +1,4 @@
 #pragma once
 // Wrong: the lowest layer reaches up to share.
-#include "platform/sys/Clock.h"
-#include "share/Translation.h"
+#include "platform/sys/devices/Clock.h"
+#include "share/language/Translation.h"

@@ -1,4 +1,4 @@
 #pragma once
 // Right: the job dialogs sit with the screens, above ui and serial.
-#include "serial/HSComCommand.h"
-#include "ui/DialogHelpers.h"
+#include "serial/protocol/HSComCommand.h"
+#include "ui/controls/DialogHelpers.h"

@@ -1,3 +1,0 @@
-#include "alignment/AlignCommand.h"
-
-HSComCommandRetry* g_AlignCommand = nullptr;

@@ -1,0 +1,3 @@
+#include "alignment/commands/AlignCommand.h"
+
+HSComCommandRetry* g_AlignCommand = nullptr;

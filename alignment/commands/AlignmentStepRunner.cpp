@@ -1,0 +1,24 @@
+#include "alignment/commands/AlignmentStepRunner.h"
+
+#include "platform/win/dialogs/MessageBox.h"
+#include "ui/language/TranslatedMessageBox.h"
+
+namespace {
+
+constexpr unsigned kErrorCaption = 107;
+constexpr unsigned kCommandRequestError = 33059;
+
+} // namespace
+
+void ShowCommandRequestError(CWnd* owner) {
+    TranslatedMessageBox(kErrorCaption, owner, kCommandRequestError, MB_ICONEXCLAMATION);
+}
+
+void AlignmentStepRunner::Run(unsigned step, const std::function<bool()>& command) {
+    if (m_failed || (m_chosen & step) == 0)
+        return;
+    if (!command()) {
+        m_failed = true;
+        ShowCommandRequestError(m_owner);
+    }
+}

@@ -1,0 +1,104 @@
+#include "app/document/CFileNewDlg.h"
+
+#include "app/document/CHestaraDoc.h"
+#include "data/radio/RadioVariant.h"
+#include "platform/win/controls/CComboBox.h"
+#include "share/language/Translation.h"
+#include "share/program/SystemHelpers.h"
+#include "share/tables/RadioModelTables.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/help/ContextHelp.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr unsigned kSaveChangesText = 102;
+constexpr unsigned kNoDefaultFileText = 33304;
+constexpr int kModelRows[] = {2002, 2102, 2003, 2103, 2004, 2104};
+
+int AtMost(std::uint8_t value, int highest) {
+    return value > highest ? 255 : value;
+}
+
+} // namespace
+
+CFileNewDlg::CFileNewDlg(const RadioDataImage* image, CHestaraDoc* document, CWnd* parent)
+    : CDialog(IDD, parent), m_image(image), m_document(document) {
+    ON_WM_HELPINFO(&CFileNewDlg::OnHelpInfo);
+    ON_BN_CLICKED(kHelpButtonId, &CFileNewDlg::OnHelpButton);
+    ON_BN_CLICKED(kCancelButton, &CFileNewDlg::OnCancelButton);
+}
+
+CComboBox* CFileNewDlg::BandCombo() {
+    return static_cast<CComboBox*>(GetDlgItem(kBandCombo));
+}
+
+BOOL CFileNewDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    InitDialogControls(this, 0, IDD);
+    const std::uint8_t* b = m_image->bytes;
+    const int band = AtMost(b[kVariantBandTypeOffset], 4) * 256 + AtMost(b[kVariantFrequencyTypeOffset], 11);
+    FillComboFromTable(BandCombo(), NewBandTable().data(), band);
+    for (const int id : kModelRows)
+        GetDlgItem(id)->ShowWindow(SW_HIDE);
+    return TRUE;
+}
+
+std::string CFileNewDlg::ChosenDefaultFile() {
+    const int band = GetComboSelKey(BandCombo(), NewBandTable().data());
+    for (const RadioVariantRow& row : RadioVariantTable())
+        if (band >= 0 && row.bandType == GetFreqBandType(band) &&
+            row.frequencyType == GetFreqBandFrequencyType(band))
+            return GetModuleFolder() + GetDefaultDataFileName(row.id, 0);
+    return {};
+}
+
+void CFileNewDlg::OnOK() {
+    CWnd* ok = GetDlgItem(IDOK);
+    CWnd* focus = GetFocus();
+    if (!ok || !focus || focus->GetSafeHwnd() != ok->GetSafeHwnd())
+        return;
+    if (GetComboSelKey(BandCombo(), NewBandTable().data()) < 0)
+        return;
+    // Without the chosen band's file nothing is replaced: another variant's
+    // file would give the user a radio he did not ask for.
+    const std::string path = ChosenDefaultFile();
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(path, error)) {
+        TellNoDefaultFile();
+        return;
+    }
+    if (m_document->IsModified()) {
+        const int answer =
+            MessageBox(LoadTranslatedString(kSaveChangesText), "", MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+        if (answer == IDCANCEL)
+            return;
+        // A save that did not write the file must not cost the user his changes.
+        if (answer == IDYES && !m_document->SaveDocumentFile())
+            return;
+    }
+    const int result = m_document->OpenDataFile(path, 0);
+    if (result == 1)
+        EndDialog(IDOK);
+    else if (result == 0)
+        TellNoDefaultFile();
+}
+
+void CFileNewDlg::TellNoDefaultFile() {
+    MessageBox(LoadTranslatedString(kNoDefaultFileText), "", MB_OK | MB_ICONEXCLAMATION);
+}
+
+BOOL CFileNewDlg::OnHelpInfo(HELPINFO*) {
+    ShowScreenHelp(IDD, this);
+    return TRUE;
+}
+
+void CFileNewDlg::OnHelpButton() {
+    ShowControlHelp(this, IDD, 0);
+}
+
+void CFileNewDlg::OnCancelButton() {
+    OnCancel();
+}

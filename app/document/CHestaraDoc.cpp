@@ -1,0 +1,308 @@
+#include "app/document/CHestaraDoc.h"
+
+#include "app/document/CFileNewDlg.h"
+#include "app/document/DisplayFontImport.h"
+#include "app/document/DocumentDataFile.h"
+#include "app/document/FixedDataConversion.h"
+#include "app/document/NarrowbandSaveRule.h"
+#include "app/document/StartupFileSearch.h"
+#include "app/frame/CHestaraView.h"
+#include "channels/rows/ChannelGridRepairs.h"
+#include "data/channels/NarrowbandRule.h"
+#include "data/files/LegacyDataFile.h"
+#include "data/groups/ZoneSelectionRules.h"
+#include "data/image/RadioImageCommit.h"
+#include "data/radio/ModelChangeFixups.h"
+#include "data/radio/OverwriteFlags.h"
+#include "data/types/DataTypeSelection.h"
+#include "platform/sys/core/DebugOutput.h"
+#include "platform/sys/files/WinPath.h"
+#include "platform/win/dialogs/CFileDialog.h"
+#include "platform/win/frames/FrameDefs.h"
+#include "platform/win/framework/CWinApp.h"
+#include "share/language/MessageBoxWithCaptions.h"
+#include "share/language/Translation.h"
+#include "share/program/SystemHelpers.h"
+#include "ui/controls/DialogHelpers.h"
+
+#include <cstring>
+
+std::string g_CommandLineFile;
+
+HS_IMPLEMENT_DYNCREATE(CHestaraDoc, CDocument);
+
+namespace {
+
+constexpr unsigned kSaveChangesText = 102;
+constexpr unsigned kSaveChangesToText = 33061;
+constexpr unsigned kSaveChangesHelpId = 61699;
+constexpr unsigned kCannotOpenFileText = 33074;
+constexpr unsigned kCannotSaveFileText = 33850;
+constexpr const char* kNoTitle = "<none>";
+constexpr UINT kConvertPlainFixedDataCommand = 32942;
+constexpr UINT kConvertScrambledFixedDataCommand = 32943;
+constexpr UINT kImportDisplayFontCommand = 32944;
+const char* const kOpenFilter = "HS730 Files(*.H730)|*.H730|KB482 Files(*.K482)|*.K482|All files(*.*)|*.*||";
+const char* const kSaveFilter = "HS730 Files(*.H730)|*.H730|All files(*.*)|*.*||";
+const char* const kDefaultExtension = "H730";
+
+CWnd* MainWindow() {
+    return AfxGetMainWnd();
+}
+
+} // namespace
+
+CHestaraDoc::CHestaraDoc() : m_lastFilePath(GetModuleFolder()) {
+    SetDocumentLegacyImage(m_images.Legacy());
+    ON_COMMAND(ID_FILE_NEW, &CHestaraDoc::OnFileNew);
+    ON_COMMAND(ID_FILE_OPEN, &CHestaraDoc::OnFileOpen);
+    ON_COMMAND(ID_FILE_SAVE, &CHestaraDoc::OnFileSave);
+    ON_COMMAND(ID_FILE_SAVE_AS, &CHestaraDoc::OnFileSaveAs);
+    ON_COMMAND(kConvertPlainFixedDataCommand, &CHestaraDoc::ConvertPlainFixedData);
+    ON_COMMAND(kConvertScrambledFixedDataCommand, &CHestaraDoc::ConvertScrambledFixedData);
+    ON_COMMAND(kImportDisplayFontCommand, &CHestaraDoc::ImportDisplayFont);
+    const StartupSearchResult found =
+        SearchStartupFile(g_CommandLineFile, [this](const std::string& path, int addToRecent) {
+            return LoadDataFile(path, addToRecent);
+        });
+    m_startupFileLoaded = !found.defaultFileMissing;
+    m_startupFilePath = found.loadedPath;
+}
+
+CHestaraDoc::~CHestaraDoc() {
+    if (GetDocumentLegacyImage() == m_images.Legacy())
+        SetDocumentLegacyImage(nullptr);
+}
+
+void CHestaraDoc::Serialize(ByteArchive&) {
+    // The data files are read and written by LoadDataFile and the save commands.
+}
+
+void CHestaraDoc::SetTitle(const std::string& title) {
+    CDocument::SetTitle(title.empty() || title == kNoTitle ? std::string(kNoTitle) : GetPathName());
+}
+
+void CHestaraDoc::SetPathName(const std::string& path, BOOL addToMRU) {
+    m_fromDefaultFile = IsDefaultDataFilePath(path);
+    if (!m_fromDefaultFile) {
+        CDocument::SetPathName(path, addToMRU);
+        return;
+    }
+    ClearPathName();
+    SetTitle(kNoTitle);
+}
+
+BOOL CHestaraDoc::IsModified() {
+    const bool untitled = GetPathName().empty() && !m_fromDefaultFile;
+    return untitled || m_images.DiffersFromReference() ? TRUE : FALSE;
+}
+
+void CHestaraDoc::SetModifiedFlag(BOOL modified) {
+    CDocument::SetModifiedFlag(modified);
+}
+
+BOOL CHestaraDoc::OnNewDocument() {
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    if (!m_startupFilePath.empty()) {
+        OutputDebugString("App Default File = " + m_startupFilePath + "\n");
+        SetPathName(m_startupFilePath, FALSE);
+        m_startupFilePath.clear();
+    }
+    SetTitle(GetPathName());
+    return TRUE;
+}
+
+BOOL CHestaraDoc::OnOpenDocument(const std::string& path) {
+    if (!CDocument::OnOpenDocument(path))
+        return FALSE;
+    const int result = LoadDataFile(path, 1);
+    if (result == 1) {
+        CheckNarrowbandRule(m_images.Working());
+        AfterFileChange();
+    } else if (result == 0) {
+        // A file the reader took nothing from (a recent file since damaged)
+        // is reported as File > Open reports it.
+        HSMessageBox(LoadTranslatedString(kCannotOpenFileText), "", MB_OK);
+    }
+    return result == 1 ? TRUE : FALSE;
+}
+
+BOOL CHestaraDoc::SaveModified() {
+    if (!IsModified())
+        return TRUE;
+    std::string name = PathFileName(GetPathName());
+    if (name.empty())
+        name = GetTitle();
+    if (name.empty())
+        name = "Untitled";
+    const std::string text = LoadTranslatedString(kSaveChangesToText) + " " + name + "?";
+    switch (MessageBoxWithCaptions(text, MB_YESNOCANCEL, kSaveChangesHelpId)) {
+    case IDCANCEL:
+        return FALSE;
+    case IDYES:
+        return SaveDocumentFile() ? TRUE : FALSE;
+    default:
+        return TRUE;
+    }
+}
+
+int CHestaraDoc::LoadDataFile(const std::string& path, int addToRecent) {
+    const DataTypeSelection selection;
+    RadioImageHolder scratch;
+    std::memset(scratch.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+    RejectedIdList rejected;
+    const int result = ReadDocumentDataFile(path, scratch.Image(), &rejected);
+    if (result != 1)
+        return result;
+    if (!AcceptDamagedDataFile(rejected)) {
+        selection.Restore();
+        return kDataFileDeclined;
+    }
+    ValidateZoneSelection(scratch.Image());
+    LimitBandUpperEdge(scratch.Image());
+    // What the channel grid repairs on its first look belongs to the file as
+    // opened: the document is unmodified until the user changes something.
+    RepairChannelsAsShown(scratch.Image());
+    m_images.SetWorking(scratch.Image());
+    SetPathName(path, addToRecent ? TRUE : FALSE);
+    SetTitle(GetPathName());
+    SetModifiedFlag(FALSE);
+    m_images.TakeReference();
+    return result;
+}
+
+bool CHestaraDoc::PromptSaveChanges() {
+    if (!IsModified())
+        return true;
+    switch (HSMessageBox(LoadTranslatedString(kSaveChangesText), "", MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    case IDCANCEL:
+        return false;
+    case IDYES:
+        return SaveDocumentFile();
+    default:
+        return true;
+    }
+}
+
+bool CHestaraDoc::WriteTo(const std::string& path) {
+    if (!IsDefaultDataFilePath(path) && WriteDocumentDataFile(path, m_images.Working()) == 1)
+        return true;
+    HSMessageBox(LoadTranslatedString(kCannotSaveFileText) + "\n" + path, "", MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+bool CHestaraDoc::SaveDocumentFile() {
+    if (GetPathName().empty())
+        return SaveAs();
+    ValidateZoneSelection(m_images.Working());
+    ApplyNarrowbandRuleOnSave(m_images.Working());
+    const bool written = WriteTo(GetPathName());
+    if (written) {
+        SetModifiedFlag(FALSE);
+        m_images.TakeReference();
+    }
+    AfterFileChange();
+    return written;
+}
+
+bool CHestaraDoc::SaveAs() {
+    ApplyNarrowbandRuleOnSave(m_images.Working());
+    CFileDialog dialog(FALSE, kDefaultExtension, "", OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR, kSaveFilter,
+                       MainWindow());
+    SetFileDialogFolder(m_lastFilePath, &dialog);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    ValidateZoneSelection(m_images.Working());
+    const std::string path = dialog.GetPathName();
+    m_lastFilePath = path;
+    const bool written = WriteTo(path);
+    if (written) {
+        SetPathName(path, TRUE);
+        SetTitle(path);
+        SetModifiedFlag(FALSE);
+        m_images.TakeReference();
+    }
+    AfterFileChange();
+    return written;
+}
+
+void CHestaraDoc::OnFileSave() {
+    SaveDocumentFile();
+}
+
+void CHestaraDoc::OnFileSaveAs() {
+    SaveAs();
+}
+
+void CHestaraDoc::OnFileOpen() {
+    CFileDialog dialog(TRUE, kDefaultExtension, "", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
+                       kOpenFilter, MainWindow());
+    SetFileDialogFolder(m_lastFilePath, &dialog);
+    if (dialog.DoModal() != IDOK)
+        return;
+    if (!PromptSaveChanges())
+        return;
+    m_lastFilePath = dialog.GetPathName();
+    const int result = LoadDataFile(m_lastFilePath, 1);
+    if (result == 0)
+        HSMessageBox(LoadTranslatedString(kCannotOpenFileText), "", MB_OK);
+    if (result != 1)
+        return;
+    CheckNarrowbandRule(m_images.Working());
+    AfterFileChange();
+}
+
+void CHestaraDoc::OnFileNew() {
+    RadioImageHolder copy;
+    std::memcpy(copy.Image()->bytes, m_images.Working()->bytes, RadioDataImage::kSize);
+    CWnd* focus = CWnd::GetFocus();
+    CFileNewDlg dialog(copy.Image(), this, MainWindow());
+    if (dialog.DoModal() == IDOK) {
+        AfterFileChange();
+    } else if (focus) {
+        focus->SetFocus();
+    }
+}
+
+RadioImageHolder CHestaraDoc::MakeWorkingCopy() {
+    RadioImageHolder copy;
+    std::memcpy(copy.Image()->bytes, m_images.Working()->bytes, RadioDataImage::kSize);
+    std::memcpy(copy.Tags()->bytes, m_images.WorkingTags()->bytes, TagDataBuffer::kSize);
+    return copy;
+}
+
+void CHestaraDoc::CommitWorkingCopy(const RadioImageHolder& copy, bool withTags) {
+    CommitRadioImage(m_images.Working(), copy.Image(), withTags);
+}
+
+void CHestaraDoc::TakeUploadedImage(const RadioImageHolder& copy) {
+    m_images.SetWorking(copy.Image());
+    DetachFromFile();
+}
+
+void CHestaraDoc::DetachFromFile() {
+    m_fromDefaultFile = false;
+    ClearPathName();
+    SetTitle(kNoTitle);
+}
+
+void CHestaraDoc::AfterFileChange() {
+    if (g_MainView) {
+        g_MainView->UpdateAllPanes();
+        g_MainView->GoToFirstCells();
+    }
+    ClearOverwriteFlags();
+}
+
+void CHestaraDoc::ConvertPlainFixedData() {
+    RunFixedDataConversion(FixedDataDirection::PlainToScrambled, m_lastFilePath, MainWindow());
+}
+
+void CHestaraDoc::ConvertScrambledFixedData() {
+    RunFixedDataConversion(FixedDataDirection::ScrambledToPlain, m_lastFilePath, MainWindow());
+}
+
+void CHestaraDoc::ImportDisplayFont() {
+    ::ImportDisplayFont(MainWindow());
+}

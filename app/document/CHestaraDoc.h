@@ -1,0 +1,107 @@
+#pragma once
+// HS730's one document: one radio. The working image every pane and dialog
+// edits, the reference copy taken at each successful load and save, and the
+// legacy image of the alignment templates. The document is modified when it
+// has no path or when the working image (tags included) differs from the
+// reference. It loads and saves the data files by extension, chooses the
+// start-up content, applies the narrowband rule on load and save, and runs
+// the File commands and the file conversions that do not touch the images.
+#include "app/document/DocumentImages.h"
+#include "platform/win/framework/CDocument.h"
+
+#include <string>
+
+// The file named on this start's command line (empty when none); the
+// document's constructor opens it.
+extern std::string g_CommandLineFile;
+
+class CHestaraDoc : public CDocument {
+    HS_DECLARE_DYNCREATE(CHestaraDoc)
+
+public:
+    // Loads the start-up content: the command-line file, the default data
+    // file of the profile's radio, or the fallback default file.
+    CHestaraDoc();
+    ~CHestaraDoc() override;
+
+    void Serialize(ByteArchive& archive) override;
+    // The title is the full path name; "<none>" for an empty text or "<none>".
+    void SetTitle(const std::string& title) override;
+    // A default data file never becomes the document's file: the document
+    // then stays untitled ("<none>"), so that no save writes over it.
+    void SetPathName(const std::string& path, BOOL addToMRU = TRUE) override;
+    // True without a path, unless the content is a default data file's as
+    // it was read; true in any case once the images differ from the reference.
+    BOOL IsModified() override;
+    void SetModifiedFlag(BOOL modified = TRUE) override;
+    BOOL OnNewDocument() override;
+    // The framework's check that the file opens, then the loader; on success
+    // the narrowband check, the panes refreshed and the overwrite flags cleared.
+    BOOL OnOpenDocument(const std::string& path) override;
+    // Before the document is closed or replaced: "Save changes to <name>";
+    // Yes goes on only when the file was written.
+    BOOL SaveModified() override;
+
+    // Reads the file into a scratch image and, when the reader returns 1,
+    // makes it the working image and the reference, with the path as the
+    // document's (entering the recent files with addToRecent). A file whose
+    // blocks were not all read whole is opened only when the user agrees
+    // (else kDataFileDeclined). Returns the reader's result; on any other
+    // result the document is untouched.
+    int LoadDataFile(const std::string& path, int addToRecent);
+    int OpenDataFile(const std::string& path, int addToRecent) { return LoadDataFile(path, addToRecent); }
+    // "Do you want to save changes ?" when modified; false for Cancel and
+    // for Yes when the save did not write the file.
+    bool PromptSaveChanges();
+    // File > Save (Save As without a path); true when the file was written.
+    bool SaveDocumentFile();
+
+    // File commands.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    // Conversions of files that are not the document's.
+    void ConvertPlainFixedData();
+    void ConvertScrambledFixedData();
+    void ImportDisplayFont();
+
+    // A private copy of the working image with a copy of its tags, for a
+    // command to edit; the document is untouched until it is committed.
+    RadioImageHolder MakeWorkingCopy();
+    // The copy's bytes over the working image, which keeps its own tag
+    // buffer; with withTags the copy's tags over the working tags too. Every
+    // data type whose bytes change becomes selected, so the next save
+    // writes it.
+    void CommitWorkingCopy(const RadioImageHolder& copy, bool withTags);
+    // The image an Upload read, tags included, becomes the document's, which
+    // no longer comes from a file. The selected flags stay as the read left
+    // them: the types it read, less those the radio refused.
+    void TakeUploadedImage(const RadioImageHolder& copy);
+    // The content no longer comes from a file: no path, title "<none>".
+    void DetachFromFile();
+
+    RadioDataImage* GetWorkingImage() { return m_images.Working(); }
+    TagDataBuffer* GetWorkingTags() { return m_images.WorkingTags(); }
+    LegacyDataImage* GetLegacyImage() { return m_images.Legacy(); }
+    // False when no start-up file could be loaded and the user was told
+    // that the program lacks its default file.
+    bool IsStartupFileLoaded() const { return m_startupFileLoaded; }
+    const std::string& GetLastFilePath() const { return m_lastFilePath; }
+    // The path last chosen for Export to File; its dialog starts in its folder.
+    std::string& LastExportPath() { return m_lastExportPath; }
+
+private:
+    bool SaveAs();
+    bool WriteTo(const std::string& path);
+    // The panes show the image again and the grids go to their first cells.
+    void AfterFileChange();
+
+    std::string m_startupFilePath;
+    DocumentImages m_images;
+    std::string m_lastFilePath;
+    std::string m_lastExportPath;
+    bool m_startupFileLoaded = true;
+    // The content came from a default data file and has no file of its own.
+    bool m_fromDefaultFile = false;
+};

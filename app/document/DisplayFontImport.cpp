@@ -1,0 +1,95 @@
+#include "app/document/DisplayFontImport.h"
+
+#include "platform/sys/core/MessageBoxService.h"
+#include "platform/sys/files/AtomicFileWriter.h"
+#include "platform/sys/files/WinPath.h"
+#include "platform/win/dialogs/CFileDialog.h"
+#include "share/language/Translation.h"
+#include "share/program/SystemHelpers.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+constexpr unsigned kConvertErrorText = 32928;
+constexpr unsigned kFontTooLargeText = 33851;
+const char* const kFontFilter = "Font file(*.hz)|*.hz|Font file(*.zf)|*.zf|";
+
+unsigned Bit(unsigned value, int bit) {
+    return (value >> bit) & 1u;
+}
+
+// Reads at most limit + 1 bytes, so that a file above the limit is seen
+// without reading all of it.
+bool ReadLimited(const std::string& path, std::size_t limit, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    bytes.resize(limit + 1);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad())
+        return false;
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return true;
+}
+
+void ShowFailure(unsigned textId) {
+    HSMessageBox(LoadTranslatedString(textId), "", MB_OK | MB_ICONEXCLAMATION);
+}
+
+} // namespace
+
+std::uint8_t HammingCodeWord(unsigned nibble) {
+    const unsigned d0 = Bit(nibble, 0), d1 = Bit(nibble, 1), d2 = Bit(nibble, 2), d3 = Bit(nibble, 3);
+    const unsigned p2 = d0 ^ d1 ^ d2;
+    const unsigned p1 = d0 ^ d1 ^ d3;
+    const unsigned p0 = d0 ^ d2 ^ d3;
+    return static_cast<std::uint8_t>(((nibble & 0x0Fu) << 3) | (p2 << 2) | (p1 << 1) | p0);
+}
+
+std::string EncodeDisplayFont(std::string_view source) {
+    std::string out;
+    out.reserve(source.size() * 2);
+    for (const char c : source) {
+        const auto byte = static_cast<unsigned char>(c);
+        out.push_back(static_cast<char>(HammingCodeWord(byte >> 4)));
+        out.push_back(static_cast<char>(HammingCodeWord(byte & 0x0Fu)));
+    }
+    return out;
+}
+
+std::string DisplayFontTargetPath(const std::string& source) {
+    const SplitPathResult parts = SplitPath(source);
+    return parts.drive + parts.folder + parts.name + ".t374";
+}
+
+FontImportResult ConvertDisplayFontFile(const std::string& source) {
+    std::string bytes;
+    if (!ReadLimited(source, kDisplayFontMaxSize, bytes))
+        return FontImportResult::ReadFailed;
+    if (bytes.size() > kDisplayFontMaxSize)
+        return FontImportResult::TooLarge;
+    if (!DefaultFileWriter().Save(DisplayFontTargetPath(source), EncodeDisplayFont(bytes)))
+        return FontImportResult::WriteFailed;
+    return FontImportResult::Written;
+}
+
+void ImportDisplayFont(CWnd* owner) {
+    CFileDialog dialog(TRUE, "", "", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR, kFontFilter,
+                       owner);
+    dialog.m_ofn.lpstrInitialDir = GetModuleFolder();
+    if (dialog.DoModal() != IDOK || dialog.GetPathName().empty())
+        return;
+    switch (ConvertDisplayFontFile(dialog.GetPathName())) {
+    case FontImportResult::Written:
+        break;
+    case FontImportResult::TooLarge:
+        ShowFailure(kFontTooLargeText);
+        break;
+    case FontImportResult::ReadFailed:
+    case FontImportResult::WriteFailed:
+        ShowFailure(kConvertErrorText);
+        break;
+    }
+}

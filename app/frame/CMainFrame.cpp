@@ -1,0 +1,949 @@
+#include "app/frame/CMainFrame.h"
+
+#include "app/commands/AlignmentSession.h"
+#include "app/commands/HardwareProfile.h"
+#include "app/commands/HtmlPrinter.h"
+#include "app/commands/LinkSettings.h"
+#include "app/commands/RadioCommands.h"
+#include "app/commands/SettingsCommands.h"
+#include "app/document/CFileConfigDlg.h"
+#include "app/document/CHestaraDoc.h"
+#include "app/frame/CHestaraView.h"
+#include "app/frame/FocusKeeper.h"
+#include "app/frame/MainItemColumnTable.h"
+#include "app/frame/MainMenuConditions.h"
+#include "app/frame/RuntimeMenuBuilder.h"
+#include "data/image/RadioDataImage.h"
+#include "data/radio/OverwriteFlags.h"
+#include "platform/sys/core/MessageBoxService.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/win/framework/CCmdUI.h"
+#include "platform/win/framework/CCreateContext.h"
+#include "platform/win/framework/CWinApp.h"
+#include "platform/win/menus/CMenu.h"
+#include "platform/win/messages/DropFiles.h"
+#include "share/language/LanguageTable.h"
+#include "share/language/Translation.h"
+#include "share/program/ExternalPrograms.h"
+#include "share/program/HLogPrint.h"
+#include "share/program/XmlProfile.h"
+#include "share/tables/StaticTables.h"
+#include "ui/grid/AutoGridWidthScreens.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/help/ContextHelp.h"
+#include "ui/help/HelpTopicsPane.h"
+#include "ui/language/CFileLanguageDlg.h"
+#include "ui/panes/HPainBaseDlg.h"
+#include "ui/panes/HPainBaseView.h"
+#include "ui/panes/HPaneSplitterView.h"
+#include "ui/panes/WindowPlacement.h"
+#include "ui/panes/ZoneInformationPane.h"
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+HS_IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd);
+
+namespace {
+
+constexpr UINT kMainResource = 128;
+constexpr UINT kIndicators[] = {ID_SEPARATOR, ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM,
+                                ID_INDICATOR_SCRL};
+constexpr int kPortPane = 1;
+constexpr int kPortPaneWidth = 200;
+constexpr int kMinimumWidth = 800;
+constexpr int kMinimumHeight = 600;
+constexpr int kMinimumHeightOf8Channels = 400;
+constexpr std::size_t kMaxChOffset = 119208;
+constexpr int kHelpScreen = 101;
+constexpr int kChannelGrid = 1063;
+constexpr int kZoneGrid = 1013;
+constexpr int kSelectorRowHeight = 25;
+constexpr unsigned kSaveChangesText = 102;
+constexpr unsigned kCannotOpenFileText = 33074;
+constexpr const char* kMainScreen = "MainScreen";
+
+// Menu commands.
+constexpr UINT kConfigureCommand = 32775;
+constexpr UINT kLanguageCommand = 32900;
+constexpr UINT kUploadCommand = 32855;
+constexpr UINT kDownloadCommand = 32856;
+constexpr UINT kSelectDownloadCommand = 32927;
+constexpr UINT kBasicAlignmentCommand = 32857;
+constexpr UINT kChFineAlignmentCommand = 32858;
+constexpr UINT kAlignmentCommand = 32859;
+constexpr UINT kRecoveryCommand = 32860;
+constexpr UINT kAdjDefaultCommand = 32861;
+constexpr UINT kFirmwareUpdateCommand = 32862;
+constexpr UINT kMaintenanceCommand = 32937;
+constexpr UINT kDataOverwriteCommand = 32940;
+constexpr UINT kEditCommands[] = {ID_EDIT_COPY, ID_EDIT_PASTE, 32891, 32892, 32894,
+                                  32895,        32896,         32931, 32932, 32933};
+constexpr UINT kViewHelpTopicCommand = 32776;
+constexpr UINT kViewRelatedItemCommand = 32777;
+constexpr UINT kViewDigitalCommand = 33401;
+constexpr UINT kViewAnalogCommand = 33402;
+constexpr UINT kFirstFontSizeCommand = 32951;
+constexpr UINT kLastFontSizeCommand = 32954;
+constexpr UINT kDialogAutoGridWidthCommand = 32956;
+constexpr UINT kChangeDisplayModeCommand = 32819;
+constexpr UINT kHelpTopicsCommand = 32865;
+constexpr UINT kGetStartedCommand = 32866;
+constexpr int kGetStartedControl = 2866;
+
+constexpr UINT kViewVisibleCommand = 33400;
+constexpr UINT kAutoGridWidthCommand = 32955;
+
+// Items the menu keeps but the frame does not offer: File Convert would reach
+// the conversion dialogs from the frame.
+constexpr UINT kDisabledCommands[] = {32893};
+
+// Cell views: class, initial size.
+struct CellView {
+    const CRuntimeClass* viewClass;
+    CSize size;
+};
+
+std::string PortSuffix(int portType) {
+    switch (portType) {
+    case 4:
+        return " (PCL-7)";
+    case 5:
+        return " (PCL-7/S)";
+    default:
+        return "";
+    }
+}
+
+CVSFlexGrid* GridOf(HPainBaseDlg* pane, int id) {
+    return pane ? dynamic_cast<CVSFlexGrid*>(pane->GetDlgItem(id)) : nullptr;
+}
+
+bool IsPlainFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error);
+}
+
+} // namespace
+
+CMainFrame::CMainFrame() {
+    g_SerialWriteCheck = 0;
+    ON_WM_CREATE(&CMainFrame::OnCreate);
+    ON_WM_DESTROY(&CMainFrame::OnDestroy);
+    ON_WM_CLOSE(&CMainFrame::OnClose);
+    ON_WM_SIZE(&CMainFrame::OnSize);
+    ON_WM_GETMINMAXINFO(&CMainFrame::OnGetMinMaxInfo);
+    ON_WM_ACTIVATE(&CMainFrame::OnActivate);
+    ON_WM_INITMENU(&CMainFrame::OnInitMenu);
+    ON_WM_HELPINFO(&CMainFrame::OnHelpInfo);
+    ON_WM_DROPFILES(&CMainFrame::OnDropFiles);
+    ON_WM_COPYDATA(&CMainFrame::OnCopyData);
+    MapCommands();
+}
+
+void CMainFrame::MapCommands() {
+    ON_COMMAND(kUploadCommand, &CMainFrame::OnRadioUpload);
+    ON_COMMAND(kDownloadCommand, &CMainFrame::OnRadioDownload);
+    ON_COMMAND(kSelectDownloadCommand, &CMainFrame::OnSelectDownload);
+    ON_COMMAND_RANGE(kBasicAlignmentCommand, kFirmwareUpdateCommand, &CMainFrame::OnRadioToolCommand);
+    ON_COMMAND(kMaintenanceCommand, &CMainFrame::OnMaintenance);
+    ON_COMMAND_RANGE(kConfigureCommand, kConfigureCommand, &CMainFrame::OnFileCommand);
+    ON_COMMAND_RANGE(kLanguageCommand, kLanguageCommand, &CMainFrame::OnFileCommand);
+    for (const UINT id : kPrintCommands)
+        ON_COMMAND_RANGE(id, id, &CMainFrame::OnFileCommand);
+    for (const SettingsCommandRow& row : SettingsCommandTable()) {
+        ON_COMMAND_RANGE(row.id, row.id, &CMainFrame::OnSettingsCommand);
+        ON_UPDATE_COMMAND_UI(row.id, &CMainFrame::OnUpdateSettingsCommand);
+    }
+    // "RX Group List" and "Data Overwrite" are offered and do nothing.
+    AddCommandHandler(CN_COMMAND, kDataOverwriteCommand, kDataOverwriteCommand,
+                      [](UINT, void*) { return TRUE; });
+    for (const UINT id : kEditCommands)
+        ON_COMMAND_RANGE(id, id, &CMainFrame::OnEditCommand);
+    ON_COMMAND_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, &CMainFrame::OnViewBar);
+    ON_COMMAND_RANGE(kViewDigitalCommand, kViewAnalogCommand, &CMainFrame::OnViewItemGroup);
+    ON_COMMAND_RANGE(kFirstMainItemCommand, kLastMainItemCommand, &CMainFrame::OnViewMainItem);
+    ON_UPDATE_COMMAND_UI_RANGE(kViewDigitalCommand, kLastMainItemCommand, &CMainFrame::OnUpdateMainItem);
+    ON_COMMAND(kViewHelpTopicCommand, &CMainFrame::OnViewHelpTopic);
+    ON_UPDATE_COMMAND_UI(kViewHelpTopicCommand, &CMainFrame::OnUpdateViewHelpTopic);
+    ON_COMMAND(kViewRelatedItemCommand, &CMainFrame::OnViewRelatedItem);
+    ON_UPDATE_COMMAND_UI(kViewRelatedItemCommand, &CMainFrame::OnUpdateViewRelatedItem);
+    ON_COMMAND_RANGE(kFirstFontSizeCommand, kLastFontSizeCommand, &CMainFrame::OnViewFontSize);
+    ON_UPDATE_COMMAND_UI_RANGE(kFirstFontSizeCommand, kLastFontSizeCommand, &CMainFrame::OnUpdateFontSize);
+    ON_COMMAND(kViewVisibleCommand, &CMainFrame::OnViewVisible);
+    ON_COMMAND(kAutoGridWidthCommand, &CMainFrame::OnAutoGridWidth);
+    ON_COMMAND(kDialogAutoGridWidthCommand, &CMainFrame::OnDialogAutoGridWidth);
+    ON_COMMAND(kChangeDisplayModeCommand, &CMainFrame::OnViewChangeDisplayMode);
+    ON_COMMAND(kHelpTopicsCommand, &CMainFrame::OnHelpTopics);
+    ON_COMMAND(kGetStartedCommand, &CMainFrame::OnGetStarted);
+    for (const UINT id : kDisabledCommands)
+        ON_UPDATE_COMMAND_UI(id, &CMainFrame::OnUpdateAwaitingCommand);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+CHestaraView* CMainFrame::MainView() const {
+    return g_MainView;
+}
+
+CHestaraDoc* CMainFrame::Document() {
+    CHestaraView* view = MainView();
+    return view ? view->GetDocument() : nullptr;
+}
+
+CDocument* CMainFrame::GetActiveDocument() {
+    CDocument* document = CFrameWnd::GetActiveDocument();
+    return document ? document : Document();
+}
+
+MainPaneArguments CMainFrame::ImageArguments() const {
+    MainPaneArguments arguments;
+    CHestaraView* view = MainView();
+    if (view && view->GetDocument())
+        arguments.image = view->GetDocument()->GetWorkingImage();
+    return arguments;
+}
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    cs.cx = std::max(::GetProfileInt(kMainScreen, "X", kMinimumWidth), kMinimumWidth);
+    cs.cy = std::max(::GetProfileInt(kMainScreen, "Y", kMinimumHeight), kMinimumHeight);
+    cs.dwExStyle |= WS_EX_ACCEPTFILES;
+    m_creationSize = CSize(cs.cx, cs.cy);
+    return CFrameWnd::PreCreateWindow(cs);
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
+    if (CFrameWnd::OnCreate(cs) == -1)
+        return -1;
+    if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT,
+                               WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY |
+                                   CBRS_SIZE_DYNAMIC) ||
+        !m_wndToolBar.LoadToolBar(kMainResource))
+        return -1;
+    if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(kIndicators, 5))
+        return -1;
+    m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
+    EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBar(&m_wndToolBar);
+    m_wndStatusBar.SetPaneInfo(kPortPane, ID_SEPARATOR, SBPS_NORMAL, kPortPaneWidth);
+    UpdatePortStatusText();
+    SetTitle(GetOptionLabel(WindowTitleTable().data(), 0));
+    OnUpdateFrameTitle(TRUE);
+    CenterWindow();
+    SetProp(AfxGetApp()->m_pszExeName, this);
+    return 0;
+}
+
+BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* context) {
+    static const int paneOrder[] = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, -1};
+    m_outer.SetPaneOrder(paneOrder);
+    if (!m_outer.CreateStatic(this, 3, 1))
+        return FALSE;
+    for (int row = 0; row < 3; ++row)
+        if (!m_rows[static_cast<std::size_t>(row)].CreateStatic(
+                &m_outer, 1, 2, WS_CHILD | WS_VISIBLE, static_cast<UINT>(m_outer.IdFromRowCol(row, 0))))
+            return FALSE;
+    if (!CreateRowViews(context))
+        return FALSE;
+    m_splitters.Attach(&m_outer, &m_rows[0], &m_rows[1], &m_rows[2]);
+    m_outer.SetRowInfo(0, 90, 70);
+    m_outer.SetRowInfo(1, 200, 0);
+    m_outer.SetRowInfo(2, 200, 0);
+    m_outer.RecalcLayout();
+    CreateInfoPanes();
+    return TRUE;
+}
+
+bool CMainFrame::CreateRowViews(CCreateContext* context) {
+    const CellView cells[6] = {
+        {RUNTIME_CLASS(CHestaraView), CSize(500, 300)},      {RUNTIME_CLASS(HPainBaseView), CSize(200, 300)},
+        {RUNTIME_CLASS(HPaneSplitterView), CSize(500, 150)}, {RUNTIME_CLASS(HPainBaseView), CSize(300, 150)},
+        {RUNTIME_CLASS(HPainBaseView), CSize(500, 150)},     {RUNTIME_CLASS(HPainBaseView), CSize(300, 150)},
+    };
+    for (int cell = 0; cell < 6; ++cell) {
+        HSplitterWnd& row = m_rows[static_cast<std::size_t>(cell / 2)];
+        const CellView& view = cells[cell];
+        if (!row.CreateView(0, cell % 2, view.viewClass, view.size, context))
+            return false;
+        m_cells[static_cast<std::size_t>(cell)] = dynamic_cast<HPainBaseView*>(row.GetPane(0, cell % 2));
+        if (m_cells[static_cast<std::size_t>(cell)] == nullptr)
+            return false;
+    }
+    return true;
+}
+
+HPaneSplitterView* CMainFrame::GetListSplitterView() const {
+    return dynamic_cast<HPaneSplitterView*>(GetCell(kCellListLeft));
+}
+
+HPainBaseDlg* CMainFrame::PlacePane(HPainBaseView* view, MainPaneRole role, const PaneSlot* slot, int fit,
+                                    const MainPaneArguments& arguments) {
+    CHestaraView* mainView = MainView();
+    if (view == nullptr || mainView == nullptr)
+        return nullptr;
+    // The pane the cell held goes with it; no slot may keep pointing at it.
+    mainView->ForgetPane(view->GetPane());
+    std::unique_ptr<HPainBaseDlg> pane = MakeMainPane(role, arguments);
+    HPainBaseDlg* placed = pane.get();
+    view->SetPane(std::move(pane), MainPaneTemplate(role), SW_SHOW, fit);
+    if (slot)
+        mainView->SetPaneSlot(*slot, placed);
+    return placed;
+}
+
+namespace {
+
+const PaneSlot kMainInformationSlot = PaneSlot::MainInformation;
+const PaneSlot kZoneInformationSlot = PaneSlot::ZoneInformation;
+const PaneSlot kHelpSlot = PaneSlot::Help;
+const PaneSlot kRelatedItemsSlot = PaneSlot::RelatedItems;
+const PaneSlot kChannelSideSlot = PaneSlot::ChannelSide;
+const PaneSlot kZoneSideSlot = PaneSlot::ZoneSide;
+const PaneSlot kChannelInformationSlot = PaneSlot::ChannelInformation;
+
+} // namespace
+
+void CMainFrame::CreateInfoPanes() {
+    PlacePane(GetCell(kCellMainView), MainPaneRole::MainInformation, &kMainInformationSlot, 0,
+              ImageArguments());
+    PlacePane(GetCell(kCellZoneInfo), MainPaneRole::ZoneInformation, &kZoneInformationSlot, 0,
+              ImageArguments());
+    PlacePane(GetCell(kCellHelp), MainPaneRole::HelpTopics, &kHelpSlot, 0, {});
+    PlacePane(GetCell(kCellRelated), MainPaneRole::RelatedItems, &kRelatedItemsSlot, 0, {});
+}
+
+int CMainFrame::ListPaneKind() const {
+    CHestaraView* view = MainView();
+    HPainBaseDlg* pane = view ? view->GetPaneSlot(PaneSlot::ChannelSide) : nullptr;
+    return pane ? pane->GetPaneKind() : 0;
+}
+
+void CMainFrame::SaveListSplit() {
+    m_splitters.SaveListSplit(g_MainPaneMode == 1, ListPaneKind());
+}
+
+void CMainFrame::RestoreListSplit() {
+    m_splitters.RestoreListSplit(g_MainPaneMode == 1, ListPaneKind());
+}
+
+void CMainFrame::ShowPanesForZoneType(int zoneKind) {
+    bool zoneMode = g_MainPaneMode == 1;
+    if (m_flipNextDecision) {
+        m_flipNextDecision = false;
+        zoneMode = !zoneMode;
+    }
+    SwitchMiddleRow(zoneKind, zoneMode);
+}
+
+void CMainFrame::SwitchMiddleRow(int zoneKind, bool zoneMode) {
+    switch (zoneKind) {
+    case 0:
+    case 4:
+    case 6:
+        if (zoneMode) {
+            ShowZoneListPanes();
+        } else {
+            ShowSelectorPage(MainPaneRole::VoidSelectorPage);
+            ShowChannelListPanes();
+        }
+        break;
+    case 1:
+        ShowSelectorPage(MainPaneRole::LtrSelectorPage);
+        break;
+    case 2:
+        ShowSelectorPage(MainPaneRole::PassportSelectorPage);
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainFrame::ShowListPair(MainPaneRole left, int leftFit, MainPaneRole right,
+                              const MainPaneArguments& arguments) {
+    SaveListSplit();
+    g_MainPaneMode = 0;
+    PlacePane(GetCell(kCellListLeft), left, &kChannelSideSlot, leftFit, arguments);
+    PlacePane(GetCell(kCellListRight), right, &kZoneSideSlot, 0, ImageArguments());
+    RestoreListSplit();
+}
+
+void CMainFrame::ShowChannelListPanes() {
+    ShowListPair(MainPaneRole::ChannelList, 0, MainPaneRole::ZoneList, ImageArguments());
+}
+
+void CMainFrame::ShowLtrRfPanes() {
+    ShowListPair(MainPaneRole::LtrRfChannels, 0, MainPaneRole::LtrRfZoneList, ImageArguments());
+}
+
+void CMainFrame::ShowLtrGroupPanes() {
+    ShowListPair(MainPaneRole::LtrGroupChannels, 0, MainPaneRole::LtrGroupZoneList, ImageArguments());
+}
+
+void CMainFrame::ShowLtrSystemPanes() {
+    MainPaneArguments arguments = ImageArguments();
+    CHestaraView* view = MainView();
+    if (auto* zoneInfo =
+            dynamic_cast<ZoneInformationPane*>(view ? view->GetPaneSlot(PaneSlot::ZoneInformation) : nullptr))
+        arguments.ltrSystem = zoneInfo->GetSelectedZone();
+    ShowListPair(MainPaneRole::LtrSystemInformation, 1, MainPaneRole::LtrGroupZoneList, arguments);
+}
+
+void CMainFrame::ShowZoneListPanes() {
+    ShowSelectorPage(MainPaneRole::VoidSelectorPage);
+    SaveListSplit();
+    g_MainPaneMode = 1;
+    PlacePane(GetCell(kCellListLeft), MainPaneRole::ZoneList, &kZoneSideSlot, 0, ImageArguments());
+    PlacePane(GetCell(kCellListRight), MainPaneRole::ChannelInformation, &kChannelInformationSlot, 1,
+              ImageArguments());
+    RestoreListSplit();
+}
+
+void CMainFrame::ShowSelectorPage(MainPaneRole page) {
+    HPaneSplitterView* list = GetListSplitterView();
+    if (list == nullptr || !list->InnerFrame().IsCreated())
+        return;
+    PlacePane(list->InnerFrame().RowView(0), page, nullptr, 0, {});
+    HSplitterWnd& inner = list->InnerFrame().Splitter();
+    const int height = page == MainPaneRole::VoidSelectorPage ? 0 : kSelectorRowHeight;
+    inner.SetRowInfo(0, height, height);
+    // The selector row sits on the list without a bar or border between them.
+    inner.SetBarGeometry(0, 0, 1, 0);
+    inner.RecalcLayout();
+}
+
+BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
+    if (msg->hwnd != m_hWnd)
+        return CFrameWnd::PreTranslateMessage(msg);
+    CHestaraView* view = MainView();
+    HPainBaseDlg* zoneInfo = view ? view->GetPaneSlot(PaneSlot::ZoneInformation) : nullptr;
+    switch (msg->message) {
+    case kMsgRefreshZoneInformation:
+        if (zoneInfo)
+            zoneInfo->RefreshFromImage();
+        // The start-up put the focus on the channel grid before the middle
+        // row had its panes; the refresh has just made them.
+        FocusChannelGrid();
+        return TRUE;
+    case kMsgShowChannelList:
+        ShowChannelListPanes();
+        return TRUE;
+    case kMsgShowLtrRf:
+        ShowLtrRfPanes();
+        return TRUE;
+    case kMsgShowLtrGroup:
+        ShowLtrGroupPanes();
+        return TRUE;
+    case kMsgShowLtrSystem:
+        ShowLtrSystemPanes();
+        return TRUE;
+    case kMsgResetListSplit:
+    case kMsgResetListSplit2:
+        SaveListSplit();
+        g_MainPaneMode = 0;
+        RestoreListSplit();
+        return TRUE;
+    case kMsgZoneInformationValue:
+        if (auto* values = dynamic_cast<ZoneInformationPane*>(zoneInfo))
+            values->TakePostedValue(msg->wParam);
+        return TRUE;
+    default:
+        return CFrameWnd::PreTranslateMessage(msg);
+    }
+}
+
+void CMainFrame::GetMessageString(UINT nID, std::string& message) const {
+    if (!HasStringTranslation(nID)) {
+        CFrameWnd::GetMessageString(nID, message);
+        return;
+    }
+    const std::string text = LoadTranslatedString(nID);
+    message = text.substr(0, text.find('\n'));
+}
+
+void CMainFrame::UpdatePortStatusText() {
+    if (m_wndStatusBar.GetSafeHwnd())
+        m_wndStatusBar.SetPaneText(
+            kPortPane, FormatString("COM%d%s / %dbps", g_ComPort, PortSuffix(g_ComType).c_str(), g_BaudRate));
+}
+
+void CMainFrame::OpenDocumentFile(const std::string& path) {
+    CHestaraDoc* document = Document();
+    if (document == nullptr)
+        return;
+    if (document->IsModified()) {
+        const int answer =
+            MessageBox(LoadTranslatedString(kSaveChangesText), "", MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+        if (answer == IDCANCEL)
+            return;
+        // Changes the user wanted kept are never dropped by a save that failed.
+        if (answer == IDYES && !document->SaveDocumentFile())
+            return;
+    }
+    const int result = document->OpenDataFile(path, 1);
+    if (result == 0)
+        MessageBox(LoadTranslatedString(kCannotOpenFileText), "", MB_OK);
+    if (result != 1)
+        return;
+    if (CHestaraView* view = MainView())
+        view->UpdateAllPanes();
+    g_SerialWriteCheck = 0;
+    g_RadioIdOverwrite = 0;
+}
+
+void CMainFrame::RestoreMainSplitters() {
+    CHestaraView* view = MainView();
+    if (view == nullptr || !m_splitters.IsAttached())
+        return;
+    m_splitters.RestoreStartPositions(view->IsHelpPaneShown(), view->IsRelatedPaneShown());
+    if (!view->IsHelpPaneShown())
+        if (HPainBaseDlg* help = view->GetPaneSlot(PaneSlot::Help))
+            help->ShowWindow(SW_HIDE);
+    m_splitters.HideInfoColumn();
+    m_splitters.HideListColumn();
+    LockInfoAndListBars();
+}
+
+void CMainFrame::LockInfoAndListBars() {
+    m_rows[MainSplitters::kTopRow].columnBarMovable[0] = 0;
+    m_rows[MainSplitters::kMiddleRow].columnBarMovable[0] = 0;
+}
+
+void CMainFrame::SaveMainSplitters() {
+    if (m_splitters.IsAttached())
+        m_splitters.SavePositions(g_MainPaneMode == 1, ListPaneKind());
+}
+
+void CMainFrame::ArrangeBottomRow() {
+    if (CHestaraView* view = MainView())
+        m_splitters.ArrangeBottomRow(view->IsHelpPaneShown(), view->IsRelatedPaneShown());
+}
+
+void CMainFrame::FocusChannelGrid() {
+    CHestaraView* view = MainView();
+    if (view == nullptr)
+        return;
+    if (HPainBaseDlg* channels = view->GetPaneSlot(PaneSlot::ChannelSide)) {
+        if (CVSFlexGrid* grid = GridOf(channels, kChannelGrid)) {
+            grid->SetIsSelected(2, TRUE);
+            channels->OnGridSelChange();
+            grid->SetFocus();
+        }
+    } else if (CVSFlexGrid* grid = GridOf(view->GetPaneSlot(PaneSlot::ZoneSide), kZoneGrid)) {
+        grid->SetIsSelected(2, TRUE);
+        grid->SetFocus();
+    }
+}
+
+void CMainFrame::ApplyCreationSize() {
+    ApplyTrackingLimits(); // the limits count the frame the window has now
+    if (!IsZoomed() && !IsIconic())
+        SetWindowPos(nullptr, 0, 0, m_creationSize.cx, m_creationSize.cy, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void CMainFrame::OnDestroy() {
+    HS_LOG(kLogDebug1, "[IN]");
+    HS_LOG(kLogDebug2, "port information");
+    SaveConfigureSettings();
+    HS_LOG(kLogDebug2, "radio information");
+    if (CHestaraDoc* document = Document())
+        SaveHardwareSettings(document->GetWorkingImage());
+    HS_LOG(kLogDebug2, "main items");
+    SaveMainItemSettings();
+    HS_LOG(kLogDebug2, "splitter bar");
+    SaveMainSplitters();
+    HS_LOG(kLogDebug2, "screen size");
+    WINDOWPLACEMENT placement;
+    if (GetWindowPlacement(&placement)) {
+        const RECT& normal = placement.rcNormalPosition;
+        ::WriteProfileString(kMainScreen, "X",
+                             FormatString("%d", static_cast<int>(normal.right - normal.left)));
+        ::WriteProfileString(kMainScreen, "Y",
+                             FormatString("%d", static_cast<int>(normal.bottom - normal.top)));
+    }
+    ::WriteProfileInt(kMainScreen, "Maximize", IsZoomed() ? 1 : 0);
+    HS_LOG(kLogDebug2, "release of the double-start guard");
+    RemoveProp(AfxGetApp()->m_pszExeName);
+    HS_LOG(kLogDebug2, "window display state");
+    ::WriteProfileInt("ToolBar", "Visible", m_wndToolBar.IsWindowVisible() ? 1 : 0);
+    ::WriteProfileInt("StatusBar", "Visible", m_wndStatusBar.IsWindowVisible() ? 1 : 0);
+    ClearLanguageTables();
+    HS_LOG(kLogDebug1, "[OUT]");
+}
+
+void CMainFrame::OnClose() {
+    if (CHestaraDoc* document = Document())
+        if (document->IsModified())
+            document->SetModifiedFlag(TRUE);
+    if (CHestaraView* view = MainView())
+        SetActiveView(view);
+    CFrameWnd::OnClose();
+}
+
+void CMainFrame::OnSize(UINT type, int cx, int cy) {
+    const bool keep = type != SIZE_MINIMIZED && m_splitters.IsAttached() && GetCell(kCellRelated) != nullptr;
+    if (keep)
+        m_splitters.RememberSizes();
+    CFrameWnd::OnSize(type, cx, cy);
+    if (!keep)
+        return;
+    CHestaraView* view = MainView();
+    m_splitters.KeepSizesAfterResize(g_MainPaneMode == 1, view && view->IsHelpPaneShown(),
+                                     view && view->IsRelatedPaneShown());
+}
+
+void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* info) {
+    CHestaraDoc* document = Document();
+    const RadioDataImage* image = document ? document->GetWorkingImage() : nullptr;
+    const bool eightChannels =
+        image != nullptr && (image->bytes[kMaxChOffset] | (image->bytes[kMaxChOffset + 1] << 8)) == 8;
+    info->ptMinTrackSize.x = kMinimumWidth;
+    info->ptMinTrackSize.y = eightChannels ? kMinimumHeightOf8Channels : kMinimumHeight;
+}
+
+void CMainFrame::OnActivate(UINT state, CWnd* other, BOOL minimized) {
+    CFrameWnd::OnActivate(state, other, minimized);
+    CHestaraView* view = MainView();
+    if (state == WA_INACTIVE || view == nullptr)
+        return;
+    if (HPainBaseDlg* channels = view->GetPaneSlot(PaneSlot::ChannelSide)) {
+        channels->OnGridSelChange();
+        if (CVSFlexGrid* grid = GridOf(channels, kChannelGrid))
+            grid->SetFocus();
+    } else if (CVSFlexGrid* grid = GridOf(view->GetPaneSlot(PaneSlot::ZoneSide), kZoneGrid)) {
+        grid->SetFocus();
+    }
+}
+
+void CMainFrame::OnInitMenu(CMenu* menu) {
+    CMenu* main = GetMenu();
+    if (menu == nullptr)
+        return;
+    const bool bar = main != nullptr && menu->GetSafeHmenu() == main->GetSafeHmenu();
+    if (!IsPaneFocused()) {
+        // Nothing to tailor the menus to: the whole menu of the resource shows.
+        if (bar && m_runtimeMenuShown)
+            LoadMainMenu();
+        return;
+    }
+    CHestaraDoc* document = Document();
+    const MainMenuState state =
+        WorkOutMainMenuState(MainView(), document ? document->GetWorkingImage() : nullptr);
+    if (!bar) {
+        RebuildRuntimeMenu(kMenuEdit, menu, state);
+        return;
+    }
+    static const int kindAtPosition[] = {kMenuFile,      kMenuEdit,  kMenuView,    kMenuCommon, kMenuDigital,
+                                         kMenuSignaling, kMenuRadio, kMenuChannel, kMenuHelp};
+    for (int position = 0; position < static_cast<int>(std::size(kindAtPosition)); ++position)
+        RebuildRuntimeMenu(kindAtPosition[position], main->GetSubMenu(position), state);
+    m_runtimeMenuShown = true;
+    DrawMenuBar();
+}
+
+BOOL CMainFrame::OnHelpInfo(HELPINFO*) {
+    ShowScreenHelp(kHelpScreen, this);
+    return TRUE;
+}
+
+void CMainFrame::OnDropFiles(HDROP drop) {
+    if (DragQueryFile(drop, 0xFFFFFFFF, nullptr, 0) > 0) {
+        const UINT length = DragQueryFile(drop, 0, nullptr, 0);
+        std::string path(length + 1, '\0');
+        DragQueryFile(drop, 0, path.data(), length + 1);
+        path.resize(length);
+        if (IsPlainFile(path))
+            OpenDocumentFile(path);
+    }
+    DragFinish(drop);
+}
+
+BOOL CMainFrame::OnCopyData(CWnd*, COPYDATASTRUCT* data) {
+    if (data == nullptr || data->lpData == nullptr || data->cbData == 0)
+        return TRUE;
+    const auto* bytes = static_cast<const char*>(data->lpData);
+    const std::string path(bytes, strnlen(bytes, data->cbData));
+    if (!path.empty() && IsWindowEnabled())
+        OpenDocumentFile(path);
+    return TRUE;
+}
+
+// ---- Radio commands ----------------------------------------------------------
+
+void CMainFrame::OnRadioUpload() {
+    UploadFromRadio();
+}
+
+void CMainFrame::OnRadioDownload() {
+    DownloadToRadio(1);
+}
+
+void CMainFrame::UploadFromRadio() {
+    FocusKeeper focus;
+    CHestaraDoc* document = Document();
+    if (document == nullptr || !RadioCommands(*document, this).Upload())
+        return;
+    focus.Release();
+    AfterTransfer(true);
+}
+
+void CMainFrame::DownloadToRadio(int refresh) {
+    FocusKeeper focus;
+    CHestaraDoc* document = Document();
+    if (document == nullptr || !RadioCommands(*document, this).Download())
+        return;
+    focus.Release();
+    AfterTransfer(refresh != 0);
+}
+
+void CMainFrame::AfterTransfer(bool refresh) {
+    if (CHestaraView* view = MainView()) {
+        if (refresh)
+            view->UpdateAllPanes();
+        view->GoToFirstCells();
+    }
+    ClearOverwriteFlags();
+}
+
+void CMainFrame::OnSelectDownload() {
+    FocusKeeper focus;
+    if (CHestaraDoc* document = Document())
+        RadioCommands(*document, this).SelectDownload();
+}
+
+void CMainFrame::OnRadioToolCommand(UINT id) {
+    FocusKeeper focus;
+    CHestaraDoc* document = Document();
+    if (document == nullptr)
+        return;
+    switch (id) {
+    case kBasicAlignmentCommand:
+        HSMessageBox("Basic Alignment", "", MB_OK);
+        break;
+    case kChFineAlignmentCommand:
+        HSMessageBox("CH Fine Alignment", "", MB_OK);
+        break;
+    case kAlignmentCommand:
+        StartAlignmentSession(*document);
+        break;
+    case kRecoveryCommand:
+        RadioCommands(*document, this).RecoverRadioData();
+        break;
+    case kAdjDefaultCommand:
+        RadioCommands(*document, this).ReturnAdjDataToDefault();
+        break;
+    case kFirmwareUpdateCommand:
+        if (!m_programOwner)
+            m_programOwner = std::make_unique<WindowProgramOwner>(this);
+        StartFirmwareWriter(m_programOwner.get());
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainFrame::OnMaintenance() {
+    FocusKeeper focus;
+    if (CHestaraDoc* document = Document())
+        RadioCommands(*document, this).Maintenance();
+}
+
+// ---- File and settings commands ----------------------------------------------
+
+void CMainFrame::OnFileCommand(UINT id) {
+    FocusKeeper focus;
+    CHestaraDoc* document = Document();
+    if (document == nullptr)
+        return;
+    if (id == kConfigureCommand) {
+        CFileConfigDlg dialog(this);
+        dialog.DoModal();
+        UpdatePortStatusText();
+    } else if (IsPrintCommand(id)) {
+        RunPrintCommand(id, *document, this);
+    } else {
+        const RadioImageHolder copy = document->MakeWorkingCopy();
+        CFileLanguageDlg dialog(this);
+        if (dialog.DoModal() == IDOK) {
+            RefreshAfterLanguageChange();
+            document->CommitWorkingCopy(copy, false);
+            document->DetachFromFile();
+        }
+    }
+    if (CHestaraView* view = MainView())
+        view->UpdateAllPanes();
+}
+
+void CMainFrame::RefreshAfterLanguageChange() {
+    // The menu in place speaks the old language; a fresh one is prepared in the new.
+    LoadMainMenu();
+    UpdatePortStatusText();
+    // The panes of the top and bottom rows translate their texts as they
+    // are made: new ones speak the new language. A bottom pane the user
+    // hid stays hidden.
+    CreateInfoPanes();
+    CHestaraView* view = MainView();
+    if (view == nullptr)
+        return;
+    const std::pair<PaneSlot, bool> bottomPanes[] = {{PaneSlot::Help, view->IsHelpPaneShown()},
+                                                     {PaneSlot::RelatedItems, view->IsRelatedPaneShown()}};
+    for (const auto& [slot, shown] : bottomPanes)
+        if (HPainBaseDlg* pane = view->GetPaneSlot(slot); pane && !shown)
+            pane->ShowWindow(SW_HIDE);
+}
+
+void CMainFrame::LoadMainMenu() {
+    CMenu menu;
+    if (!menu.LoadMenu(kMainResource))
+        return;
+    RebuildRuntimeMenu(kMenuPrepareMain, &menu);
+    SetMenu(&menu);
+    m_runtimeMenuShown = false;
+    DrawMenuBar();
+}
+
+void CMainFrame::OnSettingsCommand(UINT id) {
+    FocusKeeper focus;
+    if (CHestaraDoc* document = Document())
+        RunSettingsCommand(id, *document, this);
+}
+
+void CMainFrame::OnUpdateSettingsCommand(CCmdUI* cmdUI) {
+    cmdUI->Enable(HasSettingsDialog(cmdUI->m_nID) ? TRUE : FALSE);
+}
+
+void CMainFrame::OnUpdateAwaitingCommand(CCmdUI* cmdUI) {
+    cmdUI->Enable(FALSE);
+}
+
+// ---- Edit commands -----------------------------------------------------------
+
+CWnd* CMainFrame::EditCommandReceiver(UINT id) const {
+    CWnd* focus = CWnd::GetFocus();
+    CHestaraView* mainView = MainView();
+    if (focus == nullptr || mainView == nullptr || dynamic_cast<CSplitterWnd*>(focus))
+        return nullptr;
+    CWnd* pane = focus;
+    if (auto* view = dynamic_cast<HPainBaseView*>(focus))
+        pane = view->GetPane();
+    if (pane == nullptr)
+        return nullptr;
+    const bool channelSide = pane == mainView->GetPaneSlot(PaneSlot::ChannelSide);
+    const bool zoneSide = pane == mainView->GetPaneSlot(PaneSlot::ZoneSide);
+    const bool clipboardCommand = id == ID_EDIT_COPY || id == ID_EDIT_PASTE;
+    return channelSide || (clipboardCommand && zoneSide) ? pane : pane->GetParent();
+}
+
+void CMainFrame::OnEditCommand(UINT id) {
+    FocusKeeper focus;
+    CWnd* receiver = EditCommandReceiver(id);
+    if (receiver != nullptr && receiver != this)
+        receiver->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
+// ---- View and Help commands --------------------------------------------------
+
+void CMainFrame::OnViewBar(UINT id) {
+    OnBarCheck(id);
+    const bool toolBar = id == ID_VIEW_TOOLBAR;
+    const CWnd& bar = toolBar ? static_cast<const CWnd&>(m_wndToolBar) : m_wndStatusBar;
+    ::WriteProfileInt(toolBar ? "ToolBar" : "StatusBar", "Visible", (bar.GetStyle() & WS_VISIBLE) ? 1 : 0);
+}
+
+void CMainFrame::OnViewItemGroup(UINT id) {
+    FocusKeeper focus;
+    if (CHestaraView* view = MainView())
+        id == kViewDigitalCommand ? view->ToggleDigitalItems() : view->ToggleAnalogItems();
+}
+
+void CMainFrame::OnViewMainItem(UINT id) {
+    FocusKeeper focus;
+    if (CHestaraView* view = MainView())
+        view->ApplyMainItem(static_cast<int>(id), true);
+}
+
+void CMainFrame::OnUpdateMainItem(CCmdUI* cmdUI) {
+    if (CHestaraView* view = MainView())
+        view->UpdateMainItemCommand(cmdUI);
+}
+
+void CMainFrame::OnViewHelpTopic() {
+    FocusKeeper focus;
+    CHestaraView* view = MainView();
+    if (view == nullptr)
+        return;
+    view->ToggleHelpPane();
+    ArrangeBottomRow();
+    if (view->IsHelpPaneShown())
+        if (auto* help = dynamic_cast<HelpTopicsPane*>(view->GetPaneSlot(PaneSlot::Help)))
+            help->Refresh();
+}
+
+void CMainFrame::OnViewRelatedItem() {
+    FocusKeeper focus;
+    if (CHestaraView* view = MainView()) {
+        view->ToggleRelatedPane();
+        ArrangeBottomRow();
+    }
+}
+
+void CMainFrame::OnUpdateViewHelpTopic(CCmdUI* cmdUI) {
+    CHestaraView* view = MainView();
+    cmdUI->SetCheck(view && view->IsHelpPaneShown() ? 1 : 0);
+}
+
+void CMainFrame::OnUpdateViewRelatedItem(CCmdUI* cmdUI) {
+    CHestaraView* view = MainView();
+    cmdUI->SetCheck(view && view->IsRelatedPaneShown() ? 1 : 0);
+}
+
+void CMainFrame::OnViewFontSize(UINT id) {
+    FocusKeeper focus;
+    const float rate = FontRateOfCommand(static_cast<int>(id));
+    if (rate != GetFontSizeRate())
+        SaveFontSizeRate(rate);
+    if (CHestaraView* view = MainView())
+        view->UpdateAllPanes();
+}
+
+void CMainFrame::OnUpdateFontSize(CCmdUI* cmdUI) {
+    if (CHestaraView* view = MainView())
+        view->UpdateFontRateCommand(cmdUI);
+}
+
+void CMainFrame::OnViewVisible() {
+    FocusKeeper focus;
+    if (CHestaraView* view = MainView()) {
+        view->ShowItemsDialog();
+        view->UpdateAllPanes();
+    }
+}
+
+void CMainFrame::OnAutoGridWidth() {
+    FocusKeeper focus;
+    CHestaraDoc* document = Document();
+    if (document == nullptr)
+        return;
+    AutoSizeAllGrids(document->GetWorkingImage());
+    if (CHestaraView* view = MainView())
+        view->UpdateAllPanes();
+}
+
+void CMainFrame::OnDialogAutoGridWidth() {
+    CWnd* focus = CWnd::GetFocus();
+    if (focus != nullptr && focus != this)
+        focus->SendMessage(WM_COMMAND, MAKEWPARAM(kDialogAutoGridWidthCommand, 0), 0);
+}
+
+void CMainFrame::OnViewChangeDisplayMode() {
+    if (CHestaraView* view = MainView())
+        view->ChangeDisplayMode();
+}
+
+void CMainFrame::OnHelpTopics() {
+    ShowHelpContents(this);
+}
+
+void CMainFrame::OnGetStarted() {
+    ShowHelpContextOf(MakeRid(0, static_cast<int>(kMainResource), kGetStartedControl), this);
+}

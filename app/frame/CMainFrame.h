@@ -1,0 +1,191 @@
+#pragma once
+// HS730's main window: menu bar, tool bar, status bar with the port, and a
+// client of six cells: the information panes on top, the list panes of the
+// current zone kind in the middle (with the pane selector's row above the
+// left list), the help and related-items panes at the bottom. It switches
+// the middle row between the arrangements of the zone kinds, keeps every
+// splitter position in the profile, opens files dropped on it or handed
+// over by a second start, and saves the port, radio, column and window
+// settings when it is destroyed. The panes come from MainPaneRegistry; a
+// cell whose pane nobody registered keeps its view empty.
+#include "app/frame/MainChannelPaneHost.h"
+#include "app/frame/MainPaneRegistry.h"
+#include "app/frame/MainRelatedItemsHost.h"
+#include "app/frame/MainSplitters.h"
+#include "app/frame/MainZoneInfoPaneHost.h"
+#include "platform/win/frames/CFrameWnd.h"
+#include "platform/win/frames/CStatusBar.h"
+#include "platform/win/frames/CToolBar.h"
+#include "platform/win/windows/WindowProgramOwner.h"
+#include "ui/panes/HSplitterWnd.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+class CHestaraDoc;
+class CHestaraView;
+class HPainBaseDlg;
+class HPainBaseView;
+class HPaneSplitterView;
+enum class PaneSlot;
+
+// Messages the panes post to the main window.
+constexpr UINT kMsgRefreshZoneInformation = 1040;
+constexpr UINT kMsgShowChannelList = 1056;
+constexpr UINT kMsgShowLtrRf = 1057;
+constexpr UINT kMsgShowLtrGroup = 1058;
+constexpr UINT kMsgShowLtrSystem = 1059;
+constexpr UINT kMsgResetListSplit = 1060;
+constexpr UINT kMsgResetListSplit2 = 1061;
+constexpr UINT kMsgZoneInformationValue = 1104;
+
+// The cells, top-left to bottom-right.
+enum MainCell { kCellMainView, kCellZoneInfo, kCellListLeft, kCellListRight, kCellHelp, kCellRelated };
+
+class CMainFrame : public CFrameWnd {
+    HS_DECLARE_DYNCREATE(CMainFrame)
+
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    // The window's one document, also while a view that shows none (the
+    // help page) is the active view, so the title keeps its name.
+    CDocument* GetActiveDocument() override;
+    // The translated prompt when the display language translates the command's string.
+    void GetMessageString(UINT nID, std::string& message) const override;
+
+    // The pane selector's decision for a zone kind.
+    void ShowPanesForZoneType(int zoneKind);
+    // The next zone-kind decision switches to the other arrangement (Change Display Mode).
+    void FlipNextZoneDecision() { m_flipNextDecision = true; }
+    // "COM%d%s / %dbps" in status pane 1.
+    void UpdatePortStatusText();
+    // A file dropped or handed over: asks about changes, opens it, refreshes the panes.
+    void OpenDocumentFile(const std::string& path);
+
+    // The splitter positions of the last run (start-up, language change),
+    // and of this one (shut-down, language change).
+    void RestoreMainSplitters();
+    void SaveMainSplitters();
+    // The bottom row after the help or related-items pane was switched.
+    void ArrangeBottomRow();
+    // The input focus on the channel list's grid (or the zone list's).
+    void FocusChannelGrid();
+    // Once shown: the window's outer size becomes the size it was created
+    // with (a new window is made with that size as its client).
+    void ApplyCreationSize();
+
+    // Radio > Upload (also F9 in the panes): the document becomes the radio's image.
+    void UploadFromRadio();
+    // Radio > Download (also F12 in the panes); refresh: rebuild the panes afterwards.
+    void DownloadToRadio(int refresh);
+    // The display language changed: the menu is prepared again in it and the
+    // panes of the top and bottom rows are made anew.
+    void RefreshAfterLanguageChange();
+    // A fresh menu of the resource, prepared, becomes the window's menu.
+    void LoadMainMenu();
+
+    HPainBaseView* GetCell(int cell) const { return m_cells[static_cast<std::size_t>(cell)]; }
+    HPaneSplitterView* GetListSplitterView() const;
+    MainSplitters& Splitters() { return m_splitters; }
+    CStatusBar& StatusBar() { return m_wndStatusBar; }
+    CToolBar& ToolBar() { return m_wndToolBar; }
+
+protected:
+    int OnCreate(LPCREATESTRUCT cs);
+    void OnDestroy();
+    void OnClose();
+    void OnSize(UINT type, int cx, int cy);
+    void OnGetMinMaxInfo(MINMAXINFO* info);
+    void OnActivate(UINT state, CWnd* other, BOOL minimized);
+    void OnInitMenu(CMenu* menu);
+    BOOL OnHelpInfo(HELPINFO* info);
+    void OnDropFiles(HDROP drop);
+    BOOL OnCopyData(CWnd* sender, COPYDATASTRUCT* data);
+
+    // Menu commands.
+    void OnRadioUpload();
+    void OnRadioDownload();
+    void OnSelectDownload();
+    void OnRadioToolCommand(UINT id);
+    void OnMaintenance();
+    void OnFileCommand(UINT id);
+    void OnSettingsCommand(UINT id);
+    void OnEditCommand(UINT id);
+    void OnViewBar(UINT id);
+    void OnViewItemGroup(UINT id);
+    void OnViewMainItem(UINT id);
+    void OnViewHelpTopic();
+    void OnViewRelatedItem();
+    void OnViewFontSize(UINT id);
+    void OnViewVisible();
+    void OnAutoGridWidth();
+    void OnDialogAutoGridWidth();
+    void OnViewChangeDisplayMode();
+    void OnHelpTopics();
+    void OnGetStarted();
+    void OnUpdateSettingsCommand(CCmdUI* cmdUI);
+    void OnUpdateAwaitingCommand(CCmdUI* cmdUI);
+    void OnUpdateMainItem(CCmdUI* cmdUI);
+    void OnUpdateFontSize(CCmdUI* cmdUI);
+    void OnUpdateViewHelpTopic(CCmdUI* cmdUI);
+    void OnUpdateViewRelatedItem(CCmdUI* cmdUI);
+
+private:
+    bool CreateRowViews(CCreateContext* context);
+    void CreateInfoPanes();
+    // Makes the role's pane and puts it in the cell's view and, unless the
+    // pane is a selector page, in the main view's slot.
+    HPainBaseDlg* PlacePane(HPainBaseView* view, MainPaneRole role, const PaneSlot* slot, int fit,
+                            const MainPaneArguments& arguments);
+    MainPaneArguments ImageArguments() const;
+
+    void SwitchMiddleRow(int zoneKind, bool zoneMode);
+    void ShowChannelListPanes();
+    void ShowZoneListPanes();
+    void ShowLtrRfPanes();
+    void ShowLtrGroupPanes();
+    void ShowLtrSystemPanes();
+    void ShowListPair(MainPaneRole left, int leftFit, MainPaneRole right, const MainPaneArguments& arguments);
+    void ShowSelectorPage(MainPaneRole page);
+    void SaveListSplit();
+    void RestoreListSplit();
+    // The kind of the list pane on the channel side; 0 without one.
+    int ListPaneKind() const;
+
+    void MapCommands();
+    // After a transfer took the radio's side: panes rebuilt (refresh), the
+    // grids on their first cells, the Over Write choices spent.
+    void AfterTransfer(bool refresh);
+    // The receiver of an Edit command: the focused pane, or its parent when
+    // the command is not the pane's; none while a splitter has the focus.
+    CWnd* EditCommandReceiver(UINT id) const;
+
+    void LockInfoAndListBars();
+    CHestaraDoc* Document();
+    CHestaraView* MainView() const;
+
+    CToolBar m_wndToolBar;
+    CStatusBar m_wndStatusBar;
+    HSplitterWnd m_outer;
+    std::array<HSplitterWnd, 3> m_rows;
+    std::array<HPainBaseView*, 6> m_cells{};
+    MainSplitters m_splitters;
+    bool m_flipNextDecision = false;
+    // The menu bar's menus were rebuilt for a pane (not as the resource has them).
+    bool m_runtimeMenuShown = false;
+    CSize m_creationSize;
+    // The window the firmware writer minimises while it runs.
+    std::unique_ptr<WindowProgramOwner> m_programOwner;
+    // What the channel grid and its popups ask of the main window.
+    MainChannelPaneHost m_channelHost;
+    // What the group information pane asks of it.
+    MainZoneInfoPaneHost m_zoneInfoHost{*this, m_channelHost};
+    // What the related-items tables ask of it.
+    MainRelatedItemsHost m_relatedHost;
+};

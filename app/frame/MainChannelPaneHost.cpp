@@ -1,0 +1,105 @@
+#include "app/frame/MainChannelPaneHost.h"
+
+#include "app/frame/CHestaraView.h"
+#include "ui/panes/HPainBaseDlg.h"
+#include "ui/panes/ZoneInformationPane.h"
+#include "ui/related/RelatedItemsPane.h"
+
+namespace {
+
+// The channel grids step the zone with the group-list flag 0.
+constexpr int kFromChannelGrid = 0;
+
+} // namespace
+
+MainChannelPaneHost::MainChannelPaneHost() {
+    SetChannelPaneHost(this);
+    SetChannelPopupHost(this);
+    SetZoneListPaneHost(this);
+}
+
+MainChannelPaneHost::~MainChannelPaneHost() {
+    if (GetChannelPaneHost() == this)
+        SetChannelPaneHost(nullptr);
+    if (GetChannelPopupHost() == this)
+        SetChannelPopupHost(nullptr);
+    if (GetZoneListPaneHost() == this)
+        SetZoneListPaneHost(nullptr);
+}
+
+RelatedItemsPane* MainChannelPaneHost::RelatedPane() {
+    return g_MainView ? dynamic_cast<RelatedItemsPane*>(g_MainView->GetPaneSlot(PaneSlot::RelatedItems))
+                      : nullptr;
+}
+
+bool MainChannelPaneHost::HasRelatedItemsPane() const {
+    return RelatedPane() != nullptr;
+}
+
+void MainChannelPaneHost::SetRelatedCurrentCode(int code) {
+    if (RelatedItemsPane* pane = RelatedPane())
+        pane->SetCurrentCode(code);
+}
+
+void MainChannelPaneHost::SetRelatedCellState(bool editable) {
+    if (RelatedItemsPane* pane = RelatedPane())
+        pane->SetCellState(editable);
+}
+
+void MainChannelPaneHost::SetRelatedCurrentChannel(int channel) {
+    if (RelatedItemsPane* pane = RelatedPane())
+        pane->SetCurrentChannel(channel);
+}
+
+void MainChannelPaneHost::SetRelatedCurrentList(int zone) {
+    if (RelatedItemsPane* pane = RelatedPane())
+        pane->SetCurrentList(zone);
+}
+
+bool MainChannelPaneHost::HasMainView() const {
+    return g_MainView != nullptr;
+}
+
+void MainChannelPaneHost::ShowItemHelp(int rid, int screen) {
+    if (g_MainView)
+        g_MainView->ShowItemHelp(rid, screen);
+}
+
+HPainBaseDlg* MainChannelPaneHost::GroupListPane() {
+    return g_MainView ? g_MainView->GetPaneSlot(PaneSlot::ZoneSide) : nullptr;
+}
+
+void MainChannelPaneHost::SelectNextZone() {
+    m_paneMode = kFromChannelGrid;
+    if (ZoneInformationPane* pane = GetZoneInformationPane())
+        pane->SelectNextZone(kFromChannelGrid);
+}
+
+void MainChannelPaneHost::SelectPreviousZone() {
+    m_paneMode = kFromChannelGrid;
+    if (ZoneInformationPane* pane = GetZoneInformationPane())
+        pane->SelectPreviousZone(kFromChannelGrid);
+}
+
+int MainChannelPaneHost::MainPaneMode() const {
+    return g_MainPaneMode;
+}
+
+void MainChannelPaneHost::ClearHelpPane() {
+    if (g_MainView)
+        g_MainView->ClearHelpPane();
+}
+
+void MainChannelPaneHost::SelectInfoChannel(int channel) {
+    if (g_MainView)
+        g_MainView->SelectZone(channel);
+}
+
+HPainBaseDlg* MainChannelPaneHost::ChannelGridPane() {
+    return g_MainView ? g_MainView->GetPaneSlot(PaneSlot::ChannelSide) : nullptr;
+}
+
+void MainChannelPaneHost::UpdateAllPanes() {
+    if (g_MainView)
+        g_MainView->UpdateAllPanes();
+}

@@ -1,0 +1,56 @@
+#include "app/frame/MainMenuConditions.h"
+
+#include "app/frame/CHestaraView.h"
+#include "channels/pane/ChannelList.h"
+#include "data/channels/ChannelDATA.h"
+#include "data/groups/ZoneQueries.h"
+#include "data/radio/RadioVariantRules.h"
+#include "ui/panes/HPainBaseDlg.h"
+
+namespace {
+
+// Display types 2, 5 and 6: the radios with the 5-tone status screen and a Pri-1 channel.
+bool HasFullDisplay(const RadioDataImage* image) {
+    return !IsLcdTypeGroupB(image, 0);
+}
+
+// The channel of the list's current row can become the Pri-1 channel (in
+// use, not it yet), or is it.
+void SetPri1Flags(MainMenuState& state, ChannelList& list, RadioDataImage* image) {
+    CVSFlexGrid* grid = list.Grid();
+    const long channel = grid->GetRow() - grid->GetFixedRows();
+    if (channel < 0 || channel >= grid->GetRows() - grid->GetFixedRows())
+        return;
+    const bool isPri1 = GetSelectedChannel(image) == static_cast<std::uint32_t>(channel);
+    state.cancelPri1 = isPri1;
+    state.setPri1 = !isPri1 && ChannelDATA(image, static_cast<int>(channel), nullptr).IsInUse() != 0;
+}
+
+} // namespace
+
+bool IsPaneFocused() {
+    for (CWnd* window = CWnd::GetFocus(); window != nullptr; window = window->GetParent())
+        if (dynamic_cast<HPainBaseDlg*>(window))
+            return true;
+    return false;
+}
+
+MainMenuState WorkOutMainMenuState(const CHestaraView* view, RadioDataImage* image) {
+    MainMenuState state;
+    state.image = image;
+    state.digital = true;
+    state.sdl1200System = false;
+    state.fiveToneStatus = image && HasFullDisplay(image);
+    HPainBaseDlg* channels = view ? view->GetPaneSlot(PaneSlot::ChannelSide) : nullptr;
+    state.channelPaneMode = g_MainPaneMode == 0;
+    state.channelPane = channels;
+    if (channels == nullptr || !channels->IsGridAtFirstColumn())
+        return state;
+    // Every channel-side pane carries out the CH clipboard commands.
+    state.gridRow = true;
+    state.channelCommands = true;
+    auto* list = dynamic_cast<ChannelList*>(channels);
+    if (list && image && HasFullDisplay(image))
+        SetPri1Flags(state, *list, image);
+    return state;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The main window's splitters: an outer splitter of three rows (information
+// panes, list panes, help and related items), each row a splitter of two
+// columns. This class keeps their positions in the profile under the keys
+// the program has always used, collapses and expands the bottom row and its
+// columns, switches the middle row's split with the list arrangement, and
+// keeps the right sizes when the window is resized.
+#include "platform/win/frames/CSplitterWnd.h"
+
+#include <array>
+#include <string>
+
+class MainSplitters {
+public:
+    enum { kTopRow = 0, kMiddleRow = 1, kBottomRow = 2 };
+
+    void Attach(CSplitterWnd* outer, CSplitterWnd* top, CSplitterWnd* middle, CSplitterWnd* bottom);
+    CSplitterWnd* Outer() const { return m_outer; }
+    CSplitterWnd* Row(int row) const { return m_rows[static_cast<std::size_t>(row)]; }
+    bool IsAttached() const { return m_rows[kBottomRow] != nullptr; }
+
+    bool IsBottomRowShown() const { return m_bottomRowShown; }
+    bool AreBothBottomPanesShown() const { return m_bothBottomShown; }
+
+    // The positions of the last run ("Spl1v0", "Spl1", "Spl21", "Spl2"),
+    // the bottom row arranged for the two panes' flags.
+    void RestoreStartPositions(bool helpShown, bool relatedShown);
+    // Every position at shut-down (and before a language change).
+    void SavePositions(bool zoneMode, int listPaneKind);
+
+    // The middle row's split of the arrangement being left, and of the one
+    // being shown (list pane kind: 1 channel list, 2-4 LTR, 0 none).
+    void SaveListSplit(bool zoneMode, int listPaneKind);
+    void RestoreListSplit(bool zoneMode, int listPaneKind);
+
+    // The bottom row after the help or related-items pane was switched.
+    void ArrangeBottomRow(bool helpShown, bool relatedShown);
+    void CollapseBottomRow();
+    void ExpandBottomRow(bool helpShown);
+    void CollapseBottomColumn(bool helpShown);
+    void ExpandBottomColumns();
+
+    // The left cell of the top (middle) row takes the whole width.
+    void HideInfoColumn();
+    void HideListColumn();
+
+    // Around a resize of the window: which sizes stay is the user's layout.
+    void RememberSizes();
+    void KeepSizesAfterResize(bool zoneMode, bool helpShown, bool relatedShown);
+
+    std::array<int, 2> Widths(int row) const;
+    std::array<int, 2> Heights() const; // middle and bottom row
+
+private:
+    void SaveWidths(int row, const std::string& section) const;
+    void RestoreWidths(int row, const std::string& section, int first, int second);
+    void SetWidths(int row, int left, int right);
+    void SetLeftWidth(int row, int left);
+    void SetHeights(int middle, int bottom);
+    void LeftTakesWholeWidth(int row);
+    void RightTakesWholeWidth(int row);
+    void KeepRightWidth(int row, int right);
+
+    CSplitterWnd* m_outer = nullptr;
+    std::array<CSplitterWnd*, 3> m_rows{};
+    bool m_bottomRowShown = true;
+    bool m_bothBottomShown = true;
+    std::array<std::array<int, 2>, 3> m_rememberedWidths{};
+    int m_rememberedBottom = 0;
+};

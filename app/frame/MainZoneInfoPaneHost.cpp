@@ -1,0 +1,51 @@
+#include "app/frame/MainZoneInfoPaneHost.h"
+
+#include "app/frame/CHestaraView.h"
+#include "app/frame/CMainFrame.h"
+#include "ui/panes/ZoneInformationPane.h"
+
+namespace {
+
+ZoneInformationPane* MainZonePane() {
+    return g_MainView ? dynamic_cast<ZoneInformationPane*>(g_MainView->GetPaneSlot(PaneSlot::ZoneInformation))
+                      : nullptr;
+}
+
+} // namespace
+
+MainZoneInfoPaneHost::MainZoneInfoPaneHost(CMainFrame& frame, MainChannelPaneHost& channelHost)
+    : m_frame(frame), m_channelHost(channelHost) {
+    SetZoneInfoPaneHost(this);
+    SetZoneInformationPaneSource(MainZonePane);
+}
+
+MainZoneInfoPaneHost::~MainZoneInfoPaneHost() {
+    if (GetZoneInfoPaneHost() == this) {
+        SetZoneInfoPaneHost(nullptr);
+        SetZoneInformationPaneSource({});
+    }
+}
+
+void MainZoneInfoPaneHost::ShowPanesForZoneType(int kind) {
+    m_frame.ShowPanesForZoneType(kind);
+}
+
+void MainZoneInfoPaneHost::SetGroupListFlag(int flag) {
+    m_channelHost.SetPaneMode(flag);
+}
+
+bool MainZoneInfoPaneHost::HasMainView() const {
+    return m_channelHost.HasMainView();
+}
+
+void MainZoneInfoPaneHost::ShowItemHelp(int rid, int screen) {
+    m_channelHost.ShowItemHelp(rid, screen);
+}
+
+bool MainZoneInfoPaneHost::HasRelatedItemsPane() const {
+    return m_channelHost.HasRelatedItemsPane();
+}
+
+void MainZoneInfoPaneHost::SetRelatedCurrentList(int zone) {
+    m_channelHost.SetRelatedCurrentList(zone);
+}

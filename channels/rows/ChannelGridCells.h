@@ -1,0 +1,39 @@
+#pragma once
+// The per-cell operations of the channel grid's 61 columns: the text of a
+// cell computed from the channel record (deciding on the way whether the cell
+// may be edited for this channel, and repairing a few fields that contradict
+// each other), the storing of an edited or pasted text, the step to a cell's
+// next value, and whether a text may be stored at all.
+#include "channels/rows/ChannelRowSet.h"
+
+#include <string>
+
+// Columns 0-60; any other column gives an empty text.
+std::string GetChannelCellText(int column, ChannelRowSet& set, int row);
+// Columns 1-60. A text that is not a label of the column's table stores the
+// key of its row 0 (key 0 for a column without a table). A frequency that is
+// not one number as a whole is refused: nothing is stored and the result is
+// false; otherwise true.
+bool SetChannelCellFromText(int column, ChannelRowSet& set, int row, const std::string& text);
+// The click and Space step: in-use switch, TX inhibit, the sub-audio types,
+// and the next row of the column's table for every other column.
+void CycleChannelCell(int row, int column, ChannelRowSet& set, const std::string& currentText);
+// Whether a pasted text may be stored into the cell: never an empty text;
+// a label of the column's table (or of the channel's own list); a frequency
+// that reads whole; a sub-audio label or code as the cells show them.
+bool IsChannelCellTextAcceptable(ChannelRowSet& set, int column, int row, const std::string& text);
+
+// The label of the key in the table (its end-row label when the key has
+// none, and then the cell is listed in UnknownValueCells).
+std::string GetChannelCellLabel(int column, const ChannelRowSet& set, int row, const OptionItem* table,
+                                int key);
+// The list kind of the single-list cell popup: Contact No. 4, SC Grp 0,
+// EMG SYS 5, PVCY ENCR 2, any other column 1.
+int GetPopupListKind(int column);
+
+// 0 for a digital-only column of an analogue channel, else 1.
+int DigitalColumnApplies(const ChannelRowSet& set, int row, int column);
+// 0 for an analogue-only column of a digital channel, else 1.
+int AnalogColumnApplies(const ChannelRowSet& set, int row, int column);
+// -1 when the channel's RX and TX frequencies differ, 0 when they are equal.
+int IsChannelDuplex(const ChannelRowSet& set, int row);

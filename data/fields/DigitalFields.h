@@ -1,5 +1,0 @@
-#pragma once
-// DMR settings and digital ID records: the direct accessors of data/fields/Digital.inc.
-#include "data/fields/DirectFieldMacros.h"
-
-#include "data/fields/Digital.inc"

@@ -1,5 +1,0 @@
-#pragma once
-// Emergency rows and the password block: the direct accessors of data/fields/Emergency.inc.
-#include "data/fields/DirectFieldMacros.h"
-
-#include "data/fields/Emergency.inc"

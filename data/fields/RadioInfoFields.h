@@ -1,6 +1,0 @@
-#pragma once
-// Serial number, radio information and PC-programming flag: the direct accessors of
-// data/fields/RadioInfo.inc.
-#include "data/fields/DirectFieldMacros.h"
-
-#include "data/fields/RadioInfo.inc"

@@ -1,5 +1,0 @@
-#pragma once
-// Zone entries, channel list and scan settings: the direct accessors of data/fields/ZoneScan.inc.
-#include "data/fields/DirectFieldMacros.h"
-
-#include "data/fields/ZoneScan.inc"

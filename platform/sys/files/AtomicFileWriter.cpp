@@ -1,0 +1,57 @@
+#include "platform/sys/files/AtomicFileWriter.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A name no other save in this or another process uses at the same time.
+std::string TempPathFor(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    return path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+} // namespace
+
+bool AtomicFileWriter::Save(const std::string& path, std::string_view bytes) {
+    const std::string temp = TempPathFor(path);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    // The replacement keeps the permissions of the file it replaces.
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777);
+
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && Replace(temp, path);
+    if (!ok)
+        ::unlink(temp.c_str());
+    return ok;
+}
+
+bool AtomicFileWriter::WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool AtomicFileWriter::Replace(const std::string& tempPath, const std::string& path) {
+    return std::rename(tempPath.c_str(), path.c_str()) == 0;
+}
+
+AtomicFileWriter& DefaultFileWriter() {
+    static AtomicFileWriter writer;
+    return writer;
+}

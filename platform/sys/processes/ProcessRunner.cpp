@@ -1,0 +1,36 @@
+#include "platform/sys/processes/ProcessRunner.h"
+
+#include "platform/sys/processes/ChildProcess.h"
+
+ProcessRunner::~ProcessRunner() {
+    WaitUntilIdle();
+}
+
+bool ProcessRunner::Start(const std::string& program, const std::vector<std::string>& arguments,
+                          Hooks hooks) {
+    bool idle = false;
+    if (!m_running.compare_exchange_strong(idle, true))
+        return false;
+    std::lock_guard<std::mutex> lock(m_threadLock);
+    if (m_thread.joinable())
+        m_thread.join();
+    m_thread = std::thread(&ProcessRunner::Run, this, program, arguments, std::move(hooks));
+    return true;
+}
+
+void ProcessRunner::Run(std::string program, std::vector<std::string> arguments, Hooks hooks) {
+    ChildProcess child;
+    const bool started = child.Start(program, arguments);
+    if (hooks.onStarted)
+        hooks.onStarted(started);
+    const int code = started ? child.Wait() : -1;
+    if (hooks.onEnded)
+        hooks.onEnded(code);
+    m_running.store(false);
+}
+
+void ProcessRunner::WaitUntilIdle() {
+    std::lock_guard<std::mutex> lock(m_threadLock);
+    if (m_thread.joinable())
+        m_thread.join();
+}

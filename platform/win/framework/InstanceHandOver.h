@@ -1,0 +1,32 @@
+#pragma once
+// The window side of one running copy per user (platform/sys/processes/SingleInstance).
+// A later start hands the file named on its command line (or nothing) to the
+// first copy and ends. In the first copy, on the user-interface thread, the
+// main window - the top-level window carrying the property named after the
+// program - is restored when minimised and brought to the front (with a
+// modal dialog open over it, that dialog); a file then reaches the window
+// as WM_COPYDATA (wParam 0, the name with its terminating zero), unless a
+// modal dialog is open, which drops it. Without such a window (the first copy
+// is still starting or already closing) the hand-over does nothing.
+#include "platform/sys/processes/SingleInstance.h"
+
+#include <string>
+
+class InstanceHandOver {
+public:
+    // name: the executable's base name (the lock's and the property's name).
+    explicit InstanceHandOver(const std::string& name, const std::string& runtimeFolder = "");
+
+    bool IsFirst() const { return m_instance.IsFirst(); }
+    // First copy: takes later starts' hand-overs from now on.
+    bool Listen();
+    // Later copy: hands the file (empty: none) to the first; true when it was taken.
+    bool HandToFirst(const std::string& file) const { return m_instance.SendToFirst(file); }
+
+    // What the first copy does with one hand-over (user-interface thread).
+    static void Deliver(const std::string& name, const std::string& file);
+
+private:
+    std::string m_name;
+    SingleInstance m_instance;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// Delivery of messages to windows. On the user-interface thread a sent
+// message runs its handler at once; from another thread it waits while the
+// user-interface thread runs it in whatever message loop is active (a modal
+// dialog's or a message box's included), and returns 0 without waiting
+// once the window is gone. Posted messages run later, in order.
+#include "platform/win/messages/WinTypes.h"
+
+#include <functional>
+
+class CWnd;
+
+class MessageDispatch {
+public:
+    static LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static BOOL Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // Runs fn on the user-interface thread and returns its result; from that
+    // thread it simply calls fn. With a target window, a target that goes
+    // away before fn ran makes the call return 0 unrun.
+    static LRESULT RunOnUiThread(std::function<LRESULT()> fn, HWND target = nullptr);
+    // Releases every thread that waits on a message to this window (it is being destroyed).
+    static void CancelCallsTo(HWND hwnd);
+    static bool IsUiThread();
+
+    // The message the window is handling now, for CWnd::Default.
+    static bool CurrentMessage(const CWnd* wnd, UINT& message, WPARAM& wParam, LPARAM& lParam);
+
+    // Input messages whose default processing is the Qt widget's own: the
+    // input router opens a scope, DefWindowProc marks it, and the router
+    // then lets the widget see the event.
+    class NativeInputScope {
+    public:
+        NativeInputScope();
+        ~NativeInputScope();
+        bool PassedToNative() const { return m_passed; }
+
+    private:
+        friend class MessageDispatch;
+        bool m_passed = false;
+        NativeInputScope* m_outer;
+    };
+    static void PassInputToNative();
+
+private:
+    friend class MessageScope;
+};

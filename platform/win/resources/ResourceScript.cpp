@@ -1,0 +1,54 @@
+#include "platform/win/resources/ResourceScript.h"
+
+#include "platform/win/resources/RcError.h"
+#include "platform/win/resources/RcLexer.h"
+#include "platform/win/resources/RcParser.h"
+
+#include <QFile>
+
+namespace {
+
+template <class Map> const typename Map::mapped_type* FindIn(const Map& map, UINT id) {
+    auto it = map.find(id);
+    return it == map.end() ? nullptr : &it->second;
+}
+
+} // namespace
+
+ResourceScript ResourceScript::Parse(std::string_view text, const std::string& source) {
+    ResourceScript script;
+    RcParser::Parse(RcLexer::Tokenize(text, source), source, script);
+    return script;
+}
+
+ResourceScript ResourceScript::Load(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw RcError(path, 0, "", "cannot read the resource script");
+    QByteArray bytes = file.readAll();
+    ResourceScript script =
+        Parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), path);
+    script.m_folder = path.substr(0, path.find_last_of('/') + 1);
+    return script;
+}
+
+const DialogTemplate* ResourceScript::FindDialog(UINT id) const {
+    return FindIn(m_dialogs, id);
+}
+const MenuTemplate* ResourceScript::FindMenu(UINT id) const {
+    return FindIn(m_menus, id);
+}
+const AcceleratorTemplate* ResourceScript::FindAccelerators(UINT id) const {
+    return FindIn(m_accelerators, id);
+}
+const ToolBarTemplate* ResourceScript::FindToolBar(UINT id) const {
+    return FindIn(m_toolbars, id);
+}
+const std::string* ResourceScript::FindString(UINT id) const {
+    return FindIn(m_strings, id);
+}
+
+std::string ResourceScript::FindImageFile(UINT id) const {
+    const std::string* file = FindIn(m_images, id);
+    return file ? m_folder + *file : std::string();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The parsed contents of one resource script: dialog templates, menus,
+// accelerator tables, tool bars, the string table and the picture files of
+// BITMAP and ICON statements, found by their numeric ids.
+#include "platform/win/resources/ResourceTemplates.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+class ResourceScript {
+public:
+    // Parses script text; throws RcError naming the source, line and token.
+    static ResourceScript Parse(std::string_view text, const std::string& source);
+    // Reads and parses a file (a ":/" path reads an embedded Qt resource);
+    // throws RcError when the file cannot be read or parsed.
+    static ResourceScript Load(const std::string& path);
+
+    const DialogTemplate* FindDialog(UINT id) const;
+    const MenuTemplate* FindMenu(UINT id) const;
+    const AcceleratorTemplate* FindAccelerators(UINT id) const;
+    const ToolBarTemplate* FindToolBar(UINT id) const;
+    const std::string* FindString(UINT id) const;
+    // The picture file of a BITMAP or ICON statement, found beside the script
+    // (an embedded script's pictures are embedded with it); empty when none.
+    std::string FindImageFile(UINT id) const;
+
+    const std::map<UINT, DialogTemplate>& Dialogs() const { return m_dialogs; }
+    const std::map<UINT, MenuTemplate>& Menus() const { return m_menus; }
+    const std::map<UINT, AcceleratorTemplate>& AcceleratorTables() const { return m_accelerators; }
+    const std::map<UINT, std::string>& Strings() const { return m_strings; }
+
+private:
+    friend class RcParser;
+    std::map<UINT, DialogTemplate> m_dialogs;
+    std::map<UINT, MenuTemplate> m_menus;
+    std::map<UINT, AcceleratorTemplate> m_accelerators;
+    std::map<UINT, ToolBarTemplate> m_toolbars;
+    std::map<UINT, std::string> m_strings;
+    std::map<UINT, std::string> m_images; // file names as the script writes them
+    std::string m_folder;                 // the folder of a loaded script, with its '/'
+};

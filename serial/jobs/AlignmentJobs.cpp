@@ -1,0 +1,129 @@
+// Jobs 8, 9 and 10: the transfers around an alignment. Job 8 wakes the
+// radio in alignment-data mode, reads its alignment data and puts it on the
+// template's alignment channel in receive; the port then stays open on the
+// lent command object for the alignment screens. Job 9 writes the results
+// and job 10 only ends the exchange; both close the port.
+#include "serial/jobs/HSCommunicationEvent.h"
+
+#include "data/alignment/AlignmentTemplates.h"
+#include "data/files/LegacyDataFile.h"
+#include "data/types/DataTypeRegistry.h"
+#include "platform/sys/core/MessageBoxTypes.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
+#include "serial/plans/TransferStrings.h"
+#include "share/program/SystemHelpers.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kCaptionAlignment = 6;
+constexpr char kTemplateFolder[] = "Alignment Data/";
+constexpr std::uint32_t kLegacyChannelDataId = 4;
+constexpr std::size_t kLegacyChannelDataOffset = 624;
+constexpr int kIdentityIds[] = {1, 3, 5, 6, 24, -1};
+constexpr int kAlignmentDataIds[] = {82, 83, 99, 186, -1};
+constexpr std::uint16_t kWrittenIds[] = {6, 82, 83};
+
+} // namespace
+
+bool HSCommunicationEvent::ReadAlignmentData(RadioDataImage* image) {
+    LegacyDataImage* legacy = GetDocumentLegacyImage();
+    if (legacy == nullptr) {
+        ShowWorkerMessage(IDS_ALIGNMENT_FILE_NOT_FOUND, MB_OK | MB_ICONEXCLAMATION);
+        // The progress dialog waits for the job to end it.
+        m_dialog->Close();
+        return false;
+    }
+    m_dialog->SetCaption(kCaptionAlignment);
+    bool succeeded = false;
+    if (cmd_PowerOn(kPowerOnForAlignment, HSComCommand::kAlignmentDataMode))
+        succeeded = StartAlignmentAfterPowerOn(image, legacy);
+    if (succeeded) {
+        m_dialog->Close();
+        return true;
+    }
+    FinishJob(true, false, kResultNone);
+    return false;
+}
+
+bool HSCommunicationEvent::StartAlignmentAfterPowerOn(RadioDataImage* image, LegacyDataImage* legacy) {
+    m_dialog->ShowStatus(kStatusUploading);
+    m_dialog->ShowCancelButton(false);
+    if (!ReadIdListIntoImage(image, kIdentityIds)) {
+        CommErrorEvent(kResultCommunicationError);
+        return false;
+    }
+    if (!CheckRadioProduct(image))
+        return false;
+    if (!CheckRadioPassword(image))
+        return false;
+    return !StopIfCancelled() && LoadAlignmentTemplate(image, legacy) && !StopIfCancelled() &&
+           ReadAlignmentBlocks(image) && !StopIfCancelled() && TuneAlignmentChannel(legacy);
+}
+
+// The template must give its channel block whole: the first channel of that
+// block is what the radio is tuned to. The document's legacy image changes
+// only when the template was read.
+bool HSCommunicationEvent::LoadAlignmentTemplate(const RadioDataImage* image, LegacyDataImage* legacy) {
+    const std::string name = GetRadioAlignmentTemplateFileName(image);
+    const std::string path = GetModuleFolder() + kTemplateFolder + name;
+    LegacyDataImage scratch = *legacy;
+    LoadedIdList loaded;
+    const bool read = !name.empty() && FileExistsWithSize(path, kAnyFileSize, kAnyFileSize) &&
+                      ReadLegacyDataFile(path, &scratch, nullptr, &loaded) != 0 &&
+                      std::find(loaded.begin(), loaded.end(), kLegacyChannelDataId) != loaded.end();
+    if (!read) {
+        ShowWorkerMessage(IDS_ALIGNMENT_FILE_NOT_FOUND, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    *legacy = scratch;
+    return true;
+}
+
+bool HSCommunicationEvent::ReadAlignmentBlocks(RadioDataImage* image) {
+    m_dialog->SetProgressRange(1);
+    m_dialog->SetProgressPosition(0);
+    m_dialog->ShowProgressBar(true);
+    const bool read = ReadIdListIntoImage(image, kAlignmentDataIds);
+    if (read) {
+        m_dialog->TransferSucceeded();
+    } else {
+        CommErrorEvent(kResultCommunicationError);
+        m_dialog->TransferFailed();
+    }
+    WaitProgressDrained();
+    return read;
+}
+
+bool HSCommunicationEvent::TuneAlignmentChannel(const LegacyDataImage* legacy) {
+    if (!m_command->WriteChannel_Retry(legacy->bytes + kLegacyChannelDataOffset) || !m_command->RxRequest()) {
+        CommErrorEvent(kResultCommunicationError);
+        return false;
+    }
+    return true;
+}
+
+bool HSCommunicationEvent::WriteAlignmentData(RadioDataImage* image) {
+    m_dialog->SetCaption(kCaptionAlignment);
+    m_dialog->ShowStatus(kStatusDownloading);
+    m_dialog->ShowCancelButton(false);
+    TransferPlan plan;
+    plan.image = image;
+    for (std::uint16_t id : kWrittenIds) {
+        SetDataTypeSelected(id, 1);
+        AddDataIdToPlan(plan, id);
+    }
+    const bool written = TransferPlanWithProgress(plan, true);
+    FinishJob(true, written, kResultAlignmentCompleted);
+    return written;
+}
+
+bool HSCommunicationEvent::CancelAlignment(RadioDataImage*) {
+    m_dialog->SetCaption(kCaptionAlignment);
+    m_dialog->ShowStatus(kStatusDownloading);
+    m_dialog->ShowCancelButton(false);
+    FinishJob(true, false, kResultNone);
+    return false;
+}

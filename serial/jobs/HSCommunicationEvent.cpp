@@ -1,0 +1,583 @@
+#include "serial/jobs/HSCommunicationEvent.h"
+
+#include "data/channels/ChannelRecord.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeRegistry.h"
+#include "platform/sys/core/DebugOutput.h"
+#include "platform/sys/core/MessageBoxTypes.h"
+#include "platform/sys/devices/Clock.h"
+#include "platform/sys/devices/SerialPortList.h"
+#include "serial/plans/ReadPlanTable.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
+#include "share/language/Translation.h"
+#include "share/program/HLogPrint.h"
+
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+constexpr std::uint32_t kMaxChunk = HSComCommand::kMaxDataLength;
+constexpr std::uint32_t kBytesPerStep = 16;
+constexpr int kFlashBlockSteps = 3;
+constexpr std::uint32_t kWindowPollMs = 50;
+constexpr std::uint32_t kDrainPollMs = 10;
+constexpr std::uint32_t kIdentityPauseMs = 500;
+constexpr int kPowerOnAttempts = 4;
+constexpr std::uint32_t kFirstPowerOnWaitMs = 4000;
+constexpr std::uint32_t kLaterPowerOnWaitMs = 5000;
+constexpr std::uint32_t kAfterPowerOnSleepMs = 1500;
+constexpr int kPasswordPrompts = 3;
+constexpr int kDestinationChinaSpecial = 28;
+constexpr int kDestinationChina = 12;
+constexpr int kCaptionUpload = 3;
+
+TransferDialogFactory& DialogFactory() {
+    static TransferDialogFactory factory;
+    return factory;
+}
+
+std::uint32_t DataTypeSize(std::uint16_t id) {
+    _address_t info{};
+    return GetDataTypeInfo(id, &info, 1) ? info.size : 0;
+}
+
+} // namespace
+
+void SetTransferDialogFactory(TransferDialogFactory factory) {
+    DialogFactory() = std::move(factory);
+}
+
+struct HSCommunicationEvent::JobEntry {
+    int code;
+    bool (*run)(HSCommunicationEvent& event, void* argument);
+};
+
+namespace {
+
+// The job argument of most jobs is the memory image; the announcement jobs
+// take their transfer.
+template <bool (HSCommunicationEvent::*Job)(RadioDataImage*)>
+bool ImageJob(HSCommunicationEvent& event, void* argument) {
+    return (event.*Job)(static_cast<RadioDataImage*>(argument));
+}
+template <bool (HSCommunicationEvent::*Job)(AnnouncementTransfer*)>
+bool AnnouncementJob(HSCommunicationEvent& event, void* argument) {
+    return (event.*Job)(static_cast<AnnouncementTransfer*>(argument));
+}
+
+} // namespace
+
+struct HSCommunicationEvent::TransferThreadParam {
+    int job;
+    TransferObserver* dialog;
+    int result; // 0 after success, -1 after failure
+    void* argument;
+    HSCommunicationEvent* event;
+    // Set once the dialog's modal run is over, shown or not.
+    std::atomic<bool> dialogEnded{false};
+};
+
+HSCommunicationEvent::HSCommunicationEvent(int portNumber, int baudRate)
+    : m_command(new HSComCommandRetry(portNumber, baudRate)), m_ownsCommand(true),
+      m_cableTypeOf([](int port) { return DetectCableType(port); }) {}
+
+HSCommunicationEvent::HSCommunicationEvent(HSComCommandRetry* command)
+    : m_command(command), m_ownsCommand(false),
+      m_cableTypeOf([](int port) { return DetectCableType(port); }) {}
+
+HSCommunicationEvent::~HSCommunicationEvent() {
+    if (m_ownsCommand)
+        delete m_command;
+}
+
+void HSCommunicationEvent::SetPassword(int check, const RadioPasswordDigits& values) {
+    m_passwordCheck = check;
+    m_passwordValues = values;
+}
+
+int HSCommunicationEvent::DetectCableType(int portNumber, const std::string& sysfsRoot) {
+    return CableTypeOfPort(portNumber, sysfsRoot);
+}
+
+void HSCommunicationEvent::CommErrorEvent(int code) {
+    HS_LOGF(kLogDebug1, "[IN](ErrorID=%d) ", code);
+    m_resultCode = m_command->IsCancelled() ? 0 : code;
+    HS_LOG_OUT();
+}
+
+// ---- job runner ----------------------------------------------------------
+
+const HSCommunicationEvent::JobEntry* HSCommunicationEvent::FindJob(int job) {
+    static const JobEntry kJobs[] = {
+        {kJobAlignmentStart, ImageJob<&HSCommunicationEvent::ReadAlignmentData>},
+        {kJobAlignmentEndOk, ImageJob<&HSCommunicationEvent::WriteAlignmentData>},
+        {kJobAlignmentEndCancel, ImageJob<&HSCommunicationEvent::CancelAlignment>},
+        {kJobRadioDataRecovery, ImageJob<&HSCommunicationEvent::RecoverRadioData>},
+        {kJobAdjDataToDefault, ImageJob<&HSCommunicationEvent::ReturnAdjDataToDefault>},
+        {kJobMaintenance, ImageJob<&HSCommunicationEvent::Maintenance>},
+        {kJobWriteAnnouncements, AnnouncementJob<&HSCommunicationEvent::WriteAnnouncementData>},
+        {kJobReadAnnouncements, AnnouncementJob<&HSCommunicationEvent::ReadAnnouncementData>},
+        {kJobReadRadio, ImageJob<&HSCommunicationEvent::ReadRadio>},
+        {kJobWriteRadio, ImageJob<&HSCommunicationEvent::WriteRadio>},
+        {kJobSelectiveWrite, ImageJob<&HSCommunicationEvent::WriteRadioSelected>},
+    };
+    for (const JobEntry& entry : kJobs) {
+        if (entry.code == job)
+            return &entry;
+    }
+    return nullptr;
+}
+
+bool HSCommunicationEvent::RunTransferJob(int job, void* argument) {
+    m_resultCode = 0;
+    std::unique_ptr<TransferObserver> dialog = DialogFactory() ? DialogFactory()() : nullptr;
+    if (!dialog) {
+        HS_LOG(kLogError, "no progress dialog");
+        return false;
+    }
+    dialog->Attach(m_command);
+    m_dialog = dialog.get();
+    TransferThreadParam param{job, dialog.get(), -1, argument, this};
+    std::thread worker;
+    try {
+        worker = std::thread(TransferThreadProc, &param);
+    } catch (const std::system_error& error) {
+        HS_LOGF(kLogError, "worker not started: %s", error.what());
+        m_dialog = nullptr;
+        return false;
+    }
+    dialog->RunModal();
+    param.dialogEnded = true;
+    worker.join();
+    m_dialog = nullptr;
+    return param.result == 0;
+}
+
+void HSCommunicationEvent::TransferThreadProc(TransferThreadParam* param) {
+    while (!param->dialog->IsShown()) {
+        // A dialog that could not be shown: no job without it.
+        if (param->dialogEnded) {
+            param->result = -1;
+            return;
+        }
+        Sleep(kWindowPollMs);
+    }
+    param->dialog->Repaint();
+    const JobEntry* entry = FindJob(param->job);
+    if (entry == nullptr) {
+        // Nothing to show, but the dialog must not stay open.
+        param->result = -1;
+        param->dialog->Close();
+        return;
+    }
+    param->result = entry->run(*param->event, param->argument) ? 0 : -1;
+}
+
+void HSCommunicationEvent::FinishJob(bool endSession, bool succeeded, int successCode) {
+    if (endSession)
+        m_command->EndCloneSession();
+    m_command->FlushInput();
+    m_command->PurgeComm(PURGE_TXABORT | PURGE_TXCLEAR);
+    m_command->PortClose();
+    m_dialog->SetResult(succeeded ? successCode : m_resultCode);
+    m_dialog->Close();
+}
+
+int HSCommunicationEvent::ShowWorkerMessage(unsigned stringId, unsigned style) {
+    return ShowMessageBoxForeground(LoadTranslatedString(stringId), std::string(), static_cast<int>(style));
+}
+
+bool HSCommunicationEvent::StopIfCancelled() {
+    if (!m_command->IsCancelled())
+        return false;
+    CommErrorEvent(kResultNone);
+    return true;
+}
+
+bool HSCommunicationEvent::CheckRadioProduct(const RadioDataImage* image) {
+    if (!IsFamilyProduct(image)) {
+        CommErrorEvent(kResultProductTypeMismatched);
+        return false;
+    }
+    if (!HasFirmwareEndByte(image)) {
+        CommErrorEvent(kResultProductTypeMismatched2);
+        return false;
+    }
+    return true;
+}
+
+void HSCommunicationEvent::WaitProgressDrained() {
+    while (m_dialog->PendingProgress() > 0)
+        Sleep(kDrainPollMs);
+}
+
+// ---- plans ---------------------------------------------------------------
+
+void HSCommunicationEvent::ClearTransferPlan(TransferPlan& plan) {
+    plan.eepromRanges.clear();
+    plan.flashRanges.clear();
+    plan.dataIds.clear();
+}
+
+bool HSCommunicationEvent::AddDataIdToPlan(TransferPlan& plan, std::uint16_t id) {
+    _address_t info{};
+    if (!GetDataTypeInfo(id, &info))
+        return false;
+    std::uint8_t* block = GetDataAddr(id, plan.image);
+    plan.dataIds.push_back({id, 0, info.size, 0, block});
+    return block != nullptr;
+}
+
+int HSCommunicationEvent::CountTransferSteps(const TransferPlan& plan) {
+    int steps = static_cast<int>(plan.eepromRanges.size());
+    for (const BlockRange& range : plan.flashRanges) {
+        if (range.last >= range.first)
+            steps += kFlashBlockSteps * (range.last - range.first) + kFlashBlockSteps;
+    }
+    for (const _updonload_info_t& entry : plan.dataIds)
+        steps += static_cast<int>(entry.size / kBytesPerStep);
+    return steps;
+}
+
+int HSCommunicationEvent::BuildReadPlan(TransferPlan& plan) {
+    const int channels = ChannelSlotCount(plan.image);
+    for (const DataTypeRow& row : g_DataTypeList) {
+        const auto id = static_cast<std::uint16_t>(row.record.id);
+        const bool planned = IsInReadPlan(id, channels) && AddDataIdToPlan(plan, id);
+        SetDataTypeSelected(id, planned ? 1 : 0);
+    }
+    return 1;
+}
+
+// ---- transfer loops ------------------------------------------------------
+
+bool HSCommunicationEvent::MoveDataIdList(std::vector<_updonload_info_t>& list, const ChunkMove& move) {
+    bool failed = false;
+    bool complete = true;
+    for (const _updonload_info_t& entry : list) {
+        std::uint32_t offset = entry.offset;
+        std::uint32_t remaining = entry.size;
+        std::uint8_t* buffer = entry.buffer;
+        while (remaining > 0 && !failed) {
+            if (m_command->IsCancelled()) {
+                complete = false;
+                break;
+            }
+            const std::uint32_t chunk = std::min(remaining, kMaxChunk);
+            if (buffer != nullptr &&
+                !move(entry, static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(chunk), buffer)) {
+                CommErrorEvent(kResultCommunicationError);
+                failed = true;
+                break;
+            }
+            m_dialog->AddProgress(static_cast<int>(chunk / kBytesPerStep));
+            offset += chunk;
+            remaining -= chunk;
+            if (buffer != nullptr)
+                buffer += chunk;
+        }
+        if (failed || !complete)
+            break;
+    }
+    if ((failed || !complete) && m_command->IsCancelled()) {
+        CommErrorEvent(kResultNone);
+        return false;
+    }
+    return !failed;
+}
+
+bool HSCommunicationEvent::ReadDataIdList(std::vector<_updonload_info_t>& list) {
+    return MoveDataIdList(list, [this](const _updonload_info_t& entry, std::uint16_t offset,
+                                       std::uint16_t length, std::uint8_t* buffer) {
+        const auto id = static_cast<std::uint16_t>(entry.id);
+        bool refused = false;
+        if (!m_command->DataSpecialRead_Retry(id, offset, length, buffer, &refused))
+            return false;
+        // The radio does not have the type: its block stays blank and must
+        // not be saved or written back as if it had been read.
+        if (refused)
+            SetDataTypeSelected(id, 0);
+        return true;
+    });
+}
+
+bool HSCommunicationEvent::WriteDataIdList(std::vector<_updonload_info_t>& list) {
+    return MoveDataIdList(list, [this](const _updonload_info_t& entry, std::uint16_t offset,
+                                       std::uint16_t length, std::uint8_t* buffer) {
+        return m_command->DataSpecialWrite_Retry(static_cast<std::uint16_t>(entry.id), offset, length,
+                                                 buffer) != 0;
+    });
+}
+
+bool HSCommunicationEvent::ReadBlocksFromRadio(const TransferPlan& plan) {
+    return MoveBlocks(plan, false);
+}
+
+bool HSCommunicationEvent::WriteRadioBlocks(const TransferPlan& plan) {
+    return MoveBlocks(plan, true);
+}
+
+bool HSCommunicationEvent::MoveBlocks(const TransferPlan& plan, bool write) {
+    std::uint8_t* bytes = plan.image->bytes;
+    // A cancelled move records no failure of its own.
+    auto fail = [this](bool moveFailed) {
+        CommErrorEvent(moveFailed ? kResultCommunicationError : kResultNone);
+        return false;
+    };
+    for (const BlockRange& range : plan.eepromRanges) {
+        if (m_command->IsCancelled())
+            return fail(false);
+        const unsigned length = range.last - range.first + 1u;
+        std::uint8_t* at = bytes + range.first;
+        if (range.last < range.first || range.last >= RadioDataImage::kByteAreaSize ||
+            !(write ? m_command->WriteEepromRange(range.first, length, at)
+                    : m_command->ReadEepromRange(range.first, length, at)))
+            return fail(true);
+        m_dialog->AddProgress(1);
+    }
+    constexpr std::size_t kBlockSize = RadioDataImage::kFlashBlockSize;
+    for (const BlockRange& range : plan.flashRanges) {
+        for (unsigned block = range.first; block <= range.last; ++block) {
+            if (m_command->IsCancelled())
+                return fail(false);
+            const std::size_t at = RadioDataImage::kFlashOffset + kBlockSize * block;
+            if (at + kBlockSize > RadioDataImage::kSize ||
+                !(write ? m_command->WriteFlashBlock(block, bytes + at)
+                        : m_command->ReadFlashBlock(block, bytes + at)))
+                return fail(true);
+            m_dialog->AddProgress(kFlashBlockSteps);
+        }
+    }
+    return true;
+}
+
+bool HSCommunicationEvent::ReadIdListIntoImage(RadioDataImage* image, const int* ids) {
+    Sleep(kIdentityPauseMs);
+    for (; *ids != -1; ++ids) {
+        const auto id = static_cast<std::uint16_t>(*ids);
+        _address_t info{};
+        std::uint8_t* block = GetDataAddr(id, image);
+        if (!GetDataTypeInfo(id, &info) || block == nullptr)
+            continue;
+        if (!m_command->DataSpecialRead_Retry(id, 0, static_cast<std::uint16_t>(info.size), block))
+            return false;
+    }
+    return true;
+}
+
+bool HSCommunicationEvent::TransferPlanWithProgress(TransferPlan& plan, bool write, int extraSteps) {
+    m_dialog->SetProgressRange(CountTransferSteps(plan) + extraSteps);
+    m_dialog->SetProgressPosition(0);
+    m_dialog->ShowProgressBar(true);
+    const bool moved = write ? WriteDataIdList(plan.dataIds) : ReadDataIdList(plan.dataIds);
+    if (moved)
+        m_dialog->TransferSucceeded();
+    else
+        m_dialog->TransferFailed();
+    WaitProgressDrained();
+    return moved;
+}
+
+// ---- power-on ------------------------------------------------------------
+
+bool HSCommunicationEvent::cmd_PowerOn(int callerKind, int mode) {
+    m_dialog->ShowCancelButton(false);
+    for (int attempt = 1; attempt <= kPowerOnAttempts; ++attempt) {
+        if (m_command->IsCancelled()) {
+            CommErrorEvent(kResultNone);
+            return false;
+        }
+        if (attempt > 1) {
+            m_command->PortClose();
+            HS_LOGF(kLogDebug1, "retry=%d", attempt - 1);
+        }
+        if (!m_command->OpenAndConfigure()) {
+            CommErrorEvent(kResultPortOpenError);
+            return false;
+        }
+        if (attempt == 1 && mode == HSComCommand::kCloneMode && ProbeForCloneMode(callerKind)) {
+            ShowRadioAnswered(callerKind);
+            CommErrorEvent(kResultNone);
+            return true;
+        }
+        if (!WaitForPowerOn(callerKind, mode, attempt)) {
+            CommErrorEvent(kResultTimeOut);
+            continue;
+        }
+        ShowRadioAnswered(callerKind);
+        Sleep(kAfterPowerOnSleepMs);
+        std::uint8_t probe = 0;
+        if (m_command->DataSpecialRead(kProductInfoId, 0, 1, &probe)) {
+            CommErrorEvent(kResultNone);
+            return true;
+        }
+        CommErrorEvent(kResultCommunicationError);
+    }
+    return false;
+}
+
+bool HSCommunicationEvent::ProbeForCloneMode(int callerKind) {
+    std::function<void()> prompt;
+    if (callerKind != kPowerOnReconnect) {
+        const int status =
+            callerKind == kPowerOnForRead ? kStatusFirstSwitchOnUpload : kStatusFirstSwitchOnDownload;
+        prompt = [this, status] {
+            m_dialog->ShowStatus(status);
+            m_dialog->ShowCancelButton(true);
+        };
+    }
+    return m_command->ProbeCloneMode(prompt);
+}
+
+bool HSCommunicationEvent::WaitForPowerOn(int callerKind, int mode, int attempt) {
+    if (callerKind == kPowerOnReconnect) {
+        m_command->EndCloneSession();
+    } else if (attempt > 1) {
+        m_dialog->ShowStatus(callerKind);
+    } else {
+        m_dialog->ShowStatus(callerKind == kPowerOnForWrite       ? kStatusFirstSwitchOnDownload
+                             : callerKind == kPowerOnForAlignment ? kStatusSwitchOnAlignment
+                                                                  : kStatusFirstSwitchOnUpload);
+    }
+    const std::uint32_t timeout = attempt == 1 ? kFirstPowerOnWaitMs : kLaterPowerOnWaitMs;
+    return m_command->WaitRadioPowerOn(mode, timeout, [this] { m_dialog->ShowStatus(kStatusNone); });
+}
+
+void HSCommunicationEvent::ShowRadioAnswered(int callerKind) {
+    if (callerKind != kPowerOnReconnect)
+        m_dialog->ShowStatus(callerKind == kPowerOnForWrite ? kStatusDownloading : kStatusUploading);
+}
+
+// ---- identity checks -----------------------------------------------------
+
+bool HSCommunicationEvent::ReadScratchBlock(std::uint16_t id, RadioDataImage* image, int tries) {
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        if (m_command->DataSpecialRead(id, 0, static_cast<std::uint16_t>(DataTypeSize(id)),
+                                       GetDataAddr(id, image)))
+            return true;
+    }
+    return false;
+}
+
+bool HSCommunicationEvent::ReadRadioIdentity() {
+    Sleep(kIdentityPauseMs);
+    RadioImageHolder scratch;
+    ResetRadioImage(scratch.Image());
+    RadioDataImage* image = scratch.Image();
+    if (!ReadScratchBlock(kFirmwareArmId, image, 2) || !ReadScratchBlock(kProductInfoId, image) ||
+        !ReadScratchBlock(kRadioInfoId, image)) {
+        DebugPrintf("DataSpecialRead NG\n");
+        return false;
+    }
+    return HasFirmwareMarker(image) && CheckProductInfo(image);
+}
+
+bool HSCommunicationEvent::CheckFirmwareMarker() {
+    Sleep(kIdentityPauseMs);
+    RadioImageHolder scratch;
+    ResetRadioImage(scratch.Image());
+    if (!ReadScratchBlock(kFirmwareArmId, scratch.Image())) {
+        DebugPrintf("DataSpecialRead NG\n");
+        return false;
+    }
+    return HasFirmwareMarker(scratch.Image());
+}
+
+bool HSCommunicationEvent::CheckDestination() {
+    RadioImageHolder scratch;
+    ResetRadioImage(scratch.Image());
+    // A radio whose destination cannot be read is not let through.
+    if (!ReadScratchBlock(kPcProgramInfoId, scratch.Image())) {
+        CommErrorEvent(kResultCommunicationError);
+        return false;
+    }
+    if (DestinationCode(scratch.Image()) == kDestinationChinaSpecial) {
+        CommErrorEvent(kResultDestinationChinaSpecial);
+        return false;
+    }
+    if (!ReadScratchBlock(kPcProgramInfoId, scratch.Image())) {
+        CommErrorEvent(kResultCommunicationError);
+        return false;
+    }
+    const int destination = DestinationCode(scratch.Image());
+    if (destination == kDestinationChina || destination == kDestinationChinaSpecial) {
+        CommErrorEvent(kResultDestinationChina);
+        return false;
+    }
+    return true;
+}
+
+bool HSCommunicationEvent::ReadRadioPassword() {
+    RadioImageHolder scratch;
+    ResetRadioImage(scratch.Image());
+    if (!ReadScratchBlock(kPasswordId, scratch.Image())) {
+        CommErrorEvent(kResultCommunicationError);
+        return false;
+    }
+    return CheckRadioPassword(scratch.Image());
+}
+
+bool HSCommunicationEvent::CheckRadioPassword(const RadioDataImage* image) {
+    if (!IsPasswordSet(image))
+        return true;
+    // Only the cable found on the port, never a stored setting, waives the
+    // password.
+    const int cable = m_cableTypeOf ? m_cableTypeOf(m_command->PortNumber()) : kCableNotFound;
+    if (cable == kCablePcl5Special || cable == kCablePcl7Special)
+        return true;
+    if (m_passwordCheck && IsPasswordEqual(m_passwordValues, image))
+        return true;
+    return AskForPassword(image);
+}
+
+bool HSCommunicationEvent::AskForPassword(const RadioDataImage* image) {
+    for (int prompt = 0; prompt < kPasswordPrompts; ++prompt) {
+        std::string entry;
+        if (m_dialog->AskPassword(&entry) != IDOK)
+            return false;
+        if (IsPasswordEntryEqual(entry, image))
+            return true;
+        CommErrorEvent(kResultPasswordMismatch);
+    }
+    return false;
+}
+
+// ---- job 24: reading the radio -------------------------------------------
+
+bool HSCommunicationEvent::ReadRadio(RadioDataImage* target) {
+    TransferPlan plan;
+    plan.image = target;
+    m_dialog->SetCaption(kCaptionUpload);
+    bool answered = false;
+    bool succeeded = false;
+    if (cmd_PowerOn(kPowerOnForRead, HSComCommand::kCloneMode)) {
+        answered = true;
+        succeeded = ReadRadioAfterPowerOn(plan);
+    }
+    FinishJob(answered && !succeeded, succeeded, kResultUploadCompleted);
+    return succeeded;
+}
+
+bool HSCommunicationEvent::ReadRadioAfterPowerOn(TransferPlan& plan) {
+    m_dialog->ShowStatus(kStatusUploading);
+    if (!ReadRadioIdentity()) {
+        CommErrorEvent(kResultProductTypeError);
+        return false;
+    }
+    if (!ReadRadioPassword() || !CheckDestination())
+        return false;
+    _address_t info{};
+    if (GetDataTypeInfo(kRadioInfoId, &info) &&
+        !m_command->DataSpecialRead_Retry(kRadioInfoId, 0, static_cast<std::uint16_t>(info.size),
+                                          GetDataAddr(kRadioInfoId, plan.image))) {
+        CommErrorEvent(kResultCommunicationError);
+        return false;
+    }
+    ClearTransferPlan(plan);
+    BuildReadPlan(plan);
+    return TransferPlanWithProgress(plan, false);
+}

@@ -1,0 +1,237 @@
+#pragma once
+// One transfer job with the radio: it shows the progress dialog, runs the job
+// on a worker thread through the retrying command object, reports to the
+// dialog only through its observer interface, and returns once the worker
+// has ended. The caller owns the image the job reads into or writes from.
+//
+// A job that opened the port always ends the same way: the clone exchange
+// ended when the radio had answered and the job failed, the input drained,
+// the output purged, the port closed, the result handed to the dialog and
+// the dialog closed.
+#include "data/image/LegacyDataImage.h"
+#include "data/radio/FixedDataModules.h"
+#include "serial/jobs/AnnouncementTransfer.h"
+#include "serial/jobs/TransferObserver.h"
+#include "serial/plans/SelectDownloadParameter.h"
+#include "serial/plans/TransferPlan.h"
+#include "serial/protocol/HSComCommandRetry.h"
+#include "serial/protocol/RadioIdentityChecks.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Job codes. Each job has its own caller; a code without a job fails at once.
+enum TransferJob : int {
+    kJobAlignmentStart = 8,
+    kJobAlignmentEndOk = 9,
+    kJobAlignmentEndCancel = 10,
+    kJobRadioDataRecovery = 11,
+    kJobAdjDataToDefault = 12,
+    kJobMaintenance = 13,
+    kJobWriteAnnouncements = 15,
+    kJobReadAnnouncements = 16,
+    kJobReadRadio = 24,
+    kJobWriteRadio = 25,
+    kJobSelectiveWrite = 26,
+};
+
+// Who asks for the power-on exchange: it chooses the prompts.
+enum PowerOnCaller : int {
+    kPowerOnForRead = 1,
+    kPowerOnForWrite = 2,
+    kPowerOnForAlignment = 7,
+    kPowerOnReconnect = 13,
+};
+
+// Makes the progress dialog of a job; the window layer installs the real one.
+using TransferDialogFactory = std::function<std::unique_ptr<TransferObserver>()>;
+void SetTransferDialogFactory(TransferDialogFactory factory);
+
+// The programming cable on a COM port, as the serial-port list recognises it
+// (a CableType); kCableNotFound when the port is not listed.
+using CableTypeSource = std::function<int(int portNumber)>;
+
+class HSCommunicationEvent {
+public:
+    // A command object of its own on the COM port and baud rate.
+    HSCommunicationEvent(int portNumber, int baudRate);
+    // On a command object someone else owns.
+    explicit HSCommunicationEvent(HSComCommandRetry* command);
+    ~HSCommunicationEvent();
+    HSCommunicationEvent(const HSCommunicationEvent&) = delete;
+    HSCommunicationEvent& operator=(const HSCommunicationEvent&) = delete;
+
+    // Runs one job to its end behind the progress dialog; true when the job
+    // succeeded. False too when no dialog could be made or no worker started.
+    bool RunTransferJob(int job, void* argument);
+
+    // The document's radio password: whether it is enabled, and its digits.
+    void SetPassword(int check, const RadioPasswordDigits& values);
+    // Where the job learns the cable type (the serial-port list by default).
+    void SetCableTypeSource(CableTypeSource source) { m_cableTypeOf = std::move(source); }
+    static int DetectCableType(int portNumber, const std::string& sysfsRoot = "/sys");
+
+    HSComCommandRetry* Command() { return m_command; }
+    int ResultCode() const { return m_resultCode; }
+    // RunTransferJob sets the dialog of the running job; a step run outside a
+    // job needs one set here.
+    void SetDialog(TransferObserver* dialog) { m_dialog = dialog; }
+
+    // Records the job's result: the code, or 0 once the user cancelled.
+    void CommErrorEvent(int code);
+
+    // Plans.
+    static void ClearTransferPlan(TransferPlan& plan);
+    // Appends the whole type when the registry knows it and it is enabled;
+    // true when the type has a block in the plan's image.
+    static bool AddDataIdToPlan(TransferPlan& plan, std::uint16_t id);
+    static int CountTransferSteps(const TransferPlan& plan);
+    // The upload's data types into the plan, with the selected flags set for
+    // exactly those; the channel blocks follow the Max CH of the plan's image.
+    static int BuildReadPlan(TransferPlan& plan);
+
+    // Transfer loops; each stops at the first failure (code 6) or at the
+    // cancel byte (code 0).
+    bool ReadDataIdList(std::vector<_updonload_info_t>& list);
+    bool WriteDataIdList(std::vector<_updonload_info_t>& list);
+    bool ReadBlocksFromRadio(const TransferPlan& plan);
+    // The plan's byte-area ranges and flash blocks from the image to the radio.
+    bool WriteRadioBlocks(const TransferPlan& plan);
+    // Reads each known, enabled id of a list ended by -1 whole into the image.
+    bool ReadIdListIntoImage(RadioDataImage* image, const int* ids);
+
+    // Power-on and the radio's identity.
+    bool cmd_PowerOn(int callerKind, int mode);
+    bool ReadRadioIdentity();
+    bool CheckFirmwareMarker();
+    bool CheckDestination();
+    bool ReadRadioPassword();
+    bool CheckRadioPassword(const RadioDataImage* image);
+
+    // Job 24: reads the radio into the image.
+    bool ReadRadio(RadioDataImage* target);
+
+    // Job 8, the start of an alignment: wakes the radio in alignment-data
+    // mode, reads its identity and alignment data into the image, loads the
+    // alignment template into the document's legacy image and tunes the
+    // radio to the template's alignment channel in receive. On success the
+    // port stays open for the alignment screens.
+    bool ReadAlignmentData(RadioDataImage* image);
+    // Job 9, the end with OK: writes data types 6, 82 and 83 of the image.
+    bool WriteAlignmentData(RadioDataImage* image);
+    // Job 10, the end with Cancel: only ends the exchange; always false.
+    bool CancelAlignment(RadioDataImage* image);
+
+    // Job 11: the radio restores its settings from its internal backup.
+    bool RecoverRadioData(RadioDataImage* image);
+    // Job 12: ADJ-Data Return to Default on the radio's older block layout.
+    bool ReturnAdjDataToDefault(RadioDataImage* image);
+    // Job 13: a radio of destination 0 is asked about and marked maintained.
+    bool Maintenance(RadioDataImage* image);
+
+    // Job 15 writes and job 16 reads the announcements of one set.
+    bool WriteAnnouncementData(AnnouncementTransfer* transfer);
+    bool ReadAnnouncementData(AnnouncementTransfer* transfer);
+    // Reads data types 1, 3 and 5 into the image and checks the product.
+    bool CheckAnnouncementRadio(RadioDataImage* image);
+
+    // Job 26, the selective write of the items selected in the profile:
+    // the image is the radio's side, a copy of it taken first the user's.
+    bool WriteRadioSelected(RadioDataImage* image);
+    // The plans of the selective write on the plan's image: the
+    // read plan takes the identity types and every type a selected item's
+    // data lives in; the write plan the types of the selected items that a
+    // write may send, the channel blocks up to the radio's Max CH.
+    static int BuildSelectiveReadPlan(TransferPlan& plan, const SelectDownloadParameter& selection);
+    static int BuildSelectiveWritePlan(TransferPlan& plan, const SelectDownloadParameter& selection);
+    // With "Group List", "Direct CH" or "Group Allocation" selected the
+    // radio's Max Group must be the data's (else 47).
+    bool CheckMaxGroupForSelection(const SelectDownloadParameter& selection, const RadioDataImage* radio,
+                                   const RadioDataImage* data);
+
+    // Job 25: writes the outgoing image into the radio, after reading the
+    // radio's identity and the data it keeps into it; on success the image
+    // holds what the radio holds.
+    bool WriteRadio(RadioDataImage* outgoing);
+    // The write plan; the channel blocks after the first follow the
+    // document's channel count.
+    static int BuildWritePlan(TransferPlan& plan, int channelCount);
+    static int BuildRadioResidentPlan(TransferPlan& plan);
+    // Asks whether wide channels in the narrowband ranges may be written
+    // narrow and makes them so; false when the user declines.
+    bool ApplyNarrowbandRule(RadioDataImage* image);
+    static void PrepareOutgoingImage(RadioDataImage* outgoing, const RadioDataImage* reference);
+    // What the squelch and RSSI repair of the last write answered.
+    int RepairValue(int index) const { return m_repairValues[index]; }
+
+private:
+    struct JobEntry;
+    struct TransferThreadParam;
+    static const JobEntry* FindJob(int job);
+    static void TransferThreadProc(TransferThreadParam* param);
+
+    using ChunkMove = std::function<bool(const _updonload_info_t& entry, std::uint16_t offset,
+                                         std::uint16_t length, std::uint8_t* buffer)>;
+    bool MoveDataIdList(std::vector<_updonload_info_t>& list, const ChunkMove& move);
+    bool MoveBlocks(const TransferPlan& plan, bool write);
+    // Sets the bar for the plan, moves its data ids and lets the bar run out.
+    bool TransferPlanWithProgress(TransferPlan& plan, bool write, int extraSteps = 1);
+    void WaitProgressDrained();
+
+    bool ProbeForCloneMode(int callerKind);
+    bool WaitForPowerOn(int callerKind, int mode, int attempt);
+    void ShowRadioAnswered(int callerKind);
+    bool ReadScratchBlock(std::uint16_t id, RadioDataImage* image, int tries = 1);
+    bool AskForPassword(const RadioDataImage* image);
+    bool ReadRadioAfterPowerOn(TransferPlan& plan);
+    // The end of every job that opened the port.
+    void FinishJob(bool endSession, bool succeeded, int successCode);
+    // A message box of a string resource, shown from the worker.
+    static int ShowWorkerMessage(unsigned stringId, unsigned style);
+    // Records 0 and is true once the user cancelled.
+    bool StopIfCancelled();
+    // ":" and this model (else 14), then byte 5 of the ARM block 0 (else 15).
+    bool CheckRadioProduct(const RadioDataImage* image);
+
+    bool StartAlignmentAfterPowerOn(RadioDataImage* image, LegacyDataImage* legacy);
+    bool LoadAlignmentTemplate(const RadioDataImage* image, LegacyDataImage* legacy);
+    bool ReadAlignmentBlocks(RadioDataImage* image);
+    bool TuneAlignmentChannel(const LegacyDataImage* legacy);
+
+    bool CheckSelectiveTarget(const SelectDownloadParameter& selection, RadioDataImage* radio,
+                              const RadioDataImage* data);
+    bool WriteSelectedItems(const SelectDownloadParameter& selection, RadioDataImage* radio,
+                            RadioDataImage* data);
+
+    bool MaintainAfterPowerOn(TransferPlan& plan);
+    bool ReturnAdjDataAfterRead(TransferPlan& plan);
+    bool CheckAdjBackup(TransferPlan& plan);
+    bool RewriteBlockLayout(TransferPlan& plan);
+
+    bool SendAnnouncements(const AnnouncementTransfer& transfer);
+    bool SendAnnouncement(std::uint8_t number, const std::uint8_t* bytes, std::uint32_t size);
+    bool ReceiveAnnouncements(const AnnouncementTransfer& transfer, std::vector<std::uint32_t>& offsets,
+                              std::vector<std::uint8_t>& data);
+    bool ReceiveAnnouncement(std::uint8_t number, std::uint16_t size, std::vector<std::uint8_t>& data);
+
+    struct WriteJobState;
+    bool WriteRadioAfterPowerOn(WriteJobState& state);
+    bool CheckWriteTarget(WriteJobState& state);
+    bool ReadBackForWrite(WriteJobState& state);
+    bool WritePlannedTypes(WriteJobState& state);
+    void OfferFirmwareUpdate(RadioDataImage* outgoing);
+    void SelectIdentityTypes(const int* ids);
+
+    HSComCommandRetry* m_command;
+    bool m_ownsCommand;
+    int m_resultCode = 0;
+    int m_passwordCheck = 0;
+    RadioPasswordDigits m_passwordValues{};
+    TransferObserver* m_dialog = nullptr;
+    CableTypeSource m_cableTypeOf;
+    // The fixed-data modules' state of the running write.
+    FixedDataModuleLists m_modules;
+    int m_repairValues[2] = {0, 0};
+};

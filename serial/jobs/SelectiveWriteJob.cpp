@@ -1,0 +1,133 @@
+// Job 26, the selective write ("Select Download"): the radio's current data
+// of every type the chosen items touch is read back, the items' fields are
+// laid over it from the user's data, and the result is written; what the
+// items do not name keeps the radio's values.
+#include "serial/jobs/HSCommunicationEvent.h"
+
+#include "data/fields/settings/RadioInfoFields.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/radio/OverwriteFlags.h"
+#include "data/radio/RadioInformation.h"
+#include "data/types/DataTypeRegistry.h"
+#include "serial/jobs/SelectiveWriteItemTable.h"
+#include "serial/plans/SelectDownloadComminicationParam.h"
+#include "serial/plans/SelectivePlanTables.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
+#include "serial/protocol/RadioIdentityChecks.h"
+
+namespace {
+
+constexpr int kCaptionDownload = 4;
+constexpr int kIdentityIds[] = {1, 3, 5, -1};
+constexpr std::uint16_t kFirstChannelBlock = 33;
+constexpr std::uint16_t kLastChannelBlock = 64;
+constexpr std::uint32_t kChannelsPerBlock = 32;
+constexpr std::uint16_t kIdentifyTagBlock = 108;
+
+// The channel blocks that hold a channel below the radio's Max CH.
+std::uint16_t ChannelBlocks(const RadioDataImage* image) {
+    return static_cast<std::uint16_t>((GetRadioInfoMaxCh(image) + kChannelsPerBlock - 1) / kChannelsPerBlock);
+}
+
+} // namespace
+
+int HSCommunicationEvent::BuildSelectiveReadPlan(TransferPlan& plan,
+                                                 const SelectDownloadParameter& selection) {
+    for (const SelectivePlanRow& row : SelectiveReadPlanTable()) {
+        if (row.flag || SelectionCoversDataId(selection, row.id))
+            AddDataIdToPlan(plan, row.id);
+    }
+    return 1;
+}
+
+// The identify tag's block goes only while the user chose to overwrite the
+// radio's identify tag, as in the full write.
+int HSCommunicationEvent::BuildSelectiveWritePlan(TransferPlan& plan,
+                                                  const SelectDownloadParameter& selection) {
+    const std::uint16_t blocks = ChannelBlocks(plan.image);
+    for (const SelectivePlanRow& row : SelectiveWritePlanTable()) {
+        if (!row.flag || !SelectionCoversDataId(selection, row.id))
+            continue;
+        if (row.id >= kFirstChannelBlock + blocks && row.id <= kLastChannelBlock)
+            continue;
+        if (row.id == kIdentifyTagBlock && g_PowerSaveOverwrite == 0)
+            continue;
+        AddDataIdToPlan(plan, row.id);
+    }
+    return 1;
+}
+
+bool HSCommunicationEvent::CheckMaxGroupForSelection(const SelectDownloadParameter& selection,
+                                                     const RadioDataImage* radio,
+                                                     const RadioDataImage* data) {
+    if (!IsMaxGroupItemSelected(selection) || GetRadioInfoMaxGroup(radio) == GetRadioInfoMaxGroup(data))
+        return true;
+    CommErrorEvent(kResultMaxGroupMismatched);
+    return false;
+}
+
+bool HSCommunicationEvent::WriteRadioSelected(RadioDataImage* image) {
+    // The user's data as it stands before anything of the radio is read.
+    RadioImageHolder data;
+    CopyRadioImage(data.Image(), image);
+    const SelectDownloadComminicationParam param;
+    m_dialog->SetCaption(kCaptionDownload);
+    bool answered = false;
+    bool succeeded = false;
+    if (cmd_PowerOn(kPowerOnForWrite, HSComCommand::kCloneMode)) {
+        answered = true;
+        m_dialog->ShowStatus(kStatusDownloading);
+        m_dialog->ShowCancelButton(false);
+        succeeded = CheckSelectiveTarget(param.selection, image, data.Image()) &&
+                    WriteSelectedItems(param.selection, image, data.Image());
+    }
+    FinishJob(answered, succeeded, kResultDownloadCompleted);
+    return succeeded;
+}
+
+// The radio must be this product of the data's band, with the data's group
+// count where the selection needs it.
+bool HSCommunicationEvent::CheckSelectiveTarget(const SelectDownloadParameter& selection,
+                                                RadioDataImage* radio, const RadioDataImage* data) {
+    if (!ReadIdListIntoImage(radio, kIdentityIds)) {
+        CommErrorEvent(kResultCommunicationError);
+        return false;
+    }
+    if (!CheckDestination() || !CheckRadioProduct(radio))
+        return false;
+    if (IsChannelItemSelected(selection) && !ProductTypeMatches(radio, data)) {
+        CommErrorEvent(kResultFrequencyBandMismatched);
+        return false;
+    }
+    return CheckMaxGroupForSelection(selection, radio, data);
+}
+
+// The radio's data of the selected items, the items laid over it, written
+// back; the programming date follows on its own.
+bool HSCommunicationEvent::WriteSelectedItems(const SelectDownloadParameter& selection, RadioDataImage* radio,
+                                              RadioDataImage* data) {
+    TransferPlan plan;
+    plan.image = radio;
+    BuildSelectiveReadPlan(plan, selection);
+    if (!ReadDataIdList(plan.dataIds))
+        return false;
+    CopyDestinationCode(radio, data);
+    if (!ApplyNarrowbandRule(radio))
+        return false;
+    ApplySelectedCopiers(selection, radio, data);
+    ClearTransferPlan(plan);
+    BuildSelectiveWritePlan(plan, selection);
+    m_repairValues[1] = 0;
+    if (!TransferPlanWithProgress(plan, true))
+        return false;
+    StampProgrammingDate(radio);
+    _address_t info{};
+    GetDataTypeInfo(kPcProgramInfoId, &info, 1);
+    if (!m_command->DataSpecialWrite_Retry(kPcProgramInfoId, 0, static_cast<std::uint16_t>(info.size),
+                                           GetDataAddr(kPcProgramInfoId, radio))) {
+        CommErrorEvent(kResultCommunicationError);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,228 @@
+// Job 25, writing the radio ("Download"): the outgoing image takes the
+// radio's identity and the data the radio keeps, is checked against the
+// radio, merged with the user's data, normalised and repaired, and written
+// type by type in the plan's order; the programming date follows last. When
+// newer firmware lies beside the program, the user may hand it to the
+// firmware writer before the job ends.
+#include "serial/jobs/HSCommunicationEvent.h"
+
+#include "data/alignment/SqlRssiRepair.h"
+#include "data/channels/ChannelRecord.h"
+#include "data/channels/NarrowbandRule.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/files/FirmwareFiles.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/radio/OutgoingImagePreparation.h"
+#include "data/radio/RadioInformation.h"
+#include "data/radio/TransferPlanTables.h"
+#include "data/types/DataTypeRegistry.h"
+#include "serial/plans/TransferPlanIdList.h"
+#include "serial/plans/TransferResultTable.h"
+#include "serial/plans/TransferStatusTable.h"
+#include "serial/protocol/RadioIdentityChecks.h"
+#include "share/language/MessageBoxWithCaptions.h"
+#include "share/language/Translation.h"
+#include "share/program/ExternalPrograms.h"
+
+namespace {
+
+constexpr int kCaptionDownload = 4;
+constexpr unsigned kFirmwareOlderQuestion = 123;
+constexpr std::uint16_t kArmFirmwareId = 1;
+constexpr std::uint32_t kWideBandwidthMax = 1;
+constexpr std::uint32_t kNarrowBandwidth = 2;
+constexpr int kIdentityIds[] = {0, 1, 2, 3, 4, 5, 6, -1};
+constexpr int kFirmwareIds[] = {0, 1, 2, -1};
+
+bool IsWideInNarrowbandRange(const RadioDataImage* image, int channel) {
+    const auto row = static_cast<std::uint32_t>(channel);
+    return GetDirectField(kField_ChannelWn, image->bytes, row) <= kWideBandwidthMax &&
+           IsInNarrowbandRange(GetChannelTxFrequency(image, channel));
+}
+
+} // namespace
+
+// The images and lists of one write.
+struct HSCommunicationEvent::WriteJobState {
+    explicit WriteJobState(RadioDataImage* image) : outgoing(image) {
+        // The user's data as it stands before anything is read into it.
+        CopyRadioImage(reference.Image(), image);
+        CopyRadioImage(readBack.Image(), image);
+        outgoingPlan.image = image;
+        readBackPlan.image = readBack.Image();
+    }
+
+    RadioDataImage* outgoing;
+    RadioImageHolder reference;
+    RadioImageHolder readBack; // the radio's current data of the types the modules touch
+    TransferPlan outgoingPlan;
+    TransferPlan readBackPlan;
+    std::vector<std::string> moduleNames;
+    std::vector<int> touched;
+    std::vector<int> wholeBlocks;
+};
+
+bool HSCommunicationEvent::WriteRadio(RadioDataImage* outgoing) {
+    WriteJobState state(outgoing);
+    m_dialog->SetCaption(kCaptionDownload);
+    bool answered = false;
+    bool succeeded = false;
+    if (cmd_PowerOn(kPowerOnForWrite, HSComCommand::kCloneMode)) {
+        answered = true;
+        succeeded = WriteRadioAfterPowerOn(state);
+    }
+    // The exchange is ended after a successful write too.
+    FinishJob(answered, succeeded, kResultDownloadCompleted);
+    return succeeded;
+}
+
+bool HSCommunicationEvent::WriteRadioAfterPowerOn(WriteJobState& state) {
+    RadioDataImage* outgoing = state.outgoing;
+    m_dialog->ShowStatus(kStatusDownloading);
+    m_dialog->ShowCancelButton(false);
+    if (!ReadIdListIntoImage(outgoing, kIdentityIds)) {
+        CommErrorEvent(kResultCommunicationError);
+        return false;
+    }
+    SelectIdentityTypes(kIdentityIds);
+    if (!CheckDestination() || !CheckWriteTarget(state))
+        return false;
+
+    m_modules = FixedDataModuleLists{};
+    if (ScanFixedDataModules(state.moduleNames, outgoing) > 0)
+        CollectModuleEntries(m_modules, outgoing, state.touched, state.moduleNames, state.wholeBlocks);
+    if (!ReadBackForWrite(state))
+        return false;
+
+    // The radio takes the document's destination; the narrowband rule then
+    // judges the data by the market they are written for.
+    CopyDestinationCode(outgoing, state.reference.Image());
+    if (!ApplyNarrowbandRule(outgoing))
+        return false; // declined: no message
+    PrepareOutgoingImage(outgoing, state.reference.Image());
+    ClearTransferPlan(state.outgoingPlan);
+    m_repairValues[0] = RepairSqlRssiAlignment(outgoing);
+    m_repairValues[1] = 0;
+    return WritePlannedTypes(state);
+}
+
+// The radio must be this product, finished writing its firmware, and of the
+// band and frequency type the data were made for.
+bool HSCommunicationEvent::CheckWriteTarget(WriteJobState& state) {
+    const std::uint8_t* arm = GetDataAddr(kArmFirmwareId, state.outgoing);
+    if (arm[4] != ':' || !CheckProductInfo(state.outgoing)) {
+        CommErrorEvent(kResultProductTypeMismatched);
+        return false;
+    }
+    if (arm[5] != 0) {
+        CommErrorEvent(kResultProductTypeError);
+        return false;
+    }
+    if (!ProductTypeMatches(state.outgoing, state.reference.Image())) {
+        CommErrorEvent(kResultFrequencyBandMismatched);
+        return false;
+    }
+    return true;
+}
+
+// The data the radio keeps go into the outgoing image; the data types the
+// modules touch, check or copy from go into the read-back image.
+bool HSCommunicationEvent::ReadBackForWrite(WriteJobState& state) {
+    ClearTransferPlan(state.outgoingPlan);
+    BuildRadioResidentPlan(state.outgoingPlan);
+    if (!ReadDataIdList(state.outgoingPlan.dataIds))
+        return false;
+    ClearTransferPlan(state.readBackPlan);
+    TransferPlanIdList readBackIds(state.readBackPlan);
+    AddModuleIdsToPlan(readBackIds, state.touched, state.wholeBlocks);
+    AddCheckIdsToPlan(m_modules, readBackIds);
+    AddCopySourceIdsToPlan(m_modules, readBackIds);
+    return ReadDataIdList(state.readBackPlan.dataIds);
+}
+
+bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
+    RadioDataImage* outgoing = state.outgoing;
+    BuildWritePlan(state.outgoingPlan, ChannelSlotCount(state.reference.Image()));
+    TransferPlanIdList outgoingIds(state.outgoingPlan);
+    ApplyFixedDataModules(state.readBack.Image(), state.moduleNames, m_modules, outgoing, outgoingIds);
+    state.wholeBlocks.clear();
+    AddModuleIdsToPlan(outgoingIds, state.touched, state.wholeBlocks);
+    if (!TransferPlanWithProgress(state.outgoingPlan, true))
+        return false;
+
+    StampProgrammingDate(outgoing);
+    _address_t info{};
+    GetDataTypeInfo(kPcProgramInfoId, &info, 1);
+    if (!m_command->DataSpecialWrite_Retry(kPcProgramInfoId, 0, static_cast<std::uint16_t>(info.size),
+                                           GetDataAddr(kPcProgramInfoId, outgoing))) {
+        CommErrorEvent(kResultCommunicationError);
+        return false;
+    }
+    OfferFirmwareUpdate(outgoing);
+    return true;
+}
+
+// Neither the update nor the reading of the new firmware identity changes
+// the outcome of the write.
+void HSCommunicationEvent::OfferFirmwareUpdate(RadioDataImage* outgoing) {
+    std::string container;
+    std::string bootFile;
+    if (!FindFirmwareFiles(container, outgoing, bootFile))
+        return;
+    if (MessageBoxWithCaptions(LoadTranslatedString(kFirmwareOlderQuestion), MB_YESNO | MB_ICONINFORMATION,
+                               0) != IDYES)
+        return;
+    m_command->FlushInput();
+    m_command->PurgeComm(PURGE_TXABORT | PURGE_TXCLEAR);
+    m_command->PortClose();
+    // The writer needs the port to itself; the progress stays open meanwhile.
+    RunFirmwareUpdate(m_dialog->OwnerWindow(), bootFile, container, 0);
+    m_command->OpenAndConfigure();
+    if (cmd_PowerOn(kPowerOnReconnect, HSComCommand::kCloneMode) &&
+        ReadIdListIntoImage(outgoing, kFirmwareIds))
+        SelectIdentityTypes(kFirmwareIds);
+}
+
+void HSCommunicationEvent::SelectIdentityTypes(const int* ids) {
+    for (; *ids != -1; ++ids) {
+        const auto id = static_cast<std::uint16_t>(*ids);
+        if (GetDataTypeInfo(id) == 1)
+            SetDataTypeSelected(id, 1);
+    }
+}
+
+int HSCommunicationEvent::BuildWritePlan(TransferPlan& plan, int channelCount) {
+    for (std::uint16_t id : WritePlanIds(channelCount))
+        AddDataIdToPlan(plan, id);
+    return 1;
+}
+
+int HSCommunicationEvent::BuildRadioResidentPlan(TransferPlan& plan) {
+    for (std::uint16_t id : RadioResidentPlanIds())
+        AddDataIdToPlan(plan, id);
+    return 1;
+}
+
+bool HSCommunicationEvent::ApplyNarrowbandRule(RadioDataImage* image) {
+    if (DestinationCode(image) != 0)
+        return true;
+    const int channels = ChannelSlotCount(image);
+    bool found = false;
+    for (int channel = 0; channel < channels && !found; ++channel)
+        found = IsWideInNarrowbandRange(image, channel);
+    if (!found)
+        return true;
+    if (m_dialog->AskQuestion(kResultNarrowbandQuestion) != IDOK)
+        return false;
+    for (int channel = 0; channel < channels; ++channel) {
+        if (IsWideInNarrowbandRange(image, channel)) {
+            SetChannelWn(image, channel, kNarrowBandwidth);
+            SetChannelTxSpl(image, channel, 0);
+        }
+    }
+    return true;
+}
+
+void HSCommunicationEvent::PrepareOutgoingImage(RadioDataImage* outgoing, const RadioDataImage* reference) {
+    ::PrepareOutgoingImage(outgoing, reference);
+}

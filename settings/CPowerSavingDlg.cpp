@@ -1,0 +1,180 @@
+#include "settings/CPowerSavingDlg.h"
+
+#include "data/fields/settings/CommonFields.h"
+#include "data/image/QVTagString.h"
+#include "data/image/TagNames.h"
+#include "data/image/TagText.h"
+#include "data/radio/OverwriteFlags.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/dialogs/CDataExchange.h"
+#include "settings/CPowerSavingDlg_Restraction.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/options/PowerSavingOptionTables.h"
+
+namespace {
+
+// The radio shows 8 tag characters.
+constexpr int kTagLength = 8;
+constexpr int kIdentifyTag = 0;
+
+constexpr ComboEntry kCombos[] = {
+    {2102, AutoPowerOffOptions},
+    {2103, SystemSaveOptions},
+    {2104, RxSaveModeOptions},
+    {2105, RxSaveOnTimeOptions},
+    {2106, LcdKeyBackLightOptions},
+    {CPowerSavingDlg::kDimmerLevel, DimmerLevelOptions},
+    {2108, LcdKeyBackLightTimeOptions},
+    {2109, RxLcdKeyLightingOptions},
+    {2110, LightingOptions},
+    {CPowerSavingDlg::kLowBatteryAlert, LowBatteryAlertOptions},
+    {CPowerSavingDlg::kTxLowBatteryAlert, TxLowBatteryAlertOptions},
+    {CPowerSavingDlg::kLowBatteryAlertInterval, LowBatteryAlertIntervalOptions},
+    {2114, PowerSaveLcdContrastOptions},
+};
+
+constexpr BindingKind kCombo = BindingKind::Combo;
+constexpr BindingEntry kBindings[] = {
+    {2102, kCombo, GetPortableAutoPowerOff, SetPortableAutoPowerOff},
+    {2103, kCombo, GetPortableSystemSave, SetPortableSystemSave},
+    {2104, kCombo, GetPortableRxSaveMode, SetPortableRxSaveMode},
+    {2105, kCombo, GetPortableRxSaveOnTime, SetPortableRxSaveOnTime},
+    {2106, kCombo, GetPortableLcdKeyBackLight, SetPortableLcdKeyBackLight},
+    {CPowerSavingDlg::kDimmerLevel, kCombo, GetSetModeDimmerLevel, SetSetModeDimmerLevel},
+    {2108, kCombo, GetPortableLcdKeyBackLightTime, SetPortableLcdKeyBackLightTime},
+    {2109, kCombo, GetPortableRxLcdKeyLighting, SetPortableRxLcdKeyLighting},
+    {2110, kCombo, GetSetModeLighting, SetSetModeLighting},
+    {CPowerSavingDlg::kLowBatteryAlert, kCombo, GetPortableLowBatteryAlert, SetPortableLowBatteryAlert},
+    {CPowerSavingDlg::kTxLowBatteryAlert, kCombo, GetPortableTxLowBatteryAlert, SetPortableTxLowBatteryAlert},
+    {CPowerSavingDlg::kLowBatteryAlertInterval, kCombo, GetPortableLowBatteryAlertInterval,
+     SetPortableLowBatteryAlertInterval},
+    {2114, kCombo, GetSetModeLcdContrast, SetSetModeLcdContrast},
+};
+
+constexpr HEditFormat kEditFormats[] = {{CPowerSavingDlg::kTagEdit, kTagLength, 0, 0, kCharModeTag}};
+
+// Each setting's label and control share one array of their own, which is
+// also how the print pairs them.
+constexpr VariantCodes kTag = CodesByVariant(2, 2, 2, 2, 2);
+constexpr VariantCodes kLighting = CodesByVariant(0, 0, 0, 0, 0);
+// Hidden for a mobile (product type 0).
+constexpr VariantCodes kAutoPowerOff = CodesByVariant(0, 0, 0, 3, 3);
+constexpr VariantCodes kLowBatteryAlert = CodesByVariant(0, 0, 0, 3, 3);
+constexpr VariantCodes kTxLowBatteryAlert = CodesByVariant(0, 0, 0, 3, 3);
+constexpr VariantCodes kLowBatteryAlertInterval = CodesByVariant(0, 0, 0, 3, 3);
+// Kept by the radio, never shown here.
+constexpr VariantCodes kLcdKeyBackLight = CodesByVariant(3, 3, 3, 3, 3);
+constexpr VariantCodes kLcdKeyBackLightTime = CodesByVariant(3, 3, 3, 3, 3);
+constexpr VariantCodes kRxLcdKeyLighting = CodesByVariant(3, 3, 3, 3, 3);
+constexpr VariantCodes kSystemSave = CodesByVariant(3, 3, 3, 3, 3);
+constexpr VariantCodes kRxSaveMode = CodesByVariant(3, 3, 3, 3, 3);
+constexpr VariantCodes kRxSaveOnTime = CodesByVariant(3, 3, 3, 3, 3);
+constexpr VariantCodes kDimmerLevel = CodesByVariant(3, 3, 3, 3, 5);
+constexpr VariantCodes kLcdContrast = CodesByVariant(3, 3, 3, 3, 5);
+
+constexpr RestrictionEntry kRestriction[] = {
+    {2001, 0, kTag.codes},
+    {CPowerSavingDlg::kTagEdit, 1, kTag.codes},
+    {2010, 0, kLighting.codes},
+    {2110, 1, kLighting.codes},
+    {2002, 0, kAutoPowerOff.codes},
+    {2102, 1, kAutoPowerOff.codes},
+    {2011, 0, kLowBatteryAlert.codes},
+    {CPowerSavingDlg::kLowBatteryAlert, 1, kLowBatteryAlert.codes},
+    {2012, 0, kTxLowBatteryAlert.codes},
+    {CPowerSavingDlg::kTxLowBatteryAlert, 1, kTxLowBatteryAlert.codes},
+    {2013, 0, kLowBatteryAlertInterval.codes},
+    {CPowerSavingDlg::kLowBatteryAlertInterval, 1, kLowBatteryAlertInterval.codes},
+    {2006, 0, kLcdKeyBackLight.codes},
+    {2106, 1, kLcdKeyBackLight.codes},
+    {2008, 0, kLcdKeyBackLightTime.codes},
+    {2108, 1, kLcdKeyBackLightTime.codes},
+    {2009, 0, kRxLcdKeyLighting.codes},
+    {2109, 1, kRxLcdKeyLighting.codes},
+    {2003, 0, kSystemSave.codes},
+    {2103, 1, kSystemSave.codes},
+    {2004, 0, kRxSaveMode.codes},
+    {2104, 1, kRxSaveMode.codes},
+    {2005, 0, kRxSaveOnTime.codes},
+    {2105, 1, kRxSaveOnTime.codes},
+    {2007, 0, kDimmerLevel.codes},
+    {CPowerSavingDlg::kDimmerLevel, 1, kDimmerLevel.codes},
+    {2014, 0, kLcdContrast.codes},
+    {2114, 1, kLcdContrast.codes},
+    {kRestrictionEndId, 0, nullptr},
+};
+
+} // namespace
+
+CPowerSavingDlg::CPowerSavingDlg(RadioDataImage* image, CWnd* parent)
+    : SettingsDialog(IDD, parent, image, {kCombos, kBindings, kEditFormats, kRestriction}, "PowerSaving") {
+    ON_BN_CLICKED(kOverWrite, &CPowerSavingDlg::OnOverWrite);
+    ON_CBN_SELCHANGE(kLowBatteryAlert, &CPowerSavingDlg::OnLowBatteryAlertChange);
+}
+
+void CPowerSavingDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, kDimmerLevel, m_dimmer);
+}
+
+std::unique_ptr<CRestraction> CPowerSavingDlg::MakeRestraction() {
+    return std::make_unique<CPowerSavingDlg_Restraction>(this, m_image);
+}
+
+void CPowerSavingDlg::FillCombos() {
+    SettingsDialog::FillCombos();
+    m_dimmer.Attach(DimmerLevelOptions().data());
+}
+
+// The dimmer's value is looked up among the levels its list offers.
+const OptionItem* CPowerSavingDlg::GetControlOptions(int controlId) {
+    if (controlId == kDimmerLevel)
+        return m_dimmer.GetWorkingRows();
+    return SettingsDialog::GetControlOptions(controlId);
+}
+
+void CPowerSavingDlg::LoadFromImage() {
+    std::uint8_t tag[kTagNameSize];
+    const int length = GetFixedTagText(m_image, kIdentifyTag, tag);
+    SetDlgItemText(kTagEdit, PadText(length, tag, kTagLength));
+    SettingsDialog::LoadFromImage();
+    CheckDlgButton(kOverWrite, g_PowerSaveOverwrite ? BST_CHECKED : BST_UNCHECKED);
+    OnOverWrite();
+}
+
+void CPowerSavingDlg::OnLoaded() {
+    ApplyLowBatteryAlertRule();
+}
+
+// The TAG is stored whether or not Over Write is ticked (the radio keeps its
+// own unless it is): always 8 tag characters, padded with blanks, through
+// the tag rule, so a pasted character the rule refuses never reaches the
+// radio and the tag never takes more than its 32 bytes.
+void CPowerSavingDlg::StoreToImage() {
+    const QVTagString tag(GetDlgItemText(kTagEdit), kTagLength);
+    SetFixedTagText(m_image, kIdentifyTag, tag.radioBytes.data(), static_cast<int>(tag.radioBytes.size()));
+    SettingsDialog::StoreToImage();
+}
+
+void CPowerSavingDlg::OnOK() {
+    g_PowerSaveOverwrite = IsDlgButtonChecked(kOverWrite) == BST_CHECKED ? 1 : 0;
+    SettingsDialog::OnOK();
+}
+
+void CPowerSavingDlg::OnOverWrite() {
+    GetDlgItem(kTagEdit)->EnableWindow(IsDlgButtonChecked(kOverWrite) == BST_CHECKED);
+}
+
+void CPowerSavingDlg::OnLowBatteryAlertChange() {
+    ApplyLowBatteryAlertRule();
+}
+
+// Alerts switched off take their TX alert and interval with them.
+void CPowerSavingDlg::ApplyLowBatteryAlertRule() {
+    auto* alert = static_cast<CComboBox*>(GetDlgItem(kLowBatteryAlert));
+    const int key = GetComboSelKey(alert, LowBatteryAlertOptions().data());
+    if (key == kOptionEnd)
+        return;
+    const BOOL enable = key == 0;
+    GetDlgItem(kTxLowBatteryAlert)->EnableWindow(enable);
+    GetDlgItem(kLowBatteryAlertInterval)->EnableWindow(enable);
+}

@@ -1,0 +1,75 @@
+#include "settings/SettingsDialog.h"
+
+#include "platform/win/windows/WinStyles.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/help/ContextHelp.h"
+#include "ui/panes/WindowPlacement.h"
+
+SettingsDialog::SettingsDialog(UINT templateId, CWnd* parent, RadioDataImage* image,
+                               const SettingsScreenTables& tables, std::string section)
+    : SettingsScreen(templateId, parent, image, tables), m_section(std::move(section)) {
+    ON_BN_CLICKED(kCancelButton, &SettingsDialog::OnCancel);
+    ON_BN_CLICKED(kHelpButtonId, &SettingsDialog::OnHelpButton);
+    ON_BN_CLICKED(kRelationButton, &SettingsDialog::OnRelation);
+    ON_WM_SHOWWINDOW(&SettingsDialog::OnShowWindow);
+    ON_WM_MOVE(&SettingsDialog::OnMove);
+    ON_WM_DESTROY(&SettingsDialog::OnDestroy);
+}
+
+BOOL SettingsDialog::OnInitDialog() {
+    CDialog::OnInitDialog();
+    BeginInit();
+    InitDialogControls(this, 0, static_cast<int>(GetTemplateId()));
+    FormatEdits();
+    FillCombos();
+    LoadControls();
+    return TRUE;
+}
+
+void SettingsDialog::BeginInit() {
+    m_notKept.Snapshot(m_image);
+    // A fixed frame always opens where its template puts it.
+    if (!(GetStyle() & WS_THICKFRAME))
+        return;
+    CRect rect;
+    GetWindowRect(&rect);
+    RestoreWindowPlacement(&rect, m_section, kPlacementPosition, 0, 0);
+    MoveWindow(&rect);
+}
+
+void SettingsDialog::OnOK() {
+    StoreToImage();
+    m_notKept.ReportChanges(m_image);
+    CDialog::OnOK();
+}
+
+void SettingsDialog::ShowRelatedItems(int rid) {
+    m_related.ShowRelatedItems(rid);
+}
+
+void SettingsDialog::OnHelpButton() {
+    ShowControlHelp(this, static_cast<int>(GetTemplateId()), 0);
+}
+
+void SettingsDialog::OnRelation() {
+    m_related.ToggleWindow();
+}
+
+void SettingsDialog::OnShowWindow(BOOL show, UINT status) {
+    Default();
+    if (show)
+        m_shown = true;
+    m_related.OnOwnerShowWindow(show, status);
+}
+
+void SettingsDialog::OnMove(int, int) {
+    m_related.OnOwnerMove();
+}
+
+// A dialog made only to be printed was never seen: the placement the user
+// left stays in the profile.
+void SettingsDialog::OnDestroy() {
+    m_related.OnOwnerDestroy();
+    if (m_shown)
+        SaveWindowPlacement(m_section, this, kPlacementPosition);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// A settings dialog opened from the main menu on a copy of the document's
+// image: OK (1) stores every control into the copy and closes, Cancel (1096)
+// and Escape close without storing, Help (2450) opens the dialog's help
+// topic, and Relation (2455) shows or hides the related-items window that
+// opens beside the dialog. A dialog with a resizable frame opens where the
+// user left it (its profile section). An OK that changes settings of the
+// byte or flash area says once that they are not kept (NotKeptCheck.h).
+//
+// A dialog of one page derives from this class:
+//
+//   constexpr ComboEntry kCombos[] = {{2102, AutoPowerOffOptions}, ...};
+//   constexpr BindingEntry kBindings[] = {
+//       {2102, BindingKind::Combo, GetPortableAutoPowerOff, SetPortableAutoPowerOff}, ...};
+//   CPowerSavingDlg::CPowerSavingDlg(RadioDataImage* image, CWnd* parent)
+//       : SettingsDialog(IDD, parent, image, {kCombos, kBindings, kEditFormats, kRestriction}, "PowerSaving")
+//       {}
+//
+// and overrides the steps of SettingsScreen for what its tables cannot say.
+#include "settings/NotKeptCheck.h"
+#include "settings/SettingsScreen.h"
+#include "ui/related/RelatedWindowOwner.h"
+
+#include <string>
+
+class SettingsDialog : public SettingsScreen {
+public:
+    static constexpr int kCancelButton = 1096;
+    static constexpr int kRelationButton = 2455;
+
+    // section: the profile section of the dialog's placement.
+    SettingsDialog(UINT templateId, CWnd* parent, RadioDataImage* image, const SettingsScreenTables& tables,
+                   std::string section);
+
+    // Placement, display language, edit formats, combos, values, restriction, blanks.
+    BOOL OnInitDialog() override;
+    // Stores every control, tells about settings that are not kept, closes with IDOK.
+    void OnOK() override;
+
+    void ShowRelatedItems(int rid) override;
+    RelatedWindowOwner& Related() { return m_related; }
+
+protected:
+    // What every dialog does as it opens, before its controls are loaded:
+    // the snapshot of the byte and flash areas and, for a resizable frame,
+    // the placement the user left it in.
+    void BeginInit();
+
+private:
+    void OnHelpButton();
+    void OnRelation();
+    void OnShowWindow(BOOL show, UINT status);
+    void OnMove(int x, int y);
+    void OnDestroy();
+
+    std::string m_section;
+    NotKeptCheck m_notKept;
+    RelatedWindowOwner m_related{this};
+    bool m_shown = false;
+};

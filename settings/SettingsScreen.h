@@ -1,0 +1,94 @@
+#pragma once
+// What every settings dialog and tab page shares: it edits the image copy
+// it is given through its tables (SettingsTables.h). Opening, it fills its
+// combos, shows the stored values, applies its restriction table for the
+// radio variant and blanks the controls whose stored value has no row in
+// their table; OK stores every control back in table order, except a
+// control left blank, whose stored value stays. Enter presses no button,
+// Enter on a combo opens its list (as F4), F1 opens the help of the focused
+// control (else of the screen), and a control that gets the focus shows its
+// related items.
+//
+// A screen derives from SettingsDialog (a single dialog), SettingsTabContainer
+// or SettingsPage, hands its tables to the constructor and overrides the steps
+// below only for what its tables cannot say.
+#include "platform/win/dialogs/CDialog.h"
+#include "settings/SettingsTables.h"
+#include "ui/edits/HEditFormat.h"
+#include "ui/print/PrintableScreen.h"
+#include "ui/restriction/CRestraction.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+class HEditBase;
+
+struct SettingsScreenTables {
+    std::span<const ComboEntry> combos;
+    std::span<const BindingEntry> bindings;
+    // One row per edit of the screen; an edit the screen does not subclass
+    // itself becomes an HEditQVTag for char mode 11, else an HEditBase.
+    std::span<const HEditFormat> edits;
+    // Also the print table; null for a screen without one.
+    const RestrictionEntry* restriction = nullptr;
+};
+
+class SettingsScreen : public CDialog, public PrintableScreen {
+public:
+    SettingsScreen(UINT templateId, CWnd* parent, RadioDataImage* image, const SettingsScreenTables& tables);
+    ~SettingsScreen() override;
+
+    // One cache per screen (and so per screen class).
+    std::string& HtmlCache() override;
+    bool HtmlCacheValid() override;
+
+    // Writes every bound control into the image (the screen's part of OK).
+    virtual void StoreToImage();
+
+    // A control that got the focus, by its screen key; a dialog shows its
+    // related items, a page hands it to its container.
+    virtual void ShowRelatedItems(int rid) {}
+
+    RadioDataImage* GetImage() const { return m_image; }
+    // The controls whose stored value has no row in their table.
+    const std::vector<int>& BlankedControls() const { return m_blanked; }
+
+protected:
+    // The screen's restriction rules; the base rules by default.
+    virtual std::unique_ptr<CRestraction> MakeRestraction();
+    // Lists every ComboEntry row in its combo, translated.
+    virtual void FillCombos();
+    // Shows every bound value.
+    virtual void LoadFromImage();
+    // The rules between controls, once the controls show the image, the
+    // restriction table is applied and the blank controls are cleared.
+    virtual void OnLoaded() {}
+    // The rows a combo's stored value is looked up in (its ComboEntry
+    // table); null for a control without one.
+    virtual const OptionItem* GetControlOptions(int controlId);
+    // The index of the value's row in the control's options; -1 when none,
+    // and a control whose options lack the value goes on the blank list.
+    int FindOptionIndex(std::uint32_t value, int controlId);
+
+    // The formats, values, restriction and blanks, in this order (the
+    // common part of a dialog's and a page's initialisation).
+    void FormatEdits();
+    void LoadControls();
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    RadioDataImage* m_image;
+    SettingsScreenTables m_tables;
+
+private:
+    HtmlClassCache& Cache();
+    LRESULT OnGetDefId(WPARAM, LPARAM);
+    BOOL OnHelpInfo(HELPINFO* info);
+    void OnControlSetFocus(UINT id);
+    void LoadBinding(const BindingEntry& row);
+    void StoreBinding(const BindingEntry& row);
+
+    std::vector<int> m_blanked;
+    std::vector<std::unique_ptr<HEditBase>> m_edits;
+};

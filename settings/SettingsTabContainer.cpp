@@ -1,0 +1,85 @@
+#include "settings/SettingsTabContainer.h"
+
+#include "share/language/LanguageTable.h"
+#include "share/language/Translation.h"
+#include "ui/controls/DialogHelpers.h"
+
+SettingsTabContainer::SettingsTabContainer(UINT templateId, CWnd* parent, RadioDataImage* image,
+                                           std::string section, std::array<std::string, kPageCount> tabTexts)
+    : SettingsDialog(templateId, parent, image, {}, std::move(section)),
+      m_tabTexts(MakeOptionTable({{0, tabTexts[0].c_str()}, {1, tabTexts[1].c_str()}})) {
+    ON_NOTIFY(TCN_SELCHANGE, kTabControl, &SettingsTabContainer::OnTabSelChange);
+}
+
+SettingsTabContainer::~SettingsTabContainer() = default;
+
+BOOL SettingsTabContainer::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_tabs.SubclassDlgItem(kTabControl, this);
+    for (int i = 0; i < kPageCount; ++i)
+        m_pages[i] = MakePage(i);
+    CreatePages();
+    InitDialogControls(this, 0, static_cast<int>(GetTemplateId()));
+    BeginInit();
+    if (CWnd* first = GetNextDlgTabItem(&m_tabs))
+        GotoDlgCtrl(first);
+    return FALSE;
+}
+
+// A page that cannot be made leaves the container without tabs; both pages
+// still show the image.
+void SettingsTabContainer::CreatePages() {
+    bool created = true;
+    for (auto& page : m_pages)
+        created = page->Create(page->GetTemplateId(), this) && created;
+    if (created) {
+        CRect area;
+        m_pages[0]->GetClientRect(&area);
+        area.OffsetRect(m_pageOffset);
+        for (auto& page : m_pages)
+            page->MoveWindow(&area);
+        SaveOptionBaseTexts(m_tabTexts.data());
+        TranslateOptionTable(MakeRid(0, static_cast<int>(GetTemplateId()), kTabControl), m_tabTexts.data());
+        for (int i = 0; i < kPageCount; ++i)
+            m_tabs.InsertItem(i, m_tabTexts[static_cast<std::size_t>(i)].label);
+        ShowSelectedPage();
+    }
+    for (auto& page : m_pages)
+        page->InitPage();
+}
+
+SettingsPage* SettingsTabContainer::Page(int index) const {
+    return m_pages[static_cast<std::size_t>(index)].get();
+}
+
+void SettingsTabContainer::StoreToImage() {
+    for (auto& page : m_pages)
+        page->StoreToImage();
+}
+
+void SettingsTabContainer::OnTabSelChange(NMHDR*, LRESULT* result) {
+    ShowSelectedPage();
+    *result = 0;
+}
+
+void SettingsTabContainer::ShowSelectedPage() {
+    const int selected = m_tabs.GetCurSel();
+    for (int i = 0; i < kPageCount; ++i)
+        m_pages[static_cast<std::size_t>(i)]->ShowWindow(i == selected ? SW_SHOW : SW_HIDE);
+    if (IsWindowVisible())
+        m_tabs.SetFocus();
+}
+
+void SettingsTabContainer::BuildHtml(std::string& out, RadioDataImage* image) {
+    if (printPart == 0) {
+        const std::string caption = GetWindowText();
+        for (int i = 0; i < kPageCount; ++i)
+            m_pages[static_cast<std::size_t>(i)]->SetWindowText(caption + " - " + std::to_string(i + 1) +
+                                                                "(" + m_tabs.GetItemText(i) + ")");
+    }
+    if (printPart >= kPageCount) {
+        out += kInvalidPageText;
+        return;
+    }
+    m_pages[static_cast<std::size_t>(printPart++)]->BuildHtml(out, image);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// HS730 does not write firmware itself: it hands that work to the firmware
+// writer ZU7 beside it, either for the user to run (Firmware Update) or
+// unattended after a write, and it starts the announcement tool for the
+// channel announcement screen. Nothing comes back from either program.
+#include "platform/sys/processes/ProgramOwnerWindow.h"
+
+#include <string>
+
+// The programs beside HS730, and the settings file through which HS730 hands
+// the firmware writer its serial port and baud rate.
+inline constexpr const char* kFirmwareWriterProgram = "ZU7";
+inline constexpr const char* kFirmwareWriterSettings = "ZU7.ini";
+inline constexpr const char* kAnnouncementToolProgram = "Vellomir";
+
+// Section Initialize, keys COM_PORT and BAUDRATE, from the profile's serial
+// settings (Configure: ComPort, BaudRate).
+void WriteFirmwareWriterSettings();
+
+// Starts the writer for the user and returns at once; owner is minimised
+// while it runs. Nothing happens while a writer started by HS730 runs.
+void StartFirmwareWriter(ProgramOwnerWindow* owner);
+
+// Runs the writer unattended on the container and boot file (bare names in
+// the program folder, either may be empty; fonts too when font is set) and
+// returns when it has ended, or at once while another writer run goes on.
+void RunFirmwareUpdate(ProgramOwnerWindow* owner, const std::string& bootFile, const std::string& container,
+                       int font);
+
+// The writer's unattended argument: "silent=" with the container, the boot
+// file, "Font" when asked and HS730's own base name, separated by commas.
+std::string FirmwareUpdateArgument(const std::string& bootFile, const std::string& container, int font);
+
+bool IsFirmwareWriterRunning();
+
+// True when the announcement tool lies in the program folder.
+bool AnnouncementToolExists();
+// Starts the tool and returns at once; nothing happens while it runs.
+void StartAnnouncementTool(ProgramOwnerWindow* owner);

@@ -1,0 +1,149 @@
+#include "share/program/XmlProfile.h"
+
+#include "platform/sys/files/PrivateProfile.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "share/program/XmlDocument.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kLineBreak = "\r\n";
+
+// A new element goes last into its parent on a line of its own.
+XmlNode AppendOnOwnLine(XmlNode parent, const std::string& name) {
+    if (parent.last_child().type() != pugi::node_pcdata)
+        AppendText(parent, kLineBreak);
+    XmlNode element = AppendElement(parent, name);
+    AppendText(parent, kLineBreak);
+    return element;
+}
+
+XmlNode FirstChildByLocalName(XmlNode parent, const std::string& name) {
+    for (XmlNode child : parent.children())
+        if (child.type() == pugi::node_element && LocalName(child) == name)
+            return child;
+    return {};
+}
+
+// The C library's atoi: leading white space, a sign, the leading digits.
+int LeadingNumber(const std::string& text) {
+    const std::size_t start = text.find_first_not_of(" \t\r\n\v\f");
+    return start == std::string::npos ? 0 : ParseLeadingInt(text.substr(start));
+}
+
+struct ProcessProfile {
+    std::mutex lock;
+    std::string path; // empty: the default file
+    std::shared_ptr<XmlProfile> profile;
+};
+
+ProcessProfile& Process() {
+    static ProcessProfile state;
+    return state;
+}
+
+std::shared_ptr<XmlProfile> CurrentProfile() {
+    ProcessProfile& state = Process();
+    std::lock_guard<std::mutex> guard(state.lock);
+    if (!state.profile) {
+        std::string path = state.path.empty() ? SettingsFilePath(GetModuleBaseName() + ".xml") : state.path;
+        state.profile = std::make_shared<XmlProfile>(std::move(path));
+    }
+    return state.profile;
+}
+
+} // namespace
+
+const char* const XmlProfile::kSkeleton = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+                                          "<InitialFile>\r\n</InitialFile>";
+
+XmlProfile::XmlProfile(std::string path, AtomicFileWriter& writer)
+    : m_path(std::move(path)), m_writer(writer) {}
+
+std::optional<std::string> XmlProfile::ReadValue(const std::string& section, const std::string& key) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    XmlDocument document;
+    if (document.Load(m_path, XmlSpace::Keep) != XmlDocument::kLoaded)
+        return std::nullopt;
+    return GetXmlNodeValueByPath({section, key}, document);
+}
+
+int XmlProfile::WriteValues(const std::string& section, const std::vector<std::string>& keys,
+                            const std::vector<std::string>& values) {
+    const std::size_t count = std::min(keys.size(), values.size());
+    // A name no element may carry would make a file that no longer parses,
+    // and the next write would then start over without the user's settings.
+    if (!IsXmlName(section) || !std::all_of(keys.begin(), keys.begin() + count, IsXmlName))
+        return 0;
+
+    std::lock_guard<std::mutex> guard(m_lock);
+    XmlDocument document;
+    if (document.Load(m_path, XmlSpace::Keep) != XmlDocument::kLoaded) {
+        std::error_code ec;
+        if (fs::exists(m_path, ec) && !KeepDamagedCopy())
+            return 0;
+        document.LoadText(kSkeleton, XmlSpace::Keep);
+    }
+
+    XmlNode root = document.DocumentElement();
+    bool keyExisted = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::vector<XmlNode> sections = ElementsByTagName(root, section);
+        if (sections.empty()) {
+            SetNodeText(AppendOnOwnLine(root, section), kLineBreak);
+            sections = ElementsByTagName(root, section);
+        }
+        XmlNode element = FirstChildByLocalName(sections.front(), keys[i]);
+        if (element)
+            keyExisted = true;
+        else
+            element = AppendOnOwnLine(sections.front(), keys[i]);
+        SetNodeText(element, values[i]);
+    }
+    return document.Save(m_path, m_writer) && keyExisted ? 1 : 0;
+}
+
+bool XmlProfile::KeepDamagedCopy() const {
+    std::error_code ec;
+    fs::copy_file(m_path, m_path + ".bad", fs::copy_options::overwrite_existing, ec);
+    return !ec;
+}
+
+int GetProfileInt(const std::string& section, const std::string& key, int defaultValue) {
+    const std::optional<std::string> text = CurrentProfile()->ReadValue(section, key);
+    return (text && !text->empty()) ? LeadingNumber(*text) : defaultValue;
+}
+
+std::string GetProfileString(const std::string& section, const std::string& key,
+                             const std::string& defaultValue) {
+    return CurrentProfile()->ReadValue(section, key).value_or(defaultValue);
+}
+
+int WriteProfileInt(const std::string& section, const std::string& key, int value) {
+    return CurrentProfile()->WriteValues(section, {key}, {std::to_string(value)});
+}
+
+int WriteProfileString(const std::string& section, const std::string& key, const std::string& value) {
+    return CurrentProfile()->WriteValues(section, {key}, {value});
+}
+
+int WriteProfileString(const std::string& section, const std::string& key, const char* value) {
+    return WriteProfileString(section, key, std::string(value ? value : ""));
+}
+
+void SetProfilePath(const std::string& path) {
+    ProcessProfile& state = Process();
+    std::lock_guard<std::mutex> guard(state.lock);
+    state.path = path;
+    state.profile.reset();
+}
+
+std::string GetProfilePath() {
+    return CurrentProfile()->Path();
+}

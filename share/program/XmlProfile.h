@@ -1,0 +1,56 @@
+#pragma once
+// The user's settings in one XML file, "<program base name>.xml" by the
+// settings-file rule: root InitialFile, one element per section, one element
+// per key whose text is the value. Every read loads the file and every write
+// loads, changes and saves it whole; no key is ever deleted. A file that does
+// not parse is kept as "<name>.bad" before a write replaces it, and saves go
+// through a temporary file, so neither a damaged file nor a crash during a
+// save costs the user his other settings.
+#include "platform/sys/files/AtomicFileWriter.h"
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+class XmlProfile {
+public:
+    explicit XmlProfile(std::string path, AtomicFileWriter& writer = DefaultFileWriter());
+
+    const std::string& Path() const { return m_path; }
+
+    // The text of the first key element below each section element, the last
+    // section in document order winning; none when the file cannot be loaded
+    // or no section holds the key.
+    std::optional<std::string> ReadValue(const std::string& section, const std::string& key);
+    // Stores each key with its value (up to the shorter list) in the first
+    // section element and saves. Nonzero only when the file was saved and a
+    // key element existed before.
+    int WriteValues(const std::string& section, const std::vector<std::string>& keys,
+                    const std::vector<std::string>& values);
+
+    // The text a missing or unparsable file is replaced by at a write.
+    static const char* const kSkeleton;
+
+private:
+    bool KeepDamagedCopy() const;
+
+    std::string m_path;
+    AtomicFileWriter& m_writer;
+    std::mutex m_lock; // a read never sees a write half done; two writes never lose one another
+};
+
+// The program's profile, used by every setting of both the screens and the
+// data and link layers; none of them needs the application object.
+int GetProfileInt(const std::string& section, const std::string& key, int defaultValue);
+std::string GetProfileString(const std::string& section, const std::string& key,
+                             const std::string& defaultValue = std::string());
+int WriteProfileInt(const std::string& section, const std::string& key, int value);
+int WriteProfileString(const std::string& section, const std::string& key, const std::string& value);
+// An absent (null) value stores the empty text; nothing is ever deleted.
+int WriteProfileString(const std::string& section, const std::string& key, const char* value);
+
+// The file the four functions above use; an empty path restores the default,
+// SettingsFilePath(GetModuleBaseName() + ".xml").
+void SetProfilePath(const std::string& path);
+std::string GetProfilePath();

@@ -1,0 +1,249 @@
+// Radio > Alignment through the real program against the simulated radio
+// on a pseudo-terminal (COM 7 by the ports file), with the sample alignment
+// templates the build makes beside the program.
+#include "AppFixture.h"
+
+#include "alignment/screens/CCHBaseFrequency.h"
+#include "alignment/screens/CCHBaseMaxDev.h"
+#include "alignment/screens/CCHBaseSubAudioDialog.h"
+#include "alignment/screens/CCHBaseTxPower.h"
+#include "alignment/screens/CCHBaseVOX.h"
+#include "alignment/screens/CCHBaselineADJ.h"
+#include "serial/ui/CUploadDownload.h"
+#include "tools/radiosim/link/RadioSimulator.h"
+#include "tools/radiosim/link/RequestLog.h"
+
+#include "tools/radiosim/FastForwardClock.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr UINT kAlignment = 32859;
+constexpr UINT kPasswordPrompt = 609;
+// The sample template of this radio (hvc.v482) starts at 136 MHz.
+const std::string kFirstChannel = "WriteChannel rx=136000000 tx=136000000";
+
+class AlignmentSessionTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        std::filesystem::copy(std::string(HS_DEFAULT_FILES_DIR) + "/Alignment Data",
+                              dir.File("Alignment Data"));
+        ASSERT_TRUE(Start());
+        g_ComPort = 7;
+    }
+    void TearDown() override {
+        SetClock(nullptr);
+        if (simulator)
+            simulator->Stop();
+        AppFixture::TearDown();
+    }
+    // A radio holding the VHF variant's default data (a portable VHF radio:
+    // its template is hvc.v482) with the programming password 000000, as the
+    // README has one started.
+    SimulatedRadio VhfRadio() {
+        SimulatedRadio radio;
+        std::string error;
+        EXPECT_TRUE(radio.LoadMemory(dir.File("default_kpr480v.h730"), error)) << error;
+        radio.SetPassword({0, 0, 0, 0, 0, 0});
+        return radio;
+    }
+    // Job 8 with the password prompt answered.
+    void ExpectAlignmentStart() {
+        ExpectJob();
+        modal.Expect(kPasswordPrompt, [](CDialog& d) {
+            UserInput::Type(d.GetDlgItem(2301), "000000");
+            UserInput::Click(d.GetDlgItem(IDOK));
+        });
+    }
+    // The radio switches on as the port opens.
+    void StartRadio(SimulatedRadio radio, std::vector<const char*> faults = {}) {
+        SimulatorOptions options;
+        options.powerOnAfterMs = 50;
+        for (const char* spec : faults) {
+            FaultRule rule;
+            std::string error;
+            ASSERT_TRUE(FaultRule::Parse(spec, rule, error)) << error;
+            options.faults.push_back(rule);
+        }
+        simulator = std::make_unique<RadioSimulator>(std::move(radio), options);
+        std::string error;
+        ASSERT_TRUE(simulator->Start(error)) << error;
+        dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
+        SetClock(&clock);
+    }
+    Lines Received() {
+        Lines lines;
+        for (const RequestRecord& r : simulator->Requests())
+            lines.push_back(RequestLog::Describe(r));
+        simulator->ClearRequests();
+        return lines;
+    }
+    static bool Has(const Lines& lines, const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    void ExpectJob() {
+        modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+    }
+    void Align() { frame->SendMessage(WM_COMMAND, MAKEWPARAM(kAlignment, 0), 0); }
+    std::vector<std::uint8_t> DocumentImage() {
+        const std::uint8_t* bytes = Doc()->GetWorkingImage()->bytes;
+        return std::vector<std::uint8_t>(bytes, bytes + RadioDataImage::kSize);
+    }
+
+    FastForwardClock clock;
+    std::unique_ptr<RadioSimulator> simulator;
+};
+
+TEST_F(AlignmentSessionTest, TheMenuOpensOnTheTemplatesFirstChannelAndItsScreensOnTheirOwn) {
+    StartRadio(VhfRadio());
+    const std::vector<std::uint8_t> before = DocumentImage();
+    const bool modified = Doc()->IsModified();
+    ExpectAlignmentStart();
+    modal.Expect(CCHBaselineADJ::IDD, [&](CDialog& menu) {
+        const Lines start = Received();
+        for (int id : {1, 3, 5, 6, 24, 82, 83, 99, 186})
+            EXPECT_TRUE(std::any_of(start.begin(), start.end(), [&](const std::string& line) {
+                return line.starts_with("DataSpecialRead id=" + std::to_string(id) + " ");
+            })) << id;
+        ASSERT_GE(start.size(), 2u);
+        EXPECT_EQ((Lines{start[start.size() - 2], start.back()}), (Lines{kFirstChannel, "RxRequest"}));
+
+        modal.Expect(CCHBaseMaxDev::IDD, [&](CDialog& screen) {
+            EXPECT_EQ(screen.GetWindowText(), "Max Deviation (Wide) Alignment");
+            EXPECT_EQ(screen.GetDlgItemText(2001), "136.00000");
+            UserInput::Click(screen.GetDlgItem(IDCANCEL));
+        });
+        UserInput::Click(menu.GetDlgItem(2409));
+        const Lines screen = Received();
+        ASSERT_GE(screen.size(), 2u);
+        EXPECT_EQ((Lines{screen[0], screen[1]}), (Lines{kFirstChannel, "RxRequest"}));
+
+        messageBoxes.Answer(IDOK); // "Do you finish Alignment feature?"
+        ExpectJob();
+        UserInput::Click(menu.GetDlgItem(IDCANCEL));
+    });
+    Align();
+    EXPECT_EQ(modal.Handled(), 5);
+    EXPECT_EQ(Received(), (Lines{"EndCloneSession"}));
+    // The alignment changed the radio only.
+    EXPECT_EQ(DocumentImage(), before);
+    EXPECT_EQ(Doc()->IsModified(), modified);
+}
+
+std::vector<std::uint8_t> Bytes(std::span<const std::uint8_t> block) {
+    return {block.begin(), block.end()};
+}
+
+std::uint16_t WordAt(const std::vector<std::uint8_t>& block, std::size_t offset) {
+    return static_cast<std::uint16_t>(block[offset] | block[offset + 1] << 8);
+}
+
+// Four screens change the alignment data; the menu's OK writes what they
+// left in its image, which the screens wrote into the radio's RAM as they
+// closed, and then ends the exchange.
+TEST_F(AlignmentSessionTest, AWholeSessionWritesWhatTheScreensLeftAndLeavesTheDocument) {
+    StartRadio(VhfRadio());
+    const std::vector<std::uint8_t> before = DocumentImage();
+    const bool modified = Doc()->IsModified();
+    std::vector<std::uint8_t> radioInformation;
+    simulator->WithRadio([&](SimulatedRadio& radio) { radioInformation = Bytes(radio.DataBlock(6)); });
+    const auto typeAndEnter = [](CDialog& d, int id, const char* text) {
+        UserInput::Type(d.GetDlgItem(id), text);
+        UserInput::Key(Qt::Key_Return);
+    };
+    ExpectAlignmentStart();
+    modal.Expect(CCHBaselineADJ::IDD, [&](CDialog& menu) {
+        modal.Expect<CCHBaseFrequency>([&](CDialog& d) {
+            typeAndEnter(d, 2301, "1234");
+            UserInput::Click(d.GetDlgItem(IDOK));
+        });
+        UserInput::Click(menu.GetDlgItem(2404));
+        modal.Expect<CCHBaseTxPower>([&](CDialog& d) {
+            typeAndEnter(d, 2301 + 7, "155"); // a base point in every band
+            UserInput::Click(d.GetDlgItem(IDOK));
+        });
+        UserInput::Click(menu.GetDlgItem(2405));
+        modal.Expect<CCHBaseSubAudioDialog>([&](CDialog& d) {
+            typeAndEnter(d, 2301, "1.00");
+            UserInput::Click(d.GetDlgItem(IDOK));
+        });
+        UserInput::Click(menu.GetDlgItem(2414));
+        modal.Expect<CCHBaseVOX>([&](CDialog& d) {
+            UserInput::Type(d.GetDlgItem(2301), "ABCD");
+            UserInput::Click(d.GetDlgItem(IDOK));
+        });
+        UserInput::Click(menu.GetDlgItem(2420));
+        Received();
+
+        messageBoxes.Answer(IDOK); // "Do you finish Alignment feature?"
+        ExpectJob();
+        messageBoxes.Answer(IDOK); // "Alignment is completed!"
+        UserInput::Click(menu.GetDlgItem(IDOK));
+    });
+    Align();
+    EXPECT_EQ(modal.Handled(), 8); // jobs 8 and 9, the password, the menu and its four screens
+    Lines written;
+    for (const std::string& line : Received())
+        if (line.starts_with("DataSpecialWrite") || line == "EndCloneSession")
+            written.push_back(line.substr(0, line.find(" offset")));
+    EXPECT_EQ(written, (Lines{"DataSpecialWrite id=6", "DataSpecialWrite id=82", "DataSpecialWrite id=83",
+                              "EndCloneSession"}));
+    simulator->WithRadio([&](SimulatedRadio& radio) {
+        const std::vector<std::uint8_t> points = Bytes(radio.DataBlock(82));
+        const std::vector<std::uint8_t> settings = Bytes(radio.DataBlock(83));
+        EXPECT_EQ(points, radio.Alignment().ramBlocks[82]);   // as the sub-audio screen left them
+        EXPECT_EQ(settings, radio.Alignment().ramBlocks[83]); // as the sequential-tone screen left them
+        EXPECT_EQ(WordAt(points, 96 * 7 + 8), 0x155);
+        EXPECT_EQ(WordAt(settings, 2), 0x1234);
+        EXPECT_EQ(WordAt(settings, 22), CCHBaseSubAudioDialog::LevelToWord(100));
+        EXPECT_EQ(WordAt(settings, 16), 0xABCD);
+        unsigned sum = 0;
+        for (std::size_t i = 2; i < settings.size(); ++i)
+            sum += settings[i];
+        EXPECT_EQ(WordAt(settings, 0), sum & 0xFFFF);
+        // The TX power screen's OK: the image no longer counts as written
+        // by the PC programming.
+        radioInformation[6] &= 0xFE;
+        EXPECT_EQ(Bytes(radio.DataBlock(6)), radioInformation);
+    });
+    EXPECT_EQ(DocumentImage(), before);
+    EXPECT_EQ(Doc()->IsModified(), modified);
+}
+
+TEST_F(AlignmentSessionTest, ARadioWithoutATemplateGetsNoMenu) {
+    RadioIdentity identity;
+    identity.productType = 1; // no template
+    StartRadio(SimulatedRadio(identity));
+    ExpectJob();
+    messageBoxes.Answer(IDOK);
+    Align();
+    EXPECT_EQ(messageBoxes.Records().at(0).text, "File Not Found!\nThere is no corresponding alignment "
+                                                 "file.\nUpdate the HS730 PC programming software.");
+    EXPECT_EQ(Received().back(), "EndCloneSession");
+    EXPECT_EQ(modal.Handled(), 1); // the progress dialog only
+}
+
+TEST_F(AlignmentSessionTest, ARefusedChannelOpensNoScreen) {
+    StartRadio(VhfRadio(), {"nak:cmd=60:skip=1"}); // job 8's WriteChannel passes, the menu's is refused
+    ExpectAlignmentStart();
+    modal.Expect(CCHBaselineADJ::IDD, [&](CDialog& menu) {
+        Received();
+        messageBoxes.Answer(IDOK);
+        UserInput::Click(menu.GetDlgItem(2409));
+        EXPECT_EQ(messageBoxes.Last().text, "Cmd Request Error!");
+        EXPECT_EQ(messageBoxes.Last().caption, "Error");
+        EXPECT_EQ(Received(), Lines(3, kFirstChannel)); // three tries, no RxRequest
+        messageBoxes.Answer(IDOK);
+        ExpectJob();
+        UserInput::Click(menu.GetDlgItem(IDCANCEL));
+    });
+    Align();
+    EXPECT_EQ(modal.Handled(), 4); // no screen opened
+}
+
+} // namespace

@@ -1,0 +1,496 @@
+// The Radio menu against the simulated radio on a pseudo-terminal: COM 7 is
+// the simulator's port by the ports file, the progress dialog is the real
+// one, left to the job, and every message box is answered by script.
+#include "AppFixture.h"
+#include "TestPanes.h"
+
+#include "app/frame/MainPaneRegistry.h"
+#include "channels/pane/ChannelList.h"
+#include "data/channels/AllocationBits.h"
+#include "data/channels/ChannelDATA.h"
+#include "data/fields/DirectField.h"
+#include "data/fields/FieldDescriptor.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/FlashAreaFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
+#include "data/groups/ZoneQueries.h"
+#include "data/radio/OverwriteFlags.h"
+#include "groups/CMainInfoDlg.h"
+#include "groups/CZoneList.h"
+#include "platform/sys/devices/Clock.h"
+#include "platform/win/testing/Screenshot.h"
+#include "serial/ui/CUploadDownload.h"
+#include "tools/radiosim/link/FaultRule.h"
+#include "tools/radiosim/link/RadioSimulator.h"
+
+#include "channels/pane/MixedChannelImage.h"
+#include "tools/radiosim/FastForwardClock.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+constexpr UINT kUpload = 32855;
+constexpr UINT kDownload = 32856;
+constexpr UINT kRecovery = 32860;
+constexpr UINT kMaintenance = 32937;
+constexpr int kPort = 7;
+constexpr int kRxFrequencyColumn = 6;
+constexpr std::uint16_t kFirstChannelBlock = 33;
+constexpr std::uint32_t kRadioChannels = 40;
+
+class RadioCommandsTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        InstallTestPaneTemplates();
+        RegisterMainPane(MainPaneRole::MainInformation, [](const MainPaneArguments& arguments) {
+            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CMainInfoDlg>(arguments.image));
+        });
+        RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
+            return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
+        });
+        RegisterMainPane(MainPaneRole::ZoneList,
+                         [](const MainPaneArguments&) { return std::make_unique<TestPane>("zone list", 0); });
+        ASSERT_TRUE(Start());
+        frame->PostMessage(kMsgShowChannelList);
+        UserInput::ProcessEvents();
+        g_ComPort = kPort;
+    }
+    void TearDown() override {
+        SetClock(nullptr);
+        if (simulator)
+            simulator->Stop();
+        RegisterMainPane(MainPaneRole::MainInformation, {});
+        RegisterMainPane(MainPaneRole::ChannelList, {});
+        RegisterMainPane(MainPaneRole::ZoneList, {});
+        ClearOverwriteFlags();
+        AppFixture::TearDown();
+    }
+
+    void StartRadio(SimulatedRadio radio, SimulatorOptions options = InCloneMode()) {
+        simulator = std::make_unique<RadioSimulator>(std::move(radio), options);
+        std::string error;
+        ASSERT_TRUE(simulator->Start(error)) << error;
+        dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
+        SetClock(&clock);
+    }
+    static SimulatorOptions InCloneMode() {
+        SimulatorOptions options;
+        options.inCloneMode = true;
+        return options;
+    }
+    // A radio of this model holding the document's settings and 40 channels
+    // of its own.
+    SimulatedRadio RadioWithTheDocumentsChannels() {
+        SimulatedRadio radio;
+        for (const DataTypeRow& row : g_DataTypeList) {
+            const auto id = static_cast<std::uint16_t>(row.record.id);
+            const std::uint8_t* own = GetDataAddr(id, Doc()->GetWorkingImage());
+            if (own == nullptr || id <= 6 || id == 24)
+                continue;
+            std::memcpy(GetDataAddr(id, radio.Image()), own, row.record.size);
+        }
+        std::memcpy(radio.Tags()->bytes, Doc()->GetWorkingTags()->bytes, TagDataBuffer::kSize);
+        MakeMixedChannels(radio.Image(), kRadioChannels);
+        for (std::uint32_t channel = 0; channel < kRadioChannels; ++channel)
+            if (channel % 16 != 7)
+                ChannelDATA(radio.Image(), static_cast<int>(channel), nullptr).SetInUse(1);
+        // Group 0 holds the first ten channels.
+        WriteStoredField(Word(25, 122052).Rows(16, 32), radio.Image()->bytes, 10, 0);
+        for (int k = 0; k < 10; ++k)
+            SetChListEntry(radio.Image(), k, static_cast<std::uint32_t>(k));
+        SetZoneAllocation(radio.Image(), 0, 0);
+        return radio;
+    }
+    void Command(UINT id) { frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+    // The progress dialog, left to the job.
+    void ExpectJob() {
+        modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+    }
+    void Upload() {
+        if (Doc()->IsModified())
+            messageBoxes.Answer(IDNO); // the save question
+        ExpectJob();
+        messageBoxes.Answer(IDOK);
+        Command(kUpload);
+        ASSERT_EQ(messageBoxes.Last().text, "Upload is Completed!");
+    }
+    std::vector<std::uint8_t> RadioBlock(std::uint16_t id) {
+        return simulator->WithRadio([id](SimulatedRadio& radio) {
+            std::span<const std::uint8_t> block = radio.DataBlock(id);
+            return std::vector<std::uint8_t>(block.begin(), block.end());
+        });
+    }
+    std::vector<std::uint8_t> DocumentBlock(std::uint16_t id) {
+        const std::uint8_t* block = GetDataAddr(id, Doc()->GetWorkingImage());
+        return std::vector<std::uint8_t>(block, block + g_DataTypeList.Find(id)->size);
+    }
+    std::vector<std::uint8_t> DocumentImage() {
+        const std::uint8_t* bytes = Doc()->GetWorkingImage()->bytes;
+        return std::vector<std::uint8_t>(bytes, bytes + RadioDataImage::kSize);
+    }
+    ChannelList* List() { return dynamic_cast<ChannelList*>(frame->GetCell(kCellListLeft)->GetPane()); }
+    std::string RxCell(int channel) { return List()->Grid()->GetTextMatrix(channel + 2, kRxFrequencyColumn); }
+    static void SetAllOverwriteFlags() {
+        g_SerialWriteCheck = g_RadioIdOverwrite = g_PowerSaveOverwrite = g_PrimaryIdOverwrite = 1;
+    }
+    static bool AnyOverwriteFlag() {
+        return g_SerialWriteCheck || g_RadioIdOverwrite || g_PowerSaveOverwrite || g_PrimaryIdOverwrite;
+    }
+
+    FastForwardClock clock;
+    std::unique_ptr<RadioSimulator> simulator;
+};
+
+TEST_F(RadioCommandsTest, UploadMakesTheDocumentTheRadios) {
+    StartRadio(RadioWithTheDocumentsChannels());
+    ASSERT_NE(List(), nullptr);
+    SetAllOverwriteFlags();
+    Upload();
+    EXPECT_EQ(Doc()->GetPathName(), "");
+    EXPECT_EQ(Doc()->GetTitle(), "<none>");
+    EXPECT_EQ(frame->GetWindowText(), "<none> - HS730 for KPR-480");
+    EXPECT_FALSE(AnyOverwriteFlag());
+    for (const std::uint16_t id : {std::uint16_t{5}, std::uint16_t{27}, std::uint16_t{101}})
+        EXPECT_EQ(DocumentBlock(id), RadioBlock(id)) << id;
+    // The channel pane repairs some fields of the records it shows; the
+    // frequencies are the radio's.
+    const auto radioRx = [this](std::uint32_t channel) {
+        return simulator->WithRadio([channel](SimulatedRadio& radio) {
+            return ReadStoredField(kField_ChannelRxFrequency, radio.Image()->bytes, channel);
+        });
+    };
+    for (std::uint32_t channel = 0; channel < kRadioChannels; ++channel)
+        EXPECT_EQ(ReadStoredField(kField_ChannelRxFrequency, Doc()->GetWorkingImage()->bytes, channel),
+                  radioRx(channel))
+            << channel;
+    EXPECT_EQ(std::memcmp(Doc()->GetWorkingTags()->bytes,
+                          simulator
+                              ->WithRadio([](SimulatedRadio& radio) {
+                                  return std::vector<std::uint8_t>(
+                                      radio.Tags()->bytes, radio.Tags()->bytes + TagDataBuffer::kSize);
+                              })
+                              .data(),
+                          TagDataBuffer::kSize),
+              0);
+    // The grid shows the radio's channels.
+    EXPECT_EQ(List()->Grid()->GetRows(), ChannelList::ChannelCount(Doc()->GetWorkingImage()) + 2);
+    EXPECT_EQ(RxCell(0), "146.00000");
+    EXPECT_EQ(RxCell(1), "146.01250");
+    const std::string shot = ::testing::TempDir() + "hs730_after_upload.png";
+    ASSERT_TRUE(Screenshot::Save(frame, shot));
+    EXPECT_FALSE(QImage(QString::fromStdString(shot)).isNull());
+}
+
+// An Upload leaves selected only the types it read; a type edited after it
+// is saved all the same, and one nobody touched stays out of the file.
+TEST_F(RadioCommandsTest, AnEditAfterAnUploadIsSavedAndUntouchedUnreadTypesStayOut) {
+    constexpr std::uint16_t kDirectChannel = 19; // not read by an Upload
+    constexpr std::uint16_t kGroupScan = 30;     // not read either, and left alone
+    StartRadio(RadioWithTheDocumentsChannels());
+    Upload();
+    ASSERT_EQ(g_DataTypeList.Find(kDirectChannel)->selected, 0u);
+    RadioImageHolder copy = Doc()->MakeWorkingCopy();
+    std::uint8_t* direct = GetDataAddr(kDirectChannel, copy.Image());
+    direct[0] ^= 0xFF;
+    const std::uint8_t edited = direct[0];
+    Doc()->CommitWorkingCopy(copy, false);
+
+    const std::string path = dir.File("after_upload.h730");
+    fileDialogs.Answer(path);
+    ASSERT_TRUE(Doc()->SaveDocumentFile());
+    ClearDataTypeSelection();
+    ASSERT_EQ(Doc()->OpenDataFile(path, 0), 1);
+    EXPECT_EQ(DocumentBlock(kDirectChannel)[0], edited);
+    EXPECT_EQ(g_DataTypeList.Find(kDirectChannel)->selected, 1u);
+    EXPECT_EQ(g_DataTypeList.Find(kGroupScan)->selected, 0u);
+    EXPECT_EQ(g_DataTypeList.Find(27)->selected, 1u); // read by the Upload
+}
+
+// The simulator started a while before the Upload, as the README starts it;
+// the radio switches on after HS730 opens the port, during the first
+// attempt's probe, so its identity is read right after the power-on and not
+// after the wait for "P" that a later attempt makes.
+TEST_F(RadioCommandsTest, ARadioSwitchedOnAfterThePortOpensIsAnsweredAtItsFirstPowerOn) {
+    SimulatorOptions switchedOn;
+    switchedOn.powerOnAfterMs = 100;
+    StartRadio(RadioWithTheDocumentsChannels(), switchedOn);
+    FastForwardClock patient(10); // the probe listens for some 500 real ms
+    SetClock(&patient);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Upload();
+    const std::vector<RequestRecord> requests = simulator->Requests();
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_STREQ(requests[0].name, "PowerOn");
+    EXPECT_EQ(requests[1].id, 1); // after a wait for "P": the one-byte read of type 3
+}
+
+// The information strip shows the radio it was read from without any other
+// action; a UHF-D edge of the home market above 512 MHz is limited in the
+// document as it is shown, not in the radio.
+TEST_F(RadioCommandsTest, UploadShowsTheRadiosIdentityInTheInformationStrip) {
+    RadioIdentity identity;
+    identity.firmwareVersion = {0x01, 0x02, 0x03};
+    identity.bandType = 4;
+    identity.frequencyType = 3;
+    identity.lowerEdge = 4500;
+    identity.upperEdge = 5200;
+    SimulatedRadio radio = RadioWithTheDocumentsChannels();
+    radio.ApplyIdentity(identity);
+    const std::uint8_t serial[] = {'P', 'K', 4, 3, 7, 0xFF, 0x34, 0x12};
+    std::memcpy(radio.Image()->bytes + 119168, serial, sizeof serial);
+    StartRadio(std::move(radio));
+    auto* strip = dynamic_cast<CMainInfoDlg*>(frame->GetCell(kCellMainView)->GetPane());
+    ASSERT_NE(strip, nullptr);
+    EXPECT_NE(strip->GetDlgItemText(kSerialNumberText), "KP 4E071234");
+    Upload();
+    const std::pair<int, const char*> shown[] = {
+        {kSerialNumberText, "KP 4E071234"}, {kFreqBandText, "UHF-D(G7) 450-512"},
+        {kProductTypeText, "KPR-480"},      {kFirmwareText, "1.02.03 / 1.02.03"},
+        {kMaxChannelText, "1024"},          {kDestinationText, "USA"},
+    };
+    for (const auto& [id, text] : shown)
+        EXPECT_EQ(strip->GetDlgItemText(id), text) << id;
+    EXPECT_EQ(GetRadioInfoMaxFrequency(Doc()->GetWorkingImage()), 5120u);
+    EXPECT_EQ(simulator->WithRadio([](SimulatedRadio& r) { return GetRadioInfoMaxFrequency(r.Image()); }),
+              5200u);
+}
+
+TEST_F(RadioCommandsTest, F9InTheChannelGridUploadsAndPutsTheGridsOnTheirFirstCells) {
+    StartRadio(RadioWithTheDocumentsChannels());
+    if (Doc()->IsModified())
+        messageBoxes.Answer(IDNO);
+    List()->Grid()->SetRow(5);
+    List()->Grid()->SetFocus();
+    UserInput::ProcessEvents();
+    PaneLog().clear();
+    ExpectJob();
+    messageBoxes.Answer(IDOK);
+    UserInput::Key(Qt::Key_F9);
+    EXPECT_EQ(messageBoxes.Last().text, "Upload is Completed!");
+    EXPECT_EQ(List()->Grid()->GetRows(), static_cast<long>(kRadioChannels) + 2);
+    EXPECT_EQ(List()->Grid()->GetRow(), 2);
+    EXPECT_NE(std::find(PaneLog().begin(), PaneLog().end(), "zone list first cell"), PaneLog().end());
+}
+
+TEST_F(RadioCommandsTest, F9InTheGroupListUploadsAsFromTheChannelGrid) {
+    RegisterMainPane(MainPaneRole::ZoneList, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneList>(arguments.image));
+    });
+    frame->PostMessage(kMsgShowChannelList);
+    UserInput::ProcessEvents();
+    auto* groupList = dynamic_cast<CZoneList*>(g_MainView->GetPaneSlot(PaneSlot::ZoneSide));
+    ASSERT_NE(groupList, nullptr);
+    StartRadio(RadioWithTheDocumentsChannels());
+    if (Doc()->IsModified())
+        messageBoxes.Answer(IDNO);
+    UserInput::Focus(groupList->Grid());
+    ExpectJob();
+    messageBoxes.Answer(IDOK);
+    UserInput::Key(Qt::Key_F9);
+    EXPECT_EQ(messageBoxes.Last().text, "Upload is Completed!");
+    EXPECT_FALSE(simulator->Requests().empty());
+}
+
+TEST_F(RadioCommandsTest, UploadStopsAtACancelledOrFailedSaveBeforeAnyPortOpens) {
+    StartRadio(RadioWithTheDocumentsChannels());
+    const std::string path = dir.File("radio.h730");
+    fileDialogs.Answer(path);
+    Doc()->OnFileSaveAs();
+    Doc()->GetWorkingImage()->bytes[126432 + 16] ^= 0xFF;
+    messageBoxes.Answer(IDCANCEL);
+    Command(kUpload);
+    EXPECT_EQ(messageBoxes.Last().text, "Do you want to save changes ?");
+
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path); // the save cannot replace it
+    messageBoxes.Answer(IDYES);
+    messageBoxes.Answer(IDOK); // the failed save
+    Command(kUpload);
+
+    EXPECT_EQ(modal.Handled(), 0);
+    EXPECT_TRUE(simulator->Requests().empty());
+    EXPECT_EQ(Doc()->GetPathName(), path);
+    EXPECT_TRUE(Doc()->IsModified());
+}
+
+TEST_F(RadioCommandsTest, DownloadWithoutAProgrammedChannelNeverAsks) {
+    StartRadio(RadioWithTheDocumentsChannels());
+    Upload();
+    for (int channel = 0; channel < ChannelList::ChannelCount(Doc()->GetWorkingImage()); ++channel)
+        SetChAllocBit(Doc()->GetWorkingImage(), channel, 1);
+    ASSERT_FALSE(HasProgrammedChannel(Doc()->GetWorkingImage()));
+    const std::size_t requests = simulator->Requests().size();
+    const std::size_t boxes = messageBoxes.Records().size();
+    messageBoxes.Answer(IDOK);
+    Command(kDownload);
+    const MessageBoxRequest box = messageBoxes.Last();
+    EXPECT_EQ(box.text, "No Set CH.");
+    EXPECT_EQ(box.caption, "Error");
+    EXPECT_EQ(box.style, unsigned{MB_OK | MB_ICONEXCLAMATION});
+    EXPECT_EQ(messageBoxes.Records().size(), boxes + 1); // no question
+    EXPECT_EQ(simulator->Requests().size(), requests);
+}
+
+TEST_F(RadioCommandsTest, DownloadAsksThenWritesAndTheDocumentHoldsWhatWasWritten) {
+    StartRadio(RadioWithTheDocumentsChannels());
+    Upload();
+    const std::uint32_t tx = ReadStoredField(kField_ChannelTxFrequency, Doc()->GetWorkingImage()->bytes, 0);
+    WriteStoredField(kField_ChannelTxFrequency, Doc()->GetWorkingImage()->bytes, tx + 12500, 0);
+    const std::size_t requests = simulator->Requests().size();
+
+    messageBoxes.Answer(IDNO);
+    Command(kDownload);
+    EXPECT_EQ(messageBoxes.Last().text, "Do you start downloading?");
+    EXPECT_EQ(messageBoxes.Last().buttonCaptions.at(IDYES), "&Yes");
+    EXPECT_EQ(simulator->Requests().size(), requests);
+
+    SetAllOverwriteFlags();
+    messageBoxes.Answer(IDYES);
+    ExpectJob();
+    messageBoxes.Answer(IDOK);
+    Command(kDownload);
+    EXPECT_EQ(messageBoxes.Last().text, "Download is Completed!");
+    EXPECT_EQ(RadioBlock(kFirstChannelBlock), DocumentBlock(kFirstChannelBlock));
+    EXPECT_EQ(DocumentBlock(6), RadioBlock(6)); // the date the write stamped
+    EXPECT_FALSE(AnyOverwriteFlag());
+}
+
+// The new document at start is ready for a radio of its variant: one
+// channel switched on and given a frequency, and it goes to the radio.
+TEST_F(RadioCommandsTest, ANewDocumentDownloadsOnceAChannelIsSwitchedOnWithAFrequency) {
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_TRUE(messageBoxes.Records().empty());
+    RadioIdentity uhfA; // the fallback default file's variant
+    uhfA.productType = 2;
+    uhfA.bandType = 4;
+    uhfA.frequencyType = 0;
+    uhfA.displayType = 0;
+    uhfA.lowerEdge = 4000;
+    uhfA.upperEdge = 4700;
+    StartRadio(SimulatedRadio(uhfA));
+    CVSFlexGrid* grid = List()->Grid();
+    grid->SetRow(2);
+    grid->SetCol(0);
+    grid->SetIsSelected(2, TRUE);
+    grid->SetFocus();
+    UserInput::ProcessEvents();
+    UserInput::Key(Qt::Key_Space); // channel 1 in use
+    grid->SetCol(kRxFrequencyColumn);
+    UserInput::TypeAtCaret("4"); // opens the editor
+    ASSERT_NE(grid->GetEditWindow(), nullptr);
+    UserInput::TypeAtCaret("51.025");
+    UserInput::Key(Qt::Key_Return);
+    EXPECT_EQ(RxCell(0), "451.02500");
+    EXPECT_TRUE(Doc()->IsModified());
+
+    messageBoxes.Answer(IDYES);
+    ExpectJob();
+    messageBoxes.Answer(IDOK);
+    Command(kDownload);
+    EXPECT_EQ(messageBoxes.Last().text, "Download is Completed!");
+    const std::vector<std::uint8_t> written = RadioBlock(kFirstChannelBlock);
+    EXPECT_EQ(written[12] | written[13] << 8 | written[14] << 16 |
+                  static_cast<std::uint32_t>(written[15]) << 24,
+              451025000u);
+    EXPECT_EQ(RadioBlock(26)[0] & 1, 0) << "channel 1 in use in the radio";
+}
+
+TEST_F(RadioCommandsTest, RecoveryAsksFirstAndLeavesTheDocument) {
+    StartRadio(RadioWithTheDocumentsChannels());
+    const std::vector<std::uint8_t> before = DocumentImage();
+    messageBoxes.Answer(IDCANCEL);
+    Command(kRecovery);
+    const MessageBoxRequest question = messageBoxes.Last();
+    EXPECT_EQ(question.text, "Do you start Radio Data Recovery?");
+    EXPECT_EQ(question.style, unsigned{MB_OKCANCEL | MB_ICONINFORMATION});
+    EXPECT_EQ(question.buttonCaptions.at(IDCANCEL), "Cancel");
+    EXPECT_TRUE(simulator->Requests().empty());
+
+    messageBoxes.Answer(IDOK);
+    ExpectJob();
+    messageBoxes.Answer(IDOK);
+    Command(kRecovery);
+    EXPECT_FALSE(simulator->Requests().empty());
+    EXPECT_EQ(DocumentImage(), before);
+}
+
+class MaintenanceTest : public RadioCommandsTest {
+protected:
+    // A document of this model: ":" and 0 in the ARM block, product kind 0
+    // and model code 0x0482 in the product information.
+    void MakeProductDocument() {
+        std::uint8_t* bytes = Doc()->GetWorkingImage()->bytes;
+        bytes[119076] = ':';
+        bytes[119077] = 0;
+        bytes[119104] = 0;
+        bytes[119106] = 0x82;
+        bytes[119107] = 0x04;
+    }
+};
+
+TEST_F(MaintenanceTest, ADocumentOfAnotherProductIsRefusedBeforeAnyPortOpens) {
+    StartRadio(RadioWithTheDocumentsChannels());
+    struct Case {
+        std::size_t offset;
+        std::uint8_t value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {119076, 'X', "Product Type mismatched (1)"},  {119106, 0x83, "Product Type mismatched (1)"},
+        {119107, 0x05, "Product Type mismatched (1)"}, {119104, 2, "Product Type mismatched (1)"},
+        {119104, 3, "Product Type mismatched (1)"},    {119077, 1, "Product Type mismatched (2)"},
+    };
+    for (const Case& c : cases) {
+        MakeProductDocument();
+        Doc()->GetWorkingImage()->bytes[c.offset] = c.value;
+        const std::vector<std::uint8_t> before = DocumentImage();
+        messageBoxes.Answer(IDOK);
+        Command(kMaintenance);
+        const MessageBoxRequest box = messageBoxes.Last();
+        EXPECT_EQ(box.text, c.message) << c.offset;
+        EXPECT_EQ(box.caption, "Error");
+        EXPECT_EQ(box.style, unsigned{MB_OK | MB_ICONEXCLAMATION});
+        EXPECT_EQ(DocumentImage(), before) << c.offset;
+    }
+    EXPECT_TRUE(simulator->Requests().empty());
+    EXPECT_EQ(modal.Handled(), 0);
+}
+
+TEST_F(MaintenanceTest, TheDocumentTakesTheRadioOnlyWhenTheJobSucceeded) {
+    SimulatorOptions silent;
+    silent.powerOnAfterMs = 1000;
+    FaultRule never;
+    std::string error;
+    ASSERT_TRUE(FaultRule::Parse("nopoweron", never, error)) << error;
+    silent.faults.push_back(never);
+    StartRadio(RadioWithTheDocumentsChannels(), silent);
+    MakeProductDocument();
+    const std::vector<std::uint8_t> before = DocumentImage();
+    ExpectJob();
+    messageBoxes.Answer(IDOK);
+    Command(kMaintenance);
+    EXPECT_EQ(messageBoxes.Last().text, "Time Out Error");
+    EXPECT_EQ(DocumentImage(), before); // nothing half-read
+
+    simulator->Stop();
+    SimulatedRadio radio = RadioWithTheDocumentsChannels();
+    radio.SetDestination(0);
+    StartRadio(std::move(radio));
+    ExpectJob();
+    messageBoxes.Answer(IDOK); // start the maintenance
+    messageBoxes.Answer(IDOK); // completed
+    Command(kMaintenance);
+    EXPECT_EQ(RadioBlock(6)[8], 255);
+    EXPECT_EQ(DocumentBlock(6), RadioBlock(6));
+    EXPECT_EQ(DocumentBlock(3), RadioBlock(3));
+}
+
+} // namespace

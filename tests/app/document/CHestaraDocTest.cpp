@@ -1,0 +1,285 @@
+// The document: its start-up content, the modified rule, load and save by
+// extension, failed saves, the default files kept, damaged files reported,
+// the narrowband rule on save and File > Open.
+#include "DocumentFixture.h"
+
+#include "app/document/DocumentDataFile.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/radio/OverwriteFlags.h"
+#include "data/radio/RadioVariant.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/devices/FixedWallClock.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const char* const kCaution =
+    "FCC Rule Caution!\nYour Data includes some Wide bandwidth CHs in 150 - 174 MHz or 421 - 470 MHz band.\n"
+    "After Jan.1, 2013, You must change their CHs to Narrow bandwidth.\nSo, the Wide bandwidth CHs in your "
+    "data was changed to Narrow bandwidth automatically.\n";
+
+// A byte of channel 5's TX frequency: a data type every file carries.
+constexpr std::size_t kEditedByte = 126432 + 5 * 64 + 16;
+
+class CHestaraDocTest : public DocumentFixture {
+protected:
+    // A copy of the fallback default file under another name.
+    std::string RadioFile(const std::string& name) {
+        const std::string path = dir.File(name);
+        std::filesystem::copy_file(dir.File("default_kpr480ua.h730"), path,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return path;
+    }
+    static bool IsPlainText(const std::string& path) {
+        return TempDir::Read(path).find("0xFF,0xFF") != std::string::npos;
+    }
+};
+
+TEST_F(CHestaraDocTest, StartsWithTheProfilesDefaultFileUntitledAndUnmodified) {
+    CHestaraDoc* doc = MakeDocument();
+    EXPECT_TRUE(doc->IsStartupFileLoaded());
+    EXPECT_EQ(GetRadioVariantId(Image()), 369); // no Hardware keys: the fallback
+    EXPECT_TRUE(doc->GetPathName().empty());
+    EXPECT_EQ(doc->GetTitle(), "<none>");
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->GetLastFilePath(), dir.Path() + "/");
+}
+
+// A default data file is where every new document comes from: no save may
+// write over it, however it was reached.
+TEST_F(CHestaraDocTest, TheDefaultFileIsNeverWritten) {
+    const std::string fallback = dir.File("default_kpr480ua.h730");
+    const std::string before = TempDir::Read(fallback);
+    CHestaraDoc* doc = MakeDocument();
+    fileDialogs.Cancel();
+    doc->OnFileSave(); // Ctrl+S at start: Save As, cancelled
+    ASSERT_EQ(fileDialogs.Records().size(), 1u);
+    EXPECT_FALSE(fileDialogs.Records().back().open);
+
+    Image()->bytes[kEditedByte] ^= 0xFF;
+    fileDialogs.Answer(fallback); // chosen in Save As all the same
+    messageBoxes.Answer(IDOK);
+    doc->OnFileSaveAs();
+    EXPECT_EQ(messageBoxes.Last().text, "Cannot Save File!\n" + fallback);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(doc->GetPathName().empty());
+
+    // Opened by name (a second start hands it over): still untitled.
+    ASSERT_EQ(doc->OpenDataFile(dir.File("default_kpr480v.h730"), 1), 1);
+    EXPECT_TRUE(doc->GetPathName().empty());
+    EXPECT_FALSE(doc->IsModified());
+    fileDialogs.Cancel();
+    doc->OnFileSave();
+    EXPECT_EQ(TempDir::Read(fallback), before);
+
+    // Saved under a name of its own, it is that file's document.
+    const std::string own = dir.File("mine.h730");
+    fileDialogs.Answer(own);
+    doc->OnFileSave();
+    EXPECT_EQ(doc->GetPathName(), own);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(TempDir::Read(fallback), before);
+}
+
+// A third of a data file: the block it ends in is short, the user hears
+// which and decides; declined, nothing changes (the blocks the next save
+// writes included); taken, the file opens unmodified.
+TEST_F(CHestaraDocTest, ADamagedFileIsReportedAndMayBeDeclined) {
+    CHestaraDoc* doc = MakeDocument();
+    const std::string whole = TempDir::Read(RadioFile("radio.h730"));
+    const std::string cut = dir.Write("cut.h730", whole.substr(0, whole.size() / 3));
+    RadioImageHolder read;
+    RejectedIdList rejected;
+    ASSERT_EQ(ReadDocumentDataFile(cut, read.Image(), &rejected), 1);
+    ASSERT_EQ(rejected.size(), 1u);
+    const std::string text = FormatString(
+        "The data file is damaged: 1 data block(s) could not be read whole (ID %04X).\nThose settings would "
+        "show their defaults. Open the file anyway?",
+        rejected[0]);
+
+    ASSERT_EQ(doc->LoadDataFile(dir.File("default_kpr480v.h730"), 0), 1); // selects every block again
+    Image()->bytes[kEditedByte] ^= 0xFF;
+    const std::vector<std::uint8_t> image(Image()->bytes, Image()->bytes + RadioDataImage::kSize);
+    fileDialogs.Answer(cut);
+    messageBoxes.Answer(IDNO); // keep the changes unsaved
+    messageBoxes.Answer(IDNO); // do not open the damaged file
+    doc->OnFileOpen();
+    EXPECT_EQ(messageBoxes.Last().text, text);
+    EXPECT_EQ(messageBoxes.Last().style, static_cast<unsigned>(MB_YESNO | MB_ICONEXCLAMATION));
+    EXPECT_EQ(messageBoxes.Records().size(), 2u); // no "Cannot Open File!" on top
+    EXPECT_TRUE(std::equal(image.begin(), image.end(), Image()->bytes));
+    EXPECT_TRUE(doc->IsModified());
+    const std::string saved = dir.File("saved.h730");
+    fileDialogs.Answer(saved);
+    doc->OnFileSaveAs();
+    EXPECT_EQ(TempDir::Read(saved).size(), TempDir::Read(dir.File("default_kpr480v.h730")).size());
+
+    fileDialogs.Answer(cut);
+    messageBoxes.Answer(IDYES);
+    doc->OnFileOpen();
+    EXPECT_EQ(doc->GetPathName(), cut);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(CHestaraDocTest, WithoutAnyDefaultFileItCannotStart) {
+    for (const char* name : {"default_kpr480v.h730", "default_kpr480ua.h730", "default_kpr480ud.h730"})
+        std::filesystem::remove(dir.File(name));
+    messageBoxes.Answer(IDOK);
+    CHestaraDoc* doc = MakeDocument();
+    EXPECT_FALSE(doc->IsStartupFileLoaded());
+    EXPECT_EQ(messageBoxes.Last().text,
+              "There is no corresponding default file.\nIt needs to update the HS730 programming software.");
+    EXPECT_TRUE(doc->GetPathName().empty());
+    EXPECT_TRUE(doc->IsModified()); // no path
+}
+
+TEST_F(CHestaraDocTest, ModifiedFollowsTheImagesAndTheirTags) {
+    CHestaraDoc* doc = MakeDocument();
+    ASSERT_EQ(doc->LoadDataFile(RadioFile("radio.h730"), 0), 1);
+    doc->GetWorkingTags()->bytes[100] ^= 0x01;
+    EXPECT_TRUE(doc->IsModified());
+    doc->GetWorkingTags()->bytes[100] ^= 0x01;
+    EXPECT_FALSE(doc->IsModified());
+    Image()->bytes[kEditedByte] ^= 0x01;
+    EXPECT_TRUE(doc->IsModified());
+    ASSERT_TRUE(doc->SaveDocumentFile());
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(CHestaraDocTest, TheExtensionChoosesPlainOrScrambled) {
+    CHestaraDoc* doc = MakeDocument();
+    Image()->bytes[kEditedByte] = 0x5A;
+    struct Case {
+        const char* name;
+        bool plain;
+    } cases[] = {{"radio.k482", true}, {"RADIO2.K482", true}, {"radio.h730", false}, {"radio.dat", false}};
+    for (const Case& c : cases) {
+        fileDialogs.Answer(dir.File(c.name));
+        doc->OnFileSaveAs();
+        EXPECT_EQ(IsPlainText(dir.File(c.name)), c.plain) << c.name;
+        EXPECT_EQ(doc->GetTitle(), dir.File(c.name));
+        RadioImageHolder read;
+        ResetRadioImage(read.Image());
+        EXPECT_EQ(ReadDocumentDataFile(dir.File(c.name), read.Image()), 1) << c.name;
+        EXPECT_EQ(read.Image()->bytes[kEditedByte], 0x5A) << c.name;
+    }
+    EXPECT_EQ(fileDialogs.Records().back().filter, "HS730 Files(*.H730)|*.H730|All files(*.*)|*.*||");
+    EXPECT_EQ(doc->GetLastFilePath(), dir.File("radio.dat"));
+}
+
+TEST_F(CHestaraDocTest, AFailedSaveKeepsTheOldFileAndTheChanges) {
+    CHestaraDoc* doc = MakeDocument();
+    const std::string file = RadioFile("radio.h730");
+    ASSERT_EQ(doc->LoadDataFile(file, 0), 1);
+    Image()->bytes[kEditedByte] ^= 0xFF;
+    // A folder where the file should go: the writer cannot replace it.
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    messageBoxes.Answer(IDOK);
+    EXPECT_FALSE(doc->SaveDocumentFile());
+    EXPECT_EQ(messageBoxes.Last().text, "Cannot Save File!\n" + file);
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(CHestaraDocTest, YesToSaveChangesWithAFailedSaveCancelsTheClose) {
+    CHestaraDoc* doc = MakeDocument();
+    const std::string file = RadioFile("radio.h730");
+    ASSERT_EQ(doc->LoadDataFile(file, 0), 1);
+    Image()->bytes[kEditedByte] ^= 0xFF;
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    messageBoxes.Answer(IDYES); // Save changes to radio.h730?
+    messageBoxes.Answer(IDOK);  // Cannot Save File!
+    EXPECT_FALSE(doc->SaveModified());
+    const std::vector<MessageBoxRequest> boxes = messageBoxes.Records();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "Save changes to radio.h730?");
+    EXPECT_EQ(boxes[0].style, static_cast<unsigned>(MB_YESNOCANCEL));
+    EXPECT_EQ(boxes[0].helpId, 61699u);
+
+    messageBoxes.Answer(IDNO);
+    EXPECT_TRUE(doc->SaveModified());
+}
+
+TEST_F(CHestaraDocTest, SaveAsCancelledAtTheSaveQuestionOfAnUntitledDocument) {
+    CHestaraDoc* doc = MakeDocument();
+    doc->DetachFromFile();
+    messageBoxes.Answer(IDYES);
+    fileDialogs.Cancel();
+    EXPECT_FALSE(doc->SaveModified()); // no file written: the close does not go on
+    EXPECT_EQ(messageBoxes.Last().text, "Save changes to <none>?");
+}
+
+TEST_F(CHestaraDocTest, SavingIn2013NarrowsWideChannelsInTheRanges) {
+    ScopedFixedWallClock clock;
+    ASSERT_TRUE(clock.clock.SetLocalDate(2013, 3, 1));
+    CHestaraDoc* doc = MakeDocument();
+    const std::string file = RadioFile("radio.h730");
+    ASSERT_EQ(doc->LoadDataFile(file, 0), 1);
+    Image()->bytes[119240] = 0; // home market
+    SetChannel(9, 160000000, 0);
+    SetChannel(12, 140000000, 1);
+    SetChannel(20, 450000000, 1);
+    messageBoxes.Answer(IDOK);
+    ASSERT_TRUE(doc->SaveDocumentFile());
+    ASSERT_EQ(messageBoxes.Records().size(), 1u);
+    EXPECT_EQ(messageBoxes.Last().text, kCaution);
+
+    RadioImageHolder written;
+    ResetRadioImage(written.Image());
+    ASSERT_EQ(ReadDocumentDataFile(file, written.Image()), 1);
+    const RadioDataImage* working = Image();
+    const RadioDataImage* reread = written.Image();
+    for (const RadioDataImage* image : {working, reread}) {
+        EXPECT_EQ(Bandwidth(image, 9), 2u);
+        EXPECT_EQ(TxSpl(image, 9), 0u);
+        EXPECT_EQ(Bandwidth(image, 12), 1u); // 140 MHz lies outside the ranges
+        EXPECT_EQ(TxSpl(image, 12), 1u);
+        EXPECT_EQ(Bandwidth(image, 20), 2u);
+    }
+
+    // An export radio keeps its wide channels.
+    Image()->bytes[119240] = 12;
+    SetChannel(9, 160000000, 0);
+    ASSERT_TRUE(doc->SaveDocumentFile());
+    EXPECT_EQ(Bandwidth(Image(), 9), 0u);
+}
+
+TEST_F(CHestaraDocTest, OpenAsksBeforeReplacingChangesAndReportsAFileItCannotRead) {
+    CHestaraDoc* doc = MakeDocument();
+    const std::string file = RadioFile("other.h730");
+    Image()->bytes[kEditedByte] ^= 0xFF;
+    fileDialogs.Answer(file);
+    messageBoxes.Answer(IDCANCEL);
+    doc->OnFileOpen();
+    EXPECT_EQ(messageBoxes.Last().text, "Do you want to save changes ?");
+    EXPECT_EQ(messageBoxes.Last().style, static_cast<unsigned>(MB_YESNOCANCEL | MB_ICONEXCLAMATION));
+    EXPECT_TRUE(doc->GetPathName().empty());
+    EXPECT_EQ(doc->GetLastFilePath(), dir.Path() + "/");
+
+    const std::string empty = dir.Write("empty.h730", "no blocks here\r\n");
+    g_RadioIdOverwrite = 1;
+    fileDialogs.Answer(empty);
+    messageBoxes.Answer(IDNO);
+    messageBoxes.Answer(IDOK);
+    doc->OnFileOpen();
+    EXPECT_EQ(messageBoxes.Last().text, "Cannot Open File!");
+    EXPECT_TRUE(doc->IsModified()); // untouched
+    EXPECT_EQ(g_RadioIdOverwrite, 1);
+
+    fileDialogs.Answer(file);
+    messageBoxes.Answer(IDNO);
+    doc->OnFileOpen();
+    EXPECT_EQ(doc->GetPathName(), file);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->GetLastFilePath(), file);
+    EXPECT_EQ(g_RadioIdOverwrite, 0);
+    EXPECT_EQ(fileDialogs.Records().back().filter,
+              "HS730 Files(*.H730)|*.H730|KB482 Files(*.K482)|*.K482|All files(*.*)|*.*||");
+    EXPECT_EQ(fileDialogs.Records().back().initialDir, dir.Path() + "/");
+}
+
+} // namespace

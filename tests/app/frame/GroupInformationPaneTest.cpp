@@ -1,0 +1,248 @@
+// The group information pane in the real main window: the current group
+// decides the middle row from the start, F2 in the channel grid walks the
+// groups, a settings screen's OK returns to group 01, and looking at groups
+// never modifies the document.
+#include "AppFixture.h"
+
+#include "app/commands/SettingsCommands.h"
+#include "app/document/CFileNewDlg.h"
+#include "app/document/DocumentDataFile.h"
+#include "channels/pane/ChannelList.h"
+#include "channels/pane/ChannelPaneHost.h"
+#include "data/fields/settings/FlashAreaFields.h"
+#include "data/groups/ZoneQueries.h"
+#include "data/image/RadioImageHolder.h"
+#include "groups/CZoneInfoDlg.h"
+#include "platform/html/testing/RecordingHtmlPrintService.h"
+#include "platform/win/frames/FrameDefs.h"
+#include "platform/win/testing/Screenshot.h"
+#include "ui/panes/HPaneSplitterView.h"
+#include "ui/panes/ZoneInformationPane.h"
+
+#include "support/GroupImage.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+constexpr UINT kHardwareCommand = 32832;
+constexpr const char* kNoChannelsText = "Set CH Count in Group Allocation window.";
+
+class GroupInformationPaneTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        InstallTestPaneTemplates();
+        RegisterMainPane(MainPaneRole::ZoneInformation, [](const MainPaneArguments& arguments) {
+            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneInfoDlg>(arguments.image));
+        });
+        RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
+            return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
+        });
+    }
+    void TearDown() override {
+        RegisterSettingsDialog(kHardwareCommand, {});
+        RegisterMainPane(MainPaneRole::ZoneInformation, {});
+        RegisterMainPane(MainPaneRole::ChannelList, {});
+        AppFixture::TearDown();
+    }
+
+    // A data file made from the generated default file with the groups
+    // given (and whatever else change makes), and HS730 started on it.
+    void StartWithGroups(std::initializer_list<TestGroup> groups,
+                         const std::function<void(RadioDataImage*)>& change = {}) {
+        RadioImageHolder file = ReadFile(dir.File("default_kpr480v.h730"));
+        SetGroups(file.Image(), groups);
+        if (change)
+            change(file.Image());
+        path = dir.File("groups.h730");
+        ASSERT_EQ(WriteDocumentDataFile(path, file.Image()), 1);
+        ASSERT_TRUE(Start({path}));
+        frame->MoveWindow(0, 0, 1400, 820);
+        UserInput::ProcessEvents();
+    }
+    CZoneInfoDlg* ZonePane() { return dynamic_cast<CZoneInfoDlg*>(frame->GetCell(kCellZoneInfo)->GetPane()); }
+    std::string Shown() { return ZonePane()->GroupCombo().GetWindowText(); }
+    HPainBaseDlg* ListPane() { return frame->GetCell(kCellListLeft)->GetPane(); }
+    int SelectorHeight() {
+        int height = 0, minimum = 0;
+        frame->GetListSplitterView()->InnerFrame().Splitter().GetRowInfo(0, height, minimum);
+        return height;
+    }
+    // A data file read as the document reads it.
+    static RadioImageHolder ReadFile(const std::string& name) {
+        RadioImageHolder file;
+        std::memset(file.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+        EXPECT_EQ(ReadDocumentDataFile(name, file.Image()), 1) << name;
+        return file;
+    }
+    // The working image is the file's, byte for byte.
+    bool ImageIsTheFiles() {
+        const RadioImageHolder file = ReadFile(path);
+        return CompareRadioImages(Doc()->GetWorkingImage(), file.Image(), 1) == 0;
+    }
+
+    std::string path;
+};
+
+// At start and after File > New on each band, the default data file's group
+// 01 is conventional and holds the file's channels in order: no warning,
+// the channel list arrangement, and a document as the file gave it.
+TEST_F(GroupInformationPaneTest, EachDefaultDataFileOpensOnAConventionalGroup01HoldingItsChannels) {
+    ASSERT_TRUE(Start());
+    const auto expectGroup01 = [this](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(messageBoxes.Records().empty());
+        EXPECT_EQ(Shown(), "01");
+        EXPECT_EQ(ZonePane()->KindCombo().GetWindowText(), "Conventional");
+        EXPECT_NE(dynamic_cast<ChannelList*>(ListPane()), nullptr);
+        const RadioDataImage* image = Doc()->GetWorkingImage();
+        const int channels = static_cast<int>(GetRadioInfoMaxCh(image));
+        ASSERT_EQ(GetZoneChannelCount(0, image), channels);
+        for (int k = 0; k < channels; ++k)
+            ASSERT_EQ(GetZoneListEntry(image, 0, k), static_cast<std::uint32_t>(k)) << k;
+        EXPECT_FALSE(Doc()->IsModified());
+    };
+    expectGroup01("start");
+    const char* files[] = {"default_kpr480v.h730", "default_kpr480ua.h730", "default_kpr480ud.h730"};
+    for (int band = 0; band < 3; ++band) {
+        modal.Expect(CFileNewDlg::IDD, [band](CDialog& dialog) {
+            UserInput::ChooseComboItem(dialog.GetDlgItem(CFileNewDlg::kBandCombo), band);
+            UserInput::Click(dialog.GetDlgItem(IDOK));
+        });
+        frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_NEW, 0), 0);
+        UserInput::ProcessEvents();
+        expectGroup01(files[band]);
+        const RadioImageHolder file = ReadFile(dir.File(files[band]));
+        EXPECT_EQ(CompareRadioImages(Doc()->GetWorkingImage(), file.Image(), 1), 0) << "not the file's image";
+    }
+}
+
+TEST_F(GroupInformationPaneTest, F2InTheChannelGridWalksTheGroupsAndTheMiddleRowFollowsTheirKinds) {
+    StartWithGroups({{0, 4}, {1, 4}, {2, 4}, {6, 4}, {3, 4}, {4, 4}});
+    EXPECT_EQ(Shown(), "01");
+    EXPECT_EQ(GetSelectedZone(), 0);
+    ASSERT_NE(dynamic_cast<ChannelList*>(ListPane()), nullptr) << "group 01's kind chose the channel list";
+    EXPECT_EQ(SelectorHeight(), 0);
+
+    struct Step {
+        const char* group;
+        int selectorHeight; // 25: the LTR or Passport selector row above the list
+        bool newChannelList;
+    };
+    const Step steps[] = {
+        {"02", 25, false}, // LTR
+        {"03", 25, false}, // Passport
+        {"04", 0, true},   // Digital Search: the channel list arrangement again
+        {"05", 0, false},  // CB: nothing changes
+        {"06", 0, true},   // ZQ-Trunk
+        {"01", 0, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.group);
+        HPainBaseDlg* before = ListPane();
+        frame->FocusChannelGrid();
+        UserInput::ProcessEvents();
+        UserInput::Key(Qt::Key_F2);
+        EXPECT_EQ(Shown(), step.group);
+        EXPECT_EQ(SelectorHeight(), step.selectorHeight);
+        ASSERT_NE(dynamic_cast<ChannelList*>(ListPane()), nullptr);
+        EXPECT_EQ(ListPane() != before, step.newChannelList);
+    }
+    EXPECT_EQ(GetChannelPaneHost()->PaneMode(), 0) << "stepped from a channel grid";
+    frame->FocusChannelGrid();
+    UserInput::Key(Qt::Key_F4);
+    EXPECT_EQ(Shown(), "06");
+
+    g_MainView->UpdateAllPanes();
+    EXPECT_EQ(Shown(), "01") << "a refresh returns to group 01";
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_TRUE(ImageIsTheFiles());
+}
+
+TEST_F(GroupInformationPaneTest, AGroupWithTwentyLtrRfMembersStaysAsItIsWhileShown) {
+    StartWithGroups({{0, 4}, {4, 4}, {0, 4}});
+    // The LTR RF lists are not kept in data files: a saved document holds them.
+    RadioDataImage* image = Doc()->GetWorkingImage();
+    image->bytes[519] = 131;
+    for (int slot = 0; slot < 20; ++slot)
+        SetLtrRfZoneMember(image, 1, slot, static_cast<std::uint32_t>(300 + slot));
+    ASSERT_TRUE(Doc()->SaveDocumentFile());
+    ASSERT_FALSE(Doc()->IsModified());
+    RadioImageHolder saved;
+    CopyRadioImage(saved.Image(), image);
+
+    ZonePane()->SelectZone(1);
+    EXPECT_EQ(ZonePane()->KindCombo().GetWindowText(), "ZQ-Trunk");
+    g_MainView->UpdateAllPanes();
+    ZonePane()->SelectZone(1);
+    ZonePane()->SelectNextZone(1);
+    EXPECT_EQ(Shown(), "03");
+    EXPECT_EQ(GetChannelPaneHost()->PaneMode(), 1) << "the caller's group-list flag";
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(CompareRadioImages(image, saved.Image(), 1), 0);
+}
+
+TEST_F(GroupInformationPaneTest, EditingTheTagMarksTheDocumentModified) {
+    StartWithGroups({{0, 4}, {0, 4}});
+    UserInput::Type(&ZonePane()->TagEdit(), "north");
+    EXPECT_EQ(GetZoneTagText(Doc()->GetWorkingImage(), 0), "NORTH   ");
+    EXPECT_TRUE(Doc()->IsModified());
+}
+
+// A settings screen that ends with OK on a copy it leaves as it was.
+class OkSettingsDlg : public CDialog {
+public:
+    explicit OkSettingsDlg(CWnd* parent) : CDialog(9001, parent) {}
+};
+
+TEST_F(GroupInformationPaneTest, ASettingsScreensOkReturnsToGroup01) {
+    StartWithGroups({{0, 4}, {0, 4}, {0, 4}});
+    RegisterSettingsDialog(kHardwareCommand, [](RadioDataImage*, CWnd* parent) {
+        return std::make_unique<OkSettingsDlg>(parent);
+    });
+    ZonePane()->SelectZone(2);
+    ASSERT_EQ(Shown(), "03");
+    modal.Expect(9001, [](CDialog& dialog) { UserInput::Click(dialog.GetDlgItem(IDOK)); });
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(kHardwareCommand, 0), 0);
+    EXPECT_EQ(modal.Handled(), 1);
+    EXPECT_EQ(Shown(), "01");
+    EXPECT_EQ(ZonePane()->CurrentGroup(), 0);
+}
+
+TEST_F(GroupInformationPaneTest, PrintInThePaneIsTheMainWindowsPrint) {
+    StartWithGroups({{0, 4}});
+    RecordingHtmlPrintService service;
+    ZonePane()->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_PRINT, 0), 0);
+    EXPECT_EQ(std::count(service.calls.begin(), service.calls.end(), "print"), 1);
+}
+
+TEST_F(GroupInformationPaneTest, AFirstGroupWithoutMembersWarnsOnceAtStart) {
+    messageBoxes.Answer(IDOK);
+    StartWithGroups({{0, 0}, {0, 4}});
+    const std::vector<MessageBoxRequest> boxes = messageBoxes.Records();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, kNoChannelsText);
+    EXPECT_EQ(Shown(), "01");
+    EXPECT_NE(dynamic_cast<ChannelList*>(ListPane()), nullptr) << "loading went on after the warning";
+}
+
+TEST_F(GroupInformationPaneTest, ScreenshotOfTheTopRow) {
+    StartWithGroups({{0, 4}, {1, 4}, {6, 4}, {0, 4}}, [](RadioDataImage* image) {
+        SetZoneTagText(1, image, "EAST"); // an LTR group: the panes of group 01 still show
+        image->bytes[122048] &= ~0x04;    // CH Announce on in group 01
+    });
+    ZonePane()->SelectZone(0);
+    UserInput::ProcessEvents();
+    const std::string shot = ::testing::TempDir() + "hs730_main_window_groups.png";
+    ASSERT_TRUE(Screenshot::Save(frame, shot));
+    EXPECT_FALSE(QImage(QString::fromStdString(shot)).isNull());
+    EXPECT_TRUE(ZonePane()->IsWindowVisible());
+    EXPECT_TRUE(ZonePane()->IsDlgButtonChecked(kChAnnounceCheck));
+}
+
+} // namespace

@@ -1,0 +1,252 @@
+// The group list pane in the real main window: it follows the current
+// group, shows the tags the channel grid edits at once, takes the channels
+// the channel grid assigns at its selection, and becomes the main grid in
+// the zone-list arrangement.
+#include "AppFixture.h"
+
+#include "app/document/CFileConfigDlg.h"
+#include "app/document/CFileNewDlg.h"
+#include "app/document/DocumentDataFile.h"
+#include "channels/pane/ChannelList.h"
+#include "channels/pane/ChannelPaneHost.h"
+#include "channels/pane/MixedChannelImage.h"
+#include "data/channels/AllocationBits.h"
+#include "data/channels/ChannelRecord.h"
+#include "data/groups/ZoneChannelList.h"
+#include "data/groups/ZoneQueries.h"
+#include "data/image/RadioImageHolder.h"
+#include "groups/CZoneInfoDlg.h"
+#include "groups/CZoneList.h"
+#include "groups/ZoneListColumns.h"
+#include "platform/win/testing/Screenshot.h"
+#include "ui/panes/HPaneSplitterView.h"
+#include "ui/panes/ZoneInformationPane.h"
+
+#include "support/GroupImage.h"
+
+#include <QImage>
+
+#include <cstring>
+#include <functional>
+
+namespace {
+
+constexpr UINT kAssignToGroupCommand = 32931;
+constexpr UINT kChangeDisplayModeCommand = 32819;
+constexpr UINT kConfigureCommand = 32775;
+
+class GroupListPaneTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        CVSFlexGrid::RegisterControlClass();
+        RegisterMainPane(MainPaneRole::ZoneInformation, [](const MainPaneArguments& arguments) {
+            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneInfoDlg>(arguments.image));
+        });
+        RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
+            return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
+        });
+        RegisterMainPane(MainPaneRole::ZoneList, [](const MainPaneArguments& arguments) {
+            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneList>(arguments.image));
+        });
+    }
+    void TearDown() override {
+        for (MainPaneRole role :
+             {MainPaneRole::ZoneInformation, MainPaneRole::ChannelList, MainPaneRole::ZoneList})
+            RegisterMainPane(role, {});
+        AppFixture::TearDown();
+    }
+
+    // HS730 started on a data file of 40 mixed channels (channel 8, 24, ...
+    // not in use) and the groups given (and whatever else change makes).
+    void StartWithGroups(std::initializer_list<TestGroup> groups,
+                         const std::function<void(RadioDataImage*)>& change = {}) {
+        RadioImageHolder file;
+        std::memset(file.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+        ASSERT_EQ(ReadDocumentDataFile(dir.File("default_kpr480v.h730"), file.Image()), 1);
+        MakeMixedChannels(file.Image(), 40);
+        SetGroups(file.Image(), groups);
+        if (change)
+            change(file.Image());
+        const std::string path = dir.File("groups.h730");
+        ASSERT_EQ(WriteDocumentDataFile(path, file.Image()), 1);
+        ASSERT_TRUE(Start({path}));
+        frame->MoveWindow(0, 0, 1400, 820);
+        UserInput::ProcessEvents();
+    }
+    CZoneList* GroupList() { return dynamic_cast<CZoneList*>(g_MainView->GetPaneSlot(PaneSlot::ZoneSide)); }
+    ChannelList* Channels() {
+        return dynamic_cast<ChannelList*>(g_MainView->GetPaneSlot(PaneSlot::ChannelSide));
+    }
+    std::string GroupListText(int position, int column) {
+        return GroupList()->Grid()->GetTextMatrix(position + kZoneListFixedRows, column);
+    }
+    // The channel grid focused with the channels' rows selected and the
+    // column current, as a click and Ctrl+clicks leave it.
+    void SelectChannelRows(std::initializer_list<int> channels, int column) {
+        CVSFlexGrid* grid = Channels()->Grid();
+        UserInput::Focus(grid);
+        grid->SetRow(*channels.begin() + grid->GetFixedRows());
+        grid->SetCol(column);
+        for (long row = grid->GetFixedRows(); row < grid->GetRows(); ++row)
+            grid->SetIsSelected(row, FALSE);
+        for (int channel : channels)
+            grid->SetIsSelected(channel + grid->GetFixedRows(), TRUE);
+        UserInput::ProcessEvents();
+    }
+    void Shot(const char* name) {
+        UserInput::ProcessEvents();
+        const std::string path = ::testing::TempDir() + name;
+        ASSERT_TRUE(Screenshot::Save(frame, path));
+        EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+    }
+};
+
+TEST_F(GroupListPaneTest, F2InTheChannelGridMovesTheGroupListToTheNextGroup) {
+    StartWithGroups({{0, 12}, {0, 5}});
+    ASSERT_NE(GroupList(), nullptr);
+    EXPECT_EQ(frame->GetCell(kCellListRight)->GetPane(), GroupList()) << "beside the channel grid";
+    EXPECT_EQ(GroupList()->Grid()->GetRows(), kZoneListFixedRows + 12);
+    EXPECT_EQ(GroupListText(11, kZoneListChannelColumn), "12");
+
+    frame->FocusChannelGrid();
+    UserInput::Key(Qt::Key_F2);
+    EXPECT_EQ(GetSelectedZone(), 1);
+    ASSERT_NE(GroupList(), nullptr);
+    EXPECT_EQ(GroupList()->Grid()->GetRows(), kZoneListFixedRows + 5);
+    EXPECT_EQ(GroupListText(4, kZoneListChannelColumn), "5");
+    EXPECT_FALSE(Doc()->IsModified());
+}
+
+TEST_F(GroupListPaneTest, ATagTypedInTheChannelGridShowsInTheGroupListAtOnce) {
+    StartWithGroups({{0, 12}});
+    SelectChannelRows({2}, 4);
+    UserInput::TypeAtCaret("A");
+    UserInput::TypeAtCaret("LPHA1");
+    UserInput::Key(Qt::Key_Return);
+    EXPECT_EQ(GroupListText(2, kZoneListTagColumn), "ALPHA1  ");
+}
+
+TEST_F(GroupListPaneTest, AssignToCurrentGroupPutsTheChannelsAtTheSelectedRows) {
+    StartWithGroups({{0, 12}});
+    CVSFlexGrid* list = GroupList()->Grid();
+    list->SetIsSelected(kZoneListFixedRows + 2, TRUE); // positions 3 and 4
+    list->SetIsSelected(kZoneListFixedRows + 3, TRUE);
+    SelectChannelRows({6, 8}, 0); // CH No. 7 and 9
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(kAssignToGroupCommand, 0), 0);
+    const RadioDataImage* image = Doc()->GetWorkingImage();
+    EXPECT_EQ(GetZoneListEntry(image, 0, 2), 6u);
+    EXPECT_EQ(GetZoneListEntry(image, 0, 3), 8u);
+    EXPECT_EQ(GetZoneListEntry(image, 0, 4), 2u) << "the members from position 3 on moved down";
+    EXPECT_EQ(GroupListText(2, kZoneListChannelColumn), "7");
+    EXPECT_EQ(GroupListText(3, kZoneListChannelColumn), "9");
+    EXPECT_TRUE(Doc()->IsModified());
+}
+
+// Typed into the group list beside the channel grid: the channel becomes a
+// member, the document changes, F2 steps the group with the group list's
+// flag, and a ZQ-Trunk group's menu offers only Delete.
+TEST_F(GroupListPaneTest, TheGroupListTakesEditsAndItsKeysInTheMainWindow) {
+    StartWithGroups({{0, 12}, {4, 5}});
+    CVSFlexGrid* list = GroupList()->Grid();
+    list->SetFocus();
+    list->SetRow(kZoneListFixedRows + 1);
+    list->SetCol(kZoneListChannelColumn);
+    UserInput::TypeAtCaret("3");
+    UserInput::TypeAtCaret("0");
+    UserInput::Key(Qt::Key_Return);
+    EXPECT_EQ(GetZoneListEntry(Doc()->GetWorkingImage(), 0, 1), 29u);
+    EXPECT_EQ(GroupListText(1, kZoneListTagColumn), Channels()->Grid()->GetTextMatrix(29 + 2, 4));
+    EXPECT_EQ(list->GetRow(), kZoneListFixedRows + 2) << "Enter walked down the list";
+    EXPECT_TRUE(Doc()->IsModified());
+
+    UserInput::Key(Qt::Key_F2);
+    EXPECT_EQ(GetSelectedZone(), 1);
+    EXPECT_EQ(GetChannelPaneHost()->PaneMode(), 1) << "the group list stepped the group";
+    ASSERT_NE(GroupList(), nullptr);
+    popupMenus.Choose(0);
+    GroupList()->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(GroupList()->Grid()->GetSafeHwnd()),
+                             MAKELPARAM(0xFFFF, 0xFFFF));
+    ASSERT_EQ(popupMenus.Records().size(), 1u);
+    EXPECT_EQ(popupMenus.Records()[0].items, std::vector<std::string>{"&Delete"});
+}
+
+// View > Change Display Mode: the group list becomes the main grid, with
+// frequencies and W/N and without Info, and stays so from group to group;
+// changing the mode back puts the channel grid beside it again.
+TEST_F(GroupListPaneTest, TheZoneListArrangementMakesTheGroupListTheMainGrid) {
+    // Group 02 is a ZQ-Trunk group of 20 positions; the channels have tags,
+    // every other position is scanned and group 01's PRI-2 is its third.
+    StartWithGroups({{0, 12}, {4, 20}}, [](RadioDataImage* image) {
+        for (int channel = 0; channel < 20; ++channel)
+            WriteChannelTag(image, channel, "CH-" + std::to_string(channel + 1));
+        for (int entry = 0; entry < 32; entry += 2)
+            SetScanAllocBit(image, entry, 0);
+        image->bytes[122050] = 2;
+        image->bytes[122051] = 0;
+    });
+    Shot("hs730_group_list_channel_list_arrangement_at_start.png");
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(kChangeDisplayModeCommand, 0), 0);
+    UserInput::ProcessEvents();
+    ZoneInformationPane* zones = GetZoneInformationPane();
+    zones->SelectNextZone(1);
+    UserInput::ProcessEvents();
+    ASSERT_NE(GroupList(), nullptr);
+    EXPECT_EQ(g_MainPaneMode, 1);
+    EXPECT_EQ(frame->GetCell(kCellListLeft)->GetPane(), GroupList());
+    EXPECT_EQ(GroupList()->Grid()->GetRows(), kZoneListFixedRows + 20);
+    const auto hidden = [this](int column) {
+        return GroupList()->Grid()->GetProperty(172, {GridVariant(long{column})}).ToBool();
+    };
+    EXPECT_FALSE(hidden(kZoneListRxColumn));
+    EXPECT_FALSE(hidden(kZoneListWidthColumn));
+    EXPECT_TRUE(hidden(kZoneListInfoColumn));
+    EXPECT_EQ(GroupListText(0, kZoneListRxColumn), "146.00000");
+    Shot("hs730_group_list_zone_list_arrangement.png");
+
+    zones->SelectPreviousZone(1);
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(kChangeDisplayModeCommand, 0), 0);
+    UserInput::ProcessEvents();
+    EXPECT_EQ(g_MainPaneMode, 0);
+    ASSERT_NE(Channels(), nullptr);
+    EXPECT_EQ(frame->GetCell(kCellListRight)->GetPane(), GroupList());
+    EXPECT_TRUE(hidden(kZoneListRxColumn));
+    EXPECT_EQ(GroupList()->Grid()->GetRows(), kZoneListFixedRows + 12);
+    Shot("hs730_group_list_channel_list_arrangement.png");
+}
+
+// With both lists there, the channel grid has the focus and its first
+// row is the selection at start and after every file change, so that the
+// row keys act at once.
+TEST_F(GroupListPaneTest, AtStartAndAfterAFileChangeTheChannelGridsFirstRowIsSelected) {
+    StartWithGroups({{0, 12}});
+    const auto expectFirstRow = [this](const char* when) {
+        SCOPED_TRACE(when);
+        CVSFlexGrid* grid = Channels()->Grid();
+        EXPECT_EQ(grid->GetRow(), grid->GetFixedRows());
+        ASSERT_EQ(grid->GetSelectedRows(), 1);
+        EXPECT_EQ(grid->GetSelectedRow(0), grid->GetFixedRows());
+        ASSERT_NE(CWnd::GetFocus(), nullptr);
+        EXPECT_EQ(CWnd::GetFocus()->GetSafeHwnd(), grid->GetSafeHwnd());
+    };
+    expectFirstRow("start");
+    modal.Expect(CFileNewDlg::IDD, [](CDialog& dialog) {
+        UserInput::ChooseComboItem(dialog.GetDlgItem(CFileNewDlg::kBandCombo), 0);
+        UserInput::Click(dialog.GetDlgItem(IDOK));
+    });
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_NEW, 0), 0);
+    UserInput::ProcessEvents();
+    ASSERT_EQ(modal.Handled(), 1);
+    expectFirstRow("File > New");
+
+    // A command whose end rebuilds the panes: the window that had the focus
+    // is gone, and the channel grid that replaced it takes the focus.
+    modal.Expect(CFileConfigDlg::IDD,
+                 [](CDialog& dialog) { UserInput::Click(dialog.GetDlgItem(1096)); }); // Cancel
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(kConfigureCommand, 0), 0);
+    UserInput::ProcessEvents();
+    ASSERT_EQ(modal.Handled(), 2);
+    expectFirstRow("File > Configure");
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+// The help topic map: keys of screens, controls, grid columns and layouts,
+// the URL of a page, and the help context of the focused item (F1).
+#include "ui/help/HelpTopicMap.h"
+
+#include "platform/win/framework/CWinApp.h"
+#include "platform/win/resources/ResourceLoader.h"
+#include "platform/win/testing/UserInput.h"
+#include "platform/win/testing/WindowTest.h"
+#include "share/language/LanguageTable.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/help/HelpTopicProvider.h"
+#include "ui/help/HelpTopicTable.h"
+
+#include "support/TempDir.h"
+#include "support/TestHelpFolder.h"
+
+#include <set>
+
+namespace {
+
+const std::string kChannelPage = "Hestara\\Main\\Ch\\CH_CHANNEL.htm";
+
+class HelpTopicMapTest : public WindowTest {
+protected:
+    static void SetUpTestSuite() {
+        // Nothing in this program builds the map before this suite's first test.
+        for (const HelpTopicRow& row : HelpTopicTable())
+            EXPECT_FALSE(HasHelpTopic(row.key)) << row.key;
+        BuildHelpTopicMap();
+    }
+};
+
+TEST_F(HelpTopicMapTest, KeysOfEveryKind) {
+    const struct {
+        int key;
+        const char* path;
+    } cases[] = {
+        {1340000, "Hestara\\Main\\Ch\\CH_CHANNEL.htm"}, // screen
+        {1341063, "Hestara\\Main\\Ch\\CH_CHANNEL.htm"}, // grid column 0
+        {11341063, "Hestara\\Main\\Ch\\PRI.htm"},       // grid column 1
+        {231341063, "Hestara\\Main\\Ch\\PRXS_PROXIMITYRANGECHECKSYSTEM.htm"},
+        {601341063, "Hestara\\Main\\Ch\\INTERNAL_MIC_EQUALIZER.htm"},
+        {146001013, "Hestara\\Channel\\Scan\\SCANRESUMETIME2.htm"}, // column 14 of screen 600's grid
+        {734061013, "Hestara\\Signal\\5T\\Sys\\decodecode1to16.htm"},
+        {1432109, "Hestara\\Main\\Ch\\SDL1200ANI.htm"}, // control
+        {6112121, "Hestara\\Common\\Misc\\KPRLINK.htm"},
+        {13582128, "Hestara\\Common\\Key\\PortableLCD\\ASTR_PORTABLELCDPRESS_HOLD).htm"}, // layout 1
+        {23580000, "Hestara/Common/Key/PORTABLEFULLDOT.htm"},                             // layout 2
+        {1282866, "Hestara\\Help\\GETSTARTED.htm"},                                       // command
+        {6292121, "Hestara\\Signal\\SDL\\Common_Expert\\CALLIDNO.htm"},                   // listed twice
+        {6292135, "Hestara\\Signal\\SDL\\Common_Expert\\CALLTYPE.htm"},
+        {3100000, "Hestara\\Radio\\CHBaseLineAlignment\\TXPower\\TX_Power_Alignment_HS730.htm"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(HasHelpTopic(c.key)) << c.key;
+        EXPECT_EQ(GetHelpTopicPath(c.key), c.path) << c.key;
+    }
+    for (int column : {12, 13, 39})
+        EXPECT_FALSE(HasHelpTopic(MakeRid(column, 134, 1063))) << "column " << column;
+    EXPECT_EQ(MakeRid(73, 406, 1013), 734061013);
+}
+
+TEST_F(HelpTopicMapTest, FilledOnceWithOneEntryPerKey) {
+    std::set<int> keys;
+    for (const HelpTopicRow& row : HelpTopicTable())
+        keys.insert(row.key);
+    EXPECT_EQ(HelpTopicCount(), static_cast<int>(keys.size()));
+    EXPECT_LT(keys.size(), HelpTopicTable().size()) << "some keys are listed twice";
+    BuildHelpTopicMap(); // a second help pane
+    EXPECT_EQ(HelpTopicCount(), static_cast<int>(keys.size()));
+}
+
+TEST_F(HelpTopicMapTest, UrlOfAKeyOrOfItsScreenWhenTheHelpFolderHasThePage) {
+    EXPECT_EQ(BuildHelpTopicUrl(1340000, 134), "") << "no application";
+    CWinApp app;
+    EXPECT_EQ(BuildHelpTopicUrl(1340000, 134), "") << "no help folder path";
+    TempDir dir;
+    app.m_pszHelpFilePath = dir.File("help");
+    EXPECT_EQ(BuildHelpTopicUrl(11341063, 134), "") << "no help folder";
+    WriteTestHelpFolder(dir.File("help"));
+    const std::string pages = "file://" + dir.File("help") + "/Hestara/Main/Ch/";
+    EXPECT_EQ(BuildHelpTopicUrl(1340000, 134), pages + "CH_CHANNEL.htm");
+    EXPECT_EQ(BuildHelpTopicUrl(11341063, 134), pages + "PRI.htm");
+    EXPECT_EQ(BuildHelpTopicUrl(MakeRid(0, 134, 2101), 134), pages + "CH_CHANNEL.htm") << "the screen's page";
+    EXPECT_EQ(BuildHelpTopicUrl(MakeRid(2, 134, 1063), 134), "") << "the column's page is not there";
+    EXPECT_EQ(BuildHelpTopicUrl(MakeRid(0, 999, 2101), 999), "") << "neither has a topic";
+    EXPECT_EQ(GetHelpTopicOf(MakeRid(12, 134, 1063), 134), kChannelPage);
+    EXPECT_EQ(GetHelpTopicOf(MakeRid(0, 999, 2101), 999), "");
+}
+
+class FocusHelpTest : public HelpTopicMapTest {
+protected:
+    static void SetUpTestSuite() { BuildHelpTopicMap(); }
+    void SetUp() override {
+        CVSFlexGrid::RegisterControlClass();
+        ResourceLoader::Install(ResourceScript::Load(HS_UI_TEST_DIR "/helpers.rc"));
+        ASSERT_TRUE(screen.Create(400));
+        screen.ShowWindow(SW_SHOW);
+        grid = static_cast<CVSFlexGrid*>(screen.GetDlgItem(1063));
+        grid->SetCols(20);
+        grid->SetRows(3);
+    }
+    void TearDown() override {
+        screen.DestroyWindow();
+        HelpTopicMapTest::TearDown();
+    }
+    // Help of the screen as if it were the channel grid screen (134).
+    int Context() { return GetFocusedHelpContext(0, 134, grid); }
+    CDialog screen{400};
+    CVSFlexGrid* grid = nullptr;
+};
+
+TEST_F(FocusHelpTest, TheGridColumnTheControlOrTheScreen) {
+    UserInput::Focus(grid);
+    grid->SetRow(1);
+    grid->SetCol(1);
+    EXPECT_EQ(Context(), 11341063);
+    grid->SetCol(12);
+    EXPECT_EQ(Context(), 1340000) << "a column without a page gives the screen's";
+    UserInput::Focus(screen.GetDlgItem(2301));
+    EXPECT_EQ(Context(), 1340000) << "a control without a page";
+    EXPECT_EQ(GetFocusedHelpContext(0, 143, nullptr), 1430000) << "no page for the screen either";
+}
+
+TEST_F(FocusHelpTest, TheCellEditorCountsAsTheGrid) {
+    UserInput::Focus(grid);
+    grid->SetRow(1);
+    grid->SetCol(4);
+    grid->EditCell();
+    ASSERT_NE(grid->GetEditWindow(), nullptr);
+    CWnd::FromHandle(grid->GetEditWindow())->SetFocus();
+    UserInput::ProcessEvents();
+    CWnd* focus = CWnd::GetFocus();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_EQ(focus->GetSafeHwnd(), grid->GetEditWindow()) << "the editor has the focus";
+    EXPECT_EQ(Context(), 41341063);
+}
+
+TEST_F(HelpTopicMapTest, TheProviderAnswersFromTheMapAndOpensThroughItsViewer) {
+    std::vector<std::pair<int, std::string>> opened;
+    HelpTopicProvider provider(
+        [&](int rid, const std::string& path, CWnd*) { opened.emplace_back(rid, path); });
+    EXPECT_TRUE(provider.HasHelpTopic(11341063));
+    EXPECT_FALSE(provider.HasHelpTopic(121341063));
+    provider.ShowHelpContext(1340000, nullptr);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], std::make_pair(1340000, kChannelPage));
+    HelpTopicProvider silent;
+    silent.ShowHelpContext(1340000, nullptr); // no viewer: nothing happens
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+#include "tools/radiosim/radio/RadioMemoryFile.h"
+
+#include "data/files/PlainDataFile.h"
+#include "data/files/ScrambledDataFile.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeRegistry.h"
+#include "platform/sys/files/AtomicFileWriter.h"
+#include "platform/sys/files/WinPath.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The data-file readers and writers work through the registry's selected
+// flags; the radio's files must not change what the rest of the process
+// sees there.
+class SelectionKeeper {
+public:
+    SelectionKeeper() {
+        for (const DataTypeRow& row : g_DataTypeList)
+            m_selected.emplace_back(static_cast<std::uint16_t>(row.record.id), row.record.selected);
+    }
+    ~SelectionKeeper() {
+        for (auto [id, selected] : m_selected)
+            SetDataTypeSelected(id, static_cast<int>(selected));
+    }
+    SelectionKeeper(const SelectionKeeper&) = delete;
+    SelectionKeeper& operator=(const SelectionKeeper&) = delete;
+
+private:
+    std::vector<std::pair<std::uint16_t, std::uint32_t>> m_selected;
+};
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (in)
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.bad() && in.is_open())
+        return true;
+    error = "cannot read '" + path + "': " + std::strerror(errno);
+    return false;
+}
+
+} // namespace
+
+RadioMemoryFile::Format RadioMemoryFile::FormatOf(const std::string& path) {
+    if (HasExtension(path, "H730"))
+        return Format::Scrambled;
+    if (HasExtension(path, "K482") || HasExtension(path, "h615"))
+        return Format::Plain;
+    return Format::Raw;
+}
+
+bool RadioMemoryFile::Load(const std::string& path, RadioDataImage* image, std::string& error) {
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes, error))
+        return false;
+    const Format format = FormatOf(path);
+    return format == Format::Raw ? LoadRaw(bytes, path, image, error)
+                                 : LoadDataFile(format, path, image, error);
+}
+
+bool RadioMemoryFile::LoadRaw(const std::string& bytes, const std::string& path, RadioDataImage* image,
+                              std::string& error) {
+    if (bytes.size() != kRawSize) {
+        error = "'" + path + "' is not a raw radio image: it holds " + std::to_string(bytes.size()) +
+                " bytes, a raw image " + std::to_string(kRawSize);
+        return false;
+    }
+    std::memcpy(image->bytes, bytes.data(), RadioDataImage::kSize);
+    std::memcpy(image->tagBuffer->bytes, bytes.data() + RadioDataImage::kSize, TagDataBuffer::kSize);
+    return true;
+}
+
+bool RadioMemoryFile::LoadDataFile(Format format, const std::string& path, RadioDataImage* image,
+                                   std::string& error) {
+    SelectionKeeper keeper;
+    RadioImageHolder scratch;
+    const int read = format == Format::Scrambled ? ReadScrambledDataFile(path, scratch.Image())
+                                                 : ReadPlainDataFile(path, scratch.Image());
+    if (read == 0) {
+        error = "'" + path + "' is not a data file of this radio (no data blocks, or another product)";
+        return false;
+    }
+    // The parse leaves the types the file held selected.
+    for (const DataTypeRow& row : g_DataTypeList) {
+        const auto id = static_cast<std::uint16_t>(row.record.id);
+        _address_t info{};
+        const std::uint8_t* block = GetDataAddr(id, scratch.Image());
+        if (block != nullptr && GetDataTypeInfo(id, &info, 1) != 0 && info.selected != 0)
+            std::memcpy(GetDataAddr(id, image), block, info.size);
+    }
+    return true;
+}
+
+bool RadioMemoryFile::Save(const std::string& path, const RadioDataImage* image, std::string& error) {
+    bool saved = false;
+    const Format format = FormatOf(path);
+    if (format == Format::Raw) {
+        std::string bytes;
+        bytes.reserve(kRawSize);
+        bytes.append(reinterpret_cast<const char*>(image->bytes), RadioDataImage::kSize);
+        bytes.append(reinterpret_cast<const char*>(image->tagBuffer->bytes), TagDataBuffer::kSize);
+        saved = DefaultFileWriter().Save(path, bytes);
+    } else if (format == Format::Scrambled) {
+        saved = WriteScrambledDataFile(path, image, 1) != 0;
+    } else {
+        SelectionKeeper keeper;
+        for (const DataTypeRow& row : g_DataTypeList)
+            SetDataTypeSelected(static_cast<std::uint16_t>(row.record.id), 1);
+        saved = WritePlainDataFile(path, image) != 0;
+    }
+    if (!saved)
+        error = "cannot write '" + path + "'";
+    return saved;
+}

@@ -1,0 +1,192 @@
+#include "ui/edits/HEditBase.h"
+
+#include "platform/sys/core/CodePage.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/win/messages/Clipboard.h"
+#include "platform/win/messages/Keyboard.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+bool IsHexDigit(UINT ch) {
+    return IsDecimalDigit(ch) || (ch >= 'A' && ch <= 'F') || (ch >= 'a' && ch <= 'f');
+}
+
+int NumberBase(int charMode) {
+    return charMode == kCharModeHex ? 16 : charMode == kCharModeOctal ? 8 : 10;
+}
+
+// Short hexadecimal fields hold 8- or 16-bit values.
+int HexFieldBits(int maxLength) {
+    return maxLength <= 2 ? 8 : maxLength <= 4 ? 16 : 32;
+}
+
+long long SignExtendHex(long long value, int maxLength) {
+    const int bits = HexFieldBits(maxLength);
+    value &= (1LL << bits) - 1;
+    return value >= (1LL << (bits - 1)) ? value - (1LL << bits) : value;
+}
+
+// Hexadecimal text with as many digits as the field holds. A negative bound
+// is written in the field's own width (80 for -128 in two digits, FF80 in
+// four), the width the text is read back in.
+std::string FormatHex(long long value, int maxLength) {
+    const auto bits = value < 0 ? (1ull << HexFieldBits(maxLength)) - 1 : ~0ull;
+    const unsigned long long digits = static_cast<unsigned long long>(value) & bits;
+    if (maxLength <= 1)
+        return FormatString("%llX", digits);
+    return FormatString("%0*llX", maxLength <= 8 ? maxLength : 2, digits);
+}
+
+std::string FormatBound(double bound, int charMode, int maxLength) {
+    const auto value = static_cast<long long>(bound);
+    switch (charMode) {
+    case kCharModeHex:
+        return FormatHex(value, maxLength);
+    case kCharModeOctal:
+        return FormatString("%o", static_cast<unsigned>(value));
+    default:
+        return FormatString("%lld", value);
+    }
+}
+
+} // namespace
+
+bool IsDecimalDigit(UINT ch) {
+    return ch >= '0' && ch <= '9';
+}
+
+bool ParseWholeDouble(const std::string& text, double* value) {
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    *value = std::strtod(text.c_str(), &end);
+    return end && *end == '\0';
+}
+
+bool ParseWholeLong(const std::string& text, int base, long long* value) {
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    *value = std::strtoll(text.c_str(), &end, base);
+    return end && *end == '\0' && errno == 0;
+}
+
+HEditBase::HEditBase() {
+    ON_WM_CHAR(&HEditBase::OnChar);
+    ON_WM_KILLFOCUS(&HEditBase::OnKillFocus);
+    ON_MESSAGE(WM_PASTE, &HEditBase::HandlePaste);
+}
+
+void HEditBase::OnChar(UINT ch, UINT, UINT) {
+    const bool unfiltered = ch == VK_BACK || ch == VK_TAB || GetKeyState(VK_CONTROL) < 0;
+    if (!unfiltered && !AcceptsChar(ch))
+        return;
+    if (ch == VK_TAB)
+        return;
+    Default();
+    Invalidate(TRUE);
+    UpdateWindow();
+}
+
+void HEditBase::OnKillFocus(CWnd*) {
+    Default();
+}
+
+UINT HEditBase::FilterChar(UINT ch) {
+    return ch;
+}
+
+void HEditBase::SetFormat(const HEditFormat& format) {
+    m_format = format;
+    LimitText(format.maxLength);
+}
+
+bool HEditBase::AcceptsChar(UINT ch) {
+    switch (m_format.charMode) {
+    case kCharModeAny:
+        return true;
+    case kCharModeDecimal:
+        return IsDecimalDigit(ch) || (ch == '-' && m_allowNegative);
+    case kCharModeHex:
+        return IsHexDigit(ch);
+    case kCharModeOctal:
+        return ch >= '0' && ch <= '7';
+    case kCharModeAscii:
+        return ch < 128;
+    default:
+        return FilterChar(ch) != 0;
+    }
+}
+
+bool HEditBase::NormalizeText() {
+    if (m_format.min == 0 && m_format.max == 0)
+        return true;
+    const std::string text = GetWindowText();
+    if (text.empty())
+        return true;
+    long long value = 0;
+    const bool parsed = ParseWholeLong(text, NumberBase(m_format.charMode), &value);
+    if (parsed && m_format.charMode == kCharModeHex && m_format.min < 0)
+        value = SignExtendHex(value, m_format.maxLength);
+    const double number = static_cast<double>(value);
+    if (parsed && number >= m_format.min && number <= m_format.max)
+        return true;
+    const double bound = (!parsed || number < m_format.min) ? m_format.min : m_format.max;
+    SetWindowText(FormatBound(bound, m_format.charMode, m_format.maxLength));
+    return false;
+}
+
+bool HEditBase::TextParses() const {
+    long long value = 0;
+    return ParseWholeLong(GetWindowText(), NumberBase(m_format.charMode), &value);
+}
+
+void HEditBase::TruncateToLimit() {
+    const std::string text = GetWindowText();
+    if (m_format.maxLength > 0 && static_cast<int>(text.size()) > m_format.maxLength)
+        SetWindowText(text.substr(0, static_cast<std::size_t>(m_format.maxLength)));
+}
+
+LRESULT HEditBase::OnPaste(WPARAM, LPARAM) {
+    if (m_format.charMode == kCharModeAny)
+        return Default();
+    PasteFiltered();
+    return 0;
+}
+
+void HEditBase::PasteFiltered() {
+    std::string text = GetClipboardText();
+    text = text.substr(0, text.find_first_of("\r\n"));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        UINT ch = static_cast<unsigned char>(text[i]);
+        if (IsDBCSLeadByte(static_cast<unsigned char>(ch)) && i + 1 < text.size())
+            ch = (ch << 8) | static_cast<unsigned char>(text[++i]);
+        if (AcceptsChar(ch))
+            InsertChar(ch);
+    }
+    Invalidate(TRUE);
+    UpdateWindow();
+}
+
+void HEditBase::InsertChar(UINT ch) {
+    DefWindowProc(WM_CHAR, ch, 0);
+}
+
+int HEditBase::CaretPosition() const {
+    int start = 0, end = 0;
+    GetSel(start, end);
+    return start;
+}
+
+void PadEditWithZeros(CEdit* edit) {
+    if (!edit)
+        return;
+    const std::string text = edit->GetWindowText();
+    const std::size_t limit = edit->GetLimitText();
+    if (text.size() < limit)
+        edit->SetWindowText(std::string(limit - text.size(), '0') + text);
+}

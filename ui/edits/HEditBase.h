@@ -1,0 +1,70 @@
+#pragma once
+// Base of the program's own edits: typed characters pass the filter of the
+// edit's format (HEditFormat) or are dropped without a word, a paste goes
+// through the same filter, and NormalizeText brings a number into the
+// format's range. Derived edits add the rules of particular radio values
+// through FilterChar and their own focus and normalising steps.
+#include "platform/win/controls/CEdit.h"
+#include "ui/edits/HEditFormat.h"
+
+#include <string>
+
+class HEditBase : public CEdit {
+public:
+    HEditBase();
+
+    // WM_CHAR: Backspace, Tab and Ctrl combinations pass unfiltered (Tab is
+    // never inserted); other characters by the char mode. An accepted
+    // character is inserted as typed and the edit redrawn at once.
+    virtual void OnChar(UINT ch, UINT repeat, UINT flags);
+    // WM_KILLFOCUS: the default processing (the parent hears EN_KILLFOCUS).
+    virtual void OnKillFocus(CWnd* newFocus);
+    // The rule of the char modes the base does not know; 0 rejects. The
+    // base passes every character.
+    virtual UINT FilterChar(UINT ch);
+    // Copies the row and limits the text to its maxLength.
+    virtual void SetFormat(const HEditFormat& format);
+    // Clamps a whole number to the range: min for a text that does not parse
+    // completely or lies below it, max above it. True when nothing changed.
+    virtual bool NormalizeText();
+    // Whether the whole text reads as a number of the char mode (an empty
+    // text does not); a screen leaves its value alone for one that does not.
+    virtual bool TextParses() const;
+
+    // Cuts the text to maxLength characters (no cut for maxLength 0).
+    void TruncateToLimit();
+
+    const HEditFormat& GetFormat() const { return m_format; }
+    // Set by the screen on edits that may hold negative values.
+    void SetAllowNegative(bool allow) { m_allowNegative = allow; }
+    bool AllowsNegative() const { return m_allowNegative; }
+
+protected:
+    // Whether the typing rule takes a character that is not Backspace, Tab
+    // or a Ctrl combination. Pasted characters are asked one by one.
+    virtual bool AcceptsChar(UINT ch);
+    // WM_PASTE: in char mode 0 the default paste; otherwise PasteFiltered.
+    virtual LRESULT OnPaste(WPARAM wParam, LPARAM lParam);
+    // The clipboard's first line inserted character by character as if
+    // typed: AcceptsChar decides each one.
+    void PasteFiltered();
+    // Inserts the character at the caret as the control does for a typed one.
+    void InsertChar(UINT ch);
+    int CaretPosition() const;
+
+    HEditFormat m_format;
+    bool m_allowNegative = false;
+
+private:
+    LRESULT HandlePaste(WPARAM wParam, LPARAM lParam) { return OnPaste(wParam, lParam); }
+};
+
+// Prefixes "0" until the text is as long as the edit's text limit.
+void PadEditWithZeros(CEdit* edit);
+
+// Helpers the derived edits share.
+bool IsDecimalDigit(UINT ch);
+// The text read as a number with strtod or strtol; false unless every
+// character was used (an empty text never parses).
+bool ParseWholeDouble(const std::string& text, double* value);
+bool ParseWholeLong(const std::string& text, int base, long long* value);

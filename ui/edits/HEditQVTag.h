@@ -1,0 +1,19 @@
+#pragma once
+// The edit of a tag name (char mode 11): characters the active tag-character
+// rule allows, at most maxLength tag characters, and on leaving the text as
+// the radio will show it, padded to maxLength.
+#include "ui/edits/HEditBase.h"
+
+class HEditQVTag : public HEditBase {
+public:
+    // Limits the text to twice maxLength (a tag character may take two bytes).
+    void SetFormat(const HEditFormat& format) override;
+    // The rule's Filter of a character the rule allows; 0 otherwise.
+    UINT FilterChar(UINT ch) override;
+    // The tag of fixed length maxLength written back, then the default processing.
+    void OnKillFocus(CWnd* newFocus) override;
+
+protected:
+    // With no selection, a full tag takes nothing more.
+    bool AcceptsChar(UINT ch) override;
+};

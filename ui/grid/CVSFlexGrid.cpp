@@ -1,0 +1,182 @@
+#include "ui/grid/CVSFlexGrid.h"
+
+#include "platform/grid/FlexGrid.h"
+#include "platform/grid/FlexGridAutomation.h"
+#include "platform/win/windows/WindowClass.h"
+#include "platform/win/windows/WindowRegistry.h"
+#include "ui/grid/FlexGridWindowClass.h"
+
+const CRuntimeClass CVSFlexGrid::classCVSFlexGrid{"CVSFlexGrid", sizeof(CVSFlexGrid), 0xFFFF,
+                                                  &CVSFlexGrid::CreateObject, &CWnd::classCWnd};
+
+void CVSFlexGrid::RegisterControlClass() {
+    if (WindowClass::Find(kClassName) == nullptr)
+        WindowClass::Register(std::make_unique<FlexGridWindowClass>(kClassName));
+}
+
+BOOL CVSFlexGrid::Create(const std::string& windowName, DWORD style, const RECT& rect, CWnd* parent,
+                         UINT id) {
+    RegisterControlClass();
+    return CWnd::Create(kClassName, windowName, style, rect, parent, id);
+}
+
+FlexGrid* CVSFlexGrid::GetControl() const {
+    return qobject_cast<FlexGrid*>(GetWidget());
+}
+
+// A wrapper without its control answers empty and changes nothing, as a call
+// on a window that is gone does.
+GridVariant CVSFlexGrid::GetProperty(int dispid, const Args& args) const {
+    FlexGrid* grid = GetControl();
+    return grid != nullptr ? FlexGridAutomation::Get(*grid, dispid, args) : GridVariant();
+}
+
+void CVSFlexGrid::SetProperty(int dispid, const GridVariant& value) {
+    SetProperty(dispid, {}, value);
+}
+
+void CVSFlexGrid::SetProperty(int dispid, const Args& args, const GridVariant& value) {
+    if (FlexGrid* grid = GetControl())
+        FlexGridAutomation::Put(*grid, dispid, args, value);
+}
+
+GridVariant CVSFlexGrid::InvokeMethod(int dispid, const Args& args) {
+    FlexGrid* grid = GetControl();
+    return grid != nullptr ? FlexGridAutomation::Call(*grid, dispid, args) : GridVariant();
+}
+
+namespace {
+GridVariant L(long value) {
+    return GridVariant(static_cast<int>(value));
+}
+} // namespace
+
+long CVSFlexGrid::GetRows() const {
+    return GetProperty(7).ToLong();
+}
+void CVSFlexGrid::SetRows(long rows) {
+    SetProperty(7, L(rows));
+}
+long CVSFlexGrid::GetCols() const {
+    return GetProperty(8).ToLong();
+}
+void CVSFlexGrid::SetCols(long cols) {
+    SetProperty(8, L(cols));
+}
+long CVSFlexGrid::GetFixedRows() const {
+    return GetProperty(11).ToLong();
+}
+void CVSFlexGrid::SetFixedRows(long rows) {
+    SetProperty(11, L(rows));
+}
+long CVSFlexGrid::GetFixedCols() const {
+    return GetProperty(12).ToLong();
+}
+void CVSFlexGrid::SetFixedCols(long cols) {
+    SetProperty(12, L(cols));
+}
+long CVSFlexGrid::GetTopRow() const {
+    return GetProperty(13).ToLong();
+}
+void CVSFlexGrid::SetTopRow(long row) {
+    SetProperty(13, L(row));
+}
+long CVSFlexGrid::GetLeftCol() const {
+    return GetProperty(14).ToLong();
+}
+void CVSFlexGrid::SetLeftCol(long col) {
+    SetProperty(14, L(col));
+}
+long CVSFlexGrid::GetRow() const {
+    return GetProperty(17).ToLong();
+}
+void CVSFlexGrid::SetRow(long row) {
+    SetProperty(17, L(row));
+}
+long CVSFlexGrid::GetCol() const {
+    return GetProperty(18).ToLong();
+}
+void CVSFlexGrid::SetCol(long col) {
+    SetProperty(18, L(col));
+}
+long CVSFlexGrid::GetMouseRow() const {
+    return GetProperty(33).ToLong();
+}
+long CVSFlexGrid::GetMouseCol() const {
+    return GetProperty(34).ToLong();
+}
+void CVSFlexGrid::SetCellBackColor(unsigned long color) {
+    SetProperty(45, GridVariant::FromColor(static_cast<GridColor>(color)));
+}
+void CVSFlexGrid::SetComboList(const std::string& list) {
+    SetProperty(72, GridVariant(list));
+}
+std::string CVSFlexGrid::GetEditText() const {
+    return GetProperty(91).ToString();
+}
+void CVSFlexGrid::SetEditText(const std::string& text) {
+    SetProperty(91, GridVariant(text));
+}
+long CVSFlexGrid::GetEditSelStart() const {
+    return GetProperty(113).ToLong();
+}
+void CVSFlexGrid::SetEditSelStart(long start) {
+    SetProperty(113, L(start));
+}
+long CVSFlexGrid::GetEditSelLength() const {
+    return GetProperty(114).ToLong();
+}
+void CVSFlexGrid::SetEditSelLength(long length) {
+    SetProperty(114, L(length));
+}
+std::string CVSFlexGrid::GetEditSelText() const {
+    return GetProperty(115).ToString();
+}
+void CVSFlexGrid::SetEditSelText(const std::string& text) {
+    SetProperty(115, GridVariant(text));
+}
+
+std::string CVSFlexGrid::GetTextMatrix(long row, long col) const {
+    return GetProperty(130, {L(row), L(col)}).ToString();
+}
+
+void CVSFlexGrid::SetTextMatrix(long row, long col, const std::string& text) {
+    SetProperty(130, {L(row), L(col)}, GridVariant(text));
+}
+
+void CVSFlexGrid::EditCell() {
+    InvokeMethod(132);
+}
+BOOL CVSFlexGrid::GetIsSelected(long row) const {
+    return GetProperty(143, {L(row)}).ToBool() ? TRUE : FALSE;
+}
+void CVSFlexGrid::SetIsSelected(long row, BOOL selected) {
+    SetProperty(143, {L(row)}, GridVariant(selected != 0));
+}
+void CVSFlexGrid::OLEDrag() {
+    InvokeMethod(150);
+}
+
+GridVariant CVSFlexGrid::GetCell(long setting, const GridVariant& row1, const GridVariant& col1,
+                                 const GridVariant& row2, const GridVariant& col2) const {
+    return GetProperty(158, {L(setting), row1, col1, row2, col2});
+}
+
+void CVSFlexGrid::SetCell(long setting, const GridVariant& row1, const GridVariant& col1,
+                          const GridVariant& row2, const GridVariant& col2, const GridVariant& value) {
+    SetProperty(158, {L(setting), row1, col1, row2, col2}, value);
+}
+
+long CVSFlexGrid::GetSelectedRows() const {
+    return GetProperty(167).ToLong();
+}
+long CVSFlexGrid::GetSelectedRow(long index) const {
+    return GetProperty(168, {L(index)}).ToLong();
+}
+void CVSFlexGrid::ShowCell(long row, long col) {
+    InvokeMethod(198, {L(row), L(col)});
+}
+
+HWND CVSFlexGrid::GetEditWindow() const {
+    return FlexGridWindowClass::EditorWindow(GetProperty(200).ToWindow());
+}

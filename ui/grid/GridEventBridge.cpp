@@ -1,0 +1,100 @@
+#include "ui/grid/GridEventBridge.h"
+
+#include "ui/grid/FlexGridWindowClass.h"
+#include "ui/grid/GridEventHost.h"
+
+namespace {
+
+GridVariant Bool(bool value) {
+    return GridVariant(value ? -1 : 0);
+}
+GridVariant Num(int value) {
+    return GridVariant(value);
+}
+
+} // namespace
+
+GridEvent GridEventBridge::Fire(int dispid, std::vector<GridVariant> args, const FlexGridDragData* data) {
+    GridEvent event{m_controlId, dispid, std::move(args), data};
+    if (GridEventHost* host = m_findHost ? m_findHost() : nullptr)
+        host->FireGridEvent(event);
+    return event;
+}
+
+void GridEventBridge::SelChange() {
+    Fire(kGridEventSelChange, {});
+}
+void GridEventBridge::RowColChange() {
+    Fire(kGridEventRowColChange, {});
+}
+
+void GridEventBridge::MouseDown(short button, short shift, float x, float y, bool& cancel) {
+    cancel =
+        Fire(kGridEventMouseDown, {Num(button), Num(shift), GridVariant(x), GridVariant(y), Bool(cancel)})
+            .args[4]
+            .ToBool();
+}
+
+void GridEventBridge::AfterSelChange(int oldRow, int oldCol, int newRow, int newCol) {
+    Fire(kGridEventAfterSelChange, {Num(oldRow), Num(oldCol), Num(newRow), Num(newCol)});
+}
+
+void GridEventBridge::BeforeEdit(int row, int col, bool& cancel) {
+    cancel = Fire(kGridEventBeforeEdit, {Num(row), Num(col), Bool(cancel)}).args[2].ToBool();
+}
+
+void GridEventBridge::StartEdit(int row, int col, bool& cancel) {
+    cancel = Fire(kGridEventStartEdit, {Num(row), Num(col), Bool(cancel)}).args[2].ToBool();
+}
+
+void GridEventBridge::ValidateEdit(int row, int col, bool& cancel) {
+    cancel = Fire(kGridEventValidateEdit, {Num(row), Num(col), Bool(cancel)}).args[2].ToBool();
+}
+
+void GridEventBridge::AfterEdit(int row, int col) {
+    Fire(kGridEventAfterEdit, {Num(row), Num(col)});
+}
+
+void GridEventBridge::KeyPressEdit(int row, int col, short& key) {
+    key = static_cast<short>(Fire(kGridEventKeyPressEdit, {Num(row), Num(col), Num(key)}).args[2].ToLong());
+}
+
+void GridEventBridge::KeyDownEdit(int row, int col, short& keyCode, short shift) {
+    keyCode = static_cast<short>(
+        Fire(kGridEventKeyDownEdit, {Num(row), Num(col), Num(keyCode), Num(shift)}).args[2].ToLong());
+}
+
+void GridEventBridge::StartDrag(FlexGridDragData& data, std::int32_t& allowedEffects) {
+    allowedEffects = Fire(kGridEventStartDrag, {GridVariant(), Num(allowedEffects)}, &data).args[1].ToLong();
+}
+
+void GridEventBridge::CompleteDrag(std::int32_t& effect) {
+    effect = Fire(kGridEventCompleteDrag, {Num(effect)}).args[0].ToLong();
+}
+
+void GridEventBridge::DragDrop(const FlexGridDragData& data, std::int32_t& effect, short button, short shift,
+                               float x, float y) {
+    effect =
+        Fire(kGridEventDragDrop,
+             {GridVariant(), Num(effect), Num(button), Num(shift), GridVariant(x), GridVariant(y)}, &data)
+            .args[1]
+            .ToLong();
+}
+
+void GridEventBridge::EditorCreated(int row, int col, QWidget* editor, bool isList) {
+    // The editor is a window of its own from the start, as the control's editor is: the focus
+    // is then the editor's, not the grid's, and the keys typed into it are the editor's.
+    FlexGridWindowClass::EditorWindow(editor);
+    Fire(kGridEventEditorCreated, {Num(row), Num(col), GridVariant(editor), Bool(isList)});
+}
+
+void GridEventBridge::Click() {
+    Fire(kGridEventClick, {});
+}
+void GridEventBridge::DblClick() {
+    Fire(kGridEventDblClick, {});
+}
+
+void GridEventBridge::KeyPress(short& key) {
+    key = static_cast<short>(Fire(kGridEventKeyPress, {Num(key)}).args[0].ToLong());
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Carries the events of one grid control to the screen that hosts it: each
+// FlexGrid event becomes a GridEvent with the grid's control id, goes to the
+// host's handler table, and the handler's answers come back to the grid.
+// The host is looked up at every event, so a screen that is rebuilt or a
+// grid moved to another parent reaches the right handlers.
+#include "platform/grid/FlexGridListener.h"
+#include "ui/grid/GridEvent.h"
+
+#include <functional>
+
+class GridEventHost;
+
+class GridEventBridge : public FlexGridListener {
+public:
+    using HostFinder = std::function<GridEventHost*()>;
+
+    GridEventBridge(unsigned int controlId, HostFinder findHost)
+        : m_controlId(controlId), m_findHost(std::move(findHost)) {}
+
+    void SelChange() override;
+    void RowColChange() override;
+    void MouseDown(short button, short shift, float x, float y, bool& cancel) override;
+    void AfterSelChange(int oldRow, int oldCol, int newRow, int newCol) override;
+    void BeforeEdit(int row, int col, bool& cancel) override;
+    void StartEdit(int row, int col, bool& cancel) override;
+    void ValidateEdit(int row, int col, bool& cancel) override;
+    void AfterEdit(int row, int col) override;
+    void KeyPressEdit(int row, int col, short& key) override;
+    void KeyDownEdit(int row, int col, short& keyCode, short shift) override;
+    void StartDrag(FlexGridDragData& data, std::int32_t& allowedEffects) override;
+    void CompleteDrag(std::int32_t& effect) override;
+    void DragDrop(const FlexGridDragData& data, std::int32_t& effect, short button, short shift, float x,
+                  float y) override;
+    void EditorCreated(int row, int col, QWidget* editor, bool isList) override;
+    void Click() override;
+    void DblClick() override;
+    void KeyPress(short& key) override;
+
+private:
+    // Fires the event; the arguments as the handler left them.
+    GridEvent Fire(int dispid, std::vector<GridVariant> args, const FlexGridDragData* data = nullptr);
+
+    unsigned int m_controlId;
+    HostFinder m_findHost;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// The About box (template 100): the program's name and version, the region,
+// the product and the maker's lines with a link to the maker's web site.
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/graphics/CDC.h"
+#include "platform/win/graphics/CFont.h"
+
+class CAbout : public CDialog {
+public:
+    enum { IDD = 100 };
+    static constexpr int kVersionLine = 3202;
+    static constexpr int kRegionLine = 2001;
+    static constexpr int kLinkLine = 2003;
+
+    explicit CAbout(CWnd* parent = nullptr);
+    ~CAbout() override;
+
+    BOOL OnInitDialog() override;
+    // Closes only while the OK button has the focus.
+    void OnOK() override;
+
+private:
+    void LocaliseAboutBox();
+    void ShowVersion();
+    void MakeLineFonts();
+    void ShowLinkCursor();
+    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
+    void OnLinkClicked();
+
+    CFont m_versionFont;
+    CFont m_linkFont;
+};

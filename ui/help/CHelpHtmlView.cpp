@@ -1,0 +1,127 @@
+#include "ui/help/CHelpHtmlView.h"
+
+#include "platform/sys/core/VirtualKeyCodes.h"
+#include "platform/win/frames/CFrameWnd.h"
+#include "platform/win/framework/CWinApp.h"
+#include "ui/help/HelpNotInstalledPage.h"
+#include "ui/help/HelpTopicMap.h"
+#include "ui/panes/MainInformationView.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include <algorithm>
+
+HS_IMPLEMENT_DYNCREATE(CHelpHtmlView, CView);
+
+namespace {
+
+constexpr const char* kBlankPage = "about:blank";
+
+// The file and settings commands of the main window; the view takes every
+// command of these ranges and passes on those that act on the document.
+constexpr UINT kFileCommandRanges[][2] = {{57600, 57613}, {57616, 57631}, {32775, 32775},
+                                          {32809, 32812}, {32893, 32893}, {32900, 32900}};
+// Configure, Print Preview, Page Setup, Export to File, File Convert,
+// Language, New, Open, Save, Save As, Print, print preview and the recent files.
+bool IsForwardedCommand(UINT id) {
+    constexpr UINT kForwarded[] = {32775, 32809, 32810, 32812, 32893, 32900,
+                                   57600, 57601, 57603, 57604, 57607, 57609};
+    return (id >= 57616 && id <= 57631) ||
+           std::find(std::begin(kForwarded), std::end(kForwarded), id) != std::end(kForwarded);
+}
+
+bool IsSwallowedKey(WPARAM key) {
+    return key == VK_RETURN || key == VK_ESCAPE || key == VK_F5;
+}
+
+} // namespace
+
+CHelpHtmlView::CHelpHtmlView() {
+    for (const auto& range : kFileCommandRanges)
+        ON_COMMAND_RANGE(range[0], range[1], &CHelpHtmlView::ForwardFileCommand);
+}
+
+QWidget* CHelpHtmlView::CreateViewWidget(QWidget* parent, const CREATESTRUCT&) {
+    auto* browser = new QTextBrowser(parent);
+    // Links are followed here, so that only pages of files are opened.
+    browser->setOpenLinks(false);
+    browser->setContextMenuPolicy(Qt::NoContextMenu);
+    QObject::connect(browser, &QTextBrowser::anchorClicked, browser,
+                     [this](const QUrl& link) { FollowLink(link); });
+    return browser;
+}
+
+QTextBrowser* CHelpHtmlView::Browser() const {
+    return qobject_cast<QTextBrowser*>(GetWidget());
+}
+
+void CHelpHtmlView::Navigate(const std::string& url) {
+    QTextBrowser* browser = Browser();
+    if (!browser)
+        return;
+    ++m_navigations;
+    std::string topic;
+    if (ReadHelpNotInstalledUrl(url, &topic))
+        browser->setHtml(HelpNotInstalledHtml(topic));
+    else if (url.empty() || url == kBlankPage)
+        browser->clear();
+    else
+        ShowFilePage(QUrl(QString::fromStdString(url)));
+    m_currentUrl = url.empty() ? kBlankPage : url;
+}
+
+void CHelpHtmlView::ShowFilePage(const QUrl& url) {
+    QTextBrowser* browser = Browser();
+    const QString file = url.isLocalFile() ? url.toLocalFile() : QString();
+    if (!file.isEmpty() && QFileInfo(file).isFile()) {
+        browser->setSource(url);
+        return;
+    }
+    // A link to a page that is not there: the page names it as the help
+    // folder would hold it.
+    const QDir folder(QString::fromStdString(GetHelpFolder()));
+    const QString shown = file.isEmpty() ? url.toString() : folder.relativeFilePath(file);
+    browser->setHtml(HelpNotInstalledHtml(shown.toStdString()));
+}
+
+void CHelpHtmlView::FollowLink(const QUrl& link) {
+    QTextBrowser* browser = Browser();
+    const QUrl target = browser->source().resolved(link);
+    if (!target.isLocalFile())
+        return;
+    if (target.adjusted(QUrl::RemoveFragment) == browser->source().adjusted(QUrl::RemoveFragment) &&
+        target.hasFragment()) {
+        browser->scrollToAnchor(target.fragment());
+        return;
+    }
+    Navigate(target.toString(QUrl::FullyEncoded).toStdString());
+}
+
+void CHelpHtmlView::RepaintOnce() {
+    if (QTextBrowser* browser = Browser())
+        browser->viewport()->update();
+}
+
+std::string CHelpHtmlView::GetPageText() const {
+    QTextBrowser* browser = Browser();
+    return browser ? browser->toPlainText().toStdString() : std::string();
+}
+
+BOOL CHelpHtmlView::PreTranslateMessage(MSG* msg) {
+    if (msg->message == WM_KEYDOWN && IsSwallowedKey(msg->wParam))
+        return TRUE;
+    for (CFrameWnd* frame = GetParentFrame(); frame; frame = frame->GetParentFrame())
+        if (frame->PreTranslateMessage(msg))
+            return TRUE;
+    return FALSE;
+}
+
+void CHelpHtmlView::ForwardFileCommand(UINT id) {
+    CWnd* main = AfxGetMainWnd();
+    if (!IsForwardedCommand(id) || !main || !ActivateMainInformationView())
+        return;
+    main->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}

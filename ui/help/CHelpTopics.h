@@ -1,0 +1,49 @@
+#pragma once
+// The help pane: the help page of the setting that has the focus, shown
+// while the user works. The main window has one in its bottom-left cell; it
+// shows the page of each setting its panes report, falling back to the page
+// of the setting's screen. A hidden pane only remembers the page asked for
+// and loads it when it is shown again. Where the help folder has no page
+// for a topic, the pane shows the built-in page that says so; a setting
+// without any topic leaves the page as it is.
+#include "ui/help/HelpTopicsPane.h"
+#include "ui/panes/HPainBaseDlg.h"
+#include "ui/panes/SubPaneKeys.h"
+
+#include <string>
+
+class CHelpHtmlView;
+
+class CHelpTopics : public HPainBaseDlg, public HelpTopicsPane {
+public:
+    static constexpr UINT IDD = 138;
+
+    // Fills the help topic map the first time a help pane is made.
+    CHelpTopics();
+
+    BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    // The pane never ends itself.
+    void OnOK() override {}
+    void OnCancel() override {}
+
+    void ShowTopic(int settingId, int screen) override;
+    // The page of a screen key (the floating screens' panes), loaded at once
+    // whether the pane is shown or not.
+    void ShowScreenTopic(int screenKey);
+    void Refresh() override;
+    void RepaintBrowserOnce() override;
+    void ClearBrowser() override;
+
+    // The pane's view; null before the pane initialised and after its window went.
+    CHelpHtmlView* GetView() const;
+
+private:
+    void OnSize(UINT type, int cx, int cy);
+    void OnDestroy();
+    bool IsShown() const;
+
+    SubPaneKeys m_keys;
+    CRect m_windowRect;
+    CHelpHtmlView* m_view = nullptr;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The Language dialog (template 621): shows the language file in use, lets
+// the user go back to the built-in English texts or pick a language file,
+// warns when the language does not suit the code page in force, and loads
+// the chosen language on OK. DoModal gives IDOK once a language was loaded.
+#include "platform/win/dialogs/CDialog.h"
+
+#include <string>
+
+class CFileLanguageDlg : public CDialog {
+public:
+    enum { IDD = 621 };
+    static constexpr int kFileLine = 2802;
+    static constexpr int kDefaultButton = 2402;
+    static constexpr int kSelectFileButton = 2401;
+    static constexpr int kCancelButton = 1096;
+    // The garble warning.
+    static constexpr unsigned kCodePageWarningText = 33302;
+
+    explicit CFileLanguageDlg(CWnd* parent = nullptr);
+
+    BOOL OnInitDialog() override;
+    // Loads the chosen language; only while the OK button has the focus.
+    void OnOK() override;
+    void OnDefault();
+    void OnSelectFile();
+
+    // The file the dialog will load; empty for the built-in English texts.
+    std::string m_LanguageFilePath;
+
+private:
+    void ShowFile(const std::string& path);
+    bool ConfirmCodePage(const std::string& language);
+    void ShowNotALanguageFile();
+    BOOL OnHelpInfo(HELPINFO* info);
+    void OnHelpButton();
+};

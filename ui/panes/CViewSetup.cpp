@@ -1,0 +1,53 @@
+#include "ui/panes/CViewSetup.h"
+
+#include "data/channels/ChannelDATA.h"
+#include "data/channels/ChannelRecord.h"
+#include "share/program/XmlProfile.h"
+#include "share/tables/StaticTables.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/panes/ViewSettings.h"
+
+namespace {
+
+constexpr const char* kSetupTypeSection = "SetupType";
+constexpr const char* kSdl1200Key = "SDL1200";
+constexpr std::uint32_t kSignalingType4 = 4;
+// The pairs and labels of the screens whose setup type is not offered.
+constexpr int kHiddenControls[] = {2002, 2003, 1072, 1073, 1074, 1075};
+
+} // namespace
+
+CViewSetup::CViewSetup(RadioDataImage* image, CWnd* parent) : CDialog(IDD, parent), m_image(image) {}
+
+BOOL CViewSetup::OnInitDialog() {
+    CDialog::OnInitDialog();
+    InitDialogControls(this, 0, IDD);
+    for (const SetupTypeKey& row : SetupTypeKeyTable()) {
+        if (row.controlId == -1)
+            break;
+        const int type = row.profileKey == kSdl1200Key ? 0 : GetSetupType(row.profileKey);
+        CheckDlgButton(row.controlId + type, BST_CHECKED);
+    }
+    for (const int id : kHiddenControls)
+        if (CWnd* control = GetDlgItem(id))
+            control->ShowWindow(SW_HIDE);
+    return TRUE;
+}
+
+void CViewSetup::OnOK() {
+    // Enter on a radio button reaches here too: it neither closes nor stores.
+    if (!IsDlgItemFocused(this, IDOK))
+        return;
+    for (const SetupTypeKey& row : SetupTypeKeyTable()) {
+        if (row.controlId == -1)
+            break;
+        const int type = IsDlgButtonChecked(row.controlId) == BST_CHECKED ? 0 : 1;
+        WriteProfileInt(kSetupTypeSection, row.profileKey, type);
+    }
+    for (int channel = 0; m_image != nullptr && channel < ChannelSlotCount(m_image); ++channel) {
+        ChannelDATA data(m_image, channel, nullptr);
+        if (data.GetSignalingType() == kSignalingType4)
+            data.SetSignalingNo(0);
+    }
+    EndDialog(IDOK);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The "Setup Type" dialog (template 624) of the View menu: Basic or Expert
+// for the 5-tone and key function screens, kept in the profile section
+// "SetupType". The SDL1200 and scan pairs are in the template but not
+// offered. OK, only while the OK button has the focus, stores all four
+// choices and takes every channel of Signaling Type 4 back to Signaling
+// No. 0 in the image it was given.
+#include "platform/win/dialogs/CDialog.h"
+
+struct RadioDataImage;
+
+class CViewSetup : public CDialog {
+public:
+    enum { IDD = 624 };
+
+    explicit CViewSetup(RadioDataImage* image, CWnd* parent = nullptr);
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    RadioDataImage* m_image;
+};

@@ -1,0 +1,94 @@
+#include "ui/panes/HPainBaseView.h"
+
+#include "ui/panes/HPainBaseDlg.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <algorithm>
+
+HS_IMPLEMENT_DYNCREATE(HPainBaseView, CScrollView);
+
+namespace {
+
+const CSize kEmptyScrollSize(10, 10);
+
+} // namespace
+
+HPainBaseView::HPainBaseView() {
+    ON_WM_SIZE(&HPainBaseView::OnSizeMessage);
+    ON_WM_DESTROY(&HPainBaseView::OnDestroy);
+}
+
+HPainBaseView::~HPainBaseView() {
+    ReleasePane();
+}
+
+BOOL HPainBaseView::PreCreateWindow(CREATESTRUCT& cs) {
+    SetScrollSizes(MM_TEXT, kEmptyScrollSize);
+    return CScrollView::PreCreateWindow(cs);
+}
+
+QWidget* HPainBaseView::CreateViewWidget(QWidget* parent, const CREATESTRUCT& cs) {
+    QWidget* widget = CScrollView::CreateViewWidget(parent, cs);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    return widget;
+}
+
+void HPainBaseView::ReleasePane() {
+    if (!m_pane)
+        return;
+    if (m_pane->GetSafeHwnd())
+        m_pane->DestroyWindow();
+    m_pane.reset();
+}
+
+void HPainBaseView::OnDestroy() {
+    ReleasePane();
+    CView::OnDestroy();
+}
+
+void HPainBaseView::SetPane(std::unique_ptr<HPainBaseDlg> pane, UINT templateId, int showCommand, int fit) {
+    ReleasePane();
+    m_pane = std::move(pane);
+    m_fit = fit;
+    if (m_pane) {
+        m_pane->Create(templateId, this);
+        m_pane->ShowWindow(showCommand);
+    }
+    const CSize initial =
+        m_pane ? CSize(m_pane->GetInitialWidth(), m_pane->GetInitialHeight()) : kEmptyScrollSize;
+    if (showCommand != SW_SHOW) {
+        SetScrollSizes(MM_TEXT, kEmptyScrollSize);
+    } else if (fit) {
+        SetScrollSizes(MM_TEXT, initial);
+    } else {
+        SetScrollSizes(MM_TEXT, kEmptyScrollSize);
+        SetScaleToFitSize(initial);
+    }
+}
+
+void HPainBaseView::ResizePane(UINT type, int width, int height) {
+    CScrollView::OnSize(type, width, height);
+    if (!m_pane || !m_pane->GetSafeHwnd())
+        return;
+    if (m_fit) {
+        ScrollToPosition(POINT{0, 0});
+        width = std::max(width, m_pane->GetInitialWidth());
+        height = std::max(height, m_pane->GetInitialHeight());
+    }
+    m_pane->MoveWindow(0, 0, width, height);
+    Invalidate();
+}
+
+HPainBaseDlg* HPainBaseView::GetPane() {
+    return m_pane.get();
+}
+
+void HPainBaseView::OnUpdate(CView*, LPARAM, CObject*) {
+    if (m_pane && m_pane->GetSafeHwnd())
+        m_pane->RefreshFromImage();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// A view in a cell of the main window that owns and hosts one pane dialog
+// and can swap it for another. A fitting pane keeps at least its design
+// size and the view scrolls over it; any other pane follows the view's size
+// and the view shows no scroll bars.
+#include "platform/win/frames/CScrollView.h"
+
+#include <memory>
+
+class HPainBaseDlg;
+
+class HPainBaseView : public CScrollView {
+    HS_DECLARE_DYNCREATE(HPainBaseView)
+
+public:
+    HPainBaseView();
+    ~HPainBaseView() override;
+
+    // Replaces the hosted pane: the old one's window is destroyed and the
+    // object deleted first; the new one is created from the template as a
+    // child of the view and shown with the show command.
+    virtual void SetPane(std::unique_ptr<HPainBaseDlg> pane, UINT templateId, int showCommand, int fit);
+    // The size handler: the default handling, then the pane covers the view
+    // (a fitting pane at least its design size, scrolled to the start).
+    virtual void ResizePane(UINT type, int width, int height);
+    // The hosted pane; null when the view is empty.
+    virtual HPainBaseDlg* GetPane();
+
+    // Scroll sizes of 10 x 10 before the window exists.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // Every document update rebuilds the pane from the image.
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
+
+protected:
+    // The view's background is the button face, as behind a dialog.
+    QWidget* CreateViewWidget(QWidget* parent, const CREATESTRUCT& cs) override;
+    void OnDestroy();
+
+private:
+    void OnSizeMessage(UINT type, int width, int height) { ResizePane(type, width, height); }
+    void ReleasePane();
+
+    std::unique_ptr<HPainBaseDlg> m_pane;
+    int m_fit = 0;
+};

@@ -1,0 +1,642 @@
+#include "writer/dialog/CZU4Dlg.h"
+
+#include "data/files/DataFileText.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/sys/devices/SerialDevice.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "platform/win/controls/CButton.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/controls/CListCtrl.h"
+#include "platform/win/controls/CProgressCtrl.h"
+#include "platform/win/controls/CStatic.h"
+#include "platform/win/dialogs/CFileDialog.h"
+#include "platform/win/framework/CWinApp.h"
+#include "platform/win/resources/ResourceLoader.h"
+#include "share/text/TextHelpers.h"
+#include "writer/dialog/FileInfoText.h"
+#include "writer/dialog/WriterResults.h"
+#include "writer/link/ConnectType.h"
+#include "writer/link/Logging.h"
+#include "writer/link/WriterCancelFlag.h"
+#include "writer/link/WriterHelpers.h"
+
+namespace zu7 {
+
+namespace {
+
+// Strings of the dialog.
+constexpr UINT kNotFoundText = 165;
+constexpr UINT kFileColumnText = 166;
+constexpr UINT kDateColumnText = 167;
+constexpr UINT kWriterCaption = 190;
+constexpr UINT kErrorCaption = 194;
+constexpr UINT kBrowseTitle = 200;
+constexpr UINT kFinishQuestion = 207;
+
+// Pictures.
+constexpr UINT kIconId = 130;
+constexpr UINT kBackgroundBitmap = 132;
+constexpr UINT kDescendingArrowBitmap = 138;
+constexpr UINT kAscendingArrowBitmap = 139;
+constexpr COLORREF kPictureBackground = RGB(255, 0, 255);
+
+// Layout in pixels: the pages' frames one below the other, the controls of
+// a page at fixed places inside its frame, the information box below.
+constexpr int kPageLeft = 12;
+constexpr int kFirstPageTop = 4;
+constexpr int kPageWidth = 449;
+constexpr int kPageHeight = 150;
+constexpr int kPageStep = 154;
+constexpr int kInfoBoxHeight = 180;
+const CRect kCheckInPage(12, 2, 200, 14);
+const CRect kListInPage(12, 18, 340, 140);
+const CRect kReloadInPage(350, 18, 434, 56);
+const CRect kBrowseInPage(350, 66, 434, 104);
+constexpr int kPictureRight = 16; // from the CONFIGURE frame's left edge
+constexpr int kPictureBelow = 24; // from its bottom
+constexpr int kDialogMargin = 30; // below the information box
+
+constexpr int kBaudRates[] = {115200, 230400, 460800};
+constexpr const char* kDuplexModes[] = {"Full", "Half"};
+constexpr int kHalfDuplex = 1;
+
+constexpr int kSortArrowWidth = 15;
+constexpr int kSortArrowHeight = 10;
+constexpr int kListFontHeight = 15;
+
+CZU4Dlg::SilentWriteHandler& SilentWriter() {
+    static CZU4Dlg::SilentWriteHandler handler;
+    return handler;
+}
+
+int PageOfControl(UINT id, int first) {
+    return static_cast<int>(id) - first;
+}
+
+constexpr UINT LastOf(int first) {
+    return static_cast<UINT>(first + kPageCount - 1);
+}
+
+} // namespace
+
+CZU4Dlg::CZU4Dlg(CWnd* parent) : CDialog(IDD, parent) {
+    for (int page = 0; page < kPageCount; ++page)
+        m_pages.emplace_back(page);
+    ON_CONTROL_RANGE(BN_CLICKED, kPageCheckFirst, LastOf(kPageCheckFirst), &CZU4Dlg::OnPageCheck);
+    ON_CONTROL_RANGE(BN_CLICKED, kPageBrowseFirst, LastOf(kPageBrowseFirst), &CZU4Dlg::OnBrowse);
+    ON_CONTROL_RANGE(BN_CLICKED, kPageReloadFirst, LastOf(kPageReloadFirst), &CZU4Dlg::OnReload);
+    ON_BN_CLICKED(kCloseButton, &CZU4Dlg::OnCloseButton);
+    ON_WM_CLOSE(&CZU4Dlg::OnClose);
+    ON_WM_TIMER(&CZU4Dlg::OnTimer);
+    ON_CBN_DROPDOWN(kComPortCombo, &CZU4Dlg::OnComPortDropDown);
+    ON_CBN_SELCHANGE(kComPortCombo, &CZU4Dlg::OnComPortSelChange);
+    ON_CBN_KILLFOCUS(kBaudRateCombo, &CZU4Dlg::OnBaudRateKillFocus);
+    ON_NOTIFY_RANGE(LVN_ITEMCHANGED, kPageListFirst, LastOf(kPageListFirst), &CZU4Dlg::OnListItemChanged);
+    ON_NOTIFY_RANGE(LVN_COLUMNCLICK, kPageListFirst, LastOf(kPageListFirst), &CZU4Dlg::OnListColumnClick);
+    ON_NOTIFY_RANGE(NM_SETFOCUS, kPageListFirst, LastOf(kPageListFirst), &CZU4Dlg::OnListSetFocus);
+    ON_NOTIFY_RANGE(NM_CUSTOMDRAW, kPageListFirst, LastOf(kPageListFirst), &CZU4Dlg::OnListCustomDraw);
+    ON_MESSAGE(WM_WRITER_START_SILENT, &CZU4Dlg::OnStartSilent);
+}
+
+CZU4Dlg::~CZU4Dlg() = default;
+
+CListCtrl& CZU4Dlg::List(int page) {
+    return *static_cast<CListCtrl*>(GetDlgItem(Page(page).ListId()));
+}
+
+CComboBox& CZU4Dlg::Combo(int id) {
+    return *static_cast<CComboBox*>(GetDlgItem(id));
+}
+
+CRect CZU4Dlg::ChildRect(int id) {
+    CRect rect;
+    GetDlgItem(id)->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    return rect;
+}
+
+BOOL CZU4Dlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_icon = LoadIcon(kIconId);
+    SetIcon(m_icon, TRUE);
+    SetIcon(m_icon, FALSE);
+    SetupTitle();
+    LayoutForMode();
+    static_cast<CProgressCtrl*>(GetDlgItem(kProgressBar))->SetPos(0);
+    FillComPortCombo();
+    FillBaudRateCombo();
+    FillDuplexCombo();
+    m_sortArrows.Create(kSortArrowWidth, kSortArrowHeight, ILC_COLOR24 | ILC_MASK, 2, 0);
+    for (UINT arrow : {kAscendingArrowBitmap, kDescendingArrowBitmap}) {
+        CBitmap bitmap;
+        bitmap.LoadBitmap(arrow);
+        m_sortArrows.Add(&bitmap, kPictureBackground);
+    }
+    LOGFONT listFont;
+    listFont.lfHeight = kListFontHeight;
+    m_listFont.CreateFontIndirect(&listFont);
+    SetupPages();
+    for (int page = 0; page < kPageCount; ++page) {
+        RefreshPage(page);
+        if (!RestorePageSelection(page))
+            SortAndSelectDefault(page);
+    }
+    LayoutBottomControls();
+    PlacePicture();
+    OnFileSelected(kFirmwarePage);
+    SetTimer(kRescanTimer, kRescanMs);
+    if (m_runMode == kRunSilent) {
+        ShowWindow(SW_HIDE);
+        PostMessage(WM_WRITER_START_SILENT);
+    }
+    SetProp(GetModuleBaseName(), this);
+    return TRUE;
+}
+
+void CZU4Dlg::SetupTitle() {
+    SetWindowText(m_title);
+    // The firmware-file tool is never started from here.
+    GetDlgItem(kFileConvButton)->EnableWindow(FALSE);
+    GetDlgItem(kFileConvButton)->ShowWindow(SW_HIDE);
+}
+
+void CZU4Dlg::LayoutForMode() {
+    // The writer always works in half duplex: the duplex row and the
+    // confirmation box go, and the CONFIGURE frame ends where they began.
+    for (int id : {kDuplexLabel, kDuplexCombo, kDisableConfirmation})
+        GetDlgItem(id)->ShowWindow(SW_HIDE);
+    CRect frame = ChildRect(kConfigureFrame);
+    frame.bottom = std::min(ChildRect(kDuplexLabel).top, ChildRect(kDuplexCombo).top);
+    GetDlgItem(kConfigureFrame)->MoveWindow(&frame);
+}
+
+void CZU4Dlg::SetupPages() {
+    for (FileKindPage& page : m_pages)
+        page.enabled = page.Index() == kFirmwarePage ? 1 : 0;
+    int top = kFirstPageTop;
+    for (FileKindPage& page : m_pages) {
+        CheckDlgButton(page.CheckId(), page.enabled ? BST_CHECKED : BST_UNCHECKED);
+        if (page.enabled) {
+            GetDlgItem(page.FrameId())->MoveWindow(kPageLeft, top, kPageWidth, kPageHeight);
+            top += kPageStep;
+        } else {
+            for (int id : {page.FrameId(), page.CheckId(), page.ListId(), page.BrowseId(), page.ReloadId()})
+                GetDlgItem(id)->ShowWindow(SW_HIDE);
+        }
+        GetDlgItem(page.CheckId())->ShowWindow(SW_HIDE);
+        GetDlgItem(page.FrameId())->SetWindowText(" " + std::string(page.Kind().title) + " FILES ");
+        ApplyPageCheck(page.Index());
+        CListCtrl& list = List(page.Index());
+        list.SetFont(&m_listFont);
+        list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+        list.GetHeaderCtrl()->SetImageList(&m_sortArrows);
+        PlacePage(page);
+    }
+    CheckDlgButton(Page(kFirmwarePage).CheckId(), BST_CHECKED);
+    ApplyPageCheck(kFirmwarePage);
+    GetDlgItem(kInfoBox)->MoveWindow(kPageLeft, top, kPageWidth, kInfoBoxHeight);
+}
+
+void CZU4Dlg::PlacePage(FileKindPage& page) {
+    const CRect frame = ChildRect(page.FrameId());
+    const std::pair<int, CRect> places[] = {{page.CheckId(), kCheckInPage},
+                                            {page.ListId(), kListInPage},
+                                            {page.ReloadId(), kReloadInPage},
+                                            {page.BrowseId(), kBrowseInPage}};
+    for (const auto& [id, place] : places)
+        GetDlgItem(id)->MoveWindow(frame.left + place.left, frame.top + place.top, place.Width(),
+                                   place.Height());
+}
+
+void CZU4Dlg::LayoutBottomControls() {
+    const int shift = ChildRect(kInfoBox).bottom - ChildRect(kCloseButton).bottom;
+    for (int id : {kCloseButton, kFileConvButton, kBottomFrame, kWriteButton, kStatusField, kProgressBar}) {
+        CRect rect = ChildRect(id);
+        rect.OffsetRect(0, shift);
+        GetDlgItem(id)->MoveWindow(&rect);
+    }
+    CRect window, client;
+    GetWindowRect(&window);
+    GetClientRect(&client);
+    const int frameHeight = window.Height() - client.Height();
+    MoveWindow(window.left, window.top, window.Width(),
+               ChildRect(kInfoBox).bottom + kDialogMargin + frameHeight);
+    CenterWindow();
+}
+
+void CZU4Dlg::PlacePicture() {
+    m_background.LoadBitmap(kBackgroundBitmap);
+    m_background.SetTransparentColor(kPictureBackground);
+    auto* picture = static_cast<CStatic*>(GetDlgItem(kBackgroundPicture));
+    picture->SetBitmap(m_background);
+    const CRect frame = ChildRect(kConfigureFrame);
+    const CRect now = ChildRect(kBackgroundPicture);
+    picture->MoveWindow(frame.left + kPictureRight, frame.bottom + kPictureBelow, now.Width(), now.Height());
+}
+
+// ---- Pages -----------------------------------------------------------------
+
+void CZU4Dlg::OnPageCheck(UINT id) {
+    ApplyPageCheck(PageOfControl(id, kPageCheckFirst));
+}
+
+void CZU4Dlg::ApplyPageCheck(int index) {
+    FileKindPage& page = Page(index);
+    const bool checked = IsDlgButtonChecked(page.CheckId()) == BST_CHECKED;
+    for (int id : {page.ListId(), page.BrowseId(), page.ReloadId()})
+        GetDlgItem(id)->EnableWindow(checked ? TRUE : FALSE);
+    if (checked) {
+        List(index).ModifyStyle(0, LVS_SHOWSELALWAYS);
+        OnFileSelected(index);
+        // The container holds CPU and DSP firmware: it and the single images exclude each other.
+        const std::vector<int> excluded = index == kFirmwarePage ? std::vector<int>{kCpuPage, kDspPage}
+                                          : (index == kCpuPage || index == kDspPage)
+                                              ? std::vector<int>{kFirmwarePage}
+                                              : std::vector<int>{};
+        for (int other : excluded) {
+            if (IsDlgButtonChecked(Page(other).CheckId()) != BST_CHECKED)
+                continue;
+            CheckDlgButton(Page(other).CheckId(), BST_UNCHECKED);
+            ApplyPageCheck(other);
+        }
+    } else {
+        SetDlgItemText(kInfoBox, "");
+    }
+    bool any = false;
+    for (const FileKindPage& each : m_pages)
+        any = any || IsDlgButtonChecked(each.CheckId()) == BST_CHECKED;
+    GetDlgItem(kWriteButton)->EnableWindow(any ? TRUE : FALSE);
+}
+
+bool CZU4Dlg::IsPageChecked(int page) const {
+    return IsDlgButtonChecked(m_pages[static_cast<std::size_t>(page)].CheckId()) == BST_CHECKED;
+}
+
+int CZU4Dlg::ScanPageFolder(int page, const std::string& folder) {
+    FileKindPage& target = Page(page);
+    target.entryCount = ScanFolderEntries(folder, target.names.extensions, target.entries);
+    return target.entryCount;
+}
+
+void CZU4Dlg::ScanWithFallback(int page) {
+    // A folder that is gone leaves the page at the program folder.
+    if (ScanPageFolder(page, GetPageFolder(page)) == -1) {
+        SetPageFolder(page, m_programFolder);
+        ScanPageFolder(page, GetPageFolder(page));
+    }
+}
+
+void CZU4Dlg::RefreshPage(int page) {
+    ScanWithFallback(page);
+    CListCtrl& list = List(page);
+    list.DeleteAllItems();
+    while (list.GetColumnCount() > 0)
+        list.DeleteColumn(0);
+    CRect client;
+    list.GetClientRect(&client);
+    // Without a scroll bar (fewer than 10 rows) the columns have a little more room.
+    const int half = client.Width() / 2 + (Page(page).entryCount < 10 ? 8 : 0) - 10;
+    list.InsertColumn(0, LoadString(kFileColumnText), LVCFMT_LEFT, half + 48);
+    list.InsertColumn(1, LoadString(kDateColumnText), LVCFMT_LEFT, half - 48);
+    Page(page).FillListItems(list);
+    ForgetSelection(page);
+}
+
+void CZU4Dlg::ReloadPage(int page) {
+    ScanWithFallback(page);
+    FileKindPage& target = Page(page);
+    if (target.sortColumn >= 0)
+        target.SortList(List(page), target.sortColumn, target.lastSortOrder != 0);
+    else
+        target.FillListItems(List(page));
+    ForgetSelection(page);
+}
+
+void CZU4Dlg::ForgetSelection(int page) {
+    Page(page).selectedIndex = -1;
+    // The information box shows the checked page's file; the hidden pages leave it alone.
+    if (IsPageChecked(page))
+        SetDlgItemText(kInfoBox, "");
+}
+
+void CZU4Dlg::SortPageList(int order, int page, int column) {
+    Page(page).SortList(List(page), column, order != 0);
+}
+
+void CZU4Dlg::SortAndSelectDefault(int page) {
+    std::vector<FileListEntry> byDate = Page(page).entries;
+    if (byDate.empty())
+        return;
+    SortFileEntries(byDate, 0, static_cast<int>(byDate.size()) - 1, kSortByDate, true);
+    SelectListItemByName(page, byDate.front().name);
+}
+
+int CZU4Dlg::SelectListItemByName(int page, const std::string& name) {
+    return FileKindPage::SelectListItemByName(List(page), name);
+}
+
+bool CZU4Dlg::RestorePageSelection(int page) {
+    std::vector<std::string> names;
+    SplitString(GetPageFile(page), ",", names);
+    bool selected = false;
+    for (const std::string& name : names) {
+        if (!FileExistsInFolder(GetPageFolder(page), name))
+            continue;
+        if (FileKindPage::SelectListItemByName(List(page), name, !selected) >= 0)
+            selected = true;
+    }
+    return selected;
+}
+
+void CZU4Dlg::OnFileSelected(int page) {
+    FileKindPage& target = Page(page);
+    CListCtrl& list = List(page);
+    const bool shown = IsPageChecked(page);
+    if (shown)
+        SetDlgItemText(kInfoBox, "");
+    const int item = list.GetNextItem(-1, LVNI_SELECTED);
+    if (item >= 0 && shown) {
+        const std::string name = list.GetItemText(item, 0);
+        if (EqualsNoCase(GetFileExtension(name), "zu7"))
+            ShowContainerInfo(target, FileInFolder(GetPageFolder(page), name));
+    }
+    target.selectedIndex = item;
+    FillBaudRateCombo();
+}
+
+void CZU4Dlg::ShowContainerInfo(FileKindPage& page, const std::string& path) {
+    if (page.containerInfo.Read(path) == kResultOk) {
+        m_reportedFile.clear();
+        SetDlgItemText(kInfoBox, FormatFileInfoText(page.containerInfo));
+        return;
+    }
+    // The same file is looked at again on every focus and rescan; it is
+    // reported once while it stays chosen. An unattended run shows no
+    // message: nobody is there to answer it, and the write reports what it
+    // cannot read.
+    if (path == m_reportedFile || m_runMode == kRunSilent)
+        return;
+    m_reportedFile = path;
+    ShowMessageById(kResultCannotOpen, kErrorCaption);
+}
+
+void CZU4Dlg::OnBrowse(UINT id) {
+    const int page = PageOfControl(id, kPageBrowseFirst);
+    if (std::optional<std::string> folder =
+            BrowseForFolder(this, LoadString(kBrowseTitle), GetPageFolder(page))) {
+        SetPageFolder(page, *folder);
+        RefreshPage(page);
+    }
+}
+
+void CZU4Dlg::OnReload(UINT id) {
+    ReloadPage(PageOfControl(id, kPageReloadFirst));
+}
+
+void CZU4Dlg::OnListItemChanged(UINT id, NMHDR* header, LRESULT*) {
+    const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
+    const int page = PageOfControl(id, kPageListFirst);
+    const bool nowSelected = (change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED);
+    if ((change->uChanged & LVIF_STATE) && nowSelected && change->iItem != Page(page).selectedIndex)
+        OnFileSelected(page);
+}
+
+void CZU4Dlg::OnListColumnClick(UINT id, NMHDR* header, LRESULT*) {
+    const int page = PageOfControl(id, kPageListFirst);
+    FileKindPage& target = Page(page);
+    CListCtrl& list = List(page);
+    const int item = list.GetNextItem(-1, LVNI_SELECTED);
+    const std::string name = item >= 0 ? list.GetItemText(item, 0) : std::string();
+    SortPageList(target.sortOrder, page, reinterpret_cast<const NMLISTVIEW*>(header)->iSubItem);
+    list.Invalidate();
+    if (!name.empty())
+        SelectListItemByName(page, name);
+    target.sortOrder = target.sortOrder == 0 ? 1 : 0;
+}
+
+void CZU4Dlg::OnListSetFocus(UINT id, NMHDR*, LRESULT*) {
+    OnFileSelected(PageOfControl(id, kPageListFirst));
+}
+
+void CZU4Dlg::OnListCustomDraw(UINT id, NMHDR* header, LRESULT* result) {
+    auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
+    if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) {
+        *result = CDRF_NOTIFYITEMDRAW;
+        return;
+    }
+    *result = CDRF_DODEFAULT;
+    if (draw->nmcd.dwDrawStage != CDDS_ITEMPREPAINT)
+        return;
+    // A checked page's rows show the selection whether the list has the
+    // focus or not; while a write runs, and on other pages, the text is grey.
+    if (IsPageChecked(PageOfControl(id, kPageListFirst)) && !m_writeRunning) {
+        const bool selected = (draw->nmcd.uItemState & CDIS_SELECTED) != 0;
+        draw->clrText = GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
+        draw->clrTextBk = GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW);
+    } else {
+        draw->clrText = GetSysColor(COLOR_GRAYTEXT);
+    }
+}
+
+void CZU4Dlg::OnTimer(UINT_PTR id) {
+    if (id != kRescanTimer)
+        return;
+    for (FileKindPage& page : m_pages) {
+        std::vector<FileListEntry> fresh;
+        const int count = ScanFolderEntries(page.names.folder, page.names.extensions, fresh);
+        page.SortAsLastSorted(fresh);
+        if (count == page.entryCount && fresh == page.entries)
+            continue;
+        CListCtrl& list = List(page.Index());
+        const std::string name = FileKindPage::SelectedFocusedName(list);
+        const int top = list.GetTopIndex();
+        const bool showedInfo = !GetDlgItemText(kInfoBox).empty();
+        ReloadPage(page.Index());
+        if (!showedInfo || name.empty())
+            continue;
+        FileKindPage::SelectListItemByName(list, name, false);
+        // Back to the rows the user was looking at.
+        list.EnsureVisible(list.GetItemCount() - 1, FALSE);
+        list.EnsureVisible(top, FALSE);
+    }
+}
+
+// ---- Connection --------------------------------------------------------------
+
+void CZU4Dlg::FillComPortCombo() {
+    CComboBox& ports = Combo(kComPortCombo);
+    ports.ResetContent();
+    EnumSerialPorts(&m_portList, m_sysfsRoot);
+    int chosen = -1;
+    for (int i = 0; i < m_portList.count; ++i) {
+        const std::string text = m_portList.GetPortText(i, PortTextStyle::FirmwareWriter);
+        if (text.empty())
+            continue;
+        const int port = m_portList.entries[static_cast<std::size_t>(i)].port;
+        const int row = ports.AddString(text);
+        ports.SetItemData(row, static_cast<DWORD_PTR>(port));
+        if (port == m_comPort && chosen < 0)
+            chosen = row;
+    }
+    if (ports.GetCount() == 0) {
+        // The port number stays as it was for the next start.
+        ports.SetItemData(ports.AddString(LoadString(kNotFoundText)), 1);
+        ports.SetCurSel(0);
+    } else {
+        ports.SetCurSel(chosen >= 0 ? chosen : 0);
+        m_comPort = static_cast<int>(ports.GetItemData(ports.GetCurSel()));
+    }
+    ReadSelectedPort();
+}
+
+void CZU4Dlg::ReadSelectedPort() {
+    CComboBox& ports = Combo(kComPortCombo);
+    const int row = ports.GetCurSel();
+    if (row >= 0 && ports.GetLBText(row) != LoadString(kNotFoundText))
+        m_comPort = static_cast<int>(ports.GetItemData(row));
+}
+
+void CZU4Dlg::FillBaudRateCombo() {
+    CComboBox& rates = Combo(kBaudRateCombo);
+    rates.ResetContent();
+    int chosen = 0;
+    for (int rate : kBaudRates) {
+        const int row = rates.AddString(FormatString("%6d bps", rate));
+        rates.SetItemData(row, static_cast<DWORD_PTR>(rate));
+        if (rate == m_baudRate)
+            chosen = row;
+    }
+    rates.SetCurSel(chosen);
+    m_baudRate = static_cast<int>(rates.GetItemData(chosen));
+}
+
+void CZU4Dlg::FillDuplexCombo() {
+    CComboBox& duplex = Combo(kDuplexCombo);
+    duplex.ResetContent();
+    for (const char* mode : kDuplexModes)
+        duplex.AddString(mode);
+    duplex.SetCurSel(kHalfDuplex);
+    m_duplex = kHalfDuplex;
+}
+
+int CZU4Dlg::ChosenCableType() {
+    CComboBox& ports = Combo(kComPortCombo);
+    const int row = ports.GetCurSel();
+    if (row < 0 || ports.GetLBText(row) == LoadString(kNotFoundText))
+        return kCableNotFound;
+    for (const SerialPortEntry& entry : m_portList.entries)
+        if (entry.port == m_comPort)
+            return entry.cableType;
+    return kCableNotFound;
+}
+
+bool CZU4Dlg::ReadConnectionSettings() {
+    CComboBox& rates = Combo(kBaudRateCombo);
+    if (rates.GetCurSel() < 0)
+        return false;
+    m_baudRate = static_cast<int>(rates.GetItemData(rates.GetCurSel()));
+    ReadSelectedPort();
+    m_duplex = Combo(kDuplexCombo).GetCurSel();
+    m_connectType = ConnectTypeOf(ChosenCableType(), m_duplex);
+    m_echoCheck = m_duplex == kHalfDuplex ? 1 : 0;
+    g_WriterEchoCheck = m_echoCheck;
+    g_WriterStopBits = ONESTOPBIT;
+    return true;
+}
+
+void CZU4Dlg::OnComPortDropDown() {
+    FillComPortCombo();
+}
+
+void CZU4Dlg::OnComPortSelChange() {
+    ReadSelectedPort();
+    FillBaudRateCombo();
+}
+
+void CZU4Dlg::OnBaudRateKillFocus() {
+    CComboBox& rates = Combo(kBaudRateCombo);
+    if (rates.GetCurSel() >= 0)
+        m_baudRate = static_cast<int>(rates.GetItemData(rates.GetCurSel()));
+}
+
+// ---- Closing and the silent run ------------------------------------------------
+
+void CZU4Dlg::OnCloseButton() {
+    ConfirmExit(false);
+}
+
+void CZU4Dlg::OnClose() {
+    ConfirmExit(true);
+}
+
+void CZU4Dlg::ConfirmExit(bool systemClose) {
+    if (m_writeRunning) {
+        // The write pauses while the question is open; OK stops it, and its
+        // end then ends the program.
+        g_WriterCancelFlag = kWritePaused;
+        const int answer = MessageBox(LoadString(kFinishQuestion), LoadString(kWriterCaption),
+                                      MB_OKCANCEL | MB_ICONEXCLAMATION);
+        g_WriterCancelFlag = answer == IDOK ? kWriteQuit : kWriteGoesOn;
+        return;
+    }
+    if (systemClose)
+        KillTimer(kRescanTimer);
+    OnOK();
+}
+
+void CZU4Dlg::OnOK() {
+    SaveOnClose();
+    CDialog::OnOK();
+}
+
+void CZU4Dlg::OnCancel() {
+    SaveOnClose();
+    CDialog::OnCancel();
+}
+
+void CZU4Dlg::SaveOnClose() {
+    for (FileKindPage& page : m_pages) {
+        const std::string selected = page.SelectedExistingNames(List(page.Index()));
+        if (!selected.empty())
+            page.names.currentFile = selected;
+    }
+    WriteLastResult();
+}
+
+void CZU4Dlg::WriteLastResult() {
+    if (CWinApp* app = AfxGetApp())
+        app->WriteProfileString("RETURN_CODE", "LAST_RESULT", m_lastWriteOk ? "1" : "0");
+}
+
+void CZU4Dlg::SetSilentWriteHandler(SilentWriteHandler handler) {
+    SilentWriter() = std::move(handler);
+}
+
+LRESULT CZU4Dlg::OnStartSilent(WPARAM, LPARAM) {
+    ShowWindow(SW_HIDE);
+    StartSilentWrite();
+    return 0;
+}
+
+void CZU4Dlg::StartSilentWrite() {
+    if (SilentWriter()) {
+        SilentWriter()(*this);
+        return;
+    }
+    // Nothing here writes firmware yet: the run ends at once, unwritten, so
+    // that a caller waiting for it carries on.
+    WriteWriterLog("Silent write is not available; the run ends without writing.");
+    m_lastWriteOk = false;
+    WriteLastResult();
+    EndDialog(IDCANCEL);
+}
+
+void CZU4Dlg::ShowMessage(const std::string& caption, const std::string& text, UINT style) {
+    MessageBox(text, caption, style);
+}
+
+void CZU4Dlg::ShowMessageById(UINT textId, UINT captionId) {
+    ShowMessage(LoadString(captionId), LoadString(textId), MB_ICONEXCLAMATION);
+}
+
+} // namespace zu7

@@ -1,0 +1,168 @@
+#pragma once
+// The writer's main window (dialog 102): the FIRMWARE UPDATE page listing the
+// firmware containers of its folder, with the chosen container's information,
+// the connection settings (COM port with its cable, baud rate) and the WRITE
+// and Close buttons. The other seven file pages exist, keep their folders and
+// are scanned, but are never shown. An unattended (silent) run never shows
+// the dialog: it hides at once and hands over to the silent write.
+#include "platform/sys/devices/SerialPortList.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/graphics/CFont.h"
+#include "platform/win/graphics/Images.h"
+#include "writer/dialog/FileKindPage.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CComboBox;
+class CListCtrl;
+
+namespace zu7 {
+
+// Posted by the dialog to itself in a silent run: hide and start the silent write.
+inline constexpr UINT WM_WRITER_START_SILENT = 0x8106;
+
+enum WriterRunMode { kRunInteractive = 0, kRunSilent = 3 };
+
+class CZU4Dlg : public CDialog {
+public:
+    enum { IDD = 102 };
+    static constexpr int kComPortCombo = 1007;
+    static constexpr int kBaudRateCombo = 1008;
+    static constexpr int kWriteButton = 1009;
+    static constexpr int kProgressBar = 1010;
+    static constexpr int kFileConvButton = 1011;
+    static constexpr int kCloseButton = 1013;
+    static constexpr int kDuplexCombo = 1015;
+    static constexpr int kConfigureFrame = 1016;
+    static constexpr int kDuplexLabel = 1020;
+    static constexpr int kStatusField = 1022;
+    static constexpr int kInfoBox = 1027;
+    // The picture that stands where the dialog shows its bitmap 132.
+    static constexpr int kBackgroundPicture = 1028;
+    static constexpr int kBottomFrame = 1040;
+    static constexpr int kDisableConfirmation = 1049;
+    static constexpr UINT_PTR kRescanTimer = 1;
+    static constexpr UINT kRescanMs = 2000;
+
+    explicit CZU4Dlg(CWnd* parent = nullptr);
+    ~CZU4Dlg() override;
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    // Settings of the run (start-up sets them before the dialog opens).
+    int m_runMode = kRunInteractive;
+    int m_radioVariant = -1;
+    int m_comPort = 1;
+    int m_baudRate = 115200;
+    int m_duplex = 0;
+    // Taken by ReadConnectionSettings for the link.
+    int m_connectType = 0;
+    int m_echoCheck = 0;
+    int m_chineseFlag = 0;
+    int m_fontFlag = 0;
+    std::string m_callerName;
+    std::string m_programFolder; // without a trailing separator
+    std::string m_title;
+
+    // Pages.
+    FileKindPage& Page(int page) { return m_pages[static_cast<std::size_t>(page)]; }
+    void SetPageFolder(int page, const std::string& folder) { Page(page).SetFolder(folder); }
+    const std::string& GetPageFolder(int page) { return Page(page).names.folder; }
+    const std::string& GetPageFile(int page) { return Page(page).names.currentFile; }
+    int ScanPageFolder(int page, const std::string& folder);
+    void RefreshPage(int page);
+    void ReloadPage(int page);
+    void SortPageList(int order, int page, int column);
+    void SortAndSelectDefault(int page);
+    int SelectListItemByName(int page, const std::string& name);
+    bool RestorePageSelection(int page);
+    void OnFileSelected(int page);
+
+    // Connection.
+    void FillComPortCombo();
+    void ReadSelectedPort();
+    void FillBaudRateCombo();
+    void FillDuplexCombo();
+    // Before every write: the connect type from the chosen port's cable and
+    // the duplex setting, the link's stop bits and echo flag (and the
+    // dialog's copy of it), the port and the baud rate chosen. False when no
+    // baud rate is chosen.
+    bool ReadConnectionSettings();
+    // Where the port list finds the machine's ttys ("/sys"); tests hand in their own.
+    void SetSysfsRoot(std::string root) { m_sysfsRoot = std::move(root); }
+
+    // The write runs on a thread of its own; while it does, the lists are
+    // grey and closing asks first.
+    void SetWriteRunning(bool running) { m_writeRunning = running; }
+    // Whether the last write of this run ended normally (LAST_RESULT).
+    void SetLastWriteResult(bool endedNormally) { m_lastWriteOk = endedNormally; }
+    // Writes LAST_RESULT ("1" after a normal end, else "0") into the settings file.
+    void WriteLastResult();
+
+    // The silent write is the write sequence's; until one is installed, a
+    // silent run ends without writing (LAST_RESULT "0").
+    using SilentWriteHandler = std::function<void(CZU4Dlg& dialog)>;
+    static void SetSilentWriteHandler(SilentWriteHandler handler);
+    void StartSilentWrite();
+
+    void ShowMessage(const std::string& caption, const std::string& text, UINT style);
+    void ShowMessageById(UINT textId, UINT captionId);
+
+private:
+    CListCtrl& List(int page);
+    CComboBox& Combo(int id);
+    // A control's rectangle in the dialog's client coordinates.
+    CRect ChildRect(int id);
+    bool IsPageChecked(int page) const;
+    // The cable type of the chosen port; kCableNotFound when none is chosen.
+    int ChosenCableType();
+    void ScanWithFallback(int page);
+    void ForgetSelection(int page);
+    void SetupTitle();
+    void LayoutForMode();
+    void SetupPages();
+    void PlacePage(FileKindPage& page);
+    void LayoutBottomControls();
+    void PlacePicture();
+    void ApplyPageCheck(int page);
+    // The container's information in the box, or the message that it cannot be read.
+    void ShowContainerInfo(FileKindPage& page, const std::string& path);
+    void InsertListColumns(int page);
+    void SaveOnClose();
+    void ConfirmExit(bool systemClose);
+
+    // Handlers.
+    void OnPageCheck(UINT id);
+    void OnBrowse(UINT id);
+    void OnReload(UINT id);
+    void OnCloseButton();
+    void OnClose();
+    void OnTimer(UINT_PTR id);
+    void OnComPortDropDown();
+    void OnComPortSelChange();
+    void OnBaudRateKillFocus();
+    void OnListItemChanged(UINT id, NMHDR* header, LRESULT* result);
+    void OnListColumnClick(UINT id, NMHDR* header, LRESULT* result);
+    void OnListSetFocus(UINT id, NMHDR* header, LRESULT* result);
+    void OnListCustomDraw(UINT id, NMHDR* header, LRESULT* result);
+    LRESULT OnStartSilent(WPARAM, LPARAM);
+
+    std::vector<FileKindPage> m_pages;
+    SerialPortList m_portList;
+    std::string m_sysfsRoot = "/sys";
+    CImageList m_sortArrows;
+    CFont m_listFont;
+    CBitmap m_background;
+    HICON m_icon = nullptr;
+    std::atomic<bool> m_writeRunning{false};
+    bool m_lastWriteOk = false;
+    std::string m_reportedFile; // the container whose failure was shown last
+};
+
+} // namespace zu7

@@ -1,0 +1,49 @@
+#include "writer/dialog/FileInfoText.h"
+
+#include "platform/win/resources/ResourceLoader.h"
+
+#include <array>
+
+namespace zu7 {
+
+namespace {
+
+constexpr std::size_t kLineWidth = 62;
+constexpr std::size_t kPaddedWidth = 60; // spaces up to here, then "**"
+
+constexpr UINT kProductNameLabel = 178;
+constexpr UINT kFirmVersionLabel = 173;
+constexpr UINT kCheckSumLabel = 170;
+constexpr UINT kOther1Label = 174;
+constexpr UINT kOther2Label = 175;
+
+std::string ContentLine(UINT label, const std::string& value) {
+    std::string line = "** " + LoadString(label) + " " + value;
+    if (line.size() < kPaddedWidth)
+        line.resize(kPaddedWidth, ' ');
+    if (line.size() < kLineWidth)
+        line.resize(kLineWidth, '*');
+    return line;
+}
+
+} // namespace
+
+std::string FormatFileInfoText(const FWFileInfo& info) {
+    // Eleven slots; the empty ones give no line.
+    std::array<std::string, 11> slots;
+    slots[0] = slots[10] = std::string(kLineWidth, '*');
+    slots[1] = ContentLine(kProductNameLabel, info.fields[FWFileInfo::kProductName]);
+    slots[2] = ContentLine(kFirmVersionLabel, info.fields[FWFileInfo::kFirmVersion]);
+    slots[3] = ContentLine(kCheckSumLabel, info.fields[FWFileInfo::kCheckSum]);
+    if (!info.fields[FWFileInfo::kOther1].empty())
+        slots[8] = ContentLine(kOther1Label, info.fields[FWFileInfo::kOther1]);
+    if (!info.fields[FWFileInfo::kOther2].empty())
+        slots[9] = ContentLine(kOther2Label, info.fields[FWFileInfo::kOther2]);
+    std::string text;
+    for (const std::string& slot : slots)
+        if (!slot.empty())
+            text += slot + "\n";
+    return text;
+}
+
+} // namespace zu7

@@ -1,0 +1,100 @@
+#include "writer/files/WriterFixedData.h"
+
+#include "data/files/DataFileText.h"
+#include "data/files/FixedDataFile.h"
+#include "data/files/LineScrambler.h"
+#include "platform/sys/core/DebugOutput.h"
+#include "platform/sys/core/TextUtil.h"
+#include "writer/files/WriterDataTypes.h"
+
+namespace zu7 {
+
+namespace {
+
+class WriterImageSink : public DataBlockSink {
+public:
+    WriterImageSink(CADJFileInfo& image, RejectedIdList& failed) : m_image(image), m_failed(failed) {}
+
+    std::optional<Block> OpenBlock(std::uint16_t id) override {
+        const _address_t* record = FindDataType(id);
+        if (record == nullptr) {
+            DebugPrintf("管理していないデータID! ID:%04X\n", id);
+            m_failed.push_back(id);
+            return std::nullopt;
+        }
+        std::uint8_t* block = m_image.GetDataAddr(id);
+        if (record->enabled == 0 || block == nullptr) {
+            DebugPrintf("GetDataAddr()失敗データID! ID:%04X\n", id);
+            m_failed.push_back(id);
+            return std::nullopt;
+        }
+        return Block{block, record->size};
+    }
+
+    void CloseBlock(std::uint16_t id, std::uint32_t size, std::uint32_t given, bool) override {
+        if (given == size)
+            return;
+        DebugPrintf("a928とfrom_defでサイズが違う! ID:%04X 待Size:%04X 転写Size:%04X\n", id, size, given);
+        m_failed.push_back(id);
+    }
+
+private:
+    CADJFileInfo& m_image;
+    RejectedIdList& m_failed;
+};
+
+bool ReadFixedData(CADJFileInfo& image, const std::string& path, RejectedIdList* failed,
+                   const FixedDataLineConverter& convert) {
+    std::string text;
+    if (!ReadFileText(path, text))
+        return false;
+    RejectedIdList own;
+    ParseDataBlocks(image, FixedDataLines(text, convert), failed != nullptr ? *failed : own);
+    return true;
+}
+
+} // namespace
+
+bool ReadPlainFixedDataFile(CADJFileInfo& image, const std::string& path, RejectedIdList* failed) {
+    return ReadFixedData(image, path, failed, [](const std::string& line, std::string& out) {
+        out = line;
+        return true;
+    });
+}
+
+bool ReadScrambledFixedDataFile(CADJFileInfo& image, const std::string& path, RejectedIdList* failed) {
+    // A line whose position field points past its bytes reads as an empty
+    // text; for the writer that line is damaged like any other.
+    return ReadFixedData(image, path, failed, [](const std::string& line, std::string& out) {
+        return UnscrambleLine(line, out) && !out.empty();
+    });
+}
+
+int ParseDataBlocks(CADJFileInfo& image, const std::vector<std::string>& lines, RejectedIdList& failed) {
+    image.Clear();
+    failed.clear();
+    WriterImageSink sink(image, failed);
+    WalkDataBlocks(lines, sink, ParseBlockHeader);
+    return 1;
+}
+
+bool ParseBlockHeader(std::string_view line, std::uint16_t& id) {
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos)
+        return false;
+    std::string_view field = line.substr(colon + 1);
+    field = field.substr(0, field.find(':'));
+    std::uint32_t value = 0;
+    for (char c : field) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0)
+            break;
+        value = value > 0xFFFF ? value : value * 16 + static_cast<std::uint32_t>(digit);
+    }
+    if (value == 0)
+        return false;
+    id = static_cast<std::uint16_t>(value > 0xFFFF ? 0xFFFF : value);
+    return true;
+}
+
+} // namespace zu7

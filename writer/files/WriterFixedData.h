@@ -1,0 +1,33 @@
+#pragma once
+// The firmware writer's readers of fixed-data files: the INI part, the
+// "[Fixed Data]" line, then data-type blocks, plain (.f482) or with every
+// line scrambled (.f730), read into a CADJFileInfo by the writer's data-type
+// list. The line format and scrambling are the programming application's;
+// the writer's own are its header rule, its list and its image layout.
+#include "data/files/DataBlockWalker.h"
+#include "writer/files/CADJFileInfo.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zu7 {
+
+// False when the file cannot be read (the image is then untouched); else
+// true, with the image cleared and holding the blocks after the marker.
+// Ids not in the list, ids without a block and blocks of the wrong length
+// go to failed (when given) and to the debugger output.
+bool ReadPlainFixedDataFile(CADJFileInfo& image, const std::string& path, RejectedIdList* failed = nullptr);
+bool ReadScrambledFixedDataFile(CADJFileInfo& image, const std::string& path,
+                                RejectedIdList* failed = nullptr);
+
+// Clears the image and the list, then stores every block of the lines;
+// bytes past a block's size are dropped, missing ones stay 0xFF. Returns 1.
+int ParseDataBlocks(CADJFileInfo& image, const std::vector<std::string>& lines, RejectedIdList& failed);
+
+// A header names a data type in the field after its first ":", read as
+// hexadecimal digits up to the first other character; an id of 0 is no
+// header. An id beyond 16 bits is read as 0xFFFF, which no list holds.
+bool ParseBlockHeader(std::string_view line, std::uint16_t& id);
+
+} // namespace zu7
