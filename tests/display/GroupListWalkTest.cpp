@@ -71,8 +71,8 @@ TEST_F(GroupListWalk, SpaceActsAtStartAndChangeDisplayModeMakesTheGroupListTheMa
 }
 
 // A technician fills group 01 in the group list: channel numbers typed down
-// the List column, the third position marked PRI-2 and scanned, the first two members dragged further down, a block of rows
-// selected with an editor open, and the document saved to show it all.
+// the List column, the third position marked PRI-2 and scanned, the first two members dragged further down, a
+// block of rows selected with an editor open, and the document saved to show it all.
 TEST_F(GroupListWalk, FillMarkAndReorderGroup01) {
     StartHs730();
     const XWindowId main = WaitForWindow(kMainTitle);
@@ -104,8 +104,10 @@ TEST_F(GroupListWalk, FillMarkAndReorderGroup01) {
 
     // The press is on the second row, so it never makes a double click of the first.
     Click(ListCell(main, 1));
-    Key("shift+Down");
     WaitUntilIdle();
+    KeyAndWait(main, "shift+Down", "positions 1 and 2 selected");
+    WaitUntilIdle();
+    Shot("rows-to-drag");
     const QImage selected = Look(main);
     Drag(ListCell(main, 2), ListCell(main, 6));
     WaitForChange(main, selected, "positions 1 and 2 dragged onto position 6");
@@ -113,8 +115,9 @@ TEST_F(GroupListWalk, FillMarkAndReorderGroup01) {
     Shot("dragged");
 
     Click(ListCell(main, 8));
-    Key("shift+Down");
-    Key("shift+Down");
+    WaitUntilIdle();
+    KeyAndWait(main, "shift+Down", "positions 8 and 9 selected");
+    KeyAndWait(main, "shift+Down", "positions 8 to 10 selected");
     TypeAndWait(main, "1", "the List editor with a block of rows selected");
     Shot("editor-and-block");
     KeyAndWait(main, "Escape", "the edit thrown away");
