@@ -79,10 +79,6 @@ std::string FirstLabel(int column) {
     return table ? table[0].label : std::string();
 }
 
-bool IsCheckColumn(int column) {
-    return column == kZoneListScanColumn || column == kZoneListPri2Column;
-}
-
 } // namespace
 
 CZoneList::CZoneList(RadioDataImage* image)
@@ -288,7 +284,7 @@ void CZoneList::BuildRow(long gridRow) {
         for (int column = kZoneListWidthColumn; column < kZoneListColumns; ++column) {
             const std::string text = GetCellText(column, channel, position);
             m_grid.SetTextMatrix(gridRow, column, text);
-            if (IsCheckColumn(column))
+            if (IsZoneListCheckColumn(column))
                 SetCheckPicture(gridRow, column, text);
         }
     }

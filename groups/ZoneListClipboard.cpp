@@ -25,10 +25,6 @@ const GridColumnDesc& ColumnDesc(int column) {
     return ZoneListColumnTable()[static_cast<std::size_t>(column)];
 }
 
-bool IsCheckColumn(int column) {
-    return column == kZoneListScanColumn || column == kZoneListPri2Column;
-}
-
 // The label of the table's row before the one labelled text ("" before the
 // first); false when no row has the label.
 bool LabelBefore(const OptionItem* table, const std::string& text, std::string* before) {
@@ -53,10 +49,6 @@ bool ZoneListClipboard::EditorFocused() const {
     return focus && m_pane.Grid()->GetSafeHwnd() && m_pane.Grid()->IsChild(focus);
 }
 
-std::vector<long> ZoneListClipboard::SelectedRows() const {
-    return m_pane.SelectedRows();
-}
-
 // ---- Copy and Paste -------------------------------------------------------------
 
 void ZoneListClipboard::OnEditCopy() {
@@ -77,7 +69,7 @@ void ZoneListClipboard::OnEditPaste() {
 void ZoneListClipboard::PasteToSelectedRows(const std::string& text) {
     const int column = static_cast<int>(m_pane.Grid()->GetCol());
     CZoneList::Batch batch(m_pane);
-    for (long row : SelectedRows()) {
+    for (long row : m_pane.SelectedRows()) {
         if (m_pane.PastSixteen(row))
             break;
         PasteCellText(row, column, text);
@@ -93,7 +85,7 @@ bool ZoneListClipboard::PasteCellText(long gridRow, int column, const std::strin
         return false;
     ZoneListEditing& editing = m_pane.Editing();
     std::string before;
-    if (IsCheckColumn(column)) {
+    if (IsZoneListCheckColumn(column)) {
         if (!LabelBefore(ColumnDesc(column).options, text, &before))
             return false;
         grid->SetTextMatrix(gridRow, column, before);
@@ -105,9 +97,8 @@ bool ZoneListClipboard::PasteCellText(long gridRow, int column, const std::strin
         grid->SetTextMatrix(gridRow, column, before);
         return editing.NextOption(gridRow, column);
     }
-    const bool textColumn = column == kZoneListChannelColumn || column == kZoneListTagColumn ||
-                            column == kZoneListRxColumn || column == kZoneListTxColumn;
-    if (!textColumn || (column == kZoneListTagColumn && m_pane.Layout() != 1))
+    if (ColumnDesc(column).editKind != kZoneListText ||
+        (column == kZoneListTagColumn && m_pane.Layout() != 1))
         return false;
     if (text.size() > static_cast<std::size_t>(ColumnDesc(column).maxLength))
         return false;
@@ -135,7 +126,7 @@ void ZoneListClipboard::OnInsert() {
     CZoneList::Batch batch(m_pane);
     ZoneListMembers& members = m_pane.Members();
     const long last = members.LastUsableRow(zone);
-    for (long row : SelectedRows()) {
+    for (long row : m_pane.SelectedRows()) {
         if (row > last)
             continue;
         for (long below = last - 1; below >= row; --below)
@@ -159,7 +150,7 @@ void ZoneListClipboard::OnDelete() {
     m_pane.RememberSelectedChannel();
     ZoneListMembers& members = m_pane.Members();
     const long last = members.LastUsableRow(zone);
-    std::vector<long> rows = SelectedRows();
+    std::vector<long> rows = m_pane.SelectedRows();
     std::sort(rows.rbegin(), rows.rend());
     for (long row : rows) {
         if (row > last)

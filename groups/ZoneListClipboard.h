@@ -39,7 +39,6 @@ public:
 private:
     bool GridFocused() const;
     bool EditorFocused() const;
-    std::vector<long> SelectedRows() const;
     // Writes the List numbers from the row down, up to the last usable row;
     // the number of rows written.
     long WriteFrom(long gridRow, const std::vector<std::string>& lists);

@@ -63,8 +63,8 @@ int NextOptionKey(const OptionItem* table, const std::string& text) {
 }
 
 bool IsTextColumn(long column) {
-    return column == kZoneListChannelColumn || column == kZoneListTagColumn || column == kZoneListRxColumn ||
-           column == kZoneListTxColumn;
+    return column >= 0 && column < kZoneListColumns &&
+           ColumnDesc(static_cast<int>(column)).editKind == kZoneListText;
 }
 
 } // namespace
