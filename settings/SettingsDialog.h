@@ -46,6 +46,10 @@ protected:
     // the placement the user left it in.
     void BeginInit();
 
+    // The dialog shows for the first time; its related-items window, when
+    // it has one, exists now.
+    virtual void OnFirstShown() {}
+
     // False for a dialog without a related-items window (and without a
     // Relation button); set in the constructor.
     bool m_hasRelatedWindow = true;

@@ -9,6 +9,7 @@
 #include "app/frame/MainPaneRegistry.h"
 #include "app/frame/RuntimeMenuBuilder.h"
 #include "channels/pane/ChannelList.h"
+#include "digital/CDmrCommonDlg.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
@@ -79,6 +80,9 @@ void RegisterSettingsDialogs() {
     RegisterSettingsDialog(32841, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CMiscDlg>(copy, parent));
     });
+    RegisterSettingsDialog(32938, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CDmrCommonDlg>(copy, parent));
+    });
     RegisterSettingsDialog(kSearchSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CSearchSettingDlg>(copy, parent));
     });
@@ -100,6 +104,8 @@ void RegisterPrintScreens() {
     RegisterPrintScreen(PrintListScreen::SearchSetting, [](RadioDataImage* image) -> PrintableScreen* {
         return new CSearchSettingDlg(image);
     });
+    RegisterPrintScreen(PrintListScreen::DigitalCommon,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CDmrCommonDlg(image); });
     RegisterPrintScreen(PrintListScreen::ChannelGrid,
                         [](RadioDataImage* image) -> PrintableScreen* { return new ChannelList(image); });
 }
