@@ -13,6 +13,7 @@
 #include "ui/controls/CPopupDlg.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/language/TranslatedMessageBox.h"
+#include "ui/language/WindowTranslation.h"
 #include "ui/print/HtmlTag.h"
 
 #include <algorithm>
@@ -41,9 +42,6 @@ constexpr ComboEntry kCombos[] = {
     {C2ToneSettingDlg::kPrecision, TwoToneDecodePrecisionOptions},
     {2107, TwoToneBeepRepeatIntervalOptions},
     {2108, TwoToneCallBeepLevelOptions},
-    {2109, TwoToneCallKeyCodeOptions},
-    {2110, TwoToneCallKeyCodeOptions},
-    {2111, TwoToneCallKeyCodeOptions},
 };
 
 constexpr BindingKind kCombo = BindingKind::Combo;
@@ -223,6 +221,25 @@ void C2ToneSettingDlg::DoDataExchange(CDataExchange* pDX) {
         DDX_Control(pDX, kFirstTone + k, ToneEdit(k));
         ToneEdit(k).SetFormat(Tone(k), kToneFormat);
     }
+}
+
+// The call-key combos share one list, but each may name its rows in the
+// display language under its own id: each gets a copy translated for it,
+// and its choice is looked up there.
+void C2ToneSettingDlg::FillCombos() {
+    SettingsDialog::FillCombos();
+    for (int i = 0; i < kCallKeyCount; ++i) {
+        OptionTable& rows = m_callKeyRows[static_cast<std::size_t>(i)];
+        rows = TwoToneCallKeyCodeOptions();
+        FillComboTranslated(rows.data(), static_cast<CComboBox*>(GetDlgItem(kFirstCallKey + i)), IDD, 0, 0);
+    }
+}
+
+const OptionItem* C2ToneSettingDlg::GetControlOptions(int controlId) {
+    const int i = controlId - kFirstCallKey;
+    if (i >= 0 && i < kCallKeyCount)
+        return m_callKeyRows[static_cast<std::size_t>(i)].data();
+    return SettingsDialog::GetControlOptions(controlId);
 }
 
 void C2ToneSettingDlg::LoadFromImage() {

@@ -24,6 +24,9 @@ public:
     static constexpr int kToneHeader = 3203;
     static constexpr int kFrequencyHeader = 3204;
     static constexpr int kCallKeyBox = 3205;
+    // Call 1-3 key call code; calls 4 and 5 are never shown.
+    static constexpr int kFirstCallKey = 2109;
+    static constexpr int kCallKeyCount = 3;
     static constexpr UINT kOverlapMessage = 61206;
     // The print's full-width rows that hold the nested tables.
     static constexpr int kFullRowId = -2;
@@ -47,6 +50,8 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    void FillCombos() override;
+    const OptionItem* GetControlOptions(int controlId) override;
     void LoadFromImage() override;
     void OnStored() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -58,6 +63,7 @@ private:
     double DecodeFactor();
 
     std::array<HEdit2ToneTable, kToneCount> m_tones;
+    std::array<OptionTable, kCallKeyCount> m_callKeyRows;
     int m_printCaption = 0; // the group box whose text heads the table being printed; 0: the title
     int m_fullRowsPrinted = 0;
 };

@@ -61,12 +61,10 @@ protected:
     static void Enter(CDialog& d, int id, const std::string& text) {
         UserInput::Focus(d.GetDlgItem(id));
         d.GetDlgItem(id)->SetWindowText(text);
-        UserInput::Focus(d.GetDlgItem(kPrecision));
+        UserInput::Focus(d.GetDlgItem(kTone0 + 15));
     }
-    static void Ok(CDialog& d) {
-        UserInput::Focus(d.GetDlgItem(IDOK));
-        UserInput::Click(d.GetDlgItem(IDOK));
-    }
+    // A click gives the button the focus, which OK asks for.
+    static void Ok(CDialog& d) { UserInput::Click(d.GetDlgItem(IDOK)); }
     static void Cancel(CDialog& d) { UserInput::Click(d.GetDlgItem(SettingsDialog::kCancelButton)); }
     // Runs the chooser of tone k and picks the row of the label (Cancel when empty).
     void Choose(C2ToneSettingDlg& d, int tone, const std::string& label, int* initialRow = nullptr) {
@@ -132,9 +130,14 @@ TEST_F(TwoToneSettingDlgTest, EditsAreBroughtIntoRangeWhenTheyLoseTheFocus) {
             Enter(d, c.id, c.typed);
             EXPECT_EQ(Text(d, c.id), c.shown) << c.typed;
         }
+        // "100" and "abc" both became 288.5, and equal tones overlap.
+        Enter(d, kTone0, "500.0");
         Ok(d);
     });
+    EXPECT_EQ(GetTwoToneCodeTableEntry(Image(), 0), 5000U);
     for (const auto& c : cases) {
+        if (c.id == kTone0)
+            continue;
         const int tone = c.id - kTone0;
         const std::uint32_t stored =
             tone >= 0 ? GetTwoToneCodeTableEntry(Image(), tone) : Image()->bytes[192433 + (c.id - kLeadIn)];
@@ -180,8 +183,9 @@ TEST_F(TwoToneSettingDlgTest, BandCheckCases) {
         {"two empty tones", 40, " 0.0", " 0.0", true},
         {"equal tones", 5, "1500.0", "1500.0", false},
         {"empty beside a set tone", 40, "1000.0", "0.5", true},
-        {"no precision chosen: the kept 0.5% applies", 45, "1000.0", "1011.0", true},
-        {"no precision chosen: the kept value still finds overlaps", 45, "1000.0", "1000.4", false},
+        // 45 has no row: the kept 4.5% applies.
+        {"kept precision, bands apart", 45, "1000.0", "1100.0", true},
+        {"kept precision, bands overlapping", 45, "1000.0", "1044.0", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
