@@ -31,13 +31,6 @@ constexpr COLORREF kCheckedColor = RGB(0, 0, 0);
 constexpr int kChooserWidth = 375;
 constexpr int kChooserHeight = 425;
 
-std::uint32_t GetPrecision(const RadioDataImage* image) {
-    return GetTwoToneCommonByte0(image);
-}
-int SetPrecision(RadioDataImage* image, std::uint32_t value) {
-    return SetTwoToneCommonByte0(image, value);
-}
-
 constexpr ComboEntry kCombos[] = {
     {C2ToneSettingDlg::kPrecision, TwoToneDecodePrecisionOptions},
     {2107, TwoToneBeepRepeatIntervalOptions},
@@ -49,7 +42,7 @@ constexpr BindingKind kEdit = BindingKind::Edit;
 // The settings in the order they are loaded and stored; the delays are kept
 // in 10 ms and shown in ms.
 constexpr BindingEntry kTwoToneSettingBindings[] = {
-    {C2ToneSettingDlg::kPrecision, kCombo, GetPrecision, SetPrecision},
+    {C2ToneSettingDlg::kPrecision, kCombo, GetTwoToneCommonByte0, SetTwoToneCommonByte0},
     {2107, kCombo, GetTwoToneCommonByte3, SetTwoToneCommonByte3},
     {2108, kCombo, GetTwoToneCommonByte4, SetTwoToneCommonByte4},
     {2109, kCombo, GetTwoToneCommonByte5, SetTwoToneCommonByte5},
