@@ -62,7 +62,7 @@ TEST_F(TwoToneSettingWalk, ATypedToneAndThePrecisionReachTheRadio) {
     Shot("opened");
     ClickIn(dialog, kPrecision);
     WaitUntilIdle();
-    Key("End"); // "4.0%"
+    Key("Home"); // "0.5%"
     Key("Return");
     ClickIn(dialog, kTone3);
     WaitUntilIdle();
@@ -81,7 +81,7 @@ TEST_F(TwoToneSettingWalk, ATypedToneAndThePrecisionReachTheRadio) {
     auto radio = std::make_unique<RadioDataImage>();
     std::memcpy(radio->bytes, memory.data(), RadioDataImage::kSize);
     EXPECT_EQ(GetTwoToneCodeTableEntry(radio.get(), 3), 10924U);
-    EXPECT_EQ(GetTwoToneCommonByte0(radio.get()), 40U);
+    EXPECT_EQ(GetTwoToneCommonByte0(radio.get()), 5U);
 }
 
 } // namespace
