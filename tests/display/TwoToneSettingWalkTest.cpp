@@ -67,7 +67,9 @@ TEST_F(TwoToneSettingWalk, ATypedToneAndThePrecisionReachTheRadio) {
     ClickIn(dialog, kTone3);
     WaitUntilIdle();
     Key("ctrl+a");
+    WaitUntilIdle();
     Type("1092.4");
+    WaitUntilIdle();
     Key("Tab");
     WaitUntilIdle();
     Shot("edited");
