@@ -45,7 +45,8 @@ void SettingsDialog::OnOK() {
 }
 
 void SettingsDialog::ShowRelatedItems(int rid) {
-    m_related.ShowRelatedItems(rid);
+    if (m_hasRelatedWindow)
+        m_related.ShowRelatedItems(rid);
 }
 
 void SettingsDialog::OnHelpButton() {
@@ -60,7 +61,8 @@ void SettingsDialog::OnShowWindow(BOOL show, UINT status) {
     Default();
     if (show)
         m_shown = true;
-    m_related.OnOwnerShowWindow(show, status);
+    if (m_hasRelatedWindow)
+        m_related.OnOwnerShowWindow(show, status);
 }
 
 void SettingsDialog::OnMove(int, int) {

@@ -51,6 +51,10 @@ protected:
     // as not kept).
     virtual void OnStored() {}
 
+    // False for a dialog without a related-items window (and without a
+    // Relation button); set in the constructor.
+    bool m_hasRelatedWindow = true;
+
 private:
     void OnHelpButton();
     void OnRelation();

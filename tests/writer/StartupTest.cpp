@@ -186,7 +186,7 @@ TEST_F(StartupInProcessTest, AnUnattendedStartHandsTheDialogItsFiles) {
         EXPECT_EQ(dialog.m_callerName, "HS730");
         EXPECT_EQ(dialog.m_fontFlag, 1);
         EXPECT_EQ(dialog.m_chineseFlag, 0);
-        EXPECT_EQ(dialog.m_radioVariant, 0);
+        EXPECT_EQ(dialog.m_radioVariant.load(), 0);
         EXPECT_EQ(dialog.GetProp("ZU7"), &dialog); // HS730's progress window finds the writer by it
     });
     EXPECT_FALSE(Start({"silent=A.ZU7,B.ais,Font,HS730"}));

@@ -114,7 +114,7 @@ TEST_F(WriteSequenceTest, TheRadioVariantFromTheFileNameOrTheRadiosVersion) {
         modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
         Run([&](CZU4Dlg& writer) {
             Write(writer);
-            EXPECT_EQ(writer.m_radioVariant, c.variant);
+            EXPECT_EQ(writer.m_radioVariant.load(), c.variant);
         });
         EXPECT_EQ(GetDataBlockCount(dialog->m_radioVariant), c.variant == 0 ? 256 : 205);
         simulator->Stop();

@@ -62,7 +62,9 @@ public:
 
     // Settings of the run (start-up sets them before the dialog opens).
     int m_runMode = kRunInteractive;
-    int m_radioVariant = -1;
+    // Set by the write thread once it knows the radio; the progress window
+    // reads it on the dialog's thread for the stage ranges.
+    std::atomic<int> m_radioVariant{-1};
     int m_comPort = 1;
     int m_baudRate = 115200;
     int m_duplex = 0;
