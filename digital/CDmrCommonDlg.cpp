@@ -13,6 +13,8 @@
 #include "ui/print/PrintHost.h"
 #include "ui/related/RelatedItemsPane.h"
 
+#include <iterator>
+
 namespace {
 
 constexpr ComboEntry kCombos[] = {{CDmrCommonDlg::kPrivacyType, DmrPrivacyTypeOptions}};
@@ -111,10 +113,10 @@ void CDmrCommonDlg::OnTabChanged(int index) {
     if (!pane)
         return;
     if (index == kCommonTab) {
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < static_cast<int>(std::size(kDecodeSwitches)); ++i)
             pane->SetDmrContext(i, Page2()->InvertedCheckValue(kDecodeSwitches[i]));
     } else if (index == kDecodeTab) {
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < static_cast<int>(std::size(kCommonSwitches)); ++i)
             pane->SetDmrContext(kFirstCommonSwitch + i, Page1()->InvertedCheckValue(kCommonSwitches[i]));
     }
 }
