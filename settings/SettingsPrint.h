@@ -1,10 +1,13 @@
 #pragma once
-// What the settings pages' prints share: a group of settings printed
-// as a table of its own inside the page's table, at a marker row.
+// What the settings pages' prints share: a group of settings printed as a
+// table of its own inside the page's table, at a marker row, and a check
+// box printed as one row of its caption and its state.
 #include "ui/restriction/RestrictionEntry.h"
 
 #include <string>
 #include <vector>
+
+class CWnd;
 
 // The control id of the marker row where a page prints a group.
 constexpr int kPrintMarkerId = -2;
@@ -15,8 +18,6 @@ std::vector<RestrictionEntry> PrintRows(const RestrictionEntry* table, int first
 // A table's header row in the form of a screen's caption, with the text
 // (a group box's) for the title.
 void BuildGroupCaptionHtml(std::string& out, int columns, const std::string& text);
-
-class CWnd;
 
 // The rows of the table with the row of every check box of the dialog
 // entered twice in a row, ended by the end row: printed, the first gives

@@ -36,7 +36,7 @@ public:
     // Pages, display language, placement; the focus on the first control after the tabs.
     BOOL OnInitDialog() override;
     void StoreToImage() override;
-    // One page per call: page 1, page 2, then the error text.
+    // One page per call, in tab order, then the error text.
     void BuildHtml(std::string& out, RadioDataImage* image) override;
 
     // The page of the index (from 0); null before the container made it.
