@@ -49,7 +49,7 @@ void SettingsDialog::ShowRelatedItems(int rid) {
 }
 
 void SettingsDialog::OnHelpButton() {
-    ShowControlHelp(this, static_cast<int>(GetTemplateId()), 0);
+    ShowControlHelp(this, static_cast<int>(GetTemplateId()), HelpSubScreen());
 }
 
 void SettingsDialog::OnRelation() {
