@@ -58,12 +58,12 @@ void KeyFunctionDialog::FillCombos() {
     conditions.maxGroup = static_cast<int>(GetRadioInfoMaxGroup(m_image));
     m_slots.Open(conditions);
     for (int slot = 0; slot < m_slots.SlotCount(); ++slot)
-        FillComboFromTable(static_cast<CComboBox*>(GetDlgItem(m_slots.Layout().keys[slot].controlId)),
+        FillComboFromTable(static_cast<CComboBox*>(GetDlgItem(m_slots.Key(slot).controlId)),
                            m_slots.Choices(slot), kOptionEnd);
 }
 
 bool KeyFunctionDialog::IsSlotPrintable(int slot, int variant, CRestraction* rules) {
-    const int controlId = m_slots.Layout().keys[static_cast<std::size_t>(slot)].controlId;
+    const int controlId = m_slots.Key(slot).controlId;
     for (const RestrictionEntry* row = m_tables.restriction; row && row->controlId != kRestrictionEndId;
          ++row)
         if (row->controlId == controlId)
@@ -77,7 +77,7 @@ void KeyFunctionDialog::LoadFromImage() {
     const int variant = GetRadioVariant(m_image);
     const std::unique_ptr<CRestraction> rules = MakeRestraction();
     for (int slot = 0; slot < m_slots.SlotCount(); ++slot) {
-        const KeySlot& key = m_slots.Layout().keys[static_cast<std::size_t>(slot)];
+        const KeySlot& key = m_slots.Key(slot);
         const int function =
             IsSlotPrintable(slot, variant, rules.get()) ? static_cast<int>(GetKeyByte(key.offset)) : 0;
         const int index = FindOptionRowByKey(m_slots.Choices(slot), function);
@@ -96,14 +96,14 @@ void KeyFunctionDialog::OnLoaded() {
 void KeyFunctionDialog::ClearHoldPartner(int pressSlot) {
     const int hold = m_slots.HoldPartner(pressSlot);
     m_slots.ResetAssignment(hold);
-    CWnd* combo = GetDlgItem(m_slots.Layout().keys[static_cast<std::size_t>(hold)].controlId);
+    CWnd* combo = GetDlgItem(m_slots.Key(hold).controlId);
     combo->SendMessage(CB_SETCURSEL, 0);
     combo->EnableWindow(FALSE);
 }
 
 void KeyFunctionDialog::EnableHoldPartner(int pressSlot) {
     const int hold = m_slots.HoldPartner(pressSlot);
-    GetDlgItem(m_slots.Layout().keys[static_cast<std::size_t>(hold)].controlId)->EnableWindow(TRUE);
+    GetDlgItem(m_slots.Key(hold).controlId)->EnableWindow(TRUE);
 }
 
 void KeyFunctionDialog::OnKeySelChange(UINT controlId) {
@@ -139,8 +139,7 @@ void KeyFunctionDialog::OnKeySetFocus(UINT controlId) {
 }
 
 void KeyFunctionDialog::ShowSlot(int slot) {
-    auto* combo =
-        static_cast<CComboBox*>(GetDlgItem(m_slots.Layout().keys[static_cast<std::size_t>(slot)].controlId));
+    auto* combo = static_cast<CComboBox*>(GetDlgItem(m_slots.Key(slot).controlId));
     combo->ResetContent();
     if (FillComboFromTable(combo, m_slots.Choices(slot), m_slots.Assignment(slot).key))
         m_slots.Assignment(slot).key = kOptionEnd;
@@ -151,7 +150,7 @@ void KeyFunctionDialog::StoreToImage() {
         const int function = m_slots.Assignment(slot).key;
         if (function == kOptionEnd)
             continue;
-        SetKeyByte(m_slots.Layout().keys[static_cast<std::size_t>(slot)].offset,
+        SetKeyByte(m_slots.Key(slot).offset,
                    function > kLargestStoredCode ? 0 : static_cast<std::uint32_t>(function));
     }
 }

@@ -82,10 +82,10 @@ void KeyFunctionSlots::BuildChoices(int slot) {
 }
 
 bool KeyFunctionSlots::IsOffered(int slot, int function) const {
-    const KeySlot& key = m_layout.keys[static_cast<std::size_t>(slot)];
+    const KeySlot& key = Key(slot);
     if (function != 0) {
         for (int other = 0; other < SlotCount(); ++other) {
-            if (other != slot && m_layout.keys[static_cast<std::size_t>(other)].group == key.group &&
+            if (other != slot && Key(other).group == key.group &&
                 m_assignments[static_cast<std::size_t>(other)].key == function)
                 return false;
         }
@@ -127,7 +127,7 @@ void KeyFunctionSlots::ResetAssignment(int slot) {
 
 int KeyFunctionSlots::SlotOfControl(int controlId) const {
     for (int slot = 0; slot < SlotCount(); ++slot)
-        if (m_layout.keys[static_cast<std::size_t>(slot)].controlId == controlId)
+        if (Key(slot).controlId == controlId)
             return slot;
     return -1;
 }

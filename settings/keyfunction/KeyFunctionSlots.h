@@ -66,6 +66,7 @@ public:
 
     const KeyFunctionLayout& Layout() const { return m_layout; }
     int SlotCount() const { return static_cast<int>(m_layout.keys.size()); }
+    const KeySlot& Key(int slot) const { return m_layout.keys[static_cast<std::size_t>(slot)]; }
     // The slot of a combo; -1 for another control.
     int SlotOfControl(int controlId) const;
     // The hold slot of a press slot's key; -1 for a hold slot.
