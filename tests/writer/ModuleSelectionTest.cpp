@@ -20,7 +20,7 @@ namespace {
 using namespace zu7;
 using module_test::Keys;
 
-struct RadioSpec {
+struct RadioKind {
     int band;
     int productType;
     int subKind;
@@ -29,14 +29,14 @@ struct RadioSpec {
 
 // The settings blocks as the write reads them back (the module number
 // stays erased unless given).
-CADJFileInfo RadioImage(const RadioSpec& spec, const char* name = "QX1234-AB",
+CADJFileInfo RadioImage(const RadioKind& kind, const char* name = "QX1234-AB",
                         std::array<int, 3> date = {1, 3, 5}) {
     CADJFileInfo image;
     std::uint8_t* info = image.GetDataAddr(5);
-    info[0] = static_cast<std::uint8_t>(spec.band);
-    info[3] = static_cast<std::uint8_t>(spec.productType);
-    info[4] = static_cast<std::uint8_t>(spec.subKind);
-    info[10] = static_cast<std::uint8_t>(spec.power);
+    info[0] = static_cast<std::uint8_t>(kind.band);
+    info[3] = static_cast<std::uint8_t>(kind.productType);
+    info[4] = static_cast<std::uint8_t>(kind.subKind);
+    info[10] = static_cast<std::uint8_t>(kind.power);
     std::memcpy(image.GetDataAddr(3) + 16, name, std::strlen(name));
     std::uint8_t* serial = image.GetDataAddr(4);
     serial[2] = static_cast<std::uint8_t>(0xA0 | date[0]); // only the low bits count
@@ -73,9 +73,9 @@ protected:
 };
 
 TEST_F(ModuleSelectionTest, NamesFitTheRadioByLettersNumberAndKind) {
-    const RadioSpec vhf{0, 2, 2}, band2{2, 2, 2}, uhf{0, 4, 0}, band2u{2, 4, 8};
+    const RadioKind vhf{0, 2, 2}, band2{2, 2, 2}, uhf{0, 4, 0}, band2u{2, 4, 8};
     const struct {
-        RadioSpec radio;
+        RadioKind radio;
         const char* name;
         bool matches;
         std::int64_t number;
@@ -175,7 +175,7 @@ TEST_F(ModuleSelectionTest, GatesOfVersionsProductNameAndProductionDate) {
 
 TEST_F(ModuleSelectionTest, OnlySomeRadiosTakeFixedData) {
     const struct {
-        RadioSpec radio;
+        RadioKind radio;
         bool takes;
     } cases[] = {
         {{0, 1, 2}, true},  {{0, 3, 2}, true},  {{0, 2, 3}, false}, {{0, 4, 0}, true},
