@@ -56,22 +56,6 @@ protected:
         Click(ControlCentre(dialog, kOk, kTemplate));
         WaitUntilGone(dialog);
     }
-    // F12 writes the document into the radio: the question, the writing, the result.
-    void Download(XWindowId main) {
-        WaitUntilActive(main);
-        Key("F12");
-        const XWindowId question = WaitForWindowTitled("HS730");
-        WaitUntilActive(question);
-        Key("Return");
-        const XWindowId writing = WaitForWindowTitled("Download");
-        const XWindowId written = WaitForWindowTitled("HS730");
-        WaitUntilActive(written);
-        Shot("download-completed");
-        Key("Return");
-        WaitUntilGone(written);
-        WaitUntilGone(writing);
-        WaitUntilActive(main);
-    }
 };
 
 TEST_F(DmrCommonWalk, OverWriteDecidesWhetherTheRadioTakesTheRadioId) {
@@ -93,7 +77,7 @@ TEST_F(DmrCommonWalk, OverWriteDecidesWhetherTheRadioTakesTheRadioId) {
     ChoosePreamble(dialog, false);
     Shot("edited-with-over-write");
     PressOk(dialog);
-    Download(main);
+    DownloadToRadio(main);
 
     // The write unticked Over Write: a radio ID typed with the box ticked
     // and unticked before OK stays in the document, the radio keeps its own.
@@ -108,7 +92,7 @@ TEST_F(DmrCommonWalk, OverWriteDecidesWhetherTheRadioTakesTheRadioId) {
     ChoosePreamble(dialog, true);
     Shot("edited-without-over-write");
     PressOk(dialog);
-    Download(main);
+    DownloadToRadio(main);
 
     StopRadioSim();
     const std::string memory = ReadFile(saved);
