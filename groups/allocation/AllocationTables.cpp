@@ -20,6 +20,10 @@ OptionTable& AllocationCheckTexts() {
     return table;
 }
 
+bool IsAllocationCheckText(const std::string& text) {
+    return text != GetOptionLabel(AllocationCheckTexts().data(), 0);
+}
+
 std::string& AllocationRowLabelPrefix() {
     static std::string prefix = "No.";
     return prefix;

@@ -17,6 +17,8 @@ OptionTable& AllocationFlagTexts();
 // {0 " - "}, {1 ""}: the SC and P2 cells of the member rows, unchecked and
 // checked.
 OptionTable& AllocationCheckTexts();
+// A check cell's text says checked: anything but the unchecked text " - ".
+bool IsAllocationCheckText(const std::string& text);
 
 // The prefix of the member rows' captions, "No." until the screen sets the
 // translated common word.

@@ -71,11 +71,6 @@ GridVariant N(long value) {
     return GridVariant(value);
 }
 
-bool IsCapped(const RadioDataImage* image) {
-    const std::uint32_t display = GetRadioInfoDisplayType(image);
-    return display != 2 && display != 5 && display != 6;
-}
-
 int ReadGroupCount(const RadioDataImage* image) {
     return static_cast<int>(GetRadioInfoMaxGroup(image));
 }
@@ -216,7 +211,7 @@ void CZoneAllocationDlg::FitColumnWidths() {
 // Radios of display type 2, 5 or 6 show Allocation and CH Count; the others
 // have 16-member groups when their CH Selector is of type 3.
 void CZoneAllocationDlg::HideRowsByDisplay() {
-    const bool full = !IsCapped(m_image);
+    const bool full = ShowsGroupCounts(m_image);
     m_grid.SetProperty(kRowHiddenProperty, {N(kAllocationKindRow)}, GridVariant(true));
     m_grid.SetProperty(kRowHiddenProperty, {N(kAllocationUsedRow)}, GridVariant(!full));
     m_grid.SetProperty(kRowHiddenProperty, {N(kAllocationCountRow)}, GridVariant(!full));

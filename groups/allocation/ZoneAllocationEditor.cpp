@@ -58,14 +58,7 @@ int ZoneAllocationEditor::ChannelCount() const {
 }
 
 int ZoneAllocationEditor::MemberCap() const {
-    switch (GetRadioInfoDisplayType(Image())) {
-    case 2:
-    case 5:
-    case 6:
-        return kMaxCount;
-    default:
-        return kSixteenMembers;
-    }
+    return ShowsGroupCounts(Image()) ? kMaxCount : kSixteenMembers;
 }
 
 int ZoneAllocationEditor::CountCell(int group) const {
@@ -74,10 +67,7 @@ int ZoneAllocationEditor::CountCell(int group) const {
 }
 
 void ZoneAllocationEditor::SetCountCell(int group, int count) {
-    const std::string text = FormatString("%d", count);
-    for (int part = 1; part <= 4; ++part)
-        m_grid.View().grid->SetTextMatrix(kAllocationCountRow,
-                                          AllocationColumn(group, static_cast<AllocationPart>(part)), text);
+    m_grid.SetGroupText(group, kAllocationCountRow, FormatString("%d", count));
 }
 
 int ZoneAllocationEditor::GetAvailableChCount(int group) const {
@@ -222,11 +212,11 @@ void ZoneAllocationEditor::ApplyCellToImage(long row, long column, const std::st
         return;
     case AllocationPart::Scan:
         if (listPosition < kAllocationPositions)
-            SetScanAllocBit(image, listPosition, text != " - " ? 0 : 1);
+            SetScanAllocBit(image, listPosition, IsAllocationCheckText(text) ? 0 : 1);
         return;
     case AllocationPart::Pri2: {
         const auto position = static_cast<std::uint32_t>(cell.position);
-        if (text != " - ")
+        if (IsAllocationCheckText(text))
             SetZonePri2Position(image, g, cell.position >= ChannelCount() ? kNoPosition : position);
         else if (GetZonePri2Position(image, g) == position)
             SetZonePri2Position(image, g, kNoPosition);
@@ -346,10 +336,7 @@ void ZoneAllocationEditor::ToggleGroupFlag(int group, long row) {
         row == kAllocationUsedRow ? AllocationUsedOptions().data() : AllocationFlagTexts().data();
     const long first = AllocationColumn(group, AllocationPart::ListNo);
     const int key = FindOptionKeyByLabel(table, Text(row, first)) == 0 ? 1 : 0;
-    const std::string label = GetOptionLabel(table, key);
-    for (int part = 1; part <= 4; ++part)
-        m_grid.View().grid->SetTextMatrix(row, AllocationColumn(group, static_cast<AllocationPart>(part)),
-                                          label);
+    m_grid.SetGroupText(group, row, GetOptionLabel(table, key));
     if (row != kAllocationUsedRow)
         m_grid.SetAllocationCheckCell(row, first, key == 0);
     OnCellEdited(row, first);
@@ -400,13 +387,9 @@ void ZoneAllocationEditor::PasteText(long row, long column, const std::string& t
     const AllocationCell cell = m_grid.ClassifyAllocationCell(row, column);
     if (cell.part == AllocationPart::Invalid || !m_grid.IsAllocationCellEnabled(row, column))
         return;
-    CVSFlexGrid* grid = m_grid.View().grid;
     const int g = cell.group;
     const long first = AllocationColumn(g, AllocationPart::ListNo);
-    auto setGroupRow = [&](const std::string& value) {
-        for (int part = 1; part <= 4; ++part)
-            grid->SetTextMatrix(row, AllocationColumn(g, static_cast<AllocationPart>(part)), value);
-    };
+    auto setGroupRow = [&](const std::string& value) { m_grid.SetGroupText(g, row, value); };
     switch (cell.part) {
     case AllocationPart::GroupRow:
         if (row == kAllocationTagRow) {
@@ -435,7 +418,7 @@ void ZoneAllocationEditor::PasteText(long row, long column, const std::string& t
     case AllocationPart::ListNo: {
         long number = 0;
         if (IsWholeNumber(text, &number) && number >= 1 && number <= ChannelCount()) {
-            grid->SetTextMatrix(row, column, text);
+            m_grid.View().grid->SetTextMatrix(row, column, text);
             EditListNo(cell, text);
         }
         return;

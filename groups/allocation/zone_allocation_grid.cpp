@@ -47,6 +47,11 @@ bool IsGroupRow(long row) {
 
 } // namespace
 
+bool ShowsGroupCounts(const RadioDataImage* image) {
+    const std::uint32_t display = GetRadioInfoDisplayType(image);
+    return display == 2 || display == 5 || display == 6;
+}
+
 zone_allocation_grid::zone_allocation_grid(RadioDataImage* image, CVSFlexGrid* grid, int groupCount,
                                            bool announceAvailable)
     : m_groupCount(groupCount), m_announceAvailable(announceAvailable),
@@ -119,13 +124,16 @@ bool zone_allocation_grid::IsAllocationCellEnabled(long row, long column) const 
 
 void zone_allocation_grid::SetAllocationCheckCell(long row, long column, bool checked) {
     const bool memberCell = row >= kAllocationFirstMemberRow;
-    SetCellText(row, column, checked ? (memberCell ? "" : " ") : " - ");
+    // Member cells take the check texts, the group rows their flag texts.
+    SetCellText(row, column,
+                memberCell ? GetOptionLabel(AllocationCheckTexts().data(), checked ? 1 : 0)
+                           : GetOptionLabel(AllocationFlagTexts().data(), checked ? 0 : 1));
     m_view.grid->SetCell(kCellPicture, N(row), N(column), N(row), N(column),
                          checked ? GridVariant(m_view.checkPicture) : GridVariant());
 }
 
 bool zone_allocation_grid::IsCheckCellChecked(long row, long column) const {
-    return CellText(row, column) != " - ";
+    return IsAllocationCheckText(CellText(row, column));
 }
 
 // ---- loading -----------------------------------------------------------------

@@ -47,6 +47,10 @@ constexpr long AllocationMemberRow(int position) {
     return kAllocationFirstMemberRow + position;
 }
 
+// Radios whose display is of type 2, 5 or 6 show the Allocation and CH
+// Count rows and hold up to 1,024 members in a group; the others at most 16.
+bool ShowsGroupCounts(const RadioDataImage* image);
+
 // A place where a channel is a member.
 struct regist_loc {
     int group;
@@ -86,6 +90,8 @@ public:
     void SetAllocationCheckCell(long row, long column, bool checked);
     // A member check cell is checked unless it reads " - ".
     bool IsCheckCellChecked(long row, long column) const;
+    // Writes one value of a group row into the group's four cells.
+    void SetGroupText(int group, long row, const std::string& text);
 
     int GroupCount() const { return m_groupCount; }
     // The channel at a member place; kNoChannel when none.
@@ -98,7 +104,6 @@ private:
     void PaintGroup(int group, bool used, int count);
     void LoadGroupRows(int group);
     void LoadMembers(int group, int count);
-    void SetGroupText(int group, long row, const std::string& text);
     std::string CellText(long row, long column) const;
     void SetCellText(long row, long column, const std::string& text);
     void PaintCells(long row1, long col1, long row2, long col2, bool enabled);

@@ -1,12 +1,12 @@
-// Channel > Group Allocation from the real menu on a radio whose display
-// shows the member counts: group 02 gets 5 positions and two channels by
-// keyboard. Cancel leaves the document as it was (leaving asks nothing);
-// OK puts the members into the document, the group list shows them at
-// group 02, and the saved file holds them.
+// Channel > Group Allocation from the real menu on a new document's radio
+// whose group 02 was given 5 positions (its display, of type 0, keeps the CH
+// Count row hidden, so the count comes with the file): two channels go into
+// group 02 by keyboard. Cancel leaves the document as it was (leaving asks
+// nothing); OK puts the members into the document, the group list shows
+// them at group 02, and the saved file holds them.
 #include "display/support/DisplayTest.h"
 
 #include "data/channels/AllocationBits.h"
-#include "data/fields/settings/RadioInfoFields.h"
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/files/ScrambledDataFile.h"
 #include "data/groups/ZoneChannelList.h"
@@ -20,6 +20,9 @@
 namespace {
 
 constexpr int kChannelMenu = 7;
+// The group list as the main grid of an 800-pixel main window: the centre
+// of position 1's List cell from the window's top left.
+const QPoint kFirstListCell(52, 192);
 constexpr int kGroupAllocationItem = 1; // Channel: Scan Setting, Group Allocation, Search Setting
 // List No., TAG, SC and P2 of a group; the gap column between groups has no
 // width and the arrow keys step over it.
@@ -27,8 +30,9 @@ constexpr int kGroupColumns = 4;
 
 class GroupAllocationWalk : public DisplayTest {
 protected:
-    // The new document's radio with a display of type 5 (counts shown),
-    // group 01 holding channels 1-100 and channels 1-10 in use.
+    // The new document's radio with group 01 holding channels 1-100, group
+    // 02 a conventional group of five empty positions (still Not Used) and
+    // channels 1-10 in use.
     std::string PrepareFile() {
         ScriptedMessageBox messageBox;
         InitDataTypeTable();
@@ -36,12 +40,15 @@ protected:
         std::memset(holder.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
         EXPECT_EQ(ReadScrambledDataFile(ProgramFile("default_kpr480ua.h730"), holder.Image()), 1);
         RadioDataImage* image = holder.Image();
-        WriteStoredField(kField_RadioInfoDisplayType, image->bytes, 5);
         SetZoneMemberCount(image, 0, 100);
+        SetZoneMemberCount(image, 1, 5);
+        SetZoneStatus(image, 1, 0);
+        for (std::uint32_t p = 100; p < 105; ++p)
+            WriteStoredField(kField_ChListEntry, image->bytes, 0xFFFF, p);
         for (int c = 0; c < 10; ++c)
             SetChAllocBit(image, c, 0);
         const std::string file = ProgramFile("allocation.h730");
-        EXPECT_EQ(WriteScrambledDataFile(file, image, 1), 1);
+        EXPECT_EQ(WriteScrambledDataFile(file, image, 0), 1);
         return file;
     }
     void KeyIn(XWindowId window, const std::string& chord, const std::string& what) {
@@ -56,6 +63,16 @@ protected:
         KeyIn(dialog, "Return", what);
         WaitUntilIdle();
     }
+    // A click on the information strip, then Alt+V and the item's mnemonic:
+    // "Change &Display Mode" makes the group list the main grid.
+    void ChangeDisplayMode(XWindowId main) {
+        const QRect area = Area(main);
+        Click(QPoint(area.right() - 20, area.top() + 100));
+        WaitUntilIdle();
+        KeyIn(main, "alt+v", "the View menu");
+        KeyIn(main, "d", "the group list as the main grid");
+        WaitUntilIdle();
+    }
     XWindowId OpenGroupAllocation(XWindowId main) {
         const XWindowId channel = Menus().OpenByMouse(main, kChannelMenu);
         Menus().ClickItem(channel, kGroupAllocationItem);
@@ -64,19 +81,16 @@ protected:
         WaitUntilIdle();
         return dialog;
     }
-    // From the first group's Allocation cell, where the dialog opens: its
-    // CH Count (Status is hidden), then group 02's; 5 positions, then
-    // channels 3 and 4 in the first two.
+    // From the first shown cell (group 01's TAG; Allocation, Status and CH
+    // Count are hidden) down to position 1, then right to group 02's List
+    // No.: channels 3 and 4 into positions 1 and 2.
     void FillGroup02(XWindowId dialog) {
-        for (int i = 0; i < 3; ++i)
-            KeyIn(dialog, "Down", "one group row down");
+        KeyIn(dialog, "ctrl+Home", "group 01's TAG current");
+        for (int i = 0; i < 4; ++i)
+            KeyIn(dialog, "Down", "one row down");
         for (int i = 0; i < kGroupColumns; ++i)
-            Key("Right");
-        WaitUntilIdle();
-        TypeIntoCell(dialog, "5", "group 02's count of 5");
-        Shot("count-5");
-        KeyIn(dialog, "Down", "the header row");
-        KeyIn(dialog, "Down", "group 02's first position");
+            KeyIn(dialog, "Right", "one column right");
+        Shot("group-02-position-1");
         TypeIntoCell(dialog, "3", "channel 3 at position 1");
         KeyIn(dialog, "Down", "group 02's second position");
         TypeIntoCell(dialog, "4", "channel 4 at position 2");
@@ -84,14 +98,11 @@ protected:
     }
 };
 
-TEST_F(GroupAllocationWalk, Group02sMembersSetInTheDialogReachTheGroupList) {
-    const std::string file = PrepareFile();
-
-    // Cancel: the document stays as it was, so leaving asks nothing.
-    StartHs730({file});
-    XWindowId main = WaitForWindow(kMainTitle);
+TEST_F(GroupAllocationWalk, CancelLeavesTheDocumentAsItWas) {
+    StartHs730({PrepareFile()});
+    const XWindowId main = WaitForWindow(kMainTitle);
     WaitUntilActive(main);
-    XWindowId dialog = OpenGroupAllocation(main);
+    const XWindowId dialog = OpenGroupAllocation(main);
     Shot("opened");
     FillGroup02(dialog);
     Key("Escape");
@@ -100,11 +111,14 @@ TEST_F(GroupAllocationWalk, Group02sMembersSetInTheDialogReachTheGroupList) {
     Key("alt+f");
     Key("x");
     EXPECT_TRUE(Hs730Ends()) << "no question to save: Cancel left the document unchanged";
+}
 
+TEST_F(GroupAllocationWalk, OkPutsGroup02sMembersIntoTheDocumentAndTheGroupList) {
+    const std::string file = PrepareFile();
     StartHs730({file});
-    main = WaitForWindow(kMainTitle);
+    const XWindowId main = WaitForWindow(kMainTitle);
     WaitUntilActive(main);
-    dialog = OpenGroupAllocation(main);
+    const XWindowId dialog = OpenGroupAllocation(main);
     FillGroup02(dialog);
     Key("Tab"); // Help
     Key("Tab"); // OK
@@ -112,8 +126,12 @@ TEST_F(GroupAllocationWalk, Group02sMembersSetInTheDialogReachTheGroupList) {
     WaitUntilGone(dialog);
     WaitUntilActive(main);
     WaitUntilIdle();
-    // Every pane starts again at group 01; F2 in the channel grid steps on.
-    KeyIn(main, "F2", "group 02 in the panes");
+    // Every pane starts again at group 01; F2 in the group list steps on.
+    ChangeDisplayMode(main);
+    Click(Area(main).topLeft() + kFirstListCell);
+    WaitUntilIdle();
+    Shot("group-01-in-the-group-list");
+    KeyIn(main, "F2", "group 02 in the group list");
     WaitUntilIdle();
     Shot("group-02-in-the-group-list");
 
