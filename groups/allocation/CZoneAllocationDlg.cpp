@@ -180,6 +180,8 @@ void CZoneAllocationDlg::InitGrid() {
     m_grid.SetProperty(kRedrawProperty, GridVariant(true));
     m_grid.SetRow(kAllocationUsedRow);
     m_grid.SetCol(1);
+    // The current cell may lie in a hidden row: the grid still opens at its top.
+    m_grid.SetTopRow(1);
 }
 
 void CZoneAllocationDlg::SetHeaderTexts() {
