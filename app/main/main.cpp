@@ -12,6 +12,7 @@
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
+#include "groups/allocation/CZoneAllocationDlg.h"
 #include "groups/search/CSearchSettingDlg.h"
 #include "platform/win/frames/CFrameWnd.h"
 #include "platform/win/resources/ResourceLoader.h"
@@ -35,6 +36,7 @@ HestaraApp theApp;
 
 namespace {
 
+constexpr UINT kGroupAllocationCommand = 32864; // Channel > Group Allocation
 constexpr UINT kSearchSettingCommand = 32868; // Channel > Search Setting
 constexpr UINT kSetupTypeCommand = 32925;     // View > Setup Type
 
@@ -86,6 +88,9 @@ void RegisterSettingsDialogs() {
     RegisterSettingsDialog(32836, MakeKeyFunctionDialog);
     RegisterSettingsDialog(32841, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CMiscDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(kGroupAllocationCommand, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CZoneAllocationDlg>(copy, parent));
     });
     RegisterSettingsDialog(kSearchSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CSearchSettingDlg>(copy, parent));
