@@ -3,11 +3,11 @@
 // for and writes what is asked of it into one shared log. The real panes
 // are screens of their own; these let the frame's placing, slots and refresh
 // order be seen.
-#include "app/frame/ChannelInformationPane.h"
 #include "app/frame/MainPaneRegistry.h"
 #include "platform/win/controls/CComboBox.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/help/HelpTopicsPane.h"
+#include "ui/panes/ChannelInformationPane.h"
 #include "ui/panes/HPainBaseDlg.h"
 #include "ui/panes/ZoneInformationPane.h"
 #include "ui/related/RelatedItemsPane.h"
