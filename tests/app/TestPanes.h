@@ -94,7 +94,7 @@ public:
         return TRUE;
     }
     int GetCurrentZone() override { return currentZone; }
-    CComboBox* GetListCombo() override { return static_cast<CComboBox*>(GetDlgItem(2102)); }
+    CComboBox* GetListCombo() override { return static_cast<CComboBox*>(GetDlgItem(1021)); }
     void SelectChannelFromCombo() override {
         PaneLog().push_back("show entry " + std::to_string(GetListCombo()->GetCurSel()));
     }
