@@ -10,6 +10,7 @@
 #include "ui/language/ScreenFont.h"
 #include "ui/language/WindowTranslation.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -49,16 +50,17 @@ BOOL CCHInformation::OnInitDialog() {
     m_verticalBarWidth = GetSystemMetrics(SM_CXVSCROLL);
     m_horizontalBarHeight = GetSystemMetrics(SM_CYHSCROLL);
     m_bars = std::make_unique<WindowScrollBars>(this);
+    TranslateTexts();
+    m_pane->Create(kChannelInfoTemplate, this);
+    m_pane->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    m_pane->ShowWindow(SW_SHOW);
+    FitToPage();
     GetWindowRect(&m_initialWindow);
     GetClientRect(&m_initialClient);
     m_vertical.SetInitialExtent(m_initialClient.Height());
     m_horizontal.SetInitialExtent(m_initialClient.Width());
     m_vertical.SetOtherBarExtent(m_horizontalBarHeight);
     m_horizontal.SetOtherBarExtent(m_verticalBarWidth);
-    TranslateTexts();
-    m_pane->Create(kChannelInfoTemplate, this);
-    m_pane->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    m_pane->ShowWindow(SW_SHOW);
     // The window knows its frame only once it shows: it is placed then.
     PostMessage(kPlaceWindowMessage);
     SetDlgItemTextString(this, kInfoHintLine, LoadTranslatedString(kInfoHintStringId));
@@ -77,6 +79,39 @@ LRESULT CCHInformation::OnPlaceWindow(WPARAM, LPARAM) {
         MoveWindow(0, 0, kChannelInfoSmallWidth, kChannelInfoSmallHeight);
     ApplyWindowTrackingLimits(this);
     return 0;
+}
+
+// The page and the window have templates of their own, in fonts of their
+// own: where the screen's fonts make the page larger than the room the
+// window's template gives it, the window grows (and its buttons and hint
+// line move down) so that every part of the page can be reached.
+void CCHInformation::FitToPage() {
+    CRect page;
+    m_pane->GetWindowRect(&page);
+    CRect client;
+    GetClientRect(&client);
+    int buttonsTop = client.Height();
+    for (int id : kPlacedControls)
+        if (CWnd* control = GetDlgItem(id)) {
+            CRect rect;
+            control->GetWindowRect(&rect);
+            ScreenToClient(&rect);
+            buttonsTop = std::min<int>(buttonsTop, rect.top);
+        }
+    const int wider = std::max(0, page.Width() - client.Width());
+    const int taller = std::max(0, page.Height() - buttonsTop);
+    if (wider == 0 && taller == 0)
+        return;
+    for (int id : kPlacedControls)
+        if (CWnd* control = GetDlgItem(id)) {
+            CRect rect;
+            control->GetWindowRect(&rect);
+            ScreenToClient(&rect);
+            control->SetWindowPos(nullptr, rect.left, rect.top + taller, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        }
+    CRect window;
+    GetWindowRect(&window);
+    SetWindowPos(nullptr, 0, 0, window.Width() + wider, window.Height() + taller, SWP_NOMOVE | SWP_NOZORDER);
 }
 
 void CCHInformation::TranslateTexts() {

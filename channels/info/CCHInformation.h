@@ -51,6 +51,7 @@ protected:
 
 private:
     void TranslateTexts();
+    void FitToPage();
     void Scroll(ChannelInfoScroll& axis, int bar, UINT code, int thumb);
     void RecordButtonPlaces();
 

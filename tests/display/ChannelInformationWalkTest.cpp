@@ -1,5 +1,5 @@
-// The Channel Information window as a technician reaches it: from channel
-// 1's CH Info cell with Space, F2 to the next channel, its CH Status chosen
+// The Channel Information window as a technician reaches it: channel 1
+// switched on, then from its CH Info cell with Space, F2 to the next channel, its CH Status chosen
 // with the keyboard, OK, and the document saved to show the change kept.
 #include "display/support/DisplayTest.h"
 
@@ -31,6 +31,7 @@ TEST_F(ChannelInformationWalk, ChInfoCellOpensTheWindowWhoseOkKeepsTheEdit) {
     StartHs730();
     const XWindowId main = WaitForWindow(kMainTitle);
     WaitUntilActive(main);
+    KeyAndWait(main, "space", "channel 1 switched on");
     for (int i = 0; i < kRightToChInfo; ++i)
         Key("Right");
     WaitUntilIdle();
