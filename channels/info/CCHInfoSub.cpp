@@ -103,12 +103,6 @@ const HEditFormat kEditFormats[] = {
     {kInfoSubAudioDec, 7, 0, 0, kCharModeSubAudio},
     {kInfoSubAudioEnc, 7, 0, 0, kCharModeSubAudio},
 };
-const int kStatusControls[] = {
-    kInfoTag,          kInfoRxFrequency,      kInfoTxFrequency, kInfoSubAudioDec,
-    kInfoSubAudioEnc,  kInfoPowerSaveRx,      kInfoPowerSaveTx, kInfoClockShiftRx,
-    kInfoClockShiftTx, kInfoClockShiftOption, kInfoCompander,   kInfoPrivateConfirm,
-    kInfoIntAfShift,   kInfoTxInhibit,        kInfoTa,          kInfoAllowInterrupt,
-    kInfoDirectMode};
 const int kCheckControls[] = {
     kInfoPowerSaveRx,    kInfoPowerSaveTx,     kInfoClockShiftRx,   kInfoClockShiftTx, kInfoClockShiftOption,
     kInfoCompander,      kInfoPrivateConfirm,  kInfoIntAfShift,     kInfoTxInhibit,    kInfoTa,
@@ -121,23 +115,12 @@ constexpr LONG kBoldFontWeight = 700;
 constexpr BYTE kBoldFontCharset = 128;
 constexpr BYTE kBoldFontQuality = 1;
 constexpr int kNarrow = 2;
-constexpr int kAutoSearchOffKey = 256;
 constexpr int kEmergencyCurrent = 0;
-constexpr int kDirectModeTimingLeader = 2;
 constexpr int kHighestColorCode = 15;
 constexpr int kSignalingNone = 0;
-constexpr int kSignalingFiveTone = 2;
-constexpr int kSignalingSdl = 4;
 constexpr int kSignalingType5 = 5;
 constexpr int kDisableContact = 0xFFFF;
 constexpr int kLastContact = 127;
-constexpr int kStartToneCode = 670;
-constexpr int kStartDcsCode = 19;
-constexpr int kDcsNormal = 2;
-constexpr int kDcsInverted = 3;
-constexpr int kDcsBoth = 4;
-constexpr int kPrxsOne = 1;
-constexpr int kPrxsTwo = 2;
 
 // The rows of System No. for a signalling type: the first n rows, or rows 32-35 for type 5.
 OptionTable SystemNumberRows(int type) {

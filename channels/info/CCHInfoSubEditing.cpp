@@ -44,6 +44,14 @@ constexpr int kPrxsTwo = 2;
 constexpr int kTxPowerOffSecond = 2;
 constexpr std::uint32_t kEqualizerOff = 255;
 
+// The controls besides the option combos that the channel status enables.
+const int kStatusControls[] = {
+    kInfoTag,          kInfoRxFrequency,      kInfoTxFrequency, kInfoSubAudioDec,
+    kInfoSubAudioEnc,  kInfoPowerSaveRx,      kInfoPowerSaveTx, kInfoClockShiftRx,
+    kInfoClockShiftTx, kInfoClockShiftOption, kInfoCompander,   kInfoPrivateConfirm,
+    kInfoIntAfShift,   kInfoTxInhibit,        kInfoTa,          kInfoAllowInterrupt,
+    kInfoDirectMode};
+
 // The controls a digital or an analog channel alone uses.
 const int kAnalogOnly[] = {kInfoSubAudioDec,    kInfoSubAudioEnc, kInfoSignalingType, kInfoSqlLevel,
                            kInfoDeEmphasis,     kInfoPreEmphasis, kInfoRxHpf,         kInfoTxHpf,
@@ -75,10 +83,7 @@ void CCHInfoSub::ApplyChannelStatus() {
     for (const auto& [id, table] : m_tables)
         if (id != kInfoChStatus)
             EnableControl(id, enabled);
-    for (int id : {kInfoTag, kInfoRxFrequency, kInfoTxFrequency, kInfoSubAudioDec, kInfoSubAudioEnc,
-                   kInfoPowerSaveRx, kInfoPowerSaveTx, kInfoClockShiftRx, kInfoClockShiftTx,
-                   kInfoClockShiftOption, kInfoCompander, kInfoPrivateConfirm, kInfoIntAfShift,
-                   kInfoTxInhibit, kInfoTa, kInfoAllowInterrupt, kInfoDirectMode})
+    for (int id : kStatusControls)
         EnableControl(id, enabled);
     if (m_channel < 0)
         return;

@@ -188,3 +188,29 @@ TEST_F(ChannelInformationTest, BesideTheGroupListThePageFollowsTheMemberAndFills
 }
 
 } // namespace
+
+namespace {
+
+// The ANI settings dialogs open only once the screen that builds each has
+// registered its runner; until then the grid hears Cancel.
+TEST(MainChannelFollowUpDialogsTest, AniDialogsRunWhatIsRegisteredElseCancel) {
+    MainChannelFollowUpDialogs& dialogs = InstallChannelFollowUpDialogs();
+    EXPECT_EQ(GetChannelFollowUpDialogs(), &dialogs);
+    RadioImageHolder holder;
+    EXPECT_EQ(dialogs.RunDtmfAni(holder.Image(), nullptr), IDCANCEL);
+    EXPECT_EQ(dialogs.RunSdl1200AniSettings(holder.Image(), 3, nullptr), IDCANCEL);
+    int entry = -1;
+    dialogs.Register(MainChannelFollowUpDialogs::AniDialog::Sdl1200Settings,
+                     [&entry](RadioDataImage*, int given, CWnd*) -> INT_PTR {
+                         entry = given;
+                         return IDOK;
+                     });
+    EXPECT_EQ(dialogs.RunSdl1200AniSettings(holder.Image(), 3, nullptr), IDOK);
+    EXPECT_EQ(entry, 3);
+    EXPECT_EQ(dialogs.RunTelvexAni(holder.Image(), nullptr), IDCANCEL) << "the others still have none";
+    dialogs.Register(MainChannelFollowUpDialogs::AniDialog::Sdl1200Settings, {});
+    EXPECT_EQ(dialogs.RunSdl1200AniSettings(holder.Image(), 3, nullptr), IDCANCEL);
+    SetChannelFollowUpDialogs(nullptr);
+}
+
+} // namespace

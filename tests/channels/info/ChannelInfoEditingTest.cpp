@@ -169,3 +169,22 @@ TEST_F(ChannelInfoEditingTest, TagIsStoredWhenTheFieldIsLeft) {
 }
 
 } // namespace
+
+namespace {
+
+// Enter on a sub-audio field opens the sub-audio popup, but not for a field
+// without sub-audio; the popup's OK shows what it stored.
+TEST_F(ChannelInfoEditingTest, EnterOnASubAudioFieldOpensItsPopup) {
+    SetChannelSubAudioEncType(image, 2, 0);
+    Open(2); // decoder C-67.0, encoder none
+    FocusOn(kInfoSubAudioEnc);
+    UserInput::Key(Qt::Key_Return);
+    EXPECT_EQ(modal.Handled(), 0) << "no popup for a field without sub-audio";
+    modal.Expect(227, [](CDialog& popup) { UserInput::Click(popup.GetDlgItem(IDCANCEL)); });
+    FocusOn(kInfoSubAudioDec);
+    UserInput::Key(Qt::Key_Return);
+    EXPECT_EQ(modal.Handled(), 1);
+    EXPECT_EQ(Text(kInfoSubAudioDec), "C-67.0");
+}
+
+} // namespace
