@@ -4,10 +4,12 @@
 // the program's entry.
 #include "alignment/points/ChannelTuningCalculation.h"
 #include "app/HestaraApp.h"
+#include "app/commands/MainChannelFollowUpDialogs.h"
 #include "app/commands/SettingsCommands.h"
 #include "app/document/CHestaraDoc.h"
 #include "app/frame/MainPaneRegistry.h"
 #include "app/frame/RuntimeMenuBuilder.h"
+#include "channels/info/CCHInfoSub.h"
 #include "channels/pane/ChannelList.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
@@ -59,6 +61,9 @@ void RegisterMainPanes() {
     });
     RegisterMainPane(MainPaneRole::RelatedItems, [](const MainPaneArguments&) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<CRelatedItem>());
+    });
+    RegisterMainPane(MainPaneRole::ChannelInformation, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CCHInfoSub>(arguments.image, -1, 0, false));
     });
 }
 
@@ -142,6 +147,7 @@ int main(int argc, char* argv[]) {
     RegisterSettingsDialogs();
     RegisterPrintScreens();
     RegisterGridFitScreens();
+    InstallChannelFollowUpDialogs();
     InstallRuntimeMenuBuilder(BuildMenuByKind);
     InstallChannelTuningRecompute();
     return AfxWinMain(argc, argv);
