@@ -12,6 +12,8 @@
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
+#include "groups/scan/CScanSettingBasicDlg.h"
+#include "groups/scan/CScanSettingDlg.h"
 #include "groups/search/CSearchSettingDlg.h"
 #include "platform/win/frames/CFrameWnd.h"
 #include "platform/win/resources/ResourceLoader.h"
@@ -31,6 +33,7 @@ HestaraApp theApp;
 
 namespace {
 
+constexpr UINT kScanSettingCommand = 32863;   // Channel > Scan Setting
 constexpr UINT kSearchSettingCommand = 32868; // Channel > Search Setting
 constexpr UINT kSetupTypeCommand = 32925;     // View > Setup Type
 
@@ -79,6 +82,9 @@ void RegisterSettingsDialogs() {
     RegisterSettingsDialog(32841, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CMiscDlg>(copy, parent));
     });
+    RegisterSettingsDialog(kScanSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CScanSettingBasicDlg>(copy, parent));
+    });
     RegisterSettingsDialog(kSearchSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CSearchSettingDlg>(copy, parent));
     });
@@ -97,6 +103,11 @@ void RegisterPrintScreens() {
                         [](RadioDataImage* image) -> PrintableScreen* { return new CPowerSavingDlg(image); });
     RegisterPrintScreen(PrintListScreen::Miscellaneous,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CMiscDlg(image); });
+    RegisterPrintScreen(PrintListScreen::ScanSetting, [](RadioDataImage* image) -> PrintableScreen* {
+        return new CScanSettingBasicDlg(image);
+    });
+    RegisterPrintScreen(PrintListScreen::ScanSettingExpert,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CScanSettingDlg(image); });
     RegisterPrintScreen(PrintListScreen::SearchSetting, [](RadioDataImage* image) -> PrintableScreen* {
         return new CSearchSettingDlg(image);
     });
@@ -110,6 +121,8 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<ChannelList>(image); });
     RegisterGridFitScreen(GridFitScreen::ZoneList,
                           [](RadioDataImage* image) { return std::make_unique<CZoneList>(image); });
+    RegisterGridFitScreen(GridFitScreen::ScanSetting,
+                          [](RadioDataImage* image) { return std::make_unique<CScanSettingDlg>(image); });
 }
 
 } // namespace

@@ -1,0 +1,12 @@
+#include "groups/scan/ScanDWCombo.h"
+
+namespace {
+constexpr int kDisableRow = 0;
+}
+
+void ScanDWCombo::SetTableAndImage(const OptionItem* table, RadioDataImage* image) {
+    m_image = image;
+    SetTable(table);
+    EnableRow(kDisableRow, false);
+    Rebuild();
+}

@@ -1,0 +1,17 @@
+#include "groups/scan/ScanTypeCombo.h"
+
+ScanTypeCombo::ScanTypeCombo() {
+    RouteSelChange();
+}
+
+void ScanTypeCombo::SetTableAndImage(const OptionItem* table, RadioDataImage* image) {
+    m_image = image;
+    SetTable(table);
+    Rebuild();
+    m_lastType = 1;
+}
+
+int ScanTypeCombo::OnSelChange() {
+    m_lastType = GetSelectedKey();
+    return 1;
+}
