@@ -16,9 +16,9 @@ constexpr int kScanSettingItem = 0; // Channel: Scan Setting, Group Allocation, 
 constexpr int kTabsToResumeTime1 = 9;
 // "0.25 sec" is the list's first time; "2.00 sec" is the eighth.
 constexpr int kStepsTo2Seconds = 7;
-// Template 630: 352 x 176 dialog units, OK at 244,157 and the tabs' strip at the top.
-const QSize kTemplate(352, 176);
-const QRect kOkButton(244, 157, 50, 14);
+// Template 630: 352 x 194 dialog units, OK at 244,175 and the tabs' strip at the top.
+const QSize kTemplate(352, 194);
+const QRect kOkButton(244, 175, 50, 14);
 const QRect kGroupScanTab(60, 4, 50, 12);
 
 class ScanSettingWalk : public DisplayTest {

@@ -28,6 +28,7 @@ protected:
             ListByte(list, 2) = static_cast<std::uint8_t>(list % 8);
             ListByte(list, 3) = 10;
             ListByte(list, 4) = 1;
+            ListByte(list, 5) = 0;
             ListByte(list, 6) = 1;
             ListByte(list, 7) = 255;
         }
@@ -161,19 +162,19 @@ TEST_F(ScanGridTest, ThePrintedGrid) {
     EXPECT_EQ(html.find("Group\nScan"), std::string::npos);
     EXPECT_NE(html.find("<th colspan=\"2\">Select CH</th>"), std::string::npos);
     EXPECT_NE(html.find("<th colspan=\"2\">Resume Time</th>"), std::string::npos);
-    EXPECT_NE(html.find("<th>Group</th>\r\n<th>CH</th>"), std::string::npos);
-    EXPECT_NE(html.find("<th>1</th>\r\n<th>2</th>"), std::string::npos);
+    EXPECT_NE(html.find("<th>Group</th>\n<th>CH</th>"), std::string::npos);
+    EXPECT_NE(html.find("<th>1</th>\n<th>2</th>"), std::string::npos);
     // Row No.1: Talk Back v, PRI-1 v, PRI-2 -, Beep v, Edit v.
     const std::size_t first = html.find("<td>No.1</td>");
     ASSERT_NE(first, std::string::npos);
     const std::size_t groupScan = html.find("<td>Grp SC</td>");
     ASSERT_NE(groupScan, std::string::npos);
     const std::string groupRow = html.substr(groupScan, html.find("</tr>", groupScan) - groupScan);
-    EXPECT_NE(groupRow.find("<td>v</td>\r\n<td>-</td>\r\n<td>v</td>\r\n<td>v</td>\r\n<td>GRP SCAN</td>"),
+    EXPECT_NE(groupRow.find("<td>v</td>\n<td>-</td>\n<td>v</td>\n<td>v</td>\n<td>GRP SCAN</td>"),
               std::string::npos)
         << groupRow;
     const std::string row1 = html.substr(first, html.find("</tr>", first) - first);
-    EXPECT_NE(row1.find("<td>v</td>\r\n<td>-</td>\r\n<td>v</td>\r\n<td>v</td>\r\n<td>- SCAN -</td>"),
+    EXPECT_NE(row1.find("<td>v</td>\n<td>-</td>\n<td>v</td>\n<td>v</td>\n<td>- SCAN -</td>"),
               std::string::npos)
         << row1;
 }

@@ -13,6 +13,7 @@
 #include "ui/controls/DialogHelpers.h"
 #include "ui/print/PrintHost.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -57,8 +58,17 @@ protected:
             items.push_back(combo->GetLBText(i));
         return items;
     }
+    // The list a combo of choices opens with is made from its own rows.
     static void Choose(CWnd* page, int id, const std::string& label) {
-        const int index = Combo(page, id)->FindStringExact(-1, label);
+        int index = Combo(page, id)->FindStringExact(-1, label);
+        if (auto* dynamic = dynamic_cast<DynamicItemChangeComboBox*>(page->GetDlgItem(id))) {
+            std::vector<std::string> offered;
+            for (const OptionItem* row = dynamic->GetWorkingRows(); row && row->key != kOptionEnd; ++row)
+                if (!row->label.empty())
+                    offered.push_back(row->label);
+            const auto at = std::find(offered.begin(), offered.end(), label);
+            index = at == offered.end() ? -1 : static_cast<int>(at - offered.begin());
+        }
         ASSERT_GE(index, 0) << label;
         UserInput::ChooseComboItem(page->GetDlgItem(id), index);
     }
@@ -317,14 +327,14 @@ TEST_F(ScanSettingDlgTest, ThePrintGivesPage1Page2ThenTheErrorText) {
         dialog->BuildHtml(second, image);
         dialog->BuildHtml(third, image);
         EXPECT_NE(first.find("colspan=\"2\""), std::string::npos) << first;
-        EXPECT_NE(first.find("<td>Talk &Back:</td>\r\n<td>Enable</td>"), std::string::npos) << first;
+        EXPECT_NE(first.find("<td>Talk &Back:</td>\n<td>Enable</td>"), std::string::npos) << first;
         EXPECT_NE(first.find("1.00 sec"), std::string::npos);
         EXPECT_EQ(first.find("Scan &Type"), std::string::npos) << "hidden rows stay out";
         EXPECT_EQ(first.find("Gr&oup Scan"), std::string::npos);
         if (maxGroup == 1)
             EXPECT_EQ(second, "");
         else
-            EXPECT_NE(second.find("<td>Scan B&eep:</td>\r\n<td>Enable</td>"), std::string::npos) << second;
+            EXPECT_NE(second.find("<td>Scan B&eep:</td>\n<td>Enable</td>"), std::string::npos) << second;
         EXPECT_EQ(third, "!!! ERROR[invalid page] !!!");
         dialog->DestroyWindow();
         delete dialog;
