@@ -10,10 +10,12 @@ namespace {
 using Page = CScanSettingBasicPage1Dlg;
 
 // The page shows scan list 0 and stores into every list.
-template <std::uint32_t (*Get)(const RadioDataImage*, int)> std::uint32_t FirstList(const RadioDataImage* image) {
+template <std::uint32_t (*Get)(const RadioDataImage*, int)>
+std::uint32_t FirstList(const RadioDataImage* image) {
     return Get(image, 0);
 }
-template <int (*Set)(RadioDataImage*, int, std::uint32_t)> int AllLists(RadioDataImage* image, std::uint32_t value) {
+template <int (*Set)(RadioDataImage*, int, std::uint32_t)>
+int AllLists(RadioDataImage* image, std::uint32_t value) {
     int stored = 1;
     for (int list = 0; list < kZoneCount; ++list)
         stored = Set(image, list, value) && stored;
@@ -80,8 +82,8 @@ constexpr RestrictionEntry kRestriction[] = {
 
 constexpr int kScanListRow = 0;
 
-constexpr ScanPageControls kControls = {Page::kPriCheckTime, Page::kRevert,   Page::kGroup,
-                                        Page::kChannel,      Page::kDisplay,  Page::kPri1Scan,
+constexpr ScanPageControls kControls = {Page::kPriCheckTime, Page::kRevert,    Page::kGroup,
+                                        Page::kChannel,      Page::kDisplay,   Page::kPri1Scan,
                                         kScanListRow,        ScanDisplayRows1, ScanResumeTimeRows1};
 
 } // namespace

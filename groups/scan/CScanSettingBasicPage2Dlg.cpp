@@ -60,8 +60,8 @@ constexpr RestrictionEntry kRestriction[] = {
 
 constexpr int kPri2ChKey = 1;
 
-constexpr ScanPageControls kControls = {Page::kPriCheckTime, Page::kRevert,   Page::kGroup,
-                                        Page::kChannel,      Page::kDisplay,  Page::kPri1Scan,
+constexpr ScanPageControls kControls = {Page::kPriCheckTime, Page::kRevert,    Page::kGroup,
+                                        Page::kChannel,      Page::kDisplay,   Page::kPri1Scan,
                                         kZoneCount,          ScanDisplayRows2, ScanResumeTimeRows2};
 
 } // namespace

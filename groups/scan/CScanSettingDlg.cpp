@@ -86,8 +86,12 @@ constexpr ScanColumn kColumns[Model::kColumns] = {
     {"Resume Time", "1", 1080, {0, 0, 0, 0, 0}},
     {"Resume Time", "2", 1080, {0, 0, 0, 0, 0}},
 };
-constexpr int kCheckColumns[] = {Model::kTalkBackColumn, Model::kPri1ScanColumn,  Model::kPri2ScanColumn,
-                                 Model::kGroupScanColumn, Model::kScanBeepColumn, Model::kScanEditColumn,
+constexpr int kCheckColumns[] = {Model::kTalkBackColumn,
+                                 Model::kPri1ScanColumn,
+                                 Model::kPri2ScanColumn,
+                                 Model::kGroupScanColumn,
+                                 Model::kScanBeepColumn,
+                                 Model::kScanEditColumn,
                                  -1};
 // The cells of the group scan row that are not check cells of that row.
 constexpr long kGroupScanBlankColumns[] = {Model::kPri2ScanColumn, Model::kGroupScanColumn};
@@ -104,8 +108,8 @@ constexpr Span kTall{2, 1}, kWide{1, 2}, kCovered{0, 0}, kSingle{1, 1};
 constexpr HeaderSpans kHeaderSpans = {
     {kTall, kTall, kTall, kTall, kTall, kWide, kCovered, kTall, kTall, kTall, kTall, kTall, kTall, kWide,
      kCovered},
-    {kCovered, kCovered, kCovered, kCovered, kCovered, kSingle, kSingle, kCovered, kCovered, kCovered, kCovered,
-     kCovered, kCovered, kSingle, kSingle},
+    {kCovered, kCovered, kCovered, kCovered, kCovered, kSingle, kSingle, kCovered, kCovered, kCovered,
+     kCovered, kCovered, kCovered, kSingle, kSingle},
 };
 
 GridVariant N(long value) {
@@ -121,8 +125,8 @@ int ReadRowCount(const RadioDataImage* image) {
 // print is built, without touching the shared labels).
 OptionTable TranslatedCopy(int key, OptionTable& shared) {
     OptionTable printCopy;
-    const OptionItem* rows = TranslateOptionTableForShow(MakeRid(0, CScanSettingDlg::IDD, key), shared.data(),
-                                                         &printCopy);
+    const OptionItem* rows =
+        TranslateOptionTableForShow(MakeRid(0, CScanSettingDlg::IDD, key), shared.data(), &printCopy);
     return rows == shared.data() ? shared : printCopy;
 }
 
@@ -184,8 +188,8 @@ void CScanSettingDlg::SetupGrid() {
     m_grid.SetProperty(kFontSizeProperty, GridVariant(8.25f * GetFontSizeRate()));
     InitDialogControls(this, 0, IDD);
     BuildGridColumns();
-    FillComboTranslated(ScanSettingTypeOptions().data(), static_cast<CComboBox*>(GetDlgItem(kSettingTypeCombo)),
-                        IDD, 0, 0);
+    FillComboTranslated(ScanSettingTypeOptions().data(),
+                        static_cast<CComboBox*>(GetDlgItem(kSettingTypeCombo)), IDD, 0, 0);
     LoadGrid();
     for (long column = 0; column < Model::kColumns; ++column)
         m_grid.SetProperty(kColHiddenProperty, {N(column)}, GridVariant(!IsColumnVisible(column)));

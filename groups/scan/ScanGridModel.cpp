@@ -59,8 +59,8 @@ const OptionItem* BuildGroupScanRevertOptions() {
 
 ScanGridModel::ScanGridModel(CVSFlexGrid* grid, RadioDataImage* image, int rowCount, RevertScanCombo* revert,
                              ZoneListCombo* group, ChListCombo* channel, QPixmap checkMark)
-    : m_grid(grid), m_image(image), m_rowCount(rowCount), m_revert(revert), m_group(group), m_channel(channel),
-      m_checkMark(std::move(checkMark)), m_painter{grid} {}
+    : m_grid(grid), m_image(image), m_rowCount(rowCount), m_revert(revert), m_group(group),
+      m_channel(channel), m_checkMark(std::move(checkMark)), m_painter{grid} {}
 
 // Painted first: a row's Select CH cells follow its Scan Revert CH cell.
 void ScanGridModel::Load() {
@@ -82,7 +82,8 @@ void ScanGridModel::LoadRow(int row) {
     SetListCell(gridRow, kPriCheckTimeColumn, ScanGridDualWatchRows().data(), bytes[kPriCheckTime]);
     SetCheckCell(gridRow, kTalkBackColumn, FlagOn(flags, 1));
     const int revert = bytes[kRevert] > kHighestRevert ? kNone : bytes[kRevert];
-    SetListCell(gridRow, kRevertColumn, list ? ScanGridRevertRows().data() : BuildGroupScanRevertOptions(), revert);
+    SetListCell(gridRow, kRevertColumn, list ? ScanGridRevertRows().data() : BuildGroupScanRevertOptions(),
+                revert);
 
     // A stored group or channel at or past the group count has no label.
     const int group = bytes[kGroup] >= m_rowCount ? kNone : bytes[kGroup];
@@ -108,9 +109,10 @@ void ScanGridModel::LoadRow(int row) {
     OptionTable& display = ScanGridDisplayRows();
     BuildScanDisplayOptions(&display, m_image, row);
     OptionTable displayPrint;
-    SetListCell(gridRow, kDisplayColumn,
-                TranslateOptionTableForShow(MakeRid(0, kScreen, kDisplayTableKey), display.data(), &displayPrint),
-                flags >> 6);
+    SetListCell(
+        gridRow, kDisplayColumn,
+        TranslateOptionTableForShow(MakeRid(0, kScreen, kDisplayTableKey), display.data(), &displayPrint),
+        flags >> 6);
     SetListCell(gridRow, kResumeTime1Column, ScanGridResumeTimeRows().data(), bytes[kResume1]);
     SetListCell(gridRow, kResumeTime2Column, ScanGridResumeTimeRows().data(), bytes[kResume2]);
     SyncRowCombos(gridRow);

@@ -39,17 +39,17 @@ OptionTable& GroupScanRowLabels();
 // Row stores and their capacities.
 constexpr std::size_t kScanDisplayRowsCapacity = 6;
 constexpr std::size_t kResumeTimeRowsCapacity = 256;
-OptionTable& ScanDisplayRows1();     // page 1 "Scan Display"
-OptionTable& ScanDisplayRows2();     // page 2 "Scan Display"
-OptionTable& ScanResumeTimeRows1();  // page 1 resume times
-OptionTable& ScanResumeTimeRows2();  // page 2 resume times
-OptionTable& ScanGridTypeRows();     // 3 rows: column Scan Type
-OptionTable& ScanGridDualWatchRows(); // 17 rows: column Pri Check Time
-OptionTable& ScanGridRevertRows();   // 7 rows: column Scan Revert CH
-OptionTable& ScanGridDisplayRows();  // 6 rows: column Scan Display
+OptionTable& ScanDisplayRows1();       // page 1 "Scan Display"
+OptionTable& ScanDisplayRows2();       // page 2 "Scan Display"
+OptionTable& ScanResumeTimeRows1();    // page 1 resume times
+OptionTable& ScanResumeTimeRows2();    // page 2 resume times
+OptionTable& ScanGridTypeRows();       // 3 rows: column Scan Type
+OptionTable& ScanGridDualWatchRows();  // 17 rows: column Pri Check Time
+OptionTable& ScanGridRevertRows();     // 7 rows: column Scan Revert CH
+OptionTable& ScanGridDisplayRows();    // 6 rows: column Scan Display
 OptionTable& ScanGridResumeTimeRows(); // 256 rows: the two resume-time columns
-OptionTable& ScanGridGroupRows();    // 34 rows: the group combo's rows
-OptionTable& ScanGridChannelRows();  // 34 rows: the channel combo's rows
+OptionTable& ScanGridGroupRows();      // 34 rows: the group combo's rows
+OptionTable& ScanGridChannelRows();    // 34 rows: the channel combo's rows
 
 // The resume times: key k = 1-255 labelled "%2.2f sec" of k / 4 ("0.25
 // sec" to "63.75 sec"), then the end row; a stored 0 has no row.

@@ -21,8 +21,8 @@ bool IsCheckBoxId(int controlId) {
 } // namespace
 
 ScanSettingPage::ScanSettingPage(UINT templateId, SettingsScreen* container, RadioDataImage* image,
-                                 std::span<const ScanBindingEntry> bindings, const RestrictionEntry* restriction,
-                                 const ScanPageControls& controls)
+                                 std::span<const ScanBindingEntry> bindings,
+                                 const RestrictionEntry* restriction, const ScanPageControls& controls)
     : SettingsPage(templateId, container, image, {{}, {}, {}, restriction}), m_controls(controls),
       m_bindings(bindings) {}
 
@@ -61,8 +61,8 @@ void ScanSettingPage::FillCombos() {
     const int screen = static_cast<int>(GetTemplateId());
     for (const ScanBindingEntry& row : m_bindings)
         if (row.kind == ScanControlKind::Combo)
-            FillComboTranslated(FillSource(row), static_cast<CComboBox*>(GetDlgItem(row.controlId)), screen, 0,
-                                0);
+            FillComboTranslated(FillSource(row), static_cast<CComboBox*>(GetDlgItem(row.controlId)), screen,
+                                0, 0);
     m_group.Attach(ScanGroupNumberOptions(), ScanChannelOptions(), m_image);
     m_revert.SetTableAndImage(ScanRevertChOptions().data(), m_image);
     m_display.SetTableAndImage(m_controls.displayRows().data(), m_image);
@@ -123,8 +123,8 @@ void ScanSettingPage::StoreToImage() {
     for (const ScanBindingEntry& row : m_bindings) {
         std::uint32_t value = 0;
         if (row.kind == ScanControlKind::Combo)
-            value = static_cast<std::uint32_t>(GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(row.controlId)),
-                                                              GetControlOptions(row.controlId)));
+            value = static_cast<std::uint32_t>(GetComboSelKey(
+                static_cast<CComboBox*>(GetDlgItem(row.controlId)), GetControlOptions(row.controlId)));
         else
             value = IsDlgButtonChecked(row.controlId) == BST_CHECKED ? 0 : 1;
         row.set(m_image, value);
@@ -134,7 +134,8 @@ void ScanSettingPage::StoreToImage() {
 // The print table with every check box twice: its caption, then its state.
 void ScanSettingPage::BuildHtml(std::string& out, RadioDataImage* image) {
     m_printTable.clear();
-    for (const RestrictionEntry* entry = printTable; entry && entry->controlId != kRestrictionEndId; ++entry) {
+    for (const RestrictionEntry* entry = printTable; entry && entry->controlId != kRestrictionEndId;
+         ++entry) {
         m_printTable.push_back(*entry);
         if (IsCheckBoxId(entry->controlId))
             m_printTable.push_back(*entry);

@@ -27,10 +27,14 @@ TEST(ScanTables, KeysGiveTheirLabelsAndUnlistedValuesNone) {
         int key;
         const char* label;
     } cases[] = {
-        {PriCheckTimeOptions(), 0, "Disable"},  {PriCheckTimeOptions(), 5, "0.5 sec"},
-        {PriCheckTimeOptions(), 75, "7.5 sec"}, {PriCheckTimeOptions(), 7, ""},
-        {ScanTypeOptions(), 1, "Vote"},         {ScanRevertChOptions(), 2, "CH Position"},
-        {ScanRevertChOptions(), 6, ""},         {ScanGroupNumberOptions(), 15, "Grp16"},
+        {PriCheckTimeOptions(), 0, "Disable"},
+        {PriCheckTimeOptions(), 5, "0.5 sec"},
+        {PriCheckTimeOptions(), 75, "7.5 sec"},
+        {PriCheckTimeOptions(), 7, ""},
+        {ScanTypeOptions(), 1, "Vote"},
+        {ScanRevertChOptions(), 2, "CH Position"},
+        {ScanRevertChOptions(), 6, ""},
+        {ScanGroupNumberOptions(), 15, "Grp16"},
         {ScanSettingTypeOptions(), 1, "Individual"},
         {ScanRevertShortOptions(), 2, "CH Posi"},
         {ScanGridCheckTexts(), 0, " - "},

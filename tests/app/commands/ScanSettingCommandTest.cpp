@@ -34,8 +34,9 @@ protected:
         RegisterPrintScreen(PrintListScreen::ScanSetting, [](RadioDataImage* image) -> PrintableScreen* {
             return new CScanSettingBasicDlg(image);
         });
-        RegisterPrintScreen(PrintListScreen::ScanSettingExpert,
-                            [](RadioDataImage* image) -> PrintableScreen* { return new CScanSettingDlg(image); });
+        RegisterPrintScreen(
+            PrintListScreen::ScanSettingExpert,
+            [](RadioDataImage* image) -> PrintableScreen* { return new CScanSettingDlg(image); });
         g_PrintHtmlCache = PrintHtmlCache{};
         ASSERT_TRUE(Start());
     }
