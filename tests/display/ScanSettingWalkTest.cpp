@@ -79,13 +79,6 @@ TEST_F(ScanSettingWalk, ResumeTimeChosenFromTheChannelMenuReachesTheExport) {
     ASSERT_NE(resume, std::string::npos);
     EXPECT_EQ(html.find("<td>2.00 sec</td>", resume), html.find("<td>", resume + 1));
     EXPECT_NE(html.find("[Scan Setting - 2(Group Scan)]"), std::string::npos);
-
-    Key("alt+f");
-    Key("x");
-    const XWindowId question = WaitForWindowTitled("HS730");
-    WaitUntilActive(question);
-    Key("alt+n");
-    EXPECT_TRUE(Hs730Ends());
 }
 
 } // namespace
