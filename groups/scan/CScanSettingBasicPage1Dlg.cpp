@@ -97,7 +97,7 @@ void CScanSettingBasicPage1Dlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CScanSettingBasicPage1Dlg::SetUpPageCombos() {
-    m_type.SetTableAndImage(ScanTypeOptions().data(), m_image);
+    m_type.SetTableAndImage(Shown(kScanType), m_image);
     m_type.Rebuild();
 }
 

@@ -121,13 +121,8 @@ int ReadRowCount(const RadioDataImage* image) {
     return count >= 1 && count <= 32 ? static_cast<int>(count) : 32;
 }
 
-// The shared table translated for this grid (converted for HTML while a
-// print is built, without touching the shared labels).
 OptionTable TranslatedCopy(int key, OptionTable& shared) {
-    OptionTable printCopy;
-    const OptionItem* rows =
-        TranslateOptionTableForShow(MakeRid(0, CScanSettingDlg::IDD, key), shared.data(), &printCopy);
-    return rows == shared.data() ? shared : printCopy;
+    return TranslatedScanTable(MakeRid(0, CScanSettingDlg::IDD, key), shared);
 }
 
 // A hidden column takes its part of the header spans with it.

@@ -1,6 +1,7 @@
 #include "groups/scan/ScanOptionTables.h"
 
 #include "platform/sys/core/TextUtil.h"
+#include "share/language/Translation.h"
 
 namespace {
 
@@ -161,4 +162,10 @@ void CopyRowsIntoStore(OptionTable* store, const OptionItem* source) {
     for (; source && source[at].key != kOptionEnd && at < room; ++at)
         (*store)[at] = source[at];
     (*store)[at] = OptionItem{};
+}
+
+OptionTable TranslatedScanTable(int rid, OptionTable& table) {
+    OptionTable printCopy;
+    const OptionItem* rows = TranslateOptionTableForShow(rid, table.data(), &printCopy);
+    return rows == table.data() ? table : printCopy;
 }

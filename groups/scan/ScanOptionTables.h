@@ -57,3 +57,7 @@ void FillResumeTimeRows(OptionTable* store);
 // Copies the source rows up to its end row into the store, at most as many
 // as leave room for the store's own end row, and ends it.
 void CopyRowsIntoStore(OptionTable* store, const OptionItem* source);
+// The table as a screen shows it, translated under rid: while a print is
+// built a copy converted for HTML (the shared labels stay as the live
+// screens show them), else the table itself translated.
+OptionTable TranslatedScanTable(int rid, OptionTable& table);

@@ -4,8 +4,8 @@
 #include "groups/scan/ScanPageRestraction.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/dialogs/CDataExchange.h"
+#include "share/language/LanguageTable.h"
 #include "ui/controls/DialogHelpers.h"
-#include "ui/language/WindowTranslation.h"
 #include "ui/options/ScanDisplayOptions.h"
 
 namespace {
@@ -45,29 +45,33 @@ const ScanBindingEntry* ScanSettingPage::FindBinding(int controlId) const {
     return nullptr;
 }
 
-OptionItem* ScanSettingPage::FillSource(const ScanBindingEntry& row) {
+OptionTable& ScanSettingPage::SourceTable(const ScanBindingEntry& row) {
     if (row.list)
-        return row.list().data();
+        return row.list();
     if (row.controlId == m_controls.revert)
-        return ScanRevertChOptions().data();
+        return ScanRevertChOptions();
     if (row.controlId == m_controls.group)
-        return ScanGroupNumberOptions().data();
-    return ScanChannelOptions().data();
+        return ScanGroupNumberOptions();
+    return ScanChannelOptions();
 }
 
+// Each combo shows its table translated for the page; the combos of
+// choices take the same rows for their rules.
 void ScanSettingPage::FillCombos() {
     BuildScanDisplayOptions(&m_controls.displayRows(), m_image, m_controls.displayRow);
     FillResumeTimeRows(&m_controls.resumeTimeRows());
     const int screen = static_cast<int>(GetTemplateId());
-    for (const ScanBindingEntry& row : m_bindings)
-        if (row.kind == ScanControlKind::Combo)
-            FillComboTranslated(FillSource(row), static_cast<CComboBox*>(GetDlgItem(row.controlId)), screen,
-                                0, 0);
-    m_group.Attach(ScanGroupNumberOptions(), ScanChannelOptions(), m_image);
-    m_revert.SetTableAndImage(ScanRevertChOptions().data(), m_image);
-    m_display.SetTableAndImage(m_controls.displayRows().data(), m_image);
+    for (const ScanBindingEntry& row : m_bindings) {
+        if (row.kind != ScanControlKind::Combo)
+            continue;
+        m_shown[row.controlId] = TranslatedScanTable(MakeRid(0, screen, row.controlId), SourceTable(row));
+        FillComboFromTable(static_cast<CComboBox*>(GetDlgItem(row.controlId)), Shown(row.controlId), 0);
+    }
+    m_group.Attach(m_shown[m_controls.group], m_shown[m_controls.channel], m_image);
+    m_revert.SetTableAndImage(Shown(m_controls.revert), m_image);
+    m_display.SetTableAndImage(Shown(m_controls.display), m_image);
     m_display.Rebuild();
-    m_priCheckTime.SetTableAndImage(PriCheckTimeOptions().data(), m_image);
+    m_priCheckTime.SetTableAndImage(Shown(m_controls.priCheckTime), m_image);
     m_priCheckTime.Rebuild();
     SetUpPageCombos();
 }
@@ -82,7 +86,7 @@ const OptionItem* ScanSettingPage::GetControlOptions(int controlId) {
     if (controlId == m_controls.channel)
         return m_channel.GetWorkingRows();
     const ScanBindingEntry* row = FindBinding(controlId);
-    return row && row->list ? row->list().data() : nullptr;
+    return row && row->list ? Shown(controlId) : nullptr;
 }
 
 void ScanSettingPage::LoadFromImage() {

@@ -18,6 +18,7 @@
 #include "ui/controls/ChListCombo.h"
 #include "ui/controls/ZoneListCombo.h"
 
+#include <map>
 #include <span>
 #include <vector>
 
@@ -74,12 +75,15 @@ protected:
     void OnLoaded() override;
     const OptionItem* GetControlOptions(int controlId) override;
 
+    // The rows a combo shows: its source table translated for the page.
+    const OptionItem* Shown(int controlId) { return m_shown[controlId].data(); }
+
     ScanPageControls m_controls;
 
 private:
     const ScanBindingEntry* FindBinding(int controlId) const;
-    // The table a combo is first filled from.
-    OptionItem* FillSource(const ScanBindingEntry& row);
+    // The table a combo's rows come from.
+    OptionTable& SourceTable(const ScanBindingEntry& row);
     void LoadCombo(const ScanBindingEntry& row, std::uint32_t value);
     // The linked combos follow a loaded choice as if the user made it.
     void RunLoadedChoice(int controlId);
@@ -90,6 +94,7 @@ private:
     BasicRevertScanCombo m_revert{&m_group};
     ScanDisplayCombo m_display;
     ScanDWCombo m_priCheckTime;
+    std::map<int, OptionTable> m_shown;
     std::vector<RestrictionEntry> m_printTable;
     int m_checkTextCalls = 0;
 };
