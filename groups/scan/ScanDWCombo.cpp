@@ -4,8 +4,7 @@ namespace {
 constexpr int kDisableRow = 0;
 }
 
-void ScanDWCombo::SetTableAndImage(const OptionItem* table, RadioDataImage* image) {
-    m_image = image;
+void ScanDWCombo::SetTableAndImage(const OptionItem* table, RadioDataImage*) {
     SetTable(table);
     EnableRow(kDisableRow, false);
     Rebuild();

@@ -8,7 +8,4 @@ struct RadioDataImage;
 class ScanDisplayCombo : public DynamicItemChangeComboBox {
 public:
     virtual void SetTableAndImage(const OptionItem* table, RadioDataImage* image);
-
-private:
-    RadioDataImage* m_image = nullptr;
 };

@@ -4,8 +4,7 @@ ScanTypeCombo::ScanTypeCombo() {
     RouteSelChange();
 }
 
-void ScanTypeCombo::SetTableAndImage(const OptionItem* table, RadioDataImage* image) {
-    m_image = image;
+void ScanTypeCombo::SetTableAndImage(const OptionItem* table, RadioDataImage*) {
     SetTable(table);
     Rebuild();
     m_lastType = 1;

@@ -17,6 +17,5 @@ public:
     int GetLastType() const { return m_lastType; }
 
 private:
-    RadioDataImage* m_image = nullptr;
     int m_lastType = 1;
 };
