@@ -20,6 +20,8 @@
 #include "settings/CPowerSavingDlg.h"
 #include "settings/frontpanel/CFrontPanelDlg.h"
 #include "settings/hardware/CHardwareDlg.h"
+#include "settings/keyfunction/CKeyFunctionDlg.h"
+#include "settings/keyfunction/KeyFunctionDialogMaker.h"
 #include "settings/misc/CMiscDlg.h"
 #include "signalling/C2ToneSettingDlg.h"
 #include "signalling/TwoToneOptionTables.h"
@@ -84,6 +86,7 @@ void RegisterSettingsDialogs() {
     RegisterSettingsDialog(32834, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CPowerSavingDlg>(copy, parent));
     });
+    RegisterSettingsDialog(32836, MakeKeyFunctionDialog);
     RegisterSettingsDialog(32841, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CMiscDlg>(copy, parent));
     });
@@ -109,6 +112,9 @@ void RegisterPrintScreens() {
                         [](RadioDataImage* image) -> PrintableScreen* { return new CFrontPanelDlg(image); });
     RegisterPrintScreen(PrintListScreen::PowerSaving,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CPowerSavingDlg(image); });
+    // The portable key set prints for every radio.
+    RegisterPrintScreen(PrintListScreen::KeyFunction,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CKeyFunctionDlg(image); });
     RegisterPrintScreen(PrintListScreen::Miscellaneous,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CMiscDlg(image); });
     RegisterPrintScreen(PrintListScreen::ScanSetting, [](RadioDataImage* image) -> PrintableScreen* {
