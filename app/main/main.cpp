@@ -15,6 +15,8 @@
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
 #include "groups/allocation/CZoneAllocationDlg.h"
+#include "groups/scan/CScanSettingBasicDlg.h"
+#include "groups/scan/CScanSettingDlg.h"
 #include "groups/search/CSearchSettingDlg.h"
 #include "platform/win/frames/CFrameWnd.h"
 #include "platform/win/resources/ResourceLoader.h"
@@ -39,8 +41,9 @@ HestaraApp theApp;
 namespace {
 
 constexpr UINT kGroupAllocationCommand = 32864; // Channel > Group Allocation
-constexpr UINT kSearchSettingCommand = 32868; // Channel > Search Setting
-constexpr UINT kSetupTypeCommand = 32925;     // View > Setup Type
+constexpr UINT kScanSettingCommand = 32863;     // Channel > Scan Setting
+constexpr UINT kSearchSettingCommand = 32868;   // Channel > Search Setting
+constexpr UINT kSetupTypeCommand = 32925;       // View > Setup Type
 
 // Each pane of the main window that has been built, by its role.
 void RegisterMainPanes() {
@@ -97,6 +100,9 @@ void RegisterSettingsDialogs() {
     RegisterSettingsDialog(kGroupAllocationCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CZoneAllocationDlg>(copy, parent));
     });
+    RegisterSettingsDialog(kScanSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CScanSettingBasicDlg>(copy, parent));
+    });
     RegisterSettingsDialog(kSearchSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CSearchSettingDlg>(copy, parent));
     });
@@ -121,6 +127,11 @@ void RegisterPrintScreens() {
                         [](RadioDataImage* image) -> PrintableScreen* { return new CKeyFunctionDlg(image); });
     RegisterPrintScreen(PrintListScreen::Miscellaneous,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CMiscDlg(image); });
+    RegisterPrintScreen(PrintListScreen::ScanSetting, [](RadioDataImage* image) -> PrintableScreen* {
+        return new CScanSettingBasicDlg(image);
+    });
+    RegisterPrintScreen(PrintListScreen::ScanSettingExpert,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CScanSettingDlg(image); });
     RegisterPrintScreen(PrintListScreen::SearchSetting, [](RadioDataImage* image) -> PrintableScreen* {
         return new CSearchSettingDlg(image);
     });
@@ -134,6 +145,8 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<ChannelList>(image); });
     RegisterGridFitScreen(GridFitScreen::ZoneList,
                           [](RadioDataImage* image) { return std::make_unique<CZoneList>(image); });
+    RegisterGridFitScreen(GridFitScreen::ScanSetting,
+                          [](RadioDataImage* image) { return std::make_unique<CScanSettingDlg>(image); });
 }
 
 } // namespace
