@@ -4,6 +4,7 @@
 #include "display/support/Waiting.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -202,8 +203,15 @@ QPoint DisplayTest::ControlCentre(XWindowId dialog, QRect control, QSize templat
 }
 
 void DisplayTest::WaitUntilFocusIdle() {
-    if (const std::optional<XWindowId> active = m_x->ActiveWindow())
-        m_x->WaitUntilIdle(*active, kWindowTimeoutMs);
+    // The window with the focus may be on its way out (a box just answered):
+    // nothing answers for it any more and the focus moves on, so the wait
+    // asks in short rounds, each time the window that has the focus then.
+    constexpr int kRoundMs = 1000;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWindowTimeoutMs);
+    while (const std::optional<XWindowId> active = m_x->ActiveWindow()) {
+        if (m_x->WaitUntilIdle(*active, kRoundMs) || std::chrono::steady_clock::now() >= deadline)
+            return;
+    }
 }
 
 void DisplayTest::Key(const std::string& chord) {
