@@ -23,7 +23,8 @@ const QRect kChannel2(148, 37, 107, 13);
 const QRect kDirectChOk(151, 99, 50, 14);
 const QSize kSelectDownload(372, 262);
 const QRect kClearAll(7, 241, 70, 14);
-const QRect kDirectChItem(27, 128, 100, 10);
+// The check box's box and first letters: a click beside its text does not tick it.
+const QRect kDirectChItem(27, 128, 20, 10);
 const QRect kDownloadButton(151, 241, 60, 14);
 const QRect kSelectDownloadCancel(305, 241, 60, 14);
 
@@ -66,7 +67,7 @@ protected:
             SetDirectChChannel(image, row, row == 0 ? 1 : 0xFFFF);
         }
         const std::string file = folder.File("direct.h730");
-        EXPECT_EQ(WriteScrambledDataFile(file, image, 1), 1);
+        EXPECT_EQ(WriteScrambledDataFile(file, image, 0), 1);
         return file;
     }
     void ClickIn(XWindowId dialog, const QRect& control, QSize size) {
