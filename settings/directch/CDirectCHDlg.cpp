@@ -42,9 +42,10 @@ constexpr VariantCodes kRow3 = CodesByVariant(4, 0, 0, 0, 0);
 constexpr VariantCodes kRow4 = CodesByVariant(4, 0, 0, 0, 0);
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kRow1.codes},          {2101, 1, kRow1.codes}, {2105, 1, kRow1.codes}, {2002, 0, kRow2.codes},
-    {2102, 1, kRow2.codes},          {2106, 1, kRow2.codes}, {2003, 0, kRow3.codes}, {2103, 1, kRow3.codes},
-    {2107, 1, kRow3.codes},          {2004, 0, kRow4.codes}, {2104, 1, kRow4.codes}, {2108, 1, kRow4.codes},
+    {2001, 0, kRow1.codes},          {2101, 1, kRow1.codes}, {2105, 1, kRow1.codes}, // Direct CH 1
+    {2002, 0, kRow2.codes},          {2102, 1, kRow2.codes}, {2106, 1, kRow2.codes}, // Direct CH 2
+    {2003, 0, kRow3.codes},          {2103, 1, kRow3.codes}, {2107, 1, kRow3.codes}, // Direct CH 3
+    {2004, 0, kRow4.codes},          {2104, 1, kRow4.codes}, {2108, 1, kRow4.codes}, // Direct CH 4
     {kRestrictionEndId, 0, nullptr},
 };
 

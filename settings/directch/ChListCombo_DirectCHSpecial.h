@@ -27,8 +27,6 @@ public:
     // The shown group's list again, without the positions chosen elsewhere.
     bool Refresh();
 
-    int GetCurrentZone() const { return m_currentZone; }
-
 private:
     bool IsOffered(int zone, int key) const;
 
