@@ -12,6 +12,7 @@
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
+#include "groups/allocation/CZoneAllocationDlg.h"
 #include "groups/search/CSearchSettingDlg.h"
 #include "platform/win/frames/CFrameWnd.h"
 #include "platform/win/resources/ResourceLoader.h"
@@ -19,6 +20,8 @@
 #include "settings/directch/CDirectCHDlg.h"
 #include "settings/frontpanel/CFrontPanelDlg.h"
 #include "settings/hardware/CHardwareDlg.h"
+#include "settings/keyfunction/CKeyFunctionDlg.h"
+#include "settings/keyfunction/KeyFunctionDialogMaker.h"
 #include "settings/misc/CMiscDlg.h"
 #include "signalling/C2ToneSettingDlg.h"
 #include "signalling/TwoToneOptionTables.h"
@@ -34,6 +37,7 @@ HestaraApp theApp;
 
 namespace {
 
+constexpr UINT kGroupAllocationCommand = 32864; // Channel > Group Allocation
 constexpr UINT kSearchSettingCommand = 32868; // Channel > Search Setting
 constexpr UINT kSetupTypeCommand = 32925;     // View > Setup Type
 
@@ -82,11 +86,15 @@ void RegisterSettingsDialogs() {
     RegisterSettingsDialog(32834, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CPowerSavingDlg>(copy, parent));
     });
+    RegisterSettingsDialog(32836, MakeKeyFunctionDialog);
     RegisterSettingsDialog(32839, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CDirectCHDlg>(copy, parent));
     });
     RegisterSettingsDialog(32841, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CMiscDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(kGroupAllocationCommand, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CZoneAllocationDlg>(copy, parent));
     });
     RegisterSettingsDialog(kSearchSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CSearchSettingDlg>(copy, parent));
@@ -107,6 +115,9 @@ void RegisterPrintScreens() {
                         [](RadioDataImage* image) -> PrintableScreen* { return new CFrontPanelDlg(image); });
     RegisterPrintScreen(PrintListScreen::PowerSaving,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CPowerSavingDlg(image); });
+    // The portable key set prints for every radio.
+    RegisterPrintScreen(PrintListScreen::KeyFunction,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CKeyFunctionDlg(image); });
     RegisterPrintScreen(PrintListScreen::DirectCh,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CDirectCHDlg(image); });
     RegisterPrintScreen(PrintListScreen::Miscellaneous,
