@@ -71,8 +71,6 @@ CDirectCHDlg::CDirectCHDlg(RadioDataImage* image, CWnd* parent)
     }
 }
 
-CDirectCHDlg::~CDirectCHDlg() = default;
-
 void CDirectCHDlg::DoDataExchange(CDataExchange* pDX) {
     for (int row = 0; row < kRows; ++row) {
         DDX_Control(pDX, kFirstGroup + row, GroupCombo(row));

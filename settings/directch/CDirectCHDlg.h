@@ -17,14 +17,12 @@ class CDirectCHDlg : public SettingsDialog {
 public:
     static constexpr UINT IDD = 363;
     static constexpr int kRows = 4;
-    static constexpr int kFirstLabel = 2001;
     static constexpr int kFirstGroup = 2101;
     static constexpr int kFirstChannel = 2105;
     static constexpr int kGroupHeading = 3202;
     static constexpr int kChannelHeading = 3203;
 
     explicit CDirectCHDlg(RadioDataImage* image, CWnd* parent = nullptr);
-    ~CDirectCHDlg() override;
 
     ZoneListCombo_DirectCHSpecial& GroupCombo(int row) { return *m_groups[static_cast<std::size_t>(row)]; }
     ChListCombo_DirectCHSpecial& ChannelCombo(int row) { return *m_channels[static_cast<std::size_t>(row)]; }

@@ -83,7 +83,7 @@ protected:
         WaitForChange(dialog, before, "the last row chosen");
         WaitUntilIdle();
     }
-    // The question, the writing, the result, for F12 and for Select Download.
+    // Select Download's question, the writing, the result.
     void ConfirmWrite(XWindowId back) {
         const XWindowId question = WaitForWindowTitled("HS730");
         WaitUntilActive(question);
@@ -123,12 +123,10 @@ TEST_F(DirectChWalk, DirectCh2ReachesTheRadioOnlyThroughSelectDownload) {
     ChooseLast(dialog, kGroup2);   // group 03
     ChooseLast(dialog, kChannel2); // its fifth channel
     Shot("direct-ch-2-set");
-    ClickIn(dialog, kDirectChOk, kDirectCh);
+    // A closing window answers no more: wait for it to go, not for it to idle.
+    Click(ControlCentre(dialog, kDirectChOk, kDirectCh));
     WaitUntilGone(dialog);
-
-    WaitUntilActive(main);
-    Key("F12");
-    ConfirmWrite(main);
+    DownloadToRadio(main);
     EXPECT_EQ(DirectChannelWrites(RadioSimLog()), 0) << RadioSimLog();
 
     Menus().OpenByKey('r');
@@ -141,7 +139,7 @@ TEST_F(DirectChWalk, DirectCh2ReachesTheRadioOnlyThroughSelectDownload) {
     ClickIn(select, kDownloadButton, kSelectDownload);
     ConfirmWrite(select);
     EXPECT_GE(DirectChannelWrites(RadioSimLog()), 1) << RadioSimLog();
-    ClickIn(select, kSelectDownloadCancel, kSelectDownload);
+    Click(ControlCentre(select, kSelectDownloadCancel, kSelectDownload));
     WaitUntilGone(select);
 
     StopRadioSim();
