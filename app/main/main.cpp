@@ -22,6 +22,7 @@
 #include "platform/win/frames/CFrameWnd.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "settings/CPowerSavingDlg.h"
+#include "settings/directch/CDirectCHDlg.h"
 #include "settings/frontpanel/CFrontPanelDlg.h"
 #include "settings/hardware/CHardwareDlg.h"
 #include "settings/keyfunction/CKeyFunctionDlg.h"
@@ -95,6 +96,9 @@ void RegisterSettingsDialogs() {
         return std::unique_ptr<CDialog>(std::make_unique<CPowerSavingDlg>(copy, parent));
     });
     RegisterSettingsDialog(32836, MakeKeyFunctionDialog);
+    RegisterSettingsDialog(32839, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CDirectCHDlg>(copy, parent));
+    });
     RegisterSettingsDialog(32841, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CMiscDlg>(copy, parent));
     });
@@ -129,6 +133,8 @@ void RegisterPrintScreens() {
     // The portable key set prints for every radio.
     RegisterPrintScreen(PrintListScreen::KeyFunction,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CKeyFunctionDlg(image); });
+    RegisterPrintScreen(PrintListScreen::DirectCh,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CDirectCHDlg(image); });
     RegisterPrintScreen(PrintListScreen::Miscellaneous,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CMiscDlg(image); });
     RegisterPrintScreen(PrintListScreen::ScanSetting, [](RadioDataImage* image) -> PrintableScreen* {
