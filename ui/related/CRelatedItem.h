@@ -27,6 +27,8 @@ public:
     void SetCellState(bool editable) override { m_context.cellState = editable ? 1 : 0; }
     void SetCurrentChannel(int channel) override { m_context.currentChannel = channel; }
     void SetCurrentList(int zone) override { m_context.currentList = zone; }
+    // Where the screens told the table the user is.
+    const RelatedItemContext& Context() const { return m_context; }
 
     CVSFlexGrid& Grid() { return m_grid; }
 
