@@ -122,12 +122,12 @@ void CMobileDSubPage2Dlg::StoreToImage() {
 
 void CMobileDSubPage2Dlg::ShowRelatedItems(int rid) {
     const int id = rid % kControlIdsPerScreen;
-    // Labels, group and channel combos of one code lie 16 ids apart.
-    const int code = (id - 5) % kCodes;
+    // A row's group and channel combos lie 16 ids apart.
+    const int offset = id - kFirstZoneCombo;
     auto* dialog = dynamic_cast<SettingsDialog*>(GetParent());
-    if (code >= 0 && dialog)
+    if (offset >= 0 && offset < 2 * kCodes && dialog)
         if (RelatedItemsPane* table = dialog->Related().Table()) {
-            const int channel = RowChannel(code);
+            const int channel = RowChannel(offset % kCodes);
             if (channel >= 0 && channel < kChannelLimit)
                 table->SetCurrentChannel(channel);
         }
