@@ -46,6 +46,10 @@ protected:
     // the placement the user left it in.
     void BeginInit();
 
+    // False for a dialog without a related-items window (and without a
+    // Relation button); set in the constructor.
+    bool m_hasRelatedWindow = true;
+
 private:
     void OnHelpButton();
     void OnRelation();
