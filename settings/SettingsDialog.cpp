@@ -40,6 +40,7 @@ void SettingsDialog::BeginInit() {
 void SettingsDialog::OnOK() {
     StoreToImage();
     m_notKept.ReportChanges(m_image);
+    OnStored();
     CDialog::OnOK();
 }
 
@@ -49,7 +50,7 @@ void SettingsDialog::ShowRelatedItems(int rid) {
 }
 
 void SettingsDialog::OnHelpButton() {
-    ShowControlHelp(this, static_cast<int>(GetTemplateId()), 0);
+    ShowControlHelp(this, static_cast<int>(GetTemplateId()), HelpSubScreen());
 }
 
 void SettingsDialog::OnRelation() {

@@ -18,8 +18,12 @@
 #include "settings/CPowerSavingDlg.h"
 #include "settings/frontpanel/CFrontPanelDlg.h"
 #include "settings/hardware/CHardwareDlg.h"
+#include "settings/keyfunction/CKeyFunctionDlg.h"
+#include "settings/keyfunction/KeyFunctionDialogMaker.h"
 #include "settings/misc/CMiscDlg.h"
 #include "settings/mobiledsub/CMobileDSubDlg.h"
+#include "signalling/C2ToneSettingDlg.h"
+#include "signalling/TwoToneOptionTables.h"
 #include "ui/grid/AutoGridWidthScreens.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/help/CHelpTopics.h"
@@ -66,6 +70,9 @@ const RadioDataImage* DocumentWorkingImage(CWnd* parent) {
 
 // Each settings screen of the main menu that has been built, by its command.
 void RegisterSettingsDialogs() {
+    RegisterSettingsDialog(32848, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<C2ToneSettingDlg>(copy, parent));
+    });
     // Hardware compares the PLL reference of its copy with the document's.
     RegisterSettingsDialog(32832, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(
@@ -77,6 +84,7 @@ void RegisterSettingsDialogs() {
     RegisterSettingsDialog(32834, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CPowerSavingDlg>(copy, parent));
     });
+    RegisterSettingsDialog(32836, MakeKeyFunctionDialog);
     RegisterSettingsDialog(32841, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CMiscDlg>(copy, parent));
     });
@@ -93,12 +101,18 @@ void RegisterSettingsDialogs() {
 
 // Each screen of the printed document that has been built, by its entry.
 void RegisterPrintScreens() {
+    RegisterPrintScreen(PrintListScreen::TwoToneSetting, [](RadioDataImage* image) -> PrintableScreen* {
+        return new C2ToneSettingDlg(image);
+    });
     RegisterPrintScreen(PrintListScreen::Hardware,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CHardwareDlg(image); });
     RegisterPrintScreen(PrintListScreen::FrontPanel,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CFrontPanelDlg(image); });
     RegisterPrintScreen(PrintListScreen::PowerSaving,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CPowerSavingDlg(image); });
+    // The portable key set prints for every radio.
+    RegisterPrintScreen(PrintListScreen::KeyFunction,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CKeyFunctionDlg(image); });
     RegisterPrintScreen(PrintListScreen::Miscellaneous,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CMiscDlg(image); });
     RegisterPrintScreen(PrintListScreen::SearchSetting, [](RadioDataImage* image) -> PrintableScreen* {
@@ -123,6 +137,7 @@ int main(int argc, char* argv[]) {
     InstallStringResourceLoader();
     CVSFlexGrid::RegisterControlClass();
     RegisterMainPanes();
+    BuildTwoToneTables();
     RegisterSettingsDialogs();
     RegisterPrintScreens();
     RegisterGridFitScreens();

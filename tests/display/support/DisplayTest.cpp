@@ -220,6 +220,21 @@ void DisplayTest::Type(const std::string& text) {
     m_input->Type(text);
 }
 
+void DisplayTest::Click(QPoint point) {
+    WaitUntilFocusIdle();
+    m_input->Click(point);
+}
+
+void DisplayTest::DoubleClick(QPoint point) {
+    WaitUntilFocusIdle();
+    m_input->DoubleClick(point);
+}
+
+void DisplayTest::Drag(QPoint from, QPoint to) {
+    WaitUntilFocusIdle();
+    m_input->Drag(from, to);
+}
+
 void DisplayTest::WaitUntilIdle() {
     for (XWindowId window : m_x->ManagedWindows())
         m_x->WaitUntilIdle(window, kWindowTimeoutMs);
@@ -230,4 +245,20 @@ void DisplayTest::Shot(const std::string& step) {
     const std::string path = ShotFolder() + "/" + TwoDigits(++m_shots) + "-" + step + ".png";
     if (!ScreenImage::SavePng(ScreenImage::Settled(*m_x, {}, kSettleTimeoutMs), path))
         ADD_FAILURE() << "cannot save the screenshot " << path;
+}
+
+void DisplayTest::DownloadToRadio(XWindowId main) {
+    WaitUntilActive(main);
+    Key("F12");
+    const XWindowId question = WaitForWindowTitled("HS730");
+    WaitUntilActive(question);
+    Key("Return");
+    const XWindowId writing = WaitForWindowTitled("Download");
+    const XWindowId written = WaitForWindowTitled("HS730");
+    WaitUntilActive(written);
+    Shot("download-completed");
+    Key("Return");
+    WaitUntilGone(written);
+    WaitUntilGone(writing);
+    WaitUntilActive(main);
 }

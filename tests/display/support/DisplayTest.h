@@ -82,15 +82,21 @@ protected:
     QRect Area(XWindowId window) const { return m_x->Area(window); }
 
     // ---- Input ----
-    // Keys go out once the program with the focus has handled what came
-    // before: a key sent while a closing popup still holds the keyboard is lost.
+    // Keys and clicks go out once the program with the focus has handled
+    // what came before: one sent while a closing popup still holds the
+    // keyboard or the pointer is lost or only closes the popup.
     void Key(const std::string& chord);
     void Type(const std::string& text);
-    void Click(QPoint point) { m_input->Click(point); }
-    void DoubleClick(QPoint point) { m_input->DoubleClick(point); }
-    void Drag(QPoint from, QPoint to) { m_input->Drag(from, to); }
+    void Click(QPoint point);
+    void DoubleClick(QPoint point);
+    void Drag(QPoint from, QPoint to);
     const MenuDriver& Menus() const { return *m_menus; }
     const XDisplay& X() const { return *m_x; }
+
+    // ---- Radio ----
+    // F12 from the main window writes the document into the radio: the
+    // question answered, the writing awaited, the result shot and closed.
+    void DownloadToRadio(XWindowId main);
 
     // ---- Screenshots ----
     // Saves the whole screen as NN-step.png, once the programs are idle.
