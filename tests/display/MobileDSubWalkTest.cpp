@@ -109,18 +109,7 @@ TEST_F(MobileDSubWalk, APortAndASwitchRowReachTheRadio) {
     ClickIn(dialog, kOk);
     WaitUntilGone(dialog);
 
-    WaitUntilActive(main);
-    Key("F12");
-    const XWindowId question = WaitForWindowTitled("HS730");
-    WaitUntilActive(question);
-    Key("Return");
-    const XWindowId writing = WaitForWindowTitled("Download");
-    const XWindowId written = WaitForWindowTitled("HS730");
-    WaitUntilActive(written);
-    Shot("download-completed");
-    Key("Return");
-    WaitUntilGone(written);
-    WaitUntilGone(writing);
+    DownloadToRadio(main);
     StopRadioSim();
 
     const std::string radio = ReadFile(saved);
