@@ -45,12 +45,7 @@ protected:
     // A control of a page, in the page's dialog units: the pages lie at
     // (16, 36) pixels in the dialog's client area.
     void ClickInPage(XWindowId dialog, const QRect& control) {
-        const QPoint origin = ControlCentre(dialog, QRect(0, 0, 0, 0), kTemplate);
-        const QPoint hundred = ControlCentre(dialog, QRect(100, 100, 0, 0), kTemplate);
-        const QPoint centre = control.center();
-        Click(origin + QPoint(16, 36) +
-              QPoint(centre.x() * (hundred.x() - origin.x()) / 100,
-                     centre.y() * (hundred.y() - origin.y()) / 100));
+        Click(ControlCentre(dialog, control, kTemplate) + QPoint(16, 36));
     }
     // Opens the combo's list and takes its second row.
     void ChooseSecondRow(XWindowId dialog, const QRect& combo) {
