@@ -26,26 +26,31 @@ BOOL SettingsTabContainer::OnInitDialog() {
     return FALSE;
 }
 
-// A page that cannot be made leaves the container without tabs; both pages
-// still show the image.
+// A page that cannot be made leaves the container without tabs; the pages
+// still show the image. A page the radio does not have (MakePage gave none)
+// has no tab.
 void SettingsTabContainer::CreatePages() {
     bool created = true;
     for (auto& page : m_pages)
-        created = page->Create(page->GetTemplateId(), this) && created;
+        if (page)
+            created = page->Create(page->GetTemplateId(), this) && created;
     if (created) {
         CRect area;
         m_pages[0]->GetClientRect(&area);
         area.OffsetRect(m_pageOffset);
-        for (auto& page : m_pages)
-            page->MoveWindow(&area);
         SaveOptionBaseTexts(m_tabTexts.data());
         TranslateOptionTable(MakeRid(0, static_cast<int>(GetTemplateId()), kTabControl), m_tabTexts.data());
-        for (int i = 0; i < kPageCount; ++i)
+        for (int i = 0; i < kPageCount; ++i) {
+            if (!m_pages[static_cast<std::size_t>(i)])
+                continue;
+            m_pages[static_cast<std::size_t>(i)]->MoveWindow(&area);
             m_tabs.InsertItem(i, m_tabTexts[static_cast<std::size_t>(i)].label);
+        }
         ShowSelectedPage();
     }
     for (auto& page : m_pages)
-        page->InitPage();
+        if (page)
+            page->InitPage();
 }
 
 SettingsPage* SettingsTabContainer::Page(int index) const {
@@ -54,7 +59,8 @@ SettingsPage* SettingsTabContainer::Page(int index) const {
 
 void SettingsTabContainer::StoreToImage() {
     for (auto& page : m_pages)
-        page->StoreToImage();
+        if (page)
+            page->StoreToImage();
 }
 
 void SettingsTabContainer::OnTabSelChange(NMHDR*, LRESULT* result) {
@@ -66,7 +72,8 @@ void SettingsTabContainer::OnTabSelChange(NMHDR*, LRESULT* result) {
 void SettingsTabContainer::ShowSelectedPage() {
     const int selected = m_tabs.GetCurSel();
     for (int i = 0; i < kPageCount; ++i)
-        m_pages[static_cast<std::size_t>(i)]->ShowWindow(i == selected ? SW_SHOW : SW_HIDE);
+        if (m_pages[static_cast<std::size_t>(i)])
+            m_pages[static_cast<std::size_t>(i)]->ShowWindow(i == selected ? SW_SHOW : SW_HIDE);
     if (IsWindowVisible())
         m_tabs.SetFocus();
 }
@@ -75,12 +82,15 @@ void SettingsTabContainer::BuildHtml(std::string& out, RadioDataImage* image) {
     if (printPart == 0) {
         const std::string caption = GetWindowText();
         for (int i = 0; i < kPageCount; ++i)
-            m_pages[static_cast<std::size_t>(i)]->SetWindowText(caption + " - " + std::to_string(i + 1) +
-                                                                "(" + m_tabs.GetItemText(i) + ")");
+            if (SettingsPage* page = m_pages[static_cast<std::size_t>(i)].get())
+                page->SetWindowText(caption + " - " + std::to_string(i + 1) + "(" + m_tabs.GetItemText(i) +
+                                    ")");
     }
     if (printPart >= kPageCount) {
         out += kInvalidPageText;
         return;
     }
-    m_pages[static_cast<std::size_t>(printPart++)]->BuildHtml(out, image);
+    // A page the radio does not have prints nothing.
+    if (SettingsPage* page = m_pages[static_cast<std::size_t>(printPart++)].get())
+        page->BuildHtml(out, image);
 }
