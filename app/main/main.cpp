@@ -28,6 +28,7 @@
 #include "settings/keyfunction/CKeyFunctionDlg.h"
 #include "settings/keyfunction/KeyFunctionDialogMaker.h"
 #include "settings/misc/CMiscDlg.h"
+#include "settings/mobiledsub/CMobileDSubDlg.h"
 #include "signalling/C2ToneSettingDlg.h"
 #include "signalling/TwoToneOptionTables.h"
 #include "ui/grid/AutoGridWidthScreens.h"
@@ -110,6 +111,9 @@ void RegisterSettingsDialogs() {
     });
     RegisterSettingsDialog(kScanSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CScanSettingBasicDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32840, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CMobileDSubDlg>(copy, parent));
     });
     RegisterSettingsDialog(kSearchSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CSearchSettingDlg>(copy, parent));

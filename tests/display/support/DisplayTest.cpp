@@ -100,13 +100,17 @@ std::string DisplayTest::StartRadioSim(const std::vector<std::string>& arguments
     options.folder = folder.Path();
     options.outputFile = folder.File("radiosim.out");
     options.errorFile = folder.File("radiosim.log");
+    // The output file gathers the output of every radiosim a test starts:
+    // an earlier one's path names a pseudo-terminal that is gone, or that
+    // another program has been given since.
+    const std::size_t earlier = ReadFile(options.outputFile).size();
     if (!m_radioSim.Start(RADIOSIM_PROGRAM, arguments, options))
         throw std::runtime_error("radiosim could not be started");
     // Its first line is the path of its pseudo-terminal.
     std::string path;
     WaitFor(
         [&] {
-            const std::string out = ReadFile(folder.File("radiosim.out"));
+            const std::string out = ReadFile(options.outputFile).substr(earlier);
             if (out.find('\n') != std::string::npos)
                 path = out.substr(0, out.find('\n'));
             return !path.empty() || !m_radioSim.IsRunning();
