@@ -44,7 +44,8 @@ void SettingsDialog::OnOK() {
 }
 
 void SettingsDialog::ShowRelatedItems(int rid) {
-    m_related.ShowRelatedItems(rid);
+    if (m_relatedWindow)
+        m_related.ShowRelatedItems(rid);
 }
 
 void SettingsDialog::OnHelpButton() {
@@ -59,7 +60,8 @@ void SettingsDialog::OnShowWindow(BOOL show, UINT status) {
     Default();
     if (show)
         m_shown = true;
-    m_related.OnOwnerShowWindow(show, status);
+    if (m_relatedWindow)
+        m_related.OnOwnerShowWindow(show, status);
 }
 
 void SettingsDialog::OnMove(int, int) {

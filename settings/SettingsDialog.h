@@ -45,6 +45,8 @@ protected:
     // the snapshot of the byte and flash areas and, for a resizable frame,
     // the placement the user left it in.
     void BeginInit();
+    // A dialog without a Relation button opens no related-items window.
+    void SetRelatedWindow(bool shown) { m_relatedWindow = shown; }
 
 private:
     void OnHelpButton();
@@ -57,4 +59,5 @@ private:
     NotKeptCheck m_notKept;
     RelatedWindowOwner m_related{this};
     bool m_shown = false;
+    bool m_relatedWindow = true;
 };

@@ -26,26 +26,37 @@ BOOL SettingsTabContainer::OnInitDialog() {
     return FALSE;
 }
 
-// A page that cannot be made leaves the container without tabs; both pages
+// A page that cannot be made leaves the container without tabs; the pages
 // still show the image.
 void SettingsTabContainer::CreatePages() {
-    bool created = true;
-    for (auto& page : m_pages)
+    const std::vector<SettingsPage*> pages = Pages();
+    bool created = !pages.empty();
+    for (SettingsPage* page : pages)
         created = page->Create(page->GetTemplateId(), this) && created;
     if (created) {
         CRect area;
-        m_pages[0]->GetClientRect(&area);
+        pages.front()->GetClientRect(&area);
         area.OffsetRect(m_pageOffset);
-        for (auto& page : m_pages)
+        for (SettingsPage* page : pages)
             page->MoveWindow(&area);
         SaveOptionBaseTexts(m_tabTexts.data());
         TranslateOptionTable(MakeRid(0, static_cast<int>(GetTemplateId()), kTabControl), m_tabTexts.data());
+        int tab = 0;
         for (int i = 0; i < kPageCount; ++i)
-            m_tabs.InsertItem(i, m_tabTexts[static_cast<std::size_t>(i)].label);
+            if (m_pages[static_cast<std::size_t>(i)])
+                m_tabs.InsertItem(tab++, m_tabTexts[static_cast<std::size_t>(i)].label);
         ShowSelectedPage();
     }
-    for (auto& page : m_pages)
+    for (SettingsPage* page : pages)
         page->InitPage();
+}
+
+std::vector<SettingsPage*> SettingsTabContainer::Pages() const {
+    std::vector<SettingsPage*> pages;
+    for (const auto& page : m_pages)
+        if (page)
+            pages.push_back(page.get());
+    return pages;
 }
 
 SettingsPage* SettingsTabContainer::Page(int index) const {
@@ -53,7 +64,7 @@ SettingsPage* SettingsTabContainer::Page(int index) const {
 }
 
 void SettingsTabContainer::StoreToImage() {
-    for (auto& page : m_pages)
+    for (SettingsPage* page : Pages())
         page->StoreToImage();
 }
 
@@ -64,22 +75,24 @@ void SettingsTabContainer::OnTabSelChange(NMHDR*, LRESULT* result) {
 
 void SettingsTabContainer::ShowSelectedPage() {
     const int selected = m_tabs.GetCurSel();
-    for (int i = 0; i < kPageCount; ++i)
-        m_pages[static_cast<std::size_t>(i)]->ShowWindow(i == selected ? SW_SHOW : SW_HIDE);
+    const std::vector<SettingsPage*> pages = Pages();
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        pages[i]->ShowWindow(static_cast<int>(i) == selected ? SW_SHOW : SW_HIDE);
     if (IsWindowVisible())
         m_tabs.SetFocus();
 }
 
 void SettingsTabContainer::BuildHtml(std::string& out, RadioDataImage* image) {
+    const std::vector<SettingsPage*> pages = Pages();
     if (printPart == 0) {
         const std::string caption = GetWindowText();
-        for (int i = 0; i < kPageCount; ++i)
-            m_pages[static_cast<std::size_t>(i)]->SetWindowText(caption + " - " + std::to_string(i + 1) +
-                                                                "(" + m_tabs.GetItemText(i) + ")");
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            pages[i]->SetWindowText(caption + " - " + std::to_string(i + 1) + "(" +
+                                    m_tabs.GetItemText(static_cast<int>(i)) + ")");
     }
-    if (printPart >= kPageCount) {
+    if (printPart >= static_cast<int>(pages.size())) {
         out += kInvalidPageText;
         return;
     }
-    m_pages[static_cast<std::size_t>(printPart++)]->BuildHtml(out, image);
+    pages[static_cast<std::size_t>(printPart++)]->BuildHtml(out, image);
 }

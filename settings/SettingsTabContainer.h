@@ -18,6 +18,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class SettingsTabContainer : public SettingsDialog {
 public:
@@ -37,12 +38,14 @@ public:
     // One page per call: page 1, page 2, then the error text.
     void BuildHtml(std::string& out, RadioDataImage* image) override;
 
-    // Page 0 or 1; null before the container made it.
+    // Page 0 or 1; null before the container made it and for a page the
+    // radio does not have.
     SettingsPage* Page(int index) const;
     CTabCtrl& Tabs() { return m_tabs; }
 
 protected:
-    // The page of the index (0 or 1), constructed on this container and its image.
+    // The page of the index (0 or 1), constructed on this container and its
+    // image; null for a page this radio does not have (its tab is left out).
     virtual std::unique_ptr<SettingsPage> MakePage(int index) = 0;
     // Creates the pages' windows, places them and names the tabs when both
     // exist, then shows the image on both.
@@ -51,6 +54,8 @@ protected:
     CPoint m_pageOffset{16, 36};
 
 private:
+    // The pages that exist, in tab order.
+    std::vector<SettingsPage*> Pages() const;
     void OnTabSelChange(NMHDR* header, LRESULT* result);
     void ShowSelectedPage();
 

@@ -14,6 +14,9 @@
 #include "groups/search/CSearchSettingDlg.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "settings/CPowerSavingDlg.h"
+#include "settings/option/COptionDlg.h"
+#include "settings/password/CPasswordDlg.h"
+#include "settings/vote/CVoteMenuDlg.h"
 #include "ui/grid/AutoGridWidthScreens.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/help/CHelpTopics.h"
@@ -56,6 +59,15 @@ void RegisterSettingsDialogs() {
     RegisterSettingsDialog(32834, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CPowerSavingDlg>(copy, parent));
     });
+    RegisterSettingsDialog(32833, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<COptionDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32838, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CPasswordDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32844, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CVoteMenuDlg>(copy, parent));
+    });
     RegisterSettingsDialog(kSearchSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CSearchSettingDlg>(copy, parent));
     });
@@ -68,6 +80,8 @@ void RegisterSettingsDialogs() {
 void RegisterPrintScreens() {
     RegisterPrintScreen(PrintListScreen::PowerSaving,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CPowerSavingDlg(image); });
+    RegisterPrintScreen(PrintListScreen::Password,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CPasswordDlg(image); });
     RegisterPrintScreen(PrintListScreen::SearchSetting, [](RadioDataImage* image) -> PrintableScreen* {
         return new CSearchSettingDlg(image);
     });
