@@ -68,16 +68,16 @@ constexpr VariantCodes kBoardKey = CodesByVariant(6, 2, 2, 2, 2);
 constexpr VariantCodes kNeverShown = CodesByVariant(4, 4, 4, 4, 4);
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kLeftAlone.codes}, {COptionDlg::kOptionUnit, 1, kLeftAlone.codes},
-    {2002, 0, kByUnit.codes},    {2102, 1, kByUnit.codes},
-    {2003, 0, kByUnit.codes},    {COptionDlg::kEncryptionPath, 1, kByUnit.codes},
-    {2008, 0, kByUnit.codes},    {2108, 1, kByUnit.codes},
-    {2009, 0, kBoardKey.codes},  {COptionDlg::kOptionBoardKey, 1, kBoardKey.codes},
-    {2004, 0, kByUnit.codes},    {2104, 1, kByUnit.codes},
-    {2005, 0, kByUnit.codes},    {2105, 1, kByUnit.codes},
-    {2007, 0, kByUnit.codes},    {2107, 1, kByUnit.codes},
-    {2012, 0, kByUnit.codes},    {COptionDlg::kPowerOnMandown, 1, kByUnit.codes},
-    {2011, 0, kNeverShown.codes}, {2111, 1, kNeverShown.codes},
+    {2001, 0, kLeftAlone.codes},     {COptionDlg::kOptionUnit, 1, kLeftAlone.codes},
+    {2002, 0, kByUnit.codes},        {2102, 1, kByUnit.codes},
+    {2003, 0, kByUnit.codes},        {COptionDlg::kEncryptionPath, 1, kByUnit.codes},
+    {2008, 0, kByUnit.codes},        {2108, 1, kByUnit.codes},
+    {2009, 0, kBoardKey.codes},      {COptionDlg::kOptionBoardKey, 1, kBoardKey.codes},
+    {2004, 0, kByUnit.codes},        {2104, 1, kByUnit.codes},
+    {2005, 0, kByUnit.codes},        {2105, 1, kByUnit.codes},
+    {2007, 0, kByUnit.codes},        {2107, 1, kByUnit.codes},
+    {2012, 0, kByUnit.codes},        {COptionDlg::kPowerOnMandown, 1, kByUnit.codes},
+    {2011, 0, kNeverShown.codes},    {2111, 1, kNeverShown.codes},
     {kRestrictionEndId, 0, nullptr},
 };
 
@@ -123,8 +123,8 @@ void COptionDlg::LoadFromImage() {
 // The shown path is the one the unit's rules read.
 void COptionDlg::OnLoaded() {
     OnUnitChange();
-    const int path = GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(kEncryptionPath)),
-                                    EncryptionPathOptions().data());
+    const int path =
+        GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(kEncryptionPath)), EncryptionPathOptions().data());
     if (path != kOptionEnd)
         SetFlashEncryptionPathSelect(m_image, static_cast<std::uint32_t>(path));
     ApplyRestriction();
@@ -148,8 +148,8 @@ void COptionDlg::OnUnitChange() {
 }
 
 void COptionDlg::OnPathChange() {
-    const int path = GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(kEncryptionPath)),
-                                    EncryptionPathOptions().data());
+    const int path =
+        GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(kEncryptionPath)), EncryptionPathOptions().data());
     if (path != kOptionEnd)
         SetFlashEncryptionPathSelect(m_image, static_cast<std::uint32_t>(path));
     ApplyRestriction();

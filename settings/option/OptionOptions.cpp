@@ -46,7 +46,8 @@ OptionTable& EncryptionPathOptions() {
 }
 
 OptionTable& EncryptionCarrierOptions() {
-    static OptionTable table = MakeOptionTable({{0, "2850 Hz"}, {1, "3290 Hz"}, {2, "3339 Hz"}, {3, "3388 Hz"}});
+    static OptionTable table =
+        MakeOptionTable({{0, "2850 Hz"}, {1, "3290 Hz"}, {2, "3339 Hz"}, {3, "3388 Hz"}});
     return table;
 }
 

@@ -4,7 +4,6 @@
 // "Sub-CPU-B", "SVM-74(QSM-750)").
 #include "ui/controls/DynamicItemChangeComboBox.h"
 
-
 class OptionUnitCombo : public DynamicItemChangeComboBox {
 public:
     void Attach(const OptionItem* table);

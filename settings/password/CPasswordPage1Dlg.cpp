@@ -30,9 +30,10 @@ constexpr BindingEntry kBindings[] = {
 constexpr VariantCodes kPowerOn = CodesByVariant(6, 0, 0, 0, 0);
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kPowerOn.codes}, {2101, 1, kPowerOn.codes}, {2002, 0, kPowerOn.codes}, {2102, 1, kPowerOn.codes},
-    {2003, 0, kPowerOn.codes}, {2103, 1, kPowerOn.codes}, {2004, 0, kPowerOn.codes}, {2104, 1, kPowerOn.codes},
-    {2005, 0, kPowerOn.codes}, {2105, 1, kPowerOn.codes}, {2006, 0, kPowerOn.codes}, {2106, 1, kPowerOn.codes},
+    {2001, 0, kPowerOn.codes}, {2101, 1, kPowerOn.codes}, {2002, 0, kPowerOn.codes},
+    {2102, 1, kPowerOn.codes}, {2003, 0, kPowerOn.codes}, {2103, 1, kPowerOn.codes},
+    {2004, 0, kPowerOn.codes}, {2104, 1, kPowerOn.codes}, {2005, 0, kPowerOn.codes},
+    {2105, 1, kPowerOn.codes}, {2006, 0, kPowerOn.codes}, {2106, 1, kPowerOn.codes},
     {2007, 0, kPowerOn.codes}, {2107, 1, kPowerOn.codes}, {kRestrictionEndId, 0, nullptr},
 };
 
@@ -40,7 +41,8 @@ constexpr RestrictionEntry kRestriction[] = {
 
 CPasswordPage1Dlg::CPasswordPage1Dlg(SettingsScreen* container, RadioDataImage* image)
     : SettingsPage(IDD, container, image, {kCombos, kBindings, {}, kRestriction}),
-      m_keys(&PowerOnKeyOptionsFor(image->bytes[kVariantProductTypeOffset], image->bytes[kVariantKeypadOffset])) {
+      m_keys(&PowerOnKeyOptionsFor(image->bytes[kVariantProductTypeOffset],
+                                   image->bytes[kVariantKeypadOffset])) {
     ON_CBN_SELCHANGE(kPowerOnPassword, &CPasswordPage1Dlg::OnPowerOnPasswordChange);
 }
 
@@ -51,7 +53,8 @@ bool CPasswordPage1Dlg::IsKey(int controlId) {
 void CPasswordPage1Dlg::FillCombos() {
     SettingsPage::FillCombos();
     for (int id = kFirstKey; id < kFirstKey + kKeyCount; ++id)
-        FillComboTranslated(m_keys->data(), static_cast<CComboBox*>(GetDlgItem(id)), static_cast<int>(IDD), 0, 0);
+        FillComboTranslated(m_keys->data(), static_cast<CComboBox*>(GetDlgItem(id)), static_cast<int>(IDD), 0,
+                            0);
 }
 
 const OptionItem* CPasswordPage1Dlg::GetControlOptions(int controlId) {

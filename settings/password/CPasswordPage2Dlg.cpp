@@ -27,10 +27,8 @@ constexpr HEditFormat kEditFormats[] = {{CPasswordPage2Dlg::kDigitsEdit, 6, 0, 1
 constexpr VariantCodes kShown = CodesByVariant(0, 0, 0, 0, 0);
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kShown.codes},
-    {CPasswordPage2Dlg::kProgrammingPassword, 1, kShown.codes},
-    {2002, 0, kShown.codes},
-    {CPasswordPage2Dlg::kDigitsEdit, 1, kShown.codes},
+    {2001, 0, kShown.codes},         {CPasswordPage2Dlg::kProgrammingPassword, 1, kShown.codes},
+    {2002, 0, kShown.codes},         {CPasswordPage2Dlg::kDigitsEdit, 1, kShown.codes},
     {kRestrictionEndId, 0, nullptr},
 };
 
@@ -48,8 +46,8 @@ void CPasswordPage2Dlg::DoDataExchange(CDataExchange* pDX) {
 void CPasswordPage2Dlg::LoadFromImage() {
     m_digits.SetWindowText(ReadProgrammingPasswordText(m_image));
     GetDlgItem(kProgrammingPassword)
-        ->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(FindOptionIndex(GetPasswordProgrammingPassword(m_image),
-                                                                        kProgrammingPassword)));
+        ->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(FindOptionIndex(
+                                        GetPasswordProgrammingPassword(m_image), kProgrammingPassword)));
 }
 
 // A radio whose password is already on shows no warning as it opens.

@@ -10,8 +10,12 @@
 namespace {
 
 constexpr ComboEntry kCombos[] = {
-    {2101, FastVoteRssiOptions},       {2102, VoteScanStartRssiOptions}, {2103, ReVoteResumeTimeOptions},
-    {2104, ForcedReVoteTimeOptions},   {2105, ReVoteAfterTxOptions},     {2106, VotingWithoutCtcssOptions},
+    {2101, FastVoteRssiOptions},
+    {2102, VoteScanStartRssiOptions},
+    {2103, ReVoteResumeTimeOptions},
+    {2104, ForcedReVoteTimeOptions},
+    {2105, ReVoteAfterTxOptions},
+    {2106, VotingWithoutCtcssOptions},
     {CVoteMenuDlg::kVoteDisplay, VoteDisplayOptions},
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Radio > Vote Menu (dialog 371): the RSSI levels of fast voting and of the
+// Common > Vote Menu (dialog 371): the RSSI levels of fast voting and of the
 // vote scan start, the re-vote resume and forced re-vote times, the LET
 // (shown in milliseconds, kept in tens of milliseconds) and three switches.
 // The dialog has no related-items window.

@@ -27,7 +27,8 @@ constexpr int kCarrier = 2108;
 constexpr int kBoardKey = COptionDlg::kOptionBoardKey;
 constexpr int kMandown = COptionDlg::kPowerOnMandown;
 constexpr int kRemoteHead = 2111;
-constexpr int kDependents[] = {kSyncMute, kPath, kRecMode, kPlayPriority, kPowerOnRec, kCarrier, kBoardKey, kMandown};
+constexpr int kDependents[] = {kSyncMute,   kPath,    kRecMode,  kPlayPriority,
+                               kPowerOnRec, kCarrier, kBoardKey, kMandown};
 constexpr std::size_t kChannelRecords = 126436;
 
 // The privacy bits 8-9 of a channel's first dword.
@@ -71,9 +72,9 @@ TEST_F(OptionDlgTest, AResetImageOpensAsNoneAndOkStoresUnitZeroOnly) {
         EXPECT_EQ(units, (std::vector<std::string>{"None", "LNT-8", "LNT-9", "Sub-CPU-A", "Sub-CPU-B",
                                                    "SVM-74(QSM-750)"}));
         const std::pair<int, const char*> shown[] = {
-            {kUnit, "None"},         {kSyncMute, "Unmute"},       {kPath, "Internal"},    {kCarrier, "3388 Hz"},
-            {kRecMode, "Message"},   {kPlayPriority, "RX Audio"}, {kPowerOnRec, "Disable"}, {kMandown, "Disable"},
-            {kBoardKey, ""},
+            {kUnit, "None"},          {kSyncMute, "Unmute"}, {kPath, "Internal"},
+            {kCarrier, "3388 Hz"},    {kRecMode, "Message"}, {kPlayPriority, "RX Audio"},
+            {kPowerOnRec, "Disable"}, {kMandown, "Disable"}, {kBoardKey, ""},
         };
         for (const auto& [id, text] : shown)
             EXPECT_EQ(Text(d, id), text) << id;
@@ -123,7 +124,8 @@ TEST_F(OptionDlgTest, EachUnitEnablesItsSettings) {
         Open([&](COptionDlg& d) {
             ChooseUnit(d, c.unit);
             for (int id : kDependents)
-                EXPECT_EQ(Enabled(d, id), std::find(c.enabled.begin(), c.enabled.end(), id) != c.enabled.end())
+                EXPECT_EQ(Enabled(d, id),
+                          std::find(c.enabled.begin(), c.enabled.end(), id) != c.enabled.end())
                     << id;
             UserInput::Click(d.GetDlgItem(SettingsDialog::kCancelButton));
         });
@@ -184,7 +186,8 @@ TEST_F(OptionDlgTest, OkClearsZqTrunkZonesAndForRecordersThePrivacyBits) {
         EXPECT_EQ(GetZoneStatus(Image(), 4), 2U);
         for (int channel : {0, 511, 1023}) {
             EXPECT_EQ(Privacy(Image(), channel), c.cleared ? 0U : 3U) << channel;
-            EXPECT_EQ(Image()->bytes[kChannelRecords + 64 * static_cast<std::size_t>(channel) + 1] & 0xFC, 0xFC);
+            EXPECT_EQ(Image()->bytes[kChannelRecords + 64 * static_cast<std::size_t>(channel) + 1] & 0xFC,
+                      0xFC);
         }
     }
 }

@@ -83,8 +83,8 @@ TEST_F(PasswordDlgTest, ThePowerOnPageAndItsKeysFollowTheRadio) {
         bool powerOnPage;
         std::vector<std::string> keys;
     } cases[] = {
-        {0, 2, 1, true, type0},    {1, 2, 1, true, fourKey}, {1, 3, 1, false, {}},
-        {1, 2, 0, false, {}},      {1, 6, 4, false, {}},     {2, 5, 2, true, {}},
+        {0, 2, 1, true, type0}, {1, 2, 1, true, fourKey}, {1, 3, 1, false, {}},
+        {1, 2, 0, false, {}},   {1, 6, 4, false, {}},     {2, 5, 2, true, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.productType << "/" << c.displayType << "/" << c.keypad);
@@ -139,8 +139,11 @@ TEST_F(PasswordDlgTest, TheProgrammingPasswordIsStoredOnlyWhole) {
         const char* typed;
         bool paste;
         bool stored;
-    } cases[] = {{"1a2b3c", false, true}, {"", false, false}, {"12G456", false, false},
-                 {"12 456", true, false}, {"12345", false, false}};
+    } cases[] = {{"1a2b3c", false, true},
+                 {"", false, false},
+                 {"12G456", false, false},
+                 {"12 456", true, false},
+                 {"12345", false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         std::memset(Image()->bytes + kFirstDigit, 0xFF, 6);
@@ -177,9 +180,9 @@ TEST_F(PasswordDlgTest, TheProgrammingPasswordIsStoredOnlyWhole) {
 }
 
 TEST_F(PasswordDlgTest, TypedLettersShowInUpperCase) {
+    messageBoxes.Answer(IDOK);
     Open([&](CPasswordDlg& d) {
         UserInput::ChooseComboItem(On(d, 1, kProgramming), 1);
-        messageBoxes.Answer(IDOK);
         UserInput::Type(On(d, 1, kDigits), "1a2b3c");
         EXPECT_EQ(On(d, 1, kDigits)->GetWindowText(), "1A2B3C");
         UserInput::Click(d.GetDlgItem(SettingsDialog::kCancelButton));
@@ -282,7 +285,8 @@ TEST_F(PasswordDlgTest, ScreenshotsOfBothTabs) {
             d.Page(0)->ShowWindow(tab == 0 ? SW_SHOW : SW_HIDE);
             d.Page(1)->ShowWindow(tab == 1 ? SW_SHOW : SW_HIDE);
             UserInput::ProcessEvents();
-            const std::string path = ::testing::TempDir() + "hs730_password_" + std::to_string(tab + 1) + ".png";
+            const std::string path =
+                ::testing::TempDir() + "hs730_password_" + std::to_string(tab + 1) + ".png";
             ASSERT_TRUE(Screenshot::Save(&d, path));
             EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
         }

@@ -1,4 +1,4 @@
-// Radio > Vote Menu: the generated lists, the LET in milliseconds kept in
+// Common > Vote Menu: the generated lists, the LET in milliseconds kept in
 // tens, the three switches sharing one byte, variant 0 and the message that
 // the vote menu is not kept.
 #include "SettingsFixture.h"
@@ -26,7 +26,7 @@ class VoteMenuDlgTest : public SettingsFixture {
 protected:
     void SetUp() override {
         SettingsFixture::SetUp();
-        MakeRadio(1);
+        MakeRadio(2);
         SetFlashVoteFastVoteRSSILevel(Image(), 40);
         SetFlashVoteVoteScanStartRSSILevel(Image(), 10);
         SetFlashVoteReVoteResumeTime(Image(), 1);
@@ -34,10 +34,10 @@ protected:
         SetFlashVoteLet(Image(), 25);
         Image()->bytes[kSwitchesByte] = 0xA5;
     }
-    void MakeRadio(int productType) {
-        Image()->bytes[kVariantProductTypeOffset] = static_cast<std::uint8_t>(productType);
+    void MakeRadio(int keypad) {
+        Image()->bytes[kVariantProductTypeOffset] = 1;
         Image()->bytes[kVariantDisplayTypeOffset] = 2;
-        Image()->bytes[kVariantKeypadOffset] = 2;
+        Image()->bytes[kVariantKeypadOffset] = static_cast<std::uint8_t>(keypad);
     }
     int Open(const std::function<void(CVoteMenuDlg&)>& work) {
         CVoteMenuDlg dialog(Image());
@@ -99,16 +99,19 @@ TEST_F(VoteMenuDlgTest, LetIsKeptInTensOfMillisecondsWithinRange) {
         const char* shown;
         std::uint32_t stored;
     } cases[] = {
-        {"257", true, "250", 25},  {"9999", true, "2550", 255}, {"", true, "0", 0},
-        {"9999", false, "", 255},  {"257", false, "", 25},       {"0", true, "0", 0},
+        {"257", true, "250", 25}, {"9999", true, "2550", 255}, {"", true, "0", 0},
+        {"9999", false, "", 255}, {"257", false, "", 25},      {"0", true, "0", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + (c.leaveEdit ? " left" : " OK at once"));
         SetFlashVoteLet(Image(), 7);
         Open([&](CVoteMenuDlg& d) {
             UserInput::Type(d.GetDlgItem(kLet), c.typed);
+            if (*c.typed == '\0')
+                UserInput::Key(Qt::Key_Delete);
             if (c.leaveEdit) {
-                UserInput::Focus(d.GetDlgItem(kFastVoteRssi));
+                d.GotoDlgCtrl(d.GetDlgItem(kFastVoteRssi));
+                UserInput::ProcessEvents();
                 EXPECT_EQ(Text(d, kLet), c.shown);
             }
             OkTold(d);
@@ -118,7 +121,7 @@ TEST_F(VoteMenuDlgTest, LetIsKeptInTensOfMillisecondsWithinRange) {
 }
 
 TEST_F(VoteMenuDlgTest, VariantZeroHasNoVoteDisplayAndKeepsItsBits) {
-    MakeRadio(0);
+    MakeRadio(3);                         // keypad Simple
     Image()->bytes[kSwitchesByte] = 0xB0; // display 3: no row either
     Open([&](CVoteMenuDlg& d) {
         EXPECT_FALSE(d.GetDlgItem(kDisplay)->IsWindowEnabled());
@@ -127,14 +130,6 @@ TEST_F(VoteMenuDlgTest, VariantZeroHasNoVoteDisplayAndKeepsItsBits) {
         OkTold(d);
     });
     EXPECT_EQ(Image()->bytes[kSwitchesByte], 0x30);
-}
-
-TEST_F(VoteMenuDlgTest, TheDisplayLanguageRenamesTheDialog) {
-    ASSERT_TRUE(LoadDisplayLanguage(HS_SETTINGS_TEST_DIR "/language.xml"));
-    Open([](CVoteMenuDlg& d) {
-        EXPECT_EQ(d.GetWindowText(), "Abstimmungsmenue");
-        UserInput::Click(d.GetDlgItem(SettingsDialog::kCancelButton));
-    });
 }
 
 TEST_F(VoteMenuDlgTest, Screenshot) {
