@@ -13,7 +13,6 @@ namespace {
 // Dialog 360 and its pages, in dialog units; the pages lie 16, 36 pixels
 // into the dialog.
 const QSize kPasswordTemplate(236, 186);
-const QRect kFirstTab(6, 5, 24, 9);
 const QRect kPasswordOk(128, 167, 50, 14);
 const QPoint kPageOffset(16, 36);
 const QRect kProgrammingSwitch(110, 4, 90, 13);
@@ -77,19 +76,14 @@ TEST_F(PasswordVoteWalk, TheProgrammingPasswordReachesTheRadioAndTheVoteMenuIsNo
     WaitUntilIdle();
 
     const XWindowId password = OpenFromCommon('w', "Password");
+    // The default radio has no keypad for a power-on password: its only tab is "Programming".
     Shot("password-opened");
-    // The Programming tab: the last tab, by the keyboard from the first.
-    Click(ControlCentre(password, kFirstTab, kPasswordTemplate));
-    WaitUntilIdle();
-    Key("End");
-    Key("Right");
-    WaitUntilIdle();
-    Shot("programming-tab");
     ClickOnPage(password, kProgrammingSwitch);
     Key("End"); // Enable
     Key("Return");
     Acknowledge("enable-warning");
     ClickOnPage(password, kDigitsEdit);
+    Key("ctrl+a"); // the radio's own digits give way
     Type("1a2b3c");
     WaitUntilIdle();
     Shot("digits-typed");
@@ -98,6 +92,11 @@ TEST_F(PasswordVoteWalk, TheProgrammingPasswordReachesTheRadioAndTheVoteMenuIsNo
     WaitUntilGone(password);
     Download(main);
 
+    // The Common menu offers Vote Menu while no pane has the focus: a click
+    // on the information strip beside what it shows.
+    const QRect area = Area(main);
+    Click(QPoint(area.right() - 20, area.top() + 100));
+    WaitUntilIdle();
     const XWindowId vote = OpenFromCommon('v', "Vote Menu");
     Shot("vote-opened");
     Click(ControlCentre(vote, kFastVoteRssi, kVoteTemplate));
