@@ -83,7 +83,11 @@ TEST_F(PasswordVoteWalk, TheProgrammingPasswordReachesTheRadioAndTheVoteMenuIsNo
     Key("Return");
     Acknowledge("enable-warning");
     ClickOnPage(password, kDigitsEdit);
-    Key("ctrl+a"); // the radio's own digits give way
+    // The radio's own six digits give way.
+    Key("End");
+    for (int i = 0; i < 6; ++i)
+        Key("BackSpace");
+    WaitUntilIdle();
     Type("1a2b3c");
     WaitUntilIdle();
     Shot("digits-typed");
