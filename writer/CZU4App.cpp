@@ -111,7 +111,7 @@ BOOL CZU4App::InitInstance() {
 
     if (!silent || PrepareSilentStart(*dialog, upper)) {
         m_pMainWnd = dialog.get();
-        InitDataTypeTable(dialog->m_radioVariant == -1 ? 0 : dialog->m_radioVariant);
+        InitDataTypeTable(dialog->m_radioVariant == -1 ? 0 : dialog->m_radioVariant.load());
         dialog->DoModal();
         m_pMainWnd = nullptr;
     }

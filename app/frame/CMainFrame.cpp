@@ -232,6 +232,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
     OnUpdateFrameTitle(TRUE);
     CenterWindow();
     SetProp(AfxGetApp()->m_pszExeName, this);
+    m_publication = std::make_unique<WindowPublication>(this, AfxGetApp()->m_pszExeName);
     return 0;
 }
 
@@ -564,6 +565,7 @@ void CMainFrame::OnDestroy() {
     ::WriteProfileInt(kMainScreen, "Maximize", IsZoomed() ? 1 : 0);
     HS_LOG(kLogDebug2, "release of the double-start guard");
     RemoveProp(AfxGetApp()->m_pszExeName);
+    m_publication.reset();
     HS_LOG(kLogDebug2, "window display state");
     ::WriteProfileInt("ToolBar", "Visible", m_wndToolBar.IsWindowVisible() ? 1 : 0);
     ::WriteProfileInt("StatusBar", "Visible", m_wndStatusBar.IsWindowVisible() ? 1 : 0);

@@ -17,6 +17,7 @@
 #include "platform/win/frames/CStatusBar.h"
 #include "platform/win/frames/CToolBar.h"
 #include "platform/win/windows/WindowProgramOwner.h"
+#include "platform/win/windows/WindowPublication.h"
 #include "ui/panes/HSplitterWnd.h"
 
 #include <array>
@@ -182,6 +183,9 @@ private:
     CSize m_creationSize;
     // The window the firmware writer minimises while it runs.
     std::unique_ptr<WindowProgramOwner> m_programOwner;
+    // The firmware writer stands its progress window over this window: it
+    // finds it among the published windows by the program's name.
+    std::unique_ptr<WindowPublication> m_publication;
     // What the channel grid and its popups ask of the main window.
     MainChannelPaneHost m_channelHost;
     // What the group information pane asks of it.

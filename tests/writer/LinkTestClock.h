@@ -3,9 +3,10 @@
 // radio does, none for the writer's own pauses and time-outs. Sleeps and
 // busy waits pass at once. A wait for the port looks for real only briefly
 // and lets the rest of its time pass at once, except while an answer is on
-// its way (after a write, or after bytes came): then it gives the radio's
-// thread up to 50 real milliseconds, so a busy machine never turns a late
-// echo into a fault. Times on this clock are exact to the microsecond.
+// its way (after a write, or after bytes came): then the whole wait is real,
+// as it would be with a radio on the cable. A shorter real look let a busy
+// machine turn a late echo into a failed send. Times on this clock are exact
+// to the microsecond.
 #include "platform/sys/devices/Clock.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@
 class LinkTestClock : public Clock {
 public:
     static constexpr std::uint32_t kGlanceMs = 2;
-    static constexpr std::uint32_t kAnswerMs = 50;
 
     std::uint32_t TickMs() override { return static_cast<std::uint32_t>(Microseconds() / 1000); }
     std::int64_t Counter() override { return Microseconds(); }
@@ -24,7 +24,7 @@ public:
     void Spin() override { m_skipped += 1000; }
     bool WaitForFd(int fd, short events, std::uint32_t ms) override {
         const std::int64_t start = Real();
-        const std::uint32_t look = std::min(ms, m_answerDue.exchange(false) ? kAnswerMs : kGlanceMs);
+        const std::uint32_t look = m_answerDue.exchange(false) ? ms : std::min(ms, kGlanceMs);
         if (PollFd(fd, events, static_cast<int>(look))) {
             m_answerDue = true;
             return true;

@@ -26,7 +26,7 @@ namespace {
 
 using namespace zu7;
 
-constexpr const char* kNoWriteLine = "Silent write is not available";
+constexpr const char* kWriteEndedLine = "The write ended with result ";
 
 class StartupTest : public WriterFixture {
 protected:
@@ -71,7 +71,7 @@ TEST_F(StartupTest, UnattendedStartsThatCannotGoAheadShowNoWindowAndKeepTheSetti
     const struct {
         const char* argument;
         bool fonts, allFonts;
-        bool runs;             // the dialog opened and handed over to the silent write
+        bool runs;             // the dialog opened and the silent write ran
         const char* container; // CURRENT_FILE_ZU7 afterwards
     } cases[] = {
         {"silent=A.ZU7,B.ais,Font,HS730", true, true, true, "/A.ZU7"},
@@ -80,6 +80,8 @@ TEST_F(StartupTest, UnattendedStartsThatCannotGoAheadShowNoWindowAndKeepTheSetti
         {"Silent=a.zu7", false, false, true, "/A.ZU7"}, // names are found whatever their case
         {"silent=A.ZU7,LANG_CHN", false, false, true, "/A.ZU7"},
     };
+    // No radio: a write that needs one ends when the port cannot be set up.
+    dir.Write("Ports.ini", "[Ports]\r\nCOM7=/dev/null\r\n");
     for (const auto& c : cases) {
         for (const char* name : kFontFileNames)
             std::filesystem::remove(dir.File(name));
@@ -91,7 +93,7 @@ TEST_F(StartupTest, UnattendedStartsThatCannotGoAheadShowNoWindowAndKeepTheSetti
         dir.Write("ZU7.ini",
                   "[Initialize]\r\nLOGLEVEL=1\r\nCOM_PORT=7\r\nBAUDRATE=9600\r\nCURRENT_FILE_ZU7=\r\n");
         EXPECT_EQ(RunProgram({c.argument}), 0) << c.argument;
-        EXPECT_EQ(Log().find(kNoWriteLine) != std::string::npos, c.runs) << c.argument;
+        EXPECT_EQ(Log().find(kWriteEndedLine) != std::string::npos, c.runs) << c.argument;
         EXPECT_EQ(Ini("CURRENT_FILE_ZU7"), c.runs ? dir.Path() + c.container : std::string()) << c.argument;
         EXPECT_EQ(Ini("CURRENT_DIR_ZU7"), "") << c.argument; // the settings were written back
         EXPECT_EQ(Ini("COM_PORT"), "7") << c.argument;
@@ -104,13 +106,14 @@ TEST_F(StartupTest, UnattendedStartsThatCannotGoAheadShowNoWindowAndKeepTheSetti
 TEST_F(StartupTest, OneCopyAtATimeAndOneUnattendedBesideIt) {
     dir.Write("A.ZU7", "");
     const std::string settings = "[Initialize]\r\nLOGLEVEL=1\r\nCOM_PORT=3\r\n";
+    dir.Write("Ports.ini", "[Ports]\r\nCOM3=/dev/null\r\n");
     dir.Write("ZU7.ini", settings);
     {
         NamedMutex interactive = HeldLock("ZU7_MUTEX_STRING");
         EXPECT_EQ(RunProgram({}), 0); // ends at once, without a word
         EXPECT_EQ(TempDir::Read(dir.File("ZU7.ini")), settings);
         EXPECT_EQ(RunProgram({"silent=A.ZU7"}), 0); // runs beside it
-        EXPECT_NE(Log().find(kNoWriteLine), std::string::npos);
+        EXPECT_NE(Log().find(kWriteEndedLine), std::string::npos);
         EXPECT_EQ(Ini("CURRENT_FILE_ZU7"), dir.File("A.ZU7"));
         dir.Write("ZU7.ini", settings);
         NamedMutex unattended = HeldLock("ZU7_MUTEX_STRING_SILENT");
@@ -168,9 +171,14 @@ TEST_F(StartupInProcessTest, AnUnattendedStartHandsTheDialogItsFiles) {
     dir.Write("B.AIS", "");
     for (const char* name : kFontFileNames)
         dir.Write(name, "");
+    // No port can be set up: the write ends at once, and the program with it.
+    dir.Write("Ports.ini", "[Ports]\nCOM1=/dev/null\n");
     bool handed = false;
-    CZU4Dlg::SetSilentWriteHandler([&](CZU4Dlg& dialog) {
+    modal.Expect(CZU4Dlg::IDD, [](CDialog&) {}); // hidden; it ends with the write
+    modal.Expect(185, [&](CDialog& progress) {
         handed = true;
+        auto& dialog = *static_cast<CZU4Dlg*>(app.m_pMainWnd);
+        EXPECT_TRUE(progress.IsWindowVisible());
         EXPECT_EQ(dialog.m_runMode, kRunSilent);
         EXPECT_FALSE(dialog.IsWindowVisible());
         EXPECT_EQ(dialog.GetPageFile(kFirmwarePage), dir.File("A.ZU7"));
@@ -178,9 +186,8 @@ TEST_F(StartupInProcessTest, AnUnattendedStartHandsTheDialogItsFiles) {
         EXPECT_EQ(dialog.m_callerName, "HS730");
         EXPECT_EQ(dialog.m_fontFlag, 1);
         EXPECT_EQ(dialog.m_chineseFlag, 0);
-        EXPECT_EQ(dialog.m_radioVariant, 0);
+        EXPECT_EQ(dialog.m_radioVariant.load(), 0);
         EXPECT_EQ(dialog.GetProp("ZU7"), &dialog); // HS730's progress window finds the writer by it
-        dialog.EndDialog(IDCANCEL);
     });
     EXPECT_FALSE(Start({"silent=A.ZU7,B.ais,Font,HS730"}));
     EXPECT_TRUE(handed);

@@ -25,7 +25,8 @@ protected:
         ::chmod(dir.File("run").c_str(), 0700);
     }
     void TearDown() override {
-        zu7::CZU4Dlg::SetSilentWriteHandler({});
+        zu7::CZU4Dlg::SetThreadLauncher({});
+        zu7::CZU4Dlg::SetFixedDataModules(nullptr);
         SetModulePathOverride("");
         WindowTest::TearDown();
     }

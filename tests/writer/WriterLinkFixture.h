@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -160,6 +161,6 @@ protected:
     std::unique_ptr<RadioSimulator> simulator;
     RecordingDevice* device = nullptr;
     std::unique_ptr<zu7::HSComCommand> link;
-    int radioVariant = 0;
+    std::atomic<int> radioVariant{0};
     int echoFlag = 1;
 };

@@ -4,6 +4,8 @@
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/devices/SerialDevice.h"
 #include "platform/sys/files/ProgramFolder.h"
+#include "platform/sys/files/WinPath.h"
+#include "platform/sys/processes/PublishedWindows.h"
 #include "platform/win/controls/CButton.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/controls/CListCtrl.h"
@@ -12,13 +14,24 @@
 #include "platform/win/dialogs/CFileDialog.h"
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/resources/ResourceLoader.h"
+#include "share/program/SystemHelpers.h"
 #include "share/text/TextHelpers.h"
+#include "writer/dialog/CDownloadProgress.h"
+#include "writer/dialog/CUploadDownload.h"
 #include "writer/dialog/FileInfoText.h"
 #include "writer/dialog/WriterResults.h"
+#include "writer/files/FirmwareContainer.h"
+#include "writer/files/FontFile.h"
 #include "writer/link/ConnectType.h"
 #include "writer/link/Logging.h"
 #include "writer/link/WriterCancelFlag.h"
 #include "writer/link/WriterHelpers.h"
+#include "writer/write/StageRange.h"
+#include "writer/write/WritePreparation.h"
+#include "writer/write/WriteSequence.h"
+
+#include <chrono>
+#include <system_error>
 
 namespace zu7 {
 
@@ -64,9 +77,35 @@ constexpr int kSortArrowWidth = 15;
 constexpr int kSortArrowHeight = 10;
 constexpr int kListFontHeight = 15;
 
-CZU4Dlg::SilentWriteHandler& SilentWriter() {
-    static CZU4Dlg::SilentWriteHandler handler;
-    return handler;
+// Strings of the write.
+constexpr UINT kCompleteCaption = 193;
+constexpr UINT kCompletedText = 209;
+constexpr UINT kVersionLineText = 181;
+constexpr const char* kThreadFailedText = "The write could not be started.";
+constexpr const char* kFontFileName = "KB863_Font0_01.t374";
+constexpr int kWriteStartRange = 255;
+
+FixedDataModuleHost*& InstalledModules() {
+    static FixedDataModuleHost* modules = nullptr;
+    return modules;
+}
+
+bool LaunchThread(std::thread& thread, std::function<void()> body) {
+    try {
+        thread = std::thread(std::move(body));
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
+CZU4Dlg::ThreadLauncher& Launcher() {
+    static CZU4Dlg::ThreadLauncher launcher = LaunchThread;
+    return launcher;
+}
+
+bool FileExists(const std::string& path) {
+    return !path.empty() && FileExistsWithSize(path, kAnyFileSize, kAnyFileSize);
 }
 
 int PageOfControl(UINT id, int first) {
@@ -96,9 +135,19 @@ CZU4Dlg::CZU4Dlg(CWnd* parent) : CDialog(IDD, parent) {
     ON_NOTIFY_RANGE(NM_SETFOCUS, kPageListFirst, LastOf(kPageListFirst), &CZU4Dlg::OnListSetFocus);
     ON_NOTIFY_RANGE(NM_CUSTOMDRAW, kPageListFirst, LastOf(kPageListFirst), &CZU4Dlg::OnListCustomDraw);
     ON_MESSAGE(WM_WRITER_START_SILENT, &CZU4Dlg::OnStartSilent);
+    ON_BN_CLICKED(kWriteButton, &CZU4Dlg::OnWrite);
+    ON_MESSAGE(WM_WRITER_FINISHED, &CZU4Dlg::OnWriterFinished);
+    ON_MESSAGE(WM_WRITER_POWER_PROMPT, &CZU4Dlg::OnPowerPrompt);
+    ON_MESSAGE(WM_WRITER_COMPLETE, &CZU4Dlg::OnWriteComplete);
+    ON_MESSAGE(WM_WRITER_STEP_NAME, &CZU4Dlg::OnStepName);
+    ON_MESSAGE(WM_WRITER_STAGE, &CZU4Dlg::OnStage);
+    ON_MESSAGE(WM_WRITER_STEP, &CZU4Dlg::OnStep);
 }
 
-CZU4Dlg::~CZU4Dlg() = default;
+CZU4Dlg::~CZU4Dlg() {
+    if (m_writeThread.joinable())
+        m_writeThread.join();
+}
 
 CListCtrl& CZU4Dlg::List(int page) {
     return *static_cast<CListCtrl*>(GetDlgItem(Page(page).ListId()));
@@ -577,6 +626,9 @@ void CZU4Dlg::ConfirmExit(bool systemClose) {
         const int answer = MessageBox(LoadString(kFinishQuestion), LoadString(kWriterCaption),
                                       MB_OKCANCEL | MB_ICONEXCLAMATION);
         g_WriterCancelFlag = answer == IDOK ? kWriteQuit : kWriteGoesOn;
+        // A write that ended while the question was open ends nothing more.
+        if (answer == IDOK && !m_writeRunning)
+            PostQuitMessage(0);
         return;
     }
     if (systemClose)
@@ -608,27 +660,273 @@ void CZU4Dlg::WriteLastResult() {
         app->WriteProfileString("RETURN_CODE", "LAST_RESULT", m_lastWriteOk ? "1" : "0");
 }
 
-void CZU4Dlg::SetSilentWriteHandler(SilentWriteHandler handler) {
-    SilentWriter() = std::move(handler);
-}
-
 LRESULT CZU4Dlg::OnStartSilent(WPARAM, LPARAM) {
     ShowWindow(SW_HIDE);
     StartSilentWrite();
     return 0;
 }
 
-void CZU4Dlg::StartSilentWrite() {
-    if (SilentWriter()) {
-        SilentWriter()(*this);
+// ---- The write -------------------------------------------------------------------
+
+void CZU4Dlg::SetFixedDataModules(FixedDataModuleHost* modules) {
+    InstalledModules() = modules;
+}
+
+FixedDataModuleHost* CZU4Dlg::Modules() const {
+    return InstalledModules();
+}
+
+void CZU4Dlg::SetThreadLauncher(ThreadLauncher launcher) {
+    Launcher() = launcher ? std::move(launcher) : ThreadLauncher(LaunchThread);
+}
+
+CProgressCtrl& CZU4Dlg::ProgressBar() {
+    return *static_cast<CProgressCtrl*>(GetDlgItem(kProgressBar));
+}
+
+void CZU4Dlg::OnWrite() {
+    int result = kResultOk;
+    if (!PrepareWrite(result)) {
+        SetDlgItemText(kInfoBox, "");
+        ShowMessageById(static_cast<UINT>(result), kErrorCaption);
         return;
     }
-    // Nothing here writes firmware yet: the run ends at once, unwritten, so
-    // that a caller waiting for it carries on.
-    WriteWriterLog("Silent write is not available; the run ends without writing.");
-    m_lastWriteOk = false;
+    const bool connected = ReadConnectionSettings();
+    if (result != kResultOk)
+        ShowMessageById(static_cast<UINT>(result), kWriterCaption);
+    if (!connected)
+        return;
+    g_WriterCancelFlag = kWriteGoesOn;
+    m_confirmation = IsDlgButtonChecked(kDisableConfirmation) == BST_CHECKED ? 0 : 1;
+    ProgressBar().SetRange32(0, kWriteStartRange);
+    ProgressBar().SetPos(0);
+    EnableControls(FALSE);
+    if (!StartWriteThread(nullptr)) {
+        ShowMessage(LoadString(kErrorCaption), kThreadFailedText, MB_ICONHAND);
+        EnableControls(TRUE);
+    }
+}
+
+bool CZU4Dlg::PrepareWrite(int& result) {
+    result = kResultOk;
+    m_job.fontNames.clear();
+    ClearTargets(m_job);
+    for (int index = 0; index < kPageCount; ++index) {
+        FileKindPage& page = Page(index);
+        page.selectedForWrite = IsPageChecked(index) ? 1 : 0;
+        if (!page.selectedForWrite)
+            continue;
+        CListCtrl& list = List(index);
+        const int item = list.GetNextItem(-1, LVNI_SELECTED);
+        const std::string path =
+            item < 0 ? "" : FileInFolder(GetPageFolder(index), list.GetItemText(item, 0));
+        result = FileExists(path) ? kResultOk : kResultCannotOpen;
+        if (result == kResultOk && index == kFirmwarePage)
+            result = LoadContainerPage(path);
+        if (result != kResultOk)
+            break;
+    }
+    m_job.header = EmptyFirmwareHeader();
+    if (result == kResultOk && m_runMode == kRunInteractive && Page(kCpuPage).selectedForWrite)
+        FindHeaderRecord(m_job.targets[kCpuTarget].bytes, m_job.header);
+    return result == kResultOk;
+}
+
+int CZU4Dlg::LoadContainerPage(const std::string& path) {
+    Page(kFirmwarePage).selectedForWrite = 0;
+    bool cpu = false;
+    bool dsp = false;
+    const int result = LoadContainerTargets(path, m_job, cpu, dsp);
+    Page(kCpuPage).selectedForWrite = cpu ? 1 : 0;
+    Page(kDspPage).selectedForWrite = dsp ? 1 : 0;
+    if (result == kResultOk)
+        DetectVariantFromFile(path);
+    return result;
+}
+
+void CZU4Dlg::DetectVariantFromFile(const std::string& path) {
+    if (m_runMode != kRunInteractive)
+        return;
+    m_radioVariant = GetVariantByFileName(PathFileName(path));
+    FillDuplexCombo();
+}
+
+bool CZU4Dlg::PrepareSilentWrite(int& result) {
+    result = kResultOk;
+    ClearTargets(m_job);
+    for (FileKindPage& page : m_pages)
+        page.selectedForWrite = 0;
+    const std::string container = GetPageFile(kFirmwarePage);
+    const std::string boot = GetPageFile(kBootPage);
+    const bool fonts = FontFilesExist(m_programFolder);
+    if (!FileExists(container) && !FileExists(boot) && !fonts) {
+        result = kResultCannotOpen;
+    } else {
+        if (FileExists(boot)) {
+            m_job.targets[kBootTarget].present = 1;
+            Page(kBootPage).selectedForWrite = 1;
+            m_job.bootFile = boot;
+            result = ReadBinaryFile(boot, m_job.targets[kBootTarget].bytes);
+        }
+        if (result == kResultOk && FileExists(container))
+            result = LoadContainerPage(container);
+        if (result == kResultOk && m_fontFlag && fonts)
+            result = LoadFirstFont();
+    }
+    m_job.header = EmptyFirmwareHeader();
+    return result == kResultOk;
+}
+
+int CZU4Dlg::LoadFirstFont() {
+    for (std::vector<std::uint8_t>& font : m_job.fonts)
+        font.clear();
+    const std::string path = FileInFolder(m_programFolder, kFontFileName);
+    if (!FileExists(path))
+        return kResultCannotOpen;
+    if (!LoadFontFile(path, m_job.fonts[0]))
+        return kResultBadFile;
+    m_job.fontNames.push_back(kFontFileName);
+    Page(kFontPage).selectedForWrite = 1;
+    return kResultOk;
+}
+
+void CZU4Dlg::StartSilentWrite() {
+    int result = kResultOk;
+    if (!PrepareSilentWrite(result)) {
+        // Targets loaded only in part are never flashed.
+        SetDlgItemText(kStatusField, "");
+        WriteWriterLog("The files of the unattended write cannot be used (" + std::to_string(result) + ").");
+        return EndSilentRun(result);
+    }
+    if (!ReadConnectionSettings())
+        return EndSilentRun(kResultPortOpen);
+    g_WriterCancelFlag = kWriteUnattended;
+    m_confirmation = 0;
+    RunSilentWrite();
+}
+
+void CZU4Dlg::RunSilentWrite() {
+    CDownloadProgress progress(m_runMode, m_chineseFlag != 0);
+    if (const std::optional<PublishedWindowEntry> caller = FindPublishedWindow(m_callerName))
+        progress.SetPlacement(caller->rect);
+    if (!StartWriteThread(&progress)) {
+        WriteWriterLog(kThreadFailedText);
+        return EndSilentRun(kResultOk);
+    }
+    progress.DoModal();
+    if (m_writeThread.joinable())
+        m_writeThread.join();
+}
+
+void CZU4Dlg::EndSilentRun(int result) {
+    g_WriterCancelFlag = kWriteQuit;
+    PostMessage(WM_WRITER_FINISHED, static_cast<WPARAM>(result));
+}
+
+bool CZU4Dlg::StartWriteThread(CDownloadProgress* progress) {
+    if (m_writeThread.joinable())
+        m_writeThread.join();
+    m_writeRunning = true;
+    if (Launcher()(m_writeThread, [this, progress] { WriteThreadProc(progress); }))
+        return true;
+    m_writeRunning = false;
+    return false;
+}
+
+void CZU4Dlg::WriteThreadProc(CDownloadProgress* progress) {
+    // The progress window takes messages once it has its window.
+    while (progress && !progress->IsReady())
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    WriteSequence(*this, progress).RunWriteSequence();
+}
+
+LRESULT CZU4Dlg::OnWriterFinished(WPARAM result, LPARAM) {
+    if (m_writeThread.joinable())
+        m_writeThread.join();
+    m_writeRunning = false;
+    const int flag = g_WriterCancelFlag;
+    const int code = static_cast<int>(result & 0xFFFF);
+    const bool quiet = flag == kWriteQuit || flag == kPowerOnWaitCancelled;
+    WriteWriterLog("The write ended with result " + std::to_string(code) + ".");
+    if (!quiet && code != kResultCompleted)
+        ShowMessageById(static_cast<UINT>(code), kErrorCaption);
+    m_lastWriteOk = !quiet && code == kResultCompleted;
     WriteLastResult();
-    EndDialog(IDCANCEL);
+    ProgressBar().SetPos(0);
+    EnableControls(TRUE);
+    // The user quit during the write, or the unattended run is over.
+    if (flag == kWriteQuit)
+        PostQuitMessage(0);
+    return 0;
+}
+
+LRESULT CZU4Dlg::OnPowerPrompt(WPARAM close, LPARAM) {
+    if (close == 0) {
+        CUploadDownload prompt(m_runMode, this);
+        m_powerPrompt = &prompt;
+        prompt.DoModal();
+        m_powerPrompt = nullptr;
+    } else if (m_powerPrompt && IsWindow(m_powerPrompt->GetSafeHwnd())) {
+        m_powerPrompt->PostMessage(WM_CLOSE);
+    }
+    return 0;
+}
+
+LRESULT CZU4Dlg::OnWriteComplete(WPARAM, LPARAM versions) {
+    const VersionTable& table = *reinterpret_cast<const VersionTable*>(versions);
+    std::string text = LoadString(kCompletedText);
+    struct Line {
+        int page;
+        const char* name;
+        std::size_t before, after;
+    };
+    static constexpr Line kLines[] = {{kCpuPage, " CPU \t", kCpuBefore, kCpuAfter},
+                                      {kDspPage, " DSP \t", kDspBefore, kDspAfter}};
+    for (const Line& line : kLines)
+        if (m_confirmation && Page(line.page).selectedForWrite)
+            text += FormatString(LoadString(kVersionLineText).c_str(), line.name,
+                                 FormatVersionSuffix(table[line.before]).c_str(),
+                                 FormatVersionSuffix(table[line.after]).c_str());
+    ShowMessage(LoadString(kCompleteCaption), text, MB_ICONINFORMATION);
+    ProgressBar().SetPos(0);
+    return 0;
+}
+
+LRESULT CZU4Dlg::OnStepName(WPARAM textId, LPARAM) {
+    SetDlgItemText(kStatusField, textId != 0 ? LoadString(static_cast<UINT>(textId)) : std::string());
+    return 0;
+}
+
+LRESULT CZU4Dlg::OnStage(WPARAM stage, LPARAM) {
+    StageFacts facts{&m_job, {}, GetDataBlockCount(m_radioVariant)};
+    for (int page = 0; page < kPageCount; ++page)
+        facts.pageTakesPart[static_cast<std::size_t>(page)] = Page(page).selectedForWrite != 0;
+    if (const std::optional<int> range = StageRange(static_cast<int>(stage & 0xFFFF), facts)) {
+        ProgressBar().SetRange32(0, *range);
+        ProgressBar().SetPos(0);
+    }
+    return 0;
+}
+
+LRESULT CZU4Dlg::OnStep(WPARAM, LPARAM position) {
+    ProgressBar().SetPos(position != 0 ? static_cast<int>(position) : ProgressBar().GetPos() + 1);
+    return 0;
+}
+
+void CZU4Dlg::EnableControls(BOOL enable) {
+    for (FileKindPage& page : m_pages) {
+        if (!page.enabled)
+            continue;
+        GetDlgItem(page.CheckId())->EnableWindow(enable);
+        if (IsPageChecked(page.Index()))
+            for (int id : {page.ListId(), page.BrowseId(), page.ReloadId()})
+                GetDlgItem(id)->EnableWindow(enable);
+    }
+    for (int id : {kComPortCombo, kBaudRateCombo, kDuplexCombo, kWriteButton})
+        GetDlgItem(id)->EnableWindow(enable);
+    if (GetDlgItem(kDisableConfirmation)->IsWindowVisible())
+        GetDlgItem(kDisableConfirmation)->EnableWindow(enable);
+    SetDlgItemText(kStatusField, "");
 }
 
 void CZU4Dlg::ShowMessage(const std::string& caption, const std::string& text, UINT style) {

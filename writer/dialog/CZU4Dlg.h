@@ -10,20 +10,25 @@
 #include "platform/win/graphics/CFont.h"
 #include "platform/win/graphics/Images.h"
 #include "writer/dialog/FileKindPage.h"
+#include "writer/write/FixedDataModuleHost.h"
+#include "writer/write/WriteJob.h"
+#include "writer/write/WriterMessages.h"
 
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 class CComboBox;
 class CListCtrl;
+class CProgressCtrl;
 
 namespace zu7 {
 
-// Posted by the dialog to itself in a silent run: hide and start the silent write.
-inline constexpr UINT WM_WRITER_START_SILENT = 0x8106;
+class CDownloadProgress;
+class CUploadDownload;
 
 enum WriterRunMode { kRunInteractive = 0, kRunSilent = 3 };
 
@@ -57,7 +62,9 @@ public:
 
     // Settings of the run (start-up sets them before the dialog opens).
     int m_runMode = kRunInteractive;
-    int m_radioVariant = -1;
+    // Set by the write thread once it knows the radio; the progress window
+    // reads it on the dialog's thread for the stage ranges.
+    std::atomic<int> m_radioVariant{-1};
     int m_comPort = 1;
     int m_baudRate = 115200;
     int m_duplex = 0;
@@ -97,19 +104,41 @@ public:
     // Where the port list finds the machine's ttys ("/sys"); tests hand in their own.
     void SetSysfsRoot(std::string root) { m_sysfsRoot = std::move(root); }
 
+    // True when the duplex setting the write took is "Full" (no echo): the
+    // boot image then goes in through the outside flash tool.
+    bool IsFirstWriteMode() const { return m_duplex == 0; }
+
     // The write runs on a thread of its own; while it does, the lists are
-    // grey and closing asks first.
+    // grey, the controls disabled and closing asks first.
     void SetWriteRunning(bool running) { m_writeRunning = running; }
+    bool IsWriteRunning() const { return m_writeRunning; }
     // Whether the last write of this run ended normally (LAST_RESULT).
     void SetLastWriteResult(bool endedNormally) { m_lastWriteOk = endedNormally; }
     // Writes LAST_RESULT ("1" after a normal end, else "0") into the settings file.
     void WriteLastResult();
 
-    // The silent write is the write sequence's; until one is installed, a
-    // silent run ends without writing (LAST_RESULT "0").
-    using SilentWriteHandler = std::function<void(CZU4Dlg& dialog)>;
-    static void SetSilentWriteHandler(SilentWriteHandler handler);
+    // The write.
+    WriteJob& Job() { return m_job; }
+    // Loads the checked page's container into the CPU and DSP targets: true
+    // when every page was gone through, else result says why not (220, 221).
+    bool PrepareWrite(int& result);
+    // Loads the boot image, the container and the font named on the
+    // unattended command line: true when result is 0.
+    bool PrepareSilentWrite(int& result);
+    // An interactive run takes the radio variant from the container's name.
+    void DetectVariantFromFile(const std::string& path);
     void StartSilentWrite();
+    // Shows the progress window until the unattended write has ended.
+    void RunSilentWrite();
+    void EnableControls(BOOL enable);
+
+    // The fixed-data modules the write applies, when that part is installed.
+    static void SetFixedDataModules(FixedDataModuleHost* modules);
+    FixedDataModuleHost* Modules() const;
+    // How the write thread is started; false when it cannot be. Tests put
+    // in one that fails.
+    using ThreadLauncher = std::function<bool(std::thread& thread, std::function<void()> body)>;
+    static void SetThreadLauncher(ThreadLauncher launcher);
 
     void ShowMessage(const std::string& caption, const std::string& text, UINT style);
     void ShowMessageById(UINT textId, UINT captionId);
@@ -136,6 +165,14 @@ private:
     void InsertListColumns(int page);
     void SaveOnClose();
     void ConfirmExit(bool systemClose);
+    // The container's sections into the CPU and DSP targets; 0, 220 or 221.
+    int LoadContainerPage(const std::string& path);
+    int LoadFirstFont();
+    bool StartWriteThread(CDownloadProgress* progress);
+    void WriteThreadProc(CDownloadProgress* progress);
+    // An unattended run that cannot write ends as one that wrote would.
+    void EndSilentRun(int result);
+    CProgressCtrl& ProgressBar();
 
     // Handlers.
     void OnPageCheck(UINT id);
@@ -152,6 +189,13 @@ private:
     void OnListSetFocus(UINT id, NMHDR* header, LRESULT* result);
     void OnListCustomDraw(UINT id, NMHDR* header, LRESULT* result);
     LRESULT OnStartSilent(WPARAM, LPARAM);
+    void OnWrite();
+    LRESULT OnWriterFinished(WPARAM result, LPARAM);
+    LRESULT OnPowerPrompt(WPARAM close, LPARAM);
+    LRESULT OnWriteComplete(WPARAM, LPARAM versions);
+    LRESULT OnStepName(WPARAM textId, LPARAM);
+    LRESULT OnStage(WPARAM stage, LPARAM);
+    LRESULT OnStep(WPARAM, LPARAM position);
 
     std::vector<FileKindPage> m_pages;
     SerialPortList m_portList;
@@ -162,6 +206,10 @@ private:
     HICON m_icon = nullptr;
     std::atomic<bool> m_writeRunning{false};
     bool m_lastWriteOk = false;
+    int m_confirmation = 0; // the completion message lists the versions
+    WriteJob m_job;
+    std::thread m_writeThread;
+    CUploadDownload* m_powerPrompt = nullptr;
     std::string m_reportedFile; // the container whose failure was shown last
 };
 

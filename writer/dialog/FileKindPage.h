@@ -19,6 +19,8 @@ inline constexpr int kBootPage = 0;
 inline constexpr int kCpuPage = 1;
 inline constexpr int kDspPage = 2;
 inline constexpr int kFirmwarePage = 3;
+inline constexpr int kMemoryDataPage = 5;
+inline constexpr int kFontPage = 6;
 
 // The controls of page k are these ids + k.
 inline constexpr int kPageFrameFirst = 1031;
@@ -82,6 +84,7 @@ public:
     std::string SelectedExistingNames(CListCtrl& list) const;
 
     int enabled = 1;
+    int selectedForWrite = 0; // the page takes part in the write being prepared or run
     PageFileNames names;
     std::vector<FileListEntry> entries;
     int sortOrder = 0;     // the order the next column click sorts in (1 descending)

@@ -18,7 +18,7 @@ namespace zu7 {
 
 namespace {
 
-constexpr int kUnknownVariant = -1;
+const std::atomic<int> kUnknownVariant{-1};
 constexpr int kEchoOff = 0;
 
 // While the write is paused the link looks again this often; the turn does not count.
@@ -107,7 +107,7 @@ HSComCommand::~HSComCommand() {
     PortClose();
 }
 
-void HSComCommand::FollowDialog(const int* radioVariant, const int* dialogEchoFlag) {
+void HSComCommand::FollowDialog(const std::atomic<int>* radioVariant, const int* dialogEchoFlag) {
     m_radioVariant = radioVariant ? radioVariant : &kUnknownVariant;
     m_dialogEchoFlag = dialogEchoFlag ? dialogEchoFlag : &kEchoOff;
 }

@@ -10,6 +10,7 @@
 #include "platform/sys/devices/SerialDevice.h"
 #include "writer/link/WriterFrames.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,7 +51,7 @@ public:
     // The main dialog's values the link reads on every exchange: the radio
     // variant (-1 unknown, 0 a known model) and the dialog's copy of the echo
     // flag. Until set, the variant is unknown and the flag off.
-    void FollowDialog(const int* radioVariant, const int* dialogEchoFlag);
+    void FollowDialog(const std::atomic<int>* radioVariant, const int* dialogEchoFlag);
     // How the link asks the power-supply tool to switch the radio on (command
     // 2) while it waits for the power-on byte; nothing is asked until set.
     void SetPowerSupplyCommand(std::function<void(int command)> send);
@@ -112,7 +113,7 @@ private:
     bool DialogEchoes() const { return *m_dialogEchoFlag != 0; }
 
     std::unique_ptr<SerialDevice> m_device;
-    const int* m_radioVariant;
+    const std::atomic<int>* m_radioVariant;
     const int* m_dialogEchoFlag;
     std::function<void(int)> m_powerSupply;
 };

@@ -16,6 +16,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <vector>
+
 const CRuntimeClass CDialog::classCDialog{"CDialog", sizeof(CDialog), 0xFFFF, nullptr, &CWnd::classCWnd};
 
 namespace {
@@ -28,6 +31,14 @@ CDialog::ModalHook& Hook() {
     static CDialog::ModalHook hook;
     return hook;
 }
+
+// The modal loops running now, the innermost last (user-interface thread only).
+std::vector<CDialog*>& ModalStack() {
+    static std::vector<CDialog*> stack;
+    return stack;
+}
+
+bool g_quittingModalLoops = false;
 
 } // namespace
 
@@ -93,8 +104,11 @@ void CDialog::RunModalLoop() {
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         widget->raise(); // the offscreen platform has no stacking to change
     widget->activateWindow();
+    if (g_quittingModalLoops)
+        return;
     QEventLoop loop;
     m_loop = &loop;
+    ModalStack().push_back(this);
     if (Hook()) {
         HWND hwnd = m_hWnd;
         std::uint64_t serial = hwnd->serial;
@@ -106,6 +120,33 @@ void CDialog::RunModalLoop() {
     if (!m_bEnded)
         loop.exec(QEventLoop::DialogExec);
     m_loop = nullptr;
+    std::vector<CDialog*>& stack = ModalStack();
+    stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+    // The quit is over once the outermost loop has ended.
+    if (stack.empty())
+        g_quittingModalLoops = false;
+}
+
+void CDialog::EndForQuit() {
+    if (!m_bEnded)
+        m_nModalResult = -1;
+    m_bEnded = true;
+    if (m_loop)
+        m_loop->exit();
+}
+
+void CDialog::QuitModalLoops() {
+    if (ModalStack().empty())
+        return;
+    g_quittingModalLoops = true;
+    // Every loop is told now; each returns as control gets back to it, so
+    // they end one after the other, the innermost first.
+    for (auto it = ModalStack().rbegin(); it != ModalStack().rend(); ++it)
+        (*it)->EndForQuit();
+}
+
+bool CDialog::IsQuittingModalLoops() {
+    return g_quittingModalLoops;
 }
 
 HWND CDialog::OwnerForModal() const {

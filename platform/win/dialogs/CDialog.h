@@ -62,6 +62,14 @@ public:
     using ModalHook = std::function<void(CDialog&)>;
     static void SetModalHook(ModalHook hook);
 
+    // The program quits: the running modal loops end one after the other,
+    // the innermost first, as each gets control again (each DoModal returns
+    // -1, and each dialog counts as ended at once); a modal run that starts
+    // while the quit goes on ends at once. The quit is over when the
+    // outermost loop has ended.
+    static void QuitModalLoops();
+    static bool IsQuittingModalLoops();
+
 protected:
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;
@@ -71,6 +79,7 @@ private:
     LRESULT HandleNcDestroy(WPARAM wParam, LPARAM lParam);
     HWND OwnerForModal() const;
     void RunModalLoop();
+    void EndForQuit();
 
     int m_nModalResult = -1;
     bool m_bModal = false;

@@ -4,6 +4,7 @@
 #include "platform/sys/files/PrivateProfile.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "platform/sys/files/WinPath.h"
+#include "platform/win/dialogs/CDialog.h"
 #include "platform/win/dialogs/CFileDialog.h"
 #include "platform/win/dialogs/MessageBox.h"
 #include "platform/win/frames/CFrameWnd.h"
@@ -122,6 +123,7 @@ BOOL CWinApp::OnIdle(long count) {
 void CWinApp::PostQuit(int exitCode) {
     m_nExitCode = exitCode;
     m_quitRequested = true;
+    CDialog::QuitModalLoops();
     if (m_running)
         QMetaObject::invokeMethod(
             qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);

@@ -43,7 +43,8 @@ void ModalDriver::Drive(CDialog& dialog) {
     }
     found->used = true;
     ++m_handled;
-    if (QWidget* widget = dialog.GetWidget()) {
+    // A dialog that hid itself (an unattended run) never becomes active.
+    if (QWidget* widget = dialog.GetWidget(); widget && widget->isVisible()) {
         widget->activateWindow();
         if (!QTest::qWaitForWindowActive(widget, 2000))
             ADD_FAILURE() << "dialog " << dialog.GetTemplateId() << " did not become the active window";

@@ -48,6 +48,7 @@ void DisplayTest::TearDown() {
     if (HasFailure() && m_x && m_x->IsOpen())
         ScreenImage::SavePng(ScreenImage::Grab(*m_x), ShotFolder() + "/failed.png");
     m_hs730.Stop();
+    m_zu7.Stop();
     m_radioSim.Stop();
     m_menus.reset();
     m_input.reset();
@@ -68,17 +69,28 @@ std::string DisplayTest::ReadFile(const std::string& path) {
     return TempDir::Read(path);
 }
 
-void DisplayTest::StartHs730(const std::vector<std::string>& arguments) {
+TestProcess::Options DisplayTest::ProgramOptions(const std::string& name) const {
     TestProcess::Options options;
     // Its settings files stay in its own folder; the single-copy lock in its own runtime folder.
     options.environment = {"DISPLAY=" + m_server->Name(), "QT_QPA_PLATFORM=xcb",
                            "XDG_RUNTIME_DIR=" + ProgramFile("run"),
                            "XDG_CONFIG_HOME=" + ProgramFile("config"), "HOME=" + ProgramFile("")};
     options.folder = ProgramFile("");
-    options.outputFile = folder.File("hs730.out");
-    options.errorFile = folder.File("hs730.err");
-    if (!m_hs730.Start(ProgramFile("HS730"), arguments, options))
+    options.outputFile = folder.File(name + ".out");
+    options.errorFile = folder.File(name + ".err");
+    return options;
+}
+
+void DisplayTest::StartHs730(const std::vector<std::string>& arguments) {
+    if (!m_hs730.Start(ProgramFile("HS730"), arguments, ProgramOptions("hs730")))
         throw std::runtime_error("HS730 could not be started");
+}
+
+void DisplayTest::StartZu7(const std::vector<std::string>& arguments) {
+    if (!fs::exists(ProgramFile("ZU7")))
+        fs::copy_file(ZU7_PROGRAM, ProgramFile("ZU7"));
+    if (!m_zu7.Start(ProgramFile("ZU7"), arguments, ProgramOptions("zu7")))
+        throw std::runtime_error("ZU7 could not be started");
 }
 
 std::string DisplayTest::StartRadioSim(const std::vector<std::string>& arguments) {

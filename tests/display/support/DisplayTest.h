@@ -34,6 +34,8 @@ protected:
     // ---- Programs ----
     // Starts HS730 from its folder (ProgramFile) on the test's display.
     void StartHs730(const std::vector<std::string>& arguments = {});
+    // Starts the firmware writer ZU7 from HS730's folder, where it is copied first.
+    void StartZu7(const std::vector<std::string>& arguments = {});
     // Starts the simulated radio; the path of its pseudo-terminal.
     std::string StartRadioSim(const std::vector<std::string>& arguments = {});
     // Ends the simulated radio as Ctrl+C does (it writes its --save file then).
@@ -98,7 +100,10 @@ private:
     std::unique_ptr<XDisplay> m_x;
     std::unique_ptr<XInput> m_input;
     std::unique_ptr<MenuDriver> m_menus;
+    TestProcess::Options ProgramOptions(const std::string& name) const;
+
     TestProcess m_hs730;
+    TestProcess m_zu7;
     TestProcess m_radioSim;
     int m_shots = 0;
 };

@@ -12,6 +12,12 @@
 #include "serial/SimulatedLinkFixture.h"
 
 #include "InstalledResources.h"
+#include "share/program/ExternalPrograms.h"
+#include "share/program/XmlProfile.h"
+#include "support/FirmwareContainerFile.h"
+
+#include <filesystem>
+#include <sys/stat.h>
 
 #include <thread>
 
@@ -223,6 +229,55 @@ TEST_F(DownloadDialogTest, NewerFirmwareIsOfferedAfterTheWrite) {
     EXPECT_EQ(offer.style, unsigned{MB_YESNO | MB_ICONINFORMATION});
     EXPECT_EQ(messageBoxes.Last().text, "Download is Completed!");
     EXPECT_EQ(simulator->Requests().back().command, 0x38);
+}
+
+// After the write HS730 hands newer firmware to the real writer, which
+// writes it unattended over the same port, and carries on once it has ended.
+TEST_F(DownloadDialogTest, TheWriterWritesNewerFirmwareUnattendedAndTheDownloadCarriesOn) {
+    // The radio switches on at each opening of the port, for HS730 as for the writer.
+    StartRadio(SwitchedOn(150));
+    simulator->WithRadio([this](SimulatedRadio& radio) { CopyRadioImage(document.Image(), radio.Image()); });
+    std::filesystem::copy_file(ZU7_PROGRAM, dir.File("ZU7"));
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string savedRuntime = runtime ? runtime : "";
+    std::filesystem::create_directory(dir.File("run"));
+    ::chmod(dir.File("run").c_str(), 0700);
+    ::setenv("XDG_RUNTIME_DIR", dir.File("run").c_str(), 1);
+    SetProfilePath(dir.File("HS730.xml"));
+    WriteProfileInt("Configure", "ComPort", kPort);
+    const firmware_test::Bytes cpu = firmware_test::Image(5000, firmware_test::Version(2, 0));
+    const firmware_test::Bytes dsp = firmware_test::Image(3000, firmware_test::Version(2, 0), 9);
+    firmware_test::WriteContainerFile(dir.File("KB482_V0200_0200.ZU7"), cpu, dsp);
+    ExpectProgressDialog();
+    modal.SetCloseTimeout(60000); // the writer keeps real time while the progress waits
+    messageBoxes.Answer(IDOK);    // narrowband
+    messageBoxes.Answer(IDYES);   // the firmware update
+    messageBoxes.Answer(IDOK);    // result
+    EXPECT_TRUE(Download());
+    EXPECT_EQ(messageBoxes.Last().text, "Download is Completed!");
+    const auto flashed = [this](std::uint8_t target) {
+        return simulator->WithRadio([target](SimulatedRadio& r) { return r.Firmware().Image(target); });
+    };
+    EXPECT_EQ(flashed(0x00), cpu);
+    EXPECT_EQ(flashed(0x01), dsp);
+    // HS730 came back to the radio after the writer: it read the new versions and ended the session.
+    const std::vector<RequestRecord> requests = simulator->Requests();
+    const auto lastFlash = std::find_if(requests.rbegin(), requests.rend(),
+                                        [](const RequestRecord& r) { return r.command == 0xF2; });
+    ASSERT_NE(lastFlash, requests.rend());
+    std::vector<int> readAfter;
+    for (auto it = lastFlash.base(); it != requests.end(); ++it)
+        if (it->command == 0xF3)
+            readAfter.push_back(it->id);
+    // The writer's version checks, then HS730 at its reconnection and the new versions.
+    EXPECT_EQ(readAfter, (std::vector<int>{1, 2, 3, 0, 1, 2}));
+    EXPECT_EQ(requests.back().command, 0x38);
+    EXPECT_FALSE(IsFirmwareWriterRunning());
+    SetProfilePath("");
+    if (runtime)
+        ::setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
+    else
+        ::unsetenv("XDG_RUNTIME_DIR");
 }
 
 } // namespace

@@ -1,0 +1,254 @@
+// A firmware write from the main dialog against the simulated radio over a
+// real pseudo-terminal: the power-on prompt, the frames in their order, the
+// versions before and after, the completion message and what the radio
+// holds afterwards; the product check, the radio variant, cancelling,
+// closing during a write and the failures that end a write with a message.
+#include "WriteFixture.h"
+
+#include "platform/win/controls/CProgressCtrl.h"
+#include "platform/win/testing/Screenshot.h"
+#include "writer/dialog/CUploadDownload.h"
+#include "writer/link/Logging.h"
+#include "writer/link/WriterHelpers.h"
+#include "writer/write/StageRange.h"
+#include "writer/write/VersionRecord.h"
+
+namespace {
+
+using namespace zu7;
+
+using WriteSequenceTest = WriteFixture;
+
+TEST_F(WriteSequenceTest, AnInteractiveWriteFlashesBothImagesAndReportsTheVersions) {
+    StartRadio("01.00/01.00/01.00");
+    const Bytes cpu = Image(5000, Version(1, 2));
+    const Bytes dsp = Image(3000, Version(1, 2), 9);
+    WriteContainer("KPR-480_V0102.zu7", cpu, dsp);
+    messageBoxes.Answer(IDOK);
+    bool prompted = false;
+    modal.Expect(CUploadDownload::IDD, [&](CDialog& prompt) {
+        prompted = true;
+        EXPECT_EQ(prompt.GetWindowText(), "Writing");
+        EXPECT_EQ(prompt.GetDlgItemText(CUploadDownload::kText), "Switch Radio ON, then start downloading");
+        EXPECT_FALSE(prompt.GetDlgItem(CUploadDownload::kProgressBar)->IsWindowVisible());
+        EXPECT_FALSE(prompt.GetDlgItem(CUploadDownload::kGet50hButton)->IsWindowVisible());
+        ASSERT_TRUE(Screenshot::Save(&prompt, ::testing::TempDir() + "zu7_power_on_prompt.png"));
+        // OK (Enter) does not close it; the write thread does, once the radio is on.
+        prompt.SendMessage(WM_COMMAND, IDOK);
+    });
+    Run([&](CZU4Dlg& writer) {
+        Write(writer);
+
+        EXPECT_TRUE(writer.GetDlgItem(CZU4Dlg::kWriteButton)->IsWindowEnabled());
+    });
+    EXPECT_TRUE(prompted);
+    ASSERT_EQ(messageBoxes.Records().size(), 1u);
+    const MessageBoxRequest box = messageBoxes.Last();
+    EXPECT_EQ(box.caption, "Complete");
+    EXPECT_EQ(box.text, "All data writing are completed.\n"
+                        " CPU \t : Ver.01.00 > Ver.01.02\n"
+                        " DSP \t : Ver.01.00 > Ver.01.02\n");
+    EXPECT_EQ(box.style & 0xF0u, static_cast<unsigned>(MB_ICONINFORMATION));
+    EXPECT_EQ(Flashed(0x00), cpu);
+    EXPECT_EQ(Flashed(0x01), dsp);
+    EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), "1");
+
+    // Versions (boot, CPU, DSP) and product data before, CPU then DSP in
+    // 2048-byte pieces, the radio's settings for the fixed-data modules, the
+    // versions after, the end of the session.
+    EXPECT_EQ(FirmwareLog(),
+              (std::vector<std::string>{
+                  "FirmwareMode",      "DataSpecialRead 0", "DataSpecialRead 1", "DataSpecialRead 2",
+                  "DataSpecialRead 3", "FlashWriteStart 0", "FlashWrite @0",     "FlashWrite @2048",
+                  "FlashWrite @4096",  "FlashWriteEnd",     "FlashWriteStart 1", "FlashWrite @0",
+                  "FlashWrite @2048",  "FlashWriteEnd",     "DataSpecialRead 3", "DataSpecialRead 4",
+                  "DataSpecialRead 5", "DataSpecialRead 1", "DataSpecialRead 2", "SessionEnd"}));
+}
+
+// The radio's product code (byte 4 of its CPU version) against the one the
+// firmware's header carries ('R' here): a code for another product stops the
+// write before anything is flashed.
+TEST_F(WriteSequenceTest, TheProductCheckComesBeforeAnyFlashFrame) {
+    const struct {
+        const char* radioCode;
+        bool passes;
+    } cases[] = {{"51", false}, {"3A", true}, {"00", true}, {"FF", true}, {"52", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radioCode);
+        StartRadio("01.00/01.00/01.00", {}, c.radioCode);
+        WriteContainer("KPR-480_V0102.zu7", Image(5000, Version(1, 2, 'R')), Image(3000, Version(1, 2, 'R')));
+        messageBoxes.Answer(IDOK);
+        modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+        Run(Write);
+        const std::vector<std::string> log = FirmwareLog();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "FlashWriteStart 0") == 1, c.passes);
+        EXPECT_EQ(messageBoxes.Last().text, c.passes ? "All data writing are completed.\n"
+                                                       " CPU \t : Ver.01.00 > Ver.01.02\n"
+                                                       " DSP \t : Ver.01.00 > Ver.01.02\n"
+                                                     : "Error : 04\nProduct Error.");
+        EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), c.passes ? "1" : "0");
+        simulator->Stop();
+    }
+}
+
+// A container named for none of our models leaves the radio variant open
+// (205 blocks) until the radio's CPU version names a known model.
+TEST_F(WriteSequenceTest, TheRadioVariantFromTheFileNameOrTheRadiosVersion) {
+    const struct {
+        const char* name;
+        const char* radioCode;
+        int variant;
+    } cases[] = {
+        {"FW_V0102.zu7", "00", -1},   {"FW_V0102.zu7", "3A", 0},       {"KPR-480_V0102.zu7", "00", 0},
+        {"KB482_V0102.zu7", "00", 0}, {"kpr-470_V0102.zu7", "00", -1}, // the names are compared with case
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartRadio("01.00/01.00/01.00", {}, c.radioCode);
+        std::filesystem::remove_all(dir.File("fw"));
+        std::filesystem::create_directory(dir.File("fw"));
+        // The new firmware names no model either.
+        WriteContainer("fw/" + std::string(c.name), Image(100, Version(1, 2, 0)), {});
+        WriteIni("CURRENT_DIR_ZU7", dir.File("fw"));
+        messageBoxes.Answer(IDOK);
+        modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+        Run([&](CZU4Dlg& writer) {
+            Write(writer);
+            EXPECT_EQ(writer.m_radioVariant.load(), c.variant);
+        });
+        EXPECT_EQ(GetDataBlockCount(dialog->m_radioVariant), c.variant == 0 ? 256 : 205);
+        simulator->Stop();
+    }
+}
+
+TEST_F(WriteSequenceTest, CancelInThePowerOnPromptEndsTheWriteWithoutAMessage) {
+    StartRadio("01.00/01.00/01.00", {"nopoweron"});
+    WriteContainer("KPR-480_V0102.zu7", Image(5000, Version(1, 2)), Image(3000, Version(1, 2)));
+    modal.Expect(CUploadDownload::IDD, [](CDialog& prompt) {
+        UserInput::Click(prompt.GetDlgItem(IDCANCEL));
+        EXPECT_EQ(g_WriterCancelFlag, kPowerOnWaitCancelled);
+    });
+    Run([&](CZU4Dlg& writer) {
+        Write(writer);
+        EXPECT_TRUE(writer.GetDlgItem(CZU4Dlg::kWriteButton)->IsWindowEnabled());
+    });
+    EXPECT_TRUE(messageBoxes.Records().empty());
+    EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), "0");
+    EXPECT_TRUE(Flashed(0x00).empty());
+}
+
+// The window's close button during a write: the write waits while the
+// question is open; OK stops it and ends the program without a message,
+// Cancel lets it go on.
+TEST_F(WriteSequenceTest, ClosingDuringAWriteAsksFirst) {
+    for (const bool quit : {true, false}) {
+        SCOPED_TRACE(quit ? "OK" : "Cancel");
+        StartRadio("01.00/01.00/01.00",
+                   quit ? std::vector<std::string>{"nopoweron"} : std::vector<std::string>{});
+        WriteContainer("KPR-480_V0102.zu7", Image(5000, Version(1, 2)), Image(3000, Version(1, 2)));
+        messageBoxes.Answer(quit ? IDOK : IDCANCEL);
+        if (!quit)
+            messageBoxes.Answer(IDOK);
+        modal.Expect(CUploadDownload::IDD, [&](CDialog&) { dialog->SendMessage(WM_CLOSE); });
+        const std::size_t before = messageBoxes.Records().size();
+        const INT_PTR ended = Run(Write);
+        const std::vector<MessageBoxRequest> all = messageBoxes.Records();
+        const std::vector<MessageBoxRequest> boxes(all.begin() + static_cast<std::ptrdiff_t>(before),
+                                                   all.end());
+        ASSERT_EQ(boxes.size(), quit ? 1u : 2u);
+        EXPECT_EQ(boxes[0].text, "Are you sure you want to finish this program? ");
+        EXPECT_EQ(boxes[0].style, unsigned{MB_OKCANCEL | MB_ICONEXCLAMATION});
+        EXPECT_EQ(ended, quit ? -1 : IDOK); // the program's loop ended, or Close closed it
+        EXPECT_EQ(Flashed(0x00).empty(), quit);
+        EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), quit ? "0" : "1");
+        simulator->Stop();
+    }
+}
+
+TEST_F(WriteSequenceTest, ARefusedVersionReadAfterTheWriteIsReported) {
+    StartRadio("01.00/01.00/01.00", {"nak:cmd=F3:id=1:skip=1"});
+    WriteContainer("KPR-480_V0102.zu7", Image(5000, Version(1, 2)), Image(3000, Version(1, 2)));
+    messageBoxes.Answer(IDOK);
+    modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+    Run(Write);
+    ASSERT_EQ(messageBoxes.Records().size(), 1u);
+    EXPECT_EQ(messageBoxes.Last().text, "Writing Error, try again.");
+    EXPECT_EQ(messageBoxes.Last().caption, "Error");
+    EXPECT_EQ(messageBoxes.Last().style, unsigned{MB_ICONEXCLAMATION});
+    EXPECT_FALSE(Flashed(0x00).empty()); // the firmware went in; its version could not be read
+    EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), "0");
+}
+
+TEST_F(WriteSequenceTest, AThreadThatCannotStartIsReportedAndTheControlsComeBack) {
+    StartRadio();
+    WriteContainer("KPR-480_V0102.zu7", Image(5000, Version(1, 2)), Image(3000, Version(1, 2)));
+    CZU4Dlg::SetThreadLauncher([](std::thread&, std::function<void()>) { return false; });
+    messageBoxes.Answer(IDOK);
+    Run([&](CZU4Dlg& writer) {
+        UserInput::Click(writer.GetDlgItem(CZU4Dlg::kWriteButton));
+        EXPECT_FALSE(writer.IsWriteRunning());
+        for (int id : {CZU4Dlg::kWriteButton, CZU4Dlg::kComPortCombo, CZU4Dlg::kBaudRateCombo, 1054})
+            EXPECT_TRUE(writer.GetDlgItem(id)->IsWindowEnabled()) << id;
+    });
+    ASSERT_EQ(messageBoxes.Records().size(), 1u);
+    EXPECT_EQ(messageBoxes.Last().text, "The write could not be started.");
+    EXPECT_EQ(messageBoxes.Last().style, unsigned{MB_ICONHAND});
+    EXPECT_TRUE(simulator->Requests().empty());
+}
+
+// The main dialog's bar over an interactive write: the first flash stage
+// sets one range for every piece and block that follows; later flash
+// stages and the block stage leave it exactly as it was.
+TEST(StageRangeTest, EachStageSetsItsRangeOrLeavesTheBar) {
+    WriteJob job;
+    const auto with = [&](std::size_t target, std::size_t size) {
+        job.targets[target].present = 1;
+        job.targets[target].bytes.assign(size, 0);
+    };
+    with(kCpuTarget, 5000); // 3 pieces
+    with(kDspTarget, 3000); // 2 pieces
+    job.fonts[0].assign(5000, 0);
+    StageFacts facts{&job, {false, true, true, false, false, true, false, false}, 256};
+    const struct {
+        int stage;
+        bool boot;
+        std::optional<int> range;
+    } cases[] = {
+        {6, false, 3},
+        {9, false, 3},
+        {28, false, 3},
+        {31, false, 3},
+        {12, false, 3 + 2 + 256 + 6},
+        {12, true, 3 + 2 + 1 + 256 + 6},
+        {15, false, 3 + 2 + 256 + 6},
+        {15, true, std::nullopt},
+        {18, false, std::nullopt},
+        {22, false, std::nullopt},
+        {25, false, 2},
+        {27, false, 1},
+        {23, false, 256},
+    };
+    for (const auto& c : cases) {
+        job.targets[kBootTarget].present = c.boot ? 1 : 0;
+        job.targets[kBootTarget].bytes.assign(c.boot ? 100 : 0, 0);
+        EXPECT_EQ(StageRange(c.stage, facts), c.range) << c.stage << (c.boot ? " with boot" : "");
+    }
+    job.targets[kCpuTarget].present = 0; // the DSP alone: its pieces only
+    EXPECT_EQ(StageRange(18, facts), 2 + 256 + 6);
+}
+
+TEST(VersionSuffixTest, FourTwoOrNoBytes) {
+    ResourceLoader::Install(ResourceScript::Load(HS_RESOURCES_DIR "/zu7.rc"));
+    const struct {
+        VersionRecord record;
+        const char* text;
+    } cases[] = {
+        {{1, 2, 3, 4}, "Ver.01.02.03.04"},   {{1, 2, 0, 0}, "Ver.01.02"},
+        {{1, 2, 3, 0}, "Ver.01.02.03"},      {{1, 2, 0, 4}, "Ver.01.02.00.04"},
+        {{0x1A, 0, 0, 0, ':'}, "Ver.1A.00"}, {{}, "Ver.*.**.**"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatVersionSuffix(c.record), c.text);
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// The power-on prompt of an interactive write (dialog 185, "Writing"): it
+// asks the technician to switch the radio on while the write thread waits
+// for it. Enter does nothing; Cancel and Escape only ask the write to stop
+// (cancel flag 2); the thread has the prompt closed (WM_CLOSE) once it no
+// longer waits.
+#include "platform/win/dialogs/CDialog.h"
+
+namespace zu7 {
+
+class CUploadDownload : public CDialog {
+public:
+    enum { IDD = 185 };
+    static constexpr int kText = 1025;
+    static constexpr int kProgressBar = 1010;
+    static constexpr int kGet50hButton = 3;
+
+    explicit CUploadDownload(int runMode, CWnd* parent = nullptr);
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+private:
+    void OnClose();
+
+    int m_runMode;
+};
+
+} // namespace zu7

@@ -1,0 +1,64 @@
+#include "writer/write/WritePreparation.h"
+
+#include "writer/dialog/WriterResults.h"
+#include "writer/files/FirmwareContainer.h"
+
+#include <algorithm>
+
+namespace zu7 {
+
+namespace {
+
+struct VariantByName {
+    const char* name;
+    int variant;
+};
+constexpr VariantByName kVariantsByName[] = {
+    {"KPR-470", 0},
+    {"KPR-480", 0},
+    {"KB482", 0},
+    {nullptr, -1},
+};
+
+int LoadSection(const std::string& path, ContainerSection section, TargetImage& target, bool& loaded) {
+    std::vector<std::string> lines;
+    if (const int result = ReadContainerSection(path, section, lines))
+        return result;
+    if (lines.empty())
+        return kResultOk;
+    if (const int result = ParseHexRecords(target.bytes, lines))
+        return result;
+    target.present = 1;
+    loaded = true;
+    return kResultOk;
+}
+
+} // namespace
+
+int GetVariantByFileName(const std::string& fileName) {
+    const VariantByName* row = kVariantsByName;
+    for (; row->name; ++row)
+        if (fileName.find(row->name) != std::string::npos)
+            break;
+    return row->variant;
+}
+
+void FindHeaderRecord(const std::vector<std::uint8_t>& cpuImage, FirmwareHeaderRecord& destination) {
+    if (const std::optional<std::size_t> at = FindFirmwareHeader(cpuImage))
+        std::copy_n(cpuImage.begin() + static_cast<std::ptrdiff_t>(*at), kFirmwareHeaderSize,
+                    destination.begin());
+}
+
+int LoadContainerTargets(const std::string& path, WriteJob& job, bool& cpuLoaded, bool& dspLoaded) {
+    cpuLoaded = dspLoaded = false;
+    if (const int result = LoadSection(path, ContainerSection::Cpu, job.targets[kCpuTarget], cpuLoaded))
+        return result;
+    return LoadSection(path, ContainerSection::Dsp, job.targets[kDspTarget], dspLoaded);
+}
+
+void ClearTargets(WriteJob& job) {
+    for (TargetImage& target : job.targets)
+        target.present = 0;
+}
+
+} // namespace zu7

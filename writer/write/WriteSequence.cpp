@@ -1,0 +1,626 @@
+#include "writer/write/WriteSequence.h"
+
+#include "platform/sys/devices/Clock.h"
+#include "platform/win/windows/CWnd.h"
+#include "writer/dialog/CDownloadProgress.h"
+#include "writer/dialog/CZU4Dlg.h"
+#include "writer/dialog/WriterResults.h"
+#include "writer/files/WriterDataTypes.h"
+#include "writer/link/WriterCancelFlag.h"
+#include "writer/link/WriterHelpers.h"
+#include "writer/write/PowerSupplyControl.h"
+#include "writer/write/WriterMessages.h"
+
+#include <algorithm>
+
+namespace zu7 {
+
+namespace {
+
+// Names of the steps in the status field.
+constexpr UINT kBootEraseStep = 240;
+constexpr UINT kBootWriteStep = 241;
+constexpr UINT kModeChangeStep = 242;
+constexpr UINT kVersionCheckStep = 247;
+constexpr UINT kWritingStep = 249;
+constexpr UINT kFontDataStep = 251;
+constexpr UINT kFileInfoStep = 253;
+
+constexpr std::uint32_t kAfterVersionMs = 100;
+constexpr std::uint32_t kAfterModeByteMs = 100;
+constexpr std::uint32_t kBeforeFontMs = 1000;
+
+constexpr std::uint16_t kBootVersionType = 0;
+constexpr std::uint16_t kCpuVersionType = 1;
+constexpr std::uint16_t kDspVersionType = 2;
+constexpr std::uint16_t kProductDataType = 3;
+constexpr std::uint16_t kSettingTypes[] = {3, 4, 5};
+constexpr std::uint16_t kFileInfoType = 0xC2;
+constexpr int kFirstBlock = 3;
+// Written after the last block: the radio takes the other blocks as they are only once it has this one.
+constexpr std::uint16_t kHeldBackBlock = 6;
+
+constexpr std::size_t kProductRecordFrom = 28;
+constexpr std::size_t kProductRecordBytes = 4;
+constexpr int kDestinationOfKnownModel = 311;
+constexpr int kNoDestination = -1;
+
+constexpr std::size_t kFileInfoFirstEntry = 32;
+constexpr std::size_t kFileInfoEntrySize = 32;
+constexpr std::size_t kFileInfoNameBytes = 28;
+constexpr std::size_t kFileInfoNumberDigits = 8;
+constexpr std::uint16_t kFontSetKind = 1;
+
+struct FlashTarget {
+    std::uint8_t byte; // of the flash start command
+    int page;
+};
+constexpr FlashTarget kFlashTargets[] = {
+    {HSComCommand::kTargetCpu, kCpuPage},
+    {HSComCommand::kTargetDsp, kDspPage},
+    {HSComCommand::kTargetBoot, kBootPage},
+};
+
+bool Contains(const std::vector<std::uint16_t>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// "01" as 00 00 00 01; nothing when the text is not up to 8 digits.
+std::optional<std::array<std::uint8_t, 4>> PackedBcd(const std::string& digits) {
+    if (digits.empty() || digits.size() > kFileInfoNumberDigits ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const std::string padded = std::string(kFileInfoNumberDigits - digits.size(), '0') + digits;
+    std::array<std::uint8_t, 4> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>((padded[2 * i] - '0') << 4 | (padded[2 * i + 1] - '0'));
+    return bytes;
+}
+
+} // namespace
+
+WriteSequence::WriteSequence(CZU4Dlg& dialog, CDownloadProgress* progress)
+    : m_dialog(dialog), m_progress(progress), m_job(dialog.Job()) {
+    m_link.port = dialog.m_comPort;
+    m_link.baud = dialog.m_baudRate;
+    m_link.connectType = dialog.m_connectType;
+    m_link.FollowDialog(&dialog.m_radioVariant, &dialog.m_echoCheck);
+    m_link.SetPowerSupplyCommand(SendPowerSupplyCommand);
+}
+
+int WriteSequence::RunWriteSequence() {
+    if (m_progress)
+        m_progress->SetTotalPieces(CountWritePieces());
+    m_modules = Interactive();
+    m_job.readBackImage.Clear();
+    m_state = 0;
+    while (m_result == 0) {
+        m_lastState = m_state;
+        Turn();
+    }
+    Finish();
+    return 0;
+}
+
+void WriteSequence::Turn() {
+    switch (m_state) {
+    case 0:
+        return DecideBootPath();
+    case 1:
+        return RunBootTool(BootFlashRun::Erase);
+    case 2:
+        return RunBootTool(BootFlashRun::Write);
+    case 3:
+        return OpenPort();
+    case 4:
+        return WaitPowerOn();
+    case 5:
+        return ChangeMode();
+    case 6:
+    case 7:
+    case 8:
+        return ReadVersionBefore();
+    case 9:
+        return ReadProductData();
+    case 10:
+        return FindBootForRadio();
+    case 11:
+        return CheckProduct();
+    case 12:
+        return FlashStart(kBootTarget);
+    case 13:
+        return FlashPiece(kBootTarget);
+    case 14:
+        return FlashEnd(kBootTarget);
+    case 15:
+        return FlashStart(kCpuTarget);
+    case 16:
+        return FlashPiece(kCpuTarget);
+    case 17:
+        return FlashEnd(kCpuTarget);
+    case 18:
+        return FlashStart(kDspTarget);
+    case 19:
+        return FlashPiece(kDspTarget);
+    case 20:
+        return FlashEnd(kDspTarget);
+    case 21:
+        return PrepareModules();
+    case 22:
+        return StartBlockStage();
+    case 23:
+        return ReadBackBlock();
+    case 24:
+        return WriteBlock();
+    case 25:
+        return WriteFont();
+    case 27:
+        return WriteFileInformation();
+    case 28:
+    case 29:
+    case 30:
+        return ReadVersionAfter();
+    case 33:
+        Post(WM_WRITER_POWER_PROMPT, 1);
+        return Next(34);
+    case 35:
+        return Complete();
+    default: // 26, 31, 32 and 34 pass on
+        return Next(m_state + 1);
+    }
+}
+
+void WriteSequence::Finish() {
+    if (m_result != kResultCompleted)
+        SendPowerSupplyCommand(kPowerWriteFailed);
+    if (m_lastState > 0)
+        m_link.Close();
+    // The unattended program ends once the dialog has taken the result.
+    if (!Interactive())
+        g_WriterCancelFlag = kWriteQuit;
+    Post(WM_WRITER_FINISHED, static_cast<std::uintptr_t>(m_result & 0xFFFF));
+}
+
+// ---- The states ----------------------------------------------------------------
+
+void WriteSequence::DecideBootPath() {
+    Next(BootByTool() ? 1 : 3);
+}
+
+void WriteSequence::RunBootTool(BootFlashRun run) {
+    Post(WM_WRITER_STEP_NAME, run == BootFlashRun::Erase ? kBootEraseStep : kBootWriteStep);
+    BootFlashRequest request{run, m_dialog.m_programFolder, m_dialog.m_comPort, m_job.bootFile,
+                             SendPowerSupplyCommand};
+    if (RunBootFlashTool(request) != kResultOk)
+        return Fail(kResultBootToolMissing);
+    Next(m_state + 1);
+}
+
+void WriteSequence::OpenPort() {
+    if (!m_link.Open())
+        return Fail(kResultPortOpen);
+    Post(WM_WRITER_STEP_NAME, kModeChangeStep);
+    bool anyPage = false;
+    for (int page = 0; page < kPageCount; ++page)
+        anyPage = anyPage || PageChecked(page);
+    Next(anyPage ? 4 : 32);
+}
+
+void WriteSequence::WaitPowerOn() {
+    if (Interactive())
+        Post(WM_WRITER_POWER_PROMPT, 0);
+    if (m_link.WaitPowerOnByte())
+        return Next(5);
+    Fail(kResultPowerOn);
+    if (Interactive())
+        Post(WM_WRITER_POWER_PROMPT, 1);
+}
+
+void WriteSequence::ChangeMode() {
+    const bool changed = m_link.SendModeByte();
+    Sleep(kAfterModeByteMs);
+    Post(WM_WRITER_POWER_PROMPT, 1);
+    if (!changed)
+        return Fail(kResultPowerOn);
+    Next(6);
+}
+
+void WriteSequence::ReadVersionBefore() {
+    const int state = m_state;
+    Next(state + 1);
+    if (state == 6) {
+        if (!Interactive() || BootByTool())
+            return;
+        VersionMessagesOnce(m_versionMessagesBefore, state);
+        if (ReadRadioVersion(kBootVersionType, m_versions[kBootBefore]) != kResultOk)
+            return Fail(kResultBootVersionRead);
+        return StepAndPause();
+    }
+    const int page = state == 7 ? kCpuPage : kDspPage;
+    if (!PageChecked(page) || BootByTool())
+        return;
+    VersionMessagesOnce(m_versionMessagesBefore, state);
+    VersionRecord& record = m_versions[state == 7 ? kCpuBefore : kDspBefore];
+    // A radio that cannot say its version is written all the same.
+    ReadRadioVersion(state == 7 ? kCpuVersionType : kDspVersionType, record);
+    (state == 7 ? m_job.cpuVersion : m_job.dspVersion) = record;
+    StepAndPause();
+}
+
+void WriteSequence::ReadProductData() {
+    const int state = m_state;
+    Next(10);
+    if (!Interactive() || BootByTool())
+        return;
+    VersionMessagesOnce(m_versionMessagesBefore, state);
+    if (ReadProductInfo(m_productData, m_versions[kProductRecord]) == kResultNak)
+        m_noProductData = true;
+    m_job.productRecord = m_versions[kProductRecord];
+    StepAndPause();
+}
+
+void WriteSequence::FindBootForRadio() {
+    Next(11);
+    FixedDataModuleHost* host = m_dialog.Modules();
+    if (!Interactive() || !host)
+        return;
+    TargetImage& boot = m_job.targets[kBootTarget];
+    bool found;
+    if (m_noProductData) {
+        // Without product data a known model is taken to be the home destination.
+        ProductData assumed{};
+        const int destination = m_versions[kCpuBefore][kProductCodeByte] == kKnownModelCode
+                                    ? kDestinationOfKnownModel
+                                    : kNoDestination;
+        assumed[2] = static_cast<std::uint8_t>(destination & 0xFF);
+        assumed[3] = static_cast<std::uint8_t>((destination >> 8) & 0xFF);
+        found = host->FindBootFileForRadio(VersionRecord{}, assumed, boot.bytes);
+        if (found)
+            m_modules = false;
+    } else {
+        found = host->FindBootFileForRadio(m_versions[kBootBefore], m_productData, boot.bytes);
+    }
+    if (found) {
+        boot.present = 1;
+        m_dialog.Page(kBootPage).selectedForWrite = 1;
+    }
+}
+
+void WriteSequence::CheckProduct() {
+    Next(12);
+    if (!Interactive() || !PageChecked(kCpuPage))
+        return;
+    const std::uint8_t code = m_versions[kCpuBefore][kProductCodeByte];
+    const std::uint8_t firmwareCode = m_job.header[kFirmwareHeaderVersionOffset + kProductCodeByte];
+    if (code != kKnownModelCode && code != 0x00 && code != 0xFF && code != firmwareCode)
+        Fail(kResultProduct);
+}
+
+void WriteSequence::FlashStart(std::size_t target) {
+    if (!Interactive() && m_state == 12)
+        PostProgress(WM_WRITER_STAGE, 12);
+    const int state = m_state;
+    Next(state + 1);
+    if (SkipsFlash(target))
+        return;
+    PostProgress(WM_WRITER_STAGE, static_cast<std::uintptr_t>(state));
+    if (Interactive())
+        Post(WM_WRITER_STEP_NAME, kWritingStep);
+    m_offset = 0;
+    if (const int result = m_link.FlashWriteStart(kFlashTargets[target].byte))
+        Fail(result);
+}
+
+void WriteSequence::FlashPiece(std::size_t target) {
+    if (SkipsFlash(target) || m_offset >= m_job.targets[target].bytes.size())
+        return Next(m_state + 1);
+    if (const int result = WriteTargetPiece(target, m_offset))
+        return Fail(result);
+    PostProgress(WM_WRITER_STEP, target);
+    if (m_offset >= m_job.targets[target].bytes.size())
+        Next(m_state + 1);
+}
+
+void WriteSequence::FlashEnd(std::size_t target) {
+    const int state = m_state;
+    if (!SkipsFlash(target))
+        if (const int result = m_link.FlashWriteEnd())
+            return Fail(result);
+    Next(state + 1);
+    if (state == 20)
+        SendPowerSupplyCommand(kPowerFlashed);
+}
+
+void WriteSequence::PrepareModules() {
+    Next(22);
+    m_job.writeIds.clear();
+    m_job.wholeBlockIds.clear();
+    m_job.refusedIds.clear();
+    if (!Interactive() || !m_modules)
+        return;
+    // Settings the radio cannot give leave the modules unapplied.
+    if (ReadSettingTypes() != kResultOk)
+        return;
+    InitDataTypeTable(m_dialog.m_radioVariant);
+    FixedDataModuleHost* host = m_dialog.Modules();
+    m_modules = host && host->ApplyFixedDataModules(m_job);
+}
+
+void WriteSequence::StartBlockStage() {
+    if (m_modules) {
+        Post(WM_WRITER_STEP_NAME, kWritingStep);
+        Post(WM_WRITER_STAGE, 22);
+    }
+    m_block = kFirstBlock;
+    Next(23);
+}
+
+void WriteSequence::ReadBackBlock() {
+    if (!m_modules) {
+        m_block = kFirstBlock;
+        return Next(24);
+    }
+    const int block = m_block;
+    const bool wanted = (Contains(m_job.writeIds, block) && !Contains(m_job.wholeBlockIds, block)) ||
+                        Contains(m_job.checkIds, block);
+    if (wanted) {
+        const int result = ReadDataType(static_cast<std::uint16_t>(block));
+        if (result == kResultNak)
+            m_job.refusedIds.push_back(static_cast<std::uint16_t>(block));
+        else if (result != kResultOk)
+            return Fail(result);
+    }
+    Post(WM_WRITER_STEP);
+    if (++m_block < BlockCount())
+        return;
+    m_block = kFirstBlock;
+    if (FixedDataModuleHost* host = m_dialog.Modules()) {
+        host->ApplyFixedDataFile(m_job);
+        host->RestorePreservedBlocks(m_job);
+    }
+    Next(24);
+}
+
+void WriteSequence::WriteBlock() {
+    const int block = m_block;
+    const bool last = block >= BlockCount() - 1;
+    if (!m_modules) {
+        if (!Interactive())
+            return Next(25);
+        // The bar still walks over every block.
+        Post(WM_WRITER_STEP);
+    } else {
+        if (block != kHeldBackBlock && Contains(m_job.writeIds, block))
+            if (const int result = WriteDataType(static_cast<std::uint16_t>(block)))
+                return Fail(result);
+        if (last && Contains(m_job.writeIds, kHeldBackBlock))
+            if (const int result = WriteDataType(kHeldBackBlock))
+                return Fail(result);
+        PostProgress(WM_WRITER_STEP);
+    }
+    ++m_block;
+    if (last)
+        Next(25);
+}
+
+void WriteSequence::WriteFont() {
+    Next(26);
+    if (!PageChecked(kFontPage))
+        return;
+    if (Interactive()) {
+        PostProgress(WM_WRITER_STAGE, 25);
+        Post(WM_WRITER_STEP_NAME, kFontDataStep);
+    }
+    Sleep(kBeforeFontMs);
+    if (const int result = WriteFontData())
+        Fail(result);
+}
+
+void WriteSequence::WriteFileInformation() {
+    Next(28);
+    if (!PageChecked(kFontPage))
+        return;
+    if (Interactive()) {
+        PostProgress(WM_WRITER_STAGE, 27);
+        Post(WM_WRITER_STEP_NAME, kFileInfoStep);
+    }
+    // The entries are put into the radio's own block; neither exchange
+    // changes the outcome of the write.
+    std::uint8_t* block = m_job.readBackImage.GetDataAddr(kFileInfoType);
+    const _address_t* row = FindDataType(kFileInfoType);
+    if (block && row) {
+        const auto size = static_cast<std::uint16_t>(row->size);
+        m_link.DataSpecialRead(block, kFileInfoType, size);
+        BuildFileInfoData(kFontPage, m_job.readBackImage);
+        m_link.DataSpecialWrite(kFileInfoType, block, size);
+    }
+    Post(WM_WRITER_STEP);
+}
+
+void WriteSequence::ReadVersionAfter() {
+    struct After {
+        int page;
+        std::uint16_t kind;
+        std::size_t record;
+    };
+    static constexpr After kAfter[] = {
+        {kBootPage, kBootVersionType, kBootAfter},
+        {kCpuPage, kCpuVersionType, kCpuAfter},
+        {kDspPage, kDspVersionType, kDspAfter},
+    };
+    const int state = m_state;
+    const After& after = kAfter[state - 28];
+    Next(state + 1);
+    if (!PageChecked(after.page) || (state == 28 && !m_dialog.IsFirstWriteMode()))
+        return;
+    VersionMessagesOnce(m_versionMessagesAfter, state);
+    if (const int result = ReadRadioVersion(after.kind, m_versions[after.record]))
+        return Fail(result);
+    StepAndPause();
+}
+
+void WriteSequence::Complete() {
+    if (Interactive()) {
+        m_link.SendSessionEnd();
+        m_dialog.SendMessage(WM_WRITER_COMPLETE, 0, reinterpret_cast<LPARAM>(&m_versions));
+        Post(WM_WRITER_STEP_NAME, 0);
+        SendPowerSupplyCommand(kPowerWriteEnded);
+    }
+    Fail(kResultCompleted);
+}
+
+// ---- Operations ------------------------------------------------------------------
+
+int WriteSequence::ReadRadioVersion(std::uint16_t kind, VersionRecord& record) {
+    const std::uint16_t type = kind == kCpuVersionType || kind == kDspVersionType ? kind : kBootVersionType;
+    if (const int result =
+            m_link.DataSpecialRead(record.data(), type, static_cast<std::uint16_t>(record.size()))) {
+        record = VersionRecord{};
+        return Interactive() ? result : kResultOk;
+    }
+    if (Interactive() && type == kCpuVersionType && record[kProductCodeByte] == kKnownModelCode)
+        m_dialog.m_radioVariant = 0;
+    return kResultOk;
+}
+
+int WriteSequence::ReadProductInfo(ProductData& productData, VersionRecord& record) {
+    record = VersionRecord{};
+    ProductData read{};
+    const int result = m_link.DataSpecialRead(read.data(), kProductDataType, kProductDataSize);
+    if (result == kResultNak)
+        return kResultNak;
+    if (result != kResultOk)
+        return kResultOk;
+    productData = read;
+    std::copy_n(read.begin() + kProductRecordFrom, kProductRecordBytes, record.begin());
+    return kResultOk;
+}
+
+int WriteSequence::WriteTargetPiece(std::size_t target, std::uint32_t& offset) {
+    const std::vector<std::uint8_t>& bytes = m_job.targets[target].bytes;
+    const auto length = static_cast<int>(std::min<std::size_t>(kFlashPieceSize, bytes.size() - offset));
+    const int result = m_link.FlashWrite(bytes.data(), offset, length);
+    offset += static_cast<std::uint32_t>(length);
+    return result;
+}
+
+int WriteSequence::ReadSettingTypes() {
+    for (std::uint16_t id : kSettingTypes) {
+        _address_t row{};
+        std::uint8_t* block = m_job.readBackImage.GetDataAddr(id);
+        if (GetDataTypeInfo(id, &row, 0) == 0 || !block)
+            continue;
+        if (const int result = m_link.DataSpecialRead(block, id, static_cast<std::uint16_t>(row.size)))
+            return result;
+        Post(WM_WRITER_STEP);
+    }
+    return kResultOk;
+}
+
+int WriteSequence::ReadDataType(std::uint16_t id) {
+    const _address_t* row = FindDataType(id);
+    std::uint8_t* block = m_job.readBackImage.GetDataAddr(id);
+    if (!row || !row->enabled || !row->selected || !block)
+        return kResultOk;
+    return m_link.DataSpecialRead(block, id, static_cast<std::uint16_t>(row->size));
+}
+
+int WriteSequence::WriteDataType(std::uint16_t id) {
+    const _address_t* row = FindDataType(id);
+    const std::uint8_t* block = m_job.writeImage.GetDataAddr(id);
+    if (!row || !row->enabled || !row->selected || !block)
+        return kResultOk;
+    return m_link.DataSpecialWrite(id, block, static_cast<std::uint16_t>(row->size));
+}
+
+int WriteSequence::WriteFontData() {
+    // Only the first font file is loaded and written.
+    const std::vector<std::uint8_t>& font = m_job.fonts[0];
+    for (std::size_t offset = 0; offset < font.size(); offset += kFlashPieceSize) {
+        const auto length = static_cast<int>(std::min(kFlashPieceSize, font.size() - offset));
+        if (!m_link.ChannelAnnounceDataWrite(static_cast<std::uint32_t>(offset), length,
+                                             font.data() + offset))
+            return kResultBadFile;
+        PostProgress(WM_WRITER_STEP, 6);
+    }
+    return m_link.ChannelAnnounceDataSetRequest(kFontSetKind, 0) ? kResultOk : kResultBadFile;
+}
+
+void WriteSequence::BuildFileInfoData(int, CADJFileInfo& image) const {
+    std::uint8_t* block = image.GetDataAddr(kFileInfoType);
+    const std::size_t blockSize = CADJFileInfo::BlockSize(kFileInfoType);
+    if (!block)
+        return;
+    for (std::size_t i = 0; i < m_job.fontNames.size(); ++i) {
+        const std::size_t at = kFileInfoFirstEntry + kFileInfoEntrySize * i;
+        if (at + kFileInfoEntrySize > blockSize)
+            break;
+        std::uint8_t* entry = block + at;
+        const std::string& fileName = m_job.fontNames[i];
+        const std::string name = fileName.substr(0, fileName.find('.'));
+        std::fill_n(entry, kFileInfoEntrySize, 0xFF);
+        std::copy_n(name.begin(), std::min(name.size(), kFileInfoNameBytes), entry);
+        const std::size_t underscore = name.rfind('_');
+        if (underscore == std::string::npos)
+            continue;
+        if (const auto number = PackedBcd(name.substr(underscore + 1)))
+            std::copy(number->begin(), number->end(), entry + kFileInfoNameBytes);
+    }
+}
+
+int WriteSequence::CountWritePieces() const {
+    int pieces = 0;
+    for (const TargetImage& target : m_job.targets)
+        if (target.present)
+            pieces += BlocksOf2048(target.bytes.size());
+    if (PageChecked(kFontPage))
+        for (const std::vector<std::uint8_t>& font : m_job.fonts)
+            pieces += static_cast<int>(font.size() / kFlashPieceSize);
+    return pieces;
+}
+
+// ---- Helpers -------------------------------------------------------------------------
+
+bool WriteSequence::Interactive() const {
+    return m_dialog.m_runMode == kRunInteractive;
+}
+
+bool WriteSequence::PageChecked(int page) const {
+    return m_dialog.Page(page).selectedForWrite != 0;
+}
+
+bool WriteSequence::BootByTool() const {
+    return PageChecked(kBootPage) && m_dialog.IsFirstWriteMode();
+}
+
+bool WriteSequence::SkipsFlash(std::size_t target) const {
+    return !m_job.targets[target].present || (target == kBootTarget && m_dialog.IsFirstWriteMode());
+}
+
+int WriteSequence::BlockCount() const {
+    return GetDataBlockCount(m_dialog.m_radioVariant);
+}
+
+void WriteSequence::Post(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    m_dialog.PostMessage(message, wParam, lParam);
+}
+
+void WriteSequence::PostProgress(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    CWnd* target = m_progress ? static_cast<CWnd*>(m_progress) : &m_dialog;
+    target->PostMessage(message, wParam, lParam);
+}
+
+void WriteSequence::VersionMessagesOnce(bool& posted, int stage) {
+    if (posted)
+        return;
+    posted = true;
+    Post(WM_WRITER_STAGE, static_cast<std::uintptr_t>(stage));
+    Post(WM_WRITER_STEP_NAME, kVersionCheckStep);
+}
+
+void WriteSequence::StepAndPause() {
+    Post(WM_WRITER_STEP);
+    Sleep(kAfterVersionMs);
+}
+
+} // namespace zu7
