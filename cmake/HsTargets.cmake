@@ -60,9 +60,10 @@ endfunction()
 # One GoogleTest program per tests/<folder>, every .cpp in it (RECURSE: and
 # in its sub-folders, whose tests reach the folder's own fixtures by name).
 # LOCK keeps its tests from running beside other tests that take the same
-# lock (tests that look at the machine's processes, for one).
+# lock (tests that look at the machine's processes, for one); SERIAL runs
+# each of its tests with nothing else beside it.
 function(hs_test name)
-  cmake_parse_arguments(ARG "QT;RECURSE" "LOCK" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;RECURSE;SERIAL" "LOCK" "DEPS" ${ARGN})
   hs_sources(sources ${ARG_RECURSE})
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -77,6 +78,9 @@ function(hs_test name)
   set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(ARG_LOCK)
     list(APPEND properties RESOURCE_LOCK ${ARG_LOCK})
+  endif()
+  if(ARG_SERIAL)
+    list(APPEND properties RUN_SERIAL TRUE)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

@@ -16,6 +16,7 @@
 #include "groups/ZoneListPaneHost.h"
 #include "platform/sys/core/SystemColors.h"
 #include "platform/sys/core/TextUtil.h"
+#include "platform/win/frames/FrameDefs.h"
 #include "platform/win/graphics/Colors.h"
 #include "platform/win/windows/SystemMetrics.h"
 #include "share/language/LanguageTable.h"
@@ -52,6 +53,8 @@ constexpr long kCellForeColor = 7;
 constexpr long kCenterCenter = 4;
 constexpr long kMergeFixedOnly = 5;
 
+constexpr UINT kInsertCommand = 32873;
+constexpr UINT kDeleteCommand = 32872;
 constexpr int kWidthLabelsRid = 3301;
 constexpr int kHeaderLabelsRid = 3302;
 constexpr unsigned long kEditableColor = 0xFFFFFF;
@@ -76,10 +79,6 @@ std::string FirstLabel(int column) {
     return table ? table[0].label : std::string();
 }
 
-bool IsCheckColumn(int column) {
-    return column == kZoneListScanColumn || column == kZoneListPri2Column;
-}
-
 } // namespace
 
 CZoneList::CZoneList(RadioDataImage* image)
@@ -95,6 +94,17 @@ CZoneList::CZoneList(RadioDataImage* image)
     ON_EVENT(kZoneListGridId, kGridEventAfterSelChange, &CZoneList::OnAfterSelChange);
     ON_EVENT(kZoneListGridId, kGridEventMouseDown, &CZoneList::OnMouseDown);
     ON_EVENT(kZoneListGridId, kGridEventBeforeEdit, &CZoneList::OnBeforeEdit);
+    ON_EVENT(kZoneListGridId, kGridEventKeyPressEdit, &CZoneList::OnKeyPressEdit);
+    ON_EVENT(kZoneListGridId, kGridEventKeyDownEdit, &CZoneList::OnKeyDownEdit);
+    ON_EVENT(kZoneListGridId, kGridEventAfterEdit, &CZoneList::OnAfterEdit);
+    ON_EVENT(kZoneListGridId, kGridEventStartDrag, &CZoneList::OnStartDrag);
+    ON_EVENT(kZoneListGridId, kGridEventCompleteDrag, &CZoneList::OnCompleteDrag);
+    ON_EVENT(kZoneListGridId, kGridEventDragDrop, &CZoneList::OnDragDrop);
+    ON_WM_CONTEXTMENU(&CZoneList::OnContextMenu);
+    ON_COMMAND(ID_EDIT_COPY, &CZoneList::OnEditCopy);
+    ON_COMMAND(ID_EDIT_PASTE, &CZoneList::OnEditPaste);
+    ON_COMMAND(kInsertCommand, &CZoneList::OnInsert);
+    ON_COMMAND(kDeleteCommand, &CZoneList::OnDelete);
 }
 
 CZoneList::~CZoneList() = default;
@@ -274,7 +284,7 @@ void CZoneList::BuildRow(long gridRow) {
         for (int column = kZoneListWidthColumn; column < kZoneListColumns; ++column) {
             const std::string text = GetCellText(column, channel, position);
             m_grid.SetTextMatrix(gridRow, column, text);
-            if (IsCheckColumn(column))
+            if (IsZoneListCheckColumn(column))
                 SetCheckPicture(gridRow, column, text);
         }
     }
@@ -332,18 +342,58 @@ int CZoneList::GetColumnRestriction(int column) {
 }
 
 void CZoneList::StoreListCell(int row, int column) {
-    const int zone = Zone();
-    if (zone < 0)
+    m_editing.OnCellEdited(row, column);
+}
+
+void CZoneList::RefreshChannelGrid() {
+    if (m_batchDepth > 0) {
+        m_channelGridStale = true;
         return;
-    const int channel = GetRowChannel(row);
-    if (column == kZoneListChannelColumn)
-        m_members.ApplyListEdit(row);
-    // After the member is stored, so that the group's first member clears the flag.
-    m_members.UpdateUnusedFlag(zone);
-    if (channel >= 0)
-        if (ZoneListPaneHost* host = Host())
-            if (HPainBaseDlg* channels = host->ChannelGridPane())
-                channels->RefreshTagColumn();
+    }
+    m_channelGridStale = false;
+    if (ZoneListPaneHost* host = Host())
+        if (HPainBaseDlg* channels = host->ChannelGridPane())
+            channels->RefreshTagColumn();
+}
+
+CZoneList::Batch::~Batch() {
+    if (--m_pane.m_batchDepth == 0 && m_pane.m_channelGridStale)
+        m_pane.RefreshChannelGrid();
+}
+
+std::vector<long> CZoneList::SelectedRows() {
+    std::vector<long> rows;
+    for (long i = 0; i < m_grid.GetSelectedRows(); ++i)
+        if (const long row = m_grid.GetSelectedRow(i); row >= kZoneListFixedRows)
+            rows.push_back(row);
+    if (rows.empty() && m_grid.GetRow() >= kZoneListFixedRows)
+        rows.push_back(m_grid.GetRow());
+    return rows;
+}
+
+void CZoneList::SelectOnlyCurrentRow() {
+    const long current = m_grid.GetRow();
+    for (long row = kZoneListFixedRows; row < m_grid.GetRows(); ++row)
+        m_grid.SetIsSelected(row, row == current ? TRUE : FALSE);
+}
+
+bool CZoneList::PastSixteen(long gridRow) {
+    return IsPositionPastSixteen(m_image, Zone(), static_cast<int>(gridRow) - kZoneListFixedRows);
+}
+
+bool CZoneList::IsRowEditable(long gridRow) {
+    return GetZoneListIndex(m_image, Zone(), static_cast<int>(gridRow) - kZoneListFixedRows) >= 0;
+}
+
+void CZoneList::RedrawPri2Marks() {
+    for (long row = kZoneListFixedRows; row < m_grid.GetRows(); ++row) {
+        const int channel = GetRowChannel(static_cast<int>(row));
+        const std::string text = channel >= 0 ? GetCellText(kZoneListPri2Column, channel,
+                                                            static_cast<int>(row) - kZoneListFixedRows)
+                                              : std::string();
+        m_grid.SetTextMatrix(row, kZoneListPri2Column, text);
+        SetCheckPicture(row, kZoneListPri2Column, channel >= 0 ? text : FirstLabel(kZoneListPri2Column));
+    }
 }
 
 bool CZoneList::IsSelectedRowEmpty() {
@@ -457,6 +507,7 @@ void CZoneList::OnSelChange() {
     if (m_inSelChange || !m_grid.GetSafeHwnd())
         return;
     m_inSelChange = true;
+    m_clipboard.SelectDroppedRows();
     ShowColumnItems();
     m_inSelChange = false;
 }
@@ -475,10 +526,59 @@ void CZoneList::OnMouseDown(short, short, float, float, BOOL*) {
     ShowColumnItems();
 }
 
-// No cell editor opens until its edit can be stored: the cell would show a
-// text the image does not hold.
-void CZoneList::OnBeforeEdit(long, long, BOOL* cancel) {
-    *cancel = TRUE;
+void CZoneList::OnBeforeEdit(long row, long column, BOOL* cancel) {
+    if (!m_editing.AllowEdit(row, column))
+        *cancel = TRUE;
+}
+
+void CZoneList::OnKeyPressEdit(long, long column, short* key) {
+    *key = m_editing.OnKeyPressEdit(column, *key);
+}
+
+void CZoneList::OnKeyDownEdit(long, long, short* key, short) {
+    m_editing.OnKeyDownEdit(*key);
+}
+
+void CZoneList::OnAfterEdit(long row, long column) {
+    StoreListCell(static_cast<int>(row), static_cast<int>(column));
+}
+
+void CZoneList::OnStartDrag(const FlexGridDragData* data, long*) {
+    m_clipboard.OnStartDrag(data);
+}
+
+void CZoneList::OnCompleteDrag(long*) {
+    m_clipboard.OnCompleteDrag();
+}
+
+void CZoneList::OnDragDrop(const FlexGridDragData* data, long* effect, short, short, float, float) {
+    *effect = m_clipboard.OnDragDrop(data);
+}
+
+BOOL CZoneList::PreTranslateMessage(MSG* msg) {
+    if (m_grid.GetSafeHwnd() && m_editing.PreTranslate(msg))
+        return TRUE;
+    return HPainBaseDlg::PreTranslateMessage(msg);
+}
+
+void CZoneList::OnContextMenu(CWnd* window, CPoint point) {
+    m_editing.ShowContextMenu(window, point);
+}
+
+void CZoneList::OnEditCopy() {
+    m_clipboard.OnEditCopy();
+}
+
+void CZoneList::OnEditPaste() {
+    m_clipboard.OnEditPaste();
+}
+
+void CZoneList::OnInsert() {
+    m_clipboard.OnInsert();
+}
+
+void CZoneList::OnDelete() {
+    m_clipboard.OnDelete();
 }
 
 void CZoneList::AutoFitColumns() {

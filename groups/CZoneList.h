@@ -7,6 +7,8 @@
 // information pane (layout 1) the frequencies and W/N, without Info. It
 // works on the document's image directly and rebuilds its rows from it on
 // every refresh.
+#include "groups/ZoneListClipboard.h"
+#include "groups/ZoneListEditing.h"
 #include "groups/ZoneListMembers.h"
 #include "ui/grid/AutoGridWidth.h"
 #include "ui/grid/CVSFlexGrid.h"
@@ -17,6 +19,7 @@
 #include <QPixmap>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class ZoneListPaneHost;
 struct HELPINFO;
@@ -40,6 +43,7 @@ public:
     ~CZoneList() override;
 
     BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
 
     // Pane operations the main frame, the view and the other panes call.
     void RefreshFromImage() override;
@@ -50,8 +54,9 @@ public:
     int GetRowChannel(int row) override;
     int GetCurrentChannel() override;
     int GetColumnRestriction(int column) override;
-    // A stored edit of a cell of the row: the List cell makes its number the
-    // position's member.
+    // A stored edit of a cell of the row (typed, or applied by the pane's
+    // commands): the List cell makes its number the position's member, the
+    // TAG and frequency cells are written into the channel's record.
     void StoreListCell(int row, int column) override;
     bool IsSelectedRowEmpty() override;
     // "Assign to Current Group": the channels go in at the first selected row.
@@ -82,9 +87,36 @@ public:
     std::uint32_t RememberedChannel() const { return m_rememberedChannel; }
     void RememberSelectedChannel();
 
+    // The selected data rows in selection order; the current row when none is.
+    std::vector<long> SelectedRows();
+    void SelectOnlyCurrentRow();
+    // The row's position is the 17th or a later one of a group limited to 16.
+    bool PastSixteen(long gridRow);
+    // The row's position has an entry in the channel list.
+    bool IsRowEditable(long gridRow);
+    // Every row's P2 cell from the image.
+    void RedrawPri2Marks();
+    // The channel grid beside the list shows the tags again (once at the end
+    // of a Batch).
+    void RefreshChannelGrid();
+
+    // Holds the channel grid's refresh back until a command over many rows ends.
+    class Batch {
+    public:
+        explicit Batch(CZoneList& pane) : m_pane(pane) { ++m_pane.m_batchDepth; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        CZoneList& m_pane;
+    };
+
     CVSFlexGrid* Grid() { return &m_grid; }
     RadioDataImage* Image() { return m_image; }
     ZoneListMembers& Members() { return m_members; }
+    ZoneListEditing& Editing() { return m_editing; }
+    ZoneListClipboard& Clipboard() { return m_clipboard; }
     // The main window the pane reports to; none for a pane made off screen.
     ZoneListPaneHost* Host() const;
 
@@ -99,6 +131,17 @@ protected:
     void OnAfterSelChange(long oldRow, long oldCol, long newRow, long newCol);
     void OnMouseDown(short button, short shift, float x, float y, BOOL* cancel);
     void OnBeforeEdit(long row, long column, BOOL* cancel);
+    void OnKeyPressEdit(long row, long column, short* key);
+    void OnKeyDownEdit(long row, long column, short* key, short shift);
+    void OnAfterEdit(long row, long column);
+    void OnStartDrag(const FlexGridDragData* data, long* allowedEffects);
+    void OnCompleteDrag(long* effect);
+    void OnDragDrop(const FlexGridDragData* data, long* effect, short button, short shift, float x, float y);
+    void OnContextMenu(CWnd* window, CPoint point);
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnInsert();
+    void OnDelete();
 
 private:
     void TranslateHeader();
@@ -116,6 +159,10 @@ private:
     RadioDataImage* m_image;
     std::uint32_t m_rememberedChannel;
     ZoneListMembers m_members{*this};
+    ZoneListEditing m_editing{*this};
+    ZoneListClipboard m_clipboard{*this};
+    int m_batchDepth = 0;
+    bool m_channelGridStale = false;
     QPixmap m_checkMark;
     QPixmap m_button;
     CRect m_shownRect;

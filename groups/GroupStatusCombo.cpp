@@ -1,10 +1,10 @@
 #include "groups/GroupStatusCombo.h"
 
-#include "data/fields/FieldDescriptor.h"
 #include "data/fields/settings/FlashAreaFields.h"
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
+#include "data/groups/ZoneMemberPositions.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/groups/ZoneSelectionRules.h"
 #include "groups/CZoneInfoDlg.h"
@@ -22,8 +22,6 @@ constexpr int kHighestKind = 6;
 constexpr std::uint8_t kNoKind = 0xFF;
 // Radios whose header code offers ZQ-Trunk groups.
 constexpr std::uint32_t kTrunkHeaderCodes[] = {131, 132};
-// The LTR RF member lists hold at most sixteen members when this reads 1.
-constexpr ImageFieldDescriptor kLtrRfSixteenMembers{1, 160, 1, 0x30, 0};
 constexpr UINT kNoChannelsText = 33064;
 constexpr UINT kProgramTitle = 57344;
 
@@ -54,7 +52,7 @@ int GroupStatusCombo::OnSelChange() {
     SetZoneStatus(m_image, zone,
                   kind >= 0 && kind <= kHighestKind ? static_cast<std::uint32_t>(kind) : kNoKind);
     DeriveZoneChannelSelection(m_image);
-    if (kind == kZoneKindTrunk || ReadImageField(kLtrRfSixteenMembers, m_image, 0, 0) == 1)
+    if (kind == kZoneKindTrunk || GetSixteenMemberFlag(m_image) == 1)
         PackLtrRfZoneMembers(zone, m_image);
     ApplyToPane();
     return 1;

@@ -35,6 +35,10 @@ constexpr int kZoneListNextOption = 4;
 constexpr int kZoneListToggleCheck = 5;
 constexpr int kZoneListPopup = 6;
 
+constexpr bool IsZoneListCheckColumn(int column) {
+    return column == kZoneListScanColumn || column == kZoneListPri2Column;
+}
+
 // The nine rows and the end row {-1, -1, 0, ...}.
 const std::vector<GridColumnDesc>& ZoneListColumnTable();
 // The header captions of header row 0 or 1 in column order ("Frequency"

@@ -3,6 +3,7 @@
 #include "data/channels/AllocationBits.h"
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
+#include "data/groups/ZoneMemberPositions.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/groups/ZoneSelectionRules.h"
 #include "groups/CZoneList.h"
@@ -29,11 +30,12 @@ void ZoneListMembers::SetListText(long gridRow, const std::string& text) {
     m_pane.StoreListCell(static_cast<int>(gridRow), kZoneListChannelColumn);
 }
 
-void ZoneListMembers::ApplyListEdit(long gridRow) {
+bool ZoneListMembers::ApplyListEdit(long gridRow) {
     const int zone = m_pane.Zone();
     if (zone < 0 || !IsAllDigits(m_pane.Grid()->GetTextMatrix(gridRow, kZoneListChannelColumn)))
-        return;
+        return false;
     ApplyChannel(m_pane.GetRowChannel(static_cast<int>(gridRow)), zone, gridRow);
+    return true;
 }
 
 void ZoneListMembers::ApplyChannel(int channel, int zone, long gridRow) {
@@ -112,9 +114,10 @@ long ZoneListMembers::FirstSelectedRow() {
 long ZoneListMembers::LastUsableRow(int zone) {
     CVSFlexGrid* grid = m_pane.Grid();
     const long last = grid->GetRows() - 1;
-    if (!IsZoneKind4(zone, m_pane.Image()))
+    const long sixteenth = grid->GetFixedRows() + kZoneListTrunkPositions - 1;
+    if (last <= sixteenth || !IsPositionPastSixteen(m_pane.Image(), zone, kZoneListTrunkPositions))
         return last;
-    return std::min(last, grid->GetFixedRows() + kZoneListTrunkPositions - 1);
+    return sixteenth;
 }
 
 void ZoneListMembers::SelectOnly(long gridRow) {
@@ -136,6 +139,7 @@ void ZoneListMembers::InsertChannels(const int* channels, int count) {
     const long last = LastUsableRow(zone);
     if (first > last)
         return;
+    CZoneList::Batch batch(m_pane);
     const long inserted = std::min<long>(count, last - first + 1);
     for (long row = last; row >= first + inserted; --row)
         SetListText(row, grid->GetTextMatrix(row - inserted, kZoneListChannelColumn));

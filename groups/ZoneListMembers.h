@@ -17,8 +17,9 @@ public:
     // Writes the row's List text and stores it as the pane stores an edit.
     void SetListText(long gridRow, const std::string& text);
     // A stored List edit of the row: an all-digit text (the empty text
-    // included) names the position's member; any other changes nothing.
-    void ApplyListEdit(long gridRow);
+    // included) names the position's member; any other changes nothing
+    // (false).
+    bool ApplyListEdit(long gridRow);
     // A channel outside the channel count (or -1) empties the position, a
     // channel not in use is refused, any other becomes the member; the stored
     // selection follows the remembered channel.
@@ -35,9 +36,12 @@ public:
     // remembered channel (none when it is 0xFFFF).
     void StoreRememberedSelection();
 
+    // The last row a member can be written to: the 16th position while the
+    // sixteen-member flag reads 1 or the group is of kind 4, else the last.
+    long LastUsableRow(int zone);
+
 private:
     long FirstSelectedRow();
-    long LastUsableRow(int zone);
     void SelectOnly(long gridRow);
 
     CZoneList& m_pane;

@@ -30,6 +30,9 @@ public:
     virtual void SelectInfoChannel(int channel) = 0;
     // The channel grid the list stands beside; null when there is none.
     virtual HPainBaseDlg* ChannelGridPane() = 0;
+    // Every pane of the main view rebuilds from the image (after a popup
+    // changed more than the list shows).
+    virtual void UpdateAllPanes() = 0;
 };
 
 // The host the group list pane reports to; null when there is none.

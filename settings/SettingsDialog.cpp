@@ -44,7 +44,7 @@ void SettingsDialog::OnOK() {
 }
 
 void SettingsDialog::ShowRelatedItems(int rid) {
-    if (m_relatedWindow)
+    if (m_hasRelatedWindow)
         m_related.ShowRelatedItems(rid);
 }
 
@@ -60,7 +60,7 @@ void SettingsDialog::OnShowWindow(BOOL show, UINT status) {
     Default();
     if (show)
         m_shown = true;
-    if (m_relatedWindow)
+    if (m_hasRelatedWindow)
         m_related.OnOwnerShowWindow(show, status);
 }
 

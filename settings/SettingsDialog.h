@@ -45,8 +45,10 @@ protected:
     // the snapshot of the byte and flash areas and, for a resizable frame,
     // the placement the user left it in.
     void BeginInit();
-    // A dialog without a Relation button opens no related-items window.
-    void SetRelatedWindow(bool shown) { m_relatedWindow = shown; }
+
+    // False for a dialog without a related-items window (and without a
+    // Relation button); set in the constructor.
+    bool m_hasRelatedWindow = true;
 
 private:
     void OnHelpButton();
@@ -59,5 +61,4 @@ private:
     NotKeptCheck m_notKept;
     RelatedWindowOwner m_related{this};
     bool m_shown = false;
-    bool m_relatedWindow = true;
 };

@@ -70,6 +70,7 @@ void SettingsTabContainer::StoreToImage() {
 
 void SettingsTabContainer::OnTabSelChange(NMHDR*, LRESULT* result) {
     ShowSelectedPage();
+    OnTabChanged(m_tabs.GetCurSel());
     *result = 0;
 }
 

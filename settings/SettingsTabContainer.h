@@ -50,6 +50,8 @@ protected:
     // Creates the pages' windows, places them and names the tabs when both
     // exist, then shows the image on both.
     virtual void CreatePages();
+    // The user chose the tab of the index (its page now shows).
+    virtual void OnTabChanged(int index) {}
     // Where the pages lie in page 1's client rectangle.
     CPoint m_pageOffset{16, 36};
 

@@ -15,6 +15,15 @@
 using FieldGetter = std::uint32_t (*)(const RadioDataImage* image);
 using FieldSetter = int (*)(RadioDataImage* image, std::uint32_t value);
 
+// The accessors of a control with no field behind it: it shows 0 and OK
+// stores nothing.
+inline std::uint32_t ZeroFieldValue(const RadioDataImage*) {
+    return 0;
+}
+inline int IgnoreFieldValue(RadioDataImage*, std::uint32_t) {
+    return 1;
+}
+
 // An option table of the program (a function that builds it once).
 using OptionTableSource = OptionTable& (*)();
 

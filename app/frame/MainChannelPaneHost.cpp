@@ -98,3 +98,8 @@ void MainChannelPaneHost::SelectInfoChannel(int channel) {
 HPainBaseDlg* MainChannelPaneHost::ChannelGridPane() {
     return g_MainView ? g_MainView->GetPaneSlot(PaneSlot::ChannelSide) : nullptr;
 }
+
+void MainChannelPaneHost::UpdateAllPanes() {
+    if (g_MainView)
+        g_MainView->UpdateAllPanes();
+}

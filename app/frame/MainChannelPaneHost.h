@@ -44,6 +44,7 @@ public:
     void ClearHelpPane() override;
     void SelectInfoChannel(int channel) override;
     HPainBaseDlg* ChannelGridPane() override;
+    void UpdateAllPanes() override;
 
 private:
     static RelatedItemsPane* RelatedPane();

@@ -5,6 +5,7 @@
 #include "alignment/points/ChannelTuningCalculation.h"
 #include "app/HestaraApp.h"
 #include "app/commands/SettingsCommands.h"
+#include "app/document/CHestaraDoc.h"
 #include "app/frame/MainPaneRegistry.h"
 #include "app/frame/RuntimeMenuBuilder.h"
 #include "channels/pane/ChannelList.h"
@@ -12,8 +13,12 @@
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
 #include "groups/search/CSearchSettingDlg.h"
+#include "platform/win/frames/CFrameWnd.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "settings/CPowerSavingDlg.h"
+#include "settings/frontpanel/CFrontPanelDlg.h"
+#include "settings/hardware/CHardwareDlg.h"
+#include "settings/misc/CMiscDlg.h"
 #include "settings/option/COptionDlg.h"
 #include "settings/password/CPasswordDlg.h"
 #include "settings/vote/CVoteMenuDlg.h"
@@ -54,10 +59,28 @@ void RegisterMainPanes() {
     });
 }
 
+// The document's own image behind the frame a settings command opens from.
+const RadioDataImage* DocumentWorkingImage(CWnd* parent) {
+    auto* frame = dynamic_cast<CFrameWnd*>(parent);
+    auto* document = frame ? dynamic_cast<CHestaraDoc*>(frame->GetActiveDocument()) : nullptr;
+    return document ? document->GetWorkingImage() : nullptr;
+}
+
 // Each settings screen of the main menu that has been built, by its command.
 void RegisterSettingsDialogs() {
+    // Hardware compares the PLL reference of its copy with the document's.
+    RegisterSettingsDialog(32832, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(
+            std::make_unique<CHardwareDlg>(copy, parent, DocumentWorkingImage(parent)));
+    });
+    RegisterSettingsDialog(32835, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CFrontPanelDlg>(copy, parent));
+    });
     RegisterSettingsDialog(32834, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CPowerSavingDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32841, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CMiscDlg>(copy, parent));
     });
     RegisterSettingsDialog(32833, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<COptionDlg>(copy, parent));
@@ -78,10 +101,16 @@ void RegisterSettingsDialogs() {
 
 // Each screen of the printed document that has been built, by its entry.
 void RegisterPrintScreens() {
+    RegisterPrintScreen(PrintListScreen::Hardware,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CHardwareDlg(image); });
+    RegisterPrintScreen(PrintListScreen::FrontPanel,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CFrontPanelDlg(image); });
     RegisterPrintScreen(PrintListScreen::PowerSaving,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CPowerSavingDlg(image); });
     RegisterPrintScreen(PrintListScreen::Password,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CPasswordDlg(image); });
+    RegisterPrintScreen(PrintListScreen::Miscellaneous,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CMiscDlg(image); });
     RegisterPrintScreen(PrintListScreen::SearchSetting, [](RadioDataImage* image) -> PrintableScreen* {
         return new CSearchSettingDlg(image);
     });

@@ -105,14 +105,14 @@ std::string ChannelDATA::GetTag() {
     return ReadChannelTag(m_image, m_channel);
 }
 
-void ChannelDATA::SetRxFrequency(double frequencyMhz) {
+void ChannelDATA::SetRxFrequency(double frequencyMhz, int show) {
     int inBand = 1;
-    const double rxMhz = NormalizeRxFrequency(*this, &inBand, frequencyMhz);
+    const double rxMhz = NormalizeRxFrequency(*this, &inBand, frequencyMhz, show);
     const std::uint32_t rxHz = HzOf(rxMhz);
     Write(kField_ChannelRxFrequency, rxHz);
     UpdateChannelIntAfShift(m_image, m_channel, rxHz);
     const std::uint32_t inhibit = Read(kField_ChannelTxInhibit);
-    SetTxFrequency(rxMhz + LoadDefaultSplit() / 10.0, 0, inBand);
+    SetTxFrequency(rxMhz + LoadDefaultSplit() / 10.0, 0, show != 0 ? inBand : 0);
     if (inhibit != 0)
         Write(kField_ChannelTxInhibit, 1);
 }

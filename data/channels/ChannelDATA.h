@@ -42,7 +42,9 @@ public:
     void SetTag(const std::string& text);
     std::string GetTag();
     // Columns 6 and 7, in MHz: see ChannelFrequency.h for the entry rules.
-    void SetRxFrequency(double frequencyMhz);
+    // The TX side follows at the default split; show 0 stores without the
+    // band warning and the narrowband caution.
+    void SetRxFrequency(double frequencyMhz, int show = 1);
     double GetRxFrequency() const;
     void SetTxFrequency(double frequencyMhz, int showRange, int showNarrowband);
     double GetTxFrequency() const;

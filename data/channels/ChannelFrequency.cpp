@@ -75,9 +75,9 @@ std::int64_t RoundToChannelStep(const RadioDataImage* image, std::int64_t freque
     return (frequencyHz / chosen->stepHz + 1) * chosen->stepHz;
 }
 
-double NormalizeRxFrequency(const ChannelDATA& row, int* inBand, double frequencyMhz) {
+double NormalizeRxFrequency(const ChannelDATA& row, int* inBand, double frequencyMhz, int show) {
     *inBand = Normalize(row, &frequencyMhz) ? 1 : 0;
-    if (*inBand == 0)
+    if (*inBand == 0 && show != 0)
         ShowOutOfFrequencyRange();
     return frequencyMhz;
 }

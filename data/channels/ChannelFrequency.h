@@ -27,7 +27,7 @@ int GetDisallowedStepClasses(const RadioDataImage* image);
 std::int64_t RoundToChannelStep(const RadioDataImage* image, std::int64_t frequencyHz);
 
 // Limit, step and band check of a typed frequency; on a band failure shows
-// the warning and sets inBand to 0 (else 1).
-double NormalizeRxFrequency(const ChannelDATA& row, int* inBand, double frequencyMhz);
+// the warning (unless show is 0) and sets inBand to 0 (else 1).
+double NormalizeRxFrequency(const ChannelDATA& row, int* inBand, double frequencyMhz, int show = 1);
 // The same, with the warning only when show is not 0.
 double NormalizeChannelFrequency(const ChannelDATA& row, double frequencyMhz, int show);

@@ -6,6 +6,15 @@
 // the list's last entry and have no entry at all.
 #include "data/image/RadioDataImage.h"
 
+#include <cstdint>
+
 // The channel-list index of the zone's position; -1 for a position that is
 // negative or lies past entry 1023, and for z outside 0-31.
 int GetZoneListIndex(const RadioDataImage* image, int zone, int position);
+
+// The radio's sixteen-member flag (flash block 1, offset 160, bits 4-5):
+// while it reads 1 every group has 16 usable positions.
+std::uint32_t GetSixteenMemberFlag(const RadioDataImage* image);
+// Position p (0-based) of the zone can take no member: it is the 17th or a
+// later one while the sixteen-member flag reads 1 or the zone is of kind 4.
+bool IsPositionPastSixteen(const RadioDataImage* image, int zone, int position);

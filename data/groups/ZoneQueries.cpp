@@ -83,6 +83,11 @@ std::uint32_t GetZonePri2Position(const RadioDataImage* image, int zone) {
     return ReadStoredField(kZonePri2Position, image->bytes, static_cast<std::uint32_t>(zone));
 }
 
+void SetZonePri2Position(RadioDataImage* image, int zone, std::uint32_t position) {
+    if (zone >= 0 && zone < kZoneCount)
+        WriteStoredField(kZonePri2Position, image->bytes, position, static_cast<std::uint32_t>(zone));
+}
+
 void SetStoredSelection(RadioDataImage* image, int zone, std::uint32_t position) {
     SetCommonByte5(image, static_cast<std::uint32_t>(zone));
     SetCommonWord6(image, position);

@@ -35,6 +35,8 @@ void SetStoredSelection(RadioDataImage* image, int zone, std::uint32_t position)
 // channel, kept in the zone's record; the setting combos take it as the
 // zone's stored channel. 0xFFFF for none and for a zone outside 0-31.
 std::uint32_t GetZonePri2Position(const RadioDataImage* image, int zone);
+// Stores it; nothing for a zone outside 0-31.
+void SetZonePri2Position(RadioDataImage* image, int zone, std::uint32_t position);
 
 // The kind byte when it is 0-6, else 255.
 int GetZoneKind(int zone, const RadioDataImage* image);

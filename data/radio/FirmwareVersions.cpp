@@ -1,5 +1,7 @@
 #include "data/radio/FirmwareVersions.h"
 
+#include <array>
+
 namespace {
 
 constexpr std::size_t kBootVersionOffset = 119056;
@@ -12,6 +14,15 @@ int VersionPart(const RadioDataImage* image, std::size_t offset, int part) {
 
 double VersionNumber(const RadioDataImage* image, std::size_t offset) {
     return (VersionPart(image, offset, 0) * 100 + VersionPart(image, offset, 1)) / 100.0;
+}
+
+int CompareVersion(const RadioDataImage* image, std::size_t offset, const std::array<int, 4>& given) {
+    for (int part = 0; part < 4; ++part) {
+        const int difference = VersionPart(image, offset, part) - given[static_cast<std::size_t>(part)];
+        if (difference != 0)
+            return difference;
+    }
+    return 0;
 }
 
 } // namespace
@@ -37,13 +48,11 @@ double GetDspVersionNumber(const RadioDataImage* image) {
 }
 
 int CompareDspVersion(int a, int b, int c, int d, const RadioDataImage* image) {
-    const int given[4] = {a, b, c, d};
-    for (int part = 0; part < 4; ++part) {
-        const int difference = VersionPart(image, kDspVersionOffset, part) - given[part];
-        if (difference != 0)
-            return difference;
-    }
-    return 0;
+    return CompareVersion(image, kDspVersionOffset, {a, b, c, d});
+}
+
+int CompareCpuVersion(int a, int b, int c, int d, const RadioDataImage* image) {
+    return CompareVersion(image, kCpuVersionOffset, {a, b, c, d});
 }
 
 bool IsFirmwareFeatureSupported(const RadioDataImage* image) {

@@ -17,6 +17,8 @@ double GetDspVersionNumber(const RadioDataImage* image);
 // The first non-zero difference, part by part from a to d, between the
 // image's DSP version and a.b.c.d; 0 when they are equal.
 int CompareDspVersion(int a, int b, int c, int d, const RadioDataImage* image);
+// The same for the CPU (ARM) version.
+int CompareCpuVersion(int a, int b, int c, int d, const RadioDataImage* image);
 
 // CPU firmware 1.05.00.00 or later together with DSP firmware 1.06.00.00 or later.
 bool IsFirmwareFeatureSupported(const RadioDataImage* image);

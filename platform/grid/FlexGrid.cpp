@@ -788,8 +788,9 @@ void FlexGrid::SetCol(int col) {
 void FlexGrid::Select(int row, int col, int rowSel, int colSel) {
     if (!ValidCell(row, col))
         return;
-    if (!m_editor->Finish(FlexGridEditor::FinishMode::Forced))
-        return;
+    // During ValidateEdit or AfterEdit the edit is already ending: the move
+    // goes ahead and the editor closes when the handler returns.
+    m_editor->Finish(FlexGridEditor::FinishMode::Forced);
     (void)colSel; // whole rows are selected
     const int last = m_rows.Valid(rowSel) ? rowSel : row;
     std::vector<std::uint8_t> rows(m_selected.size(), 0);

@@ -50,7 +50,11 @@
 // ValidateEdit with cancel keeps the editor open with its text and the
 // focus (a click elsewhere then does nothing more). During AfterEdit the cell
 // already holds the new text and EditWindow still names the editor; it is
-// gone when AfterEdit returns.
+// gone when AfterEdit returns. Row or Col set by code during AfterEdit moves
+// the current cell at once (RowColChange, SelChange, AfterSelChange inside
+// AfterEdit), so a screen can walk down a column as the user types.
+// Text set by code (TextMatrix) while no editor is open never raises an edit
+// event: a screen that applies texts itself sees EditWindow null.
 //
 // Dragging rows: OLEDrag fires StartDrag (allowed effects 0: no drag); the
 // drag follows the mouse until the button is released over a grid, which

@@ -85,7 +85,7 @@ constexpr RestrictionEntry kRestriction[] = {
 
 COptionDlg::COptionDlg(RadioDataImage* image, CWnd* parent)
     : SettingsDialog(IDD, parent, image, {kCombos, kBindings, {}, kRestriction}, "Option") {
-    SetRelatedWindow(false);
+    m_hasRelatedWindow = false;
     ON_CBN_SELCHANGE(kOptionUnit, &COptionDlg::OnUnitChange);
     ON_CBN_SELCHANGE(kEncryptionPath, &COptionDlg::OnPathChange);
 }

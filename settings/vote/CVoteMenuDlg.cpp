@@ -67,7 +67,7 @@ int LetStepsOf(long long ms) {
 
 CVoteMenuDlg::CVoteMenuDlg(RadioDataImage* image, CWnd* parent)
     : SettingsDialog(IDD, parent, image, {kCombos, kBindings, kEditFormats, kRestriction}, "VoteMenu") {
-    SetRelatedWindow(false);
+    m_hasRelatedWindow = false;
     ON_EN_KILLFOCUS(kLetEdit, &CVoteMenuDlg::OnLetKillFocus);
 }
 

@@ -6,7 +6,23 @@
 // shows, as a person following the README does.
 #include "display/support/DisplayTest.h"
 
+#include "data/channels/AllocationBits.h"
+#include "data/files/ScrambledDataFile.h"
+#include "data/groups/ZoneChannelList.h"
+#include "data/groups/ZoneQueries.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeRegistry.h"
+#include "support/ScriptedMessageBox.h"
+
+#include <cstring>
+
 namespace {
+
+// The group list as the main grid of an 800-pixel main window: the centre
+// of position 1's List cell from the window's top left, and the row height.
+const QPoint kFirstListCell(52, 192);
+constexpr int kListRowHeight = 17;
+constexpr std::uint32_t kEmpty = 0xFFFF;
 
 class GroupListWalk : public DisplayTest {
 protected:
@@ -21,6 +37,19 @@ protected:
         Key("d");
         WaitForChange(main, before, what);
         WaitUntilIdle();
+    }
+    QPoint ListCell(XWindowId main, int position) {
+        return Area(main).topLeft() + kFirstListCell + QPoint(0, kListRowHeight * (position - 1));
+    }
+    void KeyAndWait(XWindowId main, const std::string& chord, const std::string& what) {
+        const QImage before = Look(main);
+        Key(chord);
+        WaitForChange(main, before, what);
+    }
+    void TypeAndWait(XWindowId main, const std::string& text, const std::string& what) {
+        const QImage before = Look(main);
+        Type(text);
+        WaitForChange(main, before, what);
     }
 };
 
@@ -39,6 +68,81 @@ TEST_F(GroupListWalk, SpaceActsAtStartAndChangeDisplayModeMakesTheGroupListTheMa
     ChangeDisplayMode(main, "the channel grid again");
     Shot("channel-list-arrangement");
     EXPECT_NE(ReadFile(ProgramFile("HS730.xml")).find("<DisplayMode>0</DisplayMode>"), std::string::npos);
+}
+
+// A technician fills group 01 in the group list: channel numbers typed down
+// the List column, the third position marked PRI-2 and scanned, the first two members dragged further down, a
+// block of rows selected with an editor open, and the document saved to show it all.
+TEST_F(GroupListWalk, FillMarkAndReorderGroup01) {
+    StartHs730();
+    const XWindowId main = WaitForWindow(kMainTitle);
+    WaitUntilActive(main);
+    KeyAndWait(main, "space", "channel 1 switched on");
+    Key("Down");
+    for (int i = 0; i < 3; ++i)
+        Key("shift+Down");
+    KeyAndWait(main, "space", "channels 2-5 switched on");
+    ChangeDisplayMode(main, "the group list as the main grid");
+
+    Click(ListCell(main, 1));
+    WaitUntilIdle();
+    TypeAndWait(main, "5", "the List editor");
+    KeyAndWait(main, "Return", "channel 5 stored at position 1");
+    TypeAndWait(main, "4", "the List editor on position 2");
+    KeyAndWait(main, "Return", "channel 4 stored at position 2");
+    Shot("typed-down-the-list");
+
+    for (int i = 0; i < 6; ++i)
+        Key("Right");
+    KeyAndWait(main, "space", "position 3 marked PRI-2");
+    Key("Left");
+    KeyAndWait(main, "space", "position 3 scanned");
+    Shot("marked");
+    // Back to the List column, which scrolls the grid back into view.
+    for (int i = 0; i < 5; ++i)
+        Key("Left");
+
+    // The press is on the second row, so it never makes a double click of the first.
+    Click(ListCell(main, 1));
+    WaitUntilIdle();
+    KeyAndWait(main, "shift+Down", "positions 1 and 2 selected");
+    WaitUntilIdle();
+    Shot("rows-to-drag");
+    const QImage selected = Look(main);
+    Drag(ListCell(main, 2), ListCell(main, 6));
+    WaitForChange(main, selected, "positions 1 and 2 dragged onto position 6");
+    WaitUntilIdle();
+    Shot("dragged");
+
+    Click(ListCell(main, 8));
+    WaitUntilIdle();
+    KeyAndWait(main, "shift+Down", "positions 8 and 9 selected");
+    KeyAndWait(main, "shift+Down", "positions 8 to 10 selected");
+    TypeAndWait(main, "1", "the List editor with a block of rows selected");
+    Shot("editor-and-block");
+    KeyAndWait(main, "Escape", "the edit thrown away");
+
+    Key("ctrl+s");
+    const XWindowId saveAs = WaitForWindow("Save");
+    WaitUntilActive(saveAs);
+    const std::string file = folder.File("groups.h730");
+    Type(file);
+    Key("Return");
+    WaitUntilGone(saveAs);
+    WaitFor([&] { return Title(main).find("groups.h730") != std::string::npos; }, "the saved file");
+
+    ScriptedMessageBox messageBox;
+    InitDataTypeTable();
+    RadioImageHolder saved;
+    std::memset(saved.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+    ASSERT_EQ(ReadScrambledDataFile(file, saved.Image()), 1);
+    const RadioDataImage* image = saved.Image();
+    const std::vector<std::uint32_t> members = {kEmpty, kEmpty, 2, 3, 4, 4, 3};
+    for (int p = 0; p < static_cast<int>(members.size()); ++p)
+        EXPECT_EQ(GetZoneListEntry(image, 0, p), members[static_cast<std::size_t>(p)])
+            << "position " << p + 1;
+    EXPECT_EQ(GetZonePri2Position(image, 0), 2u);
+    EXPECT_EQ(GetScanAllocBit(image, GetZoneListStart(0, image) + 2), 0) << "scanned";
 }
 
 } // namespace

@@ -38,6 +38,7 @@ public:
     void ClearHelpPane() override { ++helpCleared; }
     void SelectInfoChannel(int channel) override { infoChannels.push_back(channel); }
     HPainBaseDlg* ChannelGridPane() override { return nullptr; }
+    void UpdateAllPanes() override { ++panesUpdated; }
 
     std::array<int, 4> cell{-1, -1, -1, -1};
     int layout = 0;
@@ -45,6 +46,7 @@ public:
     std::vector<std::pair<int, int>> help;
     int helpCleared = 0;
     std::vector<int> infoChannels;
+    int panesUpdated = 0;
 };
 
 // The current group, as the group information pane would give it.
@@ -53,9 +55,11 @@ public:
     int GetSelectedZone() override { return zone; }
     void SelectZone(int value) override { zone = value; }
     void TakePostedValue(WPARAM) override {}
-    void SelectNextZone(int) override {}
-    void SelectPreviousZone(int) override {}
+    void SelectNextZone(int flag) override { steps.push_back({+1, flag}); }
+    void SelectPreviousZone(int flag) override { steps.push_back({-1, flag}); }
     int zone = 0;
+    // Each step: its direction and the flag given.
+    std::vector<std::pair<int, int>> steps;
 };
 
 class ZoneListFixture : public WindowTest {

@@ -185,6 +185,9 @@ TEST_F(AdjDefaultJobTest, BehindTheCheckTheBlockLayoutIsReadAndWrittenBackWithIt
     document.Image()->bytes[526] = 255;
     document.Image()->bytes[527] = 7;
     WriteProfileInt("Miscellaneous", "DefaultSplit", 5000);
+    // The write opens no settings window, so their profile values stay.
+    WriteProfileInt("RelatedScreen", "Common", 0);
+    WriteProfileString("Miscellaneous", "Position", "10,20");
     EXPECT_TRUE(RunJob(kJobAdjDataToDefault));
     EXPECT_EQ(record.ShownResult(), kResultAdjCompleted);
 
@@ -204,6 +207,8 @@ TEST_F(AdjDefaultJobTest, BehindTheCheckTheBlockLayoutIsReadAndWrittenBackWithIt
     EXPECT_EQ(document.Image()->bytes[526], 0);
     EXPECT_EQ(document.Image()->bytes[527], 7);
     EXPECT_EQ(GetProfileInt("Miscellaneous", "DefaultSplit", -1), 0);
+    EXPECT_EQ(GetProfileInt("RelatedScreen", "Common", -1), 0);
+    EXPECT_EQ(GetProfileString("Miscellaneous", "Position"), "10,20");
     EXPECT_TRUE(EndedTheExchange());
 }
 

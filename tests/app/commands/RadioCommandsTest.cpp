@@ -17,6 +17,7 @@
 #include "data/groups/ZoneQueries.h"
 #include "data/radio/OverwriteFlags.h"
 #include "groups/CMainInfoDlg.h"
+#include "groups/CZoneList.h"
 #include "platform/sys/devices/Clock.h"
 #include "platform/win/testing/Screenshot.h"
 #include "serial/ui/CUploadDownload.h"
@@ -277,6 +278,25 @@ TEST_F(RadioCommandsTest, F9InTheChannelGridUploadsAndPutsTheGridsOnTheirFirstCe
     EXPECT_EQ(List()->Grid()->GetRows(), static_cast<long>(kRadioChannels) + 2);
     EXPECT_EQ(List()->Grid()->GetRow(), 2);
     EXPECT_NE(std::find(PaneLog().begin(), PaneLog().end(), "zone list first cell"), PaneLog().end());
+}
+
+TEST_F(RadioCommandsTest, F9InTheGroupListUploadsAsFromTheChannelGrid) {
+    RegisterMainPane(MainPaneRole::ZoneList, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneList>(arguments.image));
+    });
+    frame->PostMessage(kMsgShowChannelList);
+    UserInput::ProcessEvents();
+    auto* groupList = dynamic_cast<CZoneList*>(g_MainView->GetPaneSlot(PaneSlot::ZoneSide));
+    ASSERT_NE(groupList, nullptr);
+    StartRadio(RadioWithTheDocumentsChannels());
+    if (Doc()->IsModified())
+        messageBoxes.Answer(IDNO);
+    UserInput::Focus(groupList->Grid());
+    ExpectJob();
+    messageBoxes.Answer(IDOK);
+    UserInput::Key(Qt::Key_F9);
+    EXPECT_EQ(messageBoxes.Last().text, "Upload is Completed!");
+    EXPECT_FALSE(simulator->Requests().empty());
 }
 
 TEST_F(RadioCommandsTest, UploadStopsAtACancelledOrFailedSaveBeforeAnyPortOpens) {

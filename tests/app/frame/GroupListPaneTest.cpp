@@ -8,6 +8,7 @@
 #include "app/document/CFileNewDlg.h"
 #include "app/document/DocumentDataFile.h"
 #include "channels/pane/ChannelList.h"
+#include "channels/pane/ChannelPaneHost.h"
 #include "channels/pane/MixedChannelImage.h"
 #include "data/channels/AllocationBits.h"
 #include "data/channels/ChannelRecord.h"
@@ -140,6 +141,34 @@ TEST_F(GroupListPaneTest, AssignToCurrentGroupPutsTheChannelsAtTheSelectedRows) 
     EXPECT_EQ(GroupListText(2, kZoneListChannelColumn), "7");
     EXPECT_EQ(GroupListText(3, kZoneListChannelColumn), "9");
     EXPECT_TRUE(Doc()->IsModified());
+}
+
+// Typed into the group list beside the channel grid: the channel becomes a
+// member, the document changes, F2 steps the group with the group list's
+// flag, and a ZQ-Trunk group's menu offers only Delete.
+TEST_F(GroupListPaneTest, TheGroupListTakesEditsAndItsKeysInTheMainWindow) {
+    StartWithGroups({{0, 12}, {4, 5}});
+    CVSFlexGrid* list = GroupList()->Grid();
+    list->SetFocus();
+    list->SetRow(kZoneListFixedRows + 1);
+    list->SetCol(kZoneListChannelColumn);
+    UserInput::TypeAtCaret("3");
+    UserInput::TypeAtCaret("0");
+    UserInput::Key(Qt::Key_Return);
+    EXPECT_EQ(GetZoneListEntry(Doc()->GetWorkingImage(), 0, 1), 29u);
+    EXPECT_EQ(GroupListText(1, kZoneListTagColumn), Channels()->Grid()->GetTextMatrix(29 + 2, 4));
+    EXPECT_EQ(list->GetRow(), kZoneListFixedRows + 2) << "Enter walked down the list";
+    EXPECT_TRUE(Doc()->IsModified());
+
+    UserInput::Key(Qt::Key_F2);
+    EXPECT_EQ(GetSelectedZone(), 1);
+    EXPECT_EQ(GetChannelPaneHost()->PaneMode(), 1) << "the group list stepped the group";
+    ASSERT_NE(GroupList(), nullptr);
+    popupMenus.Choose(0);
+    GroupList()->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(GroupList()->Grid()->GetSafeHwnd()),
+                             MAKELPARAM(0xFFFF, 0xFFFF));
+    ASSERT_EQ(popupMenus.Records().size(), 1u);
+    EXPECT_EQ(popupMenus.Records()[0].items, std::vector<std::string>{"&Delete"});
 }
 
 // View > Change Display Mode: the group list becomes the main grid, with

@@ -207,8 +207,13 @@ TEST_F(SettingsFields, Sdl1200) {
 
 TEST_F(SettingsFields, HardwareAndAlignment) {
     Run({
-        {"hardware byte 8 with 26", [](auto* i) { return SetHardwareByte8(i, 26); }, 200292, {0}, {255}, 0},
-        {"hardware byte 9 with 256", [](auto* i) { return SetHardwareByte9(i, 256); }, 200293, {0}, {32}, 0},
+        {"SQL attack time with 26", [](auto* i) { return SetSqlAttackTime(i, 26); }, 200292, {0}, {255}, 0},
+        {"SQL release time with 256",
+         [](auto* i) { return SetSqlReleaseTime(i, 256); },
+         200293,
+         {0},
+         {32},
+         0},
         {"tail elimination 256",
          [](auto* i) { return SetHardwareTailEliminationTime(i, 256); },
          200295,

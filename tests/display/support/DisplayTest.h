@@ -83,6 +83,7 @@ protected:
     void Type(const std::string& text) { m_input->Type(text); }
     void Click(QPoint point) { m_input->Click(point); }
     void DoubleClick(QPoint point) { m_input->DoubleClick(point); }
+    void Drag(QPoint from, QPoint to) { m_input->Drag(from, to); }
     const MenuDriver& Menus() const { return *m_menus; }
     const XDisplay& X() const { return *m_x; }
 

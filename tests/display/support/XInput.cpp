@@ -1,5 +1,8 @@
 #include "display/support/XInput.h"
 
+#include <chrono>
+#include <thread>
+
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -60,6 +63,23 @@ void XInput::Button(bool down) const {
 void XInput::Click(QPoint point) const {
     MoveTo(point);
     Button(true);
+    Button(false);
+}
+
+void XInput::Drag(QPoint from, QPoint to) const {
+    constexpr int kSteps = 8;
+    // Pauses as a hand makes them: the program sees the pointer over the
+    // row before the press, and the press before the pointer moves on.
+    constexpr std::chrono::milliseconds kPause(150);
+    MoveTo(from);
+    std::this_thread::sleep_for(kPause);
+    Button(true);
+    std::this_thread::sleep_for(kPause);
+    for (int step = 1; step <= kSteps; ++step) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        MoveTo(from + (to - from) * step / kSteps);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     Button(false);
 }
 

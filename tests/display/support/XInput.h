@@ -15,6 +15,9 @@ public:
     void MoveTo(QPoint point) const;
     void Click(QPoint point) const;
     void DoubleClick(QPoint point) const;
+    // The left button pressed at from, the mouse moved to to in a few steps
+    // and the button released there.
+    void Drag(QPoint from, QPoint to) const;
     // One key with its modifiers, in the names of X key symbols joined by
     // "+": "Return", "KP_Enter", "Escape", "F1", "Down", "space", "ctrl+s",
     // "alt+f", "shift+Tab".

@@ -89,6 +89,26 @@ TEST_F(FlexGridEditTest, EnterStoresTheTextWithTheEditorStillReported) {
     EXPECT_EQ(grid->Row(), 3);
 }
 
+// A screen that types down a column moves the current row from AfterEdit,
+// while the editor is still reported; text set by code raises no edit event.
+TEST_F(FlexGridEditTest, ARowSetInAfterEditMovesAtOnceAndCodeTextsRaiseNoEdit) {
+    listener.onAfterEdit = [this] { grid->SetRow(grid->Row() + 1); };
+    QLineEdit* editor = OpenEditor();
+    QTest::keyClicks(editor, "n");
+    listener.events.clear();
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(listener.events,
+              (Events{"KeyDownEdit 13", "KeyPressEdit 13", "ValidateEdit 3,1", "AfterEdit 3,1",
+                      "RowColChange", "SelChange", "AfterSelChange 3,1 4,1"}));
+    EXPECT_EQ(grid->Row(), 4);
+    EXPECT_EQ(grid->EditWindow(), nullptr);
+    EXPECT_TRUE(grid->hasFocus());
+
+    listener.events.clear();
+    grid->SetTextMatrix(4, 1, "set");
+    EXPECT_TRUE(listener.events.empty());
+}
+
 TEST_F(FlexGridEditTest, TabStoresAndMovesTheFocusOn) {
     QLineEdit* editor = OpenEditor();
     QTest::keyClicks(editor, "t");

@@ -22,10 +22,14 @@ constexpr std::uint8_t kShown[15] = {};
 constexpr std::uint8_t kShownToo[15] = {};
 constexpr std::uint8_t kByRule[15] = {7, 0, 0, 7, 0, 0, 7, 0, 0, 7, 0, 0, 7, 0, 0};
 
+// The test's settings dialog (printable.rc).
+constexpr int kScreenId = 931;
+
 // A settings dialog printed through a table the test gives it.
 class TableScreen : public CDialog, public ClassHtmlCache<TableScreen> {
 public:
-    explicit TableScreen(const RestrictionEntry* table) : CDialog(350), ClassHtmlCache(350, table) {}
+    explicit TableScreen(const RestrictionEntry* table)
+        : CDialog(kScreenId), ClassHtmlCache(kScreenId, table) {}
     bool IsFullRowControl(int id) override { return fullRow.count(id) != 0; }
     bool IsHiddenInPrint(int id) override { return hidden.count(id) != 0; }
     void BuildFullRowHtml(std::string& out, RadioDataImage*) override { out += "FULL"; }
@@ -61,7 +65,7 @@ protected:
     }
     // The screen's window with values in its controls.
     void Open(TableScreen& screen) {
-        ASSERT_TRUE(screen.Create(350));
+        ASSERT_TRUE(screen.Create(kScreenId));
         screen.SetDlgItemText(2301, "VHF");
         screen.SetDlgItemText(2302, "UHF");
         auto* combo = static_cast<CComboBox*>(screen.GetDlgItem(2101));

@@ -1,0 +1,15 @@
+#pragma once
+// Common > Front Panel (dialog 355): the locks, microphone gains, selector
+// modes, VOX, key holding and user-LED times on the tab "Front Panel", the
+// status-LED colours on the tab "LED Setting".
+#include "settings/SettingsTabContainer.h"
+
+class CFrontPanelDlg : public SettingsTabContainer {
+public:
+    static constexpr UINT IDD = 355;
+
+    explicit CFrontPanelDlg(RadioDataImage* image, CWnd* parent = nullptr);
+
+protected:
+    std::unique_ptr<SettingsPage> MakePage(int index) override;
+};

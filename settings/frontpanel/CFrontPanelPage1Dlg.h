@@ -1,0 +1,36 @@
+#pragma once
+// The "Front Panel" page of the Front Panel screen (356). The user-LED and
+// VOX times are edited in milliseconds and kept in tens of them: leaving
+// such an edit brings its text into range and down to a multiple of 10.
+// 1 Group Mode drives CH Selector CH Mode; the selector rows show only on a
+// radio whose display can show them (CFrontPanelPage1Dlg_Restraction).
+#include "settings/SettingsPage.h"
+#include "settings/frontpanel/CHSelectorCombo.h"
+#include "settings/frontpanel/OneGroupModeCombo.h"
+
+class CFrontPanelPage1Dlg : public SettingsPage {
+public:
+    static constexpr UINT IDD = 356;
+    static constexpr int kUserLedOnTime = 2311;
+    static constexpr int kUserLedOffTime = 2313;
+    static constexpr int kIntMicGainLabel = 2004;
+    static constexpr int kChSelectorChMode = 2108;
+    static constexpr int kOneGroupMode = 2115;
+
+    CFrontPanelPage1Dlg(SettingsScreen* container, RadioDataImage* image);
+
+    BOOL OnInitDialog() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    std::unique_ptr<CRestraction> MakeRestraction() override;
+    void FillCombos() override;
+    void LoadFromImage() override;
+    const OptionItem* GetControlOptions(int controlId) override;
+
+private:
+    void OnEditKillFocus(UINT id);
+
+    CHSelectorCombo m_chSelector;
+    OneGroupModeCombo m_oneGroup;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The "Radio Information" page of the Hardware screen (352): product, band,
+// frequency type, channel count, display and TX power of the radio.
+#include "settings/SettingsPage.h"
+
+class CHardwarePage2Dlg : public SettingsPage {
+public:
+    static constexpr UINT IDD = 352;
+    static constexpr int kProductName = 2101;
+    static constexpr int kMaxGroup = 2301;
+
+    CHardwarePage2Dlg(SettingsScreen* container, RadioDataImage* image);
+
+    // The edits, the radio's copy of Max Group, then the combos.
+    void StoreToImage() override;
+
+    BOOL OnInitDialog() override;
+    void InitPage() override;
+};

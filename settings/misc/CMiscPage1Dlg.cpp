@@ -1,0 +1,405 @@
+#include "settings/misc/CMiscPage1Dlg.h"
+
+#include "data/fields/settings/CommonFields.h"
+#include "data/fields/settings/EmergencyFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
+#include "data/groups/Pri1Channels.h"
+#include "data/groups/ZoneChannelList.h"
+#include "data/groups/ZoneQueries.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/win/dialogs/CDataExchange.h"
+#include "platform/win/graphics/CDC.h"
+#include "settings/misc/CMiscPage1Dlg_Restraction.h"
+#include "settings/misc/MiscOptionTables.h"
+#include "settings/misc/MiscPrint.h"
+#include "share/language/LanguageTable.h"
+#include "share/language/Translation.h"
+#include "share/program/DefaultSplit.h"
+#include "ui/controls/CPopupDlg.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/language/WindowTranslation.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr ComboEntry kCombos[] = {
+    {CMiscPage1Dlg::kCondition, PowerOnConditionOptions},
+    {CMiscPage1Dlg::kGroup, PowerOnGroupNameOptions},
+    {CMiscPage1Dlg::kChannel, PowerOnChannelLabelOptions},
+    {2104, KeyBeepOptions},
+    {CMiscPage1Dlg::kBeepLevel, BeepLevelOptions},
+    {2108, ExternalMicOptions},
+    {CMiscPage1Dlg::kClone, RadioToRadioCloneOptions},
+    {2106, Pri1DualWatchOptions},
+    {2110, Pri2DualWatchOptions},
+    {2111, DualWatchTimeOptions},
+    {2112, DualWatchResumeTime1Options},
+    {2113, DualWatchResumeTime2Options},
+    {2114, DualWatchTalkBackOptions},
+    {CMiscPage1Dlg::kRevertCh, DualWatchRevertChOptions},
+    {2116, FmScanPri2OverwriteOptions},
+    {2117, Pri2ChBeepOptions},
+    {2118, DualWatchBeepOptions},
+    {2119, BusyAlertOptions},
+    {2120, EncrCarrierFreqOptions},
+};
+
+// While the programming password is on, the radio refuses to be cloned:
+// the page shows (and so stores) "Disable".
+std::uint32_t GetShownRadioToRadioClone(const RadioDataImage* image) {
+    return GetPasswordProgrammingPassword(image) ? 1 : GetCommonRadioToRadioClone(image);
+}
+
+// The power-on condition, group and channel are loaded and stored by the
+// page itself (their combos follow one another); External MIC has no field.
+constexpr BindingKind kCombo = BindingKind::Combo;
+constexpr BindingEntry kBindings[] = {
+    {CMiscPage1Dlg::kAfMinVolume, BindingKind::Edit, GetSetModeByte2, SetSetModeByte2},
+    {2104, kCombo, GetCommonKeyBeep, SetCommonKeyBeep},
+    {CMiscPage1Dlg::kBeepLevel, kCombo, GetSetModeBeepLevel, SetSetModeBeepLevel},
+    {CMiscPage1Dlg::kClone, kCombo, GetShownRadioToRadioClone, SetCommonRadioToRadioClone},
+    {2106, kCombo, GetDualWatchPri1Dw, SetDualWatchPri1Dw},
+    {2110, kCombo, GetDualWatchPri2Dw, SetDualWatchPri2Dw},
+    {2111, kCombo, GetDualWatchTime, SetDualWatchTime},
+    {2112, kCombo, GetDualWatchResumeTime1, SetDualWatchResumeTime1},
+    {2113, kCombo, GetDualWatchResumeTime2, SetDualWatchResumeTime2},
+    {2114, kCombo, GetDualWatchTalkBack, SetDualWatchTalkBack},
+    {CMiscPage1Dlg::kRevertCh, kCombo, GetDualWatchRevertCh, SetDualWatchRevertCh},
+    {2116, kCombo, GetCommonFmScanPri2Overwrite, SetCommonFmScanPri2Overwrite},
+    {2117, kCombo, GetCommonPri2ChBeep, SetCommonPri2ChBeep},
+    {2118, kCombo, GetDualWatchBeep, SetDualWatchBeep},
+    {2119, kCombo, GetCommonBusyAlert, SetCommonBusyAlert},
+    {2120, kCombo, GetCommonEncrCarrierFreq, SetCommonEncrCarrierFreq},
+};
+
+constexpr double kSplitLimit = 99.9;
+constexpr HEditFormat kEditFormats[] = {
+    {CMiscPage1Dlg::kDefaultSplit, 5, -kSplitLimit, kSplitLimit, kCharModeFrequency},
+    {CMiscPage1Dlg::kAfMinVolume, 3, 0, 255, kCharModeDecimal},
+};
+
+constexpr VariantCodes kLeave = CodesByVariant(0, 0, 0, 0, 0);
+constexpr VariantCodes kHidden = CodesByVariant(3, 3, 3, 3, 3);
+constexpr VariantCodes kRule = CodesByVariant(2, 2, 2, 2, 2);
+constexpr VariantCodes kVisibleRule = CodesByVariant(5, 5, 5, 5, 5);
+// One array per setting: the print pairs a label with its control by it.
+constexpr VariantCodes kSplit = kLeave, kCondition = kLeave, kKeyBeep = kLeave, kBeepLevel = kLeave,
+                       kAfMinVolume = kLeave, kDualWatchTime = kLeave, kResume1 = kLeave, kResume2 = kLeave,
+                       kTalkBack = kLeave, kRevert = kLeave, kFmScan = kLeave, kDualWatchBeep = kLeave,
+                       kPri2Beep = kLeave, kGroupBox = kLeave, kMarker = kLeave;
+constexpr VariantCodes kGroup = kHidden, kChannel = kHidden, kKprLink = kHidden, kExternalMic = kHidden,
+                       kPri1Dw = kHidden, kPri2Dw = kHidden;
+constexpr VariantCodes kClone = kRule, kBusyAlert = kRule;
+constexpr VariantCodes kEncr = kVisibleRule, kPri1 = kVisibleRule;
+
+constexpr RestrictionEntry kRestriction[] = {
+    {2001, 0, kSplit.codes},
+    {CMiscPage1Dlg::kDefaultSplit, 1, kSplit.codes},
+    {3101, 1, kSplit.codes},
+    {2002, 0, kCondition.codes},
+    {CMiscPage1Dlg::kCondition, 1, kCondition.codes},
+    {2005, 0, kKeyBeep.codes},
+    {2104, 1, kKeyBeep.codes},
+    {2006, 0, kBeepLevel.codes},
+    {CMiscPage1Dlg::kBeepLevel, 1, kBeepLevel.codes},
+    {2007, 0, kAfMinVolume.codes},
+    {CMiscPage1Dlg::kAfMinVolume, 1, kAfMinVolume.codes},
+    {2003, 0, kGroup.codes},
+    {CMiscPage1Dlg::kGroup, 1, kGroup.codes},
+    {2004, 0, kChannel.codes},
+    {CMiscPage1Dlg::kChannel, 1, kChannel.codes},
+    {2011, 0, kClone.codes},
+    {CMiscPage1Dlg::kClone, 1, kClone.codes},
+    {2022, 0, kBusyAlert.codes},
+    {2119, 1, kBusyAlert.codes},
+    {2023, 0, kEncr.codes},
+    {2120, 1, kEncr.codes},
+    {CMiscPage1Dlg::kPri1Label, 0, kPri1.codes},
+    {CMiscPage1Dlg::kPri1Channel, 1, kPri1.codes},
+    {2024, 0, kKprLink.codes},
+    {2121, 1, kKprLink.codes},
+    {2010, 0, kExternalMic.codes},
+    {2108, 1, kExternalMic.codes},
+    {2014, 0, kDualWatchTime.codes},
+    {2111, 1, kDualWatchTime.codes},
+    {2015, 0, kResume1.codes},
+    {2112, 1, kResume1.codes},
+    {2016, 0, kResume2.codes},
+    {2113, 1, kResume2.codes},
+    {2017, 0, kTalkBack.codes},
+    {2114, 1, kTalkBack.codes},
+    {2018, 0, kRevert.codes},
+    {CMiscPage1Dlg::kRevertCh, 1, kRevert.codes},
+    {2019, 0, kFmScan.codes},
+    {2116, 1, kFmScan.codes},
+    {2021, 0, kDualWatchBeep.codes},
+    {2118, 1, kDualWatchBeep.codes},
+    {2020, 0, kPri2Beep.codes},
+    {2117, 1, kPri2Beep.codes},
+    {2012, 0, kPri1Dw.codes},
+    {2106, 1, kPri1Dw.codes},
+    {2013, 0, kPri2Dw.codes},
+    {2110, 1, kPri2Dw.codes},
+    {CMiscPage1Dlg::kDualWatchGroup, 0, kGroupBox.codes},
+    {kRestrictionEndId, 0, nullptr},
+};
+
+constexpr RestrictionEntry kPrintMarker = {kPrintMarkerId, 0, kMarker.codes};
+
+// The radio starts on this group and position when it powers on at its PRI-1 channel.
+constexpr int kPri1Condition = PowerOnCondCombo::kPri1Channel;
+
+CComboBox* Combo(CWnd* page, int id) {
+    return static_cast<CComboBox*>(page->GetDlgItem(id));
+}
+
+} // namespace
+
+CMiscPage1Dlg::CMiscPage1Dlg(SettingsDialog* container, RadioDataImage* image)
+    : SettingsPage(IDD, container, image, {kCombos, kBindings, kEditFormats, kRestriction}),
+      m_owner(container) {
+    ON_CONTROL_RANGE(EN_KILLFOCUS, kDefaultSplit, 2306, &CMiscPage1Dlg::OnEditKillFocus);
+    ON_STN_CLICKED(kPri1Channel, &CMiscPage1Dlg::OnPri1Clicked);
+    ON_CONTROL(STN_DBLCLK, kPri1Channel, &CMiscPage1Dlg::PickPri1Channel);
+    ON_WM_CTLCOLOR(&CMiscPage1Dlg::OnCtlColor);
+}
+
+void CMiscPage1Dlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, kDefaultSplit, m_split);
+    DDX_Control(pDX, kCondition, m_condition);
+    DDX_Control(pDX, kGroup, m_group);
+    DDX_Control(pDX, kChannel, m_channel);
+    DDX_Control(pDX, kRevertCh, m_revert);
+}
+
+BOOL CMiscPage1Dlg::OnInitDialog() {
+    m_disableText = GetCommonWordText("Disable");
+    SettingsPage::OnInitDialog();
+    m_split.SetFormat(kEditFormats[0], "%3.1f");
+    m_split.SetAllowNegative(true);
+    return TRUE;
+}
+
+std::unique_ptr<CRestraction> CMiscPage1Dlg::MakeRestraction() {
+    return std::make_unique<CMiscPage1Dlg_Restraction>(this, m_image);
+}
+
+void CMiscPage1Dlg::FillCombos() {
+    SettingsPage::FillCombos();
+    m_group.ResetContent();
+    m_channel.ResetContent();
+    m_zoneNumbers = PowerOnGroupNameOptions();
+    m_group.Attach(m_zoneNumbers, PowerOnChannelLabelOptions(), m_image);
+    BuildPri1Rows();
+    m_condition.Setup(PowerOnConditionOptions().data(), m_image);
+    m_revert.Setup(DualWatchRevertChOptions().data(), m_image);
+}
+
+void CMiscPage1Dlg::BuildPri1Rows() {
+    m_pri1Rows.clear();
+    m_pri1Rows.push_back({kNoPri1, m_disableText, ""});
+    for (int channel : ListPri1Channels(m_image))
+        m_pri1Rows.push_back(
+            {channel,
+             FormatString("%s%03d :%s", "No.", channel + 1, FormatPri1ChannelName(m_image, channel).c_str()),
+             ""});
+    m_pri1Rows.push_back({kOptionEnd, "", ""});
+}
+
+// The combos whose rows depend on the radio look their values up among the
+// rows they show.
+const OptionItem* CMiscPage1Dlg::GetControlOptions(int controlId) {
+    switch (controlId) {
+    case kCondition:
+        return m_condition.GetWorkingRows();
+    case kGroup:
+        return m_group.GetWorkingRows();
+    case kChannel:
+        return m_channel.GetWorkingRows();
+    case kRevertCh:
+        return m_revert.GetWorkingRows();
+    default:
+        return SettingsPage::GetControlOptions(controlId);
+    }
+}
+
+std::string CMiscPage1Dlg::StoredPri1Label() const {
+    const int key = static_cast<int>(GetSelectedChannel(m_image));
+    for (const OptionItem& row : m_pri1Rows)
+        if (row.key == key)
+            return row.label;
+    return m_disableText;
+}
+
+void CMiscPage1Dlg::LoadFromImage() {
+    SetDlgItemText(kDefaultSplit, FormatString("%3.1f", LoadDefaultSplit() / 10.0));
+    SetDlgItemText(kPri1Channel, StoredPri1Label());
+    LoadPowerOnSelection();
+    SettingsPage::LoadFromImage();
+    m_split.CheckRange();
+}
+
+// The condition sets the pair's link mode and the group fills the channel
+// combo, so each is loaded before the next and its handler runs.
+void CMiscPage1Dlg::LoadPowerOnSelection() {
+    m_condition.SetCurSel(FindOptionIndex(GetCommonPowerOnCondition(m_image), kCondition));
+    m_condition.OnSelChange();
+    m_group.SetCurSel(FindOptionIndex(GetCommonPowerOnGroup(m_image), kGroup));
+    m_group.OnSelChange();
+    m_channel.SetCurSel(FindOptionIndex(GetCommonPowerOnCh(m_image), kChannel));
+    m_channel.OnSelChange();
+}
+
+void CMiscPage1Dlg::OnLoaded() {
+    m_group.SetShowMessages(true);
+}
+
+// The default split is kept in tenths of MHz, cut toward zero; an empty
+// edit stores 0 and a text that is not wholly a number stores nothing. The
+// PRI-1 channel went into the image when it was chosen: storing the label
+// again would move a channel that several groups hold to the first of them.
+void CMiscPage1Dlg::StoreToImage() {
+    const std::string split = GetDlgItemText(kDefaultSplit);
+    char* end = nullptr;
+    const double value = std::strtod(split.c_str(), &end);
+    if (end && *end == '\0')
+        SetDefaultSplit(static_cast<int>(std::trunc(value * 10)));
+    StorePowerOnSelection();
+    SettingsPage::StoreToImage();
+}
+
+void CMiscPage1Dlg::StorePowerOnSelection() {
+    int condition = -1;
+    const int conditionKey = m_condition.GetSelectedKey();
+    if (conditionKey != kOptionEnd) {
+        SetCommonPowerOnCondition(m_image, static_cast<std::uint32_t>(conditionKey));
+        condition = conditionKey;
+    }
+    const int group = m_group.GetSelectedKey();
+    if (group != kOptionEnd) {
+        SetCommonPowerOnGroup(m_image, static_cast<std::uint32_t>(group));
+        if (condition == kPri1Condition)
+            SetBackupPowerOnGroup(m_image, static_cast<std::uint32_t>(group));
+    }
+    const int channel = m_channel.GetSelectedKey();
+    if (channel != kOptionEnd) {
+        SetCommonPowerOnCh(m_image, static_cast<std::uint32_t>(channel));
+        if (condition == kPri1Condition)
+            SetBackupPowerOnCh(m_image, static_cast<std::uint32_t>(channel));
+    }
+}
+
+int CMiscPage1Dlg::GetSelectedBeepLevel() {
+    return GetComboSelKey(Combo(this, kBeepLevel), BeepLevelOptions().data());
+}
+
+void CMiscPage1Dlg::PickPri1Channel() {
+    ShowRelatedItems(MakeRid(0, IDD, kPri1Channel));
+    const std::string current = GetDlgItemText(kPri1Channel);
+    int initial = 0;
+    for (std::size_t row = 0; m_pri1Rows[row].key != kOptionEnd; ++row)
+        if (m_pri1Rows[row].label == current) {
+            initial = static_cast<int>(row);
+            break;
+        }
+    int chosen = initial;
+    if (RunPopupDlg(m_pri1Rows.data(), RemoveMnemonic(GetDlgItemText(kPri1Label)), &chosen, initial) != IDOK)
+        return;
+    const OptionItem& row = m_pri1Rows[static_cast<std::size_t>(chosen)];
+    SetDlgItemText(kPri1Channel, row.label);
+    if (chosen == initial)
+        return;
+    SetZoneChannelSelection(1, m_image, static_cast<std::uint32_t>(row.key));
+    m_condition.RequestRefresh();
+    if (m_condition.GetSelectedKey() == kPri1Condition)
+        m_condition.OnSelChange();
+}
+
+void CMiscPage1Dlg::OnPri1Clicked() {
+    if (CWnd* field = GetDlgItem(kPri1Channel))
+        field->SetFocus();
+    PickPri1Channel();
+}
+
+BOOL CMiscPage1Dlg::PreTranslateMessage(MSG* pMsg) {
+    CWnd* field = GetDlgItem(kPri1Channel);
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && field &&
+        pMsg->hwnd == field->GetSafeHwnd()) {
+        PickPri1Channel();
+        return TRUE;
+    }
+    return SettingsPage::PreTranslateMessage(pMsg);
+}
+
+void CMiscPage1Dlg::OnEditKillFocus(UINT id) {
+    if (id == kDefaultSplit)
+        m_split.CheckRange();
+    else if (id == kAfMinVolume)
+        if (auto* edit = dynamic_cast<HEditBase*>(GetDlgItem(kAfMinVolume)))
+            edit->NormalizeText();
+}
+
+// The PRI-1 field reads as a value, black on white, though it is a static.
+HBRUSH CMiscPage1Dlg::OnCtlColor(CDC* dc, CWnd* control, UINT) {
+    if (!control || control->GetDlgCtrlID() != kPri1Channel)
+        return nullptr;
+    dc->SetTextColor(RGB(0, 0, 0));
+    dc->SetBkMode(TRANSPARENT);
+    return m_pri1Brush;
+}
+
+// The power-on pair and the PRI-2 and dual watch beeps tell the related
+// items which channel and beep level they are about.
+void CMiscPage1Dlg::ShowRelatedItems(int rid) {
+    RelatedItemsPane* pane = m_owner->Related().Table();
+    const bool pairOrBeep = rid == MakeRid(0, IDD, kGroup) || rid == MakeRid(0, IDD, kChannel) ||
+                            rid == MakeRid(0, IDD, 2117) || rid == MakeRid(0, IDD, 2118);
+    if (pane && pairOrBeep) {
+        const int group = m_group.GetSelectedKey();
+        const int position = m_channel.GetSelectedKey();
+        if (position >= 0 && position != kNoChannelKey && group >= 0 && group != kNoZone) {
+            const auto channel = static_cast<int>(GetZoneListEntry(m_image, group, position));
+            if (channel < kChannelListLength)
+                pane->SetCurrentChannel(channel);
+        }
+        pane->SetCurrentList(0);
+        const int level = GetSelectedBeepLevel();
+        if (level != kOptionEnd && (rid == MakeRid(0, IDD, 2117) || rid == MakeRid(0, IDD, 2118)))
+            pane->SetCurrentCode(level);
+    }
+    SettingsPage::ShowRelatedItems(rid);
+}
+
+void CMiscPage1Dlg::BuildHtml(std::string& out, RadioDataImage* image) {
+    m_printCount = 0;
+    std::vector<RestrictionEntry> rows = PrintRows(kRestriction, 2001, 2108);
+    rows.insert(rows.end() - 1, kPrintMarker);
+    const std::vector<RestrictionEntry> tail = PrintRows(kRestriction, 2020, 2110);
+    rows.insert(rows.end() - 1, tail.begin(), tail.end() - 1);
+    BuildControlTableHtml(out, image, 2, rows.data());
+}
+
+void CMiscPage1Dlg::BuildFullRowHtml(std::string& out, RadioDataImage* image) {
+    ++m_printCount;
+    BuildControlTableHtml(out, image, 2, PrintRows(kRestriction, 2014, 2118).data());
+}
+
+void CMiscPage1Dlg::BuildCaptionHtml(std::string& out, RadioDataImage* image, int columns) {
+    if (m_printCount == 1)
+        BuildGroupCaptionHtml(out, columns, GetDlgItemText(kDualWatchGroup));
+    else
+        SettingsPage::BuildCaptionHtml(out, image, columns);
+}
+
+bool CMiscPage1Dlg::IsFullRowControl(int controlId) {
+    return controlId == kPrintMarkerId;
+}
+
+void CMiscPage1Dlg::GetControlHtmlText(std::string& out, int controlId) {
+    if (controlId == kPrintMarkerId)
+        out.clear();
+    else
+        SettingsPage::GetControlHtmlText(out, controlId);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Page "Misc 2" of the Miscellaneous dialog (template 613): the PRXS
+// transponder, CTCSS tail elimination and the bell. Tail elimination time,
+// the clock shift widths and the mobile settings are hidden on every radio;
+// the mobile settings are still loaded and stored, so OK keeps them, and
+// the clock shift edits keep to steps of 10 ppm but have no field.
+#include "settings/SettingsPage.h"
+
+class CMiscPage2Dlg : public SettingsPage {
+public:
+    static constexpr UINT IDD = 613;
+    static constexpr int kFirstClockShift = 2303;
+    static constexpr int kLastClockShift = 2306;
+    static constexpr int kSignalingGroup = 3202;
+    static constexpr int kMobileGroup = 3203;
+    static constexpr int kClockShiftGroup = 3204;
+
+    CMiscPage2Dlg(SettingsScreen* container, RadioDataImage* image);
+
+    BOOL OnInitDialog() override;
+
+    // The print: three groups, each a table of its own; the hidden ones empty.
+    void BuildHtml(std::string& out, RadioDataImage* image) override;
+    void BuildFullRowHtml(std::string& out, RadioDataImage* image) override;
+    void BuildCaptionHtml(std::string& out, RadioDataImage* image, int columns) override;
+    bool IsFullRowControl(int controlId) override;
+    void GetControlHtmlText(std::string& out, int controlId) override;
+
+protected:
+    void LoadFromImage() override;
+
+private:
+    void OnEditKillFocus(UINT id);
+    void OnComboSelChange(UINT id);
+    bool IsGroupPrintable(int groupId, RadioDataImage* image);
+
+    int m_printCount = 0;
+};

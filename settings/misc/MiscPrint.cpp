@@ -1,0 +1,25 @@
+#include "settings/misc/MiscPrint.h"
+
+#include "platform/sys/core/TextUtil.h"
+#include "ui/print/HtmlTag.h"
+
+std::vector<RestrictionEntry> PrintRows(const RestrictionEntry* table, int firstControl, int lastControl) {
+    std::vector<RestrictionEntry> rows;
+    const RestrictionEntry* row = table;
+    while (row->controlId != kRestrictionEndId && row->controlId != firstControl)
+        ++row;
+    for (; row->controlId != kRestrictionEndId; ++row) {
+        rows.push_back(*row);
+        if (row->controlId == lastControl)
+            break;
+    }
+    rows.push_back({kRestrictionEndId, 0, nullptr});
+    return rows;
+}
+
+void BuildGroupCaptionHtml(std::string& out, int columns, const std::string& text) {
+    { HtmlTag colgroup(&out, "colgroup", FormatString("span=\"%d\"", columns)); }
+    HtmlTag row(&out, "tr");
+    HtmlTag header(&out, "th", FormatString("colspan=\"%d\"", columns));
+    out.append("[").append(text).append("]");
+}
