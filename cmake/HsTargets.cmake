@@ -61,9 +61,10 @@ endfunction()
 # in its sub-folders, whose tests reach the folder's own fixtures by name).
 # LOCK keeps its tests from running beside other tests that take the same
 # lock (tests that look at the machine's processes, for one); SERIAL runs
-# each of its tests with nothing else beside it.
+# each of its tests with nothing else beside it; LABEL names its tests' group
+# for ctest -L.
 function(hs_test name)
-  cmake_parse_arguments(ARG "QT;RECURSE;SERIAL" "LOCK" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;RECURSE;SERIAL" "LOCK;LABEL" "DEPS" ${ARGN})
   hs_sources(sources ${ARG_RECURSE})
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -81,6 +82,9 @@ function(hs_test name)
   endif()
   if(ARG_SERIAL)
     list(APPEND properties RUN_SERIAL TRUE)
+  endif()
+  if(ARG_LABEL)
+    list(APPEND properties LABELS ${ARG_LABEL})
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

@@ -40,6 +40,7 @@ void SettingsDialog::BeginInit() {
 void SettingsDialog::OnOK() {
     StoreToImage();
     m_notKept.ReportChanges(m_image);
+    OnStored();
     CDialog::OnOK();
 }
 

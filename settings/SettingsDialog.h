@@ -34,7 +34,8 @@ public:
 
     // Placement, display language, edit formats, combos, values, restriction, blanks.
     BOOL OnInitDialog() override;
-    // Stores every control, tells about settings that are not kept, closes with IDOK.
+    // Stores every control, tells about settings that are not kept, derives
+    // (OnStored), closes with IDOK.
     void OnOK() override;
 
     void ShowRelatedItems(int rid) override;
@@ -45,6 +46,10 @@ protected:
     // the snapshot of the byte and flash areas and, for a resizable frame,
     // the placement the user left it in.
     void BeginInit();
+    // After a stored OK, before the dialog closes: what the screen derives
+    // from the stored settings (no change of the user's, so never reported
+    // as not kept).
+    virtual void OnStored() {}
 
     // False for a dialog without a related-items window (and without a
     // Relation button); set in the constructor.

@@ -22,6 +22,8 @@
 #include "settings/option/COptionDlg.h"
 #include "settings/password/CPasswordDlg.h"
 #include "settings/vote/CVoteMenuDlg.h"
+#include "signalling/C2ToneSettingDlg.h"
+#include "signalling/TwoToneOptionTables.h"
 #include "ui/grid/AutoGridWidthScreens.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/help/CHelpTopics.h"
@@ -68,6 +70,9 @@ const RadioDataImage* DocumentWorkingImage(CWnd* parent) {
 
 // Each settings screen of the main menu that has been built, by its command.
 void RegisterSettingsDialogs() {
+    RegisterSettingsDialog(32848, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<C2ToneSettingDlg>(copy, parent));
+    });
     // Hardware compares the PLL reference of its copy with the document's.
     RegisterSettingsDialog(32832, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(
@@ -101,6 +106,9 @@ void RegisterSettingsDialogs() {
 
 // Each screen of the printed document that has been built, by its entry.
 void RegisterPrintScreens() {
+    RegisterPrintScreen(PrintListScreen::TwoToneSetting, [](RadioDataImage* image) -> PrintableScreen* {
+        return new C2ToneSettingDlg(image);
+    });
     RegisterPrintScreen(PrintListScreen::Hardware,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CHardwareDlg(image); });
     RegisterPrintScreen(PrintListScreen::FrontPanel,
@@ -133,6 +141,7 @@ int main(int argc, char* argv[]) {
     InstallStringResourceLoader();
     CVSFlexGrid::RegisterControlClass();
     RegisterMainPanes();
+    BuildTwoToneTables();
     RegisterSettingsDialogs();
     RegisterPrintScreens();
     RegisterGridFitScreens();

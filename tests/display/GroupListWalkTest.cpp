@@ -64,10 +64,20 @@ TEST_F(GroupListWalk, SpaceActsAtStartAndChangeDisplayModeMakesTheGroupListTheMa
 
     ChangeDisplayMode(main, "the group list as the main grid");
     Shot("zone-list-arrangement");
-    EXPECT_NE(ReadFile(ProgramFile("HS730.xml")).find("<DisplayMode>1</DisplayMode>"), std::string::npos);
+    WaitFor(
+        [&] {
+            return ReadFile(ProgramFile("HS730.xml")).find("<DisplayMode>1</DisplayMode>") !=
+                   std::string::npos;
+        },
+        "display mode 1 in the settings");
     ChangeDisplayMode(main, "the channel grid again");
     Shot("channel-list-arrangement");
-    EXPECT_NE(ReadFile(ProgramFile("HS730.xml")).find("<DisplayMode>0</DisplayMode>"), std::string::npos);
+    WaitFor(
+        [&] {
+            return ReadFile(ProgramFile("HS730.xml")).find("<DisplayMode>0</DisplayMode>") !=
+                   std::string::npos;
+        },
+        "display mode 0 in the settings");
 }
 
 // A technician fills group 01 in the group list: channel numbers typed down

@@ -65,6 +65,8 @@ TEST_F(SearchSettingWalk, Group02sThresholdSetFromTheChannelMenuReachesTheExport
     Key("Return");
     WaitUntilGone(saveAs);
     WaitFor([&] { return !ReadFile(exported).empty(); }, "the exported document"); // written whole, at once
+    // Its "Please wait..." window, titled as the question below is, closes after the file is written.
+    WaitUntilAlone(main);
     const std::string html = ReadFile(exported);
     const std::size_t table = html.find("[Search Setting]");
     ASSERT_NE(table, std::string::npos);

@@ -3,6 +3,7 @@
 #include "display/support/ScreenImage.h"
 #include "display/support/Waiting.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -164,6 +165,16 @@ void DisplayTest::WaitUntilGone(XWindowId window, int timeoutMs) {
     WaitFor([&] { return !m_x->IsShown(window); }, "the window \"" + title + "\" to close", timeoutMs);
 }
 
+void DisplayTest::WaitUntilAlone(XWindowId window, int timeoutMs) {
+    const auto others = [&] {
+        const std::vector<XWindowId> windows = m_x->ManagedWindows();
+        return std::any_of(windows.begin(), windows.end(),
+                           [&](XWindowId other) { return other != window && m_x->IsShown(other); });
+    };
+    WaitFor([&] { return !others(); }, "\"" + m_x->Title(window) + "\" alone on the screen", timeoutMs);
+    WaitUntilActive(window, timeoutMs);
+}
+
 void DisplayTest::WaitUntilActive(XWindowId window, int timeoutMs) {
     const std::string title = m_x->Title(window);
     WaitFor([&] { return m_x->ActiveWindow() == window; }, "the focus on \"" + title + "\"", timeoutMs);
@@ -188,6 +199,21 @@ QPoint DisplayTest::ControlCentre(XWindowId dialog, QRect control, QSize templat
     const QPointF centre = QRectF(control).center();
     return QPoint(area.x() + static_cast<int>(centre.x() * area.width() / templateSize.width()),
                   area.y() + static_cast<int>(centre.y() * area.height() / templateSize.height()));
+}
+
+void DisplayTest::WaitUntilFocusIdle() {
+    if (const std::optional<XWindowId> active = m_x->ActiveWindow())
+        m_x->WaitUntilIdle(*active, kWindowTimeoutMs);
+}
+
+void DisplayTest::Key(const std::string& chord) {
+    WaitUntilFocusIdle();
+    m_input->Key(chord);
+}
+
+void DisplayTest::Type(const std::string& text) {
+    WaitUntilFocusIdle();
+    m_input->Type(text);
 }
 
 void DisplayTest::WaitUntilIdle() {

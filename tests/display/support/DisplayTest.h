@@ -57,6 +57,9 @@ protected:
     XWindowId WaitForWindowTitled(const std::string& title, int timeoutMs = kWindowTimeoutMs);
     // Waits until the window is no longer shown.
     void WaitUntilGone(XWindowId window, int timeoutMs = kWindowTimeoutMs);
+    // Waits until no other window shows beside this one (a progress window
+    // that outlives the work it shows, say) and it has the focus again.
+    void WaitUntilAlone(XWindowId window, int timeoutMs = kWindowTimeoutMs);
     // Waits until the window has the focus and its program has taken it, so keys reach it.
     void WaitUntilActive(XWindowId window, int timeoutMs = kWindowTimeoutMs);
     // Waits until the programs on the screen have handled all input and
@@ -79,8 +82,10 @@ protected:
     QRect Area(XWindowId window) const { return m_x->Area(window); }
 
     // ---- Input ----
-    void Key(const std::string& chord) { m_input->Key(chord); }
-    void Type(const std::string& text) { m_input->Type(text); }
+    // Keys go out once the program with the focus has handled what came
+    // before: a key sent while a closing popup still holds the keyboard is lost.
+    void Key(const std::string& chord);
+    void Type(const std::string& text);
     void Click(QPoint point) { m_input->Click(point); }
     void DoubleClick(QPoint point) { m_input->DoubleClick(point); }
     void Drag(QPoint from, QPoint to) { m_input->Drag(from, to); }
@@ -95,6 +100,7 @@ protected:
 
 private:
     XWindowId WaitForShownWindow(const std::string& title, bool exact, int timeoutMs);
+    void WaitUntilFocusIdle();
     std::string ShotFolder() const;
 
     std::unique_ptr<DisplayServer> m_server;

@@ -76,6 +76,20 @@ QImage MenuDriver::Shown(XWindowId menu) const {
 }
 
 std::vector<QRect> MenuDriver::ItemRows(XWindowId menu) const {
+    // A menu that fills or moves as it opens can hold still for a moment on
+    // a busy machine: its rows count once two readings agree.
+    std::vector<QRect> rows = ReadRows(menu);
+    WaitUntil(
+        [&] {
+            std::vector<QRect> again = ReadRows(menu);
+            std::swap(rows, again);
+            return rows == again;
+        },
+        kMenuTimeoutMs);
+    return rows;
+}
+
+std::vector<QRect> MenuDriver::ReadRows(XWindowId menu) const {
     const QRect area = m_display.Area(menu);
     const QImage image = Shown(menu);
     const QRect inside = image.rect().adjusted(kMenuFrame, kMenuFrame, -kMenuFrame, -kMenuFrame);

@@ -33,6 +33,7 @@ public:
 
 private:
     XWindowId WaitForNewMenu(const std::vector<XWindowId>& before, const std::string& step) const;
+    std::vector<QRect> ReadRows(XWindowId menu) const;
 
     const XDisplay& m_display;
     const XInput& m_input;

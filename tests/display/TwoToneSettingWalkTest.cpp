@@ -1,0 +1,89 @@
+// Signaling > 2-Tone > 2-Tone Setting at a real display, menu to radio: a
+// tone and the decode precision changed, OK, and Download to the simulated
+// radio, which then holds both.
+#include "display/support/DisplayTest.h"
+
+#include "data/fields/signalling/DtmfTwoToneFields.h"
+#include "data/image/RadioDataImage.h"
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Dialog 403: its size and controls, in dialog units.
+const QSize kTemplate(330, 246);
+const QRect kPrecision(110, 7, 70, 13);
+const QRect kTone3(240, 63, 50, 11);
+const QRect kOk(219, 225, 50, 14);
+
+class TwoToneSettingWalk : public DisplayTest {
+protected:
+    XWindowId OpenTwoToneSetting() {
+        // Signaling > 2-Tone > 2-Tone Setting by their mnemonics.
+        Menus().OpenByKey('s');
+        Key("2");
+        Key("s");
+        const XWindowId dialog = WaitForWindowTitled("2-Tone Setting");
+        WaitUntilActive(dialog);
+        return dialog;
+    }
+    void ClickIn(XWindowId dialog, const QRect& control) { Click(ControlCentre(dialog, control, kTemplate)); }
+    // F12 writes the document into the radio: the question, the writing, the result.
+    void Download(XWindowId main) {
+        WaitUntilActive(main);
+        Key("F12");
+        const XWindowId question = WaitForWindowTitled("HS730");
+        WaitUntilActive(question);
+        Key("Return");
+        const XWindowId writing = WaitForWindowTitled("Download");
+        const XWindowId written = WaitForWindowTitled("HS730");
+        WaitUntilActive(written);
+        Key("Return");
+        WaitUntilGone(written);
+        WaitUntilGone(writing);
+        WaitUntilActive(main);
+    }
+};
+
+TEST_F(TwoToneSettingWalk, ATypedToneAndThePrecisionReachTheRadio) {
+    const std::string saved = folder.File("radio.bin");
+    WritePorts(1, StartRadioSim(
+                      {"--in-clone-mode", "--image", ProgramFile("default_kpr480ua.h730"), "--save", saved}));
+    StartHs730();
+    const XWindowId main = WaitForWindow(kMainTitle);
+    WaitUntilActive(main);
+    // A write needs a channel: channel 1 switched on in the grid.
+    Key("Home");
+    Key("space");
+    WaitUntilIdle();
+
+    const XWindowId dialog = OpenTwoToneSetting();
+    Shot("opened");
+    ClickIn(dialog, kPrecision);
+    WaitUntilIdle();
+    Key("Home"); // "0.5%"
+    Key("Return");
+    ClickIn(dialog, kTone3);
+    WaitUntilIdle();
+    Key("ctrl+a");
+    WaitUntilIdle();
+    Type("1092.4");
+    WaitUntilIdle();
+    Key("Tab");
+    WaitUntilIdle();
+    Shot("edited");
+    ClickIn(dialog, kOk);
+    WaitUntilGone(dialog);
+    Download(main);
+
+    StopRadioSim();
+    const std::string memory = ReadFile(saved);
+    ASSERT_GE(memory.size(), RadioDataImage::kSize);
+    auto radio = std::make_unique<RadioDataImage>();
+    std::memcpy(radio->bytes, memory.data(), RadioDataImage::kSize);
+    EXPECT_EQ(GetTwoToneCodeTableEntry(radio.get(), 3), 10924U);
+    EXPECT_EQ(GetTwoToneCommonByte0(radio.get()), 5U);
+}
+
+} // namespace
