@@ -50,7 +50,7 @@ void SettingsDialog::ShowRelatedItems(int rid) {
 }
 
 void SettingsDialog::OnHelpButton() {
-    ShowControlHelp(this, static_cast<int>(GetTemplateId()), 0);
+    ShowControlHelp(this, static_cast<int>(GetTemplateId()), HelpSubScreen());
 }
 
 void SettingsDialog::OnRelation() {

@@ -178,7 +178,7 @@ LRESULT SettingsScreen::OnGetDefId(WPARAM, LPARAM) {
 }
 
 BOOL SettingsScreen::OnHelpInfo(HELPINFO*) {
-    ShowScreenHelp(static_cast<int>(GetTemplateId()), this);
+    ShowScreenHelp(static_cast<int>(GetTemplateId()), this, HelpSubScreen());
     return TRUE;
 }
 

@@ -64,6 +64,9 @@ protected:
     // The rules between controls, once the controls show the image, the
     // restriction table is applied and the blank controls are cleared.
     virtual void OnLoaded() {}
+    // The help topics of a screen whose pages differ by radio model lie
+    // under a sub-screen; F1 and Help use it.
+    virtual int HelpSubScreen() { return 0; }
     // The rows a combo's stored value is looked up in (its ComboEntry
     // table); null for a control without one.
     virtual const OptionItem* GetControlOptions(int controlId);

@@ -18,6 +18,8 @@
 #include "settings/CPowerSavingDlg.h"
 #include "settings/frontpanel/CFrontPanelDlg.h"
 #include "settings/hardware/CHardwareDlg.h"
+#include "settings/keyfunction/CKeyFunctionDlg.h"
+#include "settings/keyfunction/KeyFunctionDialogMaker.h"
 #include "settings/misc/CMiscDlg.h"
 #include "settings/option/COptionDlg.h"
 #include "settings/password/CPasswordDlg.h"
@@ -84,6 +86,7 @@ void RegisterSettingsDialogs() {
     RegisterSettingsDialog(32834, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CPowerSavingDlg>(copy, parent));
     });
+    RegisterSettingsDialog(32836, MakeKeyFunctionDialog);
     RegisterSettingsDialog(32841, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CMiscDlg>(copy, parent));
     });
@@ -117,6 +120,9 @@ void RegisterPrintScreens() {
                         [](RadioDataImage* image) -> PrintableScreen* { return new CPowerSavingDlg(image); });
     RegisterPrintScreen(PrintListScreen::Password,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CPasswordDlg(image); });
+    // The portable key set prints for every radio.
+    RegisterPrintScreen(PrintListScreen::KeyFunction,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CKeyFunctionDlg(image); });
     RegisterPrintScreen(PrintListScreen::Miscellaneous,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CMiscDlg(image); });
     RegisterPrintScreen(PrintListScreen::SearchSetting, [](RadioDataImage* image) -> PrintableScreen* {

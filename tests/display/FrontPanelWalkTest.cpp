@@ -51,22 +51,6 @@ protected:
         Key("Return");
         WaitUntilIdle();
     }
-    // F12 writes the document into the radio: the question, the writing, the result.
-    void Download(XWindowId main) {
-        WaitUntilActive(main);
-        Key("F12");
-        const XWindowId question = WaitForWindowTitled("HS730");
-        WaitUntilActive(question);
-        Key("Return");
-        const XWindowId writing = WaitForWindowTitled("Download");
-        const XWindowId written = WaitForWindowTitled("HS730");
-        WaitUntilActive(written);
-        Shot("download-completed");
-        Key("Return");
-        WaitUntilGone(written);
-        WaitUntilGone(writing);
-        WaitUntilActive(main);
-    }
 };
 
 TEST_F(FrontPanelWalk, MicGainAndLedColourReachTheRadio) {
@@ -97,7 +81,7 @@ TEST_F(FrontPanelWalk, MicGainAndLedColourReachTheRadio) {
     Shot("led-colour-chosen");
     Click(ControlCentre(dialog, kFrontPanelOk, kFrontPanel));
     WaitUntilGone(dialog);
-    Download(main);
+    DownloadToRadio(main);
 
     StopRadioSim();
     const std::string memory = ReadFile(saved);

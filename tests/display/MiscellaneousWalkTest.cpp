@@ -43,21 +43,6 @@ protected:
         Key("Return");
         WaitUntilIdle();
     }
-    void Download(XWindowId main) {
-        WaitUntilActive(main);
-        Key("F12");
-        const XWindowId question = WaitForWindowTitled("HS730");
-        WaitUntilActive(question);
-        Key("Return");
-        const XWindowId writing = WaitForWindowTitled("Download");
-        const XWindowId written = WaitForWindowTitled("HS730");
-        WaitUntilActive(written);
-        Shot("download-completed");
-        Key("Return");
-        WaitUntilGone(written);
-        WaitUntilGone(writing);
-        WaitUntilActive(main);
-    }
 };
 
 TEST_F(MiscellaneousWalk, KeyBeepAndDualWatchTimeReachTheRadio) {
@@ -81,7 +66,7 @@ TEST_F(MiscellaneousWalk, KeyBeepAndDualWatchTimeReachTheRadio) {
     Shot("misc-2");
     Click(ControlCentre(dialog, kOk, kTemplate));
     WaitUntilGone(dialog);
-    Download(main);
+    DownloadToRadio(main);
 
     StopRadioSim();
     const std::string memory = ReadFile(saved);

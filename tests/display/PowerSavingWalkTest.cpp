@@ -56,22 +56,6 @@ protected:
         Key(disable ? "Home" : "End");
         Key("Return");
     }
-    // F12 writes the document into the radio: the question, the writing, the result.
-    void Download(XWindowId main) {
-        WaitUntilActive(main);
-        Key("F12");
-        const XWindowId question = WaitForWindowTitled("HS730");
-        WaitUntilActive(question);
-        Key("Return");
-        const XWindowId writing = WaitForWindowTitled("Download");
-        const XWindowId written = WaitForWindowTitled("HS730");
-        WaitUntilActive(written);
-        Shot("download-completed");
-        Key("Return");
-        WaitUntilGone(written);
-        WaitUntilGone(writing);
-        WaitUntilActive(main);
-    }
     // The radio's memory as it wrote it on exit: its fixed tag 0 and the lighting byte.
     struct Radio {
         std::string tag0;
@@ -116,7 +100,7 @@ TEST_F(PowerSavingWalk, TagAndLightingReachTheRadioAndOverWriteDecidesTheTag) {
     Shot("edited");
     ClickIn(dialog, kOk);
     WaitUntilGone(dialog);
-    Download(main);
+    DownloadToRadio(main);
     EXPECT_EQ(TagBlockWrites(RadioSimLog()), 1) << RadioSimLog();
 
     // The write cleared Over Write: a TAG typed with the box ticked and then
@@ -134,7 +118,7 @@ TEST_F(PowerSavingWalk, TagAndLightingReachTheRadioAndOverWriteDecidesTheTag) {
     Shot("edited-without-over-write");
     ClickIn(dialog, kOk);
     WaitUntilGone(dialog);
-    Download(main);
+    DownloadToRadio(main);
     EXPECT_EQ(TagBlockWrites(RadioSimLog()), 1) << "no TAG block in the second write";
 
     StopRadioSim();

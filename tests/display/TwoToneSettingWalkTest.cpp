@@ -29,21 +29,6 @@ protected:
         return dialog;
     }
     void ClickIn(XWindowId dialog, const QRect& control) { Click(ControlCentre(dialog, control, kTemplate)); }
-    // F12 writes the document into the radio: the question, the writing, the result.
-    void Download(XWindowId main) {
-        WaitUntilActive(main);
-        Key("F12");
-        const XWindowId question = WaitForWindowTitled("HS730");
-        WaitUntilActive(question);
-        Key("Return");
-        const XWindowId writing = WaitForWindowTitled("Download");
-        const XWindowId written = WaitForWindowTitled("HS730");
-        WaitUntilActive(written);
-        Key("Return");
-        WaitUntilGone(written);
-        WaitUntilGone(writing);
-        WaitUntilActive(main);
-    }
 };
 
 TEST_F(TwoToneSettingWalk, ATypedToneAndThePrecisionReachTheRadio) {
@@ -75,7 +60,7 @@ TEST_F(TwoToneSettingWalk, ATypedToneAndThePrecisionReachTheRadio) {
     Shot("edited");
     ClickIn(dialog, kOk);
     WaitUntilGone(dialog);
-    Download(main);
+    DownloadToRadio(main);
 
     StopRadioSim();
     const std::string memory = ReadFile(saved);

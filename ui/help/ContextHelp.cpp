@@ -41,9 +41,10 @@ void ShowHelpTopicOr(int rid, int fallbackRid, CWnd* window) {
     OpenHelp(hasTopic ? rid : fallbackRid, window);
 }
 
-void ShowScreenHelp(int screenId, CWnd* window) {
+void ShowScreenHelp(int screenId, CWnd* window, int subScreen) {
     CWnd* focus = CWnd::GetFocus();
-    ShowHelpTopicOr(MakeRid(0, screenId, focus ? focus->GetDlgCtrlID() : 0), MakeRid(0, screenId, 0), window);
+    ShowHelpTopicOr(MakeRid(subScreen, screenId, focus ? focus->GetDlgCtrlID() : 0),
+                    MakeRid(subScreen, screenId, 0), window);
 }
 
 void ShowControlHelp(CWnd* dialog, int screenId, int subScreen) {

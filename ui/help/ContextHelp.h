@@ -33,9 +33,9 @@ void ShowHelpContents(CWnd* window);
 void ShowHelpContextOf(int rid, CWnd* window);
 // The topic of rid when the help map has one, else the topic of fallbackRid.
 void ShowHelpTopicOr(int rid, int fallbackRid, CWnd* window);
-// F1: the topic of (screen, focused control) when the help map has one,
-// else the screen's own topic.
-void ShowScreenHelp(int screenId, CWnd* window);
+// F1: the topic of (sub-screen, screen, focused control) when the help map
+// has one, else the screen's own topic under the sub-screen.
+void ShowScreenHelp(int screenId, CWnd* window, int subScreen = 0);
 // The Help button: the screen's topic under the sub-screen, only while the
 // dialog's Help button has the focus.
 void ShowControlHelp(CWnd* dialog, int screenId, int subScreen);

@@ -227,3 +227,19 @@ void DisplayTest::Shot(const std::string& step) {
     if (!ScreenImage::SavePng(ScreenImage::Settled(*m_x, {}, kSettleTimeoutMs), path))
         ADD_FAILURE() << "cannot save the screenshot " << path;
 }
+
+void DisplayTest::DownloadToRadio(XWindowId main) {
+    WaitUntilActive(main);
+    Key("F12");
+    const XWindowId question = WaitForWindowTitled("HS730");
+    WaitUntilActive(question);
+    Key("Return");
+    const XWindowId writing = WaitForWindowTitled("Download");
+    const XWindowId written = WaitForWindowTitled("HS730");
+    WaitUntilActive(written);
+    Shot("download-completed");
+    Key("Return");
+    WaitUntilGone(written);
+    WaitUntilGone(writing);
+    WaitUntilActive(main);
+}

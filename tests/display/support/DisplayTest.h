@@ -92,6 +92,11 @@ protected:
     const MenuDriver& Menus() const { return *m_menus; }
     const XDisplay& X() const { return *m_x; }
 
+    // ---- Radio ----
+    // F12 from the main window writes the document into the radio: the
+    // question answered, the writing awaited, the result shot and closed.
+    void DownloadToRadio(XWindowId main);
+
     // ---- Screenshots ----
     // Saves the whole screen as NN-step.png, once the programs are idle.
     void Shot(const std::string& step);
