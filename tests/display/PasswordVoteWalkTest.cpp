@@ -47,20 +47,6 @@ protected:
         Key("Return");
         WaitUntilGone(box);
     }
-    void Download(XWindowId main) {
-        WaitUntilActive(main);
-        Key("F12");
-        const XWindowId question = WaitForWindowTitled("HS730");
-        WaitUntilActive(question);
-        Key("Return");
-        const XWindowId writing = WaitForWindowTitled("Download");
-        const XWindowId written = WaitForWindowTitled("HS730");
-        WaitUntilActive(written);
-        Key("Return");
-        WaitUntilGone(written);
-        WaitUntilGone(writing);
-        WaitUntilActive(main);
-    }
 };
 
 TEST_F(PasswordVoteWalk, TheProgrammingPasswordReachesTheRadioAndTheVoteMenuIsNotKept) {
@@ -94,7 +80,7 @@ TEST_F(PasswordVoteWalk, TheProgrammingPasswordReachesTheRadioAndTheVoteMenuIsNo
     Click(ControlCentre(password, kPasswordOk, kPasswordTemplate));
     Acknowledge("password-confirmed");
     WaitUntilGone(password);
-    Download(main);
+    DownloadToRadio(main);
 
     // The Common menu offers Vote Menu while no pane has the focus: a click
     // on the information strip beside what it shows.
