@@ -171,9 +171,9 @@ void COptionDlg::SelectKey(int controlId, std::uint32_t key) {
     GetDlgItem(controlId)->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(row));
 }
 
-// What the units that can be chosen here leave behind in zones and channels.
-void COptionDlg::StoreToImage() {
-    SettingsDialog::StoreToImage();
+// What the units that can be chosen here leave behind in zones and channels:
+// derived from the stored unit, no change of the user's.
+void COptionDlg::OnStored() {
     for (int zone = 0; zone < kZoneCount; ++zone)
         if (GetZoneStatus(m_image, zone) == kZqTrunkZone)
             SetZoneStatus(m_image, zone, kConventionalZone);

@@ -18,14 +18,13 @@ public:
 
     explicit COptionDlg(RadioDataImage* image, CWnd* parent = nullptr);
 
-    void StoreToImage() override;
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     std::unique_ptr<CRestraction> MakeRestraction() override;
     void FillCombos() override;
     void LoadFromImage() override;
     void OnLoaded() override;
+    void OnStored() override;
     const OptionItem* GetControlOptions(int controlId) override;
 
 private:
