@@ -27,7 +27,8 @@ BOOL SettingsTabContainer::OnInitDialog() {
 }
 
 // A page that cannot be made leaves the container without tabs; the pages
-// still show the image.
+// still show the image. A page the radio does not have (MakePage gave none)
+// has no tab: the tabs of the others move up.
 void SettingsTabContainer::CreatePages() {
     const std::vector<SettingsPage*> pages = Pages();
     bool created = !pages.empty();
@@ -91,9 +92,13 @@ void SettingsTabContainer::BuildHtml(std::string& out, RadioDataImage* image) {
             pages[i]->SetWindowText(caption + " - " + std::to_string(i + 1) + "(" +
                                     m_tabs.GetItemText(static_cast<int>(i)) + ")");
     }
-    if (printPart >= static_cast<int>(pages.size())) {
+    if (printPart >= kPageCount) {
         out += kInvalidPageText;
         return;
     }
-    pages[static_cast<std::size_t>(printPart++)]->BuildHtml(out, image);
+    // The pages print in tab order; the part of a page the radio does not
+    // have prints nothing.
+    const std::size_t part = static_cast<std::size_t>(printPart++);
+    if (part < pages.size())
+        pages[part]->BuildHtml(out, image);
 }

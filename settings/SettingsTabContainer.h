@@ -45,7 +45,7 @@ public:
 
 protected:
     // The page of the index (0 or 1), constructed on this container and its
-    // image; null for a page this radio does not have (its tab is left out).
+    // image; null for a page the radio does not have (it gets no tab).
     virtual std::unique_ptr<SettingsPage> MakePage(int index) = 0;
     // Creates the pages' windows, places them and names the tabs when both
     // exist, then shows the image on both.

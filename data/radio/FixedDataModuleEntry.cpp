@@ -141,8 +141,12 @@ bool MatchCheckPattern(const _st_limited_entry& entry, const RadioDataImage* ima
     if (block == nullptr ||
         !SpanFitsBlock(entry.checkOffset, entry.checkSize, ModuleBlockSize(entry.checkDataId)))
         return false;
+    return MatchCheckBytes(block + entry.checkOffset, entry.checkSize, pattern);
+}
+
+bool MatchCheckBytes(const std::uint8_t* bytes, std::uint32_t count, const std::string& pattern) {
     std::size_t p = 0;
-    for (std::uint32_t i = 0; i < entry.checkSize; ++i) {
+    for (std::uint32_t i = 0; i < count; ++i) {
         if (p < pattern.size() && pattern[p] == '*') {
             ++p;
             continue;
@@ -151,7 +155,7 @@ bool MatchCheckPattern(const _st_limited_entry& entry, const RadioDataImage* ima
             return false;
         const int high = HexDigit(pattern[p]);
         const int low = HexDigit(pattern[p + 1]);
-        if (high < 0 || low < 0 || block[entry.checkOffset + i] != high * 16 + low)
+        if (high < 0 || low < 0 || bytes[i] != high * 16 + low)
             return false;
         p += 2;
     }

@@ -46,9 +46,13 @@ std::uint32_t ModuleCopyId(const FixedDataModuleFile& module, const std::string&
 std::int64_t ModuleCopyOffset(const FixedDataModuleFile& module, const std::string& section);
 
 // True when the bytes at the entry's check location in the image match the
-// pattern: two hexadecimal digits for each byte, "*" for a byte of any value.
+// pattern (see MatchCheckBytes).
 bool MatchCheckPattern(const _st_limited_entry& entry, const RadioDataImage* image,
                        const std::string& pattern);
+// True when the count bytes match the pattern: two hexadecimal digits for
+// each byte, "*" for a byte of any value; a pattern that runs out first, or
+// any other character, does not match.
+bool MatchCheckBytes(const std::uint8_t* bytes, std::uint32_t count, const std::string& pattern);
 
 // True when the span lies inside a block of the size.
 bool SpanFitsBlock(std::int64_t offset, std::int64_t size, std::int64_t blockSize);

@@ -7,9 +7,11 @@
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/files/WinPath.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -31,16 +33,16 @@ bool LetterMatches(char letter, char radioLetter) {
     return lower == 'x' || lower == radioLetter;
 }
 
-struct VersionCheck {
+struct VersionKeys {
     const char* minKey;
     const char* maxKey;
-    std::uint32_t (*radioValue)(const RadioDataImage*);
 };
 
-constexpr std::array<VersionCheck, 3> kVersionChecks{{
-    {"ARM_VER_MIN", "ARM_VER_MAX", GetRadioArmVersion},
-    {"DSP_VER_MIN", "DSP_VER_MAX", GetRadioDspVersion},
-    {"PRD_VER_MIN", "PRD_VER_MAX", GetRadioProductVersion},
+// In the order of the values ModuleVersionsInWindows takes.
+constexpr std::array<VersionKeys, 3> kVersionKeys{{
+    {"ARM_VER_MIN", "ARM_VER_MAX"},
+    {"DSP_VER_MIN", "DSP_VER_MAX"},
+    {"PRD_VER_MIN", "PRD_VER_MAX"},
 }};
 
 bool NamePatternMatches(const std::string& pattern, const std::string& name) {
@@ -129,32 +131,56 @@ bool FixedDataModuleFile::ReadBlocks(RadioDataImage* image) const {
 }
 
 int CheckModuleVersions(const FixedDataModuleFile& module, const RadioDataImage* image) {
-    for (const VersionCheck& check : kVersionChecks) {
-        const auto min = static_cast<std::uint32_t>(module.ReadHex(kOverwrite, check.minKey, 0));
-        const auto max = static_cast<std::uint32_t>(module.ReadHex(kOverwrite, check.maxKey, 0));
-        const std::uint32_t value = check.radioValue(image);
-        if (value < min || (max != 0 && value > max))
-            return 0;
-    }
-    return 1;
+    return ModuleVersionsInWindows(
+               module, {GetRadioArmVersion(image), GetRadioDspVersion(image), GetRadioProductVersion(image)})
+               ? 1
+               : 0;
 }
 
 int CheckModuleProductName(const FixedDataModuleFile& module, const RadioDataImage* image) {
-    const std::string name = GetRadioShortModelName(image);
-    for (const std::string& pattern : SplitModuleList(module.ReadString(kOverwrite, "PRD_NAME"))) {
-        if (NamePatternMatches(pattern, name))
-            return 1;
-    }
-    return 0;
+    return ModuleProductNameMatches(module, GetRadioShortModelName(image)) ? 1 : 0;
 }
 
 int CheckModuleDateWindow(const FixedDataModuleFile& module, const RadioDataImage* image) {
-    if (HasNoProductionDate(image))
-        return 1;
+    return HasNoProductionDate(image) || ModuleDateInWindow(module, GetRadioProductionDate(image)) ? 1 : 0;
+}
+
+bool ModuleVersionsInWindows(const FixedDataModuleFile& module,
+                             const std::array<std::uint32_t, 3>& armDspProduct) {
+    for (std::size_t i = 0; i < kVersionKeys.size(); ++i) {
+        const auto min = static_cast<std::uint32_t>(module.ReadHex(kOverwrite, kVersionKeys[i].minKey, 0));
+        const auto max = static_cast<std::uint32_t>(module.ReadHex(kOverwrite, kVersionKeys[i].maxKey, 0));
+        const std::uint32_t value = armDspProduct[i];
+        if (value < min || (max != 0 && value > max))
+            return false;
+    }
+    return true;
+}
+
+bool ModuleProductNameMatches(const FixedDataModuleFile& module, const std::string& name) {
+    for (const std::string& pattern : SplitModuleList(module.ReadString(kOverwrite, "PRD_NAME"))) {
+        if (NamePatternMatches(pattern, name))
+            return true;
+    }
+    return false;
+}
+
+bool ModuleDateInWindow(const FixedDataModuleFile& module, std::uint32_t date) {
     const auto begin = static_cast<std::uint32_t>(module.ReadDecimal(kOverwrite, "TIME_BEGIN", 0));
     const auto end = static_cast<std::uint32_t>(module.ReadDecimal(kOverwrite, "TIME_END", 0));
-    const std::uint32_t date = GetRadioProductionDate(image);
-    return begin <= date && (end == 0 || date < end) ? 1 : 0;
+    return begin <= date && (end == 0 || date < end);
+}
+
+std::vector<std::string> ListModuleFolder(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file(ec))
+            names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return ToLowerAscii(a) < ToLowerAscii(b); });
+    return names;
 }
 
 bool ModuleAppliesToRadio(const FixedDataModuleFile& module, const RadioDataImage* image) {

@@ -7,6 +7,7 @@
 #include "data/image/RadioDataImage.h"
 #include "platform/sys/files/IniDocument.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -64,3 +65,18 @@ bool ModuleAppliesToRadio(const FixedDataModuleFile& module, const RadioDataImag
 
 // The text split at ';', empty pieces left out.
 std::vector<std::string> SplitModuleList(const std::string& text);
+
+// The rules both programs apply to a module's OVERWRITE section, on values
+// each takes from its own picture of the radio.
+// ARM, DSP and product version each within MIN..MAX (MAX 0 = no upper bound).
+bool ModuleVersionsInWindows(const FixedDataModuleFile& module,
+                             const std::array<std::uint32_t, 3>& armDspProduct);
+// Some PRD_NAME pattern matches: each of its characters "*" or the name's
+// character at that place, without case; an empty PRD_NAME matches nothing.
+bool ModuleProductNameMatches(const FixedDataModuleFile& module, const std::string& name);
+// TIME_BEGIN <= date (yyyymmdd) < TIME_END, TIME_END 0 being no end.
+bool ModuleDateInWindow(const FixedDataModuleFile& module, std::uint32_t date);
+
+// The regular files of a Modules folder, in name order without regard to
+// case; none when the folder cannot be read.
+std::vector<std::string> ListModuleFolder(const std::string& folder);

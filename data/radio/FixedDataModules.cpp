@@ -4,11 +4,9 @@
 #include "data/radio/FixedDataModuleApplication.h"
 #include "data/radio/ModuleRadioValues.h"
 #include "data/types/DataTypeRegistry.h"
-#include "platform/sys/core/TextUtil.h"
 #include "share/program/SystemHelpers.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
@@ -32,19 +30,6 @@ bool IsWritableType(std::int64_t id) {
 
 std::string EntrySection(std::int64_t n) {
     return "ENTRY" + std::to_string(n);
-}
-
-// The regular files of the folder, in name order without regard to case.
-std::vector<std::string> ListFolder(const std::string& folder) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->is_regular_file(ec))
-            names.push_back(it->path().filename().string());
-    }
-    std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return ToLowerAscii(a) < ToLowerAscii(b); });
-    return names;
 }
 
 // Orders the candidates by number as an exchange sort does, so equal
@@ -117,7 +102,7 @@ int ScanFixedDataModules(std::vector<std::string>& names, const RadioDataImage* 
     names.clear();
     std::vector<std::int64_t> numbers;
     const std::int64_t radioNumber = GetRadioModuleNumber(image);
-    for (const std::string& name : ListFolder(GetModulesFolder())) {
+    for (const std::string& name : ListModuleFolder(GetModulesFolder())) {
         const ModuleFileName parsed = ParseModuleFileName(name);
         if (!parsed.valid || !ModulePatternMatchesRadio(parsed.patternLetters, image))
             continue;

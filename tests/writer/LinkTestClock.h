@@ -33,7 +33,7 @@ public:
         return false;
     }
     // The writer sent something: the next wait may be for its answer.
-    void AnswerDue() { m_answerDue = true; }
+    void BytesSent() override { m_answerDue = true; }
 
 private:
     static std::int64_t Real() {

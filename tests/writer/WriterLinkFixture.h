@@ -38,8 +38,6 @@ public:
             std::lock_guard lock(m_mutex);
             m_writes.push_back({CurrentClock().TickMs(), {bytes, bytes + count}});
         }
-        if (auto* clock = dynamic_cast<LinkTestClock*>(&CurrentClock()))
-            clock->AnswerDue();
         return SerialDevice::WriteFile(buffer, count, written);
     }
     bool EscapeCommFunction(std::uint32_t function) override {

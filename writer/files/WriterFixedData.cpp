@@ -13,7 +13,8 @@ namespace {
 
 class WriterImageSink : public DataBlockSink {
 public:
-    WriterImageSink(CADJFileInfo& image, RejectedIdList& failed) : m_image(image), m_failed(failed) {}
+    WriterImageSink(CADJFileInfo& image, RejectedIdList& failed, StoredIdList* stored)
+        : m_image(image), m_failed(failed), m_stored(stored) {}
 
     std::optional<Block> OpenBlock(std::uint16_t id) override {
         const _address_t* record = FindDataType(id);
@@ -32,8 +33,11 @@ public:
     }
 
     void CloseBlock(std::uint16_t id, std::uint32_t size, std::uint32_t given, bool) override {
-        if (given == size)
+        if (given == size) {
+            if (m_stored != nullptr)
+                m_stored->push_back(id);
             return;
+        }
         DebugPrintf("a928とfrom_defでサイズが違う! ID:%04X 待Size:%04X 転写Size:%04X\n", id, size, given);
         m_failed.push_back(id);
     }
@@ -41,39 +45,45 @@ public:
 private:
     CADJFileInfo& m_image;
     RejectedIdList& m_failed;
+    StoredIdList* m_stored;
 };
 
-bool ReadFixedData(CADJFileInfo& image, const std::string& path, RejectedIdList* failed,
+bool ReadFixedData(CADJFileInfo& image, const std::string& path, RejectedIdList* failed, StoredIdList* stored,
                    const FixedDataLineConverter& convert) {
     std::string text;
     if (!ReadFileText(path, text))
         return false;
     RejectedIdList own;
-    ParseDataBlocks(image, FixedDataLines(text, convert), failed != nullptr ? *failed : own);
+    ParseDataBlocks(image, FixedDataLines(text, convert), failed != nullptr ? *failed : own, stored);
     return true;
 }
 
 } // namespace
 
-bool ReadPlainFixedDataFile(CADJFileInfo& image, const std::string& path, RejectedIdList* failed) {
-    return ReadFixedData(image, path, failed, [](const std::string& line, std::string& out) {
+bool ReadPlainFixedDataFile(CADJFileInfo& image, const std::string& path, RejectedIdList* failed,
+                            StoredIdList* stored) {
+    return ReadFixedData(image, path, failed, stored, [](const std::string& line, std::string& out) {
         out = line;
         return true;
     });
 }
 
-bool ReadScrambledFixedDataFile(CADJFileInfo& image, const std::string& path, RejectedIdList* failed) {
+bool ReadScrambledFixedDataFile(CADJFileInfo& image, const std::string& path, RejectedIdList* failed,
+                                StoredIdList* stored) {
     // A line whose position field points past its bytes reads as an empty
     // text; for the writer that line is damaged like any other.
-    return ReadFixedData(image, path, failed, [](const std::string& line, std::string& out) {
+    return ReadFixedData(image, path, failed, stored, [](const std::string& line, std::string& out) {
         return UnscrambleLine(line, out) && !out.empty();
     });
 }
 
-int ParseDataBlocks(CADJFileInfo& image, const std::vector<std::string>& lines, RejectedIdList& failed) {
+int ParseDataBlocks(CADJFileInfo& image, const std::vector<std::string>& lines, RejectedIdList& failed,
+                    StoredIdList* stored) {
     image.Clear();
     failed.clear();
-    WriterImageSink sink(image, failed);
+    if (stored != nullptr)
+        stored->clear();
+    WriterImageSink sink(image, failed, stored);
     WalkDataBlocks(lines, sink, ParseBlockHeader);
     return 1;
 }

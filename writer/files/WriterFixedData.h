@@ -13,17 +13,23 @@
 
 namespace zu7 {
 
+// The ids whose blocks a file gave whole, in file order.
+using StoredIdList = std::vector<std::uint16_t>;
+
 // False when the file cannot be read (the image is then untouched); else
 // true, with the image cleared and holding the blocks after the marker.
 // Ids not in the list, ids without a block and blocks of the wrong length
-// go to failed (when given) and to the debugger output.
-bool ReadPlainFixedDataFile(CADJFileInfo& image, const std::string& path, RejectedIdList* failed = nullptr);
+// go to failed (when given) and to the debugger output; the blocks given
+// whole to stored (when given).
+bool ReadPlainFixedDataFile(CADJFileInfo& image, const std::string& path, RejectedIdList* failed = nullptr,
+                            StoredIdList* stored = nullptr);
 bool ReadScrambledFixedDataFile(CADJFileInfo& image, const std::string& path,
-                                RejectedIdList* failed = nullptr);
+                                RejectedIdList* failed = nullptr, StoredIdList* stored = nullptr);
 
-// Clears the image and the list, then stores every block of the lines;
+// Clears the image and the lists, then stores every block of the lines;
 // bytes past a block's size are dropped, missing ones stay 0xFF. Returns 1.
-int ParseDataBlocks(CADJFileInfo& image, const std::vector<std::string>& lines, RejectedIdList& failed);
+int ParseDataBlocks(CADJFileInfo& image, const std::vector<std::string>& lines, RejectedIdList& failed,
+                    StoredIdList* stored = nullptr);
 
 // A header names a data type in the field after its first ":", read as
 // hexadecimal digits up to the first other character; an id of 0 is no

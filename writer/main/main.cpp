@@ -3,6 +3,8 @@
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "writer/CZU4App.h"
+#include "writer/dialog/CZU4Dlg.h"
+#include "writer/modules/FixedDataModules.h"
 
 #ifndef ZU7_FILE_VERSION
 #error "the build passes the program's file version"
@@ -12,8 +14,10 @@
 [[gnu::used]] const char kZu7FileVersion[] = HS_FILE_VERSION_TAG ZU7_FILE_VERSION;
 
 zu7::CZU4App theApp;
+zu7::FixedDataModules theModules;
 
 int main(int argc, char* argv[]) {
+    zu7::CZU4Dlg::SetFixedDataModules(&theModules);
     ResourceLoader::LoadEmbedded("zu7");
     return AfxWinMain(argc, argv);
 }

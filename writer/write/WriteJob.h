@@ -39,12 +39,13 @@ struct WriteJob {
     VersionRecord cpuVersion{};
     VersionRecord dspVersion{};
     VersionRecord productRecord{};
-    // The blocks the fixed-data modules write, write whole, check, and the
-    // ones the radio refused to give back.
+    // The blocks the fixed-data modules write, write whole, check, the ones
+    // the radio refused to give back and the ones it did give back.
     std::vector<std::uint16_t> writeIds;
     std::vector<std::uint16_t> wholeBlockIds;
     std::vector<std::uint16_t> checkIds;
     std::vector<std::uint16_t> refusedIds;
+    std::vector<std::uint16_t> readIds;
 };
 
 inline constexpr std::size_t kFlashPieceSize = 2048;

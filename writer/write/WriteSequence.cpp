@@ -274,11 +274,12 @@ void WriteSequence::FindBootForRadio() {
                                     : kNoDestination;
         assumed[2] = static_cast<std::uint8_t>(destination & 0xFF);
         assumed[3] = static_cast<std::uint8_t>((destination >> 8) & 0xFF);
-        found = host->FindBootFileForRadio(VersionRecord{}, assumed, boot.bytes);
+        found = host->FindBootFileForRadio(m_dialog.m_programFolder, VersionRecord{}, assumed, boot.bytes);
         if (found)
             m_modules = false;
     } else {
-        found = host->FindBootFileForRadio(m_versions[kBootBefore], m_productData, boot.bytes);
+        found = host->FindBootFileForRadio(m_dialog.m_programFolder, m_versions[kBootBefore], m_productData,
+                                           boot.bytes);
     }
     if (found) {
         boot.present = 1;
@@ -336,6 +337,7 @@ void WriteSequence::PrepareModules() {
     m_job.writeIds.clear();
     m_job.wholeBlockIds.clear();
     m_job.refusedIds.clear();
+    m_job.readIds.clear();
     if (!Interactive() || !m_modules)
         return;
     // Settings the radio cannot give leave the modules unapplied.
@@ -343,7 +345,7 @@ void WriteSequence::PrepareModules() {
         return;
     InitDataTypeTable(m_dialog.m_radioVariant);
     FixedDataModuleHost* host = m_dialog.Modules();
-    m_modules = host && host->ApplyFixedDataModules(m_job);
+    m_modules = host && host->ApplyFixedDataModules(m_dialog.m_programFolder, m_job);
 }
 
 void WriteSequence::StartBlockStage() {
@@ -364,11 +366,14 @@ void WriteSequence::ReadBackBlock() {
     const bool wanted = (Contains(m_job.writeIds, block) && !Contains(m_job.wholeBlockIds, block)) ||
                         Contains(m_job.checkIds, block);
     if (wanted) {
-        const int result = ReadDataType(static_cast<std::uint16_t>(block));
+        const auto id = static_cast<std::uint16_t>(block);
+        const int result = ReadDataType(id);
         if (result == kResultNak)
-            m_job.refusedIds.push_back(static_cast<std::uint16_t>(block));
+            m_job.refusedIds.push_back(id);
         else if (result != kResultOk)
             return Fail(result);
+        else if (Exchanges(id, m_job.readBackImage))
+            m_job.readIds.push_back(id);
     }
     Post(WM_WRITER_STEP);
     if (++m_block < BlockCount())
@@ -518,19 +523,22 @@ int WriteSequence::ReadSettingTypes() {
 }
 
 int WriteSequence::ReadDataType(std::uint16_t id) {
-    const _address_t* row = FindDataType(id);
-    std::uint8_t* block = m_job.readBackImage.GetDataAddr(id);
-    if (!row || !row->enabled || !row->selected || !block)
+    if (!Exchanges(id, m_job.readBackImage))
         return kResultOk;
-    return m_link.DataSpecialRead(block, id, static_cast<std::uint16_t>(row->size));
+    return m_link.DataSpecialRead(m_job.readBackImage.GetDataAddr(id), id,
+                                  static_cast<std::uint16_t>(FindDataType(id)->size));
 }
 
 int WriteSequence::WriteDataType(std::uint16_t id) {
-    const _address_t* row = FindDataType(id);
-    const std::uint8_t* block = m_job.writeImage.GetDataAddr(id);
-    if (!row || !row->enabled || !row->selected || !block)
+    if (!Exchanges(id, m_job.writeImage))
         return kResultOk;
-    return m_link.DataSpecialWrite(id, block, static_cast<std::uint16_t>(row->size));
+    return m_link.DataSpecialWrite(id, m_job.writeImage.GetDataAddr(id),
+                                   static_cast<std::uint16_t>(FindDataType(id)->size));
+}
+
+bool WriteSequence::Exchanges(std::uint16_t id, const CADJFileInfo& image) {
+    const _address_t* row = FindDataType(id);
+    return row && row->enabled && row->selected && image.GetDataAddr(id);
 }
 
 int WriteSequence::WriteFontData() {

@@ -91,6 +91,9 @@ private:
     bool BootByTool() const;
     bool SkipsFlash(std::size_t target) const;
     int BlockCount() const;
+    // Whether ReadDataType / WriteDataType exchange the type with the radio:
+    // the list has it enabled and selected and the image a block for it.
+    static bool Exchanges(std::uint16_t id, const CADJFileInfo& image);
     void Post(unsigned message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
     // To the progress window in an unattended run, else to the dialog.
     void PostProgress(unsigned message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);

@@ -91,7 +91,7 @@ TEST_F(SettingsFieldRanges, SettersStoreInRangeValuesAndDefaultsOtherwise) {
          124936,
          {255}},
         {"scan word 4 1024",
-         [](RadioDataImage* i) { return SetScanListWord4(i, 0, 1024); },
+         [](RadioDataImage* i) { return SetScanListSelectCh(i, 0, 1024); },
          0,
          124868,
          {0, 0}},

@@ -216,6 +216,21 @@ void DisplayTest::Type(const std::string& text) {
     m_input->Type(text);
 }
 
+void DisplayTest::Click(QPoint point) {
+    WaitUntilFocusIdle();
+    m_input->Click(point);
+}
+
+void DisplayTest::DoubleClick(QPoint point) {
+    WaitUntilFocusIdle();
+    m_input->DoubleClick(point);
+}
+
+void DisplayTest::Drag(QPoint from, QPoint to) {
+    WaitUntilFocusIdle();
+    m_input->Drag(from, to);
+}
+
 void DisplayTest::WaitUntilIdle() {
     for (XWindowId window : m_x->ManagedWindows())
         m_x->WaitUntilIdle(window, kWindowTimeoutMs);

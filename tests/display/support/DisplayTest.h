@@ -82,13 +82,14 @@ protected:
     QRect Area(XWindowId window) const { return m_x->Area(window); }
 
     // ---- Input ----
-    // Keys go out once the program with the focus has handled what came
-    // before: a key sent while a closing popup still holds the keyboard is lost.
+    // Keys and clicks go out once the program with the focus has handled
+    // what came before: one sent while a closing popup still holds the
+    // keyboard or the pointer is lost or only closes the popup.
     void Key(const std::string& chord);
     void Type(const std::string& text);
-    void Click(QPoint point) { m_input->Click(point); }
-    void DoubleClick(QPoint point) { m_input->DoubleClick(point); }
-    void Drag(QPoint from, QPoint to) { m_input->Drag(from, to); }
+    void Click(QPoint point);
+    void DoubleClick(QPoint point);
+    void Drag(QPoint from, QPoint to);
     const MenuDriver& Menus() const { return *m_menus; }
     const XDisplay& X() const { return *m_x; }
 

@@ -1,0 +1,145 @@
+// The fixed-data modules and the boot image that suits the radio in an
+// interactive write against the simulated radio: what is read back, what is
+// written and in which order, what the radio holds afterwards.
+#include "WriteFixture.h"
+
+#include "writer/dialog/CUploadDownload.h"
+#include "writer/modules/FixedDataModules.h"
+
+#include "ModuleFiles.h"
+
+#include <filesystem>
+
+namespace {
+
+using namespace zu7;
+
+class ModuleWriteTest : public WriteFixture {
+protected:
+    void SetUp() override {
+        WriteFixture::SetUp();
+        CZU4Dlg::SetFixedDataModules(&modules);
+        std::filesystem::create_directory(dir.File("Modules"));
+    }
+
+    // A radio named QX1234 of band 0, product type 2 and sub-kind 2 (it
+    // takes fixed data unless band says otherwise), keeping module number 3.
+    void SetUpRadio(int band) {
+        simulator->WithRadio([band](SimulatedRadio& r) {
+            std::span<std::uint8_t> info = r.DataBlock(5);
+            info[0] = static_cast<std::uint8_t>(band);
+            info[3] = 2;
+            info[4] = 2;
+            std::span<std::uint8_t> product = r.DataBlock(3);
+            std::copy_n("QX1234", 6, product.begin() + 16);
+            product[22] = '-';
+            std::span<std::uint8_t> pc = r.DataBlock(6);
+            pc[8] = 0x5A;
+            pc[9] = 3;
+            pc[10] = 0;
+            pc[11] = 0;
+        });
+    }
+    Bytes Block(std::uint16_t id) {
+        return simulator->WithRadio([id](SimulatedRadio& r) {
+            std::span<const std::uint8_t> block = r.DataBlock(id);
+            return Bytes(block.begin(), block.end());
+        });
+    }
+    void WriteFirmware() {
+        WriteContainer("KPR-480_V0102.zu7", Image(3000, Version(1, 2)), Image(2000, Version(1, 2)));
+        messageBoxes.Answer(IDOK);
+        modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+        Run(Write);
+    }
+    // The data-type requests after the firmware went in; the link's
+    // repeats of a refused request count once.
+    std::vector<std::string> BlockLog() const {
+        const std::vector<std::string> log = FirmwareLog();
+        auto from = std::find(log.rbegin(), log.rend(), "FlashWriteEnd").base();
+        std::vector<std::string> blocks;
+        for (auto it = from; it != log.end(); ++it)
+            if (it->starts_with("DataSpecial") && (blocks.empty() || blocks.back() != *it))
+                blocks.push_back(*it);
+        return blocks;
+    }
+
+    FixedDataModules modules;
+};
+
+// One module that patches 4 bytes of the radio's type 14 (Common): the
+// radio's block differs in exactly those bytes, its PC programming
+// information was read back before the number went into it and is written
+// last; a radio that takes no fixed data, or refuses to give type 14 back,
+// keeps its type 14.
+TEST_F(ModuleWriteTest, AModulePatchesTheRadioAfterTheFirmware) {
+    const struct {
+        const char* name;
+        int band;
+        std::vector<std::string> faults;
+        std::vector<std::string> blocks;
+        bool patched;
+        std::uint8_t number;
+    } cases[] = {
+        {"applies",
+         0,
+         {},
+         {"DataSpecialRead 6", "DataSpecialRead 14", "DataSpecialWrite 14", "DataSpecialWrite 6"},
+         true,
+         7},
+        {"no fixed data", 1, {}, {"DataSpecialRead 6", "DataSpecialRead 14"}, false, 3},
+        // The link asks three times before it takes the refusal.
+        {"14 refused",
+         0,
+         {"nak:cmd=F3:id=14"},
+         {"DataSpecialRead 6", "DataSpecialRead 14", "DataSpecialWrite 6"},
+         false,
+         7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartRadio("01.00/01.00/01.00", c.faults);
+        SetUpRadio(c.band);
+        dir.Write("Modules/mxcx7.f482",
+                  module_test::ModuleText({{"PRD_NAME", "QX*"}},
+                                          {{{"DTID", "E"}, {"OFFSET", "8"}, {"SIZE", "4"}}},
+                                          {{14, Bytes(32, 0xA5)}}));
+        const Bytes common = Block(14);
+        const Bytes pc = Block(6);
+
+        WriteFirmware();
+
+        EXPECT_EQ(messageBoxes.Last().caption, "Complete");
+        std::vector<std::string> expected = {"DataSpecialRead 3", "DataSpecialRead 4", "DataSpecialRead 5"};
+        expected.insert(expected.end(), c.blocks.begin(), c.blocks.end());
+        expected.insert(expected.end(), {"DataSpecialRead 1", "DataSpecialRead 2"});
+        EXPECT_EQ(BlockLog(), expected);
+        Bytes patched = common;
+        if (c.patched)
+            std::fill_n(patched.begin() + 8, 4, 0xA5);
+        EXPECT_EQ(Block(14), patched);
+        Bytes numbered = pc;
+        numbered[9] = c.number;
+        EXPECT_EQ(Block(6), numbered);
+        simulator->Stop();
+    }
+}
+
+// A radio that refuses its product data is given the destination of a
+// known model (311) when its CPU version says ':', and then takes the boot
+// image of the program folder through the link; without ':' no boot image
+// fits.
+TEST_F(ModuleWriteTest, TheBootImageForARadioWithoutProductData) {
+    dir.Write("KPR-480_BOOT_V1_0_0_1.ais", "new boot image");
+    for (const char* code : {"3A", "00"}) {
+        SCOPED_TRACE(code);
+        StartRadio("01.00/01.00/01.00", {"nak:cmd=F3:id=3"}, code);
+        WriteFirmware();
+        EXPECT_EQ(messageBoxes.Last().caption, "Complete") << messageBoxes.Last().text;
+        const Bytes boot = Flashed(0x0A);
+        EXPECT_EQ(std::string(boot.begin(), boot.end()), std::string(code) == "3A" ? "new boot image" : "");
+        simulator->Stop();
+    }
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+#include "writer/modules/FixedDataModules.h"
+
+#include "writer/modules/BootImageSearch.h"
+#include "writer/modules/ModuleApplication.h"
+
+namespace zu7 {
+
+bool FixedDataModules::FindBootFileForRadio(const std::string& programFolder,
+                                            const VersionRecord& bootVersion, const ProductData& productData,
+                                            std::vector<std::uint8_t>& bootImage) {
+    return zu7::FindBootFileForRadio(programFolder, bootVersion, productData, bootImage);
+}
+
+bool FixedDataModules::ApplyFixedDataModules(const std::string& programFolder, WriteJob& job) {
+    if (!SelectModuleFiles(ModulesFolder(programFolder), job.readBackImage, m_lists.moduleFiles))
+        return false;
+    return ApplyModuleFiles(ModuleVersionsOf(job), job, m_lists);
+}
+
+void FixedDataModules::ApplyFixedDataFile(WriteJob& job) {
+    ModuleApplication(job, m_lists, ModuleVersionsOf(job)).ApplyFixedDataFile();
+}
+
+void FixedDataModules::RestorePreservedBlocks(WriteJob& job) {
+    zu7::RestorePreservedBlocks(job, m_lists);
+}
+
+} // namespace zu7

@@ -1,0 +1,161 @@
+#include "writer/modules/ModuleApplication.h"
+
+#include "platform/sys/files/WinPath.h"
+#include "writer/files/WriterDataTypes.h"
+#include "writer/modules/ModuleEntry.h"
+#include "writer/modules/ModuleNames.h"
+
+#include <algorithm>
+
+namespace zu7 {
+
+namespace {
+
+constexpr std::uint16_t kPcProgramming = 6;
+constexpr std::uint16_t kAdjDspSet = 0x53;
+
+bool Contains(const std::vector<std::uint16_t>& list, std::uint32_t id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+} // namespace
+
+ModuleApplication::ModuleApplication(WriteJob& job, ModuleLists& lists, const ModuleVersions& versions)
+    : m_job(job), m_lists(lists), m_versions(versions), m_radio(ReadModuleRadio(job.readBackImage)),
+      m_before(job.readBackImage) {}
+
+void ModuleApplication::ApplyFixedDataFile() {
+    std::int64_t highest = GetModuleNumber(m_job.readBackImage);
+    m_lists.filledIds.clear();
+    if (!BuildFixedDataFileName(m_radio)) {
+        m_job.writeIds.clear();
+        return;
+    }
+    for (const std::string& path : m_lists.moduleFiles) {
+        const FixedDataModuleFile module(path);
+        const std::int64_t number = ParseModuleFileNumber(m_radio, PathFileName(path));
+        if (number < 0 || IsFixedDataExtension(PathFileName(path)) == ModuleKind::None)
+            continue;
+        // A module that should have applied but whose data cannot be read
+        // does not count as considered, so the next write tries it again.
+        if (ModuleTakesPart(m_versions, m_radio, module)) {
+            if (!LoadFixedData(module))
+                continue;
+            ApplyEntries(module);
+        }
+        highest = std::max(highest, number);
+    }
+    for (const _st_limited_entry& record : m_lists.entryRecords) {
+        const FixedDataModuleFile module(record.modulePath);
+        if (IsFixedDataExtension(PathFileName(record.modulePath)) != ModuleKind::None &&
+            ModuleTakesPart(m_versions, m_radio, module) && LoadFixedData(module))
+            ApplyEntriesFromFixedData(module, record);
+    }
+    if (!Read(kPcProgramming))
+        return;
+    SetModuleNumber(m_job.readBackImage, highest);
+    if (!Contains(m_job.writeIds, kPcProgramming))
+        InsertSortedInt(m_job.writeIds, kPcProgramming);
+}
+
+bool ModuleApplication::LoadFixedData(const FixedDataModuleFile& module) {
+    const std::string& path = module.Path();
+    return IsFixedDataExtension(PathFileName(path)) == ModuleKind::Plain
+               ? ReadPlainFixedDataFile(m_fixedData, path, nullptr, &m_fixedDataIds)
+               : ReadScrambledFixedDataFile(m_fixedData, path, nullptr, &m_fixedDataIds);
+}
+
+void ModuleApplication::ApplyEntries(const FixedDataModuleFile& module) {
+    for (std::int64_t n = 1; n <= module.EntryCount(); ++n) {
+        const std::string section = EntrySection(n);
+        const std::int64_t dtid = module.ReadHex(section, "DTID", 0);
+        if (!IsModuleWritableType(dtid))
+            continue;
+        const auto id = static_cast<std::uint16_t>(dtid);
+        if (ApplyModuleEntry(module, section, id, nullptr) != 0 || Contains(m_lists.entryIds, id))
+            continue;
+        if (IsModuleCopyEntry(module, section))
+            CopyFromRadio(module, section, id);
+        else
+            CopyFromFixedData(id, module.ReadHex(section, "OFFSET", 0), EntrySize(module, section, id));
+    }
+}
+
+void ModuleApplication::ApplyEntriesFromFixedData(const FixedDataModuleFile& module,
+                                                  const _st_limited_entry& record) {
+    // A block the radio refused counts as matching any check on it.
+    const bool refused = Contains(m_job.refusedIds, record.checkDataId);
+    const std::uint8_t* check = record.checkDataId <= 0xFFFF
+                                    ? m_before.GetDataAddr(static_cast<std::uint16_t>(record.checkDataId))
+                                    : nullptr;
+    for (const std::string& alternative : SplitModuleList(record.checkData)) {
+        if (!refused &&
+            (check == nullptr || !MatchCheckBytes(check + record.checkOffset, record.checkSize, alternative)))
+            continue;
+        const auto id = static_cast<std::uint16_t>(record.dataId);
+        if (IsModuleCopyEntry(module, record.section))
+            CopyFromRadio(module, record.section, id);
+        else
+            CopyFromFixedData(id, record.offset, record.size);
+        return;
+    }
+}
+
+void ModuleApplication::CopyFromFixedData(std::uint16_t id, std::int64_t offset, std::int64_t size) {
+    const std::uint8_t* source = m_fixedData.GetDataAddr(id);
+    if (!Contains(m_fixedDataIds, id) || source == nullptr ||
+        !SpanFitsBlock(offset, size, ListedBlockSize(id)))
+        return;
+    CopyIntoDataType(id, m_job.readBackImage, static_cast<std::size_t>(size), source + offset,
+                     static_cast<std::size_t>(offset));
+    Changed(id, offset, size);
+}
+
+void ModuleApplication::CopyFromRadio(const FixedDataModuleFile& module, const std::string& section,
+                                      std::uint16_t id) {
+    const std::uint32_t sourceId = ModuleCopyId(module, section, id);
+    const std::int64_t sourceOffset = ModuleCopyOffset(module, section);
+    const std::int64_t size = EntrySize(module, section, id);
+    const std::uint8_t* source =
+        sourceId <= 0xFFFF ? m_before.GetDataAddr(static_cast<std::uint16_t>(sourceId)) : nullptr;
+    // Without the radio's bytes there is nothing to copy.
+    if (source == nullptr || !Read(static_cast<std::uint16_t>(sourceId)) ||
+        !SpanFitsBlock(sourceOffset, size, ListedBlockSize(sourceId)))
+        return;
+    for (std::int64_t offset : ModuleEntryOffsets(module, section)) {
+        if (!SpanFitsBlock(offset, size, ListedBlockSize(id)))
+            continue;
+        CopyIntoDataType(id, m_job.readBackImage, static_cast<std::size_t>(size), source + sourceOffset,
+                         static_cast<std::size_t>(offset));
+        Changed(id, offset, size);
+    }
+}
+
+void ModuleApplication::Changed(std::uint16_t id, std::int64_t offset, std::int64_t size) {
+    if (offset == 0 && size >= ListedBlockSize(id) && !Contains(m_lists.filledIds, id))
+        m_lists.filledIds.push_back(id);
+    // The radio checks this block by its sum.
+    if (id == kAdjDspSet)
+        UpdateBlockSum(m_job.readBackImage);
+}
+
+bool ModuleApplication::Read(std::uint16_t id) const {
+    return Contains(m_job.readIds, id);
+}
+
+void RestorePreservedBlocks(WriteJob& job, const ModuleLists& lists) {
+    std::vector<std::uint16_t> written;
+    for (std::uint16_t id : job.writeIds) {
+        const _address_t* row = FindDataType(id);
+        if (row == nullptr || row->enabled == 0 ||
+            (!Contains(job.readIds, id) && !Contains(lists.filledIds, id)))
+            continue;
+        CopyIntoDataType(id, job.writeImage, CADJFileInfo::BlockSize(id), job.readBackImage.GetDataAddr(id),
+                         0);
+        SetDataTypeSelected(id);
+        written.push_back(id);
+    }
+    job.writeIds = written;
+}
+
+} // namespace zu7

@@ -1,0 +1,56 @@
+#pragma once
+// Applying the chosen modules once their blocks were read back: each
+// module's fixed data changes the read-back image entry by entry (the
+// conditional entries deciding on the radio's bytes as they were read), the
+// module number goes into the PC programming information, and the blocks to
+// write are copied into the write image.
+//
+// A block goes to the radio only when the radio gave it back or an applied
+// entry filled it whole: any other block of the read-back image holds 0xFF,
+// not the radio's data, and writing it would wipe what the radio holds.
+#include "writer/files/CADJFileInfo.h"
+#include "writer/files/WriterFixedData.h"
+#include "writer/modules/ModuleGates.h"
+#include "writer/modules/ModuleRadio.h"
+#include "writer/modules/ModuleSelection.h"
+#include "writer/write/WriteJob.h"
+
+namespace zu7 {
+
+class ModuleApplication {
+public:
+    ModuleApplication(WriteJob& job, ModuleLists& lists, const ModuleVersions& versions);
+
+    // Unless the radio fails the fixed-data gate (then nothing is written at
+    // all): the modules' entries, then the highest module number considered
+    // into the PC programming information, when the radio gave that back.
+    void ApplyFixedDataFile();
+
+private:
+    // Reads the module's fixed data into the fixed-data image; false when it cannot be read.
+    bool LoadFixedData(const FixedDataModuleFile& module);
+    // Its unconditional entries.
+    void ApplyEntries(const FixedDataModuleFile& module);
+    // One conditional entry: the first CHECK_DATA alternative that matches decides.
+    void ApplyEntriesFromFixedData(const FixedDataModuleFile& module, const _st_limited_entry& record);
+    // Bytes of the module's fixed data; nothing when the fixed data lacks the block.
+    void CopyFromFixedData(std::uint16_t id, std::int64_t offset, std::int64_t size);
+    // A copy entry: the radio's own bytes, as read back, to each OFFSET.
+    void CopyFromRadio(const FixedDataModuleFile& module, const std::string& section, std::uint16_t id);
+    void Changed(std::uint16_t id, std::int64_t offset, std::int64_t size);
+    bool Read(std::uint16_t id) const;
+
+    WriteJob& m_job;
+    ModuleLists& m_lists;
+    ModuleVersions m_versions;
+    ModuleRadio m_radio;
+    CADJFileInfo m_before; // the read-back image before any entry
+    CADJFileInfo m_fixedData;
+    StoredIdList m_fixedDataIds; // the blocks the loaded fixed data holds
+};
+
+// Copies the blocks to write from the read-back image into the write image
+// and selects them; the write list keeps only those.
+void RestorePreservedBlocks(WriteJob& job, const ModuleLists& lists);
+
+} // namespace zu7

@@ -1,0 +1,93 @@
+#include "writer/modules/ModuleEntry.h"
+
+#include "writer/files/WriterDataTypes.h"
+
+#include <algorithm>
+
+namespace zu7 {
+
+namespace {
+
+constexpr std::int64_t kFirstWritableType = 3;
+constexpr std::int64_t kAbsent = -1;
+
+// Every "*" stands for a byte, every other byte takes two characters.
+bool HasAlternativeOfSize(const std::string& checkData, std::int64_t checkSize) {
+    for (const std::string& alternative : SplitModuleList(checkData)) {
+        const auto stars = std::count(alternative.begin(), alternative.end(), '*');
+        if (static_cast<std::int64_t>(alternative.size()) + stars == 2 * checkSize)
+            return true;
+    }
+    return false;
+}
+
+bool CopyFitsBlocks(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId,
+                    std::int64_t size) {
+    const std::int64_t blockSize = ListedBlockSize(dataId);
+    for (std::int64_t offset : ModuleEntryOffsets(module, section))
+        if (!SpanFitsBlock(offset, size, blockSize))
+            return false;
+    // The copied bytes come from inside the source block, never from the blocks around it.
+    return SpanFitsBlock(ModuleCopyOffset(module, section), size,
+                         ListedBlockSize(ModuleCopyId(module, section, dataId)));
+}
+
+} // namespace
+
+std::string EntrySection(std::int64_t n) {
+    return "ENTRY" + std::to_string(n);
+}
+
+std::int64_t ListedBlockSize(std::int64_t id) {
+    const _address_t* row = id >= 0 && id <= 0xFFFF ? FindDataType(static_cast<std::uint16_t>(id)) : nullptr;
+    return row != nullptr ? row->size : 0;
+}
+
+bool IsModuleWritableType(std::int64_t id) {
+    const _address_t* row =
+        id >= kFirstWritableType && id <= 0xFFFF ? FindDataType(static_cast<std::uint16_t>(id)) : nullptr;
+    return row != nullptr && row->enabled != 0;
+}
+
+std::uint32_t GetCheckDtid(const FixedDataModuleFile& module, const std::string& section,
+                           std::uint32_t dataId) {
+    return static_cast<std::uint32_t>(module.ReadHex(section, "CHECK_DTID", dataId));
+}
+
+std::int64_t EntrySize(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId) {
+    const std::int64_t size = module.ReadHex(section, "SIZE", 0);
+    return size != 0 ? size : ListedBlockSize(dataId) - module.ReadHex(section, "OFFSET", 0);
+}
+
+int ApplyModuleEntry(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId,
+                     _st_limited_entry* record) {
+    const std::int64_t offset = module.ReadHex(section, "OFFSET", 0);
+    const std::int64_t size = EntrySize(module, section, dataId);
+    const std::uint32_t checkId = GetCheckDtid(module, section, dataId);
+    const std::int64_t checkOffset = module.ReadHex(section, "CHECK_OFFSET", kAbsent);
+    const std::int64_t checkSize = module.ReadHex(section, "CHECK_SIZE", kAbsent);
+    const std::string checkData = module.ReadString(section, "CHECK_DATA");
+    const bool conditional = module.HasValue(section, "CHECK_OFFSET") &&
+                             module.HasValue(section, "CHECK_SIZE") && !checkData.empty();
+    const bool valid = conditional ? SpanFitsBlock(checkOffset, checkSize, ListedBlockSize(checkId)) &&
+                                         HasAlternativeOfSize(checkData, checkSize)
+                                   : SpanFitsBlock(offset, size, ListedBlockSize(dataId));
+    if (!valid || (IsModuleCopyEntry(module, section) && !CopyFitsBlocks(module, section, dataId, size)))
+        return -1;
+    if (!conditional)
+        return 0;
+    if (record != nullptr) {
+        *record = {dataId,
+                   checkId,
+                   static_cast<std::uint32_t>(checkOffset),
+                   static_cast<std::uint32_t>(checkSize),
+                   checkData,
+                   static_cast<std::uint32_t>(offset),
+                   static_cast<std::uint32_t>(size),
+                   module.Path(),
+                   section};
+    }
+    return 1;
+}
+
+} // namespace zu7

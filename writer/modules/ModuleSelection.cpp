@@ -1,0 +1,126 @@
+#include "writer/modules/ModuleSelection.h"
+
+#include "platform/sys/files/WinPath.h"
+#include "writer/modules/ModuleEntry.h"
+#include "writer/modules/ModuleNames.h"
+
+#include <algorithm>
+
+namespace zu7 {
+
+namespace {
+
+constexpr std::uint16_t kPcProgramming = 6;
+
+bool Contains(const std::vector<std::uint16_t>& list, std::int64_t id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+void AddOnce(std::vector<std::uint16_t>& list, std::int64_t id) {
+    if (id >= 0 && id <= 0xFFFF && !Contains(list, id))
+        list.push_back(static_cast<std::uint16_t>(id));
+}
+
+// The entries of one module whose gates passed.
+void TakeEntries(const FixedDataModuleFile& module, WriteJob& job, ModuleLists& lists) {
+    std::vector<std::uint16_t> conditionalHere;
+    for (std::int64_t n = 1; n <= module.EntryCount(); ++n) {
+        const std::string section = EntrySection(n);
+        const std::int64_t dtid = module.ReadHex(section, "DTID", 0);
+        _st_limited_entry record;
+        if (!IsModuleWritableType(dtid))
+            continue;
+        const auto id = static_cast<std::uint16_t>(dtid);
+        const int kind = ApplyModuleEntry(module, section, id, &record);
+        if (kind < 0)
+            continue;
+        if (kind == 1) {
+            AddOnce(conditionalHere, id);
+            AddEntryKey(lists, id, record);
+        } else if (!Contains(conditionalHere, id)) {
+            // A later module's unconditional entry decides the type instead.
+            RemoveEntryKey(lists, id);
+        }
+        if (!Contains(job.writeIds, id)) {
+            if (EntrySize(module, section, id) >= ListedBlockSize(id))
+                job.wholeBlockIds.push_back(id);
+            InsertSortedInt(job.writeIds, id);
+        }
+        if (module.HasValue(section, "CHECK_DTID"))
+            AddOnce(job.checkIds, GetCheckDtid(module, section, id));
+        // Copies take the radio's own bytes, so their source is always read
+        // back, even when an entry writes it whole.
+        if (IsModuleCopyEntry(module, section))
+            AddOnce(job.checkIds, ModuleCopyId(module, section, id));
+    }
+}
+
+} // namespace
+
+std::string ModulesFolder(const std::string& programFolder) {
+    return programFolder + "/Modules";
+}
+
+bool SelectModuleFiles(const std::string& modulesFolder, const CADJFileInfo& image,
+                       std::vector<std::string>& moduleFiles) {
+    moduleFiles.clear();
+    const ModuleRadio radio = ReadModuleRadio(image);
+    const std::int64_t radioNumber = GetModuleNumber(image);
+    for (const std::string& name : ListModuleFolder(modulesFolder)) {
+        if (!MatchModuleName(radio, name))
+            continue;
+        const std::string path = modulesFolder + "/" + name;
+        if (ParseModuleFileNumber(radio, name) > radioNumber || FixedDataModuleFile(path).IsForced())
+            moduleFiles.push_back(path);
+    }
+    return CollectModuleFiles(image, moduleFiles) > 0;
+}
+
+int CollectModuleFiles(const CADJFileInfo& image, std::vector<std::string>& moduleFiles) {
+    const ModuleRadio radio = ReadModuleRadio(image);
+    std::stable_sort(moduleFiles.begin(), moduleFiles.end(), [&](const std::string& a, const std::string& b) {
+        return ParseModuleFileNumber(radio, PathFileName(a)) < ParseModuleFileNumber(radio, PathFileName(b));
+    });
+    return static_cast<int>(moduleFiles.size());
+}
+
+bool ApplyModuleFiles(const ModuleVersions& versions, WriteJob& job, ModuleLists& lists) {
+    job.writeIds.clear();
+    job.checkIds.clear();
+    ClearEntryLists(lists);
+    lists.filledIds.clear();
+    const ModuleRadio radio = ReadModuleRadio(job.readBackImage);
+    for (const std::string& path : lists.moduleFiles) {
+        const FixedDataModuleFile module(path);
+        if (ModuleTakesPart(versions, radio, module))
+            TakeEntries(module, job, lists);
+    }
+    // A type whose entries decide on its own bytes must be read back.
+    for (std::uint16_t id : lists.entryIds)
+        std::erase(job.wholeBlockIds, id);
+    if (job.writeIds.empty())
+        return false;
+    AddOnce(job.checkIds, kPcProgramming);
+    return true;
+}
+
+void AddEntryKey(ModuleLists& lists, std::uint16_t id, const _st_limited_entry& record) {
+    AddOnce(lists.entryIds, id);
+    lists.entryRecords.push_back(record);
+}
+
+void RemoveEntryKey(ModuleLists& lists, std::uint16_t id) {
+    std::erase(lists.entryIds, id);
+    std::erase_if(lists.entryRecords, [&](const _st_limited_entry& record) { return record.dataId == id; });
+}
+
+void ClearEntryLists(ModuleLists& lists) {
+    lists.entryIds.clear();
+    lists.entryRecords.clear();
+}
+
+void InsertSortedInt(std::vector<std::uint16_t>& list, std::uint16_t number) {
+    list.insert(std::upper_bound(list.begin(), list.end(), number), number);
+}
+
+} // namespace zu7

@@ -1,0 +1,48 @@
+#pragma once
+// Which module files a write takes for the radio and what their entries
+// ask of it: the files of the "Modules" folder whose names fit the radio
+// and whose numbers are above the radio's (or that are forced), in number
+// order; then, of those whose gates pass, the data types the entries change
+// (to write, to write whole) and the ones that must be read back to decide
+// or copy from, with the conditional entries kept for later.
+#include "data/radio/FixedDataModuleEntry.h"
+#include "writer/modules/ModuleGates.h"
+#include "writer/modules/ModuleRadio.h"
+#include "writer/write/WriteJob.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zu7 {
+
+// What the modules part keeps from choosing the modules to applying them.
+struct ModuleLists {
+    std::vector<std::string> moduleFiles; // paths, by ascending number
+    std::vector<std::uint16_t> entryIds;  // types that conditional entries decide
+    std::vector<_st_limited_entry> entryRecords;
+    std::vector<std::uint16_t> filledIds; // types an applied entry wrote whole
+};
+
+// "<program folder>/Modules".
+std::string ModulesFolder(const std::string& programFolder);
+
+// Fills moduleFiles with the chosen files, sorted; true when any is chosen.
+bool SelectModuleFiles(const std::string& modulesFolder, const CADJFileInfo& image,
+                       std::vector<std::string>& moduleFiles);
+// Sorts the files by number, ascending (equal numbers keep their order); their count.
+int CollectModuleFiles(const CADJFileInfo& image, std::vector<std::string>& moduleFiles);
+
+// Rebuilds the job's write, whole-block and check lists and the entry lists
+// from the chosen files, for the radio of the job's read-back image; true when the modules give a type to
+// write. The radio's PC programming information is then read back too, since the module number goes into it.
+bool ApplyModuleFiles(const ModuleVersions& versions, WriteJob& job, ModuleLists& lists);
+
+// Keep entryIds and entryRecords: a type once with all its records, or gone with them.
+void AddEntryKey(ModuleLists& lists, std::uint16_t id, const _st_limited_entry& record);
+void RemoveEntryKey(ModuleLists& lists, std::uint16_t id);
+void ClearEntryLists(ModuleLists& lists);
+// Inserts in ascending order.
+void InsertSortedInt(std::vector<std::uint16_t>& list, std::uint16_t number);
+
+} // namespace zu7
