@@ -29,6 +29,9 @@
 #include "settings/keyfunction/KeyFunctionDialogMaker.h"
 #include "settings/misc/CMiscDlg.h"
 #include "settings/mobiledsub/CMobileDSubDlg.h"
+#include "settings/option/COptionDlg.h"
+#include "settings/password/CPasswordDlg.h"
+#include "settings/vote/CVoteMenuDlg.h"
 #include "signalling/C2ToneSettingDlg.h"
 #include "signalling/TwoToneOptionTables.h"
 #include "ui/grid/AutoGridWidthScreens.h"
@@ -115,6 +118,15 @@ void RegisterSettingsDialogs() {
     RegisterSettingsDialog(32840, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CMobileDSubDlg>(copy, parent));
     });
+    RegisterSettingsDialog(32833, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<COptionDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32838, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CPasswordDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32844, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CVoteMenuDlg>(copy, parent));
+    });
     RegisterSettingsDialog(kSearchSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CSearchSettingDlg>(copy, parent));
     });
@@ -134,6 +146,8 @@ void RegisterPrintScreens() {
                         [](RadioDataImage* image) -> PrintableScreen* { return new CFrontPanelDlg(image); });
     RegisterPrintScreen(PrintListScreen::PowerSaving,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CPowerSavingDlg(image); });
+    RegisterPrintScreen(PrintListScreen::Password,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CPasswordDlg(image); });
     // The portable key set prints for every radio.
     RegisterPrintScreen(PrintListScreen::KeyFunction,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CKeyFunctionDlg(image); });
