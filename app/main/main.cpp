@@ -33,6 +33,10 @@
 #include "settings/password/CPasswordDlg.h"
 #include "settings/vote/CVoteMenuDlg.h"
 #include "signalling/C2ToneSettingDlg.h"
+#include "signalling/CDtmfAniDlg.h"
+#include "signalling/CDtmfDialingDlg.h"
+#include "signalling/CDtmfPageDlg.h"
+#include "signalling/DtmfOptionTables.h"
 #include "signalling/TwoToneOptionTables.h"
 #include "ui/grid/AutoGridWidthScreens.h"
 #include "ui/grid/CVSFlexGrid.h"
@@ -85,6 +89,15 @@ const RadioDataImage* DocumentWorkingImage(CWnd* parent) {
 
 // Each settings screen of the main menu that has been built, by its command.
 void RegisterSettingsDialogs() {
+    RegisterSettingsDialog(32846, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CDtmfAniDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32847, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CDtmfPageDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32845, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CDtmfDialingDlg>(copy, parent));
+    });
     RegisterSettingsDialog(32848, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<C2ToneSettingDlg>(copy, parent));
     });
@@ -137,6 +150,12 @@ void RegisterSettingsDialogs() {
 
 // Each screen of the printed document that has been built, by its entry.
 void RegisterPrintScreens() {
+    RegisterPrintScreen(PrintListScreen::DtmfAni,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CDtmfAniDlg(image); });
+    RegisterPrintScreen(PrintListScreen::DtmfPage,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CDtmfPageDlg(image); });
+    RegisterPrintScreen(PrintListScreen::DtmfDialing,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CDtmfDialingDlg(image); });
     RegisterPrintScreen(PrintListScreen::TwoToneSetting, [](RadioDataImage* image) -> PrintableScreen* {
         return new C2ToneSettingDlg(image);
     });
@@ -187,10 +206,13 @@ int main(int argc, char* argv[]) {
     CVSFlexGrid::RegisterControlClass();
     RegisterMainPanes();
     BuildTwoToneTables();
+    BuildDtmfTables();
     RegisterSettingsDialogs();
     RegisterPrintScreens();
     RegisterGridFitScreens();
-    InstallChannelFollowUpDialogs();
+    // "ANI Setting" of the channel grid's ANI popup for DTMF, on the grid's copy.
+    InstallChannelFollowUpDialogs().Register(MainChannelFollowUpDialogs::AniDialog::Dtmf,
+                                             CDtmfAniDlg::RunModal);
     InstallRuntimeMenuBuilder(BuildMenuByKind);
     InstallChannelTuningRecompute();
     return AfxWinMain(argc, argv);

@@ -24,22 +24,27 @@ UINT HEditDtmf::FilterChar(UINT ch) {
     return accepted ? ch : 0;
 }
 
+std::string ToUpperText(const std::string& text) {
+    std::string upper;
+    for (const char c : text) {
+        if (DtmfCode(c) == kNoDtmfCode)
+            return {};
+        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return upper;
+}
+
 void HEditDtmf::OnKillFocus(CWnd* newFocus) {
-    std::string text = GetWindowText();
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    SetWindowText(text);
+    SetWindowText(ToUpperText(GetWindowText()));
     HEditBase::OnKillFocus(newFocus);
 }
 
-void GetDtmfEditCodes(std::uint8_t* codes, CWnd* edit) {
+void GetDtmfEditCodes(std::uint8_t* codes, std::size_t size, CWnd* edit) {
     if (!codes || !edit)
         return;
     const std::string text = edit->GetWindowText();
-    if (text.size() > kDtmfEditMaxDigits)
-        return;
-    std::fill(codes, codes + text.size(), 0);
-    for (std::size_t i = 0; i < text.size(); ++i)
+    const std::size_t count = std::min(text.size(), size);
+    for (std::size_t i = 0; i < count; ++i)
         codes[i] = DtmfCode(text[i]);
 }
 

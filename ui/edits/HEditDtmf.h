@@ -5,22 +5,26 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 class HEditDtmf : public HEditBase {
 public:
     UINT FilterChar(UINT ch) override;
-    // The text upper-cased and written back, then the default processing.
+    // The text upper-cased (ToUpperText) and written back, then the default processing.
     void OnKillFocus(CWnd* newFocus) override;
 };
 
 // DTMF edits hold at most this many digits.
 constexpr std::size_t kDtmfEditMaxDigits = 20;
 
+// The text of DTMF digits upper-cased ("a"-"d" become "A"-"D"); empty when
+// it holds any other character (a pasted or programmed text, say).
+std::string ToUpperText(const std::string& text);
 // One code per character of the edit's text (0-9, A-D 10-13, '*' 14, '#'
-// 15, anything else 0xFF) into codes, which holds kDtmfEditMaxDigits bytes;
-// the bytes up to the text's length are cleared first. A text longer than
-// kDtmfEditMaxDigits converts nothing.
-void GetDtmfEditCodes(std::uint8_t* codes, CWnd* edit);
+// 15, anything else 0xFF) into the first bytes of codes, which holds size
+// bytes; characters beyond size are ignored and the bytes after the text
+// keep what the caller put there.
+void GetDtmfEditCodes(std::uint8_t* codes, std::size_t size, CWnd* edit);
 // The text of the codes, as many as the edit's text limit and count allow;
 // a code above 15 ends it.
 void SetDtmfEditCodes(CEdit* edit, const std::uint8_t* codes, std::size_t count);

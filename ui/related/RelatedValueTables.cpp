@@ -1,6 +1,7 @@
 #include "ui/related/RelatedValueTables.h"
 
 #include "platform/sys/core/TextUtil.h"
+#include "ui/options/DtmfAniOptionTables.h"
 
 #include <functional>
 
@@ -222,24 +223,17 @@ OptionTable& RelatedValueTables::AniType() {
     return table;
 }
 
+// The DTMF ANI dialog's own lists.
 OptionTable& RelatedValueTables::DtmfAniTransmit() {
-    static OptionTable table =
-        MakeOptionTable({{0, "Disable"}, {2, "PTT Pressed"}, {1, "PTT Released"}, {3, "Press & Release"}});
-    return table;
+    return DtmfAniTransmitOptions();
 }
 
 OptionTable& RelatedValueTables::DtmfAniDelayTime() {
-    static OptionTable table = MakeOptionTable({{1, "50 mS"}, {2, "100 mS"}, {6, "300 mS"}, {10, "500 mS"}});
-    return table;
+    return DtmfAniDelayTimeOptions();
 }
 
 OptionTable& RelatedValueTables::DtmfAniSpeed() {
-    static OptionTable table = MakeOptionTable({{25, "25 mS (20 dig)"},
-                                                {33, "33 mS (15 dig)"},
-                                                {50, "50 mS (10 dig)"},
-                                                {66, "66 mS (7.5 dig)"},
-                                                {100, "100 mS (5 dig)"}});
-    return table;
+    return DtmfAniSpeedOptions();
 }
 
 OptionTable& RelatedValueTables::Sdl1200Call() {

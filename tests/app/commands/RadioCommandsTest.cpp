@@ -201,6 +201,12 @@ TEST_F(RadioCommandsTest, AnEditAfterAnUploadIsSavedAndUntouchedUnreadTypesStayO
     std::uint8_t* direct = GetDataAddr(kDirectChannel, copy.Image());
     direct[0] ^= 0xFF;
     const std::uint8_t edited = direct[0];
+    // DTMF Page (type 67) is never read by an Upload either.
+    constexpr std::uint16_t kDtmfPage = 67;
+    ASSERT_EQ(g_DataTypeList.Find(kDtmfPage)->selected, 0u);
+    std::uint8_t* page = GetDataAddr(kDtmfPage, copy.Image());
+    page[8] ^= 0x5A;
+    const std::uint8_t pageEdit = page[8];
     Doc()->CommitWorkingCopy(copy, false);
 
     const std::string path = dir.File("after_upload.h730");
@@ -209,6 +215,7 @@ TEST_F(RadioCommandsTest, AnEditAfterAnUploadIsSavedAndUntouchedUnreadTypesStayO
     ClearDataTypeSelection();
     ASSERT_EQ(Doc()->OpenDataFile(path, 0), 1);
     EXPECT_EQ(DocumentBlock(kDirectChannel)[0], edited);
+    EXPECT_EQ(DocumentBlock(kDtmfPage)[8], pageEdit);
     EXPECT_EQ(g_DataTypeList.Find(kDirectChannel)->selected, 1u);
     EXPECT_EQ(g_DataTypeList.Find(kGroupScan)->selected, 0u);
     EXPECT_EQ(g_DataTypeList.Find(27)->selected, 1u); // read by the Upload

@@ -9,6 +9,7 @@
 #include "data/fields/settings/CommonFields.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/controls/CListBox.h"
+#include "signalling/CDtmfAniDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,33 @@ TEST_F(ChannelCellPopupsTest, AniSettingOpensTheSdl1200SettingsOnlyForAnEntryThe
     });
     EnterOn(2, 19);
     EXPECT_EQ(followUps.calls, (std::vector<std::string>{"dtmf"}));
+}
+
+// The program's DTMF ANI dialog as the runner: it edits the popup's copy,
+// which the grid keeps only on OK.
+TEST_F(ChannelCellPopupsTest, AniSettingEditsTheDtmfAniOnTheGridsCopy) {
+    struct DtmfFollowUps : NotedFollowUps {
+        INT_PTR RunDtmfAni(RadioDataImage* copy, CWnd* parent) override {
+            return CDtmfAniDlg::RunModal(copy, 0, parent);
+        }
+    } dtmf;
+    SetChannelFollowUpDialogs(&dtmf);
+    const std::uint8_t before = image->bytes[192336];
+    for (const int button : {1096, IDOK}) {
+        modal.Expect(223, [](CDialog& d) {
+            Choose(d, 2101, 1); // DTMF
+            UserInput::Click(d.GetDlgItem(2401));
+        });
+        modal.Expect(CDtmfAniDlg::IDD, [button](CDialog& d) {
+            UserInput::Type(d.GetDlgItem(CDtmfAniDlg::kCode), "1234");
+            UserInput::Key(Qt::Key_Tab);
+            UserInput::Click(d.GetDlgItem(button));
+        });
+        EnterOn(2, 19);
+        EXPECT_EQ(image->bytes[192336], button == IDOK ? 1 : before) << button;
+    }
+    EXPECT_EQ(image->bytes[192339], 4);
+    SetChannelFollowUpDialogs(&followUps);
 }
 
 TEST_F(ChannelCellPopupsTest, SignalingNumberChooserOnlyWithSignalingAndStoresTheChosenKey) {

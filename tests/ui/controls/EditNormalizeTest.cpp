@@ -159,13 +159,19 @@ TEST_F(EditNormalizeTest, DtmfTextAndCodes) {
     std::uint8_t codes[kDtmfEditMaxDigits];
     std::fill(std::begin(codes), std::end(codes), 0x77);
     edit.SetWindowText("1A*#dx");
-    GetDtmfEditCodes(codes, &edit);
+    GetDtmfEditCodes(codes, sizeof codes, &edit);
     EXPECT_EQ(std::vector<int>(codes, codes + 7), (std::vector<int>{1, 10, 14, 15, 13, 0xFF, 0x77}));
 
+    // A text longer than the buffer fills it and writes nothing past it.
     std::fill(std::begin(codes), std::end(codes), 0x77);
     edit.SetWindowText(std::string(21, '1'));
-    GetDtmfEditCodes(codes, &edit);
-    EXPECT_EQ(codes[0], 0x77) << "a text longer than 20 converts nothing";
+    GetDtmfEditCodes(codes, 3, &edit);
+    EXPECT_EQ(std::vector<int>(codes, codes + 4), (std::vector<int>{1, 1, 1, 0x77}));
+    GetDtmfEditCodes(codes, sizeof codes, &edit);
+    EXPECT_EQ(codes[kDtmfEditMaxDigits - 1], 1);
+
+    EXPECT_EQ(ToUpperText("12ab*#"), "12AB*#");
+    EXPECT_EQ(ToUpperText("12E"), "") << "any other character empties the text";
 
     const std::uint8_t stored[] = {1, 2, 10, 14, 15, 0, 3, 4};
     SetDtmfEditCodes(&edit, stored, sizeof stored);

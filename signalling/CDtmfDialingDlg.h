@@ -1,0 +1,64 @@
+#pragma once
+// Signaling > DTMF > DTMF Dialing (dialog 400): the DTMF keypad, side tone,
+// pause code and pause time, delay time, speed and split code, and the ten
+// speed-dial codes with their names (custom tags 1056-1065 unless a record
+// names another). Choosing no pause code empties and disables the pause
+// times; OK still keeps the pause time last chosen.
+#include "settings/SettingsDialog.h"
+#include "signalling/DTMFPauseCodeCombo.h"
+#include "signalling/DTMFPauseTimeCombo.h"
+#include "ui/edits/HEditDtmf.h"
+
+#include <array>
+
+class CDtmfDialingDlg : public SettingsDialog {
+public:
+    static constexpr UINT IDD = 400;
+    static constexpr int kKeypad = 2101;
+    static constexpr int kSideTone = 2102;
+    static constexpr int kPauseCode = 2103;
+    static constexpr int kPauseTime = 2104;
+    static constexpr int kDelayTime = 2106;
+    static constexpr int kSpeed = 2107;
+    static constexpr int kSplitCode = 2120;
+    static constexpr int kCodeHeading = 1074;
+    static constexpr int kTagHeading = 1075;
+    static constexpr int kFirstCodeLabel = 2008;
+    static constexpr int kFirstCode = 2308;
+    static constexpr int kFirstName = 2318;
+    static constexpr int kCodeCount = 10;
+    static constexpr int kCodeDigits = 20;
+    static constexpr int kNameLength = 8;
+    // The tag a record without one gets: 1056 + its number.
+    static constexpr int kFirstNameTag = 1056;
+    static constexpr int kFullRowId = -2;
+
+    explicit CDtmfDialingDlg(RadioDataImage* image, CWnd* parent = nullptr);
+
+    void StoreToImage() override;
+    int RememberedPauseTime() const { return m_pauseTimeValue; }
+
+    void BuildHtml(std::string& out, RadioDataImage* image) override;
+    bool IsFullRowControl(int controlId) override;
+    void BuildFullRowHtml(std::string& out, RadioDataImage* image) override;
+    void BuildCaptionHtml(std::string& out, RadioDataImage* image, int columns) override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    std::unique_ptr<CRestraction> MakeRestraction() override;
+    void FillCombos() override;
+    const OptionItem* GetControlOptions(int controlId) override;
+    void LoadFromImage() override;
+
+private:
+    // The record's name tag; a record without one gets 1056 + n, written back.
+    int NameTag(int n);
+    void OnPauseCodeChange();
+    void OnPauseTimeChange();
+
+    std::array<HEditDtmf, kCodeCount> m_codes;
+    DTMFPauseTimeCombo m_pauseTime;
+    DTMFPauseCodeCombo m_pauseCode;
+    int m_pauseTimeValue = 0;
+    int m_nesting = 0;
+};

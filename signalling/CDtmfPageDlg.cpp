@@ -1,0 +1,270 @@
+#include "signalling/CDtmfPageDlg.h"
+
+#include "data/fields/signalling/DtmfTwoToneFields.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/dialogs/CDataExchange.h"
+#include "signalling/CDtmfPageDlg_Restraction.h"
+#include "signalling/DtmfOptionTables.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/language/WindowTranslation.h"
+#include "ui/print/HtmlTag.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+using D = CDtmfPageDlg;
+
+// The position of "Encode" in the type list.
+constexpr int kEncodeItem = 1;
+constexpr int kEncode = 1;
+constexpr int kNoType = 0;
+constexpr int kNormalAction = 0;
+
+// The combos with a table of their own; the digit, type and action combos
+// each list a copy of their shared table (SharedRows).
+constexpr ComboEntry kCombos[] = {
+    {2101, DtmfPageDecodeLedOptions},
+    {2102, DtmfPageLedColorOptions},
+    {D::kAlertType, DtmfPageAlertTypeOptions},
+    {2104, DtmfPageAlertModeOptions},
+    {D::kAniType, DtmfPageAniTypeOptions},
+    {2105, DtmfPageAlertRepeatOptions},
+    {2106, DtmfPageBeepToneOptions},
+    {D::kAnswerBack, DtmfPageAnswerBackOptions},
+    {2108, DtmfPageAutoResetBeepOptions},
+    {D::kAutoResetTime, DtmfPageAutoResetTimeOptions},
+    {D::kReviveType, DtmfPageReviveTypeOptions},
+};
+
+// The LED, its colour, the alert mode and the beep tone are kept by no
+// field (the colour is not even loaded); the page codes are the dialog's.
+constexpr BindingKind kCombo = BindingKind::Combo;
+constexpr BindingEntry kBindings[] = {
+    {2101, kCombo, ZeroFieldValue, IgnoreFieldValue},
+    {D::kAlertType, kCombo, GetDtmfPageByte0Bits0to1, SetDtmfPageByte0Bits0to1},
+    {2104, kCombo, ZeroFieldValue, IgnoreFieldValue},
+    {D::kAniType, kCombo, GetDtmfPageByte0Bit2, SetDtmfPageByte0Bit2},
+    {2105, kCombo, GetDtmfPageByte0Bits3to4, SetDtmfPageByte0Bits3to4},
+    {2106, kCombo, ZeroFieldValue, IgnoreFieldValue},
+    {D::kAnswerBack, kCombo, GetDtmfPageByte0Bits5to6, SetDtmfPageByte0Bits5to6},
+    {2108, kCombo, GetDtmfPageByte0Bit7, SetDtmfPageByte0Bit7},
+    {D::kAutoResetTime, kCombo, GetDtmfPageByte2, SetDtmfPageByte2},
+    {D::kReviveType, kCombo, GetDtmfPageByte1Bit0, SetDtmfPageByte1Bit0},
+    {D::kReviveCode, kCombo, GetDtmfPageByte3, SetDtmfPageByte3},
+    {D::kSeparateCode, kCombo, GetDtmfPageByte4, SetDtmfPageByte4},
+    {2113, kCombo, GetDtmfPageByte5, SetDtmfPageByte5},
+    {2114, kCombo, GetDtmfPageByte6, SetDtmfPageByte6},
+};
+
+constexpr HEditFormat Code(int n) {
+    return {D::kFirstCode + n, D::kCodeDigits, 0, 0, kCharModeDtmf};
+}
+constexpr HEditFormat kEditFormats[] = {Code(0), Code(1), Code(2), Code(3), Code(4),
+                                        Code(5), Code(6), Code(7), Code(8), Code(9)};
+
+// 0 leaves, 1 disables (a label stays enabled), 3 hides and disables.
+constexpr VariantCodes kShown = CodesByVariant(0, 0, 0, 0, 0);
+constexpr VariantCodes kSetting[] = {kShown, CodesByVariant(3, 0, 0, 0, 0), kShown, kShown, kShown,
+                                     kShown, CodesByVariant(1, 1, 1, 1, 1), kShown, kShown, kShown};
+constexpr VariantCodes kCodeRow[] = {kShown, kShown, kShown, kShown, kShown,
+                                     kShown, kShown, kShown, kShown, kShown};
+constexpr VariantCodes kNeverShown[] = {CodesByVariant(3, 3, 3, 3, 3), CodesByVariant(3, 3, 3, 3, 3),
+                                        CodesByVariant(3, 3, 3, 3, 3), CodesByVariant(3, 3, 3, 3, 3)};
+constexpr VariantCodes kFullRow = kShown;
+
+#define HS_SETTING_ROWS(n, label, control)                                                                   \
+    {label, 0, kSetting[n].codes}, {                                                                         \
+        control, 1, kSetting[n].codes                                                                        \
+    }
+#define HS_CODE_ROWS(n)                                                                                      \
+    {D::kFirstCodeLabel + (n), 0, kCodeRow[n].codes}, {D::kFirstCode + (n), 1, kCodeRow[n].codes},           \
+        {D::kFirstType + (n), 1, kCodeRow[n].codes}, {                                                       \
+        D::kFirstAction + (n), 1, kCodeRow[n].codes                                                          \
+    }
+#define HS_SETTINGS                                                                                          \
+    HS_SETTING_ROWS(0, 2003, D::kAlertType), HS_SETTING_ROWS(1, 1283, D::kAniType),                          \
+        HS_SETTING_ROWS(2, 2005, 2105), HS_SETTING_ROWS(3, 2007, D::kAnswerBack),                            \
+        HS_SETTING_ROWS(4, 2008, 2108), HS_SETTING_ROWS(5, 2009, D::kAutoResetTime),                         \
+        HS_SETTING_ROWS(6, 2011, D::kReviveCode), HS_SETTING_ROWS(7, 2012, D::kSeparateCode),                \
+        HS_SETTING_ROWS(8, 2013, 2113), HS_SETTING_ROWS(9, 2014, 2114)
+#define HS_CODES_AND_HIDDEN                                                                                  \
+    HS_CODE_ROWS(0), HS_CODE_ROWS(1), HS_CODE_ROWS(2), HS_CODE_ROWS(3), HS_CODE_ROWS(4), HS_CODE_ROWS(5),    \
+        HS_CODE_ROWS(6), HS_CODE_ROWS(7), HS_CODE_ROWS(8), HS_CODE_ROWS(9), {2001, 0, kNeverShown[0].codes}, \
+        {2101, 1, kNeverShown[0].codes}, {2002, 0, kNeverShown[0].codes}, {2102, 1, kNeverShown[0].codes},   \
+        {2004, 0, kNeverShown[1].codes}, {2104, 1, kNeverShown[1].codes}, {2006, 0, kNeverShown[2].codes},   \
+        {2106, 1, kNeverShown[2].codes}, {2010, 0, kNeverShown[3].codes}, {                                  \
+        D::kReviveType, 1, kNeverShown[3].codes                                                              \
+    }
+
+constexpr RestrictionEntry kRestriction[] = {
+    HS_SETTINGS, HS_CODES_AND_HIDDEN, {kRestrictionEndId, 0, nullptr}};
+constexpr RestrictionEntry kMainPrint[] = {
+    HS_SETTINGS, {D::kFullRowId, 1, kFullRow.codes}, {kRestrictionEndId, 0, nullptr}};
+constexpr RestrictionEntry kCodePrint[] = {HS_CODES_AND_HIDDEN, {kRestrictionEndId, 0, nullptr}};
+
+#undef HS_SETTING_ROWS
+#undef HS_CODE_ROWS
+#undef HS_SETTINGS
+#undef HS_CODES_AND_HIDDEN
+
+} // namespace
+
+CDtmfPageDlg::CDtmfPageDlg(RadioDataImage* image, CWnd* parent)
+    : SettingsDialog(IDD, parent, image, {kCombos, kBindings, kEditFormats, kRestriction}, "DTMF_Page") {
+    ON_CONTROL_RANGE(EN_CHANGE, kFirstCode, kFirstCode + kCodeCount - 1, &CDtmfPageDlg::OnEditChange);
+    ON_CONTROL_RANGE(CBN_SELCHANGE, kFirstType, kFirstType + kCodeCount - 1, &CDtmfPageDlg::OnComboChange);
+}
+
+void CDtmfPageDlg::DoDataExchange(CDataExchange* pDX) {
+    for (int n = 0; n < kCodeCount; ++n)
+        DDX_Control(pDX, kFirstCode + n, m_codes[static_cast<std::size_t>(n)]);
+}
+
+std::unique_ptr<CRestraction> CDtmfPageDlg::MakeRestraction() {
+    return std::make_unique<CDtmfPageDlg_Restraction>(this, m_image);
+}
+
+OptionTable* CDtmfPageDlg::SharedRows(int controlId) {
+    const auto at = [](auto& rows, int i) -> OptionTable* {
+        return i >= 0 && i < static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(i)] : nullptr;
+    };
+    if (OptionTable* rows = at(m_digitRows, controlId - kFirstDigitCombo))
+        return rows;
+    if (OptionTable* rows = at(m_typeRows, controlId - kFirstType))
+        return rows;
+    return at(m_actionRows, controlId - kFirstAction);
+}
+
+// A combo of a shared table is translated under its own id: each lists a
+// copy, and its choice is looked up there.
+void CDtmfPageDlg::FillCombos() {
+    SettingsDialog::FillCombos();
+    const auto fill = [this](int controlId, const OptionTable& table) {
+        OptionTable* rows = SharedRows(controlId);
+        *rows = table;
+        FillComboTranslated(rows->data(), static_cast<CComboBox*>(GetDlgItem(controlId)), IDD, 0, 0);
+    };
+    for (int i = 0; i < kDigitComboCount; ++i)
+        fill(kFirstDigitCombo + i, DtmfPageDigitOptions());
+    for (int n = 0; n < kCodeCount; ++n) {
+        fill(kFirstType + n, DtmfPageCodeTypeOptions());
+        fill(kFirstAction + n, DtmfPageDecodeActionOptions());
+    }
+}
+
+const OptionItem* CDtmfPageDlg::GetControlOptions(int controlId) {
+    if (OptionTable* rows = SharedRows(controlId))
+        return rows->data();
+    return SettingsDialog::GetControlOptions(controlId);
+}
+
+void CDtmfPageDlg::LoadFromImage() {
+    for (int n = 0; n < kCodeCount; ++n) {
+        std::uint8_t digits[kCodeDigits];
+        for (int d = 0; d < kCodeDigits; ++d)
+            digits[d] = static_cast<std::uint8_t>(GetDtmfPageCodeDigit(m_image, n, d));
+        SetDtmfEditCodes(&m_codes[static_cast<std::size_t>(n)], digits, kCodeDigits);
+    }
+    SettingsDialog::LoadFromImage();
+    for (int n = 0; n < kCodeCount; ++n) {
+        GetDlgItem(kFirstType + n)
+            ->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(FindOptionIndex(GetDtmfPageCodeType(m_image, n),
+                                                                            kFirstType + n)));
+        GetDlgItem(kFirstAction + n)
+            ->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(FindOptionIndex(
+                                            GetDtmfPageDecodeAction(m_image, n), kFirstAction + n)));
+    }
+    for (int n = 0; n < kCodeCount; ++n)
+        OnEditChange(static_cast<UINT>(kFirstCode + n));
+}
+
+// The code's text decides whether the row has a type: none while it is
+// empty, "Encode" when the first digit comes.
+void CDtmfPageDlg::OnEditChange(UINT id) {
+    const int n = static_cast<int>(id) - kFirstCode;
+    auto* type = static_cast<CComboBox*>(GetDlgItem(kFirstType + n));
+    if (!type)
+        return;
+    const bool empty = GetDlgItemText(static_cast<int>(id)).empty();
+    if (empty)
+        type->SetCurSel(-1);
+    else if (type->GetCurSel() < 0)
+        type->SetCurSel(kEncodeItem);
+    type->EnableWindow(!empty);
+    OnComboChange(static_cast<UINT>(kFirstType + n));
+}
+
+// Only a decoded page has an action to choose; any other keeps "Normal".
+void CDtmfPageDlg::OnComboChange(UINT id) {
+    const int n = static_cast<int>(id) - kFirstType;
+    auto* type = static_cast<CComboBox*>(GetDlgItem(static_cast<int>(id)));
+    auto* action = static_cast<CComboBox*>(GetDlgItem(kFirstAction + n));
+    if (!type || !action)
+        return;
+    const int key = GetComboSelKey(type, GetControlOptions(static_cast<int>(id)));
+    const bool decode = key != kOptionEnd && key != kNoType && key != kEncode;
+    if (!decode)
+        action->SetCurSel(0);
+    action->EnableWindow(decode);
+}
+
+void CDtmfPageDlg::StoreToImage() {
+    for (int n = 0; n < kCodeCount; ++n) {
+        std::uint8_t digits[kCodeDigits];
+        std::fill(std::begin(digits), std::end(digits), 0xFF);
+        GetDtmfEditCodes(digits, kCodeDigits, &m_codes[static_cast<std::size_t>(n)]);
+        for (int d = 0; d < kCodeDigits; ++d)
+            SetDtmfPageCodeDigit(m_image, n, d, digits[d]);
+    }
+    SettingsDialog::StoreToImage();
+    // A row without a type is stored as none; an action without a choice stays.
+    for (int n = 0; n < kCodeCount; ++n) {
+        const int type = GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(kFirstType + n)),
+                                        GetControlOptions(kFirstType + n));
+        SetDtmfPageCodeType(m_image, n, static_cast<std::uint32_t>(type == kOptionEnd ? kNoType : type));
+        const int action = GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(kFirstAction + n)),
+                                          GetControlOptions(kFirstAction + n));
+        if (action != kOptionEnd)
+            SetDtmfPageDecodeAction(m_image, n, static_cast<std::uint32_t>(action));
+    }
+}
+
+// The settings, then the page codes nested in one full-width row.
+void CDtmfPageDlg::BuildHtml(std::string& out, RadioDataImage* image) {
+    m_nesting = 0;
+    BuildControlTableHtml(out, image, 2, kMainPrint);
+}
+
+bool CDtmfPageDlg::IsFullRowControl(int controlId) {
+    return controlId == kFullRowId;
+}
+
+void CDtmfPageDlg::BuildFullRowHtml(std::string& out, RadioDataImage* image) {
+    ++m_nesting;
+    BuildControlTableHtml(out, image, 4, kCodePrint);
+    --m_nesting;
+}
+
+void CDtmfPageDlg::BuildCaptionHtml(std::string& out, RadioDataImage* image, int columns) {
+    if (m_nesting == 0) {
+        SettingsDialog::BuildCaptionHtml(out, image, columns);
+        return;
+    }
+    { HtmlTag colgroup(&out, "colgroup", FormatString("span=\"%d\"", columns)); }
+    {
+        HtmlTag row(&out, "tr");
+        HtmlTag header(&out, "th", FormatString("colspan=\"%d\"", columns));
+    }
+    HtmlTag row(&out, "tr");
+    {
+        HtmlTag blank(&out, "th", "class=\"borderless\"");
+        out.append("&nbsp;");
+    }
+    for (const int id : {kCodeHeading, kTypeHeading, kActionHeading}) {
+        HtmlTag cell(&out, "th");
+        out.append(GetDlgItem(id)->GetWindowText());
+    }
+}
