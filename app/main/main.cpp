@@ -12,6 +12,7 @@
 #include "channels/info/CCHInfoSub.h"
 #include "channels/pane/ChannelList.h"
 #include "groups/CMainInfoDlg.h"
+#include "groups/CSDL1200ANISettingDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
 #include "groups/allocation/CZoneAllocationDlg.h"
@@ -140,6 +141,15 @@ void RegisterPrintScreens() {
 }
 
 // Each grid screen that View > Auto Grid Width fits, by its entry.
+// The ANI settings dialogs a channel's ANI popup opens that have been built.
+void RegisterChannelAniDialogs() {
+    InstallChannelFollowUpDialogs().Register(MainChannelFollowUpDialogs::AniDialog::Sdl1200Settings,
+                                             [](RadioDataImage* copy, int entry, CWnd* parent) {
+                                                 CSDL1200ANISettingDlg dialog(copy, entry, parent);
+                                                 return dialog.DoModal();
+                                             });
+}
+
 void RegisterGridFitScreens() {
     RegisterGridFitScreen(GridFitScreen::ChannelList,
                           [](RadioDataImage* image) { return std::make_unique<ChannelList>(image); });
@@ -160,7 +170,7 @@ int main(int argc, char* argv[]) {
     RegisterSettingsDialogs();
     RegisterPrintScreens();
     RegisterGridFitScreens();
-    InstallChannelFollowUpDialogs();
+    RegisterChannelAniDialogs();
     InstallRuntimeMenuBuilder(BuildMenuByKind);
     InstallChannelTuningRecompute();
     return AfxWinMain(argc, argv);

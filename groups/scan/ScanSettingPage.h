@@ -17,6 +17,7 @@
 #include "settings/SettingsPage.h"
 #include "ui/controls/ChListCombo.h"
 #include "ui/controls/ZoneListCombo.h"
+#include "ui/print/CheckBoxPrintTable.h"
 
 #include <map>
 #include <span>
@@ -95,6 +96,5 @@ private:
     ScanDisplayCombo m_display;
     ScanDWCombo m_priCheckTime;
     std::map<int, OptionTable> m_shown;
-    std::vector<RestrictionEntry> m_printTable;
-    int m_checkTextCalls = 0;
+    CheckBoxPrintTable m_printTable;
 };

@@ -1,0 +1,28 @@
+#include "ui/print/CheckBoxPrintTable.h"
+
+namespace {
+
+constexpr int kFirstCheckBox = 2201;
+constexpr int kLastCheckBox = 2299;
+
+bool IsCheckBoxId(int controlId) {
+    return controlId >= kFirstCheckBox && controlId <= kLastCheckBox;
+}
+
+} // namespace
+
+const RestrictionEntry* CheckBoxPrintTable::Build(const RestrictionEntry* table) {
+    m_rows.clear();
+    for (const RestrictionEntry* entry = table; entry && entry->controlId != kRestrictionEndId; ++entry) {
+        m_rows.push_back(*entry);
+        if (IsCheckBoxId(entry->controlId))
+            m_rows.push_back(*entry);
+    }
+    m_rows.push_back({kRestrictionEndId, 0, nullptr});
+    m_checkTextCalls = 0;
+    return m_rows.data();
+}
+
+bool CheckBoxPrintTable::IsCaptionTurn(int controlId) {
+    return IsCheckBoxId(controlId) && m_checkTextCalls++ % 2 == 0;
+}
