@@ -149,10 +149,6 @@ void CSDL1200ANISettingDlg::BuildHtml(std::string& out, RadioDataImage* image) {
 }
 
 void CSDL1200ANISettingDlg::GetControlHtmlText(std::string& out, int controlId) {
-    CWnd* control = GetDlgItem(controlId);
-    if (control && m_printTable.IsCaptionTurn(controlId)) {
-        out = control->GetWindowText();
-        return;
-    }
-    SettingsDialog::GetControlHtmlText(out, controlId);
+    if (!m_printTable.GetCaption(this, controlId, out))
+        SettingsDialog::GetControlHtmlText(out, controlId);
 }

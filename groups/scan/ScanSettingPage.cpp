@@ -129,10 +129,6 @@ void ScanSettingPage::BuildHtml(std::string& out, RadioDataImage* image) {
 }
 
 void ScanSettingPage::GetControlHtmlText(std::string& out, int controlId) {
-    CWnd* control = GetDlgItem(controlId);
-    if (control && m_printTable.IsCaptionTurn(controlId)) {
-        out = control->GetWindowText();
-        return;
-    }
-    SettingsPage::GetControlHtmlText(out, controlId);
+    if (!m_printTable.GetCaption(this, controlId, out))
+        SettingsPage::GetControlHtmlText(out, controlId);
 }

@@ -48,9 +48,9 @@ protected:
         LoadDisplayLanguage("");
         ResetRadioImage(image);
         std::memset(holder.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-        // Every setting inside its range: ANI both ways, long side tone,
+        // Every setting inside its range: ANI on release, long side tone,
         // courtesy tone and sub-audio on, 30 bit sync, 100/200/300 msec.
-        SetFlags(3u | 2u << 2);
+        SetFlags(1u | 2u << 2);
         image->bytes[kPreamble] = 30;
         image->bytes[kLeadIn] = 10;
         image->bytes[kDosAutoMute] = 20;
@@ -163,19 +163,19 @@ TEST_F(Sdl1200AniSettingDlgTest, TypedNumbersAreClampedAndStoredInTheirUnits) {
 
 TEST_F(Sdl1200AniSettingDlgTest, CombosAndTheInvertedCheckBoxStoreTheirBits) {
     Run(255, [&](Dlg& d) {
-        EXPECT_EQ(Selected(d, kAniTransType), "Both");
+        EXPECT_EQ(Selected(d, kAniTransType), "PTT Released");
         EXPECT_EQ(Selected(d, kPttSideTone), "Long");
         EXPECT_EQ(Selected(d, kCourtesyTone), "Enable");
         EXPECT_EQ(Selected(d, 2107), "2 sec");
         EXPECT_EQ(d.IsDlgButtonChecked(Dlg::kSubAudioTransmit), BST_CHECKED) << "stored 0 means on";
         EXPECT_EQ(Text(d, Dlg::kLeadInDelay), "100");
         EXPECT_EQ(Text(d, Dlg::kPreambleBitSync), "30");
-        Choose(d, kAniTransType, "PTT Pressed");
+        Choose(d, kAniTransType, "Both");
         Choose(d, kCourtesyTone, "Disable");
         UserInput::Click(d.GetDlgItem(Dlg::kSubAudioTransmit));
         Ok(d);
     });
-    EXPECT_EQ(Flags() & 3u, 2u);
+    EXPECT_EQ(Flags() & 3u, 3u);
     EXPECT_EQ(Flags() >> 28 & 1u, 1u);
     EXPECT_EQ(Flags() >> 12 & 1u, 1u);
     EXPECT_EQ(Flags() >> 2 & 3u, 2u) << "untouched combos keep their value";
@@ -215,7 +215,7 @@ TEST_F(Sdl1200AniSettingDlgTest, ThePrintIsATwoColumnTableWithTheCheckBoxCaption
     EXPECT_NE(html.find("colspan=\"2\""), std::string::npos) << html;
     EXPECT_NE(html.find("<td>S&ub-Audio Transmit:</td>\n<td>Enable</td>"), std::string::npos) << html;
     EXPECT_NE(html.find("<td>Lead &In Delay Time:</td>\n<td>100 msec</td>"), std::string::npos) << html;
-    EXPECT_NE(html.find("<td>Both</td>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<td>PTT Released</td>"), std::string::npos) << html;
     EXPECT_EQ(html.find("Alert Repeat"), std::string::npos) << "the hidden row stays out";
     dialog->DestroyWindow();
     delete dialog;

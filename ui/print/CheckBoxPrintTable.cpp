@@ -1,5 +1,7 @@
 #include "ui/print/CheckBoxPrintTable.h"
 
+#include "platform/win/windows/CWnd.h"
+
 namespace {
 
 constexpr int kFirstCheckBox = 2201;
@@ -23,6 +25,10 @@ const RestrictionEntry* CheckBoxPrintTable::Build(const RestrictionEntry* table)
     return m_rows.data();
 }
 
-bool CheckBoxPrintTable::IsCaptionTurn(int controlId) {
-    return IsCheckBoxId(controlId) && m_checkTextCalls++ % 2 == 0;
+bool CheckBoxPrintTable::GetCaption(CWnd* screen, int controlId, std::string& out) {
+    CWnd* control = screen->GetDlgItem(controlId);
+    if (!control || !IsCheckBoxId(controlId) || m_checkTextCalls++ % 2 != 0)
+        return false;
+    out = control->GetWindowText();
+    return true;
 }
