@@ -5,6 +5,7 @@
 #include "data/image/TagNames.h"
 #include "data/image/TagText.h"
 #include "platform/sys/core/TextUtil.h"
+#include "settings/SettingsPrint.h"
 #include "share/language/Translation.h"
 #include "ui/edits/HEditBase.h"
 #include "ui/options/Sdl1200AniOptionTables.h"
@@ -31,6 +32,9 @@ constexpr BindingEntry kBindings[] = {
     {2104, kCombo, GetSdl1200AniTransType, SetSdl1200AniTransType},
     {2105, kCombo, GetSdl1200PttSideTone, SetSdl1200PttSideTone},
     {2106, kCombo, GetSdl1200CourtesyTone, SetSdl1200CourtesyTone},
+    // Ticked for a stored 0: the sub-audio goes out with the ANI.
+    {CSDL1200ANISettingDlg::kSubAudioTransmit, BindingKind::InvertedCheck, GetSdl1200SubAudioTransmit,
+     SetSdl1200SubAudioTransmit},
     {CSDL1200ANISettingDlg::kPreambleBitSync, kEdit, GetSdl1200Byte14, SetSdl1200Byte14},
     {CSDL1200ANISettingDlg::kLeadInDelay, kEdit, GetSdl1200Byte16, SetSdl1200Byte16, "%d", kDurationUnit},
     {2311, kEdit, GetSdl1200Byte18, SetSdl1200Byte18, "%d", kDurationUnit},
@@ -108,9 +112,6 @@ void CSDL1200ANISettingDlg::LoadFromImage() {
     SettingsDialog::LoadFromImage();
     if (GetSdl1200Byte14(m_image) == kNoPreamble)
         SetDlgItemText(kPreambleBitSync, "");
-    // A stored 0 means the sub-audio goes out with the ANI.
-    const int key = CheckOptionsInverted()[GetSdl1200SubAudioTransmit(m_image)].key;
-    CheckDlgButton(kSubAudioTransmit, key ? BST_CHECKED : BST_UNCHECKED);
 }
 
 // An index beyond the call list (255: the channel has none) shows no call
@@ -123,13 +124,6 @@ void CSDL1200ANISettingDlg::ShowCallEntry() {
     std::uint8_t bytes[kTagNameSize] = {};
     const int count = tag < kCustomTagCount ? GetCustomTagText(m_image, static_cast<int>(tag), bytes) : 0;
     SetDlgItemText(kTag, PadText(count, bytes, kTagLength));
-}
-
-void CSDL1200ANISettingDlg::StoreToImage() {
-    SettingsDialog::StoreToImage();
-    const bool checked = IsDlgButtonChecked(kSubAudioTransmit) == BST_CHECKED;
-    SetSdl1200SubAudioTransmit(m_image,
-                               static_cast<std::uint32_t>(CheckOptionsInverted()[checked ? 1 : 0].key));
 }
 
 // Out-of-range numbers come back to the range; durations go down to whole
@@ -145,10 +139,11 @@ void CSDL1200ANISettingDlg::OnKillFocusEdit(UINT id) {
 }
 
 void CSDL1200ANISettingDlg::BuildHtml(std::string& out, RadioDataImage* image) {
-    BuildControlTableHtml(out, image, 2, m_printTable.Build(printTable));
+    m_lastPrintedCheck = 0;
+    BuildControlTableHtml(out, image, 2, WithCheckBoxRowsTwice(printTable, this).data());
 }
 
 void CSDL1200ANISettingDlg::GetControlHtmlText(std::string& out, int controlId) {
-    if (!m_printTable.GetCaption(this, controlId, out))
+    if (!PrintCheckBoxCaption(this, controlId, &m_lastPrintedCheck, &out))
         SettingsDialog::GetControlHtmlText(out, controlId);
 }

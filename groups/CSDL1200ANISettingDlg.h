@@ -5,7 +5,6 @@
 // durations and the release ANI display, beside the channel's call entry
 // (its Call ID and TAG, shown only). OK stores into the copy, Cancel drops.
 #include "settings/SettingsDialog.h"
-#include "ui/print/CheckBoxPrintTable.h"
 
 class CSDL1200ANISettingDlg : public SettingsDialog {
 public:
@@ -22,7 +21,6 @@ public:
     // entry: the channel's call entry index (0-127; 128 or more, or 255, none).
     CSDL1200ANISettingDlg(RadioDataImage* image, int entry, CWnd* parent = nullptr);
 
-    void StoreToImage() override;
     void BuildHtml(std::string& out, RadioDataImage* image) override;
     void GetControlHtmlText(std::string& out, int controlId) override;
 
@@ -34,5 +32,5 @@ private:
     void OnKillFocusEdit(UINT id);
 
     int m_entry;
-    CheckBoxPrintTable m_printTable;
+    int m_lastPrintedCheck = 0;
 };

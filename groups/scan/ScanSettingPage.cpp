@@ -8,6 +8,18 @@
 #include "ui/controls/DialogHelpers.h"
 #include "ui/options/ScanDisplayOptions.h"
 
+namespace {
+
+// The check boxes' control ids; each prints as its caption and its state.
+constexpr int kFirstCheckBox = 2201;
+constexpr int kLastCheckBox = 2299;
+
+bool IsCheckBoxId(int controlId) {
+    return controlId >= kFirstCheckBox && controlId <= kLastCheckBox;
+}
+
+} // namespace
+
 ScanSettingPage::ScanSettingPage(UINT templateId, SettingsScreen* container, RadioDataImage* image,
                                  std::span<const ScanBindingEntry> bindings,
                                  const RestrictionEntry* restriction, const ScanPageControls& controls)
@@ -125,10 +137,23 @@ void ScanSettingPage::StoreToImage() {
 
 // The print table with every check box twice: its caption, then its state.
 void ScanSettingPage::BuildHtml(std::string& out, RadioDataImage* image) {
-    BuildControlTableHtml(out, image, 2, m_printTable.Build(printTable));
+    m_printTable.clear();
+    for (const RestrictionEntry* entry = printTable; entry && entry->controlId != kRestrictionEndId;
+         ++entry) {
+        m_printTable.push_back(*entry);
+        if (IsCheckBoxId(entry->controlId))
+            m_printTable.push_back(*entry);
+    }
+    m_printTable.push_back({kRestrictionEndId, 0, nullptr});
+    m_checkTextCalls = 0;
+    BuildControlTableHtml(out, image, 2, m_printTable.data());
 }
 
 void ScanSettingPage::GetControlHtmlText(std::string& out, int controlId) {
-    if (!m_printTable.GetCaption(this, controlId, out))
-        SettingsPage::GetControlHtmlText(out, controlId);
+    CWnd* control = GetDlgItem(controlId);
+    if (IsCheckBoxId(controlId) && control && m_checkTextCalls++ % 2 == 0) {
+        out = control->GetWindowText();
+        return;
+    }
+    SettingsPage::GetControlHtmlText(out, controlId);
 }

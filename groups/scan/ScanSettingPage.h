@@ -17,7 +17,6 @@
 #include "settings/SettingsPage.h"
 #include "ui/controls/ChListCombo.h"
 #include "ui/controls/ZoneListCombo.h"
-#include "ui/print/CheckBoxPrintTable.h"
 
 #include <map>
 #include <span>
@@ -96,5 +95,6 @@ private:
     ScanDisplayCombo m_display;
     ScanDWCombo m_priCheckTime;
     std::map<int, OptionTable> m_shown;
-    CheckBoxPrintTable m_printTable;
+    std::vector<RestrictionEntry> m_printTable;
+    int m_checkTextCalls = 0;
 };
