@@ -1,5 +1,6 @@
 // The SDL1200 ANI settings as a technician reaches them: channel 1 of a
-// document whose channel uses SDL signalling with SDL1200 ANI call 3; its
+// document whose channel has SDL1200 ANI on call 3 (and no signalling, which
+// the popup would clear as it cannot go with SDL1200 ANI); its
 // ANI cell opens the ANI popup, "ANI Setting" the settings of call 3. A
 // changed Courtesy Tone reaches the saved file only through OK in the
 // settings; Cancel there leaves the document as it was.
@@ -23,16 +24,27 @@ constexpr int kRightToAni = 17;
 // Dialog 223 (the ANI popup) and 643 (the settings): sizes and buttons.
 const QSize kPopupTemplate(186, 112);
 const QRect kPopupAniSetting(7, 91, 60, 14);
-const QRect kPopupOk(75, 91, 50, 14);
 const QSize kSettingsTemplate(232, 230);
 const QRect kSettingsOk(121, 209, 50, 14);
 const QRect kSettingsCancel(175, 209, 50, 14);
 constexpr std::size_t kCourtesyToneByte = 197139; // bit 28 of the flag dword
 constexpr std::uint8_t kCourtesyToneBit = 0x10;
 
+// The first offsets where two images differ, for a failure's message.
+std::string Differences(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    std::string text;
+    int shown = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size() && shown < 10; ++i)
+        if (a[i] != b[i]) {
+            text += std::to_string(i) + ": " + std::to_string(a[i]) + " -> " + std::to_string(b[i]) + "; ";
+            ++shown;
+        }
+    return text;
+}
+
 class Sdl1200AniSettingWalk : public DisplayTest {
 protected:
-    // The new document's radio with channel 1 in use, SDL signalling, ANI
+    // The new document's radio with channel 1 in use, no signalling, ANI
     // type SDL1200 on call 3 and the courtesy tone on.
     std::string PrepareFile() {
         ScriptedMessageBox messageBox;
@@ -42,7 +54,7 @@ protected:
         EXPECT_EQ(ReadScrambledDataFile(ProgramFile("default_kpr480ua.h730"), holder.Image()), 1);
         RadioDataImage* image = holder.Image();
         SetChAllocBit(image, 0, 0);
-        WriteStoredField(kField_ChannelSignalingType, image->bytes, 4, 0);
+        WriteStoredField(kField_ChannelSignalingType, image->bytes, 0, 0);
         WriteStoredField(kField_ChannelAniType, image->bytes, 2, 0);
         WriteStoredField(kField_ChannelSdl1200Ani, image->bytes, 2, 0);
         SetSdl1200CourtesyTone(image, 0);
@@ -61,7 +73,7 @@ protected:
                                          holder.Image()->bytes + RadioDataImage::kSize);
     }
     // Channel 1's ANI cell, its popup, then "ANI Setting".
-    std::pair<XWindowId, XWindowId> OpenSettings() {
+    XWindowId OpenSettings() {
         for (int i = 0; i < kRightToAni; ++i)
             Key("Right");
         WaitUntilIdle();
@@ -74,7 +86,7 @@ protected:
         const XWindowId settings = WaitForWindowTitled("SDL1200 ANI Setting");
         WaitUntilActive(settings);
         WaitUntilIdle();
-        return {popup, settings};
+        return settings;
     }
     // ANI Trans Type has the focus (Call ID and TAG are disabled); two
     // tabs on, Down turns the courtesy tone off.
@@ -87,11 +99,9 @@ protected:
         WaitForChange(settings, before, "Courtesy Tone: Disable");
         Shot("courtesy-tone-off");
     }
-    // OK in the popup, then the document saved over its file.
-    void CommitPopupAndSave(XWindowId main, XWindowId popup, const std::string& file) {
-        WaitUntilActive(popup);
-        Click(ControlCentre(popup, kPopupOk, kPopupTemplate));
-        WaitUntilGone(popup);
+    // "ANI Setting" closed the popup, keeping its fields, before the
+    // settings opened; the document is saved over its file.
+    void Save(XWindowId main, const std::string& file) {
         WaitUntilActive(main);
         WaitUntilIdle();
         const std::string before = ReadFile(file);
@@ -107,17 +117,17 @@ TEST_F(Sdl1200AniSettingWalk, OkInTheSettingsKeepsTheCourtesyTone) {
     StartHs730({file});
     const XWindowId main = WaitForWindow(kMainTitle);
     WaitUntilActive(main);
-    const auto [popup, settings] = OpenSettings();
+    const XWindowId settings = OpenSettings();
     Shot("settings-of-call-3");
     TurnCourtesyToneOff(settings);
     Click(ControlCentre(settings, kSettingsOk, kSettingsTemplate));
     WaitUntilGone(settings);
-    CommitPopupAndSave(main, popup, file);
+    Save(main, file);
 
     std::vector<std::uint8_t> saved = Bytes(file);
     EXPECT_EQ(saved[kCourtesyToneByte] & kCourtesyToneBit, kCourtesyToneBit) << "the courtesy tone is off";
     saved[kCourtesyToneByte] &= static_cast<std::uint8_t>(~kCourtesyToneBit);
-    EXPECT_TRUE(saved == expected) << "nothing else changed";
+    EXPECT_TRUE(saved == expected) << "nothing else changed: " << Differences(expected, saved);
 }
 
 TEST_F(Sdl1200AniSettingWalk, CancelInTheSettingsLeavesTheDocumentAsItWas) {
@@ -125,12 +135,13 @@ TEST_F(Sdl1200AniSettingWalk, CancelInTheSettingsLeavesTheDocumentAsItWas) {
     StartHs730({file});
     const XWindowId main = WaitForWindow(kMainTitle);
     WaitUntilActive(main);
-    const auto [popup, settings] = OpenSettings();
+    const XWindowId settings = OpenSettings();
     TurnCourtesyToneOff(settings);
     Click(ControlCentre(settings, kSettingsCancel, kSettingsTemplate));
     WaitUntilGone(settings);
-    CommitPopupAndSave(main, popup, file);
-    EXPECT_TRUE(Bytes(file) == expected);
+    Save(main, file);
+    const std::vector<std::uint8_t> saved = Bytes(file);
+    EXPECT_TRUE(saved == expected) << Differences(expected, saved);
 }
 
 } // namespace
