@@ -146,7 +146,6 @@ void RegisterPrintScreens() {
                         [](RadioDataImage* image) -> PrintableScreen* { return new ChannelList(image); });
 }
 
-// Each grid screen that View > Auto Grid Width fits, by its entry.
 // The ANI settings dialogs a channel's ANI popup opens that have been built.
 void RegisterChannelAniDialogs() {
     InstallChannelFollowUpDialogs().Register(MainChannelFollowUpDialogs::AniDialog::Sdl1200Settings,
@@ -156,6 +155,7 @@ void RegisterChannelAniDialogs() {
                                              });
 }
 
+// Each grid screen that View > Auto Grid Width fits, by its entry.
 void RegisterGridFitScreens() {
     RegisterGridFitScreen(GridFitScreen::ChannelList,
                           [](RadioDataImage* image) { return std::make_unique<ChannelList>(image); });

@@ -28,12 +28,11 @@ bool HEditSDL1200ID::NormalizeText() {
 }
 
 // The ID is hexadecimal whatever the edit's own char mode says.
-bool HEditSDL1200ID::NormalizeHex() {
+void HEditSDL1200ID::NormalizeHex() {
     const int mode = m_format.charMode;
     m_format.charMode = kCharModeHex;
-    const bool unchanged = HEditBase::NormalizeText();
+    HEditBase::NormalizeText();
     m_format.charMode = mode;
-    return unchanged;
 }
 
 UINT HEditSDL1200ID::FilterChar(UINT ch) {

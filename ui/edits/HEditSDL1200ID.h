@@ -19,7 +19,7 @@ public:
     void OnKillFocus(CWnd* newFocus) override;
 
 private:
-    bool NormalizeHex();
+    void NormalizeHex();
 
     bool m_flagA = false;
     bool m_flagB = false;
