@@ -43,29 +43,36 @@ BOOL SettingsTabContainer::OnInitDialog() {
 
 // A page that cannot be made leaves the container without tabs; the pages
 // still show the image. A page the radio does not have (MakePage gave none)
-// has no tab.
+// has no tab: the tabs of the others move up, whichever page is missing.
 void SettingsTabContainer::CreatePages() {
-    bool created = true;
-    for (auto& page : m_pages)
-        if (page)
-            created = page->Create(page->GetTemplateId(), this) && created;
+    const std::vector<SettingsPage*> pages = Pages();
+    bool created = !pages.empty();
+    for (SettingsPage* page : pages)
+        created = page->Create(page->GetTemplateId(), this) && created;
     if (created) {
         CRect area;
-        m_pages[0]->GetClientRect(&area);
+        pages.front()->GetClientRect(&area);
         area.OffsetRect(m_pageOffset);
         SaveOptionBaseTexts(m_tabTexts.data());
         TranslateOptionTable(MakeRid(0, static_cast<int>(GetTemplateId()), kTabControl), m_tabTexts.data());
-        for (int i = 0; i < PageCount(); ++i) {
-            if (!m_pages[static_cast<std::size_t>(i)])
-                continue;
-            m_pages[static_cast<std::size_t>(i)]->MoveWindow(&area);
-            m_tabs.InsertItem(i, m_tabTexts[static_cast<std::size_t>(i)].label);
-        }
+        int tab = 0;
+        for (int i = 0; i < PageCount(); ++i)
+            if (SettingsPage* page = m_pages[static_cast<std::size_t>(i)].get()) {
+                page->MoveWindow(&area);
+                m_tabs.InsertItem(tab++, m_tabTexts[static_cast<std::size_t>(i)].label);
+            }
         ShowSelectedPage();
     }
-    for (auto& page : m_pages)
+    for (SettingsPage* page : pages)
+        page->InitPage();
+}
+
+std::vector<SettingsPage*> SettingsTabContainer::Pages() const {
+    std::vector<SettingsPage*> pages;
+    for (const auto& page : m_pages)
         if (page)
-            page->InitPage();
+            pages.push_back(page.get());
+    return pages;
 }
 
 SettingsPage* SettingsTabContainer::Page(int index) const {
@@ -74,9 +81,8 @@ SettingsPage* SettingsTabContainer::Page(int index) const {
 
 void SettingsTabContainer::StoreToImage() {
     SettingsDialog::StoreToImage();
-    for (auto& page : m_pages)
-        if (page)
-            page->StoreToImage();
+    for (SettingsPage* page : Pages())
+        page->StoreToImage();
 }
 
 void SettingsTabContainer::OnTabSelChange(NMHDR*, LRESULT* result) {
@@ -87,18 +93,19 @@ void SettingsTabContainer::OnTabSelChange(NMHDR*, LRESULT* result) {
 
 void SettingsTabContainer::ShowSelectedPage() {
     const int selected = m_tabs.GetCurSel();
-    for (int i = 0; i < PageCount(); ++i)
-        if (m_pages[static_cast<std::size_t>(i)])
-            m_pages[static_cast<std::size_t>(i)]->ShowWindow(i == selected ? SW_SHOW : SW_HIDE);
+    const std::vector<SettingsPage*> pages = Pages();
+    for (std::size_t tab = 0; tab < pages.size(); ++tab)
+        pages[tab]->ShowWindow(static_cast<int>(tab) == selected ? SW_SHOW : SW_HIDE);
     if (IsWindowVisible())
         m_tabs.SetFocus();
 }
 
 void SettingsTabContainer::TitlePagesForPrint() {
     const std::string caption = GetWindowText();
-    for (int i = 0; i < PageCount(); ++i)
-        if (SettingsPage* page = m_pages[static_cast<std::size_t>(i)].get())
-            page->SetWindowText(caption + " - " + std::to_string(i + 1) + "(" + m_tabs.GetItemText(i) + ")");
+    const std::vector<SettingsPage*> pages = Pages();
+    for (std::size_t tab = 0; tab < pages.size(); ++tab)
+        pages[tab]->SetWindowText(caption + " - " + std::to_string(tab + 1) + "(" +
+                                  m_tabs.GetItemText(static_cast<int>(tab)) + ")");
 }
 
 void SettingsTabContainer::BuildHtml(std::string& out, RadioDataImage* image) {

@@ -39,7 +39,8 @@ public:
     // One page per call, in tab order, then the error text.
     void BuildHtml(std::string& out, RadioDataImage* image) override;
 
-    // The page of the index (from 0); null before the container made it.
+    // The page of the index (from 0); null before the container made it and
+    // for a page the radio does not have.
     SettingsPage* Page(int index) const;
     int PageCount() const { return static_cast<int>(m_pages.size()); }
     CTabCtrl& Tabs() { return m_tabs; }
@@ -51,7 +52,8 @@ protected:
     // Creates the pages' windows, places them and names the tabs when all
     // exist, then shows the image on every page.
     virtual void CreatePages();
-    // The user chose the tab of the index (its page now shows).
+    // The user chose the tab of the index (its page now shows; pages the
+    // radio does not have take no tab).
     virtual void OnTabChanged(int index) {}
     // Each page's window text becomes "<caption> - <n>(<tab text>)", the
     // title its print carries.
@@ -61,6 +63,8 @@ protected:
 
 private:
     void OnTabSelChange(NMHDR* header, LRESULT* result);
+    // The pages the radio has, in tab order.
+    std::vector<SettingsPage*> Pages() const;
     void ShowSelectedPage();
 
     CTabCtrl m_tabs;

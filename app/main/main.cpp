@@ -23,11 +23,16 @@
 #include "platform/win/frames/CFrameWnd.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "settings/CPowerSavingDlg.h"
+#include "settings/directch/CDirectCHDlg.h"
 #include "settings/frontpanel/CFrontPanelDlg.h"
 #include "settings/hardware/CHardwareDlg.h"
 #include "settings/keyfunction/CKeyFunctionDlg.h"
 #include "settings/keyfunction/KeyFunctionDialogMaker.h"
 #include "settings/misc/CMiscDlg.h"
+#include "settings/mobiledsub/CMobileDSubDlg.h"
+#include "settings/option/COptionDlg.h"
+#include "settings/password/CPasswordDlg.h"
+#include "settings/vote/CVoteMenuDlg.h"
 #include "signalling/C2ToneSettingDlg.h"
 #include "signalling/TwoToneOptionTables.h"
 #include "ui/grid/AutoGridWidthScreens.h"
@@ -96,6 +101,9 @@ void RegisterSettingsDialogs() {
         return std::unique_ptr<CDialog>(std::make_unique<CPowerSavingDlg>(copy, parent));
     });
     RegisterSettingsDialog(32836, MakeKeyFunctionDialog);
+    RegisterSettingsDialog(32839, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CDirectCHDlg>(copy, parent));
+    });
     RegisterSettingsDialog(32841, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CMiscDlg>(copy, parent));
     });
@@ -107,6 +115,18 @@ void RegisterSettingsDialogs() {
     });
     RegisterSettingsDialog(kScanSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CScanSettingBasicDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32840, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CMobileDSubDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32833, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<COptionDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32838, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CPasswordDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32844, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CVoteMenuDlg>(copy, parent));
     });
     RegisterSettingsDialog(kSearchSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CSearchSettingDlg>(copy, parent));
@@ -127,9 +147,13 @@ void RegisterPrintScreens() {
                         [](RadioDataImage* image) -> PrintableScreen* { return new CFrontPanelDlg(image); });
     RegisterPrintScreen(PrintListScreen::PowerSaving,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CPowerSavingDlg(image); });
+    RegisterPrintScreen(PrintListScreen::Password,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CPasswordDlg(image); });
     // The portable key set prints for every radio.
     RegisterPrintScreen(PrintListScreen::KeyFunction,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CKeyFunctionDlg(image); });
+    RegisterPrintScreen(PrintListScreen::DirectCh,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CDirectCHDlg(image); });
     RegisterPrintScreen(PrintListScreen::Miscellaneous,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CMiscDlg(image); });
     RegisterPrintScreen(PrintListScreen::ScanSetting, [](RadioDataImage* image) -> PrintableScreen* {

@@ -153,7 +153,7 @@ void CopyDirectChannelItem(RadioDataImage* radio, RadioDataImage* data) {
 }
 
 void CopyMobileDsubItem(RadioDataImage* radio, RadioDataImage* data) {
-    CopyFields(radio, data, {kField_CommonWord30});
+    CopyFields(radio, data, {kField_CommonAfOutputLevel});
     CopyWholeTypes(radio, data, {22});
 }
 

@@ -15,10 +15,11 @@ constexpr int kTag = 2239;
 constexpr int H = kRestrictHide;
 constexpr int V = kRestrictVisibleRule;
 
-// The controls of the tree that the table does not leave alone.
-constexpr std::array<SelectDownloadRestriction, 14> kTable = {{
+// The controls of the tree that the table does not leave alone. Direct CH
+// stays offered: a full Download does not send the direct channels, so this
+// is the only way they reach the radio.
+constexpr std::array<SelectDownloadRestriction, 13> kTable = {{
     {2203, H}, // Group List
-    {2210, H}, // Direct CH
     {2211, H}, // Mobile D-SUB 15
     {2213, H}, // CH Announcement
     {2217, H}, // Text Message

@@ -60,7 +60,7 @@ public:
     int OnSelChange() override;
     // The reflected CBN_SELCHANGE: OnSelChange, and after a refusal the
     // last group and its channel again, silently, when the mode serves it.
-    int OnUserSelChange();
+    virtual int OnUserSelChange();
 
     // The group's tag; fit cuts a longer one to 7 characters and "..." and
     // pads a shorter one with blanks to 8.

@@ -28,6 +28,8 @@ public:
     void SetCurrentChannel(int channel) override { m_context.currentChannel = channel; }
     void SetCurrentList(int zone) override { m_context.currentList = zone; }
     void SetDmrContext(int index, int value) override;
+    // Where the screens told the table the user is.
+    const RelatedItemContext& Context() const { return m_context; }
 
     CVSFlexGrid& Grid() { return m_grid; }
 

@@ -474,7 +474,7 @@ std::vector<ListRules> BuildListRules() {
           Label(Tables::PrxsTxTime, Stored(GetCommonPrxsTxTime))}},
         {29, 29, {kLighting}},
         {30, 30, {kKeyBeep, kBeepLevel}},
-        {32, 32, {Label(Tables::AfOutputLevel, Stored(GetCommonWord30))}},
+        {32, 32, {Label(Tables::AfOutputLevel, Stored(GetCommonAfOutputLevel))}},
         {33,
          33,
          {Key(56), Led(120308),

@@ -137,8 +137,14 @@ bool MessageDispatch::IsUiThread() {
 }
 
 LRESULT MessageDispatch::Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!IsUiThread())
+    if (!IsUiThread()) {
+        // A message to no window goes nowhere: a worker must not wait for a
+        // user-interface thread that may itself be waiting for the worker
+        // (a dialog gone before its job, whose handle is now null).
+        if (hwnd == nullptr)
+            return 0;
         return RunOnUiThread([=] { return Send(hwnd, message, wParam, lParam); }, hwnd);
+    }
     if (!WindowRegistry::IsLive(hwnd) || !hwnd->wnd)
         return 0;
     CWnd* wnd = hwnd->wnd;

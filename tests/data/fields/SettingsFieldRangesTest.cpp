@@ -73,7 +73,7 @@ TEST_F(SettingsFieldRanges, SettersStoreInRangeValuesAndDefaultsOtherwise) {
          119248,
          {0xFE}},
         {"direct CH row 3",
-         [](RadioDataImage* i) { return SetDirectChWord2(i, 3, 0x1234); },
+         [](RadioDataImage* i) { return SetDirectChChannel(i, 3, 0x1234); },
          1,
          120286,
          {0x34, 0x12}},

@@ -4,6 +4,7 @@
 #include "display/support/Waiting.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -99,13 +100,17 @@ std::string DisplayTest::StartRadioSim(const std::vector<std::string>& arguments
     options.folder = folder.Path();
     options.outputFile = folder.File("radiosim.out");
     options.errorFile = folder.File("radiosim.log");
+    // The output file gathers the output of every radiosim a test starts:
+    // an earlier one's path names a pseudo-terminal that is gone, or that
+    // another program has been given since.
+    const std::size_t earlier = ReadFile(options.outputFile).size();
     if (!m_radioSim.Start(RADIOSIM_PROGRAM, arguments, options))
         throw std::runtime_error("radiosim could not be started");
     // Its first line is the path of its pseudo-terminal.
     std::string path;
     WaitFor(
         [&] {
-            const std::string out = ReadFile(folder.File("radiosim.out"));
+            const std::string out = ReadFile(options.outputFile).substr(earlier);
             if (out.find('\n') != std::string::npos)
                 path = out.substr(0, out.find('\n'));
             return !path.empty() || !m_radioSim.IsRunning();
@@ -202,8 +207,15 @@ QPoint DisplayTest::ControlCentre(XWindowId dialog, QRect control, QSize templat
 }
 
 void DisplayTest::WaitUntilFocusIdle() {
-    if (const std::optional<XWindowId> active = m_x->ActiveWindow())
-        m_x->WaitUntilIdle(*active, kWindowTimeoutMs);
+    // The window with the focus may be on its way out (a box just answered):
+    // nothing answers for it any more and the focus moves on, so the wait
+    // asks in short rounds, each time the window that has the focus then.
+    constexpr int kRoundMs = 1000;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWindowTimeoutMs);
+    while (const std::optional<XWindowId> active = m_x->ActiveWindow()) {
+        if (m_x->WaitUntilIdle(*active, kRoundMs) || std::chrono::steady_clock::now() >= deadline)
+            return;
+    }
 }
 
 void DisplayTest::Key(const std::string& chord) {

@@ -98,6 +98,15 @@ TEST_F(CrossThreadTest, DestroyingTheDialogReleasesAWaitingWorker) {
     EXPECT_EQ(dialog.handled, 0);
 }
 
+TEST_F(CrossThreadTest, AWorkerSendingToNoWindowNeverWaitsForTheUserInterfaceThread) {
+    // The user-interface thread waits for the worker, as a job's caller does
+    // once its progress dialog has gone.
+    LRESULT answer = -1;
+    std::thread worker([&] { answer = SendMessage(nullptr, WM_DOUBLE, 21, 0); });
+    worker.join(); // a deadlock would hang here
+    EXPECT_EQ(answer, 0);
+}
+
 TEST_F(CrossThreadTest, PostedMessagesArriveInOrderAfterTheSender) {
     WorkerDialog dialog;
     modal.Expect(110, [&](CDialog& d) {

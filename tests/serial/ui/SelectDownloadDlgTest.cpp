@@ -31,8 +31,7 @@ constexpr int kTelvex = 2241;
 constexpr int kDownload = CSelectDownloadDlg::kDownloadButton;
 
 // The boxes every radio hides.
-const std::set<int> kAlwaysHidden = {2203, 2210, 2211, 2213, 2217, 2222, 2230,
-                                     2233, 2234, 2237, 2238, 2239, 2242};
+const std::set<int> kAlwaysHidden = {2203, 2211, 2213, 2217, 2222, 2230, 2233, 2234, 2237, 2238, 2239, 2242};
 
 class SelectDownloadDlgTest : public WindowTest {
 protected:

@@ -269,8 +269,13 @@ TEST_F(DownloadDialogTest, TheWriterWritesNewerFirmwareUnattendedAndTheDownloadC
     for (auto it = lastFlash.base(); it != requests.end(); ++it)
         if (it->command == 0xF3)
             readAfter.push_back(it->id);
-    // The writer's version checks, then HS730 at its reconnection and the new versions.
-    EXPECT_EQ(readAfter, (std::vector<int>{1, 2, 3, 0, 1, 2}));
+    // The writer's version checks, then HS730 at its reconnection and the new
+    // versions. A radio still on when HS730 opens the port again answers its
+    // clone-mode probe, so the product-data read (3) that follows a switch-on
+    // is then not needed: which of the two a run sees is the machine's timing.
+    const std::vector<int> afterSwitchOn{1, 2, 3, 0, 1, 2};
+    const std::vector<int> stillOn{1, 2, 0, 1, 2};
+    EXPECT_TRUE(readAfter == afterSwitchOn || readAfter == stillOn) << ::testing::PrintToString(readAfter);
     EXPECT_EQ(requests.back().command, 0x38);
     EXPECT_FALSE(IsFirmwareWriterRunning());
     SetProfilePath("");

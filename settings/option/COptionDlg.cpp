@@ -1,0 +1,184 @@
+#include "settings/option/COptionDlg.h"
+
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/FlashAreaFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
+#include "data/radio/RadioVariantRules.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/dialogs/CDataExchange.h"
+#include "settings/option/COptionDlg_Restraction.h"
+#include "settings/option/OptionOptions.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/restriction/RestrictionEngine.h"
+
+namespace {
+
+constexpr std::uint32_t kNone = 0;
+constexpr std::uint32_t kLnt8 = 10;
+constexpr std::uint32_t kLnt9 = 11;
+constexpr std::uint32_t kSvm74 = 138;
+constexpr std::uint32_t kInternalPath = 1;
+constexpr std::uint32_t kExternalPath = 0;
+constexpr std::uint32_t kBoardKeyDisable = 1;
+constexpr std::uint32_t kZqTrunkZone = 4;
+constexpr std::uint32_t kConventionalZone = 0;
+constexpr int kZoneCount = 32;
+constexpr int kChannelCount = 1024;
+
+// The microphone recording setting is shown by no radio and never changed here.
+int KeepIsdMicRec(RadioDataImage*, std::uint32_t) {
+    return 1;
+}
+
+constexpr ComboEntry kCombos[] = {
+    {COptionDlg::kOptionUnit, OptionUnitOptions},
+    {2102, OptionSyncMuteOptions},
+    {COptionDlg::kEncryptionPath, EncryptionPathOptions},
+    {2104, RecModeOptions},
+    {2105, PlayPriorityOptions},
+    {2106, IsdMicRecOptions},
+    {2107, PowerOnRecOptions},
+    {2108, EncryptionCarrierOptions},
+    {COptionDlg::kOptionBoardKey, OptionBoardKeyOptions},
+    {2110, IsdVoiceMemoOptions},
+    {2111, RemoteControlHeadOptions},
+    {COptionDlg::kPowerOnMandown, PowerOnMandownOptions},
+};
+
+constexpr BindingKind kCombo = BindingKind::Combo;
+constexpr BindingEntry kBindings[] = {
+    {COptionDlg::kOptionUnit, kCombo, GetByteArea519, SetByteArea519},
+    {2102, kCombo, GetFlashOptionSvm62SyncMute, SetFlashOptionSvm62SyncMute},
+    {COptionDlg::kEncryptionPath, kCombo, GetFlashEncryptionPathSelect, SetFlashEncryptionPathSelect},
+    {2104, kCombo, GetByteArea1074Bit1, SetByteArea1074Bit1},
+    {2105, kCombo, GetByteArea1074Bit0, SetByteArea1074Bit0},
+    {2106, kCombo, GetByteArea549Bit0, KeepIsdMicRec},
+    {2107, kCombo, GetFlashOptionPowerONREC, SetFlashOptionPowerONREC},
+    {2108, kCombo, GetFlashOptionEncryptionCarrier, SetFlashOptionEncryptionCarrier},
+    {COptionDlg::kOptionBoardKey, kCombo, GetFlashOptionBoardKey, SetFlashOptionBoardKey},
+    {2110, kCombo, GetFlashOptionISDVoiceMemo, SetFlashOptionISDVoiceMemo},
+    {2111, kCombo, GetFlashOptionRemoteControlHead, SetFlashOptionRemoteControlHead},
+    {COptionDlg::kPowerOnMandown, kCombo, GetFlashOptionPowerONMandown, SetFlashOptionPowerONMandown},
+};
+
+constexpr VariantCodes kLeftAlone = CodesByVariant(0, 0, 0, 0, 0);
+constexpr VariantCodes kByUnit = CodesByVariant(2, 2, 2, 2, 2);
+// A radio of variant 0 has no option board key.
+constexpr VariantCodes kBoardKey = CodesByVariant(6, 2, 2, 2, 2);
+constexpr VariantCodes kNeverShown = CodesByVariant(4, 4, 4, 4, 4);
+
+constexpr RestrictionEntry kRestriction[] = {
+    {2001, 0, kLeftAlone.codes},     {COptionDlg::kOptionUnit, 1, kLeftAlone.codes},
+    {2002, 0, kByUnit.codes},        {2102, 1, kByUnit.codes},
+    {2003, 0, kByUnit.codes},        {COptionDlg::kEncryptionPath, 1, kByUnit.codes},
+    {2008, 0, kByUnit.codes},        {2108, 1, kByUnit.codes},
+    {2009, 0, kBoardKey.codes},      {COptionDlg::kOptionBoardKey, 1, kBoardKey.codes},
+    {2004, 0, kByUnit.codes},        {2104, 1, kByUnit.codes},
+    {2005, 0, kByUnit.codes},        {2105, 1, kByUnit.codes},
+    {2007, 0, kByUnit.codes},        {2107, 1, kByUnit.codes},
+    {2012, 0, kByUnit.codes},        {COptionDlg::kPowerOnMandown, 1, kByUnit.codes},
+    {2011, 0, kNeverShown.codes},    {2111, 1, kNeverShown.codes},
+    {kRestrictionEndId, 0, nullptr},
+};
+
+} // namespace
+
+COptionDlg::COptionDlg(RadioDataImage* image, CWnd* parent)
+    : SettingsDialog(IDD, parent, image, {kCombos, kBindings, {}, kRestriction}, "Option") {
+    m_hasRelatedWindow = false;
+    ON_CBN_SELCHANGE(kOptionUnit, &COptionDlg::OnUnitChange);
+    ON_CBN_SELCHANGE(kEncryptionPath, &COptionDlg::OnPathChange);
+}
+
+void COptionDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, kOptionUnit, m_unit);
+    DDX_Control(pDX, kPowerOnMandown, m_mandown);
+}
+
+std::unique_ptr<CRestraction> COptionDlg::MakeRestraction() {
+    return std::make_unique<COptionDlg_Restraction>(this, m_image);
+}
+
+void COptionDlg::FillCombos() {
+    SettingsDialog::FillCombos();
+    m_unit.Attach(OptionUnitOptions().data());
+    m_mandown.Attach(PowerOnMandownOptions().data(), m_image);
+}
+
+const OptionItem* COptionDlg::GetControlOptions(int controlId) {
+    if (controlId == kOptionUnit)
+        return m_unit.GetWorkingRows();
+    if (controlId == kPowerOnMandown)
+        return m_mandown.GetWorkingRows();
+    return SettingsDialog::GetControlOptions(controlId);
+}
+
+// A unit this dialog cannot set up is read as none fitted.
+void COptionDlg::LoadFromImage() {
+    if (!OptionUnitCombo::IsOffered(static_cast<int>(GetByteArea519(m_image))))
+        SetByteArea519(m_image, kNone);
+    SettingsDialog::LoadFromImage();
+}
+
+// The shown path is the one the unit's rules read.
+void COptionDlg::OnLoaded() {
+    OnUnitChange();
+    const int path =
+        GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(kEncryptionPath)), EncryptionPathOptions().data());
+    if (path != kOptionEnd)
+        SetFlashEncryptionPathSelect(m_image, static_cast<std::uint32_t>(path));
+    ApplyRestriction();
+}
+
+void COptionDlg::OnUnitChange() {
+    const int unit = m_unit.GetSelectedKey();
+    if (unit != kOptionEnd) {
+        SetByteArea519(m_image, static_cast<std::uint32_t>(unit));
+        const auto key = static_cast<std::uint32_t>(unit);
+        if (key == kNone || key == kLnt8 || key == kLnt9)
+            SetFlashEncryptionPathSelect(m_image, kInternalPath);
+        if (key == kSvm74) {
+            SetFlashEncryptionPathSelect(m_image, kExternalPath);
+            SetFlashOptionBoardKey(m_image, kBoardKeyDisable);
+            SelectKey(kOptionBoardKey, kBoardKeyDisable);
+        }
+        SelectKey(kEncryptionPath, GetFlashEncryptionPathSelect(m_image));
+    }
+    ApplyRestriction();
+}
+
+void COptionDlg::OnPathChange() {
+    const int path =
+        GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(kEncryptionPath)), EncryptionPathOptions().data());
+    if (path != kOptionEnd)
+        SetFlashEncryptionPathSelect(m_image, static_cast<std::uint32_t>(path));
+    ApplyRestriction();
+}
+
+void COptionDlg::ApplyRestriction() {
+    for (const RestrictionEntry* row = kRestriction; row->controlId != kRestrictionEndId; ++row)
+        if (CWnd* control = GetDlgItem(row->controlId)) {
+            control->ShowWindow(SW_SHOW);
+            control->EnableWindow(TRUE);
+        }
+    COptionDlg_Restraction rules(this, m_image);
+    ApplyRestrictionTable(GetRadioVariant(m_image), kRestriction, &rules);
+}
+
+void COptionDlg::SelectKey(int controlId, std::uint32_t key) {
+    const OptionItem* options = GetControlOptions(controlId);
+    const int row = FindOptionRowByKey(options, static_cast<int>(key));
+    GetDlgItem(controlId)->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(row));
+}
+
+// What the units that can be chosen here leave behind in zones and channels:
+// derived from the stored unit, no change of the user's.
+void COptionDlg::OnStored() {
+    for (int zone = 0; zone < kZoneCount; ++zone)
+        if (GetZoneStatus(m_image, zone) == kZqTrunkZone)
+            SetZoneStatus(m_image, zone, kConventionalZone);
+    const std::uint32_t unit = GetByteArea519(m_image);
+    if (unit == kLnt8 || unit == kLnt9)
+        for (int channel = 0; channel < kChannelCount; ++channel)
+            SetChannelPrivacyEncryption(m_image, channel, 0);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Common > Option (dialog 353): which option unit is fitted and the
+// settings that depend on it. Only six units can be chosen; a stored unit
+// outside them opens as "None". OK turns every zone of the ZQ-Trunk kind
+// (which none of the six allows) into a conventional zone, and a voice
+// recorder unit (LNT-8, LNT-9) clears every channel's privacy setting.
+#include "settings/SettingsDialog.h"
+#include "settings/option/OptionPowerOnMandownCombo.h"
+#include "settings/option/OptionUnitCombo.h"
+
+class COptionDlg : public SettingsDialog {
+public:
+    static constexpr UINT IDD = 353;
+    static constexpr int kOptionUnit = 2101;
+    static constexpr int kEncryptionPath = 2103;
+    static constexpr int kOptionBoardKey = 2109;
+    static constexpr int kPowerOnMandown = 2112;
+
+    explicit COptionDlg(RadioDataImage* image, CWnd* parent = nullptr);
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    std::unique_ptr<CRestraction> MakeRestraction() override;
+    void FillCombos() override;
+    void LoadFromImage() override;
+    void OnLoaded() override;
+    void OnStored() override;
+    const OptionItem* GetControlOptions(int controlId) override;
+
+private:
+    void OnUnitChange();
+    void OnPathChange();
+    // Shows every setting, then lets the unit decide again.
+    void ApplyRestriction();
+    // Selects the key in a combo, or nothing when its list lacks it.
+    void SelectKey(int controlId, std::uint32_t key);
+
+    OptionUnitCombo m_unit;
+    OptionPowerOnMandownCombo m_mandown;
+};

@@ -1,0 +1,62 @@
+#include "settings/option/COptionDlg_Restraction.h"
+
+#include "data/fields/settings/FlashAreaFields.h"
+#include "data/radio/RadioVariant.h"
+#include "platform/win/windows/CWnd.h"
+
+#include <initializer_list>
+
+namespace {
+
+constexpr std::uint32_t kInternalPath = 1;
+constexpr std::uint8_t kNoKeypad = 0;
+constexpr std::uint8_t kLargestKeypad = 3;
+
+bool IsOneOf(std::uint32_t unit, std::initializer_list<std::uint32_t> units) {
+    for (std::uint32_t u : units)
+        if (u == unit)
+            return true;
+    return false;
+}
+
+bool IsSubCpu(std::uint32_t unit) {
+    return IsOneOf(unit, {136, 137});
+}
+
+} // namespace
+
+void COptionDlg_Restraction::RestrictRule(int controlId) {
+    const std::uint32_t unit = GetByteArea519(m_pImage);
+    const std::uint32_t path = GetFlashEncryptionPathSelect(m_pImage);
+    std::uint8_t keypad = m_pImage->bytes[kVariantKeypadOffset];
+    if (keypad > kLargestKeypad)
+        keypad = 255;
+    bool enabled = false;
+    switch (controlId) {
+    case 2102: // Sync Mute
+        enabled = unit == 130;
+        break;
+    case 2103: // Encryption Path Select
+        enabled = IsSubCpu(unit);
+        break;
+    case 2104: // REC Mode
+    case 2105: // Play Priority
+    case 2107: // Power ON REC
+        enabled = IsOneOf(unit, {2, 9, 10, 11});
+        break;
+    case 2108: // Encryption Carrier
+        enabled = IsOneOf(unit, {0, 131, 133, 134}) || (IsSubCpu(unit) && path == kInternalPath);
+        break;
+    case 2109: // Option Board Key
+        enabled = keypad != kNoKeypad && IsOneOf(unit, {131, 132, 134, 135, 136, 137});
+        break;
+    case 2112: // Power ON Mandown
+        enabled = unit == 11;
+        break;
+    default:
+        return;
+    }
+    if (!enabled)
+        if (CWnd* control = m_pDialog->GetDlgItem(controlId))
+            control->EnableWindow(FALSE);
+}

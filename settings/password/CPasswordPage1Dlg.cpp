@@ -1,0 +1,96 @@
+#include "settings/password/CPasswordPage1Dlg.h"
+
+#include "data/fields/settings/EmergencyFields.h"
+#include "data/radio/RadioVariant.h"
+#include "platform/win/controls/CComboBox.h"
+#include "settings/password/PasswordOptions.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/language/WindowTranslation.h"
+#include "ui/options/DisableEnableFlagOptions.h"
+
+namespace {
+
+constexpr int kEnableRow = 1;
+constexpr char kMasked[] = "******";
+
+constexpr ComboEntry kCombos[] = {{CPasswordPage1Dlg::kPowerOnPassword, DisableEnableFlagOptions}};
+
+constexpr BindingKind kCombo = BindingKind::Combo;
+constexpr BindingEntry kBindings[] = {
+    {CPasswordPage1Dlg::kPowerOnPassword, kCombo, GetPasswordByte0Bit0, SetPasswordByte0Bit0},
+    {2102, kCombo, GetPasswordByte20, SetPasswordByte20},
+    {2103, kCombo, GetPasswordByte21, SetPasswordByte21},
+    {2104, kCombo, GetPasswordByte22, SetPasswordByte22},
+    {2105, kCombo, GetPasswordByte23, SetPasswordByte23},
+    {2106, kCombo, GetPasswordByte24, SetPasswordByte24},
+    {2107, kCombo, GetPasswordByte25, SetPasswordByte25},
+};
+
+// A radio of variant 0 keeps no power-on password.
+constexpr VariantCodes kPowerOn = CodesByVariant(6, 0, 0, 0, 0);
+
+constexpr RestrictionEntry kRestriction[] = {
+    {2001, 0, kPowerOn.codes}, {2101, 1, kPowerOn.codes}, {2002, 0, kPowerOn.codes},
+    {2102, 1, kPowerOn.codes}, {2003, 0, kPowerOn.codes}, {2103, 1, kPowerOn.codes},
+    {2004, 0, kPowerOn.codes}, {2104, 1, kPowerOn.codes}, {2005, 0, kPowerOn.codes},
+    {2105, 1, kPowerOn.codes}, {2006, 0, kPowerOn.codes}, {2106, 1, kPowerOn.codes},
+    {2007, 0, kPowerOn.codes}, {2107, 1, kPowerOn.codes}, {kRestrictionEndId, 0, nullptr},
+};
+
+} // namespace
+
+CPasswordPage1Dlg::CPasswordPage1Dlg(SettingsScreen* container, RadioDataImage* image)
+    : SettingsPage(IDD, container, image, {kCombos, kBindings, {}, kRestriction}),
+      m_keys(&PowerOnKeyOptionsFor(image->bytes[kVariantProductTypeOffset],
+                                   image->bytes[kVariantKeypadOffset])) {
+    ON_CBN_SELCHANGE(kPowerOnPassword, &CPasswordPage1Dlg::OnPowerOnPasswordChange);
+}
+
+bool CPasswordPage1Dlg::IsKey(int controlId) {
+    return controlId >= kFirstKey && controlId < kFirstKey + kKeyCount;
+}
+
+void CPasswordPage1Dlg::FillCombos() {
+    SettingsPage::FillCombos();
+    for (int id = kFirstKey; id < kFirstKey + kKeyCount; ++id)
+        FillComboTranslated(m_keys->data(), static_cast<CComboBox*>(GetDlgItem(id)), static_cast<int>(IDD), 0,
+                            0);
+}
+
+const OptionItem* CPasswordPage1Dlg::GetControlOptions(int controlId) {
+    if (IsKey(controlId))
+        return m_keys->data();
+    return SettingsPage::GetControlOptions(controlId);
+}
+
+void CPasswordPage1Dlg::OnLoaded() {
+    OnPowerOnPasswordChange();
+}
+
+// The keys follow the switch; a switch left blank changes nothing.
+void CPasswordPage1Dlg::OnPowerOnPasswordChange() {
+    const int row = static_cast<int>(GetDlgItem(kPowerOnPassword)->SendMessage(CB_GETCURSEL));
+    if (row < 0)
+        return;
+    for (int id = kFirstKey; id < kFirstKey + kKeyCount; ++id)
+        GetDlgItem(id)->EnableWindow(row == kEnableRow);
+}
+
+void CPasswordPage1Dlg::StoreToImage() {
+    for (const BindingEntry& row : kBindings) {
+        CWnd* control = GetDlgItem(row.controlId);
+        if (!control || !control->IsWindowEnabled())
+            continue;
+        const int key = GetComboSelKey(static_cast<CComboBox*>(control), GetControlOptions(row.controlId));
+        if (key != kOptionEnd)
+            row.set(m_image, static_cast<std::uint32_t>(key));
+    }
+}
+
+void CPasswordPage1Dlg::GetControlHtmlText(std::string& out, int controlId) {
+    if (IsKey(controlId)) {
+        out = kMasked;
+        return;
+    }
+    SettingsPage::GetControlHtmlText(out, controlId);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The "Programming" page of the Password dialog (dialog 362): whether the
+// radio asks for a password before it is read or written, and its six
+// hexadecimal digits. Switching the password on warns that the radio then
+// cannot be read without it.
+#include "settings/SettingsPage.h"
+#include "ui/edits/HEditBase.h"
+
+#include <string>
+
+class CPasswordPage2Dlg : public SettingsPage {
+public:
+    static constexpr UINT IDD = 362;
+    static constexpr int kProgrammingPassword = 2101;
+    static constexpr int kDigitsEdit = 2302;
+    // Messages: the warning on switching on and the confirmation of OK.
+    static constexpr UINT kEnableWarningId = 32921;
+    static constexpr UINT kPasswordSetId = 33066;
+
+    CPasswordPage2Dlg(SettingsScreen* container, RadioDataImage* image);
+
+    // The password is switched off, so OK needs no digits.
+    bool PasswordOff() const { return m_passwordOff; }
+    // The edit holds a password the radio can keep: six hexadecimal digits.
+    bool HoldsWholePassword() const;
+
+    // The digits, then the switch; switching on also stops the radio from
+    // being cloned by another radio. Stored digits are confirmed.
+    void StoreToImage() override;
+    // The digits print masked.
+    void GetControlHtmlText(std::string& out, int controlId) override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void LoadFromImage() override;
+    void OnLoaded() override;
+
+private:
+    void OnProgrammingPasswordChange();
+    // Switches the password on or off, warning on each switch on.
+    void ApplySwitch(bool off, bool warn);
+
+    HEditBase m_digits;
+    bool m_passwordOff = true;
+};
