@@ -51,7 +51,7 @@ void CPasswordDlg::BuildHtml(std::string& out, RadioDataImage* image) {
         out += kInvalidPageText;
         return;
     }
-    const int pages = Page(kPowerOnPage) ? kPageCount : 1;
-    for (int i = 0; i < pages; ++i)
+    // Both pages in one part; a page the radio does not have prints nothing.
+    for (int i = 0; i < PageCount(); ++i)
         SettingsTabContainer::BuildHtml(out, image);
 }
