@@ -13,6 +13,7 @@
 #include "channels/pane/ChannelList.h"
 #include "digital/CDmrCommonDlg.h"
 #include "groups/CMainInfoDlg.h"
+#include "groups/CSDL1200ANISettingDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
 #include "groups/allocation/CZoneAllocationDlg.h"
@@ -188,6 +189,17 @@ void RegisterPrintScreens() {
                         [](RadioDataImage* image) -> PrintableScreen* { return new ChannelList(image); });
 }
 
+// The ANI settings dialogs a channel's ANI popup opens that have been built.
+void RegisterChannelAniDialogs() {
+    InstallChannelFollowUpDialogs().Register(MainChannelFollowUpDialogs::AniDialog::Dtmf,
+                                             CDtmfAniDlg::RunModal);
+    InstallChannelFollowUpDialogs().Register(MainChannelFollowUpDialogs::AniDialog::Sdl1200Settings,
+                                             [](RadioDataImage* copy, int entry, CWnd* parent) {
+                                                 CSDL1200ANISettingDlg dialog(copy, entry, parent);
+                                                 return dialog.DoModal();
+                                             });
+}
+
 // Each grid screen that View > Auto Grid Width fits, by its entry.
 void RegisterGridFitScreens() {
     RegisterGridFitScreen(GridFitScreen::ChannelList,
@@ -210,9 +222,7 @@ int main(int argc, char* argv[]) {
     RegisterSettingsDialogs();
     RegisterPrintScreens();
     RegisterGridFitScreens();
-    // "ANI Setting" of the channel grid's ANI popup for DTMF, on the grid's copy.
-    InstallChannelFollowUpDialogs().Register(MainChannelFollowUpDialogs::AniDialog::Dtmf,
-                                             CDtmfAniDlg::RunModal);
+    RegisterChannelAniDialogs();
     InstallRuntimeMenuBuilder(BuildMenuByKind);
     InstallChannelTuningRecompute();
     return AfxWinMain(argc, argv);

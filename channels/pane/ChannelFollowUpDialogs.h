@@ -17,7 +17,8 @@ public:
 
     virtual INT_PTR RunChannelInformation(RadioDataImage* image, int channel, CWnd* parent) = 0;
     virtual INT_PTR RunDtmfAni(RadioDataImage* image, CWnd* parent) = 0;
-    // entry: the SDL1200 ANI entry (0-15) whose settings open.
+    // entry: the channel's SDL1200 call entry (0-127); 128 or more, and 255,
+    // open the settings with no call shown.
     virtual INT_PTR RunSdl1200AniSettings(RadioDataImage* image, int entry, CWnd* parent) = 0;
     virtual INT_PTR RunTelvexAni(RadioDataImage* image, CWnd* parent) = 0;
 };

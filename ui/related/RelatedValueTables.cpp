@@ -2,6 +2,7 @@
 
 #include "platform/sys/core/TextUtil.h"
 #include "ui/options/DtmfAniOptionTables.h"
+#include "ui/options/Sdl1200AniOptionTables.h"
 
 #include <functional>
 
@@ -242,14 +243,11 @@ OptionTable& RelatedValueTables::Sdl1200Call() {
 }
 
 OptionTable& RelatedValueTables::Sdl1200AniTransType() {
-    static OptionTable table =
-        MakeOptionTable({{0, "Disable"}, {1, "PTT Released"}, {2, "PTT Pressed"}, {3, "Both"}});
-    return table;
+    return AniTransTypeOptions();
 }
 
 OptionTable& RelatedValueTables::Sdl1200PttSideTone() {
-    static OptionTable table = MakeOptionTable({{0, "Disable"}, {1, "Short"}, {2, "Long"}});
-    return table;
+    return Sdl1200PttSideToneOptions();
 }
 
 OptionTable& RelatedValueTables::TelvexAniTrans() {

@@ -9,3 +9,7 @@
 // other value clears both. Both return 1.
 int SetSdl1200RemoteMonitorEmg(RadioDataImage* image, std::uint32_t value);
 int SetSdl1200SysRemoteMonitorEmg(RadioDataImage* image, int n, std::uint32_t value);
+
+// The SDL1200 call list: 128 entries of 16 bytes; the first word of an entry
+// is the custom tag number of its TAG (3968 or more: no TAG).
+HS_FIELD_ROW_GET(Sdl1200CallTagNumber, Word(79, 198240).Rows(16, 128))
