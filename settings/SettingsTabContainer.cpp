@@ -4,10 +4,23 @@
 #include "share/language/Translation.h"
 #include "ui/controls/DialogHelpers.h"
 
+namespace {
+
+OptionTable MakeTabTable(const std::vector<std::string>& texts) {
+    OptionTable table;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        table.push_back({static_cast<int>(i), texts[i], ""});
+    table.push_back({kOptionEnd, "", ""});
+    return table;
+}
+
+} // namespace
+
 SettingsTabContainer::SettingsTabContainer(UINT templateId, CWnd* parent, RadioDataImage* image,
-                                           std::string section, std::array<std::string, kPageCount> tabTexts)
-    : SettingsDialog(templateId, parent, image, {}, std::move(section)),
-      m_tabTexts(MakeOptionTable({{0, tabTexts[0].c_str()}, {1, tabTexts[1].c_str()}})) {
+                                           std::string section, const std::vector<std::string>& tabTexts,
+                                           const SettingsScreenTables& tables)
+    : SettingsDialog(templateId, parent, image, tables, std::move(section)), m_pages(tabTexts.size()),
+      m_tabTexts(MakeTabTable(tabTexts)) {
     ON_NOTIFY(TCN_SELCHANGE, kTabControl, &SettingsTabContainer::OnTabSelChange);
 }
 
@@ -16,9 +29,11 @@ SettingsTabContainer::~SettingsTabContainer() = default;
 BOOL SettingsTabContainer::OnInitDialog() {
     CDialog::OnInitDialog();
     m_tabs.SubclassDlgItem(kTabControl, this);
-    for (int i = 0; i < kPageCount; ++i)
-        m_pages[i] = MakePage(i);
+    for (int i = 0; i < PageCount(); ++i)
+        m_pages[static_cast<std::size_t>(i)] = MakePage(i);
     CreatePages();
+    FillCombos();
+    LoadControls();
     InitDialogControls(this, 0, static_cast<int>(GetTemplateId()));
     BeginInit();
     if (CWnd* first = GetNextDlgTabItem(&m_tabs))
@@ -40,7 +55,7 @@ void SettingsTabContainer::CreatePages() {
         area.OffsetRect(m_pageOffset);
         SaveOptionBaseTexts(m_tabTexts.data());
         TranslateOptionTable(MakeRid(0, static_cast<int>(GetTemplateId()), kTabControl), m_tabTexts.data());
-        for (int i = 0; i < kPageCount; ++i) {
+        for (int i = 0; i < PageCount(); ++i) {
             if (!m_pages[static_cast<std::size_t>(i)])
                 continue;
             m_pages[static_cast<std::size_t>(i)]->MoveWindow(&area);
@@ -58,6 +73,7 @@ SettingsPage* SettingsTabContainer::Page(int index) const {
 }
 
 void SettingsTabContainer::StoreToImage() {
+    SettingsDialog::StoreToImage();
     for (auto& page : m_pages)
         if (page)
             page->StoreToImage();
@@ -71,22 +87,24 @@ void SettingsTabContainer::OnTabSelChange(NMHDR*, LRESULT* result) {
 
 void SettingsTabContainer::ShowSelectedPage() {
     const int selected = m_tabs.GetCurSel();
-    for (int i = 0; i < kPageCount; ++i)
+    for (int i = 0; i < PageCount(); ++i)
         if (m_pages[static_cast<std::size_t>(i)])
             m_pages[static_cast<std::size_t>(i)]->ShowWindow(i == selected ? SW_SHOW : SW_HIDE);
     if (IsWindowVisible())
         m_tabs.SetFocus();
 }
 
+void SettingsTabContainer::TitlePagesForPrint() {
+    const std::string caption = GetWindowText();
+    for (int i = 0; i < PageCount(); ++i)
+        if (SettingsPage* page = m_pages[static_cast<std::size_t>(i)].get())
+            page->SetWindowText(caption + " - " + std::to_string(i + 1) + "(" + m_tabs.GetItemText(i) + ")");
+}
+
 void SettingsTabContainer::BuildHtml(std::string& out, RadioDataImage* image) {
-    if (printPart == 0) {
-        const std::string caption = GetWindowText();
-        for (int i = 0; i < kPageCount; ++i)
-            if (SettingsPage* page = m_pages[static_cast<std::size_t>(i)].get())
-                page->SetWindowText(caption + " - " + std::to_string(i + 1) + "(" + m_tabs.GetItemText(i) +
-                                    ")");
-    }
-    if (printPart >= kPageCount) {
+    if (printPart == 0)
+        TitlePagesForPrint();
+    if (printPart >= PageCount()) {
         out += kInvalidPageText;
         return;
     }

@@ -11,6 +11,7 @@
 #include "app/frame/RuntimeMenuBuilder.h"
 #include "channels/info/CCHInfoSub.h"
 #include "channels/pane/ChannelList.h"
+#include "digital/CDmrCommonDlg.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
@@ -97,6 +98,9 @@ void RegisterSettingsDialogs() {
     RegisterSettingsDialog(32841, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CMiscDlg>(copy, parent));
     });
+    RegisterSettingsDialog(32938, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CDmrCommonDlg>(copy, parent));
+    });
     RegisterSettingsDialog(kGroupAllocationCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CZoneAllocationDlg>(copy, parent));
     });
@@ -135,6 +139,8 @@ void RegisterPrintScreens() {
     RegisterPrintScreen(PrintListScreen::SearchSetting, [](RadioDataImage* image) -> PrintableScreen* {
         return new CSearchSettingDlg(image);
     });
+    RegisterPrintScreen(PrintListScreen::DigitalCommon,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CDmrCommonDlg(image); });
     RegisterPrintScreen(PrintListScreen::ChannelGrid,
                         [](RadioDataImage* image) -> PrintableScreen* { return new ChannelList(image); });
 }

@@ -126,4 +126,7 @@ public:
         PaneLog().push_back("channel " + std::to_string(channel));
     }
     void SetCurrentList(int zone) override { PaneLog().push_back("list " + std::to_string(zone)); }
+    void SetDmrContext(int index, int value) override {
+        PaneLog().push_back("dmr " + std::to_string(index) + " " + std::to_string(value));
+    }
 };
