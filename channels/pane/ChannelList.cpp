@@ -271,7 +271,8 @@ void ChannelList::FillAllRows() {
     const int count = m_rows ? std::min(m_rows->count, kMaxChannels) : 0;
     for (int channel = 0; channel < count; ++channel)
         FillRow(channel);
-    PaintSelection();
+    if (!m_fitOnly)
+        PaintSelection();
     SetGridRedraw(grid, true);
 }
 
@@ -327,6 +328,8 @@ bool ChannelList::PaintRowColors(int channel) {
     if (!m_rows || channel == static_cast<int>(kNoSelectedChannel) || channel < 0 ||
         channel >= m_rows->count || channel >= static_cast<int>(m_grid.GetRows()) - FixedRows())
         return false;
+    if (m_fitOnly)
+        return true;
     if (m_rows->Row(channel).IsInUse())
         g_ChannelGridCellState.SetRowTextNormal(channel);
     else
@@ -677,6 +680,8 @@ void ChannelList::BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) {
 }
 
 void ChannelList::AutoFitColumns() {
+    if (!GetSafeHwnd())
+        m_fitOnly = true;
     CreateScreenWindow(this);
     if (!m_grid.GetSafeHwnd())
         m_grid.SubclassDlgItem(kChannelGridId, this);

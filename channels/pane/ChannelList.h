@@ -166,6 +166,9 @@ private:
     // screen gets the channel cell state back when it goes.
     bool m_printCopy = false;
     CVSFlexGrid* m_screenGrid = nullptr;
+    // A pane made only for Auto Grid Width: its grid is measured and deleted
+    // unseen, so the colours, which take no room, are never painted.
+    bool m_fitOnly = false;
     CRect m_initialRect;
     CRect m_lastRect;
 };

@@ -6,6 +6,8 @@
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridPictures.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr long kCellText = 0;
@@ -130,14 +132,16 @@ void GridCellState::ApplyColors() {
         return;
     grid->SetProperty(31, N(0));
     const long fixedRows = grid->GetFixedRows();
-    grid->SetCell(kCellBackColor, N(fixedRows), N(grid->GetFixedCols()), N(grid->GetRows() - 1),
+    const long gridRows = grid->GetRows();
+    grid->SetCell(kCellBackColor, N(fixedRows), N(grid->GetFixedCols()), N(gridRows - 1),
                   N(grid->GetCols() - 1), Color(m_normalColor));
     if (!IsEnabled(0, 0))
-        grid->SetCell(kCellBackColor, N(fixedRows), N(0), N(grid->GetRows() - 1), N(0), Color(m_lockedColor));
+        grid->SetCell(kCellBackColor, N(fixedRows), N(0), N(gridRows - 1), N(0), Color(m_lockedColor));
+    const long dataRows = std::min<long>(m_rows, gridRows - fixedRows);
     for (int column = 0; column < m_columns; ++column) {
         if (!IsColumnLocked(column))
             continue;
-        for (int row = 0; row < m_rows && row < grid->GetRows() - grid->GetFixedRows(); ++row) {
+        for (int row = 0; row < dataRows; ++row) {
             if (!IsEnabled(row, column) && IsGreyed(row, column))
                 grid->SetCell(kCellBackColor, N(row + fixedRows), N(column), N(row + fixedRows), N(column),
                               Color(m_lockedColor));

@@ -14,6 +14,7 @@
 #include "platform/win/testing/Screenshot.h"
 #include "platform/win/windows/UiText.h"
 #include "share/text/TextHelpers.h"
+#include "tests/channels/pane/MixedChannelImage.h"
 #include "ui/grid/AutoGridWidthScreens.h"
 #include "ui/panes/CItemVisible.h"
 #include "ui/panes/CViewSetup.h"
@@ -176,6 +177,25 @@ TEST_F(ViewCommandsTest, AutoGridWidthFitsTheOpenChannelGridAndItsNextRebuildSho
     g_MainView->UpdateAllPanes();
     EXPECT_EQ(Width(kTagColumn), 2500);
     EXPECT_EQ(Entries("Grid_Width").at(kTagColumn), "2500");
+}
+
+// The widths Auto Grid Width fits on a full radio of mixed channels (texts,
+// check pictures, greyed and unused rows), as a user gets them.
+TEST_F(ViewCommandsTest, AutoGridWidthOfAFullRadioOfMixedChannels) {
+    StartWide();
+    RadioDataImage* image = Doc()->GetWorkingImage();
+    MakeMixedChannels(image, 1024);
+    WriteChannelTag(image, 100, "ABCDEFGHIJ");
+    g_MainView->UpdateAllPanes();
+    UserInput::ProcessEvents();
+    Command(kAutoGridWidth);
+    EXPECT_EQ(Profile(kChannelGridSection, "Grid_Width"),
+              "510,315,510,420,915,510,1005,1005,615,720,915,1005,315,315,720,510,810,720,720,420,"
+              "510,420,420,510,420,315,510,720,360,315,225,225,420,420,420,420,420,1305,510,510,"
+              "360,510,510,615,510,510,420,315,315,720,720,1110,510,315,420,315,315,315,315,315,"
+              "810,");
+    EXPECT_EQ(Profile(kZoneListSection, "Grid_Width"), "510,510,420,915,510,1005,1005,315,315,");
+    EXPECT_EQ(Profile(kChannelGridSection, "Grid_Width"), GridWidths(Grid()));
 }
 
 TEST_F(ViewCommandsTest, VisibleFromTheMenuHidesTheUncheckedItemsColumnsAndTheirMenuChecks) {
