@@ -16,10 +16,12 @@
 #include "platform/win/frames/CFrameWnd.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "settings/CPowerSavingDlg.h"
+#include "settings/announcement/CCHAnnouncementDlg.h"
 #include "settings/frontpanel/CFrontPanelDlg.h"
 #include "settings/hardware/CHardwareDlg.h"
 #include "settings/keyfunction/CKeyFunctionDlg.h"
 #include "settings/keyfunction/KeyFunctionDialogMaker.h"
+#include "settings/marketing/CMarketingDlg.h"
 #include "settings/misc/CMiscDlg.h"
 #include "signalling/C2ToneSettingDlg.h"
 #include "signalling/TwoToneOptionTables.h"
@@ -87,6 +89,14 @@ void RegisterSettingsDialogs() {
     RegisterSettingsDialog(32841, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CMiscDlg>(copy, parent));
     });
+    RegisterSettingsDialog(32842, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CCHAnnouncementDlg>(copy, parent));
+    });
+    // Marketing answers two commands.
+    for (const UINT command : {32843u, 32867u})
+        RegisterSettingsDialog(command, [](RadioDataImage* copy, CWnd* parent) {
+            return std::unique_ptr<CDialog>(std::make_unique<CMarketingDlg>(copy, parent));
+        });
     RegisterSettingsDialog(kSearchSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CSearchSettingDlg>(copy, parent));
     });
@@ -111,6 +121,8 @@ void RegisterPrintScreens() {
                         [](RadioDataImage* image) -> PrintableScreen* { return new CKeyFunctionDlg(image); });
     RegisterPrintScreen(PrintListScreen::Miscellaneous,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CMiscDlg(image); });
+    RegisterPrintScreen(PrintListScreen::Marketing,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CMarketingDlg(image); });
     RegisterPrintScreen(PrintListScreen::SearchSetting, [](RadioDataImage* image) -> PrintableScreen* {
         return new CSearchSettingDlg(image);
     });
