@@ -396,14 +396,26 @@ void CZoneList::RedrawPri2Marks() {
     }
 }
 
-bool CZoneList::IsSelectedRowEmpty() {
+long CZoneList::FirstSelectedRow() {
     long first = -1;
     for (long i = 0; i < m_grid.GetSelectedRows(); ++i) {
         const long row = m_grid.GetSelectedRow(i);
         if (first < 0 || row < first)
             first = row;
     }
-    return m_grid.GetTextMatrix(std::max<long>(first, kZoneListFixedRows), kZoneListChannelColumn).empty();
+    return std::max<long>(first, kZoneListFixedRows);
+}
+
+bool CZoneList::IsSelectedRowEmpty() {
+    return m_grid.GetTextMatrix(FirstSelectedRow(), kZoneListChannelColumn).empty();
+}
+
+void CZoneList::SetSelectedRowChannel(int channel) {
+    const long row = FirstSelectedRow();
+    if (row >= m_grid.GetRows())
+        return;
+    m_grid.SetTextMatrix(row, kZoneListChannelColumn, std::to_string(channel + 1));
+    StoreListCell(static_cast<int>(row), kZoneListChannelColumn);
 }
 
 void CZoneList::InsertChannelsAtSelection(const int* channels, int count) {

@@ -59,6 +59,8 @@ public:
     // TAG and frequency cells are written into the channel's record.
     void StoreListCell(int row, int column) override;
     bool IsSelectedRowEmpty() override;
+    // The channel becomes the member at the first selected row, as if typed.
+    void SetSelectedRowChannel(int channel) override;
     // "Assign to Current Group": the channels go in at the first selected row.
     void InsertChannelsAtSelection(const int* channels, int count) override;
     void OnChannelChanged(int channel) override;
@@ -87,6 +89,8 @@ public:
     std::uint32_t RememberedChannel() const { return m_rememberedChannel; }
     void RememberSelectedChannel();
 
+    // The first selected data row; the first data row when the selection starts above.
+    long FirstSelectedRow();
     // The selected data rows in selection order; the current row when none is.
     std::vector<long> SelectedRows();
     void SelectOnlyCurrentRow();

@@ -59,10 +59,13 @@ void SettingsDialog::OnRelation() {
 
 void SettingsDialog::OnShowWindow(BOOL show, UINT status) {
     Default();
+    const bool first = show && !m_shown;
     if (show)
         m_shown = true;
     if (m_hasRelatedWindow)
         m_related.OnOwnerShowWindow(show, status);
+    if (first)
+        OnFirstShown();
 }
 
 void SettingsDialog::OnMove(int, int) {

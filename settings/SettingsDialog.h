@@ -51,6 +51,10 @@ protected:
     // as not kept).
     virtual void OnStored() {}
 
+    // The dialog shows for the first time; its related-items window, when
+    // it has one, exists now.
+    virtual void OnFirstShown() {}
+
     // False for a dialog without a related-items window (and without a
     // Relation button); set in the constructor.
     bool m_hasRelatedWindow = true;

@@ -131,6 +131,10 @@ void SettingsScreen::LoadFromImage() {
 
 void SettingsScreen::LoadBinding(const BindingEntry& row) {
     const std::uint32_t value = row.get(m_image);
+    if (row.kind == BindingKind::InvertedCheck) {
+        CheckDlgButton(row.controlId, value != 1 ? BST_CHECKED : BST_UNCHECKED);
+        return;
+    }
     if (row.kind == BindingKind::Combo) {
         if (CWnd* combo = GetDlgItem(row.controlId))
             combo->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(FindOptionIndex(value, row.controlId)));
@@ -141,6 +145,10 @@ void SettingsScreen::LoadBinding(const BindingEntry& row) {
         SetDlgItemValueText(this, row.controlId, shown, "", row.format);
     else
         SetDlgItemValueText(this, row.controlId, static_cast<int>(std::lround(shown)), "", row.format);
+}
+
+int SettingsScreen::InvertedCheckValue(int checkBox) {
+    return IsDlgButtonChecked(checkBox) == BST_CHECKED ? 0 : 1;
 }
 
 void SettingsScreen::StoreToImage() {
@@ -154,6 +162,10 @@ void SettingsScreen::StoreBinding(const BindingEntry& row) {
     CWnd* control = GetDlgItem(row.controlId);
     if (!control)
         return;
+    if (row.kind == BindingKind::InvertedCheck) {
+        row.set(m_image, static_cast<std::uint32_t>(InvertedCheckValue(row.controlId)));
+        return;
+    }
     if (row.kind == BindingKind::Combo) {
         const int key = GetComboSelKey(static_cast<CComboBox*>(control), GetControlOptions(row.controlId));
         if (key != kOptionEnd)

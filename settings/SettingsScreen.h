@@ -51,6 +51,8 @@ public:
     virtual void ShowRelatedItems(int rid) {}
 
     RadioDataImage* GetImage() const { return m_image; }
+    // What a check box over a disable flag would store: 0 ticked, 1 not.
+    int InvertedCheckValue(int checkBox);
     // The controls whose stored value has no row in their table.
     const std::vector<int>& BlankedControls() const { return m_blanked; }
 

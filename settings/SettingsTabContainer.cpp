@@ -4,10 +4,23 @@
 #include "share/language/Translation.h"
 #include "ui/controls/DialogHelpers.h"
 
+namespace {
+
+OptionTable MakeTabTable(const std::vector<std::string>& texts) {
+    OptionTable table;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        table.push_back({static_cast<int>(i), texts[i], ""});
+    table.push_back({kOptionEnd, "", ""});
+    return table;
+}
+
+} // namespace
+
 SettingsTabContainer::SettingsTabContainer(UINT templateId, CWnd* parent, RadioDataImage* image,
-                                           std::string section, std::array<std::string, kPageCount> tabTexts)
-    : SettingsDialog(templateId, parent, image, {}, std::move(section)),
-      m_tabTexts(MakeOptionTable({{0, tabTexts[0].c_str()}, {1, tabTexts[1].c_str()}})) {
+                                           std::string section, const std::vector<std::string>& tabTexts,
+                                           const SettingsScreenTables& tables)
+    : SettingsDialog(templateId, parent, image, tables, std::move(section)), m_pages(tabTexts.size()),
+      m_tabTexts(MakeTabTable(tabTexts)) {
     ON_NOTIFY(TCN_SELCHANGE, kTabControl, &SettingsTabContainer::OnTabSelChange);
 }
 
@@ -16,9 +29,11 @@ SettingsTabContainer::~SettingsTabContainer() = default;
 BOOL SettingsTabContainer::OnInitDialog() {
     CDialog::OnInitDialog();
     m_tabs.SubclassDlgItem(kTabControl, this);
-    for (int i = 0; i < kPageCount; ++i)
-        m_pages[i] = MakePage(i);
+    for (int i = 0; i < PageCount(); ++i)
+        m_pages[static_cast<std::size_t>(i)] = MakePage(i);
     CreatePages();
+    FillCombos();
+    LoadControls();
     InitDialogControls(this, 0, static_cast<int>(GetTemplateId()));
     BeginInit();
     if (CWnd* first = GetNextDlgTabItem(&m_tabs))
@@ -26,26 +41,31 @@ BOOL SettingsTabContainer::OnInitDialog() {
     return FALSE;
 }
 
-// A page that cannot be made leaves the container without tabs; both pages
-// still show the image.
+// A page that cannot be made leaves the container without tabs; the pages
+// still show the image. A page the radio does not have (MakePage gave none)
+// has no tab.
 void SettingsTabContainer::CreatePages() {
     bool created = true;
     for (auto& page : m_pages)
-        created = page->Create(page->GetTemplateId(), this) && created;
+        if (page)
+            created = page->Create(page->GetTemplateId(), this) && created;
     if (created) {
         CRect area;
         m_pages[0]->GetClientRect(&area);
         area.OffsetRect(m_pageOffset);
-        for (auto& page : m_pages)
-            page->MoveWindow(&area);
         SaveOptionBaseTexts(m_tabTexts.data());
         TranslateOptionTable(MakeRid(0, static_cast<int>(GetTemplateId()), kTabControl), m_tabTexts.data());
-        for (int i = 0; i < kPageCount; ++i)
+        for (int i = 0; i < PageCount(); ++i) {
+            if (!m_pages[static_cast<std::size_t>(i)])
+                continue;
+            m_pages[static_cast<std::size_t>(i)]->MoveWindow(&area);
             m_tabs.InsertItem(i, m_tabTexts[static_cast<std::size_t>(i)].label);
+        }
         ShowSelectedPage();
     }
     for (auto& page : m_pages)
-        page->InitPage();
+        if (page)
+            page->InitPage();
 }
 
 SettingsPage* SettingsTabContainer::Page(int index) const {
@@ -53,8 +73,10 @@ SettingsPage* SettingsTabContainer::Page(int index) const {
 }
 
 void SettingsTabContainer::StoreToImage() {
+    SettingsDialog::StoreToImage();
     for (auto& page : m_pages)
-        page->StoreToImage();
+        if (page)
+            page->StoreToImage();
 }
 
 void SettingsTabContainer::OnTabSelChange(NMHDR*, LRESULT* result) {
@@ -65,22 +87,28 @@ void SettingsTabContainer::OnTabSelChange(NMHDR*, LRESULT* result) {
 
 void SettingsTabContainer::ShowSelectedPage() {
     const int selected = m_tabs.GetCurSel();
-    for (int i = 0; i < kPageCount; ++i)
-        m_pages[static_cast<std::size_t>(i)]->ShowWindow(i == selected ? SW_SHOW : SW_HIDE);
+    for (int i = 0; i < PageCount(); ++i)
+        if (m_pages[static_cast<std::size_t>(i)])
+            m_pages[static_cast<std::size_t>(i)]->ShowWindow(i == selected ? SW_SHOW : SW_HIDE);
     if (IsWindowVisible())
         m_tabs.SetFocus();
 }
 
+void SettingsTabContainer::TitlePagesForPrint() {
+    const std::string caption = GetWindowText();
+    for (int i = 0; i < PageCount(); ++i)
+        if (SettingsPage* page = m_pages[static_cast<std::size_t>(i)].get())
+            page->SetWindowText(caption + " - " + std::to_string(i + 1) + "(" + m_tabs.GetItemText(i) + ")");
+}
+
 void SettingsTabContainer::BuildHtml(std::string& out, RadioDataImage* image) {
-    if (printPart == 0) {
-        const std::string caption = GetWindowText();
-        for (int i = 0; i < kPageCount; ++i)
-            m_pages[static_cast<std::size_t>(i)]->SetWindowText(caption + " - " + std::to_string(i + 1) +
-                                                                "(" + m_tabs.GetItemText(i) + ")");
-    }
-    if (printPart >= kPageCount) {
+    if (printPart == 0)
+        TitlePagesForPrint();
+    if (printPart >= PageCount()) {
         out += kInvalidPageText;
         return;
     }
-    m_pages[static_cast<std::size_t>(printPart++)]->BuildHtml(out, image);
+    // A page the radio does not have prints nothing.
+    if (SettingsPage* page = m_pages[static_cast<std::size_t>(printPart++)].get())
+        page->BuildHtml(out, image);
 }

@@ -1,10 +1,12 @@
 #pragma once
-// A settings dialog whose controls lie on two pages behind a tab control
-// (1130). The container makes both pages (MakePage), places them over the
-// tab control's display area (page 1's client rectangle moved by the page
-// offset), names the tabs in the display language and shows the page of the
-// selected tab; OK stores page 1, then page 2. Printed, it gives its pages
-// one after another, each titled "<caption> - <n>(<tab text>)".
+// A settings dialog whose controls lie on pages behind a tab control (1130),
+// one page per tab. The container makes its pages (MakePage), places them
+// over the tab control's display area (page 1's client rectangle moved by
+// the page offset), names the tabs in the display language and shows the
+// page of the selected tab; OK stores the pages in tab order. A container
+// may hold settings of its own beside the tabs (its tables, shown once the
+// pages show the image). Printed, it gives its pages one after another,
+// each titled "<caption> - <n>(<tab text>)".
 //
 //   class CHardwareDlg : public SettingsTabContainer {
 //       CHardwareDlg(RadioDataImage* image, CWnd* parent)
@@ -15,40 +17,45 @@
 #include "settings/SettingsDialog.h"
 #include "settings/SettingsPage.h"
 
-#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class SettingsTabContainer : public SettingsDialog {
 public:
     static constexpr int kTabControl = 1130;
-    static constexpr int kPageCount = 2;
-    // The print of a page after the second.
+    // The print of a page after the last.
     static constexpr const char* kInvalidPageText = "!!! ERROR[invalid page] !!!";
 
-    // tabTexts: the two tabs' English texts.
+    // tabTexts: the tabs' English texts, one page each; tables: the
+    // container's own settings (none for most containers).
     SettingsTabContainer(UINT templateId, CWnd* parent, RadioDataImage* image, std::string section,
-                         std::array<std::string, kPageCount> tabTexts);
+                         const std::vector<std::string>& tabTexts, const SettingsScreenTables& tables = {});
     ~SettingsTabContainer() override;
 
     // Pages, display language, placement; the focus on the first control after the tabs.
     BOOL OnInitDialog() override;
     void StoreToImage() override;
-    // One page per call: page 1, page 2, then the error text.
+    // One page per call, in tab order, then the error text.
     void BuildHtml(std::string& out, RadioDataImage* image) override;
 
-    // Page 0 or 1; null before the container made it.
+    // The page of the index (from 0); null before the container made it.
     SettingsPage* Page(int index) const;
+    int PageCount() const { return static_cast<int>(m_pages.size()); }
     CTabCtrl& Tabs() { return m_tabs; }
 
 protected:
-    // The page of the index (0 or 1), constructed on this container and its image.
+    // The page of the index, constructed on this container and its image;
+    // null for a page the radio does not have (it gets no tab).
     virtual std::unique_ptr<SettingsPage> MakePage(int index) = 0;
-    // Creates the pages' windows, places them and names the tabs when both
-    // exist, then shows the image on both.
+    // Creates the pages' windows, places them and names the tabs when all
+    // exist, then shows the image on every page.
     virtual void CreatePages();
     // The user chose the tab of the index (its page now shows).
     virtual void OnTabChanged(int index) {}
+    // Each page's window text becomes "<caption> - <n>(<tab text>)", the
+    // title its print carries.
+    void TitlePagesForPrint();
     // Where the pages lie in page 1's client rectangle.
     CPoint m_pageOffset{16, 36};
 
@@ -57,6 +64,6 @@ private:
     void ShowSelectedPage();
 
     CTabCtrl m_tabs;
-    std::array<std::unique_ptr<SettingsPage>, kPageCount> m_pages;
+    std::vector<std::unique_ptr<SettingsPage>> m_pages;
     OptionTable m_tabTexts;
 };

@@ -38,6 +38,9 @@ struct ComboEntry {
 enum class BindingKind {
     Combo, // selects the row whose key is the stored value
     Edit,  // shows the stored value as a number
+    // A check box over a disable flag: ticked unless the stored value is 1;
+    // OK stores 0 for a ticked box and 1 for one that is not.
+    InvertedCheck,
 };
 
 // One control bound to one field. Load walks the rows in order, and so does

@@ -2,7 +2,6 @@
 
 #include "app/document/CHestaraDoc.h"
 #include "app/frame/CMainFrame.h"
-#include "app/frame/ChannelInformationPane.h"
 #include "app/frame/RuntimeMenuBuilder.h"
 #include "data/groups/ZoneQueries.h"
 #include "platform/win/controls/CComboBox.h"
@@ -14,6 +13,7 @@
 #include "ui/help/HelpTopicsPane.h"
 #include "ui/menus/RuntimeMenus.h"
 #include "ui/panes/CItemVisible.h"
+#include "ui/panes/ChannelInformationPane.h"
 #include "ui/panes/HPainBaseDlg.h"
 #include "ui/panes/MainInformationView.h"
 #include "ui/panes/WindowPlacement.h"

@@ -16,6 +16,7 @@ MainChannelPaneHost::MainChannelPaneHost() {
     SetChannelPaneHost(this);
     SetChannelPopupHost(this);
     SetZoneListPaneHost(this);
+    SetChannelInfoPaneHost(this);
 }
 
 MainChannelPaneHost::~MainChannelPaneHost() {
@@ -25,6 +26,8 @@ MainChannelPaneHost::~MainChannelPaneHost() {
         SetChannelPopupHost(nullptr);
     if (GetZoneListPaneHost() == this)
         SetZoneListPaneHost(nullptr);
+    if (GetChannelInfoPaneHost() == this)
+        SetChannelInfoPaneHost(nullptr);
 }
 
 RelatedItemsPane* MainChannelPaneHost::RelatedPane() {

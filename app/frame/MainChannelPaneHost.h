@@ -5,13 +5,17 @@
 // the popups make to the help, related-items, zone information, channel
 // information and list panes of the main view (the group information pane's
 // side reports through it too). The main frame installs it while it exists.
+#include "channels/info/ChannelInfoPaneHost.h"
 #include "channels/pane/ChannelPaneHost.h"
 #include "channels/popups/ChannelPopupHost.h"
 #include "groups/ZoneListPaneHost.h"
 
 class RelatedItemsPane;
 
-class MainChannelPaneHost : public ChannelPaneHost, public ChannelPopupHost, public ZoneListPaneHost {
+class MainChannelPaneHost : public ChannelPaneHost,
+                            public ChannelPopupHost,
+                            public ZoneListPaneHost,
+                            public ChannelInfoPaneHost {
 public:
     MainChannelPaneHost();
     ~MainChannelPaneHost() override;

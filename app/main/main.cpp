@@ -4,14 +4,20 @@
 // the program's entry.
 #include "alignment/points/ChannelTuningCalculation.h"
 #include "app/HestaraApp.h"
+#include "app/commands/MainChannelFollowUpDialogs.h"
 #include "app/commands/SettingsCommands.h"
 #include "app/document/CHestaraDoc.h"
 #include "app/frame/MainPaneRegistry.h"
 #include "app/frame/RuntimeMenuBuilder.h"
+#include "channels/info/CCHInfoSub.h"
 #include "channels/pane/ChannelList.h"
+#include "digital/CDmrCommonDlg.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
+#include "groups/allocation/CZoneAllocationDlg.h"
+#include "groups/scan/CScanSettingBasicDlg.h"
+#include "groups/scan/CScanSettingDlg.h"
 #include "groups/search/CSearchSettingDlg.h"
 #include "platform/win/frames/CFrameWnd.h"
 #include "platform/win/resources/ResourceLoader.h"
@@ -37,8 +43,10 @@ HestaraApp theApp;
 
 namespace {
 
-constexpr UINT kSearchSettingCommand = 32868; // Channel > Search Setting
-constexpr UINT kSetupTypeCommand = 32925;     // View > Setup Type
+constexpr UINT kGroupAllocationCommand = 32864; // Channel > Group Allocation
+constexpr UINT kScanSettingCommand = 32863;     // Channel > Scan Setting
+constexpr UINT kSearchSettingCommand = 32868;   // Channel > Search Setting
+constexpr UINT kSetupTypeCommand = 32925;       // View > Setup Type
 
 // Each pane of the main window that has been built, by its role.
 void RegisterMainPanes() {
@@ -59,6 +67,9 @@ void RegisterMainPanes() {
     });
     RegisterMainPane(MainPaneRole::RelatedItems, [](const MainPaneArguments&) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<CRelatedItem>());
+    });
+    RegisterMainPane(MainPaneRole::ChannelInformation, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CCHInfoSub>(arguments.image, -1, 0, false));
     });
 }
 
@@ -97,6 +108,15 @@ void RegisterSettingsDialogs() {
         RegisterSettingsDialog(command, [](RadioDataImage* copy, CWnd* parent) {
             return std::unique_ptr<CDialog>(std::make_unique<CMarketingDlg>(copy, parent));
         });
+    RegisterSettingsDialog(32938, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CDmrCommonDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(kGroupAllocationCommand, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CZoneAllocationDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(kScanSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CScanSettingBasicDlg>(copy, parent));
+    });
     RegisterSettingsDialog(kSearchSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CSearchSettingDlg>(copy, parent));
     });
@@ -123,9 +143,16 @@ void RegisterPrintScreens() {
                         [](RadioDataImage* image) -> PrintableScreen* { return new CMiscDlg(image); });
     RegisterPrintScreen(PrintListScreen::Marketing,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CMarketingDlg(image); });
+    RegisterPrintScreen(PrintListScreen::ScanSetting, [](RadioDataImage* image) -> PrintableScreen* {
+        return new CScanSettingBasicDlg(image);
+    });
+    RegisterPrintScreen(PrintListScreen::ScanSettingExpert,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CScanSettingDlg(image); });
     RegisterPrintScreen(PrintListScreen::SearchSetting, [](RadioDataImage* image) -> PrintableScreen* {
         return new CSearchSettingDlg(image);
     });
+    RegisterPrintScreen(PrintListScreen::DigitalCommon,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CDmrCommonDlg(image); });
     RegisterPrintScreen(PrintListScreen::ChannelGrid,
                         [](RadioDataImage* image) -> PrintableScreen* { return new ChannelList(image); });
 }
@@ -136,6 +163,8 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<ChannelList>(image); });
     RegisterGridFitScreen(GridFitScreen::ZoneList,
                           [](RadioDataImage* image) { return std::make_unique<CZoneList>(image); });
+    RegisterGridFitScreen(GridFitScreen::ScanSetting,
+                          [](RadioDataImage* image) { return std::make_unique<CScanSettingDlg>(image); });
 }
 
 } // namespace
@@ -149,6 +178,7 @@ int main(int argc, char* argv[]) {
     RegisterSettingsDialogs();
     RegisterPrintScreens();
     RegisterGridFitScreens();
+    InstallChannelFollowUpDialogs();
     InstallRuntimeMenuBuilder(BuildMenuByKind);
     InstallChannelTuningRecompute();
     return AfxWinMain(argc, argv);

@@ -70,7 +70,10 @@ OptionTable& ChannelGridWidthOptions() {
 }
 
 void FillChannelGridWidthOptions(const RadioDataImage* image) {
-    OptionTable& target = ChannelGridWidthOptions();
+    FillWidthOptionsFor(image, ChannelGridWidthOptions());
+}
+
+void FillWidthOptionsFor(const RadioDataImage* image, OptionTable& target) {
     const bool skipW4 = IsW4Barred(image);
     std::size_t at = 0;
     for (const OptionItem& row : ChannelWidthCodeOptions()) {

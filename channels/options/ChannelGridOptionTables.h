@@ -31,3 +31,5 @@ OptionTable& ChannelGridWidthOptions();
 // The rows of ChannelWidthCodeOptions with their end row, without "W4" (key
 // 1) on a radio of band type 4 and frequency type 3.
 void FillChannelGridWidthOptions(const RadioDataImage* image);
+// The same rows into another table of five rows of room.
+void FillWidthOptionsFor(const RadioDataImage* image, OptionTable& target);

@@ -3,11 +3,11 @@
 // for and writes what is asked of it into one shared log. The real panes
 // are screens of their own; these let the frame's placing, slots and refresh
 // order be seen.
-#include "app/frame/ChannelInformationPane.h"
 #include "app/frame/MainPaneRegistry.h"
 #include "platform/win/controls/CComboBox.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/help/HelpTopicsPane.h"
+#include "ui/panes/ChannelInformationPane.h"
 #include "ui/panes/HPainBaseDlg.h"
 #include "ui/panes/ZoneInformationPane.h"
 #include "ui/related/RelatedItemsPane.h"
@@ -94,7 +94,7 @@ public:
         return TRUE;
     }
     int GetCurrentZone() override { return currentZone; }
-    CComboBox* GetListCombo() override { return static_cast<CComboBox*>(GetDlgItem(2102)); }
+    CComboBox* GetListCombo() override { return static_cast<CComboBox*>(GetDlgItem(1021)); }
     void SelectChannelFromCombo() override {
         PaneLog().push_back("show entry " + std::to_string(GetListCombo()->GetCurSel()));
     }
@@ -126,4 +126,7 @@ public:
         PaneLog().push_back("channel " + std::to_string(channel));
     }
     void SetCurrentList(int zone) override { PaneLog().push_back("list " + std::to_string(zone)); }
+    void SetDmrContext(int index, int value) override {
+        PaneLog().push_back("dmr " + std::to_string(index) + " " + std::to_string(value));
+    }
 };

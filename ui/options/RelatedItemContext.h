@@ -13,7 +13,7 @@ struct RelatedItemContext {
     int currentChannel = 0;     // 0-1023, or kNoCurrentChannel
     int currentList = 0;        // the current zone (group) number
     int currentCode = 0;        // selects among related settings or names
-    int dmrContext[9] = {};     // read by some DMR value rules; no screen sets them yet
+    int dmrContext[9] = {};     // the DMR common pages' switches (0-5), read by some DMR value rules
     int aniNameKey = 0;         // set by the value pass for the names of list 12
     int labelNumber = 0;        // set by the value pass for the names of list 7
     std::uint8_t cellState = 0; // the selected channel-grid cell may be edited (1)

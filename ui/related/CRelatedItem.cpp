@@ -6,6 +6,8 @@
 #include "ui/related/RelatedItemFill.h"
 #include "ui/related/RelatedItemsHost.h"
 
+#include <iterator>
+
 namespace {
 
 constexpr int kColumns = 2;
@@ -102,4 +104,9 @@ void CRelatedItem::OnMove(int x, int y) {
     Default();
     if (x != 0 || y != 0)
         SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+void CRelatedItem::SetDmrContext(int index, int value) {
+    if (index >= 0 && index < static_cast<int>(std::size(m_context.dmrContext)))
+        m_context.dmrContext[index] = value;
 }

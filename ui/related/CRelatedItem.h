@@ -27,6 +27,7 @@ public:
     void SetCellState(bool editable) override { m_context.cellState = editable ? 1 : 0; }
     void SetCurrentChannel(int channel) override { m_context.currentChannel = channel; }
     void SetCurrentList(int zone) override { m_context.currentList = zone; }
+    void SetDmrContext(int index, int value) override;
 
     CVSFlexGrid& Grid() { return m_grid; }
 

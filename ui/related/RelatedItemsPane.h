@@ -16,4 +16,8 @@ public:
     virtual void SetCellState(bool editable) = 0;
     virtual void SetCurrentChannel(int channel) = 0;
     virtual void SetCurrentList(int zone) = 0;
+    // A switch of the DMR common settings the value texts of another page's
+    // settings show (RelatedItemContext::dmrContext; indexes outside it are
+    // ignored): the value its box would store, 1 for a box not ticked.
+    virtual void SetDmrContext(int index, int value) = 0;
 };

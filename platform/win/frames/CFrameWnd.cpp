@@ -1,5 +1,7 @@
 #include "platform/win/frames/CFrameWnd.h"
 
+#include "platform/win/windows/WindowTracking.h"
+
 #include "platform/sys/devices/KeyboardLocks.h"
 #include "platform/win/frames/CControlBar.h"
 #include "platform/win/frames/CStatusBar.h"
@@ -443,37 +445,7 @@ void CFrameWnd::OnSize(UINT type, int, int) {
 }
 
 void CFrameWnd::ApplyTrackingLimits() {
-    QWidget* widget = GetWidget();
-    if (!widget || !widget->isWindow())
-        return;
-    MINMAXINFO info;
-    info.ptMaxTrackSize = POINT{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-    SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-    if (!GetWidget())
-        return;
-    // The sizes count the window's frame; Qt's limits are the client's.
-    QSize frame = widget->frameGeometry().size() - widget->size();
-    QSize minimum(std::max(0, static_cast<int>(info.ptMinTrackSize.x) - frame.width()),
-                  std::max(0, static_cast<int>(info.ptMinTrackSize.y) - frame.height()));
-    QSize maximum(std::min<int>(QWIDGETSIZE_MAX, info.ptMaxTrackSize.x),
-                  std::min<int>(QWIDGETSIZE_MAX, info.ptMaxTrackSize.y));
-    if (maximum.width() < QWIDGETSIZE_MAX)
-        maximum.rwidth() = std::max(0, maximum.width() - frame.width());
-    if (maximum.height() < QWIDGETSIZE_MAX)
-        maximum.rheight() = std::max(0, maximum.height() - frame.height());
-    QSize before = widget->size();
-    if (widget->minimumSize() != minimum)
-        widget->setMinimumSize(minimum);
-    if (widget->maximumSize() != maximum)
-        widget->setMaximumSize(maximum);
-    // A window the new limits resized lays itself out again.
-    if (widget->size() != before) {
-        CRect client;
-        GetClientRect(&client);
-        SendMessage(
-            WM_SIZE, SIZE_RESTORED,
-            MAKELPARAM(static_cast<unsigned>(client.Width()), static_cast<unsigned>(client.Height())));
-    }
+    ApplyWindowTrackingLimits(this);
 }
 
 void CFrameWnd::OnActivate(UINT state, CWnd*, BOOL minimized) {

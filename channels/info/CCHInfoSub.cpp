@@ -1,0 +1,649 @@
+#include "channels/info/CCHInfoSub.h"
+
+#include "channels/info/CCHInfoSub_Restraction.h"
+#include "channels/info/ChannelInfoEntry.h"
+#include "channels/info/ChannelInfoFields.h"
+#include "channels/info/ChannelInfoPaneHost.h"
+#include "channels/info/ChannelInfoRestriction.h"
+#include "channels/options/ChannelDigitalOptionTables.h"
+#include "channels/options/ChannelInfoOptionTables.h"
+#include "channels/options/ChannelPopupOptionTables.h"
+#include "channels/options/ChannelRadioOptionTables.h"
+#include "channels/options/CheckOptionTables.h"
+#include "data/channels/AllocationBits.h"
+#include "data/channels/ChannelRecord.h"
+#include "data/channels/NarrowbandRule.h"
+#include "data/digital/ContactQueries.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
+#include "data/radio/FirmwareVersions.h"
+#include "data/radio/RadioVariantRules.h"
+#include "platform/sys/core/TextUtil.h"
+#include "platform/win/dialogs/CDataExchange.h"
+#include "platform/win/graphics/CFont.h"
+#include "share/language/LanguageTable.h"
+#include "share/language/Translation.h"
+#include "ui/controls/ControlClearing.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/help/ContextHelp.h"
+#include "ui/restriction/RestrictionEngine.h"
+
+#include <algorithm>
+#include <cstring>
+#include <tuple>
+
+namespace {
+
+using TableOf = OptionTable& (*)();
+
+// The combo table: each option combo and the table it starts with.
+struct ComboRow {
+    int id;
+    TableOf table;
+};
+const ComboRow kComboTable[] = {
+    {kInfoWn, InfoWidthOptions},
+    {kInfoPowerH, TxPowerHighOptions},
+    {kInfoPowerL, TxPowerLowOptions},
+    {kInfoStandardTxPower, StandardTxPowerModeOptions},
+    {kInfoTot, TimeOutTimerOptions},
+    {kInfoPenaltyTimer, PenaltyTimerOptions},
+    {kInfoReleaseTimer, ReleaseTimerOptions},
+    {kInfoAniType, AniTypeOptions},
+    {kInfoSdl1200Ani, Sdl1200AniOptions},
+    {kInfoSignalingType, InfoSignalingTypeOptions},
+    {kInfoSystemNo2, SignalingNumberOptions2},
+    {kInfoSystemNo, SignalingNumberOptions},
+    {kInfoScanGroup, ScanGroupOptions},
+    {kInfoAutoScan, AutoScanOptions},
+    {kInfoSqlLevel, SquelchLevelOptions},
+    {kInfoVox, VoxModeOptions},
+    {kInfoPrivacy, EncryptionModeOptions},
+    {kInfoLockOut, LockoutEmptyOptions},
+    {kInfoSelectableTone, SelectableToneCodeOptions},
+    {kInfoPreEmphasis, PreEmphasisOptions},
+    {kInfoDeEmphasis, DeEmphasisOptions},
+    {kInfoFlatAfTx, FlatTxOptions},
+    {kInfoFlatAfRx, FlatRxOptions},
+    {kInfoTxHpf, TxHpfOptions},
+    {kInfoTxSpl, TxSplOptions},
+    {kInfoRxHpf, RxHpfOptions},
+    {kInfoRxSpl, RxSplOptions},
+    {kInfoTxPllRef, ChannelTxPllRefOptions},
+    {kInfoRxPllRef, ChannelRxPllRefOptions},
+    {kInfoDsubAfTxSelect, DsubAfTxSelectOptions},
+    {kInfoDsubAfOutput, EnableDisableOptions},
+    {kInfoLight, SurveillanceOptions},
+    {kInfoBeep, SurveillanceOptions},
+    {kInfoSurveilAudio, SurveillanceOptions},
+    {kInfoPrxs, PrxsOptions},
+    {kInfoAniMonitor, EnableDisableOptions},
+    {kInfoDsubAfInputLevel, DsubAfInputLevelOptions},
+    {kInfoPriorityMic, PriorityMicOptions},
+    {kInfoChStatus, ChannelStatusOptions},
+    {kInfoAnnounce, AnnounceOptions},
+    {kInfoDigAna, DigitalAnalogOptions},
+    {kInfoColorCode, ColorCodeOptions},
+    {kInfoRepeaterSlot, TimeSlotOptions},
+    {kInfoRxGroupList, RxGroupListOptions},
+    {kInfoContactNo, InfoContactNumberOptions},
+    {kInfoEmergency, InfoEmergencySystemOptions},
+    {kInfoEqualizerFilter, EqRxEnableOptions},
+    {kInfoTimingLeader, TimingLeaderOptions},
+    {kInfoAutoSearch, InfoAutoSearchOptions},
+    {kInfoPower, TxPowerOptions},
+    {kInfoMicEqualizer, MicEqualizerOptions},
+};
+
+// The edits, their formats, and the check boxes the channel status enables.
+const HEditFormat kEditFormats[] = {
+    {kInfoTag, 8, 0, 0, kCharModeTag},
+    {kInfoRxFrequency, 9, 0, 999.9, kCharModeAny},
+    {kInfoTxFrequency, 9, 0, 999.9, kCharModeAny},
+    {kInfoSubAudioDec, 7, 0, 0, kCharModeSubAudio},
+    {kInfoSubAudioEnc, 7, 0, 0, kCharModeSubAudio},
+};
+const int kCheckControls[] = {
+    kInfoPowerSaveRx,    kInfoPowerSaveTx,     kInfoClockShiftRx,   kInfoClockShiftTx, kInfoClockShiftOption,
+    kInfoCompander,      kInfoPrivateConfirm,  kInfoIntAfShift,     kInfoTxInhibit,    kInfoTa,
+    kInfoAllowInterrupt, kInfoTxInterruptFreq, kInfoScanAllocation, kInfoDirectMode};
+const int kEditControls[] = {kInfoTag, kInfoRxFrequency, kInfoTxFrequency, kInfoSubAudioDec,
+                             kInfoSubAudioEnc};
+
+constexpr LONG kBoldFontHeight = -11;
+constexpr LONG kBoldFontWeight = 700;
+constexpr BYTE kBoldFontCharset = 128;
+constexpr BYTE kBoldFontQuality = 1;
+constexpr int kNarrow = 2;
+constexpr int kEmergencyCurrent = 0;
+constexpr int kHighestColorCode = 15;
+constexpr int kSignalingNone = 0;
+constexpr int kSignalingType5 = 5;
+constexpr int kDisableContact = 0xFFFF;
+constexpr int kLastContact = 127;
+
+// The rows of System No. for a signalling type: the first n rows, or rows 32-35 for type 5.
+OptionTable SystemNumberRows(int type) {
+    const OptionTable& all = SignalingNumberOptions();
+    OptionTable rows;
+    int first = 0;
+    int count = kSignalingTypeFiveFirstRow;
+    switch (type) {
+    case 1:
+        count = 8;
+        break;
+    case 2:
+    case 4:
+        count = 16;
+        break;
+    case 3:
+        count = 10;
+        break;
+    case kSignalingType5:
+        first = kSignalingTypeFiveFirstRow;
+        count = kSignalingTypeFiveRows;
+        break;
+    default:
+        break;
+    }
+    rows.assign(all.begin() + first, all.begin() + first + count);
+    rows.push_back(OptionItem{kOptionEnd, "", ""});
+    return rows;
+}
+
+bool TextIs(const std::string& text, const std::string& label) {
+    return !label.empty() && ToLowerAscii(text) == ToLowerAscii(label);
+}
+
+} // namespace
+
+CCHInfoSub::CCHInfoSub(RadioDataImage* image, int channel, int context, bool inWindow, CWnd* parent)
+    : HPainBaseDlg(kChannelInfoTemplate, parent), m_image(image), m_context(context),
+      m_txPllRef(ChannelTxPllRefOptions()), m_rxPllRef(ChannelRxPllRefOptions()), m_channel(channel),
+      m_inWindow(inWindow) {
+    for (const ComboRow& row : kComboTable)
+        m_tables[row.id] = row.table().data();
+    m_tables[kInfoTxPllRef] = m_txPllRef.data();
+    m_tables[kInfoRxPllRef] = m_rxPllRef.data();
+    ON_CBN_SELCHANGE(kInfoListNo, &CCHInfoSub::OnListSelChange);
+    ON_CONTROL_RANGE(EN_KILLFOCUS, kInfoRxFrequency, kInfoSubAudioEnc, &CCHInfoSub::OnEditKillFocus);
+    for (int id : kCheckControls)
+        ON_CONTROL_RANGE(BN_CLICKED, id, id, &CCHInfoSub::OnCheckClicked);
+    ON_CONTROL_RANGE(CBN_SELCHANGE, kInfoWn, kInfoMicEqualizer, &CCHInfoSub::OnComboSelChange);
+    ON_CONTROL_RANGE(EN_SETFOCUS, kInfoRxFrequency, kInfoSubAudioEnc, &CCHInfoSub::OnEditSetFocus);
+    ON_CONTROL_RANGE(CBN_SETFOCUS, kInfoListNo, kInfoMicEqualizer, &CCHInfoSub::OnControlSetFocus);
+    ON_CONTROL_RANGE(BN_SETFOCUS, kInfoListNo, kInfoMicEqualizer, &CCHInfoSub::OnControlSetFocus);
+    ON_WM_HELPINFO(&CCHInfoSub::OnHelpInfo);
+    ON_WM_VSCROLL(&CCHInfoSub::OnScrollSwallowed);
+    ON_WM_HSCROLL(&CCHInfoSub::OnScrollSwallowed);
+}
+
+CCHInfoSub::~CCHInfoSub() = default;
+
+void CCHInfoSub::DoDataExchange(CDataExchange* pDX) {
+    HPainBaseDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, kInfoListNo, m_channelCombo);
+    DDX_Control(pDX, kInfoTag, m_tagEdit);
+    DDX_Control(pDX, kInfoRxFrequency, m_rxEdit);
+    DDX_Control(pDX, kInfoTxFrequency, m_txEdit);
+    DDX_Control(pDX, kInfoSubAudioDec, m_decEdit);
+    DDX_Control(pDX, kInfoSubAudioEnc, m_encEdit);
+}
+
+BOOL CCHInfoSub::OnInitDialog() {
+    HPainBaseDlg::OnInitDialog();
+    // A page that opens on a digital channel starts from the master rows of
+    // the digital Lock Out list.
+    if (m_channel >= 0 && !IsAnalog()) {
+        const OptionTable& base = ColorCodeLockoutBaseOptions();
+        std::copy(base.begin(), base.end(), ColorCodeLockoutOptions().begin());
+    }
+    for (OptionTable* table : {&ToneLockoutOptions(), &ColorCodeLockoutOptions()}) {
+        SaveOptionBaseTexts(table->data());
+        TranslateOptionTable(MakeRid(0, kChannelInfoTemplate, kInfoLockOut), table->data());
+    }
+    InitDialogControls(this, 0, kChannelInfoTemplate);
+    m_tagEdit.SetFormat(kEditFormats[0]);
+    m_rxEdit.SetFormat(kEditFormats[1]);
+    m_txEdit.SetFormat(kEditFormats[2]);
+    m_decEdit.SetFormat(kEditFormats[3]);
+    m_encEdit.SetFormat(kEditFormats[4]);
+    BuildOptionLists();
+    SelectChannelFromCombo();
+    MakeBoldFont();
+    return TRUE;
+}
+
+// The RX and TX headings in the dialog's face, bold.
+void CCHInfoSub::MakeBoldFont() {
+    LOGFONT logFont;
+    if (CFont* dialogFont = GetFont())
+        dialogFont->GetLogFont(&logFont);
+    LOGFONT bold;
+    std::memcpy(bold.lfFaceName, logFont.lfFaceName, sizeof bold.lfFaceName);
+    bold.lfHeight = kBoldFontHeight;
+    bold.lfWeight = kBoldFontWeight;
+    bold.lfCharSet = kBoldFontCharset;
+    bold.lfQuality = kBoldFontQuality;
+    if (!m_boldFont.CreateFontIndirect(&bold))
+        return;
+    for (int id : {kInfoRXHeading, kInfoTXHeading})
+        if (CWnd* heading = GetDlgItem(id))
+            heading->SetFont(&m_boldFont);
+}
+
+// ---- Lists ------------------------------------------------------------------
+
+void CCHInfoSub::FillChannelCombo() {
+    m_channelCombo.ResetContent();
+    for (int channel = 1; channel <= ChannelCount(); ++channel)
+        m_channelCombo.AddString(std::to_string(channel));
+    m_channelCombo.SetCurSel(m_channel);
+}
+
+void CCHInfoSub::TranslateAndFill(int id, OptionItem* table) {
+    SaveOptionBaseTexts(table);
+    TranslateOptionTable(MakeRid(0, kChannelInfoTemplate, id), table);
+    m_tables[id] = table;
+    FillComboFromTable(Combo(id), table, kOptionEnd);
+}
+
+void CCHInfoSub::BuildOptionLists() {
+    FillChannelCombo();
+    const bool selected = m_channel >= 0;
+    FillInfoWidthOptions(m_image);
+    FillInfoSignalingTypeOptions(m_image);
+    FillInfoContactOptions(m_image);
+    FillInfoAutoSearchOptions(m_image);
+    for (const ComboRow& row : kComboTable) {
+        if (row.id == kInfoTxPllRef || row.id == kInfoRxPllRef || row.id == kInfoScanGroup ||
+            row.id == kInfoAutoScan)
+            continue;
+        TranslateAndFill(row.id, row.table().data());
+    }
+    if (selected) {
+        m_aniTypeList = AniTypeOptions();
+        if (!IsFirmwareFeatureSupported(m_image))
+            m_aniTypeList.erase(
+                std::remove_if(m_aniTypeList.begin(), m_aniTypeList.end(),
+                               [](const OptionItem& row) { return row.key == kAniTypeTelvex; }),
+                m_aniTypeList.end());
+        FillCombo(kInfoAniType, m_aniTypeList.data());
+        const OptionTable& groups = RxGroupListOptions();
+        m_rxGroupList.assign(groups.begin(), groups.begin() + 1);
+        for (auto row = groups.begin() + 1; row->key != kOptionEnd; ++row)
+            if (HasLowEntry(row->key, m_image))
+                m_rxGroupList.push_back(*row);
+        m_rxGroupList.push_back(OptionItem{kOptionEnd, "", ""});
+        FillCombo(kInfoRxGroupList, m_rxGroupList.data());
+    }
+    // Flat AF(TX) offers its first two rows only.
+    const OptionTable& flat = FlatTxOptions();
+    m_flatTxList.assign(flat.begin(), flat.begin() + 2);
+    m_flatTxList.push_back(OptionItem{kOptionEnd, "", ""});
+    FillCombo(kInfoFlatAfTx, m_flatTxList.data());
+    ShowControl(kInfoFlatAfTxLabel, true);
+    const OptionTable& standard = StandardLabelOptions();
+    SaveOptionBaseTexts(const_cast<OptionItem*>(standard.data()));
+    TranslateOptionTable(MakeRid(0, kChannelInfoTemplate, kStandardLabelKey), StandardLabelOptions().data());
+    for (auto [id, table, copy] : {std::tuple{kInfoTxPllRef, &ChannelTxPllRefOptions(), &m_txPllRef},
+                                   std::tuple{kInfoRxPllRef, &ChannelRxPllRefOptions(), &m_rxPllRef}}) {
+        SaveOptionBaseTexts(table->data());
+        TranslateOptionTable(MakeRid(0, kChannelInfoTemplate, id), table->data());
+        *copy = InfoPllRefCopy(*table, StandardLabelOptions()[0].label);
+        FillCombo(id, copy->data());
+    }
+    FillInfoSignalingTypeOptions(m_image);
+    TranslateAndFill(kInfoSignalingType, InfoSignalingTypeOptions().data());
+    m_scanGroupList = InfoScanGroupList(m_image);
+    TranslateAndFill(kInfoScanGroup, m_scanGroupList.data());
+    FillAutoScanCombo();
+    FillPowerHCombo();
+    ApplyRestriction();
+}
+
+void CCHInfoSub::FillAutoScanCombo() {
+    SaveOptionBaseTexts(AutoScanOptions().data());
+    TranslateOptionTable(MakeRid(0, kChannelInfoTemplate, kInfoAutoScan), AutoScanOptions().data());
+    m_autoScanList = InfoAutoScanList(m_image);
+    FillCombo(kInfoAutoScan, m_autoScanList.data());
+}
+
+void CCHInfoSub::FillCombo(int id, const OptionItem* table) {
+    m_tables[id] = table;
+    FillComboFromTable(Combo(id), table, kOptionEnd);
+}
+
+void CCHInfoSub::FillLockOutCombo() {
+    if (m_channel < 0)
+        return;
+    const bool analog = IsAnalog();
+    const std::string shown = GetComboSelText(Combo(kInfoLockOut));
+    const OptionTable& base = ColorCodeLockoutBaseOptions();
+    const OptionTable& tone = ToneLockoutOptions();
+    const bool offered = analog ? !(TextIs(shown, base[2].label) || TextIs(shown, base[3].label))
+                                : !(TextIs(shown, tone[2].label) || TextIs(shown, tone[3].label));
+    if (!offered)
+        SetChannelLockOut(m_image, m_channel, 0);
+    OptionTable& table = analog ? ToneLockoutOptions() : ColorCodeLockoutOptions();
+    FillCombo(kInfoLockOut, table.data());
+    SelectComboKey(table.data(), static_cast<int>(ReadInfoBits(m_image, m_channel, 4, 4, 5)), kInfoLockOut);
+}
+
+void CCHInfoSub::FillPrxsCombo() {
+    if (m_channel < 0)
+        return;
+    const OptionTable& all = PrxsOptions();
+    m_prxsList.assign(all.begin(), all.begin() + (IsAnalog() ? 2 : 1));
+    m_prxsList.push_back(OptionItem{kOptionEnd, "", ""});
+    FillCombo(kInfoPrxs, m_prxsList.data());
+    const std::uint32_t prxs = ReadInfoBits(m_image, m_channel, 4, 18, 19);
+    if (prxs <= 2)
+        SelectComboKey(m_prxsList.data(), static_cast<int>(prxs), kInfoPrxs);
+    else
+        m_unsetControls.push_back(kInfoPrxs);
+    OnPrxsChanged(ComboKey(kInfoPrxs));
+}
+
+void CCHInfoSub::FillSystemNoCombo() {
+    if (m_channel < 0)
+        return;
+    std::uint32_t type = ReadInfoBits(m_image, m_channel, 4, 20, 23);
+    if (type > kSignalingType5)
+        type = 255;
+    if (type == kSignalingNone) {
+        m_systemNoList = CheckOptions();
+        FillCombo(kInfoSystemNo, m_systemNoList.data());
+        SelectComboKey(m_systemNoList.data(), 0, kInfoSystemNo);
+        EnableControl(kInfoSystemNo, false);
+        return;
+    }
+    m_systemNoList = SystemNumberRows(static_cast<int>(type));
+    FillCombo(kInfoSystemNo, m_systemNoList.data());
+    const std::uint32_t number = ReadInfoBits(m_image, m_channel, 23, 0, 7);
+    if (number <= 31)
+        SelectComboKey(m_systemNoList.data(), static_cast<int>(number), kInfoSystemNo);
+    else
+        Combo(kInfoSystemNo)->SetCurSel(-1);
+    EnableControl(kInfoSystemNo, IsUsed());
+}
+
+void CCHInfoSub::FillEmergencySystemCombo() {
+    if (m_channel < 0)
+        return;
+    OptionTable& table = InfoEmergencySystemOptions();
+    SaveOptionBaseTexts(table.data());
+    TranslateOptionTable(MakeRid(0, kChannelInfoTemplate, kInfoEmergency), table.data());
+    const bool analog = IsAnalog();
+    m_emergencyList.assign(table.begin() + (analog ? 0 : 1), table.end());
+    if (!analog && RecordByte(11) == kEmergencyCurrent)
+        SetChannelEmergencySystem(m_image, m_channel, kInfoEmergencyDisable);
+    FillCombo(kInfoEmergency, m_emergencyList.data());
+    SelectComboKey(m_emergencyList.data(), static_cast<int>(RecordByte(11)), kInfoEmergency);
+}
+
+void CCHInfoSub::FillPowerHCombo() {
+    FillCombo(kInfoPowerH, TxPowerHighOptions().data());
+    if (m_channel >= 0)
+        SelectComboKey(TxPowerHighOptions().data(), static_cast<int>(RecordBits(0, 26, 27)), kInfoPowerH);
+}
+
+void CCHInfoSub::FillColorCodeCombo(bool withoutFifteen) {
+    const OptionTable& all = ColorCodeOptions();
+    m_colorCodeList.assign(all.begin(), all.end());
+    if (withoutFifteen)
+        m_colorCodeList.erase(
+            std::remove_if(m_colorCodeList.begin(), m_colorCodeList.end(),
+                           [](const OptionItem& row) { return row.key == kHighestColorCode; }),
+            m_colorCodeList.end());
+    SaveOptionBaseTexts(m_colorCodeList.data());
+    TranslateOptionTable(MakeRid(0, kChannelInfoTemplate, kInfoColorCode), m_colorCodeList.data());
+    FillCombo(kInfoColorCode, m_colorCodeList.data());
+    const std::uint32_t low = RecordByte(32) & 0x0F;
+    const std::uint32_t high = RecordByte(32) >> 4;
+    SelectComboKey(m_colorCodeList.data(), static_cast<int>(std::max(low, high)), kInfoColorCode);
+}
+
+// ---- Showing a channel ------------------------------------------------------
+
+void CCHInfoSub::SelectChannelFromCombo() {
+    m_channel = m_channelCombo.GetCurSel();
+    ShowChannel(m_channel);
+    EnableControl(kInfoChStatus, m_channel >= 0);
+    ApplyChannelStatus();
+}
+
+void CCHInfoSub::ClearAllControls() {
+    m_channel = -1;
+    for (int id : kCheckControls) {
+        SetCheck(id, false);
+        EnableControl(id, false);
+    }
+    for (int id : kEditControls) {
+        SetDlgItemTextString(this, id, "");
+        EnableControl(id, false);
+    }
+    for (const ComboRow& row : kComboTable) {
+        if (CComboBox* combo = Combo(row.id))
+            combo->SetCurSel(-1);
+        EnableControl(row.id, false);
+    }
+}
+
+void CCHInfoSub::ShowChannel(int channel) {
+    m_unsetControls.clear();
+    m_channel = channel;
+    if (channel < 0) {
+        EnableControl(kInfoChStatus, false);
+        ClearAllControls();
+        return;
+    }
+    m_showing = true;
+    LoadControls();
+    m_showing = false;
+    ClearDialogControls(this, m_unsetControls);
+    if (BesideGroupList())
+        ReportToGroupList();
+}
+
+void CCHInfoSub::ReportToGroupList() {
+    ChannelInfoPaneHost* host = GetChannelInfoPaneHost();
+    HPainBaseDlg* list = host ? host->GroupListPane() : nullptr;
+    if (list == nullptr)
+        return;
+    if (IsUsed() && list->IsSelectedRowEmpty())
+        list->SetSelectedRowChannel(m_channel);
+    else
+        list->OnChannelChanged(m_channel);
+}
+
+void CCHInfoSub::LoadControls() {
+    SelectComboKey(ComboTable(kInfoChStatus), GetChAllocBit(m_image, m_channel), kInfoChStatus);
+    SelectComboKey(ComboTable(kInfoDigAna), RecordBits(0, 0, 1) == 3 ? 1 : 0, kInfoDigAna);
+    if (!IsNarrowbandRuleExempt(m_image, m_channel))
+        SetChannelBandwidth(m_image, m_channel, kNarrow);
+    SelectComboKey(ComboTable(kInfoWn), static_cast<int>(RecordBits(0, 2, 3)), kInfoWn);
+    m_tagEdit.SetWindowText(ReadChannelTag(m_image, m_channel));
+    FillPrxsCombo();
+    FillEmergencySystemCombo();
+    FillColorCodeCombo(false);
+    const std::uint32_t contact = RecordByte(36) | (RecordByte(37) << 8);
+    if (contact == kDisableContact || (contact <= kLastContact && IsContactInUse(m_image, contact)))
+        SelectComboKey(ComboTable(kInfoContactNo), static_cast<int>(contact), kInfoContactNo);
+    else
+        m_unsetControls.push_back(kInfoContactNo);
+    for (const auto& [id, table] : m_tables) {
+        const InfoField* field = FindInfoComboField(id);
+        if (field == nullptr || id == kInfoSystemNo || id == kInfoPowerH)
+            continue;
+        const std::uint32_t value = ReadInfoField(m_image, m_channel, *field);
+        if (field->limit >= 0 && value > static_cast<std::uint32_t>(field->limit))
+            m_unsetControls.push_back(id);
+        else
+            SelectComboKey(table, static_cast<int>(value), id);
+    }
+    FillSystemNoCombo();
+    FillAutoScanCombo();
+    const std::uint32_t autoScan = RecordBits(1, 6, 7);
+    if (autoScan <= 2)
+        SelectComboKey(m_autoScanList.data(), static_cast<int>(autoScan), kInfoAutoScan);
+    else
+        m_unsetControls.push_back(kInfoAutoScan);
+    SelectComboKey(ComboTable(kInfoAnnounce), static_cast<int>(RecordBits(2, 13, 14) * 256 + RecordByte(10)),
+                   kInfoAnnounce);
+    SelectComboKey(ComboTable(kInfoAutoSearch),
+                   static_cast<int>(ReadInfoBits(m_image, m_channel, 44, 2, 2) * 256 + RecordByte(45)),
+                   kInfoAutoSearch);
+    SelectComboKey(ComboTable(kInfoPower),
+                   RecordBits(0, 25, 25) != 0 ? static_cast<int>(RecordBits(0, 26, 27)) : 0, kInfoPower);
+    FillPowerHCombo();
+    for (int id : kCheckControls) {
+        if (const InfoField* field = FindInfoCheckField(id))
+            SetCheck(id, (ReadInfoField(m_image, m_channel, *field) != 0) != (field->limit != 0));
+    }
+    SetCheck(kInfoScanAllocation, GetScanAllocBit(m_image, m_channel) == 0);
+    LoadFrequencies();
+    LoadSubAudio();
+    FillLockOutCombo();
+}
+
+void CCHInfoSub::LoadFrequencies() {
+    m_rxEdit.SetWindowText(InfoFrequencyText(GetChannelRxFrequency(m_image, m_channel)));
+    m_txEdit.SetWindowText(RecordBits(0, 4, 4) != 0
+                               ? std::string(TxInhibitFrequencyText)
+                               : InfoFrequencyText(GetChannelTxFrequency(m_image, m_channel)));
+}
+
+void CCHInfoSub::LoadSubAudio() {
+    m_decEdit.SetWindowText(InfoSubAudioText(m_image, m_channel, true));
+    m_encEdit.SetWindowText(InfoSubAudioText(m_image, m_channel, false));
+}
+
+// ---- Restriction --------------------------------------------------------------
+
+void CCHInfoSub::ApplyRestriction() {
+    CCHInfoSub_Restraction rules(this, m_image, m_channel, m_context);
+    ApplyRestrictionTable(GetRadioVariant(m_image), ChannelInfoRestrictionTable(), &rules);
+}
+
+void CCHInfoSub::ApplyBandwidthRule() {
+    CCHInfoSub_Restraction rules(this, m_image, m_channel, m_context);
+    ApplyRestrictionTable(GetRadioVariant(m_image), ChannelInfoBandwidthRuleTable(), &rules);
+}
+
+// ---- Pane operations ----------------------------------------------------------
+
+void CCHInfoSub::RefreshFromImage() {
+    if (!GetSafeHwnd())
+        return;
+    BuildOptionLists();
+    SelectChannelFromCombo();
+}
+
+int CCHInfoSub::GetCurrentChannel() {
+    return m_channel;
+}
+
+void CCHInfoSub::OnChannelChanged(int channel) {
+    if (channel == m_channel && m_channel >= 0)
+        ShowChannel(m_channel);
+}
+
+void CCHInfoSub::GoToFirstCell() {
+    if (CWnd* first = GetWindow(GW_CHILD))
+        GotoDlgCtrl(first);
+}
+
+bool CCHInfoSub::BesideGroupList() const {
+    const ChannelInfoPaneHost* host = GetChannelInfoPaneHost();
+    return !m_inWindow && host && host->MainPaneMode() == 1;
+}
+
+void CCHInfoSub::NextChannel() {
+    const int count = m_channelCombo.GetCount();
+    if (count <= 0)
+        return;
+    const int row = m_channelCombo.GetCurSel();
+    m_channelCombo.SetCurSel(row + 1 >= count ? 0 : row + 1);
+    SelectChannelFromCombo();
+}
+
+void CCHInfoSub::PreviousChannel() {
+    const int row = m_channelCombo.GetCurSel();
+    m_channelCombo.SetCurSel(row <= 0 ? ChannelCount() - 1 : row - 1);
+    SelectChannelFromCombo();
+}
+
+// ---- Small helpers --------------------------------------------------------------
+
+int CCHInfoSub::ChannelCount() const {
+    return static_cast<int>(GetRadioInfoMaxCh(m_image));
+}
+
+std::uint32_t CCHInfoSub::RecordWord(int word) const {
+    return ReadInfoBits(m_image, m_channel, word * 4, 0, 31);
+}
+
+std::uint32_t CCHInfoSub::RecordByte(int offset) const {
+    return ReadInfoBits(m_image, m_channel, offset, 0, 7);
+}
+
+std::uint32_t CCHInfoSub::RecordBits(int word, int low, int high) const {
+    return ReadInfoBits(m_image, m_channel, word * 4, low, high);
+}
+
+bool CCHInfoSub::IsAnalog() const {
+    return RecordBits(0, 0, 0) != 0;
+}
+
+bool CCHInfoSub::IsUsed() {
+    return m_channel >= 0 && GetChAllocBit(m_image, m_channel) == 0;
+}
+
+CComboBox* CCHInfoSub::Combo(int id) {
+    return id == kInfoListNo ? &m_channelCombo : static_cast<CComboBox*>(GetDlgItem(id));
+}
+
+const OptionItem* CCHInfoSub::ComboTable(int id) const {
+    const auto found = m_tables.find(id);
+    return found == m_tables.end() ? nullptr : found->second;
+}
+
+int CCHInfoSub::ComboKey(int id) {
+    return GetComboSelKey(Combo(id), ComboTable(id));
+}
+
+void CCHInfoSub::SelectComboKey(const OptionItem* table, int key, int id) {
+    CComboBox* combo = Combo(id);
+    if (combo == nullptr || table == nullptr)
+        return;
+    int shown = 0;
+    for (const OptionItem* row = table; row->key != kOptionEnd; ++row) {
+        if (row->key == key) {
+            combo->SetCurSel(shown);
+            return;
+        }
+        if (!row->label.empty())
+            ++shown;
+    }
+    m_unsetControls.push_back(id);
+    combo->SetCurSel(0);
+}
+
+void CCHInfoSub::EnableControl(int id, bool enable) {
+    if (CWnd* control = GetDlgItem(id))
+        control->EnableWindow(enable ? TRUE : FALSE);
+}
+
+void CCHInfoSub::ShowControl(int id, bool show) {
+    if (CWnd* control = GetDlgItem(id))
+        control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+void CCHInfoSub::SetCheck(int id, bool checked) {
+    CheckDlgButton(id, checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+bool CCHInfoSub::IsChecked(int id) {
+    return IsDlgButtonChecked(id) == BST_CHECKED;
+}

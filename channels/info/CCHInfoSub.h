@@ -1,0 +1,173 @@
+#pragma once
+// The channel information page (template 143): every setting of one channel
+// as labelled controls, edited straight into the channel's record of the
+// image it is given. In the main window it stands below the group list
+// (zone-list arrangement) and follows the list's selected member; inside
+// the Channel Information window it works on the window's copy of the image.
+// Each change is stored at once; the controls that depend on it follow.
+#include "channels/info/ChannelInfoControls.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/graphics/CFont.h"
+#include "share/tables/OptionItem.h"
+#include "ui/edits/HEditBase.h"
+#include "ui/edits/HEditQVTag.h"
+#include "ui/edits/HEditSubAudio.h"
+#include "ui/panes/ChannelInformationPane.h"
+#include "ui/panes/HPainBaseDlg.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+struct HELPINFO;
+struct RadioDataImage;
+
+class CCHInfoSub : public HPainBaseDlg, public ChannelInformationPane {
+public:
+    // context goes unchanged to the restriction rules and the popups;
+    // inWindow: hosted by the Channel Information window, not the main window.
+    CCHInfoSub(RadioDataImage* image, int channel, int context, bool inWindow, CWnd* parent = nullptr);
+    ~CCHInfoSub() override;
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    // Esc closes the Channel Information window; in the main window nothing.
+    void OnCancel() override;
+    void OnOK() override;
+
+    void RefreshFromImage() override;
+    int GetCurrentChannel() override;
+    void OnChannelChanged(int channel) override;
+    void GoToFirstCell() override;
+
+    // What the main view asks (the "zone" is the channel shown).
+    int GetCurrentZone() override { return m_channel; }
+    CComboBox* GetListCombo() override { return &m_channelCombo; }
+    // Shows the channel chosen in List No., then applies its status.
+    void SelectChannelFromCombo() override;
+    // No channel: every control but List No. empty and disabled.
+    void ClearAllControls() override;
+
+    // The List No. rows and every option list, then the restriction.
+    void BuildOptionLists();
+    // Loads every control from the channel's record; -1 empties the page.
+    void ShowChannel(int channel);
+    // CH Status chosen (and after every channel choice).
+    void ApplyChannelStatus();
+    // A choice in an option combo (CH Status among them) is stored.
+    void OnComboSelChange(UINT id);
+    void OnCheckClicked(UINT id);
+    // A text field left: its text is stored.
+    void CommitEdit(UINT id);
+    void NextChannel();
+    void PreviousChannel();
+    void CycleSubAudioType(bool decoder);
+    void ToggleDcsPolarity(bool decoder);
+    void OpenSubAudioPopup(bool decoder);
+
+    void ApplyRestriction();
+    void ApplyBandwidthRule();
+    void FillLockOutCombo();
+    void FillPrxsCombo();
+    void FillSystemNoCombo();
+    void FillEmergencySystemCombo();
+    void FillPowerHCombo();
+    void UpdateVoxEnable();
+
+    RadioDataImage* Image() const { return m_image; }
+    int Channel() const { return m_channel; }
+    int Context() const { return m_context; }
+    bool InWindow() const { return m_inWindow; }
+    // The controls whose stored value had no row in their list when the
+    // channel was last shown.
+    const std::vector<int>& UnsetControls() const { return m_unsetControls; }
+    // The option table a combo shows now; null for an id that is no combo.
+    const OptionItem* ComboTable(int id) const;
+    // The key of the combo's selected row; -1 when none.
+    int ComboKey(int id);
+    // The pane's copies of the PLL REF tables.
+    const OptionTable& TxPllRefList() const { return m_txPllRef; }
+    const OptionTable& RxPllRefList() const { return m_rxPllRef; }
+    // The page sits below the group list of the main window.
+    bool BesideGroupList() const;
+
+protected:
+    void OnControlSetFocus(UINT id);
+    void OnEditSetFocus(UINT id);
+    BOOL OnHelpInfo(HELPINFO* info);
+    void OnListSelChange();
+    void OnEditKillFocus(UINT id);
+    void OnScrollSwallowed(UINT, UINT, CWnd*) {}
+
+private:
+    // Record reads: word n of the record (little-endian) and byte n.
+    std::uint32_t RecordWord(int word) const;
+    std::uint32_t RecordByte(int offset) const;
+    std::uint32_t RecordBits(int word, int low, int high) const;
+    bool IsAnalog() const;
+    bool IsUsed();
+
+    CComboBox* Combo(int id);
+    void EnableControl(int id, bool enable);
+    void ShowControl(int id, bool show);
+    void SetCheck(int id, bool checked);
+    bool IsChecked(int id);
+    // Selects the row of the key; a key without a row marks the control unset.
+    void SelectComboKey(const OptionItem* table, int key, int id);
+    // Fills the combo from the table (its current list) and selects the key.
+    void FillCombo(int id, const OptionItem* table);
+    void SetComboTable(int id, const OptionItem* table) { m_tables[id] = table; }
+    void TranslateAndFill(int id, OptionItem* table);
+
+    void MakeBoldFont();
+    void LoadControls();
+    void LoadSubAudio();
+    void LoadFrequencies();
+    void FillChannelCombo();
+    void FillColorCodeCombo(bool withoutFifteen);
+    void FillAutoScanCombo();
+    void OnDigAnaChanged(bool changed);
+    void EnableAnalogSide(bool analog);
+    void EnableDigitalSide(bool digital);
+    void OnDirectModeClicked();
+    void OnSignalingTypeChanged(int key);
+    void OnAniTypeChanged(int key);
+    void OnAutoScanChanged(int key);
+    void OnAutoSearchChanged(int key);
+    void OnPrxsChanged(int key);
+    void OnWidthChanged(int key);
+    void CommitFrequency(int id);
+    void CommitSubAudio(int id);
+    void ReportToGroupList();
+    bool FrequencyTextsDiffer();
+    int ChannelCount() const;
+
+    RadioDataImage* m_image;
+    int m_context;
+    bool m_popupOpen = false;
+    HEditQVTag m_tagEdit;
+    HEditBase m_rxEdit;
+    HEditBase m_txEdit;
+    HEditSubAudio m_decEdit;
+    HEditSubAudio m_encEdit;
+    OptionTable m_txPllRef;
+    OptionTable m_rxPllRef;
+    OptionTable m_scanGroupList;
+    OptionTable m_autoScanList;
+    OptionTable m_aniTypeList;
+    OptionTable m_flatTxList;
+    OptionTable m_systemNoList;
+    OptionTable m_emergencyList;
+    OptionTable m_colorCodeList;
+    OptionTable m_rxGroupList;
+    OptionTable m_prxsList;
+    CFont m_boldFont;
+    std::map<int, const OptionItem*> m_tables;
+    int m_channel;
+    CComboBox m_channelCombo;
+    std::vector<int> m_unsetControls;
+    bool m_inWindow;
+    int m_shownPrxs = -1;
+    bool m_showing = false;
+};

@@ -1,0 +1,617 @@
+// The channel information page's answers to the user: each change is stored
+// into the channel's record at once and the controls that depend on it follow.
+#include "channels/info/CCHInfoSub.h"
+
+#include "channels/cells/ChannelCellFormats.h"
+#include "channels/info/ChannelInfoEntry.h"
+#include "channels/info/ChannelInfoFields.h"
+#include "channels/info/ChannelInfoPaneHost.h"
+#include "channels/options/ChannelDigitalOptionTables.h"
+#include "channels/options/ChannelInfoOptionTables.h"
+#include "channels/options/ChannelRadioOptionTables.h"
+#include "channels/popups/CChSetupSubAudio.h"
+#include "data/channels/AllocationBits.h"
+#include "data/channels/ChannelRecord.h"
+#include "data/channels/NarrowbandRule.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
+#include "data/groups/ZoneChannelList.h"
+#include "platform/sys/core/MessageBoxService.h"
+#include "share/language/LanguageTable.h"
+#include "share/language/Translation.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/help/ContextHelp.h"
+
+namespace {
+
+constexpr int kNarrow = 2;
+constexpr int kAutoSearchOffKey = 256;
+constexpr int kAutoScanGroup = 2;
+constexpr int kDirectModeTimingLeader = 2;
+constexpr int kHighestColorCode = 15;
+constexpr int kSignalingFiveTone = 2;
+constexpr int kSignalingSdl = 4;
+constexpr int kSignalingType5 = 5;
+constexpr int kAniSdl1200 = 2;
+constexpr int kAniDtmf = 1;
+constexpr int kStartToneCode = 670;
+constexpr int kStartDcsCode = 19;
+constexpr int kDcsNormal = 2;
+constexpr int kDcsInverted = 3;
+constexpr int kDcsBoth = 4;
+constexpr int kPrxsOne = 1;
+constexpr int kPrxsTwo = 2;
+constexpr int kTxPowerOffSecond = 2;
+constexpr std::uint32_t kEqualizerOff = 255;
+
+// The controls besides the option combos that the channel status enables.
+const int kStatusControls[] = {
+    kInfoTag,          kInfoRxFrequency,      kInfoTxFrequency, kInfoSubAudioDec,
+    kInfoSubAudioEnc,  kInfoPowerSaveRx,      kInfoPowerSaveTx, kInfoClockShiftRx,
+    kInfoClockShiftTx, kInfoClockShiftOption, kInfoCompander,   kInfoPrivateConfirm,
+    kInfoIntAfShift,   kInfoTxInhibit,        kInfoTa,          kInfoAllowInterrupt,
+    kInfoDirectMode};
+
+// The controls a digital or an analog channel alone uses.
+const int kAnalogOnly[] = {kInfoSubAudioDec,    kInfoSubAudioEnc, kInfoSignalingType, kInfoSqlLevel,
+                           kInfoDeEmphasis,     kInfoPreEmphasis, kInfoRxHpf,         kInfoTxHpf,
+                           kInfoRxSpl,          kInfoTxSpl,       kInfoCompander,     kInfoPrxs,
+                           kInfoEqualizerFilter};
+const int kDigitalOnly[] = {kInfoColorCode,      kInfoRxGroupList, kInfoContactNo,
+                            kInfoPrivateConfirm, kInfoDirectMode,  kInfoMicEqualizer};
+
+bool IsDisplayWithAniMonitor(const RadioDataImage* image) {
+    const std::uint32_t type = GetRadioInfoDisplayType(image);
+    return type == 2 || type == 5 || type == 6;
+}
+
+} // namespace
+
+// ---- Channel and status -----------------------------------------------------------
+
+void CCHInfoSub::OnListSelChange() {
+    SelectChannelFromCombo();
+}
+
+void CCHInfoSub::ApplyChannelStatus() {
+    bool used = ComboKey(kInfoChStatus) == 0;
+    if (m_channel == 0 && !used) {
+        SelectComboKey(ComboTable(kInfoChStatus), 0, kInfoChStatus);
+        used = true;
+    }
+    const bool enabled = used && m_channel >= 0;
+    for (const auto& [id, table] : m_tables)
+        if (id != kInfoChStatus)
+            EnableControl(id, enabled);
+    for (int id : kStatusControls)
+        EnableControl(id, enabled);
+    if (m_channel < 0)
+        return;
+    SetChAllocBit(m_image, m_channel, used ? 0 : 1);
+    FillPrxsCombo();
+    ApplyBandwidthRule();
+    if (enabled)
+        ApplyRestriction();
+    FillSystemNoCombo();
+    if (!used) {
+        RemoveChannelFromZones(m_channel, m_image);
+        if (ChannelInfoPaneHost* host = GetChannelInfoPaneHost(); host && BesideGroupList())
+            if (HPainBaseDlg* list = host->GroupListPane())
+                list->RebuildList();
+        return;
+    }
+    for (int id : {kInfoTot, kInfoDigAna, kInfoAutoSearch})
+        OnComboSelChange(static_cast<UINT>(id));
+    OnCheckClicked(kInfoDirectMode);
+    OnCheckClicked(kInfoAllowInterrupt);
+    OnComboSelChange(kInfoVox);
+    if (BesideGroupList())
+        if (HPainBaseDlg* list = GetChannelInfoPaneHost()->GroupListPane();
+            list && list->IsSelectedRowEmpty())
+            list->SetSelectedRowChannel(m_channel);
+}
+
+// ---- Combo boxes ----------------------------------------------------------------
+
+void CCHInfoSub::OnComboSelChange(UINT id) {
+    const int control = static_cast<int>(id);
+    if (control == kInfoChStatus) {
+        ApplyChannelStatus();
+        return;
+    }
+    if (m_channel < 0)
+        return;
+    const int key = ComboKey(control);
+    if (key < 0 && control != kInfoLockOut)
+        return;
+    const auto value = static_cast<std::uint32_t>(key);
+    switch (control) {
+    case kInfoWn:
+        OnWidthChanged(key);
+        return;
+    case kInfoTot:
+        SetChannelTot(m_image, m_channel, value);
+        EnableControl(kInfoPenaltyTimer, key != 0);
+        EnableControl(kInfoReleaseTimer, key != 0);
+        return;
+    case kInfoAniType:
+        OnAniTypeChanged(key);
+        return;
+    case kInfoSignalingType:
+        OnSignalingTypeChanged(key);
+        return;
+    case kInfoAutoScan:
+        OnAutoScanChanged(key);
+        return;
+    case kInfoVox:
+        SetChannelVox(m_image, m_channel, value);
+        if (key != 0)
+            WriteInfoBits(m_image, m_channel, 44, 0, 0, 1);
+        EnableControl(kInfoAllowInterrupt, key == 0 && !IsAnalog());
+        return;
+    case kInfoLockOut:
+        SetChannelLockOut(m_image, m_channel, key < 0 ? 0 : value);
+        return;
+    case kInfoFlatAfTx:
+        SetChannelFlatAfTx(m_image, m_channel, value & 1);
+        EnableControl(kInfoDsubAfInputLevel, true);
+        ShowChannel(m_channel);
+        ApplyRestriction();
+        return;
+    case kInfoPrxs:
+        OnPrxsChanged(key);
+        return;
+    case kInfoAnnounce:
+        SetChannelAnnounceType(m_image, m_channel, value / 256);
+        SetChannelAnnounceNo(m_image, m_channel, value % 256);
+        return;
+    case kInfoDigAna:
+        OnDigAnaChanged(RecordBits(0, 0, 1) != (key == 1 ? 3u : 0u));
+        return;
+    case kInfoColorCode:
+        SetChannelColorCodeLow(m_image, m_channel, value);
+        SetChannelColorCodeHigh(m_image, m_channel, value);
+        return;
+    case kInfoContactNo:
+        SetChannelContactNo(m_image, m_channel, value);
+        return;
+    case kInfoEmergency:
+        SetChannelEmergencySystem(m_image, m_channel, value);
+        return;
+    case kInfoAutoSearch:
+        OnAutoSearchChanged(key);
+        return;
+    case kInfoPower:
+        SetChannelTxPowerSelect(m_image, m_channel, key != 0 ? 1 : 0);
+        SetChannelTxPower(m_image, m_channel, value);
+        if (key != 0)
+            SetChannelTxPower2(m_image, m_channel, value);
+        else
+            SetChannelTxPower2(m_image, m_channel, kTxPowerOffSecond);
+        return;
+    default:
+        break;
+    }
+    if (const InfoField* field = FindInfoComboField(control))
+        WriteInfoField(m_image, m_channel, *field, value);
+}
+
+void CCHInfoSub::OnWidthChanged(int key) {
+    const std::uint32_t before = RecordBits(0, 2, 3);
+    SetChannelWn(m_image, m_channel, static_cast<std::uint32_t>(key));
+    if (before == kNarrow && key != kNarrow) {
+        SetChannelTxSpl(m_image, m_channel, 1);
+        SelectComboKey(ComboTable(kInfoTxSpl), 1, kInfoTxSpl);
+    } else if (before != kNarrow && key == kNarrow) {
+        SetChannelTxSpl(m_image, m_channel, 0);
+        SelectComboKey(ComboTable(kInfoTxSpl), 0, kInfoTxSpl);
+    }
+    ApplyBandwidthRule();
+    ShowChannel(m_channel);
+}
+
+void CCHInfoSub::OnAniTypeChanged(int key) {
+    if (key >= 0)
+        SetChannelAniType(m_image, m_channel, static_cast<std::uint32_t>(key));
+    EnableControl(kInfoSdl1200Ani, true);
+    ApplyRestriction();
+    if (key == kAniSdl1200 && RecordBits(1, 20, 23) == kSignalingSdl) {
+        const int first = ComboTable(kInfoSignalingType)[0].key;
+        SelectComboKey(ComboTable(kInfoSignalingType), first, kInfoSignalingType);
+        OnSignalingTypeChanged(first);
+    }
+}
+
+void CCHInfoSub::OnSignalingTypeChanged(int key) {
+    SetChannelSignalingType(m_image, m_channel, static_cast<std::uint32_t>(key));
+    FillPrxsCombo();
+    FillSystemNoCombo();
+    if (key == kSignalingType5) {
+        const int first = ComboTable(kInfoPrivacy)[0].key;
+        SetChannelPrivacyEncryption(m_image, m_channel, static_cast<std::uint32_t>(first));
+        SelectComboKey(ComboTable(kInfoPrivacy), first, kInfoPrivacy);
+    }
+    EnableControl(kInfoPrivacy, true);
+    ApplyRestriction();
+    const bool noAni = key == kSignalingFiveTone || key == kSignalingSdl;
+    if (noAni) {
+        SetChannelAniType(m_image, m_channel, 0);
+        SelectComboKey(ComboTable(kInfoAniType), 0, kInfoAniType);
+    }
+    EnableControl(kInfoAniType, !noAni);
+    OnAniTypeChanged(ComboKey(kInfoAniType));
+}
+
+void CCHInfoSub::OnAutoScanChanged(int key) {
+    SetChannelAutoScan(m_image, m_channel, static_cast<std::uint32_t>(key));
+    if (key == kAutoScanGroup) {
+        Combo(kInfoScanGroup)->SetCurSel(-1);
+        EnableControl(kInfoScanGroup, false);
+    } else {
+        EnableControl(kInfoScanGroup, true);
+        SelectComboKey(ComboTable(kInfoScanGroup), static_cast<int>(RecordByte(22)), kInfoScanGroup);
+    }
+    if (key != 0) {
+        SetChannelAutoSearchOff(m_image, m_channel, 1);
+        SetChannelAutoSearch(m_image, m_channel, 0);
+    }
+    if (!IsAnalog())
+        EnableControl(kInfoAutoSearch, key == 0);
+}
+
+void CCHInfoSub::OnAutoSearchChanged(int key) {
+    SetChannelAutoSearchOff(m_image, m_channel, (static_cast<std::uint32_t>(key) >> 8) & 0x0F);
+    SetChannelAutoSearch(m_image, m_channel, static_cast<std::uint32_t>(key) & 0xFF);
+    if (key != kAutoSearchOffKey) {
+        SetChannelAutoScan(m_image, m_channel, 0);
+        SelectComboKey(ComboTable(kInfoAutoScan), 0, kInfoAutoScan);
+    }
+    if (!IsAnalog())
+        EnableControl(kInfoAutoScan, key == kAutoSearchOffKey);
+}
+
+void CCHInfoSub::OnPrxsChanged(int key) {
+    if (key < 0 || (m_showing && key == m_shownPrxs))
+        return;
+    const int before = static_cast<int>(ReadInfoBits(m_image, m_channel, 4, 18, 19));
+    m_shownPrxs = key;
+    SetChannelPrxs(m_image, m_channel, static_cast<std::uint32_t>(key));
+    if (key != before && key == kPrxsOne) {
+        if (ReadInfoBits(m_image, m_channel, 8, 10, 12) <= 1) {
+            SetChannelSubAudioDecType(m_image, m_channel, kDcsNormal);
+            SetChannelSubAudioDec(m_image, m_channel, kStartDcsCode);
+        }
+        if (ReadInfoBits(m_image, m_channel, 8, 8, 9) <= 1) {
+            SetChannelSubAudioEncType(m_image, m_channel, kDcsNormal);
+            SetChannelSubAudioEnc(m_image, m_channel, kStartDcsCode);
+        }
+        LoadSubAudio();
+    } else if (key != before && key == kPrxsTwo && IsAnalog()) {
+        SelectComboKey(ComboTable(kInfoAniType), kAniSdl1200, kInfoAniType);
+    }
+    if (!m_showing)
+        OnAniTypeChanged(ComboKey(kInfoAniType));
+}
+
+void CCHInfoSub::OnDigAnaChanged(bool changed) {
+    const bool analog = ComboKey(kInfoDigAna) == 1;
+    SetChannelDigAna(m_image, m_channel, analog ? 1 : 0);
+    SetChannelDigAnaBit1(m_image, m_channel, analog ? 1 : 0);
+    if (changed) {
+        SetChannelPrivacyEncryption(m_image, m_channel, 0);
+        SelectComboKey(ComboTable(kInfoPrivacy), ComboTable(kInfoPrivacy)[0].key, kInfoPrivacy);
+    }
+    if (analog) {
+        EnableControl(kInfoWn, IsNarrowbandRuleExempt(m_image, m_channel));
+    } else {
+        SetChannelWn(m_image, m_channel, kNarrow);
+        SelectComboKey(ComboTable(kInfoWn), kNarrow, kInfoWn);
+        EnableControl(kInfoWn, false);
+    }
+    OnCheckClicked(kInfoDirectMode);
+    OnCheckClicked(kInfoAllowInterrupt);
+    EnableAnalogSide(analog);
+    EnableDigitalSide(!analog);
+    FillLockOutCombo();
+}
+
+void CCHInfoSub::EnableAnalogSide(bool analog) {
+    for (int id : kAnalogOnly)
+        EnableControl(id, analog);
+    const std::uint32_t signaling = RecordBits(1, 20, 23);
+    const std::uint32_t ani = RecordBits(1, 12, 13);
+    EnableControl(kInfoAniType, analog && signaling != kSignalingFiveTone && signaling != kSignalingSdl);
+    EnableControl(kInfoSdl1200Ani, analog && ani == kAniSdl1200);
+    EnableControl(kInfoSystemNo, analog && signaling != 0);
+    EnableControl(kInfoAniMonitor, analog && IsDisplayWithAniMonitor(m_image) &&
+                                       signaling != kSignalingFiveTone && ani == kAniDtmf);
+    if (!analog) {
+        SetChannelFlatAfTx(m_image, m_channel, 1);
+        SelectComboKey(ComboTable(kInfoFlatAfTx), 1, kInfoFlatAfTx);
+        SetChannelEqualizerFilter(m_image, m_channel, kEqualizerOff);
+        SelectComboKey(ComboTable(kInfoEqualizerFilter), static_cast<int>(kEqualizerOff),
+                       kInfoEqualizerFilter);
+    }
+    EnableControl(kInfoFlatAfTx, analog);
+}
+
+void CCHInfoSub::EnableDigitalSide(bool digital) {
+    for (int id : kDigitalOnly)
+        EnableControl(id, digital);
+    const bool direct = ReadInfoBits(m_image, m_channel, 34, 2, 2) == 0;
+    EnableControl(kInfoRepeaterSlot, digital && (direct || FrequencyTextsDiffer()));
+    EnableControl(kInfoTimingLeader, digital && direct);
+    EnableControl(kInfoAutoSearch, digital && RecordBits(1, 6, 7) == 0);
+    EnableControl(kInfoAllowInterrupt, digital && RecordBits(1, 10, 11) == 0);
+    EnableControl(kInfoPrivacy, true);
+    EnableControl(kInfoEmergency, true);
+    FillEmergencySystemCombo();
+}
+
+bool CCHInfoSub::FrequencyTextsDiffer() {
+    return m_rxEdit.GetWindowText() != m_txEdit.GetWindowText();
+}
+
+// ---- Check boxes ------------------------------------------------------------------
+
+void CCHInfoSub::OnCheckClicked(UINT id) {
+    const int control = static_cast<int>(id);
+    if (m_channel < 0)
+        return;
+    const bool checked = IsChecked(control);
+    switch (control) {
+    case kInfoScanAllocation:
+        SetScanAllocBit(m_image, m_channel, checked ? 0 : 1);
+        return;
+    case kInfoDirectMode:
+        OnDirectModeClicked();
+        return;
+    case kInfoTxInhibit:
+        SetChannelTxInhibit(m_image, m_channel, checked ? 1 : 0);
+        UpdateVoxEnable();
+        return;
+    case kInfoAllowInterrupt:
+        WriteInfoBits(m_image, m_channel, 44, 0, 0, checked ? 0 : 1);
+        UpdateVoxEnable();
+        return;
+    default:
+        break;
+    }
+    if (const InfoField* field = FindInfoCheckField(control))
+        WriteInfoField(m_image, m_channel, *field, checked != (field->limit != 0) ? 1 : 0);
+}
+
+void CCHInfoSub::OnDirectModeClicked() {
+    const bool checked = IsChecked(kInfoDirectMode);
+    if (IsAnalog()) {
+        EnableControl(kInfoTimingLeader, false);
+        EnableControl(kInfoRepeaterSlot, false);
+        EnableControl(kInfoTxFrequency, true);
+        EnableControl(kInfoPrxs, true);
+        return;
+    }
+    const std::uint32_t before = ReadInfoBits(m_image, m_channel, 34, 2, 2);
+    SetChannelDirectMode(m_image, m_channel, checked ? 0 : 1);
+    EnableControl(kInfoTimingLeader, checked);
+    if (checked) {
+        m_txEdit.SetWindowText(m_rxEdit.GetWindowText());
+        if (ReadInfoBits(m_image, m_channel, 32, 0, 3) == kHighestColorCode ||
+            ReadInfoBits(m_image, m_channel, 32, 4, 7) == kHighestColorCode) {
+            SetChannelColorCodeLow(m_image, m_channel, 1);
+            SetChannelColorCodeHigh(m_image, m_channel, 1);
+        }
+        FillColorCodeCombo(true);
+        SetChannelPrxs(m_image, m_channel, 0);
+        SelectComboKey(ComboTable(kInfoPrxs), 0, kInfoPrxs);
+        if (before != 0) {
+            SetChannelTimingLeader(m_image, m_channel, kDirectModeTimingLeader);
+            SelectComboKey(ComboTable(kInfoTimingLeader), kDirectModeTimingLeader, kInfoTimingLeader);
+        }
+    } else {
+        FillColorCodeCombo(false);
+    }
+    EnableControl(kInfoTxFrequency, !checked);
+    EnableControl(kInfoRepeaterSlot, checked || FrequencyTextsDiffer());
+}
+
+void CCHInfoSub::UpdateVoxEnable() {
+    CWnd* allow = GetDlgItem(kInfoAllowInterrupt);
+    const bool allowHidden = allow == nullptr || !allow->IsWindowVisible();
+    const bool keep =
+        !IsChecked(kInfoTxInhibit) && (allowHidden || IsAnalog() || !IsChecked(kInfoAllowInterrupt));
+    if (keep) {
+        EnableControl(kInfoVox, true);
+        return;
+    }
+    SetChannelVox(m_image, m_channel, 0);
+    SelectComboKey(ComboTable(kInfoVox), 0, kInfoVox);
+    EnableControl(kInfoVox, false);
+}
+
+// ---- Text fields --------------------------------------------------------------------
+
+void CCHInfoSub::OnEditKillFocus(UINT id) {
+    if (id == static_cast<UINT>(kInfoTag) || id == static_cast<UINT>(kInfoRxFrequency) ||
+        id == static_cast<UINT>(kInfoTxFrequency) || id == static_cast<UINT>(kInfoSubAudioDec) ||
+        id == static_cast<UINT>(kInfoSubAudioEnc))
+        CommitEdit(id);
+}
+
+void CCHInfoSub::CommitEdit(UINT id) {
+    const int control = static_cast<int>(id);
+    if (m_channel < 0)
+        return;
+    if (control == kInfoTag) {
+        WriteChannelTag(m_image, m_channel, m_tagEdit.GetWindowText());
+        ShowChannel(m_channel);
+    } else if (control == kInfoRxFrequency || control == kInfoTxFrequency) {
+        CommitFrequency(control);
+    } else if ((control == kInfoSubAudioDec || control == kInfoSubAudioEnc) && !m_popupOpen) {
+        CommitSubAudio(control);
+    }
+}
+
+void CCHInfoSub::CommitFrequency(int id) {
+    HEditBase& edit = id == kInfoRxFrequency ? m_rxEdit : m_txEdit;
+    const std::string text = edit.GetWindowText();
+    InfoFrequencyEntry entry;
+    // A text that is not one number (an empty field, the TX-off dashes)
+    // changes nothing: the stored frequency shows again.
+    if (!ReadInfoFrequency(m_image, text, &entry)) {
+        ShowChannel(m_channel);
+        return;
+    }
+    if (!entry.inBand)
+        HSMessageBox(LoadTranslatedString(kOutOfFrequencyRangeStringId), "", MB_OK | MB_ICONEXCLAMATION);
+    edit.SetWindowText(InfoFrequencyText(entry.hz));
+    if (id == kInfoRxFrequency)
+        StoreInfoRxFrequency(m_image, m_channel, entry.hz);
+    else
+        StoreInfoTxFrequency(m_image, m_channel, entry.hz);
+    ShowChannel(m_channel);
+    OnComboSelChange(kInfoDigAna);
+    ApplyBandwidthRule();
+    ApplyRestriction();
+    OnCheckClicked(kInfoDirectMode);
+}
+
+void CCHInfoSub::CommitSubAudio(int id) {
+    const bool decoder = id == kInfoSubAudioDec;
+    const std::string text = (decoder ? m_decEdit : m_encEdit).GetWindowText();
+    StoreInfoSubAudioText(m_image, m_channel, decoder, text);
+    if (!decoder)
+        FillPrxsCombo();
+    ShowChannel(m_channel);
+    ApplyChannelStatus();
+}
+
+// ---- Sub-audio keys and popup ---------------------------------------------------------
+
+void CCHInfoSub::CycleSubAudioType(bool decoder) {
+    const std::string text = (decoder ? m_decEdit : m_encEdit).GetWindowText();
+    const OptionTable& types = SubAudioTypeOptions();
+    const int row = FindSubAudioRow(text);
+    const int next = row < 0 || types[static_cast<std::size_t>(row) + 1].key == kOptionEnd ? 0 : row + 1;
+    const int type = types[static_cast<std::size_t>(next)].key;
+    const std::uint32_t code = type == 1 ? kStartToneCode : type == kDcsNormal ? kStartDcsCode : 0;
+    if (decoder) {
+        SetChannelSubAudioDecType(m_image, m_channel, static_cast<std::uint32_t>(type));
+        SetChannelSubAudioDec(m_image, m_channel, code);
+    } else {
+        SetChannelSubAudioEncType(m_image, m_channel, static_cast<std::uint32_t>(type));
+        SetChannelSubAudioEnc(m_image, m_channel, code);
+        FillPrxsCombo();
+    }
+    ShowChannel(m_channel);
+    ApplyChannelStatus();
+}
+
+void CCHInfoSub::ToggleDcsPolarity(bool decoder) {
+    const std::uint32_t type =
+        decoder ? ReadInfoBits(m_image, m_channel, 8, 10, 12) : ReadInfoBits(m_image, m_channel, 8, 8, 9);
+    std::uint32_t next = type;
+    if (type == kDcsNormal)
+        next = kDcsInverted;
+    else if (type == kDcsInverted)
+        next = decoder ? kDcsBoth : kDcsNormal;
+    else if (type == kDcsBoth && decoder)
+        next = kDcsNormal;
+    if (decoder)
+        SetChannelSubAudioDecType(m_image, m_channel, next);
+    else
+        SetChannelSubAudioEncType(m_image, m_channel, next);
+    ShowChannel(m_channel);
+}
+
+void CCHInfoSub::OpenSubAudioPopup(bool decoder) {
+    const std::uint32_t type =
+        decoder ? ReadInfoBits(m_image, m_channel, 8, 10, 12) : ReadInfoBits(m_image, m_channel, 8, 8, 9);
+    if (m_channel < 0 || type == 0)
+        return;
+    m_popupOpen = true;
+    CChSetupSubAudio popup(m_image, m_channel, decoder, this);
+    const INT_PTR result = popup.DoModal();
+    m_popupOpen = false;
+    if (result == IDOK)
+        ShowChannel(m_channel);
+}
+
+// ---- Keys, focus and help -------------------------------------------------------------
+
+BOOL CCHInfoSub::PreTranslateMessage(MSG* msg) {
+    CWnd* focus = GetFocus();
+    const int focusId = focus && IsChild(focus) ? focus->GetDlgCtrlID() : 0;
+    const bool onSubAudio = focusId == kInfoSubAudioDec || focusId == kInfoSubAudioEnc;
+    const bool decoder = focusId == kInfoSubAudioDec;
+    if (msg->message == WM_LBUTTONDBLCLK && onSubAudio && msg->hwnd == focus->GetSafeHwnd()) {
+        OpenSubAudioPopup(decoder);
+        return TRUE;
+    }
+    if (msg->message != WM_KEYDOWN)
+        return HPainBaseDlg::PreTranslateMessage(msg);
+    switch (msg->wParam) {
+    case VK_RETURN:
+        if (focus && IsComboBoxControl(focus)) {
+            static_cast<CComboBox*>(focus)->ShowDropDown(TRUE);
+            return TRUE;
+        }
+        if (onSubAudio) {
+            OpenSubAudioPopup(decoder);
+            return TRUE;
+        }
+        break;
+    case VK_F2:
+    case VK_F5:
+        if (focus && IsEditControl(focus) && focusId != 0)
+            CommitEdit(static_cast<UINT>(focusId));
+        msg->wParam == VK_F2 ? NextChannel() : PreviousChannel();
+        if (focus && IsChild(focus) && !focus->IsWindowEnabled())
+            SetFocus();
+        return TRUE;
+    case VK_SPACE:
+        if (onSubAudio) {
+            CycleSubAudioType(decoder);
+            return TRUE;
+        }
+        break;
+    case VK_F3:
+        if (onSubAudio) {
+            ToggleDcsPolarity(decoder);
+            return TRUE;
+        }
+        break;
+    default:
+        break;
+    }
+    return HPainBaseDlg::PreTranslateMessage(msg);
+}
+
+void CCHInfoSub::OnCancel() {
+    if (!BesideGroupList() && GetParent())
+        GetParent()->PostMessage(WM_COMMAND, IDCANCEL, 0);
+}
+
+void CCHInfoSub::OnOK() {}
+
+void CCHInfoSub::OnControlSetFocus(UINT id) {
+    ChannelInfoPaneHost* host = GetChannelInfoPaneHost();
+    if (host && host->HasMainView())
+        host->ShowItemHelp(MakeRid(0, kChannelInfoTemplate, static_cast<int>(id)), kChannelInfoTemplate);
+}
+
+void CCHInfoSub::OnEditSetFocus(UINT id) {
+    if (CWnd* edit = GetDlgItem(static_cast<int>(id))) {
+        edit->SendMessage(EM_SETSEL, 0, -1);
+        edit->SendMessage(EM_SCROLLCARET);
+    }
+    OnControlSetFocus(id);
+}
+
+BOOL CCHInfoSub::OnHelpInfo(HELPINFO*) {
+    CWnd* focus = GetFocus();
+    const int screen = MakeRid(0, kChannelInfoTemplate, 0);
+    const int key =
+        focus && IsChild(focus) ? MakeRid(0, kChannelInfoTemplate, focus->GetDlgCtrlID()) : screen;
+    ShowHelpTopicOr(key, screen, this);
+    return TRUE;
+}

@@ -1,0 +1,105 @@
+#include "channels/info/ChannelInfoEntry.h"
+
+#include "channels/cells/ChannelCellFormats.h"
+#include "channels/options/ChannelRadioOptionTables.h"
+#include "data/channels/ChannelFrequency.h"
+#include "data/channels/ChannelRecord.h"
+#include "data/channels/NarrowbandRule.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
+#include "data/groups/ZoneQueries.h"
+#include "platform/sys/core/TextUtil.h"
+#include "share/program/DefaultSplit.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+constexpr std::size_t kBandLimitFreeOffset = 119240;
+constexpr std::uint32_t kGapLowHz = 406000000;
+constexpr std::uint32_t kGapHighHz = 406100000;
+constexpr std::size_t kEncoderCodeByte = 24;
+constexpr std::size_t kDecoderCodeByte = 26;
+constexpr std::uint32_t kDcsInverted = 4;
+constexpr std::uint32_t kDcsNormal = 2;
+
+// Limit, nearest Hz and channel step of a value in MHz.
+std::uint32_t SteppedHz(const RadioDataImage* image, double mhz) {
+    const double limited = std::clamp(mhz, kLowestChannelMhz, kHighestChannelMhz);
+    const auto hz = static_cast<std::int64_t>(std::llround(limited * 1000000.0));
+    return static_cast<std::uint32_t>(RoundToChannelStep(image, hz));
+}
+
+std::uint32_t GapRule(const RadioDataImage* image, std::uint32_t hz) {
+    if (image->bytes[kBandLimitFreeOffset] != 0 || hz < kGapLowHz || hz > kGapHighHz)
+        return hz;
+    return GetRadioInfoMinFrequency(image) * 100000;
+}
+
+void ApplyNarrowbandRule(RadioDataImage* image, int channel) {
+    if (IsNarrowbandRuleExempt(image, channel))
+        return;
+    SetChannelWn(image, channel, kBandwidthNarrow);
+    SetChannelTxSpl(image, channel, 0);
+}
+
+} // namespace
+
+bool ReadInfoFrequency(const RadioDataImage* image, const std::string& text, InfoFrequencyEntry* entry) {
+    std::string number = TrimBlanks(text);
+    std::replace(number.begin(), number.end(), ',', '.');
+    double mhz = 0.0;
+    const char* end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, mhz, std::chars_format::fixed);
+    if (number.empty() || error != std::errc() || stop != end || !std::isfinite(mhz))
+        return false;
+    const std::uint32_t stepped = SteppedHz(image, mhz);
+    entry->inBand = IsFrequencyInBand(image, stepped / 1000000.0);
+    entry->hz = GapRule(image, stepped);
+    return true;
+}
+
+void StoreInfoRxFrequency(RadioDataImage* image, int channel, std::uint32_t hz) {
+    SetChannelRxFrequency(image, channel, hz);
+    UpdateChannelIntAfShift(image, channel, hz);
+    const double txMhz = hz / 1000000.0 + LoadDefaultSplit() / 10.0;
+    StoreInfoTxFrequency(image, channel, SteppedHz(image, txMhz));
+}
+
+void StoreInfoTxFrequency(RadioDataImage* image, int channel, std::uint32_t hz) {
+    SetChannelTxFrequency(image, channel, hz);
+    SetChannelTxInhibit(image, channel, 0);
+    ApplyNarrowbandRule(image, channel);
+}
+
+std::string InfoFrequencyText(std::uint32_t hz) {
+    return FormatString("%.5f", hz / 1000000.0);
+}
+
+std::string InfoSubAudioText(const RadioDataImage* image, int channel, bool decoder) {
+    const ChannelRecord* record = GetChannelRecord(image, channel);
+    if (record == nullptr)
+        return {};
+    const std::uint32_t word2 = record->bytes[8] | (record->bytes[9] << 8);
+    const std::uint32_t type = decoder ? (word2 >> 10) & 7 : (word2 >> 8) & 3;
+    const std::size_t at = decoder ? kDecoderCodeByte : kEncoderCodeByte;
+    const std::uint32_t code = record->bytes[at] | (record->bytes[at + 1] << 8);
+    const OptionTable& prefixes = SubAudioTypeOptions();
+    if (type == 0 || type > 4)
+        return type == 0 ? prefixes[0].label : std::string();
+    const std::string prefix = GetOptionLabel(prefixes.data(), type == 1 ? 1 : 2);
+    return prefix + SubAudioCodeText(type, code);
+}
+
+void StoreInfoSubAudioText(RadioDataImage* image, int channel, bool decoder, const std::string& text) {
+    const SubAudioSetting setting = ParseSubAudioText(text, decoder);
+    if (decoder) {
+        SetChannelSubAudioDecType(image, channel, setting.type);
+        SetChannelSubAudioDec(image, channel, setting.code);
+        return;
+    }
+    SetChannelSubAudioEncType(image, channel, setting.type == kDcsInverted ? kDcsNormal : setting.type);
+    SetChannelSubAudioEnc(image, channel, setting.code);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// Page "Common" of the DMR Common dialog (template 647): the radio ID and
+// whether the next write may replace the radio's own ("Over Write"), private
+// call, the preamble and hang times, the tones, the call keys with their
+// contacts, call types and text messages, the wakeup and data settings.
+//
+// A call key's contact and text message are chosen from a list (a click, a
+// double click or Enter on the field) and go into the image at once; a new
+// contact or call type stores the whole page, so the rules see it. The
+// settings every radio hides (the menus, call key 5, the networks, the TX
+// PDU size, the TMS UDP port) still pass through every OK, which brings
+// them into their ranges.
+#include "digital/DmrCallKeys.h"
+#include "platform/win/graphics/Colors.h"
+#include "settings/SettingsPage.h"
+
+class CDmrCommonDlg;
+
+class CDmrCommonPage1Dlg : public SettingsPage {
+public:
+    static constexpr UINT IDD = 647;
+    static constexpr int kRadioId = 2301;
+    static constexpr int kTmsUdpPort = 2302;
+    static constexpr int kGatewayId = 2303;
+    static constexpr int kOverWrite = 2212;
+    static constexpr int kPrivateCall = 2201;
+    static constexpr int kRadioEnableMenu = 2208;
+    static constexpr int kRadioDisableMenu = 2209;
+    static constexpr int kCaiNetwork = 2113;
+    static constexpr int kCaiGroupNetwork = 2114;
+    static constexpr int kMaxPduSize = 2115;
+    static constexpr int kUdpPortUpDown = 2701;
+    static constexpr int kCallKeyGroup = 3202;
+
+    CDmrCommonPage1Dlg(CDmrCommonDlg* container, RadioDataImage* image);
+
+    BOOL OnInitDialog() override;
+    void StoreToImage() override;
+    void ShowRelatedItems(int rid) override;
+
+    // Empty when OK may go on, else the message why not: a call key calls
+    // an All Call contact (also a hidden key).
+    std::string CheckCallKeyContacts();
+    bool IsOverWriteTicked();
+
+    // The choosers of a call key's contact and text message.
+    void PickContact(const DmrCallKey& key);
+    void PickTextMessage(const DmrCallKey& key);
+
+    // The print: the settings, the call keys as a table of their own.
+    void BuildHtml(std::string& out, RadioDataImage* image) override;
+    bool IsFullRowControl(int controlId) override;
+    void BuildFullRowHtml(std::string& out, RadioDataImage* image) override;
+    void GetControlHtmlText(std::string& out, int controlId) override;
+
+protected:
+    std::unique_ptr<CRestraction> MakeRestraction() override;
+    void FillCombos() override;
+    void LoadFromImage() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+private:
+    // The call types the key's contact offers, in the one working list: the
+    // contact the field shows, else the stored one.
+    OptionTable& BuildCallKeyTypeTable(const DmrCallKey& key);
+    void FillCallTypeCombo(const DmrCallKey& key);
+    void LoadTextFields();
+    void LoadCallTypes();
+    void StoreTextFields();
+    bool ReadIdField(int editId, long long* value);
+    void StoreCombos();
+    void RefillCallType(const DmrCallKey& key);
+    void ApplyRestrictions();
+    // The call key whose chooser the field opens; null for any other window.
+    const DmrCallKey* ChooserKey(HWND window, bool* contact);
+    void RunChooser(const DmrCallKey& key, bool contact);
+    void OnComboChange(UINT id);
+    void OnOverWriteClick();
+    void OnEditKillFocus(UINT id);
+    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
+    bool LooksLikeInput(int controlId);
+
+    CDmrCommonDlg* m_owner;
+    CBrush m_whiteBrush{RGB(255, 255, 255)};
+    OptionTable m_chooserRows;
+    int m_lastPrintedCheck = 0;
+};

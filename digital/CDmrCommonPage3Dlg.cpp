@@ -1,0 +1,131 @@
+#include "digital/CDmrCommonPage3Dlg.h"
+
+#include "data/digital/PrivacyKeyText.h"
+#include "data/fields/settings/CommonFields.h"
+#include "data/fields/signalling/DigitalFields.h"
+#include "data/image/TagNames.h"
+#include "data/image/TagText.h"
+#include "data/radio/RadioVariantRules.h"
+#include "digital/CDmrCommonDlg.h"
+#include "digital/CDmrCommonPage3Dlg_Restraction.h"
+#include "digital/DmrOptionTables.h"
+#include "ui/restriction/RestrictionEngine.h"
+
+#include <array>
+
+namespace {
+
+using Page = CDmrCommonPage3Dlg;
+
+constexpr int kCurrentUsedKey = 2103;
+// A key's entry: five code bytes, 0xFF, then its name's tag number.
+constexpr std::uint32_t kFirstKeyEntry = 242624;
+constexpr std::uint32_t kKeyEntrySize = 8;
+constexpr std::uint32_t kKeyTagOffset = 6;
+constexpr int kKeyNameLength = 8;
+constexpr int kKeyCodeLength = 10;
+constexpr double kHighestKeyCode = 1099511627774.0; // 0xFFFFFFFFFE
+constexpr const char* kNoKeyText = "FFFFFFFFFF";
+
+constexpr ComboEntry kCombos[] = {
+    {Page::kBasicPrivacyKey, DmrBasicPrivacyKeyOptions},
+    {kCurrentUsedKey, DmrCurrentKeyOptions},
+};
+
+constexpr BindingKind kCombo = BindingKind::Combo;
+constexpr BindingEntry kBindings[] = {
+    {Page::kBasicPrivacyKey, kCombo, GetDmrCommonBasicPrivacyKey, SetDmrCommonBasicPrivacyKey},
+    {kCurrentUsedKey, kCombo, GetBackupByte20, SetBackupByte20},
+};
+
+constexpr std::array<HEditFormat, 2 * kPrivacyKeyCount> MakeEditFormats() {
+    std::array<HEditFormat, 2 * kPrivacyKeyCount> rows{};
+    for (int n = 0; n < kPrivacyKeyCount; ++n) {
+        rows[static_cast<std::size_t>(n)] = {Page::kFirstKeyName + n, kKeyNameLength, 0, 0, kCharModeTag};
+        rows[static_cast<std::size_t>(kPrivacyKeyCount + n)] = {Page::kFirstKeyCode + n, kKeyCodeLength, 0,
+                                                                kHighestKeyCode, kCharModeHex};
+    }
+    return rows;
+}
+constexpr std::array<HEditFormat, 2 * kPrivacyKeyCount> kEditFormats = MakeEditFormats();
+
+constexpr VariantCodes kBasicKey = CodesByVariant(2, 2, 2, 2, 2);
+constexpr VariantCodes kHidden = CodesByVariant(3, 3, 3, 3, 3);
+
+// The basic key, then the enhanced keys' table, which every radio hides:
+// its frame, the key in use, the column headers and the sixteen rows.
+constexpr std::size_t kRestrictionRows = 2 + 1 + 2 + 6 + 3 * kPrivacyKeyCount + 1;
+constexpr std::array<RestrictionEntry, kRestrictionRows> MakeRestriction() {
+    std::array<RestrictionEntry, kRestrictionRows> rows{};
+    std::size_t at = 0;
+    rows[at++] = {2002, 0, kBasicKey.codes};
+    rows[at++] = {Page::kBasicPrivacyKey, 1, kBasicKey.codes};
+    rows[at++] = {3202, 0, kHidden.codes};
+    rows[at++] = {2009, 0, kHidden.codes};
+    rows[at++] = {kCurrentUsedKey, 1, kHidden.codes};
+    for (int header = 2003; header <= 2008; ++header)
+        rows[at++] = {header, 0, kHidden.codes};
+    for (int n = 0; n < kPrivacyKeyCount; ++n) {
+        rows[at++] = {2011 + n, 0, kHidden.codes};
+        rows[at++] = {Page::kFirstKeyName + n, 1, kHidden.codes};
+        rows[at++] = {Page::kFirstKeyCode + n, 1, kHidden.codes};
+    }
+    rows[at] = {kRestrictionEndId, 0, nullptr};
+    return rows;
+}
+constexpr std::array<RestrictionEntry, kRestrictionRows> kRestriction = MakeRestriction();
+
+std::uint32_t KeyEntry(int n) {
+    return kFirstKeyEntry + kKeyEntrySize * static_cast<std::uint32_t>(n);
+}
+
+int KeyNameTag(const RadioDataImage* image, int n) {
+    const std::uint8_t* tag = image->bytes + KeyEntry(n) + kKeyTagOffset;
+    return tag[0] | tag[1] << 8;
+}
+
+void SetKeyNameTag(RadioDataImage* image, int n, int tag) {
+    std::uint8_t* bytes = image->bytes + KeyEntry(n) + kKeyTagOffset;
+    bytes[0] = static_cast<std::uint8_t>(tag & 0xFF);
+    bytes[1] = static_cast<std::uint8_t>(tag >> 8);
+}
+
+} // namespace
+
+CDmrCommonPage3Dlg::CDmrCommonPage3Dlg(CDmrCommonDlg* container, RadioDataImage* image)
+    : SettingsPage(IDD, container, image, {kCombos, kBindings, kEditFormats, kRestriction.data()}) {}
+
+std::unique_ptr<CRestraction> CDmrCommonPage3Dlg::MakeRestraction() {
+    return std::make_unique<CDmrCommonPage3Dlg_Restraction>(this, m_image, m_privacyType);
+}
+
+void CDmrCommonPage3Dlg::ApplyRestrictions() {
+    const std::unique_ptr<CRestraction> rules = MakeRestraction();
+    ApplyRestrictionTable(GetRadioVariant(m_image), kRestriction.data(), rules.get());
+}
+
+// Each key's entry names its own tag as the page shows it, already in the
+// copy; an empty code edit stands for "no key".
+void CDmrCommonPage3Dlg::LoadFromImage() {
+    SettingsPage::LoadFromImage();
+    for (int n = 0; n < kPrivacyKeyCount; ++n) {
+        SetKeyNameTag(m_image, n, kFirstKeyNameTag + n);
+        std::uint8_t name[kTagNameSize];
+        const int length = GetCustomTagText(m_image, kFirstKeyNameTag + n, name);
+        SetDlgItemText(kFirstKeyName + n, PadText(length, name, kKeyNameLength));
+        const std::string code = GetDmrCommonPrivacyKeyText(m_image, n);
+        SetDlgItemText(kFirstKeyCode + n, code == kNoKeyText ? std::string() : code);
+    }
+}
+
+void CDmrCommonPage3Dlg::StoreToImage() {
+    SettingsPage::StoreToImage();
+    for (int n = 0; n < kPrivacyKeyCount; ++n) {
+        const std::string name = GetDlgItemText(kFirstKeyName + n);
+        std::uint8_t bytes[kTagTextBytes];
+        const int length = EncodeTagText(name, bytes) ? static_cast<int>(name.size()) : kTagTextBytes;
+        SetCustomTagText(m_image, KeyNameTag(m_image, n), bytes, length);
+        const std::string code = GetDlgItemText(kFirstKeyCode + n);
+        SetDmrCommonPrivacyKeyText(m_image, n, code.empty() ? kNoKeyText : code);
+    }
+}

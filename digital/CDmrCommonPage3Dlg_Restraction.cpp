@@ -1,0 +1,16 @@
+#include "digital/CDmrCommonPage3Dlg_Restraction.h"
+
+#include "platform/win/windows/CWnd.h"
+
+namespace {
+
+constexpr int kBasicPrivacyKey = 2102;
+constexpr int kBasicPrivacy = 1;
+
+} // namespace
+
+void CDmrCommonPage3Dlg_Restraction::RestrictRule(int controlId) {
+    CWnd* control = m_pDialog->GetDlgItem(controlId);
+    if (control && controlId == kBasicPrivacyKey)
+        control->EnableWindow(m_privacyType == kBasicPrivacy);
+}

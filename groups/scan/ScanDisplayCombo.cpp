@@ -1,0 +1,6 @@
+#include "groups/scan/ScanDisplayCombo.h"
+
+void ScanDisplayCombo::SetTableAndImage(const OptionItem* table, RadioDataImage*) {
+    SetTable(table);
+    Rebuild();
+}

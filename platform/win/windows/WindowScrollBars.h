@@ -1,0 +1,40 @@
+#pragma once
+// The two scroll bars of a window made with WS_HSCROLL and WS_VSCROLL: they
+// stand right of and below the client area (which ends where they begin) and
+// report to the window as the platform does, with WM_HSCROLL and WM_VSCROLL
+// (SB_LINEUP ... SB_PAGEDOWN, SB_THUMBTRACK while the thumb is dragged and
+// SB_THUMBPOSITION where it is released). The bars move only when the window
+// sets their position, and the window moves its children itself
+// (ScrollWindow).
+#include "platform/win/messages/WinTypes.h"
+
+#include <memory>
+
+class CWnd;
+
+constexpr int SB_HORZ = 0;
+constexpr int SB_VERT = 1;
+constexpr int SB_BOTH = 3;
+
+class WindowScrollBars {
+public:
+    // Attaches the bars to the window (which must exist).
+    explicit WindowScrollBars(CWnd* window);
+    ~WindowScrollBars();
+    WindowScrollBars(const WindowScrollBars&) = delete;
+    WindowScrollBars& operator=(const WindowScrollBars&) = delete;
+
+    // Range 0..maximum with the page size and the position; a bar whose
+    // range is empty shows disabled (it never hides).
+    void SetScrollInfo(int bar, int maximum, int page, int position);
+    void SetScrollPos(int bar, int position);
+    int GetScrollPos(int bar) const;
+    int GetScrollMax(int bar) const;
+    bool IsEnabled(int bar) const;
+    // Moves every child window of the window by (dx, dy) pixels.
+    void ScrollWindow(int dx, int dy);
+
+private:
+    struct Bars;
+    std::unique_ptr<Bars> m_bars;
+};

@@ -1,0 +1,162 @@
+// The Channel Information window run modally on an image: its place and
+// size on a small desktop, its scroll bars and tracking limits, F2 and F5,
+// Enter and F1.
+#include "ChannelInfoFixture.h"
+
+#include "channels/info/CCHInformation.h"
+#include "platform/win/windows/SystemMetrics.h"
+#include "share/language/LanguageTable.h"
+#include "ui/help/ContextHelp.h"
+
+#include <QWidget>
+
+namespace {
+
+class RecordingHelp : public HelpProvider {
+public:
+    bool HasHelpTopic(int rid) const override { return rid == known; }
+    void ShowHelpContext(int rid, CWnd*) override { shown.push_back(rid); }
+
+    int known = -1;
+    std::vector<int> shown;
+};
+
+class ChannelInfoWindowTest : public ChannelInfoFixture {
+protected:
+    void SetUp() override {
+        ChannelInfoFixture::SetUp();
+        host.mode = 0;
+    }
+    // The window on the channel, worked by the handler; its result.
+    INT_PTR Run(int channel, std::function<void(CCHInformation&)> handler) {
+        modal.Expect<CCHInformation>([handler](CCHInformation& w) {
+            ASSERT_TRUE(UserInput::WaitUntil([&w] { return w.IsPlaced(); }));
+            UserInput::ProcessEvents();
+            handler(w);
+        });
+        CCHInformation window(channel, image, 0);
+        return window.DoModal();
+    }
+    static std::string ListText(CCHInformation& w) { return w.Pane().GetListCombo()->GetWindowText(); }
+    static QWidget* Widget(CWnd* w) { return w->GetWidget(); }
+};
+
+TEST_F(ChannelInfoWindowTest, OnASmallDesktopItOpensInTheCornerAndScrollsOverThePage) {
+    SetDesktopSizeOverride(800, 600);
+    Run(3, [this](CCHInformation& w) {
+        CRect rect;
+        w.GetWindowRect(&rect);
+        EXPECT_EQ(rect.left, 0);
+        EXPECT_EQ(rect.top, 0);
+        EXPECT_EQ(rect.Width(), kChannelInfoSmallWidth);
+        EXPECT_EQ(rect.Height(), kChannelInfoSmallHeight);
+        EXPECT_EQ(w.GetDlgItem(kInfoHintLine)->GetWindowText(), "F2 for Next CH   F5 for Previous CH");
+        EXPECT_EQ(ListText(w), "4");
+        const int range = w.VerticalScroll().Range();
+        ASSERT_GT(range, 0) << "the page is taller than the window";
+        EXPECT_TRUE(w.ScrollBars()->IsEnabled(SB_VERT));
+        EXPECT_EQ(w.ScrollBars()->GetScrollMax(SB_VERT), range);
+
+        // The window can be made neither larger than at opening nor smaller than 800 x 580.
+        QWidget* widget = Widget(&w);
+        const QSize frame = widget->frameGeometry().size() - widget->size();
+        EXPECT_EQ(widget->maximumWidth() + frame.width(), w.InitialWindowRect().Width());
+        EXPECT_EQ(widget->maximumHeight() + frame.height(), w.InitialWindowRect().Height());
+        EXPECT_EQ(widget->minimumWidth() + frame.width(), kChannelInfoSmallWidth);
+        EXPECT_EQ(widget->minimumHeight() + frame.height(), kChannelInfoSmallHeight);
+
+        CRect pane;
+        w.Pane().GetWindowRect(&pane);
+        w.ScreenToClient(&pane);
+        EXPECT_EQ(pane.top, 0);
+        w.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+        EXPECT_EQ(w.VerticalScroll().Position(), range / 10);
+        w.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, static_cast<unsigned>(range)), 0);
+        EXPECT_EQ(w.ScrollBars()->GetScrollPos(SB_VERT), range);
+        w.Pane().GetWindowRect(&pane);
+        w.ScreenToClient(&pane);
+        EXPECT_EQ(pane.top, -range) << "the page moved up with the content";
+        UserInput::ProcessEvents();
+        ASSERT_TRUE(Screenshot::Save(&w, ::testing::TempDir() + "channel_info_window_bottom.png"));
+
+        // A new size puts everything back in its place.
+        w.MoveWindow(0, 0, kChannelInfoSmallWidth, kChannelInfoSmallHeight + 1);
+        UserInput::ProcessEvents();
+        EXPECT_EQ(w.VerticalScroll().Position(), 0);
+        w.Pane().GetWindowRect(&pane);
+        w.ScreenToClient(&pane);
+        EXPECT_EQ(pane.top, 0);
+        w.EndDialog(IDCANCEL);
+    });
+    SetDesktopSizeOverride(0, 0);
+}
+
+TEST_F(ChannelInfoWindowTest, ALargeDesktopKeepsTheTemplatesSize) {
+    SetDesktopSizeOverride(1920, 1080);
+    Run(3, [](CCHInformation& w) {
+        CRect rect;
+        w.GetWindowRect(&rect);
+        EXPECT_GT(rect.Width(), kChannelInfoSmallWidth);
+        EXPECT_EQ(w.VerticalScroll().Range(), 0);
+        EXPECT_FALSE(w.ScrollBars()->IsEnabled(SB_VERT)) << "a disabled bar while nothing scrolls";
+        EXPECT_FALSE(w.ScrollBars()->IsEnabled(SB_HORZ));
+        w.EndDialog(IDCANCEL);
+    });
+    SetDesktopSizeOverride(0, 0);
+}
+
+TEST_F(ChannelInfoWindowTest, F2AndF5OnTheButtonsStepAroundTheChannels) {
+    Run(39, [](CCHInformation& w) {
+        UserInput::Focus(w.GetDlgItem(IDOK));
+        UserInput::Key(Qt::Key_F2);
+        EXPECT_EQ(ListText(w), "1") << "after the last channel, the first";
+        UserInput::Key(Qt::Key_F5);
+        EXPECT_EQ(ListText(w), "40") << "before the first, the last";
+        UserInput::Key(Qt::Key_F5);
+        EXPECT_EQ(ListText(w), "39");
+        w.EndDialog(IDCANCEL);
+    });
+}
+
+TEST_F(ChannelInfoWindowTest, EnterClosesOnlyFromTheOkButton) {
+    const INT_PTR result = Run(2, [](CCHInformation& w) {
+        UserInput::Focus(w.Pane().GetListCombo());
+        UserInput::Key(Qt::Key_Return);
+        UserInput::Key(Qt::Key_Escape); // closes the list Enter dropped down
+        UserInput::Focus(w.Pane().GetDlgItem(kInfoRxFrequency));
+        UserInput::Key(Qt::Key_Return);
+        EXPECT_FALSE(w.HasEnded());
+        UserInput::Focus(w.GetDlgItem(IDOK));
+        UserInput::Key(Qt::Key_Return);
+        EXPECT_TRUE(w.HasEnded());
+    });
+    EXPECT_EQ(result, IDOK);
+}
+
+TEST_F(ChannelInfoWindowTest, F1OnOkOpensItsTopicOrThePages) {
+    RecordingHelp help;
+    SetHelpProvider(&help);
+    for (bool mapped : {true, false}) {
+        help.known = mapped ? MakeRid(0, 142, IDOK) : -1;
+        help.shown.clear();
+        Run(2, [](CCHInformation& w) {
+            UserInput::Focus(w.GetDlgItem(IDOK));
+            UserInput::Key(Qt::Key_F1);
+            w.EndDialog(IDCANCEL);
+        });
+        ASSERT_EQ(help.shown.size(), 1u);
+        EXPECT_EQ(help.shown[0], mapped ? MakeRid(0, 142, IDOK) : MakeRid(0, 143, 0));
+    }
+    SetHelpProvider(nullptr);
+}
+
+TEST_F(ChannelInfoWindowTest, EscInThePageCancels) {
+    const INT_PTR result = Run(2, [](CCHInformation& w) {
+        UserInput::Focus(w.Pane().GetDlgItem(kInfoTag));
+        UserInput::Key(Qt::Key_Escape);
+        UserInput::WaitUntil([&w] { return w.HasEnded(); });
+    });
+    EXPECT_EQ(result, IDCANCEL);
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+// Channel > Group Allocation from the real menu on a new document's radio
+// whose group 02 was given 5 positions (its display, of type 0, keeps the CH
+// Count row hidden, so the count comes with the file): two channels go into
+// group 02 by keyboard. Cancel leaves the document as it was (leaving asks
+// nothing); OK puts the members into the document, the group list shows
+// them at group 02, and the saved file holds them.
+#include "display/support/DisplayTest.h"
+
+#include "data/channels/AllocationBits.h"
+#include "data/fields/settings/ZoneScanFields.h"
+#include "data/files/ScrambledDataFile.h"
+#include "data/groups/ZoneChannelList.h"
+#include "data/groups/ZoneQueries.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeRegistry.h"
+#include "support/ScriptedMessageBox.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int kChannelMenu = 7;
+// The group list as the main grid of an 800-pixel main window: the centre
+// of position 1's List cell from the window's top left.
+const QPoint kFirstListCell(52, 192);
+constexpr int kGroupAllocationItem = 1; // Channel: Scan Setting, Group Allocation, Search Setting
+// List No., TAG, SC and P2 of a group; the gap column between groups has no
+// width and the arrow keys step over it.
+constexpr int kGroupColumns = 4;
+
+class GroupAllocationWalk : public DisplayTest {
+protected:
+    // The new document's radio with group 01 holding channels 1-100, group
+    // 02 a conventional group of five empty positions (still Not Used) and
+    // channels 1-10 in use.
+    std::string PrepareFile() {
+        ScriptedMessageBox messageBox;
+        InitDataTypeTable();
+        RadioImageHolder holder;
+        std::memset(holder.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+        EXPECT_EQ(ReadScrambledDataFile(ProgramFile("default_kpr480ua.h730"), holder.Image()), 1);
+        RadioDataImage* image = holder.Image();
+        SetZoneMemberCount(image, 0, 100);
+        SetZoneMemberCount(image, 1, 5);
+        SetZoneStatus(image, 1, 0);
+        for (std::uint32_t p = 100; p < 105; ++p)
+            WriteStoredField(kField_ChListEntry, image->bytes, 0xFFFF, p);
+        for (int c = 0; c < 10; ++c)
+            SetChAllocBit(image, c, 0);
+        const std::string file = ProgramFile("allocation.h730");
+        EXPECT_EQ(WriteScrambledDataFile(file, image, 0), 1);
+        return file;
+    }
+    void KeyIn(XWindowId window, const std::string& chord, const std::string& what) {
+        const QImage before = Look(window);
+        Key(chord);
+        WaitForChange(window, before, what);
+    }
+    // Enter opens the cell's editor, the text goes in, Enter stores it.
+    void TypeIntoCell(XWindowId dialog, const std::string& text, const std::string& what) {
+        KeyIn(dialog, "Return", "the editor of " + what);
+        Type(text);
+        KeyIn(dialog, "Return", what);
+        WaitUntilIdle();
+    }
+    // A click on the information strip, then Alt+V and the item's mnemonic:
+    // "Change &Display Mode" makes the group list the main grid.
+    void ChangeDisplayMode(XWindowId main) {
+        const QRect area = Area(main);
+        Click(QPoint(area.right() - 20, area.top() + 100));
+        WaitUntilIdle();
+        KeyIn(main, "alt+v", "the View menu");
+        KeyIn(main, "d", "the group list as the main grid");
+        WaitUntilIdle();
+    }
+    XWindowId OpenGroupAllocation(XWindowId main) {
+        const XWindowId channel = Menus().OpenByMouse(main, kChannelMenu);
+        Menus().ClickItem(channel, kGroupAllocationItem);
+        const XWindowId dialog = WaitForWindowTitled("Group Allocation");
+        WaitUntilActive(dialog);
+        WaitUntilIdle();
+        return dialog;
+    }
+    // From the first shown cell (group 01's TAG; Allocation, Status and CH
+    // Count are hidden) down to position 1, then right to group 02's List
+    // No.: channels 3 and 4 into positions 1 and 2.
+    void FillGroup02(XWindowId dialog) {
+        KeyIn(dialog, "ctrl+Home", "group 01's TAG current");
+        for (int i = 0; i < 4; ++i)
+            KeyIn(dialog, "Down", "one row down");
+        for (int i = 0; i < kGroupColumns; ++i)
+            KeyIn(dialog, "Right", "one column right");
+        Shot("group-02-position-1");
+        TypeIntoCell(dialog, "3", "channel 3 at position 1");
+        KeyIn(dialog, "Down", "group 02's second position");
+        TypeIntoCell(dialog, "4", "channel 4 at position 2");
+        Shot("two-members");
+    }
+};
+
+TEST_F(GroupAllocationWalk, CancelLeavesTheDocumentAsItWas) {
+    StartHs730({PrepareFile()});
+    const XWindowId main = WaitForWindow(kMainTitle);
+    WaitUntilActive(main);
+    const XWindowId dialog = OpenGroupAllocation(main);
+    Shot("opened");
+    FillGroup02(dialog);
+    Key("Escape");
+    WaitUntilGone(dialog);
+    WaitUntilActive(main);
+    Key("alt+f");
+    Key("x");
+    EXPECT_TRUE(Hs730Ends()) << "no question to save: Cancel left the document unchanged";
+}
+
+TEST_F(GroupAllocationWalk, OkPutsGroup02sMembersIntoTheDocumentAndTheGroupList) {
+    const std::string file = PrepareFile();
+    StartHs730({file});
+    const XWindowId main = WaitForWindow(kMainTitle);
+    WaitUntilActive(main);
+    const XWindowId dialog = OpenGroupAllocation(main);
+    FillGroup02(dialog);
+    Key("Tab"); // Help
+    Key("Tab"); // OK
+    Key("space");
+    WaitUntilGone(dialog);
+    WaitUntilActive(main);
+    WaitUntilIdle();
+    // Every pane starts again at group 01; F2 in the group list steps on.
+    ChangeDisplayMode(main);
+    Click(Area(main).topLeft() + kFirstListCell);
+    WaitUntilIdle();
+    Shot("group-01-in-the-group-list");
+    KeyIn(main, "F2", "group 02 in the group list");
+    WaitUntilIdle();
+    Shot("group-02-in-the-group-list");
+
+    const std::string before = ReadFile(file);
+    Key("ctrl+s");
+    WaitFor([&] { return ReadFile(file) != before; }, "the saved file");
+    WaitUntilIdle();
+    ScriptedMessageBox messageBox;
+    InitDataTypeTable();
+    RadioImageHolder saved;
+    std::memset(saved.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+    ASSERT_EQ(ReadScrambledDataFile(file, saved.Image()), 1);
+    const RadioDataImage* image = saved.Image();
+    EXPECT_EQ(GetZoneChannelCount(0, image), 100);
+    EXPECT_EQ(GetZoneChannelCount(1, image), 5);
+    EXPECT_EQ(GetZoneAllocation(image, 1), 0u) << "group 02 is Used";
+    EXPECT_EQ(GetZoneListEntry(image, 1, 0), 2u);
+    EXPECT_EQ(GetZoneListEntry(image, 1, 1), 3u);
+    EXPECT_EQ(GetZoneListEntry(image, 1, 2), 0xFFFFu);
+    Key("alt+f");
+    Key("x");
+    EXPECT_TRUE(Hs730Ends());
+}
+
+} // namespace
