@@ -5,7 +5,6 @@
 #include "SettingsFixture.h"
 
 #include "data/files/AnnouncementFiles.h"
-#include "platform/sys/processes/RunningPrograms.h"
 #include "platform/win/testing/Screenshot.h"
 #include "settings/announcement/CCHAnnouncementDlg.h"
 #include "share/program/XmlProfile.h"
@@ -170,20 +169,24 @@ TEST_F(CHAnnouncementDlgTest, MakeFileStartsTheToolBesideTheProgramOnceOrSaysItC
     });
     EXPECT_EQ(messageBoxes.Last().text, "Can not execute");
 
-    // A stand-in tool that notes each start and runs until told to stop.
-    const std::string tool =
-        dir.Write("Vellomir", "#!/bin/sh\necho started >> \"" + dir.File("starts") + "\"\nwhile [ ! -f \"" +
-                                  dir.File("stop") + "\" ]; do sleep 0.05; done\n");
+    // A stand-in tool that notes its start and its end and runs until told
+    // to stop (five seconds at most, so it never outlives the test).
+    const std::string log = dir.File("runs");
+    const std::string tool = dir.Write(
+        "Vellomir", "#!/bin/sh\necho started >> \"" + log + "\"\ni=0\nwhile [ ! -f \"" + dir.File("stop") +
+                        "\" ] && [ $i -lt 100 ]; do sleep 0.05; i=$((i+1)); done\n" + "echo ended >> \"" +
+                        log + "\"\n");
     ::chmod(tool.c_str(), 0755);
     Open([&](Dlg& d) {
         UserInput::Click(d.GetDlgItem(Dlg::kMakeFile));
-        ASSERT_TRUE(UserInput::WaitUntil([&] { return std::filesystem::exists(dir.File("starts")); }));
+        ASSERT_TRUE(UserInput::WaitUntil([&] { return std::filesystem::exists(log); }));
         UserInput::Click(d.GetDlgItem(Dlg::kMakeFile));
         Cancel(d);
     });
     dir.Write("stop", "");
-    EXPECT_TRUE(UserInput::WaitUntil([] { return !IsProgramRunning("Vellomir"); }, 10000));
-    EXPECT_EQ(TempDir::Read(dir.File("starts")), "started\n");
+    EXPECT_TRUE(
+        UserInput::WaitUntil([&] { return TempDir::Read(log).find("ended") != std::string::npos; }, 10000));
+    EXPECT_EQ(TempDir::Read(log), "started\nended\n");
 }
 
 TEST_F(CHAnnouncementDlgTest, OkStoresTheSettingOnlyFromTheOkButton) {
