@@ -28,6 +28,7 @@ constexpr SettingsCommandRow kSettingsCommands[] = {
     {32841, kTags, kRefresh},   // Miscellaneous
     {32842, kTags, kRefresh},   // CH Announcement
     {32843, kTags, kRefresh},   // Marketing
+    {32867, kTags, kRefresh},   // Marketing (the same screen)
     {32844, kTags, kRefresh},   // Vote Menu
     {32935, kTags, kRefresh},   // LTR Common
     {32936, kTags, kRefresh},   // LTR Universal ID List

@@ -16,10 +16,6 @@ constexpr unsigned kConvertErrorText = 32928;
 constexpr unsigned kFontTooLargeText = 33851;
 const char* const kFontFilter = "Font file(*.hz)|*.hz|Font file(*.zf)|*.zf|";
 
-unsigned Bit(unsigned value, int bit) {
-    return (value >> bit) & 1u;
-}
-
 // Reads at most limit + 1 bytes, so that a file above the limit is seen
 // without reading all of it.
 bool ReadLimited(const std::string& path, std::size_t limit, std::string& bytes) {
@@ -40,23 +36,8 @@ void ShowFailure(unsigned textId) {
 
 } // namespace
 
-std::uint8_t HammingCodeWord(unsigned nibble) {
-    const unsigned d0 = Bit(nibble, 0), d1 = Bit(nibble, 1), d2 = Bit(nibble, 2), d3 = Bit(nibble, 3);
-    const unsigned p2 = d0 ^ d1 ^ d2;
-    const unsigned p1 = d0 ^ d1 ^ d3;
-    const unsigned p0 = d0 ^ d2 ^ d3;
-    return static_cast<std::uint8_t>(((nibble & 0x0Fu) << 3) | (p2 << 2) | (p1 << 1) | p0);
-}
-
 std::string EncodeDisplayFont(std::string_view source) {
-    std::string out;
-    out.reserve(source.size() * 2);
-    for (const char c : source) {
-        const auto byte = static_cast<unsigned char>(c);
-        out.push_back(static_cast<char>(HammingCodeWord(byte >> 4)));
-        out.push_back(static_cast<char>(HammingCodeWord(byte & 0x0Fu)));
-    }
-    return out;
+    return EncodeHammingNibbles(source);
 }
 
 std::string DisplayFontTargetPath(const std::string& source) {

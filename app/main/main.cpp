@@ -23,11 +23,13 @@
 #include "platform/win/frames/CFrameWnd.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "settings/CPowerSavingDlg.h"
+#include "settings/announcement/CCHAnnouncementDlg.h"
 #include "settings/directch/CDirectCHDlg.h"
 #include "settings/frontpanel/CFrontPanelDlg.h"
 #include "settings/hardware/CHardwareDlg.h"
 #include "settings/keyfunction/CKeyFunctionDlg.h"
 #include "settings/keyfunction/KeyFunctionDialogMaker.h"
+#include "settings/marketing/CMarketingDlg.h"
 #include "settings/misc/CMiscDlg.h"
 #include "settings/mobiledsub/CMobileDSubDlg.h"
 #include "settings/option/COptionDlg.h"
@@ -120,6 +122,14 @@ void RegisterSettingsDialogs() {
     RegisterSettingsDialog(32841, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CMiscDlg>(copy, parent));
     });
+    RegisterSettingsDialog(32842, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CCHAnnouncementDlg>(copy, parent));
+    });
+    // Marketing answers two commands.
+    for (const UINT command : {32843u, 32867u})
+        RegisterSettingsDialog(command, [](RadioDataImage* copy, CWnd* parent) {
+            return std::unique_ptr<CDialog>(std::make_unique<CMarketingDlg>(copy, parent));
+        });
     RegisterSettingsDialog(32938, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CDmrCommonDlg>(copy, parent));
     });
@@ -175,6 +185,8 @@ void RegisterPrintScreens() {
                         [](RadioDataImage* image) -> PrintableScreen* { return new CDirectCHDlg(image); });
     RegisterPrintScreen(PrintListScreen::Miscellaneous,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CMiscDlg(image); });
+    RegisterPrintScreen(PrintListScreen::Marketing,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CMarketingDlg(image); });
     RegisterPrintScreen(PrintListScreen::ScanSetting, [](RadioDataImage* image) -> PrintableScreen* {
         return new CScanSettingBasicDlg(image);
     });

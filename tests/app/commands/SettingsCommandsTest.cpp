@@ -15,6 +15,8 @@ namespace {
 constexpr UINT kHardware = 32832;
 constexpr UINT kTwoToneSetting = 32848;
 constexpr UINT kSetupType = 32925;
+constexpr UINT kMarketing = 32843;
+constexpr UINT kMarketingAlias = 32867;
 constexpr std::size_t kImageByte = 126432 + 16;
 constexpr std::size_t kTagByte = 100;
 
@@ -88,6 +90,8 @@ TEST_F(SettingsCommandsTest, OkCommitsTheCopyAsTheCommandSays) {
         {kHardware, true, true},
         {kTwoToneSetting, true, false}, // the panes show it at their next refresh
         {kSetupType, false, true},
+        {kMarketing, true, true},
+        {kMarketingAlias, true, true}, // a second command for the same screen
     };
     for (const Case& c : cases) {
         Register(c.id);
