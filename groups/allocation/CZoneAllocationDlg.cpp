@@ -116,7 +116,7 @@ BOOL CZoneAllocationDlg::OnInitDialog() {
         BuildMenuByKind(kMenuGridDialogBar, bar);
 
     m_minTrackSize = CSize(m_groupCount < 5 ? 140 * m_groupCount + 135 : 820, 400);
-    GetClientRect(&m_lastClient);
+    m_layout.Start(*this);
     CRect rect;
     GetWindowRect(&rect);
     rect = CRect(rect.left, rect.top, rect.left + std::max(rect.Width(), kMinWidth),
@@ -442,33 +442,9 @@ void CZoneAllocationDlg::OnSize(UINT, int, int) {
     LayOutControls();
 }
 
-// The grid takes every change of the window's size; Help keeps its distance
-// to the bottom, OK and Cancel to the bottom right corner.
 void CZoneAllocationDlg::LayOutControls() {
-    if (!m_grid.GetSafeHwnd())
-        return;
-    CRect client;
-    GetClientRect(&client);
-    const int dx = client.Width() - m_lastClient.Width();
-    const int dy = client.Height() - m_lastClient.Height();
-    m_lastClient = client;
-    if (dx == 0 && dy == 0)
-        return;
-    MoveControl(kHelpButton, 0, dy, 0, 0);
-    MoveControl(IDOK, dx, dy, 0, 0);
-    MoveControl(kCancelButton, dx, dy, 0, 0);
-    MoveControl(kGridId, 0, 0, dx, dy);
-    Invalidate();
-}
-
-void CZoneAllocationDlg::MoveControl(int id, int dx, int dy, int growX, int growY) {
-    CWnd* control = GetDlgItem(id);
-    if (!control)
-        return;
-    CRect rect;
-    control->GetWindowRect(&rect);
-    ScreenToClient(&rect);
-    control->MoveWindow(rect.left + dx, rect.top + dy, rect.Width() + growX, rect.Height() + growY);
+    if (m_grid.GetSafeHwnd())
+        m_layout.Follow(*this);
 }
 
 // ---- printing ------------------------------------------------------------------

@@ -9,8 +9,11 @@
 #include "groups/allocation/zone_allocation_grid.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/graphics/CRect.h"
+#include "ui/controls/GridDialogLayout.h"
 #include "ui/grid/CVSFlexGrid.h"
+#include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridEventHost.h"
+#include "ui/help/ContextHelp.h"
 #include "ui/print/PrintableScreen.h"
 
 #include <array>
@@ -77,7 +80,6 @@ private:
     void OnSize(UINT type, int cx, int cy);
     void OnGetMinMaxInfo(MINMAXINFO* info);
     void LayOutControls();
-    void MoveControl(int id, int dx, int dy, int growX, int growY);
     void MarkPrintChecks();
     void ChoosePrintGroups();
     int PrintMemberRows() const;
@@ -89,11 +91,11 @@ private:
     bool m_announceAvailable;
     int m_memberRowLimit = 512;
     CVSFlexGrid m_grid;
+    GridDialogLayout m_layout{kGridScreenGridId, kHelpButtonId, kCancelButton};
     std::unique_ptr<zone_allocation_grid> m_model;
     std::unique_ptr<ZoneAllocationEditor> m_editor;
     HACCEL m_mainAccelerators = nullptr;
     HACCEL m_accelerators = nullptr;
-    CRect m_lastClient;
     CSize m_minTrackSize;
 
     // The page being printed: its groups' columns and its width in percent.

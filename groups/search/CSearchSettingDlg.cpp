@@ -125,7 +125,7 @@ BOOL CSearchSettingDlg::OnInitDialog() {
     InitGrid();
 
     // The saved size only: the dialog opens where it was created.
-    GetClientRect(&m_lastClient);
+    m_layout.Start(*this);
     CRect rect;
     GetWindowRect(&rect);
     rect = CRect(rect.left, rect.top, rect.left + kMinWidth, rect.top + kMinHeight);
@@ -388,35 +388,9 @@ void CSearchSettingDlg::OnSize(UINT, int, int) {
     LayOutControls();
 }
 
-// The grid takes every change of the window's size; the buttons keep their
-// distance to the bottom (Help) and the bottom right corner (OK, Cancel).
 void CSearchSettingDlg::LayOutControls() {
-    if (!m_grid.GetSafeHwnd())
-        return;
-    // Measured on the client area: the window's frame may only become known
-    // once it shows.
-    CRect client;
-    GetClientRect(&client);
-    const int dx = client.Width() - m_lastClient.Width();
-    const int dy = client.Height() - m_lastClient.Height();
-    m_lastClient = client;
-    if (dx == 0 && dy == 0)
-        return;
-    MoveControl(kHelpButton, 0, dy, 0, 0);
-    MoveControl(IDOK, dx, dy, 0, 0);
-    MoveControl(kCancelButton, dx, dy, 0, 0);
-    MoveControl(kGridId, 0, 0, dx, dy);
-    Invalidate();
-}
-
-void CSearchSettingDlg::MoveControl(int id, int dx, int dy, int growX, int growY) {
-    CWnd* control = GetDlgItem(id);
-    if (!control)
-        return;
-    CRect rect;
-    control->GetWindowRect(&rect);
-    ScreenToClient(&rect);
-    control->MoveWindow(rect.left + dx, rect.top + dy, rect.Width() + growX, rect.Height() + growY);
+    if (m_grid.GetSafeHwnd())
+        m_layout.Follow(*this);
 }
 
 // ---- printing ----------------------------------------------------------------

@@ -8,10 +8,13 @@
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/graphics/CRect.h"
 #include "share/tables/OptionItem.h"
+#include "ui/controls/GridDialogLayout.h"
 #include "ui/grid/AutoGridWidth.h"
 #include "ui/grid/CVSFlexGrid.h"
+#include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridCellPainter.h"
 #include "ui/grid/GridEventHost.h"
+#include "ui/help/ContextHelp.h"
 #include "ui/print/PrintableScreen.h"
 
 #include <string>
@@ -93,14 +96,13 @@ private:
     void OnSize(UINT type, int cx, int cy);
     void OnGetMinMaxInfo(MINMAXINFO* info);
     void LayOutControls();
-    void MoveControl(int id, int dx, int dy, int growX, int growY);
 
     RadioDataImage* m_image;
     int m_groupCount;
     CVSFlexGrid m_grid;
+    GridDialogLayout m_layout{kGridScreenGridId, kHelpButtonId, kCancelButton};
     GridCellPainter m_painter;
     HACCEL m_accelerators = nullptr;
-    CRect m_lastClient; // the client area at the last layout
     // The rows the value columns show: the shared stores, or their copies
     // converted for HTML while a print is built.
     const OptionItem* m_rssiRows = nullptr;

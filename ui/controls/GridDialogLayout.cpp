@@ -1,0 +1,35 @@
+#include "ui/controls/GridDialogLayout.h"
+
+#include "platform/win/windows/CWnd.h"
+
+GridDialogLayout::GridDialogLayout(int gridId, int helpId, int cancelId)
+    : m_gridId(gridId), m_helpId(helpId), m_cancelId(cancelId) {}
+
+void GridDialogLayout::Start(CWnd& dialog) {
+    dialog.GetClientRect(&m_lastClient);
+}
+
+void GridDialogLayout::Follow(CWnd& dialog) {
+    CRect client;
+    dialog.GetClientRect(&client);
+    const int dx = client.Width() - m_lastClient.Width();
+    const int dy = client.Height() - m_lastClient.Height();
+    m_lastClient = client;
+    if (dx == 0 && dy == 0)
+        return;
+    MoveControl(dialog, m_helpId, 0, dy, 0, 0);
+    MoveControl(dialog, IDOK, dx, dy, 0, 0);
+    MoveControl(dialog, m_cancelId, dx, dy, 0, 0);
+    MoveControl(dialog, m_gridId, 0, 0, dx, dy);
+    dialog.Invalidate();
+}
+
+void GridDialogLayout::MoveControl(CWnd& dialog, int id, int dx, int dy, int growX, int growY) {
+    CWnd* control = dialog.GetDlgItem(id);
+    if (!control)
+        return;
+    CRect rect;
+    control->GetWindowRect(&rect);
+    dialog.ScreenToClient(&rect);
+    control->MoveWindow(rect.left + dx, rect.top + dy, rect.Width() + growX, rect.Height() + growY);
+}
