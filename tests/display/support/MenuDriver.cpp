@@ -101,7 +101,14 @@ std::vector<QRect> MenuDriver::ReadRows(XWindowId menu) const {
 }
 
 void MenuDriver::ClickItem(XWindowId menu, int row) const {
-    const std::vector<QRect> rows = ItemRows(menu);
+    // A menu still being filled can hold still with fewer rows for a moment.
+    std::vector<QRect> rows;
+    WaitUntil(
+        [&] {
+            rows = ItemRows(menu);
+            return row < static_cast<int>(rows.size());
+        },
+        kMenuTimeoutMs);
     if (row < 0 || row >= static_cast<int>(rows.size()))
         throw std::runtime_error("the menu shows " + std::to_string(rows.size()) + " items, not item " +
                                  std::to_string(row));
