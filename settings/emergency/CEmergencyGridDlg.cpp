@@ -123,6 +123,15 @@ bool IsLedModeColumn(int column) {
     return column == kEmgLedModeColumn || column == kEmgRxLedModeColumn;
 }
 
+bool IsLedColorColumn(int column) {
+    return column == kEmgLedColorColumn || column == kEmgRxLedColorColumn;
+}
+
+const OptionItem* NoColorTable(int colorColumn) {
+    return (colorColumn == kEmgLedColorColumn ? EmergencyLedNoColorTable() : EmergencyRxLedNoColorTable())
+        .data();
+}
+
 const GridColumnDesc& Desc(int column) {
     return EmergencyGridColumns()[column];
 }
@@ -332,6 +341,11 @@ int CEmergencyGridDlg::GetCellValue(int record, int column) {
     return value;
 }
 
+// No colour can be chosen while the LED has no mode or no colour.
+bool CEmergencyGridDlg::IsNoColorShown(int record, int colorColumn) {
+    return GetCellValue(record, colorColumn - 1) == 0 || GetCellValue(record, colorColumn) == 0;
+}
+
 const OptionItem* CEmergencyGridDlg::GetCellOptions(int column, int record) {
     switch (column) {
     case kEmgGroupColumn:
@@ -339,13 +353,8 @@ const OptionItem* CEmergencyGridDlg::GetCellOptions(int column, int record) {
     case kEmgChannelColumn:
         return m_group.ShowGroupChannels(GetCellValue(record, kEmgGroupColumn));
     case kEmgLedColorColumn:
-    case kEmgRxLedColorColumn: {
-        const bool noColor = GetCellValue(record, column - 1) == 0 || GetCellValue(record, column) == 0;
-        if (!noColor)
-            return Desc(column).options;
-        return (column == kEmgLedColorColumn ? EmergencyLedNoColorTable() : EmergencyRxLedNoColorTable())
-            .data();
-    }
+    case kEmgRxLedColorColumn:
+        return IsNoColorShown(record, column) ? NoColorTable(column) : Desc(column).options;
     default:
         return Desc(column).options;
     }
@@ -364,14 +373,11 @@ std::string CEmergencyGridDlg::FormatCell(int record, int column) {
     }
     if (column == kEmgChannelColumn && value == kNoChannelPosition)
         return NoChannelText();
-    const OptionItem* options = GetCellOptions(column, record);
-    if (!options)
-        return {};
     // The no-colour table shows its one row whatever the stored colour.
-    const bool noColorTable =
-        (column == kEmgLedColorColumn && options == EmergencyLedNoColorTable().data()) ||
-        (column == kEmgRxLedColorColumn && options == EmergencyRxLedNoColorTable().data());
-    return GetOptionLabelOrEmpty(options, noColorTable ? options[0].key : value);
+    if (IsLedColorColumn(column) && IsNoColorShown(record, column))
+        return NoColorTable(column)[0].label;
+    const OptionItem* options = GetCellOptions(column, record);
+    return options ? GetOptionLabelOrEmpty(options, value) : std::string();
 }
 
 void CEmergencyGridDlg::StoreCell(int record, int column, const std::string& text) {

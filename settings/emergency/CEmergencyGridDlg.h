@@ -90,6 +90,7 @@ private:
     // none (no position, or a position past the channel list).
     int SelectedChannel(int record) const;
     void StoreLedMode(int record, int modeColumn, int key);
+    bool IsNoColorShown(int record, int colorColumn);
     void OnSize(UINT type, int cx, int cy);
     void OnDestroy();
 

@@ -18,6 +18,7 @@
 #include "platform/win/testing/Screenshot.h"
 #include "settings/emergency/CEmergencyGridDlg.h"
 #include "settings/emergency/EmergencyOptionTables.h"
+#include "share/program/XmlProfile.h"
 #include "ui/grid/GridCellState.h"
 #include "ui/options/EmergencyOptionTables.h"
 #include "ui/print/PrintHost.h"
@@ -461,6 +462,18 @@ TEST_F(EmergencyGridTest, TheDisplayLanguageTranslatesHeadersAndListsAndStoresTh
     LoadDisplayLanguage("");
     Build();
     EXPECT_EQ(Cell(2, 24), "Silent") << "the English labels come back";
+}
+
+TEST_F(EmergencyGridTest, ColumnWidthsAreKeptUnderEmergency) {
+    CEmergencyGridDlg& dialog = Build();
+    dialog.AutoFitColumns();
+    const std::string fitted = GetProfileString("Emergency", "Grid_Width", "");
+    EXPECT_FALSE(fitted.empty());
+    dialog.Grid()->SetProperty(120, {GridVariant(5)}, GridVariant(2000));
+    dialog.DestroyWindow();
+    Build();
+    EXPECT_EQ(grid->Grid()->GetProperty(120, {GridVariant(5)}).ToLong(), 2000)
+        << "saved when the grid closed";
 }
 
 TEST_F(EmergencyGridTest, Screenshot) {
