@@ -52,38 +52,16 @@ constexpr std::array<int (*)(RadioDataImage*, std::uint32_t), Page::kPorts> kSet
     SetBackupAccDefaultPort1, SetBackupAccDefaultPort2, SetBackupAccDefaultPort3, SetBackupAccDefaultPort4};
 
 // Every control the setup type could decide; none depends on it here.
+// clang-format off
 constexpr int kSetupControls[] = {
     FiveToneCommonPage::kSetupCombo,
-    2209,
-    2210,
-    2211,
-    2212,
-    2213,
-    2214,
-    2215,
-    2216,
-    2201,
-    2202,
-    2203,
-    2204,
-    2205,
-    2206,
-    2207,
-    2208,
-    Page::kBeepRepeatInterval,
-    Page::kCallBeepLevel,
-    Page::kPrecisionUser1,
-    Page::kPrecisionUser2,
-    2113,
-    2115,
-    2217,
-    2218,
-    2219,
-    2220,
-    2112,
-    Page::kLeadInToneGap,
-    2114,
+    2209, 2210, 2211, 2212, 2213, 2214, 2215, 2216,
+    2201, 2202, 2203, 2204, 2205, 2206, 2207, 2208,
+    Page::kBeepRepeatInterval, Page::kCallBeepLevel, Page::kPrecisionUser1, Page::kPrecisionUser2, 2113, 2115,
+    2217, 2218, 2219, 2220,
+    2112, Page::kLeadInToneGap, 2114,
 };
+// clang-format on
 
 // Every radio alike. Each setting and each check box has an array of its
 // own, so that each prints as a row of its own.
