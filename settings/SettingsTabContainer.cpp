@@ -42,8 +42,9 @@ BOOL SettingsTabContainer::OnInitDialog() {
 }
 
 // A page that cannot be made leaves the container without tabs; unless the
-// container stops there, the pages still show the image. A page the radio does not have (MakePage gave none)
-// has no tab: the tabs of the others move up, whichever page is missing.
+// container stops there, the pages still show the image. A page the radio
+// does not have (MakePage gave none) has no tab: the tabs of the others move
+// up, whichever page is missing.
 void SettingsTabContainer::CreatePages() {
     const std::vector<SettingsPage*> pages = Pages();
     bool created = !pages.empty();

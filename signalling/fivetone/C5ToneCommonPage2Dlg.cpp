@@ -74,8 +74,8 @@ constexpr VariantCodes Same(std::uint8_t code) {
     return CodesByVariant(code, code, code, code, code);
 }
 // Each setting has an array of its own; calls 4 and 5 are not on radios of variant 0.
-constexpr VariantCodes kSetting[] = {Same(0), Same(0), Same(0), Same(0), Same(0), Same(0), Same(0), Same(0),
-                                     Same(0), Same(0), Same(0), Same(0), Same(0), Same(0), Same(0)};
+constexpr VariantCodes kSetting[] = {Same(0), Same(0), Same(0), Same(0), Same(0), Same(0), Same(0),
+                                     Same(0), Same(0), Same(0), Same(0), Same(0), Same(0)};
 constexpr VariantCodes kCall4 = CodesByVariant(3, 0, 0, 0, 0), kCall5 = CodesByVariant(3, 0, 0, 0, 0),
                        kMarker = Same(0);
 
