@@ -3,6 +3,7 @@
 #include "channels/options/CheckOptionTables.h"
 #include "data/fields/signalling/LtrGroupFields.h"
 #include "data/groups/LtrZoneLists.h"
+#include "data/radio/RadioVariantRules.h"
 #include "groups/ZoneListPaneHost.h"
 
 namespace {
@@ -34,6 +35,15 @@ const LtrZoneListColumn* CZoneList_LTRGrp::Columns() const {
 
 const char* CZoneList_LTRGrp::WidthSection() const {
     return "LTRGRP_ZoneList";
+}
+
+int CZoneList_LTRGrp::GetColumnRestriction(int column) {
+    if (column == kLtrGroupTagColumn)
+        return 2;
+    if (column != kLtrGroupScanColumn)
+        return 0;
+    const int variant = GetRadioVariant(Image());
+    return variant == 0 ? 1 : variant == 4 ? 255 : 0;
 }
 
 std::uint32_t CZoneList_LTRGrp::ReadMember(int zone, int position) const {

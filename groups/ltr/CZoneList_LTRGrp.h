@@ -14,6 +14,10 @@ class CZoneList_LTRGrp : public LtrZoneList {
 public:
     explicit CZoneList_LTRGrp(RadioDataImage* image);
 
+    // 2 (the tag rule) for TAG; for SC 1 on radio variant 0 and 255 on
+    // variant 4. No code hides a column of this list.
+    int GetColumnRestriction(int column) override;
+
 protected:
     int PositionCount() const override;
     const LtrZoneListColumn* Columns() const override;

@@ -8,6 +8,9 @@
 #include "platform/win/testing/Screenshot.h"
 #include "share/language/LanguageTable.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include <cstring>
 
 namespace {
@@ -199,6 +202,15 @@ TEST_F(LtrSystemInfoTest, F2AndF4StepTheGroupAndHelpFollowsTheFocus) {
     EXPECT_EQ(chosen.steps, (std::vector<std::pair<int, int>>{{+1, 1}, {-1, 0}}));
     ASSERT_FALSE(host.help.empty());
     EXPECT_EQ(host.help.back(), std::make_pair(MakeRid(0, 638, 2308), 638));
+
+    // Enter in a combo opens its list, as F4 does elsewhere, and steps nothing.
+    Control(2105)->SetFocus();
+    UserInput::ProcessEvents();
+    UserInput::Key(Qt::Key_Return);
+    EXPECT_TRUE(UserInput::WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+    EXPECT_EQ(chosen.steps.size(), 2u);
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
 }
 
 } // namespace
