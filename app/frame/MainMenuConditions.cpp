@@ -3,11 +3,14 @@
 #include "app/frame/CHestaraView.h"
 #include "channels/pane/ChannelList.h"
 #include "data/channels/ChannelDATA.h"
+#include "data/groups/LtrZoneLists.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/radio/RadioVariantRules.h"
 #include "ui/panes/HPainBaseDlg.h"
 
 namespace {
+
+constexpr int kLtrGroupGridId = 1063;
 
 // Display types 2, 5 and 6: the radios with the 5-tone status screen and a Pri-1 channel.
 bool HasFullDisplay(const RadioDataImage* image) {
@@ -24,6 +27,20 @@ void SetPri1Flags(MainMenuState& state, ChannelList& list, RadioDataImage* image
     const bool isPri1 = GetSelectedChannel(image) == static_cast<std::uint32_t>(channel);
     state.cancelPri1 = isPri1;
     state.setPri1 = !isPri1 && ChannelDATA(image, static_cast<int>(channel), nullptr).IsInUse() != 0;
+}
+
+// The LTR group grid's current row (its grid is 1063) can become the Pri-1
+// row (a row some LTR group holds that is not it yet), or is it.
+void SetLtrPri1Flags(MainMenuState& state, HPainBaseDlg& pane, const RadioDataImage* image) {
+    auto* grid = dynamic_cast<CVSFlexGrid*>(pane.GetDlgItem(kLtrGroupGridId));
+    if (grid == nullptr)
+        return;
+    const long row = grid->GetRow() - grid->GetFixedRows();
+    if (row < 0 || row >= grid->GetRows() - grid->GetFixedRows())
+        return;
+    const auto r = static_cast<std::uint32_t>(row);
+    state.cancelPri1 = GetLtrPri1Row(image) == r;
+    state.setPri1 = !state.cancelPri1 && IsInLtrGroup(r, image);
 }
 
 } // namespace
@@ -49,8 +66,11 @@ MainMenuState WorkOutMainMenuState(const CHestaraView* view, RadioDataImage* ima
     // Every channel-side pane carries out the CH clipboard commands.
     state.gridRow = true;
     state.channelCommands = true;
-    auto* list = dynamic_cast<ChannelList*>(channels);
-    if (list && image && HasFullDisplay(image))
+    if (!image || !HasFullDisplay(image))
+        return state;
+    if (auto* list = dynamic_cast<ChannelList*>(channels))
         SetPri1Flags(state, *list, image);
+    else if (channels->GetPaneKind() == kPaneKindLtrGroupChannelGrid)
+        SetLtrPri1Flags(state, *channels, image);
     return state;
 }

@@ -3,10 +3,13 @@
 // gives way to the Passport tabs and to no strip at all, and the LTR system
 // pane edits the document.
 #include "AppFixture.h"
+#include "TestPanes.h"
 
 #include "app/document/DocumentDataFile.h"
 #include "app/frame/LtrMainPanes.h"
+#include "app/frame/MainMenuConditions.h"
 #include "channels/pane/ChannelList.h"
+#include "data/groups/LtrZoneLists.h"
 #include "data/image/RadioImageHolder.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/ltr/CLTRSystemInfo.h"
@@ -22,10 +25,24 @@
 
 namespace {
 
-const MainPaneRole kRoles[] = {MainPaneRole::ZoneInformation,      MainPaneRole::ChannelList,
-                               MainPaneRole::LtrSystemInformation, MainPaneRole::LtrGroupZoneList,
-                               MainPaneRole::LtrRfZoneList,        MainPaneRole::LtrSelectorPage,
-                               MainPaneRole::PassportSelectorPage, MainPaneRole::VoidSelectorPage};
+// Stands in for the LTR group channel grid (pane kind 3, grid 1063 on the
+// test template 172) so that the menus can be asked about its rows.
+class LtrGroupGridStandIn : public TestPane {
+public:
+    LtrGroupGridStandIn() : TestPane("LTR groups", kPaneKindLtrGroupChannelGrid) {}
+    BOOL OnInitDialog() override {
+        TestPane::OnInitDialog();
+        Grid()->SetRows(2 + 250);
+        Grid()->SetFixedRows(2);
+        return TRUE;
+    }
+    bool IsGridAtFirstColumn() override { return Grid() && Grid()->GetCol() == 0; }
+};
+
+const MainPaneRole kRoles[] = {
+    MainPaneRole::LtrGroupChannels,     MainPaneRole::ChannelList,          MainPaneRole::ZoneInformation,
+    MainPaneRole::LtrSystemInformation, MainPaneRole::LtrGroupZoneList,     MainPaneRole::LtrRfZoneList,
+    MainPaneRole::LtrSelectorPage,      MainPaneRole::PassportSelectorPage, MainPaneRole::VoidSelectorPage};
 
 class LtrScreensTest : public AppFixture {
 protected:
@@ -180,6 +197,40 @@ TEST_F(LtrScreensTest, TheSystemPaneEditsTheDocumentAndF4LeavesForTheGroupBefore
     EXPECT_EQ(Shown(), "01");
     EXPECT_NE(WaitFor<ChannelList>(kCellListLeft), nullptr);
     EXPECT_TRUE(Tabs().empty());
+}
+
+// Edit offers Set or Cancel the Pri-1 row on the LTR group grid's row
+// header, on a radio whose display has a Pri-1 channel.
+TEST_F(LtrScreensTest, TheMenusOfferThePri1CommandsForTheLtrGroupGridsRow) {
+    RegisterMainPane(MainPaneRole::LtrGroupChannels,
+                     [](const MainPaneArguments&) { return std::make_unique<LtrGroupGridStandIn>(); });
+    StartWithGroups({{0, 4}, {1, 4}});
+    RadioDataImage* image = Doc()->GetWorkingImage();
+    image->bytes[119213] = 2;           // a display with a Pri-1 channel
+    image->bytes[92160 + 32] = 7;       // group 02 holds LTR group row 7
+    image->bytes[4096 + 512 + 209] = 7; // which is the Pri-1 row
+    g_SelectedPaneTab = 2;
+    ZonePane()->SelectZone(1);
+    auto* grid = WaitFor<LtrGroupGridStandIn>(kCellListLeft);
+    ASSERT_NE(grid, nullptr);
+    const struct {
+        long row;
+        bool set;
+        bool cancel;
+    } cases[] = {{7, false, true}, {8, false, false}, {0, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        grid->Grid()->SetRow(grid->Grid()->GetFixedRows() + c.row);
+        grid->Grid()->SetCol(0);
+        const MainMenuState state = WorkOutMainMenuState(g_MainView, image);
+        EXPECT_EQ(state.setPri1, c.set);
+        EXPECT_EQ(state.cancelPri1, c.cancel);
+    }
+    image->bytes[4096 + 512 + 209] = 255;
+    grid->Grid()->SetRow(grid->Grid()->GetFixedRows() + 7);
+    EXPECT_TRUE(WorkOutMainMenuState(g_MainView, image).setPri1);
+    image->bytes[119213] = 1;
+    EXPECT_FALSE(WorkOutMainMenuState(g_MainView, image).setPri1) << "no Pri-1 on this display";
 }
 
 } // namespace
