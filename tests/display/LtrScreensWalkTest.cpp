@@ -2,8 +2,8 @@
 // grid moves to group 02, an LTR group, whose selector strip above the
 // middle row opens on "LTR RF CH"; a click on "LTR System" shows the
 // system's settings beside the LTR group list, where Scan Words typed past
-// its range is brought back to 20; F4 there returns to the conventional
-// group 01 and its channel grid.
+// its range is brought back to 20 and a row typed into the list is marked
+// Revert; F4 returns to the conventional group 01 and its channel grid.
 #include "display/support/DisplayTest.h"
 
 #include "data/files/ScrambledDataFile.h"
@@ -20,6 +20,8 @@ namespace {
 // the Scan Words edit of the system pane below it.
 const QPoint kLtrSystemTab(280, 160);
 const QPoint kScanWordsEdit(212, 420);
+// The List cell of position 1 of the LTR group list beside it.
+const QPoint kFirstListCell(598, 174);
 
 class LtrScreensWalk : public DisplayTest {
 protected:
@@ -69,6 +71,22 @@ TEST_F(LtrScreensWalk, TheSelectorStripLeadsToTheLtrSystemAndF4LeavesIt) {
     KeyAndWait(main, "Tab", "Scan Words brought back to 20");
     Shot("scan-words-20");
 
+    // LTR group row 5 typed into position 1 of the list, then made its Revert position.
+    Click(Area(main).topLeft() + kFirstListCell);
+    WaitUntilIdle();
+    const QImage list = Look(main);
+    Type("5");
+    WaitForChange(main, list, "the List editor");
+    KeyAndWait(main, "Return", "row 5 at position 1");
+    Key("Up");
+    Key("Right"); // TAG
+    Key("Right"); // Revert
+    WaitUntilIdle();
+    KeyAndWait(main, "space", "position 1 marked Revert");
+    Shot("revert-marked");
+
+    Click(Area(main).topLeft() + kScanWordsEdit);
+    WaitUntilIdle();
     KeyAndWait(main, "F4", "group 01 with its channel grid");
     Shot("group-01");
 }
