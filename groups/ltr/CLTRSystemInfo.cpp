@@ -300,7 +300,9 @@ void CLTRSystemInfo::StoreValue(const LtrSystemBinding& row) {
         break;
     }
     case LtrSystemControlKind::Combo: {
-        if (m_unlisted.count(row.controlId) != 0)
+        // The colour goes with its mode: a mode without a row keeps both.
+        const int owner = row.controlId == kLtrDecodeLedColorCombo ? kLtrDecodeLedModeCombo : row.controlId;
+        if (m_unlisted.count(row.controlId) != 0 || m_unlisted.count(owner) != 0)
             break;
         const int key = SelectedKey(row.controlId);
         if (row.controlId == kLtrPowerHighCombo)

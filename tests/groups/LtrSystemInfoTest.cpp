@@ -163,12 +163,14 @@ TEST_F(LtrSystemInfoTest, InterconnectDisableSwitchesOffItsElevenControls) {
 TEST_F(LtrSystemInfoTest, AValueWithoutARowIsKeptUntilTheUserChoosesOne) {
     Record(kSystem, 18) = 0xE0 | 25; // revert CH 25, with the byte's other bits
     Record(kSystem, 19) = 40;        // universal ID list without a row
+    Record(kSystem, 20) = 0x62;      // decode LED mode 6 (no row), colour 2
     OpenSystem(kSystem);
     EXPECT_EQ(TextOf(2117), "");
     EXPECT_EQ(TextOf(2118), "");
+    EXPECT_EQ(TextOf(2119), "");
     UserInput::Click(Control(2209)); // Call Alert stores at once
     UserInput::ProcessEvents();
-    EXPECT_EQ(Record(kSystem, 20) >> 7, 1);
+    EXPECT_EQ(Record(kSystem, 20), 0x80 | 0x62) << "Call Alert stored, the LED mode and colour kept";
     Choose(2102, "2.5 min");
     EXPECT_EQ(Record(kSystem, 1) >> 4, 5);
     EXPECT_EQ(Record(kSystem, 18), 0xE0 | 25);
