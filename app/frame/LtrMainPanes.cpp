@@ -1,6 +1,8 @@
 #include "app/frame/LtrMainPanes.h"
 
 #include "app/frame/MainPaneRegistry.h"
+#include "channels/ltr/CChannelSetting_LTRGrp.h"
+#include "channels/ltr/CChannelSetting_LTRRF.h"
 #include "groups/ltr/CLTRSystemInfo.h"
 #include "groups/ltr/CZoneList_LTRGrp.h"
 #include "groups/ltr/CZoneList_LTRRF.h"
@@ -9,6 +11,12 @@
 #include "groups/ltr/inner_VoidDlg.h"
 
 void RegisterLtrMainPanes() {
+    RegisterMainPane(MainPaneRole::LtrRfChannels, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CChannelSetting_LTRRF>(arguments.image));
+    });
+    RegisterMainPane(MainPaneRole::LtrGroupChannels, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CChannelSetting_LTRGrp>(arguments.image));
+    });
     RegisterMainPane(MainPaneRole::LtrSystemInformation, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(
             std::make_unique<CLTRSystemInfo>(arguments.image, arguments.ltrSystem));

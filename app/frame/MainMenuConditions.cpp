@@ -1,16 +1,15 @@
 #include "app/frame/MainMenuConditions.h"
 
 #include "app/frame/CHestaraView.h"
+#include "channels/ltr/CChannelSetting_LTRGrp.h"
 #include "channels/pane/ChannelList.h"
 #include "data/channels/ChannelDATA.h"
-#include "data/groups/LtrZoneLists.h"
+#include "data/fields/settings/FlashAreaFields.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/radio/RadioVariantRules.h"
 #include "ui/panes/HPainBaseDlg.h"
 
 namespace {
-
-constexpr int kLtrGroupGridId = 1063;
 
 // Display types 2, 5 and 6: the radios with the 5-tone status screen and a Pri-1 channel.
 bool HasFullDisplay(const RadioDataImage* image) {
@@ -29,17 +28,15 @@ void SetPri1Flags(MainMenuState& state, ChannelList& list, RadioDataImage* image
     state.setPri1 = !isPri1 && ChannelDATA(image, static_cast<int>(channel), nullptr).IsInUse() != 0;
 }
 
-// The LTR group grid's current row (its grid is 1063) can become the Pri-1
-// row (a row some LTR group holds that is not it yet), or is it.
-void SetLtrPri1Flags(MainMenuState& state, HPainBaseDlg& pane, const RadioDataImage* image) {
-    auto* grid = dynamic_cast<CVSFlexGrid*>(pane.GetDlgItem(kLtrGroupGridId));
-    if (grid == nullptr)
-        return;
+// The LTR group grid's current row can become the Pri-1 row (a row some LTR
+// group holds that is not it yet), or is it.
+void SetLtrPri1Flags(MainMenuState& state, CChannelSetting_LTRGrp& pane, const RadioDataImage* image) {
+    CVSFlexGrid* grid = pane.Grid();
     const long row = grid->GetRow() - grid->GetFixedRows();
     if (row < 0 || row >= grid->GetRows() - grid->GetFixedRows())
         return;
     const auto r = static_cast<std::uint32_t>(row);
-    state.cancelPri1 = GetLtrPri1Row(image) == r;
+    state.cancelPri1 = GetFlashLtrPri1Group(image) == r;
     state.setPri1 = !state.cancelPri1 && IsInLtrGroup(r, image);
 }
 
@@ -70,7 +67,7 @@ MainMenuState WorkOutMainMenuState(const CHestaraView* view, RadioDataImage* ima
         return state;
     if (auto* list = dynamic_cast<ChannelList*>(channels))
         SetPri1Flags(state, *list, image);
-    else if (channels->GetPaneKind() == kPaneKindLtrGroupChannelGrid)
-        SetLtrPri1Flags(state, *channels, image);
+    else if (auto* ltrGroups = dynamic_cast<CChannelSetting_LTRGrp*>(channels))
+        SetLtrPri1Flags(state, *ltrGroups, image);
     return state;
 }

@@ -66,9 +66,10 @@ void BM_LtrGroupStepWith1024Channels(benchmark::State& state) {
     app.ExitInstance();
     TestApplication::ProcessEvents();
     for (MainPaneRole role :
-         {MainPaneRole::ZoneInformation, MainPaneRole::ChannelList, MainPaneRole::LtrSystemInformation,
-          MainPaneRole::LtrGroupZoneList, MainPaneRole::LtrRfZoneList, MainPaneRole::LtrSelectorPage,
-          MainPaneRole::PassportSelectorPage, MainPaneRole::VoidSelectorPage})
+         {MainPaneRole::ZoneInformation, MainPaneRole::ChannelList, MainPaneRole::LtrRfChannels,
+          MainPaneRole::LtrGroupChannels, MainPaneRole::LtrSystemInformation, MainPaneRole::LtrGroupZoneList,
+          MainPaneRole::LtrRfZoneList, MainPaneRole::LtrSelectorPage, MainPaneRole::PassportSelectorPage,
+          MainPaneRole::VoidSelectorPage})
         RegisterMainPane(role, {});
     g_SelectedPaneTab = 0;
     SetMessageBoxResponder({});

@@ -1,13 +1,11 @@
 #include "data/groups/LtrZoneLists.h"
 
-#include "data/fields/AreaField.h"
 #include "data/fields/settings/FlashAreaFields.h"
 
 namespace {
 
 constexpr int kFirstExtZone = 8;
 constexpr int kChannelsPerUnit = 8;
-constexpr AreaField kLtrPri1Row = Flash(1, 209);
 
 int Index(int zone, int position) {
     return kLtrGroupZonePositions * zone + position;
@@ -57,10 +55,6 @@ std::uint32_t GetLtrRfHomePosition(const RadioDataImage* image, int zone) {
 
 void SetLtrRfHomePosition(RadioDataImage* image, int zone, std::uint32_t position) {
     SetFlashLtrRfZoneHome(image, zone, position);
-}
-
-std::uint32_t GetLtrPri1Row(const RadioDataImage* image) {
-    return ReadAreaField(kLtrPri1Row, image);
 }
 
 int LtrRfChannelLimit(const RadioDataImage* image) {

@@ -33,8 +33,6 @@ void SetLtrRfListMember(RadioDataImage* image, int zone, int position, std::uint
 // The group's Home position.
 std::uint32_t GetLtrRfHomePosition(const RadioDataImage* image, int zone);
 void SetLtrRfHomePosition(RadioDataImage* image, int zone, std::uint32_t position);
-// The LTR group row marked Pri-1 (255: none).
-std::uint32_t GetLtrPri1Row(const RadioDataImage* image);
 // The number of LTR RF channels: the stored count over 8, times 8, where 512
 // counts as 640.
 int LtrRfChannelLimit(const RadioDataImage* image);

@@ -57,8 +57,8 @@ public:
     virtual void ShowSelectedChannel(int channel);
     // The channel grid marks the zone/channel selection stored in the image again.
     virtual void RefreshSelectedChannel();
-    // A channel grid marks its priority row again from the image (the LTR
-    // group grid, after the LTR group list changed a group's members).
+    // The LTR group grid marks the Pri-1 LTR group row stored in the image
+    // again, after the LTR group list changed a group's members.
     virtual void RefreshPriorityMark();
     // The LTR RF group list moves the group's Home position to its first
     // member (it stays when the group has none).

@@ -3,11 +3,12 @@
 // gives way to the Passport tabs and to no strip at all, and the LTR system
 // pane edits the document.
 #include "AppFixture.h"
-#include "TestPanes.h"
 
 #include "app/document/DocumentDataFile.h"
 #include "app/frame/LtrMainPanes.h"
 #include "app/frame/MainMenuConditions.h"
+#include "channels/ltr/CChannelSetting_LTRGrp.h"
+#include "channels/ltr/CChannelSetting_LTRRF.h"
 #include "channels/pane/ChannelList.h"
 #include "data/groups/LtrZoneLists.h"
 #include "data/image/RadioImageHolder.h"
@@ -25,24 +26,11 @@
 
 namespace {
 
-// Stands in for the LTR group channel grid (pane kind 3, grid 1063 on the
-// test template 172) so that the menus can be asked about its rows.
-class LtrGroupGridStandIn : public TestPane {
-public:
-    LtrGroupGridStandIn() : TestPane("LTR groups", kPaneKindLtrGroupChannelGrid) {}
-    BOOL OnInitDialog() override {
-        TestPane::OnInitDialog();
-        Grid()->SetRows(2 + 250);
-        Grid()->SetFixedRows(2);
-        return TRUE;
-    }
-    bool IsGridAtFirstColumn() override { return Grid() && Grid()->GetCol() == 0; }
-};
-
-const MainPaneRole kRoles[] = {
-    MainPaneRole::LtrGroupChannels,     MainPaneRole::ChannelList,          MainPaneRole::ZoneInformation,
-    MainPaneRole::LtrSystemInformation, MainPaneRole::LtrGroupZoneList,     MainPaneRole::LtrRfZoneList,
-    MainPaneRole::LtrSelectorPage,      MainPaneRole::PassportSelectorPage, MainPaneRole::VoidSelectorPage};
+const MainPaneRole kRoles[] = {MainPaneRole::LtrGroupChannels,     MainPaneRole::LtrRfChannels,
+                               MainPaneRole::ChannelList,          MainPaneRole::ZoneInformation,
+                               MainPaneRole::LtrSystemInformation, MainPaneRole::LtrGroupZoneList,
+                               MainPaneRole::LtrRfZoneList,        MainPaneRole::LtrSelectorPage,
+                               MainPaneRole::PassportSelectorPage, MainPaneRole::VoidSelectorPage};
 
 class LtrScreensTest : public AppFixture {
 protected:
@@ -128,6 +116,7 @@ TEST_F(LtrScreensTest, TheSelectorOffersTheGroupsScreensAndReturnsToTheTabChosen
     UserInput::Key(Qt::Key_F2);
     EXPECT_EQ(Shown(), "02");
     ASSERT_NE(WaitFor<CZoneList_LTRRF>(kCellListRight), nullptr) << "the first LTR group opens on LTR RF CH";
+    EXPECT_NE(dynamic_cast<CChannelSetting_LTRRF*>(Left()), nullptr);
     EXPECT_EQ(Tabs(), kLtrTabs);
     EXPECT_EQ(ChosenTab(), kLtrTabs[0]);
     EXPECT_EQ(g_SelectedPaneTab, 1);
@@ -136,6 +125,7 @@ TEST_F(LtrScreensTest, TheSelectorOffersTheGroupsScreensAndReturnsToTheTabChosen
 
     ChooseTab(1);
     ASSERT_NE(WaitFor<CZoneList_LTRGrp>(kCellListRight), nullptr);
+    EXPECT_NE(WaitFor<CChannelSetting_LTRGrp>(kCellListLeft), nullptr);
     EXPECT_EQ(g_SelectedPaneTab, 2);
     ASSERT_TRUE(Screenshot::Save(frame, ::testing::TempDir() + "hs730_ltr_group_screens.png"));
 
@@ -202,8 +192,6 @@ TEST_F(LtrScreensTest, TheSystemPaneEditsTheDocumentAndF4LeavesForTheGroupBefore
 // Edit offers Set or Cancel the Pri-1 row on the LTR group grid's row
 // header, on a radio whose display has a Pri-1 channel.
 TEST_F(LtrScreensTest, TheMenusOfferThePri1CommandsForTheLtrGroupGridsRow) {
-    RegisterMainPane(MainPaneRole::LtrGroupChannels,
-                     [](const MainPaneArguments&) { return std::make_unique<LtrGroupGridStandIn>(); });
     StartWithGroups({{0, 4}, {1, 4}});
     RadioDataImage* image = Doc()->GetWorkingImage();
     image->bytes[119213] = 2;           // a display with a Pri-1 channel
@@ -211,8 +199,10 @@ TEST_F(LtrScreensTest, TheMenusOfferThePri1CommandsForTheLtrGroupGridsRow) {
     image->bytes[4096 + 512 + 209] = 7; // which is the Pri-1 row
     g_SelectedPaneTab = 2;
     ZonePane()->SelectZone(1);
-    auto* grid = WaitFor<LtrGroupGridStandIn>(kCellListLeft);
+    auto* grid = WaitFor<CChannelSetting_LTRGrp>(kCellListLeft);
     ASSERT_NE(grid, nullptr);
+    grid->Grid()->SetFocus();
+    UserInput::ProcessEvents();
     const struct {
         long row;
         bool set;
