@@ -1,6 +1,7 @@
 // An LTR group's screens as a technician reaches them: F2 in the channel
 // grid moves to group 02, an LTR group, whose selector strip above the
-// middle row opens on "LTR RF CH"; a click on "LTR System" shows the
+// middle row opens on "LTR RF CH"; "LTR Group" shows the LTR group grid
+// and list; a click on "LTR System" shows the
 // system's settings beside the LTR group list, where Scan Words typed past
 // its range is brought back to 20 and a row typed into the list is marked
 // Revert; F4 returns to the conventional group 01 and its channel grid.
@@ -18,6 +19,7 @@ namespace {
 
 // From the main window's top left: the "LTR System" tab of the strip, and
 // the Scan Words edit of the system pane below it.
+const QPoint kLtrGroupTab(167, 160);
 const QPoint kLtrSystemTab(280, 160);
 const QPoint kScanWordsEdit(212, 420);
 // The List cell of position 1 of the LTR group list beside it.
@@ -59,6 +61,8 @@ TEST_F(LtrScreensWalk, TheSelectorStripLeadsToTheLtrSystemAndF4LeavesIt) {
     KeyAndWait(main, "F2", "group 02 with its LTR screens");
     Shot("ltr-rf-ch");
 
+    ClickAndWait(main, kLtrGroupTab, "the LTR group grid and list");
+    Shot("ltr-group");
     ClickAndWait(main, kLtrSystemTab, "the LTR system pane");
     Shot("ltr-system");
 
