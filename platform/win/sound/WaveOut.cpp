@@ -21,6 +21,12 @@ WaveOutDevice* Find(HWAVEOUT device) {
     return it == devices.end() ? nullptr : it->second.get();
 }
 
+// Runs the call on the open device; a handle of none is refused.
+template <class Call> MMRESULT WithOpenDevice(HWAVEOUT device, Call call) {
+    WaveOutDevice* open = Find(device);
+    return open ? call(*open) : MMSYSERR_INVALHANDLE;
+}
+
 bool IsPlayableFormat(const WAVEFORMATEX& format) {
     return format.wFormatTag == WAVE_FORMAT_PCM && format.nChannels == 1 && format.wBitsPerSample == 8 &&
            format.nBlockAlign == 1 && format.nSamplesPerSec != 0 &&
@@ -96,47 +102,30 @@ MMRESULT waveOutUnprepareHeader(HWAVEOUT device, WAVEHDR* header, UINT) {
 }
 
 MMRESULT waveOutWrite(HWAVEOUT device, WAVEHDR* header, UINT) {
-    WaveOutDevice* open = Find(device);
-    if (!open)
-        return MMSYSERR_INVALHANDLE;
-    if (!header)
-        return MMSYSERR_INVALPARAM;
-    return open->Write(header);
+    return WithOpenDevice(
+        device, [header](WaveOutDevice& open) { return header ? open.Write(header) : MMSYSERR_INVALPARAM; });
 }
 
 MMRESULT waveOutPause(HWAVEOUT device) {
-    WaveOutDevice* open = Find(device);
-    if (!open)
-        return MMSYSERR_INVALHANDLE;
-    open->Pause();
-    return MMSYSERR_NOERROR;
+    return WithOpenDevice(device, [](WaveOutDevice& open) { return open.Pause(), MMSYSERR_NOERROR; });
 }
 
 MMRESULT waveOutRestart(HWAVEOUT device) {
-    WaveOutDevice* open = Find(device);
-    if (!open)
-        return MMSYSERR_INVALHANDLE;
-    open->Restart();
-    return MMSYSERR_NOERROR;
+    return WithOpenDevice(device, [](WaveOutDevice& open) { return open.Restart(), MMSYSERR_NOERROR; });
 }
 
 MMRESULT waveOutReset(HWAVEOUT device) {
-    WaveOutDevice* open = Find(device);
-    if (!open)
-        return MMSYSERR_INVALHANDLE;
-    open->Reset();
-    return MMSYSERR_NOERROR;
+    return WithOpenDevice(device, [](WaveOutDevice& open) { return open.Reset(), MMSYSERR_NOERROR; });
 }
 
 MMRESULT waveOutGetPosition(HWAVEOUT device, MMTIME* time, UINT) {
-    WaveOutDevice* open = Find(device);
-    if (!open)
-        return MMSYSERR_INVALHANDLE;
-    if (!time)
-        return MMSYSERR_INVALPARAM;
-    time->wType = TIME_BYTES;
-    time->cb = static_cast<DWORD>(open->Position());
-    return MMSYSERR_NOERROR;
+    return WithOpenDevice(device, [time](WaveOutDevice& open) {
+        if (!time)
+            return MMSYSERR_INVALPARAM;
+        time->wType = TIME_BYTES;
+        time->cb = static_cast<DWORD>(open.Position());
+        return MMSYSERR_NOERROR;
+    });
 }
 
 MMRESULT waveOutGetErrorText(MMRESULT error, char* text, UINT size) {
