@@ -7,10 +7,13 @@
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/Clipboard.h"
 #include "platform/win/resources/ResourceLoader.h"
+#include "platform/win/testing/ScriptedPopupMenus.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
+#include "share/language/LanguageTable.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridCellOperations.h"
+#include "ui/help/ContextHelp.h"
 #include "ui/menus/RuntimeMenus.h"
 
 namespace {
@@ -113,6 +116,51 @@ TEST_F(GridScreenCommandsTest, OptionLabelsBecomeTheEditorsList) {
     const OptionTable table = MakeOptionTable({{0, "Once"}, {1, ""}, {2, "10 times"}});
     EXPECT_TRUE(SetGridColumnComboList(table.data(), grid));
     EXPECT_EQ(grid->GetControl()->ComboList(), "Once||10 times");
+}
+
+TEST_F(GridScreenCommandsTest, ContextMenuOpensOnlyForAClickOnTheGrid) {
+    ScriptedPopupMenus popups;
+    UserInput::Focus(other);
+    OnGridContextMenu(&dialog, other, CPoint(10, 10));
+    EXPECT_TRUE(popups.Records().empty());
+    popups.Choose(0);
+    OnGridContextMenu(&dialog, grid, CPoint(10, 10));
+    ASSERT_EQ(popups.Records().size(), 1u);
+    EXPECT_EQ(popups.Records()[0].items, (std::vector<std::string>{"&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
+    EXPECT_EQ(CWnd::GetFocus(), grid) << "the grid has the focus for the command";
+}
+
+// Records the topic asked for; knows only the topics it was given.
+class TopicRecorder : public HelpProvider {
+public:
+    bool HasHelpTopic(int rid) const override { return rid == known; }
+    void ShowHelpContext(int rid, CWnd*) override { shown = rid; }
+    int known = 0;
+    int shown = 0;
+};
+
+TEST_F(GridScreenCommandsTest, HelpIsTheCurrentColumnsTopicElseTheScreens) {
+    TopicRecorder help;
+    SetHelpProvider(&help);
+    const int screen = MakeRid(0, 301, 0);
+    const struct {
+        const char* name;
+        bool focusGrid;
+        int known;
+        int shown;
+    } cases[] = {
+        {"column topic", true, MakeRid(2, 301, 1013), MakeRid(2, 301, 1013)},
+        {"no column topic", true, 0, screen},
+        {"other control", false, MakeRid(0, 301, 1014), MakeRid(0, 301, 1014)},
+    };
+    for (const auto& c : cases) {
+        UserInput::Focus(c.focusGrid ? grid : other);
+        grid->SetCol(2);
+        help.known = c.known;
+        ShowGridScreenHelp(&dialog, 301);
+        EXPECT_EQ(help.shown, c.shown) << c.name;
+    }
+    SetHelpProvider(nullptr);
 }
 
 } // namespace
