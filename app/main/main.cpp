@@ -25,6 +25,7 @@
 #include "settings/CPowerSavingDlg.h"
 #include "settings/announcement/CCHAnnouncementDlg.h"
 #include "settings/directch/CDirectCHDlg.h"
+#include "settings/emergency/CEmergencyGridDlg.h"
 #include "settings/frontpanel/CFrontPanelDlg.h"
 #include "settings/hardware/CHardwareDlg.h"
 #include "settings/keyfunction/CKeyFunctionDlg.h"
@@ -220,6 +221,8 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<CZoneList>(image); });
     RegisterGridFitScreen(GridFitScreen::ScanSetting,
                           [](RadioDataImage* image) { return std::make_unique<CScanSettingDlg>(image); });
+    RegisterGridFitScreen(GridFitScreen::EmergencyGrid,
+                          [](RadioDataImage* image) { return std::make_unique<CEmergencyGridDlg>(image); });
 }
 
 } // namespace
