@@ -230,6 +230,25 @@ TEST_F(EmergencyDlgTest, CellActionsStepValuesAndSwitchTheSystemType) {
     });
 }
 
+TEST_F(EmergencyDlgTest, TabLeavesTheGridAndTagKeysFollowTheTagRule) {
+    RunDialog([&](CEmergencyAdvDlg& d) {
+        for (const bool back : {false, true}) {
+            GoTo(d, 1, 2);
+            UserInput::Key(Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            UserInput::ProcessEvents();
+            CWnd* focus = CWnd::GetFocus();
+            ASSERT_NE(focus, nullptr);
+            EXPECT_EQ(focus->GetParent(), &d) << "a control of the Emergency dialog, back " << back;
+        }
+        GoTo(d, 1, kEmgTagColumn);
+        UserInput::Key(Qt::Key_Return);
+        ASSERT_NE(GridOf(d).GetEditWindow(), nullptr) << "Enter opens the tag's editor";
+        UserInput::TypeAtCaret("ab");
+        EXPECT_EQ(GridOf(d).GetEditText(), "AB") << "the tag rule's capitals";
+        Cancel(d);
+    });
+}
+
 TEST_F(EmergencyDlgTest, CopyAndPasteGoByTheCellsList) {
     SetEmergencyByte12Bit5(Image(), 2, 1); // surveillance on: RX Flash locks
     RunDialog([&](CEmergencyAdvDlg& d) {
