@@ -258,7 +258,7 @@ TEST_F(EmergencyDlgTest, CopyAndPasteGoByTheCellsList) {
         EXPECT_EQ(GetClipboardText(), "kept") << "column 0 copies nothing";
 
         GoTo(d, 2, kEmgSurveillanceColumn);
-        Command(d, ID_EDIT_COPY);
+        UserInput::Key(Qt::Key_C, Qt::ControlModifier); // the grid's keys: Copy
         EXPECT_EQ(GetClipboardText(), "v");
         GoTo(d, 1, kEmgRxFlashColumn);
         Command(d, ID_EDIT_PASTE);
