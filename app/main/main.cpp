@@ -10,6 +10,8 @@
 #include "app/frame/MainPaneRegistry.h"
 #include "app/frame/RuntimeMenuBuilder.h"
 #include "channels/info/CCHInfoSub.h"
+#include "channels/ltr/CChannelSetting_LTRGrp.h"
+#include "channels/ltr/CChannelSetting_LTRRF.h"
 #include "channels/pane/ChannelList.h"
 #include "digital/CDmrCommonDlg.h"
 #include "groups/CMainInfoDlg.h"
@@ -82,6 +84,12 @@ void RegisterMainPanes() {
     });
     RegisterMainPane(MainPaneRole::ChannelInformation, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<CCHInfoSub>(arguments.image, -1, 0, false));
+    });
+    RegisterMainPane(MainPaneRole::LtrRfChannels, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CChannelSetting_LTRRF>(arguments.image));
+    });
+    RegisterMainPane(MainPaneRole::LtrGroupChannels, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CChannelSetting_LTRGrp>(arguments.image));
     });
 }
 
