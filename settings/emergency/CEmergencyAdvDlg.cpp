@@ -165,8 +165,7 @@ void CEmergencyAdvDlg::OnOK() {
     SettingsDialog::OnOK();
 }
 
-// ---- layout
-// --------------------------------------------------------------------
+// ---- layout -----------------------------------------------------------------
 
 void CEmergencyAdvDlg::OnSize(UINT, int, int) {
     Default();
@@ -216,8 +215,7 @@ void CEmergencyAdvDlg::OnGetMinMaxInfo(MINMAXINFO* info) {
     Default();
 }
 
-// ---- menu bar
-// ------------------------------------------------------------------
+// ---- menu bar ---------------------------------------------------------------
 
 // The Edit menu offers row copy while the grid's first column is current.
 void CEmergencyAdvDlg::OnInitMenu(CMenu* menu) {
@@ -233,8 +231,7 @@ BOOL CEmergencyAdvDlg::OnGridCommand(UINT id) {
     return TRUE;
 }
 
-// ---- print
-// ---------------------------------------------------------------------
+// ---- print ------------------------------------------------------------------
 
 void CEmergencyAdvDlg::GetHtml(std::string& out, RadioDataImage* image, bool* more, bool createWindow) {
     if (printPart == 0) {

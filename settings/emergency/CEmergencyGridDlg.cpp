@@ -605,7 +605,7 @@ void CEmergencyGridDlg::AutoFitColumns() {
     FitAndSaveColumnWidths(&m_grid, kProfileSection);
 }
 
-// ---- editing, clipboard, menus and help ----------------------------------------
+// ---- editing, clipboard, menus and help ---------------------------------------
 
 bool CEmergencyGridDlg::IsGridFocused() {
     CWnd* focus = GetFocus();
@@ -687,7 +687,7 @@ BOOL CEmergencyGridDlg::OnHelpInfo(HELPINFO*) {
     return TRUE;
 }
 
-// ---- print ---------------------------------------------------------------------
+// ---- print -------------------------------------------------------------------
 
 void CEmergencyGridDlg::GetHtml(std::string& out, RadioDataImage*, bool* more, bool header) {
     m_print->GetHtml(out, more, header);

@@ -29,6 +29,8 @@ constexpr int kChannelCount = 1024;
 constexpr int kAlertBeepColumn = 28;
 constexpr int kRxAlertBeepColumn = 34;
 constexpr int kSilentBeep = 0;
+// The kinds whose cells hold a value of their own (1 to 6; 0 is the row name).
+constexpr int kLastStoredKind = 6;
 
 const GridColumnDesc& Desc(long column) {
     return EmergencyGridColumns()[column];
@@ -76,8 +78,7 @@ void EmergencyGridEditor::Redraw(int record) {
     m_dialog.ColorSelectedRows();
 }
 
-// ---- cell actions
-// ----------------------------------------------------------------
+// ---- cell actions -----------------------------------------------------------
 
 bool EmergencyGridEditor::RunCellAction(long row, long column, int action) {
     if (!IsRecordRow(row) || !m_dialog.IsCellAvailable(Record(row), static_cast<int>(column)))
@@ -123,8 +124,7 @@ void EmergencyGridEditor::NextCheckOption(long row, long column) {
     Redraw(record);
 }
 
-// ---- the cell editor
-// ---------------------------------------------------------------
+// ---- the cell editor --------------------------------------------------------
 
 void EmergencyGridEditor::OnEditStarting(long, long, BOOL*) {
     Grid().SetComboList("");
@@ -185,7 +185,7 @@ void EmergencyGridEditor::OnAfterEdit(long row, long column) {
         return;
     const int record = Record(row);
     const int kind = Desc(column).editKind;
-    if (kind >= kEmgKindCycle && kind <= 6)
+    if (kind >= kEmgKindCycle && kind <= kLastStoredKind)
         m_dialog.StoreCell(record, static_cast<int>(column), Grid().GetTextMatrix(row, column));
     Redraw(record);
 }
@@ -209,8 +209,7 @@ void EmergencyGridEditor::OnEditKeyPress(long, long column, short* key) {
             static_cast<short>(g_TagCharRule->Filter(static_cast<TagChar>(static_cast<unsigned char>(*key))));
 }
 
-// ---- clipboard
-// -------------------------------------------------------------------------
+// ---- clipboard --------------------------------------------------------------
 
 void EmergencyGridEditor::Copy() {
     if (IsGridFocused()) {
@@ -275,8 +274,7 @@ void EmergencyGridEditor::PasteIntoCell(long row, long column, const std::string
     OnAfterEdit(row, column);
 }
 
-// ---- tone preview and related items
-// ------------------------------------------------
+// ---- tone preview and related items -----------------------------------------
 
 // Only the tone rows of the beep list name a sample; "-" plays nothing.
 void EmergencyGridEditor::PlayAlertTone(long column, long row) {
