@@ -7,7 +7,8 @@
 
 SettingsDialog::SettingsDialog(UINT templateId, CWnd* parent, RadioDataImage* image,
                                const SettingsScreenTables& tables, std::string section)
-    : SettingsScreen(templateId, parent, image, tables), m_section(std::move(section)) {
+    : SettingsScreen(templateId, parent, image, tables), m_placementKeys(kPlacementPosition),
+      m_section(std::move(section)) {
     ON_BN_CLICKED(kCancelButton, &SettingsDialog::OnCancel);
     ON_BN_CLICKED(kHelpButtonId, &SettingsDialog::OnHelpButton);
     ON_BN_CLICKED(kRelationButton, &SettingsDialog::OnRelation);
@@ -77,5 +78,5 @@ void SettingsDialog::OnMove(int, int) {
 void SettingsDialog::OnDestroy() {
     m_related.OnOwnerDestroy();
     if (m_shown)
-        SaveWindowPlacement(m_section, this, kPlacementPosition);
+        SaveWindowPlacement(m_section, this, m_placementKeys);
 }

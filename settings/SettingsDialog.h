@@ -58,6 +58,10 @@ protected:
     // False for a dialog without a related-items window (and without a
     // Relation button); set in the constructor.
     bool m_hasRelatedWindow = true;
+    // What of a resizable frame's placement is kept when it closes
+    // (kPlacementPosition, with kPlacementSize for a frame the user sizes);
+    // set in the constructor.
+    int m_placementKeys;
 
 private:
     void OnHelpButton();

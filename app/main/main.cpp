@@ -26,6 +26,7 @@
 #include "settings/CPowerSavingDlg.h"
 #include "settings/announcement/CCHAnnouncementDlg.h"
 #include "settings/directch/CDirectCHDlg.h"
+#include "settings/emergency/CEmergencyAdvDlg.h"
 #include "settings/emergency/CEmergencyGridDlg.h"
 #include "settings/frontpanel/CFrontPanelDlg.h"
 #include "settings/hardware/CHardwareDlg.h"
@@ -165,6 +166,9 @@ void RegisterSettingsDialogs() {
     RegisterSettingsDialog(kSetupTypeCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CViewSetup>(copy, parent));
     });
+    RegisterSettingsDialog(32837, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CEmergencyAdvDlg>(copy, parent));
+    });
 }
 
 // Each screen of the printed document that has been built, by its entry.
@@ -197,6 +201,8 @@ void RegisterPrintScreens() {
                         [](RadioDataImage* image) -> PrintableScreen* { return new CMiscDlg(image); });
     RegisterPrintScreen(PrintListScreen::Marketing,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CMarketingDlg(image); });
+    RegisterPrintScreen(PrintListScreen::Emergency,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CEmergencyAdvDlg(image); });
     RegisterPrintScreen(PrintListScreen::ScanSetting, [](RadioDataImage* image) -> PrintableScreen* {
         return new CScanSettingBasicDlg(image);
     });

@@ -7,12 +7,18 @@
 #include "data/groups/ZoneQueries.h"
 #include "data/image/TagNames.h"
 #include "data/image/TagText.h"
+#include "platform/win/frames/FrameDefs.h"
+#include "platform/win/menus/Accelerators.h"
+#include "platform/win/messages/Keyboard.h"
+#include "settings/emergency/EmergencyGridEditor.h"
+#include "settings/emergency/EmergencyGridPrint.h"
 #include "settings/emergency/EmergencyOptionTables.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/grid/GridCellState.h"
 #include "ui/grid/GridPictures.h"
+#include "ui/grid/GridScreenCommands.h"
 #include "ui/language/ScreenFont.h"
 #include "ui/language/TranslatedMessageBox.h"
 #include "ui/language/WindowTranslation.h"
@@ -25,6 +31,8 @@
 
 namespace {
 
+// Ctrl+C, Ctrl+Insert (Copy) and Ctrl+V, Shift+Insert (Paste) in the grid.
+constexpr UINT kAccelerators = 162;
 constexpr long kCellPicture = 3;
 constexpr long kCellPictureAlignment = 4;
 constexpr long kCellBackColor = 6;
@@ -157,13 +165,28 @@ std::string NoChannelText() {
 
 CEmergencyGridDlg::CEmergencyGridDlg(RadioDataImage* image, CWnd* parent)
     : CDialog(IDD, parent), ClassHtmlCache<CEmergencyGridDlg>(IDD, nullptr), m_image(image),
-      m_parameter(EmgDlgParameter::FromImage(image)) {
+      m_parameter(EmgDlgParameter::FromImage(image)), m_editor(std::make_unique<EmergencyGridEditor>(*this)),
+      m_print(std::make_unique<EmergencyGridPrint>(*this)) {
     ON_WM_SIZE(&CEmergencyGridDlg::OnSize);
     ON_WM_DESTROY(&CEmergencyGridDlg::OnDestroy);
+    ON_EVENT(kGridId, kGridEventSelChange, &CEmergencyGridDlg::OnCellEntered);
+    ON_EVENT(kGridId, kGridEventBeforeEdit, &CEmergencyGridDlg::OnEditStarting);
+    ON_EVENT(kGridId, kGridEventStartEdit, &CEmergencyGridDlg::OnEditSetup);
+    ON_EVENT(kGridId, kGridEventAfterEdit, &CEmergencyGridDlg::OnAfterEdit);
+    ON_EVENT(kGridId, kGridEventKeyPressEdit, &CEmergencyGridDlg::OnEditKeyPress);
+    ON_COMMAND(ID_EDIT_COPY, &CEmergencyGridDlg::OnEditCopy);
+    ON_COMMAND(ID_EDIT_PASTE, &CEmergencyGridDlg::OnEditPaste);
+    ON_COMMAND(kAutoGridWidthCommand, &CEmergencyGridDlg::OnAutoGridWidth);
+    ON_WM_CONTEXTMENU(&CEmergencyGridDlg::OnContextMenu);
+    ON_WM_INITMENU(&CEmergencyGridDlg::OnInitMenu);
+    ON_WM_HELPINFO(&CEmergencyGridDlg::OnHelpInfo);
 }
+
+CEmergencyGridDlg::~CEmergencyGridDlg() = default;
 
 BOOL CEmergencyGridDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    m_accelerators = LoadAccelerators(kAccelerators);
     m_grid.SubclassDlgItem(kGridId, this);
     m_group.SubclassDlgItem(kGroupComboId, this);
     m_channel.SubclassDlgItem(kChannelComboId, this);
@@ -580,4 +603,100 @@ void CEmergencyGridDlg::OnDestroy() {
 void CEmergencyGridDlg::AutoFitColumns() {
     CreateScreenWindow(this);
     FitAndSaveColumnWidths(&m_grid, kProfileSection);
+}
+
+// ---- editing, clipboard, menus and help ---------------------------------------
+
+bool CEmergencyGridDlg::IsGridFocused() {
+    CWnd* focus = GetFocus();
+    return focus && focus->GetSafeHwnd() == m_grid.GetSafeHwnd();
+}
+
+// Tab leaves the grid for the Emergency dialog's next (Shift: previous)
+// control; Enter, Space and a double click on a data row run the column's
+// cell action, which may keep the key from the grid.
+BOOL CEmergencyGridDlg::PreTranslateMessage(MSG* msg) {
+    if (IsGridFocused()) {
+        if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB) {
+            if (CWnd* owner = GetParent())
+                owner->SendMessage(WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0 ? 1 : 0, FALSE);
+            return TRUE;
+        }
+        if (RunKeyAction(*msg))
+            return TRUE;
+    }
+    if (m_accelerators && TranslateAccelerator(GetSafeHwnd(), m_accelerators, msg))
+        return TRUE;
+    return CDialog::PreTranslateMessage(msg);
+}
+
+bool CEmergencyGridDlg::RunKeyAction(const MSG& msg) {
+    const long column = m_grid.GetCol();
+    const GridColumnDesc& desc = Desc(static_cast<int>(column));
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN)
+        return m_editor->RunCellAction(m_grid.GetRow(), column, desc.enterAction);
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_SPACE)
+        return m_editor->RunCellAction(m_grid.GetRow(), column, desc.spaceAction);
+    if (msg.message == WM_LBUTTONDBLCLK && m_grid.GetMouseRow() >= m_grid.GetFixedRows())
+        return m_editor->RunCellAction(m_grid.GetRow(), column, desc.doubleClickAction);
+    return false;
+}
+
+void CEmergencyGridDlg::OnCellEntered() {
+    m_editor->OnCellEntered();
+}
+
+void CEmergencyGridDlg::OnEditStarting(long row, long column, BOOL* cancel) {
+    m_editor->OnEditStarting(row, column, cancel);
+}
+
+void CEmergencyGridDlg::OnEditSetup(long row, long column, BOOL* cancel) {
+    m_editor->OnEditSetup(row, column, cancel);
+}
+
+void CEmergencyGridDlg::OnAfterEdit(long row, long column) {
+    m_editor->OnAfterEdit(row, column);
+}
+
+void CEmergencyGridDlg::OnEditKeyPress(long row, long column, short* key) {
+    m_editor->OnEditKeyPress(row, column, key);
+}
+
+void CEmergencyGridDlg::OnContextMenu(CWnd* window, CPoint point) {
+    OnGridContextMenu(this, window, point);
+}
+
+void CEmergencyGridDlg::OnInitMenu(CMenu* menu) {
+    UpdateEditMenu(menu, this);
+}
+
+void CEmergencyGridDlg::OnEditCopy() {
+    m_editor->Copy();
+}
+
+void CEmergencyGridDlg::OnEditPaste() {
+    m_editor->Paste();
+}
+
+void CEmergencyGridDlg::OnAutoGridWidth() {
+    OnViewAutoGridWidth(this);
+}
+
+BOOL CEmergencyGridDlg::OnHelpInfo(HELPINFO*) {
+    ShowGridScreenHelp(this, IDD);
+    return TRUE;
+}
+
+// ---- print -------------------------------------------------------------------
+
+void CEmergencyGridDlg::GetHtml(std::string& out, RadioDataImage*, bool* more, bool header) {
+    m_print->GetHtml(out, more, header);
+}
+
+void CEmergencyGridDlg::BuildGridRowHtml(std::string& out, CVSFlexGrid*, long dataRow) {
+    m_print->BuildRowHtml(out, dataRow);
+}
+
+void CEmergencyGridDlg::BuildGridHeaderHtml(std::string& out, CVSFlexGrid*) {
+    m_print->BuildHeaderHtml(out);
 }

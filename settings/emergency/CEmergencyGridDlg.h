@@ -12,7 +12,8 @@
 // without a label shows blank and stays until the cell is changed.
 //
 // The hidden group and channel combos (2101, 2102) only supply the Select
-// CH lists; the user works in the grid alone.
+// CH lists; the user works in the grid alone (EmergencyGridEditor), and the
+// print shows it in three column groups (EmergencyGridPrint).
 #include "platform/win/dialogs/CDialog.h"
 #include "settings/emergency/EmergencyGridColumns.h"
 #include "settings/emergency/EmgChListCombo.h"
@@ -20,11 +21,19 @@
 #include "settings/emergency/EmgZoneListCombo.h"
 #include "ui/grid/AutoGridWidth.h"
 #include "ui/grid/CVSFlexGrid.h"
+#include "ui/grid/GridEventHost.h"
 #include "ui/print/PrintableScreen.h"
 
+#include <memory>
 #include <string>
 
-class CEmergencyGridDlg : public CDialog, public ClassHtmlCache<CEmergencyGridDlg>, public AutoGridWidth {
+class EmergencyGridEditor;
+class EmergencyGridPrint;
+
+class CEmergencyGridDlg : public CDialog,
+                          public ClassHtmlCache<CEmergencyGridDlg>,
+                          public AutoGridWidth,
+                          public GridEventHost {
 public:
     static constexpr UINT IDD = 653;
     static constexpr int kGridId = 1013;
@@ -36,8 +45,12 @@ public:
     static constexpr unsigned kNotGroupCallText = 33310;
 
     explicit CEmergencyGridDlg(RadioDataImage* image, CWnd* parent = nullptr);
+    ~CEmergencyGridDlg() override;
 
     BOOL OnInitDialog() override;
+    // Tab leaves the grid for the Emergency dialog's next control; Enter,
+    // Space and a double click run the current column's cell action.
+    BOOL PreTranslateMessage(MSG* msg) override;
 
     // Builds the run-time lists, the header, the columns and every row.
     void FillGrid();
@@ -74,6 +87,11 @@ public:
 
     void AutoFitColumns() override;
 
+    // One column group a call; the header (the caption table) with the first.
+    void GetHtml(std::string& out, RadioDataImage* image, bool* more, bool header) override;
+    void BuildGridRowHtml(std::string& out, CVSFlexGrid* grid, long dataRow) override;
+    void BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) override;
+
     CVSFlexGrid* Grid() { return &m_grid; }
     const EmgDlgParameter& Parameter() const { return m_parameter; }
     RadioDataImage* Image() const { return m_image; }
@@ -93,6 +111,20 @@ private:
     bool IsNoColorShown(int record, int colorColumn);
     void OnSize(UINT type, int cx, int cy);
     void OnDestroy();
+    bool IsGridFocused();
+    bool RunKeyAction(const MSG& msg);
+    // The grid's events, handled by the editor.
+    void OnCellEntered();
+    void OnEditStarting(long row, long column, BOOL* cancel);
+    void OnEditSetup(long row, long column, BOOL* cancel);
+    void OnAfterEdit(long row, long column);
+    void OnEditKeyPress(long row, long column, short* key);
+    void OnContextMenu(CWnd* window, CPoint point);
+    void OnInitMenu(CMenu* menu);
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnAutoGridWidth();
+    BOOL OnHelpInfo(HELPINFO* info);
 
     RadioDataImage* m_image;
     EmgDlgParameter m_parameter;
@@ -102,4 +134,7 @@ private:
     // The sizes when the dialog opened: the grid grows by the dialog's growth.
     CRect m_layoutRect;
     CRect m_gridRect;
+    std::unique_ptr<EmergencyGridEditor> m_editor;
+    std::unique_ptr<EmergencyGridPrint> m_print;
+    HACCEL m_accelerators = nullptr;
 };

@@ -1,0 +1,264 @@
+#include "settings/emergency/CEmergencyAdvDlg.h"
+
+#include "data/fields/settings/EmergencyFields.h"
+#include "data/fields/signalling/DtmfTwoToneFields.h"
+#include "platform/win/dialogs/CDataExchange.h"
+#include "platform/win/frames/FrameDefs.h"
+#include "platform/win/menus/CMenu.h"
+#include "settings/SettingsPrint.h"
+#include "settings/emergency/CEmergencyGridDlg.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/grid/GridScreenCommands.h"
+#include "ui/menus/RuntimeMenus.h"
+#include "ui/options/DisableEnableFlagOptions.h"
+#include "ui/options/EmergencyOptionTables.h"
+#include "ui/panes/WindowPlacement.h"
+#include "ui/print/PrintHost.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace {
+
+constexpr std::uint8_t kNoDtmfDigit = 0xFF;
+constexpr int kGridPrintParts = 3;
+constexpr int kHelpButton = 2450;
+
+// The dialog edits emergency record 0, "Current".
+template <std::uint32_t (*Get)(const RadioDataImage*, int)>
+std::uint32_t Current(const RadioDataImage* image) {
+    return Get(image, 0);
+}
+template <int (*Set)(RadioDataImage*, int, std::uint32_t)>
+int SetCurrent(RadioDataImage* image, std::uint32_t value) {
+    return Set(image, 0, value);
+}
+
+constexpr ComboEntry kCombos[] = {
+    {CEmergencyAdvDlg::kHoldTimeCombo, EmergencyKeyHoldTimeTable},
+    {2102, DisableEnableFlagOptions},
+    {2117, LoneWorkerTimerTable},
+};
+
+constexpr BindingKind kCombo = BindingKind::Combo;
+constexpr BindingKind kInverted = BindingKind::InvertedCheck;
+constexpr BindingEntry kBindings[] = {
+    {CEmergencyAdvDlg::kHoldTimeCombo, kCombo, Current<GetEmergencyKeyHoldTime>,
+     SetCurrent<SetEmergencyKeyHoldTime>},
+    {2102, kCombo, Current<GetEmergencyByte12Bit1>, SetCurrent<SetEmergencyByte12Bit1>},
+    {2117, kCombo, Current<GetEmergencyLoneWorkerTimer>, SetCurrent<SetEmergencyLoneWorkerTimer>},
+    // Emergency RX (Digital), ACK and TX Interrupt (Digital): a stored 1 is
+    // off.
+    {CEmergencyAdvDlg::kRxDigitalCheck, kInverted, Current<GetEmergencyByte32Bit0>,
+     SetCurrent<SetEmergencyByte32Bit0>},
+    {2202, kInverted, Current<GetEmergencyByte32Bit1>, SetCurrent<SetEmergencyByte32Bit1>},
+    {2203, kInverted, Current<GetEmergencyByte32Bit2>, SetCurrent<SetEmergencyByte32Bit2>},
+};
+
+constexpr HEditFormat kEditFormats[] = {
+    {CEmergencyAdvDlg::kDtmfEdit, CEmergencyAdvDlg::kDtmfCodeLength, 0, 0, kCharModeDtmf}};
+
+// The same for every radio: ACK and TX Interrupt (Digital) are never shown,
+// so never printed either. Each setting's label and control share one
+// array of their own, which is also how the print pairs them.
+constexpr VariantCodes kHoldTime = CodesByVariant(0, 0, 0, 0, 0);
+constexpr VariantCodes kKeyInhibit = CodesByVariant(0, 0, 0, 0, 0);
+constexpr VariantCodes kLoneWorker = CodesByVariant(0, 0, 0, 0, 0);
+constexpr VariantCodes kDtmfCode = CodesByVariant(0, 0, 0, 0, 0);
+constexpr VariantCodes kRxDigital = CodesByVariant(0, 0, 0, 0, 0);
+constexpr VariantCodes kAck = CodesByVariant(3, 3, 3, 3, 3);
+constexpr VariantCodes kTxInterrupt = CodesByVariant(3, 3, 3, 3, 3);
+
+constexpr RestrictionEntry kRestriction[] = {
+    {2005, 0, kHoldTime.codes},
+    {CEmergencyAdvDlg::kHoldTimeCombo, 1, kHoldTime.codes},
+    {2018, 0, kKeyInhibit.codes},
+    {2102, 1, kKeyInhibit.codes},
+    {2017, 0, kLoneWorker.codes},
+    {2117, 1, kLoneWorker.codes},
+    {2016, 0, kDtmfCode.codes},
+    {CEmergencyAdvDlg::kDtmfEdit, 1, kDtmfCode.codes},
+    {CEmergencyAdvDlg::kRxDigitalCheck, 0, kRxDigital.codes},
+    {2202, 0, kAck.codes},
+    {2203, 0, kTxInterrupt.codes},
+    {kRestrictionEndId, 0, nullptr},
+};
+
+} // namespace
+
+CEmergencyAdvDlg::CEmergencyAdvDlg(RadioDataImage* image, CWnd* parent)
+    : SettingsDialog(IDD, parent, image, {kCombos, kBindings, kEditFormats, kRestriction},
+                     CEmergencyGridDlg::kProfileSection) {
+    m_placementKeys = kPlacementPosition | kPlacementSize;
+    ON_WM_SIZE(&CEmergencyAdvDlg::OnSize);
+    ON_WM_GETMINMAXINFO(&CEmergencyAdvDlg::OnGetMinMaxInfo);
+    ON_WM_INITMENU(&CEmergencyAdvDlg::OnInitMenu);
+    ON_COMMAND_EX(ID_EDIT_COPY, &CEmergencyAdvDlg::OnGridCommand);
+    ON_COMMAND_EX(ID_EDIT_PASTE, &CEmergencyAdvDlg::OnGridCommand);
+    ON_COMMAND_EX(kAutoGridWidthCommand, &CEmergencyAdvDlg::OnGridCommand);
+}
+
+CEmergencyAdvDlg::~CEmergencyAdvDlg() = default;
+
+void CEmergencyAdvDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, kDtmfEdit, m_dtmf);
+}
+
+BOOL CEmergencyAdvDlg::OnInitDialog() {
+    SettingsDialog::OnInitDialog();
+    if (CMenu* bar = GetMenu())
+        BuildMenuByKind(kMenuGridDialogBar, bar);
+    CreateGrid();
+    // A stored size smaller than the template's is not taken.
+    CRect rect;
+    GetWindowRect(&rect);
+    GetClientRect(&m_layoutClient);
+    m_minimumClient = m_layoutClient;
+    RestoreWindowPlacement(&rect, CEmergencyGridDlg::kProfileSection, kPlacementSize, rect.Width(),
+                           rect.Height());
+    MoveWindow(&rect);
+    m_laidOut = true;
+    LayoutControls();
+    GotoDlgCtrl(GetDlgItem(kHoldTimeCombo));
+    return FALSE;
+}
+
+void CEmergencyAdvDlg::CreateGrid() {
+    m_grid = std::make_unique<CEmergencyGridDlg>(m_image, this);
+    if (!m_grid->Create(CEmergencyGridDlg::IDD, this))
+        return;
+    CRect client;
+    GetClientRect(&client);
+    CRect own;
+    m_grid->GetClientRect(&own);
+    m_grid->MoveWindow(client.left, kGridTop, client.Width(), own.Height());
+    m_grid->ShowWindow(SW_SHOW);
+}
+
+void CEmergencyAdvDlg::LoadFromImage() {
+    SettingsDialog::LoadFromImage();
+    std::array<std::uint8_t, kDtmfCodeLength> digits{};
+    for (int d = 0; d < kDtmfCodeLength; ++d)
+        digits[static_cast<std::size_t>(d)] =
+            static_cast<std::uint8_t>(GetDtmfEmergencyCodeDigit(m_image, d));
+    SetDtmfEditCodes(&m_dtmf, digits.data(), digits.size());
+}
+
+void CEmergencyAdvDlg::StoreToImage() {
+    std::array<std::uint8_t, kDtmfCodeLength> digits;
+    digits.fill(kNoDtmfDigit);
+    GetDtmfEditCodes(digits.data(), digits.size(), &m_dtmf);
+    for (int d = 0; d < kDtmfCodeLength; ++d)
+        SetDtmfEmergencyCodeDigit(m_image, d, digits[static_cast<std::size_t>(d)]);
+    SettingsDialog::StoreToImage();
+}
+
+// The grid's check shows its own message and keeps the dialog open; the
+// cells it stored stay in the copy, which Cancel then discards.
+void CEmergencyAdvDlg::OnOK() {
+    if (!IsDlgItemFocused(this, IDOK))
+        return;
+    StoreToImage();
+    if (m_grid && m_grid->GetSafeHwnd() && !m_grid->Validate())
+        return;
+    SettingsDialog::OnOK();
+}
+
+// ---- layout -----------------------------------------------------------------
+
+void CEmergencyAdvDlg::OnSize(UINT, int, int) {
+    Default();
+    LayoutControls();
+}
+
+void CEmergencyAdvDlg::LayoutControls() {
+    if (!m_laidOut)
+        return; // the sizes of the window's creation: nothing to follow yet
+    CRect client;
+    GetClientRect(&client);
+    const int dx = client.Width() - m_layoutClient.Width();
+    const int dy = client.Height() - m_layoutClient.Height();
+    m_layoutClient = client;
+    MoveControl(IDOK, dx, dy);
+    MoveControl(IDCANCEL, dx, dy);
+    MoveControl(kHelpButton, 0, dy);
+    MoveControl(kRelationButton, 0, dy);
+    if (m_grid && m_grid->GetSafeHwnd()) {
+        CRect grid;
+        m_grid->GetWindowRect(&grid);
+        ScreenToClient(&grid);
+        m_grid->MoveWindow(grid.left, grid.top, grid.Width() + dx, grid.Height() + dy, FALSE);
+    }
+    Invalidate();
+}
+
+void CEmergencyAdvDlg::MoveControl(int id, int dx, int dy) {
+    CWnd* control = GetDlgItem(id);
+    if (!control)
+        return;
+    CRect rect;
+    control->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    control->MoveWindow(rect.left + dx, rect.top + dy, rect.Width(), rect.Height());
+}
+
+void CEmergencyAdvDlg::OnGetMinMaxInfo(MINMAXINFO* info) {
+    if (IsWindowVisible()) {
+        CRect window;
+        GetWindowRect(&window);
+        CRect client;
+        GetClientRect(&client);
+        info->ptMinTrackSize.x = m_minimumClient.Width() + window.Width() - client.Width();
+        info->ptMinTrackSize.y = m_minimumClient.Height() + window.Height() - client.Height();
+    }
+    Default();
+}
+
+// ---- menu bar ---------------------------------------------------------------
+
+// The Edit menu offers row copy while the grid's first column is current.
+void CEmergencyAdvDlg::OnInitMenu(CMenu* menu) {
+    CMenu* bar = GetMenu();
+    CMenu* edit = bar && menu && bar->m_hMenu == menu->m_hMenu ? bar->GetSubMenu(0) : menu;
+    UpdateEditMenu(edit, m_grid.get());
+    DrawMenuBar();
+}
+
+BOOL CEmergencyAdvDlg::OnGridCommand(UINT id) {
+    if (m_grid && m_grid->GetSafeHwnd())
+        m_grid->SendMessage(WM_COMMAND, id);
+    return TRUE;
+}
+
+// ---- print ------------------------------------------------------------------
+
+void CEmergencyAdvDlg::GetHtml(std::string& out, RadioDataImage* image, bool* more, bool createWindow) {
+    if (printPart == 0) {
+        if (createWindow)
+            CreateScreenWindow(this);
+        if (m_grid && m_grid->GetSafeHwnd())
+            m_grid->SetWindowText(GetWindowText() + " - 1(" + GetWindowText() + ")");
+        BuildHtml(out, image);
+    } else if (printPart <= kGridPrintParts) {
+        if (m_grid && m_grid->GetSafeHwnd())
+            m_grid->GetHtml(out, image, more, printPart == 1);
+    } else if (printPart == kGridPrintParts + 1) {
+        *more = false;
+    } else {
+        out += "!!! ERROR[invalid page] !!!";
+    }
+    ++printPart;
+}
+
+void CEmergencyAdvDlg::BuildHtml(std::string& out, RadioDataImage* image) {
+    m_lastPrintedCheck = 0;
+    BuildControlTableHtml(out, image, 2, WithCheckBoxRowsTwice(printTable, this).data());
+}
+
+void CEmergencyAdvDlg::GetControlHtmlText(std::string& out, int controlId) {
+    if (controlId == kPrintMarkerId)
+        return;
+    if (!PrintCheckBoxCaption(this, controlId, &m_lastPrintedCheck, &out))
+        SettingsDialog::GetControlHtmlText(out, controlId);
+}

@@ -1,0 +1,144 @@
+// Common > Emergency at a real display, menu to radio, on a document whose
+// group 01 holds an analog channel 1 and a digital channel 2 that calls a
+// group, System 3 selecting channel 2: the DTMF emergency code typed,
+// System 3 switched to a digital system and its alarm type chosen from the
+// cell's list, the grid's context menu open, OK, and Download to the
+// simulated radio. Cancel leaves the document as it was.
+#include "display/support/DisplayTest.h"
+
+#include "data/channels/AllocationBits.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/EmergencyFields.h"
+#include "data/files/ScrambledDataFile.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeRegistry.h"
+#include "support/ScriptedMessageBox.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// System 3's emergency record (48 bytes from 120432): its type at +40, its
+// alarm type at +20; the DTMF emergency code's 20 digits at 191980.
+constexpr int kSystem3 = 3;
+constexpr std::size_t kSystem3Record = 120432 + 48 * kSystem3;
+constexpr std::size_t kDtmfCode = 191980;
+// Contact 0's TX ID type: 0 calls a group.
+constexpr std::size_t kContact0TxIdType = 125412;
+// Dialog 654 and its OK button, in dialog units.
+const QSize kTemplate(532, 244);
+const QRect kOk(421, 224, 50, 14);
+// From the last column ("ACK Dec Time") left to "Alarm Type": the shown
+// columns in between (Pri MIC Duration is never shown).
+constexpr int kStepsBackToAlarmType = 11;
+
+class EmergencyWalk : public DisplayTest {
+protected:
+    // The new document's radio, its group 01 holding channels 1-100.
+    std::string PrepareFile() {
+        ScriptedMessageBox messageBox;
+        InitDataTypeTable();
+        RadioImageHolder holder;
+        std::memset(holder.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+        EXPECT_EQ(ReadScrambledDataFile(ProgramFile("default_kpr480ua.h730"), holder.Image()), 1);
+        RadioDataImage* image = holder.Image();
+        for (int channel = 0; channel < 2; ++channel) {
+            SetChAllocBit(image, channel, 0);
+            SetChannelDigAna(image, channel, channel == 0 ? 1 : 0);
+            SetChannelContactNo(image, channel, 0);
+        }
+        image->bytes[kContact0TxIdType] = 0;
+        SetEmergencySelectCh(image, kSystem3, 1);
+        const std::string file = ProgramFile("emergency.h730");
+        EXPECT_EQ(WriteScrambledDataFile(file, image, 0), 1);
+        return file;
+    }
+    void KeyIn(XWindowId window, const std::string& chord, const std::string& what) {
+        const QImage before = Look(window);
+        Key(chord);
+        WaitForChange(window, before, what);
+    }
+    XWindowId OpenEmergency() {
+        Menus().OpenByKey('c');
+        Key("e");
+        const XWindowId dialog = WaitForWindowTitled("Emergency");
+        WaitUntilActive(dialog);
+        WaitUntilIdle();
+        return dialog;
+    }
+    // From Key Hold Time, where the dialog opens, to the DTMF code.
+    void TypeDtmfCode(XWindowId dialog, const std::string& code) {
+        for (int i = 0; i < 3; ++i)
+            Key("Tab");
+        Key("ctrl+a");
+        Type(code);
+        WaitUntilIdle();
+    }
+    // A click into the grid's row names, then from "Current" down to
+    // System 3, whose type Enter makes digital.
+    void MakeSystem3Digital(XWindowId dialog) {
+        const QRect area = Area(dialog);
+        Click(QPoint(area.left() + 30, area.top() + area.height() * 3 / 5));
+        WaitUntilIdle();
+        KeyIn(dialog, "ctrl+Home", "Current's name current");
+        for (int i = 0; i < kSystem3; ++i)
+            KeyIn(dialog, "Down", "one system down");
+        KeyIn(dialog, "Right", "System 3's type current");
+        KeyIn(dialog, "Return", "System 3 digital");
+    }
+    // Enter opens the alarm type's list, F4 drops it down; "Normal" is its second row.
+    void ChooseNormalAlarm(XWindowId dialog) {
+        KeyIn(dialog, "End", "the last column current");
+        for (int i = 0; i < kStepsBackToAlarmType; ++i)
+            KeyIn(dialog, "Left", "one column left");
+        KeyIn(dialog, "Return", "the alarm type's list");
+        KeyIn(dialog, "F4", "the drop-down");
+        Key("Home");
+        Key("Down");
+        Shot("alarm-type-in-the-drop-down");
+        KeyIn(dialog, "Return", "System 3's alarm type chosen");
+    }
+};
+
+TEST_F(EmergencyWalk, DtmfCodeAndSystem3sAlarmTypeReachTheRadio) {
+    const std::string file = PrepareFile();
+    const std::string saved = folder.File("radio.bin");
+    WritePorts(1, StartRadioSim({"--in-clone-mode", "--image", file, "--save", saved}));
+    const XWindowId main = StartMain({file});
+
+    const XWindowId dialog = OpenEmergency();
+    Shot("opened");
+    TypeDtmfCode(dialog, "12#");
+    MakeSystem3Digital(dialog);
+    ChooseNormalAlarm(dialog);
+    KeyIn(dialog, "Menu", "the grid's context menu");
+    Shot("context-menu");
+    KeyIn(dialog, "Escape", "the context menu closed");
+    Shot("edited");
+    Click(ControlCentre(dialog, kOk, kTemplate));
+    WaitUntilGone(dialog);
+    DownloadToRadio(main);
+
+    StopRadioSim();
+    const std::string memory = ReadFile(saved);
+    ASSERT_GE(memory.size(), RadioDataImage::kSize);
+    EXPECT_EQ(static_cast<std::uint8_t>(memory[kSystem3Record + 40]), 1);
+    EXPECT_EQ(static_cast<std::uint8_t>(memory[kSystem3Record + 20]), 1);
+    EXPECT_EQ(memory.substr(kDtmfCode, 4), std::string("\x01\x02\x0F\xFF", 4));
+}
+
+TEST_F(EmergencyWalk, CancelLeavesTheDocumentAsItWas) {
+    const XWindowId main = StartMain({PrepareFile()});
+    const XWindowId dialog = OpenEmergency();
+    TypeDtmfCode(dialog, "999");
+    MakeSystem3Digital(dialog);
+    Click(ControlCentre(dialog, QRect(475, 224, 50, 14), kTemplate)); // Cancel
+    WaitUntilGone(dialog);
+    WaitUntilActive(main);
+    Key("alt+f");
+    Key("x");
+    EXPECT_TRUE(Hs730Ends()) << "no question to save: Cancel left the document unchanged";
+}
+
+} // namespace
