@@ -30,6 +30,8 @@ QPixmap GridPictures::Load(int resourceId) {
         return Mark(QColor(0, 0, 0));
     case kGrayCheckMark:
         return Mark(QColor(160, 160, 160));
+    case kPlayButton:
+        return Play();
     default:
         return {};
     }
@@ -58,5 +60,22 @@ QPixmap GridPictures::Mark(const QColor& color) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(color, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(Tick(3, 3, 10, 10));
+    return picture;
+}
+
+// A green triangle pointing right, as on a player's play key.
+QPixmap GridPictures::Play() {
+    QPixmap picture(kBoxWidth, kBoxHeight);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath triangle;
+    triangle.moveTo(3, 1);
+    triangle.lineTo(13, 7);
+    triangle.lineTo(3, 13);
+    triangle.closeSubpath();
+    painter.setPen(QPen(QColor(0, 96, 0), 1));
+    painter.setBrush(QColor(0, 160, 0));
+    painter.drawPath(triangle);
     return picture;
 }

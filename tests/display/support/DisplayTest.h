@@ -89,7 +89,7 @@ protected:
     void Type(const std::string& text);
     void Click(QPoint point);
     void DoubleClick(QPoint point);
-    void Drag(QPoint from, QPoint to);
+    void Drag(QPoint from, QPoint to, const std::function<void()>& held = {});
     const MenuDriver& Menus() const { return *m_menus; }
     const XDisplay& X() const { return *m_x; }
 
