@@ -164,6 +164,7 @@ void CContactListView::OnInitialUpdate() {
         m_grid.SetCell(kCellPicture, N(row), N(kContactPlayColumn), N(row), N(kContactPlayColumn),
                        GridVariant(play));
     }
+    FitToView();
 }
 
 void CContactListView::SetUpGrid() {
@@ -660,6 +661,14 @@ void CContactListView::OnDragDrop(const FlexGridDragData*, long*, short, short, 
 }
 
 // ---- the owning screen -----------------------------------------------------------
+
+// The grid takes the view's size now that it is subclassed: the first
+// sizes came before.
+void CContactListView::FitToView() {
+    CRect client;
+    GetClientRect(&client);
+    OnSize(0, client.Width(), client.Height());
+}
 
 CDialogDmy* CContactListView::Owner() const {
     return GetSafeHwnd() ? CDialogDmy::FromPane(const_cast<CContactListView*>(this)) : nullptr;

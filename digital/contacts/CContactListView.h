@@ -123,6 +123,7 @@ private:
     int RowOfDefinedContact(int index);
     void CreateAndInitialise();
 
+    void FitToView();
     CDialogDmy* Owner() const;
     RadioDataImage* OwnerImage() const;
     ContactDragState* DragState();

@@ -118,6 +118,7 @@ void CRxGroupListView::OnInitialUpdate() {
     InitDialogControls(this, 0, static_cast<int>(kRxGroupListTemplate));
     ApplyScreenFontToGrid(&m_grid);
     SetUpGrid();
+    FitToView();
 }
 
 void CRxGroupListView::SetUpGrid() {
@@ -505,6 +506,14 @@ void CRxGroupListView::AutoFitColumns() {
 }
 
 // ---- the owning screen -----------------------------------------------------------
+
+// The grid takes the view's size now that it is subclassed: the first
+// sizes came before.
+void CRxGroupListView::FitToView() {
+    CRect client;
+    GetClientRect(&client);
+    OnSize(0, client.Width(), client.Height());
+}
 
 CDialogDmy* CRxGroupListView::Owner() const {
     return GetSafeHwnd() ? CDialogDmy::FromPane(const_cast<CRxGroupListView*>(this)) : nullptr;

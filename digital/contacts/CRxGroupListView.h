@@ -95,6 +95,7 @@ private:
     void CreateAndInitialise();
     std::vector<long> SelectedRows();
 
+    void FitToView();
     CDialogDmy* Owner() const;
     RadioDataImage* OwnerImage() const;
     ContactDragState* DragState();

@@ -37,8 +37,23 @@ int C5ToneSystemView4::OnCreate(LPCREATESTRUCT cs) {
     return CFormView::OnCreate(cs);
 }
 
+// The buttons stand where the template put them, for a bar of the
+// template's size, whatever size the frame made the bar with (the create
+// structure's): sizes before this leave them there, then they are moved
+// from there to the bar's edges, and the bar never scrolls.
+void C5ToneSystemView4::AnchorToTemplate() {
+    const CSize layout = GetTotalSize();
+    m_lastClient = CRect(0, 0, layout.cx, layout.cy);
+    m_anchored = true;
+    SetScrollSizes(MM_TEXT, CSize(1, 1));
+    CRect client;
+    GetClientRect(&client);
+    OnSize(0, client.Width(), client.Height());
+}
+
 void C5ToneSystemView4::OnInitialUpdate() {
     CFormView::OnInitialUpdate();
+    AnchorToTemplate();
     InitDialogControls(this, 0, static_cast<int>(kButtonBarTemplate));
     CDialogDmy* owner = OwnerScreen();
     const int screen = owner ? owner->GetScreenId() : 0;
@@ -78,6 +93,8 @@ void C5ToneSystemView4::MoveButton(int id, int dx, int dy) {
 }
 
 void C5ToneSystemView4::OnSize(UINT, int cx, int cy) {
+    if (!m_anchored)
+        return;
     const int dx = cx - m_lastClient.Width();
     const int dy = cy - m_lastClient.Height();
     m_lastClient = CRect(0, 0, cx, cy);

@@ -42,7 +42,9 @@ protected:
 
 private:
     int OnCreateMessage(LPCREATESTRUCT cs) { return OnCreate(cs); }
+    void AnchorToTemplate();
     void MoveButton(int id, int dx, int dy);
 
     CRect m_lastClient;
+    bool m_anchored = false;
 };
