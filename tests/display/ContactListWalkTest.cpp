@@ -34,11 +34,6 @@ protected:
         WaitUntilActive(screen);
         return screen;
     }
-    void KeyAndWait(XWindowId window, const std::string& chord, const std::string& what) {
-        const QImage before = Look(window);
-        Key(chord);
-        WaitForChange(window, before, what);
-    }
     QPoint Cell(XWindowId screen, QPoint first, int row) {
         return Area(screen).topLeft() + first + QPoint(0, kRowHeight * (row - 1));
     }
