@@ -63,19 +63,21 @@ QPixmap GridPictures::Mark(const QColor& color) {
     return picture;
 }
 
-// A green triangle pointing right, as on a player's play key.
+// A raised button with a right-pointing triangle.
 QPixmap GridPictures::Play() {
-    QPixmap picture(kBoxWidth, kBoxHeight);
+    QPixmap picture(kIconSize, kBoxHeight);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
+    const QRect button(0, 0, kIconSize - 1, kBoxHeight - 1);
+    painter.fillRect(button, QColor(224, 224, 224));
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(button);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath triangle;
-    triangle.moveTo(3, 1);
-    triangle.lineTo(13, 7);
-    triangle.lineTo(3, 13);
+    triangle.moveTo(5, 3);
+    triangle.lineTo(11, 6.5);
+    triangle.lineTo(5, 10);
     triangle.closeSubpath();
-    painter.setPen(QPen(QColor(0, 96, 0), 1));
-    painter.setBrush(QColor(0, 160, 0));
-    painter.drawPath(triangle);
+    painter.fillPath(triangle, QColor(0, 128, 0));
     return picture;
 }

@@ -2,8 +2,8 @@
 // The small pictures the grids show in cells, drawn by the program itself
 // and named by their resource ids: the unchecked box (bitmap 901) and the
 // checked box (bitmap 905), 15 x 14 pixels, and the check mark (icon 160)
-// and the grey check mark (icon 902), 16 x 16 pixels; the play button of
-// the tone previews (bitmap 920), 15 x 14 pixels.
+// and the grey check mark (icon 902), 16 x 16 pixels, and the play button of
+// the tone preview cells (bitmap 920), 16 x 14 pixels.
 #include <QPixmap>
 
 class GridPictures {
