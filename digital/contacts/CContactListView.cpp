@@ -106,7 +106,7 @@ CContactListView::CContactListView() : CContactListView(nullptr) {}
 CContactListView::CContactListView(RadioDataImage* image)
     : CFormView(kContactListTemplate), ClassHtmlCache<CContactListView>(
                                            static_cast<int>(kContactListTemplate), nullptr),
-      m_image(image), m_phrase(std::make_unique<CPhrase>()) {
+      m_image(image), m_readOnly(image != nullptr), m_phrase(std::make_unique<CPhrase>()) {
     ON_WM_SIZE(&CContactListView::OnSize);
     ON_WM_CONTEXTMENU(&CContactListView::OnContextMenu);
     ON_WM_INITMENU(&CContactListView::OnInitMenu);
@@ -199,18 +199,23 @@ void CContactListView::LoadGrid() {
     m_grid.SetProperty(kColHiddenProperty, {N(kContactNameColumn)}, GridVariant(false));
 }
 
+// Loading gives an unnamed contact its tag and an All Call contact tone 0,
+// in the screen's working copy; a view made on the document's image to be
+// printed or fitted only reads it, so that neither changes the document.
 void CContactListView::LoadRow(int row) {
-    EnsureContactTag(m_image, row);
-    m_grid.SetTextMatrix(row, kContactNameColumn, ContactNameText(m_image, row));
     const int type = ContactTxIdType(m_image, row);
+    if (!m_readOnly) {
+        EnsureContactTag(m_image, row);
+        if (type == kContactTypeAllCall)
+            StoreContactTone(m_image, row, 0);
+    }
+    m_grid.SetTextMatrix(row, kContactNameColumn, ContactNameText(m_image, row));
     m_grid.SetTextMatrix(row, kContactTypeColumn,
                          GetOptionLabelOrEmpty(DmrContactCallTypeOptions().data(), type));
     m_grid.SetTextMatrix(row, kContactCallIdColumn, ContactCallIdText(m_image, row));
-    if (type == kContactTypeAllCall)
-        StoreContactTone(m_image, row, 0);
-    m_grid.SetTextMatrix(
-        row, kContactToneColumn,
-        GetOptionLabelOrEmpty(DmrContactToneOptions().data(), ContactToneType(m_image, row)));
+    const int tone = type == kContactTypeAllCall ? 0 : ContactToneType(m_image, row);
+    m_grid.SetTextMatrix(row, kContactToneColumn,
+                         GetOptionLabelOrEmpty(DmrContactToneOptions().data(), tone));
     m_grid.SetTextMatrix(row, kContactPlayColumn, "");
     PaintListCells(row);
 }

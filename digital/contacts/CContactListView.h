@@ -50,6 +50,8 @@ public:
         int tone = 255; // 255 above 10
     };
 
+    // The floating screen makes the view on its working copy; a view made
+    // on an image (print, grid widths) only reads it.
     CContactListView();
     explicit CContactListView(RadioDataImage* image);
     ~CContactListView() override;
@@ -130,6 +132,7 @@ private:
 
     CVSFlexGrid m_grid;
     RadioDataImage* m_image = nullptr;
+    bool m_readOnly = false;
     std::array<RowSnapshot, 32> m_snapshot{};
     HEditQVTag m_nameEdit;
     HEditBase m_numberEdit;

@@ -151,11 +151,14 @@ TEST_F(RxGroupListViewTest, ThePrintHoldsTwentyContactsOnOnePageAndTheGroupsOnTw
     std::memset(Image()->bytes + kFirstContact, 0xFF, 8 * 128);
     for (int n = 1; n <= 20; ++n)
         SetContactNumber(n + 5, kGroup, 200);
+    const std::vector<std::uint8_t> before(Image()->bytes, Image()->bytes + RadioDataImage::kSize);
     CContactListView contacts(Image());
     std::string html;
     bool more = true;
     contacts.GetHtml(html, Image(), &more, true);
     EXPECT_FALSE(more);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), Image()->bytes))
+        << "printing the document gives no contact a tag number";
     const auto count = [](const std::string& text, const std::string& what) {
         std::size_t n = 0;
         for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
