@@ -13,6 +13,8 @@
 #include "channels/info/CCHInfoSub.h"
 #include "channels/pane/ChannelList.h"
 #include "digital/CDmrCommonDlg.h"
+#include "digital/contacts/CContactListView.h"
+#include "digital/contacts/CRxGroupListView.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CSDL1200ANISettingDlg.h"
 #include "groups/CZoneInfoDlg.h"
@@ -46,6 +48,8 @@
 #include "signalling/TwoToneOptionTables.h"
 #include "signalling/fivetone/C5ToneCommonDlg.h"
 #include "signalling/fivetone/FiveToneCommonOptionTables.h"
+#include "ui/floating/C5ToneSystemView4.h"
+#include "ui/floating/FloatingScreens.h"
 #include "ui/grid/AutoGridWidthScreens.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/help/CHelpTopics.h"
@@ -62,6 +66,7 @@ constexpr UINT kGroupAllocationCommand = 32864; // Channel > Group Allocation
 constexpr UINT kScanSettingCommand = 32863;     // Channel > Scan Setting
 constexpr UINT kSearchSettingCommand = 32868;   // Channel > Search Setting
 constexpr UINT kSetupTypeCommand = 32925;       // View > Setup Type
+constexpr UINT kContactListCommand = 32939;     // Digital > Contact List
 
 // Each pane of the main window that has been built, by its role.
 void RegisterMainPanes() {
@@ -142,6 +147,10 @@ void RegisterSettingsDialogs() {
     RegisterSettingsDialog(32938, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CDmrCommonDlg>(copy, parent));
     });
+    RegisterSettingsDialog(kContactListCommand,
+                           [](RadioDataImage* copy, CWnd* parent) -> std::unique_ptr<CDialog> {
+                               return MakeFloatingScreen(kContactListScreen, copy, parent);
+                           });
     RegisterSettingsDialog(kGroupAllocationCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CZoneAllocationDlg>(copy, parent));
     });
@@ -213,6 +222,12 @@ void RegisterPrintScreens() {
     });
     RegisterPrintScreen(PrintListScreen::DigitalCommon,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CDmrCommonDlg(image); });
+    RegisterPrintScreen(PrintListScreen::ContactList, [](RadioDataImage* image) -> PrintableScreen* {
+        return new CContactListView(image);
+    });
+    RegisterPrintScreen(PrintListScreen::RxGroupList, [](RadioDataImage* image) -> PrintableScreen* {
+        return new CRxGroupListView(image);
+    });
     RegisterPrintScreen(PrintListScreen::ChannelGrid,
                         [](RadioDataImage* image) -> PrintableScreen* { return new ChannelList(image); });
 }
@@ -238,6 +253,17 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<CScanSettingDlg>(image); });
     RegisterGridFitScreen(GridFitScreen::EmergencyGrid,
                           [](RadioDataImage* image) { return std::make_unique<CEmergencyGridDlg>(image); });
+    RegisterGridFitScreen(GridFitScreen::ContactList,
+                          [](RadioDataImage* image) { return std::make_unique<CContactListView>(image); });
+    RegisterGridFitScreen(GridFitScreen::RxGroupList,
+                          [](RadioDataImage* image) { return std::make_unique<CRxGroupListView>(image); });
+}
+
+// The views of the floating screens that have been built, by screen and pane.
+void RegisterFloatingScreenViews() {
+    RegisterFloatingPaneView(kContactListScreen, 1, RUNTIME_CLASS(CContactListView));
+    RegisterFloatingPaneView(kContactListScreen, 2, RUNTIME_CLASS(CRxGroupListView));
+    RegisterFloatingPaneView(kContactListScreen, 3, RUNTIME_CLASS(C5ToneSystemView4));
 }
 
 } // namespace
@@ -253,6 +279,7 @@ int main(int argc, char* argv[]) {
     RegisterSettingsDialogs();
     RegisterPrintScreens();
     RegisterGridFitScreens();
+    RegisterFloatingScreenViews();
     RegisterChannelAniDialogs();
     InstallRuntimeMenuBuilder(BuildMenuByKind);
     InstallChannelTuningRecompute();

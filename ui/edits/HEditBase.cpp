@@ -82,7 +82,10 @@ HEditBase::HEditBase() {
 }
 
 void HEditBase::OnChar(UINT ch, UINT, UINT) {
-    const bool unfiltered = ch == VK_BACK || ch == VK_TAB || GetKeyState(VK_CONTROL) < 0;
+    // Enter and Escape are no text: they go on, so that an edit working as a
+    // grid's cell editor ends the edit as the grid's own editor does.
+    const bool unfiltered =
+        ch == VK_BACK || ch == VK_TAB || ch == VK_RETURN || ch == VK_ESCAPE || GetKeyState(VK_CONTROL) < 0;
     if (!unfiltered && !AcceptsChar(ch))
         return;
     if (ch == VK_TAB)

@@ -13,8 +13,8 @@ class HEditBase : public CEdit {
 public:
     HEditBase();
 
-    // WM_CHAR: Backspace, Tab and Ctrl combinations pass unfiltered (Tab is
-    // never inserted); other characters by the char mode. An accepted
+    // WM_CHAR: Backspace, Tab, Enter, Escape and Ctrl combinations pass
+    // unfiltered (Tab is never inserted); other characters by the char mode. An accepted
     // character is inserted as typed and the edit redrawn at once.
     virtual void OnChar(UINT ch, UINT repeat, UINT flags);
     // WM_KILLFOCUS: the default processing (the parent hears EN_KILLFOCUS).

@@ -238,9 +238,9 @@ void DisplayTest::DoubleClick(QPoint point) {
     m_input->DoubleClick(point);
 }
 
-void DisplayTest::Drag(QPoint from, QPoint to) {
+void DisplayTest::Drag(QPoint from, QPoint to, const std::function<void()>& held) {
     WaitUntilFocusIdle();
-    m_input->Drag(from, to);
+    m_input->Drag(from, to, held);
 }
 
 void DisplayTest::WaitUntilIdle() {

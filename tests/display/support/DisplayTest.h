@@ -95,7 +95,7 @@ protected:
     void Type(const std::string& text);
     void Click(QPoint point);
     void DoubleClick(QPoint point);
-    void Drag(QPoint from, QPoint to);
+    void Drag(QPoint from, QPoint to, const std::function<void()>& held = {});
     // Sends the key, then waits until the window shows its effect; what names it in the failure.
     void KeyAndWait(XWindowId window, const std::string& chord, const std::string& what);
     const MenuDriver& Menus() const { return *m_menus; }

@@ -66,7 +66,7 @@ void XInput::Click(QPoint point) const {
     Button(false);
 }
 
-void XInput::Drag(QPoint from, QPoint to) const {
+void XInput::Drag(QPoint from, QPoint to, const std::function<void()>& held) const {
     constexpr int kSteps = 8;
     // Pauses as a hand makes them: the program sees the pointer over the
     // row before the press, and the press before the pointer moves on.
@@ -80,6 +80,8 @@ void XInput::Drag(QPoint from, QPoint to) const {
         MoveTo(from + (to - from) * step / kSteps);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (held)
+        held();
     Button(false);
 }
 

@@ -5,6 +5,7 @@
 #include "display/support/XDisplay.h"
 
 #include <QPoint>
+#include <functional>
 #include <string>
 
 class XInput {
@@ -16,8 +17,9 @@ public:
     void Click(QPoint point) const;
     void DoubleClick(QPoint point) const;
     // The left button pressed at from, the mouse moved to to in a few steps
-    // and the button released there.
-    void Drag(QPoint from, QPoint to) const;
+    // and the button released there; held calls back while the button is
+    // still down over to (a picture of the drag under way).
+    void Drag(QPoint from, QPoint to, const std::function<void()>& held = {}) const;
     // One key with its modifiers, in the names of X key symbols joined by
     // "+": "Return", "KP_Enter", "Escape", "F1", "Down", "space", "ctrl+s",
     // "alt+f", "shift+Tab".
