@@ -36,11 +36,14 @@
 #include "settings/password/CPasswordDlg.h"
 #include "settings/vote/CVoteMenuDlg.h"
 #include "signalling/C2ToneSettingDlg.h"
+#include "signalling/C2ToneSystemView1.h"
 #include "signalling/CDtmfAniDlg.h"
 #include "signalling/CDtmfDialingDlg.h"
 #include "signalling/CDtmfPageDlg.h"
 #include "signalling/DtmfOptionTables.h"
 #include "signalling/TwoToneOptionTables.h"
+#include "signalling/TwoTonePopupOptionTables.h"
+#include "signalling/TwoToneSystemOptionTables.h"
 #include "ui/grid/AutoGridWidthScreens.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/help/CHelpTopics.h"
@@ -170,6 +173,9 @@ void RegisterPrintScreens() {
     RegisterPrintScreen(PrintListScreen::TwoToneSetting, [](RadioDataImage* image) -> PrintableScreen* {
         return new C2ToneSettingDlg(image);
     });
+    RegisterPrintScreen(PrintListScreen::TwoToneSystem1, [](RadioDataImage* image) -> PrintableScreen* {
+        return new C2ToneSystemView1(image);
+    });
     RegisterPrintScreen(PrintListScreen::Hardware,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CHardwareDlg(image); });
     RegisterPrintScreen(PrintListScreen::FrontPanel,
@@ -218,6 +224,8 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<ChannelList>(image); });
     RegisterGridFitScreen(GridFitScreen::ZoneList,
                           [](RadioDataImage* image) { return std::make_unique<CZoneList>(image); });
+    RegisterGridFitScreen(GridFitScreen::TwoToneSystem1,
+                          [](RadioDataImage* image) { return std::make_unique<C2ToneSystemView1>(image); });
     RegisterGridFitScreen(GridFitScreen::ScanSetting,
                           [](RadioDataImage* image) { return std::make_unique<CScanSettingDlg>(image); });
 }
@@ -230,6 +238,8 @@ int main(int argc, char* argv[]) {
     CVSFlexGrid::RegisterControlClass();
     RegisterMainPanes();
     BuildTwoToneTables();
+    BuildTwoToneSystemTables();
+    BuildTwoTonePopupTables();
     BuildDtmfTables();
     RegisterSettingsDialogs();
     RegisterPrintScreens();

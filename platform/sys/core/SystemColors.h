@@ -3,8 +3,10 @@
 // grid's system colours), shared by the window layer and the grid.
 
 enum SystemColorIndex {
+    COLOR_ACTIVECAPTION = 2,
     COLOR_WINDOW = 5,
     COLOR_WINDOWTEXT = 8,
+    COLOR_CAPTIONTEXT = 9,
     COLOR_HIGHLIGHT = 13,
     COLOR_HIGHLIGHTTEXT = 14,
     COLOR_BTNFACE = 15,

@@ -35,7 +35,12 @@ COLORREF GetSysColor(int index) {
     case COLOR_HIGHLIGHT:
         return FromQt(palette.color(QPalette::Highlight));
     case COLOR_HIGHLIGHTTEXT:
+    case COLOR_CAPTIONTEXT:
         return FromQt(palette.color(QPalette::HighlightedText));
+    // The toolkit has no title-bar colours of its own: a caption strip is
+    // drawn in the selection colours, as the active title bar is.
+    case COLOR_ACTIVECAPTION:
+        return FromQt(palette.color(QPalette::Highlight));
     default:
         return FromQt(palette.color(QPalette::WindowText));
     }
