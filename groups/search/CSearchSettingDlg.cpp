@@ -17,10 +17,10 @@
 #include "ui/controls/DialogHelpers.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridContextMenu.h"
+#include "ui/grid/GridEditMenu.h"
 #include "ui/help/ContextHelp.h"
 #include "ui/language/ScreenFont.h"
 #include "ui/language/WindowTranslation.h"
-#include "ui/menus/RuntimeMenus.h"
 #include "ui/panes/WindowPlacement.h"
 #include "ui/print/HtmlTag.h"
 #include "ui/print/PrintHost.h"
@@ -34,7 +34,6 @@ namespace {
 constexpr int kGridId = kGridScreenGridId;
 constexpr int kHelpButton = kHelpButtonId;
 constexpr UINT kAcceleratorTable = 162;
-constexpr UINT kContextMenu = 161;
 constexpr UINT kFitColumnsCommand = 32956;
 constexpr int kRssiTableKey = 3301;
 constexpr int kResearchTimeTableKey = 3302;
@@ -340,19 +339,12 @@ void CSearchSettingDlg::AutoFitColumns() {
 }
 
 void CSearchSettingDlg::OnContextMenu(CWnd* window, CPoint point) {
-    if (!window || (window->GetSafeHwnd() != m_grid.GetSafeHwnd() && !m_grid.IsChild(window)))
-        return;
-    m_grid.SetFocus();
-    CMenu menu;
-    if (!menu.LoadMenu(kContextMenu))
-        return;
-    ShowGridContextMenu(menu.GetSubMenu(0), this, point.x, point.y, &m_grid);
+    ShowGridScreenContextMenu(this, window, point, &m_grid);
 }
 
 // The context menu offers Copy and Paste, as row commands at the row numbers.
 void CSearchSettingDlg::OnInitMenu(CMenu* menu) {
-    g_RowCopyMode = IsGridFocused() && m_grid.GetCol() == m_grid.GetFixedCols() ? 1 : 0;
-    BuildMenuByKind(kMenuGridDialogEdit, menu);
+    UpdateEditMenu(menu, this);
 }
 
 // ---- help, placement and size ------------------------------------------------
