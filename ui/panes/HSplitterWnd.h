@@ -43,12 +43,15 @@ protected:
     // below a movable bar; a growing row takes space from the bottom row
     // upwards, never below a row's minimum. Then the framework's tracking.
     void TrackRowSize(int y, int row) override;
+    // The rows from the bottom up to the grown row give what it wants, each
+    // down to its minimum; the grown row's ideal is newIdeal less what they
+    // could not give.
+    void TakeSpaceFromBelow(int row, int newIdeal, int wanted);
 
 private:
     bool IsRowBarMovable(int bar) const;
     bool IsColumnBarMovable(int bar) const;
     void GiveSpaceAway(int row, int released);
-    void TakeSpaceFromBelow(int row, int newIdeal, int wanted);
 
     std::vector<int> m_paneOrder;
 };
