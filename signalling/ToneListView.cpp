@@ -13,10 +13,12 @@
 #include "share/text/TextNormalizers.h"
 #include "ui/controls/ControlClearing.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/floating/CDialogDmy.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridContextMenu.h"
 #include "ui/grid/GridEditMenu.h"
 #include "ui/grid/GridPictures.h"
+#include "ui/help/CHelpTopics.h"
 #include "ui/language/ScreenFont.h"
 #include "ui/language/WindowTranslation.h"
 #include "ui/panes/WindowPlacement.h"
@@ -158,6 +160,9 @@ void ToneListView::OnInitialUpdate() {
     m_painter.grid = &m_grid;
     m_painter.checkPicture = GridPictures::Load(GridPictures::kCheckMark);
     m_accelerators = LoadAccelerators(kAcceleratorTable);
+    if (!m_image)
+        if (CDialogDmy* screen = CDialogDmy::FromPane(this))
+            m_image = screen->GetImage();
     SetWindowText(m_layout.caption);
     CFormView::OnInitialUpdate();
     if (!m_grid.GetSafeHwnd()) {
@@ -172,6 +177,10 @@ void ToneListView::OnInitialUpdate() {
     ApplyScreenFontToGrid(&m_grid);
     SetupGrid();
     LoadGrid();
+    // The list opens on its first row number, scrolled to its left edge.
+    m_grid.SetRow(m_layout.fixedRows);
+    m_grid.SetCol(0);
+    m_grid.SetLeftCol(0);
 }
 
 // Header texts break where the template's texts hold "\n".
@@ -490,7 +499,18 @@ void ToneListView::OnGridMouseDown(short, short, float, float, BOOL*) {
     ShowCellHelp();
 }
 
-void ToneListView::ShowCellHelp() {}
+// The page of the current column, while the grid or its editor has the
+// focus, in the help pane of the screen the list stands in.
+void ToneListView::ShowCellHelp() {
+    CDialogDmy* screen = CDialogDmy::FromPane(this);
+    CWnd* focus = GetFocus();
+    if (!screen || !m_grid.IsWindowVisible() || !focus ||
+        (focus->GetSafeHwnd() != m_grid.GetSafeHwnd() && !m_grid.IsChild(focus)))
+        return;
+    screen->HelpPane().ShowTopic(
+        MakeRid(static_cast<int>(m_grid.GetCol()), screen->GetScreenId(), m_layout.gridId),
+        screen->GetScreenId());
+}
 
 // ---- clipboard -------------------------------------------------------------------------
 

@@ -8,12 +8,15 @@
 // HTML print. A list gives its constants (ToneListLayout) and what only it
 // knows: where a column's value lives in its record and how it reads.
 //
-// A list edits the image of its floating screen at once; the screen calls
+// A list edits the image of its floating screen (CDialogDmy) at once: made
+// by the screen without an image, it takes the screen's copy when it is
+// first updated. The screen calls
 // SaveAllCells on OK, so every cell is stored once more from the text it
-// shows. The same class is built off screen on an image to print the list
-// and to fit its column widths.
+// shows. Entering a cell shows its help page in the screen's help pane. The same class is built off screen on
+// an image to print the list and to fit its column widths.
 #include "platform/win/frames/CFormView.h"
 #include "share/tables/GridColumnDesc.h"
+#include "ui/floating/FloatingPaneView.h"
 #include "ui/grid/AutoGridWidth.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridCellPainter.h"
@@ -79,7 +82,11 @@ struct ToneListLayout {
     const ToneListTable* tables;
 };
 
-class ToneListView : public CFormView, public PrintableScreen, public AutoGridWidth, public GridEventHost {
+class ToneListView : public CFormView,
+                     public FloatingPaneView,
+                     public PrintableScreen,
+                     public AutoGridWidth,
+                     public GridEventHost {
     HS_DECLARE_DYNAMIC(ToneListView)
 
 public:
@@ -95,8 +102,8 @@ public:
     const GridColumnDesc& Column(long column) const;
 
     // The frame's operations.
-    void SaveAllCells();
-    void LoadGrid();
+    void SaveAllCells() override;
+    void LoadGrid() override;
     void RefreshRow(long gridRow);
 
     // Stores the cell from the text it shows; a text that is no label of an

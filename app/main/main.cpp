@@ -44,6 +44,7 @@
 #include "signalling/TwoToneOptionTables.h"
 #include "signalling/TwoTonePopupOptionTables.h"
 #include "signalling/TwoToneSystemOptionTables.h"
+#include "ui/floating/FloatingScreens.h"
 #include "ui/grid/AutoGridWidthScreens.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/help/CHelpTopics.h"
@@ -106,6 +107,9 @@ void RegisterSettingsDialogs() {
     });
     RegisterSettingsDialog(32848, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<C2ToneSettingDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32849, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(MakeFloatingScreen(kTwoToneSystemScreen, copy, parent));
     });
     // Hardware compares the PLL reference of its copy with the document's.
     RegisterSettingsDialog(32832, [](RadioDataImage* copy, CWnd* parent) {
@@ -219,6 +223,11 @@ void RegisterChannelAniDialogs() {
 }
 
 // Each grid screen that View > Auto Grid Width fits, by its entry.
+// The views of the floating screens, by screen and pane.
+void RegisterFloatingScreenPanes() {
+    RegisterFloatingPaneView(kTwoToneSystemScreen, 0, RUNTIME_CLASS(C2ToneSystemView1));
+}
+
 void RegisterGridFitScreens() {
     RegisterGridFitScreen(GridFitScreen::ChannelList,
                           [](RadioDataImage* image) { return std::make_unique<ChannelList>(image); });
@@ -237,6 +246,7 @@ int main(int argc, char* argv[]) {
     InstallStringResourceLoader();
     CVSFlexGrid::RegisterControlClass();
     RegisterMainPanes();
+    RegisterFloatingScreenPanes();
     BuildTwoToneTables();
     BuildTwoToneSystemTables();
     BuildTwoTonePopupTables();
