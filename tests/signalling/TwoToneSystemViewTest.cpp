@@ -568,6 +568,11 @@ TEST_F(TwoToneSystemViewTest, HeadersAndOptionLabelsFollowTheLanguageAndStoreThe
     EXPECT_EQ(Cell(Row(1), kPeriod1), "12.75 Sek");
     view->SaveAllCells();
     EXPECT_EQ(Byte(1, 4), 255);
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(161));
+    GoTo(1, 0);
+    view->SendMessage(WM_INITMENU, reinterpret_cast<WPARAM>(menu.GetSubMenu(0)->GetSafeHmenu()));
+    EXPECT_EQ(menu.GetSubMenu(0)->GetMenuString(0, MF_BYPOSITION), "Zeilen kopie&ren\tCtrl+Y");
 }
 
 TEST_F(TwoToneSystemViewTest, Screenshot) {
