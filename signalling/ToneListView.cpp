@@ -16,8 +16,8 @@
 #include "ui/floating/CDialogDmy.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridContextMenu.h"
-#include "ui/grid/GridEditMenu.h"
 #include "ui/grid/GridPictures.h"
+#include "ui/grid/GridScreenCommands.h"
 #include "ui/help/CHelpTopics.h"
 #include "ui/language/ScreenFont.h"
 #include "ui/language/WindowTranslation.h"
@@ -30,7 +30,6 @@
 namespace {
 
 constexpr UINT kAcceleratorTable = 162;
-constexpr UINT kAutoGridWidthCommand = 32956;
 
 constexpr int kFontSizeProperty = 2;
 constexpr int kRedrawProperty = 31;
@@ -43,7 +42,6 @@ constexpr int kMergeColProperty = 123;
 constexpr int kFixedAlignmentProperty = 138;
 constexpr int kColHiddenProperty = 172;
 constexpr int kRowHeightMinProperty = 173;
-constexpr int kAutoSizeMethod = 147;
 
 constexpr long kCellAlignment = 2;
 constexpr long kCellPicture = 3;
@@ -128,7 +126,7 @@ ToneListView::ToneListView(const ToneListLayout& layout, RadioDataImage* image)
     ON_WM_INITMENU(&ToneListView::OnInitMenu);
     ON_COMMAND(ID_EDIT_COPY, &ToneListView::OnEditCopy);
     ON_COMMAND(ID_EDIT_PASTE, &ToneListView::OnEditPaste);
-    ON_COMMAND(kAutoGridWidthCommand, &ToneListView::OnViewAutoGridWidth);
+    ON_COMMAND(kAutoGridWidthCommand, &ToneListView::OnAutoGridWidth);
 }
 
 ToneListView::~ToneListView() = default;
@@ -441,7 +439,7 @@ void ToneListView::OnGridEditSetup(long row, long column, BOOL* cancel) {
         return;
     case kToneColumnList:
         m_grid.SetCellBackColor(kListCellColor);
-        m_grid.SetComboList(JoinOptionTexts(desc.options));
+        SetGridColumnComboList(desc.options, &m_grid);
         return;
     default:
         *cancel = TRUE;
@@ -541,12 +539,12 @@ std::string ToneListView::BuildRowsText() {
 }
 
 void ToneListView::OnEditCopy() {
-    if (GridHasFocus()) {
-        if (m_grid.GetCol() != kRowNumberColumn)
-            CopyTextToClipboard(this, GetCopyCellText(m_grid.GetRow(), m_grid.GetCol()));
-        else
-            CopyRows();
-    }
+    if (!GridHasFocus())
+        CopyGridSelectionToClipboard(&m_grid);
+    else if (m_grid.GetCol() != kRowNumberColumn)
+        CopyTextToClipboard(this, GetCopyCellText(m_grid.GetRow(), m_grid.GetCol()));
+    else
+        CopyRows();
 }
 
 void ToneListView::CopyRows() {
@@ -635,16 +633,15 @@ bool ToneListView::PasteRowCells(long gridRow, const std::string& line) {
 // ---- menus, size and width -------------------------------------------------------------------
 
 void ToneListView::OnContextMenu(CWnd* window, CPoint point) {
-    ShowGridScreenContextMenu(this, window, point, &m_grid);
+    OnGridContextMenu(this, window, point, m_layout.gridId);
 }
 
 void ToneListView::OnInitMenu(CMenu* menu) {
     UpdateEditMenu(menu, this, m_layout.gridId);
 }
 
-void ToneListView::OnViewAutoGridWidth() {
-    if (GridHasFocus())
-        m_grid.InvokeMethod(kAutoSizeMethod, {N(0), N(m_grid.GetCols() - 1), N(0), N(0)});
+void ToneListView::OnAutoGridWidth() {
+    OnViewAutoGridWidth(this, m_layout.gridId);
 }
 
 // The grid keeps the margins the template gives it: it takes every change

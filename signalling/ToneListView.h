@@ -214,7 +214,7 @@ private:
     void OnSize(UINT type, int cx, int cy);
     void OnContextMenu(CWnd* window, CPoint point);
     void OnInitMenu(CMenu* menu);
-    void OnViewAutoGridWidth();
+    void OnAutoGridWidth();
 
     const ToneListLayout& m_layout;
     RadioDataImage* m_image;

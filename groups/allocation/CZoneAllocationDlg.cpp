@@ -18,6 +18,7 @@
 #include "ui/controls/DialogHelpers.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridContextMenu.h"
+#include "ui/grid/GridScreenCommands.h"
 #include "ui/help/ContextHelp.h"
 #include "ui/language/ScreenFont.h"
 #include "ui/language/WindowTranslation.h"
@@ -380,7 +381,7 @@ LRESULT CZoneAllocationDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
 // ---- menus and help ------------------------------------------------------------
 
 void CZoneAllocationDlg::OnContextMenu(CWnd* window, CPoint point) {
-    ShowGridScreenContextMenu(this, window, point, &m_grid);
+    OnGridContextMenu(this, window, point);
 }
 
 // The Edit menu, of the bar or as the context menu, offers Copy, Paste and

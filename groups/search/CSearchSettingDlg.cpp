@@ -17,7 +17,7 @@
 #include "ui/controls/DialogHelpers.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridContextMenu.h"
-#include "ui/grid/GridEditMenu.h"
+#include "ui/grid/GridScreenCommands.h"
 #include "ui/help/ContextHelp.h"
 #include "ui/language/ScreenFont.h"
 #include "ui/language/WindowTranslation.h"
@@ -59,7 +59,6 @@ constexpr int kFixedAlignmentProperty = 138;
 constexpr int kRowHiddenProperty = 171;
 constexpr int kRowHeightMinProperty = 173;
 constexpr int kFrozenColsProperty = 189;
-constexpr int kAutoSizeMethod = 147;
 constexpr long kCenterCenter = 4;
 constexpr long kMergeFixedOnly = 5;
 constexpr long kRowHeightMin = 300;
@@ -329,8 +328,7 @@ LRESULT CSearchSettingDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
 }
 
 void CSearchSettingDlg::OnFitColumns() {
-    if (IsGridFocused())
-        m_grid.InvokeMethod(kAutoSizeMethod, {N(0), N(m_grid.GetCols() - 1), N(0), N(0)});
+    OnViewAutoGridWidth(this);
 }
 
 void CSearchSettingDlg::AutoFitColumns() {
@@ -339,7 +337,7 @@ void CSearchSettingDlg::AutoFitColumns() {
 }
 
 void CSearchSettingDlg::OnContextMenu(CWnd* window, CPoint point) {
-    ShowGridScreenContextMenu(this, window, point, &m_grid);
+    OnGridContextMenu(this, window, point);
 }
 
 // The context menu offers Copy and Paste, as row commands at the row numbers.

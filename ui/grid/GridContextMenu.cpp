@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-constexpr UINT kGridScreenMenu = 161;
 
 } // namespace
 
@@ -40,16 +39,4 @@ void ShowGridContextMenu(CMenu* menu, CWnd* owner, int x, int y, CVSFlexGrid* gr
         y = point.y;
     }
     menu->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, x, y, owner);
-}
-
-bool ShowGridScreenContextMenu(CWnd* owner, CWnd* clicked, CPoint point, CVSFlexGrid* grid) {
-    if (!owner || !clicked || !grid || !grid->GetSafeHwnd() ||
-        (clicked->GetSafeHwnd() != grid->GetSafeHwnd() && !grid->IsChild(clicked)))
-        return false;
-    grid->SetFocus();
-    CMenu menu;
-    if (!menu.LoadMenu(kGridScreenMenu))
-        return false;
-    ShowGridContextMenu(menu.GetSubMenu(0), owner, point.x, point.y, grid);
-    return true;
 }
