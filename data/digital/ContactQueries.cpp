@@ -49,13 +49,19 @@ bool IsContactInUse(const RadioDataImage* image, std::uint32_t contact) {
            HasCallId(image, contact);
 }
 
+bool IsValidGroupContact(const RadioDataImage* image, int number) {
+    if (number < 1 || number > kContactCount)
+        return false;
+    const auto contact = static_cast<std::uint32_t>(number - 1);
+    return GetContactTxIdType(image, number - 1) == 0 && HasCallId(image, contact);
+}
+
 bool IsChannelContactGroupCall(int channel, const RadioDataImage* image) {
     if (image == nullptr || GetChannelRecord(image, channel) == nullptr)
         return false;
     const std::uint32_t contact =
         ReadStoredField(kField_ChannelContactNo, image->bytes, static_cast<std::uint32_t>(channel));
-    return contact < kContactCount && GetContactTxIdType(image, static_cast<int>(contact)) == 0 &&
-           HasCallId(image, contact);
+    return contact < kContactCount && IsValidGroupContact(image, static_cast<int>(contact) + 1);
 }
 
 void RemoveContactFromRxGroups(int contact, RadioDataImage* image) {

@@ -13,6 +13,9 @@ constexpr int kRxGroupListCount = 32;
 // A contact record that holds a contact: number 0-127, TX ID type 0-2 and a
 // call ID other than 0 and 0xFFFFFFFF.
 bool IsContactInUse(const RadioDataImage* image, std::uint32_t contact);
+// Contact number n (1-128) is a group contact with a call ID: the only
+// kind an RX group list may hold.
+bool IsValidGroupContact(const RadioDataImage* image, int number);
 // The channel's contact is a group call (TX ID type 0); false without an image.
 bool IsChannelContactGroupCall(int channel, const RadioDataImage* image);
 // Every entry naming contact n (1-based; the lists hold n - 1) becomes empty.

@@ -13,6 +13,7 @@
 // The button bar (pane 3) reaches the screen through FromPane and calls
 // ShowHelpPane, ToggleRelatedWindow, ShowRelatedItems, OnOK and OnCancel.
 #include "platform/win/dialogs/CDialog.h"
+#include "ui/floating/ContactDragState.h"
 #include "ui/related/RelatedWindowOwner.h"
 
 #include <memory>
@@ -64,6 +65,9 @@ public:
     void ToggleRelatedWindow();
     // The related-items window; null while it does not exist.
     CRelatedDlg* RelatedWindow() { return m_related.Window(); }
+    // The list screen: the contacts being dragged from the contact list to
+    // the RX group list.
+    ContactDragState& ContactDrag() { return m_contactDrag; }
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -99,5 +103,6 @@ private:
     RadioDataImage* m_image;
     int m_closing = 0;
     RelatedWindowOwner m_related;
+    ContactDragState m_contactDrag;
     bool m_shownOnce = false;
 };
