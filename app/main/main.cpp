@@ -44,6 +44,7 @@
 #include "signalling/TwoToneOptionTables.h"
 #include "signalling/TwoTonePopupOptionTables.h"
 #include "signalling/TwoToneSystemOptionTables.h"
+#include "ui/floating/C5ToneSystemView4.h"
 #include "ui/floating/FloatingScreens.h"
 #include "ui/grid/AutoGridWidthScreens.h"
 #include "ui/grid/CVSFlexGrid.h"
@@ -226,6 +227,7 @@ void RegisterChannelAniDialogs() {
 // The views of the floating screens, by screen and pane.
 void RegisterFloatingScreenPanes() {
     RegisterFloatingPaneView(kTwoToneSystemScreen, 0, RUNTIME_CLASS(C2ToneSystemView1));
+    RegisterFloatingPaneView(kTwoToneSystemScreen, 3, RUNTIME_CLASS(C5ToneSystemView4));
 }
 
 void RegisterGridFitScreens() {

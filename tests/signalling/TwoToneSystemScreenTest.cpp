@@ -5,6 +5,7 @@
 
 #include "ImageRoundTrip.h"
 #include "platform/win/testing/Screenshot.h"
+#include "ui/floating/C5ToneSystemView4.h"
 #include "ui/floating/CHelpFrameWnd.h"
 #include "ui/floating/FloatingScreens.h"
 
@@ -15,11 +16,15 @@ protected:
     void SetUp() override {
         TwoToneSystemFixture::SetUp();
         RegisterFloatingPaneView(kTwoToneSystemScreen, 0, RUNTIME_CLASS(C2ToneSystemView1));
+        RegisterFloatingPaneView(kTwoToneSystemScreen, 3, RUNTIME_CLASS(C5ToneSystemView4));
     }
     void TearDown() override {
         RegisterFloatingPaneView(kTwoToneSystemScreen, 0, nullptr);
+        RegisterFloatingPaneView(kTwoToneSystemScreen, 3, nullptr);
         TwoToneSystemFixture::TearDown();
     }
+    static CWnd* Bar(CDialogDmy& screen) { return screen.Frame().GetPaneView(3); }
+    static CWnd* BarButton(CDialogDmy& screen, int id) { return Bar(screen)->GetDlgItem(id); }
     // Opens the screen on the image; work acts on it and its system list and
     // ends it.
     INT_PTR Run(const std::function<void(CDialogDmy&, C2ToneSystemView1&)>& work) {
@@ -53,12 +58,32 @@ TEST_F(TwoToneSystemScreenTest, TheListEditsTheScreensCopyOkStoresEveryListAndCa
 
     FillSampleImage(Image(), SampleImage::Random, 5);
     const std::vector<ByteChange> changes = RoundTripChanges(Image(), [&](RadioDataImage*) {
-        EXPECT_EQ(Run([](CDialogDmy& screen, C2ToneSystemView1&) { screen.OnOK(); }), IDOK);
+        EXPECT_EQ(Run([](CDialogDmy& screen, C2ToneSystemView1&) {
+                      UserInput::Click(BarButton(screen, C5ToneSystemView4::kOkButton));
+                  }),
+                  IDOK);
     });
     for (const ByteChange& change : changes) {
         EXPECT_EQ((change.offset - 192448) % 16, 3U) << "only a channel switch byte, at " << change.offset;
         EXPECT_EQ(change.after & 3, 2) << change.offset;
     }
+}
+
+// The bar of the floating screens: no Relation on this screen, and its
+// Cancel ends the screen as Cancel.
+TEST_F(TwoToneSystemScreenTest, TheBarHasNoRelationAndItsCancelEndsTheScreen) {
+    const INT_PTR result = Run([&](CDialogDmy& screen, C2ToneSystemView1&) {
+        ASSERT_NE(Bar(screen), nullptr);
+        EXPECT_FALSE(BarButton(screen, C5ToneSystemView4::kRelationButton)->IsWindowVisible());
+        GoTo(2, 3);
+        UserInput::Key(Qt::Key_Space);
+        CWnd* focus = CWnd::GetFocus();
+        EXPECT_TRUE(focus && focus->GetSafeHwnd() == Grid()->GetSafeHwnd())
+            << "the bar leaves the focus alone";
+        UserInput::Click(BarButton(screen, C5ToneSystemView4::kCancelButton));
+        EXPECT_TRUE(screen.HasEnded());
+    });
+    EXPECT_EQ(result, IDCANCEL);
 }
 
 TEST_F(TwoToneSystemScreenTest, Screenshot) {
