@@ -15,7 +15,6 @@
 #include "ui/controls/DialogHelpers.h"
 #include "ui/floating/CDialogDmy.h"
 #include "ui/grid/GridCellOperations.h"
-#include "ui/grid/GridContextMenu.h"
 #include "ui/grid/GridPictures.h"
 #include "ui/grid/GridScreenCommands.h"
 #include "ui/help/CHelpTopics.h"
@@ -56,7 +55,7 @@ constexpr long kRowHeightMin = 300;
 constexpr int kCodesPerColumn = 15;
 constexpr int kServiceLevel = 0;
 constexpr unsigned long kListCellColor = 0xFFFFFF;
-// Row mode and help of the grid: the column the row numbers stand in.
+// The row numbers: Copy and Paste there take whole rows.
 constexpr long kRowNumberColumn = 0;
 
 GridVariant N(long value) {
