@@ -25,6 +25,23 @@ void BuildGroupCaptionHtml(std::string& out, int columns, const std::string& tex
     out.append("[").append(text).append("]");
 }
 
+void BuildCodeTableCaptionHtml(std::string& out, int columns, const std::vector<std::string>& headings) {
+    { HtmlTag colgroup(&out, "colgroup", FormatString("span=\"%d\"", columns)); }
+    {
+        HtmlTag row(&out, "tr");
+        HtmlTag header(&out, "th", FormatString("colspan=\"%d\"", columns));
+    }
+    HtmlTag row(&out, "tr");
+    {
+        HtmlTag blank(&out, "th", "class=\"borderless\"");
+        out.append("&nbsp;");
+    }
+    for (const std::string& heading : headings) {
+        HtmlTag cell(&out, "th");
+        out.append(heading);
+    }
+}
+
 std::vector<RestrictionEntry> WithCheckBoxRowsTwice(const RestrictionEntry* table, CWnd* dialog) {
     std::vector<RestrictionEntry> rows;
     for (const RestrictionEntry* row = table; row->controlId != kRestrictionEndId; ++row) {

@@ -18,6 +18,10 @@ std::vector<RestrictionEntry> PrintRows(const RestrictionEntry* table, int first
 // A table's header row in the form of a screen's caption, with the text
 // (a group box's) for the title.
 void BuildGroupCaptionHtml(std::string& out, int columns, const std::string& text);
+// The header of a table of numbered codes printed inside a page's table: an
+// empty title row, then a row of the column headings after a borderless
+// cell above the row numbers.
+void BuildCodeTableCaptionHtml(std::string& out, int columns, const std::vector<std::string>& headings);
 
 // The rows of the table with the row of every check box of the dialog
 // entered twice in a row, ended by the end row: printed, the first gives

@@ -6,10 +6,10 @@
 #include "data/radio/RadioVariantRules.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/dialogs/CDataExchange.h"
+#include "settings/SettingsPrint.h"
 #include "signalling/CDtmfDialingDlg_Restraction.h"
 #include "signalling/DtmfOptionTables.h"
 #include "ui/controls/DialogHelpers.h"
-#include "ui/print/HtmlTag.h"
 #include "ui/restriction/RestrictionEngine.h"
 
 namespace {
@@ -219,23 +219,9 @@ void CDtmfDialingDlg::BuildCaptionHtml(std::string& out, RadioDataImage* image, 
         SettingsDialog::BuildCaptionHtml(out, image, columns);
         return;
     }
-    { HtmlTag colgroup(&out, "colgroup", FormatString("span=\"%d\"", columns)); }
-    {
-        HtmlTag row(&out, "tr");
-        HtmlTag header(&out, "th", FormatString("colspan=\"%d\"", columns));
-    }
-    HtmlTag row(&out, "tr");
-    {
-        HtmlTag blank(&out, "th", "class=\"borderless\"");
-        out.append("&nbsp;");
-    }
-    {
-        HtmlTag code(&out, "th");
-        out.append(GetDlgItem(kCodeHeading)->GetWindowText());
-    }
+    std::vector<std::string> headings{GetDlgItem(kCodeHeading)->GetWindowText()};
     const int variant = image ? GetRadioVariant(image) : 0;
-    if (IsControlPrintable(variant, kTagHeadingRow, restriction.get())) {
-        HtmlTag tag(&out, "th");
-        out.append(GetDlgItem(kTagHeading)->GetWindowText());
-    }
+    if (IsControlPrintable(variant, kTagHeadingRow, restriction.get()))
+        headings.push_back(GetDlgItem(kTagHeading)->GetWindowText());
+    BuildCodeTableCaptionHtml(out, columns, headings);
 }

@@ -4,11 +4,11 @@
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/dialogs/CDataExchange.h"
+#include "settings/SettingsPrint.h"
 #include "signalling/CDtmfPageDlg_Restraction.h"
 #include "signalling/DtmfOptionTables.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/language/WindowTranslation.h"
-#include "ui/print/HtmlTag.h"
 
 #include <algorithm>
 #include <iterator>
@@ -253,18 +253,8 @@ void CDtmfPageDlg::BuildCaptionHtml(std::string& out, RadioDataImage* image, int
         SettingsDialog::BuildCaptionHtml(out, image, columns);
         return;
     }
-    { HtmlTag colgroup(&out, "colgroup", FormatString("span=\"%d\"", columns)); }
-    {
-        HtmlTag row(&out, "tr");
-        HtmlTag header(&out, "th", FormatString("colspan=\"%d\"", columns));
-    }
-    HtmlTag row(&out, "tr");
-    {
-        HtmlTag blank(&out, "th", "class=\"borderless\"");
-        out.append("&nbsp;");
-    }
-    for (const int id : {kCodeHeading, kTypeHeading, kActionHeading}) {
-        HtmlTag cell(&out, "th");
-        out.append(GetDlgItem(id)->GetWindowText());
-    }
+    std::vector<std::string> headings;
+    for (const int id : {kCodeHeading, kTypeHeading, kActionHeading})
+        headings.push_back(GetDlgItem(id)->GetWindowText());
+    BuildCodeTableCaptionHtml(out, columns, headings);
 }

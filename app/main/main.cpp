@@ -10,6 +10,8 @@
 #include "app/frame/MainPaneRegistry.h"
 #include "app/frame/RuntimeMenuBuilder.h"
 #include "channels/info/CCHInfoSub.h"
+#include "channels/ltr/CChannelSetting_LTRGrp.h"
+#include "channels/ltr/CChannelSetting_LTRRF.h"
 #include "channels/pane/ChannelList.h"
 #include "digital/CDmrCommonDlg.h"
 #include "groups/CMainInfoDlg.h"
@@ -25,6 +27,7 @@
 #include "settings/CPowerSavingDlg.h"
 #include "settings/announcement/CCHAnnouncementDlg.h"
 #include "settings/directch/CDirectCHDlg.h"
+#include "settings/emergency/CEmergencyGridDlg.h"
 #include "settings/frontpanel/CFrontPanelDlg.h"
 #include "settings/hardware/CHardwareDlg.h"
 #include "settings/keyfunction/CKeyFunctionDlg.h"
@@ -85,6 +88,12 @@ void RegisterMainPanes() {
     });
     RegisterMainPane(MainPaneRole::ChannelInformation, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<CCHInfoSub>(arguments.image, -1, 0, false));
+    });
+    RegisterMainPane(MainPaneRole::LtrRfChannels, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CChannelSetting_LTRRF>(arguments.image));
+    });
+    RegisterMainPane(MainPaneRole::LtrGroupChannels, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CChannelSetting_LTRGrp>(arguments.image));
     });
 }
 
@@ -223,13 +232,13 @@ void RegisterChannelAniDialogs() {
                                              });
 }
 
-// Each grid screen that View > Auto Grid Width fits, by its entry.
 // The views of the floating screens, by screen and pane.
 void RegisterFloatingScreenPanes() {
     RegisterFloatingPaneView(kTwoToneSystemScreen, 0, RUNTIME_CLASS(C2ToneSystemView1));
     RegisterFloatingPaneView(kTwoToneSystemScreen, 3, RUNTIME_CLASS(C5ToneSystemView4));
 }
 
+// Each grid screen that View > Auto Grid Width fits, by its entry.
 void RegisterGridFitScreens() {
     RegisterGridFitScreen(GridFitScreen::ChannelList,
                           [](RadioDataImage* image) { return std::make_unique<ChannelList>(image); });
@@ -239,6 +248,8 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<C2ToneSystemView1>(image); });
     RegisterGridFitScreen(GridFitScreen::ScanSetting,
                           [](RadioDataImage* image) { return std::make_unique<CScanSettingDlg>(image); });
+    RegisterGridFitScreen(GridFitScreen::EmergencyGrid,
+                          [](RadioDataImage* image) { return std::make_unique<CEmergencyGridDlg>(image); });
 }
 
 } // namespace

@@ -32,11 +32,6 @@ protected:
         Click(ControlCentre(window, control, templateSize));
         WaitForChange(window, before, what);
     }
-    void KeyIn(XWindowId window, const std::string& chord, const std::string& what) {
-        const QImage before = Look(window);
-        Key(chord);
-        WaitForChange(window, before, what);
-    }
 };
 
 TEST_F(AlignmentWalk, TheFrequencyAndTheSequentialToneAreAlignedAndWrittenBack) {
@@ -45,9 +40,7 @@ TEST_F(AlignmentWalk, TheFrequencyAndTheSequentialToneAreAlignedAndWrittenBack) 
     // A portable VHF radio (its sample template is hvc.v482) on COM1, the port HS730 starts with.
     WritePorts(1,
                StartRadioSim({"--image", ProgramFile("default_kpr480v.h730"), "--register", "0x209=0xA7FF"}));
-    StartHs730();
-    const XWindowId main = WaitForWindow(kMainTitle);
-    WaitUntilActive(main);
+    const XWindowId main = StartMain();
 
     const XWindowId radio = Menus().OpenByMouse(main, kRadioMenu);
     Menus().ClickItem(radio, kAlignmentItem);
@@ -63,13 +56,13 @@ TEST_F(AlignmentWalk, TheFrequencyAndTheSequentialToneAreAlignedAndWrittenBack) 
     WaitUntilActive(frequency);
     Shot("frequency");
     ClickIn(frequency, kPtt, kFrequencyTemplate, "TX on red");
-    KeyIn(frequency, "Right", "the value one lower");
+    KeyAndWait(frequency, "Right", "the value one lower");
     Shot("frequency-transmitting");
-    KeyIn(frequency, "space", "RX on green");
+    KeyAndWait(frequency, "space", "RX on green");
     Click(ControlCentre(frequency, kValueEdit, kFrequencyTemplate));
     Key("ctrl+a");
     Type("1234");
-    KeyIn(frequency, "Return", "the typed value on the scroll bar");
+    KeyAndWait(frequency, "Return", "the typed value on the scroll bar");
     Shot("frequency-typed");
     Click(ControlCentre(frequency, kFrequencyOk, kFrequencyTemplate));
     WaitUntilGone(frequency);

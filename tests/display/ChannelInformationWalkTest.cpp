@@ -18,19 +18,10 @@ const QSize kInfoTemplate(530, 370);
 const QRect kInfoOk(405, 347, 50, 14);
 constexpr int kRightToChInfo = 5;
 
-class ChannelInformationWalk : public DisplayTest {
-protected:
-    void KeyAndWait(XWindowId window, const std::string& chord, const std::string& what) {
-        const QImage before = Look(window);
-        Key(chord);
-        WaitForChange(window, before, what);
-    }
-};
+class ChannelInformationWalk : public DisplayTest {};
 
 TEST_F(ChannelInformationWalk, ChInfoCellOpensTheWindowWhoseOkKeepsTheEdit) {
-    StartHs730();
-    const XWindowId main = WaitForWindow(kMainTitle);
-    WaitUntilActive(main);
+    const XWindowId main = StartMain();
     KeyAndWait(main, "space", "channel 1 switched on");
     for (int i = 0; i < kRightToChInfo; ++i)
         Key("Right");

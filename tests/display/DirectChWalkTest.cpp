@@ -83,20 +83,6 @@ protected:
         WaitForChange(dialog, before, "the last row chosen");
         WaitUntilIdle();
     }
-    // Select Download's question, the writing, the result.
-    void ConfirmWrite(XWindowId back) {
-        const XWindowId question = WaitForWindowTitled("HS730");
-        WaitUntilActive(question);
-        Key("Return");
-        const XWindowId writing = WaitForWindowTitled("Download");
-        const XWindowId written = WaitForWindowTitled("HS730");
-        WaitUntilActive(written);
-        Shot("write-completed");
-        Key("Return");
-        WaitUntilGone(written);
-        WaitUntilGone(writing);
-        WaitUntilActive(back);
-    }
 };
 
 // How often the radio was sent its direct channels (data type 19) so far.
@@ -111,9 +97,7 @@ TEST_F(DirectChWalk, DirectCh2ReachesTheRadioOnlyThroughSelectDownload) {
     const std::string saved = folder.File("radio.bin");
     WritePorts(1, StartRadioSim(
                       {"--in-clone-mode", "--image", ProgramFile("default_kpr480ua.h730"), "--save", saved}));
-    StartHs730({MakeDocument()});
-    const XWindowId main = WaitForWindow(kMainTitle);
-    WaitUntilActive(main);
+    const XWindowId main = StartMain({MakeDocument()});
 
     Menus().OpenByKey('c');
     Key("r");

@@ -24,9 +24,7 @@ protected:
 };
 
 TEST_F(ExitWalk, TheSaveQuestionAnsweredByKeyboard) {
-    StartHs730();
-    const XWindowId main = WaitForWindow(kMainTitle);
-    WaitUntilActive(main);
+    const XWindowId main = StartMain();
     const std::map<std::string, std::string> before = DataFiles();
 
     // Channel 1 switched on: a change to keep or to lose.

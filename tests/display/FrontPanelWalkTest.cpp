@@ -55,15 +55,7 @@ protected:
 
 TEST_F(FrontPanelWalk, MicGainAndLedColourReachTheRadio) {
     const std::string saved = folder.File("radio.bin");
-    WritePorts(1, StartRadioSim(
-                      {"--in-clone-mode", "--image", ProgramFile("default_kpr480ua.h730"), "--save", saved}));
-    StartHs730();
-    const XWindowId main = WaitForWindow(kMainTitle);
-    WaitUntilActive(main);
-    // A write needs a channel: channel 1 switched on in the grid.
-    Key("Home");
-    Key("space");
-    WaitUntilIdle();
+    const XWindowId main = StartReadyToWrite(saved);
 
     XWindowId dialog = OpenCommand('h', "Hardware");
     Shot("hardware");

@@ -29,12 +29,7 @@ constexpr int kRightToPrxs = 14;
 
 class GridEditingWalk : public DisplayTest {
 protected:
-    // Presses the key and waits until the main window shows its effect.
-    void KeyInGrid(XWindowId main, const std::string& chord, const std::string& what) {
-        const QImage before = Look(main);
-        Key(chord);
-        WaitForChange(main, before, what);
-    }
+    // Types the text and waits until the main window shows it.
     void TypeInGrid(XWindowId main, const std::string& text) {
         const QImage before = Look(main);
         Type(text);
@@ -45,9 +40,7 @@ protected:
 TEST_F(GridEditingWalk, EditByKeyboardWriteTheRadioSaveWithCtrlSAndReopenFromRecentFiles) {
     // COM1, the port HS730 starts with, is a simulated radio of a new document's variant.
     WritePorts(1, StartRadioSim({"--in-clone-mode", "--image", ProgramFile("default_kpr480ua.h730")}));
-    StartHs730();
-    const XWindowId main = WaitForWindow(kMainTitle);
-    WaitUntilActive(main);
+    const XWindowId main = StartMain();
     ASSERT_EQ(Title(main), kUntitled);
     Shot("new-document");
 
@@ -57,25 +50,25 @@ TEST_F(GridEditingWalk, EditByKeyboardWriteTheRadioSaveWithCtrlSAndReopenFromRec
     WaitUntilGone(fresh);
     WaitUntilActive(main);
 
-    KeyInGrid(main, "space", "channel 1 switched on");
+    KeyAndWait(main, "space", "channel 1 switched on");
     for (int i = 0; i < 4; ++i)
         Key("Right");
-    KeyInGrid(main, "Return", "the TAG editor");
+    KeyAndWait(main, "Return", "the TAG editor");
     TypeInGrid(main, "ALPHA1");
-    KeyInGrid(main, "Return", "the TAG stored");
+    KeyAndWait(main, "Return", "the TAG stored");
     // Escape throws away only the edit in progress: the stored TAG stays.
-    KeyInGrid(main, "Return", "the TAG editor again");
+    KeyAndWait(main, "Return", "the TAG editor again");
     TypeInGrid(main, "ZZ");
-    KeyInGrid(main, "Escape", "the edit thrown away");
+    KeyAndWait(main, "Escape", "the edit thrown away");
     Key("Right");
     Key("Right");
-    KeyInGrid(main, "Return", "the RX editor");
+    KeyAndWait(main, "Return", "the RX editor");
     TypeInGrid(main, "450.125");
-    KeyInGrid(main, "KP_Enter", "the RX stored");
+    KeyAndWait(main, "KP_Enter", "the RX stored");
     Shot("typed");
     // Space steps the TX cell on: the channel stops transmitting ("---.-----").
     Key("Right");
-    KeyInGrid(main, "space", "TX switched off");
+    KeyAndWait(main, "space", "TX switched off");
     Shot("cycled");
     for (int i = 0; i < kRightToPrxs; ++i)
         Key("Right");
@@ -94,19 +87,7 @@ TEST_F(GridEditingWalk, EditByKeyboardWriteTheRadioSaveWithCtrlSAndReopenFromRec
     WaitUntilActive(main);
 
     // F12 from the grid writes the radio.
-    Key("F12");
-    const XWindowId question = WaitForWindowTitled("HS730");
-    WaitUntilActive(question);
-    Shot("download-question");
-    Key("Return");
-    const XWindowId writing = WaitForWindowTitled("Download");
-    const XWindowId written = WaitForWindowTitled("HS730");
-    WaitUntilActive(written);
-    Shot("download-completed");
-    Key("Return");
-    WaitUntilGone(written);
-    WaitUntilGone(writing);
-    WaitUntilActive(main);
+    DownloadToRadio(main);
     EXPECT_NE(RadioSimLog().find("DataSpecialWrite"), std::string::npos);
 
     Key("ctrl+s");

@@ -51,16 +51,11 @@ protected:
         EXPECT_EQ(WriteScrambledDataFile(file, image, 0), 1);
         return file;
     }
-    void KeyIn(XWindowId window, const std::string& chord, const std::string& what) {
-        const QImage before = Look(window);
-        Key(chord);
-        WaitForChange(window, before, what);
-    }
     // Enter opens the cell's editor, the text goes in, Enter stores it.
     void TypeIntoCell(XWindowId dialog, const std::string& text, const std::string& what) {
-        KeyIn(dialog, "Return", "the editor of " + what);
+        KeyAndWait(dialog, "Return", "the editor of " + what);
         Type(text);
-        KeyIn(dialog, "Return", what);
+        KeyAndWait(dialog, "Return", what);
         WaitUntilIdle();
     }
     // A click on the information strip, then Alt+V and the item's mnemonic:
@@ -69,8 +64,8 @@ protected:
         const QRect area = Area(main);
         Click(QPoint(area.right() - 20, area.top() + 100));
         WaitUntilIdle();
-        KeyIn(main, "alt+v", "the View menu");
-        KeyIn(main, "d", "the group list as the main grid");
+        KeyAndWait(main, "alt+v", "the View menu");
+        KeyAndWait(main, "d", "the group list as the main grid");
         WaitUntilIdle();
     }
     XWindowId OpenGroupAllocation(XWindowId main) {
@@ -85,23 +80,21 @@ protected:
     // Count are hidden) down to position 1, then right to group 02's List
     // No.: channels 3 and 4 into positions 1 and 2.
     void FillGroup02(XWindowId dialog) {
-        KeyIn(dialog, "ctrl+Home", "group 01's TAG current");
+        KeyAndWait(dialog, "ctrl+Home", "group 01's TAG current");
         for (int i = 0; i < 4; ++i)
-            KeyIn(dialog, "Down", "one row down");
+            KeyAndWait(dialog, "Down", "one row down");
         for (int i = 0; i < kGroupColumns; ++i)
-            KeyIn(dialog, "Right", "one column right");
+            KeyAndWait(dialog, "Right", "one column right");
         Shot("group-02-position-1");
         TypeIntoCell(dialog, "3", "channel 3 at position 1");
-        KeyIn(dialog, "Down", "group 02's second position");
+        KeyAndWait(dialog, "Down", "group 02's second position");
         TypeIntoCell(dialog, "4", "channel 4 at position 2");
         Shot("two-members");
     }
 };
 
 TEST_F(GroupAllocationWalk, CancelLeavesTheDocumentAsItWas) {
-    StartHs730({PrepareFile()});
-    const XWindowId main = WaitForWindow(kMainTitle);
-    WaitUntilActive(main);
+    const XWindowId main = StartMain({PrepareFile()});
     const XWindowId dialog = OpenGroupAllocation(main);
     Shot("opened");
     FillGroup02(dialog);
@@ -115,9 +108,7 @@ TEST_F(GroupAllocationWalk, CancelLeavesTheDocumentAsItWas) {
 
 TEST_F(GroupAllocationWalk, OkPutsGroup02sMembersIntoTheDocumentAndTheGroupList) {
     const std::string file = PrepareFile();
-    StartHs730({file});
-    const XWindowId main = WaitForWindow(kMainTitle);
-    WaitUntilActive(main);
+    const XWindowId main = StartMain({file});
     const XWindowId dialog = OpenGroupAllocation(main);
     FillGroup02(dialog);
     Key("Tab"); // Help
@@ -131,7 +122,7 @@ TEST_F(GroupAllocationWalk, OkPutsGroup02sMembersIntoTheDocumentAndTheGroupList)
     Click(Area(main).topLeft() + kFirstListCell);
     WaitUntilIdle();
     Shot("group-01-in-the-group-list");
-    KeyIn(main, "F2", "group 02 in the group list");
+    KeyAndWait(main, "F2", "group 02 in the group list");
     WaitUntilIdle();
     Shot("group-02-in-the-group-list");
 

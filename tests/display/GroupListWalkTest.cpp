@@ -41,11 +41,6 @@ protected:
     QPoint ListCell(XWindowId main, int position) {
         return Area(main).topLeft() + kFirstListCell + QPoint(0, kListRowHeight * (position - 1));
     }
-    void KeyAndWait(XWindowId main, const std::string& chord, const std::string& what) {
-        const QImage before = Look(main);
-        Key(chord);
-        WaitForChange(main, before, what);
-    }
     void TypeAndWait(XWindowId main, const std::string& text, const std::string& what) {
         const QImage before = Look(main);
         Type(text);
@@ -54,9 +49,7 @@ protected:
 };
 
 TEST_F(GroupListWalk, SpaceActsAtStartAndChangeDisplayModeMakesTheGroupListTheMainGrid) {
-    StartHs730();
-    const XWindowId main = WaitForWindow(kMainTitle);
-    WaitUntilActive(main);
+    const XWindowId main = StartMain();
     const QImage start = Look(main);
     Key("space");
     WaitForChange(main, start, "channel 1 switched on");
@@ -84,9 +77,7 @@ TEST_F(GroupListWalk, SpaceActsAtStartAndChangeDisplayModeMakesTheGroupListTheMa
 // the List column, the third position marked PRI-2 and scanned, the first two members dragged further down, a
 // block of rows selected with an editor open, and the document saved to show it all.
 TEST_F(GroupListWalk, FillMarkAndReorderGroup01) {
-    StartHs730();
-    const XWindowId main = WaitForWindow(kMainTitle);
-    WaitUntilActive(main);
+    const XWindowId main = StartMain();
     KeyAndWait(main, "space", "channel 1 switched on");
     Key("Down");
     for (int i = 0; i < 3; ++i)

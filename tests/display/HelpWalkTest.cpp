@@ -16,9 +16,7 @@ constexpr const char* kHelpWindowTitle = "Help Topics";
 class HelpWalk : public DisplayTest {
 protected:
     XWindowId StartAtTheChannelGrid() {
-        StartHs730();
-        const XWindowId main = WaitForWindow(kMainTitle);
-        WaitUntilActive(main);
+        const XWindowId main = StartMain();
         WaitUntilIdle();
         return main;
     }

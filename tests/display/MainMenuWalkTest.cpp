@@ -54,9 +54,7 @@ protected:
 };
 
 TEST_F(MainMenuWalk, EveryMenuOpensByClickAndByAltKeyAndClosesWithEscape) {
-    StartHs730();
-    const XWindowId main = WaitForWindow(kMainTitle);
-    WaitUntilActive(main);
+    const XWindowId main = StartMain();
     const std::vector<QRect> titles = Menus().BarTitles(main);
     ASSERT_EQ(titles.size(), std::size(kTopMenus));
 
@@ -78,9 +76,7 @@ TEST_F(MainMenuWalk, EveryMenuOpensByClickAndByAltKeyAndClosesWithEscape) {
 
 TEST_F(MainMenuWalk, TheMenusFollowTheFocusAndShowEverythingWithNoPaneFocused) {
     std::filesystem::copy_file(ZU7_PROGRAM, ProgramFile("ZU7"));
-    StartHs730();
-    const XWindowId main = WaitForWindow(kMainTitle);
-    WaitUntilActive(main);
+    const XWindowId main = StartMain();
     WaitUntilIdle();
 
     // The row header of channel 1: Copy, Paste and the five CH commands.

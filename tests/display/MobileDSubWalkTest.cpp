@@ -64,19 +64,10 @@ TEST_F(MobileDSubWalk, APortAndASwitchRowReachTheRadio) {
     ASSERT_GT(before.size(), RadioDataImage::kSize);
     const std::string saved = folder.File("radio.bin");
     WritePorts(1, StartRadioSim({"--in-clone-mode", "--image", mobile, "--save", saved}));
-    StartHs730();
-    const XWindowId main = WaitForWindow(kMainTitle);
-    WaitUntilActive(main);
+    const XWindowId main = StartMain();
 
     // F9 reads the mobile radio into the document.
-    Key("F9");
-    const XWindowId reading = WaitForWindowTitled("Upload");
-    const XWindowId read = WaitForWindowTitled("HS730");
-    WaitUntilActive(read);
-    Key("Return");
-    WaitUntilGone(read);
-    WaitUntilGone(reading);
-    WaitUntilActive(main);
+    UploadFromRadio(main);
 
     // A write needs a channel: channel 1 switched on in the grid (it is
     // group 01's first member, which row 4 takes).

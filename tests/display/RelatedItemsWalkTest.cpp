@@ -21,9 +21,7 @@ protected:
 };
 
 TEST_F(RelatedItemsWalk, TheGridsCellsFillThePaneAndEnterThereClosesNothing) {
-    StartHs730();
-    const XWindowId main = WaitForWindow(kMainTitle);
-    WaitUntilActive(main);
+    const XWindowId main = StartMain();
     Shot("start");
 
     // The grid reports its first cell when it is built: CH No. of channel 1

@@ -23,17 +23,10 @@ const QRect kGroupScanTab(60, 4, 50, 12);
 
 class ScanSettingWalk : public DisplayTest {
 protected:
-    void KeyIn(XWindowId window, const std::string& chord, const std::string& what) {
-        const QImage before = Look(window);
-        Key(chord);
-        WaitForChange(window, before, what);
-    }
 };
 
 TEST_F(ScanSettingWalk, ResumeTimeChosenFromTheChannelMenuReachesTheExport) {
-    StartHs730();
-    const XWindowId main = WaitForWindow(kMainTitle);
-    WaitUntilActive(main);
+    const XWindowId main = StartMain();
 
     const XWindowId channel = Menus().OpenByMouse(main, kChannelMenu);
     Shot("channel-menu");
@@ -44,14 +37,14 @@ TEST_F(ScanSettingWalk, ResumeTimeChosenFromTheChannelMenuReachesTheExport) {
     Shot("opened");
 
     for (int step = 0; step < kTabsToResumeTime1; ++step)
-        KeyIn(dialog, "Tab", "the focus on the next control");
+        KeyAndWait(dialog, "Tab", "the focus on the next control");
     Shot("resume-time-1-focused");
-    KeyIn(dialog, "Return", "Enter opens the resume times");
+    KeyAndWait(dialog, "Return", "Enter opens the resume times");
     Key("Home");
     for (int step = 0; step < kStepsTo2Seconds; ++step)
         Key("Down");
     Shot("2-seconds-in-the-list");
-    KeyIn(dialog, "Return", "2.00 sec taken");
+    KeyAndWait(dialog, "Return", "2.00 sec taken");
     Shot("2-seconds-chosen");
 
     const QImage scanPage = Look(dialog);

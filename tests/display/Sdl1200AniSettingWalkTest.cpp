@@ -114,9 +114,7 @@ protected:
 
 TEST_F(Sdl1200AniSettingWalk, OkInTheSettingsKeepsTheCourtesyTone) {
     const std::string file = PrepareFile();
-    StartHs730({file});
-    const XWindowId main = WaitForWindow(kMainTitle);
-    WaitUntilActive(main);
+    const XWindowId main = StartMain({file});
     const XWindowId settings = OpenSettings();
     Shot("settings-of-call-3");
     TurnCourtesyToneOff(settings);
@@ -132,9 +130,7 @@ TEST_F(Sdl1200AniSettingWalk, OkInTheSettingsKeepsTheCourtesyTone) {
 
 TEST_F(Sdl1200AniSettingWalk, CancelInTheSettingsLeavesTheDocumentAsItWas) {
     const std::string file = PrepareFile();
-    StartHs730({file});
-    const XWindowId main = WaitForWindow(kMainTitle);
-    WaitUntilActive(main);
+    const XWindowId main = StartMain({file});
     const XWindowId settings = OpenSettings();
     TurnCourtesyToneOff(settings);
     Click(ControlCentre(settings, kSettingsCancel, kSettingsTemplate));

@@ -17,17 +17,10 @@ constexpr int kStepsToTen = 10;
 
 class SearchSettingWalk : public DisplayTest {
 protected:
-    void KeyIn(XWindowId window, const std::string& chord, const std::string& what) {
-        const QImage before = Look(window);
-        Key(chord);
-        WaitForChange(window, before, what);
-    }
 };
 
 TEST_F(SearchSettingWalk, Group02sThresholdSetFromTheChannelMenuReachesTheExport) {
-    StartHs730();
-    const XWindowId main = WaitForWindow(kMainTitle);
-    WaitUntilActive(main);
+    const XWindowId main = StartMain();
 
     const XWindowId channel = Menus().OpenByMouse(main, kChannelMenu);
     Shot("channel-menu");
@@ -39,11 +32,11 @@ TEST_F(SearchSettingWalk, Group02sThresholdSetFromTheChannelMenuReachesTheExport
     // From the Digital Search list into the grid; group 01 is conventional,
     // so the first row shown is group 02's.
     Key("Tab");
-    KeyIn(dialog, "ctrl+Home", "the first shown row current");
-    KeyIn(dialog, "Right", "its RSSI threshold current");
+    KeyAndWait(dialog, "ctrl+Home", "the first shown row current");
+    KeyAndWait(dialog, "Right", "its RSSI threshold current");
     // Enter opens the cell's list, F4 drops it down, Home goes to " 0".
-    KeyIn(dialog, "Return", "the threshold's list");
-    KeyIn(dialog, "F4", "the drop-down");
+    KeyAndWait(dialog, "Return", "the threshold's list");
+    KeyAndWait(dialog, "F4", "the drop-down");
     Key("Home");
     for (int step = 0; step < kStepsToTen; ++step)
         Key("Down");

@@ -25,9 +25,7 @@ protected:
 
 TEST_F(TryItWalk, ConfigureThePortAndUploadFromTheSimulatedRadio) {
     WritePorts(7, StartRadioSim());
-    StartHs730();
-    const XWindowId main = WaitForWindow(kMainTitle);
-    WaitUntilActive(main);
+    const XWindowId main = StartMain();
 
     const XWindowId file = Menus().OpenByMouse(main, kFileMenu);
     Shot("file-menu");

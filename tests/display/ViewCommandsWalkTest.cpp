@@ -40,9 +40,7 @@ protected:
 };
 
 TEST_F(ViewCommandsWalk, AutoGridWidthVisibleAndSetupTypeFromTheViewMenu) {
-    StartHs730();
-    const XWindowId main = WaitForWindow(kMainTitle);
-    WaitUntilActive(main);
+    const XWindowId main = StartMain();
     WaitUntilIdle();
 
     const QImage grid = Look(main);

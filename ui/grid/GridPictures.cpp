@@ -30,6 +30,8 @@ QPixmap GridPictures::Load(int resourceId) {
         return Mark(QColor(0, 0, 0));
     case kGrayCheckMark:
         return Mark(QColor(160, 160, 160));
+    case kPlayButton:
+        return Play();
     default:
         return {};
     }
@@ -58,5 +60,24 @@ QPixmap GridPictures::Mark(const QColor& color) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(color, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(Tick(3, 3, 10, 10));
+    return picture;
+}
+
+// A raised button with a right-pointing triangle.
+QPixmap GridPictures::Play() {
+    QPixmap picture(kIconSize, kBoxHeight);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    const QRect button(0, 0, kIconSize - 1, kBoxHeight - 1);
+    painter.fillRect(button, QColor(224, 224, 224));
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(button);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath triangle;
+    triangle.moveTo(5, 3);
+    triangle.lineTo(11, 6.5);
+    triangle.lineTo(5, 10);
+    triangle.closeSubpath();
+    painter.fillPath(triangle, QColor(0, 128, 0));
     return picture;
 }

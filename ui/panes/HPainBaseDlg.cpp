@@ -52,6 +52,8 @@ void HPainBaseDlg::ShowSelectedChannel(int) {}
 
 void HPainBaseDlg::RefreshSelectedChannel() {}
 
+void HPainBaseDlg::RefreshPriorityMark() {}
+
 void HPainBaseDlg::ExtendList(int) {}
 
 bool HPainBaseDlg::IsGridAtFirstColumn() {

@@ -2,6 +2,7 @@
 
 #include "platform/sys/core/TextUtil.h"
 #include "ui/options/DtmfAniOptionTables.h"
+#include "ui/options/EmergencyOptionTables.h"
 #include "ui/options/Sdl1200AniOptionTables.h"
 
 #include <functional>
@@ -113,8 +114,7 @@ OptionTable& RelatedValueTables::ScanRevertCh() {
 }
 
 OptionTable& RelatedValueTables::EmergencyChannel() {
-    static OptionTable table = MakeOptionTable({{0, "CUR"}, {3, "SEL"}});
-    return table;
+    return EmergencyChannelTable();
 }
 
 OptionTable& RelatedValueTables::MicGain() {
@@ -199,19 +199,11 @@ OptionTable& RelatedValueTables::LcdKeyBackLight() {
 }
 
 OptionTable& RelatedValueTables::EmergencyKeyHoldTime() {
-    static OptionTable table = MakeOptionTable({{0, "0 sec"},
-                                                {5, "0.5 sec"},
-                                                {10, "1 sec"},
-                                                {20, "2 sec"},
-                                                {30, "3 sec"},
-                                                {40, "4 sec"},
-                                                {50, "5 sec"}});
-    return table;
+    return EmergencyKeyHoldTimeTable();
 }
 
 OptionTable& RelatedValueTables::LoneWorkerTimer() {
-    static OptionTable table = Series(10, 160, 10, [](int key) { return FormatString("%d min", key / 2); });
-    return table;
+    return LoneWorkerTimerTable();
 }
 
 OptionTable& RelatedValueTables::DualWatchRevertCh() {

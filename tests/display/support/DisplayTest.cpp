@@ -258,6 +258,10 @@ void DisplayTest::Shot(const std::string& step) {
 void DisplayTest::DownloadToRadio(XWindowId main) {
     WaitUntilActive(main);
     Key("F12");
+    ConfirmWrite(main);
+}
+
+void DisplayTest::ConfirmWrite(XWindowId back) {
     const XWindowId question = WaitForWindowTitled("HS730");
     WaitUntilActive(question);
     Key("Return");
@@ -268,5 +272,39 @@ void DisplayTest::DownloadToRadio(XWindowId main) {
     Key("Return");
     WaitUntilGone(written);
     WaitUntilGone(writing);
+    WaitUntilActive(back);
+}
+
+void DisplayTest::UploadFromRadio(XWindowId main) {
     WaitUntilActive(main);
+    Key("F9");
+    const XWindowId reading = WaitForWindowTitled("Upload");
+    const XWindowId read = WaitForWindowTitled("HS730");
+    WaitUntilActive(read);
+    Key("Return");
+    WaitUntilGone(read);
+    WaitUntilGone(reading);
+    WaitUntilActive(main);
+}
+
+void DisplayTest::KeyAndWait(XWindowId window, const std::string& chord, const std::string& what) {
+    const QImage before = Look(window);
+    Key(chord);
+    WaitForChange(window, before, what);
+}
+
+XWindowId DisplayTest::StartMain(const std::vector<std::string>& arguments) {
+    StartHs730(arguments);
+    const XWindowId main = WaitForWindow(kMainTitle);
+    WaitUntilActive(main);
+    return main;
+}
+
+XWindowId DisplayTest::StartReadyToWrite(const std::string& saved) {
+    WritePorts(1, StartRadioSim(
+                      {"--in-clone-mode", "--image", ProgramFile("default_kpr480ua.h730"), "--save", saved}));
+    const XWindowId main = StartMain();
+    Key("Home");
+    KeyAndWait(main, "space", "channel 1 switched on");
+    return main;
 }

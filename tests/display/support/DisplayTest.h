@@ -34,6 +34,12 @@ protected:
     // ---- Programs ----
     // Starts HS730 from its folder (ProgramFile) on the test's display.
     void StartHs730(const std::vector<std::string>& arguments = {});
+    // The same, then waits until its main window has the focus; the main window.
+    XWindowId StartMain(const std::vector<std::string>& arguments = {});
+    // A simulated radio in clone mode on COM1 holding a new document's radio
+    // (it writes its memory to saved when it stops), and HS730 started with
+    // channel 1 switched on, since a write needs a channel in use; the main window.
+    XWindowId StartReadyToWrite(const std::string& saved);
     // Starts the firmware writer ZU7 from HS730's folder, where it is copied first.
     void StartZu7(const std::vector<std::string>& arguments = {});
     // Starts the simulated radio; the path of its pseudo-terminal.
@@ -90,6 +96,8 @@ protected:
     void Click(QPoint point);
     void DoubleClick(QPoint point);
     void Drag(QPoint from, QPoint to);
+    // Sends the key, then waits until the window shows its effect; what names it in the failure.
+    void KeyAndWait(XWindowId window, const std::string& chord, const std::string& what);
     const MenuDriver& Menus() const { return *m_menus; }
     const XDisplay& X() const { return *m_x; }
 
@@ -97,6 +105,11 @@ protected:
     // F12 from the main window writes the document into the radio: the
     // question answered, the writing awaited, the result shot and closed.
     void DownloadToRadio(XWindowId main);
+    // After a write was asked for: its question answered, the writing
+    // awaited, the result shot and closed, back at the window given.
+    void ConfirmWrite(XWindowId back);
+    // F9 from the main window reads the radio: the writing awaited, the result closed.
+    void UploadFromRadio(XWindowId main);
 
     // ---- Screenshots ----
     // Saves the whole screen as NN-step.png, once the programs are idle.

@@ -114,6 +114,61 @@ TEST_F(FloatingScreenTest, WideningWidensTheFirstColumnOnlyOnTheFiveToneScreen) 
     }
 }
 
+TEST_F(FloatingScreenTest, TheListScreenOpensCentredWithItsRelatedItemsWindow) {
+    TestRelatedItemsHost host(image.Image());
+    Open(kContactListScreen, [](CDialogDmy& screen) {
+        const CRect window = WindowRect(&screen);
+        EXPECT_EQ(window.Width(), 624);
+        EXPECT_EQ(window.Height(), 464);
+        EXPECT_EQ(FirstColumn(screen), 350) << "0.5601 of 624";
+        ASSERT_NE(screen.RelatedWindow(), nullptr);
+        UserInput::WaitUntil([&] { return screen.RelatedWindow()->IsWindowVisible() != FALSE; });
+        EXPECT_TRUE(screen.RelatedWindow()->IsWindowVisible());
+        EXPECT_EQ(WindowRect(screen.RelatedWindow()).left, window.right);
+        screen.ToggleRelatedWindow();
+        EXPECT_FALSE(screen.RelatedWindow()->IsWindowVisible());
+
+        FloatingViewLog().clear();
+        screen.RefreshContactPanes();
+        EXPECT_EQ(FloatingViewLog(), (std::vector<std::string>{"load grid 9625", "show group 9626"}));
+    });
+    EXPECT_EQ(GetProfileString("RelatedScreen", "Common", ""), "0") << "the user hid it";
+}
+
+TEST_F(FloatingScreenTest, ClosingKeepsTheSplittersAndTheColumnWidths) {
+    int row = 0;
+    Open(kFiveToneSystemScreen, [&](CDialogDmy& screen) {
+        screen.Frame().OuterSplitter().SetRowInfo(0, RowHeight(screen, 0) - 50, 140);
+        screen.Frame().OuterSplitter().RecalcLayout();
+        row = RowHeight(screen, 0);
+    });
+    EXPECT_NE(GetProfileString("Tone5_Sys", "BarPosition", ""), "");
+    for (const char* section : {"Tone5_System", "Tone5_Encode", "Tone5_Decode"})
+        EXPECT_NE(GetProfileString(section, "Grid_Width", ""), "") << section;
+    Open(kFiveToneSystemScreen, [&](CDialogDmy& screen) { EXPECT_EQ(RowHeight(screen, 0), row); });
+}
+
+TEST_F(FloatingScreenTest, TheMenuAndItsCommandsReachTheViews) {
+    Open(kFiveToneSystemScreen, [](CDialogDmy& screen) {
+        CVSFlexGrid* grid = Grid(screen, 1);
+        UserInput::Focus(grid);
+        grid->SetRow(1);
+        CMenu* bar = screen.GetMenu();
+        ASSERT_NE(bar, nullptr);
+        for (const auto& [column, copy] :
+             {std::pair{1L, "Row Cop&y\tCtrl+Y"}, std::pair{2L, "&Copy\tCtrl+C"}}) {
+            grid->SetCol(column);
+            screen.SendMessage(WM_INITMENU, reinterpret_cast<WPARAM>(bar->GetSafeHmenu()));
+            EXPECT_EQ(bar->GetSubMenu(0)->GetMenuString(0, MF_BYPOSITION), copy);
+        }
+        screen.SendMessage(WM_COMMAND, ID_EDIT_COPY);
+        EXPECT_EQ(Logged("copy"), std::vector<std::string>{"copy 9626"}) << "to the active view";
+        screen.SendMessage(WM_COMMAND, 32956);
+        EXPECT_EQ(Logged("fit"), (std::vector<std::string>{"fit 9625", "fit 9626", "fit 9627"}));
+        EXPECT_EQ(screen.Frame().FindPaneOfView(screen.Frame().GetActiveView()), 1) << "active again";
+    });
+}
+
 TEST_F(FloatingScreenTest, TheFiveToneScreenWithItsHelpPane) {
     Open(kFiveToneSystemScreen, [](CDialogDmy& screen) {
         UserInput::Click(screen.Frame().GetPaneView(3)->GetDlgItem(2450));

@@ -1,5 +1,6 @@
 #include "FloatingTestViews.h"
 
+#include "platform/win/frames/FrameDefs.h"
 #include "ui/floating/CDialogDmy.h"
 #include "ui/floating/FloatingScreens.h"
 #include "ui/grid/CVSFlexGrid.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kCancelButton = 1096;
 constexpr int kHelpButton = 2450;
+constexpr UINT kAutoGridWidthCommand = 32956;
 
 } // namespace
 
@@ -21,7 +23,18 @@ std::vector<std::string>& FloatingViewLog() {
     return log;
 }
 
-TestGridView::TestGridView(UINT templateId) : CFormView(templateId) {}
+TestGridView::TestGridView(UINT templateId) : CFormView(templateId) {
+    ON_COMMAND(ID_EDIT_COPY, &TestGridView::OnCopy);
+    ON_COMMAND(kAutoGridWidthCommand, &TestGridView::OnAutoGridWidth);
+}
+
+void TestGridView::OnCopy() {
+    Log("copy");
+}
+
+void TestGridView::OnAutoGridWidth() {
+    Log("fit");
+}
 
 void TestGridView::OnInitialUpdate() {
     CFormView::OnInitialUpdate();

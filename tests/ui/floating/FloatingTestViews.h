@@ -24,6 +24,9 @@ public:
 
 private:
     void Log(const std::string& what);
+    // Copy and Auto Grid Width, as the screen passes them on.
+    void OnCopy();
+    void OnAutoGridWidth();
 };
 
 class TestSystemView : public TestGridView {
