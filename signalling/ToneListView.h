@@ -10,10 +10,10 @@
 //
 // A list edits the image of its floating screen (CDialogDmy) at once: made
 // by the screen without an image, it takes the screen's copy when it is
-// first updated. The screen calls
-// SaveAllCells on OK, so every cell is stored once more from the text it
-// shows. Entering a cell shows its help page in the screen's help pane. The same class is built off screen on
-// an image to print the list and to fit its column widths.
+// first updated. The screen calls SaveAllCells on OK, so every cell is
+// stored once more from the text it shows. Entering a cell shows its help
+// page in the screen's help pane. The same class is built off screen on an
+// image to print the list and to fit its column widths.
 #include "platform/win/frames/CFormView.h"
 #include "share/tables/GridColumnDesc.h"
 #include "ui/floating/FloatingPaneView.h"
