@@ -7,11 +7,10 @@
 #include "app/commands/MainChannelFollowUpDialogs.h"
 #include "app/commands/SettingsCommands.h"
 #include "app/document/CHestaraDoc.h"
+#include "app/frame/LtrMainPanes.h"
 #include "app/frame/MainPaneRegistry.h"
 #include "app/frame/RuntimeMenuBuilder.h"
 #include "channels/info/CCHInfoSub.h"
-#include "channels/ltr/CChannelSetting_LTRGrp.h"
-#include "channels/ltr/CChannelSetting_LTRRF.h"
 #include "channels/pane/ChannelList.h"
 #include "digital/CDmrCommonDlg.h"
 #include "groups/CMainInfoDlg.h"
@@ -49,6 +48,8 @@
 #include "signalling/TwoToneSystemOptionTables.h"
 #include "ui/floating/C5ToneSystemView4.h"
 #include "ui/floating/FloatingScreens.h"
+#include "signalling/fivetone/C5ToneCommonDlg.h"
+#include "signalling/fivetone/FiveToneCommonOptionTables.h"
 #include "ui/grid/AutoGridWidthScreens.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/help/CHelpTopics.h"
@@ -89,12 +90,7 @@ void RegisterMainPanes() {
     RegisterMainPane(MainPaneRole::ChannelInformation, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<CCHInfoSub>(arguments.image, -1, 0, false));
     });
-    RegisterMainPane(MainPaneRole::LtrRfChannels, [](const MainPaneArguments& arguments) {
-        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CChannelSetting_LTRRF>(arguments.image));
-    });
-    RegisterMainPane(MainPaneRole::LtrGroupChannels, [](const MainPaneArguments& arguments) {
-        return std::unique_ptr<HPainBaseDlg>(std::make_unique<CChannelSetting_LTRGrp>(arguments.image));
-    });
+    RegisterLtrMainPanes();
 }
 
 // The document's own image behind the frame a settings command opens from.
@@ -120,6 +116,9 @@ void RegisterSettingsDialogs() {
     });
     RegisterSettingsDialog(32849, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(MakeFloatingScreen(kTwoToneSystemScreen, copy, parent));
+    });
+    RegisterSettingsDialog(32850, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<C5ToneCommonDlg>(copy, parent));
     });
     // Hardware compares the PLL reference of its copy with the document's.
     RegisterSettingsDialog(32832, [](RadioDataImage* copy, CWnd* parent) {
@@ -190,6 +189,8 @@ void RegisterPrintScreens() {
     RegisterPrintScreen(PrintListScreen::TwoToneSystem1, [](RadioDataImage* image) -> PrintableScreen* {
         return new C2ToneSystemView1(image);
     });
+    RegisterPrintScreen(PrintListScreen::FiveToneCommon,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new C5ToneCommonDlg(image); });
     RegisterPrintScreen(PrintListScreen::Hardware,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CHardwareDlg(image); });
     RegisterPrintScreen(PrintListScreen::FrontPanel,
@@ -263,6 +264,7 @@ int main(int argc, char* argv[]) {
     BuildTwoToneTables();
     BuildTwoToneSystemTables();
     BuildTwoTonePopupTables();
+    BuildFiveToneCommonTables();
     BuildDtmfTables();
     RegisterSettingsDialogs();
     RegisterPrintScreens();

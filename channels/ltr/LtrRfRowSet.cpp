@@ -4,6 +4,7 @@
 #include "channels/ltr/LtrGroupRowSet.h"
 #include "data/channels/NarrowbandRule.h"
 #include "data/fields/settings/FlashAreaFields.h"
+#include "data/groups/LtrZoneLists.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneSelectionRules.h"
 #include "platform/sys/core/TextUtil.h"
@@ -29,8 +30,7 @@ LtrRfRowSet::LtrRfRowSet(RadioDataImage* image, void* owner) : m_image(image) {
 }
 
 int LtrRfRowSet::RowCountOf(const RadioDataImage* image) {
-    const int count = static_cast<int>(GetFlashMaxChannelsDiv8(image)) * 8;
-    return std::min(count == 512 ? 640 : count, kMaxRows);
+    return std::min(LtrRfChannelLimit(image), kMaxRows);
 }
 
 bool LtrRfRowSet::IsFrequencyCharacter(char c) {

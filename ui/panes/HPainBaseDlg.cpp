@@ -54,6 +54,8 @@ void HPainBaseDlg::RefreshSelectedChannel() {}
 
 void HPainBaseDlg::RefreshPriorityMark() {}
 
+void HPainBaseDlg::ResetHomePosition(int) {}
+
 void HPainBaseDlg::ExtendList(int) {}
 
 bool HPainBaseDlg::IsGridAtFirstColumn() {
