@@ -41,11 +41,16 @@
 #include "settings/password/CPasswordDlg.h"
 #include "settings/vote/CVoteMenuDlg.h"
 #include "signalling/C2ToneSettingDlg.h"
+#include "signalling/C2ToneSystemView1.h"
 #include "signalling/CDtmfAniDlg.h"
 #include "signalling/CDtmfDialingDlg.h"
 #include "signalling/CDtmfPageDlg.h"
 #include "signalling/DtmfOptionTables.h"
 #include "signalling/TwoToneOptionTables.h"
+#include "signalling/TwoTonePopupOptionTables.h"
+#include "signalling/TwoToneSystemOptionTables.h"
+#include "ui/floating/C5ToneSystemView4.h"
+#include "ui/floating/FloatingScreens.h"
 #include "signalling/fivetone/C5ToneCommonDlg.h"
 #include "signalling/fivetone/FiveToneCommonOptionTables.h"
 #include "ui/floating/C5ToneSystemView4.h"
@@ -114,6 +119,9 @@ void RegisterSettingsDialogs() {
     });
     RegisterSettingsDialog(32848, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<C2ToneSettingDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32849, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(MakeFloatingScreen(kTwoToneSystemScreen, copy, parent));
     });
     RegisterSettingsDialog(32850, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<C5ToneCommonDlg>(copy, parent));
@@ -191,6 +199,9 @@ void RegisterPrintScreens() {
     RegisterPrintScreen(PrintListScreen::TwoToneSetting, [](RadioDataImage* image) -> PrintableScreen* {
         return new C2ToneSettingDlg(image);
     });
+    RegisterPrintScreen(PrintListScreen::TwoToneSystem1, [](RadioDataImage* image) -> PrintableScreen* {
+        return new C2ToneSystemView1(image);
+    });
     RegisterPrintScreen(PrintListScreen::FiveToneCommon,
                         [](RadioDataImage* image) -> PrintableScreen* { return new C5ToneCommonDlg(image); });
     RegisterPrintScreen(PrintListScreen::Hardware,
@@ -243,12 +254,20 @@ void RegisterChannelAniDialogs() {
                                              });
 }
 
+// The views of the floating screens, by screen and pane.
+void RegisterFloatingScreenPanes() {
+    RegisterFloatingPaneView(kTwoToneSystemScreen, 0, RUNTIME_CLASS(C2ToneSystemView1));
+    RegisterFloatingPaneView(kTwoToneSystemScreen, 3, RUNTIME_CLASS(C5ToneSystemView4));
+}
+
 // Each grid screen that View > Auto Grid Width fits, by its entry.
 void RegisterGridFitScreens() {
     RegisterGridFitScreen(GridFitScreen::ChannelList,
                           [](RadioDataImage* image) { return std::make_unique<ChannelList>(image); });
     RegisterGridFitScreen(GridFitScreen::ZoneList,
                           [](RadioDataImage* image) { return std::make_unique<CZoneList>(image); });
+    RegisterGridFitScreen(GridFitScreen::TwoToneSystem1,
+                          [](RadioDataImage* image) { return std::make_unique<C2ToneSystemView1>(image); });
     RegisterGridFitScreen(GridFitScreen::ScanSetting,
                           [](RadioDataImage* image) { return std::make_unique<CScanSettingDlg>(image); });
     RegisterGridFitScreen(GridFitScreen::EmergencyGrid,
@@ -273,7 +292,10 @@ int main(int argc, char* argv[]) {
     InstallStringResourceLoader();
     CVSFlexGrid::RegisterControlClass();
     RegisterMainPanes();
+    RegisterFloatingScreenPanes();
     BuildTwoToneTables();
+    BuildTwoToneSystemTables();
+    BuildTwoTonePopupTables();
     BuildFiveToneCommonTables();
     BuildDtmfTables();
     RegisterSettingsDialogs();

@@ -18,6 +18,7 @@
 #include "ui/controls/DialogHelpers.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridContextMenu.h"
+#include "ui/grid/GridScreenCommands.h"
 #include "ui/help/ContextHelp.h"
 #include "ui/language/ScreenFont.h"
 #include "ui/language/WindowTranslation.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr int kGridId = kGridScreenGridId;
 constexpr UINT kMainAccelerators = 128;
 constexpr UINT kOwnAccelerators = 161;
-constexpr UINT kMenu = 161;
 constexpr int kUsedTableKey = 3302;
 constexpr int kKindTableKey = 3303;
 constexpr int kMinWidth = 600;
@@ -381,13 +381,7 @@ LRESULT CZoneAllocationDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
 // ---- menus and help ------------------------------------------------------------
 
 void CZoneAllocationDlg::OnContextMenu(CWnd* window, CPoint point) {
-    if (!window || (window->GetSafeHwnd() != m_grid.GetSafeHwnd() && !m_grid.IsChild(window)))
-        return;
-    m_grid.SetFocus();
-    CMenu menu;
-    if (!menu.LoadMenu(kMenu))
-        return;
-    ShowGridContextMenu(menu.GetSubMenu(0), this, point.x, point.y, &m_grid);
+    OnGridContextMenu(this, window, point);
 }
 
 // The Edit menu, of the bar or as the context menu, offers Copy, Paste and

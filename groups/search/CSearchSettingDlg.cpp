@@ -17,10 +17,10 @@
 #include "ui/controls/DialogHelpers.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridContextMenu.h"
+#include "ui/grid/GridScreenCommands.h"
 #include "ui/help/ContextHelp.h"
 #include "ui/language/ScreenFont.h"
 #include "ui/language/WindowTranslation.h"
-#include "ui/menus/RuntimeMenus.h"
 #include "ui/panes/WindowPlacement.h"
 #include "ui/print/HtmlTag.h"
 #include "ui/print/PrintHost.h"
@@ -34,7 +34,6 @@ namespace {
 constexpr int kGridId = kGridScreenGridId;
 constexpr int kHelpButton = kHelpButtonId;
 constexpr UINT kAcceleratorTable = 162;
-constexpr UINT kContextMenu = 161;
 constexpr UINT kFitColumnsCommand = 32956;
 constexpr int kRssiTableKey = 3301;
 constexpr int kResearchTimeTableKey = 3302;
@@ -60,7 +59,6 @@ constexpr int kFixedAlignmentProperty = 138;
 constexpr int kRowHiddenProperty = 171;
 constexpr int kRowHeightMinProperty = 173;
 constexpr int kFrozenColsProperty = 189;
-constexpr int kAutoSizeMethod = 147;
 constexpr long kCenterCenter = 4;
 constexpr long kMergeFixedOnly = 5;
 constexpr long kRowHeightMin = 300;
@@ -330,8 +328,7 @@ LRESULT CSearchSettingDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
 }
 
 void CSearchSettingDlg::OnFitColumns() {
-    if (IsGridFocused())
-        m_grid.InvokeMethod(kAutoSizeMethod, {N(0), N(m_grid.GetCols() - 1), N(0), N(0)});
+    OnViewAutoGridWidth(this);
 }
 
 void CSearchSettingDlg::AutoFitColumns() {
@@ -340,19 +337,12 @@ void CSearchSettingDlg::AutoFitColumns() {
 }
 
 void CSearchSettingDlg::OnContextMenu(CWnd* window, CPoint point) {
-    if (!window || (window->GetSafeHwnd() != m_grid.GetSafeHwnd() && !m_grid.IsChild(window)))
-        return;
-    m_grid.SetFocus();
-    CMenu menu;
-    if (!menu.LoadMenu(kContextMenu))
-        return;
-    ShowGridContextMenu(menu.GetSubMenu(0), this, point.x, point.y, &m_grid);
+    OnGridContextMenu(this, window, point);
 }
 
 // The context menu offers Copy and Paste, as row commands at the row numbers.
 void CSearchSettingDlg::OnInitMenu(CMenu* menu) {
-    g_RowCopyMode = IsGridFocused() && m_grid.GetCol() == m_grid.GetFixedCols() ? 1 : 0;
-    BuildMenuByKind(kMenuGridDialogEdit, menu);
+    UpdateEditMenu(menu, this);
 }
 
 // ---- help, placement and size ------------------------------------------------

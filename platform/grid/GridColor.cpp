@@ -10,6 +10,12 @@ QColor SystemQColor(int index) {
     switch (index) {
     case COLOR_WINDOW:
         return palette.color(QPalette::Base);
+    // A caption strip is drawn in the selection colours, as the window
+    // layer draws an active title bar.
+    case COLOR_ACTIVECAPTION:
+        return palette.color(QPalette::Highlight);
+    case COLOR_CAPTIONTEXT:
+        return palette.color(QPalette::HighlightedText);
     case COLOR_HIGHLIGHT:
         return palette.color(QPalette::Highlight);
     case COLOR_HIGHLIGHTTEXT:

@@ -2,6 +2,16 @@
 
 #include "platform/win/windows/CWnd.h"
 
+namespace {
+
+constexpr int kGridId = 1013;
+constexpr int kHelpId = 2450;
+constexpr int kCancelId = 1096;
+
+} // namespace
+
+GridDialogLayout::GridDialogLayout() : GridDialogLayout(kGridId, kHelpId, kCancelId) {}
+
 GridDialogLayout::GridDialogLayout(int gridId, int helpId, int cancelId)
     : m_gridId(gridId), m_helpId(helpId), m_cancelId(cancelId) {}
 
@@ -32,4 +42,8 @@ void GridDialogLayout::MoveControl(CWnd& dialog, int id, int dx, int dy, int gro
     control->GetWindowRect(&rect);
     dialog.ScreenToClient(&rect);
     control->MoveWindow(rect.left + dx, rect.top + dy, rect.Width() + growX, rect.Height() + growY);
+}
+
+void LayoutGridDialog(CWnd& dialog, GridDialogLayout& layout) {
+    layout.Follow(dialog);
 }

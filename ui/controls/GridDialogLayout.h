@@ -8,6 +8,8 @@ class CWnd;
 
 class GridDialogLayout {
 public:
+    // The grid screens' controls: grid 1013, Help 2450, OK and Cancel 1096.
+    GridDialogLayout();
     GridDialogLayout(int gridId, int helpId, int cancelId);
 
     // The dialog's client area as its template laid it out.
@@ -25,3 +27,7 @@ private:
     int m_cancelId;
     CRect m_lastClient;
 };
+
+// The layout step of a grid screen's size handler (and of the end of its
+// initialisation, after Start): the controls follow the change of size.
+void LayoutGridDialog(CWnd& dialog, GridDialogLayout& layout);

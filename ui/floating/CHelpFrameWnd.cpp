@@ -95,8 +95,8 @@ BOOL CHelpFrameWnd::CreateListPanes() {
 // The outer splitter of the rows, the inner one of two columns in innerRow,
 // and a view for every pane described: panes 1 and 2 in the inner
 // splitter, the others in the outer one. The system screens stop at the
-// first pane not described; the list screen (which has no pane 0) makes
-// each pane that is described.
+// first pane of the outer rows not described; the list screen (which has no
+// pane 0) makes each pane that is described.
 BOOL CHelpFrameWnd::CreatePanes(int outerRows, int innerRow) {
     if (!m_outer.CreateStatic(this, outerRows, 1, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST) ||
         !m_inner.CreateStatic(&m_outer, 1, 2, WS_CHILD | WS_VISIBLE,
@@ -105,7 +105,9 @@ BOOL CHelpFrameWnd::CreatePanes(int outerRows, int innerRow) {
     const bool listLayout = outerRows == kListOuterRows;
     for (int index = listLayout ? 1 : 0; index <= kFramePaneHelp; ++index) {
         const auto desc = m_panes.find(index);
-        if (desc == m_panes.end() && listLayout)
+        // A list of the inner row a system screen does not have yet leaves
+        // its cell empty; the bar and the help pane below still come.
+        if (desc == m_panes.end() && (listLayout || index == 1 || index == 2))
             continue;
         if (desc == m_panes.end())
             break;

@@ -29,6 +29,7 @@ void CopyGridSelectionToClipboard(CWnd* dialog) {
 
 namespace {
 
+constexpr long kCellPicture = 3;
 constexpr long kCellBackColor = 6;
 constexpr const char* kCheckOffText = " - ";
 
@@ -48,14 +49,31 @@ void SetGridCellEnabledColor(long row, const GridCellPainter& painter, long colu
     SetCellBackColor(painter, row, column, painter.enabledColor);
 }
 
+GridColor GetGridCellBackColor(const GridCellPainter& painter, long row, long column) {
+    return painter.grid
+               ? painter.grid->GetCell(kCellBackColor, GridVariant(row), GridVariant(column)).ToColor()
+               : 0;
+}
+
 bool IsGridCellEnabled(const GridCellPainter& painter, long row, long column) {
-    return painter.grid &&
-           painter.grid->GetCell(kCellBackColor, GridVariant(row), GridVariant(column)).ToColor() ==
-               painter.enabledColor;
+    return painter.grid && GetGridCellBackColor(painter, row, column) == painter.enabledColor;
 }
 
 bool IsGridCellSet(const GridCellPainter& painter, long row, long column) {
     return painter.grid && painter.grid->GetTextMatrix(row, column) != kCheckOffText;
+}
+
+void SetGridCellCheck(long column, long row, const GridCellPainter& painter, bool set) {
+    if (!painter.grid)
+        return;
+    painter.grid->SetTextMatrix(row, column, set ? "" : kCheckOffText);
+    painter.grid->SetCell(kCellPicture, GridVariant(row), GridVariant(column), GridVariant(row),
+                          GridVariant(column), set ? GridVariant(painter.checkPicture) : GridVariant());
+}
+
+void SetGridComboListText(const GridCellPainter& painter, const std::string& text) {
+    if (painter.grid)
+        painter.grid->SetComboList(text);
 }
 
 std::string JoinOptionTexts(const OptionItem* table) {

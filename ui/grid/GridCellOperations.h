@@ -4,6 +4,7 @@
 // its editability, a check cell's state, and an option table as the
 // drop-down list of the cell editor. Each is one grid call: no redraw
 // switch, no move of the current cell.
+#include "platform/grid/GridColor.h"
 #include "share/tables/OptionItem.h"
 #include "ui/grid/GridCellPainter.h"
 
@@ -32,8 +33,16 @@ void CopyGridSelectionToClipboard(CWnd* dialog);
 void SetGridCellDisabledColor(long row, const GridCellPainter& painter, long column);
 void SetGridCellEnabledColor(long row, const GridCellPainter& painter, long column);
 bool IsGridCellEnabled(const GridCellPainter& painter, long row, long column);
+// A cell's back colour, whatever form the grid answers in.
+GridColor GetGridCellBackColor(const GridCellPainter& painter, long row, long column);
 // A check cell is on unless it holds the text " - ".
 bool IsGridCellSet(const GridCellPainter& painter, long row, long column);
+// Writes a check cell: set, no text and the painter's check picture; clear,
+// " - " and no picture.
+void SetGridCellCheck(long column, long row, const GridCellPainter& painter, bool set);
+// The drop-down list of the painter's grid's cell editor ("|"-joined items);
+// an empty text leaves a plain text editor. Called before the editor opens.
+void SetGridComboListText(const GridCellPainter& painter, const std::string& text);
 
 // The labels of the table's rows before its end row joined with "|", the
 // form of a cell editor's drop-down list; empty for a table that starts with

@@ -12,14 +12,14 @@ namespace {
 
 constexpr int kAutoSizeMethod = 147;
 
-CVSFlexGrid* ScreenGrid(CWnd* window) {
-    return window ? dynamic_cast<CVSFlexGrid*>(window->GetDlgItem(kGridScreenGridId)) : nullptr;
+CVSFlexGrid* ScreenGrid(CWnd* window, int gridId = kGridScreenGridId) {
+    return window ? dynamic_cast<CVSFlexGrid*>(window->GetDlgItem(gridId)) : nullptr;
 }
 
 // The window's grid when it has the focus.
-CVSFlexGrid* FocusedGrid(CWnd* window) {
+CVSFlexGrid* FocusedGrid(CWnd* window, int gridId) {
     CWnd* focus = CWnd::GetFocus();
-    CVSFlexGrid* grid = ScreenGrid(window);
+    CVSFlexGrid* grid = ScreenGrid(window, gridId);
     return grid && focus && focus->GetSafeHwnd() == grid->GetSafeHwnd() ? grid : nullptr;
 }
 
@@ -30,10 +30,10 @@ bool IsInGrid(CVSFlexGrid* grid, CWnd* window) {
 
 } // namespace
 
-void UpdateEditMenu(CMenu* menu, CWnd* window) {
+void UpdateEditMenu(CMenu* menu, CWnd* window, int gridId) {
     if (!menu)
         return;
-    CVSFlexGrid* grid = FocusedGrid(window);
+    CVSFlexGrid* grid = FocusedGrid(window, gridId);
     const bool rowMode = grid && grid->GetCol() == grid->GetFixedCols();
     CMenu* bar = window ? window->GetMenu() : nullptr;
     CMenu* edit = bar && bar->m_hMenu == menu->m_hMenu ? menu->GetSubMenu(0) : menu;
@@ -43,14 +43,14 @@ void UpdateEditMenu(CMenu* menu, CWnd* window) {
         window->DrawMenuBar();
 }
 
-void OnViewAutoGridWidth(CWnd* window) {
-    if (CVSFlexGrid* grid = FocusedGrid(window))
+void OnViewAutoGridWidth(CWnd* window, int gridId) {
+    if (CVSFlexGrid* grid = FocusedGrid(window, gridId))
         grid->InvokeMethod(kAutoSizeMethod, {GridVariant(0), GridVariant(grid->GetCols() - 1), GridVariant(0),
                                              GridVariant(0)});
 }
 
-void OnGridContextMenu(CWnd* window, CWnd* clicked, CPoint point) {
-    CVSFlexGrid* grid = ScreenGrid(window);
+void OnGridContextMenu(CWnd* window, CWnd* clicked, CPoint point, int gridId) {
+    CVSFlexGrid* grid = ScreenGrid(window, gridId);
     if (!IsInGrid(grid, clicked))
         return;
     grid->SetFocus();

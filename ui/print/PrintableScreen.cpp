@@ -169,11 +169,13 @@ void PrintableScreen::BuildControlTableHtml(std::string& out, RadioDataImage* im
 }
 
 void PrintableScreen::BuildCaptionHtml(std::string& out, RadioDataImage*, int columns) {
-    CDialog* dialog = GetScreenDialog();
+    CWnd* window = GetScreenWindow();
     { HtmlTag colgroup(&out, "colgroup", FormatString("span=\"%d\"", columns)); }
     HtmlTag row(&out, "tr");
     HtmlTag header(&out, "th", FormatString("colspan=\"%d\"", columns));
-    out.append("[").append(dialog ? dialog->GetWindowText() : std::string()).append("]");
+    out.append("[")
+        .append(window && window->GetSafeHwnd() ? window->GetWindowText() : std::string())
+        .append("]");
 }
 
 void PrintableScreen::GetControlHtmlText(std::string& out, int controlId) {

@@ -47,7 +47,7 @@ public:
     // per setting; see the source for the layout.
     virtual void BuildControlTableHtml(std::string& out, RadioDataImage* image, int columns,
                                        const RestrictionEntry* table);
-    // The dialog's title as the table's header row.
+    // The screen window's title as the table's header row.
     virtual void BuildCaptionHtml(std::string& out, RadioDataImage* image, int columns);
     // The printed text of one control.
     virtual void GetControlHtmlText(std::string& out, int controlId);

@@ -79,3 +79,34 @@ TEST_F(PasteClipboardToGridTest, BackColourIsTheCellsEditabilityAndCheckTextItsS
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PasteClipboardToGridTest, ACheckCellIsSetWithItsPictureAndClearedAsADash) {
+    GridCellPainter painter{grid};
+    painter.checkPicture = QPixmap(16, 16);
+    SetGridCellCheck(1, 3, painter, false);
+    EXPECT_EQ(grid->GetTextMatrix(3, 1), " - ");
+    EXPECT_TRUE(grid->GetCell(3, GridVariant(3), GridVariant(1)).ToPicture().isNull());
+    EXPECT_FALSE(IsGridCellSet(painter, 3, 1));
+    SetGridCellCheck(1, 3, painter, true);
+    EXPECT_EQ(grid->GetTextMatrix(3, 1), "");
+    EXPECT_FALSE(grid->GetCell(3, GridVariant(3), GridVariant(1)).ToPicture().isNull());
+    EXPECT_TRUE(IsGridCellSet(painter, 3, 1));
+    SetGridCellCheck(1, 3, painter, false);
+    EXPECT_FALSE(IsGridCellSet(painter, 3, 1));
+}
+
+TEST_F(PasteClipboardToGridTest, CellColoursReadAsColoursAndTheEditorTakesItsList) {
+    GridCellPainter painter{grid};
+    SetGridCellDisabledColor(2, painter, 1);
+    EXPECT_EQ(GetGridCellBackColor(painter, 2, 1), 0xAAAAAAu);
+    grid->SetCell(6, GridVariant(2), GridVariant(1), GridVariant(2), GridVariant(1), GridVariant(0xAAAAAA));
+    EXPECT_EQ(GetGridCellBackColor(painter, 2, 1), 0xAAAAAAu) << "a colour the grid holds as a number";
+    SetGridComboListText(painter, "A|B");
+    EXPECT_EQ(grid->GetProperty(72).ToString(), "A|B");
+    SetGridComboListText(painter, "");
+    EXPECT_EQ(grid->GetProperty(72).ToString(), "");
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+// Signaling > 2-Tone > 2-Tone System at a real display, menu to radio: the
+// call code of system 1 chosen from the list of its cell, OK on the
+// screen's bar, and Download to the simulated radio, which then holds it.
+#include "display/support/DisplayTest.h"
+
+#include "data/image/RadioDataImage.h"
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr std::size_t kSystem1CallCode = 192448;
+
+class TwoToneSystemWalk : public DisplayTest {
+protected:
+    XWindowId OpenTwoToneSystem() {
+        // Signaling > 2-Tone > 2-Tone System by their mnemonics.
+        Menus().OpenByKey('s');
+        Key("2");
+        Key("y");
+        const XWindowId screen = WaitForWindowTitled("2-Tone System");
+        WaitUntilActive(screen);
+        WaitUntilIdle();
+        return screen;
+    }
+    // A key whose effect shows on the screen.
+    void KeyAndWait(XWindowId screen, const std::string& key, const std::string& what) {
+        const QImage before = Look(screen);
+        Key(key);
+        WaitForChange(screen, before, what);
+        WaitUntilIdle();
+    }
+};
+
+TEST_F(TwoToneSystemWalk, ACallCodeChosenInTheGridReachesTheRadio) {
+    const std::string saved = folder.File("radio.bin");
+    WritePorts(1, StartRadioSim(
+                      {"--in-clone-mode", "--image", ProgramFile("default_kpr480ua.h730"), "--save", saved}));
+    StartHs730();
+    const XWindowId main = WaitForWindow(kMainTitle);
+    WaitUntilActive(main);
+    // A write needs a channel: channel 1 switched on in the grid.
+    Key("Home");
+    Key("space");
+    WaitUntilIdle();
+
+    const XWindowId screen = OpenTwoToneSystem();
+    Shot("opened");
+    // The list opens on system 1's number; its call code is the next cell.
+    // Each Enter opens the cell's list and Down takes the next code.
+    KeyAndWait(screen, "Right", "call code current");
+    for (const char* code : {"Enc Code-1", "Enc Code-2", "Enc Code-3"}) {
+        KeyAndWait(screen, "Return", std::string("list open before ") + code);
+        KeyAndWait(screen, "Down", code);
+    }
+    Shot("call code chosen");
+    // Tab leaves the grid for the bar (Help), Tab again reaches OK.
+    KeyAndWait(screen, "Tab", "Help focused");
+    KeyAndWait(screen, "Tab", "OK focused");
+    Shot("ok focused");
+    Key("space");
+    WaitUntilGone(screen);
+    DownloadToRadio(main);
+
+    StopRadioSim();
+    const std::string memory = ReadFile(saved);
+    ASSERT_GE(memory.size(), RadioDataImage::kSize);
+    EXPECT_EQ(static_cast<std::uint8_t>(memory[kSystem1CallCode]), 2) << "Enc Code-3";
+}
+
+} // namespace
