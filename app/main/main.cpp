@@ -40,8 +40,10 @@
 #include "signalling/CDtmfAniDlg.h"
 #include "signalling/CDtmfDialingDlg.h"
 #include "signalling/CDtmfPageDlg.h"
+#include "signalling/CTelvexAniDlg.h"
 #include "signalling/DtmfOptionTables.h"
 #include "signalling/TwoToneOptionTables.h"
+#include "signalling/sdl1200/CSDL1200SysDlg.h"
 #include "ui/grid/AutoGridWidthScreens.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/help/CHelpTopics.h"
@@ -101,6 +103,12 @@ void RegisterSettingsDialogs() {
     });
     RegisterSettingsDialog(32845, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CDtmfDialingDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32888, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CSDL1200SysDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32961, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CTelvexAniDlg>(copy, parent));
     });
     RegisterSettingsDialog(32848, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<C2ToneSettingDlg>(copy, parent));
@@ -168,6 +176,10 @@ void RegisterPrintScreens() {
                         [](RadioDataImage* image) -> PrintableScreen* { return new CDtmfPageDlg(image); });
     RegisterPrintScreen(PrintListScreen::DtmfDialing,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CDtmfDialingDlg(image); });
+    RegisterPrintScreen(PrintListScreen::Sdl1200Common,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CSDL1200SysDlg(image); });
+    RegisterPrintScreen(PrintListScreen::TelvexAni,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CTelvexAniDlg(image); });
     RegisterPrintScreen(PrintListScreen::TwoToneSetting, [](RadioDataImage* image) -> PrintableScreen* {
         return new C2ToneSettingDlg(image);
     });
@@ -211,6 +223,8 @@ void RegisterChannelAniDialogs() {
                                                  CSDL1200ANISettingDlg dialog(copy, entry, parent);
                                                  return dialog.DoModal();
                                              });
+    InstallChannelFollowUpDialogs().Register(MainChannelFollowUpDialogs::AniDialog::Telvex,
+                                             CTelvexAniDlg::RunModal);
 }
 
 // Each grid screen that View > Auto Grid Width fits, by its entry.
