@@ -1,5 +1,6 @@
 #include "signalling/CTelvexAniDlg.h"
 
+#include "share/program/HLogPrint.h"
 #include "signalling/CTelvexAniPage1Dlg.h"
 #include "ui/controls/DialogHelpers.h"
 
@@ -18,4 +19,12 @@ std::unique_ptr<SettingsPage> CTelvexAniDlg::MakePage(int) {
 void CTelvexAniDlg::OnOK() {
     if (IsDlgItemFocused(this, IDOK))
         SettingsTabContainer::OnOK();
+}
+
+// Nothing is shown from or stored into a page that does not exist: the
+// dialog ends as if cancelled.
+bool CTelvexAniDlg::ContinueWithoutPageWindows() {
+    HS_LOG(kLogError, "a page window of the Telvex ANI dialog could not be created");
+    EndDialog(IDCANCEL);
+    return false;
 }

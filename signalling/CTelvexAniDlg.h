@@ -18,4 +18,5 @@ public:
 
 protected:
     std::unique_ptr<SettingsPage> MakePage(int index) override;
+    bool ContinueWithoutPageWindows() override;
 };

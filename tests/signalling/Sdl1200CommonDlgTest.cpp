@@ -365,6 +365,21 @@ TEST_F(Sdl1200CommonDlgTest, TheDisplayLanguageNamesTabsLabelsAndRowsAndOkStores
     });
 }
 
+// Without the window of page 2 nothing is loaded or stored: the dialog ends
+// as if cancelled.
+TEST_F(Sdl1200CommonDlgTest, APageWindowThatCannotBeCreatedCancelsTheDialog) {
+    std::string script = TempDir::Read(HS_RESOURCES_DIR "/hs730.rc");
+    const std::size_t page2 = script.find("\n620 DIALOGEX");
+    ASSERT_NE(page2, std::string::npos);
+    script.erase(page2, script.find("\nEND", page2) + 4 - page2);
+    ResourceLoader::Install(ResourceScript::Parse(script, "hs730.rc without page 2"));
+    const std::vector<std::uint8_t> before(Image()->bytes + kCommon, Image()->bytes + kCommon + kBlockSize);
+    D dialog(Image());
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(std::vector<std::uint8_t>(Image()->bytes + kCommon, Image()->bytes + kCommon + kBlockSize),
+              before);
+}
+
 TEST_F(Sdl1200CommonDlgTest, ScreenshotsOfBothTabs) {
     SetRadio(5, 0);
     SetSdl1200Word0(Image(), 0x0123);
