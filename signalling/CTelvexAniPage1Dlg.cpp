@@ -2,18 +2,22 @@
 
 #include "data/fields/signalling/Sdl1200Fields.h"
 #include "ui/edits/HEditBase.h"
-#include "ui/related/RelatedValueTables.h"
 
 namespace {
 
 // The lead-in delay is kept in units of 10 ms.
 constexpr int kDurationUnit = 10;
 
+// Tables of the page's own: a combo stores the key of its label, so no other
+// screen may translate its rows under another key meanwhile.
 OptionTable& AniTransOptions() {
-    return RelatedValueTables::TelvexAniTrans();
+    static OptionTable table =
+        MakeOptionTable({{0, "Disable"}, {2, "Pressed"}, {1, "Released"}, {3, "Both"}});
+    return table;
 }
 OptionTable& PttSidetoneOptions() {
-    return RelatedValueTables::EnableDisable();
+    static OptionTable table = MakeOptionTable({{0, "Enable"}, {1, "Disable"}});
+    return table;
 }
 
 constexpr ComboEntry kCombos[] = {
