@@ -139,6 +139,8 @@ TEST_F(Sdl1200CommonDlgTest, OverWriteSetsTheFlagAndEnablesThePrimaryIdWhoseText
         EXPECT_FALSE(Enabled(p, P1::kPrimaryId));
         UserInput::Click(p.GetDlgItem(P1::kOverWrite));
         ASSERT_TRUE(Enabled(p, P1::kPrimaryId));
+        UserInput::Click(p.GetDlgItem(P1::kPrimaryId));
+        EXPECT_EQ(CWnd::GetFocus(), p.GetDlgItem(P1::kPrimaryId)) << "a click reaches the enabled ID";
         Enter(p, P1::kPrimaryId, "2AB");
         Ok(d);
     });
