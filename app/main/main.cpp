@@ -7,6 +7,7 @@
 #include "app/commands/MainChannelFollowUpDialogs.h"
 #include "app/commands/SettingsCommands.h"
 #include "app/document/CHestaraDoc.h"
+#include "app/frame/LtrMainPanes.h"
 #include "app/frame/MainPaneRegistry.h"
 #include "app/frame/RuntimeMenuBuilder.h"
 #include "channels/info/CCHInfoSub.h"
@@ -86,6 +87,7 @@ void RegisterMainPanes() {
     RegisterMainPane(MainPaneRole::ChannelInformation, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<CCHInfoSub>(arguments.image, -1, 0, false));
     });
+    RegisterLtrMainPanes();
 }
 
 // The document's own image behind the frame a settings command opens from.
