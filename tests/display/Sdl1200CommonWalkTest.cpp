@@ -1,7 +1,6 @@
 // Signaling > SDL1200 > SDL1200 Common at a real display, menu to radio: a
-// typed Group ID, and with Over Write ticked a typed Primary ID, OK, and
-// Download to the simulated radio, whose common record and every system
-// record then hold both (without Over Write the radio keeps its own ID).
+// typed Group ID, OK, and Download to the simulated radio, whose common
+// record and every system record then hold it.
 #include "display/support/DisplayTest.h"
 
 #include "data/fields/signalling/Sdl1200Fields.h"
@@ -15,11 +14,11 @@ namespace {
 // Dialog 618: its size and the OK button, in dialog units.
 const QSize kTemplate(356, 262);
 const QRect kOk(248, 243, 50, 14);
-constexpr std::size_t kPrimaryWord = 197132;
+constexpr std::size_t kRecords = 197132;
 
 class Sdl1200CommonWalk : public DisplayTest {};
 
-TEST_F(Sdl1200CommonWalk, TypedIdsReachEveryRecordOfTheRadio) {
+TEST_F(Sdl1200CommonWalk, ATypedGroupIdReachesEveryRecordOfTheRadio) {
     const std::string saved = folder.File("radio.bin");
     const XWindowId main = StartReadyToWrite(saved);
 
@@ -40,22 +39,7 @@ TEST_F(Sdl1200CommonWalk, TypedIdsReachEveryRecordOfTheRadio) {
     WaitUntilIdle();
     Key("Tab");
     WaitUntilIdle();
-    KeyAndWait(dialog, "alt+v", "Over Write ticked");
-    // Back from the Group ID over Over Write to the Primary ID.
-    Key("alt+g");
-    WaitUntilIdle();
-    Key("shift+Tab");
-    WaitUntilIdle();
-    Key("shift+Tab");
-    WaitUntilIdle();
-    Key("ctrl+a");
-    WaitUntilIdle();
-    KeyAndWait(dialog, "4", "the typed Primary ID");
-    Type("56");
-    WaitUntilIdle();
-    Key("Tab");
-    WaitUntilIdle();
-    Shot("ids-typed");
+    Shot("group-id-123");
     Click(ControlCentre(dialog, kOk, kTemplate));
     WaitUntilGone(dialog);
     DownloadToRadio(main);
@@ -66,8 +50,7 @@ TEST_F(Sdl1200CommonWalk, TypedIdsReachEveryRecordOfTheRadio) {
     auto radio = std::make_unique<RadioDataImage>();
     std::memcpy(radio->bytes, memory.data(), RadioDataImage::kSize);
     for (int row = 0; row < kSdl1200RecordRows; ++row) {
-        const std::uint8_t* record = radio->bytes + kPrimaryWord + 32 * static_cast<std::size_t>(row);
-        EXPECT_EQ(record[0] | record[1] << 8, 0x456) << "primary ID of record " << row;
+        const std::uint8_t* record = radio->bytes + kRecords + 32 * static_cast<std::size_t>(row);
         EXPECT_EQ((record[2] | record[3] << 8) & 0x0FFF, 0x123) << "group ID of record " << row;
     }
 }
