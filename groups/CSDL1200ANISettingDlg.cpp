@@ -132,10 +132,10 @@ void CSDL1200ANISettingDlg::OnKillFocusEdit(UINT id) {
     auto* edit = dynamic_cast<HEditBase*>(GetDlgItem(static_cast<int>(id)));
     if (!edit)
         return;
-    edit->NormalizeText();
-    long long number = 0;
-    if (IsDuration(id) && ParseWholeLong(edit->GetWindowText(), 10, &number))
-        SetDlgItemText(static_cast<int>(id), FormatString("%lld", number / kDurationUnit * kDurationUnit));
+    if (IsDuration(id))
+        NormalizeToMultiple(edit, kDurationUnit);
+    else
+        edit->NormalizeText();
 }
 
 void CSDL1200ANISettingDlg::BuildHtml(std::string& out, RadioDataImage* image) {

@@ -45,14 +45,14 @@
 #include "signalling/CDtmfAniDlg.h"
 #include "signalling/CDtmfDialingDlg.h"
 #include "signalling/CDtmfPageDlg.h"
+#include "signalling/CTelvexAniDlg.h"
 #include "signalling/DtmfOptionTables.h"
 #include "signalling/TwoToneOptionTables.h"
 #include "signalling/TwoTonePopupOptionTables.h"
 #include "signalling/TwoToneSystemOptionTables.h"
-#include "ui/floating/C5ToneSystemView4.h"
-#include "ui/floating/FloatingScreens.h"
 #include "signalling/fivetone/C5ToneCommonDlg.h"
 #include "signalling/fivetone/FiveToneCommonOptionTables.h"
+#include "signalling/sdl1200/CSDL1200SysDlg.h"
 #include "ui/floating/C5ToneSystemView4.h"
 #include "ui/floating/FloatingScreens.h"
 #include "ui/grid/AutoGridWidthScreens.h"
@@ -116,6 +116,12 @@ void RegisterSettingsDialogs() {
     });
     RegisterSettingsDialog(32845, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CDtmfDialingDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32888, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CSDL1200SysDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32961, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CTelvexAniDlg>(copy, parent));
     });
     RegisterSettingsDialog(32848, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<C2ToneSettingDlg>(copy, parent));
@@ -196,6 +202,10 @@ void RegisterPrintScreens() {
                         [](RadioDataImage* image) -> PrintableScreen* { return new CDtmfPageDlg(image); });
     RegisterPrintScreen(PrintListScreen::DtmfDialing,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CDtmfDialingDlg(image); });
+    RegisterPrintScreen(PrintListScreen::Sdl1200Common,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CSDL1200SysDlg(image); });
+    RegisterPrintScreen(PrintListScreen::TelvexAni,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CTelvexAniDlg(image); });
     RegisterPrintScreen(PrintListScreen::TwoToneSetting, [](RadioDataImage* image) -> PrintableScreen* {
         return new C2ToneSettingDlg(image);
     });
@@ -221,8 +231,9 @@ void RegisterPrintScreens() {
                         [](RadioDataImage* image) -> PrintableScreen* { return new CMiscDlg(image); });
     RegisterPrintScreen(PrintListScreen::Marketing,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CMarketingDlg(image); });
-    RegisterPrintScreen(PrintListScreen::Emergency,
-                        [](RadioDataImage* image) -> PrintableScreen* { return new CEmergencyAdvDlg(image); });
+    RegisterPrintScreen(PrintListScreen::Emergency, [](RadioDataImage* image) -> PrintableScreen* {
+        return new CEmergencyAdvDlg(image);
+    });
     RegisterPrintScreen(PrintListScreen::ScanSetting, [](RadioDataImage* image) -> PrintableScreen* {
         return new CScanSettingBasicDlg(image);
     });
@@ -252,6 +263,8 @@ void RegisterChannelAniDialogs() {
                                                  CSDL1200ANISettingDlg dialog(copy, entry, parent);
                                                  return dialog.DoModal();
                                              });
+    InstallChannelFollowUpDialogs().Register(MainChannelFollowUpDialogs::AniDialog::Telvex,
+                                             CTelvexAniDlg::RunModal);
 }
 
 // The views of the floating screens, by screen and pane.

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -183,6 +184,15 @@ int HEditBase::CaretPosition() const {
     int start = 0, end = 0;
     GetSel(start, end);
     return start;
+}
+
+void NormalizeToMultiple(HEditBase* edit, int unit) {
+    if (!edit)
+        return;
+    edit->NormalizeText();
+    long long number = 0;
+    if (ParseWholeLong(edit->GetWindowText(), 10, &number))
+        edit->SetWindowText(std::to_string(number / unit * unit));
 }
 
 void PadEditWithZeros(CEdit* edit) {

@@ -62,6 +62,10 @@ private:
 // Prefixes "0" until the text is as long as the edit's text limit.
 void PadEditWithZeros(CEdit* edit);
 
+// Brings the edit's number into its range (NormalizeText), then down to a
+// whole multiple of unit: a duration the radio keeps in units of 10 ms.
+void NormalizeToMultiple(HEditBase* edit, int unit);
+
 // Helpers the derived edits share.
 bool IsDecimalDigit(UINT ch);
 // The text read as a number with strtod or strtol; false unless every

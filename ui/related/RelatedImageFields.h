@@ -33,9 +33,5 @@ inline constexpr DirectField kSpeedDialTag = Word(65, 192000).Rows(32, 10);
 // SDL1200 call entries: call id and tag number.
 inline constexpr DirectField kSdl1200CallId = Word(79, 198236).Rows(16, 128);
 inline constexpr DirectField kSdl1200CallTag = Word(79, 198240).Rows(16, 128);
-// Telvex ANI: fleet, id and lead-in delay.
-inline constexpr DirectField kTelvexFleet = Byte(78, 198221);
-inline constexpr DirectField kTelvexId = Word(78, 198222);
-inline constexpr DirectField kTelvexLeadIn = Byte(78, 198224);
 
 } // namespace related_fields

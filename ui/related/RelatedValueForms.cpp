@@ -169,17 +169,6 @@ std::string AniTypeLabel(RelatedItemContext& context, int type) {
     return RelatedLabel(Tables::AniType(), type, 2232101);
 }
 
-std::string Within(int value, int lowest, int highest, const char* format) {
-    return FormatString(format, std::clamp(value, lowest, highest));
-}
-
-std::string TelvexId(const RadioDataImage* image) {
-    int id = static_cast<int>(ReadStoredField(kTelvexId, image->bytes));
-    if (id > 4000)
-        id = 0;
-    return Within(id + 999, 1000, 4999, "%04d");
-}
-
 struct AniSetting {
     int type;
     int index;
@@ -242,11 +231,8 @@ const AniSetting kAniSettings[] = {
          return RelatedLabel(Tables::EnableDisable(), GetSdl1200SubAudioTransmit(image), 6432207);
      }},
     {3, 0, [](RelatedItemContext& context, Image) { return AniTypeLabel(context, 3); }},
-    {3, 1,
-     [](RelatedItemContext&, Image image) {
-         return Within(static_cast<int>(ReadStoredField(kTelvexFleet, image->bytes)) + 99, 100, 349, "%03d");
-     }},
-    {3, 2, [](RelatedItemContext&, Image image) { return TelvexId(image); }},
+    {3, 1, [](RelatedItemContext&, Image image) { return FormatString("%03u", GetTelvexAniFleet(image)); }},
+    {3, 2, [](RelatedItemContext&, Image image) { return FormatString("%04u", GetTelvexAniId(image)); }},
     {3, 3,
      [](RelatedItemContext&, Image image) {
          return RelatedLabel(Tables::TelvexAniTrans(), GetTelvexAniTrans(image), 6642102);
@@ -256,9 +242,7 @@ const AniSetting kAniSettings[] = {
          return RelatedLabel(Tables::EnableDisable(), GetTelvexPttSidetone(image), 6642103);
      }},
     {3, 5,
-     [](RelatedItemContext&, Image image) {
-         return Within(static_cast<int>(ReadStoredField(kTelvexLeadIn, image->bytes)) * 10, 10, 2550, "%d");
-     }},
+     [](RelatedItemContext&, Image image) { return FormatString("%u", GetTelvexAniLeadInDelay(image)); }},
 };
 
 // ---- PRI-1 channel choice ----------------------------------------------------

@@ -10,6 +10,8 @@
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/controls/CListBox.h"
 #include "signalling/CDtmfAniDlg.h"
+#include "signalling/CTelvexAniDlg.h"
+#include "signalling/CTelvexAniPage1Dlg.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +167,37 @@ TEST_F(ChannelCellPopupsTest, AniSettingEditsTheDtmfAniOnTheGridsCopy) {
         EXPECT_EQ(image->bytes[192336], button == IDOK ? 1 : before) << button;
     }
     EXPECT_EQ(image->bytes[192339], 4);
+    SetChannelFollowUpDialogs(&followUps);
+}
+
+// The program's Telvex ANI dialog as the runner, offered by firmware that
+// has Telvex: a fleet changed there reaches the grid's image only on OK.
+TEST_F(ChannelCellPopupsTest, AniSettingEditsTheTelvexAniOnTheGridsCopy) {
+    struct TelvexFollowUps : NotedFollowUps {
+        INT_PTR RunTelvexAni(RadioDataImage* copy, CWnd* parent) override {
+            return CTelvexAniDlg::RunModal(copy, 0, parent);
+        }
+    } telvex;
+    SetChannelFollowUpDialogs(&telvex);
+    image->bytes[119072] = 0x01; // CPU firmware 1.05, DSP firmware 1.06
+    image->bytes[119073] = 0x05;
+    image->bytes[119088] = 0x01;
+    image->bytes[119089] = 0x06;
+    image->bytes[198221] = 1;
+    for (const int button : {1096, IDOK}) {
+        modal.Expect(223, [](CDialog& d) {
+            Choose(d, 2101, 3); // Telvex
+            UserInput::Click(d.GetDlgItem(2401));
+        });
+        modal.Expect(CTelvexAniDlg::IDD, [button](CDialog& d) {
+            CWnd* fleet = static_cast<CTelvexAniDlg&>(d).Page(0)->GetDlgItem(CTelvexAniPage1Dlg::kFleet);
+            UserInput::Type(fleet, "123");
+            UserInput::Key(Qt::Key_Tab);
+            UserInput::Click(d.GetDlgItem(button));
+        });
+        EnterOn(2, 19);
+        EXPECT_EQ(image->bytes[198221], button == IDOK ? 24 : 1) << button;
+    }
     SetChannelFollowUpDialogs(&followUps);
 }
 

@@ -1,0 +1,83 @@
+#include "signalling/CTelvexAniPage1Dlg.h"
+
+#include "data/fields/signalling/Sdl1200Fields.h"
+#include "ui/edits/HEditBase.h"
+
+namespace {
+
+// The lead-in delay is kept in units of 10 ms.
+constexpr int kDurationUnit = 10;
+
+// Tables of the page's own: a combo stores the key of its label, so no other
+// screen may translate its rows under another key meanwhile.
+OptionTable& AniTransOptions() {
+    static OptionTable table =
+        MakeOptionTable({{0, "Disable"}, {2, "Pressed"}, {1, "Released"}, {3, "Both"}});
+    return table;
+}
+OptionTable& PttSidetoneOptions() {
+    static OptionTable table = MakeOptionTable({{0, "Enable"}, {1, "Disable"}});
+    return table;
+}
+
+constexpr ComboEntry kCombos[] = {
+    {2102, AniTransOptions},
+    {2103, PttSidetoneOptions},
+};
+
+constexpr BindingKind kCombo = BindingKind::Combo;
+constexpr BindingKind kEdit = BindingKind::Edit;
+constexpr BindingEntry kBindings[] = {
+    {CTelvexAniPage1Dlg::kId, kEdit, GetTelvexAniId, SetTelvexAniId, "%04d"},
+    {CTelvexAniPage1Dlg::kFleet, kEdit, GetTelvexAniFleet, SetTelvexAniFleet, "%03d"},
+    {CTelvexAniPage1Dlg::kLeadInDelay, kEdit, GetTelvexAniLeadInDelay, SetTelvexAniLeadInDelay},
+    {2102, kCombo, GetTelvexAniTrans, SetTelvexAniTrans},
+    {2103, kCombo, GetTelvexPttSidetone, SetTelvexPttSidetone},
+};
+
+constexpr HEditFormat kEditFormats[] = {
+    {CTelvexAniPage1Dlg::kId, 4, kTelvexIdMin, kTelvexIdMax, kCharModeDecimal},
+    {CTelvexAniPage1Dlg::kFleet, 3, kTelvexFleetMin, kTelvexFleetMax, kCharModeDecimal},
+    {CTelvexAniPage1Dlg::kLeadInDelay, 4, kTelvexLeadInMin, kTelvexLeadInMax, kCharModeDecimal},
+};
+
+// Every setting shows and prints, on every radio.
+constexpr VariantCodes kFleetCodes = CodesByVariant(0, 0, 0, 0, 0);
+constexpr VariantCodes kIdCodes = CodesByVariant(0, 0, 0, 0, 0);
+constexpr VariantCodes kAniTransCodes = CodesByVariant(0, 0, 0, 0, 0);
+constexpr VariantCodes kPttSidetoneCodes = CodesByVariant(0, 0, 0, 0, 0);
+constexpr VariantCodes kLeadInCodes = CodesByVariant(0, 0, 0, 0, 0);
+
+constexpr RestrictionEntry kRestriction[] = {
+    {2004, 0, kFleetCodes.codes},       {CTelvexAniPage1Dlg::kFleet, 1, kFleetCodes.codes},
+    {2001, 0, kIdCodes.codes},          {CTelvexAniPage1Dlg::kId, 1, kIdCodes.codes},
+    {2003, 0, kAniTransCodes.codes},    {2102, 1, kAniTransCodes.codes},
+    {2006, 0, kPttSidetoneCodes.codes}, {2103, 1, kPttSidetoneCodes.codes},
+    {2005, 0, kLeadInCodes.codes},      {CTelvexAniPage1Dlg::kLeadInDelay, 1, kLeadInCodes.codes},
+    {kRestrictionEndId, 0, nullptr},
+};
+
+} // namespace
+
+CTelvexAniPage1Dlg::CTelvexAniPage1Dlg(SettingsScreen* container, RadioDataImage* image)
+    : SettingsPage(IDD, container, image, {kCombos, kBindings, kEditFormats, kRestriction}) {
+    ON_CONTROL_RANGE(EN_KILLFOCUS, kId, kLeadInDelay, &CTelvexAniPage1Dlg::OnKillFocusEdit);
+}
+
+void CTelvexAniPage1Dlg::OnKillFocusEdit(UINT id) {
+    auto* edit = dynamic_cast<HEditBase*>(GetDlgItem(static_cast<int>(id)));
+    if (!edit)
+        return;
+    if (static_cast<int>(id) == kLeadInDelay)
+        NormalizeToMultiple(edit, kDurationUnit);
+    else
+        edit->NormalizeText();
+}
+
+// The setters bring 0 up to the lowest fleet, ID or delay.
+void CTelvexAniPage1Dlg::StoreToImage() {
+    SettingsPage::StoreToImage();
+    for (const BindingEntry& row : kBindings)
+        if (row.kind == BindingKind::Edit && GetDlgItemText(row.controlId).empty())
+            row.set(m_image, 0);
+}

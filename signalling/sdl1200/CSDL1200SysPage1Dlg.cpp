@@ -1,0 +1,182 @@
+#include "signalling/sdl1200/CSDL1200SysPage1Dlg.h"
+
+#include "data/fields/signalling/Sdl1200Fields.h"
+#include "data/radio/OverwriteFlags.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/dialogs/CDataExchange.h"
+#include "settings/SettingsPrint.h"
+#include "signalling/sdl1200/CSDL1200SysPage1Dlg_Restraction.h"
+#include "signalling/sdl1200/Sdl1200CommonOptionTables.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/edits/HEditBase.h"
+#include "ui/options/Sdl1200AniOptionTables.h"
+
+namespace {
+
+template <int (*Common)(RadioDataImage*, std::uint32_t), int (*System)(RadioDataImage*, int, std::uint32_t)>
+constexpr FieldSetter kEvery = SetSdl1200EveryRecord<Common, System>;
+
+constexpr ComboEntry kCombos[] = {
+    {2101, AniTransTypeOptions},
+    {2102, Sdl1200PttSideToneOptions},
+    {CSDL1200SysPage1Dlg::kCallAlertDecode, Sdl1200CommonCallAlertDecodeOptions},
+    {2104, Sdl1200CommonTxPttSideToneShortOptions},
+    {2105, Sdl1200CommonCourtesyToneOptions},
+    {2106, Sdl1200ReleaseAniDispOptions},
+};
+
+// Call Alert Decode is not a field of its own (LoadFromImage, StoreToImage).
+constexpr BindingKind kCombo = BindingKind::Combo;
+constexpr BindingKind kCheck = BindingKind::InvertedCheck;
+constexpr BindingEntry kBindings[] = {
+    {2101, kCombo, GetSdl1200AniTransType, kEvery<SetSdl1200AniTransType, SetSdl1200SysByte4Bits0to1>},
+    {2102, kCombo, GetSdl1200PttSideTone, kEvery<SetSdl1200PttSideTone, SetSdl1200SysByte4Bits2to3>},
+    {2104, kCombo, GetSdl1200Byte7Bit3, kEvery<SetSdl1200Byte7Bit3, SetSdl1200SysByte7Bit3>},
+    {2105, kCombo, GetSdl1200CourtesyTone, kEvery<SetSdl1200CourtesyTone, SetSdl1200SysByte7Bit4>},
+    {2106, kCombo, GetSdl1200Byte20, kEvery<SetSdl1200Byte20, SetSdl1200SysByte20>},
+    {2201, kCheck, GetSdl1200Byte6Bit7, kEvery<SetSdl1200Byte6Bit7, SetSdl1200SysByte6Bit7>},
+    {2202, kCheck, GetSdl1200Byte4Bit4, kEvery<SetSdl1200Byte4Bit4, SetSdl1200SysByte4Bit4>},
+    {2203, kCheck, GetSdl1200Byte4Bit5, kEvery<SetSdl1200Byte4Bit5, SetSdl1200SysByte4Bit5>},
+    {2204, kCheck, GetSdl1200Byte4Bit6, kEvery<SetSdl1200Byte4Bit6, SetSdl1200SysByte4Bit6>},
+    {2205, kCheck, GetSdl1200Byte4Bit7, kEvery<SetSdl1200Byte4Bit7, SetSdl1200SysByte4Bit7>},
+    {2206, kCheck, GetSdl1200Byte5Bit0, kEvery<SetSdl1200Byte5Bit0, SetSdl1200SysByte5Bit0>},
+    {2207, kCheck, GetSdl1200Byte5Bit1, kEvery<SetSdl1200Byte5Bit1, SetSdl1200SysByte5Bit1>},
+    {2208, kCheck, GetSdl1200Byte5Bit2, kEvery<SetSdl1200Byte5Bit2, SetSdl1200SysByte5Bit2>},
+    {2209, kCheck, GetSdl1200Byte5Bit3, kEvery<SetSdl1200Byte5Bit3, SetSdl1200SysByte5Bit3>},
+    {2210, kCheck, GetSdl1200SubAudioTransmit, kEvery<SetSdl1200SubAudioTransmit, SetSdl1200SysByte5Bit4>},
+    {2211, kCheck, GetSdl1200Byte5Bit5, kEvery<SetSdl1200Byte5Bit5, SetSdl1200SysByte5Bit5>},
+    {2212, kCheck, GetSdl1200Byte5Bit6, kEvery<SetSdl1200Byte5Bit6, SetSdl1200SysByte5Bit6>},
+    {2213, kCheck, GetSdl1200Byte5Bit7, kEvery<SetSdl1200Byte5Bit7, SetSdl1200SysByte5Bit7>},
+    {2214, kCheck, GetSdl1200Byte6Bit0, kEvery<SetSdl1200Byte6Bit0, SetSdl1200SysByte6Bit0>},
+    {2216, kCheck, GetSdl1200Byte6Bit6, kEvery<SetSdl1200Byte6Bit6, SetSdl1200SysByte6Bit6>},
+    // Stun/Revive: both of its bits take the box's value.
+    {2217, kCheck, GetSdl1200Byte6Bit3, kEvery<SetSdl1200RemoteMonitorEmg, SetSdl1200SysRemoteMonitorEmg>},
+    {2220, kCheck, GetSdl1200Byte6Bit5, kEvery<SetSdl1200Byte6Bit5, SetSdl1200SysByte6Bit5>},
+};
+
+constexpr HEditFormat kEditFormats[] = {
+    {CSDL1200SysPage1Dlg::kPrimaryId, 4, 1, 0xDEEE, kCharModeSdl1200Id},
+    {CSDL1200SysPage1Dlg::kGroupId, 3, 0, 0xEEE, kCharModeSdl1200Id},
+};
+
+constexpr VariantCodes kLeave = CodesByVariant(0, 0, 0, 0, 0);
+constexpr VariantCodes kLeftAlone = CodesByVariant(2, 2, 2, 2, 2);
+constexpr VariantCodes kHidden = CodesByVariant(3, 3, 3, 3, 3);
+constexpr VariantCodes kNeverShown = CodesByVariant(4, 4, 4, 4, 4);
+constexpr VariantCodes kDisplayOnly = CodesByVariant(5, 5, 5, 5, 5);
+// A label and its control share one array, so they print as one row.
+constexpr VariantCodes kPrimaryIdCodes = kLeave;
+constexpr VariantCodes kGroupIdCodes = kLeave;
+constexpr VariantCodes kAniTransCodes = kLeave;
+constexpr VariantCodes kPttSideToneCodes = kLeave;
+constexpr VariantCodes kTxPttShortCodes = kNeverShown;
+constexpr VariantCodes kCourtesyCodes = kLeave;
+constexpr VariantCodes kCallAlertDecodeCodes = kHidden;
+constexpr VariantCodes kReleaseAniCodes = kHidden;
+
+constexpr RestrictionEntry kRestriction[] = {
+    {2001, 0, kPrimaryIdCodes.codes},
+    {CSDL1200SysPage1Dlg::kPrimaryId, 1, kPrimaryIdCodes.codes},
+    {2201, 1, kHidden.codes},
+    {2006, 0, kGroupIdCodes.codes},
+    {CSDL1200SysPage1Dlg::kGroupId, 1, kGroupIdCodes.codes},
+    {2014, 0, kAniTransCodes.codes},
+    {2101, 1, kAniTransCodes.codes},
+    {2009, 0, kPttSideToneCodes.codes},
+    {2102, 1, kPttSideToneCodes.codes},
+    {2013, 0, kTxPttShortCodes.codes},
+    {2104, 1, kTxPttShortCodes.codes},
+    {2025, 0, kCourtesyCodes.codes},
+    {2105, 1, kCourtesyCodes.codes},
+    {2202, 1, kDisplayOnly.codes},
+    {2203, 1, kDisplayOnly.codes},
+    {2204, 1, kDisplayOnly.codes},
+    {2217, 1, kDisplayOnly.codes},
+    {2205, 1, kHidden.codes},
+    {2220, 1, kLeftAlone.codes},
+    {2210, 1, kLeave.codes},
+    {2211, 1, kDisplayOnly.codes},
+    {2212, 1, kHidden.codes},
+    {2213, 1, kHidden.codes},
+    {2214, 1, kHidden.codes},
+    {2218, 1, kHidden.codes},
+    {2022, 0, kCallAlertDecodeCodes.codes},
+    {CSDL1200SysPage1Dlg::kCallAlertDecode, 1, kCallAlertDecodeCodes.codes},
+    {2024, 0, kReleaseAniCodes.codes},
+    {2106, 1, kReleaseAniCodes.codes},
+    {2216, 1, kHidden.codes},
+    {2206, 1, kHidden.codes},
+    {2207, 1, kHidden.codes},
+    {2208, 1, kHidden.codes},
+    {2209, 1, kHidden.codes},
+    {2215, 1, kNeverShown.codes},
+    {kRestrictionEndId, 0, nullptr},
+};
+
+} // namespace
+
+CSDL1200SysPage1Dlg::CSDL1200SysPage1Dlg(SettingsScreen* container, RadioDataImage* image)
+    : SettingsPage(IDD, container, image, {kCombos, kBindings, kEditFormats, kRestriction}) {
+    ON_BN_CLICKED(kOverWrite, &CSDL1200SysPage1Dlg::OnOverWrite);
+}
+
+void CSDL1200SysPage1Dlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, kPrimaryId, m_primaryId);
+    DDX_Control(pDX, kGroupId, m_groupId);
+}
+
+std::unique_ptr<CRestraction> CSDL1200SysPage1Dlg::MakeRestraction() {
+    return std::make_unique<CSDL1200SysPage1Dlg_Restraction>(this, m_image);
+}
+
+void CSDL1200SysPage1Dlg::LoadFromImage() {
+    SetDlgItemTextFormat(this, kPrimaryId, "%04X", GetSdl1200Word0(m_image));
+    SetDlgItemTextFormat(this, kGroupId, "%03X", GetSdl1200Byte2Bits0to11(m_image));
+    const int row = FindOptionIndex(GetSdl1200RecordCallAlertDecode(m_image, 0), kCallAlertDecode);
+    GetDlgItem(kCallAlertDecode)->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(row));
+    SettingsPage::LoadFromImage();
+    CheckDlgButton(kOverWrite, g_PrimaryIdOverwrite ? BST_CHECKED : BST_UNCHECKED);
+}
+
+// An ID the radio cannot hold (a wildcard F, beyond the range) is shown as
+// it will be stored.
+void CSDL1200SysPage1Dlg::OnLoaded() {
+    m_primaryId.NormalizeText();
+    m_groupId.NormalizeText();
+    OnOverWrite();
+}
+
+// The primary ID is typed only where it will overwrite the radio's; its
+// text is stored either way.
+void CSDL1200SysPage1Dlg::OnOverWrite() {
+    m_primaryId.EnableWindow(IsDlgButtonChecked(kOverWrite) == BST_CHECKED);
+}
+
+void CSDL1200SysPage1Dlg::StoreToImage() {
+    StoreId(m_primaryId, SetSdl1200EveryRecord<SetSdl1200Word0, SetSdl1200SysWord0>);
+    StoreId(m_groupId, SetSdl1200EveryRecord<SetSdl1200Byte2Bits0to11, SetSdl1200SysGrpId>);
+    SettingsPage::StoreToImage();
+    // Always written: a value without a row comes back as "Disable".
+    const int key = GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(kCallAlertDecode)),
+                                   GetControlOptions(kCallAlertDecode));
+    for (int row = 0; row < kSdl1200RecordRows; ++row)
+        SetSdl1200RecordCallAlertDecode(m_image, row, key);
+    g_PrimaryIdOverwrite = IsDlgButtonChecked(kOverWrite) == BST_CHECKED ? 1 : 0;
+}
+
+// An empty text (an erased ID) or one that is no hexadecimal number leaves the stored ID.
+void CSDL1200SysPage1Dlg::StoreId(const HEditSDL1200ID& edit, int (*set)(RadioDataImage*, std::uint32_t)) {
+    long long value = 0;
+    if (ParseWholeLong(edit.GetWindowText(), 16, &value))
+        set(m_image, static_cast<std::uint32_t>(value));
+}
+
+void CSDL1200SysPage1Dlg::BuildHtml(std::string& out, RadioDataImage* image) {
+    m_lastPrintedCheck = 0;
+    BuildControlTableHtml(out, image, 2, WithCheckBoxRowsTwice(printTable, this).data());
+}
+
+void CSDL1200SysPage1Dlg::GetControlHtmlText(std::string& out, int controlId) {
+    if (!PrintCheckBoxCaption(this, controlId, &m_lastPrintedCheck, &out))
+        SettingsPage::GetControlHtmlText(out, controlId);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Page "Common-2" of the SDL1200 Common dialog (620): decode LED, alert,
+// beep, transpond, DOS and timing settings shared by every SDL1200 system.
+// Only Preamble Bit Sync and Lead In Delay Time show; the other controls
+// are hidden but still carry the common values: OK writes every value of
+// the page into the common record and each system record.
+#include "settings/SettingsPage.h"
+
+class CSDL1200SysPage2Dlg : public SettingsPage {
+public:
+    static constexpr UINT IDD = 620;
+    static constexpr int kPreambleBitSync = 2302;
+    static constexpr int kLeadInDelay = 2304;
+    static constexpr int kLedMode = 2101;
+    static constexpr int kLedColour = 2102;
+    static constexpr int kAlertMode = 2104;
+    static constexpr int kAlertRepeat = 2107;
+
+    CSDL1200SysPage2Dlg(SettingsScreen* container, RadioDataImage* image);
+
+    // The bound controls, then the LED colour, which is always written.
+    void StoreToImage() override;
+
+protected:
+    void LoadFromImage() override;
+    void OnLoaded() override;
+
+private:
+    void LoadLedColour();
+    void OnKillFocusEdit(UINT id);
+    void OnAlertModeChange();
+
+    // The colour combo lists "-----" only: the LED is off.
+    bool m_ledOff = false;
+};
