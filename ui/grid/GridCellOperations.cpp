@@ -14,6 +14,19 @@ void PasteClipboardToGrid(CWnd* dialog) {
         PasteClipboardToGrid(dynamic_cast<CVSFlexGrid*>(dialog->GetDlgItem(kGridScreenGridId)));
 }
 
+void CopyGridSelectionToClipboard(CVSFlexGrid* grid) {
+    if (!grid || !grid->GetSafeHwnd() || !grid->GetEditWindow())
+        return;
+    const std::string selection = grid->GetEditSelText();
+    if (!selection.empty())
+        CopyTextToClipboard(grid, selection);
+}
+
+void CopyGridSelectionToClipboard(CWnd* dialog) {
+    if (dialog)
+        CopyGridSelectionToClipboard(dynamic_cast<CVSFlexGrid*>(dialog->GetDlgItem(kGridScreenGridId)));
+}
+
 namespace {
 
 constexpr long kCellBackColor = 6;
@@ -55,4 +68,10 @@ std::string JoinOptionTexts(const OptionItem* table) {
         text += row->label;
     }
     return text;
+}
+
+bool SetGridColumnComboList(const OptionItem* table, CVSFlexGrid* grid) {
+    if (grid)
+        grid->SetComboList(JoinOptionTexts(table));
+    return true;
 }

@@ -21,6 +21,12 @@ void PasteClipboardToGrid(CVSFlexGrid* grid);
 // The same for grid 1013 of the dialog.
 void PasteClipboardToGrid(CWnd* dialog);
 
+// The selected text of the grid's open cell editor goes to the clipboard;
+// nothing happens without an editor or with nothing selected.
+void CopyGridSelectionToClipboard(CVSFlexGrid* grid);
+// The same for grid 1013 of the dialog.
+void CopyGridSelectionToClipboard(CWnd* dialog);
+
 // A cell's back colour is its editability: the painter's white marks an
 // editable cell, any other colour one that is not.
 void SetGridCellDisabledColor(long row, const GridCellPainter& painter, long column);
@@ -33,3 +39,6 @@ bool IsGridCellSet(const GridCellPainter& painter, long row, long column);
 // form of a cell editor's drop-down list; empty for a table that starts with
 // its end row. Labels are taken as they are, empty ones too.
 std::string JoinOptionTexts(const OptionItem* table);
+// The table's labels (JoinOptionTexts) become the drop-down list of the cell
+// being edited; always true, so an edit set-up can proceed on it.
+bool SetGridColumnComboList(const OptionItem* table, CVSFlexGrid* grid);
