@@ -41,14 +41,17 @@ BOOL SettingsTabContainer::OnInitDialog() {
     return FALSE;
 }
 
-// A page that cannot be made leaves the container without tabs; the pages
-// still show the image. A page the radio does not have (MakePage gave none)
-// has no tab: the tabs of the others move up, whichever page is missing.
+// A page that cannot be made leaves the container without tabs; unless the
+// container stops there, the pages still show the image. A page the radio
+// does not have (MakePage gave none) has no tab: the tabs of the others move
+// up, whichever page is missing.
 void SettingsTabContainer::CreatePages() {
     const std::vector<SettingsPage*> pages = Pages();
     bool created = !pages.empty();
     for (SettingsPage* page : pages)
         created = page->Create(page->GetTemplateId(), this) && created;
+    if (!created && !ContinueWithoutPageWindows())
+        return;
     if (created) {
         CRect area;
         pages.front()->GetClientRect(&area);

@@ -52,6 +52,10 @@ protected:
     // Creates the pages' windows, places them and names the tabs when all
     // exist, then shows the image on every page.
     virtual void CreatePages();
+    // A page window could not be created: true (the default) goes on and
+    // shows the image on the pages that exist, without tabs; false stops
+    // there (the container then ends itself).
+    virtual bool ContinueWithoutPageWindows() { return true; }
     // The user chose the tab of the index (its page now shows; pages the
     // radio does not have take no tab).
     virtual void OnTabChanged(int index) {}

@@ -1,6 +1,7 @@
 #include "app/frame/MainItemColumnTable.h"
 
 #include "channels/cells/ChannelColumnTable.h"
+#include "channels/ltr/LtrGridTable.h"
 #include "platform/sys/core/TextUtil.h"
 #include "share/program/XmlProfile.h"
 
@@ -110,10 +111,23 @@ void SaveMainItemSettings() {
             WriteProfileInt(kMainItemSection, ItemKey(row), row.shown);
 }
 
+namespace {
+
+void ShareShownFlags(const MainItemColumnTable& rows, std::vector<ChannelColumnGroup>& groups) {
+    for (const MainItemColumn& row : rows)
+        for (ChannelColumnGroup& group : groups)
+            if (group.command == row.commandId)
+                group.visible = row.shown;
+}
+
+} // namespace
+
 void ShareChannelListShownFlags() {
     for (const MainItemColumn& row : ChannelListItemTable())
         if (ChannelColumnGroup* group = FindChannelColumnGroup(row.commandId))
             group->visible = row.shown;
+    ShareShownFlags(LtrRfItemTable(), LtrRfGridTable().groups);
+    ShareShownFlags(LtrGroupItemTable(), LtrGroupGridTable().groups);
 }
 
 const std::vector<int>& DigitalItemGroup() {

@@ -30,8 +30,8 @@ bool HasGridColumn(const MainItemColumn& row);
 void LoadMainItemSettings();
 void SaveMainItemSettings();
 // The channel grid shows or hides its column groups by their own flags at
-// every rebuild: they take the channel list rows' shown flags, so that a
-// column the View menu hid stays hidden.
+// every rebuild: they take the channel list rows' shown flags (the LTR grids
+// those of their own rows), so that a column the View menu hid stays hidden.
 void ShareChannelListShownFlags();
 
 // The command groups Digital (33401) and Analog (33402) switch together.

@@ -7,6 +7,7 @@
 #include "app/commands/MainChannelFollowUpDialogs.h"
 #include "app/commands/SettingsCommands.h"
 #include "app/document/CHestaraDoc.h"
+#include "app/frame/LtrMainPanes.h"
 #include "app/frame/MainPaneRegistry.h"
 #include "app/frame/RuntimeMenuBuilder.h"
 #include "channels/info/CCHInfoSub.h"
@@ -44,6 +45,8 @@
 #include "signalling/CDtmfPageDlg.h"
 #include "signalling/DtmfOptionTables.h"
 #include "signalling/TwoToneOptionTables.h"
+#include "signalling/fivetone/C5ToneCommonDlg.h"
+#include "signalling/fivetone/FiveToneCommonOptionTables.h"
 #include "ui/grid/AutoGridWidthScreens.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/help/CHelpTopics.h"
@@ -84,6 +87,7 @@ void RegisterMainPanes() {
     RegisterMainPane(MainPaneRole::ChannelInformation, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<CCHInfoSub>(arguments.image, -1, 0, false));
     });
+    RegisterLtrMainPanes();
 }
 
 // The document's own image behind the frame a settings command opens from.
@@ -106,6 +110,9 @@ void RegisterSettingsDialogs() {
     });
     RegisterSettingsDialog(32848, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<C2ToneSettingDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32850, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<C5ToneCommonDlg>(copy, parent));
     });
     // Hardware compares the PLL reference of its copy with the document's.
     RegisterSettingsDialog(32832, [](RadioDataImage* copy, CWnd* parent) {
@@ -179,6 +186,8 @@ void RegisterPrintScreens() {
     RegisterPrintScreen(PrintListScreen::TwoToneSetting, [](RadioDataImage* image) -> PrintableScreen* {
         return new C2ToneSettingDlg(image);
     });
+    RegisterPrintScreen(PrintListScreen::FiveToneCommon,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new C5ToneCommonDlg(image); });
     RegisterPrintScreen(PrintListScreen::Hardware,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CHardwareDlg(image); });
     RegisterPrintScreen(PrintListScreen::FrontPanel,
@@ -241,6 +250,7 @@ int main(int argc, char* argv[]) {
     CVSFlexGrid::RegisterControlClass();
     RegisterMainPanes();
     BuildTwoToneTables();
+    BuildFiveToneCommonTables();
     BuildDtmfTables();
     RegisterSettingsDialogs();
     RegisterPrintScreens();

@@ -99,6 +99,10 @@ std::uint32_t SetLtrGroupZoneBit(std::uint8_t* image, std::uint32_t member, std:
     return 1;
 }
 
+std::uint32_t GetLtrGroupZoneBit(const std::uint8_t* image, std::uint32_t member) {
+    return (image[kLtrGroupZoneOffset + member / 8] >> (member % 8)) & 1u;
+}
+
 std::string ReadTagBytes(const std::uint8_t* field) {
     std::uint8_t buffer[kTagLength + 1] = {};
     std::memcpy(buffer, field, kTagLength);

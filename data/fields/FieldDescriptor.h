@@ -54,6 +54,7 @@ std::uint32_t ChannelFieldOffset(const ImageFieldDescriptor& field, std::uint32_
 std::uint32_t SetFlashChannelFlag(std::uint8_t* image, std::uint32_t channel, std::uint32_t bit);
 // One bit a member at byte-area offset 1824, least significant bit first.
 std::uint32_t SetLtrGroupZoneBit(std::uint8_t* image, std::uint32_t member, std::uint32_t bit);
+std::uint32_t GetLtrGroupZoneBit(const std::uint8_t* image, std::uint32_t member);
 
 // 8-character tag fields: read through the current tag rule, written padded
 // and coded to exactly 8 bytes.
@@ -82,6 +83,9 @@ inline std::uint32_t SetFlashChannelFlag(RadioDataImage* image, std::uint32_t ch
 }
 inline std::uint32_t SetLtrGroupZoneBit(RadioDataImage* image, std::uint32_t member, std::uint32_t bit) {
     return SetLtrGroupZoneBit(image->bytes, member, bit);
+}
+inline std::uint32_t GetLtrGroupZoneBit(const RadioDataImage* image, std::uint32_t member) {
+    return GetLtrGroupZoneBit(image->bytes, member);
 }
 
 // Setter of a control with no image field behind it, and the empty item text.

@@ -8,6 +8,7 @@
 #include "data/fields/settings/FlashAreaFields.h"
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/fields/settings/ZoneScanFields.h"
+#include "data/groups/LtrZoneLists.h"
 #include "data/groups/ZoneChannelList.h"
 
 #include <algorithm>
@@ -15,26 +16,10 @@
 
 namespace {
 
-// The LTR group byte of every slot of the 32 LTR zones: row 32 * zone + slot.
-constexpr AreaField kLtrZoneGroup = Flash(172, 0).Rows(1, 1024);
-constexpr int kLtrZoneSlots = 32;
 constexpr int kLtrRfZoneSlots = 32;
 constexpr std::size_t kLtrRfZoneKeep = 16;
-constexpr int kFirstLtrRfExtZone = 8;
 constexpr std::uint32_t kLtrGroupLimit = 250;
 constexpr DirectField kZonePri2Position = Word(25, 122050).Rows(16, kZoneCount);
-
-std::uint32_t ReadLtrRfMember(const RadioDataImage* image, int zone, int slot) {
-    return zone < kFirstLtrRfExtZone ? GetLtrRfZoneMember(image, zone, slot)
-                                     : GetLtrRfZoneMemberExt(image, zone, slot);
-}
-
-void WriteLtrRfMember(RadioDataImage* image, int zone, int slot, std::uint32_t value) {
-    if (zone < kFirstLtrRfExtZone)
-        SetLtrRfZoneMember(image, zone, slot, value);
-    else
-        SetLtrRfZoneMemberExt(image, zone, slot, value);
-}
 
 // The position of the channel among the zone's members, or kNoPosition.
 std::uint32_t FindInZone(const RadioDataImage* image, int zone, std::uint32_t channel) {
@@ -160,9 +145,8 @@ void FindLtrGroupSlot(const RadioDataImage* image, std::uint32_t value, int* zon
     for (int z = 0; z < kZoneCount; ++z) {
         if (GetZoneKind(z, image) != kZoneKindLtr)
             continue;
-        for (int s = 0; s < kLtrZoneSlots; ++s) {
-            if (ReadAreaField(kLtrZoneGroup, image, static_cast<std::uint32_t>(kLtrZoneSlots * z + s)) ==
-                value) {
+        for (int s = 0; s < kLtrGroupZonePositions; ++s) {
+            if (GetLtrGroupZoneMember(image, z, s) == value) {
                 *zone = z;
                 *slot = s;
                 return;
@@ -201,13 +185,13 @@ void PackLtrRfZoneMembers(int zone, RadioDataImage* image) {
         return;
     std::vector<std::uint32_t> members;
     for (int slot = 0; slot < kLtrRfZoneSlots; ++slot) {
-        const std::uint32_t member = ReadLtrRfMember(image, zone, slot);
+        const std::uint32_t member = GetLtrRfListMember(image, zone, slot);
         if (member != kNoChannel && members.size() < kLtrRfZoneKeep)
             members.push_back(member);
     }
     for (int slot = 0; slot < kLtrRfZoneSlots; ++slot) {
         const auto index = static_cast<std::size_t>(slot);
-        WriteLtrRfMember(image, zone, slot, index < members.size() ? members[index] : kNoChannel);
+        SetLtrRfListMember(image, zone, slot, index < members.size() ? members[index] : kNoChannel);
     }
 }
 

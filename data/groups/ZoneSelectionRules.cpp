@@ -1,5 +1,7 @@
 #include "data/groups/ZoneSelectionRules.h"
 
+#include "data/groups/LtrZoneLists.h"
+
 #include "data/channels/ChannelRecord.h"
 #include "data/fields/AreaField.h"
 #include "data/fields/settings/FlashAreaFields.h"
@@ -16,25 +18,13 @@ constexpr AreaField kPowerOnChannelLow = Flash(1, 259);
 constexpr AreaField kPowerOnChannelHigh = Flash(1, 260);
 constexpr AreaField kPowerOnGroup = Flash(1, 209);
 constexpr int kListSlots = 32;
-constexpr int kFirstExtList = 8;
 constexpr int kLastSlot = 1023;
 constexpr std::uint32_t kPowerOnPosition = 0x00FF;
 constexpr std::uint32_t kLtrGroupLimit = 250;
 
-std::uint32_t ReadListEntry(const RadioDataImage* image, int list, int j) {
-    return list < kFirstExtList ? GetLtrRfZoneMember(image, list, j) : GetLtrRfZoneMemberExt(image, list, j);
-}
-
-void ClearListEntry(RadioDataImage* image, int list, int j) {
-    if (list < kFirstExtList)
-        SetLtrRfZoneMember(image, list, j, kNoChannel);
-    else
-        SetLtrRfZoneMemberExt(image, list, j, kNoChannel);
-}
-
 bool KeepListEntry(const RadioDataImage* image, int list, int j) {
     const int limit = std::min(ChannelSlotCount(image), GetZoneChannelCount(list, image));
-    const std::uint32_t entry = ReadListEntry(image, list, j);
+    const std::uint32_t entry = GetLtrRfListMember(image, list, j);
     return j < limit && entry < static_cast<std::uint32_t>(GetChannelSlotLimit(image)) &&
            !IsChannelSlotUnused(image, entry);
 }
@@ -75,7 +65,7 @@ void NormalizeChannelLists(RadioDataImage* image) {
     for (int list = 0; list < kZoneCount; ++list) {
         for (int j = 0; j < kListSlots; ++j) {
             if (list >= zones || !KeepListEntry(image, list, j))
-                ClearListEntry(image, list, j);
+                SetLtrRfListMember(image, list, j, kNoChannel);
         }
     }
 }

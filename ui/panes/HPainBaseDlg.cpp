@@ -52,6 +52,10 @@ void HPainBaseDlg::ShowSelectedChannel(int) {}
 
 void HPainBaseDlg::RefreshSelectedChannel() {}
 
+void HPainBaseDlg::RefreshPriorityMark() {}
+
+void HPainBaseDlg::ResetHomePosition(int) {}
+
 void HPainBaseDlg::ExtendList(int) {}
 
 bool HPainBaseDlg::IsGridAtFirstColumn() {

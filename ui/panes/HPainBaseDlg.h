@@ -57,6 +57,12 @@ public:
     virtual void ShowSelectedChannel(int channel);
     // The channel grid marks the zone/channel selection stored in the image again.
     virtual void RefreshSelectedChannel();
+    // The LTR group grid marks the Pri-1 LTR group row stored in the image
+    // again, after the LTR group list changed a group's members.
+    virtual void RefreshPriorityMark();
+    // The LTR RF group list moves the group's Home position to its first
+    // member (it stays when the group has none).
+    virtual void ResetHomePosition(int group);
     // The LTR RF group list grows a full list by one row.
     virtual void ExtendList(int group);
     // The pane's grid has the focus and its current column is 0.

@@ -69,6 +69,14 @@ void HPainBaseView::SetPane(std::unique_ptr<HPainBaseDlg> pane, UINT templateId,
         SetScrollSizes(MM_TEXT, kEmptyScrollSize);
         SetScaleToFitSize(initial);
     }
+    // A view whose size does not change gets no size message for its new
+    // pane, which would keep its design size: it takes the view's size now.
+    CRect client;
+    if (m_pane && showCommand == SW_SHOW && GetSafeHwnd()) {
+        GetClientRect(&client);
+        if (client.Width() > 0 && client.Height() > 0)
+            ResizePane(SIZE_RESTORED, client.Width(), client.Height());
+    }
 }
 
 void HPainBaseView::ResizePane(UINT type, int width, int height) {

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 const CRuntimeClass CDialog::classCDialog{"CDialog", sizeof(CDialog), 0xFFFF, nullptr, &CWnd::classCWnd};
@@ -109,16 +110,22 @@ void CDialog::RunModalLoop() {
     QEventLoop loop;
     m_loop = &loop;
     ModalStack().push_back(this);
-    if (Hook()) {
-        HWND hwnd = m_hWnd;
-        std::uint64_t serial = hwnd->serial;
-        QTimer::singleShot(0, widget, [this, hwnd, serial] {
-            if (WindowRegistry::IsLive(hwnd, serial) && !m_bEnded && Hook())
+    HWND hwnd = m_hWnd;
+    const std::uint64_t serial = hwnd->serial;
+    auto hooked = std::make_shared<bool>(false);
+    if (Hook())
+        QTimer::singleShot(0, widget, [this, hwnd, serial, hooked] {
+            if (WindowRegistry::IsLive(hwnd, serial) && !m_bEnded && Hook()) {
+                *hooked = true;
                 Hook()(*this);
+            }
         });
-    }
     if (!m_bEnded)
         loop.exec(QEventLoop::DialogExec);
+    // A dialog that ended by itself before the hook's turn (its work done
+    // at once) still opened: the hook sees it as it ended.
+    if (Hook() && !*hooked && WindowRegistry::IsLive(hwnd, serial))
+        Hook()(*this);
     m_loop = nullptr;
     std::vector<CDialog*>& stack = ModalStack();
     stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());

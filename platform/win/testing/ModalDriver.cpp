@@ -43,8 +43,8 @@ void ModalDriver::Drive(CDialog& dialog) {
     }
     found->used = true;
     ++m_handled;
-    // A dialog that hid itself (an unattended run) never becomes active.
-    if (QWidget* widget = dialog.GetWidget(); widget && widget->isVisible()) {
+    // A dialog that hid itself (an unattended run) or already ended never becomes active.
+    if (QWidget* widget = dialog.GetWidget(); widget && widget->isVisible() && !dialog.HasEnded()) {
         widget->activateWindow();
         if (!QTest::qWaitForWindowActive(widget, 2000))
             ADD_FAILURE() << "dialog " << dialog.GetTemplateId() << " did not become the active window";

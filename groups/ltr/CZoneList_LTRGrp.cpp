@@ -1,0 +1,100 @@
+#include "groups/ltr/CZoneList_LTRGrp.h"
+
+#include "channels/options/CheckOptionTables.h"
+#include "data/fields/signalling/LtrGroupFields.h"
+#include "data/groups/LtrZoneLists.h"
+#include "data/radio/RadioVariantRules.h"
+#include "groups/ZoneListPaneHost.h"
+
+namespace {
+
+const LtrZoneListColumn kColumns[kLtrListColumns] = {
+    {"LTR Grp", 825, kLtrListPlain, nullptr},
+    {"List", 795, kLtrListText, nullptr},
+    {"TAG", 1500, kLtrListPlain, nullptr},
+    {"Revert", 705, kLtrListCheck, CheckOptions},
+    {"SC", 705, kLtrListCheck, CheckOptionsInverted},
+};
+
+// The key after the label in a two-row check table.
+int NextKey(const OptionTable& table, const std::string& label) {
+    return label == table[0].label ? table[1].key : table[0].key;
+}
+
+} // namespace
+
+CZoneList_LTRGrp::CZoneList_LTRGrp(RadioDataImage* image) : LtrZoneList(kLtrGroupListTemplate, image) {}
+
+int CZoneList_LTRGrp::PositionCount() const {
+    return kLtrGroupZonePositions;
+}
+
+const LtrZoneListColumn* CZoneList_LTRGrp::Columns() const {
+    return kColumns;
+}
+
+const char* CZoneList_LTRGrp::WidthSection() const {
+    return "LTRGRP_ZoneList";
+}
+
+int CZoneList_LTRGrp::GetColumnRestriction(int column) {
+    if (column == kLtrGroupTagColumn)
+        return 2;
+    if (column != kLtrGroupScanColumn)
+        return 0;
+    const int variant = GetRadioVariant(Image());
+    return variant == 0 ? 1 : variant == 4 ? 255 : 0;
+}
+
+std::uint32_t CZoneList_LTRGrp::ReadMember(int zone, int position) const {
+    return GetLtrGroupZoneMember(Image(), zone, position);
+}
+
+void CZoneList_LTRGrp::WriteMember(int zone, int position, std::uint32_t member) {
+    SetLtrGroupZoneMember(Image(), zone, position, member);
+}
+
+std::uint32_t CZoneList_LTRGrp::EmptyMember() const {
+    return kLtrGroupNoMember;
+}
+
+std::uint32_t CZoneList_LTRGrp::MemberLimit() const {
+    return kLtrGroupRows;
+}
+
+std::string CZoneList_LTRGrp::CellText(int column, int position, std::uint32_t member) {
+    switch (column) {
+    case kLtrGroupTagColumn:
+        return GetLtrGroupTag(Image(), static_cast<int>(member));
+    case kLtrGroupRevertColumn:
+        return GetOptionLabel(CheckOptions().data(), GetLtrGroupRevertPosition(Image(), Zone()) ==
+                                                         static_cast<std::uint32_t>(position));
+    case kLtrGroupScanColumn:
+        return GetOptionLabel(CheckOptionsInverted().data(),
+                              static_cast<int>(GetLtrGroupScanSkip(Image(), Zone(), position)));
+    default:
+        return {};
+    }
+}
+
+void CZoneList_LTRGrp::ToggleCheck(long gridRow, int column) {
+    const int position = Position(gridRow);
+    const OptionTable& table = Columns()[column].options();
+    const int key = NextKey(table, Grid()->GetTextMatrix(gridRow, column));
+    if (column == kLtrGroupRevertColumn) {
+        // One Revert position a group: every row's mark is redrawn.
+        SetLtrGroupRevertPosition(Image(), Zone(),
+                                  key == 1 ? static_cast<std::uint32_t>(position) : kLtrNoRevert);
+        RebuildList();
+    } else if (column == kLtrGroupScanColumn) {
+        SetLtrGroupScanSkip(Image(), Zone(), position, static_cast<std::uint32_t>(key));
+        BuildRow(gridRow);
+    }
+}
+
+// The LTR group grid beside marks its priority row from the members again.
+void CZoneList_LTRGrp::AfterMemberStored() {
+    if (ZoneListPaneHost* host = GetZoneListPaneHost())
+        if (HPainBaseDlg* channels = host->ChannelGridPane())
+            channels->RefreshPriorityMark();
+}

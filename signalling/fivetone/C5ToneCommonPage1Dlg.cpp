@@ -1,0 +1,236 @@
+#include "signalling/fivetone/C5ToneCommonPage1Dlg.h"
+
+#include "data/fields/settings/CommonFields.h"
+#include "data/fields/signalling/FiveToneFields.h"
+#include "platform/win/dialogs/CDataExchange.h"
+#include "settings/SettingsPrint.h"
+#include "signalling/fivetone/C5ToneCommonDlg.h"
+#include "signalling/fivetone/C5ToneCommonPage1Dlg_Restraction.h"
+#include "signalling/fivetone/FiveToneCommonOptionTables.h"
+
+#include <array>
+#include <iterator>
+
+namespace {
+
+using Page = C5ToneCommonPage1Dlg;
+
+constexpr ComboEntry kCombos[] = {
+    {FiveToneCommonPage::kSetupCombo, FiveToneCommonSetupTypeOptions1},
+    {Page::kBeepRepeatInterval, FiveToneCommonBeepRepeatIntervalOptions},
+    {Page::kCallBeepLevel, FiveToneCommonCallBeepLevelOptions},
+    {Page::kPrecisionUser1, FiveToneCommonDecodePrecisionOptions},
+    {Page::kPrecisionUser2, FiveToneCommonDecodePrecisionOptions},
+    {2113, FiveToneCommonIdRecordOptions},
+    {2115, FiveToneCommonAccBackupOptions},
+    {2112, FiveToneCommonFirstLeadInToneOptions},
+    {Page::kLeadInToneGap, FiveToneCommonLeadInToneGapTimeOptions},
+    {2114, FiveToneCommonStatusGapTimeOptions},
+};
+
+// The ID record is flag bit 15, the ACC backup bit 17 of the backup word;
+// the timings count 10 ms.
+constexpr BindingKind kCombo = BindingKind::Combo;
+constexpr BindingEntry kBindings[] = {
+    {FiveToneCommonPage::kSetupCombo, kCombo, GetFiveToneCommonByte0Bit0, SetFiveToneCommonByte0Bit0},
+    {Page::kBeepRepeatInterval, kCombo, GetFiveToneCommonByte19, SetFiveToneCommonByte19},
+    {Page::kCallBeepLevel, kCombo, GetFiveToneCommonByte20, SetFiveToneCommonByte20},
+    {Page::kPrecisionUser1, kCombo, GetFiveToneUser1DecodePrecision, SetFiveToneUser1DecodePrecision},
+    {Page::kPrecisionUser2, kCombo, GetFiveToneUser2DecodePrecision, SetFiveToneUser2DecodePrecision},
+    {2113, kCombo, GetFiveToneCommonByte1Bit7, SetFiveToneCommonByte1Bit7},
+    {2115, kCombo, GetBackupByte2Bit1, SetBackupByte2Bit1},
+    {2112, kCombo, GetFiveToneCommonByte22, SetFiveToneCommonByte22},
+    {Page::kLeadInToneGap, kCombo, GetFiveToneCommonByte23, SetFiveToneCommonByte23},
+    {2114, kCombo, GetFiveToneCommonByte21, SetFiveToneCommonByte21},
+};
+
+// Ports 1-4 are bits 21 down to 18 of the backup word; set means checked.
+using PortField = std::array<std::uint32_t (*)(const RadioDataImage*), Page::kPorts>;
+constexpr PortField kGetPort = {GetBackupAccDefaultPort1, GetBackupAccDefaultPort2, GetBackupAccDefaultPort3,
+                                GetBackupAccDefaultPort4};
+constexpr std::array<int (*)(RadioDataImage*, std::uint32_t), Page::kPorts> kSetPort = {
+    SetBackupAccDefaultPort1, SetBackupAccDefaultPort2, SetBackupAccDefaultPort3, SetBackupAccDefaultPort4};
+
+// Every control the setup type could decide; none depends on it here.
+// clang-format off
+constexpr int kSetupControls[] = {
+    FiveToneCommonPage::kSetupCombo,
+    2209, 2210, 2211, 2212, 2213, 2214, 2215, 2216,
+    2201, 2202, 2203, 2204, 2205, 2206, 2207, 2208,
+    Page::kBeepRepeatInterval, Page::kCallBeepLevel, Page::kPrecisionUser1, Page::kPrecisionUser2, 2113, 2115,
+    2217, 2218, 2219, 2220,
+    2112, Page::kLeadInToneGap, 2114,
+};
+// clang-format on
+
+// Every radio alike. Each setting and each check box has an array of its
+// own, so that each prints as a row of its own.
+constexpr VariantCodes Same(std::uint8_t code) {
+    return CodesByVariant(code, code, code, code, code);
+}
+constexpr VariantCodes kDisplayDigit[] = {Same(3), Same(3), Same(3), Same(3), Same(3),
+                                          Same(3), Same(3), Same(3), Same(3)};
+constexpr VariantCodes kCompareDigit[] = {Same(0), Same(0), Same(0), Same(0), Same(0),
+                                          Same(0), Same(0), Same(0), Same(0)};
+constexpr VariantCodes kPort[] = {Same(3), Same(3), Same(3), Same(3), Same(3)};
+constexpr VariantCodes kBeepInterval = Same(0), kBeepLevel = Same(0), kUser1 = Same(0), kAutoReset = Same(4),
+                       kUser2 = Same(0), kIdRecord = Same(3), kStatusGap = Same(3), kAccBackup = Same(3),
+                       kTp40 = Same(5), kLeadInToneGapCodes = Same(5);
+// The print's four group rows, each on codes of its own so they never merge.
+constexpr VariantCodes kMarker[] = {Same(0), Same(0), Same(0), Same(0)};
+
+#define HS_BOX_ROWS(arrays, first)                                                                           \
+    {(first), 1, arrays[1].codes}, {(first) + 1, 1, arrays[2].codes}, {(first) + 2, 1, arrays[3].codes},     \
+        {(first) + 3, 1, arrays[4].codes}, {(first) + 4, 1, arrays[5].codes},                                \
+        {(first) + 5, 1, arrays[6].codes}, {(first) + 6, 1, arrays[7].codes}, {                              \
+        (first) + 7, 1, arrays[8].codes                                                                      \
+    }
+
+constexpr RestrictionEntry kRestriction[] = {
+    {2002, 0, kDisplayDigit[0].codes},
+    HS_BOX_ROWS(kDisplayDigit, Page::kFirstDisplayDigit),
+    {2003, 0, kCompareDigit[0].codes},
+    HS_BOX_ROWS(kCompareDigit, Page::kFirstCompareDigit),
+    {2005, 0, kBeepInterval.codes},
+    {Page::kBeepRepeatInterval, 1, kBeepInterval.codes},
+    {2006, 0, kBeepLevel.codes},
+    {Page::kCallBeepLevel, 1, kBeepLevel.codes},
+    {2014, 0, kUser1.codes},
+    {Page::kPrecisionUser1, 1, kUser1.codes},
+    {2009, 0, kAutoReset.codes},
+    {2109, 1, kAutoReset.codes},
+    {2010, 0, kUser2.codes},
+    {Page::kPrecisionUser2, 1, kUser2.codes},
+    {2011, 0, kIdRecord.codes},
+    {2113, 1, kIdRecord.codes},
+    {2013, 0, kStatusGap.codes},
+    {2114, 1, kStatusGap.codes},
+    {2015, 0, kAccBackup.codes},
+    {2115, 1, kAccBackup.codes},
+    {3202, 0, kPort[0].codes},
+    {2217, 1, kPort[1].codes},
+    {2218, 1, kPort[2].codes},
+    {2219, 1, kPort[3].codes},
+    {2220, 1, kPort[4].codes},
+    {3203, 1, kTp40.codes},
+    {2012, 1, kTp40.codes},
+    {2112, 1, kTp40.codes},
+    {2016, 1, kLeadInToneGapCodes.codes},
+    {Page::kLeadInToneGap, 1, kLeadInToneGapCodes.codes},
+    {kRestrictionEndId, 0, nullptr},
+};
+
+#undef HS_BOX_ROWS
+
+// The page in print order: the digit groups, the settings, the port and TP40 groups.
+constexpr RestrictionEntry kPrintRows[] = {
+    {kPrintMarkerId, 1, kMarker[0].codes},
+    {kPrintMarkerId, 1, kMarker[1].codes},
+    {2005, 0, kBeepInterval.codes},
+    {Page::kBeepRepeatInterval, 1, kBeepInterval.codes},
+    {2006, 0, kBeepLevel.codes},
+    {Page::kCallBeepLevel, 1, kBeepLevel.codes},
+    {2014, 0, kUser1.codes},
+    {Page::kPrecisionUser1, 1, kUser1.codes},
+    {2009, 0, kAutoReset.codes},
+    {2109, 1, kAutoReset.codes},
+    {2010, 0, kUser2.codes},
+    {Page::kPrecisionUser2, 1, kUser2.codes},
+    {2011, 0, kIdRecord.codes},
+    {2113, 1, kIdRecord.codes},
+    {2013, 0, kStatusGap.codes},
+    {2114, 1, kStatusGap.codes},
+    {2015, 0, kAccBackup.codes},
+    {2115, 1, kAccBackup.codes},
+    {kPrintMarkerId, 1, kMarker[2].codes},
+    {kPrintMarkerId, 1, kMarker[3].codes},
+    {kRestrictionEndId, 0, nullptr},
+};
+
+// The groups of the marker rows in order: the label row that decides
+// whether the group prints, the group's first and last rows.
+struct PrintGroup {
+    int label;
+    int first;
+    int last;
+};
+constexpr PrintGroup kPrintGroups[] = {
+    {2002, Page::kFirstDisplayDigit, Page::kFirstDisplayDigit + Page::kDigits - 1},
+    {2003, Page::kFirstCompareDigit, Page::kFirstCompareDigit + Page::kDigits - 1},
+    {3202, Page::kFirstPort, Page::kFirstPort + Page::kPorts - 1},
+    {3203, 2012, Page::kLeadInToneGap},
+};
+
+constexpr std::uint32_t kLeadInToneGapDisabled = 0;
+
+} // namespace
+
+C5ToneCommonPage1Dlg::C5ToneCommonPage1Dlg(C5ToneCommonDlg* container, RadioDataImage* image)
+    : FiveToneCommonPage(IDD, container, image, {kCombos, kBindings, {}, kRestriction}, kSetupControls, 0,
+                         -1) {}
+
+void C5ToneCommonPage1Dlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, kLeadInToneGap, m_owner->LeadInToneGapCombo());
+}
+
+std::unique_ptr<CRestraction> C5ToneCommonPage1Dlg::MakeRestraction() {
+    return std::make_unique<C5ToneCommonPage1Dlg_Restraction>(this, m_image);
+}
+
+void C5ToneCommonPage1Dlg::WriteOptionTables() {
+    WriteFiveToneCommonPage1Tables();
+}
+
+void C5ToneCommonPage1Dlg::AttachLinkedCombos() {
+    m_owner->LeadInToneGapCombo().SetTable(GetControlOptions(kLeadInToneGap));
+}
+
+// A set mask bit is a digit left out, an unchecked box; every pattern shows.
+void C5ToneCommonPage1Dlg::LoadOwnControls() {
+    const std::uint32_t compare = GetFiveToneCommonCompareDigitMask(m_image);
+    const std::uint32_t display = GetFiveToneCommonDisplayDigitMask(m_image);
+    for (int k = 0; k < kDigits; ++k) {
+        CheckDlgButton(kFirstCompareDigit + k, (compare >> k) & 1 ? BST_UNCHECKED : BST_CHECKED);
+        CheckDlgButton(kFirstDisplayDigit + k, (display >> k) & 1 ? BST_UNCHECKED : BST_CHECKED);
+    }
+    for (int port = 0; port < kPorts; ++port)
+        CheckDlgButton(kFirstPort + port,
+                       kGetPort[static_cast<std::size_t>(port)](m_image) == 1 ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void C5ToneCommonPage1Dlg::StoreToImage() {
+    FiveToneCommonPage::StoreToImage();
+    const auto mask = [this](int firstBox) {
+        std::uint32_t bits = 0;
+        for (int k = 0; k < kDigits; ++k)
+            if (IsDlgButtonChecked(firstBox + k) != BST_CHECKED)
+                bits |= 1u << k;
+        return bits;
+    };
+    SetFiveToneCommonCompareDigitMask(m_image, mask(kFirstCompareDigit));
+    SetFiveToneCommonDisplayDigitMask(m_image, mask(kFirstDisplayDigit));
+    for (int port = 0; port < kPorts; ++port)
+        kSetPort[static_cast<std::size_t>(port)](
+            m_image, IsDlgButtonChecked(kFirstPort + port) == BST_CHECKED ? 1u : 0u);
+    // Without a gap after the lead-in tone every system gaps before its
+    // status; a gap never clears the flags.
+    if (GetFiveToneCommonByte23(m_image) == kLeadInToneGapDisabled)
+        for (int system = 0; system < kSystems; ++system)
+            SetFiveToneSysStatusGap(m_image, system, 1);
+}
+
+void C5ToneCommonPage1Dlg::BuildHtml(std::string& out, RadioDataImage* image) {
+    m_fullRowsPrinted = 0;
+    BuildPageHtml(out, image, kPrintRows);
+}
+
+// Each check box's row twice: its caption, then its mark.
+void C5ToneCommonPage1Dlg::BuildFullRowHtml(std::string& out, RadioDataImage* image) {
+    const PrintGroup& group =
+        kPrintGroups[static_cast<std::size_t>(m_fullRowsPrinted++) % std::size(kPrintGroups)];
+    if (!IsRowPrintable(group.label, image))
+        return;
+    const std::vector<RestrictionEntry> rows =
+        WithCheckBoxRowsTwice(PrintRows(kRestriction, group.first, group.last).data(), this);
+    BuildGroupHtml(out, image, group.label, rows.data());
+}

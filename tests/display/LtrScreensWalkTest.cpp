@@ -1,0 +1,98 @@
+// An LTR group's screens as a technician reaches them: F2 in the channel
+// grid moves to group 02, an LTR group, whose selector strip above the
+// middle row opens on "LTR RF CH"; "LTR Group" shows the LTR group grid
+// and list; a click on "LTR System" shows the
+// system's settings beside the LTR group list, where Scan Words typed past
+// its range is brought back to 20 and a row typed into the list is marked
+// Revert; F4 returns to the conventional group 01 and its channel grid.
+#include "display/support/DisplayTest.h"
+
+#include "data/files/ScrambledDataFile.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeRegistry.h"
+#include "support/GroupImage.h"
+#include "support/ScriptedMessageBox.h"
+
+#include <cstring>
+
+namespace {
+
+// From the main window's top left: the "LTR System" tab of the strip, and
+// the Scan Words edit of the system pane below it.
+const QPoint kLtrGroupTab(167, 160);
+const QPoint kLtrSystemTab(280, 160);
+const QPoint kScanWordsEdit(212, 420);
+// The List cell of position 1 of the LTR group list beside it.
+const QPoint kFirstListCell(598, 174);
+
+class LtrScreensWalk : public DisplayTest {
+protected:
+    // The default file with group 01 conventional and group 02 an LTR group.
+    std::string PrepareFile() {
+        ScriptedMessageBox messageBox;
+        InitDataTypeTable();
+        RadioImageHolder holder;
+        std::memset(holder.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+        EXPECT_EQ(ReadScrambledDataFile(ProgramFile("default_kpr480ua.h730"), holder.Image()), 1);
+        SetGroups(holder.Image(), {{0, 4}, {1, 4}});
+        const std::string file = ProgramFile("ltr.h730");
+        EXPECT_EQ(WriteScrambledDataFile(file, holder.Image(), 0), 1);
+        return file;
+    }
+    void KeyAndWait(XWindowId main, const std::string& chord, const std::string& what) {
+        const QImage before = Look(main);
+        Key(chord);
+        WaitForChange(main, before, what);
+        WaitUntilIdle();
+    }
+    void ClickAndWait(XWindowId main, QPoint at, const std::string& what) {
+        const QImage before = Look(main);
+        Click(Area(main).topLeft() + at);
+        WaitForChange(main, before, what);
+        WaitUntilIdle();
+    }
+};
+
+TEST_F(LtrScreensWalk, TheSelectorStripLeadsToTheLtrSystemAndF4LeavesIt) {
+    StartHs730({PrepareFile()});
+    const XWindowId main = WaitForWindow(kMainTitle);
+    WaitUntilActive(main);
+    WaitUntilIdle();
+    KeyAndWait(main, "F2", "group 02 with its LTR screens");
+    Shot("ltr-rf-ch");
+
+    ClickAndWait(main, kLtrGroupTab, "the LTR group grid and list");
+    Shot("ltr-group");
+    ClickAndWait(main, kLtrSystemTab, "the LTR system pane");
+    Shot("ltr-system");
+
+    Click(Area(main).topLeft() + kScanWordsEdit);
+    WaitUntilIdle();
+    Key("ctrl+a");
+    const QImage before = Look(main);
+    Type("25");
+    WaitForChange(main, before, "Scan Words 25 typed");
+    KeyAndWait(main, "Tab", "Scan Words brought back to 20");
+    Shot("scan-words-20");
+
+    // LTR group row 5 typed into position 1 of the list, then made its Revert position.
+    Click(Area(main).topLeft() + kFirstListCell);
+    WaitUntilIdle();
+    const QImage list = Look(main);
+    Type("5");
+    WaitForChange(main, list, "the List editor");
+    KeyAndWait(main, "Return", "row 5 at position 1");
+    Key("Up");
+    Key("Right"); // TAG
+    Key("Right"); // Revert
+    WaitUntilIdle();
+    KeyAndWait(main, "space", "position 1 marked Revert");
+    Shot("revert-marked");
+
+    Click(Area(main).topLeft() + kScanWordsEdit);
+    WaitUntilIdle();
+    KeyAndWait(main, "F4", "group 01 with its channel grid");
+    Shot("group-01");
+}
+
+} // namespace
