@@ -303,9 +303,12 @@ TEST_F(LtrUnivIdListDlgTest, ResizingMovesTheButtonsAndTheSizeComesBack) {
 }
 
 TEST_F(LtrUnivIdListDlgTest, OnlyAChangedRecordTellsItIsNotKept) {
+    for (int offset = 0; offset < 5; ++offset)
+        Byte(31, offset) = 0xFF; // an erased record, as a new document has
     const std::size_t before = messageBoxes.Records().size();
     Open([&](Dlg& d) { UserInput::Click(d.GetDlgItem(IDOK)); });
     EXPECT_EQ(messageBoxes.Records().size(), before) << "OK without a change";
+    EXPECT_EQ(Byte(31, 0), 1) << "the erased record is stored as OK stores it";
     messageBoxes.Answer(IDOK);
     Open([&](Dlg& d) {
         GoTo(d, 9, Dlg::kIdColumn); // record 5's secondary ID
