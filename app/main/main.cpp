@@ -34,6 +34,8 @@
 #include "settings/hardware/CHardwareDlg.h"
 #include "settings/keyfunction/CKeyFunctionDlg.h"
 #include "settings/keyfunction/KeyFunctionDialogMaker.h"
+#include "settings/ltr/CLtrCommonDlg.h"
+#include "settings/ltr/CLtrUnivIdListDlg.h"
 #include "settings/marketing/CMarketingDlg.h"
 #include "settings/misc/CMiscDlg.h"
 #include "settings/mobiledsub/CMobileDSubDlg.h"
@@ -185,6 +187,12 @@ void RegisterSettingsDialogs() {
     });
     RegisterSettingsDialog(kSearchSettingCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CSearchSettingDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32935, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CLtrCommonDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32936, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CLtrUnivIdListDlg>(copy, parent));
     });
     RegisterSettingsDialog(kSetupTypeCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CViewSetup>(copy, parent));

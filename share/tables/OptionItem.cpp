@@ -35,6 +35,11 @@ std::string GetOptionLabelOrEmpty(const OptionItem* table, int key) {
     return row >= 0 ? table[row].label : std::string();
 }
 
+std::string GetOptionLabelOrFirst(const OptionItem* table, int key) {
+    const int row = FindOptionRowByKey(table, key);
+    return table[row >= 0 ? row : 0].label;
+}
+
 int OptionRowCount(const OptionItem* table) {
     if (!table)
         return 0;

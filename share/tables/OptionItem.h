@@ -29,6 +29,8 @@ int FindOptionKeyByLabel(const OptionItem* table, const std::string& text);
 std::string GetOptionLabel(const OptionItem* table, int key);
 // Label of the first row with the key; empty when none.
 std::string GetOptionLabelOrEmpty(const OptionItem* table, int key);
+// Label of the first row with the key; the first row's label when none.
+std::string GetOptionLabelOrFirst(const OptionItem* table, int key);
 // Index of the first row with the key; -1 when none.
 int FindOptionRowByKey(const OptionItem* table, int key);
 // Index of the first row whose label equals text; -1 when none.

@@ -1,0 +1,24 @@
+#pragma once
+// LTR > Common (dialog 639): PTT interlock, data frames and retry counter
+// of LTR data calls. The data system and data group numbers have value
+// fields of their own that no radio variant shows; the dialog still shows
+// them as labels and writes them back, a number outside its list as
+// "Disable" (255). The dialog has no related-items window.
+#include "settings/SettingsDialog.h"
+
+class CLtrCommonDlg : public SettingsDialog {
+public:
+    static constexpr UINT IDD = 639;
+    static constexpr int kDataSystemValue = 1106;
+    static constexpr int kDataGroupValue = 1107;
+    static constexpr int kPttInterlock = 2101;
+    static constexpr int kDataFrame = 2102;
+    static constexpr int kRetryCounter = 2103;
+
+    explicit CLtrCommonDlg(RadioDataImage* image, CWnd* parent = nullptr);
+
+    void StoreToImage() override;
+
+protected:
+    void LoadFromImage() override;
+};
