@@ -25,6 +25,7 @@
 #include "ui/print/PrintHost.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -294,7 +295,10 @@ std::string ToneListView::FormatCellText(long gridRow, long column) {
 }
 
 std::string ToneListView::FormatOptionCell(long gridRow, long column, int value) {
-    const OptionItem* options = Column(column).options;
+    return FormatOptionCell(gridRow, column, value, Column(column).options);
+}
+
+std::string ToneListView::FormatOptionCell(long gridRow, long column, int value, const OptionItem* options) {
     if (FindOptionRowByKey(options, value) >= 0)
         return GetOptionLabel(options, value);
     const std::pair<long, long> cell{gridRow, column};
@@ -320,10 +324,9 @@ void ToneListView::StoreCell(long column, long gridRow) {
     const int record = Record(gridRow);
     const std::string text = m_grid.GetTextMatrix(gridRow, column);
     if (IsOptionKind(desc.editKind) && desc.options) {
-        const int row = FindOptionRowByLabel(desc.options, text);
-        if (row < 0)
+        int key = 0;
+        if (!FindCellKey(gridRow, column, text, &key))
             return;
-        const int key = desc.options[row].key;
         const int old = GetColumnValue(record, column);
         SetColumnValue(record, column, key);
         if (!m_pastingRow)
@@ -397,6 +400,15 @@ int ToneListView::SelectNextOption(long gridRow, long column, bool linked) {
     return 1;
 }
 
+bool ToneListView::FindCellKey(long, long column, const std::string& text, int* key) {
+    const OptionItem* options = Column(column).options;
+    const int row = FindOptionRowByLabel(options, text);
+    if (row < 0)
+        return false;
+    *key = options[row].key;
+    return true;
+}
+
 bool ToneListView::HandleGridKey(MSG* msg) {
     if (!GridHasFocus())
         return false;
@@ -438,11 +450,15 @@ void ToneListView::OnGridEditSetup(long row, long column, BOOL* cancel) {
         return;
     case kToneColumnList:
         m_grid.SetCellBackColor(kListCellColor);
-        SetGridColumnComboList(desc.options, &m_grid);
+        SetEditList(row, column);
         return;
     default:
         *cancel = TRUE;
     }
+}
+
+void ToneListView::SetEditList(long, long column) {
+    SetGridColumnComboList(Column(column).options, &m_grid);
 }
 
 void ToneListView::OnGridEditKeyPress(long, long column, short* key) {
@@ -581,7 +597,8 @@ bool ToneListView::PasteCellText(long column, long gridRow, const std::string& t
     } else if (desc.editKind == kToneColumnNumber) {
         return false;
     } else if (desc.editKind != kToneColumnText) {
-        if (!IsOptionKind(desc.editKind) || !desc.options || FindOptionRowByLabel(desc.options, text) < 0)
+        int key = 0;
+        if (!IsOptionKind(desc.editKind) || !desc.options || !FindCellKey(gridRow, column, text, &key))
             return false;
     }
     m_grid.SetTextMatrix(gridRow, column, cell);
@@ -623,10 +640,16 @@ bool ToneListView::PasteRowCells(long gridRow, const std::string& line) {
     if (static_cast<long>(fields.size()) != m_layout.columns)
         return false;
     m_pastingRow = true;
-    for (long column = 0; column < m_layout.columns; ++column)
+    for (long column : RowPasteOrder())
         PasteCellText(column, gridRow, fields[static_cast<std::size_t>(column)]);
     m_pastingRow = false;
     return true;
+}
+
+std::vector<long> ToneListView::RowPasteOrder() const {
+    std::vector<long> order(static_cast<std::size_t>(m_layout.columns));
+    std::iota(order.begin(), order.end(), 0L);
+    return order;
 }
 
 // ---- menus, size and width -------------------------------------------------------------------
@@ -733,7 +756,7 @@ void ToneListView::BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) {
         hidden[static_cast<std::size_t>(column)] =
             grid->GetProperty(kColHiddenProperty, {N(column)}).ToBool();
     TakeOutHiddenColumns(spans, rows, columns, hidden);
-    for (int row = 1; row < rows; ++row) {
+    for (int row = PrintsTitleRow() ? 0 : 1; row < rows; ++row) {
         HtmlTag tr(&out, "tr");
         for (int column = 0; column < columns; ++column) {
             const ToneHeaderSpan& span = spans[static_cast<std::size_t>(row * columns + column)];

@@ -54,6 +54,8 @@
 #include "signalling/TwoToneSystemOptionTables.h"
 #include "signalling/fivetone/C5ToneCommonDlg.h"
 #include "signalling/fivetone/FiveToneCommonOptionTables.h"
+#include "signalling/fivetonesystem/C5ToneSystemView1.h"
+#include "signalling/fivetonesystem/FiveToneSystemOptionTables.h"
 #include "signalling/sdl1200/CSDL1200SysDlg.h"
 #include "ui/floating/C5ToneSystemView4.h"
 #include "ui/floating/FloatingScreens.h"
@@ -130,6 +132,9 @@ void RegisterSettingsDialogs() {
     });
     RegisterSettingsDialog(32849, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(MakeFloatingScreen(kTwoToneSystemScreen, copy, parent));
+    });
+    RegisterSettingsDialog(32852, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(MakeFloatingScreen(kFiveToneSystemScreen, copy, parent));
     });
     RegisterSettingsDialog(32850, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<C5ToneCommonDlg>(copy, parent));
@@ -220,6 +225,9 @@ void RegisterPrintScreens() {
     RegisterPrintScreen(PrintListScreen::TwoToneSystem1, [](RadioDataImage* image) -> PrintableScreen* {
         return new C2ToneSystemView1(image);
     });
+    RegisterPrintScreen(PrintListScreen::FiveToneSystem1, [](RadioDataImage* image) -> PrintableScreen* {
+        return new C5ToneSystemView1(image);
+    });
     RegisterPrintScreen(PrintListScreen::FiveToneCommon,
                         [](RadioDataImage* image) -> PrintableScreen* { return new C5ToneCommonDlg(image); });
     RegisterPrintScreen(PrintListScreen::Hardware,
@@ -279,6 +287,8 @@ void RegisterChannelAniDialogs() {
 void RegisterFloatingScreenPanes() {
     RegisterFloatingPaneView(kTwoToneSystemScreen, 0, RUNTIME_CLASS(C2ToneSystemView1));
     RegisterFloatingPaneView(kTwoToneSystemScreen, 3, RUNTIME_CLASS(C5ToneSystemView4));
+    RegisterFloatingPaneView(kFiveToneSystemScreen, 0, RUNTIME_CLASS(C5ToneSystemView1));
+    RegisterFloatingPaneView(kFiveToneSystemScreen, 3, RUNTIME_CLASS(C5ToneSystemView4));
 }
 
 // Each grid screen that View > Auto Grid Width fits, by its entry.
@@ -289,6 +299,8 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<CZoneList>(image); });
     RegisterGridFitScreen(GridFitScreen::TwoToneSystem1,
                           [](RadioDataImage* image) { return std::make_unique<C2ToneSystemView1>(image); });
+    RegisterGridFitScreen(GridFitScreen::FiveToneSystem1,
+                          [](RadioDataImage* image) { return std::make_unique<C5ToneSystemView1>(image); });
     RegisterGridFitScreen(GridFitScreen::ScanSetting,
                           [](RadioDataImage* image) { return std::make_unique<CScanSettingDlg>(image); });
     RegisterGridFitScreen(GridFitScreen::EmergencyGrid,
@@ -318,6 +330,7 @@ int main(int argc, char* argv[]) {
     BuildTwoToneSystemTables();
     BuildTwoTonePopupTables();
     BuildFiveToneCommonTables();
+    BuildFiveToneSystemTables();
     BuildDtmfTables();
     RegisterSettingsDialogs();
     RegisterPrintScreens();
