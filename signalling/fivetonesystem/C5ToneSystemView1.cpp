@@ -218,7 +218,7 @@ const ToneHeaderSpan* SystemHeaderSpans() {
         table[n + 41] = {1, 2};
         table[n + 43] = {1, 31};
         for (int column = 1; column < n; ++column)
-            if (table[n + column].rowSpan != 2 && column != 0)
+            if (table[n + column].rowSpan != 2)
                 table[2 * n + column] = {1, 1};
         return table;
     }();
