@@ -49,6 +49,7 @@
 #include "signalling/CDtmfPageDlg.h"
 #include "signalling/CTelvexAniDlg.h"
 #include "signalling/DtmfOptionTables.h"
+#include "signalling/TwoToneListOptionTables.h"
 #include "signalling/TwoToneOptionTables.h"
 #include "signalling/TwoTonePopupOptionTables.h"
 #include "signalling/TwoToneSystemOptionTables.h"
@@ -316,6 +317,7 @@ int main(int argc, char* argv[]) {
     RegisterFloatingScreenPanes();
     BuildTwoToneTables();
     BuildTwoToneSystemTables();
+    BuildTwoToneListTables();
     BuildTwoTonePopupTables();
     BuildFiveToneCommonTables();
     BuildDtmfTables();
