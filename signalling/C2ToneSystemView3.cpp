@@ -184,14 +184,25 @@ int C2ToneSystemView3::GetColumnValue(int record, long column) {
     return record + 1;
 }
 
-// The stored form of a chosen value: "OFF" is mode 0 with colour 0 and
-// any other mode takes colour Red; Repeat starts endless.
+// The stored form of a chosen value: "OFF" is mode 0 with colour 0, any
+// other new mode takes colour Red, and a new Repeat starts endless. A cell
+// stored again with the value it shows changes only a lit mode without a
+// colour (to Red): OK without an edit keeps every other byte, also those
+// the lists show no label for.
 void C2ToneSystemView3::SetColumnValue(int record, long column, int value) {
     RadioDataImage* image = Image();
     const auto stored = static_cast<std::uint32_t>(value);
     if (IsToneColumn(column)) {
         SetTwoToneDecodeTone(image, record, ToneIndex(column), stored);
     } else if (column == kLedModeColumn) {
+        const int mode = GetColumnValue(record, kLedModeColumn);
+        const int color = GetColumnValue(record, kLedColorColumn);
+        const int shown = mode == kTwoToneLedModeBlank && color == 0 ? kTwoToneLedModeOff : mode;
+        if (value == shown) {
+            if (mode != kTwoToneLedModeBlank && mode != kTwoToneLedModeOff && color == 0)
+                SetTwoToneDecLedColor(image, record, kTwoToneLedColorRed);
+            return;
+        }
         const bool off = value == kTwoToneLedModeOff;
         SetTwoToneDecLedMode(image, record, off ? 0 : stored);
         SetTwoToneDecLedColor(image, record, off ? 0 : kTwoToneLedColorRed);
@@ -199,7 +210,7 @@ void C2ToneSystemView3::SetColumnValue(int record, long column, int value) {
         if (GetTwoToneDecLedMode(image, record) != 0)
             SetTwoToneDecLedColor(image, record, stored);
     } else if (column == kAlertModeColumn) {
-        if (value == kTwoToneAlertModeRepeat)
+        if (value == kTwoToneAlertModeRepeat && GetColumnValue(record, column) != value)
             SetTwoToneDecAlertRepeat(image, record, kTwoToneAlertRepeatEndless);
         SetTwoToneDecAlertMode(image, record, stored);
     } else if (const FieldColumn* field = FindFieldColumn(column)) {
