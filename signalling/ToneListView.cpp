@@ -445,8 +445,10 @@ BOOL ToneListView::PreTranslateMessage(MSG* msg) {
 
 // ---- grid events ---------------------------------------------------------------------
 
-void ToneListView::OnGridEditStarting(long, long, BOOL*) {
+void ToneListView::OnGridEditStarting(long row, long column, BOOL* cancel) {
     m_grid.SetComboList("");
+    if (IsDataRow(row) && !CanEditCell(row, column))
+        *cancel = TRUE;
 }
 
 void ToneListView::OnGridEditSetup(long row, long column, BOOL* cancel) {

@@ -183,6 +183,7 @@ TEST_F(TwoToneListsTest, DecodeLedAndAlertCellsFollowTheirRules) {
         Dec(i + 1, 4) = static_cast<std::uint8_t>(leds[i].colour);
     }
     Dec(1, 2) = 0x10; // alert Single
+    Dec(2, 2) = 0x00; // alert OFF
     Dec(1, 5) = 7;
     OpenList<C2ToneSystemView3>();
     for (int i = 0; i < 5; ++i) {
@@ -218,6 +219,7 @@ TEST_F(TwoToneListsTest, DecodeLedAndAlertCellsFollowTheirRules) {
     EXPECT_EQ(At(1, 9), "Endless");
 
     Focus(2, 9);
+    ASSERT_EQ(At(2, 9), "------");
     UserInput::Key(Qt::Key_Return);
     UserInput::ProcessEvents();
     EXPECT_EQ(ListGrid()->GetEditWindow(), nullptr) << "no editor while the repeat shows ------";
@@ -270,7 +272,6 @@ TEST_F(TwoToneListsTest, DecodePrintsOnePageWithoutAHeaderAbovePlay) {
     const std::ptrdiff_t headers =
         std::distance(std::sregex_iterator(html.begin(), html.end(), th), std::sregex_iterator());
     EXPECT_EQ(headers, 2 + 8 + 3) << html; // title, columns without Call Display, Alert
-    printed.DestroyWindow();
 }
 
 } // namespace
