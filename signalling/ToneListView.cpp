@@ -453,7 +453,7 @@ void ToneListView::OnGridEditStarting(long row, long column, BOOL* cancel) {
 
 void ToneListView::OnGridEditSetup(long row, long column, BOOL* cancel) {
     const GridColumnDesc& desc = Column(column);
-    if (!IsDataRow(row) || !CanEditCell(row, column)) {
+    if (!IsDataRow(row)) {
         *cancel = TRUE;
         return;
     }
