@@ -272,6 +272,23 @@ TEST_F(TwoToneListsTest, DecodePrintsOnePageWithoutAHeaderAbovePlay) {
     const std::ptrdiff_t headers =
         std::distance(std::sregex_iterator(html.begin(), html.end(), th), std::sregex_iterator());
     EXPECT_EQ(headers, 2 + 8 + 3) << html; // title, columns without Call Display, Alert
+    const std::size_t body = html.find("<td");
+    ASSERT_NE(body, std::string::npos);
+    const std::string row = html.substr(body, html.find("</tr>", body) - body);
+    const std::regex td("<td");
+    EXPECT_EQ(std::distance(std::sregex_iterator(row.begin(), row.end(), td), std::sregex_iterator()), 11)
+        << "every column but the hidden Call Display, Play included";
+    EXPECT_TRUE(std::regex_search(row, std::regex("-</td>\\s*$"))) << row;
+}
+
+TEST_F(TwoToneListsTest, EncodePrintsSelAsMarks) {
+    Enc(1, 2) = 0;
+    Enc(2, 2) = 1;
+    C2ToneSystemView2 printed(Image());
+    std::string html;
+    bool more = true;
+    printed.GetHtml(html, Image(), &more, true);
+    EXPECT_TRUE(std::regex_search(html, std::regex(">v</td>\\s*</tr>[\\s\\S]*?>-</td>\\s*</tr>"))) << html;
 }
 
 } // namespace
