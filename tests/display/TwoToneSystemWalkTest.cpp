@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(TwoToneSystemWalk, ACallCodeChosenInTheGridReachesTheRadio) {
+TEST_F(TwoToneSystemWalk, ACallCodeAndAnEncodeNameReachTheRadio) {
     const std::string saved = folder.File("radio.bin");
     WritePorts(1, StartRadioSim(
                       {"--in-clone-mode", "--image", ProgramFile("default_kpr480ua.h730"), "--save", saved}));
