@@ -8,6 +8,9 @@
 #include "data/image/TagNames.h"
 #include "data/radio/RadioVariant.h"
 #include "platform/win/sound/WaveOut.h"
+#include "share/language/LanguageTable.h"
+#include "share/language/Translation.h"
+#include "signalling/C2TonePopup.h"
 #include "signalling/C2ToneSystemView2.h"
 #include "signalling/C2ToneSystemView3.h"
 #include "signalling/ToneDragState.h"
@@ -22,12 +25,13 @@ constexpr int kEncode = 192704;
 constexpr int kDecode = 192960;
 constexpr int kCodeTable = 192400;
 
-std::string Riff8BitMono(std::size_t samples) {
+// Samples a second: the null device sounds a sample for its length.
+std::string Riff8BitMono(std::size_t samples, std::uint32_t rate = 200000) {
     auto u32 = [](std::uint32_t v) {
         return std::string{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
     };
     const std::string fmt =
-        std::string("\x01\x00\x01\x00", 4) + u32(200000) + u32(200000) + std::string("\x01\x00\x08\x00", 4);
+        std::string("\x01\x00\x01\x00", 4) + u32(rate) + u32(rate) + std::string("\x01\x00\x08\x00", 4);
     const std::string chunks = "fmt " + u32(16) + fmt + "data" + u32(static_cast<std::uint32_t>(samples)) +
                                std::string(samples, '\x80');
     return "RIFF" + u32(static_cast<std::uint32_t>(4 + chunks.size())) + "WAVE" + chunks;
@@ -132,6 +136,28 @@ TEST_F(TwoToneListsTest, ToneTextsNameCodesByFrequencyAndKeepTheCodeTheyWereLoad
     }
 }
 
+// The chooser's rows: "Off", then codes 0-F.
+TEST_F(TwoToneListsTest, ACodeChosenInThePopupStaysThoughAnotherCodeSharesItsFrequency) {
+    SetCode(7, 1300); // the frequency of code 3
+    const auto chooseCode7 = [this](std::uint8_t& tone) {
+        Focus(1, TwoToneListView::kFirstToneColumn);
+        modal.Expect(C2TonePopup::IDD, [](CDialog& d) {
+            UserInput::ChooseListItem(d.GetDlgItem(C2TonePopup::kListId), 1 + 7);
+            UserInput::Click(d.GetDlgItem(IDOK));
+        });
+        UserInput::Key(Qt::Key_Return);
+        EXPECT_EQ(tone, 7);
+        EXPECT_EQ(At(1, TwoToneListView::kFirstToneColumn), "130.0");
+        listView->SaveAllCells();
+        EXPECT_EQ(tone, 7) << "OK without edits keeps the chosen code";
+    };
+    OpenList<C2ToneSystemView2>();
+    chooseCode7(Enc(1, 0));
+    Close();
+    OpenList<C2ToneSystemView3>();
+    chooseCode7(Dec(1, 0));
+}
+
 TEST_F(TwoToneListsTest, EncodeNamesAreEightCodedCharactersInTheSlotAndSelFollowsTheDisplay) {
     Enc(3, 2) = 0; // selected
     OpenList<C2ToneSystemView2>();
@@ -151,6 +177,20 @@ TEST_F(TwoToneListsTest, EncodeNamesAreEightCodedCharactersInTheSlotAndSelFollow
     ListGrid()->SetCol(0);
     EXPECT_TRUE(std::regex_match(listView->BuildRowsText(), std::regex("3\t.{8}\t.*\t.*\tv")))
         << listView->BuildRowsText();
+}
+
+TEST_F(TwoToneListsTest, ATypedNameTakesEightTagCharacters) {
+    OpenList<C2ToneSystemView2>();
+    Focus(4, C2ToneSystemView2::kTagColumn);
+    UserInput::Key(Qt::Key_Return);
+    ASSERT_NE(ListGrid()->GetEditWindow(), nullptr);
+    UserInput::TypeAtCaret("c#all~hq long name");
+    EXPECT_EQ(ListGrid()->GetEditText(), "CALLHQ L") << "characters without a tag code are dropped";
+    UserInput::Key(Qt::Key_Return);
+    EXPECT_EQ(At(4, C2ToneSystemView2::kTagColumn), "CALLHQ L");
+    std::uint8_t slot[kTagNameSize];
+    ASSERT_EQ(GetCustomTagText(Image(), 1069, slot), 8) << "8 characters, then 0xFF";
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(slot), 8), "CALLHQ L");
 }
 
 // ---- decode list ---------------------------------------------------------------------
@@ -229,6 +269,28 @@ TEST_F(TwoToneListsTest, DecodeLedAndAlertCellsFollowTheirRules) {
     EXPECT_EQ(Dec(3, 4), 1);
 }
 
+// A pasted mode other than the one shown lights red ("OFF" clears both);
+// the mode shown pasted again keeps the colour, as OK without edits does.
+TEST_F(TwoToneListsTest, APastedLedModeTakesRedUnlessItIsTheModeShown) {
+    Dec(1, 3) = 3; // Flash(Mid)
+    OpenList<C2ToneSystemView3>();
+    const struct {
+        int colourBefore;
+        const char* pasted;
+        int mode, colour;
+    } pastes[] = {
+        {2, "Flash(Mid)", 3, 2}, {2, "Flash(Fast)", 4, 1}, {2, "OFF", 0, 0},
+        {3, "Lighting", 1, 1},   {2, "Lighting", 1, 2},
+    };
+    for (const auto& p : pastes) {
+        Dec(1, 4) = static_cast<std::uint8_t>(p.colourBefore);
+        listView->RefreshRow(kFixed);
+        EXPECT_TRUE(listView->PasteCellText(C2ToneSystemView3::kLedModeColumn, kFixed, p.pasted)) << p.pasted;
+        EXPECT_EQ(Dec(1, 3), p.mode) << p.pasted;
+        EXPECT_EQ(Dec(1, 4), p.colour) << p.pasted;
+    }
+}
+
 TEST_F(TwoToneListsTest, PlayLoadsTheBeepsSampleFromTheProgramFolder) {
     std::filesystem::create_directories(dir.File("Tone_sample"));
     dir.Write("Tone_sample/C.wav", Riff8BitMono(300));
@@ -256,6 +318,38 @@ TEST_F(TwoToneListsTest, PlayLoadsTheBeepsSampleFromTheProgramFolder) {
     EXPECT_EQ(messageBoxes.Last().text, "File not found\nFile path : \n" + dir.File("Tone_sample/D.wav"));
     EXPECT_EQ(messageBoxes.Last().style & MB_ICONEXCLAMATION, static_cast<unsigned>(MB_ICONEXCLAMATION));
     EXPECT_TRUE(std::equal(before.begin(), before.end(), Image()->bytes));
+}
+
+// The file is named by the beep's untranslated letter; a Play while a
+// sample sounds stops it before the next loads.
+TEST_F(TwoToneListsTest, PlayFindsTheUntranslatedSampleAndStopsTheOneSounding) {
+    std::filesystem::create_directories(dir.File("Tone_sample"));
+    dir.Write("Tone_sample/C.wav", Riff8BitMono(400, 1000)); // 0.4 s
+    dir.Write("Tone_sample/D.wav", Riff8BitMono(100));
+    ASSERT_TRUE(LoadLanguageFile(dir.Write("de.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<Language xml:lang="de" screenfont="A" printfont="B">
+  <Grid><RID_1693308><base>C</base><string>Ce</string></RID_1693308></Grid>
+</Language>
+)")));
+    Dec(1, 6) = 3;
+    Dec(2, 6) = 4;
+    OpenList<C2ToneSystemView3>();
+    EXPECT_EQ(At(1, C2ToneSystemView3::kAlertBeepColumn), "Ce");
+    Focus(1, C2ToneSystemView3::kPlayColumn);
+    UserInput::Key(Qt::Key_Space);
+    ASSERT_EQ(LastNullWaveOutRecord().opens, 1) << "C.wav plays under its translated label";
+    EXPECT_EQ(LastNullWaveOutRecord().format.nSamplesPerSec, 1000u);
+
+    Focus(2, C2ToneSystemView3::kPlayColumn);
+    UserInput::Key(Qt::Key_Space);
+    EXPECT_EQ(LastNullWaveOutRecord().opens, 2) << "D.wav plays at once";
+    ASSERT_TRUE(UserInput::WaitUntil([] { return LastNullWaveOutRecord().played.size() == 100; }));
+    EXPECT_FALSE(UserInput::WaitUntil([] { return LastNullWaveOutRecord().played.size() != 100; }, 800))
+        << "nothing of C.wav follows D.wav";
+    EXPECT_TRUE(messageBoxes.Records().empty());
+
+    ClearLanguageTables();
+    TranslateOptionTable(MakeRid(0, C2ToneSystemView3::IDD, 3308), TwoToneDecodeAlertBeepOptions().data());
 }
 
 TEST_F(TwoToneListsTest, DecodePrintsOnePageWithoutAHeaderAbovePlay) {
