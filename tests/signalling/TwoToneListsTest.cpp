@@ -16,6 +16,8 @@
 #include "signalling/ToneDragState.h"
 #include "signalling/TwoToneListOptionTables.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <filesystem>
 #include <regex>
 
@@ -245,10 +247,12 @@ TEST_F(TwoToneListsTest, DecodeLedAndAlertCellsFollowTheirRules) {
     EXPECT_EQ(At(4, 6), "------");
     EXPECT_EQ(Dec(4, 3), 0);
     EXPECT_EQ(Dec(4, 4), 2) << "the colour byte stays";
-    // The colour does not step while the mode shows no colour.
-    Focus(2, 7);
-    UserInput::Key(Qt::Key_Space);
-    EXPECT_EQ(Dec(2, 4), 2);
+    // The colour does not step while the mode shows "------" or "OFF".
+    for (int entry : {2, 5}) {
+        Focus(entry, 7);
+        UserInput::Key(Qt::Key_Space);
+        EXPECT_EQ(Dec(entry, 4), 2) << entry;
+    }
 
     // Alert mode Single -> Step -> Repeat starts endless.
     Focus(1, 8);
@@ -352,27 +356,56 @@ TEST_F(TwoToneListsTest, PlayFindsTheUntranslatedSampleAndStopsTheOneSounding) {
     TranslateOptionTable(MakeRid(0, C2ToneSystemView3::IDD, 3308), TwoToneDecodeAlertBeepOptions().data());
 }
 
+TEST_F(TwoToneListsTest, PlayReachesTheSoundDeviceWithoutABox) {
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        GTEST_SKIP() << "no sound output on this machine";
+    UseNullWaveOutDevice(false);
+    std::filesystem::create_directories(dir.File("Tone_sample"));
+    dir.Write("Tone_sample/A.wav", Riff8BitMono(800, 8000));
+    Dec(1, 6) = 1;
+    OpenList<C2ToneSystemView3>();
+    Focus(1, C2ToneSystemView3::kPlayColumn);
+    UserInput::Key(Qt::Key_Space);
+    UserInput::WaitUntil([] { return false; }, 300);
+    EXPECT_TRUE(messageBoxes.Records().empty());
+}
+
 TEST_F(TwoToneListsTest, DecodePrintsOnePageWithoutAHeaderAbovePlay) {
-    Image()->bytes[kVariantDisplayTypeOffset] = 0;
-    C2ToneSystemView3 printed(Image());
-    std::string html;
-    bool more = true;
-    printed.GetHtml(html, Image(), &more, true);
-    EXPECT_FALSE(more);
-    EXPECT_EQ(html.find("<caption"), std::string::npos);
-    EXPECT_EQ(html.find("Call"), std::string::npos) << "display type 0 hides Call Display";
-    EXPECT_NE(html.find("2-Tone Decode"), std::string::npos);
-    const std::regex th("<th");
-    const std::ptrdiff_t headers =
-        std::distance(std::sregex_iterator(html.begin(), html.end(), th), std::sregex_iterator());
-    EXPECT_EQ(headers, 2 + 8 + 3) << html; // title, columns without Call Display, Alert
-    const std::size_t body = html.find("<td");
-    ASSERT_NE(body, std::string::npos);
-    const std::string row = html.substr(body, html.find("</tr>", body) - body);
-    const std::regex td("<td");
-    EXPECT_EQ(std::distance(std::sregex_iterator(row.begin(), row.end(), td), std::sregex_iterator()), 11)
-        << "every column but the hidden Call Display, Play included";
-    EXPECT_TRUE(std::regex_search(row, std::regex("-</td>\\s*$"))) << row;
+    const struct {
+        int displayType;
+        bool callDisplay;
+        std::ptrdiff_t headers, cells;
+    } displays[] = {
+        {2, true, 2 + 9 + 3, 12}, // title, the columns up to Alert, Alert's three
+        {0, false, 2 + 8 + 3, 11},
+    };
+    for (const auto& d : displays) {
+        Image()->bytes[kVariantDisplayTypeOffset] = static_cast<std::uint8_t>(d.displayType);
+        C2ToneSystemView3 printed(Image());
+        std::string html;
+        bool more = true;
+        printed.GetHtml(html, Image(), &more, true);
+        EXPECT_FALSE(more);
+        EXPECT_EQ(html.find("<caption"), std::string::npos);
+        EXPECT_NE(html.find("2-Tone Decode"), std::string::npos);
+        EXPECT_EQ(html.find("Call") != std::string::npos, d.callDisplay) << d.displayType;
+        EXPECT_EQ(
+            printed.Grid()->GetProperty(172, {GridVariant(C2ToneSystemView3::kCallDisplayColumn)}).ToBool(),
+            !d.callDisplay)
+            << "the grid hides Call Display too";
+        const std::regex th("<th");
+        EXPECT_EQ(std::distance(std::sregex_iterator(html.begin(), html.end(), th), std::sregex_iterator()),
+                  d.headers)
+            << html;
+        const std::size_t body = html.find("<td");
+        ASSERT_NE(body, std::string::npos);
+        const std::string row = html.substr(body, html.find("</tr>", body) - body);
+        const std::regex td("<td");
+        EXPECT_EQ(std::distance(std::sregex_iterator(row.begin(), row.end(), td), std::sregex_iterator()),
+                  d.cells)
+            << "every shown column, Play included";
+        EXPECT_TRUE(std::regex_search(row, std::regex("-</td>\\s*$"))) << row;
+    }
 }
 
 TEST_F(TwoToneListsTest, EncodePrintsSelAsMarks) {
