@@ -35,16 +35,6 @@ const GridColumnDesc* EncodeColumns() {
     return columns.data();
 }
 
-// The SEL column shows only where the list's display rule says so.
-const std::uint8_t* EncodeRestrictionCodes() {
-    static const auto codes = [] {
-        std::array<std::uint8_t, C2ToneSystemView2::kColumns * 15> table{};
-        std::fill_n(table.begin() + C2ToneSystemView2::kSelColumn * 15, 15, std::uint8_t{5});
-        return table;
-    }();
-    return codes.data();
-}
-
 const ToneHeaderSpan* EncodeHeaderSpans() {
     static const auto spans = [] {
         constexpr int n = C2ToneSystemView2::kColumns;
@@ -62,17 +52,18 @@ const ToneListTable kEncodeTables[] = {{TwoToneEncodeToneOptions, 3301}, {nullpt
 
 const ToneListLayout& EncodeLayout() {
     static const std::string section = TwoToneListProfileSections()[1].label;
-    static const ToneListLayout layout{C2ToneSystemView2::IDD,
-                                       C2ToneSystemView2::kGridId,
-                                       section.c_str(),
-                                       nullptr,
-                                       C2ToneSystemView2::kFixedRows,
-                                       C2ToneSystemView2::kDataRows,
-                                       C2ToneSystemView2::kColumns,
-                                       EncodeColumns(),
-                                       EncodeRestrictionCodes(),
-                                       EncodeHeaderSpans(),
-                                       kEncodeTables};
+    static const ToneListLayout layout{
+        C2ToneSystemView2::IDD,
+        C2ToneSystemView2::kGridId,
+        section.c_str(),
+        nullptr,
+        C2ToneSystemView2::kFixedRows,
+        C2ToneSystemView2::kDataRows,
+        C2ToneSystemView2::kColumns,
+        EncodeColumns(),
+        TwoToneRuleColumnCodes<C2ToneSystemView2::kColumns, C2ToneSystemView2::kSelColumn>(),
+        EncodeHeaderSpans(),
+        kEncodeTables};
     return layout;
 }
 

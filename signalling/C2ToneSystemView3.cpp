@@ -76,16 +76,6 @@ const GridColumnDesc* DecodeColumns() {
     return columns.data();
 }
 
-// Call Display shows only where the list's display rule says so.
-const std::uint8_t* DecodeRestrictionCodes() {
-    static const auto codes = [] {
-        std::array<std::uint8_t, C2ToneSystemView3::kColumns * 15> table{};
-        std::fill_n(table.begin() + C2ToneSystemView3::kCallDisplayColumn * 15, 15, std::uint8_t{5});
-        return table;
-    }();
-    return codes.data();
-}
-
 // The Play column has no header cell in the print.
 const ToneHeaderSpan* DecodeHeaderSpans() {
     static const auto spans = [] {
@@ -117,17 +107,18 @@ const ToneListTable kDecodeTables[] = {
 
 const ToneListLayout& DecodeLayout() {
     static const std::string section = TwoToneListProfileSections()[2].label;
-    static const ToneListLayout layout{C2ToneSystemView3::IDD,
-                                       C2ToneSystemView3::kGridId,
-                                       section.c_str(),
-                                       nullptr,
-                                       C2ToneSystemView3::kFixedRows,
-                                       C2ToneSystemView3::kDataRows,
-                                       C2ToneSystemView3::kColumns,
-                                       DecodeColumns(),
-                                       DecodeRestrictionCodes(),
-                                       DecodeHeaderSpans(),
-                                       kDecodeTables};
+    static const ToneListLayout layout{
+        C2ToneSystemView3::IDD,
+        C2ToneSystemView3::kGridId,
+        section.c_str(),
+        nullptr,
+        C2ToneSystemView3::kFixedRows,
+        C2ToneSystemView3::kDataRows,
+        C2ToneSystemView3::kColumns,
+        DecodeColumns(),
+        TwoToneRuleColumnCodes<C2ToneSystemView3::kColumns, C2ToneSystemView3::kCallDisplayColumn>(),
+        DecodeHeaderSpans(),
+        kDecodeTables};
     return layout;
 }
 

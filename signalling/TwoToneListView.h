@@ -6,6 +6,8 @@
 // onto the system list from column 0.
 #include "signalling/ToneListView.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 // Where a list's entries keep their tones and name, and what they default to.
@@ -19,6 +21,17 @@ struct TwoToneEntryFields {
     // The popup's kind for the first tone; the second tone's is the next.
     int firstToneKind;
 };
+
+// The restriction codes of a list of `Columns` columns whose column
+// `RuleColumn` shows only where the list's display rule says so.
+template <int Columns, long RuleColumn> const std::uint8_t* TwoToneRuleColumnCodes() {
+    static const auto codes = [] {
+        std::array<std::uint8_t, Columns * 15> table{};
+        std::fill_n(table.begin() + RuleColumn * 15, 15, std::uint8_t{5});
+        return table;
+    }();
+    return codes.data();
+}
 
 class TwoToneListView : public ToneListView {
     HS_DECLARE_DYNAMIC(TwoToneListView)
