@@ -12,6 +12,7 @@ public:
     static constexpr int kGridId = 1014;
     static constexpr int kColumns = 5;
     static constexpr long kSelColumn = 4;
+    // Entry n names itself in custom tag 1066 + n unless it points elsewhere.
     static constexpr int kFirstDefaultTag = 1066;
 
     // The floating screen makes the view without an image; it takes the

@@ -24,6 +24,7 @@ public:
     static constexpr long kAlertRepeatColumn = 9;
     static constexpr long kAlertBeepColumn = 10;
     static constexpr long kPlayColumn = 11;
+    // Entry n names itself in custom tag 1082 + n unless it points elsewhere.
     static constexpr int kFirstDefaultTag = 1082;
 
     // The floating screen makes the view without an image; it takes the
