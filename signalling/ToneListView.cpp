@@ -39,7 +39,6 @@ constexpr int kRowHeightProperty = 121;
 constexpr int kMergeRowProperty = 122;
 constexpr int kMergeColProperty = 123;
 constexpr int kFixedAlignmentProperty = 138;
-constexpr int kColHiddenProperty = 172;
 constexpr int kRowHeightMinProperty = 173;
 
 constexpr long kCellAlignment = 2;
@@ -271,7 +270,7 @@ void ToneListView::ApplyColumnRestriction() {
             m_layout.restrictionCodes[(column - fixedCols) * kCodesPerColumn + variant * 3 + kServiceLevel];
         const bool hidden =
             code == 1 || code == 3 || code == 4 || ((code == 2 || code == 5) && !IsShownByColumnRule(column));
-        m_grid.SetProperty(kColHiddenProperty, {N(column)}, GridVariant(hidden));
+        m_grid.SetColHidden(column, hidden);
     }
 }
 
@@ -762,8 +761,7 @@ void ToneListView::BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) {
     std::vector<ToneHeaderSpan> spans(m_layout.headerSpans, m_layout.headerSpans + rows * columns);
     std::vector<bool> hidden(static_cast<std::size_t>(columns));
     for (int column = 0; column < columns; ++column)
-        hidden[static_cast<std::size_t>(column)] =
-            grid->GetProperty(kColHiddenProperty, {N(column)}).ToBool();
+        hidden[static_cast<std::size_t>(column)] = grid->GetColHidden(column);
     TakeOutHiddenColumns(spans, rows, columns, hidden);
     // A list without a caption prints its title row as the header's first row.
     for (int row = m_layout.caption ? 1 : 0; row < rows; ++row) {
