@@ -20,6 +20,7 @@
 #include "share/program/XmlProfile.h"
 #include "ui/controls/ControlClearing.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/GridDialogLayout.h"
 #include "ui/grid/GridCellState.h"
 #include "ui/grid/GridFirstCell.h"
 #include "ui/help/ContextHelp.h"
@@ -548,18 +549,7 @@ void ChannelList::SaveGridPosition() {
 }
 
 void ChannelList::LayoutGrid() {
-    if (!m_grid.GetSafeHwnd())
-        return;
-    CRect now;
-    GetWindowRect(&now);
-    CRect gridRect;
-    m_grid.GetWindowRect(&gridRect);
-    gridRect.right += now.Width() - m_lastRect.Width();
-    gridRect.bottom += now.Height() - m_lastRect.Height();
-    ScreenToClient(&gridRect);
-    m_grid.MoveWindow(&gridRect, FALSE);
-    m_lastRect = now;
-    Invalidate();
+    FollowPaneSize(*this, m_grid, m_lastRect);
 }
 
 void ChannelList::OnSize(UINT, int, int) {

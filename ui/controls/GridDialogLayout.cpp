@@ -47,3 +47,18 @@ void GridDialogLayout::MoveControl(CWnd& dialog, int id, int dx, int dy, int gro
 void LayoutGridDialog(CWnd& dialog, GridDialogLayout& layout) {
     layout.Follow(dialog);
 }
+
+void FollowPaneSize(CWnd& pane, CWnd& grid, CRect& last) {
+    if (!grid.GetSafeHwnd())
+        return;
+    CRect now;
+    pane.GetWindowRect(&now);
+    CRect gridRect;
+    grid.GetWindowRect(&gridRect);
+    gridRect.right += now.Width() - last.Width();
+    gridRect.bottom += now.Height() - last.Height();
+    pane.ScreenToClient(&gridRect);
+    grid.MoveWindow(&gridRect, FALSE);
+    last = now;
+    pane.Invalidate();
+}

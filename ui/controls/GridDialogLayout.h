@@ -31,3 +31,7 @@ private:
 // The layout step of a grid screen's size handler (and of the end of its
 // initialisation, after Start): the controls follow the change of size.
 void LayoutGridDialog(CWnd& dialog, GridDialogLayout& layout);
+
+// A pane's grid takes every change of the pane's window size since last
+// (the window rectangle then), which is updated.
+void FollowPaneSize(CWnd& pane, CWnd& grid, CRect& last);
