@@ -335,8 +335,16 @@ void C5ToneTableDlg::OnInitMenu(CMenu* menu) {
     DrawMenuBar();
 }
 
+// The grid is transposed: its rows, not its columns, have the topics.
 BOOL C5ToneTableDlg::OnHelpInfo(HELPINFO*) {
-    ShowGridScreenHelp(this, IDD);
+    CWnd* focus = GetFocus();
+    const int screenKey = MakeRid(0, IDD, 0);
+    int key = screenKey;
+    if (focus && (focus->GetSafeHwnd() == m_grid.GetSafeHwnd() || m_grid.IsChild(focus)))
+        key = MakeRid(static_cast<int>(m_grid.GetRow()), IDD, kGridId);
+    else if (focus)
+        key = MakeRid(0, IDD, focus->GetDlgCtrlID());
+    ShowHelpTopicOr(key, screenKey, this);
     return TRUE;
 }
 

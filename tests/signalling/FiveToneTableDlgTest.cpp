@@ -6,6 +6,7 @@
 
 #include "data/signalling/ToneTimerTables.h"
 #include "platform/win/testing/Screenshot.h"
+#include "share/language/LanguageTable.h"
 #include "share/program/XmlProfile.h"
 #include "signalling/fivetone/C5ToneTableDlg.h"
 #include "ui/controls/DialogHelpers.h"
@@ -191,6 +192,40 @@ TEST_F(FiveToneTableDlgTest, PlacementIsKeptAndTheTemplateIsTheSmallestSize) {
         EXPECT_NEAR(second.Height(), first.Height() + 30, 8);
         UserInput::Click(d.GetDlgItem(Dlg::kCancelButton));
     });
+}
+
+// Records the topic asked for; knows only the topic it was given.
+class TopicRecorder : public HelpProvider {
+public:
+    bool HasHelpTopic(int rid) const override { return rid == known; }
+    void ShowHelpContext(int rid, CWnd*) override { shown = rid; }
+    int known = 0;
+    int shown = 0;
+};
+
+TEST_F(FiveToneTableDlgTest, HelpIsTheCurrentRowsTopicElseTheScreens) {
+    TopicRecorder help;
+    SetHelpProvider(&help);
+    Open([&](Dlg& d) {
+        const struct {
+            bool focusGrid;
+            int known, shown;
+        } cases[] = {
+            {true, MakeRid(17, 405, 1013), MakeRid(17, 405, 1013)},
+            {true, 0, MakeRid(0, 405, 0)},
+            {false, MakeRid(0, 405, 2450), MakeRid(0, 405, 2450)},
+        };
+        for (const auto& c : cases) {
+            GoTo(d, Dlg::kPeriodGridRow, kUser1);
+            if (!c.focusGrid)
+                UserInput::Focus(d.GetDlgItem(kHelpButtonId));
+            help.known = c.known;
+            UserInput::Key(Qt::Key_F1);
+            EXPECT_EQ(help.shown, c.shown) << c.known;
+        }
+        UserInput::Click(d.GetDlgItem(Dlg::kCancelButton));
+    });
+    SetHelpProvider(nullptr);
 }
 
 TEST_F(FiveToneTableDlgTest, TheHeadersAreTranslated) {
