@@ -53,6 +53,7 @@
 #include "signalling/TwoTonePopupOptionTables.h"
 #include "signalling/TwoToneSystemOptionTables.h"
 #include "signalling/fivetone/C5ToneCommonDlg.h"
+#include "signalling/fivetone/C5ToneStatusDlg.h"
 #include "signalling/fivetone/C5ToneTableDlg.h"
 #include "signalling/fivetone/FiveToneCommonOptionTables.h"
 #include "signalling/sdl1200/CSDL1200SysDlg.h"
@@ -137,6 +138,9 @@ void RegisterSettingsDialogs() {
     });
     RegisterSettingsDialog(32851, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<C5ToneTableDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32853, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<C5ToneStatusDlg>(copy, parent));
     });
     // Hardware compares the PLL reference of its copy with the document's.
     RegisterSettingsDialog(32832, [](RadioDataImage* copy, CWnd* parent) {
@@ -228,6 +232,8 @@ void RegisterPrintScreens() {
                         [](RadioDataImage* image) -> PrintableScreen* { return new C5ToneCommonDlg(image); });
     RegisterPrintScreen(PrintListScreen::FiveToneTable,
                         [](RadioDataImage* image) -> PrintableScreen* { return new C5ToneTableDlg(image); });
+    RegisterPrintScreen(PrintListScreen::FiveToneStatus,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new C5ToneStatusDlg(image); });
     RegisterPrintScreen(PrintListScreen::Hardware,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CHardwareDlg(image); });
     RegisterPrintScreen(PrintListScreen::FrontPanel,

@@ -131,9 +131,14 @@ void PrintableScreen::BuildControlTableHtml(std::string& out, RadioDataImage* im
         out += BuildTitleParagraph(this);
         return;
     }
-    const int variant = image ? GetRadioVariant(image) : 0;
     HtmlTag tableTag(&out, "table", "width=\"100%\"");
     BuildCaptionHtml(out, image, columns);
+    BuildControlRowsHtml(out, image, columns, table);
+}
+
+void PrintableScreen::BuildControlRowsHtml(std::string& out, RadioDataImage* image, int columns,
+                                           const RestrictionEntry* table) {
+    const int variant = image ? GetRadioVariant(image) : 0;
     ControlTableRow state;
     for (const RestrictionEntry* entry = table; entry && entry->controlId != kRestrictionEndId; ++entry) {
         if (!IsControlPrintable(variant, *entry, restriction.get()) || IsHiddenInPrint(entry->controlId))
