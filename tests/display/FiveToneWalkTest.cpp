@@ -20,8 +20,9 @@ namespace {
 // Dialog 405: its size and OK button, in dialog units.
 const QSize kTableTemplate(480, 290);
 const QRect kTableOk(369, 269, 50, 14);
-// From the grid's first data cell (ZVEI1, tone 0) to USER1.
-constexpr int kRightToUser1 = 13;
+// From the grid's first data cell (ZVEI1, tone 0) to USER1, over the
+// columns shown (TP40 before USER1 is hidden).
+constexpr int kRightToUser1 = 12;
 // USER1's tone 0 in the 5-tone table (data type 74): 36 bytes a format, USER1 the 14th.
 constexpr std::size_t kUser1Tone0 = 193264 + 36 * 13;
 // Dialog 411 and page 412: their sizes and controls, in dialog units; the
@@ -33,8 +34,13 @@ const QRect kStatusOk(140, 213, 50, 14);
 
 class FiveToneWalk : public DisplayTest {
 protected:
-    // Signaling > 5-Tone > the item of the mnemonic.
-    XWindowId OpenFiveTone(const std::string& item, const std::string& title) {
+    // Signaling > 5-Tone > the item of the mnemonic. A new document's radio
+    // has no display, so the menu offers 5-Tone Status only while no pane
+    // has the focus: a click on the information strip beside what it shows.
+    XWindowId OpenFiveTone(XWindowId main, const std::string& item, const std::string& title) {
+        const QRect area = Area(main);
+        Click(QPoint(area.right() - 20, area.top() + 100));
+        WaitUntilIdle();
         Menus().OpenByKey('s');
         Key("5");
         Key(item);
@@ -48,7 +54,7 @@ TEST_F(FiveToneWalk, AUserToneReachesTheRadioAndAStatusNameTheFile) {
     const std::string saved = folder.File("radio.bin");
     const XWindowId main = StartReadyToWrite(saved);
 
-    const XWindowId table = OpenFiveTone("t", "5-Tone Table");
+    const XWindowId table = OpenFiveTone(main, "t", "5-Tone Table");
     Shot("table");
     for (int i = 0; i < kRightToUser1; ++i)
         Key("Right");
@@ -61,7 +67,7 @@ TEST_F(FiveToneWalk, AUserToneReachesTheRadioAndAStatusNameTheFile) {
     WaitUntilActive(main);
     DownloadToRadio(main);
 
-    const XWindowId status = OpenFiveTone("s", "5-Tone Status");
+    const XWindowId status = OpenFiveTone(main, "s", "5-Tone Status");
     Shot("status");
     Click(ControlCentre(status, kStatus5, kStatusTemplate) + kPageOffset);
     WaitUntilIdle();
@@ -84,7 +90,7 @@ TEST_F(FiveToneWalk, AUserToneReachesTheRadioAndAStatusNameTheFile) {
     WaitUntilGone(saveAs);
     WaitFor([&] { return Title(main).find("five-tone.h730") != std::string::npos; },
             "the saved file's name in the title");
-    const XWindowId again = OpenFiveTone("s", "5-Tone Status");
+    const XWindowId again = OpenFiveTone(main, "s", "5-Tone Status");
     Shot("status-after-save");
     Key("Escape");
     WaitUntilGone(again);
