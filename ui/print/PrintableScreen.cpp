@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kColHiddenDispid = 172;
-
 std::string& CheckedText() {
     static std::string text = PrintTexts().enableText;
     return text;
@@ -30,10 +28,6 @@ std::string& CheckedText() {
 std::string& UncheckedText() {
     static std::string text = PrintTexts().disableText;
     return text;
-}
-
-bool IsColumnHidden(CVSFlexGrid* grid, long column) {
-    return grid->GetProperty(kColHiddenDispid, {GridVariant(column)}).ToBool();
 }
 
 bool IsDropDownList(CWnd* control) {
@@ -217,7 +211,7 @@ void PrintableScreen::BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) {
     for (long row = 0; row < fixedRows; ++row) {
         HtmlTag tr(&out, "tr");
         for (long col = 0; col < cols; ++col) {
-            if (IsColumnHidden(grid, col))
+            if (grid->GetColHidden(col))
                 continue;
             HtmlTag th = HtmlTag::Borderless(&out, "th");
             out.append(grid->GetTextMatrix(row, col));
@@ -230,7 +224,7 @@ void PrintableScreen::BuildGridRowHtml(std::string& out, CVSFlexGrid* grid, long
     const long cols = grid->GetCols();
     HtmlTag tr(&out, "tr");
     for (long col = 0; col < cols; ++col) {
-        if (IsColumnHidden(grid, col))
+        if (grid->GetColHidden(col))
             continue;
         HtmlTag td(&out, "td");
         const std::string text = grid->GetTextMatrix(row, col);
