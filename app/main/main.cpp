@@ -59,6 +59,8 @@
 #include "signalling/fivetone/C5ToneStatusDlg.h"
 #include "signalling/fivetone/C5ToneTableDlg.h"
 #include "signalling/fivetone/FiveToneCommonOptionTables.h"
+#include "signalling/fivetonesystem/C5ToneSystemView1.h"
+#include "signalling/fivetonesystem/FiveToneSystemOptionTables.h"
 #include "signalling/sdl1200/CSDL1200SysDlg.h"
 #include "ui/floating/C5ToneSystemView4.h"
 #include "ui/floating/FloatingScreens.h"
@@ -135,6 +137,9 @@ void RegisterSettingsDialogs() {
     });
     RegisterSettingsDialog(32849, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(MakeFloatingScreen(kTwoToneSystemScreen, copy, parent));
+    });
+    RegisterSettingsDialog(32852, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(MakeFloatingScreen(kFiveToneSystemScreen, copy, parent));
     });
     RegisterSettingsDialog(32850, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<C5ToneCommonDlg>(copy, parent));
@@ -231,6 +236,9 @@ void RegisterPrintScreens() {
     RegisterPrintScreen(PrintListScreen::TwoToneSystem1, [](RadioDataImage* image) -> PrintableScreen* {
         return new C2ToneSystemView1(image);
     });
+    RegisterPrintScreen(PrintListScreen::FiveToneSystem1, [](RadioDataImage* image) -> PrintableScreen* {
+        return new C5ToneSystemView1(image);
+    });
     RegisterPrintScreen(PrintListScreen::TwoToneSystem2, [](RadioDataImage* image) -> PrintableScreen* {
         return new C2ToneSystemView2(image);
     });
@@ -302,6 +310,8 @@ void RegisterFloatingScreenPanes() {
     RegisterFloatingPaneView(kTwoToneSystemScreen, 1, RUNTIME_CLASS(C2ToneSystemView2));
     RegisterFloatingPaneView(kTwoToneSystemScreen, 2, RUNTIME_CLASS(C2ToneSystemView3));
     RegisterFloatingPaneView(kTwoToneSystemScreen, 3, RUNTIME_CLASS(C5ToneSystemView4));
+    RegisterFloatingPaneView(kFiveToneSystemScreen, 0, RUNTIME_CLASS(C5ToneSystemView1));
+    RegisterFloatingPaneView(kFiveToneSystemScreen, 3, RUNTIME_CLASS(C5ToneSystemView4));
 }
 
 // Each grid screen that View > Auto Grid Width fits, by its entry.
@@ -312,6 +322,8 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<CZoneList>(image); });
     RegisterGridFitScreen(GridFitScreen::TwoToneSystem1,
                           [](RadioDataImage* image) { return std::make_unique<C2ToneSystemView1>(image); });
+    RegisterGridFitScreen(GridFitScreen::FiveToneSystem1,
+                          [](RadioDataImage* image) { return std::make_unique<C5ToneSystemView1>(image); });
     RegisterGridFitScreen(GridFitScreen::TwoToneSystem2,
                           [](RadioDataImage* image) { return std::make_unique<C2ToneSystemView2>(image); });
     RegisterGridFitScreen(GridFitScreen::TwoToneSystem3,
@@ -348,6 +360,7 @@ int main(int argc, char* argv[]) {
     BuildTwoToneListTables();
     BuildTwoTonePopupTables();
     BuildFiveToneCommonTables();
+    BuildFiveToneSystemTables();
     BuildDtmfTables();
     RegisterSettingsDialogs();
     RegisterPrintScreens();
