@@ -53,6 +53,7 @@
 #include "signalling/TwoTonePopupOptionTables.h"
 #include "signalling/TwoToneSystemOptionTables.h"
 #include "signalling/fivetone/C5ToneCommonDlg.h"
+#include "signalling/fivetone/C5ToneTableDlg.h"
 #include "signalling/fivetone/FiveToneCommonOptionTables.h"
 #include "signalling/sdl1200/CSDL1200SysDlg.h"
 #include "ui/floating/C5ToneSystemView4.h"
@@ -133,6 +134,9 @@ void RegisterSettingsDialogs() {
     });
     RegisterSettingsDialog(32850, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<C5ToneCommonDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32851, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<C5ToneTableDlg>(copy, parent));
     });
     // Hardware compares the PLL reference of its copy with the document's.
     RegisterSettingsDialog(32832, [](RadioDataImage* copy, CWnd* parent) {
@@ -222,6 +226,8 @@ void RegisterPrintScreens() {
     });
     RegisterPrintScreen(PrintListScreen::FiveToneCommon,
                         [](RadioDataImage* image) -> PrintableScreen* { return new C5ToneCommonDlg(image); });
+    RegisterPrintScreen(PrintListScreen::FiveToneTable,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new C5ToneTableDlg(image); });
     RegisterPrintScreen(PrintListScreen::Hardware,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CHardwareDlg(image); });
     RegisterPrintScreen(PrintListScreen::FrontPanel,
@@ -297,6 +303,8 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<CContactListView>(image); });
     RegisterGridFitScreen(GridFitScreen::RxGroupList,
                           [](RadioDataImage* image) { return std::make_unique<CRxGroupListView>(image); });
+    RegisterGridFitScreen(GridFitScreen::FiveToneTable,
+                          [](RadioDataImage* image) { return std::make_unique<C5ToneTableDlg>(image); });
 }
 
 // The views of the floating screens that have been built, by screen and pane.
