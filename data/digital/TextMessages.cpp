@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::uint16_t kFirstTextMessageType = 173; // 173-185 lie one after another
 constexpr int kEntrySize = 512;
+constexpr int kFlagsOffset = 2;
 constexpr int kCharacterOffset = 16;
 constexpr std::uint16_t kEmptySlot = 0xFFFF;
 constexpr std::uint16_t kFirstNonAscii = 128;
@@ -59,5 +60,13 @@ int SetTextMessage(RadioDataImage* image, int m, const std::uint16_t* characters
     for (int i = 0; i < kTextMessageLength; ++i)
         WriteWord(Slot(entry, i), i < stored ? characters[i] : kEmptySlot);
     WriteWord(entry, static_cast<std::uint16_t>(stored));
+    return 1;
+}
+
+int ClearTextMessageFlag(RadioDataImage* image, int m) {
+    std::uint8_t* entry = EntryAddress(image, m);
+    if (entry == nullptr)
+        return 0;
+    entry[kFlagsOffset] &= static_cast<std::uint8_t>(~1u);
     return 1;
 }

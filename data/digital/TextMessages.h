@@ -2,7 +2,8 @@
 // The DMR text messages in the tag buffer: 52 entries of 512 bytes over the
 // 13 text-message blocks. An entry holds a 16-bit length at +0 and up to 32
 // characters of 16 bits from +16 (little-endian); slots past the message
-// hold 0xFFFF. Nothing else of the entry is touched.
+// hold 0xFFFF. Nothing else of the entry is touched, but for bit 0 of the
+// flags word at +2, which an edited message clears.
 #include "data/image/RadioDataImage.h"
 
 #include <cstdint>
@@ -20,3 +21,8 @@ int GetTextMessage(const RadioDataImage* image, int m, std::uint16_t* characters
 // message) as message m, clearing the other slots, and returns 1. A message
 // number outside 0-51, or no tag buffer, stores nothing and returns 0.
 int SetTextMessage(RadioDataImage* image, int m, const std::uint16_t* characters, int count);
+
+// Clears bit 0 of message m's flags word (the text message screen does so
+// for each message whose text it changed); returns 1, or 0 for a message
+// number outside 0-51 or no tag buffer.
+int ClearTextMessageFlag(RadioDataImage* image, int m);
