@@ -63,6 +63,23 @@ int SetTextMessage(RadioDataImage* image, int m, const std::uint16_t* characters
     return 1;
 }
 
+std::string GetTextMessageText(const RadioDataImage* image, int m) {
+    std::uint16_t characters[kTextMessageLength] = {};
+    const int count = GetTextMessage(image, m, characters);
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += static_cast<char>(characters[i]);
+    return text;
+}
+
+int SetTextMessageText(RadioDataImage* image, int m, const std::string& text) {
+    std::uint16_t characters[kTextMessageLength] = {};
+    const int count = std::min<int>(static_cast<int>(text.size()), kTextMessageLength);
+    for (int i = 0; i < count; ++i)
+        characters[i] = static_cast<unsigned char>(text[static_cast<std::size_t>(i)]);
+    return SetTextMessage(image, m, characters, count);
+}
+
 int ClearTextMessageFlag(RadioDataImage* image, int m) {
     std::uint8_t* entry = EntryAddress(image, m);
     if (entry == nullptr)

@@ -7,6 +7,7 @@
 #include "data/image/RadioDataImage.h"
 
 #include <cstdint>
+#include <string>
 
 constexpr int kTextMessageCount = 52;
 constexpr int kTextMessageLength = 32;
@@ -21,6 +22,11 @@ int GetTextMessage(const RadioDataImage* image, int m, std::uint16_t* characters
 // message) as message m, clearing the other slots, and returns 1. A message
 // number outside 0-51, or no tag buffer, stores nothing and returns 0.
 int SetTextMessage(RadioDataImage* image, int m, const std::uint16_t* characters, int count);
+
+// The same as text of the program's character set, a byte a character.
+std::string GetTextMessageText(const RadioDataImage* image, int m);
+// Stores each byte of the text (the first 32) as a 16-bit character.
+int SetTextMessageText(RadioDataImage* image, int m, const std::string& text);
 
 // Clears bit 0 of message m's flags word (the text message screen does so
 // for each message whose text it changed); returns 1, or 0 for a message

@@ -16,8 +16,6 @@
 #include "ui/print/PagedGridHtml.h"
 #include "ui/print/PrintHost.h"
 
-#include <cstdint>
-
 namespace {
 
 using Dlg = CTextMessageDlg;
@@ -49,23 +47,6 @@ GridVariant N(long value) {
 
 long MessageRow(int message) {
     return message + 1;
-}
-
-std::string LoadMessageText(const RadioDataImage* image, int message) {
-    std::uint16_t characters[kTextMessageLength] = {};
-    const int count = GetTextMessage(image, message, characters);
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += static_cast<char>(characters[i]);
-    return text;
-}
-
-void StoreMessageText(RadioDataImage* image, int message, const std::string& text) {
-    std::uint16_t characters[kTextMessageLength] = {};
-    int count = 0;
-    for (; count < kTextMessageLength && count < static_cast<int>(text.size()); ++count)
-        characters[count] = static_cast<unsigned char>(text[static_cast<std::size_t>(count)]);
-    SetTextMessage(image, message, characters, count);
 }
 
 } // namespace
@@ -140,7 +121,7 @@ void CTextMessageDlg::SetUpGrid() {
 void CTextMessageDlg::LoadMessages() {
     m_grid.SetProperty(kRedrawProperty, GridVariant(false));
     for (int message = 0; message < kMessages; ++message) {
-        m_loaded[static_cast<std::size_t>(message)] = LoadMessageText(m_image, message);
+        m_loaded[static_cast<std::size_t>(message)] = GetTextMessageText(m_image, message);
         m_grid.SetTextMatrix(MessageRow(message), kMessageColumn,
                              m_loaded[static_cast<std::size_t>(message)]);
     }
@@ -155,7 +136,7 @@ void CTextMessageDlg::SaveMessages() {
         const std::string text = m_grid.GetTextMatrix(MessageRow(message), kMessageColumn);
         if (text == m_loaded[static_cast<std::size_t>(message)])
             continue;
-        StoreMessageText(m_image, message, text);
+        SetTextMessageText(m_image, message, text);
         ClearTextMessageFlag(m_image, message);
     }
 }

@@ -307,7 +307,7 @@ TEST_F(TextMessageDlgTest, MainWindowKeysOtherThanCopyAndPasteStayInTheDialog) {
     owner->DestroyWindow();
 }
 
-TEST_F(TextMessageDlgTest, SizeMenusAndPrint) {
+TEST_F(TextMessageDlgTest, SizeMenusPrintAndFittedWidths) {
     CRect first;
     Open([&](Dlg& d) {
         d.GetWindowRect(&first);
@@ -363,6 +363,13 @@ TEST_F(TextMessageDlgTest, SizeMenusAndPrint) {
     EXPECT_NE(page.find("LAST"), std::string::npos);
     EXPECT_NE(page.find("<td>24</td>"), std::string::npos) << page;
     screen.DestroyWindow();
+
+    // View > Auto Grid Width fits the columns and keeps the widths.
+    WriteProfileString(Dlg::kProfileSection, "Grid_Width", "15,15,");
+    Dlg fitted(Image());
+    fitted.AutoFitColumns();
+    EXPECT_NE(GetProfileString(Dlg::kProfileSection, "Grid_Width", ""), "15,15,");
+    fitted.DestroyWindow();
 }
 
 TEST_F(TextMessageDlgTest, TheDisplayLanguageNamesTheScreenAndItsTagRuleFilters) {
