@@ -31,12 +31,10 @@ constexpr long kCols = 1 + kFiveToneFormats;
 constexpr long kHiddenFormatColumn = 13; // TP40: never shown
 
 constexpr int kFontSizeProperty = 2;
-constexpr int kRedrawProperty = 31;
 constexpr int kMergeCellsProperty = 62;
 constexpr int kEditMaxLengthProperty = 116;
 constexpr int kColAlignmentProperty = 119;
 constexpr int kFixedAlignmentProperty = 138;
-constexpr int kColHiddenProperty = 172;
 constexpr int kRowHeightMinProperty = 173;
 constexpr long kCellBackColor = 6;
 constexpr long kCellForeColor = 7;
@@ -149,7 +147,7 @@ void C5ToneTableDlg::SetUpHeaders() {
 }
 
 void C5ToneTableDlg::SetUpGrid() {
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     GridColumnWidth widths[kCols + 1];
     for (long column = 0; column < kCols; ++column) {
         m_grid.SetProperty(kColAlignmentProperty, {N(column)}, N(kCenterCenter));
@@ -159,12 +157,12 @@ void C5ToneTableDlg::SetUpGrid() {
     m_grid.SetProperty(kMergeCellsProperty, N(kMergeFixedOnly));
     m_grid.SetProperty(kRowHeightMinProperty, N(kRowHeightMin));
     LoadGridWidths(&m_grid, kProfileSection, widths);
-    m_grid.SetProperty(kColHiddenProperty, {N(kHiddenFormatColumn)}, GridVariant(true));
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetColHidden(kHiddenFormatColumn, true);
+    m_grid.SetRedraw(true);
 }
 
 void C5ToneTableDlg::LoadGrid() {
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     for (long row = 1; row < kRows; ++row) {
         for (long column = 1; column < kCols; ++column) {
             ShowCell(row, column);
@@ -173,7 +171,7 @@ void C5ToneTableDlg::LoadGrid() {
                                GridVariant::FromColor(kReadOnlyBack));
         }
     }
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
 }
 
 void C5ToneTableDlg::ShowCell(long row, long column) {
@@ -238,12 +236,12 @@ bool C5ToneTableDlg::CheckDecodeBands() {
 // Only what the user can change is stored again: a read-only tone keeps
 // its stored fraction of a hertz and the hidden format is left alone.
 void C5ToneTableDlg::SaveEditableCells() {
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     for (long row = 1; row < kRows; ++row)
         for (long column = 1; column < kCols; ++column)
             if (column != kHiddenFormatColumn && IsCellEditable(row, column))
                 SetFiveToneValue(*m_image, Format(column), ValueRow(row), m_grid.GetTextMatrix(row, column));
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
 }
 
 void C5ToneTableDlg::OnOK() {

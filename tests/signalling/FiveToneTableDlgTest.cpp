@@ -127,7 +127,7 @@ TEST_F(FiveToneTableDlgTest, StandardTonesAreReadOnlyAndTp40IsHidden) {
         EXPECT_TRUE(d.IsCellEditable(1, kUser2));
         EXPECT_EQ(BackColor(d, 1, kZvei1), RgbColor(224, 255, 255));
         EXPECT_NE(BackColor(d, Dlg::kPeriodGridRow, kZvei1), RgbColor(224, 255, 255));
-        EXPECT_TRUE(d.Grid()->GetProperty(172, {GridVariant(13L)}).ToBool()) << "TP40";
+        EXPECT_TRUE(d.Grid()->GetColHidden(13)) << "TP40";
         GoTo(d, 1, kZvei1);
         UserInput::Key(Qt::Key_Return);
         EXPECT_EQ(d.Grid()->GetEditWindow(), nullptr);

@@ -9,6 +9,9 @@ class PrintableScreen;
 
 constexpr long kGridRowsPerPrintPage = 30;
 
+// The table of one header cell "[<window title>]" that opens the print.
+void AppendCaptionTableHtml(PrintableScreen& screen, std::string& out);
+
 // Appends the next page to out and sets *more when rows remain for another
 // call. createWindow: the first call of a print; makes sure the screen's
 // window (and so its grid) exists and writes the caption table.
