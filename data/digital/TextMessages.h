@@ -23,7 +23,8 @@ int GetTextMessage(const RadioDataImage* image, int m, std::uint16_t* characters
 // number outside 0-51, or no tag buffer, stores nothing and returns 0.
 int SetTextMessage(RadioDataImage* image, int m, const std::uint16_t* characters, int count);
 
-// The same as text of the program's character set, a byte a character.
+// Message m by GetTextMessage's rules as text of the program's character
+// set, a byte a character.
 std::string GetTextMessageText(const RadioDataImage* image, int m);
 // Stores each byte of the text (the first 32) as a 16-bit character.
 int SetTextMessageText(RadioDataImage* image, int m, const std::string& text);
