@@ -15,6 +15,7 @@
 #include "digital/CDmrCommonDlg.h"
 #include "digital/contacts/CContactListView.h"
 #include "digital/contacts/CRxGroupListView.h"
+#include "digital/messages/CTextMessageDlg.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CSDL1200ANISettingDlg.h"
 #include "groups/CZoneInfoDlg.h"
@@ -183,6 +184,9 @@ void RegisterSettingsDialogs() {
                            [](RadioDataImage* copy, CWnd* parent) -> std::unique_ptr<CDialog> {
                                return MakeFloatingScreen(kContactListScreen, copy, parent);
                            });
+    RegisterSettingsDialog(32945, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CTextMessageDlg>(copy, parent));
+    });
     RegisterSettingsDialog(kGroupAllocationCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CZoneAllocationDlg>(copy, parent));
     });
@@ -338,6 +342,8 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<CRxGroupListView>(image); });
     RegisterGridFitScreen(GridFitScreen::FiveToneTable,
                           [](RadioDataImage* image) { return std::make_unique<C5ToneTableDlg>(image); });
+    RegisterGridFitScreen(GridFitScreen::TextMessage,
+                          [](RadioDataImage* image) { return std::make_unique<CTextMessageDlg>(image); });
 }
 
 // The views of the floating screens that have been built, by screen and pane.
