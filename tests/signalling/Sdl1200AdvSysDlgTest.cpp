@@ -272,11 +272,19 @@ TEST_F(Sdl1200AdvSysDlgTest, Screenshot) {
     Record(1)[7] = 0x07;
     Record(1)[10] = 4;
     Record(2)[12] = 10;
+    Record(3)[11] = 5;
+    Record(3)[15] = 255;
+    Record(4)[4] = 0x0F;
     Open([&](D& d) {
         GoTo(d, 1, kSysLedModeColumn);
-        const std::string path = ::testing::TempDir() + "hs730_sdl1200_system_grid.png";
-        ASSERT_TRUE(Screenshot::Save(&d, path));
-        EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+        for (const char* part : {"left", "right"}) {
+            const std::string path = ::testing::TempDir() + "hs730_sdl1200_system_grid_" + part + ".png";
+            ASSERT_TRUE(Screenshot::Save(&d, path));
+            EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+            GoTo(d, 1, kSysAckDecTimeColumn);
+            d.Grid()->ShowCell(kSdl1200SysHeaderRows + 1, kSysAckDecTimeColumn);
+            UserInput::ProcessEvents();
+        }
         Cancel(d);
     });
 }
