@@ -8,22 +8,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
 using Getter = std::uint32_t (*)(const RadioDataImage*, int);
 using Setter = int (*)(RadioDataImage*, int, std::uint32_t);
 
-// A check cell over a flag stored inverted: the bit set means the function
-// is off and the cell clear. Stun/Revive is read from bit 19 and written to
-// bits 19 and 20; the Call Alert high bit (column 20) is written before
-// Call Alert Decode (column 21), which then decides it.
-struct OffFlag {
+// A column and the record field behind it.
+struct ColumnField {
     int column;
     Getter get;
     Setter set;
 };
-constexpr OffFlag kOffFlags[] = {
+
+// Check cells over flags stored inverted: the bit set means the function
+// is off and the cell clear. Stun/Revive is read from bit 19 and written to
+// bits 19 and 20; the Call Alert high bit (column 20) is written before
+// Call Alert Decode (column 21), which then decides it.
+constexpr ColumnField kOffFlags[] = {
     {5, GetSdl1200SysByte4Bit4, SetSdl1200SysByte4Bit4},
     {6, GetSdl1200SysByte4Bit5, SetSdl1200SysByte4Bit5},
     {7, GetSdl1200SysByte4Bit6, SetSdl1200SysByte4Bit6},
@@ -44,14 +47,9 @@ constexpr OffFlag kOffFlags[] = {
     {kSysAutoResetBeepColumn, GetSdl1200SysAutoResetBeep, SetSdl1200SysAutoResetBeep},
 };
 
-// A list cell over a field that stores the key of its label as it is (the
+// List cells over fields that store the key of their label as it is (the
 // setters turn a key out of range into the field's default).
-struct ListField {
-    int column;
-    Getter get;
-    Setter set;
-};
-constexpr ListField kListFields[] = {
+constexpr ColumnField kListFields[] = {
     {kSysAniTransColumn, GetSdl1200SysByte4Bits0to1, SetSdl1200SysByte4Bits0to1},
     {kSysPttSideToneColumn, GetSdl1200SysByte4Bits2to3, SetSdl1200SysByte4Bits2to3},
     {kSysReleaseAniColumn, GetSdl1200SysByte20, SetSdl1200SysByte20},
@@ -62,13 +60,8 @@ constexpr ListField kListFields[] = {
     {kSysClearToTransColumn, GetSdl1200SysClearToTranspond, SetSdl1200SysClearToTranspond},
 };
 
-// A time column: its field, and the working value's place.
-struct TimeField {
-    int column;
-    Getter get;
-    Setter set;
-};
-constexpr TimeField kTimeFields[] = {
+// The time columns, in the order of their working values.
+constexpr ColumnField kTimeFields[] = {
     {kSysAutoResetTimeColumn, GetSdl1200SysByte12, SetSdl1200SysByte12},
     {kSysTranspondDelayColumn, GetSdl1200SysByte23, SetSdl1200SysByte23},
     {kSysLeadInDelayColumn, GetSdl1200SysByte16, SetSdl1200SysByte16},
@@ -82,9 +75,9 @@ constexpr int kByteMax = 255;
 constexpr double kTenthsCeiling = 1e6;
 
 int TimeIndex(int column) {
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < std::size(kTimeFields); ++i)
         if (kTimeFields[i].column == column)
-            return i;
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -204,9 +197,9 @@ void Sdl1200SysGridState::FillSystem(const RadioDataImage* image, int system) {
     NormalizePriIdCell(system);
     SetText(kSysGrpIdColumn, system, FormatString("%x", GetSdl1200SysGrpId(image, system)));
     NormalizeGrpIdCell(system);
-    for (const ListField& field : kListFields)
+    for (const ColumnField& field : kListFields)
         FormatOptionCell(system, field.column, static_cast<int>(field.get(image, system)));
-    for (const OffFlag& flag : kOffFlags)
+    for (const ColumnField& flag : kOffFlags)
         m_cells.SetChecked(row, flag.column, flag.get(image, system) == 0);
     m_cells.SetChecked(row, kSysDutyColumn, GetSdl1200SysByte7Bit2(image, system) != 0);
     FormatOptionCell(system, kSysCallAlertDecodeColumn,
@@ -230,7 +223,7 @@ void Sdl1200SysGridState::FillSystem(const RadioDataImage* image, int system) {
     SetText(kSysTranspondDelayColumn, system, FormatString("%u", GetSdl1200SysByte23(image, system) * 10));
     SetText(kSysLeadInDelayColumn, system, FormatString("%u", GetSdl1200SysByte16(image, system) * 10));
     SetText(kSysAckDecTimeColumn, system, FormatString("%.1f", GetSdl1200SysByte17(image, system) / 10.0));
-    for (const TimeField& field : kTimeFields)
+    for (const ColumnField& field : kTimeFields)
         NormalizeNumberCell(field.column, system);
 }
 
@@ -269,13 +262,13 @@ void Sdl1200SysGridState::SaveSystem(RadioDataImage* image, int system) const {
         SetSdl1200SysWord0(image, system, id > 0xFFFF ? 0 : static_cast<std::uint32_t>(id));
     if (ParseWholeLong(Text(kSysGrpIdColumn, system), 16, &id))
         SetSdl1200SysGrpId(image, system, static_cast<std::uint32_t>(std::min(id, 0xFFFFLL)));
-    for (const OffFlag& flag : kOffFlags)
+    for (const ColumnField& flag : kOffFlags)
         flag.set(image, system, m_cells.IsChecked(row, flag.column) ? 0 : 1);
     SetSdl1200SysByte7Bit2(image, system, m_cells.IsChecked(row, kSysDutyColumn) ? 1 : 0);
     const int callAlert = OptionKey(kSysCallAlertDecodeColumn, system);
     if (callAlert >= 0)
         SetSdl1200RecordCallAlertDecode(image, system + 1, callAlert);
-    for (const ListField& field : kListFields) {
+    for (const ColumnField& field : kListFields) {
         const int key = OptionKey(field.column, system);
         if (key >= 0)
             field.set(image, system, static_cast<std::uint32_t>(key));
@@ -285,12 +278,10 @@ void Sdl1200SysGridState::SaveSystem(RadioDataImage* image, int system) const {
     if (mode >= 0)
         SetSdl1200SysByte8(image, system, static_cast<std::uint32_t>(mode));
     if (Text(kSysLedModeColumn, system) != m_words.noLed) {
+        // The colour list's keys are the stored colours 1-7.
         const int colour = OptionKey(kSysLedColourColumn, system);
         if (colour >= 0)
-            SetSdl1200RecordLedColour(image, system + 1,
-                                      static_cast<std::uint8_t>(colour > static_cast<int>(kLedColourMax)
-                                                                    ? kNoLabel
-                                                                    : static_cast<std::uint32_t>(colour)));
+            SetSdl1200RecordLedColour(image, system + 1, static_cast<std::uint8_t>(colour));
     }
     if (Text(kSysAlertModeColumn, system) == m_words.repeat) {
         const int repeat = OptionKey(kSysAlertRepeatColumn, system);
@@ -299,7 +290,7 @@ void Sdl1200SysGridState::SaveSystem(RadioDataImage* image, int system) const {
     } else {
         SetSdl1200SysByte10(image, system, 0);
     }
-    for (const TimeField& field : kTimeFields)
+    for (const ColumnField& field : kTimeFields)
         field.set(image, system, static_cast<std::uint32_t>(WorkingValue(field.column, system)));
 }
 

@@ -4,6 +4,7 @@
 // paste through the keys, OK and Cancel, placement, widths, F1 and a
 // screenshot.
 #include "DtmfFixture.h"
+#include "Sdl1200SystemImage.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/sys/core/MessageBoxTypes.h"
@@ -13,7 +14,6 @@
 #include "share/program/SystemHelpers.h"
 #include "signalling/sdl1200/CSDL1200AdvSysDlg.h"
 #include "ui/controls/DialogHelpers.h"
-#include "ui/help/ContextHelp.h"
 
 #include <QImage>
 #include <QTest>
@@ -24,8 +24,6 @@ namespace {
 
 using D = CSDL1200AdvSysDlg;
 
-constexpr std::size_t kFirstSystem = 197164;
-constexpr std::size_t kRecordSize = 32;
 constexpr int kColHidden = 172;
 constexpr int kColWidth = 120;
 
@@ -33,16 +31,9 @@ class Sdl1200AdvSysDlgTest : public DtmfFixture {
 protected:
     void SetUp() override {
         DtmfFixture::SetUp();
-        for (int n = 0; n < 32; ++n) {
-            std::memset(Record(n), 0, kRecordSize);
-            Record(n)[7] = 1;
-            Record(n)[14] = 24;
-            Record(n)[16] = 1;
-        }
+        MakeQuietSdl1200Systems(Image());
     }
-    std::uint8_t* Record(int n) {
-        return Image()->bytes + kFirstSystem + kRecordSize * static_cast<std::size_t>(n);
-    }
+    std::uint8_t* Record(int n) { return Sdl1200SystemRecord(Image(), n); }
     int Open(const std::function<void(D&)>& work) {
         D dialog(Image());
         return Run<D>(dialog, work);
@@ -221,17 +212,9 @@ TEST_F(Sdl1200AdvSysDlgTest, CancelKeepsTheImageAndOkStoresOnlyTheFirstSixteenSy
         Ok(d);
     });
     EXPECT_EQ(Record(15)[7], 0x05);
-    before[kFirstSystem + 15 * kRecordSize + 7] = 0x05;
+    before[kSdl1200FirstSystem + 15 * kSdl1200RecordSize + 7] = 0x05;
     EXPECT_TRUE(std::equal(before.begin(), before.end(), Image()->bytes)) << "systems 16-31 untouched";
 }
-
-class RecordingHelp : public HelpProvider {
-public:
-    bool HasHelpTopic(int rid) const override { return rid == known; }
-    void ShowHelpContext(int rid, CWnd*) override { shown.push_back(rid); }
-    int known = 0;
-    std::vector<int> shown;
-};
 
 TEST_F(Sdl1200AdvSysDlgTest, PlacementWidthsMinimumSizeAndHelp) {
     RecordingHelp help;
@@ -262,6 +245,19 @@ TEST_F(Sdl1200AdvSysDlgTest, PlacementWidthsMinimumSizeAndHelp) {
     EXPECT_EQ(GetProfileString(D::kProfileSection, "Size", ""),
               std::to_string(opened.Width()) + "," + std::to_string(opened.Height()));
     EXPECT_EQ(GetProfileString(D::kProfileSection, "Grid_Width", "").substr(0, 20), "600,750,750,1500,660");
+}
+
+TEST_F(Sdl1200AdvSysDlgTest, AutoGridWidthFitsTheColumnsAndSavesThem) {
+    ASSERT_EQ(GetProfileString(D::kProfileSection, "Grid_Width", ""), "");
+    {
+        D screen(Image());
+        screen.AutoFitColumns();
+        ASSERT_NE(screen.GetSafeHwnd(), nullptr);
+        EXPECT_FALSE(screen.IsWindowVisible());
+    }
+    const std::string widths = GetProfileString(D::kProfileSection, "Grid_Width", "");
+    EXPECT_EQ(std::count(widths.begin(), widths.end(), ','), 39);
+    EXPECT_NE(widths.substr(0, 20), "600,750,750,900,660,") << "fitted, not the starting widths";
 }
 
 TEST_F(Sdl1200AdvSysDlgTest, Screenshot) {

@@ -3,6 +3,8 @@
 // current row down or one line into every selected row, and the pasted
 // values the cells refuse.
 #include "signalling/sdl1200/Sdl1200SysClipboard.h"
+#include "Sdl1200SystemImage.h"
+
 #include "data/image/RadioImageHolder.h"
 #include "share/language/DisplayLanguage.h"
 #include "share/text/TextHelpers.h"
@@ -17,8 +19,7 @@
 
 namespace {
 
-constexpr std::size_t kFirstSystem = 197164;
-constexpr std::size_t kRecordSize = 32;
+constexpr std::size_t kRecordSize = kSdl1200RecordSize;
 constexpr long kRow0 = kSdl1200SysHeaderRows;
 constexpr long kLastRow = kRow0 + kSdl1200SysGridSystems - 1;
 
@@ -35,20 +36,13 @@ protected:
         LoadDisplayLanguage("");
         BuildSdl1200SysTimeOptions();
         TranslateSdl1200SysColumnOptions(614);
-        for (int n = 0; n < 32; ++n) {
-            std::memset(Record(n), 0, kRecordSize);
-            Record(n)[7] = 1;
-            Record(n)[14] = 24;
-            Record(n)[16] = 1;
-        }
+        MakeQuietSdl1200Systems(holder.Image());
         std::memcpy(Record(0), kSource, kRecordSize);
         Record(1)[0] = 0x67;
         Record(1)[1] = 0x45;
         state.LoadGrid(holder.Image());
     }
-    std::uint8_t* Record(int n) {
-        return holder.Image()->bytes + kFirstSystem + kRecordSize * static_cast<std::size_t>(n);
-    }
+    std::uint8_t* Record(int n) { return Sdl1200SystemRecord(holder.Image(), n); }
     std::string Cell(long row, int column) const { return cells.Text(row, column); }
     std::vector<std::string> Fields(const std::string& line) {
         std::vector<std::string> fields;

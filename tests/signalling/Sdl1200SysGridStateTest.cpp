@@ -3,6 +3,8 @@
 // the LED colour and alert repeat cells, a fill and save that change only
 // what the rules normalise, and the rules under a translated display.
 #include "signalling/sdl1200/Sdl1200SysGridState.h"
+#include "Sdl1200SystemImage.h"
+
 #include "data/image/RadioImageHolder.h"
 #include "share/language/DisplayLanguage.h"
 #include "signalling/sdl1200/Sdl1200SysColumns.h"
@@ -17,8 +19,7 @@
 
 namespace {
 
-constexpr std::size_t kFirstSystem = 197164;
-constexpr std::size_t kRecordSize = 32;
+constexpr std::size_t kRecordSize = kSdl1200RecordSize;
 constexpr int kGridRows = kSdl1200SysHeaderRows + kSdl1200SysGridSystems;
 
 class Sdl1200SysGridStateTest : public ::testing::Test {
@@ -27,19 +28,10 @@ protected:
         LoadDisplayLanguage("");
         BuildSdl1200SysTimeOptions();
         TranslateSdl1200SysColumnOptions(614);
-        // Every system a valid, quiet one: no ID, no LED, single alert,
-        // the shortest preamble and lead-in delay.
-        for (int n = 0; n < 32; ++n) {
-            std::memset(Record(n), 0, kRecordSize);
-            Record(n)[7] = 1;
-            Record(n)[14] = 24;
-            Record(n)[16] = 1;
-        }
+        MakeQuietSdl1200Systems(image());
     }
     void TearDown() override { LoadDisplayLanguage(""); }
-    std::uint8_t* Record(int n) {
-        return image()->bytes + kFirstSystem + kRecordSize * static_cast<std::size_t>(n);
-    }
+    std::uint8_t* Record(int n) { return Sdl1200SystemRecord(image(), n); }
     RadioDataImage* image() { return holder.Image(); }
     std::uint32_t Flags(int n) {
         std::uint32_t flags = 0;
@@ -273,7 +265,7 @@ TEST_F(Sdl1200SysGridStateTest, ChecksStoreTheirFlagsInvertedAndStunReviveInTwoB
 // lead-in delay of 0 becomes 10 ms. Nothing else of the image moves.
 void Normalise(RadioDataImage* image) {
     for (int n = 0; n < kSdl1200SysGridSystems; ++n) {
-        std::uint8_t* r = image->bytes + kFirstSystem + kRecordSize * static_cast<std::size_t>(n);
+        std::uint8_t* r = Sdl1200SystemRecord(image, n);
         const unsigned id = r[0] | r[1] << 8;
         bool hasF = false;
         for (int shift = 0; shift < 16; shift += 4)
