@@ -29,14 +29,12 @@ constexpr UINT kAccelerators = 162;
 constexpr LRESULT kNoDefaultButton = 0x534B0000;
 
 constexpr int kFontSizeProperty = 2;
-constexpr int kRedrawProperty = 31;
 constexpr int kMergeCellsProperty = 62;
 constexpr int kEditMaxLengthProperty = 116;
 constexpr int kColAlignmentProperty = 119;
 constexpr int kMergeRowProperty = 122;
 constexpr int kMergeColProperty = 123;
 constexpr int kFixedAlignmentProperty = 138;
-constexpr int kColHiddenProperty = 172;
 constexpr int kRowHeightMinProperty = 173;
 constexpr int kFrozenColsProperty = 189;
 constexpr long kCellPicture = 3;
@@ -157,7 +155,7 @@ bool CSDL1200AdvSysDlg::IsColumnShown(int column) const {
 
 void CSDL1200AdvSysDlg::SetupGrid() {
     m_grid.SetProperty(kFontSizeProperty, GridVariant(8.25f * GetFontSizeRate()));
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     m_grid.SetCols(kSdl1200SysColumns);
     m_grid.SetRows(kLastRow + 1);
     m_grid.SetFixedRows(kSdl1200SysHeaderRows);
@@ -181,8 +179,8 @@ void CSDL1200AdvSysDlg::SetupGrid() {
     TranslateSdl1200SysColumnOptions(IDD);
     ApplyScreenFontToGrid(&m_grid);
     for (int column = 0; column < kSdl1200SysColumns; ++column)
-        m_grid.SetProperty(kColHiddenProperty, {N(column)}, GridVariant(!IsColumnShown(column)));
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+        m_grid.SetColHidden(column, !IsColumnShown(column));
+    m_grid.SetRedraw(true);
 }
 
 // Centred texts; the check marks and play buttons centred in their cells.
@@ -217,9 +215,9 @@ void CSDL1200AdvSysDlg::LoadGrid() {
         &m_grid, std::vector<QPixmap>{GridPictures::Load(GridPictures::kCheckMark)});
     m_state = std::make_unique<Sdl1200SysGridState>(*m_cells, Sdl1200SysGridState::TranslatedWords());
     m_clipboard = std::make_unique<Sdl1200SysClipboard>(*m_state);
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     m_state->LoadGrid(m_image);
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
 }
 
 void CSDL1200AdvSysDlg::OnOK() {
@@ -397,9 +395,9 @@ void CSDL1200AdvSysDlg::OnEditPaste() {
         m_clipboard->PasteCellText(column, m_grid.GetRow(), text);
         return;
     }
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     m_clipboard->PasteRowsText(text, m_grid.GetRow(), SelectedRows());
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
     m_grid.Invalidate();
 }
 

@@ -24,7 +24,6 @@ namespace {
 
 using D = CSDL1200AdvSysDlg;
 
-constexpr int kColHidden = 172;
 constexpr int kColWidth = 120;
 
 class Sdl1200AdvSysDlgTest : public DtmfFixture {
@@ -59,9 +58,7 @@ protected:
                          grid->CellRect(static_cast<int>(row), static_cast<int>(column)).center());
         UserInput::ProcessEvents();
     }
-    static bool Hidden(D& d, int column) {
-        return d.Grid()->GetProperty(kColHidden, {GridVariant(static_cast<long>(column))}).ToBool();
-    }
+    static bool Hidden(D& d, int column) { return d.Grid()->GetColHidden(column); }
 };
 
 TEST_F(Sdl1200AdvSysDlgTest, KeysRunTheColumnActionsInEverySelectedRowButNotFromTheHeader) {
