@@ -62,6 +62,7 @@
 #include "signalling/fivetone/FiveToneCommonOptionTables.h"
 #include "signalling/fivetonesystem/C5ToneSystemView1.h"
 #include "signalling/fivetonesystem/FiveToneSystemOptionTables.h"
+#include "signalling/sdl1200/CSDL1200AdvSysDlg.h"
 #include "signalling/sdl1200/CSDL1200SysDlg.h"
 #include "ui/floating/C5ToneSystemView4.h"
 #include "ui/floating/FloatingScreens.h"
@@ -129,6 +130,9 @@ void RegisterSettingsDialogs() {
     });
     RegisterSettingsDialog(32888, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CSDL1200SysDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(CSDL1200AdvSysDlg::kCommand, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CSDL1200AdvSysDlg>(copy, parent));
     });
     RegisterSettingsDialog(32961, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CTelvexAniDlg>(copy, parent));
@@ -336,6 +340,8 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<CScanSettingDlg>(image); });
     RegisterGridFitScreen(GridFitScreen::EmergencyGrid,
                           [](RadioDataImage* image) { return std::make_unique<CEmergencyGridDlg>(image); });
+    RegisterGridFitScreen(GridFitScreen::Sdl1200AdvancedSystem,
+                          [](RadioDataImage* image) { return std::make_unique<CSDL1200AdvSysDlg>(image); });
     RegisterGridFitScreen(GridFitScreen::ContactList,
                           [](RadioDataImage* image) { return std::make_unique<CContactListView>(image); });
     RegisterGridFitScreen(GridFitScreen::RxGroupList,

@@ -416,9 +416,17 @@ GridRange FlexGrid::MergedRange(int row, int col) const {
         if (!m_cols.Merge(c))
             return range;
     }
+    // Runs are alike when they show alike: a hidden column at a run's end
+    // (a header text the screen hides) makes no difference.
+    auto shown = [&](std::pair<int, int> run) {
+        while (run.first < run.second && m_cols.Hidden(run.first))
+            ++run.first;
+        while (run.second > run.first && m_cols.Hidden(run.second))
+            --run.second;
+        return run;
+    };
     auto sameRun = [&](int other) {
-        return SameMergeText(row, col, other, col) &&
-               HorizontalRun(other, col) == std::make_pair(first, last);
+        return SameMergeText(row, col, other, col) && shown(HorizontalRun(other, col)) == shown({first, last});
     };
     while (range.row1 > 0 && sameRun(range.row1 - 1))
         --range.row1;

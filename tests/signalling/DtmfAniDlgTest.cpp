@@ -105,14 +105,6 @@ TEST_F(DtmfAniDlgTest, ValuesWithoutARowAndHiddenSettingsSurviveOk) {
     EXPECT_EQ(Image()->bytes[192320], 0x15);
 }
 
-class RecordingHelp : public HelpProvider {
-public:
-    bool HasHelpTopic(int rid) const override { return rid == known; }
-    void ShowHelpContext(int rid, CWnd*) override { shown.push_back(rid); }
-    int known = 0;
-    std::vector<int> shown;
-};
-
 TEST_F(DtmfAniDlgTest, F1AndEnter) {
     RecordingHelp help;
     SetHelpProvider(&help);

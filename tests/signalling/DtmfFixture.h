@@ -8,6 +8,7 @@
 #include "platform/win/controls/CComboBox.h"
 #include "settings/SettingsDialog.h"
 #include "signalling/DtmfOptionTables.h"
+#include "ui/help/ContextHelp.h"
 
 #include <cstring>
 #include <string>
@@ -58,4 +59,13 @@ protected:
     }
     static void Ok(CDialog& d) { UserInput::Click(d.GetDlgItem(IDOK)); }
     static void Cancel(CDialog& d) { UserInput::Click(d.GetDlgItem(SettingsDialog::kCancelButton)); }
+};
+
+// The help the dialogs ask for: which topic the map has, which were shown.
+class RecordingHelp : public HelpProvider {
+public:
+    bool HasHelpTopic(int rid) const override { return rid == known; }
+    void ShowHelpContext(int rid, CWnd*) override { shown.push_back(rid); }
+    int known = 0;
+    std::vector<int> shown;
 };

@@ -217,6 +217,14 @@ TEST_F(FlexGridOperationsTest, MergedHeaderCells) {
     EXPECT_EQ(grid.MergedRange(1, 8), (GridRange{1, 8, 1, 8}));
     EXPECT_EQ(grid.MergedRange(2, 2), (GridRange{2, 2, 2, 2}));
     EXPECT_EQ(grid.MergedRange(0, 3), (GridRange{0, 3, 0, 3})) << "empty cells never merge";
+    // A run that reaches into a hidden column merges down as the run it shows.
+    grid.SetTextMatrix(0, 4, "Call");
+    grid.SetTextMatrix(0, 5, "Call");
+    grid.SetTextMatrix(1, 5, "Call");
+    EXPECT_EQ(grid.MergedRange(1, 5), (GridRange{1, 5, 1, 5}));
+    grid.SetColHidden(4, true);
+    EXPECT_EQ(grid.MergedRange(1, 5), (GridRange{0, 5, 1, 5}));
+    grid.SetColHidden(4, false);
     grid.SetMergeCells(FlexGrid::kMergeFree);
     EXPECT_EQ(grid.MergedRange(2, 2), (GridRange{2, 2, 3, 2}));
 }
