@@ -1,5 +1,6 @@
 #include "ui/grid/AutoGridWidthScreens.h"
 
+#include "data/image/RadioImageHolder.h"
 #include "ui/panes/ViewSettings.h"
 
 #include <array>
@@ -24,11 +25,18 @@ void RegisterGridFitScreen(GridFitScreen screen, GridFitMaker maker) {
     MakerOf(screen) = std::move(maker);
 }
 
+// The screens are made on a copy of the document: some fill unnamed entries
+// with their default tag numbers as they load, and fitting widths must not
+// leave the document changed (it would ask to be saved at exit).
 void AutoSizeAllGrids(RadioDataImage* image) {
+    RadioImageHolder scratch;
+    if (image)
+        CopyRadioImage(scratch.Image(), image);
+    RadioDataImage* shown = image ? scratch.Image() : nullptr;
     std::vector<std::unique_ptr<AutoGridWidth>> screens;
     for (const GridFitMaker& maker : Makers())
         if (maker)
-            if (std::unique_ptr<AutoGridWidth> screen = maker(image))
+            if (std::unique_ptr<AutoGridWidth> screen = maker(shown))
                 screens.push_back(std::move(screen));
     for (const std::unique_ptr<AutoGridWidth>& screen : screens)
         screen->AutoFitColumns();

@@ -133,6 +133,19 @@ TEST_F(PrintCommandsTest, TheDocumentIsBuiltAgainOnlyWhenSomethingChanged) {
     EXPECT_EQ(gridsMade, 6) << "a language change rebuilds once";
 }
 
+// Some screens fill unnamed entries with default tag numbers as they load;
+// printing them must not change the document.
+TEST_F(PrintCommandsTest, PrintingLeavesTheDocumentAsItWas) {
+    RegisterPrintScreen(PrintListScreen::ChannelGrid, [](RadioDataImage* image) -> PrintableScreen* {
+        image->bytes[RadioDataImage::kUnusedOffset] ^= 0xFF;
+        return new ChannelList(image);
+    });
+    RadioImageHolder before;
+    CopyRadioImage(before.Image(), Doc()->GetWorkingImage());
+    EXPECT_FALSE(Printed().empty());
+    EXPECT_EQ(CompareRadioImages(before.Image(), Doc()->GetWorkingImage(), 1), 0);
+}
+
 TEST_F(PrintCommandsTest, ExportWritesTheDocumentWithCrLfLineEnds) {
     std::filesystem::create_directory(dir.File("exports"));
     fileDialogs.Answer(dir.File("exports/radio"));

@@ -101,9 +101,13 @@ private:
 TEST_F(ViewSettingsTest, AutoGridWidthMakesFitsAndDeletesTheRegisteredScreensInTheirOrder) {
     std::vector<std::string> log;
     RadioDataImage* given = nullptr;
+    std::uint8_t firstSeen = 0;
     auto maker = [&](const char* name) {
-        return [&log, &given, name](RadioDataImage* image) {
+        return [&log, &given, &firstSeen, name](RadioDataImage* image) {
+            if (!given)
+                firstSeen = image->bytes[7];
             given = image;
+            image->bytes[7] = 0x00; // as a screen filling in default tags does
             return std::make_unique<LoggedScreen>(log, name);
         };
     };
@@ -113,11 +117,16 @@ TEST_F(ViewSettingsTest, AutoGridWidthMakesFitsAndDeletesTheRegisteredScreensInT
     RegisterGridFitScreen(GridFitScreen::ChannelList, maker("channels"));
     RegisterGridFitScreen(GridFitScreen::ZoneList, maker("group list"));
     auto image = std::make_unique<RadioDataImage>();
+    image->bytes[7] = 0x5A;
     AutoSizeAllGrids(image.get());
     EXPECT_EQ(log, (std::vector<std::string>{"make channels", "make group list", "make scan", "fit channels",
                                              "fit group list", "fit scan", "delete channels",
                                              "delete group list", "delete scan"}));
-    EXPECT_EQ(given, image.get());
+    // The screens work on a copy: what they write as they load never
+    // reaches the document.
+    EXPECT_NE(given, image.get());
+    EXPECT_EQ(firstSeen, 0x5A);
+    EXPECT_EQ(image->bytes[7], 0x5A);
     EXPECT_EQ(g_SkipChannelGridWidthSave, 1);
     EXPECT_EQ(g_SkipGroupListWidthSave, 1);
     for (GridFitScreen screen :
