@@ -1,34 +1,25 @@
 #include "signalling/C2ToneSystemView3.h"
 
 #include "data/fields/signalling/DtmfTwoToneFields.h"
-#include "data/image/RadioDataImage.h"
-#include "data/radio/RadioVariantRules.h"
 #include "settings/tones/CPhrase.h"
 #include "settings/tones/ToneSample.h"
-#include "signalling/C2ToneSystemView2.h"
-#include "signalling/ToneDragState.h"
-#include "signalling/TwoToneListCells.h"
 #include "signalling/TwoToneListOptionTables.h"
 #include "signalling/TwoToneSystemOptionTables.h"
-#include "ui/edits/HEditQVTag.h"
 #include "ui/grid/GridPictures.h"
 
 #include <array>
 #include <vector>
 
-HS_IMPLEMENT_DYNCREATE(C2ToneSystemView3, ToneListView);
+HS_IMPLEMENT_DYNCREATE(C2ToneSystemView3, TwoToneListView);
 
 namespace {
 
-constexpr int kFirstToneKind = 9;
-
-int ToneIndex(long column) {
-    return static_cast<int>(column - C2ToneSystemView3::kFirstToneColumn);
-}
-
-bool IsToneColumn(long column) {
-    return column == C2ToneSystemView3::kFirstToneColumn || column == C2ToneSystemView3::kSecondToneColumn;
-}
+const TwoToneEntryFields kDecodeFields{GetTwoToneDecodeTone,
+                                       SetTwoToneDecodeTone,
+                                       GetTwoToneDecTagIndex,
+                                       SetTwoToneDecTagIndex,
+                                       C2ToneSystemView3::kFirstDefaultTag,
+                                       9};
 
 using Getter = std::uint32_t (*)(const RadioDataImage*, int);
 using Setter = int (*)(RadioDataImage*, int, std::uint32_t);
@@ -85,16 +76,6 @@ const GridColumnDesc* DecodeColumns() {
     return columns.data();
 }
 
-// Call Display shows only where the list's display rule says so.
-const std::uint8_t* DecodeRestrictionCodes() {
-    static const auto codes = [] {
-        std::array<std::uint8_t, C2ToneSystemView3::kColumns * 15> table{};
-        std::fill_n(table.begin() + C2ToneSystemView3::kCallDisplayColumn * 15, 15, std::uint8_t{5});
-        return table;
-    }();
-    return codes.data();
-}
-
 // The Play column has no header cell in the print.
 const ToneHeaderSpan* DecodeHeaderSpans() {
     static const auto spans = [] {
@@ -126,17 +107,18 @@ const ToneListTable kDecodeTables[] = {
 
 const ToneListLayout& DecodeLayout() {
     static const std::string section = TwoToneListProfileSections()[2].label;
-    static const ToneListLayout layout{C2ToneSystemView3::IDD,
-                                       C2ToneSystemView3::kGridId,
-                                       section.c_str(),
-                                       nullptr,
-                                       C2ToneSystemView3::kFixedRows,
-                                       C2ToneSystemView3::kDataRows,
-                                       C2ToneSystemView3::kColumns,
-                                       DecodeColumns(),
-                                       DecodeRestrictionCodes(),
-                                       DecodeHeaderSpans(),
-                                       kDecodeTables};
+    static const ToneListLayout layout{
+        C2ToneSystemView3::IDD,
+        C2ToneSystemView3::kGridId,
+        section.c_str(),
+        nullptr,
+        C2ToneSystemView3::kFixedRows,
+        C2ToneSystemView3::kDataRows,
+        C2ToneSystemView3::kColumns,
+        DecodeColumns(),
+        TwoToneRuleColumnCodes<C2ToneSystemView3::kColumns, C2ToneSystemView3::kCallDisplayColumn>(),
+        DecodeHeaderSpans(),
+        kDecodeTables};
     return layout;
 }
 
@@ -151,7 +133,7 @@ bool IsLedModeWithoutColor(const std::string& text) {
 C2ToneSystemView3::C2ToneSystemView3() : C2ToneSystemView3(nullptr) {}
 
 C2ToneSystemView3::C2ToneSystemView3(RadioDataImage* image)
-    : ToneListView(DecodeLayout(), image), m_player(std::make_unique<CPhrase>()) {}
+    : TwoToneListView(DecodeLayout(), image, kDecodeFields), m_player(std::make_unique<CPhrase>()) {}
 
 C2ToneSystemView3::~C2ToneSystemView3() = default;
 
@@ -164,24 +146,15 @@ bool C2ToneSystemView3::HtmlCacheValid() {
 }
 
 void C2ToneSystemView3::OnInitialUpdate() {
-    ToneListView::OnInitialUpdate();
+    TwoToneListView::OnInitialUpdate();
     if (m_grid.GetSafeHwnd())
         SetColumnPicture(kPlayColumn, GridPictures::kPlayButton);
 }
 
-int C2ToneSystemView3::TagNumber(int record) {
-    RadioDataImage* image = Image();
-    if (GetTwoToneDecTagIndex(image, record) >= kTwoToneFirstUnassignedTag)
-        SetTwoToneDecTagIndex(image, record, static_cast<std::uint32_t>(kFirstDefaultTag + record));
-    return static_cast<int>(GetTwoToneDecTagIndex(image, record));
-}
-
 int C2ToneSystemView3::GetColumnValue(int record, long column) {
-    if (IsToneColumn(column))
-        return static_cast<int>(GetTwoToneDecodeTone(Image(), record, ToneIndex(column)));
     if (const FieldColumn* field = FindFieldColumn(column))
         return static_cast<int>(field->get(Image(), record));
-    return record + 1;
+    return TwoToneListView::GetColumnValue(record, column);
 }
 
 // The stored form of a chosen value: "OFF" is mode 0 with colour 0, any
@@ -192,9 +165,7 @@ int C2ToneSystemView3::GetColumnValue(int record, long column) {
 void C2ToneSystemView3::SetColumnValue(int record, long column, int value) {
     RadioDataImage* image = Image();
     const auto stored = static_cast<std::uint32_t>(value);
-    if (IsToneColumn(column)) {
-        SetTwoToneDecodeTone(image, record, ToneIndex(column), stored);
-    } else if (column == kLedModeColumn) {
+    if (column == kLedModeColumn) {
         const int mode = GetColumnValue(record, kLedModeColumn);
         const int color = GetColumnValue(record, kLedColorColumn);
         const int shown = mode == kTwoToneLedModeBlank && color == 0 ? kTwoToneLedModeOff : mode;
@@ -215,6 +186,8 @@ void C2ToneSystemView3::SetColumnValue(int record, long column, int value) {
         SetTwoToneDecAlertMode(image, record, stored);
     } else if (const FieldColumn* field = FindFieldColumn(column)) {
         field->set(image, record, stored);
+    } else {
+        TwoToneListView::SetColumnValue(record, column, value);
     }
 }
 
@@ -235,45 +208,18 @@ std::string C2ToneSystemView3::LedColorText(long gridRow) {
 }
 
 std::string C2ToneSystemView3::FormatCellText(long gridRow, long column) {
-    const int record = Record(gridRow);
     switch (column) {
-    case kTagColumn:
-        return TwoToneTagCellText(Image(), TagNumber(record));
-    case kFirstToneColumn:
-    case kSecondToneColumn: {
-        const int code = GetColumnValue(record, column);
-        const std::string text = TwoToneToneText(Image(), Column(column).options, code);
-        // A code without a row is remembered so that it shows empty.
-        return text.empty() ? FormatOptionCell(gridRow, column, code) : text;
-    }
     case kLedModeColumn:
         return LedModeText(gridRow);
     case kLedColorColumn:
         return LedColorText(gridRow);
     case kAlertRepeatColumn:
-        if (GetColumnValue(record, kAlertModeColumn) != kTwoToneAlertModeRepeat)
+        if (GetColumnValue(Record(gridRow), kAlertModeColumn) != kTwoToneAlertModeRepeat)
             return TwoToneDecodeBlankText();
-        return ToneListView::FormatCellText(gridRow, column);
+        return TwoToneListView::FormatCellText(gridRow, column);
     default:
-        return ToneListView::FormatCellText(gridRow, column);
+        return TwoToneListView::FormatCellText(gridRow, column);
     }
-}
-
-bool C2ToneSystemView3::IsShownByColumnRule(long) {
-    return !IsLcdTypeGroupB(Image(), 0);
-}
-
-void C2ToneSystemView3::StoreText(int record, long column, const std::string& text) {
-    if (column == kTagColumn)
-        m_grid.SetTextMatrix(record + kFixedRows, column,
-                             SetTwoToneTagName(Image(), TagNumber(record), text));
-}
-
-bool C2ToneSystemView3::FindCellKey(long gridRow, long column, const std::string& text, int* key) {
-    if (!IsToneColumn(column))
-        return ToneListView::FindCellKey(gridRow, column, text, key);
-    return FindTwoToneCode(Image(), Column(column).options, GetColumnValue(Record(gridRow), column), text,
-                           key);
 }
 
 // Next option stores at once, with the step's own LED rules: "OFF" clears
@@ -311,14 +257,6 @@ bool C2ToneSystemView3::CanEditCell(long gridRow, long column) {
     return column != kAlertRepeatColumn || m_grid.GetTextMatrix(gridRow, column) != TwoToneDecodeBlankText();
 }
 
-int C2ToneSystemView3::RunPopup(long gridRow, long column) {
-    if (!IsToneColumn(column))
-        return 0;
-    if (RunTwoToneCodePopup(this, Image(), Record(gridRow), kFirstToneKind + ToneIndex(column)))
-        WriteCell(gridRow, column);
-    return 1;
-}
-
 void C2ToneSystemView3::RunPassAction(long gridRow, long column) {
     if (column == kPlayColumn)
         PlayToneSample(gridRow);
@@ -335,17 +273,4 @@ void C2ToneSystemView3::PlayToneSample(long gridRow) {
         return;
     m_player->SetOwner(this);
     PreviewToneSample(m_player.get(), this, path);
-}
-
-void C2ToneSystemView3::FilterEditKey(long column, short* key) {
-    if (column == kTagColumn)
-        *key = static_cast<short>(HEditQVTag::FilterTagChar(static_cast<UINT>(*key)));
-}
-
-void C2ToneSystemView3::StartDrag() {
-    StartTwoToneDrag(&m_grid, kGridId);
-}
-
-void C2ToneSystemView3::EndDrag() {
-    EndTwoToneDrag();
 }

@@ -3,24 +3,19 @@
 // decode entries with their names, two tones, call display, AF mute, decode
 // LED and alert, and a Play cell that previews the alert beep. Its rows are
 // dragged onto the system list's decode members.
-#include "signalling/ToneListView.h"
+#include "signalling/TwoToneListView.h"
 
 #include <memory>
 
 class CPhrase;
 
-class C2ToneSystemView3 : public ToneListView {
+class C2ToneSystemView3 : public TwoToneListView {
     HS_DECLARE_DYNCREATE(C2ToneSystemView3)
 
 public:
     enum { IDD = 169 };
     static constexpr int kGridId = 1015;
-    static constexpr int kFixedRows = 3;
-    static constexpr int kDataRows = 8;
     static constexpr int kColumns = 12;
-    static constexpr long kTagColumn = 1;
-    static constexpr long kFirstToneColumn = 2;
-    static constexpr long kSecondToneColumn = 3;
     static constexpr long kCallDisplayColumn = 4;
     static constexpr long kAfMuteColumn = 5;
     static constexpr long kLedModeColumn = 6;
@@ -29,7 +24,7 @@ public:
     static constexpr long kAlertRepeatColumn = 9;
     static constexpr long kAlertBeepColumn = 10;
     static constexpr long kPlayColumn = 11;
-    // Entry n's name lives in custom tag 1082 + n unless it points elsewhere.
+    // Entry n names itself in custom tag 1082 + n unless it points elsewhere.
     static constexpr int kFirstDefaultTag = 1082;
 
     // The floating screen makes the view without an image; it takes the
@@ -49,20 +44,11 @@ protected:
     int GetColumnValue(int record, long column) override;
     void SetColumnValue(int record, long column, int value) override;
     std::string FormatCellText(long gridRow, long column) override;
-    bool IsShownByColumnRule(long column) override;
-    void StoreText(int record, long column, const std::string& text) override;
-    bool FindCellKey(long gridRow, long column, const std::string& text, int* key) override;
     int SelectNextOption(long gridRow, long column, bool linked) override;
     bool CanEditCell(long gridRow, long column) override;
-    int RunPopup(long gridRow, long column) override;
     void RunPassAction(long gridRow, long column) override;
-    void FilterEditKey(long column, short* key) override;
-    bool IsDragSource() const override { return true; }
-    void StartDrag() override;
-    void EndDrag() override;
 
 private:
-    int TagNumber(int record);
     std::string LedModeText(long gridRow);
     std::string LedColorText(long gridRow);
 

@@ -8,11 +8,16 @@
 #include "data/image/TagNames.h"
 #include "data/radio/RadioVariant.h"
 #include "platform/win/sound/WaveOut.h"
+#include "share/language/LanguageTable.h"
+#include "share/language/Translation.h"
+#include "signalling/C2TonePopup.h"
 #include "signalling/C2ToneSystemView2.h"
 #include "signalling/C2ToneSystemView3.h"
 #include "signalling/ToneDragState.h"
 #include "signalling/TwoToneListOptionTables.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <filesystem>
 #include <regex>
 
@@ -22,12 +27,13 @@ constexpr int kEncode = 192704;
 constexpr int kDecode = 192960;
 constexpr int kCodeTable = 192400;
 
-std::string Riff8BitMono(std::size_t samples) {
+// Samples a second: the null device sounds a sample for its length.
+std::string Riff8BitMono(std::size_t samples, std::uint32_t rate = 200000) {
     auto u32 = [](std::uint32_t v) {
         return std::string{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
     };
     const std::string fmt =
-        std::string("\x01\x00\x01\x00", 4) + u32(200000) + u32(200000) + std::string("\x01\x00\x08\x00", 4);
+        std::string("\x01\x00\x01\x00", 4) + u32(rate) + u32(rate) + std::string("\x01\x00\x08\x00", 4);
     const std::string chunks = "fmt " + u32(16) + fmt + "data" + u32(static_cast<std::uint32_t>(samples)) +
                                std::string(samples, '\x80');
     return "RIFF" + u32(static_cast<std::uint32_t>(4 + chunks.size())) + "WAVE" + chunks;
@@ -132,6 +138,28 @@ TEST_F(TwoToneListsTest, ToneTextsNameCodesByFrequencyAndKeepTheCodeTheyWereLoad
     }
 }
 
+// The chooser's rows: "Off", then codes 0-F.
+TEST_F(TwoToneListsTest, ACodeChosenInThePopupStaysThoughAnotherCodeSharesItsFrequency) {
+    SetCode(7, 1300); // the frequency of code 3
+    const auto chooseCode7 = [this](std::uint8_t& tone) {
+        Focus(1, TwoToneListView::kFirstToneColumn);
+        modal.Expect(C2TonePopup::IDD, [](CDialog& d) {
+            UserInput::ChooseListItem(d.GetDlgItem(C2TonePopup::kListId), 1 + 7);
+            UserInput::Click(d.GetDlgItem(IDOK));
+        });
+        UserInput::Key(Qt::Key_Return);
+        EXPECT_EQ(tone, 7);
+        EXPECT_EQ(At(1, TwoToneListView::kFirstToneColumn), "130.0");
+        listView->SaveAllCells();
+        EXPECT_EQ(tone, 7) << "OK without edits keeps the chosen code";
+    };
+    OpenList<C2ToneSystemView2>();
+    chooseCode7(Enc(1, 0));
+    Close();
+    OpenList<C2ToneSystemView3>();
+    chooseCode7(Dec(1, 0));
+}
+
 TEST_F(TwoToneListsTest, EncodeNamesAreEightCodedCharactersInTheSlotAndSelFollowsTheDisplay) {
     Enc(3, 2) = 0; // selected
     OpenList<C2ToneSystemView2>();
@@ -151,6 +179,20 @@ TEST_F(TwoToneListsTest, EncodeNamesAreEightCodedCharactersInTheSlotAndSelFollow
     ListGrid()->SetCol(0);
     EXPECT_TRUE(std::regex_match(listView->BuildRowsText(), std::regex("3\t.{8}\t.*\t.*\tv")))
         << listView->BuildRowsText();
+}
+
+TEST_F(TwoToneListsTest, ATypedNameTakesEightTagCharacters) {
+    OpenList<C2ToneSystemView2>();
+    Focus(4, C2ToneSystemView2::kTagColumn);
+    UserInput::Key(Qt::Key_Return);
+    ASSERT_NE(ListGrid()->GetEditWindow(), nullptr);
+    UserInput::TypeAtCaret("c#all~hq long name");
+    EXPECT_EQ(ListGrid()->GetEditText(), "CALLHQ L") << "characters without a tag code are dropped";
+    UserInput::Key(Qt::Key_Return);
+    EXPECT_EQ(At(4, C2ToneSystemView2::kTagColumn), "CALLHQ L");
+    std::uint8_t slot[kTagNameSize];
+    ASSERT_EQ(GetCustomTagText(Image(), 1069, slot), 8) << "8 characters, then 0xFF";
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(slot), 8), "CALLHQ L");
 }
 
 // ---- decode list ---------------------------------------------------------------------
@@ -205,10 +247,12 @@ TEST_F(TwoToneListsTest, DecodeLedAndAlertCellsFollowTheirRules) {
     EXPECT_EQ(At(4, 6), "------");
     EXPECT_EQ(Dec(4, 3), 0);
     EXPECT_EQ(Dec(4, 4), 2) << "the colour byte stays";
-    // The colour does not step while the mode shows no colour.
-    Focus(2, 7);
-    UserInput::Key(Qt::Key_Space);
-    EXPECT_EQ(Dec(2, 4), 2);
+    // The colour does not step while the mode shows "------" or "OFF".
+    for (int entry : {2, 5}) {
+        Focus(entry, 7);
+        UserInput::Key(Qt::Key_Space);
+        EXPECT_EQ(Dec(entry, 4), 2) << entry;
+    }
 
     // Alert mode Single -> Step -> Repeat starts endless.
     Focus(1, 8);
@@ -227,6 +271,28 @@ TEST_F(TwoToneListsTest, DecodeLedAndAlertCellsFollowTheirRules) {
     // OK keeps what may be intended: mode 2 with colour 0 ends red.
     listView->SaveAllCells();
     EXPECT_EQ(Dec(3, 4), 1);
+}
+
+// A pasted mode other than the one shown lights red ("OFF" clears both);
+// the mode shown pasted again keeps the colour, as OK without edits does.
+TEST_F(TwoToneListsTest, APastedLedModeTakesRedUnlessItIsTheModeShown) {
+    Dec(1, 3) = 3; // Flash(Mid)
+    OpenList<C2ToneSystemView3>();
+    const struct {
+        int colourBefore;
+        const char* pasted;
+        int mode, colour;
+    } pastes[] = {
+        {2, "Flash(Mid)", 3, 2}, {2, "Flash(Fast)", 4, 1}, {2, "OFF", 0, 0},
+        {3, "Lighting", 1, 1},   {2, "Lighting", 1, 2},
+    };
+    for (const auto& p : pastes) {
+        Dec(1, 4) = static_cast<std::uint8_t>(p.colourBefore);
+        listView->RefreshRow(kFixed);
+        EXPECT_TRUE(listView->PasteCellText(C2ToneSystemView3::kLedModeColumn, kFixed, p.pasted)) << p.pasted;
+        EXPECT_EQ(Dec(1, 3), p.mode) << p.pasted;
+        EXPECT_EQ(Dec(1, 4), p.colour) << p.pasted;
+    }
 }
 
 TEST_F(TwoToneListsTest, PlayLoadsTheBeepsSampleFromTheProgramFolder) {
@@ -258,27 +324,88 @@ TEST_F(TwoToneListsTest, PlayLoadsTheBeepsSampleFromTheProgramFolder) {
     EXPECT_TRUE(std::equal(before.begin(), before.end(), Image()->bytes));
 }
 
+// The file is named by the beep's untranslated letter; a Play while a
+// sample sounds stops it before the next loads.
+TEST_F(TwoToneListsTest, PlayFindsTheUntranslatedSampleAndStopsTheOneSounding) {
+    std::filesystem::create_directories(dir.File("Tone_sample"));
+    dir.Write("Tone_sample/C.wav", Riff8BitMono(400, 1000)); // 0.4 s
+    dir.Write("Tone_sample/D.wav", Riff8BitMono(100));
+    ASSERT_TRUE(LoadLanguageFile(dir.Write("de.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<Language xml:lang="de" screenfont="A" printfont="B">
+  <Grid><RID_1693308><base>C</base><string>Ce</string></RID_1693308></Grid>
+</Language>
+)")));
+    Dec(1, 6) = 3;
+    Dec(2, 6) = 4;
+    OpenList<C2ToneSystemView3>();
+    EXPECT_EQ(At(1, C2ToneSystemView3::kAlertBeepColumn), "Ce");
+    Focus(1, C2ToneSystemView3::kPlayColumn);
+    UserInput::Key(Qt::Key_Space);
+    ASSERT_EQ(LastNullWaveOutRecord().opens, 1) << "C.wav plays under its translated label";
+    EXPECT_EQ(LastNullWaveOutRecord().format.nSamplesPerSec, 1000u);
+
+    Focus(2, C2ToneSystemView3::kPlayColumn);
+    UserInput::Key(Qt::Key_Space);
+    EXPECT_EQ(LastNullWaveOutRecord().opens, 2) << "D.wav plays at once";
+    ASSERT_TRUE(UserInput::WaitUntil([] { return LastNullWaveOutRecord().played.size() == 100; }));
+    EXPECT_FALSE(UserInput::WaitUntil([] { return LastNullWaveOutRecord().played.size() != 100; }, 800))
+        << "nothing of C.wav follows D.wav";
+    EXPECT_TRUE(messageBoxes.Records().empty());
+
+    ClearLanguageTables();
+    TranslateOptionTable(MakeRid(0, C2ToneSystemView3::IDD, 3308), TwoToneDecodeAlertBeepOptions().data());
+}
+
+TEST_F(TwoToneListsTest, PlayReachesTheSoundDeviceWithoutABox) {
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        GTEST_SKIP() << "no sound output on this machine";
+    UseNullWaveOutDevice(false);
+    std::filesystem::create_directories(dir.File("Tone_sample"));
+    dir.Write("Tone_sample/A.wav", Riff8BitMono(800, 8000));
+    Dec(1, 6) = 1;
+    OpenList<C2ToneSystemView3>();
+    Focus(1, C2ToneSystemView3::kPlayColumn);
+    UserInput::Key(Qt::Key_Space);
+    UserInput::WaitUntil([] { return false; }, 300);
+    EXPECT_TRUE(messageBoxes.Records().empty());
+}
+
 TEST_F(TwoToneListsTest, DecodePrintsOnePageWithoutAHeaderAbovePlay) {
-    Image()->bytes[kVariantDisplayTypeOffset] = 0;
-    C2ToneSystemView3 printed(Image());
-    std::string html;
-    bool more = true;
-    printed.GetHtml(html, Image(), &more, true);
-    EXPECT_FALSE(more);
-    EXPECT_EQ(html.find("<caption"), std::string::npos);
-    EXPECT_EQ(html.find("Call"), std::string::npos) << "display type 0 hides Call Display";
-    EXPECT_NE(html.find("2-Tone Decode"), std::string::npos);
-    const std::regex th("<th");
-    const std::ptrdiff_t headers =
-        std::distance(std::sregex_iterator(html.begin(), html.end(), th), std::sregex_iterator());
-    EXPECT_EQ(headers, 2 + 8 + 3) << html; // title, columns without Call Display, Alert
-    const std::size_t body = html.find("<td");
-    ASSERT_NE(body, std::string::npos);
-    const std::string row = html.substr(body, html.find("</tr>", body) - body);
-    const std::regex td("<td");
-    EXPECT_EQ(std::distance(std::sregex_iterator(row.begin(), row.end(), td), std::sregex_iterator()), 11)
-        << "every column but the hidden Call Display, Play included";
-    EXPECT_TRUE(std::regex_search(row, std::regex("-</td>\\s*$"))) << row;
+    const struct {
+        int displayType;
+        bool callDisplay;
+        std::ptrdiff_t headers, cells;
+    } displays[] = {
+        {2, true, 2 + 9 + 3, 12}, // title, the columns up to Alert, Alert's three
+        {0, false, 2 + 8 + 3, 11},
+    };
+    for (const auto& d : displays) {
+        Image()->bytes[kVariantDisplayTypeOffset] = static_cast<std::uint8_t>(d.displayType);
+        C2ToneSystemView3 printed(Image());
+        std::string html;
+        bool more = true;
+        printed.GetHtml(html, Image(), &more, true);
+        EXPECT_FALSE(more);
+        EXPECT_EQ(html.find("<caption"), std::string::npos);
+        EXPECT_NE(html.find("2-Tone Decode"), std::string::npos);
+        EXPECT_EQ(html.find("Call") != std::string::npos, d.callDisplay) << d.displayType;
+        EXPECT_EQ(
+            printed.Grid()->GetProperty(172, {GridVariant(C2ToneSystemView3::kCallDisplayColumn)}).ToBool(),
+            !d.callDisplay)
+            << "the grid hides Call Display too";
+        const std::regex th("<th");
+        EXPECT_EQ(std::distance(std::sregex_iterator(html.begin(), html.end(), th), std::sregex_iterator()),
+                  d.headers)
+            << html;
+        const std::size_t body = html.find("<td");
+        ASSERT_NE(body, std::string::npos);
+        const std::string row = html.substr(body, html.find("</tr>", body) - body);
+        const std::regex td("<td");
+        EXPECT_EQ(std::distance(std::sregex_iterator(row.begin(), row.end(), td), std::sregex_iterator()),
+                  d.cells)
+            << "every shown column, Play included";
+        EXPECT_TRUE(std::regex_search(row, std::regex("-</td>\\s*$"))) << row;
+    }
 }
 
 TEST_F(TwoToneListsTest, EncodePrintsSelAsMarks) {
