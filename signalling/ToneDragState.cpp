@@ -10,6 +10,15 @@ namespace {
 constexpr int kEncodeGridId = 1014;
 constexpr int kDecodeGridId = 1015;
 
+// Encode rows state 2, decode rows state 3; any other grid leaves it zero.
+template <class State> void StartDrag(State& drag, CVSFlexGrid* grid, int gridId) {
+    drag = State{};
+    if (gridId != kEncodeGridId && gridId != kDecodeGridId)
+        return;
+    drag.state = gridId == kEncodeGridId ? kToneDragEncodeRows : kToneDragDecodeRows;
+    FillDragNumbers(grid, drag.numbers, static_cast<int>(sizeof drag.numbers));
+}
+
 } // namespace
 
 TwoToneDragState& GetTwoToneDragState() {
@@ -38,14 +47,17 @@ void FillDragNumbers(CVSFlexGrid* grid, std::uint8_t* numbers, int count) {
 }
 
 void StartTwoToneDrag(CVSFlexGrid* grid, int gridId) {
-    TwoToneDragState& drag = GetTwoToneDragState();
-    drag = TwoToneDragState{};
-    if (gridId != kEncodeGridId && gridId != kDecodeGridId)
-        return;
-    drag.state = gridId == kEncodeGridId ? kToneDragEncodeRows : kToneDragDecodeRows;
-    FillDragNumbers(grid, drag.numbers, static_cast<int>(sizeof drag.numbers));
+    StartDrag(GetTwoToneDragState(), grid, gridId);
 }
 
 void EndTwoToneDrag() {
     GetTwoToneDragState().state = kToneDragNone;
+}
+
+void StartFiveToneDrag(CVSFlexGrid* grid, int gridId) {
+    StartDrag(GetFiveToneDragState(), grid, gridId);
+}
+
+void EndFiveToneDrag() {
+    GetFiveToneDragState().state = kToneDragNone;
 }

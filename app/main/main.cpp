@@ -56,7 +56,10 @@
 #include "signalling/TwoTonePopupOptionTables.h"
 #include "signalling/TwoToneSystemOptionTables.h"
 #include "signalling/fivetone/C5ToneCommonDlg.h"
+#include "signalling/fivetone/C5ToneSystemView2.h"
+#include "signalling/fivetone/C5ToneSystemView3.h"
 #include "signalling/fivetone/FiveToneCommonOptionTables.h"
+#include "signalling/fivetone/FiveToneListOptionTables.h"
 #include "signalling/sdl1200/CSDL1200SysDlg.h"
 #include "ui/floating/C5ToneSystemView4.h"
 #include "ui/floating/FloatingScreens.h"
@@ -231,6 +234,12 @@ void RegisterPrintScreens() {
     });
     RegisterPrintScreen(PrintListScreen::FiveToneCommon,
                         [](RadioDataImage* image) -> PrintableScreen* { return new C5ToneCommonDlg(image); });
+    RegisterPrintScreen(PrintListScreen::FiveToneSystem2, [](RadioDataImage* image) -> PrintableScreen* {
+        return new C5ToneSystemView2(image);
+    });
+    RegisterPrintScreen(PrintListScreen::FiveToneSystem3, [](RadioDataImage* image) -> PrintableScreen* {
+        return new C5ToneSystemView3(image);
+    });
     RegisterPrintScreen(PrintListScreen::Hardware,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CHardwareDlg(image); });
     RegisterPrintScreen(PrintListScreen::FrontPanel,
@@ -290,6 +299,8 @@ void RegisterFloatingScreenPanes() {
     RegisterFloatingPaneView(kTwoToneSystemScreen, 1, RUNTIME_CLASS(C2ToneSystemView2));
     RegisterFloatingPaneView(kTwoToneSystemScreen, 2, RUNTIME_CLASS(C2ToneSystemView3));
     RegisterFloatingPaneView(kTwoToneSystemScreen, 3, RUNTIME_CLASS(C5ToneSystemView4));
+    RegisterFloatingPaneView(kFiveToneSystemScreen, 1, RUNTIME_CLASS(C5ToneSystemView2));
+    RegisterFloatingPaneView(kFiveToneSystemScreen, 2, RUNTIME_CLASS(C5ToneSystemView3));
 }
 
 // Each grid screen that View > Auto Grid Width fits, by its entry.
@@ -304,6 +315,10 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<C2ToneSystemView2>(image); });
     RegisterGridFitScreen(GridFitScreen::TwoToneSystem3,
                           [](RadioDataImage* image) { return std::make_unique<C2ToneSystemView3>(image); });
+    RegisterGridFitScreen(GridFitScreen::FiveToneSystem2,
+                          [](RadioDataImage* image) { return std::make_unique<C5ToneSystemView2>(image); });
+    RegisterGridFitScreen(GridFitScreen::FiveToneSystem3,
+                          [](RadioDataImage* image) { return std::make_unique<C5ToneSystemView3>(image); });
     RegisterGridFitScreen(GridFitScreen::ScanSetting,
                           [](RadioDataImage* image) { return std::make_unique<CScanSettingDlg>(image); });
     RegisterGridFitScreen(GridFitScreen::EmergencyGrid,
@@ -334,6 +349,7 @@ int main(int argc, char* argv[]) {
     BuildTwoToneListTables();
     BuildTwoTonePopupTables();
     BuildFiveToneCommonTables();
+    BuildFiveToneListTables();
     BuildDtmfTables();
     RegisterSettingsDialogs();
     RegisterPrintScreens();
