@@ -10,15 +10,6 @@ namespace {
 constexpr int kEncodeGridId = 1014;
 constexpr int kDecodeGridId = 1015;
 
-// Encode rows state 2, decode rows state 3; any other grid leaves it zero.
-template <class State> void StartDrag(State& drag, CVSFlexGrid* grid, int gridId) {
-    drag = State{};
-    if (gridId != kEncodeGridId && gridId != kDecodeGridId)
-        return;
-    drag.state = gridId == kEncodeGridId ? kToneDragEncodeRows : kToneDragDecodeRows;
-    FillDragNumbers(grid, drag.numbers, static_cast<int>(sizeof drag.numbers));
-}
-
 } // namespace
 
 TwoToneDragState& GetTwoToneDragState() {
@@ -45,6 +36,19 @@ void FillDragNumbers(CVSFlexGrid* grid, std::uint8_t* numbers, int count) {
             numbers[p] = static_cast<std::uint8_t>(std::atoi(text.c_str()));
     }
 }
+
+namespace {
+
+// The encode and decode grids fill the state; any other grid empties it.
+template <class State> void StartDrag(State& drag, CVSFlexGrid* grid, int gridId) {
+    drag = State{};
+    if (gridId != kEncodeGridId && gridId != kDecodeGridId)
+        return;
+    drag.state = gridId == kEncodeGridId ? kToneDragEncodeRows : kToneDragDecodeRows;
+    FillDragNumbers(grid, drag.numbers, static_cast<int>(sizeof drag.numbers));
+}
+
+} // namespace
 
 void StartTwoToneDrag(CVSFlexGrid* grid, int gridId) {
     StartDrag(GetTwoToneDragState(), grid, gridId);

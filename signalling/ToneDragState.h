@@ -36,8 +36,7 @@ FiveToneDragState& GetFiveToneDragState();
 void StartTwoToneDrag(CVSFlexGrid* grid, int gridId);
 // A drag ends on any 2-tone list.
 void EndTwoToneDrag();
-// The same for the 5-tone lists; the group row of the decode list shows
-// "Grp", which reads as number 0.
+// The same for the 5-tone lists.
 void StartFiveToneDrag(CVSFlexGrid* grid, int gridId);
 void EndFiveToneDrag();
 

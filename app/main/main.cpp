@@ -60,6 +60,8 @@
 #include "signalling/fivetone/C5ToneSystemView3.h"
 #include "signalling/fivetone/FiveToneCommonOptionTables.h"
 #include "signalling/fivetone/FiveToneListOptionTables.h"
+#include "signalling/fivetonesystem/C5ToneSystemView1.h"
+#include "signalling/fivetonesystem/FiveToneSystemOptionTables.h"
 #include "signalling/sdl1200/CSDL1200SysDlg.h"
 #include "ui/floating/C5ToneSystemView4.h"
 #include "ui/floating/FloatingScreens.h"
@@ -136,6 +138,9 @@ void RegisterSettingsDialogs() {
     });
     RegisterSettingsDialog(32849, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(MakeFloatingScreen(kTwoToneSystemScreen, copy, parent));
+    });
+    RegisterSettingsDialog(32852, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(MakeFloatingScreen(kFiveToneSystemScreen, copy, parent));
     });
     RegisterSettingsDialog(32850, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<C5ToneCommonDlg>(copy, parent));
@@ -232,6 +237,9 @@ void RegisterPrintScreens() {
     RegisterPrintScreen(PrintListScreen::TwoToneSystem3, [](RadioDataImage* image) -> PrintableScreen* {
         return new C2ToneSystemView3(image);
     });
+    RegisterPrintScreen(PrintListScreen::FiveToneSystem1, [](RadioDataImage* image) -> PrintableScreen* {
+        return new C5ToneSystemView1(image);
+    });
     RegisterPrintScreen(PrintListScreen::FiveToneCommon,
                         [](RadioDataImage* image) -> PrintableScreen* { return new C5ToneCommonDlg(image); });
     RegisterPrintScreen(PrintListScreen::FiveToneSystem2, [](RadioDataImage* image) -> PrintableScreen* {
@@ -301,6 +309,8 @@ void RegisterFloatingScreenPanes() {
     RegisterFloatingPaneView(kTwoToneSystemScreen, 3, RUNTIME_CLASS(C5ToneSystemView4));
     RegisterFloatingPaneView(kFiveToneSystemScreen, 1, RUNTIME_CLASS(C5ToneSystemView2));
     RegisterFloatingPaneView(kFiveToneSystemScreen, 2, RUNTIME_CLASS(C5ToneSystemView3));
+    RegisterFloatingPaneView(kFiveToneSystemScreen, 0, RUNTIME_CLASS(C5ToneSystemView1));
+    RegisterFloatingPaneView(kFiveToneSystemScreen, 3, RUNTIME_CLASS(C5ToneSystemView4));
 }
 
 // Each grid screen that View > Auto Grid Width fits, by its entry.
@@ -319,6 +329,8 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<C5ToneSystemView2>(image); });
     RegisterGridFitScreen(GridFitScreen::FiveToneSystem3,
                           [](RadioDataImage* image) { return std::make_unique<C5ToneSystemView3>(image); });
+    RegisterGridFitScreen(GridFitScreen::FiveToneSystem1,
+                          [](RadioDataImage* image) { return std::make_unique<C5ToneSystemView1>(image); });
     RegisterGridFitScreen(GridFitScreen::ScanSetting,
                           [](RadioDataImage* image) { return std::make_unique<CScanSettingDlg>(image); });
     RegisterGridFitScreen(GridFitScreen::EmergencyGrid,
@@ -350,6 +362,7 @@ int main(int argc, char* argv[]) {
     BuildTwoTonePopupTables();
     BuildFiveToneCommonTables();
     BuildFiveToneListTables();
+    BuildFiveToneSystemTables();
     BuildDtmfTables();
     RegisterSettingsDialogs();
     RegisterPrintScreens();

@@ -8,6 +8,7 @@
 #include "signalling/TwoToneListCells.h"
 #include "signalling/fivetone/FiveToneListCells.h"
 #include "signalling/fivetone/FiveToneListOptionTables.h"
+#include "signalling/fivetonesystem/FiveToneSystemOptionTables.h"
 
 #include <array>
 #include <vector>
@@ -113,9 +114,10 @@ const ToneHeaderSpan* EncodeHeaderSpans() {
 const ToneListTable kEncodeTables[] = {{FiveToneEncodeMuteModeOptions, 3301}, {nullptr, 0}};
 
 const ToneListLayout& EncodeLayout() {
+    static const std::string section = FiveToneListProfileSections()[1].label;
     static const ToneListLayout layout{C5ToneSystemView2::IDD,
                                        C5ToneSystemView2::kGridId,
-                                       "Tone5_Encode",
+                                       section.c_str(),
                                        nullptr,
                                        C5ToneSystemView2::kFixedRows,
                                        C5ToneSystemView2::kDataRows,

@@ -11,6 +11,7 @@
 #include "signalling/ToneDragState.h"
 #include "signalling/TwoToneListCells.h"
 #include "signalling/fivetone/FiveToneListOptionTables.h"
+#include "signalling/fivetonesystem/FiveToneSystemOptionTables.h"
 #include "ui/controls/CPopupDlg.h"
 #include "ui/grid/GridPictures.h"
 
@@ -222,9 +223,10 @@ const ToneListTable kDecodeTables[] = {
 };
 
 const ToneListLayout& DecodeLayout() {
+    static const std::string section = FiveToneListProfileSections()[2].label;
     static const ToneListLayout layout{C5ToneSystemView3::IDD,
                                        C5ToneSystemView3::kGridId,
-                                       "Tone5_Decode",
+                                       section.c_str(),
                                        nullptr,
                                        C5ToneSystemView3::kFixedRows,
                                        C5ToneSystemView3::kDataRows,
@@ -450,7 +452,7 @@ bool C5ToneSystemView3::IsRowShown(long gridRow) {
 
 std::string C5ToneSystemView3::TranspondPopupTitle(int record) {
     return FormatString("%s (%s)", FiveToneTranspondCodeTitle()[0].label.c_str(),
-                        FormatString("No.%d", record + 1).c_str());
+                        GetOptionLabel(FiveToneNumberLabels().data(), record + 1).c_str());
 }
 
 // The Transpond Code chooser: the entry's reply from the whole table.

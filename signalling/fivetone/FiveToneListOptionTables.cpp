@@ -116,16 +116,6 @@ OptionTable& FiveToneDecodeAccControlOptions() {
     return table;
 }
 
-OptionTable& FiveToneGroupRowLabel() {
-    static OptionTable table = MakeOptionTable({{0, "Grp"}});
-    return table;
-}
-
-OptionTable& FiveToneTranspondCodeTitle() {
-    static OptionTable table = MakeOptionTable({{0, "Transpond ENC Code"}});
-    return table;
-}
-
 OptionTable& FiveToneDecodeLedOffOptions() {
     static OptionTable table = MakeOptionTable({{0, "------"}});
     return table;
@@ -171,7 +161,5 @@ void BuildFiveToneListTables() {
     FiveToneDecodeAlertRepeatOptions();
     FiveToneDecodeAlertBeepOptions();
     FiveToneDecodeAccControlOptions();
-    FiveToneGroupRowLabel();
-    FiveToneTranspondCodeTitle();
     FiveToneDecodeLedOffOptions();
 }

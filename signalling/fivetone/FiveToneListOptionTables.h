@@ -1,5 +1,7 @@
 #pragma once
-// The value lists of the 5-tone encode and decode lists. Each table is built
+// The value lists of the 5-tone encode and decode lists (the group row's
+// label and the transpond chooser's title are the system list's, which
+// translates them). Each table is built
 // once, at start-up (BuildFiveToneListTables), and lives as long as the
 // program; a list translates them in place when it sets up its grid.
 #include "share/tables/OptionItem.h"
@@ -37,10 +39,6 @@ OptionTable& FiveToneDecodeAlertBeepOptions();
 // 0 "----", 3 "ON", 2 "OFF".
 OptionTable& FiveToneDecodeAccControlOptions();
 
-// {0 "Grp"}: the number cell of the group entry's row.
-OptionTable& FiveToneGroupRowLabel();
-// {0 "Transpond ENC Code"}: the title of the Transpond Code chooser.
-OptionTable& FiveToneTranspondCodeTitle();
 // {0 "------"}: the LED colour cell while no colour applies; never translated.
 OptionTable& FiveToneDecodeLedOffOptions();
 // The Alert Repeat cell while the alert mode is not Repeat; never translated.

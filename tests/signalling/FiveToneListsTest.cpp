@@ -15,6 +15,8 @@
 #include "signalling/fivetone/C5ToneSystemView2.h"
 #include "signalling/fivetone/C5ToneSystemView3.h"
 #include "signalling/fivetone/FiveToneListOptionTables.h"
+#include "signalling/fivetonesystem/C5ToneSystemView1.h"
+#include "signalling/fivetonesystem/FiveToneSystemOptionTables.h"
 #include "ui/controls/CPopupDlg.h"
 #include "ui/floating/C5ToneSystemView4.h"
 #include "ui/floating/CDialogDmy.h"
@@ -108,15 +110,18 @@ protected:
         return ListGrid()->GetProperty(kColHidden, {GridVariant(column)}).ToBool();
     }
     // Presses on the first selected entry's number and releases over a cell
-    // of the same list, as a user drags.
-    void DragSelectedOnto(int firstEntry, long row, long column) {
-        FlexGrid* grid = ListGrid()->GetControl();
-        const QPoint start = grid->CellRect(static_cast<int>(RowOf(firstEntry)), 0).center();
-        QTest::mouseMove(grid->viewport(), start);
-        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, start);
-        const QPoint drop = grid->CellRect(static_cast<int>(row), static_cast<int>(column)).center();
-        QTest::mouseMove(grid->viewport(), drop);
-        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, drop);
+    // of the target list (this list when none is given), as a user drags.
+    void DragSelectedOnto(int firstEntry, long row, long column, ToneListView* target = nullptr) {
+        FlexGrid* from = ListGrid()->GetControl();
+        FlexGrid* to = (target ? target : listView)->Grid()->GetControl();
+        (target ? target : listView)->Grid()->ShowCell(row, column);
+        const QPoint start = from->CellRect(static_cast<int>(RowOf(firstEntry)), 0).center();
+        QTest::mouseMove(from->viewport(), start);
+        QTest::mousePress(from->viewport(), Qt::LeftButton, {}, start);
+        const QPoint drop = from->viewport()->mapFromGlobal(to->viewport()->mapToGlobal(
+            to->CellRect(static_cast<int>(row), static_cast<int>(column)).center()));
+        QTest::mouseMove(from->viewport(), drop);
+        QTest::mouseRelease(from->viewport(), Qt::LeftButton, {}, drop);
         UserInput::ProcessEvents();
     }
     std::uint8_t& Enc(int entry, int offset) { return Image()->bytes[kEncode + 16 * (entry - 1) + offset]; }
@@ -585,12 +590,14 @@ class FiveToneSystemListsScreenTest : public FiveToneListsTest {
 protected:
     void SetUp() override {
         FiveToneListsTest::SetUp();
+        BuildFiveToneSystemTables();
+        RegisterFloatingPaneView(kFiveToneSystemScreen, 0, RUNTIME_CLASS(C5ToneSystemView1));
         RegisterFloatingPaneView(kFiveToneSystemScreen, 1, RUNTIME_CLASS(C5ToneSystemView2));
         RegisterFloatingPaneView(kFiveToneSystemScreen, 2, RUNTIME_CLASS(C5ToneSystemView3));
         RegisterFloatingPaneView(kFiveToneSystemScreen, 3, RUNTIME_CLASS(C5ToneSystemView4));
     }
     void TearDown() override {
-        for (int pane = 1; pane <= 3; ++pane)
+        for (int pane = 0; pane <= 3; ++pane)
             RegisterFloatingPaneView(kFiveToneSystemScreen, pane, nullptr);
         FiveToneListsTest::TearDown();
     }
@@ -622,6 +629,7 @@ TEST_F(FiveToneSystemListsScreenTest, OkWithoutEditsChangesOnlyDefaultTagsAndThe
                   IDOK);
     });
     EXPECT_FALSE(changes.empty());
+    // The system list's own substitutions lie before the decode entries.
     for (const ByteChange& change : changes) {
         const std::size_t offset = change.offset;
         if (offset >= kEncode) {
@@ -629,12 +637,33 @@ TEST_F(FiveToneSystemListsScreenTest, OkWithoutEditsChangesOnlyDefaultTagsAndThe
             EXPECT_TRUE(field == 14 || field == 15) << "encode tag number only, at " << offset;
         } else if (offset >= 196332 && offset < 196340) {
             EXPECT_EQ(change.after, 0xFF) << "the group's code becomes no code";
-        } else {
-            ASSERT_GE(offset, static_cast<std::size_t>(kDecode)) << offset;
+        } else if (offset >= static_cast<std::size_t>(kDecode)) {
             const std::size_t field = (offset - kDecode) % 32;
             EXPECT_TRUE(field == 30 || field == 31) << "decode tag number only, at " << offset;
         }
     }
+}
+
+TEST_F(FiveToneSystemListsScreenTest, EncodeAndDecodeRowsDroppedOnTheSystemListBecomeItsCodesAndMembers) {
+    constexpr int kSystem = 193804;
+    constexpr int kSystemSize = 48;
+    Run([&](CDialogDmy& screen) {
+        auto& systems = dynamic_cast<C5ToneSystemView1&>(List(screen, 0));
+        const auto mask = [&] { return GetDirectField(kField_FiveToneSysDecodeCodeMask, Image()->bytes, 0); };
+        listView = &List(screen, 1);
+        SelectEntries({3, 5}, 0);
+        DragSelectedOnto(3, kFixed + 1, C5ToneSystemView1::kCallColumn, &systems);
+        EXPECT_EQ(Image()->bytes[kSystem + kSystemSize + 29], 2) << "encode entry 3 calls from system 2";
+        EXPECT_EQ(Image()->bytes[kSystem + 2 * kSystemSize + 29], 4) << "entry 5 from system 3";
+        EXPECT_EQ(GetFiveToneDragState().state, kToneDragNone);
+
+        const std::uint32_t before = mask();
+        listView = &List(screen, 2);
+        SelectEntries({3, kGroup}, 0);
+        DragSelectedOnto(3, kFixed, C5ToneSystemView1::kFirstDecodeColumn, &systems);
+        EXPECT_EQ(before ^ mask(), 1u << 2) << "decode entry 3 only; the group is no member";
+        listView = nullptr;
+    });
 }
 
 TEST_F(FiveToneSystemListsScreenTest, EditsReachTheScreensCopyAndScreenshot) {
