@@ -41,7 +41,6 @@ constexpr int kMergeRowProperty = 122;
 constexpr int kMergeColProperty = 123;
 constexpr int kFixedAlignmentProperty = 138;
 constexpr int kRowHiddenProperty = 171;
-constexpr int kColHiddenProperty = 172;
 constexpr int kRowHeightMinProperty = 173;
 
 constexpr long kCellAlignment = 2;
@@ -276,7 +275,7 @@ void ToneListView::ApplyColumnRestriction() {
             m_layout.restrictionCodes[(column - fixedCols) * kCodesPerColumn + variant * 3 + kServiceLevel];
         const bool hidden =
             code == 1 || code == 3 || code == 4 || ((code == 2 || code == 5) && !IsShownByColumnRule(column));
-        m_grid.SetProperty(kColHiddenProperty, {N(column)}, GridVariant(hidden));
+        m_grid.SetColHidden(column, hidden);
     }
 }
 

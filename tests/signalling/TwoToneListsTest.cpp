@@ -174,7 +174,7 @@ TEST_F(TwoToneListsTest, EncodeNamesAreEightCodedCharactersInTheSlotAndSelFollow
 
     Image()->bytes[kVariantDisplayTypeOffset] = 0;
     OpenList<C2ToneSystemView2>();
-    EXPECT_TRUE(ListGrid()->GetProperty(172, {GridVariant(C2ToneSystemView2::kSelColumn)}).ToBool());
+    EXPECT_TRUE(ListGrid()->GetColHidden(C2ToneSystemView2::kSelColumn));
     ListGrid()->SetRow(kFixed + 2);
     ListGrid()->SetCol(0);
     EXPECT_TRUE(std::regex_match(listView->BuildRowsText(), std::regex("3\t.{8}\t.*\t.*\tv")))
@@ -389,9 +389,7 @@ TEST_F(TwoToneListsTest, DecodePrintsOnePageWithoutAHeaderAbovePlay) {
         EXPECT_EQ(html.find("<caption"), std::string::npos);
         EXPECT_NE(html.find("2-Tone Decode"), std::string::npos);
         EXPECT_EQ(html.find("Call") != std::string::npos, d.callDisplay) << d.displayType;
-        EXPECT_EQ(
-            printed.Grid()->GetProperty(172, {GridVariant(C2ToneSystemView3::kCallDisplayColumn)}).ToBool(),
-            !d.callDisplay)
+        EXPECT_EQ(printed.Grid()->GetColHidden(C2ToneSystemView3::kCallDisplayColumn), !d.callDisplay)
             << "the grid hides Call Display too";
         const std::regex th("<th");
         EXPECT_EQ(std::distance(std::sregex_iterator(html.begin(), html.end(), th), std::sregex_iterator()),

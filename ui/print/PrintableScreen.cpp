@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kColHiddenDispid = 172;
-
 std::string& CheckedText() {
     static std::string text = PrintTexts().enableText;
     return text;
@@ -30,10 +28,6 @@ std::string& CheckedText() {
 std::string& UncheckedText() {
     static std::string text = PrintTexts().disableText;
     return text;
-}
-
-bool IsColumnHidden(CVSFlexGrid* grid, long column) {
-    return grid->GetProperty(kColHiddenDispid, {GridVariant(column)}).ToBool();
 }
 
 bool IsDropDownList(CWnd* control) {
@@ -131,9 +125,14 @@ void PrintableScreen::BuildControlTableHtml(std::string& out, RadioDataImage* im
         out += BuildTitleParagraph(this);
         return;
     }
-    const int variant = image ? GetRadioVariant(image) : 0;
     HtmlTag tableTag(&out, "table", "width=\"100%\"");
     BuildCaptionHtml(out, image, columns);
+    BuildControlRowsHtml(out, image, columns, table);
+}
+
+void PrintableScreen::BuildControlRowsHtml(std::string& out, RadioDataImage* image, int columns,
+                                           const RestrictionEntry* table) {
+    const int variant = image ? GetRadioVariant(image) : 0;
     ControlTableRow state;
     for (const RestrictionEntry* entry = table; entry && entry->controlId != kRestrictionEndId; ++entry) {
         if (!IsControlPrintable(variant, *entry, restriction.get()) || IsHiddenInPrint(entry->controlId))
@@ -221,7 +220,7 @@ void PrintableScreen::BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) {
 }
 
 bool PrintableScreen::IsPrintedColumn(CVSFlexGrid* grid, long column) {
-    return !IsColumnHidden(grid, column);
+    return !grid->GetColHidden(column);
 }
 
 void PrintableScreen::BuildGridRowHtml(std::string& out, CVSFlexGrid* grid, long dataRow) {
