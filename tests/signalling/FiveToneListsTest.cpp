@@ -34,7 +34,6 @@ constexpr int kEncode = 196364;
 constexpr int kDecode = 195340;
 constexpr int kGroup = 32; // the group entry, as an entry number
 constexpr long kRowHidden = 171;
-constexpr long kColHidden = 172;
 
 std::string Riff8BitMono(std::size_t samples) {
     auto u32 = [](std::uint32_t v) {
@@ -107,7 +106,7 @@ protected:
             ListGrid()->SetIsSelected(RowOf(entry), TRUE);
     }
     bool ColumnHidden(long column) {
-        return ListGrid()->GetProperty(kColHidden, {GridVariant(column)}).ToBool();
+        return ListGrid()->GetColHidden(column);
     }
     // Presses on the first selected entry's number and releases over a cell
     // of the target list (this list when none is given), as a user drags.
