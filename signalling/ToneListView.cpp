@@ -791,8 +791,9 @@ void ToneListView::BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) {
     for (int column = 0; column < columns; ++column)
         hidden[static_cast<std::size_t>(column)] = !IsPrintedColumn(grid, column);
     TakeOutHiddenColumns(spans, rows, columns, hidden);
-    // A list without a caption prints its title row as the header's first row.
-    for (int row = !m_layout.caption || PrintsTitleRow() ? 0 : 1; row < rows; ++row) {
+    // A list without a caption, or one that asks for it, prints its title
+    // row as the header's first row.
+    for (int row = m_layout.caption && !PrintsTitleRow() ? 1 : 0; row < rows; ++row) {
         HtmlTag tr(&out, "tr");
         for (int column = 0; column < columns; ++column) {
             const ToneHeaderSpan& span = spans[static_cast<std::size_t>(row * columns + column)];

@@ -182,8 +182,6 @@ protected:
     // The key of a cell text in an option column; false when the text names
     // none. By default the row of the column's table with that label.
     virtual bool FindCellKey(long gridRow, long column, const std::string& text, int* key);
-    // Whether the list's selected rows can be dragged from column 0.
-    virtual bool IsDragSource() const { return false; }
     // The drop-down list of a list column's editor: by default the labels of
     // the column's table.
     virtual void SetEditList(long gridRow, long column);
@@ -192,6 +190,8 @@ protected:
     virtual std::vector<long> RowPasteOrder() const;
     // Whether the print's header starts with the title row.
     virtual bool PrintsTitleRow() const { return false; }
+    // Whether the list's selected rows can be dragged from column 0.
+    virtual bool IsDragSource() const { return false; }
     // Drag start and end on this list's grid.
     virtual void StartDrag() {}
     virtual void EndDrag() {}

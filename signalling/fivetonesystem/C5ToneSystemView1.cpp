@@ -14,7 +14,7 @@
 #include "ui/controls/CPopupDlg.h"
 #include "ui/floating/CDialogDmy.h"
 #include "ui/grid/GridCellOperations.h"
-#include "ui/print/HtmlTag.h"
+#include "ui/print/PagedGridHtml.h"
 #include "ui/print/PrintHost.h"
 
 #include <algorithm>
@@ -28,8 +28,6 @@ using View = C5ToneSystemView1;
 
 constexpr int kTp40 = 12;
 constexpr int kNoCode = 255;
-constexpr int kRedrawProperty = 31;
-constexpr int kColHiddenProperty = 172;
 constexpr int kPrintRowsPerPage = 32;
 // Byte 23 of the 5-tone common block: Status Gap applies only while it is set.
 constexpr std::size_t kCommonLeadInToneGapOffset = 193239;
@@ -330,7 +328,7 @@ void C5ToneSystemView1::LoadGrid() {
     if (!m_grid.GetSafeHwnd() || m_expert)
         return;
     for (long column = kFirstExpertColumn; column <= kLastExpertColumn; ++column)
-        m_grid.SetProperty(kColHiddenProperty, {GridVariant(column)}, GridVariant(true));
+        m_grid.SetColHidden(column, true);
 }
 
 bool C5ToneSystemView1::HasDisplayModel() {
@@ -590,13 +588,13 @@ void C5ToneSystemView1::DropAt(long gridRow, long column) {
     const FiveToneDragState& drag = GetFiveToneDragState();
     if (drag.state == kToneDragNone || !IsDataRow(gridRow))
         return;
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     if (drag.state == kToneDragEncodeRows &&
         (column == kRepeaterCodeColumn || column == kCallColumn || column == kIdColumn))
         DropEncodeRows(gridRow, column);
     else if (drag.state == kToneDragDecodeRows)
         DropDecodeRows(gridRow);
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
 }
 
 // Each encode entry fills the column of the next system down, from the drop
@@ -636,7 +634,7 @@ void C5ToneSystemView1::ShowPrintPart(int part) {
     for (long column = 0; column < kColumns; ++column) {
         const bool shown =
             m_shownColumns[static_cast<std::size_t>(column)] && (column == 0 || PrintPartOf(column) == part);
-        m_grid.SetProperty(kColHiddenProperty, {GridVariant(column)}, GridVariant(!shown));
+        m_grid.SetColHidden(column, !shown);
     }
 }
 
@@ -646,8 +644,7 @@ void C5ToneSystemView1::GetHtml(std::string& out, RadioDataImage* image, bool* m
             CreateScreenWindow(this);
             OnInitialUpdate();
         }
-        HtmlTag table(&out, "table", "width=\"100%\"");
-        BuildCaptionHtml(out, image, 1);
+        AppendCaptionTableHtml(*this, out);
     }
     if (!m_grid.GetSafeHwnd()) {
         *more = false;
@@ -658,8 +655,7 @@ void C5ToneSystemView1::GetHtml(std::string& out, RadioDataImage* image, bool* m
         m_printPage = 0;
         m_shownColumns.assign(kColumns, false);
         for (long column = 0; column < kColumns; ++column)
-            m_shownColumns[static_cast<std::size_t>(column)] =
-                !m_grid.GetProperty(kColHiddenProperty, {GridVariant(column)}).ToBool();
+            m_shownColumns[static_cast<std::size_t>(column)] = !m_grid.GetColHidden(column);
         MarkCheckColumnsForPrint();
     }
     if (m_printPage == 0)

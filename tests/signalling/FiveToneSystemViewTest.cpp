@@ -40,7 +40,6 @@ constexpr long kAutoTx = View::kAutoTxTimeColumn;
 constexpr long kLeadIn = View::kLeadInDelayColumn;
 constexpr long kDecode1 = View::kFirstDecodeColumn;
 constexpr int kColWidth = 120;
-constexpr int kColHidden = 172;
 
 // The record's bytes.
 constexpr int kSwitches = 20;
@@ -64,7 +63,7 @@ struct Chooser {
 class FiveToneSystemViewTest : public FiveToneSystemFixture {
 protected:
     long Width(long column) { return Grid()->GetProperty(kColWidth, {GridVariant(column)}).ToLong(); }
-    bool Hidden(long column) { return Grid()->GetProperty(kColHidden, {GridVariant(column)}).ToBool(); }
+    bool Hidden(long column) { return Grid()->GetColHidden(column); }
     QWidget* Viewport() { return Grid()->GetControl()->viewport(); }
     void DoubleClick(int system, long column) {
         GoTo(system, column);
