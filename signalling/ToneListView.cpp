@@ -40,6 +40,7 @@ constexpr int kRowHeightProperty = 121;
 constexpr int kMergeRowProperty = 122;
 constexpr int kMergeColProperty = 123;
 constexpr int kFixedAlignmentProperty = 138;
+constexpr int kRowHiddenProperty = 171;
 constexpr int kRowHeightMinProperty = 173;
 
 constexpr long kCellAlignment = 2;
@@ -194,6 +195,9 @@ void ToneListView::SetupGrid() {
     LoadColumnWidths();
     m_grid.SetRows(m_layout.fixedRows + m_layout.dataRows);
     const long lastRow = m_grid.GetRows() - 1;
+    for (long row = m_layout.fixedRows; row <= lastRow; ++row)
+        if (!IsRowShown(row))
+            m_grid.SetProperty(kRowHiddenProperty, {N(row)}, GridVariant(true));
     for (long column = 0; column < m_layout.columns; ++column) {
         m_grid.SetProperty(kColAlignmentProperty, {N(column)}, N(kCenterCenter));
         m_grid.SetProperty(kFixedAlignmentProperty, {N(column)}, N(kCenterCenter));
@@ -280,7 +284,8 @@ void ToneListView::ClearUnknownCells() {
 }
 
 void ToneListView::WriteCell(long gridRow, long column) {
-    m_grid.SetTextMatrix(gridRow, column, FormatCellText(gridRow, column));
+    m_grid.SetTextMatrix(gridRow, column,
+                         IsCellLocked(gridRow, column) ? std::string() : FormatCellText(gridRow, column));
     if (Column(column).editKind == kToneColumnCheck)
         SetCheckPicture(gridRow, column);
 }
@@ -366,6 +371,8 @@ void ToneListView::SaveAllCells() {
 int ToneListView::RunColumnAction(int action) {
     const long row = m_grid.GetRow();
     const long column = m_grid.GetCol();
+    if (IsDataRow(row) && IsCellLocked(row, column))
+        return 0;
     switch (action) {
     case kToneActionEdit:
         m_grid.EditCell();
@@ -375,7 +382,7 @@ int ToneListView::RunColumnAction(int action) {
         int result = 1;
         for (long i = 0; i < m_grid.GetSelectedRows(); ++i) {
             const long selected = m_grid.GetSelectedRow(i);
-            if (IsDataRow(selected))
+            if (IsDataRow(selected) && !IsCellLocked(selected, column))
                 result = SelectNextOption(selected, column, action == kToneActionNextLinked);
         }
         return result;
@@ -450,7 +457,7 @@ BOOL ToneListView::PreTranslateMessage(MSG* msg) {
 
 void ToneListView::OnGridEditStarting(long row, long column, BOOL* cancel) {
     m_grid.SetComboList("");
-    if (IsDataRow(row) && !CanEditCell(row, column))
+    if (IsDataRow(row) && (IsCellLocked(row, column) || !CanEditCell(row, column)))
         *cancel = TRUE;
 }
 
@@ -606,7 +613,8 @@ void ToneListView::OnEditPaste() {
 
 bool ToneListView::PasteCellText(long column, long gridRow, const std::string& text) {
     const GridColumnDesc& desc = Column(column);
-    if (!IsDataRow(gridRow) || (text.empty() && desc.editKind != kToneColumnText))
+    if (!IsDataRow(gridRow) || IsCellLocked(gridRow, column) ||
+        (text.empty() && desc.editKind != kToneColumnText))
         return false;
     std::string cell = text;
     if (desc.editKind == kToneColumnCheck) {
@@ -719,7 +727,7 @@ void ToneListView::AutoFitColumns() {
     // Titles over several columns would widen single columns.
     for (long column = 0; column < m_grid.GetCols(); ++column)
         for (long row = 0; row < 2 && row < m_grid.GetFixedRows(); ++row)
-            m_grid.SetTextMatrix(row, column, "2");
+            m_grid.SetTextMatrix(row, column, m_layout.fitPlaceholder);
     FitAndSaveColumnWidths(&m_grid, m_layout.profileSection);
 }
 
@@ -758,15 +766,21 @@ void ToneListView::GetHtml(std::string& out, RadioDataImage* image, bool* more, 
     }
     if (printPart == 0)
         MarkCheckColumnsForPrint();
-    const long first = static_cast<long>(printPart) * kPrintRowsPerPage;
+    const long perPage = m_layout.printRowsPerPage;
+    const long first = static_cast<long>(printPart) * perPage;
     const long left = std::max<long>(m_layout.dataRows - first, 0);
-    BuildGridHtml(out, &m_grid, first, std::min<long>(left, kPrintRowsPerPage), true);
+    BuildGridHtml(out, &m_grid, first, std::min<long>(left, perPage), true);
     ++printPart;
-    *more = left > kPrintRowsPerPage;
+    *more = left > perPage;
 }
 
 bool ToneListView::IsLabelColumn(CVSFlexGrid*, long column) {
     return Column(column).options != nullptr;
+}
+
+void ToneListView::BuildGridRowHtml(std::string& out, CVSFlexGrid* grid, long dataRow) {
+    if (IsRowShown(m_layout.fixedRows + dataRow))
+        PrintableScreen::BuildGridRowHtml(out, grid, dataRow);
 }
 
 void ToneListView::BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) {
@@ -775,7 +789,7 @@ void ToneListView::BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) {
     std::vector<ToneHeaderSpan> spans(m_layout.headerSpans, m_layout.headerSpans + rows * columns);
     std::vector<bool> hidden(static_cast<std::size_t>(columns));
     for (int column = 0; column < columns; ++column)
-        hidden[static_cast<std::size_t>(column)] = grid->GetColHidden(column);
+        hidden[static_cast<std::size_t>(column)] = !IsPrintedColumn(grid, column);
     TakeOutHiddenColumns(spans, rows, columns, hidden);
     // A list without a caption, or one that asks for it, prints its title
     // row as the header's first row.

@@ -82,6 +82,10 @@ struct ToneListLayout {
     const std::uint8_t* restrictionCodes;
     const ToneHeaderSpan* headerSpans; // fixedRows x columns, row by row
     const ToneListTable* tables;
+    // Data rows on one printed page.
+    int printRowsPerPage = 25;
+    // What Auto Grid Width writes over the titles before it fits the columns.
+    const char* fitPlaceholder = "2";
 };
 
 class ToneListView : public CFormView,
@@ -92,8 +96,6 @@ class ToneListView : public CFormView,
     HS_DECLARE_DYNAMIC(ToneListView)
 
 public:
-    static constexpr int kPrintRowsPerPage = 25;
-
     ToneListView(const ToneListLayout& layout, RadioDataImage* image);
     ~ToneListView() override;
 
@@ -142,6 +144,7 @@ public:
     void BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) override;
     void GetHtml(std::string& out, RadioDataImage* image, bool* more, bool createWindow) override;
     bool IsLabelColumn(CVSFlexGrid* grid, long column) override;
+    void BuildGridRowHtml(std::string& out, CVSFlexGrid* grid, long dataRow) override;
     // AutoGridWidth.
     void AutoFitColumns() override;
 
@@ -167,6 +170,11 @@ protected:
     virtual void ApplyLinkedRule(long gridRow, long column, int oldValue, int newValue) {}
     // Whether the cell's editor may open now.
     virtual bool CanEditCell(long gridRow, long column) { return true; }
+    // A locked cell shows no text and takes no action, edit or paste; an
+    // action on several rows skips the rows where its cell is locked.
+    virtual bool IsCellLocked(long gridRow, long column) { return false; }
+    // Rows the list keeps, stores and copies but neither shows nor prints.
+    virtual bool IsRowShown(long gridRow) { return true; }
     // Action 1 on a data cell, before the key goes on to the grid.
     virtual void RunPassAction(long gridRow, long column) {}
     // Action 6: 1 when it ran (the key is consumed), 0 when the column has none.

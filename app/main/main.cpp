@@ -58,8 +58,11 @@
 #include "signalling/TwoToneSystemOptionTables.h"
 #include "signalling/fivetone/C5ToneCommonDlg.h"
 #include "signalling/fivetone/C5ToneStatusDlg.h"
+#include "signalling/fivetone/C5ToneSystemView2.h"
+#include "signalling/fivetone/C5ToneSystemView3.h"
 #include "signalling/fivetone/C5ToneTableDlg.h"
 #include "signalling/fivetone/FiveToneCommonOptionTables.h"
+#include "signalling/fivetone/FiveToneListOptionTables.h"
 #include "signalling/fivetonesystem/C5ToneSystemView1.h"
 #include "signalling/fivetonesystem/FiveToneSystemOptionTables.h"
 #include "signalling/sdl1200/CSDL1200AdvSysDlg.h"
@@ -244,17 +247,23 @@ void RegisterPrintScreens() {
     RegisterPrintScreen(PrintListScreen::TwoToneSystem1, [](RadioDataImage* image) -> PrintableScreen* {
         return new C2ToneSystemView1(image);
     });
-    RegisterPrintScreen(PrintListScreen::FiveToneSystem1, [](RadioDataImage* image) -> PrintableScreen* {
-        return new C5ToneSystemView1(image);
-    });
     RegisterPrintScreen(PrintListScreen::TwoToneSystem2, [](RadioDataImage* image) -> PrintableScreen* {
         return new C2ToneSystemView2(image);
     });
     RegisterPrintScreen(PrintListScreen::TwoToneSystem3, [](RadioDataImage* image) -> PrintableScreen* {
         return new C2ToneSystemView3(image);
     });
+    RegisterPrintScreen(PrintListScreen::FiveToneSystem1, [](RadioDataImage* image) -> PrintableScreen* {
+        return new C5ToneSystemView1(image);
+    });
     RegisterPrintScreen(PrintListScreen::FiveToneCommon,
                         [](RadioDataImage* image) -> PrintableScreen* { return new C5ToneCommonDlg(image); });
+    RegisterPrintScreen(PrintListScreen::FiveToneSystem2, [](RadioDataImage* image) -> PrintableScreen* {
+        return new C5ToneSystemView2(image);
+    });
+    RegisterPrintScreen(PrintListScreen::FiveToneSystem3, [](RadioDataImage* image) -> PrintableScreen* {
+        return new C5ToneSystemView3(image);
+    });
     RegisterPrintScreen(PrintListScreen::FiveToneTable,
                         [](RadioDataImage* image) -> PrintableScreen* { return new C5ToneTableDlg(image); });
     RegisterPrintScreen(PrintListScreen::FiveToneStatus,
@@ -318,6 +327,8 @@ void RegisterFloatingScreenPanes() {
     RegisterFloatingPaneView(kTwoToneSystemScreen, 1, RUNTIME_CLASS(C2ToneSystemView2));
     RegisterFloatingPaneView(kTwoToneSystemScreen, 2, RUNTIME_CLASS(C2ToneSystemView3));
     RegisterFloatingPaneView(kTwoToneSystemScreen, 3, RUNTIME_CLASS(C5ToneSystemView4));
+    RegisterFloatingPaneView(kFiveToneSystemScreen, 1, RUNTIME_CLASS(C5ToneSystemView2));
+    RegisterFloatingPaneView(kFiveToneSystemScreen, 2, RUNTIME_CLASS(C5ToneSystemView3));
     RegisterFloatingPaneView(kFiveToneSystemScreen, 0, RUNTIME_CLASS(C5ToneSystemView1));
     RegisterFloatingPaneView(kFiveToneSystemScreen, 3, RUNTIME_CLASS(C5ToneSystemView4));
 }
@@ -330,12 +341,16 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<CZoneList>(image); });
     RegisterGridFitScreen(GridFitScreen::TwoToneSystem1,
                           [](RadioDataImage* image) { return std::make_unique<C2ToneSystemView1>(image); });
-    RegisterGridFitScreen(GridFitScreen::FiveToneSystem1,
-                          [](RadioDataImage* image) { return std::make_unique<C5ToneSystemView1>(image); });
     RegisterGridFitScreen(GridFitScreen::TwoToneSystem2,
                           [](RadioDataImage* image) { return std::make_unique<C2ToneSystemView2>(image); });
     RegisterGridFitScreen(GridFitScreen::TwoToneSystem3,
                           [](RadioDataImage* image) { return std::make_unique<C2ToneSystemView3>(image); });
+    RegisterGridFitScreen(GridFitScreen::FiveToneSystem2,
+                          [](RadioDataImage* image) { return std::make_unique<C5ToneSystemView2>(image); });
+    RegisterGridFitScreen(GridFitScreen::FiveToneSystem3,
+                          [](RadioDataImage* image) { return std::make_unique<C5ToneSystemView3>(image); });
+    RegisterGridFitScreen(GridFitScreen::FiveToneSystem1,
+                          [](RadioDataImage* image) { return std::make_unique<C5ToneSystemView1>(image); });
     RegisterGridFitScreen(GridFitScreen::ScanSetting,
                           [](RadioDataImage* image) { return std::make_unique<CScanSettingDlg>(image); });
     RegisterGridFitScreen(GridFitScreen::EmergencyGrid,
@@ -372,6 +387,7 @@ int main(int argc, char* argv[]) {
     BuildTwoToneListTables();
     BuildTwoTonePopupTables();
     BuildFiveToneCommonTables();
+    BuildFiveToneListTables();
     BuildFiveToneSystemTables();
     BuildDtmfTables();
     RegisterSettingsDialogs();

@@ -211,7 +211,7 @@ void PrintableScreen::BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) {
     for (long row = 0; row < fixedRows; ++row) {
         HtmlTag tr(&out, "tr");
         for (long col = 0; col < cols; ++col) {
-            if (grid->GetColHidden(col))
+            if (!IsPrintedColumn(grid, col))
                 continue;
             HtmlTag th = HtmlTag::Borderless(&out, "th");
             out.append(grid->GetTextMatrix(row, col));
@@ -219,12 +219,16 @@ void PrintableScreen::BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) {
     }
 }
 
+bool PrintableScreen::IsPrintedColumn(CVSFlexGrid* grid, long column) {
+    return !grid->GetColHidden(column);
+}
+
 void PrintableScreen::BuildGridRowHtml(std::string& out, CVSFlexGrid* grid, long dataRow) {
     const long row = grid->GetFixedRows() + dataRow;
     const long cols = grid->GetCols();
     HtmlTag tr(&out, "tr");
     for (long col = 0; col < cols; ++col) {
-        if (grid->GetColHidden(col))
+        if (!IsPrintedColumn(grid, col))
             continue;
         HtmlTag td(&out, "td");
         const std::string text = grid->GetTextMatrix(row, col);

@@ -43,6 +43,8 @@ public:
     virtual void BuildGridHtml(std::string& out, CVSFlexGrid* grid, long first, long count, bool withHeader);
     virtual void BuildGridRowHtml(std::string& out, CVSFlexGrid* grid, long dataRow);
     virtual void BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid);
+    // Whether the grid's column is printed: by default every shown column.
+    virtual bool IsPrintedColumn(CVSFlexGrid* grid, long column);
     // The rows of the table (null: printTable) as a table of columns cells
     // per setting; see the source for the layout.
     virtual void BuildControlTableHtml(std::string& out, RadioDataImage* image, int columns,
