@@ -54,6 +54,7 @@
 #include "signalling/TwoToneSystemOptionTables.h"
 #include "signalling/fivetone/C5ToneCommonDlg.h"
 #include "signalling/fivetone/FiveToneCommonOptionTables.h"
+#include "signalling/sdl1200/CSDL1200CallDlg.h"
 #include "signalling/sdl1200/CSDL1200SysDlg.h"
 #include "ui/floating/C5ToneSystemView4.h"
 #include "ui/floating/FloatingScreens.h"
@@ -121,6 +122,9 @@ void RegisterSettingsDialogs() {
     });
     RegisterSettingsDialog(32888, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CSDL1200SysDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32890, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CSDL1200CallDlg>(copy, parent));
     });
     RegisterSettingsDialog(32961, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CTelvexAniDlg>(copy, parent));
@@ -212,6 +216,8 @@ void RegisterPrintScreens() {
                         [](RadioDataImage* image) -> PrintableScreen* { return new CDtmfDialingDlg(image); });
     RegisterPrintScreen(PrintListScreen::Sdl1200Common,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CSDL1200SysDlg(image); });
+    RegisterPrintScreen(PrintListScreen::Sdl1200Call,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CSDL1200CallDlg(image); });
     RegisterPrintScreen(PrintListScreen::TelvexAni,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CTelvexAniDlg(image); });
     RegisterPrintScreen(PrintListScreen::TwoToneSetting, [](RadioDataImage* image) -> PrintableScreen* {
@@ -293,6 +299,8 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<CScanSettingDlg>(image); });
     RegisterGridFitScreen(GridFitScreen::EmergencyGrid,
                           [](RadioDataImage* image) { return std::make_unique<CEmergencyGridDlg>(image); });
+    RegisterGridFitScreen(GridFitScreen::Sdl1200Call,
+                          [](RadioDataImage* image) { return std::make_unique<CSDL1200CallDlg>(image); });
     RegisterGridFitScreen(GridFitScreen::ContactList,
                           [](RadioDataImage* image) { return std::make_unique<CContactListView>(image); });
     RegisterGridFitScreen(GridFitScreen::RxGroupList,
