@@ -54,6 +54,7 @@
 #include "signalling/TwoToneSystemOptionTables.h"
 #include "signalling/fivetone/C5ToneCommonDlg.h"
 #include "signalling/fivetone/FiveToneCommonOptionTables.h"
+#include "signalling/sdl1200/CSDL1200AdvSysDlg.h"
 #include "signalling/sdl1200/CSDL1200CallDlg.h"
 #include "signalling/sdl1200/CSDL1200SysDlg.h"
 #include "ui/floating/C5ToneSystemView4.h"
@@ -122,6 +123,9 @@ void RegisterSettingsDialogs() {
     });
     RegisterSettingsDialog(32888, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CSDL1200SysDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(CSDL1200AdvSysDlg::kCommand, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CSDL1200AdvSysDlg>(copy, parent));
     });
     RegisterSettingsDialog(32890, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CSDL1200CallDlg>(copy, parent));
@@ -301,6 +305,8 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<CEmergencyGridDlg>(image); });
     RegisterGridFitScreen(GridFitScreen::Sdl1200Call,
                           [](RadioDataImage* image) { return std::make_unique<CSDL1200CallDlg>(image); });
+    RegisterGridFitScreen(GridFitScreen::Sdl1200AdvancedSystem,
+                          [](RadioDataImage* image) { return std::make_unique<CSDL1200AdvSysDlg>(image); });
     RegisterGridFitScreen(GridFitScreen::ContactList,
                           [](RadioDataImage* image) { return std::make_unique<CContactListView>(image); });
     RegisterGridFitScreen(GridFitScreen::RxGroupList,

@@ -2,6 +2,7 @@
 
 #include "ui/controls/DialogHelpers.h"
 #include "ui/grid/CVSFlexGrid.h"
+#include "ui/grid/GridCellModel.h"
 
 void PasteClipboardToGrid(CVSFlexGrid* grid) {
     if (!grid || !grid->GetSafeHwnd() || !grid->GetEditWindow())
@@ -31,7 +32,6 @@ namespace {
 
 constexpr long kCellPicture = 3;
 constexpr long kCellBackColor = 6;
-constexpr const char* kCheckOffText = " - ";
 
 void SetCellBackColor(const GridCellPainter& painter, long row, long column, unsigned long color) {
     if (painter.grid)
@@ -60,13 +60,13 @@ bool IsGridCellEnabled(const GridCellPainter& painter, long row, long column) {
 }
 
 bool IsGridCellSet(const GridCellPainter& painter, long row, long column) {
-    return painter.grid && painter.grid->GetTextMatrix(row, column) != kCheckOffText;
+    return painter.grid && painter.grid->GetTextMatrix(row, column) != kCheckCellOffText;
 }
 
 void SetGridCellCheck(long column, long row, const GridCellPainter& painter, bool set) {
     if (!painter.grid)
         return;
-    painter.grid->SetTextMatrix(row, column, set ? "" : kCheckOffText);
+    painter.grid->SetTextMatrix(row, column, set ? "" : kCheckCellOffText);
     painter.grid->SetCell(kCellPicture, GridVariant(row), GridVariant(column), GridVariant(row),
                           GridVariant(column), set ? GridVariant(painter.checkPicture) : GridVariant());
 }
