@@ -1,7 +1,6 @@
 #include "signalling/sdl1200/CSDL1200CallDlg.h"
 
 #include "data/fields/signalling/Sdl1200CallFields.h"
-#include "data/image/QVTagString.h"
 #include "data/radio/RadioVariantRules.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/GridColor.h"
@@ -18,8 +17,10 @@
 #include "share/text/MultiLangTagCharRule.h"
 #include "signalling/ToneListView.h"
 #include "signalling/sdl1200/Sdl1200CallClipboard.h"
+#include "signalling/sdl1200/Sdl1200CallGridState.h"
 #include "signalling/sdl1200/Sdl1200CallOptionTables.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/grid/FlexGridCellModel.h"
 #include "ui/grid/GridCellState.h"
 #include "ui/grid/GridPictures.h"
 #include "ui/grid/GridScreenCommands.h"
@@ -43,7 +44,7 @@ using Dlg = CSDL1200CallDlg;
 constexpr int kGridId = kGridScreenGridId;
 constexpr UINT kAcceleratorTable = 162;
 constexpr UINT kApplicationAccelerators = 128;
-constexpr long kLastRow = Dlg::kFixedRows + Dlg::kCalls - 1;
+constexpr long kLastRow = Sdl1200CallGridState::kLastRow;
 // The answer to DM_GETDEFID: no default button, so Enter never ends the dialog.
 constexpr LRESULT kNoDefaultButton = 0x534B0000;
 
@@ -63,7 +64,7 @@ constexpr int kFrozenColsProperty = 189;
 constexpr long kCenterCenter = 4;
 constexpr long kMergeFixedOnly = 5;
 constexpr long kRowHeightMin = 300;
-constexpr int kTagEditLength = 8;
+constexpr int kTagEditLength = kSdl1200CallNameLength;
 
 // Column kinds and what Enter, Space and a double click do in them.
 enum Kind { kPlain, kText, kList, kCheck };
@@ -120,20 +121,12 @@ GridVariant N(long value) {
     return GridVariant(value);
 }
 
-GridCellState& State() {
+GridCellState& Locks() {
     return g_Sdl1200CallCellState;
 }
 
 bool IsCallRow(long row) {
-    return row >= Dlg::kFixedRows && row <= kLastRow;
-}
-
-int CallOf(long row) {
-    return static_cast<int>(row - Dlg::kFixedRows);
-}
-
-bool IsSystemOrAckColumn(long column) {
-    return column == kAckColumn || (column >= kFirstSystemColumn && column < kColumns);
+    return Sdl1200CallGridState::IsCallRow(row);
 }
 
 } // namespace
@@ -172,11 +165,16 @@ BOOL CSDL1200CallDlg::OnInitDialog() {
     SetupGrid();
     InitDialogControls(this, 0, IDD);
 
-    State().Attach(&m_grid);
+    Locks().Attach(&m_grid);
     m_painter = GridCellPainter(&m_grid);
-    m_painter.checkPicture = GridPictures::Load(GridPictures::kCheckMark);
-    m_greyCheckPicture = GridPictures::Load(GridPictures::kGrayCheckMark);
-    FillGrid();
+    m_cells = std::make_unique<FlexGridCellModel>(
+        &m_grid, std::vector<QPixmap>{GridPictures::Load(GridPictures::kCheckMark),
+                                      GridPictures::Load(GridPictures::kGrayCheckMark)});
+    m_state = std::make_unique<Sdl1200CallGridState>(*m_cells, m_image, Locks());
+    m_clipboard = std::make_unique<Sdl1200CallClipboard>(*m_state);
+    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_state->FillGrid();
+    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
     UpdateCellStates();
 
     m_layout.Start(*this);
@@ -277,123 +275,35 @@ void CSDL1200CallDlg::HideColumns() {
         m_grid.SetProperty(kColHiddenProperty, {N(column)}, GridVariant(!IsColumnShown(column)));
 }
 
-void CSDL1200CallDlg::FillGrid() {
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
-    for (int call = 0; call < kCalls; ++call) {
-        const CallRow row = LoadCallRow(m_image, call);
-        const long gridRow = kFixedRows + call;
-        if (row.vacant)
-            State().SetRowTextGray(call);
-        else
-            State().SetRowTextNormal(call);
-        for (int column = 0; column < kColumns; ++column) {
-            if (column == kIdStatusColumn || column == kTonePlayColumn)
-                continue;
-            if (IsSystemOrAckColumn(column))
-                SetCheckCell(column, gridRow, IsCheckCellSet(row.text[static_cast<std::size_t>(column)]));
-            else
-                m_grid.SetTextMatrix(gridRow, column, row.text[static_cast<std::size_t>(column)]);
-        }
-        ApplyCallType(CallTypeOfLabel(row.text[kTypeColumn]), call);
-    }
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
-}
-
-CallRow CSDL1200CallDlg::ReadRow(int call) {
-    CallRow row;
-    for (int column = 0; column < kColumns; ++column)
-        row.text[static_cast<std::size_t>(column)] = m_grid.GetTextMatrix(kFixedRows + call, column);
-    return row;
-}
-
-void CSDL1200CallDlg::SaveGrid() {
-    for (int call = 0; call < kCalls; ++call)
-        StoreCallRow(m_image, call, ReadRow(call));
-}
-
-int CSDL1200CallDlg::RowCallType(int call) {
-    return CallTypeOfLabel(m_grid.GetTextMatrix(kFixedRows + call, kTypeColumn));
-}
-
-// An ALL Call has the one ID FFFF: its ID cell is locked.
-void CSDL1200CallDlg::ApplyCallType(int typeKey, int call) {
-    if (EffectiveCallType(typeKey) == kAllCall)
-        State().LockCell(call, kIdColumn);
-    else
-        State().UnlockCell(call, kIdColumn);
-    FormatIdCell(typeKey, call);
-}
-
-void CSDL1200CallDlg::FormatIdCell(int typeKey, int call) {
-    const long row = kFixedRows + call;
-    m_grid.SetTextMatrix(row, kIdColumn, FormatCallId(typeKey, m_grid.GetTextMatrix(row, kIdColumn)));
-    ApplyIdStatusColour(call);
-}
-
-void CSDL1200CallDlg::ApplyIdStatusColour(int call) {
-    const long row = kFixedRows + call;
-    const bool fits = CallIdFits(RowCallType(call), m_grid.GetTextMatrix(row, kIdColumn));
-    m_grid.SetCell(FlexGrid::kCellForeColor, N(row), N(kIdStatusColumn), N(row), N(kIdStatusColumn),
-                   GridVariant::FromColor(fits ? kIdFitsColour : kIdWrongColour));
-}
-
 // The ID status colour is laid over the row's text colour, which would
 // otherwise hide it after every change of cell.
 void CSDL1200CallDlg::UpdateCellStates() {
-    State().ApplyColors();
+    Locks().ApplyColors();
     m_grid.SetProperty(kRedrawProperty, GridVariant(false));
-    for (int call = 0; call < kCalls; ++call) {
-        if (IsCallInUse(call))
-            State().SetRowTextNormal(call);
-        else
-            State().SetRowTextGray(call);
-        ApplyIdStatusColour(call);
-    }
-    for (long i = 0; i < m_grid.GetSelectedRows(); ++i) {
-        const long row = m_grid.GetSelectedRow(i);
+    for (int call = 0; call < kCalls; ++call)
+        m_state->ShowRowInUse(call, m_state->IsCallInUse(call));
+    for (const long row : SelectedRows()) {
         if (!IsCallRow(row))
             continue;
         for (int column = 0; column < kColumns; ++column)
-            if (State().IsEnabled(CallOf(row), column))
-                m_grid.SetCell(FlexGrid::kCellBackColor, N(row), N(column), N(row), N(column),
-                               GridVariant::FromColor(kSelectedRowColour));
+            if (Locks().IsEnabled(Sdl1200CallGridState::CallOf(row), column))
+                m_cells->SetBackColor(row, column, kSelectedRowColour);
     }
     m_grid.SetProperty(kRedrawProperty, GridVariant(true));
 }
 
-bool CSDL1200CallDlg::IsCellEditable(long column, long row) {
-    const GridColor back = m_grid.GetCell(FlexGrid::kCellBackColor, N(row), N(column)).ToColor();
-    const GridColor fore = m_grid.GetCell(FlexGrid::kCellForeColor, N(row), N(column)).ToColor();
-    return back != m_painter.disabledColor && fore != SystemColor(COLOR_GRAYTEXT);
-}
-
-void CSDL1200CallDlg::SetCheckCell(long column, long row, bool set) {
-    GridCellPainter painter = m_painter;
-    if (!IsCellEditable(kNumberColumn, row))
-        painter.checkPicture = m_greyCheckPicture;
-    SetGridCellCheck(column, row, painter, set);
-}
-
-void CSDL1200CallDlg::ToggleCheck(long column, long row) {
-    SetCheckCell(column, row, !IsCheckCellSet(m_grid.GetTextMatrix(row, column)));
-}
-
-bool CSDL1200CallDlg::IsCallInUse(int call) const {
-    return call < 0 || call >= kCalls || GetSdl1200CallVacant(m_image, call) == 0;
-}
-
-void CSDL1200CallDlg::SetCallInUse(int call, bool inUse) {
-    if (call >= 0 && call < kCalls)
-        SetSdl1200CallVacant(m_image, call, inUse ? 0 : 1);
+std::vector<long> CSDL1200CallDlg::SelectedRows() const {
+    std::vector<long> rows;
+    for (long i = 0; i < m_grid.GetSelectedRows(); ++i)
+        rows.push_back(m_grid.GetSelectedRow(i));
+    return rows;
 }
 
 void CSDL1200CallDlg::ToggleSelectedCallsInUse() {
-    const bool inUse = !IsCallInUse(CallOf(m_grid.GetRow()));
-    for (long i = 0; i < m_grid.GetSelectedRows(); ++i) {
-        const long row = m_grid.GetSelectedRow(i);
+    const bool inUse = !m_state->IsCallInUse(Sdl1200CallGridState::CallOf(m_grid.GetRow()));
+    for (const long row : SelectedRows())
         if (IsCallRow(row))
-            SetCallInUse(CallOf(row), inUse);
-    }
+            m_state->SetCallInUse(Sdl1200CallGridState::CallOf(row), inUse);
     UpdateCellStates();
 }
 
@@ -437,16 +347,14 @@ bool CSDL1200CallDlg::RunKeyAction(UINT message, WPARAM key) {
         }
         return false;
     case kText:
-        if (!IsCellEditable(column, row))
+        if (!m_state->IsCellEditable(column, row))
             return false;
         m_grid.EditCell();
         return true;
     case kCheck:
-        for (long i = 0; i < m_grid.GetSelectedRows(); ++i) {
-            const long selected = m_grid.GetSelectedRow(i);
-            if (IsCallRow(selected) && IsCellEditable(column, selected))
-                ToggleCheck(column, selected);
-        }
+        for (const long selected : SelectedRows())
+            if (m_state->IsCellEditable(column, selected))
+                m_state->ToggleCheck(column, selected);
         return false;
     case kList:
         return false;
@@ -487,11 +395,11 @@ void CSDL1200CallDlg::OnBeforeEdit(long, long, BOOL*) {
 }
 
 void CSDL1200CallDlg::OnStartEdit(long row, long column, BOOL* cancel) {
-    if (!IsCallRow(row) || column == kIdStatusColumn || !IsCellEditable(column, row)) {
+    if (column == kIdStatusColumn || !m_state->IsCellEditable(column, row)) {
         *cancel = TRUE;
         return;
     }
-    const int call = CallOf(row);
+    const int call = Sdl1200CallGridState::CallOf(row);
     auto selectText = [&](int length) {
         m_grid.SetProperty(kEditMaxLengthProperty, N(length));
         m_grid.SetEditSelStart(0);
@@ -504,7 +412,7 @@ void CSDL1200CallDlg::OnStartEdit(long row, long column, BOOL* cancel) {
     case kIdColumn: {
         // The editor, not the cell, starts from a Group's digits after its
         // E: an edit given up leaves the cell's ID whole.
-        const int type = RowCallType(call);
+        const int type = m_state->CallType(call);
         m_grid.SetEditText(CallIdEditText(type, m_grid.GetTextMatrix(row, column)));
         selectText(CallIdEditLength(type));
         break;
@@ -533,14 +441,14 @@ short CSDL1200CallDlg::FilterEditKey(long row, long column, short key) {
     default:
         break;
     }
-    if (!IsCallRow(row) || column == kIdStatusColumn || !IsCellEditable(column, row))
+    if (column == kIdStatusColumn || !m_state->IsCellEditable(column, row))
         return 0;
     switch (column) {
     case kTypeColumn:
     case kRingToneColumn:
         return key;
     case kIdColumn:
-        return static_cast<short>(FilterCallIdKey(key));
+        return static_cast<short>(m_state->FilterIdKey(row, key));
     case kTagColumn:
         return g_TagCharRule ? static_cast<short>(g_TagCharRule->Filter(static_cast<unsigned char>(key)))
                              : key;
@@ -553,31 +461,8 @@ void CSDL1200CallDlg::OnKeyPressEdit(long row, long column, short* key) {
     *key = FilterEditKey(row, column, *key);
 }
 
-void CSDL1200CallDlg::OnGridCellEdited(long row, long column) {
-    if (!IsCallRow(row) || column == kIdStatusColumn || !IsCellEditable(column, row))
-        return;
-    const int call = CallOf(row);
-    switch (column) {
-    case kTypeColumn:
-        // The ID cell's lock shows at once, so a row pasted after the type
-        // finds its ID cell as the new type leaves it.
-        ApplyCallType(RowCallType(call), call);
-        UpdateCellStates();
-        break;
-    case kIdColumn:
-        FormatIdCell(RowCallType(call), call);
-        break;
-    case kTagColumn:
-        m_grid.SetTextMatrix(row, column,
-                             QVTagString(m_grid.GetTextMatrix(row, column), kTagEditLength).text);
-        break;
-    default:
-        break;
-    }
-}
-
 void CSDL1200CallDlg::OnAfterEdit(long row, long column) {
-    OnGridCellEdited(row, column);
+    m_state->CellEdited(row, column);
     UpdateCellStates();
 }
 
@@ -587,18 +472,33 @@ void CSDL1200CallDlg::OnCellEntered() {
 
 // ---- clipboard, menus, help, size ---------------------------------------------------
 
+// At Call No. the selected rows, elsewhere the current cell.
 void CSDL1200CallDlg::OnEditCopy() {
-    if (IsGridFocused())
-        Sdl1200CallClipboard(*this).Copy();
-    else if (m_grid.GetEditWindow())
+    if (!IsGridFocused()) {
         CopyGridSelectionToClipboard(&m_grid);
+        return;
+    }
+    const long column = m_grid.GetCol();
+    const std::string text = column == kNumberColumn ? m_clipboard->BuildRowsText(SelectedRows())
+                                                     : m_clipboard->CopyCellText(m_grid.GetRow(), column);
+    if (!text.empty() || column != kNumberColumn)
+        CopyTextToClipboard(this, text);
 }
 
 void CSDL1200CallDlg::OnEditPaste() {
-    if (IsGridFocused())
-        Sdl1200CallClipboard(*this).Paste();
-    else if (m_grid.GetEditWindow())
+    if (!IsGridFocused()) {
         PasteClipboardToGrid(&m_grid);
+        return;
+    }
+    const std::string text = PasteTextFromClipboard(this);
+    const long column = m_grid.GetCol();
+    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    if (column != kNumberColumn)
+        m_clipboard->PasteCellText(column, m_grid.GetRow(), text);
+    else if (!text.empty())
+        m_clipboard->PasteRowsText(text, m_grid.GetRow(), SelectedRows());
+    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    UpdateCellStates();
 }
 
 void CSDL1200CallDlg::OnAutoGridWidth() {
@@ -628,7 +528,7 @@ void CSDL1200CallDlg::OnHelpButton() {
 }
 
 void CSDL1200CallDlg::OnOK() {
-    SaveGrid();
+    m_state->SaveGrid();
     CDialog::OnOK();
 }
 
@@ -684,7 +584,7 @@ bool CSDL1200CallDlg::IsLabelColumn(CVSFlexGrid*, long column) {
 }
 
 void CSDL1200CallDlg::SkipVacantCalls() {
-    while (m_printCall < kCalls && !IsCallInUse(m_printCall))
+    while (m_printCall < kCalls && !m_state->IsCallInUse(m_printCall))
         ++m_printCall;
 }
 

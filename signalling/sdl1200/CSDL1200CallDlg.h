@@ -4,10 +4,12 @@
 // name, ACK expectation, ring tone (with its preview) and the systems the
 // call belongs to. Cells keep the edits until OK stores every row; only the
 // vacant flag (the Call No. toggle and a row paste) goes into the image copy
-// at once. The cell texts come from Sdl1200CallCodec.
+// at once. The cells' rules are Sdl1200CallGridState's, copy and paste
+// Sdl1200CallClipboard's; the dialog adds the keys, editors, menus, preview
+// and print.
 #include "platform/grid/GridColor.h"
 #include "platform/win/dialogs/CDialog.h"
-#include "signalling/sdl1200/Sdl1200CallCodec.h"
+#include "signalling/sdl1200/Sdl1200CallGridState.h"
 #include "ui/controls/GridDialogLayout.h"
 #include "ui/grid/AutoGridWidth.h"
 #include "ui/grid/CVSFlexGrid.h"
@@ -15,12 +17,14 @@
 #include "ui/grid/GridEventHost.h"
 #include "ui/print/PrintableScreen.h"
 
-#include <QPixmap>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CMenu;
 class CPhrase;
+class FlexGridCellModel;
+class Sdl1200CallClipboard;
 struct HELPINFO;
 struct MINMAXINFO;
 struct RadioDataImage;
@@ -32,8 +36,8 @@ class CSDL1200CallDlg : public CDialog,
 public:
     static constexpr UINT IDD = 615;
     static constexpr int kCancelButton = 1096;
-    static constexpr int kFixedRows = 2;
-    static constexpr int kCalls = 16;
+    static constexpr long kFixedRows = Sdl1200CallGridState::kFixedRows;
+    static constexpr int kCalls = Sdl1200CallGridState::kCalls;
     static constexpr int kMinWidth = 430;
     static constexpr int kMinHeight = 600;
     static constexpr int kPrintRowsPerPage = 50;
@@ -50,27 +54,17 @@ public:
     void AutoFitColumns() override;
 
     CVSFlexGrid* Grid() { return &m_grid; }
-    RadioDataImage* Image() { return m_image; }
+    // The cells' rules and the clipboard; they exist once the window does.
+    Sdl1200CallGridState& State() { return *m_state; }
+    Sdl1200CallClipboard& Clipboard() { return *m_clipboard; }
     bool IsGridFocused();
     bool IsColumnShown(int column) const;
 
-    // Cells of grid rows 2-17: locked (grey back) and vacant-call (grey
-    // text) cells are not editable.
-    bool IsCellEditable(long column, long row);
-    // A check cell: set shows the check picture (grey while the row's call
-    // is vacant), clear shows " - ".
-    void SetCheckCell(long column, long row, bool set);
-    // The cell's text after an edit or a paste, through the column's rules.
-    void OnGridCellEdited(long row, long column);
-    // The Call ID editor's key rule: the key to use, 0 for a refused one.
+    // The key a cell editor gets for a typed key; 0 refuses it.
     short FilterEditKey(long row, long column, short key);
-    // Colours of every cell from the cell state, the vacant flags and the
+    // Colours of every cell from the lock flags, the vacant flags and the
     // selection.
     void UpdateCellStates();
-
-    bool IsCallInUse(int call) const;
-    // Writes the vacant flag into the image copy at once.
-    void SetCallInUse(int call, bool inUse);
     // The Call No. toggle: every selected call vacant when the current call
     // is in use, else every selected call in use.
     void ToggleSelectedCallsInUse();
@@ -87,14 +81,7 @@ private:
     void SetupGrid();
     void TranslateTables();
     void HideColumns();
-    void FillGrid();
-    void SaveGrid();
-    sdl1200call::CallRow ReadRow(int call);
-    void ApplyCallType(int typeKey, int call);
-    void FormatIdCell(int typeKey, int call);
-    void ApplyIdStatusColour(int call);
-    int RowCallType(int call);
-    void ToggleCheck(long column, long row);
+    std::vector<long> SelectedRows() const;
     bool RunKeyAction(UINT message, WPARAM key);
     void SkipVacantCalls();
 
@@ -120,7 +107,9 @@ private:
     CVSFlexGrid m_grid;
     GridDialogLayout m_layout;
     GridCellPainter m_painter;
-    QPixmap m_greyCheckPicture;
+    std::unique_ptr<FlexGridCellModel> m_cells;
+    std::unique_ptr<Sdl1200CallGridState> m_state;
+    std::unique_ptr<Sdl1200CallClipboard> m_clipboard;
     HACCEL m_accelerators = nullptr;
     HACCEL m_appAccelerators = nullptr;
     std::unique_ptr<CPhrase> m_player;

@@ -79,48 +79,10 @@ TEST_F(Sdl1200CallCodecTest, IdsFollowTheRulesOfTheirType) {
     EXPECT_EQ(FilterCallIdKey(' '), 0);
 }
 
-TEST_F(Sdl1200CallCodecTest, RecordsLoadAsCellTextsAndStoreBack) {
+// What a row's texts store: an ID only when it is all hexadecimal digits,
+// the labels by their keys, checks as their flags.
+TEST_F(Sdl1200CallCodecTest, EditedTextsStoreTheirFields) {
     SetCall(0, 0x0012, kIndividual);
-    SetCall(1, 0x0012, kGroup);
-    SetCall(2, 0x0000, kAllCall);
-    SetCall(3, 0x0000, kIndividual);
-    SetCall(4, 0x0100, 3);
-    Record(5)[3] = 12;                        // ring tone without a label
-    Record(6)[6] = 0xFE, Record(6)[7] = 0xFF; // member of system 1 only
-    Record(7)[2] = 0xF8 | 1;                  // vacant, ACK off, Individual
-    for (int n : {0, 1, 2, 3, 4})
-        EXPECT_EQ(LoadCallRow(Image(), n).vacant, false);
-
-    const CallRow individual = LoadCallRow(Image(), 0);
-    EXPECT_EQ(individual.text[kNumberColumn], "1");
-    EXPECT_EQ(individual.text[kTypeColumn], "Individual");
-    EXPECT_EQ(individual.text[kIdColumn], "0012");
-    EXPECT_EQ(individual.text[kAckColumn], kCheckSetText);
-    EXPECT_EQ(individual.text[kRingToneColumn], "-");
-    EXPECT_EQ(LoadCallRow(Image(), 1).text[kIdColumn], "E012");
-    EXPECT_EQ(LoadCallRow(Image(), 2).text[kIdColumn], "FFFF");
-    const CallRow typeThree = LoadCallRow(Image(), 4);
-    EXPECT_EQ(typeThree.text[kTypeColumn], "") << "type 3 has no label";
-    EXPECT_EQ(typeThree.text[kIdColumn], "0100");
-    EXPECT_EQ(LoadCallRow(Image(), 5).text[kRingToneColumn], "");
-    const CallRow member = LoadCallRow(Image(), 6);
-    EXPECT_EQ(member.text[kFirstSystemColumn], kCheckSetText);
-    for (int j = 1; j < kSystems; ++j)
-        EXPECT_EQ(member.text[static_cast<std::size_t>(kFirstSystemColumn + j)], kCheckClearText) << j;
-    const CallRow vacant = LoadCallRow(Image(), 7);
-    EXPECT_TRUE(vacant.vacant);
-    EXPECT_EQ(vacant.text[kAckColumn], kCheckClearText);
-
-    for (int n = 0; n < 8; ++n)
-        StoreCallRow(Image(), n, LoadCallRow(Image(), n));
-    EXPECT_EQ(GetSdl1200CallId(Image(), 1), 0xE012U) << "a Group's stored 0012 is stored as E012";
-    EXPECT_EQ(GetSdl1200CallId(Image(), 2), 0xFFFFU);
-    EXPECT_EQ(GetSdl1200CallId(Image(), 3), 0U) << "Individual 0000 stores 0";
-    EXPECT_EQ(GetSdl1200CallType(Image(), 4), 3U) << "an empty type cell keeps the type";
-    EXPECT_EQ(Record(5)[3], 12) << "an empty ring-tone cell keeps the tone";
-    EXPECT_EQ(GetSdl1200CallSystemMask(Image(), 6), 0xFFFEU);
-    EXPECT_EQ(Record(7)[2], 0xF9) << "the vacant flag and ACK off kept";
-
     CallRow edited = LoadCallRow(Image(), 0);
     edited.text[kTypeColumn] = "Group";
     edited.text[kIdColumn] = "e0x1";

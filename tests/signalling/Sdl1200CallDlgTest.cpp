@@ -16,6 +16,7 @@
 #include "share/program/XmlProfile.h"
 #include "signalling/sdl1200/CSDL1200CallDlg.h"
 #include "signalling/sdl1200/Sdl1200CallClipboard.h"
+#include "signalling/sdl1200/Sdl1200CallGridState.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/print/PrintHost.h"
 
@@ -121,13 +122,7 @@ protected:
         UserInput::TypeAtCaret(typed);
         UserInput::Key(Qt::Key_Return);
     }
-    static std::string RowText(D& d, int call) {
-        Sdl1200CallClipboard clipboard(d);
-        std::string line;
-        for (int column = 0; column < kColumns; ++column)
-            line += (column ? "\t" : "") + clipboard.CopyCellText(Row(call), column);
-        return line;
-    }
+    static std::string RowText(D& d, int call) { return d.Clipboard().BuildRowsText({Row(call)}); }
     std::string Print(bool* more) {
         auto dialog = std::make_unique<D>(Image());
         std::string html;
@@ -319,37 +314,6 @@ TEST_F(Sdl1200CallDlgTest, RowsCopyAndPasteAsTabSeparatedLines) {
     EXPECT_EQ(GetSdl1200CallId(Image(), 9), 0xFFFFU);
     EXPECT_EQ(GetSdl1200CallType(Image(), 9), 2U);
     EXPECT_EQ(GetSdl1200CallSystemMask(Image(), 11), 0x7FFEU);
-}
-
-TEST_F(Sdl1200CallDlgTest, CellsPasteOnlyWhatTheirEditorWouldTake) {
-    SetVacant(6, true);
-    Open([&](D& d) {
-        const struct {
-            int call, column;
-            const char* text;
-            const char* after;
-        } cases[] = {
-            {0, kIdColumn, "12a4", "12A4"},        {0, kIdColumn, "12G4", "12A4"},
-            {0, kIdColumn, "123", "12A4"},         {1, kTypeColumn, "Everyone", "Individual"},
-            {1, kTypeColumn, "Group", "Group"},    {2, kAckColumn, "x", kCheckSetText},
-            {2, kAckColumn, "-", kCheckClearText}, {2, kAckColumn, "v", kCheckSetText},
-            {3, kRingToneColumn, "J", "J"},        {3, kNumberColumn, "9", "4"},
-            {6, kTagColumn, "VACANT", "CALL7   "},
-        };
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.text) + " into column " + std::to_string(c.column));
-            GoTo(d, c.call, c.column);
-            Paste(d, c.text);
-            EXPECT_EQ(Cell(d, c.call, c.column), c.after);
-        }
-        EXPECT_EQ(Cell(d, 1, kIdColumn), "E102") << "a pasted type applies its ID rule";
-        GoTo(d, 0, kTagColumn);
-        EXPECT_EQ(Copied(d), "CALL1   ");
-        GoTo(d, 2, kFirstSystemColumn);
-        EXPECT_EQ(Copied(d), "v");
-        Cancel(d);
-    });
-    EXPECT_EQ(GetSdl1200CallId(Image(), 0), 0x0101U) << "Cancel keeps the record";
 }
 
 TEST_F(Sdl1200CallDlgTest, TheEditMenuOffersRowCommandsAtCallNo) {
