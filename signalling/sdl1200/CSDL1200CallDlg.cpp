@@ -175,6 +175,9 @@ BOOL CSDL1200CallDlg::OnInitDialog() {
     m_grid.SetProperty(kRedrawProperty, GridVariant(false));
     m_state->FillGrid();
     m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    // The list opens on call 1's number, where the Edit menu offers rows.
+    m_grid.SetRow(kFixedRows);
+    m_grid.SetCol(kNumberColumn);
     UpdateCellStates();
 
     m_layout.Start(*this);

@@ -1,12 +1,17 @@
-// Signaling > SDL1200 > SDL1200 Call at a real display, menu to radio: call
-// 1 made in use, typed Individual with ID 0123 and named DISPATCH, OK, and
-// Download to the simulated radio, which then holds the call and its name.
+// Signaling > SDL1200 > SDL1200 Call at a real display, menu to radio, on
+// a radio with a display (which shows the Call Type column): call 1 made in
+// use, made Individual with ID 0123 and named DISPATCH, OK, and Download to
+// the simulated radio, which then holds the call and its name.
 #include "display/support/DisplayTest.h"
 
+#include "data/channels/AllocationBits.h"
+#include "data/files/ScrambledDataFile.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/image/TagNames.h"
 #include "data/image/TagText.h"
+#include "data/radio/RadioVariant.h"
 #include "data/types/DataTypeRegistry.h"
+#include "support/ScriptedMessageBox.h"
 
 #include <cstring>
 
@@ -17,6 +22,20 @@ constexpr int kCall1NameTag = 1163;
 
 class Sdl1200CallWalk : public DisplayTest {
 protected:
+    // The new document's radio with a display and channel 1 in use (a write
+    // needs a channel).
+    std::string PrepareFile() {
+        ScriptedMessageBox messageBox;
+        InitDataTypeTable();
+        RadioImageHolder holder;
+        std::memset(holder.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+        EXPECT_EQ(ReadScrambledDataFile(ProgramFile("default_kpr480ua.h730"), holder.Image()), 1);
+        holder.Image()->bytes[kVariantDisplayTypeOffset] = 2;
+        SetChAllocBit(holder.Image(), 0, 0);
+        const std::string file = folder.File("display.h730");
+        EXPECT_EQ(WriteScrambledDataFile(file, holder.Image(), 0), 1);
+        return file;
+    }
     // Enter opens the current cell's editor, the text is typed, Enter ends it.
     void EditCell(XWindowId dialog, const std::string& text, const std::string& what) {
         KeyAndWait(dialog, "Return", "editor open for " + what);
@@ -27,8 +46,10 @@ protected:
 };
 
 TEST_F(Sdl1200CallWalk, ACallEditedInTheListReachesTheRadioWithItsName) {
+    const std::string file = PrepareFile();
     const std::string saved = folder.File("radio.bin");
-    const XWindowId main = StartReadyToWrite(saved);
+    WritePorts(1, StartRadioSim({"--in-clone-mode", "--image", file, "--save", saved}));
+    const XWindowId main = StartMain({file});
 
     // Signaling > SDL1200 > SDL1200 Call by their mnemonics.
     Menus().OpenByKey('s');
@@ -50,8 +71,11 @@ TEST_F(Sdl1200CallWalk, ACallEditedInTheListReachesTheRadioWithItsName) {
     KeyAndWait(dialog, "space", "call 1 in use");
     Shot("call-1-in-use");
     KeyAndWait(dialog, "Right", "Call Type current");
-    KeyAndWait(dialog, "Return", "the call types listed");
-    KeyAndWait(dialog, "Down", "Individual");
+    KeyAndWait(dialog, "Return", "the call type's list");
+    KeyAndWait(dialog, "F4", "the drop-down");
+    Key("Home");
+    WaitUntilIdle();
+    KeyAndWait(dialog, "Return", "Individual chosen");
     KeyAndWait(dialog, "Right", "Call ID current");
     EditCell(dialog, "123", "ID 0123");
     KeyAndWait(dialog, "Right", "TAG current");
