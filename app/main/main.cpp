@@ -44,11 +44,14 @@
 #include "settings/vote/CVoteMenuDlg.h"
 #include "signalling/C2ToneSettingDlg.h"
 #include "signalling/C2ToneSystemView1.h"
+#include "signalling/C2ToneSystemView2.h"
+#include "signalling/C2ToneSystemView3.h"
 #include "signalling/CDtmfAniDlg.h"
 #include "signalling/CDtmfDialingDlg.h"
 #include "signalling/CDtmfPageDlg.h"
 #include "signalling/CTelvexAniDlg.h"
 #include "signalling/DtmfOptionTables.h"
+#include "signalling/TwoToneListOptionTables.h"
 #include "signalling/TwoToneOptionTables.h"
 #include "signalling/TwoTonePopupOptionTables.h"
 #include "signalling/TwoToneSystemOptionTables.h"
@@ -230,6 +233,12 @@ void RegisterPrintScreens() {
     RegisterPrintScreen(PrintListScreen::TwoToneSystem1, [](RadioDataImage* image) -> PrintableScreen* {
         return new C2ToneSystemView1(image);
     });
+    RegisterPrintScreen(PrintListScreen::TwoToneSystem2, [](RadioDataImage* image) -> PrintableScreen* {
+        return new C2ToneSystemView2(image);
+    });
+    RegisterPrintScreen(PrintListScreen::TwoToneSystem3, [](RadioDataImage* image) -> PrintableScreen* {
+        return new C2ToneSystemView3(image);
+    });
     RegisterPrintScreen(PrintListScreen::FiveToneCommon,
                         [](RadioDataImage* image) -> PrintableScreen* { return new C5ToneCommonDlg(image); });
     RegisterPrintScreen(PrintListScreen::Hardware,
@@ -288,6 +297,8 @@ void RegisterChannelAniDialogs() {
 // The views of the floating screens, by screen and pane.
 void RegisterFloatingScreenPanes() {
     RegisterFloatingPaneView(kTwoToneSystemScreen, 0, RUNTIME_CLASS(C2ToneSystemView1));
+    RegisterFloatingPaneView(kTwoToneSystemScreen, 1, RUNTIME_CLASS(C2ToneSystemView2));
+    RegisterFloatingPaneView(kTwoToneSystemScreen, 2, RUNTIME_CLASS(C2ToneSystemView3));
     RegisterFloatingPaneView(kTwoToneSystemScreen, 3, RUNTIME_CLASS(C5ToneSystemView4));
 }
 
@@ -299,6 +310,10 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<CZoneList>(image); });
     RegisterGridFitScreen(GridFitScreen::TwoToneSystem1,
                           [](RadioDataImage* image) { return std::make_unique<C2ToneSystemView1>(image); });
+    RegisterGridFitScreen(GridFitScreen::TwoToneSystem2,
+                          [](RadioDataImage* image) { return std::make_unique<C2ToneSystemView2>(image); });
+    RegisterGridFitScreen(GridFitScreen::TwoToneSystem3,
+                          [](RadioDataImage* image) { return std::make_unique<C2ToneSystemView3>(image); });
     RegisterGridFitScreen(GridFitScreen::ScanSetting,
                           [](RadioDataImage* image) { return std::make_unique<CScanSettingDlg>(image); });
     RegisterGridFitScreen(GridFitScreen::EmergencyGrid,
@@ -330,6 +345,7 @@ int main(int argc, char* argv[]) {
     RegisterFloatingScreenPanes();
     BuildTwoToneTables();
     BuildTwoToneSystemTables();
+    BuildTwoToneListTables();
     BuildTwoTonePopupTables();
     BuildFiveToneCommonTables();
     BuildDtmfTables();
