@@ -51,14 +51,12 @@ constexpr LRESULT kNoDefaultButton = 0x534B0000;
 constexpr int kFontSizeProperty = 2;
 // A property the grid only keeps; the list sets it to 0 while laying out.
 constexpr int kKeptProperty30 = 30;
-constexpr int kRedrawProperty = 31;
 constexpr int kMergeCellsProperty = 62;
 constexpr int kEditMaxLengthProperty = 116;
 constexpr int kColAlignmentProperty = 119;
 constexpr int kMergeRowProperty = 122;
 constexpr int kMergeColProperty = 123;
 constexpr int kFixedAlignmentProperty = 138;
-constexpr int kColHiddenProperty = 172;
 constexpr int kRowHeightMinProperty = 173;
 constexpr int kFrozenColsProperty = 189;
 constexpr long kCenterCenter = 4;
@@ -172,9 +170,9 @@ BOOL CSDL1200CallDlg::OnInitDialog() {
                                       GridPictures::Load(GridPictures::kGrayCheckMark)});
     m_state = std::make_unique<Sdl1200CallGridState>(*m_cells, m_image, Locks());
     m_clipboard = std::make_unique<Sdl1200CallClipboard>(*m_state);
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     m_state->FillGrid();
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
     // The list opens on call 1's number, where the Edit menu offers rows.
     m_grid.SetRow(kFixedRows);
     m_grid.SetCol(kNumberColumn);
@@ -195,7 +193,7 @@ BOOL CSDL1200CallDlg::OnInitDialog() {
 void CSDL1200CallDlg::SetupGrid() {
     m_grid.SetProperty(kFontSizeProperty, GridVariant(8.25f * GetFontSizeRate()));
     m_grid.SetProperty(kKeptProperty30, N(0));
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     m_grid.SetCols(kColumns);
     m_grid.SetRows(kFixedRows + kCalls);
     m_grid.SetFixedRows(kFixedRows);
@@ -234,7 +232,7 @@ void CSDL1200CallDlg::SetupGrid() {
     ApplyScreenFontToGrid(&m_grid);
     m_grid.SetTextMatrix(0, kFirstSystemColumn, Sdl1200SysHeaderOptions()[0].label);
     HideColumns();
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
 }
 
 // The ring tones are listed afresh from their template and translated like
@@ -275,14 +273,14 @@ bool CSDL1200CallDlg::IsColumnShown(int column) const {
 
 void CSDL1200CallDlg::HideColumns() {
     for (int column = 0; column < kColumns; ++column)
-        m_grid.SetProperty(kColHiddenProperty, {N(column)}, GridVariant(!IsColumnShown(column)));
+        m_grid.SetColHidden(column, !IsColumnShown(column));
 }
 
 // The ID status colour is laid over the row's text colour, which would
 // otherwise hide it after every change of cell.
 void CSDL1200CallDlg::UpdateCellStates() {
     Locks().ApplyColors();
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     for (int call = 0; call < kCalls; ++call)
         m_state->ShowRowInUse(call, m_state->IsCallInUse(call));
     for (const long row : SelectedRows()) {
@@ -292,7 +290,7 @@ void CSDL1200CallDlg::UpdateCellStates() {
             if (Locks().IsEnabled(Sdl1200CallGridState::CallOf(row), column))
                 m_cells->SetBackColor(row, column, kSelectedRowColour);
     }
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
 }
 
 std::vector<long> CSDL1200CallDlg::SelectedRows() const {
@@ -495,12 +493,12 @@ void CSDL1200CallDlg::OnEditPaste() {
     }
     const std::string text = PasteTextFromClipboard(this);
     const long column = m_grid.GetCol();
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     if (column != kNumberColumn)
         m_clipboard->PasteCellText(column, m_grid.GetRow(), text);
     else if (!text.empty())
         m_clipboard->PasteRowsText(text, m_grid.GetRow(), SelectedRows());
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
     UpdateCellStates();
 }
 

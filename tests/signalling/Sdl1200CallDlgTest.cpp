@@ -31,7 +31,6 @@ using D = CSDL1200CallDlg;
 using namespace sdl1200call;
 
 constexpr std::size_t kCalls = 198236;
-constexpr int kColumnHidden = 172;
 constexpr unsigned long kLocked = 0xAAAAAA;
 
 std::string Riff8BitMono(std::size_t samples) {
@@ -143,8 +142,7 @@ TEST_F(Sdl1200CallDlgTest, ARadioWithoutADisplayShowsOnlyNumberIdAndTag) {
         Open([&](D& d) {
             for (int column = 0; column < kColumns; ++column) {
                 const bool shown = std::find(c.shown.begin(), c.shown.end(), column) != c.shown.end();
-                EXPECT_EQ(d.Grid()->GetProperty(kColumnHidden, {GridVariant(long{column})}).ToBool(), !shown)
-                    << column;
+                EXPECT_EQ(d.Grid()->GetColHidden(column), !shown) << column;
             }
             Cancel(d);
         });
