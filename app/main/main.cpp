@@ -56,6 +56,8 @@
 #include "signalling/TwoTonePopupOptionTables.h"
 #include "signalling/TwoToneSystemOptionTables.h"
 #include "signalling/fivetone/C5ToneCommonDlg.h"
+#include "signalling/fivetone/C5ToneStatusDlg.h"
+#include "signalling/fivetone/C5ToneTableDlg.h"
 #include "signalling/fivetone/FiveToneCommonOptionTables.h"
 #include "signalling/sdl1200/CSDL1200AdvSysDlg.h"
 #include "signalling/sdl1200/CSDL1200CallDlg.h"
@@ -144,6 +146,12 @@ void RegisterSettingsDialogs() {
     });
     RegisterSettingsDialog(32850, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<C5ToneCommonDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32851, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<C5ToneTableDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32853, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<C5ToneStatusDlg>(copy, parent));
     });
     // Hardware compares the PLL reference of its copy with the document's.
     RegisterSettingsDialog(32832, [](RadioDataImage* copy, CWnd* parent) {
@@ -241,6 +249,10 @@ void RegisterPrintScreens() {
     });
     RegisterPrintScreen(PrintListScreen::FiveToneCommon,
                         [](RadioDataImage* image) -> PrintableScreen* { return new C5ToneCommonDlg(image); });
+    RegisterPrintScreen(PrintListScreen::FiveToneTable,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new C5ToneTableDlg(image); });
+    RegisterPrintScreen(PrintListScreen::FiveToneStatus,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new C5ToneStatusDlg(image); });
     RegisterPrintScreen(PrintListScreen::Hardware,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CHardwareDlg(image); });
     RegisterPrintScreen(PrintListScreen::FrontPanel,
@@ -326,6 +338,8 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<CContactListView>(image); });
     RegisterGridFitScreen(GridFitScreen::RxGroupList,
                           [](RadioDataImage* image) { return std::make_unique<CRxGroupListView>(image); });
+    RegisterGridFitScreen(GridFitScreen::FiveToneTable,
+                          [](RadioDataImage* image) { return std::make_unique<C5ToneTableDlg>(image); });
 }
 
 // The views of the floating screens that have been built, by screen and pane.

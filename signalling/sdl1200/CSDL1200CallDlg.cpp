@@ -30,6 +30,7 @@
 #include "ui/menus/RuntimeMenus.h"
 #include "ui/panes/WindowPlacement.h"
 #include "ui/print/HtmlTag.h"
+#include "ui/print/PagedGridHtml.h"
 #include "ui/print/PrintHost.h"
 
 #include <algorithm>
@@ -555,17 +556,16 @@ void CSDL1200CallDlg::OnSize(UINT, int, int) {
 
 // Calls in use only, 50 to a page; the check cells of the print instance
 // become "v" and "-" before the first page.
-void CSDL1200CallDlg::GetHtml(std::string& out, RadioDataImage* image, bool* more, bool createWindow) {
+void CSDL1200CallDlg::GetHtml(std::string& out, RadioDataImage*, bool* more, bool createWindow) {
     if (createWindow) {
         CreateScreenWindow(this);
-        HtmlTag table(&out, "table", "width=\"100%\"");
-        BuildCaptionHtml(out, image, 1);
+        AppendCaptionTableHtml(*this, out);
     }
     if (!m_grid.GetSafeHwnd()) {
         *more = false;
         return;
     }
-    if (m_printPage == 0) {
+    if (printPart == 0) {
         std::vector<int> checkColumns;
         for (int column = 0; column < kColumns; ++column)
             if (kColumnTable[column].kind == kCheck)
@@ -573,10 +573,10 @@ void CSDL1200CallDlg::GetHtml(std::string& out, RadioDataImage* image, bool* mor
         checkColumns.push_back(-1);
         MarkGridCheckColumns(&m_grid, kFixedRows, checkColumns.data());
     }
-    const long first = static_cast<long>(m_printPage) * kPrintRowsPerPage;
+    const long first = static_cast<long>(printPart) * kPrintRowsPerPage;
     const long count = std::min<long>(kCalls - first, kPrintRowsPerPage);
     BuildGridHtml(out, &m_grid, first, std::max<long>(count, 0), true);
-    ++m_printPage;
+    ++printPart;
     *more = m_printCall < kCalls;
 }
 

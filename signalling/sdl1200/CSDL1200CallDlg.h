@@ -113,7 +113,6 @@ private:
     HACCEL m_accelerators = nullptr;
     HACCEL m_appAccelerators = nullptr;
     std::unique_ptr<CPhrase> m_player;
-    // The print's position: the next call to print and the pages done.
+    // The next call to print (the pages done are printPart).
     int m_printCall = 0;
-    int m_printPage = 0;
 };
