@@ -66,6 +66,7 @@
 #include "signalling/fivetonesystem/C5ToneSystemView1.h"
 #include "signalling/fivetonesystem/FiveToneSystemOptionTables.h"
 #include "signalling/sdl1200/CSDL1200AdvSysDlg.h"
+#include "signalling/sdl1200/CSDL1200CallDlg.h"
 #include "signalling/sdl1200/CSDL1200SysDlg.h"
 #include "ui/floating/C5ToneSystemView4.h"
 #include "ui/floating/FloatingScreens.h"
@@ -136,6 +137,9 @@ void RegisterSettingsDialogs() {
     });
     RegisterSettingsDialog(CSDL1200AdvSysDlg::kCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CSDL1200AdvSysDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32890, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CSDL1200CallDlg>(copy, parent));
     });
     RegisterSettingsDialog(32961, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CTelvexAniDlg>(copy, parent));
@@ -239,6 +243,8 @@ void RegisterPrintScreens() {
                         [](RadioDataImage* image) -> PrintableScreen* { return new CDtmfDialingDlg(image); });
     RegisterPrintScreen(PrintListScreen::Sdl1200Common,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CSDL1200SysDlg(image); });
+    RegisterPrintScreen(PrintListScreen::Sdl1200Call,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new CSDL1200CallDlg(image); });
     RegisterPrintScreen(PrintListScreen::TelvexAni,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CTelvexAniDlg(image); });
     RegisterPrintScreen(PrintListScreen::TwoToneSetting, [](RadioDataImage* image) -> PrintableScreen* {
@@ -355,6 +361,8 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<CScanSettingDlg>(image); });
     RegisterGridFitScreen(GridFitScreen::EmergencyGrid,
                           [](RadioDataImage* image) { return std::make_unique<CEmergencyGridDlg>(image); });
+    RegisterGridFitScreen(GridFitScreen::Sdl1200Call,
+                          [](RadioDataImage* image) { return std::make_unique<CSDL1200CallDlg>(image); });
     RegisterGridFitScreen(GridFitScreen::Sdl1200AdvancedSystem,
                           [](RadioDataImage* image) { return std::make_unique<CSDL1200AdvSysDlg>(image); });
     RegisterGridFitScreen(GridFitScreen::ContactList,

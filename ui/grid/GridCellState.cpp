@@ -30,7 +30,7 @@ GridCellState g_LtrGroupGridCellState(250, 28);
 GridCellState g_LtrRfGridCellState(1024, 15);
 GridCellState g_EmergencyGridCellState(17, 37);
 GridCellState g_LtrUniversalIdCellState(64, 8);
-GridCellState g_Sdl1200CallCellState(18, 21);
+GridCellState g_Sdl1200CallCellState(16, 24);
 
 GridCellState::GridCellState(int rows, int columns)
     : m_enabled(static_cast<std::size_t>(rows) * columns, 1),

@@ -98,7 +98,7 @@ extern GridCellState g_LtrGroupGridCellState;   // LTR group channel grid, 250 x
 extern GridCellState g_LtrRfGridCellState;      // LTR RF channel grid, 1,024 x 15
 extern GridCellState g_EmergencyGridCellState;  // emergency profile grid, 17 x 37
 extern GridCellState g_LtrUniversalIdCellState; // LTR universal ID list, 64 x 8
-extern GridCellState g_Sdl1200CallCellState;    // SDL1200 call grid, 18 x 21
+extern GridCellState g_Sdl1200CallCellState;    // SDL1200 call grid, 16 x 24
 
 // Operations on the channel grid's state.
 void SetChannelCellEnabled(int dataRow, int column);

@@ -231,16 +231,20 @@ void PrintableScreen::BuildGridRowHtml(std::string& out, CVSFlexGrid* grid, long
         if (!IsPrintedColumn(grid, col))
             continue;
         HtmlTag td(&out, "td");
-        const std::string text = grid->GetTextMatrix(row, col);
-        if (text.empty())
-            out.append("-");
-        else if (text.find_first_not_of(' ') == std::string::npos)
-            out.append(DashBlankText(text));
-        else if (IsLabelColumn(grid, col))
-            out.append(text);
-        else
-            AppendEscapedHtml(&out, text);
+        AppendGridCellHtml(out, grid, row, col);
     }
+}
+
+void PrintableScreen::AppendGridCellHtml(std::string& out, CVSFlexGrid* grid, long row, long column) {
+    const std::string text = grid->GetTextMatrix(row, column);
+    if (text.empty())
+        out.append("-");
+    else if (text.find_first_not_of(' ') == std::string::npos)
+        out.append(DashBlankText(text));
+    else if (IsLabelColumn(grid, column))
+        out.append(text);
+    else
+        AppendEscapedHtml(&out, text);
 }
 
 void RefreshCheckTexts() {

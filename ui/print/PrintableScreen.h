@@ -64,6 +64,9 @@ public:
     // Grid data cells are raw data and escaped; a screen whose column shows
     // labels the translators converted for the print answers true for it.
     virtual bool IsLabelColumn(CVSFlexGrid* grid, long column);
+    // One data cell as printed: "-" for an empty cell, blanks as dashes,
+    // labels as they are and other texts escaped.
+    void AppendGridCellHtml(std::string& out, CVSFlexGrid* grid, long row, long column);
 
     // The screen's window parts, found by run-time type.
     CWnd* GetScreenWindow();

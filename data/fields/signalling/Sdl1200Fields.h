@@ -12,7 +12,7 @@ int SetSdl1200SysRemoteMonitorEmg(RadioDataImage* image, int n, std::uint32_t va
 
 // The SDL1200 call list: 128 entries of 16 bytes; the first word of an entry
 // is the custom tag number of its TAG (3968 or more: no TAG).
-HS_FIELD_ROW_GET(Sdl1200CallTagNumber, Word(79, 198240).Rows(16, 128))
+HS_FIELD_ROW(Sdl1200CallTagNumber, Word(79, 198240).Rows(16, 128))
 
 // The block holds the common record (row 0) and the system records (row
 // n + 1 for system n), 32 bytes each.
