@@ -40,12 +40,10 @@ namespace {
 
 // Grid properties and cell settings by dispatch id.
 constexpr int kFontSizeProperty = 2;
-constexpr int kRedrawProperty = 31;
 constexpr int kMergeCellsProperty = 62;
 constexpr int kMergeRowProperty = 122;
 constexpr int kMergeColProperty = 123;
 constexpr int kRowHiddenProperty = 171;
-constexpr int kColHiddenProperty = 172;
 constexpr long kCellPicture = 3;
 constexpr long kCellPictureAlignment = 4;
 constexpr long kCellBackColor = 6;
@@ -171,7 +169,7 @@ void CZoneList::LoadColumnWidths() {
 }
 
 void CZoneList::SetupGrid() {
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     m_grid.SetCols(kZoneListColumns);
     m_grid.SetFixedCols(kZoneListFixedCols);
     m_grid.SetRows(kZoneListFixedRows + PositionCount());
@@ -196,20 +194,20 @@ void CZoneList::SetupGrid() {
         for (int column = 0; column < kZoneListColumns; ++column) {
             const int code = GetColumnRestriction(column);
             if (code == kHiddenByRestriction || code == kHiddenAlways)
-                m_grid.SetProperty(kColHiddenProperty, {N(column)}, GridVariant(true));
+                m_grid.SetColHidden(column, true);
         }
     }
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
     RestoreSavedCell();
 }
 
 void CZoneList::ShowLayoutColumns() {
     const bool mainGrid = Layout() == 1;
     for (int column = 0; column < kZoneListColumns; ++column)
-        m_grid.SetProperty(kColHiddenProperty, {N(column)}, GridVariant(false));
+        m_grid.SetColHidden(column, false);
     for (int column : kMainGridOnlyColumns)
-        m_grid.SetProperty(kColHiddenProperty, {N(column)}, GridVariant(!mainGrid));
-    m_grid.SetProperty(kColHiddenProperty, {N(kZoneListInfoColumn)}, GridVariant(mainGrid));
+        m_grid.SetColHidden(column, !mainGrid);
+    m_grid.SetColHidden(kZoneListInfoColumn, mainGrid);
     m_grid.SetProperty(kRowHiddenProperty, {N(0)}, GridVariant(!mainGrid));
 }
 
@@ -251,7 +249,7 @@ void CZoneList::RestoreSavedCell() {
 void CZoneList::RebuildList() {
     if (!m_grid.GetSafeHwnd())
         return;
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     if (Zone() >= 0) {
         m_grid.SetRows(kZoneListFixedRows + PositionCount());
         const long last = m_grid.GetRows() - 1;
@@ -263,7 +261,7 @@ void CZoneList::RebuildList() {
         for (long row = kZoneListFixedRows; row <= last; ++row)
             BuildRow(row);
     }
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
 }
 
 void CZoneList::BuildRow(long gridRow) {
@@ -460,7 +458,7 @@ void CZoneList::SaveGridState() {
 void CZoneList::FitWidthToColumns() {
     int twips = 0;
     for (int column = 0; column < kZoneListColumns; ++column)
-        if (!m_grid.GetProperty(kColHiddenProperty, {N(column)}).ToBool())
+        if (!m_grid.GetColHidden(column))
             twips += ColumnDesc(column).defaultWidth;
     CRect gridRect;
     m_grid.GetWindowRect(&gridRect);

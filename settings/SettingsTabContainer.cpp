@@ -56,8 +56,11 @@ void SettingsTabContainer::CreatePages() {
         CRect area;
         pages.front()->GetClientRect(&area);
         area.OffsetRect(m_pageOffset);
-        SaveOptionBaseTexts(m_tabTexts.data());
-        TranslateOptionTable(MakeRid(0, static_cast<int>(GetTemplateId()), kTabControl), m_tabTexts.data());
+        if (m_translateTabTexts) {
+            SaveOptionBaseTexts(m_tabTexts.data());
+            TranslateOptionTable(MakeRid(0, static_cast<int>(GetTemplateId()), kTabControl),
+                                 m_tabTexts.data());
+        }
         int tab = 0;
         for (int i = 0; i < PageCount(); ++i)
             if (SettingsPage* page = m_pages[static_cast<std::size_t>(i)].get()) {

@@ -64,6 +64,9 @@ protected:
     void TitlePagesForPrint();
     // Where the pages lie in page 1's client rectangle.
     CPoint m_pageOffset{16, 36};
+    // False for tabs whose texts stay as they are in every display language
+    // (set in the constructor).
+    bool m_translateTabTexts = true;
 
 private:
     void OnTabSelChange(NMHDR* header, LRESULT* result);

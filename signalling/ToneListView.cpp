@@ -39,7 +39,6 @@ constexpr int kRowHeightProperty = 121;
 constexpr int kMergeRowProperty = 122;
 constexpr int kMergeColProperty = 123;
 constexpr int kFixedAlignmentProperty = 138;
-constexpr int kColHiddenProperty = 172;
 constexpr int kRowHeightMinProperty = 173;
 
 constexpr long kCellAlignment = 2;
@@ -160,7 +159,8 @@ void ToneListView::OnInitialUpdate() {
     if (!m_image)
         if (CDialogDmy* screen = CDialogDmy::FromPane(this))
             m_image = screen->GetImage();
-    SetWindowText(m_layout.caption);
+    if (m_layout.caption)
+        SetWindowText(m_layout.caption);
     CFormView::OnInitialUpdate();
     if (!m_grid.GetSafeHwnd()) {
         if (!m_grid.SubclassDlgItem(static_cast<UINT>(m_layout.gridId), this))
@@ -270,7 +270,7 @@ void ToneListView::ApplyColumnRestriction() {
             m_layout.restrictionCodes[(column - fixedCols) * kCodesPerColumn + variant * 3 + kServiceLevel];
         const bool hidden =
             code == 1 || code == 3 || code == 4 || ((code == 2 || code == 5) && !IsShownByColumnRule(column));
-        m_grid.SetProperty(kColHiddenProperty, {N(column)}, GridVariant(hidden));
+        m_grid.SetColHidden(column, hidden);
     }
 }
 
@@ -303,6 +303,14 @@ std::string ToneListView::FormatOptionCell(long gridRow, long column, int value)
     return {};
 }
 
+void ToneListView::SetColumnPicture(long column, int pictureResource) {
+    const long firstRow = m_layout.fixedRows;
+    const long lastRow = firstRow + m_layout.dataRows - 1;
+    m_grid.SetCell(kCellPictureAlignment, N(firstRow), N(column), N(lastRow), N(column), N(kCenterCenter));
+    m_grid.SetCell(kCellPicture, N(firstRow), N(column), N(lastRow), N(column),
+                   GridVariant(GridPictures::Load(pictureResource)));
+}
+
 // The checked label of a check table is its second row (" ").
 void ToneListView::SetCheckPicture(long gridRow, long column) {
     const OptionItem* checks = Column(column).options;
@@ -320,10 +328,9 @@ void ToneListView::StoreCell(long column, long gridRow) {
     const int record = Record(gridRow);
     const std::string text = m_grid.GetTextMatrix(gridRow, column);
     if (IsOptionKind(desc.editKind) && desc.options) {
-        const int row = FindOptionRowByLabel(desc.options, text);
-        if (row < 0)
+        int key = 0;
+        if (!FindCellKey(gridRow, column, text, &key))
             return;
-        const int key = desc.options[row].key;
         const int old = GetColumnValue(record, column);
         SetColumnValue(record, column, key);
         if (!m_pastingRow)
@@ -372,6 +379,9 @@ int ToneListView::RunColumnAction(int action) {
     case kToneActionPopup:
         return IsDataRow(row) ? RunPopup(row, column) : 0;
     case kToneActionPass:
+        if (IsDataRow(row))
+            RunPassAction(row, column);
+        return 0;
     case kToneActionGridList:
         return 0;
     default:
@@ -397,9 +407,25 @@ int ToneListView::SelectNextOption(long gridRow, long column, bool linked) {
     return 1;
 }
 
+bool ToneListView::FindCellKey(long, long column, const std::string& text, int* key) {
+    const OptionItem* options = Column(column).options;
+    const int row = FindOptionRowByLabel(options, text);
+    if (row < 0)
+        return false;
+    *key = options[row].key;
+    return true;
+}
+
 bool ToneListView::HandleGridKey(MSG* msg) {
     if (!GridHasFocus())
         return false;
+    if (msg->message == WM_LBUTTONDOWN) {
+        // A drag takes the rows already selected, so it starts only on one of them.
+        const long row = m_grid.GetMouseRow();
+        if (IsDragSource() && IsDataRow(row) && m_grid.GetMouseCol() == 0 && m_grid.GetIsSelected(row))
+            m_grid.OLEDrag();
+        return false;
+    }
     const GridColumnDesc& desc = Column(m_grid.GetCol());
     if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_SPACE))
         return RunColumnAction(msg->wParam == VK_RETURN ? desc.enterAction : desc.spaceAction) == 1;
@@ -418,8 +444,10 @@ BOOL ToneListView::PreTranslateMessage(MSG* msg) {
 
 // ---- grid events ---------------------------------------------------------------------
 
-void ToneListView::OnGridEditStarting(long, long, BOOL*) {
+void ToneListView::OnGridEditStarting(long row, long column, BOOL* cancel) {
     m_grid.SetComboList("");
+    if (IsDataRow(row) && !CanEditCell(row, column))
+        *cancel = TRUE;
 }
 
 void ToneListView::OnGridEditSetup(long row, long column, BOOL* cancel) {
@@ -581,7 +609,8 @@ bool ToneListView::PasteCellText(long column, long gridRow, const std::string& t
     } else if (desc.editKind == kToneColumnNumber) {
         return false;
     } else if (desc.editKind != kToneColumnText) {
-        if (!IsOptionKind(desc.editKind) || !desc.options || FindOptionRowByLabel(desc.options, text) < 0)
+        int key = 0;
+        if (!IsOptionKind(desc.editKind) || !desc.options || !FindCellKey(gridRow, column, text, &key))
             return false;
     }
     m_grid.SetTextMatrix(gridRow, column, cell);
@@ -704,8 +733,10 @@ void ToneListView::GetHtml(std::string& out, RadioDataImage* image, bool* more, 
             CreateScreenWindow(this);
             OnInitialUpdate();
         }
-        HtmlTag table(&out, "table", "width=\"100%\"");
-        BuildCaptionHtml(out, image, 1);
+        if (m_layout.caption) {
+            HtmlTag table(&out, "table", "width=\"100%\"");
+            BuildCaptionHtml(out, image, 1);
+        }
     }
     if (!m_grid.GetSafeHwnd()) {
         *more = false;
@@ -730,10 +761,10 @@ void ToneListView::BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) {
     std::vector<ToneHeaderSpan> spans(m_layout.headerSpans, m_layout.headerSpans + rows * columns);
     std::vector<bool> hidden(static_cast<std::size_t>(columns));
     for (int column = 0; column < columns; ++column)
-        hidden[static_cast<std::size_t>(column)] =
-            grid->GetProperty(kColHiddenProperty, {N(column)}).ToBool();
+        hidden[static_cast<std::size_t>(column)] = grid->GetColHidden(column);
     TakeOutHiddenColumns(spans, rows, columns, hidden);
-    for (int row = 1; row < rows; ++row) {
+    // A list without a caption prints its title row as the header's first row.
+    for (int row = m_layout.caption ? 1 : 0; row < rows; ++row) {
         HtmlTag tr(&out, "tr");
         for (int column = 0; column < columns; ++column) {
             const ToneHeaderSpan& span = spans[static_cast<std::size_t>(row * columns + column)];

@@ -70,6 +70,8 @@ struct ToneListLayout {
     unsigned templateId; // also the print's screen id
     int gridId;
     const char* profileSection; // "Grid_Width" lives here
+    // nullptr: no caption, in the window or in the print, whose header then
+    // starts with the title row.
     const char* caption;
     int fixedRows;
     int dataRows;
@@ -114,7 +116,7 @@ public:
     int RunColumnAction(int action);
     // Next option of one cell; the key is stored only where the list says
     // so, and always with the linked rule.
-    int SelectNextOption(long gridRow, long column, bool linked);
+    virtual int SelectNextOption(long gridRow, long column, bool linked);
 
     // Clipboard.
     void OnEditCopy();
@@ -163,8 +165,17 @@ protected:
     virtual void StoreText(int record, long column, const std::string& text) {}
     // After a column's key was stored by next option or by StoreCell.
     virtual void ApplyLinkedRule(long gridRow, long column, int oldValue, int newValue) {}
+    // Whether the cell's editor may open now.
+    virtual bool CanEditCell(long gridRow, long column) { return true; }
+    // Action 1 on a data cell, before the key goes on to the grid.
+    virtual void RunPassAction(long gridRow, long column) {}
     // Action 6: 1 when it ran (the key is consumed), 0 when the column has none.
     virtual int RunPopup(long gridRow, long column) { return 0; }
+    // The key of a cell text in an option column; false when the text names
+    // none. By default the row of the column's table with that label.
+    virtual bool FindCellKey(long gridRow, long column, const std::string& text, int* key);
+    // Whether the list's selected rows can be dragged from column 0.
+    virtual bool IsDragSource() const { return false; }
     // Drag start and end on this list's grid.
     virtual void StartDrag() {}
     virtual void EndDrag() {}
@@ -177,6 +188,8 @@ protected:
     // The cell's text and, in a check column, its picture.
     void WriteCell(long gridRow, long column);
     void SetCheckPicture(long gridRow, long column);
+    // The picture in every data cell of the column, centred.
+    void SetColumnPicture(long column, int pictureResource);
     int Record(long gridRow) const { return static_cast<int>(gridRow) - m_layout.fixedRows; }
     bool IsDataRow(long gridRow) const;
     bool GridHasFocus();

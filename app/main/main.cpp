@@ -44,15 +44,20 @@
 #include "settings/vote/CVoteMenuDlg.h"
 #include "signalling/C2ToneSettingDlg.h"
 #include "signalling/C2ToneSystemView1.h"
+#include "signalling/C2ToneSystemView2.h"
+#include "signalling/C2ToneSystemView3.h"
 #include "signalling/CDtmfAniDlg.h"
 #include "signalling/CDtmfDialingDlg.h"
 #include "signalling/CDtmfPageDlg.h"
 #include "signalling/CTelvexAniDlg.h"
 #include "signalling/DtmfOptionTables.h"
+#include "signalling/TwoToneListOptionTables.h"
 #include "signalling/TwoToneOptionTables.h"
 #include "signalling/TwoTonePopupOptionTables.h"
 #include "signalling/TwoToneSystemOptionTables.h"
 #include "signalling/fivetone/C5ToneCommonDlg.h"
+#include "signalling/fivetone/C5ToneStatusDlg.h"
+#include "signalling/fivetone/C5ToneTableDlg.h"
 #include "signalling/fivetone/FiveToneCommonOptionTables.h"
 #include "signalling/sdl1200/CSDL1200SysDlg.h"
 #include "signalling/selectabletone/CSelectableToneDlg.h"
@@ -138,6 +143,12 @@ void RegisterSettingsDialogs() {
     });
     RegisterSettingsDialog(32850, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<C5ToneCommonDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32851, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<C5ToneTableDlg>(copy, parent));
+    });
+    RegisterSettingsDialog(32853, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<C5ToneStatusDlg>(copy, parent));
     });
     // Hardware compares the PLL reference of its copy with the document's.
     RegisterSettingsDialog(32832, [](RadioDataImage* copy, CWnd* parent) {
@@ -225,8 +236,18 @@ void RegisterPrintScreens() {
     RegisterPrintScreen(PrintListScreen::TwoToneSystem1, [](RadioDataImage* image) -> PrintableScreen* {
         return new C2ToneSystemView1(image);
     });
+    RegisterPrintScreen(PrintListScreen::TwoToneSystem2, [](RadioDataImage* image) -> PrintableScreen* {
+        return new C2ToneSystemView2(image);
+    });
+    RegisterPrintScreen(PrintListScreen::TwoToneSystem3, [](RadioDataImage* image) -> PrintableScreen* {
+        return new C2ToneSystemView3(image);
+    });
     RegisterPrintScreen(PrintListScreen::FiveToneCommon,
                         [](RadioDataImage* image) -> PrintableScreen* { return new C5ToneCommonDlg(image); });
+    RegisterPrintScreen(PrintListScreen::FiveToneTable,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new C5ToneTableDlg(image); });
+    RegisterPrintScreen(PrintListScreen::FiveToneStatus,
+                        [](RadioDataImage* image) -> PrintableScreen* { return new C5ToneStatusDlg(image); });
     RegisterPrintScreen(PrintListScreen::Hardware,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CHardwareDlg(image); });
     RegisterPrintScreen(PrintListScreen::FrontPanel,
@@ -283,6 +304,8 @@ void RegisterChannelAniDialogs() {
 // The views of the floating screens, by screen and pane.
 void RegisterFloatingScreenPanes() {
     RegisterFloatingPaneView(kTwoToneSystemScreen, 0, RUNTIME_CLASS(C2ToneSystemView1));
+    RegisterFloatingPaneView(kTwoToneSystemScreen, 1, RUNTIME_CLASS(C2ToneSystemView2));
+    RegisterFloatingPaneView(kTwoToneSystemScreen, 2, RUNTIME_CLASS(C2ToneSystemView3));
     RegisterFloatingPaneView(kTwoToneSystemScreen, 3, RUNTIME_CLASS(C5ToneSystemView4));
 }
 
@@ -294,6 +317,10 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<CZoneList>(image); });
     RegisterGridFitScreen(GridFitScreen::TwoToneSystem1,
                           [](RadioDataImage* image) { return std::make_unique<C2ToneSystemView1>(image); });
+    RegisterGridFitScreen(GridFitScreen::TwoToneSystem2,
+                          [](RadioDataImage* image) { return std::make_unique<C2ToneSystemView2>(image); });
+    RegisterGridFitScreen(GridFitScreen::TwoToneSystem3,
+                          [](RadioDataImage* image) { return std::make_unique<C2ToneSystemView3>(image); });
     RegisterGridFitScreen(GridFitScreen::ScanSetting,
                           [](RadioDataImage* image) { return std::make_unique<CScanSettingDlg>(image); });
     RegisterGridFitScreen(GridFitScreen::EmergencyGrid,
@@ -302,6 +329,8 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<CContactListView>(image); });
     RegisterGridFitScreen(GridFitScreen::RxGroupList,
                           [](RadioDataImage* image) { return std::make_unique<CRxGroupListView>(image); });
+    RegisterGridFitScreen(GridFitScreen::FiveToneTable,
+                          [](RadioDataImage* image) { return std::make_unique<C5ToneTableDlg>(image); });
 }
 
 // The views of the floating screens that have been built, by screen and pane.
@@ -321,6 +350,7 @@ int main(int argc, char* argv[]) {
     RegisterFloatingScreenPanes();
     BuildTwoToneTables();
     BuildTwoToneSystemTables();
+    BuildTwoToneListTables();
     BuildTwoTonePopupTables();
     BuildFiveToneCommonTables();
     BuildDtmfTables();

@@ -30,12 +30,10 @@ constexpr long kCellPictureAlignment = 4;
 constexpr long kCellBackColor = 6;
 constexpr long kCenterCenter = 4;
 constexpr int kRowHeightMinProperty = 173;
-constexpr int kColHiddenProperty = 172;
 constexpr int kFrozenColsProperty = 189;
 constexpr int kMergeCellsProperty = 62;
 constexpr int kMergeRowProperty = 122;
 constexpr int kMergeColProperty = 123;
-constexpr int kRedrawProperty = 31;
 constexpr long kMergeFixedOnly = 5;
 constexpr int kFirstTranslatedTable = 3301;
 constexpr int kAniColumnOfGroupGrid = 11;
@@ -43,15 +41,6 @@ constexpr int kAnnounceMenuCommand = 33420;
 
 GridVariant N(long value) {
     return GridVariant(value);
-}
-
-void SetGridRedraw(CVSFlexGrid* grid, bool on) {
-    if (grid && grid->GetSafeHwnd())
-        grid->SetProperty(kRedrawProperty, GridVariant(on));
-}
-
-bool IsHiddenOnGrid(CVSFlexGrid* grid, int column) {
-    return grid->GetProperty(kColHiddenProperty, {N(column)}).ToBool();
 }
 
 } // namespace
@@ -133,7 +122,7 @@ bool LtrChannelGridPane::IsCheckColumn(int column) const {
 
 void LtrChannelGridPane::BuildGrid() {
     const int columns = m_table.ColumnCount();
-    SetGridRedraw(&m_grid, false);
+    m_grid.SetRedraw(false);
     m_grid.SetCols(columns);
     m_grid.SetRows(kLtrGridFixedRows + RowCount());
     m_grid.SetProperty(kRowHeightMinProperty, N(300));
@@ -150,28 +139,28 @@ void LtrChannelGridPane::BuildGrid() {
                 m_grid.SetCell(kCellPictureAlignment, N(kLtrGridFixedRows), N(column), N(lastRow), N(column),
                                N(kCenterCenter));
     HideColumns();
-    if (IsHiddenOnGrid(&m_grid, static_cast<int>(m_grid.GetCol())))
+    if (m_grid.GetColHidden(m_grid.GetCol()))
         m_grid.SetCol(0);
-    m_grid.SetProperty(kFrozenColsProperty, N(IsHiddenOnGrid(&m_grid, 0) ? m_grid.GetFixedCols() : 1));
+    m_grid.SetProperty(kFrozenColsProperty, N(m_grid.GetColHidden(0) ? m_grid.GetFixedCols() : 1));
     m_grid.SetProperty(kMergeCellsProperty, N(kMergeFixedOnly));
     m_grid.SetProperty(kMergeRowProperty, {N(0)}, GridVariant(true));
     for (int column = 0; column < columns; ++column)
         m_grid.SetProperty(kMergeColProperty, {N(column)}, GridVariant(true));
     m_cells.Attach(&m_grid);
-    SetGridRedraw(&m_grid, true);
+    m_grid.SetRedraw(true);
     BuildRows();
 }
 
 void LtrChannelGridPane::HideColumns() {
     for (int column = 0; column < m_table.ColumnCount(); ++column)
-        m_grid.SetProperty(kColHiddenProperty, {N(column)}, GridVariant(IsColumnHidden(column)));
+        m_grid.SetColHidden(column, IsColumnHidden(column));
     for (const ChannelColumnGroup& group : m_table.groups) {
         if (group.visible != 0)
             continue;
         for (int column : group.columns) {
             if (column == 0)
                 break;
-            m_grid.SetProperty(kColHiddenProperty, {N(column)}, GridVariant(true));
+            m_grid.SetColHidden(column, true);
         }
     }
 }
@@ -194,13 +183,13 @@ void LtrChannelGridPane::FillAllRows() {
     CVSFlexGrid* grid = m_cells.Grid();
     if (!grid)
         grid = &m_grid;
-    SetGridRedraw(grid, false);
+    grid->SetRedraw(false);
     m_cells.UnlockFirstColumn();
     const int rows = HasRows() ? RowCount() : 0;
     for (int row = 0; row < rows; ++row)
         FillRow(row);
     PaintSelection();
-    SetGridRedraw(grid, true);
+    grid->SetRedraw(true);
 }
 
 void LtrChannelGridPane::FillRow(int row) {
@@ -236,7 +225,7 @@ void LtrChannelGridPane::PaintSelection() {
         return;
     m_paintingSelection = true;
     m_cells.ApplyColors();
-    SetGridRedraw(&m_grid, false);
+    m_grid.SetRedraw(false);
     const long selected = m_grid.GetSelectedRows();
     for (long i = 0; i < selected; ++i) {
         const long gridRow = m_grid.GetSelectedRow(i);
@@ -258,7 +247,7 @@ void LtrChannelGridPane::PaintSelection() {
                 m_grid.SetIsSelected(gridRow, TRUE);
         }
     }
-    SetGridRedraw(&m_grid, true);
+    m_grid.SetRedraw(true);
     m_paintingSelection = false;
 }
 
@@ -278,7 +267,7 @@ void LtrChannelGridPane::SaveWidths() {
 void LtrChannelGridPane::WriteVisibleColumns() {
     std::string text;
     for (int column = 0; column < static_cast<int>(m_grid.GetCols()); ++column)
-        text += FormatString("%d,", IsHiddenOnGrid(&m_grid, column) ? 1 : 0);
+        text += FormatString("%d,", m_grid.GetColHidden(column) ? 1 : 0);
     WriteProfileString(m_table.profileKey, "Grid_Visible", text);
 }
 

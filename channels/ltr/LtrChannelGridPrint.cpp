@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kColHiddenProperty = 172;
-
 bool IsPrintedCode(int code) {
     return code == 0 || code == 1 || code == 2 || code == 5 || code == 7;
 }
@@ -66,7 +64,7 @@ void LtrChannelGridPane::GetHtml(std::string& out, RadioDataImage*, bool* more, 
 void LtrChannelGridPane::BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) {
     std::vector<bool> printed(m_printedColumns);
     for (int column = 0; column < static_cast<int>(printed.size()); ++column)
-        if (grid->GetProperty(kColHiddenProperty, {GridVariant(static_cast<long>(column))}).ToBool())
+        if (grid->GetColHidden(column))
             printed[static_cast<std::size_t>(column)] = false;
     const LtrHeaderSpans spans(m_table.captions, printed);
     for (int row = 0; row < kLtrGridFixedRows; ++row) {
@@ -92,8 +90,7 @@ void LtrChannelGridPane::BuildGridRowHtml(std::string& out, CVSFlexGrid* grid, l
     const long gridRow = kLtrGridFixedRows + m_printRows[static_cast<std::size_t>(printRow)];
     HtmlTag tr(&out, "tr");
     for (int column = 0; column < static_cast<int>(m_printedColumns.size()); ++column) {
-        if (!m_printedColumns[static_cast<std::size_t>(column)] ||
-            grid->GetProperty(kColHiddenProperty, {GridVariant(static_cast<long>(column))}).ToBool())
+        if (!m_printedColumns[static_cast<std::size_t>(column)] || grid->GetColHidden(column))
             continue;
         HtmlTag td(&out, "td");
         const std::string text = grid->GetTextMatrix(gridRow, column);

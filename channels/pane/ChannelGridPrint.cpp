@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kTagColumn = 4;
 constexpr int kTaColumn = 40;
-constexpr int kColHiddenProperty = 172;
 constexpr int kPageRows = 25;
 constexpr int kPageRowsWithoutTag = 26;
 // CH Info, ANI, TOT, HPF and SPL never print.
@@ -26,10 +25,6 @@ constexpr int kLastSplColumn = 58;
 // The next data row a printed row starts from, shared by every page of a
 // document (a page's first call with data row 0 restarts it).
 int g_printRow = 0;
-
-bool IsHiddenOnGrid(CVSFlexGrid* grid, int column) {
-    return grid->GetProperty(kColHiddenProperty, {GridVariant(static_cast<long>(column))}).ToBool();
-}
 
 bool IsPrintedCode(int code) {
     return code == 0 || code == 1 || code == 2 || code == 5 || code == 7;
@@ -55,7 +50,7 @@ void ChannelGridPrint::GetHtml(std::string& out, RadioDataImage* image, bool* mo
     }
     if (m_pane.printPart == 0)
         StartPrint(image);
-    const long pageRows = IsHiddenOnGrid(grid, kTagColumn) ? kPageRowsWithoutTag : kPageRows;
+    const long pageRows = grid->GetColHidden(kTagColumn) ? kPageRowsWithoutTag : kPageRows;
     const long firstRow = m_pane.printPart * pageRows;
     const long remaining = grid->GetRows() - kChannelGridFixedRows - firstRow;
     m_pane.BuildGridHtml(out, grid, firstRow, std::min(remaining, pageRows), true);
@@ -78,7 +73,7 @@ void ChannelGridPrint::StartPrint(RadioDataImage* image) {
 }
 
 bool ChannelGridPrint::IsPrintedColumn(CVSFlexGrid* grid, int column) const {
-    return m_printedColumns[static_cast<std::size_t>(column)] && !IsHiddenOnGrid(grid, column);
+    return m_printedColumns[static_cast<std::size_t>(column)] && !grid->GetColHidden(column);
 }
 
 bool ChannelGridPrint::IsInUse(int channel) const {

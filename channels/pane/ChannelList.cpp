@@ -40,12 +40,10 @@ constexpr long kCellBackColor = 6;
 constexpr long kCellForeColor = 7;
 constexpr long kCenterCenter = 4;
 constexpr int kRowHeightMinProperty = 173;
-constexpr int kColHiddenProperty = 172;
 constexpr int kFrozenColsProperty = 189;
 constexpr int kMergeCellsProperty = 62;
 constexpr int kMergeRowProperty = 122;
 constexpr int kMergeColProperty = 123;
-constexpr int kRedrawProperty = 31;
 constexpr int kFontSizeProperty = 2;
 constexpr int kAutoSizeMethod = 147;
 constexpr long kMergeFixedOnly = 5;
@@ -71,19 +69,6 @@ bool g_paintingSelection = false;
 
 GridVariant N(long value) {
     return GridVariant(value);
-}
-
-void SetGridRedraw(CVSFlexGrid* grid, bool on) {
-    if (grid && grid->GetSafeHwnd())
-        grid->SetProperty(kRedrawProperty, GridVariant(on));
-}
-
-bool IsColumnHiddenOnGrid(CVSFlexGrid* grid, int column) {
-    return grid->GetProperty(kColHiddenProperty, {N(column)}).ToBool();
-}
-
-void HideColumn(CVSFlexGrid* grid, int column, bool hidden) {
-    grid->SetProperty(kColHiddenProperty, {N(column)}, GridVariant(hidden));
 }
 
 const GridColumnDesc& ColumnDesc(int column) {
@@ -169,7 +154,7 @@ void ChannelList::BuildGrid() {
     std::vector<GridColumnDesc>& columns = ChannelColumnTable();
     columns[kEqRxColumn] = GetEqRxColumnDesc();
     CVSFlexGrid* grid = &m_grid;
-    SetGridRedraw(grid, false);
+    grid->SetRedraw(false);
     const int count = ChannelCount(m_image);
     grid->SetCols(kChannelGridColumns);
     grid->SetRows(FixedRows() + count);
@@ -190,7 +175,7 @@ void ChannelList::BuildGrid() {
             placePictures(column);
     }
     HideColumns();
-    if (IsColumnHiddenOnGrid(grid, static_cast<int>(grid->GetCol())))
+    if (grid->GetColHidden(grid->GetCol()))
         grid->SetCol(0);
     SetFrozenColumns();
     grid->SetProperty(kMergeCellsProperty, N(kMergeFixedOnly));
@@ -200,7 +185,7 @@ void ChannelList::BuildGrid() {
     g_ChannelGridCellState.Attach(grid);
     for (int channel = 0; channel < count; ++channel)
         g_ChannelGridCellState.SetCellUncheckedBox(channel, kInfoColumn);
-    SetGridRedraw(grid, true);
+    grid->SetRedraw(true);
     FillChannelGridWidthOptions(m_image);
     m_rows = BuildChannelRows(count, m_image, this, 0);
     static ChannelGridCellMarks marks;
@@ -219,7 +204,7 @@ void ChannelList::LoadColumnWidths() {
 
 void ChannelList::HideColumns() {
     for (int column = static_cast<int>(m_grid.GetFixedCols()); column < kChannelGridColumns; ++column)
-        HideColumn(&m_grid, column, IsColumnHidden(column));
+        m_grid.SetColHidden(column, IsColumnHidden(column));
     ApplyColumnVisibility();
 }
 
@@ -232,7 +217,7 @@ void ChannelList::ApplyColumnVisibility() {
         for (int column : group.columns) {
             if (column == 0)
                 break;
-            HideColumn(&m_grid, column, true);
+            m_grid.SetColHidden(column, true);
         }
     }
 }
@@ -240,7 +225,7 @@ void ChannelList::ApplyColumnVisibility() {
 void ChannelList::SetFrozenColumns() {
     long frozen = m_grid.GetFixedCols();
     for (int column = static_cast<int>(frozen); column <= kChannelGridLastFrozenColumn; ++column)
-        if (!IsColumnHiddenOnGrid(&m_grid, column))
+        if (!m_grid.GetColHidden(column))
             frozen = column + 1;
     m_grid.SetProperty(kFrozenColsProperty, N(frozen));
 }
@@ -265,7 +250,7 @@ void ChannelList::FillAllRows() {
     CVSFlexGrid* grid = g_ChannelGridCellState.Grid();
     if (!grid)
         grid = &m_grid;
-    SetGridRedraw(grid, false);
+    grid->SetRedraw(false);
     g_ChannelGridCellState.UnlockFirstColumn();
     if (m_rows)
         m_rows->ForgetWholeColumnMarks();
@@ -274,7 +259,7 @@ void ChannelList::FillAllRows() {
         FillRow(channel);
     if (!m_fitOnly)
         PaintSelection();
-    SetGridRedraw(grid, true);
+    grid->SetRedraw(true);
 }
 
 void ChannelList::FillRow(int channel) {
@@ -366,7 +351,7 @@ void ChannelList::PaintSelection() {
         return;
     g_paintingSelection = true;
     g_ChannelGridCellState.ApplyColors();
-    SetGridRedraw(&m_grid, false);
+    m_grid.SetRedraw(false);
     const long selected = m_grid.GetSelectedRows();
     for (long i = 0; i < selected; ++i) {
         const long row = m_grid.GetSelectedRow(i);
@@ -393,7 +378,7 @@ void ChannelList::PaintSelection() {
         }
     }
     g_paintingSelection = false;
-    SetGridRedraw(&m_grid, true);
+    m_grid.SetRedraw(true);
 }
 
 void ChannelList::RefreshFromImage() {
@@ -470,10 +455,10 @@ bool ChannelList::IsColumnHidden(int column) {
 void ChannelList::RefreshTagColumn() {
     if (!m_rows || !m_grid.GetSafeHwnd())
         return;
-    SetGridRedraw(&m_grid, false);
+    m_grid.SetRedraw(false);
     for (int channel = 0; channel < m_rows->count; ++channel)
         g_ChannelGridCellState.SetCellText(4, channel, GetChannelCellText(4, *m_rows, channel));
-    SetGridRedraw(&m_grid, true);
+    m_grid.SetRedraw(true);
 }
 
 void ChannelList::ShowSelectedChannel(int channel) {
@@ -559,7 +544,7 @@ void ChannelList::OnSize(UINT, int, int) {
 std::string ChannelGridVisibleText(CVSFlexGrid* grid) {
     std::string text;
     for (int column = 0; column < static_cast<int>(grid->GetCols()); ++column)
-        text += IsColumnHiddenOnGrid(grid, column) ? "0," : "1,";
+        text += grid->GetColHidden(column) ? "0," : "1,";
     return text;
 }
 

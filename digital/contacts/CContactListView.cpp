@@ -58,7 +58,6 @@ constexpr int kFontSizeProperty = 2;
 constexpr int kSelectionColorProperty = 22;
 constexpr int kRowHeightMinProperty = 173;
 constexpr int kFrozenColsProperty = 189;
-constexpr int kColHiddenProperty = 172;
 constexpr int kSelectMethod = 146;
 constexpr long kCellAlignment = 2;
 constexpr long kCellPicture = 3;
@@ -196,7 +195,7 @@ void CContactListView::LoadGrid() {
         return;
     for (int row = 1; row <= kRows; ++row)
         LoadRow(row);
-    m_grid.SetProperty(kColHiddenProperty, {N(kContactNameColumn)}, GridVariant(false));
+    m_grid.SetColHidden(kContactNameColumn, false);
 }
 
 // Loading gives an unnamed contact its tag and an All Call contact tone 0,
@@ -598,7 +597,7 @@ void CContactListView::BuildContactTableHtml(std::string& out, int firstRow, int
 }
 
 void CContactListView::BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) {
-    const bool nameHidden = grid->GetProperty(kColHiddenProperty, {N(kContactNameColumn)}).ToBool();
+    const bool nameHidden = grid->GetColHidden(kContactNameColumn);
     {
         HtmlTag row(&out, "tr");
         HtmlTag cell = HtmlTag::Borderless(&out, "th", FormatString("colspan=\"%d\"", nameHidden ? 4 : 5));
@@ -607,7 +606,7 @@ void CContactListView::BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) 
     }
     HtmlTag row(&out, "tr");
     for (long column = 0; column < kPrintColumns; ++column) {
-        if (grid->GetProperty(kColHiddenProperty, {N(column)}).ToBool())
+        if (grid->GetColHidden(column))
             continue;
         HtmlTag cell = HtmlTag::Borderless(&out, "th");
         out += grid->GetTextMatrix(0, column);
@@ -617,7 +616,7 @@ void CContactListView::BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) 
 void CContactListView::BuildGridRowHtml(std::string& out, CVSFlexGrid* grid, long dataRow) {
     HtmlTag row(&out, "tr");
     for (long column = 0; column < kPrintColumns; ++column) {
-        if (grid->GetProperty(kColHiddenProperty, {N(column)}).ToBool())
+        if (grid->GetColHidden(column))
             continue;
         HtmlTag cell(&out, "td");
         const std::string text = grid->GetTextMatrix(dataRow, column);

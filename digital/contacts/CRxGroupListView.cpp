@@ -47,7 +47,6 @@ constexpr int kFixedBackColorProperty = 20;
 constexpr int kMergeCellsProperty = 62;
 constexpr int kEditableProperty = 100;
 constexpr int kRowHeightMinProperty = 173;
-constexpr int kColHiddenProperty = 172;
 constexpr int kAutoSizeMethod = 147;
 constexpr long kCellAlignment = 2;
 constexpr long kCellBackColor = 6;
@@ -149,7 +148,7 @@ void CRxGroupListView::ShowCurrentGroup() {
     if (!m_grid.GetSafeHwnd() || !m_image)
         return;
     FillGroupRows(ClampedGroup());
-    m_grid.SetProperty(kColHiddenProperty, {N(kRxGroupNameColumn)}, GridVariant(false));
+    m_grid.SetColHidden(kRxGroupNameColumn, false);
 }
 
 void CRxGroupListView::FillGroupRows(int group) {
@@ -444,7 +443,7 @@ void CRxGroupListView::GetHtml(std::string& out, RadioDataImage*, bool* more, bo
 void CRxGroupListView::BuildGroupBlockHtml(std::string& out, int firstGroup) {
     std::vector<long> columns;
     for (long column = kRxGroupMemberColumn; column <= kRxGroupNameColumn; ++column)
-        if (!m_grid.GetProperty(kColHiddenProperty, {N(column)}).ToBool())
+        if (!m_grid.GetColHidden(column))
             columns.push_back(column);
     const auto span = static_cast<int>(columns.size());
     HtmlTag table(&out, "table", "width=\"100%\"");

@@ -43,7 +43,6 @@ constexpr LRESULT kScreenAnswer = 0x534B0000;
 
 constexpr int kFontSizeProperty = 2;
 constexpr int kBackColorFixedProperty = 20;
-constexpr int kRedrawProperty = 31;
 constexpr int kGridLineColorProperty = 43;
 constexpr int kMergeCellsProperty = 62;
 constexpr int kEditMaxLengthProperty = 116;
@@ -52,7 +51,6 @@ constexpr int kColWidthProperty = 120;
 constexpr int kMergeRowProperty = 122;
 constexpr int kFixedAlignmentProperty = 138;
 constexpr int kRowHiddenProperty = 171;
-constexpr int kColHiddenProperty = 172;
 constexpr int kStoredProperty188 = 188;
 constexpr int kFrozenColsProperty = 189;
 constexpr int kAutoSizeMethod = 147;
@@ -139,7 +137,7 @@ void CZoneAllocationDlg::TranslateTables() {
 // ---- the grid's layout ---------------------------------------------------------
 
 void CZoneAllocationDlg::InitGrid() {
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     m_grid.SetCols(kAllocationCols);
     m_grid.SetRows(kAllocationRows);
     m_grid.SetFixedCols(1);
@@ -177,7 +175,7 @@ void CZoneAllocationDlg::InitGrid() {
     FitColumnWidths();
     m_grid.SetFixedRows(1);
     HideRowsByDisplay();
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
     m_grid.SetRow(kAllocationUsedRow);
     m_grid.SetCol(1);
     // The current cell may lie in a hidden row: the grid still opens at its top.
@@ -513,7 +511,7 @@ int CZoneAllocationDlg::PrintMemberRows() const {
 
 bool CZoneAllocationDlg::IsPrintedColumn(CVSFlexGrid* grid, long column) const {
     return column >= 0 && column < kAllocationCols && m_printColumns[static_cast<std::size_t>(column)] &&
-           !grid->GetProperty(kColHiddenProperty, {N(column)}).ToBool();
+           !grid->GetColHidden(column);
 }
 
 void CZoneAllocationDlg::BuildGridHtml(std::string& out, CVSFlexGrid* grid, long first, long count,

@@ -20,7 +20,6 @@ namespace {
 constexpr long kCellPicture = 3;
 constexpr long kCellBackColor = 6;
 constexpr long kRowHiddenProperty = 171;
-constexpr long kColHiddenProperty = 172;
 constexpr int kMaxCount = 1024;
 constexpr int kFirstCheckedGroupRow = static_cast<int>(kAllocationScanRow);
 
@@ -146,7 +145,7 @@ void zone_allocation_grid::LoadFromImage(RadioDataImage* image) {
     for (int position = m_channelCount; position < kAllocationPositions; ++position)
         grid->SetProperty(kRowHiddenProperty, {N(AllocationMemberRow(position))}, GridVariant(true));
     for (long column = 5L * m_groupCount; column < kAllocationCols; ++column)
-        grid->SetProperty(kColHiddenProperty, {N(column)}, GridVariant(true));
+        grid->SetColHidden(column, true);
 
     for (auto& placements : m_placements)
         placements.clear();

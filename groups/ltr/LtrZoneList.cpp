@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int kRedrawProperty = 31;
 constexpr int kMergeCellsProperty = 62;
 constexpr int kMergeRowProperty = 122;
 constexpr int kMergeColProperty = 123;
@@ -108,7 +107,7 @@ BOOL LtrZoneList::OnInitDialog() {
 }
 
 void LtrZoneList::SetupGrid() {
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     m_grid.SetCols(kLtrListColumns);
     m_grid.SetFixedCols(1);
     m_grid.SetRows(kLtrListFixedRows + PositionCount());
@@ -127,7 +126,7 @@ void LtrZoneList::SetupGrid() {
     m_grid.SetProperty(kMergeRowProperty, {N(0)}, GridVariant(true));
     for (int column = 0; column < kLtrListColumns; ++column)
         m_grid.SetProperty(kMergeColProperty, {N(column)}, GridVariant(true));
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
 }
 
 void LtrZoneList::RefreshFromImage() {
@@ -137,14 +136,14 @@ void LtrZoneList::RefreshFromImage() {
 void LtrZoneList::RebuildList() {
     if (!m_grid.GetSafeHwnd() || Zone() < 0)
         return;
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     for (long row = kLtrListFixedRows; row <= LastRow(); ++row)
         BuildRow(row);
     for (int column = 0; column < kLtrListColumns; ++column)
         if (Columns()[column].kind == kLtrListPlain && column != kLtrListPositionColumn)
             m_grid.SetCell(kCellBackColor, N(kLtrListFixedRows), N(column), N(LastRow()), N(column),
                            GridVariant::FromColor(kLockedColor));
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
 }
 
 void LtrZoneList::BuildRow(long gridRow) {

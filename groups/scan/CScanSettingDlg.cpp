@@ -48,14 +48,12 @@ constexpr int kGroupNumbersKey = 3307;
 constexpr int kChannelNumbersKey = 3308;
 
 constexpr int kFontSizeProperty = 2;
-constexpr int kRedrawProperty = 31;
 constexpr int kMergeCellsProperty = 62;
 constexpr int kColAlignmentProperty = 119;
 constexpr int kColWidthProperty = 120;
 constexpr int kMergeRowProperty = 122;
 constexpr int kMergeColProperty = 123;
 constexpr int kFixedAlignmentProperty = 138;
-constexpr int kColHiddenProperty = 172;
 constexpr long kCellPictureAlignment = 4;
 constexpr long kCenterCenter = 4;
 constexpr long kMergeFixedOnly = 5;
@@ -187,7 +185,7 @@ void CScanSettingDlg::SetupGrid() {
                         static_cast<CComboBox*>(GetDlgItem(kSettingTypeCombo)), IDD, 0, 0);
     LoadGrid();
     for (long column = 0; column < Model::kColumns; ++column)
-        m_grid.SetProperty(kColHiddenProperty, {N(column)}, GridVariant(!IsColumnVisible(column)));
+        m_grid.SetColHidden(column, !IsColumnVisible(column));
 }
 
 void CScanSettingDlg::BuildGridColumns() {
@@ -195,7 +193,7 @@ void CScanSettingDlg::BuildGridColumns() {
     m_grid.SetRows(Model::kFixedRows + m_rowCount + 1);
     m_model = std::make_unique<ScanGridModel>(&m_grid, m_image, m_rowCount, &m_revert, &m_group, &m_channel,
                                               GridPictures::Load(GridPictures::kCheckMark));
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     m_grid.SetFixedRows(Model::kFixedRows);
     m_grid.SetFixedCols(0);
     GridColumnWidth widths[Model::kColumns + 1];
@@ -226,7 +224,7 @@ void CScanSettingDlg::BuildGridColumns() {
         m_grid.SetTextMatrix(Model::kFixedRows + row, 0, prefix + std::to_string(row + 1));
     m_grid.SetTextMatrix(lastRow, 0, TranslatedCopy(kRowLabelsKey, GroupScanRowLabels())[0].label);
     ApplyScreenFontToGrid(&m_grid);
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
 }
 
 // The combos take the translated tables and the grid's lists copy the rows

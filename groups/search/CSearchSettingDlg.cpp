@@ -49,7 +49,6 @@ constexpr std::uint32_t kHighestRssi = 20;
 constexpr std::uint32_t kNone = 255;
 
 constexpr int kFontSizeProperty = 2;
-constexpr int kRedrawProperty = 31;
 constexpr int kMergeCellsProperty = 62;
 constexpr int kColAlignmentProperty = 119;
 constexpr int kColWidthProperty = 120;
@@ -146,7 +145,7 @@ void CSearchSettingDlg::BuildGrid() {
     m_painter = GridCellPainter{&m_grid};
     FillSearchRssiRows();
     FillSearchResearchTimeRows();
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     m_grid.SetCols(kColumns);
     m_grid.SetRows(kFixedRows + kGridRows);
     m_grid.SetFixedRows(kFixedRows);
@@ -177,7 +176,7 @@ void CSearchSettingDlg::BuildGrid() {
         for (long column = kRssiColumn; column < kColumns; ++column)
             SetGridCellEnabledColor(row, m_painter, column);
     ApplyScreenFontToGrid(&m_grid);
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
 }
 
 void CSearchSettingDlg::SetHeaderTexts() {

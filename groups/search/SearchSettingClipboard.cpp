@@ -11,7 +11,6 @@
 namespace {
 
 constexpr std::size_t kRowFields = 3;
-constexpr int kRedrawProperty = 31;
 
 } // namespace
 
@@ -62,9 +61,9 @@ void SearchSettingClipboard::Paste() {
     }
     if (text.empty())
         return;
-    grid->SetProperty(kRedrawProperty, GridVariant(false));
+    grid->SetRedraw(false);
     PasteRows(text);
-    grid->SetProperty(kRedrawProperty, GridVariant(true));
+    grid->SetRedraw(true);
 }
 
 // Lines go to the rows from the current one down (an empty line leaves its

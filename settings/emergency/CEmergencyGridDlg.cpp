@@ -41,14 +41,12 @@ constexpr long kCenterCenter = 4;
 constexpr long kMergeFixedOnly = 5;
 
 constexpr int kFontSizeProperty = 2;
-constexpr int kRedrawProperty = 31;
 constexpr int kMergeCellsProperty = 62;
 constexpr int kProperty65 = 65; // kept by the grid control, no visible effect here
 constexpr int kColAlignmentProperty = 119;
 constexpr int kMergeRowProperty = 122;
 constexpr int kMergeColProperty = 123;
 constexpr int kFixedAlignmentProperty = 138;
-constexpr int kColHiddenProperty = 172;
 constexpr int kRowHeightMinProperty = 173;
 constexpr long kRowHeightMin = 300;
 
@@ -211,12 +209,12 @@ void CEmergencyGridDlg::FillGrid() {
     SetUpColumns();
     g_EmergencyGridCellState.Attach(&m_grid);
 
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     HideColumns();
     for (int record = 0; record < kEmgRecordCount; ++record)
         FillRow(record);
     ColorSelectedRows();
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
 }
 
 void CEmergencyGridDlg::SetUpHeader() {
@@ -280,7 +278,7 @@ void CEmergencyGridDlg::SetUpColumns() {
 
 void CEmergencyGridDlg::HideColumns() {
     for (int column = 0; column < kEmgColumnCount; ++column)
-        m_grid.SetProperty(kColHiddenProperty, {N(column)}, GridVariant(!IsColumnVisible(column)));
+        m_grid.SetColHidden(column, !IsColumnVisible(column));
 }
 
 bool CEmergencyGridDlg::IsColumnVisible(int column) const {
@@ -549,7 +547,7 @@ bool CEmergencyGridDlg::CheckDigitalGroupCall() {
 void CEmergencyGridDlg::ColorSelectedRows() {
     GridCellState& state = g_EmergencyGridCellState;
     state.ApplyColors();
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     for (long i = 0; i < m_grid.GetSelectedRows(); ++i) {
         const long row = m_grid.GetSelectedRow(i);
         const int record = static_cast<int>(row - kFirstRecordRow);
@@ -559,13 +557,13 @@ void CEmergencyGridDlg::ColorSelectedRows() {
                                GridVariant::FromColor(kSelectedRowColor));
     }
     ColorNoChannelCells();
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
 }
 
 void CEmergencyGridDlg::ColorNoChannelCells() {
     const std::string noChannel = NoChannelText();
     const std::string noGroup = GetCommonWordText("No Group");
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     for (int record = 0; record < kEmgRecordCount; ++record) {
         const long row = GridRow(record);
         for (const int column : {kEmgGroupColumn, kEmgChannelColumn}) {
@@ -575,7 +573,7 @@ void CEmergencyGridDlg::ColorNoChannelCells() {
                            GridVariant::FromColor(none ? kRed : kBlack));
         }
     }
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
 }
 
 // ---- window ------------------------------------------------------------------

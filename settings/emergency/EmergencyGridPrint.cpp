@@ -13,7 +13,6 @@
 namespace {
 
 constexpr long kRowsPerTable = 17;
-constexpr int kColHiddenProperty = 172;
 constexpr int kCheckColumns[] = {kEmgSurveillanceColumn, kEmgRxFlashColumn, -1};
 
 struct ColumnGroup {
@@ -40,7 +39,7 @@ CVSFlexGrid& EmergencyGridPrint::Grid() {
 }
 
 bool EmergencyGridPrint::IsPrinted(long column) {
-    if (Grid().GetProperty(kColHiddenProperty, {GridVariant(column)}).ToBool())
+    if (Grid().GetColHidden(column))
         return false;
     if (column == kEmgAlertPlayColumn || column == kEmgRxAlertPlayColumn)
         return false;

@@ -24,6 +24,7 @@
 #include "ui/menus/RuntimeMenus.h"
 #include "ui/panes/WindowPlacement.h"
 #include "ui/print/HtmlTag.h"
+#include "ui/print/PagedGridHtml.h"
 #include "ui/print/PrintHost.h"
 
 #include <array>
@@ -639,13 +640,7 @@ void CLtrUnivIdListDlg::OnSize(UINT, int, int) {
 
 void CLtrUnivIdListDlg::GetHtml(std::string& out, RadioDataImage*, bool* more, bool) {
     CreateScreenWindow(this);
-    {
-        HtmlTag caption(&out, "table", "width=\"100%\"");
-        { HtmlTag colgroup(&out, "colgroup", "span=\"1\""); }
-        HtmlTag row(&out, "tr");
-        HtmlTag header(&out, "th", "colspan=\"1\"");
-        out.append("[").append(GetWindowText()).append("]");
-    }
+    AppendCaptionTableHtml(*this, out);
     if (!m_grid.GetSafeHwnd()) {
         *more = false;
         return;

@@ -19,7 +19,6 @@ constexpr const char* kProfileSection = "CustomCodeEdit";
 
 // Grid properties and cell settings.
 constexpr int kBackColorFixedProperty = 20;
-constexpr int kRedrawProperty = 31;
 constexpr int kColAlignmentProperty = 119;
 constexpr int kColWidthProperty = 120;
 constexpr long kCellPicture = 3;
@@ -64,7 +63,7 @@ BOOL CCustomCodeEditDlg::OnInitDialog() {
 // centred; the labels read "function-1" to "function-256" in the display
 // language and every code starts off.
 void CCustomCodeEditDlg::InitGrid() {
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     m_grid.SetCols(kCols);
     m_grid.SetRows(kRows);
     m_grid.SetFixedRows(0);
@@ -86,14 +85,14 @@ void CCustomCodeEditDlg::InitGrid() {
     }
     for (int code = 0; code < kCodes; ++code)
         SetCode(code, false);
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
 }
 
 void CCustomCodeEditDlg::LoadCodes() {
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     for (int code = 0; code < kCodes; ++code)
         SetCode(code, ((*m_codes)[static_cast<std::size_t>(code / 4)] >> (code % 4) & 1) != 0);
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
 }
 
 // On: no text and the check mark; off: " - " and no picture.

@@ -1,9 +1,12 @@
 // Signaling > 2-Tone > 2-Tone System at a real display, menu to radio: the
-// call code of system 1 chosen from the list of its cell, OK on the
-// screen's bar, and Download to the simulated radio, which then holds it.
+// call code of system 1 chosen from the list of its cell, encode entry 2
+// renamed in the encode list, OK on the screen's bar, and Download to the
+// simulated radio, which then holds both.
 #include "display/support/DisplayTest.h"
 
 #include "data/image/RadioDataImage.h"
+#include "data/image/RadioImageHolder.h"
+#include "data/image/TagNames.h"
 
 #include <cstring>
 #include <memory>
@@ -11,6 +14,11 @@
 namespace {
 
 constexpr std::size_t kSystem1CallCode = 192448;
+constexpr std::size_t kEncode2TagNumber = 192704 + 16 + 4;
+// Where encode entry 2's TAG cell lies in the screen's window.
+const QPoint kEncode2Tag(75, 408);
+// The OK button's centre from the window's bottom-right corner.
+const QPoint kOkFromBottomRight(198, 29);
 
 class TwoToneSystemWalk : public DisplayTest {
 protected:
@@ -33,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(TwoToneSystemWalk, ACallCodeChosenInTheGridReachesTheRadio) {
+TEST_F(TwoToneSystemWalk, ACallCodeAndAnEncodeNameReachTheRadio) {
     const std::string saved = folder.File("radio.bin");
     WritePorts(1, StartRadioSim(
                       {"--in-clone-mode", "--image", ProgramFile("default_kpr480ua.h730"), "--save", saved}));
@@ -55,11 +63,14 @@ TEST_F(TwoToneSystemWalk, ACallCodeChosenInTheGridReachesTheRadio) {
         KeyAndWait(screen, "Down", code);
     }
     Shot("call code chosen");
-    // Tab leaves the grid for the bar (Help), Tab again reaches OK.
-    KeyAndWait(screen, "Tab", "Help focused");
-    KeyAndWait(screen, "Tab", "OK focused");
-    Shot("ok focused");
-    Key("space");
+    // Encode entry 2: Enter on its TAG cell opens the editor.
+    Click(Area(screen).topLeft() + kEncode2Tag);
+    WaitUntilIdle();
+    KeyAndWait(screen, "Return", "name editor open");
+    Type("callhq");
+    KeyAndWait(screen, "Return", "name stored");
+    Shot("encode 2 renamed");
+    Click(Area(screen).bottomRight() - kOkFromBottomRight);
     WaitUntilGone(screen);
     DownloadToRadio(main);
 
@@ -67,6 +78,16 @@ TEST_F(TwoToneSystemWalk, ACallCodeChosenInTheGridReachesTheRadio) {
     const std::string memory = ReadFile(saved);
     ASSERT_GE(memory.size(), RadioDataImage::kSize);
     EXPECT_EQ(static_cast<std::uint8_t>(memory[kSystem1CallCode]), 2) << "Enc Code-3";
+    const int tag = static_cast<std::uint8_t>(memory[kEncode2TagNumber]) |
+                    static_cast<std::uint8_t>(memory[kEncode2TagNumber + 1]) << 8;
+    EXPECT_EQ(tag, 1067);
+    ASSERT_GE(memory.size(), RadioDataImage::kSize + TagDataBuffer::kSize);
+    RadioImageHolder radio;
+    std::memcpy(radio.Image()->bytes, memory.data(), RadioDataImage::kSize);
+    std::memcpy(radio.Tags()->bytes, memory.data() + RadioDataImage::kSize, TagDataBuffer::kSize);
+    std::uint8_t name[kTagNameSize];
+    const int count = GetCustomTagText(radio.Image(), tag, name);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(name), static_cast<std::size_t>(count)), "CALLHQ  ");
 }
 
 } // namespace

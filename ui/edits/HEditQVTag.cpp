@@ -9,6 +9,10 @@ void HEditQVTag::SetFormat(const HEditFormat& format) {
 }
 
 UINT HEditQVTag::FilterChar(UINT ch) {
+    return FilterTagChar(ch);
+}
+
+UINT HEditQVTag::FilterTagChar(UINT ch) {
     const auto c = static_cast<TagChar>(ch);
     if (!g_TagCharRule || !g_TagCharRule->IsAllowed(c))
         return 0;

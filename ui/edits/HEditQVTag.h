@@ -10,6 +10,9 @@ public:
     void SetFormat(const HEditFormat& format) override;
     // The rule's Filter of a character the rule allows; 0 otherwise.
     UINT FilterChar(UINT ch) override;
+    // The same for a character typed into any other tag editor, such as a
+    // grid's cell editor.
+    static UINT FilterTagChar(UINT ch);
     // The tag of fixed length maxLength written back, then the default processing.
     void OnKillFocus(CWnd* newFocus) override;
 

@@ -99,6 +99,9 @@ long CVSFlexGrid::GetCol() const {
 void CVSFlexGrid::SetCol(long col) {
     SetProperty(18, L(col));
 }
+void CVSFlexGrid::SetRedraw(bool redraw) {
+    SetProperty(31, GridVariant(redraw));
+}
 long CVSFlexGrid::GetMouseRow() const {
     return GetProperty(33).ToLong();
 }
@@ -172,6 +175,12 @@ long CVSFlexGrid::GetSelectedRows() const {
 }
 long CVSFlexGrid::GetSelectedRow(long index) const {
     return GetProperty(168, {L(index)}).ToLong();
+}
+bool CVSFlexGrid::GetColHidden(long col) const {
+    return GetProperty(172, {L(col)}).ToBool();
+}
+void CVSFlexGrid::SetColHidden(long col, bool hidden) {
+    SetProperty(172, {L(col)}, GridVariant(hidden));
 }
 void CVSFlexGrid::ShowCell(long row, long col) {
     InvokeMethod(198, {L(row), L(col)});

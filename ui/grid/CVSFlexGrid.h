@@ -68,6 +68,7 @@ public:
     void SetRow(long row);                                           // 17
     long GetCol() const;                                             // 18
     void SetCol(long col);                                           // 18
+    void SetRedraw(bool redraw);                                     // 31
     long GetMouseRow() const;                                        // 33
     long GetMouseCol() const;                                        // 34
     void SetCellBackColor(unsigned long color);                      // 45
@@ -92,9 +93,11 @@ public:
                         const GridVariant& row2 = {}, const GridVariant& col2 = {}) const;
     void SetCell(long setting, const GridVariant& row1, const GridVariant& col1, const GridVariant& row2,
                  const GridVariant& col2, const GridVariant& value);
-    long GetSelectedRows() const;          // 167
-    long GetSelectedRow(long index) const; // 168
-    void ShowCell(long row, long col);     // 198
+    long GetSelectedRows() const;             // 167
+    long GetSelectedRow(long index) const;    // 168
+    bool GetColHidden(long col) const;        // 172
+    void SetColHidden(long col, bool hidden); // 172
+    void ShowCell(long row, long col);        // 198
     // The open cell editor's window (200); null when no cell is being edited.
     HWND GetEditWindow() const;
 

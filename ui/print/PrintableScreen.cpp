@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kColHiddenDispid = 172;
-
 std::string& CheckedText() {
     static std::string text = PrintTexts().enableText;
     return text;
@@ -30,10 +28,6 @@ std::string& CheckedText() {
 std::string& UncheckedText() {
     static std::string text = PrintTexts().disableText;
     return text;
-}
-
-bool IsColumnHidden(CVSFlexGrid* grid, long column) {
-    return grid->GetProperty(kColHiddenDispid, {GridVariant(column)}).ToBool();
 }
 
 bool IsDropDownList(CWnd* control) {
@@ -131,9 +125,14 @@ void PrintableScreen::BuildControlTableHtml(std::string& out, RadioDataImage* im
         out += BuildTitleParagraph(this);
         return;
     }
-    const int variant = image ? GetRadioVariant(image) : 0;
     HtmlTag tableTag(&out, "table", "width=\"100%\"");
     BuildCaptionHtml(out, image, columns);
+    BuildControlRowsHtml(out, image, columns, table);
+}
+
+void PrintableScreen::BuildControlRowsHtml(std::string& out, RadioDataImage* image, int columns,
+                                           const RestrictionEntry* table) {
+    const int variant = image ? GetRadioVariant(image) : 0;
     ControlTableRow state;
     for (const RestrictionEntry* entry = table; entry && entry->controlId != kRestrictionEndId; ++entry) {
         if (!IsControlPrintable(variant, *entry, restriction.get()) || IsHiddenInPrint(entry->controlId))
@@ -212,7 +211,7 @@ void PrintableScreen::BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) {
     for (long row = 0; row < fixedRows; ++row) {
         HtmlTag tr(&out, "tr");
         for (long col = 0; col < cols; ++col) {
-            if (IsColumnHidden(grid, col))
+            if (grid->GetColHidden(col))
                 continue;
             HtmlTag th = HtmlTag::Borderless(&out, "th");
             out.append(grid->GetTextMatrix(row, col));
@@ -225,7 +224,7 @@ void PrintableScreen::BuildGridRowHtml(std::string& out, CVSFlexGrid* grid, long
     const long cols = grid->GetCols();
     HtmlTag tr(&out, "tr");
     for (long col = 0; col < cols; ++col) {
-        if (IsColumnHidden(grid, col))
+        if (grid->GetColHidden(col))
             continue;
         HtmlTag td(&out, "td");
         const std::string text = grid->GetTextMatrix(row, col);

@@ -47,6 +47,9 @@ public:
     // per setting; see the source for the layout.
     virtual void BuildControlTableHtml(std::string& out, RadioDataImage* image, int columns,
                                        const RestrictionEntry* table);
+    // The same rows alone, for a screen that puts them into a table of its own.
+    void BuildControlRowsHtml(std::string& out, RadioDataImage* image, int columns,
+                              const RestrictionEntry* table);
     // The screen window's title as the table's header row.
     virtual void BuildCaptionHtml(std::string& out, RadioDataImage* image, int columns);
     // The printed text of one control.

@@ -1,0 +1,56 @@
+#pragma once
+// The decode list of the 2-Tone System screen: the first eight 2-tone
+// decode entries with their names, two tones, call display, AF mute, decode
+// LED and alert, and a Play cell that previews the alert beep. Its rows are
+// dragged onto the system list's decode members.
+#include "signalling/TwoToneListView.h"
+
+#include <memory>
+
+class CPhrase;
+
+class C2ToneSystemView3 : public TwoToneListView {
+    HS_DECLARE_DYNCREATE(C2ToneSystemView3)
+
+public:
+    enum { IDD = 169 };
+    static constexpr int kGridId = 1015;
+    static constexpr int kColumns = 12;
+    static constexpr long kCallDisplayColumn = 4;
+    static constexpr long kAfMuteColumn = 5;
+    static constexpr long kLedModeColumn = 6;
+    static constexpr long kLedColorColumn = 7;
+    static constexpr long kAlertModeColumn = 8;
+    static constexpr long kAlertRepeatColumn = 9;
+    static constexpr long kAlertBeepColumn = 10;
+    static constexpr long kPlayColumn = 11;
+    // Entry n names itself in custom tag 1082 + n unless it points elsewhere.
+    static constexpr int kFirstDefaultTag = 1082;
+
+    // The floating screen makes the view without an image; it takes the
+    // screen's at its initial update. Print and Auto Grid Width give one.
+    C2ToneSystemView3();
+    explicit C2ToneSystemView3(RadioDataImage* image);
+    ~C2ToneSystemView3() override;
+
+    std::string& HtmlCache() override;
+    bool HtmlCacheValid() override;
+    void OnInitialUpdate() override;
+
+    // Plays the alert beep of the row's entry from its sample file.
+    void PlayToneSample(long gridRow);
+
+protected:
+    int GetColumnValue(int record, long column) override;
+    void SetColumnValue(int record, long column, int value) override;
+    std::string FormatCellText(long gridRow, long column) override;
+    int SelectNextOption(long gridRow, long column, bool linked) override;
+    bool CanEditCell(long gridRow, long column) override;
+    void RunPassAction(long gridRow, long column) override;
+
+private:
+    std::string LedModeText(long gridRow);
+    std::string LedColorText(long gridRow);
+
+    std::unique_ptr<CPhrase> m_player;
+};

@@ -1,0 +1,383 @@
+#include "signalling/fivetone/C5ToneTableDlg.h"
+
+#include "data/radio/RadioVariantRules.h"
+#include "data/signalling/FiveToneTable.h"
+#include "data/signalling/ToneTimerTables.h"
+#include "platform/win/frames/FrameDefs.h"
+#include "platform/win/menus/Accelerators.h"
+#include "platform/win/menus/CMenu.h"
+#include "platform/win/messages/WinMessages.h"
+#include "share/language/LanguageTable.h"
+#include "share/language/Translation.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/grid/GridScreenCommands.h"
+#include "ui/language/ScreenFont.h"
+#include "ui/language/WindowTranslation.h"
+#include "ui/menus/RuntimeMenus.h"
+#include "ui/panes/WindowPlacement.h"
+#include "ui/print/PagedGridHtml.h"
+#include "ui/print/PrintHost.h"
+
+#include <cstdlib>
+
+namespace {
+
+using Dlg = C5ToneTableDlg;
+
+constexpr int kGridId = kGridScreenGridId;
+constexpr UINT kAcceleratorTable = 161;
+constexpr long kRows = 1 + kFiveToneValueRows;
+constexpr long kCols = 1 + kFiveToneFormats;
+constexpr long kHiddenFormatColumn = 13; // TP40: never shown
+
+constexpr int kFontSizeProperty = 2;
+constexpr int kMergeCellsProperty = 62;
+constexpr int kEditMaxLengthProperty = 116;
+constexpr int kColAlignmentProperty = 119;
+constexpr int kFixedAlignmentProperty = 138;
+constexpr int kRowHeightMinProperty = 173;
+constexpr long kCellBackColor = 6;
+constexpr long kCellForeColor = 7;
+constexpr long kCenterCenter = 4;
+constexpr long kMergeFixedOnly = 5;
+constexpr long kRowHeightMin = 300;
+constexpr int kTitleWidth = 1440;
+constexpr int kFormatWidth = 720;
+constexpr GridColor kReadOnlyBack = RgbColor(224, 255, 255);
+constexpr GridColor kOverlapText = RgbColor(255, 0, 0);
+constexpr GridColor kNormalText = RgbColor(0, 0, 0);
+constexpr UINT kBandMessage = 61205;
+
+const char* const kFormatTitles[kCols] = {"No.",    "ZVEI1", "ZVEI2", "ZVEI3", "PZVEI", "DZVEI",
+                                          "PDZVEI", "CCIR1", "CCIR2", "PCCIR", "EEA",   "EIA",
+                                          "NATEL",  "TP40",  "USER1", "USER2"};
+const char* const kRowTitles[kFiveToneValueRows] = {
+    "0",          "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F", "Tone Prd(ms)",
+    "Gap Prd(ms)"};
+
+// The restriction code of a format column at the normal service level:
+// the standard formats keep their tones and let only the periods change.
+int ColumnCode(long column) {
+    return column <= kHiddenFormatColumn ? 2 : 0;
+}
+
+GridVariant N(long value) {
+    return GridVariant(value);
+}
+
+int Format(long column) {
+    return static_cast<int>(column) - 1;
+}
+
+int ValueRow(long row) {
+    return static_cast<int>(row) - 1;
+}
+
+} // namespace
+
+C5ToneTableDlg::C5ToneTableDlg(RadioDataImage* image, CWnd* parent)
+    : CDialog(IDD, parent), ClassHtmlCache<C5ToneTableDlg>(IDD, nullptr), m_image(image) {
+    ON_EVENT(kGridId, kGridEventStartEdit, &C5ToneTableDlg::OnStartEdit);
+    ON_EVENT(kGridId, kGridEventKeyPressEdit, &C5ToneTableDlg::OnKeyPressEdit);
+    ON_EVENT(kGridId, kGridEventAfterEdit, &C5ToneTableDlg::OnAfterEdit);
+    ON_EVENT(kGridId, kGridEventDblClick, &C5ToneTableDlg::OnDblClick);
+    ON_COMMAND(ID_EDIT_COPY, &C5ToneTableDlg::OnEditCopy);
+    ON_COMMAND(ID_EDIT_PASTE, &C5ToneTableDlg::OnEditPaste);
+    ON_COMMAND(kAutoGridWidthCommand, &C5ToneTableDlg::OnAutoGridWidth);
+    ON_WM_CONTEXTMENU(&C5ToneTableDlg::OnContextMenu);
+    ON_WM_INITMENU(&C5ToneTableDlg::OnInitMenu);
+    ON_WM_HELPINFO(&C5ToneTableDlg::OnHelpInfo);
+    ON_BN_CLICKED(kHelpButtonId, &C5ToneTableDlg::OnHelpButton);
+    ON_BN_CLICKED(kCancelButton, &C5ToneTableDlg::OnCancelButton);
+    ON_WM_DESTROY(&C5ToneTableDlg::OnDestroy);
+    ON_WM_SIZE(&C5ToneTableDlg::OnSize);
+    ON_WM_GETMINMAXINFO(&C5ToneTableDlg::OnGetMinMaxInfo);
+}
+
+C5ToneTableDlg::~C5ToneTableDlg() = default;
+
+BOOL C5ToneTableDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_accelerators = LoadAccelerators(kAcceleratorTable);
+    if (CMenu* bar = GetMenu())
+        BuildMenuByKind(kMenuGridDialogBar, bar);
+    m_grid.SubclassDlgItem(kGridId, this);
+    m_grid.SetProperty(kFontSizeProperty, GridVariant(8.25f * GetFontSizeRate()));
+    m_grid.SetCols(kCols);
+    m_grid.SetRows(kRows);
+    m_grid.SetFixedRows(1);
+    m_grid.SetFixedCols(1);
+    SetUpHeaders();
+    InitDialogControls(this, 0, IDD);
+    ApplyScreenFontToGrid(&m_grid);
+
+    // The template's size is the smallest the window may become.
+    GetWindowRect(&m_minimumSize);
+    m_layout.Start(*this);
+    CRect rect = m_minimumSize;
+    RestoreWindowPlacement(&rect, kProfileSection, kPlacementPosition | kPlacementSize, m_minimumSize.Width(),
+                           m_minimumSize.Height());
+    MoveWindow(&rect);
+    m_layout.Follow(*this);
+    SetUpGrid();
+    LoadGrid();
+    return TRUE;
+}
+
+void C5ToneTableDlg::SetUpHeaders() {
+    OptionTable titles;
+    for (const char* title : kFormatTitles)
+        titles.push_back(OptionItem{0, "", title});
+    for (const char* title : kRowTitles)
+        titles.push_back(OptionItem{0, "", title});
+    titles.push_back(OptionItem{kOptionEnd, "", ""});
+    SaveOptionBaseTexts(titles.data());
+    TranslateOptionTable(MakeRid(0, IDD, kGridId), titles.data());
+    for (long column = 0; column < kCols; ++column)
+        m_grid.SetTextMatrix(0, column, titles[static_cast<std::size_t>(column)].label);
+    for (long row = 1; row < kRows; ++row)
+        m_grid.SetTextMatrix(row, 0, titles[static_cast<std::size_t>(kCols + row - 1)].label);
+
+    // The period titles also have a table of their own.
+    static OptionTable periods{{0, "", "Tone Prd(ms)"}, {1, "", "Gap Prd(ms)"}, {kOptionEnd, "", ""}};
+    SaveOptionBaseTexts(periods.data());
+    TranslateOptionTable(MakeRid(0, IDD, 3901), periods.data());
+    m_grid.SetTextMatrix(kPeriodGridRow, 0, periods[0].label);
+    m_grid.SetTextMatrix(kGapGridRow, 0, periods[1].label);
+}
+
+void C5ToneTableDlg::SetUpGrid() {
+    m_grid.SetRedraw(false);
+    GridColumnWidth widths[kCols + 1];
+    for (long column = 0; column < kCols; ++column) {
+        m_grid.SetProperty(kColAlignmentProperty, {N(column)}, N(kCenterCenter));
+        m_grid.SetProperty(kFixedAlignmentProperty, {N(column)}, N(kCenterCenter));
+        widths[column] = {0, column == 0 ? kTitleWidth : kFormatWidth};
+    }
+    m_grid.SetProperty(kMergeCellsProperty, N(kMergeFixedOnly));
+    m_grid.SetProperty(kRowHeightMinProperty, N(kRowHeightMin));
+    LoadGridWidths(&m_grid, kProfileSection, widths);
+    m_grid.SetColHidden(kHiddenFormatColumn, true);
+    m_grid.SetRedraw(true);
+}
+
+void C5ToneTableDlg::LoadGrid() {
+    m_grid.SetRedraw(false);
+    for (long row = 1; row < kRows; ++row) {
+        for (long column = 1; column < kCols; ++column) {
+            ShowCell(row, column);
+            if (!IsCellEditable(row, column))
+                m_grid.SetCell(kCellBackColor, N(row), N(column), N(row), N(column),
+                               GridVariant::FromColor(kReadOnlyBack));
+        }
+    }
+    m_grid.SetRedraw(true);
+}
+
+void C5ToneTableDlg::ShowCell(long row, long column) {
+    m_grid.SetTextMatrix(row, column,
+                         std::to_string(GetFiveToneValue(*m_image, Format(column), ValueRow(row))));
+}
+
+bool C5ToneTableDlg::IsCellEditable(long row, long column) const {
+    if (row < 1 || row >= kRows || column < 1 || column >= kCols)
+        return false;
+    switch (ColumnCode(column)) {
+    case 1:
+    case 3:
+    case 4:
+        return false;
+    case 2:
+        return row == kPeriodGridRow || row == kGapGridRow;
+    default:
+        return true;
+    }
+}
+
+void C5ToneTableDlg::CommitCellText(long row, long column, const std::string& text) {
+    SetFiveToneValue(*m_image, Format(column), ValueRow(row), text);
+    ShowCell(row, column);
+    if (row != kPeriodGridRow)
+        return;
+    const int period = GetFiveToneValue(*m_image, Format(column), ValueRow(row));
+    SetFiveToneValue(*m_image, Format(column), ValueRow(kGapGridRow),
+                     std::to_string(GapForTonePeriod(period)));
+    ShowCell(kGapGridRow, column);
+}
+
+bool C5ToneTableDlg::PasteCellText(long row, long column, const std::string& text) {
+    if (!IsCellEditable(row, column) || !IsWholeDecimalInteger(text))
+        return false;
+    m_grid.SetTextMatrix(row, column, text);
+    CommitCellText(row, column, text);
+    return true;
+}
+
+bool C5ToneTableDlg::CheckDecodeBands() {
+    bool clear = true;
+    for (const int format : {kFiveToneUser1, kFiveToneUser2}) {
+        const long column = format + 1;
+        m_grid.SetCell(kCellForeColor, N(1), N(column), N(kFiveToneDigits), N(column),
+                       GridVariant::FromColor(kNormalText));
+        double tones[kFiveToneDigits] = {};
+        for (int digit = 0; digit < kFiveToneDigits; ++digit)
+            tones[digit] = std::strtod(m_grid.GetTextMatrix(digit + 1, column).c_str(), nullptr);
+        const std::uint16_t overlapping =
+            FindOverlappingBands(tones, GetFiveToneDecodePrecision(*m_image, format));
+        for (int digit = 0; digit < kFiveToneDigits; ++digit)
+            if (overlapping & (1u << digit))
+                m_grid.SetCell(kCellForeColor, N(digit + 1), N(column), N(digit + 1), N(column),
+                               GridVariant::FromColor(kOverlapText));
+        clear = clear && overlapping == 0;
+    }
+    return clear;
+}
+
+// Only what the user can change is stored again: a read-only tone keeps
+// its stored fraction of a hertz and the hidden format is left alone.
+void C5ToneTableDlg::SaveEditableCells() {
+    m_grid.SetRedraw(false);
+    for (long row = 1; row < kRows; ++row)
+        for (long column = 1; column < kCols; ++column)
+            if (column != kHiddenFormatColumn && IsCellEditable(row, column))
+                SetFiveToneValue(*m_image, Format(column), ValueRow(row), m_grid.GetTextMatrix(row, column));
+    m_grid.SetRedraw(true);
+}
+
+void C5ToneTableDlg::OnOK() {
+    if (!CheckDecodeBands()) {
+        MessageBox(LoadTranslatedString(kBandMessage), "", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    SaveEditableCells();
+    CalcFiveToneTimerTable(m_image);
+    CDialog::OnOK();
+}
+
+// ---- keys and editing ------------------------------------------------------------
+
+bool C5ToneTableDlg::IsGridFocused() {
+    CWnd* focus = GetFocus();
+    return focus && focus->GetSafeHwnd() == m_grid.GetSafeHwnd();
+}
+
+BOOL C5ToneTableDlg::PreTranslateMessage(MSG* msg) {
+    if (m_accelerators && TranslateAccelerator(GetSafeHwnd(), m_accelerators, msg))
+        return TRUE;
+    if (IsGridFocused() && msg->message == WM_KEYDOWN &&
+        (msg->wParam == VK_SPACE || msg->wParam == VK_RETURN)) {
+        m_grid.EditCell();
+        return TRUE;
+    }
+    return CDialog::PreTranslateMessage(msg);
+}
+
+void C5ToneTableDlg::OnDblClick() {
+    if (m_grid.GetMouseRow() >= 1)
+        m_grid.EditCell();
+}
+
+void C5ToneTableDlg::OnStartEdit(long row, long column, BOOL* cancel) {
+    if (!IsCellEditable(row, column)) {
+        *cancel = TRUE;
+        return;
+    }
+    const long limit = row == kPeriodGridRow ? 3 : row == kGapGridRow ? 4 : 5;
+    m_grid.SetProperty(kEditMaxLengthProperty, N(limit));
+    m_grid.SetEditSelStart(0);
+    m_grid.SetEditSelLength(5);
+}
+
+void C5ToneTableDlg::OnKeyPressEdit(long, long, short* key) {
+    if (*key == VK_BACK || *key == VK_RETURN || *key == VK_ESCAPE)
+        return;
+    if (*key < '0' || *key > '9')
+        *key = 0;
+}
+
+void C5ToneTableDlg::OnAfterEdit(long row, long column) {
+    if (IsCellEditable(row, column))
+        CommitCellText(row, column, m_grid.GetTextMatrix(row, column));
+}
+
+// ---- clipboard, menus, help, size ---------------------------------------------------
+
+void C5ToneTableDlg::OnEditCopy() {
+    if (IsGridFocused())
+        CopyTextToClipboard(this, m_grid.GetTextMatrix(m_grid.GetRow(), m_grid.GetCol()));
+    else
+        CopyGridSelectionToClipboard(&m_grid);
+}
+
+void C5ToneTableDlg::OnEditPaste() {
+    if (IsGridFocused())
+        PasteCellText(m_grid.GetRow(), m_grid.GetCol(), PasteTextFromClipboard(this));
+}
+
+void C5ToneTableDlg::OnAutoGridWidth() {
+    OnViewAutoGridWidth(this);
+}
+
+void C5ToneTableDlg::OnContextMenu(CWnd* window, CPoint point) {
+    OnGridContextMenu(this, window, point);
+}
+
+// No row copy here: the Edit menu holds Copy and Paste of a cell only.
+void C5ToneTableDlg::OnInitMenu(CMenu* menu) {
+    if (!menu)
+        return;
+    CMenu* bar = GetMenu();
+    CMenu* edit = bar && bar->m_hMenu == menu->m_hMenu ? menu->GetSubMenu(0) : menu;
+    g_RowCopyMode = 0;
+    BuildMenuByKind(kMenuGridDialogEdit, edit);
+    DrawMenuBar();
+}
+
+// The grid is transposed: its rows, not its columns, have the topics.
+BOOL C5ToneTableDlg::OnHelpInfo(HELPINFO*) {
+    CWnd* focus = GetFocus();
+    const int screenKey = MakeRid(0, IDD, 0);
+    int key = screenKey;
+    if (focus && (focus->GetSafeHwnd() == m_grid.GetSafeHwnd() || m_grid.IsChild(focus)))
+        key = MakeRid(static_cast<int>(m_grid.GetRow()), IDD, kGridId);
+    else if (focus)
+        key = MakeRid(0, IDD, focus->GetDlgCtrlID());
+    ShowHelpTopicOr(key, screenKey, this);
+    return TRUE;
+}
+
+void C5ToneTableDlg::OnHelpButton() {
+    ShowControlHelp(this, IDD, 0);
+}
+
+void C5ToneTableDlg::OnDestroy() {
+    if (!m_grid.GetSafeHwnd())
+        return;
+    SaveWindowPlacement(kProfileSection, this, kPlacementPosition | kPlacementSize);
+    SaveGridWidths(&m_grid, kProfileSection);
+}
+
+void C5ToneTableDlg::OnGetMinMaxInfo(MINMAXINFO* info) {
+    if (!IsWindowVisible())
+        return;
+    info->ptMinTrackSize.x = m_minimumSize.Width();
+    info->ptMinTrackSize.y = m_minimumSize.Height();
+}
+
+void C5ToneTableDlg::OnSize(UINT, int, int) {
+    if (m_grid.GetSafeHwnd() && IsWindowVisible())
+        m_layout.Follow(*this);
+    Invalidate();
+}
+
+// ---- off-screen jobs ----------------------------------------------------------------
+
+void C5ToneTableDlg::GetHtml(std::string& out, RadioDataImage*, bool* more, bool createWindow) {
+    AppendPagedGridHtml(*this, m_grid, out, more, createWindow);
+}
+
+void C5ToneTableDlg::AutoFitColumns() {
+    CreateScreenWindow(this);
+    if (m_grid.GetSafeHwnd())
+        FitAndSaveColumnWidths(&m_grid, kProfileSection);
+}
