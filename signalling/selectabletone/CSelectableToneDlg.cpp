@@ -29,7 +29,6 @@ constexpr UINT kAcceleratorTable = 161;
 constexpr const char* kWidthSection = "SelectableTone0";
 constexpr long kRows = Dlg::kFixedRows + kSelectableToneEntries;
 
-constexpr int kRedrawProperty = 31;
 constexpr int kMergeCellsProperty = 62;
 constexpr int kEditMaxLengthProperty = 116;
 constexpr int kColAlignmentProperty = 119;
@@ -129,7 +128,7 @@ void CSelectableToneDlg::SetupHeaders() {
 }
 
 void CSelectableToneDlg::SetupGrid() {
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     GridColumnWidth widths[kSelectableToneColumns + 1];
     for (int column = 0; column < kSelectableToneColumns; ++column) {
         m_grid.SetProperty(kFixedAlignmentProperty, {N(column)}, N(kCenterCenter));
@@ -140,16 +139,16 @@ void CSelectableToneDlg::SetupGrid() {
         m_grid.SetProperty(kMergeRowProperty, {N(row)}, GridVariant(true));
     m_grid.SetProperty(kMergeCellsProperty, N(kMergeFixedOnly));
     LoadGridWidths(&m_grid, kWidthSection, widths);
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
 }
 
 void CSelectableToneDlg::LoadGrid() {
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     for (long row = kFixedRows; row < kRows; ++row)
         for (int column = 1; column < kSelectableToneColumns; ++column)
             m_grid.SetTextMatrix(row, column, FormatCell(column, EntryOf(row)));
     m_grid.SetRow(kFixedRows);
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
 }
 
 std::string CSelectableToneDlg::FormatCell(int column, int entry) const {
@@ -185,11 +184,11 @@ void CSelectableToneDlg::RewriteToneCells(long row, long column, bool withEncode
 }
 
 void CSelectableToneDlg::SaveAllCells() {
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     for (long row = kFixedRows; row < kRows; ++row)
         for (long column = 1; column < kSelectableToneColumns; ++column)
             StoreCell(row, column, false);
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
 }
 
 void CSelectableToneDlg::OnOK() {
@@ -260,7 +259,7 @@ bool CSelectableToneDlg::RunColumnAction(int entry, long row, int column, int ac
 bool CSelectableToneDlg::SelectNextOption(int column) {
     if (!IsSelectableToneColumn(column))
         return false;
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetRedraw(false);
     for (long i = 0; i < m_grid.GetSelectedRows(); ++i) {
         const long row = m_grid.GetSelectedRow(i);
         if (row < kFixedRows)
@@ -268,7 +267,7 @@ bool CSelectableToneDlg::SelectNextOption(int column) {
         StepSelectableToneType(m_image, column, EntryOf(row), m_grid.GetTextMatrix(row, column));
         RewriteToneCells(row, column, true);
     }
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    m_grid.SetRedraw(true);
     return true;
 }
 

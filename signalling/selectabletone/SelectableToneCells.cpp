@@ -189,7 +189,9 @@ short FilterToneKey(int column, short key, const std::string& editText, int care
         const std::string_view allowed = IsSelectableToneDecodeColumn(column)
                                              ? std::string_view("01234567NIB")
                                              : std::string_view("01234567NI");
-        if (editText.size() - static_cast<std::size_t>(std::max(selected, 0)) >= kDcsTextLimit)
+        const std::size_t unselected =
+            editText.size() - std::min(editText.size(), static_cast<std::size_t>(std::max(selected, 0)));
+        if (unselected >= kDcsTextLimit)
             return 0;
         if (allowed.find(c) == std::string_view::npos)
             return 0;
