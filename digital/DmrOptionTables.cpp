@@ -184,6 +184,42 @@ OptionTable& DmrRxGroupNumberOptions() {
     return table;
 }
 
+OptionTable& DmrDisableNumberOptions() {
+    static OptionTable table = [] {
+        OptionTable rows = Series(1, 511, Decimal);
+        rows.insert(rows.begin(), {65535, "Disable", ""});
+        return rows;
+    }();
+    return table;
+}
+
+OptionTable& DmrSilentModeOptions() {
+    static OptionTable table =
+        MakeOptionTable({{0, "Disable"}, {1, "Normal"}, {2, "Silent"}, {3, "Silent w/Voice"}});
+    return table;
+}
+
+OptionTable& DmrNormalVoiceOptions() {
+    static OptionTable table = MakeOptionTable({{0, "Normal"}, {2, "Normal w/Voice"}});
+    return table;
+}
+
+OptionTable& DmrChannelScopeOptions() {
+    static OptionTable table = MakeOptionTable({{0, "CH Common"}, {1, "CH Individual"}});
+    return table;
+}
+
+OptionTable& DmrPrivacyStandardOptions() {
+    static OptionTable table = MakeOptionTable({{1, "Brennic"}, {0, "DMR Standard"}});
+    return table;
+}
+
+OptionTable& DmrEncryptionModeOptions() {
+    static OptionTable table =
+        MakeOptionTable({{1, "Simplex Only Encryption"}, {0, "Repeater Capable Encryption"}});
+    return table;
+}
+
 void TranslateDmrContactCallTypeOptions() {
     OptionItem* rows = DmrContactCallTypeOptions().data();
     SaveOptionBaseTexts(rows);

@@ -49,6 +49,17 @@ OptionTable& DmrCurrentKeyOptions();
 OptionTable& DmrContactCallTypeOptions();
 OptionTable& DmrContactToneOptions();
 OptionTable& DmrRxGroupNumberOptions();
+// The DMR value lists that no screen shows: the radio's disable number,
+// silent and normal voice modes, channel scope, privacy standard and
+// encryption mode, kept with the other DMR tables.
+OptionTable& DmrDisableNumberOptions();
+OptionTable& DmrSilentModeOptions();
+OptionTable& DmrNormalVoiceOptions();
+OptionTable& DmrChannelScopeOptions();
+OptionTable& DmrPrivacyStandardOptions();
+// The two values of bit 0 of the encryption mode byte (242603).
+OptionTable& DmrEncryptionModeOptions();
+
 // The TX ID Type labels in the display language, under the contact grid's
 // key (0, 651, 3301); the English texts stay the base texts.
 void TranslateDmrContactCallTypeOptions();

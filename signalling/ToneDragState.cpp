@@ -37,15 +37,31 @@ void FillDragNumbers(CVSFlexGrid* grid, std::uint8_t* numbers, int count) {
     }
 }
 
-void StartTwoToneDrag(CVSFlexGrid* grid, int gridId) {
-    TwoToneDragState& drag = GetTwoToneDragState();
-    drag = TwoToneDragState{};
+namespace {
+
+// The encode and decode grids fill the state; any other grid empties it.
+template <class State> void StartDrag(State& drag, CVSFlexGrid* grid, int gridId) {
+    drag = State{};
     if (gridId != kEncodeGridId && gridId != kDecodeGridId)
         return;
     drag.state = gridId == kEncodeGridId ? kToneDragEncodeRows : kToneDragDecodeRows;
     FillDragNumbers(grid, drag.numbers, static_cast<int>(sizeof drag.numbers));
 }
 
+} // namespace
+
+void StartTwoToneDrag(CVSFlexGrid* grid, int gridId) {
+    StartDrag(GetTwoToneDragState(), grid, gridId);
+}
+
 void EndTwoToneDrag() {
     GetTwoToneDragState().state = kToneDragNone;
+}
+
+void StartFiveToneDrag(CVSFlexGrid* grid, int gridId) {
+    StartDrag(GetFiveToneDragState(), grid, gridId);
+}
+
+void EndFiveToneDrag() {
+    GetFiveToneDragState().state = kToneDragNone;
 }

@@ -36,6 +36,9 @@ FiveToneDragState& GetFiveToneDragState();
 void StartTwoToneDrag(CVSFlexGrid* grid, int gridId);
 // A drag ends on any 2-tone list.
 void EndTwoToneDrag();
+// The same for the 5-tone lists.
+void StartFiveToneDrag(CVSFlexGrid* grid, int gridId);
+void EndFiveToneDrag();
 
 // The numbers of the grid's selected data rows (column 0) into numbers:
 // count entries, 0xFF where a row is not dragged or shows no number.

@@ -25,6 +25,7 @@
 #include "ui/print/PrintHost.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -294,7 +295,10 @@ std::string ToneListView::FormatCellText(long gridRow, long column) {
 }
 
 std::string ToneListView::FormatOptionCell(long gridRow, long column, int value) {
-    const OptionItem* options = Column(column).options;
+    return FormatOptionCell(gridRow, column, value, Column(column).options);
+}
+
+std::string ToneListView::FormatOptionCell(long gridRow, long column, int value, const OptionItem* options) {
     if (FindOptionRowByKey(options, value) >= 0)
         return GetOptionLabel(options, value);
     const std::pair<long, long> cell{gridRow, column};
@@ -466,11 +470,15 @@ void ToneListView::OnGridEditSetup(long row, long column, BOOL* cancel) {
         return;
     case kToneColumnList:
         m_grid.SetCellBackColor(kListCellColor);
-        SetGridColumnComboList(desc.options, &m_grid);
+        SetEditList(row, column);
         return;
     default:
         *cancel = TRUE;
     }
+}
+
+void ToneListView::SetEditList(long, long column) {
+    SetGridColumnComboList(Column(column).options, &m_grid);
 }
 
 void ToneListView::OnGridEditKeyPress(long, long column, short* key) {
@@ -652,10 +660,16 @@ bool ToneListView::PasteRowCells(long gridRow, const std::string& line) {
     if (static_cast<long>(fields.size()) != m_layout.columns)
         return false;
     m_pastingRow = true;
-    for (long column = 0; column < m_layout.columns; ++column)
+    for (long column : RowPasteOrder())
         PasteCellText(column, gridRow, fields[static_cast<std::size_t>(column)]);
     m_pastingRow = false;
     return true;
+}
+
+std::vector<long> ToneListView::RowPasteOrder() const {
+    std::vector<long> order(static_cast<std::size_t>(m_layout.columns));
+    std::iota(order.begin(), order.end(), 0L);
+    return order;
 }
 
 // ---- menus, size and width -------------------------------------------------------------------
@@ -763,8 +777,9 @@ void ToneListView::BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) {
     for (int column = 0; column < columns; ++column)
         hidden[static_cast<std::size_t>(column)] = grid->GetColHidden(column);
     TakeOutHiddenColumns(spans, rows, columns, hidden);
-    // A list without a caption prints its title row as the header's first row.
-    for (int row = m_layout.caption ? 1 : 0; row < rows; ++row) {
+    // A list without a caption, or one that asks for it, prints its title
+    // row as the header's first row.
+    for (int row = m_layout.caption && !PrintsTitleRow() ? 1 : 0; row < rows; ++row) {
         HtmlTag tr(&out, "tr");
         for (int column = 0; column < columns; ++column) {
             const ToneHeaderSpan& span = spans[static_cast<std::size_t>(row * columns + column)];

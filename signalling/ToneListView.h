@@ -174,6 +174,14 @@ protected:
     // The key of a cell text in an option column; false when the text names
     // none. By default the row of the column's table with that label.
     virtual bool FindCellKey(long gridRow, long column, const std::string& text, int* key);
+    // The drop-down list of a list column's editor: by default the labels of
+    // the column's table.
+    virtual void SetEditList(long gridRow, long column);
+    // The order in which a pasted row's fields are stored: by default the
+    // column order.
+    virtual std::vector<long> RowPasteOrder() const;
+    // Whether the print's header starts with the title row.
+    virtual bool PrintsTitleRow() const { return false; }
     // Whether the list's selected rows can be dragged from column 0.
     virtual bool IsDragSource() const { return false; }
     // Drag start and end on this list's grid.
@@ -185,6 +193,8 @@ protected:
     // The option label of the value; an empty text for a value without a
     // row, remembered so that the cell shows empty after every load.
     std::string FormatOptionCell(long gridRow, long column, int value);
+    // The same with a table of the row's own.
+    std::string FormatOptionCell(long gridRow, long column, int value, const OptionItem* options);
     // The cell's text and, in a check column, its picture.
     void WriteCell(long gridRow, long column);
     void SetCheckPicture(long gridRow, long column);
@@ -193,6 +203,7 @@ protected:
     int Record(long gridRow) const { return static_cast<int>(gridRow) - m_layout.fixedRows; }
     bool IsDataRow(long gridRow) const;
     bool GridHasFocus();
+    void MarkCheckColumnsForPrint();
 
     CVSFlexGrid m_grid;
     GridCellPainter m_painter;
@@ -207,7 +218,6 @@ private:
     void PasteRows();
     bool PasteRowCells(long gridRow, const std::string& line);
     bool HandleGridKey(MSG* msg);
-    void MarkCheckColumnsForPrint();
     void ShowCellHelp();
     void MeasureGridMargins();
 

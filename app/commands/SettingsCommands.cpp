@@ -35,6 +35,7 @@ constexpr SettingsCommandRow kSettingsCommands[] = {
     // Digital
     {32938, kTags, kRefresh},   // DMR Common
     {32939, kTags, kRefresh},   // Contact List
+    {32945, kTags, kRefresh},   // Text Message
     // Signaling: the panes show the change at their next refresh
     {32845, kTags, kNoRefresh}, // DTMF Dialing
     {32846, kTags, kNoRefresh}, // DTMF ANI

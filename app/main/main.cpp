@@ -15,6 +15,7 @@
 #include "digital/CDmrCommonDlg.h"
 #include "digital/contacts/CContactListView.h"
 #include "digital/contacts/CRxGroupListView.h"
+#include "digital/messages/CTextMessageDlg.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CSDL1200ANISettingDlg.h"
 #include "groups/CZoneInfoDlg.h"
@@ -59,6 +60,8 @@
 #include "signalling/fivetone/C5ToneStatusDlg.h"
 #include "signalling/fivetone/C5ToneTableDlg.h"
 #include "signalling/fivetone/FiveToneCommonOptionTables.h"
+#include "signalling/fivetonesystem/C5ToneSystemView1.h"
+#include "signalling/fivetonesystem/FiveToneSystemOptionTables.h"
 #include "signalling/sdl1200/CSDL1200SysDlg.h"
 #include "signalling/selectabletone/CSelectableToneDlg.h"
 #include "ui/floating/C5ToneSystemView4.h"
@@ -141,6 +144,9 @@ void RegisterSettingsDialogs() {
     RegisterSettingsDialog(32854, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CSelectableToneDlg>(copy, parent));
     });
+    RegisterSettingsDialog(32852, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(MakeFloatingScreen(kFiveToneSystemScreen, copy, parent));
+    });
     RegisterSettingsDialog(32850, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<C5ToneCommonDlg>(copy, parent));
     });
@@ -183,6 +189,9 @@ void RegisterSettingsDialogs() {
                            [](RadioDataImage* copy, CWnd* parent) -> std::unique_ptr<CDialog> {
                                return MakeFloatingScreen(kContactListScreen, copy, parent);
                            });
+    RegisterSettingsDialog(32945, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CTextMessageDlg>(copy, parent));
+    });
     RegisterSettingsDialog(kGroupAllocationCommand, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CZoneAllocationDlg>(copy, parent));
     });
@@ -235,6 +244,9 @@ void RegisterPrintScreens() {
     });
     RegisterPrintScreen(PrintListScreen::TwoToneSystem1, [](RadioDataImage* image) -> PrintableScreen* {
         return new C2ToneSystemView1(image);
+    });
+    RegisterPrintScreen(PrintListScreen::FiveToneSystem1, [](RadioDataImage* image) -> PrintableScreen* {
+        return new C5ToneSystemView1(image);
     });
     RegisterPrintScreen(PrintListScreen::TwoToneSystem2, [](RadioDataImage* image) -> PrintableScreen* {
         return new C2ToneSystemView2(image);
@@ -307,6 +319,8 @@ void RegisterFloatingScreenPanes() {
     RegisterFloatingPaneView(kTwoToneSystemScreen, 1, RUNTIME_CLASS(C2ToneSystemView2));
     RegisterFloatingPaneView(kTwoToneSystemScreen, 2, RUNTIME_CLASS(C2ToneSystemView3));
     RegisterFloatingPaneView(kTwoToneSystemScreen, 3, RUNTIME_CLASS(C5ToneSystemView4));
+    RegisterFloatingPaneView(kFiveToneSystemScreen, 0, RUNTIME_CLASS(C5ToneSystemView1));
+    RegisterFloatingPaneView(kFiveToneSystemScreen, 3, RUNTIME_CLASS(C5ToneSystemView4));
 }
 
 // Each grid screen that View > Auto Grid Width fits, by its entry.
@@ -317,6 +331,8 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<CZoneList>(image); });
     RegisterGridFitScreen(GridFitScreen::TwoToneSystem1,
                           [](RadioDataImage* image) { return std::make_unique<C2ToneSystemView1>(image); });
+    RegisterGridFitScreen(GridFitScreen::FiveToneSystem1,
+                          [](RadioDataImage* image) { return std::make_unique<C5ToneSystemView1>(image); });
     RegisterGridFitScreen(GridFitScreen::TwoToneSystem2,
                           [](RadioDataImage* image) { return std::make_unique<C2ToneSystemView2>(image); });
     RegisterGridFitScreen(GridFitScreen::TwoToneSystem3,
@@ -331,6 +347,8 @@ void RegisterGridFitScreens() {
                           [](RadioDataImage* image) { return std::make_unique<CRxGroupListView>(image); });
     RegisterGridFitScreen(GridFitScreen::FiveToneTable,
                           [](RadioDataImage* image) { return std::make_unique<C5ToneTableDlg>(image); });
+    RegisterGridFitScreen(GridFitScreen::TextMessage,
+                          [](RadioDataImage* image) { return std::make_unique<CTextMessageDlg>(image); });
 }
 
 // The views of the floating screens that have been built, by screen and pane.
@@ -353,6 +371,7 @@ int main(int argc, char* argv[]) {
     BuildTwoToneListTables();
     BuildTwoTonePopupTables();
     BuildFiveToneCommonTables();
+    BuildFiveToneSystemTables();
     BuildDtmfTables();
     RegisterSettingsDialogs();
     RegisterPrintScreens();

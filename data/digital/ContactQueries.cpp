@@ -33,15 +33,6 @@ std::uint32_t RxGroupEntry(const RadioDataImage* image, int list, int k) {
                            static_cast<std::uint32_t>(k));
 }
 
-std::string TextMessageText(const RadioDataImage* image, int message) {
-    std::uint16_t characters[kTextMessageLength] = {};
-    const int count = GetTextMessage(image, message, characters);
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += static_cast<char>(characters[i]);
-    return text;
-}
-
 } // namespace
 
 bool IsContactInUse(const RadioDataImage* image, std::uint32_t contact) {
@@ -120,7 +111,7 @@ int BuildTextMessageOptionTable(const OptionItem* source, const RadioDataImage* 
          ++row, ++copied) {
         OptionItem item = *row;
         item.label = FormatString("%-3d:%-*.*s", copied + 1, kTextMessageLength, kTextMessageLength,
-                                  TextMessageText(image, copied).c_str());
+                                  GetTextMessageText(image, copied).c_str());
         destination->push_back(item);
     }
     destination->push_back({kOptionEnd, "", ""});

@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::uint16_t kFirstTextMessageType = 173; // 173-185 lie one after another
 constexpr int kEntrySize = 512;
+constexpr int kFlagsOffset = 2;
 constexpr int kCharacterOffset = 16;
 constexpr std::uint16_t kEmptySlot = 0xFFFF;
 constexpr std::uint16_t kFirstNonAscii = 128;
@@ -59,5 +60,30 @@ int SetTextMessage(RadioDataImage* image, int m, const std::uint16_t* characters
     for (int i = 0; i < kTextMessageLength; ++i)
         WriteWord(Slot(entry, i), i < stored ? characters[i] : kEmptySlot);
     WriteWord(entry, static_cast<std::uint16_t>(stored));
+    return 1;
+}
+
+std::string GetTextMessageText(const RadioDataImage* image, int m) {
+    std::uint16_t characters[kTextMessageLength] = {};
+    const int count = GetTextMessage(image, m, characters);
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += static_cast<char>(characters[i]);
+    return text;
+}
+
+int SetTextMessageText(RadioDataImage* image, int m, const std::string& text) {
+    std::uint16_t characters[kTextMessageLength] = {};
+    const int count = std::min<int>(static_cast<int>(text.size()), kTextMessageLength);
+    for (int i = 0; i < count; ++i)
+        characters[i] = static_cast<unsigned char>(text[static_cast<std::size_t>(i)]);
+    return SetTextMessage(image, m, characters, count);
+}
+
+int ClearTextMessageFlag(RadioDataImage* image, int m) {
+    std::uint8_t* entry = EntryAddress(image, m);
+    if (entry == nullptr)
+        return 0;
+    entry[kFlagsOffset] &= static_cast<std::uint8_t>(~1u);
     return 1;
 }

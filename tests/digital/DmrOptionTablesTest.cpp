@@ -13,6 +13,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,7 +47,22 @@ constexpr NamedTable kTables[] = {
     {"DmrContactCallTypeOptions", DmrContactCallTypeOptions},
     {"DmrContactToneOptions", DmrContactToneOptions},
     {"DmrRxGroupNumberOptions", DmrRxGroupNumberOptions},
+    {"DmrDisableNumberOptions", DmrDisableNumberOptions},
+    {"DmrSilentModeOptions", DmrSilentModeOptions},
+    {"DmrNormalVoiceOptions", DmrNormalVoiceOptions},
+    {"DmrChannelScopeOptions", DmrChannelScopeOptions},
+    {"DmrPrivacyStandardOptions", DmrPrivacyStandardOptions},
+    {"DmrEncryptionModeOptions", DmrEncryptionModeOptions},
 };
+
+using Rows = std::vector<std::pair<int, std::string>>;
+
+Rows KeysAndLabels(const OptionTable& table) {
+    Rows rows;
+    for (const OptionItem& row : table)
+        rows.emplace_back(row.key, row.label);
+    return rows;
+}
 
 std::vector<std::string> Labels(const OptionTable& table) {
     std::vector<std::string> labels;
@@ -114,6 +130,42 @@ TEST(DmrOptionTables, RowsTheScreensRelyOn) {
     EXPECT_EQ(Labels(DmrCallKeyTypeOptions()),
               (std::vector<std::string>{"Group Call", "Private Call", "Group/Private Call", "Call Alert",
                                         "Radio Check", "Radio Enable", "Radio Disable", "Radio Monitor"}));
+}
+
+// The lists no screen shows, row for row with their end rows; no base texts.
+TEST(DmrOptionTables, TheListsNoScreenShowsHoldTheirRowsInOrder) {
+    Rows disableNumbers{{65535, "Disable"}};
+    for (int key = 1; key <= 511; ++key)
+        disableNumbers.emplace_back(key, std::to_string(key));
+    disableNumbers.emplace_back(kOptionEnd, "");
+    const struct {
+        const char* name;
+        OptionTable& (*table)();
+        Rows rows;
+    } cases[] = {
+        {"DmrDisableNumberOptions", DmrDisableNumberOptions, disableNumbers},
+        {"DmrSilentModeOptions",
+         DmrSilentModeOptions,
+         {{0, "Disable"}, {1, "Normal"}, {2, "Silent"}, {3, "Silent w/Voice"}, {kOptionEnd, ""}}},
+        {"DmrNormalVoiceOptions",
+         DmrNormalVoiceOptions,
+         {{0, "Normal"}, {2, "Normal w/Voice"}, {kOptionEnd, ""}}},
+        {"DmrChannelScopeOptions",
+         DmrChannelScopeOptions,
+         {{0, "CH Common"}, {1, "CH Individual"}, {kOptionEnd, ""}}},
+        {"DmrPrivacyStandardOptions",
+         DmrPrivacyStandardOptions,
+         {{1, "Brennic"}, {0, "DMR Standard"}, {kOptionEnd, ""}}},
+        {"DmrEncryptionModeOptions",
+         DmrEncryptionModeOptions,
+         {{1, "Simplex Only Encryption"}, {0, "Repeater Capable Encryption"}, {kOptionEnd, ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(KeysAndLabels(c.table()), c.rows);
+        for (const OptionItem& row : c.table())
+            EXPECT_EQ(row.baseText, "") << row.label;
+    }
 }
 
 TEST(DmrOptionTables, ACallKeyOffersTheCallTypesOfItsContact) {

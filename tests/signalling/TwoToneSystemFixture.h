@@ -2,28 +2,14 @@
 // The 2-tone system list in a window of the test's own (a frame holding only
 // the view, as the floating screen holds it in a pane), on the fixture's
 // image, with its grid at hand.
+#include "ToneListHostFrame.h"
 #include "settings/SettingsFixture.h"
 
 #include "data/fields/signalling/DtmfTwoToneFields.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/win/frames/CFrameWnd.h"
-#include "platform/win/frames/FrameDefs.h"
 #include "signalling/C2ToneSystemView1.h"
 #include "signalling/TwoTonePopupOptionTables.h"
 #include "signalling/TwoToneSystemOptionTables.h"
-
-// A frame whose one pane is the view it is given.
-class ToneListHostFrame : public CFrameWnd {
-public:
-    explicit ToneListHostFrame(ToneListView* view) : view(view) {}
-    BOOL OnCreateClient(LPCREATESTRUCT, CCreateContext*) override {
-        CRect client;
-        GetClientRect(&client);
-        return view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, client, this, AFX_IDW_PANE_FIRST,
-                            nullptr);
-    }
-    ToneListView* view;
-};
 
 class TwoToneSystemFixture : public SettingsFixture {
 protected:

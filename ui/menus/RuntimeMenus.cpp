@@ -124,6 +124,7 @@ const MenuRow kSignalingRows[] = {
 const MenuRow kDigitalRows[] = {
     {"&Digital Common", 32938},
     {"&Contact List/RX Group List", 32939},
+    {"&Text Message", 32945},
 };
 
 const MenuRow kRadioRows[] = {

@@ -71,4 +71,14 @@ TEST_F(TextMessages, StoringKeepsAtMost32CharactersAndEmptiesTheRest) {
     EXPECT_EQ(Word(kMessages + 512 * 52), 0xFFFF); // past the last message
 }
 
+TEST_F(TextMessages, ClearingTheFlagTouchesBitZeroOfThatMessageOnly) {
+    EXPECT_EQ(ClearTextMessageFlag(holder.Image(), 7), 1);
+    EXPECT_EQ(Word(kMessages + 512 * 7 + 2), 0xFFFE);
+    EXPECT_EQ(Word(kMessages + 512 * 7), 0xFFFF) << "the length stays";
+    EXPECT_EQ(Word(kMessages + 512 * 6 + 2), 0xFFFF);
+    EXPECT_EQ(Word(kMessages + 512 * 8 + 2), 0xFFFF);
+    EXPECT_EQ(ClearTextMessageFlag(holder.Image(), 52), 0);
+    EXPECT_EQ(Word(kMessages + 512 * 52 + 2), 0xFFFF);
+}
+
 } // namespace

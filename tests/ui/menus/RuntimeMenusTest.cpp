@@ -170,7 +170,7 @@ TEST_F(RuntimeMenusTest, EachKindListsWhatItsConditionsAllow) {
         {"Digital",
          kMenuDigital,
          [](MenuConditions&) {},
-         {"&Digital Common [32938]", "&Contact List/RX Group List [32939]"}},
+         {"&Digital Common [32938]", "&Contact List/RX Group List [32939]", "&Text Message [32945]"}},
         {"Radio",
          kMenuRadio,
          [](MenuConditions&) {},

@@ -1,0 +1,354 @@
+#include "digital/messages/CTextMessageDlg.h"
+
+#include "data/digital/TextMessages.h"
+#include "digital/messages/TextMessageCells.h"
+#include "platform/win/frames/FrameDefs.h"
+#include "platform/win/menus/Accelerators.h"
+#include "platform/win/menus/CMenu.h"
+#include "platform/win/messages/WinMessages.h"
+#include "share/text/MultiLangTagCharRule.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/grid/GridScreenCommands.h"
+#include "ui/language/ScreenFont.h"
+#include "ui/language/WindowTranslation.h"
+#include "ui/menus/RuntimeMenus.h"
+#include "ui/panes/WindowPlacement.h"
+#include "ui/print/PagedGridHtml.h"
+#include "ui/print/PrintHost.h"
+
+namespace {
+
+using Dlg = CTextMessageDlg;
+
+constexpr int kGridId = kGridScreenGridId;
+constexpr UINT kAcceleratorTable = 162;
+constexpr UINT kMainAccelerators = 128;
+constexpr long kRows = 1 + Dlg::kMessages;
+constexpr long kCols = 2;
+// The answer to DM_GETDEFID: no default button, so Enter never ends the dialog.
+constexpr LRESULT kNoDefaultButton = 0x534B0000;
+
+constexpr int kFontSizeProperty = 2;
+constexpr int kRedrawProperty = 31;
+constexpr int kEditMaxLengthProperty = 116;
+constexpr int kColAlignmentProperty = 119;
+constexpr int kFixedAlignmentProperty = 138;
+constexpr long kCellAlignment = 2;
+constexpr long kLeftCenter = 1;
+constexpr long kCenterCenter = 4;
+
+constexpr int kNumberWidth = 525;   // twips
+constexpr int kMessageWidth = 4320; // twips
+const char* const kHeaders[kCols] = {"No.", "Text Message"};
+
+GridVariant N(long value) {
+    return GridVariant(value);
+}
+
+long MessageRow(int message) {
+    return message + 1;
+}
+
+} // namespace
+
+CTextMessageDlg::CTextMessageDlg(RadioDataImage* image, CWnd* parent)
+    : CDialog(IDD, parent), ClassHtmlCache<CTextMessageDlg>(IDD, nullptr), m_image(image) {
+    ON_EVENT(kGridId, kGridEventStartEdit, &CTextMessageDlg::OnStartEdit);
+    ON_EVENT(kGridId, kGridEventKeyPressEdit, &CTextMessageDlg::OnKeyPressEdit);
+    ON_EVENT(kGridId, kGridEventDblClick, &CTextMessageDlg::OnDblClick);
+    ON_COMMAND(ID_EDIT_COPY, &CTextMessageDlg::OnEditCopy);
+    ON_COMMAND(ID_EDIT_PASTE, &CTextMessageDlg::OnEditPaste);
+    ON_COMMAND(kAutoGridWidthCommand, &CTextMessageDlg::OnAutoGridWidth);
+    ON_WM_CONTEXTMENU(&CTextMessageDlg::OnContextMenu);
+    ON_WM_INITMENU(&CTextMessageDlg::OnInitMenu);
+    ON_WM_HELPINFO(&CTextMessageDlg::OnHelpInfo);
+    ON_BN_CLICKED(kHelpButtonId, &CTextMessageDlg::OnHelpButton);
+    ON_BN_CLICKED(kCancelButton, &CTextMessageDlg::OnCancelButton);
+    ON_WM_DESTROY(&CTextMessageDlg::OnDestroy);
+    ON_WM_SIZE(&CTextMessageDlg::OnSize);
+    ON_WM_GETMINMAXINFO(&CTextMessageDlg::OnGetMinMaxInfo);
+}
+
+CTextMessageDlg::~CTextMessageDlg() = default;
+
+BOOL CTextMessageDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_accelerators = LoadAccelerators(kAcceleratorTable);
+    if (CMenu* bar = GetMenu())
+        BuildMenuByKind(kMenuGridDialogBar, bar);
+    m_grid.SubclassDlgItem(kGridId, this);
+    m_grid.SetProperty(kFontSizeProperty, GridVariant(8.25f * GetFontSizeRate()));
+    SetUpGrid();
+    InitDialogControls(this, 0, IDD);
+    ApplyScreenFontToGrid(&m_grid);
+
+    m_layout.Start(*this);
+    CRect rect;
+    GetWindowRect(&rect);
+    rect = CRect(rect.left, rect.top, rect.left + kMinWidth, rect.top + kMinHeight);
+    RestoreWindowPlacement(&rect, kProfileSection, kPlacementSize, kMinWidth, kMinHeight);
+    MoveWindow(&rect, FALSE);
+    m_layout.Follow(*this);
+    LoadMessages();
+    return TRUE;
+}
+
+void CTextMessageDlg::SetUpGrid() {
+    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    m_grid.SetFixedRows(1);
+    m_grid.SetFixedCols(0);
+    m_grid.SetRows(kRows);
+    m_grid.SetCols(kCols);
+    GridCaptions captions(1);
+    for (const char* header : kHeaders)
+        captions[0].emplace_back(header);
+    TranslateGridHeader(&m_grid, IDD, &captions);
+    for (int message = 0; message < kMessages; ++message)
+        m_grid.SetTextMatrix(MessageRow(message), kNumberColumn, std::to_string(message + 1));
+
+    GridColumnWidth widths[kCols + 1] = {{0, kNumberWidth}, {0, kMessageWidth}};
+    LoadGridWidths(&m_grid, kProfileSection, widths);
+    for (long column = 0; column < kCols; ++column) {
+        m_grid.SetProperty(kColAlignmentProperty, {N(column)}, N(kCenterCenter));
+        m_grid.SetProperty(kFixedAlignmentProperty, {N(column)}, N(kCenterCenter));
+    }
+    m_grid.SetCell(kCellAlignment, N(1), N(kMessageColumn), N(kRows - 1), N(kMessageColumn), N(kLeftCenter));
+    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+}
+
+// Exactly the characters the message holds, up to its length or its first
+// empty slot; those of 128 and above show as blanks.
+void CTextMessageDlg::LoadMessages() {
+    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
+    for (int message = 0; message < kMessages; ++message) {
+        m_loaded[static_cast<std::size_t>(message)] = GetTextMessageText(m_image, message);
+        m_grid.SetTextMatrix(MessageRow(message), kMessageColumn,
+                             m_loaded[static_cast<std::size_t>(message)]);
+    }
+    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+}
+
+// Only a message whose text the user changed is stored: one left alone keeps
+// its stored characters, those the grid shows as blanks among them, and its
+// flags word.
+void CTextMessageDlg::SaveMessages() {
+    for (int message = 0; message < kMessages; ++message) {
+        const std::string text = m_grid.GetTextMatrix(MessageRow(message), kMessageColumn);
+        if (text == m_loaded[static_cast<std::size_t>(message)])
+            continue;
+        SetTextMessageText(m_image, message, text);
+        ClearTextMessageFlag(m_image, message);
+    }
+}
+
+void CTextMessageDlg::OnOK() {
+    SaveMessages();
+    CDialog::OnOK();
+}
+
+// ---- keys and editing ------------------------------------------------------------
+
+bool CTextMessageDlg::IsGridFocused() {
+    CWnd* focus = GetFocus();
+    return focus && focus->GetSafeHwnd() == m_grid.GetSafeHwnd();
+}
+
+bool CTextMessageDlg::IsEditorFocused() {
+    CWnd* focus = GetFocus();
+    return focus && m_grid.GetEditWindow() && m_grid.IsChild(focus);
+}
+
+// Enter and Space open the editor on a message cell (a double click below
+// the header, OnDblClick); the edit set-up refuses the number column.
+bool CTextMessageDlg::OpensEditor(const MSG* msg) {
+    return msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_SPACE) &&
+           m_grid.GetCol() == kMessageColumn && m_grid.GetRow() >= 1;
+}
+
+// The main window's keys come first, so Copy and Paste keep their keys in
+// the editor too. A key whose command the dialog does not handle is left to
+// the focused window (the editor cuts with Ctrl+X) and never reaches the
+// main window: its channel and file commands would act on the document
+// behind this dialog's copy, which OK then writes back over them.
+BOOL CTextMessageDlg::PreTranslateMessage(MSG* msg) {
+    if (!m_mainAccelerators)
+        m_mainAccelerators = LoadAccelerators(kMainAccelerators);
+    if (TranslateOwnKey(m_mainAccelerators, msg))
+        return TRUE;
+    if (IsGridFocused()) {
+        if (OpensEditor(msg)) {
+            m_grid.EditCell();
+            return TRUE;
+        }
+        if (TranslateOwnKey(m_accelerators, msg))
+            return TRUE;
+    }
+    return CDialog::PreTranslateMessage(msg);
+}
+
+bool CTextMessageDlg::TranslateOwnKey(HACCEL table, MSG* msg) {
+    if (!table)
+        return false;
+    m_translatingKey = true;
+    m_keyHandled = false;
+    const bool matched = TranslateAccelerator(GetSafeHwnd(), table, msg) != 0;
+    m_translatingKey = false;
+    return matched && m_keyHandled;
+}
+
+BOOL CTextMessageDlg::OnCmdMsg(UINT id, int code, void* extra) {
+    if (!m_translatingKey)
+        return CDialog::OnCmdMsg(id, code, extra);
+    m_keyHandled = CWnd::OnCmdMsg(id, code, extra) != FALSE;
+    return TRUE;
+}
+
+void CTextMessageDlg::OnDblClick() {
+    if (m_grid.GetMouseRow() >= 1 && m_grid.GetCol() == kMessageColumn)
+        m_grid.EditCell();
+}
+
+LRESULT CTextMessageDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == DM_GETDEFID)
+        return kNoDefaultButton;
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
+void CTextMessageDlg::OnStartEdit(long, long column, BOOL* cancel) {
+    if (column != kMessageColumn) {
+        *cancel = TRUE;
+        return;
+    }
+    m_grid.SetProperty(kEditMaxLengthProperty, N(kTextMessageLength));
+    m_grid.SetEditSelStart(0);
+    m_grid.SetEditSelLength(kTextMessageLength);
+}
+
+// Tab stays in the editor; every character is what the tag rule makes of
+// it. Control characters (Backspace, Enter, Esc and the editor's own Ctrl
+// keys) pass as they are.
+void CTextMessageDlg::OnKeyPressEdit(long, long column, short* key) {
+    if (*key == VK_TAB) {
+        *key = 0;
+        return;
+    }
+    if (*key < ' ')
+        return;
+    if (column == kMessageColumn && g_TagCharRule)
+        *key = static_cast<short>(g_TagCharRule->Filter(static_cast<unsigned char>(*key)));
+}
+
+// ---- clipboard -------------------------------------------------------------------
+
+// The message texts of the selected rows, one a line.
+void CTextMessageDlg::OnEditCopy() {
+    if (IsEditorFocused()) {
+        CopyGridSelectionToClipboard(&m_grid);
+        return;
+    }
+    if (!IsGridFocused() || m_grid.GetCol() == kNumberColumn)
+        return;
+    std::string text;
+    const char* separator = "";
+    for (long i = 0; i < m_grid.GetSelectedRows(); ++i) {
+        const long row = m_grid.GetSelectedRow(i);
+        if (row < 1)
+            continue;
+        text.append(separator).append(m_grid.GetTextMatrix(row, m_grid.GetCol()));
+        separator = "\r\n";
+    }
+    CopyTextToClipboard(this, text);
+}
+
+void CTextMessageDlg::OnEditPaste() {
+    if (IsEditorFocused()) {
+        const std::string text = FilterTextMessage(PasteTextFromClipboard(this));
+        m_grid.SetEditSelText(text);
+        return;
+    }
+    if (IsGridFocused())
+        PasteText(PasteTextFromClipboard(this));
+}
+
+void CTextMessageDlg::PasteText(const std::string& text) {
+    const std::vector<std::string> lines = SplitPastedLines(text);
+    if (lines.empty())
+        return;
+    const long current = m_grid.GetRow();
+    if (current < 1)
+        return;
+    if (SplitPastedCells(lines.front()).size() != 1) {
+        if (m_grid.GetCol() == kMessageColumn)
+            m_grid.SetTextMatrix(current, kMessageColumn, FilterTextMessage(text));
+        return;
+    }
+    for (std::size_t i = 0; i < lines.size() && current + static_cast<long>(i) < kRows; ++i) {
+        const std::vector<std::string> cells = SplitPastedCells(lines[i]);
+        if (!cells.empty())
+            m_grid.SetTextMatrix(current + static_cast<long>(i), kMessageColumn,
+                                 FilterTextMessage(cells.front()));
+    }
+}
+
+// ---- menus, help, size -------------------------------------------------------------
+
+void CTextMessageDlg::OnAutoGridWidth() {
+    OnViewAutoGridWidth(this);
+}
+
+void CTextMessageDlg::OnContextMenu(CWnd* window, CPoint point) {
+    OnGridContextMenu(this, window, point);
+}
+
+// The Edit menu holds Copy and Paste of a cell only.
+void CTextMessageDlg::OnInitMenu(CMenu* menu) {
+    if (!menu)
+        return;
+    CMenu* bar = GetMenu();
+    CMenu* edit = bar && bar->m_hMenu == menu->m_hMenu ? menu->GetSubMenu(0) : menu;
+    g_RowCopyMode = 0;
+    BuildMenuByKind(kMenuGridDialogEdit, edit);
+    DrawMenuBar();
+}
+
+BOOL CTextMessageDlg::OnHelpInfo(HELPINFO*) {
+    ShowGridScreenHelp(this, IDD);
+    return TRUE;
+}
+
+void CTextMessageDlg::OnHelpButton() {
+    ShowControlHelp(this, IDD, 0);
+}
+
+void CTextMessageDlg::OnDestroy() {
+    if (!m_grid.GetSafeHwnd())
+        return;
+    SaveGridWidths(&m_grid, kProfileSection);
+    SaveWindowPlacement(kProfileSection, this, kPlacementPosition | kPlacementSize);
+}
+
+void CTextMessageDlg::OnGetMinMaxInfo(MINMAXINFO* info) {
+    if (!IsWindowVisible())
+        return;
+    info->ptMinTrackSize.x = kMinWidth;
+    info->ptMinTrackSize.y = kMinHeight;
+}
+
+void CTextMessageDlg::OnSize(UINT, int, int) {
+    if (m_grid.GetSafeHwnd())
+        LayoutGridDialog(*this, m_layout);
+    Invalidate();
+}
+
+// ---- off-screen jobs ---------------------------------------------------------------
+
+// The caption and the 24 messages: one page.
+void CTextMessageDlg::GetHtml(std::string& out, RadioDataImage*, bool* more, bool createWindow) {
+    AppendPagedGridHtml(*this, m_grid, out, more, createWindow);
+}
+
+void CTextMessageDlg::AutoFitColumns() {
+    CreateScreenWindow(this);
+    if (m_grid.GetSafeHwnd())
+        FitAndSaveColumnWidths(&m_grid, kProfileSection);
+}
