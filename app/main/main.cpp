@@ -68,6 +68,7 @@
 #include "signalling/sdl1200/CSDL1200AdvSysDlg.h"
 #include "signalling/sdl1200/CSDL1200CallDlg.h"
 #include "signalling/sdl1200/CSDL1200SysDlg.h"
+#include "signalling/selectabletone/CSelectableToneDlg.h"
 #include "ui/floating/C5ToneSystemView4.h"
 #include "ui/floating/FloatingScreens.h"
 #include "ui/grid/AutoGridWidthScreens.h"
@@ -149,6 +150,10 @@ void RegisterSettingsDialogs() {
     });
     RegisterSettingsDialog(32849, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(MakeFloatingScreen(kTwoToneSystemScreen, copy, parent));
+    });
+    // Selectable Tone: its menu item shows only while no pane has the focus.
+    RegisterSettingsDialog(32854, [](RadioDataImage* copy, CWnd* parent) {
+        return std::unique_ptr<CDialog>(std::make_unique<CSelectableToneDlg>(copy, parent));
     });
     RegisterSettingsDialog(32852, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(MakeFloatingScreen(kFiveToneSystemScreen, copy, parent));

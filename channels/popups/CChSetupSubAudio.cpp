@@ -1,14 +1,11 @@
 #include "channels/popups/CChSetupSubAudio.h"
 
 #include "channels/options/ChannelPopupOptionTables.h"
-#include "channels/options/SubAudioCodeTables.h"
 #include "channels/popups/PopupControls.h"
+#include "channels/popups/SubAudioCodeList.h"
 #include "data/fields/settings/ChannelRecordFields.h"
-#include "platform/sys/core/TextUtil.h"
 #include "platform/win/controls/CListBox.h"
 #include "ui/controls/DialogHelpers.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -17,13 +14,8 @@ constexpr std::uint32_t kTypeCtcss = 1;
 constexpr std::uint32_t kTypeDcsFirst = 2;
 constexpr std::uint32_t kTypeDcsLast = 4;
 constexpr std::uint32_t kEncoderDcsLast = 3;
-constexpr std::uint32_t kLowestTone = 600;
-constexpr std::uint32_t kHighestTone = 2541;
-constexpr std::uint32_t kHighestDcs = 511;
 constexpr int kToneSubScreen = 3;
 constexpr int kDcsSubScreen = 4;
-constexpr int kToneColumnWidth = 90;
-constexpr int kDcsColumnWidth = 45;
 
 bool IsDcs(std::uint32_t type) {
     return type >= kTypeDcsFirst && type <= kTypeDcsLast;
@@ -31,20 +23,6 @@ bool IsDcs(std::uint32_t type) {
 
 std::uint32_t Stored(const DirectField& field, const RadioDataImage* image, int channel) {
     return ReadStoredField(field, image->bytes, static_cast<std::uint32_t>(channel));
-}
-
-// Appends every code up to the 0 that ends the table, selecting the code's
-// row or else the first.
-template <class Format>
-void FillCodes(CListBox* list, const std::uint16_t* codes, std::uint32_t code, Format text) {
-    int selected = 0;
-    for (int i = 0; codes[i] != 0; ++i) {
-        const int item = list->InsertString(-1, text(codes[i]));
-        list->SetItemData(item, codes[i]);
-        if (codes[i] == code && selected == 0)
-            selected = item;
-    }
-    list->SetCurSel(selected);
 }
 
 } // namespace
@@ -90,27 +68,20 @@ BOOL CChSetupSubAudio::OnInitDialog() {
 
 void CChSetupSubAudio::FillTones(std::uint32_t code) {
     InitDialogControls(this, kToneSubScreen, IDD);
-    List()->SetColumnWidth(kToneColumnWidth);
-    FillCodes(List(), CtcssToneTable, std::clamp(code, kLowestTone, kHighestTone),
-              [](std::uint16_t tone) { return FormatString("%4.1f", tone / 10.0); });
+    FillCtcssToneList(List(), code);
 }
 
 void CChSetupSubAudio::FillDcsCodes(std::uint32_t code) {
     InitDialogControls(this, kDcsSubScreen, IDD);
-    List()->SetColumnWidth(kDcsColumnWidth);
-    FillCodes(List(), DcsCodeTable, std::min(code, kHighestDcs),
-              [](std::uint16_t dcs) { return FormatString("%03o", static_cast<unsigned>(dcs)); });
+    FillDcsCodeList(List(), code);
 }
 
 void CChSetupSubAudio::OnOK() {
     const std::uint32_t type = SubAudioType();
-    CListBox* list = List();
-    const int selected = list->GetCurSel();
-    const long long chosen = selected < 0 ? -1 : static_cast<long long>(list->GetItemData(selected));
     if (type == kTypeCtcss)
-        StoreCode(type, static_cast<std::uint32_t>(std::clamp<long long>(chosen, kLowestTone, kHighestTone)));
+        StoreCode(type, ChosenCtcssTone(List()));
     else if (IsDcs(type))
-        StoreCode(type, static_cast<std::uint32_t>(std::clamp<long long>(chosen, 0, kHighestDcs)));
+        StoreCode(type, ChosenDcsCode(List()));
     else {
         EndDialog(IDCANCEL);
         return;

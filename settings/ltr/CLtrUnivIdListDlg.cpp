@@ -600,13 +600,7 @@ void CLtrUnivIdListDlg::OnContextMenu(CWnd* window, CPoint point) {
 
 // The Edit menu holds Copy and Paste of a cell only.
 void CLtrUnivIdListDlg::OnInitMenu(CMenu* menu) {
-    if (!menu)
-        return;
-    CMenu* bar = GetMenu();
-    CMenu* edit = bar && bar->m_hMenu == menu->m_hMenu ? menu->GetSubMenu(0) : menu;
-    g_RowCopyMode = 0;
-    BuildMenuByKind(kMenuGridDialogEdit, edit);
-    DrawMenuBar();
+    UpdateCellEditMenu(menu, this);
 }
 
 BOOL CLtrUnivIdListDlg::OnHelpInfo(HELPINFO*) {

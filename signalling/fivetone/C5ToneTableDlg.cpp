@@ -324,13 +324,7 @@ void C5ToneTableDlg::OnContextMenu(CWnd* window, CPoint point) {
 
 // No row copy here: the Edit menu holds Copy and Paste of a cell only.
 void C5ToneTableDlg::OnInitMenu(CMenu* menu) {
-    if (!menu)
-        return;
-    CMenu* bar = GetMenu();
-    CMenu* edit = bar && bar->m_hMenu == menu->m_hMenu ? menu->GetSubMenu(0) : menu;
-    g_RowCopyMode = 0;
-    BuildMenuByKind(kMenuGridDialogEdit, edit);
-    DrawMenuBar();
+    UpdateCellEditMenu(menu, this);
 }
 
 // The grid is transposed: its rows, not its columns, have the topics.

@@ -41,11 +41,6 @@ protected:
     QPoint ListCell(XWindowId main, int position) {
         return Area(main).topLeft() + kFirstListCell + QPoint(0, kListRowHeight * (position - 1));
     }
-    void TypeAndWait(XWindowId main, const std::string& text, const std::string& what) {
-        const QImage before = Look(main);
-        Type(text);
-        WaitForChange(main, before, what);
-    }
 };
 
 TEST_F(GroupListWalk, SpaceActsAtStartAndChangeDisplayModeMakesTheGroupListTheMainGrid) {

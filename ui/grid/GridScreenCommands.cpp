@@ -28,19 +28,28 @@ bool IsInGrid(CVSFlexGrid* grid, CWnd* window) {
     return grid && window && (window->GetSafeHwnd() == grid->GetSafeHwnd() || grid->IsChild(window));
 }
 
-} // namespace
-
-void UpdateEditMenu(CMenu* menu, CWnd* window, int gridId) {
+// The Edit popup (the first popup when the menu is the window's menu bar)
+// rebuilt in the row-copy mode given.
+void RebuildEditMenu(CMenu* menu, CWnd* window, bool rowMode) {
     if (!menu)
         return;
-    CVSFlexGrid* grid = FocusedGrid(window, gridId);
-    const bool rowMode = grid && grid->GetCol() == grid->GetFixedCols();
     CMenu* bar = window ? window->GetMenu() : nullptr;
     CMenu* edit = bar && bar->m_hMenu == menu->m_hMenu ? menu->GetSubMenu(0) : menu;
     g_RowCopyMode = rowMode ? 1 : 0;
     BuildMenuByKind(kMenuGridDialogEdit, edit);
     if (window)
         window->DrawMenuBar();
+}
+
+} // namespace
+
+void UpdateEditMenu(CMenu* menu, CWnd* window, int gridId) {
+    CVSFlexGrid* grid = FocusedGrid(window, gridId);
+    RebuildEditMenu(menu, window, grid && grid->GetCol() == grid->GetFixedCols());
+}
+
+void UpdateCellEditMenu(CMenu* menu, CWnd* window) {
+    RebuildEditMenu(menu, window, false);
 }
 
 void OnViewAutoGridWidth(CWnd* window, int gridId) {

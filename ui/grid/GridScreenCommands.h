@@ -20,6 +20,10 @@ constexpr unsigned kGridScreenMenu = 161;
 // first popup when the menu is the window's menu bar) is rebuilt with the
 // Copy and Paste items of that mode and the menu bar redrawn.
 void UpdateEditMenu(CMenu* menu, CWnd* window, int gridId = kGridScreenGridId);
+// WM_INITMENU of a grid dialog whose cells copy and paste one at a time: the
+// Edit popup is rebuilt with the cell Copy and Paste items whatever the
+// current column, and the menu bar redrawn.
+void UpdateCellEditMenu(CMenu* menu, CWnd* window);
 
 // "&Auto Grid Width": with the focus on the screen's grid, every column is
 // fitted to its contents; with the focus elsewhere nothing changes. The

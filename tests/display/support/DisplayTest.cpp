@@ -293,6 +293,12 @@ void DisplayTest::KeyAndWait(XWindowId window, const std::string& chord, const s
     WaitForChange(window, before, what);
 }
 
+void DisplayTest::TypeAndWait(XWindowId window, const std::string& text, const std::string& what) {
+    const QImage before = Look(window);
+    Type(text);
+    WaitForChange(window, before, what);
+}
+
 XWindowId DisplayTest::StartMain(const std::vector<std::string>& arguments) {
     StartHs730(arguments);
     const XWindowId main = WaitForWindow(kMainTitle);

@@ -98,6 +98,8 @@ protected:
     void Drag(QPoint from, QPoint to, const std::function<void()>& held = {});
     // Sends the key, then waits until the window shows its effect; what names it in the failure.
     void KeyAndWait(XWindowId window, const std::string& chord, const std::string& what);
+    // Types the text, then waits until the window shows its effect.
+    void TypeAndWait(XWindowId window, const std::string& text, const std::string& what);
     const MenuDriver& Menus() const { return *m_menus; }
     const XDisplay& X() const { return *m_x; }
 
