@@ -20,6 +20,8 @@ constexpr std::size_t kSystem1LeadInDelay = 193804 + 12;
 // The shown columns right of the Lead In Delay: 2nd Last Gap Time to ACK
 // Retry (6) and Decode Code 1-16; the column is that far left of the last.
 constexpr int kColumnsRightOfLeadIn = 22;
+// The OK button's centre from the screen window's bottom-right corner.
+const QPoint kOkFromBottomRight(198, 29);
 
 class FiveToneSystemWalk : public DisplayTest {
 protected:
@@ -64,10 +66,9 @@ TEST_F(FiveToneSystemWalk, ALeadInDelayTypedInTheListReachesTheRadio) {
     Shot("typed");
     KeyAndWait(screen, "Return", "200 msec stored");
     Shot("stored");
-    // Tab leaves the grid for the bar (Help), Tab again reaches OK.
-    KeyAndWait(screen, "Tab", "Help focused");
-    KeyAndWait(screen, "Tab", "OK focused");
-    Key("space");
+    // The encode and decode lists lie between the grid and the bar in the
+    // tab order: OK is clicked.
+    Click(Area(screen).bottomRight() - kOkFromBottomRight);
     WaitUntilGone(screen);
     DownloadToRadio(main);
 
