@@ -10,6 +10,7 @@
 #include "app/frame/LtrMainPanes.h"
 #include "app/frame/MainPaneRegistry.h"
 #include "app/frame/RuntimeMenuBuilder.h"
+#include "app/main/GridFitScreens.h"
 #include "channels/info/CCHInfoSub.h"
 #include "channels/pane/ChannelList.h"
 #include "digital/CDmrCommonDlg.h"
@@ -342,42 +343,6 @@ void RegisterFloatingScreenPanes() {
     RegisterFloatingPaneView(kFiveToneSystemScreen, 2, RUNTIME_CLASS(C5ToneSystemView3));
     RegisterFloatingPaneView(kFiveToneSystemScreen, 0, RUNTIME_CLASS(C5ToneSystemView1));
     RegisterFloatingPaneView(kFiveToneSystemScreen, 3, RUNTIME_CLASS(C5ToneSystemView4));
-}
-
-// Each grid screen that View > Auto Grid Width fits, by its entry.
-void RegisterGridFitScreens() {
-    RegisterGridFitScreen(GridFitScreen::ChannelList,
-                          [](RadioDataImage* image) { return std::make_unique<ChannelList>(image); });
-    RegisterGridFitScreen(GridFitScreen::ZoneList,
-                          [](RadioDataImage* image) { return std::make_unique<CZoneList>(image); });
-    RegisterGridFitScreen(GridFitScreen::TwoToneSystem1,
-                          [](RadioDataImage* image) { return std::make_unique<C2ToneSystemView1>(image); });
-    RegisterGridFitScreen(GridFitScreen::TwoToneSystem2,
-                          [](RadioDataImage* image) { return std::make_unique<C2ToneSystemView2>(image); });
-    RegisterGridFitScreen(GridFitScreen::TwoToneSystem3,
-                          [](RadioDataImage* image) { return std::make_unique<C2ToneSystemView3>(image); });
-    RegisterGridFitScreen(GridFitScreen::FiveToneSystem2,
-                          [](RadioDataImage* image) { return std::make_unique<C5ToneSystemView2>(image); });
-    RegisterGridFitScreen(GridFitScreen::FiveToneSystem3,
-                          [](RadioDataImage* image) { return std::make_unique<C5ToneSystemView3>(image); });
-    RegisterGridFitScreen(GridFitScreen::FiveToneSystem1,
-                          [](RadioDataImage* image) { return std::make_unique<C5ToneSystemView1>(image); });
-    RegisterGridFitScreen(GridFitScreen::ScanSetting,
-                          [](RadioDataImage* image) { return std::make_unique<CScanSettingDlg>(image); });
-    RegisterGridFitScreen(GridFitScreen::EmergencyGrid,
-                          [](RadioDataImage* image) { return std::make_unique<CEmergencyGridDlg>(image); });
-    RegisterGridFitScreen(GridFitScreen::Sdl1200Call,
-                          [](RadioDataImage* image) { return std::make_unique<CSDL1200CallDlg>(image); });
-    RegisterGridFitScreen(GridFitScreen::Sdl1200AdvancedSystem,
-                          [](RadioDataImage* image) { return std::make_unique<CSDL1200AdvSysDlg>(image); });
-    RegisterGridFitScreen(GridFitScreen::ContactList,
-                          [](RadioDataImage* image) { return std::make_unique<CContactListView>(image); });
-    RegisterGridFitScreen(GridFitScreen::RxGroupList,
-                          [](RadioDataImage* image) { return std::make_unique<CRxGroupListView>(image); });
-    RegisterGridFitScreen(GridFitScreen::FiveToneTable,
-                          [](RadioDataImage* image) { return std::make_unique<C5ToneTableDlg>(image); });
-    RegisterGridFitScreen(GridFitScreen::TextMessage,
-                          [](RadioDataImage* image) { return std::make_unique<CTextMessageDlg>(image); });
 }
 
 // The views of the floating screens that have been built, by screen and pane.

@@ -4,8 +4,9 @@
 // new channel grid of 1,024 rows beside a new group list of the group's 512
 // positions), a refresh of every pane (argument 1, the information strip
 // among them), which returns to group 01 the same way, and View > Auto Grid
-// Width (argument 2: both grids made hidden, fitted and deleted, then every
-// pane refreshed). Target: under 100 ms.
+// Width (argument 2: every grid screen the program registers made hidden on a
+// copy of the document, fitted and deleted, then every pane refreshed).
+// Target: under 100 ms.
 #include "ProgramFolder.h"
 
 #include "app/HestaraApp.h"
@@ -13,6 +14,7 @@
 #include "app/document/DocumentDataFile.h"
 #include "app/frame/CHestaraView.h"
 #include "app/frame/MainPaneRegistry.h"
+#include "app/main/GridFitScreens.h"
 #include "channels/pane/ChannelList.h"
 #include "data/image/RadioImageHolder.h"
 #include "groups/CMainInfoDlg.h"
@@ -49,10 +51,7 @@ void BM_GroupStepWith1024Channels(benchmark::State& state) {
     RegisterMainPane(MainPaneRole::ZoneList, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneList>(arguments.image));
     });
-    RegisterGridFitScreen(GridFitScreen::ChannelList,
-                          [](RadioDataImage* image) { return std::make_unique<ChannelList>(image); });
-    RegisterGridFitScreen(GridFitScreen::ZoneList,
-                          [](RadioDataImage* image) { return std::make_unique<CZoneList>(image); });
+    RegisterGridFitScreens();
     RadioImageHolder radio;
     std::memset(radio.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
     ReadDocumentDataFile(folder.dir.File("default_kpr480v.h730"), radio.Image());
@@ -88,8 +87,8 @@ void BM_GroupStepWith1024Channels(benchmark::State& state) {
     RegisterMainPane(MainPaneRole::ZoneInformation, {});
     RegisterMainPane(MainPaneRole::ChannelList, {});
     RegisterMainPane(MainPaneRole::ZoneList, {});
-    RegisterGridFitScreen(GridFitScreen::ChannelList, {});
-    RegisterGridFitScreen(GridFitScreen::ZoneList, {});
+    for (int screen = 0; screen < static_cast<int>(GridFitScreen::Count); ++screen)
+        RegisterGridFitScreen(static_cast<GridFitScreen>(screen), {});
     SetMessageBoxResponder({});
 }
 BENCHMARK(BM_GroupStepWith1024Channels)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
