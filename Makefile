@@ -4,6 +4,14 @@ BUILD ?= build
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
+# DEBUG_INFO=ON builds every object with full debug information (-g); the
+# build takes about a third longer and most runs never need it.
+DEBUG_INFO ?= OFF
+# The real-display walks each bring an X server, a window manager, HS730 and
+# often the simulated radio: on two cores or fewer they run one at a time, on
+# a larger machine several beside each other, each at its own display.
+CORES := $(shell nproc)
+DISPLAY_JOBS ?= $(shell if [ $(CORES) -gt 2 ]; then echo $$(( $(CORES) / 2 )); else echo 1; fi)
 
 .PHONY: all deps configure build run test clean
 
@@ -13,7 +21,7 @@ deps:
 	@bash scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G "$(GENERATOR)" $(CMAKE_FLAGS)
+	@cmake -S . -B $(BUILD) -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Release -DHS_DEBUG_INFO=$(DEBUG_INFO) $(CMAKE_FLAGS)
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -21,13 +29,13 @@ build: configure
 run: build
 	@bash scripts/run-hs730 $(BUILD)
 
-# The real-display walks come last, one at a time. They drive real windows
-# through a real X server, whose timing a busy machine can still upset: a
-# walk that fails is run once more, its first failure stays in the log, and
-# failing twice fails the suite. Every other test must pass at once.
+# The real-display walks come last. They drive real windows through a real
+# X server, whose timing a busy machine can still upset: a walk that fails
+# is run once more, its first failure stays in the log, and failing twice
+# fails the suite. Every other test must pass at once.
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE display
-	@cd $(BUILD) && ctest --output-on-failure -L display --repeat until-pass:2
+	@cd $(BUILD) && ctest --output-on-failure -L display -j $(DISPLAY_JOBS) --repeat until-pass:2
 
 clean:
 	@rm -rf $(BUILD)
