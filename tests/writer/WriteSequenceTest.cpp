@@ -121,6 +121,51 @@ TEST_F(WriteSequenceTest, TheRadioVariantFromTheFileNameOrTheRadiosVersion) {
     }
 }
 
+// Containers as a maker's tool may write them (records of any length, the
+// shift pair anywhere, any shift, either case, either line end) flash the
+// very images they hold.
+TEST_F(WriteSequenceTest, RandomContainersFlashTheirImagesByteForByte) {
+    for (unsigned seed : {2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        StartRadio("01.00/01.00/01.00");
+        const Bytes cpu = Image(4500 + seed * 611, Version(1, 2), seed);
+        const Bytes dsp = Image(2100 + seed * 97, Version(1, 2), seed + 7);
+        WriteContainer("KPR-480_V0102.zu7", cpu, dsp, seed);
+        messageBoxes.Answer(IDOK);
+        modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+        Run(Write);
+        EXPECT_EQ(messageBoxes.Last().caption, "Complete") << messageBoxes.Last().text;
+        EXPECT_EQ(Flashed(0x00), cpu);
+        EXPECT_EQ(Flashed(0x01), dsp);
+        simulator->Stop();
+    }
+}
+
+// A container with nothing to write (no image section, or sections without
+// a record) is refused as a bad file before the radio is asked anything.
+TEST_F(WriteSequenceTest, AContainerWithoutImagesIsRefusedBeforeTheRadioIsAsked) {
+    const char* const containers[] = {
+        "KPR-480\nV1.02\n0x1A2B\nx\nx\nx\nx\n\n\n",
+        "KPR-480\nV1.02\n0x1A2B\nx\nx\nx\nx\n\n\n[CPU Data]\n\n[DSP Data]\n",
+        "KPR-480\nV1.02\n0x1A2B\nx\nx\nx\nx\n\n\n[FirmData]\n:021222000030\n",
+    };
+    ASSERT_EQ(std::size(containers), 3u);
+    StartRadio();
+    for (const char* text : containers) {
+        SCOPED_TRACE(text);
+        dir.Write("KPR-480_V0102.zu7", text);
+        messageBoxes.Answer(IDOK);
+        Run([](CZU4Dlg& writer) {
+            UserInput::Click(writer.GetDlgItem(CZU4Dlg::kWriteButton));
+            EXPECT_FALSE(writer.IsWriteRunning());
+        });
+        EXPECT_EQ(messageBoxes.Last().text, "It found a mistake by the internal format of the file. ");
+        EXPECT_EQ(messageBoxes.Last().caption, "Error");
+        EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), "0");
+    }
+    EXPECT_TRUE(simulator->Requests().empty());
+}
+
 TEST_F(WriteSequenceTest, CancelInThePowerOnPromptEndsTheWriteWithoutAMessage) {
     StartRadio("01.00/01.00/01.00", {"nopoweron"});
     WriteContainer("KPR-480_V0102.zu7", Image(5000, Version(1, 2)), Image(3000, Version(1, 2)));
