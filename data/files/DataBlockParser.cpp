@@ -83,6 +83,16 @@ bool PassesProductCheck(const RadioDataImage* image) {
 
 int ParseDataBlocks(RejectedIdList* rejected, const std::vector<std::string>& lines, RadioDataImage* image,
                     int check) {
+    return ParseDataBlocks(
+        rejected,
+        [&lines](DataBlockWalk& walk) {
+            for (const std::string& line : lines)
+                walk.Line(line);
+        },
+        image, check);
+}
+
+int ParseDataBlocks(RejectedIdList* rejected, const DataBlockFeed& feed, RadioDataImage* image, int check) {
     RejectedIdList privateList;
     RejectedIdList& list = rejected != nullptr ? *rejected : privateList;
     list.clear();
@@ -92,7 +102,9 @@ int ParseDataBlocks(RejectedIdList* rejected, const std::vector<std::string>& li
         ClearDataTypeSelection();
 
     RadioImageSink sink(image, list, check != 0);
-    WalkDataBlocks(lines, sink);
+    DataBlockWalk walk(sink);
+    feed(walk);
+    walk.End();
     if (check == 0)
         return 1;
     if (!PassesProductCheck(image)) {

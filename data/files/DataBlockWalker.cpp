@@ -68,36 +68,52 @@ void WalkDataBlocks(const std::vector<std::string>& lines, DataBlockSink& sink) 
 }
 
 void WalkDataBlocks(const std::vector<std::string>& lines, DataBlockSink& sink, DataBlockHeaderParser parse) {
-    bool open = false;
-    std::uint16_t id = 0;
-    DataBlockSink::Block block;
-    std::uint32_t given = 0;
-    auto close = [&](bool atEnd) {
-        if (open)
-            sink.CloseBlock(id, block.size, given, atEnd);
-        open = false;
-    };
-    for (const std::string& line : lines) {
-        if (IsCommentLine(line))
-            continue;
-        std::uint16_t headerId = 0;
-        if (parse(line, headerId)) {
-            close(false);
-            if (auto opened = sink.OpenBlock(headerId)) {
-                open = true;
-                id = headerId;
-                block = *opened;
-                given = 0;
-            }
-            continue;
+    DataBlockWalk walk(sink, parse);
+    for (const std::string& line : lines)
+        walk.Line(line);
+    walk.End();
+}
+
+DataBlockWalk::DataBlockWalk(DataBlockSink& sink, DataBlockHeaderParser parse)
+    : m_sink(sink), m_parse(parse) {}
+
+void DataBlockWalk::Line(std::string_view line) {
+    if (IsCommentLine(line))
+        return;
+    std::uint16_t headerId = 0;
+    if (m_parse(line, headerId)) {
+        Close(false);
+        if (auto opened = m_sink.OpenBlock(headerId)) {
+            m_open = true;
+            m_id = headerId;
+            m_block = *opened;
+            m_given = 0;
         }
-        if (!open)
-            continue;
-        ForEachDataItem(line, [&](std::uint8_t byte) {
-            if (given < block.size)
-                block.bytes[given] = byte;
-            ++given;
-        });
+        return;
     }
-    close(true);
+    if (m_open)
+        ForEachDataItem(line, [this](std::uint8_t byte) { Store(byte); });
+}
+
+void DataBlockWalk::DataLine(const std::uint8_t* bytes, std::size_t count) {
+    if (!m_open)
+        return;
+    for (std::size_t i = 0; i < count; ++i)
+        Store(bytes[i]);
+}
+
+void DataBlockWalk::End() {
+    Close(true);
+}
+
+void DataBlockWalk::Close(bool atEnd) {
+    if (m_open)
+        m_sink.CloseBlock(m_id, m_block.size, m_given, atEnd);
+    m_open = false;
+}
+
+void DataBlockWalk::Store(std::uint8_t byte) {
+    if (m_given < m_block.size)
+        m_block.bytes[m_given] = byte;
+    ++m_given;
 }

@@ -45,6 +45,30 @@ bool IsCommentLine(std::string_view line);
 // Reads whether a line is a header, and its id.
 using DataBlockHeaderParser = bool (*)(std::string_view line, std::uint16_t& id);
 
+// The walk over the lines of one text, handed one line at a time.
+class DataBlockWalk {
+public:
+    explicit DataBlockWalk(DataBlockSink& sink, DataBlockHeaderParser parse = ParseDataBlockHeader);
+
+    void Line(std::string_view line);
+    // A data line given as its bytes, as a reader that unscrambles them has
+    // them: the same as the line of their "0x%02X," items, without the text.
+    void DataLine(const std::uint8_t* bytes, std::size_t count);
+    // The end of the lines: closes the block in progress.
+    void End();
+
+private:
+    void Close(bool atEnd);
+    void Store(std::uint8_t byte);
+
+    DataBlockSink& m_sink;
+    DataBlockHeaderParser m_parse;
+    bool m_open = false;
+    std::uint16_t m_id = 0;
+    DataBlockSink::Block m_block;
+    std::uint32_t m_given = 0;
+};
+
 void WalkDataBlocks(const std::vector<std::string>& lines, DataBlockSink& sink);
 // The same with another program's rule for header lines.
 void WalkDataBlocks(const std::vector<std::string>& lines, DataBlockSink& sink, DataBlockHeaderParser parse);

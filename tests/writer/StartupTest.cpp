@@ -167,7 +167,7 @@ protected:
 };
 
 TEST_F(StartupInProcessTest, AnUnattendedStartHandsTheDialogItsFiles) {
-    dir.Write("A.ZU7", "");
+    dir.Write("A.ZU7", "[CPU Data]\n:021222000030\n"); // a container needs an image to be written
     dir.Write("B.AIS", "");
     for (const char* name : kFontFileNames)
         dir.Write(name, "");

@@ -847,6 +847,7 @@ LRESULT CZU4Dlg::OnWriterFinished(WPARAM result, LPARAM) {
     const int flag = g_WriterCancelFlag;
     const int code = static_cast<int>(result & 0xFFFF);
     const bool quiet = flag == kWriteQuit || flag == kPowerOnWaitCancelled;
+    ClosePowerPrompt();
     WriteWriterLog("The write ended with result " + std::to_string(code) + ".");
     if (!quiet && code != kResultCompleted)
         ShowMessageById(static_cast<UINT>(code), kErrorCaption);
@@ -866,10 +867,19 @@ LRESULT CZU4Dlg::OnPowerPrompt(WPARAM close, LPARAM) {
         m_powerPrompt = &prompt;
         prompt.DoModal();
         m_powerPrompt = nullptr;
-    } else if (m_powerPrompt && IsWindow(m_powerPrompt->GetSafeHwnd())) {
-        m_powerPrompt->PostMessage(WM_CLOSE);
+    } else {
+        ClosePowerPrompt();
     }
     return 0;
+}
+
+void CZU4Dlg::ClosePowerPrompt() {
+    if (!m_powerPrompt || !IsWindow(m_powerPrompt->GetSafeHwnd()))
+        return;
+    // Closed and hidden now, not at its loop's next turn: the write's result
+    // may already be waiting, and its box must not open over the prompt.
+    m_powerPrompt->SendMessage(WM_CLOSE);
+    m_powerPrompt->ShowWindow(SW_HIDE);
 }
 
 LRESULT CZU4Dlg::OnWriteComplete(WPARAM, LPARAM versions) {

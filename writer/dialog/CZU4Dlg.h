@@ -165,6 +165,8 @@ private:
     void InsertListColumns(int page);
     void SaveOnClose();
     void ConfirmExit(bool systemClose);
+    // Ends and hides the power-on prompt when it is open.
+    void ClosePowerPrompt();
     // The container's sections into the CPU and DSP targets; 0, 220 or 221.
     int LoadContainerPage(const std::string& path);
     int LoadFirstFont();
