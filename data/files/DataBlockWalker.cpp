@@ -68,36 +68,53 @@ void WalkDataBlocks(const std::vector<std::string>& lines, DataBlockSink& sink) 
 }
 
 void WalkDataBlocks(const std::vector<std::string>& lines, DataBlockSink& sink, DataBlockHeaderParser parse) {
-    bool open = false;
+    enum class Place { Outside, InBlock, Skipping };
+    Place place = Place::Outside;
     std::uint16_t id = 0;
     DataBlockSink::Block block;
     std::uint32_t given = 0;
+    int lastHeader = -1;
+    std::uint32_t stray = 0;
     auto close = [&](bool atEnd) {
-        if (open)
+        if (place == Place::InBlock)
             sink.CloseBlock(id, block.size, given, atEnd);
-        open = false;
+        place = Place::Outside;
+    };
+    auto endStray = [&](int nextHeader) {
+        if (stray != 0)
+            sink.StrayData(lastHeader, nextHeader, stray);
+        stray = 0;
     };
     for (const std::string& line : lines) {
-        if (IsCommentLine(line))
+        if (IsCommentLine(line)) {
+            if (sink.Comment(line, place == Place::InBlock))
+                close(false);
             continue;
+        }
         std::uint16_t headerId = 0;
         if (parse(line, headerId)) {
             close(false);
+            endStray(headerId);
+            lastHeader = headerId;
+            place = Place::Skipping;
             if (auto opened = sink.OpenBlock(headerId)) {
-                open = true;
+                place = Place::InBlock;
                 id = headerId;
                 block = *opened;
                 given = 0;
             }
             continue;
         }
-        if (!open)
-            continue;
-        ForEachDataItem(line, [&](std::uint8_t byte) {
-            if (given < block.size)
-                block.bytes[given] = byte;
-            ++given;
-        });
+        if (place == Place::InBlock) {
+            ForEachDataItem(line, [&](std::uint8_t byte) {
+                if (given < block.size)
+                    block.bytes[given] = byte;
+                ++given;
+            });
+        } else if (place == Place::Outside) {
+            ForEachDataItem(line, [&](std::uint8_t) { ++stray; });
+        }
     }
     close(true);
+    endStray(256);
 }

@@ -1,6 +1,7 @@
 #include "data/files/ScrambledDataFile.h"
 
 #include "data/files/DataBlockParser.h"
+#include "data/files/DataFileSeal.h"
 #include "data/files/DataFileText.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/TextUtil.h"
@@ -15,7 +16,9 @@ int ReadScrambledDataLines(std::string_view text, RadioDataImage* image, Rejecte
     std::vector<std::string> lines;
     std::string plain;
     ForEachTextLine(text, [&](std::string_view line) {
-        if (!IsCommentLine(line) && UnscrambleLine(line, plain))
+        if (IsCommentLine(line))
+            lines.emplace_back(line);
+        else if (UnscrambleLine(line, plain))
             lines.push_back(std::move(plain));
     });
     return ParseDataBlocks(rejected, lines, image, 1);
@@ -30,6 +33,12 @@ int ReadScrambledDataFile(const std::string& path, RadioDataImage* image, Reject
 
 void AppendScrambledBlock(std::string& out, LineScrambler& scrambler, const char* key, std::uint16_t id,
                           const std::uint8_t* bytes, std::uint32_t size) {
+    AppendScrambledBlockLines(out, scrambler, key, id, bytes, size);
+    out += "\r\n";
+}
+
+void AppendScrambledBlockLines(std::string& out, LineScrambler& scrambler, const char* key, std::uint16_t id,
+                               const std::uint8_t* bytes, std::uint32_t size) {
     std::string line;
     scrambler.ScrambleTextLine(line, FormatString("%s:%04X", key, id));
     out += line;
@@ -39,7 +48,6 @@ void AppendScrambledBlock(std::string& out, LineScrambler& scrambler, const char
         out += line;
         out += "\r\n";
     }
-    out += "\r\n";
 }
 
 void WriteScrambledDataBlocks(std::string& out, const RadioDataImage* image, int force) {
@@ -49,13 +57,30 @@ void WriteScrambledDataBlocks(std::string& out, const RadioDataImage* image, int
 
 void WriteScrambledDataBlocks(std::string& out, const RadioDataImage* image, int force,
                               LineScrambler& scrambler) {
+    struct Written {
+        _address_t info;
+        const std::uint8_t* block;
+    };
+    std::vector<Written> blocks;
+    DataFileSeal::BlockSet ids;
     for (std::uint32_t id = 0; id < 256; ++id) {
         _address_t info{};
         const auto typeId = static_cast<std::uint16_t>(id);
         if (GetDataTypeInfo(typeId, &info, 0) == 0 || (info.selected == 0 && force == 0))
             continue;
-        if (const std::uint8_t* block = GetDataAddr(typeId, image))
-            AppendScrambledBlock(out, scrambler, info.key, typeId, block, info.size);
+        if (const std::uint8_t* block = GetDataAddr(typeId, image)) {
+            blocks.push_back({info, block});
+            ids.set(id);
+        }
+    }
+    // The seal: what the file holds first, each block's sum after its data.
+    out += DataFileSeal::BlockListLine(ids);
+    out += "\r\n";
+    for (const Written& written : blocks) {
+        const auto id = static_cast<std::uint16_t>(written.info.id);
+        AppendScrambledBlockLines(out, scrambler, written.info.key, id, written.block, written.info.size);
+        out += DataFileSeal::BlockSumLine(written.block, written.info.size);
+        out += "\r\n\r\n";
     }
 }
 
