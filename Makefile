@@ -13,7 +13,7 @@ DEBUG_INFO ?= OFF
 CORES := $(shell nproc)
 DISPLAY_JOBS ?= $(shell if [ $(CORES) -gt 2 ]; then echo $$(( $(CORES) / 2 )); else echo 1; fi)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test test-sanitize clean
 
 all: build
 
@@ -36,6 +36,24 @@ run: build
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE display
 	@cd $(BUILD) && ctest --output-on-failure -L display -j $(DISPLAY_JOBS) --repeat until-pass:2
+
+# The whole suite once more on a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer, in a folder of its own; any report fails the
+# test that caused it. Leaks are not looked for: the toolkit and the font
+# libraries keep memory to the end of the process on purpose.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_C_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	@$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen \
+		ctest --output-on-failure -j $(JOBS) -LE display
+	@cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -L display --repeat until-pass:2
 
 clean:
 	@rm -rf $(BUILD)

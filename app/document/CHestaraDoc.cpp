@@ -79,7 +79,8 @@ void CHestaraDoc::Serialize(ByteArchive&) {
 }
 
 void CHestaraDoc::SetTitle(const std::string& title) {
-    CDocument::SetTitle(title.empty() || title == kNoTitle ? std::string(kNoTitle) : GetPathName());
+    CDocument::SetTitle(title.empty() || title == kNoTitle ? std::string(kNoTitle)
+                                                           : PathAsText(GetPathName()));
 }
 
 void CHestaraDoc::SetPathName(const std::string& path, BOOL addToMRU) {
@@ -188,7 +189,8 @@ bool CHestaraDoc::PromptSaveChanges() {
 bool CHestaraDoc::WriteTo(const std::string& path) {
     if (!IsDefaultDataFilePath(path) && WriteDocumentDataFile(path, m_images.Working()) == 1)
         return true;
-    HSMessageBox(LoadTranslatedString(kCannotSaveFileText) + "\n" + path, "", MB_OK | MB_ICONEXCLAMATION);
+    HSMessageBox(LoadTranslatedString(kCannotSaveFileText) + "\n" + PathAsText(path), "",
+                 MB_OK | MB_ICONEXCLAMATION);
     return false;
 }
 

@@ -78,38 +78,55 @@ DataBlockWalk::DataBlockWalk(DataBlockSink& sink, DataBlockHeaderParser parse)
     : m_sink(sink), m_parse(parse) {}
 
 void DataBlockWalk::Line(std::string_view line) {
-    if (IsCommentLine(line))
+    if (IsCommentLine(line)) {
+        if (m_sink.Comment(line, m_place == Place::InBlock))
+            Close(false);
         return;
+    }
     std::uint16_t headerId = 0;
     if (m_parse(line, headerId)) {
         Close(false);
+        EndStray(headerId);
+        m_lastHeader = headerId;
+        m_place = Place::Skipping;
         if (auto opened = m_sink.OpenBlock(headerId)) {
-            m_open = true;
+            m_place = Place::InBlock;
             m_id = headerId;
             m_block = *opened;
             m_given = 0;
         }
         return;
     }
-    if (m_open)
+    if (m_place == Place::InBlock)
         ForEachDataItem(line, [this](std::uint8_t byte) { Store(byte); });
+    else if (m_place == Place::Outside)
+        ForEachDataItem(line, [this](std::uint8_t) { ++m_stray; });
 }
 
 void DataBlockWalk::DataLine(const std::uint8_t* bytes, std::size_t count) {
-    if (!m_open)
-        return;
-    for (std::size_t i = 0; i < count; ++i)
-        Store(bytes[i]);
+    if (m_place == Place::InBlock) {
+        for (std::size_t i = 0; i < count; ++i)
+            Store(bytes[i]);
+    } else if (m_place == Place::Outside) {
+        m_stray += static_cast<std::uint32_t>(count);
+    }
 }
 
 void DataBlockWalk::End() {
     Close(true);
+    EndStray(256);
 }
 
 void DataBlockWalk::Close(bool atEnd) {
-    if (m_open)
+    if (m_place == Place::InBlock)
         m_sink.CloseBlock(m_id, m_block.size, m_given, atEnd);
-    m_open = false;
+    m_place = Place::Outside;
+}
+
+void DataBlockWalk::EndStray(int nextHeader) {
+    if (m_stray != 0)
+        m_sink.StrayData(m_lastHeader, nextHeader, m_stray);
+    m_stray = 0;
 }
 
 void DataBlockWalk::Store(std::uint8_t byte) {

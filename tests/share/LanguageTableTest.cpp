@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 namespace {
 
 const char* const kSampleLanguage = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -119,6 +122,18 @@ TEST_F(LanguageTest, LoadStateProfileAndFallback) {
     EXPECT_EQ(g_LanguageId, kLanguageIdEnglish);
     EXPECT_EQ(g_ScreenFontName, "Courier New");
     EXPECT_EQ(GetPrintCharset(), "Windows-1252");
+}
+
+// Neither a folder nor a FIFO by the file's name stops the program: each is
+// a file that cannot be read, and the language stays English.
+TEST_F(LanguageTest, AFolderOrAFifoIsALanguageFileThatCannotBeRead) {
+    std::filesystem::create_directory(dir.File("folder.xml"));
+    ASSERT_EQ(::mkfifo(dir.File("fifo.xml").c_str(), 0600), 0);
+    for (const char* name : {"folder.xml", "fifo.xml"}) {
+        EXPECT_FALSE(LoadDisplayLanguage(dir.File(name))) << name;
+        EXPECT_EQ(GetLanguageFileLang(dir.File(name)), "") << name;
+        EXPECT_TRUE(g_RidTable.empty()) << name;
+    }
 }
 
 TEST_F(LanguageTest, RussianSwitchesTagRuleAndCodePage) {

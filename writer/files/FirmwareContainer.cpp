@@ -30,7 +30,7 @@ bool ParseRecord(const std::string& line, std::vector<std::uint8_t>& out) {
 } // namespace
 
 bool ReadInputFile(const std::string& path, std::string& bytes) {
-    return ReadRegularFile(ToNativePath(path), bytes);
+    return ReadRegularFile(ToNativePath(path), bytes).Ok();
 }
 
 int ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes) {

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,9 +16,20 @@ std::string TempPathFor(const std::string& path) {
     return path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
 }
 
+// A symbolic link goes on naming the file it named: the new file replaces
+// the link's target, not the link.
+std::string TargetOf(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error))
+        return path;
+    const std::filesystem::path target = std::filesystem::canonical(path, error);
+    return error ? path : target.string();
+}
+
 } // namespace
 
-bool AtomicFileWriter::Save(const std::string& path, std::string_view bytes) {
+bool AtomicFileWriter::Save(const std::string& named, std::string_view bytes) {
+    const std::string path = TargetOf(named);
     const std::string temp = TempPathFor(path);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)

@@ -4,6 +4,7 @@
 #include "DocumentFixture.h"
 
 #include "app/document/DocumentDataFile.h"
+#include "data/files/LineScrambler.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/OverwriteFlags.h"
 #include "data/radio/RadioVariant.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -34,6 +36,16 @@ protected:
     }
     static bool IsPlainText(const std::string& path) {
         return TempDir::Read(path).find("0xFF,0xFF") != std::string::npos;
+    }
+    // Where the header line of a block starts in a scrambled file's text.
+    static std::size_t BlockOffset(const std::string& text, std::uint16_t id) {
+        const std::string header = FormatString(":%04X", id);
+        std::string plain;
+        for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+            if (UnscrambleLine(text.substr(at, end - at), plain) && plain.ends_with(header))
+                return at;
+        ADD_FAILURE() << "no block " << id;
+        return text.size();
     }
 };
 
@@ -83,21 +95,18 @@ TEST_F(CHestaraDocTest, TheDefaultFileIsNeverWritten) {
     EXPECT_EQ(TempDir::Read(fallback), before);
 }
 
-// A third of a data file: the block it ends in is short, the user hears
-// which and decides; declined, nothing changes (the blocks the next save
-// writes included); taken, the file opens unmodified.
+// A data file cut where a block begins: every block from there on is
+// missing, the user hears how many and which and decides; declined, nothing
+// changes (the blocks the next save writes included); taken, the file opens
+// unmodified.
 TEST_F(CHestaraDocTest, ADamagedFileIsReportedAndMayBeDeclined) {
     CHestaraDoc* doc = MakeDocument();
     const std::string whole = TempDir::Read(RadioFile("radio.h730"));
-    const std::string cut = dir.Write("cut.h730", whole.substr(0, whole.size() / 3));
-    RadioImageHolder read;
-    RejectedIdList rejected;
-    ASSERT_EQ(ReadDocumentDataFile(cut, read.Image(), &rejected), 1);
-    ASSERT_EQ(rejected.size(), 1u);
-    const std::string text = FormatString(
-        "The data file is damaged: 1 data block(s) could not be read whole (ID %04X).\nThose settings would "
-        "show their defaults. Open the file anyway?",
-        rejected[0]);
+    const std::string cut = dir.Write("cut.h730", whole.substr(0, BlockOffset(whole, 200)));
+    const char* const text =
+        "The data file is damaged: 7 data block(s) could not be read whole (ID 00C8, 00C9, "
+        "00CA, 00CC, 00CD, ...).\nThose settings would show their defaults. Open the file "
+        "anyway?";
 
     ASSERT_EQ(doc->LoadDataFile(dir.File("default_kpr480v.h730"), 0), 1); // selects every block again
     Image()->bytes[kEditedByte] ^= 0xFF;
@@ -269,6 +278,14 @@ TEST_F(CHestaraDocTest, OpenAsksBeforeReplacingChangesAndReportsAFileItCannotRea
     EXPECT_EQ(messageBoxes.Last().text, "Cannot Open File!");
     EXPECT_TRUE(doc->IsModified()); // untouched
     EXPECT_EQ(g_RadioIdOverwrite, 1);
+    // A FIFO by a data file's name is a file that cannot be read, at once.
+    ASSERT_EQ(::mkfifo(dir.File("fifo.h730").c_str(), 0600), 0);
+    fileDialogs.Answer(dir.File("fifo.h730"));
+    messageBoxes.Answer(IDNO);
+    messageBoxes.Answer(IDOK);
+    doc->OnFileOpen();
+    EXPECT_EQ(messageBoxes.Last().text, "Cannot Open File!");
+    EXPECT_TRUE(doc->IsModified());
 
     fileDialogs.Answer(file);
     messageBoxes.Answer(IDNO);
