@@ -767,9 +767,10 @@ void CMainFrame::OnFileCommand(UINT id) {
         const RadioImageHolder copy = document->MakeWorkingCopy();
         CFileLanguageDlg dialog(this);
         if (dialog.DoModal() == IDOK) {
+            // The panes are made anew; the image goes back as it was, and the
+            // document stays with its file and its unsaved changes.
             RefreshAfterLanguageChange();
             document->CommitWorkingCopy(copy, false);
-            document->DetachFromFile();
         }
     }
     if (CHestaraView* view = MainView())

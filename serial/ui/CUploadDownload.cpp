@@ -6,7 +6,7 @@
 #include "serial/plans/TransferStatusTable.h"
 #include "serial/protocol/HSComCommand.h"
 #include "serial/ui/CPassInput2Dlg.h"
-#include "serial/ui/DialogControlsInitializer.h"
+#include "ui/controls/DialogHelpers.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "share/tables/StaticTables.h"
@@ -53,7 +53,7 @@ void CUploadDownload::RunModal() {
 
 BOOL CUploadDownload::OnInitDialog() {
     CDialog::OnInitDialog();
-    ApplyDialogControlsInitializer(this, 0, IDD);
+    InitDialogControls(this, 0, IDD);
     OptionTable& captions = TransferCaptionTable();
     SaveOptionBaseTexts(captions.data());
     TranslateOptionTable(MakeRid(0, IDD, kCaptionControl), captions.data());
