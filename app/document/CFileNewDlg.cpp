@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr unsigned kSaveChangesText = 102;
 constexpr unsigned kNoDefaultFileText = 33304;
 constexpr int kModelRows[] = {2002, 2102, 2003, 2103, 2004, 2104};
 
@@ -70,15 +69,8 @@ void CFileNewDlg::OnOK() {
         TellNoDefaultFile();
         return;
     }
-    if (m_document->IsModified()) {
-        const int answer =
-            MessageBox(LoadTranslatedString(kSaveChangesText), "", MB_YESNOCANCEL | MB_ICONEXCLAMATION);
-        if (answer == IDCANCEL)
-            return;
-        // A save that did not write the file must not cost the user his changes.
-        if (answer == IDYES && !m_document->SaveDocumentFile())
-            return;
-    }
+    if (!m_document->PromptSaveChanges())
+        return;
     const int result = m_document->OpenDataFile(path, 0);
     if (result == 1)
         EndDialog(IDOK);
