@@ -2,9 +2,9 @@
 
 #include "platform/win/controls/CEdit.h"
 #include "platform/win/dialogs/CDataExchange.h"
-#include "ui/controls/DialogHelpers.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
+#include "ui/controls/DialogHelpers.h"
 
 #include <QWidget>
 

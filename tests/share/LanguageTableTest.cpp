@@ -120,7 +120,7 @@ TEST_F(LanguageTest, TextsWithLineBreaksAtTheirEndsAreTranslated) {
         {33069, "\r\nLine", "\r\nZeile"}, // a plural node
         {33069, "Line\n\n", "Zeile\n\n"},
         {33069, "Other", "Andere"},
-        {33070, "\n", "<none>"},    // only blanks meet an entry without base
+        {33070, "\n", "<none>"},     // only blanks meet an entry without base
         {33071, "Kept\n", "<none>"}, // an empty translation still leaves English
     };
     ASSERT_EQ(std::size(cases), 8u);

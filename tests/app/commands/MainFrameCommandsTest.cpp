@@ -169,6 +169,9 @@ TEST_F(MainFrameCommandsTest, ConfigureRefreshesThePortTextWhateverItsResult) {
 }
 
 TEST_F(MainFrameCommandsTest, LanguageWithOkKeepsTheImageItsFileAndItsChanges) {
+    const std::string file = dir.File("radio.h730");
+    std::filesystem::copy_file(dir.File("default_kpr480ud.h730"), file);
+    ASSERT_EQ(Doc()->OpenDataFile(file, 0), 1);
     std::vector<std::uint8_t> before(Doc()->GetWorkingImage()->bytes,
                                      Doc()->GetWorkingImage()->bytes + RadioDataImage::kSize);
     modal.Expect(CFileLanguageDlg::IDD,
@@ -177,7 +180,7 @@ TEST_F(MainFrameCommandsTest, LanguageWithOkKeepsTheImageItsFileAndItsChanges) {
     const std::string title = Doc()->GetTitle();
     ASSERT_FALSE(path.empty());
     Command(32900);
-    EXPECT_FALSE(Doc()->IsModified()); // still the default file's content
+    EXPECT_FALSE(Doc()->IsModified()); // still the file's content
 
     Command(32776); // the help and related-items panes hidden
     Command(32777);

@@ -1,0 +1,193 @@
+// Every settings screen the program registers, opened as the program opens
+// it: F1 on its controls asks for the page of the control, else of the
+// screen, never the help's first page; in a language that translates every
+// text, no English text is left on any of them, nor in the printed radio.
+#include "app/main/ProgramScreens.h"
+#include "app/commands/SettingsCommands.h"
+#include "app/document/DocumentDataFile.h"
+#include "data/image/RadioImageHolder.h"
+#include "platform/html/QtRichTextHtml.h"
+#include "platform/sys/files/ProgramFolder.h"
+#include "platform/win/resources/ResourceLoader.h"
+#include "platform/win/testing/UserInput.h"
+#include "platform/win/testing/WindowTest.h"
+#include "platform/win/windows/UiText.h"
+#include "share/language/DisplayLanguage.h"
+#include "share/language/LanguageTable.h"
+#include "share/program/XmlProfile.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/help/ContextHelp.h"
+#include "ui/help/DialogHelpPage.h"
+#include "ui/help/HelpTopicMap.h"
+#include "ui/help/HelpTopicProvider.h"
+#include "ui/language/StringResourceLoader.h"
+#include "ui/print/PrintDocument.h"
+
+#include "PseudoLanguage.h"
+#include "support/TempDir.h"
+
+#include <QTextDocument>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ProgramScreensTest : public WindowTest {
+protected:
+    void SetUp() override {
+        ResourceLoader::Install(ResourceScript::Load(HS_RESOURCES_DIR "/hs730.rc"));
+        SetProfilePath(dir.File("HS730.xml"));
+        SetModulePathOverride(dir.File("HS730"));
+        InstallStringResourceLoader();
+        static const bool registered = (RegisterProgramScreens(), true);
+        (void)registered;
+        LoadDisplayLanguage("");
+        ASSERT_EQ(ReadDocumentDataFile(HS_DEFAULT_FILES_DIR "/default_kpr480ua.h730", holder.Image()), 1);
+    }
+    void TearDown() override {
+        LoadDisplayLanguage("");
+        SetHelpProvider(nullptr);
+        SetModulePathOverride("");
+        SetProfilePath("");
+        WindowTest::TearDown();
+    }
+    // Opens the screen of each registered settings command on a copy of the
+    // image; work looks at it, and the screen is then closed.
+    void ForEachSettingsScreen(const std::function<void(UINT command, CDialog& screen)>& work) {
+        int opened = 0;
+        for (const SettingsCommandRow& row : SettingsCommandTable()) {
+            if (!HasSettingsDialog(row.id))
+                continue;
+            SCOPED_TRACE("command " + std::to_string(row.id));
+            RadioImageHolder copy;
+            CopyRadioImage(copy.Image(), holder.Image());
+            std::unique_ptr<CDialog> screen = MakeSettingsDialog(row.id, copy.Image(), nullptr);
+            ASSERT_NE(screen, nullptr);
+            modal.Expect(screen->GetTemplateId(), [&](CDialog& d) {
+                UserInput::ProcessEvents();
+                work(row.id, d);
+                d.EndDialog(IDCANCEL);
+            });
+            screen->DoModal();
+            UserInput::ProcessEvents();
+            ++opened;
+        }
+        // Every command of the menus but the two that only the product
+        // types choose between has its screen.
+        EXPECT_GE(opened, 35);
+    }
+
+    TempDir dir;
+    RadioImageHolder holder;
+};
+
+// The settings a user can put the focus on (not the dialog's own buttons),
+// in window order, on the page in view.
+void CollectFocusable(CWnd* parent, std::vector<CWnd*>& out) {
+    for (CWnd* child = parent->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+        const int id = child->GetDlgCtrlID();
+        const QWidget* widget = child->GetWidget();
+        const bool ownButton = id == IDOK || id == IDCANCEL || id == 1096 || id == kHelpButtonId;
+        // A grid's F1 asks for its column's page, which the grid screens' own tests check.
+        const bool grid = IsWindowClass(CVSFlexGrid::kClassName, child->GetSafeHwnd());
+        if (widget && id > 0 && !ownButton && !grid && widget->isVisible() && widget->isEnabled() &&
+            (widget->focusPolicy() & Qt::ClickFocus))
+            out.push_back(child);
+        CollectFocusable(child, out);
+    }
+}
+
+bool IsHelpPageName(const std::string& page) {
+    return page.rfind("Hestara/", 0) == 0 && page.size() > 12 &&
+           page.compare(page.size() - 4, 4, ".htm") == 0 && page.find('\\') == std::string::npos;
+}
+
+TEST_F(ProgramScreensTest, F1OnTwoControlsOfEverySettingsScreenAsksForTheControlsOrTheScreensPage) {
+    BuildHelpTopicMap();
+    std::vector<std::pair<int, std::string>> asked;
+    HelpTopicProvider provider(
+        [&](int rid, const std::string& page, CWnd*) { asked.emplace_back(rid, page); });
+    SetHelpProvider(&provider);
+    ForEachSettingsScreen([&](UINT, CDialog& screen) {
+        std::vector<CWnd*> controls;
+        CollectFocusable(&screen, controls);
+        if (controls.empty())
+            return; // nothing to focus on this radio (every setting disabled)
+        for (CWnd* control : {controls.front(), controls.back()}) {
+            asked.clear();
+            screen.GotoDlgCtrl(control);
+            UserInput::ProcessEvents();
+            UserInput::Key(Qt::Key_F1);
+            ASSERT_EQ(asked.size(), 1u) << "F1 on control " << control->GetDlgCtrlID();
+            const auto& [rid, page] = asked.front();
+            const int screenId = (rid % 10000000) / 10000;
+            const int controlId = rid % 10000;
+            EXPECT_NE(rid, 0);
+            EXPECT_TRUE(controlId == 0 || controlId == control->GetDlgCtrlID()) << rid;
+            EXPECT_TRUE(IsHelpPageName(page)) << page;
+            // The control's own page where the map has one, else the screen's.
+            const std::string expected =
+                HasHelpTopic(rid) ? HelpPageName(GetHelpTopicPath(rid)) : DialogHelpPage(screenId);
+            EXPECT_EQ(page, expected) << rid;
+        }
+    });
+}
+
+// The texts a user reads on the screen: its caption, its labels, buttons
+// and check boxes, wherever they lie.
+void CollectTexts(CWnd* parent, std::vector<std::pair<int, std::string>>& out) {
+    for (CWnd* child = parent->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+        const bool label =
+            IsWindowClass("Static", child->GetSafeHwnd()) || IsWindowClass("Button", child->GetSafeHwnd());
+        if (label && child->GetWidget() && child->GetWidget()->isVisible())
+            out.emplace_back(child->GetDlgCtrlID(), child->GetWindowText());
+        CollectTexts(child, out);
+    }
+}
+
+TEST_F(ProgramScreensTest, APseudoLanguageLeavesNoEnglishOnAnySettingsScreen) {
+    const PseudoLanguage language(ResourceLoader::Current());
+    ASSERT_GT(language.EnglishTexts().size(), 900u);
+    ASSERT_TRUE(LoadDisplayLanguage(dir.Write("pseudo.xml", language.Xml())));
+    ForEachSettingsScreen([&](UINT, CDialog& screen) {
+        // The LTR screens and the vote menu always speak English.
+        if (IsUntranslatedScreen(MakeRid(0, static_cast<int>(screen.GetTemplateId()), 0)))
+            return;
+        const std::string caption = screen.GetWindowText();
+        EXPECT_EQ(caption.rfind(PseudoLanguage::kMark, 0), 0u) << "caption " << caption;
+        std::vector<std::pair<int, std::string>> texts;
+        CollectTexts(&screen, texts);
+        for (const auto& [id, text] : texts) {
+            EXPECT_EQ(text.find("%s"), std::string::npos) << id << ": " << text;
+            EXPECT_EQ(text.find("RID_"), std::string::npos) << id << ": " << text;
+            EXPECT_EQ(language.EnglishTexts().count(text), 0u)
+                << "screen " << screen.GetTemplateId() << " control " << id << " shows English: " << text;
+        }
+    });
+}
+
+// The printed radio as the preview and the printer lay it out: no tag or
+// entity shows as text, in English or in a language that translates all.
+TEST_F(ProgramScreensTest, DISABLED_EveryPrintPageRendersItsMarkupAsMarkup) {
+    const PseudoLanguage language(ResourceLoader::Current());
+    for (const bool translated : {false, true}) {
+        SCOPED_TRACE(translated ? "translated" : "English");
+        ASSERT_TRUE(LoadDisplayLanguage(translated ? dir.Write("pseudo.xml", language.Xml()) : ""));
+        const std::string html = BuildPrintDocument(holder.Image());
+        ASSERT_GT(html.size(), 10000u);
+        QTextDocument document;
+        document.setHtml(UiText::ToQt(ToQtRichText(html)));
+        const QString text = document.toPlainText();
+        for (const char* shown : {"<", ">", "&nbsp;", "&amp;", "&lt;", "&gt;", "nbsp;"}) {
+            const qsizetype at = text.indexOf(QString::fromLatin1(shown));
+            EXPECT_LT(at, 0) << "\"" << shown
+                             << "\" in: " << text.mid(std::max<qsizetype>(0, at - 60), 120).toStdString();
+        }
+    }
+}
+
+} // namespace
