@@ -119,6 +119,7 @@ BOOL CZU4App::InitInstance() {
     } else {
         // The program that asked for the unattended write learns why none ran.
         WriteProfileString("RETURN_CODE", "LAST_RESULT", "0");
+        WriteProfileString("RETURN_CODE", "LAST_WRITE", "0");
         WriteProfileString("RETURN_CODE", "LAST_MESSAGE", LoadString(kResultCannotOpen));
     }
     SaveSettings(*dialog);

@@ -27,7 +27,7 @@ std::string ProgramPath(const char* program) {
 }
 
 constexpr const char* kResultSection = "RETURN_CODE";
-constexpr const char* kResultKey = "LAST_RESULT";
+constexpr const char* kResultKey = "LAST_WRITE";
 constexpr const char* kMessageKey = "LAST_MESSAGE";
 constexpr int kDefaultComPort = 1;
 constexpr int kDefaultBaudRate = 460800;
@@ -67,7 +67,9 @@ FirmwareUpdateOutcome RunFirmwareUpdate(ProgramOwnerWindow* owner, const std::st
     WritePrivateProfileString(kResultSection, kMessageKey, "", file);
     const std::string argument = FirmwareUpdateArgument(bootFile, container, font);
     OutputDebugString(argument);
-    if (!runner.Start(ExternalProgramRunner::Variant::FirmwareWriterSilent, owner,
+    // A missing writer fails in the runner's own time; it never starts.
+    if (!FileExistsWithSize(ProgramPath(kFirmwareWriterProgram), kAnyFileSize, kAnyFileSize) ||
+        !runner.Start(ExternalProgramRunner::Variant::FirmwareWriterSilent, owner,
                       ProgramPath(kFirmwareWriterProgram), {argument}))
         return outcome;
     runner.WaitUntilIdle();

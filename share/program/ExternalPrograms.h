@@ -22,7 +22,7 @@ void WriteFirmwareWriterSettings();
 void StartFirmwareWriter(ProgramOwnerWindow* owner);
 
 // What an unattended run of the writer came to, as the writer left it in its
-// settings file (section RETURN_CODE: LAST_RESULT "1" for a completed write,
+// settings file (section RETURN_CODE: LAST_WRITE "1" for a completed write,
 // LAST_MESSAGE its text for any other end).
 struct FirmwareUpdateOutcome {
     bool started = false; // false: the writer is missing or another run goes on

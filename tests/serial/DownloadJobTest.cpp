@@ -366,9 +366,9 @@ TEST_F(DownloadJobTest, TheWritersReasonFollowsTheResultAndACompletedUpdateAddsN
         const char* report;
         std::vector<std::string> notes;
     } cases[] = {
-        {"LAST_RESULT=0\nLAST_MESSAGE=The file cannot be opened.",
+        {"LAST_WRITE=0\nLAST_MESSAGE=The file cannot be opened.",
          {"The firmware was not updated.\nThe file cannot be opened."}},
-        {"LAST_RESULT=1\nLAST_MESSAGE=", {}},
+        {"LAST_WRITE=1\nLAST_MESSAGE=", {}},
     };
     ASSERT_EQ(std::size(cases), 2u);
     for (const auto& c : cases) {

@@ -85,7 +85,7 @@ TEST_F(ExternalPrograms, UnattendedRunHandsOverSettingsAndFilesAndWaits) {
 // earlier run is not taken for the next one's.
 TEST_F(ExternalPrograms, TheUnattendedRunReportsWhatTheWriterLeft) {
     const std::string report =
-        "printf '[RETURN_CODE]\\nLAST_RESULT=%s\\nLAST_MESSAGE=%s\\n' \"$RESULT\" \"$TEXT\" "
+        "printf '[RETURN_CODE]\\nLAST_WRITE=%s\\nLAST_MESSAGE=%s\\n' \"$RESULT\" \"$TEXT\" "
         "> \"$(dirname \"$0\")/ZU7.ini\"\n";
     const struct {
         const char* result;

@@ -661,7 +661,8 @@ void CZU4Dlg::WriteLastResult() {
     if (!app)
         return;
     app->WriteProfileString("RETURN_CODE", "LAST_RESULT", m_lastWriteOk ? "1" : "0");
-    app->WriteProfileString("RETURN_CODE", "LAST_MESSAGE", m_lastWriteOk ? "" : m_lastWriteMessage);
+    app->WriteProfileString("RETURN_CODE", "LAST_WRITE", m_lastWriteCompleted ? "1" : "0");
+    app->WriteProfileString("RETURN_CODE", "LAST_MESSAGE", m_lastWriteCompleted ? "" : m_lastWriteMessage);
 }
 
 LRESULT CZU4Dlg::OnStartSilent(WPARAM, LPARAM) {
@@ -855,6 +856,9 @@ LRESULT CZU4Dlg::OnWriterFinished(WPARAM result, LPARAM) {
     if (!quiet && code != kResultCompleted)
         ShowMessageById(static_cast<UINT>(code), kErrorCaption);
     m_lastWriteOk = !quiet && code == kResultCompleted;
+    // For the program that ran this one unattended (whose end is quiet): did
+    // the write complete, and if not, why.
+    m_lastWriteCompleted = code == kResultCompleted;
     // One line in the settings file, whatever the message's own line breaks.
     m_lastWriteMessage = code == kResultCompleted ? std::string() : LoadString(static_cast<UINT>(code));
     std::replace_if(
