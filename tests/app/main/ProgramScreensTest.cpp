@@ -1,33 +1,17 @@
 // Every settings screen the program registers, opened as the program opens
 // it: F1 on its controls asks for the page of the control, else of the
 // screen, never the help's first page; in a language that translates every
-// text, no English text is left on any of them, nor in the printed radio.
-#include "app/main/ProgramScreens.h"
-#include "app/commands/SettingsCommands.h"
-#include "app/document/DocumentDataFile.h"
-#include "data/image/RadioImageHolder.h"
-#include "platform/html/QtRichTextHtml.h"
-#include "platform/sys/files/ProgramFolder.h"
-#include "platform/win/resources/ResourceLoader.h"
-#include "platform/win/testing/UserInput.h"
-#include "platform/win/testing/WindowTest.h"
-#include "platform/win/windows/UiText.h"
-#include "share/language/DisplayLanguage.h"
+// text, no English text is left on any of them.
 #include "share/language/LanguageTable.h"
-#include "share/program/XmlProfile.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/grid/CVSFlexGrid.h"
-#include "ui/help/ContextHelp.h"
 #include "ui/help/DialogHelpPage.h"
 #include "ui/help/HelpTopicMap.h"
 #include "ui/help/HelpTopicProvider.h"
-#include "ui/language/StringResourceLoader.h"
-#include "ui/print/PrintDocument.h"
 
+#include "ProgramScreensFixture.h"
 #include "PseudoLanguage.h"
-#include "support/TempDir.h"
 
-#include <QTextDocument>
 #include <QWidget>
 
 #include <functional>
@@ -36,54 +20,7 @@
 
 namespace {
 
-class ProgramScreensTest : public WindowTest {
-protected:
-    void SetUp() override {
-        ResourceLoader::Install(ResourceScript::Load(HS_RESOURCES_DIR "/hs730.rc"));
-        SetProfilePath(dir.File("HS730.xml"));
-        SetModulePathOverride(dir.File("HS730"));
-        InstallStringResourceLoader();
-        static const bool registered = (RegisterProgramScreens(), true);
-        (void)registered;
-        LoadDisplayLanguage("");
-        ASSERT_EQ(ReadDocumentDataFile(HS_DEFAULT_FILES_DIR "/default_kpr480ua.h730", holder.Image()), 1);
-    }
-    void TearDown() override {
-        LoadDisplayLanguage("");
-        SetHelpProvider(nullptr);
-        SetModulePathOverride("");
-        SetProfilePath("");
-        WindowTest::TearDown();
-    }
-    // Opens the screen of each registered settings command on a copy of the
-    // image; work looks at it, and the screen is then closed.
-    void ForEachSettingsScreen(const std::function<void(UINT command, CDialog& screen)>& work) {
-        int opened = 0;
-        for (const SettingsCommandRow& row : SettingsCommandTable()) {
-            if (!HasSettingsDialog(row.id))
-                continue;
-            SCOPED_TRACE("command " + std::to_string(row.id));
-            RadioImageHolder copy;
-            CopyRadioImage(copy.Image(), holder.Image());
-            std::unique_ptr<CDialog> screen = MakeSettingsDialog(row.id, copy.Image(), nullptr);
-            ASSERT_NE(screen, nullptr);
-            modal.Expect(screen->GetTemplateId(), [&](CDialog& d) {
-                UserInput::ProcessEvents();
-                work(row.id, d);
-                d.EndDialog(IDCANCEL);
-            });
-            screen->DoModal();
-            UserInput::ProcessEvents();
-            ++opened;
-        }
-        // Every command of the menus but the two that only the product
-        // types choose between has its screen.
-        EXPECT_GE(opened, 35);
-    }
-
-    TempDir dir;
-    RadioImageHolder holder;
-};
+class ProgramScreensTest : public ProgramScreensFixture {};
 
 // The settings a user can put the focus on (not the dialog's own buttons),
 // in window order, on the page in view.
@@ -168,26 +105,6 @@ TEST_F(ProgramScreensTest, APseudoLanguageLeavesNoEnglishOnAnySettingsScreen) {
                 << "screen " << screen.GetTemplateId() << " control " << id << " shows English: " << text;
         }
     });
-}
-
-// The printed radio as the preview and the printer lay it out: no tag or
-// entity shows as text, in English or in a language that translates all.
-TEST_F(ProgramScreensTest, DISABLED_EveryPrintPageRendersItsMarkupAsMarkup) {
-    const PseudoLanguage language(ResourceLoader::Current());
-    for (const bool translated : {false, true}) {
-        SCOPED_TRACE(translated ? "translated" : "English");
-        ASSERT_TRUE(LoadDisplayLanguage(translated ? dir.Write("pseudo.xml", language.Xml()) : ""));
-        const std::string html = BuildPrintDocument(holder.Image());
-        ASSERT_GT(html.size(), 10000u);
-        QTextDocument document;
-        document.setHtml(UiText::ToQt(ToQtRichText(html)));
-        const QString text = document.toPlainText();
-        for (const char* shown : {"<", ">", "&nbsp;", "&amp;", "&lt;", "&gt;", "nbsp;"}) {
-            const qsizetype at = text.indexOf(QString::fromLatin1(shown));
-            EXPECT_LT(at, 0) << "\"" << shown
-                             << "\" in: " << text.mid(std::max<qsizetype>(0, at - 60), 120).toStdString();
-        }
-    }
 }
 
 } // namespace
