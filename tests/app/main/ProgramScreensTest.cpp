@@ -74,6 +74,22 @@ TEST_F(ProgramScreensTest, F1OnTwoControlsOfEverySettingsScreenAsksForTheControl
     });
 }
 
+// A text the language file cannot name by its control's id stays English:
+// every text a screen shows from its template has an id of its own.
+TEST_F(ProgramScreensTest, EveryTextOfEveryTemplateHasAnIdTheLanguageCanName) {
+    const auto& dialogs = ResourceLoader::Current().Dialogs();
+    ASSERT_GT(dialogs.size(), 90u);
+    std::vector<std::string> nameless;
+    for (const auto& [id, dialog] : dialogs) {
+        if (IsUntranslatedScreen(MakeRid(0, static_cast<int>(id), 0)))
+            continue;
+        for (const DialogItemTemplate& item : dialog.items)
+            if (item.id <= 0 && !item.text.empty())
+                nameless.push_back(std::to_string(id) + ": \"" + item.text + "\"");
+    }
+    EXPECT_EQ(nameless, std::vector<std::string>{});
+}
+
 // The texts a user reads on the screen: its caption, its labels, buttons
 // and check boxes, wherever they lie.
 void CollectTexts(CWnd* parent, std::vector<std::pair<int, std::string>>& out) {
