@@ -8,6 +8,7 @@
 #include "share/tables/RadioModelTables.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/help/ContextHelp.h"
+#include "ui/language/WindowTranslation.h"
 
 #include <filesystem>
 #include <system_error>
@@ -39,7 +40,7 @@ BOOL CFileNewDlg::OnInitDialog() {
     InitDialogControls(this, 0, IDD);
     const std::uint8_t* b = m_image->bytes;
     const int band = AtMost(b[kVariantBandTypeOffset], 4) * 256 + AtMost(b[kVariantFrequencyTypeOffset], 11);
-    FillComboFromTable(BandCombo(), NewBandTable().data(), band);
+    FillComboTranslated(NewBandTable().data(), BandCombo(), IDD, 0, band);
     for (const int id : kModelRows)
         GetDlgItem(id)->ShowWindow(SW_HIDE);
     return TRUE;
