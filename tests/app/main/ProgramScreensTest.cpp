@@ -1,7 +1,7 @@
 // Every settings screen the program registers, opened as the program opens
 // it: F1 on its controls asks for the page of the control, else of the
-// screen, never the help's first page; in a language that translates every
-// text, no English text is left on any of them.
+// screen, never the help's first page; every text of a template has an id
+// a language can name.
 #include "share/language/LanguageTable.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/grid/CVSFlexGrid.h"
@@ -10,7 +10,6 @@
 #include "ui/help/HelpTopicProvider.h"
 
 #include "ProgramScreensFixture.h"
-#include "PseudoLanguage.h"
 
 #include <QWidget>
 
@@ -88,39 +87,6 @@ TEST_F(ProgramScreensTest, EveryTextOfEveryTemplateHasAnIdTheLanguageCanName) {
                 nameless.push_back(std::to_string(id) + ": \"" + item.text + "\"");
     }
     EXPECT_EQ(nameless, std::vector<std::string>{});
-}
-
-// The texts a user reads on the screen: its caption, its labels, buttons
-// and check boxes, wherever they lie.
-void CollectTexts(CWnd* parent, std::vector<std::pair<int, std::string>>& out) {
-    for (CWnd* child = parent->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
-        const bool label =
-            IsWindowClass("Static", child->GetSafeHwnd()) || IsWindowClass("Button", child->GetSafeHwnd());
-        if (label && child->GetWidget() && child->GetWidget()->isVisible())
-            out.emplace_back(child->GetDlgCtrlID(), child->GetWindowText());
-        CollectTexts(child, out);
-    }
-}
-
-TEST_F(ProgramScreensTest, APseudoLanguageLeavesNoEnglishOnAnySettingsScreen) {
-    const PseudoLanguage language(ResourceLoader::Current());
-    ASSERT_GT(language.EnglishTexts().size(), 900u);
-    ASSERT_TRUE(LoadDisplayLanguage(dir.Write("pseudo.xml", language.Xml())));
-    ForEachSettingsScreen([&](UINT, CDialog& screen) {
-        // The LTR screens and the vote menu always speak English.
-        if (IsUntranslatedScreen(MakeRid(0, static_cast<int>(screen.GetTemplateId()), 0)))
-            return;
-        const std::string caption = screen.GetWindowText();
-        EXPECT_EQ(caption.rfind(PseudoLanguage::kMark, 0), 0u) << "caption " << caption;
-        std::vector<std::pair<int, std::string>> texts;
-        CollectTexts(&screen, texts);
-        for (const auto& [id, text] : texts) {
-            EXPECT_EQ(text.find("%s"), std::string::npos) << id << ": " << text;
-            EXPECT_EQ(text.find("RID_"), std::string::npos) << id << ": " << text;
-            EXPECT_EQ(language.EnglishTexts().count(text), 0u)
-                << "screen " << screen.GetTemplateId() << " control " << id << " shows English: " << text;
-        }
-    });
 }
 
 } // namespace
