@@ -117,8 +117,8 @@ BOOL CZU4App::InitInstance() {
         dialog->DoModal();
         m_pMainWnd = nullptr;
     } else {
-        // The program that asked for the unattended write learns why none ran.
-        WriteProfileString("RETURN_CODE", "LAST_RESULT", "0");
+        // The program that asked for the unattended write learns why none
+        // ran; LAST_RESULT is the dialog's, and no dialog ran.
         WriteProfileString("RETURN_CODE", "LAST_WRITE", "0");
         WriteProfileString("RETURN_CODE", "LAST_MESSAGE", LoadString(kResultCannotOpen));
     }

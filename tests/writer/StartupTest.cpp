@@ -99,8 +99,9 @@ TEST_F(StartupTest, UnattendedStartsThatCannotGoAheadShowNoWindowAndKeepTheSetti
         EXPECT_EQ(Ini("COM_PORT"), "7") << c.argument;
         // Only the dialog offers the baud rates: 9600 falls back to 115200 when it opened.
         EXPECT_EQ(Ini("BAUDRATE"), c.runs ? "115200" : "9600") << c.argument;
+        EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), c.runs ? "0" : "<none>") << c.argument;
         // A start that cannot go ahead says why to the program that asked.
-        EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), "0") << c.argument;
+        EXPECT_EQ(Ini("LAST_WRITE", "RETURN_CODE"), "0") << c.argument;
         if (!c.runs) {
             EXPECT_EQ(Ini("LAST_MESSAGE", "RETURN_CODE"), "The file cannot be opened.") << c.argument;
         }
