@@ -21,6 +21,11 @@ std::string g_PrintFontName;
 namespace {
 
 constexpr std::size_t kRidBuckets = 14593;
+
+TranslationLookupObserver& LookupObserver() {
+    static TranslationLookupObserver observer;
+    return observer;
+}
 const char* const kDefaultFace = "Courier New";
 
 // The parser reads UTF-8 and UTF-16 itself; a file declared in any other
@@ -203,11 +208,17 @@ void ClearLanguageTables() {
     ClearCommonWordMap();
 }
 
+void SetTranslationLookupObserver(TranslationLookupObserver observer) {
+    LookupObserver() = std::move(observer);
+}
+
 bool LookupTranslation(int rid, const std::string& base, std::string* out) {
     if (IsUntranslatedScreen(rid)) {
         *out = base;
         return true;
     }
+    if (const TranslationLookupObserver& observer = LookupObserver())
+        observer(rid, base);
     auto it = g_RidTable.find(rid);
     if (it == g_RidTable.end())
         return false;

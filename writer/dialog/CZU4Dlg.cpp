@@ -30,6 +30,7 @@
 #include "writer/write/WritePreparation.h"
 #include "writer/write/WriteSequence.h"
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 
@@ -656,8 +657,12 @@ void CZU4Dlg::SaveOnClose() {
 }
 
 void CZU4Dlg::WriteLastResult() {
-    if (CWinApp* app = AfxGetApp())
-        app->WriteProfileString("RETURN_CODE", "LAST_RESULT", m_lastWriteOk ? "1" : "0");
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return;
+    app->WriteProfileString("RETURN_CODE", "LAST_RESULT", m_lastWriteOk ? "1" : "0");
+    app->WriteProfileString("RETURN_CODE", "LAST_WRITE", m_lastWriteCompleted ? "1" : "0");
+    app->WriteProfileString("RETURN_CODE", "LAST_MESSAGE", m_lastWriteCompleted ? "" : m_lastWriteMessage);
 }
 
 LRESULT CZU4Dlg::OnStartSilent(WPARAM, LPARAM) {
@@ -852,6 +857,14 @@ LRESULT CZU4Dlg::OnWriterFinished(WPARAM result, LPARAM) {
     if (!quiet && code != kResultCompleted)
         ShowMessageById(static_cast<UINT>(code), kErrorCaption);
     m_lastWriteOk = !quiet && code == kResultCompleted;
+    // For the program that ran this one unattended (whose end is quiet): did
+    // the write complete, and if not, why.
+    m_lastWriteCompleted = code == kResultCompleted;
+    // One line in the settings file, whatever the message's own line breaks.
+    m_lastWriteMessage = code == kResultCompleted ? std::string() : LoadString(static_cast<UINT>(code));
+    std::replace_if(
+        m_lastWriteMessage.begin(), m_lastWriteMessage.end(), [](char c) { return c == '\n' || c == '\r'; },
+        ' ');
     WriteLastResult();
     ProgressBar().SetPos(0);
     EnableControls(TRUE);

@@ -208,6 +208,10 @@ private:
     HICON m_icon = nullptr;
     std::atomic<bool> m_writeRunning{false};
     bool m_lastWriteOk = false;
+    // Whether the last write completed, and why not, for the program that
+    // ran this one unattended; the message is empty when none ran.
+    bool m_lastWriteCompleted = false;
+    std::string m_lastWriteMessage;
     int m_confirmation = 0; // the completion message lists the versions
     WriteJob m_job;
     std::thread m_writeThread;

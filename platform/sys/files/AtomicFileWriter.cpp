@@ -26,24 +26,46 @@ std::string TargetOf(const std::string& path) {
     return error ? path : target.string();
 }
 
+// Without write permission for anyone (the superuser is not held back by
+// permissions, so the mode is asked too), or not writable by this user.
+bool IsReadOnly(const std::string& path, const struct stat& status) {
+    return (status.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
 } // namespace
 
 bool AtomicFileWriter::Save(const std::string& named, std::string_view bytes) {
     const std::string path = TargetOf(named);
+    struct stat old {};
+    const bool exists = ::stat(path.c_str(), &old) == 0;
+    // The rename below would replace a read-only file as readily as any
+    // other; such a file is kept, as the user marked it.
+    if (exists && IsReadOnly(path, old)) {
+        errno = EACCES;
+        return false;
+    }
     const std::string temp = TempPathFor(path);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
     // The replacement keeps the permissions of the file it replaces.
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0)
+    if (exists)
         ::fchmod(fd, old.st_mode & 07777);
 
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && Replace(temp, path);
-    if (!ok)
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && !Replace(temp, path)) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
         ::unlink(temp.c_str());
+        errno = error;
+    }
     return ok;
 }
 

@@ -10,8 +10,9 @@ class AtomicFileWriter {
 public:
     virtual ~AtomicFileWriter() = default;
 
-    // False when any step fails; the target is then untouched and the
-    // temporary file removed.
+    // False when any step fails, errno then telling why; the target is then
+    // untouched and the temporary file removed. A read-only target is never
+    // replaced (EACCES).
     bool Save(const std::string& path, std::string_view bytes);
 
 protected:

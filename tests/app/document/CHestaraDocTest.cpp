@@ -74,7 +74,9 @@ TEST_F(CHestaraDocTest, TheDefaultFileIsNeverWritten) {
     fileDialogs.Answer(fallback); // chosen in Save As all the same
     messageBoxes.Answer(IDOK);
     doc->OnFileSaveAs();
-    EXPECT_EQ(messageBoxes.Last().text, "Cannot Save File!\n" + fallback);
+    EXPECT_EQ(messageBoxes.Last().text,
+              "Cannot Save File!\n" + fallback +
+                  "\nA default data file is never overwritten. Save the data under another name.");
     EXPECT_TRUE(doc->IsModified());
     EXPECT_TRUE(doc->GetPathName().empty());
 
@@ -188,9 +190,36 @@ TEST_F(CHestaraDocTest, AFailedSaveKeepsTheOldFileAndTheChanges) {
     std::filesystem::create_directory(file);
     messageBoxes.Answer(IDOK);
     EXPECT_FALSE(doc->SaveDocumentFile());
-    EXPECT_EQ(messageBoxes.Last().text, "Cannot Save File!\n" + file);
+    EXPECT_EQ(messageBoxes.Last().text, "Cannot Save File!\n" + file + "\nIs a directory");
     EXPECT_TRUE(std::filesystem::is_directory(file));
     EXPECT_TRUE(doc->IsModified());
+}
+
+// A save that fails says why, in the system's words.
+TEST_F(CHestaraDocTest, AFailedSaveGivesTheReason) {
+    CHestaraDoc* doc = MakeDocument();
+    const std::string readOnly = RadioFile("read-only.h730");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {readOnly, "Permission denied"},
+        {dir.File("missing/radio.h730"), "No such file or directory"},
+    };
+    ASSERT_EQ(std::size(cases), 2u);
+    for (const auto& c : cases) {
+        ASSERT_EQ(doc->LoadDataFile(RadioFile("radio.h730"), 0), 1);
+        Image()->bytes[kEditedByte] ^= 0xFF;
+        fileDialogs.Answer(c.path);
+        messageBoxes.Answer(IDOK);
+        doc->OnFileSaveAs();
+        EXPECT_EQ(messageBoxes.Last().text, "Cannot Save File!\n" + c.path + "\n" + c.reason);
+        EXPECT_EQ(messageBoxes.Last().style, static_cast<unsigned>(MB_OK | MB_ICONEXCLAMATION));
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_NE(doc->GetPathName(), c.path);
+    }
+    EXPECT_NE(TempDir::Read(readOnly), "") << "the read-only file is kept";
 }
 
 TEST_F(CHestaraDocTest, YesToSaveChangesWithAFailedSaveCancelsTheClose) {
@@ -200,13 +229,13 @@ TEST_F(CHestaraDocTest, YesToSaveChangesWithAFailedSaveCancelsTheClose) {
     Image()->bytes[kEditedByte] ^= 0xFF;
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);
-    messageBoxes.Answer(IDYES); // Save changes to radio.h730?
+    messageBoxes.Answer(IDYES); // Do you want to save changes ?
     messageBoxes.Answer(IDOK);  // Cannot Save File!
     EXPECT_FALSE(doc->SaveModified());
     const std::vector<MessageBoxRequest> boxes = messageBoxes.Records();
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, "Save changes to radio.h730?");
-    EXPECT_EQ(boxes[0].style, static_cast<unsigned>(MB_YESNOCANCEL));
+    EXPECT_EQ(boxes[0].text, "Do you want to save changes ?");
+    EXPECT_EQ(boxes[0].style, static_cast<unsigned>(MB_YESNOCANCEL | MB_ICONEXCLAMATION));
     EXPECT_EQ(boxes[0].helpId, 61699u);
 
     messageBoxes.Answer(IDNO);
@@ -219,7 +248,7 @@ TEST_F(CHestaraDocTest, SaveAsCancelledAtTheSaveQuestionOfAnUntitledDocument) {
     messageBoxes.Answer(IDYES);
     fileDialogs.Cancel();
     EXPECT_FALSE(doc->SaveModified()); // no file written: the close does not go on
-    EXPECT_EQ(messageBoxes.Last().text, "Save changes to <none>?");
+    EXPECT_EQ(messageBoxes.Last().text, "Do you want to save changes ?");
 }
 
 TEST_F(CHestaraDocTest, SavingIn2013NarrowsWideChannelsInTheRanges) {

@@ -154,7 +154,7 @@ TEST_F(HelpTopicMapTest, TheProviderAnswersFromTheMapAndOpensThroughItsViewer) {
     EXPECT_FALSE(provider.HasHelpTopic(121341063));
     provider.ShowHelpContext(1340000, nullptr);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], std::make_pair(1340000, kChannelPage));
+    EXPECT_EQ(opened[0], std::make_pair(1340000, std::string("Hestara/Main/Ch/CH_CHANNEL.htm")));
     HelpTopicProvider silent;
     silent.ShowHelpContext(1340000, nullptr); // no viewer: nothing happens
 }
