@@ -125,7 +125,10 @@ endfunction()
 # dialog has) never share a batch, so neither a redefinition nor another
 # file's overload can change what a call means; nor do files whose `using
 # namespace` lines differ, so no such line reaches a file written without it.
-# A file marked SKIP_UNITY_BUILD_INCLUSION is compiled on its own.
+# Not seen here: a file-local function named like a free function of a header
+# that another file of the batch calls would take those calls; such a helper
+# needs a name of its own. A file marked SKIP_UNITY_BUILD_INCLUSION (set
+# before the target is made) is compiled on its own.
 function(hs_unity_batches target)
   if(NOT HS_UNITY)
     return()
