@@ -19,7 +19,7 @@ constexpr int kStateRole = Qt::UserRole + 1;
 constexpr int kTextIndent = 4; // pixels from a cell's left edge to its text
 constexpr int kPictureGap = 4;
 
-QColor ColorRefToQColor(COLORREF color) {
+QColor ToQColor(COLORREF color) {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
@@ -172,7 +172,7 @@ ListViewWidget::RowColours ListViewWidget::ColoursOf(int row) {
                                  ((state & LVIS_FOCUSED) && focused ? CDIS_FOCUS : 0);
         WindowClass::NotifyParent(hwnd, record.nmcd.hdr);
     }
-    const RowColours colours{ColorRefToQColor(record.clrText), ColorRefToQColor(record.clrTextBk)};
+    const RowColours colours{ToQColor(record.clrText), ToQColor(record.clrTextBk)};
     m_colours[row] = colours;
     return colours;
 }
