@@ -7,6 +7,8 @@ JOBS ?= $(shell nproc)
 # DEBUG_INFO=ON builds every object with full debug information (-g); the
 # build takes about a third longer and most runs never need it.
 DEBUG_INFO ?= OFF
+# UNITY=OFF compiles every .cpp file on its own instead of in batches.
+UNITY ?= ON
 # The real-display walks each bring an X server, a window manager, HS730 and
 # often the simulated radio: on two cores or fewer they run one at a time, on
 # a larger machine several beside each other, each at its own display.
@@ -21,7 +23,7 @@ deps:
 	@bash scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Release -DHS_DEBUG_INFO=$(DEBUG_INFO) $(CMAKE_FLAGS)
+	@cmake -S . -B $(BUILD) -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Release -DHS_DEBUG_INFO=$(DEBUG_INFO) -DHS_UNITY=$(UNITY) $(CMAKE_FLAGS)
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)

@@ -34,10 +34,6 @@ bool InWindow(const RadioDataImage* image, const ShiftWindow& window, int ppm) {
     return lower < ppm && ppm < upper;
 }
 
-bool IsChannel(int channel) {
-    return channel >= 0 && channel < kChannelCount;
-}
-
 } // namespace
 
 void CalcClockShift::SetClockShiftBit(int channel) {

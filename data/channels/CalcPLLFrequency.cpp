@@ -41,10 +41,6 @@ bool IsDirection(int direction) {
     return direction == kPllRx || direction == kPllTx;
 }
 
-bool IsChannel(int channel) {
-    return channel >= 0 && channel < kChannelCount;
-}
-
 // The frequency in whole Hz the divider is computed for.
 std::int64_t TargetChannelHz(const RadioDataImage* image, double frequencyMhz) {
     const std::int64_t hz = RoundHalfUp(frequencyMhz * 1000000.0);

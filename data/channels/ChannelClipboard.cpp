@@ -11,10 +11,6 @@ namespace {
 
 constexpr int kNoChannel = 0xFFFF;
 
-bool IsChannel(int n) {
-    return n >= 0 && n < kChannelCount;
-}
-
 void MoveChannel(RadioDataImage* image, int from, int to) {
     ChannelRecord* target = GetChannelRecord(image, to);
     const ChannelRecord* source = GetChannelRecord(image, from);

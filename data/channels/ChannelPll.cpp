@@ -37,10 +37,6 @@ int CalcChannelPll(RadioDataImage* image, int channel, int direction, std::uint3
     return calculator.CalcDivider(image, direction, channel, reference, frequencyHz / 1000000.0) ? 1 : 0;
 }
 
-bool IsChannel(int channel) {
-    return channel >= 0 && channel < kChannelCount;
-}
-
 } // namespace
 
 int CalcChannelTxPLL(RadioDataImage* image, int channel, const RadioDataImage* frequencies) {

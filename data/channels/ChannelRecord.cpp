@@ -12,10 +12,6 @@ constexpr int kDefaultSlotBase = 32;
 constexpr std::uint32_t kIntAfStep = 600000;
 constexpr std::uint32_t kIntAfGuard = 5000;
 
-bool IsChannel(int n) {
-    return n >= 0 && n < kChannelCount;
-}
-
 std::uint32_t RecordOffset(int n) {
     return kChannelAreaOffset + ChannelRecord::kSize * static_cast<std::uint32_t>(n);
 }
@@ -32,6 +28,10 @@ int ResolveTagSlot(RadioDataImage* image, int n) {
 }
 
 } // namespace
+
+bool IsChannel(int n) {
+    return n >= 0 && n < kChannelCount;
+}
 
 ChannelRecord* GetChannelRecord(RadioDataImage* image, int n) {
     return IsChannel(n) ? reinterpret_cast<ChannelRecord*>(image->bytes + RecordOffset(n)) : nullptr;

@@ -23,6 +23,9 @@ inline constexpr int kChannelCount = 1024;
 inline constexpr std::uint32_t kChannelTagIndexOffset = 28; // 16-bit, low byte first
 inline constexpr int kChannelTagWidth = 8;                  // display characters of a channel tag
 
+// Whether n names a channel, 0-1023.
+bool IsChannel(int n);
+
 // Channel n's record; null for n outside 0-1023.
 ChannelRecord* GetChannelRecord(RadioDataImage* image, int n);
 const ChannelRecord* GetChannelRecord(const RadioDataImage* image, int n);

@@ -2,14 +2,15 @@
 
 namespace {
 
-unsigned Bit(unsigned value, int bit) {
+unsigned DataBit(unsigned value, int bit) {
     return (value >> bit) & 1u;
 }
 
 } // namespace
 
 std::uint8_t HammingCodeWord(unsigned nibble) {
-    const unsigned d0 = Bit(nibble, 0), d1 = Bit(nibble, 1), d2 = Bit(nibble, 2), d3 = Bit(nibble, 3);
+    const unsigned d0 = DataBit(nibble, 0), d1 = DataBit(nibble, 1), d2 = DataBit(nibble, 2),
+                   d3 = DataBit(nibble, 3);
     const unsigned p2 = d0 ^ d1 ^ d2;
     const unsigned p1 = d0 ^ d1 ^ d3;
     const unsigned p0 = d0 ^ d2 ^ d3;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::uint32_t kDspSetData = 83;
 
-std::string EntrySection(std::int64_t n) {
+std::string ModuleEntrySection(std::int64_t n) {
     return "ENTRY" + std::to_string(n);
 }
 
@@ -77,7 +77,7 @@ bool FixedDataModuleApplication::ApplyCopy(const FixedDataModuleFile& module, co
 void FixedDataModuleApplication::ApplyModuleEntries(const FixedDataModuleFile& module,
                                                     const FixedDataModuleLists& job) {
     for (std::int64_t n = 1; n <= module.EntryCount(); ++n) {
-        const std::string section = EntrySection(n);
+        const std::string section = ModuleEntrySection(n);
         const std::int64_t dtid = module.ReadHex(section, "DTID", 0);
         if (dtid < 3 || dtid > 0xFFFF || GetDataTypeInfo(static_cast<std::uint16_t>(dtid)) != 1)
             continue;

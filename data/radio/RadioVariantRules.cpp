@@ -7,17 +7,17 @@ namespace {
 constexpr std::size_t kModelCodeOffset = RadioDataImage::kFlashOffset + RadioDataImage::kFlashBlockSize + 80;
 constexpr unsigned kSpecialModelCode = 4243;
 
-unsigned Byte(const RadioDataImage* image, std::size_t offset) {
+unsigned ImageByte(const RadioDataImage* image, std::size_t offset) {
     return image->bytes[offset];
 }
 unsigned DisplayType(const RadioDataImage* image) {
-    return Byte(image, kVariantDisplayTypeOffset);
+    return ImageByte(image, kVariantDisplayTypeOffset);
 }
 unsigned KeyType(const RadioDataImage* image) {
-    return Byte(image, kVariantKeypadOffset);
+    return ImageByte(image, kVariantKeypadOffset);
 }
 unsigned ProductType(const RadioDataImage* image) {
-    return Byte(image, kVariantProductTypeOffset);
+    return ImageByte(image, kVariantProductTypeOffset);
 }
 
 } // namespace
@@ -53,8 +53,9 @@ bool IsKeyTypeOneWithLcd(const RadioDataImage* image) {
 }
 
 bool IsSpecialModelVariant(const RadioDataImage* image) {
-    const unsigned modelCode = Byte(image, kModelCodeOffset) << 8 | Byte(image, kModelCodeOffset + 1);
-    const unsigned byte2 = Byte(image, kVariantInfoByte2Offset);
+    const unsigned modelCode =
+        ImageByte(image, kModelCodeOffset) << 8 | ImageByte(image, kModelCodeOffset + 1);
+    const unsigned byte2 = ImageByte(image, kVariantInfoByte2Offset);
     return modelCode == kSpecialModelCode && ProductType(image) == 0 && (byte2 == 0 || byte2 > 25) &&
            DisplayType(image) == 3;
 }

@@ -1,6 +1,7 @@
 // Jobs 8, 9 and 10 around an alignment, against the simulated radio: one
 // command object lent to three transfer objects in turn, as the alignment
 // menu does.
+#include "CloneCommandBytes.h"
 #include "JobMessageBoxes.h"
 #include "SimulatedLinkFixture.h"
 
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr std::uint8_t kWrite = 0xF4;
-constexpr std::uint8_t kEndClone = 0x38;
 constexpr std::uint8_t kWriteChannel = 0x60;
 constexpr std::uint8_t kRxRequest = 0x35;
 constexpr char kTemplateName[] = "muah.v482";

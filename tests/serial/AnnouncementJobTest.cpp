@@ -1,5 +1,6 @@
 // Jobs 15 and 16, the channel announcements of one set, against the
 // simulated radio.
+#include "CloneCommandBytes.h"
 #include "SimulatedLinkFixture.h"
 
 #include "serial/plans/TransferResultTable.h"
@@ -8,12 +9,10 @@
 
 namespace {
 
-constexpr std::uint8_t kRead = 0xF3;
 constexpr std::uint8_t kChunkWrite = 0xF7;
 constexpr std::uint8_t kSetRequest = 0xF8;
 constexpr std::uint8_t kSizeRead = 0xFB;
 constexpr std::uint8_t kChunkRead = 0xFC;
-constexpr std::uint8_t kEndClone = 0x38;
 constexpr std::uint32_t kEnd = AnnouncementTransfer::kEndOfTable;
 
 std::vector<std::uint8_t> Pattern(std::size_t size, int seed) {

@@ -1,4 +1,5 @@
 // Job 25, writing the radio, against the simulated radio.
+#include "CloneCommandBytes.h"
 #include "SimulatedLinkFixture.h"
 
 #include "data/alignment/AdjDspChecksum.h"
@@ -20,9 +21,6 @@
 
 namespace {
 
-constexpr std::uint8_t kRead = 0xF3;
-constexpr std::uint8_t kWrite = 0xF4;
-constexpr std::uint8_t kEndClone = 0x38;
 constexpr std::uint32_t kRadioId = 1234567;
 
 // Answers the narrowband question as the script says.

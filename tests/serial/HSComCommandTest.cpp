@@ -8,7 +8,7 @@ namespace {
 
 using HSComCommandTest = LinkFixture;
 
-Bytes Word(std::uint16_t value) {
+Bytes WordBytes(std::uint16_t value) {
     return {static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
 }
 
@@ -73,7 +73,7 @@ std::vector<CommandCase> CommandCases() {
          [](HSComCommand& c, Bytes& out) {
              std::uint16_t size = 0;
              int r = c.ChannelAnnounceDataSizeRead(5, &size);
-             out = Word(size);
+             out = WordBytes(size);
              return r;
          },
          Frame(0xFB, {0x05}),
@@ -96,7 +96,7 @@ std::vector<CommandCase> CommandCases() {
          [](HSComCommand& c, Bytes& out) {
              std::uint16_t value = 0;
              int r = c.ADSamplingRequest(5, &value);
-             out = Word(value);
+             out = WordBytes(value);
              return r;
          },
          Frame(0x31, {0x05}),
@@ -148,7 +148,7 @@ std::vector<CommandCase> CommandCases() {
          [](HSComCommand& c, Bytes& out) {
              std::uint16_t value = 0;
              int r = c.VarnokeGet(0x0209, &value);
-             out = Word(value);
+             out = WordBytes(value);
              return r;
          },
          Frame(0x4B, {0x02, 0x09}),
@@ -163,7 +163,7 @@ std::vector<CommandCase> CommandCases() {
          [](HSComCommand& c, Bytes& out) {
              std::uint16_t value = 0;
              int r = c.CpCapGet(0x0003, &value);
-             out = Word(value);
+             out = WordBytes(value);
              return r;
          },
          Frame(0x4D, {0x00, 0x03}),
@@ -178,7 +178,7 @@ std::vector<CommandCase> CommandCases() {
          [](HSComCommand& c, Bytes& out) {
              std::uint16_t value = 0;
              int r = c.DspVolumeGet(19, &value);
-             out = Word(value);
+             out = WordBytes(value);
              return r;
          },
          Frame(0x4F, {0x13}),

@@ -1,5 +1,6 @@
 // Job 26, the selective write, against the simulated radio: the selection
 // comes from the profile as the dialog left it.
+#include "CloneCommandBytes.h"
 #include "SimulatedLinkFixture.h"
 
 #include "data/channels/AllocationBits.h"
@@ -10,11 +11,6 @@
 #include "share/program/XmlProfile.h"
 
 namespace {
-
-constexpr std::uint8_t kRead = 0xF3;
-constexpr std::uint8_t kWrite = 0xF4;
-constexpr std::uint8_t kEndClone = 0x38;
-constexpr std::size_t kDestinationByte = 8;
 
 class SelectiveWriteJobTest : public SimulatedLinkFixture {
 protected:

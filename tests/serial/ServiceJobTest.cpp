@@ -1,6 +1,7 @@
 // Jobs 11, 12 and 13 against the simulated radio: recovery from the radio's
 // backup, ADJ-Data Return to Default on the older block layout, and
 // maintenance of a radio's destination code.
+#include "CloneCommandBytes.h"
 #include "JobMessageBoxes.h"
 #include "SimulatedLinkFixture.h"
 
@@ -10,12 +11,8 @@
 
 namespace {
 
-constexpr std::uint8_t kRead = 0xF3;
-constexpr std::uint8_t kWrite = 0xF4;
 constexpr std::uint8_t kFromBackupOrFlashRead = 0xF6;
 constexpr std::uint8_t kFlashWrite = 0xF7;
-constexpr std::uint8_t kEndClone = 0x38;
-constexpr std::size_t kDestinationByte = 8;
 
 class ServiceJobTest : public SimulatedLinkFixture {
 protected:

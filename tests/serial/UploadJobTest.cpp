@@ -1,4 +1,5 @@
 // Job 24, reading the radio, against the simulated radio.
+#include "CloneCommandBytes.h"
 #include "SimulatedLinkFixture.h"
 
 #include "platform/sys/devices/SerialPortList.h"
@@ -11,9 +12,6 @@
 #include <fstream>
 
 namespace {
-
-constexpr std::uint8_t kRead = 0xF3;
-constexpr std::uint8_t kEndClone = 0x38;
 
 class UploadJobTest : public SimulatedLinkFixture {
 protected:

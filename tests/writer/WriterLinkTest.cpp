@@ -19,7 +19,7 @@ namespace {
 using namespace zu7;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Hex(const std::string& text) {
+Bytes HexBytes(const std::string& text) {
     Bytes bytes;
     for (std::size_t at = 0; at < text.size(); at += 3)
         bytes.push_back(static_cast<std::uint8_t>(std::stoi(text.substr(at, 2), nullptr, 16)));
@@ -65,7 +65,7 @@ TEST_F(WriterLinkTest, FramesGoOutByteForByteAndTheRadioAcceptsThem) {
         EXPECT_GE(clock.TickMs() - start, c.atLeastMs) << c.name;
         const std::vector<RecordingDevice::Write> writes = device->Writes();
         ASSERT_EQ(writes.size(), 1u) << c.name;
-        EXPECT_EQ(writes[0].bytes, Hex(c.frame)) << c.name;
+        EXPECT_EQ(writes[0].bytes, HexBytes(c.frame)) << c.name;
     }
     EXPECT_EQ(version, RadioBlock(1));
 }
@@ -310,9 +310,9 @@ TEST_F(WriterLinkTest, WritesAreCutAsTheConnectTypeSays) {
     EXPECT_EQ(link->WriteData(data.data(), 60), 60);
     const std::vector<RecordingDevice::Write> writes = device->Writes();
     ASSERT_EQ(writes.size(), 2u);
-    Bytes first = Hex("50 AF 00 00 00 00 38 00");
+    Bytes first = HexBytes("50 AF 00 00 00 00 38 00");
     first.insert(first.end(), data.begin(), data.begin() + 56);
-    Bytes second = Hex("50 AF 00 00 00 00 04 00");
+    Bytes second = HexBytes("50 AF 00 00 00 00 04 00");
     second.insert(second.end(), data.begin() + 56, data.begin() + 60);
     EXPECT_EQ(writes[0].bytes, first);
     EXPECT_EQ(writes[1].bytes, second);
@@ -401,7 +401,7 @@ TEST_F(WriterLinkTest, TheSimulatedRadioTakesAFlashedImageAndReportsItsNewVersio
     Bytes image = Pattern(5000);
     const FirmwareHeaderRecord& header = EmptyFirmwareHeader();
     std::copy(header.begin(), header.end(), image.begin() + 3000);
-    const Bytes version = Hex("02 10 03 00 3A 00 00 00 00 00 00 00 00 00 00 01");
+    const Bytes version = HexBytes("02 10 03 00 3A 00 00 00 00 00 00 00 00 00 00 01");
     std::copy(version.begin(), version.end(), image.begin() + 3000 + kFirmwareHeaderVersionOffset);
 
     ASSERT_EQ(link->FlashWriteStart(HSComCommand::kTargetCpu), kResultOk);
@@ -432,7 +432,7 @@ TEST_F(WriterLinkTest, FontBlocksAndTheirSetRequestGoInOneTryEach) {
     EXPECT_TRUE(link->ChannelAnnounceDataWrite(2048, 2048, font.data() + 2048));
     EXPECT_TRUE(link->ChannelAnnounceDataSetRequest(1, 0));
     EXPECT_EQ(simulator->WithRadio([](SimulatedRadio& r) { return r.Firmware().Font(0); }), font);
-    EXPECT_EQ(device->Frames(0xE1).at(0).bytes, Hex("E1 00 06 00 01 00 00 00 E8"));
+    EXPECT_EQ(device->Frames(0xE1).at(0).bytes, HexBytes("E1 00 06 00 01 00 00 00 E8"));
     // The third block is refused: no second try.
     EXPECT_FALSE(link->ChannelAnnounceDataWrite(0, 16, font.data()));
     EXPECT_EQ(Requests(0xE0).size(), 3u);

@@ -30,17 +30,17 @@ std::string ContentLine(UINT label, const std::string& value) {
 
 std::string FormatFileInfoText(const FWFileInfo& info) {
     // Eleven slots; the empty ones give no line.
-    std::array<std::string, 11> slots;
-    slots[0] = slots[10] = std::string(kLineWidth, '*');
-    slots[1] = ContentLine(kProductNameLabel, info.fields[FWFileInfo::kProductName]);
-    slots[2] = ContentLine(kFirmVersionLabel, info.fields[FWFileInfo::kFirmVersion]);
-    slots[3] = ContentLine(kCheckSumLabel, info.fields[FWFileInfo::kCheckSum]);
+    std::array<std::string, 11> lineSlots;
+    lineSlots[0] = lineSlots[10] = std::string(kLineWidth, '*');
+    lineSlots[1] = ContentLine(kProductNameLabel, info.fields[FWFileInfo::kProductName]);
+    lineSlots[2] = ContentLine(kFirmVersionLabel, info.fields[FWFileInfo::kFirmVersion]);
+    lineSlots[3] = ContentLine(kCheckSumLabel, info.fields[FWFileInfo::kCheckSum]);
     if (!info.fields[FWFileInfo::kOther1].empty())
-        slots[8] = ContentLine(kOther1Label, info.fields[FWFileInfo::kOther1]);
+        lineSlots[8] = ContentLine(kOther1Label, info.fields[FWFileInfo::kOther1]);
     if (!info.fields[FWFileInfo::kOther2].empty())
-        slots[9] = ContentLine(kOther2Label, info.fields[FWFileInfo::kOther2]);
+        lineSlots[9] = ContentLine(kOther2Label, info.fields[FWFileInfo::kOther2]);
     std::string text;
-    for (const std::string& slot : slots)
+    for (const std::string& slot : lineSlots)
         if (!slot.empty())
             text += slot + "\n";
     return text;

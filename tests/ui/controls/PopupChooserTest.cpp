@@ -13,7 +13,7 @@
 
 namespace {
 
-class RecordingHelp : public HelpProvider {
+class PopupTopicHelp : public HelpProvider {
 public:
     bool HasHelpTopic(int rid) const override { return rid == 230341063; }
     void ShowHelpContext(int rid, CWnd*) override { shown.push_back(rid); }
@@ -137,7 +137,7 @@ TEST_F(PopupChooserTest, ASmallerSizeShrinksTheListAndMovesTheButtonsUpAndLeft) 
 }
 
 TEST_F(PopupChooserTest, F1OpensTheTopicOfTheHelpIdWhenTheMapHasOne) {
-    RecordingHelp help;
+    PopupTopicHelp help;
     SetHelpProvider(&help);
     for (int helpId : {230341063, 1341063, 0}) {
         modal.Expect(CPopupDlg::IDD, [&](CDialog& d) {
