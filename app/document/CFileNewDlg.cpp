@@ -71,8 +71,8 @@ void CFileNewDlg::OnOK() {
         return;
     }
     if (m_document->IsModified()) {
-        const int answer =
-            MessageBox(LoadTranslatedString(kSaveChangesText), "", MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+        const int answer = MessageBox(m_document->RadioUpdateNote() + LoadTranslatedString(kSaveChangesText),
+                                      "", MB_YESNOCANCEL | MB_ICONEXCLAMATION);
         if (answer == IDCANCEL)
             return;
         // A save that did not write the file must not cost the user his changes.

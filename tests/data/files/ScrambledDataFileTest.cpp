@@ -3,6 +3,7 @@
 #include "data/files/DataFileText.h"
 #include "data/files/PlainDataFile.h"
 #include "data/files/ScrambledDataFile.h"
+#include "support/TableRows.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ TEST_F(ScrambledDataFileTest, TheForceFlagWritesEveryEnabledType) {
     EXPECT_EQ(g_DataTypeList.Find(8)->selected, 1u);
     EXPECT_EQ(g_DataTypeList.Find(14)->selected, 0u);
     ASSERT_EQ(ReadScrambledDataFile(forced, back.Image()), 1);
+    ASSERT_EQ(g_DataTypeList.size(), kRadioDataTypeRows);
     for (const DataTypeRow& row : g_DataTypeList)
         EXPECT_EQ(row.record.selected, row.record.enabled) << row.record.id;
 }
