@@ -118,6 +118,7 @@ TEST(DirectFieldTable, EveryDeclaredRowLiesInsideItsBlock) {
     ASSERT_GT(ListedDirectFieldRows(), 0u);
     ASSERT_EQ(AllDirectFields().size(), ListedDirectFieldRows()) << "the catalogue lost rows of its tables";
     RadioImageHolder holder;
+    ASSERT_GT(AllDirectFields().size(), 700u) << "every field table is listed";
     for (const NamedDirectField& entry : AllDirectFields())
         ExpectInsideBlock(entry.name, entry.field, holder.Image());
 }
@@ -127,6 +128,7 @@ TEST(DirectFieldTable, EveryDeclaredRowLiesInsideItsBlock) {
 TEST(DirectFieldTable, EveryAreaRowLiesInsideItsArea) {
     constexpr std::uint32_t kFlashEnd =
         RadioDataImage::kFlashBlock224Offset + RadioDataImage::kFlashBlockSize / 2;
+    ASSERT_GT(AllAreaFields().size(), 100u) << "every area table is listed";
     ASSERT_GT(ListedAreaFieldRows(), 0u);
     ASSERT_EQ(AllAreaFields().size(), ListedAreaFieldRows()) << "the catalogue lost rows of its tables";
     for (const NamedAreaField& entry : AllAreaFields()) {

@@ -86,6 +86,7 @@ TEST_F(Sdl1200Record, EveryRecordSetterReachesTheCommonAndAll32Systems) {
 // No field of the records (common or system, any row) reaches past the last
 // system record, so nothing but the Telvex accessors writes the Telvex bytes.
 TEST_F(Sdl1200Record, NoRecordFieldReachesPastTheLastSystemRecord) {
+    ASSERT_GT(AllDirectFields().size(), 700u) << "every field table is listed";
     ASSERT_EQ(AllDirectFields().size(), ListedDirectFieldRows()) << "the catalogue lost rows of its tables";
     int checked = 0;
     for (const NamedDirectField& named : AllDirectFields()) {
