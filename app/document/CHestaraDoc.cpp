@@ -16,6 +16,7 @@
 #include "data/radio/OverwriteFlags.h"
 #include "data/types/DataTypeSelection.h"
 #include "platform/sys/core/DebugOutput.h"
+#include "platform/sys/core/SystemErrorText.h"
 #include "platform/sys/files/WinPath.h"
 #include "platform/win/dialogs/CFileDialog.h"
 #include "platform/win/frames/FrameDefs.h"
@@ -25,6 +26,7 @@
 #include "share/program/SystemHelpers.h"
 #include "ui/controls/DialogHelpers.h"
 
+#include <cerrno>
 #include <cstring>
 
 std::string g_CommandLineFile;
@@ -34,10 +36,10 @@ HS_IMPLEMENT_DYNCREATE(CHestaraDoc, CDocument);
 namespace {
 
 constexpr unsigned kSaveChangesText = 102;
-constexpr unsigned kSaveChangesToText = 33061;
 constexpr unsigned kSaveChangesHelpId = 61699;
 constexpr unsigned kCannotOpenFileText = 33074;
 constexpr unsigned kCannotSaveFileText = 33850;
+constexpr unsigned kDefaultFileKeptText = 33853;
 constexpr const char* kNoTitle = "<none>";
 constexpr UINT kConvertPlainFixedDataCommand = 32942;
 constexpr UINT kConvertScrambledFixedDataCommand = 32943;
@@ -46,10 +48,10 @@ const char* const kOpenFilter = "HS730 Files(*.H730)|*.H730|KB482 Files(*.K482)|
 const char* const kSaveFilter = "HS730 Files(*.H730)|*.H730|All files(*.*)|*.*||";
 const char* const kDefaultExtension = "H730";
 
-constexpr unsigned kDownloadTitleText = 33853;
-constexpr unsigned kDownloadNoteText = 33854;
-constexpr unsigned kMaintenanceTitleText = 33855;
-constexpr unsigned kMaintenanceNoteText = 33856;
+constexpr unsigned kDownloadTitleText = 33857;
+constexpr unsigned kDownloadNoteText = 33858;
+constexpr unsigned kMaintenanceTitleText = 33859;
+constexpr unsigned kMaintenanceNoteText = 33860;
 
 // The words the title adds after a radio update; empty without one.
 std::string RadioUpdateTitle(CHestaraDoc::RadioUpdate update) {
@@ -110,7 +112,7 @@ void CHestaraDoc::Serialize(ByteArchive&) {
 }
 
 void CHestaraDoc::SetTitle(const std::string& title) {
-    m_fileTitle = title.empty() || title == kNoTitle ? std::string(kNoTitle) : GetPathName();
+    m_fileTitle = title.empty() || title == kNoTitle ? std::string(kNoTitle) : PathAsText(GetPathName());
     const std::string update = RadioUpdateTitle(m_radioUpdate);
     CDocument::SetTitle(update.empty() ? m_fileTitle : m_fileTitle + " (" + update + ")");
 }
@@ -167,22 +169,7 @@ BOOL CHestaraDoc::OnOpenDocument(const std::string& path) {
 }
 
 BOOL CHestaraDoc::SaveModified() {
-    if (!IsModified())
-        return TRUE;
-    std::string name = PathFileName(GetPathName());
-    if (name.empty())
-        name = m_fileTitle;
-    if (name.empty())
-        name = "Untitled";
-    const std::string text = RadioUpdateNote() + LoadTranslatedString(kSaveChangesToText) + " " + name + "?";
-    switch (MessageBoxWithCaptions(text, MB_YESNOCANCEL, kSaveChangesHelpId)) {
-    case IDCANCEL:
-        return FALSE;
-    case IDYES:
-        return SaveDocumentFile() ? TRUE : FALSE;
-    default:
-        return TRUE;
-    }
+    return PromptSaveChanges() ? TRUE : FALSE;
 }
 
 int CHestaraDoc::LoadDataFile(const std::string& path, int addToRecent) {
@@ -214,21 +201,30 @@ int CHestaraDoc::LoadDataFile(const std::string& path, int addToRecent) {
 bool CHestaraDoc::PromptSaveChanges() {
     if (!IsModified())
         return true;
-    switch (HSMessageBox(RadioUpdateNote() + LoadTranslatedString(kSaveChangesText), "",
-                         MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
-    case IDCANCEL:
+    // One question, in the same words, wherever unsaved changes are about to
+    // be replaced: a file opened, a new document, a radio read, the close.
+    const int answer = MessageBoxWithCaptions(RadioUpdateNote() + LoadTranslatedString(kSaveChangesText),
+                                              MB_YESNOCANCEL | MB_ICONEXCLAMATION, kSaveChangesHelpId);
+    if (answer == IDCANCEL)
         return false;
-    case IDYES:
-        return SaveDocumentFile();
-    default:
-        return true;
-    }
+    // Changes the user wanted kept are never dropped by a save that failed.
+    return answer != IDYES || SaveDocumentFile();
 }
 
 bool CHestaraDoc::WriteTo(const std::string& path) {
-    if (!IsDefaultDataFilePath(path) && WriteDocumentDataFile(path, m_images.Working()) == 1)
-        return true;
-    HSMessageBox(LoadTranslatedString(kCannotSaveFileText) + "\n" + path, "", MB_OK | MB_ICONEXCLAMATION);
+    std::string reason;
+    if (IsDefaultDataFilePath(path)) {
+        reason = LoadTranslatedString(kDefaultFileKeptText);
+    } else {
+        errno = 0;
+        if (WriteDocumentDataFile(path, m_images.Working()) == 1)
+            return true;
+        reason = SystemErrorText(errno);
+    }
+    std::string text = LoadTranslatedString(kCannotSaveFileText) + "\n" + PathAsText(path);
+    if (!reason.empty())
+        text += "\n" + reason;
+    HSMessageBox(text, "", MB_OK | MB_ICONEXCLAMATION);
     return false;
 }
 
