@@ -13,6 +13,8 @@
 #include "platform/win/controls/CEdit.h"
 #include "platform/win/controls/CSpinButtonCtrl.h"
 #include "platform/win/graphics/CDC.h"
+#include "platform/win/graphics/Cursors.h"
+#include "platform/win/messages/Caret.h"
 #include "settings/SettingsPrint.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
@@ -31,6 +33,8 @@ namespace {
 using Page = CDmrCommonPage1Dlg;
 
 constexpr int kAllCallText = 33991;
+constexpr int kFirstContactField = 2304; // call keys 1 to 5
+constexpr int kLastContactField = 2308;
 constexpr std::uint32_t kAllCallType = 2;
 // A port below the registered ones becomes the radio's default port.
 constexpr long long kLowestUdpPort = 1024;
@@ -253,6 +257,9 @@ CDmrCommonPage1Dlg::CDmrCommonPage1Dlg(CDmrCommonDlg* container, RadioDataImage*
     ON_CONTROL_RANGE(EN_KILLFOCUS, kRadioId, kGatewayId, &CDmrCommonPage1Dlg::OnEditKillFocus);
     ON_BN_CLICKED(kOverWrite, &CDmrCommonPage1Dlg::OnOverWriteClick);
     ON_WM_CTLCOLOR(&CDmrCommonPage1Dlg::OnCtlColor);
+    ON_WM_SETCURSOR(&CDmrCommonPage1Dlg::OnSetCursor);
+    ON_CONTROL_RANGE(EN_SETFOCUS, kFirstContactField, kLastContactField,
+                     &CDmrCommonPage1Dlg::OnContactFieldFocus);
 }
 
 // The call types are translated under each call key's combo before the
@@ -534,6 +541,19 @@ bool CDmrCommonPage1Dlg::LooksLikeInput(int controlId) {
         return true;
     return controlId == key->messageField && StoredCallKeyContact(m_image, *key) != kNoCallKeyContact &&
            key->getType(m_image) == kAllCallType;
+}
+
+BOOL CDmrCommonPage1Dlg::OnSetCursor(CWnd* window, UINT, UINT) {
+    const int id = window ? window->GetDlgCtrlID() : 0;
+    if (id < kFirstContactField || id > kLastContactField)
+        return Default() != 0 ? TRUE : FALSE;
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    return TRUE;
+}
+
+void CDmrCommonPage1Dlg::OnContactFieldFocus(UINT id) {
+    DestroyCaret();
+    ShowRelatedItems(MakeRid(0, IDD, static_cast<int>(id)));
 }
 
 HBRUSH CDmrCommonPage1Dlg::OnCtlColor(CDC* dc, CWnd* control, UINT) {

@@ -79,6 +79,10 @@ private:
     void OnEditKillFocus(UINT id);
     HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
     bool LooksLikeInput(int controlId);
+    // The contact fields only open their chooser: the arrow over them and
+    // no caret in them.
+    BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+    void OnContactFieldFocus(UINT id);
 
     CDmrCommonDlg* m_owner;
     CBrush m_whiteBrush{RGB(255, 255, 255)};

@@ -54,7 +54,7 @@ bool RadioCommands::Download() {
     if (!RunJob(kJobWriteRadio, copy.Image()))
         return false;
     LimitBandUpperEdge(copy.Image());
-    m_document.CommitWorkingCopy(copy, false);
+    m_document.TakeRadioResult(copy, CHestaraDoc::RadioUpdate::Download);
     return true;
 }
 
@@ -102,6 +102,6 @@ bool RadioCommands::Maintenance() {
     // takes it only when the radio was maintained.
     if (!RunJob(kJobMaintenance, copy.Image()))
         return false;
-    m_document.CommitWorkingCopy(copy, false);
+    m_document.TakeRadioResult(copy, CHestaraDoc::RadioUpdate::Maintenance);
     return true;
 }

@@ -21,7 +21,8 @@ public:
     bool Upload();
     // Download: "No Set CH." without a programmed channel, else the start
     // question, then the write; on success the document holds the image as
-    // written (its tags stay). False when nothing was written.
+    // the write left it, the radio's own data in it (its tags stay), and says
+    // so in its title when that changed it. False when nothing was written.
     bool Download();
     // Select Download: the dialog writes chosen areas from its own copy; the
     // document is not changed.
@@ -32,7 +33,8 @@ public:
     void ReturnAdjDataToDefault();
     // Maintenance: a document of another product shows result 14 (result 15
     // when only its firmware end byte differs) and opens no port; on success
-    // the document takes the copy the job read and marked.
+    // the document takes the copy the job read and marked, and says so in its
+    // title. False when the radio was not maintained.
     bool Maintenance();
 
 private:

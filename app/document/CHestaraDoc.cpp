@@ -48,6 +48,37 @@ const char* const kOpenFilter = "HS730 Files(*.H730)|*.H730|KB482 Files(*.K482)|
 const char* const kSaveFilter = "HS730 Files(*.H730)|*.H730|All files(*.*)|*.*||";
 const char* const kDefaultExtension = "H730";
 
+constexpr unsigned kDownloadTitleText = 33857;
+constexpr unsigned kDownloadNoteText = 33858;
+constexpr unsigned kMaintenanceTitleText = 33859;
+constexpr unsigned kMaintenanceNoteText = 33860;
+
+// The words the title adds after a radio update; empty without one.
+std::string RadioUpdateTitle(CHestaraDoc::RadioUpdate update) {
+    switch (update) {
+    case CHestaraDoc::RadioUpdate::Download:
+        return LoadTranslatedString(kDownloadTitleText);
+    case CHestaraDoc::RadioUpdate::Maintenance:
+        return LoadTranslatedString(kMaintenanceTitleText);
+    case CHestaraDoc::RadioUpdate::None:
+        break;
+    }
+    return {};
+}
+
+// The sentence on a radio update that goes ahead of a save question.
+std::string RadioUpdateSentence(CHestaraDoc::RadioUpdate update) {
+    switch (update) {
+    case CHestaraDoc::RadioUpdate::Download:
+        return LoadTranslatedString(kDownloadNoteText);
+    case CHestaraDoc::RadioUpdate::Maintenance:
+        return LoadTranslatedString(kMaintenanceNoteText);
+    case CHestaraDoc::RadioUpdate::None:
+        break;
+    }
+    return {};
+}
+
 CWnd* MainWindow() {
     return AfxGetMainWnd();
 }
@@ -81,8 +112,14 @@ void CHestaraDoc::Serialize(ByteArchive&) {
 }
 
 void CHestaraDoc::SetTitle(const std::string& title) {
-    CDocument::SetTitle(title.empty() || title == kNoTitle ? std::string(kNoTitle)
-                                                           : PathAsText(GetPathName()));
+    m_fileTitle = title.empty() || title == kNoTitle ? std::string(kNoTitle) : PathAsText(GetPathName());
+    const std::string update = RadioUpdateTitle(m_radioUpdate);
+    CDocument::SetTitle(update.empty() ? m_fileTitle : m_fileTitle + " (" + update + ")");
+}
+
+std::string CHestaraDoc::RadioUpdateNote() const {
+    const std::string sentence = RadioUpdateSentence(m_radioUpdate);
+    return sentence.empty() ? sentence : sentence + "\n";
 }
 
 void CHestaraDoc::SetPathName(const std::string& path, BOOL addToMRU) {
@@ -153,6 +190,7 @@ int CHestaraDoc::LoadDataFile(const std::string& path, int addToRecent) {
     // opened: the document is unmodified until the user changes something.
     RepairChannelsAsShown(scratch.Image());
     m_images.SetWorking(scratch.Image());
+    ForgetRadioUpdate();
     SetPathName(path, addToRecent ? TRUE : FALSE);
     SetTitle(GetPathName());
     SetModifiedFlag(FALSE);
@@ -165,7 +203,7 @@ bool CHestaraDoc::PromptSaveChanges() {
         return true;
     // One question, in the same words, wherever unsaved changes are about to
     // be replaced: a file opened, a new document, a radio read, the close.
-    const int answer = MessageBoxWithCaptions(LoadTranslatedString(kSaveChangesText),
+    const int answer = MessageBoxWithCaptions(RadioUpdateNote() + LoadTranslatedString(kSaveChangesText),
                                               MB_YESNOCANCEL | MB_ICONEXCLAMATION, kSaveChangesHelpId);
     if (answer == IDCANCEL)
         return false;
@@ -199,6 +237,8 @@ bool CHestaraDoc::SaveDocumentFile() {
     if (written) {
         SetModifiedFlag(FALSE);
         m_images.TakeReference();
+        ForgetRadioUpdate();
+        SetTitle(GetPathName());
     }
     AfterFileChange();
     return written;
@@ -216,6 +256,7 @@ bool CHestaraDoc::SaveAs() {
     m_lastFilePath = path;
     const bool written = WriteTo(path);
     if (written) {
+        ForgetRadioUpdate();
         SetPathName(path, TRUE);
         SetTitle(path);
         SetModifiedFlag(FALSE);
@@ -276,7 +317,18 @@ void CHestaraDoc::CommitWorkingCopy(const RadioImageHolder& copy, bool withTags)
 
 void CHestaraDoc::TakeUploadedImage(const RadioImageHolder& copy) {
     m_images.SetWorking(copy.Image());
+    ForgetRadioUpdate();
     DetachFromFile();
+}
+
+void CHestaraDoc::TakeRadioResult(const RadioImageHolder& copy, RadioUpdate update) {
+    const bool changed =
+        std::memcmp(copy.Image()->bytes, m_images.Working()->bytes, RadioDataImage::kSize) != 0;
+    CommitWorkingCopy(copy, false);
+    if (!changed)
+        return;
+    m_radioUpdate = update;
+    SetTitle(m_fileTitle);
 }
 
 void CHestaraDoc::DetachFromFile() {

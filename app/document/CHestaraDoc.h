@@ -19,6 +19,9 @@ class CHestaraDoc : public CDocument {
     HS_DECLARE_DYNCREATE(CHestaraDoc)
 
 public:
+    // A radio exchange that left in the document what no file holds yet.
+    enum class RadioUpdate { None, Download, Maintenance };
+
     // Loads the start-up content: the command-line file, the default data
     // file of the profile's radio, or the fallback default file.
     CHestaraDoc();
@@ -26,6 +29,7 @@ public:
 
     void Serialize(ByteArchive& archive) override;
     // The title is the full path name; "<none>" for an empty text or "<none>".
+    // After a radio update it also says which exchange changed the content.
     void SetTitle(const std::string& title) override;
     // A default data file never becomes the document's file: the document
     // then stays untitled ("<none>"), so that no save writes over it.
@@ -50,8 +54,9 @@ public:
     int LoadDataFile(const std::string& path, int addToRecent);
     int OpenDataFile(const std::string& path, int addToRecent) { return LoadDataFile(path, addToRecent); }
     // "Do you want to save changes ?" when modified, the one form of the
-    // question wherever unsaved changes would be replaced; false for Cancel
-    // and for Yes when the save did not write the file.
+    // question wherever unsaved changes would be replaced (after a radio
+    // update, below the words on what it changed); false for Cancel and for
+    // Yes when the save did not write the file.
     bool PromptSaveChanges();
     // File > Save (Save As without a path); true when the file was written.
     bool SaveDocumentFile();
@@ -80,6 +85,14 @@ public:
     void TakeUploadedImage(const RadioImageHolder& copy);
     // The content no longer comes from a file: no path, title "<none>".
     void DetachFromFile();
+    // The result of a radio exchange that succeeded, as CommitWorkingCopy
+    // without the tags. When it changed the image, the title and the save
+    // questions say so until the document is saved, reloaded or replaced.
+    void TakeRadioResult(const RadioImageHolder& copy, RadioUpdate update);
+    RadioUpdate GetRadioUpdate() const { return m_radioUpdate; }
+    // The words on the radio update that go ahead of a save question, as a
+    // line of their own; empty without one.
+    std::string RadioUpdateNote() const;
 
     RadioDataImage* GetWorkingImage() { return m_images.Working(); }
     TagDataBuffer* GetWorkingTags() { return m_images.WorkingTags(); }
@@ -96,6 +109,8 @@ private:
     bool WriteTo(const std::string& path);
     // The panes show the image again and the grids go to their first cells.
     void AfterFileChange();
+    // The content is now a file's (or a radio's read whole): no radio update.
+    void ForgetRadioUpdate() { m_radioUpdate = RadioUpdate::None; }
 
     std::string m_startupFilePath;
     DocumentImages m_images;
@@ -104,4 +119,7 @@ private:
     bool m_startupFileLoaded = true;
     // The content came from a default data file and has no file of its own.
     bool m_fromDefaultFile = false;
+    RadioUpdate m_radioUpdate = RadioUpdate::None;
+    // The title without the words on a radio update.
+    std::string m_fileTitle;
 };

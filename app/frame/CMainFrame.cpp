@@ -736,10 +736,14 @@ void CMainFrame::OnRadioToolCommand(UINT id) {
     }
 }
 
+// The panes show the destination the radio and the document now hold.
 void CMainFrame::OnMaintenance() {
     FocusKeeper focus;
-    if (CHestaraDoc* document = Document())
-        RadioCommands(*document, this).Maintenance();
+    CHestaraDoc* document = Document();
+    if (document == nullptr || !RadioCommands(*document, this).Maintenance())
+        return;
+    if (CHestaraView* view = MainView())
+        view->UpdateAllPanes();
 }
 
 // ---- File and settings commands ----------------------------------------------

@@ -46,6 +46,7 @@ CCHInformation::~CCHInformation() {
 
 BOOL CCHInformation::OnInitDialog() {
     CDialog::OnInitDialog();
+    ModifyStyleEx(0, WS_EX_DLGMODALFRAME);
     SetIcon(nullptr, FALSE);
     m_verticalBarWidth = GetSystemMetrics(SM_CXVSCROLL);
     m_horizontalBarHeight = GetSystemMetrics(SM_CYHSCROLL);

@@ -32,22 +32,26 @@ constexpr std::array<SqlRssiWindow, kSqlRssiKindCount> kWindows{
 
 struct VariantRow {
     std::uint32_t productType, displayGroup, bandFlag, frequencyType;
-    const DefaultCurves* curves; // null: the variant has no factory curves here
+    const DefaultCurves* curves;
 };
 
-// The factory curves of rows 1 to 8 are not available to this program; a
-// radio whose first matching row is one of them is left unrepaired.
+// The squelch and RSSI levels are read by the DSP at the IF, behind the
+// band's front end, and the 17 alignment points of every variant span its
+// own band from edge to edge: the measured curves of row 0 give every
+// variant working values until the radio's own alignment replaces them.
+// clang-format off
 constexpr std::array<VariantRow, 9> kVariantRows{{
-    {2, 1, 1, 0, &kRow0Curves},
-    {2, 0, 1, 0, nullptr},
-    {2, 1, 1, 3, nullptr},
-    {2, 0, 1, 3, nullptr},
-    {2, 0, 0, kAny, nullptr},
-    {2, 1, 0, kAny, nullptr},
-    {0, kAny, 0, kAny, nullptr},
-    {0, kAny, 1, 0, nullptr},
-    {0, kAny, 1, 3, nullptr},
+    {2, 1, 1, 0, &kRow0Curves},       // 0: portable, display group 1, UHF-A: the measured factory curves
+    {2, 0, 1, 0, &kRow0Curves},       // 1: as row 0 with the other displays, which do not touch the receiver
+    {2, 1, 1, 3, &kRow0Curves},       // 2: UHF-D: the same receiver tuned 50 MHz higher, point for point
+    {2, 0, 1, 3, &kRow0Curves},       // 3: UHF-D with the other displays: as row 2
+    {2, 0, 0, kAny, &kRow0Curves},    // 4: VHF and low band: another front end before the same IF and DSP
+    {2, 1, 0, kAny, &kRow0Curves},    // 5: VHF and low band with display group 1: as row 4
+    {0, kAny, 0, kAny, &kRow0Curves}, // 6: mobile, VHF and low band: the same IF and DSP levels: as row 4
+    {0, kAny, 1, 0, &kRow0Curves},    // 7: mobile, UHF-A: as row 0
+    {0, kAny, 1, 3, &kRow0Curves},    // 8: mobile, UHF-D: as row 2
 }};
+// clang-format on
 
 bool KeyMatches(std::uint32_t rowKey, std::uint32_t value) {
     return rowKey == kAny || rowKey == value;
@@ -79,7 +83,7 @@ int GetSqlRssiBandFlag(const RadioDataImage* image) {
 
 int GetSqlRssiDefaults(const RadioDataImage* image, SqlRssiDefaults sets[kSqlRssiKindCount]) {
     const VariantRow* row = FindVariantRow(image);
-    if (row == nullptr || row->curves == nullptr)
+    if (row == nullptr)
         return 0;
     for (int kind = 0; kind < kSqlRssiKindCount; ++kind) {
         sets[kind].low = kWindows[kind].low;

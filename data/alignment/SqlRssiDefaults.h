@@ -24,7 +24,7 @@ struct SqlRssiDefaults {
 
 // Fills one set per kind for the radio the image describes (product type,
 // display group, band flag and frequency type of its radio information);
-// 1 when its variant has a default set, else 0 and the sets are untouched.
+// 1 when a variant row matches it, else 0 and the sets are untouched.
 int GetSqlRssiDefaults(const RadioDataImage* image, SqlRssiDefaults sets[kSqlRssiKindCount]);
 
 // 1 when the radio's band type is 4 (UHF): its first check point is point 0.

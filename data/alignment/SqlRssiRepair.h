@@ -30,7 +30,7 @@ struct SqlRssiRule {
 extern const SqlRssiRule SqlRssiRuleTable[kSqlRssiKindCount + 1];
 
 // 1 when the repair changed the image (the DSP set-data checksum is then
-// recomputed), else 0; a radio without factory curves is left unchanged.
+// recomputed), else 0; a radio whose variant matches no row is left unchanged.
 int RepairSqlRssiAlignment(RadioDataImage* image);
 
 // 1 when a check-point value or a close level of the kind lies outside the

@@ -3,13 +3,13 @@
 #include "data/channels/AllocationBits.h"
 #include "data/fields/DirectField.h"
 #include "data/fields/settings/RadioInfoFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr DirectField kGroupMemberCount = Word(25, 122052).Rows(16, kZoneCount);
 constexpr DirectField kListEntry = Word(27, 122688).Rows(2, kChannelListLength);
 constexpr std::uint32_t kEmptyEntry = 0xFFFF;
 constexpr int kMaxMembers = 1024;
@@ -44,9 +44,7 @@ int GroupCount(const RadioDataImage* image) {
 
 // The stored count; a count above 1024 counts as 0.
 int MemberCount(const RadioDataImage* image, int g) {
-    const std::uint32_t count =
-        ReadStoredField(kGroupMemberCount, image->bytes, static_cast<std::uint32_t>(g));
-    return count > kMaxMembers ? 0 : static_cast<int>(count);
+    return static_cast<int>(GetZoneMemberCount(image, g));
 }
 
 // Moves everything from the window's end d positions towards the list's end
@@ -94,8 +92,7 @@ int NormalizeGroup(RadioDataImage* image, int g, int start, int limit, int n) {
     int count = MemberCount(image, g);
     if (count > limit) {
         ResizeGroupMembers(image, g, count, limit);
-        WriteStoredField(kGroupMemberCount, image->bytes, static_cast<std::uint32_t>(limit),
-                         static_cast<std::uint32_t>(g));
+        SetZoneMemberCount(image, g, static_cast<std::uint32_t>(limit));
         count = limit;
     }
     const int last = std::min(start + count, kChannelListLength);

@@ -9,20 +9,12 @@
 
 namespace {
 
-constexpr DirectField kZoneChannelCount = Word(25, 122052).Rows(16, kZoneCount);
 constexpr DirectField kZoneTagNumber = Word(25, 122056).Rows(16, kZoneCount);
-constexpr std::uint32_t kMaxZoneChannels = 1024;
 constexpr std::uint32_t kEmptyEntry = 0xFFFF;
 constexpr int kZoneTagWidth = 8;
 
 bool IsZone(int z) {
     return z >= 0 && z < kZoneCount;
-}
-
-// The stored count, or nothing when it is above 1024 (such a zone counts 0).
-bool ReadCount(const RadioDataImage* image, int z, std::uint32_t& count) {
-    count = ReadStoredField(kZoneChannelCount, image->bytes, static_cast<std::uint32_t>(z));
-    return count <= kMaxZoneChannels;
 }
 
 // The zone's custom-tag number; a zone without one is given custom tag z.
@@ -40,19 +32,15 @@ int ResolveZoneTagNumber(RadioDataImage* image, int z) {
 
 int GetZoneListStart(int n, const RadioDataImage* image) {
     std::uint32_t start = 0;
-    for (int z = 0; z < std::min(n, kZoneCount) && start < kChannelListLength; ++z) {
-        std::uint32_t count = 0;
-        if (ReadCount(image, z, count))
-            start += count;
-    }
+    for (int z = 0; z < std::min(n, kZoneCount) && start < kChannelListLength; ++z)
+        start += GetZoneMemberCount(image, z);
     return static_cast<int>(std::min<std::uint32_t>(start, kChannelListLength));
 }
 
 int GetZoneChannelCount(int z, const RadioDataImage* image) {
-    std::uint32_t count = 0;
-    if (image == nullptr || !IsZone(z) || !ReadCount(image, z, count))
+    if (image == nullptr || !IsZone(z))
         return 0;
-    return static_cast<int>(count);
+    return static_cast<int>(GetZoneMemberCount(image, z));
 }
 
 std::string GetZoneTagText(RadioDataImage* image, int z) {
@@ -77,10 +65,8 @@ void RemoveChannelFromZones(int c, RadioDataImage* image) {
     const auto zonesInUse = static_cast<int>(GetRadioInfoMaxGroup(image));
     std::uint32_t start = 0;
     for (int z = 0; z < zonesInUse && start < kChannelListLength; ++z) {
-        std::uint32_t count = 0;
-        if (!ReadCount(image, z, count))
-            continue;
-        const std::uint32_t end = std::min<std::uint32_t>(start + count, kChannelListLength);
+        const std::uint32_t end =
+            std::min<std::uint32_t>(start + GetZoneMemberCount(image, z), kChannelListLength);
         for (std::uint32_t i = start; i < end; ++i) {
             if (ReadStoredField(kField_ChListEntry, image->bytes, i) == static_cast<std::uint32_t>(c))
                 WriteStoredField(kField_ChListEntry, image->bytes, kEmptyEntry, i);

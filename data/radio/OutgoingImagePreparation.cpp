@@ -6,6 +6,7 @@
 #include "data/fields/settings/EmergencyFields.h"
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/fields/settings/RecordAreaFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/fields/signalling/DigitalFields.h"
 #include "data/fields/signalling/DtmfTwoToneFields.h"
 #include "data/fields/signalling/FiveToneFields.h"
@@ -30,7 +31,6 @@ constexpr DirectField kStartMemberCopy = Word(7, 119266);
 // Group (zone) record fields.
 constexpr DirectField kGroupNotUsed = Bit(25, 122048, 0).Rows(16, kZoneCount);
 constexpr DirectField kGroupPri2 = Word(25, 122050).Rows(16, kZoneCount);
-constexpr DirectField kGroupMemberCount = Word(25, 122052).Rows(16, kZoneCount);
 constexpr DirectField kGroupStartMember = Word(25, 122054).Rows(16, kZoneCount);
 constexpr DirectField kListEntry = Word(27, 122688).Rows(2, kChannelListLength);
 
@@ -57,9 +57,7 @@ void ForEachGroup(const RadioDataImage* image, const std::function<bool(int, int
         const auto row = static_cast<std::uint32_t>(g);
         if (ReadStoredField(kGroupNotUsed, image->bytes, row) != 0)
             continue;
-        std::uint32_t count = ReadStoredField(kGroupMemberCount, image->bytes, row);
-        if (count > kMaxMemberCount)
-            count = 0;
+        const auto count = GetZoneMemberCount(image, g);
         if (!visit(g, position, static_cast<int>(count)))
             return;
         position += static_cast<int>(count);

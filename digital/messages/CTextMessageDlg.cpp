@@ -52,7 +52,7 @@ long MessageRow(int message) {
 } // namespace
 
 CTextMessageDlg::CTextMessageDlg(RadioDataImage* image, CWnd* parent)
-    : CDialog(IDD, parent), ClassHtmlCache<CTextMessageDlg>(IDD, nullptr), m_image(image) {
+    : HOwnKeyDialog(IDD, parent), ClassHtmlCache<CTextMessageDlg>(IDD, nullptr), m_image(image) {
     ON_EVENT(kGridId, kGridEventStartEdit, &CTextMessageDlg::OnStartEdit);
     ON_EVENT(kGridId, kGridEventKeyPressEdit, &CTextMessageDlg::OnKeyPressEdit);
     ON_EVENT(kGridId, kGridEventDblClick, &CTextMessageDlg::OnDblClick);
@@ -166,10 +166,7 @@ bool CTextMessageDlg::OpensEditor(const MSG* msg) {
 }
 
 // The main window's keys come first, so Copy and Paste keep their keys in
-// the editor too. A key whose command the dialog does not handle is left to
-// the focused window (the editor cuts with Ctrl+X) and never reaches the
-// main window: its channel and file commands would act on the document
-// behind this dialog's copy, which OK then writes back over them.
+// the editor too; the others go on to the focused window (HOwnKeyDialog).
 BOOL CTextMessageDlg::PreTranslateMessage(MSG* msg) {
     if (!m_mainAccelerators)
         m_mainAccelerators = LoadAccelerators(kMainAccelerators);
@@ -184,23 +181,6 @@ BOOL CTextMessageDlg::PreTranslateMessage(MSG* msg) {
             return TRUE;
     }
     return CDialog::PreTranslateMessage(msg);
-}
-
-bool CTextMessageDlg::TranslateOwnKey(HACCEL table, MSG* msg) {
-    if (!table)
-        return false;
-    m_translatingKey = true;
-    m_keyHandled = false;
-    const bool matched = TranslateAccelerator(GetSafeHwnd(), table, msg) != 0;
-    m_translatingKey = false;
-    return matched && m_keyHandled;
-}
-
-BOOL CTextMessageDlg::OnCmdMsg(UINT id, int code, void* extra) {
-    if (!m_translatingKey)
-        return CDialog::OnCmdMsg(id, code, extra);
-    m_keyHandled = CWnd::OnCmdMsg(id, code, extra) != FALSE;
-    return TRUE;
 }
 
 void CTextMessageDlg::OnDblClick() {

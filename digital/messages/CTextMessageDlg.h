@@ -4,9 +4,9 @@
 // pasting change only the grid; OK stores the messages whose text changed
 // and clears bit 0 of their flags word, so an untouched message keeps its
 // stored characters, including any the grid cannot show.
-#include "platform/win/dialogs/CDialog.h"
 #include "platform/win/graphics/CRect.h"
 #include "ui/controls/GridDialogLayout.h"
+#include "ui/controls/HOwnKeyDialog.h"
 #include "ui/grid/AutoGridWidth.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridCellOperations.h"
@@ -22,7 +22,7 @@ struct HELPINFO;
 struct MINMAXINFO;
 struct RadioDataImage;
 
-class CTextMessageDlg : public CDialog,
+class CTextMessageDlg : public HOwnKeyDialog,
                         public ClassHtmlCache<CTextMessageDlg>,
                         public AutoGridWidth,
                         public GridEventHost {
@@ -43,7 +43,6 @@ public:
     void OnOK() override;
     BOOL PreTranslateMessage(MSG* msg) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    BOOL OnCmdMsg(UINT id, int code, void* extra) override;
     void GetHtml(std::string& out, RadioDataImage* image, bool* more, bool createWindow) override;
     void AutoFitColumns() override;
 
@@ -59,7 +58,6 @@ private:
     bool IsGridFocused();
     bool IsEditorFocused();
     bool OpensEditor(const MSG* msg);
-    bool TranslateOwnKey(HACCEL table, MSG* msg);
 
     void OnStartEdit(long row, long column, BOOL* cancel);
     void OnKeyPressEdit(long row, long column, short* key);
@@ -81,9 +79,6 @@ private:
     GridDialogLayout m_layout{kGridScreenGridId, kHelpButtonId, kCancelButton};
     HACCEL m_accelerators = nullptr;
     HACCEL m_mainAccelerators = nullptr;
-    // While a key's command is sent: whether the dialog handled it.
-    bool m_translatingKey = false;
-    bool m_keyHandled = false;
     // The texts as loaded: OK stores only the messages that differ.
     std::array<std::string, kMessages> m_loaded;
 };

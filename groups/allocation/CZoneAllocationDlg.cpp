@@ -76,7 +76,7 @@ int ReadGroupCount(const RadioDataImage* image) {
 } // namespace
 
 CZoneAllocationDlg::CZoneAllocationDlg(RadioDataImage* image, CWnd* parent)
-    : CDialog(IDD, parent), ClassHtmlCache<CZoneAllocationDlg>(IDD, nullptr), m_image(image),
+    : HOwnKeyDialog(IDD, parent), ClassHtmlCache<CZoneAllocationDlg>(IDD, nullptr), m_image(image),
       m_groupCount(ReadGroupCount(image)), m_channelCount(static_cast<int>(GetRadioInfoMaxCh(image))),
       m_announceAvailable(GetCommonWordBit8(image) == 0) {
     ON_EVENT(kGridId, kGridEventBeforeEdit, &CZoneAllocationDlg::OnEditStarting);
@@ -296,15 +296,17 @@ bool CZoneAllocationDlg::IsGridFocused() {
     return focus && focus->GetSafeHwnd() == m_grid.GetSafeHwnd();
 }
 
+// The main window's keys come first, so Copy and Paste keep their keys in
+// the cell editor too; the others go on to the focused window.
 BOOL CZoneAllocationDlg::PreTranslateMessage(MSG* msg) {
     if (!m_mainAccelerators)
         m_mainAccelerators = LoadAccelerators(kMainAccelerators);
-    if (m_mainAccelerators && TranslateAccelerator(GetSafeHwnd(), m_mainAccelerators, msg))
+    if (TranslateOwnKey(m_mainAccelerators, msg))
         return TRUE;
     if (IsGridFocused()) {
         if (HandleGridKey(msg))
             return TRUE;
-        if (m_accelerators && TranslateAccelerator(GetSafeHwnd(), m_accelerators, msg))
+        if (TranslateOwnKey(m_accelerators, msg))
             return TRUE;
     }
     return CDialog::PreTranslateMessage(msg);

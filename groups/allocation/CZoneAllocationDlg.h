@@ -7,9 +7,9 @@
 // checks the member counts and hands the copy back, Cancel drops it.
 #include "groups/allocation/ZoneAllocationEditor.h"
 #include "groups/allocation/zone_allocation_grid.h"
-#include "platform/win/dialogs/CDialog.h"
 #include "platform/win/graphics/CRect.h"
 #include "ui/controls/GridDialogLayout.h"
+#include "ui/controls/HOwnKeyDialog.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridEventHost.h"
@@ -25,7 +25,9 @@ struct HELPINFO;
 struct MINMAXINFO;
 struct RadioDataImage;
 
-class CZoneAllocationDlg : public CDialog, public ClassHtmlCache<CZoneAllocationDlg>, public GridEventHost {
+class CZoneAllocationDlg : public HOwnKeyDialog,
+                           public ClassHtmlCache<CZoneAllocationDlg>,
+                           public GridEventHost {
 public:
     static constexpr UINT IDD = 601;
     static constexpr int kCancelButton = 1096;

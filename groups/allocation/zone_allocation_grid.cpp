@@ -27,10 +27,8 @@ GridVariant N(long value) {
     return GridVariant(value);
 }
 
-// A count above 1024 counts as none.
 int StoredCount(const RadioDataImage* image, int group) {
-    const std::uint32_t count = GetZoneMemberCount(image, group);
-    return count > kMaxCount ? 0 : static_cast<int>(count);
+    return static_cast<int>(GetZoneMemberCount(image, group));
 }
 
 // The CH Count cell's number as the C library reads it; above 1024 or below

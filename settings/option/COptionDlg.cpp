@@ -30,6 +30,24 @@ int KeepIsdMicRec(RadioDataImage*, std::uint32_t) {
     return 1;
 }
 
+// The unit and the man-down setting show some stored values under another
+// value's name; such a value stays stored until the user chooses another.
+std::uint32_t GetShownUnit(const RadioDataImage* image) {
+    return OptionUnitCombo::ShownUnit(GetByteArea519(image));
+}
+
+int SetUnitUnlessShown(RadioDataImage* image, std::uint32_t unit) {
+    return unit == GetShownUnit(image) ? 1 : SetByteArea519(image, unit);
+}
+
+std::uint32_t GetShownMandown(const RadioDataImage* image) {
+    return OptionPowerOnMandownCombo::ShownValue(GetFlashOptionPowerONMandown(image));
+}
+
+int SetMandownUnlessShown(RadioDataImage* image, std::uint32_t value) {
+    return value == GetShownMandown(image) ? 1 : SetFlashOptionPowerONMandown(image, value);
+}
+
 constexpr ComboEntry kCombos[] = {
     {COptionDlg::kOptionUnit, OptionUnitOptions},
     {2102, OptionSyncMuteOptions},
@@ -47,7 +65,7 @@ constexpr ComboEntry kCombos[] = {
 
 constexpr BindingKind kCombo = BindingKind::Combo;
 constexpr BindingEntry kBindings[] = {
-    {COptionDlg::kOptionUnit, kCombo, GetByteArea519, SetByteArea519},
+    {COptionDlg::kOptionUnit, kCombo, GetShownUnit, SetUnitUnlessShown},
     {2102, kCombo, GetFlashOptionSvm62SyncMute, SetFlashOptionSvm62SyncMute},
     {COptionDlg::kEncryptionPath, kCombo, GetFlashEncryptionPathSelect, SetFlashEncryptionPathSelect},
     {2104, kCombo, GetByteArea1074Bit1, SetByteArea1074Bit1},
@@ -58,7 +76,7 @@ constexpr BindingEntry kBindings[] = {
     {COptionDlg::kOptionBoardKey, kCombo, GetFlashOptionBoardKey, SetFlashOptionBoardKey},
     {2110, kCombo, GetFlashOptionISDVoiceMemo, SetFlashOptionISDVoiceMemo},
     {2111, kCombo, GetFlashOptionRemoteControlHead, SetFlashOptionRemoteControlHead},
-    {COptionDlg::kPowerOnMandown, kCombo, GetFlashOptionPowerONMandown, SetFlashOptionPowerONMandown},
+    {COptionDlg::kPowerOnMandown, kCombo, GetShownMandown, SetMandownUnlessShown},
 };
 
 constexpr VariantCodes kLeftAlone = CodesByVariant(0, 0, 0, 0, 0);
@@ -102,7 +120,7 @@ std::unique_ptr<CRestraction> COptionDlg::MakeRestraction() {
 void COptionDlg::FillCombos() {
     SettingsDialog::FillCombos();
     m_unit.Attach(OptionUnitOptions().data());
-    m_mandown.Attach(PowerOnMandownOptions().data(), m_image);
+    m_mandown.Attach(PowerOnMandownOptions().data());
 }
 
 const OptionItem* COptionDlg::GetControlOptions(int controlId) {
@@ -113,27 +131,17 @@ const OptionItem* COptionDlg::GetControlOptions(int controlId) {
     return SettingsDialog::GetControlOptions(controlId);
 }
 
-// A unit this dialog cannot set up is read as none fitted.
-void COptionDlg::LoadFromImage() {
-    if (!OptionUnitCombo::IsOffered(static_cast<int>(GetByteArea519(m_image))))
-        SetByteArea519(m_image, kNone);
-    SettingsDialog::LoadFromImage();
-}
-
-// The shown path is the one the unit's rules read.
+// Opening shows what is stored and writes nothing: the unit's rules act on
+// the settings only when the user chooses a unit.
 void COptionDlg::OnLoaded() {
-    OnUnitChange();
-    const int path =
-        GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(kEncryptionPath)), EncryptionPathOptions().data());
-    if (path != kOptionEnd)
-        SetFlashEncryptionPathSelect(m_image, static_cast<std::uint32_t>(path));
+    m_unitAtOpen = GetByteArea519(m_image);
     ApplyRestriction();
 }
 
 void COptionDlg::OnUnitChange() {
     const int unit = m_unit.GetSelectedKey();
     if (unit != kOptionEnd) {
-        SetByteArea519(m_image, static_cast<std::uint32_t>(unit));
+        SetUnitUnlessShown(m_image, static_cast<std::uint32_t>(unit));
         const auto key = static_cast<std::uint32_t>(unit);
         if (key == kNone || key == kLnt8 || key == kLnt9)
             SetFlashEncryptionPathSelect(m_image, kInternalPath);
@@ -171,13 +179,16 @@ void COptionDlg::SelectKey(int controlId, std::uint32_t key) {
     GetDlgItem(controlId)->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(row));
 }
 
-// What the units that can be chosen here leave behind in zones and channels:
-// derived from the stored unit, no change of the user's.
+// What the unit the user chose leaves behind in zones and channels: none of
+// the six allows ZQ-Trunk zones, and a voice recorder unit no channel
+// privacy. A unit left as it was changes nothing.
 void COptionDlg::OnStored() {
+    const std::uint32_t unit = GetByteArea519(m_image);
+    if (unit == m_unitAtOpen)
+        return;
     for (int zone = 0; zone < kZoneCount; ++zone)
         if (GetZoneStatus(m_image, zone) == kZqTrunkZone)
             SetZoneStatus(m_image, zone, kConventionalZone);
-    const std::uint32_t unit = GetByteArea519(m_image);
     if (unit == kLnt8 || unit == kLnt9)
         for (int channel = 0; channel < kChannelCount; ++channel)
             SetChannelPrivacyEncryption(m_image, channel, 0);

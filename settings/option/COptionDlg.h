@@ -1,7 +1,8 @@
 #pragma once
 // Common > Option (dialog 353): which option unit is fitted and the
 // settings that depend on it. Only six units can be chosen; a stored unit
-// outside them opens as "None". OK turns every zone of the ZQ-Trunk kind
+// outside them opens as "None" and stays stored until another is chosen.
+// When the user chose a unit, OK turns every zone of the ZQ-Trunk kind
 // (which none of the six allows) into a conventional zone, and a voice
 // recorder unit (LNT-8, LNT-9) clears every channel's privacy setting.
 #include "settings/SettingsDialog.h"
@@ -22,7 +23,6 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     std::unique_ptr<CRestraction> MakeRestraction() override;
     void FillCombos() override;
-    void LoadFromImage() override;
     void OnLoaded() override;
     void OnStored() override;
     const OptionItem* GetControlOptions(int controlId) override;
@@ -37,4 +37,5 @@ private:
 
     OptionUnitCombo m_unit;
     OptionPowerOnMandownCombo m_mandown;
+    std::uint32_t m_unitAtOpen = 0;
 };

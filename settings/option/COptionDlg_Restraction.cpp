@@ -3,6 +3,7 @@
 #include "data/fields/settings/FlashAreaFields.h"
 #include "data/radio/RadioVariant.h"
 #include "platform/win/windows/CWnd.h"
+#include "settings/option/OptionUnitCombo.h"
 
 #include <initializer_list>
 
@@ -26,7 +27,7 @@ bool IsSubCpu(std::uint32_t unit) {
 } // namespace
 
 void COptionDlg_Restraction::RestrictRule(int controlId) {
-    const std::uint32_t unit = GetByteArea519(m_pImage);
+    const std::uint32_t unit = OptionUnitCombo::ShownUnit(GetByteArea519(m_pImage));
     const std::uint32_t path = GetFlashEncryptionPathSelect(m_pImage);
     std::uint8_t keypad = m_pImage->bytes[kVariantKeypadOffset];
     if (keypad > kLargestKeypad)

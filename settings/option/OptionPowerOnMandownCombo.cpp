@@ -1,7 +1,5 @@
 #include "settings/option/OptionPowerOnMandownCombo.h"
 
-#include "data/fields/settings/FlashAreaFields.h"
-
 namespace {
 
 constexpr std::uint32_t kOtherBackup = 2;
@@ -9,8 +7,10 @@ constexpr std::uint32_t kBackup = 1;
 
 } // namespace
 
-void OptionPowerOnMandownCombo::Attach(const OptionItem* table, RadioDataImage* image) {
-    if (GetFlashOptionPowerONMandown(image) == kOtherBackup)
-        SetFlashOptionPowerONMandown(image, kBackup);
+void OptionPowerOnMandownCombo::Attach(const OptionItem* table) {
     SetTable(table);
+}
+
+std::uint32_t OptionPowerOnMandownCombo::ShownValue(std::uint32_t stored) {
+    return stored == kOtherBackup ? kBackup : stored;
 }

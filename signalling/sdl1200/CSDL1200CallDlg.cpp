@@ -131,7 +131,7 @@ bool IsCallRow(long row) {
 } // namespace
 
 CSDL1200CallDlg::CSDL1200CallDlg(RadioDataImage* image, CWnd* parent)
-    : CDialog(IDD, parent), ClassHtmlCache<CSDL1200CallDlg>(IDD, nullptr), m_image(image),
+    : HOwnKeyDialog(IDD, parent), ClassHtmlCache<CSDL1200CallDlg>(IDD, nullptr), m_image(image),
       m_player(std::make_unique<CPhrase>()) {
     ON_EVENT(kGridId, kGridEventBeforeEdit, &CSDL1200CallDlg::OnBeforeEdit);
     ON_EVENT(kGridId, kGridEventStartEdit, &CSDL1200CallDlg::OnStartEdit);
@@ -365,18 +365,19 @@ bool CSDL1200CallDlg::RunKeyAction(UINT message, WPARAM key) {
 }
 
 // The keys act while the grid has the focus, never while the mouse rests on
-// a header row.
+// a header row; a key whose command this dialog does not handle goes on to
+// the focused window (HOwnKeyDialog).
 BOOL CSDL1200CallDlg::PreTranslateMessage(MSG* msg) {
     if (!m_appAccelerators)
         m_appAccelerators = LoadAccelerators(kApplicationAccelerators);
-    if (m_appAccelerators && TranslateAccelerator(GetSafeHwnd(), m_appAccelerators, msg))
+    if (TranslateOwnKey(m_appAccelerators, msg))
         return TRUE;
     const long mouseRow = m_grid.GetSafeHwnd() ? m_grid.GetMouseRow() : -1;
     const bool overHeader = mouseRow >= 0 && mouseRow < kFixedRows;
     if (IsGridFocused() && !overHeader && msg->message == WM_KEYDOWN &&
         (msg->wParam == VK_SPACE || msg->wParam == VK_RETURN) && RunKeyAction(msg->message, msg->wParam))
         return TRUE;
-    if (m_accelerators && TranslateAccelerator(GetSafeHwnd(), m_accelerators, msg))
+    if (TranslateOwnKey(m_accelerators, msg))
         return TRUE;
     return CDialog::PreTranslateMessage(msg);
 }

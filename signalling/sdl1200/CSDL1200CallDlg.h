@@ -8,9 +8,9 @@
 // Sdl1200CallClipboard's; the dialog adds the keys, editors, menus, preview
 // and print.
 #include "platform/grid/GridColor.h"
-#include "platform/win/dialogs/CDialog.h"
 #include "signalling/sdl1200/Sdl1200CallGridState.h"
 #include "ui/controls/GridDialogLayout.h"
+#include "ui/controls/HOwnKeyDialog.h"
 #include "ui/grid/AutoGridWidth.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridCellOperations.h"
@@ -29,7 +29,7 @@ struct HELPINFO;
 struct MINMAXINFO;
 struct RadioDataImage;
 
-class CSDL1200CallDlg : public CDialog,
+class CSDL1200CallDlg : public HOwnKeyDialog,
                         public ClassHtmlCache<CSDL1200CallDlg>,
                         public AutoGridWidth,
                         public GridEventHost {

@@ -165,6 +165,7 @@ TEST(StringIdWalkTest, EveryLoadedStringIsInTheStringTable) {
                 << "cannot follow the string id of " << where;
         }
     }
+    ASSERT_FALSE(TransferResultTable().empty());
     for (const TransferResultRow& row : TransferResultTable()) {
         expectString(row.messageId, "result " + std::to_string(row.code));
         expectString(row.captionId, "result caption " + std::to_string(row.code));

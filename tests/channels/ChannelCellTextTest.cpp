@@ -117,6 +117,7 @@ const std::vector<TextCase>& TextCases() {
 }
 
 TEST_F(ChannelCellTextTest, CellTextsAndMarks) {
+    ASSERT_EQ(TextCases().size(), 33u);
     for (const TextCase& c : TextCases()) {
         SCOPED_TRACE(c.name);
         std::memset(image->bytes + 126432, 0, 64);

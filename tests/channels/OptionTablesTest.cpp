@@ -215,6 +215,7 @@ const std::vector<TableCase>& Cases() {
 }
 
 TEST(OptionTablesTest, EveryTableHoldsItsRowsInOrder) {
+    ASSERT_EQ(Cases().size(), 92u);
     for (const TableCase& c : Cases()) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(AllRows(c.table()), Ended(c.rows));

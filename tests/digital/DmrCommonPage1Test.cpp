@@ -7,6 +7,12 @@
 #include "data/digital/TextMessages.h"
 #include "data/fields/signalling/DigitalFields.h"
 #include "data/radio/OverwriteFlags.h"
+#include "platform/win/messages/Caret.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QImage>
+#include <QWidget>
 
 namespace {
 
@@ -258,6 +264,32 @@ TEST_F(DmrCommonPage1Test, TheTextMessageColumnShowsOnlyWithATextDisplay) {
             Cancel(d);
         });
     }
+}
+
+// The contact fields only open their chooser, yet read as input fields:
+// black on white, the arrow over them (the radio ID edit keeps its text
+// cursor) and no caret once they have the focus.
+TEST_F(DmrCommonPage1Test, TheContactFieldsLookLikeInputWithTheArrowAndNoCaret) {
+    auto cursorOver = [](CWnd* control) {
+        QWidget* widget = control->GetWidget();
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(widget, &enter);
+        return widget->cursor().shape();
+    };
+    Open([&](CDmrCommonDlg& d) {
+        Page* page = d.Page1();
+        for (int id : {2304, 2305, 2306}) {
+            CWnd* field = page->GetDlgItem(id);
+            EXPECT_EQ(cursorOver(field), Qt::ArrowCursor) << id;
+            field->GetWidget()->repaint();
+            EXPECT_EQ(field->GetWidget()->grab().toImage().pixelColor(3, 3), QColor(Qt::white)) << id;
+            field->SetFocus(); // a click would open the chooser
+            UserInput::ProcessEvents();
+            EXPECT_FALSE(ShowsCaret(field->GetWidget())) << id;
+        }
+        EXPECT_EQ(cursorOver(page->GetDlgItem(Page::kRadioId)), Qt::IBeamCursor);
+        Cancel(d);
+    });
 }
 
 } // namespace

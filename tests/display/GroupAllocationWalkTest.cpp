@@ -2,8 +2,9 @@
 // whose group 02 was given 5 positions (its display, of type 0, keeps the CH
 // Count row hidden, so the count comes with the file): two channels go into
 // group 02 by keyboard. Cancel leaves the document as it was (leaving asks
-// nothing); OK puts the members into the document, the group list shows
-// them at group 02, and the saved file holds them.
+// nothing); the main window's keys do nothing to the document behind the
+// screen; OK puts the members into the document, the group list shows them
+// at group 02, and the saved file holds them.
 #include "display/support/DisplayTest.h"
 
 #include "data/channels/AllocationBits.h"
@@ -111,6 +112,14 @@ TEST_F(GroupAllocationWalk, OkPutsGroup02sMembersIntoTheDocumentAndTheGroupList)
     const XWindowId main = StartMain({file});
     const XWindowId dialog = OpenGroupAllocation(main);
     FillGroup02(dialog);
+    // The main window's keys stay in the screen: Save and Insert CH would
+    // act on the document behind it.
+    const std::string unsaved = ReadFile(file);
+    Key("ctrl+s");
+    Key("ctrl+i");
+    WaitUntilIdle();
+    EXPECT_EQ(ReadFile(file), unsaved) << "Ctrl+S in the screen saved the document behind it";
+    EXPECT_TRUE(X().IsShown(dialog)) << "no other window took the keys";
     Key("Tab"); // Help
     Key("Tab"); // OK
     Key("space");

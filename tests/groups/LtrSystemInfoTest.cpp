@@ -7,6 +7,7 @@
 #include "groups/ltr/LtrSystemBindingTable.h"
 #include "platform/win/testing/Screenshot.h"
 #include "share/language/LanguageTable.h"
+#include "support/TableRows.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -146,6 +147,7 @@ TEST_F(LtrSystemInfoTest, InterconnectDisableSwitchesOffItsElevenControls) {
     OpenSystem(kSystem);
     Choose(2107, "Disable");
     EXPECT_EQ(Record(kSystem, 0) >> 6, 3);
+    ASSERT_EQ(LtrInterconnectControls().size(), kLtrInterconnectControls);
     for (int id : LtrInterconnectControls())
         EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_TRUE(Enabled(2301));
@@ -186,6 +188,8 @@ TEST_F(LtrSystemInfoTest, WithoutASystemEveryControlIsEmptyAndNothingIsStored) {
     Record(0, 16) = 0x05;
     const RadioImageHolder before = CopyOf(image);
     OpenSystem(-1);
+    ASSERT_GT(LtrSystemBindingTable().size(), kLtrInterconnectControls)
+        << "the interconnect controls and more";
     for (const LtrSystemBinding& row : LtrSystemBindingTable()) {
         EXPECT_FALSE(Enabled(row.controlId)) << row.controlId;
         if (row.kind != LtrSystemControlKind::Check) {

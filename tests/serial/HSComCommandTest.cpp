@@ -203,6 +203,7 @@ std::vector<CommandCase> CommandCases() {
 }
 
 TEST_F(HSComCommandTest, EveryCommandSendsItsFrameAndTakesItsAnswer) {
+    ASSERT_EQ(CommandCases().size(), 27u);
     for (const CommandCase& c : CommandCases()) {
         SCOPED_TRACE(c.name);
         radio.Answer(c.request.size(), c.answer);

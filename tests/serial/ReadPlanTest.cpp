@@ -6,6 +6,7 @@
 #include "data/image/RadioImageHolder.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/DebugOutput.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,7 @@ TEST(ReadPlanTest, NamesEveryRegisteredTypeAndReadsTheListedOnes) {
     EXPECT_EQ(always, 150 + 13); // the listed types and the text-message lists
     // Ascending ranges, none overlapping.
     int previous = -1;
+    ASSERT_EQ(ReadPlanTable().size(), kReadPlanRanges);
     for (const ReadPlanRange& range : ReadPlanTable()) {
         EXPECT_GT(range.first, previous);
         EXPECT_GE(range.last, range.first);

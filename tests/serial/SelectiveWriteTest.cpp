@@ -8,6 +8,7 @@
 #include "data/types/DataTypeRegistry.h"
 #include "serial/jobs/HSCommunicationEvent.h"
 #include "serial/jobs/SelectiveWriteItemTable.h"
+#include "support/TableRows.h"
 
 #include "JobMessageBoxes.h"
 
@@ -191,6 +192,8 @@ protected:
 // Every byte a copier changes in the radio's image lies in a data type its
 // item names, so the write plan sends it and the read plan read it first.
 TEST_F(SelectiveCopierTest, EachCopierTouchesOnlyTheTypesItsItemCovers) {
+    ASSERT_EQ(SelectiveWriteItemTable().size(), kSelectiveWriteItemRows);
+    ASSERT_EQ(g_DataTypeList.size(), kRadioDataTypeRows);
     for (const SelectiveWriteItem& row : SelectiveWriteItemTable()) {
         if (row.item < 0)
             continue;

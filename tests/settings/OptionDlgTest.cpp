@@ -13,6 +13,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -62,8 +63,7 @@ protected:
     static bool Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
 };
 
-TEST_F(OptionDlgTest, AResetImageOpensAsNoneAndOkStoresUnitZeroOnly) {
-    const std::vector<std::uint8_t> before(Image()->bytes, Image()->bytes + RadioDataImage::kSize);
+TEST_F(OptionDlgTest, AResetImageOpensAsNone) {
     Open([&](COptionDlg& d) {
         auto* unit = static_cast<CComboBox*>(d.GetDlgItem(kUnit));
         std::vector<std::string> units;
@@ -81,28 +81,78 @@ TEST_F(OptionDlgTest, AResetImageOpensAsNoneAndOkStoresUnitZeroOnly) {
         EXPECT_FALSE(Enabled(d, kBoardKey));
         EXPECT_TRUE(Enabled(d, kCarrier)); // the only setting of "None"
         EXPECT_FALSE(d.GetDlgItem(kRemoteHead)->IsWindowVisible());
-        Ok(d);
+        UserInput::Click(d.GetDlgItem(SettingsDialog::kCancelButton));
     });
-    EXPECT_EQ(GetByteArea519(Image()), 0U);
-    for (std::size_t i = 0; i < RadioDataImage::kSize; ++i) {
-        if (i == 519)
-            continue;
-        ASSERT_EQ(Image()->bytes[i], before[i]) << i;
+}
+
+// A value the dialog shows under another name (a unit it does not offer as
+// "None", a man-down 2 as "Backup") stays stored through an OK that changes
+// nothing, and no message speaks of a change the user did not make.
+TEST_F(OptionDlgTest, OkWithoutAChangeLeavesEveryByteAndSaysNothing) {
+    const struct {
+        const char* what;
+        std::function<void(RadioDataImage*)> prepare;
+        const char* unit;
+        const char* mandown;
+    } cases[] = {
+        {"erased", [](RadioDataImage*) {}, "None", "Disable"},
+        {"unit SVM-62, path External",
+         [](RadioDataImage* image) {
+             SetByteArea519(image, 130);
+             SetFlashEncryptionPathSelect(image, 0);
+         },
+         "None", "Disable"},
+        {"LNT-9 with man-down 2",
+         [](RadioDataImage* image) {
+             SetByteArea519(image, 11);
+             SetFlashOptionPowerONMandown(image, 2);
+         },
+         "LNT-9", "Backup"},
+        {"MZ48K with a ZQ-Trunk zone",
+         [](RadioDataImage* image) {
+             SetByteArea519(image, 131);
+             SetZoneStatus(image, 5, 4);
+         },
+         "None", "Disable"},
+    };
+    ASSERT_EQ(std::size(cases), 4u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetRadioImage(Image());
+        MakeRadio(1, 2);
+        c.prepare(Image());
+        const std::vector<std::uint8_t> before(Image()->bytes, Image()->bytes + RadioDataImage::kSize);
+        const std::size_t boxes = messageBoxes.Records().size();
+        Open([&](COptionDlg& d) {
+            EXPECT_EQ(Text(d, kUnit), c.unit);
+            EXPECT_EQ(Text(d, kMandown), c.mandown);
+            UserInput::Click(d.GetDlgItem(IDOK));
+        });
+        EXPECT_EQ(messageBoxes.Records().size(), boxes) << "a message after OK";
+        for (std::size_t i = 0; i < RadioDataImage::kSize; ++i)
+            ASSERT_EQ(Image()->bytes[i], before[i]) << i;
     }
 }
 
-TEST_F(OptionDlgTest, AUnitNotOfferedOpensAsNone) {
+// Choosing a unit is a change: the unit and what its rules set are stored,
+// and the user hears once that these settings are not kept.
+TEST_F(OptionDlgTest, ChoosingAUnitStoresItAndItsRules) {
     MakeRadio(1, 2);
     SetByteArea519(Image(), 130);
     SetFlashEncryptionPathSelect(Image(), 0);
+    const std::size_t boxes = messageBoxes.Records().size();
     Open([&](COptionDlg& d) {
         EXPECT_EQ(Text(d, kUnit), "None");
-        EXPECT_EQ(Text(d, kPath), "Internal");
+        EXPECT_EQ(Text(d, kPath), "External") << "as stored";
         EXPECT_FALSE(Enabled(d, kSyncMute));
+        ChooseUnit(d, "LNT-8");
+        ChooseUnit(d, "None");
+        EXPECT_EQ(Text(d, kPath), "Internal");
         Ok(d);
     });
     EXPECT_EQ(GetByteArea519(Image()), 0U);
     EXPECT_EQ(GetFlashEncryptionPathSelect(Image()), 1U);
+    EXPECT_EQ(messageBoxes.Records().size(), boxes + 1);
 }
 
 // Which settings each unit has, on a radio with a keypad (variant 1).
@@ -166,7 +216,7 @@ TEST_F(OptionDlgTest, WithSubCpuThePathSwitchesTheCarrierAtOnce) {
     });
 }
 
-// OK turns ZQ-Trunk zones conventional with any unit; a recorder unit also
+// A unit chosen turns ZQ-Trunk zones conventional; a recorder unit also
 // clears the privacy bits of every channel and nothing else of the record.
 TEST_F(OptionDlgTest, OkClearsZqTrunkZonesAndForRecordersThePrivacyBits) {
     const struct {
@@ -176,6 +226,7 @@ TEST_F(OptionDlgTest, OkClearsZqTrunkZonesAndForRecordersThePrivacyBits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.unit);
         ResetRadioImage(Image());
+        SetByteArea519(Image(), 136); // Sub-CPU-A: every case is a change
         SetZoneStatus(Image(), 3, 4);
         SetZoneStatus(Image(), 4, 2);
         Open([&](COptionDlg& d) {

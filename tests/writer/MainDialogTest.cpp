@@ -6,6 +6,7 @@
 #include "platform/sys/devices/SerialDevice.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/controls/CListCtrl.h"
+#include "platform/win/frames/CStatusBar.h"
 #include "platform/win/testing/Screenshot.h"
 #include "writer/dialog/PageSettings.h"
 #include "writer/link/ConnectType.h"
@@ -96,6 +97,28 @@ TEST_F(MainDialogTest, TheFolderContainersAndTheNewestOnesInformation) {
             EXPECT_FALSE(dialog.GetDlgItem(id)->IsWindowVisible()) << id;
         EXPECT_TRUE(dialog.GetDlgItem(CZU4Dlg::kWriteButton)->IsWindowEnabled());
         ASSERT_TRUE(Screenshot::Save(&dialog, ::testing::TempDir() + "zu7_main_window.png"));
+    });
+}
+
+// One empty pane along the whole bottom edge, below the Close button.
+TEST_F(MainDialogTest, TheStatusBarRunsEmptyAlongTheBottomEdge) {
+    Run([&](CZU4Dlg& dialog) {
+        auto* bar = dynamic_cast<CStatusBar*>(dialog.GetDlgItem(static_cast<int>(AFX_IDW_STATUS_BAR)));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->IsWindowVisible());
+        ASSERT_EQ(bar->GetCount(), 1);
+        EXPECT_EQ(bar->GetShownText(0), "");
+        CRect client, place, close;
+        dialog.GetClientRect(&client);
+        bar->GetWindowRect(&place);
+        dialog.ScreenToClient(&place);
+        dialog.GetDlgItem(CZU4Dlg::kCloseButton)->GetWindowRect(&close);
+        dialog.ScreenToClient(&close);
+        EXPECT_EQ(place.left, client.left);
+        EXPECT_EQ(place.right, client.right);
+        EXPECT_EQ(place.bottom, client.bottom);
+        EXPECT_GT(place.Height(), 0);
+        EXPECT_GE(place.top, close.bottom) << "the bar covers the Close button";
     });
 }
 

@@ -193,6 +193,7 @@ BOOL CZU4Dlg::OnInitDialog() {
     }
     LayoutBottomControls();
     PlacePicture();
+    CreateStatusBar();
     OnFileSelected(kFirmwarePage);
     SetTimer(kRescanTimer, kRescanMs);
     if (m_runMode == kRunSilent) {
@@ -201,6 +202,14 @@ BOOL CZU4Dlg::OnInitDialog() {
     }
     SetProp(GetModuleBaseName(), this);
     return TRUE;
+}
+
+void CZU4Dlg::CreateStatusBar() {
+    static constexpr UINT kIndicators[] = {ID_SEPARATOR};
+    if (!m_statusBar.Create(this) || !m_statusBar.SetIndicators(kIndicators, 1))
+        return;
+    m_statusBar.SetPaneInfo(0, ID_SEPARATOR, SBPS_STRETCH, 0);
+    RepositionBars(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, 0);
 }
 
 void CZU4Dlg::SetupTitle() {

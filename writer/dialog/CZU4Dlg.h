@@ -7,6 +7,7 @@
 // the dialog: it hides at once and hands over to the silent write.
 #include "platform/sys/devices/SerialPortList.h"
 #include "platform/win/dialogs/CDialog.h"
+#include "platform/win/frames/CStatusBar.h"
 #include "platform/win/graphics/CFont.h"
 #include "platform/win/graphics/Images.h"
 #include "writer/dialog/FileKindPage.h"
@@ -159,6 +160,8 @@ private:
     void PlacePage(FileKindPage& page);
     void LayoutBottomControls();
     void PlacePicture();
+    // The empty one-pane status bar along the bottom edge.
+    void CreateStatusBar();
     void ApplyPageCheck(int page);
     // The container's information in the box, or the message that it cannot be read.
     void ShowContainerInfo(FileKindPage& page, const std::string& path);
@@ -205,6 +208,7 @@ private:
     CImageList m_sortArrows;
     CFont m_listFont;
     CBitmap m_background;
+    CStatusBar m_statusBar;
     HICON m_icon = nullptr;
     std::atomic<bool> m_writeRunning{false};
     bool m_lastWriteOk = false;

@@ -49,6 +49,8 @@ constexpr UINT AFX_IDS_IDLEMESSAGE = 0xE001;
 constexpr UINT AFX_IDS_UNTITLED = 0xF000;
 
 // Child-window ids inside a frame.
+constexpr UINT AFX_IDW_CONTROLBAR_FIRST = 0xE800;
+constexpr UINT AFX_IDW_CONTROLBAR_LAST = 0xE8FF;
 constexpr UINT AFX_IDW_TOOLBAR = 0xE800;
 constexpr UINT AFX_IDW_STATUS_BAR = 0xE801;
 constexpr UINT AFX_IDW_PANE_FIRST = 0xE900; // the frame's client: a view or a splitter

@@ -27,7 +27,15 @@ struct Roles {
     QPalette::ColorRole background;
 };
 
-Roles RolesFor(UINT message) {
+bool IsEdit(HWND control) {
+    return control->windowClass && control->windowClass->Name() == "Edit";
+}
+
+// An edit draws its field in the text roles whichever message it sends (a
+// read-only one sends WM_CTLCOLORSTATIC).
+Roles RolesFor(HWND control, UINT message) {
+    if (IsEdit(control))
+        return {QPalette::Text, QPalette::Base};
     switch (message) {
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
@@ -67,7 +75,7 @@ void ControlColors::Apply(HWND control) {
     if (!message || !parent)
         return;
     QPalette palette = OwnPalette(widget);
-    Roles roles = RolesFor(message);
+    Roles roles = RolesFor(control, message);
     CDC dc(FromQt(palette.color(roles.text)), FromQt(palette.color(roles.background)));
     auto brush = reinterpret_cast<HBRUSH>(MessageDispatch::Send(
         parent, message, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(control)));

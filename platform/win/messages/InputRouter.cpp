@@ -1,5 +1,6 @@
 #include "platform/win/messages/InputRouter.h"
 
+#include "platform/win/graphics/Cursors.h"
 #include "platform/win/messages/Keyboard.h"
 #include "platform/win/messages/MessageDispatch.h"
 #include "platform/win/windows/CWnd.h"
@@ -100,6 +101,11 @@ bool InputRouter::eventFilter(QObject* object, QEvent* event) {
         return RouteContextMenu(target, static_cast<QContextMenuEvent*>(event));
     case QEvent::InputMethod:
         return RouteInputMethod(target, static_cast<QInputMethodEvent*>(event));
+    case QEvent::Enter:
+        // The mouse came over a window: it chooses the cursor shown there.
+        if (HWND hwnd = WindowRegistry::FromWidget(target))
+            CursorQuestion::Ask(hwnd);
+        return false;
     default:
         return false;
     }

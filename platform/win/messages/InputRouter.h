@@ -6,7 +6,8 @@
 // message); what no handler takes gets the window class's default, which
 // for most input is the Qt widget's own handling. F1 becomes WM_HELP, the
 // context-menu request WM_CONTEXTMENU, and a focus change WM_KILLFOCUS to
-// the old control before WM_SETFOCUS to the new one. Input to a top-level
+// the old control before WM_SETFOCUS to the new one, and the mouse coming
+// over a window WM_SETCURSOR (Cursors.h). Input to a top-level
 // window the layer did not build (a message box, a file dialog) is that
 // window's own, even when one of the layer's dialogs owns it: Enter there
 // presses the box's default button, not the owning dialog's.

@@ -2,6 +2,7 @@
 
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/dialogs/MessageBox.h"
+#include "platform/win/frames/CControlBar.h"
 #include "platform/win/graphics/CFont.h"
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/menus/MenuView.h"
@@ -408,6 +409,43 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT) {
     if ((style ^ old) & WS_VISIBLE)
         widget->setVisible(style & WS_VISIBLE);
     return style != old ? TRUE : FALSE;
+}
+
+BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT) {
+    QWidget* widget = GetWidget();
+    if (!widget)
+        return FALSE;
+    const DWORD old = m_hWnd->exStyle;
+    m_hWnd->exStyle = (old & ~remove) | add;
+    if (((old ^ m_hWnd->exStyle) & WS_EX_DLGMODALFRAME) && widget->isWindow()) {
+        const Qt::WindowFlags flags = widget->windowFlags() & ~Qt::WindowType_Mask;
+        const bool shown = widget->isVisible();
+        widget->setWindowFlags(flags | ((m_hWnd->exStyle & WS_EX_DLGMODALFRAME) ? Qt::Dialog : Qt::Window));
+        if (shown)
+            widget->show();
+    }
+    return m_hWnd->exStyle != old ? TRUE : FALSE;
+}
+
+void CWnd::RepositionBars(UINT first, UINT last, UINT) {
+    CRect client;
+    GetClientRect(&client);
+    int top = client.top;
+    int bottom = client.bottom;
+    for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+        auto* bar = dynamic_cast<CControlBar*>(child);
+        const auto id = static_cast<UINT>(child->GetDlgCtrlID());
+        if (!bar || id < first || id > last || !(bar->GetStyle() & WS_VISIBLE))
+            continue;
+        const int height = bar->CalcFixedLayout(TRUE, TRUE).cy;
+        if (bar->IsBottom()) {
+            bottom -= height;
+            bar->MoveWindow(client.left, bottom, client.Width(), height);
+        } else {
+            bar->MoveWindow(client.left, top, client.Width(), height);
+            top += height;
+        }
+    }
 }
 
 std::string CWnd::GetClassName() const {

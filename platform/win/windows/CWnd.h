@@ -83,6 +83,12 @@ public:
     DWORD GetStyle() const;
     DWORD GetExStyle() const;
     BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
+    // WS_EX_DLGMODALFRAME gives a top-level window the frame of a dialog.
+    BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
+    // Places the visible control bars among the children whose ids lie from
+    // first to last along the top or bottom edge of the client area, as
+    // high as each asks (a dialog with a status bar calls it).
+    void RepositionBars(UINT first, UINT last, UINT leftOver);
     // The window class name ("Button", "ComboBox", "#32770", ...).
     std::string GetClassName() const;
 
@@ -299,6 +305,13 @@ protected:
                 c.result = reinterpret_cast<LRESULT>((static_cast<T*>(this)->*fn)(
                     reinterpret_cast<CDC*>(c.wParam), FromHandle(reinterpret_cast<HWND>(c.lParam)), kind));
             });
+    }
+    // The cursor over a window (see Cursors.h): window is the one under the mouse.
+    template <class T> void ON_WM_SETCURSOR(BOOL (T::*fn)(CWnd*, UINT, UINT)) {
+        AddMessageHandler(WM_SETCURSOR, [this, fn](MessageCall& c) {
+            c.result = (static_cast<T*>(this)->*fn)(FromHandle(reinterpret_cast<HWND>(c.wParam)),
+                                                    LOWORD(c.lParam), HIWORD(c.lParam));
+        });
     }
     template <class T> void ON_WM_CREATE(int (T::*fn)(LPCREATESTRUCT)) {
         AddMessageHandler(WM_CREATE, [this, fn](MessageCall& c) {

@@ -110,6 +110,7 @@ LRESULT WindowClass::DefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
             return MessageDispatch::Send(parent, message, wParam, lParam);
         return 0;
     case WM_CONTEXTMENU:
+    case WM_SETCURSOR: // the parent chooses the cursor over its child first
         if (HWND parent = (hwnd->style & WS_CHILD) ? ParentOf(hwnd) : nullptr)
             return MessageDispatch::Send(parent, message, wParam, lParam);
         return 0;

@@ -449,6 +449,40 @@ TEST_F(RadioCommandsTest, DownloadAsksThenWritesAndTheDocumentHoldsWhatWasWritte
     EXPECT_FALSE(AnyOverwriteFlag());
 }
 
+// The document takes what the write left in the radio (its identity and
+// alignment, the programming date): the title and the save question say so
+// until the data are saved again.
+TEST_F(RadioCommandsTest, AfterADownloadTheTitleAndTheSaveQuestionSayWhyTheDataChanged) {
+    StartRadio(RadioWithTheDocumentsChannels());
+    Upload();
+    const std::string path = dir.File("sent.h730");
+    fileDialogs.Answer(path);
+    ASSERT_TRUE(Doc()->SaveDocumentFile());
+    ASSERT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(frame->GetWindowText(), path + " - HS730 for KPR-480");
+
+    messageBoxes.Answer(IDYES);
+    ExpectJob();
+    messageBoxes.Answer(IDOK);
+    Command(kDownload);
+    ASSERT_EQ(messageBoxes.Last().text, "Download is Completed!");
+    EXPECT_EQ(DocumentBlock(6), RadioBlock(6));
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_EQ(frame->GetWindowText(), path + " (as written by Download) - HS730 for KPR-480");
+    const std::string why = "The data now holds what Download left in the radio: its identity, its alignment "
+                            "and the programming date.\n";
+    messageBoxes.Answer(IDCANCEL);
+    EXPECT_FALSE(Doc()->PromptSaveChanges());
+    EXPECT_EQ(messageBoxes.Last().text, why + "Do you want to save changes ?");
+    messageBoxes.Answer(IDCANCEL);
+    EXPECT_FALSE(Doc()->SaveModified()); // the close asks the same
+    EXPECT_EQ(messageBoxes.Last().text, why + "Do you want to save changes ?");
+
+    ASSERT_TRUE(Doc()->SaveDocumentFile());
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(frame->GetWindowText(), path + " - HS730 for KPR-480");
+}
+
 // The new document at start is ready for a radio of its variant: one
 // channel switched on and given a frequency, and it goes to the radio.
 TEST_F(RadioCommandsTest, ANewDocumentDownloadsOnceAChannelIsSwitchedOnWithAFrequency) {
@@ -570,6 +604,9 @@ TEST_F(MaintenanceTest, TheDocumentTakesTheRadioOnlyWhenTheJobSucceeded) {
     SimulatedRadio radio = RadioWithTheDocumentsChannels();
     radio.SetDestination(0);
     StartRadio(std::move(radio));
+    auto* strip = dynamic_cast<CMainInfoDlg*>(frame->GetCell(kCellMainView)->GetPane());
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->GetDlgItemText(kDestinationText), "USA");
     ExpectJob();
     messageBoxes.Answer(IDOK); // start the maintenance
     messageBoxes.Answer(IDOK); // completed
@@ -577,6 +614,15 @@ TEST_F(MaintenanceTest, TheDocumentTakesTheRadioOnlyWhenTheJobSucceeded) {
     EXPECT_EQ(RadioBlock(6)[8], 255);
     EXPECT_EQ(DocumentBlock(6), RadioBlock(6));
     EXPECT_EQ(DocumentBlock(3), RadioBlock(3));
+    // The strip shows the destination the radio and the document now hold.
+    EXPECT_EQ(strip->GetDlgItemText(kDestinationText), "");
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_EQ(frame->GetWindowText(), "<none> (destination set by Maintenance) - HS730 for KPR-480");
+    messageBoxes.Answer(IDCANCEL);
+    EXPECT_FALSE(Doc()->PromptSaveChanges());
+    EXPECT_EQ(messageBoxes.Last().text,
+              "Maintenance has set the radio's destination, and the data now holds it.\nDo you want to save "
+              "changes ?");
 }
 
 } // namespace

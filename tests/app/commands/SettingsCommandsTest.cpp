@@ -7,6 +7,7 @@
 #include "app/commands/SettingsCommands.h"
 #include "platform/win/framework/CCmdUI.h"
 #include "platform/win/testing/UserInput.h"
+#include "support/TableRows.h"
 
 #include <algorithm>
 
@@ -70,6 +71,7 @@ protected:
 };
 
 TEST_F(SettingsCommandsTest, ACommandWithoutItsScreenIsDisabledAndDoesNothing) {
+    ASSERT_EQ(SettingsCommandTable().size(), kSettingsCommandRows);
     for (const SettingsCommandRow& row : SettingsCommandTable())
         EXPECT_FALSE(Enabled(row.id)) << row.id;
     const std::uint8_t before = ImageByte();

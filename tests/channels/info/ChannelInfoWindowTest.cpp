@@ -94,6 +94,8 @@ TEST_F(ChannelInfoWindowTest, OnASmallDesktopItOpensInTheCornerAndScrollsOverThe
 TEST_F(ChannelInfoWindowTest, ALargeDesktopKeepsTheTemplatesSize) {
     SetDesktopSizeOverride(1920, 1080);
     Run(3, [](CCHInformation& w) {
+        EXPECT_TRUE(w.GetExStyle() & WS_EX_DLGMODALFRAME) << "the frame of a dialog";
+        EXPECT_EQ(Widget(&w)->windowType(), Qt::Dialog);
         CRect rect;
         w.GetWindowRect(&rect);
         EXPECT_GT(rect.Width(), kChannelInfoSmallWidth);

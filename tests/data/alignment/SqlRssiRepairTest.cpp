@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -94,12 +95,44 @@ TEST_F(SqlRssiRepair, TheFirstCheckPointIsPointZeroOnlyForUhf) {
     EXPECT_EQ(IsSqlRssiOutOfRange(SqlRssiRuleTable[0], image, defaults[0]), 1);
 }
 
-TEST_F(SqlRssiRepair, VariantsWithoutFactoryCurvesAreLeftUnchanged) {
+// Every variant row has curves: an erased alignment area (every value
+// 0xFFFF) comes out of the repair in every window and order, and a second
+// repair finds nothing more to do.
+TEST_F(SqlRssiRepair, AnErasedAreaIsRepairedForEveryVariantRow) {
+    // {product, display type, band type, frequency type}, one per row in row order.
+    const int rows[][4] = {{2, 2, 4, 0}, {2, 0, 4, 0},  {2, 5, 4, 3}, {2, 0, 4, 3}, {2, 0, 3, 2},
+                           {2, 6, 1, 1}, {0, 0, 3, 10}, {0, 2, 4, 0}, {0, 0, 4, 3}};
+    ASSERT_EQ(std::size(rows), 9u);
+    for (const auto& v : rows) {
+        SCOPED_TRACE(testing::Message() << v[0] << "/" << v[1] << "/" << v[2] << "/" << v[3]);
+        ResetRadioImage(image);
+        SetVariant(v[0], v[1], v[2], v[3]);
+        SqlRssiDefaults sets[kSqlRssiKindCount];
+        ASSERT_EQ(GetSqlRssiDefaults(image, sets), 1);
+        EXPECT_EQ(RepairSqlRssiAlignment(image), 1);
+        for (int kind = 0; kind < kSqlRssiKindCount; ++kind) {
+            EXPECT_EQ(IsSqlRssiOutOfRange(SqlRssiRuleTable[kind], image, sets[kind]), 0) << kind;
+            EXPECT_EQ(IsSqlRssiOrderBroken(image, SqlRssiRuleTable[kind]), 0) << kind;
+            for (int p = 0; p < kAlignmentPointCount; ++p) {
+                const std::uint32_t value = SqlRssiRuleTable[kind].getPoint(image, p);
+                EXPECT_GE(value, sets[kind].low) << kind << "/" << p;
+                EXPECT_LE(value, sets[kind].high) << kind << "/" << p;
+            }
+        }
+        EXPECT_TRUE(ChecksumIsCorrect());
+        EXPECT_EQ(RepairSqlRssiAlignment(image), 0);
+    }
+}
+
+TEST_F(SqlRssiRepair, AVariantOfNoRowIsLeftUnchanged) {
     SetAdjThresholdSqlW(image, 7, 5000);
-    const int variants[][4] = {{2, 0, 4, 0}, {0, 0, 2, 5}, {0, 2, 4, 3}, {1, 0, 4, 0}, {2, 2, 4, 5}};
+    const int variants[][4] = {{1, 0, 4, 0}, {3, 2, 3, 2}, {2, 2, 4, 5}, {0, 0, 4, 8}, {9, 0, 4, 0}};
+    ASSERT_EQ(std::size(variants), 5u);
     for (const auto& v : variants) {
         SetVariant(v[0], v[1], v[2], v[3]);
         const RadioImageHolder before(holder);
+        SqlRssiDefaults sets[kSqlRssiKindCount];
+        EXPECT_EQ(GetSqlRssiDefaults(image, sets), 0) << v[0];
         EXPECT_EQ(RepairSqlRssiAlignment(image), 0);
         EXPECT_EQ(std::memcmp(before.Image()->bytes, image->bytes, RadioDataImage::kSize), 0);
     }

@@ -4,12 +4,17 @@
 #include "data/fields/AreaFieldCatalog.h"
 #include "data/fields/DirectFieldCatalog.h"
 #include "data/fields/DirectFieldMacros.h"
+#include "data/fields/ListedFieldRows.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/types/DataTypeRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -110,7 +115,10 @@ TEST(DirectFieldTable, DeclaredRowsKeepTheContract) {
 }
 
 TEST(DirectFieldTable, EveryDeclaredRowLiesInsideItsBlock) {
+    ASSERT_GT(ListedDirectFieldRows(), 0u);
+    ASSERT_EQ(AllDirectFields().size(), ListedDirectFieldRows()) << "the catalogue lost rows of its tables";
     RadioImageHolder holder;
+    ASSERT_GT(AllDirectFields().size(), 700u) << "every field table is listed";
     for (const NamedDirectField& entry : AllDirectFields())
         ExpectInsideBlock(entry.name, entry.field, holder.Image());
 }
@@ -120,6 +128,9 @@ TEST(DirectFieldTable, EveryDeclaredRowLiesInsideItsBlock) {
 TEST(DirectFieldTable, EveryAreaRowLiesInsideItsArea) {
     constexpr std::uint32_t kFlashEnd =
         RadioDataImage::kFlashBlock224Offset + RadioDataImage::kFlashBlockSize / 2;
+    ASSERT_GT(AllAreaFields().size(), 100u) << "every area table is listed";
+    ASSERT_GT(ListedAreaFieldRows(), 0u);
+    ASSERT_EQ(AllAreaFields().size(), ListedAreaFieldRows()) << "the catalogue lost rows of its tables";
     for (const NamedAreaField& entry : AllAreaFields()) {
         const AreaField& f = entry.field;
         const std::uint32_t first = f.ImageOffset(0);
@@ -131,6 +142,30 @@ TEST(DirectFieldTable, EveryAreaRowLiesInsideItsArea) {
             EXPECT_LT(last, kFlashEnd) << entry.name;
         }
     }
+}
+
+// A table file that no list names would have no rows checked at all.
+TEST(DirectFieldTable, EveryTableFileIsListed) {
+    namespace fs = std::filesystem;
+    const fs::path fields = fs::path(HS_SOURCE_DIR) / "data" / "fields";
+    std::string lists = "\n";
+    for (const char* list : {"AllFields.inc", "AllAreaFields.inc"}) {
+        std::ifstream in(fields / list);
+        ASSERT_TRUE(in) << list;
+        std::ostringstream text;
+        text << in.rdbuf();
+        lists += text.str();
+    }
+    int tables = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fields)) {
+        if (entry.path().extension() != ".inc" || entry.path().parent_path() == fields)
+            continue;
+        ++tables;
+        const std::string line =
+            "\n#include \"data/fields/" + fs::relative(entry.path(), fields).generic_string() + "\"";
+        EXPECT_NE(lists.find(line), std::string::npos) << line.substr(1);
+    }
+    EXPECT_GE(tables, 14);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "data/groups/ZoneQueries.h"
 #include "data/radio/RadioVariant.h"
 #include "share/tables/StaticTables.h"
+#include "support/TableRows.h"
 
 #include <filesystem>
 
@@ -51,6 +52,7 @@ TEST_F(DefaultDataFilesTest, EachVariantsFileIsAPlausibleFactoryImage) {
         EXPECT_EQ(radio->bytes[119240], 0);                   // home market: the band limits hold
         EXPECT_EQ(GetPasswordProgrammingPassword(radio), 0u); // no password a radio would then ask for
         EXPECT_EQ(GetPasswordByte0Bit0(radio), 0u);
+        ASSERT_EQ(g_DataTypeList.size(), kRadioDataTypeRows);
         for (const DataTypeRow& row : g_DataTypeList) {
             const auto id = static_cast<std::uint16_t>(row.record.id);
             EXPECT_EQ(row.record.selected, row.record.enabled != 0 && id > 2 ? 1u : 0u) << id;

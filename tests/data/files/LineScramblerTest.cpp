@@ -1,6 +1,7 @@
 #include "data/files/LineScrambler.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/TextUtil.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ std::string AsItems(const std::vector<std::uint8_t>& bytes) {
 TEST(LineScramblerTest, EveryHeaderOfTheRegistryComesBack) {
     LineScrambler scrambler(1);
     std::string scrambled, plain;
+    ASSERT_EQ(g_DataTypeList.size(), kRadioDataTypeRows);
     for (const DataTypeRow& row : g_DataTypeList) {
         const std::string header = FormatString("%s:%04X", row.record.key, row.record.id);
         scrambler.ScrambleTextLine(scrambled, header);

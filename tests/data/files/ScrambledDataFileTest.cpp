@@ -5,6 +5,7 @@
 #include "data/files/PlainDataFile.h"
 #include "data/files/ScrambledDataFile.h"
 #include "platform/sys/core/TextUtil.h"
+#include "support/TableRows.h"
 
 #include <algorithm>
 #include <functional>
@@ -99,6 +100,7 @@ TEST_F(ScrambledDataFileTest, TheForceFlagWritesEveryEnabledType) {
     EXPECT_EQ(g_DataTypeList.Find(8)->selected, 1u);
     EXPECT_EQ(g_DataTypeList.Find(14)->selected, 0u);
     ASSERT_EQ(ReadScrambledDataFile(forced, back.Image()), 1);
+    ASSERT_EQ(g_DataTypeList.size(), kRadioDataTypeRows);
     for (const DataTypeRow& row : g_DataTypeList)
         EXPECT_EQ(row.record.selected, row.record.enabled) << row.record.id;
 }

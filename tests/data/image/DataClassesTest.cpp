@@ -4,6 +4,7 @@
 #include "platform/sys/files/ArchiveException.h"
 #include "platform/sys/files/ByteArchive.h"
 
+#include "support/TableRows.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,7 @@ TEST(DataClasses, SetHoldsTheBaseAndEveryDataClassOnce) {
 }
 
 TEST(DataClasses, ObjectMadeByNameHoldsAndArchivesExactlyItsBlock) {
+    ASSERT_EQ(AllDataClasses().size(), kRadioDataTypeRows + 6);
     for (const ClassCase& c : AllDataClasses()) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<CMemoryBase> object = RadioDataClasses().CreateObject(c.name);

@@ -4,6 +4,7 @@
 #include "data/types/RadioDataTypeTable.h"
 
 #include "platform/sys/core/RuntimeClass.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -225,6 +226,7 @@ TEST_F(Registry, UnknownIdsFindNothingAndChangeNothing) {
     EXPECT_EQ(info.id, 0x1234u);
     EXPECT_EQ(info.size, 77u);
     SetDataTypeSelected(300, 0);
+    ASSERT_EQ(g_DataTypeList.size(), kRadioDataTypeRows);
     for (const DataTypeRow& row : g_DataTypeList)
         EXPECT_EQ(row.record.selected, 1u);
 }
@@ -292,6 +294,7 @@ TEST_F(Registry, SelectionIsSetClearedAndRestoredByARebuild) {
     EXPECT_EQ(g_DataTypeList.Find(33)->selected, 1u);
 
     ClearDataTypeSelection();
+    ASSERT_EQ(g_DataTypeList.size(), kRadioDataTypeRows);
     for (const DataTypeRow& row : g_DataTypeList)
         EXPECT_EQ(row.record.selected, 0u) << row.record.id;
     SetDataTypeSelected(255, 1);

@@ -3,6 +3,7 @@
 // record, and the Telvex ANI numbers with their clamping, beyond the last
 // system record.
 #include "data/fields/DirectFieldCatalog.h"
+#include "data/fields/ListedFieldRows.h"
 #include "data/fields/signalling/Sdl1200Fields.h"
 #include "data/image/RadioImageHolder.h"
 
@@ -85,15 +86,20 @@ TEST_F(Sdl1200Record, EveryRecordSetterReachesTheCommonAndAll32Systems) {
 // No field of the records (common or system, any row) reaches past the last
 // system record, so nothing but the Telvex accessors writes the Telvex bytes.
 TEST_F(Sdl1200Record, NoRecordFieldReachesPastTheLastSystemRecord) {
+    ASSERT_GT(AllDirectFields().size(), 700u) << "every field table is listed";
+    ASSERT_EQ(AllDirectFields().size(), ListedDirectFieldRows()) << "the catalogue lost rows of its tables";
+    int checked = 0;
     for (const NamedDirectField& named : AllDirectFields()) {
         const std::string name = named.name;
         if (name.rfind("Sdl1200", 0) != 0 || named.field.offset >= kLastRecordEnd)
             continue;
+        ++checked;
         const DirectField& f = named.field;
         const std::uint32_t end = f.offset + (f.rows - 1) * f.stride + f.ByteCount();
         EXPECT_LE(end, kLastRecordEnd) << name;
         EXPECT_LE(f.rows, 32u) << name;
     }
+    EXPECT_GT(checked, 0) << "no field of the records was checked";
 }
 
 TEST_F(Sdl1200Record, TelvexNumbersAreClampedToTheirRangesBothWays) {

@@ -5,6 +5,7 @@
 #include "RelatedTestImage.h"
 
 #include "data/fields/DirectField.h"
+#include "support/TableRows.h"
 #include "ui/options/RelatedItemTables.h"
 #include "ui/related/RelatedItemFill.h"
 
@@ -83,6 +84,7 @@ void FillEverySetting(RadioDataImage* image) {
 }
 
 TEST(RelatedItemBounds, EverySettingOnRandomImagesWithContextsOutOfRange) {
+    ASSERT_EQ(RelatedItemTables::RelatedItemTypeTable().size(), kRelatedItemTypeRows);
     GuardedImage image;
     for (unsigned seed = 1; seed <= 3; ++seed) {
         image.FillRandomly(seed);
