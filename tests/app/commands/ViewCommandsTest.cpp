@@ -266,4 +266,26 @@ TEST_F(ViewCommandsTest, SetupTypeOkCommitsTheSignalingNumbersAndMarksTheDocumen
     EXPECT_TRUE(Doc()->IsModified());
 }
 
+// The channel grid is built anew after the fit, hidden at first: it takes
+// back its scroll position and its current cell, and scrolls no further
+// than that cell needs, so no column left of it is scrolled out of view.
+TEST_F(ViewCommandsTest, AutoGridWidthKeepsTheChannelGridScrolledWhereItWas) {
+    StartWide();
+    struct Case {
+        long col;
+        long leftCol;
+    };
+    const Case cases[] = {{8, 8}, {12, 8}, {19, 14}, {30, 25}};
+    ASSERT_EQ(std::size(cases), 4u);
+    for (const Case& c : cases) {
+        Grid()->SetCol(c.col);
+        Grid()->SetLeftCol(c.leftCol);
+        UserInput::ProcessEvents();
+        const long before = Grid()->GetLeftCol();
+        Command(kAutoGridWidth);
+        EXPECT_EQ(Grid()->GetCol(), c.col);
+        EXPECT_LE(Grid()->GetLeftCol(), before) << c.col;
+    }
+}
+
 } // namespace
