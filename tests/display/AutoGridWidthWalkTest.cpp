@@ -30,7 +30,6 @@ TEST_F(AutoGridWidthWalk, FittingKeepsEveryMainItemsColumnInView) {
     // its first column on: the fitted grid looked just the same.
     Key("ctrl+n");
     const XWindowId radioType = WaitForWindowTitled("New");
-    WaitUntilActive(radioType);
     Click(ControlCentre(radioType, kNewOk, kNewDialog));
     WaitUntilGone(radioType);
     WaitUntilIdle();
