@@ -1,10 +1,10 @@
 // A full download (job 25) of a whole radio's image (every channel block and
-// text message) to the simulated radio paced at 460,800 baud.
+// text message) to the simulated radio paced at 460,800 and at 115,200 baud.
 #include "PacedTransferRun.h"
 
 namespace {
 
-void BM_FullDownload_Paced460800(benchmark::State& state) {
+void BM_FullDownload_Paced(benchmark::State& state) {
     SimulatedRadio radio;
     RadioImageHolder document;
     CopyRadioImage(document.Image(), radio.Image());
@@ -12,6 +12,12 @@ void BM_FullDownload_Paced460800(benchmark::State& state) {
         state, std::move(radio), kJobWriteRadio, [&] { return RadioImageHolder(document); },
         "the download failed");
 }
-BENCHMARK(BM_FullDownload_Paced460800)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_FullDownload_Paced)
+    ->ArgName("baud")
+    ->Arg(460800)
+    ->Arg(115200)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(3);
 
 } // namespace

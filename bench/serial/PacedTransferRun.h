@@ -1,6 +1,7 @@
 #pragma once
 // One transfer job per benchmark iteration against a simulated radio paced at
-// 460,800 baud, on the system clock, timed against the protocol's own floor
+// the rate the benchmark's argument names (460,800 or 115,200 baud), on the
+// system clock, timed against the protocol's own floor
 // (ProtocolFloor.h), with the processor time HS730's side took. The upload
 // and download benchmarks differ only in the radio they talk to, the job and
 // the image each run works on.
@@ -32,14 +33,14 @@ inline double ProcessCpuSeconds() {
 
 inline void RunPacedTransfer(benchmark::State& state, SimulatedRadio radio, int job,
                              const std::function<RadioImageHolder()>& imageForRun, const char* failure) {
-    constexpr unsigned kBaud = 460800;
+    const auto baud = static_cast<unsigned>(state.range(0));
     constexpr int kPort = 7;
     TempDir dir;
     SetModulePathOverride(dir.File("HS730"));
     SimulatorOptions options;
     options.inCloneMode = true;
     options.pace = true;
-    options.baud = kBaud;
+    options.baud = baud;
     RadioSimulator simulator{std::move(radio), options};
     std::string error;
     if (!simulator.Start(error)) {
@@ -57,7 +58,7 @@ inline void RunPacedTransfer(benchmark::State& state, SimulatedRadio radio, int 
     for (auto _ : state) {
         simulator.ClearRequests();
         RadioImageHolder image = imageForRun();
-        HSCommunicationEvent event(kPort, static_cast<int>(kBaud));
+        HSCommunicationEvent event(kPort, static_cast<int>(baud));
         const double cpuBefore = ProcessCpuSeconds() - Seconds(simulator.CpuTime());
         const auto start = std::chrono::steady_clock::now();
         if (!event.RunTransferJob(job, image.Image()))
@@ -65,7 +66,7 @@ inline void RunPacedTransfer(benchmark::State& state, SimulatedRadio radio, int 
         measured = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         linkCpu = ProcessCpuSeconds() - Seconds(simulator.CpuTime()) - cpuBefore;
         state.SetIterationTime(measured);
-        floor = FloorOf(simulator.Requests(), kBaud);
+        floor = FloorOf(simulator.Requests(), baud);
     }
     state.counters["wire_s"] = floor.wire;
     state.counters["floor_strict_s"] = floor.strict;

@@ -1,12 +1,18 @@
-// A full upload (job 24) from the simulated radio paced at 460,800 baud.
+// A full upload (job 24) from the simulated radio paced at 460,800 and at 115,200 baud.
 #include "PacedTransferRun.h"
 
 namespace {
 
-void BM_FullUpload_Paced460800(benchmark::State& state) {
+void BM_FullUpload_Paced(benchmark::State& state) {
     RunPacedTransfer(
         state, SimulatedRadio(), kJobReadRadio, [] { return RadioImageHolder(); }, "the upload failed");
 }
-BENCHMARK(BM_FullUpload_Paced460800)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_FullUpload_Paced)
+    ->ArgName("baud")
+    ->Arg(460800)
+    ->Arg(115200)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(3);
 
 } // namespace

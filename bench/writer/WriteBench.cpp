@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 
@@ -88,6 +89,32 @@ double WireSeconds(const std::vector<RequestRecord>& requests) {
     return static_cast<double>(bytes) * 10.0 / kBaud;
 }
 
+// The time from one full-size flash piece to the next as the radio saw them
+// (the median), against what the line and the pause after each write allow.
+struct PieceSpacing {
+    double measuredMs = 0;
+    double floorMs = 0;
+};
+
+PieceSpacing SpacingOfPieces(const std::vector<RequestRecord>& requests) {
+    constexpr std::uint32_t kFullPiece = 2048;
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < requests.size(); ++i)
+        if (requests[i].command == 0xF1 && requests[i - 1].command == 0xF1 &&
+            requests[i - 1].length == kFullPiece)
+            gaps.push_back(static_cast<double>(requests[i].timeUs - requests[i - 1].timeUs) / 1000.0);
+    PieceSpacing spacing;
+    if (gaps.empty())
+        return spacing;
+    std::sort(gaps.begin(), gaps.end());
+    spacing.measuredMs = gaps[gaps.size() / 2];
+    RequestRecord piece;
+    piece.command = 0xF1;
+    piece.length = kFullPiece;
+    spacing.floorMs = WireSeconds({piece}) * 1000.0 + 10.0;
+    return spacing;
+}
+
 // The main dialog holds pictures, which need the application; it is never shown.
 void EnsureApplication() {
     static int argc = 1;
@@ -119,6 +146,7 @@ void BM_UnattendedWrite_AgainstTheProtocolFloor(benchmark::State& state) {
     CountingClock clock(CurrentClock());
     SetClock(&clock);
     double ratio = 0, elapsed = 0, floor = 0;
+    PieceSpacing spacing;
     for (auto _ : state) {
         zu7::CZU4Dlg dialog;
         dialog.m_runMode = zu7::kRunSilent;
@@ -147,11 +175,14 @@ void BM_UnattendedWrite_AgainstTheProtocolFloor(benchmark::State& state) {
         // The radio switches on a while after the port opened; the writer's set-up pauses overlap it.
         floor = WireSeconds(requests) + clock.pausedS + kPowerOnAfterMs / 1000.0 - 0.140;
         ratio = elapsed / floor;
+        spacing = SpacingOfPieces(requests);
         state.SetIterationTime(elapsed);
     }
     state.counters["floor_s"] = floor;
     state.counters["elapsed_s"] = elapsed;
     state.counters["ratio"] = ratio;
+    state.counters["piece_ms"] = spacing.measuredMs;
+    state.counters["piece_floor_ms"] = spacing.floorMs;
     SetClock(nullptr);
     simulator.Stop();
     SetModulePathOverride("");

@@ -6,6 +6,7 @@
 #include "platform/grid/VirtualKey.h"
 #include "platform/sys/core/CodePage.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -436,6 +437,38 @@ GridRange FlexGrid::MergedRange(int row, int col) const {
     return range;
 }
 
+namespace {
+
+// A caption spanning columns (a group heading) gets the room it needs from
+// the shown columns under it, shared evenly, so that fitting never clips it.
+template <typename TextWidth>
+void WidenForCaptions(const FlexGrid& grid, int firstCol, std::vector<int>& widths, TextWidth textWidth) {
+    const int lastCol = firstCol + static_cast<int>(widths.size()) - 1;
+    for (int row = 0; row < grid.FixedRows(); ++row) {
+        for (int col = firstCol; col <= lastCol;) {
+            const GridRange merged = grid.MergedRange(row, col);
+            const int runEnd = std::min(merged.col2, lastCol);
+            if (merged.col1 != merged.col2) {
+                std::vector<int> shown;
+                int room = 0;
+                for (int c = std::max(merged.col1, firstCol); c <= runEnd; ++c)
+                    if (!grid.ColHidden(c)) {
+                        shown.push_back(c - firstCol);
+                        room += widths[c - firstCol];
+                    }
+                // In whole pixels, as the columns are drawn.
+                const int lack = ((textWidth(row, col) + 4 * 2) * kTwips - room + kTwips - 1) / kTwips;
+                const int count = static_cast<int>(shown.size());
+                for (int i = 0; i < count && lack > 0; ++i)
+                    widths[shown[i]] += (lack / count + (i < lack % count ? 1 : 0)) * kTwips;
+            }
+            col = runEnd + 1;
+        }
+    }
+}
+
+} // namespace
+
 void FlexGrid::AutoSize(int firstCol, int lastCol, bool equal, int extraTwips) {
     firstCol = std::max(firstCol, 0);
     lastCol = std::min(lastCol, Cols() - 1);
@@ -466,8 +499,12 @@ void FlexGrid::AutoSize(int firstCol, int lastCol, bool equal, int extraTwips) {
         widths.push_back((width + 4 * 2) * kTwips + extraTwips);
         widest = std::max(widest, widths.back());
     }
+    if (equal)
+        std::fill(widths.begin(), widths.end(), widest);
+    WidenForCaptions(*this, firstCol, widths,
+                     [&](int row, int col) { return textWidth(Cell(row, col)->text); });
     for (int col = firstCol; col <= lastCol; ++col)
-        m_cols.SetSizeTwips(col, equal ? widest : widths[col - firstCol]);
+        m_cols.SetSizeTwips(col, widths[col - firstCol]);
     LayoutChanged();
 }
 
@@ -618,9 +655,21 @@ void FlexGrid::SetLeftCol(int col) {
     LayoutChanged();
 }
 
+// Qt lays a hidden widget's children out only once it is shown; until then
+// the viewport keeps its first small size, and a cell scrolled into view
+// against it would leave the grid scrolled far past where it needs to be.
+void FlexGrid::LayOutViewport() {
+    if (!testAttribute(Qt::WA_PendingResizeEvent))
+        return;
+    setAttribute(Qt::WA_PendingResizeEvent, false);
+    QResizeEvent event(size(), QSize());
+    QCoreApplication::sendEvent(this, &event);
+}
+
 void FlexGrid::ShowCell(int row, int col) {
     if (!ValidCell(row, col))
         return;
+    LayOutViewport();
     if (row >= FixedRows()) {
         if (row < m_topRow)
             m_topRow = row;

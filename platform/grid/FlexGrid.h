@@ -257,6 +257,9 @@ private:
     // Painting and layout.
     void Changed();
     void LayoutChanged();
+    // Gives the viewport the grid's size now if the grid, not yet shown,
+    // has not laid it out for the size it was given.
+    void LayOutViewport();
     void UpdateScrollBars();
     int FixedWidth() const;
     int FixedHeight() const;

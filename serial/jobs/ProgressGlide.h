@@ -1,9 +1,10 @@
 #pragma once
 // How the transfer progress bar follows the job: the job reports steps as it
 // goes, the bar takes them up a little at each tick of the dialog's 50 ms
-// timer, faster the more are pending, and leaps on once the job says its
-// transfer has finished. Pending counts bar units (tenths of a step). The
-// worker reads Pending while the user-interface thread ticks.
+// timer (which runs while steps are pending), faster the more are pending,
+// and leaps on once the job says its transfer has finished. Pending counts
+// bar units (tenths of a step). The worker reads Pending while the
+// user-interface thread ticks.
 #include <atomic>
 
 class ProgressGlide {

@@ -7,6 +7,7 @@
 #include "share/program/SystemHelpers.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -19,6 +20,35 @@ constexpr std::uint32_t kFlushPauseMs = 5;
 constexpr std::uint32_t kFlushLimitMs = 2000;
 constexpr std::uint32_t kCloseReopenSleepMs = 100;
 constexpr int kCloseStepTries = 3;
+
+// The end of a read's time budget on the fine counter, so that a budget is
+// neither cut short nor stretched by the millisecond tick.
+// Without a counter the millisecond tick serves.
+class ReadDeadline {
+public:
+    explicit ReadDeadline(std::int64_t budgetMs)
+        : m_counter(QueryPerformanceFrequency() > 0),
+          m_frequency(m_counter ? QueryPerformanceFrequency() : 1000),
+          m_end(Now() + budgetMs * m_frequency / 1000) {}
+    // The milliseconds left, rounded up.
+    std::uint32_t RemainingMs() const {
+        const std::int64_t left = m_end - Now();
+        if (left <= 0)
+            return 0;
+        return static_cast<std::uint32_t>(std::min<std::int64_t>(
+            (left * 1000 + m_frequency - 1) / m_frequency, std::numeric_limits<std::uint32_t>::max()));
+    }
+    bool Passed() const { return Now() >= m_end; }
+
+private:
+    std::int64_t Now() const {
+        return m_counter ? QueryPerformanceCounter() : static_cast<std::int64_t>(timeGetTime());
+    }
+
+    bool m_counter;
+    std::int64_t m_frequency;
+    std::int64_t m_end;
+};
 
 // Repeats a close step until it succeeds, at most kCloseStepTries times.
 template <typename Step> bool TryCloseStep(Step step) {
@@ -155,31 +185,30 @@ int CSerialport::ReadBufferTimeout(std::uint8_t* buffer, int count, int timeoutM
     const std::int64_t budgetMs = static_cast<std::int64_t>(timeoutMs) + kReadBudgetExtraMs;
     if (!IsOpen() || buffer == nullptr || count <= 0 || budgetMs < 0)
         return 0;
-    // The budget is kept in microseconds so that short passes still count.
-    std::int64_t budgetUs = budgetMs * 1000;
-    const std::int64_t frequency = QueryPerformanceFrequency();
-    auto now = [frequency]() -> std::int64_t {
-        return frequency > 0 ? QueryPerformanceCounter() : static_cast<std::int64_t>(timeGetTime());
-    };
-    auto elapsedUs = [frequency](std::int64_t from, std::int64_t to) -> std::int64_t {
-        return frequency > 0 ? (to - from) * 1'000'000 / frequency : (to - from) * 1000;
-    };
     const std::uint32_t startMs = timeGetTime();
-    int got = 0;
-    for (;;) {
-        const std::int64_t passStart = now();
-        got += static_cast<int>(ReadBuffer(buffer + got, static_cast<std::uint32_t>(count - got)));
-        if (got >= count || (got > 0 && buffer[0] == kNak))
+    const ReadDeadline deadline(budgetMs);
+    const auto wanted = static_cast<std::uint32_t>(count);
+    std::uint32_t got = 0;
+    while (got < wanted) {
+        // The first byte alone, so that a refusal is seen as it comes; then
+        // the rest of the frame in one wait.
+        const bool came = m_device->WaitForInput(got == 0 ? 1 : wanted - got, deadline.RemainingMs());
+        std::uint32_t read = 0;
+        const bool readable = m_device->ReadAvailable(buffer + got, wanted - got, read);
+        got += read;
+        if (got > 0 && buffer[0] == kNak) {
+            // The refusal's own bytes still come, as a read of the port takes them.
+            got += ReadBuffer(buffer + got, wanted - got);
             break;
-        DelayMs(1);
-        budgetUs -= elapsedUs(passStart, now());
-        if (budgetUs < 0)
+        }
+        // A line that reports input and has none is gone.
+        if (!readable || (came && read == 0) || (!came && deadline.Passed()))
             break;
     }
-    if (got < count)
+    if (got < wanted)
         DebugPrintf(" Timeout timeGetTime()=[%d ms]\n", static_cast<int>(timeGetTime() - startMs));
     HS_LOG_OUT();
-    return got;
+    return static_cast<int>(got);
 }
 
 std::uint32_t CSerialport::ReadWithin(std::uint8_t* buffer, std::uint32_t count, std::uint32_t timeoutMs) {

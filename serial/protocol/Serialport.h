@@ -46,7 +46,9 @@ public:
     // read that times out or fails. Returns the bytes read.
     std::uint32_t ReadBuffer(std::uint8_t* buffer, std::uint32_t count);
     // Reads count bytes within timeoutMs + 1500 ms; stops early when the
-    // first byte is NAK, since a refusal is never waited out.
+    // first byte is NAK, since a refusal is never waited out, once the
+    // refusal's own bytes have come. The frame is waited for whole, not byte
+    // by byte: the thread sleeps while the line carries it.
     int ReadBufferTimeout(std::uint8_t* buffer, int count, int timeoutMs);
     // Reads up to count bytes within one read time-out of timeoutMs (at
     // least 1 ms) in place of the port's own; the bytes read. The power-on

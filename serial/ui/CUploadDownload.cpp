@@ -66,7 +66,6 @@ BOOL CUploadDownload::OnInitDialog() {
     // Takes the focus unseen, so that no visible button looks pressed.
     GetDlgItem(kDummyFocus)->MoveWindow(-100, -100, 50, 0);
     GetDlgItem(kDummyFocus)->SetFocus();
-    m_timer = SetTimer(kTimerId, kTimerMs);
     if (m_command)
         m_command->SetCancel(0);
     m_shown = true;
@@ -189,6 +188,7 @@ LRESULT CUploadDownload::OnPosition(WPARAM steps, LPARAM) {
 
 LRESULT CUploadDownload::OnStep(WPARAM steps, LPARAM) {
     m_glide.Add(static_cast<int>(steps));
+    StartGlide();
     return 0;
 }
 
@@ -214,6 +214,7 @@ LRESULT CUploadDownload::OnPassword(WPARAM result, LPARAM text) {
 
 LRESULT CUploadDownload::OnSucceeded(WPARAM, LPARAM) {
     m_glide.Finish();
+    StartGlide();
     return 0;
 }
 
@@ -238,12 +239,27 @@ LRESULT CUploadDownload::OnPaint(WPARAM, LPARAM) {
     return 0;
 }
 
+// The timer runs only while the bar has steps to take up: a transfer that
+// waits for the radio costs the interface nothing.
+void CUploadDownload::StartGlide() {
+    if (m_timer == 0 && m_glide.Pending() > 0)
+        m_timer = SetTimer(kTimerId, kTimerMs);
+}
+
+void CUploadDownload::StopGlide() {
+    if (m_timer)
+        KillTimer(m_timer);
+    m_timer = 0;
+}
+
 void CUploadDownload::OnTimer(UINT_PTR) {
     const int step = m_glide.Tick();
-    if (step <= 0)
-        return;
-    auto* bar = static_cast<CProgressCtrl*>(GetDlgItem(kProgressBar));
-    bar->SetPos(bar->GetPos() + step);
+    if (step > 0) {
+        auto* bar = static_cast<CProgressCtrl*>(GetDlgItem(kProgressBar));
+        bar->SetPos(bar->GetPos() + step);
+    }
+    if (m_glide.Pending() <= 0)
+        StopGlide();
 }
 
 void CUploadDownload::OnCancel() {
@@ -261,9 +277,7 @@ void CUploadDownload::OnClose() {
         ShowResultMessage(m_result);
     for (const std::string& note : m_notes)
         ShowMessageBoxForeground(note, "", MB_OK | MB_ICONEXCLAMATION);
-    if (m_timer)
-        KillTimer(m_timer);
-    m_timer = 0;
+    StopGlide();
     EndDialog(IDCANCEL);
 }
 

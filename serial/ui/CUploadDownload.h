@@ -1,6 +1,7 @@
 #pragma once
 // The modal progress dialog of a radio job: the job's caption, a status
-// line, a progress bar that glides after the reported steps, and Cancel.
+// line, a progress bar that glides after the reported steps (a 50 ms timer
+// while there are steps to take up), and Cancel.
 // The job's worker reaches it only by sent messages (WM_USER + 100 to + 113,
 // and WM_CLOSE at the end); it shows the job's result as it closes.
 #include "platform/win/dialogs/CDialog.h"
@@ -93,6 +94,8 @@ private:
     LRESULT OnNote(WPARAM, LPARAM text);
     LRESULT OnPaint(WPARAM, LPARAM);
     void OnTimer(UINT_PTR id);
+    void StartGlide();
+    void StopGlide();
     void OnClose();
     void ShowControl(int id, bool shown);
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

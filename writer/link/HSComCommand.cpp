@@ -10,6 +10,7 @@
 #include "writer/link/WriterCancelFlag.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -27,6 +28,9 @@ constexpr const char* kCancelSeenText = "スレッド中止要求を取得";
 
 // Reads: 10 ms between bytes, 100 ms a byte plus 100 ms in all; writes alike.
 constexpr COMMTIMEOUTS kLinkTimeouts{10, 100, 100, 100, 100};
+// The longest a read of one byte waits under those time-outs.
+constexpr double kLongestWaitMs =
+    kLinkTimeouts.ReadTotalTimeoutMultiplier + kLinkTimeouts.ReadTotalTimeoutConstant;
 constexpr std::uint32_t kEventMask = EV_RXCHAR | EV_TXEMPTY | EV_DSR | EV_ERR;
 constexpr std::uint32_t kBetweenSetupsMs = 140;
 constexpr std::uint32_t kReopenPauseMs = 100;
@@ -68,6 +72,27 @@ bool LogOn() {
 void Log(const char* text) {
     if (LogOn())
         WriteWriterLog(text);
+}
+
+// What a read of count bytes brought.
+void LogRead(const std::uint8_t* buffer, int got, int count) {
+    if (!LogOn())
+        return;
+    std::string line = "SRLCOM:Read:" + std::to_string(got) + " Size:" + std::to_string(count) + " / Data:";
+    char hex[4];
+    for (int i = 0; i < got; ++i) {
+        std::snprintf(hex, sizeof hex, "%02X", buffer[i]);
+        line += hex;
+    }
+    WriteWriterLog(line);
+}
+
+// An answer's bytes as reads of one byte each log them.
+void LogReceived(const std::uint8_t* buffer, int got) {
+    for (int i = 0; i < got; ++i) {
+        Log("SRLCOM:ReadData IN");
+        LogRead(buffer + i, 1, 1);
+    }
 }
 
 // Runs a line call up to three times until it succeeds.
@@ -468,16 +493,7 @@ int HSComCommand::ReadData(std::uint8_t* buffer, int count) {
             break;
         ++got;
     }
-    if (LogOn()) {
-        std::string line =
-            "SRLCOM:Read:" + std::to_string(got) + " Size:" + std::to_string(count) + " / Data:";
-        char hex[4];
-        for (int i = 0; i < got; ++i) {
-            std::snprintf(hex, sizeof hex, "%02X", buffer[i]);
-            line += hex;
-        }
-        WriteWriterLog(line);
-    }
+    LogRead(buffer, got, count);
     return got == count ? count : 0;
 }
 
@@ -507,20 +523,33 @@ int HSComCommand::ReadBufferTimeout(int timeoutMs, std::uint8_t* buffer, int cou
     }
 }
 
+// The answer is waited for whole: the thread sleeps while the line carries
+// it and takes what has come in one read, instead of a read per byte with a
+// pause between. A line that reports input and has none (a fault) keeps the
+// pause, so that it is not asked again at once.
 bool HSComCommand::GetRecvData(int timeoutMs, int count, std::uint8_t* buffer) {
     const double limitMs = std::max(timeoutMs + kRecvExtraMs, kRecvShortestMs);
     const std::int64_t start = QueryPerformanceCounter();
+    bool woken = false;
     for (int got = 0; got < count;) {
-        if (ReadData(buffer + got, 1) == 1) {
-            ++got;
-            continue;
-        }
+        std::uint32_t read = 0;
+        m_device->ReadAvailable(buffer + got, static_cast<std::uint32_t>(count - got), read);
+        LogReceived(buffer + got, static_cast<int>(read));
+        got += static_cast<int>(read);
+        if (got == count)
+            break;
         const double elapsed = MsSince(start);
         if (elapsed < 0 || elapsed >= limitMs) {
             Log("HSComCommand::GetRecvData-TimeOut");
             return false;
         }
-        DelayMs(1);
+        if (woken && read == 0)
+            DelayMs(1);
+        // No single wait is longer than a read of one byte waits on this
+        // line, so that the radio is looked for as often as a byte-wise read
+        // looks for it.
+        const auto left = static_cast<std::uint32_t>(std::min(std::ceil(limitMs - elapsed), kLongestWaitMs));
+        woken = m_device->WaitForInput(static_cast<std::uint32_t>(count - got), left);
     }
     Log("HSComCommand::GetRecvData-EV_IND_READCOMPLETE");
     return true;

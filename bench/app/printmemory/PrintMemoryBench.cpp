@@ -1,7 +1,9 @@
 // HS730 with a full document (1,024 channels in use, every group and text
 // message used) printing the whole radio to PDF through the print dialog:
 // the process's peak resident memory, as the program runs it (main window,
-// channel grid, print layer). Target: under 150 MB.
+// channel grid, print layer). Target: under 150 MB. The processor time of
+// the print (the process's, from the command to the written file) is counted
+// too. Target: under 2 s.
 #include "FullRadio.h"
 #include "ProgramFolder.h"
 
@@ -21,8 +23,15 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <time.h>
 
 namespace {
+
+double ProcessCpuSeconds() {
+    timespec used{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
 
 // VmHWM of /proc/self/status, in MB.
 double PeakResidentMb() {
@@ -65,10 +74,14 @@ void BM_PrintAFullRadioToPdf(benchmark::State& state) {
     const std::string pdf = folder.dir.File("radio.pdf");
     printLayer.Printer().setOutputFormat(QPrinter::PdfFormat);
     printLayer.Printer().setOutputFileName(QString::fromStdString(pdf));
+    double cpu = 0;
     for (auto _ : state) {
         AnswerNextModalWidget([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+        const double before = ProcessCpuSeconds();
         theApp.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+        cpu = ProcessCpuSeconds() - before;
     }
+    state.counters["cpu_s"] = cpu;
     state.counters["pages"] = CountPdfPages(pdf);
     state.counters["peak_MB_started"] = started;
     state.counters["peak_MB"] = PeakResidentMb();

@@ -107,6 +107,14 @@ void ApplyLineSettings(const DCB& dcb, termios& tio) {
     tio.c_cc[VTIME] = 0;
 }
 
+// One character on the line: its start bit, data bits, parity bit and stop
+// bits at the rate set.
+std::uint64_t CharacterNs(const DCB& dcb) {
+    const std::uint64_t bits =
+        1u + dcb.ByteSize + (dcb.Parity != NOPARITY ? 1u : 0u) + (dcb.StopBits == TWOSTOPBITS ? 2u : 1u);
+    return dcb.BaudRate == 0 ? 0 : bits * 1'000'000'000u / dcb.BaudRate;
+}
+
 // A device without modem-control lines (a pseudo-terminal) answers these.
 bool IsNoModemLines(int error) {
     return error == ENOTTY || error == EINVAL;
@@ -214,6 +222,7 @@ bool SerialDevice::SetCommState(const DCB& dcb) {
     m_errorChar = dcb.fErrorChar;
     m_null = dcb.fNull;
     m_abortOnError = dcb.fAbortOnError;
+    m_characterNs = CharacterNs(dcb);
     bool linesOk = SetModemLine(TIOCM_DTR, m_dtrControl == DTR_CONTROL_ENABLE);
     if (dcb.fRtsControl != RTS_CONTROL_HANDSHAKE)
         linesOk = SetModemLine(TIOCM_RTS, m_rtsControl == RTS_CONTROL_ENABLE) && linesOk;
@@ -293,11 +302,18 @@ std::size_t SerialDevice::TakeInput(std::uint8_t* out, std::size_t wanted) {
 }
 
 int SerialDevice::FillInput() {
-    m_inputBegin = m_inputEnd = 0;
+    const std::size_t kept = m_inputEnd - m_inputBegin;
+    if (m_inputBegin > 0) {
+        std::memmove(m_input, m_input + m_inputBegin, kept);
+        m_inputBegin = 0;
+        m_inputEnd = kept;
+    }
+    if (m_inputEnd == sizeof m_input)
+        return 0;
     for (;;) {
-        ssize_t n = ::read(m_fd, m_input, sizeof m_input);
+        ssize_t n = ::read(m_fd, m_input + m_inputEnd, sizeof m_input - m_inputEnd);
         if (n > 0) {
-            m_inputEnd = static_cast<std::size_t>(n);
+            m_inputEnd += static_cast<std::size_t>(n);
             return 1;
         }
         // Raw mode with no minimum count answers an empty queue with 0.
@@ -358,6 +374,54 @@ bool SerialDevice::ReadFile(void* buffer, std::uint32_t count, std::uint32_t& by
         }
         clock.WaitForFd(m_fd, POLLIN, static_cast<std::uint32_t>(wait));
     }
+}
+
+bool SerialDevice::WaitForInput(std::uint32_t count, std::uint32_t ms) {
+    if (!IsOpen()) {
+        FailClosed();
+        return true;
+    }
+    count = std::min<std::uint32_t>(count, sizeof m_input);
+    Clock& clock = CurrentClock();
+    const std::uint32_t start = clock.TickMs();
+    std::uint32_t paced = 0; // what had come at the last pause for the line
+    for (;;) {
+        // What the driver holds is fetched, so that a wait sees only what comes next.
+        if (FillInput() < 0)
+            return true;
+        const auto waiting = static_cast<std::uint32_t>(m_inputEnd - m_inputBegin);
+        if (waiting >= count)
+            return true;
+        const std::uint32_t elapsed = clock.TickMs() - start;
+        if (elapsed >= ms)
+            return false;
+        const std::uint32_t left = ms - elapsed;
+        const std::uint64_t lineMs = (count - waiting) * m_characterNs / 1'000'000;
+        if (waiting > paced && lineMs > 0) {
+            paced = waiting;
+            clock.Sleep(static_cast<std::uint32_t>(std::min<std::uint64_t>(lineMs, left)));
+            continue;
+        }
+        if (clock.WaitForFd(m_fd, POLLIN, left) && FillInput() == 0)
+            return true; // ready with nothing to read: hung up or failed
+    }
+}
+
+bool SerialDevice::ReadAvailable(void* buffer, std::uint32_t count, std::uint32_t& bytesRead) {
+    auto* out = static_cast<std::uint8_t*>(buffer);
+    bytesRead = 0;
+    if (!IsOpen())
+        return FailClosed();
+    bytesRead = static_cast<std::uint32_t>(TakeInput(out, count));
+    while (bytesRead < count) {
+        const int filled = FillInput();
+        if (filled < 0)
+            return false;
+        if (filled == 0)
+            break;
+        bytesRead += static_cast<std::uint32_t>(TakeInput(out + bytesRead, count - bytesRead));
+    }
+    return true;
 }
 
 bool SerialDevice::WriteFile(const void* buffer, std::uint32_t count, std::uint32_t& bytesWritten) {

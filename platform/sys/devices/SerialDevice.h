@@ -117,6 +117,19 @@ public:
     // bytesWritten < count on a time-out; false on a device fault.
     virtual bool WriteFile(const void* buffer, std::uint32_t count, std::uint32_t& bytesWritten);
 
+    // Waits until count bytes have come or about ms pass, apart from the
+    // read time-outs; true when they have come (at most as many as the
+    // input buffer holds are waited for). Bytes come no faster than the line
+    // carries them at the rate set, so each time more have come the rest are
+    // given the time they take on the line (a sleep) before it looks again,
+    // instead of waking for every piece the driver hands over. A hang-up or
+    // fault also ends the wait, with true: the next read reports the fault
+    // or, after a hang-up, finds no more than had come before it.
+    bool WaitForInput(std::uint32_t count, std::uint32_t ms);
+    // Takes up to count bytes that have come, without waiting. False on a
+    // device fault (bytesRead still tells how many came before it).
+    bool ReadAvailable(void* buffer, std::uint32_t count, std::uint32_t& bytesRead);
+
     // errno of the last failed call.
     int GetLastError() const { return m_lastError; }
 
@@ -125,8 +138,8 @@ private:
     bool FailClosed();
     // Moves buffered input to the caller; true when the count is complete.
     std::size_t TakeInput(std::uint8_t* out, std::size_t wanted);
-    // Reads what the device has into the input buffer: 1 bytes came, 0
-    // nothing there, -1 a fault.
+    // Adds what the device has to the input buffer: 1 bytes came, 0
+    // nothing there (or no room), -1 a fault.
     int FillInput();
     bool SetModemLine(int line, bool on);
 
@@ -141,6 +154,9 @@ private:
     bool m_null = false;
     bool m_abortOnError = false;
     int m_lastError = 0;
+    // The time one character takes on the line at the rate set (start bit,
+    // data bits, parity, stop bits); 0 when the rate is not known.
+    std::uint64_t m_characterNs = 0;
     // Input taken from the device but not yet given to a reader, so that a
     // caller reading byte by byte costs one system call per burst, not per
     // byte.

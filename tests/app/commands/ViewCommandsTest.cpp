@@ -189,10 +189,12 @@ TEST_F(ViewCommandsTest, AutoGridWidthOfAFullRadioOfMixedChannels) {
     g_MainView->UpdateAllPanes();
     UserInput::ProcessEvents();
     Command(kAutoGridWidth);
+    // The columns under a heading that spans them (20-21, 43-44, 53-54)
+    // share the room the heading needs.
     EXPECT_EQ(Profile(kChannelGridSection, "Grid_Width"),
               "510,315,510,420,915,510,1005,1005,615,720,915,1005,315,315,720,510,810,720,720,420,"
-              "510,420,420,510,420,315,510,720,360,315,225,225,420,420,420,420,420,1305,510,510,"
-              "360,510,510,615,510,510,420,315,315,720,720,1110,510,315,420,315,315,315,315,315,"
+              "555,450,420,510,420,315,510,720,360,315,225,225,420,420,420,420,420,1305,510,510,"
+              "360,510,510,705,600,510,420,315,315,720,720,1110,510,405,510,315,315,315,315,315,"
               "810,");
     EXPECT_EQ(Profile(kZoneListSection, "Grid_Width"), "510,510,420,915,510,1005,1005,315,315,");
     EXPECT_EQ(Profile(kChannelGridSection, "Grid_Width"), GridWidths(Grid()));
@@ -262,6 +264,28 @@ TEST_F(ViewCommandsTest, SetupTypeOkCommitsTheSignalingNumbersAndMarksTheDocumen
     EXPECT_EQ(number(8), 0u);
     EXPECT_EQ(number(5), 3u);
     EXPECT_TRUE(Doc()->IsModified());
+}
+
+// The channel grid is built anew after the fit, hidden at first: it takes
+// back its scroll position and its current cell, and scrolls no further
+// than that cell needs, so no column left of it is scrolled out of view.
+TEST_F(ViewCommandsTest, AutoGridWidthKeepsTheChannelGridScrolledWhereItWas) {
+    StartWide();
+    struct Case {
+        long col;
+        long leftCol;
+    };
+    const Case cases[] = {{8, 8}, {12, 8}, {19, 14}, {30, 25}};
+    ASSERT_EQ(std::size(cases), 4u);
+    for (const Case& c : cases) {
+        Grid()->SetCol(c.col);
+        Grid()->SetLeftCol(c.leftCol);
+        UserInput::ProcessEvents();
+        const long before = Grid()->GetLeftCol();
+        Command(kAutoGridWidth);
+        EXPECT_EQ(Grid()->GetCol(), c.col);
+        EXPECT_LE(Grid()->GetLeftCol(), before) << c.col;
+    }
 }
 
 } // namespace

@@ -267,4 +267,47 @@ TEST_F(FlexGridOperationsTest, AutoSizeFitsTheWidestText) {
     EXPECT_LT(grid.ColWidth(3), grid.ColWidth(2));
 }
 
+// A heading over several columns is fitted over the columns shown under it;
+// a hidden column under it takes no share, and a heading that already fits
+// leaves the columns as their cells need them.
+TEST_F(FlexGridOperationsTest, AutoSizeMakesRoomForAHeadingSpanningColumns) {
+    const std::string heading = "A heading much wider than its cells";
+    struct Case {
+        int hiddenCol;
+        std::string cellText;
+    };
+    const Case cases[] = {{-1, "x"}, {3, "x"}, {-1, "a cell text wider than the whole heading above it"}};
+    ASSERT_EQ(std::size(cases), 3u);
+    const QFontMetrics metrics(grid.font());
+    for (const Case& c : cases) {
+        Put(62, {}, GridVariant(5));
+        Put(122, {GridVariant(0)}, GridVariant(true));
+        for (int col = 2; col <= 4; ++col) {
+            grid.SetTextMatrix(0, col, heading);
+            grid.SetTextMatrix(1, col, "h");
+            grid.SetTextMatrix(5, col, c.cellText);
+            grid.SetColHidden(col, col == c.hiddenCol);
+        }
+        grid.SetTextMatrix(5, 6, "x");
+        A::Call(grid, 147, {GridVariant(0), GridVariant(9), GridVariant(0), GridVariant(0)});
+        const int cellNeeds = (metrics.horizontalAdvance(QString::fromStdString(c.cellText)) + 8) * 15;
+        int shownTwips = 0;
+        for (int col = 2; col <= 4; ++col) {
+            EXPECT_EQ(grid.ColHidden(col), col == c.hiddenCol) << c.cellText;
+            if (!grid.ColHidden(col)) {
+                shownTwips += grid.ColWidth(col);
+                EXPECT_GE(grid.ColWidth(col), cellNeeds) << c.cellText;
+            }
+        }
+        const int headingNeeds = (metrics.horizontalAdvance(QString::fromStdString(heading)) + 8) * 15;
+        EXPECT_GE(shownTwips, headingNeeds) << c.hiddenCol;
+        // The columns grow no more than the heading needs, to the pixel.
+        if (cellNeeds * 2 < headingNeeds)
+            EXPECT_LT(shownTwips, headingNeeds + 15) << c.hiddenCol;
+        else
+            EXPECT_EQ(grid.ColWidth(2), cellNeeds) << c.cellText;
+        EXPECT_EQ(grid.ColWidth(6), (metrics.horizontalAdvance("x") + 8) * 15);
+    }
+}
+
 } // namespace

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <numeric>
+#include <thread>
 
 namespace {
 
@@ -139,6 +141,104 @@ TEST_F(SerialDeviceTest, PurgeDiscardsUnreadInputEvenWhatWasAlreadyFetched) {
     ScopedManualClock fake;
     ASSERT_TRUE(device.ReadFile(&byte, 1, read));
     EXPECT_EQ(read, 0u);
+}
+
+// The system clock, with its waits counted: those for the device and the
+// sleeps.
+class CountingClock : public Clock {
+public:
+    std::uint32_t TickMs() override { return m_real.TickMs(); }
+    std::int64_t Counter() override { return m_real.Counter(); }
+    std::int64_t CounterFrequency() override { return m_real.CounterFrequency(); }
+    void Sleep(std::uint32_t ms) override {
+        ++waits;
+        m_real.Sleep(ms);
+    }
+    bool WaitForFd(int fd, short events, std::uint32_t ms) override {
+        ++waits;
+        return m_real.WaitForFd(fd, events, ms);
+    }
+    int waits = 0;
+
+private:
+    Clock& m_real = CurrentClock();
+};
+
+TEST_F(SerialDeviceTest, AFrameComingAtTheLinesPaceIsWaitedForWholeWithoutWakingForEachPiece) {
+    // 2,053 bytes handed over as a 115,200 baud line carries them: 11 bytes
+    // (about a millisecond) at a time, 187 pieces.
+    Bytes frame(2053);
+    std::iota(frame.begin(), frame.end(), 0);
+    CountingClock counting;
+    SetClock(&counting);
+    std::thread radio([&] {
+        auto due = std::chrono::steady_clock::now();
+        for (std::size_t at = 0; at < frame.size(); at += 11) {
+            due += std::chrono::microseconds(955);
+            std::this_thread::sleep_until(due);
+            pty.Write(Bytes(frame.begin() + static_cast<long>(at),
+                            frame.begin() + static_cast<long>(std::min(at + 11, frame.size()))));
+        }
+    });
+    const bool came = device.WaitForInput(2053, 5000);
+    radio.join();
+    SetClock(nullptr);
+    EXPECT_TRUE(came);
+    EXPECT_LT(counting.waits, 40);
+    Bytes got(2053);
+    std::uint32_t read = 0;
+    ASSERT_TRUE(device.ReadAvailable(got.data(), 2053, read));
+    EXPECT_EQ(read, 2053u);
+    EXPECT_EQ(got, frame);
+}
+
+TEST_F(SerialDeviceTest, AFrameCutShortIsWaitedForUntilItsTimePassesExactly) {
+    struct Case {
+        std::uint32_t count;
+        std::uint32_t ms;
+        bool came;
+        std::uint32_t spentMs;
+    };
+    // Four bytes are there: enough at once; a few short (no time on the
+    // line left to wait for); many short (their line time is longer than
+    // the wait).
+    const Case cases[] = {{4, 50, true, 0}, {10, 50, false, 50}, {2000, 50, false, 50}, {2000, 0, false, 0}};
+    ASSERT_EQ(std::size(cases), 4u);
+    for (const Case& c : cases) {
+        ASSERT_TRUE(device.PurgeComm(PURGE_RXCLEAR));
+        ASSERT_TRUE(pty.WriteSettled({1, 2, 3, 4}));
+        ScopedManualClock fake;
+        const std::uint32_t before = fake.clock.TickMs();
+        EXPECT_EQ(device.WaitForInput(c.count, c.ms), c.came) << c.count << " in " << c.ms;
+        EXPECT_EQ(fake.clock.TickMs() - before, c.spentMs) << c.count << " in " << c.ms;
+        std::uint8_t got[8] = {};
+        std::uint32_t read = 0;
+        EXPECT_TRUE(device.ReadAvailable(got, 8, read));
+        EXPECT_EQ(Bytes(got, got + read), (Bytes{1, 2, 3, 4}));
+    }
+}
+
+// The far end goes away in the middle of a frame (a pseudo-terminal's
+// hang-up also drops what had come): no wait is spent to its end.
+TEST(SerialDeviceHangUp, EndsEveryWaitAtOnce) {
+    int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    SerialDevice device;
+    ASSERT_TRUE(device.Open(::ptsname(master)));
+    ASSERT_TRUE(device.SetCommState(CableSettings(115200)));
+    ASSERT_EQ(::write(master, "abc", 3), 3);
+    ::close(master);
+    const auto start = std::chrono::steady_clock::now();
+    std::uint8_t got[8] = {};
+    std::uint32_t read = 0;
+    for (std::uint32_t count : {100u, 1u}) {
+        EXPECT_TRUE(device.WaitForInput(count, 5000));
+        device.ReadAvailable(got, 8, read);
+        EXPECT_LE(read, 3u);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST_F(SerialDeviceTest, ModemLinesOfAPseudoTerminalFailButCloseStillWorks) {

@@ -9,6 +9,9 @@
 #include "serial/ui/CUploadDownload.h"
 #include "share/language/StringResources.h"
 
+#include <QTimer>
+#include <QWidget>
+
 #include <atomic>
 #include <thread>
 
@@ -177,6 +180,50 @@ TEST_F(UploadDownloadMessagesTest, BarGlidesToTheReportedStepsAndTheWorkerWaitsF
         });
     EXPECT_EQ(pendingAfter, 0);
     EXPECT_TRUE(messageBoxes.Records().empty()); // no result above 0 was sent
+}
+
+// The bar's timer runs only while there are steps to take up: none while
+// the job waits for the radio, none once the bar has caught up.
+TEST_F(UploadDownloadMessagesTest, TheBarTicksOnlyWhileStepsArePending) {
+    auto ticking = [](CDialog& d) {
+        for (const QTimer* timer : d.GetWidget()->findChildren<QTimer*>())
+            if (timer->isActive())
+                return true;
+        return false;
+    };
+    Run(
+        [&] {
+            dialog.SetProgressRange(100);
+            dialog.SetProgressPosition(0);
+            dialog.ShowProgressBar(true);
+            Sync(1);
+            dialog.AddProgress(2);
+            Sync(2);
+            while (dialog.PendingProgress() > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Sync(3);
+            dialog.AddProgress(50);
+            dialog.TransferSucceeded();
+            Sync(4);
+            dialog.Close();
+        },
+        [&](CDialog& d) {
+            ASSERT_TRUE(WaitForWorker(1));
+            EXPECT_FALSE(ticking(d)); // shown, nothing reported yet
+            step = 1;
+            ASSERT_TRUE(WaitForWorker(2));
+            EXPECT_TRUE(ticking(d));
+            step = 2;
+            ASSERT_TRUE(WaitForWorker(3));
+            EXPECT_TRUE(UserInput::WaitUntil([&] { return !ticking(d); }));
+            auto* bar = static_cast<CProgressCtrl*>(d.GetDlgItem(CUploadDownload::kProgressBar));
+            EXPECT_EQ(bar->GetPos(), 20);
+            step = 3;
+            ASSERT_TRUE(WaitForWorker(4));
+            // The finished transfer leaps the rest in one tick and stops.
+            EXPECT_TRUE(UserInput::WaitUntil([&] { return bar->GetPos() == 520 && !ticking(d); }));
+            step = 4;
+        });
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 // time for what the radio does, none for the PC's own pauses. Busy waits and
 // sleeps pass at once (the clock moves on by their length); a wait for the
 // port waits at most a few real milliseconds, then the rest of its time-out
-// passes at once. The simulator answers within microseconds, so the link
-// sees every byte it would see with the system clock, while a read budget of
-// 1.6 s still allows the radio some 300 real milliseconds.
+// passes at once, except while an answer is on its way (after a write, or
+// after bytes came): then a fifth of the wait is real. The simulator answers
+// within microseconds, so the link sees every byte it would see with the
+// system clock, while a read budget of 1.6 s still allows the radio some
+// 300 real milliseconds, however long the link's single waits are.
 #include "platform/sys/devices/Clock.h"
 
 #include <algorithm>
@@ -25,11 +27,16 @@ public:
     void Spin() override { Skip(1000); }
     bool WaitForFd(int fd, short events, std::uint32_t ms) override {
         const auto start = Real();
-        if (PollFd(fd, events, static_cast<int>(std::min(ms, m_realWaitMs))))
+        const std::uint32_t real =
+            m_answerDue.exchange(false) ? std::max(ms / 5, m_realWaitMs) : m_realWaitMs;
+        if (PollFd(fd, events, static_cast<int>(std::min(ms, real)))) {
+            m_answerDue = true;
             return true;
+        }
         Skip(std::max<std::int64_t>(0, ms * 1000LL - (Real() - start)));
         return false;
     }
+    void BytesSent() override { m_answerDue = true; }
 
 private:
     static std::int64_t Real() {
@@ -43,4 +50,5 @@ private:
     const std::uint32_t m_realWaitMs;
     const std::int64_t m_start = Real() - 1'000'000;
     std::atomic<std::int64_t> m_skipped{0};
+    std::atomic<bool> m_answerDue{false};
 };

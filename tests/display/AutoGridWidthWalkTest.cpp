@@ -1,0 +1,43 @@
+// View > Auto Grid Width at the display: the fitted channel grid keeps every
+// column View > Main Items shows, just as the grid shows the fitted widths
+// when it is built anew for a new document, and its group headings whole.
+#include "display/support/DisplayTest.h"
+
+namespace {
+
+constexpr int kViewMenu = 2;
+// The View menu's rows: Tool Bar, Status Bar, Main Items, Sub Items, Font
+// Size, Auto Grid Width, Setup Type.
+constexpr int kAutoGridWidthItem = 5;
+// The radio type dialog of File > New and its OK button, in dialog units.
+const QSize kNewDialog(196, 62);
+const QRect kNewOk(142, 7, 47, 14);
+
+class AutoGridWidthWalk : public DisplayTest {};
+
+TEST_F(AutoGridWidthWalk, FittingKeepsEveryMainItemsColumnInView) {
+    const XWindowId main = StartMain();
+    WaitUntilIdle();
+    Shot("start");
+    const QImage start = Look(main);
+    const XWindowId view = Menus().OpenByMouse(main, kViewMenu);
+    Menus().ClickItem(view, kAutoGridWidthItem);
+    WaitForChange(main, start, "the channel grid's columns fitted");
+    Shot("fitted");
+    const QImage fitted = Look(main);
+
+    // A new document builds the grid afresh with the stored widths, from
+    // its first column on: the fitted grid looked just the same.
+    Key("ctrl+n");
+    const XWindowId radioType = WaitForWindowTitled("New");
+    Click(ControlCentre(radioType, kNewOk, kNewDialog));
+    WaitUntilGone(radioType);
+    WaitUntilIdle();
+    Shot("new-document");
+    EXPECT_EQ(Look(main), fitted);
+    Key("alt+f");
+    Key("x");
+    ASSERT_TRUE(Hs730Ends());
+}
+
+} // namespace
