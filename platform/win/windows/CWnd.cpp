@@ -9,6 +9,7 @@
 #include "platform/win/windows/UiText.h"
 #include "platform/win/windows/WindowClass.h"
 #include "platform/win/windows/WindowFactory.h"
+#include "platform/win/windows/WindowFrame.h"
 #include "platform/win/windows/WindowHandle.h"
 #include "platform/win/windows/WindowPlacement.h"
 #include "platform/win/windows/WindowProperties.h"
@@ -550,7 +551,7 @@ void CWnd::GetWindowRect(LPRECT rect) const {
     QWidget* widget = GetWidget();
     if (!widget || !rect)
         return;
-    QRect r = widget->isWindow() ? widget->frameGeometry()
+    QRect r = widget->isWindow() ? widget->geometry().marginsAdded(WindowFrameMargins(widget))
                                  : QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     *rect = CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
 }
@@ -586,7 +587,8 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
             widget->raise();
     }
     if (widget->isWindow()) {
-        QSize frame = widget->frameGeometry().size() - widget->size();
+        const QMargins margins = WindowFrameMargins(widget);
+        const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
         if (!(flags & SWP_NOMOVE))
             widget->move(x, y);
         if (!(flags & SWP_NOSIZE)) {
