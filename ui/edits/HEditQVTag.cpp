@@ -3,6 +3,8 @@
 #include "data/image/QVTagString.h"
 #include "share/text/MultiLangTagCharRule.h"
 
+#include <algorithm>
+
 void HEditQVTag::SetFormat(const HEditFormat& format) {
     HEditBase::SetFormat(format);
     LimitText(2 * format.maxLength);
@@ -22,9 +24,28 @@ UINT HEditQVTag::FilterTagChar(UINT ch) {
 bool HEditQVTag::AcceptsChar(UINT ch) {
     int start = 0, end = 0;
     GetSel(start, end);
-    if (start == end && QVTagString::FromText(GetWindowText()).length >= m_format.maxLength)
+    if (start == end && QVTagString::FromText(GetWindowText()).length >= m_format.maxLength &&
+        !GiveUpPaddingBlank())
         return false;
     return HEditBase::AcceptsChar(ch);
+}
+
+bool HEditQVTag::GiveUpPaddingBlank() {
+    const std::string text = GetWindowText();
+    const std::size_t used = text.find_last_not_of(' ') + 1; // 0 for blanks only
+    if (used == text.size())
+        return false;
+    const int blanks = static_cast<int>(text.size() - used);
+    const int caret = CaretPosition();
+    int first = 0, length = 0;
+    SetSel(0, -1);
+    GetSel(first, length);
+    SetSel(length - 1, length);
+    ReplaceSel("");
+    const int padding = length - blanks; // where the blanks start
+    const int place = std::min(caret, padding);
+    SetSel(place, place);
+    return true;
 }
 
 void HEditQVTag::OnKillFocus(CWnd* newFocus) {

@@ -17,6 +17,14 @@ public:
     void OnKillFocus(CWnd* newFocus) override;
 
 protected:
-    // With no selection, a full tag takes nothing more.
+    // With no selection, a full tag takes nothing more, unless it ends in
+    // blanks: those pad a shorter tag (as every stored tag is shown), and
+    // the last of them makes room for the character.
     bool AcceptsChar(UINT ch) override;
+
+private:
+    // Drops the last of the blanks that end the text; a caret among them
+    // moves to where they start, behind the tag's last character. False
+    // when the text does not end in a blank.
+    bool GiveUpPaddingBlank();
 };
