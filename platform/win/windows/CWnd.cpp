@@ -589,8 +589,11 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     if (widget->isWindow()) {
         const QMargins margins = WindowFrameMargins(widget);
         const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+        // The client goes inside the frame at (x, y): placed by its own
+        // corner, its place reads back the same before the window shows as
+        // after, whatever the window manager does with a frame's position.
         if (!(flags & SWP_NOMOVE))
-            widget->move(x, y);
+            widget->setGeometry(QRect(QPoint(x + margins.left(), y + margins.top()), widget->size()));
         if (!(flags & SWP_NOSIZE)) {
             QSize client(std::max(0, cx - frame.width()), std::max(0, cy - frame.height()));
             if (!(m_hWnd->style & WS_THICKFRAME))
