@@ -29,9 +29,7 @@ protected:
     // A click on the information strip, then Alt+V and the item's mnemonic:
     // "Change &Display Mode".
     void ChangeDisplayMode(XWindowId main, const std::string& what) {
-        const QRect area = Area(main);
-        Click(QPoint(area.right() - 20, area.top() + 100));
-        WaitUntilIdle();
+        ClickBesideInformationStrip(main);
         const QImage before = Look(main);
         Key("alt+v");
         Key("d");

@@ -131,6 +131,23 @@ QRect XDisplay::Area(XWindowId window) const {
     return QRect(x, y, attributes.width, attributes.height);
 }
 
+QRect XDisplay::FrameArea(XWindowId window) const {
+    const QRect area = Area(window);
+    const std::vector<unsigned long> extents =
+        Longs(window, "_NET_FRAME_EXTENTS"); // left, right, top, bottom
+    if (area.isEmpty() || extents.size() < 4)
+        return area;
+    return area.adjusted(-static_cast<int>(extents[0]), -static_cast<int>(extents[2]),
+                         static_cast<int>(extents[1]), static_cast<int>(extents[3]));
+}
+
+QRect XDisplay::ScreenArea() const {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(m_display, Root(), &attributes))
+        return {};
+    return QRect(0, 0, attributes.width, attributes.height);
+}
+
 bool XDisplay::Ping(XWindowId window, int timeoutMs) const {
     const Atom protocols = AtomOf("WM_PROTOCOLS");
     const long serial = ++m_pings;

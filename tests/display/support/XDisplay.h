@@ -36,6 +36,11 @@ public:
     bool IsShown(XWindowId window) const;
     // The window's area in screen coordinates (empty when it is gone).
     QRect Area(XWindowId window) const;
+    // The area with the frame the window manager drew around it (its title
+    // bar and borders, as the manager announces them).
+    QRect FrameArea(XWindowId window) const;
+    // The whole screen.
+    QRect ScreenArea() const;
     // Sends the window's program the window manager's ping and waits for
     // its answer, which it gives once it has handled every event that came
     // before: input, closed windows to repaint. False without an answer
