@@ -325,7 +325,9 @@ void CMainFrame::SaveListSplit() {
 }
 
 void CMainFrame::RestoreListSplit() {
-    m_splitters.RestoreListSplit(g_MainPaneMode == 1, ListPaneKind());
+    HPainBaseView* right = GetCell(kCellListRight);
+    const int rightWidth = right && right->GetPane() ? right->GetPane()->GetInitialWidth() : 0;
+    m_splitters.RestoreListSplit(g_MainPaneMode == 1, ListPaneKind(), rightWidth);
 }
 
 void CMainFrame::ShowPanesForZoneType(int zoneKind) {

@@ -79,12 +79,14 @@ void MainSplitters::RestoreWidths(int row, const std::string& section, int first
 
 // The right cell takes the width it was left with and the left one the
 // rest, as when the window is resized: the splits were kept for windows of
-// other widths.
-void MainSplitters::RestoreRightWidth(int row, const std::string& section) {
-    const int defaults[] = {kLeftDefault, kRightDefault};
+// other widths. Without one the right cell is as wide as its pane's
+// template, so that its columns show.
+void MainSplitters::RestoreRightWidth(int row, const std::string& section, int paneWidth) {
+    const int rightDefault = std::max(kRightDefault, paneWidth);
+    const int defaults[] = {kLeftDefault, rightDefault};
     int widths[2];
     LoadSplitterPositions(widths, 2, section, defaults);
-    KeepRightWidth(row, widths[1] < kNarrowestRightColumn ? kRightDefault : widths[1]);
+    KeepRightWidth(row, widths[1] < kNarrowestRightColumn ? rightDefault : widths[1]);
 }
 
 void MainSplitters::SetHeights(int middle, int bottom) {
@@ -116,7 +118,7 @@ void MainSplitters::RestoreStartPositions(bool helpShown, bool relatedShown, int
     SetHeights(lower[0], lower[1]);
     const std::array<int, 2> heights = Heights();
     SetHeights(heights[0] + heights[1] - lower[1], lower[1]);
-    RestoreRightWidth(kTopRow, kTopWidths);
+    RestoreRightWidth(kTopRow, kTopWidths, 0);
     RestoreWidths(kBottomRow, kBottomWidths, kLeftDefault, kRightDefault);
     if (!helpShown && !relatedShown)
         CollapseBottomRow();
@@ -148,13 +150,13 @@ void MainSplitters::SaveListSplit(bool zoneMode, int listPaneKind) {
         SaveWidths(kMiddleRow, kLtrListWidths);
 }
 
-void MainSplitters::RestoreListSplit(bool zoneMode, int listPaneKind) {
+void MainSplitters::RestoreListSplit(bool zoneMode, int listPaneKind, int rightPaneWidth) {
     if (zoneMode)
         RestoreWidths(kMiddleRow, kZoneListWidths, 255, 1000);
     else if (IsLtrKind(listPaneKind))
-        RestoreRightWidth(kMiddleRow, kLtrListWidths);
+        RestoreRightWidth(kMiddleRow, kLtrListWidths, rightPaneWidth);
     else if (listPaneKind == 1)
-        RestoreRightWidth(kMiddleRow, kChannelListWidths);
+        RestoreRightWidth(kMiddleRow, kChannelListWidths, rightPaneWidth);
     else
         Row(kMiddleRow)->RecalcLayout();
     for (int column = 0; column < 2; ++column)

@@ -32,9 +32,9 @@ public:
     // The middle row's split of the arrangement being left, and of the one
     // being shown (list pane kind: 1 channel list, 2-4 LTR, 0 none): in the
     // zone-list arrangement the group list keeps its width, in the others
-    // the right cell.
+    // the right cell (as wide as its pane's template when none was kept).
     void SaveListSplit(bool zoneMode, int listPaneKind);
-    void RestoreListSplit(bool zoneMode, int listPaneKind);
+    void RestoreListSplit(bool zoneMode, int listPaneKind, int rightPaneWidth);
 
     // The bottom row after the help or related-items pane was switched.
     void ArrangeBottomRow(bool helpShown, bool relatedShown);
@@ -53,7 +53,7 @@ public:
 private:
     void SaveWidths(int row, const std::string& section) const;
     void RestoreWidths(int row, const std::string& section, int first, int second);
-    void RestoreRightWidth(int row, const std::string& section);
+    void RestoreRightWidth(int row, const std::string& section, int paneWidth);
     void SetWidths(int row, int left, int right);
     void SetLeftWidth(int row, int left);
     void SetHeights(int middle, int bottom);

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+HEditQVTag::HEditQVTag() {
+    ON_MESSAGE(WM_SETTEXT, &HEditQVTag::OnSetText);
+}
+
 void HEditQVTag::SetFormat(const HEditFormat& format) {
     HEditBase::SetFormat(format);
     LimitText(2 * format.maxLength);
@@ -31,21 +35,32 @@ bool HEditQVTag::AcceptsChar(UINT ch) {
 }
 
 bool HEditQVTag::GiveUpPaddingBlank() {
-    const std::string text = GetWindowText();
-    const std::size_t used = text.find_last_not_of(' ') + 1; // 0 for blanks only
-    if (used == text.size())
+    m_padding = std::min(m_padding, ClosingBlanks());
+    if (m_padding == 0)
         return false;
-    const int blanks = static_cast<int>(text.size() - used);
     const int caret = CaretPosition();
     int first = 0, length = 0;
     SetSel(0, -1);
     GetSel(first, length);
     SetSel(length - 1, length);
     ReplaceSel("");
-    const int padding = length - blanks; // where the blanks start
-    const int place = std::min(caret, padding);
+    --m_padding;
+    const int typed = length - 1 - m_padding; // where the padding starts
+    const int place = std::min(caret, typed);
     SetSel(place, place);
     return true;
+}
+
+LRESULT HEditQVTag::OnSetText(WPARAM, LPARAM) {
+    const LRESULT result = Default();
+    m_padding = ClosingBlanks();
+    return result;
+}
+
+int HEditQVTag::ClosingBlanks() const {
+    const std::string text = GetWindowText();
+    const std::size_t used = text.find_last_not_of(' ') + 1; // 0 for blanks only
+    return static_cast<int>(text.size() - used);
 }
 
 void HEditQVTag::OnKillFocus(CWnd* newFocus) {

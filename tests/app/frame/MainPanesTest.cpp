@@ -75,7 +75,9 @@ TEST_F(MainPanesTest, EachArrangementGetsBackItsSplit) {
     Post(kMsgShowChannelList);
     const std::array<int, 2> start = frame->Splitters().Widths(MainSplitters::kMiddleRow);
     const int total = start[0] + start[1];
-    ASSERT_EQ(start[1], 275); // the default right cell; none was kept
+    // None was kept: the right cell as wide as its pane's template, at least 275.
+    const int paneWidth = frame->GetCell(kCellListRight)->GetPane()->GetInitialWidth();
+    ASSERT_EQ(start[1], std::max(275, paneWidth));
     CSplitterWnd* middle = frame->Splitters().Row(MainSplitters::kMiddleRow);
     middle->SetColumnInfo(0, total - 320, 0); // the user drags the bar
     middle->RecalcLayout();
@@ -92,13 +94,15 @@ TEST_F(MainPanesTest, EachArrangementGetsBackItsSplit) {
     const int narrow[] = {100, 100};
     SaveSplitterPositions(2, narrow, "Spl22A_LTR");
     Post(kMsgShowLtrRf);
-    EXPECT_EQ(frame->Splitters().Widths(MainSplitters::kMiddleRow), (std::array<int, 2>{total - 275, 275}));
+    const int ltrWidth = std::max(275, frame->GetCell(kCellListRight)->GetPane()->GetInitialWidth());
+    EXPECT_EQ(frame->Splitters().Widths(MainSplitters::kMiddleRow),
+              (std::array<int, 2>{total - ltrWidth, ltrWidth}));
     // Leaving the arrangement saves the split it had.
     Post(kMsgShowChannelList);
     const int defaults[] = {0, 0};
     int saved[2];
     LoadSplitterPositions(saved, 2, "Spl22A_LTR", defaults);
-    EXPECT_EQ(saved[1], 275);
+    EXPECT_EQ(saved[1], ltrWidth);
     EXPECT_EQ(frame->Splitters().Widths(MainSplitters::kMiddleRow)[1], 320);
 }
 
