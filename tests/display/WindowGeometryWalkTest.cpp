@@ -3,7 +3,9 @@
 // as it was left and wholly on the screen, also from a profile that an
 // earlier release let grow past the screen; every resizable screen opened
 // and closed three times shows the same geometry each time, on the screen,
-// centred over the main window the first time.
+// centred over the main window the first time. A dialog of a fixed size
+// asks for neither a minimise nor a maximise function, and the window
+// manager lets it be neither resized nor maximised.
 #include "display/support/DisplayTest.h"
 
 #include <algorithm>
@@ -154,6 +156,38 @@ TEST_F(WindowGeometryWalk, ResizableScreensOpenAlikeEveryTimeAndOnTheScreen) {
             WaitUntilGone(dialog);
             WaitUntilActive(main);
         }
+    }
+}
+
+TEST_F(WindowGeometryWalk, FixedSizeDialogsAreNeitherResizedNorMaximised) {
+    const XWindowId main = StartMain();
+    const struct Dialog {
+        const char* keys;
+        const char* title;
+        bool resizable;
+    } dialogs[] = {
+        {"cp", "Power Saving", false},
+        {"sda", "DTMF ANI", false},
+        {"sdd", "DTMF Dialing", false},
+        {"ce", "Emergency", true},
+    };
+    ASSERT_EQ(std::size(dialogs), 4u);
+    for (const Dialog& d : dialogs) {
+        const XWindowId dialog = OpenByMnemonics(d.keys, d.title);
+        const std::vector<std::string> allowed = X().AllowedActions(dialog);
+        const auto allows = [&](const std::string& action) {
+            return std::find(allowed.begin(), allowed.end(), action) != allowed.end();
+        };
+        ASSERT_TRUE(allows("_NET_WM_ACTION_CLOSE")) << d.title << ": the window manager announced nothing";
+        EXPECT_FALSE(X().RequestsMinimiseOrMaximise(dialog)) << d.title;
+        EXPECT_EQ(allows("_NET_WM_ACTION_RESIZE"), d.resizable) << d.title;
+        if (!d.resizable) {
+            EXPECT_FALSE(allows("_NET_WM_ACTION_MAXIMIZE_HORZ")) << d.title;
+            EXPECT_FALSE(allows("_NET_WM_ACTION_MAXIMIZE_VERT")) << d.title;
+        }
+        Key("Escape");
+        WaitUntilGone(dialog);
+        WaitUntilActive(main);
     }
 }
 
