@@ -113,6 +113,7 @@ TEST_F(WindowGeometryWalk, ResizableScreensOpenAlikeEveryTimeAndOnTheScreen) {
         const char* title;
         std::function<XWindowId()> open;
     } screens[] = {
+        {"Scan Setting", [&] { return OpenByMouse(main, kChannelMenu, {0}, "Scan Setting"); }},
         {"Group Allocation", [&] { return OpenByMouse(main, kChannelMenu, {1}, "Group Allocation"); }},
         {"Search Setting", [&] { return OpenByMouse(main, kChannelMenu, {2}, "Search Setting"); }},
         {"Text Message", [&] { return OpenByMnemonics("dt", "Text Message"); }},
@@ -133,7 +134,7 @@ TEST_F(WindowGeometryWalk, ResizableScreensOpenAlikeEveryTimeAndOnTheScreen) {
              return OpenByMouse(main, kSignalingMenu, {3, 1}, "SDL1200 System(Expert)");
          }},
     };
-    ASSERT_EQ(std::size(screens), 11u);
+    ASSERT_EQ(std::size(screens), 12u);
     for (const Screen& screen : screens) {
         QRect first;
         for (int open = 1; open <= 3; ++open) {
@@ -156,6 +157,34 @@ TEST_F(WindowGeometryWalk, ResizableScreensOpenAlikeEveryTimeAndOnTheScreen) {
             WaitUntilGone(dialog);
             WaitUntilActive(main);
         }
+    }
+}
+
+TEST_F(WindowGeometryWalk, ChannelInformationOpensOverTheMainWindow) {
+    constexpr int kRightToChInfo = 5;
+    const XWindowId main = StartMain();
+    KeyAndWait(main, "space", "channel 1 switched on");
+    for (int i = 0; i < kRightToChInfo; ++i)
+        Key("Right");
+    WaitUntilIdle();
+    QRect first;
+    for (int open = 1; open <= 2; ++open) {
+        Key("space");
+        const XWindowId info = WaitForWindowTitled("Channel Information");
+        WaitUntilActive(info);
+        WaitUntilIdle();
+        if (open == 1) {
+            first = Area(info);
+            Shot("channel-information");
+        } else {
+            EXPECT_EQ(Area(info), first);
+        }
+        const QPoint offCentre = FrameArea(info).center() - FrameArea(main).center();
+        EXPECT_LE(offCentre.manhattanLength(), 2) << "open " << open;
+        ExpectOnScreen(info, "Channel Information, open " + std::to_string(open));
+        Key("Escape");
+        WaitUntilGone(info);
+        WaitUntilActive(main);
     }
 }
 

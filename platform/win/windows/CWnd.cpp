@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <functional>
@@ -686,9 +687,16 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
     }
     CRect mine;
     GetWindowRect(&mine);
-    int x = area.center().x() - mine.Width() / 2;
-    int y = area.center().y() - mine.Height() / 2;
+    int x = area.left() + (area.width() - mine.Width()) / 2;
+    int y = area.top() + (area.height() - mine.Height()) / 2;
     if (widget->isWindow()) {
+        // Wholly on the screen's available area where it fits, its title
+        // bar always: an owner near the edge does not push it off.
+        if (QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen()) {
+            const QRect available = screen->availableGeometry();
+            x = std::max(available.left(), std::min(x, available.right() + 1 - mine.Width()));
+            y = std::max(available.top(), std::min(y, available.bottom() + 1 - mine.Height()));
+        }
         SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     } else if (CWnd* parent = GetParent()) {
         POINT p{x, y};
