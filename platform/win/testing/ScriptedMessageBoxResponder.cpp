@@ -38,7 +38,19 @@ MessageBoxRequest ScriptedMessageBoxResponder::Last() const {
     return m_records.back();
 }
 
+void ScriptedMessageBoxResponder::WhenShown(std::function<void(const MessageBoxRequest&)> look) {
+    std::lock_guard lock(m_mutex);
+    m_look = std::move(look);
+}
+
 int ScriptedMessageBoxResponder::Respond(const MessageBoxRequest& request) {
+    std::function<void(const MessageBoxRequest&)> look;
+    {
+        std::lock_guard lock(m_mutex);
+        look = m_look;
+    }
+    if (look)
+        look(request);
     std::lock_guard lock(m_mutex);
     m_records.push_back(request);
     if (m_answers.empty()) {

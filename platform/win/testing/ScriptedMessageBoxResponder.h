@@ -6,6 +6,7 @@
 #include "platform/sys/core/MessageBoxService.h"
 
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
 
     // Queues the answer to the next box (IDOK, IDYES, ...).
     void Answer(int answer);
+    // Runs look on the user-interface thread as each box opens, to see what
+    // else is on the screen at that moment.
+    void WhenShown(std::function<void(const MessageBoxRequest&)> look);
     std::vector<MessageBoxRequest> Records() const;
     // The last box's request; fails the test when no box was shown.
     MessageBoxRequest Last() const;
@@ -27,5 +31,6 @@ private:
 
     mutable std::mutex m_mutex;
     std::deque<int> m_answers;
+    std::function<void(const MessageBoxRequest&)> m_look;
     std::vector<MessageBoxRequest> m_records;
 };

@@ -1,12 +1,17 @@
-// Every settings screen of the main menu, and Select Download, opened as the
-// program opens them on a new document: no label, button or grid header
-// shows its text cut. Each text is measured in its control's font against
-// the room the control gives it.
-#include "MainPanesFixture.h"
-
-#include "app/commands/SettingsCommands.h"
-#include "app/main/SettingsScreens.h"
+// No label, button, group box or grid header of the program's screens shows
+// its text cut: every settings screen as the program opens it, and the main
+// window with its panes (the channel grid with every column the radio
+// shows, an uploaded radio's DSP firmware showing Allow Interruption) at
+// the screen sizes users have, and Select Download. Each text is measured in
+// its control's font against the room the control gives it.
+#include "app/HestaraApp.h"
+#include "app/commands/LinkSettings.h"
+#include "app/document/DocumentDataFile.h"
+#include "app/frame/CMainFrame.h"
 #include "platform/grid/FlexGrid.h"
+#include "share/program/HLogPrint.h"
+
+#include "ProgramScreensFixture.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -20,12 +25,15 @@
 #include <QStyleOptionGroupBox>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
 
 constexpr UINT kSelectDownloadCommand = 32927;
+constexpr UINT kSelectDownloadTemplate = 658;
 
 QString WithoutMnemonic(QString text) {
     text.replace(QLatin1String("&&"), QLatin1String("\x01"));
@@ -146,47 +154,82 @@ std::vector<std::string> CutTexts(const QWidget* screen) {
     return cuts;
 }
 
-class ScreenTextsFitTest : public MainPanesFixture {
+class ScreenTextsFitTest : public ProgramScreensFixture {
 protected:
     void SetUp() override {
-        MainPanesFixture::SetUp();
-        BuildSettingsScreenTables();
-        RegisterSettingsScreens();
+        ProgramScreensFixture::SetUp();
+        std::filesystem::copy_file(HS_DEFAULT_FILES_DIR "/default_kpr480ua.h730",
+                                   dir.File("default_kpr480ua.h730"));
+        std::filesystem::create_directory(dir.File("run"));
+        ::chmod(dir.File("run").c_str(), 0700);
+        g_ComPort = 1;
+        g_ComType = 1;
+        g_BaudRate = 460800;
     }
-    void TearDown() override {
-        for (const SettingsCommandRow& row : SettingsCommandTable())
-            RegisterSettingsDialog(row.id, {});
-        MainPanesFixture::TearDown();
+    void Note(const std::string& where, const QWidget* screen) {
+        for (const std::string& cut : CutTexts(screen))
+            cuts.push_back(where + ": " + cut);
     }
-    // Opens the command's screen, notes what it shows cut and cancels it.
-    void Measure(UINT command) {
-        modal.ExpectAny([this, command](CDialog& screen) {
-            UserInput::ProcessEvents();
-            for (const std::string& cut : CutTexts(screen.GetWidget()))
-                cuts.push_back(std::to_string(command) + " " + screen.GetWindowText() + ": " + cut);
-            screen.EndDialog(IDCANCEL);
-        });
-        frame->SendMessage(WM_COMMAND, MAKEWPARAM(command, 0), 0);
-        UserInput::ProcessEvents();
+    std::string All() const {
+        std::string all;
+        for (const std::string& cut : cuts)
+            all += cut + "\n";
+        return all;
     }
 
     std::vector<std::string> cuts;
 };
 
-TEST_F(ScreenTextsFitTest, NoLabelButtonOrHeaderOfAScreenIsCut) {
-    std::vector<UINT> commands;
-    for (const SettingsCommandRow& row : SettingsCommandTable())
-        if (HasSettingsDialog(row.id))
-            commands.push_back(row.id);
-    ASSERT_EQ(commands.size(), SettingsCommandTable().size()); // every settings screen is registered
-    commands.push_back(kSelectDownloadCommand);
-    for (const UINT command : commands)
-        Measure(command);
-    EXPECT_EQ(modal.Handled(), static_cast<int>(commands.size()));
-    std::string all;
-    for (const std::string& cut : cuts)
-        all += cut + "\n";
-    EXPECT_TRUE(cuts.empty()) << all;
+TEST_F(ScreenTextsFitTest, NoLabelButtonOrHeaderOfASettingsScreenIsCut) {
+    int measured = 0;
+    ForEachSettingsScreen([&](UINT command, CDialog& screen) {
+        Note(std::to_string(command) + " " + screen.GetWindowText(), screen.GetWidget());
+        ++measured;
+    });
+    EXPECT_GE(measured, 35);
+    EXPECT_TRUE(cuts.empty()) << All();
+}
+
+TEST_F(ScreenTextsFitTest, NoLabelOrHeaderOfTheMainWindowOrSelectDownloadIsCut) {
+    // A radio as an Upload leaves it: DSP firmware 1.00.00.00 shows the
+    // Allow Interruption column.
+    constexpr std::size_t kDspVersion = 119088;
+    const unsigned char version[] = {0x01, 0x00, 0x00, 0x00};
+    std::copy(std::begin(version), std::end(version), holder.Image()->bytes + kDspVersion);
+    const std::string uploaded = dir.File("uploaded.h730");
+    ASSERT_EQ(WriteDocumentDataFile(uploaded, holder.Image()), 1);
+
+    HestaraApp app;
+    app.m_instanceFolder = dir.File("run");
+    app.m_pszExeName = GetModuleBaseName();
+    ASSERT_TRUE(app.InitInstance());
+    auto* frame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(app.OpenDocumentFile(uploaded), nullptr);
+    UserInput::ProcessEvents();
+    const QSize sizes[] = {{1024, 768}, {1600, 1000}};
+    ASSERT_EQ(std::size(sizes), 2u);
+    for (const QSize& size : sizes) {
+        frame->ShowWindow(SW_SHOWNORMAL);
+        frame->MoveWindow(0, 0, size.width(), size.height());
+        UserInput::ProcessEvents();
+        // The channel grid and the group list beside it are among what is measured.
+        ASSERT_GE(frame->GetWidget()->findChildren<FlexGrid*>().size(), 2);
+        Note("main window at " + std::to_string(size.width()) + " x " + std::to_string(size.height()),
+             frame->GetWidget());
+    }
+    modal.Expect(kSelectDownloadTemplate, [&](CDialog& dialog) {
+        UserInput::ProcessEvents();
+        Note("Select Download", dialog.GetWidget());
+        dialog.EndDialog(IDCANCEL);
+    });
+    frame->SendMessage(WM_COMMAND, kSelectDownloadCommand);
+    UserInput::ProcessEvents();
+    EXPECT_EQ(modal.Handled(), 1);
+    frame->DestroyWindow();
+    app.ExitInstance();
+    HLogPrint::ResetLog();
+    EXPECT_TRUE(cuts.empty()) << All();
 }
 
 } // namespace
