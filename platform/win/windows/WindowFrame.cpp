@@ -1,6 +1,7 @@
 #include "platform/win/windows/WindowFrame.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QStyle>
 #include <QWidget>
 
@@ -8,9 +9,13 @@ namespace {
 
 // The frame of the last decorated window whose frame was known; before
 // any, the toolkit's own idea of a title bar and a frame, so that the first
-// window placed on the work area keeps its title bar on it.
+// window placed on the work area keeps its title bar on it. A platform
+// without a window manager (offscreen, minimal) draws no frames at all.
 QMargins& SeenFrame() {
     static QMargins frame = [] {
+        const QString platform = QGuiApplication::platformName();
+        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+            return QMargins();
         const QStyle* style = QApplication::style();
         const int border = style ? style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth) : 4;
         const int title = style ? style->pixelMetric(QStyle::PM_TitleBarHeight) : 24;
