@@ -9,13 +9,9 @@ namespace {
 
 // The frame of the last decorated window whose frame was known; before
 // any, the toolkit's own idea of a title bar and a frame, so that the first
-// window placed on the work area keeps its title bar on it. A platform
-// without a window manager (offscreen, minimal) draws no frames at all.
+// window placed on the work area keeps its title bar on it.
 QMargins& SeenFrame() {
     static QMargins frame = [] {
-        const QString platform = QGuiApplication::platformName();
-        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-            return QMargins();
         const QStyle* style = QApplication::style();
         const int border = style ? style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth) : 4;
         const int title = style ? style->pixelMetric(QStyle::PM_TitleBarHeight) : 24;
@@ -38,10 +34,18 @@ QMargins KnownFrame(const QWidget* window) {
                     frame.bottom() - client.bottom());
 }
 
+// A platform without a window manager (offscreen, minimal) has no frames to
+// count: what it reports of one is its own, and only once a window shows,
+// so that places would depend on which window showed first.
+bool HasWindowManager() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 } // namespace
 
 QMargins WindowFrameMargins(const QWidget* window) {
-    if (window == nullptr || !window->isWindow() || !IsDecorated(window))
+    if (window == nullptr || !window->isWindow() || !IsDecorated(window) || !HasWindowManager())
         return {};
     const QMargins known = KnownFrame(window);
     if (!known.isNull()) {
