@@ -1,6 +1,7 @@
 #include "platform/win/windows/WindowPlacement.h"
 
 #include "platform/win/windows/CWnd.h"
+#include "platform/win/windows/SystemMetrics.h"
 #include "platform/win/windows/WindowFactory.h"
 #include "platform/win/windows/WindowFrame.h"
 #include "platform/win/windows/WindowHandle.h"
@@ -147,6 +148,11 @@ RECT GetWindowFrameWidths(HWND hwnd) {
 }
 
 RECT GetWorkArea(HWND hwnd) {
+    // A desktop a test gives stands for the whole screen.
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    if (HasDesktopSizeOverride())
+        return RECT{0, 0, width, height};
     QWidget* widget = WidgetOf(hwnd);
     QScreen* screen = widget && widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
     if (!screen)
