@@ -125,11 +125,12 @@ void HestaraApp::LoadRecentFiles() {
 
 void HestaraApp::ShowMainWindow() {
     m_nCmdShow = ::GetProfileInt("MainScreen", "Maximize", 0) == 1 ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd);
+    if (frame)
+        frame->PlaceMainWindow();
     m_pMainWnd->ShowWindow(m_nCmdShow);
-    if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd)) {
-        frame->ApplyCreationSize();
+    if (frame)
         frame->RestoreMainSplitters();
-    }
     m_pMainWnd->UpdateWindow();
 }
 

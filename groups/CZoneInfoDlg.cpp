@@ -36,7 +36,9 @@ constexpr std::uint8_t kGroupNumberCodes[15] = {};
 constexpr std::uint8_t kGroupTagCodes[15] = {5, 0, 0, 5, 0, 0, 5, 0, 0, 5, 0, 0, 5, 0, 0};
 constexpr std::uint8_t kChAnnounceCodes[15] = {2, 0, 0, 2, 0, 0, 2, 0, 0, 2, 0, 0, 2, 0, 0};
 constexpr std::uint8_t kGroupScanCodes[15] = {5, 0, 0, 5, 0, 0, 5, 0, 0, 5, 0, 0, 5, 0, 0};
-constexpr std::uint8_t kStatusCodes[15] = {3, 0, 0, 3, 0, 0, 3, 0, 0, 3, 0, 0, 3, 0, 0};
+// The group's kind is chosen here: without it no LTR group could be made,
+// and the LTR screens could not be reached.
+constexpr std::uint8_t kStatusCodes[15] = {};
 
 const RestrictionEntry kZoneInfoRestrictionTable[] = {
     {kZoneNumberLabel, 0, kGroupNumberCodes}, {kZoneNumberCombo, 1, kGroupNumberCodes},
@@ -191,9 +193,6 @@ void CZoneInfoDlg::ApplyZoneKind() {
     if (ZoneInfoPaneHost* host = GetZoneInfoPaneHost())
         host->ShowPanesForZoneType(GetZoneKind(zone, m_image));
     ApplyRestriction();
-    for (int id : {kZoneStatusLabel, kZoneKindCombo})
-        if (CWnd* control = GetDlgItem(id))
-            control->ShowWindow(SW_HIDE);
 }
 
 void CZoneInfoDlg::ApplyRestriction() {

@@ -34,7 +34,8 @@ GroupStatusCombo::GroupStatusCombo(CComboBox* groupCombo) : m_groupCombo(groupCo
 void GroupStatusCombo::SetTableAndImage(const OptionItem* table, RadioDataImage* image) {
     SetTable(table);
     m_image = image;
-    for (int kind : {kZoneKindLtr, kPassportKind, kCbKind})
+    // Passport and CB groups have no screens of their own here.
+    for (int kind : {kPassportKind, kCbKind})
         DisableKey(kind);
     const std::uint32_t header = image ? GetByteArea519(image) : 0;
     if (std::find(std::begin(kTrunkHeaderCodes), std::end(kTrunkHeaderCodes), header) ==

@@ -32,10 +32,7 @@ void SettingsDialog::BeginInit() {
     // A fixed frame always opens where its template puts it.
     if (!(GetStyle() & WS_THICKFRAME))
         return;
-    CRect rect;
-    GetWindowRect(&rect);
-    RestoreWindowPlacement(&rect, m_section, kPlacementPosition, 0, 0);
-    MoveWindow(&rect);
+    PlaceWindowFromProfile(this, m_section, kPlacementPosition, CSize(0, 0), CSize(0, 0));
 }
 
 void SettingsDialog::OnOK() {

@@ -55,11 +55,9 @@ std::string CFileNewDlg::ChosenDefaultFile() {
     return {};
 }
 
+// Enter confirms wherever the focus is, the band's list included, as the OK
+// button does.
 void CFileNewDlg::OnOK() {
-    CWnd* ok = GetDlgItem(IDOK);
-    CWnd* focus = GetFocus();
-    if (!ok || !focus || focus->GetSafeHwnd() != ok->GetSafeHwnd())
-        return;
     if (GetComboSelKey(BandCombo(), NewBandTable().data()) < 0)
         return;
     // Without the chosen band's file nothing is replaced: another variant's

@@ -22,6 +22,7 @@
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/DropFiles.h"
+#include "platform/win/windows/WindowPlacement.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "share/program/ExternalPrograms.h"
@@ -208,7 +209,6 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
     cs.cx = std::max(::GetProfileInt(kMainScreen, "X", kMinimumWidth), kMinimumWidth);
     cs.cy = std::max(::GetProfileInt(kMainScreen, "Y", kMinimumHeight), kMinimumHeight);
     cs.dwExStyle |= WS_EX_ACCEPTFILES;
-    m_creationSize = CSize(cs.cx, cs.cy);
     return CFrameWnd::PreCreateWindow(cs);
 }
 
@@ -324,7 +324,9 @@ void CMainFrame::SaveListSplit() {
 }
 
 void CMainFrame::RestoreListSplit() {
-    m_splitters.RestoreListSplit(g_MainPaneMode == 1, ListPaneKind());
+    HPainBaseView* right = GetCell(kCellListRight);
+    const int rightWidth = right && right->GetPane() ? right->GetPane()->GetInitialWidth() : 0;
+    m_splitters.RestoreListSplit(g_MainPaneMode == 1, ListPaneKind(), rightWidth);
 }
 
 void CMainFrame::ShowPanesForZoneType(int zoneKind) {
@@ -393,10 +395,15 @@ void CMainFrame::ShowZoneListPanes() {
     ShowSelectorPage(MainPaneRole::VoidSelectorPage);
     SaveListSplit();
     g_MainPaneMode = 1;
-    PlacePane(GetCell(kCellListLeft), MainPaneRole::ZoneList, &kZoneSideSlot, 0, ImageArguments());
+    HPainBaseDlg* list =
+        PlacePane(GetCell(kCellListLeft), MainPaneRole::ZoneList, &kZoneSideSlot, 0, ImageArguments());
     PlacePane(GetCell(kCellListRight), MainPaneRole::ChannelInformation, &kChannelInformationSlot, 1,
               ImageArguments());
     RestoreListSplit();
+    // The information page shows the list's current member from the start,
+    // not only once the user moves to another row.
+    if (CHestaraView* view = MainView(); view && list)
+        view->SelectZone(list->GetCurrentChannel());
 }
 
 void CMainFrame::ShowSelectorPage(MainPaneRole page) {
@@ -488,18 +495,22 @@ void CMainFrame::RestoreMainSplitters() {
     CHestaraView* view = MainView();
     if (view == nullptr || !m_splitters.IsAttached())
         return;
-    m_splitters.RestoreStartPositions(view->IsHelpPaneShown(), view->IsRelatedPaneShown());
+    m_splitters.RestoreStartPositions(view->IsHelpPaneShown(), view->IsRelatedPaneShown(), TopRowMinimum());
     if (!view->IsHelpPaneShown())
         if (HPainBaseDlg* help = view->GetPaneSlot(PaneSlot::Help))
             help->ShowWindow(SW_HIDE);
-    m_splitters.HideInfoColumn();
-    m_splitters.HideListColumn();
-    LockInfoAndListBars();
+    // The middle row, whose panes may be placed already, takes its split.
+    RestoreListSplit();
 }
 
-void CMainFrame::LockInfoAndListBars() {
-    m_rows[MainSplitters::kTopRow].columnBarMovable[0] = 0;
-    m_rows[MainSplitters::kMiddleRow].columnBarMovable[0] = 0;
+// The top row shows its two panes whole: the group information pane, the
+// taller, is where the current group is chosen.
+int CMainFrame::TopRowMinimum() const {
+    int height = 0;
+    for (int cell : {kCellMainView, kCellZoneInfo})
+        if (HPainBaseView* view = GetCell(cell); view && view->GetPane())
+            height = std::max(height, view->GetPane()->GetInitialHeight());
+    return height;
 }
 
 void CMainFrame::SaveMainSplitters() {
@@ -528,10 +539,22 @@ void CMainFrame::FocusChannelGrid() {
     }
 }
 
-void CMainFrame::ApplyCreationSize() {
-    ApplyTrackingLimits(); // the limits count the frame the window has now
-    if (!IsZoomed() && !IsIconic())
-        SetWindowPos(nullptr, 0, 0, m_creationSize.cx, m_creationSize.cy, SWP_NOMOVE | SWP_NOZORDER);
+void CMainFrame::PlaceMainWindow() {
+    const RECT frame = GetWindowFrameWidths(m_hWnd);
+    const RECT workArea = GetWorkArea(m_hWnd);
+    const CRect area(workArea);
+    const int frameWidth = frame.left + frame.right;
+    const int frameHeight = frame.top + frame.bottom;
+    // Without a profile the window takes the work area: the channel grid's
+    // columns are wider than most screens.
+    m_takesWorkArea = ::GetProfileString(kMainScreen, "X", "").empty();
+    const int width = ::GetProfileInt(kMainScreen, "X", area.Width() - frameWidth);
+    const int height = ::GetProfileInt(kMainScreen, "Y", area.Height() - frameHeight);
+    const CSize size(std::max(width, kMinimumWidth - frameWidth),
+                     std::max(height, kMinimumHeight - frameHeight));
+    const CRect client = CentreClientOver(nullptr, size, frame, workArea);
+    SetWindowClientPlacement(m_hWnd, KeepClientOnWorkArea(client, frame, workArea));
+    ApplyTrackingLimits();
 }
 
 void CMainFrame::OnDestroy() {
@@ -546,13 +569,11 @@ void CMainFrame::OnDestroy() {
     HS_LOG(kLogDebug2, "splitter bar");
     SaveMainSplitters();
     HS_LOG(kLogDebug2, "screen size");
-    WINDOWPLACEMENT placement;
-    if (GetWindowPlacement(&placement)) {
-        const RECT& normal = placement.rcNormalPosition;
-        ::WriteProfileString(kMainScreen, "X",
-                             FormatString("%d", static_cast<int>(normal.right - normal.left)));
-        ::WriteProfileString(kMainScreen, "Y",
-                             FormatString("%d", static_cast<int>(normal.bottom - normal.top)));
+    // The client area, as the next start places it.
+    CRect normal;
+    if (GetWindowClientPlacement(m_hWnd, &normal)) {
+        ::WriteProfileString(kMainScreen, "X", FormatString("%d", normal.Width()));
+        ::WriteProfileString(kMainScreen, "Y", FormatString("%d", normal.Height()));
     }
     ::WriteProfileInt(kMainScreen, "Maximize", IsZoomed() ? 1 : 0);
     HS_LOG(kLogDebug2, "release of the double-start guard");
@@ -600,6 +621,15 @@ void CMainFrame::OnActivate(UINT state, CWnd* other, BOOL minimized) {
     CHestaraView* view = MainView();
     if (state == WA_INACTIVE || view == nullptr)
         return;
+    // Placed before the window manager framed it: with the frame it has
+    // now it must lie on the work area, which it fills at the first start.
+    if (!m_keptOnWorkArea) {
+        m_keptOnWorkArea = true;
+        if (m_takesWorkArea && !IsZoomed())
+            PlaceMainWindow();
+        else
+            KeepWindowOnWorkArea(this);
+    }
     if (HPainBaseDlg* channels = view->GetPaneSlot(PaneSlot::ChannelSide)) {
         channels->OnGridSelChange();
         if (CVSFlexGrid* grid = GridOf(channels, kChannelGrid))

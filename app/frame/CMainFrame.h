@@ -73,13 +73,15 @@ public:
     // and of this one (shut-down, language change).
     void RestoreMainSplitters();
     void SaveMainSplitters();
+    int TopRowMinimum() const;
     // The bottom row after the help or related-items pane was switched.
     void ArrangeBottomRow();
     // The input focus on the channel list's grid (or the zone list's).
     void FocusChannelGrid();
-    // Once shown: the window's outer size becomes the size it was created
-    // with (a new window is made with that size as its client).
-    void ApplyCreationSize();
+    // Before it shows: the client area as large as the profile keeps it
+    // (the work area at the first start), centred on the work area and
+    // wholly on it.
+    void PlaceMainWindow();
 
     // Radio > Upload (also F9 in the panes): the document becomes the radio's image.
     void UploadFromRadio();
@@ -167,7 +169,6 @@ private:
     // the command is not the pane's; none while a splitter has the focus.
     CWnd* EditCommandReceiver(UINT id) const;
 
-    void LockInfoAndListBars();
     CHestaraDoc* Document();
     CHestaraView* MainView() const;
 
@@ -178,9 +179,10 @@ private:
     std::array<HPainBaseView*, 6> m_cells{};
     MainSplitters m_splitters;
     bool m_flipNextDecision = false;
+    bool m_keptOnWorkArea = false;
+    bool m_takesWorkArea = false; // placed without a size from the profile
     // The menu bar's menus were rebuilt for a pane (not as the resource has them).
     bool m_runtimeMenuShown = false;
-    CSize m_creationSize;
     // The window the firmware writer minimises while it runs.
     std::unique_ptr<WindowProgramOwner> m_programOwner;
     // The firmware writer stands its progress window over this window: it

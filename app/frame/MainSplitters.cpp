@@ -14,9 +14,11 @@ constexpr const char* kLtrListWidths = "Spl22A_LTR";
 constexpr const char* kZoneListWidths = "Spl3B";
 constexpr const char* kBottomWidths = "Spl2";
 constexpr int kLowestBottomRow = 200;
-constexpr int kNarrowestLtrColumn = 150;
-constexpr int kLtrLeftDefault = 506;
-constexpr int kLtrRightDefault = 275;
+// The right cells' width when the profile keeps none, or one too narrow to
+// show their pane: a profile of a release that hid them holds 0.
+constexpr int kNarrowestRightColumn = 150;
+constexpr int kLeftDefault = 506;
+constexpr int kRightDefault = 275;
 
 bool IsLtrKind(int kind) {
     return kind >= 2 && kind <= 4;
@@ -75,6 +77,18 @@ void MainSplitters::RestoreWidths(int row, const std::string& section, int first
     SetWidths(row, widths[0], widths[1]);
 }
 
+// The right cell takes the width it was left with and the left one the
+// rest, as when the window is resized: the splits were kept for windows of
+// other widths. Without one the right cell is as wide as its pane's
+// template, so that its columns show.
+void MainSplitters::RestoreRightWidth(int row, const std::string& section, int paneWidth) {
+    const int rightDefault = std::max(kRightDefault, paneWidth);
+    const int defaults[] = {kLeftDefault, rightDefault};
+    int widths[2];
+    LoadSplitterPositions(widths, 2, section, defaults);
+    KeepRightWidth(row, widths[1] < kNarrowestRightColumn ? rightDefault : widths[1]);
+}
+
 void MainSplitters::SetHeights(int middle, int bottom) {
     m_outer->SetRowInfo(kMiddleRow, std::max(middle, 0), 0);
     m_outer->SetRowInfo(kBottomRow, std::max(bottom, 0), 0);
@@ -91,17 +105,21 @@ void MainSplitters::RightTakesWholeWidth(int row) {
     SetWidths(row, 0, Widths(row)[0] + Widths(row)[1]);
 }
 
-void MainSplitters::RestoreStartPositions(bool helpShown, bool relatedShown) {
+void MainSplitters::RestoreStartPositions(bool helpShown, bool relatedShown, int topMinimum) {
     const int topDefault[] = {90};
     int top[1];
     LoadSplitterPositions(top, 1, kTopHeight, topDefault);
-    m_outer->SetRowInfo(kTopRow, top[0], 0);
+    m_outer->SetRowInfo(kTopRow, std::max(top[0], topMinimum), topMinimum);
     const int lowerDefaults[] = {300, 200};
     int lower[2];
     LoadSplitterPositions(lower, 2, kLowerHeights, lowerDefaults);
+    // The bottom row keeps its height, as when the window is resized; the
+    // middle row, the channel grid's, takes the rest of the window.
     SetHeights(lower[0], lower[1]);
-    RestoreWidths(kTopRow, kTopWidths, 506, 275);
-    RestoreWidths(kBottomRow, kBottomWidths, 506, 275);
+    const std::array<int, 2> heights = Heights();
+    SetHeights(heights[0] + heights[1] - lower[1], lower[1]);
+    RestoreRightWidth(kTopRow, kTopWidths, 0);
+    RestoreWidths(kBottomRow, kBottomWidths, kLeftDefault, kRightDefault);
     if (!helpShown && !relatedShown)
         CollapseBottomRow();
     if (!helpShown || !relatedShown)
@@ -132,23 +150,15 @@ void MainSplitters::SaveListSplit(bool zoneMode, int listPaneKind) {
         SaveWidths(kMiddleRow, kLtrListWidths);
 }
 
-void MainSplitters::RestoreListSplit(bool zoneMode, int listPaneKind) {
-    if (zoneMode) {
+void MainSplitters::RestoreListSplit(bool zoneMode, int listPaneKind, int rightPaneWidth) {
+    if (zoneMode)
         RestoreWidths(kMiddleRow, kZoneListWidths, 255, 1000);
-    } else if (IsLtrKind(listPaneKind)) {
-        const int defaults[] = {kLtrLeftDefault, kLtrRightDefault};
-        int widths[2];
-        LoadSplitterPositions(widths, 2, kLtrListWidths, defaults);
-        int left = widths[0] < kNarrowestLtrColumn ? kLtrLeftDefault : widths[0];
-        if (widths[1] < kNarrowestLtrColumn) {
-            left = left + widths[1] - kLtrRightDefault;
-            if (left <= 0)
-                left = kLtrLeftDefault;
-        }
-        SetWidths(kMiddleRow, left, widths[1]);
-    } else {
+    else if (IsLtrKind(listPaneKind))
+        RestoreRightWidth(kMiddleRow, kLtrListWidths, rightPaneWidth);
+    else if (listPaneKind == 1)
+        RestoreRightWidth(kMiddleRow, kChannelListWidths, rightPaneWidth);
+    else
         Row(kMiddleRow)->RecalcLayout();
-    }
     for (int column = 0; column < 2; ++column)
         if (CWnd* cell = Row(kMiddleRow)->GetPane(0, column)) {
             CRect rect;
@@ -216,16 +226,6 @@ void MainSplitters::ArrangeBottomRow(bool helpShown, bool relatedShown) {
         CollapseBottomColumn(helpShown);
     else if (!m_bothBottomShown && helpShown && relatedShown)
         ExpandBottomColumns();
-}
-
-void MainSplitters::HideInfoColumn() {
-    SaveWidths(kTopRow, kTopWidths);
-    LeftTakesWholeWidth(kTopRow);
-}
-
-void MainSplitters::HideListColumn() {
-    SaveWidths(kMiddleRow, kChannelListWidths);
-    LeftTakesWholeWidth(kMiddleRow);
 }
 
 void MainSplitters::RememberSizes() {

@@ -23,15 +23,18 @@ public:
     bool AreBothBottomPanesShown() const { return m_bothBottomShown; }
 
     // The positions of the last run ("Spl1v0", "Spl1", "Spl21", "Spl2"),
-    // the bottom row arranged for the two panes' flags.
-    void RestoreStartPositions(bool helpShown, bool relatedShown);
+    // the bottom row arranged for the two panes' flags; the top row at least
+    // topMinimum high, so that its panes show whole.
+    void RestoreStartPositions(bool helpShown, bool relatedShown, int topMinimum);
     // Every position at shut-down (and before a language change).
     void SavePositions(bool zoneMode, int listPaneKind);
 
     // The middle row's split of the arrangement being left, and of the one
-    // being shown (list pane kind: 1 channel list, 2-4 LTR, 0 none).
+    // being shown (list pane kind: 1 channel list, 2-4 LTR, 0 none): in the
+    // zone-list arrangement the group list keeps its width, in the others
+    // the right cell (as wide as its pane's template when none was kept).
     void SaveListSplit(bool zoneMode, int listPaneKind);
-    void RestoreListSplit(bool zoneMode, int listPaneKind);
+    void RestoreListSplit(bool zoneMode, int listPaneKind, int rightPaneWidth);
 
     // The bottom row after the help or related-items pane was switched.
     void ArrangeBottomRow(bool helpShown, bool relatedShown);
@@ -39,10 +42,6 @@ public:
     void ExpandBottomRow(bool helpShown);
     void CollapseBottomColumn(bool helpShown);
     void ExpandBottomColumns();
-
-    // The left cell of the top (middle) row takes the whole width.
-    void HideInfoColumn();
-    void HideListColumn();
 
     // Around a resize of the window: which sizes stay is the user's layout.
     void RememberSizes();
@@ -54,6 +53,7 @@ public:
 private:
     void SaveWidths(int row, const std::string& section) const;
     void RestoreWidths(int row, const std::string& section, int first, int second);
+    void RestoreRightWidth(int row, const std::string& section, int paneWidth);
     void SetWidths(int row, int left, int right);
     void SetLeftWidth(int row, int left);
     void SetHeights(int middle, int bottom);

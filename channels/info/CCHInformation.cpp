@@ -9,6 +9,7 @@
 #include "ui/help/ContextHelp.h"
 #include "ui/language/ScreenFont.h"
 #include "ui/language/WindowTranslation.h"
+#include "ui/panes/WindowPlacement.h"
 
 #include <algorithm>
 #include <array>
@@ -56,6 +57,7 @@ BOOL CCHInformation::OnInitDialog() {
     m_pane->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     m_pane->ShowWindow(SW_SHOW);
     FitToPage();
+    PlaceWindowOverOwner(this);
     GetWindowRect(&m_initialWindow);
     GetClientRect(&m_initialClient);
     m_vertical.SetInitialExtent(m_initialClient.Height());

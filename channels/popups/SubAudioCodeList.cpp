@@ -11,6 +11,16 @@ namespace {
 constexpr int kToneColumnWidth = 90;
 constexpr int kDcsColumnWidth = 45;
 
+// The list scrolls sideways a column at a time: its columns share its whole
+// width, at least the width given each, so that no column shows cut at its
+// right edge.
+void SetFittingColumnWidth(CListBox* list, int width) {
+    CRect client;
+    list->GetClientRect(&client);
+    const int columns = std::max(1, client.Width() / width);
+    list->SetColumnWidth(std::max(width, client.Width() / columns));
+}
+
 // Appends every code up to the 0 that ends the table, selecting the code's
 // row or else the first.
 template <class Format>
@@ -34,13 +44,13 @@ std::uint32_t Chosen(const CListBox* list, std::uint32_t lowest, std::uint32_t h
 } // namespace
 
 void FillCtcssToneList(CListBox* list, std::uint32_t code) {
-    list->SetColumnWidth(kToneColumnWidth);
+    SetFittingColumnWidth(list, kToneColumnWidth);
     FillCodes(list, CtcssToneTable, std::clamp(code, kLowestCtcssTone, kHighestCtcssTone),
               [](std::uint16_t tone) { return FormatString("%4.1f", tone / 10.0); });
 }
 
 void FillDcsCodeList(CListBox* list, std::uint32_t code) {
-    list->SetColumnWidth(kDcsColumnWidth);
+    SetFittingColumnWidth(list, kDcsColumnWidth);
     FillCodes(list, DcsCodeTable, std::min(code, kHighestDcsCode),
               [](std::uint16_t dcs) { return FormatString("%03o", static_cast<unsigned>(dcs)); });
 }

@@ -83,11 +83,8 @@ BOOL CTextMessageDlg::OnInitDialog() {
     ApplyScreenFontToGrid(&m_grid);
 
     m_layout.Start(*this);
-    CRect rect;
-    GetWindowRect(&rect);
-    rect = CRect(rect.left, rect.top, rect.left + kMinWidth, rect.top + kMinHeight);
-    RestoreWindowPlacement(&rect, kProfileSection, kPlacementSize, kMinWidth, kMinHeight);
-    MoveWindow(&rect, FALSE);
+    PlaceWindowFromProfile(this, kProfileSection, kPlacementSize, CSize(kMinWidth, kMinHeight),
+                           CSize(kMinWidth, kMinHeight));
     m_layout.Follow(*this);
     LoadMessages();
     return TRUE;

@@ -117,10 +117,9 @@ BOOL CZoneAllocationDlg::OnInitDialog() {
     m_layout.Start(*this);
     CRect rect;
     GetWindowRect(&rect);
-    rect = CRect(rect.left, rect.top, rect.left + std::max(rect.Width(), kMinWidth),
-                 rect.top + std::max(rect.Height(), kMinHeight));
-    RestoreWindowPlacement(&rect, kProfileSection, kPlacementSize, kMinWidth, kMinHeight);
-    MoveWindow(&rect);
+    PlaceWindowFromProfile(this, kProfileSection, kPlacementSize,
+                           CSize(std::max(rect.Width(), kMinWidth), std::max(rect.Height(), kMinHeight)),
+                           CSize(kMinWidth, kMinHeight));
     LayOutControls();
     return TRUE;
 }

@@ -168,11 +168,8 @@ BOOL CScanSettingDlg::OnInitDialog() {
     SetupGrid();
 
     // The saved size only, never below the minimum.
-    CRect rect;
-    GetWindowRect(&rect);
-    rect = CRect(rect.left, rect.top, rect.left + kMinWidth, rect.top + kMinHeight);
-    RestoreWindowPlacement(&rect, kProfileSection, kPlacementSize, kMinWidth, kMinHeight);
-    MoveWindow(&rect);
+    PlaceWindowFromProfile(this, kProfileSection, kPlacementSize, CSize(kMinWidth, kMinHeight),
+                           CSize(kMinWidth, kMinHeight));
     LayOutControls();
     return TRUE;
 }

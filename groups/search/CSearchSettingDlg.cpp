@@ -123,11 +123,8 @@ BOOL CSearchSettingDlg::OnInitDialog() {
 
     // The saved size only: the dialog opens where it was created.
     m_layout.Start(*this);
-    CRect rect;
-    GetWindowRect(&rect);
-    rect = CRect(rect.left, rect.top, rect.left + kMinWidth, rect.top + kMinHeight);
-    RestoreWindowPlacement(&rect, kProfileSection, kPlacementSize, kMinWidth, kMinHeight);
-    MoveWindow(&rect);
+    PlaceWindowFromProfile(this, kProfileSection, kPlacementSize, CSize(kMinWidth, kMinHeight),
+                           CSize(kMinWidth, kMinHeight));
     LayOutControls();
     return TRUE;
 }

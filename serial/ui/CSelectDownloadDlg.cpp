@@ -40,12 +40,9 @@ BOOL CSelectDownloadDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     InitDialogControls(this, 0, IDD);
     if (GetStyle() & WS_THICKFRAME) {
-        RECT rect;
+        CRect rect;
         GetWindowRect(&rect);
-        const int width = rect.right - rect.left;
-        const int height = rect.bottom - rect.top;
-        RestoreWindowPlacement(&rect, kSelectDownloadSection, kPlacementFlags, width, height);
-        MoveWindow(&rect);
+        PlaceWindowFromProfile(this, kSelectDownloadSection, kPlacementFlags, rect.Size(), rect.Size());
     }
     CSelectDownloadDlg_Restraction(this, m_image).Apply();
     LoadSelection();

@@ -115,9 +115,8 @@ BOOL CEmergencyAdvDlg::OnInitDialog() {
     GetWindowRect(&rect);
     GetClientRect(&m_layoutClient);
     m_minimumClient = m_layoutClient;
-    RestoreWindowPlacement(&rect, CEmergencyGridDlg::kProfileSection, kPlacementSize, rect.Width(),
-                           rect.Height());
-    MoveWindow(&rect);
+    PlaceWindowFromProfile(this, CEmergencyGridDlg::kProfileSection, kPlacementSize, rect.Size(),
+                           rect.Size());
     m_laidOut = true;
     LayoutControls();
     GotoDlgCtrl(GetDlgItem(kHoldTimeCombo));

@@ -165,12 +165,8 @@ BOOL CLtrUnivIdListDlg::OnInitDialog() {
     ApplyScreenFontToGrid(&m_grid);
 
     m_layout.Start(*this);
-    CRect rect;
-    GetWindowRect(&rect);
-    rect = CRect(rect.left, rect.top, rect.left + kMinWidth, rect.top + kMinHeight);
-    RestoreWindowPlacement(&rect, kProfileSection, kPlacementPosition | kPlacementSize, kMinWidth,
-                           kMinHeight);
-    MoveWindow(&rect);
+    PlaceWindowFromProfile(this, kProfileSection, kPlacementPosition | kPlacementSize,
+                           CSize(kMinWidth, kMinHeight), CSize(kMinWidth, kMinHeight));
     m_layout.Follow(*this);
     DrawAllRows();
     return TRUE;

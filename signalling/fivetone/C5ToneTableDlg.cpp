@@ -114,10 +114,8 @@ BOOL C5ToneTableDlg::OnInitDialog() {
     // The template's size is the smallest the window may become.
     GetWindowRect(&m_minimumSize);
     m_layout.Start(*this);
-    CRect rect = m_minimumSize;
-    RestoreWindowPlacement(&rect, kProfileSection, kPlacementPosition | kPlacementSize, m_minimumSize.Width(),
-                           m_minimumSize.Height());
-    MoveWindow(&rect);
+    PlaceWindowFromProfile(this, kProfileSection, kPlacementPosition | kPlacementSize, m_minimumSize.Size(),
+                           m_minimumSize.Size());
     m_layout.Follow(*this);
     SetUpGrid();
     LoadGrid();

@@ -180,11 +180,8 @@ BOOL CSDL1200CallDlg::OnInitDialog() {
     UpdateCellStates();
 
     m_layout.Start(*this);
-    CRect rect;
-    GetWindowRect(&rect);
-    rect = CRect(rect.left, rect.top, rect.left + kMinWidth, rect.top + kMinHeight);
-    RestoreWindowPlacement(&rect, kProfileSection, kPlacementSize, kMinWidth, kMinHeight);
-    MoveWindow(&rect);
+    PlaceWindowFromProfile(this, kProfileSection, kPlacementSize, CSize(kMinWidth, kMinHeight),
+                           CSize(kMinWidth, kMinHeight));
     m_layout.Follow(*this);
     return TRUE;
 }

@@ -8,7 +8,9 @@
 #include "platform/win/framework/CRecentFileList.h"
 #include "platform/win/testing/Screenshot.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 
 namespace {
 
@@ -51,8 +53,10 @@ TEST_F(HestaraAppTest, StartsWithoutAProfileAndSavesItsSettingsAtExit) {
     EXPECT_EQ(Profile("MainItem", "Item_CONV3"), "1"); // 33406: column 4
     for (const char* section : {"Spl1v0", "Spl1", "Spl21", "Spl2"})
         EXPECT_NE(Profile(section, "SplitterPosition"), "-") << section;
-    EXPECT_EQ(Profile("MainScreen", "X"), "800");
-    EXPECT_EQ(Profile("MainScreen", "Y"), "600");
+    // The first start takes the work area (no window manager: no frame).
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(Profile("MainScreen", "X"), std::to_string(work.width()));
+    EXPECT_EQ(Profile("MainScreen", "Y"), std::to_string(work.height()));
     EXPECT_EQ(Profile("MainScreen", "Maximize"), "0");
     EXPECT_EQ(Profile("ToolBar", "Visible"), "1");
     EXPECT_EQ(Profile("StatusBar", "Visible"), "1");

@@ -41,6 +41,7 @@ public:
         return TRUE;
     }
     int GetPaneKind() override { return m_kind; }
+    int GetCurrentChannel() override { return currentChannel; }
     void RefreshFromImage() override { PaneLog().push_back(m_name + " refresh"); }
     void GoToFirstCell() override { PaneLog().push_back(m_name + " first cell"); }
     void OnGridSelChange() override { PaneLog().push_back(m_name + " selection"); }
@@ -57,6 +58,7 @@ public:
 
     std::map<int, int> restrictions;
     bool conditionHides = false;
+    int currentChannel = -1;
     MainPaneArguments arguments;
 
 private:

@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t kEncode1Code = 196364;
 constexpr int kEncode1Tag = 1098;
 // Where encode entry 1's code cell lies in the screen's window.
-const QPoint kEncode1CodeCell(72, 388);
+const QPoint kEncode1CodeCell(72, 378);
 // The OK button's centre from the window's bottom-right corner.
 const QPoint kOkFromBottomRight(198, 29);
 

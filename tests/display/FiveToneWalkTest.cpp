@@ -38,9 +38,7 @@ protected:
     // has no display, so the menu offers 5-Tone Status only while no pane
     // has the focus: a click on the information strip beside what it shows.
     XWindowId OpenFiveTone(XWindowId main, const std::string& item, const std::string& title) {
-        const QRect area = Area(main);
-        Click(QPoint(area.right() - 20, area.top() + 100));
-        WaitUntilIdle();
+        ClickBesideInformationStrip(main);
         Menus().OpenByKey('s');
         Key("5");
         Key(item);

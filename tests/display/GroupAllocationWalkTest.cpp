@@ -62,9 +62,7 @@ protected:
     // A click on the information strip, then Alt+V and the item's mnemonic:
     // "Change &Display Mode" makes the group list the main grid.
     void ChangeDisplayMode(XWindowId main) {
-        const QRect area = Area(main);
-        Click(QPoint(area.right() - 20, area.top() + 100));
-        WaitUntilIdle();
+        ClickBesideInformationStrip(main);
         KeyAndWait(main, "alt+v", "the View menu");
         KeyAndWait(main, "d", "the group list as the main grid");
         WaitUntilIdle();

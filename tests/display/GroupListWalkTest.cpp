@@ -18,9 +18,10 @@
 
 namespace {
 
-// The group list as the main grid of an 800-pixel main window: the centre
+// The group list as the main grid, below the information strip that shows
+// the group information pane whole: the centre
 // of position 1's List cell from the window's top left, and the row height.
-const QPoint kFirstListCell(52, 192);
+const QPoint kFirstListCell(52, 227);
 constexpr int kListRowHeight = 17;
 constexpr std::uint32_t kEmpty = 0xFFFF;
 
@@ -29,9 +30,7 @@ protected:
     // A click on the information strip, then Alt+V and the item's mnemonic:
     // "Change &Display Mode".
     void ChangeDisplayMode(XWindowId main, const std::string& what) {
-        const QRect area = Area(main);
-        Click(QPoint(area.right() - 20, area.top() + 100));
-        WaitUntilIdle();
+        ClickBesideInformationStrip(main);
         const QImage before = Look(main);
         Key("alt+v");
         Key("d");

@@ -17,13 +17,16 @@
 
 namespace {
 
-// From the main window's top left: the "LTR System" tab of the strip, and
-// the Scan Words edit of the system pane below it.
-const QPoint kLtrGroupTab(167, 160);
-const QPoint kLtrSystemTab(280, 160);
-const QPoint kScanWordsEdit(212, 420);
-// The List cell of position 1 of the LTR group list beside it.
-const QPoint kFirstListCell(598, 174);
+// From the main window's top left (below the information strip that shows
+// the group information pane whole): the "LTR Group" and "LTR System" tabs
+// of the strip, and the Scan Words edit of the system pane below them.
+const QPoint kLtrGroupTab(167, 194);
+const QPoint kLtrSystemTab(280, 194);
+const QPoint kScanWordsEdit(212, 454);
+// The List cell of position 1 of the LTR group list beside it, from the
+// main window's top right: the list keeps its width, the window's right
+// edge.
+const QPoint kFirstListCellFromTopRight(-238, 208);
 
 class LtrScreensWalk : public DisplayTest {
 protected:
@@ -76,7 +79,8 @@ TEST_F(LtrScreensWalk, TheSelectorStripLeadsToTheLtrSystemAndF4LeavesIt) {
     Shot("scan-words-20");
 
     // LTR group row 5 typed into position 1 of the list, then made its Revert position.
-    Click(Area(main).topLeft() + kFirstListCell);
+    const QRect area = Area(main);
+    Click(QPoint(area.right(), area.top()) + kFirstListCellFromTopRight);
     WaitUntilIdle();
     const QImage list = Look(main);
     Type("5");

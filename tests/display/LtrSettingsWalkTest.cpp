@@ -15,9 +15,7 @@ protected:
     // The Common menu offers the LTR menu while no pane has the focus: a
     // click on the information strip beside what it shows.
     XWindowId OpenFromLtr(XWindowId main, char mnemonic, const std::string& title) {
-        const QRect area = Area(main);
-        Click(QPoint(area.right() - 20, area.top() + 100));
-        WaitUntilIdle();
+        ClickBesideInformationStrip(main);
         Menus().OpenByKey('c');
         Key("l");
         WaitFor([&] { return X().OpenMenus().size() >= 2; }, "the LTR menu");

@@ -92,9 +92,7 @@ TEST_F(MainMenuWalk, TheMenusFollowTheFocusAndShowEverythingWithNoPaneFocused) {
 
     // A click on the information strip at the top, beside what it shows,
     // leaves no pane with the focus: Radio shows all it holds.
-    const QRect area = Area(main);
-    Click(QPoint(area.right() - 20, area.top() + 100));
-    WaitUntilIdle();
+    ClickBesideInformationStrip(main);
     const XWindowId radio = Menus().OpenByMouse(main, kRadioMenu);
     EXPECT_EQ(Menus().ItemRows(radio).size(), 12u);
     Shot("radio-with-no-pane-focused");

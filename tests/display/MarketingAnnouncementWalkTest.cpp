@@ -42,9 +42,7 @@ TEST_F(MarketingAnnouncementWalk, MarketingOpensFromTheMenuAndAnnouncementOffRea
 
     // The menus offer CH Announcement only while no pane has the focus: a
     // click on the information strip beside what it shows leaves none focused.
-    const QRect area = Area(main);
-    Click(QPoint(area.right() - 20, area.top() + 100));
-    WaitUntilIdle();
+    ClickBesideInformationStrip(main);
     const XWindowId announcement = OpenFromCommonMenu("a", "CH Announcement");
     Shot("announcement-opened");
     Click(ControlCentre(announcement, kAnnouncementList, kAnnouncementTemplate));

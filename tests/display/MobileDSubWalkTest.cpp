@@ -77,9 +77,7 @@ TEST_F(MobileDSubWalk, APortAndASwitchRowReachTheRadio) {
     Shot("mobile-read");
     // Mobile D-SUB 15 is in the full Common menu, which shows while no pane
     // has the focus: a click on the information strip beside what it shows.
-    const QRect area = Area(main);
-    Click(QPoint(area.right() - 20, area.top() + 100));
-    WaitUntilIdle();
+    ClickBesideInformationStrip(main);
     Menus().OpenByKey('c');
     Key("d");
     const XWindowId dialog = WaitForWindowTitled("Mobile D-SUB15");

@@ -76,9 +76,7 @@ TEST_F(PasswordVoteWalk, TheProgrammingPasswordReachesTheRadioAndTheVoteMenuIsNo
 
     // The Common menu offers Vote Menu while no pane has the focus: a click
     // on the information strip beside what it shows.
-    const QRect area = Area(main);
-    Click(QPoint(area.right() - 20, area.top() + 100));
-    WaitUntilIdle();
+    ClickBesideInformationStrip(main);
     const XWindowId vote = OpenFromCommon('v', "Vote Menu");
     Shot("vote-opened");
     Click(ControlCentre(vote, kFastVoteRssi, kVoteTemplate));

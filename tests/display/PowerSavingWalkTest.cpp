@@ -38,9 +38,15 @@ protected:
         return dialog;
     }
     void ClickIn(XWindowId dialog, const QRect& control) { Click(ControlCentre(dialog, control, kTemplate)); }
+    // Into a new document's TAG, which shows as 8 blanks: they make room.
+    void TypeIntoBlankTag(XWindowId dialog, const std::string& text) {
+        ClickIn(dialog, kTagEdit);
+        WaitUntilIdle();
+        Type(text);
+        WaitUntilIdle();
+    }
     void TypeTag(XWindowId dialog, const std::string& text) {
-        // The edit holds the 8 characters of the TAG, blanks included: a full
-        // TAG takes no more until characters are removed.
+        // The edit holds the 8 characters of the TAG: the old TAG goes first.
         ClickIn(dialog, kTagEdit);
         WaitUntilIdle();
         Key("End");
@@ -87,7 +93,7 @@ TEST_F(PowerSavingWalk, TagAndLightingReachTheRadioAndOverWriteDecidesTheTag) {
     Shot("opened");
     ClickIn(dialog, kOverWrite);
     WaitUntilIdle();
-    TypeTag(dialog, "SHOP 12");
+    TypeIntoBlankTag(dialog, "SHOP 12");
     ChooseLighting(dialog, true);
     Shot("edited");
     ClickIn(dialog, kOk);

@@ -7,9 +7,11 @@ namespace {
 
 class RelatedItemsWalk : public DisplayTest {
 protected:
-    // Inside the bottom-right cell of the main window, where the pane lies.
+    // Inside the bottom-right cell of the main window, where the pane lies:
+    // the help pane to its left keeps its width, the related-items pane's
+    // names and values start beside it.
     static QRect PaneArea(const QImage& main) {
-        return QRect(main.width() * 66 / 100, main.height() * 77 / 100, main.width() * 30 / 100,
+        return QRect(main.width() * 45 / 100, main.height() * 77 / 100, main.width() * 50 / 100,
                      main.height() * 16 / 100);
     }
     // Presses the key in the grid and waits until the pane shows something else.

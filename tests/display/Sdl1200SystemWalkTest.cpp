@@ -27,9 +27,7 @@ TEST_F(Sdl1200SystemWalk, ATypedLeadInDelayReachesTheRadio) {
 
     // The menu offers SDL1200 System while no pane has the focus: a click
     // on the information strip beside what it shows.
-    const QRect area = Area(main);
-    Click(QPoint(area.right() - 20, area.top() + 100));
-    WaitUntilIdle();
+    ClickBesideInformationStrip(main);
     const XWindowId signaling = Menus().OpenByMouse(main, kSignalingMenu);
     Menus().ClickItem(signaling, kSdl1200Item);
     WaitFor([&] { return X().OpenMenus().size() >= 2; }, "the SDL1200 menu");

@@ -22,9 +22,7 @@ protected:
     // The Signaling menu offers Selectable Tone (its last item) while no
     // pane has the focus: a click on the information strip beside what it shows.
     XWindowId OpenSelectableTone(XWindowId main) {
-        const QRect area = Area(main);
-        Click(QPoint(area.right() - 20, area.top() + 100));
-        WaitUntilIdle();
+        ClickBesideInformationStrip(main);
         Menus().OpenByKey('s');
         Key("Up");
         Key("Return");

@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t kSystem1CallCode = 192448;
 constexpr std::size_t kEncode2TagNumber = 192704 + 16 + 4;
 // Where encode entry 2's TAG cell lies in the screen's window.
-const QPoint kEncode2Tag(75, 408);
+const QPoint kEncode2Tag(75, 398);
 // The OK button's centre from the window's bottom-right corner.
 const QPoint kOkFromBottomRight(198, 29);
 

@@ -26,8 +26,8 @@ std::vector<std::uint32_t> LtrRfMembers(const RadioDataImage* image, int zone) {
 }
 
 TEST_F(GroupStatusComboTest, TheKindsOfferedAndTheStoredKindShown) {
-    const std::vector<std::string> withTrunk{"Conventional", "ZQ-Trunk", "Digital Search"};
-    const std::vector<std::string> withoutTrunk{"Conventional", "Digital Search"};
+    const std::vector<std::string> withTrunk{"Conventional", "LTR", "ZQ-Trunk", "Digital Search"};
+    const std::vector<std::string> withoutTrunk{"Conventional", "LTR", "Digital Search"};
     struct Case {
         std::uint8_t headerCode;
         std::uint8_t storedKind;
@@ -40,7 +40,10 @@ TEST_F(GroupStatusComboTest, TheKindsOfferedAndTheStoredKindShown) {
         {130, 4, withoutTrunk, ""},
         {0, 0, withoutTrunk, "Conventional"},
         {0xFF, 6, withoutTrunk, "Digital Search"},
-        {131, 1, withTrunk, ""}, // LTR, Passport and CB are never offered here
+        {131, 1, withTrunk, "LTR"},
+        {0, 1, withoutTrunk, "LTR"},
+        {131, 2, withTrunk, ""}, // Passport and CB are never offered here
+        {131, 3, withTrunk, ""},
         {131, 5, withTrunk, ""},
         {131, 7, withTrunk, ""},
         {131, 0xFF, withTrunk, ""},
@@ -72,6 +75,14 @@ TEST_F(GroupStatusComboTest, AChosenKindIsStoredAndTheLtrRfMembersPackedOnlyWhen
     EXPECT_EQ(GetZoneKind(0, image), 6);
     EXPECT_EQ(host.log.front(), "kind 6");
     EXPECT_EQ(LtrRfMembers(image, 0), twenty) << "neither kind 4 nor the sixteen-member flag";
+
+    // An LTR group: the main window shows the LTR panes.
+    kind.SelectKey(1);
+    host.log.clear();
+    kind.OnSelChange();
+    EXPECT_EQ(GetZoneKind(0, image), 1);
+    EXPECT_EQ(host.log.front(), "kind 1");
+    EXPECT_EQ(LtrRfMembers(image, 0), twenty);
 
     kind.SelectKey(4);
     kind.OnSelChange();

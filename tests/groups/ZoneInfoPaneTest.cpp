@@ -150,7 +150,8 @@ TEST_F(ZoneInfoPaneTest, TheRestrictionTableTreatsTheSwitchesByTheRadioAndTheGro
         EXPECT_EQ(Control(kGroupScanCheck)->IsWindowEnabled() != FALSE, c.groupScanEnabled);
         EXPECT_TRUE(Control(kZoneTagEdit)->IsWindowEnabled());
         for (int id : {kZoneStatusLabel, kZoneKindCombo})
-            EXPECT_FALSE(Control(id)->IsWindowVisible()) << "the kind is never shown";
+            EXPECT_TRUE(Control(id)->IsWindowVisible() && Control(id)->IsWindowEnabled())
+                << "the group's kind is chosen here";
     }
 }
 

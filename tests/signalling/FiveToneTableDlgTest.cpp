@@ -6,6 +6,7 @@
 
 #include "data/signalling/ToneTimerTables.h"
 #include "platform/win/testing/Screenshot.h"
+#include "platform/win/windows/SystemMetrics.h"
 #include "share/language/LanguageTable.h"
 #include "share/program/XmlProfile.h"
 #include "signalling/fivetone/C5ToneTableDlg.h"
@@ -173,6 +174,9 @@ TEST_F(FiveToneTableDlgTest, OkStoresEditableCellsAndRecomputesTheTimers) {
 }
 
 TEST_F(FiveToneTableDlgTest, PlacementIsKeptAndTheTemplateIsTheSmallestSize) {
+    // A desktop with room for the template and more; a smaller one keeps
+    // the window on it.
+    SetDesktopSizeOverride(1920, 1080);
     CRect first;
     Open([&](Dlg& d) {
         d.GetWindowRect(&first);
@@ -192,6 +196,7 @@ TEST_F(FiveToneTableDlgTest, PlacementIsKeptAndTheTemplateIsTheSmallestSize) {
         EXPECT_NEAR(second.Height(), first.Height() + 30, 8);
         UserInput::Click(d.GetDlgItem(Dlg::kCancelButton));
     });
+    SetDesktopSizeOverride(0, 0);
 }
 
 // Records the topic asked for; knows only the topic it was given.

@@ -3,6 +3,7 @@
 // the folder chooser, the connection settings and closing.
 #include "WriterFixture.h"
 
+#include "platform/sys/core/TextUtil.h"
 #include "platform/sys/devices/SerialDevice.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/controls/CListCtrl.h"
@@ -14,6 +15,9 @@
 
 #include "support/FakeSysfs.h"
 #include "support/FifoGuard.h"
+
+#include <QAbstractScrollArea>
+#include <QFontMetrics>
 
 #include <functional>
 #include <vector>
@@ -148,6 +152,35 @@ TEST_F(MainDialogTest, HeadersSortBothWaysAndReloadKeepsTheOrder) {
         EXPECT_EQ(arrowOf(0), 0);
         EXPECT_EQ(arrowOf(1), -1);
     });
+}
+
+// The list shows every name and date whole beside each other, with room
+// for the vertical scroll bar once it has one (from ten files on).
+TEST_F(MainDialogTest, NamesAndDatesShowWholeWithOrWithoutTheScrollBar) {
+    const int counts[] = {3, 10};
+    ASSERT_EQ(std::size(counts), 2u);
+    for (const int count : counts) {
+        std::filesystem::remove_all(dir.Path());
+        std::filesystem::create_directories(dir.Path());
+        for (int n = 0; n < count; ++n)
+            Container(FormatString("KPR-480_V01%02d_0103.zu7", n), "V1", n);
+        Run([&](CZU4Dlg& dialog) {
+            CListCtrl& list = List(dialog);
+            ASSERT_EQ(list.GetItemCount(), count);
+            const auto* view = static_cast<const QAbstractScrollArea*>(list.GetWidget());
+            const QFontMetrics metrics(view->font());
+            // A cell paints its text 4 pixels in from its left edge and 2 from its right.
+            for (int column = 0; column < 2; ++column)
+                for (int item = 0; item < count; ++item) {
+                    const std::string text = list.GetItemText(item, column);
+                    EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(text)) + 6,
+                              list.GetColumnWidth(column))
+                        << count << " files: " << text;
+                }
+            EXPECT_LE(list.GetColumnWidth(0) + list.GetColumnWidth(1), view->viewport()->width())
+                << count << " files";
+        });
+    }
 }
 
 TEST_F(MainDialogTest, ANewContainerAppearsAtTheNextRescanAndTheSelectionStays) {

@@ -6,6 +6,8 @@
 
 class HEditQVTag : public HEditBase {
 public:
+    HEditQVTag();
+
     // Limits the text to twice maxLength (a tag character may take two bytes).
     void SetFormat(const HEditFormat& format) override;
     // The rule's Filter of a character the rule allows; 0 otherwise.
@@ -17,6 +19,19 @@ public:
     void OnKillFocus(CWnd* newFocus) override;
 
 protected:
-    // With no selection, a full tag takes nothing more.
+    // With no selection, a full tag takes nothing more, unless it ends in
+    // padding: the blanks a text set into the edit ended with (a stored tag
+    // is shown padded to its length) make room for what is typed, one each.
     bool AcceptsChar(UINT ch) override;
+
+private:
+    // WM_SETTEXT: the text's closing blanks are its padding.
+    LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    int ClosingBlanks() const;
+    // Drops the last blank of the padding; a caret in the padding moves to
+    // where it starts, behind the typed text. False without padding.
+    bool GiveUpPaddingBlank();
+
+    // How many of the closing blanks are padding rather than typed.
+    int m_padding = 0;
 };

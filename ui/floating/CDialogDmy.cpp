@@ -180,16 +180,17 @@ BOOL CDialogDmy::OnInitDialog() {
     return TRUE;
 }
 
-// The size restored from the profile (never below the minimum), or the work
-// area maximised; the saved position is not used.
+// The size restored from the profile (never below the minimum) centred over
+// the main window, or the work area maximised; the saved position is not
+// used.
 void CDialogDmy::PlaceWindow(int width, int height, int restoreWidth, int restoreHeight) {
     CRect window;
     GetWindowRect(&window);
-    CRect rect(window.left, window.top, window.left + width, window.top + height);
-    m_minRect = rect;
+    m_minRect = CRect(window.TopLeft(), CSize(width, height));
     const std::string section = Section();
-    RestoreWindowPlacement(&rect, section, kPlacementSize, restoreWidth, restoreHeight);
-    m_placedRect = rect;
+    PlaceWindowFromProfile(this, section, kPlacementSize, CSize(width, height),
+                           CSize(restoreWidth, restoreHeight));
+    GetWindowRect(&m_placedRect);
     if (GetProfileInt(section, kMaximizeKey, 0) != 0) {
         WINDOWPLACEMENT placement;
         GetWindowPlacement(&placement);
@@ -197,8 +198,6 @@ void CDialogDmy::PlaceWindow(int width, int height, int restoreWidth, int restor
         placement.showCmd = SW_SHOWMAXIMIZED;
         m_placedRect = placement.rcNormalPosition;
         SetWindowPlacement(&placement);
-    } else {
-        MoveWindow(&m_placedRect);
     }
 }
 
@@ -332,11 +331,7 @@ void CDialogDmy::SavePlacement() {
         return;
     ShowHelpPane(false, false);
     const std::string section = Section();
-    WINDOWPLACEMENT placement;
-    GetWindowPlacement(&placement);
-    const CRect normal(placement.rcNormalPosition);
-    WriteProfileString(section, "Position", FormatString("%d,%d", normal.left, normal.top));
-    WriteProfileString(section, "Size", FormatString("%d,%d", normal.Width(), normal.Height()));
+    SaveWindowPlacement(section, this, kPlacementPosition | kPlacementSize);
     WriteProfileInt(section, kMaximizeKey, IsZoomed() ? 1 : 0);
     CRect client;
     GetClientRect(&client);
@@ -365,13 +360,18 @@ void CDialogDmy::OnGetMinMaxInfo(MINMAXINFO* info) {
     }
 }
 
-// The window knows its frame only once it shows: the size placed while it
-// initialised becomes the size of the whole window, and the rows are placed
-// again for the client area that leaves.
+// The window knows its frame only once it shows: its limits, which count
+// the frame, and the rows are worked out again for it. The client area
+// keeps the size it was placed at; the frame of rows takes it as the size
+// later resizes start from.
 LRESULT CDialogDmy::OnFirstShown(WPARAM, LPARAM) {
-    if (!IsZoomed())
-        SetWindowPos(nullptr, 0, 0, m_placedRect.Width(), m_placedRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
     ApplyWindowTrackingLimits(this);
+    CRect client;
+    GetClientRect(&client);
+    if (m_frame->GetSafeHwnd())
+        m_frame->SendMessage(
+            WM_SIZE, SIZE_RESTORED,
+            MAKELPARAM(static_cast<unsigned>(client.Width()), static_cast<unsigned>(client.Height())));
     PlaceRows();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/windows/CWnd.h"
+#include "platform/win/windows/WindowPlacement.h"
 #include "share/program/XmlProfile.h"
 #include "share/text/TextHelpers.h"
 #include "ui/grid/CVSFlexGrid.h"
@@ -101,7 +102,8 @@ void SaveWindowPlacement(const std::string& section, CWnd* window, int flags) {
     if (!window || !window->GetSafeHwnd())
         return;
     CRect rect;
-    window->GetWindowRect(&rect);
+    if (!GetWindowClientPlacement(window->m_hWnd, &rect))
+        return;
     if (flags & kPlacementPosition)
         WriteProfileString(section, kPositionKey, FormatString("%d,%d", rect.left, rect.top));
     if (flags & kPlacementSize)
@@ -131,6 +133,77 @@ void RestoreWindowPlacement(RECT* rect, const std::string& section, int flags, i
     if (r.Width() < minWidth)
         r.right = r.left + minWidth;
     *rect = r;
+}
+
+void PlaceWindowFromProfile(CWnd* window, const std::string& section, int flags, CSize defaultSize,
+                            CSize minimumSize) {
+    if (!window || !window->GetSafeHwnd())
+        return;
+    const HWND hwnd = window->m_hWnd;
+    CRect client;
+    if (!GetWindowClientPlacement(hwnd, &client))
+        return;
+    const RECT frame = GetWindowFrameWidths(hwnd);
+    const int frameWidth = frame.left + frame.right;
+    const int frameHeight = frame.top + frame.bottom;
+    if (defaultSize.cx > 0 && defaultSize.cy > 0)
+        client = CRect(client.TopLeft(), CSize(std::max<int>(0, defaultSize.cx - frameWidth),
+                                               std::max<int>(0, defaultSize.cy - frameHeight)));
+    RestoreWindowPlacement(&client, section, flags, std::max<int>(0, minimumSize.cx - frameWidth),
+                           std::max<int>(0, minimumSize.cy - frameHeight));
+    const RECT workArea = GetWorkArea(hwnd);
+    const bool placeStored =
+        (flags & kPlacementPosition) && !GetProfileString(section, kPositionKey, "").empty();
+    if (!placeStored)
+        client = CentreClientOver(window->GetWindow(GW_OWNER), client.Size(), frame, workArea);
+    SetWindowClientPlacement(hwnd, KeepClientOnWorkArea(client, frame, workArea));
+}
+
+void PlaceWindowOverOwner(CWnd* window) {
+    CRect client;
+    if (!window || !window->GetSafeHwnd() || !GetWindowClientPlacement(window->m_hWnd, &client))
+        return;
+    const RECT frame = GetWindowFrameWidths(window->m_hWnd);
+    const RECT workArea = GetWorkArea(window->m_hWnd);
+    const CRect centred = CentreClientOver(window->GetWindow(GW_OWNER), client.Size(), frame, workArea);
+    SetWindowClientPlacement(window->m_hWnd, KeepClientOnWorkArea(centred, frame, workArea));
+}
+
+void KeepWindowOnWorkArea(CWnd* window) {
+    CRect client;
+    if (!window || !window->GetSafeHwnd() || window->IsZoomed() || window->IsIconic() ||
+        !GetWindowClientPlacement(window->m_hWnd, &client))
+        return;
+    const CRect kept =
+        KeepClientOnWorkArea(client, GetWindowFrameWidths(window->m_hWnd), GetWorkArea(window->m_hWnd));
+    if (!(kept == client))
+        SetWindowClientPlacement(window->m_hWnd, kept);
+}
+
+CRect KeepClientOnWorkArea(const CRect& client, const RECT& frame, const RECT& workArea) {
+    const CRect area(workArea);
+    const int frameWidth = frame.left + frame.right;
+    const int frameHeight = frame.top + frame.bottom;
+    const int width = std::min<int>(client.Width(), area.Width() - frameWidth);
+    const int height = std::min<int>(client.Height(), area.Height() - frameHeight);
+    // The frame's left (top) edge lies between the area's left (top) edge
+    // and the place where the window's far edge meets the area's; the top
+    // comes last, so that the title bar stays reachable in any case.
+    const int left =
+        std::max<int>(area.left, std::min<int>(client.left - frame.left, area.right - width - frameWidth));
+    const int top =
+        std::max<int>(area.top, std::min<int>(client.top - frame.top, area.bottom - height - frameHeight));
+    return CRect(CPoint(left + frame.left, top + frame.top), CSize(std::max(width, 0), std::max(height, 0)));
+}
+
+CRect CentreClientOver(CWnd* owner, CSize clientSize, const RECT& frame, const RECT& workArea) {
+    CRect over(workArea);
+    if (owner && owner->GetSafeHwnd() && owner->IsWindowVisible() && !owner->IsIconic())
+        owner->GetWindowRect(&over);
+    const int width = clientSize.cx + frame.left + frame.right;
+    const int height = clientSize.cy + frame.top + frame.bottom;
+    const CPoint corner(over.left + (over.Width() - width) / 2, over.top + (over.Height() - height) / 2);
+    return CRect(CPoint(corner.x + frame.left, corner.y + frame.top), clientSize);
 }
 
 void SaveGridWidths(CVSFlexGrid* grid, const std::string& section) {

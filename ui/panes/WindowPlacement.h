@@ -14,10 +14,36 @@ class CWnd;
 constexpr int kPlacementPosition = 0x1; // "Position": left,top
 constexpr int kPlacementSize = 0x2;     // "Size": width,height
 
+// A window's place and size are those of its client area on the screen
+// (its menu bar included) in its normal state. The frame a window manager
+// draws around it is never kept: it differs between desktops and is known
+// only once the window shows, so a saved frame would come back as a client
+// and grow the window at every start.
 void SaveWindowPlacement(const std::string& section, CWnd* window, int flags);
-// Moves and sizes the rectangle as stored, then widens it to the minimum
-// size.
+// Moves and sizes the (client) rectangle as stored, then widens it to the
+// minimum size.
 void RestoreWindowPlacement(RECT* rect, const std::string& section, int flags, int minWidth, int minHeight);
+// Places a top-level window, before it shows, as its section says: the size
+// and place the flags name where stored, otherwise defaultSize (its present
+// size when empty) centred over its owner; never smaller than minimumSize
+// (both sizes count the frame, as WM_GETMINMAXINFO does); always on the work
+// area (KeepClientOnWorkArea).
+void PlaceWindowFromProfile(CWnd* window, const std::string& section, int flags, CSize defaultSize,
+                            CSize minimumSize);
+// Centres a top-level window of the size it has over its owner, wholly on
+// the work area.
+void PlaceWindowOverOwner(CWnd* window);
+// Moves a shown window in its normal state (and makes it smaller where it
+// does not fit) so that it lies wholly on the work area with the frame it
+// has: a window placed before its frame was known may need it.
+void KeepWindowOnWorkArea(CWnd* window);
+// The client rectangle of a window with this frame (the widths of its
+// sides, the title bar on top) moved, and where it does not fit made smaller,
+// so that the whole window lies on the work area; its title bar always does.
+CRect KeepClientOnWorkArea(const CRect& client, const RECT& frame, const RECT& workArea);
+// The client rectangle of a window of this client size and frame centred
+// over the owner's window, or over the work area without a shown owner.
+CRect CentreClientOver(CWnd* owner, CSize clientSize, const RECT& frame, const RECT& workArea);
 
 // One column of a grid for LoadGridWidths: the generation (0-19, the
 // release that added the column) and the width in twips, the default on

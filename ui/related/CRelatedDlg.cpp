@@ -55,6 +55,13 @@ BOOL CRelatedDlg::OnInitDialog() {
     m_pane->Create(CRelatedItem::IDD, this);
     CRect client;
     GetClientRect(&client);
+    // Wide enough for the table's names and values side by side.
+    if (const int wider = m_pane->TableWidth() - client.Width(); wider > 0) {
+        CRect window;
+        GetWindowRect(&window);
+        SetWindowPos(nullptr, 0, 0, window.Width() + wider, window.Height(), SWP_NOMOVE | SWP_NOZORDER);
+        GetClientRect(&client);
+    }
     m_pane->MoveWindow(0, 0, client.Width(), client.Height());
     m_pane->ShowWindow(SW_SHOW);
     return FALSE;

@@ -1,6 +1,8 @@
 #include "ui/related/CRelatedItem.h"
 
+#include "platform/grid/FlexGrid.h"
 #include "platform/win/dialogs/CDataExchange.h"
+#include "platform/win/windows/SystemMetrics.h"
 #include "ui/language/ScreenFont.h"
 #include "ui/language/WindowTranslation.h"
 #include "ui/related/RelatedItemFill.h"
@@ -80,11 +82,35 @@ int CRelatedItem::FillRelatedItems(int settingId) {
         m_grid.SetTextMatrix(row, 1, value);
         ++row;
     }
+    FitColumns();
     // A new setting's items show from the table's top left, whatever an
     // earlier one or a narrow window scrolled to.
     m_grid.SetLeftCol(0);
     m_grid.SetTopRow(1);
     return shown.result;
+}
+
+// Every name and value shows whole: a column takes the width of its longest
+// text, and never less than its first width.
+void CRelatedItem::FitColumns() {
+    FlexGrid* grid = m_grid.GetControl();
+    if (grid == nullptr)
+        return;
+    for (int column = 0; column < kColumns; ++column) {
+        grid->AutoSize(column, column);
+        if (grid->ColWidth(column) < kColumnTwips)
+            grid->SetColWidth(column, static_cast<int>(kColumnTwips));
+    }
+}
+
+int CRelatedItem::TableWidth() const {
+    const FlexGrid* grid = m_grid.GetControl();
+    if (grid == nullptr)
+        return 0;
+    int width = 0;
+    for (int column = 0; column < kColumns; ++column)
+        width += grid->ColAxis().Pixels(column);
+    return width + GetSystemMetrics(SM_CXVSCROLL) + 2 * grid->frameWidth();
 }
 
 BOOL CRelatedItem::PreTranslateMessage(MSG* msg) {

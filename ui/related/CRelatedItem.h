@@ -32,6 +32,9 @@ public:
     const RelatedItemContext& Context() const { return m_context; }
 
     CVSFlexGrid& Grid() { return m_grid; }
+    // The width the table needs to show both its columns whole beside its
+    // vertical scroll bar.
+    int TableWidth() const;
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* msg) override;
@@ -42,6 +45,7 @@ protected:
 private:
     void SetUpGrid();
     void ClearRows();
+    void FitColumns();
     void OnSize(UINT type, int width, int height);
     void OnMove(int x, int y);
 

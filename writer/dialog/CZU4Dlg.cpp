@@ -117,6 +117,29 @@ constexpr UINT LastOf(int first) {
     return static_cast<UINT>(first + kPageCount - 1);
 }
 
+// The widest text of a list column, with the room a cell keeps around it.
+int WidestText(const CListCtrl& list, int column) {
+    constexpr int kCellMargins = 12;
+    int widest = 0;
+    for (int item = 0; item < list.GetItemCount(); ++item)
+        widest = std::max(widest, list.GetStringWidth(list.GetItemText(item, column)));
+    return widest + kCellMargins;
+}
+
+// The split of the list between names and dates counts on narrow letters: a
+// date column too narrow for its dates (beside a scroll bar, say) takes the
+// room they need from the name column while the names keep theirs, and
+// widens the list's rows beyond that rather than cut a date.
+void MakeRoomForTheDates(CListCtrl& list) {
+    const int dates = WidestText(list, 1);
+    const int missing = dates - list.GetColumnWidth(1);
+    if (missing <= 0)
+        return;
+    const int spare = std::max(0, list.GetColumnWidth(0) - WidestText(list, 0));
+    list.SetColumnWidth(0, list.GetColumnWidth(0) - std::min(missing, spare));
+    list.SetColumnWidth(1, dates);
+}
+
 } // namespace
 
 CZU4Dlg::CZU4Dlg(CWnd* parent) : CDialog(IDD, parent) {
@@ -358,6 +381,7 @@ void CZU4Dlg::RefreshPage(int page) {
     list.InsertColumn(0, LoadString(kFileColumnText), LVCFMT_LEFT, half + 48);
     list.InsertColumn(1, LoadString(kDateColumnText), LVCFMT_LEFT, half - 48);
     Page(page).FillListItems(list);
+    MakeRoomForTheDates(list);
     ForgetSelection(page);
 }
 
@@ -368,6 +392,7 @@ void CZU4Dlg::ReloadPage(int page) {
         target.SortList(List(page), target.sortColumn, target.lastSortOrder != 0);
     else
         target.FillListItems(List(page));
+    MakeRoomForTheDates(List(page));
     ForgetSelection(page);
 }
 

@@ -113,7 +113,17 @@ public:
         painter->restore();
     }
 
+    // A row as high as the text with a little room above and below it, and
+    // below that its grid line: a row only as high as the font loses what
+    // hangs below the baseline (an underscore) under the line or the next row.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        return QSize(hint.width(),
+                     std::max(hint.height(), option.fontMetrics.height() + 2 * kRowPadding + 1));
+    }
+
 private:
+    static constexpr int kRowPadding = 2;
     ListViewWidget* m_list;
 };
 
@@ -479,6 +489,9 @@ LRESULT ListViewClass::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         return InsertColumn(list, static_cast<int>(wParam), reinterpret_cast<const LVCOLUMN*>(lParam));
     case LVM_DELETECOLUMN:
         return DeleteColumn(list, static_cast<int>(wParam));
+    case LVM_GETSTRINGWIDTH:
+        return lParam ? list.fontMetrics().horizontalAdvance(TextOf(reinterpret_cast<const char*>(lParam)))
+                      : 0;
     case LVM_GETCOLUMNWIDTH:
         return static_cast<int>(wParam) < list.columnCount()
                    ? list.header()->sectionSize(static_cast<int>(wParam))

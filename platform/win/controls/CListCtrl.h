@@ -15,6 +15,7 @@ constexpr UINT LVM_INSERTITEM = LVM_FIRST + 7;
 constexpr UINT LVM_DELETEITEM = LVM_FIRST + 8;
 constexpr UINT LVM_DELETEALLITEMS = LVM_FIRST + 9;
 constexpr UINT LVM_GETNEXTITEM = LVM_FIRST + 12;
+constexpr UINT LVM_GETSTRINGWIDTH = LVM_FIRST + 17;
 constexpr UINT LVM_ENSUREVISIBLE = LVM_FIRST + 19;
 constexpr UINT LVM_SETCOLUMN = LVM_FIRST + 26;
 constexpr UINT LVM_INSERTCOLUMN = LVM_FIRST + 27;
@@ -176,6 +177,12 @@ public:
     }
     BOOL SetColumnWidth(int index, int width) {
         return static_cast<BOOL>(SendMessage(LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(index), width));
+    }
+    // The text's width in the list's font, without the room a cell keeps
+    // around its text.
+    int GetStringWidth(const std::string& text) const {
+        return static_cast<int>(
+            Self()->SendMessage(LVM_GETSTRINGWIDTH, 0, reinterpret_cast<LPARAM>(text.c_str())));
     }
     int GetColumnCount() const { return const_cast<CListCtrl*>(this)->GetHeaderCtrl()->GetItemCount(); }
 

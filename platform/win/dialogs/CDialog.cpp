@@ -77,7 +77,21 @@ INT_PTR CDialog::DoModal() {
     m_bEnded = false;
     m_nModalResult = -1;
     hwnd->widget->setWindowModality(Qt::ApplicationModal);
+    if (popup.style & DS_CENTER)
+        CenterWindow();
+    CRect before;
+    GetWindowRect(&before);
     DialogBuilder::Initialize(hwnd);
+    // A modal dialog that did not place itself while it initialised opens
+    // centred over its owner, at the size it has now, rather than where its
+    // template's numbers put it (the owner's corner): unless the template
+    // asks for its place on the screen.
+    if (!m_bEnded && m_hWnd && !(popup.style & DS_ABSALIGN)) {
+        CRect after;
+        GetWindowRect(&after);
+        if (after.TopLeft() == before.TopLeft())
+            CenterWindow();
+    }
     if (!m_bEnded && m_hWnd)
         RunModalLoop();
     int result = m_nModalResult;
@@ -91,8 +105,6 @@ INT_PTR CDialog::DoModal() {
 }
 
 void CDialog::RunModalLoop() {
-    if (GetStyle() & DS_CENTER)
-        CenterWindow();
     QWidget* widget = GetWidget();
     // A dialog that hid itself while it initialised runs without a window
     // (an unattended run); any other one shows now.

@@ -12,6 +12,7 @@
 #include "platform/win/windows/UiText.h"
 #include "platform/win/windows/WindowClass.h"
 #include "platform/win/windows/WindowFactory.h"
+#include "platform/win/windows/WindowFrame.h"
 #include "platform/win/windows/WindowHandle.h"
 #include "platform/win/windows/WindowRegistry.h"
 
@@ -81,9 +82,12 @@ HWND DialogBuilder::Create(const DialogTemplate& dialog, CWnd* wrapper, HWND par
             widget->resize(client);
         else
             widget->setFixedSize(client);
-        // A popup's position counts from its owner's client area.
+        // A popup's position (its frame's) counts from its owner's client
+        // area; the client goes inside the frame it will get.
         QWidget* owner = widget->parentWidget();
-        widget->move(owner ? owner->mapToGlobal(QPoint(0, 0)) + place : place);
+        const QMargins frame = WindowFrameMargins(widget);
+        const QPoint corner = (owner ? owner->mapToGlobal(QPoint(0, 0)) + place : place);
+        widget->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), widget->size()));
     }
     if (dialog.menuId) {
         CMenu menu;

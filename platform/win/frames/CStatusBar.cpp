@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <algorithm>
+
 HS_IMPLEMENT_DYNAMIC(CStatusBar, CControlBar);
 
 namespace {
@@ -78,7 +80,11 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
         pane.label = new QLabel(widget);
         pane.label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         QFontMetrics metrics(pane.label->font());
-        pane.width = i == 0 ? 1 : metrics.horizontalAdvance(UiText::ToQt(pane.text)) + 8;
+        // Room for the text and the sunken frame around it.
+        pane.label->setText(UiText::ToQt(pane.text));
+        pane.width = i == 0 ? 1
+                            : std::max(metrics.horizontalAdvance(UiText::ToQt(pane.text)) + 8,
+                                       pane.label->sizeHint().width());
         if (i == 0)
             pane.style = SBPS_NOBORDERS | SBPS_STRETCH;
         m_panes.push_back(pane);

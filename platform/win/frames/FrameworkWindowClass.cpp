@@ -5,6 +5,7 @@
 #include "platform/win/windows/CWnd.h"
 #include "platform/win/windows/UiText.h"
 #include "platform/win/windows/WindowFactory.h"
+#include "platform/win/windows/WindowFrame.h"
 #include "platform/win/windows/WindowHandle.h"
 #include "platform/win/windows/WindowRegistry.h"
 
@@ -47,8 +48,11 @@ HWND FrameworkWindowClass::CreateWindowFor(CWnd* wrapper, QWidget* widget, Windo
     if (cs.style & WS_CHILD) {
         WindowFactory::PlaceChild(hwnd, RECT{cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy});
     } else {
-        widget->move(cs.x, cs.y);
-        widget->resize(std::max(cs.cx, 1), std::max(cs.cy, 1));
+        // The rectangle counts the frame the window will get.
+        const QMargins frame = WindowFrameMargins(widget);
+        widget->setGeometry(QRect(cs.x + frame.left(), cs.y + frame.top(),
+                                  std::max(cs.cx - frame.left() - frame.right(), 1),
+                                  std::max(cs.cy - frame.top() - frame.bottom(), 1)));
     }
     widget->setWindowTitle(UiText::ToQt(cs.lpszName));
     if (beforeCreate)

@@ -10,6 +10,7 @@
 #include "platform/win/windows/UiText.h"
 #include "platform/win/windows/WindowClass.h"
 #include "platform/win/windows/WindowFactory.h"
+#include "platform/win/windows/WindowFrame.h"
 #include "platform/win/windows/WindowHandle.h"
 #include "platform/win/windows/WindowPlacement.h"
 #include "platform/win/windows/WindowProperties.h"
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <functional>
@@ -588,7 +590,7 @@ void CWnd::GetWindowRect(LPRECT rect) const {
     QWidget* widget = GetWidget();
     if (!widget || !rect)
         return;
-    QRect r = widget->isWindow() ? widget->frameGeometry()
+    QRect r = widget->isWindow() ? widget->geometry().marginsAdded(WindowFrameMargins(widget))
                                  : QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     *rect = CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
 }
@@ -624,9 +626,13 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
             widget->raise();
     }
     if (widget->isWindow()) {
-        QSize frame = widget->frameGeometry().size() - widget->size();
+        const QMargins margins = WindowFrameMargins(widget);
+        const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+        // The client goes inside the frame at (x, y): placed by its own
+        // corner, its place reads back the same before the window shows as
+        // after, whatever the window manager does with a frame's position.
         if (!(flags & SWP_NOMOVE))
-            widget->move(x, y);
+            widget->setGeometry(QRect(QPoint(x + margins.left(), y + margins.top()), widget->size()));
         if (!(flags & SWP_NOSIZE)) {
             QSize client(std::max(0, cx - frame.width()), std::max(0, cy - frame.height()));
             if (!(m_hWnd->style & WS_THICKFRAME))
@@ -719,9 +725,16 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
     }
     CRect mine;
     GetWindowRect(&mine);
-    int x = area.center().x() - mine.Width() / 2;
-    int y = area.center().y() - mine.Height() / 2;
+    int x = area.left() + (area.width() - mine.Width()) / 2;
+    int y = area.top() + (area.height() - mine.Height()) / 2;
     if (widget->isWindow()) {
+        // Wholly on the screen's available area where it fits, its title
+        // bar always: an owner near the edge does not push it off.
+        if (QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen()) {
+            const QRect available = screen->availableGeometry();
+            x = std::max(available.left(), std::min(x, available.right() + 1 - mine.Width()));
+            y = std::max(available.top(), std::min(y, available.bottom() + 1 - mine.Height()));
+        }
         SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     } else if (CWnd* parent = GetParent()) {
         POINT p{x, y};

@@ -17,6 +17,10 @@ void SetDesktopSizeOverride(int width, int height) {
     g_desktopHeight = height;
 }
 
+bool HasDesktopSizeOverride() {
+    return g_desktopWidth > 0 && g_desktopHeight > 0;
+}
+
 int GetSystemMetrics(int index) {
     switch (index) {
     case SM_CXSCREEN:

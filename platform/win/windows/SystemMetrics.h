@@ -13,3 +13,4 @@ int GetSystemMetrics(int index);
 // Tests measure screens against a desktop of a given size; 0 x 0 returns to
 // the real one.
 void SetDesktopSizeOverride(int width, int height);
+bool HasDesktopSizeOverride();

@@ -1,11 +1,15 @@
 #include "platform/win/windows/WindowPlacement.h"
 
 #include "platform/win/windows/CWnd.h"
+#include "platform/win/windows/SystemMetrics.h"
 #include "platform/win/windows/WindowFactory.h"
+#include "platform/win/windows/WindowFrame.h"
 #include "platform/win/windows/WindowHandle.h"
 #include "platform/win/windows/WindowRegistry.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -14,21 +18,19 @@ QWidget* WidgetOf(HWND hwnd) {
     return WindowRegistry::IsLive(hwnd) ? hwnd->widget.data() : nullptr;
 }
 
-// The frame a window system draws around a top-level window.
-QMargins FrameMargins(const QWidget* widget) {
-    QRect frame = widget->frameGeometry();
-    QRect client = widget->geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                    frame.bottom() - client.bottom());
+QRect NormalClientRect(const QWidget* widget) {
+    QRect normal = widget->normalGeometry();
+    return normal.isValid() ? normal : widget->geometry();
 }
 
 QRect NormalRect(const QWidget* widget) {
     if (!widget->isWindow())
         return widget->geometry();
-    QRect normal = widget->normalGeometry();
-    if (!normal.isValid())
-        normal = widget->geometry();
-    return normal.marginsAdded(FrameMargins(widget));
+    return NormalClientRect(widget).marginsAdded(WindowFrameMargins(widget));
+}
+
+RECT ToRect(const QRect& r) {
+    return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
 } // namespace
@@ -106,4 +108,54 @@ HWND GetLastActivePopup(HWND hwnd) {
             if (HWND popup = WindowRegistry::FromWidget(modal))
                 return popup;
     return hwnd;
+}
+
+BOOL GetWindowClientPlacement(HWND hwnd, RECT* client) {
+    QWidget* widget = WidgetOf(hwnd);
+    if (!widget || !widget->isWindow() || !client)
+        return FALSE;
+    *client = ToRect(NormalClientRect(widget));
+    return TRUE;
+}
+
+BOOL SetWindowClientPlacement(HWND hwnd, const RECT& client) {
+    QWidget* widget = WidgetOf(hwnd);
+    if (!widget || !widget->isWindow() || !hwnd->wnd || widget->isMaximized() || widget->isMinimized())
+        return FALSE;
+    CWnd* wnd = hwnd->wnd;
+    // The size through SetWindowPos, which keeps a fixed frame fixed and
+    // tells the window; it counts the same frame both ways.
+    const QMargins frame = WindowFrameMargins(widget);
+    wnd->SetWindowPos(nullptr, 0, 0, client.right - client.left + frame.left() + frame.right(),
+                      client.bottom - client.top + frame.top() + frame.bottom(), SWP_NOMOVE | SWP_NOZORDER);
+    if (!WidgetOf(hwnd))
+        return FALSE;
+    // The place of the client itself, wherever the frame comes to lie.
+    const QPoint before = widget->geometry().topLeft();
+    widget->setGeometry(QRect(QPoint(client.left, client.top), widget->size()));
+    const QPoint after = widget->geometry().topLeft();
+    if (after != before)
+        wnd->SendMessage(
+            WM_MOVE, 0,
+            MAKELPARAM(static_cast<unsigned>(after.x()), static_cast<unsigned>(after.y() + hwnd->clientTop)));
+    return TRUE;
+}
+
+RECT GetWindowFrameWidths(HWND hwnd) {
+    QWidget* widget = WidgetOf(hwnd);
+    const QMargins frame = widget ? WindowFrameMargins(widget) : QMargins();
+    return RECT{frame.left(), frame.top(), frame.right(), frame.bottom()};
+}
+
+RECT GetWorkArea(HWND hwnd) {
+    // A desktop a test gives stands for the whole screen.
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    if (HasDesktopSizeOverride())
+        return RECT{0, 0, width, height};
+    QWidget* widget = WidgetOf(hwnd);
+    QScreen* screen = widget && widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return RECT{0, 0, 0, 0};
+    return ToRect(screen->availableGeometry());
 }

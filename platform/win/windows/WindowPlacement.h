@@ -22,3 +22,18 @@ BOOL IsZoomed(HWND hwnd);
 BOOL SetForegroundWindow(HWND hwnd);
 // The modal pop-up open over the window, or the window itself when there is none.
 HWND GetLastActivePopup(HWND hwnd);
+
+// A top-level window's client area on the screen, its menu bar included, in
+// its normal state: the part of the window that is the program's whatever
+// frame the window manager draws around it.
+BOOL GetWindowClientPlacement(HWND hwnd, RECT* client);
+// Puts the client area of a window in its normal state there, as
+// SetWindowPos would (WM_MOVE, WM_SIZE); FALSE for a maximised or minimised
+// window, whose normal rectangle stays.
+BOOL SetWindowClientPlacement(HWND hwnd, const RECT& client);
+// The width of the window's frame on each side: left, top (the title bar),
+// right, bottom. Before the window shows, the frame it will get.
+RECT GetWindowFrameWidths(HWND hwnd);
+// The part of the window's screen (the primary screen for no window) that
+// windows may cover: the screen without the desktop's panels.
+RECT GetWorkArea(HWND hwnd);

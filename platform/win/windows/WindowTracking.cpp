@@ -1,6 +1,7 @@
 #include "platform/win/windows/WindowTracking.h"
 
 #include "platform/win/windows/CWnd.h"
+#include "platform/win/windows/WindowFrame.h"
 
 #include <QWidget>
 
@@ -16,7 +17,8 @@ void ApplyWindowTrackingLimits(CWnd* window) {
     if (!window->GetWidget())
         return;
     // The sizes count the window's frame; Qt's limits are the client's.
-    QSize frame = widget->frameGeometry().size() - widget->size();
+    const QMargins margins = WindowFrameMargins(widget);
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     QSize minimum(std::max(0, static_cast<int>(info.ptMinTrackSize.x) - frame.width()),
                   std::max(0, static_cast<int>(info.ptMinTrackSize.y) - frame.height()));
     QSize maximum(std::min<int>(QWIDGETSIZE_MAX, info.ptMaxTrackSize.x),

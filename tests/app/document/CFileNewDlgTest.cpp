@@ -72,6 +72,19 @@ TEST_F(CFileNewDlgTest, UhfDOfAPortableWithoutPanelLoadsItsDefaultFile) {
     EXPECT_FALSE(QImage(QString::fromStdString(shot)).isNull());
 }
 
+// Enter confirms the choice where the user made it, in the band's list.
+TEST_F(CFileNewDlgTest, EnterOnTheBandConfirmsIt) {
+    SetModel(2, 0, 0);
+    EXPECT_EQ(Run([&](CDialog& d) {
+                  CWnd* band = d.GetDlgItem(CFileNewDlg::kBandCombo);
+                  UserInput::ChooseComboItem(band, 2);
+                  UserInput::Focus(band);
+                  UserInput::Key(Qt::Key_Return);
+              }),
+              IDOK);
+    EXPECT_EQ(GetRadioVariantId(Image()), 370);
+}
+
 // The band the user chose names the file, whatever model the current image
 // holds: erased (an Upload of a blank radio), another product, a panel no
 // variant has.

@@ -34,20 +34,27 @@ protected:
     }
 };
 
+// The group information pane shows at the start: the top row's right cell
+// takes the width the middle row's had, the left cell the rest, and the user
+// can move every bar.
 TEST_F(CMainFrameTest, TheMiddleRowsSplitBecomesTheTopRowsAtTheNextStart) {
     Store("Spl3A", 420, 300);
     ASSERT_TRUE(Start());
-    EXPECT_EQ(Stored("Spl21")[0], 420); // restored, then saved before the right column went
+    EXPECT_EQ(Stored("Spl21"), (std::array<int, 2>{420, 300}));
     const std::array<int, 2> top = frame->Splitters().Widths(MainSplitters::kTopRow);
-    EXPECT_EQ(top[1], 0); // the top-left cell takes the whole width
-    EXPECT_EQ(frame->Splitters().Widths(MainSplitters::kMiddleRow)[1], 0);
-    // Their bars are locked, the bottom row's is not.
-    auto columnBar = [&](int row) {
-        return dynamic_cast<HSplitterWnd*>(frame->Splitters().Row(row))->columnBarMovable[0];
-    };
-    EXPECT_EQ(columnBar(MainSplitters::kTopRow), 0);
-    EXPECT_EQ(columnBar(MainSplitters::kMiddleRow), 0);
-    EXPECT_EQ(columnBar(MainSplitters::kBottomRow), 1);
+    EXPECT_EQ(top[1], 300);
+    CRect client;
+    frame->Splitters().Row(MainSplitters::kTopRow)->GetClientRect(&client);
+    EXPECT_GT(top[0] + top[1], client.Width() - 20); // the left cell fills the rest
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(dynamic_cast<HSplitterWnd*>(frame->Splitters().Row(row))->columnBarMovable[0], 1) << row;
+}
+
+// A release that hid the right cells at start kept them 0 wide.
+TEST_F(CMainFrameTest, AKeptSplitThatHidTheRightCellShowsItAtItsDefaultWidth) {
+    Store("Spl3A", 780, 0);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(frame->Splitters().Widths(MainSplitters::kTopRow)[1], 275);
 }
 
 TEST_F(CMainFrameTest, WithBothBottomPanesHiddenTheBottomRowStartsCollapsed) {

@@ -14,6 +14,7 @@
 #include "ui/panes/WindowPlacement.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 
 namespace {
@@ -68,17 +69,41 @@ TEST_F(MainPanesTest, TheArrangementsOfTheMiddleRow) {
     }
 }
 
-TEST_F(MainPanesTest, TheLtrSplitIsRestoredWithItsCorrections) {
-    const int stored[] = {100, 100};
-    SaveSplitterPositions(2, stored, "Spl22A_LTR");
+// Outside the zone-list arrangement the right cell keeps the width it was
+// left with, whatever came between, and the channel grid takes the rest.
+TEST_F(MainPanesTest, EachArrangementGetsBackItsSplit) {
+    Post(kMsgShowChannelList);
+    const std::array<int, 2> start = frame->Splitters().Widths(MainSplitters::kMiddleRow);
+    const int total = start[0] + start[1];
+    // None was kept: the right cell as wide as its pane's template, at least 275.
+    const int paneWidth = frame->GetCell(kCellListRight)->GetPane()->GetInitialWidth();
+    ASSERT_EQ(start[1], std::max(275, paneWidth));
+    CSplitterWnd* middle = frame->Splitters().Row(MainSplitters::kMiddleRow);
+    middle->SetColumnInfo(0, total - 320, 0); // the user drags the bar
+    middle->RecalcLayout();
+
+    frame->FlipNextZoneDecision();
+    frame->ShowPanesForZoneType(0);
+    EXPECT_EQ(frame->Splitters().Widths(MainSplitters::kMiddleRow)[0], 255); // the group list's own
+    frame->FlipNextZoneDecision();
+    frame->ShowPanesForZoneType(0);
+    ASSERT_EQ(g_MainPaneMode, 0);
+    EXPECT_EQ(frame->Splitters().Widths(MainSplitters::kMiddleRow), (std::array<int, 2>{total - 320, 320}));
+
+    // A kept right cell too narrow to show its pane gets the default width.
+    const int narrow[] = {100, 100};
+    SaveSplitterPositions(2, narrow, "Spl22A_LTR");
     Post(kMsgShowLtrRf);
-    EXPECT_EQ(frame->Splitters().Widths(MainSplitters::kMiddleRow)[0], 331);
+    const int ltrWidth = std::max(275, frame->GetCell(kCellListRight)->GetPane()->GetInitialWidth());
+    EXPECT_EQ(frame->Splitters().Widths(MainSplitters::kMiddleRow),
+              (std::array<int, 2>{total - ltrWidth, ltrWidth}));
     // Leaving the arrangement saves the split it had.
     Post(kMsgShowChannelList);
     const int defaults[] = {0, 0};
     int saved[2];
     LoadSplitterPositions(saved, 2, "Spl22A_LTR", defaults);
-    EXPECT_EQ(saved[0], 331);
+    EXPECT_EQ(saved[1], ltrWidth);
+    EXPECT_EQ(frame->Splitters().Widths(MainSplitters::kMiddleRow)[1], 320);
 }
 
 TEST_F(MainPanesTest, TheLtrSystemPaneGetsTheChosenSystem) {
@@ -158,6 +183,18 @@ TEST_F(MainPanesTest, FocusGoesToTheChannelGridsThirdRow) {
     frame->FocusChannelGrid();
     EXPECT_TRUE(ListGrid()->GetIsSelected(2));
     EXPECT_EQ(PaneLog(), (std::vector<std::string>{"channel list selection"}));
+}
+
+TEST_F(MainPanesTest, TheZoneListArrangementShowsTheListsCurrentMemberAtOnce) {
+    Register(MainPaneRole::ZoneList, [] {
+        auto pane = std::make_unique<TestPane>("zone list", 0);
+        pane->currentChannel = 1;
+        return pane;
+    });
+    frame->FlipNextZoneDecision();
+    PaneLog().clear();
+    frame->ShowPanesForZoneType(0);
+    EXPECT_EQ(std::count(PaneLog().begin(), PaneLog().end(), "show entry 1"), 1);
 }
 
 TEST_F(MainPanesTest, SelectZoneShowsTheEntryInZoneMode) {

@@ -50,12 +50,13 @@ constexpr long kGridRowsLookedAt = 40;
 constexpr std::pair<UINT, int> kProgramsOwnTexts[] = {{CAbout::IDD, 3202}, {CAbout::IDD, 2003}};
 
 // A value that reads like a word: a hexadecimal number of three digits or
-// more (an All Call's ID FFFF), or the radio's region as Marketing shows
-// what the radio holds.
+// more (an All Call's ID FFFF), the radio's region as Marketing shows what
+// the radio holds, or the trunking system's name among the group kinds,
+// which every language keeps.
 bool IsValue(const std::string& text) {
     const bool hexadecimal =
         text.size() >= 3 && text.find_first_not_of("0123456789ABCDEF") == std::string::npos;
-    return hexadecimal || text == "USA";
+    return hexadecimal || text == "USA" || text == "LTR";
 }
 
 // What a user reads on the program's windows, menus, print and messages. In

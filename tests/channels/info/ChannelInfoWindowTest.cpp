@@ -46,8 +46,8 @@ TEST_F(ChannelInfoWindowTest, OnASmallDesktopItOpensInTheCornerAndScrollsOverThe
     Run(3, [this](CCHInformation& w) {
         CRect rect;
         w.GetWindowRect(&rect);
-        EXPECT_EQ(rect.left, 0);
-        EXPECT_EQ(rect.top, 0);
+        // In the corner with whatever frame the platform draws.
+        EXPECT_EQ(Widget(&w)->frameGeometry().topLeft(), QPoint(0, 0));
         EXPECT_EQ(rect.Width(), kChannelInfoSmallWidth);
         EXPECT_EQ(rect.Height(), kChannelInfoSmallHeight);
         EXPECT_EQ(w.GetDlgItem(kInfoHintLine)->GetWindowText(), "F2 for Next CH   F5 for Previous CH");
@@ -59,7 +59,8 @@ TEST_F(ChannelInfoWindowTest, OnASmallDesktopItOpensInTheCornerAndScrollsOverThe
 
         // The window can be made neither larger than at opening nor smaller than 800 x 580.
         QWidget* widget = Widget(&w);
-        const QSize frame = widget->frameGeometry().size() - widget->size();
+        // The frame as the window counts it in its sizes.
+        const QSize frame = QSize(rect.Width(), rect.Height()) - widget->size();
         EXPECT_EQ(widget->maximumWidth() + frame.width(), w.InitialWindowRect().Width());
         EXPECT_EQ(widget->maximumHeight() + frame.height(), w.InitialWindowRect().Height());
         EXPECT_EQ(widget->minimumWidth() + frame.width(), kChannelInfoSmallWidth);

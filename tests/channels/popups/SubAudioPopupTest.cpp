@@ -6,6 +6,9 @@
 #include "channels/popups/CChSetupSubAudio.h"
 #include "share/language/LanguageTable.h"
 
+#include <QFontMetrics>
+#include <QListWidget>
+
 namespace {
 
 class SubAudioPopupTest : public PopupFixture {};
@@ -105,6 +108,43 @@ TEST_F(SubAudioPopupTest, ScreenshotsOfTheToneAndCodeLists) {
             Shoot(d, decoder ? "subaudio_ctcss" : "subaudio_dcs");
             UserInput::Focus(List(d));
             EXPECT_EQ(host.help.back(), std::make_pair(MakeRid(decoder ? 3 : 4, 227, 1153), 227));
+            UserInput::Click(d.GetDlgItem(IDCANCEL));
+        });
+        EXPECT_EQ(popup.DoModal(), IDCANCEL);
+    }
+}
+
+// The lists scroll sideways a column at a time: every column the list
+// shows is whole, and so is every code in it.
+TEST_F(SubAudioPopupTest, TheListsShowWholeColumnsOfWholeCodes) {
+    const struct {
+        const char* what;
+        std::uint32_t type, code;
+    } lists[] = {{"CTCSS tones", 1, 1000}, {"DCS codes", 2, 0023}};
+    ASSERT_EQ(std::size(lists), 2u);
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.what);
+        Set(kField_ChannelSubAudioDecType, l.type);
+        Set(kField_ChannelSubAudioDec, l.code);
+        CChSetupSubAudio popup(image, kChannel, true);
+        modal.Expect(CChSetupSubAudio::IDD, [&](CDialog& d) {
+            auto* view = static_cast<QListWidget*>(List(d)->GetWidget());
+            const QRect viewport = view->viewport()->rect();
+            const QFontMetrics metrics(view->font());
+            int shown = 0;
+            for (int row = 0; row < view->count(); ++row) {
+                const QRect item = view->visualItemRect(view->item(row));
+                if (!item.intersects(viewport))
+                    continue;
+                ++shown;
+                // Its text from the column's left edge to its end lies in the list.
+                const QString text = view->item(row)->text();
+                const int textEnd = item.left() + metrics.horizontalAdvance(text);
+                EXPECT_GE(item.left(), viewport.left()) << text.toStdString();
+                EXPECT_LE(textEnd, viewport.right() + 1) << text.toStdString();
+                EXPECT_LE(metrics.horizontalAdvance(text), item.width()) << text.toStdString();
+            }
+            EXPECT_GT(shown, 10);
             UserInput::Click(d.GetDlgItem(IDCANCEL));
         });
         EXPECT_EQ(popup.DoModal(), IDCANCEL);

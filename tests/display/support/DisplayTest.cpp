@@ -84,6 +84,9 @@ TestProcess::Options DisplayTest::ProgramOptions(const std::string& name) const 
 }
 
 void DisplayTest::StartHs730(const std::vector<std::string>& arguments) {
+    // A copy that ended by itself makes room for the next start.
+    if (!m_hs730.IsRunning())
+        m_hs730.Stop();
     if (!m_hs730.Start(ProgramFile("HS730"), arguments, ProgramOptions("hs730")))
         throw std::runtime_error("HS730 could not be started");
 }
@@ -132,6 +135,16 @@ void DisplayTest::WritePorts(int com, const std::string& device) {
 
 std::string DisplayTest::RadioSimLog() const {
     return ReadFile(folder.File("radiosim.log"));
+}
+
+void DisplayTest::ClickBesideInformationStrip(XWindowId main) {
+    // The group information pane keeps its width at the right edge (275
+    // pixels unless the profile says otherwise); the strip's own texts stand
+    // at its left.
+    constexpr int kGroupInformationWidth = 275;
+    const QRect area = Area(main);
+    Click(QPoint(area.right() - kGroupInformationWidth - 40, area.top() + 100));
+    WaitUntilIdle();
 }
 
 bool DisplayTest::Hs730Ends(int timeoutMs) {

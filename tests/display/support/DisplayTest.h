@@ -32,7 +32,8 @@ protected:
     void TearDown() override;
 
     // ---- Programs ----
-    // Starts HS730 from its folder (ProgramFile) on the test's display.
+    // Starts HS730 from its folder (ProgramFile) on the test's display (again
+    // once the copy started before has ended).
     void StartHs730(const std::vector<std::string>& arguments = {});
     // The same, then waits until its main window has the focus; the main window.
     XWindowId StartMain(const std::vector<std::string>& arguments = {});
@@ -86,6 +87,8 @@ protected:
     // units as the resource script gives them.
     QPoint ControlCentre(XWindowId dialog, QRect control, QSize templateSize) const;
     QRect Area(XWindowId window) const { return m_x->Area(window); }
+    // With the window manager's frame around it.
+    QRect FrameArea(XWindowId window) const { return m_x->FrameArea(window); }
     // The caption and text of a message box, as Ctrl+C on it copies them.
     std::string MessageText(XWindowId box);
 
@@ -104,6 +107,11 @@ protected:
     void TypeAndWait(XWindowId window, const std::string& text, const std::string& what);
     const MenuDriver& Menus() const { return *m_menus; }
     const XDisplay& X() const { return *m_x; }
+
+    // A click on the information strip at the top of the main window, beside
+    // what it shows (left of the group information pane): no pane keeps the
+    // focus, so the menus hold every item.
+    void ClickBesideInformationStrip(XWindowId main);
 
     // ---- Radio ----
     // F12 from the main window writes the document into the radio: the

@@ -131,6 +131,48 @@ QRect XDisplay::Area(XWindowId window) const {
     return QRect(x, y, attributes.width, attributes.height);
 }
 
+QRect XDisplay::FrameArea(XWindowId window) const {
+    const QRect area = Area(window);
+    const std::vector<unsigned long> extents =
+        Longs(window, "_NET_FRAME_EXTENTS"); // left, right, top, bottom
+    if (area.isEmpty() || extents.size() < 4)
+        return area;
+    return area.adjusted(-static_cast<int>(extents[0]), -static_cast<int>(extents[2]),
+                         static_cast<int>(extents[1]), static_cast<int>(extents[3]));
+}
+
+QRect XDisplay::ScreenArea() const {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(m_display, Root(), &attributes))
+        return {};
+    return QRect(0, 0, attributes.width, attributes.height);
+}
+
+std::vector<std::string> XDisplay::AllowedActions(XWindowId window) const {
+    std::vector<std::string> names;
+    for (const unsigned long atom : Longs(window, "_NET_WM_ALLOWED_ACTIONS")) {
+        char* name = XGetAtomName(m_display, atom);
+        if (name) {
+            names.emplace_back(name);
+            XFree(name);
+        }
+    }
+    return names;
+}
+
+bool XDisplay::RequestsMinimiseOrMaximise(XWindowId window) const {
+    // The frame hints: flags, functions, decorations, ...; the functions
+    // count only with flag bit 0.
+    constexpr unsigned long kFunctionsGiven = 1, kAllFunctions = 1, kMinimise = 8, kMaximise = 16;
+    constexpr unsigned long kBoth = kMinimise | kMaximise;
+    const std::vector<unsigned long> hints = Longs(window, "_MOTIF_WM_HINTS");
+    if (hints.size() < 2 || !(hints[0] & kFunctionsGiven))
+        return true;
+    if (hints[1] & kAllFunctions) // all but the ones named
+        return (hints[1] & kBoth) != kBoth;
+    return (hints[1] & kBoth) != 0;
+}
+
 bool XDisplay::Ping(XWindowId window, int timeoutMs) const {
     const Atom protocols = AtomOf("WM_PROTOCOLS");
     const long serial = ++m_pings;

@@ -36,6 +36,17 @@ public:
     bool IsShown(XWindowId window) const;
     // The window's area in screen coordinates (empty when it is gone).
     QRect Area(XWindowId window) const;
+    // The area with the frame the window manager drew around it (its title
+    // bar and borders, as the manager announces them).
+    QRect FrameArea(XWindowId window) const;
+    // The whole screen.
+    QRect ScreenArea() const;
+    // The window manager's offer for the window: the names of the actions
+    // it allows ("_NET_WM_ACTION_RESIZE", ...).
+    std::vector<std::string> AllowedActions(XWindowId window) const;
+    // The program's request for the window's frame: whether it asks for a
+    // minimise or a maximise function (none asked counts as all of them).
+    bool RequestsMinimiseOrMaximise(XWindowId window) const;
     // Sends the window's program the window manager's ping and waits for
     // its answer, which it gives once it has handled every event that came
     // before: input, closed windows to repaint. False without an answer

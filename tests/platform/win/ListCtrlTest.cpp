@@ -140,4 +140,23 @@ TEST_F(ListCtrlTest, RowsTakeTheParentsColoursAndTheHeaderItsPictures) {
     EXPECT_EQ(header.pixelColor(right + 7, header.height() / 2), QColor(0, 0, 255));
 }
 
+// With grid lines each row still shows its text whole: an underscore sits
+// below the baseline, where the row's line or the next row would cover it
+// in a row only as high as the font.
+TEST_F(ListCtrlTest, GridLinesLeaveTheRowsTextWhole) {
+    list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+    list.SetItemText(0, 0, "________");
+    UserInput::ProcessEvents();
+    auto* view = static_cast<QTreeView*>(list.GetWidget());
+    const QImage shot = view->viewport()->grab().toImage();
+    const QRect row = view->visualRect(view->model()->index(0, 0));
+    // The text is dark on a light row; the grid lines are mid-grey.
+    int inked = 0;
+    for (int y = row.top(); y <= row.bottom(); ++y)
+        for (int x = row.left(); x < row.right(); ++x)
+            if (shot.pixelColor(x, y).lightness() < 128)
+                ++inked;
+    EXPECT_GT(inked, 8) << "row " << row.height() << " px high";
+}
+
 } // namespace

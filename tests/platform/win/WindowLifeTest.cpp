@@ -76,7 +76,10 @@ protected:
 TEST_F(WindowLifeTest, ShowMoveSizeAndDestroyReachTheDialog) {
     LifeDialog dialog;
     modal.Expect(130, [&](CDialog& d) {
-        EXPECT_EQ(dialog.log, std::vector<std::string>{"show"});
+        // Centred over the screen (it has no owner), then shown.
+        ASSERT_EQ(dialog.log.size(), 2u);
+        EXPECT_EQ(dialog.log[0].rfind("move ", 0), 0u);
+        EXPECT_EQ(dialog.log[1], "show");
         dialog.log.clear();
         CRect r;
         d.GetWindowRect(&r);

@@ -146,6 +146,33 @@ TEST_F(EditTypingTest, AFullTagTakesNoMoreButBackspace) {
     EXPECT_EQ(tag.GetWindowText(), "ZBCDEFGH");
 }
 
+// A stored tag shows padded with blanks to its full length (a new
+// document's: blanks only); the blanks make room for what is typed, and
+// whatever the caret's place in them the typing goes on behind the typed
+// text, blanks the user typed included.
+TEST_F(EditTypingTest, ATagPaddedWithBlanksTakesTyping) {
+    const struct {
+        const char* shown;
+        int caret;
+        const char* typed;
+        const char* result;
+    } cases[] = {
+        {"        ", 0, "HELLO", "HELLO   "},   {"        ", 8, "HI", "HI      "},
+        {"AB      ", 8, "C", "ABC     "},       {"AB      ", 1, "X", "AXB     "},
+        {"AB C    ", 4, "DEFGHI", "AB CDEFG"}, // full at last: the rest is refused
+        {"        ", 4, "SHOP 12", "SHOP 12 "},
+    };
+    ASSERT_EQ(std::size(cases), 6u);
+    HEditBase& tag = Open(std::make_unique<HEditQVTag>(), Format(11, 8));
+    UserInput::Focus(&tag);
+    for (const auto& c : cases) {
+        tag.SetWindowText(c.shown);
+        tag.SetSel(c.caret, c.caret);
+        UserInput::TypeAtCaret(c.typed);
+        EXPECT_EQ(tag.GetWindowText(), c.result) << "\"" << c.shown << "\" at " << c.caret;
+    }
+}
+
 TEST_F(EditTypingTest, SubAudioKindIsChosenAtTheStartOnly) {
     auto tone = std::make_unique<HEditSubAudio>();
     tone->SetExcludeB(true);

@@ -3,6 +3,7 @@
 #include "FloatingScreenFixture.h"
 
 #include "platform/win/testing/Screenshot.h"
+#include "platform/win/windows/WindowPlacement.h"
 #include "ui/floating/CDialogView.h"
 #include "ui/help/CHelpTopics.h"
 #include "ui/panes/WindowPlacement.h"
@@ -36,13 +37,17 @@ TEST_F(FloatingScreenTest, AFirstStartPlacesTheRowsAndTheFirstColumnByTheDefault
 TEST_F(FloatingScreenTest, ASmallSavedSizeOpensAtTheMinimumAndMaximizeOpensMaximised) {
     WriteProfileString("Tone5_Sys", "Size", "500,300");
     WriteProfileString("Tone5_Sys", "Position", "77,66");
-    Open(kFiveToneSystemScreen, [](CDialogDmy& screen) {
+    CRect client;
+    Open(kFiveToneSystemScreen, [&](CDialogDmy& screen) {
         const CRect window = WindowRect(&screen);
         EXPECT_EQ(window.Width(), 800);
         EXPECT_EQ(window.Height(), 600);
         EXPECT_FALSE(window.left == 77 && window.top == 66) << "a saved position is not used";
+        GetWindowClientPlacement(screen.m_hWnd, &client);
     });
-    EXPECT_EQ(GetProfileString("Tone5_Sys", "Size", ""), "800,600");
+    // The profile keeps the client area: the window without its frame.
+    EXPECT_EQ(GetProfileString("Tone5_Sys", "Size", ""),
+              std::to_string(client.Width()) + "," + std::to_string(client.Height()));
 
     WriteProfileInt("Tone2_Sys", "Maximize", 1);
     Open(kTwoToneSystemScreen, [](CDialogDmy& screen) { EXPECT_TRUE(screen.IsZoomed()); });

@@ -5,6 +5,7 @@
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/WindowTest.h"
+#include "platform/win/windows/WindowPlacement.h"
 #include "share/program/XmlProfile.h"
 #include "ui/grid/CVSFlexGrid.h"
 
@@ -44,23 +45,57 @@ TEST_F(WindowPlacementTest, PositionMovesAndSizeResizesWithinTheMinimum) {
     EXPECT_EQ(rect, CRect(10, 7, 650, 407));
 }
 
-TEST_F(WindowPlacementTest, SavedPlacementOfAWindowRestoresIt) {
+TEST_F(WindowPlacementTest, AWindowComesBackWhereItWasLeftOpenAfterOpen) {
     ResourceLoader::Install(ResourceScript::Load(HS_UI_TEST_DIR "/helpers.rc"));
     CVSFlexGrid::RegisterControlClass();
-    CDialog dialog;
-    ASSERT_TRUE(dialog.Create(400));
-    dialog.MoveWindow(120, 80, 500, 300);
-    CRect shown;
-    dialog.GetWindowRect(&shown);
-    SaveWindowPlacement("Floating", &dialog, kPlacementPosition | kPlacementSize);
-    SaveHelpScreenSize(&dialog);
-    dialog.DestroyWindow();
+    CRect first;
+    for (int open = 0; open < 3; ++open) {
+        CDialog dialog;
+        ASSERT_TRUE(dialog.Create(400));
+        PlaceWindowFromProfile(&dialog, "Floating", kPlacementPosition | kPlacementSize, CSize(500, 300),
+                               CSize(200, 100));
+        CRect placed;
+        ASSERT_TRUE(GetWindowClientPlacement(dialog.m_hWnd, &placed));
+        if (open == 0) {
+            first = placed;
+            // The first time: the default size (the window with its frame),
+            // centred on the work area, as the dialog has no shown owner.
+            CRect window;
+            dialog.GetWindowRect(&window);
+            const CRect area(GetWorkArea(dialog.m_hWnd));
+            EXPECT_EQ(window.Size(), CSize(500, 300));
+            EXPECT_EQ(window.CenterPoint().x, area.CenterPoint().x);
+            dialog.MoveWindow(first.left + 40, first.top + 30, 520, 310);
+            ASSERT_TRUE(GetWindowClientPlacement(dialog.m_hWnd, &first));
+        } else {
+            EXPECT_EQ(placed, first) << "open " << open;
+        }
+        SaveWindowPlacement("Floating", &dialog, kPlacementPosition | kPlacementSize);
+        dialog.DestroyWindow();
+    }
+    EXPECT_EQ(GetProfileString("Floating", "Size"),
+              std::to_string(first.Width()) + "," + std::to_string(first.Height()));
+}
 
-    CRect rect(0, 0, 10, 10);
-    RestoreWindowPlacement(&rect, "Floating", kPlacementPosition | kPlacementSize, 0, 0);
-    EXPECT_EQ(rect, shown);
-    EXPECT_EQ(GetProfileInt("HelpScreen", "X", 0), shown.Width());
-    EXPECT_EQ(GetProfileInt("HelpScreen", "Y", 0), shown.Height());
+TEST_F(WindowPlacementTest, AStoredPlaceOrSizeOffTheWorkAreaComesBackOnIt) {
+    // A work area of 1600 x 1000 below a 30-pixel panel, and a frame of 1
+    // pixel with a 24-pixel title bar.
+    const RECT area{0, 30, 1600, 1030};
+    const RECT frame{1, 24, 1, 1};
+    const struct {
+        const char* what;
+        CRect client;
+        CRect kept;
+    } cases[] = {
+        {"inside", CRect(101, 124, 901, 724), CRect(101, 124, 901, 724)},
+        {"title bar above the area", CRect(400, -24, 1000, 576), CRect(400, 54, 1000, 654)},
+        {"past the right and bottom", CRect(1500, 900, 1900, 1200), CRect(1199, 729, 1599, 1029)},
+        {"left of the area", CRect(-300, 200, 300, 600), CRect(1, 200, 601, 600)},
+        {"a grown size", CRect(-1, -48, 1605, 1027), CRect(1, 54, 1599, 1029)},
+    };
+    ASSERT_EQ(std::size(cases), 5u);
+    for (const auto& c : cases)
+        EXPECT_EQ(KeepClientOnWorkArea(c.client, frame, area), c.kept) << c.what;
 }
 
 TEST_F(WindowPlacementTest, PositionsFallBackToTheDefaultsFromTheFirstBadValueOn) {

@@ -5,6 +5,7 @@
 #include "DemoSettingsDlg.h"
 #include "RelatedTestImage.h"
 
+#include "platform/grid/FlexGrid.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/UserInput.h"
@@ -15,6 +16,7 @@
 #include "ui/panes/ZoneInformationPane.h"
 #include "ui/related/CRelatedDlg.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -175,6 +177,25 @@ TEST_F(RelatedWindowTest, FocusChangesRefillTheTable) {
         EXPECT_EQ(grid.GetTextMatrix(0, 1), "Value");
         for (long row = 1; row < CRelatedItem::kGridRows; ++row)
             EXPECT_EQ(grid.GetTextMatrix(row, 0) + grid.GetTextMatrix(row, 1), "") << row;
+    });
+}
+
+// A value longer than the column's first width widens the column: none
+// shows cut, whatever the width of the window beside the dialog.
+TEST_F(RelatedWindowTest, ALongValueWidensItsColumn) {
+    image.SetByte(119203, 2); // band type 2: the finest channel steps
+    Open([](CDemoSettingsDlg& dialog) {
+        CVSFlexGrid& grid = dialog.related.Window()->Pane().Grid();
+        dialog.related.Table()->SetCurrentChannel(0);
+        dialog.related.Table()->SetCellState(true);
+        EXPECT_EQ(dialog.related.ShowRelatedItems(61341063), 1); // a channel's RX frequency
+        EXPECT_EQ(grid.GetTextMatrix(3, 0), "CH Step");
+        const std::string value = grid.GetTextMatrix(3, 1);
+        EXPECT_EQ(value, "1.25/2.5/5/6.25 kHz");
+        const FlexGrid* control = grid.GetControl();
+        const int need = QFontMetrics(control->font()).horizontalAdvance(QString::fromStdString(value)) + 5;
+        EXPECT_GE(control->ColAxis().Pixels(1), need);
+        EXPECT_GE(grid.GetProperty(120, {GridVariant(0L)}).ToLong(), 1995) << "never narrower than at first";
     });
 }
 

@@ -1,0 +1,223 @@
+// Windows keep their size and place at a real display, with the window
+// manager's frames around them: HS730 started again and again comes back
+// as it was left and wholly on the screen, also from a profile that an
+// earlier release let grow past the screen; every resizable screen opened
+// and closed three times shows the same geometry each time, on the screen,
+// centred over the main window the first time. A dialog of a fixed size
+// asks for neither a minimise nor a maximise function, and the window
+// manager lets it be neither resized nor maximised.
+#include "display/support/DisplayTest.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kSignalingMenu = 5;
+constexpr int kChannelMenu = 7;
+
+// A profile that holds only the main window's size.
+std::string MainScreenProfile(int width, int height) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<InitialFile>\r\n<MainScreen>\r\n<X>" +
+           std::to_string(width) + "</X>\r\n<Y>" + std::to_string(height) +
+           "</Y>\r\n</MainScreen>\r\n</InitialFile>";
+}
+
+class WindowGeometryWalk : public DisplayTest {
+protected:
+    // The window with its frame lies on the screen, title bar and all.
+    void ExpectOnScreen(XWindowId window, const std::string& what) {
+        const QRect frame = FrameArea(window);
+        EXPECT_TRUE(X().ScreenArea().contains(frame)) << what << ": frame " << frame.x() << "," << frame.y()
+                                                      << " " << frame.width() << " x " << frame.height();
+        EXPECT_GT(frame.height(), Area(window).height()) << what << ": the window manager drew no title bar";
+    }
+    XWindowId Restart() {
+        Key("alt+f");
+        Key("x");
+        EXPECT_TRUE(Hs730Ends()) << "no question: nothing was changed";
+        return StartMain();
+    }
+    // The menu's item by the mnemonics of its menu and submenus.
+    XWindowId OpenByMnemonics(const std::string& keys, const std::string& title) {
+        Menus().OpenByKey(keys[0]);
+        for (std::size_t i = 1; i < keys.size(); ++i) {
+            WaitFor([&] { return X().OpenMenus().size() >= i; }, "the menu of " + keys.substr(0, i));
+            Key(std::string(1, keys[i]));
+        }
+        const XWindowId dialog = WaitForWindowTitled(title);
+        WaitUntilActive(dialog);
+        WaitUntilIdle();
+        return dialog;
+    }
+    XWindowId OpenByMouse(XWindowId main, int menu, const std::vector<int>& items, const std::string& title) {
+        XWindowId open = Menus().OpenByMouse(main, menu);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            Menus().ClickItem(open, items[i]);
+            if (i + 1 < items.size()) {
+                WaitFor([&] { return X().OpenMenus().size() >= i + 2; }, "the submenu of " + title);
+                open = X().OpenMenus().back();
+            }
+        }
+        const XWindowId dialog = WaitForWindowTitled(title);
+        WaitUntilActive(dialog);
+        WaitUntilIdle();
+        return dialog;
+    }
+};
+
+TEST_F(WindowGeometryWalk, RestartsBringTheMainWindowBackAsItWasLeft) {
+    folder.Write("hs730/HS730.xml", MainScreenProfile(1000, 700));
+    XWindowId main = StartMain();
+    const QRect first = Area(main);
+    Shot("first-start");
+    EXPECT_EQ(first.size(), QSize(1000, 700));
+    // Centred on the screen.
+    EXPECT_LE(std::abs(FrameArea(main).center().x() - X().ScreenArea().center().x()), 1);
+    ExpectOnScreen(main, "first start");
+    for (int start = 2; start <= 3; ++start) {
+        main = Restart();
+        EXPECT_EQ(Area(main), first) << "start " << start;
+        ExpectOnScreen(main, "start " + std::to_string(start));
+    }
+    Shot("third-start");
+}
+
+TEST_F(WindowGeometryWalk, AProfileThatGrewPastTheScreenComesBackOnIt) {
+    // As an earlier release left it on a 1280 x 1024 screen after some starts.
+    folder.Write("hs730/HS730.xml", MainScreenProfile(1286, 1099));
+    const XWindowId main = StartMain();
+    Shot("grown-profile");
+    ExpectOnScreen(main, "a grown profile");
+    const QRect kept = Area(main);
+    const XWindowId again = Restart();
+    EXPECT_EQ(Area(again), kept);
+    ExpectOnScreen(again, "the start after");
+}
+
+TEST_F(WindowGeometryWalk, TheFirstStartTakesTheScreen) {
+    const XWindowId main = StartMain();
+    Shot("first-start");
+    ExpectOnScreen(main, "the first start");
+    // The channel grid's columns need more than the screen: the window
+    // takes all of it.
+    EXPECT_EQ(FrameArea(main).width(), X().ScreenArea().width());
+    EXPECT_EQ(FrameArea(main).height(), X().ScreenArea().height());
+}
+
+TEST_F(WindowGeometryWalk, ResizableScreensOpenAlikeEveryTimeAndOnTheScreen) {
+    const XWindowId main = StartMain();
+    const struct Screen {
+        const char* title;
+        std::function<XWindowId()> open;
+    } screens[] = {
+        {"Scan Setting", [&] { return OpenByMouse(main, kChannelMenu, {0}, "Scan Setting"); }},
+        {"Group Allocation", [&] { return OpenByMouse(main, kChannelMenu, {1}, "Group Allocation"); }},
+        {"Search Setting", [&] { return OpenByMouse(main, kChannelMenu, {2}, "Search Setting"); }},
+        {"Text Message", [&] { return OpenByMnemonics("dt", "Text Message"); }},
+        {"Contact List/RX Group List", [&] { return OpenByMnemonics("dc", "Contact List/RX Group List"); }},
+        {"Emergency", [&] { return OpenByMnemonics("ce", "Emergency"); }},
+        {"SDL1200 Call", [&] { return OpenByMnemonics("ssl", "SDL1200 Call"); }},
+        {"2-Tone System", [&] { return OpenByMnemonics("s2y", "2-Tone System"); }},
+        {"5-Tone System", [&] { return OpenByMnemonics("s5y", "5-Tone System"); }},
+        {"5-Tone Table", [&] { return OpenByMnemonics("s5t", "5-Tone Table"); }},
+        {"LTR Universal ID List",
+         [&] {
+             ClickBesideInformationStrip(main);
+             return OpenByMnemonics("clu", "LTR Universal ID List");
+         }},
+        {"SDL1200 System(Expert)",
+         [&] {
+             ClickBesideInformationStrip(main);
+             return OpenByMouse(main, kSignalingMenu, {3, 1}, "SDL1200 System(Expert)");
+         }},
+    };
+    ASSERT_EQ(std::size(screens), 12u);
+    for (const Screen& screen : screens) {
+        QRect first;
+        for (int open = 1; open <= 3; ++open) {
+            const XWindowId dialog = screen.open();
+            const QRect area = Area(dialog);
+            if (open == 1) {
+                first = area;
+                std::string step = screen.title;
+                std::replace_if(
+                    step.begin(), step.end(), [](char c) { return c == '/' || c == ' '; }, '-');
+                Shot(step);
+                // Opened centred over the main window, never at the screen's corner.
+                const QPoint offCentre = FrameArea(dialog).center() - FrameArea(main).center();
+                EXPECT_LE(offCentre.manhattanLength(), 2) << screen.title;
+            } else {
+                EXPECT_EQ(area, first) << screen.title << ", open " << open;
+            }
+            ExpectOnScreen(dialog, std::string(screen.title) + ", open " + std::to_string(open));
+            Key("Escape");
+            WaitUntilGone(dialog);
+            WaitUntilActive(main);
+        }
+    }
+}
+
+TEST_F(WindowGeometryWalk, ChannelInformationOpensOverTheMainWindow) {
+    constexpr int kRightToChInfo = 5;
+    const XWindowId main = StartMain();
+    KeyAndWait(main, "space", "channel 1 switched on");
+    for (int i = 0; i < kRightToChInfo; ++i)
+        Key("Right");
+    WaitUntilIdle();
+    QRect first;
+    for (int open = 1; open <= 2; ++open) {
+        Key("space");
+        const XWindowId info = WaitForWindowTitled("Channel Information");
+        WaitUntilActive(info);
+        WaitUntilIdle();
+        if (open == 1) {
+            first = Area(info);
+            Shot("channel-information");
+        } else {
+            EXPECT_EQ(Area(info), first);
+        }
+        const QPoint offCentre = FrameArea(info).center() - FrameArea(main).center();
+        EXPECT_LE(offCentre.manhattanLength(), 2) << "open " << open;
+        ExpectOnScreen(info, "Channel Information, open " + std::to_string(open));
+        Key("Escape");
+        WaitUntilGone(info);
+        WaitUntilActive(main);
+    }
+}
+
+TEST_F(WindowGeometryWalk, FixedSizeDialogsAreNeitherResizedNorMaximised) {
+    const XWindowId main = StartMain();
+    const struct Dialog {
+        const char* keys;
+        const char* title;
+        bool resizable;
+    } dialogs[] = {
+        {"cp", "Power Saving", false},
+        {"sda", "DTMF ANI", false},
+        {"sdd", "DTMF Dialing", false},
+        {"ce", "Emergency", true},
+    };
+    ASSERT_EQ(std::size(dialogs), 4u);
+    for (const Dialog& d : dialogs) {
+        const XWindowId dialog = OpenByMnemonics(d.keys, d.title);
+        const std::vector<std::string> allowed = X().AllowedActions(dialog);
+        const auto allows = [&](const std::string& action) {
+            return std::find(allowed.begin(), allowed.end(), action) != allowed.end();
+        };
+        ASSERT_TRUE(allows("_NET_WM_ACTION_CLOSE")) << d.title << ": the window manager announced nothing";
+        EXPECT_FALSE(X().RequestsMinimiseOrMaximise(dialog)) << d.title;
+        EXPECT_EQ(allows("_NET_WM_ACTION_RESIZE"), d.resizable) << d.title;
+        if (!d.resizable) {
+            EXPECT_FALSE(allows("_NET_WM_ACTION_MAXIMIZE_HORZ")) << d.title;
+            EXPECT_FALSE(allows("_NET_WM_ACTION_MAXIMIZE_VERT")) << d.title;
+        }
+        Key("Escape");
+        WaitUntilGone(dialog);
+        WaitUntilActive(main);
+    }
+}
+
+} // namespace
