@@ -21,6 +21,8 @@
 #define HS_AREA_TABLE(Name, row) {#Name, kArea_##Name},
 
 const std::vector<NamedAreaField>& AllAreaFields() {
-    static const std::vector<NamedAreaField> fields = {};
+    static const std::vector<NamedAreaField> fields = {
+#include "data/fields/AllAreaFields.inc"
+    };
     return fields;
 }

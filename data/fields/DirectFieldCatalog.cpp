@@ -25,6 +25,8 @@
 #define HS_FIELD_ROW2_SET(Name, row) {#Name, kField_##Name},
 
 const std::vector<NamedDirectField>& AllDirectFields() {
-    static const std::vector<NamedDirectField> fields = {};
+    static const std::vector<NamedDirectField> fields = {
+#include "data/fields/AllFields.inc"
+    };
     return fields;
 }

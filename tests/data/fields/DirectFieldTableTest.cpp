@@ -111,6 +111,7 @@ TEST(DirectFieldTable, DeclaredRowsKeepTheContract) {
 
 TEST(DirectFieldTable, EveryDeclaredRowLiesInsideItsBlock) {
     RadioImageHolder holder;
+    ASSERT_GT(AllDirectFields().size(), 700u) << "every field table is listed";
     for (const NamedDirectField& entry : AllDirectFields())
         ExpectInsideBlock(entry.name, entry.field, holder.Image());
 }
@@ -120,6 +121,7 @@ TEST(DirectFieldTable, EveryDeclaredRowLiesInsideItsBlock) {
 TEST(DirectFieldTable, EveryAreaRowLiesInsideItsArea) {
     constexpr std::uint32_t kFlashEnd =
         RadioDataImage::kFlashBlock224Offset + RadioDataImage::kFlashBlockSize / 2;
+    ASSERT_GT(AllAreaFields().size(), 100u) << "every area table is listed";
     for (const NamedAreaField& entry : AllAreaFields()) {
         const AreaField& f = entry.field;
         const std::uint32_t first = f.ImageOffset(0);

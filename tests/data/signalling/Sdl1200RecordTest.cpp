@@ -85,6 +85,7 @@ TEST_F(Sdl1200Record, EveryRecordSetterReachesTheCommonAndAll32Systems) {
 // No field of the records (common or system, any row) reaches past the last
 // system record, so nothing but the Telvex accessors writes the Telvex bytes.
 TEST_F(Sdl1200Record, NoRecordFieldReachesPastTheLastSystemRecord) {
+    ASSERT_GT(AllDirectFields().size(), 700u) << "every field table is listed";
     for (const NamedDirectField& named : AllDirectFields()) {
         const std::string name = named.name;
         if (name.rfind("Sdl1200", 0) != 0 || named.field.offset >= kLastRecordEnd)
