@@ -1,6 +1,7 @@
 #include "tools/defaultfiles/DefaultDataFileBuilder.h"
 
 #include "channels/rows/ChannelGridRepairs.h"
+#include "data/channels/ChannelRecord.h"
 #include "data/channels/NarrowbandRule.h"
 #include "data/fields/DirectField.h"
 #include "data/fields/settings/ChannelRecordFields.h"
@@ -13,6 +14,7 @@
 #include "data/groups/ZoneQueries.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/types/DataTypeRegistry.h"
+#include "tools/defaultfiles/FactoryValues.h"
 
 #include <algorithm>
 #include <cstring>
@@ -62,24 +64,24 @@ void SetProductInformation(RadioDataImage* image) {
 void SetRadioInformation(RadioDataImage* image, const RadioVariantRow& variant, const VariantBand& band) {
     SetRadioVariantBytes(image, variant);
     SetRadioInfoMaxGroup(image, kGroups);
+    SetRadioInfoMaxGroupCopy(image, kGroups);
     SetRadioInfoMaxCh(image, kChannels);
     SetRadioInfoMinFrequency(image, band.lowerEdge);
     SetRadioInfoMaxFrequency(image, band.upperEdge);
     image->bytes[kDestinationOffset] = kHomeMarket;
 }
 
-// Every channel narrow, receiving and transmitting on the band's lower edge,
-// without sub-audio.
+// Every channel holds the factory values and is narrow, receiving and
+// transmitting on the band's lower edge, its INT AF shift as that frequency
+// asks.
 void SetChannels(RadioDataImage* image, const VariantBand& band) {
+    ApplyFactoryValues(ChannelFactoryValues(), image);
     const std::uint32_t hz = band.lowerEdge * 100000u;
     for (std::uint32_t n = 0; n < kChannels; ++n) {
         SetChannelBandwidth(image, static_cast<int>(n), kBandwidthNarrow);
         for (const DirectField* field : {&kField_ChannelRxFrequency, &kField_ChannelTxFrequency})
             WriteStoredField(*field, image->bytes, hz, n);
-        for (const DirectField* field :
-             {&kField_ChannelTxInhibit, &kField_ChannelSubAudioEncType, &kField_ChannelSubAudioDecType,
-              &kField_ChannelSubAudioEnc, &kField_ChannelSubAudioDec})
-            WriteStoredField(*field, image->bytes, 0, n);
+        UpdateChannelIntAfShift(image, static_cast<int>(n), hz);
     }
 }
 
@@ -116,6 +118,7 @@ void BuildDefaultDataImage(RadioDataImage* image, const RadioVariantRow& variant
     SetRadioInformation(image, variant, band);
     SetChannels(image, band);
     SetFirstGroup(image);
+    ApplyFactoryValues(SettingFactoryValues(), image);
     ClearPasswords(image);
     // A new document then opens as it was read: the channel grid's first
     // look at it changes nothing.
