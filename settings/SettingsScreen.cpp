@@ -1,5 +1,6 @@
 #include "settings/SettingsScreen.h"
 
+#include "data/fields/ErasedFieldValue.h"
 #include "data/radio/RadioVariantRules.h"
 #include "platform/win/controls/CComboBox.h"
 #include "share/language/LanguageTable.h"
@@ -11,6 +12,7 @@
 #include "ui/language/WindowTranslation.h"
 #include "ui/restriction/RestrictionEngine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -20,6 +22,20 @@ namespace {
 // Control ids of a template; the focus notifications of every control are heard.
 constexpr UINT kFirstControlId = 1;
 constexpr UINT kLastControlId = 0xFFFF;
+
+// A row for the erased bytes themselves that names "no value" in words
+// ("OFF", "Disable", "------"), not a number that they merely happen to
+// equal; a getter that turned them into its default has no such row.
+bool IsWordRow(const OptionItem* options, std::uint32_t key) {
+    if (key != 0xFF && key != 0xFFFF)
+        return false;
+    const int row = options ? FindOptionRowByKey(options, static_cast<int>(key)) : -1;
+    if (row < 0)
+        return false;
+    const std::string label = options[row].label;
+    return !label.empty() &&
+           std::none_of(label.begin(), label.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 // "%5.1f" and its kin print a decimal number; "%d" a whole one.
 bool IsDecimalFormat(const char* format) {
@@ -133,6 +149,13 @@ void SettingsScreen::LoadBinding(const BindingEntry& row) {
     const std::uint32_t value = row.get(m_image);
     if (row.kind == BindingKind::InvertedCheck) {
         CheckDlgButton(row.controlId, value != 1 ? BST_CHECKED : BST_UNCHECKED);
+        return;
+    }
+    // A setting the radio never had shows blank (or the list's own word for
+    // it), and OK leaves it as it is.
+    if (IsErasedFieldValue(row.get, m_image) &&
+        (row.kind != BindingKind::Combo || !IsWordRow(GetControlOptions(row.controlId), value))) {
+        m_blanked.push_back(row.controlId);
         return;
     }
     if (row.kind == BindingKind::Combo) {
