@@ -153,7 +153,7 @@ void SettingsScreen::LoadBinding(const BindingEntry& row) {
     }
     // A setting the radio never had shows blank (or the list's own word for
     // it), and OK leaves it as it is.
-    if (IsErasedFieldValue(row.get, m_image) &&
+    if (IsErasedFieldValue(row.stored ? row.stored : row.get, m_image) &&
         (row.kind != BindingKind::Combo || !IsWordRow(GetControlOptions(row.controlId), value))) {
         m_blanked.push_back(row.controlId);
         return;

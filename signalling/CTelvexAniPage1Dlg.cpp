@@ -28,9 +28,11 @@ constexpr ComboEntry kCombos[] = {
 constexpr BindingKind kCombo = BindingKind::Combo;
 constexpr BindingKind kEdit = BindingKind::Edit;
 constexpr BindingEntry kBindings[] = {
-    {CTelvexAniPage1Dlg::kId, kEdit, GetTelvexAniId, SetTelvexAniId, "%04d"},
-    {CTelvexAniPage1Dlg::kFleet, kEdit, GetTelvexAniFleet, SetTelvexAniFleet, "%03d"},
-    {CTelvexAniPage1Dlg::kLeadInDelay, kEdit, GetTelvexAniLeadInDelay, SetTelvexAniLeadInDelay},
+    {CTelvexAniPage1Dlg::kId, kEdit, GetTelvexAniId, SetTelvexAniId, "%04d", 1, GetTelvexAniStoredId},
+    {CTelvexAniPage1Dlg::kFleet, kEdit, GetTelvexAniFleet, SetTelvexAniFleet, "%03d", 1,
+     GetTelvexAniStoredFleet},
+    {CTelvexAniPage1Dlg::kLeadInDelay, kEdit, GetTelvexAniLeadInDelay, SetTelvexAniLeadInDelay, "%d", 1,
+     GetTelvexAniStoredLeadIn},
     {2102, kCombo, GetTelvexAniTrans, SetTelvexAniTrans},
     {2103, kCombo, GetTelvexPttSidetone, SetTelvexPttSidetone},
 };

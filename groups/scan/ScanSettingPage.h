@@ -11,6 +11,7 @@
 // the page cannot show is replaced, as the scan settings always were.
 //
 // Printed, a check box is one row of its caption and its state.
+#include "data/fields/DirectField.h"
 #include "groups/scan/BasicRevertScanCombo.h"
 #include "groups/scan/ScanDWCombo.h"
 #include "groups/scan/ScanDisplayCombo.h"
@@ -32,6 +33,8 @@ struct ScanBindingEntry {
     OptionTableSource list;
     FieldGetter get;
     FieldSetter set;
+    // The field the getter reads: a combo over erased bytes shows blank.
+    const DirectField* field = nullptr;
 };
 
 // The page's controls that the shared rules work on, and its lists.

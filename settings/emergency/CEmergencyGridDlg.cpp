@@ -1,6 +1,7 @@
 #include "settings/emergency/CEmergencyGridDlg.h"
 
 #include "data/fields/DirectField.h"
+#include "data/fields/ErasedFieldValue.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/fields/settings/EmergencyFields.h"
 #include "data/fields/settings/RecordAreaFields.h"
@@ -384,6 +385,11 @@ const OptionItem* CEmergencyGridDlg::GetCellOptions(int column, int record) {
 std::string CEmergencyGridDlg::FormatCell(int record, int column) {
     if (IsPlayColumn(column))
         return {};
+    // A setting the system never had shows blank, though its bytes may read as a row.
+    const EmgColumnBinding* binding = FindEmgColumnBinding(column);
+    if (binding && binding->field && Desc(column).editKind == kEmgKindList &&
+        IsErasedDirectField(*binding->field, m_image, static_cast<std::uint32_t>(record)))
+        return {};
     const int value = GetCellValue(record, column);
     if (Desc(column).editKind == kEmgKindText) {
         if (value > kLastTagNumber)
@@ -402,7 +408,9 @@ std::string CEmergencyGridDlg::FormatCell(int record, int column) {
 }
 
 void CEmergencyGridDlg::StoreCell(int record, int column, const std::string& text) {
-    if (IsPlayColumn(column))
+    // The text the cell shows already keeps the record's bytes as they are,
+    // erased ones included.
+    if (IsPlayColumn(column) || text == FormatCell(record, column))
         return;
     if (Desc(column).editKind == kEmgKindText) {
         std::uint8_t bytes[kTagTextBytes];
@@ -482,9 +490,8 @@ bool CEmergencyGridDlg::Validate() {
                                          ? m_grid.GetTextMatrix(GridRow(record), column)
                                          : FormatCell(record, column);
             // A tag shows only its first characters: stored back unchanged it
-            // would lose the rest of a longer tag.
-            if (Desc(column).editKind == kEmgKindText && text == FormatCell(record, column))
-                continue;
+            // would lose the rest of a longer tag (StoreCell keeps whatever
+            // shows unchanged).
             StoreCell(record, column, text);
         }
     }

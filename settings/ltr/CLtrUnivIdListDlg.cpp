@@ -2,7 +2,6 @@
 
 #include "channels/options/CheckOptionTables.h"
 #include "data/fields/signalling/LtrUnivIdFields.h"
-#include "data/image/RadioImageHolder.h"
 #include "data/radio/RadioVariantRules.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/frames/FrameDefs.h"
@@ -176,14 +175,10 @@ BOOL CLtrUnivIdListDlg::OnInitDialog() {
     return TRUE;
 }
 
-// OK stores every cell through its rules, which rewrites records that were
-// never valid (an erased record of a new document): the comparison is with
-// what OK would store unchanged, so only the user's changes are reported.
+// OK stores every cell through its rules; a cell stored as it shows keeps
+// its bytes, so only the user's changes are reported.
 void CLtrUnivIdListDlg::SnapshotAsStored() {
-    RadioImageHolder stored;
-    CopyRadioImage(stored.Image(), m_image);
-    StoreAllCells(stored.Image());
-    m_notKept.Snapshot(stored.Image());
+    m_notKept.Snapshot(m_image);
 }
 
 int CLtrUnivIdListDlg::Variant() const {
@@ -310,7 +305,12 @@ std::string CLtrUnivIdListDlg::CellText(const RadioDataImage* image, int column,
     }
     const OptionItem* options = CellOptions(image, column, row);
     const int key = static_cast<int>(value);
-    if (known && column != kLedColorColumn && FindOptionRowByKey(options, key) < 0)
+    // A colour belongs to a known LED mode: beside a mode without a row (an
+    // erased record) it is as unknown as the mode.
+    const bool unknownMode =
+        column == kLedColorColumn &&
+        FindOptionRowByKey(Desc(kLedModeColumn).options, static_cast<int>(GetLtrUnivLedMode(image, row))) < 0;
+    if (known && (unknownMode || (column != kLedColorColumn && FindOptionRowByKey(options, key) < 0)))
         *known = false;
     return GetOptionLabelOrFirst(options, key);
 }
@@ -320,6 +320,12 @@ std::string CLtrUnivIdListDlg::GetCellText(int column, int row, bool* known) con
 }
 
 void CLtrUnivIdListDlg::StoreCell(RadioDataImage* image, int column, int row, const std::string& text) {
+    // The text the cell shows already keeps the record's bytes as they are,
+    // erased ones included.
+    bool known = true;
+    const std::string shown = CellText(image, column, row, &known);
+    if (text == shown || (!known && text.empty()))
+        return;
     if (column == kTagColumn) {
         SetLtrUnivTag(image, row, text);
         return;

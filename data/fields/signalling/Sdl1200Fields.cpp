@@ -10,9 +10,9 @@ constexpr DirectField kLedColour = Byte(78, 197141).Rows(32, 33);
 constexpr DirectField kCallAlertDecodeHigh = Bit(78, 197138, 1).Rows(32, 33);
 constexpr DirectField kCallAlertDecodeLow = Bit(78, 197138, 2).Rows(32, 33);
 
-constexpr DirectField kTelvexFleet = Byte(78, 198221);
-constexpr DirectField kTelvexId = Word(78, 198222);
-constexpr DirectField kTelvexLeadIn = Byte(78, 198224);
+constexpr const DirectField& kTelvexFleet = kField_TelvexAniStoredFleet;
+constexpr const DirectField& kTelvexId = kField_TelvexAniStoredId;
+constexpr const DirectField& kTelvexLeadIn = kField_TelvexAniStoredLeadIn;
 // The stored ID runs 1-4000; anything above is no ID.
 constexpr std::uint32_t kTelvexIdStoredMax = 4000;
 constexpr std::uint32_t kLeadInUnit = 10;
