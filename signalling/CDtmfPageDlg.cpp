@@ -177,8 +177,10 @@ void CDtmfPageDlg::LoadFromImage() {
             ->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(FindOptionIndex(
                                             GetDtmfPageDecodeAction(m_image, n), kFirstAction + n)));
     }
-    for (int n = 0; n < kCodeCount; ++n)
+    for (int n = 0; n < kCodeCount; ++n) {
+        m_emptyAtLoad[static_cast<std::size_t>(n)] = GetDlgItemText(kFirstCode + n).empty();
         OnEditChange(static_cast<UINT>(kFirstCode + n));
+    }
 }
 
 // The code's text decides whether the row has a type: none while it is
@@ -220,8 +222,11 @@ void CDtmfPageDlg::StoreToImage() {
             SetDtmfPageCodeDigit(m_image, n, d, digits[d]);
     }
     SettingsDialog::StoreToImage();
-    // A row without a type is stored as none; an action without a choice stays.
+    // A row without a type is stored as none; an action without a choice
+    // stays; a code that stayed empty keeps its row as it is.
     for (int n = 0; n < kCodeCount; ++n) {
+        if (m_emptyAtLoad[static_cast<std::size_t>(n)] && GetDlgItemText(kFirstCode + n).empty())
+            continue;
         const int type = GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(kFirstType + n)),
                                         GetControlOptions(kFirstType + n));
         SetDtmfPageCodeType(m_image, n, static_cast<std::uint32_t>(type == kOptionEnd ? kNoType : type));

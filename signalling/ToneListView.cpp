@@ -337,6 +337,10 @@ void ToneListView::StoreCell(long column, long gridRow) {
     const int record = Record(gridRow);
     const std::string text = m_grid.GetTextMatrix(gridRow, column);
     if (IsOptionKind(desc.editKind) && desc.options) {
+        // A choice that still shows what its record holds keeps the record's
+        // bytes as they are, erased ones included.
+        if (text == FormatCellText(gridRow, column))
+            return;
         int key = 0;
         if (!FindCellKey(gridRow, column, text, &key))
             return;

@@ -347,10 +347,10 @@ int CEmergencyGridDlg::GetCellValue(int record, int column) {
         break;
     case kEmgTagColumn:
     case kEmgRxTagColumn:
-        if (value > kLastTagNumber) {
+        // A system without a tag slot has its own one; it is stored with the
+        // first tag typed into it.
+        if (value > kLastTagNumber)
             value = (column == kEmgTagColumn ? kEmergencyTagBase : kRxTagBase) + record;
-            Store(column, m_image, record, value);
-        }
         break;
     case kEmgLedModeColumn:
     case kEmgRxLedModeColumn:
@@ -417,7 +417,9 @@ void CEmergencyGridDlg::StoreCell(int record, int column, const std::string& tex
         // A text too long for a tag would blank the user's tag: it stores nothing.
         if (!EncodeTagText(text, bytes))
             return;
-        SetCustomTagText(m_image, GetCellValue(record, column), bytes, static_cast<int>(text.size()));
+        const int slot = GetCellValue(record, column);
+        Store(column, m_image, record, slot);
+        SetCustomTagText(m_image, slot, bytes, static_cast<int>(text.size()));
         return;
     }
     const OptionItem* options = GetCellOptions(column, record);
