@@ -303,12 +303,18 @@ void CDmrCommonPage1Dlg::LoadFromImage() {
     LoadTextFields();
     SettingsPage::LoadFromImage();
     LoadCallTypes();
-    // The networks show the nearest row of a value out of their range.
+    // The networks show the nearest row of a value out of their range, and
+    // nothing while their bytes are erased.
     const int network = std::clamp(static_cast<int>(GetDmrCommonCaiNetwork(m_image)), 1, 126);
-    Combo(this, kCaiNetwork)->SetCurSel(FindOptionIndex(static_cast<std::uint32_t>(network), kCaiNetwork));
+    Combo(this, kCaiNetwork)
+        ->SetCurSel(IsErasedFieldValue(GetDmrCommonCaiNetwork, m_image)
+                        ? -1
+                        : FindOptionIndex(static_cast<std::uint32_t>(network), kCaiNetwork));
     const int group = std::clamp(static_cast<int>(GetDmrCommonCaiGroupNetwork(m_image)), 225, 239);
     Combo(this, kCaiGroupNetwork)
-        ->SetCurSel(FindOptionIndex(static_cast<std::uint32_t>(group), kCaiGroupNetwork));
+        ->SetCurSel(IsErasedFieldValue(GetDmrCommonCaiGroupNetwork, m_image)
+                        ? -1
+                        : FindOptionIndex(static_cast<std::uint32_t>(group), kCaiGroupNetwork));
     Combo(this, kMaxPduSize)->SetCurSel(FindOptionIndex(GetDmrCommonMaxTxPduSize(m_image), kMaxPduSize));
     CheckDlgButton(kOverWrite, g_RadioIdOverwrite ? BST_CHECKED : BST_UNCHECKED);
     OnOverWriteClick();
@@ -345,7 +351,9 @@ void CDmrCommonPage1Dlg::LoadCallTypes() {
         OptionTable& list = DmrCallKeyTypeList();
         BuildCallKeyTypeList(static_cast<int>(StoredCallKeyContact(m_image, key)), m_image, &list);
         Combo(this, key.typeCombo)
-            ->SetCurSel(FindOptionRowByKey(list.data(), static_cast<int>(key.getType(m_image))));
+            ->SetCurSel(IsErasedFieldValue(key.getType, m_image)
+                            ? -1
+                            : FindOptionRowByKey(list.data(), static_cast<int>(key.getType(m_image))));
     }
 }
 
@@ -403,9 +411,11 @@ void CDmrCommonPage1Dlg::StoreCombos() {
     const int group = GetComboSelKey(Combo(this, kCaiGroupNetwork), DmrCaiGroupNetworkOptions().data());
     if (group != kOptionEnd)
         SetDmrCommonCaiGroupNetwork(m_image, static_cast<std::uint32_t>(group));
+    // A size the radio never had stays so; any other blank is the default size.
     const int size = GetComboSelKey(Combo(this, kMaxPduSize), DmrMaxPduSizeOptions().data());
-    SetDmrCommonMaxTxPduSize(m_image,
-                             static_cast<std::uint32_t>(size == kOptionEnd ? kDefaultPduSize : size));
+    if (size != kOptionEnd || !IsErasedFieldValue(GetDmrCommonMaxTxPduSize, m_image))
+        SetDmrCommonMaxTxPduSize(m_image,
+                                 static_cast<std::uint32_t>(size == kOptionEnd ? kDefaultPduSize : size));
 }
 
 std::string CDmrCommonPage1Dlg::CheckCallKeyContacts() {

@@ -104,28 +104,38 @@ void CDmrCommonPage3Dlg::ApplyRestrictions() {
     ApplyRestrictionTable(GetRadioVariant(m_image), kRestriction.data(), rules.get());
 }
 
-// Each key's entry names its own tag as the page shows it, already in the
-// copy; an empty code edit stands for "no key".
+// Each key's name lives in its own tag, which the key's entry names from
+// the first change on; an empty code edit stands for "no key".
 void CDmrCommonPage3Dlg::LoadFromImage() {
     SettingsPage::LoadFromImage();
     for (int n = 0; n < kPrivacyKeyCount; ++n) {
-        SetKeyNameTag(m_image, n, kFirstKeyNameTag + n);
-        std::uint8_t name[kTagNameSize];
-        const int length = GetCustomTagText(m_image, kFirstKeyNameTag + n, name);
-        SetDlgItemText(kFirstKeyName + n, PadText(length, name, kKeyNameLength));
+        SetDlgItemText(kFirstKeyName + n, ShownKeyName(n));
         const std::string code = GetDmrCommonPrivacyKeyText(m_image, n);
         SetDlgItemText(kFirstKeyCode + n, code == kNoKeyText ? std::string() : code);
     }
 }
 
+std::string CDmrCommonPage3Dlg::ShownKeyName(int n) {
+    std::uint8_t name[kTagNameSize];
+    const int length = GetCustomTagText(m_image, kFirstKeyNameTag + n, name);
+    return PadText(length, name, kKeyNameLength);
+}
+
+// A name or code left as it shows keeps its bytes (a key nobody set stays
+// erased).
 void CDmrCommonPage3Dlg::StoreToImage() {
     SettingsPage::StoreToImage();
     for (int n = 0; n < kPrivacyKeyCount; ++n) {
         const std::string name = GetDlgItemText(kFirstKeyName + n);
-        std::uint8_t bytes[kTagTextBytes];
-        const int length = EncodeTagText(name, bytes) ? static_cast<int>(name.size()) : kTagTextBytes;
-        SetCustomTagText(m_image, KeyNameTag(m_image, n), bytes, length);
+        if (name != ShownKeyName(n)) {
+            SetKeyNameTag(m_image, n, kFirstKeyNameTag + n);
+            std::uint8_t bytes[kTagTextBytes];
+            const int length = EncodeTagText(name, bytes) ? static_cast<int>(name.size()) : kTagTextBytes;
+            SetCustomTagText(m_image, KeyNameTag(m_image, n), bytes, length);
+        }
         const std::string code = GetDlgItemText(kFirstKeyCode + n);
-        SetDmrCommonPrivacyKeyText(m_image, n, code.empty() ? kNoKeyText : code);
+        const std::string stored = GetDmrCommonPrivacyKeyText(m_image, n);
+        if (code != (stored == kNoKeyText ? std::string() : stored))
+            SetDmrCommonPrivacyKeyText(m_image, n, code.empty() ? kNoKeyText : code);
     }
 }

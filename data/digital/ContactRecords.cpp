@@ -61,8 +61,10 @@ std::string ContactCallIdText(const RadioDataImage* image, int row) {
     return id == 0 || id == kContactNoCallId ? std::string() : std::to_string(id);
 }
 
+// The name the row shows already keeps its tag (and a row without one
+// gets none).
 void StoreContactName(RadioDataImage* image, int row, const std::string& text) {
-    if (!IsListRow(row))
+    if (!IsListRow(row) || text == ContactNameText(image, row))
         return;
     const int tag = EnsureContactTag(image, row);
     // The field shows 8 characters: a longer paste is cut here rather than

@@ -273,11 +273,13 @@ bool C5ToneSystemView3::IsPrintedColumn(CVSFlexGrid* grid, long column) {
     return column != kPlayColumn && ToneListView::IsPrintedColumn(grid, column);
 }
 
+// An entry without a tag has its own slot, stored with the first name typed
+// into it.
 int C5ToneSystemView3::TagNumber(int record) {
-    RadioDataImage* image = Image();
-    if (Read(image, record, kTagIndex) >= kTwoToneFirstUnassignedTag)
-        Write(image, record, kTagIndex, IsGroup(record) ? kGroupDefaultTag : kFirstDefaultTag + record);
-    return static_cast<int>(Read(image, record, kTagIndex));
+    const std::uint32_t tag = Read(Image(), record, kTagIndex);
+    if (tag < kTwoToneFirstUnassignedTag)
+        return static_cast<int>(tag);
+    return IsGroup(record) ? kGroupDefaultTag : kFirstDefaultTag + record;
 }
 
 int C5ToneSystemView3::Field(int record, long column) {
@@ -390,7 +392,8 @@ void C5ToneSystemView3::StoreText(int record, long column, const std::string& te
         if (text != FiveToneCodeText(digits) && ParseFiveToneCode(text, digits))
             SetCode(record, digits);
         WriteCell(gridRow, column);
-    } else if (column == kTagColumn) {
+    } else if (column == kTagColumn && text != TwoToneTagCellText(Image(), TagNumber(record))) {
+        Write(Image(), record, kTagIndex, TagNumber(record));
         m_grid.SetTextMatrix(gridRow, column, SetTwoToneTagName(Image(), TagNumber(record), text));
     }
 }

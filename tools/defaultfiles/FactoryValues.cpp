@@ -194,7 +194,7 @@ constexpr FactoryValue kSettingValues[] = {
     Chosen("ACK Decode Time", kField_DmrCommonAckDecodeTime, 10, "\"1.0 sec\""),
     Chosen("TX Wakeup Message Limit", kField_DmrCommonTxWakeupMsgLimit, 1, "\"2\""),
     Chosen("CAI Network", kField_DmrCommonCaiNetwork, 10, "10, the usual DMR network"),
-    Chosen("CAI Group Network", kField_DmrCommonCaiGroupNetwork, 11, "11, the usual DMR group network"),
+    Chosen("CAI Group Network", kField_DmrCommonCaiGroupNetwork, 225, "225, the list's first row"),
     Rule("Max TX PDU Size", kField_DmrCommonMaxTxPduSize, 300, "the field's default"),
     Chosen("TMS UDP Port", kField_DmrCommonTmsUdpPort, 4007, "the usual text-message port"),
     Chosen("Gateway ID", kField_DmrCommonGatewayId, 1, "the lowest ID: the dealer sets the site's own"),
