@@ -33,7 +33,6 @@ constexpr std::size_t kDestinationOffset = 119240;
 constexpr std::uint8_t kHomeMarket = 0;
 // A zone's channel count and the number of its name's custom tag.
 constexpr DirectField kZoneChannelCount = Word(25, 122052).Rows(16, 32);
-constexpr DirectField kZoneTagNumber = Word(25, 122056).Rows(16, 32);
 
 // The band each variant's radios leave the factory with, in 0.1 MHz.
 struct VariantBand {
@@ -86,13 +85,12 @@ void SetChannels(RadioDataImage* image, const VariantBand& band) {
 }
 
 // Group 01 is a conventional group that holds every channel in channel order
-// (a channel the user switches on is in a group at once); its name is custom
-// tag 0, still empty.
+// (a channel the user switches on is in a group at once); its name, custom
+// tag 0 as every group's own, is still empty.
 void SetFirstGroup(RadioDataImage* image) {
     SetZoneAllocation(image, 0, 0);
     SetZoneStatus(image, 0, kZoneKindConventional);
     WriteStoredField(kZoneChannelCount, image->bytes, kChannels, 0);
-    WriteStoredField(kZoneTagNumber, image->bytes, 0, 0);
     for (int n = 0; n < kChannelListLength; ++n)
         SetChListEntry(image, n, static_cast<std::uint32_t>(n));
 }
@@ -117,8 +115,8 @@ void BuildDefaultDataImage(RadioDataImage* image, const RadioVariantRow& variant
     SetProductInformation(image);
     SetRadioInformation(image, variant, band);
     SetChannels(image, band);
-    SetFirstGroup(image);
     ApplyFactoryValues(SettingFactoryValues(), image);
+    SetFirstGroup(image);
     ClearPasswords(image);
     // A new document then opens as it was read: the channel grid's first
     // look at it changes nothing.

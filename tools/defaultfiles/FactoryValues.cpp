@@ -147,6 +147,9 @@ constexpr FactoryValue kSettingValues[] = {
     // Hardware
     Rule("Tail Elimination Time", kField_HardwareTailEliminationTime, 15, "its setter's default, \"150 msec\""),
     Rule("SQL Release Time", kField_SqlReleaseTime, 32, "its setter's default"),
+    // Groups: group 01 holds every channel (set apart), the others none
+    Rule("CH Count", kField_ZoneMemberCount, 0, "a group not used counts no channels"),
+    Rule("Group TAG slot", kField_ZoneTagNumber, kRowNumber, "each group names custom tag z, as its name's first store does"),
     // Scan lists (one per group), group scan and dual watch
     Chosen("Scan Revert CH", kField_ScanListScanRevertCh, 2, "\"CH Position\": back to where the scan started"),
     Chosen("Select CH group", kField_ScanListSelectGroup, 0, "group 01"),
@@ -274,6 +277,8 @@ constexpr FactoryValue kSettingValues[] = {
     Rule("5-Tone systems: Transpond Delay Time", kField_FiveToneSysTranspondDelay, 0, "the common setting's copy"),
     Rule("5-Tone systems: Clear to Transpond Time", kField_FiveToneSysClearToTranspond, 0, "the common setting's copy"),
     // SDL1200 common settings (the screens write every system record alike)
+    Rule("SDL1200 Call Alert Decode", kSdl1200CallAlertDecodeHighField, 1, "\"Disable\", the radio's safe state"),
+    Rule("SDL1200 Call Alert Decode (second flag)", kSdl1200CallAlertDecodeLowField, 0, "\"Disable\""),
     Chosen("SDL1200 PTT Side Tone", kField_Sdl1200PttSideTone, 0, "\"Disable\""),
     Chosen("SDL1200 Decode LED Mode", kField_Sdl1200Byte8, 0, "\"-----\": off"),
     Chosen("SDL1200 Alert Repeat", kField_Sdl1200Byte10, 0, "\"Endless\", the list's first row"),
@@ -290,6 +295,24 @@ constexpr FactoryValue kSettingValues[] = {
     Rule("SDL1200 Emergency RX Time", kField_Sdl1200Byte21, 0, "the field's default, \"0 min\""),
     Rule("SDL1200 Emergency TX Time", kField_Sdl1200Byte22, 0, "the field's default, \"0 min\""),
     Chosen("SDL1200 Transpond Delay", kField_Sdl1200Byte23, 10, "100 msec"),
+    Rule("SDL1200 Decode LED Color", kSdl1200LedColourField, 0, "no colour while the LED is off"),
+    // The SDL1200 screens write each common setting into every system record as well.
+    Rule("SDL1200 systems: PTT Side Tone", kField_Sdl1200SysByte4Bits2to3, 0, "the common setting's copy"),
+    Rule("SDL1200 systems: Decode LED Mode", kField_Sdl1200SysByte8, 0, "the common setting's copy"),
+    Rule("SDL1200 systems: Alert Repeat", kField_Sdl1200SysByte10, 0, "the common setting's copy"),
+    Rule("SDL1200 systems: Beep Tone Type", kField_Sdl1200SysByte11, 0, "the common setting's copy"),
+    Rule("SDL1200 systems: Auto Reset Time", kField_Sdl1200SysByte12, 0, "the common setting's copy"),
+    Rule("SDL1200 systems: Alert Beep Level", kField_Sdl1200SysAlertBeepLevel, 8, "the common setting's copy"),
+    Rule("SDL1200 systems: Preamble Bit Sync", kField_Sdl1200SysPreambleBitSync, 24, "the common setting's copy"),
+    Rule("SDL1200 systems: Clear to Transpond", kField_Sdl1200SysClearToTranspond, 0, "the common setting's copy"),
+    Rule("SDL1200 systems: Lead in Delay", kField_Sdl1200SysByte16, 30, "the common setting's copy"),
+    Rule("SDL1200 systems: ACK Decode Time", kField_Sdl1200SysByte17, 0, "the common setting's copy"),
+    Rule("SDL1200 systems: DOS Auto Mute", kField_Sdl1200SysByte18, 10, "the common setting's copy"),
+    Rule("SDL1200 systems: DOS Coast", kField_Sdl1200SysByte19, 10, "the common setting's copy"),
+    Rule("SDL1200 systems: Release ANI Disp", kField_Sdl1200SysByte20, 0, "the common setting's copy"),
+    Rule("SDL1200 systems: Emergency RX Time", kField_Sdl1200SysByte21, 0, "the common setting's copy"),
+    Rule("SDL1200 systems: Emergency TX Time", kField_Sdl1200SysByte22, 0, "the common setting's copy"),
+    Rule("SDL1200 systems: Transpond Delay", kField_Sdl1200SysByte23, 10, "the common setting's copy"),
     ChosenBySetter("Telvex Fleet", SetTelvexAniFleet, 100, "the lowest fleet"),
     ChosenBySetter("Telvex ID", SetTelvexAniId, 1000, "the lowest ID"),
     ChosenBySetter("Telvex Lead in Delay Time", SetTelvexAniLeadInDelay, 300, "300 msec"),
@@ -316,7 +339,7 @@ constexpr FactoryErasedArea kErasedAreas[] = {
 void WriteEveryRow(const DirectField& field, RadioDataImage* image, std::uint32_t value) {
     for (std::uint32_t row = 0; row < field.rows; ++row)
         for (std::uint32_t inner = 0; inner < field.innerRows; ++inner)
-            WriteStoredField(field, image->bytes, value, row, inner);
+            WriteStoredField(field, image->bytes, value == kRowNumber ? row : value, row, inner);
 }
 
 } // namespace

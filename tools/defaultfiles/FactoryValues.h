@@ -20,6 +20,8 @@ enum class FactorySource : std::uint8_t {
 };
 
 inline constexpr int kEveryRow = -1;
+// A value that is each row's own number (0 for the first row).
+inline constexpr std::uint32_t kRowNumber = 0xFFFFFFFF;
 
 // One setting of the image and its factory value: a field (every row of a
 // row field, or one row) or, for a setting kept in units of its own, the
