@@ -348,11 +348,13 @@ void ToneListView::StoreCell(long column, long gridRow) {
         SetColumnValue(record, column, key);
         if (!m_pastingRow)
             ApplyLinkedRule(gridRow, column, old, key);
+    } else if (desc.editKind == kToneColumnText && IsNumericColumn(column)) {
+        // A number left as it shows keeps its bytes, erased ones included.
+        if (text == FormatCellText(gridRow, column))
+            return;
+        StoreNumericText(record, column, text);
     } else if (desc.editKind == kToneColumnText) {
-        if (IsNumericColumn(column))
-            StoreNumericText(record, column, text);
-        else
-            StoreText(record, column, text);
+        StoreText(record, column, text);
     }
     // While the editor is still open the grid writes its text back after
     // this event, so the row shows what was stored once it closes.
