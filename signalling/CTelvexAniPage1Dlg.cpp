@@ -1,5 +1,6 @@
 #include "signalling/CTelvexAniPage1Dlg.h"
 
+#include "data/fields/ErasedFieldValue.h"
 #include "data/fields/signalling/Sdl1200Fields.h"
 #include "ui/edits/HEditBase.h"
 
@@ -76,10 +77,12 @@ void CTelvexAniPage1Dlg::OnKillFocusEdit(UINT id) {
         edit->NormalizeText();
 }
 
-// The setters bring 0 up to the lowest fleet, ID or delay.
+// The setters bring 0 up to the lowest fleet, ID or delay; an erased
+// number left empty stays erased.
 void CTelvexAniPage1Dlg::StoreToImage() {
     SettingsPage::StoreToImage();
     for (const BindingEntry& row : kBindings)
-        if (row.kind == BindingKind::Edit && GetDlgItemText(row.controlId).empty())
+        if (row.kind == BindingKind::Edit && GetDlgItemText(row.controlId).empty() &&
+            !IsErasedFieldValue(row.stored, m_image))
             row.set(m_image, 0);
 }

@@ -38,9 +38,17 @@ MessageBoxRequest ScriptedMessageBoxResponder::Last() const {
     return m_records.back();
 }
 
+void ScriptedMessageBoxResponder::AnswerEvery(const std::string& text, int answer) {
+    std::lock_guard lock(m_mutex);
+    m_standing.emplace_back(text, answer);
+}
+
 int ScriptedMessageBoxResponder::Respond(const MessageBoxRequest& request) {
     std::lock_guard lock(m_mutex);
     m_records.push_back(request);
+    for (const auto& [text, answer] : m_standing)
+        if (text == request.text)
+            return answer;
     if (m_answers.empty()) {
         char style[16];
         std::snprintf(style, sizeof style, "0x%X", request.style);

@@ -7,6 +7,8 @@
 
 #include <deque>
 #include <mutex>
+#include <string>
+#include <utility>
 #include <vector>
 
 class ScriptedMessageBoxResponder {
@@ -18,6 +20,9 @@ public:
 
     // Queues the answer to the next box (IDOK, IDYES, ...).
     void Answer(int answer);
+    // Answers every box with this text, however many come (a notice a
+    // screen repeats); each is still recorded.
+    void AnswerEvery(const std::string& text, int answer);
     std::vector<MessageBoxRequest> Records() const;
     // The last box's request; fails the test when no box was shown.
     MessageBoxRequest Last() const;
@@ -27,5 +32,6 @@ private:
 
     mutable std::mutex m_mutex;
     std::deque<int> m_answers;
+    std::vector<std::pair<std::string, int>> m_standing;
     std::vector<MessageBoxRequest> m_records;
 };
