@@ -11,6 +11,7 @@
 #include "digital/DmrOptionTables.h"
 #include "ui/restriction/RestrictionEngine.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -84,6 +85,11 @@ int KeyNameTag(const RadioDataImage* image, int n) {
     return tag[0] | tag[1] << 8;
 }
 
+bool IsKeyErased(const RadioDataImage* image, int n) {
+    const std::uint8_t* entry = image->bytes + KeyEntry(n);
+    return std::all_of(entry, entry + kKeyEntrySize, [](std::uint8_t b) { return b == 0xFF; });
+}
+
 void SetKeyNameTag(RadioDataImage* image, int n, int tag) {
     std::uint8_t* bytes = image->bytes + KeyEntry(n) + kKeyTagOffset;
     bytes[0] = static_cast<std::uint8_t>(tag & 0xFF);
@@ -121,21 +127,19 @@ std::string CDmrCommonPage3Dlg::ShownKeyName(int n) {
     return PadText(length, name, kKeyNameLength);
 }
 
-// A name or code left as it shows keeps its bytes (a key nobody set stays
-// erased).
+// Every key is written again, named by its own tag; but an erased key left
+// without code or name stays erased.
 void CDmrCommonPage3Dlg::StoreToImage() {
     SettingsPage::StoreToImage();
     for (int n = 0; n < kPrivacyKeyCount; ++n) {
         const std::string name = GetDlgItemText(kFirstKeyName + n);
-        if (name != ShownKeyName(n)) {
-            SetKeyNameTag(m_image, n, kFirstKeyNameTag + n);
-            std::uint8_t bytes[kTagTextBytes];
-            const int length = EncodeTagText(name, bytes) ? static_cast<int>(name.size()) : kTagTextBytes;
-            SetCustomTagText(m_image, KeyNameTag(m_image, n), bytes, length);
-        }
         const std::string code = GetDlgItemText(kFirstKeyCode + n);
-        const std::string stored = GetDmrCommonPrivacyKeyText(m_image, n);
-        if (code != (stored == kNoKeyText ? std::string() : stored))
-            SetDmrCommonPrivacyKeyText(m_image, n, code.empty() ? kNoKeyText : code);
+        if (IsKeyErased(m_image, n) && code.empty() && IsBlankTagText(name))
+            continue;
+        SetKeyNameTag(m_image, n, kFirstKeyNameTag + n);
+        std::uint8_t bytes[kTagTextBytes];
+        const int length = EncodeTagText(name, bytes) ? static_cast<int>(name.size()) : kTagTextBytes;
+        SetCustomTagText(m_image, KeyNameTag(m_image, n), bytes, length);
+        SetDmrCommonPrivacyKeyText(m_image, n, code.empty() ? kNoKeyText : code);
     }
 }

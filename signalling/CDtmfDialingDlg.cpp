@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr std::uint32_t kErasedByte = 0xFF;
+
 using D = CDtmfDialingDlg;
 
 constexpr ComboEntry kCombos[] = {
@@ -180,18 +182,19 @@ void CDtmfDialingDlg::StoreToImage() {
         for (int d = 0; d < kCodeDigits; ++d)
             SetSpeedDialCodeDigit(m_image, n, d, digits[d]);
     }
-    // A name left as it shows keeps its tag and the record its tag number.
+    // A blank name gives a record without a tag none.
     for (int n = 0; n < kCodeCount; ++n) {
         const std::string text = GetDlgItemText(kFirstName + n);
-        if (text == ShownName(n))
+        if (GetSpeedDialTagNumber(m_image, n) >= static_cast<std::uint32_t>(kCustomTagCount) &&
+            IsBlankTagText(text))
             continue;
         std::uint8_t coded[kTagTextBytes];
         EncodeTagText(text, coded);
         SetSpeedDialTagNumber(m_image, n, static_cast<std::uint32_t>(NameTag(n)));
         SetCustomTagText(m_image, NameTag(n), coded, std::min(static_cast<int>(text.size()), kTagTextBytes));
     }
-    // A pause code left as it was keeps its bytes (an erased one included).
-    if (m_pauseCode.GetSelectedKey() != m_loadedPauseCode)
+    // An erased pause code left as it showed stays erased.
+    if (m_pauseCode.GetSelectedKey() != m_loadedPauseCode || GetSpeedDialByte4(m_image) != kErasedByte)
         StorePauseCode(m_pauseCode.GetSelectedKey());
     SetSpeedDialByte1(m_image, static_cast<std::uint32_t>(m_pauseTimeValue));
     SettingsDialog::StoreToImage();

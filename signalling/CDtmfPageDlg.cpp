@@ -1,5 +1,6 @@
 #include "signalling/CDtmfPageDlg.h"
 
+#include "data/fields/ErasedFieldValue.h"
 #include "data/fields/signalling/DtmfTwoToneFields.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/controls/CComboBox.h"
@@ -223,9 +224,10 @@ void CDtmfPageDlg::StoreToImage() {
     }
     SettingsDialog::StoreToImage();
     // A row without a type is stored as none; an action without a choice
-    // stays; a code that stayed empty keeps its row as it is.
+    // stays; an erased row whose code stayed empty stays erased.
     for (int n = 0; n < kCodeCount; ++n) {
-        if (m_emptyAtLoad[static_cast<std::size_t>(n)] && GetDlgItemText(kFirstCode + n).empty())
+        if (m_emptyAtLoad[static_cast<std::size_t>(n)] && GetDlgItemText(kFirstCode + n).empty() &&
+            IsErasedDirectField(kField_DtmfPageCodeRow, m_image, static_cast<std::uint32_t>(n)))
             continue;
         const int type = GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(kFirstType + n)),
                                         GetControlOptions(kFirstType + n));

@@ -337,9 +337,7 @@ void ToneListView::StoreCell(long column, long gridRow) {
     const int record = Record(gridRow);
     const std::string text = m_grid.GetTextMatrix(gridRow, column);
     if (IsOptionKind(desc.editKind) && desc.options) {
-        // A choice that still shows what its record holds keeps the record's
-        // bytes as they are, erased ones included.
-        if (text == FormatCellText(gridRow, column))
+        if (IsRecordErased(record) && text == FormatCellText(gridRow, column))
             return;
         int key = 0;
         if (!FindCellKey(gridRow, column, text, &key))
@@ -349,8 +347,7 @@ void ToneListView::StoreCell(long column, long gridRow) {
         if (!m_pastingRow)
             ApplyLinkedRule(gridRow, column, old, key);
     } else if (desc.editKind == kToneColumnText && IsNumericColumn(column)) {
-        // A number left as it shows keeps its bytes, erased ones included.
-        if (text == FormatCellText(gridRow, column))
+        if (IsRecordErased(record) && text == FormatCellText(gridRow, column))
             return;
         StoreNumericText(record, column, text);
     } else if (desc.editKind == kToneColumnText) {

@@ -1,6 +1,7 @@
 #include "signalling/TwoToneListView.h"
 
 #include "data/image/RadioDataImage.h"
+#include "data/image/TagText.h"
 #include "data/radio/RadioVariantRules.h"
 #include "signalling/C2ToneCodeSelectPopup.h"
 #include "signalling/ToneDragState.h"
@@ -78,7 +79,9 @@ bool TwoToneListView::IsShownByColumnRule(long) {
 }
 
 void TwoToneListView::StoreText(int record, long column, const std::string& text) {
-    if (column != kTagColumn || text == TwoToneTagCellText(Image(), TagNumber(record)))
+    // A blank name gives a record without a tag none.
+    if (column != kTagColumn ||
+        (m_fields.getTag(Image(), record) >= kTwoToneFirstUnassignedTag && IsBlankTagText(text)))
         return;
     m_fields.setTag(Image(), record, static_cast<std::uint32_t>(TagNumber(record)));
     m_grid.SetTextMatrix(record + Layout().fixedRows, column,

@@ -54,3 +54,12 @@ bool IsErasedDirectField(const DirectField& field, const RadioDataImage* image, 
                          std::uint32_t inner) {
     return IsWholeBytes(field) && AllErased(image->bytes + field.OffsetOf(row, inner), field.ByteCount());
 }
+
+bool IsErasedFieldBytes(const DirectField& field, const RadioDataImage* image, std::uint32_t row,
+                        std::uint32_t inner) {
+    return AllErased(image->bytes + field.OffsetOf(row, inner), field.ByteCount());
+}
+
+bool IsErasedRecord(const RadioDataImage* image, std::uint32_t offset, std::uint32_t size) {
+    return AllErased(image->bytes + offset, size);
+}

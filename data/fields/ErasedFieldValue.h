@@ -18,3 +18,10 @@ bool IsErasedFieldValue(FieldValueGetter get, const RadioDataImage* image);
 // The bytes of a direct field's row lie erased.
 bool IsErasedDirectField(const DirectField& field, const RadioDataImage* image, std::uint32_t row = 0,
                          std::uint32_t inner = 0);
+// The bytes that hold a direct field's row lie erased, whether the field
+// fills them or holds only some of their bits.
+bool IsErasedFieldBytes(const DirectField& field, const RadioDataImage* image, std::uint32_t row = 0,
+                        std::uint32_t inner = 0);
+// The record of size bytes at the image offset was never written: every
+// byte erased.
+bool IsErasedRecord(const RadioDataImage* image, std::uint32_t offset, std::uint32_t size);

@@ -48,7 +48,9 @@ std::string GetFiveToneStatusName(RadioDataImage* image, int status) {
 }
 
 void SetFiveToneStatusName(RadioDataImage* image, int status, const std::string& name) {
-    if (FitName(name) == GetFiveToneStatusName(image, status))
+    const auto stored =
+        static_cast<int>(ReadStoredField(kStatusTag, image->bytes, static_cast<std::uint32_t>(status)));
+    if (stored >= kCustomTagCount && IsBlankTagText(name))
         return;
     std::uint8_t bytes[kTagTextBytes] = {};
     EncodeTagText(FitName(name), bytes);

@@ -18,6 +18,6 @@ int TakeFiveToneStatusTag(RadioDataImage* image, int status);
 // without a tag number reads its own tag, and the number is not stored).
 std::string GetFiveToneStatusName(RadioDataImage* image, int status);
 // Stores the name, cut or padded with blanks to 8 characters (counted as
-// characters, not bytes), as 8 tag bytes and 24 bytes 0xFF; the name the
-// status shows already changes nothing.
+// characters, not bytes), as 8 tag bytes and 24 bytes 0xFF; a blank name of
+// a status without a tag number changes nothing.
 void SetFiveToneStatusName(RadioDataImage* image, int status, const std::string& name);

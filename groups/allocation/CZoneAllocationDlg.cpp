@@ -376,10 +376,11 @@ void CZoneAllocationDlg::OnClearChCount() {
     ReloadGrid();
 }
 
-// A grid stored as it was loaded changes nothing: the image keeps its bytes,
-// erased ones included, and only the user's changes are written.
+// A grid stored as it was loaded, with counts that fit, changes nothing: the
+// image keeps its bytes, erased ones included, and only the user's changes
+// are written.
 void CZoneAllocationDlg::OnOK() {
-    if (StoresAsLoaded()) {
+    if (m_editor->TotalCountFits() && StoresAsLoaded()) {
         CDialog::OnOK();
         return;
     }

@@ -20,6 +20,7 @@
 #include "ui/controls/ZoneListCombo.h"
 
 #include <map>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -98,6 +99,8 @@ private:
     ScanDisplayCombo m_display;
     ScanDWCombo m_priCheckTime;
     std::map<int, OptionTable> m_shown;
+    // The combos whose setting lay erased when the page loaded.
+    std::set<int> m_erasedAtLoad;
     std::vector<RestrictionEntry> m_printTable;
     int m_checkTextCalls = 0;
 };

@@ -385,12 +385,14 @@ const OptionItem* CEmergencyGridDlg::GetCellOptions(int column, int record) {
 std::string CEmergencyGridDlg::FormatCell(int record, int column) {
     if (IsPlayColumn(column))
         return {};
+    const int value = GetCellValue(record, column);
+    if (column == kEmgChannelColumn && value == kNoChannelPosition)
+        return NoChannelText();
     // A setting the system never had shows blank, though its bytes may read as a row.
     const EmgColumnBinding* binding = FindEmgColumnBinding(column);
     if (binding && binding->field && Desc(column).editKind == kEmgKindList &&
         IsErasedDirectField(*binding->field, m_image, static_cast<std::uint32_t>(record)))
         return {};
-    const int value = GetCellValue(record, column);
     if (Desc(column).editKind == kEmgKindText) {
         if (value > kLastTagNumber)
             return std::string(kTagWidth, ' ');
@@ -398,8 +400,6 @@ std::string CEmergencyGridDlg::FormatCell(int record, int column) {
         const int count = GetCustomTagText(m_image, value, bytes);
         return PadText(count, bytes, kTagWidth);
     }
-    if (column == kEmgChannelColumn && value == kNoChannelPosition)
-        return NoChannelText();
     // The no-colour table shows its one row whatever the stored colour.
     if (IsLedColorColumn(column) && IsNoColorShown(record, column))
         return NoColorTable(column)[0].label;

@@ -2,6 +2,7 @@
 
 #include "channels/options/CheckOptionTables.h"
 #include "data/fields/signalling/LtrUnivIdFields.h"
+#include "data/image/RadioImageHolder.h"
 #include "data/radio/RadioVariantRules.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/frames/FrameDefs.h"
@@ -175,10 +176,14 @@ BOOL CLtrUnivIdListDlg::OnInitDialog() {
     return TRUE;
 }
 
-// OK stores every cell through its rules; a cell stored as it shows keeps
-// its bytes, so only the user's changes are reported.
+// OK stores every cell through its rules, which rewrites records that were
+// never valid; the comparison is with what OK would store unchanged, so
+// only the user's changes are reported (an erased record stays erased).
 void CLtrUnivIdListDlg::SnapshotAsStored() {
-    m_notKept.Snapshot(m_image);
+    RadioImageHolder stored;
+    CopyRadioImage(stored.Image(), m_image);
+    StoreAllCells(stored.Image());
+    m_notKept.Snapshot(stored.Image());
 }
 
 int CLtrUnivIdListDlg::Variant() const {
@@ -305,11 +310,8 @@ std::string CLtrUnivIdListDlg::CellText(const RadioDataImage* image, int column,
     }
     const OptionItem* options = CellOptions(image, column, row);
     const int key = static_cast<int>(value);
-    // A colour belongs to a known LED mode: beside a mode without a row (an
-    // erased record) it is as unknown as the mode.
-    const bool unknownMode =
-        column == kLedColorColumn &&
-        FindOptionRowByKey(Desc(kLedModeColumn).options, static_cast<int>(GetLtrUnivLedMode(image, row))) < 0;
+    // An erased record's colour is as unknown as its mode.
+    const bool unknownMode = column == kLedColorColumn && IsLtrUnivRecordErased(image, row);
     if (known && (unknownMode || (column != kLedColorColumn && FindOptionRowByKey(options, key) < 0)))
         *known = false;
     return GetOptionLabelOrFirst(options, key);
@@ -320,11 +322,10 @@ std::string CLtrUnivIdListDlg::GetCellText(int column, int row, bool* known) con
 }
 
 void CLtrUnivIdListDlg::StoreCell(RadioDataImage* image, int column, int row, const std::string& text) {
-    // The text the cell shows already keeps the record's bytes as they are,
-    // erased ones included.
+    // An erased record whose cell still shows what it showed stays erased.
     bool known = true;
     const std::string shown = CellText(image, column, row, &known);
-    if (text == shown || (!known && text.empty()))
+    if (IsLtrUnivRecordErased(image, row) && (text == shown || (!known && text.empty())))
         return;
     if (column == kTagColumn) {
         SetLtrUnivTag(image, row, text);

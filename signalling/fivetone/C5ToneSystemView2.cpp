@@ -3,6 +3,7 @@
 #include "channels/options/CheckOptionTables.h"
 #include "data/fields/signalling/FiveToneFields.h"
 #include "data/image/RadioDataImage.h"
+#include "data/image/TagText.h"
 #include "data/radio/RadioVariantRules.h"
 #include "signalling/ToneDragState.h"
 #include "signalling/TwoToneListCells.h"
@@ -208,7 +209,10 @@ void C5ToneSystemView2::StoreText(int record, long column, const std::string& te
         if (text != FiveToneCodeText(digits))
             ParseFiveToneCode(text, digits);
         WriteCell(gridRow, column);
-    } else if (column == kTagColumn && text != TwoToneTagCellText(Image(), TagNumber(record))) {
+    } else if (column == kTagColumn &&
+               (GetDirectField(kField_FiveToneEncTagIndex, Image()->bytes,
+                               static_cast<std::uint32_t>(record)) < kTwoToneFirstUnassignedTag ||
+                !IsBlankTagText(text))) {
         SetFiveToneEncTagIndex(Image(), record, static_cast<std::uint32_t>(TagNumber(record)));
         m_grid.SetTextMatrix(gridRow, column, SetTwoToneTagName(Image(), TagNumber(record), text));
     }

@@ -3,6 +3,7 @@
 #include "channels/options/CheckOptionTables.h"
 #include "data/fields/signalling/FiveToneFields.h"
 #include "data/image/RadioDataImage.h"
+#include "data/image/TagText.h"
 #include "data/radio/RadioVariantRules.h"
 #include "platform/sys/core/TextUtil.h"
 #include "settings/tones/CPhrase.h"
@@ -392,7 +393,8 @@ void C5ToneSystemView3::StoreText(int record, long column, const std::string& te
         if (text != FiveToneCodeText(digits) && ParseFiveToneCode(text, digits))
             SetCode(record, digits);
         WriteCell(gridRow, column);
-    } else if (column == kTagColumn && text != TwoToneTagCellText(Image(), TagNumber(record))) {
+    } else if (column == kTagColumn &&
+               (Read(Image(), record, kTagIndex) < kTwoToneFirstUnassignedTag || !IsBlankTagText(text))) {
         Write(Image(), record, kTagIndex, TagNumber(record));
         m_grid.SetTextMatrix(gridRow, column, SetTwoToneTagName(Image(), TagNumber(record), text));
     }

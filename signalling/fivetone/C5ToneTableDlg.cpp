@@ -166,7 +166,7 @@ void C5ToneTableDlg::LoadGrid() {
     m_grid.SetRedraw(false);
     for (long row = 1; row < kRows; ++row) {
         for (long column = 1; column < kCols; ++column) {
-            ShowCell(row, column);
+            m_grid.SetTextMatrix(row, column, LoadedCellText(row, column));
             if (!IsCellEditable(row, column))
                 m_grid.SetCell(kCellBackColor, N(row), N(column), N(row), N(column),
                                GridVariant::FromColor(kReadOnlyBack));
@@ -176,11 +176,13 @@ void C5ToneTableDlg::LoadGrid() {
 }
 
 void C5ToneTableDlg::ShowCell(long row, long column) {
-    m_grid.SetTextMatrix(row, column, CellText(row, column));
+    m_grid.SetTextMatrix(row, column,
+                         std::to_string(GetFiveToneValue(*m_image, Format(column), ValueRow(row))));
 }
 
-// An erased period shows empty: no period anyone chose.
-std::string C5ToneTableDlg::CellText(long row, long column) const {
+// A period still erased when the screen opens shows empty: no period anyone
+// chose (one typed since shows as the number it became).
+std::string C5ToneTableDlg::LoadedCellText(long row, long column) const {
     const int valueRow = ValueRow(row);
     const DirectField* period = valueRow == kFiveTonePeriodRow ? &kFiveToneTonePeriodField
                                 : valueRow == kFiveToneGapRow  ? &kFiveToneGapField
@@ -252,7 +254,7 @@ void C5ToneTableDlg::SaveEditableCells() {
     for (long row = 1; row < kRows; ++row)
         for (long column = 1; column < kCols; ++column)
             if (column != kHiddenFormatColumn && IsCellEditable(row, column) &&
-                m_grid.GetTextMatrix(row, column) != CellText(row, column))
+                m_grid.GetTextMatrix(row, column) != LoadedCellText(row, column))
                 SetFiveToneValue(*m_image, Format(column), ValueRow(row), m_grid.GetTextMatrix(row, column));
     m_grid.SetRedraw(true);
 }

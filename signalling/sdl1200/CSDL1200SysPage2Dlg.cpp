@@ -235,16 +235,18 @@ void CSDL1200SysPage2Dlg::OnKillFocusEdit(UINT id) {
 
 // An emptied duration is none (0), but an erased one left empty stays
 // erased; the colour is written whatever the combo shows (its key, 0 with
-// nothing chosen, 255 for a colour the radio does not have) unless an
-// erased colour was left as it showed.
+// nothing chosen, 255 for a colour the radio does not have) unless it was
+// left as it showed while it or the LED mode is still erased (an erased
+// mode shows the LED off, which nobody chose).
 void CSDL1200SysPage2Dlg::StoreToImage() {
     SettingsPage::StoreToImage();
     for (const BindingEntry& row : kBindings)
         if (IsDuration(static_cast<UINT>(row.controlId)) && GetDlgItemText(row.controlId).empty() &&
             !IsErasedFieldValue(row.stored, m_image))
             row.set(m_image, 0);
-    if (GetSdl1200RecordLedColour(m_image, 0) == kErasedColour &&
-        GetDlgItem(kLedColour)->SendMessage(CB_GETCURSEL) == m_loadedColourRow)
+    const bool erased = GetSdl1200RecordLedColour(m_image, 0) == kErasedColour ||
+                        IsErasedDirectField(kField_Sdl1200Byte8, m_image);
+    if (erased && GetDlgItem(kLedColour)->SendMessage(CB_GETCURSEL) == m_loadedColourRow)
         return;
     const OptionItem* colours =
         m_ledOff ? Sdl1200CommonLedOffOptions().data() : GetControlOptions(kLedColour);

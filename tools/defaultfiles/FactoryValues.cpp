@@ -316,6 +316,7 @@ constexpr FactoryValue kSettingValues[] = {
     Rule("5-Tone systems: ANI Lockout Period Time", kField_FiveToneSysAniLoPrd, 0, "the common setting's copy"),
     Rule("5-Tone systems: Transpond Delay Time", kField_FiveToneSysTranspondDelay, 0, "the common setting's copy"),
     Rule("5-Tone systems: Clear to Transpond Time", kField_FiveToneSysClearToTranspond, 0, "the common setting's copy"),
+    Rule("5-Tone systems: CH SW", kField_FiveToneSysChSw, 2, "the field's default, as the system list shows and stores an unset switch"),
     // SDL1200 common settings (the screens write every system record alike)
     Rule("SDL1200 Call Alert Decode", kSdl1200CallAlertDecodeHighField, 1, "\"Disable\", the radio's safe state"),
     Rule("SDL1200 Call Alert Decode (second flag)", kSdl1200CallAlertDecodeLowField, 0, "\"Disable\""),

@@ -36,7 +36,10 @@ std::string GetSdl1200CallName(RadioDataImage* image, int n) {
 }
 
 void SetSdl1200CallName(RadioDataImage* image, int n, const std::string& text) {
-    if (!IsCall(n) || text == GetSdl1200CallName(image, n))
+    if (!IsCall(n))
+        return;
+    if (GetSdl1200CallTagNumber(image, n) >= static_cast<std::uint32_t>(kCustomTagCount) &&
+        IsBlankTagText(text))
         return;
     std::uint8_t bytes[kTagNameSize] = {};
     EncodeTagText(text, bytes);

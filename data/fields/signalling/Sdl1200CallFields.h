@@ -22,6 +22,6 @@ int EnsureSdl1200CallNameTag(RadioDataImage* image, int n);
 // the list.
 std::string GetSdl1200CallName(RadioDataImage* image, int n);
 // Codes the text and writes it as the name, as many characters as it has
-// (the rest of the tag erased); nothing for n outside the list, nor for the
-// name the call shows already.
+// (the rest of the tag erased); nothing for n outside the list, nor for a
+// blank name of a call without a tag number.
 void SetSdl1200CallName(RadioDataImage* image, int n, const std::string& text);

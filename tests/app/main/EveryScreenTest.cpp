@@ -161,8 +161,11 @@ protected:
         else
             EXPECT_TRUE(shown.empty()) << row.id << ": a message box: " << shown.front();
         const std::vector<std::uint8_t> after = Snapshot(*Doc());
-        EXPECT_TRUE(after == before) << row.id << ": OK without a change changed byte "
-                                     << FirstDifference(before, after);
+        if (after != before) {
+            const std::size_t at = FirstDifference(before, after);
+            ADD_FAILURE() << row.id << ": OK without a change changed byte " << at << " from "
+                          << int{before[at]} << " to " << int{after[at]};
+        }
     }
 };
 

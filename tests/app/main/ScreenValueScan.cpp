@@ -49,19 +49,6 @@ bool NumbersItsRow(const FlexGrid& grid, int row, int col) {
 
 } // namespace
 
-const std::vector<ErasedPattern>& ErasedPatterns() {
-    static const std::vector<ErasedPattern> patterns = {
-        {"an erased byte", R"((^|[^0-9.,])255(\.0+)?($|[^0-9]))"},
-        {"an erased byte in tens", R"((^|[^0-9.,])2550($|[^0-9]))"},
-        {"an erased byte in quarters", R"((^|[^0-9.,])63\.75($|[^0-9]))"},
-        {"an erased byte in tenths", R"((^|[^0-9.,])25\.5($|[^0-9]))"},
-        {"an erased word", R"((^|[^0-9.,])65535($|[^0-9]))"},
-        {"an erased octal code", "177777"},
-        {"an erased character", "\xC3\xBF"}, // code 0xFF, shown as its Latin-1 letter
-    };
-    return patterns;
-}
-
 void ScreenValueScan::Scan(QWidget* window, const std::string& screen) {
     std::vector<QWidget*> tabsDone;
     ScanVisible(window, screen, tabsDone);

@@ -5,20 +5,14 @@
 // names each place where an erased value shows through (a pattern of one
 // table) and, where asked, each enabled drop-down list that has rows but
 // none chosen.
+#include "support/ErasedPatterns.h"
+
 #include <QString>
 
 #include <string>
 #include <vector>
 
 class QWidget;
-
-struct ErasedPattern {
-    const char* what;
-    const char* expression; // a regular expression over the shown text
-};
-
-// The patterns of erased bytes shown as values.
-const std::vector<ErasedPattern>& ErasedPatterns();
 
 class ScreenValueScan {
 public:
