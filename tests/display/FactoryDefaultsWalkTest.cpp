@@ -1,8 +1,9 @@
 // A new document as a technician starts one: File > New, channel 1
 // switched on, written untouched into the simulated radio, then read back
 // into a fresh document. Export to File prints every screen: the radio
-// read back shows what the new document showed, and neither shows an
-// erased value (the one table of ErasedPatterns).
+// read back shows what the new document showed (but what the radio says of
+// itself), and neither shows an erased value (the one table of
+// ErasedPatterns).
 #include "display/support/DisplayTest.h"
 #include "support/ErasedPatterns.h"
 
@@ -18,6 +19,15 @@ namespace {
 constexpr int kFileMenu = 0;
 constexpr int kExportItem = 9; // File: ..., Page Setup, Export to File
 constexpr const char* kUntitled = "<none> - HS730 for KPR-480";
+// What the radio itself reports, whatever a document held: its product and
+// firmware, and when and with which program it was last written. The
+// channel column its firmware decides on goes with them.
+const char* const kRadioReports[] = {
+    "Product Name:",           "Firmware Version (BOOT):", "Firmware Version (CPU):",
+    "Firmware Version (DSP):", "Last Programmed Date:",    "Last Programmed HS Ver.:"};
+constexpr const char* kFirmwareColumn = "Allow<BR>Interruption";
+constexpr const char* kChannelTable = "[CH DATA]";
+
 // Dialog 603 (File > New): its size and OK, in dialog units.
 const QSize kNewTemplate(196, 62);
 const QRect kNewOk(142, 7, 47, 14);
@@ -57,6 +67,56 @@ protected:
         return ReadFile(path);
     }
 
+    // The print without what the radio reports of itself: each reported
+    // row's label and value, and the firmware's channel column (its heading
+    // and the cell under it in every channel row).
+    static std::string Settings(const std::string& html) {
+        std::vector<std::string> lines;
+        std::istringstream in(html);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        std::vector<bool> dropped(lines.size(), false);
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+            for (const char* label : kRadioReports)
+                if (lines[i].find(std::string("<td>") + label + "</td>") != std::string::npos)
+                    dropped[i] = dropped[i + 1] = true;
+        DropFirmwareColumn(lines, dropped);
+        std::string kept;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (!dropped[i])
+                kept += lines[i] + "\n";
+        return kept;
+    }
+
+    // The column's place among the channel table's cells, counted over the
+    // headings before it (a heading over n columns counts n), then its
+    // heading and that cell of every channel row.
+    static void DropFirmwareColumn(const std::vector<std::string>& lines, std::vector<bool>& dropped) {
+        std::size_t i = 0;
+        while (i < lines.size() && lines[i].find(kChannelTable) == std::string::npos)
+            ++i;
+        ++i; // past the table's title
+        while (i < lines.size() && lines[i].find("<th") == std::string::npos)
+            ++i;
+        int place = 0;
+        for (; i < lines.size() && lines[i].find(kFirmwareColumn) == std::string::npos; ++i)
+            if (lines[i].find("<th") != std::string::npos) {
+                const std::size_t span = lines[i].find("colspan=\"");
+                place += span == std::string::npos ? 1 : std::stoi(lines[i].substr(span + 9));
+            }
+        if (i == lines.size())
+            return;
+        dropped[i] = true;
+        for (int cell = -1; i < lines.size(); ++i) {
+            if (lines[i].rfind("<tr><td>", 0) == 0)
+                cell = 0;
+            else if (cell >= 0 && lines[i].rfind("<td>", 0) == 0)
+                ++cell;
+            if (cell == place)
+                dropped[i] = true;
+        }
+    }
+
     // The lines of the print that show an erased value, with their pattern.
     static std::vector<std::string> ErasedLines(const std::string& html) {
         std::vector<std::string> found;
@@ -87,7 +147,7 @@ TEST_F(FactoryDefaultsWalk, ANewRadioWrittenAndReadBackShowsTheSameValuesAndNoEr
 
     EXPECT_TRUE(ErasedLines(written).empty()) << ErasedLines(written).front();
     EXPECT_TRUE(ErasedLines(readBack).empty()) << ErasedLines(readBack).front();
-    EXPECT_EQ(readBack, written);
+    EXPECT_EQ(Settings(readBack), Settings(written));
 }
 
 } // namespace

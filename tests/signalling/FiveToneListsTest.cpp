@@ -353,7 +353,8 @@ TEST_F(FiveToneListsTest, DecodeShowsSixteenEntriesAndTheGroupAndKeepsTheOthers)
     }
     EXPECT_EQ(At(16, 0), "16");
     EXPECT_EQ(At(kGroup, 0), "Grp");
-    EXPECT_EQ(GetDirectField(kField_FiveToneDecTagIndex, Image()->bytes, 4), 0xFFFFu) << "showing stores none";
+    EXPECT_EQ(GetDirectField(kField_FiveToneDecTagIndex, Image()->bytes, 4), 0xFFFFu)
+        << "showing stores none";
     EXPECT_EQ(GetDirectField(kField_FiveToneDecTagIndex, Image()->bytes, 31), 0xFFFFu);
 }
 

@@ -292,9 +292,10 @@ TEST_F(Sdl1200CommonDlgTest, TheLedColourIsAlwaysWrittenAndZeroWhileTheLedIsOff)
         const char* shown;
         std::uint8_t stored;
     } cases[] = {
-        {0, 3, false, "", 0},                             // "-----": the colour goes with the LED
-        {2, 0, false, "", 0},                             // no colour: the LED is off too
-        {2, 3, true, "Yellow", 3}, {7, 9, true, "", 0}, // unknown mode and colour: nothing chosen
+        {0, 3, false, "", 0}, // "-----": the colour goes with the LED
+        {2, 0, false, "", 0}, // no colour: the LED is off too
+        {2, 3, true, "Yellow", 3},
+        {7, 9, true, "", 0}, // unknown mode and colour: nothing chosen
         {7, 6, true, "Cyan", 6},
         {255, 6, false, "", 6}, // an erased mode shows the LED off and keeps the colour
         {255, 9, false, "", 9},

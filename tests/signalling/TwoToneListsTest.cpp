@@ -96,7 +96,8 @@ TEST_F(TwoToneListsTest, EncodeCellsShowNamesFromDefaultSlotsAndTonesAsFrequenci
     const std::uint8_t name[] = {'H', 'Q'};
     SetCustomTagText(Image(), 1067, name, 2);
     OpenList<C2ToneSystemView2>();
-    EXPECT_EQ(GetTwoToneEncodeTagNumber(Image(), 1), 0xFFFFu) << "showing reads slot 1066 + n, stores nothing";
+    EXPECT_EQ(GetTwoToneEncodeTagNumber(Image(), 1), 0xFFFFu)
+        << "showing reads slot 1066 + n, stores nothing";
     EXPECT_EQ(At(2, 1), "HQ      ");
     const struct {
         int entry;

@@ -27,7 +27,9 @@ public:
             [handler](CDialog& d) { handler(static_cast<T&>(d)); });
     }
     // The next dialog, whatever its template and class.
-    void ExpectAny(Handler handler) { Add([](CDialog&) { return true; }, "any dialog", std::move(handler)); }
+    void ExpectAny(Handler handler) {
+        Add([](CDialog&) { return true; }, "any dialog", std::move(handler));
+    }
     void SetCloseTimeout(int ms) { m_closeTimeoutMs = ms; }
     // How many dialogs were handled.
     int Handled() const { return m_handled; }
