@@ -7,6 +7,12 @@ function(hs_warnings target)
   endif()
 endfunction()
 
+# Test code is compiled without optimisation: it only calls the libraries,
+# which keep -O2, and its long test bodies cost most of the optimiser's time.
+function(hs_test_code_flags target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O0>)
+endfunction()
+
 # The .cpp files of the calling folder; with RECURSE also those of its
 # sub-folders, for a library or suite split by subject into sub-folders. A
 # sub-folder with a CMakeLists.txt of its own builds a target of its own
@@ -56,15 +62,18 @@ function(hs_library name)
   hs_warnings(${name})
 endfunction()
 
-# hs_test(<folder> DEPS <targets...> [QT] [RECURSE] [LOCK <name>])
+# hs_test(<folder> DEPS <targets...> [QT] [RECURSE] [EACH_CASE] [LOCK <name>])
 # One GoogleTest program per tests/<folder>, every .cpp in it (RECURSE: and
 # in its sub-folders, whose tests reach the folder's own fixtures by name).
-# LOCK keeps its tests from running beside other tests that take the same
-# lock (tests that look at the machine's processes, for one); SERIAL runs
-# each of its tests with nothing else beside it; LABEL names its tests' group
-# for ctest -L.
+# CTest runs the program once with all its tests: starting a Qt program costs
+# more than most of its tests, so a process a test made the suite five times
+# slower. EACH_CASE (or HS_TEST_EACH_CASE=ON for every suite) registers each
+# test of the program with CTest instead, run in a process of its own.
+# LOCK keeps the program from running beside others that take the same lock
+# (tests that look at the machine's processes, for one); SERIAL runs it with
+# nothing else beside it; LABEL names its group for ctest -L.
 function(hs_test name)
-  cmake_parse_arguments(ARG "QT;RECURSE;SERIAL" "LOCK;LABEL" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;RECURSE;SERIAL;EACH_CASE" "LOCK;LABEL" "DEPS" ${ARGN})
   hs_sources(sources ${ARG_RECURSE})
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -75,6 +84,7 @@ function(hs_test name)
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
+  hs_test_code_flags(${name})
   hs_warnings(${name})
   set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(ARG_LOCK)
@@ -86,7 +96,13 @@ function(hs_test name)
   if(ARG_LABEL)
     list(APPEND properties LABELS ${ARG_LABEL})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  if(ARG_EACH_CASE OR HS_TEST_EACH_CASE)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  else()
+    # Brief output: a failing program shows its failures, not every pass.
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES ${properties})
+  endif()
 endfunction()
 
 # hs_bench(<name> DEPS <targets...>): one Google Benchmark program from the

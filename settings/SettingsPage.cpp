@@ -9,6 +9,7 @@ SettingsPage::SettingsPage(UINT templateId, SettingsScreen* container, RadioData
 BOOL SettingsPage::OnInitDialog() {
     CDialog::OnInitDialog();
     FormatEdits();
+    SetOwnTexts();
     InitDialogControls(this, 0, static_cast<int>(GetTemplateId()));
     FillCombos();
     return TRUE;

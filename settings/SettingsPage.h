@@ -13,13 +13,18 @@ public:
     SettingsPage(UINT templateId, SettingsScreen* container, RadioDataImage* image,
                  const SettingsScreenTables& tables);
 
-    // Edit formats, display language, combos.
+    // Edit formats, the page's own texts, display language, combos.
     BOOL OnInitDialog() override;
     // Values, restriction and blanks from the image.
     virtual void InitPage();
     // Posts IDCANCEL to the container.
     void OnCancel() override;
     void ShowRelatedItems(int rid) override;
+
+protected:
+    // Texts a page gives its controls in place of its template's, set before
+    // the display language translates every text of the page.
+    virtual void SetOwnTexts() {}
 
 private:
     SettingsScreen* m_container;

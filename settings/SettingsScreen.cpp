@@ -4,6 +4,7 @@
 #include "data/radio/RadioVariantRules.h"
 #include "platform/win/controls/CComboBox.h"
 #include "share/language/LanguageTable.h"
+#include "share/language/Translation.h"
 #include "ui/controls/ControlClearing.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/edits/HEditBase.h"
@@ -110,9 +111,12 @@ void SettingsScreen::FormatEdits() {
 }
 
 void SettingsScreen::FillCombos() {
-    for (const ComboEntry& row : m_tables.combos)
-        FillComboTranslated(row.options().data(), static_cast<CComboBox*>(GetDlgItem(row.controlId)),
-                            static_cast<int>(GetTemplateId()), 0, 0);
+    const int screen = static_cast<int>(GetTemplateId());
+    for (const ComboEntry& row : m_tables.combos) {
+        const OptionItem* rows = TranslateOptionTableForShow(
+            MakeRid(0, screen, row.controlId), row.options().data(), &m_printRows[row.controlId]);
+        FillComboFromTable(static_cast<CComboBox*>(GetDlgItem(row.controlId)), rows, 0);
+    }
 }
 
 void SettingsScreen::LoadControls() {
@@ -127,6 +131,9 @@ void SettingsScreen::LoadControls() {
 }
 
 const OptionItem* SettingsScreen::GetControlOptions(int controlId) {
+    const auto print = m_printRows.find(controlId);
+    if (print != m_printRows.end() && !print->second.empty())
+        return print->second.data();
     for (const ComboEntry& row : m_tables.combos)
         if (row.controlId == controlId)
             return row.options().data();

@@ -18,6 +18,7 @@
 #include "ui/print/PrintableScreen.h"
 #include "ui/restriction/CRestraction.h"
 
+#include <map>
 #include <memory>
 #include <span>
 #include <vector>
@@ -70,7 +71,9 @@ protected:
     // under a sub-screen; F1 and Help use it.
     virtual int HelpSubScreen() { return 0; }
     // The rows a combo's stored value is looked up in (its ComboEntry
-    // table); null for a control without one.
+    // table, or the screen's own translated copy of it while a print is
+    // built); null for a control without one. A combo that lists its rows
+    // again later (a linked combo) takes them from here.
     virtual const OptionItem* GetControlOptions(int controlId);
     // The index of the value's row in the control's options; -1 when none,
     // and a control whose options lack the value goes on the blank list.
@@ -96,4 +99,7 @@ private:
 
     std::vector<int> m_blanked;
     std::vector<std::unique_ptr<HEditBase>> m_edits;
+    // A print's translated rows of each combo, in the print's form; the
+    // shared tables stay as the screens show them.
+    std::map<int, OptionTable> m_printRows;
 };

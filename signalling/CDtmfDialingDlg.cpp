@@ -120,8 +120,8 @@ std::unique_ptr<CRestraction> CDtmfDialingDlg::MakeRestraction() {
 // The two linked combos list their own working rows of the translated tables.
 void CDtmfDialingDlg::FillCombos() {
     SettingsDialog::FillCombos();
-    m_pauseCode.SetTable(DtmfDialPauseCodeOptions().data());
-    m_pauseTime.SetTable(DtmfDialPauseTimeOptions().data());
+    m_pauseCode.SetTable(SettingsDialog::GetControlOptions(kPauseCode));
+    m_pauseTime.SetTable(SettingsDialog::GetControlOptions(kPauseTime));
 }
 
 const OptionItem* CDtmfDialingDlg::GetControlOptions(int controlId) {

@@ -808,7 +808,9 @@ void ToneListView::BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) {
             if (span.colSpan > 1)
                 attributes += FormatString("%scolspan=\"%d\"", attributes.empty() ? "" : " ", span.colSpan);
             HtmlTag th = HtmlTag::Borderless(&out, "th", attributes);
-            out += ToPrintText(grid->GetTextMatrix(row, column));
+            // The print window translated its header for the print, so the
+            // texts are HTML already ("Sys<BR>No.", "&nbsp;").
+            out += grid->GetTextMatrix(row, column);
         }
     }
 }

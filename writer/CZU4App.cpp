@@ -5,10 +5,12 @@
 #include "platform/sys/files/WinPath.h"
 #include "platform/sys/processes/NamedMutex.h"
 #include "platform/sys/processes/ProcessPriority.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "share/program/SystemHelpers.h"
 #include "share/text/TextHelpers.h"
 #include "writer/dialog/CZU4Dlg.h"
 #include "writer/dialog/PageSettings.h"
+#include "writer/dialog/WriterResults.h"
 #include "writer/files/WriterDataTypes.h"
 #include "writer/link/Logging.h"
 #include "writer/link/WriterHelpers.h"
@@ -114,6 +116,11 @@ BOOL CZU4App::InitInstance() {
         InitDataTypeTable(dialog->m_radioVariant == -1 ? 0 : dialog->m_radioVariant.load());
         dialog->DoModal();
         m_pMainWnd = nullptr;
+    } else {
+        // The program that asked for the unattended write learns why none
+        // ran; LAST_RESULT is the dialog's, and no dialog ran.
+        WriteProfileString("RETURN_CODE", "LAST_WRITE", "0");
+        WriteProfileString("RETURN_CODE", "LAST_MESSAGE", LoadString(kResultCannotOpen));
     }
     SaveSettings(*dialog);
 

@@ -88,13 +88,17 @@ bool HasSettingsDialog(UINT id) {
     return Makers().count(id) != 0;
 }
 
+std::unique_ptr<CDialog> MakeSettingsDialog(UINT id, RadioDataImage* copy, CWnd* parent) {
+    const auto maker = Makers().find(id);
+    return maker == Makers().end() ? nullptr : maker->second(copy, parent);
+}
+
 bool RunSettingsCommand(UINT id, CHestaraDoc& document, CWnd* parent) {
     const SettingsCommandRow* row = FindSettingsCommand(id);
-    const auto maker = Makers().find(id);
-    if (row == nullptr || maker == Makers().end())
+    if (row == nullptr || !HasSettingsDialog(id))
         return false;
     RadioImageHolder copy = document.MakeWorkingCopy();
-    std::unique_ptr<CDialog> dialog = maker->second(copy.Image(), parent);
+    std::unique_ptr<CDialog> dialog = MakeSettingsDialog(id, copy.Image(), parent);
     if (dialog == nullptr || dialog->DoModal() != IDOK)
         return false;
     document.CommitWorkingCopy(copy, row->commitsTags);

@@ -31,6 +31,8 @@ using SettingsDialogMaker = std::function<std::unique_ptr<CDialog>(RadioDataImag
 // Registers the screen of a command of the table (an empty maker removes it).
 void RegisterSettingsDialog(UINT id, SettingsDialogMaker maker);
 bool HasSettingsDialog(UINT id);
+// The command's screen on the copy, not yet shown; null when none is registered.
+std::unique_ptr<CDialog> MakeSettingsDialog(UINT id, RadioDataImage* copy, CWnd* parent);
 
 // Runs the command's screen on a copy of the document's working image;
 // returns true when the screen ended with OK and the copy was committed.

@@ -8,13 +8,13 @@
 #include "share/tables/RadioModelTables.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/help/ContextHelp.h"
+#include "ui/language/WindowTranslation.h"
 
 #include <filesystem>
 #include <system_error>
 
 namespace {
 
-constexpr unsigned kSaveChangesText = 102;
 constexpr unsigned kNoDefaultFileText = 33304;
 constexpr int kModelRows[] = {2002, 2102, 2003, 2103, 2004, 2104};
 
@@ -40,7 +40,7 @@ BOOL CFileNewDlg::OnInitDialog() {
     InitDialogControls(this, 0, IDD);
     const std::uint8_t* b = m_image->bytes;
     const int band = AtMost(b[kVariantBandTypeOffset], 4) * 256 + AtMost(b[kVariantFrequencyTypeOffset], 11);
-    FillComboFromTable(BandCombo(), NewBandTable().data(), band);
+    FillComboTranslated(NewBandTable().data(), BandCombo(), IDD, 0, band);
     for (const int id : kModelRows)
         GetDlgItem(id)->ShowWindow(SW_HIDE);
     return TRUE;
@@ -70,15 +70,8 @@ void CFileNewDlg::OnOK() {
         TellNoDefaultFile();
         return;
     }
-    if (m_document->IsModified()) {
-        const int answer =
-            MessageBox(LoadTranslatedString(kSaveChangesText), "", MB_YESNOCANCEL | MB_ICONEXCLAMATION);
-        if (answer == IDCANCEL)
-            return;
-        // A save that did not write the file must not cost the user his changes.
-        if (answer == IDYES && !m_document->SaveDocumentFile())
-            return;
-    }
+    if (!m_document->PromptSaveChanges())
+        return;
     const int result = m_document->OpenDataFile(path, 0);
     if (result == 1)
         EndDialog(IDOK);

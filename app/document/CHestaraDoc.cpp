@@ -16,6 +16,7 @@
 #include "data/radio/OverwriteFlags.h"
 #include "data/types/DataTypeSelection.h"
 #include "platform/sys/core/DebugOutput.h"
+#include "platform/sys/core/SystemErrorText.h"
 #include "platform/sys/files/WinPath.h"
 #include "platform/win/dialogs/CFileDialog.h"
 #include "platform/win/frames/FrameDefs.h"
@@ -25,6 +26,7 @@
 #include "share/program/SystemHelpers.h"
 #include "ui/controls/DialogHelpers.h"
 
+#include <cerrno>
 #include <cstring>
 
 std::string g_CommandLineFile;
@@ -34,10 +36,10 @@ HS_IMPLEMENT_DYNCREATE(CHestaraDoc, CDocument);
 namespace {
 
 constexpr unsigned kSaveChangesText = 102;
-constexpr unsigned kSaveChangesToText = 33061;
 constexpr unsigned kSaveChangesHelpId = 61699;
 constexpr unsigned kCannotOpenFileText = 33074;
 constexpr unsigned kCannotSaveFileText = 33850;
+constexpr unsigned kDefaultFileKeptText = 33853;
 constexpr const char* kNoTitle = "<none>";
 constexpr UINT kConvertPlainFixedDataCommand = 32942;
 constexpr UINT kConvertScrambledFixedDataCommand = 32943;
@@ -79,7 +81,8 @@ void CHestaraDoc::Serialize(ByteArchive&) {
 }
 
 void CHestaraDoc::SetTitle(const std::string& title) {
-    CDocument::SetTitle(title.empty() || title == kNoTitle ? std::string(kNoTitle) : GetPathName());
+    CDocument::SetTitle(title.empty() || title == kNoTitle ? std::string(kNoTitle)
+                                                           : PathAsText(GetPathName()));
 }
 
 void CHestaraDoc::SetPathName(const std::string& path, BOOL addToMRU) {
@@ -129,22 +132,7 @@ BOOL CHestaraDoc::OnOpenDocument(const std::string& path) {
 }
 
 BOOL CHestaraDoc::SaveModified() {
-    if (!IsModified())
-        return TRUE;
-    std::string name = PathFileName(GetPathName());
-    if (name.empty())
-        name = GetTitle();
-    if (name.empty())
-        name = "Untitled";
-    const std::string text = LoadTranslatedString(kSaveChangesToText) + " " + name + "?";
-    switch (MessageBoxWithCaptions(text, MB_YESNOCANCEL, kSaveChangesHelpId)) {
-    case IDCANCEL:
-        return FALSE;
-    case IDYES:
-        return SaveDocumentFile() ? TRUE : FALSE;
-    default:
-        return TRUE;
-    }
+    return PromptSaveChanges() ? TRUE : FALSE;
 }
 
 int CHestaraDoc::LoadDataFile(const std::string& path, int addToRecent) {
@@ -175,20 +163,30 @@ int CHestaraDoc::LoadDataFile(const std::string& path, int addToRecent) {
 bool CHestaraDoc::PromptSaveChanges() {
     if (!IsModified())
         return true;
-    switch (HSMessageBox(LoadTranslatedString(kSaveChangesText), "", MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
-    case IDCANCEL:
+    // One question, in the same words, wherever unsaved changes are about to
+    // be replaced: a file opened, a new document, a radio read, the close.
+    const int answer = MessageBoxWithCaptions(LoadTranslatedString(kSaveChangesText),
+                                              MB_YESNOCANCEL | MB_ICONEXCLAMATION, kSaveChangesHelpId);
+    if (answer == IDCANCEL)
         return false;
-    case IDYES:
-        return SaveDocumentFile();
-    default:
-        return true;
-    }
+    // Changes the user wanted kept are never dropped by a save that failed.
+    return answer != IDYES || SaveDocumentFile();
 }
 
 bool CHestaraDoc::WriteTo(const std::string& path) {
-    if (!IsDefaultDataFilePath(path) && WriteDocumentDataFile(path, m_images.Working()) == 1)
-        return true;
-    HSMessageBox(LoadTranslatedString(kCannotSaveFileText) + "\n" + path, "", MB_OK | MB_ICONEXCLAMATION);
+    std::string reason;
+    if (IsDefaultDataFilePath(path)) {
+        reason = LoadTranslatedString(kDefaultFileKeptText);
+    } else {
+        errno = 0;
+        if (WriteDocumentDataFile(path, m_images.Working()) == 1)
+            return true;
+        reason = SystemErrorText(errno);
+    }
+    std::string text = LoadTranslatedString(kCannotSaveFileText) + "\n" + PathAsText(path);
+    if (!reason.empty())
+        text += "\n" + reason;
+    HSMessageBox(text, "", MB_OK | MB_ICONEXCLAMATION);
     return false;
 }
 

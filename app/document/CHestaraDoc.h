@@ -38,8 +38,7 @@ public:
     // The framework's check that the file opens, then the loader; on success
     // the narrowband check, the panes refreshed and the overwrite flags cleared.
     BOOL OnOpenDocument(const std::string& path) override;
-    // Before the document is closed or replaced: "Save changes to <name>";
-    // Yes goes on only when the file was written.
+    // Before the document is closed or replaced: PromptSaveChanges.
     BOOL SaveModified() override;
 
     // Reads the file into a scratch image and, when the reader returns 1,
@@ -50,8 +49,9 @@ public:
     // result the document is untouched.
     int LoadDataFile(const std::string& path, int addToRecent);
     int OpenDataFile(const std::string& path, int addToRecent) { return LoadDataFile(path, addToRecent); }
-    // "Do you want to save changes ?" when modified; false for Cancel and
-    // for Yes when the save did not write the file.
+    // "Do you want to save changes ?" when modified, the one form of the
+    // question wherever unsaved changes would be replaced; false for Cancel
+    // and for Yes when the save did not write the file.
     bool PromptSaveChanges();
     // File > Save (Save As without a path); true when the file was written.
     bool SaveDocumentFile();

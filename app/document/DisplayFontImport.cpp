@@ -2,33 +2,17 @@
 
 #include "platform/sys/core/MessageBoxService.h"
 #include "platform/sys/files/AtomicFileWriter.h"
+#include "platform/sys/files/RegularFile.h"
 #include "platform/sys/files/WinPath.h"
 #include "platform/win/dialogs/CFileDialog.h"
 #include "share/language/Translation.h"
 #include "share/program/SystemHelpers.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace {
 
 constexpr unsigned kConvertErrorText = 32928;
 constexpr unsigned kFontTooLargeText = 33851;
 const char* const kFontFilter = "Font file(*.hz)|*.hz|Font file(*.zf)|*.zf|";
-
-// Reads at most limit + 1 bytes, so that a file above the limit is seen
-// without reading all of it.
-bool ReadLimited(const std::string& path, std::size_t limit, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    bytes.resize(limit + 1);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad())
-        return false;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return true;
-}
 
 void ShowFailure(unsigned textId) {
     HSMessageBox(LoadTranslatedString(textId), "", MB_OK | MB_ICONEXCLAMATION);
@@ -47,7 +31,8 @@ std::string DisplayFontTargetPath(const std::string& source) {
 
 FontImportResult ConvertDisplayFontFile(const std::string& source) {
     std::string bytes;
-    if (!ReadLimited(source, kDisplayFontMaxSize, bytes))
+    // One byte more than allowed shows a file above the limit without reading all of it.
+    if (!ReadRegularFilePrefix(source, kDisplayFontMaxSize + 1, bytes).Ok())
         return FontImportResult::ReadFailed;
     if (bytes.size() > kDisplayFontMaxSize)
         return FontImportResult::TooLarge;

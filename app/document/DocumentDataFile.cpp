@@ -62,7 +62,9 @@ bool AcceptDamagedDataFile(const RejectedIdList& rejected) {
         return true;
     std::string named;
     for (std::size_t i = 0; i < std::min(ids.size(), kIdsNamed); ++i)
-        named += (i == 0 ? "" : ", ") + FormatString("%04X", static_cast<unsigned>(ids[i]));
+        named += (i == 0 ? "" : ", ") + (ids[i] == kUnnamedBlockId
+                                             ? std::string("????")
+                                             : FormatString("%04X", static_cast<unsigned>(ids[i])));
     if (ids.size() > kIdsNamed)
         named += ", ...";
     const std::string text =

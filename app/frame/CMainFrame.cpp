@@ -60,7 +60,6 @@ constexpr int kHelpScreen = 101;
 constexpr int kChannelGrid = 1063;
 constexpr int kZoneGrid = 1013;
 constexpr int kSelectorRowHeight = 25;
-constexpr unsigned kSaveChangesText = 102;
 constexpr unsigned kCannotOpenFileText = 33074;
 constexpr const char* kMainScreen = "MainScreen";
 
@@ -472,15 +471,8 @@ void CMainFrame::OpenDocumentFile(const std::string& path) {
     CHestaraDoc* document = Document();
     if (document == nullptr)
         return;
-    if (document->IsModified()) {
-        const int answer =
-            MessageBox(LoadTranslatedString(kSaveChangesText), "", MB_YESNOCANCEL | MB_ICONEXCLAMATION);
-        if (answer == IDCANCEL)
-            return;
-        // Changes the user wanted kept are never dropped by a save that failed.
-        if (answer == IDYES && !document->SaveDocumentFile())
-            return;
-    }
+    if (!document->PromptSaveChanges())
+        return;
     const int result = document->OpenDataFile(path, 1);
     if (result == 0)
         MessageBox(LoadTranslatedString(kCannotOpenFileText), "", MB_OK);
@@ -767,9 +759,10 @@ void CMainFrame::OnFileCommand(UINT id) {
         const RadioImageHolder copy = document->MakeWorkingCopy();
         CFileLanguageDlg dialog(this);
         if (dialog.DoModal() == IDOK) {
+            // The panes are made anew; the image goes back as it was, and the
+            // document stays with its file and its unsaved changes.
             RefreshAfterLanguageChange();
             document->CommitWorkingCopy(copy, false);
-            document->DetachFromFile();
         }
     }
     if (CHestaraView* view = MainView())

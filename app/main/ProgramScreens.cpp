@@ -348,6 +348,7 @@ void RegisterFloatingScreenViews() {
 } // namespace
 
 void RegisterProgramScreens() {
+    CVSFlexGrid::RegisterControlClass();
     RegisterMainPanes();
     RegisterFloatingScreenPanes();
     BuildTwoToneTables();

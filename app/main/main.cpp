@@ -1,8 +1,7 @@
-// HS730: the program's entry.
+// HS730: the application object and the program's entry.
 #include "app/HestaraApp.h"
 #include "app/main/ProgramScreens.h"
 #include "platform/win/resources/ResourceLoader.h"
-#include "ui/grid/CVSFlexGrid.h"
 #include "ui/language/StringResourceLoader.h"
 
 HestaraApp theApp;
@@ -10,7 +9,6 @@ HestaraApp theApp;
 int main(int argc, char* argv[]) {
     ResourceLoader::LoadEmbedded("hs730");
     InstallStringResourceLoader();
-    CVSFlexGrid::RegisterControlClass();
     RegisterProgramScreens();
     return AfxWinMain(argc, argv);
 }

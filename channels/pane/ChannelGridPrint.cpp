@@ -21,6 +21,12 @@ constexpr int kPageRowsWithoutTag = 26;
 constexpr int kNeverPrinted[] = {5, 19, 33, 55, 56, 57, 58};
 constexpr int kFirstHpfColumn = 55;
 constexpr int kLastSplColumn = 58;
+// At the print's type size the whole grid is wider than a page unless its
+// headings break inside words, so a page prints it in two tables: CH No. and
+// the columns up to Sub Audio, then CH No. again and the columns from
+// Signaling on.
+constexpr int kBands = 2;
+constexpr int kSecondBandFirstColumn = 20;
 
 // The next data row a printed row starts from, shared by every page of a
 // document (a page's first call with data row 0 restarts it).
@@ -53,7 +59,17 @@ void ChannelGridPrint::GetHtml(std::string& out, RadioDataImage* image, bool* mo
     const long pageRows = grid->GetColHidden(kTagColumn) ? kPageRowsWithoutTag : kPageRows;
     const long firstRow = m_pane.printPart * pageRows;
     const long remaining = grid->GetRows() - kChannelGridFixedRows - firstRow;
-    m_pane.BuildGridHtml(out, grid, firstRow, std::min(remaining, pageRows), true);
+    // Each table of the page starts from the page's first channel.
+    const int pageStart = g_printRow;
+    const bool doneAtStart = m_done;
+    for (m_band = 0; m_band < kBands; ++m_band) {
+        if (m_band > 0) {
+            g_printRow = pageStart;
+            m_done = doneAtStart;
+            HtmlTag gap(&out, "p");
+        }
+        m_pane.BuildGridHtml(out, grid, firstRow, std::min(remaining, pageRows), true);
+    }
     if (remaining <= 0)
         m_done = true;
     ++m_pane.printPart;
@@ -73,7 +89,8 @@ void ChannelGridPrint::StartPrint(RadioDataImage* image) {
 }
 
 bool ChannelGridPrint::IsPrintedColumn(CVSFlexGrid* grid, int column) const {
-    return m_printedColumns[static_cast<std::size_t>(column)] && !grid->GetColHidden(column);
+    const bool inBand = column == 0 || (m_band == 0) == (column < kSecondBandFirstColumn);
+    return inBand && m_printedColumns[static_cast<std::size_t>(column)] && !grid->GetColHidden(column);
 }
 
 bool ChannelGridPrint::IsInUse(int channel) const {

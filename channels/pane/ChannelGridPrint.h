@@ -3,7 +3,8 @@
 // (25 a page, 26 while the TAG column is hidden), without the columns that
 // make no sense on paper (CH Info, ANI, TOT, HPF and SPL) and those the
 // radio variant hides, with the header captions' merged cells kept around
-// the columns left out. The pane prints from a window of its own under the
+// the columns left out. Each page holds the grid in two tables, one below
+// the other, each led by CH No. The pane prints from a window of its own under the
 // print host, so marking its check columns never touches the grid on screen.
 #include "channels/cells/ChannelColumnTable.h"
 
@@ -34,5 +35,6 @@ private:
 
     ChannelList& m_pane;
     bool m_done = false;
+    int m_band = 0; // the table of the page being written
     std::array<bool, kChannelGridColumns> m_printedColumns{};
 };

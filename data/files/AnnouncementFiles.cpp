@@ -1,9 +1,9 @@
 #include "data/files/AnnouncementFiles.h"
 
 #include "platform/sys/files/AtomicFileWriter.h"
+#include "platform/sys/files/RegularFile.h"
 
 #include <cstdio>
-#include <fstream>
 #include <string_view>
 
 namespace {
@@ -13,12 +13,8 @@ constexpr std::uint32_t kTableBytes = kAnnouncementTableEntries * 4;
 } // namespace
 
 bool ReadAnnouncementDat(const std::string& path, std::string& bytes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    bytes.assign(kAnnouncementDatBytes, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return file.gcount() == static_cast<std::streamsize>(kAnnouncementDatBytes);
+    return ReadRegularFilePrefix(path, kAnnouncementDatBytes, bytes).Ok() &&
+           bytes.size() == kAnnouncementDatBytes;
 }
 
 bool WriteAnnouncementCodeFile(const std::string& path, std::string_view codes) {

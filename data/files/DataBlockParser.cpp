@@ -1,5 +1,6 @@
 #include "data/files/DataBlockParser.h"
 
+#include "data/files/DataFileSeal.h"
 #include "data/types/DataTypeRegistry.h"
 #include "data/types/DataTypeSelection.h"
 #include "platform/sys/core/DebugOutput.h"
@@ -17,6 +18,7 @@ public:
         : m_image(image), m_rejected(rejected), m_check(check) {}
 
     std::optional<Block> OpenBlock(std::uint16_t id) override {
+        m_sum.reset();
         _address_t info{};
         if (GetDataTypeInfo(id, &info, 1) == 0) {
             DebugPrintf("管理していないデータID! ID:%04X\n", id);
@@ -34,23 +36,92 @@ public:
             return std::nullopt;
         }
         ++m_blocksTaken;
+        if (id < m_taken.size())
+            m_taken.set(id);
         return Block{bytes, info.size};
     }
 
     void CloseBlock(std::uint16_t id, std::uint32_t size, std::uint32_t given, bool) override {
-        if (given == size)
+        if (given != size) {
+            DebugPrintf("a928とfrom_defでサイズが違う! ID:%04X 待Size:%04X 転写Size:%04X\n", id, size, given);
+            m_rejected.push_back(id);
+        } else if (m_sum && DataFileSeal::BlockSum(GetDataAddr(id, m_image), size) != *m_sum) {
+            // Every byte came, but not the bytes written: a line doubled, moved or changed.
+            DebugPrintf("block sum differs! ID:%04X\n", id);
+            m_rejected.push_back(id);
+        }
+        m_sum.reset();
+    }
+
+    bool Comment(std::string_view line, bool inBlock) override {
+        if (const auto ids = DataFileSeal::ReadBlockList(line)) {
+            m_declared = ids;
+            return false;
+        }
+        const auto sum = DataFileSeal::ReadBlockSum(line);
+        if (sum && inBlock)
+            m_sum = sum;
+        return sum.has_value();
+    }
+
+    void StrayData(int before, int after, std::uint32_t count) override {
+        m_strays.push_back({before, after, count});
+    }
+
+    // What the walk could not see block by block: blocks the file says it
+    // holds that never opened, or else the blocks whose data lines stand
+    // where no header leads to them.
+    void NoteMissingBlocks() {
+        if (m_declared) {
+            for (std::size_t id = 0; id < m_declared->size(); ++id)
+                if ((*m_declared)[id] && !m_taken[id] && IsKnownEnabled(static_cast<std::uint16_t>(id)))
+                    m_rejected.push_back(static_cast<std::uint32_t>(id));
             return;
-        DebugPrintf("a928とfrom_defでサイズが違う! ID:%04X 待Size:%04X 転写Size:%04X\n", id, size, given);
-        m_rejected.push_back(id);
+        }
+        for (const Stray& stray : m_strays)
+            m_rejected.push_back(OwnerOf(stray));
     }
 
     int BlocksTaken() const { return m_blocksTaken; }
 
 private:
+    struct Stray {
+        int before;
+        int after;
+        std::uint32_t count;
+    };
+
+    static bool IsKnownEnabled(std::uint16_t id) {
+        _address_t info{};
+        return GetDataTypeInfo(id, &info, 1) != 0 && info.enabled != 0;
+    }
+
+    // Blocks are written in ascending order: the data between two headers
+    // belongs to a block whose id lies between theirs and that the file did
+    // not give, the one of the same size if there is one.
+    std::uint32_t OwnerOf(const Stray& stray) const {
+        std::optional<std::uint32_t> first;
+        for (int id = stray.before + 1; id < stray.after && id < 256; ++id) {
+            _address_t info{};
+            if (m_taken[static_cast<std::size_t>(id)] ||
+                GetDataTypeInfo(static_cast<std::uint16_t>(id), &info, 1) == 0 || info.enabled == 0)
+                continue;
+            if (info.size == stray.count)
+                return static_cast<std::uint32_t>(id);
+            if (!first)
+                first = static_cast<std::uint32_t>(id);
+        }
+        return first.value_or(kUnnamedBlockId);
+    }
+
     RadioDataImage* m_image;
     RejectedIdList& m_rejected;
     bool m_check;
     int m_blocksTaken = 0;
+    DataFileSeal::BlockSet m_taken;
+    std::optional<DataFileSeal::BlockSet> m_declared;
+    std::optional<std::uint32_t> m_sum;
+    std::vector<Stray> m_strays;
 };
 
 // The block of an enabled type that the last parse selected, else null.
@@ -83,6 +154,16 @@ bool PassesProductCheck(const RadioDataImage* image) {
 
 int ParseDataBlocks(RejectedIdList* rejected, const std::vector<std::string>& lines, RadioDataImage* image,
                     int check) {
+    return ParseDataBlocks(
+        rejected,
+        [&lines](DataBlockWalk& walk) {
+            for (const std::string& line : lines)
+                walk.Line(line);
+        },
+        image, check);
+}
+
+int ParseDataBlocks(RejectedIdList* rejected, const DataBlockFeed& feed, RadioDataImage* image, int check) {
     RejectedIdList privateList;
     RejectedIdList& list = rejected != nullptr ? *rejected : privateList;
     list.clear();
@@ -92,7 +173,10 @@ int ParseDataBlocks(RejectedIdList* rejected, const std::vector<std::string>& li
         ClearDataTypeSelection();
 
     RadioImageSink sink(image, list, check != 0);
-    WalkDataBlocks(lines, sink);
+    DataBlockWalk walk(sink);
+    feed(walk);
+    walk.End();
+    sink.NoteMissingBlocks();
     if (check == 0)
         return 1;
     if (!PassesProductCheck(image)) {

@@ -5,6 +5,7 @@
 #include "data/image/RadioDataImage.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ constexpr unsigned kProductTypeErrorString = 33203;
 // parse.
 int ParseDataBlocks(RejectedIdList* rejected, const std::vector<std::string>& lines, RadioDataImage* image,
                     int check);
+// The same over lines that feed hands to the walk one by one, so that a
+// reader need not keep them all as text first.
+using DataBlockFeed = std::function<void(DataBlockWalk& walk)>;
+int ParseDataBlocks(RejectedIdList* rejected, const DataBlockFeed& feed, RadioDataImage* image, int check);
 
 // Whether the image's firmware and product information pass the product
 // check; considers only the blocks of types 1 and 3 that are enabled and

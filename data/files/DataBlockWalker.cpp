@@ -68,36 +68,69 @@ void WalkDataBlocks(const std::vector<std::string>& lines, DataBlockSink& sink) 
 }
 
 void WalkDataBlocks(const std::vector<std::string>& lines, DataBlockSink& sink, DataBlockHeaderParser parse) {
-    bool open = false;
-    std::uint16_t id = 0;
-    DataBlockSink::Block block;
-    std::uint32_t given = 0;
-    auto close = [&](bool atEnd) {
-        if (open)
-            sink.CloseBlock(id, block.size, given, atEnd);
-        open = false;
-    };
-    for (const std::string& line : lines) {
-        if (IsCommentLine(line))
-            continue;
-        std::uint16_t headerId = 0;
-        if (parse(line, headerId)) {
-            close(false);
-            if (auto opened = sink.OpenBlock(headerId)) {
-                open = true;
-                id = headerId;
-                block = *opened;
-                given = 0;
-            }
-            continue;
-        }
-        if (!open)
-            continue;
-        ForEachDataItem(line, [&](std::uint8_t byte) {
-            if (given < block.size)
-                block.bytes[given] = byte;
-            ++given;
-        });
+    DataBlockWalk walk(sink, parse);
+    for (const std::string& line : lines)
+        walk.Line(line);
+    walk.End();
+}
+
+DataBlockWalk::DataBlockWalk(DataBlockSink& sink, DataBlockHeaderParser parse)
+    : m_sink(sink), m_parse(parse) {}
+
+void DataBlockWalk::Line(std::string_view line) {
+    if (IsCommentLine(line)) {
+        if (m_sink.Comment(line, m_place == Place::InBlock))
+            Close(false);
+        return;
     }
-    close(true);
+    std::uint16_t headerId = 0;
+    if (m_parse(line, headerId)) {
+        Close(false);
+        EndStray(headerId);
+        m_lastHeader = headerId;
+        m_place = Place::Skipping;
+        if (auto opened = m_sink.OpenBlock(headerId)) {
+            m_place = Place::InBlock;
+            m_id = headerId;
+            m_block = *opened;
+            m_given = 0;
+        }
+        return;
+    }
+    if (m_place == Place::InBlock)
+        ForEachDataItem(line, [this](std::uint8_t byte) { Store(byte); });
+    else if (m_place == Place::Outside)
+        ForEachDataItem(line, [this](std::uint8_t) { ++m_stray; });
+}
+
+void DataBlockWalk::DataLine(const std::uint8_t* bytes, std::size_t count) {
+    if (m_place == Place::InBlock) {
+        for (std::size_t i = 0; i < count; ++i)
+            Store(bytes[i]);
+    } else if (m_place == Place::Outside) {
+        m_stray += static_cast<std::uint32_t>(count);
+    }
+}
+
+void DataBlockWalk::End() {
+    Close(true);
+    EndStray(256);
+}
+
+void DataBlockWalk::Close(bool atEnd) {
+    if (m_place == Place::InBlock)
+        m_sink.CloseBlock(m_id, m_block.size, m_given, atEnd);
+    m_place = Place::Outside;
+}
+
+void DataBlockWalk::EndStray(int nextHeader) {
+    if (m_stray != 0)
+        m_sink.StrayData(m_lastHeader, nextHeader, m_stray);
+    m_stray = 0;
+}
+
+void DataBlockWalk::Store(std::uint8_t byte) {
+    if (m_given < m_block.size)
+        m_block.bytes[m_given] = byte;
+    ++m_given;
 }

@@ -10,9 +10,12 @@
 #include <string_view>
 #include <vector>
 
-// Ids whose blocks were not taken whole: unknown ids, ids without a block
-// and blocks of the wrong length. An id may appear more than once.
+// Ids whose blocks were not taken whole: unknown ids, ids without a block,
+// blocks of the wrong length, and what a data file's seal shows missing or
+// changed (DataBlockParser). An id may appear more than once; a block that
+// is missing without a trace of its id is listed as kUnnamedBlockId.
 using RejectedIdList = std::vector<std::uint32_t>;
+constexpr std::uint32_t kUnnamedBlockId = 0xFFFFFFFF;
 
 class DataBlockSink {
 public:
@@ -25,8 +28,17 @@ public:
     // Where the block of a header goes; nothing makes its data lines skipped.
     virtual std::optional<Block> OpenBlock(std::uint16_t id) = 0;
     // A block ends with the count of bytes its lines gave (stored or not),
-    // at the next header or, with atEnd, at the end of the lines.
+    // at the next header, at a comment that ends it or, with atEnd, at the
+    // end of the lines.
     virtual void CloseBlock(std::uint16_t id, std::uint32_t size, std::uint32_t given, bool atEnd) = 0;
+    // A comment line, inside a block or not; true when it ends the block it
+    // stands in (what follows up to the next header is then in no block).
+    virtual bool Comment(std::string_view /*line*/, bool /*inBlock*/) { return false; }
+    // Bytes of data lines that stand in no block: before the first header or
+    // after a comment that ended a block (a header that opened nothing skips
+    // its lines on purpose). before: the id of the last header (-1 for none);
+    // after: the id of the next header (256 at the end of the lines).
+    virtual void StrayData(int /*before*/, int /*after*/, std::uint32_t /*count*/) {}
 };
 
 // Whether the line is a header, and its id: split at ":", the second part
@@ -44,6 +56,38 @@ bool IsCommentLine(std::string_view line);
 
 // Reads whether a line is a header, and its id.
 using DataBlockHeaderParser = bool (*)(std::string_view line, std::uint16_t& id);
+
+// The walk over the lines of one text, handed one line at a time.
+class DataBlockWalk {
+public:
+    explicit DataBlockWalk(DataBlockSink& sink, DataBlockHeaderParser parse = ParseDataBlockHeader);
+
+    void Line(std::string_view line);
+    // A data line given as its bytes, as a reader that unscrambles them has
+    // them: the same as the line of their "0x%02X," items, without the text.
+    void DataLine(const std::uint8_t* bytes, std::size_t count);
+    // The end of the lines: closes the block in progress.
+    void End();
+
+private:
+    // Outside: after the start or a comment that ended a block, where data
+    // is stray; Skipping: after a header that opened nothing, whose lines
+    // are passed over on purpose.
+    enum class Place { Outside, InBlock, Skipping };
+
+    void Close(bool atEnd);
+    void EndStray(int nextHeader);
+    void Store(std::uint8_t byte);
+
+    DataBlockSink& m_sink;
+    DataBlockHeaderParser m_parse;
+    Place m_place = Place::Outside;
+    std::uint16_t m_id = 0;
+    DataBlockSink::Block m_block;
+    std::uint32_t m_given = 0;
+    int m_lastHeader = -1;
+    std::uint32_t m_stray = 0;
+};
 
 void WalkDataBlocks(const std::vector<std::string>& lines, DataBlockSink& sink);
 // The same with another program's rule for header lines.

@@ -2,27 +2,12 @@
 
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/files/AtomicFileWriter.h"
+#include "platform/sys/files/RegularFile.h"
 #include "platform/sys/files/WinPath.h"
 #include "share/program/SystemHelpers.h"
 
-#include <filesystem>
-#include <fstream>
-
 bool ReadFileText(const std::string& path, std::string& text) {
-    const std::string native = ToNativePath(path);
-    std::error_code ec;
-    if (std::filesystem::is_directory(native, ec))
-        return false;
-    std::ifstream in(native, std::ios::binary | std::ios::ate);
-    if (!in)
-        return false;
-    const std::streamoff size = in.tellg();
-    if (size < 0)
-        return false;
-    text.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(text.data(), size);
-    return in.gcount() == size;
+    return ReadRegularFile(ToNativePath(path), text).Ok();
 }
 
 std::vector<std::string> SplitTextLines(std::string_view text) {

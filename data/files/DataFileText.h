@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-// The file's bytes; false when it does not exist or cannot be read.
+// The file's bytes; false when it does not exist, cannot be read or is no
+// regular file (a folder or a FIFO in its place).
 bool ReadFileText(const std::string& path, std::string& text);
 
 // The lines of a text: each ends at LF, and a CR right before the LF goes

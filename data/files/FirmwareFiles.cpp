@@ -3,6 +3,7 @@
 #include "data/radio/FirmwareVersions.h"
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/core/TextUtil.h"
+#include "platform/sys/files/RegularFile.h"
 #include "platform/sys/files/WinPath.h"
 #include "share/program/SystemHelpers.h"
 
@@ -13,8 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -25,6 +26,8 @@ constexpr std::array<const char*, 2> kContainerPrefixes{"KPR-480_", "KB482_"};
 constexpr std::array<const char*, 2> kBootPrefixes{"KPR-480_BOOT_", "KB482_BOOT_"};
 constexpr std::size_t kCpuVersionOffset = 119072;
 constexpr std::size_t kDspVersionOffset = 119088;
+// The versions stand on a container's second line, near its start.
+constexpr std::size_t kVersionLineReach = 64 * 1024;
 
 int Hundredths(double version) {
     return static_cast<int>(std::floor(version * 100 + 0.5));
@@ -97,9 +100,12 @@ struct LineVersions {
 // dots (blanks, commas, hyphens and underscores counting as dots) is the
 // CPU version, what follows from the next digit on the DSP version.
 LineVersions ReadLineVersions(const std::string& path, const std::string& name) {
-    std::ifstream in(ToNativePath(path));
+    std::string head;
+    if (!ReadRegularFilePrefix(ToNativePath(path), kVersionLineReach, head).Ok())
+        return {};
+    std::istringstream in(head);
     std::string line;
-    if (!in || !std::getline(in, line) || !std::getline(in, line))
+    if (!std::getline(in, line) || !std::getline(in, line))
         return {};
     if (!line.empty() && line.back() == '\r')
         line.pop_back();

@@ -21,10 +21,13 @@ constexpr auto kHexValue = [] {
 constexpr std::size_t kHeaderMinimum = 8;   // a header line needs more than 7 characters
 constexpr std::size_t kDataMinimum = 9;     // a data line more than 8 after its ":"
 constexpr std::size_t kPositionFromEnd = 6; // position digits, then four sum digits
+constexpr std::size_t kSumDigits = 4;
+constexpr std::size_t kFrameBytes = 4; // the key, the position and the two bytes of the sum
 
-void AppendHexByte(std::string& out, unsigned value) {
-    out += kHexDigits[(value >> 4) & 0xF];
-    out += kHexDigits[value & 0xF];
+char* PutHexByte(char* at, unsigned value) {
+    at[0] = kHexDigits[(value >> 4) & 0xF];
+    at[1] = kHexDigits[value & 0xF];
+    return at + 2;
 }
 
 constexpr std::size_t kDataItemSize = 5; // "0x%02X,"
@@ -36,11 +39,6 @@ char* WriteDataItem(char* at, std::uint8_t value) {
     at[3] = kHexDigits[value & 0xF];
     at[4] = ',';
     return at + kDataItemSize;
-}
-
-// The two hexadecimal digits at the index, or -1.
-int HexPair(std::string_view text, std::size_t at) {
-    return ParseHexDigits(2, text.substr(at));
 }
 
 } // namespace
@@ -62,26 +60,37 @@ void LineScrambler::Scramble(std::string& out, const std::uint8_t* bytes, std::s
     const auto key = static_cast<std::uint8_t>(std::uniform_int_distribution<unsigned>(1, 255)(m_random));
     const std::size_t position = m_random() % count;
     const std::uint8_t offset = KeyOffset(key);
+    // Written in place: a file holds tens of thousands of these lines.
+    const std::size_t start = out.size();
+    out.resize(start + 2 * (count + kFrameBytes));
+    char* at = out.data() + start;
     unsigned sum = 0;
-    out.reserve(out.size() + 2 * count + 8);
     for (std::size_t i = 0; i < count; ++i) {
         if (i == position)
-            AppendHexByte(out, key);
-        AppendHexByte(out, static_cast<std::uint8_t>(bytes[i] + offset));
+            at = PutHexByte(at, key);
+        at = PutHexByte(at, static_cast<std::uint8_t>(bytes[i] + offset));
         sum += bytes[i];
     }
-    AppendHexByte(out, static_cast<unsigned>(position));
-    AppendHexByte(out, (sum >> 8) & 0xFF);
-    AppendHexByte(out, sum & 0xFF);
+    at = PutHexByte(at, static_cast<unsigned>(position));
+    at = PutHexByte(at, (sum >> 8) & 0xFF);
+    PutHexByte(at, sum & 0xFF);
 }
 
 void LineScrambler::ScrambleTextLine(std::string& out, std::string_view plain) {
     out.clear();
-    Scramble(out, reinterpret_cast<const std::uint8_t*>(plain.data()), plain.size());
+    AppendTextLine(out, plain);
 }
 
 void LineScrambler::ScrambleDataLine(std::string& out, const std::uint8_t* bytes, int count) {
     out.clear();
+    AppendDataLine(out, bytes, count);
+}
+
+void LineScrambler::AppendTextLine(std::string& out, std::string_view plain) {
+    Scramble(out, reinterpret_cast<const std::uint8_t*>(plain.data()), plain.size());
+}
+
+void LineScrambler::AppendDataLine(std::string& out, const std::uint8_t* bytes, int count) {
     out += ':';
     Scramble(out, bytes, count > 0 ? static_cast<std::size_t>(count) : 0);
 }
@@ -98,43 +107,63 @@ int ParseHexDigits(int count, std::string_view text) {
     return value;
 }
 
+int HexPairAt(std::string_view text, std::size_t at) {
+    if (at + 2 > text.size())
+        return -1;
+    const int high = kHexValue[static_cast<unsigned char>(text[at])];
+    const int low = kHexValue[static_cast<unsigned char>(text[at + 1])];
+    return high < 0 || low < 0 ? -1 : high * 16 + low;
+}
+
+int ScrambledByteCount(std::size_t digits) {
+    return static_cast<int>(digits / 2) - static_cast<int>(kFrameBytes);
+}
+
+std::optional<ScrambledLineFrame> ReadScrambledLineFrame(std::string_view digits) {
+    if (digits.size() < kPositionFromEnd)
+        return std::nullopt;
+    const int count = ScrambledByteCount(digits.size());
+    const int position = HexPairAt(digits, digits.size() - kPositionFromEnd);
+    const int sum = ParseHexDigits(static_cast<int>(kSumDigits), digits.substr(digits.size() - kSumDigits));
+    if (position < 0 || sum < 0 || position >= count)
+        return std::nullopt;
+    return ScrambledLineFrame{static_cast<std::size_t>(count), static_cast<std::size_t>(position),
+                              static_cast<unsigned>(sum)};
+}
+
+bool UnscrambleDataLine(std::string_view line, std::vector<std::uint8_t>& bytes) {
+    bytes.clear();
+    if (line.empty() || line[0] != ':')
+        return false;
+    line.remove_prefix(1);
+    if (line.size() < kDataMinimum)
+        return false;
+    const ScrambledLineCheck check =
+        UnscrambleBytes(line, [&bytes](std::uint8_t value) { bytes.push_back(value); });
+    if (check == ScrambledLineCheck::Intact || check == ScrambledLineCheck::Unplaced)
+        return true;
+    bytes.clear();
+    return false;
+}
+
 bool UnscrambleLine(std::string_view line, std::string& out) {
     out.clear();
-    const bool dataLine = !line.empty() && line[0] == ':';
-    if (dataLine)
-        line.remove_prefix(1);
-    if (line.size() < (dataLine ? kDataMinimum : kHeaderMinimum))
-        return false;
-
-    const std::size_t length = line.size();
-    const int position = ParseHexDigits(2, line.substr(length - kPositionFromEnd));
-    const int sum = ParseHexDigits(4, line.substr(length - 4));
-    const int count = static_cast<int>(length / 2) - 4;
-    if (position < 0 || sum < 0 || position >= count)
-        return true;
-
-    // Byte i stands at 2i, after the key's two digits from byte p on.
-    const auto p = static_cast<std::size_t>(position);
-    const int key = HexPair(line, 2 * p);
-    if (key <= 0)
-        return false;
-    const std::uint8_t offset = LineScrambler::KeyOffset(static_cast<std::uint8_t>(key));
-    out.resize(static_cast<std::size_t>(count) * (dataLine ? kDataItemSize : 1));
-    char* write = out.data();
-    unsigned total = 0;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        const int scrambled = HexPair(line, 2 * i + (i >= p ? 2 : 0));
-        if (scrambled < 0) {
-            out.clear();
+    if (!line.empty() && line[0] == ':') {
+        std::vector<std::uint8_t> bytes;
+        if (!UnscrambleDataLine(line, bytes))
             return false;
-        }
-        const auto value = static_cast<std::uint8_t>(scrambled - offset);
-        total += value;
-        write = dataLine ? WriteDataItem(write, value) : (*write = static_cast<char>(value), write + 1);
+        out.resize(bytes.size() * kDataItemSize);
+        char* at = out.data();
+        for (std::uint8_t value : bytes)
+            at = WriteDataItem(at, value);
+        return true;
     }
-    if ((total & 0xFFFF) != static_cast<unsigned>(sum)) {
-        out.clear();
+    if (line.size() < kHeaderMinimum)
         return false;
-    }
-    return true;
+    const ScrambledLineCheck check =
+        UnscrambleBytes(line, [&out](std::uint8_t value) { out += static_cast<char>(value); });
+    if (check == ScrambledLineCheck::Intact || check == ScrambledLineCheck::Unplaced)
+        return true;
+    out.clear();
+    return false;
 }

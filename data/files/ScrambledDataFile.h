@@ -9,14 +9,15 @@
 
 // 0 when the file does not exist or cannot be read (the image is then
 // untouched); else the result of ParseDataBlocks with the check set, run on
-// the lines that unscramble. Damaged lines are dropped one by one.
+// the lines that unscramble and the comment lines (a sealed file's list of
+// blocks and their sums). Damaged lines are dropped one by one.
 int ReadScrambledDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected = nullptr);
 // The line loop of ReadScrambledDataFile over the file's text.
 int ReadScrambledDataLines(std::string_view text, RadioDataImage* image, RejectedIdList* rejected);
 
 // 1 after writing the file whole; 0 when it cannot be written, the old file
 // then staying as it was. Writes the selected types, or with force every
-// enabled type.
+// enabled type, sealed (DataFileSeal) so that a reader sees what is missing.
 int WriteScrambledDataFile(const std::string& path, const RadioDataImage* image, int force);
 void WriteScrambledDataBlocks(std::string& out, const RadioDataImage* image, int force);
 // The same with the caller's scrambler (a fixed seed gives the same bytes every time).
@@ -27,3 +28,6 @@ void WriteScrambledDataBlocks(std::string& out, const RadioDataImage* image, int
 // line, then an empty line; every line ends in CR LF.
 void AppendScrambledBlock(std::string& out, LineScrambler& scrambler, const char* key, std::uint16_t id,
                           const std::uint8_t* bytes, std::uint32_t size);
+// The same without the empty line.
+void AppendScrambledBlockLines(std::string& out, LineScrambler& scrambler, const char* key, std::uint16_t id,
+                               const std::uint8_t* bytes, std::uint32_t size);

@@ -13,7 +13,8 @@
 
 class DataTypeList {
 public:
-    DataTypeList() = default;
+    // Empty until built: every lookup finds nothing.
+    DataTypeList() { m_byId.fill(kNoRow); }
     explicit DataTypeList(std::span<const DataTypeRow> table) { Build(table); }
 
     // Empties the list, then appends a copy of every row with a size up to
@@ -42,5 +43,5 @@ private:
     std::vector<DataTypeRow> m_rows;
     // Row of each id below 256, the range every table uses, so that block
     // lookups by the screens stay cheap.
-    std::array<std::int16_t, 256> m_byId{};
+    std::array<std::int16_t, 256> m_byId;
 };

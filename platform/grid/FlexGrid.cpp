@@ -425,8 +425,9 @@ GridRange FlexGrid::MergedRange(int row, int col) const {
             --run.second;
         return run;
     };
+    const std::pair<int, int> ownRun = shown({first, last});
     auto sameRun = [&](int other) {
-        return SameMergeText(row, col, other, col) && shown(HorizontalRun(other, col)) == shown({first, last});
+        return SameMergeText(row, col, other, col) && shown(HorizontalRun(other, col)) == ownRun;
     };
     while (range.row1 > 0 && sameRun(range.row1 - 1))
         --range.row1;

@@ -28,7 +28,16 @@ bool IsModifierKey(int key) {
 FlexGridEditor::FlexGridEditor(FlexGrid& grid) : m_grid(grid) {}
 
 FlexGridEditor::~FlexGridEditor() {
-    delete m_widget.data();
+    // The widget's destruction takes its focus away; by then nothing of the
+    // widget may be read any more, so its events must not reach the filter.
+    QWidget* widget = m_widget;
+    if (widget == nullptr)
+        return;
+    widget->removeEventFilter(this);
+    m_widget = nullptr;
+    m_line = nullptr;
+    m_list = nullptr;
+    delete widget;
 }
 
 bool FlexGridEditor::Start(const QString& typed) {

@@ -19,6 +19,7 @@ constexpr std::string_view kStyleOpen = "<style";
 constexpr std::string_view kStyleClose = "</style>";
 constexpr std::string_view kCommentOpen = "<!--";
 constexpr std::string_view kCommentClose = "-->";
+constexpr std::string_view kAutoMargins[] = {"margin-left:auto;", "margin-right:auto;"};
 
 // One block: its content lies between the opening tag and its own closing
 // tag (blocks inside it are counted), end is past that closing tag.
@@ -67,10 +68,10 @@ void EraseAll(std::string& text, std::string_view what) {
 } // namespace
 
 std::string ToQtRichText(const std::string& html) {
-    return LayColumnPairsSideBySide(UnwrapStyleComments(html));
+    return LayColumnPairsSideBySide(StyleSheetsForQt(html));
 }
 
-std::string UnwrapStyleComments(const std::string& html) {
+std::string StyleSheetsForQt(const std::string& html) {
     std::string out;
     out.reserve(html.size());
     std::size_t at = 0;
@@ -82,6 +83,8 @@ std::string UnwrapStyleComments(const std::string& html) {
         std::string sheet = html.substr(style, end - style);
         EraseAll(sheet, kCommentOpen);
         EraseAll(sheet, kCommentClose);
+        for (std::string_view margin : kAutoMargins)
+            EraseAll(sheet, margin);
         out.append(html, at, style - at).append(sheet);
         at = end;
     }

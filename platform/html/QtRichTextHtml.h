@@ -3,6 +3,9 @@
 // preview only (an export writes the document as it is):
 // - Qt reads no style sheet that sits inside an HTML comment, as the
 //   document's does for old browsers: the comment markers go;
+// - Qt takes the container's "auto" side margins for margins of some 37
+//   pixels a side, which moves every table on the page in and over its
+//   right edge; for a block of the full width they are 0 anyway, so they go;
 // - Qt knows no CSS floats, with which the document lays its screens out in
 //   a left ("first") and a right ("second") column: each "first" block and
 //   the "second" block right after it become the two cells of one table
@@ -13,5 +16,5 @@
 
 std::string ToQtRichText(const std::string& html);
 
-std::string UnwrapStyleComments(const std::string& html);
+std::string StyleSheetsForQt(const std::string& html);
 std::string LayColumnPairsSideBySide(const std::string& html);

@@ -3,6 +3,7 @@
 #include "data/channels/ChannelRecord.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/types/DataTypeRegistry.h"
+#include "data/types/DataTypeSelection.h"
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/core/MessageBoxTypes.h"
 #include "platform/sys/devices/Clock.h"
@@ -133,6 +134,18 @@ const HSCommunicationEvent::JobEntry* HSCommunicationEvent::FindJob(int job) {
 }
 
 bool HSCommunicationEvent::RunTransferJob(int job, void* argument) {
+    // A job's reads set the selected flags (a read plan selects what it
+    // reads, a refused type is deselected) and they decide what the next
+    // save writes; a job that failed leaves the document as it was, flags
+    // included, since its caller takes nothing of it.
+    const DataTypeSelection before;
+    const bool succeeded = RunJobBehindDialog(job, argument);
+    if (!succeeded)
+        before.Restore();
+    return succeeded;
+}
+
+bool HSCommunicationEvent::RunJobBehindDialog(int job, void* argument) {
     m_resultCode = 0;
     std::unique_ptr<TransferObserver> dialog = DialogFactory() ? DialogFactory()() : nullptr;
     if (!dialog) {

@@ -65,6 +65,7 @@ public:
 
     // Runs one job to its end behind the progress dialog; true when the job
     // succeeded. False too when no dialog could be made or no worker started.
+    // After a failure the registry's selected flags are as they were before.
     bool RunTransferJob(int job, void* argument);
 
     // The document's radio password: whether it is enabled, and its digits.
@@ -171,6 +172,8 @@ private:
     struct TransferThreadParam;
     static const JobEntry* FindJob(int job);
     static void TransferThreadProc(TransferThreadParam* param);
+    // The job on its worker thread while the progress dialog runs modal.
+    bool RunJobBehindDialog(int job, void* argument);
 
     using ChunkMove = std::function<bool(const _updonload_info_t& entry, std::uint16_t offset,
                                          std::uint16_t length, std::uint8_t* buffer)>;

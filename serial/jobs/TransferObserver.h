@@ -48,6 +48,9 @@ public:
     virtual void ShowStatusTextMessage(int resultCode) = 0;
     // Progress reported but not yet shown on the bar.
     virtual int PendingProgress() = 0;
+    // A message for the user shown after the result, when the job closes:
+    // what happened after the transfer itself (a firmware update that failed).
+    virtual void AddNoteAfterResult(const std::string& text) = 0;
     // Ends the job: the result is shown and the dialog closes.
     virtual void Close() = 0;
     // The window an outside program the job starts is run for; none without

@@ -21,6 +21,7 @@
 #include "serial/plans/TransferStatusTable.h"
 #include "serial/protocol/RadioIdentityChecks.h"
 #include "share/language/MessageBoxWithCaptions.h"
+#include "share/language/TranslatedFormat.h"
 #include "share/language/Translation.h"
 #include "share/program/ExternalPrograms.h"
 
@@ -28,6 +29,9 @@ namespace {
 
 constexpr int kCaptionDownload = 4;
 constexpr unsigned kFirmwareOlderQuestion = 123;
+constexpr unsigned kFirmwareNotUpdatedText = 33854;
+constexpr unsigned kWriterNotStartedText = 33855;
+constexpr unsigned kWriterGaveNoReasonText = 33856;
 constexpr std::uint16_t kArmFirmwareId = 1;
 constexpr std::uint32_t kWideBandwidthMax = 1;
 constexpr std::uint32_t kNarrowBandwidth = 2;
@@ -38,6 +42,17 @@ bool IsWideInNarrowbandRange(const RadioDataImage* image, int channel) {
     const auto row = static_cast<std::uint32_t>(channel);
     return GetDirectField(kField_ChannelWn, image->bytes, row) <= kWideBandwidthMax &&
            IsInNarrowbandRange(GetChannelTxFrequency(image, channel));
+}
+
+// The firmware was not updated, and why: the writer's own text, or that it
+// could not be started or gave none.
+std::string FirmwareNotUpdatedText(const FirmwareUpdateOutcome& update) {
+    std::string reason = update.reason;
+    if (!update.started)
+        reason = LoadTranslatedString(kWriterNotStartedText);
+    else if (reason.empty())
+        reason = LoadTranslatedString(kWriterGaveNoReasonText);
+    return FormatTranslatedString(kFirmwareNotUpdatedText, reason.c_str());
 }
 
 } // namespace
@@ -176,7 +191,9 @@ void HSCommunicationEvent::OfferFirmwareUpdate(RadioDataImage* outgoing) {
     m_command->PurgeComm(PURGE_TXABORT | PURGE_TXCLEAR);
     m_command->PortClose();
     // The writer needs the port to itself; the progress stays open meanwhile.
-    RunFirmwareUpdate(m_dialog->OwnerWindow(), bootFile, container, 0);
+    const FirmwareUpdateOutcome update = RunFirmwareUpdate(m_dialog->OwnerWindow(), bootFile, container, 0);
+    if (!update.written)
+        m_dialog->AddNoteAfterResult(FirmwareNotUpdatedText(update));
     m_command->OpenAndConfigure();
     if (cmd_PowerOn(kPowerOnReconnect, HSComCommand::kCloneMode) &&
         ReadIdListIntoImage(outgoing, kFirmwareIds))

@@ -2,9 +2,9 @@
 
 #include "platform/win/controls/CEdit.h"
 #include "platform/win/dialogs/CDataExchange.h"
-#include "serial/ui/DialogControlsInitializer.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
+#include "ui/controls/DialogHelpers.h"
 
 #include <QWidget>
 
@@ -59,7 +59,7 @@ BOOL CPassInput2Dlg::OnInitDialog() {
     TranslateOptionTable(MakeRid(0, IDD, kTextControl), texts.data());
     SetWindowText(GetOptionLabel(titles.data(), m_nKind));
     SetDlgItemText(kPromptText, GetOptionLabel(texts.data(), m_nKind));
-    ApplyDialogControlsInitializer(this, m_nKind, IDD);
+    InitDialogControls(this, m_nKind, IDD);
 
     auto* edit = static_cast<CEdit*>(GetDlgItem(kPasswordEdit));
     edit->LimitText(MaximumLength(m_nKind));

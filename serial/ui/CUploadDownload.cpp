@@ -6,10 +6,10 @@
 #include "serial/plans/TransferStatusTable.h"
 #include "serial/protocol/HSComCommand.h"
 #include "serial/ui/CPassInput2Dlg.h"
-#include "serial/ui/DialogControlsInitializer.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "share/tables/StaticTables.h"
+#include "ui/controls/DialogHelpers.h"
 
 namespace {
 constexpr UINT kTimerMs = 50;
@@ -31,6 +31,7 @@ CUploadDownload::CUploadDownload() : CDialog(IDD) {
     ON_MESSAGE(WM_TRANSFER_SUCCEEDED, &CUploadDownload::OnSucceeded);
     ON_MESSAGE(WM_TRANSFER_FAILED, &CUploadDownload::OnFailed);
     ON_MESSAGE(WM_TRANSFER_STATUS_MESSAGE, &CUploadDownload::OnStatusMessage);
+    ON_MESSAGE(WM_TRANSFER_NOTE, &CUploadDownload::OnNote);
     ON_MESSAGE(WM_PAINT, &CUploadDownload::OnPaint);
     ON_WM_TIMER(&CUploadDownload::OnTimer);
     ON_WM_CLOSE(&CUploadDownload::OnClose);
@@ -53,7 +54,7 @@ void CUploadDownload::RunModal() {
 
 BOOL CUploadDownload::OnInitDialog() {
     CDialog::OnInitDialog();
-    ApplyDialogControlsInitializer(this, 0, IDD);
+    InitDialogControls(this, 0, IDD);
     OptionTable& captions = TransferCaptionTable();
     SaveOptionBaseTexts(captions.data());
     TranslateOptionTable(MakeRid(0, IDD, kCaptionControl), captions.data());
@@ -130,6 +131,10 @@ void CUploadDownload::TransferFailed() {
 void CUploadDownload::ShowStatusTextMessage(int resultCode) {
     Send(WM_TRANSFER_STATUS_MESSAGE, static_cast<WPARAM>(resultCode));
 }
+void CUploadDownload::AddNoteAfterResult(const std::string& text) {
+    Send(WM_TRANSFER_NOTE, 0, reinterpret_cast<LPARAM>(&text));
+}
+
 void CUploadDownload::Close() {
     m_closing = true;
     Send(WM_CLOSE);
@@ -223,6 +228,11 @@ LRESULT CUploadDownload::OnStatusMessage(WPARAM code, LPARAM) {
     return 0;
 }
 
+LRESULT CUploadDownload::OnNote(WPARAM, LPARAM text) {
+    m_notes.push_back(*reinterpret_cast<const std::string*>(text));
+    return 0;
+}
+
 LRESULT CUploadDownload::OnPaint(WPARAM, LPARAM) {
     UpdateWindow();
     return 0;
@@ -249,6 +259,8 @@ void CUploadDownload::OnClose() {
     }
     if (!(m_command && m_command->IsCancelled()) && m_result > 0)
         ShowResultMessage(m_result);
+    for (const std::string& note : m_notes)
+        ShowMessageBoxForeground(note, "", MB_OK | MB_ICONEXCLAMATION);
     if (m_timer)
         KillTimer(m_timer);
     m_timer = 0;

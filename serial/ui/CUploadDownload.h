@@ -11,6 +11,8 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
+#include <vector>
 
 class CUploadDownload : public CDialog, public TransferObserver {
 public:
@@ -35,6 +37,7 @@ public:
         WM_TRANSFER_SUCCEEDED = WM_USER + 111,
         WM_TRANSFER_FAILED = WM_USER + 112,
         WM_TRANSFER_STATUS_MESSAGE = WM_USER + 113,
+        WM_TRANSFER_NOTE = WM_USER + 114,
     };
     static constexpr int kNoStatus = -777;
 
@@ -63,6 +66,7 @@ public:
     void TransferFailed() override;
     void ShowStatusTextMessage(int resultCode) override;
     int PendingProgress() override { return m_glide.Pending(); }
+    void AddNoteAfterResult(const std::string& text) override;
     void Close() override;
     ProgramOwnerWindow* OwnerWindow() override;
 
@@ -86,6 +90,7 @@ private:
     LRESULT OnSucceeded(WPARAM, LPARAM);
     LRESULT OnFailed(WPARAM, LPARAM);
     LRESULT OnStatusMessage(WPARAM code, LPARAM);
+    LRESULT OnNote(WPARAM, LPARAM text);
     LRESULT OnPaint(WPARAM, LPARAM);
     void OnTimer(UINT_PTR id);
     void OnClose();
@@ -96,6 +101,7 @@ private:
 
     HSComCommand* m_command = nullptr; // whose cancel byte Cancel sets
     int m_result = -1;
+    std::vector<std::string> m_notes; // shown after the result
     int m_status = kNoStatus;
     ProgressGlide m_glide;
     UINT_PTR m_timer = 0;

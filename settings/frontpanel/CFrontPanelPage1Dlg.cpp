@@ -171,14 +171,10 @@ void CFrontPanelPage1Dlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, kOneGroupMode, m_oneGroup);
 }
 
-// The label before INT MIC Gain names the internal microphone.
-BOOL CFrontPanelPage1Dlg::OnInitDialog() {
-    SettingsPage::OnInitDialog();
-    OptionTable& caption = MicGainCaptionOptions();
-    SaveOptionBaseTexts(caption.data());
-    TranslateOptionTable(MakeRid(0, static_cast<int>(IDD), kIntMicGainLabel), caption.data());
-    SetDlgItemText(kIntMicGainLabel, GetOptionLabel(caption.data(), 1));
-    return TRUE;
+// The label before INT MIC Gain names the internal microphone; the
+// language then translates it with the page's other texts, under its id.
+void CFrontPanelPage1Dlg::SetOwnTexts() {
+    SetDlgItemText(kIntMicGainLabel, GetOptionLabel(MicGainCaptionOptions().data(), 1));
 }
 
 std::unique_ptr<CRestraction> CFrontPanelPage1Dlg::MakeRestraction() {
@@ -187,8 +183,8 @@ std::unique_ptr<CRestraction> CFrontPanelPage1Dlg::MakeRestraction() {
 
 void CFrontPanelPage1Dlg::FillCombos() {
     SettingsPage::FillCombos();
-    m_oneGroup.SetTable(OneGroupModeOptions().data());
-    m_chSelector.SetTable(ChSelectorChModeOptions().data());
+    m_oneGroup.SetTable(SettingsPage::GetControlOptions(kOneGroupMode));
+    m_chSelector.SetTable(SettingsPage::GetControlOptions(kChSelectorChMode));
 }
 
 // The linked combos look their values up among the rows they offer.

@@ -19,10 +19,9 @@ public:
 
     CFrontPanelPage1Dlg(SettingsScreen* container, RadioDataImage* image);
 
-    BOOL OnInitDialog() override;
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    void SetOwnTexts() override;
     std::unique_ptr<CRestraction> MakeRestraction() override;
     void FillCombos() override;
     void LoadFromImage() override;

@@ -26,15 +26,19 @@ constexpr BindingEntry kBindings[] = {
     {2107, kCombo, GetPasswordByte25, SetPasswordByte25},
 };
 
-// A radio of variant 0 keeps no power-on password.
-constexpr VariantCodes kPowerOn = CodesByVariant(6, 0, 0, 0, 0);
+// A radio of variant 0 keeps no power-on password. Each setting has codes of
+// its own, equal as they are: the print makes one row of a label and the
+// values that share its codes, so shared codes would run all seven together.
+constexpr VariantCodes kPowerOnPassword = CodesByVariant(6, 0, 0, 0, 0);
+constexpr VariantCodes kKey[6] = {kPowerOnPassword, kPowerOnPassword, kPowerOnPassword,
+                                  kPowerOnPassword, kPowerOnPassword, kPowerOnPassword};
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kPowerOn.codes}, {2101, 1, kPowerOn.codes}, {2002, 0, kPowerOn.codes},
-    {2102, 1, kPowerOn.codes}, {2003, 0, kPowerOn.codes}, {2103, 1, kPowerOn.codes},
-    {2004, 0, kPowerOn.codes}, {2104, 1, kPowerOn.codes}, {2005, 0, kPowerOn.codes},
-    {2105, 1, kPowerOn.codes}, {2006, 0, kPowerOn.codes}, {2106, 1, kPowerOn.codes},
-    {2007, 0, kPowerOn.codes}, {2107, 1, kPowerOn.codes}, {kRestrictionEndId, 0, nullptr},
+    {2001, 0, kPowerOnPassword.codes}, {2101, 1, kPowerOnPassword.codes}, {2002, 0, kKey[0].codes},
+    {2102, 1, kKey[0].codes},          {2003, 0, kKey[1].codes},          {2103, 1, kKey[1].codes},
+    {2004, 0, kKey[2].codes},          {2104, 1, kKey[2].codes},          {2005, 0, kKey[3].codes},
+    {2105, 1, kKey[3].codes},          {2006, 0, kKey[4].codes},          {2106, 1, kKey[4].codes},
+    {2007, 0, kKey[5].codes},          {2107, 1, kKey[5].codes},          {kRestrictionEndId, 0, nullptr},
 };
 
 } // namespace

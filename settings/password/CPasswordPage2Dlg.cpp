@@ -24,11 +24,14 @@ constexpr ComboEntry kCombos[] = {{CPasswordPage2Dlg::kProgrammingPassword, Prog
 // Hexadecimal digits only; letters show in upper case (the template's style).
 constexpr HEditFormat kEditFormats[] = {{CPasswordPage2Dlg::kDigitsEdit, 6, 0, 1, kCharModeHex}};
 
-constexpr VariantCodes kShown = CodesByVariant(0, 0, 0, 0, 0);
+// Codes of its own for each setting, equal as they are: the print makes one
+// row of a label and the values that share its codes.
+constexpr VariantCodes kPasswordShown = CodesByVariant(0, 0, 0, 0, 0);
+constexpr VariantCodes kDigitsShown = CodesByVariant(0, 0, 0, 0, 0);
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kShown.codes},         {CPasswordPage2Dlg::kProgrammingPassword, 1, kShown.codes},
-    {2002, 0, kShown.codes},         {CPasswordPage2Dlg::kDigitsEdit, 1, kShown.codes},
+    {2001, 0, kPasswordShown.codes}, {CPasswordPage2Dlg::kProgrammingPassword, 1, kPasswordShown.codes},
+    {2002, 0, kDigitsShown.codes},   {CPasswordPage2Dlg::kDigitsEdit, 1, kDigitsShown.codes},
     {kRestrictionEndId, 0, nullptr},
 };
 

@@ -1,13 +1,13 @@
 #include "settings/tones/CPhrase.h"
 
+#include "platform/sys/files/RegularFile.h"
 #include "platform/win/dialogs/MessageBox.h"
 #include "platform/win/frames/FrameworkWindowClass.h"
 
 #include <QWidget>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <string>
 
 namespace {
 
@@ -55,13 +55,10 @@ CPhrase::~CPhrase() {
 
 BOOL CPhrase::Load(const std::string& path, BOOL notify) {
     Stop();
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    std::string bytes;
+    if (!ReadRegularFile(path, bytes).Ok())
         return FALSE;
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                          std::istreambuf_iterator<char>()};
-    file.close();
-    const bool parsed = ParseWave(bytes.data(), bytes.size());
+    const bool parsed = ParseWave(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     if (parsed && notify)
         PostToOwner(WM_PHRASE_PLAYING);
     return parsed ? TRUE : FALSE;

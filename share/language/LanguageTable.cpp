@@ -2,6 +2,7 @@
 
 #include "platform/sys/core/CodePage.h"
 #include "platform/sys/core/TextUtil.h"
+#include "platform/sys/files/RegularFile.h"
 #include "platform/sys/files/WinPath.h"
 #include "share/language/DisplayLanguage.h"
 #include "share/language/LanguageCodePages.h"
@@ -9,8 +10,6 @@
 #include "share/program/XmlDocument.h"
 
 #include <climits>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <vector>
 
@@ -22,13 +21,12 @@ std::string g_PrintFontName;
 namespace {
 
 constexpr std::size_t kRidBuckets = 14593;
-const char* const kDefaultFace = "Courier New";
 
-std::string ReadFileBytes(const std::string& path, bool* ok) {
-    std::ifstream in(ToNativePath(path), std::ios::binary);
-    *ok = static_cast<bool>(in);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+TranslationLookupObserver& LookupObserver() {
+    static TranslationLookupObserver observer;
+    return observer;
 }
+const char* const kDefaultFace = "Courier New";
 
 // The parser reads UTF-8 and UTF-16 itself; a file declared in any other
 // character set (a Windows code page, as translators save them) is turned
@@ -64,10 +62,9 @@ bool ToParserText(std::string bytes, std::string* text) {
 }
 
 bool LoadDocument(const std::string& path, XmlDocument* doc) {
-    bool ok = false;
-    std::string bytes = ReadFileBytes(path, &ok);
+    std::string bytes;
     std::string text;
-    return ok && ToParserText(std::move(bytes), &text) &&
+    return ReadRegularFile(ToNativePath(path), bytes).Ok() && ToParserText(std::move(bytes), &text) &&
            doc->LoadText(text, XmlSpace::Drop) == XmlDocument::kLoaded && doc->DocumentElement();
 }
 
@@ -211,11 +208,17 @@ void ClearLanguageTables() {
     ClearCommonWordMap();
 }
 
+void SetTranslationLookupObserver(TranslationLookupObserver observer) {
+    LookupObserver() = std::move(observer);
+}
+
 bool LookupTranslation(int rid, const std::string& base, std::string* out) {
     if (IsUntranslatedScreen(rid)) {
         *out = base;
         return true;
     }
+    if (const TranslationLookupObserver& observer = LookupObserver())
+        observer(rid, base);
     auto it = g_RidTable.find(rid);
     if (it == g_RidTable.end())
         return false;

@@ -10,6 +10,7 @@
 // in the language's code page, as every other text of the program.
 #include "share/language/RidNode.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -41,3 +42,11 @@ void ClearLanguageTables();
 // base back).
 bool LookupTranslation(int rid, const std::string& base, std::string* out);
 bool IsUntranslatedScreen(int rid);
+
+// Hears every lookup of a text that a language may translate, with its key,
+// whether or not the language in force has it: how the list of what a
+// language file must hold is made from the program as it runs, its own
+// tables and composed texts included. None by default; an empty function
+// removes it.
+using TranslationLookupObserver = std::function<void(int rid, const std::string& base)>;
+void SetTranslationLookupObserver(TranslationLookupObserver observer);

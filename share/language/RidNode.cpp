@@ -1,13 +1,13 @@
 #include "share/language/RidNode.h"
 
 namespace {
-bool Give(const std::string& value, std::string* out) {
-    if (value.empty())
-        return false;
-    if (out)
-        *out = value;
-    return true;
+
+constexpr const char* kAround = " \r\n";
+
+bool HasLineBreak(const std::string& text) {
+    return text.find_first_of("\r\n") != std::string::npos;
 }
+
 } // namespace
 
 std::string RID_node::TrimSpaces(const std::string& text) {
@@ -18,29 +18,43 @@ std::string RID_node::TrimSpaces(const std::string& text) {
     return text.substr(b, e - b + 1);
 }
 
-bool RID_node_single::Pick(const std::string& text, const std::string& value, std::string* out) const {
-    return TrimSpaces(text) == m_item.base && Give(value, out);
+bool RID_node::GetScreenText(const std::string& text, std::string* out) const {
+    return Translate(text, &LangTableItem::string, out);
 }
 
-bool RID_node_single::GetScreenText(const std::string& text, std::string* out) const {
-    return Pick(text, m_item.string, out);
+bool RID_node::GetPrintText(const std::string& text, std::string* out) const {
+    return Translate(text, &LangTableItem::print, out);
 }
 
-bool RID_node_single::GetPrintText(const std::string& text, std::string* out) const {
-    return Pick(text, m_item.print, out);
+bool RID_node::Translate(const std::string& text, std::string LangTableItem::*field, std::string* out) const {
+    if (const LangTableItem* item = Find(TrimSpaces(text))) {
+        if ((item->*field).empty())
+            return false;
+        if (out)
+            *out = item->*field;
+        return true;
+    }
+    const std::size_t begin = text.find_first_not_of(kAround);
+    if (begin == std::string::npos)
+        return false;
+    const std::size_t end = text.find_last_not_of(kAround) + 1;
+    const std::string lead = text.substr(0, begin);
+    const std::string trail = text.substr(end);
+    if (!HasLineBreak(lead) && !HasLineBreak(trail))
+        return false;
+    const LangTableItem* item = Find(text.substr(begin, end - begin));
+    if (!item || (item->*field).empty())
+        return false;
+    if (out)
+        *out = lead + item->*field + trail;
+    return true;
 }
 
-const LangTableItem* RID_node_plural::Find(const std::string& text) const {
-    auto it = m_items.find(TrimSpaces(text));
+const LangTableItem* RID_node_single::Find(const std::string& base) const {
+    return base == m_item.base ? &m_item : nullptr;
+}
+
+const LangTableItem* RID_node_plural::Find(const std::string& base) const {
+    const auto it = m_items.find(base);
     return it == m_items.end() ? nullptr : &it->second;
-}
-
-bool RID_node_plural::GetScreenText(const std::string& text, std::string* out) const {
-    const LangTableItem* item = Find(text);
-    return item && Give(item->string, out);
-}
-
-bool RID_node_plural::GetPrintText(const std::string& text, std::string* out) const {
-    const LangTableItem* item = Find(text);
-    return item && Give(item->print, out);
 }

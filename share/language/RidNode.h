@@ -14,22 +14,31 @@ struct LangTableItem {
 class RID_node {
 public:
     virtual ~RID_node() = default;
-    // The translation of text (trimmed of blanks) when one applies and is not empty.
-    virtual bool GetScreenText(const std::string& text, std::string* out) const = 0;
-    virtual bool GetPrintText(const std::string& text, std::string* out) const = 0;
+    // The translation of text (trimmed of blanks) when one applies and is not
+    // empty. The language file cannot keep the line breaks that begin or end
+    // a text (its reader drops the white space around every value), so a text
+    // such as "File not found\nFile path : \n" is matched without them and
+    // its translation gets them back.
+    virtual bool GetScreenText(const std::string& text, std::string* out) const;
+    virtual bool GetPrintText(const std::string& text, std::string* out) const;
 
 protected:
     static std::string TrimSpaces(const std::string& text);
+    // The item filed under the English text; null when none is.
+    virtual const LangTableItem* Find(const std::string& base) const = 0;
+
+private:
+    bool Translate(const std::string& text, std::string LangTableItem::*field, std::string* out) const;
 };
 
 class RID_node_single : public RID_node {
 public:
     explicit RID_node_single(LangTableItem item) : m_item(std::move(item)) {}
-    bool GetScreenText(const std::string& text, std::string* out) const override;
-    bool GetPrintText(const std::string& text, std::string* out) const override;
+
+protected:
+    const LangTableItem* Find(const std::string& base) const override;
 
 private:
-    bool Pick(const std::string& text, const std::string& value, std::string* out) const;
     LangTableItem m_item;
 };
 
@@ -37,10 +46,10 @@ class RID_node_plural : public RID_node {
 public:
     // A later item with the same base replaces an earlier one.
     void Add(const LangTableItem& item) { m_items[item.base] = item; }
-    bool GetScreenText(const std::string& text, std::string* out) const override;
-    bool GetPrintText(const std::string& text, std::string* out) const override;
+
+protected:
+    const LangTableItem* Find(const std::string& base) const override;
 
 private:
-    const LangTableItem* Find(const std::string& text) const;
     std::unordered_map<std::string, LangTableItem> m_items;
 };

@@ -1,6 +1,7 @@
 #include "share/program/ExternalPrograms.h"
 
 #include "platform/sys/core/DebugOutput.h"
+#include "platform/sys/files/PrivateProfile.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "platform/sys/processes/RunningPrograms.h"
 #include "share/program/ExternalProgramRunner.h"
@@ -25,6 +26,9 @@ std::string ProgramPath(const char* program) {
     return GetModuleFolder() + program;
 }
 
+constexpr const char* kResultSection = "RETURN_CODE";
+constexpr const char* kResultKey = "LAST_WRITE";
+constexpr const char* kMessageKey = "LAST_MESSAGE";
 constexpr int kDefaultComPort = 1;
 constexpr int kDefaultBaudRate = 460800;
 
@@ -50,17 +54,30 @@ std::string FirmwareUpdateArgument(const std::string& bootFile, const std::strin
     return "silent=" + container + "," + bootFile + (font != 0 ? ",Font" : "") + "," + GetModuleBaseName();
 }
 
-void RunFirmwareUpdate(ProgramOwnerWindow* owner, const std::string& bootFile, const std::string& container,
-                       int font) {
+FirmwareUpdateOutcome RunFirmwareUpdate(ProgramOwnerWindow* owner, const std::string& bootFile,
+                                        const std::string& container, int font) {
+    FirmwareUpdateOutcome outcome;
     ExternalProgramRunner& runner = FirmwareWriterRunner();
     if (runner.IsRunning())
-        return;
+        return outcome;
     WriteFirmwareWriterSettings();
+    // A result left by an earlier run must not pass for this one's.
+    const std::string file = SettingsFilePath(kFirmwareWriterSettings);
+    WritePrivateProfileString(kResultSection, kResultKey, "", file);
+    WritePrivateProfileString(kResultSection, kMessageKey, "", file);
     const std::string argument = FirmwareUpdateArgument(bootFile, container, font);
     OutputDebugString(argument);
-    if (runner.Start(ExternalProgramRunner::Variant::FirmwareWriterSilent, owner,
-                     ProgramPath(kFirmwareWriterProgram), {argument}))
-        runner.WaitUntilIdle();
+    // A missing writer fails in the runner's own time; it never starts.
+    if (!FileExistsWithSize(ProgramPath(kFirmwareWriterProgram), kAnyFileSize, kAnyFileSize) ||
+        !runner.Start(ExternalProgramRunner::Variant::FirmwareWriterSilent, owner,
+                      ProgramPath(kFirmwareWriterProgram), {argument}))
+        return outcome;
+    runner.WaitUntilIdle();
+    outcome.started = true;
+    outcome.written = GetPrivateProfileString(kResultSection, kResultKey, "", file) == "1";
+    if (!outcome.written)
+        outcome.reason = GetPrivateProfileString(kResultSection, kMessageKey, "", file);
+    return outcome;
 }
 
 bool IsFirmwareWriterRunning() {

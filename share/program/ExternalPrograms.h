@@ -21,11 +21,20 @@ void WriteFirmwareWriterSettings();
 // while it runs. Nothing happens while a writer started by HS730 runs.
 void StartFirmwareWriter(ProgramOwnerWindow* owner);
 
+// What an unattended run of the writer came to, as the writer left it in its
+// settings file (section RETURN_CODE: LAST_WRITE "1" for a completed write,
+// LAST_MESSAGE its text for any other end).
+struct FirmwareUpdateOutcome {
+    bool started = false; // false: the writer is missing or another run goes on
+    bool written = false; // the writer reported a completed write
+    std::string reason;   // the writer's text for its failure; may be empty
+};
+
 // Runs the writer unattended on the container and boot file (bare names in
 // the program folder, either may be empty; fonts too when font is set) and
 // returns when it has ended, or at once while another writer run goes on.
-void RunFirmwareUpdate(ProgramOwnerWindow* owner, const std::string& bootFile, const std::string& container,
-                       int font);
+FirmwareUpdateOutcome RunFirmwareUpdate(ProgramOwnerWindow* owner, const std::string& bootFile,
+                                        const std::string& container, int font);
 
 // The writer's unattended argument: "silent=" with the container, the boot
 // file, "Font" when asked and HS730's own base name, separated by commas.

@@ -145,7 +145,13 @@ std::string HLogPrint::FunctionName(const char* signature) {
     // "bool CSerialport::InitializePort(int)" -> "CSerialport::InitializePort":
     // the name ends at the first parenthesis outside template brackets and
     // starts after the last blank before it that is outside them too.
-    const std::string_view text = signature ? signature : "";
+    // A class of a file's own (unnamed) namespace logs under its plain name;
+    // compilers spell that namespace "{anonymous}" or "(anonymous namespace)".
+    std::string text = signature ? signature : "";
+    for (const std::string_view unnamed :
+         {std::string_view("{anonymous}::"), std::string_view("(anonymous namespace)::")})
+        for (std::size_t at; (at = text.find(unnamed)) != std::string::npos;)
+            text.erase(at, unnamed.size());
     int depth = 0;
     std::size_t start = 0;
     std::size_t end = text.size();
@@ -162,12 +168,7 @@ std::string HLogPrint::FunctionName(const char* signature) {
             break;
         }
     }
-    std::string name(text.substr(start, end - start));
-    // A class of a file's own (unnamed) namespace logs under its plain name.
-    static constexpr std::string_view unnamed = "{anonymous}::";
-    for (std::size_t at; (at = name.find(unnamed)) != std::string::npos;)
-        name.erase(at, unnamed.size());
-    return name;
+    return text.substr(start, end - start);
 }
 
 void HLogPrint::ResetLog() {

@@ -1,5 +1,7 @@
 #include "share/program/XmlDocument.h"
 
+#include "platform/sys/files/RegularFile.h"
+
 #include <sstream>
 
 namespace {
@@ -59,7 +61,13 @@ void FollowPath(XmlNode node, const std::vector<std::string>& names, std::size_t
 } // namespace
 
 int XmlDocument::Load(const std::string& path, XmlSpace space) {
-    return LoadResult(m_doc.load_file(path.c_str(), ParseOptions(space)));
+    std::string bytes;
+    const FileReadResult read = ReadRegularFile(path, bytes);
+    if (!read.Ok()) {
+        m_doc.reset();
+        return read.status == FileReadStatus::Missing ? kNotLoaded : kLoadError;
+    }
+    return LoadText(bytes, space);
 }
 
 int XmlDocument::LoadText(std::string_view text, XmlSpace space) {

@@ -22,7 +22,8 @@ enum class XmlSpace { Drop, Keep };
 class XmlDocument {
 public:
     // Load results: 0 loaded, 1 missing file or not well-formed, negative
-    // for any other failure (the file cannot be read, no memory).
+    // for any other failure (the file cannot be read or is no regular file,
+    // no memory).
     static constexpr int kLoaded = 0;
     static constexpr int kNotLoaded = 1;
     static constexpr int kLoadError = -1;

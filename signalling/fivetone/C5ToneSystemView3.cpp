@@ -9,9 +9,11 @@
 #include "settings/tones/CPhrase.h"
 #include "settings/tones/ToneSample.h"
 #include "share/language/LanguageTable.h"
+#include "share/language/Translation.h"
 #include "signalling/ToneDragState.h"
 #include "signalling/TwoToneListCells.h"
 #include "signalling/fivetone/FiveToneListOptionTables.h"
+#include "signalling/fivetonesystem/C5ToneSystemView1.h"
 #include "signalling/fivetonesystem/FiveToneSystemOptionTables.h"
 #include "ui/controls/CPopupDlg.h"
 #include "ui/grid/GridPictures.h"
@@ -265,6 +267,11 @@ bool C5ToneSystemView3::HtmlCacheValid() {
 }
 
 void C5ToneSystemView3::OnInitialUpdate() {
+    // The group row shows the system list's label in that list's
+    // translation, also when this list is set up before the system list.
+    OptionItem* group = FiveToneGroupRowLabel().data();
+    SaveOptionBaseTexts(group);
+    TranslateOptionTable(MakeRid(0, C5ToneSystemView1::IDD, kFiveToneGroupRowLabelKey), group);
     ToneListView::OnInitialUpdate();
     if (m_grid.GetSafeHwnd())
         SetColumnPicture(kPlayColumn, GridPictures::kPlayButton);

@@ -3,6 +3,7 @@
 #include "data/radio/RadioVariantRules.h"
 #include "platform/win/controls/CComboBox.h"
 #include "settings/SettingsPrint.h"
+#include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "signalling/fivetone/C5ToneCommonDlg.h"
 #include "ui/controls/DialogHelpers.h"
@@ -40,8 +41,12 @@ void FiveToneCommonPage::FillCombos() {
     for (const ComboEntry& row : m_tables.combos) {
         OptionTable& table = row.options();
         SaveOptionBaseTexts(table.data());
+        // The page's own copy is translated itself, in the print's form while
+        // a print is built: the linked combos list these rows again at every
+        // rebuild, so the combo's items alone would not do.
         OptionTable& rows = m_comboRows[row.controlId] = table;
-        FillComboTranslated(rows.data(), static_cast<CComboBox*>(GetDlgItem(row.controlId)), screen, 0, 0);
+        TranslateOptionTable(MakeRid(0, screen, row.controlId), rows.data());
+        FillComboFromTable(static_cast<CComboBox*>(GetDlgItem(row.controlId)), rows.data(), 0);
     }
     AttachLinkedCombos();
 }

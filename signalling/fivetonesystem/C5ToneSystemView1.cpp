@@ -254,8 +254,11 @@ const ToneListTable kSystemTables[] = {
 // The chooser texts, translated when the list opens (the decode list's two
 // among them, which it shows as they then read).
 const ToneListTable kTitleTables[] = {
-    {FiveToneGroupRowLabel, 3901},      {FiveToneToneTableTitles, 3902}, {FiveToneCodeNumberTitles, 3903},
-    {FiveToneTranspondCodeTitle, 3904}, {FiveToneNumberLabels, 3905},
+    {FiveToneGroupRowLabel, kFiveToneGroupRowLabelKey},
+    {FiveToneToneTableTitles, 3902},
+    {FiveToneCodeNumberTitles, 3903},
+    {FiveToneTranspondCodeTitle, 3904},
+    {FiveToneNumberLabels, 3905},
 };
 
 const ToneListLayout& SystemLayout() {

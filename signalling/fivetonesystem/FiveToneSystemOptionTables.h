@@ -47,7 +47,9 @@ OptionTable& FiveToneToneTableTitles();
 OptionTable& FiveToneCodeNumberTitles();
 OptionTable& FiveToneNumberLabels();
 // Texts of the decode list, translated with the system list's: the group
-// entry's row label and the title of the transpond code chooser.
+// entry's row label (under the system list's key 3901) and the title of the
+// transpond code chooser.
+constexpr int kFiveToneGroupRowLabelKey = 3901;
 OptionTable& FiveToneGroupRowLabel();
 OptionTable& FiveToneTranspondCodeTitle();
 

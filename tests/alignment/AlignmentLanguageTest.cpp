@@ -15,6 +15,9 @@
 #include "share/tables/StaticTables.h"
 #include "ui/help/ContextHelp.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 class AlignmentLanguageTest : public AlignmentFixture {
@@ -37,6 +40,10 @@ protected:
     <RID_3090000><base>TX Low Power Alignment</base><string>Sendeleistung (niedrig)</string></RID_3090000>
     <RID_3430000><base>DTMF Deviation Alignment</base><string>DTMF-Hub</string></RID_3430000>
     <RID_2870000><base>Sequential Tone Deviation Alignment</base><string>Folgeton-Hub</string></RID_2870000>
+    <RID_2353205><base>Frequency</base><string>Frequenz</string></RID_2353205>
+    <RID_3093201><base>ADJ Type</base><string>Abgleichart</string></RID_3093201>
+    <RID_3093206><base>Value</base><string>Wert</string></RID_3093206>
+    <RID_2873202><base>-&gt;</base><string>=&gt;</string></RID_2873202>
     <RID_)" + word("RX") + R"(><base>RX</base><string>EMPF</string></RID_)" +
                                                                 word("RX") + R"(>
     <RID_)" + word("TX") + R"(><base>TX</base><string>SEND</string></RID_)" +
@@ -108,20 +115,29 @@ TEST_F(AlignmentLanguageTest, EachScreenTakesItsTitleAndHelpFromItsOwnId) {
     StartRadio();
     RecordingHelp help;
     SetHelpProvider(&help);
-    const auto check = [&](CDialog& screen, const char* title, const char* state) {
+    // Besides the title and the state, a label each screen shows.
+    const auto check = [&](CDialog& screen, const char* title, const char* state,
+                           std::vector<std::pair<int, const char*>> labels) {
         EXPECT_EQ(screen.GetWindowText(), title);
         if (state != nullptr) {
             EXPECT_EQ(screen.GetDlgItemText(1134), state) << title;
         }
+        for (const auto& [id, text] : labels)
+            EXPECT_EQ(screen.GetDlgItemText(id), text) << title;
         UserInput::Click(screen.GetDlgItem(2450));
         UserInput::Click(screen.GetDlgItem(IDCANCEL));
     };
     RunMenu([&](CCHBaselineADJ& menu) {
-        OpenScreen<CCHBaseFrequency>(menu, 2404, [&](CDialog& d) { check(d, "Frequenzabgleich", "EMPF"); });
-        OpenScreen<CCHBaseTxPower>(menu, 2407,
-                                   [&](CDialog& d) { check(d, "Sendeleistung (niedrig)", "EMPF"); });
-        OpenScreen<CCHBaseSubAudioDialog>(menu, 2418, [&](CDialog& d) { check(d, "DTMF-Hub", "RX"); });
-        OpenScreen<CCHBaseVOX>(menu, 2420, [&](CDialog& d) { check(d, "Folgeton-Hub", nullptr); });
+        OpenScreen<CCHBaseFrequency>(menu, 2404, [&](CDialog& d) {
+            check(d, "Frequenzabgleich", "EMPF", {{3205, "Frequenz"}});
+        });
+        OpenScreen<CCHBaseTxPower>(menu, 2407, [&](CDialog& d) {
+            check(d, "Sendeleistung (niedrig)", "EMPF", {{3201, "Abgleichart"}, {3206, "Wert"}});
+        });
+        OpenScreen<CCHBaseSubAudioDialog>(menu, 2418, [&](CDialog& d) { check(d, "DTMF-Hub", "RX", {}); });
+        OpenScreen<CCHBaseVOX>(menu, 2420, [&](CDialog& d) {
+            check(d, "Folgeton-Hub", nullptr, {{3202, "=>"}});
+        });
         menu.EndDialog(IDCANCEL);
     });
     SetHelpProvider(nullptr);

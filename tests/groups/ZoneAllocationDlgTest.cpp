@@ -284,8 +284,9 @@ TEST_F(ZoneAllocationDlgTest, ErasingTheNotUsedCountsMovesTheLaterGroupsUpWithTh
 }
 
 TEST_F(ZoneAllocationDlgTest, APastedCountIsCutToWhatIsFreeWithoutAMessage) {
-    for (const auto& [display, expected] : {std::pair{5, 30}, std::pair{0, 16}}) {
+    for (const auto& [display, count] : {std::pair{5, 30}, std::pair{0, 16}}) {
         SCOPED_TRACE(display);
+        const int expected = count;
         SetRadio(2, 40, display, 0);
         SetGroup(0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
         SetGroup(1, {20});

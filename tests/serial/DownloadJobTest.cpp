@@ -11,9 +11,11 @@
 #include "platform/sys/files/PrivateProfile.h"
 #include "serial/plans/TransferResultTable.h"
 #include "serial/plans/TransferStatusTable.h"
+#include "share/language/StringResources.h"
 #include "share/program/XmlProfile.h"
 
 #include <filesystem>
+#include <map>
 #include <sys/stat.h>
 
 namespace {
@@ -302,7 +304,27 @@ TEST_F(DownloadJobTest, ModulesAreWrittenAfterThePlanAndRaiseTheModuleNumber) {
     EXPECT_EQ(pcProgramming[9] | pcProgramming[10] << 8 | pcProgramming[11] << 16, 7);
 }
 
+// The program's texts of a firmware update that did not happen.
+class FirmwareTexts {
+public:
+    FirmwareTexts() {
+        SetStringResourceLoader([](unsigned id, std::string* text) {
+            const std::map<unsigned, std::string> texts = {
+                {33854, "The firmware was not updated.\n%s"},
+                {33855, "The firmware writer ZU7 could not be started."},
+                {33856, "The firmware writer gave no reason."}};
+            const auto found = texts.find(id);
+            if (found == texts.end())
+                return false;
+            *text = found->second;
+            return true;
+        });
+    }
+    ~FirmwareTexts() { SetStringResourceLoader({}); }
+};
+
 TEST_F(DownloadJobTest, AcceptedFirmwareOfferRunsTheWriterAndRereadsTheFirmwareIdentity) {
+    FirmwareTexts texts;
     StartRadio(InCloneMode(), Radio());
     MakeDocument();
     WriteProfileInt("Configure", "ComPort", 7);
@@ -332,6 +354,36 @@ TEST_F(DownloadJobTest, AcceptedFirmwareOfferRunsTheWriterAndRereadsTheFirmwareI
             tail.push_back((it - 1)->id);
     EXPECT_EQ(tail, (std::vector<int>{3, 0, 1, 2}));
     EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
+    // The stand-in wrote nothing and said nothing: after the result, the
+    // user learns that the firmware was not updated.
+    EXPECT_EQ(record.notes,
+              std::vector<std::string>{"The firmware was not updated.\nThe firmware writer gave no reason."});
+}
+
+TEST_F(DownloadJobTest, TheWritersReasonFollowsTheResultAndACompletedUpdateAddsNothing) {
+    FirmwareTexts texts;
+    const struct {
+        const char* report;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"LAST_WRITE=0\nLAST_MESSAGE=The file cannot be opened.",
+         {"The firmware was not updated.\nThe file cannot be opened."}},
+        {"LAST_WRITE=1\nLAST_MESSAGE=", {}},
+    };
+    ASSERT_EQ(std::size(cases), 2u);
+    for (const auto& c : cases) {
+        record = TransferRecord();
+        StartRadio(InCloneMode(), Radio());
+        MakeDocument();
+        dir.Write("KB482_V0200_0200.ZU7", "no version line\n");
+        const std::string writer = dir.Write("ZU7", std::string("#!/bin/sh\nprintf '[RETURN_CODE]\\n") +
+                                                        c.report + "\\n' > \"$(dirname \"$0\")/ZU7.ini\"\n");
+        ::chmod(writer.c_str(), 0755);
+        SetMessageBoxResponder([](const MessageBoxRequest&) { return IDYES; });
+        EXPECT_TRUE(Download());
+        EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
+        EXPECT_EQ(record.notes, c.notes) << c.report;
+    }
 }
 
 TEST_F(DownloadJobTest, DeclinedFirmwareOfferLeavesThePortAlone) {
@@ -342,6 +394,7 @@ TEST_F(DownloadJobTest, DeclinedFirmwareOfferLeavesThePortAlone) {
     EXPECT_TRUE(Download());
     EXPECT_EQ(Requests(kRead).back().id, 6);
     EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
+    EXPECT_TRUE(record.notes.empty());
 }
 
 } // namespace

@@ -29,6 +29,7 @@ struct TransferRecord {
     int failed = 0;
     int passwordPrompts = 0;
     int repaints = 0;
+    std::vector<std::string> notes; // shown after the result
     bool closed = false;
     bool cancelledAtClose = false;
     bool reportBeforeShown = false;
@@ -132,6 +133,9 @@ public:
     }
     void ShowStatusTextMessage(int) override {}
     int PendingProgress() override { return 0; }
+    void AddNoteAfterResult(const std::string& text) override {
+        Note([&] { m_record.notes.push_back(text); });
+    }
     void Close() override {
         std::lock_guard lock(m_mutex);
         m_record.closed = true;

@@ -85,7 +85,8 @@ TEST_F(TransferLoopsTest, CommErrorEventRecordsZeroOnceCancelled) {
     EXPECT_EQ(event->ResultCode(), 0);
 }
 
-// The block read and the id-list read against the simulated radio.
+// The block read and the id-list read against the simulated radio. Every
+// test opens the port first: ASSERT_NO_FATAL_FAILURE(Open()).
 class BlockReadTest : public SimulatedLinkFixture {
 protected:
     void Open() {
@@ -96,12 +97,20 @@ protected:
         event->SetDialog(dialog.get());
         ASSERT_TRUE(event->Command()->OpenAndConfigure());
     }
+    // The port closes before the simulated radio goes: a pseudo-terminal
+    // whose far end is gone while the port is still held and locked can
+    // pass its number, lock and all, to the next test's radio elsewhere,
+    // whose port then cannot be opened.
+    void TearDown() override {
+        event.reset();
+        SimulatedLinkFixture::TearDown();
+    }
     std::unique_ptr<HSCommunicationEvent> event;
     std::unique_ptr<RecordingObserver> dialog;
 };
 
 TEST_F(BlockReadTest, ReadsFlashBlocksAndOnlyCountsTheByteAreaRanges) {
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     simulator->WithRadio([](SimulatedRadio& radio) {
         std::span<std::uint8_t> flash = radio.FlashBytes(3, 3 * 512);
         for (std::size_t i = 0; i < flash.size(); ++i)
@@ -123,7 +132,7 @@ TEST_F(BlockReadTest, ReadsFlashBlocksAndOnlyCountsTheByteAreaRanges) {
 }
 
 TEST_F(BlockReadTest, BlockReadStopsAtAFailureOrTheCancelByte) {
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     TransferPlan plan{document.Image(), {}, {{3, 6}}, {}};
     simulator->AddFault(Fault("noanswer:cmd=F6:id=4"));
     EXPECT_FALSE(event->ReadBlocksFromRadio(plan));
@@ -137,7 +146,7 @@ TEST_F(BlockReadTest, BlockReadStopsAtAFailureOrTheCancelByte) {
 }
 
 TEST_F(BlockReadTest, IdListIntoImageSkipsUnknownAndDisabledTypes) {
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     const int ids[] = {0, 90, 199, 2, -1};
     EXPECT_TRUE(event->ReadIdListIntoImage(document.Image(), ids));
     std::vector<int> read;

@@ -171,11 +171,14 @@ TEST_F(FrontPanelDlgTest, TheLedPageStoresTheChosenColourAndKeepsBytesWithoutARo
     EXPECT_EQ(Image()->bytes[kLedOffset + 2 * 4], 4);
 }
 
+// The labels the pages set themselves speak the language too: INT MIC Gain
+// under its own id, the privacy label as the common word.
 TEST_F(FrontPanelDlgTest, ThePrivacyLabelReadsTheCommonWordOfTheLanguage) {
     ASSERT_TRUE(LoadDisplayLanguage(HS_SETTINGS_TEST_DIR "/language.xml"));
     for (int productType : {1, 0}) {
         MakeRadio(productType, 3, 0);
         Open([&](CFrontPanelDlg& d) {
+            EXPECT_EQ(Item(d, 0, CFrontPanelPage1Dlg::kIntMicGainLabel)->GetWindowText(), "Mikrofon intern");
             CWnd* label = Item(d, 1, CFrontPanelPage2Dlg::kPrivacyLabel);
             EXPECT_EQ(label->GetWindowText(), "Vertraulich");
             EXPECT_TRUE(Item(d, 1, CFrontPanelPage2Dlg::kPrivacyColor)->IsWindowEnabled());

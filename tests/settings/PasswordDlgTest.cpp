@@ -13,11 +13,13 @@
 #include "settings/password/CPasswordDlg.h"
 #include "settings/password/CPasswordPage1Dlg.h"
 #include "settings/password/CPasswordPage2Dlg.h"
+#include "share/language/LanguageTable.h"
 #include "ui/print/PrintHost.h"
 
 #include <QImage>
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace {
@@ -233,11 +235,19 @@ TEST_F(PasswordDlgTest, DisableNeedsNoDigitsAndKeepsThem) {
     EXPECT_EQ(Digits(), (std::array<std::uint8_t, 6>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
 }
 
+// Each setting prints as a row of its own: its label and its value.
 TEST_F(PasswordDlgTest, ThePrintMasksThePasswords) {
     const struct {
         int displayType;
         const char* firstTitle;
-    } cases[] = {{2, "Password - 1(Power ON)"}, {3, "Password - 1(Programming)"}};
+        std::vector<std::string> rows;
+    } cases[] = {
+        {2,
+         "Password - 1(Power ON)",
+         {"Power ON Password", "Password 1", "Password 2", "Password 3", "Password 4", "Password 5",
+          "Password 6", "Programming Password", "Programming Password Edit"}},
+        {3, "Password - 1(Programming)", {"Programming Password", "Programming Password Edit"}},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.displayType);
         MakeRadio(1, c.displayType, 2);
@@ -245,12 +255,26 @@ TEST_F(PasswordDlgTest, ThePrintMasksThePasswords) {
         for (std::size_t i = 1; i < 6; ++i)
             Image()->bytes[kFirstDigit + i] = static_cast<std::uint8_t>(i);
         auto* dialog = new CPasswordDlg(Image());
+        // As the printed document builds it: the texts are made HTML as the
+        // window is set up for the print.
+        g_PrintingHtml = true;
         CreateScreenWindow(dialog);
         std::string html;
         dialog->BuildHtml(html, Image());
+        g_PrintingHtml = false;
         EXPECT_NE(html.find(c.firstTitle), std::string::npos) << html;
         EXPECT_NE(html.find("******"), std::string::npos);
         EXPECT_EQ(html.find("A12345"), std::string::npos) << html;
+        std::size_t rows = 0;
+        for (std::size_t at = html.find("<tr><td>"); at != std::string::npos;
+             at = html.find("<tr><td>", at + 1))
+            ++rows;
+        EXPECT_EQ(rows, c.rows.size()) << html;
+        for (const std::string& label : c.rows)
+            EXPECT_NE(html.find("<tr><td>" + label + ":</td>\n<td>"), std::string::npos) << label << "\n"
+                                                                                         << html;
+        EXPECT_NE(html.find("<tr><td>Programming Password Edit:</td>\n<td>******</td>\n</tr>"),
+                  std::string::npos);
         std::string again;
         dialog->BuildHtml(again, Image());
         EXPECT_EQ(again, SettingsTabContainer::kInvalidPageText);

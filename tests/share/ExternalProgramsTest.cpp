@@ -47,10 +47,12 @@ protected:
     }
     // A stand-in that appends its arguments, one line each, to <name>.log
     // after an optional pause.
-    void InstallStub(const std::string& name, const char* pause = "0") {
+    // The extra lines run last (a writer's report of its result).
+    void InstallStub(const std::string& name, const char* pause = "0", const std::string& extra = "") {
         const std::string path = dir.Write(name, std::string("#!/bin/sh\nsleep ") + pause +
                                                      "\nfor a in \"$@\"; do echo \"$a\"; done >> \"$0.log\"\n"
-                                                     "echo run >> \"$0.runs\"\n");
+                                                     "echo run >> \"$0.runs\"\n" +
+                                                     extra);
         ::chmod(path.c_str(), 0755);
     }
     std::string Log(const std::string& name) const { return TempDir::Read(dir.File(name + ".log")); }
@@ -69,11 +71,42 @@ protected:
 
 TEST_F(ExternalPrograms, UnattendedRunHandsOverSettingsAndFilesAndWaits) {
     InstallStub("ZU7", "0.2");
-    RunFirmwareUpdate(&owner, "KB482_BOOT_V0200.ais", "KPR-480_V0105_0106.ZU7", 0);
+    const FirmwareUpdateOutcome outcome =
+        RunFirmwareUpdate(&owner, "KB482_BOOT_V0200.ais", "KPR-480_V0105_0106.ZU7", 0);
     EXPECT_EQ(Log("ZU7"), "silent=KPR-480_V0105_0106.ZU7,KB482_BOOT_V0200.ais,HS730\n"); // it has ended
+    EXPECT_TRUE(outcome.started);
+    EXPECT_FALSE(outcome.written) << "a writer that reported nothing wrote nothing";
     EXPECT_EQ(Ini("COM_PORT"), "7");
     EXPECT_EQ(Ini("BAUDRATE"), "230400");
     EXPECT_EQ(owner.minimizeCalls, 0);
+}
+
+// The writer's report in its settings file decides; a report left by an
+// earlier run is not taken for the next one's.
+TEST_F(ExternalPrograms, TheUnattendedRunReportsWhatTheWriterLeft) {
+    const std::string report =
+        "printf '[RETURN_CODE]\\nLAST_WRITE=%s\\nLAST_MESSAGE=%s\\n' \"$RESULT\" \"$TEXT\" "
+        "> \"$(dirname \"$0\")/ZU7.ini\"\n";
+    const struct {
+        const char* result;
+        const char* text;
+        bool written;
+        const char* reason;
+    } cases[] = {
+        {"1", "", true, ""},
+        {"0", "The file cannot be opened.", false, "The file cannot be opened."},
+    };
+    ASSERT_EQ(std::size(cases), 2u);
+    for (const auto& c : cases) {
+        InstallStub("ZU7", "0", std::string("RESULT=") + c.result + " TEXT='" + c.text + "'\n" + report);
+        const FirmwareUpdateOutcome outcome = RunFirmwareUpdate(&owner, "", "KB482_V1.ZU7", 0);
+        EXPECT_TRUE(outcome.started);
+        EXPECT_EQ(outcome.written, c.written) << c.result;
+        EXPECT_EQ(outcome.reason, c.reason);
+    }
+    // A writer that ends without a word after one that completed.
+    InstallStub("ZU7");
+    EXPECT_FALSE(RunFirmwareUpdate(&owner, "", "KB482_V1.ZU7", 0).written);
 }
 
 TEST_F(ExternalPrograms, ArgumentListsFontsAndEmptyNames) {
@@ -82,7 +115,9 @@ TEST_F(ExternalPrograms, ArgumentListsFontsAndEmptyNames) {
 }
 
 TEST_F(ExternalPrograms, MissingWriterEndsTheRunWithoutAWord) {
-    RunFirmwareUpdate(&owner, "", "KB482_V1.ZU7", 0);
+    const FirmwareUpdateOutcome outcome = RunFirmwareUpdate(&owner, "", "KB482_V1.ZU7", 0);
+    EXPECT_FALSE(outcome.started);
+    EXPECT_FALSE(outcome.written);
     EXPECT_FALSE(IsFirmwareWriterRunning());
     EXPECT_EQ(owner.restoreCalls, 0);
     EXPECT_EQ(Ini("COM_PORT"), "7"); // the settings are written before every start

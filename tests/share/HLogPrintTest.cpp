@@ -152,6 +152,9 @@ TEST(HLogPrintNames, FunctionNameKeepsClassAndNameOnly) {
         {"CJob::Start(int)::<lambda()>", "CJob::Start"},
         {"int main()", "main"},
         {"void {anonymous}::Probe::Open()", "Probe::Open"},
+        {"void (anonymous namespace)::Probe::Open()", "Probe::Open"},
+        {"auto (anonymous namespace)::Jobs::Run(int)::(anonymous class)::operator()() const", "Jobs::Run"},
+        {"void Holder<(anonymous namespace)::Item>::Run()", "Holder<Item>::Run"},
     };
     for (const auto& [signature, name] : cases)
         EXPECT_EQ(HLogPrint::FunctionName(signature), name) << signature;

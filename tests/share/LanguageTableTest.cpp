@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 namespace {
 
 const char* const kSampleLanguage = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -96,6 +99,38 @@ TEST_F(LanguageTest, LookupsFollowTheEntryRules) {
     EXPECT_EQ(MakeRid(99, 99999, 9999), -1); // does not fit a key
 }
 
+// The reader drops the white space around every value, so an entry written
+// for a text that begins or ends with a line break (string 33068) must still
+// be found, its translation keeping the program's line breaks.
+TEST_F(LanguageTest, TextsWithLineBreaksAtTheirEndsAreTranslated) {
+    const char* const file = "<?xml version=\"1.0\"?>\n<Language xml:lang=\"de\"><Strings>\n"
+                             "<RID_33068><base>File not found\nFile path : \n</base>"
+                             "<string>Datei fehlt\nPfad : \n</string></RID_33068>\n"
+                             "<RID_33069><base>\r\n  Line</base><string>Zeile</string></RID_33069>\n"
+                             "<RID_33069><base>Other</base><string>Andere</string></RID_33069>\n"
+                             "<RID_33070><string>Ohne Basis</string></RID_33070>\n"
+                             "<RID_33071><base>Kept</base><string></string></RID_33071>\n"
+                             "</Strings></Language>\n";
+    ASSERT_TRUE(LoadDisplayLanguage(dir.Write("de.xml", file)));
+    const struct {
+        int rid;
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {33068, "File not found\nFile path : \n", "Datei fehlt\nPfad : \n"},
+        {33068, "File not found\nFile path :", "Datei fehlt\nPfad :"},
+        {33068, "File not found\nFile path", "<none>"},
+        {33069, "\r\nLine", "\r\nZeile"}, // a plural node
+        {33069, "Line\n\n", "Zeile\n\n"},
+        {33069, "Other", "Andere"},
+        {33070, "\n", "<none>"},     // only blanks meet an entry without base
+        {33071, "Kept\n", "<none>"}, // an empty translation still leaves English
+    };
+    ASSERT_EQ(std::size(cases), 8u);
+    for (const auto& c : cases)
+        EXPECT_EQ(Lookup(c.rid, c.text), c.expected) << c.rid << " [" << c.text << "]";
+}
+
 TEST_F(LanguageTest, LoadStateProfileAndFallback) {
     std::string path = dir.Write("de.xml", kSampleLanguage);
     ASSERT_TRUE(LoadDisplayLanguage(path));
@@ -119,6 +154,18 @@ TEST_F(LanguageTest, LoadStateProfileAndFallback) {
     EXPECT_EQ(g_LanguageId, kLanguageIdEnglish);
     EXPECT_EQ(g_ScreenFontName, "Courier New");
     EXPECT_EQ(GetPrintCharset(), "Windows-1252");
+}
+
+// Neither a folder nor a FIFO by the file's name stops the program: each is
+// a file that cannot be read, and the language stays English.
+TEST_F(LanguageTest, AFolderOrAFifoIsALanguageFileThatCannotBeRead) {
+    std::filesystem::create_directory(dir.File("folder.xml"));
+    ASSERT_EQ(::mkfifo(dir.File("fifo.xml").c_str(), 0600), 0);
+    for (const char* name : {"folder.xml", "fifo.xml"}) {
+        EXPECT_FALSE(LoadDisplayLanguage(dir.File(name))) << name;
+        EXPECT_EQ(GetLanguageFileLang(dir.File(name)), "") << name;
+        EXPECT_TRUE(g_RidTable.empty()) << name;
+    }
 }
 
 TEST_F(LanguageTest, RussianSwitchesTagRuleAndCodePage) {

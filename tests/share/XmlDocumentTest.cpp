@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 std::vector<std::string> Names(const std::vector<XmlNode>& nodes) {
@@ -21,6 +23,9 @@ TEST(XmlDocument, LoadTellsLoadedFromMissingOrMalformedFromUnreadable) {
     EXPECT_EQ(doc.Load(dir.Write("bad.xml", "<R><a></R>")), XmlDocument::kNotLoaded);
     EXPECT_EQ(doc.Load(dir.Write("empty.xml", "")), XmlDocument::kNotLoaded);
     EXPECT_LT(doc.Load(dir.Path()), 0); // a folder cannot be read as a file
+    ASSERT_EQ(::mkfifo(dir.File("fifo.xml").c_str(), 0600), 0);
+    EXPECT_LT(doc.Load(dir.File("fifo.xml")), 0); // nor a FIFO, which nobody writes to
+    EXPECT_FALSE(doc.DocumentElement());
 }
 
 TEST(XmlDocument, FindsElementsByTagNameAnywhereInDocumentOrder) {

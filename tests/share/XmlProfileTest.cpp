@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 namespace {
@@ -197,6 +198,36 @@ TEST(AtomicFileWriter, ReplacementKeepsThePermissionsOfTheOldFile) {
     EXPECT_EQ(std::filesystem::status(file).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_FALSE(DefaultFileWriter().Save(dir.File("no/such/folder"), "x"));
+}
+
+// A failed save tells why through errno, and a read-only file is kept even
+// where the rename would replace it (the superuser, a writable folder).
+TEST(AtomicFileWriter, FailuresLeaveTheReasonAndReadOnlyFilesAreKept) {
+    TempDir dir;
+    const std::string readOnly = dir.Write("read-only", "old");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    std::filesystem::create_directory(dir.File("folder"));
+    const struct {
+        std::string path;
+        int error;
+    } cases[] = {
+        {readOnly, EACCES},
+        {dir.File("no/such/folder"), ENOENT},
+        {dir.File("folder"), EISDIR},
+    };
+    ASSERT_EQ(std::size(cases), 3u);
+    for (const auto& c : cases) {
+        errno = 0;
+        EXPECT_FALSE(DefaultFileWriter().Save(c.path, "new")) << c.path;
+        EXPECT_EQ(errno, c.error) << c.path;
+    }
+    EXPECT_EQ(TempDir::Read(readOnly), "old");
+    EXPECT_EQ(std::filesystem::directory_iterator(dir.File("folder")), std::filesystem::directory_iterator());
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"folder", "read-only"})) << "no temporary file is left";
 }
 
 } // namespace

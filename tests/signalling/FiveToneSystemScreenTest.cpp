@@ -5,6 +5,8 @@
 
 #include "ImageRoundTrip.h"
 #include "platform/win/testing/Screenshot.h"
+#include "share/language/DisplayLanguage.h"
+#include "signalling/fivetone/C5ToneSystemView3.h"
 #include "ui/floating/C5ToneSystemView4.h"
 #include "ui/floating/CHelpFrameWnd.h"
 #include "ui/floating/FloatingScreens.h"
@@ -44,6 +46,21 @@ protected:
         return result;
     }
 };
+
+// The decode list's group row reads the system list's label in the
+// language, whichever of the two lists is set up first.
+TEST_F(FiveToneSystemScreenTest, TheDecodeListsGroupRowSpeaksTheLanguage) {
+    RegisterFloatingPaneView(kFiveToneSystemScreen, 2, RUNTIME_CLASS(C5ToneSystemView3));
+    ASSERT_TRUE(LoadDisplayLanguage(HS_SIGNALLING_TEST_DIR "/language.xml"));
+    Run([&](CDialogDmy& screen, C5ToneSystemView1&) {
+        auto* decode = dynamic_cast<C5ToneSystemView3*>(screen.Frame().GetPaneView(2));
+        ASSERT_NE(decode, nullptr);
+        CVSFlexGrid* grid = decode->Grid();
+        EXPECT_EQ(grid->GetTextMatrix(grid->GetRows() - 1, 0), "Gruppe");
+    });
+    LoadDisplayLanguage("");
+    RegisterFloatingPaneView(kFiveToneSystemScreen, 2, nullptr);
+}
 
 TEST_F(FiveToneSystemScreenTest, TheListEditsTheScreensCopyOkStoresItAndCancelNothing) {
     SetByte(1, 20, 0x00);

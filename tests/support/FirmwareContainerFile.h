@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -36,30 +37,52 @@ inline Bytes Image(std::size_t size, const Bytes& version, unsigned seed = 1) {
     return bytes;
 }
 
-// The records of a section: 24 data bytes each, every byte shifted by 2.
-inline std::string Records(const Bytes& bytes) {
+// Two hexadecimal digits, in upper or lower case.
+inline std::string Hex(unsigned value, bool lower) {
+    char digits[3];
+    std::snprintf(digits, sizeof digits, lower ? "%02x" : "%02X", value & 0xFF);
+    return digits;
+}
+
+// The records of a section with every choice the format leaves free made
+// at random from the seed: 1 to 24 data bytes a record, the shift (1-255)
+// in front of any of them, the digits in upper or lower case. The reader
+// takes an even shift away from every byte and adds an odd one.
+inline std::string Records(const Bytes& bytes, unsigned seed, const char* lineEnd = "\n") {
+    std::mt19937 random(seed);
     std::string text;
-    for (std::size_t at = 0; at < bytes.size(); at += 24) {
-        const std::size_t count = std::min<std::size_t>(24, bytes.size() - at);
-        char buffer[8];
-        std::string line = ":02";
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t count = std::min<std::size_t>(1 + random() % 24, bytes.size() - at);
+        const auto shift = static_cast<std::uint8_t>(1 + random() % 255);
+        const std::size_t shiftAt = random() % count;
+        const bool lower = random() % 2 != 0;
+        std::string line = ":";
         unsigned sum = 0;
         for (std::size_t i = 0; i < count; ++i) {
-            std::snprintf(buffer, sizeof buffer, "%02X", static_cast<std::uint8_t>(bytes[at + i] + 2));
-            line += buffer;
-            sum += bytes[at + i];
+            if (i == shiftAt)
+                line += Hex(shift, lower);
+            const std::uint8_t plain = bytes[at + i];
+            line += Hex(shift % 2 == 0 ? plain + shift : plain - shift, lower);
+            sum += plain;
         }
-        std::snprintf(buffer, sizeof buffer, "00%04X", sum & 0xFFFF);
-        text += line + buffer + "\n";
+        text += line + Hex(static_cast<unsigned>(shiftAt), lower) + Hex(sum >> 8, lower) + Hex(sum, lower) +
+                lineEnd;
+        at += count;
     }
     return text;
 }
 
-// Writes a container with its information block and both sections.
-inline void WriteContainerFile(const std::string& path, const Bytes& cpu, const Bytes& dsp) {
-    std::ofstream(path) << "KPR-480\nV01.02\n0x1A2B\nx\nx\nx\nx\n\n\n[CPU Data]\n"
-                        << Records(cpu) << "\n[DSP Data]\n"
-                        << Records(dsp);
+// Writes a container with its information block and both sections; the
+// seed makes the records' free choices and the line ends.
+inline void WriteContainerFile(const std::string& path, const Bytes& cpu, const Bytes& dsp,
+                               unsigned seed = 1) {
+    const char* end = seed % 2 == 0 ? "\r\n" : "\n";
+    std::string text;
+    for (const char* line : {"KPR-480", "V01.02", "0x1A2B", "x", "x", "x", "x", "", ""})
+        text += std::string(line) + end;
+    text += std::string("[CPU Data]") + end + Records(cpu, seed, end) + end;
+    text += std::string("[DSP Data]") + end + Records(dsp, seed + 1, end);
+    std::ofstream(path, std::ios::binary) << text;
 }
 
 } // namespace firmware_test

@@ -6,15 +6,28 @@
 #include "writer/files/FirmwareContainer.h"
 #include "writer/files/FontFile.h"
 
+#include "data/files/LineScrambler.h"
+
+#include "support/FifoGuard.h"
+#include "support/FirmwareContainerFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
 
 namespace {
 
 using namespace zu7;
 using namespace std::string_literals;
 using Bytes = std::vector<std::uint8_t>;
+
+std::string FormatItem(std::uint8_t value) {
+    char item[8];
+    std::snprintf(item, sizeof item, "0x%02X,", value);
+    return item;
+}
 
 TEST(FWFileInfoTest, TheInformationBlockEndsAtASectionOrAfterNineLines) {
     const struct {
@@ -64,6 +77,7 @@ TEST(FirmwareContainerTest, RecordsUnshiftAndCheckTheirSums) {
         Bytes bytes;
     } cases[] = {
         {":021222000030", kResultOk, {0x10, 0x20}},
+        {":120222010030", kResultOk, {0x10, 0x20}},      // the shift in front of the second byte
         {":03FE000001", kResultOk, {0x01}},              // an odd shift is added
         {":02010000FF", kResultOk, {0xFF}},              // an even one taken away
         {":01aB0000AC", kResultOk, {0xAC}},              // either case
@@ -74,6 +88,9 @@ TEST(FirmwareContainerTest, RecordsUnshiftAndCheckTheirSums) {
         {":0012000012", kResultBadFile, {}},             // shift 0
         {":021222020030", kResultBadFile, {}},           // the shift's index is not below the count
         {":02G222000030", kResultBadFile, {}},           // not hexadecimal
+        {":120022010030", kResultBadFile, {}},           // shift 0 at index 1
+        {":120222010031", kResultBadFile, {0x10, 0x20}}, // bad sum with the shift later
+        {":021222000G30", kResultBadFile, {}},           // a sum that is not hexadecimal
     };
     for (const auto& c : cases) {
         Bytes bytes = {0xEE};
@@ -90,6 +107,77 @@ TEST(FirmwareContainerTest, RecordsUnshiftAndCheckTheirSums) {
     EXPECT_EQ(ParseHexRecords(bytes, {longest + "000030"}), kResultOk);
     EXPECT_EQ(bytes.size(), 24u);
     EXPECT_EQ(ParseHexRecords(bytes, {longest + "01000032"}), kResultBadFile); // 25 data bytes
+}
+
+// A record is the same line form as a data file's scrambled data line: the
+// shift pair may stand in front of any data byte, and both readers give the
+// same bytes.
+TEST(FirmwareContainerTest, TheShiftPairStandsInFrontOfAnyDataByte) {
+    const struct {
+        const char* line;
+        Bytes bytes;
+    } cases[] = {
+        {":021222000030", {0x10, 0x20}},         // shift 02 at index 0
+        {":120222010030", {0x10, 0x20}},         // at index 1, the last
+        {":02122232000060", {0x10, 0x20, 0x30}}, // three bytes: index 0
+        {":12022232010060", {0x10, 0x20, 0x30}}, // index 1
+        {":12220232020060", {0x10, 0x20, 0x30}}, // index 2, the last
+        {":F30D16FE01002E", {0x00, 0x23, 0x0B}}, // odd shift 0x0D, at index 1
+        {":03FE000001", {0x01}},                 // odd shift: FE + 3
+        {":02010000FF", {0xFF}},                 // even shift: 01 - 2
+    };
+    ASSERT_EQ(std::size(cases), 8u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Bytes bytes;
+        EXPECT_EQ(ParseHexRecords(bytes, {c.line}), kResultOk);
+        EXPECT_EQ(bytes, c.bytes);
+        std::string items, expected;
+        EXPECT_TRUE(UnscrambleLine(c.line, items));
+        for (std::uint8_t b : c.bytes)
+            expected += FormatItem(b);
+        EXPECT_EQ(items, expected);
+    }
+}
+
+// Sections written with every free choice varied (record length, shift
+// position and value, case, line ends) read back to the image.
+TEST(FirmwareContainerTest, RandomContainersReadBackWhole) {
+    TempDir dir;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        Bytes cpu(1 + random() % 3000), dsp(1 + random() % 300);
+        for (Bytes* image : {&cpu, &dsp})
+            for (std::uint8_t& b : *image)
+                b = static_cast<std::uint8_t>(random());
+        const std::string path = dir.File("random.zu7");
+        firmware_test::WriteContainerFile(path, cpu, dsp, seed);
+        std::vector<std::string> lines;
+        Bytes read;
+        ASSERT_EQ(ReadContainerSection(path, ContainerSection::Cpu, lines), kResultOk);
+        EXPECT_EQ(ParseHexRecords(read, lines), kResultOk);
+        EXPECT_EQ(read, cpu);
+        ASSERT_EQ(ReadContainerSection(path, ContainerSection::Dsp, lines), kResultOk);
+        EXPECT_EQ(ParseHexRecords(read, lines), kResultOk);
+        EXPECT_EQ(read, dsp);
+    }
+}
+
+// A FIFO named like a container is refused at once, never waited on.
+TEST(FirmwareContainerTest, AFifoIsNoFileToRead) {
+    TempDir dir;
+    FifoGuard fifo(dir.File("pipe.zu7"));
+    ASSERT_TRUE(fifo.Made());
+    EXPECT_TRUE(fifo.RunsWithoutWaiting([&] {
+        FWFileInfo info;
+        EXPECT_EQ(info.Read(dir.File("pipe.zu7")), kResultCannotOpen);
+        std::vector<std::string> lines;
+        EXPECT_EQ(ReadContainerSection(dir.File("pipe.zu7"), ContainerSection::Cpu, lines),
+                  kResultCannotOpen);
+        Bytes bytes;
+        EXPECT_EQ(ReadBinaryFile(dir.File("pipe.zu7"), bytes), kResultCannotOpen);
+    }));
 }
 
 TEST(FirmwareContainerTest, BootImagesAreReadWhole) {

@@ -12,6 +12,7 @@
 #include "writer/link/WriterCancelFlag.h"
 
 #include "support/FakeSysfs.h"
+#include "support/FifoGuard.h"
 
 #include <functional>
 #include <vector>
@@ -144,6 +145,26 @@ TEST_F(MainDialogTest, ANewContainerAppearsAtTheNextRescanAndTheSelectionStays) 
         dialog.SendMessage(WM_TIMER, CZU4Dlg::kRescanTimer);
         EXPECT_NE(InfoBox(dialog).find("V1"), std::string::npos);
     });
+}
+
+// Only regular files are listed: a FIFO named like the newest container
+// would hold up the start (and every rescan) when opened, and a dangling
+// link has no date. A link to a container is one.
+TEST_F(MainDialogTest, FifosAndDanglingLinksAreNeitherListedNorOpened) {
+    Container("A.zu7", "V1", 10);
+    FifoGuard fifo(dir.File("B.zu7"));
+    ASSERT_TRUE(fifo.Made());
+    std::filesystem::create_symlink(dir.File("gone.zu7"), dir.File("C.zu7"));
+    std::filesystem::create_symlink(dir.File("A.zu7"), dir.File("D.zu7"));
+    EXPECT_TRUE(fifo.RunsWithoutWaiting([&] {
+        Run([&](CZU4Dlg& dialog) {
+            EXPECT_EQ(Names(dialog), (std::vector<std::string>{"A.zu7", "D.zu7"}));
+            EXPECT_NE(InfoBox(dialog).find("V1"), std::string::npos);
+            dialog.SendMessage(WM_TIMER, CZU4Dlg::kRescanTimer);
+            EXPECT_EQ(Names(dialog), (std::vector<std::string>{"A.zu7", "D.zu7"}));
+        });
+    }));
+    EXPECT_TRUE(messageBoxes.Records().empty());
 }
 
 TEST_F(MainDialogTest, ARememberedFileThatIsGoneLeavesTheNewestSelected) {

@@ -100,6 +100,11 @@ TEST_F(StartupTest, UnattendedStartsThatCannotGoAheadShowNoWindowAndKeepTheSetti
         // Only the dialog offers the baud rates: 9600 falls back to 115200 when it opened.
         EXPECT_EQ(Ini("BAUDRATE"), c.runs ? "115200" : "9600") << c.argument;
         EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), c.runs ? "0" : "<none>") << c.argument;
+        // A start that cannot go ahead says why to the program that asked.
+        EXPECT_EQ(Ini("LAST_WRITE", "RETURN_CODE"), "0") << c.argument;
+        if (!c.runs) {
+            EXPECT_EQ(Ini("LAST_MESSAGE", "RETURN_CODE"), "The file cannot be opened.") << c.argument;
+        }
     }
 }
 
@@ -167,7 +172,7 @@ protected:
 };
 
 TEST_F(StartupInProcessTest, AnUnattendedStartHandsTheDialogItsFiles) {
-    dir.Write("A.ZU7", "");
+    dir.Write("A.ZU7", "[CPU Data]\n:021222000030\n"); // a container needs an image to be written
     dir.Write("B.AIS", "");
     for (const char* name : kFontFileNames)
         dir.Write(name, "");
@@ -276,8 +281,13 @@ TEST_F(HandOverTest, FirmwareUpdateMinimisesHS730UntilTheWriterEnds) {
 }
 
 TEST_F(HandOverTest, AnUnattendedRunWithMissingFilesEndsAndHS730CarriesOn) {
-    RunFirmwareUpdate(&owner, "KB482_BOOT_V0200.ais", "KPR-480_V0102.ZU7", 0); // returns when ZU7 has ended
+    // Returns when ZU7 has ended, with its reason.
+    const FirmwareUpdateOutcome outcome =
+        RunFirmwareUpdate(&owner, "KB482_BOOT_V0200.ais", "KPR-480_V0102.ZU7", 0);
     EXPECT_FALSE(IsFirmwareWriterRunning());
+    EXPECT_TRUE(outcome.started);
+    EXPECT_FALSE(outcome.written);
+    EXPECT_EQ(outcome.reason, "The file cannot be opened.");
     EXPECT_EQ(Ini("CURRENT_DIR_ZU7"), ""); // written back by the writer
     EXPECT_EQ(Ini("COM_PORT"), "4");
 }

@@ -6,6 +6,8 @@
 // full duplex.
 #include "WriteFixture.h"
 
+#include "support/FifoGuard.h"
+
 #include "platform/sys/core/CodePage.h"
 #include "platform/sys/processes/PublishedWindows.h"
 #include "platform/win/controls/CComboBox.h"
@@ -248,15 +250,21 @@ TEST_F(UnattendedWriteTest, UnusableFilesEndTheRunWithoutAWindow) {
     StartRadio();
     const std::string bad = dir.Write("KPR-480_V0102.ZU7", "KPR-480\nV1\n0\n\n\n\n\n\n\n[CPU Data]\n"
                                                            ":021222000030\n:0212220000FF\n");
+    const std::string empty = dir.Write("KPR-480_V0103.ZU7", "KPR-480\nV1\n0\n\n\n\n\n\n\n");
+    FifoGuard fifo(dir.File("KPR-480_V0104.ZU7"));
+    ASSERT_TRUE(fifo.Made());
     const struct {
         std::string container;
         bool font;
         const char* result;
     } cases[] = {
-        {dir.File("MISSING.ZU7"), false, "220"}, // nothing to write at all
-        {bad, false, "221"},                     // a damaged record
-        {"", true, "221"},                       // a font file that is not one
+        {dir.File("MISSING.ZU7"), false, "220"},       // nothing to write at all
+        {bad, false, "221"},                           // a damaged record
+        {empty, false, "221"},                         // a container without images
+        {dir.File("KPR-480_V0104.ZU7"), false, "220"}, // a FIFO, not waited on
+        {"", true, "221"},                             // a font file that is not one
     };
+    ASSERT_EQ(std::size(cases), 5u);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.result);
         if (c.font) {
@@ -264,7 +272,7 @@ TEST_F(UnattendedWriteTest, UnusableFilesEndTheRunWithoutAWindow) {
                 dir.Write(name, "");
             dir.Write("KB863_Font0_01.t374", std::string(8, '\xFF'));
         }
-        EXPECT_EQ(RunUnattended(c.container, "", c.font), -1);
+        EXPECT_TRUE(fifo.RunsWithoutWaiting([&] { EXPECT_EQ(RunUnattended(c.container, "", c.font), -1); }));
         EXPECT_NE(Log().find(std::string("The write ended with result ") + c.result), std::string::npos);
         EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), "0");
     }

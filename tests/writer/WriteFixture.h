@@ -81,8 +81,9 @@ protected:
     static Bytes Version(std::uint8_t major, std::uint8_t minor, std::uint8_t product = ':') {
         return firmware_test::Version(major, minor, product);
     }
-    std::string WriteContainer(const std::string& name, const Bytes& cpu, const Bytes& dsp) {
-        firmware_test::WriteContainerFile(dir.File(name), cpu, dsp);
+    std::string WriteContainer(const std::string& name, const Bytes& cpu, const Bytes& dsp,
+                               unsigned seed = 1) {
+        firmware_test::WriteContainerFile(dir.File(name), cpu, dsp, seed);
         return dir.File(name);
     }
 

@@ -13,6 +13,9 @@
 #include "writer/write/StageRange.h"
 #include "writer/write/VersionRecord.h"
 
+#include <QApplication>
+#include <QWidget>
+
 namespace {
 
 using namespace zu7;
@@ -119,6 +122,112 @@ TEST_F(WriteSequenceTest, TheRadioVariantFromTheFileNameOrTheRadiosVersion) {
         EXPECT_EQ(GetDataBlockCount(dialog->m_radioVariant), c.variant == 0 ? 256 : 205);
         simulator->Stop();
     }
+}
+
+// Containers as a maker's tool may write them (records of any length, the
+// shift pair anywhere, any shift, either case, either line end) flash the
+// very images they hold.
+TEST_F(WriteSequenceTest, RandomContainersFlashTheirImagesByteForByte) {
+    for (unsigned seed : {2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        StartRadio("01.00/01.00/01.00");
+        const Bytes cpu = Image(4500 + seed * 611, Version(1, 2), seed);
+        const Bytes dsp = Image(2100 + seed * 97, Version(1, 2), seed + 7);
+        WriteContainer("KPR-480_V0102.zu7", cpu, dsp, seed);
+        messageBoxes.Answer(IDOK);
+        modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+        Run(Write);
+        EXPECT_EQ(messageBoxes.Last().caption, "Complete") << messageBoxes.Last().text;
+        EXPECT_EQ(Flashed(0x00), cpu);
+        EXPECT_EQ(Flashed(0x01), dsp);
+        simulator->Stop();
+    }
+}
+
+// A container with nothing to write (no image section, or sections without
+// a record) is refused as a bad file before the radio is asked anything.
+TEST_F(WriteSequenceTest, AContainerWithoutImagesIsRefusedBeforeTheRadioIsAsked) {
+    const char* const containers[] = {
+        "KPR-480\nV1.02\n0x1A2B\nx\nx\nx\nx\n\n\n",
+        "KPR-480\nV1.02\n0x1A2B\nx\nx\nx\nx\n\n\n[CPU Data]\n\n[DSP Data]\n",
+        "KPR-480\nV1.02\n0x1A2B\nx\nx\nx\nx\n\n\n[FirmData]\n:021222000030\n",
+    };
+    ASSERT_EQ(std::size(containers), 3u);
+    StartRadio();
+    for (const char* text : containers) {
+        SCOPED_TRACE(text);
+        dir.Write("KPR-480_V0102.zu7", text);
+        messageBoxes.Answer(IDOK);
+        Run([](CZU4Dlg& writer) {
+            UserInput::Click(writer.GetDlgItem(CZU4Dlg::kWriteButton));
+            EXPECT_FALSE(writer.IsWriteRunning());
+        });
+        EXPECT_EQ(messageBoxes.Last().text, "It found a mistake by the internal format of the file. ");
+        EXPECT_EQ(messageBoxes.Last().caption, "Error");
+        EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), "0");
+    }
+    EXPECT_TRUE(simulator->Requests().empty());
+}
+
+// Every way a read before the write can fail ends the write with the link's
+// message before any flash command: the empty record a failed CPU version
+// read leaves has the product code 0x00, which must not let the firmware
+// into a radio of another product. A radio that refuses its product data
+// (NAK) is one without it, and is written as such.
+TEST_F(WriteSequenceTest, AFailedReadBeforeTheWriteFlashesNothing) {
+    const std::string timeout = "Error : 05\n Timeout Error 1.\nRetry to write the firmware.";
+    const std::string refused = "Writing Error, try again.";
+    const struct {
+        int id;
+        const char* kind;
+        const char* productCode;
+        std::string text;
+    } cases[] = {
+        {1, "noanswer", "51", timeout}, {1, "nak", "51", refused},      {1, "badsum", "51", timeout},
+        {1, "badecho", "51", timeout},  {1, "dropbyte", "51", timeout}, {1, "cut", "51", timeout},
+        {1, "noanswer", "3A", timeout}, {1, "nak", "00", refused},      {2, "noanswer", "51", timeout},
+        {2, "nak", "3A", refused},      {2, "badsum", "3A", timeout},   {2, "dropbyte", "51", timeout},
+        {0, "noanswer", "51", refused}, {0, "nak", "3A", refused},      {0, "badsum", "3A", refused},
+        {3, "noanswer", "51", timeout}, {3, "badsum", "3A", timeout},   {3, "dropbyte", "3A", timeout},
+        {3, "cut", "51", timeout},
+    };
+    ASSERT_EQ(std::size(cases), 19u);
+    for (const auto& c : cases) {
+        const std::string fault = std::string(c.kind) + ":cmd=F3:id=" + std::to_string(c.id);
+        SCOPED_TRACE(fault + " product " + c.productCode);
+        StartRadio("01.00/01.00/01.00", {fault}, c.productCode);
+        WriteContainer("KPR-480_V0102.zu7", Image(5000, Version(1, 2, 'R')), Image(3000, Version(1, 2, 'R')));
+        messageBoxes.Answer(IDOK);
+        modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+        Run(Write);
+        const std::vector<std::string> log = FirmwareLog();
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [](const std::string& entry) { return entry.rfind("Flash", 0) == 0; }),
+                  0);
+        EXPECT_EQ(messageBoxes.Last().text, c.text);
+        EXPECT_EQ(messageBoxes.Last().caption, "Error");
+        EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), "0");
+        EXPECT_TRUE(Flashed(0x00).empty());
+        simulator->Stop();
+    }
+}
+
+// A radio that never comes on: the prompt has closed by the time the
+// time-out's message opens.
+TEST_F(WriteSequenceTest, ThePowerOnPromptClosesBeforeTheResultIsShown) {
+    StartRadio("01.00/01.00/01.00", {"nopoweron"});
+    WriteContainer("KPR-480_V0102.zu7", Image(5000, Version(1, 2)), Image(3000, Version(1, 2)));
+    std::vector<std::string> promptsShown;
+    messageBoxes.WhenShown([&](const MessageBoxRequest&) {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->windowTitle() == "Writing")
+                promptsShown.push_back(window->windowTitle().toStdString());
+    });
+    messageBoxes.Answer(IDOK);
+    modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+    Run(Write);
+    EXPECT_EQ(messageBoxes.Last().text, "Error : 10\nTime out error.\nRetry to write the firmware.");
+    EXPECT_TRUE(promptsShown.empty());
 }
 
 TEST_F(WriteSequenceTest, CancelInThePowerOnPromptEndsTheWriteWithoutAMessage) {

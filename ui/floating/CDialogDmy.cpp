@@ -136,13 +136,22 @@ CDialogDmy* CDialogDmy::FromPane(CWnd* window) {
     return nullptr;
 }
 
+const char* FloatingScreenTitle(int screenId) {
+    switch (screenId) {
+    case kFiveToneSystemScreen:
+        return "5-Tone System";
+    case kContactListScreen:
+        return "Contact List/RX Group List";
+    default:
+        return "2-Tone System";
+    }
+}
+
 BOOL CDialogDmy::OnInitDialog() {
     CDialog::OnInitDialog();
     if (CMenu* bar = GetMenu())
         BuildMenuByKind(kMenuGridDialogBar, bar);
-    SetWindowText(m_screenId == kFiveToneSystemScreen ? "5-Tone System"
-                  : IsListScreen()                    ? "Contact List/RX Group List"
-                                                      : "2-Tone System");
+    SetWindowText(FloatingScreenTitle(m_screenId));
     InitDialogControls(this, 0, m_screenId);
     if (IsListScreen())
         CenterWindow();

@@ -28,6 +28,11 @@ constexpr int kTwoToneSystemScreen = 404;
 constexpr int kFiveToneSystemScreen = 406;
 constexpr int kContactListScreen = 650;
 
+// The English title of a floating screen, translated under the screen's own
+// key (sub-screen 0, screen id, control 0): no dialog template carries it, so
+// a language file's maker finds it here.
+const char* FloatingScreenTitle(int screenId);
+
 class CDialogDmy : public CDialog {
 public:
     static constexpr UINT IDD = 166;

@@ -2,6 +2,7 @@
 
 #include "platform/win/windows/UiText.h"
 #include "share/language/Translation.h"
+#include "ui/help/DialogHelpPage.h"
 #include "ui/help/HelpTopicMap.h"
 
 #include <QStringList>
@@ -32,7 +33,7 @@ std::string HelpPageOrNotInstalledUrl(const std::string& topic) {
     if (topic.empty() || GetHelpFolder().empty())
         return {};
     const std::string url = BuildHelpPageUrl(topic);
-    return url.empty() ? HelpNotInstalledUrl(topic) : url;
+    return url.empty() ? HelpNotInstalledUrl(HelpPageName(topic)) : url;
 }
 
 std::string HelpNotInstalledUrl(const std::string& topic) {

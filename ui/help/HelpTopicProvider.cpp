@@ -1,6 +1,7 @@
 #include "ui/help/HelpTopicProvider.h"
 
 #include "platform/sys/core/DebugOutput.h"
+#include "ui/help/DialogHelpPage.h"
 #include "ui/help/HelpTopicMap.h"
 
 bool HelpTopicProvider::HasHelpTopic(int rid) const {
@@ -8,7 +9,7 @@ bool HelpTopicProvider::HasHelpTopic(int rid) const {
 }
 
 void HelpTopicProvider::ShowHelpContext(int rid, CWnd* owner) {
-    const std::string topic = GetHelpTopicPath(rid);
+    const std::string topic = HelpPageOfContext(rid);
     if (m_opener)
         m_opener(rid, topic, owner);
     else

@@ -1,7 +1,8 @@
 #pragma once
 // The help provider of the program's screens (see ContextHelp.h) backed by
 // the help topic map: whether a key has a page of its own comes from the
-// map; opening a topic hands its page's path to the opener, which shows it
+// map; opening a context hands the path of its page (the key's, else the
+// screen's, HelpPageOfContext) to the opener, which shows it
 // (the program's is the help window, HelpWindow.h). Without an opener
 // nothing opens.
 #include "ui/help/ContextHelp.h"
@@ -11,8 +12,9 @@
 
 class HelpTopicProvider : public HelpProvider {
 public:
-    // rid: the help context; topicPath: the page inside the help file
-    // (empty when the map has none); owner: the window asking.
+    // rid: the help context; topicPath: the page inside the help file,
+    // "/"-separated (empty for the help's first page); owner: the window
+    // asking.
     using Opener = std::function<void(int rid, const std::string& topicPath, CWnd* owner)>;
 
     explicit HelpTopicProvider(Opener opener = {}) : m_opener(std::move(opener)) {}

@@ -5,6 +5,7 @@
 #include "share/program/XmlProfile.h"
 #include "share/tables/StaticTables.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/help/ContextHelp.h"
 #include "ui/panes/ViewSettings.h"
 
 namespace {
@@ -17,7 +18,14 @@ constexpr int kHiddenControls[] = {2002, 2003, 1072, 1073, 1074, 1075};
 
 } // namespace
 
-CViewSetup::CViewSetup(RadioDataImage* image, CWnd* parent) : CDialog(IDD, parent), m_image(image) {}
+CViewSetup::CViewSetup(RadioDataImage* image, CWnd* parent) : CDialog(IDD, parent), m_image(image) {
+    ON_WM_HELPINFO(&CViewSetup::OnHelpInfo);
+}
+
+BOOL CViewSetup::OnHelpInfo(HELPINFO*) {
+    ShowScreenHelp(IDD, this);
+    return TRUE;
+}
 
 BOOL CViewSetup::OnInitDialog() {
     CDialog::OnInitDialog();

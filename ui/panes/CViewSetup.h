@@ -19,5 +19,8 @@ public:
     void OnOK() override;
 
 private:
+    // F1: the page of the focused choice, else of the dialog.
+    BOOL OnHelpInfo(HELPINFO* info);
+
     RadioDataImage* m_image;
 };

@@ -165,6 +165,8 @@ private:
     void InsertListColumns(int page);
     void SaveOnClose();
     void ConfirmExit(bool systemClose);
+    // Ends and hides the power-on prompt when it is open.
+    void ClosePowerPrompt();
     // The container's sections into the CPU and DSP targets; 0, 220 or 221.
     int LoadContainerPage(const std::string& path);
     int LoadFirstFont();
@@ -206,6 +208,10 @@ private:
     HICON m_icon = nullptr;
     std::atomic<bool> m_writeRunning{false};
     bool m_lastWriteOk = false;
+    // Whether the last write completed, and why not, for the program that
+    // ran this one unattended; the message is empty when none ran.
+    bool m_lastWriteCompleted = false;
+    std::string m_lastWriteMessage;
     int m_confirmation = 0; // the completion message lists the versions
     WriteJob m_job;
     std::thread m_writeThread;

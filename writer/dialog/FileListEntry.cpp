@@ -56,7 +56,9 @@ int ScanFolderEntries(const std::string& folder, const std::string& extensions,
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec)
             break;
-        if (!it->is_directory(ec) && HasListedExtension(it->path().filename().string(), wanted))
+        // Only regular files (links followed): a dangling link has no date, and
+        // a FIFO or a device would hold up whoever opens it.
+        if (it->is_regular_file(ec) && HasListedExtension(it->path().filename().string(), wanted))
             files.push_back(*it);
     }
     // The folders the lists were made for hand out their files by name.

@@ -19,10 +19,11 @@ enum FileSortKey { kSortByName = 0, kSortByDate = 1 };
 // The date text of a last-write time.
 std::string FormatFileDate(std::time_t time);
 
-// The files of the folder whose extension (without the dot, any case) is
-// one of the "|"-separated extensions, in the order the folder gives them
-// (names in alphabetical order, case ignored), at most kMaxFileEntries;
-// sub-folders never. -1 when the folder cannot be read.
+// The regular files of the folder (links followed) whose extension (without
+// the dot, any case) is one of the "|"-separated extensions, in the order the
+// folder gives them (names in alphabetical order, case ignored), at most
+// kMaxFileEntries; sub-folders, FIFOs, devices and dangling links never. -1
+// when the folder cannot be read.
 int ScanFolderEntries(const std::string& folder, const std::string& extensions,
                       std::vector<FileListEntry>& entries);
 

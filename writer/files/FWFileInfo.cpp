@@ -2,6 +2,7 @@
 
 #include "data/files/DataFileText.h"
 #include "writer/dialog/WriterResults.h"
+#include "writer/files/FirmwareContainer.h"
 
 #include <algorithm>
 
@@ -27,7 +28,7 @@ bool IsContainerSectionHeader(const std::string& line) {
 int FWFileInfo::Read(const std::string& path) {
     std::string text;
     valid = 0;
-    if (!ReadFileText(path, text))
+    if (!ReadInputFile(path, text))
         return kResultCannotOpen;
     const int result = ParseSections(SplitTextLines(text));
     valid = result == kResultOk ? 1 : 0;

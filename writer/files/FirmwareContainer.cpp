@@ -2,6 +2,8 @@
 
 #include "data/files/DataFileText.h"
 #include "data/files/LineScrambler.h"
+#include "platform/sys/files/RegularFile.h"
+#include "platform/sys/files/WinPath.h"
 #include "writer/dialog/WriterResults.h"
 
 namespace zu7 {
@@ -13,40 +15,27 @@ constexpr std::size_t kShortestRecord = 10;
 constexpr int kMostDataBytes = 24;
 
 // One record's data bytes appended to out; false when the record is bad.
+// A record has the line form of the data files' scrambled data lines, so
+// both go through the same reader; only the limits are the container's.
 bool ParseRecord(const std::string& line, std::vector<std::uint8_t>& out) {
     if (line.size() < kShortestRecord || line[0] != ':')
         return false;
-    const int count = static_cast<int>((line.size() - 1) / 2) - 4;
-    const std::string_view tail = std::string_view(line).substr(line.size() - 6);
-    const int shiftAt = ParseHexDigits(2, tail);
-    const int sum = ParseHexDigits(4, tail.substr(2));
-    if (count <= 0 || count > kMostDataBytes || shiftAt < 0 || shiftAt >= count || sum < 0)
+    const std::string_view digits = std::string_view(line).substr(1);
+    if (ScrambledByteCount(digits.size()) > kMostDataBytes)
         return false;
-    int shift = -1;
-    unsigned total = 0;
-    std::size_t at = 1;
-    for (int i = 0; i < count; ++i, at += 2) {
-        if (i == shiftAt) {
-            shift = ParseHexDigits(2, std::string_view(line).substr(at));
-            if (shift <= 0)
-                return false;
-            at += 2;
-        }
-        const int value = ParseHexDigits(2, std::string_view(line).substr(at));
-        if (value < 0)
-            return false;
-        const auto plain = static_cast<std::uint8_t>(shift % 2 == 0 ? value - shift : value + shift);
-        out.push_back(plain);
-        total += plain;
-    }
-    return (total & 0xFFFF) == static_cast<unsigned>(sum);
+    return UnscrambleBytes(digits, [&out](std::uint8_t plain) { out.push_back(plain); }) ==
+           ScrambledLineCheck::Intact;
 }
 
 } // namespace
 
+bool ReadInputFile(const std::string& path, std::string& bytes) {
+    return ReadRegularFile(ToNativePath(path), bytes).Ok();
+}
+
 int ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     std::string text;
-    if (!ReadFileText(path, text))
+    if (!ReadInputFile(path, text))
         return kResultCannotOpen;
     bytes.assign(text.begin(), text.end());
     return kResultOk;
@@ -54,7 +43,7 @@ int ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
 
 int ReadContainerSection(const std::string& path, ContainerSection section, std::vector<std::string>& lines) {
     std::string text;
-    if (!ReadFileText(path, text))
+    if (!ReadInputFile(path, text))
         return kResultCannotOpen;
     lines.clear();
     const char* header = kSectionHeaders[static_cast<int>(section)];

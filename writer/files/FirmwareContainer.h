@@ -10,6 +10,11 @@ namespace zu7 {
 
 enum class ContainerSection { Cpu = 0, Dsp = 1 };
 
+// The whole of a container or boot image the user picked; false when it is
+// not a regular file or cannot be read. A FIFO or a device with such a name
+// is refused at once rather than waited on.
+bool ReadInputFile(const std::string& path, std::string& bytes);
+
 // 0, or 220 when the file cannot be opened; bytes then holds the whole file.
 int ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes);
 

@@ -53,7 +53,11 @@ int LoadContainerTargets(const std::string& path, WriteJob& job, bool& cpuLoaded
     cpuLoaded = dspLoaded = false;
     if (const int result = LoadSection(path, ContainerSection::Cpu, job.targets[kCpuTarget], cpuLoaded))
         return result;
-    return LoadSection(path, ContainerSection::Dsp, job.targets[kDspTarget], dspLoaded);
+    if (const int result = LoadSection(path, ContainerSection::Dsp, job.targets[kDspTarget], dspLoaded))
+        return result;
+    // A container without a single record has nothing to write: taking it
+    // would end the write as complete without a word to the radio.
+    return cpuLoaded || dspLoaded ? kResultOk : kResultBadFile;
 }
 
 void ClearTargets(WriteJob& job) {

@@ -16,8 +16,9 @@ int GetVariantByFileName(const std::string& fileName);
 void FindHeaderRecord(const std::vector<std::uint8_t>& cpuImage, FirmwareHeaderRecord& destination);
 
 // Reads the container's CPU and then DSP section into those targets: 0, or
-// the first error (220 cannot be read, 221 a bad record). A section with
-// records makes its target present; cpuLoaded/dspLoaded tell which did.
+// the first error (220 cannot be read, 221 a bad record, or no section with
+// a record at all). A section with records makes its target present;
+// cpuLoaded/dspLoaded tell which did.
 int LoadContainerTargets(const std::string& path, WriteJob& job, bool& cpuLoaded, bool& dspLoaded);
 
 // The job's targets all absent (their bytes stay until they are loaded again).

@@ -241,8 +241,12 @@ void WriteSequence::ReadVersionBefore() {
         return;
     VersionMessagesOnce(m_versionMessagesBefore, state);
     VersionRecord& record = m_versions[state == 7 ? kCpuBefore : kDspBefore];
-    // A radio that cannot say its version is written all the same.
-    ReadRadioVersion(state == 7 ? kCpuVersionType : kDspVersionType, record);
+    // A read that fails says the link or the radio is not sound: nothing is
+    // flashed then, least of all past a product check on a record that was
+    // never read. (An unattended run has no product check, and its caller
+    // knew the radio; its reads are not held against it.)
+    if (const int result = ReadRadioVersion(state == 7 ? kCpuVersionType : kDspVersionType, record))
+        return Fail(result);
     (state == 7 ? m_job.cpuVersion : m_job.dspVersion) = record;
     StepAndPause();
 }
@@ -253,8 +257,13 @@ void WriteSequence::ReadProductData() {
     if (!Interactive() || BootByTool())
         return;
     VersionMessagesOnce(m_versionMessagesBefore, state);
-    if (ReadProductInfo(m_productData, m_versions[kProductRecord]) == kResultNak)
+    // A radio without product data says so (NAK) and is written as one;
+    // a read that fails otherwise ends the write before anything is flashed.
+    const int result = ReadProductInfo(m_productData, m_versions[kProductRecord]);
+    if (result == kResultNak)
         m_noProductData = true;
+    else if (result != kResultOk)
+        return Fail(result);
     m_job.productRecord = m_versions[kProductRecord];
     StepAndPause();
 }
@@ -291,9 +300,12 @@ void WriteSequence::CheckProduct() {
     Next(12);
     if (!Interactive() || !PageChecked(kCpuPage))
         return;
+    // The empty record of a version that was not read has the code 0x00,
+    // which would pass: the check is made only on a version the radio gave.
     const std::uint8_t code = m_versions[kCpuBefore][kProductCodeByte];
     const std::uint8_t firmwareCode = m_job.header[kFirmwareHeaderVersionOffset + kProductCodeByte];
-    if (code != kKnownModelCode && code != 0x00 && code != 0xFF && code != firmwareCode)
+    const bool passes = code == kKnownModelCode || code == 0x00 || code == 0xFF || code == firmwareCode;
+    if (!m_cpuVersionRead || !passes)
         Fail(kResultProduct);
 }
 
@@ -483,6 +495,8 @@ int WriteSequence::ReadRadioVersion(std::uint16_t kind, VersionRecord& record) {
         record = VersionRecord{};
         return Interactive() ? result : kResultOk;
     }
+    if (type == kCpuVersionType)
+        m_cpuVersionRead = true;
     if (Interactive() && type == kCpuVersionType && record[kProductCodeByte] == kKnownModelCode)
         m_dialog.m_radioVariant = 0;
     return kResultOk;
@@ -491,11 +505,8 @@ int WriteSequence::ReadRadioVersion(std::uint16_t kind, VersionRecord& record) {
 int WriteSequence::ReadProductInfo(ProductData& productData, VersionRecord& record) {
     record = VersionRecord{};
     ProductData read{};
-    const int result = m_link.DataSpecialRead(read.data(), kProductDataType, kProductDataSize);
-    if (result == kResultNak)
-        return kResultNak;
-    if (result != kResultOk)
-        return kResultOk;
+    if (const int result = m_link.DataSpecialRead(read.data(), kProductDataType, kProductDataSize))
+        return result;
     productData = read;
     std::copy_n(read.begin() + kProductRecordFrom, kProductRecordBytes, record.begin());
     return kResultOk;

@@ -39,7 +39,8 @@ public:
     // unattended one; the record is empty after a failure.
     int ReadRadioVersion(std::uint16_t kind, VersionRecord& record);
     // The product data (data type 3) and its bytes 28-31 as the record: 0,
-    // or 255 when the radio refused it; other failures leave both empty.
+    // or the link's code (255 when the radio refused it); after a failure
+    // the product data is as it was and the record empty.
     int ReadProductInfo(ProductData& productData, VersionRecord& record);
     // The next piece (at most 2048 bytes) of the target at the offset; the
     // offset moves past it.
@@ -113,6 +114,8 @@ private:
     std::uint32_t m_offset = 0;
     bool m_modules = false;
     bool m_noProductData = false;
+    // The radio gave its CPU version in this run.
+    bool m_cpuVersionRead = false;
     bool m_versionMessagesBefore = false;
     bool m_versionMessagesAfter = false;
 };

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,23 +16,56 @@ std::string TempPathFor(const std::string& path) {
     return path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
 }
 
+// A symbolic link goes on naming the file it named: the new file replaces
+// the link's target, not the link.
+std::string TargetOf(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error))
+        return path;
+    const std::filesystem::path target = std::filesystem::canonical(path, error);
+    return error ? path : target.string();
+}
+
+// Without write permission for anyone (the superuser is not held back by
+// permissions, so the mode is asked too), or not writable by this user.
+bool IsReadOnly(const std::string& path, const struct stat& status) {
+    return (status.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
 } // namespace
 
-bool AtomicFileWriter::Save(const std::string& path, std::string_view bytes) {
+bool AtomicFileWriter::Save(const std::string& named, std::string_view bytes) {
+    const std::string path = TargetOf(named);
+    struct stat old {};
+    const bool exists = ::stat(path.c_str(), &old) == 0;
+    // The rename below would replace a read-only file as readily as any
+    // other; such a file is kept, as the user marked it.
+    if (exists && IsReadOnly(path, old)) {
+        errno = EACCES;
+        return false;
+    }
     const std::string temp = TempPathFor(path);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
     // The replacement keeps the permissions of the file it replaces.
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0)
+    if (exists)
         ::fchmod(fd, old.st_mode & 07777);
 
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && Replace(temp, path);
-    if (!ok)
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && !Replace(temp, path)) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
         ::unlink(temp.c_str());
+        errno = error;
+    }
     return ok;
 }
 

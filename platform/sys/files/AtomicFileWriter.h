@@ -2,6 +2,7 @@
 // Writes a file whole or not at all: the bytes go into a new file beside the
 // target, are flushed to disk and only then renamed over the target. A crash,
 // a full disk or a failed write at any moment leaves the old file as it was.
+// A target that is a symbolic link keeps it: the file it names is replaced.
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,9 @@ class AtomicFileWriter {
 public:
     virtual ~AtomicFileWriter() = default;
 
-    // False when any step fails; the target is then untouched and the
-    // temporary file removed.
+    // False when any step fails, errno then telling why; the target is then
+    // untouched and the temporary file removed. A read-only target is never
+    // replaced (EACCES).
     bool Save(const std::string& path, std::string_view bytes);
 
 protected:

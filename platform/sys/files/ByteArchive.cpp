@@ -1,14 +1,24 @@
 #include "platform/sys/files/ByteArchive.h"
 
 #include "platform/sys/files/ArchiveException.h"
+#include "platform/sys/files/RegularFile.h"
 
 #include <algorithm>
 #include <cstring>
+#include <unistd.h>
 
 ByteArchive::ByteArchive(std::vector<std::uint8_t>& buffer, Mode mode) : m_mode(mode), m_memory(&buffer) {}
 
 ByteArchive::ByteArchive(const std::string& path, Mode mode) : m_mode(mode) {
-    m_file = std::fopen(path.c_str(), mode == store ? "wb" : "rb");
+    if (mode == store) {
+        m_file = std::fopen(path.c_str(), "wb");
+        return;
+    }
+    // Only a regular file is loaded: a FIFO would hold the open until some
+    // program writes to it, and a folder fails only at the first read.
+    const int fd = OpenRegularFile(path);
+    if (fd >= 0 && (m_file = ::fdopen(fd, "rb")) == nullptr)
+        ::close(fd);
 }
 
 ByteArchive::~ByteArchive() {

@@ -16,8 +16,8 @@ public:
     // Memory archive: storing appends to the buffer, loading reads it from
     // its start. The buffer must outlive the archive.
     ByteArchive(std::vector<std::uint8_t>& buffer, Mode mode);
-    // File archive: storing creates or empties the file, loading reads it.
-    // IsOpen tells whether the file could be opened.
+    // File archive: storing creates or empties the file, loading reads it
+    // (a regular file only). IsOpen tells whether the file could be opened.
     ByteArchive(const std::string& path, Mode mode);
     // Flushes a storing file archive; call Close first to learn of a failure.
     ~ByteArchive();

@@ -1,11 +1,13 @@
 #include "platform/sys/files/FileVersion.h"
 
+#include "platform/sys/files/RegularFile.h"
 #include "platform/sys/files/WinPath.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -40,9 +42,13 @@ bool ParseVersion(const char* text, std::size_t length, FileVersion& version) {
 } // namespace
 
 bool ReadFileVersion(const std::string& path, FileVersion& version) {
-    std::FILE* file = std::fopen(ToNativePath(path).c_str(), "rb");
-    if (file == nullptr)
+    const int fd = OpenRegularFile(ToNativePath(path));
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+    if (file == nullptr) {
+        if (fd >= 0)
+            ::close(fd);
         return false;
+    }
     // Chunks overlap by a tag and a version, so no marker falls between two.
     const std::size_t keep = kTag.size() + kVersionText;
     std::vector<char> buffer(kChunk + keep);

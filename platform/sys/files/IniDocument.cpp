@@ -1,66 +1,80 @@
 #include "platform/sys/files/IniDocument.h"
 
 #include "platform/sys/core/TextUtil.h"
-
-#include <fstream>
-#include <iterator>
-#include <sstream>
-#include <system_error>
-#include <filesystem>
+#include "platform/sys/files/RegularFile.h"
 
 namespace {
 
 const char* const kNewLine = "\r\n";
 
-bool IsSectionHeader(const std::string& line, std::string* name) {
-    std::string t = TrimBlanks(line);
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool IsSectionHeader(std::string_view line, std::string_view* name) {
+    const std::string_view t = Trim(line);
     if (t.size() < 2 || t.front() != '[')
         return false;
-    std::size_t close = t.find(']');
-    if (close == std::string::npos)
+    const std::size_t close = t.find(']');
+    if (close == std::string_view::npos)
         return false;
     if (name)
-        *name = TrimBlanks(t.substr(1, close - 1));
+        *name = Trim(t.substr(1, close - 1));
     return true;
 }
 
 // Splits "key = value" into its trimmed halves; comment lines and lines
 // without '=' are not keys.
-bool SplitKeyLine(const std::string& line, std::string* key, std::string* value) {
-    std::string t = TrimBlanks(line);
+bool SplitKeyLine(std::string_view line, std::string_view* key, std::string_view* value) {
+    const std::string_view t = Trim(line);
     if (t.empty() || t.front() == ';')
         return false;
-    std::size_t eq = t.find('=');
-    if (eq == std::string::npos)
+    const std::size_t eq = t.find('=');
+    if (eq == std::string_view::npos)
         return false;
     if (key)
-        *key = TrimBlanks(t.substr(0, eq));
+        *key = Trim(t.substr(0, eq));
     if (value)
-        *value = TrimBlanks(t.substr(eq + 1));
+        *value = Trim(t.substr(eq + 1));
     return true;
 }
 
-std::string Unquote(const std::string& value) {
+std::string Unquote(std::string_view value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        return value.substr(1, value.size() - 2);
-    return value;
+        value = value.substr(1, value.size() - 2);
+    return std::string(value);
+}
+
+std::string KeyIndexName(std::string_view section, std::string_view key) {
+    std::string name = ToLowerAscii(section);
+    name += '\n';
+    name += ToLowerAscii(key);
+    return name;
 }
 
 } // namespace
 
 bool IniDocument::Load(const std::string& path) {
+    std::string bytes;
+    const FileReadResult result = ReadRegularFile(path, bytes);
+    LoadText(std::move(bytes));
+    return result.Ok() || result.status == FileReadStatus::Missing;
+}
+
+void IniDocument::LoadText(std::string text) {
     m_lines.clear();
-    m_text.clear();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
-        return true;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    m_text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    m_text = std::move(text);
     std::size_t pos = 0;
     while (pos < m_text.size()) {
-        std::size_t nl = m_text.find('\n', pos);
+        const std::size_t nl = m_text.find('\n', pos);
         Line line;
         if (nl == std::string::npos) {
             line.content = m_text.substr(pos);
@@ -76,52 +90,59 @@ bool IniDocument::Load(const std::string& path) {
         }
         m_lines.push_back(std::move(line));
     }
-    return true;
+    BuildIndex();
 }
 
-bool IniDocument::Save(const std::string& path) const {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    out.write(m_text.data(), static_cast<std::streamsize>(m_text.size()));
-    return static_cast<bool>(out.flush());
+bool IniDocument::Save(const std::string& path, AtomicFileWriter& writer) const {
+    return writer.Save(path, m_text);
+}
+
+void IniDocument::BuildIndex() {
+    m_sections.clear();
+    m_keys.clear();
+    Range* open = nullptr; // the section being read, unless it repeats an earlier one
+    std::string section;
+    std::string_view name;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const std::string_view content = m_lines[i].content;
+        if (IsSectionHeader(content, &name)) {
+            if (open != nullptr)
+                open->end = i;
+            section = ToLowerAscii(name);
+            const auto [at, added] = m_sections.try_emplace(section, Range{i, m_lines.size()});
+            open = added ? &at->second : nullptr;
+            continue;
+        }
+        if (open != nullptr && SplitKeyLine(content, &name, nullptr))
+            m_keys.try_emplace(KeyIndexName(section, name), i);
+    }
 }
 
 std::optional<IniDocument::Range> IniDocument::FindSection(const std::string& section) const {
-    std::string name;
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        if (!IsSectionHeader(m_lines[i].content, &name) || !EqualsNoCase(name, section))
-            continue;
-        std::size_t end = i + 1;
-        while (end < m_lines.size() && !IsSectionHeader(m_lines[end].content, nullptr))
-            ++end;
-        return Range{i, end};
-    }
-    return std::nullopt;
+    const auto at = m_sections.find(ToLowerAscii(section));
+    if (at == m_sections.end())
+        return std::nullopt;
+    return at->second;
 }
 
-std::optional<std::size_t> IniDocument::FindKey(const Range& range, const std::string& key) const {
-    std::string name;
-    for (std::size_t i = range.header + 1; i < range.end; ++i)
-        if (SplitKeyLine(m_lines[i].content, &name, nullptr) && EqualsNoCase(name, key))
-            return i;
-    return std::nullopt;
+std::optional<std::size_t> IniDocument::FindKey(const std::string& section, const std::string& key) const {
+    const auto at = m_keys.find(KeyIndexName(section, key));
+    if (at == m_keys.end())
+        return std::nullopt;
+    return at->second;
 }
 
 std::optional<std::string> IniDocument::Get(const std::string& section, const std::string& key) const {
-    auto range = FindSection(section);
-    if (!range)
-        return std::nullopt;
-    auto at = FindKey(*range, key);
+    const auto at = FindKey(section, key);
     if (!at)
         return std::nullopt;
-    std::string value;
+    std::string_view value;
     SplitKeyLine(m_lines[*at].content, nullptr, &value);
     return Unquote(value);
 }
 
 void IniDocument::Set(const std::string& section, const std::string& key, const std::string& value) {
-    auto range = FindSection(section);
+    const auto range = FindSection(section);
     if (!range) {
         if (!m_lines.empty() && m_lines.back().ending.empty())
             m_lines.back().ending = kNewLine;
@@ -130,17 +151,17 @@ void IniDocument::Set(const std::string& section, const std::string& key, const 
         Rebuild();
         return;
     }
-    if (auto at = FindKey(*range, key)) {
-        std::string stored;
+    if (const auto at = FindKey(section, key)) {
+        std::string_view stored;
         SplitKeyLine(m_lines[*at].content, &stored, nullptr);
-        m_lines[*at].content = stored + "=" + value;
+        m_lines[*at].content = std::string(stored) + "=" + value;
         Rebuild();
         return;
     }
     // A new key goes after the section's last non-blank line, so blank lines
     // that separate it from the next section stay where they are.
     std::size_t insert = range->end;
-    while (insert > range->header + 1 && TrimBlanks(m_lines[insert - 1].content).empty())
+    while (insert > range->header + 1 && Trim(m_lines[insert - 1].content).empty())
         --insert;
     if (m_lines[insert - 1].ending.empty())
         m_lines[insert - 1].ending = kNewLine;
@@ -149,17 +170,14 @@ void IniDocument::Set(const std::string& section, const std::string& key, const 
 }
 
 void IniDocument::Remove(const std::string& section, const std::string& key) {
-    auto range = FindSection(section);
-    if (!range)
-        return;
-    if (auto at = FindKey(*range, key)) {
+    if (const auto at = FindKey(section, key)) {
         m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(*at));
         Rebuild();
     }
 }
 
 void IniDocument::RemoveSection(const std::string& section) {
-    auto range = FindSection(section);
+    const auto range = FindSection(section);
     if (!range)
         return;
     m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(range->header),
@@ -169,22 +187,22 @@ void IniDocument::RemoveSection(const std::string& section) {
 
 std::vector<std::string> IniDocument::SectionNames() const {
     std::vector<std::string> names;
-    std::string name;
+    std::string_view name;
     for (const Line& line : m_lines)
         if (IsSectionHeader(line.content, &name))
-            names.push_back(name);
+            names.emplace_back(name);
     return names;
 }
 
 std::vector<std::string> IniDocument::KeyNames(const std::string& section) const {
     std::vector<std::string> names;
-    auto range = FindSection(section);
+    const auto range = FindSection(section);
     if (!range)
         return names;
-    std::string name;
+    std::string_view name;
     for (std::size_t i = range->header + 1; i < range->end; ++i)
         if (SplitKeyLine(m_lines[i].content, &name, nullptr))
-            names.push_back(name);
+            names.emplace_back(name);
     return names;
 }
 
@@ -194,4 +212,5 @@ void IniDocument::Rebuild() {
         m_text += line.content;
         m_text += line.ending;
     }
+    BuildIndex();
 }

@@ -1,16 +1,27 @@
 #pragma once
 // One INI file held as its raw lines, so that an edit rewrites only the line
-// it concerns and every other byte of the file stays as it was.
+// it concerns and every other byte of the file stays as it was. The sections
+// and keys are indexed when the text is read or changed: a read of a key is a
+// lookup, whatever the size of the file (a fixed-data module carries a long
+// data tail after its few keys).
+#include "platform/sys/files/AtomicFileWriter.h"
+
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class IniDocument {
 public:
-    // Reads the file; a missing file gives an empty document. Returns false
-    // only when the file exists but cannot be read.
+    // Reads the file; a missing file gives an empty document. Returns false,
+    // with an empty document, when the file exists but cannot be read or is
+    // not a regular file.
     bool Load(const std::string& path);
-    bool Save(const std::string& path) const;
+    // The document of a file's bytes.
+    void LoadText(std::string text);
+    // Replaces the file whole through the writer, or leaves it as it was.
+    bool Save(const std::string& path, AtomicFileWriter& writer = DefaultFileWriter()) const;
 
     std::optional<std::string> Get(const std::string& section, const std::string& key) const;
     void Set(const std::string& section, const std::string& key, const std::string& value);
@@ -33,9 +44,15 @@ private:
     };
 
     std::optional<Range> FindSection(const std::string& section) const;
-    std::optional<std::size_t> FindKey(const Range& range, const std::string& key) const;
+    std::optional<std::size_t> FindKey(const std::string& section, const std::string& key) const;
+    // The text and the index after the lines changed.
     void Rebuild();
+    void BuildIndex();
 
     std::vector<Line> m_lines;
     std::string m_text;
+    // Names in lower case. A section counts where its name first stands, and
+    // in it the first line of each key: a later copy of either is not read.
+    std::unordered_map<std::string, Range> m_sections;
+    std::unordered_map<std::string, std::size_t> m_keys; // "section\nkey" -> line
 };

@@ -1,6 +1,6 @@
 #include "platform/sys/files/PrivateProfile.h"
 
-#include "platform/sys/files/IniDocument.h"
+#include "platform/sys/files/IniFileCache.h"
 #include "platform/sys/files/WinPath.h"
 
 #include <cctype>
@@ -9,8 +9,9 @@
 
 namespace {
 // Settings files are shared by the user-interface thread and the link worker;
-// one lock keeps a read from seeing a half-written file.
+// one lock guards the parsed files they share.
 std::mutex g_profileLock;
+IniFileCache g_profiles;
 } // namespace
 
 int ParseLeadingInt(const std::string& text) {
@@ -39,9 +40,8 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
     std::optional<std::string> value;
     {
         std::lock_guard<std::mutex> lock(g_profileLock);
-        IniDocument doc;
-        if (doc.Load(ToNativePath(file)))
-            value = doc.Get(section, key);
+        if (const IniDocument* doc = g_profiles.Find(ToNativePath(file)))
+            value = doc->Get(section, key);
     }
     std::string out = value ? *value : defaultValue;
     if (bufferSize == 0)
@@ -54,33 +54,37 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 int GetPrivateProfileInt(const std::string& section, const std::string& key, int defaultValue,
                          const std::string& file) {
     std::lock_guard<std::mutex> lock(g_profileLock);
-    IniDocument doc;
-    if (!doc.Load(ToNativePath(file)))
+    const IniDocument* doc = g_profiles.Find(ToNativePath(file));
+    if (doc == nullptr)
         return defaultValue;
     // An empty value counts as missing: the number is read from the text a
     // string read with an empty default would return.
-    auto value = doc.Get(section, key);
+    auto value = doc->Get(section, key);
     return (value && !value->empty()) ? ParseLeadingInt(*value) : defaultValue;
 }
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
                                const std::string& file) {
     std::lock_guard<std::mutex> lock(g_profileLock);
-    IniDocument doc;
-    if (!doc.Load(ToNativePath(file)))
+    const std::string path = ToNativePath(file);
+    const IniDocument* found = g_profiles.Find(path);
+    if (found == nullptr)
         return false;
+    IniDocument doc = *found;
     doc.Set(section, key, value);
-    return doc.Save(ToNativePath(file));
+    return g_profiles.Store(path, doc);
 }
 
 bool DeletePrivateProfileKey(const std::string& section, const std::string& key, const std::string& file) {
     std::lock_guard<std::mutex> lock(g_profileLock);
-    IniDocument doc;
-    if (!doc.Load(ToNativePath(file)))
+    const std::string path = ToNativePath(file);
+    const IniDocument* found = g_profiles.Find(path);
+    if (found == nullptr)
         return false;
+    IniDocument doc = *found;
     if (key.empty())
         doc.RemoveSection(section);
     else
         doc.Remove(section, key);
-    return doc.Save(ToNativePath(file));
+    return g_profiles.Store(path, doc);
 }

@@ -4,6 +4,9 @@
 // values are trimmed and lose one pair of enclosing quotes, CR LF or LF line
 // ends are read, CR LF is written, and a write changes only the one line it
 // concerns, so comments and free text such as a "[Fixed Data]" tail survive.
+// A write replaces the file whole through the atomic writer: a full disk or
+// a crash leaves the old file as it was. A file is parsed once and read again
+// only when it changed on disk, so reading many keys costs one parse.
 #include <cstddef>
 #include <string>
 
@@ -19,7 +22,8 @@ int GetPrivateProfileInt(const std::string& section, const std::string& key, int
                          const std::string& file);
 
 // Writes key=value into the section, creating the file and the section when
-// needed. Returns false when the file cannot be written.
+// needed. Returns false, the file left as it was, when it cannot be read (a
+// folder or a FIFO in its place) or written.
 bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
                                const std::string& file);
 

@@ -1,5 +1,6 @@
 #include "platform/sys/files/WinPath.h"
 
+#include "platform/sys/core/CodePage.h"
 #include "platform/sys/core/TextUtil.h"
 
 namespace {
@@ -9,7 +10,32 @@ bool HasDrive(const std::string& path) {
     return path.size() >= 2 && path[1] == ':' &&
            ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
 }
+
+// Whether the bytes are well-formed UTF-8 with at least one character beyond ASCII.
+bool IsUtf8BeyondAscii(const std::string& text) {
+    bool beyond = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        beyond = beyond || length > 1;
+        i += length;
+    }
+    return beyond;
+}
 } // namespace
+
+std::string PathAsText(const std::string& path) {
+    return IsUtf8BeyondAscii(path) ? Utf8ToCodePage(path, GetSystemCodePage()) : path;
+}
 
 SplitPathResult SplitPath(const std::string& path) {
     SplitPathResult out;

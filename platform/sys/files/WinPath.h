@@ -1,7 +1,8 @@
 #pragma once
 // Paths written the way the program's files and messages write them: either
 // separator ('\\' or '/') divides folders, and extensions match without
-// regard to case.
+// regard to case. A path is the file system's bytes (UTF-8), whatever the
+// code page of the program's texts: only those bytes open the file.
 #include <string>
 
 struct SplitPathResult {
@@ -24,3 +25,6 @@ std::string PathExtension(const std::string& path);
 bool HasExtension(const std::string& path, const std::string& ext);
 // The path with its extension replaced (ext with its dot, or empty to remove it).
 std::string ReplaceExtension(const std::string& path, const std::string& ext);
+// The path as text of the program's code page, for titles, menus and
+// messages; a path that is not UTF-8 is shown as it is.
+std::string PathAsText(const std::string& path);

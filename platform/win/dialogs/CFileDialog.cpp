@@ -76,13 +76,13 @@ std::optional<std::string> CFileDialog::RunQtDialog(const FileDialogRequest& req
     if (!request.hiddenPaths.empty()) {
         QStringList hidden;
         for (const std::string& path : request.hiddenPaths)
-            hidden.append(UiText::ToQt(ToNativePath(path)));
+            hidden.append(UiText::PathToQt(ToNativePath(path)));
         dialog.setProxyModel(new HiddenFilesFilter(hidden, &dialog));
     }
     if (!request.initialDir.empty())
-        dialog.setDirectory(UiText::ToQt(request.initialDir));
+        dialog.setDirectory(UiText::PathToQt(request.initialDir));
     if (!request.fileName.empty())
-        dialog.selectFile(UiText::ToQt(request.fileName));
+        dialog.selectFile(UiText::PathToQt(request.fileName));
     if (!m_defaultExt.empty())
         dialog.setDefaultSuffix(UiText::ToQt(m_defaultExt[0] == '.' ? m_defaultExt.substr(1) : m_defaultExt));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -92,7 +92,7 @@ std::optional<std::string> CFileDialog::RunQtDialog(const FileDialogRequest& req
         if (UiText::ToQt(entries[i].description) == dialog.selectedNameFilter() ||
             filters[static_cast<qsizetype>(i)] == dialog.selectedNameFilter())
             m_ofn.nFilterIndex = static_cast<DWORD>(i + 1);
-    return UiText::FromQt(dialog.selectedFiles().front());
+    return UiText::PathFromQt(dialog.selectedFiles().front());
 }
 
 std::string CFileDialog::GetFileName() const {
@@ -130,8 +130,8 @@ std::optional<std::string> BrowseForFolder(CWnd* owner, const std::string& title
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (!request.initialDir.empty())
-        dialog.setDirectory(UiText::ToQt(request.initialDir));
+        dialog.setDirectory(UiText::PathToQt(request.initialDir));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return UiText::FromQt(dialog.selectedFiles().front());
+    return UiText::PathFromQt(dialog.selectedFiles().front());
 }

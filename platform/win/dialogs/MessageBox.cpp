@@ -6,6 +6,7 @@
 #include "platform/win/windows/UiText.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,6 +50,23 @@ public:
         }
         return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
     }
+};
+
+// Ctrl+C puts the box's caption and text on the clipboard, as the system's
+// message boxes do, so that a technician can paste a failure's words into a
+// report.
+class CopyText : public QObject {
+public:
+    explicit CopyText(QString text) : m_text(std::move(text)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+            return false;
+        QApplication::clipboard()->setText(m_text);
+        return true;
+    }
+
+private:
+    QString m_text;
 };
 
 bool HasEscape(UINT style) {
@@ -99,6 +117,8 @@ int ShowOnUiThread(const MessageBoxRequest& request) {
     NoEscape noEscape;
     if (!HasEscape(request.style))
         box.installEventFilter(&noEscape);
+    CopyText copy(UiText::ToQt(caption + "\n\n" + request.text));
+    box.installEventFilter(&copy);
     box.exec();
     for (auto& [button, answer] : buttons)
         if (box.clickedButton() == button)

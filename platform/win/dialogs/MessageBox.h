@@ -20,7 +20,8 @@ class QtMessageBoxResponder {
 public:
     // Makes the Qt message box the responder of the message-box service.
     static void Install();
-    // Shows the box (on the user-interface thread) and returns the button pressed.
+    // Shows the box (on the user-interface thread) and returns the button
+    // pressed; Ctrl+C copies its caption, a blank line and its text.
     static int Show(const MessageBoxRequest& request);
     // The caption of a request without one: string resource 57344, else the executable's base name.
     static std::string ProgramCaption();

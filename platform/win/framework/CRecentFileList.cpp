@@ -1,6 +1,7 @@
 #include "platform/win/framework/CRecentFileList.h"
 
 #include "platform/sys/core/TextUtil.h"
+#include "platform/sys/files/WinPath.h"
 #include "platform/win/frames/FrameDefs.h"
 #include "platform/win/framework/CCmdUI.h"
 #include "platform/win/framework/CWinApp.h"
@@ -74,7 +75,8 @@ BOOL CRecentFileList::GetDisplayName(std::string& name, int index, const std::st
                                      BOOL atLeastName) const {
     if (index < 0 || index >= GetSize() || m_arrNames[static_cast<std::size_t>(index)].empty())
         return FALSE;
-    const std::string& path = m_arrNames[static_cast<std::size_t>(index)];
+    // A menu shows text; the list keeps the paths that open the files.
+    const std::string path = PathAsText(m_arrNames[static_cast<std::size_t>(index)]);
     std::size_t slash = LastSeparator(path);
     std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     std::string dir = curDir;

@@ -14,7 +14,6 @@
 #include "platform/win/framework/CDocTemplate.h"
 #include "platform/win/framework/CDocument.h"
 #include "platform/win/framework/CRecentFileList.h"
-#include "platform/win/windows/UiText.h"
 #include "platform/win/windows/WindowRegistry.h"
 
 #include <QAbstractEventDispatcher>
@@ -325,9 +324,11 @@ int AfxWinMain(int argc, char* argv[]) {
     CWinApp* app = AfxGetApp();
     if (!app)
         return -1;
+    // The arguments are kept as they came: a file name is the file system's
+    // bytes, and only those bytes open the file.
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.push_back(UiText::FromQt(QString::fromLocal8Bit(argv[i])));
+        arguments.emplace_back(argv[i]);
     app->SetCommandLine(arguments);
     if (!app->InitInstance()) {
         if (app->m_pMainWnd)

@@ -1,5 +1,6 @@
 #include "platform/win/framework/InstanceHandOver.h"
 
+#include "platform/sys/files/WinPath.h"
 #include "platform/win/windows/CWnd.h"
 #include "platform/win/windows/WindowPlacement.h"
 #include "platform/win/windows/WindowProperties.h"
@@ -7,8 +8,19 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <filesystem>
+#include <system_error>
+
 InstanceHandOver::InstanceHandOver(const std::string& name, const std::string& runtimeFolder)
     : m_name(name), m_instance(name, runtimeFolder) {}
+
+bool InstanceHandOver::HandToFirst(const std::string& file) const {
+    if (file.empty())
+        return m_instance.SendToFirst(file);
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(ToNativePath(file), error);
+    return m_instance.SendToFirst(error ? file : full.lexically_normal().string());
+}
 
 bool InstanceHandOver::Listen() {
     std::string name = m_name;

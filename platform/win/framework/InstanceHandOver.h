@@ -20,8 +20,10 @@ public:
     bool IsFirst() const { return m_instance.IsFirst(); }
     // First copy: takes later starts' hand-overs from now on.
     bool Listen();
-    // Later copy: hands the file (empty: none) to the first; true when it was taken.
-    bool HandToFirst(const std::string& file) const { return m_instance.SendToFirst(file); }
+    // Later copy: hands the file (empty: none) to the first; true when it was
+    // taken. A relative name goes as the full path it names here, since the
+    // first copy runs in a folder of its own.
+    bool HandToFirst(const std::string& file) const;
 
     // What the first copy does with one hand-over (user-interface thread).
     static void Deliver(const std::string& name, const std::string& file);

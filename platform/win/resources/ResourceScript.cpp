@@ -1,5 +1,6 @@
 #include "platform/win/resources/ResourceScript.h"
 
+#include "platform/sys/files/RegularFile.h"
 #include "platform/win/resources/RcError.h"
 #include "platform/win/resources/RcLexer.h"
 #include "platform/win/resources/RcParser.h"
@@ -7,6 +8,19 @@
 #include <QFile>
 
 namespace {
+
+// A script built into the program (a path of its resources, ":/...") or a
+// file, which must be a regular one: a FIFO in its place would hold the start.
+bool ReadScript(const std::string& path, std::string& bytes) {
+    if (path.rfind(":/", 0) != 0)
+        return ReadRegularFile(path, bytes).Ok();
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray read = file.readAll();
+    bytes.assign(read.constData(), static_cast<std::size_t>(read.size()));
+    return true;
+}
 
 template <class Map> const typename Map::mapped_type* FindIn(const Map& map, UINT id) {
     auto it = map.find(id);
@@ -22,12 +36,10 @@ ResourceScript ResourceScript::Parse(std::string_view text, const std::string& s
 }
 
 ResourceScript ResourceScript::Load(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
+    std::string bytes;
+    if (!ReadScript(path, bytes))
         throw RcError(path, 0, "", "cannot read the resource script");
-    QByteArray bytes = file.readAll();
-    ResourceScript script =
-        Parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), path);
+    ResourceScript script = Parse(bytes, path);
     script.m_folder = path.substr(0, path.find_last_of('/') + 1);
     return script;
 }

@@ -43,7 +43,19 @@ void ScriptedMessageBoxResponder::AnswerEvery(const std::string& text, int answe
     m_standing.emplace_back(text, answer);
 }
 
+void ScriptedMessageBoxResponder::WhenShown(std::function<void(const MessageBoxRequest&)> look) {
+    std::lock_guard lock(m_mutex);
+    m_look = std::move(look);
+}
+
 int ScriptedMessageBoxResponder::Respond(const MessageBoxRequest& request) {
+    std::function<void(const MessageBoxRequest&)> look;
+    {
+        std::lock_guard lock(m_mutex);
+        look = m_look;
+    }
+    if (look)
+        look(request);
     std::lock_guard lock(m_mutex);
     m_records.push_back(request);
     for (const auto& [text, answer] : m_standing)

@@ -6,6 +6,7 @@
 #include "platform/sys/core/MessageBoxService.h"
 
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -23,6 +24,9 @@ public:
     // Answers every box with this text, however many come (a notice a
     // screen repeats); each is still recorded.
     void AnswerEvery(const std::string& text, int answer);
+    // Runs look on the user-interface thread as each box opens, to see what
+    // else is on the screen at that moment.
+    void WhenShown(std::function<void(const MessageBoxRequest&)> look);
     std::vector<MessageBoxRequest> Records() const;
     // The last box's request; fails the test when no box was shown.
     MessageBoxRequest Last() const;
@@ -33,5 +37,6 @@ private:
     mutable std::mutex m_mutex;
     std::deque<int> m_answers;
     std::vector<std::pair<std::string, int>> m_standing;
+    std::function<void(const MessageBoxRequest&)> m_look;
     std::vector<MessageBoxRequest> m_records;
 };

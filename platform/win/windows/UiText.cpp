@@ -2,6 +2,8 @@
 
 #include "platform/sys/core/CodePage.h"
 
+#include <QFile>
+
 namespace {
 
 bool IsAscii(std::string_view text) {
@@ -24,6 +26,14 @@ std::string UiText::FromQt(const QString& text) {
     if (IsAscii(utf8))
         return utf8;
     return Utf8ToCodePage(utf8, GetSystemCodePage());
+}
+
+QString UiText::PathToQt(std::string_view path) {
+    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+std::string UiText::PathFromQt(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 
 int UiText::CodePage() {

@@ -12,6 +12,9 @@ class UiText {
 public:
     static QString ToQt(std::string_view text);
     static std::string FromQt(const QString& text);
+    // A path is the file system's bytes, not text of the code page.
+    static QString PathToQt(std::string_view path);
+    static std::string PathFromQt(const QString& path);
     static int CodePage();
 };
 

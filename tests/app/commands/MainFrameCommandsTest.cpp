@@ -168,13 +168,19 @@ TEST_F(MainFrameCommandsTest, ConfigureRefreshesThePortTextWhateverItsResult) {
     EXPECT_EQ(frame->StatusBar().GetPaneText(1), "COM7 / 460800bps");
 }
 
-TEST_F(MainFrameCommandsTest, LanguageWithOkLeavesTheImageButNoFile) {
-    const std::vector<std::uint8_t> before(Doc()->GetWorkingImage()->bytes,
-                                           Doc()->GetWorkingImage()->bytes + RadioDataImage::kSize);
+TEST_F(MainFrameCommandsTest, LanguageWithOkKeepsTheImageItsFileAndItsChanges) {
+    const std::string file = dir.File("radio.h730");
+    std::filesystem::copy_file(dir.File("default_kpr480ud.h730"), file);
+    ASSERT_EQ(Doc()->OpenDataFile(file, 0), 1);
+    std::vector<std::uint8_t> before(Doc()->GetWorkingImage()->bytes,
+                                     Doc()->GetWorkingImage()->bytes + RadioDataImage::kSize);
     modal.Expect(CFileLanguageDlg::IDD,
                  [](CDialog& d) { UserInput::Click(d.GetDlgItem(CFileLanguageDlg::kCancelButton)); });
+    const std::string path = Doc()->GetPathName();
+    const std::string title = Doc()->GetTitle();
+    ASSERT_FALSE(path.empty());
     Command(32900);
-    EXPECT_FALSE(Doc()->IsModified()); // still the default file's content
+    EXPECT_FALSE(Doc()->IsModified()); // still the file's content
 
     Command(32776); // the help and related-items panes hidden
     Command(32777);
@@ -183,6 +189,9 @@ TEST_F(MainFrameCommandsTest, LanguageWithOkLeavesTheImageButNoFile) {
                                    MainPaneRole::HelpTopics, MainPaneRole::RelatedItems};
     for (const MainPaneRole role : remade)
         made[role] = nullptr;
+    // An unsaved change survives the language change.
+    Doc()->GetWorkingImage()->bytes[RadioDataImage::kSize - 1] ^= 0x01;
+    before.back() ^= 0x01;
     modal.Expect(CFileLanguageDlg::IDD, [](CDialog& d) { UserInput::Click(d.GetDlgItem(IDOK)); });
     Command(32900);
     for (const MainPaneRole role : remade) // made anew, in the new language
@@ -190,8 +199,8 @@ TEST_F(MainFrameCommandsTest, LanguageWithOkLeavesTheImageButNoFile) {
     for (const MainPaneRole role : {MainPaneRole::HelpTopics, MainPaneRole::RelatedItems})
         EXPECT_FALSE(made[role]->GetStyle() & WS_VISIBLE) << "stays hidden " << static_cast<int>(role);
     EXPECT_TRUE(made[MainPaneRole::MainInformation]->GetStyle() & WS_VISIBLE);
-    EXPECT_EQ(Doc()->GetPathName(), "");
-    EXPECT_EQ(Doc()->GetTitle(), "<none>");
+    EXPECT_EQ(Doc()->GetPathName(), path);
+    EXPECT_EQ(Doc()->GetTitle(), title);
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(frame->GetMenu()->GetMenuItemCount(), 9u); // a fresh main menu in the new language
     EXPECT_EQ(std::memcmp(before.data(), Doc()->GetWorkingImage()->bytes, RadioDataImage::kSize), 0);

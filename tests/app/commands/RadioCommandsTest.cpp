@@ -86,6 +86,19 @@ protected:
         options.inCloneMode = true;
         return options;
     }
+    static FaultRule Fault(const char* spec) {
+        FaultRule rule;
+        std::string error;
+        EXPECT_TRUE(FaultRule::Parse(spec, rule, error)) << error;
+        return rule;
+    }
+    std::vector<RequestRecord> Requests(std::uint8_t command, int id) const {
+        std::vector<RequestRecord> found;
+        for (const RequestRecord& r : simulator->Requests())
+            if (r.command == command && r.id == id)
+                found.push_back(r);
+        return found;
+    }
     // A radio of this model holding the document's settings and 40 channels
     // of its own.
     SimulatedRadio RadioWithTheDocumentsChannels() {
@@ -304,6 +317,72 @@ TEST_F(RadioCommandsTest, F9InTheGroupListUploadsAsFromTheChannelGrid) {
     UserInput::Key(Qt::Key_F9);
     EXPECT_EQ(messageBoxes.Last().text, "Upload is Completed!");
     EXPECT_FALSE(simulator->Requests().empty());
+}
+
+// An Upload that fails or is cancelled leaves the document as it was: its
+// image, its title, and the blocks its next save writes, which the read plan
+// had changed. Every fault the radio can show strikes the read of type 150,
+// or keeps the radio off; Cancel is pressed during the reads (a refusal is
+// no fault: the radio lacks the type, and the Upload completes without it).
+TEST_F(RadioCommandsTest, AFailedUploadChangesNothingTheNextSaveWrites) {
+    const std::string path = dir.File("radio.h730");
+    fileDialogs.Answer(path);
+    Doc()->OnFileSaveAs();
+    const std::string saved = TempDir::Read(path);
+    ASSERT_EQ(saved.rfind("//blocks:", 0), 0u);
+    const std::vector<std::uint8_t> image = DocumentImage();
+    struct Case {
+        const char* fault;
+        const char* message; // nothing for a cancel
+        bool planned;        // the read plan was under way
+    };
+    const Case cases[] = {
+        {"noanswer:cmd=F3:id=150", "Communication Error", true},
+        {"badsum:cmd=F3:id=150", "Communication Error", true},
+        {"badecho:cmd=F3:id=150", "Communication Error", true},
+        {"dropbyte:cmd=F3:id=150", "Communication Error", true},
+        {"slow:cmd=F3:id=150:ms=400", "Communication Error", true},
+        {"cut:cmd=F3:id=150:after=4", "Communication Error", true},
+        {"slow:cmd=F3:id=200:ms=500", nullptr, true}, // time to press Cancel
+        {"nopoweron", "Time Out Error", false},
+    };
+    ASSERT_EQ(std::size(cases), 8u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        if (simulator)
+            simulator->Stop();
+        SimulatorOptions options = InCloneMode();
+        options.inCloneMode = c.planned;
+        options.powerOnAfterMs = c.planned ? 0 : 1000;
+        options.faults.push_back(Fault(c.fault));
+        StartRadio(RadioWithTheDocumentsChannels(), options);
+        if (c.message != nullptr) {
+            ExpectJob();
+            messageBoxes.Answer(IDOK);
+        } else {
+            // Cancel once the bar shows the read plan under way.
+            modal.Expect(CUploadDownload::IDD, [](CDialog& d) {
+                CWnd* bar = d.GetDlgItem(CUploadDownload::kProgressBar);
+                ASSERT_TRUE(UserInput::WaitUntil([&] { return bar->IsWindowVisible(); }, 5000));
+                UserInput::Click(d.GetDlgItem(IDCANCEL));
+            });
+        }
+        const std::size_t shown = messageBoxes.Records().size();
+        Command(kUpload);
+        if (c.message != nullptr)
+            EXPECT_EQ(messageBoxes.Last().text, c.message);
+        else
+            EXPECT_EQ(messageBoxes.Records().size(), shown);
+        EXPECT_EQ(!Requests(0xF3, 0).empty(), c.planned); // type 0 is read by the plan alone
+        EXPECT_EQ(DocumentImage(), image);
+        EXPECT_EQ(Doc()->GetPathName(), path);
+        EXPECT_EQ(frame->GetWindowText(), path + " - HS730 for KPR-480");
+        EXPECT_FALSE(Doc()->IsModified());
+        Doc()->OnFileSave();
+        const std::string again = TempDir::Read(path);
+        EXPECT_EQ(again.substr(0, again.find('\r')), saved.substr(0, saved.find('\r'))); // the same blocks
+        EXPECT_EQ(again.size(), saved.size());
+    }
 }
 
 TEST_F(RadioCommandsTest, UploadStopsAtACancelledOrFailedSaveBeforeAnyPortOpens) {

@@ -8,6 +8,7 @@
 #include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
+#include "share/language/DisplayLanguage.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/StringResources.h"
 #include "share/program/XmlProfile.h"
@@ -200,6 +201,25 @@ public:
     std::set<int> topics;
     std::vector<int> opened;
 };
+
+// The frame and the labels of the two lists have ids, so a language names them.
+TEST_F(CFileConfigDlgTest, TheFrameAndTheLabelsSpeakTheDisplayLanguage) {
+    ASSERT_TRUE(LoadDisplayLanguage(dir.Write("de.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<Language xml:lang="de"><Configuration>
+  <RID_6023201><base>Select COM Port and Baud Rate</base><string>Anschluss und Rate</string></RID_6023201>
+  <RID_6022001><base>COM &amp;Port</base><string>&amp;Anschluss</string></RID_6022001>
+  <RID_6022002><base>&amp;Baud Rate</base><string>&amp;Rate</string></RID_6022002>
+</Configuration></Language>
+)")));
+    modal.Expect(602, [&](CDialog& d) {
+        EXPECT_EQ(d.GetDlgItemText(3201), "Anschluss und Rate");
+        EXPECT_EQ(d.GetDlgItemText(2001), "&Anschluss");
+        EXPECT_EQ(d.GetDlgItemText(2002), "&Rate");
+        UserInput::Click(d.GetDlgItem(CFileConfigDlg::kCancelButton));
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    LoadDisplayLanguage("");
+}
 
 TEST_F(CFileConfigDlgTest, HelpOpensAtTheControlOrTheDialog) {
     RecordingHelp help;

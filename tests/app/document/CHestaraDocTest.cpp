@@ -4,6 +4,7 @@
 #include "DocumentFixture.h"
 
 #include "app/document/DocumentDataFile.h"
+#include "data/files/LineScrambler.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/OverwriteFlags.h"
 #include "data/radio/RadioVariant.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -34,6 +36,16 @@ protected:
     }
     static bool IsPlainText(const std::string& path) {
         return TempDir::Read(path).find("0xFF,0xFF") != std::string::npos;
+    }
+    // Where the header line of a block starts in a scrambled file's text.
+    static std::size_t BlockOffset(const std::string& text, std::uint16_t id) {
+        const std::string header = FormatString(":%04X", id);
+        std::string plain;
+        for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+            if (UnscrambleLine(text.substr(at, end - at), plain) && plain.ends_with(header))
+                return at;
+        ADD_FAILURE() << "no block " << id;
+        return text.size();
     }
 };
 
@@ -62,7 +74,9 @@ TEST_F(CHestaraDocTest, TheDefaultFileIsNeverWritten) {
     fileDialogs.Answer(fallback); // chosen in Save As all the same
     messageBoxes.Answer(IDOK);
     doc->OnFileSaveAs();
-    EXPECT_EQ(messageBoxes.Last().text, "Cannot Save File!\n" + fallback);
+    EXPECT_EQ(messageBoxes.Last().text,
+              "Cannot Save File!\n" + fallback +
+                  "\nA default data file is never overwritten. Save the data under another name.");
     EXPECT_TRUE(doc->IsModified());
     EXPECT_TRUE(doc->GetPathName().empty());
 
@@ -83,21 +97,18 @@ TEST_F(CHestaraDocTest, TheDefaultFileIsNeverWritten) {
     EXPECT_EQ(TempDir::Read(fallback), before);
 }
 
-// A third of a data file: the block it ends in is short, the user hears
-// which and decides; declined, nothing changes (the blocks the next save
-// writes included); taken, the file opens unmodified.
+// A data file cut where a block begins: every block from there on is
+// missing, the user hears how many and which and decides; declined, nothing
+// changes (the blocks the next save writes included); taken, the file opens
+// unmodified.
 TEST_F(CHestaraDocTest, ADamagedFileIsReportedAndMayBeDeclined) {
     CHestaraDoc* doc = MakeDocument();
     const std::string whole = TempDir::Read(RadioFile("radio.h730"));
-    const std::string cut = dir.Write("cut.h730", whole.substr(0, whole.size() / 3));
-    RadioImageHolder read;
-    RejectedIdList rejected;
-    ASSERT_EQ(ReadDocumentDataFile(cut, read.Image(), &rejected), 1);
-    ASSERT_EQ(rejected.size(), 1u);
-    const std::string text = FormatString(
-        "The data file is damaged: 1 data block(s) could not be read whole (ID %04X).\nThose settings would "
-        "show their defaults. Open the file anyway?",
-        rejected[0]);
+    const std::string cut = dir.Write("cut.h730", whole.substr(0, BlockOffset(whole, 200)));
+    const char* const text =
+        "The data file is damaged: 7 data block(s) could not be read whole (ID 00C8, 00C9, "
+        "00CA, 00CC, 00CD, ...).\nThose settings would show their defaults. Open the file "
+        "anyway?";
 
     ASSERT_EQ(doc->LoadDataFile(dir.File("default_kpr480v.h730"), 0), 1); // selects every block again
     Image()->bytes[kEditedByte] ^= 0xFF;
@@ -179,9 +190,36 @@ TEST_F(CHestaraDocTest, AFailedSaveKeepsTheOldFileAndTheChanges) {
     std::filesystem::create_directory(file);
     messageBoxes.Answer(IDOK);
     EXPECT_FALSE(doc->SaveDocumentFile());
-    EXPECT_EQ(messageBoxes.Last().text, "Cannot Save File!\n" + file);
+    EXPECT_EQ(messageBoxes.Last().text, "Cannot Save File!\n" + file + "\nIs a directory");
     EXPECT_TRUE(std::filesystem::is_directory(file));
     EXPECT_TRUE(doc->IsModified());
+}
+
+// A save that fails says why, in the system's words.
+TEST_F(CHestaraDocTest, AFailedSaveGivesTheReason) {
+    CHestaraDoc* doc = MakeDocument();
+    const std::string readOnly = RadioFile("read-only.h730");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {readOnly, "Permission denied"},
+        {dir.File("missing/radio.h730"), "No such file or directory"},
+    };
+    ASSERT_EQ(std::size(cases), 2u);
+    for (const auto& c : cases) {
+        ASSERT_EQ(doc->LoadDataFile(RadioFile("radio.h730"), 0), 1);
+        Image()->bytes[kEditedByte] ^= 0xFF;
+        fileDialogs.Answer(c.path);
+        messageBoxes.Answer(IDOK);
+        doc->OnFileSaveAs();
+        EXPECT_EQ(messageBoxes.Last().text, "Cannot Save File!\n" + c.path + "\n" + c.reason);
+        EXPECT_EQ(messageBoxes.Last().style, static_cast<unsigned>(MB_OK | MB_ICONEXCLAMATION));
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_NE(doc->GetPathName(), c.path);
+    }
+    EXPECT_NE(TempDir::Read(readOnly), "") << "the read-only file is kept";
 }
 
 TEST_F(CHestaraDocTest, YesToSaveChangesWithAFailedSaveCancelsTheClose) {
@@ -191,13 +229,13 @@ TEST_F(CHestaraDocTest, YesToSaveChangesWithAFailedSaveCancelsTheClose) {
     Image()->bytes[kEditedByte] ^= 0xFF;
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);
-    messageBoxes.Answer(IDYES); // Save changes to radio.h730?
+    messageBoxes.Answer(IDYES); // Do you want to save changes ?
     messageBoxes.Answer(IDOK);  // Cannot Save File!
     EXPECT_FALSE(doc->SaveModified());
     const std::vector<MessageBoxRequest> boxes = messageBoxes.Records();
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, "Save changes to radio.h730?");
-    EXPECT_EQ(boxes[0].style, static_cast<unsigned>(MB_YESNOCANCEL));
+    EXPECT_EQ(boxes[0].text, "Do you want to save changes ?");
+    EXPECT_EQ(boxes[0].style, static_cast<unsigned>(MB_YESNOCANCEL | MB_ICONEXCLAMATION));
     EXPECT_EQ(boxes[0].helpId, 61699u);
 
     messageBoxes.Answer(IDNO);
@@ -210,7 +248,7 @@ TEST_F(CHestaraDocTest, SaveAsCancelledAtTheSaveQuestionOfAnUntitledDocument) {
     messageBoxes.Answer(IDYES);
     fileDialogs.Cancel();
     EXPECT_FALSE(doc->SaveModified()); // no file written: the close does not go on
-    EXPECT_EQ(messageBoxes.Last().text, "Save changes to <none>?");
+    EXPECT_EQ(messageBoxes.Last().text, "Do you want to save changes ?");
 }
 
 TEST_F(CHestaraDocTest, SavingIn2013NarrowsWideChannelsInTheRanges) {
@@ -269,6 +307,14 @@ TEST_F(CHestaraDocTest, OpenAsksBeforeReplacingChangesAndReportsAFileItCannotRea
     EXPECT_EQ(messageBoxes.Last().text, "Cannot Open File!");
     EXPECT_TRUE(doc->IsModified()); // untouched
     EXPECT_EQ(g_RadioIdOverwrite, 1);
+    // A FIFO by a data file's name is a file that cannot be read, at once.
+    ASSERT_EQ(::mkfifo(dir.File("fifo.h730").c_str(), 0600), 0);
+    fileDialogs.Answer(dir.File("fifo.h730"));
+    messageBoxes.Answer(IDNO);
+    messageBoxes.Answer(IDOK);
+    doc->OnFileOpen();
+    EXPECT_EQ(messageBoxes.Last().text, "Cannot Open File!");
+    EXPECT_TRUE(doc->IsModified());
 
     fileDialogs.Answer(file);
     messageBoxes.Answer(IDNO);

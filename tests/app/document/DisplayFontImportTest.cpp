@@ -10,6 +10,7 @@
 #include "support/TempDir.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -73,6 +74,12 @@ TEST_F(DisplayFontImportTest, AFailedWriteOrReadIsReported) {
     EXPECT_EQ(messageBoxes.Last().text, "File Convert Error.");
     EXPECT_TRUE(std::filesystem::is_directory(dir.File("blocked.t374")));
     EXPECT_EQ(ConvertDisplayFontFile(dir.File("missing.hz")), FontImportResult::ReadFailed);
+    // Nor is a folder or a FIFO read as a font (a FIFO would hold the import).
+    std::filesystem::create_directory(dir.File("folder.hz"));
+    ASSERT_EQ(::mkfifo(dir.File("fifo.hz").c_str(), 0600), 0);
+    EXPECT_EQ(ConvertDisplayFontFile(dir.File("folder.hz")), FontImportResult::ReadFailed);
+    EXPECT_EQ(ConvertDisplayFontFile(dir.File("fifo.hz")), FontImportResult::ReadFailed);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("fifo.t374")));
 }
 
 TEST_F(DisplayFontImportTest, CancelDoesNothing) {

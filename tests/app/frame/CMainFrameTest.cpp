@@ -199,7 +199,10 @@ TEST_F(CMainFrameTest, ClosingAModifiedDocumentAsksAndAFailedSaveKeepsTheWindow)
     UserInput::ProcessEvents();
     ASSERT_NE(app.m_pMainWnd, nullptr);
     EXPECT_TRUE(frame->IsWindowVisible());
-    EXPECT_EQ(messageBoxes.Records().front().text, "Save changes to radio.h730?");
+    const std::vector<MessageBoxRequest> boxes = messageBoxes.Records();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "Do you want to save changes ?"); // as File > Open asks
+    EXPECT_EQ(boxes[1].text, "Cannot Save File!\n" + file + "\nIs a directory");
 
     messageBoxes.Answer(IDNO);
     Close();

@@ -113,7 +113,7 @@ TEST_F(MainWindowHelpTest, WithoutAHelpFolderTheBuiltInPageSaysWhatIsMissing) {
     StartWithChannels();
     ClickColumn(1);
     EXPECT_TRUE(
-        Shows("Help is not installed.\nThe page Hestara\\Main\\Ch\\PRI.htm was asked for.\nHelp pages are "
+        Shows("Help is not installed.\nThe page Hestara/Main/Ch/PRI.htm was asked for.\nHelp pages are "
               "looked for in the folder " +
               dir.File("help") + "."))
         << View()->GetPageText();

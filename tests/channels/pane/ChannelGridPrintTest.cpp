@@ -1,6 +1,7 @@
 // The channel grid in the printed document: pages of the channels in use,
-// the columns that print, the cells of a row, the header captions, and a
-// print that leaves the grid on screen as it was.
+// each in two tables of columns, the columns that print, the cells of a
+// row, the header captions, and a print that leaves the grid on screen as it
+// was.
 #include "ChannelListFixture.h"
 #include "MixedChannelImage.h"
 
@@ -37,7 +38,7 @@ protected:
     }
 };
 
-// The data rows of each page table (the tables with header rows).
+// The data rows of each table with header rows (two tables a page).
 std::vector<int> PageRows(const std::string& html) {
     std::vector<int> pages;
     const std::regex table("<table width=\"100%\">([^]*?)</table>");
@@ -66,7 +67,7 @@ TEST_F(ChannelGridPrintTest, PagesOfTheChannelsInUse) {
     for (int channel = 0; channel < 40; ++channel)
         SetInUse(image, channel, channel % 4 != 1); // 30 in use
     const std::string document = Document();
-    EXPECT_EQ(PageRows(document), (std::vector<int>{25, 5}));
+    EXPECT_EQ(PageRows(document), (std::vector<int>{25, 25, 5, 5}));
     // Caption, then a page break between the pages; the document ends with the grid.
     EXPECT_NE(
         document.find("<table width=\"100%\"><colgroup span=\"1\"></colgroup>\n<tr><th colspan=\"1\">[CH "
@@ -81,11 +82,11 @@ TEST_F(ChannelGridPrintTest, PagesOfTheChannelsInUse) {
     for (ChannelColumnGroup& group : ChannelColumnVisibility())
         if (group.command == 33406) // TAG
             group.visible = 0;
-    EXPECT_EQ(PageRows(Document()), (std::vector<int>{26, 4}));
+    EXPECT_EQ(PageRows(Document()), (std::vector<int>{26, 26, 4, 4}));
 
     for (int channel = 0; channel < 40; ++channel)
         SetInUse(image, channel, false);
-    EXPECT_EQ(PageRows(Document()), (std::vector<int>{0}));
+    EXPECT_EQ(PageRows(Document()), (std::vector<int>{0, 0}));
 }
 
 TEST_F(ChannelGridPrintTest, CellsOfAPrintedRow) {
@@ -97,24 +98,31 @@ TEST_F(ChannelGridPrintTest, CellsOfAPrintedRow) {
     // TAG, Frequency, Sub Audio, SC and TA.
     ShowOnly({33406, 33407, 33413, 33418, 33426});
     const std::string document = Document();
-    const std::string header =
-        "<tr><th  rowspan=\"2\" class=\"borderless\">CH<BR>No.</th>\n"
-        "<th  rowspan=\"2\" class=\"borderless\">TAG</th>\n"
-        "<th  colspan=\"2\" class=\"borderless\">Frequency</th>\n"
-        "<th  colspan=\"2\" class=\"borderless\">Sub Audio</th>\n"
-        "<th  rowspan=\"2\" class=\"borderless\">SC</th>\n"
-        "<th  rowspan=\"2\" class=\"borderless\">TA</th>\n</tr>\n"
-        "<tr><th  class=\"borderless\">RX</th>\n<th  class=\"borderless\">TX</th>\n"
-        "<th  class=\"borderless\">Dec</th>\n<th  class=\"borderless\">Enc</th>\n</tr>\n";
+    // The page's first table holds CH No. and the columns up to Sub Audio,
+    // its second CH No. and the columns from Signaling on.
+    const std::string number = "<tr><th  rowspan=\"2\" class=\"borderless\">CH<BR>No.</th>\n";
+    const std::string firstHeader =
+        number + "<th  rowspan=\"2\" class=\"borderless\">TAG</th>\n"
+                 "<th  colspan=\"2\" class=\"borderless\">Frequency</th>\n"
+                 "<th  colspan=\"2\" class=\"borderless\">Sub Audio</th>\n</tr>\n"
+                 "<tr><th  class=\"borderless\">RX</th>\n<th  class=\"borderless\">TX</th>\n"
+                 "<th  class=\"borderless\">Dec</th>\n<th  class=\"borderless\">Enc</th>\n</tr>\n";
+    const std::string secondHeader = number +
+                                     "<th  rowspan=\"2\" class=\"borderless\">SC</th>\n"
+                                     "<th  rowspan=\"2\" class=\"borderless\">TA</th>\n</tr>\n<tr></tr>\n";
     const std::string tag = "&lt;B&gt;     ";
     // CH 1: digital (no sub audio), simplex with TA checked; CH 2 not in
     // use; CH 3: analogue duplex; CH 6: digital in direct mode, its TX locked.
-    const std::string rows =
-        Row({"1", tag.c_str(), "146.00000", "146.00000", "&nbsp;", "&nbsp;", "v", "&nbsp;"}) +
-        Row({"3", tag.c_str(), "146.02500", "146.62500", "C-67.0", "C-67.0", "v", "v"});
-    EXPECT_NE(document.find(header + rows), std::string::npos) << document;
-    EXPECT_NE(document.find(Row({"6", tag.c_str(), "146.06250", "&nbsp;", "&nbsp;", "&nbsp;", "v", "v"})),
+    const std::string firstRows = Row({"1", tag.c_str(), "146.00000", "146.00000", "&nbsp;", "&nbsp;"}) +
+                                  Row({"3", tag.c_str(), "146.02500", "146.62500", "C-67.0", "C-67.0"});
+    const std::string secondRows = Row({"1", "v", "&nbsp;"}) + Row({"3", "v", "v"});
+    const std::size_t first = document.find(firstHeader + firstRows);
+    ASSERT_NE(first, std::string::npos) << document;
+    const std::size_t second = document.find("<p></p>\n<table width=\"100%\">" + secondHeader + secondRows);
+    EXPECT_GT(second, first) << document;
+    EXPECT_NE(document.find(Row({"6", tag.c_str(), "146.06250", "&nbsp;", "&nbsp;", "&nbsp;"})),
               std::string::npos);
+    EXPECT_NE(document.find(Row({"6", "v", "v"})), std::string::npos);
 }
 
 TEST_F(ChannelGridPrintTest, ColumnsLeftOutOfEveryPrint) {

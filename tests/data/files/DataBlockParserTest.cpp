@@ -74,10 +74,12 @@ TEST_F(ParseDataBlocksTest, BlocksLinesAndItemsFollowTheFormat) {
          true},
         {"the key does not matter", "FOO:0008\n" + Items(16), Count16(0x10), {}, true},
         {"a colon and an id is a header", ":0008\n" + Items(16), Count16(0x10), {}, true},
-        {"a key and a colon is no header", "FROM_SETMODE:\n" + Items(16), Block16({}), {}, false},
-        {"no digits after the colon is no header", "A::8\n" + Items(16), Block16({}), {}, false},
+        // A line that is no header leaves the data after it in no block: the
+        // file did not read whole, and its first 16-byte type stands for it.
+        {"a key and a colon is no header", "FROM_SETMODE:\n" + Items(16), Block16({}), {0}, false},
+        {"no digits after the colon is no header", "A::8\n" + Items(16), Block16({}), {0}, false},
         {"a comma may follow the id", "FROM_SETMODE:0008,x\n" + Items(16), Count16(0x10), {}, true},
-        {"a blank may not", "FROM_SETMODE:0008 \n" + Items(16), Block16({}), {}, false},
+        {"a blank may not", "FROM_SETMODE:0008 \n" + Items(16), Block16({}), {0}, false},
         {"0x1FF, 0x12 and a blank, 12, signs and blanks",
          "X:8\n0x1FF,0x12 ,12, -0x1,+2,,x,0x,0xG1\n" + Items(12),
          Block16({0xFF, 0x12, 0xFF, 0x02, 0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A,
@@ -85,7 +87,13 @@ TEST_F(ParseDataBlocksTest, BlocksLinesAndItemsFollowTheFormat) {
          {},
          true},
         {"comments stand anywhere", "// X:8\nX:8\n// 0x55,0x55\n" + Items(16), Count16(0x10), {}, true},
-        {"data outside a block is ignored", "0x01,0x02\nX:8\n" + Items(16), Count16(0x10), {}, true},
+        // Data before the first header is a block that lost its header: the
+        // file did not read whole.
+        {"data outside a block is not stored but noted",
+         "0x01,0x02\nX:8\n" + Items(16),
+         Count16(0x10),
+         {0},
+         true},
         {"empty lines carry no byte",
          "X:8\n\n" + Items(8) + "\n\n" + Items(8, 0x18),
          Count16(0x10),

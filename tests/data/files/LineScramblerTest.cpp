@@ -41,6 +41,9 @@ TEST(LineScramblerTest, DataLinesOfOneToSixteenBytesComeBack) {
         EXPECT_EQ(scrambled.size(), 1 + 2 * bytes.size() + 8);
         ASSERT_TRUE(UnscrambleLine(scrambled, plain));
         EXPECT_EQ(plain, AsItems(bytes));
+        std::vector<std::uint8_t> read;
+        ASSERT_TRUE(UnscrambleDataLine(scrambled, read));
+        EXPECT_EQ(read, bytes);
     }
 }
 
@@ -71,11 +74,14 @@ TEST(LineScramblerTest, DamagedLinesAreRefused) {
     scrambler.ScrambleDataLine(line, bytes, 16);
     const std::size_t position = static_cast<std::size_t>(ParseHexDigits(2, line.substr(line.size() - 6)));
     // Change one digit of every byte pair in turn (the key's changes the offset of every byte).
+    std::vector<std::uint8_t> bytesRead;
     for (std::size_t at = 1; at + 6 < line.size(); at += 2) {
         std::string damaged = line;
         damaged[at + 1] = damaged[at + 1] == '0' ? '1' : '0';
         EXPECT_FALSE(UnscrambleLine(damaged, plain)) << at;
         EXPECT_EQ(plain, "");
+        EXPECT_FALSE(UnscrambleDataLine(damaged, bytesRead)) << at;
+        EXPECT_TRUE(bytesRead.empty());
     }
     std::string badSum = line;
     badSum.back() = badSum.back() == '0' ? '1' : '0';
@@ -103,9 +109,15 @@ TEST(LineScramblerTest, ShortLinesAndPositionsPastTheBytes) {
         {"01020Z0003", true},    // position not hexadecimal
         {"010203000Z", true},    // sum not hexadecimal
     };
+    ASSERT_EQ(std::size(cases), 8u);
     for (const auto& c : cases) {
         EXPECT_EQ(UnscrambleLine(c.line, plain), c.read) << c.line;
         EXPECT_EQ(plain, "") << c.line;
+        // The data file reader takes a data line's bytes without their text, by the same verdict.
+        std::vector<std::uint8_t> bytes = {1};
+        const bool dataLine = c.line[0] == ':';
+        EXPECT_EQ(UnscrambleDataLine(c.line, bytes), dataLine && c.read) << c.line;
+        EXPECT_TRUE(bytes.empty()) << c.line;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "data/types/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeList.h"
 #include "data/types/RadioDataTypeTable.h"
 
 #include "platform/sys/core/RuntimeClass.h"
@@ -226,6 +227,19 @@ TEST_F(Registry, UnknownIdsFindNothingAndChangeNothing) {
     SetDataTypeSelected(300, 0);
     for (const DataTypeRow& row : g_DataTypeList)
         EXPECT_EQ(row.record.selected, 1u);
+}
+
+// A list that was never built (a registry looked up before start-up built
+// it) knows no id at all.
+TEST(DataTypeListBeforeBuild, FindsNothing) {
+    const DataTypeList list;
+    std::uint8_t bytes[16] = {};
+    EXPECT_EQ(list.size(), 0u);
+    for (int id : {0, 1, 90, 255, 300}) {
+        EXPECT_EQ(list.FindRow(std::uint16_t(id)), nullptr) << id;
+        EXPECT_EQ(list.Find(std::uint16_t(id)), nullptr) << id;
+        EXPECT_EQ(list.BlockAddress(std::uint16_t(id), bytes, bytes), nullptr) << id;
+    }
 }
 
 TEST_F(Registry, TagBlocksNeedTheImageToReferToATagBuffer) {

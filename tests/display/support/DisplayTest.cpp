@@ -287,6 +287,15 @@ void DisplayTest::UploadFromRadio(XWindowId main) {
     WaitUntilActive(main);
 }
 
+std::string DisplayTest::MessageText(XWindowId box) {
+    WaitUntilActive(box);
+    Key("ctrl+c");
+    std::string text;
+    WaitFor([&] { return !(text = m_x->ClipboardText(2000)).empty(); },
+            "the text of \"" + Title(box) + "\" on the clipboard");
+    return text;
+}
+
 void DisplayTest::KeyAndWait(XWindowId window, const std::string& chord, const std::string& what) {
     const QImage before = Look(window);
     Key(chord);

@@ -86,6 +86,8 @@ protected:
     // units as the resource script gives them.
     QPoint ControlCentre(XWindowId dialog, QRect control, QSize templateSize) const;
     QRect Area(XWindowId window) const { return m_x->Area(window); }
+    // The caption and text of a message box, as Ctrl+C on it copies them.
+    std::string MessageText(XWindowId box);
 
     // ---- Input ----
     // Keys and clicks go out once the program with the focus has handled

@@ -197,3 +197,32 @@ std::vector<XWindowId> XDisplay::OpenMenus() const {
         XFree(children);
     return menus;
 }
+
+std::string XDisplay::ClipboardText(int timeoutMs) const {
+    // The owner writes the text into a property of a window of ours and
+    // tells that window when it is there.
+    const Window requestor = XCreateSimpleWindow(m_display, Root(), 0, 0, 1, 1, 0, 0, 0);
+    const Atom property = AtomOf("HS_CLIPBOARD_TEXT");
+    XConvertSelection(m_display, AtomOf("CLIPBOARD"), AtomOf("UTF8_STRING"), property, requestor,
+                      CurrentTime);
+    XFlush(m_display);
+    XEvent notify{};
+    const bool told =
+        WaitUntil([&] { return XCheckTypedWindowEvent(m_display, requestor, SelectionNotify, &notify) != 0; },
+                  timeoutMs);
+    std::string text;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (told && notify.xselection.property != None &&
+        XGetWindowProperty(m_display, requestor, property, 0, 1 << 20, True, AnyPropertyType, &type, &format,
+                           &count, &after, &data) == Success &&
+        data != nullptr && format == 8)
+        text.assign(reinterpret_cast<const char*>(data), count);
+    if (data)
+        XFree(data);
+    XDestroyWindow(m_display, requestor);
+    return text;
+}

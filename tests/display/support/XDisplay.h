@@ -46,6 +46,9 @@ public:
     bool WaitUntilIdle(XWindowId window, int timeoutMs) const;
     // Menus that are open now (drop-down and popup menus), in stacking order.
     std::vector<XWindowId> OpenMenus() const;
+    // The text of the clipboard as its owner gives it (UTF-8); empty when
+    // there is none or the owner gives none within timeoutMs.
+    std::string ClipboardText(int timeoutMs) const;
 
 private:
     unsigned long AtomOf(const char* name) const;

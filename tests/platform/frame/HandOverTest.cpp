@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace {
@@ -80,6 +81,25 @@ TEST_F(HandOverTest, ALaterCopyHandsOverThroughTheLockAndSocket) {
         EXPECT_TRUE(second.HandToFirst(file));
     }
     EXPECT_TRUE(UserInput::WaitUntil([&] { return Doc()->m_text == "through the socket"; }));
+}
+
+// The first copy runs in a folder of its own: a name the later copy was
+// given relative to its folder arrives as the full path, bytes as they were.
+TEST_F(HandOverTest, ARelativeNameArrivesAsTheFullPathOfTheLaterCopysFolder) {
+    TempDir runtime;
+    ::chmod(runtime.Path().c_str(), 0700);
+    InstanceHandOver first(Name(), runtime.Path());
+    ASSERT_TRUE(first.Listen());
+    dir.Write("Kan\xC3\xA4le.smp", "umlaut");
+    const std::filesystem::path own = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    {
+        InstanceHandOver second(Name(), runtime.Path());
+        EXPECT_TRUE(second.HandToFirst("Kan\xC3\xA4le.smp"));
+    }
+    std::filesystem::current_path(own);
+    EXPECT_TRUE(UserInput::WaitUntil([&] { return Doc()->m_text == "umlaut"; }));
+    EXPECT_EQ(Doc()->GetPathName(), dir.File("Kan\xC3\xA4le.smp"));
 }
 
 } // namespace

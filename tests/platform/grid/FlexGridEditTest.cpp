@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -323,6 +324,21 @@ TEST_F(FlexGridEditTest, DoubleClickStartsAnEditOnTheCell) {
     EXPECT_NE(grid->EditWindow(), nullptr);
     EXPECT_NE(std::find(listener.events.begin(), listener.events.end(), "DblClick"), listener.events.end());
     EXPECT_EQ(listener.events.back(), "EditorCreated 4,2 text");
+}
+
+// A grid destroyed with an edit open (its dialog closed by the window
+// manager, say) stores nothing and tells nobody: the editor going away
+// takes the focus from a widget half destroyed.
+TEST_F(FlexGridEditTest, AGridDestroyedWhileEditingEndsTheEditWithoutEvents) {
+    QLineEdit* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("typed");
+    ASSERT_TRUE(editor->hasFocus());
+    QPointer<QLineEdit> watched(editor);
+    delete grid;
+    grid = nullptr;
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_TRUE(listener.events.empty());
 }
 
 } // namespace

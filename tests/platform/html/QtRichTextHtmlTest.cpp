@@ -1,9 +1,11 @@
-// The printed document as Qt reads it: the style sheet out of its comment,
-// the column pairs side by side; everything else passes unchanged.
+// The printed document as Qt reads it: the style sheet out of its comment
+// and without the margins Qt misreads, the column pairs side by side;
+// everything else passes unchanged.
 #include "platform/html/QtRichTextHtml.h"
 
 #include "platform/win/testing/GuiTestApp.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -69,12 +71,39 @@ TEST(QtRichTextHtmlTest, QtShowsThePairInOneRow) {
     EXPECT_EQ(table->cellAt(0, 2).firstCursorPosition().block().text(), "Right");
 }
 
-TEST(QtRichTextHtmlTest, TheStyleSheetLeavesItsComment) {
-    const std::string head = "<head><style type=\"text/css\"><!--\np { x: 1; }\n-->\n</style>\n</head>\n";
-    const std::string body = "<body><!-- a note --><p>--> stays</p></body>";
-    EXPECT_EQ(UnwrapStyleComments(head + body),
-              "<head><style type=\"text/css\">\np { x: 1; }\n\n</style>\n</head>\n" + body);
-    EXPECT_EQ(UnwrapStyleComments("<style><!-- never closed"), "<style><!-- never closed");
+TEST(QtRichTextHtmlTest, TheStyleSheetLeavesItsCommentAndItsAutoMargins) {
+    const std::string head =
+        "<head><style type=\"text/css\"><!--\np { x: 1; }\n"
+        "div.c { width: 100%; margin-left:auto; margin-right:auto; y: 2; }\n-->\n</style>\n</head>\n";
+    const std::string body = "<body><!-- a note --><p>--> stays, margin-left:auto; too</p></body>";
+    EXPECT_EQ(StyleSheetsForQt(head + body), "<head><style type=\"text/css\">\np { x: 1; }\ndiv.c { width: "
+                                             "100%;   y: 2; }\n\n</style>\n</head>\n" +
+                                                 body);
+    EXPECT_EQ(StyleSheetsForQt("<style><!-- never closed"), "<style><!-- never closed");
+}
+
+// Qt reads the container's auto margins as margins of some 37 pixels a side:
+// a table of the full width inside the container must lie where it lies
+// outside it, not moved in and over the page's right edge.
+TEST(QtRichTextHtmlTest, TheContainerAddsNoMarginsOfItsOwn) {
+    EnsureGuiTestApp();
+    const std::string style =
+        "<head><style type=\"text/css\"><!--\n"
+        "div.container {  width: 100%; margin-left:auto; margin-right:auto; text-align:left; "
+        "}\n-->\n</style></head>";
+    const std::string table = "<table width=\"100%\"><tr><td>Surveillance</td><td>Emphasis</td></tr></table>";
+    auto tablePlace = [](const std::string& html) {
+        QTextDocument document;
+        document.setHtml(QString::fromStdString(ToQtRichText(html)));
+        document.setTextWidth(1000);
+        for (QTextFrame* frame : document.rootFrame()->childFrames())
+            if (qobject_cast<QTextTable*>(frame))
+                return document.documentLayout()->frameBoundingRect(frame);
+        return QRectF();
+    };
+    const QRectF alone = tablePlace(style + "<body>" + table + "</body>");
+    ASSERT_GT(alone.width(), 900);
+    EXPECT_EQ(tablePlace(style + "<body><div class=\"container\">" + table + "</div></body>"), alone);
 }
 
 } // namespace

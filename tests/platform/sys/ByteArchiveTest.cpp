@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -73,4 +74,17 @@ TEST(ByteArchive, FileArchiveWritesRawBytes) {
 
     EXPECT_FALSE(ByteArchive(dir.File("missing.bin"), ByteArchive::load).IsOpen());
     EXPECT_FALSE(ByteArchive(dir.File("no/such/folder.bin"), ByteArchive::store).IsOpen());
+}
+
+TEST(ByteArchive, LoadsOnlyFromARegularFile) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    ::mkdir(dir.File("folder").c_str(), 0700);
+    EXPECT_FALSE(ByteArchive(dir.File("fifo"), ByteArchive::load).IsOpen());
+    EXPECT_FALSE(ByteArchive(dir.File("folder"), ByteArchive::load).IsOpen());
+    ByteArchive file(dir.Write("one.bin", "\x2A"), ByteArchive::load);
+    ASSERT_TRUE(file.IsOpen());
+    std::uint8_t byte = 0;
+    file >> byte;
+    EXPECT_EQ(byte, 0x2A);
 }

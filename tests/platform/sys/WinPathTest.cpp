@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <utility>
 
 TEST(WinPath, SplitsEitherSeparator) {
     SplitPathResult p = SplitPath("C:\\Prog\\data\\radio.H730");
@@ -20,6 +21,20 @@ TEST(WinPath, SplitsEitherSeparator) {
     EXPECT_FALSE(HasExtension("a.h730/b", "h730"));
     EXPECT_EQ(ReplaceExtension("x/y.f482", ".f730"), "x/y.f730");
     EXPECT_EQ(ToNativePath("Modules\\1.f730"), "Modules/1.f730");
+}
+
+// A path is shown as text of the program's code page; what opens the file
+// stays the file system's bytes.
+TEST(WinPath, APathIsShownInTheCodePageOfTheTexts) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/data/radio.h730", "/data/radio.h730"},
+        {"/data/Kan\xC3\xA4le.h730", "/data/Kan\xE4le.h730"},
+        {"/data/\xE5\xAE\xA2.h730", "/data/?.h730"},      // beyond the code page
+        {"/data/Kan\xE4le.h730", "/data/Kan\xE4le.h730"}, // not UTF-8: as it is
+    };
+    ASSERT_EQ(std::size(cases), 4u);
+    for (const auto& [path, shown] : cases)
+        EXPECT_EQ(PathAsText(path), shown) << path;
 }
 
 TEST(ProgramFolder, SettingsFilesGoBesideAWritableProgram) {

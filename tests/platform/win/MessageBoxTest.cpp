@@ -3,6 +3,12 @@
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
 #include <thread>
 
 namespace {
@@ -40,6 +46,24 @@ TEST_F(MessageBoxTest, TranslatedButtonCaptionsReachTheResponder) {
     request.buttonCaptions = {{IDOK, "Aceptar"}, {IDCANCEL, "Cancelar"}};
     EXPECT_EQ(ShowMessageBox(request), IDOK);
     EXPECT_EQ(messageBoxes.Last().buttonCaptions.at(IDCANCEL), "Cancelar");
+}
+
+// The box a user sees copies its caption and text with Ctrl+C.
+TEST_F(MessageBoxTest, CtrlCCopiesTheCaptionAndTheText) {
+    QApplication::clipboard()->clear();
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        box->accept();
+    });
+    MessageBoxRequest request;
+    request.text = "Cannot Save File!\n/data/radio.h730\nPermission denied";
+    request.caption = "HS730";
+    request.style = MB_OK | MB_ICONEXCLAMATION;
+    QtMessageBoxResponder::Show(request);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              "HS730\n\nCannot Save File!\n/data/radio.h730\nPermission denied");
 }
 
 TEST_F(MessageBoxTest, ProgramCaptionComesFromTheStringTable) {

@@ -222,12 +222,16 @@ TEST_F(DownloadDialogTest, NewerFirmwareIsOfferedAfterTheWrite) {
     messageBoxes.Answer(IDOK);  // narrowband
     messageBoxes.Answer(IDYES); // firmware: the writer is missing here, so its run ends at once
     messageBoxes.Answer(IDOK);  // result
+    messageBoxes.Answer(IDOK);  // the firmware was not updated
     EXPECT_TRUE(Download());
-    ASSERT_EQ(messageBoxes.Records().size(), 3u);
-    const MessageBoxRequest offer = messageBoxes.Records()[1];
-    EXPECT_EQ(offer.text, "This radio's firmware is older.\nDo you start to update the firmware?");
-    EXPECT_EQ(offer.style, unsigned{MB_YESNO | MB_ICONINFORMATION});
-    EXPECT_EQ(messageBoxes.Last().text, "Download is Completed!");
+    const std::vector<MessageBoxRequest> boxes = messageBoxes.Records();
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[1].text, "This radio's firmware is older.\nDo you start to update the firmware?");
+    EXPECT_EQ(boxes[1].style, unsigned{MB_YESNO | MB_ICONINFORMATION});
+    // The Download's own result first, then why the firmware stayed as it was.
+    EXPECT_EQ(boxes[2].text, "Download is Completed!");
+    EXPECT_EQ(boxes[3].text, "The firmware was not updated.\nThe firmware writer ZU7 could not be started.");
+    EXPECT_EQ(boxes[3].style & MB_ICONMASK, unsigned{MB_ICONEXCLAMATION});
     EXPECT_EQ(simulator->Requests().back().command, 0x38);
 }
 

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 namespace {
 
 using Bytes = RawLink::Bytes;
@@ -60,6 +63,16 @@ TEST(RadiosimProgramTest, BadArgumentsAndFilesFailWithAClearMessage) {
     EXPECT_EQ(missing.Wait(), 1);
     EXPECT_EQ(missing.Errors(),
               "radiosim: cannot read '" + dir.File("none.img") + "': No such file or directory\n");
+
+    // A folder or a FIFO where the image should be: the same, at once.
+    std::filesystem::create_directory(dir.File("folder.h730"));
+    Program folder({"--image", dir.File("folder.h730")});
+    EXPECT_EQ(folder.Wait(), 1);
+    EXPECT_EQ(folder.Errors(), "radiosim: cannot read '" + dir.File("folder.h730") + "': Is a directory\n");
+    ASSERT_EQ(::mkfifo(dir.File("fifo.img").c_str(), 0600), 0);
+    Program fifo({"--image", dir.File("fifo.img")});
+    EXPECT_EQ(fifo.Wait(), 1);
+    EXPECT_EQ(fifo.Errors(), "radiosim: cannot read '" + dir.File("fifo.img") + "': not a regular file\n");
 }
 
 } // namespace

@@ -137,9 +137,9 @@ TEST_F(HelpPaneTest, ThePageOfTheSettingOrOfItsScreenOrTheBuiltInPage) {
     } steps[] = {
         {kPriColumn, 134, PageUrl("Hestara/Main/Ch/PRI.htm"), "The priority channel"},
         {MakeRid(12, 134, 1063), 134, PageUrl("Hestara/Main/Ch/CH_CHANNEL.htm"), "The channel grid."},
-        {MakeRid(2, 134, 1063), 134, "about:help-not-installed?Hestara\\Main\\Ch\\CH_DIGIANA.htm",
-         "The page Hestara\\Main\\Ch\\CH_DIGIANA.htm was asked for."},
-        {MakeRid(0, 999, 2101), 999, "about:help-not-installed?Hestara\\Main\\Ch\\CH_DIGIANA.htm",
+        {MakeRid(2, 134, 1063), 134, "about:help-not-installed?Hestara/Main/Ch/CH_DIGIANA.htm",
+         "The page Hestara/Main/Ch/CH_DIGIANA.htm was asked for."},
+        {MakeRid(0, 999, 2101), 999, "about:help-not-installed?Hestara/Main/Ch/CH_DIGIANA.htm",
          notInstalled}, // no topic at all: the page stays
     };
     for (const auto& step : steps) {
@@ -163,11 +163,11 @@ TEST_F(HelpPaneTest, ThePageOfTheSettingOrOfItsScreenOrTheBuiltInPage) {
 TEST_F(HelpPaneTest, WithoutAHelpFolderEveryTopicShowsTheBuiltInPage) {
     Show(kPriColumn, 134);
     EXPECT_EQ(Text(),
-              "Help is not installed.\nThe page Hestara\\Main\\Ch\\PRI.htm was asked for.\nHelp pages are "
+              "Help is not installed.\nThe page Hestara/Main/Ch/PRI.htm was asked for.\nHelp pages are "
               "looked for in the folder " +
                   dir.File("help") + ".");
     pane->ShowScreenTopic(MakeRid(0, 134, 0));
-    EXPECT_NE(Text().find("Hestara\\Main\\Ch\\CH_CHANNEL.htm"), std::string::npos);
+    EXPECT_NE(Text().find("Hestara/Main/Ch/CH_CHANNEL.htm"), std::string::npos);
 }
 
 TEST_F(HelpPaneTest, AHiddenPaneRemembersThePageAndLoadsItWhenShown) {

@@ -14,6 +14,7 @@
 #include "support/TempDir.h"
 #include "support/TestHelpFolder.h"
 
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -22,13 +23,22 @@ const std::string kChannelPage = "Hestara\\Main\\Ch\\CH_CHANNEL.htm";
 
 class HelpTopicMapTest : public WindowTest {
 protected:
-    static void SetUpTestSuite() {
-        // Nothing in this program builds the map before this suite's first test.
-        for (const HelpTopicRow& row : HelpTopicTable())
-            EXPECT_FALSE(HasHelpTopic(row.key)) << row.key;
-        BuildHelpTopicMap();
-    }
+    static void SetUpTestSuite() { BuildHelpTopicMap(); }
 };
+
+// The map is empty until it is built. Other tests of this program build it,
+// so a fresh copy of the program (the thread-safe death-test style starts
+// one) looks.
+TEST(HelpTopicMapDeathTest, EmptyUntilBuilt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto noTopic = [] {
+        for (const HelpTopicRow& row : HelpTopicTable())
+            if (HasHelpTopic(row.key))
+                return false;
+        return !HelpTopicTable().empty();
+    };
+    EXPECT_EXIT(std::exit(noTopic() ? 0 : 1), testing::ExitedWithCode(0), "");
+}
 
 TEST_F(HelpTopicMapTest, KeysOfEveryKind) {
     const struct {
@@ -144,7 +154,7 @@ TEST_F(HelpTopicMapTest, TheProviderAnswersFromTheMapAndOpensThroughItsViewer) {
     EXPECT_FALSE(provider.HasHelpTopic(121341063));
     provider.ShowHelpContext(1340000, nullptr);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], std::make_pair(1340000, kChannelPage));
+    EXPECT_EQ(opened[0], std::make_pair(1340000, std::string("Hestara/Main/Ch/CH_CHANNEL.htm")));
     HelpTopicProvider silent;
     silent.ShowHelpContext(1340000, nullptr); // no viewer: nothing happens
 }

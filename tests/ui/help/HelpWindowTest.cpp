@@ -55,7 +55,7 @@ TEST_F(HelpWindowTest, HelpTopicsAndGetStartedOpenTheirPagesOrTheBuiltInPage) {
     EXPECT_TRUE(HelpWindow::Current()->IsWindowVisible());
     EXPECT_TRUE(Shows("Help is not installed.\nThe page index.htm was asked for.")) << ShownText();
     ShowHelpContextOf(1282866, nullptr); // Get Started
-    EXPECT_TRUE(Shows("The page Hestara\\Help\\GETSTARTED.htm was asked for.")) << ShownText();
+    EXPECT_TRUE(Shows("The page Hestara/Help/GETSTARTED.htm was asked for.")) << ShownText();
 
     WriteTestHelpFolder(dir.File("help"));
     HelpWindow* window = HelpWindow::Current();
@@ -64,8 +64,12 @@ TEST_F(HelpWindowTest, HelpTopicsAndGetStartedOpenTheirPagesOrTheBuiltInPage) {
     EXPECT_TRUE(Shows("HS730 help")) << ShownText();
     ShowHelpContextOf(MakeRid(1, 134, 1063), nullptr);
     EXPECT_TRUE(Shows("The priority channel")) << ShownText();
+    // A screen the map has no page for asks for its own page by its caption
+    // in the folder of its screen, or by its id.
+    ShowHelpContextOf(MakeRid(0, 355, 2101), nullptr);
+    EXPECT_TRUE(Shows("The page Hestara/Common/FRONTPANEL.htm was asked for.")) << ShownText();
     ShowHelpContextOf(MakeRid(0, 999, 0), nullptr);
-    EXPECT_TRUE(Shows("HS730 help")) << "a context without a topic opens the first page";
+    EXPECT_TRUE(Shows("The page Hestara/999.htm was asked for.")) << ShownText();
 }
 
 TEST_F(HelpWindowTest, F1InThePopupChooserOpensTheHelpIdsPageOverTheChooser) {
@@ -92,7 +96,7 @@ TEST_F(HelpWindowTest, TheHelpButtonOfADialogOpensTheScreensPage) {
     dialog.ShowWindow(SW_SHOW);
     UserInput::Focus(dialog.GetDlgItem(kHelpButtonId));
     ShowControlHelp(&dialog, 134, 0);
-    EXPECT_TRUE(Shows("The page Hestara\\Main\\Ch\\CH_CHANNEL.htm was asked for.")) << ShownText();
+    EXPECT_TRUE(Shows("The page Hestara/Main/Ch/CH_CHANNEL.htm was asked for.")) << ShownText();
     dialog.DestroyWindow();
     UserInput::ProcessEvents();
     EXPECT_EQ(HelpWindow::Current(), nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -262,16 +263,24 @@ TEST(RelatedItemTables, KeyNameArraysHoldTheKeysInOrder) {
               (std::vector<std::string_view>{"Press", "Press & Hold"}));
 }
 
-TEST(RelatedItemTables, WorkingOptionTablesStartBlank) {
+bool WorkingOptionTablesAreBlank() {
     for (auto [table, size] : {std::pair{&Tables::RelatedChannelOptions(), 1276u},
                                std::pair{&Tables::RelatedScratchOptions(), 6u}}) {
-        ASSERT_EQ(table->size(), size);
-        for (const OptionItem& row : *table) {
-            EXPECT_EQ(row.key, 0);
-            EXPECT_TRUE(row.label.empty());
-            EXPECT_TRUE(row.baseText.empty());
-        }
+        if (table->size() != size)
+            return false;
+        for (const OptionItem& row : *table)
+            if (row.key != 0 || !row.label.empty() || !row.baseText.empty())
+                return false;
     }
+    return true;
+}
+
+// The other tests of this program fill the working tables, so they are
+// looked at in a fresh copy of the program (the thread-safe death-test style
+// starts one) where nothing has used them yet.
+TEST(RelatedItemTablesDeathTest, WorkingOptionTablesStartBlank) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(WorkingOptionTablesAreBlank() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 } // namespace

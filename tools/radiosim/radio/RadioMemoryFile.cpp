@@ -5,12 +5,10 @@
 #include "data/image/RadioImageHolder.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/files/AtomicFileWriter.h"
+#include "platform/sys/files/RegularFile.h"
 #include "platform/sys/files/WinPath.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -37,13 +35,10 @@ private:
 };
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (in)
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.bad() && in.is_open())
-        return true;
-    error = "cannot read '" + path + "': " + std::strerror(errno);
-    return false;
+    const FileReadResult read = ReadRegularFile(path, bytes);
+    if (!read.Ok())
+        error = read.Describe(path);
+    return read.Ok();
 }
 
 } // namespace

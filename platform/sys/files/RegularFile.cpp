@@ -1,0 +1,111 @@
+#include "platform/sys/files/RegularFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <new>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t kReadStep = 64 * 1024;
+
+FileReadResult Failed(FileReadStatus status, int error) {
+    return FileReadResult{status, error};
+}
+
+FileReadStatus StatusOfOpenError(int error) {
+    if (error == ENOENT || error == ENOTDIR)
+        return FileReadStatus::Missing;
+    return error == EISDIR || error == EINVAL ? FileReadStatus::NotRegular : FileReadStatus::Unreadable;
+}
+
+// Reads until the end or the limit; the size from fstat is only the first
+// guess, since another program may be writing the file meanwhile.
+bool ReadAll(int fd, std::size_t expected, std::size_t limit, std::string& bytes) {
+    bytes.resize(std::min(expected + 1, limit));
+    std::size_t got = 0;
+    for (;;) {
+        if (got == limit)
+            break;
+        if (got == bytes.size())
+            bytes.resize(std::min(bytes.size() + kReadStep, limit));
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return true;
+}
+
+FileReadResult ReadUpTo(const std::string& path, std::size_t limit, std::string& bytes, struct stat* status) {
+    bytes.clear();
+    errno = 0;
+    const int fd = OpenRegularFile(path);
+    if (fd < 0)
+        return Failed(StatusOfOpenError(errno), errno);
+    struct stat info {};
+    ::fstat(fd, &info);
+    if (status != nullptr)
+        *status = info;
+    bool read = false;
+    int error = 0;
+    try {
+        read = ReadAll(fd, static_cast<std::size_t>(info.st_size), limit, bytes);
+        error = read ? 0 : errno;
+    } catch (const std::bad_alloc&) {
+        error = ENOMEM;
+    } catch (const std::length_error&) {
+        error = EFBIG;
+    }
+    ::close(fd);
+    if (read)
+        return FileReadResult{FileReadStatus::Read, 0};
+    bytes.clear();
+    bytes.shrink_to_fit();
+    return Failed(FileReadStatus::Unreadable, error);
+}
+
+} // namespace
+
+std::string FileReadResult::Describe(const std::string& path) const {
+    const char* reason =
+        status == FileReadStatus::NotRegular && error == EINVAL ? "not a regular file" : std::strerror(error);
+    return "cannot read '" + path + "': " + reason;
+}
+
+int OpenRegularFile(const std::string& path) {
+    // Without O_NONBLOCK the open of a FIFO would wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    int error = 0;
+    if (::fstat(fd, &info) != 0)
+        error = errno;
+    else if (!S_ISREG(info.st_mode))
+        error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    if (error != 0) {
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+FileReadResult ReadRegularFile(const std::string& path, std::string& bytes, struct stat* status) {
+    return ReadUpTo(path, std::string::npos, bytes, status);
+}
+
+FileReadResult ReadRegularFilePrefix(const std::string& path, std::size_t limit, std::string& bytes) {
+    return ReadUpTo(path, limit, bytes, nullptr);
+}

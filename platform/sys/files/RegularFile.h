@@ -1,0 +1,36 @@
+#pragma once
+// Reading a file whole, and only a regular file. A folder, a FIFO, a device
+// or a socket where a file is expected is refused at once: opening never
+// waits for a writer and reading never blocks. Every failure comes back as
+// a status with the system's error number; nothing is thrown.
+#include <string>
+
+#include <sys/stat.h>
+
+enum class FileReadStatus {
+    Read,       // bytes hold the whole file
+    Missing,    // no such file (or a folder on the way is missing)
+    NotRegular, // something else than a regular file has the name
+    Unreadable, // it exists but cannot be opened or read
+};
+
+struct FileReadResult {
+    FileReadStatus status = FileReadStatus::Unreadable;
+    int error = 0; // errno of the failing step; 0 when read
+
+    bool Ok() const { return status == FileReadStatus::Read; }
+    // "cannot read '<path>': <reason>", for messages and logs.
+    std::string Describe(const std::string& path) const;
+};
+
+// Reads the file into bytes (emptied first, and empty after any failure);
+// info, when given, receives the file's status as it was opened.
+FileReadResult ReadRegularFile(const std::string& path, std::string& bytes, struct stat* info = nullptr);
+
+// The same for the first limit bytes at most (all of a shorter file).
+FileReadResult ReadRegularFilePrefix(const std::string& path, std::size_t limit, std::string& bytes);
+
+// Opens the file for reading when it is a regular file: a descriptor without
+// O_NONBLOCK, or -1 with errno set (EISDIR for a folder, EINVAL for a FIFO,
+// a device or a socket).
+int OpenRegularFile(const std::string& path);

@@ -1,0 +1,92 @@
+// Every settings screen the program registers, opened as the program opens
+// it: F1 on its controls asks for the page of the control, else of the
+// screen, never the help's first page; every text of a template has an id
+// a language can name.
+#include "share/language/LanguageTable.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/grid/CVSFlexGrid.h"
+#include "ui/help/DialogHelpPage.h"
+#include "ui/help/HelpTopicMap.h"
+#include "ui/help/HelpTopicProvider.h"
+
+#include "ProgramScreensFixture.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ProgramScreensTest : public ProgramScreensFixture {};
+
+// The settings a user can put the focus on (not the dialog's own buttons),
+// in window order, on the page in view.
+void CollectFocusable(CWnd* parent, std::vector<CWnd*>& out) {
+    for (CWnd* child = parent->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+        const int id = child->GetDlgCtrlID();
+        const QWidget* widget = child->GetWidget();
+        const bool ownButton = id == IDOK || id == IDCANCEL || id == 1096 || id == kHelpButtonId;
+        // A grid's F1 asks for its column's page, which the grid screens' own tests check.
+        const bool grid = IsWindowClass(CVSFlexGrid::kClassName, child->GetSafeHwnd());
+        if (widget && id > 0 && !ownButton && !grid && widget->isVisible() && widget->isEnabled() &&
+            (widget->focusPolicy() & Qt::ClickFocus))
+            out.push_back(child);
+        CollectFocusable(child, out);
+    }
+}
+
+bool IsHelpPageName(const std::string& page) {
+    return page.rfind("Hestara/", 0) == 0 && page.size() > 12 &&
+           page.compare(page.size() - 4, 4, ".htm") == 0 && page.find('\\') == std::string::npos;
+}
+
+TEST_F(ProgramScreensTest, F1OnTwoControlsOfEverySettingsScreenAsksForTheControlsOrTheScreensPage) {
+    BuildHelpTopicMap();
+    std::vector<std::pair<int, std::string>> asked;
+    HelpTopicProvider provider(
+        [&](int rid, const std::string& page, CWnd*) { asked.emplace_back(rid, page); });
+    SetHelpProvider(&provider);
+    ForEachSettingsScreen([&](UINT, CDialog& screen) {
+        std::vector<CWnd*> controls;
+        CollectFocusable(&screen, controls);
+        if (controls.empty())
+            return; // nothing to focus on this radio (every setting disabled)
+        for (CWnd* control : {controls.front(), controls.back()}) {
+            asked.clear();
+            screen.GotoDlgCtrl(control);
+            UserInput::ProcessEvents();
+            UserInput::Key(Qt::Key_F1);
+            ASSERT_EQ(asked.size(), 1u) << "F1 on control " << control->GetDlgCtrlID();
+            const auto& [rid, page] = asked.front();
+            const int screenId = (rid % 10000000) / 10000;
+            const int controlId = rid % 10000;
+            EXPECT_NE(rid, 0);
+            EXPECT_TRUE(controlId == 0 || controlId == control->GetDlgCtrlID()) << rid;
+            EXPECT_TRUE(IsHelpPageName(page)) << page;
+            // The control's own page where the map has one, else the screen's.
+            const std::string expected =
+                HasHelpTopic(rid) ? HelpPageName(GetHelpTopicPath(rid)) : DialogHelpPage(screenId);
+            EXPECT_EQ(page, expected) << rid;
+        }
+    });
+}
+
+// A text the language file cannot name by its control's id stays English:
+// every text a screen shows from its template has an id of its own.
+TEST_F(ProgramScreensTest, EveryTextOfEveryTemplateHasAnIdTheLanguageCanName) {
+    const auto& dialogs = ResourceLoader::Current().Dialogs();
+    ASSERT_GT(dialogs.size(), 90u);
+    std::vector<std::string> nameless;
+    for (const auto& [id, dialog] : dialogs) {
+        if (IsUntranslatedScreen(MakeRid(0, static_cast<int>(id), 0)))
+            continue;
+        for (const DialogItemTemplate& item : dialog.items)
+            if (item.id <= 0 && !item.text.empty())
+                nameless.push_back(std::to_string(id) + ": \"" + item.text + "\"");
+    }
+    EXPECT_EQ(nameless, std::vector<std::string>{});
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+// Failures at the display say why: Ctrl+S over a data file the user marked
+// read-only tells the system's reason and leaves the file as it was; a
+// Download whose firmware update then fails (the container beside the
+// program is damaged) reports the Download's own result first and then that
+// the firmware was not updated, in the firmware writer's words.
+#include "display/support/DisplayTest.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FailureReasonsWalk : public DisplayTest {
+protected:
+    // The message box now on top: its text read, a shot taken, closed with Enter.
+    std::string ReadAndClose(const std::string& step) {
+        const XWindowId box = WaitForWindowTitled("HS730");
+        const std::string text = MessageText(box);
+        Shot(step);
+        Key("Return");
+        WaitUntilGone(box);
+        return text;
+    }
+};
+
+TEST_F(FailureReasonsWalk, SavingOverAReadOnlyFileTellsWhyAndKeepsTheFile) {
+    const std::string path = ProgramFile("shop.h730");
+    fs::copy_file(ProgramFile("default_kpr480ua.h730"), path);
+    ::chmod(path.c_str(), 0444);
+    const std::string before = ReadFile(path);
+    const XWindowId main = StartMain({path});
+    Shot("opened");
+
+    Key("ctrl+s");
+    const std::string text = ReadAndClose("save-refused");
+    EXPECT_EQ(text, "HS730\n\nCannot Save File!\n" + path + "\nPermission denied");
+    WaitUntilActive(main);
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::owner_write, fs::perms::none);
+}
+
+TEST_F(FailureReasonsWalk, ADownloadWhoseFirmwareUpdateFailsSaysTheFirmwareWasNotUpdated) {
+    const XWindowId main = StartReadyToWrite(folder.File("radio.bin"));
+    // Newer firmware by its name, but its CPU image damaged; the writer beside the program.
+    folder.Write("hs730/KB482_V0200_0200.ZU7",
+                 "KPR-480\nno version\n0x1A2B\nx\nx\nx\nx\n\n\n[CPU Data]\n:02GG\n");
+    fs::copy_file(ZU7_PROGRAM, ProgramFile("ZU7"));
+
+    Key("F12");
+    const XWindowId question = WaitForWindowTitled("HS730");
+    WaitUntilActive(question);
+    Key("Return");
+    const XWindowId writing = WaitForWindowTitled("Download");
+    const XWindowId offer = WaitForWindowTitled("HS730");
+    WaitUntilActive(offer);
+    Shot("firmware-offered");
+    Key("Return");
+    WaitUntilGone(offer);
+
+    EXPECT_EQ(ReadAndClose("download-completed"), "HS730\n\nDownload is Completed!");
+    const std::string note = ReadAndClose("firmware-not-updated");
+    EXPECT_EQ(
+        note.rfind("HS730\n\nThe firmware was not updated.\nIt found a mistake by the internal format of the "
+                   "file.",
+                   0),
+        0u)
+        << note;
+    WaitUntilGone(writing);
+    WaitUntilActive(main);
+}
+
+} // namespace
