@@ -88,8 +88,8 @@ protected:
         return kept;
     }
 
-    // The column's place among the channel table's cells, counted over the
-    // headings before it (a heading over n columns counts n), then its
+    // The column's place among the cells of its channel table, counted over
+    // the headings before it (a heading over n columns counts n), then its
     // heading and that cell of every channel row.
     static void DropFirmwareColumn(const std::vector<std::string>& lines, std::vector<bool>& dropped) {
         std::size_t i = 0;
@@ -99,11 +99,14 @@ protected:
         while (i < lines.size() && lines[i].find("<th") == std::string::npos)
             ++i;
         int place = 0;
-        for (; i < lines.size() && lines[i].find(kFirmwareColumn) == std::string::npos; ++i)
+        for (; i < lines.size() && lines[i].find(kFirmwareColumn) == std::string::npos; ++i) {
+            if (lines[i].find("<table") != std::string::npos)
+                place = 0; // the channel table goes on in a table of its own
             if (lines[i].find("<th") != std::string::npos) {
                 const std::size_t span = lines[i].find("colspan=\"");
                 place += span == std::string::npos ? 1 : std::stoi(lines[i].substr(span + 9));
             }
+        }
         if (i == lines.size())
             return;
         dropped[i] = true;
