@@ -1,6 +1,7 @@
 #include "digital/CDmrCommonPage1Dlg.h"
 
 #include "data/digital/ContactQueries.h"
+#include "data/fields/ErasedFieldValue.h"
 #include "data/fields/settings/RecordAreaFields.h"
 #include "data/fields/signalling/DigitalFields.h"
 #include "data/radio/OverwriteFlags.h"
@@ -309,29 +310,45 @@ void CDmrCommonPage1Dlg::LoadFromImage() {
     LoadTextFields();
     SettingsPage::LoadFromImage();
     LoadCallTypes();
-    // The networks show the nearest row of a value out of their range.
+    // The networks show the nearest row of a value out of their range, and
+    // nothing while their bytes are erased.
     const int network = std::clamp(static_cast<int>(GetDmrCommonCaiNetwork(m_image)), 1, 126);
-    Combo(this, kCaiNetwork)->SetCurSel(FindOptionIndex(static_cast<std::uint32_t>(network), kCaiNetwork));
+    Combo(this, kCaiNetwork)
+        ->SetCurSel(IsErasedFieldValue(GetDmrCommonCaiNetwork, m_image)
+                        ? -1
+                        : FindOptionIndex(static_cast<std::uint32_t>(network), kCaiNetwork));
     const int group = std::clamp(static_cast<int>(GetDmrCommonCaiGroupNetwork(m_image)), 225, 239);
     Combo(this, kCaiGroupNetwork)
-        ->SetCurSel(FindOptionIndex(static_cast<std::uint32_t>(group), kCaiGroupNetwork));
+        ->SetCurSel(IsErasedFieldValue(GetDmrCommonCaiGroupNetwork, m_image)
+                        ? -1
+                        : FindOptionIndex(static_cast<std::uint32_t>(group), kCaiGroupNetwork));
     Combo(this, kMaxPduSize)->SetCurSel(FindOptionIndex(GetDmrCommonMaxTxPduSize(m_image), kMaxPduSize));
     CheckDlgButton(kOverWrite, g_RadioIdOverwrite ? BST_CHECKED : BST_UNCHECKED);
     OnOverWriteClick();
 }
 
-// A radio ID of 0, a gateway ID of 0 and a port below 1024 show empty.
+// A radio ID of 0, a gateway ID of 0 and a port below 1024 show empty, and
+// so does each of them (and a call key's text message) while its bytes are
+// erased.
 void CDmrCommonPage1Dlg::LoadTextFields() {
     const std::uint32_t radioId = GetDmrCommonRadioId(m_image);
-    SetDlgItemText(kRadioId, radioId == 0 ? std::string() : std::to_string(radioId));
+    SetDlgItemText(kRadioId, radioId == 0 || IsErasedFieldValue(GetDmrCommonRadioId, m_image)
+                                 ? std::string()
+                                 : std::to_string(radioId));
     const std::uint32_t port = GetDmrCommonTmsUdpPort(m_image);
-    SetDlgItemText(kTmsUdpPort, port < kLowestUdpPort ? std::string() : std::to_string(port));
+    SetDlgItemText(kTmsUdpPort, port < kLowestUdpPort || IsErasedFieldValue(GetDmrCommonTmsUdpPort, m_image)
+                                    ? std::string()
+                                    : std::to_string(port));
     for (const DmrCallKey& key : kDmrCallKeys) {
         SetDlgItemText(key.contactField, ContactText(StoredCallKeyContact(m_image, key)));
-        SetDlgItemText(key.messageField, std::to_string(key.getMessage(m_image) + 1));
+        SetDlgItemText(key.messageField, IsErasedFieldValue(key.getMessage, m_image)
+                                             ? std::string()
+                                             : std::to_string(key.getMessage(m_image) + 1));
     }
     const std::uint32_t gateway = GetDmrCommonGatewayId(m_image);
-    SetDlgItemText(kGatewayId, gateway == 0 ? std::string() : std::to_string(gateway));
+    SetDlgItemText(kGatewayId, gateway == 0 || IsErasedFieldValue(GetDmrCommonGatewayId, m_image)
+                                   ? std::string()
+                                   : std::to_string(gateway));
 }
 
 // Each call key's list follows its stored contact; the stored type selects
@@ -341,7 +358,9 @@ void CDmrCommonPage1Dlg::LoadCallTypes() {
         OptionTable& list = DmrCallKeyTypeList();
         BuildCallKeyTypeList(static_cast<int>(StoredCallKeyContact(m_image, key)), m_image, &list);
         Combo(this, key.typeCombo)
-            ->SetCurSel(FindOptionRowByKey(list.data(), static_cast<int>(key.getType(m_image))));
+            ->SetCurSel(IsErasedFieldValue(key.getType, m_image)
+                            ? -1
+                            : FindOptionRowByKey(list.data(), static_cast<int>(key.getType(m_image))));
     }
 }
 
@@ -352,20 +371,26 @@ void CDmrCommonPage1Dlg::StoreToImage() {
 }
 
 // The contacts went into the image when they were chosen. A text that is
-// not wholly a number keeps the stored value.
+// not wholly a number keeps the stored value, and an empty field over
+// erased bytes keeps them erased.
 void CDmrCommonPage1Dlg::StoreTextFields() {
     long long value = 0;
-    if (ReadIdField(kRadioId, &value))
+    if (!KeepsErased(kRadioId, GetDmrCommonRadioId) && ReadIdField(kRadioId, &value))
         SetDmrCommonRadioId(m_image, static_cast<std::uint32_t>(value));
-    if (ReadNumber(GetDlgItemText(kTmsUdpPort), &value))
+    if (!KeepsErased(kTmsUdpPort, GetDmrCommonTmsUdpPort) && ReadNumber(GetDlgItemText(kTmsUdpPort), &value))
         SetDmrCommonTmsUdpPort(
             m_image, static_cast<std::uint32_t>(
                          value < kLowestUdpPort ? kDefaultUdpPort : ClampToEditRange(kTmsUdpPort, value)));
     for (const DmrCallKey& key : kDmrCallKeys)
-        if (ReadNumber(GetDlgItemText(key.messageField), &value))
+        if (!KeepsErased(key.messageField, key.getMessage) &&
+            ReadNumber(GetDlgItemText(key.messageField), &value))
             key.setMessage(m_image, static_cast<std::uint32_t>(value - 1));
-    if (ReadIdField(kGatewayId, &value))
+    if (!KeepsErased(kGatewayId, GetDmrCommonGatewayId) && ReadIdField(kGatewayId, &value))
         SetDmrCommonGatewayId(m_image, static_cast<std::uint32_t>(value));
+}
+
+bool CDmrCommonPage1Dlg::KeepsErased(int editId, FieldGetter get) {
+    return GetDlgItemText(editId).empty() && IsErasedFieldValue(get, m_image);
 }
 
 // An ID field left empty stores 0 (no ID); a number typed is brought into
@@ -393,9 +418,11 @@ void CDmrCommonPage1Dlg::StoreCombos() {
     const int group = GetComboSelKey(Combo(this, kCaiGroupNetwork), DmrCaiGroupNetworkOptions().data());
     if (group != kOptionEnd)
         SetDmrCommonCaiGroupNetwork(m_image, static_cast<std::uint32_t>(group));
+    // A size the radio never had stays so; any other blank is the default size.
     const int size = GetComboSelKey(Combo(this, kMaxPduSize), DmrMaxPduSizeOptions().data());
-    SetDmrCommonMaxTxPduSize(m_image,
-                             static_cast<std::uint32_t>(size == kOptionEnd ? kDefaultPduSize : size));
+    if (size != kOptionEnd || !IsErasedFieldValue(GetDmrCommonMaxTxPduSize, m_image))
+        SetDmrCommonMaxTxPduSize(m_image,
+                                 static_cast<std::uint32_t>(size == kOptionEnd ? kDefaultPduSize : size));
 }
 
 std::string CDmrCommonPage1Dlg::CheckCallKeyContacts() {

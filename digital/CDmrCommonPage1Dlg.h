@@ -68,6 +68,8 @@ private:
     void LoadCallTypes();
     void StoreTextFields();
     bool ReadIdField(int editId, long long* value);
+    // The edit is empty and the field behind it still erased.
+    bool KeepsErased(int editId, FieldGetter get);
     void StoreCombos();
     void RefillCallType(const DmrCallKey& key);
     void ApplyRestrictions();

@@ -11,6 +11,7 @@
 #include "digital/DmrOptionTables.h"
 #include "ui/restriction/RestrictionEngine.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -84,6 +85,11 @@ int KeyNameTag(const RadioDataImage* image, int n) {
     return tag[0] | tag[1] << 8;
 }
 
+bool IsKeyErased(const RadioDataImage* image, int n) {
+    const std::uint8_t* entry = image->bytes + KeyEntry(n);
+    return std::all_of(entry, entry + kKeyEntrySize, [](std::uint8_t b) { return b == 0xFF; });
+}
+
 void SetKeyNameTag(RadioDataImage* image, int n, int tag) {
     std::uint8_t* bytes = image->bytes + KeyEntry(n) + kKeyTagOffset;
     bytes[0] = static_cast<std::uint8_t>(tag & 0xFF);
@@ -104,28 +110,36 @@ void CDmrCommonPage3Dlg::ApplyRestrictions() {
     ApplyRestrictionTable(GetRadioVariant(m_image), kRestriction.data(), rules.get());
 }
 
-// Each key's entry names its own tag as the page shows it, already in the
-// copy; an empty code edit stands for "no key".
+// Each key's name lives in its own tag, which the key's entry names from
+// the first change on; an empty code edit stands for "no key".
 void CDmrCommonPage3Dlg::LoadFromImage() {
     SettingsPage::LoadFromImage();
     for (int n = 0; n < kPrivacyKeyCount; ++n) {
-        SetKeyNameTag(m_image, n, kFirstKeyNameTag + n);
-        std::uint8_t name[kTagNameSize];
-        const int length = GetCustomTagText(m_image, kFirstKeyNameTag + n, name);
-        SetDlgItemText(kFirstKeyName + n, PadText(length, name, kKeyNameLength));
+        SetDlgItemText(kFirstKeyName + n, ShownKeyName(n));
         const std::string code = GetDmrCommonPrivacyKeyText(m_image, n);
         SetDlgItemText(kFirstKeyCode + n, code == kNoKeyText ? std::string() : code);
     }
 }
 
+std::string CDmrCommonPage3Dlg::ShownKeyName(int n) {
+    std::uint8_t name[kTagNameSize];
+    const int length = GetCustomTagText(m_image, kFirstKeyNameTag + n, name);
+    return PadText(length, name, kKeyNameLength);
+}
+
+// Every key is written again, named by its own tag; but an erased key left
+// without code or name stays erased.
 void CDmrCommonPage3Dlg::StoreToImage() {
     SettingsPage::StoreToImage();
     for (int n = 0; n < kPrivacyKeyCount; ++n) {
         const std::string name = GetDlgItemText(kFirstKeyName + n);
+        const std::string code = GetDlgItemText(kFirstKeyCode + n);
+        if (IsKeyErased(m_image, n) && code.empty() && IsBlankTagText(name))
+            continue;
+        SetKeyNameTag(m_image, n, kFirstKeyNameTag + n);
         std::uint8_t bytes[kTagTextBytes];
         const int length = EncodeTagText(name, bytes) ? static_cast<int>(name.size()) : kTagTextBytes;
         SetCustomTagText(m_image, KeyNameTag(m_image, n), bytes, length);
-        const std::string code = GetDlgItemText(kFirstKeyCode + n);
         SetDmrCommonPrivacyKeyText(m_image, n, code.empty() ? kNoKeyText : code);
     }
 }

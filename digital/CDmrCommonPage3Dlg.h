@@ -32,5 +32,7 @@ protected:
     void LoadFromImage() override;
 
 private:
+    // Key n's name as its tag holds it, padded.
+    std::string ShownKeyName(int n);
     int m_privacyType = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "data/fields/DirectField.h"
 #include "data/fields/settings/RadioInfoFields.h"
+#include "data/radio/MarketingInfo.h"
 #include "data/radio/ModelChangeFixups.h"
 #include "data/radio/RadioInformation.h"
 #include "data/radio/RadioVariantRules.h"
@@ -153,11 +154,11 @@ void CMainInfoDlg::RefreshTexts() {
     ApplyMainInfoRestriction();
 }
 
-// The two prefix characters (the word's high byte first) as they are stored,
-// then digit, letter, two-digit part and the four-digit part in hexadecimal.
+// The two prefix characters (the word's high byte first, an erased one as a
+// blank), then digit, letter, two-digit part and the four-digit part in
+// hexadecimal.
 void CMainInfoDlg::ShowSerialNumber() {
-    const std::uint32_t prefix = GetDirectField(kField_SerialPrefix, m_image->bytes);
-    std::string serial{static_cast<char>(prefix >> 8), static_cast<char>(prefix & 0xFF)};
+    std::string serial = FormatSerialPrefix(m_image);
     serial += FormatString(" %X%c%02u%04X", GetDirectField(kField_SerialDigit, m_image->bytes),
                            static_cast<char>('B' + GetDirectField(kField_SerialLetter, m_image->bytes)),
                            GetDirectField(kField_SerialTwoDigits, m_image->bytes),

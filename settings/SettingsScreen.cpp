@@ -1,5 +1,6 @@
 #include "settings/SettingsScreen.h"
 
+#include "data/fields/ErasedFieldValue.h"
 #include "data/radio/RadioVariantRules.h"
 #include "platform/win/controls/CComboBox.h"
 #include "share/language/LanguageTable.h"
@@ -12,6 +13,7 @@
 #include "ui/language/WindowTranslation.h"
 #include "ui/restriction/RestrictionEngine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -21,6 +23,23 @@ namespace {
 // Control ids of a template; the focus notifications of every control are heard.
 constexpr UINT kFirstControlId = 1;
 constexpr UINT kLastControlId = 0xFFFF;
+
+// A row for the erased bytes themselves that names "no value" in words
+// ("OFF", "Disable", "------"), or the negative number that all-ones bytes
+// are in two's complement ("-1 dB"): not a number the erased bytes merely
+// happen to equal. A getter that turned them into its default has no such
+// row.
+bool ShowsRowForErased(const OptionItem* options, std::uint32_t key) {
+    if (key != 0xFF && key != 0xFFFF)
+        return false;
+    const int row = options ? FindOptionRowByKey(options, static_cast<int>(key)) : -1;
+    if (row < 0)
+        return false;
+    const std::string label = options[row].label;
+    const bool negativeOne = label.rfind("-1 ", 0) == 0 || label == "-1";
+    return negativeOne || (!label.empty() && std::none_of(label.begin(), label.end(),
+                                                          [](char c) { return c >= '0' && c <= '9'; }));
+}
 
 // "%5.1f" and its kin print a decimal number; "%d" a whole one.
 bool IsDecimalFormat(const char* format) {
@@ -140,6 +159,13 @@ void SettingsScreen::LoadBinding(const BindingEntry& row) {
     const std::uint32_t value = row.get(m_image);
     if (row.kind == BindingKind::InvertedCheck) {
         CheckDlgButton(row.controlId, value != 1 ? BST_CHECKED : BST_UNCHECKED);
+        return;
+    }
+    // A setting the radio never had shows blank (or the list's own word for
+    // it), and OK leaves it as it is.
+    if (IsErasedFieldValue(row.stored ? row.stored : row.get, m_image) &&
+        (row.kind != BindingKind::Combo || !ShowsRowForErased(GetControlOptions(row.controlId), value))) {
+        m_blanked.push_back(row.controlId);
         return;
     }
     if (row.kind == BindingKind::Combo) {

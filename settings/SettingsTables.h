@@ -55,4 +55,7 @@ struct BindingEntry {
     FieldSetter set;
     const char* format = "%d";
     double scale = 1;
+    // For a getter that converts what it reads (units, a clamp): the
+    // accessor of the stored field, so that erased bytes show blank.
+    FieldGetter stored = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "signalling/C2ToneSystemView1.h"
 
 #include "channels/options/CheckOptionTables.h"
+#include "data/fields/ErasedFieldValue.h"
 #include "data/fields/signalling/DtmfTwoToneFields.h"
 #include "data/image/RadioDataImage.h"
 #include "signalling/C2ToneAutoResetPopup.h"
@@ -317,4 +318,10 @@ void C2ToneSystemView1::DropDecodeRows(long gridRow) {
         m_grid.SetTextMatrix(gridRow, column, checks[1].label);
         SetCheckPicture(gridRow, column);
     }
+}
+
+// A system's 16-byte record, from its call code.
+bool C2ToneSystemView1::IsRecordErased(int record) {
+    const DirectField& first = kField_TwoToneSysCallCode;
+    return IsErasedRecord(Image(), first.OffsetOf(static_cast<std::uint32_t>(record), 0), first.stride);
 }

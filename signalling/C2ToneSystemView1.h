@@ -36,6 +36,7 @@ public:
     void DropAt(long gridRow, long column) override;
 
 protected:
+    bool IsRecordErased(int record) override;
     int GetColumnValue(int record, long column) override;
     void SetColumnValue(int record, long column, int value) override;
     std::string FormatCellText(long gridRow, long column) override;

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr std::uint32_t kErasedByte = 0xFF;
+
 using D = CDtmfDialingDlg;
 
 constexpr ComboEntry kCombos[] = {
@@ -131,12 +133,14 @@ const OptionItem* CDtmfDialingDlg::GetControlOptions(int controlId) {
 }
 
 int CDtmfDialingDlg::NameTag(int n) {
-    std::uint32_t tag = GetSpeedDialTagNumber(m_image, n);
-    if (tag >= static_cast<std::uint32_t>(kCustomTagCount)) {
-        tag = static_cast<std::uint32_t>(kFirstNameTag + n);
-        SetSpeedDialTagNumber(m_image, n, tag);
-    }
-    return static_cast<int>(tag);
+    const std::uint32_t tag = GetSpeedDialTagNumber(m_image, n);
+    return tag >= static_cast<std::uint32_t>(kCustomTagCount) ? kFirstNameTag + n : static_cast<int>(tag);
+}
+
+std::string CDtmfDialingDlg::ShownName(int n) {
+    std::uint8_t tag[kTagNameSize];
+    const int length = GetCustomTagText(m_image, NameTag(n), tag);
+    return PadText(length, tag, kNameLength);
 }
 
 void CDtmfDialingDlg::LoadFromImage() {
@@ -146,15 +150,13 @@ void CDtmfDialingDlg::LoadFromImage() {
             digits[d] = static_cast<std::uint8_t>(GetSpeedDialCodeDigit(m_image, n, d));
         SetDtmfEditCodes(&m_codes[static_cast<std::size_t>(n)], digits, kCodeDigits);
     }
-    for (int n = 0; n < kCodeCount; ++n) {
-        std::uint8_t tag[kTagNameSize];
-        const int length = GetCustomTagText(m_image, NameTag(n), tag);
-        SetDlgItemText(kFirstName + n, PadText(length, tag, kNameLength));
-    }
+    for (int n = 0; n < kCodeCount; ++n)
+        SetDlgItemText(kFirstName + n, ShownName(n));
     SettingsDialog::LoadFromImage();
     const int pauseCode = GetSpeedDialByte0Bit2(m_image) != 0 ? DTMFPauseCodeCombo::kDisable
                                                               : static_cast<int>(GetSpeedDialByte4(m_image));
     m_pauseCode.SetCurSel(FindOptionIndex(static_cast<std::uint32_t>(pauseCode), kPauseCode));
+    m_loadedPauseCode = m_pauseCode.GetSelectedKey();
     // The dialog is not shown yet: this only lists or empties the pause times.
     m_pauseCode.OnSelChange();
     m_pauseTimeValue = static_cast<int>(GetSpeedDialByte1(m_image));
@@ -180,13 +182,25 @@ void CDtmfDialingDlg::StoreToImage() {
         for (int d = 0; d < kCodeDigits; ++d)
             SetSpeedDialCodeDigit(m_image, n, d, digits[d]);
     }
+    // A blank name gives a record without a tag none.
     for (int n = 0; n < kCodeCount; ++n) {
         const std::string text = GetDlgItemText(kFirstName + n);
+        if (GetSpeedDialTagNumber(m_image, n) >= static_cast<std::uint32_t>(kCustomTagCount) &&
+            IsBlankTagText(text))
+            continue;
         std::uint8_t coded[kTagTextBytes];
         EncodeTagText(text, coded);
+        SetSpeedDialTagNumber(m_image, n, static_cast<std::uint32_t>(NameTag(n)));
         SetCustomTagText(m_image, NameTag(n), coded, std::min(static_cast<int>(text.size()), kTagTextBytes));
     }
-    const int pauseCode = m_pauseCode.GetSelectedKey();
+    // An erased pause code left as it showed stays erased.
+    if (m_pauseCode.GetSelectedKey() != m_loadedPauseCode || GetSpeedDialByte4(m_image) != kErasedByte)
+        StorePauseCode(m_pauseCode.GetSelectedKey());
+    SetSpeedDialByte1(m_image, static_cast<std::uint32_t>(m_pauseTimeValue));
+    SettingsDialog::StoreToImage();
+}
+
+void CDtmfDialingDlg::StorePauseCode(int pauseCode) {
     if (pauseCode == DTMFPauseCodeCombo::kDisable) {
         SetSpeedDialByte0Bit2(m_image, 1);
         SetSpeedDialByte4(m_image, 0);
@@ -194,8 +208,6 @@ void CDtmfDialingDlg::StoreToImage() {
         SetSpeedDialByte0Bit2(m_image, 0);
         SetSpeedDialByte4(m_image, static_cast<std::uint32_t>(pauseCode));
     }
-    SetSpeedDialByte1(m_image, static_cast<std::uint32_t>(m_pauseTimeValue));
-    SettingsDialog::StoreToImage();
 }
 
 // The combos, then the codes with their names nested in one full-width row.

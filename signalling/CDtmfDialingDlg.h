@@ -51,14 +51,20 @@ protected:
     void LoadFromImage() override;
 
 private:
-    // The record's name tag; a record without one gets 1056 + n, written back.
+    // The record's name tag; a record without one has 1056 + n, written
+    // with the first name typed into it.
     int NameTag(int n);
+    // The name as the record's tag holds it, padded.
+    std::string ShownName(int n);
     void OnPauseCodeChange();
     void OnPauseTimeChange();
+    // "Disable" sets the disable bit and clears the code; a digit the reverse.
+    void StorePauseCode(int pauseCode);
 
     std::array<HEditDtmf, kCodeCount> m_codes;
     DTMFPauseTimeCombo m_pauseTime;
     DTMFPauseCodeCombo m_pauseCode;
     int m_pauseTimeValue = 0;
+    int m_loadedPauseCode = -1; // the pause code shown at load
     int m_nesting = 0;
 };

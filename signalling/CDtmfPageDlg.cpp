@@ -1,5 +1,6 @@
 #include "signalling/CDtmfPageDlg.h"
 
+#include "data/fields/ErasedFieldValue.h"
 #include "data/fields/signalling/DtmfTwoToneFields.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/controls/CComboBox.h"
@@ -177,8 +178,10 @@ void CDtmfPageDlg::LoadFromImage() {
             ->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(FindOptionIndex(
                                             GetDtmfPageDecodeAction(m_image, n), kFirstAction + n)));
     }
-    for (int n = 0; n < kCodeCount; ++n)
+    for (int n = 0; n < kCodeCount; ++n) {
+        m_emptyAtLoad[static_cast<std::size_t>(n)] = GetDlgItemText(kFirstCode + n).empty();
         OnEditChange(static_cast<UINT>(kFirstCode + n));
+    }
 }
 
 // The code's text decides whether the row has a type: none while it is
@@ -220,8 +223,12 @@ void CDtmfPageDlg::StoreToImage() {
             SetDtmfPageCodeDigit(m_image, n, d, digits[d]);
     }
     SettingsDialog::StoreToImage();
-    // A row without a type is stored as none; an action without a choice stays.
+    // A row without a type is stored as none; an action without a choice
+    // stays; an erased row whose code stayed empty stays erased.
     for (int n = 0; n < kCodeCount; ++n) {
+        if (m_emptyAtLoad[static_cast<std::size_t>(n)] && GetDlgItemText(kFirstCode + n).empty() &&
+            IsErasedDirectField(kField_DtmfPageCodeRow, m_image, static_cast<std::uint32_t>(n)))
+            continue;
         const int type = GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(kFirstType + n)),
                                         GetControlOptions(kFirstType + n));
         SetDtmfPageCodeType(m_image, n, static_cast<std::uint32_t>(type == kOptionEnd ? kNoType : type));

@@ -57,6 +57,8 @@ private:
     void OnComboChange(UINT id);
 
     std::array<HEditDtmf, kCodeCount> m_codes;
+    // The codes that were empty when the screen opened.
+    std::array<bool, kCodeCount> m_emptyAtLoad{};
     std::array<OptionTable, kDigitComboCount> m_digitRows;
     std::array<OptionTable, kCodeCount> m_typeRows;
     std::array<OptionTable, kCodeCount> m_actionRows;

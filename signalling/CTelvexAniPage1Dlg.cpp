@@ -1,5 +1,6 @@
 #include "signalling/CTelvexAniPage1Dlg.h"
 
+#include "data/fields/ErasedFieldValue.h"
 #include "data/fields/signalling/Sdl1200Fields.h"
 #include "ui/edits/HEditBase.h"
 
@@ -28,9 +29,11 @@ constexpr ComboEntry kCombos[] = {
 constexpr BindingKind kCombo = BindingKind::Combo;
 constexpr BindingKind kEdit = BindingKind::Edit;
 constexpr BindingEntry kBindings[] = {
-    {CTelvexAniPage1Dlg::kId, kEdit, GetTelvexAniId, SetTelvexAniId, "%04d"},
-    {CTelvexAniPage1Dlg::kFleet, kEdit, GetTelvexAniFleet, SetTelvexAniFleet, "%03d"},
-    {CTelvexAniPage1Dlg::kLeadInDelay, kEdit, GetTelvexAniLeadInDelay, SetTelvexAniLeadInDelay},
+    {CTelvexAniPage1Dlg::kId, kEdit, GetTelvexAniId, SetTelvexAniId, "%04d", 1, GetTelvexAniStoredId},
+    {CTelvexAniPage1Dlg::kFleet, kEdit, GetTelvexAniFleet, SetTelvexAniFleet, "%03d", 1,
+     GetTelvexAniStoredFleet},
+    {CTelvexAniPage1Dlg::kLeadInDelay, kEdit, GetTelvexAniLeadInDelay, SetTelvexAniLeadInDelay, "%d", 1,
+     GetTelvexAniStoredLeadIn},
     {2102, kCombo, GetTelvexAniTrans, SetTelvexAniTrans},
     {2103, kCombo, GetTelvexPttSidetone, SetTelvexPttSidetone},
 };
@@ -74,10 +77,12 @@ void CTelvexAniPage1Dlg::OnKillFocusEdit(UINT id) {
         edit->NormalizeText();
 }
 
-// The setters bring 0 up to the lowest fleet, ID or delay.
+// The setters bring 0 up to the lowest fleet, ID or delay; an erased
+// number left empty stays erased.
 void CTelvexAniPage1Dlg::StoreToImage() {
     SettingsPage::StoreToImage();
     for (const BindingEntry& row : kBindings)
-        if (row.kind == BindingKind::Edit && GetDlgItemText(row.controlId).empty())
+        if (row.kind == BindingKind::Edit && GetDlgItemText(row.controlId).empty() &&
+            !IsErasedFieldValue(row.stored, m_image))
             row.set(m_image, 0);
 }

@@ -337,6 +337,8 @@ void ToneListView::StoreCell(long column, long gridRow) {
     const int record = Record(gridRow);
     const std::string text = m_grid.GetTextMatrix(gridRow, column);
     if (IsOptionKind(desc.editKind) && desc.options) {
+        if (IsRecordErased(record) && text == FormatCellText(gridRow, column))
+            return;
         int key = 0;
         if (!FindCellKey(gridRow, column, text, &key))
             return;
@@ -344,11 +346,12 @@ void ToneListView::StoreCell(long column, long gridRow) {
         SetColumnValue(record, column, key);
         if (!m_pastingRow)
             ApplyLinkedRule(gridRow, column, old, key);
+    } else if (desc.editKind == kToneColumnText && IsNumericColumn(column)) {
+        if (IsRecordErased(record) && text == FormatCellText(gridRow, column))
+            return;
+        StoreNumericText(record, column, text);
     } else if (desc.editKind == kToneColumnText) {
-        if (IsNumericColumn(column))
-            StoreNumericText(record, column, text);
-        else
-            StoreText(record, column, text);
+        StoreText(record, column, text);
     }
     // While the editor is still open the grid writes its text back after
     // this event, so the row shows what was stored once it closes.

@@ -162,6 +162,9 @@ protected:
     // Numeric text columns: their editor text, their key filter and the
     // store of their text.
     virtual bool IsNumericColumn(long column) const { return false; }
+    // The record was never written (every byte erased): OK stores back none
+    // of its cells the user left as they showed.
+    virtual bool IsRecordErased(int record) { return false; }
     virtual std::string NumericEditText(int record, long column) { return {}; }
     virtual void StoreNumericText(int record, long column, const std::string& text) {}
     // Any other text column's store.

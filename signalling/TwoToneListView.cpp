@@ -1,6 +1,7 @@
 #include "signalling/TwoToneListView.h"
 
 #include "data/image/RadioDataImage.h"
+#include "data/image/TagText.h"
 #include "data/radio/RadioVariantRules.h"
 #include "signalling/C2ToneCodeSelectPopup.h"
 #include "signalling/ToneDragState.h"
@@ -41,11 +42,11 @@ bool TwoToneListView::IsToneColumn(long column) {
     return column == kFirstToneColumn || column == kSecondToneColumn;
 }
 
+// A record without a tag has its own slot, stored with the first name
+// typed into it.
 int TwoToneListView::TagNumber(int record) {
-    RadioDataImage* image = Image();
-    if (m_fields.getTag(image, record) >= kTwoToneFirstUnassignedTag)
-        m_fields.setTag(image, record, static_cast<std::uint32_t>(m_fields.firstDefaultTag + record));
-    return static_cast<int>(m_fields.getTag(image, record));
+    const std::uint32_t tag = m_fields.getTag(Image(), record);
+    return tag >= kTwoToneFirstUnassignedTag ? m_fields.firstDefaultTag + record : static_cast<int>(tag);
 }
 
 int TwoToneListView::GetColumnValue(int record, long column) {
@@ -78,9 +79,13 @@ bool TwoToneListView::IsShownByColumnRule(long) {
 }
 
 void TwoToneListView::StoreText(int record, long column, const std::string& text) {
-    if (column == kTagColumn)
-        m_grid.SetTextMatrix(record + Layout().fixedRows, column,
-                             SetTwoToneTagName(Image(), TagNumber(record), text));
+    // A blank name gives a record without a tag none.
+    if (column != kTagColumn ||
+        (m_fields.getTag(Image(), record) >= kTwoToneFirstUnassignedTag && IsBlankTagText(text)))
+        return;
+    m_fields.setTag(Image(), record, static_cast<std::uint32_t>(TagNumber(record)));
+    m_grid.SetTextMatrix(record + Layout().fixedRows, column,
+                         SetTwoToneTagName(Image(), TagNumber(record), text));
 }
 
 bool TwoToneListView::FindCellKey(long gridRow, long column, const std::string& text, int* key) {

@@ -61,8 +61,12 @@ std::string ContactCallIdText(const RadioDataImage* image, int row) {
     return id == 0 || id == kContactNoCallId ? std::string() : std::to_string(id);
 }
 
+// A blank name gives a row without a tag none.
 void StoreContactName(RadioDataImage* image, int row, const std::string& text) {
     if (!IsListRow(row))
+        return;
+    const auto stored = static_cast<int>(ReadStoredField(kField_ContactTagIndex, image->bytes, Record(row)));
+    if (stored >= kCustomTagCount && IsBlankTagText(text))
         return;
     const int tag = EnsureContactTag(image, row);
     // The field shows 8 characters: a longer paste is cut here rather than

@@ -12,8 +12,8 @@
 #undef HS_AREA_FIELD_ROW_GET
 #undef HS_AREA_FIELD_ROW_SET
 #undef HS_AREA_TABLE
-#define HS_AREA_FIELD(Name, row) {#Name, kArea_##Name},
-#define HS_AREA_FIELD_GET(Name, row) {#Name, kArea_##Name},
+#define HS_AREA_FIELD(Name, row) {#Name, kArea_##Name, &Get##Name},
+#define HS_AREA_FIELD_GET(Name, row) {#Name, kArea_##Name, &Get##Name},
 #define HS_AREA_FIELD_SET(Name, row) {#Name, kArea_##Name},
 #define HS_AREA_FIELD_ROW(Name, row) {#Name, kArea_##Name},
 #define HS_AREA_FIELD_ROW_GET(Name, row) {#Name, kArea_##Name},

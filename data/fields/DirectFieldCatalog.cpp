@@ -14,8 +14,8 @@
 #undef HS_FIELD_ROW2
 #undef HS_FIELD_ROW2_GET
 #undef HS_FIELD_ROW2_SET
-#define HS_FIELD(Name, row) {#Name, kField_##Name},
-#define HS_FIELD_GET(Name, row) {#Name, kField_##Name},
+#define HS_FIELD(Name, row) {#Name, kField_##Name, &Get##Name},
+#define HS_FIELD_GET(Name, row) {#Name, kField_##Name, &Get##Name},
 #define HS_FIELD_SET(Name, row) {#Name, kField_##Name},
 #define HS_FIELD_ROW(Name, row) {#Name, kField_##Name},
 #define HS_FIELD_ROW_GET(Name, row) {#Name, kField_##Name},

@@ -2,6 +2,7 @@
 
 #include "data/image/QVTagString.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -10,6 +11,7 @@ namespace {
 constexpr std::uint32_t kChannelFlagBlock = 78;
 constexpr std::uint32_t kLtrGroupZoneOffset = 1824;
 constexpr std::size_t kTagLength = 8;
+constexpr std::uint8_t kErasedTagByte = 0xFF;
 
 std::uint32_t Shift(std::uint32_t mask) {
     return mask == 0 ? 0 : static_cast<std::uint32_t>(std::countr_zero(mask));
@@ -105,11 +107,15 @@ std::uint32_t GetLtrGroupZoneBit(const std::uint8_t* image, std::uint32_t member
 
 std::string ReadTagBytes(const std::uint8_t* field) {
     std::uint8_t buffer[kTagLength + 1] = {};
-    std::memcpy(buffer, field, kTagLength);
-    return QVTagString::FromRadioBytes(static_cast<int>(kTagLength), buffer).GetText();
+    const std::uint8_t* erased = std::find(field, field + kTagLength, kErasedTagByte);
+    std::copy(field, erased, buffer);
+    const auto length = static_cast<int>(erased - field);
+    return PadTagText(QVTagString::FromRadioBytes(length, buffer).GetText());
 }
 
 std::uint32_t WriteTagBytes(std::uint8_t* field, const std::string& text) {
+    if (ReadTagBytes(field) == PadTagText(text))
+        return 1;
     QVTagString tag(PadTagText(text), static_cast<int>(kTagLength));
     std::uint8_t buffer[kTagLength] = {};
     std::memcpy(buffer, tag.radioBytes.data(), kTagLength);

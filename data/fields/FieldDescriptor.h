@@ -57,7 +57,9 @@ std::uint32_t SetLtrGroupZoneBit(std::uint8_t* image, std::uint32_t member, std:
 std::uint32_t GetLtrGroupZoneBit(const std::uint8_t* image, std::uint32_t member);
 
 // 8-character tag fields: read through the current tag rule, written padded
-// and coded to exactly 8 bytes.
+// and coded to exactly 8 bytes. An erased byte ends the text (the rest reads
+// as blanks), and writing the text a field reads leaves its bytes as they
+// are, so a tag nobody typed stays erased.
 std::string ReadTagBytes(const std::uint8_t* field);
 std::uint32_t WriteTagBytes(std::uint8_t* field, const std::string& text);
 

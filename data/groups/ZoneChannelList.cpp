@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr DirectField kZoneTagNumber = Word(25, 122056).Rows(16, kZoneCount);
+constexpr const DirectField& kZoneTagNumber = kField_ZoneTagNumber;
 constexpr std::uint32_t kEmptyEntry = 0xFFFF;
 constexpr int kZoneTagWidth = 8;
 
@@ -46,8 +46,9 @@ int GetZoneChannelCount(int z, const RadioDataImage* image) {
 std::string GetZoneTagText(RadioDataImage* image, int z) {
     if (!IsZone(z))
         return {};
+    const std::uint32_t stored = ReadStoredField(kZoneTagNumber, image->bytes, static_cast<std::uint32_t>(z));
     std::uint8_t name[kTagNameSize] = {};
-    const int length = GetCustomTagText(image, ResolveZoneTagNumber(image, z), name);
+    const int length = GetCustomTagText(image, stored >= kNoCustomTag ? z : static_cast<int>(stored), name);
     return PadText(length, name, kZoneTagWidth);
 }
 

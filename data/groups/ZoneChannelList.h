@@ -21,12 +21,12 @@ int GetZoneListStart(int n, const RadioDataImage* image);
 int GetZoneChannelCount(int z, const RadioDataImage* image);
 
 // Zone z's name: its custom tag cut or padded to 8 tag characters. A zone
-// without a tag first gets custom tag z, stored in its record, so reading a
-// name can change the image. Empty for z outside 0-31.
+// without a tag reads custom tag z, which its record names from the first
+// name stored; reading never changes the image. Empty for z outside 0-31.
 std::string GetZoneTagText(RadioDataImage* image, int z);
 
-// Codes the text and stores it as zone z's name (resolving the tag number as
-// GetZoneTagText does); the name's 32 bytes after the text are 0xFF, and a
+// Codes the text and stores it as zone z's name (a zone without a tag number
+// is given custom tag z, stored in its record); the name's 32 bytes after the text are 0xFF, and a
 // text of more than 32 characters leaves them all 0xFF. Returns the store's
 // result: 1, or 0 for z outside 0-31 or an image without a tag buffer.
 int SetZoneTagText(int z, RadioDataImage* image, const std::string& text);

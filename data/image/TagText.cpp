@@ -22,3 +22,7 @@ bool EncodeTagText(const std::string& text, std::uint8_t* output) {
     std::copy(tag.radioBytes.begin(), tag.radioBytes.end(), output);
     return true;
 }
+
+bool IsBlankTagText(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}

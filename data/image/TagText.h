@@ -10,6 +10,10 @@ constexpr int kTagTextBytes = 32;
 // exactly width characters.
 std::string PadText(int count, const std::uint8_t* bytes, int width);
 
+// A name nobody typed: empty or blanks only. A record without a tag of its
+// own is given none for it.
+bool IsBlankTagText(const std::string& text);
+
 // Codes a text of up to 32 characters into the radio's tag bytes, one byte
 // per character, into the first bytes of output (32 bytes). A longer text fills all 32
 // output bytes with 0xFF (a blank tag) and returns false.

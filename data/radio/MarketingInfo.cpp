@@ -78,9 +78,13 @@ bool IsBcdNumber(std::uint32_t value) {
     return true;
 }
 
+// An erased character (0xFF) is none the radio was given: a blank.
 std::string FormatSerialPrefix(const RadioDataImage* image) {
     const unsigned prefix = Word(image, kSerialPrefix);
-    return {static_cast<char>(prefix >> 8), static_cast<char>(prefix & 0xFF)};
+    std::string text;
+    for (const unsigned c : {prefix >> 8, prefix & 0xFF})
+        text += c == 0xFF ? ' ' : static_cast<char>(c);
+    return text;
 }
 
 std::string FormatSerialCode(const RadioDataImage* image) {
@@ -96,6 +100,9 @@ std::string FormatSerialCode(const RadioDataImage* image) {
 bool StoreSerialNumber(RadioDataImage* image, const std::string& prefix, const std::string& code) {
     if (code.size() != 8)
         return false;
+    // What the image shows already: its bytes, erased ones too, stay.
+    if (prefix == FormatSerialPrefix(image) && code == FormatSerialCode(image))
+        return true;
     const long number = HexOf(code.substr(4));
     if (number < 0 || !IsBcdNumber(static_cast<std::uint32_t>(number)))
         return false;

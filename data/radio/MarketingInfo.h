@@ -22,13 +22,15 @@ std::uint32_t IntToBcd(std::uint32_t value);
 // Every nibble 0-9.
 bool IsBcdNumber(std::uint32_t value);
 
-// The two prefix characters, first the high byte ("%c%c").
+// The two prefix characters, first the high byte ("%c%c"); an erased one
+// (0xFF) shows as a blank.
 std::string FormatSerialPrefix(const RadioDataImage* image);
 // Digit, letter (B + value), two digits and number: "1F070042"; a part out
 // of its range reads as 2, L, 31 and 0000.
 std::string FormatSerialCode(const RadioDataImage* image);
 // Stores prefix and serial code when the code has 8 characters and its last
-// four are decimal digits; false (nothing stored) otherwise.
+// four are decimal digits; false (nothing stored) otherwise. The prefix and
+// code the image shows already change nothing.
 bool StoreSerialNumber(RadioDataImage* image, const std::string& prefix, const std::string& code);
 
 // "%X.%02X.%02X.%02X"; a byte above 0x99 reads 0.

@@ -36,13 +36,22 @@ int TakeFiveToneStatusTag(RadioDataImage* image, int status) {
     return own;
 }
 
+// A status without a tag number reads its own tag, without storing the
+// number: that waits for the first name written.
 std::string GetFiveToneStatusName(RadioDataImage* image, int status) {
+    const auto stored =
+        static_cast<int>(ReadStoredField(kStatusTag, image->bytes, static_cast<std::uint32_t>(status)));
+    const int tag = stored < kCustomTagCount ? stored : kFiveToneStatusFirstTag + status;
     std::uint8_t bytes[kTagNameSize] = {};
-    const int count = GetCustomTagText(image, TakeFiveToneStatusTag(image, status), bytes);
+    const int count = GetCustomTagText(image, tag, bytes);
     return PadText(count, bytes, kFiveToneStatusNameLength);
 }
 
 void SetFiveToneStatusName(RadioDataImage* image, int status, const std::string& name) {
+    const auto stored =
+        static_cast<int>(ReadStoredField(kStatusTag, image->bytes, static_cast<std::uint32_t>(status)));
+    if (stored >= kCustomTagCount && IsBlankTagText(name))
+        return;
     std::uint8_t bytes[kTagTextBytes] = {};
     EncodeTagText(FitName(name), bytes);
     SetCustomTagText(image, TakeFiveToneStatusTag(image, status), bytes, kFiveToneStatusNameLength);

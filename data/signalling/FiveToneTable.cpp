@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::uint32_t kRowSize = 36;
 constexpr DirectField kTone = Word(74, 193264).Rows(kRowSize, kFiveToneFormats).Inner(2, kFiveToneDigits);
-constexpr DirectField kTonePeriod = Byte(74, 193264 + 32).Rows(kRowSize, kFiveToneFormats);
-constexpr DirectField kGap = Byte(74, 193264 + 33).Rows(kRowSize, kFiveToneFormats);
+constexpr const DirectField& kTonePeriod = kFiveToneTonePeriodField;
+constexpr const DirectField& kGap = kFiveToneGapField;
 constexpr DirectField kPrecision = Byte(74, 193264 + 34).Rows(kRowSize, kFiveToneFormats);
 constexpr std::uint32_t kNoTone = 0xFFFF;
 constexpr int kGapStepMs = 5;

@@ -3,6 +3,7 @@
 // format the frequencies of the 16 tone digits (whole Hz), the tone period
 // (ms) and the gap period (ms), and the check that no two decode bands of
 // one user format overlap.
+#include "data/fields/DirectField.h"
 #include "data/image/RadioDataImage.h"
 
 #include <cstdint>
@@ -17,6 +18,10 @@ constexpr int kFiveToneValueRows = 18;
 // The two formats the user defines, whose tones the radio also decodes.
 constexpr int kFiveToneUser1 = 13;
 constexpr int kFiveToneUser2 = 14;
+
+// Each format's tone period (ms) and gap (in 5 ms steps).
+inline constexpr DirectField kFiveToneTonePeriodField = Byte(74, 193264 + 32).Rows(36, kFiveToneFormats);
+inline constexpr DirectField kFiveToneGapField = Byte(74, 193264 + 33).Rows(36, kFiveToneFormats);
 
 // The shown value: a tone in whole Hz (a stored 0xFFFF, no tone, shows 0),
 // the tone period in ms, the gap in ms.

@@ -198,16 +198,14 @@ void CContactListView::LoadGrid() {
     m_grid.SetColHidden(kContactNameColumn, false);
 }
 
-// Loading gives an unnamed contact its tag and an All Call contact tone 0,
-// in the screen's working copy; a view made on the document's image to be
-// printed or fitted only reads it, so that neither changes the document.
+// Loading gives an All Call contact tone 0, in the screen's working copy
+// (an unnamed contact gets its tag with the first name typed); a view made
+// on the document's image to be printed or fitted only reads it, so that
+// it never changes the document.
 void CContactListView::LoadRow(int row) {
     const int type = ContactTxIdType(m_image, row);
-    if (!m_readOnly) {
-        EnsureContactTag(m_image, row);
-        if (type == kContactTypeAllCall)
-            StoreContactTone(m_image, row, 0);
-    }
+    if (!m_readOnly && type == kContactTypeAllCall)
+        StoreContactTone(m_image, row, 0);
     m_grid.SetTextMatrix(row, kContactNameColumn, ContactNameText(m_image, row));
     m_grid.SetTextMatrix(row, kContactTypeColumn,
                          GetOptionLabelOrEmpty(DmrContactCallTypeOptions().data(), type));

@@ -110,6 +110,7 @@ BOOL CZoneAllocationDlg::OnInitDialog() {
     m_model = std::make_unique<zone_allocation_grid>(m_image, &m_grid, m_groupCount, m_announceAvailable);
     m_editor = std::make_unique<ZoneAllocationEditor>(*m_model, this);
     m_model->LoadFromImage(m_image);
+    RememberLoadedGrid();
     if (CMenu* bar = GetMenu())
         BuildMenuByKind(kMenuGridDialogBar, bar);
 
@@ -221,6 +222,21 @@ void CZoneAllocationDlg::HideRowsByDisplay() {
 
 void CZoneAllocationDlg::ReloadGrid() {
     m_model->LoadFromImage(m_image);
+}
+
+void CZoneAllocationDlg::RememberLoadedGrid() {
+    m_loadedStore = std::make_unique<RadioImageHolder>();
+    CopyRadioImage(m_loadedStore->Image(), m_image);
+    m_model->SaveToImage(m_loadedStore->Image(), true);
+}
+
+bool CZoneAllocationDlg::StoresAsLoaded() {
+    if (!m_loadedStore)
+        return false;
+    RadioImageHolder now;
+    CopyRadioImage(now.Image(), m_image);
+    m_model->SaveToImage(now.Image(), true);
+    return CompareRadioImages(now.Image(), m_loadedStore->Image(), 1) == 0;
 }
 
 // ---- editing -------------------------------------------------------------------
@@ -361,7 +377,14 @@ void CZoneAllocationDlg::OnClearChCount() {
     ReloadGrid();
 }
 
+// A grid stored as it was loaded, with counts that fit, changes nothing: the
+// image keeps its bytes, erased ones included, and only the user's changes
+// are written.
 void CZoneAllocationDlg::OnOK() {
+    if (m_editor->TotalCountFits() && StoresAsLoaded()) {
+        CDialog::OnOK();
+        return;
+    }
     m_model->SaveToImage(m_image, true);
     if (!m_editor->CheckTotalCount()) {
         ReloadGrid();

@@ -5,6 +5,7 @@
 // marks. The dialog works on the main frame's copy of the image: every
 // edit goes into the copy at once and the grid is reloaded from it; OK
 // checks the member counts and hands the copy back, Cancel drops it.
+#include "data/image/RadioImageHolder.h"
 #include "groups/allocation/ZoneAllocationEditor.h"
 #include "groups/allocation/zone_allocation_grid.h"
 #include "platform/win/graphics/CRect.h"
@@ -51,6 +52,10 @@ public:
     bool IsGridFocused();
     // Rebuilds every cell from the image copy.
     void ReloadGrid();
+    // The image as the grid, stored as it was loaded, would make it.
+    void RememberLoadedGrid();
+    // The grid would store nothing but what storing it as loaded stores.
+    bool StoresAsLoaded();
 
     // Printing: up to three Used groups a page.
     void GetHtml(std::string& out, RadioDataImage* image, bool* more, bool createWindow) override;
@@ -95,6 +100,8 @@ private:
     CVSFlexGrid m_grid;
     GridDialogLayout m_layout{kGridScreenGridId, kHelpButtonId, kCancelButton};
     std::unique_ptr<zone_allocation_grid> m_model;
+    // What storing the grid as loaded would make of the image.
+    std::unique_ptr<RadioImageHolder> m_loadedStore;
     std::unique_ptr<ZoneAllocationEditor> m_editor;
     HACCEL m_mainAccelerators = nullptr;
     HACCEL m_accelerators = nullptr;

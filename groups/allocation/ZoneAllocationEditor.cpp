@@ -278,16 +278,17 @@ bool ZoneAllocationEditor::EraseNotUsedCounts(int requested, int group) {
     return true;
 }
 
+bool ZoneAllocationEditor::TotalCountFits() {
+    int sum = 0;
+    for (int g = 0; g < m_grid.GroupCount(); ++g)
+        sum += GetZoneChannelCount(g, Image());
+    return sum <= ChannelCount();
+}
+
 bool ZoneAllocationEditor::CheckTotalCount() {
-    auto total = [this] {
-        int sum = 0;
-        for (int g = 0; g < m_grid.GroupCount(); ++g)
-            sum += GetZoneChannelCount(g, Image());
-        return sum;
-    };
-    const int channels = ChannelCount();
-    if (total() <= channels)
+    if (TotalCountFits())
         return true;
+    const int channels = ChannelCount();
     if (m_grid.GroupCount() == 1) {
         const int count = std::min(channels, MemberCap());
         ResizeGroupMembers(Image(), 0, GetZoneChannelCount(0, Image()), count);
@@ -298,7 +299,7 @@ bool ZoneAllocationEditor::CheckTotalCount() {
         if (TranslatedMessageBox(0, m_parent, kEraseNotUsedText, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
             return false;
         ClearChCount();
-        if (total() <= channels)
+        if (TotalCountFits())
             return true;
     }
     TranslatedMessageBox(0, m_parent, kTotalTooHighText, MB_OK | MB_ICONEXCLAMATION);

@@ -32,6 +32,8 @@ public:
     // The count check of OK, after the grid was saved: true when the dialog
     // may close (a total above Max CH asks or warns first).
     bool CheckTotalCount();
+    // The groups' member counts together fit the channels there are.
+    bool TotalCountFits();
 
     // Max CH less the counts of the other groups, never below 0.
     int GetAvailableChCount(int group) const;

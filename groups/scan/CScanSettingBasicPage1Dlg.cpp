@@ -21,7 +21,7 @@ int AllLists(RadioDataImage* image, std::uint32_t value) {
         stored = Set(image, list, value) && stored;
     return stored;
 }
-#define HS_SCAN_LIST(Name) FirstList<GetScanList##Name>, AllLists<SetScanList##Name>
+#define HS_SCAN_LIST(Name) FirstList<GetScanList##Name>, AllLists<SetScanList##Name>, &kField_ScanList##Name
 
 constexpr ScanControlKind kCombo = ScanControlKind::Combo;
 constexpr ScanControlKind kCheck = ScanControlKind::Check;

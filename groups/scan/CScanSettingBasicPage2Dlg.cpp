@@ -9,7 +9,7 @@ namespace {
 
 using Page = CScanSettingBasicPage2Dlg;
 
-#define HS_GROUP_SCAN(Name) GetGroupScan##Name, SetGroupScan##Name
+#define HS_GROUP_SCAN(Name) GetGroupScan##Name, SetGroupScan##Name, &kField_GroupScan##Name
 
 constexpr ScanControlKind kCombo = ScanControlKind::Combo;
 constexpr ScanControlKind kCheck = ScanControlKind::Check;

@@ -1,5 +1,6 @@
 #include "groups/scan/ScanSettingPage.h"
 
+#include "data/fields/ErasedFieldValue.h"
 #include "groups/scan/ScanOptionTables.h"
 #include "groups/scan/ScanPageRestraction.h"
 #include "platform/win/controls/CComboBox.h"
@@ -90,9 +91,14 @@ const OptionItem* ScanSettingPage::GetControlOptions(int controlId) {
 }
 
 void ScanSettingPage::LoadFromImage() {
+    m_erasedAtLoad.clear();
     for (const ScanBindingEntry& row : m_bindings) {
         const std::uint32_t value = row.get(m_image);
-        if (row.kind == ScanControlKind::Combo)
+        // A setting the radio never had shows blank, whatever its bytes read as.
+        if (row.kind == ScanControlKind::Combo && row.field && IsErasedFieldBytes(*row.field, m_image)) {
+            m_erasedAtLoad.insert(row.controlId);
+            LoadCombo(row, static_cast<std::uint32_t>(kOptionEnd));
+        } else if (row.kind == ScanControlKind::Combo)
             LoadCombo(row, value);
         else
             CheckDlgButton(row.controlId, value == 0 ? BST_CHECKED : BST_UNCHECKED);
@@ -123,14 +129,20 @@ void ScanSettingPage::OnLoaded() {
     m_group.SetShowMessages(true);
 }
 
+// A combo left blank over a setting that lay erased leaves it erased; any
+// other blank combo stores its default.
 void ScanSettingPage::StoreToImage() {
     for (const ScanBindingEntry& row : m_bindings) {
         std::uint32_t value = 0;
-        if (row.kind == ScanControlKind::Combo)
-            value = static_cast<std::uint32_t>(GetComboSelKey(
-                static_cast<CComboBox*>(GetDlgItem(row.controlId)), GetControlOptions(row.controlId)));
-        else
+        if (row.kind == ScanControlKind::Combo) {
+            const int key = GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(row.controlId)),
+                                           GetControlOptions(row.controlId));
+            if (key == kOptionEnd && m_erasedAtLoad.contains(row.controlId))
+                continue;
+            value = static_cast<std::uint32_t>(key);
+        } else {
             value = IsDlgButtonChecked(row.controlId) == BST_CHECKED ? 0 : 1;
+        }
         row.set(m_image, value);
     }
 }

@@ -11,6 +11,7 @@
 // the page cannot show is replaced, as the scan settings always were.
 //
 // Printed, a check box is one row of its caption and its state.
+#include "data/fields/DirectField.h"
 #include "groups/scan/BasicRevertScanCombo.h"
 #include "groups/scan/ScanDWCombo.h"
 #include "groups/scan/ScanDisplayCombo.h"
@@ -19,6 +20,7 @@
 #include "ui/controls/ZoneListCombo.h"
 
 #include <map>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -32,6 +34,8 @@ struct ScanBindingEntry {
     OptionTableSource list;
     FieldGetter get;
     FieldSetter set;
+    // The field the getter reads: a combo over erased bytes shows blank.
+    const DirectField* field = nullptr;
 };
 
 // The page's controls that the shared rules work on, and its lists.
@@ -95,6 +99,8 @@ private:
     ScanDisplayCombo m_display;
     ScanDWCombo m_priCheckTime;
     std::map<int, OptionTable> m_shown;
+    // The combos whose setting lay erased when the page loaded.
+    std::set<int> m_erasedAtLoad;
     std::vector<RestrictionEntry> m_printTable;
     int m_checkTextCalls = 0;
 };

@@ -1,5 +1,6 @@
 #include "groups/search/CSearchSettingDlg.h"
 
+#include "data/fields/ErasedFieldValue.h"
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/image/RadioDataImage.h"
@@ -216,8 +217,11 @@ void CSearchSettingDlg::LoadFromImage() {
         const long row = kFixedRows + group;
         const int rssi = static_cast<int>(
             ReadAsNone(ReadStoredField(kField_ScanListRssiThreshold, m_image->bytes, g), kHighestRssi));
+        // An erased research time is no time anyone chose, though its byte has a row.
         const int research =
-            static_cast<int>(ReadStoredField(kField_ScanListResearchTime, m_image->bytes, g));
+            IsErasedDirectField(kField_ScanListResearchTime, m_image, g)
+                ? kOptionEnd
+                : static_cast<int>(ReadStoredField(kField_ScanListResearchTime, m_image->bytes, g));
         const std::pair<int, long> cells[] = {{rssi, kRssiColumn}, {research, kResearchTimeColumn}};
         for (const auto& [key, column] : cells) {
             const OptionItem* options = ColumnOptions(column);

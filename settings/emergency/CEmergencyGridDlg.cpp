@@ -1,6 +1,7 @@
 #include "settings/emergency/CEmergencyGridDlg.h"
 
 #include "data/fields/DirectField.h"
+#include "data/fields/ErasedFieldValue.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/fields/settings/EmergencyFields.h"
 #include "data/fields/settings/RecordAreaFields.h"
@@ -346,10 +347,10 @@ int CEmergencyGridDlg::GetCellValue(int record, int column) {
         break;
     case kEmgTagColumn:
     case kEmgRxTagColumn:
-        if (value > kLastTagNumber) {
+        // A system without a tag slot has its own one; it is stored with the
+        // first tag typed into it.
+        if (value > kLastTagNumber)
             value = (column == kEmgTagColumn ? kEmergencyTagBase : kRxTagBase) + record;
-            Store(column, m_image, record, value);
-        }
         break;
     case kEmgLedModeColumn:
     case kEmgRxLedModeColumn:
@@ -385,6 +386,13 @@ std::string CEmergencyGridDlg::FormatCell(int record, int column) {
     if (IsPlayColumn(column))
         return {};
     const int value = GetCellValue(record, column);
+    if (column == kEmgChannelColumn && value == kNoChannelPosition)
+        return NoChannelText();
+    // A setting the system never had shows blank, though its bytes may read as a row.
+    const EmgColumnBinding* binding = FindEmgColumnBinding(column);
+    if (binding && binding->field && Desc(column).editKind == kEmgKindList &&
+        IsErasedDirectField(*binding->field, m_image, static_cast<std::uint32_t>(record)))
+        return {};
     if (Desc(column).editKind == kEmgKindText) {
         if (value > kLastTagNumber)
             return std::string(kTagWidth, ' ');
@@ -392,8 +400,6 @@ std::string CEmergencyGridDlg::FormatCell(int record, int column) {
         const int count = GetCustomTagText(m_image, value, bytes);
         return PadText(count, bytes, kTagWidth);
     }
-    if (column == kEmgChannelColumn && value == kNoChannelPosition)
-        return NoChannelText();
     // The no-colour table shows its one row whatever the stored colour.
     if (IsLedColorColumn(column) && IsNoColorShown(record, column))
         return NoColorTable(column)[0].label;
@@ -402,14 +408,18 @@ std::string CEmergencyGridDlg::FormatCell(int record, int column) {
 }
 
 void CEmergencyGridDlg::StoreCell(int record, int column, const std::string& text) {
-    if (IsPlayColumn(column))
+    // The text the cell shows already keeps the record's bytes as they are,
+    // erased ones included.
+    if (IsPlayColumn(column) || text == FormatCell(record, column))
         return;
     if (Desc(column).editKind == kEmgKindText) {
         std::uint8_t bytes[kTagTextBytes];
         // A text too long for a tag would blank the user's tag: it stores nothing.
         if (!EncodeTagText(text, bytes))
             return;
-        SetCustomTagText(m_image, GetCellValue(record, column), bytes, static_cast<int>(text.size()));
+        const int slot = GetCellValue(record, column);
+        Store(column, m_image, record, slot);
+        SetCustomTagText(m_image, slot, bytes, static_cast<int>(text.size()));
         return;
     }
     const OptionItem* options = GetCellOptions(column, record);
@@ -482,9 +492,8 @@ bool CEmergencyGridDlg::Validate() {
                                          ? m_grid.GetTextMatrix(GridRow(record), column)
                                          : FormatCell(record, column);
             // A tag shows only its first characters: stored back unchanged it
-            // would lose the rest of a longer tag.
-            if (Desc(column).editKind == kEmgKindText && text == FormatCell(record, column))
-                continue;
+            // would lose the rest of a longer tag (StoreCell keeps whatever
+            // shows unchanged).
             StoreCell(record, column, text);
         }
     }

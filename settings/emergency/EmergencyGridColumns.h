@@ -3,6 +3,7 @@
 // list, edit kind and the cell actions), the three header rows and where
 // each column's value lives in an emergency record. The grid shows
 // emergency records 0 ("Current") to 16 as data rows.
+#include "data/fields/DirectField.h"
 #include "data/image/RadioDataImage.h"
 #include "share/tables/GridColumnDesc.h"
 
@@ -65,6 +66,8 @@ struct EmgColumnBinding {
     int column;
     std::uint32_t (*get)(const RadioDataImage* image, int record);
     int (*set)(RadioDataImage* image, int record, std::uint32_t value);
+    // The field behind a plain getter: a cell over its erased bytes shows blank.
+    const DirectField* field = nullptr;
 };
 // The binding of the column; nullptr for a column outside 0-36.
 const EmgColumnBinding* FindEmgColumnBinding(int column);

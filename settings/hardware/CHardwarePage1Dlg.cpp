@@ -148,6 +148,10 @@ const OptionItem* CHardwarePage1Dlg::GetControlOptions(int controlId) {
 void CHardwarePage1Dlg::LoadFromImage() {
     FillCombos();
     SettingsPage::LoadFromImage();
+}
+
+// A trial board's version (all bits set) shows as the word, not blank.
+void CHardwarePage1Dlg::OnLoaded() {
     if (GetBackupPcbVersion(m_image) == kTrialPcbVersion)
         SetDlgItemText(kPcbVersion, "Trial");
 }

@@ -27,6 +27,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void FillCombos() override;
     void LoadFromImage() override;
+    void OnLoaded() override;
     const OptionItem* GetControlOptions(int controlId) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "settings/hardware/CHardwarePage2Dlg.h"
 
+#include "data/fields/ErasedFieldValue.h"
 #include "data/fields/settings/RadioInfoFields.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/options/HardwareOptionTables.h"
@@ -110,9 +111,12 @@ void CHardwarePage2Dlg::InitPage() {
     SettingsPage::InitPage();
 }
 
-// The radio keeps a copy of Max Group, 32 when the stored one is out of range.
+// The radio keeps a copy of Max Group, 32 when the stored one is out of
+// range; an erased Max Group leaves the copy as it is.
 void CHardwarePage2Dlg::StoreToImage() {
     SettingsPage::StoreToImage();
+    if (IsErasedFieldValue(GetRadioInfoMaxGroup, m_image))
+        return;
     const std::uint32_t groups = GetRadioInfoMaxGroup(m_image);
     SetRadioInfoMaxGroupCopy(m_image, groups >= 1 && groups <= kMaxGroups ? groups : kMaxGroups);
 }

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr std::uint32_t kErasedKeyByte = 0xFF;
+
 constexpr UINT kFirstKeyCombo = 2101;
 constexpr UINT kLastKeyCombo = 2129;
 // A function code above a byte is stored as None.
@@ -78,9 +80,12 @@ void KeyFunctionDialog::LoadFromImage() {
     const std::unique_ptr<CRestraction> rules = MakeRestraction();
     for (int slot = 0; slot < m_slots.SlotCount(); ++slot) {
         const KeySlot& key = m_slots.Key(slot);
-        const int function =
-            IsSlotPrintable(slot, variant, rules.get()) ? static_cast<int>(GetKeyByte(key.offset)) : 0;
-        const int index = FindOptionRowByKey(m_slots.Choices(slot), function);
+        // A key this radio does not show is "None"; an erased one stays erased.
+        const std::uint32_t stored = GetKeyByte(key.offset);
+        const bool shown = IsSlotPrintable(slot, variant, rules.get());
+        const int function = shown ? static_cast<int>(stored) : 0;
+        const int index =
+            !shown && stored == kErasedKeyByte ? -1 : FindOptionRowByKey(m_slots.Choices(slot), function);
         m_slots.Assignment(slot) = index < 0 ? OptionItem{kOptionEnd, "", ""}
                                              : m_slots.Choices(slot)[static_cast<std::size_t>(index)];
         GetDlgItem(key.controlId)->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(index));

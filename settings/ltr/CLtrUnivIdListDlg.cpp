@@ -173,8 +173,8 @@ BOOL CLtrUnivIdListDlg::OnInitDialog() {
 }
 
 // OK stores every cell through its rules, which rewrites records that were
-// never valid (an erased record of a new document): the comparison is with
-// what OK would store unchanged, so only the user's changes are reported.
+// never valid; the comparison is with what OK would store unchanged, so
+// only the user's changes are reported (an erased record stays erased).
 void CLtrUnivIdListDlg::SnapshotAsStored() {
     RadioImageHolder stored;
     CopyRadioImage(stored.Image(), m_image);
@@ -306,7 +306,9 @@ std::string CLtrUnivIdListDlg::CellText(const RadioDataImage* image, int column,
     }
     const OptionItem* options = CellOptions(image, column, row);
     const int key = static_cast<int>(value);
-    if (known && column != kLedColorColumn && FindOptionRowByKey(options, key) < 0)
+    // An erased record's colour is as unknown as its mode.
+    const bool unknownMode = column == kLedColorColumn && IsLtrUnivRecordErased(image, row);
+    if (known && (unknownMode || (column != kLedColorColumn && FindOptionRowByKey(options, key) < 0)))
         *known = false;
     return GetOptionLabelOrFirst(options, key);
 }
@@ -316,6 +318,11 @@ std::string CLtrUnivIdListDlg::GetCellText(int column, int row, bool* known) con
 }
 
 void CLtrUnivIdListDlg::StoreCell(RadioDataImage* image, int column, int row, const std::string& text) {
+    // An erased record whose cell still shows what it showed stays erased.
+    bool known = true;
+    const std::string shown = CellText(image, column, row, &known);
+    if (IsLtrUnivRecordErased(image, row) && (text == shown || (!known && text.empty())))
+        return;
     if (column == kTagColumn) {
         SetLtrUnivTag(image, row, text);
         return;

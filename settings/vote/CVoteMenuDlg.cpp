@@ -1,5 +1,6 @@
 #include "settings/vote/CVoteMenuDlg.h"
 
+#include "data/fields/ErasedFieldValue.h"
 #include "data/fields/settings/FlashAreaFields.h"
 #include "platform/win/dialogs/CDataExchange.h"
 #include "settings/vote/VoteMenuOptions.h"
@@ -75,13 +76,18 @@ void CVoteMenuDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, kLetEdit, m_let);
 }
 
+// An erased time shows empty.
 void CVoteMenuDlg::LoadFromImage() {
     SettingsDialog::LoadFromImage();
-    SetDlgItemValueText(this, kLetEdit, static_cast<int>(GetFlashVoteLet(m_image)) * kLetStepMs, "", "%d");
+    if (IsErasedFieldValue(GetFlashVoteLet, m_image))
+        SetDlgItemText(kLetEdit, "");
+    else
+        SetDlgItemValueText(this, kLetEdit, static_cast<int>(GetFlashVoteLet(m_image)) * kLetStepMs, "",
+                            "%d");
 }
 
 // Leaving the edit shows what will be kept: in range, a multiple of 10
-// (an empty edit shows 0).
+// (an empty edit shows 0 once the user has been in it).
 void CVoteMenuDlg::OnLetKillFocus() {
     if (!m_let.GetWindowText().empty())
         m_let.NormalizeText();
@@ -92,10 +98,12 @@ void CVoteMenuDlg::OnLetKillFocus() {
 
 // OK may come straight from the edit without a focus change, so the value
 // is brought into range here too: 9999 keeps 255, never a byte cut short.
+// An empty edit over an erased time keeps it erased.
 void CVoteMenuDlg::StoreToImage() {
     const std::string text = m_let.GetWindowText();
     long long ms = 0;
-    if (text.empty() || ParseWholeLong(text, 10, &ms))
+    const bool keepErased = text.empty() && IsErasedFieldValue(GetFlashVoteLet, m_image);
+    if (!keepErased && (text.empty() || ParseWholeLong(text, 10, &ms)))
         SetFlashVoteLet(m_image, static_cast<std::uint32_t>(LetStepsOf(ms)));
     SettingsDialog::StoreToImage();
 }

@@ -3,6 +3,7 @@
 #include "channels/options/CheckOptionTables.h"
 #include "data/fields/signalling/FiveToneFields.h"
 #include "data/image/RadioDataImage.h"
+#include "data/image/TagText.h"
 #include "data/radio/RadioVariantRules.h"
 #include "signalling/ToneDragState.h"
 #include "signalling/TwoToneListCells.h"
@@ -149,12 +150,12 @@ bool C5ToneSystemView2::HtmlCacheValid() {
     return ClassHtmlCache<C5ToneSystemView2>::Cache().IsValid();
 }
 
+// An entry without a tag has its own slot, stored with the first name typed
+// into it.
 int C5ToneSystemView2::TagNumber(int record) {
-    RadioDataImage* image = Image();
-    const auto n = static_cast<std::uint32_t>(record);
-    if (GetDirectField(kField_FiveToneEncTagIndex, image->bytes, n) >= kTwoToneFirstUnassignedTag)
-        SetFiveToneEncTagIndex(image, record, static_cast<std::uint32_t>(kFirstDefaultTag + record));
-    return static_cast<int>(GetDirectField(kField_FiveToneEncTagIndex, image->bytes, n));
+    const std::uint32_t tag =
+        GetDirectField(kField_FiveToneEncTagIndex, Image()->bytes, static_cast<std::uint32_t>(record));
+    return tag >= kTwoToneFirstUnassignedTag ? kFirstDefaultTag + record : static_cast<int>(tag);
 }
 
 int C5ToneSystemView2::GetColumnValue(int record, long column) {
@@ -208,7 +209,11 @@ void C5ToneSystemView2::StoreText(int record, long column, const std::string& te
         if (text != FiveToneCodeText(digits))
             ParseFiveToneCode(text, digits);
         WriteCell(gridRow, column);
-    } else if (column == kTagColumn) {
+    } else if (column == kTagColumn &&
+               (GetDirectField(kField_FiveToneEncTagIndex, Image()->bytes,
+                               static_cast<std::uint32_t>(record)) < kTwoToneFirstUnassignedTag ||
+                !IsBlankTagText(text))) {
+        SetFiveToneEncTagIndex(Image(), record, static_cast<std::uint32_t>(TagNumber(record)));
         m_grid.SetTextMatrix(gridRow, column, SetTwoToneTagName(Image(), TagNumber(record), text));
     }
 }

@@ -3,6 +3,7 @@
 #include "channels/options/CheckOptionTables.h"
 #include "data/fields/signalling/FiveToneFields.h"
 #include "data/image/RadioDataImage.h"
+#include "data/image/TagText.h"
 #include "data/radio/RadioVariantRules.h"
 #include "platform/sys/core/TextUtil.h"
 #include "settings/tones/CPhrase.h"
@@ -280,11 +281,13 @@ bool C5ToneSystemView3::IsPrintedColumn(CVSFlexGrid* grid, long column) {
     return column != kPlayColumn && ToneListView::IsPrintedColumn(grid, column);
 }
 
+// An entry without a tag has its own slot, stored with the first name typed
+// into it.
 int C5ToneSystemView3::TagNumber(int record) {
-    RadioDataImage* image = Image();
-    if (Read(image, record, kTagIndex) >= kTwoToneFirstUnassignedTag)
-        Write(image, record, kTagIndex, IsGroup(record) ? kGroupDefaultTag : kFirstDefaultTag + record);
-    return static_cast<int>(Read(image, record, kTagIndex));
+    const std::uint32_t tag = Read(Image(), record, kTagIndex);
+    if (tag < kTwoToneFirstUnassignedTag)
+        return static_cast<int>(tag);
+    return IsGroup(record) ? kGroupDefaultTag : kFirstDefaultTag + record;
 }
 
 int C5ToneSystemView3::Field(int record, long column) {
@@ -397,7 +400,9 @@ void C5ToneSystemView3::StoreText(int record, long column, const std::string& te
         if (text != FiveToneCodeText(digits) && ParseFiveToneCode(text, digits))
             SetCode(record, digits);
         WriteCell(gridRow, column);
-    } else if (column == kTagColumn) {
+    } else if (column == kTagColumn &&
+               (Read(Image(), record, kTagIndex) < kTwoToneFirstUnassignedTag || !IsBlankTagText(text))) {
+        Write(Image(), record, kTagIndex, TagNumber(record));
         m_grid.SetTextMatrix(gridRow, column, SetTwoToneTagName(Image(), TagNumber(record), text));
     }
 }

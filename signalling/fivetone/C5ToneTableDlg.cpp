@@ -1,5 +1,6 @@
 #include "signalling/fivetone/C5ToneTableDlg.h"
 
+#include "data/fields/ErasedFieldValue.h"
 #include "data/radio/RadioVariantRules.h"
 #include "data/signalling/FiveToneTable.h"
 #include "data/signalling/ToneTimerTables.h"
@@ -163,7 +164,7 @@ void C5ToneTableDlg::LoadGrid() {
     m_grid.SetRedraw(false);
     for (long row = 1; row < kRows; ++row) {
         for (long column = 1; column < kCols; ++column) {
-            ShowCell(row, column);
+            m_grid.SetTextMatrix(row, column, LoadedCellText(row, column));
             if (!IsCellEditable(row, column))
                 m_grid.SetCell(kCellBackColor, N(row), N(column), N(row), N(column),
                                GridVariant::FromColor(kReadOnlyBack));
@@ -175,6 +176,18 @@ void C5ToneTableDlg::LoadGrid() {
 void C5ToneTableDlg::ShowCell(long row, long column) {
     m_grid.SetTextMatrix(row, column,
                          std::to_string(GetFiveToneValue(*m_image, Format(column), ValueRow(row))));
+}
+
+// A period still erased when the screen opens shows empty: no period anyone
+// chose (one typed since shows as the number it became).
+std::string C5ToneTableDlg::LoadedCellText(long row, long column) const {
+    const int valueRow = ValueRow(row);
+    const DirectField* period = valueRow == kFiveTonePeriodRow ? &kFiveToneTonePeriodField
+                                : valueRow == kFiveToneGapRow  ? &kFiveToneGapField
+                                                               : nullptr;
+    if (period && IsErasedDirectField(*period, m_image, static_cast<std::uint32_t>(Format(column))))
+        return {};
+    return std::to_string(GetFiveToneValue(*m_image, Format(column), valueRow));
 }
 
 bool C5ToneTableDlg::IsCellEditable(long row, long column) const {
@@ -231,13 +244,15 @@ bool C5ToneTableDlg::CheckDecodeBands() {
     return clear;
 }
 
-// Only what the user can change is stored again: a read-only tone keeps
-// its stored fraction of a hertz and the hidden format is left alone.
+// Only what the user changed is stored again: a read-only tone keeps its
+// stored fraction of a hertz, the hidden format is left alone, and a cell
+// that shows what its bytes hold keeps them (erased ones included).
 void C5ToneTableDlg::SaveEditableCells() {
     m_grid.SetRedraw(false);
     for (long row = 1; row < kRows; ++row)
         for (long column = 1; column < kCols; ++column)
-            if (column != kHiddenFormatColumn && IsCellEditable(row, column))
+            if (column != kHiddenFormatColumn && IsCellEditable(row, column) &&
+                m_grid.GetTextMatrix(row, column) != LoadedCellText(row, column))
                 SetFiveToneValue(*m_image, Format(column), ValueRow(row), m_grid.GetTextMatrix(row, column));
     m_grid.SetRedraw(true);
 }

@@ -61,6 +61,7 @@ private:
     void SetUpHeaders();
     void LoadGrid();
     void ShowCell(long row, long column);
+    std::string LoadedCellText(long row, long column) const;
     void SaveEditableCells();
     bool IsGridFocused();
 

@@ -1,6 +1,7 @@
 #include "signalling/fivetonesystem/C5ToneSystemView1.h"
 
 #include "channels/options/CheckOptionTables.h"
+#include "data/fields/ErasedFieldValue.h"
 #include "data/fields/signalling/FiveToneFields.h"
 #include "data/image/RadioDataImage.h"
 #include "data/radio/RadioVariant.h"
@@ -677,4 +678,10 @@ void C5ToneSystemView1::GetHtml(std::string& out, RadioDataImage* image, bool* m
     } else {
         *more = false;
     }
+}
+
+// A system's 48-byte record, from the byte before its display flags.
+bool C5ToneSystemView1::IsRecordErased(int record) {
+    const DirectField& second = kField_FiveToneSysTagDisp;
+    return IsErasedRecord(Image(), second.OffsetOf(static_cast<std::uint32_t>(record), 0) - 1, second.stride);
 }

@@ -58,6 +58,7 @@ public:
     bool ShowsExpertColumns() const { return m_expert; }
 
 protected:
+    bool IsRecordErased(int record) override;
     int GetColumnValue(int record, long column) override;
     void SetColumnValue(int record, long column, int value) override;
     std::string FormatCellText(long gridRow, long column) override;

@@ -215,12 +215,29 @@ void CSDL1200AdvSysDlg::LoadGrid() {
     m_grid.SetRedraw(false);
     m_state->LoadGrid(m_image);
     m_grid.SetRedraw(true);
+    RememberLoadedGrid();
 }
 
+// A grid stored as it was loaded changes nothing: erased records stay so.
 void CSDL1200AdvSysDlg::OnOK() {
-    if (m_state)
+    if (m_state && !StoresAsLoaded())
         m_state->SaveGrid(m_image);
     CDialog::OnOK();
+}
+
+void CSDL1200AdvSysDlg::RememberLoadedGrid() {
+    m_loadedStore = std::make_unique<RadioImageHolder>();
+    CopyRadioImage(m_loadedStore->Image(), m_image);
+    m_state->SaveGrid(m_loadedStore->Image());
+}
+
+bool CSDL1200AdvSysDlg::StoresAsLoaded() const {
+    if (!m_loadedStore)
+        return false;
+    RadioImageHolder now;
+    CopyRadioImage(now.Image(), m_image);
+    m_state->SaveGrid(now.Image());
+    return CompareRadioImages(now.Image(), m_loadedStore->Image(), 1) == 0;
 }
 
 void CSDL1200AdvSysDlg::AutoFitColumns() {

@@ -7,6 +7,7 @@
 // plays the system's beep tone. OK stores every row into the image copy.
 // The cells and their rules are Sdl1200SysGridState's, copy and paste
 // Sdl1200SysClipboard's. The screen is not printed.
+#include "data/image/RadioImageHolder.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "settings/tones/CPhrase.h"
 #include "signalling/sdl1200/Sdl1200SysClipboard.h"
@@ -62,6 +63,9 @@ public:
     CPhrase* Player() { return m_player.get(); }
 
 private:
+    void RememberLoadedGrid();
+    // The grid would store nothing but what storing it as loaded stores.
+    bool StoresAsLoaded() const;
     void SetupGrid();
     void SetupColumns();
     void SetupHeader();
@@ -91,6 +95,8 @@ private:
     CVSFlexGrid m_grid;
     std::unique_ptr<FlexGridCellModel> m_cells;
     std::unique_ptr<Sdl1200SysGridState> m_state;
+    // What storing the grid as loaded would make of the image.
+    std::unique_ptr<RadioImageHolder> m_loadedStore;
     std::unique_ptr<Sdl1200SysClipboard> m_clipboard;
     std::unique_ptr<CPhrase> m_player;
     GridDialogLayout m_layout{kGridId, kHelpButtonId, kCancelButton};

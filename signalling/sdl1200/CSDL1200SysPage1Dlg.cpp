@@ -13,6 +13,9 @@
 
 namespace {
 
+// Both Call Alert Decode flags set: erased.
+constexpr std::uint32_t kErasedCallAlertDecode = 3;
+
 template <int (*Common)(RadioDataImage*, std::uint32_t), int (*System)(RadioDataImage*, int, std::uint32_t)>
 constexpr FieldSetter kEvery = SetSdl1200EveryRecord<Common, System>;
 
@@ -156,10 +159,13 @@ void CSDL1200SysPage1Dlg::StoreToImage() {
     StoreId(m_primaryId, SetSdl1200EveryRecord<SetSdl1200Word0, SetSdl1200SysWord0>);
     StoreId(m_groupId, SetSdl1200EveryRecord<SetSdl1200Byte2Bits0to11, SetSdl1200SysGrpId>);
     SettingsPage::StoreToImage();
-    // Always written: a value without a row comes back as "Disable".
+    // Always written: a value without a row comes back as "Disable"; but
+    // erased flags left without a choice stay erased.
     const int key = GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(kCallAlertDecode)),
                                    GetControlOptions(kCallAlertDecode));
-    for (int row = 0; row < kSdl1200RecordRows; ++row)
+    const bool keepErased =
+        key == kOptionEnd && GetSdl1200RecordCallAlertDecode(m_image, 0) == kErasedCallAlertDecode;
+    for (int row = 0; !keepErased && row < kSdl1200RecordRows; ++row)
         SetSdl1200RecordCallAlertDecode(m_image, row, key);
     g_PrimaryIdOverwrite = IsDlgButtonChecked(kOverWrite) == BST_CHECKED ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 #include "signalling/sdl1200/CSDL1200SysPage2Dlg.h"
 
+#include "data/fields/ErasedFieldValue.h"
 #include "data/fields/signalling/Sdl1200Fields.h"
 #include "platform/win/controls/CComboBox.h"
 #include "signalling/sdl1200/Sdl1200CommonOptionTables.h"
@@ -8,6 +9,8 @@
 #include "ui/language/WindowTranslation.h"
 
 namespace {
+
+constexpr std::uint32_t kErasedColour = 0xFF;
 
 template <int (*Common)(RadioDataImage*, std::uint32_t), int (*System)(RadioDataImage*, int, std::uint32_t)>
 constexpr FieldSetter kEvery = SetSdl1200EveryRecord<Common, System>;
@@ -57,13 +60,13 @@ constexpr BindingEntry kBindings[] = {
     {CSDL1200SysPage2Dlg::kPreambleBitSync, kEdit, GetSdl1200Byte14,
      kEvery<SetSdl1200Byte14, SetSdl1200SysPreambleBitSync>},
     {CSDL1200SysPage2Dlg::kLeadInDelay, kEdit, GetMilliseconds<GetSdl1200Byte16>,
-     SetMilliseconds<kEvery<SetSdl1200Byte16, SetSdl1200SysByte16>>},
+     SetMilliseconds<kEvery<SetSdl1200Byte16, SetSdl1200SysByte16>>, "%d", 1, GetSdl1200Byte16},
     {kDosAutoMute, kEdit, GetMilliseconds<GetSdl1200Byte18>,
-     SetMilliseconds<kEvery<SetSdl1200Byte18, SetSdl1200SysByte18>>},
+     SetMilliseconds<kEvery<SetSdl1200Byte18, SetSdl1200SysByte18>>, "%d", 1, GetSdl1200Byte18},
     {kDosCoast, kEdit, GetMilliseconds<GetSdl1200Byte19>,
-     SetMilliseconds<kEvery<SetSdl1200Byte19, SetSdl1200SysByte19>>},
+     SetMilliseconds<kEvery<SetSdl1200Byte19, SetSdl1200SysByte19>>, "%d", 1, GetSdl1200Byte19},
     {kTranspondDelay, kEdit, GetMilliseconds<GetSdl1200Byte23>,
-     SetMilliseconds<kEvery<SetSdl1200Byte23, SetSdl1200SysByte23>>},
+     SetMilliseconds<kEvery<SetSdl1200Byte23, SetSdl1200SysByte23>>, "%d", 1, GetSdl1200Byte23},
     {CSDL1200SysPage2Dlg::kLedMode, kCombo, GetSdl1200Byte8, kEvery<SetSdl1200Byte8, SetSdl1200SysByte8>},
     {CSDL1200SysPage2Dlg::kAlertMode, kCombo, GetSdl1200Byte7Bits0to1,
      kEvery<SetSdl1200Byte7Bits0to1, SetSdl1200SysAlertMode>},
@@ -206,6 +209,7 @@ void CSDL1200SysPage2Dlg::LoadLedColour() {
     }
     const int row = FindOptionRowByKey(Sdl1200CommonLedColourOptions().data(), static_cast<int>(colour));
     combo->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(row));
+    m_loadedColourRow = combo->SendMessage(CB_GETCURSEL);
 }
 
 void CSDL1200SysPage2Dlg::OnLoaded() {
@@ -229,14 +233,21 @@ void CSDL1200SysPage2Dlg::OnKillFocusEdit(UINT id) {
         edit->NormalizeText();
 }
 
-// An emptied duration is none (0); the colour is written whatever the
-// combo shows: its key, 0 with nothing chosen, 255 for a colour the radio
-// does not have.
+// An emptied duration is none (0), but an erased one left empty stays
+// erased; the colour is written whatever the combo shows (its key, 0 with
+// nothing chosen, 255 for a colour the radio does not have) unless it was
+// left as it showed while it or the LED mode is still erased (an erased
+// mode shows the LED off, which nobody chose).
 void CSDL1200SysPage2Dlg::StoreToImage() {
     SettingsPage::StoreToImage();
     for (const BindingEntry& row : kBindings)
-        if (IsDuration(static_cast<UINT>(row.controlId)) && GetDlgItemText(row.controlId).empty())
+        if (IsDuration(static_cast<UINT>(row.controlId)) && GetDlgItemText(row.controlId).empty() &&
+            !IsErasedFieldValue(row.stored, m_image))
             row.set(m_image, 0);
+    const bool erased = GetSdl1200RecordLedColour(m_image, 0) == kErasedColour ||
+                        IsErasedDirectField(kField_Sdl1200Byte8, m_image);
+    if (erased && GetDlgItem(kLedColour)->SendMessage(CB_GETCURSEL) == m_loadedColourRow)
+        return;
     const OptionItem* colours =
         m_ledOff ? Sdl1200CommonLedOffOptions().data() : GetControlOptions(kLedColour);
     const int key = GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(kLedColour)), colours);

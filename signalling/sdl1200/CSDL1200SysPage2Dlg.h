@@ -32,4 +32,5 @@ private:
 
     // The colour combo lists "-----" only: the LED is off.
     bool m_ledOff = false;
+    LRESULT m_loadedColourRow = -1; // the colour row shown at load
 };

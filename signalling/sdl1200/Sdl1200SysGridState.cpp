@@ -69,6 +69,9 @@ constexpr ColumnField kTimeFields[] = {
 };
 
 constexpr std::uint32_t kNoLabel = 255;
+constexpr std::uint32_t kErasedByte = 0xFF;
+// The working value of a time cell over an erased byte.
+constexpr int kErasedValue = -1;
 constexpr std::uint32_t kLedColourMax = 7;
 constexpr int kByteMax = 255;
 // Far above any time a byte holds; keeps a long typed number a number.
@@ -225,6 +228,12 @@ void Sdl1200SysGridState::FillSystem(const RadioDataImage* image, int system) {
     SetText(kSysAckDecTimeColumn, system, FormatString("%.1f", GetSdl1200SysByte17(image, system) / 10.0));
     for (const ColumnField& field : kTimeFields)
         NormalizeNumberCell(field.column, system);
+    // An erased time is none anyone chose: blank, and left erased at OK.
+    for (const ColumnField& field : kTimeFields)
+        if (field.get(image, system) == kErasedByte) {
+            SetText(field.column, system, "");
+            Value(field.column, system) = kErasedValue;
+        }
 }
 
 void Sdl1200SysGridState::FillLedColour(const RadioDataImage* image, int system) {
@@ -291,7 +300,8 @@ void Sdl1200SysGridState::SaveSystem(RadioDataImage* image, int system) const {
         SetSdl1200SysByte10(image, system, 0);
     }
     for (const ColumnField& field : kTimeFields)
-        field.set(image, system, static_cast<std::uint32_t>(WorkingValue(field.column, system)));
+        if (WorkingValue(field.column, system) != kErasedValue)
+            field.set(image, system, static_cast<std::uint32_t>(WorkingValue(field.column, system)));
 }
 
 // ---- cell rules ----------------------------------------------------------------------

@@ -17,6 +17,7 @@ constexpr std::uint32_t kTypeDcs = 2;
 constexpr std::uint32_t kTypeDcsInverted = 3;
 constexpr std::uint32_t kFirstCtcssTone = 670;
 constexpr std::uint32_t kFirstDcsCode = 023;
+constexpr std::uint32_t kErasedCode = 0xFFFF;
 // Enough digits to pass every range; more only hold the value there.
 constexpr std::uint32_t kParseCeiling = 1000000;
 constexpr std::size_t kPrefixLength = 2;
@@ -56,11 +57,15 @@ const TableFields& Fields(int column) {
     return kTables[SelectableToneTableOf(column)];
 }
 
+// An erased code word (no tone code comes near it) is a side nobody set:
+// no tone.
 Tone ReadSide(const RadioDataImage* image, int column, int entry) {
     const TableFields& f = Fields(column);
-    if (IsSelectableToneDecodeColumn(column))
-        return {f.getDecodeType(image, entry), f.getDecodeCode(image, entry), f.getBFlag(image, entry)};
-    return {f.getEncodeType(image, entry), f.getEncodeCode(image, entry), 0};
+    const Tone tone =
+        IsSelectableToneDecodeColumn(column)
+            ? Tone{f.getDecodeType(image, entry), f.getDecodeCode(image, entry), f.getBFlag(image, entry)}
+            : Tone{f.getEncodeType(image, entry), f.getEncodeCode(image, entry), 0};
+    return tone.code == kErasedCode ? Tone{} : tone;
 }
 
 void WriteSide(RadioDataImage* image, int column, int entry, const Tone& tone) {
@@ -269,6 +274,10 @@ std::string FitSelectableToneTag(const std::string& filtered) {
 
 void StoreSelectableToneCell(RadioDataImage* image, int column, int entry, const std::string& text,
                              bool mirror) {
+    // The text the cell shows already: the entry's bytes stay as they are,
+    // erased ones included.
+    if (text == FormatSelectableToneCell(image, column, entry))
+        return;
     if (IsSelectableToneTagColumn(column))
         Fields(column).setTag(image, entry, FilterSelectableToneTag(text));
     if (!IsSelectableToneColumn(column))

@@ -38,7 +38,8 @@ std::string FilterSelectableToneTag(const std::string& text);
 std::string FitSelectableToneTag(const std::string& filtered);
 
 // Stores a cell's text into the entry: a TAG filtered, a tone into its
-// side of the entry. A tone's type comes from
+// side of the entry; the text the cell shows already changes nothing. A
+// side whose code is erased shows "------", no tone. A tone's type comes from
 // the prefix (none for an unknown one); a CTCSS frequency is held within
 // 60.0-254.1 Hz, a DCS code within 000-777; a last "I" inverts a DCS code,
 // a last "B" in a decode cell inverts it with the B flag. With mirror set a
@@ -47,7 +48,8 @@ std::string FitSelectableToneTag(const std::string& filtered);
 void StoreSelectableToneCell(RadioDataImage* image, int column, int entry, const std::string& text,
                              bool mirror);
 // Every cell stored again as FormatSelectableToneCell shows it, each into
-// its own side: what OK does to the image.
+// its own side: what OK does to the image (which leaves untouched entries,
+// erased ones included, as they are).
 void StoreAllSelectableToneCells(RadioDataImage* image);
 
 // Space: the type after the one the text's prefix names ("------", "C-",

@@ -51,14 +51,15 @@ const std::vector<std::string> kTypes = {"Group", "Private", "All Call"};
 
 class ContactListViewTest : public ContactListFixture {};
 
-TEST_F(ContactListViewTest, OpeningGivesUnnamedContactsTheirTagsAndLocksAllCallRows) {
+// An unnamed contact gets its tag with the first name typed, not when the
+// screen shows it.
+TEST_F(ContactListViewTest, OpeningLeavesUnnamedContactsUntaggedAndLocksAllCallRows) {
     SetContactNumber(4, kAllCall, 55);
     Byte(kFirstContact + 8 * 3 + 5) = 3; // tone C, which All Call does not keep
     const INT_PTR result = OpenScreen([&](CDialogDmy& d) {
         for (int n = 1; n <= 32; ++n) {
             if (n != 4) {
-                EXPECT_EQ(TagNumber(n), 1290u + static_cast<unsigned>(n)) << n;
-                EXPECT_EQ(TagBytes(n), std::string(32, '\xFF')) << "the name stays empty";
+                EXPECT_EQ(TagNumber(n), 0xFFFFu) << n;
             }
         }
         CVSFlexGrid* grid = Contacts(d).Grid();
@@ -76,7 +77,7 @@ TEST_F(ContactListViewTest, OpeningGivesUnnamedContactsTheirTagsAndLocksAllCallR
         PressOk(d);
     });
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(TagBytes(1), Padded("        ")) << "OK stores every name as 8 characters";
+    EXPECT_EQ(TagNumber(1), 0xFFFFu) << "OK gives a contact left unnamed no tag";
     EXPECT_EQ(CallId(4), 0x00FFFFFFu) << "an All Call contact leaves with 16777215, the paste refused";
     EXPECT_EQ(Byte(kFirstContact + 8 * 3 + 5), 0) << "All Call keeps no tone";
     EXPECT_EQ(TagNumber(33), 0xFFFFu) << "contacts beyond the list stay as they were";
@@ -203,7 +204,7 @@ TEST_F(ContactListViewTest, OkStoresEightCharacterNamesAndClearsTheEditedFlagOfC
         PressOk(d);
     });
     EXPECT_EQ(TagBytes(1), Padded("AB      "));
-    EXPECT_EQ(TagBytes(5), Padded("        ")) << "an unnamed contact gets 8 blanks";
+    EXPECT_EQ(TagNumber(5), 0xFFFFu) << "an unnamed contact gets no tag";
     EXPECT_EQ(Flags(2), 0x84) << "unchanged";
     EXPECT_EQ(Flags(3), 0x80) << "changed: the flag goes, the other bits stay";
     EXPECT_EQ(Flags(4), 0x84) << "changed back before OK";

@@ -124,7 +124,7 @@ TEST_F(DmrCommonPage1Test, TheTextMessageChooserListsTheMessagesByNumberAndText)
     const std::uint16_t hello[] = {'H', 'E', 'L', 'L', 'O'};
     SetTextMessage(Image(), 2, hello, 5);
     Open([&](CDmrCommonDlg& d) {
-        EXPECT_EQ(Text(d.Page1(), 2314), "1");
+        EXPECT_EQ(Text(d.Page1(), 2314), "") << "an erased message number shows blank";
         EXPECT_TRUE(Enabled(d.Page1(), 2314));
         EXPECT_FALSE(Enabled(d.Page1(), 2315)) << "call key 2 has no contact";
         OpenChooser(d.Page1(), 2314, [&](CDialog& popup) {

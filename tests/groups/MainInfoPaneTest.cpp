@@ -112,12 +112,13 @@ protected:
     CMainInfoDlg pane{image};
 };
 
-// An erased radio: every value through its fixed out-of-range reading, and
-// the band key without a row showing the first row's label.
+// An erased radio: every value through its fixed out-of-range reading (the
+// serial's erased prefix characters as blanks), and the band key without a
+// row showing the first row's label.
 TEST_F(MainInfoPaneTest, AnErasedImageShowsTheOutOfRangeReadings) {
     const std::vector<std::uint8_t> before(image->bytes, image->bytes + RadioDataImage::kSize);
     Open();
-    EXPECT_EQ(Text(kSerialNumberText), "\xFF\xFF 2L310000");
+    EXPECT_EQ(Text(kSerialNumberText), "   2L310000");
     EXPECT_EQ(Text(kFreqBandText), "HF 6553-6553");
     EXPECT_EQ(Text(kProductTypeText), "Other");
     EXPECT_EQ(Text(kDestinationText), "ZAF");

@@ -349,7 +349,7 @@ TEST_F(SearchSettingDlgTest, CancelLeavesTheCopyByteIdentical) {
 TEST_F(SearchSettingDlgTest, PrintsEveryShownRowInOneCall) {
     SetKind(0, 0);
     SetRssi(1, 21);
-    SetResearch(1, 255);
+    SetResearch(1, 254);
     auto dialog = std::make_unique<CSearchSettingDlg>(image);
     std::string html;
     bool more = true;
@@ -358,7 +358,7 @@ TEST_F(SearchSettingDlgTest, PrintsEveryShownRowInOneCall) {
     EXPECT_NE(html.find("<th colspan=\"1\">[Search Setting]</th>"), std::string::npos) << html;
     EXPECT_NE(html.find("<th rowspan=\"2\">Group</th>"), std::string::npos) << html;
     EXPECT_EQ(html.find("No.1<"), std::string::npos) << "the conventional group 01 is left out";
-    EXPECT_NE(html.find("<td>No.2</td>\n<td>-</td>\n<td>25.5 sec</td>"), std::string::npos)
+    EXPECT_NE(html.find("<td>No.2</td>\n<td>-</td>\n<td>25.4 sec</td>"), std::string::npos)
         << "an RSSI without a label prints -";
     EXPECT_NE(html.find("<td>No.32</td>"), std::string::npos);
     dialog->DestroyWindow();

@@ -202,13 +202,14 @@ TEST_F(EmergencyGridTest, CellsAsReadWithTheirLockState) {
              SetEmergencyByte28(i, 2, 0);
          },
          2, 32, "------", true},
-        {"RX time", [](RadioDataImage* i) { SetEmergencyByte9(i, 2, 255); }, 2, 14, "255 sec", true},
+        {"RX time", [](RadioDataImage* i) { SetEmergencyByte9(i, 2, 254); }, 2, 14, "254 sec", true},
+        {"erased RX time", [](RadioDataImage* i) { SetEmergencyByte9(i, 2, 255); }, 2, 14, "", true},
         {"ACK time",
          [](RadioDataImage* i) {
              i->bytes[120472 + 96] = 1;
-             SetEmergencyByte24(i, 2, 255);
+             SetEmergencyByte24(i, 2, 254);
          },
-         2, 36, "25.5 sec", true},
+         2, 36, "25.4 sec", true},
         {"row name", nullptr, 16, 0, "System 16", true},
     };
     for (const auto& c : cases) {
@@ -223,7 +224,9 @@ TEST_F(EmergencyGridTest, CellsAsReadWithTheirLockState) {
     }
 }
 
-TEST_F(EmergencyGridTest, ReadingRepairsADigitalSystemsChannelAndTagsOutsideTheTags) {
+// A tag number outside the tags reads the system's own slot; the number is
+// stored with the first tag typed, not when the grid shows it.
+TEST_F(EmergencyGridTest, ReadingRepairsADigitalSystemsChannelAndReadsTagsOutsideTheTagsFromOwnSlots) {
     SetSystem(4, 1, 0);
     SetEmergencyChannel(Image(), 4, 0);
     SetSystem(5, 1, kDigitalChannel); // the RX TAG is a digital system's
@@ -235,9 +238,9 @@ TEST_F(EmergencyGridTest, ReadingRepairsADigitalSystemsChannelAndTagsOutsideTheT
     Build();
     EXPECT_EQ(Cell(4, kEmgChannelModeColumn), "SEL");
     EXPECT_EQ(GetEmergencyChannel(Image(), 4), 3u) << "stored as it was shown";
-    EXPECT_EQ(GetEmergencyWord18(Image(), 5), 1903u + 5);
-    EXPECT_EQ(GetEmergencyWord36(Image(), 5), 1936u + 5);
-    EXPECT_EQ(Cell(5, kEmgTagColumn), "ALARM   ");
+    EXPECT_EQ(GetEmergencyWord18(Image(), 5), 3968u);
+    EXPECT_EQ(GetEmergencyWord36(Image(), 5), 0xFFFFu);
+    EXPECT_EQ(Cell(5, kEmgTagColumn), "ALARM   ") << "read from slot 1903 + 5";
 }
 
 TEST_F(EmergencyGridTest, LedModeAndColourAreStoredTogether) {

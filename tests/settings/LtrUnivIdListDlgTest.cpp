@@ -308,7 +308,7 @@ TEST_F(LtrUnivIdListDlgTest, OnlyAChangedRecordTellsItIsNotKept) {
     const std::size_t before = messageBoxes.Records().size();
     Open([&](Dlg& d) { UserInput::Click(d.GetDlgItem(IDOK)); });
     EXPECT_EQ(messageBoxes.Records().size(), before) << "OK without a change";
-    EXPECT_EQ(Byte(31, 0), 1) << "the erased record is stored as OK stores it";
+    EXPECT_EQ(Byte(31, 0), 0xFF) << "the erased record stays erased";
     messageBoxes.Answer(IDOK);
     Open([&](Dlg& d) {
         GoTo(d, 9, Dlg::kIdColumn); // record 5's secondary ID

@@ -59,14 +59,14 @@ TEST_F(MarketingDlgTest, EachFieldLoadsAsItsTextAndOkWritesTheNormalisedBytes) {
          CMarketingDlg::kSerialCode,
          "1F070042",
          {0x01, 0x04, 0x07, 0xFF, 0x42, 0x00}},
-        // An erased serial area reads as the defaults and OK writes them;
-        // the upper nibbles of digit and letter stay.
+        // An erased serial area reads as the defaults, and OK without a
+        // change leaves it erased.
         {"erased serial",
          119170,
          {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
          CMarketingDlg::kSerialCode,
          "2L310000",
-         {0xF2, 0xFA, 31, 0xFF, 0x00, 0x00}},
+         {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
         {"firmware",
          119072,
          {0x01, 0x23, 0xFF, 0x05},
@@ -113,9 +113,10 @@ TEST_F(MarketingDlgTest, EachFieldLoadsAsItsTextAndOkWritesTheNormalisedBytes) {
     }
 }
 
-TEST_F(MarketingDlgTest, TheErasedPrefixIsWrittenBackAsItWas) {
+// Erased prefix characters show as blanks and stay erased.
+TEST_F(MarketingDlgTest, TheErasedPrefixShowsBlanksAndIsKeptAsItWas) {
     Open([](CMarketingDlg& d) {
-        EXPECT_EQ(d.GetDlgItemText(CMarketingDlg::kSerialPrefix), std::string("\xFF\xFF"));
+        EXPECT_EQ(d.GetDlgItemText(CMarketingDlg::kSerialPrefix), "  ");
         Ok(d);
     });
     EXPECT_EQ(At(119168, 2), (Bytes{0xFF, 0xFF}));

@@ -56,7 +56,10 @@ TEST_F(VoteMenuDlgTest, StoredValuesShowAsTheirLabels) {
         std::uint8_t resume, forced;
         const char* resumeText;
         const char* forcedText;
-    } cases[] = {{0, 0, "0 sec", "0 sec"}, {1, 1, "0.25 sec", "1 sec"}, {255, 255, "63.75 sec", "255 sec"}};
+    } cases[] = {{0, 0, "0 sec", "0 sec"},
+                 {1, 1, "0.25 sec", "1 sec"},
+                 {254, 254, "63.50 sec", "254 sec"},
+                 {255, 255, "", ""}}; // erased bytes show blank
     for (const auto& c : cases) {
         SCOPED_TRACE(c.resumeText);
         SetFlashVoteReVoteResumeTime(Image(), c.resume);

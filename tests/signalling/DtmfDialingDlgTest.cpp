@@ -112,27 +112,24 @@ TEST_F(DtmfDialingDlgTest, CodesAndNames) {
     });
     for (const auto& c : cases)
         EXPECT_EQ(Bytes(192012 + 32 * static_cast<std::size_t>(c.n), 20), c.stored) << c.name;
-    EXPECT_EQ(GetSpeedDialTagNumber(Image(), 0), 1056U);
+    EXPECT_EQ(GetSpeedDialTagNumber(Image(), 0), 0xFFFFU) << "a blank name gives no tag";
     EXPECT_EQ(GetSpeedDialTagNumber(Image(), 1), 1057U);
     EXPECT_EQ(GetSpeedDialTagNumber(Image(), 2), 2000U) << "a tag of the record's own is kept";
-    std::vector<std::uint8_t> blanks(8, ' ');
-    blanks.resize(32, 0xFF);
-    EXPECT_EQ(Tag(1056), blanks);
+    EXPECT_EQ(Tag(1056), std::vector<std::uint8_t>(32, 0xFF));
     std::vector<std::uint8_t> abc{'A', 'B', 'C', ' ', ' ', ' ', ' ', ' '};
     abc.resize(32, 0xFF);
     EXPECT_EQ(Tag(1057), abc) << "the padded name is stored as it stands";
 }
 
-TEST_F(DtmfDialingDlgTest, CancelKeepsOnlyTheAssignedTags) {
+// Showing the records gives them no tag numbers: Cancel leaves everything.
+TEST_F(DtmfDialingDlgTest, CancelLeavesTheRecordsAsTheyWere) {
     const std::vector<std::uint8_t> codes = Bytes(192000, 320);
     EXPECT_EQ(Open([&](D& d) {
                   Enter(d, D::kFirstCode, "99");
                   Cancel(d);
               }),
               IDCANCEL);
-    for (int n = 0; n < D::kCodeCount; ++n)
-        EXPECT_EQ(GetSpeedDialTagNumber(Image(), n), static_cast<std::uint32_t>(1056 + n));
-    EXPECT_EQ(Bytes(192012, 20), std::vector<std::uint8_t>(codes.begin() + 12, codes.begin() + 32));
+    EXPECT_EQ(Bytes(192000, 320), codes);
     EXPECT_EQ(Tag(1056), std::vector<std::uint8_t>(32, 0xFF));
 }
 
@@ -172,7 +169,7 @@ TEST_F(DtmfDialingDlgTest, ThePrintNestsTheCodesAndEscapesNames) {
     SetName(1056, "A<B");
     auto* dialog = new D(Image());
     CreateScreenWindow(dialog);
-    EXPECT_EQ(GetSpeedDialTagNumber(Image(), 3), 1059U) << "tags are assigned for a print too";
+    EXPECT_EQ(GetSpeedDialTagNumber(Image(), 3), 0xFFFFU) << "a print assigns no tags";
     std::string html;
     dialog->BuildHtml(html, Image());
     EXPECT_NE(html.find("[DTMF Dialing]"), std::string::npos) << html;

@@ -316,7 +316,8 @@ TEST_F(FiveToneCommonDlgTest, Page3ValuesAndTheirSimpleSetupCopies) {
                 {3, 1, C5ToneCommonPage3Dlg::kMinDecodeDigit, ""},
                 {3, 0, C5ToneCommonPage3Dlg::kMinDecodeDigit, ""},
                 {6, 255, 2112, "No Tone"},
-                {8, 255, C5ToneCommonPage3Dlg::kAniLockout, "255 sec"},
+                {8, 254, C5ToneCommonPage3Dlg::kAniLockout, "254 sec"},
+                {8, 255, C5ToneCommonPage3Dlg::kAniLockout, ""}, // erased: blank
                 {9, 15, 2115, ""}};
     SetSimpleSetup(false);
     for (const auto& c : rows) {

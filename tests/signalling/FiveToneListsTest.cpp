@@ -240,11 +240,12 @@ TEST_F(FiveToneListsTest, EncodeCodesAreUpToEightHexDigitsWithoutF) {
 TEST_F(FiveToneListsTest, EncodeTypedCodeKeysAreHexDigitsAndNamesTakeDefaultSlots) {
     Enc(2, 14) = 0xFF, Enc(2, 15) = 0xFF;
     OpenList<C5ToneSystemView2>();
-    EXPECT_EQ(GetDirectField(kField_FiveToneEncTagIndex, Image()->bytes, 1), 1099u)
-        << "0xFFFF became 1098 + n";
+    EXPECT_EQ(GetDirectField(kField_FiveToneEncTagIndex, Image()->bytes, 1), 0xFFFFu)
+        << "showing stores no tag number";
     EXPECT_EQ(At(2, 2), "        ");
     listView->SaveAllCells();
-    EXPECT_EQ(Slot(1099), "        ") << "OK stores the name as shown";
+    EXPECT_EQ(GetDirectField(kField_FiveToneEncTagIndex, Image()->bytes, 1), 0xFFFFu)
+        << "nor does OK with the name left blank";
 
     listView->PasteCellText(C5ToneSystemView2::kTagColumn, RowOf(2), "base station");
     EXPECT_EQ(Slot(1099), "BASE STA");
@@ -352,8 +353,9 @@ TEST_F(FiveToneListsTest, DecodeShowsSixteenEntriesAndTheGroupAndKeepsTheOthers)
     }
     EXPECT_EQ(At(16, 0), "16");
     EXPECT_EQ(At(kGroup, 0), "Grp");
-    EXPECT_EQ(GetDirectField(kField_FiveToneDecTagIndex, Image()->bytes, 4), 1134u);
-    EXPECT_EQ(GetDirectField(kField_FiveToneDecTagIndex, Image()->bytes, 31), 1162u);
+    EXPECT_EQ(GetDirectField(kField_FiveToneDecTagIndex, Image()->bytes, 4), 0xFFFFu)
+        << "showing stores none";
+    EXPECT_EQ(GetDirectField(kField_FiveToneDecTagIndex, Image()->bytes, 31), 0xFFFFu);
 }
 
 TEST_F(FiveToneListsTest, TheGroupRowsLockedCellsRefuseEditsActionsAndPastes) {

@@ -47,7 +47,7 @@ protected:
     const std::uint8_t* TagBytes(int tag) const { return holder.Tags()->bytes + 4096 + 32 * tag; }
 };
 
-TEST_F(FiveToneStatusDlgTest, AnErasedBlockShowsBlanksAndOkGivesEachStatusItsOwnTag) {
+TEST_F(FiveToneStatusDlgTest, AnErasedBlockShowsBlanksAndOkLeavesItErased) {
     EXPECT_EQ(Open([](D& d) {
                   ASSERT_EQ(d.Tabs().GetItemCount(), 5);
                   EXPECT_EQ(d.Tabs().GetItemText(0), "#0-19");
@@ -65,7 +65,7 @@ TEST_F(FiveToneStatusDlgTest, AnErasedBlockShowsBlanksAndOkGivesEachStatusItsOwn
               }),
               IDOK);
     for (int status = 0; status < kFiveToneStatusCount; ++status)
-        EXPECT_EQ(StoredTag(status), 1803 + status) << status;
+        EXPECT_EQ(StoredTag(status), 0xFFFF) << status << ": a blank name takes no tag";
     EXPECT_EQ(Image()->bytes[kBlock + 200], 0xFF);
 }
 

@@ -15,6 +15,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <regex>
 
@@ -588,13 +589,16 @@ TEST_F(FiveToneSystemViewTest, AFullReloadStartsANewListOfUnlistedCells) {
 // ---- OK without an edit ------------------------------------------------------------------------------
 
 // The stored values the list shows otherwise than they are, and stores
-// back as shown; nothing else may change.
+// back as shown; nothing else may change, and a system never written (all
+// 48 bytes erased) stays erased.
 std::vector<ByteChange> ExpectedSubstitutions(const std::vector<std::uint8_t>& image) {
     std::vector<ByteChange> changes;
     for (int system = 0; system < 16; ++system) {
         const std::size_t at = 193804 + 48 * static_cast<std::size_t>(system);
         std::uint8_t b[48];
         std::copy_n(image.begin() + static_cast<long>(at), 48, b);
+        if (std::all_of(b, b + 48, [](std::uint8_t x) { return x == 0xFF; }))
+            continue;
         std::uint8_t after[48];
         std::copy_n(b, 48, after);
         const bool tp40 = b[25] == 12;

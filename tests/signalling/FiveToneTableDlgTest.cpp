@@ -165,7 +165,7 @@ TEST_F(FiveToneTableDlgTest, OkStoresEditableCellsAndRecomputesTheTimers) {
     EXPECT_EQ(answer, IDOK);
     EXPECT_EQ(Tone(kZvei1, 0), 10605u) << "read-only cells are not stored again";
     EXPECT_EQ(Tone(kUser1, 0), 25500u);
-    EXPECT_EQ(Tone(kUser1, 3), 0u) << "an editable empty tone is stored as 0";
+    EXPECT_EQ(Tone(kUser1, 3), 0xFFFFu) << "an erased tone (no tone, as 0 is) left as it showed stays";
     RadioImageHolder expected;
     CopyRadioImage(expected.Image(), Image());
     CalcFiveToneTimerTable(expected.Image());

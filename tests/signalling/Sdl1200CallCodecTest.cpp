@@ -101,10 +101,13 @@ TEST_F(Sdl1200CallCodecTest, ANameWithoutATagGetsTheCallsOwnTag) {
     SetCall(3, 0x0001, kIndividual);
     Record(3)[4] = 0xFF, Record(3)[5] = 0xFF;
     CallRow row = LoadCallRow(Image(), 3);
-    EXPECT_EQ(GetSdl1200CallTagNumber(Image(), 3), 1166U) << "1163 + n at once";
+    EXPECT_EQ(GetSdl1200CallTagNumber(Image(), 3), 0xFFFFU) << "reading stores no number";
     EXPECT_EQ(row.text[kTagColumn], "        ");
+    StoreCallRow(Image(), 3, row);
+    EXPECT_EQ(GetSdl1200CallTagNumber(Image(), 3), 0xFFFFU) << "nor does a blank name";
     row.text[kTagColumn] = "DISPATCH";
     StoreCallRow(Image(), 3, row);
+    EXPECT_EQ(GetSdl1200CallTagNumber(Image(), 3), 1166U) << "1163 + n with the first name";
     std::uint8_t stored[kTagNameSize];
     ASSERT_EQ(GetCustomTagText(Image(), 1166, stored), 8);
     std::uint8_t coded[kTagNameSize];

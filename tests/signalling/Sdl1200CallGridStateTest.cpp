@@ -86,7 +86,7 @@ TEST_F(Sdl1200CallGridStateTest, EachRecordShowsItsRulesInItsCells) {
     EXPECT_EQ(Cell(4, kRingToneColumn), "") << "ring tone 12 has no label";
     EXPECT_EQ(Cell(6, kIdColumn), "0000");
     EXPECT_EQ(IdStatus(6), kIdWrongColour) << "Individual 0000";
-    EXPECT_EQ(GetSdl1200CallTagNumber(holder.Image(), 7), 1170U) << "an erased tag number becomes 1163 + n";
+    EXPECT_EQ(GetSdl1200CallTagNumber(holder.Image(), 7), 0xFFFFU) << "showing stores no tag number";
 
     EXPECT_TRUE(cells.IsChecked(Row(0), kFirstSystemColumn));
     for (int j = 1; j < kSystems; ++j)

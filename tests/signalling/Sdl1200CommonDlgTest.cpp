@@ -78,7 +78,7 @@ protected:
     }
 };
 
-TEST_F(Sdl1200CommonDlgTest, AnErasedBlockKeepsItsIdsAndStoresCallAlertDecodeDisable) {
+TEST_F(Sdl1200CommonDlgTest, AnErasedBlockKeepsItsIdsAndItsCallAlertDecode) {
     Open([&](D& d) {
         CDialog& p = Page(d, 0);
         EXPECT_EQ(Text(p, P1::kPrimaryId), "") << "FFFF holds the wildcard digit";
@@ -94,7 +94,7 @@ TEST_F(Sdl1200CommonDlgTest, AnErasedBlockKeepsItsIdsAndStoresCallAlertDecodeDis
         EXPECT_EQ(Word(row, 0), 0xFFFF) << row;
         EXPECT_EQ(Word(row, 2), 0xFFFF) << row;
         EXPECT_EQ(At(row, 4) & 0x03, 3) << row << ": ANI Trans Type";
-        EXPECT_EQ(GetSdl1200RecordCallAlertDecode(Image(), row), 2u) << row;
+        EXPECT_EQ(GetSdl1200RecordCallAlertDecode(Image(), row), 3u) << row << ": shown blank, left erased";
         EXPECT_EQ(At(row, 7), 0xFF) << row << ": Auto Reset Beep and Global Times Two stay off";
     }
 }
@@ -292,10 +292,13 @@ TEST_F(Sdl1200CommonDlgTest, TheLedColourIsAlwaysWrittenAndZeroWhileTheLedIsOff)
         const char* shown;
         std::uint8_t stored;
     } cases[] = {
-        {0, 3, false, "", 0},                             // "-----": the colour goes with the LED
-        {2, 0, false, "", 0},                             // no colour: the LED is off too
-        {2, 3, true, "Yellow", 3}, {255, 9, true, "", 0}, // unknown mode and colour: nothing chosen
-        {255, 6, true, "Cyan", 6},
+        {0, 3, false, "", 0}, // "-----": the colour goes with the LED
+        {2, 0, false, "", 0}, // no colour: the LED is off too
+        {2, 3, true, "Yellow", 3},
+        {7, 9, true, "", 0}, // unknown mode and colour: nothing chosen
+        {7, 6, true, "Cyan", 6},
+        {255, 6, false, "", 6}, // an erased mode shows the LED off and keeps the colour
+        {255, 9, false, "", 9},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.colour));
@@ -310,7 +313,7 @@ TEST_F(Sdl1200CommonDlgTest, TheLedColourIsAlwaysWrittenAndZeroWhileTheLedIsOff)
             Ok(d);
         });
         EXPECT_EQ(Column(9), Every(c.stored));
-        EXPECT_EQ(At(7, 8), c.mode == 255 ? 77 : c.mode) << "an LED mode without a row is not stored";
+        EXPECT_EQ(At(7, 8), c.mode > 5 ? 77 : c.mode) << "an LED mode without a row is not stored";
     }
 }
 

@@ -68,10 +68,10 @@ TEST_F(Sdl1200SysGridStateTest, AnErasedSystemShowsItsOffStatesAndSavesUnchanged
     EXPECT_EQ(Cell(kSysLedColourColumn), "-----");
     EXPECT_EQ(Cell(kSysPriIdColumn), "");
     EXPECT_EQ(Cell(kSysGrpIdColumn), "");
-    EXPECT_EQ(Cell(kSysAutoResetTimeColumn), "127.5 sec");
+    EXPECT_EQ(Cell(kSysAutoResetTimeColumn), "") << "erased times show blank";
     EXPECT_EQ(Cell(kSysClearToTransColumn), "No Limit");
-    EXPECT_EQ(Cell(kSysTranspondDelayColumn), "2550 msec");
-    EXPECT_EQ(Cell(kSysAckDecTimeColumn), "25.5 sec");
+    EXPECT_EQ(Cell(kSysTranspondDelayColumn), "");
+    EXPECT_EQ(Cell(kSysAckDecTimeColumn), "");
     const auto& invalid = state.InvalidOptionCells();
     EXPECT_EQ(invalid.size(), 7u) << "PTT, Release ANI, Call Alert, LED mode, repeat, beep tone, preamble";
 

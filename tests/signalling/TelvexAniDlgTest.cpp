@@ -33,20 +33,20 @@ protected:
     }
 };
 
-TEST_F(TelvexAniDlgTest, AnErasedAreaShowsTheRangeEndsAndOkStoresThem) {
+TEST_F(TelvexAniDlgTest, AnErasedAreaShowsBlanksAndOkKeepsItErased) {
     EXPECT_EQ(Open([](D& d) {
-                  EXPECT_EQ(Text(Page(d), P::kFleet), "349");
-                  EXPECT_EQ(Text(Page(d), P::kId), "1000");
-                  EXPECT_EQ(Text(Page(d), P::kLeadInDelay), "2550");
+                  EXPECT_EQ(Text(Page(d), P::kFleet), "");
+                  EXPECT_EQ(Text(Page(d), P::kId), "");
+                  EXPECT_EQ(Text(Page(d), P::kLeadInDelay), "");
                   EXPECT_EQ(Text(Page(d), 2102), "Both");
                   EXPECT_EQ(Text(Page(d), 2103), "Disable");
                   Ok(d);
               }),
               IDOK);
     EXPECT_EQ(Image()->bytes[kTelvex], 0xFF);
-    EXPECT_EQ(Image()->bytes[kTelvex + 1], 250);
-    EXPECT_EQ(StoredId(), 1);
-    EXPECT_EQ(Image()->bytes[kTelvex + 4], 255);
+    EXPECT_EQ(Image()->bytes[kTelvex + 1], 0xFF);
+    EXPECT_EQ(StoredId(), 0xFFFF);
+    EXPECT_EQ(Image()->bytes[kTelvex + 4], 0xFF);
 }
 
 TEST_F(TelvexAniDlgTest, NumbersComeIntoTheirRangesAndTheOtherBitsStay) {
@@ -99,6 +99,9 @@ TEST_F(TelvexAniDlgTest, EnterInAnEditNeitherStoresNorClosesAndOkDoes) {
 
 TEST_F(TelvexAniDlgTest, ThePrintIsOnePageOfFiveRows) {
     Image()->bytes[kTelvex + 1] = 21;
+    Image()->bytes[kTelvex + 2] = 1; // ID 1000
+    Image()->bytes[kTelvex + 3] = 0;
+    Image()->bytes[kTelvex + 4] = 30; // 300 msec
     auto* dialog = new D(Image());
     CreateScreenWindow(dialog);
     std::string html;
@@ -110,7 +113,7 @@ TEST_F(TelvexAniDlgTest, ThePrintIsOnePageOfFiveRows) {
     std::size_t at = first.find("Telvex ANI - 1(ID)");
     ASSERT_NE(at, std::string::npos) << first;
     for (const char* text : {"Fleet", "120", "ID", "1000", "ANI Trans", "Both", "PTT Sidetone", "Disable",
-                             "Lead in Delay Time", "2550"}) {
+                             "Lead in Delay Time", "300"}) {
         at = first.find(text, at);
         EXPECT_NE(at, std::string::npos) << text << "\n" << first;
     }

@@ -96,7 +96,8 @@ TEST_F(TwoToneListsTest, EncodeCellsShowNamesFromDefaultSlotsAndTonesAsFrequenci
     const std::uint8_t name[] = {'H', 'Q'};
     SetCustomTagText(Image(), 1067, name, 2);
     OpenList<C2ToneSystemView2>();
-    EXPECT_EQ(GetTwoToneEncodeTagNumber(Image(), 1), 1067u) << "0xFFFF became 1066 + n on showing";
+    EXPECT_EQ(GetTwoToneEncodeTagNumber(Image(), 1), 0xFFFFu)
+        << "showing reads slot 1066 + n, stores nothing";
     EXPECT_EQ(At(2, 1), "HQ      ");
     const struct {
         int entry;
@@ -205,7 +206,7 @@ TEST_F(TwoToneListsTest, DecodeShowsEightEntriesAndOkLeavesTheOthersAlone) {
     OpenList<C2ToneSystemView3>();
     EXPECT_EQ(ListGrid()->GetRows(), kFixed + 8);
     EXPECT_EQ(At(8, 0), "8");
-    EXPECT_EQ(GetTwoToneDecTagIndex(Image(), 2), 1084u) << "4000 became 1082 + n";
+    EXPECT_EQ(GetTwoToneDecTagIndex(Image(), 2), 4000u) << "showing reads slot 1082 + n, stores nothing";
     listView->SaveAllCells();
     EXPECT_EQ(
         std::vector<std::uint8_t>(Image()->bytes + kDecode + 16 * 8, Image()->bytes + kDecode + 16 * 16),

@@ -18,6 +18,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <numeric>
 #include <regex>
@@ -161,7 +162,8 @@ TEST_F(TwoToneSystemViewTest, AnErasedRecordShowsItsDefaultsAndValuesWithoutARow
 
 // The frame stores every cell of the list on OK; a value shown empty and the
 // other fields stay as they were, and only a channel switch of 0 or 3 (read
-// as "Close") becomes 2.
+// as "Close") becomes 2, but in a system never written (all 16 bytes
+// erased), which stays erased.
 TEST_F(TwoToneSystemViewTest, OkWithoutAnEditChangesOnlyAChannelSwitchOutsideItsRange) {
     for (const SampleImage sample : {SampleImage::Erased, SampleImage::Zeroed, SampleImage::Random}) {
         FillSampleImage(Image(), sample);
@@ -174,7 +176,9 @@ TEST_F(TwoToneSystemViewTest, OkWithoutAnEditChangesOnlyAChannelSwitchOutsideIts
         for (int system = 0; system < 8; ++system) {
             const std::size_t offset = 192448 + 16 * system + 3;
             const std::uint8_t byte = before[offset];
-            if ((byte & 3) == 0 || (byte & 3) == 3)
+            const auto record = before.begin() + static_cast<long>(offset - 3);
+            const bool erased = std::all_of(record, record + 16, [](std::uint8_t x) { return x == 0xFF; });
+            if (!erased && ((byte & 3) == 0 || (byte & 3) == 3))
                 expected.push_back({offset, byte, static_cast<std::uint8_t>((byte & ~3) | 2)});
         }
         EXPECT_EQ(changes, expected) << SampleImageName(sample);

@@ -1,6 +1,7 @@
 #include "tools/defaultfiles/DefaultDataFileBuilder.h"
 
 #include "channels/rows/ChannelGridRepairs.h"
+#include "data/channels/ChannelRecord.h"
 #include "data/channels/NarrowbandRule.h"
 #include "data/fields/DirectField.h"
 #include "data/fields/settings/ChannelRecordFields.h"
@@ -13,6 +14,7 @@
 #include "data/groups/ZoneQueries.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/types/DataTypeRegistry.h"
+#include "tools/defaultfiles/FactoryValues.h"
 
 #include <algorithm>
 #include <cstring>
@@ -31,7 +33,6 @@ constexpr std::size_t kDestinationOffset = 119240;
 constexpr std::uint8_t kHomeMarket = 0;
 // A zone's channel count and the number of its name's custom tag.
 constexpr DirectField kZoneChannelCount = Word(25, 122052).Rows(16, 32);
-constexpr DirectField kZoneTagNumber = Word(25, 122056).Rows(16, 32);
 
 // The band each variant's radios leave the factory with, in 0.1 MHz.
 struct VariantBand {
@@ -62,35 +63,34 @@ void SetProductInformation(RadioDataImage* image) {
 void SetRadioInformation(RadioDataImage* image, const RadioVariantRow& variant, const VariantBand& band) {
     SetRadioVariantBytes(image, variant);
     SetRadioInfoMaxGroup(image, kGroups);
+    SetRadioInfoMaxGroupCopy(image, kGroups);
     SetRadioInfoMaxCh(image, kChannels);
     SetRadioInfoMinFrequency(image, band.lowerEdge);
     SetRadioInfoMaxFrequency(image, band.upperEdge);
     image->bytes[kDestinationOffset] = kHomeMarket;
 }
 
-// Every channel narrow, receiving and transmitting on the band's lower edge,
-// without sub-audio.
+// Every channel holds the factory values and is narrow, receiving and
+// transmitting on the band's lower edge, its INT AF shift as that frequency
+// asks.
 void SetChannels(RadioDataImage* image, const VariantBand& band) {
+    ApplyFactoryValues(ChannelFactoryValues(), image);
     const std::uint32_t hz = band.lowerEdge * 100000u;
     for (std::uint32_t n = 0; n < kChannels; ++n) {
         SetChannelBandwidth(image, static_cast<int>(n), kBandwidthNarrow);
         for (const DirectField* field : {&kField_ChannelRxFrequency, &kField_ChannelTxFrequency})
             WriteStoredField(*field, image->bytes, hz, n);
-        for (const DirectField* field :
-             {&kField_ChannelTxInhibit, &kField_ChannelSubAudioEncType, &kField_ChannelSubAudioDecType,
-              &kField_ChannelSubAudioEnc, &kField_ChannelSubAudioDec})
-            WriteStoredField(*field, image->bytes, 0, n);
+        UpdateChannelIntAfShift(image, static_cast<int>(n), hz);
     }
 }
 
 // Group 01 is a conventional group that holds every channel in channel order
-// (a channel the user switches on is in a group at once); its name is custom
-// tag 0, still empty.
+// (a channel the user switches on is in a group at once); its name, custom
+// tag 0 as every group's own, is still empty.
 void SetFirstGroup(RadioDataImage* image) {
     SetZoneAllocation(image, 0, 0);
     SetZoneStatus(image, 0, kZoneKindConventional);
     WriteStoredField(kZoneChannelCount, image->bytes, kChannels, 0);
-    WriteStoredField(kZoneTagNumber, image->bytes, 0, 0);
     for (int n = 0; n < kChannelListLength; ++n)
         SetChListEntry(image, n, static_cast<std::uint32_t>(n));
 }
@@ -115,6 +115,7 @@ void BuildDefaultDataImage(RadioDataImage* image, const RadioVariantRow& variant
     SetProductInformation(image);
     SetRadioInformation(image, variant, band);
     SetChannels(image, band);
+    ApplyFactoryValues(SettingFactoryValues(), image);
     SetFirstGroup(image);
     ClearPasswords(image);
     // A new document then opens as it was read: the channel grid's first

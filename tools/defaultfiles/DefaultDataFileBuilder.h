@@ -2,13 +2,11 @@
 // Builds the default data file of a radio variant: the factory image of a
 // new radio of that variant. Its product and radio information name the
 // variant, its band limits and size (1,024 channels, 32 groups) and the home
-// market; every channel lies on the band's lower edge without sub-audio,
-// none in use yet, and group 01, a conventional group, holds all of them;
-// every other setting is as reset, so it shows its default (but for the
-// emergency systems and channel fields that the channel grid sets up when it
-// first shows an image). All
-// enabled data types are written except the firmware information, which
-// only a radio can report.
+// market; every channel holds the factory channel values (FactoryValues.h)
+// on the band's lower edge, none in use yet, and group 01, a conventional
+// group, holds all of them; every setting holds its factory value, and what
+// a new radio leaves erased stays so. All enabled data types are written
+// except the firmware information, which only a radio can report.
 #include "data/radio/RadioVariant.h"
 
 #include <string>

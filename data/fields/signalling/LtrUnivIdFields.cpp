@@ -20,12 +20,19 @@ constexpr AreaField kLedColor[2] = {Flash(kBlock, 2).Bits(0, 1).Rows(kLtrUnivIdR
 constexpr AreaField kTxInhibitBit[2] = {Flash(kBlock, 4).Bit(7).Rows(kLtrUnivIdRecordSize, kRecords),
                                         Flash(kBlock, 4).Bit(6).Rows(kLtrUnivIdRecordSize, kRecords)};
 
+// Each record's ID, flag and inhibit bytes, from its start.
+constexpr std::uint32_t kValueBytes = 5;
+
 int Half(int row) {
     return row % 2;
 }
 
 std::uint32_t Record(int row) {
     return static_cast<std::uint32_t>(row / 2);
+}
+
+std::uint32_t ImageFieldStart(int row) {
+    return kId[0].ImageOffset(Record(row));
 }
 
 std::uint32_t Read(const AreaField (&fields)[2], const RadioDataImage* image, int row) {
@@ -84,6 +91,14 @@ std::uint32_t GetLtrUnivTxInhibit(const RadioDataImage* image, int row) {
 
 void SetLtrUnivTxInhibit(RadioDataImage* image, int row, std::uint32_t on) {
     Write(kTxInhibitBit, image, row, on != 0 ? 0 : 1);
+}
+
+bool IsLtrUnivRecordErased(const RadioDataImage* image, int row) {
+    const std::uint32_t start = ImageFieldStart(row);
+    for (std::uint32_t i = 0; i < kValueBytes; ++i)
+        if (image->bytes[start + i] != 0xFF)
+            return false;
+    return true;
 }
 
 std::string GetLtrUnivTag(const RadioDataImage* image, int row) {

@@ -37,4 +37,6 @@ std::uint32_t GetLtrUnivTxInhibit(const RadioDataImage* image, int row);
 void SetLtrUnivTxInhibit(RadioDataImage* image, int row, std::uint32_t on);
 // The 8-character tag of the row's ID.
 std::string GetLtrUnivTag(const RadioDataImage* image, int row);
+// The record of the row was never written: its five value bytes are erased.
+bool IsLtrUnivRecordErased(const RadioDataImage* image, int row);
 void SetLtrUnivTag(RadioDataImage* image, int row, const std::string& text);

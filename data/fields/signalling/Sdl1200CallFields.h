@@ -17,9 +17,11 @@ inline constexpr int kSdl1200CallNameLength = 8;
 // The custom tag that holds call n's name. A stored number outside the
 // custom tags (an erased record) is replaced by the call's own tag first.
 int EnsureSdl1200CallNameTag(RadioDataImage* image, int n);
-// Call n's name as kSdl1200CallNameLength characters; empty for n outside
+// Call n's name as kSdl1200CallNameLength characters (a call without a tag
+// number reads its own tag, without storing the number); empty for n outside
 // the list.
 std::string GetSdl1200CallName(RadioDataImage* image, int n);
 // Codes the text and writes it as the name, as many characters as it has
-// (the rest of the tag erased); nothing for n outside the list.
+// (the rest of the tag erased); nothing for n outside the list, nor for a
+// blank name of a call without a tag number.
 void SetSdl1200CallName(RadioDataImage* image, int n, const std::string& text);

@@ -6,13 +6,13 @@ namespace {
 
 // Row 0 is the common record, row n + 1 system record n: all share one layout.
 constexpr DirectField kRemoteMonitorEmg = Bits(78, 197138, 3, 4).Rows(32, 33);
-constexpr DirectField kLedColour = Byte(78, 197141).Rows(32, 33);
-constexpr DirectField kCallAlertDecodeHigh = Bit(78, 197138, 1).Rows(32, 33);
-constexpr DirectField kCallAlertDecodeLow = Bit(78, 197138, 2).Rows(32, 33);
+constexpr const DirectField& kLedColour = kSdl1200LedColourField;
+constexpr const DirectField& kCallAlertDecodeHigh = kSdl1200CallAlertDecodeHighField;
+constexpr const DirectField& kCallAlertDecodeLow = kSdl1200CallAlertDecodeLowField;
 
-constexpr DirectField kTelvexFleet = Byte(78, 198221);
-constexpr DirectField kTelvexId = Word(78, 198222);
-constexpr DirectField kTelvexLeadIn = Byte(78, 198224);
+constexpr const DirectField& kTelvexFleet = kField_TelvexAniStoredFleet;
+constexpr const DirectField& kTelvexId = kField_TelvexAniStoredId;
+constexpr const DirectField& kTelvexLeadIn = kField_TelvexAniStoredLeadIn;
 // The stored ID runs 1-4000; anything above is no ID.
 constexpr std::uint32_t kTelvexIdStoredMax = 4000;
 constexpr std::uint32_t kLeadInUnit = 10;

@@ -34,6 +34,11 @@ int SetSdl1200EveryRecord(RadioDataImage* image, std::uint32_t value) {
 // screens that edit it decide what an unknown colour becomes.
 std::uint32_t GetSdl1200RecordLedColour(const RadioDataImage* image, int row);
 void SetSdl1200RecordLedColour(RadioDataImage* image, int row, std::uint8_t colour);
+// Decode LED Color of every record (row 0 the common record).
+inline constexpr DirectField kSdl1200LedColourField = Byte(78, 197141).Rows(32, 33);
+// Call Alert Decode's two flags of every record (row 0 the common record).
+inline constexpr DirectField kSdl1200CallAlertDecodeHighField = Bit(78, 197138, 1).Rows(32, 33);
+inline constexpr DirectField kSdl1200CallAlertDecodeLowField = Bit(78, 197138, 2).Rows(32, 33);
 // Call Alert Decode (flag bits 17-18): bit 17 * 2 + bit 18, 3 when erased.
 std::uint32_t GetSdl1200RecordCallAlertDecode(const RadioDataImage* image, int row);
 // key: 2 "Disable", 0 "Normal", 1 "w/ Voice"; any other key (-1: no

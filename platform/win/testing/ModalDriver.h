@@ -26,7 +26,7 @@ public:
         Add([](CDialog& d) { return dynamic_cast<T*>(&d) != nullptr; }, "a dialog of the expected class",
             [handler](CDialog& d) { handler(static_cast<T&>(d)); });
     }
-    // The next dialog, whichever it is.
+    // The next dialog, whatever its template and class.
     void ExpectAny(Handler handler) {
         Add([](CDialog&) { return true; }, "any dialog", std::move(handler));
     }

@@ -38,6 +38,11 @@ MessageBoxRequest ScriptedMessageBoxResponder::Last() const {
     return m_records.back();
 }
 
+void ScriptedMessageBoxResponder::AnswerEvery(const std::string& text, int answer) {
+    std::lock_guard lock(m_mutex);
+    m_standing.emplace_back(text, answer);
+}
+
 void ScriptedMessageBoxResponder::WhenShown(std::function<void(const MessageBoxRequest&)> look) {
     std::lock_guard lock(m_mutex);
     m_look = std::move(look);
@@ -53,6 +58,9 @@ int ScriptedMessageBoxResponder::Respond(const MessageBoxRequest& request) {
         look(request);
     std::lock_guard lock(m_mutex);
     m_records.push_back(request);
+    for (const auto& [text, answer] : m_standing)
+        if (text == request.text)
+            return answer;
     if (m_answers.empty()) {
         char style[16];
         std::snprintf(style, sizeof style, "0x%X", request.style);

@@ -8,6 +8,8 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
+#include <utility>
 #include <vector>
 
 class ScriptedMessageBoxResponder {
@@ -19,6 +21,9 @@ public:
 
     // Queues the answer to the next box (IDOK, IDYES, ...).
     void Answer(int answer);
+    // Answers every box with this text, however many come (a notice a
+    // screen repeats); each is still recorded.
+    void AnswerEvery(const std::string& text, int answer);
     // Runs look on the user-interface thread as each box opens, to see what
     // else is on the screen at that moment.
     void WhenShown(std::function<void(const MessageBoxRequest&)> look);
@@ -31,6 +36,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::deque<int> m_answers;
+    std::vector<std::pair<std::string, int>> m_standing;
     std::function<void(const MessageBoxRequest&)> m_look;
     std::vector<MessageBoxRequest> m_records;
 };

@@ -65,16 +65,16 @@ TEST_F(ScanSettingCommandTest, OkPutsTheResumeTimeIntoEveryListAndTheExportShows
     modal.Expect(CScanSettingBasicDlg::IDD, [this](CDialog& d) {
         auto& dialog = dynamic_cast<CScanSettingBasicDlg&>(d);
         CWnd* combo = dialog.Page(0)->GetDlgItem(CScanSettingBasicPage1Dlg::kResumeTime1);
-        const int item = static_cast<CComboBox*>(combo)->FindStringExact(-1, "2.00 sec");
+        const int item = static_cast<CComboBox*>(combo)->FindStringExact(-1, "3.00 sec");
         ASSERT_GE(item, 0);
         UserInput::ChooseComboItem(combo, item);
-        EXPECT_NE(ListByte(0, 6), 8) << "the document waits for OK";
+        EXPECT_NE(ListByte(0, 6), 12) << "the document waits for OK";
         UserInput::Click(dialog.GetDlgItem(IDOK));
     });
     Command(kScanSetting);
     EXPECT_TRUE(Doc()->IsModified());
     for (int list = 0; list < 32; ++list) {
-        EXPECT_EQ(ListByte(list, 6), 8) << list;
+        EXPECT_EQ(ListByte(list, 6), 12) << list;
         for (std::size_t k = 0; k < 8; ++k)
             EXPECT_EQ(ListByte(list, k), ListByte(0, k)) << list << " byte " << k;
     }
@@ -82,7 +82,7 @@ TEST_F(ScanSettingCommandTest, OkPutsTheResumeTimeIntoEveryListAndTheExportShows
     const std::string halves = Export("basic");
     const std::size_t first = halves.find("[Scan Setting - 1(Scan)]");
     ASSERT_NE(first, std::string::npos) << halves;
-    EXPECT_NE(halves.find("2.00 sec", first), std::string::npos);
+    EXPECT_NE(halves.find("3.00 sec", first), std::string::npos);
     EXPECT_NE(halves.find("[Scan Setting - 2(Group Scan)]"), std::string::npos);
     EXPECT_EQ(halves.find("[Scan Setting (Expert)]"), std::string::npos);
 

@@ -54,8 +54,8 @@ TEST_F(SearchSettingCommandTest, OkPutsGroup02sThresholdIntoTheDocumentAndTheExp
         dialog.Grid()->SetRow(CSearchSettingDlg::kFixedRows + 1);
         dialog.Grid()->SetCol(CSearchSettingDlg::kRssiColumn);
         // Enter opens the cell's list, Down takes the next value: from the
-        // empty cell " 0", then on to " 10".
-        for (int guard = 0; dialog.Grid()->GetTextMatrix(3, 1) != " 10" && guard < 30; ++guard) {
+        // new radio's " 10" on to " 12".
+        for (int guard = 0; dialog.Grid()->GetTextMatrix(3, 1) != " 12" && guard < 30; ++guard) {
             UserInput::Key(Qt::Key_Return);
             UserInput::Key(Qt::Key_Down);
         }
@@ -63,7 +63,7 @@ TEST_F(SearchSettingCommandTest, OkPutsGroup02sThresholdIntoTheDocumentAndTheExp
         UserInput::Click(dialog.GetDlgItem(IDOK));
     });
     Command(kSearchSetting);
-    EXPECT_EQ(Group02Rssi(), 10u);
+    EXPECT_EQ(Group02Rssi(), 12u);
     EXPECT_TRUE(Doc()->IsModified());
 
     std::filesystem::create_directory(dir.File("exports"));
@@ -72,7 +72,7 @@ TEST_F(SearchSettingCommandTest, OkPutsGroup02sThresholdIntoTheDocumentAndTheExp
     const std::string exported = TempDir::Read(dir.File("exports/radio.html"));
     const std::size_t table = exported.find("[Search Setting]");
     ASSERT_NE(table, std::string::npos);
-    EXPECT_NE(exported.find("<td>No.2</td>\r\n<td> 10</td>", table), std::string::npos);
+    EXPECT_NE(exported.find("<td>No.2</td>\r\n<td> 12</td>", table), std::string::npos);
 }
 
 } // namespace

@@ -105,8 +105,10 @@ TEST_F(ZoneChannelList, RemovalNeverPassesTheLastEntry) {
 TEST_F(ZoneChannelList, ZoneNamesResolveTheirTagNumber) {
     const std::uint8_t name[] = {'N', 'O', 'R', 'T', 'H'};
     ASSERT_EQ(SetCustomTagText(image, 4, name, 5), 1);
-    EXPECT_EQ(GetZoneTagText(image, 4), "NORTH   "); // tag number 0xFFFF becomes 4
-    EXPECT_EQ(Word(kZoneRecords + 16 * 4 + 8), 4u);
+    EXPECT_EQ(GetZoneTagText(image, 4), "NORTH   "); // tag number 0xFFFF reads tag 4
+    EXPECT_EQ(Word(kZoneRecords + 16 * 4 + 8), 0xFFFFu) << "reading stores no number";
+    EXPECT_EQ(SetZoneTagText(4, image, "SOUTH"), 1);
+    EXPECT_EQ(Word(kZoneRecords + 16 * 4 + 8), 4u) << "the first name stored does";
 
     PutWord(kZoneRecords + 8, 3967);
     EXPECT_EQ(SetZoneTagText(0, image, "west"), 1);

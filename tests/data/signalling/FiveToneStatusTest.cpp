@@ -27,11 +27,18 @@ protected:
     RadioDataImage* image = holder.Image();
 };
 
-TEST_F(FiveToneStatusTest, AnErasedBlockGivesEachStatusItsOwnTag) {
+// Reading an erased block stores nothing; a status gets its own tag with
+// the first name stored, a blank one gives it none.
+TEST_F(FiveToneStatusTest, AnErasedBlockGivesAStatusItsOwnTagWithItsFirstName) {
     for (int status = 0; status < kFiveToneStatusCount; ++status)
         EXPECT_EQ(GetFiveToneStatusName(image, status), "        ") << status;
     for (int status = 0; status < kFiveToneStatusCount; ++status)
-        EXPECT_EQ(StoredTag(status), 1803 + status) << status;
+        EXPECT_EQ(StoredTag(status), 0xFFFF) << status;
+    SetFiveToneStatusName(image, 4, "        ");
+    EXPECT_EQ(StoredTag(4), 0xFFFF) << "a blank name";
+    SetFiveToneStatusName(image, 4, "BASE");
+    EXPECT_EQ(StoredTag(4), 1803 + 4);
+    EXPECT_EQ(GetFiveToneStatusName(image, 4), "BASE    ");
     EXPECT_EQ(image->bytes[kBlock + 200], 0xFF) << "bytes after the 100 tag numbers stay";
 }
 

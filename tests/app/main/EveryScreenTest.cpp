@@ -1,0 +1,230 @@
+// Every screen the program registers, opened on a new document of each radio
+// variant and on an erased radio: no control or cell shows an erased value
+// (ErasedPatterns) or a drop-down list with rows but none chosen, no screen
+// opens a message box, and OK without a change leaves the document as it was.
+#include "AppFixture.h"
+
+#include "app/commands/SettingsCommands.h"
+#include "app/main/ProgramScreens.h"
+#include "channels/pane/ChannelList.h"
+#include "data/channels/ChannelDATA.h"
+#include "main/ScreenValueScan.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// The document's image and tags, for a check that a screen left them alone.
+std::vector<std::uint8_t> Snapshot(CHestaraDoc& document) {
+    const RadioDataImage* image = document.GetWorkingImage();
+    std::vector<std::uint8_t> bytes(image->bytes, image->bytes + RadioDataImage::kSize);
+    std::memset(bytes.data() + RadioDataImage::kTagReferenceOffset, 0, RadioDataImage::kTagReferenceSize);
+    bytes.insert(bytes.end(), image->tagBuffer->bytes, image->tagBuffer->bytes + TagDataBuffer::kSize);
+    return bytes;
+}
+
+// The first byte where two snapshots differ, for the failure's message.
+std::size_t FirstDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin()).first - a.begin());
+}
+
+// The screen's OK: its own button, wherever its bar puts it.
+void ClickOk(CDialog& dialog) {
+    for (QPushButton* button : dialog.GetWidget()->findChildren<QPushButton*>())
+        if (button->isVisible() && button->isEnabled() && button->text().remove('&') == "OK") {
+            UserInput::Click(CWnd::FromWidget(button));
+            return;
+        }
+    ADD_FAILURE() << dialog.GetWindowText() << ": no OK button";
+    dialog.EndDialog(IDCANCEL);
+}
+
+// Settings of the flash area: no data file holds them, so every document
+// starts them erased, and their lists rightly show no choice.
+struct UnkeptControl {
+    UINT command;
+    int control;
+};
+const UnkeptControl kUnkeptControls[] = {
+    {32844, 2101}, {32844, 2102}, {32844, 2103}, {32844, 2104}, {32844, 2107},
+};
+
+// A group without channels says so each time the panes show it: on an
+// erased radio, after every screen whose OK rebuilds them.
+constexpr const char* kEmptyGroupNotice = "Set CH Count in Group Allocation window.";
+
+// What OK refuses on an erased radio, rightly: the erased password block is
+// a password switched on without digits, which would lock the radio.
+struct Refusal {
+    UINT command;
+    const char* text;
+};
+const Refusal kErasedRefusals[] = {{32838, "Enter 6 digits!"}};
+
+// Bytes two screens still write on an OK without a change, with the box
+// that comes with it: Option its unit byte (erased to 0, told as not kept),
+// Power Saving its TAG (erased to blanks). Every other byte of every screen
+// must stay; remove a row once its screen leaves the bytes alone.
+struct KnownRewrite {
+    UINT command;
+    std::size_t first; // in the snapshot: the image's bytes, then the tags
+    std::size_t count;
+    const char* box; // or null
+};
+constexpr const char* kNotKeptText =
+    "These settings are not saved in the data file and are not written to the "
+    "radio; they are kept only while this document stays open.";
+const KnownRewrite kKnownRewrites[] = {
+    {32833, 519, 1, kNotKeptText},
+    {32834, RadioDataImage::kSize, 32, nullptr},
+};
+
+const KnownRewrite* KnownRewriteOf(UINT command) {
+    for (const KnownRewrite& rewrite : kKnownRewrites)
+        if (rewrite.command == command)
+            return &rewrite;
+    return nullptr;
+}
+
+bool IsUnkeptBlankList(const std::string& finding) {
+    for (const UnkeptControl& unkept : kUnkeptControls)
+        if (finding.find("(" + std::to_string(unkept.command) + "): combo " + std::to_string(unkept.control) +
+                         ": no row chosen") != std::string::npos)
+            return true;
+    return false;
+}
+
+const Refusal* ErasedRefusal(UINT command) {
+    for (const Refusal& refusal : kErasedRefusals)
+        if (refusal.command == command)
+            return &refusal;
+    return nullptr;
+}
+
+struct DocumentCase {
+    const char* what;
+    const char* file; // a default data file; null for an erased radio uploaded
+};
+
+void PrintTo(const DocumentCase& document, std::ostream* out) {
+    *out << document.what;
+}
+
+class EveryScreenTest : public AppFixture, public ::testing::WithParamInterface<DocumentCase> {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        CVSFlexGrid::RegisterControlClass();
+        RegisterProgramScreens();
+        messageBoxes.AnswerEvery(kNotKeptText, IDOK);
+    }
+
+    void StartWith(const DocumentCase& document) {
+        ASSERT_TRUE(document.file ? Start({dir.File(document.file)}) : Start());
+        if (document.file != nullptr) {
+            SwitchChannel1On();
+        } else {
+            messageBoxes.AnswerEvery(kEmptyGroupNotice, IDOK);
+            RadioImageHolder erased;
+            ResetRadioImage(erased.Image());
+            std::memset(erased.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+            Doc()->TakeUploadedImage(erased);
+            g_MainView->UpdateAllPanes();
+            UserInput::ProcessEvents();
+        }
+    }
+
+    // Space on CH No. 1 in the channel grid, as a user starts a new radio.
+    void SwitchChannel1On() {
+        auto* list = dynamic_cast<ChannelList*>(frame->GetCell(kCellListLeft)->GetPane());
+        ASSERT_NE(list, nullptr);
+        CVSFlexGrid* grid = list->Grid();
+        grid->SetRow(2);
+        grid->SetCol(0);
+        grid->SetIsSelected(2, TRUE);
+        grid->SetFocus();
+        UserInput::ProcessEvents();
+        UserInput::Key(Qt::Key_Space);
+        UserInput::ProcessEvents();
+        ASSERT_EQ(ChannelDATA(Doc()->GetWorkingImage(), 0, nullptr).IsInUse(), 1);
+    }
+
+    // The boxes shown since the count, but the empty group's notice and the
+    // box a known rewrite of the command comes with.
+    std::vector<std::string> BoxesSince(std::size_t count, const KnownRewrite* rewrite) {
+        std::vector<std::string> texts;
+        const std::vector<MessageBoxRequest> records = messageBoxes.Records();
+        for (std::size_t i = count; i < records.size(); ++i)
+            if (records[i].text != kEmptyGroupNotice &&
+                !(rewrite && rewrite->box && records[i].text == rewrite->box))
+                texts.push_back(records[i].text);
+        return texts;
+    }
+
+    // Opens the screen of the command, scans it and presses OK (on an
+    // erased radio, a refused OK is answered and the screen cancelled).
+    void OpenAndOk(const SettingsCommandRow& row, ScreenValueScan& scan, bool erased) {
+        const std::vector<std::uint8_t> before = Snapshot(*Doc());
+        const std::size_t boxes = messageBoxes.Records().size();
+        const Refusal* refusal = erased ? ErasedRefusal(row.id) : nullptr;
+        int opened = 0;
+        modal.ExpectAny([&](CDialog& d) {
+            ++opened;
+            scan.Scan(d.GetWidget(), d.GetWindowText() + " (" + std::to_string(row.id) + ")");
+            if (refusal)
+                messageBoxes.Answer(IDOK);
+            ClickOk(d);
+            if (refusal && d.IsWindowVisible())
+                d.EndDialog(IDCANCEL);
+        });
+        RunSettingsCommand(row.id, *Doc(), frame);
+        UserInput::ProcessEvents();
+        EXPECT_EQ(opened, 1) << row.id;
+        const KnownRewrite* rewrite = KnownRewriteOf(row.id);
+        const std::vector<std::string> shown = BoxesSince(boxes, rewrite);
+        if (refusal)
+            EXPECT_EQ(shown, std::vector<std::string>{refusal->text}) << row.id;
+        else
+            EXPECT_TRUE(shown.empty()) << row.id << ": a message box: " << shown.front();
+        std::vector<std::uint8_t> after = Snapshot(*Doc());
+        if (rewrite)
+            std::copy_n(before.begin() + static_cast<long>(rewrite->first), rewrite->count,
+                        after.begin() + static_cast<long>(rewrite->first));
+        if (after != before) {
+            const std::size_t at = FirstDifference(before, after);
+            ADD_FAILURE() << row.id << ": OK without a change changed byte " << at << " from "
+                          << int{before[at]} << " to " << int{after[at]};
+        }
+    }
+};
+
+TEST_P(EveryScreenTest, ShowsNoErasedValueAndOkChangesNothing) {
+    StartWith(GetParam());
+    ScreenValueScan scan(GetParam().file != nullptr);
+    scan.Scan(frame->GetWidget(), "main window");
+    int screens = 0;
+    for (const SettingsCommandRow& row : SettingsCommandTable())
+        if (HasSettingsDialog(row.id)) {
+            OpenAndOk(row, scan, GetParam().file == nullptr);
+            ++screens;
+        }
+    EXPECT_GE(screens, 35) << "every settings screen is registered";
+    std::string findings;
+    for (const std::string& finding : scan.Findings())
+        if (!IsUnkeptBlankList(finding))
+            findings += "\n  " + finding;
+    EXPECT_TRUE(findings.empty()) << "erased values shown:" << findings;
+}
+
+INSTANTIATE_TEST_SUITE_P(NewAndErased, EveryScreenTest,
+                         ::testing::Values(DocumentCase{"VHF", "default_kpr480v.h730"},
+                                           DocumentCase{"UHF_A", "default_kpr480ua.h730"},
+                                           DocumentCase{"UHF_D", "default_kpr480ud.h730"},
+                                           DocumentCase{"Erased", nullptr}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "main/ScreenValueScan.h"
+
+#include "platform/grid/FlexGrid.h"
+#include "platform/win/testing/UserInput.h"
+#include "platform/win/windows/CWnd.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// The control's place on its screen: its id where it has one, else its kind.
+std::string PlaceOf(const QWidget* widget, const char* kind) {
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget())
+        if (const CWnd* wnd = CWnd::FromWidget(w); wnd != nullptr && wnd->GetDlgCtrlID() != 0)
+            return std::string(kind) + " " + std::to_string(wnd->GetDlgCtrlID());
+    return kind;
+}
+
+// The tab control a tab bar belongs to.
+CWnd* TabControlOf(QTabBar* bar) {
+    for (QWidget* w = bar; w != nullptr; w = w->parentWidget())
+        if (CWnd* wnd = CWnd::FromWidget(w))
+            return wnd;
+    return nullptr;
+}
+
+// The count of a drop-down list's rows and the first few of them.
+std::string RowsOf(const QComboBox& combo) {
+    std::string rows = std::to_string(combo.count()) + ":";
+    for (int i = 0; i < std::min(combo.count(), 6); ++i)
+        rows += " \"" + combo.itemText(i).toStdString() + "\"";
+    return rows;
+}
+
+// A cell that shows the number its row's first cell names ("255" beside
+// "No.255", or that first cell itself): a channel's or list entry's number.
+bool NumbersItsRow(const FlexGrid& grid, int row, int col) {
+    std::string number = grid.TextMatrix(row, 0);
+    number.erase(0, number.find_first_of("0123456789"));
+    return !number.empty() && grid.TextMatrix(row, col) == number;
+}
+
+} // namespace
+
+void ScreenValueScan::Scan(QWidget* window, const std::string& screen) {
+    std::vector<QWidget*> tabsDone;
+    ScanVisible(window, screen, tabsDone);
+}
+
+void ScreenValueScan::ScanVisible(QWidget* window, const std::string& screen,
+                                  std::vector<QWidget*>& tabsDone) {
+    for (QComboBox* combo : window->findChildren<QComboBox*>()) {
+        if (!combo->isVisibleTo(window) || combo->parentWidget()->inherits("FlexGrid"))
+            continue;
+        // A disabled blank list is a setting that does not apply now.
+        if (m_blankListsCount && combo->isEnabled() && combo->count() > 0 && combo->currentIndex() < 0 &&
+            combo->currentText().isEmpty())
+            Add(screen, PlaceOf(combo, "combo"), "no row chosen of " + RowsOf(*combo));
+        CheckText(screen, PlaceOf(combo, "combo"), combo->currentText());
+    }
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+        if (edit->isVisibleTo(window) && !qobject_cast<QComboBox*>(edit->parentWidget()))
+            CheckText(screen, PlaceOf(edit, "edit"), edit->text());
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->isVisibleTo(window))
+            CheckText(screen, PlaceOf(label, "static"), label->text());
+    for (FlexGrid* grid : window->findChildren<FlexGrid*>()) {
+        if (!grid->isVisibleTo(window))
+            continue;
+        for (int row = 0; row < grid->Rows(); ++row)
+            for (int col = 0; col < grid->Cols(); ++col)
+                if (!grid->RowHidden(row) && !grid->ColHidden(col) && !NumbersItsRow(*grid, row, col))
+                    CheckText(screen,
+                              PlaceOf(grid, "grid") + " cell " + std::to_string(row) + "," +
+                                  std::to_string(col),
+                              grid->DisplayText(grid->TextMatrix(row, col)));
+    }
+    // Each further page of a tab control, as the user clicks its tab.
+    for (QTabBar* bar : window->findChildren<QTabBar*>()) {
+        if (!bar->isVisibleTo(window) || std::find(tabsDone.begin(), tabsDone.end(), bar) != tabsDone.end())
+            continue;
+        tabsDone.push_back(bar);
+        CWnd* tabs = TabControlOf(bar);
+        const int shown = bar->currentIndex();
+        for (int page = 0; tabs != nullptr && page < bar->count(); ++page) {
+            if (page == shown || !bar->isTabEnabled(page) || !bar->isTabVisible(page))
+                continue;
+            UserInput::ChooseTab(tabs, page);
+            ScanVisible(window, screen + " page " + std::to_string(page + 1), tabsDone);
+        }
+        if (tabs != nullptr && shown >= 0)
+            UserInput::ChooseTab(tabs, shown);
+    }
+}
+
+void ScreenValueScan::CheckText(const std::string& screen, const std::string& place, const QString& text) {
+    for (const ErasedPattern& pattern : ErasedPatterns())
+        if (QRegularExpression(QString::fromStdString(pattern.expression)).match(text).hasMatch())
+            Add(screen, place, std::string(pattern.what) + " \"" + text.toStdString() + "\"");
+}
+
+void ScreenValueScan::Add(const std::string& screen, const std::string& place, const std::string& what) {
+    // Controls beside a tab control are seen again on each of its pages.
+    const std::string finding = place + ": " + what;
+    for (const std::string& seen : m_findings)
+        if (seen.size() > finding.size() &&
+            seen.compare(seen.size() - finding.size(), finding.size(), finding) == 0 &&
+            seen.rfind(screen, 0) == 0)
+            return;
+    m_findings.push_back(screen + ": " + finding);
+}
