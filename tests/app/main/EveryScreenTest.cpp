@@ -65,30 +65,10 @@ struct Refusal {
 };
 const Refusal kErasedRefusals[] = {{32838, "Enter 6 digits!"}};
 
-// Bytes two screens still write on an OK without a change, with the box
-// that comes with it: Option its unit byte (erased to 0, told as not kept),
-// Power Saving its TAG (erased to blanks). Every other byte of every screen
-// must stay; remove a row once its screen leaves the bytes alone.
-struct KnownRewrite {
-    UINT command;
-    std::size_t first; // in the snapshot: the image's bytes, then the tags
-    std::size_t count;
-    const char* box; // or null
-};
+// Answered should it come; any box on an OK without a change fails the test.
 constexpr const char* kNotKeptText =
     "These settings are not saved in the data file and are not written to the "
     "radio; they are kept only while this document stays open.";
-const KnownRewrite kKnownRewrites[] = {
-    {32833, 519, 1, kNotKeptText},
-    {32834, RadioDataImage::kSize, 32, nullptr},
-};
-
-const KnownRewrite* KnownRewriteOf(UINT command) {
-    for (const KnownRewrite& rewrite : kKnownRewrites)
-        if (rewrite.command == command)
-            return &rewrite;
-    return nullptr;
-}
 
 bool IsUnkeptBlankList(const std::string& finding) {
     for (const UnkeptControl& unkept : kUnkeptControls)
@@ -153,14 +133,12 @@ protected:
         ASSERT_EQ(ChannelDATA(Doc()->GetWorkingImage(), 0, nullptr).IsInUse(), 1);
     }
 
-    // The boxes shown since the count, but the empty group's notice and the
-    // box a known rewrite of the command comes with.
-    std::vector<std::string> BoxesSince(std::size_t count, const KnownRewrite* rewrite) {
+    // The boxes shown since the count, but the empty group's notice.
+    std::vector<std::string> BoxesSince(std::size_t count) {
         std::vector<std::string> texts;
         const std::vector<MessageBoxRequest> records = messageBoxes.Records();
         for (std::size_t i = count; i < records.size(); ++i)
-            if (records[i].text != kEmptyGroupNotice &&
-                !(rewrite && rewrite->box && records[i].text == rewrite->box))
+            if (records[i].text != kEmptyGroupNotice)
                 texts.push_back(records[i].text);
         return texts;
     }
@@ -184,16 +162,12 @@ protected:
         RunSettingsCommand(row.id, *Doc(), frame);
         UserInput::ProcessEvents();
         EXPECT_EQ(opened, 1) << row.id;
-        const KnownRewrite* rewrite = KnownRewriteOf(row.id);
-        const std::vector<std::string> shown = BoxesSince(boxes, rewrite);
+        const std::vector<std::string> shown = BoxesSince(boxes);
         if (refusal)
             EXPECT_EQ(shown, std::vector<std::string>{refusal->text}) << row.id;
         else
             EXPECT_TRUE(shown.empty()) << row.id << ": a message box: " << shown.front();
-        std::vector<std::uint8_t> after = Snapshot(*Doc());
-        if (rewrite)
-            std::copy_n(before.begin() + static_cast<long>(rewrite->first), rewrite->count,
-                        after.begin() + static_cast<long>(rewrite->first));
+        const std::vector<std::uint8_t> after = Snapshot(*Doc());
         if (after != before) {
             const std::size_t at = FirstDifference(before, after);
             ADD_FAILURE() << row.id << ": OK without a change changed byte " << at << " from "
