@@ -193,8 +193,9 @@ void CMiscPage1Dlg::FillCombos() {
     m_zoneNumbers = PowerOnGroupNameOptions();
     m_group.Attach(m_zoneNumbers, PowerOnChannelLabelOptions(), m_image);
     BuildPri1Rows();
-    m_condition.Setup(PowerOnConditionOptions().data(), m_image);
-    m_revert.Setup(DualWatchRevertChOptions().data(), m_image);
+    // The linked combos list the translated rows the page filled in.
+    m_condition.Setup(SettingsPage::GetControlOptions(kCondition), m_image);
+    m_revert.Setup(SettingsPage::GetControlOptions(kRevertCh), m_image);
 }
 
 void CMiscPage1Dlg::BuildPri1Rows() {

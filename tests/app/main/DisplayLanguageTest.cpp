@@ -56,7 +56,10 @@ constexpr std::pair<UINT, int> kProgramsOwnTexts[] = {{CAbout::IDD, 3202}, {CAbo
 bool IsValue(const std::string& text) {
     const bool hexadecimal =
         text.size() >= 3 && text.find_first_not_of("0123456789ABCDEF") == std::string::npos;
-    return hexadecimal || text == "USA" || text == "LTR";
+    // The channel grid's power and width codes ("H", "L", "N") read alike in
+    // every language, as the radio's own display shows them.
+    const bool code = text == "H" || text == "L" || text == "N";
+    return hexadecimal || code || text == "USA" || text == "LTR";
 }
 
 // What a user reads on the program's windows, menus, print and messages. In
