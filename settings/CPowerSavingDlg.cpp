@@ -136,6 +136,7 @@ void CPowerSavingDlg::LoadFromImage() {
     std::uint8_t tag[kTagNameSize];
     const int length = GetFixedTagText(m_image, kIdentifyTag, tag);
     SetDlgItemText(kTagEdit, PadText(length, tag, kTagLength));
+    m_shownTag = GetDlgItemText(kTagEdit);
     SettingsDialog::LoadFromImage();
     CheckDlgButton(kOverWrite, g_PowerSaveOverwrite ? BST_CHECKED : BST_UNCHECKED);
     OnOverWrite();
@@ -145,13 +146,16 @@ void CPowerSavingDlg::OnLoaded() {
     ApplyLowBatteryAlertRule();
 }
 
-// The TAG is stored whether or not Over Write is ticked (the radio keeps its
-// own unless it is): always 8 tag characters, padded with blanks, through
-// the tag rule, so a pasted character the rule refuses never reaches the
-// radio and the tag never takes more than its 32 bytes.
+// A changed TAG is stored whether or not Over Write is ticked (the radio
+// keeps its own unless it is): always 8 tag characters, padded with blanks,
+// through the tag rule, so a pasted character the rule refuses never reaches
+// the radio and the tag never takes more than its 32 bytes.
 void CPowerSavingDlg::StoreToImage() {
-    const QVTagString tag(GetDlgItemText(kTagEdit), kTagLength);
-    SetFixedTagText(m_image, kIdentifyTag, tag.radioBytes.data(), static_cast<int>(tag.radioBytes.size()));
+    const std::string shown = GetDlgItemText(kTagEdit);
+    if (shown != m_shownTag) {
+        const QVTagString tag(shown, kTagLength);
+        SetFixedTagText(m_image, kIdentifyTag, tag.radioBytes.data(), static_cast<int>(tag.radioBytes.size()));
+    }
     SettingsDialog::StoreToImage();
 }
 

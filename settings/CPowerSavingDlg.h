@@ -7,6 +7,8 @@
 #include "settings/DimmerLevelCombo.h"
 #include "settings/SettingsDialog.h"
 
+#include <string>
+
 class CPowerSavingDlg : public SettingsDialog {
 public:
     static constexpr UINT IDD = 354;
@@ -36,4 +38,7 @@ private:
     void ApplyLowBatteryAlertRule();
 
     DimmerLevelCombo m_dimmer;
+    // The TAG as the edit showed it: left so, the stored tag stays as it was
+    // (an erased tag shows blank and stays erased).
+    std::string m_shownTag;
 };

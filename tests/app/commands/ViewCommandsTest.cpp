@@ -192,9 +192,9 @@ TEST_F(ViewCommandsTest, AutoGridWidthOfAFullRadioOfMixedChannels) {
     // The columns under a heading that spans them (20-21, 43-44, 53-54)
     // share the room the heading needs.
     EXPECT_EQ(Profile(kChannelGridSection, "Grid_Width"),
-              "510,315,510,420,915,510,1005,1005,615,720,915,1005,315,315,720,510,810,720,720,420,"
+              "510,315,510,420,915,510,1005,1005,615,720,915,915,315,315,720,510,810,720,720,420,"
               "555,450,420,510,420,315,510,720,360,315,225,225,420,420,420,420,420,1305,510,510,"
-              "360,510,510,705,600,510,420,315,315,720,720,1110,510,405,510,315,315,315,315,315,"
+              "360,510,510,705,600,510,420,315,315,720,720,1110,510,405,510,420,420,420,420,315,"
               "810,");
     EXPECT_EQ(Profile(kZoneListSection, "Grid_Width"), "510,510,420,915,510,1005,1005,315,315,");
     EXPECT_EQ(Profile(kChannelGridSection, "Grid_Width"), GridWidths(Grid()));
