@@ -134,16 +134,23 @@ TEST_F(PowerSavingDlgTest, SettingsLoadAndStoreAsTheRadioKeepsThem) {
         std::function<void(CPowerSavingDlg&)> look;
         std::function<void(RadioDataImage*)> after;
     } cases[] = {
-        {"a three-character tag gains five blanks", [this](RadioDataImage*) { SetTag("ABC"); },
+        {"a three-character tag shows five blanks and, left so, stays as stored",
+         [this](RadioDataImage*) { SetTag("ABC"); },
          [](CPowerSavingDlg& d) { EXPECT_EQ(Text(d, kTag), "ABC     "); },
+         [](RadioDataImage* image) { EXPECT_EQ(Tag0(image), TagCode("ABC")); }},
+        {"a typed three-character tag gains five blanks", nullptr,
+         [](CPowerSavingDlg& d) {
+             d.CheckDlgButton(CPowerSavingDlg::kOverWrite, BST_CHECKED);
+             d.SetDlgItemText(kTag, "ABC");
+         },
          [](RadioDataImage* image) { EXPECT_EQ(Tag0(image), TagCode("ABC     ")); }},
-        {"an erased tag loads and stores eight blanks",
+        {"an erased tag shows eight blanks and, left so, stays erased",
          [](RadioDataImage* image) {
              const std::uint8_t none[1] = {};
              SetFixedTagText(image, 0, none, 0);
          },
          [](CPowerSavingDlg& d) { EXPECT_EQ(Text(d, kTag), "        "); },
-         [](RadioDataImage* image) { EXPECT_EQ(Tag0(image), TagCode("        ")); }},
+         [](RadioDataImage* image) { EXPECT_TRUE(Tag0(image).empty()); }},
         {"a pasted tag is cut to eight tag characters", nullptr,
          [](CPowerSavingDlg& d) {
              d.CheckDlgButton(CPowerSavingDlg::kOverWrite, BST_CHECKED);
