@@ -13,6 +13,13 @@ constexpr int kAutoGridWidthItem = 5;
 const QSize kNewDialog(196, 62);
 const QRect kNewOk(142, 7, 47, 14);
 
+// The window's left part, where the channel grid stands: the group's channel
+// list beside it marks its current row once a document is made anew, which
+// is no part of what is compared.
+QImage GridSide(const QImage& window) {
+    return window.copy(0, 0, window.width() * 7 / 10, window.height());
+}
+
 class AutoGridWidthWalk : public DisplayTest {};
 
 TEST_F(AutoGridWidthWalk, FittingKeepsEveryMainItemsColumnInView) {
@@ -24,7 +31,7 @@ TEST_F(AutoGridWidthWalk, FittingKeepsEveryMainItemsColumnInView) {
     Menus().ClickItem(view, kAutoGridWidthItem);
     WaitForChange(main, start, "the channel grid's columns fitted");
     Shot("fitted");
-    const QImage fitted = Look(main);
+    const QImage fitted = GridSide(Look(main));
 
     // A new document builds the grid afresh with the stored widths, from
     // its first column on: the fitted grid looked just the same.
@@ -34,7 +41,7 @@ TEST_F(AutoGridWidthWalk, FittingKeepsEveryMainItemsColumnInView) {
     WaitUntilGone(radioType);
     WaitUntilIdle();
     Shot("new-document");
-    EXPECT_EQ(Look(main), fitted);
+    EXPECT_EQ(GridSide(Look(main)), fitted);
     Key("alt+f");
     Key("x");
     ASSERT_TRUE(Hs730Ends());

@@ -1,5 +1,5 @@
 // Channel > Search Setting from the real menu on a new document: group 02's
-// RSSI threshold chosen as 10 in its cell's drop-down by keyboard, OK; the export
+// RSSI threshold chosen as 12 in its cell's drop-down by keyboard, OK; the export
 // then holds the Search Setting table with the value, and leaving asks to
 // save the changed document.
 #include "display/support/DisplayTest.h"
@@ -12,8 +12,8 @@ constexpr int kChannelMenu = 7;
 // Page Setup, Export to File.
 constexpr int kExportItem = 9;
 constexpr int kSearchSettingItem = 2; // Channel: Scan Setting, Group Allocation, Search Setting
-// From " 0", the first value of the drop-down, to " 10".
-constexpr int kStepsToTen = 10;
+// From " 0", the first value of the drop-down, to " 12" (a new radio holds 10).
+constexpr int kStepsToTwelve = 12;
 
 class SearchSettingWalk : public DisplayTest {
 protected:
@@ -38,11 +38,11 @@ TEST_F(SearchSettingWalk, Group02sThresholdSetFromTheChannelMenuReachesTheExport
     KeyAndWait(dialog, "Return", "the threshold's list");
     KeyAndWait(dialog, "F4", "the drop-down");
     Key("Home");
-    for (int step = 0; step < kStepsToTen; ++step)
+    for (int step = 0; step < kStepsToTwelve; ++step)
         Key("Down");
-    Shot("threshold-10-in-the-drop-down");
+    Shot("threshold-12-in-the-drop-down");
     Key("Return");
-    Shot("group-02-threshold-10");
+    Shot("group-02-threshold-12");
     Key("Tab"); // Help
     Key("Tab"); // OK
     Key("space");
@@ -63,7 +63,7 @@ TEST_F(SearchSettingWalk, Group02sThresholdSetFromTheChannelMenuReachesTheExport
     const std::string html = ReadFile(exported);
     const std::size_t table = html.find("[Search Setting]");
     ASSERT_NE(table, std::string::npos);
-    EXPECT_NE(html.find("<td>No.2</td>\r\n<td> 10</td>", table), std::string::npos);
+    EXPECT_NE(html.find("<td>No.2</td>\r\n<td> 12</td>", table), std::string::npos);
     EXPECT_EQ(html.find("<td>No.1</td>", table), std::string::npos) << "group 01 is conventional";
 
     // The document was changed: leaving asks whether to save it.

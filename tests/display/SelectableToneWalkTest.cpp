@@ -45,9 +45,7 @@ TEST_F(SelectableToneWalk, ATonePickedInTheGridIsNotKeptInTheFileNorSentToTheRad
     TypeAndWait(dialog, "ab", "the TAG editor");
     KeyAndWait(dialog, "Return", "the TAG stored");
     KeyAndWait(dialog, "Right", "the decode cell current");
-    // A new document's erased entry shows an inverted DCS code: Space steps
-    // it to no tone, then to CTCSS 67.0.
-    KeyAndWait(dialog, "space", "no tone in decode and encode");
+    // A new document's erased entry shows no tone: Space steps it to CTCSS 67.0.
     KeyAndWait(dialog, "space", "CTCSS 67.0 in decode and encode");
     Shot("tag-typed-tone-stepped");
 
