@@ -12,8 +12,8 @@ using ChannelTuningRecompute = std::function<bool(RadioDataImage* image)>;
 // Installs the recompute (an empty function removes it).
 void SetChannelTuningRecompute(ChannelTuningRecompute recompute);
 
-// Runs the installed recompute. While none is installed the alignment code
-// is not yet part of the program: nothing is recomputed, the tuning values
-// stay as they are, and the call reports success so that the callers' own
-// work goes on.
+// Runs the installed recompute. While none is installed (a program or test
+// without the alignment code) nothing is recomputed, the tuning values stay
+// as they are, and the call reports success so that the callers' own work
+// goes on.
 bool CalcChannelTuningAll(RadioDataImage* image);
