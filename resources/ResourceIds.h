@@ -1,0 +1,137 @@
+// The ids HS730's resource script and its code share: commands, dialogs,
+// controls and strings. The script includes this file, so a name here is
+// the one number both sides use. Plain #define lines only (NAME number): the
+// script reader understands nothing else. The framework's own ids (New,
+// Open, Copy, IDOK, ...) live with the window layer.
+#pragma once
+
+// ---- Commands --------------------------------------------------------------
+// Menu items and keys; the comment gives where the command sits.
+
+#define ID_FILE_CONFIGURE                   32775  // File > Configure
+#define ID_VIEW_HELP_TOPIC                  32776  // View > Sub Items > Help Topic
+#define ID_VIEW_RELATED_ITEM                32777  // View > Sub Items > Related Item
+#define ID_FILE_HTML_PREVIEW                32809  // File > Print Preview
+#define ID_FILE_HTML_PAGE_SETUP             32810  // File > Page Setup
+#define ID_FILE_EXPORT_TO_FILE              32812  // File > Export to File
+#define ID_VIEW_CHANGE_DISPLAY_MODE         32819  // View > Change Display Mode
+#define ID_COMMON_HARDWARE                  32832  // Common > Hardware
+#define ID_COMMON_OPTION                    32833  // Common > Option
+#define ID_COMMON_POWER_SAVING              32834  // Common > Power Saving
+#define ID_COMMON_FRONT_PANEL               32835  // Common > Front Panel
+#define ID_COMMON_KEY_FUNCTION              32836  // Common > Key Function
+#define ID_COMMON_EMERGENCY                 32837  // Common > Emergency
+#define ID_COMMON_PASSWORD                  32838  // Common > Password
+#define ID_COMMON_DIRECT_CH                 32839  // Common > Direct CH
+#define ID_COMMON_MOBILE_D_SUB_15           32840  // Common > Mobile D-SUB 15
+#define ID_COMMON_MISCELLANEOUS             32841  // Common > Miscellaneous
+#define ID_COMMON_CH_ANNOUNCEMENT           32842  // Common > CH Announcement
+#define ID_COMMON_MARKETING                 32843  // Common > Marketing
+#define ID_COMMON_VOTE_MENU                 32844  // Common > Vote Menu
+#define ID_SIGNALING_DTMF_DIALING           32845  // Signaling > DTMF > DTMF Dialing
+#define ID_SIGNALING_DTMF_ANI               32846  // Signaling > DTMF > DTMF ANI
+#define ID_SIGNALING_DTMF_PAGE              32847  // Signaling > DTMF > DTMF Page
+#define ID_SIGNALING_2_TONE_SETTING         32848  // Signaling > 2-Tone > 2-Tone Setting
+#define ID_SIGNALING_2_TONE_SYSTEM          32849  // Signaling > 2-Tone > 2-Tone System
+#define ID_SIGNALING_5_TONE_COMMON          32850  // Signaling > 5-Tone > 5-Tone Common
+#define ID_SIGNALING_5_TONE_TABLE           32851  // Signaling > 5-Tone > 5-Tone Table
+#define ID_SIGNALING_5_TONE_SYSTEM          32852  // Signaling > 5-Tone > 5-Tone System
+#define ID_SIGNALING_5_TONE_STATUS          32853  // Signaling > 5-Tone > 5-Tone Status
+#define ID_SIGNALING_SELECTABLE_TONE        32854  // Signaling > Selectable Tone
+#define ID_RADIO_UPLOAD                     32855  // Radio > Upload
+#define ID_RADIO_DOWNLOAD                   32856  // Radio > Download
+#define ID_RADIO_BASIC_ALIGNMENT            32857  // Radio > Basic Alignment
+#define ID_RADIO_CH_FINE_ALIGNMENT          32858  // Radio > CH Fine Alignment
+#define ID_RADIO_ALIGNMENT                  32859  // Radio > Alignment
+#define ID_RADIO_DATA_RECOVERY              32860  // Radio > Radio Data Recovery
+#define ID_RADIO_ADJ_DATA_RETURN_TO_DEFAULT 32861  // Radio > ADJ-Data Return to Default
+#define ID_RADIO_FIRMWARE_UPDATE            32862  // Radio > Firmware Update
+#define ID_CHANNEL_SCAN_SETTING             32863  // Channel > Scan Setting
+#define ID_CHANNEL_GROUP_ALLOCATION         32864  // Channel > Group Allocation
+#define ID_HELP_TOPICS                      32865  // Help > Help Topics
+#define ID_HELP_GET_STARTED                 32866  // Help > Get Started
+#define ID_COMMON_MARKETING_INFO            32867  // Marketing, second command of the same screen
+#define ID_CHANNEL_SEARCH_SETTING           32868  // Channel > Search Setting
+#define ID_ZONE_LIST_DELETE                 32872  // zone list context menu: Delete
+#define ID_ZONE_LIST_INSERT                 32873  // zone list context menu: Insert
+#define ID_ZONE_CLEAR_CH_COUNT              32874  // Group Allocation context menu: Clear CH Count
+#define ID_GOTO_CHANNEL                     32883  // Ctrl+G
+#define ID_SIGNALING_SDL1200_COMMON         32888  // Signaling > SDL1200 > SDL1200 Common
+#define ID_SIGNALING_SDL1200_SYSTEM         32889  // Signaling > SDL1200 > SDL1200 System
+#define ID_SIGNALING_SDL1200_CALL           32890  // Signaling > SDL1200 > SDL1200 Call
+#define ID_EDIT_CH_COPY                     32891  // Edit > CH Copy
+#define ID_EDIT_CH_PASTE                    32892  // Edit > CH Paste
+#define ID_FILE_CONVERT                     32893  // File > File Convert
+#define ID_EDIT_CH_CUT                      32894  // Edit > CH Cut(x)
+#define ID_EDIT_CH_INSERT                   32895  // Edit > CH Insert
+#define ID_EDIT_CH_NEW                      32896  // Edit > CH New
+#define ID_FILE_LANGUAGE                    32900  // File > Language
+#define ID_GRID_ROW_COPY                    32901  // Edit > Row Copy
+#define ID_GRID_ROW_PASTE                   32902  // Edit > Row Paste
+#define ID_VIEW_SETUP_TYPE                  32925  // View > Setup Type
+#define ID_RADIO_SELECT_DOWNLOAD            32927  // Radio > Select Download
+#define ID_EDIT_ASSIGN_TO_CURRENT_GROUP     32931  // Edit > Assign to Current Group
+#define ID_EDIT_SET_TO_PRI_1_CH             32932  // Edit > Set to Pri-1 CH
+#define ID_EDIT_CANCEL_THE_PRI_1_CH         32933  // Edit > Cancel the Pri-1 CH
+#define ID_LTR_COMMON                       32935  // Common > LTR > Common
+#define ID_LTR_UNIVERSAL_ID_LIST            32936  // Common > LTR > Universal ID List
+#define ID_RADIO_MAINTENANCE                32937  // Radio > Maintenance
+#define ID_DIGITAL_DMR_COMMON               32938  // Digital > DMR Common
+#define ID_DIGITAL_CONTACT_LIST             32939  // Digital > Contact List
+#define ID_DIGITAL_RX_GROUP_LIST            32940  // Digital > RX Group List
+#define ID_RADIO_CONVERT_F928_TO_F615       32942  // Radio > Convert F928 to F615
+#define ID_RADIO_CONVERT_F615_TO_F928       32943  // Radio > Convert F615 to F928
+#define ID_FILE_IMPORT_DISPLAY_FONT         32944  // display font import
+#define ID_DIGITAL_TEXT_MESSAGE             32945  // Digital > Text Message
+#define ID_VIEW_FONT_SIZE_85                32951  // View > Font Size > 85%
+#define ID_VIEW_FONT_SIZE_100               32952  // View > Font Size > 100%
+#define ID_VIEW_FONT_SIZE_125               32953  // View > Font Size > 125%
+#define ID_VIEW_FONT_SIZE_150               32954  // View > Font Size > 150%
+#define ID_VIEW_AUTO_GRID_WIDTH             32955  // View > Auto Grid Width
+#define ID_GRID_AUTO_GRID_WIDTH             32956  // View > Auto Grid Width
+#define ID_SIGNALING_TELVEX_ANI             32961  // Signaling > Telvex > Telvex ANI
+#define ID_MAIN_ITEM_VISIBLE                33400  // View > Main Items > Visible
+#define ID_MAIN_ITEM_DIGITAL                33401  // View > Main Items > Digital
+#define ID_MAIN_ITEM_ANALOG                 33402  // View > Main Items > Analog
+#define ID_MAIN_ITEM_P2                     33403  // View > Main Items > P2
+#define ID_MAIN_ITEM_DIGITAL_ANALOG         33404  // View > Main Items > Digital/Analog
+#define ID_MAIN_ITEM_W_N                    33405  // View > Main Items > W/N
+#define ID_MAIN_ITEM_FREQUENCY              33407  // View > Main Items > Frequency
+#define ID_MAIN_ITEM_COLOR_CODE             33408  // View > Main Items > Color Code
+#define ID_MAIN_ITEM_REPEATER_SLOT          33409  // View > Main Items > Repeater Slot
+#define ID_MAIN_ITEM_RX_GROUP_LIST          33410  // View > Main Items > RX Group List
+#define ID_MAIN_ITEM_PRIVATE_CONFIRM        33411  // View > Main Items > Private Confirm
+#define ID_MAIN_ITEM_CONTACT_NO             33412  // View > Main Items > Contact No.
+#define ID_MAIN_ITEM_SUB_AUDIO              33413  // View > Main Items > Sub Audio
+#define ID_MAIN_ITEM_ANI                    33414  // View > Main Items > ANI
+#define ID_MAIN_ITEM_SIGNALING              33415  // View > Main Items > Signaling
+#define ID_MAIN_ITEM_SQUELCH                33416  // View > Main Items > Squelch
+#define ID_MAIN_ITEM_PRXS                   33417  // View > Main Items > PRXS
+#define ID_MAIN_ITEM_SCAN_ALLOCATION        33418  // View > Main Items > Scan Allocation
+#define ID_MAIN_ITEM_AUTO_SCAN              33419  // View > Main Items > Auto Scan
+#define ID_MAIN_ITEM_POWER_SAVE             33420  // View > Main Items > Power Save
+#define ID_MAIN_ITEM_TX_POWER               33421  // View > Main Items > TX Power
+#define ID_MAIN_ITEM_TOT                    33422  // View > Main Items > TOT
+#define ID_MAIN_ITEM_PRIORITY_MIC           33423  // View > Main Items > Priority MIC
+#define ID_MAIN_ITEM_VOX                    33424  // View > Main Items > VOX
+#define ID_MAIN_ITEM_PRIVACY_ENCRYPTION     33425  // View > Main Items > Privacy/Encryption
+#define ID_MAIN_ITEM_ALLOW_TA               33426  // View > Main Items > Allow TA
+#define ID_MAIN_ITEM_LOCK_OUT               33427  // View > Main Items > Lock Out
+#define ID_MAIN_ITEM_SURVEILLANCE           33429  // View > Main Items > Surveillance
+#define ID_MAIN_ITEM_FLAT_TX                33432  // View > Main Items > Flat TX
+#define ID_MAIN_ITEM_EMPHASIS               33433  // View > Main Items > Emphasis
+#define ID_MAIN_ITEM_HPF                    33434  // View > Main Items > HPF
+#define ID_MAIN_ITEM_SPL                    33435  // View > Main Items > SPL
+#define ID_MAIN_ITEM_CH_INFORMATION         33436  // View > Main Items > CH Information
+#define ID_MAIN_ITEM_EMERGENCY_SYSTEM       33438  // View > Main Items > Emergency System
+#define ID_MAIN_ITEM_EQUALIZER              33439  // View > Main Items > Equalizer
+#define ID_MAIN_ITEM_ALLOW_INTERRUPTION     33440  // View > Main Items > Allow Interruption
+#define ID_MAIN_ITEM_DIRECT_MODE            33441  // View > Main Items > Direct Mode
+#define ID_MAIN_ITEM_TIMING_LEADER          33442  // View > Main Items > Timing Leader
+#define ID_MAIN_ITEM_AUTO_SEARCH            33443  // View > Main Items > Auto Search
+
+// ---- Dialogs ---------------------------------------------------------------
+
+// ---- Controls --------------------------------------------------------------
+
+// ---- Strings ---------------------------------------------------------------
