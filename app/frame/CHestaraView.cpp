@@ -105,6 +105,20 @@ void CHestaraView::OnInitialUpdate() {
         RebuildRuntimeMenu(kMenuPrepareMain, frame->GetMenu());
 }
 
+void CHestaraView::OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) {
+    switch (hint) {
+    case CHestaraDoc::kHintImageChanged:
+        UpdateAllPanes();
+        break;
+    case CHestaraDoc::kHintContentReplaced:
+        UpdateAllPanes();
+        GoToFirstCells();
+        break;
+    default:
+        HPainBaseView::OnUpdate(sender, hint, hintObject);
+    }
+}
+
 void CHestaraView::SetPaneSlot(PaneSlot slot, HPainBaseDlg* pane) {
     m_slots[SlotIndex(slot)] = pane;
 }

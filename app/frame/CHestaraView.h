@@ -39,6 +39,10 @@ public:
 
     CHestaraDoc* GetDocument() const;
     void OnInitialUpdate() override;
+    // The document's hints rebuild every pane (UpdateAllPanes), and after a
+    // new content also send the grids to their first cells; a plain update
+    // rebuilds the pane this view hosts.
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
 
     // The slots: a pane counts only while it is set and its window exists.
     void SetPaneSlot(PaneSlot slot, HPainBaseDlg* pane);
