@@ -195,6 +195,7 @@ void HestaraApp::OnFileSave() {
 
 void HestaraApp::OnRecentFile(UINT id) {
     OnOpenRecentFile(id);
-    if (g_MainView)
-        g_MainView->RepaintHelpBrowser();
+    if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd))
+        if (CHestaraView* view = frame->MainView())
+            view->RepaintHelpBrowser();
 }

@@ -60,6 +60,9 @@ public:
     // The translated prompt when the display language translates the command's string.
     void GetMessageString(UINT nID, std::string& message) const override;
 
+    // The view in the top-left cell that keeps the panes; none before it is
+    // made and after it goes.
+    CHestaraView* MainView() const;
     // The pane selector's decision for a zone kind.
     void ShowPanesForZoneType(int zoneKind);
     // The next zone-kind decision switches to the other arrangement (Change Display Mode).
@@ -170,7 +173,6 @@ private:
     CWnd* EditCommandReceiver(UINT id) const;
 
     CHestaraDoc* Document();
-    CHestaraView* MainView() const;
 
     CToolBar m_wndToolBar;
     CStatusBar m_wndStatusBar;
@@ -189,9 +191,9 @@ private:
     // finds it among the published windows by the program's name.
     std::unique_ptr<WindowPublication> m_publication;
     // What the channel grid and its popups ask of the main window.
-    MainChannelPaneHost m_channelHost;
+    MainChannelPaneHost m_channelHost{*this};
     // What the group information pane asks of it.
     MainZoneInfoPaneHost m_zoneInfoHost{*this, m_channelHost};
     // What the related-items tables ask of it.
-    MainRelatedItemsHost m_relatedHost;
+    MainRelatedItemsHost m_relatedHost{*this};
 };

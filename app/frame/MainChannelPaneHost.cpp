@@ -1,6 +1,7 @@
 #include "app/frame/MainChannelPaneHost.h"
 
 #include "app/frame/CHestaraView.h"
+#include "app/frame/CMainFrame.h"
 #include "ui/panes/HPainBaseDlg.h"
 #include "ui/panes/ZoneInformationPane.h"
 #include "ui/related/RelatedItemsPane.h"
@@ -12,7 +13,7 @@ constexpr int kFromChannelGrid = 0;
 
 } // namespace
 
-MainChannelPaneHost::MainChannelPaneHost() {
+MainChannelPaneHost::MainChannelPaneHost(CMainFrame& frame) : m_frame(frame) {
     SetChannelPaneHost(this);
     SetChannelPopupHost(this);
     SetZoneListPaneHost(this);
@@ -30,9 +31,13 @@ MainChannelPaneHost::~MainChannelPaneHost() {
         SetChannelInfoPaneHost(nullptr);
 }
 
-RelatedItemsPane* MainChannelPaneHost::RelatedPane() {
-    return g_MainView ? dynamic_cast<RelatedItemsPane*>(g_MainView->GetPaneSlot(PaneSlot::RelatedItems))
-                      : nullptr;
+CHestaraView* MainChannelPaneHost::MainView() const {
+    return m_frame.MainView();
+}
+
+RelatedItemsPane* MainChannelPaneHost::RelatedPane() const {
+    CHestaraView* view = MainView();
+    return view ? dynamic_cast<RelatedItemsPane*>(view->GetPaneSlot(PaneSlot::RelatedItems)) : nullptr;
 }
 
 bool MainChannelPaneHost::HasRelatedItemsPane() const {
@@ -60,16 +65,17 @@ void MainChannelPaneHost::SetRelatedCurrentList(int zone) {
 }
 
 bool MainChannelPaneHost::HasMainView() const {
-    return g_MainView != nullptr;
+    return MainView() != nullptr;
 }
 
 void MainChannelPaneHost::ShowItemHelp(int rid, int screen) {
-    if (g_MainView)
-        g_MainView->ShowItemHelp(rid, screen);
+    if (CHestaraView* view = MainView())
+        view->ShowItemHelp(rid, screen);
 }
 
 HPainBaseDlg* MainChannelPaneHost::GroupListPane() {
-    return g_MainView ? g_MainView->GetPaneSlot(PaneSlot::ZoneSide) : nullptr;
+    CHestaraView* view = MainView();
+    return view ? view->GetPaneSlot(PaneSlot::ZoneSide) : nullptr;
 }
 
 void MainChannelPaneHost::SelectNextZone() {
@@ -89,20 +95,21 @@ int MainChannelPaneHost::MainPaneMode() const {
 }
 
 void MainChannelPaneHost::ClearHelpPane() {
-    if (g_MainView)
-        g_MainView->ClearHelpPane();
+    if (CHestaraView* view = MainView())
+        view->ClearHelpPane();
 }
 
 void MainChannelPaneHost::SelectInfoChannel(int channel) {
-    if (g_MainView)
-        g_MainView->SelectZone(channel);
+    if (CHestaraView* view = MainView())
+        view->SelectZone(channel);
 }
 
 HPainBaseDlg* MainChannelPaneHost::ChannelGridPane() {
-    return g_MainView ? g_MainView->GetPaneSlot(PaneSlot::ChannelSide) : nullptr;
+    CHestaraView* view = MainView();
+    return view ? view->GetPaneSlot(PaneSlot::ChannelSide) : nullptr;
 }
 
 void MainChannelPaneHost::UpdateAllPanes() {
-    if (g_MainView)
-        g_MainView->UpdateAllPanes();
+    if (CHestaraView* view = MainView())
+        view->UpdateAllPanes();
 }

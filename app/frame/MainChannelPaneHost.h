@@ -10,6 +10,8 @@
 #include "channels/popups/ChannelPopupHost.h"
 #include "groups/ZoneListPaneHost.h"
 
+class CHestaraView;
+class CMainFrame;
 class RelatedItemsPane;
 
 class MainChannelPaneHost : public ChannelPaneHost,
@@ -17,7 +19,7 @@ class MainChannelPaneHost : public ChannelPaneHost,
                             public ZoneListPaneHost,
                             public ChannelInfoPaneHost {
 public:
-    MainChannelPaneHost();
+    explicit MainChannelPaneHost(CMainFrame& frame);
     ~MainChannelPaneHost() override;
     MainChannelPaneHost(const MainChannelPaneHost&) = delete;
     MainChannelPaneHost& operator=(const MainChannelPaneHost&) = delete;
@@ -51,7 +53,10 @@ public:
     void UpdateAllPanes() override;
 
 private:
-    static RelatedItemsPane* RelatedPane();
+    CHestaraView* MainView() const;
+    RelatedItemsPane* RelatedPane() const;
+
+    CMainFrame& m_frame;
 
     std::array<int, 4> m_savedGridPosition{-1, -1, -1, -1};
     std::array<int, 4> m_savedZoneListCell{-1, -1, -1, -1};

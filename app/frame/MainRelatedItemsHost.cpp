@@ -2,8 +2,9 @@
 
 #include "app/document/CHestaraDoc.h"
 #include "app/frame/CHestaraView.h"
+#include "app/frame/CMainFrame.h"
 
-MainRelatedItemsHost::MainRelatedItemsHost() {
+MainRelatedItemsHost::MainRelatedItemsHost(CMainFrame& frame) : m_frame(frame) {
     SetRelatedItemsHost(this);
 }
 
@@ -13,10 +14,12 @@ MainRelatedItemsHost::~MainRelatedItemsHost() {
 }
 
 const RadioDataImage* MainRelatedItemsHost::WorkingImage() {
-    CHestaraDoc* document = g_MainView ? g_MainView->GetDocument() : nullptr;
+    CHestaraView* view = m_frame.MainView();
+    CHestaraDoc* document = view ? view->GetDocument() : nullptr;
     return document ? document->GetWorkingImage() : nullptr;
 }
 
 bool MainRelatedItemsHost::IsRelatedPaneShown() {
-    return g_MainView && g_MainView->IsRelatedPaneShown();
+    CHestaraView* view = m_frame.MainView();
+    return view && view->IsRelatedPaneShown();
 }

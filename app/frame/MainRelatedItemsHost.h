@@ -4,13 +4,18 @@
 // The main frame installs it while it exists.
 #include "ui/related/RelatedItemsHost.h"
 
+class CMainFrame;
+
 class MainRelatedItemsHost : public RelatedItemsHost {
 public:
-    MainRelatedItemsHost();
+    explicit MainRelatedItemsHost(CMainFrame& frame);
     ~MainRelatedItemsHost() override;
     MainRelatedItemsHost(const MainRelatedItemsHost&) = delete;
     MainRelatedItemsHost& operator=(const MainRelatedItemsHost&) = delete;
 
     const RadioDataImage* WorkingImage() override;
     bool IsRelatedPaneShown() override;
+
+private:
+    CMainFrame& m_frame;
 };
