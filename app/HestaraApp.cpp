@@ -53,10 +53,6 @@ HestaraApp::HestaraApp() : CWinApp("HS730") {
 
 HestaraApp::~HestaraApp() = default;
 
-HestaraApp* GetHestaraApp() {
-    return dynamic_cast<HestaraApp*>(AfxGetApp());
-}
-
 BOOL HestaraApp::InitInstance() {
     m_nCmdShow = SW_HIDE; // shown once the panes are in place
     if (HandOverToFirstCopy())
