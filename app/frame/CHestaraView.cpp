@@ -1,10 +1,10 @@
 #include "app/frame/CHestaraView.h"
 
 #include "app/document/CHestaraDoc.h"
-#include "app/frame/CMainFrame.h"
 #include "app/frame/RuntimeMenuBuilder.h"
 #include "data/groups/ZoneQueries.h"
 #include "platform/win/controls/CComboBox.h"
+#include "platform/win/frames/CFrameWnd.h"
 #include "platform/win/framework/CCmdUI.h"
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/menus/CMenu.h"
@@ -353,8 +353,7 @@ void CHestaraView::ChangeDisplayMode() {
     if (zone < 0)
         return;
     const bool wasChannelMode = g_MainPaneMode == 0;
-    if (auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
-        frame->FlipNextZoneDecision();
+    RequestFlip();
     zoneInfo->SelectZone(zone);
     WriteProfileInt("MainScreen", "DisplayMode", wasChannelMode ? 1 : 0);
 }

@@ -9,6 +9,7 @@
 #include "ui/panes/HPainBaseView.h"
 
 #include <array>
+#include <utility>
 
 class CCmdUI;
 class CHelpTopics;
@@ -89,6 +90,10 @@ public:
     void ToggleRelatedPane();
     // View > Change Display Mode: between the channel list and the zone list.
     void ChangeDisplayMode();
+    // The frame's next zone-kind decision goes to the other arrangement; the
+    // frame takes the request once.
+    void RequestFlip() { m_flipRequested = true; }
+    bool TakeFlipRequest() { return std::exchange(m_flipRequested, false); }
 
 private:
     void ToggleItemGroup(const std::vector<int>& members);
@@ -98,6 +103,7 @@ private:
     std::array<HPainBaseDlg*, 7> m_slots{};
     int m_helpShown;
     int m_relatedShown;
+    bool m_flipRequested = false;
 };
 
 // The one main view; none before it is made and after it goes.

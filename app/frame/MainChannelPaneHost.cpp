@@ -1,7 +1,6 @@
 #include "app/frame/MainChannelPaneHost.h"
 
 #include "app/frame/CHestaraView.h"
-#include "app/frame/CMainFrame.h"
 #include "ui/panes/HPainBaseDlg.h"
 #include "ui/panes/ZoneInformationPane.h"
 #include "ui/related/RelatedItemsPane.h"
@@ -13,7 +12,8 @@ constexpr int kFromChannelGrid = 0;
 
 } // namespace
 
-MainChannelPaneHost::MainChannelPaneHost(CMainFrame& frame) : m_frame(frame) {
+MainChannelPaneHost::MainChannelPaneHost(std::function<CHestaraView*()> mainView)
+    : m_mainView(std::move(mainView)) {
     SetChannelPaneHost(this);
     SetChannelPopupHost(this);
     SetZoneListPaneHost(this);
@@ -31,12 +31,8 @@ MainChannelPaneHost::~MainChannelPaneHost() {
         SetChannelInfoPaneHost(nullptr);
 }
 
-CHestaraView* MainChannelPaneHost::MainView() const {
-    return m_frame.MainView();
-}
-
 RelatedItemsPane* MainChannelPaneHost::RelatedPane() const {
-    CHestaraView* view = MainView();
+    CHestaraView* view = m_mainView();
     return view ? dynamic_cast<RelatedItemsPane*>(view->GetPaneSlot(PaneSlot::RelatedItems)) : nullptr;
 }
 
@@ -65,16 +61,16 @@ void MainChannelPaneHost::SetRelatedCurrentList(int zone) {
 }
 
 bool MainChannelPaneHost::HasMainView() const {
-    return MainView() != nullptr;
+    return m_mainView() != nullptr;
 }
 
 void MainChannelPaneHost::ShowItemHelp(int rid, int screen) {
-    if (CHestaraView* view = MainView())
+    if (CHestaraView* view = m_mainView())
         view->ShowItemHelp(rid, screen);
 }
 
 HPainBaseDlg* MainChannelPaneHost::GroupListPane() {
-    CHestaraView* view = MainView();
+    CHestaraView* view = m_mainView();
     return view ? view->GetPaneSlot(PaneSlot::ZoneSide) : nullptr;
 }
 
@@ -95,21 +91,21 @@ int MainChannelPaneHost::MainPaneMode() const {
 }
 
 void MainChannelPaneHost::ClearHelpPane() {
-    if (CHestaraView* view = MainView())
+    if (CHestaraView* view = m_mainView())
         view->ClearHelpPane();
 }
 
 void MainChannelPaneHost::SelectInfoChannel(int channel) {
-    if (CHestaraView* view = MainView())
+    if (CHestaraView* view = m_mainView())
         view->SelectZone(channel);
 }
 
 HPainBaseDlg* MainChannelPaneHost::ChannelGridPane() {
-    CHestaraView* view = MainView();
+    CHestaraView* view = m_mainView();
     return view ? view->GetPaneSlot(PaneSlot::ChannelSide) : nullptr;
 }
 
 void MainChannelPaneHost::UpdateAllPanes() {
-    if (CHestaraView* view = MainView())
+    if (CHestaraView* view = m_mainView())
         view->UpdateAllPanes();
 }

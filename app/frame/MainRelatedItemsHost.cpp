@@ -2,9 +2,9 @@
 
 #include "app/document/CHestaraDoc.h"
 #include "app/frame/CHestaraView.h"
-#include "app/frame/CMainFrame.h"
 
-MainRelatedItemsHost::MainRelatedItemsHost(CMainFrame& frame) : m_frame(frame) {
+MainRelatedItemsHost::MainRelatedItemsHost(std::function<CHestaraView*()> mainView)
+    : m_mainView(std::move(mainView)) {
     SetRelatedItemsHost(this);
 }
 
@@ -14,12 +14,12 @@ MainRelatedItemsHost::~MainRelatedItemsHost() {
 }
 
 const RadioDataImage* MainRelatedItemsHost::WorkingImage() {
-    CHestaraView* view = m_frame.MainView();
+    CHestaraView* view = m_mainView();
     CHestaraDoc* document = view ? view->GetDocument() : nullptr;
     return document ? document->GetWorkingImage() : nullptr;
 }
 
 bool MainRelatedItemsHost::IsRelatedPaneShown() {
-    CHestaraView* view = m_frame.MainView();
+    CHestaraView* view = m_mainView();
     return view && view->IsRelatedPaneShown();
 }

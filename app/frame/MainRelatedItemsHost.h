@@ -4,11 +4,14 @@
 // The main frame installs it while it exists.
 #include "ui/related/RelatedItemsHost.h"
 
-class CMainFrame;
+#include <functional>
+
+class CHestaraView;
 
 class MainRelatedItemsHost : public RelatedItemsHost {
 public:
-    explicit MainRelatedItemsHost(CMainFrame& frame);
+    // mainView finds the main view: none before it is made and after it goes.
+    explicit MainRelatedItemsHost(std::function<CHestaraView*()> mainView);
     ~MainRelatedItemsHost() override;
     MainRelatedItemsHost(const MainRelatedItemsHost&) = delete;
     MainRelatedItemsHost& operator=(const MainRelatedItemsHost&) = delete;
@@ -17,5 +20,5 @@ public:
     bool IsRelatedPaneShown() override;
 
 private:
-    CMainFrame& m_frame;
+    std::function<CHestaraView*()> m_mainView;
 };
