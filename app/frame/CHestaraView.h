@@ -106,5 +106,6 @@ private:
     bool m_flipRequested = false;
 };
 
-// The one main view; none before it is made and after it goes.
+// The one main view; none before it is made and after it goes. The main
+// frame reads it (CMainFrame::MainView) and hands the view to whoever needs it.
 extern CHestaraView* g_MainView;
