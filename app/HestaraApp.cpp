@@ -53,10 +53,6 @@ HestaraApp::HestaraApp() : CWinApp("HS730") {
 
 HestaraApp::~HestaraApp() = default;
 
-HestaraApp* GetHestaraApp() {
-    return dynamic_cast<HestaraApp*>(AfxGetApp());
-}
-
 BOOL HestaraApp::InitInstance() {
     m_nCmdShow = SW_HIDE; // shown once the panes are in place
     if (HandOverToFirstCopy())
@@ -195,6 +191,7 @@ void HestaraApp::OnFileSave() {
 
 void HestaraApp::OnRecentFile(UINT id) {
     OnOpenRecentFile(id);
-    if (g_MainView)
-        g_MainView->RepaintHelpBrowser();
+    if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd))
+        if (CHestaraView* view = frame->MainView())
+            view->RepaintHelpBrowser();
 }

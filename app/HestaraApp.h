@@ -53,6 +53,3 @@ private:
 
     std::unique_ptr<InstanceHandOver> m_handOver;
 };
-
-// The application object as HS730's, when it is one.
-HestaraApp* GetHestaraApp();

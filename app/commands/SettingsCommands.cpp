@@ -1,7 +1,6 @@
 #include "app/commands/SettingsCommands.h"
 
 #include "app/document/CHestaraDoc.h"
-#include "app/frame/CHestaraView.h"
 
 #include <algorithm>
 #include <map>
@@ -102,7 +101,7 @@ bool RunSettingsCommand(UINT id, CHestaraDoc& document, CWnd* parent) {
     if (dialog == nullptr || dialog->DoModal() != IDOK)
         return false;
     document.CommitWorkingCopy(copy, row->commitsTags);
-    if (row->refreshesPanes && g_MainView)
-        g_MainView->UpdateAllPanes();
+    if (row->refreshesPanes)
+        document.UpdateAllViews(nullptr, CHestaraDoc::kHintImageChanged);
     return true;
 }

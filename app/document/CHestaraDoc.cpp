@@ -6,7 +6,6 @@
 #include "app/document/FixedDataConversion.h"
 #include "app/document/NarrowbandSaveRule.h"
 #include "app/document/StartupFileSearch.h"
-#include "app/frame/CHestaraView.h"
 #include "channels/rows/ChannelGridRepairs.h"
 #include "data/channels/NarrowbandRule.h"
 #include "data/files/LegacyDataFile.h"
@@ -338,10 +337,7 @@ void CHestaraDoc::DetachFromFile() {
 }
 
 void CHestaraDoc::AfterFileChange() {
-    if (g_MainView) {
-        g_MainView->UpdateAllPanes();
-        g_MainView->GoToFirstCells();
-    }
+    UpdateAllViews(nullptr, kHintContentReplaced);
     ClearOverwriteFlags();
 }
 

@@ -22,6 +22,17 @@ public:
     // A radio exchange that left in the document what no file holds yet.
     enum class RadioUpdate { None, Download, Maintenance };
 
+    // What UpdateAllViews tells the document's views. The view that keeps
+    // the panes rebuilds all of them from the image; the others leave their
+    // panes to it.
+    enum ViewHint : LPARAM {
+        // The working image changed under the panes.
+        kHintImageChanged = 1,
+        // Another content replaced the image: the grids also start again at
+        // their first cells.
+        kHintContentReplaced = 2,
+    };
+
     // Loads the start-up content: the command-line file, the default data
     // file of the profile's radio, or the fallback default file.
     CHestaraDoc();

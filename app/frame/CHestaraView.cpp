@@ -1,10 +1,10 @@
 #include "app/frame/CHestaraView.h"
 
 #include "app/document/CHestaraDoc.h"
-#include "app/frame/CMainFrame.h"
 #include "app/frame/RuntimeMenuBuilder.h"
 #include "data/groups/ZoneQueries.h"
 #include "platform/win/controls/CComboBox.h"
+#include "platform/win/frames/CFrameWnd.h"
 #include "platform/win/framework/CCmdUI.h"
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/menus/CMenu.h"
@@ -103,6 +103,20 @@ void CHestaraView::OnInitialUpdate() {
     HPainBaseView::OnInitialUpdate();
     if (CWnd* frame = GetParentFrame())
         RebuildRuntimeMenu(kMenuPrepareMain, frame->GetMenu());
+}
+
+void CHestaraView::OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) {
+    switch (hint) {
+    case CHestaraDoc::kHintImageChanged:
+        UpdateAllPanes();
+        break;
+    case CHestaraDoc::kHintContentReplaced:
+        UpdateAllPanes();
+        GoToFirstCells();
+        break;
+    default:
+        HPainBaseView::OnUpdate(sender, hint, hintObject);
+    }
 }
 
 void CHestaraView::SetPaneSlot(PaneSlot slot, HPainBaseDlg* pane) {
@@ -339,8 +353,7 @@ void CHestaraView::ChangeDisplayMode() {
     if (zone < 0)
         return;
     const bool wasChannelMode = g_MainPaneMode == 0;
-    if (auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
-        frame->FlipNextZoneDecision();
+    RequestFlip();
     zoneInfo->SelectZone(zone);
     WriteProfileInt("MainScreen", "DisplayMode", wasChannelMode ? 1 : 0);
 }

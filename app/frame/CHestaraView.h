@@ -9,6 +9,7 @@
 #include "ui/panes/HPainBaseView.h"
 
 #include <array>
+#include <utility>
 
 class CCmdUI;
 class CHelpTopics;
@@ -39,6 +40,10 @@ public:
 
     CHestaraDoc* GetDocument() const;
     void OnInitialUpdate() override;
+    // The document's hints rebuild every pane (UpdateAllPanes), and after a
+    // new content also send the grids to their first cells; a plain update
+    // rebuilds the pane this view hosts.
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
 
     // The slots: a pane counts only while it is set and its window exists.
     void SetPaneSlot(PaneSlot slot, HPainBaseDlg* pane);
@@ -85,6 +90,10 @@ public:
     void ToggleRelatedPane();
     // View > Change Display Mode: between the channel list and the zone list.
     void ChangeDisplayMode();
+    // The frame's next zone-kind decision goes to the other arrangement; the
+    // frame takes the request once.
+    void RequestFlip() { m_flipRequested = true; }
+    bool TakeFlipRequest() { return std::exchange(m_flipRequested, false); }
 
 private:
     void ToggleItemGroup(const std::vector<int>& members);
@@ -94,7 +103,9 @@ private:
     std::array<HPainBaseDlg*, 7> m_slots{};
     int m_helpShown;
     int m_relatedShown;
+    bool m_flipRequested = false;
 };
 
-// The one main view; none before it is made and after it goes.
+// The one main view; none before it is made and after it goes. The main
+// frame reads it (CMainFrame::MainView) and hands the view to whoever needs it.
 extern CHestaraView* g_MainView;

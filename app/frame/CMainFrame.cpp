@@ -331,11 +331,14 @@ void CMainFrame::RestoreListSplit() {
 
 void CMainFrame::ShowPanesForZoneType(int zoneKind) {
     bool zoneMode = g_MainPaneMode == 1;
-    if (m_flipNextDecision) {
-        m_flipNextDecision = false;
+    if (CHestaraView* view = MainView(); view && view->TakeFlipRequest())
         zoneMode = !zoneMode;
-    }
     SwitchMiddleRow(zoneKind, zoneMode);
+}
+
+void CMainFrame::FlipNextZoneDecision() {
+    if (CHestaraView* view = MainView())
+        view->RequestFlip();
 }
 
 void CMainFrame::SwitchMiddleRow(int zoneKind, bool zoneMode) {

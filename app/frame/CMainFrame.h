@@ -60,10 +60,14 @@ public:
     // The translated prompt when the display language translates the command's string.
     void GetMessageString(UINT nID, std::string& message) const override;
 
+    // The view in the top-left cell that keeps the panes; none before it is
+    // made and after it goes.
+    CHestaraView* MainView() const;
     // The pane selector's decision for a zone kind.
     void ShowPanesForZoneType(int zoneKind);
-    // The next zone-kind decision switches to the other arrangement (Change Display Mode).
-    void FlipNextZoneDecision() { m_flipNextDecision = true; }
+    // The next zone-kind decision switches to the other arrangement (Change
+    // Display Mode); the main view keeps the request.
+    void FlipNextZoneDecision();
     // "COM%d%s / %dbps" in status pane 1.
     void UpdatePortStatusText();
     // A file dropped or handed over: asks about changes, opens it, refreshes the panes.
@@ -170,7 +174,6 @@ private:
     CWnd* EditCommandReceiver(UINT id) const;
 
     CHestaraDoc* Document();
-    CHestaraView* MainView() const;
 
     CToolBar m_wndToolBar;
     CStatusBar m_wndStatusBar;
@@ -178,7 +181,6 @@ private:
     std::array<HSplitterWnd, 3> m_rows;
     std::array<HPainBaseView*, 6> m_cells{};
     MainSplitters m_splitters;
-    bool m_flipNextDecision = false;
     bool m_keptOnWorkArea = false;
     bool m_takesWorkArea = false; // placed without a size from the profile
     // The menu bar's menus were rebuilt for a pane (not as the resource has them).
@@ -189,9 +191,9 @@ private:
     // finds it among the published windows by the program's name.
     std::unique_ptr<WindowPublication> m_publication;
     // What the channel grid and its popups ask of the main window.
-    MainChannelPaneHost m_channelHost;
+    MainChannelPaneHost m_channelHost{[this] { return MainView(); }};
     // What the group information pane asks of it.
     MainZoneInfoPaneHost m_zoneInfoHost{*this, m_channelHost};
     // What the related-items tables ask of it.
-    MainRelatedItemsHost m_relatedHost;
+    MainRelatedItemsHost m_relatedHost{[this] { return MainView(); }};
 };

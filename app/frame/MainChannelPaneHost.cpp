@@ -12,7 +12,8 @@ constexpr int kFromChannelGrid = 0;
 
 } // namespace
 
-MainChannelPaneHost::MainChannelPaneHost() {
+MainChannelPaneHost::MainChannelPaneHost(std::function<CHestaraView*()> mainView)
+    : m_mainView(std::move(mainView)) {
     SetChannelPaneHost(this);
     SetChannelPopupHost(this);
     SetZoneListPaneHost(this);
@@ -30,9 +31,9 @@ MainChannelPaneHost::~MainChannelPaneHost() {
         SetChannelInfoPaneHost(nullptr);
 }
 
-RelatedItemsPane* MainChannelPaneHost::RelatedPane() {
-    return g_MainView ? dynamic_cast<RelatedItemsPane*>(g_MainView->GetPaneSlot(PaneSlot::RelatedItems))
-                      : nullptr;
+RelatedItemsPane* MainChannelPaneHost::RelatedPane() const {
+    CHestaraView* view = m_mainView();
+    return view ? dynamic_cast<RelatedItemsPane*>(view->GetPaneSlot(PaneSlot::RelatedItems)) : nullptr;
 }
 
 bool MainChannelPaneHost::HasRelatedItemsPane() const {
@@ -60,16 +61,17 @@ void MainChannelPaneHost::SetRelatedCurrentList(int zone) {
 }
 
 bool MainChannelPaneHost::HasMainView() const {
-    return g_MainView != nullptr;
+    return m_mainView() != nullptr;
 }
 
 void MainChannelPaneHost::ShowItemHelp(int rid, int screen) {
-    if (g_MainView)
-        g_MainView->ShowItemHelp(rid, screen);
+    if (CHestaraView* view = m_mainView())
+        view->ShowItemHelp(rid, screen);
 }
 
 HPainBaseDlg* MainChannelPaneHost::GroupListPane() {
-    return g_MainView ? g_MainView->GetPaneSlot(PaneSlot::ZoneSide) : nullptr;
+    CHestaraView* view = m_mainView();
+    return view ? view->GetPaneSlot(PaneSlot::ZoneSide) : nullptr;
 }
 
 void MainChannelPaneHost::SelectNextZone() {
@@ -89,20 +91,21 @@ int MainChannelPaneHost::MainPaneMode() const {
 }
 
 void MainChannelPaneHost::ClearHelpPane() {
-    if (g_MainView)
-        g_MainView->ClearHelpPane();
+    if (CHestaraView* view = m_mainView())
+        view->ClearHelpPane();
 }
 
 void MainChannelPaneHost::SelectInfoChannel(int channel) {
-    if (g_MainView)
-        g_MainView->SelectZone(channel);
+    if (CHestaraView* view = m_mainView())
+        view->SelectZone(channel);
 }
 
 HPainBaseDlg* MainChannelPaneHost::ChannelGridPane() {
-    return g_MainView ? g_MainView->GetPaneSlot(PaneSlot::ChannelSide) : nullptr;
+    CHestaraView* view = m_mainView();
+    return view ? view->GetPaneSlot(PaneSlot::ChannelSide) : nullptr;
 }
 
 void MainChannelPaneHost::UpdateAllPanes() {
-    if (g_MainView)
-        g_MainView->UpdateAllPanes();
+    if (CHestaraView* view = m_mainView())
+        view->UpdateAllPanes();
 }

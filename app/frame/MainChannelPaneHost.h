@@ -10,6 +10,9 @@
 #include "channels/popups/ChannelPopupHost.h"
 #include "groups/ZoneListPaneHost.h"
 
+#include <functional>
+
+class CHestaraView;
 class RelatedItemsPane;
 
 class MainChannelPaneHost : public ChannelPaneHost,
@@ -17,7 +20,8 @@ class MainChannelPaneHost : public ChannelPaneHost,
                             public ZoneListPaneHost,
                             public ChannelInfoPaneHost {
 public:
-    MainChannelPaneHost();
+    // mainView finds the main view: none before it is made and after it goes.
+    explicit MainChannelPaneHost(std::function<CHestaraView*()> mainView);
     ~MainChannelPaneHost() override;
     MainChannelPaneHost(const MainChannelPaneHost&) = delete;
     MainChannelPaneHost& operator=(const MainChannelPaneHost&) = delete;
@@ -51,7 +55,9 @@ public:
     void UpdateAllPanes() override;
 
 private:
-    static RelatedItemsPane* RelatedPane();
+    RelatedItemsPane* RelatedPane() const;
+
+    std::function<CHestaraView*()> m_mainView;
 
     std::array<int, 4> m_savedGridPosition{-1, -1, -1, -1};
     std::array<int, 4> m_savedZoneListCell{-1, -1, -1, -1};

@@ -3,7 +3,8 @@
 #include "app/document/CHestaraDoc.h"
 #include "app/frame/CHestaraView.h"
 
-MainRelatedItemsHost::MainRelatedItemsHost() {
+MainRelatedItemsHost::MainRelatedItemsHost(std::function<CHestaraView*()> mainView)
+    : m_mainView(std::move(mainView)) {
     SetRelatedItemsHost(this);
 }
 
@@ -13,10 +14,12 @@ MainRelatedItemsHost::~MainRelatedItemsHost() {
 }
 
 const RadioDataImage* MainRelatedItemsHost::WorkingImage() {
-    CHestaraDoc* document = g_MainView ? g_MainView->GetDocument() : nullptr;
+    CHestaraView* view = m_mainView();
+    CHestaraDoc* document = view ? view->GetDocument() : nullptr;
     return document ? document->GetWorkingImage() : nullptr;
 }
 
 bool MainRelatedItemsHost::IsRelatedPaneShown() {
-    return g_MainView && g_MainView->IsRelatedPaneShown();
+    CHestaraView* view = m_mainView();
+    return view && view->IsRelatedPaneShown();
 }

@@ -4,13 +4,21 @@
 // The main frame installs it while it exists.
 #include "ui/related/RelatedItemsHost.h"
 
+#include <functional>
+
+class CHestaraView;
+
 class MainRelatedItemsHost : public RelatedItemsHost {
 public:
-    MainRelatedItemsHost();
+    // mainView finds the main view: none before it is made and after it goes.
+    explicit MainRelatedItemsHost(std::function<CHestaraView*()> mainView);
     ~MainRelatedItemsHost() override;
     MainRelatedItemsHost(const MainRelatedItemsHost&) = delete;
     MainRelatedItemsHost& operator=(const MainRelatedItemsHost&) = delete;
 
     const RadioDataImage* WorkingImage() override;
     bool IsRelatedPaneShown() override;
+
+private:
+    std::function<CHestaraView*()> m_mainView;
 };

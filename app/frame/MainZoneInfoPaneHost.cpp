@@ -4,19 +4,14 @@
 #include "app/frame/CMainFrame.h"
 #include "ui/panes/ZoneInformationPane.h"
 
-namespace {
-
-ZoneInformationPane* MainZonePane() {
-    return g_MainView ? dynamic_cast<ZoneInformationPane*>(g_MainView->GetPaneSlot(PaneSlot::ZoneInformation))
-                      : nullptr;
-}
-
-} // namespace
-
 MainZoneInfoPaneHost::MainZoneInfoPaneHost(CMainFrame& frame, MainChannelPaneHost& channelHost)
     : m_frame(frame), m_channelHost(channelHost) {
     SetZoneInfoPaneHost(this);
-    SetZoneInformationPaneSource(MainZonePane);
+    SetZoneInformationPaneSource([&frame]() -> ZoneInformationPane* {
+        CHestaraView* view = frame.MainView();
+        return view ? dynamic_cast<ZoneInformationPane*>(view->GetPaneSlot(PaneSlot::ZoneInformation))
+                    : nullptr;
+    });
 }
 
 MainZoneInfoPaneHost::~MainZoneInfoPaneHost() {

@@ -83,7 +83,7 @@ constexpr UINT kSearchSettingCommand = 32868;   // Channel > Search Setting
 constexpr UINT kSetupTypeCommand = 32925;       // View > Setup Type
 constexpr UINT kContactListCommand = 32939;     // Digital > Contact List
 
-// Each pane of the main window that has been built, by its role.
+// The makers of the main window's panes, by role.
 void RegisterMainPanes() {
     RegisterMainPane(MainPaneRole::MainInformation, [](const MainPaneArguments& arguments) {
         return std::unique_ptr<HPainBaseDlg>(std::make_unique<CMainInfoDlg>(arguments.image));
@@ -116,7 +116,7 @@ const RadioDataImage* DocumentWorkingImage(CWnd* parent) {
     return document ? document->GetWorkingImage() : nullptr;
 }
 
-// Each settings screen of the main menu that has been built, by its command.
+// The makers of the main menu's settings screens, by command.
 void RegisterSettingsDialogs() {
     RegisterSettingsDialog(32846, [](RadioDataImage* copy, CWnd* parent) {
         return std::unique_ptr<CDialog>(std::make_unique<CDtmfAniDlg>(copy, parent));
@@ -232,7 +232,7 @@ void RegisterSettingsDialogs() {
     });
 }
 
-// Each screen of the printed document that has been built, by its entry.
+// The makers of the printed document's screens, by entry.
 void RegisterPrintScreens() {
     RegisterPrintScreen(PrintListScreen::DtmfAni,
                         [](RadioDataImage* image) -> PrintableScreen* { return new CDtmfAniDlg(image); });
@@ -313,7 +313,7 @@ void RegisterPrintScreens() {
                         [](RadioDataImage* image) -> PrintableScreen* { return new ChannelList(image); });
 }
 
-// The ANI settings dialogs a channel's ANI popup opens that have been built.
+// The ANI settings dialogs that a channel's ANI popup opens.
 void RegisterChannelAniDialogs() {
     InstallChannelFollowUpDialogs().Register(MainChannelFollowUpDialogs::AniDialog::Dtmf,
                                              CDtmfAniDlg::RunModal);
@@ -338,7 +338,7 @@ void RegisterFloatingScreenPanes() {
     RegisterFloatingPaneView(kFiveToneSystemScreen, 3, RUNTIME_CLASS(C5ToneSystemView4));
 }
 
-// The views of the floating screens that have been built, by screen and pane.
+// The views of the floating screens, by screen and pane.
 void RegisterFloatingScreenViews() {
     RegisterFloatingPaneView(kContactListScreen, 1, RUNTIME_CLASS(CContactListView));
     RegisterFloatingPaneView(kContactListScreen, 2, RUNTIME_CLASS(CRxGroupListView));

@@ -580,10 +580,6 @@ int CCHInfoSub::ChannelCount() const {
     return static_cast<int>(GetRadioInfoMaxCh(m_image));
 }
 
-std::uint32_t CCHInfoSub::RecordWord(int word) const {
-    return ReadInfoBits(m_image, m_channel, word * 4, 0, 31);
-}
-
 std::uint32_t CCHInfoSub::RecordByte(int offset) const {
     return ReadInfoBits(m_image, m_channel, offset, 0, 7);
 }

@@ -101,8 +101,7 @@ protected:
     void OnScrollSwallowed(UINT, UINT, CWnd*) {}
 
 private:
-    // Record reads: word n of the record (little-endian) and byte n.
-    std::uint32_t RecordWord(int word) const;
+    // Record reads: byte n of the record, and bits of its word n (little-endian).
     std::uint32_t RecordByte(int offset) const;
     std::uint32_t RecordBits(int word, int low, int high) const;
     bool IsAnalog() const;

@@ -61,10 +61,6 @@ void WriteChannelTag(RadioDataImage* image, int n, const std::string& text) {
     SetCustomTagText(image, ResolveTagSlot(image, n), coded, static_cast<int>(text.size()));
 }
 
-void SetChannelTagString(RadioDataImage* image, int n, const std::string& text) {
-    WriteChannelTag(image, n, text);
-}
-
 void UpdateChannelIntAfShift(RadioDataImage* image, int n, std::uint32_t frequencyHz) {
     if (!IsChannel(n))
         return;

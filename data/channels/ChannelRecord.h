@@ -41,7 +41,6 @@ std::string ReadChannelTag(RadioDataImage* image, int n);
 // stores it in the channel's slot, the rest of the slot 0xFF. Nothing for n
 // outside 0-1023.
 void WriteChannelTag(RadioDataImage* image, int n, const std::string& text);
-void SetChannelTagString(RadioDataImage* image, int n, const std::string& text);
 
 // Sets the INT AF shift bit (W0 bit 24) of channel n when the frequency
 // modulo 600 kHz lies strictly between 5 kHz and 595 kHz, else clears it.

@@ -283,7 +283,6 @@ void CTextMessageDlg::OnInitMenu(CMenu* menu) {
         return;
     CMenu* bar = GetMenu();
     CMenu* edit = bar && bar->m_hMenu == menu->m_hMenu ? menu->GetSubMenu(0) : menu;
-    g_RowCopyMode = 0;
     BuildMenuByKind(kMenuGridDialogEdit, edit);
     DrawMenuBar();
 }

@@ -409,7 +409,6 @@ void CZoneAllocationDlg::OnContextMenu(CWnd* window, CPoint point) {
 // The Edit menu, of the bar or as the context menu, offers Copy, Paste and
 // Clear CH Count.
 void CZoneAllocationDlg::OnInitMenu(CMenu* menu) {
-    g_RowCopyMode = 0;
     if (!menu)
         return;
     CMenu* edit = menu->GetSubMenu(0);

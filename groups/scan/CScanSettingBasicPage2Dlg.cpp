@@ -69,11 +69,6 @@ constexpr ScanPageControls kControls = {Page::kPriCheckTime, Page::kRevert,    P
 CScanSettingBasicPage2Dlg::CScanSettingBasicPage2Dlg(SettingsScreen* container, RadioDataImage* image)
     : ScanSettingPage(IDD, container, image, kBindings, kRestriction, kControls) {}
 
-BOOL CScanSettingBasicPage2Dlg::OnInitDialog() {
-    g_ScanRowCount = kZoneCount;
-    return ScanSettingPage::OnInitDialog();
-}
-
 void CScanSettingBasicPage2Dlg::SetUpPageCombos() {
     RevertCombo().DisableKey(kPri2ChKey);
     RevertCombo().Rebuild();

@@ -19,10 +19,9 @@ public:
     static constexpr int kResumeTime1 = 2110;
     static constexpr int kResumeTime2 = 2111;
 
+    // The page's Scan Display is the group scan's, the row after the 32
+    // scan lists.
     CScanSettingBasicPage2Dlg(SettingsScreen* container, RadioDataImage* image);
-
-    // The group scan is the row after the 32 scan lists.
-    BOOL OnInitDialog() override;
 
 protected:
     void SetUpPageCombos() override;

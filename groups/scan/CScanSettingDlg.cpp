@@ -151,7 +151,6 @@ void RemoveHiddenColumn(HeaderSpans& spans, long column, const bool* hidden) {
 CScanSettingDlg::CScanSettingDlg(RadioDataImage* image, CWnd* parent)
     : CDialog(IDD, parent), ClassHtmlCache<CScanSettingDlg>(IDD, nullptr), m_image(image),
       m_rowCount(ReadRowCount(image)) {
-    g_ScanRowCount = m_rowCount;
     ON_WM_DESTROY(&CScanSettingDlg::OnDestroy);
 }
 

@@ -107,7 +107,7 @@ void ScanGridModel::LoadRow(int row) {
     SetCheckCell(gridRow, kScanBeepColumn, FlagOn(flags, 4));
     SetCheckCell(gridRow, kScanEditColumn, FlagOn(flags, 5));
     OptionTable& display = ScanGridDisplayRows();
-    BuildScanDisplayOptions(&display, m_image, row);
+    BuildScanDisplayOptions(&display, m_image, row, m_rowCount);
     OptionTable displayPrint;
     SetListCell(
         gridRow, kDisplayColumn,

@@ -1,6 +1,7 @@
 #include "groups/scan/ScanSettingPage.h"
 
 #include "data/fields/ErasedFieldValue.h"
+#include "data/groups/ZoneChannelList.h"
 #include "groups/scan/ScanOptionTables.h"
 #include "groups/scan/ScanPageRestraction.h"
 #include "platform/win/controls/CComboBox.h"
@@ -59,7 +60,7 @@ OptionTable& ScanSettingPage::SourceTable(const ScanBindingEntry& row) {
 // Each combo shows its table translated for the page; the combos of
 // choices take the same rows for their rules.
 void ScanSettingPage::FillCombos() {
-    BuildScanDisplayOptions(&m_controls.displayRows(), m_image, m_controls.displayRow);
+    BuildScanDisplayOptions(&m_controls.displayRows(), m_image, m_controls.displayRow, kZoneCount);
     FillResumeTimeRows(&m_controls.resumeTimeRows());
     const int screen = static_cast<int>(GetTemplateId());
     for (const ScanBindingEntry& row : m_bindings) {

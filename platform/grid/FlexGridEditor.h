@@ -65,7 +65,6 @@ private:
     short CharacterKey(const QString& text) const;
     void TypeKey(short key);
     void CloseWidget();
-    void ReturnFocus();
     void OnListItemChosen();
 
     FlexGrid& m_grid;

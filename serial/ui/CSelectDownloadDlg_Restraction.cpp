@@ -36,10 +36,6 @@ constexpr std::array<SelectDownloadRestriction, 13> kTable = {{
 
 } // namespace
 
-std::span<const SelectDownloadRestriction> SelectDownloadRestrictionTable() {
-    return kTable;
-}
-
 int CSelectDownloadDlg_Restraction::VisibleRule(int control) {
     switch (control) {
     case kSdl1200System:

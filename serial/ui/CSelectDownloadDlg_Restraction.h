@@ -6,8 +6,6 @@
 // variant; the table selects no restrict rule.
 #include "data/image/RadioDataImage.h"
 
-#include <span>
-
 class CWnd;
 
 struct SelectDownloadRestriction {
@@ -18,8 +16,6 @@ struct SelectDownloadRestriction {
 inline constexpr int kRestrictLeave = 0;
 inline constexpr int kRestrictHide = 3;
 inline constexpr int kRestrictVisibleRule = 5;
-
-std::span<const SelectDownloadRestriction> SelectDownloadRestrictionTable();
 
 class CSelectDownloadDlg_Restraction {
 public:

@@ -162,11 +162,6 @@ const std::array<std::string, 4>& FloatingPaneNames() {
     return names;
 }
 
-const HelpPaneTexts& HelpPageTexts() {
-    static const HelpPaneTexts texts{"dnserror.htm", "about:blank", "SHDOCLC.DLL"};
-    return texts;
-}
-
 OptionTable& VisibleItemTable() {
     static OptionTable table = MakeOptionTable({{33410, "RX Group List"},
                                                 {33411, "Private Confirm"},
@@ -175,11 +170,6 @@ OptionTable& VisibleItemTable() {
                                                 {33423, "Priority MIC"},
                                                 {33436, "CH Infomation"}});
     return table;
-}
-
-VisibleItemRecord& VisibleItemDefaultRecord() {
-    static VisibleItemRecord record;
-    return record;
 }
 
 const std::vector<SetupTypeKey>& SetupTypeKeyTable() {

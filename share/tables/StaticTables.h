@@ -44,22 +44,8 @@ const HtmlPrintTexts& PrintTexts();
 OptionTable& FloatingScreenNameTable();
 const std::array<std::string, 4>& FloatingPaneNames();
 
-// Texts by which the help pane recognises the browser's own pages.
-struct HelpPaneTexts {
-    std::string dnsErrorPage;
-    std::string blankPage;
-    std::string browserResource;
-};
-const HelpPaneTexts& HelpPageTexts();
-
 // Item-visibility dialog: rows keyed by main-item column command ids.
 OptionTable& VisibleItemTable();
-struct VisibleItemRecord {
-    std::string text;
-    int first = 0;
-    int second = 0;
-};
-VisibleItemRecord& VisibleItemDefaultRecord();
 
 // Setup Type dialog: profile key of section SetupType and the id of the
 // "Basic" radio button (the "Expert" button is that id + 1).

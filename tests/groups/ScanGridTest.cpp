@@ -7,7 +7,6 @@
 #include "groups/scan/CScanSettingDlg.h"
 #include "share/program/XmlProfile.h"
 #include "ui/grid/GridCellOperations.h"
-#include "ui/options/ScanDisplayOptions.h"
 #include "ui/print/PrintHost.h"
 
 #include <memory>
@@ -68,7 +67,6 @@ protected:
 TEST_F(ScanGridTest, RowsPerGroupThenTheGroupScanWithTheirCells) {
     CScanSettingDlg& dialog = Build();
     EXPECT_EQ(dialog.RowCount(), 8);
-    EXPECT_EQ(g_ScanRowCount, 8);
     ASSERT_EQ(dialog.Grid()->GetRows(), 2 + 8 + 1);
     EXPECT_EQ(Cell(2, 0), "No.1");
     EXPECT_EQ(Cell(9, 0), "No.8");

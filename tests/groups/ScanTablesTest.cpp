@@ -87,7 +87,6 @@ TEST(ScanTables, AStoreTakesNoMoreRowsThanItHolds) {
 TEST(ScanTables, ScanDisplayChoicesByGroupCountAndRow) {
     RadioImageHolder holder;
     RadioDataImage* image = holder.Image();
-    const int rowCountBefore = g_ScanRowCount;
     const struct {
         std::uint8_t maxGroup;
         int rowCount;
@@ -103,13 +102,11 @@ TEST(ScanTables, ScanDisplayChoicesByGroupCountAndRow) {
     };
     for (const auto& c : cases) {
         image->bytes[kField_RadioInfoMaxGroup.offset] = c.maxGroup;
-        g_ScanRowCount = c.rowCount;
         OptionTable& out = ScanDisplayRows1();
-        BuildScanDisplayOptions(&out, image, c.row);
+        BuildScanDisplayOptions(&out, image, c.row, c.rowCount);
         EXPECT_EQ(Labels(out.data()), c.labels) << int(c.maxGroup) << " row " << c.row;
         EXPECT_EQ(out.size(), kScanDisplayRowsCapacity);
     }
-    g_ScanRowCount = rowCountBefore;
 }
 
 } // namespace

@@ -378,9 +378,10 @@ LRESULT CDialogDmy::OnFirstShown(WPARAM, LPARAM) {
 
 void CDialogDmy::OnInitMenu(CMenu* menu) {
     CVSFlexGrid* grid = FindFocusedGrid();
-    g_RowCopyMode = grid && grid->GetCol() == grid->GetFixedCols() ? 1 : 0;
+    MenuConditions conditions;
+    conditions.rowCopy = grid && grid->GetCol() == grid->GetFixedCols();
     CMenu* edit = menu ? menu->GetSubMenu(0) : nullptr;
-    BuildMenuByKind(kMenuGridDialogEdit, edit);
+    BuildMenuByKind(kMenuGridDialogEdit, edit, conditions);
     DrawMenuBar();
 }
 

@@ -110,11 +110,6 @@ void GridCellState::SetGreyed(int dataRow, int column, bool greyed) {
         m_greyed[Index(dataRow, column)] = greyed ? 1 : 0;
 }
 
-void GridCellState::MarkColumnLocked(int column) {
-    if (column >= 0 && column < m_columns)
-        m_columnLocked[static_cast<std::size_t>(column)] = 1;
-}
-
 void GridCellState::UnlockFirstColumn() {
     for (int row = 0; row < m_rows; ++row)
         SetEnabled(row, 0, true);

@@ -39,7 +39,6 @@ public:
     bool IsColumnLocked(int column) const;
     void SetEnabled(int dataRow, int column, bool enabled);
     void SetGreyed(int dataRow, int column, bool greyed);
-    void MarkColumnLocked(int column);
     int Rows() const { return m_rows; }
     int Columns() const { return m_columns; }
 

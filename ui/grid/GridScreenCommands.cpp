@@ -35,8 +35,9 @@ void RebuildEditMenu(CMenu* menu, CWnd* window, bool rowMode) {
         return;
     CMenu* bar = window ? window->GetMenu() : nullptr;
     CMenu* edit = bar && bar->m_hMenu == menu->m_hMenu ? menu->GetSubMenu(0) : menu;
-    g_RowCopyMode = rowMode ? 1 : 0;
-    BuildMenuByKind(kMenuGridDialogEdit, edit);
+    MenuConditions conditions;
+    conditions.rowCopy = rowMode;
+    BuildMenuByKind(kMenuGridDialogEdit, edit, conditions);
     if (window)
         window->DrawMenuBar();
 }

@@ -10,8 +10,6 @@
 #include <iterator>
 #include <span>
 
-BYTE g_RowCopyMode = 0;
-
 namespace {
 
 using Shown = bool (*)(const MenuConditions&);
@@ -60,11 +58,11 @@ bool Sdl1200System(const MenuConditions& c) {
 bool Insert(const MenuConditions& c) {
     return !c.noInsert;
 }
-bool RowCopy(const MenuConditions&) {
-    return g_RowCopyMode != 0;
+bool RowCopy(const MenuConditions& c) {
+    return c.rowCopy;
 }
-bool CellCopy(const MenuConditions&) {
-    return g_RowCopyMode == 0;
+bool CellCopy(const MenuConditions& c) {
+    return !c.rowCopy;
 }
 
 const MenuRow kEditRows[] = {

@@ -72,13 +72,12 @@ struct MenuConditions {
     bool fiveToneStatus = false;
     // Group list menu: no Insert (a group of kind 4).
     bool noInsert = false;
+    // Grid dialog Edit: whole grid rows are selected, so the menu offers the
+    // row texts.
+    bool rowCopy = false;
     // Common and Signaling read the radio's display type and firmware.
     const RadioDataImage* image = nullptr;
 };
-
-// Whole grid rows are selected: a grid dialog's Edit menu offers the row
-// texts. Set by each grid screen when its menu opens.
-extern BYTE g_RowCopyMode;
 
 // Rebuilds (or, for the kinds that only translate, translates) the menu.
 void BuildMenuByKind(int kind, CMenu* menu, const MenuConditions& conditions = {});

@@ -4,8 +4,6 @@
 
 #include <initializer_list>
 
-int g_ScanRowCount = 32;
-
 namespace {
 
 constexpr int kOutRows = 4;
@@ -28,8 +26,8 @@ OptionTable& ScanDisplayOptionRows() {
     return rows;
 }
 
-void BuildScanDisplayOptions(OptionTable* out, const RadioDataImage* image, int row) {
-    if (row == g_ScanRowCount)
+void BuildScanDisplayOptions(OptionTable* out, const RadioDataImage* image, int row, int rowCount) {
+    if (row == rowCount)
         CopyRows(out, {3, 4});
     else if (image->bytes[kField_RadioInfoMaxGroup.offset] == 1)
         CopyRows(out, {0, 1});

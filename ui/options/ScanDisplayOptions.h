@@ -6,15 +6,12 @@
 #include "data/image/RadioDataImage.h"
 #include "share/tables/OptionItem.h"
 
-// The number of scan-list rows of the scan screen built last (32 at start);
-// the row with this index is the group scan row.
-extern int g_ScanRowCount;
-
 // {0 "- SCAN -"}, {1 "Revert CH"}, {2 "Group TAG"}, {0 "GRP SCAN"}, {1 "Revert CH"} and the end row.
 OptionTable& ScanDisplayOptionRows();
 
 // Fills out with the choices of scan row row followed by an end row (key -1,
 // empty label, base text left as it was); out grows to four rows when it is
-// shorter. The rows keep the keys, labels and base texts of
+// shorter. A screen of rowCount scan-list rows has its group scan row next,
+// at row rowCount. The rows keep the keys, labels and base texts of
 // ScanDisplayOptionRows.
-void BuildScanDisplayOptions(OptionTable* out, const RadioDataImage* image, int row);
+void BuildScanDisplayOptions(OptionTable* out, const RadioDataImage* image, int row, int rowCount);

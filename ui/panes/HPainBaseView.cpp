@@ -96,7 +96,7 @@ HPainBaseDlg* HPainBaseView::GetPane() {
     return m_pane.get();
 }
 
-void HPainBaseView::OnUpdate(CView*, LPARAM, CObject*) {
-    if (m_pane && m_pane->GetSafeHwnd())
+void HPainBaseView::OnUpdate(CView*, LPARAM hint, CObject*) {
+    if (hint == 0 && m_pane && m_pane->GetSafeHwnd())
         m_pane->RefreshFromImage();
 }

@@ -28,7 +28,9 @@ public:
 
     // Scroll sizes of 10 x 10 before the window exists.
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-    // Every document update rebuilds the pane from the image.
+    // A plain document update rebuilds the pane from the image. An update
+    // with a hint is news for the view that keeps every pane, which rebuilds
+    // them all: the other views leave their panes alone.
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
 
 protected:

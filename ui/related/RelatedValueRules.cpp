@@ -11,6 +11,7 @@
 #include "data/fields/signalling/DigitalFields.h"
 #include "data/fields/signalling/DtmfTwoToneFields.h"
 #include "data/fields/signalling/FiveToneFields.h"
+#include "data/groups/ZoneChannelList.h"
 #include "data/image/TagNames.h"
 #include "platform/sys/core/TextUtil.h"
 #include "share/language/Translation.h"
@@ -320,7 +321,7 @@ Value NoAnnouncement(RuleCall& c) {
 // List 37, row 8: the scan display of the current group's scan list.
 Value ScanDisplay(RuleCall& c) {
     OptionTable& options = RelatedItemTables::RelatedScratchOptions();
-    BuildScanDisplayOptions(&options, c.image, 0);
+    BuildScanDisplayOptions(&options, c.image, 0, kZoneCount);
     const std::optional<std::uint32_t> display =
         GetFieldRow(kField_ScanListScanDisplay, c.image, c.context.currentList);
     if (!display)

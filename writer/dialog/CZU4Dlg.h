@@ -165,7 +165,6 @@ private:
     void ApplyPageCheck(int page);
     // The container's information in the box, or the message that it cannot be read.
     void ShowContainerInfo(FileKindPage& page, const std::string& path);
-    void InsertListColumns(int page);
     void SaveOnClose();
     void ConfirmExit(bool systemClose);
     // Ends and hides the power-on prompt when it is open.

@@ -218,8 +218,8 @@ TEST_F(RealPrintTest, TheRadioPrintsToPdf) {
     AnswerNextModalWidget([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
     Command(kPrint);
     ChannelColumnVisibility() = shown;
-    // The title page (the screens before the first page break are not
-    // built yet), then 37 channels in use: 25 and 12 rows.
+    // The title page (this suite registers no screen before the first page
+    // break), then 37 channels in use: 25 and 12 rows.
     EXPECT_EQ(CountPdfPages(pdf), 3);
     EXPECT_EQ(Qt().Document(), nullptr) << "the document is let go after the command";
 }

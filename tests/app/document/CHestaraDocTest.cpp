@@ -10,6 +10,7 @@
 #include "data/radio/RadioVariant.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/devices/FixedWallClock.h"
+#include "platform/win/frames/CView.h"
 
 #include <algorithm>
 #include <cstring>
@@ -24,6 +25,13 @@ const char* const kCaution =
 
 // A byte of channel 5's TX frequency: a data type every file carries.
 constexpr std::size_t kEditedByte = 126432 + 5 * 64 + 16;
+
+// A view of the document that keeps the hints it is sent.
+class HintRecorder : public CView {
+public:
+    void OnUpdate(CView*, LPARAM hint, CObject*) override { hints.push_back(hint); }
+    std::vector<LPARAM> hints;
+};
 
 class CHestaraDocTest : public DocumentFixture {
 protected:
@@ -288,6 +296,8 @@ TEST_F(CHestaraDocTest, SavingIn2013NarrowsWideChannelsInTheRanges) {
 
 TEST_F(CHestaraDocTest, OpenAsksBeforeReplacingChangesAndReportsAFileItCannotRead) {
     CHestaraDoc* doc = MakeDocument();
+    HintRecorder view;
+    doc->AddView(&view);
     const std::string file = RadioFile("other.h730");
     Image()->bytes[kEditedByte] ^= 0xFF;
     fileDialogs.Answer(file);
@@ -315,10 +325,13 @@ TEST_F(CHestaraDocTest, OpenAsksBeforeReplacingChangesAndReportsAFileItCannotRea
     doc->OnFileOpen();
     EXPECT_EQ(messageBoxes.Last().text, "Cannot Open File!");
     EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(view.hints.empty()) << "no view is told of an open that failed";
 
     fileDialogs.Answer(file);
     messageBoxes.Answer(IDNO);
     doc->OnFileOpen();
+    // The views rebuild their panes from the new content, grids at their first cells.
+    EXPECT_EQ(view.hints, std::vector<LPARAM>{CHestaraDoc::kHintContentReplaced});
     EXPECT_EQ(doc->GetPathName(), file);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(doc->GetLastFilePath(), file);

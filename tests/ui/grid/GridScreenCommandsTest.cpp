@@ -66,7 +66,6 @@ TEST_F(GridScreenCommandsTest, EditMenuIsARowMenuOnlyWithTheFocusOnTheFirstColum
         popup.CreatePopupMenu();
         UpdateEditMenu(&popup, &dialog);
         EXPECT_EQ(EditItems(&popup), c.items) << c.name;
-        EXPECT_EQ(g_RowCopyMode, c.column == 0 && c.focusGrid ? 1 : 0) << c.name;
     }
 }
 

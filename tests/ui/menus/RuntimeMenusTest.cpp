@@ -69,10 +69,6 @@ protected:
         ASSERT_TRUE(mainMenu.LoadMenu(128));
         popup.CreatePopupMenu();
     }
-    void TearDown() override {
-        g_RowCopyMode = 0;
-        LanguageFixture::TearDown();
-    }
     // The radio: its display type and whether its firmware has Telvex.
     const RadioDataImage* Radio(std::uint8_t displayType, bool telvex) {
         RadioDataImage* image = radio.Image();
@@ -185,10 +181,10 @@ TEST_F(RuntimeMenusTest, EachKindListsWhatItsConditionsAllow) {
          kMenuGroupList,
          [](MenuConditions& c) { c.noInsert = true; },
          {"&Delete [32872]"}},
-        {"Grid dialog Edit", kMenuGridDialogEdit, [](MenuConditions&) { g_RowCopyMode = 0; }, kCopyPaste},
+        {"Grid dialog Edit", kMenuGridDialogEdit, [](MenuConditions&) {}, kCopyPaste},
         {"Grid dialog Edit with whole rows",
          kMenuGridDialogEdit,
-         [](MenuConditions&) { g_RowCopyMode = 1; },
+         [](MenuConditions& c) { c.rowCopy = true; },
          {"Row Cop&y\tCtrl+Y [57634]", "Row Pas&te\tCtrl+V [57637]"}},
         {"Help",
          kMenuHelp,

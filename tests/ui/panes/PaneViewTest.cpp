@@ -146,6 +146,7 @@ TEST_F(PaneViewTest, ReplacingAPaneDestroysTheOldOneFirst) {
                                              "window gone B", "delete B", "create C"}));
     log.clear();
     view->OnUpdate(nullptr, 0, nullptr);
+    view->OnUpdate(nullptr, 1, nullptr); // a hint is for the view that keeps every pane
     EXPECT_EQ(log, (std::vector<std::string>{"refresh C"}));
     log.clear();
     view->DestroyWindow();
