@@ -6,6 +6,7 @@
 #include "data/image/RadioDataImage.h"
 #include "signalling/C2ToneAutoResetPopup.h"
 #include "signalling/ToneDragState.h"
+#include "signalling/TwoToneFieldColumn.h"
 #include "signalling/TwoToneSystemOptionTables.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-HS_IMPLEMENT_DYNCREATE(C2ToneSystemView1, ToneListView);
+HS_IMPLEMENT_DYNCREATE(C2ToneSystemView1, ToneSystemListView);
 
 namespace {
 
@@ -25,18 +26,9 @@ constexpr long kLastDecodeColumn = 26;
 constexpr long kFirstHiddenDecodeColumn = 19;
 constexpr int kTonePeriodStepsPerSecond = 20;
 constexpr int kMaxTonePeriod = 255;
-constexpr int kRedrawProperty = 31;
-
-using Getter = std::uint32_t (*)(const RadioDataImage*, int);
-using Setter = int (*)(RadioDataImage*, int, std::uint32_t);
 
 // The columns whose value is one field of the record.
-struct FieldColumn {
-    long column;
-    Getter get;
-    Setter set;
-};
-const FieldColumn kFieldColumns[] = {
+const TwoToneFieldColumn kFieldColumns[] = {
     {C2ToneSystemView1::kCallCodeColumn, GetTwoToneSysCallCode, SetTwoToneSysCallCode},
     {2, GetTwoToneSysSyncMute, SetTwoToneSysSyncMute},
     {kDutyColumn, GetTwoToneSysDuty, SetTwoToneSysDuty},
@@ -49,15 +41,8 @@ const FieldColumn kFieldColumns[] = {
     {C2ToneSystemView1::kSprImpColumn, GetTwoToneSysSprImp, SetTwoToneSysSprImp},
 };
 
-const FieldColumn* FindFieldColumn(long column) {
-    for (const FieldColumn& field : kFieldColumns)
-        if (field.column == column)
-            return &field;
-    return nullptr;
-}
-
-bool IsDecodeColumn(long column) {
-    return column >= C2ToneSystemView1::kFirstDecodeColumn && column <= kLastDecodeColumn;
+const TwoToneFieldColumn* FindFieldColumn(long column) {
+    return FindTwoToneFieldColumn(kFieldColumns, column);
 }
 
 bool IsPeriodColumn(long column) {
@@ -186,19 +171,14 @@ int ParseTonePeriodText(const std::string& text) {
 
 C2ToneSystemView1::C2ToneSystemView1() : C2ToneSystemView1(nullptr) {}
 
-C2ToneSystemView1::C2ToneSystemView1(RadioDataImage* image) : ToneListView(SystemLayout(), image) {}
-
-std::string& C2ToneSystemView1::HtmlCache() {
-    return ClassHtmlCache<C2ToneSystemView1>::Cache().text;
-}
-
-bool C2ToneSystemView1::HtmlCacheValid() {
-    return ClassHtmlCache<C2ToneSystemView1>::Cache().IsValid();
-}
+C2ToneSystemView1::C2ToneSystemView1(RadioDataImage* image)
+    : ToneSystemListView(SystemLayout(), image,
+                         {kCdCompColumn, kSprImpColumn, kFirstDecodeColumn, kLastDecodeColumn},
+                         ClassHtmlCache<C2ToneSystemView1>::Cache()) {}
 
 int C2ToneSystemView1::GetColumnValue(int record, long column) {
     RadioDataImage* image = Image();
-    if (const FieldColumn* field = FindFieldColumn(column))
+    if (const TwoToneFieldColumn* field = FindFieldColumn(column))
         return static_cast<int>(field->get(image, record));
     if (IsDecodeColumn(column))
         return static_cast<int>((GetTwoToneSysDecodeMask(image, record) >> (column - kFirstDecodeColumn)) &
@@ -211,7 +191,7 @@ int C2ToneSystemView1::GetColumnValue(int record, long column) {
 void C2ToneSystemView1::SetColumnValue(int record, long column, int value) {
     RadioDataImage* image = Image();
     const auto stored = static_cast<std::uint32_t>(value);
-    if (const FieldColumn* field = FindFieldColumn(column))
+    if (const TwoToneFieldColumn* field = FindFieldColumn(column))
         field->set(image, record, stored);
     else if (IsDecodeColumn(column))
         SetTwoToneSysDecodeCode(image, record, static_cast<int>(column - kFirstDecodeColumn), stored);
@@ -241,17 +221,6 @@ void C2ToneSystemView1::StoreNumericText(int record, long column, const std::str
     SetColumnValue(record, column, ParseTonePeriodText(text));
 }
 
-// Unchecking Spr imp unchecks C/D Comp; checking it leaves C/D Comp alone.
-void C2ToneSystemView1::ApplyLinkedRule(long gridRow, long column, int oldValue, int newValue) {
-    if (column != kSprImpColumn)
-        return;
-    const int unchecked = Column(kSprImpColumn).options[0].key;
-    if (newValue != unchecked || oldValue == unchecked)
-        return;
-    SetColumnValue(Record(gridRow), kCdCompColumn, newValue);
-    WriteCell(gridRow, kCdCompColumn);
-}
-
 int C2ToneSystemView1::RunPopup(long gridRow, long column) {
     return column == kAutoResetTimeColumn ? ShowAutoResetPopup(gridRow) : 0;
 }
@@ -279,45 +248,21 @@ void C2ToneSystemView1::EndDrag() {
     EndTwoToneDrag();
 }
 
-void C2ToneSystemView1::DropAt(long gridRow, long column) {
+ToneSystemListView::DraggedRows C2ToneSystemView1::Dragged() const {
     const TwoToneDragState& drag = GetTwoToneDragState();
-    if (drag.state == kToneDragNone || !IsDataRow(gridRow))
-        return;
-    m_grid.SetProperty(kRedrawProperty, GridVariant(false));
-    if (drag.state == kToneDragEncodeRows && column == kCallCodeColumn)
-        DropEncodeRows(gridRow);
-    else if (drag.state == kToneDragDecodeRows)
-        DropDecodeRows(gridRow);
-    m_grid.SetProperty(kRedrawProperty, GridVariant(true));
+    return {drag.state, drag.numbers};
 }
 
-// Each encode entry n fills the call code of the next system down, from the
-// drop row; what does not fit below is dropped.
-void C2ToneSystemView1::DropEncodeRows(long gridRow) {
-    const OptionItem* codes = Column(kCallCodeColumn).options;
-    long target = gridRow;
-    for (const std::uint8_t n : GetTwoToneDragState().numbers) {
-        if (n == kToneDragNoRow)
-            continue;
-        if (!IsDataRow(target))
-            break;
-        m_grid.SetTextMatrix(target, kCallCodeColumn, GetOptionLabel(codes, n - 1));
-        StoreCell(kCallCodeColumn, target);
-        ++target;
-    }
+void C2ToneSystemView1::DropEncodeEntry(long gridRow, long column, int number) {
+    m_grid.SetTextMatrix(gridRow, column, GetOptionLabel(Column(column).options, number - 1));
+    StoreCell(column, gridRow);
 }
 
-// Each decode entry d becomes a decode member of the drop row's system.
-void C2ToneSystemView1::DropDecodeRows(long gridRow) {
-    for (const std::uint8_t d : GetTwoToneDragState().numbers) {
-        const long column = kFirstDecodeColumn - 1 + d;
-        if (d == kToneDragNoRow || !IsDecodeColumn(column))
-            continue;
-        const OptionItem* checks = Column(column).options;
-        SetColumnValue(Record(gridRow), column, checks[1].key);
-        m_grid.SetTextMatrix(gridRow, column, checks[1].label);
-        SetCheckPicture(gridRow, column);
-    }
+void C2ToneSystemView1::DropDecodeMember(long gridRow, long column) {
+    const OptionItem* checks = Column(column).options;
+    SetColumnValue(Record(gridRow), column, checks[1].key);
+    m_grid.SetTextMatrix(gridRow, column, checks[1].label);
+    SetCheckPicture(gridRow, column);
 }
 
 // A system's 16-byte record, from its call code.

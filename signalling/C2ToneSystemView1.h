@@ -4,9 +4,9 @@
 // decode members and its tone periods. Encode rows dropped on the call code
 // fill the call codes of successive systems; decode rows dropped on a
 // system make them its decode members.
-#include "signalling/ToneListView.h"
+#include "signalling/ToneSystemListView.h"
 
-class C2ToneSystemView1 : public ToneListView {
+class C2ToneSystemView1 : public ToneSystemListView {
     HS_DECLARE_DYNCREATE(C2ToneSystemView1)
 
 public:
@@ -30,11 +30,6 @@ public:
     C2ToneSystemView1();
     explicit C2ToneSystemView1(RadioDataImage* image);
 
-    std::string& HtmlCache() override;
-    bool HtmlCacheValid() override;
-
-    void DropAt(long gridRow, long column) override;
-
 protected:
     bool IsRecordErased(int record) override;
     int GetColumnValue(int record, long column) override;
@@ -44,15 +39,16 @@ protected:
     bool IsNumericColumn(long column) const override;
     std::string NumericEditText(int record, long column) override;
     void StoreNumericText(int record, long column, const std::string& text) override;
-    void ApplyLinkedRule(long gridRow, long column, int oldValue, int newValue) override;
     int RunPopup(long gridRow, long column) override;
     void StartDrag() override;
     void EndDrag() override;
+    DraggedRows Dragged() const override;
+    bool TakesEncodeRows(long column) const override { return column == kCallCodeColumn; }
+    void DropEncodeEntry(long gridRow, long column, int number) override;
+    void DropDecodeMember(long gridRow, long column) override;
 
 private:
     int ShowAutoResetPopup(long gridRow);
-    void DropEncodeRows(long gridRow);
-    void DropDecodeRows(long gridRow);
 };
 
 // A tone period in 50 ms steps as the list shows it ("------" for 0, else

@@ -1,11 +1,9 @@
 #include "signalling/C2ToneSystemView3.h"
 
 #include "data/fields/signalling/DtmfTwoToneFields.h"
-#include "settings/tones/CPhrase.h"
-#include "settings/tones/ToneSample.h"
+#include "signalling/TwoToneFieldColumn.h"
 #include "signalling/TwoToneListOptionTables.h"
 #include "signalling/TwoToneSystemOptionTables.h"
-#include "ui/grid/GridPictures.h"
 
 #include <array>
 #include <vector>
@@ -21,16 +19,8 @@ const TwoToneEntryFields kDecodeFields{GetTwoToneDecodeTone,
                                        C2ToneSystemView3::kFirstDefaultTag,
                                        9};
 
-using Getter = std::uint32_t (*)(const RadioDataImage*, int);
-using Setter = int (*)(RadioDataImage*, int, std::uint32_t);
-
 // The columns whose value is one field of the record.
-struct FieldColumn {
-    long column;
-    Getter get;
-    Setter set;
-};
-const FieldColumn kFieldColumns[] = {
+const TwoToneFieldColumn kFieldColumns[] = {
     {C2ToneSystemView3::kCallDisplayColumn, GetTwoToneDecCallDisplay, SetTwoToneDecCallDisplay},
     {C2ToneSystemView3::kAfMuteColumn, GetTwoToneDecAfMute, SetTwoToneDecAfMute},
     {C2ToneSystemView3::kLedModeColumn, GetTwoToneDecLedMode, SetTwoToneDecLedMode},
@@ -40,11 +30,8 @@ const FieldColumn kFieldColumns[] = {
     {C2ToneSystemView3::kAlertBeepColumn, GetTwoToneDecAlertBeep, SetTwoToneDecAlertBeep},
 };
 
-const FieldColumn* FindFieldColumn(long column) {
-    for (const FieldColumn& field : kFieldColumns)
-        if (field.column == column)
-            return &field;
-    return nullptr;
+const TwoToneFieldColumn* FindFieldColumn(long column) {
+    return FindTwoToneFieldColumn(kFieldColumns, column);
 }
 
 // Row {column, width group, width, options, kind, length, Space, double-click, Enter, click}.
@@ -105,6 +92,20 @@ const ToneListTable kDecodeTables[] = {
     {nullptr, 0},
 };
 
+const ToneDecodeColumns kDecodeColumns{C2ToneSystemView3::kLedModeColumn,
+                                       C2ToneSystemView3::kLedColorColumn,
+                                       C2ToneSystemView3::kAlertModeColumn,
+                                       C2ToneSystemView3::kAlertRepeatColumn,
+                                       C2ToneSystemView3::kAlertBeepColumn,
+                                       C2ToneSystemView3::kPlayColumn,
+                                       kTwoToneLedModeBlank,
+                                       kTwoToneLedModeOff,
+                                       kTwoToneAlertModeRepeat,
+                                       kTwoToneAlertBeepNone,
+                                       TwoToneDecodeLedModeOptions,
+                                       TwoToneDecodeLedColorBlank,
+                                       TwoToneDecodeBlankText};
+
 const ToneListLayout& DecodeLayout() {
     static const std::string section = TwoToneListProfileSections()[2].label;
     static const ToneListLayout layout{
@@ -122,39 +123,28 @@ const ToneListLayout& DecodeLayout() {
     return layout;
 }
 
-bool IsLedModeWithoutColor(const std::string& text) {
-    const OptionItem* modes = TwoToneDecodeLedModeOptions().data();
-    return text == GetOptionLabel(modes, kTwoToneLedModeBlank) ||
-           text == GetOptionLabel(modes, kTwoToneLedModeOff);
-}
-
 } // namespace
 
 C2ToneSystemView3::C2ToneSystemView3() : C2ToneSystemView3(nullptr) {}
 
 C2ToneSystemView3::C2ToneSystemView3(RadioDataImage* image)
-    : TwoToneListView(DecodeLayout(), image, kDecodeFields), m_player(std::make_unique<CPhrase>()) {}
-
-C2ToneSystemView3::~C2ToneSystemView3() = default;
-
-std::string& C2ToneSystemView3::HtmlCache() {
-    return ClassHtmlCache<C2ToneSystemView3>::Cache().text;
-}
-
-bool C2ToneSystemView3::HtmlCacheValid() {
-    return ClassHtmlCache<C2ToneSystemView3>::Cache().IsValid();
-}
-
-void C2ToneSystemView3::OnInitialUpdate() {
-    TwoToneListView::OnInitialUpdate();
-    if (m_grid.GetSafeHwnd())
-        SetColumnPicture(kPlayColumn, GridPictures::kPlayButton);
-}
+    : ToneDecodeListView(kDecodeColumns, ClassHtmlCache<C2ToneSystemView3>::Cache(), DecodeLayout(), image,
+                         kDecodeFields) {}
 
 int C2ToneSystemView3::GetColumnValue(int record, long column) {
-    if (const FieldColumn* field = FindFieldColumn(column))
+    if (const TwoToneFieldColumn* field = FindFieldColumn(column))
         return static_cast<int>(field->get(Image(), record));
     return TwoToneListView::GetColumnValue(record, column);
+}
+
+// Every field shows as stored.
+int C2ToneSystemView3::StoredValue(int record, long column) {
+    return GetColumnValue(record, column);
+}
+
+void C2ToneSystemView3::SetStoredValue(int record, long column, int value) {
+    if (const TwoToneFieldColumn* field = FindFieldColumn(column))
+        field->set(Image(), record, static_cast<std::uint32_t>(value));
 }
 
 // The stored form of a chosen value: "OFF" is mode 0 with colour 0, any
@@ -184,7 +174,7 @@ void C2ToneSystemView3::SetColumnValue(int record, long column, int value) {
         if (value == kTwoToneAlertModeRepeat && GetColumnValue(record, column) != value)
             SetTwoToneDecAlertRepeat(image, record, kTwoToneAlertRepeatEndless);
         SetTwoToneDecAlertMode(image, record, stored);
-    } else if (const FieldColumn* field = FindFieldColumn(column)) {
+    } else if (const TwoToneFieldColumn* field = FindFieldColumn(column)) {
         field->set(image, record, stored);
     } else {
         TwoToneListView::SetColumnValue(record, column, value);
@@ -199,27 +189,10 @@ std::string C2ToneSystemView3::LedModeText(long gridRow) {
                             mode == kTwoToneLedModeBlank && color == 0 ? kTwoToneLedModeOff : mode);
 }
 
-std::string C2ToneSystemView3::LedColorText(long gridRow) {
-    const int record = Record(gridRow);
-    const int color = GetColumnValue(record, kLedColorColumn);
-    if (GetColumnValue(record, kLedModeColumn) == 0 || color == 0)
-        return TwoToneDecodeLedColorBlank()[0].label;
-    return FormatOptionCell(gridRow, kLedColorColumn, color);
-}
-
 std::string C2ToneSystemView3::FormatCellText(long gridRow, long column) {
-    switch (column) {
-    case kLedModeColumn:
+    if (column == kLedModeColumn)
         return LedModeText(gridRow);
-    case kLedColorColumn:
-        return LedColorText(gridRow);
-    case kAlertRepeatColumn:
-        if (GetColumnValue(Record(gridRow), kAlertModeColumn) != kTwoToneAlertModeRepeat)
-            return TwoToneDecodeBlankText();
-        return TwoToneListView::FormatCellText(gridRow, column);
-    default:
-        return TwoToneListView::FormatCellText(gridRow, column);
-    }
+    return ToneDecodeListView::FormatCellText(gridRow, column);
 }
 
 // Next option stores at once, with the step's own LED rules: "OFF" clears
@@ -229,8 +202,7 @@ int C2ToneSystemView3::SelectNextOption(long gridRow, long column, bool) {
     const OptionItem* options = Column(column).options;
     if (!options || column < kCallDisplayColumn || column > kAlertModeColumn)
         return 0;
-    const int at = FindOptionRowByLabel(options, m_grid.GetTextMatrix(gridRow, column));
-    const int key = options[at < 0 || options[at + 1].key == kOptionEnd ? 0 : at + 1].key;
+    const int key = NextOptionKey(gridRow, column, options);
     RadioDataImage* image = Image();
     const int record = Record(gridRow);
     if (column == kLedModeColumn && key == kTwoToneLedModeLighting) {
@@ -239,8 +211,7 @@ int C2ToneSystemView3::SelectNextOption(long gridRow, long column, bool) {
     } else if (column == kLedModeColumn && key != kTwoToneLedModeOff) {
         SetTwoToneDecLedMode(image, record, static_cast<std::uint32_t>(key));
     } else if (column == kLedColorColumn) {
-        if (!IsLedModeWithoutColor(m_grid.GetTextMatrix(gridRow, kLedModeColumn)))
-            SetTwoToneDecLedColor(image, record, static_cast<std::uint32_t>(key));
+        StepLedColor(gridRow, key);
     } else {
         SetColumnValue(record, column, key);
     }
@@ -250,27 +221,4 @@ int C2ToneSystemView3::SelectNextOption(long gridRow, long column, bool) {
     if (column == kAlertModeColumn)
         WriteCell(gridRow, kAlertRepeatColumn);
     return 1;
-}
-
-// Alert Repeat is edited only while the alert mode is Repeat.
-bool C2ToneSystemView3::CanEditCell(long gridRow, long column) {
-    return column != kAlertRepeatColumn || m_grid.GetTextMatrix(gridRow, column) != TwoToneDecodeBlankText();
-}
-
-void C2ToneSystemView3::RunPassAction(long gridRow, long column) {
-    if (column == kPlayColumn)
-        PlayToneSample(gridRow);
-}
-
-// The stored beep names the sample by its untranslated label; no beep, or
-// a value without a row, plays nothing.
-void C2ToneSystemView3::PlayToneSample(long gridRow) {
-    const int beep = GetColumnValue(Record(gridRow), kAlertBeepColumn);
-    if (beep == kTwoToneAlertBeepNone)
-        return;
-    const std::string path = ToneSamplePath(Column(kAlertBeepColumn).options, beep);
-    if (path.empty())
-        return;
-    m_player->SetOwner(this);
-    PreviewToneSample(m_player.get(), this, path);
 }

@@ -3,13 +3,10 @@
 // decode entries with their names, two tones, call display, AF mute, decode
 // LED and alert, and a Play cell that previews the alert beep. Its rows are
 // dragged onto the system list's decode members.
+#include "signalling/ToneDecodeListView.h"
 #include "signalling/TwoToneListView.h"
 
-#include <memory>
-
-class CPhrase;
-
-class C2ToneSystemView3 : public TwoToneListView {
+class C2ToneSystemView3 : public ToneDecodeListView<TwoToneListView> {
     HS_DECLARE_DYNCREATE(C2ToneSystemView3)
 
 public:
@@ -31,26 +28,15 @@ public:
     // screen's at its initial update. Print and Auto Grid Width give one.
     C2ToneSystemView3();
     explicit C2ToneSystemView3(RadioDataImage* image);
-    ~C2ToneSystemView3() override;
-
-    std::string& HtmlCache() override;
-    bool HtmlCacheValid() override;
-    void OnInitialUpdate() override;
-
-    // Plays the alert beep of the row's entry from its sample file.
-    void PlayToneSample(long gridRow);
 
 protected:
     int GetColumnValue(int record, long column) override;
     void SetColumnValue(int record, long column, int value) override;
+    int StoredValue(int record, long column) override;
+    void SetStoredValue(int record, long column, int value) override;
     std::string FormatCellText(long gridRow, long column) override;
     int SelectNextOption(long gridRow, long column, bool linked) override;
-    bool CanEditCell(long gridRow, long column) override;
-    void RunPassAction(long gridRow, long column) override;
 
 private:
     std::string LedModeText(long gridRow);
-    std::string LedColorText(long gridRow);
-
-    std::unique_ptr<CPhrase> m_player;
 };

@@ -11,7 +11,6 @@
 #include "platform/win/dialogs/CDataExchange.h"
 #include "platform/win/frames/FrameDefs.h"
 #include "platform/win/graphics/Colors.h"
-#include "platform/win/menus/Accelerators.h"
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/Clipboard.h"
 #include "platform/win/messages/WinMessages.h"
@@ -39,13 +38,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-HS_IMPLEMENT_DYNCREATE(CContactListView, CFormView);
+HS_IMPLEMENT_DYNCREATE(CContactListView, ContactPaneView);
 
 namespace {
 
 constexpr int kRows = kContactListRows;
-constexpr int kCaptionId = 2001;
-constexpr UINT kAcceleratorTable = 162;
 constexpr UINT kContextMenu = 161;
 constexpr int kPrintRowsPerPage = 50;
 constexpr int kNoSnapshotKey = 255;
@@ -54,35 +51,18 @@ constexpr int kLastSampleTone = 10;
 constexpr int kPrintColumns = 5; // the Play column is never printed
 
 // Grid properties, methods and cell settings by dispatch id.
-constexpr int kFontSizeProperty = 2;
 constexpr int kSelectionColorProperty = 22;
-constexpr int kRowHeightMinProperty = 173;
 constexpr int kFrozenColsProperty = 189;
 constexpr int kSelectMethod = 146;
-constexpr long kCellAlignment = 2;
 constexpr long kCellPicture = 3;
 constexpr long kCellPictureAlignment = 4;
-constexpr long kCellBackColor = 6;
 constexpr long kLeftCenter = 1;
-constexpr long kCenterCenter = 4;
 
 constexpr GridColor kWhite = 0xFFFFFF;
 constexpr GridColor kLocked = 0xAAAAAA;
 
-GridVariant N(long value) {
-    return GridVariant(value);
-}
-
 const GridColumnDesc& Desc(long column) {
     return ContactListColumnTable()[std::clamp<long>(column, 0, kContactListColumns - 1)];
-}
-
-bool IsDataRow(long row) {
-    return row >= 1 && row <= kRows;
-}
-
-void SetRangeColor(CVSFlexGrid& grid, long row, long col1, long col2, GridColor color) {
-    grid.SetCell(kCellBackColor, N(row), N(col1), N(row), N(col2), GridVariant::FromColor(color));
 }
 
 // The key of a label of the table; -1 for a text that is no label of it.
@@ -103,44 +83,23 @@ int SnapshotKeyOf(const OptionItem* table, const std::string& text) {
 CContactListView::CContactListView() : CContactListView(nullptr) {}
 
 CContactListView::CContactListView(RadioDataImage* image)
-    : CFormView(kContactListTemplate), ClassHtmlCache<CContactListView>(
-                                           static_cast<int>(kContactListTemplate), nullptr),
-      m_image(image), m_readOnly(image != nullptr), m_phrase(std::make_unique<CPhrase>()) {
-    ON_WM_SIZE(&CContactListView::OnSize);
+    : ContactPaneView(kContactListTemplate, kContactListGridId, kRows, kContactListSection,
+                      ClassHtmlCache<CContactListView>::Cache(), image),
+      m_readOnly(image != nullptr), m_phrase(std::make_unique<CPhrase>()) {
     ON_WM_CONTEXTMENU(&CContactListView::OnContextMenu);
     ON_WM_INITMENU(&CContactListView::OnInitMenu);
-    ON_WM_CTLCOLOR(&CContactListView::OnCtlColor);
     ON_COMMAND(ID_EDIT_COPY, &CContactListView::OnEditCopy);
     ON_COMMAND(ID_EDIT_PASTE, &CContactListView::OnEditPaste);
-    ON_COMMAND(kAutoGridWidthCommand, &CContactListView::OnFitColumns);
-    ON_EVENT(kContactListGridId, kGridEventMouseDown, &CContactListView::OnMouseDown);
-    ON_EVENT(kContactListGridId, kGridEventSelChange, &CContactListView::OnSelChange);
-    ON_EVENT(kContactListGridId, kGridEventBeforeEdit, &CContactListView::OnBeforeEdit);
-    ON_EVENT(kContactListGridId, kGridEventStartEdit, &CContactListView::OnStartEdit);
-    ON_EVENT(kContactListGridId, kGridEventEditorCreated, &CContactListView::OnEditorCreated);
-    ON_EVENT(kContactListGridId, kGridEventValidateEdit, &CContactListView::OnValidateEdit);
-    ON_EVENT(kContactListGridId, kGridEventAfterEdit, &CContactListView::OnAfterEdit);
-    ON_EVENT(kContactListGridId, kGridEventStartDrag, &CContactListView::OnStartDrag);
-    ON_EVENT(kContactListGridId, kGridEventCompleteDrag, &CContactListView::OnCompleteDrag);
-    ON_EVENT(kContactListGridId, kGridEventDragDrop, &CContactListView::OnDragDrop);
 }
 
 CContactListView::~CContactListView() = default;
 
-void CContactListView::DoDataExchange(CDataExchange* exchange) {
-    DDX_Control(exchange, kCaptionId, m_caption);
-}
-
 // ---- set-up and loading ----------------------------------------------------------
 
 void CContactListView::OnInitialUpdate() {
-    m_accelerators = LoadAccelerators(kAcceleratorTable);
     m_phrase->SetOwner(this);
-    if (!m_image)
-        m_image = OwnerImage();
     CFormView::OnInitialUpdate();
-    if (!m_grid.GetSafeHwnd())
-        m_grid.SubclassDlgItem(kContactListGridId, this);
+    AttachGrid();
     SetUpGrid();
     for (int row = 1; row <= kRows; ++row) {
         RowSnapshot& snapshot = m_snapshot[static_cast<std::size_t>(row - 1)];
@@ -152,10 +111,8 @@ void CContactListView::OnInitialUpdate() {
         snapshot.tone = tone > kLastSampleTone ? kNoSnapshotKey : tone;
     }
     LoadGrid();
-    TranslateGridHeader(&m_grid, static_cast<int>(kContactListTemplate));
-    InitDialogControls(this, 0, static_cast<int>(kContactListTemplate));
-    ApplyScreenFontToGrid(&m_grid);
-    m_grid.SetProperty(kFontSizeProperty, GridVariant(8.25f * GetFontSizeRate()));
+    TranslatePane();
+    ScaleGridFont();
     const QPixmap play = GridPictures::Load(GridPictures::kPlayButton);
     for (long row = 1; row <= kRows; ++row) {
         m_grid.SetCell(kCellPictureAlignment, N(row), N(kContactPlayColumn), N(row), N(kContactPlayColumn),
@@ -187,7 +144,7 @@ void CContactListView::SetUpGrid() {
     LoadGridWidths(&m_grid, kContactListSection, widths);
     m_selectionColor = m_grid.GetProperty(kSelectionColorProperty).ToColor();
     m_grid.InvokeMethod(kSelectMethod, {N(1), N(0), N(1), N(0)});
-    SetRangeColor(m_grid, 1, 0, kContactListColumns - 1, m_selectionColor);
+    SetRangeColor(1, 0, kContactListColumns - 1, m_selectionColor);
 }
 
 void CContactListView::LoadGrid() {
@@ -223,16 +180,19 @@ void CContactListView::PaintListCells(int row) {
     GridColor color = m_grid.GetIsSelected(row) ? m_selectionColor : kWhite;
     if (ContactTxIdType(m_image, row) == kContactTypeAllCall)
         color = kLocked;
-    SetRangeColor(m_grid, row, kContactCallIdColumn, kContactToneColumn, color);
+    SetRangeColor(row, kContactCallIdColumn, kContactToneColumn, color);
 }
 
 void CContactListView::PaintRowColors() {
     for (int row = 1; row <= kRows; ++row) {
-        SetRangeColor(m_grid, row, 0, kContactListColumns - 1,
-                      m_grid.GetIsSelected(row) ? m_selectionColor : kWhite);
+        SetRangeColor(row, 0, kContactListColumns - 1, m_grid.GetIsSelected(row) ? m_selectionColor : kWhite);
         if (ContactTxIdType(m_image, row) == kContactTypeAllCall)
-            SetRangeColor(m_grid, row, kContactCallIdColumn, kContactToneColumn, kLocked);
+            SetRangeColor(row, kContactCallIdColumn, kContactToneColumn, kLocked);
     }
+}
+
+void CContactListView::SetRangeColor(long row, long col1, long col2, GridColor color) {
+    m_grid.SetCell(kCellBackColor, N(row), N(col1), N(row), N(col2), GridVariant::FromColor(color));
 }
 
 // ---- storing ---------------------------------------------------------------------
@@ -314,7 +274,7 @@ void CContactListView::OnStartEdit(long row, long column, BOOL*) {
     if (desc.editKind != kColumnList)
         return;
     SetGridColumnComboList(desc.options, &m_grid);
-    SetRangeColor(m_grid, row, column, column, kWhite);
+    SetRangeColor(row, column, column, kWhite);
 }
 
 void CContactListView::OnEditorCreated(long, long column, HWND editor, BOOL isList) {
@@ -348,7 +308,7 @@ void CContactListView::OnAfterEdit(long row, long column) {
     DetachEditor();
     StoreRow(m_grid.GetTextMatrix(row, column), static_cast<int>(row), static_cast<int>(column));
     if (Desc(column).editKind == kColumnList && m_grid.GetIsSelected(row))
-        SetRangeColor(m_grid, row, column, column, m_selectionColor);
+        SetRangeColor(row, column, column, m_selectionColor);
     LeaveRxGroupsUnlessGroupContact(static_cast<int>(row));
     RefreshPanes();
 }
@@ -362,35 +322,10 @@ void CContactListView::OpenEditor(long row, long column) {
 
 // ---- keys and mouse --------------------------------------------------------------
 
-bool CContactListView::GridHasFocus() {
-    CWnd* focus = CWnd::GetFocus();
-    return focus && m_grid.GetSafeHwnd() && focus->GetSafeHwnd() == m_grid.GetSafeHwnd();
-}
-
-BOOL CContactListView::PreTranslateMessage(MSG* msg) {
-    // F2 and F4 page the RX group list: the screen's own key handling takes
-    // them once this view lets them pass.
-    if (msg->message == WM_KEYDOWN && (msg->wParam == VK_F2 || msg->wParam == VK_F4) &&
-        !m_grid.GetEditWindow())
-        return FALSE;
-    if (m_grid.GetSafeHwnd() && GridHasFocus() && PreTranslateGridMessage(msg))
-        return TRUE;
-    if (m_accelerators && TranslateAccelerator(GetSafeHwnd(), m_accelerators, msg))
-        return TRUE;
-    return CFormView::PreTranslateMessage(msg);
-}
-
-bool CContactListView::PreTranslateGridMessage(MSG* msg) {
+bool CContactListView::PreTranslateGridInput(MSG* msg) {
     const long row = m_grid.GetRow();
     const long column = m_grid.GetCol();
     switch (msg->message) {
-    case WM_LBUTTONDOWN: {
-        const long mouseRow = m_grid.GetMouseRow();
-        if (IsDataRow(mouseRow) && m_grid.GetMouseCol() == kContactNumberColumn &&
-            m_grid.GetIsSelected(mouseRow))
-            m_grid.OLEDrag();
-        return false;
-    }
     case WM_LBUTTONDBLCLK: {
         const long mouseRow = m_grid.GetMouseRow();
         const long mouseCol = m_grid.GetMouseCol();
@@ -421,27 +356,12 @@ bool CContactListView::RunAction(long row, long column, int action) {
     return false;
 }
 
-void CContactListView::OnMouseDown(short, short, float, float, BOOL*) {
-    ShowColumnHelp();
-}
-
 void CContactListView::OnSelChange() {
     PaintRowColors();
-    ShowColumnHelp();
+    ContactPaneView::OnSelChange();
 }
 
 // ---- clipboard -------------------------------------------------------------------
-
-std::vector<long> CContactListView::SelectedRows() {
-    std::vector<long> rows;
-    const long count = m_grid.GetSelectedRows();
-    for (long i = 0; i < count; ++i) {
-        const long row = m_grid.GetSelectedRow(i);
-        if (IsDataRow(row))
-            rows.push_back(row);
-    }
-    return rows;
-}
 
 void CContactListView::CopyRows() {
     std::string text;
@@ -524,26 +444,6 @@ void CContactListView::OnFitColumns() {
     OnViewAutoGridWidth(this);
 }
 
-void CContactListView::OnSize(UINT, int cx, int cy) {
-    CWnd* caption = GetDlgItem(kCaptionId);
-    if (!m_grid.GetSafeHwnd() || !caption)
-        return;
-    CRect gridRect;
-    m_grid.GetWindowRect(&gridRect);
-    ScreenToClient(&gridRect);
-    m_grid.MoveWindow(gridRect.left, gridRect.top, std::max(0, cx - gridRect.left),
-                      std::max(0, cy - gridRect.top));
-    CRect captionRect;
-    caption->GetWindowRect(&captionRect);
-    ScreenToClient(&captionRect);
-    caption->MoveWindow(captionRect.left, captionRect.top, std::max(0, cx - captionRect.left),
-                        captionRect.Height());
-}
-
-HBRUSH CContactListView::OnCtlColor(CDC* dc, CWnd* control, UINT) {
-    return control && control->GetDlgCtrlID() == kCaptionId ? m_captionStrip.Paint(dc) : nullptr;
-}
-
 // ---- print -----------------------------------------------------------------------
 
 int CContactListView::CountDefinedContacts() {
@@ -622,20 +522,6 @@ void CContactListView::BuildGridRowHtml(std::string& out, CVSFlexGrid* grid, lon
     }
 }
 
-void CContactListView::CreateAndInitialise() {
-    if (GetSafeHwnd())
-        return;
-    CreateScreenWindow(this);
-    if (GetSafeHwnd())
-        OnInitialUpdate();
-}
-
-void CContactListView::AutoFitColumns() {
-    CreateAndInitialise();
-    if (m_grid.GetSafeHwnd())
-        FitAndSaveColumnWidths(&m_grid, kContactListSection);
-}
-
 // ---- drag source -----------------------------------------------------------------
 
 // The numbers of the dragged rows go to the screen, where the RX group list
@@ -652,39 +538,7 @@ void CContactListView::OnStartDrag(const FlexGridDragData*, long*) {
     state->active = 1;
 }
 
-void CContactListView::OnCompleteDrag(long*) {
-    if (ContactDragState* state = DragState())
-        *state = ContactDragState{};
-}
-
-void CContactListView::OnDragDrop(const FlexGridDragData*, long*, short, short, float, float) {
-    if (ContactDragState* state = DragState())
-        *state = ContactDragState{};
-}
-
 // ---- the owning screen -----------------------------------------------------------
-
-// The grid takes the view's size now that it is subclassed: the first
-// sizes came before.
-void CContactListView::FitToView() {
-    CRect client;
-    GetClientRect(&client);
-    OnSize(0, client.Width(), client.Height());
-}
-
-CDialogDmy* CContactListView::Owner() const {
-    return GetSafeHwnd() ? CDialogDmy::FromPane(const_cast<CContactListView*>(this)) : nullptr;
-}
-
-RadioDataImage* CContactListView::OwnerImage() const {
-    CDialogDmy* owner = Owner();
-    return owner ? owner->GetImage() : nullptr;
-}
-
-ContactDragState* CContactListView::DragState() {
-    CDialogDmy* owner = Owner();
-    return owner ? &owner->ContactDrag() : nullptr;
-}
 
 // The screen reloads both panes; a view made for printing reloads itself.
 void CContactListView::RefreshPanes() {
@@ -692,14 +546,6 @@ void CContactListView::RefreshPanes() {
         owner->RefreshContactPanes();
     else
         LoadGrid();
-}
-
-void CContactListView::ShowColumnHelp() {
-    CDialogDmy* owner = Owner();
-    if (!owner || !m_grid.IsWindowVisible())
-        return;
-    ShowFloatingItemHelp(
-        owner, MakeRid(static_cast<int>(m_grid.GetCol()), owner->GetScreenId(), kContactListGridId));
 }
 
 // ---- tone preview ----------------------------------------------------------------

@@ -7,16 +7,8 @@
 // list, whichever way its cell was stored. Rows copy and paste as tab-
 // separated text, selected rows drag into the RX group list below, the
 // Play cell previews the tone, and the contacts print in pages of 50.
-#include "digital/contacts/CaptionStrip.h"
-#include "platform/win/controls/CStatic.h"
-#include "platform/win/frames/CFormView.h"
-#include "ui/edits/HEditBase.h"
+#include "digital/contacts/ContactPaneView.h"
 #include "ui/edits/HEditQVTag.h"
-#include "ui/floating/FloatingPaneView.h"
-#include "ui/grid/AutoGridWidth.h"
-#include "ui/grid/CVSFlexGrid.h"
-#include "ui/grid/GridEventHost.h"
-#include "ui/print/PrintableScreen.h"
 
 #include <array>
 #include <cstdint>
@@ -26,19 +18,12 @@
 
 class CMenu;
 class CPhrase;
-class CDialogDmy;
-struct ContactDragState;
-struct RadioDataImage;
 
 constexpr UINT kContactListTemplate = 651;
 constexpr int kContactListGridId = 1013;
 constexpr const char* kContactListSection = "ContactList";
 
-class CContactListView : public CFormView,
-                         public ClassHtmlCache<CContactListView>,
-                         public AutoGridWidth,
-                         public GridEventHost,
-                         public FloatingPaneView {
+class CContactListView : public ContactPaneView {
     HS_DECLARE_DYNCREATE(CContactListView)
 
 public:
@@ -57,8 +42,6 @@ public:
     ~CContactListView() override;
 
     void OnInitialUpdate() override;
-    BOOL PreTranslateMessage(MSG* msg) override;
-    void DoDataExchange(CDataExchange* exchange) override;
 
     // Rows 1-32 from the image.
     void LoadGrid() override;
@@ -72,75 +55,55 @@ public:
     virtual void BuildContactTableHtml(std::string& out, int firstRow, int rows, bool withHeader);
     void BuildGridRowHtml(std::string& out, CVSFlexGrid* grid, long row) override;
     void BuildGridHeaderHtml(std::string& out, CVSFlexGrid* grid) override;
-    void AutoFitColumns() override;
 
-    CVSFlexGrid* Grid() { return &m_grid; }
     RadioDataImage* Image() const { return m_image; }
 
-    // The selected grid rows in selection order.
-    std::vector<long> SelectedRows();
     // Plays the sample of the row's tone (double-click on its Play cell).
     void PlayTone(long row);
 
 protected:
-    void OnSize(UINT type, int cx, int cy);
     void OnContextMenu(CWnd* window, CPoint point);
     void OnInitMenu(CMenu* menu);
-    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
     void OnEditCopy();
     void OnEditPaste();
-    void OnFitColumns();
 
-    void OnMouseDown(short button, short shift, float x, float y, BOOL* cancel);
-    void OnSelChange();
-    void OnBeforeEdit(long row, long column, BOOL* cancel);
-    void OnStartEdit(long row, long column, BOOL* cancel);
-    void OnEditorCreated(long row, long column, HWND editor, BOOL isList);
-    void OnValidateEdit(long row, long column, BOOL* cancel);
-    void OnAfterEdit(long row, long column);
-    void OnStartDrag(const FlexGridDragData* data, long* allowedEffects);
-    void OnCompleteDrag(long* effect);
-    void OnDragDrop(const FlexGridDragData* data, long* effect, short button, short shift, float x, float y);
+    // F2 and F4 page the RX group list: the screen's own key handling takes
+    // them once this view lets them pass.
+    BOOL OnPageKey(WPARAM) override { return FALSE; }
+    bool PreTranslateGridInput(MSG* msg) override;
+    void OnFitColumns() override;
+    void OnSelChange() override;
+    void OnBeforeEdit(long row, long column, BOOL* cancel) override;
+    void OnStartEdit(long row, long column, BOOL* cancel) override;
+    void OnEditorCreated(long row, long column, HWND editor, BOOL isList) override;
+    void OnValidateEdit(long row, long column, BOOL* cancel) override;
+    void OnAfterEdit(long row, long column) override;
+    void OnStartDrag(const FlexGridDragData* data, long* allowedEffects) override;
 
 private:
     void SetUpGrid();
     void LoadRow(int row);
+    void SetRangeColor(long row, long col1, long col2, GridColor color);
     void PaintRowColors();
     void PaintListCells(int row);
     bool IsLocked(long row, long column);
     bool CanEdit(long row, long column);
-    bool GridHasFocus();
-    bool PreTranslateGridMessage(MSG* msg);
     bool RunAction(long row, long column, int action);
     void OpenEditor(long row, long column);
     void DetachEditor();
     // Removes the row's contact from every RX group list unless it is still a valid group contact.
     void LeaveRxGroupsUnlessGroupContact(int row);
     void RefreshPanes();
-    void ShowColumnHelp();
     bool RowEqualsSnapshot(int row);
     void CopyRows();
     void PasteRows(const std::string& text);
     int CountDefinedContacts();
     int RowOfDefinedContact(int index);
-    void CreateAndInitialise();
 
-    void FitToView();
-    CDialogDmy* Owner() const;
-    RadioDataImage* OwnerImage() const;
-    ContactDragState* DragState();
-
-    CVSFlexGrid m_grid;
-    RadioDataImage* m_image = nullptr;
     bool m_readOnly = false;
     std::array<RowSnapshot, 32> m_snapshot{};
     HEditQVTag m_nameEdit;
-    HEditBase m_numberEdit;
     HEditBase* m_attachedEdit = nullptr;
-    CStatic m_caption;
-    CaptionStrip m_captionStrip;
-    HACCEL m_accelerators = nullptr;
     GridColor m_selectionColor = 0xFFFFE0;
     std::unique_ptr<CPhrase> m_phrase;
-    int m_printPage = 0;
 };

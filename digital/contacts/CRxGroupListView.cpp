@@ -9,9 +9,9 @@
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/core/VirtualKeyCodes.h"
 #include "platform/win/dialogs/CDataExchange.h"
-#include "platform/win/menus/Accelerators.h"
 #include "platform/win/messages/Keyboard.h"
 #include "platform/win/messages/WinMessages.h"
+#include "resources/ResourceIds.h"
 #include "share/language/LanguageTable.h"
 #include "share/text/TextHelpers.h"
 #include "share/text/TextNormalizers.h"
@@ -30,35 +30,20 @@
 #include <algorithm>
 #include <cstdlib>
 
-HS_IMPLEMENT_DYNCREATE(CRxGroupListView, CFormView);
+HS_IMPLEMENT_DYNCREATE(CRxGroupListView, ContactPaneView);
 
 namespace {
 
 constexpr int kCaptionId = 2001;
 constexpr int kGroupLabelId = 2002;
-constexpr UINT kAcceleratorTable = 162;
-constexpr UINT kDeleteCommand = 32872;
 constexpr int kSlots = kRxGroupShownSlots;
 constexpr int kGroupsPerBlock = 4;
 constexpr int kGroupsPerPage = 12;
 
-constexpr int kFontSizeProperty = 2;
 constexpr int kFixedBackColorProperty = 20;
 constexpr int kMergeCellsProperty = 62;
 constexpr int kEditableProperty = 100;
-constexpr int kRowHeightMinProperty = 173;
 constexpr int kAutoSizeMethod = 147;
-constexpr long kCellAlignment = 2;
-constexpr long kCellBackColor = 6;
-constexpr long kCenterCenter = 4;
-
-GridVariant N(long value) {
-    return GridVariant(value);
-}
-
-bool IsDataRow(long row) {
-    return row >= 1 && row <= kSlots;
-}
 
 // The text's number as the C library reads it; 0 for none.
 long long NumberOf(const std::string& text) {
@@ -70,32 +55,14 @@ long long NumberOf(const std::string& text) {
 CRxGroupListView::CRxGroupListView() : CRxGroupListView(nullptr) {}
 
 CRxGroupListView::CRxGroupListView(RadioDataImage* image)
-    : CFormView(kRxGroupListTemplate), ClassHtmlCache<CRxGroupListView>(
-                                           static_cast<int>(kRxGroupListTemplate), nullptr),
-      m_image(image) {
-    ON_WM_SIZE(&CRxGroupListView::OnSize);
-    ON_WM_CTLCOLOR(&CRxGroupListView::OnCtlColor);
+    : ContactPaneView(kRxGroupListTemplate, kRxGroupListGridId, kSlots, kRxGroupListSection,
+                      ClassHtmlCache<CRxGroupListView>::Cache(), image) {
     ON_CBN_SELCHANGE(kRxGroupListCombo, &CRxGroupListView::OnGroupChange);
     ON_CBN_SETFOCUS(kRxGroupListCombo, &CRxGroupListView::OnComboFocus);
-    ON_COMMAND(kAutoGridWidthCommand, &CRxGroupListView::OnFitColumns);
-    ON_COMMAND(kDeleteCommand, &CRxGroupListView::OnDeleteCommand);
-    ON_EVENT(kRxGroupListGridId, kGridEventMouseDown, &CRxGroupListView::OnMouseDown);
-    ON_EVENT(kRxGroupListGridId, kGridEventSelChange, &CRxGroupListView::OnSelChange);
-    ON_EVENT(kRxGroupListGridId, kGridEventBeforeEdit, &CRxGroupListView::OnBeforeEdit);
-    ON_EVENT(kRxGroupListGridId, kGridEventStartEdit, &CRxGroupListView::OnStartEdit);
-    ON_EVENT(kRxGroupListGridId, kGridEventEditorCreated, &CRxGroupListView::OnEditorCreated);
-    ON_EVENT(kRxGroupListGridId, kGridEventValidateEdit, &CRxGroupListView::OnValidateEdit);
-    ON_EVENT(kRxGroupListGridId, kGridEventAfterEdit, &CRxGroupListView::OnAfterEdit);
-    ON_EVENT(kRxGroupListGridId, kGridEventStartDrag, &CRxGroupListView::OnStartDrag);
-    ON_EVENT(kRxGroupListGridId, kGridEventCompleteDrag, &CRxGroupListView::OnCompleteDrag);
-    ON_EVENT(kRxGroupListGridId, kGridEventDragDrop, &CRxGroupListView::OnDragDrop);
+    ON_COMMAND(ID_ZONE_LIST_DELETE, &CRxGroupListView::OnDeleteCommand);
 }
 
 CRxGroupListView::~CRxGroupListView() = default;
-
-void CRxGroupListView::DoDataExchange(CDataExchange* exchange) {
-    DDX_Control(exchange, kCaptionId, m_caption);
-}
 
 // ---- set-up and showing ----------------------------------------------------------
 
@@ -104,18 +71,12 @@ void CRxGroupListView::OnInitialUpdate() {
         m_combo.SubclassDlgItem(kRxGroupListCombo, this);
     FillComboFromTable(&m_combo, DmrRxGroupNumberOptions().data(), 0);
     CFormView::OnInitialUpdate();
-    m_accelerators = LoadAccelerators(kAcceleratorTable);
-    if (!m_image)
-        m_image = OwnerImage();
-    if (!m_grid.GetSafeHwnd())
-        m_grid.SubclassDlgItem(kRxGroupListGridId, this);
+    AttachGrid();
     for (long row = 0; row < m_grid.GetFixedRows(); ++row)
         for (long column = 0; column < m_grid.GetCols(); ++column)
             m_grid.SetTextMatrix(row, column, NormalizeLineBreaks(m_grid.GetTextMatrix(row, column)));
-    m_grid.SetProperty(kFontSizeProperty, GridVariant(8.25f * GetFontSizeRate()));
-    TranslateGridHeader(&m_grid, static_cast<int>(kRxGroupListTemplate));
-    InitDialogControls(this, 0, static_cast<int>(kRxGroupListTemplate));
-    ApplyScreenFontToGrid(&m_grid);
+    ScaleGridFont();
+    TranslatePane();
     SetUpGrid();
     FitToView();
 }
@@ -226,17 +187,6 @@ void CRxGroupListView::PickContact(long row) {
     ShowCurrentGroup();
 }
 
-std::vector<long> CRxGroupListView::SelectedRows() {
-    std::vector<long> rows;
-    const long count = m_grid.GetSelectedRows();
-    for (long i = 0; i < count; ++i) {
-        const long row = m_grid.GetSelectedRow(i);
-        if (IsDataRow(row))
-            rows.push_back(row);
-    }
-    return rows;
-}
-
 void CRxGroupListView::DeleteSelectedMembers() {
     const std::vector<long> rows = SelectedRows();
     if (rows.empty())
@@ -265,8 +215,6 @@ void CRxGroupListView::OnBeforeEdit(long row, long column, BOOL* cancel) {
         m_grid.GetCell(kCellBackColor, N(row), N(column)).ToColor() == fixed)
         *cancel = TRUE;
 }
-
-void CRxGroupListView::OnStartEdit(long, long, BOOL*) {}
 
 void CRxGroupListView::OnEditorCreated(long, long, HWND editor, BOOL isList) {
     if (isList || m_editAttached || !editor || !m_numberEdit.SubclassWindow(editor))
@@ -314,50 +262,25 @@ void CRxGroupListView::OnDragDrop(const FlexGridDragData*, long*, short, short, 
     *state = ContactDragState{};
 }
 
-void CRxGroupListView::OnStartDrag(const FlexGridDragData*, long*) {
-    if (ContactDragState* state = DragState())
-        *state = ContactDragState{};
-}
-
-void CRxGroupListView::OnCompleteDrag(long*) {
-    if (ContactDragState* state = DragState())
-        *state = ContactDragState{};
-}
-
 // ---- keys ------------------------------------------------------------------------
 
-bool CRxGroupListView::GridHasFocus() {
-    CWnd* focus = CWnd::GetFocus();
-    return focus && m_grid.GetSafeHwnd() && focus->GetSafeHwnd() == m_grid.GetSafeHwnd();
+BOOL CRxGroupListView::OnPageKey(WPARAM key) {
+    key == VK_F2 ? NextGroup() : PreviousGroup();
+    return TRUE;
 }
 
-BOOL CRxGroupListView::PreTranslateMessage(MSG* msg) {
-    if (msg->message == WM_KEYDOWN && (msg->wParam == VK_F2 || msg->wParam == VK_F4) &&
-        !m_grid.GetEditWindow()) {
-        msg->wParam == VK_F2 ? NextGroup() : PreviousGroup();
-        return TRUE;
-    }
-    if (GridHasFocus() && PreTranslateGridMessage(msg))
-        return TRUE;
-    if (m_accelerators && TranslateAccelerator(GetSafeHwnd(), m_accelerators, msg))
-        return TRUE;
+bool CRxGroupListView::PreTranslatePaneKey(MSG* msg) {
     CWnd* focus = CWnd::GetFocus();
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && !(GetKeyState(VK_SHIFT) & 0x8000) && focus &&
         focus->GetSafeHwnd() == m_combo.GetSafeHwnd()) {
         PostMessage(WM_NEXTDLGCTL, 1, 0);
-        return TRUE;
+        return true;
     }
-    return CFormView::PreTranslateMessage(msg);
+    return false;
 }
 
-bool CRxGroupListView::PreTranslateGridMessage(MSG* msg) {
+bool CRxGroupListView::PreTranslateGridInput(MSG* msg) {
     switch (msg->message) {
-    case WM_LBUTTONDOWN: {
-        const long row = m_grid.GetMouseRow();
-        if (IsDataRow(row) && m_grid.GetMouseCol() == 0 && m_grid.GetIsSelected(row))
-            m_grid.OLEDrag();
-        return false;
-    }
     case WM_LBUTTONDBLCLK:
         if (IsDataRow(m_grid.GetMouseRow()) && m_grid.GetMouseCol() == kRxGroupMemberColumn) {
             PickContact(m_grid.GetMouseRow());
@@ -378,16 +301,8 @@ bool CRxGroupListView::PreTranslateGridMessage(MSG* msg) {
     }
 }
 
-void CRxGroupListView::OnMouseDown(short, short, float, float, BOOL*) {
-    ShowRelatedItem(static_cast<int>(m_grid.GetCol()), kRxGroupListGridId);
-}
-
-void CRxGroupListView::OnSelChange() {
-    ShowRelatedItem(static_cast<int>(m_grid.GetCol()), kRxGroupListGridId);
-}
-
 void CRxGroupListView::OnComboFocus() {
-    ShowRelatedItem(0, kRxGroupListCombo);
+    ShowItemHelp(0, kRxGroupListCombo);
 }
 
 void CRxGroupListView::OnFitColumns() {
@@ -395,36 +310,7 @@ void CRxGroupListView::OnFitColumns() {
         m_grid.InvokeMethod(kAutoSizeMethod, {N(0), N(m_grid.GetCols() - 1)});
 }
 
-// ---- layout ----------------------------------------------------------------------
-
-void CRxGroupListView::OnSize(UINT, int cx, int cy) {
-    CWnd* caption = GetDlgItem(kCaptionId);
-    if (!m_grid.GetSafeHwnd() || !caption)
-        return;
-    CRect gridRect;
-    m_grid.GetWindowRect(&gridRect);
-    ScreenToClient(&gridRect);
-    m_grid.MoveWindow(gridRect.left, gridRect.top, std::max(0, cx - gridRect.left),
-                      std::max(0, cy - gridRect.top));
-    CRect captionRect;
-    caption->GetWindowRect(&captionRect);
-    ScreenToClient(&captionRect);
-    caption->MoveWindow(0, captionRect.top, cx, captionRect.Height());
-}
-
-HBRUSH CRxGroupListView::OnCtlColor(CDC* dc, CWnd* control, UINT) {
-    return control && control->GetDlgCtrlID() == kCaptionId ? m_captionStrip.Paint(dc) : nullptr;
-}
-
 // ---- print -----------------------------------------------------------------------
-
-void CRxGroupListView::CreateAndInitialise() {
-    if (GetSafeHwnd())
-        return;
-    CreateScreenWindow(this);
-    if (GetSafeHwnd())
-        OnInitialUpdate();
-}
 
 void CRxGroupListView::GetHtml(std::string& out, RadioDataImage*, bool* more, bool) {
     if (m_printPage == 0)
@@ -496,41 +382,4 @@ void CRxGroupListView::BuildGroupBlockHtml(std::string& out, int firstGroup) {
             }
         }
     }
-}
-
-void CRxGroupListView::AutoFitColumns() {
-    CreateAndInitialise();
-    if (m_grid.GetSafeHwnd())
-        FitAndSaveColumnWidths(&m_grid, kRxGroupListSection);
-}
-
-// ---- the owning screen -----------------------------------------------------------
-
-// The grid takes the view's size now that it is subclassed: the first
-// sizes came before.
-void CRxGroupListView::FitToView() {
-    CRect client;
-    GetClientRect(&client);
-    OnSize(0, client.Width(), client.Height());
-}
-
-CDialogDmy* CRxGroupListView::Owner() const {
-    return GetSafeHwnd() ? CDialogDmy::FromPane(const_cast<CRxGroupListView*>(this)) : nullptr;
-}
-
-RadioDataImage* CRxGroupListView::OwnerImage() const {
-    CDialogDmy* owner = Owner();
-    return owner ? owner->GetImage() : nullptr;
-}
-
-ContactDragState* CRxGroupListView::DragState() {
-    CDialogDmy* owner = Owner();
-    return owner ? &owner->ContactDrag() : nullptr;
-}
-
-void CRxGroupListView::ShowRelatedItem(int column, int control) {
-    CDialogDmy* owner = Owner();
-    if (!owner || (control == kRxGroupListGridId && !m_grid.IsWindowVisible()))
-        return;
-    ShowFloatingItemHelp(owner, MakeRid(column, owner->GetScreenId(), control));
 }

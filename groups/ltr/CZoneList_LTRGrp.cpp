@@ -16,6 +16,14 @@ const LtrZoneListColumn kColumns[kLtrListColumns] = {
     {"SC", 705, kLtrListCheck, CheckOptionsInverted},
 };
 
+std::uint32_t MemberLimit(const RadioDataImage*) {
+    return kLtrGroupRows;
+}
+
+const LtrZoneListKind kKind{kLtrGroupListTemplate, kLtrGroupZonePositions, kColumns,
+                            "LTRGRP_ZoneList",     kLtrGroupNoMember,      MemberLimit,
+                            GetLtrGroupZoneMember, SetLtrGroupZoneMember};
+
 // The key after the label in a two-row check table.
 int NextKey(const OptionTable& table, const std::string& label) {
     return label == table[0].label ? table[1].key : table[0].key;
@@ -23,19 +31,7 @@ int NextKey(const OptionTable& table, const std::string& label) {
 
 } // namespace
 
-CZoneList_LTRGrp::CZoneList_LTRGrp(RadioDataImage* image) : LtrZoneList(kLtrGroupListTemplate, image) {}
-
-int CZoneList_LTRGrp::PositionCount() const {
-    return kLtrGroupZonePositions;
-}
-
-const LtrZoneListColumn* CZoneList_LTRGrp::Columns() const {
-    return kColumns;
-}
-
-const char* CZoneList_LTRGrp::WidthSection() const {
-    return "LTRGRP_ZoneList";
-}
+CZoneList_LTRGrp::CZoneList_LTRGrp(RadioDataImage* image) : LtrZoneList(kKind, image) {}
 
 int CZoneList_LTRGrp::GetColumnRestriction(int column) {
     if (column == kLtrGroupTagColumn)
@@ -44,22 +40,6 @@ int CZoneList_LTRGrp::GetColumnRestriction(int column) {
         return 0;
     const int variant = GetRadioVariant(Image());
     return variant == 0 ? 1 : variant == 4 ? 255 : 0;
-}
-
-std::uint32_t CZoneList_LTRGrp::ReadMember(int zone, int position) const {
-    return GetLtrGroupZoneMember(Image(), zone, position);
-}
-
-void CZoneList_LTRGrp::WriteMember(int zone, int position, std::uint32_t member) {
-    SetLtrGroupZoneMember(Image(), zone, position, member);
-}
-
-std::uint32_t CZoneList_LTRGrp::EmptyMember() const {
-    return kLtrGroupNoMember;
-}
-
-std::uint32_t CZoneList_LTRGrp::MemberLimit() const {
-    return kLtrGroupRows;
 }
 
 std::string CZoneList_LTRGrp::CellText(int column, int position, std::uint32_t member) {

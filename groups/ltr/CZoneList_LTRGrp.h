@@ -19,13 +19,6 @@ public:
     int GetColumnRestriction(int column) override;
 
 protected:
-    int PositionCount() const override;
-    const LtrZoneListColumn* Columns() const override;
-    const char* WidthSection() const override;
-    std::uint32_t ReadMember(int zone, int position) const override;
-    void WriteMember(int zone, int position, std::uint32_t member) override;
-    std::uint32_t EmptyMember() const override;
-    std::uint32_t MemberLimit() const override;
     std::string CellText(int column, int position, std::uint32_t member) override;
     void ToggleCheck(long gridRow, int column) override;
     void AfterMemberStored() override;

@@ -20,37 +20,16 @@ const LtrZoneListColumn kColumns[kLtrListColumns] = {
     {"Home", 550, kLtrListCheck, CheckOptions},
 };
 
+std::uint32_t MemberLimit(const RadioDataImage* image) {
+    return static_cast<std::uint32_t>(std::min(LtrRfChannelLimit(image), kChannelRecords));
+}
+
+const LtrZoneListKind kKind{kLtrRfListTemplate, kLtrRfZonePositions, kColumns,           "LTRRF_ZoneList",
+                            kLtrRfNoMember,     MemberLimit,         GetLtrRfListMember, SetLtrRfListMember};
+
 } // namespace
 
-CZoneList_LTRRF::CZoneList_LTRRF(RadioDataImage* image) : LtrZoneList(kLtrRfListTemplate, image) {}
-
-int CZoneList_LTRRF::PositionCount() const {
-    return kLtrRfZonePositions;
-}
-
-const LtrZoneListColumn* CZoneList_LTRRF::Columns() const {
-    return kColumns;
-}
-
-const char* CZoneList_LTRRF::WidthSection() const {
-    return "LTRRF_ZoneList";
-}
-
-std::uint32_t CZoneList_LTRRF::ReadMember(int zone, int position) const {
-    return GetLtrRfListMember(Image(), zone, position);
-}
-
-void CZoneList_LTRRF::WriteMember(int zone, int position, std::uint32_t member) {
-    SetLtrRfListMember(Image(), zone, position, member);
-}
-
-std::uint32_t CZoneList_LTRRF::EmptyMember() const {
-    return kLtrRfNoMember;
-}
-
-std::uint32_t CZoneList_LTRRF::MemberLimit() const {
-    return static_cast<std::uint32_t>(std::min(LtrRfChannelLimit(Image()), kChannelRecords));
-}
+CZoneList_LTRRF::CZoneList_LTRRF(RadioDataImage* image) : LtrZoneList(kKind, image) {}
 
 std::string CZoneList_LTRRF::CellText(int column, int position, std::uint32_t member) {
     const int channel = static_cast<int>(member);

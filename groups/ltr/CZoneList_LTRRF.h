@@ -18,13 +18,6 @@ public:
     void ResetHomePosition(int group) override;
 
 protected:
-    int PositionCount() const override;
-    const LtrZoneListColumn* Columns() const override;
-    const char* WidthSection() const override;
-    std::uint32_t ReadMember(int zone, int position) const override;
-    void WriteMember(int zone, int position, std::uint32_t member) override;
-    std::uint32_t EmptyMember() const override;
-    std::uint32_t MemberLimit() const override;
     std::string CellText(int column, int position, std::uint32_t member) override;
     void ToggleCheck(long gridRow, int column) override;
     bool RefusesMember(std::uint32_t member) const override;

@@ -63,8 +63,8 @@ bool IsAllDigits(const std::string& text) {
 
 } // namespace
 
-LtrZoneList::LtrZoneList(UINT templateId, RadioDataImage* image)
-    : HPainBaseDlg(templateId), m_image(image), m_template(templateId) {
+LtrZoneList::LtrZoneList(const LtrZoneListKind& kind, RadioDataImage* image)
+    : HPainBaseDlg(kind.templateId), m_kind(kind), m_image(image), m_template(kind.templateId) {
     ON_WM_SIZE(&LtrZoneList::OnSize);
     ON_WM_DESTROY(&LtrZoneList::OnDestroy);
     ON_WM_HELPINFO(&LtrZoneList::OnHelpInfo);

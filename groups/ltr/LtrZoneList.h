@@ -41,9 +41,23 @@ struct LtrZoneListColumn {
     OptionTable& (*options)(); // check columns: row 0 clear, row 1 set
 };
 
+// What one list is: its template, its positions and columns, the profile
+// section of its widths, and where its members are stored.
+struct LtrZoneListKind {
+    UINT templateId;
+    int positions;
+    const LtrZoneListColumn* columns; // kLtrListColumns rows
+    const char* widthSection;
+    // The stored value of an empty position; members are below memberLimit.
+    std::uint32_t emptyMember;
+    std::uint32_t (*memberLimit)(const RadioDataImage* image);
+    std::uint32_t (*readMember)(const RadioDataImage* image, int zone, int position);
+    void (*writeMember)(RadioDataImage* image, int zone, int position, std::uint32_t member);
+};
+
 class LtrZoneList : public HPainBaseDlg, public GridEventHost {
 public:
-    LtrZoneList(UINT templateId, RadioDataImage* image);
+    LtrZoneList(const LtrZoneListKind& kind, RadioDataImage* image);
     ~LtrZoneList() override;
 
     BOOL OnInitDialog() override;
@@ -91,14 +105,17 @@ public:
 
 protected:
     // ---- what each list is ----
-    virtual int PositionCount() const = 0;
-    virtual const LtrZoneListColumn* Columns() const = 0;
-    virtual const char* WidthSection() const = 0;
-    // The stored value of a position; members are below MemberLimit.
-    virtual std::uint32_t ReadMember(int zone, int position) const = 0;
-    virtual void WriteMember(int zone, int position, std::uint32_t member) = 0;
-    virtual std::uint32_t EmptyMember() const = 0;
-    virtual std::uint32_t MemberLimit() const = 0;
+    int PositionCount() const { return m_kind.positions; }
+    const LtrZoneListColumn* Columns() const { return m_kind.columns; }
+    const char* WidthSection() const { return m_kind.widthSection; }
+    std::uint32_t ReadMember(int zone, int position) const {
+        return m_kind.readMember(m_image, zone, position);
+    }
+    void WriteMember(int zone, int position, std::uint32_t member) {
+        m_kind.writeMember(m_image, zone, position, member);
+    }
+    std::uint32_t EmptyMember() const { return m_kind.emptyMember; }
+    std::uint32_t MemberLimit() const { return m_kind.memberLimit(m_image); }
     // The text of a plain or check column for the member at the position.
     virtual std::string CellText(int column, int position, std::uint32_t member) = 0;
     // The check column toggled at one row that holds a member.
@@ -142,6 +159,7 @@ private:
     void SelectDroppedRows();
     void ShowColumnHelp();
 
+    const LtrZoneListKind& m_kind;
     CVSFlexGrid m_grid;
     RadioDataImage* m_image;
     UINT m_template;

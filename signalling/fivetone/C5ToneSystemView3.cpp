@@ -6,8 +6,6 @@
 #include "data/image/TagText.h"
 #include "data/radio/RadioVariantRules.h"
 #include "platform/sys/core/TextUtil.h"
-#include "settings/tones/CPhrase.h"
-#include "settings/tones/ToneSample.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "signalling/ToneDragState.h"
@@ -16,7 +14,6 @@
 #include "signalling/fivetonesystem/C5ToneSystemView1.h"
 #include "signalling/fivetonesystem/FiveToneSystemOptionTables.h"
 #include "ui/controls/CPopupDlg.h"
-#include "ui/grid/GridPictures.h"
 
 #include <array>
 #include <vector>
@@ -243,28 +240,26 @@ const ToneListLayout& DecodeLayout() {
     return layout;
 }
 
-bool IsLedModeWithoutColor(const std::string& text) {
-    const OptionItem* modes = FiveToneDecodeLedModeOptions().data();
-    return text == GetOptionLabel(modes, kFiveToneLedModeBlank) ||
-           text == GetOptionLabel(modes, kFiveToneLedModeOff);
-}
+const ToneDecodeColumns kDecodeColumns{C5ToneSystemView3::kLedModeColumn,
+                                       C5ToneSystemView3::kLedColorColumn,
+                                       C5ToneSystemView3::kAlertModeColumn,
+                                       C5ToneSystemView3::kAlertRepeatColumn,
+                                       C5ToneSystemView3::kAlertBeepColumn,
+                                       C5ToneSystemView3::kPlayColumn,
+                                       kFiveToneLedModeBlank,
+                                       kFiveToneLedModeOff,
+                                       kFiveToneAlertModeRepeat,
+                                       kFiveToneAlertBeepNone,
+                                       FiveToneDecodeLedModeOptions,
+                                       FiveToneDecodeLedOffOptions,
+                                       FiveToneDecodeNoRepeatText};
 
 } // namespace
 
 C5ToneSystemView3::C5ToneSystemView3() : C5ToneSystemView3(nullptr) {}
 
 C5ToneSystemView3::C5ToneSystemView3(RadioDataImage* image)
-    : ToneListView(DecodeLayout(), image), m_player(std::make_unique<CPhrase>()) {}
-
-C5ToneSystemView3::~C5ToneSystemView3() = default;
-
-std::string& C5ToneSystemView3::HtmlCache() {
-    return ClassHtmlCache<C5ToneSystemView3>::Cache().text;
-}
-
-bool C5ToneSystemView3::HtmlCacheValid() {
-    return ClassHtmlCache<C5ToneSystemView3>::Cache().IsValid();
-}
+    : ToneDecodeListView(kDecodeColumns, ClassHtmlCache<C5ToneSystemView3>::Cache(), DecodeLayout(), image) {}
 
 void C5ToneSystemView3::OnInitialUpdate() {
     // The group row shows the system list's label in that list's
@@ -272,9 +267,7 @@ void C5ToneSystemView3::OnInitialUpdate() {
     OptionItem* group = FiveToneGroupRowLabel().data();
     SaveOptionBaseTexts(group);
     TranslateOptionTable(MakeRid(0, C5ToneSystemView1::IDD, kFiveToneGroupRowLabelKey), group);
-    ToneListView::OnInitialUpdate();
-    if (m_grid.GetSafeHwnd())
-        SetColumnPicture(kPlayColumn, GridPictures::kPlayButton);
+    ToneDecodeListView::OnInitialUpdate();
 }
 
 bool C5ToneSystemView3::IsPrintedColumn(CVSFlexGrid* grid, long column) {
@@ -345,14 +338,6 @@ void C5ToneSystemView3::SetColumnValue(int record, long column, int value) {
     }
 }
 
-std::string C5ToneSystemView3::LedColorText(long gridRow) {
-    const int record = Record(gridRow);
-    const int color = Field(record, kLedColorColumn);
-    if (Field(record, kLedModeColumn) == 0 || color == 0)
-        return FiveToneDecodeLedOffOptions()[0].label;
-    return FormatOptionCell(gridRow, kLedColorColumn, color);
-}
-
 std::string C5ToneSystemView3::FormatCellText(long gridRow, long column) {
     const int record = Record(gridRow);
     switch (column) {
@@ -362,14 +347,8 @@ std::string C5ToneSystemView3::FormatCellText(long gridRow, long column) {
         return FiveToneCodeText(CodeDigits(Image(), record));
     case kTagColumn:
         return TwoToneTagCellText(Image(), TagNumber(record));
-    case kLedColorColumn:
-        return LedColorText(gridRow);
-    case kAlertRepeatColumn:
-        if (Field(record, kAlertModeColumn) != kFiveToneAlertModeRepeat)
-            return FiveToneDecodeNoRepeatText();
-        return ToneListView::FormatCellText(gridRow, column);
     default:
-        return ToneListView::FormatCellText(gridRow, column);
+        return ToneDecodeListView::FormatCellText(gridRow, column);
     }
 }
 
@@ -415,8 +394,7 @@ int C5ToneSystemView3::SelectNextOption(long gridRow, long column, bool linked) 
     if (linked || !options)
         return ToneListView::SelectNextOption(gridRow, column, linked);
     const std::string shown = m_grid.GetTextMatrix(gridRow, column);
-    const int at = FindOptionRowByLabel(options, shown);
-    const int key = options[at < 0 || options[at + 1].key == kOptionEnd ? 0 : at + 1].key;
+    const int key = NextOptionKey(gridRow, column, options);
     const int record = Record(gridRow);
     if (column == kLedModeColumn) {
         if (key == kFiveToneLedModeOff) {
@@ -429,8 +407,7 @@ int C5ToneSystemView3::SelectNextOption(long gridRow, long column, bool linked) 
         }
         WriteCell(gridRow, kLedColorColumn);
     } else if (column == kLedColorColumn) {
-        if (!IsLedModeWithoutColor(m_grid.GetTextMatrix(gridRow, kLedModeColumn)))
-            SetField(record, kLedColorColumn, key);
+        StepLedColor(gridRow, key);
     } else if (column == kAlertModeColumn) {
         if (key == kFiveToneAlertModeRepeat)
             SetField(record, kAlertRepeatColumn, kFiveToneAlertRepeatEndless);
@@ -441,12 +418,6 @@ int C5ToneSystemView3::SelectNextOption(long gridRow, long column, bool linked) 
     }
     WriteCell(gridRow, column);
     return 1;
-}
-
-// Alert Repeat is chosen only while the alert mode is Repeat.
-bool C5ToneSystemView3::CanEditCell(long gridRow, long column) {
-    return column != kAlertRepeatColumn ||
-           m_grid.GetTextMatrix(gridRow, column) != FiveToneDecodeNoRepeatText();
 }
 
 // The group entry has no code, transpond reply, Auto TX, Emg or ST Req.
@@ -481,24 +452,6 @@ int C5ToneSystemView3::RunPopup(long gridRow, long column) {
         WriteCell(gridRow, column);
     }
     return 1;
-}
-
-void C5ToneSystemView3::RunPassAction(long gridRow, long column) {
-    if (column == kPlayColumn)
-        PlayToneSample(gridRow);
-}
-
-// The stored beep names the sample by its untranslated label; no beep, or
-// a value without a row, plays nothing.
-void C5ToneSystemView3::PlayToneSample(long gridRow) {
-    const int beep = Field(Record(gridRow), kAlertBeepColumn);
-    if (beep == kFiveToneAlertBeepNone)
-        return;
-    const std::string path = ToneSamplePath(Column(kAlertBeepColumn).options, beep);
-    if (path.empty())
-        return;
-    m_player->SetOwner(this);
-    PreviewToneSample(m_player.get(), this, path);
 }
 
 void C5ToneSystemView3::FilterEditKey(long column, short* key) {

@@ -5,14 +5,10 @@
 // outputs, and a Play cell that previews the alert beep. Only entries 1-16
 // and the group entry show; the others are kept, stored and copied. Its
 // rows are dragged onto the system list's decode codes.
-#include "signalling/ToneListView.h"
+#include "signalling/ToneDecodeListView.h"
 #include "signalling/fivetone/FiveToneListCells.h"
 
-#include <memory>
-
-class CPhrase;
-
-class C5ToneSystemView3 : public ToneListView {
+class C5ToneSystemView3 : public ToneDecodeListView<ToneListView> {
     HS_DECLARE_DYNCREATE(C5ToneSystemView3)
 
 public:
@@ -46,30 +42,25 @@ public:
     // screen's at its initial update. Print and Auto Grid Width give one.
     C5ToneSystemView3();
     explicit C5ToneSystemView3(RadioDataImage* image);
-    ~C5ToneSystemView3() override;
 
-    std::string& HtmlCache() override;
-    bool HtmlCacheValid() override;
     void OnInitialUpdate() override;
     bool IsPrintedColumn(CVSFlexGrid* grid, long column) override;
 
-    // Plays the alert beep of the row's entry from its sample file.
-    void PlayToneSample(long gridRow);
     // The Transpond Code chooser's title for the record: "... (No.n)".
     static std::string TranspondPopupTitle(int record);
 
 protected:
     int GetColumnValue(int record, long column) override;
     void SetColumnValue(int record, long column, int value) override;
+    int StoredValue(int record, long column) override { return Field(record, column); }
+    void SetStoredValue(int record, long column, int value) override { SetField(record, column, value); }
     std::string FormatCellText(long gridRow, long column) override;
     bool IsShownByColumnRule(long column) override;
     void StoreText(int record, long column, const std::string& text) override;
     int SelectNextOption(long gridRow, long column, bool linked) override;
-    bool CanEditCell(long gridRow, long column) override;
     bool IsCellLocked(long gridRow, long column) override;
     bool IsRowShown(long gridRow) override;
     int RunPopup(long gridRow, long column) override;
-    void RunPassAction(long gridRow, long column) override;
     void FilterEditKey(long column, short* key) override;
     bool IsDragSource() const override { return true; }
     void StartDrag() override;
@@ -81,7 +72,4 @@ private:
     int Field(int record, long column);
     void SetField(int record, long column, int value);
     void SetCode(int record, const std::uint8_t* digits);
-    std::string LedColorText(long gridRow);
-
-    std::unique_ptr<CPhrase> m_player;
 };

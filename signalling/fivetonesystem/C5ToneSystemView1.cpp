@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <array>
 
-HS_IMPLEMENT_DYNCREATE(C5ToneSystemView1, ToneListView);
+HS_IMPLEMENT_DYNCREATE(C5ToneSystemView1, ToneSystemListView);
 
 namespace {
 
@@ -88,10 +88,6 @@ const DirectField* FindField(long column) {
         if (row.column == column)
             return row.field;
     return nullptr;
-}
-
-bool IsDecodeColumn(long column) {
-    return column >= View::kFirstDecodeColumn && column <= View::kLastDecodeColumn;
 }
 
 bool IsDelayColumn(long column) {
@@ -290,7 +286,7 @@ std::string PopupTitle(long column) {
 int PrintPartOf(long column) {
     if (column >= View::kFirstExpertColumn && column <= View::kLastExpertColumn)
         return 0;
-    return IsDecodeColumn(column) ? 2 : 1;
+    return column >= View::kFirstDecodeColumn && column <= View::kLastDecodeColumn ? 2 : 1;
 }
 
 } // namespace
@@ -305,15 +301,10 @@ OptionTable FiveTonePeriodicAniOptions(int lockout) {
 
 C5ToneSystemView1::C5ToneSystemView1() : C5ToneSystemView1(nullptr) {}
 
-C5ToneSystemView1::C5ToneSystemView1(RadioDataImage* image) : ToneListView(SystemLayout(), image) {}
-
-std::string& C5ToneSystemView1::HtmlCache() {
-    return ClassHtmlCache<C5ToneSystemView1>::Cache().text;
-}
-
-bool C5ToneSystemView1::HtmlCacheValid() {
-    return ClassHtmlCache<C5ToneSystemView1>::Cache().IsValid();
-}
+C5ToneSystemView1::C5ToneSystemView1(RadioDataImage* image)
+    : ToneSystemListView(SystemLayout(), image,
+                         {kCdCompColumn, kSprImpColumn, kFirstDecodeColumn, kLastDecodeColumn},
+                         ClassHtmlCache<C5ToneSystemView1>::Cache()) {}
 
 // ---- opening and loading ---------------------------------------------------------
 
@@ -532,17 +523,6 @@ void C5ToneSystemView1::FilterEditKey(long column, short* key) {
         *key = 0;
 }
 
-// Unchecking Spr imp unchecks C/D Comp; checking it leaves C/D Comp alone.
-void C5ToneSystemView1::ApplyLinkedRule(long gridRow, long column, int oldValue, int newValue) {
-    if (column != kSprImpColumn)
-        return;
-    const int unchecked = Column(kSprImpColumn).options[0].key;
-    if (newValue != unchecked || oldValue == unchecked)
-        return;
-    SetColumnValue(Record(gridRow), kCdCompColumn, newValue);
-    WriteCell(gridRow, kCdCompColumn);
-}
-
 // The table columns open only while their codes are set; each chooser
 // lists the column's table (the formats without TP40) and stores on OK.
 int C5ToneSystemView1::RunPopup(long gridRow, long column) {
@@ -588,48 +568,28 @@ void C5ToneSystemView1::EndDrag() {
     EndFiveToneDrag();
 }
 
-void C5ToneSystemView1::DropAt(long gridRow, long column) {
+ToneSystemListView::DraggedRows C5ToneSystemView1::Dragged() const {
     const FiveToneDragState& drag = GetFiveToneDragState();
-    if (drag.state == kToneDragNone || !IsDataRow(gridRow))
-        return;
-    m_grid.SetRedraw(false);
-    if (drag.state == kToneDragEncodeRows &&
-        (column == kRepeaterCodeColumn || column == kCallColumn || column == kIdColumn))
-        DropEncodeRows(gridRow, column);
-    else if (drag.state == kToneDragDecodeRows)
-        DropDecodeRows(gridRow);
-    m_grid.SetRedraw(true);
+    return {drag.state, drag.numbers};
 }
 
-// Each encode entry fills the column of the next system down, from the drop
-// row; what does not fit below is dropped.
-void C5ToneSystemView1::DropEncodeRows(long gridRow, long column) {
-    const OptionItem* codes = Column(column).options;
+bool C5ToneSystemView1::TakesEncodeRows(long column) const {
+    return column == kRepeaterCodeColumn || column == kCallColumn || column == kIdColumn;
+}
+
+// The code's table column shows again with the code.
+void C5ToneSystemView1::DropEncodeEntry(long gridRow, long column, int number) {
     const long table = column == kRepeaterCodeColumn ? kRepeaterTableColumn : kCallIdTableColumn;
-    long target = gridRow;
-    for (const std::uint8_t number : GetFiveToneDragState().numbers) {
-        if (number == kToneDragNoRow)
-            continue;
-        if (!IsDataRow(target))
-            break;
-        m_grid.SetTextMatrix(target, column, GetOptionLabelOrEmpty(codes, number - 1));
-        StoreCell(column, target);
-        WriteCell(target, table);
-        WriteCell(target, column);
-        ++target;
-    }
+    m_grid.SetTextMatrix(gridRow, column, GetOptionLabelOrEmpty(Column(column).options, number - 1));
+    StoreCell(column, gridRow);
+    WriteCell(gridRow, table);
+    WriteCell(gridRow, column);
 }
 
-// Each decode entry 1-31 becomes a decode member of the drop row's system;
-// the group entry (0) is none.
-void C5ToneSystemView1::DropDecodeRows(long gridRow) {
-    for (const std::uint8_t number : GetFiveToneDragState().numbers) {
-        const long column = kFirstDecodeColumn - 1 + number;
-        if (number == kToneDragNoRow || !IsDecodeColumn(column))
-            continue;
-        m_grid.SetTextMatrix(gridRow, column, Column(column).options[0].label);
-        SelectNextOption(gridRow, column, true);
-    }
+// Decode entries 1-31 are members; the group entry (0) is none.
+void C5ToneSystemView1::DropDecodeMember(long gridRow, long column) {
+    m_grid.SetTextMatrix(gridRow, column, Column(column).options[0].label);
+    SelectNextOption(gridRow, column, true);
 }
 
 // ---- print ----------------------------------------------------------------------------------

@@ -5,9 +5,9 @@
 // setup ("SetupType"/"FiveTone" 1), read when the list opens. Encode rows
 // dropped on the Repeater Code, Call or ID fill the codes of successive
 // systems; decode rows dropped on a system make them its decode members.
-#include "signalling/ToneListView.h"
+#include "signalling/ToneSystemListView.h"
 
-class C5ToneSystemView1 : public ToneListView {
+class C5ToneSystemView1 : public ToneSystemListView {
     HS_DECLARE_DYNCREATE(C5ToneSystemView1)
 
 public:
@@ -42,12 +42,8 @@ public:
     C5ToneSystemView1();
     explicit C5ToneSystemView1(RadioDataImage* image);
 
-    std::string& HtmlCache() override;
-    bool HtmlCacheValid() override;
-
     void OnInitialUpdate() override;
     void LoadGrid() override;
-    void DropAt(long gridRow, long column) override;
     int SelectNextOption(long gridRow, long column, bool linked) override;
 
     // The print in three tables: the expert columns (only with the
@@ -68,7 +64,6 @@ protected:
     std::string NumericEditText(int record, long column) override;
     void StoreNumericText(int record, long column, const std::string& text) override;
     void FilterEditKey(long column, short* key) override;
-    void ApplyLinkedRule(long gridRow, long column, int oldValue, int newValue) override;
     int RunPopup(long gridRow, long column) override;
     bool FindCellKey(long gridRow, long column, const std::string& text, int* key) override;
     void SetEditList(long gridRow, long column) override;
@@ -76,6 +71,10 @@ protected:
     bool PrintsTitleRow() const override { return true; }
     void StartDrag() override;
     void EndDrag() override;
+    DraggedRows Dragged() const override;
+    bool TakesEncodeRows(long column) const override;
+    void DropEncodeEntry(long gridRow, long column, int number) override;
+    void DropDecodeMember(long gridRow, long column) override;
 
 private:
     // The table a cell's text is read from and stored through: the formats
@@ -89,8 +88,6 @@ private:
     bool IsTp40CallIdTable(int record);
     bool IsTp40CallIdTable2(int record);
     bool HasDisplayModel();
-    void DropEncodeRows(long gridRow, long column);
-    void DropDecodeRows(long gridRow);
     // The print's columns of part 0 (expert), 1 (standard) or 2 (decode):
     // the shown columns of the grid that the part prints.
     void ShowPrintPart(int part);
