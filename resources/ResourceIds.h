@@ -4,6 +4,8 @@
 // script reader understands nothing else. The framework's own ids (New,
 // Open, Copy, IDOK, ...) live with the window layer.
 #pragma once
+// The columns are aligned by hand.
+// clang-format off
 
 // ---- Commands --------------------------------------------------------------
 // Menu items and keys; the comment gives where the command sits.
@@ -135,3 +137,28 @@
 // ---- Controls --------------------------------------------------------------
 
 // ---- Strings ---------------------------------------------------------------
+// Texts of the string table the code loads; the comment gives the text.
+
+#define IDS_START_DOWNLOADING               32917  // "Do you start downloading?"
+#define IDS_FILE_CONVERT_COMPLETED          32920  // "File Convert is Completed."
+#define IDS_PROGRAMMING_PASSWORD_REQUIRED   32921  // "The "Programming Password" is required ..."
+#define IDS_FILE_CONVERT_ERROR              32928  // "File Convert Error."
+#define IDS_NARROWBAND_CAUTION              33025  // "FCC Rule Caution! ..."
+#define IDS_NARROWBAND_DOWNLOAD_QUESTION    33026  // "Do you start downloading them?"
+#define IDS_NO_PRIORITY_CH                  33050  // "No Priority CH!"
+#define IDS_NO_ACTIVE_CH                    33051  // "No Active CH!"
+#define IDS_PLEASE_WAIT                     33052  // "Please wait..."
+#define IDS_ALIGNMENT_FILE_NOT_FOUND        33055  // "File Not Found! ..."
+#define IDS_FINISH_ALIGNMENT_QUESTION       33056  // "Do you finish Alignment feature?"
+#define IDS_CAN_NOT_EXECUTE                 33058  // "Can not execute"
+#define IDS_CMD_REQUEST_ERROR               33059  // "Cmd Request Error!"
+#define IDS_SAVE_CHANGES_TO                 33061  // "Save changes to"
+#define IDS_SET_CH_COUNT                    33064  // "Set CH Count in Group Allocation window."
+#define IDS_ENTER_6_DIGITS                  33065  // "Enter 6 digits!"
+#define IDS_PROGRAMMING_PASSWORD_SET        33066  // "Programming password has been set to "
+#define IDS_TONE_FILE_NOT_FOUND             33068  // "File not found\nFile path : ..."
+#define IDS_CH_COUNT_ERROR                  33069  // "CH Count Error! Reduce total ..."
+#define IDS_OVER_MAX_CH                     33070  // "Over Max CH ! ..."
+#define IDS_CANNOT_OPEN_FILE                33074  // "Cannot Open File!"
+#define IDS_CH_COUNT_ERASE_NOT_USED         33075  // "CH Count Error! ... erase CH count about "Not Used" Group ...?"
+#define IDS_PRODUCT_TYPE_ERROR              33203  // "Product Type Error !"

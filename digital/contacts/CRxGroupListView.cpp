@@ -12,6 +12,7 @@
 #include "platform/win/menus/Accelerators.h"
 #include "platform/win/messages/Keyboard.h"
 #include "platform/win/messages/WinMessages.h"
+#include "resources/ResourceIds.h"
 #include "share/language/LanguageTable.h"
 #include "share/text/TextHelpers.h"
 #include "share/text/TextNormalizers.h"
@@ -37,7 +38,7 @@ namespace {
 constexpr int kCaptionId = 2001;
 constexpr int kGroupLabelId = 2002;
 constexpr UINT kAcceleratorTable = 162;
-constexpr UINT kDeleteCommand = 32872;
+constexpr UINT kDeleteCommand = ID_ZONE_LIST_DELETE;
 constexpr int kSlots = kRxGroupShownSlots;
 constexpr int kGroupsPerBlock = 4;
 constexpr int kGroupsPerPage = 12;

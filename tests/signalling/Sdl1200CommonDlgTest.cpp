@@ -377,7 +377,8 @@ TEST_F(Sdl1200CommonDlgTest, APageWindowThatCannotBeCreatedCancelsTheDialog) {
     const std::size_t page2 = script.find("\n620 DIALOGEX");
     ASSERT_NE(page2, std::string::npos);
     script.erase(page2, script.find("\nEND", page2) + 4 - page2);
-    ResourceLoader::Install(ResourceScript::Parse(script, "hs730.rc without page 2"));
+    ResourceLoader::Install(ResourceScript::Parse(script, "hs730.rc without page 2",
+                                                  ResourceScript::IncludeFrom(HS_RESOURCES_DIR)));
     const std::vector<std::uint8_t> before(Image()->bytes + kCommon, Image()->bytes + kCommon + kBlockSize);
     D dialog(Image());
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
