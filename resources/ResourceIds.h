@@ -133,6 +133,110 @@
 #define ID_MAIN_ITEM_AUTO_SEARCH            33443  // View > Main Items > Auto Search
 
 // ---- Dialogs ---------------------------------------------------------------
+// Dialog templates; the comment gives the class and the caption.
+
+#define IDD_ABOUT                           100  // CAbout, "About HS730"
+#define IDD_MAIN_INFO                       101  // CMainInfoDlg
+#define IDD_RELATED                         132  // CRelatedDlg, "Related Items"
+#define IDD_RELATED_ITEM                    133  // CRelatedItem, "Related Items"
+#define IDD_CH_DATA                         134  // ChannelList, "CH DATA"
+#define IDD_HELP_TOPICS                     138  // CHelpTopics, "Help Topics"
+#define IDD_ZONE_LIST                       140  // CZoneList
+#define IDD_CHANNEL_INFO_WINDOW             142  // ChannelInfoControls, "Channel Information"
+#define IDD_CHANNEL_INFO_PAGE               143  // ChannelInfoControls
+#define IDD_FLOATING_SCREEN                 166  // CDialogDmy, "Floating Screen"
+#define IDD_2_TONE_SYSTEM_VIEW1             167  // C2ToneSystemView1, "2-Tone System"
+#define IDD_2_TONE_SYSTEM_VIEW2             168  // C2ToneSystemView2
+#define IDD_2_TONE_SYSTEM_VIEW3             169  // C2ToneSystemView3
+#define IDD_CH_SETUP_ANI_LTR                171  // CCHSetupANI_LTR, "ANI"
+#define IDD_CHANNEL_SETTING_LTR_GROUP       172  // CChannelSetting_LTRGrp, "LTR Group DATA"
+#define IDD_CHANNEL_SETTING_LTR_RF          173  // CChannelSetting_LTRRF, "LTR RF DATA"
+#define IDD_ZONE_LIST_LTR_GROUP             174  // CZoneList_LTRGrp
+#define IDD_ZONE_LIST_LTR_RF                175  // CZoneList_LTRRF
+#define IDD_CH_SETUP_TOT                    222  // CCHSetupTOT, "TOT"
+#define IDD_CH_SETUP_ANI                    223  // CCHSetupANI, "ANI"
+#define IDD_2_TONE_POPUP                    227  // C2TonePopup, "SubAudio"
+#define IDD_FREQUENCY_ALIGNMENT             235  // HRowAlignmentDlg, "Frequency Alignment"
+#define IDD_CH_BASE_MAX_DEV                 237  // CCHBaseMaxDev, "Max Deviation Alignment"
+#define IDD_CH_BASE_TX_POWER                240  // CCHBaseTxPower, "TX Power Alignment"
+#define IDD_HARDWARE                        350  // CHardwareDlg, "Hardware"
+#define IDD_HARDWARE_PAGE1                  351  // CHardwarePage1Dlg
+#define IDD_HARDWARE_PAGE2                  352  // CHardwarePage2Dlg
+#define IDD_OPTION                          353  // COptionDlg, "Option"
+#define IDD_POWER_SAVING                    354  // CPowerSavingDlg, "Power Saving"
+#define IDD_FRONT_PANEL                     355  // CFrontPanelDlg, "Front Panel"
+#define IDD_FRONT_PANEL_PAGE1               356  // CFrontPanelPage1Dlg
+#define IDD_FRONT_PANEL_PAGE2               357  // CFrontPanelPage2Dlg
+#define IDD_KEY_FUNCTION                    358  // CKeyFunctionDlg, "Key Function"
+#define IDD_PASSWORD                        360  // CPasswordDlg, "Password"
+#define IDD_PASSWORD_PAGE1                  361  // CPasswordPage1Dlg
+#define IDD_PASSWORD_PAGE2                  362  // CPasswordPage2Dlg
+#define IDD_DIRECT_CH                       363  // CDirectCHDlg, "Direct CH"
+#define IDD_MOBILE_D_SUB                    364  // CMobileDSubDlg, "Mobile D-SUB15"
+#define IDD_MOBILE_D_SUB_PAGE1              365  // CMobileDSubPage1Dlg
+#define IDD_MOBILE_D_SUB_PAGE2              366  // CMobileDSubPage2Dlg
+#define IDD_CH_ANNOUNCEMENT                 368  // CCHAnnouncementDlg, "CH Announcement"
+#define IDD_MARKETING                       369  // CMarketingDlg, "Marketing"
+#define IDD_CUSTOM_CODE_EDIT                370  // CCustomCodeEditDlg, "Custom Code Edit"
+#define IDD_VOTE_MENU                       371  // CVoteMenuDlg, "Vote Menu"
+#define IDD_DTMF_DIALING                    400  // CDtmfDialingDlg, "DTMF Dialing"
+#define IDD_DTMF_ANI                        401  // CDtmfAniDlg, "DTMF ANI"
+#define IDD_DTMF_PAGE                       402  // CDtmfPageDlg, "DTMF Page"
+#define IDD_2_TONE_SETTING                  403  // C2ToneSettingDlg, "2-Tone Setting"
+#define IDD_5_TONE_TABLE                    405  // C5ToneTableDlg, "5-Tone Table"
+#define IDD_5_TONE_COMMON                   407  // C5ToneCommonDlg, "5-Tone Common"
+#define IDD_5_TONE_COMMON_PAGE1             408  // C5ToneCommonPage1Dlg
+#define IDD_5_TONE_COMMON_PAGE2             409  // C5ToneCommonPage2Dlg
+#define IDD_5_TONE_COMMON_PAGE3             410  // C5ToneCommonPage3Dlg
+#define IDD_5_TONE_STATUS                   411  // C5ToneStatusDlg, "5-Tone Status"
+#define IDD_5_TONE_STATUS_PAGE1             412  // C5ToneStatusPage1Dlg
+#define IDD_SELECTABLE_TONE                 413  // CSelectableToneDlg, "Selectable Tone"
+#define IDD_CH_BASELINE_ADJ                 450  // CCHBaselineADJ, "Alignment"
+#define IDD_CH_BASE_VOX                     468  // CCHBaseVOX, "Alignment"
+#define IDD_SCAN_SETTING                    600  // CScanSettingDlg, "Scan Setting (Expert)"
+#define IDD_ZONE_ALLOCATION                 601  // CZoneAllocationDlg, "Group Allocation"
+#define IDD_FILE_CONFIG                     602  // CFileConfigDlg, "Configuration"
+#define IDD_FILE_NEW                        603  // CFileNewDlg, "New"
+#define IDD_KEY_FUNCTION_M                  606  // CKeyFunctionDlgM, "Key Function"
+#define IDD_UPLOAD_DOWNLOAD                 607  // CUploadDownload, "Writing"
+#define IDD_PASS_INPUT2                     609  // CPassInput2Dlg, "Password"
+#define IDD_MISC                            610  // CMiscDlg, "Miscellaneous"
+#define IDD_MISC_PAGE1                      611  // CMiscPage1Dlg
+#define IDD_MISC_PAGE2                      613  // CMiscPage2Dlg
+#define IDD_SDL1200_ADV_SYS                 614  // CSDL1200AdvSysDlg, "SDL1200 System(Expert)"
+#define IDD_SDL1200_CALL                    615  // CSDL1200CallDlg, "SDL1200 Call"
+#define IDD_SDL1200_SYS                     618  // CSDL1200SysDlg, "SDL1200 Common"
+#define IDD_SDL1200_SYS_PAGE1               619  // CSDL1200SysPage1Dlg
+#define IDD_SDL1200_SYS_PAGE2               620  // CSDL1200SysPage2Dlg
+#define IDD_FILE_LANGUAGE                   621  // CFileLanguageDlg, "Language"
+#define IDD_VIEW_SETUP                      624  // CViewSetup, "Setup Type"
+#define IDD_5_TONE_SYSTEM_VIEW1             625  // C5ToneSystemView1, "5-Tone System"
+#define IDD_5_TONE_SYSTEM_VIEW2             626  // C5ToneSystemView2
+#define IDD_5_TONE_SYSTEM_VIEW3             627  // C5ToneSystemView3
+#define IDD_5_TONE_SYSTEM_VIEW4             628  // C5ToneSystemView4
+#define IDD_SCAN_SETTING_BASIC              630  // CScanSettingBasicDlg, "Scan Setting"
+#define IDD_SCAN_SETTING_BASIC_PAGE1        631  // CScanSettingBasicPage1Dlg
+#define IDD_SCAN_SETTING_BASIC_PAGE2        632  // CScanSettingBasicPage2Dlg
+#define IDD_ITEM_VISIBLE                    634  // CItemVisible, "Visible"
+#define IDD_ZONE_INFO                       637  // CZoneInfoDlg
+#define IDD_LTR_SYSTEM_INFO                 638  // CLTRSystemInfo
+#define IDD_LTR_COMMON                      639  // CLtrCommonDlg, "LTR Common Setting"
+#define IDD_LTR_UNIV_ID_LIST                640  // CLtrUnivIdListDlg, "LTR Universal ID List"
+#define IDD_PANE_SELECTOR                   641  // PaneSelectorDialog
+#define IDD_SDL1200_ANI_SETTING             643  // CSDL1200ANISettingDlg, "SDL1200 ANI Setting"
+#define IDD_DMR_COMMON                      644  // CDmrCommonDlg, "Digital Common"
+#define IDD_DMR_COMMON_PAGE1                647  // CDmrCommonPage1Dlg
+#define IDD_DMR_COMMON_PAGE2                648  // CDmrCommonPage2Dlg
+#define IDD_DMR_COMMON_PAGE3                649  // CDmrCommonPage3Dlg
+#define IDD_CONTACT_LIST_VIEW               651  // CContactListView
+#define IDD_RX_GROUP_LIST_VIEW              652  // CRxGroupListView
+#define IDD_EMERGENCY_GRID                  653  // CEmergencyGridDlg
+#define IDD_EMERGENCY_ADV                   654  // CEmergencyAdvDlg, "Emergency"
+#define IDD_TEXT_MESSAGE                    656  // CTextMessageDlg, "Text Message"
+#define IDD_SELECT_DOWNLOAD                 658  // CSelectDownloadDlg, "Select Download"
+#define IDD_SEARCH_SETTING                  661  // CSearchSettingDlg, "Search Setting"
+#define IDD_TELVEX_ANI                      663  // CTelvexAniDlg, "Telvex ANI"
+#define IDD_TELVEX_ANI_PAGE1                664  // CTelvexAniPage1Dlg
 
 // ---- Controls --------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 // and the backlight, dimmer, contrast and battery-save settings the radio
 // keeps without showing them here. "Over Write" decides whether the next
 // write of the radio replaces the radio's own TAG (g_PowerSaveOverwrite).
+#include "resources/ResourceIds.h"
 #include "settings/DimmerLevelCombo.h"
 #include "settings/SettingsDialog.h"
 
@@ -11,7 +12,7 @@
 
 class CPowerSavingDlg : public SettingsDialog {
 public:
-    static constexpr UINT IDD = 354;
+    static constexpr UINT IDD = IDD_POWER_SAVING;
     static constexpr int kTagEdit = 2301;
     static constexpr int kOverWrite = 2201;
     static constexpr int kDimmerLevel = 2107;

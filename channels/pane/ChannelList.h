@@ -25,7 +25,7 @@ class CMenu;
 struct HELPINFO;
 struct RadioDataImage;
 
-constexpr UINT kChannelListTemplate = 134;
+constexpr UINT kChannelListTemplate = IDD_CH_DATA;
 constexpr int kChannelGridId = 1063;
 // Back colour of an editable cell of a selected row.
 constexpr unsigned long kChannelSelectionColor = 0xFFFFE0;

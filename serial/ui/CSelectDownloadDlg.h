@@ -13,7 +13,7 @@
 
 class CSelectDownloadDlg : public CDialog {
 public:
-    enum { IDD = 658 };
+    enum { IDD = IDD_SELECT_DOWNLOAD };
     static constexpr int kFirstItemControl = 2201;
     static constexpr int kLastItemControl = 2243;
     static constexpr int kDownloadButton = 2401;

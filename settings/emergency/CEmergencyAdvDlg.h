@@ -7,6 +7,7 @@
 // every change of size; it never gets smaller than it opened. The menu
 // bar's Edit and View commands act on the grid. OK stores the dialog and
 // then every grid cell, whose checks may keep the dialog open.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsDialog.h"
 #include "ui/edits/HEditDtmf.h"
 
@@ -16,7 +17,7 @@ class CEmergencyGridDlg;
 
 class CEmergencyAdvDlg : public SettingsDialog {
 public:
-    static constexpr UINT IDD = 654;
+    static constexpr UINT IDD = IDD_EMERGENCY_ADV;
     static constexpr int kHoldTimeCombo = 2105;
     static constexpr int kDtmfEdit = 2318;
     static constexpr int kRxDigitalCheck = 2201;

@@ -9,7 +9,7 @@
 
 class CPasswordDlg : public SettingsTabContainer {
 public:
-    static constexpr UINT IDD = 360;
+    static constexpr UINT IDD = IDD_PASSWORD;
     static constexpr UINT kEnterSixDigitsId = IDS_ENTER_6_DIGITS;
 
     explicit CPasswordDlg(RadioDataImage* image, CWnd* parent = nullptr);

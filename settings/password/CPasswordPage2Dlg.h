@@ -11,7 +11,7 @@
 
 class CPasswordPage2Dlg : public SettingsPage {
 public:
-    static constexpr UINT IDD = 362;
+    static constexpr UINT IDD = IDD_PASSWORD_PAGE2;
     static constexpr int kProgrammingPassword = 2101;
     static constexpr int kDigitsEdit = 2302;
     // Messages: the warning on switching on and the confirmation of OK.

@@ -7,10 +7,11 @@
 // their last pane from its run-time class and may derive from it.
 #include "platform/win/frames/CFormView.h"
 #include "platform/win/graphics/CRect.h"
+#include "resources/ResourceIds.h"
 
 class CDialogDmy;
 
-constexpr UINT kButtonBarTemplate = 628;
+constexpr UINT kButtonBarTemplate = IDD_5_TONE_SYSTEM_VIEW4;
 
 class C5ToneSystemView4 : public CFormView {
     HS_DECLARE_DYNCREATE(C5ToneSystemView4)
