@@ -1,7 +1,7 @@
-// The ids HS730's resource script and its code share: commands, dialogs,
-// controls and strings. The script includes this file, so a name here is
-// the one number both sides use. Plain #define lines only (NAME number): the
-// script reader understands nothing else. The framework's own ids (New,
+// The ids the programs' resource scripts (hs730.rc, zu7.rc) and their code
+// share: commands, dialogs, controls and strings. Each script includes this
+// file, so a name here is the one number both sides use. Plain #define lines
+// only (NAME number): the script reader understands nothing else. The framework's own ids (New,
 // Open, Copy, IDOK, ...) live with the window layer.
 #pragma once
 // The columns are aligned by hand.
@@ -238,6 +238,10 @@
 #define IDD_TELVEX_ANI                      663  // CTelvexAniDlg, "Telvex ANI"
 #define IDD_TELVEX_ANI_PAGE1                664  // CTelvexAniPage1Dlg
 
+// ZU7, the firmware writer (resources/zu7.rc).
+#define IDD_ZU7_MAIN                        102  // CZU4Dlg, "ZU7"
+#define IDD_ZU7_WRITING                     185  // CDownloadProgress and CUploadDownload, "Writing"
+
 // ---- Controls --------------------------------------------------------------
 
 // ---- Strings ---------------------------------------------------------------
@@ -266,3 +270,41 @@
 #define IDS_CANNOT_OPEN_FILE                33074  // "Cannot Open File!"
 #define IDS_CH_COUNT_ERASE_NOT_USED         33075  // "CH Count Error! ... erase CH count about "Not Used" Group ...?"
 #define IDS_PRODUCT_TYPE_ERROR              33203  // "Product Type Error !"
+
+// ZU7, the firmware writer (resources/zu7.rc).
+#define IDS_ZU7_NOT_FOUND                   165  // "Not Found"
+#define IDS_ZU7_FILE_COLUMN                 166  // "File"
+#define IDS_ZU7_DATE_COLUMN                 167  // "Date"
+#define IDS_ZU7_CHECK_SUM_LABEL             170  // "[CHECK SUM ]"
+#define IDS_ZU7_FIRM_VERSION_LABEL          173  // "[FIRM VERSION ]"
+#define IDS_ZU7_OTHER_1_LABEL               174  // "[Other 1 ]"
+#define IDS_ZU7_OTHER_2_LABEL               175  // "[Other 2 ]"
+#define IDS_ZU7_PRODUCT_NAME_LABEL          178  // "[PRODUCT NAME ]"
+#define IDS_ZU7_VERSION                     180  // "Ver.%02X.%02X"
+#define IDS_ZU7_VERSION_LINE                181  // "%s : %.15s > %.15s"
+#define IDS_ZU7_NO_VERSION                  183  // "Ver.*.**.**"
+#define IDS_ZU7_CAPTION                     190  // "ZU7"
+#define IDS_ZU7_COMPLETE                    193  // "Complete"
+#define IDS_ZU7_ERROR                       194  // "Error"
+#define IDS_ZU7_DOWNLOAD                    199  // "Download"
+#define IDS_ZU7_SELECT_FOLDER               200  // "Please select the ZU7 file folder."
+#define IDS_ZU7_FINISH_QUESTION             207  // "Are you sure you want to finish this program?"
+#define IDS_ZU7_ALL_WRITTEN                 209  // "All data writing are completed."
+#define IDS_ZU7_DOWNLOADING                 212  // "Now, Downloading... Please Wait."
+#define IDS_ZU7_CANNOT_OPEN_FILE            220  // "The file cannot be opened."
+#define IDS_ZU7_BAD_FILE_FORMAT             221  // "It found a mistake by the internal format of ..."
+#define IDS_ZU7_PORT_OPEN_ERROR             222  // "Error : 01 Comm Port Open Error"
+#define IDS_ZU7_PRODUCT_ERROR               225  // "Error : 04 Product Error."
+#define IDS_ZU7_TIMEOUT_ERROR_1             226  // "Error : 05 Timeout Error 1. Retry to write th..."
+#define IDS_ZU7_FLASH_WRITING_ERROR_1       229  // "Error : 07 Flash Writing Error 1. Retry to wr..."
+#define IDS_ZU7_TIME_OUT_ERROR              233  // "Error : 10 Time out error. Retry to write the..."
+#define IDS_ZU7_BOOT_WRITER_NOT_FOUND       236  // "Boot Program Writer is not found."
+#define IDS_ZU7_BOOT_ERASE                  240  // "BOOT(Erase)"
+#define IDS_ZU7_BOOT_WRITE                  241  // "BOOT(Write)"
+#define IDS_ZU7_MODE_CHANGE                 242  // "Mode Change"
+#define IDS_ZU7_VERSION_CHECK               247  // "Version Check"
+#define IDS_ZU7_WRITING_NOW                 249  // "Writing now"
+#define IDS_ZU7_FONT_DATA                   251  // "Font Data"
+#define IDS_ZU7_FILE_INFORMATION_DATA       253  // "File Infomation Data"
+#define IDS_ZU7_WRITING_ERROR               255  // "Writing Error, try again."
+#define IDS_ZU7_WRITING_ERROR_2             256  // "Writing Error, try again."
