@@ -243,6 +243,44 @@
 #define IDD_ZU7_WRITING                     185  // CDownloadProgress and CUploadDownload, "Writing"
 
 // ---- Controls --------------------------------------------------------------
+// Controls of one dialog are named IDC_<dialog>_<field>, the field from its
+// label; the label itself IDC_<dialog>_<field>_LABEL. The buttons many
+// dialogs share have one name.
+
+#define IDC_CANCEL_BUTTON                   1096  // "Cancel" of the screens and dialogs
+#define IDC_HELP_BUTTON                     2450  // "Help" (or "?") of the screens and dialogs
+#define IDC_RELATION_BUTTON                 2455  // "Relation" of the settings screens
+
+// Power Saving (IDD_POWER_SAVING).
+#define IDC_POWER_SAVING_TAG_LABEL              2001  // "Identify TAG"
+#define IDC_POWER_SAVING_AUTO_POWER_OFF_LABEL   2002  // "Auto Power OFF"
+#define IDC_POWER_SAVING_SYSTEM_SAVE_LABEL      2003  // "System Save"
+#define IDC_POWER_SAVING_RX_SAVE_MODE_LABEL     2004  // "RX Save Mode"
+#define IDC_POWER_SAVING_RX_SAVE_ON_TIME_LABEL  2005  // "RX Save ON Time"
+#define IDC_POWER_SAVING_BACKLIGHT_LABEL        2006  // "LCD/Key BackLight"
+#define IDC_POWER_SAVING_DIMMER_LEVEL_LABEL     2007  // "Dimmer Level"
+#define IDC_POWER_SAVING_BACKLIGHT_TIME_LABEL   2008  // "LCD/Key BackLight Time"
+#define IDC_POWER_SAVING_RX_LIGHTING_LABEL      2009  // "RX LCD/Key Lighting"
+#define IDC_POWER_SAVING_LIGHTING_LABEL         2010  // "Lighting"
+#define IDC_POWER_SAVING_LOW_BATTERY_ALERT_LABEL 2011  // "Low Battery Alert"
+#define IDC_POWER_SAVING_TX_LOW_BATTERY_ALERT_LABEL 2012  // "TX Low Battery Alert"
+#define IDC_POWER_SAVING_ALERT_INTERVAL_LABEL   2013  // "Low Battery Alert Interval"
+#define IDC_POWER_SAVING_LCD_CONTRAST_LABEL     2014  // "LCD Contrast"
+#define IDC_POWER_SAVING_AUTO_POWER_OFF         2102  // "Auto Power OFF"
+#define IDC_POWER_SAVING_SYSTEM_SAVE            2103  // "System Save"
+#define IDC_POWER_SAVING_RX_SAVE_MODE           2104  // "RX Save Mode"
+#define IDC_POWER_SAVING_RX_SAVE_ON_TIME        2105  // "RX Save ON Time"
+#define IDC_POWER_SAVING_BACKLIGHT              2106  // "LCD/Key BackLight"
+#define IDC_POWER_SAVING_DIMMER_LEVEL           2107  // "Dimmer Level"
+#define IDC_POWER_SAVING_BACKLIGHT_TIME         2108  // "LCD/Key BackLight Time"
+#define IDC_POWER_SAVING_RX_LIGHTING            2109  // "RX LCD/Key Lighting"
+#define IDC_POWER_SAVING_LIGHTING               2110  // "Lighting"
+#define IDC_POWER_SAVING_LOW_BATTERY_ALERT      2111  // "Low Battery Alert"
+#define IDC_POWER_SAVING_TX_LOW_BATTERY_ALERT   2112  // "TX Low Battery Alert"
+#define IDC_POWER_SAVING_ALERT_INTERVAL         2113  // "Low Battery Alert Interval"
+#define IDC_POWER_SAVING_LCD_CONTRAST           2114  // "LCD Contrast"
+#define IDC_POWER_SAVING_OVER_WRITE             2201  // "Over Write"
+#define IDC_POWER_SAVING_TAG                    2301  // "Identify TAG"
 
 // ---- Strings ---------------------------------------------------------------
 // Texts of the string table the code loads; the comment gives the text.

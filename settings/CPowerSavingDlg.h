@@ -13,12 +13,12 @@
 class CPowerSavingDlg : public SettingsDialog {
 public:
     static constexpr UINT IDD = IDD_POWER_SAVING;
-    static constexpr int kTagEdit = 2301;
-    static constexpr int kOverWrite = 2201;
-    static constexpr int kDimmerLevel = 2107;
-    static constexpr int kLowBatteryAlert = 2111;
-    static constexpr int kTxLowBatteryAlert = 2112;
-    static constexpr int kLowBatteryAlertInterval = 2113;
+    static constexpr int kTagEdit = IDC_POWER_SAVING_TAG;
+    static constexpr int kOverWrite = IDC_POWER_SAVING_OVER_WRITE;
+    static constexpr int kDimmerLevel = IDC_POWER_SAVING_DIMMER_LEVEL;
+    static constexpr int kLowBatteryAlert = IDC_POWER_SAVING_LOW_BATTERY_ALERT;
+    static constexpr int kTxLowBatteryAlert = IDC_POWER_SAVING_TX_LOW_BATTERY_ALERT;
+    static constexpr int kLowBatteryAlertInterval = IDC_POWER_SAVING_ALERT_INTERVAL;
 
     explicit CPowerSavingDlg(RadioDataImage* image, CWnd* parent = nullptr);
 

@@ -19,7 +19,7 @@ public:
     enum { IDD = IDD_FILE_CONFIG };
     static constexpr int kComPortCombo = 2101;
     static constexpr int kBaudRateCombo = 2102;
-    static constexpr int kCancelButton = 1096;
+    static constexpr int kCancelButton = IDC_CANCEL_BUTTON;
 
     explicit CFileConfigDlg(CWnd* parent = nullptr);
 

@@ -20,7 +20,7 @@ class CFileNewDlg : public CDialog {
 public:
     enum { IDD = IDD_FILE_NEW };
     static constexpr int kBandCombo = 2101;
-    static constexpr int kCancelButton = 1096;
+    static constexpr int kCancelButton = IDC_CANCEL_BUTTON;
 
     CFileNewDlg(const RadioDataImage* image, CHestaraDoc* document, CWnd* parent = nullptr);
 

@@ -162,6 +162,6 @@ constexpr int kInfoClockShiftTxLabel = 1173;
 constexpr int kInfoBoxAdvanceSetup = 1063;
 
 // The Channel Information window.
-constexpr int kInfoHelpButton = 2450;
+constexpr int kInfoHelpButton = IDC_HELP_BUTTON;
 constexpr int kInfoHintLine = 1177;
 constexpr UINT kInfoHintStringId = 57356;

@@ -21,7 +21,7 @@ public:
     static constexpr int kHoldTimeCombo = 2105;
     static constexpr int kDtmfEdit = 2318;
     static constexpr int kRxDigitalCheck = 2201;
-    static constexpr int kRelationButton = 2455;
+    static constexpr int kRelationButton = IDC_RELATION_BUTTON;
     // Where the grid's top edge lies in the dialog's client area.
     static constexpr int kGridTop = 106;
     static constexpr int kDtmfCodeLength = 20;

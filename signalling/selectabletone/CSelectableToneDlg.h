@@ -25,7 +25,7 @@ struct RadioDataImage;
 class CSelectableToneDlg : public CDialog, public GridEventHost {
 public:
     static constexpr UINT IDD = IDD_SELECTABLE_TONE;
-    static constexpr int kCancelButton = 1096;
+    static constexpr int kCancelButton = IDC_CANCEL_BUTTON;
     static constexpr int kFixedRows = 2;
     static constexpr const char* kProfileSection = "SelectableTone";
 

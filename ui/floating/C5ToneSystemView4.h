@@ -17,10 +17,10 @@ class C5ToneSystemView4 : public CFormView {
     HS_DECLARE_DYNCREATE(C5ToneSystemView4)
 
 public:
-    static constexpr int kHelpButton = 2450;
-    static constexpr int kRelationButton = 2455;
+    static constexpr int kHelpButton = IDC_HELP_BUTTON;
+    static constexpr int kRelationButton = IDC_RELATION_BUTTON;
     static constexpr int kOkButton = 1;
-    static constexpr int kCancelButton = 1096;
+    static constexpr int kCancelButton = IDC_CANCEL_BUTTON;
 
     C5ToneSystemView4();
     ~C5ToneSystemView4() override;

@@ -14,7 +14,7 @@ public:
     static constexpr int kFileLine = 2802;
     static constexpr int kDefaultButton = 2402;
     static constexpr int kSelectFileButton = 2401;
-    static constexpr int kCancelButton = 1096;
+    static constexpr int kCancelButton = IDC_CANCEL_BUTTON;
     // The garble warning.
     static constexpr unsigned kCodePageWarningText = 33302;
 
