@@ -11,6 +11,7 @@
 // Printed, it gives four blocks: its own (the privacy type), then the three
 // pages titled "<caption> - <n>(<tab>)"; a fifth call ends the sequence
 // with an empty block.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsTabContainer.h"
 
 class CDmrCommonPage1Dlg;
@@ -19,7 +20,7 @@ class CDmrCommonPage3Dlg;
 
 class CDmrCommonDlg : public SettingsTabContainer {
 public:
-    static constexpr UINT IDD = 644;
+    static constexpr UINT IDD = IDD_DMR_COMMON;
     static constexpr int kPrivacyType = 2101;
 
     explicit CDmrCommonDlg(RadioDataImage* image, CWnd* parent = nullptr);

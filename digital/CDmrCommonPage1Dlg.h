@@ -12,13 +12,14 @@
 // them into their ranges.
 #include "digital/DmrCallKeys.h"
 #include "platform/win/graphics/Colors.h"
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPage.h"
 
 class CDmrCommonDlg;
 
 class CDmrCommonPage1Dlg : public SettingsPage {
 public:
-    static constexpr UINT IDD = 647;
+    static constexpr UINT IDD = IDD_DMR_COMMON_PAGE1;
     static constexpr int kRadioId = 2301;
     static constexpr int kTmsUdpPort = 2302;
     static constexpr int kGatewayId = 2303;

@@ -6,13 +6,14 @@
 // chosen (the colour chosen before comes back with it), the repeat time
 // only while the alert mode is "Repeat"; nothing reaches the image before
 // OK.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPage.h"
 
 class CDmrCommonDlg;
 
 class CDmrCommonPage2Dlg : public SettingsPage {
 public:
-    static constexpr UINT IDD = 648;
+    static constexpr UINT IDD = IDD_DMR_COMMON_PAGE2;
     static constexpr int kRadioDisableDecode = 2201;
     static constexpr int kRemoteMonitorDecode = 2202;
     static constexpr int kEmgRemoteMonitorDecode = 2203;

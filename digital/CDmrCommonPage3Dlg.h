@@ -6,13 +6,14 @@
 // key names its tag (custom tag 1969 + n), its name becomes eight tag
 // characters, a key of five zero bytes becomes "no key" (FF x 5) and the
 // byte after the code 0xFF.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPage.h"
 
 class CDmrCommonDlg;
 
 class CDmrCommonPage3Dlg : public SettingsPage {
 public:
-    static constexpr UINT IDD = 649;
+    static constexpr UINT IDD = IDD_DMR_COMMON_PAGE3;
     static constexpr int kBasicPrivacyKey = 2102;
     static constexpr int kFirstKeyName = 2301;
     static constexpr int kFirstKeyCode = 2321;

@@ -5,6 +5,7 @@
 // shown again after every change of the image. It only shows; the one thing
 // it writes into the image is the home market's limit of the band's upper
 // edge.
+#include "resources/ResourceIds.h"
 #include "ui/panes/HPainBaseDlg.h"
 
 #include <memory>
@@ -12,7 +13,7 @@
 class HEditFirmwareVersion;
 struct RadioDataImage;
 
-constexpr UINT kMainInfoTemplate = 101;
+constexpr UINT kMainInfoTemplate = IDD_MAIN_INFO;
 // The controls of template 101: each value's label and its text.
 constexpr int kSerialNumberLabel = 1000;
 constexpr int kSerialNumberText = 1002;

@@ -4,11 +4,12 @@
 // type, side and courtesy tones, sub-audio, preamble, lead-in delay, the DOS
 // durations and the release ANI display, beside the channel's call entry
 // (its Call ID and TAG, shown only). OK stores into the copy, Cancel drops.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsDialog.h"
 
 class CSDL1200ANISettingDlg : public SettingsDialog {
 public:
-    static constexpr UINT IDD = 643;
+    static constexpr UINT IDD = IDD_SDL1200_ANI_SETTING;
     static constexpr int kCallId = 2301;
     static constexpr int kTag = 2302;
     static constexpr int kSubAudioTransmit = 2207;

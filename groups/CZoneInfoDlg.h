@@ -8,6 +8,7 @@
 // change; showing a group changes nothing in it.
 #include "groups/GroupStatusCombo.h"
 #include "platform/win/controls/CComboBox.h"
+#include "resources/ResourceIds.h"
 #include "ui/edits/HEditQVTag.h"
 #include "ui/panes/HPainBaseDlg.h"
 #include "ui/panes/ZoneInformationPane.h"
@@ -18,7 +19,7 @@ struct DirectField;
 struct HELPINFO;
 struct RadioDataImage;
 
-constexpr UINT kZoneInfoTemplate = 637;
+constexpr UINT kZoneInfoTemplate = IDD_ZONE_INFO;
 // The controls of template 637: each setting's label and its control.
 constexpr int kZoneNumberLabel = 2001;
 constexpr int kZoneNumberCombo = 2101;

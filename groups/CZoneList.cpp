@@ -19,6 +19,7 @@
 #include "platform/win/frames/FrameDefs.h"
 #include "platform/win/graphics/Colors.h"
 #include "platform/win/windows/SystemMetrics.h"
+#include "resources/ResourceIds.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "ui/controls/DialogHelpers.h"
@@ -51,8 +52,8 @@ constexpr long kCellForeColor = 7;
 constexpr long kCenterCenter = 4;
 constexpr long kMergeFixedOnly = 5;
 
-constexpr UINT kInsertCommand = 32873;
-constexpr UINT kDeleteCommand = 32872;
+constexpr UINT kInsertCommand = ID_ZONE_LIST_INSERT;
+constexpr UINT kDeleteCommand = ID_ZONE_LIST_DELETE;
 constexpr int kWidthLabelsRid = 3301;
 constexpr int kHeaderLabelsRid = 3302;
 constexpr unsigned long kEditableColor = 0xFFFFFF;

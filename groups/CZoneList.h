@@ -10,6 +10,7 @@
 #include "groups/ZoneListClipboard.h"
 #include "groups/ZoneListEditing.h"
 #include "groups/ZoneListMembers.h"
+#include "resources/ResourceIds.h"
 #include "ui/grid/AutoGridWidth.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridEventHost.h"
@@ -26,7 +27,7 @@ struct HELPINFO;
 struct MINMAXINFO;
 struct RadioDataImage;
 
-constexpr UINT kZoneListTemplate = 140;
+constexpr UINT kZoneListTemplate = IDD_ZONE_LIST;
 constexpr int kZoneListGridId = 1013;
 constexpr const char* kZoneListSection = "ZoneList";
 // A group never shows more positions than this; later rows are hidden.

@@ -9,6 +9,7 @@
 #include "data/groups/ZoneSelectionRules.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/MainPaneOptionTables.h"
+#include "resources/ResourceIds.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/language/TranslatedMessageBox.h"
 
@@ -22,7 +23,7 @@ constexpr int kHighestKind = 6;
 constexpr std::uint8_t kNoKind = 0xFF;
 // Radios whose header code offers ZQ-Trunk groups.
 constexpr std::uint32_t kTrunkHeaderCodes[] = {131, 132};
-constexpr UINT kNoChannelsText = 33064;
+constexpr UINT kNoChannelsText = IDS_SET_CH_COUNT;
 constexpr UINT kProgramTitle = 57344;
 
 } // namespace

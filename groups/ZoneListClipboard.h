@@ -17,9 +17,9 @@ public:
 
     void OnEditCopy();
     void OnEditPaste();
-    // Command 32873: an empty position at each selected row.
+    // Command ID_ZONE_LIST_INSERT: an empty position at each selected row.
     void OnInsert();
-    // Command 32872: the selected positions taken out, the members below moving up.
+    // Command ID_ZONE_LIST_DELETE: the selected positions taken out, the members below moving up.
     void OnDelete();
 
     // The text into the current column of every selected row.

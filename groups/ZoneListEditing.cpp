@@ -22,6 +22,7 @@
 #include "platform/win/menus/Accelerators.h"
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/WinMessages.h"
+#include "resources/ResourceIds.h"
 #include "share/text/MultiLangTagCharRule.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridContextMenu.h"
@@ -33,8 +34,8 @@
 namespace {
 
 constexpr UINT kAcceleratorTable = 128;
-constexpr UINT kUploadCommand = 32855;
-constexpr UINT kDownloadCommand = 32856;
+constexpr UINT kUploadCommand = ID_RADIO_UPLOAD;
+constexpr UINT kDownloadCommand = ID_RADIO_DOWNLOAD;
 constexpr int kEditMaxLengthProperty = 116;
 // F2 and F4 tell the main frame that the group list stepped the group.
 constexpr int kFromGroupList = 1;

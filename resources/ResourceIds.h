@@ -1,9 +1,11 @@
-// The ids HS730's resource script and its code share: commands, dialogs,
-// controls and strings. The script includes this file, so a name here is
-// the one number both sides use. Plain #define lines only (NAME number): the
-// script reader understands nothing else. The framework's own ids (New,
+// The ids the programs' resource scripts (hs730.rc, zu7.rc) and their code
+// share: commands, dialogs, controls and strings. Each script includes this
+// file, so a name here is the one number both sides use. Plain #define lines
+// only (NAME number): the script reader understands nothing else. The framework's own ids (New,
 // Open, Copy, IDOK, ...) live with the window layer.
 #pragma once
+// The columns are aligned by hand.
+// clang-format off
 
 // ---- Commands --------------------------------------------------------------
 // Menu items and keys; the comment gives where the command sits.
@@ -131,7 +133,216 @@
 #define ID_MAIN_ITEM_AUTO_SEARCH            33443  // View > Main Items > Auto Search
 
 // ---- Dialogs ---------------------------------------------------------------
+// Dialog templates; the comment gives the class and the caption.
+
+#define IDD_ABOUT                           100  // CAbout, "About HS730"
+#define IDD_MAIN_INFO                       101  // CMainInfoDlg
+#define IDD_RELATED                         132  // CRelatedDlg, "Related Items"
+#define IDD_RELATED_ITEM                    133  // CRelatedItem, "Related Items"
+#define IDD_CH_DATA                         134  // ChannelList, "CH DATA"
+#define IDD_HELP_TOPICS                     138  // CHelpTopics, "Help Topics"
+#define IDD_ZONE_LIST                       140  // CZoneList
+#define IDD_CHANNEL_INFO_WINDOW             142  // ChannelInfoControls, "Channel Information"
+#define IDD_CHANNEL_INFO_PAGE               143  // ChannelInfoControls
+#define IDD_FLOATING_SCREEN                 166  // CDialogDmy, "Floating Screen"
+#define IDD_2_TONE_SYSTEM_VIEW1             167  // C2ToneSystemView1, "2-Tone System"
+#define IDD_2_TONE_SYSTEM_VIEW2             168  // C2ToneSystemView2
+#define IDD_2_TONE_SYSTEM_VIEW3             169  // C2ToneSystemView3
+#define IDD_CH_SETUP_ANI_LTR                171  // CCHSetupANI_LTR, "ANI"
+#define IDD_CHANNEL_SETTING_LTR_GROUP       172  // CChannelSetting_LTRGrp, "LTR Group DATA"
+#define IDD_CHANNEL_SETTING_LTR_RF          173  // CChannelSetting_LTRRF, "LTR RF DATA"
+#define IDD_ZONE_LIST_LTR_GROUP             174  // CZoneList_LTRGrp
+#define IDD_ZONE_LIST_LTR_RF                175  // CZoneList_LTRRF
+#define IDD_CH_SETUP_TOT                    222  // CCHSetupTOT, "TOT"
+#define IDD_CH_SETUP_ANI                    223  // CCHSetupANI, "ANI"
+#define IDD_2_TONE_POPUP                    227  // C2TonePopup, "SubAudio"
+#define IDD_FREQUENCY_ALIGNMENT             235  // HRowAlignmentDlg, "Frequency Alignment"
+#define IDD_CH_BASE_MAX_DEV                 237  // CCHBaseMaxDev, "Max Deviation Alignment"
+#define IDD_CH_BASE_TX_POWER                240  // CCHBaseTxPower, "TX Power Alignment"
+#define IDD_HARDWARE                        350  // CHardwareDlg, "Hardware"
+#define IDD_HARDWARE_PAGE1                  351  // CHardwarePage1Dlg
+#define IDD_HARDWARE_PAGE2                  352  // CHardwarePage2Dlg
+#define IDD_OPTION                          353  // COptionDlg, "Option"
+#define IDD_POWER_SAVING                    354  // CPowerSavingDlg, "Power Saving"
+#define IDD_FRONT_PANEL                     355  // CFrontPanelDlg, "Front Panel"
+#define IDD_FRONT_PANEL_PAGE1               356  // CFrontPanelPage1Dlg
+#define IDD_FRONT_PANEL_PAGE2               357  // CFrontPanelPage2Dlg
+#define IDD_KEY_FUNCTION                    358  // CKeyFunctionDlg, "Key Function"
+#define IDD_PASSWORD                        360  // CPasswordDlg, "Password"
+#define IDD_PASSWORD_PAGE1                  361  // CPasswordPage1Dlg
+#define IDD_PASSWORD_PAGE2                  362  // CPasswordPage2Dlg
+#define IDD_DIRECT_CH                       363  // CDirectCHDlg, "Direct CH"
+#define IDD_MOBILE_D_SUB                    364  // CMobileDSubDlg, "Mobile D-SUB15"
+#define IDD_MOBILE_D_SUB_PAGE1              365  // CMobileDSubPage1Dlg
+#define IDD_MOBILE_D_SUB_PAGE2              366  // CMobileDSubPage2Dlg
+#define IDD_CH_ANNOUNCEMENT                 368  // CCHAnnouncementDlg, "CH Announcement"
+#define IDD_MARKETING                       369  // CMarketingDlg, "Marketing"
+#define IDD_CUSTOM_CODE_EDIT                370  // CCustomCodeEditDlg, "Custom Code Edit"
+#define IDD_VOTE_MENU                       371  // CVoteMenuDlg, "Vote Menu"
+#define IDD_DTMF_DIALING                    400  // CDtmfDialingDlg, "DTMF Dialing"
+#define IDD_DTMF_ANI                        401  // CDtmfAniDlg, "DTMF ANI"
+#define IDD_DTMF_PAGE                       402  // CDtmfPageDlg, "DTMF Page"
+#define IDD_2_TONE_SETTING                  403  // C2ToneSettingDlg, "2-Tone Setting"
+#define IDD_5_TONE_TABLE                    405  // C5ToneTableDlg, "5-Tone Table"
+#define IDD_5_TONE_COMMON                   407  // C5ToneCommonDlg, "5-Tone Common"
+#define IDD_5_TONE_COMMON_PAGE1             408  // C5ToneCommonPage1Dlg
+#define IDD_5_TONE_COMMON_PAGE2             409  // C5ToneCommonPage2Dlg
+#define IDD_5_TONE_COMMON_PAGE3             410  // C5ToneCommonPage3Dlg
+#define IDD_5_TONE_STATUS                   411  // C5ToneStatusDlg, "5-Tone Status"
+#define IDD_5_TONE_STATUS_PAGE1             412  // C5ToneStatusPage1Dlg
+#define IDD_SELECTABLE_TONE                 413  // CSelectableToneDlg, "Selectable Tone"
+#define IDD_CH_BASELINE_ADJ                 450  // CCHBaselineADJ, "Alignment"
+#define IDD_CH_BASE_VOX                     468  // CCHBaseVOX, "Alignment"
+#define IDD_SCAN_SETTING                    600  // CScanSettingDlg, "Scan Setting (Expert)"
+#define IDD_ZONE_ALLOCATION                 601  // CZoneAllocationDlg, "Group Allocation"
+#define IDD_FILE_CONFIG                     602  // CFileConfigDlg, "Configuration"
+#define IDD_FILE_NEW                        603  // CFileNewDlg, "New"
+#define IDD_KEY_FUNCTION_M                  606  // CKeyFunctionDlgM, "Key Function"
+#define IDD_UPLOAD_DOWNLOAD                 607  // CUploadDownload, "Writing"
+#define IDD_PASS_INPUT2                     609  // CPassInput2Dlg, "Password"
+#define IDD_MISC                            610  // CMiscDlg, "Miscellaneous"
+#define IDD_MISC_PAGE1                      611  // CMiscPage1Dlg
+#define IDD_MISC_PAGE2                      613  // CMiscPage2Dlg
+#define IDD_SDL1200_ADV_SYS                 614  // CSDL1200AdvSysDlg, "SDL1200 System(Expert)"
+#define IDD_SDL1200_CALL                    615  // CSDL1200CallDlg, "SDL1200 Call"
+#define IDD_SDL1200_SYS                     618  // CSDL1200SysDlg, "SDL1200 Common"
+#define IDD_SDL1200_SYS_PAGE1               619  // CSDL1200SysPage1Dlg
+#define IDD_SDL1200_SYS_PAGE2               620  // CSDL1200SysPage2Dlg
+#define IDD_FILE_LANGUAGE                   621  // CFileLanguageDlg, "Language"
+#define IDD_VIEW_SETUP                      624  // CViewSetup, "Setup Type"
+#define IDD_5_TONE_SYSTEM_VIEW1             625  // C5ToneSystemView1, "5-Tone System"
+#define IDD_5_TONE_SYSTEM_VIEW2             626  // C5ToneSystemView2
+#define IDD_5_TONE_SYSTEM_VIEW3             627  // C5ToneSystemView3
+#define IDD_5_TONE_SYSTEM_VIEW4             628  // C5ToneSystemView4
+#define IDD_SCAN_SETTING_BASIC              630  // CScanSettingBasicDlg, "Scan Setting"
+#define IDD_SCAN_SETTING_BASIC_PAGE1        631  // CScanSettingBasicPage1Dlg
+#define IDD_SCAN_SETTING_BASIC_PAGE2        632  // CScanSettingBasicPage2Dlg
+#define IDD_ITEM_VISIBLE                    634  // CItemVisible, "Visible"
+#define IDD_ZONE_INFO                       637  // CZoneInfoDlg
+#define IDD_LTR_SYSTEM_INFO                 638  // CLTRSystemInfo
+#define IDD_LTR_COMMON                      639  // CLtrCommonDlg, "LTR Common Setting"
+#define IDD_LTR_UNIV_ID_LIST                640  // CLtrUnivIdListDlg, "LTR Universal ID List"
+#define IDD_PANE_SELECTOR                   641  // PaneSelectorDialog
+#define IDD_SDL1200_ANI_SETTING             643  // CSDL1200ANISettingDlg, "SDL1200 ANI Setting"
+#define IDD_DMR_COMMON                      644  // CDmrCommonDlg, "Digital Common"
+#define IDD_DMR_COMMON_PAGE1                647  // CDmrCommonPage1Dlg
+#define IDD_DMR_COMMON_PAGE2                648  // CDmrCommonPage2Dlg
+#define IDD_DMR_COMMON_PAGE3                649  // CDmrCommonPage3Dlg
+#define IDD_CONTACT_LIST_VIEW               651  // CContactListView
+#define IDD_RX_GROUP_LIST_VIEW              652  // CRxGroupListView
+#define IDD_EMERGENCY_GRID                  653  // CEmergencyGridDlg
+#define IDD_EMERGENCY_ADV                   654  // CEmergencyAdvDlg, "Emergency"
+#define IDD_TEXT_MESSAGE                    656  // CTextMessageDlg, "Text Message"
+#define IDD_SELECT_DOWNLOAD                 658  // CSelectDownloadDlg, "Select Download"
+#define IDD_SEARCH_SETTING                  661  // CSearchSettingDlg, "Search Setting"
+#define IDD_TELVEX_ANI                      663  // CTelvexAniDlg, "Telvex ANI"
+#define IDD_TELVEX_ANI_PAGE1                664  // CTelvexAniPage1Dlg
+
+// ZU7, the firmware writer (resources/zu7.rc).
+#define IDD_ZU7_MAIN                        102  // CZU4Dlg, "ZU7"
+#define IDD_ZU7_WRITING                     185  // CDownloadProgress and CUploadDownload, "Writing"
 
 // ---- Controls --------------------------------------------------------------
+// Controls of one dialog are named IDC_<dialog>_<field>, the field from its
+// label; the label itself IDC_<dialog>_<field>_LABEL. The buttons many
+// dialogs share have one name.
+
+#define IDC_CANCEL_BUTTON                   1096  // "Cancel" of the screens and dialogs
+#define IDC_HELP_BUTTON                     2450  // "Help" (or "?") of the screens and dialogs
+#define IDC_RELATION_BUTTON                 2455  // "Relation" of the settings screens
+
+// Power Saving (IDD_POWER_SAVING).
+#define IDC_POWER_SAVING_TAG_LABEL              2001  // "Identify TAG"
+#define IDC_POWER_SAVING_AUTO_POWER_OFF_LABEL   2002  // "Auto Power OFF"
+#define IDC_POWER_SAVING_SYSTEM_SAVE_LABEL      2003  // "System Save"
+#define IDC_POWER_SAVING_RX_SAVE_MODE_LABEL     2004  // "RX Save Mode"
+#define IDC_POWER_SAVING_RX_SAVE_ON_TIME_LABEL  2005  // "RX Save ON Time"
+#define IDC_POWER_SAVING_BACKLIGHT_LABEL        2006  // "LCD/Key BackLight"
+#define IDC_POWER_SAVING_DIMMER_LEVEL_LABEL     2007  // "Dimmer Level"
+#define IDC_POWER_SAVING_BACKLIGHT_TIME_LABEL   2008  // "LCD/Key BackLight Time"
+#define IDC_POWER_SAVING_RX_LIGHTING_LABEL      2009  // "RX LCD/Key Lighting"
+#define IDC_POWER_SAVING_LIGHTING_LABEL         2010  // "Lighting"
+#define IDC_POWER_SAVING_LOW_BATTERY_ALERT_LABEL 2011  // "Low Battery Alert"
+#define IDC_POWER_SAVING_TX_LOW_BATTERY_ALERT_LABEL 2012  // "TX Low Battery Alert"
+#define IDC_POWER_SAVING_ALERT_INTERVAL_LABEL   2013  // "Low Battery Alert Interval"
+#define IDC_POWER_SAVING_LCD_CONTRAST_LABEL     2014  // "LCD Contrast"
+#define IDC_POWER_SAVING_AUTO_POWER_OFF         2102  // "Auto Power OFF"
+#define IDC_POWER_SAVING_SYSTEM_SAVE            2103  // "System Save"
+#define IDC_POWER_SAVING_RX_SAVE_MODE           2104  // "RX Save Mode"
+#define IDC_POWER_SAVING_RX_SAVE_ON_TIME        2105  // "RX Save ON Time"
+#define IDC_POWER_SAVING_BACKLIGHT              2106  // "LCD/Key BackLight"
+#define IDC_POWER_SAVING_DIMMER_LEVEL           2107  // "Dimmer Level"
+#define IDC_POWER_SAVING_BACKLIGHT_TIME         2108  // "LCD/Key BackLight Time"
+#define IDC_POWER_SAVING_RX_LIGHTING            2109  // "RX LCD/Key Lighting"
+#define IDC_POWER_SAVING_LIGHTING               2110  // "Lighting"
+#define IDC_POWER_SAVING_LOW_BATTERY_ALERT      2111  // "Low Battery Alert"
+#define IDC_POWER_SAVING_TX_LOW_BATTERY_ALERT   2112  // "TX Low Battery Alert"
+#define IDC_POWER_SAVING_ALERT_INTERVAL         2113  // "Low Battery Alert Interval"
+#define IDC_POWER_SAVING_LCD_CONTRAST           2114  // "LCD Contrast"
+#define IDC_POWER_SAVING_OVER_WRITE             2201  // "Over Write"
+#define IDC_POWER_SAVING_TAG                    2301  // "Identify TAG"
 
 // ---- Strings ---------------------------------------------------------------
+// Texts of the string table the code loads; the comment gives the text.
+
+#define IDS_START_DOWNLOADING               32917  // "Do you start downloading?"
+#define IDS_FILE_CONVERT_COMPLETED          32920  // "File Convert is Completed."
+#define IDS_PROGRAMMING_PASSWORD_REQUIRED   32921  // "The "Programming Password" is required ..."
+#define IDS_FILE_CONVERT_ERROR              32928  // "File Convert Error."
+#define IDS_NARROWBAND_CAUTION              33025  // "FCC Rule Caution! ..."
+#define IDS_NARROWBAND_DOWNLOAD_QUESTION    33026  // "Do you start downloading them?"
+#define IDS_NO_PRIORITY_CH                  33050  // "No Priority CH!"
+#define IDS_NO_ACTIVE_CH                    33051  // "No Active CH!"
+#define IDS_PLEASE_WAIT                     33052  // "Please wait..."
+#define IDS_ALIGNMENT_FILE_NOT_FOUND        33055  // "File Not Found! ..."
+#define IDS_FINISH_ALIGNMENT_QUESTION       33056  // "Do you finish Alignment feature?"
+#define IDS_CAN_NOT_EXECUTE                 33058  // "Can not execute"
+#define IDS_CMD_REQUEST_ERROR               33059  // "Cmd Request Error!"
+#define IDS_SAVE_CHANGES_TO                 33061  // "Save changes to"
+#define IDS_SET_CH_COUNT                    33064  // "Set CH Count in Group Allocation window."
+#define IDS_ENTER_6_DIGITS                  33065  // "Enter 6 digits!"
+#define IDS_PROGRAMMING_PASSWORD_SET        33066  // "Programming password has been set to "
+#define IDS_TONE_FILE_NOT_FOUND             33068  // "File not found\nFile path : ..."
+#define IDS_CH_COUNT_ERROR                  33069  // "CH Count Error! Reduce total ..."
+#define IDS_OVER_MAX_CH                     33070  // "Over Max CH ! ..."
+#define IDS_CANNOT_OPEN_FILE                33074  // "Cannot Open File!"
+#define IDS_CH_COUNT_ERASE_NOT_USED         33075  // "CH Count Error! ... erase CH count about "Not Used" Group ...?"
+#define IDS_PRODUCT_TYPE_ERROR              33203  // "Product Type Error !"
+
+// ZU7, the firmware writer (resources/zu7.rc).
+#define IDS_ZU7_NOT_FOUND                   165  // "Not Found"
+#define IDS_ZU7_FILE_COLUMN                 166  // "File"
+#define IDS_ZU7_DATE_COLUMN                 167  // "Date"
+#define IDS_ZU7_CHECK_SUM_LABEL             170  // "[CHECK SUM ]"
+#define IDS_ZU7_FIRM_VERSION_LABEL          173  // "[FIRM VERSION ]"
+#define IDS_ZU7_OTHER_1_LABEL               174  // "[Other 1 ]"
+#define IDS_ZU7_OTHER_2_LABEL               175  // "[Other 2 ]"
+#define IDS_ZU7_PRODUCT_NAME_LABEL          178  // "[PRODUCT NAME ]"
+#define IDS_ZU7_VERSION                     180  // "Ver.%02X.%02X"
+#define IDS_ZU7_VERSION_LINE                181  // "%s : %.15s > %.15s"
+#define IDS_ZU7_NO_VERSION                  183  // "Ver.*.**.**"
+#define IDS_ZU7_CAPTION                     190  // "ZU7"
+#define IDS_ZU7_COMPLETE                    193  // "Complete"
+#define IDS_ZU7_ERROR                       194  // "Error"
+#define IDS_ZU7_DOWNLOAD                    199  // "Download"
+#define IDS_ZU7_SELECT_FOLDER               200  // "Please select the ZU7 file folder."
+#define IDS_ZU7_FINISH_QUESTION             207  // "Are you sure you want to finish this program?"
+#define IDS_ZU7_ALL_WRITTEN                 209  // "All data writing are completed."
+#define IDS_ZU7_DOWNLOADING                 212  // "Now, Downloading... Please Wait."
+#define IDS_ZU7_CANNOT_OPEN_FILE            220  // "The file cannot be opened."
+#define IDS_ZU7_BAD_FILE_FORMAT             221  // "It found a mistake by the internal format of ..."
+#define IDS_ZU7_PORT_OPEN_ERROR             222  // "Error : 01 Comm Port Open Error"
+#define IDS_ZU7_PRODUCT_ERROR               225  // "Error : 04 Product Error."
+#define IDS_ZU7_TIMEOUT_ERROR_1             226  // "Error : 05 Timeout Error 1. Retry to write th..."
+#define IDS_ZU7_FLASH_WRITING_ERROR_1       229  // "Error : 07 Flash Writing Error 1. Retry to wr..."
+#define IDS_ZU7_TIME_OUT_ERROR              233  // "Error : 10 Time out error. Retry to write the..."
+#define IDS_ZU7_BOOT_WRITER_NOT_FOUND       236  // "Boot Program Writer is not found."
+#define IDS_ZU7_BOOT_ERASE                  240  // "BOOT(Erase)"
+#define IDS_ZU7_BOOT_WRITE                  241  // "BOOT(Write)"
+#define IDS_ZU7_MODE_CHANGE                 242  // "Mode Change"
+#define IDS_ZU7_VERSION_CHECK               247  // "Version Check"
+#define IDS_ZU7_WRITING_NOW                 249  // "Writing now"
+#define IDS_ZU7_FONT_DATA                   251  // "Font Data"
+#define IDS_ZU7_FILE_INFORMATION_DATA       253  // "File Infomation Data"
+#define IDS_ZU7_WRITING_ERROR               255  // "Writing Error, try again."
+#define IDS_ZU7_WRITING_ERROR_2             256  // "Writing Error, try again."

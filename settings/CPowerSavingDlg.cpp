@@ -7,6 +7,7 @@
 #include "data/radio/OverwriteFlags.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/dialogs/CDataExchange.h"
+#include "resources/ResourceIds.h"
 #include "settings/CPowerSavingDlg_Restraction.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/options/PowerSavingOptionTables.h"
@@ -18,37 +19,37 @@ constexpr int kTagLength = 8;
 constexpr int kIdentifyTag = 0;
 
 constexpr ComboEntry kCombos[] = {
-    {2102, AutoPowerOffOptions},
-    {2103, SystemSaveOptions},
-    {2104, RxSaveModeOptions},
-    {2105, RxSaveOnTimeOptions},
-    {2106, LcdKeyBackLightOptions},
+    {IDC_POWER_SAVING_AUTO_POWER_OFF, AutoPowerOffOptions},
+    {IDC_POWER_SAVING_SYSTEM_SAVE, SystemSaveOptions},
+    {IDC_POWER_SAVING_RX_SAVE_MODE, RxSaveModeOptions},
+    {IDC_POWER_SAVING_RX_SAVE_ON_TIME, RxSaveOnTimeOptions},
+    {IDC_POWER_SAVING_BACKLIGHT, LcdKeyBackLightOptions},
     {CPowerSavingDlg::kDimmerLevel, DimmerLevelOptions},
-    {2108, LcdKeyBackLightTimeOptions},
-    {2109, RxLcdKeyLightingOptions},
-    {2110, LightingOptions},
+    {IDC_POWER_SAVING_BACKLIGHT_TIME, LcdKeyBackLightTimeOptions},
+    {IDC_POWER_SAVING_RX_LIGHTING, RxLcdKeyLightingOptions},
+    {IDC_POWER_SAVING_LIGHTING, LightingOptions},
     {CPowerSavingDlg::kLowBatteryAlert, LowBatteryAlertOptions},
     {CPowerSavingDlg::kTxLowBatteryAlert, TxLowBatteryAlertOptions},
     {CPowerSavingDlg::kLowBatteryAlertInterval, LowBatteryAlertIntervalOptions},
-    {2114, PowerSaveLcdContrastOptions},
+    {IDC_POWER_SAVING_LCD_CONTRAST, PowerSaveLcdContrastOptions},
 };
 
 constexpr BindingKind kCombo = BindingKind::Combo;
 constexpr BindingEntry kBindings[] = {
-    {2102, kCombo, GetPortableAutoPowerOff, SetPortableAutoPowerOff},
-    {2103, kCombo, GetPortableSystemSave, SetPortableSystemSave},
-    {2104, kCombo, GetPortableRxSaveMode, SetPortableRxSaveMode},
-    {2105, kCombo, GetPortableRxSaveOnTime, SetPortableRxSaveOnTime},
-    {2106, kCombo, GetPortableLcdKeyBackLight, SetPortableLcdKeyBackLight},
+    {IDC_POWER_SAVING_AUTO_POWER_OFF, kCombo, GetPortableAutoPowerOff, SetPortableAutoPowerOff},
+    {IDC_POWER_SAVING_SYSTEM_SAVE, kCombo, GetPortableSystemSave, SetPortableSystemSave},
+    {IDC_POWER_SAVING_RX_SAVE_MODE, kCombo, GetPortableRxSaveMode, SetPortableRxSaveMode},
+    {IDC_POWER_SAVING_RX_SAVE_ON_TIME, kCombo, GetPortableRxSaveOnTime, SetPortableRxSaveOnTime},
+    {IDC_POWER_SAVING_BACKLIGHT, kCombo, GetPortableLcdKeyBackLight, SetPortableLcdKeyBackLight},
     {CPowerSavingDlg::kDimmerLevel, kCombo, GetSetModeDimmerLevel, SetSetModeDimmerLevel},
-    {2108, kCombo, GetPortableLcdKeyBackLightTime, SetPortableLcdKeyBackLightTime},
-    {2109, kCombo, GetPortableRxLcdKeyLighting, SetPortableRxLcdKeyLighting},
-    {2110, kCombo, GetSetModeLighting, SetSetModeLighting},
+    {IDC_POWER_SAVING_BACKLIGHT_TIME, kCombo, GetPortableLcdKeyBackLightTime, SetPortableLcdKeyBackLightTime},
+    {IDC_POWER_SAVING_RX_LIGHTING, kCombo, GetPortableRxLcdKeyLighting, SetPortableRxLcdKeyLighting},
+    {IDC_POWER_SAVING_LIGHTING, kCombo, GetSetModeLighting, SetSetModeLighting},
     {CPowerSavingDlg::kLowBatteryAlert, kCombo, GetPortableLowBatteryAlert, SetPortableLowBatteryAlert},
     {CPowerSavingDlg::kTxLowBatteryAlert, kCombo, GetPortableTxLowBatteryAlert, SetPortableTxLowBatteryAlert},
     {CPowerSavingDlg::kLowBatteryAlertInterval, kCombo, GetPortableLowBatteryAlertInterval,
      SetPortableLowBatteryAlertInterval},
-    {2114, kCombo, GetSetModeLcdContrast, SetSetModeLcdContrast},
+    {IDC_POWER_SAVING_LCD_CONTRAST, kCombo, GetSetModeLcdContrast, SetSetModeLcdContrast},
 };
 
 constexpr HEditFormat kEditFormats[] = {{CPowerSavingDlg::kTagEdit, kTagLength, 0, 0, kCharModeTag}};
@@ -73,34 +74,34 @@ constexpr VariantCodes kDimmerLevel = CodesByVariant(3, 3, 3, 3, 5);
 constexpr VariantCodes kLcdContrast = CodesByVariant(3, 3, 3, 3, 5);
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kTag.codes},
+    {IDC_POWER_SAVING_TAG_LABEL, 0, kTag.codes},
     {CPowerSavingDlg::kTagEdit, 1, kTag.codes},
-    {2010, 0, kLighting.codes},
-    {2110, 1, kLighting.codes},
-    {2002, 0, kAutoPowerOff.codes},
-    {2102, 1, kAutoPowerOff.codes},
-    {2011, 0, kLowBatteryAlert.codes},
+    {IDC_POWER_SAVING_LIGHTING_LABEL, 0, kLighting.codes},
+    {IDC_POWER_SAVING_LIGHTING, 1, kLighting.codes},
+    {IDC_POWER_SAVING_AUTO_POWER_OFF_LABEL, 0, kAutoPowerOff.codes},
+    {IDC_POWER_SAVING_AUTO_POWER_OFF, 1, kAutoPowerOff.codes},
+    {IDC_POWER_SAVING_LOW_BATTERY_ALERT_LABEL, 0, kLowBatteryAlert.codes},
     {CPowerSavingDlg::kLowBatteryAlert, 1, kLowBatteryAlert.codes},
-    {2012, 0, kTxLowBatteryAlert.codes},
+    {IDC_POWER_SAVING_TX_LOW_BATTERY_ALERT_LABEL, 0, kTxLowBatteryAlert.codes},
     {CPowerSavingDlg::kTxLowBatteryAlert, 1, kTxLowBatteryAlert.codes},
-    {2013, 0, kLowBatteryAlertInterval.codes},
+    {IDC_POWER_SAVING_ALERT_INTERVAL_LABEL, 0, kLowBatteryAlertInterval.codes},
     {CPowerSavingDlg::kLowBatteryAlertInterval, 1, kLowBatteryAlertInterval.codes},
-    {2006, 0, kLcdKeyBackLight.codes},
-    {2106, 1, kLcdKeyBackLight.codes},
-    {2008, 0, kLcdKeyBackLightTime.codes},
-    {2108, 1, kLcdKeyBackLightTime.codes},
-    {2009, 0, kRxLcdKeyLighting.codes},
-    {2109, 1, kRxLcdKeyLighting.codes},
-    {2003, 0, kSystemSave.codes},
-    {2103, 1, kSystemSave.codes},
-    {2004, 0, kRxSaveMode.codes},
-    {2104, 1, kRxSaveMode.codes},
-    {2005, 0, kRxSaveOnTime.codes},
-    {2105, 1, kRxSaveOnTime.codes},
-    {2007, 0, kDimmerLevel.codes},
+    {IDC_POWER_SAVING_BACKLIGHT_LABEL, 0, kLcdKeyBackLight.codes},
+    {IDC_POWER_SAVING_BACKLIGHT, 1, kLcdKeyBackLight.codes},
+    {IDC_POWER_SAVING_BACKLIGHT_TIME_LABEL, 0, kLcdKeyBackLightTime.codes},
+    {IDC_POWER_SAVING_BACKLIGHT_TIME, 1, kLcdKeyBackLightTime.codes},
+    {IDC_POWER_SAVING_RX_LIGHTING_LABEL, 0, kRxLcdKeyLighting.codes},
+    {IDC_POWER_SAVING_RX_LIGHTING, 1, kRxLcdKeyLighting.codes},
+    {IDC_POWER_SAVING_SYSTEM_SAVE_LABEL, 0, kSystemSave.codes},
+    {IDC_POWER_SAVING_SYSTEM_SAVE, 1, kSystemSave.codes},
+    {IDC_POWER_SAVING_RX_SAVE_MODE_LABEL, 0, kRxSaveMode.codes},
+    {IDC_POWER_SAVING_RX_SAVE_MODE, 1, kRxSaveMode.codes},
+    {IDC_POWER_SAVING_RX_SAVE_ON_TIME_LABEL, 0, kRxSaveOnTime.codes},
+    {IDC_POWER_SAVING_RX_SAVE_ON_TIME, 1, kRxSaveOnTime.codes},
+    {IDC_POWER_SAVING_DIMMER_LEVEL_LABEL, 0, kDimmerLevel.codes},
     {CPowerSavingDlg::kDimmerLevel, 1, kDimmerLevel.codes},
-    {2014, 0, kLcdContrast.codes},
-    {2114, 1, kLcdContrast.codes},
+    {IDC_POWER_SAVING_LCD_CONTRAST_LABEL, 0, kLcdContrast.codes},
+    {IDC_POWER_SAVING_LCD_CONTRAST, 1, kLcdContrast.codes},
     {kRestrictionEndId, 0, nullptr},
 };
 

@@ -4,6 +4,7 @@
 // and the backlight, dimmer, contrast and battery-save settings the radio
 // keeps without showing them here. "Over Write" decides whether the next
 // write of the radio replaces the radio's own TAG (g_PowerSaveOverwrite).
+#include "resources/ResourceIds.h"
 #include "settings/DimmerLevelCombo.h"
 #include "settings/SettingsDialog.h"
 
@@ -11,13 +12,13 @@
 
 class CPowerSavingDlg : public SettingsDialog {
 public:
-    static constexpr UINT IDD = 354;
-    static constexpr int kTagEdit = 2301;
-    static constexpr int kOverWrite = 2201;
-    static constexpr int kDimmerLevel = 2107;
-    static constexpr int kLowBatteryAlert = 2111;
-    static constexpr int kTxLowBatteryAlert = 2112;
-    static constexpr int kLowBatteryAlertInterval = 2113;
+    static constexpr UINT IDD = IDD_POWER_SAVING;
+    static constexpr int kTagEdit = IDC_POWER_SAVING_TAG;
+    static constexpr int kOverWrite = IDC_POWER_SAVING_OVER_WRITE;
+    static constexpr int kDimmerLevel = IDC_POWER_SAVING_DIMMER_LEVEL;
+    static constexpr int kLowBatteryAlert = IDC_POWER_SAVING_LOW_BATTERY_ALERT;
+    static constexpr int kTxLowBatteryAlert = IDC_POWER_SAVING_TX_LOW_BATTERY_ALERT;
+    static constexpr int kLowBatteryAlertInterval = IDC_POWER_SAVING_ALERT_INTERVAL;
 
     explicit CPowerSavingDlg(RadioDataImage* image, CWnd* parent = nullptr);
 

@@ -17,6 +17,7 @@
 //       {}
 //
 // and overrides the steps of SettingsScreen for what its tables cannot say.
+#include "resources/ResourceIds.h"
 #include "settings/NotKeptCheck.h"
 #include "settings/SettingsScreen.h"
 #include "ui/related/RelatedWindowOwner.h"
@@ -25,8 +26,8 @@
 
 class SettingsDialog : public SettingsScreen {
 public:
-    static constexpr int kCancelButton = 1096;
-    static constexpr int kRelationButton = 2455;
+    static constexpr int kCancelButton = IDC_CANCEL_BUTTON;
+    static constexpr int kRelationButton = IDC_RELATION_BUTTON;
 
     // section: the profile section of the dialog's placement.
     SettingsDialog(UINT templateId, CWnd* parent, RadioDataImage* image, const SettingsScreenTables& tables,

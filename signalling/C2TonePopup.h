@@ -7,6 +7,7 @@
 // "(No.3)"; a double click acts as OK; OK writes the chosen key as the byte
 // and nothing is written before it.
 #include "platform/win/dialogs/CDialog.h"
+#include "resources/ResourceIds.h"
 #include "share/tables/OptionItem.h"
 
 class CListBox;
@@ -14,7 +15,7 @@ struct RadioDataImage;
 
 class C2TonePopup : public CDialog {
 public:
-    enum { IDD = 227 };
+    enum { IDD = IDD_2_TONE_POPUP };
     static constexpr int kListId = 1153;
     static constexpr int kNumberKey = 3901;
 

@@ -7,6 +7,7 @@
 // fills the whole table. OK refuses tones whose decode bands overlap, marks
 // them red and keeps the dialog open; a stored OK recomputes the timer pairs
 // the radio decodes the tones with.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsDialog.h"
 #include "signalling/HEdit2ToneTable.h"
 
@@ -14,7 +15,7 @@
 
 class C2ToneSettingDlg : public SettingsDialog {
 public:
-    static constexpr UINT IDD = 403;
+    static constexpr UINT IDD = IDD_2_TONE_SETTING;
     static constexpr int kPrecision = 2101;
     static constexpr int kLeadInDelay = 2301;
     static constexpr int kLeadOutDelay = 2302;

@@ -2,13 +2,14 @@
 // The encode list of the 2-Tone System screen: the first eight 2-tone
 // encode entries with their names, two tones and SEL mark. Its rows are
 // dragged onto the system list's call codes.
+#include "resources/ResourceIds.h"
 #include "signalling/TwoToneListView.h"
 
 class C2ToneSystemView2 : public TwoToneListView {
     HS_DECLARE_DYNCREATE(C2ToneSystemView2)
 
 public:
-    enum { IDD = 168 };
+    enum { IDD = IDD_2_TONE_SYSTEM_VIEW2 };
     static constexpr int kGridId = 1014;
     static constexpr int kColumns = 5;
     static constexpr long kSelColumn = 4;

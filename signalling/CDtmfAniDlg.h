@@ -4,12 +4,13 @@
 // pressed, released or both), the delay and speed, the code itself (up to
 // 16 digits) and whether the radio keeps a DTMF ID record (only on radios
 // whose display is of type 2, 5 or 6).
+#include "resources/ResourceIds.h"
 #include "settings/SettingsDialog.h"
 #include "ui/edits/HEditDtmf.h"
 
 class CDtmfAniDlg : public SettingsDialog {
 public:
-    static constexpr UINT IDD = 401;
+    static constexpr UINT IDD = IDD_DTMF_ANI;
     static constexpr int kAniType = 2101;
     static constexpr int kTransmit = 2102;
     static constexpr int kDelayTime = 2106;

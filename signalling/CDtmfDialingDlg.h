@@ -4,6 +4,7 @@
 // speed-dial codes with their names (custom tags 1056-1065 unless a record
 // names another). Choosing no pause code empties and disables the pause
 // times; OK still keeps the pause time last chosen.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsDialog.h"
 #include "signalling/DTMFPauseCodeCombo.h"
 #include "signalling/DTMFPauseTimeCombo.h"
@@ -13,7 +14,7 @@
 
 class CDtmfDialingDlg : public SettingsDialog {
 public:
-    static constexpr UINT IDD = 400;
+    static constexpr UINT IDD = IDD_DTMF_DIALING;
     static constexpr int kKeypad = 2101;
     static constexpr int kSideTone = 2102;
     static constexpr int kPauseCode = 2103;

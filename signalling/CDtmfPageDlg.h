@@ -5,6 +5,7 @@
 // or both) and the action a decoded page takes. A page code row is empty
 // (no type), encode ("Normal" action, fixed) or decode (any action): typing
 // the first digit makes it encode, emptying it makes it empty again.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsDialog.h"
 #include "ui/edits/HEditDtmf.h"
 
@@ -12,7 +13,7 @@
 
 class CDtmfPageDlg : public SettingsDialog {
 public:
-    static constexpr UINT IDD = 402;
+    static constexpr UINT IDD = IDD_DTMF_PAGE;
     static constexpr int kAlertType = 2103;
     static constexpr int kAniType = 2135;
     static constexpr int kAnswerBack = 2107;

@@ -3,11 +3,12 @@
 // channel's ANI popup: the radio's Telvex ANI settings on one tab. OK
 // stores only when the OK button itself has the focus, so Enter in a field
 // never closes the dialog.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsTabContainer.h"
 
 class CTelvexAniDlg : public SettingsTabContainer {
 public:
-    static constexpr UINT IDD = 663;
+    static constexpr UINT IDD = IDD_TELVEX_ANI;
 
     explicit CTelvexAniDlg(RadioDataImage* image, CWnd* parent = nullptr);
 

@@ -1,11 +1,12 @@
 #pragma once
 // The one page ("ID") of the Telvex ANI dialog (664): fleet, ID, when the
 // ANI goes out, PTT side tone and lead-in delay.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPage.h"
 
 class CTelvexAniPage1Dlg : public SettingsPage {
 public:
-    static constexpr UINT IDD = 664;
+    static constexpr UINT IDD = IDD_TELVEX_ANI_PAGE1;
     static constexpr int kId = 2301;
     static constexpr int kFleet = 2302;
     static constexpr int kLeadInDelay = 2303;

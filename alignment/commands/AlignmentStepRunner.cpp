@@ -1,12 +1,13 @@
 #include "alignment/commands/AlignmentStepRunner.h"
 
 #include "platform/win/dialogs/MessageBox.h"
+#include "resources/ResourceIds.h"
 #include "ui/language/TranslatedMessageBox.h"
 
 namespace {
 
 constexpr unsigned kErrorCaption = 107;
-constexpr unsigned kCommandRequestError = 33059;
+constexpr unsigned kCommandRequestError = IDS_CMD_REQUEST_ERROR;
 
 } // namespace
 

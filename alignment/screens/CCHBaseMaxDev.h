@@ -7,12 +7,13 @@
 #include "alignment/commands/AlignmentScreenRun.h"
 #include "alignment/screens/HPointAlignmentDlg.h"
 #include "platform/win/windows/DynamicClass.h"
+#include "resources/ResourceIds.h"
 
 class CCHBaseMaxDev : public HPointAlignmentDlg {
     HS_DECLARE_DYNAMIC(CCHBaseMaxDev)
 
 public:
-    enum { IDD = 237 };
+    enum { IDD = IDD_CH_BASE_MAX_DEV };
     enum Kind { kMaxDevWide = 0, kMaxDevNarrow = 1, kSymbolDev = 2 };
     static constexpr int kToneFrequencyEdit = 1500;
     static constexpr int kTargetDeviationText = 1284;

@@ -7,6 +7,7 @@
 #include "alignment/commands/AlignmentScreenRun.h"
 #include "alignment/screens/HPointAlignmentDlg.h"
 #include "platform/win/windows/DynamicClass.h"
+#include "resources/ResourceIds.h"
 
 #include <cstdint>
 
@@ -14,7 +15,7 @@ class CCHBaseTxPower : public HPointAlignmentDlg {
     HS_DECLARE_DYNAMIC(CCHBaseTxPower)
 
 public:
-    enum { IDD = 240 };
+    enum { IDD = IDD_CH_BASE_TX_POWER };
     enum Kind { kHighPower = 0, kLowPower = 2 };
 
     // The steps of SendPointCommands, run in this order.

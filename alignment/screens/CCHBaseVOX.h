@@ -6,6 +6,7 @@
 #include "alignment/commands/AlignmentScreenRun.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/windows/DynamicClass.h"
+#include "resources/ResourceIds.h"
 #include "ui/edits/HEditBase.h"
 
 struct RadioDataImage;
@@ -14,7 +15,7 @@ class CCHBaseVOX : public CDialog {
     HS_DECLARE_DYNAMIC(CCHBaseVOX)
 
 public:
-    enum { IDD = 468 };
+    enum { IDD = IDD_CH_BASE_VOX };
     enum Kind { kSequentialTone = 4 };
     static constexpr int kCurrentValue = 2801;
     static constexpr int kNewValue = 2301;

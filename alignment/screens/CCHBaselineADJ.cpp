@@ -10,6 +10,7 @@
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/RadioVariantRules.h"
 #include "platform/sys/core/MessageBoxTypes.h"
+#include "resources/ResourceIds.h"
 #include "serial/jobs/HSCommunicationEvent.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/help/ContextHelp.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr int kFirstButton = 2404;
 constexpr int kLastButton = 2424;
-constexpr unsigned kFinishQuestion = 33056;
+constexpr unsigned kFinishQuestion = IDS_FINISH_ALIGNMENT_QUESTION;
 
 // The same code for every variant: the buttons and group boxes stay as the
 // template has them; "Other Items" is never offered.

@@ -7,6 +7,7 @@
 // works on the session's image copy and legacy image and owns neither.
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/windows/DynamicClass.h"
+#include "resources/ResourceIds.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ class CCHBaselineADJ : public CDialog {
     HS_DECLARE_DYNAMIC(CCHBaselineADJ)
 
 public:
-    enum { IDD = 450 };
+    enum { IDD = IDD_CH_BASELINE_ADJ };
     static constexpr int kOtherItemsButton = 2424;
     // The steps of PrepareAlignmentChannel.
     static constexpr unsigned kWriteChannel = 1;

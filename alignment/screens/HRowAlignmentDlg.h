@@ -11,6 +11,7 @@
 #include "platform/win/controls/CScrollBar.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/windows/DynamicClass.h"
+#include "resources/ResourceIds.h"
 
 #include <initializer_list>
 #include <string>
@@ -22,7 +23,7 @@ class HRowAlignmentDlg : public CDialog {
     HS_DECLARE_DYNAMIC(HRowAlignmentDlg)
 
 public:
-    enum { IDD = 235 };
+    enum { IDD = IDD_FREQUENCY_ALIGNMENT };
     static constexpr int kChannelLabel = 1420;
     static constexpr int kFrequency = 2001;
     static constexpr int kScrollBar = 1311;

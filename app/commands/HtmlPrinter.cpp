@@ -7,6 +7,7 @@
 #include "platform/html/ScopedPrintProgress.h"
 #include "platform/sys/core/MessageBoxService.h"
 #include "platform/win/dialogs/CFileDialog.h"
+#include "resources/ResourceIds.h"
 #include "share/language/Translation.h"
 #include "ui/controls/DialogHelpers.h"
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr unsigned kPleaseWaitText = 33052;
+constexpr unsigned kPleaseWaitText = IDS_PLEASE_WAIT;
 constexpr unsigned kPrintDataFailedText = 33970;
 constexpr unsigned kCannotWriteFileText = 33971;
 constexpr const char* kHtmlFilter = "Html Files(*.html)|*.html||";

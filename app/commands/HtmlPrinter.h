@@ -3,6 +3,7 @@
 // radio as one HTML document, handed to the print layer (platform/html) or
 // written to a file, with a progress window while it is prepared.
 #include "platform/win/frames/FrameDefs.h"
+#include "resources/ResourceIds.h"
 
 #include <string>
 
@@ -10,14 +11,13 @@ class CHestaraDoc;
 class CWnd;
 struct RadioDataImage;
 
-constexpr UINT kPrintPreviewCommand = 32809;
-constexpr UINT kPageSetupCommand = 32810;
-constexpr UINT kExportCommand = 32812;
+constexpr UINT kPrintPreviewCommand = ID_FILE_HTML_PREVIEW;
+constexpr UINT kPageSetupCommand = ID_FILE_HTML_PAGE_SETUP;
+constexpr UINT kExportCommand = ID_FILE_EXPORT_TO_FILE;
 constexpr UINT kPrintCommands[] = {ID_FILE_PRINT, kPrintPreviewCommand, kPageSetupCommand, kExportCommand};
 
-// Print (ID_FILE_PRINT), preview (32809) or page setup (32810) of the image, each
-// with the user's prompt. A document the print layer cannot take is
-// reported and nothing is printed.
+// Print (ID_FILE_PRINT), preview (ID_FILE_HTML_PREVIEW) or page setup (ID_FILE_HTML_PAGE_SETUP) of the image,
+// each with the user's prompt. A document the print layer cannot take is reported and nothing is printed.
 void RunBrowserPrintCommand(RadioDataImage* image, UINT command);
 // Asks for an .html file (starting in the folder of the last export, which
 // becomes the chosen path) and writes the document to it with CR LF line

@@ -6,6 +6,7 @@
 // a cable or rate that may not program the radio reliably.
 #include "platform/sys/devices/SerialPortList.h"
 #include "platform/win/dialogs/CDialog.h"
+#include "resources/ResourceIds.h"
 #include "share/tables/OptionItem.h"
 
 #include <string>
@@ -15,10 +16,10 @@ class CComboBox;
 
 class CFileConfigDlg : public CDialog {
 public:
-    enum { IDD = 602 };
+    enum { IDD = IDD_FILE_CONFIG };
     static constexpr int kComPortCombo = 2101;
     static constexpr int kBaudRateCombo = 2102;
-    static constexpr int kCancelButton = 1096;
+    static constexpr int kCancelButton = IDC_CANCEL_BUTTON;
 
     explicit CFileConfigDlg(CWnd* parent = nullptr);
 

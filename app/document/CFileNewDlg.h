@@ -9,6 +9,7 @@
 // was given (for the band shown first) and never writes to it.
 #include "data/image/RadioDataImage.h"
 #include "platform/win/dialogs/CDialog.h"
+#include "resources/ResourceIds.h"
 
 #include <string>
 
@@ -17,9 +18,9 @@ class CHestaraDoc;
 
 class CFileNewDlg : public CDialog {
 public:
-    enum { IDD = 603 };
+    enum { IDD = IDD_FILE_NEW };
     static constexpr int kBandCombo = 2101;
-    static constexpr int kCancelButton = 1096;
+    static constexpr int kCancelButton = IDC_CANCEL_BUTTON;
 
     CFileNewDlg(const RadioDataImage* image, CHestaraDoc* document, CWnd* parent = nullptr);
 

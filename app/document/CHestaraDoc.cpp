@@ -20,6 +20,7 @@
 #include "platform/win/dialogs/CFileDialog.h"
 #include "platform/win/frames/FrameDefs.h"
 #include "platform/win/framework/CWinApp.h"
+#include "resources/ResourceIds.h"
 #include "share/language/MessageBoxWithCaptions.h"
 #include "share/language/Translation.h"
 #include "share/program/SystemHelpers.h"
@@ -36,13 +37,13 @@ namespace {
 
 constexpr unsigned kSaveChangesText = 102;
 constexpr unsigned kSaveChangesHelpId = 61699;
-constexpr unsigned kCannotOpenFileText = 33074;
+constexpr unsigned kCannotOpenFileText = IDS_CANNOT_OPEN_FILE;
 constexpr unsigned kCannotSaveFileText = 33850;
 constexpr unsigned kDefaultFileKeptText = 33853;
 constexpr const char* kNoTitle = "<none>";
-constexpr UINT kConvertPlainFixedDataCommand = 32942;
-constexpr UINT kConvertScrambledFixedDataCommand = 32943;
-constexpr UINT kImportDisplayFontCommand = 32944;
+constexpr UINT kConvertPlainFixedDataCommand = ID_RADIO_CONVERT_F928_TO_F615;
+constexpr UINT kConvertScrambledFixedDataCommand = ID_RADIO_CONVERT_F615_TO_F928;
+constexpr UINT kImportDisplayFontCommand = ID_FILE_IMPORT_DISPLAY_FONT;
 const char* const kOpenFilter = "HS730 Files(*.H730)|*.H730|KB482 Files(*.K482)|*.K482|All files(*.*)|*.*||";
 const char* const kSaveFilter = "HS730 Files(*.H730)|*.H730|All files(*.*)|*.*||";
 const char* const kDefaultExtension = "H730";

@@ -5,12 +5,13 @@
 #include "platform/sys/files/RegularFile.h"
 #include "platform/sys/files/WinPath.h"
 #include "platform/win/dialogs/CFileDialog.h"
+#include "resources/ResourceIds.h"
 #include "share/language/Translation.h"
 #include "share/program/SystemHelpers.h"
 
 namespace {
 
-constexpr unsigned kConvertErrorText = 32928;
+constexpr unsigned kConvertErrorText = IDS_FILE_CONVERT_ERROR;
 constexpr unsigned kFontTooLargeText = 33851;
 const char* const kFontFilter = "Font file(*.hz)|*.hz|Font file(*.zf)|*.zf|";
 

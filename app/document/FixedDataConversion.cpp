@@ -4,6 +4,7 @@
 #include "data/image/RadioImageHolder.h"
 #include "platform/sys/core/MessageBoxService.h"
 #include "platform/win/dialogs/CFileDialog.h"
+#include "resources/ResourceIds.h"
 #include "share/language/Translation.h"
 #include "ui/controls/DialogHelpers.h"
 
@@ -11,8 +12,8 @@
 
 namespace {
 
-constexpr unsigned kConvertCompletedText = 32920;
-constexpr unsigned kConvertErrorText = 32928;
+constexpr unsigned kConvertCompletedText = IDS_FILE_CONVERT_COMPLETED;
+constexpr unsigned kConvertErrorText = IDS_FILE_CONVERT_ERROR;
 
 struct ConversionKind {
     const char* filter;

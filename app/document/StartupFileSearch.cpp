@@ -6,6 +6,7 @@
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/RadioVariant.h"
 #include "platform/sys/core/MessageBoxService.h"
+#include "resources/ResourceIds.h"
 #include "share/language/Translation.h"
 #include "share/program/SystemHelpers.h"
 
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr unsigned kNoDefaultFileText = 33304;
-constexpr unsigned kCannotOpenFileText = 33074;
+constexpr unsigned kCannotOpenFileText = IDS_CANNOT_OPEN_FILE;
 const char* const kSiblingDefaultFiles[] = {"default_kpr610v.h615", "default_kpr610ua.h615",
                                             "default_kpr610ud.h615"};
 

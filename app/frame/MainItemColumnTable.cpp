@@ -3,6 +3,7 @@
 #include "channels/cells/ChannelColumnTable.h"
 #include "channels/ltr/LtrGridTable.h"
 #include "platform/sys/core/TextUtil.h"
+#include "resources/ResourceIds.h"
 #include "share/program/XmlProfile.h"
 
 namespace {
@@ -143,11 +144,11 @@ const std::vector<int>& AnalogItemGroup() {
 
 float FontRateOfCommand(int commandId) {
     switch (commandId) {
-    case 32951:
+    case ID_VIEW_FONT_SIZE_85:
         return 0.85f;
-    case 32953:
+    case ID_VIEW_FONT_SIZE_125:
         return 1.25f;
-    case 32954:
+    case ID_VIEW_FONT_SIZE_150:
         return 1.5f;
     default:
         return 1.0f;

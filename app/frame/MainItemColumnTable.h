@@ -38,6 +38,6 @@ void ShareChannelListShownFlags();
 const std::vector<int>& DigitalItemGroup();
 const std::vector<int>& AnalogItemGroup();
 
-// The screen font rate of a font-size command (32951-32954: 0.85, 1.0, 1.25,
+// The screen font rate of a font-size command (ID_VIEW_FONT_SIZE_85 to _150: 0.85, 1.0, 1.25,
 // 1.5); 1.0 for any other command.
 float FontRateOfCommand(int commandId);

@@ -4,9 +4,10 @@
 // headings; and the controls of the Channel Information window (template
 // 142) around it.
 #include "platform/win/messages/WinTypes.h"
+#include "resources/ResourceIds.h"
 
-constexpr UINT kChannelInfoTemplate = 143;
-constexpr UINT kChannelInfoWindowTemplate = 142;
+constexpr UINT kChannelInfoTemplate = IDD_CHANNEL_INFO_PAGE;
+constexpr UINT kChannelInfoWindowTemplate = IDD_CHANNEL_INFO_WINDOW;
 
 constexpr int kInfoListNo = 1021;
 constexpr int kInfoListNoLabel = 1149;
@@ -161,6 +162,6 @@ constexpr int kInfoClockShiftTxLabel = 1173;
 constexpr int kInfoBoxAdvanceSetup = 1063;
 
 // The Channel Information window.
-constexpr int kInfoHelpButton = 2450;
+constexpr int kInfoHelpButton = IDC_HELP_BUTTON;
 constexpr int kInfoHintLine = 1177;
 constexpr UINT kInfoHintStringId = 57356;

@@ -7,6 +7,7 @@
 // Pri-1 LTR group row.
 #include "channels/ltr/LtrChannelGridPane.h"
 #include "channels/ltr/LtrGroupRowSet.h"
+#include "resources/ResourceIds.h"
 
 #include <memory>
 
@@ -14,7 +15,7 @@ class RadioImageHolder;
 
 class CChannelSetting_LTRGrp : public LtrChannelGridPane {
 public:
-    enum { IDD = 172 };
+    enum { IDD = IDD_CHANNEL_SETTING_LTR_GROUP };
 
     explicit CChannelSetting_LTRGrp(RadioDataImage* image);
     ~CChannelSetting_LTRGrp() override;

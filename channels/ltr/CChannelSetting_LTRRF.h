@@ -7,12 +7,13 @@
 // radio and are shown read-only.
 #include "channels/ltr/LtrChannelGridPane.h"
 #include "channels/ltr/LtrRfRowSet.h"
+#include "resources/ResourceIds.h"
 
 #include <memory>
 
 class CChannelSetting_LTRRF : public LtrChannelGridPane {
 public:
-    enum { IDD = 173 };
+    enum { IDD = IDD_CHANNEL_SETTING_LTR_RF };
 
     explicit CChannelSetting_LTRRF(RadioDataImage* image);
     ~CChannelSetting_LTRRF() override;

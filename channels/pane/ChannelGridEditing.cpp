@@ -17,6 +17,7 @@
 #include "platform/win/menus/Accelerators.h"
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/WinMessages.h"
+#include "resources/ResourceIds.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridCellState.h"
@@ -29,8 +30,8 @@ namespace {
 constexpr UINT kAcceleratorTable = 128;
 constexpr UINT kMainMenu = 128;
 constexpr int kEditMenuPosition = 1;
-constexpr UINT kUploadCommand = 32855;
-constexpr UINT kDownloadCommand = 32856;
+constexpr UINT kUploadCommand = ID_RADIO_UPLOAD;
+constexpr UINT kDownloadCommand = ID_RADIO_DOWNLOAD;
 constexpr int kEditMaxLengthProperty = 116;
 constexpr unsigned long kEditorBackColor = 0xFFFFFF;
 constexpr short kEscapeKey = 27;

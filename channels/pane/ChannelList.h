@@ -9,6 +9,7 @@
 #include "channels/pane/ChannelGridPrint.h"
 #include "channels/rows/ChannelRowSet.h"
 #include "platform/win/frames/FrameDefs.h"
+#include "resources/ResourceIds.h"
 #include "ui/grid/AutoGridWidth.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridEventHost.h"
@@ -24,7 +25,7 @@ class CMenu;
 struct HELPINFO;
 struct RadioDataImage;
 
-constexpr UINT kChannelListTemplate = 134;
+constexpr UINT kChannelListTemplate = IDD_CH_DATA;
 constexpr int kChannelGridId = 1063;
 // Back colour of an editable cell of a selected row.
 constexpr unsigned long kChannelSelectionColor = 0xFFFFE0;
@@ -36,14 +37,14 @@ constexpr const char* kChannelGridSection = "CHSetting";
 constexpr UINT kCopyCommand = ID_EDIT_COPY;
 constexpr UINT kPasteCommand = ID_EDIT_PASTE;
 constexpr UINT kCutCommand = ID_EDIT_CUT;
-constexpr UINT kChCopyCommand = 32891;
-constexpr UINT kChPasteCommand = 32892;
-constexpr UINT kChCutCommand = 32894;
-constexpr UINT kChInsertCommand = 32895;
-constexpr UINT kChNewCommand = 32896;
-constexpr UINT kAssignToGroupCommand = 32931;
-constexpr UINT kSetPri1Command = 32932;
-constexpr UINT kCancelPri1Command = 32933;
+constexpr UINT kChCopyCommand = ID_EDIT_CH_COPY;
+constexpr UINT kChPasteCommand = ID_EDIT_CH_PASTE;
+constexpr UINT kChCutCommand = ID_EDIT_CH_CUT;
+constexpr UINT kChInsertCommand = ID_EDIT_CH_INSERT;
+constexpr UINT kChNewCommand = ID_EDIT_CH_NEW;
+constexpr UINT kAssignToGroupCommand = ID_EDIT_ASSIGN_TO_CURRENT_GROUP;
+constexpr UINT kSetPri1Command = ID_EDIT_SET_TO_PRI_1_CH;
+constexpr UINT kCancelPri1Command = ID_EDIT_CANCEL_THE_PRI_1_CH;
 constexpr UINT kPrintCommand = ID_FILE_PRINT;
 
 class ChannelList : public HPainBaseDlg,

@@ -7,6 +7,7 @@
 // popup has stored its settings and the caller opens that system's setting
 // dialog. The LTR group grid's popup derives from it.
 #include "platform/win/dialogs/CDialog.h"
+#include "resources/ResourceIds.h"
 #include "share/tables/OptionItem.h"
 #include "ui/restriction/CRestraction.h"
 
@@ -16,7 +17,7 @@ struct RadioDataImage;
 
 class CCHSetupANI : public CDialog {
 public:
-    enum { IDD = 223 };
+    enum { IDD = IDD_CH_SETUP_ANI };
     static constexpr int kChannelLabel = 1149;
     static constexpr int kAniTypeCombo = 2101;
     static constexpr int kSdl1200AniCombo = 2102;

@@ -4,10 +4,11 @@
 // only ANI types, 128 SDL1200 calls and the ANI Monitor row shown. DoModal
 // gives IDOK, IDCANCEL, or after "ANI Setting" 1024 + the ANI type key.
 #include "channels/popups/CCHSetupANI.h"
+#include "resources/ResourceIds.h"
 
 class CCHSetupANI_LTR : public CCHSetupANI {
 public:
-    enum { IDD = 171 };
+    enum { IDD = IDD_CH_SETUP_ANI_LTR };
 
     CCHSetupANI_LTR(RadioDataImage* image, int row, CWnd* parent = nullptr);
 

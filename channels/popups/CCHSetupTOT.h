@@ -4,6 +4,7 @@
 // copy of the image. DoModal gives IDOK after OK (the timers stored) and
 // IDCANCEL after Cancel.
 #include "platform/win/dialogs/CDialog.h"
+#include "resources/ResourceIds.h"
 
 #include <vector>
 
@@ -11,7 +12,7 @@ struct RadioDataImage;
 
 class CCHSetupTOT : public CDialog {
 public:
-    enum { IDD = 222 };
+    enum { IDD = IDD_CH_SETUP_TOT };
     static constexpr int kChannelLabel = 1149;
     static constexpr int kTimeOutCombo = 2101;
     static constexpr int kPenaltyCombo = 2102;

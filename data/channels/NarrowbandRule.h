@@ -4,11 +4,12 @@
 // channels narrow and tells the user once with the narrowband caution. The
 // year comes from the wall clock of platform/sys, so tests can fix it.
 #include "data/image/RadioDataImage.h"
+#include "resources/ResourceIds.h"
 
 #include <cstdint>
 
 // String resource of the narrowband caution.
-constexpr unsigned kNarrowbandCautionStringId = 33025;
+constexpr unsigned kNarrowbandCautionStringId = IDS_NARROWBAND_CAUTION;
 
 // Channel bandwidth codes (channel word 0 bits 2-3): 0 and 1 are wide kinds.
 constexpr std::uint32_t kBandwidthNarrow = 2;

@@ -3,6 +3,7 @@
 // behind every reader of plain, scrambled and fixed-data files.
 #include "data/files/DataBlockWalker.h"
 #include "data/image/RadioDataImage.h"
+#include "resources/ResourceIds.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,7 +13,7 @@
 // The model code that the product information of a KPR-480 carries.
 constexpr std::uint16_t ProductModelCode = 0x0482;
 // String resource of the product check's refusal.
-constexpr unsigned kProductTypeErrorString = 33203;
+constexpr unsigned kProductTypeErrorString = IDS_PRODUCT_TYPE_ERROR;
 
 // Resets the image and stores every block of the lines. check is 1 for data
 // files: the registry's selected flags then become the blocks of the file,

@@ -9,6 +9,7 @@
 #include "groups/allocation/ZoneAllocationEditor.h"
 #include "groups/allocation/zone_allocation_grid.h"
 #include "platform/win/graphics/CRect.h"
+#include "resources/ResourceIds.h"
 #include "ui/controls/GridDialogLayout.h"
 #include "ui/controls/HOwnKeyDialog.h"
 #include "ui/grid/CVSFlexGrid.h"
@@ -33,7 +34,7 @@ public:
     static constexpr UINT IDD = 601;
     static constexpr int kCancelButton = 1096;
     static constexpr int kHelpButton = 2450;
-    static constexpr UINT kClearChCountCommand = 32874;
+    static constexpr UINT kClearChCountCommand = ID_ZONE_CLEAR_CH_COUNT;
     static constexpr const char* kProfileSection = "ZoneAllocation";
 
     explicit CZoneAllocationDlg(RadioDataImage* image, CWnd* parent = nullptr);

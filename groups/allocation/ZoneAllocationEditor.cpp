@@ -11,6 +11,7 @@
 #include "groups/allocation/AllocationTables.h"
 #include "platform/sys/core/MessageBoxTypes.h"
 #include "platform/sys/core/TextUtil.h"
+#include "resources/ResourceIds.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/language/TranslatedMessageBox.h"
 
@@ -20,9 +21,9 @@
 
 namespace {
 
-constexpr UINT kTotalTooHighText = 33069; // "CH Count Error!\nReduce total of CH Count to Max CH."
-constexpr UINT kOverMaxChText = 33070;    // "Over Max CH !\nReduce total of CH Count under Max CH."
-constexpr UINT kEraseNotUsedText = 33075; // "... erase CH count about \"Not Used\" Group automatically?"
+constexpr UINT kTotalTooHighText = IDS_CH_COUNT_ERROR;
+constexpr UINT kOverMaxChText = IDS_OVER_MAX_CH;
+constexpr UINT kEraseNotUsedText = IDS_CH_COUNT_ERASE_NOT_USED;
 constexpr int kMaxCount = 1024;
 constexpr int kSixteenMembers = 16;
 
@@ -229,7 +230,7 @@ void ZoneAllocationEditor::ApplyCellToImage(long row, long column, const std::st
 
 // ---- member counts -------------------------------------------------------------
 
-// A count above what the radio can hold is refused with 33070, unless the
+// A count above what the radio can hold is refused with IDS_OVER_MAX_CH, unless the
 // user lets the Not Used groups give up their positions.
 void ZoneAllocationEditor::ChangeMemberCount(int group, const std::string& text) {
     const int old = GetZoneChannelCount(group, Image());
@@ -257,7 +258,7 @@ void ZoneAllocationEditor::ChangeMemberCount(int group, const std::string& text)
     StoreGroupCounts(false);
 }
 
-// Asks 33075 when some group is Not Used; on OK, and when the Not Used
+// Asks IDS_CH_COUNT_ERASE_NOT_USED when some group is Not Used; on OK, and when the Not Used
 // groups' positions make room, each Not Used group's count becomes 0.
 bool ZoneAllocationEditor::EraseNotUsedCounts(int requested, int group) {
     if (!HasNotUsedGroup())

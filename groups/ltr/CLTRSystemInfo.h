@@ -7,6 +7,7 @@
 // keeps that value until the user chooses one. With no system the pane
 // shows empty, disabled controls and stores nothing.
 #include "platform/win/controls/CComboBox.h"
+#include "resources/ResourceIds.h"
 #include "ui/edits/HEditBase.h"
 #include "ui/panes/HPainBaseDlg.h"
 
@@ -18,7 +19,7 @@ struct HELPINFO;
 struct RadioDataImage;
 struct LtrSystemBinding;
 
-constexpr UINT kLtrSystemTemplate = 638;
+constexpr UINT kLtrSystemTemplate = IDD_LTR_SYSTEM_INFO;
 
 class CLTRSystemInfo : public HPainBaseDlg {
 public:

@@ -11,6 +11,7 @@
 #include "platform/win/menus/Accelerators.h"
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/WinMessages.h"
+#include "resources/ResourceIds.h"
 #include "share/language/LanguageTable.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/grid/GridContextMenu.h"
@@ -41,8 +42,8 @@ constexpr long kCenterCenter = 4;
 constexpr long kMergeFixedOnly = 5;
 constexpr unsigned long kLockedColor = 0xAAAAAA;
 constexpr UINT kAcceleratorTable = 128;
-constexpr UINT kInsertCommand = 32873;
-constexpr UINT kDeleteCommand = 32872;
+constexpr UINT kInsertCommand = ID_ZONE_LIST_INSERT;
+constexpr UINT kDeleteCommand = ID_ZONE_LIST_DELETE;
 constexpr int kMemberDigits = 3;
 // F2 and F4 tell the main frame that the group list stepped the group.
 constexpr int kFromGroupList = 1;

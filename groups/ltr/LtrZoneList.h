@@ -89,9 +89,9 @@ public:
 
     void OnEditCopy();
     void OnEditPaste();
-    // Command 32873: an empty position at each selected row.
+    // Command ID_ZONE_LIST_INSERT: an empty position at each selected row.
     void OnInsert();
-    // Command 32872: the selected positions taken out, the members below moving up.
+    // Command ID_ZONE_LIST_DELETE: the selected positions taken out, the members below moving up.
     void OnDelete();
     void PasteToSelectedRows(const std::string& text);
     long OnDrop(const FlexGridDragData* data, long dropRow);

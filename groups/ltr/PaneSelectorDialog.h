@@ -5,6 +5,7 @@
 // that puts that screen's panes into the middle row. For other groups the
 // strip is empty and takes no height. The tab chosen last is remembered for
 // the whole run, so the next selector opens on it where it can.
+#include "resources/ResourceIds.h"
 #include "ui/controls/HighlightedTabCtrl.h"
 #include "ui/panes/HPainBaseDlg.h"
 
@@ -12,7 +13,7 @@
 
 struct NMHDR;
 
-constexpr UINT kPaneSelectorTemplate = 641;
+constexpr UINT kPaneSelectorTemplate = IDD_PANE_SELECTOR;
 constexpr int kPaneSelectorTab = 1130;
 // The first layout message; tab item data d posts this + d.
 constexpr UINT kMsgFirstPaneLayout = 1056;

@@ -4,11 +4,12 @@
 // with one group does not have. The dialog works on the main frame's copy
 // of the image; OK writes the pages only while the OK button has the focus,
 // so Enter in a combo opens its list and never closes the dialog.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsTabContainer.h"
 
 class CScanSettingBasicDlg : public SettingsTabContainer {
 public:
-    static constexpr UINT IDD = 630;
+    static constexpr UINT IDD = IDD_SCAN_SETTING_BASIC;
     static constexpr const char* kProfileSection = "ScanSettingBasic";
 
     explicit CScanSettingBasicDlg(RadioDataImage* image, CWnd* parent = nullptr);

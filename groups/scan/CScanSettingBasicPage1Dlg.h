@@ -4,10 +4,11 @@
 // every group scans alike.
 #include "groups/scan/ScanSettingPage.h"
 #include "groups/scan/ScanTypeCombo.h"
+#include "resources/ResourceIds.h"
 
 class CScanSettingBasicPage1Dlg : public ScanSettingPage {
 public:
-    static constexpr UINT IDD = 631;
+    static constexpr UINT IDD = IDD_SCAN_SETTING_BASIC_PAGE1;
     static constexpr int kScanType = 2101;
     static constexpr int kPriCheckTime = 2102;
     static constexpr int kTalkBack = 2203;

@@ -3,10 +3,11 @@
 // settings of the group scan record. The group scan never reverts to a
 // PRI-2 channel.
 #include "groups/scan/ScanSettingPage.h"
+#include "resources/ResourceIds.h"
 
 class CScanSettingBasicPage2Dlg : public ScanSettingPage {
 public:
-    static constexpr UINT IDD = 632;
+    static constexpr UINT IDD = IDD_SCAN_SETTING_BASIC_PAGE2;
     static constexpr int kPriCheckTime = 2101;
     static constexpr int kTalkBack = 2202;
     static constexpr int kRevert = 2103;

@@ -10,6 +10,7 @@
 #include "groups/scan/ScanGridModel.h"
 #include "groups/scan/ScnZoneListCombo.h"
 #include "platform/win/dialogs/CDialog.h"
+#include "resources/ResourceIds.h"
 #include "ui/controls/ChListCombo.h"
 #include "ui/grid/AutoGridWidth.h"
 #include "ui/grid/CVSFlexGrid.h"
@@ -22,7 +23,7 @@ struct RadioDataImage;
 
 class CScanSettingDlg : public CDialog, public ClassHtmlCache<CScanSettingDlg>, public AutoGridWidth {
 public:
-    static constexpr UINT IDD = 600;
+    static constexpr UINT IDD = IDD_SCAN_SETTING;
     static constexpr const char* kProfileSection = "ScanSetting";
     static constexpr int kMinWidth = 800;
     static constexpr int kMinHeight = 600;

@@ -12,6 +12,7 @@
 #include "platform/win/menus/Accelerators.h"
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/WinMessages.h"
+#include "resources/ResourceIds.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "ui/controls/ControlClearing.h"
@@ -35,7 +36,7 @@ namespace {
 constexpr int kGridId = kGridScreenGridId;
 constexpr int kHelpButton = kHelpButtonId;
 constexpr UINT kAcceleratorTable = 162;
-constexpr UINT kFitColumnsCommand = 32956;
+constexpr UINT kFitColumnsCommand = ID_GRID_AUTO_GRID_WIDTH;
 constexpr int kRssiTableKey = 3301;
 constexpr int kResearchTimeTableKey = 3302;
 constexpr int kColumns = 3;

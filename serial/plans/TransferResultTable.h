@@ -1,4 +1,5 @@
 #pragma once
+#include "resources/ResourceIds.h"
 // Transfer result codes and the message box each one shows: the message,
 // the caption and the style, all found through TransferResultTable. The jobs
 // end with a code; the progress dialog, the main frame and the selective
@@ -41,7 +42,7 @@ enum TransferResultCode : int {
     kResultAdjCompleted = 42,
     kResultAlignmentCompleted = 43,
     kResultMaxGroupMismatched = 47,
-    kResultNarrowbandQuestion = 33026,
+    kResultNarrowbandQuestion = IDS_NARROWBAND_DOWNLOAD_QUESTION,
 };
 
 // The translated message; empty for a code not in the table.

@@ -3,13 +3,14 @@
 // password while a job talks to the radio. It checks nothing: the job
 // compares what was typed.
 #include "platform/win/dialogs/CDialog.h"
+#include "resources/ResourceIds.h"
 #include "share/tables/OptionItem.h"
 
 #include <string>
 
 class CPassInput2Dlg : public CDialog {
 public:
-    static constexpr UINT IDD = 609;
+    static constexpr UINT IDD = IDD_PASS_INPUT2;
     static constexpr int kPasswordEdit = 2301;
     static constexpr int kPromptText = 2001;
 

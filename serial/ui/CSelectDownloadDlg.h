@@ -8,17 +8,18 @@
 #include "data/image/RadioDataImage.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/graphics/CDC.h"
+#include "resources/ResourceIds.h"
 #include "serial/plans/SelectDownloadParameter.h"
 
 class CSelectDownloadDlg : public CDialog {
 public:
-    enum { IDD = 658 };
+    enum { IDD = IDD_SELECT_DOWNLOAD };
     static constexpr int kFirstItemControl = 2201;
     static constexpr int kLastItemControl = 2243;
     static constexpr int kDownloadButton = 2401;
     static constexpr int kClearAllButton = 2403;
     static constexpr unsigned kCautionText = 121;
-    static constexpr unsigned kStartQuestion = 32917;
+    static constexpr unsigned kStartQuestion = IDS_START_DOWNLOADING;
 
     // On the caller's copy of the document's image (with its tag buffer);
     // the write goes through the given COM port at the given baud rate.

@@ -7,6 +7,7 @@
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/messages/WinMessages.h"
 #include "platform/win/windows/WindowProgramOwner.h"
+#include "resources/ResourceIds.h"
 #include "serial/jobs/ProgressGlide.h"
 #include "serial/jobs/TransferObserver.h"
 
@@ -17,7 +18,7 @@
 
 class CUploadDownload : public CDialog, public TransferObserver {
 public:
-    static constexpr UINT IDD = 607;
+    static constexpr UINT IDD = IDD_UPLOAD_DOWNLOAD;
     static constexpr int kStatusText = 2001;
     static constexpr int kProgressBar = 1095;
     static constexpr int kDummyFocus = 2401;

@@ -6,6 +6,7 @@
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/dialogs/CFileDialog.h"
 #include "platform/win/dialogs/MessageBox.h"
+#include "resources/ResourceIds.h"
 #include "share/language/Translation.h"
 #include "share/program/ExternalPrograms.h"
 #include "share/program/SystemHelpers.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr std::size_t kCommonWord = 120152;
 constexpr unsigned kAnnouncementBit = 8;
-constexpr UINT kCanNotExecute = 33058;
+constexpr UINT kCanNotExecute = IDS_CAN_NOT_EXECUTE;
 constexpr UINT kWriteProblem = 110;
 constexpr UINT kErrorCaption = 107;
 constexpr const char* kProductCode = "HS730";

@@ -5,6 +5,7 @@
 // of announcement data into code words for the radio, Save writes the
 // announcement table of the channel file or of the user file. The two files
 // are remembered in the profile when the dialog ends with OK.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsDialog.h"
 
 #include <array>
@@ -16,7 +17,7 @@
 
 class CCHAnnouncementDlg : public SettingsDialog {
 public:
-    static constexpr UINT IDD = 368;
+    static constexpr UINT IDD = IDD_CH_ANNOUNCEMENT;
     static constexpr int kAnnouncement = 2101;
     static constexpr int kMakeFile = 2401;
     static constexpr int kChannelEncode = 2402;

@@ -5,6 +5,7 @@
 // for the same group. A row whose stored group the list lacks shows blank
 // and disabled, and OK leaves its stored values as they were. A radio of
 // variant 0 has no direct channels: only the buttons and headings show.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsDialog.h"
 #include "settings/directch/ChListCombo_DirectCHSpecial.h"
 #include "settings/directch/DirectChChosenChannels.h"
@@ -15,7 +16,7 @@
 
 class CDirectCHDlg : public SettingsDialog {
 public:
-    static constexpr UINT IDD = 363;
+    static constexpr UINT IDD = IDD_DIRECT_CH;
     static constexpr int kRows = 4;
     static constexpr int kFirstGroup = 2101;
     static constexpr int kFirstChannel = 2105;

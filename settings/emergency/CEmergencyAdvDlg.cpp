@@ -5,6 +5,7 @@
 #include "platform/win/dialogs/CDataExchange.h"
 #include "platform/win/frames/FrameDefs.h"
 #include "platform/win/menus/CMenu.h"
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPrint.h"
 #include "settings/emergency/CEmergencyGridDlg.h"
 #include "ui/controls/DialogHelpers.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr std::uint8_t kNoDtmfDigit = 0xFF;
 constexpr int kGridPrintParts = 3;
-constexpr int kHelpButton = 2450;
+constexpr int kHelpButton = IDC_HELP_BUTTON;
 
 // The dialog edits emergency record 0, "Current".
 template <std::uint32_t (*Get)(const RadioDataImage*, int)>

@@ -7,6 +7,7 @@
 // every change of size; it never gets smaller than it opened. The menu
 // bar's Edit and View commands act on the grid. OK stores the dialog and
 // then every grid cell, whose checks may keep the dialog open.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsDialog.h"
 #include "ui/edits/HEditDtmf.h"
 
@@ -16,11 +17,11 @@ class CEmergencyGridDlg;
 
 class CEmergencyAdvDlg : public SettingsDialog {
 public:
-    static constexpr UINT IDD = 654;
+    static constexpr UINT IDD = IDD_EMERGENCY_ADV;
     static constexpr int kHoldTimeCombo = 2105;
     static constexpr int kDtmfEdit = 2318;
     static constexpr int kRxDigitalCheck = 2201;
-    static constexpr int kRelationButton = 2455;
+    static constexpr int kRelationButton = IDC_RELATION_BUTTON;
     // Where the grid's top edge lies in the dialog's client area.
     static constexpr int kGridTop = 106;
     static constexpr int kDtmfCodeLength = 20;

@@ -15,6 +15,7 @@
 // CH lists; the user works in the grid alone (EmergencyGridEditor), and the
 // print shows it in three column groups (EmergencyGridPrint).
 #include "platform/win/dialogs/CDialog.h"
+#include "resources/ResourceIds.h"
 #include "settings/emergency/EmergencyGridColumns.h"
 #include "settings/emergency/EmgChListCombo.h"
 #include "settings/emergency/EmgDlgParameter.h"
@@ -35,7 +36,7 @@ class CEmergencyGridDlg : public CDialog,
                           public AutoGridWidth,
                           public GridEventHost {
 public:
-    static constexpr UINT IDD = 653;
+    static constexpr UINT IDD = IDD_EMERGENCY_GRID;
     static constexpr int kGridId = 1013;
     static constexpr int kGroupComboId = 2101;
     static constexpr int kChannelComboId = 2102;

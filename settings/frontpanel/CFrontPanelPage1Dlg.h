@@ -4,13 +4,14 @@
 // such an edit brings its text into range and down to a multiple of 10.
 // 1 Group Mode drives CH Selector CH Mode; the selector rows show only on a
 // radio whose display can show them (CFrontPanelPage1Dlg_Restraction).
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPage.h"
 #include "settings/frontpanel/CHSelectorCombo.h"
 #include "settings/frontpanel/OneGroupModeCombo.h"
 
 class CFrontPanelPage1Dlg : public SettingsPage {
 public:
-    static constexpr UINT IDD = 356;
+    static constexpr UINT IDD = IDD_FRONT_PANEL_PAGE1;
     static constexpr int kUserLedOnTime = 2311;
     static constexpr int kUserLedOffTime = 2313;
     static constexpr int kIntMicGainLabel = 2004;

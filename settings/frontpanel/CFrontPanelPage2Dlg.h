@@ -1,11 +1,12 @@
 #pragma once
 // The "LED Setting" page of the Front Panel screen (357): the colour of the
 // status LED for each of 13 events (their patterns are kept but not shown).
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPage.h"
 
 class CFrontPanelPage2Dlg : public SettingsPage {
 public:
-    static constexpr UINT IDD = 357;
+    static constexpr UINT IDD = IDD_FRONT_PANEL_PAGE2;
     static constexpr int kLedRows = 13;
     static constexpr int kPrivacyLabel = 2014;
     static constexpr int kPrivacyColor = 2114;

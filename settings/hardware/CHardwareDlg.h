@@ -5,13 +5,14 @@
 // value back through its field (which normalises it) and, when the PLL
 // reference settings differ from the document's, recomputes every
 // channel's PLL dividers. No related-items window.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsTabContainer.h"
 
 #include <cstddef>
 
 class CHardwareDlg : public SettingsTabContainer {
 public:
-    static constexpr UINT IDD = 350;
+    static constexpr UINT IDD = IDD_HARDWARE;
     // The PLL reference settings: 57 bytes of flash block 0.
     static constexpr std::size_t kPllReferenceOffset = 4272;
     static constexpr std::size_t kPllReferenceSize = 57;

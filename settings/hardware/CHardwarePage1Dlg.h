@@ -3,6 +3,7 @@
 // step, PCB version and the hardware values a technician reads. Frequencies
 // are kept in tenths of a MHz and shown in MHz; a PCB version of 255 is a
 // trial board and reads "Trial".
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPage.h"
 #include "ui/edits/HEditFrequency.h"
 
@@ -10,7 +11,7 @@
 
 class CHardwarePage1Dlg : public SettingsPage {
 public:
-    static constexpr UINT IDD = 351;
+    static constexpr UINT IDD = IDD_HARDWARE_PAGE1;
     static constexpr int kChStep = 2104;
     static constexpr int kPcbVersion = 2310;
     static constexpr unsigned kTrialPcbVersion = 255;

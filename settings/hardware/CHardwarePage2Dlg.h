@@ -1,11 +1,12 @@
 #pragma once
 // The "Radio Information" page of the Hardware screen (352): product, band,
 // frequency type, channel count, display and TX power of the radio.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPage.h"
 
 class CHardwarePage2Dlg : public SettingsPage {
 public:
-    static constexpr UINT IDD = 352;
+    static constexpr UINT IDD = IDD_HARDWARE_PAGE2;
     static constexpr int kProductName = 2101;
     static constexpr int kMaxGroup = 2301;
 

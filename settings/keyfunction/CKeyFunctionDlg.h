@@ -5,11 +5,12 @@
 // key may take follow the display and keypad; the key's function is shown
 // with its settings in the related-items window. Also the Key Function
 // page of the print, for every radio.
+#include "resources/ResourceIds.h"
 #include "settings/keyfunction/KeyFunctionDialog.h"
 
 class CKeyFunctionDlg : public KeyFunctionDialog {
 public:
-    static constexpr UINT IDD = 358;
+    static constexpr UINT IDD = IDD_KEY_FUNCTION;
 
     explicit CKeyFunctionDlg(RadioDataImage* image, CWnd* parent = nullptr);
 

@@ -3,11 +3,12 @@
 // press-and-hold of Up, Down, P1 to P4 and the microphone's A to D, * and
 // #. A radio with a dot-matrix or 13-segment display offers more
 // functions, and its Lamp key works the dimmer.
+#include "resources/ResourceIds.h"
 #include "settings/keyfunction/KeyFunctionDialog.h"
 
 class CKeyFunctionDlgM : public KeyFunctionDialog {
 public:
-    static constexpr UINT IDD = 606;
+    static constexpr UINT IDD = IDD_KEY_FUNCTION_M;
 
     explicit CKeyFunctionDlgM(RadioDataImage* image, CWnd* parent = nullptr);
 

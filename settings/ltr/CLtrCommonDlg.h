@@ -4,11 +4,12 @@
 // fields of their own that no radio variant shows; the dialog still shows
 // them as labels and writes them back, a number outside its list as
 // "Disable" (255). The dialog has no related-items window.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsDialog.h"
 
 class CLtrCommonDlg : public SettingsDialog {
 public:
-    static constexpr UINT IDD = 639;
+    static constexpr UINT IDD = IDD_LTR_COMMON;
     static constexpr int kDataSystemValue = 1106;
     static constexpr int kDataGroupValue = 1107;
     static constexpr int kPttInterlock = 2101;

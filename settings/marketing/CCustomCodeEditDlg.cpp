@@ -2,6 +2,7 @@
 
 #include "platform/win/dialogs/CDataExchange.h"
 #include "platform/win/messages/WinMessages.h"
+#include "resources/ResourceIds.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "share/tables/OptionItem.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-constexpr int kHelpButton = 2450;
-constexpr int kCancelButton = 1096;
+constexpr int kHelpButton = IDC_HELP_BUTTON;
+constexpr int kCancelButton = IDC_CANCEL_BUTTON;
 constexpr int kLabelTableKey = 3901;
 constexpr const char* kProfileSection = "CustomCodeEdit";
 

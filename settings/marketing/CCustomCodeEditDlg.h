@@ -4,6 +4,7 @@
 // Space or a double click on either cell of a code switches it; OK hands
 // the codes back into the opener's buffer, Cancel leaves it as it was.
 #include "platform/win/dialogs/CDialog.h"
+#include "resources/ResourceIds.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridEventHost.h"
 
@@ -14,7 +15,7 @@
 
 class CCustomCodeEditDlg : public CDialog, public GridEventHost {
 public:
-    static constexpr UINT IDD = 370;
+    static constexpr UINT IDD = IDD_CUSTOM_CODE_EDIT;
     static constexpr int kGrid = 1013;
     static constexpr int kCodes = 256;
     static constexpr int kRows = 32;

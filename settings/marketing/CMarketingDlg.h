@@ -6,6 +6,7 @@
 // and writes the serial number, the last-programmed version and the
 // firmware versions back from their texts, which normalises what the texts
 // cannot represent (an erased serial area, a firmware byte that is no BCD).
+#include "resources/ResourceIds.h"
 #include "settings/SettingsDialog.h"
 #include "ui/edits/HEditDouble.h"
 #include "ui/edits/HEditSrialNumber.h"
@@ -15,7 +16,7 @@
 
 class CMarketingDlg : public SettingsDialog {
 public:
-    static constexpr UINT IDD = 369;
+    static constexpr UINT IDD = IDD_MARKETING;
     static constexpr int kSerialPrefix = 2312;
     static constexpr int kSerialCode = 2301;
     static constexpr int kSerialWriteCheck = 2201;

@@ -3,6 +3,7 @@
 // page "Misc 2" (CMiscPage2Dlg) behind two tabs. OK stores page 1, then
 // page 2, whichever tab shows. Moving to "Misc 2" hands the Beep Level
 // chosen on "Misc 1" to the related items.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsTabContainer.h"
 
 class CMiscPage1Dlg;
@@ -10,7 +11,7 @@ class CMiscPage2Dlg;
 
 class CMiscDlg : public SettingsTabContainer {
 public:
-    static constexpr UINT IDD = 610;
+    static constexpr UINT IDD = IDD_MISC;
 
     explicit CMiscDlg(RadioDataImage* image, CWnd* parent = nullptr);
 

@@ -8,6 +8,7 @@
 // on its field) and written into the image at once, so that the power-on
 // pair can follow it; OK leaves it as it is.
 #include "platform/win/graphics/Colors.h"
+#include "resources/ResourceIds.h"
 #include "settings/SettingsDialog.h"
 #include "settings/SettingsPage.h"
 #include "settings/misc/DWRevertChCombo.h"
@@ -18,7 +19,7 @@
 
 class CMiscPage1Dlg : public SettingsPage {
 public:
-    static constexpr UINT IDD = 611;
+    static constexpr UINT IDD = IDD_MISC_PAGE1;
     static constexpr int kDefaultSplit = 2301;
     static constexpr int kAfMinVolume = 2302;
     static constexpr int kCondition = 2101;

@@ -4,11 +4,12 @@
 // the clock shift widths and the mobile settings are hidden on every radio;
 // the mobile settings are still loaded and stored, so OK keeps them, and
 // the clock shift edits keep to steps of 10 ppm but have no field.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPage.h"
 
 class CMiscPage2Dlg : public SettingsPage {
 public:
-    static constexpr UINT IDD = 613;
+    static constexpr UINT IDD = IDD_MISC_PAGE2;
     static constexpr int kFirstClockShift = 2303;
     static constexpr int kLastClockShift = 2306;
     static constexpr int kSignalingGroup = 3202;

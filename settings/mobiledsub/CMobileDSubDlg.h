@@ -3,11 +3,12 @@
 // mobile radio on two pages, "Port" (CMobileDSubPage1Dlg) and "CH Switch
 // Table" (CMobileDSubPage2Dlg). A portable radio has no such connector:
 // both pages show only their headings and print no row.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsTabContainer.h"
 
 class CMobileDSubDlg : public SettingsTabContainer {
 public:
-    static constexpr UINT IDD = 364;
+    static constexpr UINT IDD = IDD_MOBILE_D_SUB;
 
     explicit CMobileDSubDlg(RadioDataImage* image, CWnd* parent = nullptr);
 

@@ -6,6 +6,7 @@
 // leaves out what the other ports of its column hold, rebuilt whenever the
 // combo gets the focus. Choosing a function for one side of ports 1-4 sets
 // the other side to "None".
+#include "resources/ResourceIds.h"
 #include "settings/mobiledsub/MobileDSubPage.h"
 #include "ui/controls/ChListCombo.h"
 #include "ui/controls/ZoneListCombo.h"
@@ -14,7 +15,7 @@
 
 class CMobileDSubPage1Dlg : public MobileDSubPage {
 public:
-    static constexpr UINT IDD = 365;
+    static constexpr UINT IDD = IDD_MOBILE_D_SUB_PAGE1;
     static constexpr int kPortCount = 5; // combos per column
     // The input combos of ports 1, 2, 3, 4 and 6, the output combos of ports 1-5.
     static constexpr std::array<int, kPortCount> kInputCombos{2101, 2102, 2103, 2104, 2106};

@@ -3,6 +3,7 @@
 // of the 16 codes the accessory connector's channel switch inputs select,
 // a group and one member position of it, or "Not Used". A position of a
 // group may stand in one row only (ChListCombo_MobileDsub2Special).
+#include "resources/ResourceIds.h"
 #include "settings/mobiledsub/ChListCombo_MobileDsub2Special.h"
 #include "settings/mobiledsub/MobileDSubPage.h"
 #include "settings/mobiledsub/ZoneListCombo_MobileDsub2Special.h"
@@ -13,7 +14,7 @@
 
 class CMobileDSubPage2Dlg : public MobileDSubPage {
 public:
-    static constexpr UINT IDD = 366;
+    static constexpr UINT IDD = IDD_MOBILE_D_SUB_PAGE2;
     static constexpr int kCodes = 16;
     static constexpr int kFirstZoneCombo = 2101;
     static constexpr int kFirstChannelCombo = 2117;

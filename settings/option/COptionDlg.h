@@ -5,13 +5,14 @@
 // When the user chose a unit, OK turns every zone of the ZQ-Trunk kind
 // (which none of the six allows) into a conventional zone, and a voice
 // recorder unit (LNT-8, LNT-9) clears every channel's privacy setting.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsDialog.h"
 #include "settings/option/OptionPowerOnMandownCombo.h"
 #include "settings/option/OptionUnitCombo.h"
 
 class COptionDlg : public SettingsDialog {
 public:
-    static constexpr UINT IDD = 353;
+    static constexpr UINT IDD = IDD_OPTION;
     static constexpr int kOptionUnit = 2101;
     static constexpr int kEncryptionPath = 2103;
     static constexpr int kOptionBoardKey = 2109;

@@ -4,12 +4,13 @@
 // programming password ("Programming"). OK is refused while the programming
 // password is on without six hexadecimal digits. Printed, the passwords
 // show masked.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsTabContainer.h"
 
 class CPasswordDlg : public SettingsTabContainer {
 public:
-    static constexpr UINT IDD = 360;
-    static constexpr UINT kEnterSixDigitsId = 33065;
+    static constexpr UINT IDD = IDD_PASSWORD;
+    static constexpr UINT kEnterSixDigitsId = IDS_ENTER_6_DIGITS;
 
     explicit CPasswordDlg(RadioDataImage* image, CWnd* parent = nullptr);
 

@@ -2,11 +2,12 @@
 // The "Power ON" page of the Password dialog (dialog 361): whether the radio
 // asks for a password at power-on and the six keys of it, from the keys the
 // radio has.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPage.h"
 
 class CPasswordPage1Dlg : public SettingsPage {
 public:
-    static constexpr UINT IDD = 361;
+    static constexpr UINT IDD = IDD_PASSWORD_PAGE1;
     static constexpr int kPowerOnPassword = 2101;
     static constexpr int kFirstKey = 2102;
     static constexpr int kKeyCount = 6;

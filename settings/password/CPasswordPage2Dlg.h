@@ -3,6 +3,7 @@
 // radio asks for a password before it is read or written, and its six
 // hexadecimal digits. Switching the password on warns that the radio then
 // cannot be read without it.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPage.h"
 #include "ui/edits/HEditBase.h"
 
@@ -10,12 +11,12 @@
 
 class CPasswordPage2Dlg : public SettingsPage {
 public:
-    static constexpr UINT IDD = 362;
+    static constexpr UINT IDD = IDD_PASSWORD_PAGE2;
     static constexpr int kProgrammingPassword = 2101;
     static constexpr int kDigitsEdit = 2302;
     // Messages: the warning on switching on and the confirmation of OK.
-    static constexpr UINT kEnableWarningId = 32921;
-    static constexpr UINT kPasswordSetId = 33066;
+    static constexpr UINT kEnableWarningId = IDS_PROGRAMMING_PASSWORD_REQUIRED;
+    static constexpr UINT kPasswordSetId = IDS_PROGRAMMING_PASSWORD_SET;
 
     CPasswordPage2Dlg(SettingsScreen* container, RadioDataImage* image);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Where a screen finds the sample of a tone it previews, and the preview
 // itself: every screen that lets the user hear a tone plays it this one way.
+#include "resources/ResourceIds.h"
 #include "share/tables/OptionItem.h"
 
 #include <string>
@@ -9,7 +10,7 @@ class CPhrase;
 class CWnd;
 
 // The string resource of the box shown when a sample cannot be played.
-constexpr unsigned kToneFileNotFoundString = 33068;
+constexpr unsigned kToneFileNotFoundString = IDS_TONE_FILE_NOT_FOUND;
 
 // "<program folder>Tone_sample/<label>.wav" for the tone row with the key;
 // empty when the table has no such row or its label cannot name a file

@@ -3,12 +3,13 @@
 // vote scan start, the re-vote resume and forced re-vote times, the LET
 // (shown in milliseconds, kept in tens of milliseconds) and three switches.
 // The dialog has no related-items window.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsDialog.h"
 #include "ui/edits/HEditBase.h"
 
 class CVoteMenuDlg : public SettingsDialog {
 public:
-    static constexpr UINT IDD = 371;
+    static constexpr UINT IDD = IDD_VOTE_MENU;
     static constexpr int kLetEdit = 2301;
     static constexpr int kVoteDisplay = 2107;
     // The LET edit's range in milliseconds; the radio keeps a tenth of it.

@@ -7,6 +7,7 @@
 // all 32 system records; then the per-system copies the radio reads are
 // derived again. The Last Gap of page 2 bounds the Lead In Tone Gap Time of
 // page 1.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsTabContainer.h"
 #include "signalling/fivetone/LastGapTimeCombo.h"
 #include "signalling/fivetone/LeadInToneGapTimeCombo.h"
@@ -15,7 +16,7 @@ class FiveToneCommonPage;
 
 class C5ToneCommonDlg : public SettingsTabContainer {
 public:
-    static constexpr UINT IDD = 407;
+    static constexpr UINT IDD = IDD_5_TONE_COMMON;
 
     explicit C5ToneCommonDlg(RadioDataImage* image, CWnd* parent = nullptr);
 

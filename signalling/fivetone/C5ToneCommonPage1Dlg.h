@@ -5,11 +5,12 @@
 // ID record, status gap, ACC backup and default ports and the TP40 lead-in
 // settings are hidden for every radio but kept as loaded. A Lead In Tone
 // Gap Time of "Disable" sets the Status Gap flag of every 5-tone system.
+#include "resources/ResourceIds.h"
 #include "signalling/fivetone/FiveToneCommonPage.h"
 
 class C5ToneCommonPage1Dlg : public FiveToneCommonPage {
 public:
-    static constexpr UINT IDD = 408;
+    static constexpr UINT IDD = IDD_5_TONE_COMMON_PAGE1;
     static constexpr int kBeepRepeatInterval = 2105;
     static constexpr int kCallBeepLevel = 2106;
     static constexpr int kPrecisionUser1 = 2111;

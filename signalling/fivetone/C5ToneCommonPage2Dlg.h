@@ -7,11 +7,12 @@
 // system; in the Advanced setup each system keeps its own. Its Last Gap
 // bounds the first page's Lead In Tone Gap Time. Calls 4 and 5 exist only
 // on radios of variants 1-4.
+#include "resources/ResourceIds.h"
 #include "signalling/fivetone/FiveToneCommonPage.h"
 
 class C5ToneCommonPage2Dlg : public FiveToneCommonPage {
 public:
-    static constexpr UINT IDD = 409;
+    static constexpr UINT IDD = IDD_5_TONE_COMMON_PAGE2;
     static constexpr int kAutoTxTime = 2102;
     static constexpr int kLeadInDelay = 2103;
     static constexpr int kLastGap = 2106;

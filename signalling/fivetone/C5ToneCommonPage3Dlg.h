@@ -6,12 +6,13 @@
 // mute and the periodic ANI time are hidden for every radio but kept. In
 // the Simple setup all of them are enabled and OK copies them into every
 // 5-tone system.
+#include "resources/ResourceIds.h"
 #include "signalling/fivetone/ANILockoutPeriodTimeCombo.h"
 #include "signalling/fivetone/FiveToneCommonPage.h"
 
 class C5ToneCommonPage3Dlg : public FiveToneCommonPage {
 public:
-    static constexpr UINT IDD = 410;
+    static constexpr UINT IDD = IDD_5_TONE_COMMON_PAGE3;
     static constexpr int kTagDisplay = 2202;
     static constexpr int kAniDisplay = 2203;
     static constexpr int kMinDecodeDigit = 2108;

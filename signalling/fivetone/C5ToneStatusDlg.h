@@ -5,11 +5,12 @@
 // tag by number; one without a tag gets its own, 1803 + its number. OK
 // stores the pages in tab order, so of two statuses sharing a tag the later
 // one decides its text. Printed, it gives two tables of 50 statuses.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsTabContainer.h"
 
 class C5ToneStatusDlg : public SettingsTabContainer {
 public:
-    static constexpr UINT IDD = 411;
+    static constexpr UINT IDD = IDD_5_TONE_STATUS;
     static constexpr int kPages = 5;
     static constexpr int kStatusesPerPage = 20;
 

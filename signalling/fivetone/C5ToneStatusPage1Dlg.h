@@ -3,13 +3,14 @@
 // the first ten in the left column and the next ten in the right one, each
 // an edit of 8 upper-case tag characters beside its number. Enter in an
 // edit closes nothing.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPage.h"
 
 #include <string>
 
 class C5ToneStatusPage1Dlg : public SettingsPage {
 public:
-    static constexpr UINT IDD = 412;
+    static constexpr UINT IDD = IDD_5_TONE_STATUS_PAGE1;
     static constexpr int kRows = 20;
     static constexpr int kFirstLabel = 2001;
     static constexpr int kFirstEdit = 2301;

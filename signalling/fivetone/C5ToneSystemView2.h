@@ -2,6 +2,7 @@
 // The encode list of the 5-Tone System screen: the 32 5-tone encode entries
 // with their hexadecimal codes, names, mute mode and flags. Its rows are
 // dragged onto the system list's call and ID codes.
+#include "resources/ResourceIds.h"
 #include "signalling/ToneListView.h"
 #include "signalling/fivetone/FiveToneListCells.h"
 
@@ -9,7 +10,7 @@ class C5ToneSystemView2 : public ToneListView {
     HS_DECLARE_DYNCREATE(C5ToneSystemView2)
 
 public:
-    enum { IDD = 626 };
+    enum { IDD = IDD_5_TONE_SYSTEM_VIEW2 };
     static constexpr int kGridId = 1014;
     static constexpr int kFixedRows = 3;
     static constexpr int kDataRows = 32;

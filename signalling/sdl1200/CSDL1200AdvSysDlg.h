@@ -9,6 +9,7 @@
 // Sdl1200SysClipboard's. The screen is not printed.
 #include "data/image/RadioImageHolder.h"
 #include "platform/win/dialogs/CDialog.h"
+#include "resources/ResourceIds.h"
 #include "settings/tones/CPhrase.h"
 #include "signalling/sdl1200/Sdl1200SysClipboard.h"
 #include "signalling/sdl1200/Sdl1200SysGridState.h"
@@ -35,7 +36,7 @@ class CSDL1200AdvSysDlg : public CDialog,
                           public GridEventHost {
 public:
     static constexpr UINT IDD = 614;
-    static constexpr UINT kCommand = 32889;
+    static constexpr UINT kCommand = ID_SIGNALING_SDL1200_SYSTEM;
     static constexpr int kGridId = 1013;
     static constexpr int kCancelButton = 1096;
     static constexpr int kMinWidth = 800;

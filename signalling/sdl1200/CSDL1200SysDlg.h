@@ -3,11 +3,12 @@
 // SDL1200 system shares, on the tabs "Common-1" and "Common-2". OK writes
 // them into the common record and into all 32 system records, replacing
 // what the system grid set per system.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsTabContainer.h"
 
 class CSDL1200SysDlg : public SettingsTabContainer {
 public:
-    static constexpr UINT IDD = 618;
+    static constexpr UINT IDD = IDD_SDL1200_SYS;
 
     explicit CSDL1200SysDlg(RadioDataImage* image, CWnd* parent = nullptr);
 

@@ -5,12 +5,13 @@
 // the common record and every system record, hidden controls included (they
 // carry the common value). The Over Write box decides whether the next
 // write to the radio replaces the radio's own primary ID.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPage.h"
 #include "ui/edits/HEditSDL1200ID.h"
 
 class CSDL1200SysPage1Dlg : public SettingsPage {
 public:
-    static constexpr UINT IDD = 619;
+    static constexpr UINT IDD = IDD_SDL1200_SYS_PAGE1;
     static constexpr int kPrimaryId = 2301;
     static constexpr int kGroupId = 2302;
     static constexpr int kCallAlertDecode = 2103;

@@ -4,11 +4,12 @@
 // Only Preamble Bit Sync and Lead In Delay Time show; the other controls
 // are hidden but still carry the common values: OK writes every value of
 // the page into the common record and each system record.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPage.h"
 
 class CSDL1200SysPage2Dlg : public SettingsPage {
 public:
-    static constexpr UINT IDD = 620;
+    static constexpr UINT IDD = IDD_SDL1200_SYS_PAGE2;
     static constexpr int kPreambleBitSync = 2302;
     static constexpr int kLeadInDelay = 2304;
     static constexpr int kLedMode = 2101;

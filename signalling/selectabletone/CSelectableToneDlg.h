@@ -11,6 +11,7 @@
 // F3 the polarity of a DCS tone; Copy and Paste take one cell.
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/graphics/CRect.h"
+#include "resources/ResourceIds.h"
 #include "settings/NotKeptCheck.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridEventHost.h"
@@ -23,8 +24,8 @@ struct RadioDataImage;
 
 class CSelectableToneDlg : public CDialog, public GridEventHost {
 public:
-    static constexpr UINT IDD = 413;
-    static constexpr int kCancelButton = 1096;
+    static constexpr UINT IDD = IDD_SELECTABLE_TONE;
+    static constexpr int kCancelButton = IDC_CANCEL_BUTTON;
     static constexpr int kFixedRows = 2;
     static constexpr const char* kProfileSection = "SelectableTone";
 

@@ -86,6 +86,7 @@ protected:
         const std::string script = dir.File("panes-and-program.rc");
         std::ofstream(script) << TempDir::Read(HS_RESOURCES_DIR "/hs730.rc")
                               << TempDir::Read(HS_APP_TESTS_DIR "/panes.rc");
+        std::ofstream(dir.File("ResourceIds.h")) << TempDir::Read(HS_RESOURCES_DIR "/ResourceIds.h");
         ResourceLoader::Install(ResourceScript::Load(script));
         CVSFlexGrid::RegisterControlClass();
     }

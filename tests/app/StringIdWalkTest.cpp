@@ -1,7 +1,8 @@
 // Every string the program loads by id is in the string table of the
 // resource script: the test follows each id from the calls that load a
-// string (and the functions that pass an id on to them) to the constant or
-// number it comes from, and walks the tables that hold ids.
+// string (and the functions that pass an id on to them) to the constant,
+// name (resources/ResourceIds.h) or number it comes from, and walks the
+// tables that hold ids.
 #include "platform/win/resources/ResourceScript.h"
 #include "serial/plans/TransferResultTable.h"
 #include "serial/plans/TransferStatusTable.h"
@@ -90,6 +91,19 @@ public:
         for (const Source& source : m_sources)
             for (std::sregex_iterator m(source.text.begin(), source.text.end(), constant), end; m != end; ++m)
                 m_constants[(*m)[1]][source.path] = std::stoul((*m)[2]);
+        // The string ids' names, and the constants that take one of them.
+        const std::string header = Read(fs::path(HS_RESOURCES_DIR) / "ResourceIds.h");
+        static const std::regex define("#define\\s+(IDS_\\w+)\\s+([0-9]+)");
+        std::map<std::string, unsigned> names;
+        for (std::sregex_iterator m(header.begin(), header.end(), define), end; m != end; ++m) {
+            names[(*m)[1]] = static_cast<unsigned>(std::stoul((*m)[2]));
+            m_constants[(*m)[1]]["resources/ResourceIds.h"] = names[(*m)[1]];
+        }
+        static const std::regex named("\\b([A-Za-z_]\\w*)\\s*=\\s*(IDS_\\w+)\\s*[;,}]");
+        for (const Source& source : m_sources)
+            for (std::sregex_iterator m(source.text.begin(), source.text.end(), named), end; m != end; ++m)
+                if (const auto name = names.find((*m)[2]); name != names.end())
+                    m_constants[(*m)[1]][source.path] = name->second;
     }
 
     // Every id argument of every loader call: its file, text and the id it

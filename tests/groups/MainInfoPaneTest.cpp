@@ -51,9 +51,9 @@ constexpr std::uint8_t kDsp[] = {0x02, 0x10, 0x00};
 class MainInfoPaneTest : public WindowTest {
 protected:
     void SetUp() override {
-        ResourceLoader::Install(ResourceScript::Parse(TempDir::Read(HS_RESOURCES_DIR "/hs730.rc") +
-                                                          TempDir::Read(HS_GROUPS_TEST_DIR "/host.rc"),
-                                                      "host.rc"));
+        ResourceLoader::Install(ResourceScript::Parse(
+            TempDir::Read(HS_RESOURCES_DIR "/hs730.rc") + TempDir::Read(HS_GROUPS_TEST_DIR "/host.rc"),
+            "host.rc", ResourceScript::IncludeFrom(HS_RESOURCES_DIR)));
         InstallStringResourceLoader();
         std::memset(image->bytes, 0xFF, RadioDataImage::kSize);
         ASSERT_TRUE(frame.Create(901));

@@ -40,9 +40,9 @@ public:
 class ZoneInfoFixture : public WindowTest {
 protected:
     void SetUp() override {
-        ResourceLoader::Install(ResourceScript::Parse(TempDir::Read(HS_RESOURCES_DIR "/hs730.rc") +
-                                                          TempDir::Read(HS_GROUPS_TEST_DIR "/host.rc"),
-                                                      "host.rc"));
+        ResourceLoader::Install(ResourceScript::Parse(
+            TempDir::Read(HS_RESOURCES_DIR "/hs730.rc") + TempDir::Read(HS_GROUPS_TEST_DIR "/host.rc"),
+            "host.rc", ResourceScript::IncludeFrom(HS_RESOURCES_DIR)));
         InstallStringResourceLoader();
         SetZoneInfoPaneHost(&host);
         g_PaneSplitterReady = true;

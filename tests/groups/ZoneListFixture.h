@@ -66,9 +66,9 @@ class ZoneListFixture : public WindowTest {
 protected:
     void SetUp() override {
         CVSFlexGrid::RegisterControlClass();
-        ResourceLoader::Install(ResourceScript::Parse(TempDir::Read(HS_RESOURCES_DIR "/hs730.rc") +
-                                                          TempDir::Read(HS_GROUPS_TEST_DIR "/host.rc"),
-                                                      "host.rc"));
+        ResourceLoader::Install(ResourceScript::Parse(
+            TempDir::Read(HS_RESOURCES_DIR "/hs730.rc") + TempDir::Read(HS_GROUPS_TEST_DIR "/host.rc"),
+            "host.rc", ResourceScript::IncludeFrom(HS_RESOURCES_DIR)));
         InstallStringResourceLoader();
         SetProfilePath(temp.File("hs730.xml"));
         SetZoneListPaneHost(&host);

@@ -35,9 +35,9 @@ public:
 class SettingsFixture : public WindowTest {
 protected:
     void SetUp() override {
-        ResourceLoader::Install(ResourceScript::Parse(TempDir::Read(HS_RESOURCES_DIR "/hs730.rc") +
-                                                          TempDir::Read(HS_SETTINGS_TEST_DIR "/pattern.rc"),
-                                                      "hs730.rc + pattern.rc"));
+        ResourceLoader::Install(ResourceScript::Parse(
+            TempDir::Read(HS_RESOURCES_DIR "/hs730.rc") + TempDir::Read(HS_SETTINGS_TEST_DIR "/pattern.rc"),
+            "hs730.rc + pattern.rc", ResourceScript::IncludeFrom(HS_RESOURCES_DIR)));
         SetProfilePath(dir.File("HS730.xml"));
         SetModulePathOverride(dir.File("HS730"));
         InstallStringResourceLoader();

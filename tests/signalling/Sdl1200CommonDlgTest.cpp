@@ -374,10 +374,11 @@ TEST_F(Sdl1200CommonDlgTest, TheDisplayLanguageNamesTabsLabelsAndRowsAndOkStores
 // as if cancelled.
 TEST_F(Sdl1200CommonDlgTest, APageWindowThatCannotBeCreatedCancelsTheDialog) {
     std::string script = TempDir::Read(HS_RESOURCES_DIR "/hs730.rc");
-    const std::size_t page2 = script.find("\n620 DIALOGEX");
+    const std::size_t page2 = script.find("\nIDD_SDL1200_SYS_PAGE2 DIALOGEX");
     ASSERT_NE(page2, std::string::npos);
     script.erase(page2, script.find("\nEND", page2) + 4 - page2);
-    ResourceLoader::Install(ResourceScript::Parse(script, "hs730.rc without page 2"));
+    ResourceLoader::Install(ResourceScript::Parse(script, "hs730.rc without page 2",
+                                                  ResourceScript::IncludeFrom(HS_RESOURCES_DIR)));
     const std::vector<std::uint8_t> before(Image()->bytes + kCommon, Image()->bytes + kCommon + kBlockSize);
     D dialog(Image());
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);

@@ -1,12 +1,13 @@
 #include "ui/controls/GridDialogLayout.h"
 
 #include "platform/win/windows/CWnd.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
 constexpr int kGridId = 1013;
-constexpr int kHelpId = 2450;
-constexpr int kCancelId = 1096;
+constexpr int kHelpId = IDC_HELP_BUTTON;
+constexpr int kCancelId = IDC_CANCEL_BUTTON;
 
 } // namespace
 

@@ -1,13 +1,14 @@
 #include "ui/controls/ZoneListCombo.h"
 
 #include "data/groups/ZoneQueries.h"
+#include "resources/ResourceIds.h"
 #include "share/text/TextHelpers.h"
 #include "ui/language/TranslatedMessageBox.h"
 
 namespace {
 
-constexpr unsigned kNoPriorityChannelText = 33050; // "No Priority CH!"
-constexpr unsigned kNoActiveChannelText = 33051;   // "No Active CH!"
+constexpr unsigned kNoPriorityChannelText = IDS_NO_PRIORITY_CH; // "No Priority CH!"
+constexpr unsigned kNoActiveChannelText = IDS_NO_ACTIVE_CH;     // "No Active CH!"
 constexpr unsigned kProgramTitle = 57344;
 constexpr int kZoneTagWidth = 8;
 // The label of the one row ChannelOnly offers: the group is not the user's to see.

@@ -7,19 +7,20 @@
 // their last pane from its run-time class and may derive from it.
 #include "platform/win/frames/CFormView.h"
 #include "platform/win/graphics/CRect.h"
+#include "resources/ResourceIds.h"
 
 class CDialogDmy;
 
-constexpr UINT kButtonBarTemplate = 628;
+constexpr UINT kButtonBarTemplate = IDD_5_TONE_SYSTEM_VIEW4;
 
 class C5ToneSystemView4 : public CFormView {
     HS_DECLARE_DYNCREATE(C5ToneSystemView4)
 
 public:
-    static constexpr int kHelpButton = 2450;
-    static constexpr int kRelationButton = 2455;
+    static constexpr int kHelpButton = IDC_HELP_BUTTON;
+    static constexpr int kRelationButton = IDC_RELATION_BUTTON;
     static constexpr int kOkButton = 1;
-    static constexpr int kCancelButton = 1096;
+    static constexpr int kCancelButton = IDC_CANCEL_BUTTON;
 
     C5ToneSystemView4();
     ~C5ToneSystemView4() override;

@@ -7,6 +7,7 @@
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/windows/SystemMetrics.h"
 #include "platform/win/windows/WindowTracking.h"
+#include "resources/ResourceIds.h"
 #include "share/language/LanguageTable.h"
 #include "share/program/XmlProfile.h"
 #include "share/tables/StaticTables.h"
@@ -35,12 +36,12 @@ constexpr int kListHeight = 464;
 constexpr int kListRestoreWidth = 600;
 constexpr int kListRestoreHeight = 400;
 constexpr double kListColumnRatio = 0.5601;
-constexpr int kHelpTemplate = 138;
+constexpr int kHelpTemplate = IDD_HELP_TOPICS;
 constexpr int kHelpHeight = 160;
 constexpr int kFirstGridId = 1013;
-constexpr UINT kRowCopyCommand = 32901;
-constexpr UINT kRowPasteCommand = 32902;
-constexpr UINT kAutoGridWidthCommand = 32956;
+constexpr UINT kRowCopyCommand = ID_GRID_ROW_COPY;
+constexpr UINT kRowPasteCommand = ID_GRID_ROW_PASTE;
+constexpr UINT kAutoGridWidthCommand = ID_GRID_AUTO_GRID_WIDTH;
 // Keys of the profile sections (FloatingScreenNameTable).
 constexpr int kFiveToneSection = 1;
 constexpr int kTwoToneSection = 2;

@@ -13,6 +13,7 @@
 // The button bar (pane 3) reaches the screen through FromPane and calls
 // ShowHelpPane, ToggleRelatedWindow, ShowRelatedItems, OnOK and OnCancel.
 #include "platform/win/dialogs/CDialog.h"
+#include "resources/ResourceIds.h"
 #include "ui/floating/ContactDragState.h"
 #include "ui/related/RelatedWindowOwner.h"
 
@@ -35,7 +36,7 @@ const char* FloatingScreenTitle(int screenId);
 
 class CDialogDmy : public CDialog {
 public:
-    static constexpr UINT IDD = 166;
+    static constexpr UINT IDD = IDD_FLOATING_SCREEN;
 
     // The screen edits image (the caller's copy); its screen id is 101 and
     // its help row 3 (bar 1 locked while help is hidden) until set.

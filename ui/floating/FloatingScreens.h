@@ -19,7 +19,8 @@
 //
 // The settings commands open a screen through a maker:
 //
-//   RegisterSettingsDialog(32852, [](RadioDataImage* copy, CWnd* parent) -> std::unique_ptr<CDialog> {
+//   RegisterSettingsDialog(ID_SIGNALING_5_TONE_SYSTEM,
+//                          [](RadioDataImage* copy, CWnd* parent) -> std::unique_ptr<CDialog> {
 //       return MakeFloatingScreen(kFiveToneSystemScreen, copy, parent);
 //   });
 #include "ui/floating/CDialogDmy.h"

@@ -5,13 +5,14 @@
 // its control 1013 (kGridScreenGridId) unless the screen names another (the
 // lists of the floating screens hold grids 1013-1015).
 #include "platform/win/graphics/CRect.h"
+#include "resources/ResourceIds.h"
 #include "ui/grid/GridCellOperations.h"
 
 class CMenu;
 class CWnd;
 
-// Command 32956, "&Auto Grid Width".
-constexpr unsigned kAutoGridWidthCommand = 32956;
+// Command ID_GRID_AUTO_GRID_WIDTH, "&Auto Grid Width".
+constexpr unsigned kAutoGridWidthCommand = ID_GRID_AUTO_GRID_WIDTH;
 // The grid screens' menu: its first popup is the Edit menu.
 constexpr unsigned kGridScreenMenu = 161;
 

@@ -4,10 +4,11 @@
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/graphics/CDC.h"
 #include "platform/win/graphics/CFont.h"
+#include "resources/ResourceIds.h"
 
 class CAbout : public CDialog {
 public:
-    enum { IDD = 100 };
+    enum { IDD = IDD_ABOUT };
     static constexpr int kVersionLine = 3202;
     static constexpr int kRegionLine = 2001;
     static constexpr int kLinkLine = 2003;

@@ -6,6 +6,7 @@
 // and loads it when it is shown again. Where the help folder has no page
 // for a topic, the pane shows the built-in page that says so; a setting
 // without any topic leaves the page as it is.
+#include "resources/ResourceIds.h"
 #include "ui/help/HelpTopicsPane.h"
 #include "ui/panes/HPainBaseDlg.h"
 #include "ui/panes/SubPaneKeys.h"
@@ -16,7 +17,7 @@ class CHelpHtmlView;
 
 class CHelpTopics : public HPainBaseDlg, public HelpTopicsPane {
 public:
-    static constexpr UINT IDD = 138;
+    static constexpr UINT IDD = IDD_HELP_TOPICS;
 
     // Fills the help topic map the first time a help pane is made.
     CHelpTopics();

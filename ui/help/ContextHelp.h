@@ -1,4 +1,5 @@
 #pragma once
+#include "resources/ResourceIds.h"
 // The Help button and F1 of the screens: they open the help file at the
 // context number of the focused control or of the screen (a screen key,
 // MakeRid). The help file and its map of topics are reached through the
@@ -8,7 +9,7 @@
 class CWnd;
 
 // The id of the Help button ("?") of the dialogs.
-constexpr int kHelpButtonId = 2450;
+constexpr int kHelpButtonId = IDC_HELP_BUTTON;
 
 class HelpProvider {
 public:

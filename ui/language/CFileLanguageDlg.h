@@ -4,16 +4,17 @@
 // warns when the language does not suit the code page in force, and loads
 // the chosen language on OK. DoModal gives IDOK once a language was loaded.
 #include "platform/win/dialogs/CDialog.h"
+#include "resources/ResourceIds.h"
 
 #include <string>
 
 class CFileLanguageDlg : public CDialog {
 public:
-    enum { IDD = 621 };
+    enum { IDD = IDD_FILE_LANGUAGE };
     static constexpr int kFileLine = 2802;
     static constexpr int kDefaultButton = 2402;
     static constexpr int kSelectFileButton = 2401;
-    static constexpr int kCancelButton = 1096;
+    static constexpr int kCancelButton = IDC_CANCEL_BUTTON;
     // The garble warning.
     static constexpr unsigned kCodePageWarningText = 33302;
 

@@ -6,6 +6,7 @@
 // main grid's pane; OK, and only while the OK button has the focus, writes
 // each box's state back into its item. Cancel writes nothing.
 #include "platform/win/dialogs/CDialog.h"
+#include "resources/ResourceIds.h"
 
 #include <array>
 #include <span>
@@ -20,7 +21,7 @@ struct VisibleItem {
 
 class CItemVisible : public CDialog {
 public:
-    enum { IDD = 634 };
+    enum { IDD = IDD_ITEM_VISIBLE };
     static constexpr int kFirstCheckBox = 2201;
     static constexpr int kCheckBoxes = 40;
     // Key of the label table in the display language.

@@ -6,12 +6,13 @@
 // choices and takes every channel of Signaling Type 4 back to Signaling
 // No. 0 in the image it was given.
 #include "platform/win/dialogs/CDialog.h"
+#include "resources/ResourceIds.h"
 
 struct RadioDataImage;
 
 class CViewSetup : public CDialog {
 public:
-    enum { IDD = 624 };
+    enum { IDD = IDD_VIEW_SETUP };
 
     explicit CViewSetup(RadioDataImage* image, CWnd* parent = nullptr);
 

@@ -3,13 +3,14 @@
 // right edge: its only child is a related-items table. Its close box hides
 // it (the user closed it) without destroying it.
 #include "platform/win/dialogs/CDialog.h"
+#include "resources/ResourceIds.h"
 #include "ui/related/CRelatedItem.h"
 
 #include <memory>
 
 class CRelatedDlg : public CDialog {
 public:
-    static constexpr UINT IDD = 132;
+    static constexpr UINT IDD = IDD_RELATED;
 
     // The window object of the owner and its table; no window yet.
     explicit CRelatedDlg(CWnd* owner);

@@ -5,6 +5,7 @@
 // right cell; every settings dialog shows one in its related-items window.
 // Enter and Esc do nothing here (so neither closes a window), F2 and F4 step
 // the main window's group.
+#include "resources/ResourceIds.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/options/RelatedItemContext.h"
 #include "ui/panes/HPainBaseDlg.h"
@@ -13,7 +14,7 @@
 
 class CRelatedItem : public HPainBaseDlg, public RelatedItemsPane {
 public:
-    static constexpr UINT IDD = 133;
+    static constexpr UINT IDD = IDD_RELATED_ITEM;
     static constexpr int kGridId = 1013;
     // A header row and 16 rows of names and values.
     static constexpr int kGridRows = 17;

@@ -4,6 +4,7 @@
 #include "platform/sys/core/VirtualKeyCodes.h"
 #include "platform/win/controls/CProgressCtrl.h"
 #include "platform/win/resources/ResourceLoader.h"
+#include "resources/ResourceIds.h"
 #include "writer/write/WriterMessages.h"
 
 #include <cstdlib>
@@ -14,8 +15,8 @@ namespace zu7 {
 
 namespace {
 
-constexpr UINT kCaptionText = 199; // "Download"
-constexpr UINT kWaitText = 212;    // "Now, Downloading... Please Wait."
+constexpr UINT kCaptionText = IDS_ZU7_DOWNLOAD; // "Download"
+constexpr UINT kWaitText = IDS_ZU7_DOWNLOADING; // "Now, Downloading... Please Wait."
 constexpr const char* kChineseCaption = "写入";
 constexpr const char* kChineseWaitText = "现在开始写入...请等待";
 constexpr const char* kChineseFace = "SimSun";

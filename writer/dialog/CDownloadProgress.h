@@ -8,6 +8,7 @@
 #include "platform/sys/processes/PublishedWindows.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/graphics/CFont.h"
+#include "resources/ResourceIds.h"
 
 #include <atomic>
 
@@ -20,7 +21,7 @@ bool IsChinesePrcLocale();
 
 class CDownloadProgress : public CDialog {
 public:
-    enum { IDD = 185 };
+    enum { IDD = IDD_ZU7_WRITING };
     static constexpr int kText = 1025;
     static constexpr int kProgressBar = 1010;
     static constexpr int kGet50hButton = 3;

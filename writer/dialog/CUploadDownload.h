@@ -5,12 +5,13 @@
 // (cancel flag 2); the thread has the prompt closed (WM_CLOSE) once it no
 // longer waits.
 #include "platform/win/dialogs/CDialog.h"
+#include "resources/ResourceIds.h"
 
 namespace zu7 {
 
 class CUploadDownload : public CDialog {
 public:
-    enum { IDD = 185 };
+    enum { IDD = IDD_ZU7_WRITING };
     static constexpr int kText = 1025;
     static constexpr int kProgressBar = 1010;
     static constexpr int kGet50hButton = 3;

@@ -14,6 +14,7 @@
 #include "platform/win/dialogs/CFileDialog.h"
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/resources/ResourceLoader.h"
+#include "resources/ResourceIds.h"
 #include "share/program/SystemHelpers.h"
 #include "share/text/TextHelpers.h"
 #include "writer/dialog/CDownloadProgress.h"
@@ -39,13 +40,13 @@ namespace zu7 {
 namespace {
 
 // Strings of the dialog.
-constexpr UINT kNotFoundText = 165;
-constexpr UINT kFileColumnText = 166;
-constexpr UINT kDateColumnText = 167;
-constexpr UINT kWriterCaption = 190;
-constexpr UINT kErrorCaption = 194;
-constexpr UINT kBrowseTitle = 200;
-constexpr UINT kFinishQuestion = 207;
+constexpr UINT kNotFoundText = IDS_ZU7_NOT_FOUND;
+constexpr UINT kFileColumnText = IDS_ZU7_FILE_COLUMN;
+constexpr UINT kDateColumnText = IDS_ZU7_DATE_COLUMN;
+constexpr UINT kWriterCaption = IDS_ZU7_CAPTION;
+constexpr UINT kErrorCaption = IDS_ZU7_ERROR;
+constexpr UINT kBrowseTitle = IDS_ZU7_SELECT_FOLDER;
+constexpr UINT kFinishQuestion = IDS_ZU7_FINISH_QUESTION;
 
 // Pictures.
 constexpr UINT kIconId = 130;
@@ -79,9 +80,9 @@ constexpr int kSortArrowHeight = 10;
 constexpr int kListFontHeight = 15;
 
 // Strings of the write.
-constexpr UINT kCompleteCaption = 193;
-constexpr UINT kCompletedText = 209;
-constexpr UINT kVersionLineText = 181;
+constexpr UINT kCompleteCaption = IDS_ZU7_COMPLETE;
+constexpr UINT kCompletedText = IDS_ZU7_ALL_WRITTEN;
+constexpr UINT kVersionLineText = IDS_ZU7_VERSION_LINE;
 constexpr const char* kThreadFailedText = "The write could not be started.";
 constexpr const char* kFontFileName = "KB863_Font0_01.t374";
 constexpr int kWriteStartRange = 255;

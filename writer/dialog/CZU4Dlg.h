@@ -10,6 +10,7 @@
 #include "platform/win/frames/CStatusBar.h"
 #include "platform/win/graphics/CFont.h"
 #include "platform/win/graphics/Images.h"
+#include "resources/ResourceIds.h"
 #include "writer/dialog/FileKindPage.h"
 #include "writer/write/FixedDataModuleHost.h"
 #include "writer/write/WriteJob.h"
@@ -35,7 +36,7 @@ enum WriterRunMode { kRunInteractive = 0, kRunSilent = 3 };
 
 class CZU4Dlg : public CDialog {
 public:
-    enum { IDD = 102 };
+    enum { IDD = IDD_ZU7_MAIN };
     static constexpr int kComPortCombo = 1007;
     static constexpr int kBaudRateCombo = 1008;
     static constexpr int kWriteButton = 1009;

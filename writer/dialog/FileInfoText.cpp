@@ -1,6 +1,7 @@
 #include "writer/dialog/FileInfoText.h"
 
 #include "platform/win/resources/ResourceLoader.h"
+#include "resources/ResourceIds.h"
 
 #include <array>
 
@@ -11,11 +12,11 @@ namespace {
 constexpr std::size_t kLineWidth = 62;
 constexpr std::size_t kPaddedWidth = 60; // spaces up to here, then "**"
 
-constexpr UINT kProductNameLabel = 178;
-constexpr UINT kFirmVersionLabel = 173;
-constexpr UINT kCheckSumLabel = 170;
-constexpr UINT kOther1Label = 174;
-constexpr UINT kOther2Label = 175;
+constexpr UINT kProductNameLabel = IDS_ZU7_PRODUCT_NAME_LABEL;
+constexpr UINT kFirmVersionLabel = IDS_ZU7_FIRM_VERSION_LABEL;
+constexpr UINT kCheckSumLabel = IDS_ZU7_CHECK_SUM_LABEL;
+constexpr UINT kOther1Label = IDS_ZU7_OTHER_1_LABEL;
+constexpr UINT kOther2Label = IDS_ZU7_OTHER_2_LABEL;
 
 std::string ContentLine(UINT label, const std::string& value) {
     std::string line = "** " + LoadString(label) + " " + value;

@@ -2,13 +2,14 @@
 
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/resources/ResourceLoader.h"
+#include "resources/ResourceIds.h"
 
 namespace zu7 {
 
 namespace {
 
-constexpr UINT kVersionText = 180;   // "Ver.%02X.%02X"
-constexpr UINT kNoVersionText = 183; // "Ver.*.**.**"
+constexpr UINT kVersionText = IDS_ZU7_VERSION;      // "Ver.%02X.%02X"
+constexpr UINT kNoVersionText = IDS_ZU7_NO_VERSION; // "Ver.*.**.**"
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "platform/sys/devices/Clock.h"
 #include "platform/win/windows/CWnd.h"
+#include "resources/ResourceIds.h"
 #include "writer/dialog/CDownloadProgress.h"
 #include "writer/dialog/CZU4Dlg.h"
 #include "writer/dialog/WriterResults.h"
@@ -18,13 +19,13 @@ namespace zu7 {
 namespace {
 
 // Names of the steps in the status field.
-constexpr UINT kBootEraseStep = 240;
-constexpr UINT kBootWriteStep = 241;
-constexpr UINT kModeChangeStep = 242;
-constexpr UINT kVersionCheckStep = 247;
-constexpr UINT kWritingStep = 249;
-constexpr UINT kFontDataStep = 251;
-constexpr UINT kFileInfoStep = 253;
+constexpr UINT kBootEraseStep = IDS_ZU7_BOOT_ERASE;
+constexpr UINT kBootWriteStep = IDS_ZU7_BOOT_WRITE;
+constexpr UINT kModeChangeStep = IDS_ZU7_MODE_CHANGE;
+constexpr UINT kVersionCheckStep = IDS_ZU7_VERSION_CHECK;
+constexpr UINT kWritingStep = IDS_ZU7_WRITING_NOW;
+constexpr UINT kFontDataStep = IDS_ZU7_FONT_DATA;
+constexpr UINT kFileInfoStep = IDS_ZU7_FILE_INFORMATION_DATA;
 
 constexpr std::uint32_t kAfterVersionMs = 100;
 constexpr std::uint32_t kAfterModeByteMs = 100;

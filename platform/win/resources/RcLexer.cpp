@@ -2,7 +2,9 @@
 
 #include "platform/win/resources/RcError.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -14,10 +16,43 @@ bool IsNameChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
+// A number as the script writes it: decimal, 0x hex or 0 octal, with an
+// optional L or U suffix; none when the text is no number.
+std::optional<long> NumberValue(std::string_view text) {
+    std::string digits(text);
+    if (!digits.empty() &&
+        (digits.back() == 'L' || digits.back() == 'l' || digits.back() == 'U' || digits.back() == 'u'))
+        digits.pop_back();
+    if (digits.empty() || !std::isdigit(static_cast<unsigned char>(digits[0])))
+        return std::nullopt;
+    char* end = nullptr;
+    unsigned long value = std::strtoul(digits.c_str(), &end, 0);
+    if (*end != '\0')
+        return std::nullopt;
+    return static_cast<long>(static_cast<std::uint32_t>(value));
+}
+
+std::string_view TrimLeft(std::string_view text) {
+    std::size_t start = text.find_first_not_of(" \t");
+    return start == std::string_view::npos ? std::string_view() : text.substr(start);
+}
+
+// What is left of a directive's line once a trailing comment and blanks are gone.
+std::string_view StripComment(std::string_view text) {
+    text = text.substr(0, text.find("//"));
+    std::size_t end = text.find_last_not_of(" \t\r");
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+// Headers including headers stop here: deeper means a file includes itself.
+constexpr int kMaxIncludeDepth = 8;
+
 } // namespace
 
-std::vector<RcToken> RcLexer::Tokenize(std::string_view script, const std::string& source) {
-    RcLexer lexer(script, source);
+std::vector<RcToken> RcLexer::Tokenize(std::string_view script, const std::string& source,
+                                       const RcIncludeReader& include) {
+    Defines defines;
+    RcLexer lexer(script, source, include, defines, 0);
     lexer.Run();
     return std::move(lexer.m_tokens);
 }
@@ -71,7 +106,8 @@ void RcLexer::SkipBlankAndComments() {
     }
 }
 
-// "#pragma code_page(...)" and the like say nothing the layer needs; any
+// "#pragma code_page(...)", "#pragma once" and the like say nothing the
+// layer needs. "#include" and "#define" bring in the shared id names; any
 // other directive would change the script's meaning, so it is refused.
 void RcLexer::ReadDirective() {
     std::size_t end = m_in.find('\n', m_pos);
@@ -79,17 +115,61 @@ void RcLexer::ReadDirective() {
         m_in.substr(m_pos, end == std::string_view::npos ? m_in.size() - m_pos : end - m_pos);
     std::size_t word = line.find_first_not_of("# \t");
     std::string_view directive = word == std::string_view::npos ? "" : line.substr(word);
-    directive = directive.substr(0, directive.find_first_of(" \t("));
-    if (directive != "pragma")
+    std::string_view rest = directive.substr(std::min(directive.size(), directive.find_first_of(" \t(")));
+    directive = directive.substr(0, directive.size() - rest.size());
+    if (directive == "include")
+        ReadInclude(StripComment(TrimLeft(rest)));
+    else if (directive == "define")
+        ReadDefine(StripComment(TrimLeft(rest)));
+    else if (directive != "pragma")
         Fail("#" + std::string(directive), "unsupported preprocessor line");
     m_pos += line.size();
+}
+
+// "#include "name"": the name is read by the caller's reader (beside the
+// script). An included file may define names and nothing else, so a header
+// can never add resources the script does not show.
+void RcLexer::ReadInclude(std::string_view rest) {
+    if (rest.size() < 3 || rest.front() != '"' || rest.back() != '"')
+        Fail("#include", "#include needs a quoted file name");
+    std::string name(rest.substr(1, rest.size() - 2));
+    if (m_depth >= kMaxIncludeDepth)
+        Fail(name, "files include each other too deep");
+    std::optional<std::string> text = m_include ? m_include(name) : std::nullopt;
+    if (!text)
+        Fail(name, "cannot read the included file");
+    RcLexer header(*text, name, m_include, m_defines, m_depth + 1);
+    header.Run();
+    const RcToken& first = header.m_tokens.front();
+    if (first.kind != RcToken::End)
+        throw RcError(name, first.line, first.text, "an included file may hold only #define lines");
+}
+
+// "#define NAME number": the same name defined again must keep its number.
+void RcLexer::ReadDefine(std::string_view rest) {
+    std::size_t nameEnd = 0;
+    while (nameEnd < rest.size() && IsNameChar(rest[nameEnd]))
+        ++nameEnd;
+    std::string name(rest.substr(0, nameEnd));
+    std::string_view number = TrimLeft(rest.substr(nameEnd));
+    std::optional<long> value = NumberValue(number);
+    if (name.empty() || !IsNameStart(name[0]) || !value)
+        Fail("#define " + std::string(rest), "#define needs a name and a number");
+    auto [it, added] = m_defines.emplace(name, *value);
+    if (!added && it->second != *value)
+        Fail(name, "defined again with another number");
 }
 
 void RcLexer::ReadName() {
     std::size_t start = m_pos;
     while (m_pos < m_in.size() && IsNameChar(m_in[m_pos]))
         ++m_pos;
-    m_tokens.push_back({RcToken::Name, std::string(m_in.substr(start, m_pos - start)), 0, m_line});
+    std::string name(m_in.substr(start, m_pos - start));
+    auto defined = m_defines.find(name);
+    if (defined != m_defines.end())
+        m_tokens.push_back({RcToken::Number, std::move(name), defined->second, m_line});
+    else
+        m_tokens.push_back({RcToken::Name, std::move(name), 0, m_line});
 }
 
 void RcLexer::ReadNumber() {
@@ -97,15 +177,10 @@ void RcLexer::ReadNumber() {
     while (m_pos < m_in.size() && IsNameChar(m_in[m_pos]))
         ++m_pos;
     std::string text(m_in.substr(start, m_pos - start));
-    std::string digits = text;
-    if (!digits.empty() &&
-        (digits.back() == 'L' || digits.back() == 'l' || digits.back() == 'U' || digits.back() == 'u'))
-        digits.pop_back();
-    char* end = nullptr;
-    unsigned long value = std::strtoul(digits.c_str(), &end, 0);
-    if (digits.empty() || *end != '\0')
+    std::optional<long> value = NumberValue(text);
+    if (!value)
         Fail(text, "bad number");
-    m_tokens.push_back({RcToken::Number, text, static_cast<long>(static_cast<std::uint32_t>(value)), m_line});
+    m_tokens.push_back({RcToken::Number, text, *value, m_line});
 }
 
 void RcLexer::ReadText() {

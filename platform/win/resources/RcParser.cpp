@@ -78,11 +78,10 @@ void RcParser::ParseResource() {
         SkipLanguage();
         return;
     }
-    const RcToken& idToken = Peek();
-    if (idToken.kind != RcToken::Number)
-        Fail(idToken.kind == RcToken::Name ? "resource ids must be numbers" : "resource expected");
-    UINT id = static_cast<UINT>(Next().value);
-    int line = idToken.line;
+    if (Peek().kind != RcToken::Number && Peek().kind != RcToken::Name)
+        Fail("resource expected");
+    int line = Peek().line;
+    UINT id = ParseId();
     if (IsWord("DIALOG") || IsWord("DIALOGEX")) {
         Next();
         ParseDialog(id, line);
@@ -154,9 +153,7 @@ void RcParser::ParseDialogOptions(DialogTemplate& dialog) {
             extra |= DS_SETFONT;
         } else if (IsWord("MENU")) {
             Next();
-            if (Peek().kind != RcToken::Number)
-                Fail("menu ids must be numbers");
-            dialog.menuId = static_cast<UINT>(Next().value);
+            dialog.menuId = ParseId();
         } else if (IsWord("CLASS")) {
             Next();
             ParseText();
@@ -372,6 +369,21 @@ void RcParser::ParseToolBar(UINT id) {
         }
     }
     m_out.m_toolbars.emplace(id, std::move(bar));
+}
+
+// A resource's own id: a number or a name (one the script's headers define,
+// or one of the framework's).
+UINT RcParser::ParseId() {
+    const RcToken& token = Peek();
+    if (token.kind == RcToken::Number)
+        return static_cast<UINT>(Next().value);
+    if (token.kind != RcToken::Name)
+        Fail("id expected");
+    auto value = RcSymbols::Lookup(token.text);
+    if (!value)
+        Fail("unknown name");
+    Next();
+    return static_cast<UINT>(*value);
 }
 
 // Style expressions: names and numbers joined by '|' (or '+'); "NOT x"

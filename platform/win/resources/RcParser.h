@@ -31,6 +31,7 @@ private:
     void ParseToolBar(UINT id);
     void ParseImage(UINT id);
 
+    UINT ParseId();
     DWORD ParseStyle(DWORD defaults);
     long ParsePrimary();
     long ParseValue();

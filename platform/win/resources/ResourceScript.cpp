@@ -29,9 +29,10 @@ template <class Map> const typename Map::mapped_type* FindIn(const Map& map, UIN
 
 } // namespace
 
-ResourceScript ResourceScript::Parse(std::string_view text, const std::string& source) {
+ResourceScript ResourceScript::Parse(std::string_view text, const std::string& source,
+                                     const RcIncludeReader& include) {
     ResourceScript script;
-    RcParser::Parse(RcLexer::Tokenize(text, source), source, script);
+    RcParser::Parse(RcLexer::Tokenize(text, source, include), source, script);
     return script;
 }
 
@@ -39,9 +40,21 @@ ResourceScript ResourceScript::Load(const std::string& path) {
     std::string bytes;
     if (!ReadScript(path, bytes))
         throw RcError(path, 0, "", "cannot read the resource script");
-    ResourceScript script = Parse(bytes, path);
-    script.m_folder = path.substr(0, path.find_last_of('/') + 1);
+    const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    // An embedded script's headers are embedded beside it, so one reader serves both.
+    ResourceScript script = Parse(bytes, path, IncludeFrom(folder));
+    script.m_folder = folder;
     return script;
+}
+
+RcIncludeReader ResourceScript::IncludeFrom(const std::string& folder) {
+    std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + '/';
+    return [prefix](const std::string& name) -> std::optional<std::string> {
+        std::string text;
+        if (!ReadScript(prefix + name, text))
+            return std::nullopt;
+        return text;
+    };
 }
 
 const DialogTemplate* ResourceScript::FindDialog(UINT id) const {

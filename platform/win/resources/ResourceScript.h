@@ -2,6 +2,7 @@
 // The parsed contents of one resource script: dialog templates, menus,
 // accelerator tables, tool bars, the string table and the picture files of
 // BITMAP and ICON statements, found by their numeric ids.
+#include "platform/win/resources/RcLexer.h"
 #include "platform/win/resources/ResourceTemplates.h"
 
 #include <map>
@@ -11,9 +12,14 @@
 class ResourceScript {
 public:
     // Parses script text; throws RcError naming the source, line and token.
-    static ResourceScript Parse(std::string_view text, const std::string& source);
-    // Reads and parses a file (a ":/" path reads an embedded Qt resource);
-    // throws RcError when the file cannot be read or parsed.
+    // Without a reader the script can include nothing.
+    static ResourceScript Parse(std::string_view text, const std::string& source,
+                                const RcIncludeReader& include = {});
+    // Reads included files from a folder (a ":/" folder: embedded ones).
+    static RcIncludeReader IncludeFrom(const std::string& folder);
+    // Reads and parses a file (a ":/" path reads an embedded Qt resource),
+    // and the files it includes from its own folder; throws RcError when
+    // one cannot be read or parsed.
     static ResourceScript Load(const std::string& path);
 
     const DialogTemplate* FindDialog(UINT id) const;

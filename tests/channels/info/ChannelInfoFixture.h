@@ -61,9 +61,9 @@ protected:
     static constexpr UINT kHostTemplate = 990;
 
     void SetUp() override {
-        ResourceLoader::Install(ResourceScript::Parse(TempDir::Read(HS_RESOURCES_DIR "/hs730.rc") +
-                                                          TempDir::Read(HS_CHANNELS_INFO_TEST_DIR "/host.rc"),
-                                                      "host.rc"));
+        ResourceLoader::Install(ResourceScript::Parse(
+            TempDir::Read(HS_RESOURCES_DIR "/hs730.rc") + TempDir::Read(HS_CHANNELS_INFO_TEST_DIR "/host.rc"),
+            "host.rc", ResourceScript::IncludeFrom(HS_RESOURCES_DIR)));
         InstallStringResourceLoader();
         SetProfilePath(profileDir.File("HS730.xml"));
         SetChannelInfoPaneHost(&host);

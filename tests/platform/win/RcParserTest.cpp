@@ -5,6 +5,8 @@
 #include "platform/win/resources/ResourceScript.h"
 #include "platform/win/windows/WinStyles.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,10 +115,16 @@ TEST(RcParserErrorTest, MessageNamesLineAndToken) {
         {"IDD_ABOUT DIALOGEX 0,0,10,10\nBEGIN\nEND\n", 1, "IDD_ABOUT"},
         {"STRINGTABLE\nBEGIN\n  1 \"open\n  2 \"b\"\nEND\n", 3, "\"open"},
         {"1 DIALOGEX 0,0,10,10\nBEGIN\n  LTEXT \"a\", 1, 1, 1, 1, 1\n", 3, "end of script"},
-        {"#include \"resource.h\"\n", 1, "#include"},
+        {"#include \"resource.h\"\n", 1, "resource.h"},
+        {"#if 1\n", 1, "#if"},
+        {"#define ID_A 12\n#define ID_A 13\n", 2, "ID_A"},
+        {"#define ID_A\n", 1, "#define ID_A"},
+        {"#define ID_A 5\n1 MENU\nBEGIN\n  MENUITEM \"a\", ID_A\n  MENUITEM \"b\", ID_B\nEND\n", 5, "ID_B"},
+        {"1 DIALOG 0,0,1,1\nMENU IDM_NONE\nBEGIN\nEND\n", 2, "IDM_NONE"},
         {"1 MENU\nBEGIN\n  MENUITEM \"a\" 5\nEND\n", 3, "5"},
         {"1 DIALOG 0,0,1,1\nBEGIN\nEND\n1 DIALOG 0,0,1,1\nBEGIN\nEND\n", 4, "0"},
     };
+    ASSERT_EQ(std::size(cases), 14u);
     for (const Case& c : cases) {
         try {
             ResourceScript::Parse(c.script, "bad.rc");
@@ -130,13 +138,90 @@ TEST(RcParserErrorTest, MessageNamesLineAndToken) {
     }
 }
 
+// A script and the header it includes, written to a folder of their own.
+class RcIncludeTest : public ::testing::Test {
+protected:
+    void Write(const std::string& name, const std::string& text) {
+        QFile file(folder.filePath(QString::fromStdString(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    ResourceScript Load() { return ResourceScript::Load(folder.filePath("t.rc").toStdString()); }
+
+    QTemporaryDir folder;
+};
+
+// A name the header defines stands for its number wherever the script takes
+// an id; the framework's names still mean what they did.
+TEST_F(RcIncludeTest, DefinedNamesStandForTheirNumbers) {
+    Write("Ids.h", "// ids\n#pragma once\n\n#define IDD_ONE     120  // One\n"
+                   "#define IDC_NAME 0x8FD\n#define IDR_MAIN 200\n#define ID_OPEN 32775\n"
+                   "#define IDS_HELLO 33302L\n");
+    Write("t.rc", "#include \"Ids.h\"\n#include \"Ids.h\"\n"
+                  "IDD_ONE DIALOGEX 0, 0, 10, 10\nMENU IDR_MAIN\nBEGIN\n"
+                  "  EDITTEXT IDC_NAME, 1, 2, 3, 4\n  LTEXT \"x\", IDC_NAME + 1, 1, 2, 3, 4\n"
+                  "  DEFPUSHBUTTON \"OK\", IDOK, 1, 2, 3, 4\nEND\n"
+                  "IDR_MAIN MENU\nBEGIN\n  MENUITEM \"&Open\", ID_OPEN\nEND\n"
+                  "IDR_MAIN ACCELERATORS\nBEGIN\n  VK_F2, ID_OPEN, VIRTKEY\nEND\n"
+                  "IDR_MAIN TOOLBAR 16, 15\nBEGIN\n  BUTTON ID_OPEN\n  SEPARATOR\nEND\n"
+                  "STRINGTABLE\nBEGIN\n  IDS_HELLO \"Hello\"\nEND\n");
+    ResourceScript script = Load();
+    const DialogTemplate* dialog = script.FindDialog(120);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->menuId, 200u);
+    ASSERT_EQ(dialog->items.size(), 3u);
+    EXPECT_EQ(dialog->items[0].id, 2301);
+    EXPECT_EQ(dialog->items[1].id, 2302);
+    EXPECT_EQ(dialog->items[2].id, IDOK);
+    ASSERT_NE(script.FindMenu(200), nullptr);
+    EXPECT_EQ(script.FindMenu(200)->items.at(0).id, 32775u);
+    ASSERT_NE(script.FindAccelerators(200), nullptr);
+    EXPECT_EQ(script.FindAccelerators(200)->entries.at(0).command, 32775u);
+    EXPECT_EQ(script.FindAccelerators(200)->entries.at(0).key, VK_F2);
+    ASSERT_NE(script.FindToolBar(200), nullptr);
+    EXPECT_EQ(script.FindToolBar(200)->buttons, (std::vector<UINT>{32775u, 0u}));
+    ASSERT_NE(script.FindString(33302), nullptr);
+    EXPECT_EQ(*script.FindString(33302), "Hello");
+}
+
+// A fault in a header or in what the script includes names the file, the
+// line and the token.
+TEST_F(RcIncludeTest, BadIncludesNameFileLineAndToken) {
+    struct Case {
+        const char* header;
+        const char* script;
+        const char* source;
+        int line;
+        const char* token;
+    } cases[] = {
+        {"#define ID_A 1\n1 DIALOG 0,0,1,1\n", "#include \"Ids.h\"\n", "Ids.h", 2, "1"},
+        {"#define ID_A one\n", "#include \"Ids.h\"\n", "Ids.h", 1, "#define ID_A one"},
+        {"#define ID_A 1\n", "\n#include \"None.h\"\n", "t.rc", 2, "None.h"},
+        {"#include \"Ids.h\"\n", "#include \"Ids.h\"\n", "Ids.h", 1, "Ids.h"},
+        {"#define ID_A 1\n", "#include \"Ids.h\"\n\nID_B DIALOG 0,0,1,1\nBEGIN\nEND\n", "t.rc", 3, "ID_B"},
+    };
+    ASSERT_EQ(std::size(cases), 5u);
+    for (const Case& c : cases) {
+        Write("Ids.h", c.header);
+        Write("t.rc", c.script);
+        try {
+            Load();
+            ADD_FAILURE() << "accepted: " << c.script;
+        } catch (const RcError& error) {
+            EXPECT_EQ(error.Source().substr(error.Source().find_last_of('/') + 1), c.source) << error.what();
+            EXPECT_EQ(error.Line(), c.line) << error.what();
+            EXPECT_EQ(error.Token(), c.token) << error.what();
+        }
+    }
+}
+
 TEST(RcParserErrorTest, MissingFileIsAnError) {
     EXPECT_THROW(ResourceScript::Load("/nonexistent/none.rc"), RcError);
 }
 
 TEST(ProgramResourcesTest, EmbeddedScriptIsFoundByName) {
     ResourceLoader::LoadEmbedded("sample");
-    EXPECT_EQ(LoadString(101), "Port Open Error!");
+    EXPECT_EQ(LoadString(101), "Port Open Error!"); // its id a name of the embedded header
     EXPECT_NE(ResourceLoader::Current().FindDialog(100), nullptr);
     EXPECT_THROW(ResourceLoader::LoadEmbedded("nonexistent"), RcError);
     ResourceLoader::Install(ResourceScript());

@@ -42,9 +42,9 @@ constexpr DirectField kMaxChannels = Word(5, 119208);
 class GroupChannelPairTest : public WindowTest {
 protected:
     void SetUp() override {
-        ResourceLoader::Install(ResourceScript::Parse(TempDir::Read(HS_RESOURCES_DIR "/hs730.rc") +
-                                                          TempDir::Read(HS_UI_TEST_DIR "/pair.rc"),
-                                                      "pair.rc"));
+        ResourceLoader::Install(ResourceScript::Parse(
+            TempDir::Read(HS_RESOURCES_DIR "/hs730.rc") + TempDir::Read(HS_UI_TEST_DIR "/pair.rc"), "pair.rc",
+            ResourceScript::IncludeFrom(HS_RESOURCES_DIR)));
         InstallStringResourceLoader();
         std::memset(holder.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
         ResetRadioImage(image);

@@ -34,9 +34,9 @@ class FloatingScreenFixture : public WindowTest {
 protected:
     void SetUp() override {
         CVSFlexGrid::RegisterControlClass();
-        ResourceLoader::Install(ResourceScript::Parse(ReadText(HS_RESOURCES_DIR "/hs730.rc") +
-                                                          ReadText(HS_UI_TEST_DIR "/floating.rc"),
-                                                      "hs730.rc + floating.rc"));
+        ResourceLoader::Install(ResourceScript::Parse(
+            ReadText(HS_RESOURCES_DIR "/hs730.rc") + ReadText(HS_UI_TEST_DIR "/floating.rc"),
+            "hs730.rc + floating.rc", ResourceScript::IncludeFrom(HS_RESOURCES_DIR)));
         SetProfilePath(dir.File("HS730.xml"));
         RegisterFloatingTestViews();
         FloatingViewLog().clear();

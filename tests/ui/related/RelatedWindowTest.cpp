@@ -50,9 +50,9 @@ protected:
     void SetUp() override {
         CVSFlexGrid::RegisterControlClass();
         // The program's templates of the window and its table, and the demonstration screen.
-        ResourceLoader::Install(ResourceScript::Parse(ReadText(HS_UI_TEST_DIR "/../../resources/hs730.rc") +
-                                                          ReadText(HS_UI_TEST_DIR "/printable.rc"),
-                                                      "hs730.rc + printable.rc"));
+        ResourceLoader::Install(ResourceScript::Parse(
+            ReadText(HS_UI_TEST_DIR "/../../resources/hs730.rc") + ReadText(HS_UI_TEST_DIR "/printable.rc"),
+            "hs730.rc + printable.rc", ResourceScript::IncludeFrom(HS_UI_TEST_DIR "/../../resources")));
         SetProfilePath(dir.File("HS730.xml"));
     }
     void TearDown() override {

@@ -1,0 +1,90 @@
+# Keeps the program's command and string ids named: a number from 32768 to
+# 33279 written out in a source file (code or comment) is an id the resource
+# script and the code would have to keep equal by hand, so it must be one of
+# the names of resources/ResourceIds.h instead. The header and the resource
+# scripts (resources/) are where the numbers live; tests and bench are not
+# read, every other folder of the root is.
+#
+#   cmake -DROOT=<source folder> -P cmake/CheckBareIds.cmake
+#
+# Fails naming each file, number and the line holding it. A number in that
+# range that is no id is let through by HS_BARE_ID_ALLOWED below, with the
+# reason; -DALLOWED=<entry>|<entry>... replaces that list (the check's own
+# test uses it).
+
+# "<file or folder> <number> <reason>": the number is allowed in that file, or
+# in every file under that folder.
+set(HS_BARE_ID_ALLOWED
+  "platform/win 32770 the dialog window class is named \"#32770\""
+  "alignment/screens/CCHBaseFrequency.cpp 32768 -32768, the lowest signed 16-bit offset"
+  "data/types/RadioDataTypes.def 32768 an offset in the tag data buffer")
+
+cmake_policy(SET CMP0057 NEW) # if(IN_LIST)
+
+# Folders of the root that hold no program source.
+set(HS_NOT_SOURCE tests bench resources cmake scripts)
+
+if(NOT ROOT)
+  message(FATAL_ERROR "usage: cmake -DROOT=<source folder> -P CheckBareIds.cmake")
+endif()
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
+if(DEFINED ALLOWED)
+  string(REPLACE "|" ";" HS_BARE_ID_ALLOWED "${ALLOWED}")
+endif()
+
+# True when <number> is allowed in the root-relative file <name>.
+function(is_allowed name number out)
+  foreach(entry IN LISTS HS_BARE_ID_ALLOWED)
+    string(REGEX REPLACE "^([^ ]+) ([0-9]+) .*$" "\\1;\\2" parts "${entry}")
+    list(GET parts 0 where)
+    list(GET parts 1 allowed)
+    string(FIND "${name}/" "${where}/" at)
+    if(allowed STREQUAL number AND (name STREQUAL where OR at EQUAL 0))
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
+# The program's source folders: every folder of the root but those above,
+# hidden ones and build folders.
+file(GLOB children RELATIVE "${ROOT}" "${ROOT}/*")
+set(files)
+foreach(child IN LISTS children)
+  if(NOT IS_DIRECTORY "${ROOT}/${child}" OR child IN_LIST HS_NOT_SOURCE OR child MATCHES "^\\."
+     OR EXISTS "${ROOT}/${child}/CMakeCache.txt")
+    continue()
+  endif()
+  file(GLOB_RECURSE found "${ROOT}/${child}/*.h" "${ROOT}/${child}/*.hpp" "${ROOT}/${child}/*.cpp"
+       "${ROOT}/${child}/*.inc" "${ROOT}/${child}/*.def")
+  list(APPEND files ${found})
+endforeach()
+
+set(failures 0)
+foreach(file IN LISTS files)
+  file(RELATIVE_PATH name "${ROOT}" "${file}")
+  file(STRINGS "${file}" lines REGEX "3[23][0-9][0-9][0-9]")
+  foreach(line IN LISTS lines)
+    # A number stands alone (a U or L suffix aside): not part of a name, a longer number or a fraction.
+    string(REGEX MATCHALL "[A-Za-z0-9_.]+" words "${line}")
+    foreach(word IN LISTS words)
+      string(REGEX REPLACE "[uUlL]+$" "" number "${word}")
+      if(NOT number MATCHES "^[0-9][0-9][0-9][0-9][0-9]$" OR number LESS 32768 OR number GREATER 33279)
+        continue()
+      endif()
+      is_allowed("${name}" "${number}" allowed)
+      if(NOT allowed)
+        string(STRIP "${line}" shown)
+        message("bare ids: ${name}: ${number} in \"${shown}\"")
+        math(EXPR failures "${failures} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(failures GREATER 0)
+  message(FATAL_ERROR "bare ids: ${failures} number(s) of the id range written out; use the names of "
+                      "resources/ResourceIds.h")
+endif()
+message("bare ids: every id of the range is named")

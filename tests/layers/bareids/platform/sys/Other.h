@@ -1,0 +1,1 @@
+const char* kClass = "#32770";

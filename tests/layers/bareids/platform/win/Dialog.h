@@ -1,0 +1,1 @@
+// The dialog class, "#32770", with -32768 as its lowest offset.

@@ -1,0 +1,1 @@
+#define ID_RADIO_UPLOAD 32855

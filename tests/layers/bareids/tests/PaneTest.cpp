@@ -1,0 +1,1 @@
+EXPECT_EQ(kUpload, 32855u);
