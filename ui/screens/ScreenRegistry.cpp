@@ -1,7 +1,5 @@
 #include "ui/screens/ScreenRegistry.h"
 
-#include "platform/sys/core/DebugOutput.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
@@ -29,7 +27,8 @@ void Fault(const std::string& message) {
         FaultHandler()(message);
         return;
     }
-    OutputDebugString("screens: " + message + "\n");
+    // A fault of the program's own registration: shown whatever the
+    // debugger output is set to.
     std::cerr << "screens: " << message << '\n';
 #ifndef NDEBUG
     std::abort();
@@ -46,8 +45,7 @@ std::string CommandFault(const ScreenDescriptor& screen) {
     const std::vector<UINT> commands = CommandsOf(screen);
     if (screen.command == 0 && !screen.moreCommands.empty())
         return "a screen with further commands has no menu command";
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        const UINT command = commands[i];
+    for (const UINT command : commands) {
         if (command < kFirstCommandId || command > kLastCommandId)
             return "command " + std::to_string(command) + " is not a command id";
         if (FindScreen(command) || std::count(commands.begin(), commands.end(), command) > 1)
