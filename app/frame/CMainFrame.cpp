@@ -23,6 +23,7 @@
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/DropFiles.h"
 #include "platform/win/windows/WindowPlacement.h"
+#include "resources/ResourceIds.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "share/program/ExternalPrograms.h"
@@ -65,39 +66,47 @@ constexpr unsigned kCannotOpenFileText = 33074;
 constexpr const char* kMainScreen = "MainScreen";
 
 // Menu commands.
-constexpr UINT kConfigureCommand = 32775;
-constexpr UINT kLanguageCommand = 32900;
-constexpr UINT kUploadCommand = 32855;
-constexpr UINT kDownloadCommand = 32856;
-constexpr UINT kSelectDownloadCommand = 32927;
-constexpr UINT kBasicAlignmentCommand = 32857;
-constexpr UINT kChFineAlignmentCommand = 32858;
-constexpr UINT kAlignmentCommand = 32859;
-constexpr UINT kRecoveryCommand = 32860;
-constexpr UINT kAdjDefaultCommand = 32861;
-constexpr UINT kFirmwareUpdateCommand = 32862;
-constexpr UINT kMaintenanceCommand = 32937;
-constexpr UINT kDataOverwriteCommand = 32940;
-constexpr UINT kEditCommands[] = {ID_EDIT_COPY, ID_EDIT_PASTE, 32891, 32892, 32894,
-                                  32895,        32896,         32931, 32932, 32933};
-constexpr UINT kViewHelpTopicCommand = 32776;
-constexpr UINT kViewRelatedItemCommand = 32777;
-constexpr UINT kViewDigitalCommand = 33401;
-constexpr UINT kViewAnalogCommand = 33402;
-constexpr UINT kFirstFontSizeCommand = 32951;
-constexpr UINT kLastFontSizeCommand = 32954;
-constexpr UINT kDialogAutoGridWidthCommand = 32956;
-constexpr UINT kChangeDisplayModeCommand = 32819;
-constexpr UINT kHelpTopicsCommand = 32865;
-constexpr UINT kGetStartedCommand = 32866;
+constexpr UINT kConfigureCommand = ID_FILE_CONFIGURE;
+constexpr UINT kLanguageCommand = ID_FILE_LANGUAGE;
+constexpr UINT kUploadCommand = ID_RADIO_UPLOAD;
+constexpr UINT kDownloadCommand = ID_RADIO_DOWNLOAD;
+constexpr UINT kSelectDownloadCommand = ID_RADIO_SELECT_DOWNLOAD;
+constexpr UINT kBasicAlignmentCommand = ID_RADIO_BASIC_ALIGNMENT;
+constexpr UINT kChFineAlignmentCommand = ID_RADIO_CH_FINE_ALIGNMENT;
+constexpr UINT kAlignmentCommand = ID_RADIO_ALIGNMENT;
+constexpr UINT kRecoveryCommand = ID_RADIO_DATA_RECOVERY;
+constexpr UINT kAdjDefaultCommand = ID_RADIO_ADJ_DATA_RETURN_TO_DEFAULT;
+constexpr UINT kFirmwareUpdateCommand = ID_RADIO_FIRMWARE_UPDATE;
+constexpr UINT kMaintenanceCommand = ID_RADIO_MAINTENANCE;
+constexpr UINT kDataOverwriteCommand = ID_DIGITAL_RX_GROUP_LIST;
+constexpr UINT kEditCommands[] = {ID_EDIT_COPY,
+                                  ID_EDIT_PASTE,
+                                  ID_EDIT_CH_COPY,
+                                  ID_EDIT_CH_PASTE,
+                                  ID_EDIT_CH_CUT,
+                                  ID_EDIT_CH_INSERT,
+                                  ID_EDIT_CH_NEW,
+                                  ID_EDIT_ASSIGN_TO_CURRENT_GROUP,
+                                  ID_EDIT_SET_TO_PRI_1_CH,
+                                  ID_EDIT_CANCEL_THE_PRI_1_CH};
+constexpr UINT kViewHelpTopicCommand = ID_VIEW_HELP_TOPIC;
+constexpr UINT kViewRelatedItemCommand = ID_VIEW_RELATED_ITEM;
+constexpr UINT kViewDigitalCommand = ID_MAIN_ITEM_DIGITAL;
+constexpr UINT kViewAnalogCommand = ID_MAIN_ITEM_ANALOG;
+constexpr UINT kFirstFontSizeCommand = ID_VIEW_FONT_SIZE_85;
+constexpr UINT kLastFontSizeCommand = ID_VIEW_FONT_SIZE_150;
+constexpr UINT kDialogAutoGridWidthCommand = ID_GRID_AUTO_GRID_WIDTH;
+constexpr UINT kChangeDisplayModeCommand = ID_VIEW_CHANGE_DISPLAY_MODE;
+constexpr UINT kHelpTopicsCommand = ID_HELP_TOPICS;
+constexpr UINT kGetStartedCommand = ID_HELP_GET_STARTED;
 constexpr int kGetStartedControl = 2866;
 
-constexpr UINT kViewVisibleCommand = 33400;
-constexpr UINT kAutoGridWidthCommand = 32955;
+constexpr UINT kViewVisibleCommand = ID_MAIN_ITEM_VISIBLE;
+constexpr UINT kAutoGridWidthCommand = ID_VIEW_AUTO_GRID_WIDTH;
 
 // Items the menu keeps but the frame does not offer: File Convert would reach
 // the conversion dialogs from the frame.
-constexpr UINT kDisabledCommands[] = {32893};
+constexpr UINT kDisabledCommands[] = {ID_FILE_CONVERT};
 
 // Cell views: class, initial size.
 struct CellView {
@@ -152,10 +161,6 @@ void CMainFrame::MapCommands() {
     ON_COMMAND_RANGE(kLanguageCommand, kLanguageCommand, &CMainFrame::OnFileCommand);
     for (const UINT id : kPrintCommands)
         ON_COMMAND_RANGE(id, id, &CMainFrame::OnFileCommand);
-    for (const SettingsCommandRow& row : SettingsCommandTable()) {
-        ON_COMMAND_RANGE(row.id, row.id, &CMainFrame::OnSettingsCommand);
-        ON_UPDATE_COMMAND_UI(row.id, &CMainFrame::OnUpdateSettingsCommand);
-    }
     // "RX Group List" and "Data Overwrite" are offered and do nothing.
     AddCommandHandler(CN_COMMAND, kDataOverwriteCommand, kDataOverwriteCommand,
                       [](UINT, void*) { return TRUE; });
@@ -840,8 +845,23 @@ void CMainFrame::OnSettingsCommand(UINT id) {
         RunSettingsCommand(id, *document, this);
 }
 
-void CMainFrame::OnUpdateSettingsCommand(CCmdUI* cmdUI) {
-    cmdUI->Enable(HasSettingsDialog(cmdUI->m_nID) ? TRUE : FALSE);
+BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra) {
+    if (CFrameWnd::OnCmdMsg(nID, nCode, pExtra))
+        return TRUE;
+    if (!HasSettingsDialog(nID))
+        return FALSE;
+    switch (nCode) {
+    case CN_UPDATE_COMMAND_UI:
+        static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+        return TRUE;
+    case CN_COMMAND:
+        OnSettingsCommand(nID);
+        return TRUE;
+    case CN_COMMAND_QUERY:
+        return TRUE;
+    default:
+        return FALSE;
+    }
 }
 
 void CMainFrame::OnUpdateAwaitingCommand(CCmdUI* cmdUI) {

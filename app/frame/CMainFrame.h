@@ -57,6 +57,9 @@ public:
     // The window's one document, also while a view that shows none (the
     // help page) is the active view, so the title keeps its name.
     CDocument* GetActiveDocument() override;
+    // After the views and the frame's own handlers: the commands of the
+    // registered settings screens, looked up when they come.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra) override;
     // The translated prompt when the display language translates the command's string.
     void GetMessageString(UINT nID, std::string& message) const override;
 
@@ -136,7 +139,6 @@ protected:
     void OnViewChangeDisplayMode();
     void OnHelpTopics();
     void OnGetStarted();
-    void OnUpdateSettingsCommand(CCmdUI* cmdUI);
     void OnUpdateAwaitingCommand(CCmdUI* cmdUI);
     void OnUpdateMainItem(CCmdUI* cmdUI);
     void OnUpdateFontSize(CCmdUI* cmdUI);

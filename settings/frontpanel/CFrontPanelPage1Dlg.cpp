@@ -3,11 +3,11 @@
 #include "data/fields/settings/CommonFields.h"
 #include "platform/win/dialogs/CDataExchange.h"
 #include "settings/frontpanel/CFrontPanelPage1Dlg_Restraction.h"
+#include "settings/frontpanel/FrontPanelOptionTables.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/edits/HEditBase.h"
-#include "ui/options/FrontPanelOptionTables.h"
 
 namespace {
 

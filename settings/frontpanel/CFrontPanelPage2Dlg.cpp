@@ -3,8 +3,8 @@
 #include "data/fields/settings/CommonFields.h"
 #include "platform/win/controls/CComboBox.h"
 #include "settings/frontpanel/CFrontPanelPage2Dlg_Restraction.h"
+#include "settings/frontpanel/FrontPanelOptionTables.h"
 #include "ui/controls/DialogHelpers.h"
-#include "ui/options/FrontPanelOptionTables.h"
 
 #include <utility>
 

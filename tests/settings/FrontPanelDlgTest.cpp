@@ -11,7 +11,7 @@
 #include "settings/frontpanel/CFrontPanelDlg.h"
 #include "settings/frontpanel/CFrontPanelPage1Dlg.h"
 #include "settings/frontpanel/CFrontPanelPage2Dlg.h"
-#include "ui/options/FrontPanelOptionTables.h"
+#include "settings/frontpanel/FrontPanelOptionTables.h"
 #include "ui/options/HardwareOptionTables.h"
 #include "ui/print/PrintHost.h"
 

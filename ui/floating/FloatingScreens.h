@@ -1,8 +1,8 @@
 #pragma once
 // The launchers of the floating screens and the registry of the views they
-// host. Each screen's views come from the part of the program that builds
-// them: at start-up (app/main) it registers the run-time class of each
-// view for its screen and pane:
+// host. Each screen's views come from the folder that builds them: at
+// start-up it registers the run-time class of each view for its screen and
+// pane:
 //
 //   RegisterFloatingPaneView(kFiveToneSystemScreen, 0, RUNTIME_CLASS(C5ToneSystemView1));
 //   RegisterFloatingPaneView(kFiveToneSystemScreen, 1, RUNTIME_CLASS(C5ToneSystemView2));
@@ -17,12 +17,11 @@
 // the help pane itself as pane 4, and makes the views when it opens; a
 // system screen stops at the first pane that has no view.
 //
-// The settings commands open a screen through a maker:
+// The screen's description opens it from its command through a maker:
 //
-//   RegisterSettingsDialog(ID_SIGNALING_5_TONE_SYSTEM,
-//                          [](RadioDataImage* copy, CWnd* parent) -> std::unique_ptr<CDialog> {
-//       return MakeFloatingScreen(kFiveToneSystemScreen, copy, parent);
-//   });
+//   screen.makeDialog = [](const ScreenOpening& opening) -> std::unique_ptr<CDialog> {
+//       return MakeFloatingScreen(kFiveToneSystemScreen, opening.copy, opening.parent);
+//   };
 #include "ui/floating/CDialogDmy.h"
 #include "ui/floating/FramePaneDesc.h"
 

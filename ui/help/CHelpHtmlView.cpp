@@ -2,7 +2,9 @@
 
 #include "platform/sys/core/VirtualKeyCodes.h"
 #include "platform/win/frames/CFrameWnd.h"
+#include "platform/win/frames/FrameDefs.h"
 #include "platform/win/framework/CWinApp.h"
+#include "resources/ResourceIds.h"
 #include "ui/help/HelpNotInstalledPage.h"
 #include "ui/help/HelpTopicMap.h"
 #include "ui/panes/MainInformationView.h"
@@ -20,16 +22,31 @@ namespace {
 
 constexpr const char* kBlankPage = "about:blank";
 
+// The framework's block of file commands ends here, before its recent files.
+constexpr UINT kLastFileCommand = 0xE10D;
+
 // The file and settings commands of the main window; the view takes every
 // command of these ranges and passes on those that act on the document.
-constexpr UINT kFileCommandRanges[][2] = {{57600, 57613}, {57616, 57631}, {32775, 32775},
-                                          {32809, 32812}, {32893, 32893}, {32900, 32900}};
+constexpr UINT kFileCommandRanges[][2] = {
+    {ID_FILE_NEW, kLastFileCommand},        {ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST},
+    {ID_FILE_CONFIGURE, ID_FILE_CONFIGURE}, {ID_FILE_HTML_PREVIEW, ID_FILE_EXPORT_TO_FILE},
+    {ID_FILE_CONVERT, ID_FILE_CONVERT},     {ID_FILE_LANGUAGE, ID_FILE_LANGUAGE}};
 // Configure, Print Preview, Page Setup, Export to File, File Convert,
 // Language, New, Open, Save, Save As, Print, print preview and the recent files.
 bool IsForwardedCommand(UINT id) {
-    constexpr UINT kForwarded[] = {32775, 32809, 32810, 32812, 32893, 32900,
-                                   57600, 57601, 57603, 57604, 57607, 57609};
-    return (id >= 57616 && id <= 57631) ||
+    constexpr UINT kForwarded[] = {ID_FILE_CONFIGURE,
+                                   ID_FILE_HTML_PREVIEW,
+                                   ID_FILE_HTML_PAGE_SETUP,
+                                   ID_FILE_EXPORT_TO_FILE,
+                                   ID_FILE_CONVERT,
+                                   ID_FILE_LANGUAGE,
+                                   ID_FILE_NEW,
+                                   ID_FILE_OPEN,
+                                   ID_FILE_SAVE,
+                                   ID_FILE_SAVE_AS,
+                                   ID_FILE_PRINT,
+                                   ID_FILE_PRINT_PREVIEW};
+    return (id >= ID_FILE_MRU_FIRST && id <= ID_FILE_MRU_LAST) ||
            std::find(std::begin(kForwarded), std::end(kForwarded), id) != std::end(kForwarded);
 }
 

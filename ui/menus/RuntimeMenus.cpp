@@ -1,11 +1,13 @@
 #include "ui/menus/RuntimeMenus.h"
 
 #include "data/radio/FirmwareVersions.h"
-#include "data/radio/RadioVariantRules.h"
+#include "platform/win/frames/FrameDefs.h"
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/menus/MenuHandle.h"
+#include "resources/ResourceIds.h"
 #include "ui/language/MenuTranslation.h"
 #include "ui/panes/HPainBaseDlg.h"
+#include "ui/screens/ScreenRegistry.h"
 
 #include <iterator>
 #include <span>
@@ -14,16 +16,21 @@ namespace {
 
 using Shown = bool (*)(const MenuConditions&);
 
-// One row of a menu the builder fills: an item, a separator (no text) or a
-// submenu (its rows given); shown when its test passes (none: always).
+// One row of a menu the builder fills: an item, a separator (no text), a
+// submenu (its rows given) or the items of the screens registered for a
+// slot; shown when its test passes (none: always).
 struct MenuRow {
     const char* text;
     UINT id;
     Shown shown = nullptr;
     std::span<const MenuRow> submenu = {};
+    MenuSlot slot = MenuSlot::None;
 };
 
 constexpr MenuRow kSeparator{nullptr, 0};
+constexpr MenuRow Screens(MenuSlot slot) {
+    return {nullptr, 0, nullptr, {}, slot};
+}
 
 bool GridRow(const MenuConditions& c) {
     return c.gridRow;
@@ -37,23 +44,11 @@ bool SetPri1(const MenuConditions& c) {
 bool CancelPri1(const MenuConditions& c) {
     return c.gridRow && c.cancelPri1;
 }
-bool DirectCh(const MenuConditions& c) {
-    return c.image && !IsLcdTypeZero(c.image);
-}
-bool DtmfPage(const MenuConditions& c) {
-    return c.image && !IsLcdTypeGroupA(c.image);
-}
 bool Telvex(const MenuConditions& c) {
     return c.image && IsFirmwareFeatureSupported(c.image);
 }
 bool Digital(const MenuConditions& c) {
     return c.digital;
-}
-bool FiveToneStatus(const MenuConditions& c) {
-    return c.fiveToneStatus;
-}
-bool Sdl1200System(const MenuConditions& c) {
-    return c.sdl1200System;
 }
 bool Insert(const MenuConditions& c) {
     return !c.noInsert;
@@ -66,127 +61,94 @@ bool CellCopy(const MenuConditions& c) {
 }
 
 const MenuRow kEditRows[] = {
-    {"&Copy\tCtrl+C", 57634},
-    {"&Paste\tCtrl+V", 57637},
+    {"&Copy\tCtrl+C", ID_EDIT_COPY},
+    {"&Paste\tCtrl+V", ID_EDIT_PASTE},
     {nullptr, 0, GridRow},
-    {"CH Cop&y\tCtrl+Y", 32891, ChannelCommands},
-    {"CH Cut(&x)\tCtrl+X", 32894, ChannelCommands},
-    {"CH Pas&te\tCtrl+T", 32892, ChannelCommands},
-    {"CH &Insert\tCtrl+I", 32895, ChannelCommands},
-    {"CH Ne&w\tCtrl+W", 32896, ChannelCommands},
-    {"&Set to PRI-1 CH", 32932, SetPri1},
-    {"Ca&ncel the PRI-1 CH", 32933, CancelPri1},
+    {"CH Cop&y\tCtrl+Y", ID_EDIT_CH_COPY, ChannelCommands},
+    {"CH Cut(&x)\tCtrl+X", ID_EDIT_CH_CUT, ChannelCommands},
+    {"CH Pas&te\tCtrl+T", ID_EDIT_CH_PASTE, ChannelCommands},
+    {"CH &Insert\tCtrl+I", ID_EDIT_CH_INSERT, ChannelCommands},
+    {"CH Ne&w\tCtrl+W", ID_EDIT_CH_NEW, ChannelCommands},
+    {"&Set to PRI-1 CH", ID_EDIT_SET_TO_PRI_1_CH, SetPri1},
+    {"Ca&ncel the PRI-1 CH", ID_EDIT_CANCEL_THE_PRI_1_CH, CancelPri1},
 };
 
-const MenuRow kCommonRows[] = {
-    {"&Hardware", 32832},
-    {"&Power Saving", 32834},
-    {"&Front Panel", 32835},
-    {"&Key Function", 32836},
-    {"&Emergency", 32837},
-    {"Pass&word", 32838},
-    {"Di&rect CH", 32839, DirectCh},
-    {"M&iscellaneous", 32841},
-    {"&Marketing", 32843},
-};
+const MenuRow kCommonRows[] = {Screens(MenuSlot::Common)};
 
-const MenuRow kDtmfRows[] = {
-    {"&DTMF Dialing", 32845},
-    {"DTMF &ANI", 32846},
-    {"DTMF &Page", 32847, DtmfPage},
-};
-const MenuRow kTwoToneRows[] = {
-    {"2-Tone &Setting", 32848},
-    {"2-Tone S&ystem", 32849},
-};
-const MenuRow kFiveToneRows[] = {
-    {"5-Tone &Common", 32850},
-    {"5-Tone &Table", 32851},
-    {"5-Tone S&ystem", 32852},
-    {"5-Tone &Status", 32853, FiveToneStatus},
-};
-const MenuRow kSdl1200Rows[] = {
-    {"SDL1200 &Common", 32888},
-    {"SDL1200 &System", 32889, Sdl1200System},
-    {"SDL1200 Ca&ll", 32890},
-};
-const MenuRow kTelvexRows[] = {
-    {"Telvex &ANI", 32961},
-};
+const MenuRow kDtmfRows[] = {Screens(MenuSlot::Dtmf)};
+const MenuRow kTwoToneRows[] = {Screens(MenuSlot::TwoTone)};
+const MenuRow kFiveToneRows[] = {Screens(MenuSlot::FiveTone)};
+const MenuRow kSdl1200Rows[] = {Screens(MenuSlot::Sdl1200)};
+const MenuRow kTelvexRows[] = {Screens(MenuSlot::Telvex)};
 const MenuRow kSignalingRows[] = {
     {"&DTMF", 0, nullptr, kDtmfRows},       {"&2-Tone", 0, nullptr, kTwoToneRows},
     {"&5-Tone", 0, nullptr, kFiveToneRows}, {"&SDL1200", 0, nullptr, kSdl1200Rows},
     {"&Telvex", 0, Telvex, kTelvexRows},
 };
 
-const MenuRow kDigitalRows[] = {
-    {"&Digital Common", 32938},
-    {"&Contact List/RX Group List", 32939},
-    {"&Text Message", 32945},
-};
+const MenuRow kDigitalRows[] = {Screens(MenuSlot::Digital)};
 
 const MenuRow kRadioRows[] = {
-    {"&Upload", 32855},    {"&Download", 32856}, {"&Select Download", 32927},     kSeparator,
-    {"&Alignment", 32859}, kSeparator,           {"Radio Data &Recovery", 32860},
+    {"&Upload", ID_RADIO_UPLOAD},
+    {"&Download", ID_RADIO_DOWNLOAD},
+    {"&Select Download", ID_RADIO_SELECT_DOWNLOAD},
+    kSeparator,
+    {"&Alignment", ID_RADIO_ALIGNMENT},
+    kSeparator,
+    {"Radio Data &Recovery", ID_RADIO_DATA_RECOVERY},
 };
 
-// Group Allocation stands between the two others, as in the resource menu:
-// the group information pane sends the user there.
-const MenuRow kChannelRows[] = {
-    {"&Scan Setting", 32863},
-    {"&Group Allocation", 32864},
-    {"S&earch Setting", 32868},
-};
+const MenuRow kChannelRows[] = {Screens(MenuSlot::Channel)};
 
 const MenuRow kGroupListRows[] = {
-    {"&Insert", 32873, Insert},
-    {"&Delete", 32872},
+    {"&Insert", ID_ZONE_LIST_INSERT, Insert},
+    {"&Delete", ID_ZONE_LIST_DELETE},
 };
 
 const MenuRow kGridDialogEditRows[] = {
-    {"Row Cop&y\tCtrl+Y", 57634, RowCopy},
-    {"&Copy\tCtrl+C", 57634, CellCopy},
-    {"Row Pas&te\tCtrl+V", 57637, RowCopy},
-    {"&Paste\tCtrl+V", 57637, CellCopy},
+    {"Row Cop&y\tCtrl+Y", ID_EDIT_COPY, RowCopy},
+    {"&Copy\tCtrl+C", ID_EDIT_COPY, CellCopy},
+    {"Row Pas&te\tCtrl+V", ID_EDIT_PASTE, RowCopy},
+    {"&Paste\tCtrl+V", ID_EDIT_PASTE, CellCopy},
 };
 
 const MenuRow kHelpRows[] = {
-    {"&Help Topics", 32865},
+    {"&Help Topics", ID_HELP_TOPICS},
     kSeparator,
-    {"&Get Started", 32866},
-    {"&About HS730...", 57664},
+    {"&Get Started", ID_HELP_GET_STARTED},
+    {"&About HS730...", ID_APP_ABOUT},
 };
 
 const MenuRow kGroupAllocationRows[] = {
-    {"&Copy\tCtrl+C", 57634},
-    {"&Paste\tCtrl+V", 57637},
-    {"C&lear CH Count", 32874},
+    {"&Copy\tCtrl+C", ID_EDIT_COPY},
+    {"&Paste\tCtrl+V", ID_EDIT_PASTE},
+    {"C&lear CH Count", ID_ZONE_CLEAR_CH_COUNT},
 };
 
 // The View menu's own rows: its column menu, its "Sub Items" and what
 // follows the fifth item.
 const MenuRow kColumnHeadRows[] = {
-    {"&Visible", 33400},
-    {"&Digital", 33401, Digital},
-    {"&Analog", 33402},
+    {"&Visible", ID_MAIN_ITEM_VISIBLE},
+    {"&Digital", ID_MAIN_ITEM_DIGITAL, Digital},
+    {"&Analog", ID_MAIN_ITEM_ANALOG},
     kSeparator,
 };
 const MenuRow kSubItemRows[] = {
-    {"&Help Topic", 32776},
-    {"&Related Item", 32777},
+    {"&Help Topic", ID_VIEW_HELP_TOPIC},
+    {"&Related Item", ID_VIEW_RELATED_ITEM},
 };
 const MenuRow kFontSizeRows[] = {
-    {"85%", 32951},
-    {"100%", 32952},
-    {"125%", 32953},
-    {"150%", 32954},
+    {"85%", ID_VIEW_FONT_SIZE_85},
+    {"100%", ID_VIEW_FONT_SIZE_100},
+    {"125%", ID_VIEW_FONT_SIZE_125},
+    {"150%", ID_VIEW_FONT_SIZE_150},
 };
 const MenuRow kViewTailRows[] = {
     kSeparator,
     {"&Font Size", 0, nullptr, kFontSizeRows},
-    {"&Auto Grid Width", 32955},
+    {"&Auto Grid Width", ID_VIEW_AUTO_GRID_WIDTH},
     kSeparator,
-    {"S&etup Type", 32925},
+    Screens(MenuSlot::View),
 };
 constexpr int kSubItemsPosition = 4;
 constexpr UINT kViewItemsKept = 5;
@@ -217,13 +179,21 @@ const RowKind kRowKinds[] = {
 constexpr int kBarMenuKeys[] = {kMenuKeyFile,   kMenuKeyEdit,    kMenuKeyView,
                                 kMenuKeyCommon, kMenuKeyDigital, kMenuKeySignaling,
                                 kMenuKeyRadio,  kMenuKeyChannel, kMenuKeyHelp};
-constexpr UINT kFileConvertCommand = 32893;
+constexpr UINT kFileConvertCommand = ID_FILE_CONVERT;
+
+void AppendScreens(CMenu* menu, MenuSlot slot, const MenuConditions& conditions) {
+    for (const ScreenDescriptor* screen : ScreensInMenu(slot))
+        if (!screen->menu.shown || screen->menu.shown(conditions))
+            menu->AppendMenu(MF_STRING, screen->command, screen->menu.text);
+}
 
 void AppendRows(CMenu* menu, std::span<const MenuRow> rows, const MenuConditions& conditions) {
     for (const MenuRow& row : rows) {
         if (row.shown && !row.shown(conditions))
             continue;
-        if (!row.text) {
+        if (row.slot != MenuSlot::None) {
+            AppendScreens(menu, row.slot, conditions);
+        } else if (!row.text) {
             menu->AppendMenu(MF_SEPARATOR);
         } else if (row.submenu.empty()) {
             menu->AppendMenu(MF_STRING, row.id, row.text);

@@ -10,6 +10,13 @@
 #include <span>
 #include <string_view>
 
+// The key of a setting in the related items and their option labels: the
+// screen (dialog template) and control it sits on, and for a cell of a grid
+// the cell's column; a control of 0 is the screen as a whole.
+constexpr int RelatedItemKey(int dialog, int control, int column = 0) {
+    return column * 10'000'000 + dialog * 10'000 + control;
+}
+
 // A row of a related-item list: the code of the related setting (the id under
 // which its option labels are translated, 0 when it has none) and its name.
 // Rows are numbered from 1 in list order.

@@ -1,12 +1,10 @@
 #pragma once
 // Where each screen of the printed document comes from. The document lists
-// its screens in a fixed order (PrintableScreenList); a screen joins it by
-// registering a maker for its entry, once at program start, beside the
-// panes and settings dialogs (app/main/main.cpp):
+// its screens in a fixed order (PrintableScreenList); a screen joins it by a
+// maker for its entry, which the screen's own folder gives with the rest of
+// the screen's description (ui/screens/ScreenDescriptor.h):
 //
-//   RegisterPrintScreen(PrintListScreen::PowerSaving,
-//                       [](RadioDataImage* image) -> PrintableScreen* { return new CPowerSavingDlg(image);
-//                       });
+//   screen.prints = {PrintOf<CPowerSavingDlg>(PrintListScreen::PowerSaving)};
 //
 // The maker constructs the screen on the image with new and nothing else:
 // the document creates its window under the print host, renders it and

@@ -22,6 +22,7 @@
 #include "ui/floating/C5ToneSystemView4.h"
 #include "ui/floating/CDialogDmy.h"
 #include "ui/floating/FloatingScreens.h"
+#include "ui/screens/ScreenRegistry.h"
 
 #include <cstring>
 #include <functional>
@@ -116,18 +117,22 @@ protected:
         RegisterFloatingPaneView(kContactListScreen, 1, RUNTIME_CLASS(CContactListView));
         RegisterFloatingPaneView(kContactListScreen, 2, RUNTIME_CLASS(CRxGroupListView));
         RegisterFloatingPaneView(kContactListScreen, 3, RUNTIME_CLASS(C5ToneSystemView4));
-        for (const Screen& screen : Screens())
-            RegisterSettingsDialog(screen.command, [this, &screen](RadioDataImage* copy, CWnd* parent) {
-                givenCopy = copy;
-                return screen.make(copy, parent);
-            });
+        for (const Screen& screen : Screens()) {
+            ScreenDescriptor descriptor;
+            descriptor.command = screen.command;
+            descriptor.makeDialog = [this, &screen](const ScreenOpening& opening) {
+                givenCopy = opening.copy;
+                return screen.make(opening.copy, opening.parent);
+            };
+            ASSERT_TRUE(RegisterScreen(descriptor)) << screen.command;
+        }
         ASSERT_TRUE(Start());
         frame->MoveWindow(0, 0, 1200, 800);
         UserInput::ProcessEvents();
     }
     void TearDown() override {
         for (const Screen& screen : Screens())
-            RegisterSettingsDialog(screen.command, {});
+            UnregisterScreen(screen.command);
         RegisterMainPane(MainPaneRole::ChannelList, {});
         RegisterMainPane(MainPaneRole::ZoneInformation, {});
         AppFixture::TearDown();

@@ -6,20 +6,23 @@
 
 #include "app/commands/PrintHtmlCache.h"
 #include "app/commands/SettingsCommands.h"
+#include "groups/GroupScreens.h"
 #include "groups/scan/CScanSettingBasicDlg.h"
 #include "groups/scan/CScanSettingBasicPage1Dlg.h"
 #include "groups/scan/CScanSettingDlg.h"
 #include "platform/html/testing/RecordingHtmlPrintService.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/testing/UserInput.h"
+#include "resources/ResourceIds.h"
 #include "share/program/XmlProfile.h"
 #include "ui/print/PrintScreenRegistry.h"
+#include "ui/screens/ScreenRegistry.h"
 
 #include <filesystem>
 
 namespace {
 
-constexpr UINT kScanSetting = 32863;
+constexpr UINT kScanSetting = ID_CHANNEL_SCAN_SETTING;
 constexpr UINT kExport = 32812;
 constexpr std::size_t kScanLists = 124864;
 
@@ -28,22 +31,12 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         CVSFlexGrid::RegisterControlClass();
-        RegisterSettingsDialog(kScanSetting, [](RadioDataImage* copy, CWnd* parent) {
-            return std::unique_ptr<CDialog>(std::make_unique<CScanSettingBasicDlg>(copy, parent));
-        });
-        RegisterPrintScreen(PrintListScreen::ScanSetting, [](RadioDataImage* image) -> PrintableScreen* {
-            return new CScanSettingBasicDlg(image);
-        });
-        RegisterPrintScreen(
-            PrintListScreen::ScanSettingExpert,
-            [](RadioDataImage* image) -> PrintableScreen* { return new CScanSettingDlg(image); });
+        ASSERT_TRUE(RegisterScreen(ScanSettingScreen()));
         g_PrintHtmlCache = PrintHtmlCache{};
         ASSERT_TRUE(Start());
     }
     void TearDown() override {
-        RegisterPrintScreen(PrintListScreen::ScanSettingExpert, {});
-        RegisterPrintScreen(PrintListScreen::ScanSetting, {});
-        RegisterSettingsDialog(kScanSetting, {});
+        UnregisterScreen(kScanSetting);
         AppFixture::TearDown();
     }
     void Command(UINT id) { frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }

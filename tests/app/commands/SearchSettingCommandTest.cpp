@@ -6,16 +6,19 @@
 #include "app/commands/PrintHtmlCache.h"
 #include "app/commands/SettingsCommands.h"
 #include "data/fields/settings/ZoneScanFields.h"
+#include "groups/GroupScreens.h"
 #include "groups/search/CSearchSettingDlg.h"
 #include "platform/html/testing/RecordingHtmlPrintService.h"
 #include "platform/win/testing/UserInput.h"
+#include "resources/ResourceIds.h"
 #include "ui/print/PrintScreenRegistry.h"
+#include "ui/screens/ScreenRegistry.h"
 
 #include <filesystem>
 
 namespace {
 
-constexpr UINT kSearchSetting = 32868;
+constexpr UINT kSearchSetting = ID_CHANNEL_SEARCH_SETTING;
 constexpr UINT kExport = 32812;
 
 class SearchSettingCommandTest : public AppFixture {
@@ -23,18 +26,12 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         CVSFlexGrid::RegisterControlClass();
-        RegisterSettingsDialog(kSearchSetting, [](RadioDataImage* copy, CWnd* parent) {
-            return std::unique_ptr<CDialog>(std::make_unique<CSearchSettingDlg>(copy, parent));
-        });
-        RegisterPrintScreen(PrintListScreen::SearchSetting, [](RadioDataImage* image) -> PrintableScreen* {
-            return new CSearchSettingDlg(image);
-        });
+        ASSERT_TRUE(RegisterScreen(SearchSettingScreen()));
         g_PrintHtmlCache = PrintHtmlCache{};
         ASSERT_TRUE(Start());
     }
     void TearDown() override {
-        RegisterPrintScreen(PrintListScreen::SearchSetting, {});
-        RegisterSettingsDialog(kSearchSetting, {});
+        UnregisterScreen(kSearchSetting);
         AppFixture::TearDown();
     }
     void Command(UINT id) { frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }

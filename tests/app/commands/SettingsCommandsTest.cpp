@@ -1,23 +1,29 @@
 // The settings commands of the main menu: a screen registered for its
 // command edits a private copy, OK commits it (with or without the tags, with
-// or without a pane refresh), Cancel leaves the document alone, and a command
-// whose screen nobody registered stays disabled.
+// or without a pane refresh, as the screen's own description says), Cancel
+// leaves the document alone, and a command whose screen nobody registered
+// stays disabled.
 #include "MainPanesFixture.h"
 
 #include "app/commands/SettingsCommands.h"
 #include "platform/win/framework/CCmdUI.h"
 #include "platform/win/testing/UserInput.h"
-#include "support/TableRows.h"
+#include "resources/ResourceIds.h"
+#include "settings/SettingsScreens.h"
+#include "signalling/SignallingScreens.h"
+#include "ui/panes/ViewScreens.h"
+#include "ui/screens/ScreenRegistry.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
-constexpr UINT kHardware = 32832;
-constexpr UINT kTwoToneSetting = 32848;
-constexpr UINT kSetupType = 32925;
-constexpr UINT kMarketing = 32843;
-constexpr UINT kMarketingAlias = 32867;
+constexpr UINT kHardware = ID_COMMON_HARDWARE;
+constexpr UINT kTwoToneSetting = ID_SIGNALING_2_TONE_SETTING;
+constexpr UINT kSetupType = ID_VIEW_SETUP_TYPE;
+constexpr UINT kMarketing = ID_COMMON_MARKETING;
+constexpr UINT kMarketingAlias = ID_COMMON_MARKETING_INFO;
 constexpr std::size_t kImageByte = 126432 + 16;
 constexpr std::size_t kTagByte = 100;
 
@@ -39,20 +45,38 @@ private:
 class SettingsCommandsTest : public MainPanesFixture {
 protected:
     void TearDown() override {
-        for (const SettingsCommandRow& row : SettingsCommandTable())
-            RegisterSettingsDialog(row.id, {});
+        for (const UINT command : registered)
+            UnregisterScreen(command);
         MainPanesFixture::TearDown();
     }
+    // The program's description of the command's screen, with a test screen
+    // in place of the real one.
     void Register(UINT id) {
-        RegisterSettingsDialog(id, [this](RadioDataImage* copy, CWnd* parent) {
-            givenImage = copy;
-            return std::make_unique<TestSettingsDlg>(copy, parent);
-        });
+        ScreenDescriptor screen = Describe(id);
+        screen.makeDialog = [this](const ScreenOpening& opening) {
+            givenImage = opening.copy;
+            return std::make_unique<TestSettingsDlg>(opening.copy, opening.parent);
+        };
+        ASSERT_TRUE(RegisterScreen(screen)) << id;
+        registered.push_back(id);
     }
+    static ScreenDescriptor Describe(UINT id) {
+        switch (id) {
+        case kHardware:
+            return HardwareScreen();
+        case kTwoToneSetting:
+            return TwoToneSettingScreen();
+        case kSetupType:
+            return SetupTypeScreen();
+        default:
+            return MarketingScreen();
+        }
+    }
+    // As the menu updates its item: a command nothing answers is disabled.
     bool Enabled(UINT id) {
         CTestCmdUI state;
         state.m_nID = id;
-        frame->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &state);
+        state.DoUpdate(frame, TRUE);
         return state.m_bEnabled != FALSE;
     }
     // Runs the command from the menu; the screen ends with the button.
@@ -68,12 +92,14 @@ protected:
     }
 
     RadioDataImage* givenImage = nullptr;
+    std::vector<UINT> registered;
 };
 
 TEST_F(SettingsCommandsTest, ACommandWithoutItsScreenIsDisabledAndDoesNothing) {
-    ASSERT_EQ(SettingsCommandTable().size(), kSettingsCommandRows);
-    for (const SettingsCommandRow& row : SettingsCommandTable())
-        EXPECT_FALSE(Enabled(row.id)) << row.id;
+    const UINT commands[] = {kHardware, kTwoToneSetting, kSetupType, kMarketing, kMarketingAlias};
+    ASSERT_EQ(std::size(commands), 5u);
+    for (const UINT id : commands)
+        EXPECT_FALSE(Enabled(id)) << id;
     const std::uint8_t before = ImageByte();
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(kHardware, 0), 0);
     EXPECT_EQ(modal.Handled(), 0);
@@ -95,8 +121,11 @@ TEST_F(SettingsCommandsTest, OkCommitsTheCopyAsTheCommandSays) {
         {kMarketing, true, true},
         {kMarketingAlias, true, true}, // a second command for the same screen
     };
+    Register(kHardware);
+    Register(kTwoToneSetting);
+    Register(kSetupType);
+    Register(kMarketing);
     for (const Case& c : cases) {
-        Register(c.id);
         const std::uint8_t image = ImageByte();
         const std::uint8_t tag = TagByte();
         Run(c.id, IDOK);

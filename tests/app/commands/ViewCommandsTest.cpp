@@ -19,7 +19,9 @@
 #include "ui/panes/CItemVisible.h"
 #include "ui/panes/CViewSetup.h"
 #include "ui/panes/HPainBaseView.h"
+#include "ui/panes/ViewScreens.h"
 #include "ui/panes/ViewSettings.h"
+#include "ui/screens/ScreenRegistry.h"
 
 #include <QImage>
 #include <QMenu>
@@ -52,9 +54,7 @@ protected:
                               [](RadioDataImage* image) { return std::make_unique<ChannelList>(image); });
         RegisterGridFitScreen(GridFitScreen::ZoneList,
                               [](RadioDataImage* image) { return std::make_unique<CZoneList>(image); });
-        RegisterSettingsDialog(kSetupType, [](RadioDataImage* copy, CWnd* parent) {
-            return std::unique_ptr<CDialog>(std::make_unique<CViewSetup>(copy, parent));
-        });
+        RegisterScreen(SetupTypeScreen());
     }
     void TearDown() override {
         RegisterMainPane(MainPaneRole::ChannelList, {});
@@ -62,7 +62,7 @@ protected:
         RegisterMainPane(MainPaneRole::ZoneList, {});
         RegisterGridFitScreen(GridFitScreen::ChannelList, {});
         RegisterGridFitScreen(GridFitScreen::ZoneList, {});
-        RegisterSettingsDialog(kSetupType, {});
+        UnregisterScreen(kSetupType);
         g_SkipChannelGridWidthSave = 0;
         g_SkipGroupListWidthSave = 0;
         AppFixture::TearDown();

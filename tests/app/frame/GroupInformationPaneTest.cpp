@@ -4,7 +4,6 @@
 // never modifies the document.
 #include "AppFixture.h"
 
-#include "app/commands/SettingsCommands.h"
 #include "app/document/CFileNewDlg.h"
 #include "app/document/DocumentDataFile.h"
 #include "channels/pane/ChannelList.h"
@@ -16,8 +15,10 @@
 #include "platform/html/testing/RecordingHtmlPrintService.h"
 #include "platform/win/frames/FrameDefs.h"
 #include "platform/win/testing/Screenshot.h"
+#include "resources/ResourceIds.h"
 #include "ui/panes/HPaneSplitterView.h"
 #include "ui/panes/ZoneInformationPane.h"
+#include "ui/screens/ScreenRegistry.h"
 
 #include "support/GroupImage.h"
 
@@ -29,7 +30,7 @@
 
 namespace {
 
-constexpr UINT kHardwareCommand = 32832;
+constexpr UINT kHardwareCommand = ID_COMMON_HARDWARE;
 constexpr const char* kNoChannelsText = "Set CH Count in Group Allocation window.";
 
 class GroupInformationPaneTest : public AppFixture {
@@ -45,7 +46,7 @@ protected:
         });
     }
     void TearDown() override {
-        RegisterSettingsDialog(kHardwareCommand, {});
+        UnregisterScreen(kHardwareCommand);
         RegisterMainPane(MainPaneRole::ZoneInformation, {});
         RegisterMainPane(MainPaneRole::ChannelList, {});
         AppFixture::TearDown();
@@ -202,9 +203,12 @@ public:
 
 TEST_F(GroupInformationPaneTest, ASettingsScreensOkReturnsToGroup01) {
     StartWithGroups({{0, 4}, {0, 4}, {0, 4}});
-    RegisterSettingsDialog(kHardwareCommand, [](RadioDataImage*, CWnd* parent) {
-        return std::make_unique<OkSettingsDlg>(parent);
-    });
+    ScreenDescriptor screen;
+    screen.command = kHardwareCommand;
+    screen.makeDialog = [](const ScreenOpening& opening) {
+        return std::make_unique<OkSettingsDlg>(opening.parent);
+    };
+    ASSERT_TRUE(RegisterScreen(screen));
     ZonePane()->SelectZone(2);
     ASSERT_EQ(Shown(), "03");
     modal.Expect(9001, [](CDialog& dialog) { UserInput::Click(dialog.GetDlgItem(IDOK)); });

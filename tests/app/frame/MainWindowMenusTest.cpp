@@ -12,10 +12,13 @@
 #include "groups/CZoneInfoDlg.h"
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/windows/UiText.h"
+#include "resources/ResourceIds.h"
 #include "share/language/DisplayLanguage.h"
 #include "ui/language/CFileLanguageDlg.h"
 #include "ui/menus/RuntimeMenus.h"
 #include "ui/panes/HPainBaseView.h"
+#include "ui/panes/ViewScreens.h"
+#include "ui/screens/ScreenRegistry.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -45,6 +48,8 @@ protected:
         RegisterMainPane(MainPaneRole::ZoneInformation, [](const MainPaneArguments& arguments) {
             return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneInfoDlg>(arguments.image));
         });
+        // The View menu ends with the item of its screen.
+        RegisterViewScreens();
         ASSERT_TRUE(Start());
         frame->MoveWindow(0, 0, 1200, 800);
         UserInput::ProcessEvents();
@@ -52,6 +57,7 @@ protected:
     void TearDown() override {
         RegisterMainPane(MainPaneRole::ChannelList, {});
         RegisterMainPane(MainPaneRole::ZoneInformation, {});
+        UnregisterScreen(ID_VIEW_SETUP_TYPE);
         LoadDisplayLanguage("");
         AppFixture::TearDown();
     }

@@ -4,6 +4,7 @@
 // opens a message box, and OK without a change leaves the document as it was.
 #include "AppFixture.h"
 
+#include "ProgramScreensFixture.h"
 #include "app/commands/SettingsCommands.h"
 #include "app/main/ProgramScreens.h"
 #include "channels/pane/ChannelList.h"
@@ -99,7 +100,7 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         CVSFlexGrid::RegisterControlClass();
-        RegisterProgramScreens();
+        RegisterProgramScreensOnce();
         messageBoxes.AnswerEvery(kNotKeptText, IDOK);
     }
 
@@ -145,32 +146,32 @@ protected:
 
     // Opens the screen of the command, scans it and presses OK (on an
     // erased radio, a refused OK is answered and the screen cancelled).
-    void OpenAndOk(const SettingsCommandRow& row, ScreenValueScan& scan, bool erased) {
+    void OpenAndOk(UINT command, ScreenValueScan& scan, bool erased) {
         const std::vector<std::uint8_t> before = Snapshot(*Doc());
         const std::size_t boxes = messageBoxes.Records().size();
-        const Refusal* refusal = erased ? ErasedRefusal(row.id) : nullptr;
+        const Refusal* refusal = erased ? ErasedRefusal(command) : nullptr;
         int opened = 0;
         modal.ExpectAny([&](CDialog& d) {
             ++opened;
-            scan.Scan(d.GetWidget(), d.GetWindowText() + " (" + std::to_string(row.id) + ")");
+            scan.Scan(d.GetWidget(), d.GetWindowText() + " (" + std::to_string(command) + ")");
             if (refusal)
                 messageBoxes.Answer(IDOK);
             ClickOk(d);
             if (refusal && d.IsWindowVisible())
                 d.EndDialog(IDCANCEL);
         });
-        RunSettingsCommand(row.id, *Doc(), frame);
+        RunSettingsCommand(command, *Doc(), frame);
         UserInput::ProcessEvents();
-        EXPECT_EQ(opened, 1) << row.id;
+        EXPECT_EQ(opened, 1) << command;
         const std::vector<std::string> shown = BoxesSince(boxes);
         if (refusal)
-            EXPECT_EQ(shown, std::vector<std::string>{refusal->text}) << row.id;
+            EXPECT_EQ(shown, std::vector<std::string>{refusal->text}) << command;
         else
-            EXPECT_TRUE(shown.empty()) << row.id << ": a message box: " << shown.front();
+            EXPECT_TRUE(shown.empty()) << command << ": a message box: " << shown.front();
         const std::vector<std::uint8_t> after = Snapshot(*Doc());
         if (after != before) {
             const std::size_t at = FirstDifference(before, after);
-            ADD_FAILURE() << row.id << ": OK without a change changed byte " << at << " from "
+            ADD_FAILURE() << command << ": OK without a change changed byte " << at << " from "
                           << int{before[at]} << " to " << int{after[at]};
         }
     }
@@ -181,11 +182,10 @@ TEST_P(EveryScreenTest, ShowsNoErasedValueAndOkChangesNothing) {
     ScreenValueScan scan(GetParam().file != nullptr);
     scan.Scan(frame->GetWidget(), "main window");
     int screens = 0;
-    for (const SettingsCommandRow& row : SettingsCommandTable())
-        if (HasSettingsDialog(row.id)) {
-            OpenAndOk(row, scan, GetParam().file == nullptr);
-            ++screens;
-        }
+    for (const UINT command : RegisteredScreenCommands()) {
+        OpenAndOk(command, scan, GetParam().file == nullptr);
+        ++screens;
+    }
     EXPECT_GE(screens, 35) << "every settings screen is registered";
     std::string findings;
     for (const std::string& finding : scan.Findings())

@@ -14,12 +14,30 @@
 #include "share/program/XmlProfile.h"
 #include "ui/help/ContextHelp.h"
 #include "ui/language/StringResourceLoader.h"
+#include "ui/screens/ScreenRegistry.h"
 
 #include "support/TempDir.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+// The program registers its screens once; so does this test program, for
+// all its suites together: a second registration is refused as a duplicate.
+inline void RegisterProgramScreensOnce() {
+    static const bool registered = (RegisterProgramScreens(), true);
+    (void)registered;
+}
+
+// Every command of every registered screen, in the order registered.
+inline std::vector<UINT> RegisteredScreenCommands() {
+    std::vector<UINT> commands;
+    for (const ScreenDescriptor* screen : RegisteredScreens())
+        for (const UINT command : CommandsOf(*screen))
+            commands.push_back(command);
+    return commands;
+}
 
 class ProgramScreensFixture : public WindowTest {
 protected:
@@ -28,8 +46,7 @@ protected:
         SetProfilePath(dir.File("HS730.xml"));
         SetModulePathOverride(dir.File("HS730"));
         InstallStringResourceLoader();
-        static const bool registered = (RegisterProgramScreens(), true);
-        (void)registered;
+        RegisterProgramScreensOnce();
         LoadDisplayLanguage("");
         ASSERT_EQ(ReadDocumentDataFile(HS_DEFAULT_FILES_DIR "/default_kpr480ua.h730", holder.Image()), 1);
     }
@@ -44,17 +61,15 @@ protected:
     // image; work looks at it, and the screen is then closed.
     void ForEachSettingsScreen(const std::function<void(UINT command, CDialog& screen)>& work) {
         int opened = 0;
-        for (const SettingsCommandRow& row : SettingsCommandTable()) {
-            if (!HasSettingsDialog(row.id))
-                continue;
-            SCOPED_TRACE("command " + std::to_string(row.id));
+        for (const UINT command : RegisteredScreenCommands()) {
+            SCOPED_TRACE("command " + std::to_string(command));
             RadioImageHolder copy;
             CopyRadioImage(copy.Image(), holder.Image());
-            std::unique_ptr<CDialog> screen = MakeSettingsDialog(row.id, copy.Image(), nullptr);
+            std::unique_ptr<CDialog> screen = MakeSettingsDialog(command, copy.Image(), nullptr);
             ASSERT_NE(screen, nullptr);
             modal.Expect(screen->GetTemplateId(), [&](CDialog& d) {
                 UserInput::ProcessEvents();
-                work(row.id, d);
+                work(command, d);
                 d.EndDialog(IDCANCEL);
             });
             screen->DoModal();

@@ -1,13 +1,16 @@
-// Menus built at run time: each kind lists its items for its conditions,
-// the View menu its column menu, sub items and font sizes, the main menu is
-// prepared once, and every menu speaks the display language.
-#include "LanguageFixture.h"
+// Menus built at run time: each kind lists its items for its conditions
+// (with the screens the program registers in their places), the View menu
+// its column menu, sub items and font sizes, the main menu is prepared once,
+// and every menu speaks the display language.
+#include "ui/LanguageFixture.h"
 
 #include "data/image/RadioImageHolder.h"
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/menus/MenuHandle.h"
 #include "ui/menus/RuntimeMenus.h"
 #include "ui/panes/HPainBaseDlg.h"
+
+#include "ProgramScreensFixture.h"
 
 #include <array>
 #include <functional>
@@ -66,6 +69,7 @@ protected:
     RuntimeMenusTest() : LanguageFixture(ProgramScript()) {}
     void SetUp() override {
         LanguageFixture::SetUp();
+        RegisterProgramScreensOnce();
         ASSERT_TRUE(mainMenu.LoadMenu(128));
         popup.CreatePopupMenu();
     }

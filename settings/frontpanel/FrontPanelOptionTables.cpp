@@ -1,4 +1,4 @@
-#include "ui/options/FrontPanelOptionTables.h"
+#include "settings/frontpanel/FrontPanelOptionTables.h"
 
 #include <string>
 

@@ -1,0 +1,8 @@
+#include "groups/GroupScreens.h"
+
+#include "ui/screens/ScreenRegistry.h"
+
+void RegisterGroupScreens() {
+    for (ScreenDescriptor (*describe)() : {ScanSettingScreen, GroupAllocationScreen, SearchSettingScreen})
+        RegisterScreen(describe());
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The screens the program's folders registered at start, by command. A
+// screen whose registration is wrong (a command that is no command id, a
+// command or print entry another screen has, a command with nothing to open,
+// a menu item without a command or with a place another item has) is
+// refused, and the fault names the id: a debug build stops at start, a
+// release build reports it and keeps the first screen. Nothing registered is
+// ever taken out by a later registration.
+#include "ui/screens/ScreenDescriptor.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Registers the screen and its print entries; false when it was refused.
+bool RegisterScreen(ScreenDescriptor screen);
+// Takes out the screen a command opens, with its print entries.
+void UnregisterScreen(UINT command);
+
+// The screen one of whose commands this is; null when none is registered.
+const ScreenDescriptor* FindScreen(UINT command);
+// The screen's menu command, if it has one, and its further commands.
+std::vector<UINT> CommandsOf(const ScreenDescriptor& screen);
+// Every registered screen, in the order registered.
+std::vector<const ScreenDescriptor*> RegisteredScreens();
+// The screens with an item in the slot, in their menu order.
+std::vector<const ScreenDescriptor*> ScreensInMenu(MenuSlot slot);
+
+// Where a refused registration is reported (none: the default, which
+// writes the message and, in a debug build, stops the program).
+using ScreenRegistryFaultHandler = std::function<void(const std::string& message)>;
+void SetScreenRegistryFaultHandler(ScreenRegistryFaultHandler handler);
