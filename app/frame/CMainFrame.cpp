@@ -62,7 +62,6 @@ constexpr int kHelpScreen = 101;
 constexpr int kChannelGrid = 1063;
 constexpr int kZoneGrid = 1013;
 constexpr int kSelectorRowHeight = 25;
-constexpr unsigned kCannotOpenFileText = 33074;
 constexpr const char* kMainScreen = "MainScreen";
 
 // Menu commands.
@@ -490,7 +489,7 @@ void CMainFrame::OpenDocumentFile(const std::string& path) {
         return;
     const int result = document->OpenDataFile(path, 1);
     if (result == 0)
-        MessageBox(LoadTranslatedString(kCannotOpenFileText), "", MB_OK);
+        MessageBox(LoadTranslatedString(IDS_CANNOT_OPEN_FILE), "", MB_OK);
     if (result != 1)
         return;
     if (CHestaraView* view = MainView())
