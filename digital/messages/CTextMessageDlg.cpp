@@ -17,8 +17,6 @@ using Dlg = CTextMessageDlg;
 
 constexpr long kRows = 1 + Dlg::kMessages;
 constexpr long kCols = 2;
-constexpr long kCellAlignment = 2;
-constexpr long kLeftCenter = 1;
 
 constexpr int kNumberWidth = 525;   // twips
 constexpr int kMessageWidth = 4320; // twips

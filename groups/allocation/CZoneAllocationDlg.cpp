@@ -38,9 +38,6 @@ constexpr int kBackColorFixedProperty = 20;
 constexpr int kGridLineColorProperty = 43;
 constexpr int kStoredProperty188 = 188;
 constexpr int kAutoSizeMethod = 147;
-constexpr long kCellPictureAlignment = 4;
-constexpr long kCellBackColor = 6;
-constexpr long kMergeFree = 1;
 constexpr int kPageGroups = 3;
 constexpr int kPageWidthPerGroup = 33;
 

@@ -30,7 +30,6 @@ using Dlg = CLtrUnivIdListDlg;
 
 constexpr int kDataRows = kLtrUnivIdRowCount;
 constexpr int kPrintRowsPerTable = kDataRows / 2;
-constexpr long kCellPictureAlignment = 4;
 
 // Edit kinds and cell actions of the column table.
 enum EditKind { kKindReadOnly = 1, kKindText = 2, kKindList = 3, kKindCheck = 5 };

@@ -25,8 +25,6 @@ constexpr long kRows = 1 + kFiveToneValueRows;
 constexpr long kCols = 1 + kFiveToneFormats;
 constexpr long kHiddenFormatColumn = 13; // TP40: never shown
 
-constexpr long kCellBackColor = 6;
-constexpr long kCellForeColor = 7;
 constexpr int kTitleWidth = 1440;
 constexpr int kFormatWidth = 720;
 constexpr GridColor kReadOnlyBack = RgbColor(224, 255, 255);

@@ -18,9 +18,6 @@ namespace {
 using Dlg = CSDL1200AdvSysDlg;
 using Kind = Sdl1200SysColumnKind;
 
-constexpr long kCellPicture = 3;
-constexpr long kCellPictureAlignment = 4;
-
 constexpr long kFirstRow = kSdl1200SysHeaderRows;
 constexpr long kLastRow = kSdl1200SysHeaderRows + kSdl1200SysGridSystems - 1;
 

@@ -2,7 +2,6 @@
 
 #include "data/fields/signalling/Sdl1200CallFields.h"
 #include "data/radio/RadioVariantRules.h"
-#include "platform/grid/FlexGrid.h"
 #include "platform/grid/GridColor.h"
 #include "platform/sys/core/SystemColors.h"
 #include "platform/sys/core/TextUtil.h"
@@ -150,11 +149,10 @@ void CSDL1200CallDlg::SetupGrid() {
         m_grid.SetProperty(kFixedAlignmentProperty, {N(column)}, N(kCenterCenter));
         m_grid.SetProperty(kColAlignmentProperty, {N(column)}, N(kCenterCenter));
         if (desc.kind == kCheck || column == kTonePlayColumn)
-            m_grid.SetCell(FlexGrid::kCellPictureAlignment, N(kFixedRows), N(column), N(kLastRow), N(column),
+            m_grid.SetCell(kCellPictureAlignment, N(kFixedRows), N(column), N(kLastRow), N(column),
                            N(kCenterCenter));
         if (column == kTonePlayColumn)
-            m_grid.SetCell(FlexGrid::kCellPicture, N(kFixedRows), N(column), N(kLastRow), N(column),
-                           GridVariant(play));
+            m_grid.SetCell(kCellPicture, N(kFixedRows), N(column), N(kLastRow), N(column), GridVariant(play));
     }
     m_grid.SetProperty(kMergeCellsProperty, N(kMergeFixedOnly));
     m_grid.SetProperty(kMergeRowProperty, {N(0)}, GridVariant(true));

@@ -112,7 +112,7 @@ protected:
     // current column's.
     virtual int GridHelpItem();
 
-    // Grid properties and values the dialogs set.
+    // Grid properties, cell settings (SetCell) and values the dialogs set.
     static constexpr int kFontSizeProperty = 2;
     static constexpr int kRedrawProperty = 31;
     static constexpr int kMergeCellsProperty = 62;
@@ -126,7 +126,14 @@ protected:
     static constexpr int kColHiddenProperty = 172;
     static constexpr int kRowHeightMinProperty = 173;
     static constexpr int kFrozenColsProperty = 189;
+    static constexpr long kCellAlignment = 2;
+    static constexpr long kCellPicture = 3;
+    static constexpr long kCellPictureAlignment = 4;
+    static constexpr long kCellBackColor = 6;
+    static constexpr long kCellForeColor = 7;
+    static constexpr long kLeftCenter = 1;
     static constexpr long kCenterCenter = 4;
+    static constexpr long kMergeFree = 1;
     static constexpr long kMergeFixedOnly = 5;
     static constexpr long kRowHeightMin = 300;
     static GridVariant N(long value) { return GridVariant(value); }
