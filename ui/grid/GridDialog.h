@@ -27,7 +27,8 @@ public:
     static constexpr int kCancelButton = 1096;
 
     // The key tables: Copy and Paste (and Cut and Undo for the editor) with
-    // Row Copy and Row Paste, the same without them, the main window's.
+    // Row Copy and Row Paste; the same with CH Copy in place of the row
+    // keys; the main window's.
     static constexpr UINT kRowGridKeys = 162;
     static constexpr UINT kCellGridKeys = 161;
     static constexpr UINT kMainWindowKeys = 128;
@@ -70,8 +71,9 @@ protected:
 
     // The grid's font size: the dialog font's scaled to the screen's.
     void ApplyGridFontSize();
-    // The window where the profile placed it (the flags say what it keeps),
-    // size when there is none, and the controls following its size.
+    // The window as the profile keeps it (the flags say what it keeps; size
+    // where it keeps none, never below minimum), with the controls laid
+    // out for it. Without sizes: the smallest size for both.
     void PlaceWindow(int flags, CSize size, CSize minimum);
     void PlaceWindow(int flags) { PlaceWindow(flags, m_minTrackSize, m_minTrackSize); }
     void SetMinTrackSize(CSize size) { m_minTrackSize = size; }
@@ -140,8 +142,6 @@ protected:
 
     RadioDataImage* m_image;
     CVSFlexGrid m_grid;
-    GridDialogLayout m_layout;
-    HACCEL m_accelerators = nullptr;
 
 private:
     void OnAutoGridWidth();
@@ -154,6 +154,8 @@ private:
     void OnGetMinMaxInfo(MINMAXINFO* info);
 
     Traits m_traits;
+    GridDialogLayout m_layout;
     CSize m_minTrackSize;
+    HACCEL m_accelerators = nullptr;
     HACCEL m_mainAccelerators = nullptr;
 };
