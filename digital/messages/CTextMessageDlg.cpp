@@ -2,16 +2,11 @@
 
 #include "data/digital/TextMessages.h"
 #include "digital/messages/TextMessageCells.h"
-#include "platform/win/frames/FrameDefs.h"
-#include "platform/win/menus/Accelerators.h"
-#include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/WinMessages.h"
 #include "share/text/MultiLangTagCharRule.h"
 #include "ui/controls/DialogHelpers.h"
-#include "ui/grid/GridScreenCommands.h"
 #include "ui/language/ScreenFont.h"
 #include "ui/language/WindowTranslation.h"
-#include "ui/menus/RuntimeMenus.h"
 #include "ui/panes/WindowPlacement.h"
 #include "ui/print/PagedGridHtml.h"
 #include "ui/print/PrintHost.h"
@@ -20,30 +15,12 @@ namespace {
 
 using Dlg = CTextMessageDlg;
 
-constexpr int kGridId = kGridScreenGridId;
-constexpr UINT kAcceleratorTable = 162;
-constexpr UINT kMainAccelerators = 128;
 constexpr long kRows = 1 + Dlg::kMessages;
 constexpr long kCols = 2;
-// The answer to DM_GETDEFID: no default button, so Enter never ends the dialog.
-constexpr LRESULT kNoDefaultButton = 0x534B0000;
-
-constexpr int kFontSizeProperty = 2;
-constexpr int kRedrawProperty = 31;
-constexpr int kEditMaxLengthProperty = 116;
-constexpr int kColAlignmentProperty = 119;
-constexpr int kFixedAlignmentProperty = 138;
-constexpr long kCellAlignment = 2;
-constexpr long kLeftCenter = 1;
-constexpr long kCenterCenter = 4;
 
 constexpr int kNumberWidth = 525;   // twips
 constexpr int kMessageWidth = 4320; // twips
 const char* const kHeaders[kCols] = {"No.", "Text Message"};
-
-GridVariant N(long value) {
-    return GridVariant(value);
-}
 
 long MessageRow(int message) {
     return message + 1;
@@ -52,40 +29,20 @@ long MessageRow(int message) {
 } // namespace
 
 CTextMessageDlg::CTextMessageDlg(RadioDataImage* image, CWnd* parent)
-    : HOwnKeyDialog(IDD, parent), ClassHtmlCache<CTextMessageDlg>(IDD, nullptr), m_image(image) {
-    ON_EVENT(kGridId, kGridEventStartEdit, &CTextMessageDlg::OnStartEdit);
-    ON_EVENT(kGridId, kGridEventKeyPressEdit, &CTextMessageDlg::OnKeyPressEdit);
-    ON_EVENT(kGridId, kGridEventDblClick, &CTextMessageDlg::OnDblClick);
-    ON_COMMAND(ID_EDIT_COPY, &CTextMessageDlg::OnEditCopy);
-    ON_COMMAND(ID_EDIT_PASTE, &CTextMessageDlg::OnEditPaste);
-    ON_COMMAND(kAutoGridWidthCommand, &CTextMessageDlg::OnAutoGridWidth);
-    ON_WM_CONTEXTMENU(&CTextMessageDlg::OnContextMenu);
-    ON_WM_INITMENU(&CTextMessageDlg::OnInitMenu);
-    ON_WM_HELPINFO(&CTextMessageDlg::OnHelpInfo);
-    ON_BN_CLICKED(kHelpButtonId, &CTextMessageDlg::OnHelpButton);
-    ON_BN_CLICKED(kCancelButton, &CTextMessageDlg::OnCancelButton);
-    ON_WM_DESTROY(&CTextMessageDlg::OnDestroy);
-    ON_WM_SIZE(&CTextMessageDlg::OnSize);
-    ON_WM_GETMINMAXINFO(&CTextMessageDlg::OnGetMinMaxInfo);
-}
+    : GridDialog(IDD, image, parent,
+                 {.profileSection = kProfileSection,
+                  .minTrackSize = {kMinWidth, kMinHeight},
+                  .editMenu = EditMenu::CellsOnly}),
+      ClassHtmlCache<CTextMessageDlg>(IDD, nullptr) {}
 
 CTextMessageDlg::~CTextMessageDlg() = default;
 
 BOOL CTextMessageDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_accelerators = LoadAccelerators(kAcceleratorTable);
-    if (CMenu* bar = GetMenu())
-        BuildMenuByKind(kMenuGridDialogBar, bar);
-    m_grid.SubclassDlgItem(kGridId, this);
-    m_grid.SetProperty(kFontSizeProperty, GridVariant(8.25f * GetFontSizeRate()));
+    GridDialog::OnInitDialog();
     SetUpGrid();
     InitDialogControls(this, 0, IDD);
     ApplyScreenFontToGrid(&m_grid);
-
-    m_layout.Start(*this);
-    PlaceWindowFromProfile(this, kProfileSection, kPlacementSize, CSize(kMinWidth, kMinHeight),
-                           CSize(kMinWidth, kMinHeight));
-    m_layout.Follow(*this);
+    PlaceWindow(kPlacementSize);
     LoadMessages();
     return TRUE;
 }
@@ -145,11 +102,6 @@ void CTextMessageDlg::OnOK() {
 
 // ---- keys and editing ------------------------------------------------------------
 
-bool CTextMessageDlg::IsGridFocused() {
-    CWnd* focus = GetFocus();
-    return focus && focus->GetSafeHwnd() == m_grid.GetSafeHwnd();
-}
-
 bool CTextMessageDlg::IsEditorFocused() {
     CWnd* focus = GetFocus();
     return focus && m_grid.GetEditWindow() && m_grid.IsChild(focus);
@@ -158,23 +110,20 @@ bool CTextMessageDlg::IsEditorFocused() {
 // Enter and Space open the editor on a message cell (a double click below
 // the header, OnDblClick); the edit set-up refuses the number column.
 bool CTextMessageDlg::OpensEditor(const MSG* msg) {
-    return msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_SPACE) &&
-           m_grid.GetCol() == kMessageColumn && m_grid.GetRow() >= 1;
+    return IsEnterOrSpace(*msg) && m_grid.GetCol() == kMessageColumn && m_grid.GetRow() >= 1;
 }
 
 // The main window's keys come first, so Copy and Paste keep their keys in
 // the editor too; the others go on to the focused window (HOwnKeyDialog).
 BOOL CTextMessageDlg::PreTranslateMessage(MSG* msg) {
-    if (!m_mainAccelerators)
-        m_mainAccelerators = LoadAccelerators(kMainAccelerators);
-    if (TranslateOwnKey(m_mainAccelerators, msg))
+    if (TranslateOwnMainKeys(msg))
         return TRUE;
     if (IsGridFocused()) {
         if (OpensEditor(msg)) {
             m_grid.EditCell();
             return TRUE;
         }
-        if (TranslateOwnKey(m_accelerators, msg))
+        if (TranslateOwnGridKeys(msg))
             return TRUE;
     }
     return CDialog::PreTranslateMessage(msg);
@@ -185,20 +134,12 @@ void CTextMessageDlg::OnDblClick() {
         m_grid.EditCell();
 }
 
-LRESULT CTextMessageDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == DM_GETDEFID)
-        return kNoDefaultButton;
-    return CDialog::WindowProc(message, wParam, lParam);
-}
-
 void CTextMessageDlg::OnStartEdit(long, long column, BOOL* cancel) {
     if (column != kMessageColumn) {
         *cancel = TRUE;
         return;
     }
-    m_grid.SetProperty(kEditMaxLengthProperty, N(kTextMessageLength));
-    m_grid.SetEditSelStart(0);
-    m_grid.SetEditSelLength(kTextMessageLength);
+    LimitEditText(kTextMessageLength);
 }
 
 // Tab stays in the editor; every character is what the tag rule makes of
@@ -265,55 +206,6 @@ void CTextMessageDlg::PasteText(const std::string& text) {
             m_grid.SetTextMatrix(current + static_cast<long>(i), kMessageColumn,
                                  FilterTextMessage(cells.front()));
     }
-}
-
-// ---- menus, help, size -------------------------------------------------------------
-
-void CTextMessageDlg::OnAutoGridWidth() {
-    OnViewAutoGridWidth(this);
-}
-
-void CTextMessageDlg::OnContextMenu(CWnd* window, CPoint point) {
-    OnGridContextMenu(this, window, point);
-}
-
-// The Edit menu holds Copy and Paste of a cell only.
-void CTextMessageDlg::OnInitMenu(CMenu* menu) {
-    if (!menu)
-        return;
-    CMenu* bar = GetMenu();
-    CMenu* edit = bar && bar->m_hMenu == menu->m_hMenu ? menu->GetSubMenu(0) : menu;
-    BuildMenuByKind(kMenuGridDialogEdit, edit);
-    DrawMenuBar();
-}
-
-BOOL CTextMessageDlg::OnHelpInfo(HELPINFO*) {
-    ShowGridScreenHelp(this, IDD);
-    return TRUE;
-}
-
-void CTextMessageDlg::OnHelpButton() {
-    ShowControlHelp(this, IDD, 0);
-}
-
-void CTextMessageDlg::OnDestroy() {
-    if (!m_grid.GetSafeHwnd())
-        return;
-    SaveGridWidths(&m_grid, kProfileSection);
-    SaveWindowPlacement(kProfileSection, this, kPlacementPosition | kPlacementSize);
-}
-
-void CTextMessageDlg::OnGetMinMaxInfo(MINMAXINFO* info) {
-    if (!IsWindowVisible())
-        return;
-    info->ptMinTrackSize.x = kMinWidth;
-    info->ptMinTrackSize.y = kMinHeight;
-}
-
-void CTextMessageDlg::OnSize(UINT, int, int) {
-    if (m_grid.GetSafeHwnd())
-        LayoutGridDialog(*this, m_layout);
-    Invalidate();
 }
 
 // ---- off-screen jobs ---------------------------------------------------------------

@@ -7,8 +7,6 @@
 #include "data/groups/ZoneSelectionRules.h"
 #include "groups/allocation/AllocationTables.h"
 #include "platform/sys/core/TextUtil.h"
-#include "platform/win/frames/FrameDefs.h"
-#include "platform/win/menus/Accelerators.h"
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/WinMessages.h"
 #include "share/language/LanguageTable.h"
@@ -18,7 +16,6 @@
 #include "ui/controls/DialogHelpers.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridContextMenu.h"
-#include "ui/grid/GridScreenCommands.h"
 #include "ui/help/ContextHelp.h"
 #include "ui/language/ScreenFont.h"
 #include "ui/language/WindowTranslation.h"
@@ -32,32 +29,15 @@
 namespace {
 
 constexpr int kGridId = kGridScreenGridId;
-constexpr UINT kMainAccelerators = 128;
-constexpr UINT kOwnAccelerators = 161;
 constexpr int kUsedTableKey = 3302;
 constexpr int kKindTableKey = 3303;
 constexpr int kMinWidth = 600;
 constexpr int kMinHeight = 450;
-// The answer to DM_GETDEFID every screen gives.
-constexpr LRESULT kScreenAnswer = 0x534B0000;
 
-constexpr int kFontSizeProperty = 2;
 constexpr int kBackColorFixedProperty = 20;
 constexpr int kGridLineColorProperty = 43;
-constexpr int kMergeCellsProperty = 62;
-constexpr int kEditMaxLengthProperty = 116;
-constexpr int kColAlignmentProperty = 119;
-constexpr int kColWidthProperty = 120;
-constexpr int kMergeRowProperty = 122;
-constexpr int kFixedAlignmentProperty = 138;
-constexpr int kRowHiddenProperty = 171;
 constexpr int kStoredProperty188 = 188;
-constexpr int kFrozenColsProperty = 189;
 constexpr int kAutoSizeMethod = 147;
-constexpr long kCellPictureAlignment = 4;
-constexpr long kCellBackColor = 6;
-constexpr long kCenterCenter = 4;
-constexpr long kMergeFree = 1;
 constexpr int kPageGroups = 3;
 constexpr int kPageWidthPerGroup = 33;
 
@@ -65,45 +45,27 @@ const char* const kGroupRowCaptions[] = {"Group TAG",  "Allocation",  "Status",
                                          "Group Scan", "CH Announce", "CH Count"};
 const char* const kMemberHeaders[] = {"List No.", "TAG", "SC", "P2", ""};
 
-GridVariant N(long value) {
-    return GridVariant(value);
-}
-
 int ReadGroupCount(const RadioDataImage* image) {
     return static_cast<int>(GetRadioInfoMaxGroup(image));
 }
 
 } // namespace
 
+// The window's smallest size is measured when it opens.
 CZoneAllocationDlg::CZoneAllocationDlg(RadioDataImage* image, CWnd* parent)
-    : HOwnKeyDialog(IDD, parent), ClassHtmlCache<CZoneAllocationDlg>(IDD, nullptr), m_image(image),
-      m_groupCount(ReadGroupCount(image)), m_channelCount(static_cast<int>(GetRadioInfoMaxCh(image))),
+    : GridDialog(IDD, image, parent,
+                 {.profileSection = kProfileSection, .gridKeys = kCellGridKeys, .autoGridWidth = false}),
+      ClassHtmlCache<CZoneAllocationDlg>(IDD, nullptr), m_groupCount(ReadGroupCount(image)),
+      m_channelCount(static_cast<int>(GetRadioInfoMaxCh(image))),
       m_announceAvailable(GetCommonWordBit8(image) == 0) {
-    ON_EVENT(kGridId, kGridEventBeforeEdit, &CZoneAllocationDlg::OnEditStarting);
-    ON_EVENT(kGridId, kGridEventStartEdit, &CZoneAllocationDlg::OnEditSetup);
-    ON_EVENT(kGridId, kGridEventKeyPressEdit, &CZoneAllocationDlg::OnEditKeyPress);
-    ON_EVENT(kGridId, kGridEventAfterEdit, &CZoneAllocationDlg::OnCellEdited);
-    ON_COMMAND(ID_EDIT_COPY, &CZoneAllocationDlg::OnEditCopy);
-    ON_COMMAND(ID_EDIT_PASTE, &CZoneAllocationDlg::OnEditPaste);
     ON_COMMAND(kClearChCountCommand, &CZoneAllocationDlg::OnClearChCount);
-    ON_WM_CONTEXTMENU(&CZoneAllocationDlg::OnContextMenu);
-    ON_WM_INITMENU(&CZoneAllocationDlg::OnInitMenu);
-    ON_WM_HELPINFO(&CZoneAllocationDlg::OnHelpInfo);
-    ON_BN_CLICKED(kHelpButton, &CZoneAllocationDlg::OnHelpButton);
-    ON_BN_CLICKED(kCancelButton, &CZoneAllocationDlg::OnCancelButton);
-    ON_WM_DESTROY(&CZoneAllocationDlg::OnDestroy);
-    ON_WM_SIZE(&CZoneAllocationDlg::OnSize);
-    ON_WM_GETMINMAXINFO(&CZoneAllocationDlg::OnGetMinMaxInfo);
 }
 
 CZoneAllocationDlg::~CZoneAllocationDlg() = default;
 
 BOOL CZoneAllocationDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_accelerators = LoadAccelerators(kOwnAccelerators);
+    GridDialog::OnInitDialog();
     AllocationRowLabelPrefix() = GetCommonWordText("No.");
-    m_grid.SubclassDlgItem(kGridId, this);
-    m_grid.SetProperty(kFontSizeProperty, GridVariant(8.25f * GetFontSizeRate()));
     TranslateTables();
     InitDialogControls(this, 0, IDD);
     InitGrid();
@@ -111,17 +73,12 @@ BOOL CZoneAllocationDlg::OnInitDialog() {
     m_editor = std::make_unique<ZoneAllocationEditor>(*m_model, this);
     m_model->LoadFromImage(m_image);
     RememberLoadedGrid();
-    if (CMenu* bar = GetMenu())
-        BuildMenuByKind(kMenuGridDialogBar, bar);
 
-    m_minTrackSize = CSize(m_groupCount < 5 ? 140 * m_groupCount + 135 : 820, 400);
-    m_layout.Start(*this);
+    SetMinTrackSize(CSize(m_groupCount < 5 ? 140 * m_groupCount + 135 : 820, 400));
     CRect rect;
     GetWindowRect(&rect);
-    PlaceWindowFromProfile(this, kProfileSection, kPlacementSize,
-                           CSize(std::max(rect.Width(), kMinWidth), std::max(rect.Height(), kMinHeight)),
-                           CSize(kMinWidth, kMinHeight));
-    LayOutControls();
+    PlaceWindow(kPlacementSize, CSize(std::max(rect.Width(), kMinWidth), std::max(rect.Height(), kMinHeight)),
+                CSize(kMinWidth, kMinHeight));
     return TRUE;
 }
 
@@ -241,7 +198,7 @@ bool CZoneAllocationDlg::StoresAsLoaded() {
 
 // ---- editing -------------------------------------------------------------------
 
-void CZoneAllocationDlg::OnEditStarting(long row, long column, BOOL* cancel) {
+void CZoneAllocationDlg::OnBeforeEdit(long row, long column, BOOL* cancel) {
     m_grid.SetComboList("");
     const AllocationCell cell = m_model->ClassifyAllocationCell(row, column);
     if (cell.part != AllocationPart::GroupRow)
@@ -254,7 +211,7 @@ void CZoneAllocationDlg::OnEditStarting(long row, long column, BOOL* cancel) {
         *cancel = TRUE;
 }
 
-void CZoneAllocationDlg::OnEditSetup(long row, long column, BOOL* cancel) {
+void CZoneAllocationDlg::OnStartEdit(long row, long column, BOOL* cancel) {
     const AllocationCell cell = m_model->ClassifyAllocationCell(row, column);
     if (cell.part == AllocationPart::Invalid || !m_model->IsAllocationCellEnabled(row, column) ||
         cell.part == AllocationPart::Scan || cell.part == AllocationPart::Pri2 || row == kAllocationScanRow ||
@@ -271,25 +228,13 @@ void CZoneAllocationDlg::OnEditSetup(long row, long column, BOOL* cancel) {
         limit = 8;
     else if (row == kAllocationCountRow || cell.part == AllocationPart::ListNo)
         limit = 4;
-    if (limit > 0) {
-        m_grid.SetProperty(kEditMaxLengthProperty, N(limit));
-        m_grid.SetEditSelStart(0);
-        m_grid.SetEditSelLength(limit);
-    }
+    if (limit > 0)
+        LimitEditText(limit);
 }
 
-void CZoneAllocationDlg::OnEditKeyPress(long row, long column, short* key) {
-    switch (*key) {
-    case VK_BACK:
-    case VK_RETURN:
-    case VK_ESCAPE:
+void CZoneAllocationDlg::OnKeyPressEdit(long row, long column, short* key) {
+    if (SettleEditorKey(key))
         return;
-    case VK_TAB:
-        *key = 0;
-        return;
-    default:
-        break;
-    }
     const AllocationCell cell = m_model->ClassifyAllocationCell(row, column);
     if (cell.part == AllocationPart::Invalid || !m_model->IsAllocationCellEnabled(row, column)) {
         *key = 0;
@@ -301,29 +246,18 @@ void CZoneAllocationDlg::OnEditKeyPress(long row, long column, short* key) {
         *key = static_cast<short>(g_TagCharRule->Filter(static_cast<unsigned char>(*key)));
 }
 
-void CZoneAllocationDlg::OnCellEdited(long row, long column) {
+void CZoneAllocationDlg::OnAfterEdit(long row, long column) {
     m_editor->OnCellEdited(row, column);
     ReloadGrid();
-}
-
-bool CZoneAllocationDlg::IsGridFocused() {
-    CWnd* focus = GetFocus();
-    return focus && focus->GetSafeHwnd() == m_grid.GetSafeHwnd();
 }
 
 // The main window's keys come first, so Copy and Paste keep their keys in
 // the cell editor too; the others go on to the focused window.
 BOOL CZoneAllocationDlg::PreTranslateMessage(MSG* msg) {
-    if (!m_mainAccelerators)
-        m_mainAccelerators = LoadAccelerators(kMainAccelerators);
-    if (TranslateOwnKey(m_mainAccelerators, msg))
+    if (TranslateOwnMainKeys(msg))
         return TRUE;
-    if (IsGridFocused()) {
-        if (HandleGridKey(msg))
-            return TRUE;
-        if (TranslateOwnKey(m_accelerators, msg))
-            return TRUE;
-    }
+    if (IsGridFocused() && (HandleGridKey(msg) || TranslateOwnGridKeys(msg)))
+        return TRUE;
     return CDialog::PreTranslateMessage(msg);
 }
 
@@ -333,9 +267,7 @@ bool CZoneAllocationDlg::HandleGridKey(const MSG* msg) {
     const long row = m_grid.GetRow();
     const long column = m_grid.GetCol();
     const AllocationCell cell = m_model->ClassifyAllocationCell(row, column);
-    const bool activate =
-        (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_SPACE)) ||
-        msg->message == WM_LBUTTONDBLCLK;
+    const bool activate = IsEnterOrSpace(*msg) || msg->message == WM_LBUTTONDBLCLK;
     if (activate) {
         if (cell.part == AllocationPart::Invalid || !m_model->IsAllocationCellEnabled(row, column))
             return false;
@@ -394,17 +326,7 @@ void CZoneAllocationDlg::OnOK() {
     CDialog::OnOK();
 }
 
-LRESULT CZoneAllocationDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_USER)
-        return kScreenAnswer;
-    return CDialog::WindowProc(message, wParam, lParam);
-}
-
 // ---- menus and help ------------------------------------------------------------
-
-void CZoneAllocationDlg::OnContextMenu(CWnd* window, CPoint point) {
-    OnGridContextMenu(this, window, point);
-}
 
 // The Edit menu, of the bar or as the context menu, offers Copy, Paste and
 // Clear CH Count.
@@ -415,51 +337,15 @@ void CZoneAllocationDlg::OnInitMenu(CMenu* menu) {
     BuildMenuByKind(kMenuGroupAllocation, edit ? edit : menu);
 }
 
-BOOL CZoneAllocationDlg::OnHelpInfo(HELPINFO*) {
-    CWnd* focus = GetFocus();
-    int key = MakeRid(0, IDD, 0);
-    if (focus && (focus->GetSafeHwnd() == m_grid.GetSafeHwnd() || m_grid.IsChild(focus))) {
-        const long row = m_grid.GetRow();
-        const AllocationCell cell = m_model->ClassifyAllocationCell(row, m_grid.GetCol());
-        int sub = 0;
-        if (cell.part == AllocationPart::GroupRow)
-            sub = static_cast<int>(row);
-        else if (cell.part != AllocationPart::Invalid)
-            sub = static_cast<int>(kAllocationHeaderRow) + static_cast<int>(cell.part) - 1;
-        key = MakeRid(sub, IDD, kGridId);
-    } else if (focus) {
-        key = MakeRid(0, IDD, focus->GetDlgCtrlID());
-    }
-    ShowHelpTopicOr(key, MakeRid(0, IDD, 0), this);
-    return TRUE;
-}
-
-void CZoneAllocationDlg::OnHelpButton() {
-    ShowControlHelp(this, IDD, 0);
-}
-
-// ---- placement and size --------------------------------------------------------
-
-void CZoneAllocationDlg::OnDestroy() {
-    if (m_grid.GetSafeHwnd())
-        SaveGridWidths(&m_grid, kProfileSection);
-    SaveWindowPlacement(kProfileSection, this, kPlacementPosition | kPlacementSize);
-}
-
-void CZoneAllocationDlg::OnGetMinMaxInfo(MINMAXINFO* info) {
-    if (IsWindowVisible()) {
-        info->ptMinTrackSize.x = m_minTrackSize.cx;
-        info->ptMinTrackSize.y = m_minTrackSize.cy;
-    }
-}
-
-void CZoneAllocationDlg::OnSize(UINT, int, int) {
-    LayOutControls();
-}
-
-void CZoneAllocationDlg::LayOutControls() {
-    if (m_grid.GetSafeHwnd())
-        m_layout.Follow(*this);
+// A group row's topic is its row's; a member column's follows the rows.
+int CZoneAllocationDlg::GridHelpItem() {
+    const long row = m_grid.GetRow();
+    const AllocationCell cell = m_model->ClassifyAllocationCell(row, m_grid.GetCol());
+    if (cell.part == AllocationPart::GroupRow)
+        return static_cast<int>(row);
+    if (cell.part != AllocationPart::Invalid)
+        return static_cast<int>(kAllocationHeaderRow) + static_cast<int>(cell.part) - 1;
+    return 0;
 }
 
 // ---- printing ------------------------------------------------------------------

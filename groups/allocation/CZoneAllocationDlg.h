@@ -8,14 +8,9 @@
 #include "data/image/RadioImageHolder.h"
 #include "groups/allocation/ZoneAllocationEditor.h"
 #include "groups/allocation/zone_allocation_grid.h"
-#include "platform/win/graphics/CRect.h"
 #include "resources/ResourceIds.h"
-#include "ui/controls/GridDialogLayout.h"
-#include "ui/controls/HOwnKeyDialog.h"
-#include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridCellOperations.h"
-#include "ui/grid/GridEventHost.h"
-#include "ui/help/ContextHelp.h"
+#include "ui/grid/GridDialog.h"
 #include "ui/print/PrintableScreen.h"
 
 #include <array>
@@ -23,17 +18,11 @@
 #include <string>
 
 class CMenu;
-struct HELPINFO;
-struct MINMAXINFO;
 struct RadioDataImage;
 
-class CZoneAllocationDlg : public HOwnKeyDialog,
-                           public ClassHtmlCache<CZoneAllocationDlg>,
-                           public GridEventHost {
+class CZoneAllocationDlg : public GridDialog, public ClassHtmlCache<CZoneAllocationDlg> {
 public:
     static constexpr UINT IDD = 601;
-    static constexpr int kCancelButton = 1096;
-    static constexpr int kHelpButton = 2450;
     static constexpr UINT kClearChCountCommand = ID_ZONE_CLEAR_CH_COUNT;
     static constexpr const char* kProfileSection = "ZoneAllocation";
 
@@ -43,14 +32,10 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
     BOOL PreTranslateMessage(MSG* msg) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    CVSFlexGrid* Grid() { return &m_grid; }
     zone_allocation_grid* Model() { return m_model.get(); }
     ZoneAllocationEditor* Editor() { return m_editor.get(); }
     int MemberRowLimit() const { return m_memberRowLimit; }
-    // The grid (not its cell editor) has the focus.
-    bool IsGridFocused();
     // Rebuilds every cell from the image copy.
     void ReloadGrid();
     // The image as the grid, stored as it was loaded, would make it.
@@ -71,42 +56,29 @@ private:
     void HideRowsByDisplay();
     void TranslateTables();
 
-    void OnEditStarting(long row, long column, BOOL* cancel);
-    void OnEditSetup(long row, long column, BOOL* cancel);
-    void OnEditKeyPress(long row, long column, short* key);
-    void OnCellEdited(long row, long column);
+    void OnBeforeEdit(long row, long column, BOOL* cancel) override;
+    void OnStartEdit(long row, long column, BOOL* cancel) override;
+    void OnKeyPressEdit(long row, long column, short* key) override;
+    void OnAfterEdit(long row, long column) override;
     bool HandleGridKey(const MSG* msg);
-    void OnEditCopy();
-    void OnEditPaste();
+    void OnEditCopy() override;
+    void OnEditPaste() override;
     void OnClearChCount();
-    void OnContextMenu(CWnd* window, CPoint point);
-    void OnInitMenu(CMenu* menu);
-    BOOL OnHelpInfo(HELPINFO* info);
-    void OnHelpButton();
-    void OnCancelButton() { OnCancel(); }
-    void OnDestroy();
-    void OnSize(UINT type, int cx, int cy);
-    void OnGetMinMaxInfo(MINMAXINFO* info);
-    void LayOutControls();
+    void OnInitMenu(CMenu* menu) override;
+    int GridHelpItem() override;
     void MarkPrintChecks();
     void ChoosePrintGroups();
     int PrintMemberRows() const;
     bool IsPrintedColumn(CVSFlexGrid* grid, long column) const;
 
-    RadioDataImage* m_image;
     int m_groupCount;
     int m_channelCount;
     bool m_announceAvailable;
     int m_memberRowLimit = 512;
-    CVSFlexGrid m_grid;
-    GridDialogLayout m_layout{kGridScreenGridId, kHelpButtonId, kCancelButton};
     std::unique_ptr<zone_allocation_grid> m_model;
     // What storing the grid as loaded would make of the image.
     std::unique_ptr<RadioImageHolder> m_loadedStore;
     std::unique_ptr<ZoneAllocationEditor> m_editor;
-    HACCEL m_mainAccelerators = nullptr;
-    HACCEL m_accelerators = nullptr;
-    CSize m_minTrackSize;
 
     // The page being printed: its groups' columns and its width in percent.
     int m_printCursor = 0;

@@ -8,9 +8,6 @@
 #include "groups/search/SearchSettingTables.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/controls/CComboBox.h"
-#include "platform/win/frames/FrameDefs.h"
-#include "platform/win/menus/Accelerators.h"
-#include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/WinMessages.h"
 #include "resources/ResourceIds.h"
 #include "share/language/LanguageTable.h"
@@ -19,7 +16,6 @@
 #include "ui/controls/DialogHelpers.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridContextMenu.h"
-#include "ui/grid/GridScreenCommands.h"
 #include "ui/help/ContextHelp.h"
 #include "ui/language/ScreenFont.h"
 #include "ui/language/WindowTranslation.h"
@@ -33,36 +29,16 @@
 
 namespace {
 
-constexpr int kGridId = kGridScreenGridId;
-constexpr int kHelpButton = kHelpButtonId;
-constexpr UINT kAcceleratorTable = 162;
-constexpr UINT kFitColumnsCommand = ID_GRID_AUTO_GRID_WIDTH;
 constexpr int kRssiTableKey = 3301;
 constexpr int kResearchTimeTableKey = 3302;
 constexpr int kColumns = 3;
 constexpr int kPrintRowsPerCall = 34;
-// The answer to DM_GETDEFID: no default button, so Enter never ends the dialog.
-constexpr LRESULT kNoDefaultButton = 0x534B0000;
 
 // The kind byte above the highest kind, and an RSSI byte above its highest
 // value, read as "none" (255).
 constexpr std::uint32_t kHighestKind = 6;
 constexpr std::uint32_t kHighestRssi = 20;
 constexpr std::uint32_t kNone = 255;
-
-constexpr int kFontSizeProperty = 2;
-constexpr int kMergeCellsProperty = 62;
-constexpr int kColAlignmentProperty = 119;
-constexpr int kColWidthProperty = 120;
-constexpr int kMergeRowProperty = 122;
-constexpr int kMergeColProperty = 123;
-constexpr int kFixedAlignmentProperty = 138;
-constexpr int kRowHiddenProperty = 171;
-constexpr int kRowHeightMinProperty = 173;
-constexpr int kFrozenColsProperty = 189;
-constexpr long kCenterCenter = 4;
-constexpr long kMergeFixedOnly = 5;
-constexpr long kRowHeightMin = 300;
 
 struct ColumnDefault {
     const char* header;
@@ -73,10 +49,6 @@ constexpr ColumnDefault kColumnDefaults[kColumns] = {
     {"RSSI\nThreshold", 2160},
     {"Research\nTime", 2160},
 };
-
-GridVariant N(long value) {
-    return GridVariant(value);
-}
 
 int ReadGroupCount(const RadioDataImage* image) {
     const std::uint32_t count = ReadStoredField(kField_RadioInfoMaxGroup, image->bytes);
@@ -91,23 +63,10 @@ std::uint32_t ReadAsNone(std::uint32_t value, std::uint32_t highest) {
 } // namespace
 
 CSearchSettingDlg::CSearchSettingDlg(RadioDataImage* image, CWnd* parent)
-    : CDialog(IDD, parent), ClassHtmlCache<CSearchSettingDlg>(IDD, nullptr), m_image(image),
-      m_groupCount(ReadGroupCount(image)) {
+    : GridDialog(IDD, image, parent,
+                 {.profileSection = kProfileSection, .minTrackSize = {kMinWidth, kMinHeight}}),
+      ClassHtmlCache<CSearchSettingDlg>(IDD, nullptr), m_groupCount(ReadGroupCount(image)) {
     ON_CBN_SELCHANGE(kDigitalSearchCombo, &CSearchSettingDlg::OnDigitalSearchChange);
-    ON_EVENT(kGridId, kGridEventBeforeEdit, &CSearchSettingDlg::OnBeforeEdit);
-    ON_EVENT(kGridId, kGridEventStartEdit, &CSearchSettingDlg::OnStartEdit);
-    ON_EVENT(kGridId, kGridEventKeyPressEdit, &CSearchSettingDlg::OnKeyPressEdit);
-    ON_COMMAND(ID_EDIT_COPY, &CSearchSettingDlg::OnEditCopy);
-    ON_COMMAND(ID_EDIT_PASTE, &CSearchSettingDlg::OnEditPaste);
-    ON_COMMAND(kFitColumnsCommand, &CSearchSettingDlg::OnFitColumns);
-    ON_WM_CONTEXTMENU(&CSearchSettingDlg::OnContextMenu);
-    ON_WM_INITMENU(&CSearchSettingDlg::OnInitMenu);
-    ON_WM_HELPINFO(&CSearchSettingDlg::OnHelpInfo);
-    ON_BN_CLICKED(kHelpButton, &CSearchSettingDlg::OnHelpButton);
-    ON_BN_CLICKED(kCancelButton, &CSearchSettingDlg::OnCancelButton);
-    ON_WM_DESTROY(&CSearchSettingDlg::OnDestroy);
-    ON_WM_SIZE(&CSearchSettingDlg::OnSize);
-    ON_WM_GETMINMAXINFO(&CSearchSettingDlg::OnGetMinMaxInfo);
 }
 
 CSearchSettingDlg::~CSearchSettingDlg() = default;
@@ -117,22 +76,15 @@ CComboBox* CSearchSettingDlg::DigitalSearchCombo() {
 }
 
 BOOL CSearchSettingDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_accelerators = LoadAccelerators(kAcceleratorTable);
+    GridDialog::OnInitDialog();
     SearchRowLabelPrefix() = GetCommonWordText("No.");
-    m_grid.SubclassDlgItem(kGridId, this);
     InitGrid();
-
     // The saved size only: the dialog opens where it was created.
-    m_layout.Start(*this);
-    PlaceWindowFromProfile(this, kProfileSection, kPlacementSize, CSize(kMinWidth, kMinHeight),
-                           CSize(kMinWidth, kMinHeight));
-    LayOutControls();
+    PlaceWindow(kPlacementSize);
     return TRUE;
 }
 
 void CSearchSettingDlg::InitGrid() {
-    m_grid.SetProperty(kFontSizeProperty, GridVariant(8.25f * GetFontSizeRate()));
     InitDialogControls(this, 0, IDD);
     FillComboTranslated(DigitalSearchOptions().data(), DigitalSearchCombo(), IDD, 0, 0);
     BuildGrid();
@@ -291,27 +243,12 @@ void CSearchSettingDlg::OnStartEdit(long row, long column, BOOL* cancel) {
 }
 
 void CSearchSettingDlg::OnKeyPressEdit(long row, long column, short* key) {
-    switch (*key) {
-    case VK_BACK:
-    case VK_RETURN:
-    case VK_ESCAPE:
-        return;
-    case VK_TAB:
+    if (!SettleEditorKey(key) && !IsEditableCell(row, column))
         *key = 0;
-        return;
-    default:
-        if (!IsEditableCell(row, column))
-            *key = 0;
-    }
-}
-
-bool CSearchSettingDlg::IsGridFocused() {
-    CWnd* focus = GetFocus();
-    return focus && focus->GetSafeHwnd() == m_grid.GetSafeHwnd();
 }
 
 BOOL CSearchSettingDlg::PreTranslateMessage(MSG* msg) {
-    if (IsGridFocused() && m_accelerators && TranslateAccelerator(GetSafeHwnd(), m_accelerators, msg))
+    if (IsGridFocused() && TranslateGridKeys(msg))
         return TRUE;
     // Enter opens the Digital Search list instead of pressing OK; the grid's
     // own list editor keeps Enter for choosing.
@@ -322,66 +259,9 @@ BOOL CSearchSettingDlg::PreTranslateMessage(MSG* msg) {
     return CDialog::PreTranslateMessage(msg);
 }
 
-LRESULT CSearchSettingDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == DM_GETDEFID)
-        return kNoDefaultButton;
-    return CDialog::WindowProc(message, wParam, lParam);
-}
-
-void CSearchSettingDlg::OnFitColumns() {
-    OnViewAutoGridWidth(this);
-}
-
 void CSearchSettingDlg::AutoFitColumns() {
     CreateScreenWindow(this);
     FitAndSaveColumnWidths(&m_grid, kProfileSection);
-}
-
-void CSearchSettingDlg::OnContextMenu(CWnd* window, CPoint point) {
-    OnGridContextMenu(this, window, point);
-}
-
-// The context menu offers Copy and Paste, as row commands at the row numbers.
-void CSearchSettingDlg::OnInitMenu(CMenu* menu) {
-    UpdateEditMenu(menu, this);
-}
-
-// ---- help, placement and size ------------------------------------------------
-
-BOOL CSearchSettingDlg::OnHelpInfo(HELPINFO*) {
-    CWnd* focus = GetFocus();
-    int key = MakeRid(0, IDD, 0);
-    if (focus && (focus->GetSafeHwnd() == m_grid.GetSafeHwnd() || m_grid.IsChild(focus)))
-        key = MakeRid(static_cast<int>(m_grid.GetCol()), IDD, kGridId);
-    else if (focus)
-        key = MakeRid(0, IDD, focus->GetDlgCtrlID());
-    ShowHelpTopicOr(key, MakeRid(0, IDD, 0), this);
-    return TRUE;
-}
-
-void CSearchSettingDlg::OnHelpButton() {
-    ShowControlHelp(this, IDD, 0);
-}
-
-void CSearchSettingDlg::OnDestroy() {
-    SaveGridWidths(&m_grid, kProfileSection);
-    SaveWindowPlacement(kProfileSection, this, kPlacementPosition | kPlacementSize);
-}
-
-void CSearchSettingDlg::OnGetMinMaxInfo(MINMAXINFO* info) {
-    if (IsWindowVisible()) {
-        info->ptMinTrackSize.x = kMinWidth;
-        info->ptMinTrackSize.y = kMinHeight;
-    }
-}
-
-void CSearchSettingDlg::OnSize(UINT, int, int) {
-    LayOutControls();
-}
-
-void CSearchSettingDlg::LayOutControls() {
-    if (m_grid.GetSafeHwnd())
-        m_layout.Follow(*this);
 }
 
 // ---- printing ----------------------------------------------------------------

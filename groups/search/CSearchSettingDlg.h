@@ -5,34 +5,22 @@
 // the kind of group 01. The dialog works on the main frame's copy of the
 // image: the switch writes the copy at once, the grid only on OK.
 #include "groups/search/SearchSettingClipboard.h"
-#include "platform/win/dialogs/CDialog.h"
-#include "platform/win/graphics/CRect.h"
 #include "share/tables/OptionItem.h"
-#include "ui/controls/GridDialogLayout.h"
 #include "ui/grid/AutoGridWidth.h"
-#include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridCellPainter.h"
-#include "ui/grid/GridEventHost.h"
-#include "ui/help/ContextHelp.h"
+#include "ui/grid/GridDialog.h"
 #include "ui/print/PrintableScreen.h"
 
 #include <string>
 
 class CComboBox;
-class CMenu;
-struct HELPINFO;
-struct MINMAXINFO;
 struct RadioDataImage;
 
-class CSearchSettingDlg : public CDialog,
-                          public ClassHtmlCache<CSearchSettingDlg>,
-                          public AutoGridWidth,
-                          public GridEventHost {
+class CSearchSettingDlg : public GridDialog, public ClassHtmlCache<CSearchSettingDlg>, public AutoGridWidth {
 public:
     static constexpr UINT IDD = 661;
     static constexpr int kDigitalSearchCombo = 2101;
-    static constexpr int kCancelButton = 1096;
     static constexpr int kFixedRows = 2;
     static constexpr int kGridRows = 32;
     static constexpr int kRssiColumn = 1;
@@ -47,15 +35,11 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
     BOOL PreTranslateMessage(MSG* msg) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // The groups whose rows are live: the stored group count, 32 when it
     // is not 1-32.
     int GroupCount() const { return m_groupCount; }
-    CVSFlexGrid* Grid() { return &m_grid; }
     CComboBox* DigitalSearchCombo();
-    // The grid itself has the focus (not its cell editor).
-    bool IsGridFocused();
     // A cell the user may change: a live row, a value column, painted white.
     bool IsEditableCell(long row, long column);
     // The rows the column's cells choose from; null for column 0.
@@ -81,28 +65,14 @@ private:
     bool IsLiveRow(long row) const;
 
     void OnDigitalSearchChange();
-    void OnBeforeEdit(long row, long column, BOOL* cancel);
-    void OnStartEdit(long row, long column, BOOL* cancel);
-    void OnKeyPressEdit(long row, long column, short* key);
-    void OnEditCopy() { m_clipboard.Copy(); }
-    void OnEditPaste() { m_clipboard.Paste(); }
-    void OnFitColumns();
-    void OnContextMenu(CWnd* window, CPoint point);
-    void OnInitMenu(CMenu* menu);
-    BOOL OnHelpInfo(HELPINFO* info);
-    void OnHelpButton();
-    void OnCancelButton() { OnCancel(); }
-    void OnDestroy();
-    void OnSize(UINT type, int cx, int cy);
-    void OnGetMinMaxInfo(MINMAXINFO* info);
-    void LayOutControls();
+    void OnBeforeEdit(long row, long column, BOOL* cancel) override;
+    void OnStartEdit(long row, long column, BOOL* cancel) override;
+    void OnKeyPressEdit(long row, long column, short* key) override;
+    void OnEditCopy() override { m_clipboard.Copy(); }
+    void OnEditPaste() override { m_clipboard.Paste(); }
 
-    RadioDataImage* m_image;
     int m_groupCount;
-    CVSFlexGrid m_grid;
-    GridDialogLayout m_layout{kGridScreenGridId, kHelpButtonId, kCancelButton};
     GridCellPainter m_painter;
-    HACCEL m_accelerators = nullptr;
     // The rows the value columns show: the shared stores, or their copies
     // converted for HTML while a print is built.
     const OptionItem* m_rssiRows = nullptr;

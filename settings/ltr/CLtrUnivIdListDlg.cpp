@@ -5,9 +5,6 @@
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/RadioVariantRules.h"
 #include "platform/sys/core/TextUtil.h"
-#include "platform/win/frames/FrameDefs.h"
-#include "platform/win/menus/Accelerators.h"
-#include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/WinMessages.h"
 #include "settings/ltr/LtrOptionTables.h"
 #include "share/language/LanguageTable.h"
@@ -17,11 +14,9 @@
 #include "ui/controls/ControlClearing.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/grid/GridCellState.h"
-#include "ui/grid/GridScreenCommands.h"
 #include "ui/help/ContextHelp.h"
 #include "ui/language/ScreenFont.h"
 #include "ui/language/WindowTranslation.h"
-#include "ui/menus/RuntimeMenus.h"
 #include "ui/panes/WindowPlacement.h"
 #include "ui/print/HtmlTag.h"
 #include "ui/print/PagedGridHtml.h"
@@ -33,27 +28,8 @@ namespace {
 
 using Dlg = CLtrUnivIdListDlg;
 
-constexpr int kGridId = kGridScreenGridId;
-constexpr UINT kAcceleratorTable = 162;
 constexpr int kDataRows = kLtrUnivIdRowCount;
 constexpr int kPrintRowsPerTable = kDataRows / 2;
-// The answer to DM_GETDEFID: no default button, so Enter never ends the dialog.
-constexpr LRESULT kNoDefaultButton = 0x534B0000;
-
-constexpr int kFontSizeProperty = 2;
-constexpr int kRedrawProperty = 31;
-constexpr int kMergeCellsProperty = 62;
-constexpr int kEditMaxLengthProperty = 116;
-constexpr int kColAlignmentProperty = 119;
-constexpr int kMergeRowProperty = 122;
-constexpr int kMergeColProperty = 123;
-constexpr int kFixedAlignmentProperty = 138;
-constexpr int kColHiddenProperty = 172;
-constexpr int kRowHeightMinProperty = 173;
-constexpr long kCellPictureAlignment = 4;
-constexpr long kCenterCenter = 4;
-constexpr long kMergeFixedOnly = 5;
-constexpr long kRowHeightMin = 300;
 
 // Edit kinds and cell actions of the column table.
 enum EditKind { kKindReadOnly = 1, kKindText = 2, kKindList = 3, kKindCheck = 5 };
@@ -112,10 +88,6 @@ bool IsCheckColumn(int column) {
     return Desc(column).editKind == kKindCheck;
 }
 
-GridVariant N(long value) {
-    return GridVariant(value);
-}
-
 GridCellState& State() {
     return g_LtrUniversalIdCellState;
 }
@@ -128,46 +100,22 @@ int KeyOrFirst(const OptionItem* options, const std::string& text) {
 } // namespace
 
 CLtrUnivIdListDlg::CLtrUnivIdListDlg(RadioDataImage* image, CWnd* parent)
-    : CDialog(IDD, parent), ClassHtmlCache<CLtrUnivIdListDlg>(IDD, nullptr), m_image(image) {
-    ON_EVENT(kGridId, kGridEventBeforeEdit, &CLtrUnivIdListDlg::OnBeforeEdit);
-    ON_EVENT(kGridId, kGridEventStartEdit, &CLtrUnivIdListDlg::OnStartEdit);
-    ON_EVENT(kGridId, kGridEventKeyPressEdit, &CLtrUnivIdListDlg::OnKeyPressEdit);
-    ON_EVENT(kGridId, kGridEventAfterEdit, &CLtrUnivIdListDlg::OnAfterEdit);
-    ON_EVENT(kGridId, kGridEventSelChange, &CLtrUnivIdListDlg::OnCellEntered);
-    ON_EVENT(kGridId, kGridEventAfterSelChange, &CLtrUnivIdListDlg::OnCellEntered);
-    ON_EVENT(kGridId, kGridEventDblClick, &CLtrUnivIdListDlg::OnDblClick);
-    ON_COMMAND(ID_EDIT_COPY, &CLtrUnivIdListDlg::OnEditCopy);
-    ON_COMMAND(ID_EDIT_PASTE, &CLtrUnivIdListDlg::OnEditPaste);
-    ON_COMMAND(kAutoGridWidthCommand, &CLtrUnivIdListDlg::OnAutoGridWidth);
-    ON_WM_CONTEXTMENU(&CLtrUnivIdListDlg::OnContextMenu);
-    ON_WM_INITMENU(&CLtrUnivIdListDlg::OnInitMenu);
-    ON_WM_HELPINFO(&CLtrUnivIdListDlg::OnHelpInfo);
-    ON_BN_CLICKED(kHelpButtonId, &CLtrUnivIdListDlg::OnHelpButton);
-    ON_BN_CLICKED(kCancelButton, &CLtrUnivIdListDlg::OnCancelButton);
-    ON_WM_DESTROY(&CLtrUnivIdListDlg::OnDestroy);
-    ON_WM_SIZE(&CLtrUnivIdListDlg::OnSize);
-    ON_WM_GETMINMAXINFO(&CLtrUnivIdListDlg::OnGetMinMaxInfo);
-}
+    : GridDialog(IDD, image, parent,
+                 {.profileSection = kProfileSection,
+                  .minTrackSize = {kMinWidth, kMinHeight},
+                  .editMenu = EditMenu::CellsOnly}),
+      ClassHtmlCache<CLtrUnivIdListDlg>(IDD, nullptr) {}
 
 CLtrUnivIdListDlg::~CLtrUnivIdListDlg() = default;
 
 BOOL CLtrUnivIdListDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    GridDialog::OnInitDialog();
     SnapshotAsStored();
-    m_accelerators = LoadAccelerators(kAcceleratorTable);
-    if (CMenu* bar = GetMenu())
-        BuildMenuByKind(kMenuGridDialogBar, bar);
-    m_grid.SubclassDlgItem(kGridId, this);
-    m_grid.SetProperty(kFontSizeProperty, GridVariant(8.25f * GetFontSizeRate()));
     SetUpGrid();
     SetUpHeader();
     InitDialogControls(this, 0, IDD);
     ApplyScreenFontToGrid(&m_grid);
-
-    m_layout.Start(*this);
-    PlaceWindowFromProfile(this, kProfileSection, kPlacementPosition | kPlacementSize,
-                           CSize(kMinWidth, kMinHeight), CSize(kMinWidth, kMinHeight));
-    m_layout.Follow(*this);
+    PlaceWindow(kPlacementPosition | kPlacementSize);
     DrawAllRows();
     return TRUE;
 }
@@ -420,11 +368,6 @@ void CLtrUnivIdListDlg::StepSelectedRows(int column) {
 
 // ---- keys, mouse and editing -------------------------------------------------
 
-bool CLtrUnivIdListDlg::IsGridFocused() {
-    CWnd* focus = GetFocus();
-    return focus && focus->GetSafeHwnd() == m_grid.GetSafeHwnd();
-}
-
 bool CLtrUnivIdListDlg::HandleGridAction(int action) {
     const long row = m_grid.GetRow();
     const auto column = static_cast<int>(m_grid.GetCol());
@@ -445,7 +388,7 @@ bool CLtrUnivIdListDlg::HandleGridAction(int action) {
 }
 
 BOOL CLtrUnivIdListDlg::PreTranslateMessage(MSG* msg) {
-    if (IsGridFocused() && m_accelerators && TranslateAccelerator(GetSafeHwnd(), m_accelerators, msg))
+    if (IsGridFocused() && TranslateGridKeys(msg))
         return TRUE;
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && m_editing) {
         // Disabling the grid ends its edit; the dialog then moves the focus.
@@ -454,8 +397,7 @@ BOOL CLtrUnivIdListDlg::PreTranslateMessage(MSG* msg) {
         m_grid.EnableWindow(TRUE);
         m_grid.SetProperty(kRedrawProperty, GridVariant(true));
     }
-    if (IsGridFocused() && msg->message == WM_KEYDOWN &&
-        (msg->wParam == VK_SPACE || msg->wParam == VK_RETURN)) {
+    if (IsGridFocused() && IsEnterOrSpace(*msg)) {
         const auto column = static_cast<int>(m_grid.GetCol());
         if (column >= 0 && column < kColumns) {
             const GridColumnDesc& desc = Desc(column);
@@ -464,12 +406,6 @@ BOOL CLtrUnivIdListDlg::PreTranslateMessage(MSG* msg) {
         }
     }
     return CDialog::PreTranslateMessage(msg);
-}
-
-LRESULT CLtrUnivIdListDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == DM_GETDEFID)
-        return kNoDefaultButton;
-    return CDialog::WindowProc(message, wParam, lParam);
 }
 
 void CLtrUnivIdListDlg::OnDblClick() {
@@ -492,9 +428,7 @@ void CLtrUnivIdListDlg::OnStartEdit(long row, long column, BOOL* cancel) {
     }
     const GridColumnDesc& desc = Desc(c);
     if (desc.editKind == kKindText) {
-        m_grid.SetProperty(kEditMaxLengthProperty, GridVariant(static_cast<long>(desc.maxLength)));
-        m_grid.SetEditSelStart(0);
-        m_grid.SetEditSelLength(desc.maxLength);
+        LimitEditText(desc.maxLength);
         return;
     }
     if (desc.editKind == kKindList) {
@@ -505,17 +439,8 @@ void CLtrUnivIdListDlg::OnStartEdit(long row, long column, BOOL* cancel) {
 }
 
 void CLtrUnivIdListDlg::OnKeyPressEdit(long, long column, short* key) {
-    switch (*key) {
-    case VK_BACK:
-    case VK_RETURN:
-    case VK_ESCAPE:
+    if (SettleEditorKey(key))
         return;
-    case VK_TAB:
-        *key = 0;
-        return;
-    default:
-        break;
-    }
     if (column == kIdColumn && (*key < '0' || *key > '9'))
         *key = 0;
     else if (column == kTagColumn && g_TagCharRule)
@@ -591,52 +516,10 @@ bool CLtrUnivIdListDlg::PasteCell(int column, int row, const std::string& text) 
     return true;
 }
 
-// ---- menus, help, size -------------------------------------------------------
-
-void CLtrUnivIdListDlg::OnAutoGridWidth() {
-    OnViewAutoGridWidth(this);
-}
-
-void CLtrUnivIdListDlg::OnContextMenu(CWnd* window, CPoint point) {
-    OnGridContextMenu(this, window, point);
-}
-
-// The Edit menu holds Copy and Paste of a cell only.
-void CLtrUnivIdListDlg::OnInitMenu(CMenu* menu) {
-    UpdateCellEditMenu(menu, this);
-}
-
-BOOL CLtrUnivIdListDlg::OnHelpInfo(HELPINFO*) {
-    ShowGridScreenHelp(this, IDD);
-    return TRUE;
-}
-
-void CLtrUnivIdListDlg::OnHelpButton() {
-    ShowControlHelp(this, IDD, 0);
-}
-
 void CLtrUnivIdListDlg::OnOK() {
     StoreAllCells(m_image);
     m_notKept.ReportChanges(m_image);
     CDialog::OnOK();
-}
-
-void CLtrUnivIdListDlg::OnDestroy() {
-    if (!m_grid.GetSafeHwnd())
-        return;
-    SaveGridWidths(&m_grid, kProfileSection);
-    SaveWindowPlacement(kProfileSection, this, kPlacementPosition | kPlacementSize);
-}
-
-void CLtrUnivIdListDlg::OnGetMinMaxInfo(MINMAXINFO* info) {
-    info->ptMinTrackSize.x = kMinWidth;
-    info->ptMinTrackSize.y = kMinHeight;
-}
-
-void CLtrUnivIdListDlg::OnSize(UINT, int, int) {
-    if (m_grid.GetSafeHwnd())
-        m_layout.Follow(*this);
-    Invalidate();
 }
 
 // ---- printing ----------------------------------------------------------------

@@ -6,29 +6,20 @@
 // once more through the cell rules, so a value without a label takes its
 // column's first one. The horn alert column shows only on radio variants 3
 // and 4.
-#include "platform/win/dialogs/CDialog.h"
-#include "platform/win/graphics/CRect.h"
 #include "settings/NotKeptCheck.h"
-#include "ui/controls/GridDialogLayout.h"
-#include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridCellOperations.h"
-#include "ui/grid/GridEventHost.h"
-#include "ui/help/ContextHelp.h"
+#include "ui/grid/GridDialog.h"
 #include "ui/print/PrintableScreen.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-class CMenu;
-struct HELPINFO;
-struct MINMAXINFO;
 struct RadioDataImage;
 
-class CLtrUnivIdListDlg : public CDialog, public ClassHtmlCache<CLtrUnivIdListDlg>, public GridEventHost {
+class CLtrUnivIdListDlg : public GridDialog, public ClassHtmlCache<CLtrUnivIdListDlg> {
 public:
     static constexpr UINT IDD = 640;
-    static constexpr int kCancelButton = 1096;
     static constexpr int kFixedRows = 2;
     static constexpr int kColumns = 8;
     static constexpr int kMinWidth = 465;
@@ -52,7 +43,6 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
     BOOL PreTranslateMessage(MSG* msg) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // The text of a cell from the image (data row 0-63); known is false for
     // a stored value its column's list lacks (shown as an empty cell).
@@ -78,9 +68,6 @@ public:
     bool IsColumnShown(int column) const;
     bool IsColumnPrinted(int column) const;
 
-    CVSFlexGrid* Grid() { return &m_grid; }
-    bool IsGridFocused();
-
     // The caption, then the 64 rows as two tables side by side.
     void GetHtml(std::string& out, RadioDataImage* image, bool* more, bool createWindow) override;
 
@@ -97,29 +84,16 @@ private:
     void BuildHalfTableHtml(std::string& out, int firstRow, int rows);
     void BuildHeaderHtml(std::string& out);
 
-    void OnBeforeEdit(long row, long column, BOOL* cancel);
-    void OnStartEdit(long row, long column, BOOL* cancel);
-    void OnKeyPressEdit(long row, long column, short* key);
-    void OnAfterEdit(long row, long column);
-    void OnCellEntered();
-    void OnDblClick();
-    void OnEditCopy();
-    void OnEditPaste();
-    void OnAutoGridWidth();
-    void OnContextMenu(CWnd* window, CPoint point);
-    void OnInitMenu(CMenu* menu);
-    BOOL OnHelpInfo(HELPINFO* info);
-    void OnHelpButton();
-    void OnCancelButton() { OnCancel(); }
-    void OnDestroy();
-    void OnSize(UINT type, int cx, int cy);
-    void OnGetMinMaxInfo(MINMAXINFO* info);
+    void OnBeforeEdit(long row, long column, BOOL* cancel) override;
+    void OnStartEdit(long row, long column, BOOL* cancel) override;
+    void OnKeyPressEdit(long row, long column, short* key) override;
+    void OnAfterEdit(long row, long column) override;
+    void OnCellEntered() override;
+    void OnDblClick() override;
+    void OnEditCopy() override;
+    void OnEditPaste() override;
 
-    RadioDataImage* m_image;
-    CVSFlexGrid m_grid;
-    GridDialogLayout m_layout{kGridScreenGridId, kHelpButtonId, kCancelButton};
     NotKeptCheck m_notKept;
-    HACCEL m_accelerators = nullptr;
     bool m_editing = false;
     // Cells of the row being drawn whose stored value has no label.
     std::vector<std::pair<long, long>> m_unknownCells;

@@ -4,17 +4,12 @@
 #include "data/radio/RadioVariantRules.h"
 #include "data/signalling/FiveToneTable.h"
 #include "data/signalling/ToneTimerTables.h"
-#include "platform/win/frames/FrameDefs.h"
-#include "platform/win/menus/Accelerators.h"
-#include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/WinMessages.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "ui/controls/DialogHelpers.h"
-#include "ui/grid/GridScreenCommands.h"
 #include "ui/language/ScreenFont.h"
 #include "ui/language/WindowTranslation.h"
-#include "ui/menus/RuntimeMenus.h"
 #include "ui/panes/WindowPlacement.h"
 #include "ui/print/PagedGridHtml.h"
 #include "ui/print/PrintHost.h"
@@ -26,22 +21,10 @@ namespace {
 using Dlg = C5ToneTableDlg;
 
 constexpr int kGridId = kGridScreenGridId;
-constexpr UINT kAcceleratorTable = 161;
 constexpr long kRows = 1 + kFiveToneValueRows;
 constexpr long kCols = 1 + kFiveToneFormats;
 constexpr long kHiddenFormatColumn = 13; // TP40: never shown
 
-constexpr int kFontSizeProperty = 2;
-constexpr int kMergeCellsProperty = 62;
-constexpr int kEditMaxLengthProperty = 116;
-constexpr int kColAlignmentProperty = 119;
-constexpr int kFixedAlignmentProperty = 138;
-constexpr int kRowHeightMinProperty = 173;
-constexpr long kCellBackColor = 6;
-constexpr long kCellForeColor = 7;
-constexpr long kCenterCenter = 4;
-constexpr long kMergeFixedOnly = 5;
-constexpr long kRowHeightMin = 300;
 constexpr int kTitleWidth = 1440;
 constexpr int kFormatWidth = 720;
 constexpr GridColor kReadOnlyBack = RgbColor(224, 255, 255);
@@ -62,10 +45,6 @@ int ColumnCode(long column) {
     return column <= kHiddenFormatColumn ? 2 : 0;
 }
 
-GridVariant N(long value) {
-    return GridVariant(value);
-}
-
 int Format(long column) {
     return static_cast<int>(column) - 1;
 }
@@ -76,34 +55,20 @@ int ValueRow(long row) {
 
 } // namespace
 
+// The window's smallest size is its template's, measured when it opens;
+// Enter ends the dialog outside the grid.
 C5ToneTableDlg::C5ToneTableDlg(RadioDataImage* image, CWnd* parent)
-    : CDialog(IDD, parent), ClassHtmlCache<C5ToneTableDlg>(IDD, nullptr), m_image(image) {
-    ON_EVENT(kGridId, kGridEventStartEdit, &C5ToneTableDlg::OnStartEdit);
-    ON_EVENT(kGridId, kGridEventKeyPressEdit, &C5ToneTableDlg::OnKeyPressEdit);
-    ON_EVENT(kGridId, kGridEventAfterEdit, &C5ToneTableDlg::OnAfterEdit);
-    ON_EVENT(kGridId, kGridEventDblClick, &C5ToneTableDlg::OnDblClick);
-    ON_COMMAND(ID_EDIT_COPY, &C5ToneTableDlg::OnEditCopy);
-    ON_COMMAND(ID_EDIT_PASTE, &C5ToneTableDlg::OnEditPaste);
-    ON_COMMAND(kAutoGridWidthCommand, &C5ToneTableDlg::OnAutoGridWidth);
-    ON_WM_CONTEXTMENU(&C5ToneTableDlg::OnContextMenu);
-    ON_WM_INITMENU(&C5ToneTableDlg::OnInitMenu);
-    ON_WM_HELPINFO(&C5ToneTableDlg::OnHelpInfo);
-    ON_BN_CLICKED(kHelpButtonId, &C5ToneTableDlg::OnHelpButton);
-    ON_BN_CLICKED(kCancelButton, &C5ToneTableDlg::OnCancelButton);
-    ON_WM_DESTROY(&C5ToneTableDlg::OnDestroy);
-    ON_WM_SIZE(&C5ToneTableDlg::OnSize);
-    ON_WM_GETMINMAXINFO(&C5ToneTableDlg::OnGetMinMaxInfo);
-}
+    : GridDialog(IDD, image, parent,
+                 {.profileSection = kProfileSection,
+                  .gridKeys = kCellGridKeys,
+                  .editMenu = EditMenu::CellsOnly,
+                  .defaultButton = true}),
+      ClassHtmlCache<C5ToneTableDlg>(IDD, nullptr) {}
 
 C5ToneTableDlg::~C5ToneTableDlg() = default;
 
 BOOL C5ToneTableDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_accelerators = LoadAccelerators(kAcceleratorTable);
-    if (CMenu* bar = GetMenu())
-        BuildMenuByKind(kMenuGridDialogBar, bar);
-    m_grid.SubclassDlgItem(kGridId, this);
-    m_grid.SetProperty(kFontSizeProperty, GridVariant(8.25f * GetFontSizeRate()));
+    GridDialog::OnInitDialog();
     m_grid.SetCols(kCols);
     m_grid.SetRows(kRows);
     m_grid.SetFixedRows(1);
@@ -112,12 +77,10 @@ BOOL C5ToneTableDlg::OnInitDialog() {
     InitDialogControls(this, 0, IDD);
     ApplyScreenFontToGrid(&m_grid);
 
-    // The template's size is the smallest the window may become.
-    GetWindowRect(&m_minimumSize);
-    m_layout.Start(*this);
-    PlaceWindowFromProfile(this, kProfileSection, kPlacementPosition | kPlacementSize, m_minimumSize.Size(),
-                           m_minimumSize.Size());
-    m_layout.Follow(*this);
+    CRect rect;
+    GetWindowRect(&rect);
+    SetMinTrackSize(rect.Size());
+    PlaceWindow(kPlacementPosition | kPlacementSize);
     SetUpGrid();
     LoadGrid();
     return TRUE;
@@ -269,16 +232,10 @@ void C5ToneTableDlg::OnOK() {
 
 // ---- keys and editing ------------------------------------------------------------
 
-bool C5ToneTableDlg::IsGridFocused() {
-    CWnd* focus = GetFocus();
-    return focus && focus->GetSafeHwnd() == m_grid.GetSafeHwnd();
-}
-
 BOOL C5ToneTableDlg::PreTranslateMessage(MSG* msg) {
-    if (m_accelerators && TranslateAccelerator(GetSafeHwnd(), m_accelerators, msg))
+    if (TranslateGridKeys(msg))
         return TRUE;
-    if (IsGridFocused() && msg->message == WM_KEYDOWN &&
-        (msg->wParam == VK_SPACE || msg->wParam == VK_RETURN)) {
+    if (IsGridFocused() && IsEnterOrSpace(*msg)) {
         m_grid.EditCell();
         return TRUE;
     }
@@ -296,9 +253,7 @@ void C5ToneTableDlg::OnStartEdit(long row, long column, BOOL* cancel) {
         return;
     }
     const long limit = row == kPeriodGridRow ? 3 : row == kGapGridRow ? 4 : 5;
-    m_grid.SetProperty(kEditMaxLengthProperty, N(limit));
-    m_grid.SetEditSelStart(0);
-    m_grid.SetEditSelLength(5);
+    LimitEditText(limit, 5);
 }
 
 void C5ToneTableDlg::OnKeyPressEdit(long, long, short* key) {
@@ -313,7 +268,7 @@ void C5ToneTableDlg::OnAfterEdit(long row, long column) {
         CommitCellText(row, column, m_grid.GetTextMatrix(row, column));
 }
 
-// ---- clipboard, menus, help, size ---------------------------------------------------
+// ---- clipboard and help ---------------------------------------------------------------
 
 void C5ToneTableDlg::OnEditCopy() {
     if (IsGridFocused())
@@ -327,54 +282,9 @@ void C5ToneTableDlg::OnEditPaste() {
         PasteCellText(m_grid.GetRow(), m_grid.GetCol(), PasteTextFromClipboard(this));
 }
 
-void C5ToneTableDlg::OnAutoGridWidth() {
-    OnViewAutoGridWidth(this);
-}
-
-void C5ToneTableDlg::OnContextMenu(CWnd* window, CPoint point) {
-    OnGridContextMenu(this, window, point);
-}
-
-// No row copy here: the Edit menu holds Copy and Paste of a cell only.
-void C5ToneTableDlg::OnInitMenu(CMenu* menu) {
-    UpdateCellEditMenu(menu, this);
-}
-
 // The grid is transposed: its rows, not its columns, have the topics.
-BOOL C5ToneTableDlg::OnHelpInfo(HELPINFO*) {
-    CWnd* focus = GetFocus();
-    const int screenKey = MakeRid(0, IDD, 0);
-    int key = screenKey;
-    if (focus && (focus->GetSafeHwnd() == m_grid.GetSafeHwnd() || m_grid.IsChild(focus)))
-        key = MakeRid(static_cast<int>(m_grid.GetRow()), IDD, kGridId);
-    else if (focus)
-        key = MakeRid(0, IDD, focus->GetDlgCtrlID());
-    ShowHelpTopicOr(key, screenKey, this);
-    return TRUE;
-}
-
-void C5ToneTableDlg::OnHelpButton() {
-    ShowControlHelp(this, IDD, 0);
-}
-
-void C5ToneTableDlg::OnDestroy() {
-    if (!m_grid.GetSafeHwnd())
-        return;
-    SaveWindowPlacement(kProfileSection, this, kPlacementPosition | kPlacementSize);
-    SaveGridWidths(&m_grid, kProfileSection);
-}
-
-void C5ToneTableDlg::OnGetMinMaxInfo(MINMAXINFO* info) {
-    if (!IsWindowVisible())
-        return;
-    info->ptMinTrackSize.x = m_minimumSize.Width();
-    info->ptMinTrackSize.y = m_minimumSize.Height();
-}
-
-void C5ToneTableDlg::OnSize(UINT, int, int) {
-    if (m_grid.GetSafeHwnd() && IsWindowVisible())
-        m_layout.Follow(*this);
-    Invalidate();
+int C5ToneTableDlg::GridHelpItem() {
+    return static_cast<int>(m_grid.GetRow());
 }
 
 // ---- off-screen jobs ----------------------------------------------------------------

@@ -6,30 +6,18 @@
 // goes into the image copy as it is left; OK refuses overlapping decode
 // bands of a user format, stores the editable cells once more and
 // recomputes the 5-tone timer table.
-#include "platform/win/dialogs/CDialog.h"
-#include "platform/win/graphics/CRect.h"
-#include "ui/controls/GridDialogLayout.h"
 #include "ui/grid/AutoGridWidth.h"
-#include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridCellOperations.h"
-#include "ui/grid/GridEventHost.h"
-#include "ui/help/ContextHelp.h"
+#include "ui/grid/GridDialog.h"
 #include "ui/print/PrintableScreen.h"
 
 #include <string>
 
-class CMenu;
-struct HELPINFO;
-struct MINMAXINFO;
 struct RadioDataImage;
 
-class C5ToneTableDlg : public CDialog,
-                       public ClassHtmlCache<C5ToneTableDlg>,
-                       public AutoGridWidth,
-                       public GridEventHost {
+class C5ToneTableDlg : public GridDialog, public ClassHtmlCache<C5ToneTableDlg>, public AutoGridWidth {
 public:
     static constexpr UINT IDD = 405;
-    static constexpr int kCancelButton = 1096;
     static constexpr int kPeriodGridRow = 17;
     static constexpr int kGapGridRow = 18;
     static constexpr const char* kProfileSection = "Tone5_Table";
@@ -54,7 +42,6 @@ public:
     // Marks overlapping decode bands of the user formats red; true when
     // there are none.
     bool CheckDecodeBands();
-    CVSFlexGrid* Grid() { return &m_grid; }
 
 private:
     void SetUpGrid();
@@ -63,27 +50,12 @@ private:
     void ShowCell(long row, long column);
     std::string LoadedCellText(long row, long column) const;
     void SaveEditableCells();
-    bool IsGridFocused();
 
-    void OnStartEdit(long row, long column, BOOL* cancel);
-    void OnKeyPressEdit(long row, long column, short* key);
-    void OnAfterEdit(long row, long column);
-    void OnDblClick();
-    void OnEditCopy();
-    void OnEditPaste();
-    void OnAutoGridWidth();
-    void OnContextMenu(CWnd* window, CPoint point);
-    void OnInitMenu(CMenu* menu);
-    BOOL OnHelpInfo(HELPINFO* info);
-    void OnHelpButton();
-    void OnCancelButton() { OnCancel(); }
-    void OnDestroy();
-    void OnSize(UINT type, int cx, int cy);
-    void OnGetMinMaxInfo(MINMAXINFO* info);
-
-    RadioDataImage* m_image;
-    CVSFlexGrid m_grid;
-    GridDialogLayout m_layout{kGridScreenGridId, kHelpButtonId, kCancelButton};
-    HACCEL m_accelerators = nullptr;
-    CRect m_minimumSize;
+    void OnStartEdit(long row, long column, BOOL* cancel) override;
+    void OnKeyPressEdit(long row, long column, short* key) override;
+    void OnAfterEdit(long row, long column) override;
+    void OnDblClick() override;
+    void OnEditCopy() override;
+    void OnEditPaste() override;
+    int GridHelpItem() override;
 };

@@ -2,19 +2,14 @@
 
 #include "data/fields/settings/RadioInfoFields.h"
 #include "platform/sys/core/TextUtil.h"
-#include "platform/win/frames/FrameDefs.h"
-#include "platform/win/menus/Accelerators.h"
-#include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/WinMessages.h"
 #include "settings/tones/ToneSample.h"
 #include "signalling/sdl1200/Sdl1200SysOptionTables.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridPictures.h"
-#include "ui/grid/GridScreenCommands.h"
 #include "ui/language/ScreenFont.h"
 #include "ui/language/WindowTranslation.h"
-#include "ui/menus/RuntimeMenus.h"
 #include "ui/panes/WindowPlacement.h"
 #include "ui/print/PrintHost.h"
 
@@ -23,32 +18,8 @@ namespace {
 using Dlg = CSDL1200AdvSysDlg;
 using Kind = Sdl1200SysColumnKind;
 
-// Ctrl+C, Ctrl+Insert (Copy) and Ctrl+V, Shift+Insert (Paste) in the grid.
-constexpr UINT kAccelerators = 162;
-// The answer to DM_GETDEFID: no default button, so Enter never ends the dialog.
-constexpr LRESULT kNoDefaultButton = 0x534B0000;
-
-constexpr int kFontSizeProperty = 2;
-constexpr int kMergeCellsProperty = 62;
-constexpr int kEditMaxLengthProperty = 116;
-constexpr int kColAlignmentProperty = 119;
-constexpr int kMergeRowProperty = 122;
-constexpr int kMergeColProperty = 123;
-constexpr int kFixedAlignmentProperty = 138;
-constexpr int kRowHeightMinProperty = 173;
-constexpr int kFrozenColsProperty = 189;
-constexpr long kCellPicture = 3;
-constexpr long kCellPictureAlignment = 4;
-constexpr long kCenterCenter = 4;
-constexpr long kMergeFixedOnly = 5;
-constexpr long kRowHeightMin = 300;
-
 constexpr long kFirstRow = kSdl1200SysHeaderRows;
 constexpr long kLastRow = kSdl1200SysHeaderRows + kSdl1200SysGridSystems - 1;
-
-GridVariant N(long value) {
-    return GridVariant(value);
-}
 
 // The list columns whose cells step to their next label.
 bool IsStepColumn(int column) {
@@ -97,50 +68,22 @@ bool IsDropDownColumn(int column) {
     }
 }
 
-bool IsActionMessage(const MSG& msg) {
-    return (msg.message == WM_KEYDOWN && (msg.wParam == VK_RETURN || msg.wParam == VK_SPACE)) ||
-           msg.message == WM_LBUTTONDBLCLK;
-}
-
 } // namespace
 
 CSDL1200AdvSysDlg::CSDL1200AdvSysDlg(RadioDataImage* image, CWnd* parent)
-    : CDialog(IDD, parent), ClassHtmlCache<CSDL1200AdvSysDlg>(IDD, nullptr), m_image(image),
-      m_player(std::make_unique<CPhrase>()) {
-    ON_EVENT(kGridId, kGridEventBeforeEdit, &CSDL1200AdvSysDlg::OnEditStarting);
-    ON_EVENT(kGridId, kGridEventStartEdit, &CSDL1200AdvSysDlg::OnEditSetup);
-    ON_EVENT(kGridId, kGridEventAfterEdit, &CSDL1200AdvSysDlg::OnCellEdited);
-    ON_EVENT(kGridId, kGridEventKeyPressEdit, &CSDL1200AdvSysDlg::OnEditKeyPress);
-    ON_COMMAND(ID_EDIT_COPY, &CSDL1200AdvSysDlg::OnEditCopy);
-    ON_COMMAND(ID_EDIT_PASTE, &CSDL1200AdvSysDlg::OnEditPaste);
-    ON_COMMAND(kAutoGridWidthCommand, &CSDL1200AdvSysDlg::OnAutoGridWidth);
-    ON_WM_CONTEXTMENU(&CSDL1200AdvSysDlg::OnContextMenu);
-    ON_WM_INITMENU(&CSDL1200AdvSysDlg::OnInitMenu);
-    ON_WM_HELPINFO(&CSDL1200AdvSysDlg::OnHelpInfo);
-    ON_BN_CLICKED(kHelpButtonId, &CSDL1200AdvSysDlg::OnHelpButton);
-    ON_BN_CLICKED(kCancelButton, &CSDL1200AdvSysDlg::OnCancelButton);
-    ON_WM_DESTROY(&CSDL1200AdvSysDlg::OnDestroy);
-    ON_WM_SIZE(&CSDL1200AdvSysDlg::OnSize);
-    ON_WM_GETMINMAXINFO(&CSDL1200AdvSysDlg::OnGetMinMaxInfo);
-}
+    : GridDialog(IDD, image, parent,
+                 {.profileSection = kProfileSection, .minTrackSize = {kMinWidth, kMinHeight}}),
+      ClassHtmlCache<CSDL1200AdvSysDlg>(IDD, nullptr), m_player(std::make_unique<CPhrase>()) {}
 
 CSDL1200AdvSysDlg::~CSDL1200AdvSysDlg() = default;
 
 BOOL CSDL1200AdvSysDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_accelerators = LoadAccelerators(kAccelerators);
-    if (CMenu* bar = GetMenu())
-        BuildMenuByKind(kMenuGridDialogBar, bar);
-    m_grid.SubclassDlgItem(kGridId, this);
+    GridDialog::OnInitDialog();
     InitDialogControls(this, 0, IDD);
     BuildSdl1200SysTimeOptions();
     SetupGrid();
     LoadGrid();
-
-    m_layout.Start(*this);
-    PlaceWindowFromProfile(this, kProfileSection, kPlacementSize, CSize(kMinWidth, kMinHeight),
-                           CSize(kMinWidth, kMinHeight));
-    m_layout.Follow(*this);
+    PlaceWindow(kPlacementSize);
     return TRUE;
 }
 
@@ -150,8 +93,10 @@ bool CSDL1200AdvSysDlg::IsColumnShown(int column) const {
     return IsSdl1200SysColumnShown(column, static_cast<int>(GetRadioInfoDisplayType(m_image)));
 }
 
+// The dialog's texts and fonts come first here: the grid's size of font
+// is set again over the screen font they bring.
 void CSDL1200AdvSysDlg::SetupGrid() {
-    m_grid.SetProperty(kFontSizeProperty, GridVariant(8.25f * GetFontSizeRate()));
+    ApplyGridFontSize();
     m_grid.SetRedraw(false);
     m_grid.SetCols(kSdl1200SysColumns);
     m_grid.SetRows(kLastRow + 1);
@@ -247,30 +192,17 @@ void CSDL1200AdvSysDlg::AutoFitColumns() {
 
 // ---- cell actions ------------------------------------------------------------------
 
-bool CSDL1200AdvSysDlg::IsGridFocused() {
-    CWnd* focus = GetFocus();
-    return focus && m_grid.GetSafeHwnd() && focus->GetSafeHwnd() == m_grid.GetSafeHwnd();
-}
-
-std::vector<long> CSDL1200AdvSysDlg::SelectedRows() {
-    std::vector<long> rows;
-    for (long i = 0; i < m_grid.GetSelectedRows(); ++i)
-        rows.push_back(m_grid.GetSelectedRow(i));
-    return rows;
-}
-
 // A key or a double click over the header rows (the mouse resting there)
 // runs no cell action; with the mouse elsewhere the keys work.
 BOOL CSDL1200AdvSysDlg::PreTranslateMessage(MSG* msg) {
-    const long mouseRow = m_grid.GetSafeHwnd() ? m_grid.GetMouseRow() : -1;
-    if (!IsGridFocused() || (mouseRow >= 0 && mouseRow < kSdl1200SysHeaderRows))
+    if (!IsGridFocused() || IsMouseOverHeader())
         return CDialog::PreTranslateMessage(msg);
-    if (IsActionMessage(*msg)) {
+    if (IsEnterOrSpace(*msg) || msg->message == WM_LBUTTONDBLCLK) {
         if (Sdl1200SysColumnAt(static_cast<int>(m_grid.GetCol())).kind == Kind::Edit)
             return RunEditAction() ? TRUE : CDialog::PreTranslateMessage(msg);
         RunCellActions();
     }
-    if (m_accelerators && TranslateAccelerator(GetSafeHwnd(), m_accelerators, msg))
+    if (TranslateGridKeys(msg))
         return TRUE;
     return CDialog::PreTranslateMessage(msg);
 }
@@ -323,19 +255,13 @@ void CSDL1200AdvSysDlg::PlayToneSample(int system) {
         PreviewToneSample(m_player.get(), this, path);
 }
 
-LRESULT CSDL1200AdvSysDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == DM_GETDEFID)
-        return kNoDefaultButton;
-    return CDialog::WindowProc(message, wParam, lParam);
-}
-
 // ---- editing -----------------------------------------------------------------------
 
-void CSDL1200AdvSysDlg::OnEditStarting(long, long, BOOL*) {
+void CSDL1200AdvSysDlg::OnBeforeEdit(long, long, BOOL*) {
     SetGridComboListText(GridCellPainter(&m_grid), "");
 }
 
-void CSDL1200AdvSysDlg::OnEditSetup(long row, long column, BOOL* cancel) {
+void CSDL1200AdvSysDlg::OnStartEdit(long row, long column, BOOL* cancel) {
     const auto c = static_cast<int>(column);
     const int system = Sdl1200SysGridState::GridCellToSystem(row, column);
     if (system < 0 || !m_state->IsCellEditable(c, system)) {
@@ -352,23 +278,12 @@ void CSDL1200AdvSysDlg::OnEditSetup(long row, long column, BOOL* cancel) {
         return;
     }
     m_state->PrepareNumberEdit(c, system);
-    m_grid.SetProperty(kEditMaxLengthProperty, N(maxLength));
-    m_grid.SetEditSelStart(0);
-    m_grid.SetEditSelLength(maxLength);
+    LimitEditText(maxLength);
 }
 
-void CSDL1200AdvSysDlg::OnEditKeyPress(long row, long column, short* key) {
-    switch (*key) {
-    case VK_BACK:
-    case VK_RETURN:
-    case VK_ESCAPE:
+void CSDL1200AdvSysDlg::OnKeyPressEdit(long row, long column, short* key) {
+    if (SettleEditorKey(key))
         return;
-    case VK_TAB:
-        *key = 0;
-        return;
-    default:
-        break;
-    }
     const int system = Sdl1200SysGridState::GridCellToSystem(row, column);
     if (system < 0 || !m_state->IsCellEditable(static_cast<int>(column), system)) {
         *key = 0;
@@ -377,7 +292,7 @@ void CSDL1200AdvSysDlg::OnEditKeyPress(long row, long column, short* key) {
     *key = static_cast<short>(FilterSdl1200SysChar(static_cast<int>(column), *key));
 }
 
-void CSDL1200AdvSysDlg::OnCellEdited(long row, long column) {
+void CSDL1200AdvSysDlg::OnAfterEdit(long row, long column) {
     const int system = Sdl1200SysGridState::GridCellToSystem(row, column);
     if (system >= 0)
         m_state->CellEdited(static_cast<int>(column), system);
@@ -413,45 +328,4 @@ void CSDL1200AdvSysDlg::OnEditPaste() {
     m_clipboard->PasteRowsText(text, m_grid.GetRow(), SelectedRows());
     m_grid.SetRedraw(true);
     m_grid.Invalidate();
-}
-
-// ---- menus, help, size -------------------------------------------------------------
-
-void CSDL1200AdvSysDlg::OnAutoGridWidth() {
-    OnViewAutoGridWidth(this);
-}
-
-void CSDL1200AdvSysDlg::OnContextMenu(CWnd* window, CPoint point) {
-    OnGridContextMenu(this, window, point);
-}
-
-void CSDL1200AdvSysDlg::OnInitMenu(CMenu* menu) {
-    UpdateEditMenu(menu, this);
-}
-
-BOOL CSDL1200AdvSysDlg::OnHelpInfo(HELPINFO*) {
-    ShowGridScreenHelp(this, IDD);
-    return TRUE;
-}
-
-void CSDL1200AdvSysDlg::OnHelpButton() {
-    ShowControlHelp(this, IDD, 0);
-}
-
-void CSDL1200AdvSysDlg::OnDestroy() {
-    if (!m_grid.GetSafeHwnd())
-        return;
-    SaveGridWidths(&m_grid, kProfileSection);
-    SaveWindowPlacement(kProfileSection, this, kPlacementPosition | kPlacementSize);
-}
-
-void CSDL1200AdvSysDlg::OnGetMinMaxInfo(MINMAXINFO* info) {
-    info->ptMinTrackSize.x = kMinWidth;
-    info->ptMinTrackSize.y = kMinHeight;
-}
-
-void CSDL1200AdvSysDlg::OnSize(UINT, int, int) {
-    if (m_grid.GetSafeHwnd())
-        m_layout.Follow(*this);
-    Invalidate();
 }

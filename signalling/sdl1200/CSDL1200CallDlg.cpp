@@ -2,13 +2,9 @@
 
 #include "data/fields/signalling/Sdl1200CallFields.h"
 #include "data/radio/RadioVariantRules.h"
-#include "platform/grid/FlexGrid.h"
 #include "platform/grid/GridColor.h"
 #include "platform/sys/core/SystemColors.h"
 #include "platform/sys/core/TextUtil.h"
-#include "platform/win/frames/FrameDefs.h"
-#include "platform/win/menus/Accelerators.h"
-#include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/WinMessages.h"
 #include "settings/tones/CPhrase.h"
 #include "settings/tones/ToneSample.h"
@@ -23,11 +19,9 @@
 #include "ui/grid/FlexGridCellModel.h"
 #include "ui/grid/GridCellState.h"
 #include "ui/grid/GridPictures.h"
-#include "ui/grid/GridScreenCommands.h"
 #include "ui/help/ContextHelp.h"
 #include "ui/language/ScreenFont.h"
 #include "ui/language/WindowTranslation.h"
-#include "ui/menus/RuntimeMenus.h"
 #include "ui/panes/WindowPlacement.h"
 #include "ui/print/HtmlTag.h"
 #include "ui/print/PagedGridHtml.h"
@@ -42,27 +36,9 @@ namespace {
 
 using Dlg = CSDL1200CallDlg;
 
-constexpr int kGridId = kGridScreenGridId;
-constexpr UINT kAcceleratorTable = 162;
-constexpr UINT kApplicationAccelerators = 128;
 constexpr long kLastRow = Sdl1200CallGridState::kLastRow;
-// The answer to DM_GETDEFID: no default button, so Enter never ends the dialog.
-constexpr LRESULT kNoDefaultButton = 0x534B0000;
-
-constexpr int kFontSizeProperty = 2;
 // A property the grid only keeps; the list sets it to 0 while laying out.
 constexpr int kKeptProperty30 = 30;
-constexpr int kMergeCellsProperty = 62;
-constexpr int kEditMaxLengthProperty = 116;
-constexpr int kColAlignmentProperty = 119;
-constexpr int kMergeRowProperty = 122;
-constexpr int kMergeColProperty = 123;
-constexpr int kFixedAlignmentProperty = 138;
-constexpr int kRowHeightMinProperty = 173;
-constexpr int kFrozenColsProperty = 189;
-constexpr long kCenterCenter = 4;
-constexpr long kMergeFixedOnly = 5;
-constexpr long kRowHeightMin = 300;
 constexpr int kTagEditLength = kSdl1200CallNameLength;
 
 // Column kinds and what Enter, Space and a double click do in them.
@@ -116,10 +92,6 @@ std::vector<ToneHeaderSpan> InitialHeaderSpans() {
     return spans;
 }
 
-GridVariant N(long value) {
-    return GridVariant(value);
-}
-
 GridCellState& Locks() {
     return g_Sdl1200CallCellState;
 }
@@ -131,36 +103,14 @@ bool IsCallRow(long row) {
 } // namespace
 
 CSDL1200CallDlg::CSDL1200CallDlg(RadioDataImage* image, CWnd* parent)
-    : HOwnKeyDialog(IDD, parent), ClassHtmlCache<CSDL1200CallDlg>(IDD, nullptr), m_image(image),
-      m_player(std::make_unique<CPhrase>()) {
-    ON_EVENT(kGridId, kGridEventBeforeEdit, &CSDL1200CallDlg::OnBeforeEdit);
-    ON_EVENT(kGridId, kGridEventStartEdit, &CSDL1200CallDlg::OnStartEdit);
-    ON_EVENT(kGridId, kGridEventKeyPressEdit, &CSDL1200CallDlg::OnKeyPressEdit);
-    ON_EVENT(kGridId, kGridEventAfterEdit, &CSDL1200CallDlg::OnAfterEdit);
-    ON_EVENT(kGridId, kGridEventSelChange, &CSDL1200CallDlg::OnCellEntered);
-    ON_EVENT(kGridId, kGridEventAfterSelChange, &CSDL1200CallDlg::OnCellEntered);
-    ON_EVENT(kGridId, kGridEventDblClick, &CSDL1200CallDlg::OnDblClick);
-    ON_COMMAND(ID_EDIT_COPY, &CSDL1200CallDlg::OnEditCopy);
-    ON_COMMAND(ID_EDIT_PASTE, &CSDL1200CallDlg::OnEditPaste);
-    ON_COMMAND(kAutoGridWidthCommand, &CSDL1200CallDlg::OnAutoGridWidth);
-    ON_WM_CONTEXTMENU(&CSDL1200CallDlg::OnContextMenu);
-    ON_WM_INITMENU(&CSDL1200CallDlg::OnInitMenu);
-    ON_WM_HELPINFO(&CSDL1200CallDlg::OnHelpInfo);
-    ON_BN_CLICKED(kHelpButtonId, &CSDL1200CallDlg::OnHelpButton);
-    ON_BN_CLICKED(kCancelButton, &CSDL1200CallDlg::OnCancelButton);
-    ON_WM_DESTROY(&CSDL1200CallDlg::OnDestroy);
-    ON_WM_SIZE(&CSDL1200CallDlg::OnSize);
-    ON_WM_GETMINMAXINFO(&CSDL1200CallDlg::OnGetMinMaxInfo);
-}
+    : GridDialog(IDD, image, parent,
+                 {.profileSection = kProfileSection, .minTrackSize = {kMinWidth, kMinHeight}}),
+      ClassHtmlCache<CSDL1200CallDlg>(IDD, nullptr), m_player(std::make_unique<CPhrase>()) {}
 
 CSDL1200CallDlg::~CSDL1200CallDlg() = default;
 
 BOOL CSDL1200CallDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_accelerators = LoadAccelerators(kAcceleratorTable);
-    if (CMenu* bar = GetMenu())
-        BuildMenuByKind(kMenuGridDialogBar, bar);
-    m_grid.SubclassDlgItem(kGridId, this);
+    GridDialog::OnInitDialog();
     SetupGrid();
     InitDialogControls(this, 0, IDD);
 
@@ -178,18 +128,13 @@ BOOL CSDL1200CallDlg::OnInitDialog() {
     m_grid.SetRow(kFixedRows);
     m_grid.SetCol(kNumberColumn);
     UpdateCellStates();
-
-    m_layout.Start(*this);
-    PlaceWindowFromProfile(this, kProfileSection, kPlacementSize, CSize(kMinWidth, kMinHeight),
-                           CSize(kMinWidth, kMinHeight));
-    m_layout.Follow(*this);
+    PlaceWindow(kPlacementSize);
     return TRUE;
 }
 
 // ---- the grid ------------------------------------------------------------------
 
 void CSDL1200CallDlg::SetupGrid() {
-    m_grid.SetProperty(kFontSizeProperty, GridVariant(8.25f * GetFontSizeRate()));
     m_grid.SetProperty(kKeptProperty30, N(0));
     m_grid.SetRedraw(false);
     m_grid.SetCols(kColumns);
@@ -204,11 +149,10 @@ void CSDL1200CallDlg::SetupGrid() {
         m_grid.SetProperty(kFixedAlignmentProperty, {N(column)}, N(kCenterCenter));
         m_grid.SetProperty(kColAlignmentProperty, {N(column)}, N(kCenterCenter));
         if (desc.kind == kCheck || column == kTonePlayColumn)
-            m_grid.SetCell(FlexGrid::kCellPictureAlignment, N(kFixedRows), N(column), N(kLastRow), N(column),
+            m_grid.SetCell(kCellPictureAlignment, N(kFixedRows), N(column), N(kLastRow), N(column),
                            N(kCenterCenter));
         if (column == kTonePlayColumn)
-            m_grid.SetCell(FlexGrid::kCellPicture, N(kFixedRows), N(column), N(kLastRow), N(column),
-                           GridVariant(play));
+            m_grid.SetCell(kCellPicture, N(kFixedRows), N(column), N(kLastRow), N(column), GridVariant(play));
     }
     m_grid.SetProperty(kMergeCellsProperty, N(kMergeFixedOnly));
     m_grid.SetProperty(kMergeRowProperty, {N(0)}, GridVariant(true));
@@ -291,13 +235,6 @@ void CSDL1200CallDlg::UpdateCellStates() {
     m_grid.SetRedraw(true);
 }
 
-std::vector<long> CSDL1200CallDlg::SelectedRows() const {
-    std::vector<long> rows;
-    for (long i = 0; i < m_grid.GetSelectedRows(); ++i)
-        rows.push_back(m_grid.GetSelectedRow(i));
-    return rows;
-}
-
 void CSDL1200CallDlg::ToggleSelectedCallsInUse() {
     const bool inUse = !m_state->IsCallInUse(Sdl1200CallGridState::CallOf(m_grid.GetRow()));
     for (const long row : SelectedRows())
@@ -318,11 +255,6 @@ void CSDL1200CallDlg::PlayRingTone(long row) {
 }
 
 // ---- keys, mouse and editing -----------------------------------------------------
-
-bool CSDL1200CallDlg::IsGridFocused() {
-    CWnd* focus = GetFocus();
-    return focus && focus->GetSafeHwnd() == m_grid.GetSafeHwnd();
-}
 
 // The action of the current cell's column for Enter (VK_RETURN), Space
 // (VK_SPACE) or a double click (WM_LBUTTONDBLCLK); true when it consumed
@@ -365,24 +297,14 @@ bool CSDL1200CallDlg::RunKeyAction(UINT message, WPARAM key) {
 // a header row; a key whose command this dialog does not handle goes on to
 // the focused window (HOwnKeyDialog).
 BOOL CSDL1200CallDlg::PreTranslateMessage(MSG* msg) {
-    if (!m_appAccelerators)
-        m_appAccelerators = LoadAccelerators(kApplicationAccelerators);
-    if (TranslateOwnKey(m_appAccelerators, msg))
+    if (TranslateOwnMainKeys(msg))
         return TRUE;
-    const long mouseRow = m_grid.GetSafeHwnd() ? m_grid.GetMouseRow() : -1;
-    const bool overHeader = mouseRow >= 0 && mouseRow < kFixedRows;
-    if (IsGridFocused() && !overHeader && msg->message == WM_KEYDOWN &&
-        (msg->wParam == VK_SPACE || msg->wParam == VK_RETURN) && RunKeyAction(msg->message, msg->wParam))
+    if (IsGridFocused() && !IsMouseOverHeader() && IsEnterOrSpace(*msg) &&
+        RunKeyAction(msg->message, msg->wParam))
         return TRUE;
-    if (TranslateOwnKey(m_accelerators, msg))
+    if (TranslateOwnGridKeys(msg))
         return TRUE;
     return CDialog::PreTranslateMessage(msg);
-}
-
-LRESULT CSDL1200CallDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == DM_GETDEFID)
-        return kNoDefaultButton;
-    return CDialog::WindowProc(message, wParam, lParam);
 }
 
 void CSDL1200CallDlg::OnDblClick() {
@@ -400,11 +322,6 @@ void CSDL1200CallDlg::OnStartEdit(long row, long column, BOOL* cancel) {
         return;
     }
     const int call = Sdl1200CallGridState::CallOf(row);
-    auto selectText = [&](int length) {
-        m_grid.SetProperty(kEditMaxLengthProperty, N(length));
-        m_grid.SetEditSelStart(0);
-        m_grid.SetEditSelLength(length);
-    };
     switch (column) {
     case kTypeColumn:
         SetGridComboListText(m_painter, JoinOptionTexts(Sdl1200CallTypeOptions().data()));
@@ -414,11 +331,11 @@ void CSDL1200CallDlg::OnStartEdit(long row, long column, BOOL* cancel) {
         // E: an edit given up leaves the cell's ID whole.
         const int type = m_state->CallType(call);
         m_grid.SetEditText(CallIdEditText(type, m_grid.GetTextMatrix(row, column)));
-        selectText(CallIdEditLength(type));
+        LimitEditText(CallIdEditLength(type));
         break;
     }
     case kTagColumn:
-        selectText(kTagEditLength);
+        LimitEditText(kTagEditLength);
         break;
     case kRingToneColumn:
         SetGridComboListText(m_painter, JoinOptionTexts(Sdl1200RingToneOptions().data()));
@@ -431,16 +348,8 @@ void CSDL1200CallDlg::OnStartEdit(long row, long column, BOOL* cancel) {
 }
 
 short CSDL1200CallDlg::FilterEditKey(long row, long column, short key) {
-    switch (key) {
-    case VK_BACK:
-    case VK_RETURN:
-    case VK_ESCAPE:
+    if (SettleEditorKey(&key))
         return key;
-    case VK_TAB:
-        return 0;
-    default:
-        break;
-    }
     if (column == kIdStatusColumn || !m_state->IsCellEditable(column, row))
         return 0;
     switch (column) {
@@ -470,7 +379,7 @@ void CSDL1200CallDlg::OnCellEntered() {
     UpdateCellStates();
 }
 
-// ---- clipboard, menus, help, size ---------------------------------------------------
+// ---- clipboard, OK and column widths ------------------------------------------------
 
 // At Call No. the selected rows, elsewhere the current cell.
 void CSDL1200CallDlg::OnEditCopy() {
@@ -501,53 +410,14 @@ void CSDL1200CallDlg::OnEditPaste() {
     UpdateCellStates();
 }
 
-void CSDL1200CallDlg::OnAutoGridWidth() {
-    OnViewAutoGridWidth(this);
-}
-
 void CSDL1200CallDlg::AutoFitColumns() {
     CreateScreenWindow(this);
     FitAndSaveColumnWidths(&m_grid, kProfileSection);
 }
 
-void CSDL1200CallDlg::OnContextMenu(CWnd* window, CPoint point) {
-    OnGridContextMenu(this, window, point);
-}
-
-void CSDL1200CallDlg::OnInitMenu(CMenu* menu) {
-    UpdateEditMenu(menu, this);
-}
-
-BOOL CSDL1200CallDlg::OnHelpInfo(HELPINFO*) {
-    ShowGridScreenHelp(this, IDD);
-    return TRUE;
-}
-
-void CSDL1200CallDlg::OnHelpButton() {
-    ShowControlHelp(this, IDD, 0);
-}
-
 void CSDL1200CallDlg::OnOK() {
     m_state->SaveGrid();
     CDialog::OnOK();
-}
-
-void CSDL1200CallDlg::OnDestroy() {
-    if (!m_grid.GetSafeHwnd())
-        return;
-    SaveGridWidths(&m_grid, kProfileSection);
-    SaveWindowPlacement(kProfileSection, this, kPlacementPosition | kPlacementSize);
-}
-
-void CSDL1200CallDlg::OnGetMinMaxInfo(MINMAXINFO* info) {
-    info->ptMinTrackSize.x = kMinWidth;
-    info->ptMinTrackSize.y = kMinHeight;
-}
-
-void CSDL1200CallDlg::OnSize(UINT, int, int) {
-    if (m_grid.GetSafeHwnd())
-        m_layout.Follow(*this);
-    Invalidate();
 }
 
 // ---- printing ------------------------------------------------------------------

@@ -9,33 +9,23 @@
 // and print.
 #include "platform/grid/GridColor.h"
 #include "signalling/sdl1200/Sdl1200CallGridState.h"
-#include "ui/controls/GridDialogLayout.h"
-#include "ui/controls/HOwnKeyDialog.h"
 #include "ui/grid/AutoGridWidth.h"
-#include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridCellOperations.h"
-#include "ui/grid/GridEventHost.h"
+#include "ui/grid/GridDialog.h"
 #include "ui/print/PrintableScreen.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-class CMenu;
 class CPhrase;
 class FlexGridCellModel;
 class Sdl1200CallClipboard;
-struct HELPINFO;
-struct MINMAXINFO;
 struct RadioDataImage;
 
-class CSDL1200CallDlg : public HOwnKeyDialog,
-                        public ClassHtmlCache<CSDL1200CallDlg>,
-                        public AutoGridWidth,
-                        public GridEventHost {
+class CSDL1200CallDlg : public GridDialog, public ClassHtmlCache<CSDL1200CallDlg>, public AutoGridWidth {
 public:
     static constexpr UINT IDD = 615;
-    static constexpr int kCancelButton = 1096;
     static constexpr long kFixedRows = Sdl1200CallGridState::kFixedRows;
     static constexpr int kCalls = Sdl1200CallGridState::kCalls;
     static constexpr int kMinWidth = 430;
@@ -50,14 +40,11 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
     BOOL PreTranslateMessage(MSG* msg) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void AutoFitColumns() override;
 
-    CVSFlexGrid* Grid() { return &m_grid; }
     // The cells' rules and the clipboard; they exist once the window does.
     Sdl1200CallGridState& State() { return *m_state; }
     Sdl1200CallClipboard& Clipboard() { return *m_clipboard; }
-    bool IsGridFocused();
     bool IsColumnShown(int column) const;
 
     // The key a cell editor gets for a typed key; 0 refuses it.
@@ -81,37 +68,22 @@ private:
     void SetupGrid();
     void TranslateTables();
     void HideColumns();
-    std::vector<long> SelectedRows() const;
     bool RunKeyAction(UINT message, WPARAM key);
     void SkipVacantCalls();
 
-    void OnBeforeEdit(long row, long column, BOOL* cancel);
-    void OnStartEdit(long row, long column, BOOL* cancel);
-    void OnKeyPressEdit(long row, long column, short* key);
-    void OnAfterEdit(long row, long column);
-    void OnCellEntered();
-    void OnDblClick();
-    void OnEditCopy();
-    void OnEditPaste();
-    void OnAutoGridWidth();
-    void OnContextMenu(CWnd* window, CPoint point);
-    void OnInitMenu(CMenu* menu);
-    BOOL OnHelpInfo(HELPINFO* info);
-    void OnHelpButton();
-    void OnCancelButton() { OnCancel(); }
-    void OnDestroy();
-    void OnSize(UINT type, int cx, int cy);
-    void OnGetMinMaxInfo(MINMAXINFO* info);
+    void OnBeforeEdit(long row, long column, BOOL* cancel) override;
+    void OnStartEdit(long row, long column, BOOL* cancel) override;
+    void OnKeyPressEdit(long row, long column, short* key) override;
+    void OnAfterEdit(long row, long column) override;
+    void OnCellEntered() override;
+    void OnDblClick() override;
+    void OnEditCopy() override;
+    void OnEditPaste() override;
 
-    RadioDataImage* m_image;
-    CVSFlexGrid m_grid;
-    GridDialogLayout m_layout;
     GridCellPainter m_painter;
     std::unique_ptr<FlexGridCellModel> m_cells;
     std::unique_ptr<Sdl1200CallGridState> m_state;
     std::unique_ptr<Sdl1200CallClipboard> m_clipboard;
-    HACCEL m_accelerators = nullptr;
-    HACCEL m_appAccelerators = nullptr;
     std::unique_ptr<CPhrase> m_player;
     // The next call to print (the pages done are printPart).
     int m_printCall = 0;
