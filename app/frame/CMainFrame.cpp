@@ -370,6 +370,8 @@ void CMainFrame::SwitchMiddleRow(int zoneKind, bool zoneMode) {
 
 void CMainFrame::ShowListPair(MainPaneRole left, int leftFit, MainPaneRole right,
                               const MainPaneArguments& arguments) {
+    // The panes that go and come store and read their widths and splits: one save of the settings.
+    ProfileWriteScope settings;
     SaveListSplit();
     g_MainPaneMode = 0;
     PlacePane(GetCell(kCellListLeft), left, &kChannelSideSlot, leftFit, arguments);
@@ -399,6 +401,7 @@ void CMainFrame::ShowLtrSystemPanes() {
 }
 
 void CMainFrame::ShowZoneListPanes() {
+    ProfileWriteScope settings;
     ShowSelectorPage(MainPaneRole::VoidSelectorPage);
     SaveListSplit();
     g_MainPaneMode = 1;
@@ -975,6 +978,8 @@ void CMainFrame::OnAutoGridWidth() {
     CHestaraDoc* document = Document();
     if (document == nullptr)
         return;
+    // Every grid's widths, and the panes that show them again: one save of the settings.
+    ProfileWriteScope settings;
     AutoSizeAllGrids(document->GetWorkingImage());
     if (CHestaraView* view = MainView())
         view->UpdateAllPanes();

@@ -340,7 +340,9 @@ void ChannelList::MarkPri1Channel(int channel) {
         channel >= static_cast<int>(m_grid.GetRows()) - FixedRows())
         return;
     const auto c = static_cast<std::uint32_t>(channel);
-    if (!IsChannelInAnyZone(c, m_image) || GetSelectedChannel(m_image) != c)
+    // The selected channel is one look-up; whether a channel is in any zone
+    // walks every zone, so it is asked only of the selected one.
+    if (GetSelectedChannel(m_image) != c || !IsChannelInAnyZone(c, m_image))
         return;
     const long row = channel + FixedRows();
     m_grid.SetCell(kCellForeColor, N(row), N(0), N(row), N(0), GridVariant::FromColor(kPri1MarkColor));

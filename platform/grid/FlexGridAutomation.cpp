@@ -19,15 +19,26 @@ struct Entry {
     Caller call;
 };
 
+// A value as a number; an empty one gives fallback.
+int Number(const GridVariant& value, int fallback) {
+    return value.IsEmpty() ? fallback : value.ToLong();
+}
+
 // Argument i as a number; a missing or empty argument gives fallback.
 int Arg(const Args& args, std::size_t i, int fallback = 0) {
-    return i < args.size() && !args[i].IsEmpty() ? args[i].ToLong() : fallback;
+    return i < args.size() ? Number(args[i], fallback) : fallback;
+}
+
+GridRange CellRange(const GridVariant& row1, const GridVariant& col1, const GridVariant& row2,
+                    const GridVariant& col2) {
+    const int firstRow = Number(row1, 0);
+    const int firstCol = Number(col1, 0);
+    return {firstRow, firstCol, Number(row2, firstRow), Number(col2, firstCol)};
 }
 
 GridRange RangeArgs(const Args& args) {
-    const int row1 = Arg(args, 1);
-    const int col1 = Arg(args, 2);
-    return {row1, col1, Arg(args, 3, row1), Arg(args, 4, col1)};
+    auto at = [&](std::size_t i) { return i < args.size() ? args[i] : GridVariant(); };
+    return CellRange(at(1), at(2), at(3), at(4));
 }
 
 GridVariant Color(GridColor color) {
@@ -181,6 +192,12 @@ void ReportMisuse(const char* kind, int dispid) {
 }
 
 } // namespace
+
+void FlexGridAutomation::PutCell(FlexGrid& grid, int setting, const GridVariant& row1,
+                                 const GridVariant& col1, const GridVariant& row2, const GridVariant& col2,
+                                 const GridVariant& value) {
+    grid.SetCell(static_cast<FlexGrid::CellSetting>(setting), CellRange(row1, col1, row2, col2), value);
+}
 
 bool FlexGridAutomation::Knows(int dispid) {
     return Find(dispid) != nullptr;

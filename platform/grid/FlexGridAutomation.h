@@ -22,4 +22,9 @@ public:
     static GridVariant Call(FlexGrid& grid, int dispid, const Args& args = {});
     // Whether the id names a property or method of the grid.
     static bool Knows(int dispid);
+    // The Cell property (158) set without packing its arguments: the range
+    // from row1, col1 to row2, col2, an empty start being 0 and an empty end
+    // the start.
+    static void PutCell(FlexGrid& grid, int setting, const GridVariant& row1, const GridVariant& col1,
+                        const GridVariant& row2, const GridVariant& col2, const GridVariant& value);
 };

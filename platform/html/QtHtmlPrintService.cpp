@@ -1,5 +1,6 @@
 #include "platform/html/QtHtmlPrintService.h"
 
+#include "platform/html/PagedTextDocument.h"
 #include "platform/html/PrintProgressWindow.h"
 #include "platform/html/QtRichTextHtml.h"
 #include "platform/sys/core/CodePage.h"
@@ -9,10 +10,13 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QTextDocument>
 
 QtHtmlPrintService::QtHtmlPrintService() = default;
 QtHtmlPrintService::~QtHtmlPrintService() = default;
+
+QTextDocument* QtHtmlPrintService::Document() const {
+    return m_document ? &m_document->Document() : nullptr;
+}
 
 void QtHtmlPrintService::ShowProgress(const std::string& text) {
     m_progress = std::make_unique<PrintProgressWindow>(text);
@@ -30,9 +34,9 @@ void QtHtmlPrintService::CloseProgress() {
 bool QtHtmlPrintService::SetDocument(const std::string& html) {
     m_document.reset();
     const std::string utf8 = CodePageToUtf8(ToQtRichText(html), GetSystemCodePage());
-    auto document = std::make_unique<QTextDocument>();
-    document->setHtml(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
-    if (document->isEmpty())
+    auto document = std::make_unique<PagedTextDocument>();
+    document->Document().setHtml(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    if (document->Document().isEmpty())
         return false;
     m_document = std::move(document);
     return true;
@@ -66,14 +70,14 @@ void QtHtmlPrintService::Execute(HtmlPrintCommand command) {
 void QtHtmlPrintService::Print(QWidget* parent) {
     QPrintDialog dialog(&Printer(), parent);
     if (dialog.exec() == QDialog::Accepted && m_document)
-        m_document->print(&Printer());
+        m_document->Print(Printer());
 }
 
 void QtHtmlPrintService::Preview(QWidget* parent) {
     QPrintPreviewDialog preview(&Printer(), parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [this](QPrinter* printer) {
         if (m_document)
-            m_document->print(printer);
+            m_document->Print(*printer);
     });
     preview.exec();
 }

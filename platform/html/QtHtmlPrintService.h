@@ -1,6 +1,7 @@
 #pragma once
 // The print service over Qt PrintSupport. The document becomes a rich-text
-// document (as Qt reads it, see QtRichTextHtml); the
+// document (as Qt reads it, see QtRichTextHtml), printed page by page (see
+// PagedTextDocument); the
 // print dialog (which also prints to PDF), the preview window and the
 // page-setup dialog all work on one printer object kept for the program's
 // run, so the page layout chosen once holds for later commands.
@@ -8,6 +9,7 @@
 
 #include <memory>
 
+class PagedTextDocument;
 class PrintProgressWindow;
 class QPrinter;
 class QTextDocument;
@@ -28,7 +30,7 @@ public:
     // The printer the commands use, made on first use.
     QPrinter& Printer();
     // The document taken last; null when there is none.
-    QTextDocument* Document() const { return m_document.get(); }
+    QTextDocument* Document() const;
     PrintProgressWindow* Progress() const { return m_progress.get(); }
 
 private:
@@ -37,6 +39,6 @@ private:
     void PageSetup(QWidget* parent);
 
     std::unique_ptr<QPrinter> m_printer;
-    std::unique_ptr<QTextDocument> m_document;
+    std::unique_ptr<PagedTextDocument> m_document;
     std::unique_ptr<PrintProgressWindow> m_progress;
 };

@@ -63,11 +63,24 @@ std::shared_ptr<XmlProfile> CurrentProfile() {
 const char* const XmlProfile::kSkeleton = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
                                           "<InitialFile>\r\n</InitialFile>";
 
+// The file as read at the first Hold, with the writes since.
+struct XmlProfile::HeldCopy {
+    XmlDocument document;
+    bool loaded = false;
+    bool written = false;
+};
+
 XmlProfile::XmlProfile(std::string path, AtomicFileWriter& writer)
     : m_path(std::move(path)), m_writer(writer) {}
 
+XmlProfile::~XmlProfile() = default;
+
 std::optional<std::string> XmlProfile::ReadValue(const std::string& section, const std::string& key) {
     std::lock_guard<std::mutex> guard(m_lock);
+    if (m_holds > 0) {
+        const HeldCopy& held = Held();
+        return held.loaded ? GetXmlNodeValueByPath({section, key}, held.document) : std::nullopt;
+    }
     XmlDocument document;
     if (document.Load(m_path, XmlSpace::Keep) != XmlDocument::kLoaded)
         return std::nullopt;
@@ -83,15 +96,20 @@ int XmlProfile::WriteValues(const std::string& section, const std::vector<std::s
         return 0;
 
     std::lock_guard<std::mutex> guard(m_lock);
-    XmlDocument document;
-    if (document.Load(m_path, XmlSpace::Keep) != XmlDocument::kLoaded) {
-        std::error_code ec;
-        if (fs::exists(m_path, ec) && !KeepDamagedCopy())
+    XmlDocument loaded;
+    XmlDocument* document = &loaded;
+    if (m_holds > 0) {
+        HeldCopy& held = Held();
+        if (!held.loaded && !StartOver(held.document))
             return 0;
-        document.LoadText(kSkeleton, XmlSpace::Keep);
+        held.loaded = true;
+        held.written = true;
+        document = &held.document;
+    } else if (loaded.Load(m_path, XmlSpace::Keep) != XmlDocument::kLoaded && !StartOver(loaded)) {
+        return 0;
     }
 
-    XmlNode root = document.DocumentElement();
+    XmlNode root = document->DocumentElement();
     bool keyExisted = false;
     for (std::size_t i = 0; i < count; ++i) {
         std::vector<XmlNode> sections = ElementsByTagName(root, section);
@@ -106,7 +124,39 @@ int XmlProfile::WriteValues(const std::string& section, const std::vector<std::s
             element = AppendOnOwnLine(sections.front(), keys[i]);
         SetNodeText(element, values[i]);
     }
-    return document.Save(m_path, m_writer) && keyExisted ? 1 : 0;
+    if (m_holds > 0)
+        return keyExisted ? 1 : 0;
+    return loaded.Save(m_path, m_writer) && keyExisted ? 1 : 0;
+}
+
+void XmlProfile::Hold() {
+    std::lock_guard<std::mutex> guard(m_lock);
+    ++m_holds;
+}
+
+void XmlProfile::Release() {
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_holds == 0 || --m_holds > 0)
+        return;
+    const std::unique_ptr<HeldCopy> held = std::move(m_held);
+    if (held && held->written)
+        held->document.Save(m_path, m_writer);
+}
+
+XmlProfile::HeldCopy& XmlProfile::Held() {
+    if (!m_held) {
+        m_held = std::make_unique<HeldCopy>();
+        m_held->loaded = m_held->document.Load(m_path, XmlSpace::Keep) == XmlDocument::kLoaded;
+    }
+    return *m_held;
+}
+
+bool XmlProfile::StartOver(XmlDocument& document) const {
+    std::error_code ec;
+    if (fs::exists(m_path, ec) && !KeepDamagedCopy())
+        return false;
+    document.LoadText(kSkeleton, XmlSpace::Keep);
+    return true;
 }
 
 bool XmlProfile::KeepDamagedCopy() const {
@@ -146,4 +196,12 @@ void SetProfilePath(const std::string& path) {
 
 std::string GetProfilePath() {
     return CurrentProfile()->Path();
+}
+
+ProfileWriteScope::ProfileWriteScope() : m_profile(CurrentProfile()) {
+    m_profile->Hold();
+}
+
+ProfileWriteScope::~ProfileWriteScope() {
+    m_profile->Release();
 }

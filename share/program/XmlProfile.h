@@ -2,20 +2,25 @@
 // The user's settings in one XML file, "<program base name>.xml" by the
 // settings-file rule: root InitialFile, one element per section, one element
 // per key whose text is the value. Every read loads the file and every write
-// loads, changes and saves it whole; no key is ever deleted. A file that does
+// loads, changes and saves it whole (an action that stores many settings
+// holds the file, see ProfileWriteScope); no key is ever deleted. A file that does
 // not parse is kept as "<name>.bad" before a write replaces it, and saves go
 // through a temporary file, so neither a damaged file nor a crash during a
 // save costs the user his other settings.
 #include "platform/sys/files/AtomicFileWriter.h"
 
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+class XmlDocument;
+
 class XmlProfile {
 public:
     explicit XmlProfile(std::string path, AtomicFileWriter& writer = DefaultFileWriter());
+    ~XmlProfile();
 
     const std::string& Path() const { return m_path; }
 
@@ -29,15 +34,43 @@ public:
     int WriteValues(const std::string& section, const std::vector<std::string>& keys,
                     const std::vector<std::string>& values);
 
+    // While held, the file is read once; reads and writes work on that
+    // copy and the last Release saves it, once, if anything was written
+    // (a write then reports as if it had been saved). Holds nest.
+    void Hold();
+    void Release();
+
     // The text a missing or unparsable file is replaced by at a write.
     static const char* const kSkeleton;
 
 private:
+    struct HeldCopy;
+
+    HeldCopy& Held();
+    // Makes a document that did not load the skeleton; false when a damaged
+    // file could not be kept first.
+    bool StartOver(XmlDocument& document) const;
     bool KeepDamagedCopy() const;
 
     std::string m_path;
     AtomicFileWriter& m_writer;
     std::mutex m_lock; // a read never sees a write half done; two writes never lose one another
+    int m_holds = 0;
+    std::unique_ptr<HeldCopy> m_held;
+};
+
+// Holds the program's profile for an action that stores many settings (the
+// widths of every grid, the panes it replaces), so that the file is written
+// once at its end instead of once a setting.
+class ProfileWriteScope {
+public:
+    ProfileWriteScope();
+    ~ProfileWriteScope();
+    ProfileWriteScope(const ProfileWriteScope&) = delete;
+    ProfileWriteScope& operator=(const ProfileWriteScope&) = delete;
+
+private:
+    std::shared_ptr<XmlProfile> m_profile;
 };
 
 // The program's profile, used by every setting of both the screens and the

@@ -188,6 +188,89 @@ TEST_F(XmlProfileTest, InterruptedSaveLeavesTheOldFileIntact) {
     }
 }
 
+// Counts the files it puts in place.
+class CountingWriter : public AtomicFileWriter {
+public:
+    int saves = 0;
+
+protected:
+    bool Replace(const std::string& tempPath, const std::string& path) override {
+        ++saves;
+        return AtomicFileWriter::Replace(tempPath, path);
+    }
+};
+
+// The same writes, one save each and held, store the same bytes; the held
+// ones reach the file once, at the last release, and reads see them before.
+TEST_F(XmlProfileTest, HeldWritesAreSavedOnceAndStoreWhatSingleSavesStore) {
+    struct Start {
+        const char* name;
+        std::string text; // empty: no file
+        bool damaged;
+    };
+    const std::vector<Start> starts = {
+        {"no file", "", false},
+        {"a file with comments and two same-named sections",
+         kHead + "<InitialFile>\r\n<!-- kept -->\r\n<Configure>\r\n  <ComPort>3</ComPort>\r\n</Configure>"
+                 "\r\n<Configure><ComPort>9</ComPort></Configure>\r\n</InitialFile>",
+         false},
+        {"a damaged file", "ComPort=3\r\n<InitialFile><Configure>", true},
+    };
+    ASSERT_EQ(starts.size(), 3u);
+    auto writeAll = [](XmlProfile& profile) {
+        profile.WriteValues("Configure", {"ComPort"}, {"4"});
+        profile.WriteValues("CHSetting", {"Grid_Width"}, {"930,465,"});
+        profile.WriteValues("Configure", {"Name", "Port"}, {"a & <b>", "/dev/ttyUSB0"});
+        profile.WriteValues("CHSetting", {"Grid_Width"}, {"1000,500,"});
+        profile.WriteValues("ZoneList", {"Grid_Width"}, {"\r\n"});
+    };
+    for (const Start& start : starts) {
+        const std::string single = dir.File("single.xml");
+        if (!start.text.empty())
+            dir.Write("single.xml", start.text);
+        XmlProfile one(single);
+        writeAll(one);
+
+        if (!start.text.empty())
+            WriteFile(start.text);
+        CountingWriter writer;
+        XmlProfile held(path, writer);
+        held.Hold();
+        held.Hold();
+        writeAll(held);
+        held.Release();
+        EXPECT_EQ(held.ReadValue("CHSetting", "Grid_Width"), "1000,500,") << start.name;
+        EXPECT_EQ(writer.saves, 0) << start.name;
+        EXPECT_EQ(std::filesystem::exists(path), !start.text.empty()) << start.name;
+        held.Release();
+        EXPECT_EQ(writer.saves, 1) << start.name;
+        EXPECT_EQ(FileText(), TempDir::Read(single)) << start.name;
+        if (start.damaged) {
+            EXPECT_EQ(TempDir::Read(path + ".bad"), start.text);
+        }
+        std::filesystem::remove(single);
+        std::filesystem::remove(path);
+    }
+}
+
+TEST_F(XmlProfileTest, AScopeReadsTheFileOnceAndSavesOnlyWhatWasWritten) {
+    WriteProfileInt("Configure", "ComPort", 3);
+    {
+        ProfileWriteScope scope;
+        EXPECT_EQ(GetProfileInt("Configure", "ComPort", 1), 3);
+        WriteFile(kHead + "<InitialFile><Configure><ComPort>5</ComPort></Configure></InitialFile>");
+        EXPECT_EQ(GetProfileInt("Configure", "ComPort", 1), 3) << "the file is read once in a scope";
+    }
+    EXPECT_EQ(GetProfileInt("Configure", "ComPort", 1), 5) << "a scope without writes saves nothing";
+    {
+        ProfileWriteScope scope;
+        WriteProfileInt("MainScreen", "X", 800);
+    }
+    EXPECT_EQ(FileText(), kHead +
+                              "<InitialFile><Configure><ComPort>5</ComPort></Configure>\r\n<MainScreen>\r\n"
+                              "<X>800</X>\r\n</MainScreen>\r\n</InitialFile>");
+}
+
 TEST(AtomicFileWriter, ReplacementKeepsThePermissionsOfTheOldFile) {
     TempDir dir;
     const std::string file = dir.Write("f", "old");

@@ -63,8 +63,11 @@ long CVSFlexGrid::GetCols() const {
 void CVSFlexGrid::SetCols(long cols) {
     SetProperty(8, L(cols));
 }
+// Asked for every cell a screen fills: straight from the control, not
+// through a packed property call.
 long CVSFlexGrid::GetFixedRows() const {
-    return GetProperty(11).ToLong();
+    const FlexGrid* grid = GetControl();
+    return grid != nullptr ? grid->FixedRows() : 0;
 }
 void CVSFlexGrid::SetFixedRows(long rows) {
     SetProperty(11, L(rows));
@@ -144,7 +147,8 @@ std::string CVSFlexGrid::GetTextMatrix(long row, long col) const {
 }
 
 void CVSFlexGrid::SetTextMatrix(long row, long col, const std::string& text) {
-    SetProperty(130, {L(row), L(col)}, GridVariant(text));
+    if (FlexGrid* grid = GetControl())
+        grid->SetTextMatrix(static_cast<int>(row), static_cast<int>(col), text);
 }
 
 void CVSFlexGrid::EditCell() {
@@ -167,7 +171,8 @@ GridVariant CVSFlexGrid::GetCell(long setting, const GridVariant& row1, const Gr
 
 void CVSFlexGrid::SetCell(long setting, const GridVariant& row1, const GridVariant& col1,
                           const GridVariant& row2, const GridVariant& col2, const GridVariant& value) {
-    SetProperty(158, {L(setting), row1, col1, row2, col2}, value);
+    if (FlexGrid* grid = GetControl())
+        FlexGridAutomation::PutCell(*grid, static_cast<int>(setting), row1, col1, row2, col2, value);
 }
 
 long CVSFlexGrid::GetSelectedRows() const {

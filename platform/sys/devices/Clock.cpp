@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <poll.h>
+#include <sys/prctl.h>
 #include <time.h>
 
 namespace {
@@ -27,8 +28,13 @@ public:
     std::int64_t CounterFrequency() override { return kNanosecondsPerSecond; }
     void Sleep(std::uint32_t ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
     // An absolute deadline: a wake-up by a signal sleeps on to the same
-    // moment, and the pause never ends early.
+    // moment, and the pause never ends early. Nor late by more than the
+    // wake-up itself: the kernel lets a timed sleep run on by its slack
+    // (50 us unless the thread asks for less), which a link that pauses
+    // after every frame would pay on each.
     void SleepUntil(std::int64_t counterDeadline) override {
+        thread_local const bool tight = ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;
+        (void)tight;
         const timespec deadline{static_cast<time_t>(counterDeadline / kNanosecondsPerSecond),
                                 static_cast<long>(counterDeadline % kNanosecondsPerSecond)};
         while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
