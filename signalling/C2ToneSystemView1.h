@@ -4,13 +4,14 @@
 // decode members and its tone periods. Encode rows dropped on the call code
 // fill the call codes of successive systems; decode rows dropped on a
 // system make them its decode members.
+#include "resources/ResourceIds.h"
 #include "signalling/ToneSystemListView.h"
 
 class C2ToneSystemView1 : public ToneSystemListView {
     HS_DECLARE_DYNCREATE(C2ToneSystemView1)
 
 public:
-    enum { IDD = 167 };
+    enum { IDD = IDD_2_TONE_SYSTEM_VIEW1 };
     static constexpr int kGridId = 1013;
     static constexpr int kFixedRows = 3;
     static constexpr int kDataRows = 8;

@@ -3,6 +3,7 @@
 // decode entries with their names, two tones, call display, AF mute, decode
 // LED and alert, and a Play cell that previews the alert beep. Its rows are
 // dragged onto the system list's decode members.
+#include "resources/ResourceIds.h"
 #include "signalling/ToneDecodeListView.h"
 #include "signalling/TwoToneListView.h"
 
@@ -10,7 +11,7 @@ class C2ToneSystemView3 : public ToneDecodeListView<TwoToneListView> {
     HS_DECLARE_DYNCREATE(C2ToneSystemView3)
 
 public:
-    enum { IDD = 169 };
+    enum { IDD = IDD_2_TONE_SYSTEM_VIEW3 };
     static constexpr int kGridId = 1015;
     static constexpr int kColumns = 12;
     static constexpr long kCallDisplayColumn = 4;

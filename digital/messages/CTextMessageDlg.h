@@ -4,6 +4,7 @@
 // pasting change only the grid; OK stores the messages whose text changed
 // and clears bit 0 of their flags word, so an untouched message keeps its
 // stored characters, including any the grid cannot show.
+#include "resources/ResourceIds.h"
 #include "ui/grid/AutoGridWidth.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridDialog.h"
@@ -16,7 +17,7 @@ struct RadioDataImage;
 
 class CTextMessageDlg : public GridDialog, public ClassHtmlCache<CTextMessageDlg>, public AutoGridWidth {
 public:
-    static constexpr UINT IDD = 656;
+    static constexpr UINT IDD = IDD_TEXT_MESSAGE;
     static constexpr int kMessages = 24;
     static constexpr long kNumberColumn = 0;
     static constexpr long kMessageColumn = 1;

@@ -22,7 +22,7 @@ struct RadioDataImage;
 
 class CZoneAllocationDlg : public GridDialog, public ClassHtmlCache<CZoneAllocationDlg> {
 public:
-    static constexpr UINT IDD = 601;
+    static constexpr UINT IDD = IDD_ZONE_ALLOCATION;
     static constexpr UINT kClearChCountCommand = ID_ZONE_CLEAR_CH_COUNT;
     static constexpr const char* kProfileSection = "ZoneAllocation";
 

@@ -5,6 +5,7 @@
 // the kind of group 01. The dialog works on the main frame's copy of the
 // image: the switch writes the copy at once, the grid only on OK.
 #include "groups/search/SearchSettingClipboard.h"
+#include "resources/ResourceIds.h"
 #include "share/tables/OptionItem.h"
 #include "ui/grid/AutoGridWidth.h"
 #include "ui/grid/GridCellOperations.h"
@@ -19,7 +20,7 @@ struct RadioDataImage;
 
 class CSearchSettingDlg : public GridDialog, public ClassHtmlCache<CSearchSettingDlg>, public AutoGridWidth {
 public:
-    static constexpr UINT IDD = 661;
+    static constexpr UINT IDD = IDD_SEARCH_SETTING;
     static constexpr int kDigitalSearchCombo = 2101;
     static constexpr int kFixedRows = 2;
     static constexpr int kGridRows = 32;

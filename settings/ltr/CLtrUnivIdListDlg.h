@@ -6,6 +6,7 @@
 // once more through the cell rules, so a value without a label takes its
 // column's first one. The horn alert column shows only on radio variants 3
 // and 4.
+#include "resources/ResourceIds.h"
 #include "settings/NotKeptCheck.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridDialog.h"
@@ -19,7 +20,7 @@ struct RadioDataImage;
 
 class CLtrUnivIdListDlg : public GridDialog, public ClassHtmlCache<CLtrUnivIdListDlg> {
 public:
-    static constexpr UINT IDD = 640;
+    static constexpr UINT IDD = IDD_LTR_UNIV_ID_LIST;
     static constexpr int kFixedRows = 2;
     static constexpr int kColumns = 8;
     static constexpr int kMinWidth = 465;

@@ -5,6 +5,7 @@
 // outputs, and a Play cell that previews the alert beep. Only entries 1-16
 // and the group entry show; the others are kept, stored and copied. Its
 // rows are dragged onto the system list's decode codes.
+#include "resources/ResourceIds.h"
 #include "signalling/ToneDecodeListView.h"
 #include "signalling/fivetone/FiveToneListCells.h"
 
@@ -12,7 +13,7 @@ class C5ToneSystemView3 : public ToneDecodeListView<ToneListView> {
     HS_DECLARE_DYNCREATE(C5ToneSystemView3)
 
 public:
-    enum { IDD = 627 };
+    enum { IDD = IDD_5_TONE_SYSTEM_VIEW3 };
     static constexpr int kGridId = 1015;
     static constexpr int kFixedRows = 3;
     static constexpr int kDataRows = 32;

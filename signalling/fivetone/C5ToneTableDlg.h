@@ -6,6 +6,7 @@
 // goes into the image copy as it is left; OK refuses overlapping decode
 // bands of a user format, stores the editable cells once more and
 // recomputes the 5-tone timer table.
+#include "resources/ResourceIds.h"
 #include "ui/grid/AutoGridWidth.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridDialog.h"
@@ -17,7 +18,7 @@ struct RadioDataImage;
 
 class C5ToneTableDlg : public GridDialog, public ClassHtmlCache<C5ToneTableDlg>, public AutoGridWidth {
 public:
-    static constexpr UINT IDD = 405;
+    static constexpr UINT IDD = IDD_5_TONE_TABLE;
     static constexpr int kPeriodGridRow = 17;
     static constexpr int kGapGridRow = 18;
     static constexpr const char* kProfileSection = "Tone5_Table";

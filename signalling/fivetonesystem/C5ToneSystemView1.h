@@ -5,13 +5,14 @@
 // setup ("SetupType"/"FiveTone" 1), read when the list opens. Encode rows
 // dropped on the Repeater Code, Call or ID fill the codes of successive
 // systems; decode rows dropped on a system make them its decode members.
+#include "resources/ResourceIds.h"
 #include "signalling/ToneSystemListView.h"
 
 class C5ToneSystemView1 : public ToneSystemListView {
     HS_DECLARE_DYNCREATE(C5ToneSystemView1)
 
 public:
-    enum { IDD = 625 };
+    enum { IDD = IDD_5_TONE_SYSTEM_VIEW1 };
     static constexpr int kGridId = 1013;
     static constexpr int kFixedRows = 3;
     static constexpr int kDataRows = 16;

@@ -25,7 +25,7 @@ struct RadioDataImage;
 
 class CSDL1200AdvSysDlg : public GridDialog, public ClassHtmlCache<CSDL1200AdvSysDlg>, public AutoGridWidth {
 public:
-    static constexpr UINT IDD = 614;
+    static constexpr UINT IDD = IDD_SDL1200_ADV_SYS;
     static constexpr UINT kCommand = ID_SIGNALING_SDL1200_SYSTEM;
     static constexpr int kMinWidth = 800;
     static constexpr int kMinHeight = 455;

@@ -8,6 +8,7 @@
 // Sdl1200CallClipboard's; the dialog adds the keys, editors, menus, preview
 // and print.
 #include "platform/grid/GridColor.h"
+#include "resources/ResourceIds.h"
 #include "signalling/sdl1200/Sdl1200CallGridState.h"
 #include "ui/grid/AutoGridWidth.h"
 #include "ui/grid/GridCellOperations.h"
@@ -25,7 +26,7 @@ struct RadioDataImage;
 
 class CSDL1200CallDlg : public GridDialog, public ClassHtmlCache<CSDL1200CallDlg>, public AutoGridWidth {
 public:
-    static constexpr UINT IDD = 615;
+    static constexpr UINT IDD = IDD_SDL1200_CALL;
     static constexpr long kFixedRows = Sdl1200CallGridState::kFixedRows;
     static constexpr int kCalls = Sdl1200CallGridState::kCalls;
     static constexpr int kMinWidth = 430;

@@ -7,6 +7,7 @@
 // OK, and OK is offered only while a row is selected.
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/graphics/CRect.h"
+#include "resources/ResourceIds.h"
 #include "share/tables/OptionItem.h"
 
 #include <optional>
@@ -16,7 +17,7 @@ class CListBox;
 
 class CPopupDlg : public CDialog {
 public:
-    enum { IDD = 227 };
+    enum { IDD = IDD_2_TONE_POPUP };
     static constexpr int kListId = 1153;
 
     // rows end at the first row whose label is empty; the dialog does not own them.
