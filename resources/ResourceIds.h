@@ -282,6 +282,24 @@
 #define IDC_POWER_SAVING_OVER_WRITE             2201  // "Over Write"
 #define IDC_POWER_SAVING_TAG                    2301  // "Identify TAG"
 
+// Other settings screens (settings/).
+
+
+// Alignment (alignment/) and the transfer dialogs (serial/ui/).
+
+
+// Signalling screens (signalling/).
+
+
+// Digital screens (digital/).
+
+
+// Channel and group screens (channels/, groups/).
+
+
+// Panes and shared dialogs (ui/, app/) and ZU7 (writer/).
+
+
 // ---- Strings ---------------------------------------------------------------
 // Texts of the string table the code loads; the comment gives the text.
 
