@@ -3,6 +3,7 @@
 #include "app/document/CHestaraDoc.h"
 #include "data/radio/RadioVariant.h"
 #include "platform/win/controls/CComboBox.h"
+#include "resources/ResourceIds.h"
 #include "share/language/Translation.h"
 #include "share/program/SystemHelpers.h"
 #include "share/tables/RadioModelTables.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr unsigned kNoDefaultFileText = 33304;
+constexpr unsigned kNoDefaultFileText = IDS_NO_DEFAULT_FILE;
 constexpr int kModelRows[] = {2002, 2102, 2003, 2103, 2004, 2104};
 
 int AtMost(std::uint8_t value, int highest) {

@@ -164,4 +164,4 @@ constexpr int kInfoBoxAdvanceSetup = 1063;
 // The Channel Information window.
 constexpr int kInfoHelpButton = IDC_HELP_BUTTON;
 constexpr int kInfoHintLine = 1177;
-constexpr UINT kInfoHintStringId = 57356;
+constexpr UINT kInfoHintStringId = IDS_NEXT_PREVIOUS_CH_KEYS;

@@ -16,7 +16,7 @@ public:
     static constexpr int kSelectFileButton = 2401;
     static constexpr int kCancelButton = IDC_CANCEL_BUTTON;
     // The garble warning.
-    static constexpr unsigned kCodePageWarningText = 33302;
+    static constexpr unsigned kCodePageWarningText = IDS_POSSIBLE_GARBLE;
 
     explicit CFileLanguageDlg(CWnd* parent = nullptr);
 
