@@ -17,7 +17,9 @@
 namespace {
 
 constexpr unsigned kNoDefaultFileText = IDS_NO_DEFAULT_FILE;
-constexpr int kModelRows[] = {2002, 2102, 2003, 2103, 2004, 2104};
+constexpr int kModelRows[] = {IDC_FILE_NEW_PRODUCT_TYPE_LABEL, IDC_FILE_NEW_PRODUCT_TYPE,
+                              IDC_FILE_NEW_LCD_TYPE_LABEL,     IDC_FILE_NEW_LCD_TYPE,
+                              IDC_FILE_NEW_KEYPAD_TYPE_LABEL,  IDC_FILE_NEW_KEYPAD_TYPE};
 
 int AtMost(std::uint8_t value, int highest) {
     return value > highest ? 255 : value;
