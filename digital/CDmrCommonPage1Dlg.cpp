@@ -16,6 +16,7 @@
 #include "platform/win/graphics/CDC.h"
 #include "platform/win/graphics/Cursors.h"
 #include "platform/win/messages/Caret.h"
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPrint.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
@@ -33,7 +34,7 @@ namespace {
 
 using Page = CDmrCommonPage1Dlg;
 
-constexpr int kAllCallText = 33991;
+constexpr int kAllCallText = IDS_SELECT_CONTACT_NOT_ALL_CALL;
 constexpr int kFirstContactField = 2304; // call keys 1 to 5
 constexpr int kLastContactField = 2308;
 constexpr std::uint32_t kAllCallType = 2;

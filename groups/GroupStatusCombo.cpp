@@ -24,7 +24,7 @@ constexpr std::uint8_t kNoKind = 0xFF;
 // Radios whose header code offers ZQ-Trunk groups.
 constexpr std::uint32_t kTrunkHeaderCodes[] = {131, 132};
 constexpr UINT kNoChannelsText = IDS_SET_CH_COUNT;
-constexpr UINT kProgramTitle = 57344;
+constexpr UINT kProgramTitle = IDS_PROGRAM_TITLE;
 
 } // namespace
 

@@ -299,6 +299,323 @@
 
 // Panes and shared dialogs (ui/, app/) and ZU7 (writer/).
 
+// About (IDD_ABOUT).
+#define IDC_ABOUT_REGION                        2001  // "USA"
+#define IDC_ABOUT_PRODUCT                       2002  // "KPR-480 Programming Software"
+#define IDC_ABOUT_LINK                          2003  // "https://www.hestara.example/"
+#define IDC_ABOUT_COMPANY                       2004  // "Hestara Corporation"
+#define IDC_ABOUT_COPYRIGHT                     2005  // "Copyright (C) Hestara Corporation."
+#define IDC_ABOUT_RIGHTS                        2006  // "All rights reserved."
+#define IDC_ABOUT_VERSION                       3202  // "HS730 Ver. %s"
+
+// Configuration (IDD_FILE_CONFIG).
+#define IDC_FILE_CONFIG_COM_PORT_LABEL          2001  // "COM Port"
+#define IDC_FILE_CONFIG_BAUD_RATE_LABEL         2002  // "Baud Rate"
+#define IDC_FILE_CONFIG_COM_PORT                2101  // "COM Port"
+#define IDC_FILE_CONFIG_BAUD_RATE               2102  // "Baud Rate"
+#define IDC_FILE_CONFIG_PORT_BOX                3201  // "Select COM Port and Baud Rate"
+
+// New (IDD_FILE_NEW).
+#define IDC_FILE_NEW_FREQ_BAND_LABEL            2001  // "Freq. Band"
+#define IDC_FILE_NEW_PRODUCT_TYPE_LABEL         2002  // "Product Type"
+#define IDC_FILE_NEW_LCD_TYPE_LABEL             2003  // "LCD Type"
+#define IDC_FILE_NEW_KEYPAD_TYPE_LABEL          2004  // "Keypad Type"
+#define IDC_FILE_NEW_FREQ_BAND                  2101  // "Freq. Band"
+#define IDC_FILE_NEW_PRODUCT_TYPE               2102  // "Product Type"
+#define IDC_FILE_NEW_LCD_TYPE                   2103  // "LCD Type"
+#define IDC_FILE_NEW_KEYPAD_TYPE                2104  // "Keypad Type"
+#define IDC_FILE_NEW_RADIO_TYPE_LABEL           3202  // "Select Radio Type"
+
+// Language (IDD_FILE_LANGUAGE).
+#define IDC_FILE_LANGUAGE_SELECT_FILE           2401  // "Select File"
+#define IDC_FILE_LANGUAGE_DEFAULT               2402  // "Default"
+#define IDC_FILE_LANGUAGE_FILE                  2802  // "Language File"
+#define IDC_FILE_LANGUAGE_FILE_LABEL            3202  // "Language File"
+
+// Setup Type (IDD_VIEW_SETUP).
+#define IDC_VIEW_SETUP_5_TONE_BASIC             1070  // "Basic" of "5-Tone"
+#define IDC_VIEW_SETUP_5_TONE_EXPERT            1071  // "Expert" of "5-Tone"
+#define IDC_VIEW_SETUP_SDL1200_BASIC            1072  // "Basic" of "SDL1200"
+#define IDC_VIEW_SETUP_SDL1200_EXPERT           1073  // "Expert" of "SDL1200"
+#define IDC_VIEW_SETUP_SCAN_BASIC               1074  // "Basic" of "Scan"
+#define IDC_VIEW_SETUP_SCAN_EXPERT              1075  // "Expert" of "Scan"
+#define IDC_VIEW_SETUP_KEY_FUNCTION_BASIC       1076  // "Basic" of "Key Function"
+#define IDC_VIEW_SETUP_KEY_FUNCTION_EXPERT      1077  // "Expert" of "Key Function"
+#define IDC_VIEW_SETUP_5_TONE_LABEL             2001  // "5-Tone"
+#define IDC_VIEW_SETUP_SDL1200_LABEL            2002  // "SDL1200"
+#define IDC_VIEW_SETUP_SCAN_LABEL               2003  // "Scan"
+#define IDC_VIEW_SETUP_KEY_FUNCTION_LABEL       2004  // "Key Function"
+
+// Visible (IDD_ITEM_VISIBLE): the check boxes of the pane's items, in column order.
+#define IDC_ITEM_VISIBLE_ITEM_1                 2201  // item 1
+#define IDC_ITEM_VISIBLE_ITEM_2                 2202  // item 2
+#define IDC_ITEM_VISIBLE_ITEM_3                 2203  // item 3
+#define IDC_ITEM_VISIBLE_ITEM_4                 2204  // item 4
+#define IDC_ITEM_VISIBLE_ITEM_5                 2205  // item 5
+#define IDC_ITEM_VISIBLE_ITEM_6                 2206  // item 6
+#define IDC_ITEM_VISIBLE_ITEM_7                 2207  // item 7
+#define IDC_ITEM_VISIBLE_ITEM_8                 2208  // item 8
+#define IDC_ITEM_VISIBLE_ITEM_9                 2209  // item 9
+#define IDC_ITEM_VISIBLE_ITEM_10                2210  // item 10
+#define IDC_ITEM_VISIBLE_ITEM_11                2211  // item 11
+#define IDC_ITEM_VISIBLE_ITEM_12                2212  // item 12
+#define IDC_ITEM_VISIBLE_ITEM_13                2213  // item 13
+#define IDC_ITEM_VISIBLE_ITEM_14                2214  // item 14
+#define IDC_ITEM_VISIBLE_ITEM_15                2215  // item 15
+#define IDC_ITEM_VISIBLE_ITEM_16                2216  // item 16
+#define IDC_ITEM_VISIBLE_ITEM_17                2217  // item 17
+#define IDC_ITEM_VISIBLE_ITEM_18                2218  // item 18
+#define IDC_ITEM_VISIBLE_ITEM_19                2219  // item 19
+#define IDC_ITEM_VISIBLE_ITEM_20                2220  // item 20
+#define IDC_ITEM_VISIBLE_ITEM_21                2221  // item 21
+#define IDC_ITEM_VISIBLE_ITEM_22                2222  // item 22
+#define IDC_ITEM_VISIBLE_ITEM_23                2223  // item 23
+#define IDC_ITEM_VISIBLE_ITEM_24                2224  // item 24
+#define IDC_ITEM_VISIBLE_ITEM_25                2225  // item 25
+#define IDC_ITEM_VISIBLE_ITEM_26                2226  // item 26
+#define IDC_ITEM_VISIBLE_ITEM_27                2227  // item 27
+#define IDC_ITEM_VISIBLE_ITEM_28                2228  // item 28
+#define IDC_ITEM_VISIBLE_ITEM_29                2229  // item 29
+#define IDC_ITEM_VISIBLE_ITEM_30                2230  // item 30
+#define IDC_ITEM_VISIBLE_ITEM_31                2231  // item 31
+#define IDC_ITEM_VISIBLE_ITEM_32                2232  // item 32
+#define IDC_ITEM_VISIBLE_ITEM_33                2233  // item 33
+#define IDC_ITEM_VISIBLE_ITEM_34                2234  // item 34
+#define IDC_ITEM_VISIBLE_ITEM_35                2235  // item 35
+#define IDC_ITEM_VISIBLE_ITEM_36                2236  // item 36
+#define IDC_ITEM_VISIBLE_ITEM_37                2237  // item 37
+#define IDC_ITEM_VISIBLE_ITEM_38                2238  // item 38
+#define IDC_ITEM_VISIBLE_ITEM_39                2239  // item 39
+#define IDC_ITEM_VISIBLE_ITEM_40                2240  // item 40
+
+// Popup list (IDD_2_TONE_POPUP).
+#define IDC_2_TONE_POPUP_LIST                   1153  // the list of choices
+
+// Related Items (IDD_RELATED_ITEM).
+#define IDC_RELATED_ITEM_GRID                   1013  // "Name", "Value"
+
+// Main window panes: CH DATA (IDD_CH_DATA) and the group's channel list (IDD_ZONE_LIST).
+#define IDC_CH_DATA_GRID                        1063  // the channel grid
+#define IDC_ZONE_LIST_GRID                      1013  // the channel grid
+
+// Channel Information (IDD_CHANNEL_INFO_WINDOW) and its page (IDD_CHANNEL_INFO_PAGE).
+#define IDC_CHANNEL_INFO_WINDOW_HINT            1177  // the keys hint
+#define IDC_CHANNEL_INFO_PAGE_LIST_NO           1021  // "List No."
+#define IDC_CHANNEL_INFO_PAGE_RX_FREQUENCY      1022  // "Frequency (MHz)"
+#define IDC_CHANNEL_INFO_PAGE_POWER_SAVE_RX     1023  // "Power Save(RX)"
+#define IDC_CHANNEL_INFO_PAGE_POWER_SAVE_TX     1024  // "Power Save(TX)"
+#define IDC_CHANNEL_INFO_PAGE_PRIVATE_CONFIRM   1025  // "Private Confirm"
+#define IDC_CHANNEL_INFO_PAGE_INT_AF_SHIFT      1026  // "INT AF Shift"
+#define IDC_CHANNEL_INFO_PAGE_TX_FREQUENCY      1027  // "Frequency (MHz)"
+#define IDC_CHANNEL_INFO_PAGE_TX_INHIBIT        1028  // "TX Inhibit"
+#define IDC_CHANNEL_INFO_PAGE_TAG               1029  // "TAG"
+#define IDC_CHANNEL_INFO_PAGE_SUB_AUDIO_DEC     1030  // "Sub Audio(Dec)"
+#define IDC_CHANNEL_INFO_PAGE_SUB_AUDIO_ENC     1031  // "Sub Audio(Enc)"
+#define IDC_CHANNEL_INFO_PAGE_SCAN_ALLOCATION   1032  // "Scan Allocation"
+#define IDC_CHANNEL_INFO_PAGE_ANI_BOX           1037  // "ANI"
+#define IDC_CHANNEL_INFO_PAGE_DIGITAL_BOX       1041  // "Digital"
+#define IDC_CHANNEL_INFO_PAGE_SCAN_BOX          1042  // "Scan"
+#define IDC_CHANNEL_INFO_PAGE_SURVEILLANCE_BOX  1043  // "Surveillance"
+#define IDC_CHANNEL_INFO_PAGE_TIMER_BOX         1044  // "Timer"
+#define IDC_CHANNEL_INFO_PAGE_SIGNALING_BOX     1046  // "Signaling"
+#define IDC_CHANNEL_INFO_PAGE_CLOCK_SHIFT_RX    1054  // "Clock Shift(RX)"
+#define IDC_CHANNEL_INFO_PAGE_CLOCK_SHIFT_TX    1055  // "(Clock Shift TX)"
+#define IDC_CHANNEL_INFO_PAGE_CLOCK_SHIFT_OPTION 1056  // "Clock Shift(Option)"
+#define IDC_CHANNEL_INFO_PAGE_TA                1057  // "TA"
+#define IDC_CHANNEL_INFO_PAGE_COMPANDER         1060  // "Compander"
+#define IDC_CHANNEL_INFO_PAGE_ADVANCE_SETUP_BOX 1063  // "Advance Setup"
+#define IDC_CHANNEL_INFO_PAGE_CH_STATUS_LABEL   1101  // "CH Status"
+#define IDC_CHANNEL_INFO_PAGE_DIG_ANA_LABEL     1102  // "Dig/Ana"
+#define IDC_CHANNEL_INFO_PAGE_WN_LABEL          1103  // "W/N"
+#define IDC_CHANNEL_INFO_PAGE_TAG_LABEL         1104  // "TAG"
+#define IDC_CHANNEL_INFO_PAGE_PRXS_LABEL        1105  // "PRXS"
+#define IDC_CHANNEL_INFO_PAGE_TX_HEADING        1106  // "TX"
+#define IDC_CHANNEL_INFO_PAGE_EMERGENCY_LABEL   1107  // "Emergency System"
+#define IDC_CHANNEL_INFO_PAGE_COLOR_CODE_LABEL  1108  // "Color Code"
+#define IDC_CHANNEL_INFO_PAGE_RX_HEADING        1109  // "RX"
+#define IDC_CHANNEL_INFO_PAGE_DIRECT_MODE_LABEL 1110  // "Direct Mode"
+#define IDC_CHANNEL_INFO_PAGE_REPEATER_SLOT_LABEL 1111  // "Repeater/Time Slot"
+#define IDC_CHANNEL_INFO_PAGE_TIMING_LEADER_LABEL 1112  // "Timing Leader"
+#define IDC_CHANNEL_INFO_PAGE_RX_GROUP_LIST_LABEL 1113  // "RX Group List"
+#define IDC_CHANNEL_INFO_PAGE_PRIVATE_CONFIRM_LABEL 1114  // "Private Confirm"
+#define IDC_CHANNEL_INFO_PAGE_CONTACT_NO_LABEL  1115  // "Contact No."
+#define IDC_CHANNEL_INFO_PAGE_TOT_LABEL         1116  // "Time Out Timer"
+#define IDC_CHANNEL_INFO_PAGE_PENALTY_TIMER_LABEL 1117  // "Penalty Timer"
+#define IDC_CHANNEL_INFO_PAGE_RELEASE_TIMER_LABEL 1118  // "Release Timer"
+#define IDC_CHANNEL_INFO_PAGE_SIGNALING_TYPE_LABEL 1119  // "Signaling Type"
+#define IDC_CHANNEL_INFO_PAGE_SYSTEM_NO_LABEL   1120  // "System No."
+#define IDC_CHANNEL_INFO_PAGE_ANI_TYPE_LABEL    1121  // "ANI Type"
+#define IDC_CHANNEL_INFO_PAGE_SDL1200_ANI_LABEL 1122  // "SDL1200 ANI"
+#define IDC_CHANNEL_INFO_PAGE_ANI_MONITOR_LABEL 1123  // "ANI Monitor"
+#define IDC_CHANNEL_INFO_PAGE_SCAN_ALLOCATION_LABEL 1124  // "Scan Allocation"
+#define IDC_CHANNEL_INFO_PAGE_AUTO_SCAN_LABEL   1125  // "Auto Scan"
+#define IDC_CHANNEL_INFO_PAGE_AUTO_SEARCH_LABEL 1126  // "Auto Search"
+#define IDC_CHANNEL_INFO_PAGE_SCAN_GROUP_LABEL  1127  // "Scan Group"
+#define IDC_CHANNEL_INFO_PAGE_PRIVACY_LABEL     1128  // "Privacy/Encryption"
+#define IDC_CHANNEL_INFO_PAGE_LIGHT_LABEL       1129  // "Light"
+#define IDC_CHANNEL_INFO_PAGE_COMPANDER_LABEL   1130  // "Compander"
+#define IDC_CHANNEL_INFO_PAGE_BEEP_LABEL        1131  // "Beep"
+#define IDC_CHANNEL_INFO_PAGE_SELECTABLE_TONE_LABEL 1132  // "Selectable Tone"
+#define IDC_CHANNEL_INFO_PAGE_SURVEIL_AUDIO_LABEL 1133  // "Surveil.<Audio>"
+#define IDC_CHANNEL_INFO_PAGE_LOCK_OUT_LABEL    1134  // "Lock Out"
+#define IDC_CHANNEL_INFO_PAGE_FLAT_AF_TX_LABEL  1135  // "Flat AF(TX)"
+#define IDC_CHANNEL_INFO_PAGE_ANNOUNCE_LABEL    1136  // "Announce"
+#define IDC_CHANNEL_INFO_PAGE_SYSTEM_NO_2_LABEL 1137  // "System No.(2)"
+#define IDC_CHANNEL_INFO_PAGE_RX_FREQUENCY_LABEL 1138  // "Frequency (MHz)"
+#define IDC_CHANNEL_INFO_PAGE_SQL_LEVEL_LABEL   1139  // "SQL Level"
+#define IDC_CHANNEL_INFO_PAGE_SUB_AUDIO_DEC_LABEL 1140  // "Sub Audio(Dec)"
+#define IDC_CHANNEL_INFO_PAGE_POWER_SAVE_RX_LABEL 1141  // "Power Save(RX)"
+#define IDC_CHANNEL_INFO_PAGE_DE_EMPHASIS_LABEL 1142  // "De-Emphasis"
+#define IDC_CHANNEL_INFO_PAGE_RX_HPF_LABEL      1143  // "RX HPF"
+#define IDC_CHANNEL_INFO_PAGE_RX_SPL_LABEL      1144  // "RX SPL"
+#define IDC_CHANNEL_INFO_PAGE_DSUB_AF_OUTPUT_LABEL 1145  // "D-SUB AF Output"
+#define IDC_CHANNEL_INFO_PAGE_EQUALIZER_FILTER_LABEL 1146  // "Equalizer Filter"
+#define IDC_CHANNEL_INFO_PAGE_INT_AF_SHIFT_LABEL 1147  // "INT AF Shift"
+#define IDC_CHANNEL_INFO_PAGE_FLAT_AF_RX_LABEL  1148  // "Flat AF(RX)"
+#define IDC_CHANNEL_INFO_PAGE_LIST_NO_LABEL     1149  // "List No."
+#define IDC_CHANNEL_INFO_PAGE_RX_PLL_REF_LABEL  1150  // "RX PLL REF"
+#define IDC_CHANNEL_INFO_PAGE_CLOCK_SHIFT_RX_LABEL 1151  // "Clock Shift(RX)"
+#define IDC_CHANNEL_INFO_PAGE_DSUB_AF_INPUT_LEVEL_LABEL 1152  // "D-SUB AF Input Level"
+#define IDC_CHANNEL_INFO_PAGE_CLOCK_SHIFT_OPTION_LABEL 1153  // "Clock Shift(Option)"
+#define IDC_CHANNEL_INFO_PAGE_TX_FREQUENCY_LABEL 1154  // "Frequency (MHz)"
+#define IDC_CHANNEL_INFO_PAGE_TX_INHIBIT_LABEL  1155  // "TX Inhibit"
+#define IDC_CHANNEL_INFO_PAGE_POWER_LABEL       1156  // "Power"
+#define IDC_CHANNEL_INFO_PAGE_POWER_SAVE_TX_LABEL 1157  // "Power Save(TX)"
+#define IDC_CHANNEL_INFO_PAGE_SUB_AUDIO_ENC_LABEL 1158  // "Sub Audio(Enc)"
+#define IDC_CHANNEL_INFO_PAGE_VOX_LABEL         1159  // "VOX"
+#define IDC_CHANNEL_INFO_PAGE_TA_LABEL          1160  // "TA"
+#define IDC_CHANNEL_INFO_PAGE_PRE_EMPHASIS_LABEL 1161  // "Pre-Emphasis"
+#define IDC_CHANNEL_INFO_PAGE_TX_HPF_LABEL      1162  // "TX HPF"
+#define IDC_CHANNEL_INFO_PAGE_ALLOW_INTERRUPT_LABEL 1163  // "Allow Interrupt"
+#define IDC_CHANNEL_INFO_PAGE_TX_INTERRUPT_FREQ_LABEL 1164  // "TX Interrupt Freq"
+#define IDC_CHANNEL_INFO_PAGE_TX_SPL_LABEL      1165  // "TX SPL"
+#define IDC_CHANNEL_INFO_PAGE_MIC_EQUALIZER_LABEL 1166  // "MIC Equalizer"
+#define IDC_CHANNEL_INFO_PAGE_DSUB_AF_TX_SELECT_LABEL 1167  // "D-SUB AF(TX) Select"
+#define IDC_CHANNEL_INFO_PAGE_PRIORITY_MIC_LABEL 1168  // "Priority Mic"
+#define IDC_CHANNEL_INFO_PAGE_POWER_H_LABEL     1169  // "Power(H)"
+#define IDC_CHANNEL_INFO_PAGE_POWER_L_LABEL     1170  // "Power(L)"
+#define IDC_CHANNEL_INFO_PAGE_STANDARD_TX_POWER_LABEL 1171  // "Standard TX Power"
+#define IDC_CHANNEL_INFO_PAGE_TX_PLL_REF_LABEL  1172  // "TX PLL REF"
+#define IDC_CHANNEL_INFO_PAGE_CLOCK_SHIFT_TX_LABEL 1173  // "(Clock Shift TX)"
+#define IDC_CHANNEL_INFO_PAGE_WN                2101  // "W/N"
+#define IDC_CHANNEL_INFO_PAGE_POWER_H           2102  // "Power(H)"
+#define IDC_CHANNEL_INFO_PAGE_POWER_L           2103  // "Power(L)"
+#define IDC_CHANNEL_INFO_PAGE_STANDARD_TX_POWER 2104  // "Standard TX Power"
+#define IDC_CHANNEL_INFO_PAGE_TOT               2105  // "Time Out Timer"
+#define IDC_CHANNEL_INFO_PAGE_PENALTY_TIMER     2106  // "Penalty Timer"
+#define IDC_CHANNEL_INFO_PAGE_RELEASE_TIMER     2107  // "Release Timer"
+#define IDC_CHANNEL_INFO_PAGE_ANI_TYPE          2108  // "ANI Type"
+#define IDC_CHANNEL_INFO_PAGE_SDL1200_ANI       2109  // "SDL1200 ANI"
+#define IDC_CHANNEL_INFO_PAGE_SIGNALING_TYPE    2110  // "Signaling Type"
+#define IDC_CHANNEL_INFO_PAGE_SYSTEM_NO_2       2111  // "System No.(2)"
+#define IDC_CHANNEL_INFO_PAGE_SYSTEM_NO         2112  // "System No."
+#define IDC_CHANNEL_INFO_PAGE_SCAN_GROUP        2113  // "Scan Group"
+#define IDC_CHANNEL_INFO_PAGE_AUTO_SCAN         2114  // "Auto Scan"
+#define IDC_CHANNEL_INFO_PAGE_SQL_LEVEL         2115  // "SQL Level"
+#define IDC_CHANNEL_INFO_PAGE_VOX               2116  // "VOX"
+#define IDC_CHANNEL_INFO_PAGE_PRIVACY           2117  // "Privacy/Encryption"
+#define IDC_CHANNEL_INFO_PAGE_LOCK_OUT          2118  // "Lock Out"
+#define IDC_CHANNEL_INFO_PAGE_SELECTABLE_TONE   2119  // "Selectable Tone"
+#define IDC_CHANNEL_INFO_PAGE_PRE_EMPHASIS      2120  // "Pre-Emphasis"
+#define IDC_CHANNEL_INFO_PAGE_DE_EMPHASIS       2121  // "De-Emphasis"
+#define IDC_CHANNEL_INFO_PAGE_FLAT_AF_TX        2122  // "Flat AF(TX)"
+#define IDC_CHANNEL_INFO_PAGE_FLAT_AF_RX        2123  // "Flat AF(RX)"
+#define IDC_CHANNEL_INFO_PAGE_TX_HPF            2124  // "TX HPF"
+#define IDC_CHANNEL_INFO_PAGE_TX_SPL            2125  // "TX SPL"
+#define IDC_CHANNEL_INFO_PAGE_RX_HPF            2126  // "RX HPF"
+#define IDC_CHANNEL_INFO_PAGE_RX_SPL            2127  // "RX SPL"
+#define IDC_CHANNEL_INFO_PAGE_TX_PLL_REF        2128  // "TX PLL REF"
+#define IDC_CHANNEL_INFO_PAGE_RX_PLL_REF        2129  // "RX PLL REF"
+#define IDC_CHANNEL_INFO_PAGE_DSUB_AF_TX_SELECT 2130  // "D-SUB AF(TX) Select"
+#define IDC_CHANNEL_INFO_PAGE_DSUB_AF_OUTPUT    2131  // "D-SUB AF Output"
+#define IDC_CHANNEL_INFO_PAGE_LIGHT             2132  // "Light"
+#define IDC_CHANNEL_INFO_PAGE_BEEP              2133  // "Beep"
+#define IDC_CHANNEL_INFO_PAGE_SURVEIL_AUDIO     2134  // "Surveil.<Audio>"
+#define IDC_CHANNEL_INFO_PAGE_PRXS              2135  // "PRXS"
+#define IDC_CHANNEL_INFO_PAGE_ANI_MONITOR       2136  // "ANI Monitor"
+#define IDC_CHANNEL_INFO_PAGE_DSUB_AF_INPUT_LEVEL 2137  // "D-SUB AF Input Level"
+#define IDC_CHANNEL_INFO_PAGE_PRIORITY_MIC      2138  // "Priority Mic"
+#define IDC_CHANNEL_INFO_PAGE_CH_STATUS         2139  // "CH Status"
+#define IDC_CHANNEL_INFO_PAGE_ANNOUNCE          2140  // "Announce"
+#define IDC_CHANNEL_INFO_PAGE_DIG_ANA           2141  // "Dig/Ana"
+#define IDC_CHANNEL_INFO_PAGE_COLOR_CODE        2142  // "Color Code"
+#define IDC_CHANNEL_INFO_PAGE_REPEATER_SLOT     2143  // "Repeater/Time Slot"
+#define IDC_CHANNEL_INFO_PAGE_RX_GROUP_LIST     2144  // "RX Group List"
+#define IDC_CHANNEL_INFO_PAGE_CONTACT_NO        2145  // "Contact No."
+#define IDC_CHANNEL_INFO_PAGE_EMERGENCY         2146  // "Emergency System"
+#define IDC_CHANNEL_INFO_PAGE_EQUALIZER_FILTER  2147  // "Equalizer Filter"
+#define IDC_CHANNEL_INFO_PAGE_TIMING_LEADER     2148  // "Timing Leader"
+#define IDC_CHANNEL_INFO_PAGE_AUTO_SEARCH       2149  // "Auto Search"
+#define IDC_CHANNEL_INFO_PAGE_POWER             2150  // "Power"
+#define IDC_CHANNEL_INFO_PAGE_MIC_EQUALIZER     2151  // "MIC Equalizer"
+#define IDC_CHANNEL_INFO_PAGE_DIRECT_MODE       2299  // "Direct Mode"
+#define IDC_CHANNEL_INFO_PAGE_ALLOW_INTERRUPT   2300  // "Allow Interrupt"
+#define IDC_CHANNEL_INFO_PAGE_TX_INTERRUPT_FREQ 2301  // "TX Interrupt Freq"
+
+// ZU7, the firmware writer (resources/zu7.rc).
+// ZU7 (IDD_ZU7_MAIN); a file page's controls are its BOOT control + the page.
+#define IDC_ZU7_MAIN_BOOT_FRAME                 1031  // frame of "BOOT PROGRAM WRITE"
+#define IDC_ZU7_MAIN_BOOT_CHECK                 1041  // check box of "BOOT PROGRAM WRITE"
+#define IDC_ZU7_MAIN_BOOT_LIST                  1051  // file list of "BOOT PROGRAM WRITE"
+#define IDC_ZU7_MAIN_BOOT_BROWSE                1061  // "Browse" of "BOOT PROGRAM WRITE"
+#define IDC_ZU7_MAIN_BOOT_RELOAD                1071  // "Reload" of "BOOT PROGRAM WRITE"
+#define IDC_ZU7_MAIN_CPU_FRAME                  1032  // frame of "CPU FIRMWARE UPDATE"
+#define IDC_ZU7_MAIN_CPU_CHECK                  1042  // check box of "CPU FIRMWARE UPDATE"
+#define IDC_ZU7_MAIN_CPU_LIST                   1052  // file list of "CPU FIRMWARE UPDATE"
+#define IDC_ZU7_MAIN_CPU_BROWSE                 1062  // "Browse" of "CPU FIRMWARE UPDATE"
+#define IDC_ZU7_MAIN_CPU_RELOAD                 1072  // "Reload" of "CPU FIRMWARE UPDATE"
+#define IDC_ZU7_MAIN_DSP_FRAME                  1033  // frame of "DSP FIRMWARE UPDATE"
+#define IDC_ZU7_MAIN_DSP_CHECK                  1043  // check box of "DSP FIRMWARE UPDATE"
+#define IDC_ZU7_MAIN_DSP_LIST                   1053  // file list of "DSP FIRMWARE UPDATE"
+#define IDC_ZU7_MAIN_DSP_BROWSE                 1063  // "Browse" of "DSP FIRMWARE UPDATE"
+#define IDC_ZU7_MAIN_DSP_RELOAD                 1073  // "Reload" of "DSP FIRMWARE UPDATE"
+#define IDC_ZU7_MAIN_FIRMWARE_FRAME             1034  // frame of "FIRMWARE UPDATE"
+#define IDC_ZU7_MAIN_FIRMWARE_CHECK             1044  // check box of "FIRMWARE UPDATE"
+#define IDC_ZU7_MAIN_FIRMWARE_LIST              1054  // file list of "FIRMWARE UPDATE"
+#define IDC_ZU7_MAIN_FIRMWARE_BROWSE            1064  // "Browse" of "FIRMWARE UPDATE"
+#define IDC_ZU7_MAIN_FIRMWARE_RELOAD            1074  // "Reload" of "FIRMWARE UPDATE"
+#define IDC_ZU7_MAIN_DISPLAY_FRAME              1035  // frame of "DISPLAY FIRMWARE WRITE"
+#define IDC_ZU7_MAIN_DISPLAY_CHECK              1045  // check box of "DISPLAY FIRMWARE WRITE"
+#define IDC_ZU7_MAIN_DISPLAY_LIST               1055  // file list of "DISPLAY FIRMWARE WRITE"
+#define IDC_ZU7_MAIN_DISPLAY_BROWSE             1065  // "Browse" of "DISPLAY FIRMWARE WRITE"
+#define IDC_ZU7_MAIN_DISPLAY_RELOAD             1075  // "Reload" of "DISPLAY FIRMWARE WRITE"
+#define IDC_ZU7_MAIN_MEMORY_DATA_FRAME          1036  // frame of "MEMORY DATA WRITE"
+#define IDC_ZU7_MAIN_MEMORY_DATA_CHECK          1046  // check box of "MEMORY DATA WRITE"
+#define IDC_ZU7_MAIN_MEMORY_DATA_LIST           1056  // file list of "MEMORY DATA WRITE"
+#define IDC_ZU7_MAIN_MEMORY_DATA_BROWSE         1066  // "Browse" of "MEMORY DATA WRITE"
+#define IDC_ZU7_MAIN_MEMORY_DATA_RELOAD         1076  // "Reload" of "MEMORY DATA WRITE"
+#define IDC_ZU7_MAIN_FONT_FRAME                 1037  // frame of "FONT DATA WRITE"
+#define IDC_ZU7_MAIN_FONT_CHECK                 1047  // check box of "FONT DATA WRITE"
+#define IDC_ZU7_MAIN_FONT_LIST                  1057  // file list of "FONT DATA WRITE"
+#define IDC_ZU7_MAIN_FONT_BROWSE                1067  // "Browse" of "FONT DATA WRITE"
+#define IDC_ZU7_MAIN_FONT_RELOAD                1077  // "Reload" of "FONT DATA WRITE"
+#define IDC_ZU7_MAIN_ANNOUNCE_FRAME             1038  // frame of "ANNOUNCE DATA WRITE"
+#define IDC_ZU7_MAIN_ANNOUNCE_CHECK             1048  // check box of "ANNOUNCE DATA WRITE"
+#define IDC_ZU7_MAIN_ANNOUNCE_LIST              1058  // file list of "ANNOUNCE DATA WRITE"
+#define IDC_ZU7_MAIN_ANNOUNCE_BROWSE            1068  // "Browse" of "ANNOUNCE DATA WRITE"
+#define IDC_ZU7_MAIN_ANNOUNCE_RELOAD            1078  // "Reload" of "ANNOUNCE DATA WRITE"
+#define IDC_ZU7_MAIN_COM_PORT                   1007  // "COM Port"
+#define IDC_ZU7_MAIN_BAUD_RATE                  1008  // "Baud Rate"
+#define IDC_ZU7_MAIN_WRITE                      1009  // "WRITE"
+#define IDC_ZU7_MAIN_PROGRESS                   1010  // the progress bar
+#define IDC_ZU7_MAIN_FILE_CONV                  1011  // "File Conv"
+#define IDC_ZU7_MAIN_CLOSE                      1013  // "Close"
+#define IDC_ZU7_MAIN_DUPLEX                     1015  // "Duplex"
+#define IDC_ZU7_MAIN_CONFIGURE                  1016  // " CONFIGURE "
+#define IDC_ZU7_MAIN_COM_PORT_LABEL             1017  // "COM Port"
+#define IDC_ZU7_MAIN_BAUD_RATE_LABEL            1018  // "Baud Rate"
+#define IDC_ZU7_MAIN_DUPLEX_LABEL               1020  // "Duplex"
+#define IDC_ZU7_MAIN_STATUS                     1022  // the status under "WRITE"
+#define IDC_ZU7_MAIN_INFORMATION                1027  // the file information box
+#define IDC_ZU7_MAIN_PICTURE                    1028  // the picture under " CONFIGURE "
+#define IDC_ZU7_MAIN_WRITE_FRAME                1040  // the frame around "WRITE"
+#define IDC_ZU7_MAIN_DISABLE_CONFIRMATION       1049  // "Disable Confirmation"
+
+// ZU7 (IDD_ZU7_WRITING).
+#define IDC_ZU7_WRITING_GET_50H                 3  // "Get 50h"
+#define IDC_ZU7_WRITING_PROGRESS                1010  // the progress bar
+#define IDC_ZU7_WRITING_TEXT                    1025  // "Switch Radio ON, then start downloading"
+
 
 // ---- Strings ---------------------------------------------------------------
 // Texts of the string table the code loads; the comment gives the text.
@@ -326,6 +643,49 @@
 #define IDS_CANNOT_OPEN_FILE                33074  // "Cannot Open File!"
 #define IDS_CH_COUNT_ERASE_NOT_USED         33075  // "CH Count Error! ... erase CH count about "Not Used" Group ...?"
 #define IDS_PRODUCT_TYPE_ERROR              33203  // "Product Type Error !"
+#define IDS_WANT_TO_SAVE_CHANGES            102  // "Do you want to save changes ?"
+#define IDS_ERROR                           107  // "Error"
+#define IDS_OUT_OF_FREQUENCY_RANGE          109  // "Out of Frequency Range!"
+#define IDS_PROBLEM_WRITING_TO_FILE         110  // "Problem writing to file.\nFile Name = "
+#define IDS_CAUTION                         111  // "Caution"
+#define IDS_BAUD_RATE_NOT_RECOMMENDED       112  // "This baud rate is not recommended. ..."
+#define IDS_SELECT_DOWNLOAD_CAUTION         121  // "This select download feature is NOT necessarily ..."
+#define IDS_FIRMWARE_IS_OLDER               123  // "This radio's firmware is older. ..."
+#define IDS_INTERFACE_NOT_SUPPORTED         179  // "Selected inteface is not supported."
+#define IDS_POSSIBLE_GARBLE                 33302  // "There is a possibility of the garble. ..."
+#define IDS_INPUT_ID_1_TO_250               33303  // "Input the ID between 1 to 250"
+#define IDS_NO_DEFAULT_FILE                 33304  // "There is no corresponding default file. ..."
+#define IDS_NO_MAINTENANCE_NEEDED           33305  // "It doesn't need maintenance."
+#define IDS_START_MAINTENANCE               33306  // "Could you start maintenance?"
+#define IDS_SELECT_GROUP_CALL_CH            33310  // "On the Digital System, Select the CH that TX ID type ... "Group Call""
+#define IDS_NO_CH                           33311  // "No CH!"
+#define IDS_RESULT_CAPTION_ERROR            33690  // "Error"
+#define IDS_RESULT_CAPTION_PROGRAM          33691  // "HS730"
+#define IDS_RESULT_CAPTION_DOWNLOAD         33692  // "Download"
+#define IDS_RESULT_CAPTION_RECOVERY         33693  // "Radio Data Recovery"
+#define IDS_RESULT_CAPTION_ADJ_DEFAULT      33694  // "ADJ-Data Return to Default"
+#define IDS_CANNOT_SAVE_FILE                33850  // "Cannot Save File!"
+#define IDS_FONT_FILE_TOO_LARGE             33851  // "The font file is too large to convert. ..."
+#define IDS_DATA_FILE_DAMAGED               33852  // "The data file is damaged: ..."
+#define IDS_DEFAULT_FILE_NEVER_OVERWRITTEN  33853  // "A default data file is never overwritten. ..."
+#define IDS_FIRMWARE_NOT_UPDATED            33854  // "The firmware was not updated.\n%s"
+#define IDS_WRITER_NOT_STARTED              33855  // "The firmware writer ZU7 could not be started."
+#define IDS_WRITER_GAVE_NO_REASON           33856  // "The firmware writer gave no reason."
+#define IDS_AS_WRITTEN_BY_DOWNLOAD          33857  // "as written by Download"
+#define IDS_DATA_HOLDS_DOWNLOAD             33858  // "The data now holds what Download left in the radio: ..."
+#define IDS_DESTINATION_SET_BY_MAINTENANCE  33859  // "destination set by Maintenance"
+#define IDS_MAINTENANCE_SET_DESTINATION     33860  // "Maintenance has set the radio's destination, ..."
+#define IDS_CHANNELS_NOT_INSERTED           33950  // "%d channel(s) on the CH clipboard did not fit ..."
+#define IDS_TAG_TOO_LONG                    33960  // "A TAG holds at most %d characters; ..."
+#define IDS_PRINT_DATA_FAILED               33970  // "The data could not be prepared for printing. ..."
+#define IDS_CANNOT_WRITE_FILE               33971  // "Cannot Write File!\n%s"
+#define IDS_HELP_NOT_INSTALLED              33980  // "Help is not installed. ..."
+#define IDS_SETTINGS_NOT_KEPT               33990  // "These settings are not saved in the data file ..."
+#define IDS_SELECT_CONTACT_NOT_ALL_CALL     33991  // "You must select Contact List No. set something except "All Call" ..."
+#define IDS_PROGRAM_TITLE                   57344  // "HS730"
+#define IDS_NEXT_PREVIOUS_CH_KEYS           57356  // "F2 for Next CH   F5 for Previous CH"
+#define IDS_BAND_WIDTH_DUPLICATED_PRECISION 61205  // "Decode band width are duplicated. ... or decode precision."
+#define IDS_BAND_WIDTH_DUPLICATED_WIDTH     61206  // "Decode band width are duplicated. ... or decode band width."
 
 // ZU7, the firmware writer (resources/zu7.rc).
 #define IDS_ZU7_NOT_FOUND                   165  // "Not Found"

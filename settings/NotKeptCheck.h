@@ -11,6 +11,7 @@
 // areas at OK (the tone timer tables and the five-tone common values are
 // computed whenever a write needs them), so every difference is the user's.
 #include "data/image/RadioDataImage.h"
+#include "resources/ResourceIds.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,7 +19,7 @@
 class NotKeptCheck {
 public:
     // The string resource of the message.
-    static constexpr unsigned kMessageId = 33990;
+    static constexpr unsigned kMessageId = IDS_SETTINGS_NOT_KEPT;
     // The first byte after the two areas: the flash area ends where the
     // announcement parameters begin.
     static constexpr std::size_t kAreasEnd = RadioDataImage::kAnnouncementParamOffset;

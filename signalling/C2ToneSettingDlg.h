@@ -28,7 +28,7 @@ public:
     // Call 1-3 key call code; calls 4 and 5 are never shown.
     static constexpr int kFirstCallKey = 2109;
     static constexpr int kCallKeyCount = 3;
-    static constexpr UINT kOverlapMessage = 61206;
+    static constexpr UINT kOverlapMessage = IDS_BAND_WIDTH_DUPLICATED_WIDTH;
     // The print's full-width rows that hold the nested tables.
     static constexpr int kFullRowId = -2;
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr unsigned kErrorCaption = 107;
+constexpr unsigned kErrorCaption = IDS_ERROR;
 constexpr unsigned kCommandRequestError = IDS_CMD_REQUEST_ERROR;
 
 } // namespace

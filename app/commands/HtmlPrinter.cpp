@@ -16,8 +16,8 @@
 namespace {
 
 constexpr unsigned kPleaseWaitText = IDS_PLEASE_WAIT;
-constexpr unsigned kPrintDataFailedText = 33970;
-constexpr unsigned kCannotWriteFileText = 33971;
+constexpr unsigned kPrintDataFailedText = IDS_PRINT_DATA_FAILED;
+constexpr unsigned kCannotWriteFileText = IDS_CANNOT_WRITE_FILE;
 constexpr const char* kHtmlFilter = "Html Files(*.html)|*.html||";
 
 HtmlPrintCommand CommandOf(UINT id) {

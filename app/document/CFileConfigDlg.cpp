@@ -2,6 +2,7 @@
 
 #include "app/commands/LinkSettings.h"
 #include "platform/win/controls/CComboBox.h"
+#include "resources/ResourceIds.h"
 #include "share/language/Translation.h"
 #include "share/tables/LinkOptionTables.h"
 #include "ui/controls/DialogHelpers.h"
@@ -9,9 +10,9 @@
 
 namespace {
 
-constexpr unsigned kCautionCaption = 111;
-constexpr unsigned kRateNotRecommendedText = 112;
-constexpr unsigned kInterfaceNotSupportedText = 179;
+constexpr unsigned kCautionCaption = IDS_CAUTION;
+constexpr unsigned kRateNotRecommendedText = IDS_BAUD_RATE_NOT_RECOMMENDED;
+constexpr unsigned kInterfaceNotSupportedText = IDS_INTERFACE_NOT_SUPPORTED;
 // Above this rate a plain serial port may not program the radio reliably.
 constexpr int kHighestSafeRate = 19199;
 

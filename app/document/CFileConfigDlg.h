@@ -17,8 +17,8 @@ class CComboBox;
 class CFileConfigDlg : public CDialog {
 public:
     enum { IDD = IDD_FILE_CONFIG };
-    static constexpr int kComPortCombo = 2101;
-    static constexpr int kBaudRateCombo = 2102;
+    static constexpr int kComPortCombo = IDC_FILE_CONFIG_COM_PORT;
+    static constexpr int kBaudRateCombo = IDC_FILE_CONFIG_BAUD_RATE;
     static constexpr int kCancelButton = IDC_CANCEL_BUTTON;
 
     explicit CFileConfigDlg(CWnd* parent = nullptr);

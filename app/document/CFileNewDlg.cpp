@@ -3,6 +3,7 @@
 #include "app/document/CHestaraDoc.h"
 #include "data/radio/RadioVariant.h"
 #include "platform/win/controls/CComboBox.h"
+#include "resources/ResourceIds.h"
 #include "share/language/Translation.h"
 #include "share/program/SystemHelpers.h"
 #include "share/tables/RadioModelTables.h"
@@ -15,8 +16,10 @@
 
 namespace {
 
-constexpr unsigned kNoDefaultFileText = 33304;
-constexpr int kModelRows[] = {2002, 2102, 2003, 2103, 2004, 2104};
+constexpr unsigned kNoDefaultFileText = IDS_NO_DEFAULT_FILE;
+constexpr int kModelRows[] = {IDC_FILE_NEW_PRODUCT_TYPE_LABEL, IDC_FILE_NEW_PRODUCT_TYPE,
+                              IDC_FILE_NEW_LCD_TYPE_LABEL,     IDC_FILE_NEW_LCD_TYPE,
+                              IDC_FILE_NEW_KEYPAD_TYPE_LABEL,  IDC_FILE_NEW_KEYPAD_TYPE};
 
 int AtMost(std::uint8_t value, int highest) {
     return value > highest ? 255 : value;

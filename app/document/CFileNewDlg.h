@@ -19,7 +19,7 @@ class CHestaraDoc;
 class CFileNewDlg : public CDialog {
 public:
     enum { IDD = IDD_FILE_NEW };
-    static constexpr int kBandCombo = 2101;
+    static constexpr int kBandCombo = IDC_FILE_NEW_FREQ_BAND;
     static constexpr int kCancelButton = IDC_CANCEL_BUTTON;
 
     CFileNewDlg(const RadioDataImage* image, CHestaraDoc* document, CWnd* parent = nullptr);

@@ -35,11 +35,11 @@ HS_IMPLEMENT_DYNCREATE(CHestaraDoc, CDocument);
 
 namespace {
 
-constexpr unsigned kSaveChangesText = 102;
+constexpr unsigned kSaveChangesText = IDS_WANT_TO_SAVE_CHANGES;
 constexpr unsigned kSaveChangesHelpId = 61699;
 constexpr unsigned kCannotOpenFileText = IDS_CANNOT_OPEN_FILE;
-constexpr unsigned kCannotSaveFileText = 33850;
-constexpr unsigned kDefaultFileKeptText = 33853;
+constexpr unsigned kCannotSaveFileText = IDS_CANNOT_SAVE_FILE;
+constexpr unsigned kDefaultFileKeptText = IDS_DEFAULT_FILE_NEVER_OVERWRITTEN;
 constexpr const char* kNoTitle = "<none>";
 constexpr UINT kConvertPlainFixedDataCommand = ID_RADIO_CONVERT_F928_TO_F615;
 constexpr UINT kConvertScrambledFixedDataCommand = ID_RADIO_CONVERT_F615_TO_F928;
@@ -48,10 +48,10 @@ const char* const kOpenFilter = "HS730 Files(*.H730)|*.H730|KB482 Files(*.K482)|
 const char* const kSaveFilter = "HS730 Files(*.H730)|*.H730|All files(*.*)|*.*||";
 const char* const kDefaultExtension = "H730";
 
-constexpr unsigned kDownloadTitleText = 33857;
-constexpr unsigned kDownloadNoteText = 33858;
-constexpr unsigned kMaintenanceTitleText = 33859;
-constexpr unsigned kMaintenanceNoteText = 33860;
+constexpr unsigned kDownloadTitleText = IDS_AS_WRITTEN_BY_DOWNLOAD;
+constexpr unsigned kDownloadNoteText = IDS_DATA_HOLDS_DOWNLOAD;
+constexpr unsigned kMaintenanceTitleText = IDS_DESTINATION_SET_BY_MAINTENANCE;
+constexpr unsigned kMaintenanceNoteText = IDS_MAINTENANCE_SET_DESTINATION;
 
 // The words the title adds after a radio update; empty without one.
 std::string RadioUpdateTitle(CHestaraDoc::RadioUpdate update) {

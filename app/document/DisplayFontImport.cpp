@@ -12,7 +12,7 @@
 namespace {
 
 constexpr unsigned kConvertErrorText = IDS_FILE_CONVERT_ERROR;
-constexpr unsigned kFontTooLargeText = 33851;
+constexpr unsigned kFontTooLargeText = IDS_FONT_FILE_TOO_LARGE;
 const char* const kFontFilter = "Font file(*.hz)|*.hz|Font file(*.zf)|*.zf|";
 
 void ShowFailure(unsigned textId) {

@@ -6,6 +6,7 @@
 #include "platform/sys/core/MessageBoxService.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/files/WinPath.h"
+#include "resources/ResourceIds.h"
 #include "share/language/TranslatedFormat.h"
 #include "share/program/SystemHelpers.h"
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr unsigned kDamagedFileText = 33852;
+constexpr unsigned kDamagedFileText = IDS_DATA_FILE_DAMAGED;
 constexpr std::size_t kIdsNamed = 5;
 
 std::filesystem::path Canonical(const std::string& path) {

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr unsigned kNoDefaultFileText = 33304;
+constexpr unsigned kNoDefaultFileText = IDS_NO_DEFAULT_FILE;
 constexpr unsigned kCannotOpenFileText = IDS_CANNOT_OPEN_FILE;
 const char* const kSiblingDefaultFiles[] = {"default_kpr610v.h615", "default_kpr610ua.h615",
                                             "default_kpr610ud.h615"};

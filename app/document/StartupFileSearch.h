@@ -14,7 +14,7 @@
 struct StartupSearchResult {
     int result = 0;                  // the last loader result
     std::string loadedPath;          // the file loaded with result 1, else empty
-    bool defaultFileMissing = false; // string 33304 was shown
+    bool defaultFileMissing = false; // IDS_NO_DEFAULT_FILE was shown
 };
 
 // The document's loader: (path, add to recent files) -> reader result.

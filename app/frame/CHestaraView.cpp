@@ -8,6 +8,7 @@
 #include "platform/win/framework/CCmdUI.h"
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/menus/CMenu.h"
+#include "resources/ResourceIds.h"
 #include "share/program/XmlProfile.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/help/HelpTopicsPane.h"
@@ -33,7 +34,7 @@ constexpr const char* kVisibleKey = "Visible";
 constexpr const char* kHelpSection = "HelpScreen";
 constexpr const char* kRelatedSection = "RelatedScreen";
 constexpr float kHighestShownRate = 2.0f;
-constexpr int kListGrid = 1063;
+constexpr int kListGrid = IDC_CH_DATA_GRID;
 // Grid properties by dispatch id.
 constexpr int kColumnHidden = 172;
 constexpr int kFrozenColumns = 189;

@@ -59,8 +59,8 @@ constexpr int kMinimumHeight = 600;
 constexpr int kMinimumHeightOf8Channels = 400;
 constexpr std::size_t kMaxChOffset = 119208;
 constexpr int kHelpScreen = 101;
-constexpr int kChannelGrid = 1063;
-constexpr int kZoneGrid = 1013;
+constexpr int kChannelGrid = IDC_CH_DATA_GRID;
+constexpr int kZoneGrid = IDC_ZONE_LIST_GRID;
 constexpr int kSelectorRowHeight = 25;
 constexpr const char* kMainScreen = "MainScreen";
 

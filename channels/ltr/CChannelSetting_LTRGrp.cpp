@@ -9,6 +9,7 @@
 #include "platform/sys/core/MessageBoxTypes.h"
 #include "platform/sys/core/SystemColors.h"
 #include "platform/win/dialogs/MessageBox.h"
+#include "resources/ResourceIds.h"
 #include "share/language/TranslatedFormat.h"
 #include "share/text/MultiLangTagCharRule.h"
 #include "ui/grid/GridCellState.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr unsigned kIdRangeText = 33303;
+constexpr unsigned kIdRangeText = IDS_INPUT_ID_1_TO_250;
 constexpr long kCellForeColor = 7;
 constexpr unsigned long kPri1MarkColor = 0x0000FF;
 constexpr std::uint32_t kNoPri1Row = 255;

@@ -6,6 +6,7 @@
 #include "channels/pane/ChannelDragState.h"
 #include "platform/sys/core/MessageBoxTypes.h"
 #include "platform/win/dialogs/MessageBox.h"
+#include "resources/ResourceIds.h"
 #include "share/language/TranslatedFormat.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/grid/GridCellOperations.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr unsigned kNotInsertedText = 33950;
+constexpr unsigned kNotInsertedText = IDS_CHANNELS_NOT_INSERTED;
 
 // The row of the text in the table, or -1.
 int RowOfLabel(const OptionItem* table, const std::string& text) {

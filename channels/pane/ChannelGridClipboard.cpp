@@ -11,6 +11,7 @@
 #include "data/groups/ZoneQueries.h"
 #include "platform/sys/core/MessageBoxTypes.h"
 #include "platform/win/dialogs/MessageBox.h"
+#include "resources/ResourceIds.h"
 #include "share/language/TranslatedFormat.h"
 #include "share/text/TextHelpers.h"
 #include "ui/controls/DialogHelpers.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr unsigned kChannelsNotInsertedText = 33950;
+constexpr unsigned kChannelsNotInsertedText = IDS_CHANNELS_NOT_INSERTED;
 constexpr std::uint32_t kNoPri1Channel = 0xFFFF;
 constexpr int kConventionalSelection = 1;
 

@@ -7,12 +7,13 @@
 // number is not range-tested: the grid only builds rows 0-1023.
 #include "data/fields/DirectField.h"
 #include "data/image/RadioDataImage.h"
+#include "resources/ResourceIds.h"
 
 #include <cstdint>
 #include <string>
 
 // String resource of the band warning.
-constexpr unsigned kOutOfFrequencyRangeStringId = 109;
+constexpr unsigned kOutOfFrequencyRangeStringId = IDS_OUT_OF_FREQUENCY_RANGE;
 
 class ChannelDATA {
 public:

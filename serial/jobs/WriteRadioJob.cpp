@@ -4,6 +4,7 @@
 // type by type in the plan's order; the programming date follows last. When
 // newer firmware lies beside the program, the user may hand it to the
 // firmware writer before the job ends.
+#include "resources/ResourceIds.h"
 #include "serial/jobs/HSCommunicationEvent.h"
 
 #include "data/alignment/SqlRssiRepair.h"
@@ -28,10 +29,10 @@
 namespace {
 
 constexpr int kCaptionDownload = 4;
-constexpr unsigned kFirmwareOlderQuestion = 123;
-constexpr unsigned kFirmwareNotUpdatedText = 33854;
-constexpr unsigned kWriterNotStartedText = 33855;
-constexpr unsigned kWriterGaveNoReasonText = 33856;
+constexpr unsigned kFirmwareOlderQuestion = IDS_FIRMWARE_IS_OLDER;
+constexpr unsigned kFirmwareNotUpdatedText = IDS_FIRMWARE_NOT_UPDATED;
+constexpr unsigned kWriterNotStartedText = IDS_WRITER_NOT_STARTED;
+constexpr unsigned kWriterGaveNoReasonText = IDS_WRITER_GAVE_NO_REASON;
 constexpr std::uint16_t kArmFirmwareId = 1;
 constexpr std::uint32_t kWideBandwidthMax = 1;
 constexpr std::uint32_t kNarrowBandwidth = 2;

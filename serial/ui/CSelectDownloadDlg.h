@@ -18,7 +18,7 @@ public:
     static constexpr int kLastItemControl = 2243;
     static constexpr int kDownloadButton = 2401;
     static constexpr int kClearAllButton = 2403;
-    static constexpr unsigned kCautionText = 121;
+    static constexpr unsigned kCautionText = IDS_SELECT_DOWNLOAD_CAUTION;
     static constexpr unsigned kStartQuestion = IDS_START_DOWNLOADING;
 
     // On the caller's copy of the document's image (with its tag buffer);

@@ -22,8 +22,8 @@ namespace {
 constexpr std::size_t kCommonWord = 120152;
 constexpr unsigned kAnnouncementBit = 8;
 constexpr UINT kCanNotExecute = IDS_CAN_NOT_EXECUTE;
-constexpr UINT kWriteProblem = 110;
-constexpr UINT kErrorCaption = 107;
+constexpr UINT kWriteProblem = IDS_PROBLEM_WRITING_TO_FILE;
+constexpr UINT kErrorCaption = IDS_ERROR;
 constexpr const char* kProductCode = "HS730";
 constexpr const char* kDatFilter = "DAT file(*.dat)|*.dat|";
 constexpr const char* kAnnouncementFolder = "Announcement Data";

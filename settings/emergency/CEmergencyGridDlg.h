@@ -42,8 +42,8 @@ public:
     static constexpr int kChannelComboId = 2102;
     static constexpr int kFirstRecordRow = kEmgHeaderRows; // grid row of record 0
     static constexpr const char* kProfileSection = "Emergency";
-    static constexpr unsigned kNoChannelText = 33311;
-    static constexpr unsigned kNotGroupCallText = 33310;
+    static constexpr unsigned kNoChannelText = IDS_NO_CH;
+    static constexpr unsigned kNotGroupCallText = IDS_SELECT_GROUP_CALL_CH;
 
     explicit CEmergencyGridDlg(RadioDataImage* image, CWnd* parent = nullptr);
     ~CEmergencyGridDlg() override;

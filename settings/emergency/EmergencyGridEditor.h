@@ -5,6 +5,7 @@
 // its drop-down list; copy and paste go by the cell's list; the current
 // cell tells the related-items window where the user is. Every change is
 // stored into the image copy at once and the row redrawn from it.
+#include "resources/ResourceIds.h"
 #include "settings/tones/CPhrase.h"
 
 #include <string>
@@ -26,7 +27,7 @@ public:
         kGridHandles = 6
     };
     // A pasted tag text longer than a tag holds is refused with this message.
-    static constexpr unsigned kTagTooLongText = 33960;
+    static constexpr unsigned kTagTooLongText = IDS_TAG_TOO_LONG;
 
     explicit EmergencyGridEditor(CEmergencyGridDlg& grid);
 

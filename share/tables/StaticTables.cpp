@@ -1,5 +1,7 @@
 #include "share/tables/StaticTables.h"
 
+#include "resources/ResourceIds.h"
+
 OptionTable& WindowTitleTable() {
     static OptionTable table = MakeOptionTable({{0, "HS730 for KPR-480"}});
     return table;
@@ -173,8 +175,11 @@ OptionTable& VisibleItemTable() {
 }
 
 const std::vector<SetupTypeKey>& SetupTypeKeyTable() {
-    static const std::vector<SetupTypeKey> table = {
-        {"FiveTone", 1070}, {"SDL1200", 1072}, {"Scan", 1074}, {"KeyFunc", 1076}, {"", -1}};
+    static const std::vector<SetupTypeKey> table = {{"FiveTone", IDC_VIEW_SETUP_5_TONE_BASIC},
+                                                    {"SDL1200", IDC_VIEW_SETUP_SDL1200_BASIC},
+                                                    {"Scan", IDC_VIEW_SETUP_SCAN_BASIC},
+                                                    {"KeyFunc", IDC_VIEW_SETUP_KEY_FUNCTION_BASIC},
+                                                    {"", -1}};
     return table;
 }
 

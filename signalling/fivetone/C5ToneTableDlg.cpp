@@ -5,6 +5,7 @@
 #include "data/signalling/FiveToneTable.h"
 #include "data/signalling/ToneTimerTables.h"
 #include "platform/win/messages/WinMessages.h"
+#include "resources/ResourceIds.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "ui/controls/DialogHelpers.h"
@@ -30,7 +31,7 @@ constexpr int kFormatWidth = 720;
 constexpr GridColor kReadOnlyBack = RgbColor(224, 255, 255);
 constexpr GridColor kOverlapText = RgbColor(255, 0, 0);
 constexpr GridColor kNormalText = RgbColor(0, 0, 0);
-constexpr UINT kBandMessage = 61205;
+constexpr UINT kBandMessage = IDS_BAND_WIDTH_DUPLICATED_PRECISION;
 
 const char* const kFormatTitles[kCols] = {"No.",    "ZVEI1", "ZVEI2", "ZVEI3", "PZVEI", "DZVEI",
                                           "PDZVEI", "CCIR1", "CCIR2", "PCCIR", "EEA",   "EIA",

@@ -18,7 +18,7 @@ class CListBox;
 class CPopupDlg : public CDialog {
 public:
     enum { IDD = IDD_2_TONE_POPUP };
-    static constexpr int kListId = 1153;
+    static constexpr int kListId = IDC_2_TONE_POPUP_LIST;
 
     // rows end at the first row whose label is empty; the dialog does not own them.
     CPopupDlg(const std::string& title, const OptionItem* rows, int initialIndex, CWnd* parent = nullptr);

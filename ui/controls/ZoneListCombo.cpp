@@ -9,7 +9,7 @@ namespace {
 
 constexpr unsigned kNoPriorityChannelText = IDS_NO_PRIORITY_CH; // "No Priority CH!"
 constexpr unsigned kNoActiveChannelText = IDS_NO_ACTIVE_CH;     // "No Active CH!"
-constexpr unsigned kProgramTitle = 57344;
+constexpr unsigned kProgramTitle = IDS_PROGRAM_TITLE;
 constexpr int kZoneTagWidth = 8;
 // The label of the one row ChannelOnly offers: the group is not the user's to see.
 const char* const kHiddenGroupLabel = "   ";

@@ -9,9 +9,9 @@
 class CAbout : public CDialog {
 public:
     enum { IDD = IDD_ABOUT };
-    static constexpr int kVersionLine = 3202;
-    static constexpr int kRegionLine = 2001;
-    static constexpr int kLinkLine = 2003;
+    static constexpr int kVersionLine = IDC_ABOUT_VERSION;
+    static constexpr int kRegionLine = IDC_ABOUT_REGION;
+    static constexpr int kLinkLine = IDC_ABOUT_LINK;
 
     explicit CAbout(CWnd* parent = nullptr);
     ~CAbout() override;

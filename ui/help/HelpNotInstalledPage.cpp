@@ -1,6 +1,7 @@
 #include "ui/help/HelpNotInstalledPage.h"
 
 #include "platform/win/windows/UiText.h"
+#include "resources/ResourceIds.h"
 #include "share/language/Translation.h"
 #include "ui/help/DialogHelpPage.h"
 #include "ui/help/HelpTopicMap.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr unsigned kHelpNotInstalledText = 33980;
+constexpr unsigned kHelpNotInstalledText = IDS_HELP_NOT_INSTALLED;
 constexpr const char* kUrlPrefix = "about:help-not-installed?";
 
 // Each "%s" in turn takes the next value. A translated text is never a

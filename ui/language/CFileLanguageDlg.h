@@ -11,12 +11,12 @@
 class CFileLanguageDlg : public CDialog {
 public:
     enum { IDD = IDD_FILE_LANGUAGE };
-    static constexpr int kFileLine = 2802;
-    static constexpr int kDefaultButton = 2402;
-    static constexpr int kSelectFileButton = 2401;
+    static constexpr int kFileLine = IDC_FILE_LANGUAGE_FILE;
+    static constexpr int kDefaultButton = IDC_FILE_LANGUAGE_DEFAULT;
+    static constexpr int kSelectFileButton = IDC_FILE_LANGUAGE_SELECT_FILE;
     static constexpr int kCancelButton = IDC_CANCEL_BUTTON;
     // The garble warning.
-    static constexpr unsigned kCodePageWarningText = 33302;
+    static constexpr unsigned kCodePageWarningText = IDS_POSSIBLE_GARBLE;
 
     explicit CFileLanguageDlg(CWnd* parent = nullptr);
 

@@ -22,7 +22,7 @@ struct VisibleItem {
 class CItemVisible : public CDialog {
 public:
     enum { IDD = IDD_ITEM_VISIBLE };
-    static constexpr int kFirstCheckBox = 2201;
+    static constexpr int kFirstCheckBox = IDC_ITEM_VISIBLE_ITEM_1;
     static constexpr int kCheckBoxes = 40;
     // Key of the label table in the display language.
     static constexpr int kLabelTableControl = 3901;

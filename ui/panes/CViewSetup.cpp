@@ -2,6 +2,7 @@
 
 #include "data/channels/ChannelDATA.h"
 #include "data/channels/ChannelRecord.h"
+#include "resources/ResourceIds.h"
 #include "share/program/XmlProfile.h"
 #include "share/tables/StaticTables.h"
 #include "ui/controls/DialogHelpers.h"
@@ -14,7 +15,9 @@ constexpr const char* kSetupTypeSection = "SetupType";
 constexpr const char* kSdl1200Key = "SDL1200";
 constexpr std::uint32_t kSignalingType4 = 4;
 // The pairs and labels of the screens whose setup type is not offered.
-constexpr int kHiddenControls[] = {2002, 2003, 1072, 1073, 1074, 1075};
+constexpr int kHiddenControls[] = {IDC_VIEW_SETUP_SDL1200_LABEL, IDC_VIEW_SETUP_SCAN_LABEL,
+                                   IDC_VIEW_SETUP_SDL1200_BASIC, IDC_VIEW_SETUP_SDL1200_EXPERT,
+                                   IDC_VIEW_SETUP_SCAN_BASIC,    IDC_VIEW_SETUP_SCAN_EXPERT};
 
 } // namespace
 

@@ -15,7 +15,7 @@
 class CRelatedItem : public HPainBaseDlg, public RelatedItemsPane {
 public:
     static constexpr UINT IDD = IDD_RELATED_ITEM;
-    static constexpr int kGridId = 1013;
+    static constexpr int kGridId = IDC_RELATED_ITEM_GRID;
     // A header row and 16 rows of names and values.
     static constexpr int kGridRows = 17;
 

@@ -22,9 +22,9 @@ bool IsChinesePrcLocale();
 class CDownloadProgress : public CDialog {
 public:
     enum { IDD = IDD_ZU7_WRITING };
-    static constexpr int kText = 1025;
-    static constexpr int kProgressBar = 1010;
-    static constexpr int kGet50hButton = 3;
+    static constexpr int kText = IDC_ZU7_WRITING_TEXT;
+    static constexpr int kProgressBar = IDC_ZU7_WRITING_PROGRESS;
+    static constexpr int kGet50hButton = IDC_ZU7_WRITING_GET_50H;
 
     CDownloadProgress(int runMode, bool chinese, CWnd* parent = nullptr);
 

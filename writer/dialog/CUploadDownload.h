@@ -12,9 +12,9 @@ namespace zu7 {
 class CUploadDownload : public CDialog {
 public:
     enum { IDD = IDD_ZU7_WRITING };
-    static constexpr int kText = 1025;
-    static constexpr int kProgressBar = 1010;
-    static constexpr int kGet50hButton = 3;
+    static constexpr int kText = IDC_ZU7_WRITING_TEXT;
+    static constexpr int kProgressBar = IDC_ZU7_WRITING_PROGRESS;
+    static constexpr int kGet50hButton = IDC_ZU7_WRITING_GET_50H;
 
     explicit CUploadDownload(int runMode, CWnd* parent = nullptr);
 

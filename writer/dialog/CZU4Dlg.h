@@ -37,21 +37,21 @@ enum WriterRunMode { kRunInteractive = 0, kRunSilent = 3 };
 class CZU4Dlg : public CDialog {
 public:
     enum { IDD = IDD_ZU7_MAIN };
-    static constexpr int kComPortCombo = 1007;
-    static constexpr int kBaudRateCombo = 1008;
-    static constexpr int kWriteButton = 1009;
-    static constexpr int kProgressBar = 1010;
-    static constexpr int kFileConvButton = 1011;
-    static constexpr int kCloseButton = 1013;
-    static constexpr int kDuplexCombo = 1015;
-    static constexpr int kConfigureFrame = 1016;
-    static constexpr int kDuplexLabel = 1020;
-    static constexpr int kStatusField = 1022;
-    static constexpr int kInfoBox = 1027;
+    static constexpr int kComPortCombo = IDC_ZU7_MAIN_COM_PORT;
+    static constexpr int kBaudRateCombo = IDC_ZU7_MAIN_BAUD_RATE;
+    static constexpr int kWriteButton = IDC_ZU7_MAIN_WRITE;
+    static constexpr int kProgressBar = IDC_ZU7_MAIN_PROGRESS;
+    static constexpr int kFileConvButton = IDC_ZU7_MAIN_FILE_CONV;
+    static constexpr int kCloseButton = IDC_ZU7_MAIN_CLOSE;
+    static constexpr int kDuplexCombo = IDC_ZU7_MAIN_DUPLEX;
+    static constexpr int kConfigureFrame = IDC_ZU7_MAIN_CONFIGURE;
+    static constexpr int kDuplexLabel = IDC_ZU7_MAIN_DUPLEX_LABEL;
+    static constexpr int kStatusField = IDC_ZU7_MAIN_STATUS;
+    static constexpr int kInfoBox = IDC_ZU7_MAIN_INFORMATION;
     // The picture that stands where the dialog shows its bitmap 132.
-    static constexpr int kBackgroundPicture = 1028;
-    static constexpr int kBottomFrame = 1040;
-    static constexpr int kDisableConfirmation = 1049;
+    static constexpr int kBackgroundPicture = IDC_ZU7_MAIN_PICTURE;
+    static constexpr int kBottomFrame = IDC_ZU7_MAIN_WRITE_FRAME;
+    static constexpr int kDisableConfirmation = IDC_ZU7_MAIN_DISABLE_CONFIRMATION;
     static constexpr UINT_PTR kRescanTimer = 1;
     static constexpr UINT kRescanMs = 2000;
 

@@ -3,6 +3,7 @@
 // its folder and remembered file, the files found there and its list
 // control's rows, sort order and selection. Only FIRMWARE UPDATE is ever
 // shown; the other pages keep their folders and settings all the same.
+#include "resources/ResourceIds.h"
 #include "writer/dialog/FileListEntry.h"
 #include "writer/files/FWFileInfo.h"
 
@@ -23,11 +24,11 @@ inline constexpr int kMemoryDataPage = 5;
 inline constexpr int kFontPage = 6;
 
 // The controls of page k are these ids + k.
-inline constexpr int kPageFrameFirst = 1031;
-inline constexpr int kPageCheckFirst = 1041;
-inline constexpr int kPageListFirst = 1051;
-inline constexpr int kPageBrowseFirst = 1061;
-inline constexpr int kPageReloadFirst = 1071;
+inline constexpr int kPageFrameFirst = IDC_ZU7_MAIN_BOOT_FRAME;
+inline constexpr int kPageCheckFirst = IDC_ZU7_MAIN_BOOT_CHECK;
+inline constexpr int kPageListFirst = IDC_ZU7_MAIN_BOOT_LIST;
+inline constexpr int kPageBrowseFirst = IDC_ZU7_MAIN_BOOT_BROWSE;
+inline constexpr int kPageReloadFirst = IDC_ZU7_MAIN_BOOT_RELOAD;
 
 struct FileKind {
     const char* title;
