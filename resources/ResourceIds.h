@@ -283,6 +283,29 @@
 #define IDC_POWER_SAVING_TAG                    2301  // "Identify TAG"
 
 // Other settings screens (settings/).
+// Option (IDD_OPTION).
+#define IDC_OPTION_UNIT_LABEL                   2001  // "Option Unit"
+#define IDC_OPTION_SVM_62_SYNC_MUTE_LABEL       2002  // "SVM-62 Sync Mute"
+#define IDC_OPTION_ENCRYPTION_PATH_SELECT_LABEL 2003  // "Encryption Path Select"
+#define IDC_OPTION_REC_MODE_LABEL               2004  // "REC Mode"
+#define IDC_OPTION_PLAY_PRIORITY_LABEL          2005  // "Play Priority"
+#define IDC_OPTION_POWER_ON_REC_LABEL           2007  // "Power ON REC"
+#define IDC_OPTION_ENCRYPTION_CARRIER_LABEL     2008  // "Encryption Carrier"
+#define IDC_OPTION_BOARD_KEY_LABEL              2009  // "Option Board Key"
+#define IDC_OPTION_REMOTE_CONTROL_HEAD_LABEL    2011  // "Remote Control Head"
+#define IDC_OPTION_POWER_ON_MANDOWN_LABEL       2012  // "Power ON Mandown"
+#define IDC_OPTION_UNIT                         2101  // "Option Unit"
+#define IDC_OPTION_SVM_62_SYNC_MUTE             2102  // "SVM-62 Sync Mute"
+#define IDC_OPTION_ENCRYPTION_PATH_SELECT       2103  // "Encryption Path Select"
+#define IDC_OPTION_REC_MODE                     2104  // "REC Mode"
+#define IDC_OPTION_PLAY_PRIORITY                2105  // "Play Priority"
+#define IDC_OPTION_ISD_MIC_REC                  2106  // "ISD Mic REC"
+#define IDC_OPTION_POWER_ON_REC                 2107  // "Power ON REC"
+#define IDC_OPTION_ENCRYPTION_CARRIER           2108  // "Encryption Carrier"
+#define IDC_OPTION_BOARD_KEY                    2109  // "Option Board Key"
+#define IDC_OPTION_ISD_VOICE_MEMO               2110  // "ISD Voice Memo"
+#define IDC_OPTION_REMOTE_CONTROL_HEAD          2111  // "Remote Control Head"
+#define IDC_OPTION_POWER_ON_MANDOWN             2112  // "Power ON Mandown"
 
 
 // Alignment (alignment/) and the transfer dialogs (serial/ui/).
