@@ -283,6 +283,26 @@
 #define IDC_POWER_SAVING_TAG                    2301  // "Identify TAG"
 
 // Other settings screens (settings/).
+// IDD_PASSWORD_PAGE2 (IDD_PASSWORD_PAGE2).
+#define IDC_PASSWORD_PAGE2_PROGRAMMING_PASSWORD_LABEL 2001  // "Programming Password"
+#define IDC_PASSWORD_PAGE2_PROGRAMMING_PASSWORD_EDIT_LABEL 2002  // "Programming Password Edit"
+#define IDC_PASSWORD_PAGE2_PROGRAMMING_PASSWORD 2101  // "Programming Password"
+#define IDC_PASSWORD_PAGE2_PROGRAMMING_PASSWORD_EDIT 2302  // "Programming Password Edit"
+// IDD_PASSWORD_PAGE1 (IDD_PASSWORD_PAGE1).
+#define IDC_PASSWORD_PAGE1_POWER_ON_PASSWORD_LABEL 2001  // "Power ON Password"
+#define IDC_PASSWORD_PAGE1_PASSWORD_1_LABEL     2002  // "Password 1"
+#define IDC_PASSWORD_PAGE1_PASSWORD_2_LABEL     2003  // "Password 2"
+#define IDC_PASSWORD_PAGE1_PASSWORD_3_LABEL     2004  // "Password 3"
+#define IDC_PASSWORD_PAGE1_PASSWORD_4_LABEL     2005  // "Password 4"
+#define IDC_PASSWORD_PAGE1_PASSWORD_5_LABEL     2006  // "Password 5"
+#define IDC_PASSWORD_PAGE1_PASSWORD_6_LABEL     2007  // "Password 6"
+#define IDC_PASSWORD_PAGE1_POWER_ON_PASSWORD    2101  // "Power ON Password"
+#define IDC_PASSWORD_PAGE1_PASSWORD_1           2102  // "Password 1"
+#define IDC_PASSWORD_PAGE1_PASSWORD_2           2103  // "Password 2"
+#define IDC_PASSWORD_PAGE1_PASSWORD_3           2104  // "Password 3"
+#define IDC_PASSWORD_PAGE1_PASSWORD_4           2105  // "Password 4"
+#define IDC_PASSWORD_PAGE1_PASSWORD_5           2106  // "Password 5"
+#define IDC_PASSWORD_PAGE1_PASSWORD_6           2107  // "Password 6"
 // Key Function (IDD_KEY_FUNCTION_M).
 #define IDC_KEY_FUNCTION_M_UP_LABEL             2001  // "Up"
 #define IDC_KEY_FUNCTION_M_DOWN_LABEL           2002  // "Down"
