@@ -283,6 +283,21 @@
 #define IDC_POWER_SAVING_TAG                    2301  // "Identify TAG"
 
 // Other settings screens (settings/).
+// Direct CH (IDD_DIRECT_CH).
+#define IDC_DIRECT_CH_1_LABEL                   2001  // "Direct CH 1"
+#define IDC_DIRECT_CH_2_LABEL                   2002  // "Direct CH 2"
+#define IDC_DIRECT_CH_3_LABEL                   2003  // "Direct CH 3"
+#define IDC_DIRECT_CH_4_LABEL                   2004  // "Direct CH 4"
+#define IDC_DIRECT_CH_1_GROUP                   2101  // "Direct CH 1"
+#define IDC_DIRECT_CH_2_GROUP                   2102  // "Direct CH 2"
+#define IDC_DIRECT_CH_3_GROUP                   2103  // "Direct CH 3"
+#define IDC_DIRECT_CH_4_GROUP                   2104  // "Direct CH 4"
+#define IDC_DIRECT_CH_1_CHANNEL                 2105  // "Direct CH 1"
+#define IDC_DIRECT_CH_2_CHANNEL                 2106  // "Direct CH 2"
+#define IDC_DIRECT_CH_3_CHANNEL                 2107  // "Direct CH 3"
+#define IDC_DIRECT_CH_4_CHANNEL                 2108  // "Direct CH 4"
+#define IDC_DIRECT_CH_GROUP_NO_LABEL            3202  // "Group No."
+#define IDC_DIRECT_CH_CH_NO_LABEL               3203  // "CH No."
 // IDD_PASSWORD_PAGE2 (IDD_PASSWORD_PAGE2).
 #define IDC_PASSWORD_PAGE2_PROGRAMMING_PASSWORD_LABEL 2001  // "Programming Password"
 #define IDC_PASSWORD_PAGE2_PROGRAMMING_PASSWORD_EDIT_LABEL 2002  // "Programming Password Edit"
