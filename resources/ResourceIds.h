@@ -283,6 +283,22 @@
 #define IDC_POWER_SAVING_TAG                    2301  // "Identify TAG"
 
 // Other settings screens (settings/).
+// CH Announcement (IDD_CH_ANNOUNCEMENT).
+#define IDC_CH_ANNOUNCEMENT_CH_ANNOUNCEMENT     2101  // "CH Announcement"
+#define IDC_CH_ANNOUNCEMENT_CHANNEL_MAKE_FILE   2401  // "Make File"
+#define IDC_CH_ANNOUNCEMENT_CHANNEL_ENCODE      2402  // "Encode"
+#define IDC_CH_ANNOUNCEMENT_CHANNEL_OPEN        2403  // "Open"
+#define IDC_CH_ANNOUNCEMENT_CHANNEL_DOWNLOAD    2404  // "Download"
+#define IDC_CH_ANNOUNCEMENT_CHANNEL_SAVE        2405  // "Save"
+#define IDC_CH_ANNOUNCEMENT_CHANNEL_UPLOAD      2406  // "Upload"
+#define IDC_CH_ANNOUNCEMENT_USER_MAKE_FILE      2411  // "Make File"
+#define IDC_CH_ANNOUNCEMENT_USER_ENCODE         2412  // "Encode"
+#define IDC_CH_ANNOUNCEMENT_USER_OPEN           2413  // "Open"
+#define IDC_CH_ANNOUNCEMENT_USER_DOWNLOAD       2414  // "Download"
+#define IDC_CH_ANNOUNCEMENT_USER_SAVE           2415  // "Save"
+#define IDC_CH_ANNOUNCEMENT_USER_UPLOAD         2416  // "Upload"
+#define IDC_CH_ANNOUNCEMENT_CHANNEL_FILE        2802  // "Announcement File (Channel)"
+#define IDC_CH_ANNOUNCEMENT_USER_FILE           2803  // "Announcement File (User)"
 // IDD_MOBILE_D_SUB_PAGE2 (IDD_MOBILE_D_SUB_PAGE2).
 #define IDC_MOBILE_D_SUB_PAGE2_GROUP_NO_LABEL   1074  // "Group No. :(TAG)"
 #define IDC_MOBILE_D_SUB_PAGE2_CH_NO_LABEL      1075  // "CH No. :(TAG)"
