@@ -283,6 +283,24 @@
 #define IDC_POWER_SAVING_TAG                    2301  // "Identify TAG"
 
 // Other settings screens (settings/).
+// Vote Menu (IDD_VOTE_MENU).
+#define IDC_VOTE_MENU_FAST_VOTE_RSSI_LEVEL_LABEL 2001  // "Fast Vote RSSI Level"
+#define IDC_VOTE_MENU_VOTE_SCAN_START_RSSI_LEVEL_LABEL 2002  // "Vote Scan Start RSSI Level"
+#define IDC_VOTE_MENU_RE_VOTE_RESUME_TIME_LABEL 2003  // "Re-Vote Resume Time"
+#define IDC_VOTE_MENU_FORCED_RE_VOTE_TIME_LABEL 2004  // "Forced Re-Vote Time"
+#define IDC_VOTE_MENU_LET_LABEL                 2005  // "LET"
+#define IDC_VOTE_MENU_VOTE_DISPLAY_LABEL        2007  // "Vote Display"
+#define IDC_VOTE_MENU_RE_VOTE_AFTER_TX_LABEL    2008  // "Re-Vote After TX"
+#define IDC_VOTE_MENU_VOTING_WITHOUT_CTCSS_LABEL 2009  // "Voting Without CTCSS"
+#define IDC_VOTE_MENU_FAST_VOTE_RSSI_LEVEL      2101  // "Fast Vote RSSI Level"
+#define IDC_VOTE_MENU_VOTE_SCAN_START_RSSI_LEVEL 2102  // "Vote Scan Start RSSI Level"
+#define IDC_VOTE_MENU_RE_VOTE_RESUME_TIME       2103  // "Re-Vote Resume Time"
+#define IDC_VOTE_MENU_FORCED_RE_VOTE_TIME       2104  // "Forced Re-Vote Time"
+#define IDC_VOTE_MENU_RE_VOTE_AFTER_TX          2105  // "Re-Vote After TX"
+#define IDC_VOTE_MENU_VOTING_WITHOUT_CTCSS      2106  // "Voting Without CTCSS"
+#define IDC_VOTE_MENU_VOTE_DISPLAY              2107  // "Vote Display"
+#define IDC_VOTE_MENU_LET                       2301  // "LET"
+#define IDC_VOTE_MENU_LET_UNIT                  3101  // "msec"
 // Custom Code Edit (IDD_CUSTOM_CODE_EDIT).
 #define IDC_CUSTOM_CODE_EDIT_GRID               1013
 // Marketing (IDD_MARKETING).
