@@ -283,6 +283,17 @@
 #define IDC_POWER_SAVING_TAG                    2301  // "Identify TAG"
 
 // Other settings screens (settings/).
+// LTR Common Setting (IDD_LTR_COMMON).
+#define IDC_LTR_COMMON_DATA_SYSTEM_LABEL        1101  // "Data System"
+#define IDC_LTR_COMMON_DATA_GROUP_LABEL         1102  // "Data Group"
+#define IDC_LTR_COMMON_PTT_INTERLOCK_LABEL      1103  // "PTT Interlock"
+#define IDC_LTR_COMMON_DATA_FRAME_LABEL         1104  // "Data Frame"
+#define IDC_LTR_COMMON_RETRY_COUNTER_LABEL      1105  // "Retry Counter"
+#define IDC_LTR_COMMON_DATA_SYSTEM              1106  // "Data System"
+#define IDC_LTR_COMMON_DATA_GROUP               1107  // "Data Group"
+#define IDC_LTR_COMMON_PTT_INTERLOCK            2101  // "PTT Interlock"
+#define IDC_LTR_COMMON_DATA_FRAME               2102  // "Data Frame"
+#define IDC_LTR_COMMON_RETRY_COUNTER            2103  // "Retry Counter"
 // IDD_MISC_PAGE2 (IDD_MISC_PAGE2).
 #define IDC_MISC_PAGE2_HOOK_FUNCTION_LABEL      2008  // "Hook Function"
 #define IDC_MISC_PAGE2_PRXS_MODE_LABEL          2009  // "PRXS Mode"
