@@ -283,6 +283,22 @@
 #define IDC_POWER_SAVING_TAG                    2301  // "Identify TAG"
 
 // Other settings screens (settings/).
+// IDD_EMERGENCY_GRID (IDD_EMERGENCY_GRID).
+#define IDC_EMERGENCY_GRID_GRID                 1013
+#define IDC_EMERGENCY_GRID_GROUP                2101
+#define IDC_EMERGENCY_GRID_CHANNEL              2102
+// Emergency (IDD_EMERGENCY_ADV).
+#define IDC_EMERGENCY_ADV_EMERGENCY_KEY_HOLD_TIME_LABEL 2005  // "Emergency Key Hold Time"
+#define IDC_EMERGENCY_ADV_DTMF_EMERGENCY_CODE_LABEL 2016  // "DTMF Emergency Code"
+#define IDC_EMERGENCY_ADV_LONE_WORKER_TIMER_LABEL 2017  // "Lone Worker Timer"
+#define IDC_EMERGENCY_ADV_EMERGENCY_KEY_INHIBIT_LABEL 2018  // "Emergency Key Inhibit"
+#define IDC_EMERGENCY_ADV_EMERGENCY_KEY_INHIBIT 2102  // "Emergency Key Inhibit"
+#define IDC_EMERGENCY_ADV_EMERGENCY_KEY_HOLD_TIME 2105  // "Emergency Key Hold Time"
+#define IDC_EMERGENCY_ADV_LONE_WORKER_TIMER     2117  // "Lone Worker Timer"
+#define IDC_EMERGENCY_ADV_EMERGENCY_RX_DIGITAL  2201  // "Emergency RX (Digital)"
+#define IDC_EMERGENCY_ADV_ACK                   2202  // "ACK"
+#define IDC_EMERGENCY_ADV_TX_INTERRUPT_DIGITAL  2203  // "TX Interrupt (Digital)"
+#define IDC_EMERGENCY_ADV_DTMF_EMERGENCY_CODE   2318  // "DTMF Emergency Code"
 // LTR Common Setting (IDD_LTR_COMMON).
 #define IDC_LTR_COMMON_DATA_SYSTEM_LABEL        1101  // "Data System"
 #define IDC_LTR_COMMON_DATA_GROUP_LABEL         1102  // "Data Group"
