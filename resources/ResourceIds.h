@@ -821,6 +821,55 @@
 
 
 // Alignment (alignment/) and the transfer dialogs (serial/ui/).
+// Frequency Alignment (IDD_FREQUENCY_ALIGNMENT).
+#define IDC_FREQUENCY_ALIGNMENT_STEP_COUNT_LABEL 1120  // "Step Count"
+#define IDC_FREQUENCY_ALIGNMENT_LAST_PROGRAMMED_LABEL 1121  // "Last Prog Data"
+#define IDC_FREQUENCY_ALIGNMENT_SCROLL_BAR      1311  // "Frequency"
+#define IDC_FREQUENCY_ALIGNMENT_CHANNEL         1420  // "CH"
+#define IDC_FREQUENCY_ALIGNMENT_FIRST_SCALE_LABEL 1450
+#define IDC_FREQUENCY_ALIGNMENT_FREQUENCY       2001  // "Frequency"
+#define IDC_FREQUENCY_ALIGNMENT_VALUE           2301  // "Value"
+#define IDC_FREQUENCY_ALIGNMENT_CTCSS_FREQ      2302  // "CTCSS Freq."
+#define IDC_FREQUENCY_ALIGNMENT_STEP_COUNT      2320  // "Step Count"
+#define IDC_FREQUENCY_ALIGNMENT_PTT             2401  // "PTT"
+#define IDC_FREQUENCY_ALIGNMENT_UP_DOWN         2701  // "Value"
+#define IDC_FREQUENCY_ALIGNMENT_LAST_PROGRAMMED 2801  // "Last Prog Data"
+#define IDC_FREQUENCY_ALIGNMENT_CTCSS_FREQ_UNIT 3101  // "Hz"
+#define IDC_FREQUENCY_ALIGNMENT_CTCSS_FREQ_LABEL 3202  // "CTCSS Freq."
+// Max Deviation Alignment (IDD_CH_BASE_MAX_DEV).
+#define IDC_CH_BASE_MAX_DEV_TARGET_DEVIATION    1284  // "Target Deviation:2.65-2.75 kHz"
+#define IDC_CH_BASE_MAX_DEV_TONE_FREQUENCY      1500
+// TX Power Alignment (IDD_CH_BASE_TX_POWER).
+#define IDC_CH_BASE_TX_POWER_VCV                2801  // "VCV A/D"
+#define IDC_CH_BASE_TX_POWER_UL                 2802  // "UL"
+#define IDC_CH_BASE_TX_POWER_VCV_LABEL          3202  // "VCV A/D"
+#define IDC_CH_BASE_TX_POWER_UL_LABEL           3203  // "UL"
+// Alignment (IDD_CH_BASE_VOX).
+#define IDC_CH_BASE_VOX_NEW                     2301  // "New"
+#define IDC_CH_BASE_VOX_CURRENT                 2801  // "Current"
+// Alignment (IDD_CH_BASELINE_ADJ).
+#define IDC_CH_BASELINE_ADJ_FREQUENCY           2404  // "Frequency"
+#define IDC_CH_BASELINE_ADJ_HIGH_PWR            2405  // "High Pwr"
+#define IDC_CH_BASELINE_ADJ_LOW_PWR             2407  // "Low Pwr"
+#define IDC_CH_BASELINE_ADJ_MAX_DEV_W           2409  // "Max Dev(W)"
+#define IDC_CH_BASELINE_ADJ_MAX_DEV_N           2410  // "Max Dev(N)"
+#define IDC_CH_BASELINE_ADJ_SYMBOL_DEV          2411  // "Symbol Dev"
+#define IDC_CH_BASELINE_ADJ_SYMBOL_DEV_P25      2412  // "Symbol Dev P25"
+#define IDC_CH_BASELINE_ADJ_SYMBOL_DEV_DCR      2413  // "Symbol Dev DCR"
+#define IDC_CH_BASELINE_ADJ_CTCSS_W             2414  // "CTCSS (W)"
+#define IDC_CH_BASELINE_ADJ_CTCSS_N             2415  // "CTCSS (N)"
+#define IDC_CH_BASELINE_ADJ_DCS_W               2416  // "DCS (W)"
+#define IDC_CH_BASELINE_ADJ_DCS_N               2417  // "DCS (N)"
+#define IDC_CH_BASELINE_ADJ_DTMF                2418  // "DTMF"
+#define IDC_CH_BASELINE_ADJ_MSK                 2419  // "MSK"
+#define IDC_CH_BASELINE_ADJ_SEQ_TONE            2420  // "Seq Tone"
+#define IDC_CH_BASELINE_ADJ_VOX                 2422  // "VOX"
+#define IDC_CH_BASELINE_ADJ_DIGITAL_TX          2423  // "Digital TX"
+#define IDC_CH_BASELINE_ADJ_OTHER_ITEMS         2424  // "Other Items"
+#define IDC_CH_BASELINE_ADJ_FREQ_GROUP          2903  // "FREQ"
+#define IDC_CH_BASELINE_ADJ_TX_POWER_GROUP      2904  // "TX Power"
+#define IDC_CH_BASELINE_ADJ_MODULATION_GROUP    2905  // "Modulation"
+#define IDC_CH_BASELINE_ADJ_SUB_AUDIO_GROUP     2906  // "Sub-Audio"
 
 
 // Signalling screens (signalling/).
