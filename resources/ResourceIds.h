@@ -821,6 +821,58 @@
 
 
 // Alignment (alignment/) and the transfer dialogs (serial/ui/).
+// Password (IDD_PASS_INPUT2).
+#define IDC_PASS_INPUT2_PROMPT                  2001
+#define IDC_PASS_INPUT2_PASSWORD                2301
+// Writing (IDD_UPLOAD_DOWNLOAD).
+#define IDC_UPLOAD_DOWNLOAD_PROGRESS            1095
+#define IDC_UPLOAD_DOWNLOAD_STATUS              2001
+#define IDC_UPLOAD_DOWNLOAD_DUMMY_FOCUS         2401  // "Dummy Focus"
+// Select Download (IDD_SELECT_DOWNLOAD).
+#define IDC_SELECT_DOWNLOAD_MAIN_PROGRAMMING_SCREEN 2201  // "Main Programming Screen"
+#define IDC_SELECT_DOWNLOAD_CH_LIST             2202  // "CH List"
+#define IDC_SELECT_DOWNLOAD_GROUP_LIST          2203  // "Group List"
+#define IDC_SELECT_DOWNLOAD_COMMON              2204  // "Common"
+#define IDC_SELECT_DOWNLOAD_POWER_SAVING        2205  // "Power Saving"
+#define IDC_SELECT_DOWNLOAD_FRONT_PANEL         2206  // "Front Panel"
+#define IDC_SELECT_DOWNLOAD_KEY_FUNCTION        2207  // "Key Function"
+#define IDC_SELECT_DOWNLOAD_EMERGENCY           2208  // "Emergency"
+#define IDC_SELECT_DOWNLOAD_PASSWORD            2209  // "Password"
+#define IDC_SELECT_DOWNLOAD_DIRECT_CH           2210  // "Direct CH"
+#define IDC_SELECT_DOWNLOAD_MOBILE_D_SUB_15     2211  // "Mobile D-SUB 15"
+#define IDC_SELECT_DOWNLOAD_MISCELLANEOUS       2212  // "Miscellaneous"
+#define IDC_SELECT_DOWNLOAD_CH_ANNOUNCEMENT     2213  // "CH Announcement"
+#define IDC_SELECT_DOWNLOAD_DIGITAL             2214  // "Digital"
+#define IDC_SELECT_DOWNLOAD_DIGITAL_COMMON      2215  // "Digital Common"
+#define IDC_SELECT_DOWNLOAD_CONTACT_LIST_RX_GROUP_LIST 2216  // "Contact List/RX Group List"
+#define IDC_SELECT_DOWNLOAD_TEXT_MESSAGE        2217  // "Text Message"
+#define IDC_SELECT_DOWNLOAD_SIGNALING           2218  // "Signaling"
+#define IDC_SELECT_DOWNLOAD_DTMF                2219  // "DTMF"
+#define IDC_SELECT_DOWNLOAD_DTMF_DIALING        2220  // "DTMF Dialing"
+#define IDC_SELECT_DOWNLOAD_DTMF_ANI            2221  // "DTMF ANI"
+#define IDC_SELECT_DOWNLOAD_DTMF_PAGE           2222  // "DTMF Page"
+#define IDC_SELECT_DOWNLOAD_2_TONE              2223  // "2-Tone"
+#define IDC_SELECT_DOWNLOAD_2_TONE_SETTING      2224  // "2-Tone Setting"
+#define IDC_SELECT_DOWNLOAD_2_TONE_SYSTEM       2225  // "2-Tone System"
+#define IDC_SELECT_DOWNLOAD_5_TONE              2226  // "5-Tone"
+#define IDC_SELECT_DOWNLOAD_5_TONE_COMMON       2227  // "5-Tone Common"
+#define IDC_SELECT_DOWNLOAD_5_TONE_TABLE        2228  // "5-Tone Table"
+#define IDC_SELECT_DOWNLOAD_5_TONE_SYSTEM       2229  // "5-Tone System"
+#define IDC_SELECT_DOWNLOAD_5_TONE_STATUS       2230  // "5-Tone Status"
+#define IDC_SELECT_DOWNLOAD_SDL1200             2231  // "SDL1200"
+#define IDC_SELECT_DOWNLOAD_SDL1200_COMMON      2232  // "SDL1200 Common"
+#define IDC_SELECT_DOWNLOAD_SDL1200_SYSTEM      2233  // "SDL1200 System"
+#define IDC_SELECT_DOWNLOAD_SDL1200_CALL        2234  // "SDL1200 Call"
+#define IDC_SELECT_DOWNLOAD_CHANNEL             2235  // "Channel"
+#define IDC_SELECT_DOWNLOAD_SCAN_SETTING        2236  // "Scan Setting"
+#define IDC_SELECT_DOWNLOAD_GROUP_ALLOCATION    2237  // "Group Allocation"
+#define IDC_SELECT_DOWNLOAD_DISPLAY_LANGUAGE    2238  // "Display Language"
+#define IDC_SELECT_DOWNLOAD_TAG                 2239  // "Tag"
+#define IDC_SELECT_DOWNLOAD_SEARCH_SETTING      2240  // "Search Setting"
+#define IDC_SELECT_DOWNLOAD_TELVEX              2241  // "Telvex"
+#define IDC_SELECT_DOWNLOAD_SET_MODE            2242  // "Set Mode"
+#define IDC_SELECT_DOWNLOAD_DOWNLOAD            2401  // "Download"
+#define IDC_SELECT_DOWNLOAD_CLEAR_ALL_ITEMS     2403  // "Clear all items"
 // Frequency Alignment (IDD_FREQUENCY_ALIGNMENT).
 #define IDC_FREQUENCY_ALIGNMENT_STEP_COUNT_LABEL 1120  // "Step Count"
 #define IDC_FREQUENCY_ALIGNMENT_LAST_PROGRAMMED_LABEL 1121  // "Last Prog Data"
