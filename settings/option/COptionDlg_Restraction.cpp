@@ -35,24 +35,24 @@ void COptionDlg_Restraction::RestrictRule(int controlId) {
         keypad = 255;
     bool enabled = false;
     switch (controlId) {
-    case IDC_OPTION_SVM_62_SYNC_MUTE: // Sync Mute
+    case IDC_OPTION_SVM_62_SYNC_MUTE:
         enabled = unit == 130;
         break;
-    case IDC_OPTION_ENCRYPTION_PATH_SELECT: // Encryption Path Select
+    case IDC_OPTION_ENCRYPTION_PATH_SELECT:
         enabled = IsSubCpu(unit);
         break;
-    case IDC_OPTION_REC_MODE:      // REC Mode
-    case IDC_OPTION_PLAY_PRIORITY: // Play Priority
-    case IDC_OPTION_POWER_ON_REC:  // Power ON REC
+    case IDC_OPTION_REC_MODE:
+    case IDC_OPTION_PLAY_PRIORITY:
+    case IDC_OPTION_POWER_ON_REC:
         enabled = IsOneOf(unit, {2, 9, 10, 11});
         break;
-    case IDC_OPTION_ENCRYPTION_CARRIER: // Encryption Carrier
+    case IDC_OPTION_ENCRYPTION_CARRIER:
         enabled = IsOneOf(unit, {0, 131, 133, 134}) || (IsSubCpu(unit) && path == kInternalPath);
         break;
-    case IDC_OPTION_BOARD_KEY: // Option Board Key
+    case IDC_OPTION_BOARD_KEY:
         enabled = keypad != kNoKeypad && IsOneOf(unit, {131, 132, 134, 135, 136, 137});
         break;
-    case IDC_OPTION_POWER_ON_MANDOWN: // Power ON Mandown
+    case IDC_OPTION_POWER_ON_MANDOWN:
         enabled = unit == 11;
         break;
     default:
