@@ -15,8 +15,8 @@ class CCHBaseMaxDev : public HPointAlignmentDlg {
 public:
     enum { IDD = IDD_CH_BASE_MAX_DEV };
     enum Kind { kMaxDevWide = 0, kMaxDevNarrow = 1, kSymbolDev = 2 };
-    static constexpr int kToneFrequencyEdit = 1500;
-    static constexpr int kTargetDeviationText = 1284;
+    static constexpr int kToneFrequencyEdit = IDC_CH_BASE_MAX_DEV_TONE_FREQUENCY;
+    static constexpr int kTargetDeviationText = IDC_CH_BASE_MAX_DEV_TARGET_DEVIATION;
 
     // The steps of SendPointCommands, run in this order.
     enum Step : unsigned {

@@ -4,16 +4,17 @@
 #include "alignment/commands/AlignmentStepRunner.h"
 #include "data/fields/DirectField.h"
 #include "data/image/RadioDataImage.h"
+#include "resources/ResourceIds.h"
 
 HS_IMPLEMENT_DYNAMIC(CCHBaseTxPower, HPointAlignmentDlg);
 
 namespace {
 
 constexpr std::uint16_t kAlignmentPointData = 82;
-constexpr int kVcvLabel = 3202;
-constexpr int kVcvValue = 2801;
-constexpr int kUlLabel = 3203;
-constexpr int kUlValue = 2802;
+constexpr int kVcvLabel = IDC_CH_BASE_TX_POWER_VCV_LABEL;
+constexpr int kVcvValue = IDC_CH_BASE_TX_POWER_VCV;
+constexpr int kUlLabel = IDC_CH_BASE_TX_POWER_UL_LABEL;
+constexpr int kUlValue = IDC_CH_BASE_TX_POWER_UL;
 
 // The power words of the 17 alignment-point records (96 bytes each); a word
 // outside the 10 bits reads, and is stored, as the kind's default.

@@ -17,8 +17,8 @@ class CCHBaseVOX : public CDialog {
 public:
     enum { IDD = IDD_CH_BASE_VOX };
     enum Kind { kSequentialTone = 4 };
-    static constexpr int kCurrentValue = 2801;
-    static constexpr int kNewValue = 2301;
+    static constexpr int kCurrentValue = IDC_CH_BASE_VOX_CURRENT;
+    static constexpr int kNewValue = IDC_CH_BASE_VOX_NEW;
 
     CCHBaseVOX(RadioDataImage* image, int kind, CWnd* parent = nullptr);
 

@@ -24,8 +24,8 @@ HS_IMPLEMENT_DYNAMIC(CCHBaselineADJ, CDialog);
 
 namespace {
 
-constexpr int kFirstButton = 2404;
-constexpr int kLastButton = 2424;
+constexpr int kFirstButton = IDC_CH_BASELINE_ADJ_FREQUENCY;
+constexpr int kLastButton = IDC_CH_BASELINE_ADJ_OTHER_ITEMS;
 constexpr unsigned kFinishQuestion = IDS_FINISH_ALIGNMENT_QUESTION;
 
 // The same code for every variant: the buttons and group boxes stay as the
@@ -34,11 +34,29 @@ constexpr std::uint8_t kLeave[15] = {};
 constexpr std::uint8_t kHide[15] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
 
 constexpr RestrictionEntry kMenuRestriction[] = {
-    {2404, 1, kLeave}, {2405, 1, kLeave}, {2407, 1, kLeave}, {2409, 1, kLeave}, {2410, 1, kLeave},
-    {2411, 1, kLeave}, {2412, 1, kLeave}, {2413, 1, kLeave}, {2414, 1, kLeave}, {2415, 1, kLeave},
-    {2416, 1, kLeave}, {2417, 1, kLeave}, {2418, 1, kLeave}, {2419, 1, kLeave}, {2420, 1, kLeave},
-    {2422, 1, kLeave}, {2423, 1, kLeave}, {2424, 1, kHide},  {2903, 0, kLeave}, {2904, 0, kLeave},
-    {2905, 0, kLeave}, {2906, 0, kLeave}, {-1, 0, nullptr},
+    {IDC_CH_BASELINE_ADJ_FREQUENCY, 1, kLeave},
+    {IDC_CH_BASELINE_ADJ_HIGH_PWR, 1, kLeave},
+    {IDC_CH_BASELINE_ADJ_LOW_PWR, 1, kLeave},
+    {IDC_CH_BASELINE_ADJ_MAX_DEV_W, 1, kLeave},
+    {IDC_CH_BASELINE_ADJ_MAX_DEV_N, 1, kLeave},
+    {IDC_CH_BASELINE_ADJ_SYMBOL_DEV, 1, kLeave},
+    {IDC_CH_BASELINE_ADJ_SYMBOL_DEV_P25, 1, kLeave},
+    {IDC_CH_BASELINE_ADJ_SYMBOL_DEV_DCR, 1, kLeave},
+    {IDC_CH_BASELINE_ADJ_CTCSS_W, 1, kLeave},
+    {IDC_CH_BASELINE_ADJ_CTCSS_N, 1, kLeave},
+    {IDC_CH_BASELINE_ADJ_DCS_W, 1, kLeave},
+    {IDC_CH_BASELINE_ADJ_DCS_N, 1, kLeave},
+    {IDC_CH_BASELINE_ADJ_DTMF, 1, kLeave},
+    {IDC_CH_BASELINE_ADJ_MSK, 1, kLeave},
+    {IDC_CH_BASELINE_ADJ_SEQ_TONE, 1, kLeave},
+    {IDC_CH_BASELINE_ADJ_VOX, 1, kLeave},
+    {IDC_CH_BASELINE_ADJ_DIGITAL_TX, 1, kLeave},
+    {IDC_CH_BASELINE_ADJ_OTHER_ITEMS, 1, kHide},
+    {IDC_CH_BASELINE_ADJ_FREQ_GROUP, 0, kLeave},
+    {IDC_CH_BASELINE_ADJ_TX_POWER_GROUP, 0, kLeave},
+    {IDC_CH_BASELINE_ADJ_MODULATION_GROUP, 0, kLeave},
+    {IDC_CH_BASELINE_ADJ_SUB_AUDIO_GROUP, 0, kLeave},
+    {-1, 0, nullptr},
 };
 
 // A screen's copy: every byte of the image; each keeps its own tags.

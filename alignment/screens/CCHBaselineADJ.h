@@ -19,7 +19,7 @@ class CCHBaselineADJ : public CDialog {
 
 public:
     enum { IDD = IDD_CH_BASELINE_ADJ };
-    static constexpr int kOtherItemsButton = 2424;
+    static constexpr int kOtherItemsButton = IDC_CH_BASELINE_ADJ_OTHER_ITEMS;
     // The steps of PrepareAlignmentChannel.
     static constexpr unsigned kWriteChannel = 1;
     static constexpr unsigned kReceive = 2;

@@ -24,23 +24,23 @@ class HRowAlignmentDlg : public CDialog {
 
 public:
     enum { IDD = IDD_FREQUENCY_ALIGNMENT };
-    static constexpr int kChannelLabel = 1420;
-    static constexpr int kFrequency = 2001;
-    static constexpr int kScrollBar = 1311;
-    static constexpr int kValueEdit = 2301;
-    static constexpr int kUpDown = 2701;
-    static constexpr int kPtt = 2401;
-    static constexpr int kFirstScaleLabel = 1450;
+    static constexpr int kChannelLabel = IDC_FREQUENCY_ALIGNMENT_CHANNEL;
+    static constexpr int kFrequency = IDC_FREQUENCY_ALIGNMENT_FREQUENCY;
+    static constexpr int kScrollBar = IDC_FREQUENCY_ALIGNMENT_SCROLL_BAR;
+    static constexpr int kValueEdit = IDC_FREQUENCY_ALIGNMENT_VALUE;
+    static constexpr int kUpDown = IDC_FREQUENCY_ALIGNMENT_UP_DOWN;
+    static constexpr int kPtt = IDC_FREQUENCY_ALIGNMENT_PTT;
+    static constexpr int kFirstScaleLabel = IDC_FREQUENCY_ALIGNMENT_FIRST_SCALE_LABEL;
     static constexpr int kScaleLabels = 5;
-    static constexpr int kLastProgrammedHeader = 1121;
-    static constexpr int kLastProgrammed = 2801;
+    static constexpr int kLastProgrammedHeader = IDC_FREQUENCY_ALIGNMENT_LAST_PROGRAMMED_LABEL;
+    static constexpr int kLastProgrammed = IDC_FREQUENCY_ALIGNMENT_LAST_PROGRAMMED;
     // The step of the frequency screen.
-    static constexpr int kStepLabel = 1120;
-    static constexpr int kStepEdit = 2320;
+    static constexpr int kStepLabel = IDC_FREQUENCY_ALIGNMENT_STEP_COUNT_LABEL;
+    static constexpr int kStepEdit = IDC_FREQUENCY_ALIGNMENT_STEP_COUNT;
     // The tone of the sub-audio screen.
-    static constexpr int kToneCaption = 3202;
-    static constexpr int kToneEdit = 2302;
-    static constexpr int kToneUnit = 3101;
+    static constexpr int kToneCaption = IDC_FREQUENCY_ALIGNMENT_CTCSS_FREQ_LABEL;
+    static constexpr int kToneEdit = IDC_FREQUENCY_ALIGNMENT_CTCSS_FREQ;
+    static constexpr int kToneUnit = IDC_FREQUENCY_ALIGNMENT_CTCSS_FREQ_UNIT;
 
     // The session's alignment channels; set before DoModal, not owned.
     void SetLegacyImage(LegacyDataImage* legacy) { m_legacy = legacy; }

@@ -11,8 +11,8 @@
 class CPassInput2Dlg : public CDialog {
 public:
     static constexpr UINT IDD = IDD_PASS_INPUT2;
-    static constexpr int kPasswordEdit = 2301;
-    static constexpr int kPromptText = 2001;
+    static constexpr int kPasswordEdit = IDC_PASS_INPUT2_PASSWORD;
+    static constexpr int kPromptText = IDC_PASS_INPUT2_PROMPT;
 
     CPassInput2Dlg();
 

@@ -14,10 +14,10 @@
 class CSelectDownloadDlg : public CDialog {
 public:
     enum { IDD = IDD_SELECT_DOWNLOAD };
-    static constexpr int kFirstItemControl = 2201;
+    static constexpr int kFirstItemControl = IDC_SELECT_DOWNLOAD_MAIN_PROGRAMMING_SCREEN;
     static constexpr int kLastItemControl = 2243;
-    static constexpr int kDownloadButton = 2401;
-    static constexpr int kClearAllButton = 2403;
+    static constexpr int kDownloadButton = IDC_SELECT_DOWNLOAD_DOWNLOAD;
+    static constexpr int kClearAllButton = IDC_SELECT_DOWNLOAD_CLEAR_ALL_ITEMS;
     static constexpr unsigned kCautionText = IDS_SELECT_DOWNLOAD_CAUTION;
     static constexpr unsigned kStartQuestion = IDS_START_DOWNLOADING;
 

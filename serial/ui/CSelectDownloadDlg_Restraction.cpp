@@ -2,15 +2,16 @@
 
 #include "data/radio/FirmwareVersions.h"
 #include "platform/win/windows/CWnd.h"
+#include "resources/ResourceIds.h"
 
 #include <array>
 
 namespace {
 
-constexpr int kSdl1200System = 2233;
-constexpr int kTelvex = 2241;
-constexpr int kDisplayLanguage = 2238;
-constexpr int kTag = 2239;
+constexpr int kSdl1200System = IDC_SELECT_DOWNLOAD_SDL1200_SYSTEM;
+constexpr int kTelvex = IDC_SELECT_DOWNLOAD_TELVEX;
+constexpr int kDisplayLanguage = IDC_SELECT_DOWNLOAD_DISPLAY_LANGUAGE;
+constexpr int kTag = IDC_SELECT_DOWNLOAD_TAG;
 
 constexpr int H = kRestrictHide;
 constexpr int V = kRestrictVisibleRule;
@@ -19,19 +20,19 @@ constexpr int V = kRestrictVisibleRule;
 // stays offered: a full Download does not send the direct channels, so this
 // is the only way they reach the radio.
 constexpr std::array<SelectDownloadRestriction, 13> kTable = {{
-    {2203, H}, // Group List
-    {2211, H}, // Mobile D-SUB 15
-    {2213, H}, // CH Announcement
-    {2217, H}, // Text Message
-    {2222, H}, // DTMF Page
-    {2230, H}, // 5-Tone Status
-    {2233, V}, // SDL1200 System
-    {2234, H}, // SDL1200 Call
-    {2237, H}, // Group Allocation
-    {2238, V}, // Display Language
-    {2239, V}, // Tag
-    {2241, V}, // Telvex
-    {2242, H}, // Set Mode
+    {IDC_SELECT_DOWNLOAD_GROUP_LIST, H},
+    {IDC_SELECT_DOWNLOAD_MOBILE_D_SUB_15, H},
+    {IDC_SELECT_DOWNLOAD_CH_ANNOUNCEMENT, H},
+    {IDC_SELECT_DOWNLOAD_TEXT_MESSAGE, H},
+    {IDC_SELECT_DOWNLOAD_DTMF_PAGE, H},
+    {IDC_SELECT_DOWNLOAD_5_TONE_STATUS, H},
+    {IDC_SELECT_DOWNLOAD_SDL1200_SYSTEM, V},
+    {IDC_SELECT_DOWNLOAD_SDL1200_CALL, H},
+    {IDC_SELECT_DOWNLOAD_GROUP_ALLOCATION, H},
+    {IDC_SELECT_DOWNLOAD_DISPLAY_LANGUAGE, V},
+    {IDC_SELECT_DOWNLOAD_TAG, V},
+    {IDC_SELECT_DOWNLOAD_TELVEX, V},
+    {IDC_SELECT_DOWNLOAD_SET_MODE, H},
 }};
 
 } // namespace

@@ -19,9 +19,9 @@
 class CUploadDownload : public CDialog, public TransferObserver {
 public:
     static constexpr UINT IDD = IDD_UPLOAD_DOWNLOAD;
-    static constexpr int kStatusText = 2001;
-    static constexpr int kProgressBar = 1095;
-    static constexpr int kDummyFocus = 2401;
+    static constexpr int kStatusText = IDC_UPLOAD_DOWNLOAD_STATUS;
+    static constexpr int kProgressBar = IDC_UPLOAD_DOWNLOAD_PROGRESS;
+    static constexpr int kDummyFocus = IDC_UPLOAD_DOWNLOAD_DUMMY_FOCUS;
 
     // The messages of the worker.
     enum : UINT {

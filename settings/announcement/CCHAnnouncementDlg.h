@@ -18,14 +18,14 @@
 class CCHAnnouncementDlg : public SettingsDialog {
 public:
     static constexpr UINT IDD = IDD_CH_ANNOUNCEMENT;
-    static constexpr int kAnnouncement = 2101;
-    static constexpr int kMakeFile = 2401;
-    static constexpr int kChannelEncode = 2402;
-    static constexpr int kChannelSave = 2405;
-    static constexpr int kUserEncode = 2412;
-    static constexpr int kUserSave = 2415;
-    static constexpr int kChannelLabel = 2802;
-    static constexpr int kUserLabel = 2803;
+    static constexpr int kAnnouncement = IDC_CH_ANNOUNCEMENT_CH_ANNOUNCEMENT;
+    static constexpr int kMakeFile = IDC_CH_ANNOUNCEMENT_CHANNEL_MAKE_FILE;
+    static constexpr int kChannelEncode = IDC_CH_ANNOUNCEMENT_CHANNEL_ENCODE;
+    static constexpr int kChannelSave = IDC_CH_ANNOUNCEMENT_CHANNEL_SAVE;
+    static constexpr int kUserEncode = IDC_CH_ANNOUNCEMENT_USER_ENCODE;
+    static constexpr int kUserSave = IDC_CH_ANNOUNCEMENT_USER_SAVE;
+    static constexpr int kChannelLabel = IDC_CH_ANNOUNCEMENT_CHANNEL_FILE;
+    static constexpr int kUserLabel = IDC_CH_ANNOUNCEMENT_USER_FILE;
     static constexpr int kChannelFile = 0;
     static constexpr int kUserFile = 1;
 

@@ -3,6 +3,7 @@
 #include "data/fields/settings/CommonFields.h"
 #include "data/groups/ZoneQueries.h"
 #include "platform/win/dialogs/CDataExchange.h"
+#include "resources/ResourceIds.h"
 #include "settings/directch/DirectChOptionTables.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
@@ -28,10 +29,14 @@ template <int n> int SetChannel(RadioDataImage* image, std::uint32_t value) {
 // the stored channel is then looked up.
 constexpr BindingKind kCombo = BindingKind::Combo;
 constexpr BindingEntry kBindings[] = {
-    {2101, kCombo, GetGroup<0>, SetGroup<0>},     {2102, kCombo, GetGroup<1>, SetGroup<1>},
-    {2103, kCombo, GetGroup<2>, SetGroup<2>},     {2104, kCombo, GetGroup<3>, SetGroup<3>},
-    {2105, kCombo, GetChannel<0>, SetChannel<0>}, {2106, kCombo, GetChannel<1>, SetChannel<1>},
-    {2107, kCombo, GetChannel<2>, SetChannel<2>}, {2108, kCombo, GetChannel<3>, SetChannel<3>},
+    {IDC_DIRECT_CH_1_GROUP, kCombo, GetGroup<0>, SetGroup<0>},
+    {IDC_DIRECT_CH_2_GROUP, kCombo, GetGroup<1>, SetGroup<1>},
+    {IDC_DIRECT_CH_3_GROUP, kCombo, GetGroup<2>, SetGroup<2>},
+    {IDC_DIRECT_CH_4_GROUP, kCombo, GetGroup<3>, SetGroup<3>},
+    {IDC_DIRECT_CH_1_CHANNEL, kCombo, GetChannel<0>, SetChannel<0>},
+    {IDC_DIRECT_CH_2_CHANNEL, kCombo, GetChannel<1>, SetChannel<1>},
+    {IDC_DIRECT_CH_3_CHANNEL, kCombo, GetChannel<2>, SetChannel<2>},
+    {IDC_DIRECT_CH_4_CHANNEL, kCombo, GetChannel<3>, SetChannel<3>},
 };
 
 // A radio of variant 0 has no direct channels. Each row's label and combos
@@ -42,10 +47,12 @@ constexpr VariantCodes kRow3 = CodesByVariant(4, 0, 0, 0, 0);
 constexpr VariantCodes kRow4 = CodesByVariant(4, 0, 0, 0, 0);
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kRow1.codes},          {2101, 1, kRow1.codes}, {2105, 1, kRow1.codes}, // Direct CH 1
-    {2002, 0, kRow2.codes},          {2102, 1, kRow2.codes}, {2106, 1, kRow2.codes}, // Direct CH 2
-    {2003, 0, kRow3.codes},          {2103, 1, kRow3.codes}, {2107, 1, kRow3.codes}, // Direct CH 3
-    {2004, 0, kRow4.codes},          {2104, 1, kRow4.codes}, {2108, 1, kRow4.codes}, // Direct CH 4
+    {IDC_DIRECT_CH_1_LABEL, 0, kRow1.codes},   {IDC_DIRECT_CH_1_GROUP, 1, kRow1.codes},
+    {IDC_DIRECT_CH_1_CHANNEL, 1, kRow1.codes}, {IDC_DIRECT_CH_2_LABEL, 0, kRow2.codes},
+    {IDC_DIRECT_CH_2_GROUP, 1, kRow2.codes},   {IDC_DIRECT_CH_2_CHANNEL, 1, kRow2.codes},
+    {IDC_DIRECT_CH_3_LABEL, 0, kRow3.codes},   {IDC_DIRECT_CH_3_GROUP, 1, kRow3.codes},
+    {IDC_DIRECT_CH_3_CHANNEL, 1, kRow3.codes}, {IDC_DIRECT_CH_4_LABEL, 0, kRow4.codes},
+    {IDC_DIRECT_CH_4_GROUP, 1, kRow4.codes},   {IDC_DIRECT_CH_4_CHANNEL, 1, kRow4.codes},
     {kRestrictionEndId, 0, nullptr},
 };
 

@@ -18,10 +18,10 @@ class CDirectCHDlg : public SettingsDialog {
 public:
     static constexpr UINT IDD = IDD_DIRECT_CH;
     static constexpr int kRows = 4;
-    static constexpr int kFirstGroup = 2101;
-    static constexpr int kFirstChannel = 2105;
-    static constexpr int kGroupHeading = 3202;
-    static constexpr int kChannelHeading = 3203;
+    static constexpr int kFirstGroup = IDC_DIRECT_CH_1_GROUP;
+    static constexpr int kFirstChannel = IDC_DIRECT_CH_1_CHANNEL;
+    static constexpr int kGroupHeading = IDC_DIRECT_CH_GROUP_NO_LABEL;
+    static constexpr int kChannelHeading = IDC_DIRECT_CH_CH_NO_LABEL;
 
     explicit CDirectCHDlg(RadioDataImage* image, CWnd* parent = nullptr);
 

@@ -38,8 +38,8 @@ int SetCurrent(RadioDataImage* image, std::uint32_t value) {
 
 constexpr ComboEntry kCombos[] = {
     {CEmergencyAdvDlg::kHoldTimeCombo, EmergencyKeyHoldTimeTable},
-    {2102, DisableEnableFlagOptions},
-    {2117, LoneWorkerTimerTable},
+    {IDC_EMERGENCY_ADV_EMERGENCY_KEY_INHIBIT, DisableEnableFlagOptions},
+    {IDC_EMERGENCY_ADV_LONE_WORKER_TIMER, LoneWorkerTimerTable},
 };
 
 constexpr BindingKind kCombo = BindingKind::Combo;
@@ -47,14 +47,17 @@ constexpr BindingKind kInverted = BindingKind::InvertedCheck;
 constexpr BindingEntry kBindings[] = {
     {CEmergencyAdvDlg::kHoldTimeCombo, kCombo, Current<GetEmergencyKeyHoldTime>,
      SetCurrent<SetEmergencyKeyHoldTime>},
-    {2102, kCombo, Current<GetEmergencyByte12Bit1>, SetCurrent<SetEmergencyByte12Bit1>},
-    {2117, kCombo, Current<GetEmergencyLoneWorkerTimer>, SetCurrent<SetEmergencyLoneWorkerTimer>},
+    {IDC_EMERGENCY_ADV_EMERGENCY_KEY_INHIBIT, kCombo, Current<GetEmergencyByte12Bit1>,
+     SetCurrent<SetEmergencyByte12Bit1>},
+    {IDC_EMERGENCY_ADV_LONE_WORKER_TIMER, kCombo, Current<GetEmergencyLoneWorkerTimer>,
+     SetCurrent<SetEmergencyLoneWorkerTimer>},
     // Emergency RX (Digital), ACK and TX Interrupt (Digital): a stored 1 is
     // off.
     {CEmergencyAdvDlg::kRxDigitalCheck, kInverted, Current<GetEmergencyByte32Bit0>,
      SetCurrent<SetEmergencyByte32Bit0>},
-    {2202, kInverted, Current<GetEmergencyByte32Bit1>, SetCurrent<SetEmergencyByte32Bit1>},
-    {2203, kInverted, Current<GetEmergencyByte32Bit2>, SetCurrent<SetEmergencyByte32Bit2>},
+    {IDC_EMERGENCY_ADV_ACK, kInverted, Current<GetEmergencyByte32Bit1>, SetCurrent<SetEmergencyByte32Bit1>},
+    {IDC_EMERGENCY_ADV_TX_INTERRUPT_DIGITAL, kInverted, Current<GetEmergencyByte32Bit2>,
+     SetCurrent<SetEmergencyByte32Bit2>},
 };
 
 constexpr HEditFormat kEditFormats[] = {
@@ -72,17 +75,17 @@ constexpr VariantCodes kAck = CodesByVariant(3, 3, 3, 3, 3);
 constexpr VariantCodes kTxInterrupt = CodesByVariant(3, 3, 3, 3, 3);
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2005, 0, kHoldTime.codes},
+    {IDC_EMERGENCY_ADV_EMERGENCY_KEY_HOLD_TIME_LABEL, 0, kHoldTime.codes},
     {CEmergencyAdvDlg::kHoldTimeCombo, 1, kHoldTime.codes},
-    {2018, 0, kKeyInhibit.codes},
-    {2102, 1, kKeyInhibit.codes},
-    {2017, 0, kLoneWorker.codes},
-    {2117, 1, kLoneWorker.codes},
-    {2016, 0, kDtmfCode.codes},
+    {IDC_EMERGENCY_ADV_EMERGENCY_KEY_INHIBIT_LABEL, 0, kKeyInhibit.codes},
+    {IDC_EMERGENCY_ADV_EMERGENCY_KEY_INHIBIT, 1, kKeyInhibit.codes},
+    {IDC_EMERGENCY_ADV_LONE_WORKER_TIMER_LABEL, 0, kLoneWorker.codes},
+    {IDC_EMERGENCY_ADV_LONE_WORKER_TIMER, 1, kLoneWorker.codes},
+    {IDC_EMERGENCY_ADV_DTMF_EMERGENCY_CODE_LABEL, 0, kDtmfCode.codes},
     {CEmergencyAdvDlg::kDtmfEdit, 1, kDtmfCode.codes},
     {CEmergencyAdvDlg::kRxDigitalCheck, 0, kRxDigital.codes},
-    {2202, 0, kAck.codes},
-    {2203, 0, kTxInterrupt.codes},
+    {IDC_EMERGENCY_ADV_ACK, 0, kAck.codes},
+    {IDC_EMERGENCY_ADV_TX_INTERRUPT_DIGITAL, 0, kTxInterrupt.codes},
     {kRestrictionEndId, 0, nullptr},
 };
 

@@ -18,9 +18,9 @@ class CEmergencyGridDlg;
 class CEmergencyAdvDlg : public SettingsDialog {
 public:
     static constexpr UINT IDD = IDD_EMERGENCY_ADV;
-    static constexpr int kHoldTimeCombo = 2105;
-    static constexpr int kDtmfEdit = 2318;
-    static constexpr int kRxDigitalCheck = 2201;
+    static constexpr int kHoldTimeCombo = IDC_EMERGENCY_ADV_EMERGENCY_KEY_HOLD_TIME;
+    static constexpr int kDtmfEdit = IDC_EMERGENCY_ADV_DTMF_EMERGENCY_CODE;
+    static constexpr int kRxDigitalCheck = IDC_EMERGENCY_ADV_EMERGENCY_RX_DIGITAL;
     static constexpr int kRelationButton = IDC_RELATION_BUTTON;
     // Where the grid's top edge lies in the dialog's client area.
     static constexpr int kGridTop = 106;

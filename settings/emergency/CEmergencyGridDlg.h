@@ -11,9 +11,9 @@
 // default tag. Storing goes by the label in the column's list, so a value
 // without a label shows blank and stays until the cell is changed.
 //
-// The hidden group and channel combos (2101, 2102) only supply the Select
-// CH lists; the user works in the grid alone (EmergencyGridEditor), and the
-// print shows it in three column groups (EmergencyGridPrint).
+// The hidden group and channel combos only supply the Select CH lists; the
+// user works in the grid alone (EmergencyGridEditor), and the print shows it
+// in three column groups (EmergencyGridPrint).
 #include "platform/win/dialogs/CDialog.h"
 #include "resources/ResourceIds.h"
 #include "settings/emergency/EmergencyGridColumns.h"
@@ -37,9 +37,9 @@ class CEmergencyGridDlg : public CDialog,
                           public GridEventHost {
 public:
     static constexpr UINT IDD = IDD_EMERGENCY_GRID;
-    static constexpr int kGridId = 1013;
-    static constexpr int kGroupComboId = 2101;
-    static constexpr int kChannelComboId = 2102;
+    static constexpr int kGridId = IDC_EMERGENCY_GRID_GRID;
+    static constexpr int kGroupComboId = IDC_EMERGENCY_GRID_GROUP;
+    static constexpr int kChannelComboId = IDC_EMERGENCY_GRID_CHANNEL;
     static constexpr int kFirstRecordRow = kEmgHeaderRows; // grid row of record 0
     static constexpr const char* kProfileSection = "Emergency";
     static constexpr unsigned kNoChannelText = IDS_NO_CH;

@@ -12,11 +12,11 @@
 class CFrontPanelPage1Dlg : public SettingsPage {
 public:
     static constexpr UINT IDD = IDD_FRONT_PANEL_PAGE1;
-    static constexpr int kUserLedOnTime = 2311;
-    static constexpr int kUserLedOffTime = 2313;
-    static constexpr int kIntMicGainLabel = 2004;
-    static constexpr int kChSelectorChMode = 2108;
-    static constexpr int kOneGroupMode = 2115;
+    static constexpr int kUserLedOnTime = IDC_FRONT_PANEL_PAGE1_USER_LED_ON_TIME;
+    static constexpr int kUserLedOffTime = IDC_FRONT_PANEL_PAGE1_USER_LED_OFF_TIME;
+    static constexpr int kIntMicGainLabel = IDC_FRONT_PANEL_PAGE1_INT_MIC_GAIN_LABEL;
+    static constexpr int kChSelectorChMode = IDC_FRONT_PANEL_PAGE1_CH_SELECTOR_CH_MODE;
+    static constexpr int kOneGroupMode = IDC_FRONT_PANEL_PAGE1_1_GROUP_MODE;
 
     CFrontPanelPage1Dlg(SettingsScreen* container, RadioDataImage* image);
 

@@ -2,12 +2,16 @@
 
 #include "data/fields/settings/RadioInfoFields.h"
 #include "platform/win/windows/CWnd.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kSelectorRows[] = {2107, 2108, 2110, 2007, 2008, 2019};
+constexpr int kSelectorRows[] = {
+    IDC_FRONT_PANEL_PAGE1_ROTARY_SELECTOR_MODE,      IDC_FRONT_PANEL_PAGE1_CH_SELECTOR_CH_MODE,
+    IDC_FRONT_PANEL_PAGE1_ROTARY_SW_ACTION,          IDC_FRONT_PANEL_PAGE1_ROTARY_SELECTOR_MODE_LABEL,
+    IDC_FRONT_PANEL_PAGE1_CH_SELECTOR_CH_MODE_LABEL, IDC_FRONT_PANEL_PAGE1_ROTARY_SW_ACTION_LABEL};
 constexpr unsigned kSelectorDisplays[] = {2, 5, 6};
 
 bool Contains(const auto& list, auto value) {

@@ -2,6 +2,7 @@
 
 #include "data/fields/settings/CommonFields.h"
 #include "platform/win/controls/CComboBox.h"
+#include "resources/ResourceIds.h"
 #include "settings/frontpanel/CFrontPanelPage2Dlg_Restraction.h"
 #include "settings/frontpanel/FrontPanelOptionTables.h"
 #include "ui/controls/DialogHelpers.h"
@@ -12,20 +13,48 @@ namespace {
 
 // Event n's colour combo; its pattern combo is 40 further on. The eighth
 // event's combos sit on the template's Privacy/Encryption row.
-constexpr int kColorCombos[CFrontPanelPage2Dlg::kLedRows] = {2101, 2102, 2103, 2104, 2105, 2106, 2107,
-                                                             2114, 2109, 2110, 2111, 2112, 2113};
+constexpr int kColorCombos[CFrontPanelPage2Dlg::kLedRows] = {IDC_FRONT_PANEL_PAGE2_LOW_BATTERY_BLINK_COLOR,
+                                                             IDC_FRONT_PANEL_PAGE2_ANALOG_TX_COLOR,
+                                                             IDC_FRONT_PANEL_PAGE2_ANALOG_RX_BLINK_COLOR,
+                                                             IDC_FRONT_PANEL_PAGE2_MONITOR_COLOR,
+                                                             IDC_FRONT_PANEL_PAGE2_SCAN_COLOR,
+                                                             IDC_FRONT_PANEL_PAGE2_GROUP_2_FLASH_COLOR,
+                                                             IDC_FRONT_PANEL_PAGE2_LOW_POWER_COLOR,
+                                                             IDC_FRONT_PANEL_PAGE2_PRIVACY_ENCRYPTION_COLOR,
+                                                             IDC_FRONT_PANEL_PAGE2_VOX_COLOR,
+                                                             IDC_FRONT_PANEL_PAGE2_UNLOCK_BLINK_COLOR,
+                                                             IDC_FRONT_PANEL_PAGE2_TA_COLOR,
+                                                             IDC_FRONT_PANEL_PAGE2_DIGITAL_TX_COLOR,
+                                                             IDC_FRONT_PANEL_PAGE2_DIGITAL_RX_BLINK_COLOR};
 constexpr int kPatternOffset = 40;
 
 constexpr ComboEntry kCombos[] = {
-    {2101, LedColorOptions},   {2102, LedColorOptions},   {2103, LedColorOptions},
-    {2104, LedColorOptions},   {2105, LedColorOptions},   {2106, LedColorOptions},
-    {2107, LedColorOptions},   {2114, LedColorOptions},   {2109, LedColorOptions},
-    {2110, LedColorOptions},   {2111, LedColorOptions},   {2112, LedColorOptions},
-    {2113, LedColorOptions},   {2141, LedPatternOptions}, {2142, LedPatternOptions},
-    {2143, LedPatternOptions}, {2144, LedPatternOptions}, {2145, LedPatternOptions},
-    {2146, LedPatternOptions}, {2147, LedPatternOptions}, {2154, LedPatternOptions},
-    {2149, LedPatternOptions}, {2150, LedPatternOptions}, {2151, LedPatternOptions},
-    {2152, LedPatternOptions}, {2153, LedPatternOptions},
+    {IDC_FRONT_PANEL_PAGE2_LOW_BATTERY_BLINK_COLOR, LedColorOptions},
+    {IDC_FRONT_PANEL_PAGE2_ANALOG_TX_COLOR, LedColorOptions},
+    {IDC_FRONT_PANEL_PAGE2_ANALOG_RX_BLINK_COLOR, LedColorOptions},
+    {IDC_FRONT_PANEL_PAGE2_MONITOR_COLOR, LedColorOptions},
+    {IDC_FRONT_PANEL_PAGE2_SCAN_COLOR, LedColorOptions},
+    {IDC_FRONT_PANEL_PAGE2_GROUP_2_FLASH_COLOR, LedColorOptions},
+    {IDC_FRONT_PANEL_PAGE2_LOW_POWER_COLOR, LedColorOptions},
+    {IDC_FRONT_PANEL_PAGE2_PRIVACY_ENCRYPTION_COLOR, LedColorOptions},
+    {IDC_FRONT_PANEL_PAGE2_VOX_COLOR, LedColorOptions},
+    {IDC_FRONT_PANEL_PAGE2_UNLOCK_BLINK_COLOR, LedColorOptions},
+    {IDC_FRONT_PANEL_PAGE2_TA_COLOR, LedColorOptions},
+    {IDC_FRONT_PANEL_PAGE2_DIGITAL_TX_COLOR, LedColorOptions},
+    {IDC_FRONT_PANEL_PAGE2_DIGITAL_RX_BLINK_COLOR, LedColorOptions},
+    {IDC_FRONT_PANEL_PAGE2_LOW_BATTERY_BLINK_PATTERN, LedPatternOptions},
+    {IDC_FRONT_PANEL_PAGE2_ANALOG_TX_PATTERN, LedPatternOptions},
+    {IDC_FRONT_PANEL_PAGE2_ANALOG_RX_BLINK_PATTERN, LedPatternOptions},
+    {IDC_FRONT_PANEL_PAGE2_MONITOR_PATTERN, LedPatternOptions},
+    {IDC_FRONT_PANEL_PAGE2_SCAN_PATTERN, LedPatternOptions},
+    {IDC_FRONT_PANEL_PAGE2_GROUP_2_FLASH_PATTERN, LedPatternOptions},
+    {IDC_FRONT_PANEL_PAGE2_LOW_POWER_PATTERN, LedPatternOptions},
+    {IDC_FRONT_PANEL_PAGE2_PRIVACY_ENCRYPTION_PATTERN, LedPatternOptions},
+    {IDC_FRONT_PANEL_PAGE2_VOX_PATTERN, LedPatternOptions},
+    {IDC_FRONT_PANEL_PAGE2_UNLOCK_BLINK_PATTERN, LedPatternOptions},
+    {IDC_FRONT_PANEL_PAGE2_TA_PATTERN, LedPatternOptions},
+    {IDC_FRONT_PANEL_PAGE2_DIGITAL_TX_PATTERN, LedPatternOptions},
+    {IDC_FRONT_PANEL_PAGE2_DIGITAL_RX_BLINK_PATTERN, LedPatternOptions},
 };
 
 constexpr VariantCodes kShown = CodesByVariant(0, 0, 0, 0, 0);
@@ -48,21 +77,51 @@ constexpr VariantCodes kPattern = kHidden;
 constexpr VariantCodes kEncryption = kHidden;
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kLowBattery.codes}, {2101, 1, kLowBattery.codes}, {2002, 0, kAnalogTx.codes},
-    {2102, 1, kAnalogTx.codes},   {2003, 0, kAnalogRx.codes},   {2103, 1, kAnalogRx.codes},
-    {2004, 0, kMonitor.codes},    {2104, 1, kMonitor.codes},    {2005, 0, kScan.codes},
-    {2105, 1, kScan.codes},       {2006, 0, kGroup2.codes},     {2106, 1, kGroup2.codes},
-    {2007, 0, kLowPower.codes},   {2107, 1, kLowPower.codes},   {2014, 0, kPrivacy.codes},
-    {2114, 1, kPrivacy.codes},    {2009, 0, kVox.codes},        {2109, 1, kVox.codes},
-    {2010, 0, kUnlock.codes},     {2110, 1, kUnlock.codes},     {2011, 0, kTa.codes},
-    {2111, 1, kTa.codes},         {2012, 0, kDigitalTx.codes},  {2112, 1, kDigitalTx.codes},
-    {2013, 0, kDigitalRx.codes},  {2113, 1, kDigitalRx.codes},  {1274, 0, kPattern.codes},
-    {1276, 0, kPattern.codes},    {2141, 1, kPattern.codes},    {2142, 1, kPattern.codes},
-    {2143, 1, kPattern.codes},    {2144, 1, kPattern.codes},    {2145, 1, kPattern.codes},
-    {2146, 1, kPattern.codes},    {2147, 1, kPattern.codes},    {2154, 1, kPattern.codes},
-    {2149, 1, kPattern.codes},    {2150, 1, kPattern.codes},    {2151, 1, kPattern.codes},
-    {2152, 1, kPattern.codes},    {2153, 1, kPattern.codes},    {2008, 0, kEncryption.codes},
-    {2108, 1, kEncryption.codes}, {2148, 1, kEncryption.codes}, {kRestrictionEndId, 0, nullptr},
+    {IDC_FRONT_PANEL_PAGE2_LOW_BATTERY_BLINK_LABEL, 0, kLowBattery.codes},
+    {IDC_FRONT_PANEL_PAGE2_LOW_BATTERY_BLINK_COLOR, 1, kLowBattery.codes},
+    {IDC_FRONT_PANEL_PAGE2_ANALOG_TX_LABEL, 0, kAnalogTx.codes},
+    {IDC_FRONT_PANEL_PAGE2_ANALOG_TX_COLOR, 1, kAnalogTx.codes},
+    {IDC_FRONT_PANEL_PAGE2_ANALOG_RX_BLINK_LABEL, 0, kAnalogRx.codes},
+    {IDC_FRONT_PANEL_PAGE2_ANALOG_RX_BLINK_COLOR, 1, kAnalogRx.codes},
+    {IDC_FRONT_PANEL_PAGE2_MONITOR_LABEL, 0, kMonitor.codes},
+    {IDC_FRONT_PANEL_PAGE2_MONITOR_COLOR, 1, kMonitor.codes},
+    {IDC_FRONT_PANEL_PAGE2_SCAN_LABEL, 0, kScan.codes},
+    {IDC_FRONT_PANEL_PAGE2_SCAN_COLOR, 1, kScan.codes},
+    {IDC_FRONT_PANEL_PAGE2_GROUP_2_FLASH_LABEL, 0, kGroup2.codes},
+    {IDC_FRONT_PANEL_PAGE2_GROUP_2_FLASH_COLOR, 1, kGroup2.codes},
+    {IDC_FRONT_PANEL_PAGE2_LOW_POWER_LABEL, 0, kLowPower.codes},
+    {IDC_FRONT_PANEL_PAGE2_LOW_POWER_COLOR, 1, kLowPower.codes},
+    {IDC_FRONT_PANEL_PAGE2_PRIVACY_ENCRYPTION_LABEL, 0, kPrivacy.codes},
+    {IDC_FRONT_PANEL_PAGE2_PRIVACY_ENCRYPTION_COLOR, 1, kPrivacy.codes},
+    {IDC_FRONT_PANEL_PAGE2_VOX_LABEL, 0, kVox.codes},
+    {IDC_FRONT_PANEL_PAGE2_VOX_COLOR, 1, kVox.codes},
+    {IDC_FRONT_PANEL_PAGE2_UNLOCK_BLINK_LABEL, 0, kUnlock.codes},
+    {IDC_FRONT_PANEL_PAGE2_UNLOCK_BLINK_COLOR, 1, kUnlock.codes},
+    {IDC_FRONT_PANEL_PAGE2_TA_LABEL, 0, kTa.codes},
+    {IDC_FRONT_PANEL_PAGE2_TA_COLOR, 1, kTa.codes},
+    {IDC_FRONT_PANEL_PAGE2_DIGITAL_TX_LABEL, 0, kDigitalTx.codes},
+    {IDC_FRONT_PANEL_PAGE2_DIGITAL_TX_COLOR, 1, kDigitalTx.codes},
+    {IDC_FRONT_PANEL_PAGE2_DIGITAL_RX_BLINK_LABEL, 0, kDigitalRx.codes},
+    {IDC_FRONT_PANEL_PAGE2_DIGITAL_RX_BLINK_COLOR, 1, kDigitalRx.codes},
+    {IDC_FRONT_PANEL_PAGE2_PATTERN_LABEL, 0, kPattern.codes},
+    {IDC_FRONT_PANEL_PAGE2_PATTERN2_LABEL, 0, kPattern.codes},
+    {IDC_FRONT_PANEL_PAGE2_LOW_BATTERY_BLINK_PATTERN, 1, kPattern.codes},
+    {IDC_FRONT_PANEL_PAGE2_ANALOG_TX_PATTERN, 1, kPattern.codes},
+    {IDC_FRONT_PANEL_PAGE2_ANALOG_RX_BLINK_PATTERN, 1, kPattern.codes},
+    {IDC_FRONT_PANEL_PAGE2_MONITOR_PATTERN, 1, kPattern.codes},
+    {IDC_FRONT_PANEL_PAGE2_SCAN_PATTERN, 1, kPattern.codes},
+    {IDC_FRONT_PANEL_PAGE2_GROUP_2_FLASH_PATTERN, 1, kPattern.codes},
+    {IDC_FRONT_PANEL_PAGE2_LOW_POWER_PATTERN, 1, kPattern.codes},
+    {IDC_FRONT_PANEL_PAGE2_PRIVACY_ENCRYPTION_PATTERN, 1, kPattern.codes},
+    {IDC_FRONT_PANEL_PAGE2_VOX_PATTERN, 1, kPattern.codes},
+    {IDC_FRONT_PANEL_PAGE2_UNLOCK_BLINK_PATTERN, 1, kPattern.codes},
+    {IDC_FRONT_PANEL_PAGE2_TA_PATTERN, 1, kPattern.codes},
+    {IDC_FRONT_PANEL_PAGE2_DIGITAL_TX_PATTERN, 1, kPattern.codes},
+    {IDC_FRONT_PANEL_PAGE2_DIGITAL_RX_BLINK_PATTERN, 1, kPattern.codes},
+    {IDC_FRONT_PANEL_PAGE2_ENCRYPTION_LABEL, 0, kEncryption.codes},
+    {IDC_FRONT_PANEL_PAGE2_ENCRYPTION_COLOR, 1, kEncryption.codes},
+    {IDC_FRONT_PANEL_PAGE2_ENCRYPTION_PATTERN, 1, kEncryption.codes},
+    {kRestrictionEndId, 0, nullptr},
 };
 
 } // namespace

@@ -8,8 +8,8 @@ class CFrontPanelPage2Dlg : public SettingsPage {
 public:
     static constexpr UINT IDD = IDD_FRONT_PANEL_PAGE2;
     static constexpr int kLedRows = 13;
-    static constexpr int kPrivacyLabel = 2014;
-    static constexpr int kPrivacyColor = 2114;
+    static constexpr int kPrivacyLabel = IDC_FRONT_PANEL_PAGE2_PRIVACY_ENCRYPTION_LABEL;
+    static constexpr int kPrivacyColor = IDC_FRONT_PANEL_PAGE2_PRIVACY_ENCRYPTION_COLOR;
 
     // The colour and pattern combos of LED event n.
     static int ColorCombo(int n);

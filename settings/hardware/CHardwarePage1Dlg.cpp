@@ -5,6 +5,7 @@
 #include "data/fields/settings/RadioInfoFields.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/dialogs/CDataExchange.h"
+#include "resources/ResourceIds.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/language/WindowTranslation.h"
 #include "ui/options/HardwareOptionTables.h"
@@ -13,20 +14,21 @@
 
 namespace {
 
-constexpr int kFrequencyEdits[] = {2301, 2302, 2303, 2309};
+constexpr int kFrequencyEdits[] = {IDC_HARDWARE_PAGE1_MIN_FREQUENCY, IDC_HARDWARE_PAGE1_MAX_FREQUENCY,
+                                   IDC_HARDWARE_PAGE1_REF_XTAL, IDC_HARDWARE_PAGE1_1ST_IF_FREQUENCY};
 constexpr const char* kFrequencyFormats[] = {"%5.1f", "%5.1f", "%5.1f", "%5.2f"};
 constexpr int kByteValues = 256;
 
 constexpr ComboEntry kCombos[] = {
     {CHardwarePage1Dlg::kChStep, ChStepOptions},
-    {2105, LocalOffsetOptions},
-    {2107, RxDcsDataOptions},
-    {2108, TxDcsDataOptions},
-    {2112, SqlHysteresisOptions},
-    {2115, VoxHysteresisOptions},
-    {2116, VoxOffsetStepOptions},
-    {2117, TxPllRefOptions},
-    {2118, RxPllRefOptions},
+    {IDC_HARDWARE_PAGE1_LOCAL_OFFSET, LocalOffsetOptions},
+    {IDC_HARDWARE_PAGE1_RX_DCS_DATA, RxDcsDataOptions},
+    {IDC_HARDWARE_PAGE1_TX_DCS_DATA, TxDcsDataOptions},
+    {IDC_HARDWARE_PAGE1_SQL_HYSTERESIS, SqlHysteresisOptions},
+    {IDC_HARDWARE_PAGE1_VOX_HYSTERESIS, VoxHysteresisOptions},
+    {IDC_HARDWARE_PAGE1_VOX_OFFSET_STEP, VoxOffsetStepOptions},
+    {IDC_HARDWARE_PAGE1_STANDARD_TX_PLL_REF, TxPllRefOptions},
+    {IDC_HARDWARE_PAGE1_STANDARD_RX_PLL_REF, RxPllRefOptions},
 };
 
 constexpr BindingKind kCombo = BindingKind::Combo;
@@ -34,29 +36,35 @@ constexpr BindingKind kEdit = BindingKind::Edit;
 // Frequencies in tenths of a MHz, the squelch times in units of 5 ms. The
 // CH Step shows the band type and stores nothing.
 constexpr BindingEntry kBindings[] = {
-    {2301, kEdit, GetRadioInfoMinFrequency, SetRadioInfoMinFrequency, "%5.1f", 0.1},
-    {2302, kEdit, GetRadioInfoMaxFrequency, SetRadioInfoMaxFrequency, "%5.1f", 0.1},
-    {2303, kEdit, ZeroFieldValue, IgnoreFieldValue, "%5.1f", 0.001},
-    {2304, kEdit, ZeroFieldValue, IgnoreFieldValue},
-    {2305, kEdit, GetSqlReleaseTime, SetSqlReleaseTime, "%d", 5},
-    {2306, kEdit, GetSqlAttackTime, SetSqlAttackTime, "%d", 5},
-    {2309, kEdit, ZeroFieldValue, IgnoreFieldValue, "%5.2f", 0.001},
+    {IDC_HARDWARE_PAGE1_MIN_FREQUENCY, kEdit, GetRadioInfoMinFrequency, SetRadioInfoMinFrequency, "%5.1f",
+     0.1},
+    {IDC_HARDWARE_PAGE1_MAX_FREQUENCY, kEdit, GetRadioInfoMaxFrequency, SetRadioInfoMaxFrequency, "%5.1f",
+     0.1},
+    {IDC_HARDWARE_PAGE1_REF_XTAL, kEdit, ZeroFieldValue, IgnoreFieldValue, "%5.1f", 0.001},
+    {IDC_HARDWARE_PAGE1_SQL_STABILITY_TIME, kEdit, ZeroFieldValue, IgnoreFieldValue},
+    {IDC_HARDWARE_PAGE1_SQL_RELEASE_TIME, kEdit, GetSqlReleaseTime, SetSqlReleaseTime, "%d", 5},
+    {IDC_HARDWARE_PAGE1_SQL_ATTACK_TIME, kEdit, GetSqlAttackTime, SetSqlAttackTime, "%d", 5},
+    {IDC_HARDWARE_PAGE1_1ST_IF_FREQUENCY, kEdit, ZeroFieldValue, IgnoreFieldValue, "%5.2f", 0.001},
     {CHardwarePage1Dlg::kPcbVersion, kEdit, GetBackupPcbVersion, SetBackupPcbVersion},
     {CHardwarePage1Dlg::kChStep, kCombo, GetRadioInfoBandType, IgnoreFieldValue},
-    {2105, kCombo, GetAdjLocalOffset, SetAdjLocalOffset},
-    {2107, kCombo, ZeroFieldValue, IgnoreFieldValue},
-    {2108, kCombo, ZeroFieldValue, IgnoreFieldValue},
-    {2112, kCombo, ZeroFieldValue, IgnoreFieldValue},
-    {2115, kCombo, ZeroFieldValue, IgnoreFieldValue},
-    {2116, kCombo, ZeroFieldValue, IgnoreFieldValue},
-    {2117, kCombo, ZeroFieldValue, IgnoreFieldValue},
-    {2118, kCombo, ZeroFieldValue, IgnoreFieldValue},
+    {IDC_HARDWARE_PAGE1_LOCAL_OFFSET, kCombo, GetAdjLocalOffset, SetAdjLocalOffset},
+    {IDC_HARDWARE_PAGE1_RX_DCS_DATA, kCombo, ZeroFieldValue, IgnoreFieldValue},
+    {IDC_HARDWARE_PAGE1_TX_DCS_DATA, kCombo, ZeroFieldValue, IgnoreFieldValue},
+    {IDC_HARDWARE_PAGE1_SQL_HYSTERESIS, kCombo, ZeroFieldValue, IgnoreFieldValue},
+    {IDC_HARDWARE_PAGE1_VOX_HYSTERESIS, kCombo, ZeroFieldValue, IgnoreFieldValue},
+    {IDC_HARDWARE_PAGE1_VOX_OFFSET_STEP, kCombo, ZeroFieldValue, IgnoreFieldValue},
+    {IDC_HARDWARE_PAGE1_STANDARD_TX_PLL_REF, kCombo, ZeroFieldValue, IgnoreFieldValue},
+    {IDC_HARDWARE_PAGE1_STANDARD_RX_PLL_REF, kCombo, ZeroFieldValue, IgnoreFieldValue},
 };
 
 constexpr HEditFormat kEditFormats[] = {
-    {2301, 5, 100.0, 555.0, 5}, {2302, 5, 100.0, 555.0, 5}, {2303, 4, 0.0, 65.5, 5},
-    {2304, 2, 2.0, 30.0, 1},    {2305, 4, 0.0, 280.0, 1},   {2306, 3, 0.0, 100.0, 1},
-    {2309, 6, 0.0, 999.99, 5},
+    {IDC_HARDWARE_PAGE1_MIN_FREQUENCY, 5, 100.0, 555.0, 5},
+    {IDC_HARDWARE_PAGE1_MAX_FREQUENCY, 5, 100.0, 555.0, 5},
+    {IDC_HARDWARE_PAGE1_REF_XTAL, 4, 0.0, 65.5, 5},
+    {IDC_HARDWARE_PAGE1_SQL_STABILITY_TIME, 2, 2.0, 30.0, 1},
+    {IDC_HARDWARE_PAGE1_SQL_RELEASE_TIME, 4, 0.0, 280.0, 1},
+    {IDC_HARDWARE_PAGE1_SQL_ATTACK_TIME, 3, 0.0, 100.0, 1},
+    {IDC_HARDWARE_PAGE1_1ST_IF_FREQUENCY, 6, 0.0, 999.99, 5},
 };
 
 // Read-only at the service level: the values the radio keeps show
@@ -80,20 +88,48 @@ constexpr VariantCodes kTxPllRef = CodesByVariant(3, 3, 3, 3, 3);
 constexpr VariantCodes kRxPllRef = CodesByVariant(3, 3, 3, 3, 3);
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kMinFrequency.codes},  {2301, 1, kMinFrequency.codes},  {3101, 0, kMinFrequency.codes},
-    {2002, 0, kMaxFrequency.codes},  {2302, 1, kMaxFrequency.codes},  {3102, 0, kMaxFrequency.codes},
-    {2003, 0, kRefXtal.codes},       {2303, 1, kRefXtal.codes},       {3103, 0, kRefXtal.codes},
-    {2004, 0, kSqlStability.codes},  {2304, 1, kSqlStability.codes},  {3104, 0, kSqlStability.codes},
-    {2005, 0, kSqlRelease.codes},    {2305, 1, kSqlRelease.codes},    {3109, 0, kSqlRelease.codes},
-    {2006, 0, kSqlAttack.codes},     {2306, 1, kSqlAttack.codes},     {3110, 0, kSqlAttack.codes},
-    {2009, 0, kFirstIf.codes},       {2309, 1, kFirstIf.codes},       {3111, 0, kFirstIf.codes},
-    {2010, 0, kPcbVersion.codes},    {2310, 1, kPcbVersion.codes},    {2011, 0, kChStep.codes},
-    {2104, 1, kChStep.codes},        {2012, 0, kLocalOffset.codes},   {2105, 1, kLocalOffset.codes},
-    {2013, 0, kRxDcs.codes},         {2107, 1, kRxDcs.codes},         {2014, 0, kTxDcs.codes},
-    {2108, 1, kTxDcs.codes},         {2015, 0, kSqlHysteresis.codes}, {2112, 1, kSqlHysteresis.codes},
-    {2016, 0, kVoxHysteresis.codes}, {2115, 1, kVoxHysteresis.codes}, {2017, 0, kVoxOffsetStep.codes},
-    {2116, 1, kVoxOffsetStep.codes}, {2018, 0, kTxPllRef.codes},      {2117, 1, kTxPllRef.codes},
-    {2007, 0, kRxPllRef.codes},      {2118, 1, kRxPllRef.codes},      {kRestrictionEndId, 0, nullptr},
+    {IDC_HARDWARE_PAGE1_MIN_FREQUENCY_LABEL, 0, kMinFrequency.codes},
+    {IDC_HARDWARE_PAGE1_MIN_FREQUENCY, 1, kMinFrequency.codes},
+    {IDC_HARDWARE_PAGE1_MIN_FREQUENCY_UNIT, 0, kMinFrequency.codes},
+    {IDC_HARDWARE_PAGE1_MAX_FREQUENCY_LABEL, 0, kMaxFrequency.codes},
+    {IDC_HARDWARE_PAGE1_MAX_FREQUENCY, 1, kMaxFrequency.codes},
+    {IDC_HARDWARE_PAGE1_MAX_FREQUENCY_UNIT, 0, kMaxFrequency.codes},
+    {IDC_HARDWARE_PAGE1_REF_XTAL_LABEL, 0, kRefXtal.codes},
+    {IDC_HARDWARE_PAGE1_REF_XTAL, 1, kRefXtal.codes},
+    {IDC_HARDWARE_PAGE1_REF_XTAL_UNIT, 0, kRefXtal.codes},
+    {IDC_HARDWARE_PAGE1_SQL_STABILITY_TIME_LABEL, 0, kSqlStability.codes},
+    {IDC_HARDWARE_PAGE1_SQL_STABILITY_TIME, 1, kSqlStability.codes},
+    {IDC_HARDWARE_PAGE1_SQL_STABILITY_TIME_UNIT, 0, kSqlStability.codes},
+    {IDC_HARDWARE_PAGE1_SQL_RELEASE_TIME_LABEL, 0, kSqlRelease.codes},
+    {IDC_HARDWARE_PAGE1_SQL_RELEASE_TIME, 1, kSqlRelease.codes},
+    {IDC_HARDWARE_PAGE1_SQL_RELEASE_TIME_UNIT, 0, kSqlRelease.codes},
+    {IDC_HARDWARE_PAGE1_SQL_ATTACK_TIME_LABEL, 0, kSqlAttack.codes},
+    {IDC_HARDWARE_PAGE1_SQL_ATTACK_TIME, 1, kSqlAttack.codes},
+    {IDC_HARDWARE_PAGE1_SQL_ATTACK_TIME_UNIT, 0, kSqlAttack.codes},
+    {IDC_HARDWARE_PAGE1_1ST_IF_FREQUENCY_LABEL, 0, kFirstIf.codes},
+    {IDC_HARDWARE_PAGE1_1ST_IF_FREQUENCY, 1, kFirstIf.codes},
+    {IDC_HARDWARE_PAGE1_1ST_IF_FREQUENCY_UNIT, 0, kFirstIf.codes},
+    {IDC_HARDWARE_PAGE1_PCB_VERSION_LABEL, 0, kPcbVersion.codes},
+    {IDC_HARDWARE_PAGE1_PCB_VERSION, 1, kPcbVersion.codes},
+    {IDC_HARDWARE_PAGE1_CH_STEP_LABEL, 0, kChStep.codes},
+    {IDC_HARDWARE_PAGE1_CH_STEP, 1, kChStep.codes},
+    {IDC_HARDWARE_PAGE1_LOCAL_OFFSET_LABEL, 0, kLocalOffset.codes},
+    {IDC_HARDWARE_PAGE1_LOCAL_OFFSET, 1, kLocalOffset.codes},
+    {IDC_HARDWARE_PAGE1_RX_DCS_DATA_LABEL, 0, kRxDcs.codes},
+    {IDC_HARDWARE_PAGE1_RX_DCS_DATA, 1, kRxDcs.codes},
+    {IDC_HARDWARE_PAGE1_TX_DCS_DATA_LABEL, 0, kTxDcs.codes},
+    {IDC_HARDWARE_PAGE1_TX_DCS_DATA, 1, kTxDcs.codes},
+    {IDC_HARDWARE_PAGE1_SQL_HYSTERESIS_LABEL, 0, kSqlHysteresis.codes},
+    {IDC_HARDWARE_PAGE1_SQL_HYSTERESIS, 1, kSqlHysteresis.codes},
+    {IDC_HARDWARE_PAGE1_VOX_HYSTERESIS_LABEL, 0, kVoxHysteresis.codes},
+    {IDC_HARDWARE_PAGE1_VOX_HYSTERESIS, 1, kVoxHysteresis.codes},
+    {IDC_HARDWARE_PAGE1_VOX_OFFSET_STEP_LABEL, 0, kVoxOffsetStep.codes},
+    {IDC_HARDWARE_PAGE1_VOX_OFFSET_STEP, 1, kVoxOffsetStep.codes},
+    {IDC_HARDWARE_PAGE1_STANDARD_TX_PLL_REF_LABEL, 0, kTxPllRef.codes},
+    {IDC_HARDWARE_PAGE1_STANDARD_TX_PLL_REF, 1, kTxPllRef.codes},
+    {IDC_HARDWARE_PAGE1_STANDARD_RX_PLL_REF_LABEL, 0, kRxPllRef.codes},
+    {IDC_HARDWARE_PAGE1_STANDARD_RX_PLL_REF, 1, kRxPllRef.codes},
+    {kRestrictionEndId, 0, nullptr},
 };
 
 } // namespace

@@ -12,8 +12,8 @@
 class CHardwarePage1Dlg : public SettingsPage {
 public:
     static constexpr UINT IDD = IDD_HARDWARE_PAGE1;
-    static constexpr int kChStep = 2104;
-    static constexpr int kPcbVersion = 2310;
+    static constexpr int kChStep = IDC_HARDWARE_PAGE1_CH_STEP;
+    static constexpr int kPcbVersion = IDC_HARDWARE_PAGE1_PCB_VERSION;
     static constexpr unsigned kTrialPcbVersion = 255;
 
     CHardwarePage1Dlg(SettingsScreen* container, RadioDataImage* image);

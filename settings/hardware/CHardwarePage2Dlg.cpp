@@ -2,6 +2,7 @@
 
 #include "data/fields/ErasedFieldValue.h"
 #include "data/fields/settings/RadioInfoFields.h"
+#include "resources/ResourceIds.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/options/HardwareOptionTables.h"
 
@@ -33,37 +34,37 @@ int SetSafetyTypeUnlessOther(RadioDataImage* image, std::uint32_t key) {
 
 constexpr ComboEntry kCombos[] = {
     {CHardwarePage2Dlg::kProductName, ProductNameOptions},
-    {2102, SafetyTypeOptions},
-    {2104, BandTypeOptions},
-    {2105, FrequencyTypeOptions},
-    {2109, DisplayTypeOptions},
-    {2110, KeypadOptions},
-    {2112, ChSelectorOptions},
-    {2113, OptionBoardOptions},
-    {2114, DisplayDigitOptions},
+    {IDC_HARDWARE_PAGE2_SAFETY_TYPE, SafetyTypeOptions},
+    {IDC_HARDWARE_PAGE2_BAND_TYPE, BandTypeOptions},
+    {IDC_HARDWARE_PAGE2_FREQUENCY_TYPE, FrequencyTypeOptions},
+    {IDC_HARDWARE_PAGE2_DISPLAY_TYPE, DisplayTypeOptions},
+    {IDC_HARDWARE_PAGE2_KEYPAD, KeypadOptions},
+    {IDC_HARDWARE_PAGE2_CH_SELECTOR, ChSelectorOptions},
+    {IDC_HARDWARE_PAGE2_OPTION_BOARD, OptionBoardOptions},
+    {IDC_HARDWARE_PAGE2_DISPLAY_DIGIT, DisplayDigitOptions},
 };
 
 constexpr BindingKind kCombo = BindingKind::Combo;
 constexpr BindingKind kEdit = BindingKind::Edit;
 constexpr BindingEntry kBindings[] = {
     {CHardwarePage2Dlg::kMaxGroup, kEdit, GetRadioInfoMaxGroup, SetRadioInfoMaxGroup},
-    {2302, kEdit, GetRadioInfoMaxCh, SetRadioInfoMaxCh},
-    {2303, kEdit, GetRadioInfoTxPowerType, SetRadioInfoTxPowerType},
+    {IDC_HARDWARE_PAGE2_MAX_CH, kEdit, GetRadioInfoMaxCh, SetRadioInfoMaxCh},
+    {IDC_HARDWARE_PAGE2_TX_POWER_TYPE, kEdit, GetRadioInfoTxPowerType, SetRadioInfoTxPowerType},
     {CHardwarePage2Dlg::kProductName, kCombo, GetProductName, SetProductName},
-    {2102, kCombo, GetRadioInfoSafetyType, SetSafetyTypeUnlessOther},
-    {2104, kCombo, GetRadioInfoBandType, SetRadioInfoBandType},
-    {2105, kCombo, GetRadioInfoFrequencyType, SetRadioInfoFrequencyType},
-    {2109, kCombo, GetRadioInfoDisplayType, SetRadioInfoDisplayType},
-    {2110, kCombo, GetRadioInfoKeypad, SetRadioInfoKeypad},
-    {2112, kCombo, GetRadioInfoChSelector, SetRadioInfoChSelector},
-    {2113, kCombo, ZeroFieldValue, IgnoreFieldValue},
-    {2114, kCombo, GetRadioInfoDisplayDigit, SetRadioInfoDisplayDigit},
+    {IDC_HARDWARE_PAGE2_SAFETY_TYPE, kCombo, GetRadioInfoSafetyType, SetSafetyTypeUnlessOther},
+    {IDC_HARDWARE_PAGE2_BAND_TYPE, kCombo, GetRadioInfoBandType, SetRadioInfoBandType},
+    {IDC_HARDWARE_PAGE2_FREQUENCY_TYPE, kCombo, GetRadioInfoFrequencyType, SetRadioInfoFrequencyType},
+    {IDC_HARDWARE_PAGE2_DISPLAY_TYPE, kCombo, GetRadioInfoDisplayType, SetRadioInfoDisplayType},
+    {IDC_HARDWARE_PAGE2_KEYPAD, kCombo, GetRadioInfoKeypad, SetRadioInfoKeypad},
+    {IDC_HARDWARE_PAGE2_CH_SELECTOR, kCombo, GetRadioInfoChSelector, SetRadioInfoChSelector},
+    {IDC_HARDWARE_PAGE2_OPTION_BOARD, kCombo, ZeroFieldValue, IgnoreFieldValue},
+    {IDC_HARDWARE_PAGE2_DISPLAY_DIGIT, kCombo, GetRadioInfoDisplayDigit, SetRadioInfoDisplayDigit},
 };
 
 constexpr HEditFormat kEditFormats[] = {
     {CHardwarePage2Dlg::kMaxGroup, 2, 1.0, 32.0, 1},
-    {2302, 4, 8.0, 1024.0, 1},
-    {2303, 3, 0.0, 255.0, 1},
+    {IDC_HARDWARE_PAGE2_MAX_CH, 4, 8.0, 1024.0, 1},
+    {IDC_HARDWARE_PAGE2_TX_POWER_TYPE, 3, 0.0, 255.0, 1},
 };
 
 constexpr VariantCodes kProductName = CodesByVariant(1, 1, 1, 1, 1);
@@ -81,15 +82,33 @@ constexpr VariantCodes kTxPowerType = CodesByVariant(1, 1, 1, 1, 1);
 constexpr VariantCodes kOptionBoard = CodesByVariant(3, 3, 3, 3, 3);
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kProductName.codes},   {2101, 1, kProductName.codes},   {2002, 0, kSafetyType.codes},
-    {2102, 1, kSafetyType.codes},    {2003, 0, kOperationMode.codes}, {2103, 1, kOperationMode.codes},
-    {2004, 0, kBandType.codes},      {2104, 1, kBandType.codes},      {2005, 0, kFrequencyType.codes},
-    {2105, 1, kFrequencyType.codes}, {2007, 0, kMaxGroup.codes},      {2301, 1, kMaxGroup.codes},
-    {2008, 0, kMaxCh.codes},         {2302, 1, kMaxCh.codes},         {2009, 0, kDisplayType.codes},
-    {2109, 1, kDisplayType.codes},   {2014, 0, kDisplayDigit.codes},  {2114, 1, kDisplayDigit.codes},
-    {2010, 0, kKeypad.codes},        {2110, 1, kKeypad.codes},        {2012, 0, kChSelector.codes},
-    {2112, 1, kChSelector.codes},    {2011, 0, kTxPowerType.codes},   {2303, 1, kTxPowerType.codes},
-    {3103, 0, kTxPowerType.codes},   {2013, 0, kOptionBoard.codes},   {2113, 1, kOptionBoard.codes},
+    {IDC_HARDWARE_PAGE2_PRODUCT_NAME_LABEL, 0, kProductName.codes},
+    {IDC_HARDWARE_PAGE2_PRODUCT_NAME, 1, kProductName.codes},
+    {IDC_HARDWARE_PAGE2_SAFETY_TYPE_LABEL, 0, kSafetyType.codes},
+    {IDC_HARDWARE_PAGE2_SAFETY_TYPE, 1, kSafetyType.codes},
+    {IDC_HARDWARE_PAGE2_OPERATION_MODE_LABEL, 0, kOperationMode.codes},
+    {IDC_HARDWARE_PAGE2_OPERATION_MODE, 1, kOperationMode.codes},
+    {IDC_HARDWARE_PAGE2_BAND_TYPE_LABEL, 0, kBandType.codes},
+    {IDC_HARDWARE_PAGE2_BAND_TYPE, 1, kBandType.codes},
+    {IDC_HARDWARE_PAGE2_FREQUENCY_TYPE_LABEL, 0, kFrequencyType.codes},
+    {IDC_HARDWARE_PAGE2_FREQUENCY_TYPE, 1, kFrequencyType.codes},
+    {IDC_HARDWARE_PAGE2_MAX_GROUP_LABEL, 0, kMaxGroup.codes},
+    {IDC_HARDWARE_PAGE2_MAX_GROUP, 1, kMaxGroup.codes},
+    {IDC_HARDWARE_PAGE2_MAX_CH_LABEL, 0, kMaxCh.codes},
+    {IDC_HARDWARE_PAGE2_MAX_CH, 1, kMaxCh.codes},
+    {IDC_HARDWARE_PAGE2_DISPLAY_TYPE_LABEL, 0, kDisplayType.codes},
+    {IDC_HARDWARE_PAGE2_DISPLAY_TYPE, 1, kDisplayType.codes},
+    {IDC_HARDWARE_PAGE2_DISPLAY_DIGIT_LABEL, 0, kDisplayDigit.codes},
+    {IDC_HARDWARE_PAGE2_DISPLAY_DIGIT, 1, kDisplayDigit.codes},
+    {IDC_HARDWARE_PAGE2_KEYPAD_LABEL, 0, kKeypad.codes},
+    {IDC_HARDWARE_PAGE2_KEYPAD, 1, kKeypad.codes},
+    {IDC_HARDWARE_PAGE2_CH_SELECTOR_LABEL, 0, kChSelector.codes},
+    {IDC_HARDWARE_PAGE2_CH_SELECTOR, 1, kChSelector.codes},
+    {IDC_HARDWARE_PAGE2_TX_POWER_TYPE_LABEL, 0, kTxPowerType.codes},
+    {IDC_HARDWARE_PAGE2_TX_POWER_TYPE, 1, kTxPowerType.codes},
+    {IDC_HARDWARE_PAGE2_TX_POWER_TYPE_UNIT, 0, kTxPowerType.codes},
+    {IDC_HARDWARE_PAGE2_OPTION_BOARD_LABEL, 0, kOptionBoard.codes},
+    {IDC_HARDWARE_PAGE2_OPTION_BOARD, 1, kOptionBoard.codes},
     {kRestrictionEndId, 0, nullptr},
 };
 

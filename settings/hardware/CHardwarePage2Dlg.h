@@ -7,8 +7,8 @@
 class CHardwarePage2Dlg : public SettingsPage {
 public:
     static constexpr UINT IDD = IDD_HARDWARE_PAGE2;
-    static constexpr int kProductName = 2101;
-    static constexpr int kMaxGroup = 2301;
+    static constexpr int kProductName = IDC_HARDWARE_PAGE2_PRODUCT_NAME;
+    static constexpr int kMaxGroup = IDC_HARDWARE_PAGE2_MAX_GROUP;
 
     CHardwarePage2Dlg(SettingsScreen* container, RadioDataImage* image);
 

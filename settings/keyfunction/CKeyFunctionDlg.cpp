@@ -2,6 +2,7 @@
 
 #include "data/fields/settings/CommonFields.h"
 #include "data/fields/settings/RadioInfoFields.h"
+#include "resources/ResourceIds.h"
 #include "settings/keyfunction/KeyFunctionTables.h"
 #include "ui/related/RelatedItemsPane.h"
 
@@ -13,14 +14,28 @@ constexpr int kMicKeys = 1; // EXT MIC and EXT MIC 2
 
 // Press slots 0-10, then the hold slots of the same keys.
 constexpr KeySlot kSlots[] = {
-    {2101, 0, kRadioKeys, false},  {2102, 2, kRadioKeys, false},  {2103, 3, kRadioKeys, false},
-    {2104, 4, kMicKeys, false},    {2105, 5, kMicKeys, false},    {2108, 10, kRadioKeys, false},
-    {2109, 11, kRadioKeys, false}, {2110, 12, kRadioKeys, false}, {2111, 13, kRadioKeys, false},
-    {2112, 14, kRadioKeys, false}, {2113, 15, kRadioKeys, false}, {2117, 16, kRadioKeys, false},
-    {2118, 18, kRadioKeys, false}, {2119, 19, kRadioKeys, false}, {2120, 20, kMicKeys, false},
-    {2121, 21, kMicKeys, false},   {2124, 26, kRadioKeys, false}, {2125, 27, kRadioKeys, false},
-    {2126, 28, kRadioKeys, false}, {2127, 29, kRadioKeys, false}, {2128, 30, kRadioKeys, false},
-    {2129, 31, kRadioKeys, false},
+    {IDC_KEY_FUNCTION_TOP_SEL_PRESS, 0, kRadioKeys, false},
+    {IDC_KEY_FUNCTION_SIDE1_PRESS, 2, kRadioKeys, false},
+    {IDC_KEY_FUNCTION_SIDE2_PRESS, 3, kRadioKeys, false},
+    {IDC_KEY_FUNCTION_EXT_MIC_PRESS, 4, kMicKeys, false},
+    {IDC_KEY_FUNCTION_EXT_MIC_2_PRESS, 5, kMicKeys, false},
+    {IDC_KEY_FUNCTION_A_PRESS, 10, kRadioKeys, false},
+    {IDC_KEY_FUNCTION_B_PRESS, 11, kRadioKeys, false},
+    {IDC_KEY_FUNCTION_C_PRESS, 12, kRadioKeys, false},
+    {IDC_KEY_FUNCTION_D_PRESS, 13, kRadioKeys, false},
+    {IDC_KEY_FUNCTION_STAR_PRESS, 14, kRadioKeys, false},
+    {IDC_KEY_FUNCTION_HASH_PRESS, 15, kRadioKeys, false},
+    {IDC_KEY_FUNCTION_TOP_SEL_HOLD, 16, kRadioKeys, false},
+    {IDC_KEY_FUNCTION_SIDE1_HOLD, 18, kRadioKeys, false},
+    {IDC_KEY_FUNCTION_SIDE2_HOLD, 19, kRadioKeys, false},
+    {IDC_KEY_FUNCTION_EXT_MIC_HOLD, 20, kMicKeys, false},
+    {IDC_KEY_FUNCTION_EXT_MIC_2_HOLD, 21, kMicKeys, false},
+    {IDC_KEY_FUNCTION_A_HOLD, 26, kRadioKeys, false},
+    {IDC_KEY_FUNCTION_B_HOLD, 27, kRadioKeys, false},
+    {IDC_KEY_FUNCTION_C_HOLD, 28, kRadioKeys, false},
+    {IDC_KEY_FUNCTION_D_HOLD, 29, kRadioKeys, false},
+    {IDC_KEY_FUNCTION_STAR_HOLD, 30, kRadioKeys, false},
+    {IDC_KEY_FUNCTION_HASH_HOLD, 31, kRadioKeys, false},
 };
 constexpr int kWithoutDisplayKeys[] = {38, 9}; // PRI-1, SQL Set
 constexpr KeyFunctionLayout kLayout{
@@ -45,19 +60,45 @@ constexpr VariantCodes kKeyStar = CodesByVariant(3, 3, 0, 3, 3);
 constexpr VariantCodes kKeyHash = CodesByVariant(3, 3, 0, 3, 3);
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kTopSel.codes},        {2101, 1, kTopSel.codes},  {2117, 1, kTopSel.codes},
-    {2002, 0, kSide1.codes},         {2102, 1, kSide1.codes},   {2118, 1, kSide1.codes},
-    {2003, 0, kSide2.codes},         {2103, 1, kSide2.codes},   {2119, 1, kSide2.codes},
-    {2004, 0, kExtMic.codes},        {2104, 1, kExtMic.codes},  {2120, 1, kExtMic.codes},
-    {2005, 0, kExtMic2.codes},       {2105, 1, kExtMic2.codes}, {2121, 1, kExtMic2.codes},
-    {2006, 0, kOption1.codes},       {2106, 1, kOption1.codes}, {2122, 1, kOption1.codes},
-    {2007, 0, kOption2.codes},       {2107, 1, kOption2.codes}, {2123, 1, kOption2.codes},
-    {2008, 0, kKeyA.codes},          {2108, 1, kKeyA.codes},    {2124, 1, kKeyA.codes},
-    {2009, 0, kKeyB.codes},          {2109, 1, kKeyB.codes},    {2125, 1, kKeyB.codes},
-    {2010, 0, kKeyC.codes},          {2110, 1, kKeyC.codes},    {2126, 1, kKeyC.codes},
-    {2011, 0, kKeyD.codes},          {2111, 1, kKeyD.codes},    {2127, 1, kKeyD.codes},
-    {2012, 0, kKeyStar.codes},       {2112, 1, kKeyStar.codes}, {2128, 1, kKeyStar.codes},
-    {2013, 0, kKeyHash.codes},       {2113, 1, kKeyHash.codes}, {2129, 1, kKeyHash.codes},
+    {IDC_KEY_FUNCTION_TOP_SEL_LABEL, 0, kTopSel.codes},
+    {IDC_KEY_FUNCTION_TOP_SEL_PRESS, 1, kTopSel.codes},
+    {IDC_KEY_FUNCTION_TOP_SEL_HOLD, 1, kTopSel.codes},
+    {IDC_KEY_FUNCTION_SIDE1_LABEL, 0, kSide1.codes},
+    {IDC_KEY_FUNCTION_SIDE1_PRESS, 1, kSide1.codes},
+    {IDC_KEY_FUNCTION_SIDE1_HOLD, 1, kSide1.codes},
+    {IDC_KEY_FUNCTION_SIDE2_LABEL, 0, kSide2.codes},
+    {IDC_KEY_FUNCTION_SIDE2_PRESS, 1, kSide2.codes},
+    {IDC_KEY_FUNCTION_SIDE2_HOLD, 1, kSide2.codes},
+    {IDC_KEY_FUNCTION_EXT_MIC_LABEL, 0, kExtMic.codes},
+    {IDC_KEY_FUNCTION_EXT_MIC_PRESS, 1, kExtMic.codes},
+    {IDC_KEY_FUNCTION_EXT_MIC_HOLD, 1, kExtMic.codes},
+    {IDC_KEY_FUNCTION_EXT_MIC_2_LABEL, 0, kExtMic2.codes},
+    {IDC_KEY_FUNCTION_EXT_MIC_2_PRESS, 1, kExtMic2.codes},
+    {IDC_KEY_FUNCTION_EXT_MIC_2_HOLD, 1, kExtMic2.codes},
+    {IDC_KEY_FUNCTION_OPTION1_LABEL, 0, kOption1.codes},
+    {IDC_KEY_FUNCTION_OPTION1_PRESS, 1, kOption1.codes},
+    {IDC_KEY_FUNCTION_OPTION1_HOLD, 1, kOption1.codes},
+    {IDC_KEY_FUNCTION_OPTION2_LABEL, 0, kOption2.codes},
+    {IDC_KEY_FUNCTION_OPTION2_PRESS, 1, kOption2.codes},
+    {IDC_KEY_FUNCTION_OPTION2_HOLD, 1, kOption2.codes},
+    {IDC_KEY_FUNCTION_A_LABEL, 0, kKeyA.codes},
+    {IDC_KEY_FUNCTION_A_PRESS, 1, kKeyA.codes},
+    {IDC_KEY_FUNCTION_A_HOLD, 1, kKeyA.codes},
+    {IDC_KEY_FUNCTION_B_LABEL, 0, kKeyB.codes},
+    {IDC_KEY_FUNCTION_B_PRESS, 1, kKeyB.codes},
+    {IDC_KEY_FUNCTION_B_HOLD, 1, kKeyB.codes},
+    {IDC_KEY_FUNCTION_C_LABEL, 0, kKeyC.codes},
+    {IDC_KEY_FUNCTION_C_PRESS, 1, kKeyC.codes},
+    {IDC_KEY_FUNCTION_C_HOLD, 1, kKeyC.codes},
+    {IDC_KEY_FUNCTION_D_LABEL, 0, kKeyD.codes},
+    {IDC_KEY_FUNCTION_D_PRESS, 1, kKeyD.codes},
+    {IDC_KEY_FUNCTION_D_HOLD, 1, kKeyD.codes},
+    {IDC_KEY_FUNCTION_STAR_LABEL, 0, kKeyStar.codes},
+    {IDC_KEY_FUNCTION_STAR_PRESS, 1, kKeyStar.codes},
+    {IDC_KEY_FUNCTION_STAR_HOLD, 1, kKeyStar.codes},
+    {IDC_KEY_FUNCTION_HASH_LABEL, 0, kKeyHash.codes},
+    {IDC_KEY_FUNCTION_HASH_PRESS, 1, kKeyHash.codes},
+    {IDC_KEY_FUNCTION_HASH_HOLD, 1, kKeyHash.codes},
     {kRestrictionEndId, 0, nullptr},
 };
 

@@ -1,6 +1,7 @@
 #include "settings/ltr/CLtrCommonDlg.h"
 
 #include "data/fields/settings/FlashAreaFields.h"
+#include "resources/ResourceIds.h"
 #include "settings/ltr/LtrOptionTables.h"
 
 namespace {
@@ -36,11 +37,16 @@ constexpr VariantCodes kHidden = CodesByVariant(4, 4, 4, 4, 4);
 constexpr VariantCodes kShown = CodesByVariant(0, 0, 0, 0, 0);
 
 constexpr RestrictionEntry kRestriction[] = {
-    {1101, 0, kHidden.codes},        {CLtrCommonDlg::kDataSystemValue, 1, kHidden.codes},
-    {1102, 0, kHidden.codes},        {CLtrCommonDlg::kDataGroupValue, 1, kHidden.codes},
-    {1103, 0, kShown.codes},         {CLtrCommonDlg::kPttInterlock, 1, kShown.codes},
-    {1104, 0, kShown.codes},         {CLtrCommonDlg::kDataFrame, 1, kShown.codes},
-    {1105, 0, kShown.codes},         {CLtrCommonDlg::kRetryCounter, 1, kShown.codes},
+    {IDC_LTR_COMMON_DATA_SYSTEM_LABEL, 0, kHidden.codes},
+    {CLtrCommonDlg::kDataSystemValue, 1, kHidden.codes},
+    {IDC_LTR_COMMON_DATA_GROUP_LABEL, 0, kHidden.codes},
+    {CLtrCommonDlg::kDataGroupValue, 1, kHidden.codes},
+    {IDC_LTR_COMMON_PTT_INTERLOCK_LABEL, 0, kShown.codes},
+    {CLtrCommonDlg::kPttInterlock, 1, kShown.codes},
+    {IDC_LTR_COMMON_DATA_FRAME_LABEL, 0, kShown.codes},
+    {CLtrCommonDlg::kDataFrame, 1, kShown.codes},
+    {IDC_LTR_COMMON_RETRY_COUNTER_LABEL, 0, kShown.codes},
+    {CLtrCommonDlg::kRetryCounter, 1, kShown.codes},
     {kRestrictionEndId, 0, nullptr},
 };
 

@@ -10,11 +10,11 @@
 class CLtrCommonDlg : public SettingsDialog {
 public:
     static constexpr UINT IDD = IDD_LTR_COMMON;
-    static constexpr int kDataSystemValue = 1106;
-    static constexpr int kDataGroupValue = 1107;
-    static constexpr int kPttInterlock = 2101;
-    static constexpr int kDataFrame = 2102;
-    static constexpr int kRetryCounter = 2103;
+    static constexpr int kDataSystemValue = IDC_LTR_COMMON_DATA_SYSTEM;
+    static constexpr int kDataGroupValue = IDC_LTR_COMMON_DATA_GROUP;
+    static constexpr int kPttInterlock = IDC_LTR_COMMON_PTT_INTERLOCK;
+    static constexpr int kDataFrame = IDC_LTR_COMMON_DATA_FRAME;
+    static constexpr int kRetryCounter = IDC_LTR_COMMON_RETRY_COUNTER;
 
     explicit CLtrCommonDlg(RadioDataImage* image, CWnd* parent = nullptr);
 

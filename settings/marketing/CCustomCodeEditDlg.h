@@ -16,7 +16,7 @@
 class CCustomCodeEditDlg : public CDialog, public GridEventHost {
 public:
     static constexpr UINT IDD = IDD_CUSTOM_CODE_EDIT;
-    static constexpr int kGrid = 1013;
+    static constexpr int kGrid = IDC_CUSTOM_CODE_EDIT_GRID;
     static constexpr int kCodes = 256;
     static constexpr int kRows = 32;
     static constexpr int kCols = 16;

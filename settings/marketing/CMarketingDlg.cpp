@@ -4,6 +4,7 @@
 #include "data/radio/OverwriteFlags.h"
 #include "data/radio/RadioInformation.h"
 #include "platform/win/dialogs/CDataExchange.h"
+#include "resources/ResourceIds.h"
 #include "settings/marketing/CCustomCodeEditDlg.h"
 #include "settings/marketing/CMarketingDlg_Restraction.h"
 
@@ -17,14 +18,14 @@ constexpr const char* kDigits = "0123456789ABCDEF";
 
 constexpr HEditFormat kEditFormats[] = {
     {CMarketingDlg::kSerialCode, kSerialLength, 0, 0, kCharModeSerialNumber},
-    {2302, kCustomCodeDigits, 0, 0, kCharModeHex},
-    {2303, kCustomCodeDigits, 0, 0, kCharModeHex},
-    {2304, kCustomCodeDigits, 0, 0, kCharModeHex},
-    {2305, kCustomCodeDigits, 0, 0, kCharModeHex},
-    {2306, kCustomCodeDigits, 0, 0, kCharModeHex},
-    {2307, kCustomCodeDigits, 0, 0, kCharModeHex},
-    {2308, kCustomCodeDigits, 0, 0, kCharModeHex},
-    {2309, kCustomCodeDigits, 0, 0, kCharModeHex},
+    {IDC_MARKETING_CUSTOM_TYPE_CODE_1, kCustomCodeDigits, 0, 0, kCharModeHex},
+    {IDC_MARKETING_CUSTOM_TYPE_CODE_2, kCustomCodeDigits, 0, 0, kCharModeHex},
+    {IDC_MARKETING_CUSTOM_TYPE_CODE_3, kCustomCodeDigits, 0, 0, kCharModeHex},
+    {IDC_MARKETING_CUSTOM_TYPE_CODE_4, kCustomCodeDigits, 0, 0, kCharModeHex},
+    {IDC_MARKETING_CUSTOM_TYPE_CODE_5, kCustomCodeDigits, 0, 0, kCharModeHex},
+    {IDC_MARKETING_CUSTOM_TYPE_CODE_6, kCustomCodeDigits, 0, 0, kCharModeHex},
+    {IDC_MARKETING_CUSTOM_TYPE_CODE_7, kCustomCodeDigits, 0, 0, kCharModeHex},
+    {IDC_MARKETING_CUSTOM_TYPE_CODE_8, kCustomCodeDigits, 0, 0, kCharModeHex},
     {CMarketingDlg::kProgrammedDate, 6, 0, 999999, kCharModeDecimal},
     {CMarketingDlg::kProgrammedVersion, 5, 0, 99.99, kCharModeDouble},
 };
@@ -46,48 +47,49 @@ constexpr VariantCodes kProductFileName = CodesByVariant(3, 3, 3, 3, 3);
 constexpr VariantCodes kProductFileVersion = CodesByVariant(3, 3, 3, 3, 3);
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2007, 0, kModelCode.codes},
+    {IDC_MARKETING_MODEL_CODE_LABEL, 0, kModelCode.codes},
     {CMarketingDlg::kModelCode, 1, kModelCode.codes},
-    {2001, 0, kSerialNumber.codes},
+    {IDC_MARKETING_SERIAL_NUMBER_LABEL, 0, kSerialNumber.codes},
     {CMarketingDlg::kSerialPrefix, 1, kSerialNumber.codes},
     {CMarketingDlg::kSerialCode, 1, kSerialNumber.codes},
-    {2005, 0, kSerialWrite.codes},
+    {IDC_MARKETING_SERIAL_WRITE_CHECK_LABEL, 0, kSerialWrite.codes},
     {CMarketingDlg::kSerialWriteCheck, 1, kSerialWrite.codes},
-    {2013, 0, kMarketing.codes},
+    {IDC_MARKETING_MARKETING_LABEL, 0, kMarketing.codes},
     {CMarketingDlg::kMarketing, 1, kMarketing.codes},
-    {2008, 0, kBootVersion.codes},
+    {IDC_MARKETING_FIRMWARE_VERSION_BOOT_LABEL, 0, kBootVersion.codes},
     {CMarketingDlg::kBootVersion, 1, kBootVersion.codes},
-    {2009, 0, kCpuVersion.codes},
+    {IDC_MARKETING_FIRMWARE_VERSION_CPU_LABEL, 0, kCpuVersion.codes},
     {CMarketingDlg::kCpuVersion, 1, kCpuVersion.codes},
-    {2010, 0, kDspVersion.codes},
+    {IDC_MARKETING_FIRMWARE_VERSION_DSP_LABEL, 0, kDspVersion.codes},
     {CMarketingDlg::kDspVersion, 1, kDspVersion.codes},
-    {2002, 0, kCustomTypeCode.codes},
-    {2302, 1, kCustomTypeCode.codes},
-    {2303, 1, kCustomTypeCode.codes},
-    {2304, 1, kCustomTypeCode.codes},
-    {2305, 1, kCustomTypeCode.codes},
-    {2306, 1, kCustomTypeCode.codes},
-    {2307, 1, kCustomTypeCode.codes},
-    {2308, 1, kCustomTypeCode.codes},
-    {2309, 1, kCustomTypeCode.codes},
+    {IDC_MARKETING_CUSTOM_TYPE_CODE_LABEL, 0, kCustomTypeCode.codes},
+    {IDC_MARKETING_CUSTOM_TYPE_CODE_1, 1, kCustomTypeCode.codes},
+    {IDC_MARKETING_CUSTOM_TYPE_CODE_2, 1, kCustomTypeCode.codes},
+    {IDC_MARKETING_CUSTOM_TYPE_CODE_3, 1, kCustomTypeCode.codes},
+    {IDC_MARKETING_CUSTOM_TYPE_CODE_4, 1, kCustomTypeCode.codes},
+    {IDC_MARKETING_CUSTOM_TYPE_CODE_5, 1, kCustomTypeCode.codes},
+    {IDC_MARKETING_CUSTOM_TYPE_CODE_6, 1, kCustomTypeCode.codes},
+    {IDC_MARKETING_CUSTOM_TYPE_CODE_7, 1, kCustomTypeCode.codes},
+    {IDC_MARKETING_CUSTOM_TYPE_CODE_8, 1, kCustomTypeCode.codes},
     {CMarketingDlg::kCustomCodeButton, 1, kCustomTypeCode.codes},
-    {2014, 0, kUpdateDataVersion.codes},
+    {IDC_MARKETING_UPDATE_DATA_VER_LABEL, 0, kUpdateDataVersion.codes},
     {CMarketingDlg::kUpdateDataVersion, 1, kUpdateDataVersion.codes},
-    {2015, 0, kEnhancement.codes},
-    {2322, 1, kEnhancement.codes},
-    {2003, 0, kProgrammedDate.codes},
+    {IDC_MARKETING_ENHANCEMENT_LABEL, 0, kEnhancement.codes},
+    {IDC_MARKETING_ENHANCEMENT, 1, kEnhancement.codes},
+    {IDC_MARKETING_LAST_PROGRAMMED_DATE_LABEL, 0, kProgrammedDate.codes},
     {CMarketingDlg::kProgrammedDate, 1, kProgrammedDate.codes},
-    {2004, 0, kProgrammedVersion.codes},
+    {IDC_MARKETING_LAST_PROGRAMMED_HS_VER_LABEL, 0, kProgrammedVersion.codes},
     {CMarketingDlg::kProgrammedVersion, 1, kProgrammedVersion.codes},
-    {2011, 0, kProductFileName.codes},
-    {2318, 1, kProductFileName.codes},
-    {2012, 0, kProductFileVersion.codes},
-    {2319, 1, kProductFileVersion.codes},
+    {IDC_MARKETING_PRODUCT_FILE_NAME_LABEL, 0, kProductFileName.codes},
+    {IDC_MARKETING_PRODUCT_FILE_NAME, 1, kProductFileName.codes},
+    {IDC_MARKETING_PRODUCT_FILE_VER_LABEL, 0, kProductFileVersion.codes},
+    {IDC_MARKETING_PRODUCT_FILE_VER, 1, kProductFileVersion.codes},
     {kRestrictionEndId, 0, nullptr},
 };
 
 // The labels of the rows after the last separator.
-constexpr int kLowerLabels[] = {2014, 2015, 2011, 2012};
+constexpr int kLowerLabels[] = {IDC_MARKETING_UPDATE_DATA_VER_LABEL, IDC_MARKETING_ENHANCEMENT_LABEL,
+                                IDC_MARKETING_PRODUCT_FILE_NAME_LABEL, IDC_MARKETING_PRODUCT_FILE_VER_LABEL};
 
 struct FirmwareEdit {
     int controlId;

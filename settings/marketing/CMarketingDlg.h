@@ -17,21 +17,21 @@
 class CMarketingDlg : public SettingsDialog {
 public:
     static constexpr UINT IDD = IDD_MARKETING;
-    static constexpr int kSerialPrefix = 2312;
-    static constexpr int kSerialCode = 2301;
-    static constexpr int kSerialWriteCheck = 2201;
-    static constexpr int kMarketing = 2320;
-    static constexpr int kBootVersion = 2315;
-    static constexpr int kCpuVersion = 2316;
-    static constexpr int kDspVersion = 2317;
-    static constexpr int kFirstCustomCode = 2302;
+    static constexpr int kSerialPrefix = IDC_MARKETING_SERIAL_NUMBER_PREFIX;
+    static constexpr int kSerialCode = IDC_MARKETING_SERIAL_NUMBER;
+    static constexpr int kSerialWriteCheck = IDC_MARKETING_SERIAL_WRITE_CHECK;
+    static constexpr int kMarketing = IDC_MARKETING_MARKETING;
+    static constexpr int kBootVersion = IDC_MARKETING_FIRMWARE_VERSION_BOOT;
+    static constexpr int kCpuVersion = IDC_MARKETING_FIRMWARE_VERSION_CPU;
+    static constexpr int kDspVersion = IDC_MARKETING_FIRMWARE_VERSION_DSP;
+    static constexpr int kFirstCustomCode = IDC_MARKETING_CUSTOM_TYPE_CODE_1;
     static constexpr int kCustomCodeEdits = 8;
-    static constexpr int kCustomCodeButton = 2401;
-    static constexpr int kUpdateDataVersion = 2321;
-    static constexpr int kProgrammedDate = 2310;
-    static constexpr int kProgrammedVersion = 2311;
-    static constexpr int kModelCode = 2314;
-    static constexpr int kLowerSeparator = 1281;
+    static constexpr int kCustomCodeButton = IDC_MARKETING_CUSTOM_CODE_EDIT;
+    static constexpr int kUpdateDataVersion = IDC_MARKETING_UPDATE_DATA_VER;
+    static constexpr int kProgrammedDate = IDC_MARKETING_LAST_PROGRAMMED_DATE;
+    static constexpr int kProgrammedVersion = IDC_MARKETING_LAST_PROGRAMMED_HS_VER;
+    static constexpr int kModelCode = IDC_MARKETING_MODEL_CODE;
+    static constexpr int kLowerSeparator = IDC_MARKETING_LOWER_SEPARATOR;
     // One value 0-15 per hexadecimal digit of the custom type code edits.
     using CustomCodes = std::array<std::uint8_t, 64>;
 

@@ -2,13 +2,14 @@
 
 #include "data/fields/settings/RadioInfoFields.h"
 #include "platform/win/windows/CWnd.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
-constexpr int kMarketingLabel = 2013;
-constexpr int kMarketingEdit = 2320;
-constexpr int kEnhancementLabel = 2015;
-constexpr int kEnhancementEdit = 2322;
+constexpr int kMarketingLabel = IDC_MARKETING_MARKETING_LABEL;
+constexpr int kMarketingEdit = IDC_MARKETING_MARKETING;
+constexpr int kEnhancementLabel = IDC_MARKETING_ENHANCEMENT_LABEL;
+constexpr int kEnhancementEdit = IDC_MARKETING_ENHANCEMENT;
 
 void Show(CWnd* dialog, int controlId, bool shown) {
     if (CWnd* control = dialog->GetDlgItem(controlId))

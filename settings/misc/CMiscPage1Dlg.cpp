@@ -9,6 +9,7 @@
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/dialogs/CDataExchange.h"
 #include "platform/win/graphics/CDC.h"
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPrint.h"
 #include "settings/misc/CMiscPage1Dlg_Restraction.h"
 #include "settings/misc/MiscOptionTables.h"
@@ -28,22 +29,22 @@ constexpr ComboEntry kCombos[] = {
     {CMiscPage1Dlg::kCondition, PowerOnConditionOptions},
     {CMiscPage1Dlg::kGroup, PowerOnGroupNameOptions},
     {CMiscPage1Dlg::kChannel, PowerOnChannelLabelOptions},
-    {2104, KeyBeepOptions},
+    {IDC_MISC_PAGE1_KEY_BEEP, KeyBeepOptions},
     {CMiscPage1Dlg::kBeepLevel, BeepLevelOptions},
-    {2108, ExternalMicOptions},
+    {IDC_MISC_PAGE1_EXTERNAL_MIC, ExternalMicOptions},
     {CMiscPage1Dlg::kClone, RadioToRadioCloneOptions},
-    {2106, Pri1DualWatchOptions},
-    {2110, Pri2DualWatchOptions},
-    {2111, DualWatchTimeOptions},
-    {2112, DualWatchResumeTime1Options},
-    {2113, DualWatchResumeTime2Options},
-    {2114, DualWatchTalkBackOptions},
+    {IDC_MISC_PAGE1_PRI_1_DW, Pri1DualWatchOptions},
+    {IDC_MISC_PAGE1_PRI_2_DW, Pri2DualWatchOptions},
+    {IDC_MISC_PAGE1_DUAL_WATCH_TIME, DualWatchTimeOptions},
+    {IDC_MISC_PAGE1_DUAL_WATCH_RESUME_TIME_1, DualWatchResumeTime1Options},
+    {IDC_MISC_PAGE1_DUAL_WATCH_RESUME_TIME_2, DualWatchResumeTime2Options},
+    {IDC_MISC_PAGE1_DUAL_WATCH_TALK_BACK, DualWatchTalkBackOptions},
     {CMiscPage1Dlg::kRevertCh, DualWatchRevertChOptions},
-    {2116, FmScanPri2OverwriteOptions},
-    {2117, Pri2ChBeepOptions},
-    {2118, DualWatchBeepOptions},
-    {2119, BusyAlertOptions},
-    {2120, EncrCarrierFreqOptions},
+    {IDC_MISC_PAGE1_FM_SCAN_PRI_2_OVERWRITE, FmScanPri2OverwriteOptions},
+    {IDC_MISC_PAGE1_PRI_2_CH_BEEP, Pri2ChBeepOptions},
+    {IDC_MISC_PAGE1_DUAL_WATCH_BEEP, DualWatchBeepOptions},
+    {IDC_MISC_PAGE1_BUSY_ALERT, BusyAlertOptions},
+    {IDC_MISC_PAGE1_ENCR_CARRIER_FREQ, EncrCarrierFreqOptions},
 };
 
 // While the programming password is on, the radio refuses to be cloned:
@@ -57,21 +58,22 @@ std::uint32_t GetShownRadioToRadioClone(const RadioDataImage* image) {
 constexpr BindingKind kCombo = BindingKind::Combo;
 constexpr BindingEntry kBindings[] = {
     {CMiscPage1Dlg::kAfMinVolume, BindingKind::Edit, GetSetModeByte2, SetSetModeByte2},
-    {2104, kCombo, GetCommonKeyBeep, SetCommonKeyBeep},
+    {IDC_MISC_PAGE1_KEY_BEEP, kCombo, GetCommonKeyBeep, SetCommonKeyBeep},
     {CMiscPage1Dlg::kBeepLevel, kCombo, GetSetModeBeepLevel, SetSetModeBeepLevel},
     {CMiscPage1Dlg::kClone, kCombo, GetShownRadioToRadioClone, SetCommonRadioToRadioClone},
-    {2106, kCombo, GetDualWatchPri1Dw, SetDualWatchPri1Dw},
-    {2110, kCombo, GetDualWatchPri2Dw, SetDualWatchPri2Dw},
-    {2111, kCombo, GetDualWatchTime, SetDualWatchTime},
-    {2112, kCombo, GetDualWatchResumeTime1, SetDualWatchResumeTime1},
-    {2113, kCombo, GetDualWatchResumeTime2, SetDualWatchResumeTime2},
-    {2114, kCombo, GetDualWatchTalkBack, SetDualWatchTalkBack},
+    {IDC_MISC_PAGE1_PRI_1_DW, kCombo, GetDualWatchPri1Dw, SetDualWatchPri1Dw},
+    {IDC_MISC_PAGE1_PRI_2_DW, kCombo, GetDualWatchPri2Dw, SetDualWatchPri2Dw},
+    {IDC_MISC_PAGE1_DUAL_WATCH_TIME, kCombo, GetDualWatchTime, SetDualWatchTime},
+    {IDC_MISC_PAGE1_DUAL_WATCH_RESUME_TIME_1, kCombo, GetDualWatchResumeTime1, SetDualWatchResumeTime1},
+    {IDC_MISC_PAGE1_DUAL_WATCH_RESUME_TIME_2, kCombo, GetDualWatchResumeTime2, SetDualWatchResumeTime2},
+    {IDC_MISC_PAGE1_DUAL_WATCH_TALK_BACK, kCombo, GetDualWatchTalkBack, SetDualWatchTalkBack},
     {CMiscPage1Dlg::kRevertCh, kCombo, GetDualWatchRevertCh, SetDualWatchRevertCh},
-    {2116, kCombo, GetCommonFmScanPri2Overwrite, SetCommonFmScanPri2Overwrite},
-    {2117, kCombo, GetCommonPri2ChBeep, SetCommonPri2ChBeep},
-    {2118, kCombo, GetDualWatchBeep, SetDualWatchBeep},
-    {2119, kCombo, GetCommonBusyAlert, SetCommonBusyAlert},
-    {2120, kCombo, GetCommonEncrCarrierFreq, SetCommonEncrCarrierFreq},
+    {IDC_MISC_PAGE1_FM_SCAN_PRI_2_OVERWRITE, kCombo, GetCommonFmScanPri2Overwrite,
+     SetCommonFmScanPri2Overwrite},
+    {IDC_MISC_PAGE1_PRI_2_CH_BEEP, kCombo, GetCommonPri2ChBeep, SetCommonPri2ChBeep},
+    {IDC_MISC_PAGE1_DUAL_WATCH_BEEP, kCombo, GetDualWatchBeep, SetDualWatchBeep},
+    {IDC_MISC_PAGE1_BUSY_ALERT, kCombo, GetCommonBusyAlert, SetCommonBusyAlert},
+    {IDC_MISC_PAGE1_ENCR_CARRIER_FREQ, kCombo, GetCommonEncrCarrierFreq, SetCommonEncrCarrierFreq},
 };
 
 constexpr double kSplitLimit = 99.9;
@@ -95,53 +97,53 @@ constexpr VariantCodes kClone = kRule, kBusyAlert = kRule;
 constexpr VariantCodes kEncr = kVisibleRule, kPri1 = kVisibleRule;
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kSplit.codes},
+    {IDC_MISC_PAGE1_DEFAULT_SPLIT_LABEL, 0, kSplit.codes},
     {CMiscPage1Dlg::kDefaultSplit, 1, kSplit.codes},
-    {3101, 1, kSplit.codes},
-    {2002, 0, kCondition.codes},
+    {IDC_MISC_PAGE1_DEFAULT_SPLIT_UNIT, 1, kSplit.codes},
+    {IDC_MISC_PAGE1_POWER_ON_CONDITION_LABEL, 0, kCondition.codes},
     {CMiscPage1Dlg::kCondition, 1, kCondition.codes},
-    {2005, 0, kKeyBeep.codes},
-    {2104, 1, kKeyBeep.codes},
-    {2006, 0, kBeepLevel.codes},
+    {IDC_MISC_PAGE1_KEY_BEEP_LABEL, 0, kKeyBeep.codes},
+    {IDC_MISC_PAGE1_KEY_BEEP, 1, kKeyBeep.codes},
+    {IDC_MISC_PAGE1_BEEP_LEVEL_LABEL, 0, kBeepLevel.codes},
     {CMiscPage1Dlg::kBeepLevel, 1, kBeepLevel.codes},
-    {2007, 0, kAfMinVolume.codes},
+    {IDC_MISC_PAGE1_AF_MINIMUM_VOLUME_LABEL, 0, kAfMinVolume.codes},
     {CMiscPage1Dlg::kAfMinVolume, 1, kAfMinVolume.codes},
-    {2003, 0, kGroup.codes},
+    {IDC_MISC_PAGE1_POWER_ON_GROUP_LABEL, 0, kGroup.codes},
     {CMiscPage1Dlg::kGroup, 1, kGroup.codes},
-    {2004, 0, kChannel.codes},
+    {IDC_MISC_PAGE1_POWER_ON_CH_LABEL, 0, kChannel.codes},
     {CMiscPage1Dlg::kChannel, 1, kChannel.codes},
-    {2011, 0, kClone.codes},
+    {IDC_MISC_PAGE1_RADIO_TO_RADIO_CLONE_LABEL, 0, kClone.codes},
     {CMiscPage1Dlg::kClone, 1, kClone.codes},
-    {2022, 0, kBusyAlert.codes},
-    {2119, 1, kBusyAlert.codes},
-    {2023, 0, kEncr.codes},
-    {2120, 1, kEncr.codes},
+    {IDC_MISC_PAGE1_BUSY_ALERT_LABEL, 0, kBusyAlert.codes},
+    {IDC_MISC_PAGE1_BUSY_ALERT, 1, kBusyAlert.codes},
+    {IDC_MISC_PAGE1_ENCR_CARRIER_FREQ_LABEL, 0, kEncr.codes},
+    {IDC_MISC_PAGE1_ENCR_CARRIER_FREQ, 1, kEncr.codes},
     {CMiscPage1Dlg::kPri1Label, 0, kPri1.codes},
     {CMiscPage1Dlg::kPri1Channel, 1, kPri1.codes},
-    {2024, 0, kKprLink.codes},
-    {2121, 1, kKprLink.codes},
-    {2010, 0, kExternalMic.codes},
-    {2108, 1, kExternalMic.codes},
-    {2014, 0, kDualWatchTime.codes},
-    {2111, 1, kDualWatchTime.codes},
-    {2015, 0, kResume1.codes},
-    {2112, 1, kResume1.codes},
-    {2016, 0, kResume2.codes},
-    {2113, 1, kResume2.codes},
-    {2017, 0, kTalkBack.codes},
-    {2114, 1, kTalkBack.codes},
-    {2018, 0, kRevert.codes},
+    {IDC_MISC_PAGE1_KPR_LINK_LABEL, 0, kKprLink.codes},
+    {IDC_MISC_PAGE1_KPR_LINK, 1, kKprLink.codes},
+    {IDC_MISC_PAGE1_EXTERNAL_MIC_LABEL, 0, kExternalMic.codes},
+    {IDC_MISC_PAGE1_EXTERNAL_MIC, 1, kExternalMic.codes},
+    {IDC_MISC_PAGE1_DUAL_WATCH_TIME_LABEL, 0, kDualWatchTime.codes},
+    {IDC_MISC_PAGE1_DUAL_WATCH_TIME, 1, kDualWatchTime.codes},
+    {IDC_MISC_PAGE1_DUAL_WATCH_RESUME_TIME_1_LABEL, 0, kResume1.codes},
+    {IDC_MISC_PAGE1_DUAL_WATCH_RESUME_TIME_1, 1, kResume1.codes},
+    {IDC_MISC_PAGE1_DUAL_WATCH_RESUME_TIME_2_LABEL, 0, kResume2.codes},
+    {IDC_MISC_PAGE1_DUAL_WATCH_RESUME_TIME_2, 1, kResume2.codes},
+    {IDC_MISC_PAGE1_DUAL_WATCH_TALK_BACK_LABEL, 0, kTalkBack.codes},
+    {IDC_MISC_PAGE1_DUAL_WATCH_TALK_BACK, 1, kTalkBack.codes},
+    {IDC_MISC_PAGE1_DUAL_WATCH_REVERT_CH_LABEL, 0, kRevert.codes},
     {CMiscPage1Dlg::kRevertCh, 1, kRevert.codes},
-    {2019, 0, kFmScan.codes},
-    {2116, 1, kFmScan.codes},
-    {2021, 0, kDualWatchBeep.codes},
-    {2118, 1, kDualWatchBeep.codes},
-    {2020, 0, kPri2Beep.codes},
-    {2117, 1, kPri2Beep.codes},
-    {2012, 0, kPri1Dw.codes},
-    {2106, 1, kPri1Dw.codes},
-    {2013, 0, kPri2Dw.codes},
-    {2110, 1, kPri2Dw.codes},
+    {IDC_MISC_PAGE1_FM_SCAN_PRI_2_OVERWRITE_LABEL, 0, kFmScan.codes},
+    {IDC_MISC_PAGE1_FM_SCAN_PRI_2_OVERWRITE, 1, kFmScan.codes},
+    {IDC_MISC_PAGE1_DUAL_WATCH_BEEP_LABEL, 0, kDualWatchBeep.codes},
+    {IDC_MISC_PAGE1_DUAL_WATCH_BEEP, 1, kDualWatchBeep.codes},
+    {IDC_MISC_PAGE1_PRI_2_CH_BEEP_LABEL, 0, kPri2Beep.codes},
+    {IDC_MISC_PAGE1_PRI_2_CH_BEEP, 1, kPri2Beep.codes},
+    {IDC_MISC_PAGE1_PRI_1_DW_LABEL, 0, kPri1Dw.codes},
+    {IDC_MISC_PAGE1_PRI_1_DW, 1, kPri1Dw.codes},
+    {IDC_MISC_PAGE1_PRI_2_DW_LABEL, 0, kPri2Dw.codes},
+    {IDC_MISC_PAGE1_PRI_2_DW, 1, kPri2Dw.codes},
     {CMiscPage1Dlg::kDualWatchGroup, 0, kGroupBox.codes},
     {kRestrictionEndId, 0, nullptr},
 };
@@ -356,7 +358,8 @@ HBRUSH CMiscPage1Dlg::OnCtlColor(CDC* dc, CWnd* control, UINT) {
 void CMiscPage1Dlg::ShowRelatedItems(int rid) {
     RelatedItemsPane* pane = m_owner->Related().Table();
     const bool pairOrBeep = rid == MakeRid(0, IDD, kGroup) || rid == MakeRid(0, IDD, kChannel) ||
-                            rid == MakeRid(0, IDD, 2117) || rid == MakeRid(0, IDD, 2118);
+                            rid == MakeRid(0, IDD, IDC_MISC_PAGE1_PRI_2_CH_BEEP) ||
+                            rid == MakeRid(0, IDD, IDC_MISC_PAGE1_DUAL_WATCH_BEEP);
     if (pane && pairOrBeep) {
         const int group = m_group.GetSelectedKey();
         const int position = m_channel.GetSelectedKey();
@@ -367,7 +370,8 @@ void CMiscPage1Dlg::ShowRelatedItems(int rid) {
         }
         pane->SetCurrentList(0);
         const int level = GetSelectedBeepLevel();
-        if (level != kOptionEnd && (rid == MakeRid(0, IDD, 2117) || rid == MakeRid(0, IDD, 2118)))
+        if (level != kOptionEnd && (rid == MakeRid(0, IDD, IDC_MISC_PAGE1_PRI_2_CH_BEEP) ||
+                                    rid == MakeRid(0, IDD, IDC_MISC_PAGE1_DUAL_WATCH_BEEP)))
             pane->SetCurrentCode(level);
     }
     SettingsPage::ShowRelatedItems(rid);
@@ -375,16 +379,20 @@ void CMiscPage1Dlg::ShowRelatedItems(int rid) {
 
 void CMiscPage1Dlg::BuildHtml(std::string& out, RadioDataImage* image) {
     m_printCount = 0;
-    std::vector<RestrictionEntry> rows = PrintRows(kRestriction, 2001, 2108);
+    std::vector<RestrictionEntry> rows =
+        PrintRows(kRestriction, IDC_MISC_PAGE1_DEFAULT_SPLIT_LABEL, IDC_MISC_PAGE1_EXTERNAL_MIC);
     rows.insert(rows.end() - 1, kPrintMarker);
-    const std::vector<RestrictionEntry> tail = PrintRows(kRestriction, 2020, 2110);
+    const std::vector<RestrictionEntry> tail =
+        PrintRows(kRestriction, IDC_MISC_PAGE1_PRI_2_CH_BEEP_LABEL, IDC_MISC_PAGE1_PRI_2_DW);
     rows.insert(rows.end() - 1, tail.begin(), tail.end() - 1);
     BuildControlTableHtml(out, image, 2, rows.data());
 }
 
 void CMiscPage1Dlg::BuildFullRowHtml(std::string& out, RadioDataImage* image) {
     ++m_printCount;
-    BuildControlTableHtml(out, image, 2, PrintRows(kRestriction, 2014, 2118).data());
+    BuildControlTableHtml(
+        out, image, 2,
+        PrintRows(kRestriction, IDC_MISC_PAGE1_DUAL_WATCH_TIME_LABEL, IDC_MISC_PAGE1_DUAL_WATCH_BEEP).data());
 }
 
 void CMiscPage1Dlg::BuildCaptionHtml(std::string& out, RadioDataImage* image, int columns) {

@@ -20,17 +20,17 @@
 class CMiscPage1Dlg : public SettingsPage {
 public:
     static constexpr UINT IDD = IDD_MISC_PAGE1;
-    static constexpr int kDefaultSplit = 2301;
-    static constexpr int kAfMinVolume = 2302;
-    static constexpr int kCondition = 2101;
-    static constexpr int kGroup = 2102;
-    static constexpr int kChannel = 2103;
-    static constexpr int kBeepLevel = 2105;
-    static constexpr int kClone = 2109;
-    static constexpr int kRevertCh = 2115;
-    static constexpr int kPri1Channel = 1100;
-    static constexpr int kPri1Label = 2008;
-    static constexpr int kDualWatchGroup = 3202;
+    static constexpr int kDefaultSplit = IDC_MISC_PAGE1_DEFAULT_SPLIT;
+    static constexpr int kAfMinVolume = IDC_MISC_PAGE1_AF_MINIMUM_VOLUME;
+    static constexpr int kCondition = IDC_MISC_PAGE1_POWER_ON_CONDITION;
+    static constexpr int kGroup = IDC_MISC_PAGE1_POWER_ON_GROUP;
+    static constexpr int kChannel = IDC_MISC_PAGE1_POWER_ON_CH;
+    static constexpr int kBeepLevel = IDC_MISC_PAGE1_BEEP_LEVEL;
+    static constexpr int kClone = IDC_MISC_PAGE1_RADIO_TO_RADIO_CLONE;
+    static constexpr int kRevertCh = IDC_MISC_PAGE1_DUAL_WATCH_REVERT_CH;
+    static constexpr int kPri1Channel = IDC_MISC_PAGE1_PRI_1_CH;
+    static constexpr int kPri1Label = IDC_MISC_PAGE1_PRI_1_CH_LABEL;
+    static constexpr int kDualWatchGroup = IDC_MISC_PAGE1_DUAL_WATCH_GROUP;
     // The key of the PRI-1 list's "Disable" row.
     static constexpr int kNoPri1 = 0xFFFF;
 

@@ -3,6 +3,7 @@
 #include "data/fields/settings/CommonFields.h"
 #include "data/fields/settings/EmergencyFields.h"
 #include "platform/win/windows/CWnd.h"
+#include "resources/ResourceIds.h"
 #include "settings/misc/CMiscPage1Dlg.h"
 #include "settings/misc/MiscDisplayRules.h"
 
@@ -12,7 +13,7 @@ void CMiscPage1Dlg_Restraction::RestrictRule(int controlId) {
         return;
     if (controlId == CMiscPage1Dlg::kClone)
         control->EnableWindow(GetPasswordProgrammingPassword(m_pImage) == 0);
-    else if (controlId == 2119)
+    else if (controlId == IDC_MISC_PAGE1_BUSY_ALERT)
         control->EnableWindow(TRUE);
 }
 

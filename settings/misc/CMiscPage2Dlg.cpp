@@ -5,6 +5,7 @@
 #include "data/radio/RadioVariantRules.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/controls/CComboBox.h"
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPrint.h"
 #include "settings/misc/MiscOptionTables.h"
 #include "share/language/LanguageTable.h"
@@ -17,48 +18,50 @@
 namespace {
 
 constexpr ComboEntry kCombos[] = {
-    {2110, PrxsModeOptions},
-    {2119, PrxsBeepOptions},
-    {2120, PrxsTxTimeOptions},
-    {2121, CtcssTailEliminationOptions},
-    {2122, TailEliminationTimeOptions},
-    {2123, BellOptions},
-    {2107, ExternalPttOptions},
-    {2111, HookFunctionOptions},
-    {2112, OffHookScanOptions},
-    {2113, OffHookSignalingOptions},
-    {2114, OffHookCall4Options},
-    {2115, OnHookCall5Options},
-    {2116, IgnitionSenseOptions},
-    {2117, HornAlertTimeOptions},
-    {2118, HornAlertOneTimeOptions},
+    {IDC_MISC_PAGE2_PRXS_MODE, PrxsModeOptions},
+    {IDC_MISC_PAGE2_PRXS_BEEP, PrxsBeepOptions},
+    {IDC_MISC_PAGE2_PRXS_TX_TIME, PrxsTxTimeOptions},
+    {IDC_MISC_PAGE2_CTCSS_TAIL_ELIMINATION, CtcssTailEliminationOptions},
+    {IDC_MISC_PAGE2_TAIL_ELIMINATION_TIME, TailEliminationTimeOptions},
+    {IDC_MISC_PAGE2_BELL, BellOptions},
+    {IDC_MISC_PAGE2_EXTERNAL_PTT, ExternalPttOptions},
+    {IDC_MISC_PAGE2_HOOK_FUNCTION, HookFunctionOptions},
+    {IDC_MISC_PAGE2_OFF_HOOK_SCAN, OffHookScanOptions},
+    {IDC_MISC_PAGE2_OFF_HOOK_SIGNALING, OffHookSignalingOptions},
+    {IDC_MISC_PAGE2_OFF_HOOK_CALL_4, OffHookCall4Options},
+    {IDC_MISC_PAGE2_ON_HOOK_CALL_5, OnHookCall5Options},
+    {IDC_MISC_PAGE2_IGNITION_SENSE, IgnitionSenseOptions},
+    {IDC_MISC_PAGE2_HORN_ALERT_TIME, HornAlertTimeOptions},
+    {IDC_MISC_PAGE2_HORN_ALERT_ONE_TIME, HornAlertOneTimeOptions},
 };
 
 constexpr BindingKind kCombo = BindingKind::Combo;
 constexpr BindingEntry kBindings[] = {
-    {2110, kCombo, GetCommonPrxsMode, SetCommonPrxsMode},
-    {2119, kCombo, GetCommonPrxsBeep, SetCommonPrxsBeep},
-    {2120, kCombo, GetCommonPrxsTxTime, SetCommonPrxsTxTime},
-    {2121, kCombo, GetCommonCtcssTailElimination, SetCommonCtcssTailElimination},
-    {2122, kCombo, GetHardwareTailEliminationTime, SetHardwareTailEliminationTime},
-    {2123, kCombo, GetSetModeBell, SetSetModeBell},
-    {2107, kCombo, GetCommonExternalPtt, SetCommonExternalPtt},
-    {2111, kCombo, GetMobileHookFunction, SetMobileHookFunction},
-    {2112, kCombo, GetMobileOffHookScan, SetMobileOffHookScan},
-    {2113, kCombo, GetMobileOffHookSignaling, SetMobileOffHookSignaling},
-    {2114, kCombo, GetMobileOffHookCall4, SetMobileOffHookCall4},
-    {2115, kCombo, GetMobileOnHookCall5, SetMobileOnHookCall5},
-    {2116, kCombo, GetMobileIgnitionSense, SetMobileIgnitionSense},
-    {2117, kCombo, GetMobileHornAlertTime, SetMobileHornAlertTime},
-    {2118, kCombo, GetMobileHornAlertOneTime, SetMobileHornAlertOneTime},
+    {IDC_MISC_PAGE2_PRXS_MODE, kCombo, GetCommonPrxsMode, SetCommonPrxsMode},
+    {IDC_MISC_PAGE2_PRXS_BEEP, kCombo, GetCommonPrxsBeep, SetCommonPrxsBeep},
+    {IDC_MISC_PAGE2_PRXS_TX_TIME, kCombo, GetCommonPrxsTxTime, SetCommonPrxsTxTime},
+    {IDC_MISC_PAGE2_CTCSS_TAIL_ELIMINATION, kCombo, GetCommonCtcssTailElimination,
+     SetCommonCtcssTailElimination},
+    {IDC_MISC_PAGE2_TAIL_ELIMINATION_TIME, kCombo, GetHardwareTailEliminationTime,
+     SetHardwareTailEliminationTime},
+    {IDC_MISC_PAGE2_BELL, kCombo, GetSetModeBell, SetSetModeBell},
+    {IDC_MISC_PAGE2_EXTERNAL_PTT, kCombo, GetCommonExternalPtt, SetCommonExternalPtt},
+    {IDC_MISC_PAGE2_HOOK_FUNCTION, kCombo, GetMobileHookFunction, SetMobileHookFunction},
+    {IDC_MISC_PAGE2_OFF_HOOK_SCAN, kCombo, GetMobileOffHookScan, SetMobileOffHookScan},
+    {IDC_MISC_PAGE2_OFF_HOOK_SIGNALING, kCombo, GetMobileOffHookSignaling, SetMobileOffHookSignaling},
+    {IDC_MISC_PAGE2_OFF_HOOK_CALL_4, kCombo, GetMobileOffHookCall4, SetMobileOffHookCall4},
+    {IDC_MISC_PAGE2_ON_HOOK_CALL_5, kCombo, GetMobileOnHookCall5, SetMobileOnHookCall5},
+    {IDC_MISC_PAGE2_IGNITION_SENSE, kCombo, GetMobileIgnitionSense, SetMobileIgnitionSense},
+    {IDC_MISC_PAGE2_HORN_ALERT_TIME, kCombo, GetMobileHornAlertTime, SetMobileHornAlertTime},
+    {IDC_MISC_PAGE2_HORN_ALERT_ONE_TIME, kCombo, GetMobileHornAlertOneTime, SetMobileHornAlertOneTime},
 };
 
 // The clock shift widths in ppm: positive 0..1270, negative -1270..0.
 constexpr HEditFormat kEditFormats[] = {
-    {2303, 4, 0, 1270, kCharModeDecimal},
-    {2304, 5, -1270, 0, kCharModeDecimal},
-    {2305, 4, 0, 1270, kCharModeDecimal},
-    {2306, 5, -1270, 0, kCharModeDecimal},
+    {IDC_MISC_PAGE2_RX_POSITIVE, 4, 0, 1270, kCharModeDecimal},
+    {IDC_MISC_PAGE2_RX_NEGATIVE, 5, -1270, 0, kCharModeDecimal},
+    {IDC_MISC_PAGE2_TX_POSITIVE, 4, 0, 1270, kCharModeDecimal},
+    {IDC_MISC_PAGE2_TX_NEGATIVE, 5, -1270, 0, kCharModeDecimal},
 };
 constexpr int kClockShiftStep = 10;
 
@@ -75,48 +78,48 @@ constexpr VariantCodes kTailTime = kHidden, kRxPositive = kHidden, kRxNegative =
                        kHornOneTime = kHidden, kMobileGroup = kHidden, kClockShiftGroup = kHidden;
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2009, 0, kPrxsMode.codes},
-    {2110, 1, kPrxsMode.codes},
-    {2017, 0, kPrxsBeep.codes},
-    {2119, 1, kPrxsBeep.codes},
-    {2020, 0, kPrxsTxTime.codes},
-    {2120, 1, kPrxsTxTime.codes},
-    {2021, 0, kTailElimination.codes},
-    {2121, 1, kTailElimination.codes},
-    {2022, 0, kTailTime.codes},
-    {2122, 1, kTailTime.codes},
-    {2023, 0, kBell.codes},
-    {2123, 1, kBell.codes},
-    {2024, 0, kRxPositive.codes},
-    {2303, 1, kRxPositive.codes},
-    {3102, 1, kRxPositive.codes},
-    {2025, 0, kRxNegative.codes},
-    {2304, 1, kRxNegative.codes},
-    {3103, 1, kRxNegative.codes},
-    {2026, 0, kTxPositive.codes},
-    {2305, 1, kTxPositive.codes},
-    {3104, 1, kTxPositive.codes},
-    {2027, 0, kTxNegative.codes},
-    {2306, 1, kTxNegative.codes},
-    {3105, 1, kTxNegative.codes},
-    {2010, 0, kExternalPtt.codes},
-    {2107, 1, kExternalPtt.codes},
-    {2008, 0, kHook.codes},
-    {2111, 1, kHook.codes},
-    {2012, 0, kOffHookScan.codes},
-    {2112, 1, kOffHookScan.codes},
-    {2013, 0, kOffHookSignaling.codes},
-    {2113, 1, kOffHookSignaling.codes},
-    {2014, 0, kOffHookCall4.codes},
-    {2114, 1, kOffHookCall4.codes},
-    {2015, 0, kOnHookCall5.codes},
-    {2115, 1, kOnHookCall5.codes},
-    {2016, 0, kIgnition.codes},
-    {2116, 1, kIgnition.codes},
-    {2018, 0, kHornTime.codes},
-    {2117, 1, kHornTime.codes},
-    {2019, 0, kHornOneTime.codes},
-    {2118, 1, kHornOneTime.codes},
+    {IDC_MISC_PAGE2_PRXS_MODE_LABEL, 0, kPrxsMode.codes},
+    {IDC_MISC_PAGE2_PRXS_MODE, 1, kPrxsMode.codes},
+    {IDC_MISC_PAGE2_PRXS_BEEP_LABEL, 0, kPrxsBeep.codes},
+    {IDC_MISC_PAGE2_PRXS_BEEP, 1, kPrxsBeep.codes},
+    {IDC_MISC_PAGE2_PRXS_TX_TIME_LABEL, 0, kPrxsTxTime.codes},
+    {IDC_MISC_PAGE2_PRXS_TX_TIME, 1, kPrxsTxTime.codes},
+    {IDC_MISC_PAGE2_CTCSS_TAIL_ELIMINATION_LABEL, 0, kTailElimination.codes},
+    {IDC_MISC_PAGE2_CTCSS_TAIL_ELIMINATION, 1, kTailElimination.codes},
+    {IDC_MISC_PAGE2_TAIL_ELIMINATION_TIME_LABEL, 0, kTailTime.codes},
+    {IDC_MISC_PAGE2_TAIL_ELIMINATION_TIME, 1, kTailTime.codes},
+    {IDC_MISC_PAGE2_BELL_LABEL, 0, kBell.codes},
+    {IDC_MISC_PAGE2_BELL, 1, kBell.codes},
+    {IDC_MISC_PAGE2_RX_POSITIVE_LABEL, 0, kRxPositive.codes},
+    {IDC_MISC_PAGE2_RX_POSITIVE, 1, kRxPositive.codes},
+    {IDC_MISC_PAGE2_RX_POSITIVE_UNIT, 1, kRxPositive.codes},
+    {IDC_MISC_PAGE2_RX_NEGATIVE_LABEL, 0, kRxNegative.codes},
+    {IDC_MISC_PAGE2_RX_NEGATIVE, 1, kRxNegative.codes},
+    {IDC_MISC_PAGE2_RX_NEGATIVE_UNIT, 1, kRxNegative.codes},
+    {IDC_MISC_PAGE2_TX_POSITIVE_LABEL, 0, kTxPositive.codes},
+    {IDC_MISC_PAGE2_TX_POSITIVE, 1, kTxPositive.codes},
+    {IDC_MISC_PAGE2_TX_POSITIVE_UNIT, 1, kTxPositive.codes},
+    {IDC_MISC_PAGE2_TX_NEGATIVE_LABEL, 0, kTxNegative.codes},
+    {IDC_MISC_PAGE2_TX_NEGATIVE, 1, kTxNegative.codes},
+    {IDC_MISC_PAGE2_TX_NEGATIVE_UNIT, 1, kTxNegative.codes},
+    {IDC_MISC_PAGE2_EXTERNAL_PTT_LABEL, 0, kExternalPtt.codes},
+    {IDC_MISC_PAGE2_EXTERNAL_PTT, 1, kExternalPtt.codes},
+    {IDC_MISC_PAGE2_HOOK_FUNCTION_LABEL, 0, kHook.codes},
+    {IDC_MISC_PAGE2_HOOK_FUNCTION, 1, kHook.codes},
+    {IDC_MISC_PAGE2_OFF_HOOK_SCAN_LABEL, 0, kOffHookScan.codes},
+    {IDC_MISC_PAGE2_OFF_HOOK_SCAN, 1, kOffHookScan.codes},
+    {IDC_MISC_PAGE2_OFF_HOOK_SIGNALING_LABEL, 0, kOffHookSignaling.codes},
+    {IDC_MISC_PAGE2_OFF_HOOK_SIGNALING, 1, kOffHookSignaling.codes},
+    {IDC_MISC_PAGE2_OFF_HOOK_CALL_4_LABEL, 0, kOffHookCall4.codes},
+    {IDC_MISC_PAGE2_OFF_HOOK_CALL_4, 1, kOffHookCall4.codes},
+    {IDC_MISC_PAGE2_ON_HOOK_CALL_5_LABEL, 0, kOnHookCall5.codes},
+    {IDC_MISC_PAGE2_ON_HOOK_CALL_5, 1, kOnHookCall5.codes},
+    {IDC_MISC_PAGE2_IGNITION_SENSE_LABEL, 0, kIgnition.codes},
+    {IDC_MISC_PAGE2_IGNITION_SENSE, 1, kIgnition.codes},
+    {IDC_MISC_PAGE2_HORN_ALERT_TIME_LABEL, 0, kHornTime.codes},
+    {IDC_MISC_PAGE2_HORN_ALERT_TIME, 1, kHornTime.codes},
+    {IDC_MISC_PAGE2_HORN_ALERT_ONE_TIME_LABEL, 0, kHornOneTime.codes},
+    {IDC_MISC_PAGE2_HORN_ALERT_ONE_TIME, 1, kHornOneTime.codes},
     {CMiscPage2Dlg::kMobileGroup, 0, kMobileGroup.codes},
     {CMiscPage2Dlg::kSignalingGroup, 0, kSignalingGroup.codes},
     {CMiscPage2Dlg::kClockShiftGroup, 0, kClockShiftGroup.codes},
@@ -140,7 +143,7 @@ CMiscPage2Dlg::CMiscPage2Dlg(SettingsScreen* container, RadioDataImage* image)
 
 BOOL CMiscPage2Dlg::OnInitDialog() {
     SettingsPage::OnInitDialog();
-    for (int id : {2304, 2306})
+    for (int id : {IDC_MISC_PAGE2_RX_NEGATIVE, IDC_MISC_PAGE2_TX_NEGATIVE})
         if (auto* edit = dynamic_cast<HEditBase*>(GetDlgItem(id)))
             edit->SetAllowNegative(true);
     return TRUE;
@@ -189,11 +192,19 @@ void CMiscPage2Dlg::BuildHtml(std::string& out, RadioDataImage* image) {
 void CMiscPage2Dlg::BuildFullRowHtml(std::string& out, RadioDataImage* image) {
     const int part = m_printCount++;
     if (part == 0)
-        BuildControlTableHtml(out, image, 2, PrintRows(kRestriction, 2009, 2123).data());
+        BuildControlTableHtml(
+            out, image, 2,
+            PrintRows(kRestriction, IDC_MISC_PAGE2_PRXS_MODE_LABEL, IDC_MISC_PAGE2_BELL).data());
     else if (part == 1 && IsGroupPrintable(kClockShiftGroup, image))
-        BuildControlTableHtml(out, image, 2, PrintRows(kRestriction, 2024, 3105).data());
+        BuildControlTableHtml(
+            out, image, 2,
+            PrintRows(kRestriction, IDC_MISC_PAGE2_RX_POSITIVE_LABEL, IDC_MISC_PAGE2_TX_NEGATIVE_UNIT)
+                .data());
     else if (part >= 2 && IsGroupPrintable(kMobileGroup, image))
-        BuildControlTableHtml(out, image, 2, PrintRows(kRestriction, 2010, 2118).data());
+        BuildControlTableHtml(
+            out, image, 2,
+            PrintRows(kRestriction, IDC_MISC_PAGE2_EXTERNAL_PTT_LABEL, IDC_MISC_PAGE2_HORN_ALERT_ONE_TIME)
+                .data());
 }
 
 void CMiscPage2Dlg::BuildCaptionHtml(std::string& out, RadioDataImage* image, int columns) {

@@ -10,11 +10,11 @@
 class CMiscPage2Dlg : public SettingsPage {
 public:
     static constexpr UINT IDD = IDD_MISC_PAGE2;
-    static constexpr int kFirstClockShift = 2303;
-    static constexpr int kLastClockShift = 2306;
-    static constexpr int kSignalingGroup = 3202;
-    static constexpr int kMobileGroup = 3203;
-    static constexpr int kClockShiftGroup = 3204;
+    static constexpr int kFirstClockShift = IDC_MISC_PAGE2_RX_POSITIVE;
+    static constexpr int kLastClockShift = IDC_MISC_PAGE2_TX_NEGATIVE;
+    static constexpr int kSignalingGroup = IDC_MISC_PAGE2_SUB_AUDIO_SIGNALING_GROUP;
+    static constexpr int kMobileGroup = IDC_MISC_PAGE2_MOBILE_GROUP;
+    static constexpr int kClockShiftGroup = IDC_MISC_PAGE2_CLOCK_SHIFT_WIDTH_GROUP;
 
     CMiscPage2Dlg(SettingsScreen* container, RadioDataImage* image);
 

@@ -5,6 +5,7 @@
 #include "data/radio/RadioVariantRules.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/dialogs/CDataExchange.h"
+#include "resources/ResourceIds.h"
 #include "settings/mobiledsub/MobileDSubOptionTables.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-constexpr int kDataGroup = 2115;
-constexpr int kDataChannel = 2116;
+constexpr int kDataGroup = IDC_MOBILE_D_SUB_PAGE1_DATA_CONV_GRP_SYS;
+constexpr int kDataChannel = IDC_MOBILE_D_SUB_PAGE1_DATA_CH_TRANKING_GRP;
 
 // The list sizes of the two columns, end rows included.
 constexpr std::size_t kInputListRows = 27;
@@ -53,15 +54,32 @@ constexpr VariantCodes kPortRows[] = {kMobileRow, kMobileRow, kMobileRow, kMobil
 constexpr VariantCodes kDataRows[] = {kNever, kNever};
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kPortRows[0].codes},         {2101, 1, kPortRows[0].codes},       {2107, 1, kPortRows[0].codes},
-    {2002, 0, kPortRows[1].codes},         {2102, 1, kPortRows[1].codes},       {2108, 1, kPortRows[1].codes},
-    {2003, 0, kPortRows[2].codes},         {2103, 1, kPortRows[2].codes},       {2109, 1, kPortRows[2].codes},
-    {2004, 0, kPortRows[3].codes},         {2104, 1, kPortRows[3].codes},       {2110, 1, kPortRows[3].codes},
-    {2005, 0, kPortRows[4].codes},         {2105, 1, kPortRows[4].codes},       {2111, 1, kPortRows[4].codes},
-    {2006, 0, kPortRows[5].codes},         {2106, 1, kPortRows[5].codes},       {2112, 1, kPortRows[5].codes},
-    {2009, 0, kPortRows[6].codes},         {2113, 1, kPortRows[6].codes},       {2114, 1, kPortRows[6].codes},
-    {2010, 0, kDataRows[0].codes},         {kDataGroup, 1, kDataRows[0].codes}, {2011, 0, kDataRows[1].codes},
-    {kDataChannel, 1, kDataRows[1].codes}, {kRestrictionEndId, 0, nullptr},
+    {IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_1_LABEL, 0, kPortRows[0].codes},
+    {IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_1_INPUT, 1, kPortRows[0].codes},
+    {IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_1_OUTPUT, 1, kPortRows[0].codes},
+    {IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_2_LABEL, 0, kPortRows[1].codes},
+    {IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_2_INPUT, 1, kPortRows[1].codes},
+    {IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_2_OUTPUT, 1, kPortRows[1].codes},
+    {IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_3_LABEL, 0, kPortRows[2].codes},
+    {IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_3_INPUT, 1, kPortRows[2].codes},
+    {IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_3_OUTPUT, 1, kPortRows[2].codes},
+    {IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_4_LABEL, 0, kPortRows[3].codes},
+    {IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_4_INPUT, 1, kPortRows[3].codes},
+    {IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_4_OUTPUT, 1, kPortRows[3].codes},
+    {IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_5_LABEL, 0, kPortRows[4].codes},
+    {IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_5_INPUT, 1, kPortRows[4].codes},
+    {IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_5_OUTPUT, 1, kPortRows[4].codes},
+    {IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_6_LABEL, 0, kPortRows[5].codes},
+    {IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_6_INPUT, 1, kPortRows[5].codes},
+    {IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_6_OUTPUT, 1, kPortRows[5].codes},
+    {IDC_MOBILE_D_SUB_PAGE1_AF_OUTPUT_LEVEL_LABEL, 0, kPortRows[6].codes},
+    {IDC_MOBILE_D_SUB_PAGE1_AF_OUTPUT_LEVEL_INPUT, 1, kPortRows[6].codes},
+    {IDC_MOBILE_D_SUB_PAGE1_AF_OUTPUT_LEVEL_OUTPUT, 1, kPortRows[6].codes},
+    {IDC_MOBILE_D_SUB_PAGE1_DATA_CONV_GRP_SYS_LABEL, 0, kDataRows[0].codes},
+    {kDataGroup, 1, kDataRows[0].codes},
+    {IDC_MOBILE_D_SUB_PAGE1_DATA_CH_TRANKING_GRP_LABEL, 0, kDataRows[1].codes},
+    {kDataChannel, 1, kDataRows[1].codes},
+    {kRestrictionEndId, 0, nullptr},
 };
 
 // The stored function of the port at the column position; -1 outside its range.
@@ -86,7 +104,8 @@ void WritePort(RadioDataImage* image, bool input, int position, int key) {
 } // namespace
 
 CMobileDSubPage1Dlg::CMobileDSubPage1Dlg(SettingsScreen* container, RadioDataImage* image)
-    : MobileDSubPage(IDD, container, image, {kCombos, kBindings, {}, kRestriction}, {0, 2007, 2008}) {
+    : MobileDSubPage(IDD, container, image, {kCombos, kBindings, {}, kRestriction},
+                     {0, IDC_MOBILE_D_SUB_PAGE1_INPUT_LABEL, IDC_MOBILE_D_SUB_PAGE1_OUTPUT_LABEL}) {
     ON_CONTROL_RANGE(CBN_SETFOCUS, kInputCombos.front(), kOutputCombos.back(),
                      &CMobileDSubPage1Dlg::OnPortSetFocus);
     ON_CONTROL_RANGE(CBN_SELCHANGE, kInputCombos.front(), kOutputCombos.back(),

@@ -18,9 +18,15 @@ public:
     static constexpr UINT IDD = IDD_MOBILE_D_SUB_PAGE1;
     static constexpr int kPortCount = 5; // combos per column
     // The input combos of ports 1, 2, 3, 4 and 6, the output combos of ports 1-5.
-    static constexpr std::array<int, kPortCount> kInputCombos{2101, 2102, 2103, 2104, 2106};
-    static constexpr std::array<int, kPortCount> kOutputCombos{2107, 2108, 2109, 2110, 2111};
-    static constexpr int kAfOutputLevel = 2114;
+    static constexpr std::array<int, kPortCount> kInputCombos{
+        IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_1_INPUT, IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_2_INPUT,
+        IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_3_INPUT, IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_4_INPUT,
+        IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_6_INPUT};
+    static constexpr std::array<int, kPortCount> kOutputCombos{
+        IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_1_OUTPUT, IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_2_OUTPUT,
+        IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_3_OUTPUT, IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_4_OUTPUT,
+        IDC_MOBILE_D_SUB_PAGE1_ACC_PORT_5_OUTPUT};
+    static constexpr int kAfOutputLevel = IDC_MOBILE_D_SUB_PAGE1_AF_OUTPUT_LEVEL_OUTPUT;
 
     CMobileDSubPage1Dlg(SettingsScreen* container, RadioDataImage* image);
 

@@ -3,6 +3,7 @@
 #include "data/channels/ChannelClipboard.h"
 #include "data/fields/settings/CommonFields.h"
 #include "platform/win/dialogs/CDataExchange.h"
+#include "resources/ResourceIds.h"
 #include "settings/SettingsDialog.h"
 #include "settings/mobiledsub/MobileDSubOptionTables.h"
 #include "share/language/LanguageTable.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr int kNotUsedTextId = 3901;
-constexpr int kFirstLabel = 2001;
+constexpr int kFirstLabel = IDC_MOBILE_D_SUB_PAGE2_ACC_CH_0_LABEL;
 constexpr int kControlIdsPerScreen = 10000;
 // The channel numbers the related items know.
 constexpr int kChannelLimit = 1024;
@@ -46,7 +47,9 @@ constexpr std::array<RestrictionEntry, 3 * CMobileDSubPage2Dlg::kCodes + 1> kRes
 } // namespace
 
 CMobileDSubPage2Dlg::CMobileDSubPage2Dlg(SettingsScreen* container, RadioDataImage* image)
-    : MobileDSubPage(IDD, container, image, {{}, {}, {}, kRestriction.data()}, {1076, 1074, 1075}),
+    : MobileDSubPage(IDD, container, image, {{}, {}, {}, kRestriction.data()},
+                     {IDC_MOBILE_D_SUB_PAGE2_ACC_CH_LABEL, IDC_MOBILE_D_SUB_PAGE2_GROUP_NO_LABEL,
+                      IDC_MOBILE_D_SUB_PAGE2_CH_NO_LABEL}),
       m_notUsedText("Not Used") {
     for (int code = 0; code < kCodes; ++code) {
         m_channels.push_back(std::make_unique<ChListCombo_MobileDsub2Special>(&m_used, &m_notUsedText));

@@ -16,8 +16,8 @@ class CMobileDSubPage2Dlg : public MobileDSubPage {
 public:
     static constexpr UINT IDD = IDD_MOBILE_D_SUB_PAGE2;
     static constexpr int kCodes = 16;
-    static constexpr int kFirstZoneCombo = 2101;
-    static constexpr int kFirstChannelCombo = 2117;
+    static constexpr int kFirstZoneCombo = IDC_MOBILE_D_SUB_PAGE2_ACC_CH_0_GROUP;
+    static constexpr int kFirstChannelCombo = IDC_MOBILE_D_SUB_PAGE2_ACC_CH_0_CHANNEL;
 
     CMobileDSubPage2Dlg(SettingsScreen* container, RadioDataImage* image);
     ~CMobileDSubPage2Dlg() override;

@@ -6,6 +6,7 @@
 #include "data/radio/RadioVariantRules.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/dialogs/CDataExchange.h"
+#include "resources/ResourceIds.h"
 #include "settings/option/COptionDlg_Restraction.h"
 #include "settings/option/OptionOptions.h"
 #include "ui/controls/DialogHelpers.h"
@@ -50,32 +51,33 @@ int SetMandownUnlessShown(RadioDataImage* image, std::uint32_t value) {
 
 constexpr ComboEntry kCombos[] = {
     {COptionDlg::kOptionUnit, OptionUnitOptions},
-    {2102, OptionSyncMuteOptions},
+    {IDC_OPTION_SVM_62_SYNC_MUTE, OptionSyncMuteOptions},
     {COptionDlg::kEncryptionPath, EncryptionPathOptions},
-    {2104, RecModeOptions},
-    {2105, PlayPriorityOptions},
-    {2106, IsdMicRecOptions},
-    {2107, PowerOnRecOptions},
-    {2108, EncryptionCarrierOptions},
+    {IDC_OPTION_REC_MODE, RecModeOptions},
+    {IDC_OPTION_PLAY_PRIORITY, PlayPriorityOptions},
+    {IDC_OPTION_ISD_MIC_REC, IsdMicRecOptions},
+    {IDC_OPTION_POWER_ON_REC, PowerOnRecOptions},
+    {IDC_OPTION_ENCRYPTION_CARRIER, EncryptionCarrierOptions},
     {COptionDlg::kOptionBoardKey, OptionBoardKeyOptions},
-    {2110, IsdVoiceMemoOptions},
-    {2111, RemoteControlHeadOptions},
+    {IDC_OPTION_ISD_VOICE_MEMO, IsdVoiceMemoOptions},
+    {IDC_OPTION_REMOTE_CONTROL_HEAD, RemoteControlHeadOptions},
     {COptionDlg::kPowerOnMandown, PowerOnMandownOptions},
 };
 
 constexpr BindingKind kCombo = BindingKind::Combo;
 constexpr BindingEntry kBindings[] = {
     {COptionDlg::kOptionUnit, kCombo, GetShownUnit, SetUnitUnlessShown},
-    {2102, kCombo, GetFlashOptionSvm62SyncMute, SetFlashOptionSvm62SyncMute},
+    {IDC_OPTION_SVM_62_SYNC_MUTE, kCombo, GetFlashOptionSvm62SyncMute, SetFlashOptionSvm62SyncMute},
     {COptionDlg::kEncryptionPath, kCombo, GetFlashEncryptionPathSelect, SetFlashEncryptionPathSelect},
-    {2104, kCombo, GetByteArea1074Bit1, SetByteArea1074Bit1},
-    {2105, kCombo, GetByteArea1074Bit0, SetByteArea1074Bit0},
-    {2106, kCombo, GetByteArea549Bit0, KeepIsdMicRec},
-    {2107, kCombo, GetFlashOptionPowerONREC, SetFlashOptionPowerONREC},
-    {2108, kCombo, GetFlashOptionEncryptionCarrier, SetFlashOptionEncryptionCarrier},
+    {IDC_OPTION_REC_MODE, kCombo, GetByteArea1074Bit1, SetByteArea1074Bit1},
+    {IDC_OPTION_PLAY_PRIORITY, kCombo, GetByteArea1074Bit0, SetByteArea1074Bit0},
+    {IDC_OPTION_ISD_MIC_REC, kCombo, GetByteArea549Bit0, KeepIsdMicRec},
+    {IDC_OPTION_POWER_ON_REC, kCombo, GetFlashOptionPowerONREC, SetFlashOptionPowerONREC},
+    {IDC_OPTION_ENCRYPTION_CARRIER, kCombo, GetFlashOptionEncryptionCarrier, SetFlashOptionEncryptionCarrier},
     {COptionDlg::kOptionBoardKey, kCombo, GetFlashOptionBoardKey, SetFlashOptionBoardKey},
-    {2110, kCombo, GetFlashOptionISDVoiceMemo, SetFlashOptionISDVoiceMemo},
-    {2111, kCombo, GetFlashOptionRemoteControlHead, SetFlashOptionRemoteControlHead},
+    {IDC_OPTION_ISD_VOICE_MEMO, kCombo, GetFlashOptionISDVoiceMemo, SetFlashOptionISDVoiceMemo},
+    {IDC_OPTION_REMOTE_CONTROL_HEAD, kCombo, GetFlashOptionRemoteControlHead,
+     SetFlashOptionRemoteControlHead},
     {COptionDlg::kPowerOnMandown, kCombo, GetShownMandown, SetMandownUnlessShown},
 };
 
@@ -86,16 +88,26 @@ constexpr VariantCodes kBoardKey = CodesByVariant(6, 2, 2, 2, 2);
 constexpr VariantCodes kNeverShown = CodesByVariant(4, 4, 4, 4, 4);
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kLeftAlone.codes},     {COptionDlg::kOptionUnit, 1, kLeftAlone.codes},
-    {2002, 0, kByUnit.codes},        {2102, 1, kByUnit.codes},
-    {2003, 0, kByUnit.codes},        {COptionDlg::kEncryptionPath, 1, kByUnit.codes},
-    {2008, 0, kByUnit.codes},        {2108, 1, kByUnit.codes},
-    {2009, 0, kBoardKey.codes},      {COptionDlg::kOptionBoardKey, 1, kBoardKey.codes},
-    {2004, 0, kByUnit.codes},        {2104, 1, kByUnit.codes},
-    {2005, 0, kByUnit.codes},        {2105, 1, kByUnit.codes},
-    {2007, 0, kByUnit.codes},        {2107, 1, kByUnit.codes},
-    {2012, 0, kByUnit.codes},        {COptionDlg::kPowerOnMandown, 1, kByUnit.codes},
-    {2011, 0, kNeverShown.codes},    {2111, 1, kNeverShown.codes},
+    {IDC_OPTION_UNIT_LABEL, 0, kLeftAlone.codes},
+    {COptionDlg::kOptionUnit, 1, kLeftAlone.codes},
+    {IDC_OPTION_SVM_62_SYNC_MUTE_LABEL, 0, kByUnit.codes},
+    {IDC_OPTION_SVM_62_SYNC_MUTE, 1, kByUnit.codes},
+    {IDC_OPTION_ENCRYPTION_PATH_SELECT_LABEL, 0, kByUnit.codes},
+    {COptionDlg::kEncryptionPath, 1, kByUnit.codes},
+    {IDC_OPTION_ENCRYPTION_CARRIER_LABEL, 0, kByUnit.codes},
+    {IDC_OPTION_ENCRYPTION_CARRIER, 1, kByUnit.codes},
+    {IDC_OPTION_BOARD_KEY_LABEL, 0, kBoardKey.codes},
+    {COptionDlg::kOptionBoardKey, 1, kBoardKey.codes},
+    {IDC_OPTION_REC_MODE_LABEL, 0, kByUnit.codes},
+    {IDC_OPTION_REC_MODE, 1, kByUnit.codes},
+    {IDC_OPTION_PLAY_PRIORITY_LABEL, 0, kByUnit.codes},
+    {IDC_OPTION_PLAY_PRIORITY, 1, kByUnit.codes},
+    {IDC_OPTION_POWER_ON_REC_LABEL, 0, kByUnit.codes},
+    {IDC_OPTION_POWER_ON_REC, 1, kByUnit.codes},
+    {IDC_OPTION_POWER_ON_MANDOWN_LABEL, 0, kByUnit.codes},
+    {COptionDlg::kPowerOnMandown, 1, kByUnit.codes},
+    {IDC_OPTION_REMOTE_CONTROL_HEAD_LABEL, 0, kNeverShown.codes},
+    {IDC_OPTION_REMOTE_CONTROL_HEAD, 1, kNeverShown.codes},
     {kRestrictionEndId, 0, nullptr},
 };
 

@@ -13,10 +13,10 @@
 class COptionDlg : public SettingsDialog {
 public:
     static constexpr UINT IDD = IDD_OPTION;
-    static constexpr int kOptionUnit = 2101;
-    static constexpr int kEncryptionPath = 2103;
-    static constexpr int kOptionBoardKey = 2109;
-    static constexpr int kPowerOnMandown = 2112;
+    static constexpr int kOptionUnit = IDC_OPTION_UNIT;
+    static constexpr int kEncryptionPath = IDC_OPTION_ENCRYPTION_PATH_SELECT;
+    static constexpr int kOptionBoardKey = IDC_OPTION_BOARD_KEY;
+    static constexpr int kPowerOnMandown = IDC_OPTION_POWER_ON_MANDOWN;
 
     explicit COptionDlg(RadioDataImage* image, CWnd* parent = nullptr);
 

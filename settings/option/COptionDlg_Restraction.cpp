@@ -3,6 +3,7 @@
 #include "data/fields/settings/FlashAreaFields.h"
 #include "data/radio/RadioVariant.h"
 #include "platform/win/windows/CWnd.h"
+#include "resources/ResourceIds.h"
 #include "settings/option/OptionUnitCombo.h"
 
 #include <initializer_list>
@@ -34,24 +35,24 @@ void COptionDlg_Restraction::RestrictRule(int controlId) {
         keypad = 255;
     bool enabled = false;
     switch (controlId) {
-    case 2102: // Sync Mute
+    case IDC_OPTION_SVM_62_SYNC_MUTE:
         enabled = unit == 130;
         break;
-    case 2103: // Encryption Path Select
+    case IDC_OPTION_ENCRYPTION_PATH_SELECT:
         enabled = IsSubCpu(unit);
         break;
-    case 2104: // REC Mode
-    case 2105: // Play Priority
-    case 2107: // Power ON REC
+    case IDC_OPTION_REC_MODE:
+    case IDC_OPTION_PLAY_PRIORITY:
+    case IDC_OPTION_POWER_ON_REC:
         enabled = IsOneOf(unit, {2, 9, 10, 11});
         break;
-    case 2108: // Encryption Carrier
+    case IDC_OPTION_ENCRYPTION_CARRIER:
         enabled = IsOneOf(unit, {0, 131, 133, 134}) || (IsSubCpu(unit) && path == kInternalPath);
         break;
-    case 2109: // Option Board Key
+    case IDC_OPTION_BOARD_KEY:
         enabled = keypad != kNoKeypad && IsOneOf(unit, {131, 132, 134, 135, 136, 137});
         break;
-    case 2112: // Power ON Mandown
+    case IDC_OPTION_POWER_ON_MANDOWN:
         enabled = unit == 11;
         break;
     default:

@@ -3,6 +3,7 @@
 #include "data/fields/settings/EmergencyFields.h"
 #include "data/radio/RadioVariant.h"
 #include "platform/win/controls/CComboBox.h"
+#include "resources/ResourceIds.h"
 #include "settings/password/PasswordOptions.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/language/WindowTranslation.h"
@@ -18,12 +19,12 @@ constexpr ComboEntry kCombos[] = {{CPasswordPage1Dlg::kPowerOnPassword, DisableE
 constexpr BindingKind kCombo = BindingKind::Combo;
 constexpr BindingEntry kBindings[] = {
     {CPasswordPage1Dlg::kPowerOnPassword, kCombo, GetPasswordByte0Bit0, SetPasswordByte0Bit0},
-    {2102, kCombo, GetPasswordByte20, SetPasswordByte20},
-    {2103, kCombo, GetPasswordByte21, SetPasswordByte21},
-    {2104, kCombo, GetPasswordByte22, SetPasswordByte22},
-    {2105, kCombo, GetPasswordByte23, SetPasswordByte23},
-    {2106, kCombo, GetPasswordByte24, SetPasswordByte24},
-    {2107, kCombo, GetPasswordByte25, SetPasswordByte25},
+    {IDC_PASSWORD_PAGE1_PASSWORD_1, kCombo, GetPasswordByte20, SetPasswordByte20},
+    {IDC_PASSWORD_PAGE1_PASSWORD_2, kCombo, GetPasswordByte21, SetPasswordByte21},
+    {IDC_PASSWORD_PAGE1_PASSWORD_3, kCombo, GetPasswordByte22, SetPasswordByte22},
+    {IDC_PASSWORD_PAGE1_PASSWORD_4, kCombo, GetPasswordByte23, SetPasswordByte23},
+    {IDC_PASSWORD_PAGE1_PASSWORD_5, kCombo, GetPasswordByte24, SetPasswordByte24},
+    {IDC_PASSWORD_PAGE1_PASSWORD_6, kCombo, GetPasswordByte25, SetPasswordByte25},
 };
 
 // A radio of variant 0 keeps no power-on password. Each setting has codes of
@@ -34,11 +35,21 @@ constexpr VariantCodes kKey[6] = {kPowerOnPassword, kPowerOnPassword, kPowerOnPa
                                   kPowerOnPassword, kPowerOnPassword, kPowerOnPassword};
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kPowerOnPassword.codes}, {2101, 1, kPowerOnPassword.codes}, {2002, 0, kKey[0].codes},
-    {2102, 1, kKey[0].codes},          {2003, 0, kKey[1].codes},          {2103, 1, kKey[1].codes},
-    {2004, 0, kKey[2].codes},          {2104, 1, kKey[2].codes},          {2005, 0, kKey[3].codes},
-    {2105, 1, kKey[3].codes},          {2006, 0, kKey[4].codes},          {2106, 1, kKey[4].codes},
-    {2007, 0, kKey[5].codes},          {2107, 1, kKey[5].codes},          {kRestrictionEndId, 0, nullptr},
+    {IDC_PASSWORD_PAGE1_POWER_ON_PASSWORD_LABEL, 0, kPowerOnPassword.codes},
+    {IDC_PASSWORD_PAGE1_POWER_ON_PASSWORD, 1, kPowerOnPassword.codes},
+    {IDC_PASSWORD_PAGE1_PASSWORD_1_LABEL, 0, kKey[0].codes},
+    {IDC_PASSWORD_PAGE1_PASSWORD_1, 1, kKey[0].codes},
+    {IDC_PASSWORD_PAGE1_PASSWORD_2_LABEL, 0, kKey[1].codes},
+    {IDC_PASSWORD_PAGE1_PASSWORD_2, 1, kKey[1].codes},
+    {IDC_PASSWORD_PAGE1_PASSWORD_3_LABEL, 0, kKey[2].codes},
+    {IDC_PASSWORD_PAGE1_PASSWORD_3, 1, kKey[2].codes},
+    {IDC_PASSWORD_PAGE1_PASSWORD_4_LABEL, 0, kKey[3].codes},
+    {IDC_PASSWORD_PAGE1_PASSWORD_4, 1, kKey[3].codes},
+    {IDC_PASSWORD_PAGE1_PASSWORD_5_LABEL, 0, kKey[4].codes},
+    {IDC_PASSWORD_PAGE1_PASSWORD_5, 1, kKey[4].codes},
+    {IDC_PASSWORD_PAGE1_PASSWORD_6_LABEL, 0, kKey[5].codes},
+    {IDC_PASSWORD_PAGE1_PASSWORD_6, 1, kKey[5].codes},
+    {kRestrictionEndId, 0, nullptr},
 };
 
 } // namespace

@@ -8,8 +8,8 @@
 class CPasswordPage1Dlg : public SettingsPage {
 public:
     static constexpr UINT IDD = IDD_PASSWORD_PAGE1;
-    static constexpr int kPowerOnPassword = 2101;
-    static constexpr int kFirstKey = 2102;
+    static constexpr int kPowerOnPassword = IDC_PASSWORD_PAGE1_POWER_ON_PASSWORD;
+    static constexpr int kFirstKey = IDC_PASSWORD_PAGE1_PASSWORD_1;
     static constexpr int kKeyCount = 6;
 
     CPasswordPage1Dlg(SettingsScreen* container, RadioDataImage* image);

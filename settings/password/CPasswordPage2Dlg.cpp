@@ -7,6 +7,7 @@
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/dialogs/CDataExchange.h"
 #include "platform/win/dialogs/MessageBox.h"
+#include "resources/ResourceIds.h"
 #include "settings/password/PasswordOptions.h"
 #include "share/language/Translation.h"
 #include "ui/controls/DialogHelpers.h"
@@ -30,8 +31,10 @@ constexpr VariantCodes kPasswordShown = CodesByVariant(0, 0, 0, 0, 0);
 constexpr VariantCodes kDigitsShown = CodesByVariant(0, 0, 0, 0, 0);
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kPasswordShown.codes}, {CPasswordPage2Dlg::kProgrammingPassword, 1, kPasswordShown.codes},
-    {2002, 0, kDigitsShown.codes},   {CPasswordPage2Dlg::kDigitsEdit, 1, kDigitsShown.codes},
+    {IDC_PASSWORD_PAGE2_PROGRAMMING_PASSWORD_LABEL, 0, kPasswordShown.codes},
+    {CPasswordPage2Dlg::kProgrammingPassword, 1, kPasswordShown.codes},
+    {IDC_PASSWORD_PAGE2_PROGRAMMING_PASSWORD_EDIT_LABEL, 0, kDigitsShown.codes},
+    {CPasswordPage2Dlg::kDigitsEdit, 1, kDigitsShown.codes},
     {kRestrictionEndId, 0, nullptr},
 };
 

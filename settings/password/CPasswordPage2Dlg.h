@@ -12,8 +12,8 @@
 class CPasswordPage2Dlg : public SettingsPage {
 public:
     static constexpr UINT IDD = IDD_PASSWORD_PAGE2;
-    static constexpr int kProgrammingPassword = 2101;
-    static constexpr int kDigitsEdit = 2302;
+    static constexpr int kProgrammingPassword = IDC_PASSWORD_PAGE2_PROGRAMMING_PASSWORD;
+    static constexpr int kDigitsEdit = IDC_PASSWORD_PAGE2_PROGRAMMING_PASSWORD_EDIT;
     // Messages: the warning on switching on and the confirmation of OK.
     static constexpr UINT kEnableWarningId = IDS_PROGRAMMING_PASSWORD_REQUIRED;
     static constexpr UINT kPasswordSetId = IDS_PROGRAMMING_PASSWORD_SET;

@@ -3,6 +3,7 @@
 #include "data/fields/ErasedFieldValue.h"
 #include "data/fields/settings/FlashAreaFields.h"
 #include "platform/win/dialogs/CDataExchange.h"
+#include "resources/ResourceIds.h"
 #include "settings/vote/VoteMenuOptions.h"
 #include "ui/controls/DialogHelpers.h"
 
@@ -11,23 +12,26 @@
 namespace {
 
 constexpr ComboEntry kCombos[] = {
-    {2101, FastVoteRssiOptions},
-    {2102, VoteScanStartRssiOptions},
-    {2103, ReVoteResumeTimeOptions},
-    {2104, ForcedReVoteTimeOptions},
-    {2105, ReVoteAfterTxOptions},
-    {2106, VotingWithoutCtcssOptions},
+    {IDC_VOTE_MENU_FAST_VOTE_RSSI_LEVEL, FastVoteRssiOptions},
+    {IDC_VOTE_MENU_VOTE_SCAN_START_RSSI_LEVEL, VoteScanStartRssiOptions},
+    {IDC_VOTE_MENU_RE_VOTE_RESUME_TIME, ReVoteResumeTimeOptions},
+    {IDC_VOTE_MENU_FORCED_RE_VOTE_TIME, ForcedReVoteTimeOptions},
+    {IDC_VOTE_MENU_RE_VOTE_AFTER_TX, ReVoteAfterTxOptions},
+    {IDC_VOTE_MENU_VOTING_WITHOUT_CTCSS, VotingWithoutCtcssOptions},
     {CVoteMenuDlg::kVoteDisplay, VoteDisplayOptions},
 };
 
 constexpr BindingKind kCombo = BindingKind::Combo;
 constexpr BindingEntry kBindings[] = {
-    {2101, kCombo, GetFlashVoteFastVoteRSSILevel, SetFlashVoteFastVoteRSSILevel},
-    {2102, kCombo, GetFlashVoteVoteScanStartRSSILevel, SetFlashVoteVoteScanStartRSSILevel},
-    {2103, kCombo, GetFlashVoteReVoteResumeTime, SetFlashVoteReVoteResumeTime},
-    {2104, kCombo, GetFlashVoteForcedReVoteTime, SetFlashVoteForcedReVoteTime},
-    {2105, kCombo, GetFlashVoteReVoteAfterTX, SetFlashVoteReVoteAfterTX},
-    {2106, kCombo, GetFlashVoteVotingWithoutCTCSS, SetFlashVoteVotingWithoutCTCSS},
+    {IDC_VOTE_MENU_FAST_VOTE_RSSI_LEVEL, kCombo, GetFlashVoteFastVoteRSSILevel,
+     SetFlashVoteFastVoteRSSILevel},
+    {IDC_VOTE_MENU_VOTE_SCAN_START_RSSI_LEVEL, kCombo, GetFlashVoteVoteScanStartRSSILevel,
+     SetFlashVoteVoteScanStartRSSILevel},
+    {IDC_VOTE_MENU_RE_VOTE_RESUME_TIME, kCombo, GetFlashVoteReVoteResumeTime, SetFlashVoteReVoteResumeTime},
+    {IDC_VOTE_MENU_FORCED_RE_VOTE_TIME, kCombo, GetFlashVoteForcedReVoteTime, SetFlashVoteForcedReVoteTime},
+    {IDC_VOTE_MENU_RE_VOTE_AFTER_TX, kCombo, GetFlashVoteReVoteAfterTX, SetFlashVoteReVoteAfterTX},
+    {IDC_VOTE_MENU_VOTING_WITHOUT_CTCSS, kCombo, GetFlashVoteVotingWithoutCTCSS,
+     SetFlashVoteVotingWithoutCTCSS},
     {CVoteMenuDlg::kVoteDisplay, kCombo, GetFlashVoteVoteDisplay, SetFlashVoteVoteDisplay},
 };
 
@@ -39,22 +43,22 @@ constexpr VariantCodes kShown = CodesByVariant(0, 0, 0, 0, 0);
 constexpr VariantCodes kVoteDisplay = CodesByVariant(6, 0, 0, 0, 0);
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kShown.codes},
-    {2101, 1, kShown.codes},
-    {2002, 0, kShown.codes},
-    {2102, 1, kShown.codes},
-    {2003, 0, kShown.codes},
-    {2103, 1, kShown.codes},
-    {2004, 0, kShown.codes},
-    {2104, 1, kShown.codes},
-    {2005, 0, kShown.codes},
+    {IDC_VOTE_MENU_FAST_VOTE_RSSI_LEVEL_LABEL, 0, kShown.codes},
+    {IDC_VOTE_MENU_FAST_VOTE_RSSI_LEVEL, 1, kShown.codes},
+    {IDC_VOTE_MENU_VOTE_SCAN_START_RSSI_LEVEL_LABEL, 0, kShown.codes},
+    {IDC_VOTE_MENU_VOTE_SCAN_START_RSSI_LEVEL, 1, kShown.codes},
+    {IDC_VOTE_MENU_RE_VOTE_RESUME_TIME_LABEL, 0, kShown.codes},
+    {IDC_VOTE_MENU_RE_VOTE_RESUME_TIME, 1, kShown.codes},
+    {IDC_VOTE_MENU_FORCED_RE_VOTE_TIME_LABEL, 0, kShown.codes},
+    {IDC_VOTE_MENU_FORCED_RE_VOTE_TIME, 1, kShown.codes},
+    {IDC_VOTE_MENU_LET_LABEL, 0, kShown.codes},
     {CVoteMenuDlg::kLetEdit, 1, kShown.codes},
-    {3101, 0, kShown.codes},
-    {2008, 0, kShown.codes},
-    {2105, 1, kShown.codes},
-    {2009, 0, kShown.codes},
-    {2106, 1, kShown.codes},
-    {2007, 0, kVoteDisplay.codes},
+    {IDC_VOTE_MENU_LET_UNIT, 0, kShown.codes},
+    {IDC_VOTE_MENU_RE_VOTE_AFTER_TX_LABEL, 0, kShown.codes},
+    {IDC_VOTE_MENU_RE_VOTE_AFTER_TX, 1, kShown.codes},
+    {IDC_VOTE_MENU_VOTING_WITHOUT_CTCSS_LABEL, 0, kShown.codes},
+    {IDC_VOTE_MENU_VOTING_WITHOUT_CTCSS, 1, kShown.codes},
+    {IDC_VOTE_MENU_VOTE_DISPLAY_LABEL, 0, kVoteDisplay.codes},
     {CVoteMenuDlg::kVoteDisplay, 1, kVoteDisplay.codes},
     {kRestrictionEndId, 0, nullptr},
 };

@@ -10,8 +10,8 @@
 class CVoteMenuDlg : public SettingsDialog {
 public:
     static constexpr UINT IDD = IDD_VOTE_MENU;
-    static constexpr int kLetEdit = 2301;
-    static constexpr int kVoteDisplay = 2107;
+    static constexpr int kLetEdit = IDC_VOTE_MENU_LET;
+    static constexpr int kVoteDisplay = IDC_VOTE_MENU_VOTE_DISPLAY;
     // The LET edit's range in milliseconds; the radio keeps a tenth of it.
     static constexpr int kLetMaxMs = 2550;
     static constexpr int kLetStepMs = 10;
