@@ -1,8 +1,17 @@
 #include "groups/GroupScreens.h"
 
+#include "ui/help/HelpTopicRegistry.h"
 #include "ui/screens/ScreenRegistry.h"
+
+namespace {
+
+// The SDL1200 ANI settings, which a channel's ANI popup opens, not a menu.
+constexpr HelpTopicRow kSdl1200AniSettingHelp[] = {{6430000, "Hestara\\Main\\Ch\\SDL1200ANI.htm"}};
+
+} // namespace
 
 void RegisterGroupScreens() {
     for (ScreenDescriptor (*describe)() : {ScanSettingScreen, GroupAllocationScreen, SearchSettingScreen})
         RegisterScreen(describe());
+    RegisterHelpTopics(kSdl1200AniSettingHelp);
 }

@@ -6,5 +6,6 @@ ScreenDescriptor ScanSettingScreen();     // scan/
 ScreenDescriptor GroupAllocationScreen(); // allocation/
 ScreenDescriptor SearchSettingScreen();   // search/
 
-// Registers them all; the program calls it once at start.
+// Registers them all, and the help of the folder's screens that no menu
+// opens; the program calls it once at start.
 void RegisterGroupScreens();
