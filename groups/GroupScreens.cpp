@@ -1,6 +1,7 @@
 #include "groups/GroupScreens.h"
 
 #include "ui/help/HelpTopicRegistry.h"
+#include "ui/related/RelatedItemRegistry.h"
 #include "ui/screens/ScreenRegistry.h"
 
 namespace {
@@ -10,7 +11,13 @@ constexpr HelpTopicRow kSdl1200AniSettingHelp[] = {{6430000, "Hestara\\Main\\Ch\
 
 } // namespace
 
+void RegisterGroupRelatedItems() {
+    for (std::span<const RelatedItemTypeRow> (*rows)() : {Sdl1200AniSettingRelatedItems})
+        RegisterRelatedItemTypes(rows());
+}
+
 void RegisterGroupScreens() {
+    RegisterGroupRelatedItems();
     for (ScreenDescriptor (*describe)() : {ScanSettingScreen, GroupAllocationScreen, SearchSettingScreen})
         RegisterScreen(describe());
     RegisterHelpTopics(kSdl1200AniSettingHelp);

@@ -10,6 +10,7 @@
 #include "ui/help/HelpTopicProvider.h"
 #include "ui/help/HelpTopicRegistry.h"
 #include "ui/help/HelpTopicTable.h"
+#include "ui/related/RelatedItemRegistry.h"
 
 #include "ProgramScreensFixture.h"
 
@@ -82,6 +83,29 @@ TEST_F(ProgramScreensTest, TheScreensHelpPagesAreInTheMapOnceEach) {
     EXPECT_EQ(rows, 94u);
     EXPECT_EQ(HelpTopicCount(), 84);
     EXPECT_EQ(keys.size(), 84u) << "some keys are listed twice";
+}
+
+// The program registers the related-item rows of every screen folder at
+// start: each setting selects the list it selected when all rows stood in one
+// table, lists shared with the main window's panes included.
+TEST_F(ProgramScreensTest, EveryFolderRegistersTheRelatedItemsOfItsSettings) {
+    EXPECT_EQ(RelatedItemTypeRows().size(), 405u);
+    const struct {
+        int rid;
+        int list;
+    } cases[] = {
+        {RelatedItemKey(354, 2110), 39},     // settings/
+        {RelatedItemKey(653, 1013, 2), 114}, // settings/emergency/
+        {RelatedItemKey(403, 2109), 240},    // signalling/
+        {RelatedItemKey(408, 2217), 243},    // signalling/fivetone/
+        {RelatedItemKey(647, 2201), 257},    // digital/
+        {RelatedItemKey(643, 0), 13},        // groups/, the list of the channel information's SDL1200 ANI
+        {RelatedItemKey(143, 2109), 13},     // the program's own
+        {RelatedItemKey(134, 1063, 1), 1},   // the program's own
+    };
+    ASSERT_EQ(std::size(cases), 8u);
+    for (const auto& c : cases)
+        EXPECT_EQ(RelatedListOf(c.rid), c.list) << c.rid;
 }
 
 TEST_F(ProgramScreensTest, F1OnTwoControlsOfEverySettingsScreenAsksForTheControlsOrTheScreensPage) {
