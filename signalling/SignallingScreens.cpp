@@ -8,6 +8,7 @@
 #include "signalling/fivetone/FiveToneCommonOptionTables.h"
 #include "signalling/fivetone/FiveToneListOptionTables.h"
 #include "signalling/fivetonesystem/FiveToneSystemOptionTables.h"
+#include "ui/related/RelatedItemRegistry.h"
 #include "ui/screens/ScreenRegistry.h"
 
 ScreenDescriptor SignallingScreen(UINT command) {
@@ -17,7 +18,15 @@ ScreenDescriptor SignallingScreen(UINT command) {
     return screen;
 }
 
+void RegisterSignallingRelatedItems() {
+    for (std::span<const RelatedItemTypeRow> (*rows)() :
+         {DtmfPageRelatedItems, TwoToneSettingRelatedItems, FiveToneCommonRelatedItems,
+          Sdl1200CommonRelatedItems})
+        RegisterRelatedItemTypes(rows());
+}
+
 void RegisterSignallingScreens() {
+    RegisterSignallingRelatedItems();
     BuildTwoToneTables();
     BuildTwoToneSystemTables();
     BuildTwoToneListTables();

@@ -1,6 +1,9 @@
 #pragma once
 // The screens of the Signaling menu, each described in its own folder.
+#include "ui/options/RelatedItemTables.h"
 #include "ui/screens/ScreenDescriptor.h"
+
+#include <span>
 
 // A signalling screen of the command: OK takes the tags back too, and the
 // panes show the change at their next refresh.
@@ -26,3 +29,13 @@ ScreenDescriptor SelectableToneScreen(); // selectabletone/
 // Builds the option tables the signalling screens share and registers the
 // screens; the program calls it once at start.
 void RegisterSignallingScreens();
+
+// The settings of the folder's screens and the list of related items each
+// selects (the rows of the main window's panes are the program's own).
+std::span<const RelatedItemTypeRow> DtmfPageRelatedItems();       // this folder
+std::span<const RelatedItemTypeRow> TwoToneSettingRelatedItems(); // this folder
+std::span<const RelatedItemTypeRow> FiveToneCommonRelatedItems(); // fivetone/
+std::span<const RelatedItemTypeRow> Sdl1200CommonRelatedItems();  // sdl1200/
+// Registers those rows, as RegisterSignallingScreens does at start; registering
+// twice changes nothing.
+void RegisterSignallingRelatedItems();

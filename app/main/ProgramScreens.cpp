@@ -1,6 +1,7 @@
 #include "app/main/ProgramScreens.h"
 
 #include "alignment/points/ChannelTuningCalculation.h"
+#include "alignment/screens/AlignmentHelpTopics.h"
 #include "app/commands/MainChannelFollowUpDialogs.h"
 #include "app/frame/LtrMainPanes.h"
 #include "app/frame/MainPaneRegistry.h"
@@ -79,6 +80,7 @@ void RegisterProgramScreens() {
     RegisterChannelPaneScreens();
     RegisterGridFitScreens();
     RegisterChannelAniDialogs();
+    RegisterAlignmentHelpTopics();
     InstallRuntimeMenuBuilder(BuildMenuByKind);
     InstallChannelTuningRecompute();
 }

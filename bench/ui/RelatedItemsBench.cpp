@@ -2,13 +2,18 @@
 // after another, on a full image (every data type filled). Target: under
 // 20 ms for all of them together.
 #include "bench/data/FullImage.h"
+#include "digital/DigitalScreens.h"
+#include "groups/GroupScreens.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/TestApplication.h"
+#include "settings/SettingsScreens.h"
 #include "share/program/XmlProfile.h"
+#include "signalling/SignallingScreens.h"
 #include "tests/support/TempDir.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/options/RelatedItemTables.h"
 #include "ui/related/CRelatedDlg.h"
+#include "ui/related/RelatedItemRegistry.h"
 #include "ui/related/RelatedItemsHost.h"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +33,10 @@ private:
 
 void BM_FillEverySetting(benchmark::State& state) {
     TestApplication::Ensure();
+    RegisterSettingsRelatedItems();
+    RegisterSignallingRelatedItems();
+    RegisterDigitalRelatedItems();
+    RegisterGroupRelatedItems();
     CVSFlexGrid::RegisterControlClass();
     ResourceLoader::Install(ResourceScript::Load(HS_RESOURCES_DIR "/hs730.rc"));
     TempDir temp;
@@ -42,9 +51,8 @@ void BM_FillEverySetting(benchmark::State& state) {
     pane.SetCurrentChannel(5);
     int shown = 0;
     for (auto _ : state) {
-        for (const RelatedItemTypeRow& row : RelatedItemTables::RelatedItemTypeTable())
-            if (row.rid != -1)
-                shown += pane.FillRelatedItems(row.rid);
+        for (const RelatedItemTypeRow& row : RelatedItemTypeRows())
+            shown += pane.FillRelatedItems(row.rid);
     }
     benchmark::DoNotOptimize(shown);
     window.DestroyWindow();

@@ -13,5 +13,9 @@ ScreenDescriptor ScanSettingScreen() {
     screen.menu = {MenuSlot::Channel, 10, "&Scan Setting"};
     screen.prints = {PrintOf<CScanSettingBasicDlg>(PrintListScreen::ScanSetting),
                      PrintOf<CScanSettingDlg>(PrintListScreen::ScanSettingExpert)};
+    screen.helpTopics = {
+        {6000000, "Hestara\\Channel\\SCANSETTINGPARAMETERS.htm"},   // the expert screen
+        {146001013, "Hestara\\Channel\\Scan\\SCANRESUMETIME2.htm"}, // its grid, column 14
+    };
     return screen;
 }

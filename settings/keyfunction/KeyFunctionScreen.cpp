@@ -14,5 +14,10 @@ ScreenDescriptor KeyFunctionScreen() {
     };
     screen.menu = {MenuSlot::Common, 40, "&Key Function"};
     screen.prints = {PrintOf<CKeyFunctionDlg>(PrintListScreen::KeyFunction)};
+    // The key sets number their layouts in the key's first field.
+    screen.helpTopics = {
+        {13582128, "Hestara\\Common\\Key\\PortableLCD\\ASTR_PORTABLELCDPRESS_HOLD).htm"}, // layout 1
+        {23580000, "Hestara/Common/Key/PORTABLEFULLDOT.htm"},                             // layout 2
+    };
     return screen;
 }

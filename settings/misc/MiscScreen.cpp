@@ -9,5 +9,6 @@ ScreenDescriptor MiscScreen() {
     screen.makeDialog = DialogOf<CMiscDlg>();
     screen.menu = {MenuSlot::Common, 80, "M&iscellaneous"};
     screen.prints = {PrintOf<CMiscDlg>(PrintListScreen::Miscellaneous)};
+    screen.helpTopics = {{6112121, "Hestara\\Common\\Misc\\KPRLINK.htm"}};
     return screen;
 }

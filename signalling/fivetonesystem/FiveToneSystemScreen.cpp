@@ -24,5 +24,7 @@ ScreenDescriptor FiveToneSystemScreen() {
     screen.prints = {PrintOf<C5ToneSystemView1>(PrintListScreen::FiveToneSystem1),
                      PrintOf<C5ToneSystemView2>(PrintListScreen::FiveToneSystem2),
                      PrintOf<C5ToneSystemView3>(PrintListScreen::FiveToneSystem3)};
+    // The third view's grid, column 73.
+    screen.helpTopics = {{734061013, "Hestara\\Signal\\5T\\Sys\\decodecode1to16.htm"}};
     return screen;
 }

@@ -18,6 +18,29 @@ ScreenDescriptor Sdl1200CommonScreen() {
     screen.makeDialog = DialogOf<CSDL1200SysDlg>();
     screen.menu = {MenuSlot::Sdl1200, 10, "SDL1200 &Common"};
     screen.prints = {PrintOf<CSDL1200SysDlg>(PrintListScreen::Sdl1200Common)};
+    // The expert page's call rows; the help's index lists each twice.
+    screen.helpTopics = {
+        {6292121, "Hestara\\Signal\\SDL\\Common_Expert\\CALLIDNO.htm"},
+        {6292122, "Hestara\\Signal\\SDL\\Common_Expert\\CALLIDNO.htm"},
+        {6292123, "Hestara\\Signal\\SDL\\Common_Expert\\CALLIDNO.htm"},
+        {6292124, "Hestara\\Signal\\SDL\\Common_Expert\\CALLIDNO.htm"},
+        {6292125, "Hestara\\Signal\\SDL\\Common_Expert\\CALLIDNO.htm"},
+        {6292131, "Hestara\\Signal\\SDL\\Common_Expert\\CALLTYPE.htm"},
+        {6292132, "Hestara\\Signal\\SDL\\Common_Expert\\CALLTYPE.htm"},
+        {6292133, "Hestara\\Signal\\SDL\\Common_Expert\\CALLTYPE.htm"},
+        {6292134, "Hestara\\Signal\\SDL\\Common_Expert\\CALLTYPE.htm"},
+        {6292135, "Hestara\\Signal\\SDL\\Common_Expert\\CALLTYPE.htm"},
+        {6292121, "Hestara\\Signal\\SDL\\Common_Expert\\CALLIDNO.htm"},
+        {6292122, "Hestara\\Signal\\SDL\\Common_Expert\\CALLIDNO.htm"},
+        {6292123, "Hestara\\Signal\\SDL\\Common_Expert\\CALLIDNO.htm"},
+        {6292124, "Hestara\\Signal\\SDL\\Common_Expert\\CALLIDNO.htm"},
+        {6292125, "Hestara\\Signal\\SDL\\Common_Expert\\CALLIDNO.htm"},
+        {6292131, "Hestara\\Signal\\SDL\\Common_Expert\\CALLTYPE.htm"},
+        {6292132, "Hestara\\Signal\\SDL\\Common_Expert\\CALLTYPE.htm"},
+        {6292133, "Hestara\\Signal\\SDL\\Common_Expert\\CALLTYPE.htm"},
+        {6292134, "Hestara\\Signal\\SDL\\Common_Expert\\CALLTYPE.htm"},
+        {6292135, "Hestara\\Signal\\SDL\\Common_Expert\\CALLTYPE.htm"},
+    };
     return screen;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/win/framework/CWinApp.h"
 #include "share/language/LanguageTable.h"
 #include "ui/grid/CVSFlexGrid.h"
+#include "ui/help/HelpTopicRegistry.h"
 #include "ui/help/HelpTopicTable.h"
 
 #include <QString>
@@ -36,11 +37,20 @@ void BuildHelpTopicMap() {
     if (!map.empty())
         return;
     map.rehash(kHelpTopicBuckets);
-    // From the last row to the first, so a key listed twice keeps the path
-    // of its earlier row.
-    const auto rows = HelpTopicTable();
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-        map[row->key] = row->path;
+    // The program's own rows, then the screens'; a key listed twice keeps
+    // the path of its earlier row.
+    for (const HelpTopicRow& row : HelpTopicTable())
+        map.emplace(row.key, row.path);
+    for (const HelpTopicRow& row : RegisteredHelpTopics())
+        map.emplace(row.key, row.path);
+}
+
+void AddToBuiltHelpTopicMap(std::span<const HelpTopicRow> rows) {
+    auto& map = TopicMap();
+    if (map.empty())
+        return;
+    for (const HelpTopicRow& row : rows)
+        map.emplace(row.key, row.path);
 }
 
 bool HasHelpTopic(int key) {

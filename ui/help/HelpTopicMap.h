@@ -4,13 +4,19 @@
 // file that explains that screen, control or grid column. F1 asks it whether
 // the focused item has a page of its own; the help pane turns a key into the
 // URL of its page.
+#include "ui/help/HelpTopicTable.h"
+
+#include <span>
 #include <string>
 
 class CVSFlexGrid;
 
-// Fills the map from the program's table of topics, once: the first help
-// pane calls it, and later calls find it filled and change nothing.
+// Fills the map from the program's table of topics and the rows the screens
+// registered (HelpTopicRegistry.h), once: the first help pane calls it, and
+// later calls find it filled and change nothing.
 void BuildHelpTopicMap();
+// Adds rows registered after the map was built; nothing before it is.
+void AddToBuiltHelpTopicMap(std::span<const HelpTopicRow> rows);
 // True when the map holds the key (false for every key before it is built).
 bool HasHelpTopic(int key);
 // The topic path of the key; empty when the map lacks it.

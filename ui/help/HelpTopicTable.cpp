@@ -2,8 +2,10 @@
 
 namespace {
 
-// Keys are MakeRid(first field, screen id, control id); paths as the help file
-// stores them, case, separators and odd names included.
+// The rows of the main window, its panes and the popups of the channel grid;
+// each screen of the menus registers its own. Keys are MakeRid(first field,
+// screen id, control id); paths as the help file stores them, case,
+// separators and odd names included.
 const HelpTopicRow kHelpTopics[] = {
     // the "&Get Started" command of the main menu
     {1282866, "Hestara\\Help\\GETSTARTED.htm"},
@@ -71,46 +73,6 @@ const HelpTopicRow kHelpTopics[] = {
     // channel information, SDL1200 ANI
     {1432109, "Hestara\\Main\\Ch\\SDL1200ANI.htm"},
     {2232102, "Hestara\\Main\\Ch\\SDL1200ANI.htm"},
-    // SDL1200 ANI settings screen
-    {6430000, "Hestara\\Main\\Ch\\SDL1200ANI.htm"},
-    {6112121, "Hestara\\Common\\Misc\\KPRLINK.htm"},
-    // key assignment, layout 1
-    {13582128, "Hestara\\Common\\Key\\PortableLCD\\ASTR_PORTABLELCDPRESS_HOLD).htm"},
-    // key assignment, layout 2
-    {23580000, "Hestara/Common/Key/PORTABLEFULLDOT.htm"},
-    // scan setting (expert)
-    {6000000, "Hestara\\Channel\\SCANSETTINGPARAMETERS.htm"},
-    // scan setting grid, column 14
-    {146001013, "Hestara\\Channel\\Scan\\SCANRESUMETIME2.htm"},
-    // TX power alignment screens
-    {2400000, "Hestara\\Radio\\CHBaseLineAlignment\\TXPower\\TX_Power_Alignment_HS730.htm"},
-    {3070000, "Hestara\\Radio\\CHBaseLineAlignment\\TXPower\\TX_Power_Alignment_HS730.htm"},
-    {3080000, "Hestara\\Radio\\CHBaseLineAlignment\\TXPower\\TX_Power_Alignment_HS730.htm"},
-    {3090000, "Hestara\\Radio\\CHBaseLineAlignment\\TXPower\\TX_Power_Alignment_HS730.htm"},
-    {3100000, "Hestara\\Radio\\CHBaseLineAlignment\\TXPower\\TX_Power_Alignment_HS730.htm"},
-    // 5-tone system grid, column 73
-    {734061013, "Hestara\\Signal\\5T\\Sys\\decodecode1to16.htm"},
-    // SDL1200 common (expert): listed twice
-    {6292121, "Hestara\\Signal\\SDL\\Common_Expert\\CALLIDNO.htm"},
-    {6292122, "Hestara\\Signal\\SDL\\Common_Expert\\CALLIDNO.htm"},
-    {6292123, "Hestara\\Signal\\SDL\\Common_Expert\\CALLIDNO.htm"},
-    {6292124, "Hestara\\Signal\\SDL\\Common_Expert\\CALLIDNO.htm"},
-    {6292125, "Hestara\\Signal\\SDL\\Common_Expert\\CALLIDNO.htm"},
-    {6292131, "Hestara\\Signal\\SDL\\Common_Expert\\CALLTYPE.htm"},
-    {6292132, "Hestara\\Signal\\SDL\\Common_Expert\\CALLTYPE.htm"},
-    {6292133, "Hestara\\Signal\\SDL\\Common_Expert\\CALLTYPE.htm"},
-    {6292134, "Hestara\\Signal\\SDL\\Common_Expert\\CALLTYPE.htm"},
-    {6292135, "Hestara\\Signal\\SDL\\Common_Expert\\CALLTYPE.htm"},
-    {6292121, "Hestara\\Signal\\SDL\\Common_Expert\\CALLIDNO.htm"},
-    {6292122, "Hestara\\Signal\\SDL\\Common_Expert\\CALLIDNO.htm"},
-    {6292123, "Hestara\\Signal\\SDL\\Common_Expert\\CALLIDNO.htm"},
-    {6292124, "Hestara\\Signal\\SDL\\Common_Expert\\CALLIDNO.htm"},
-    {6292125, "Hestara\\Signal\\SDL\\Common_Expert\\CALLIDNO.htm"},
-    {6292131, "Hestara\\Signal\\SDL\\Common_Expert\\CALLTYPE.htm"},
-    {6292132, "Hestara\\Signal\\SDL\\Common_Expert\\CALLTYPE.htm"},
-    {6292133, "Hestara\\Signal\\SDL\\Common_Expert\\CALLTYPE.htm"},
-    {6292134, "Hestara\\Signal\\SDL\\Common_Expert\\CALLTYPE.htm"},
-    {6292135, "Hestara\\Signal\\SDL\\Common_Expert\\CALLTYPE.htm"},
 };
 
 } // namespace

@@ -133,18 +133,6 @@ OptionTable BlankOptions(int rows) {
 
 } // namespace
 
-int RelatedItemTables::ListOf(int rid) {
-    for (const RelatedItemTypeRow& row : kRelatedItemTypeTable) {
-        if (row.rid == -1) {
-            break;
-        }
-        if (row.rid == rid) {
-            return row.listNumber;
-        }
-    }
-    return kNoList;
-}
-
 const IdTextPair* RelatedItemTables::Rows(int listNumber) {
     if (listNumber < 0 || listNumber >= kListCount) {
         return nullptr;

@@ -56,14 +56,14 @@ public:
     static constexpr int kListCount = 369;
     static constexpr int kNoList = -1;
 
-    // The list of the focused setting: the first type row with its id; -1 when
-    // no row has it.
-    static int ListOf(int rid);
     // The rows of a list followed by its end row {-1, ""}; nullptr for a
     // number outside 0-368.
     static const IdTextPair* Rows(int listNumber);
 
-    // The whole tables, their end rows last.
+    // The whole tables, their end rows last. The type table holds the
+    // program's own settings (the main window's panes, the popups they open,
+    // the contact list screen); the screens' folders register theirs
+    // (ui/related/RelatedItemRegistry.h), which answers for every setting.
     static std::span<const RelatedItemTypeRow> RelatedItemTypeTable();
     static std::span<const PanelLedKeyRow> PanelLedKeyTable();
     static std::span<const KeyFunctionNamesRow> KeyFunctionRelatedNames();

@@ -2,6 +2,7 @@
 
 #include "platform/sys/core/TextUtil.h"
 #include "ui/options/RelatedItemTables.h"
+#include "ui/related/RelatedItemRegistry.h"
 #include "ui/related/RelatedValueForms.h"
 #include "ui/related/RelatedValueRules.h"
 
@@ -53,7 +54,7 @@ std::string RowName(const RelatedItemContext& context, int list, const IdTextPai
 
 RelatedItemRows ComputeRelatedItems(const RadioDataImage* image, RelatedItemContext& context, int id) {
     RelatedItemRows shown;
-    const int list = RelatedItemTables::ListOf(id);
+    const int list = RelatedListOf(id);
     const IdTextPair* rows = RelatedItemTables::Rows(list);
     if (image == nullptr || rows == nullptr)
         return shown;

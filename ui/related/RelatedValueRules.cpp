@@ -20,6 +20,7 @@
 #include "ui/options/RelatedItemTables.h"
 #include "ui/options/ScanDisplayOptions.h"
 #include "ui/related/RelatedImageFields.h"
+#include "ui/related/RelatedItemRegistry.h"
 #include "ui/related/RelatedValueForms.h"
 #include "ui/related/RelatedValueTables.h"
 
@@ -645,7 +646,7 @@ const Rule* RuleOf(int list, int row) {
 
 std::string FormatRelatedItemValue(const RadioDataImage* image, RelatedItemContext& context, int id, int code,
                                    int row, RelatedRowFlags& flags) {
-    const int list = RelatedItemTables::ListOf(id);
+    const int list = RelatedListOf(id);
     const Rule* rule = RuleOf(list, row);
     if (rule == nullptr)
         return "";

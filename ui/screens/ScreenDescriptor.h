@@ -1,11 +1,12 @@
 #pragma once
 // One screen of the main menu as its own folder describes it: the commands
 // that open it, how it is made on the document's copy, what OK takes back,
-// where its menu item stands and when it shows, and the entries of the
-// printed document it fills. The folder registers it once at start
+// where its menu item stands and when it shows, the entries of the printed
+// document it fills and the pages of its help. The folder registers it once at start
 // (ScreenRegistry.h); the frame, the run-time menus and the print list read
 // it from there, so a screen is added in its own folder and nowhere else.
 #include "platform/win/dialogs/CDialog.h"
+#include "ui/help/HelpTopicTable.h"
 #include "ui/menus/RuntimeMenus.h"
 #include "ui/print/PrintScreenRegistry.h"
 
@@ -65,6 +66,7 @@ struct ScreenDescriptor {
     bool refreshesPanes = true; // OK rebuilds every pane from the image
     ScreenMenuItem menu;        // the item of its command in a run-time menu
     std::vector<ScreenPrintEntry> prints;
+    std::vector<HelpTopicRow> helpTopics; // its help pages, of the screen, its controls and grid columns
 };
 
 // The maker of a screen class that takes the copy and its parent.

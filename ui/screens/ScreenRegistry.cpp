@@ -1,5 +1,7 @@
 #include "ui/screens/ScreenRegistry.h"
 
+#include "ui/help/HelpTopicRegistry.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
@@ -109,6 +111,7 @@ bool RegisterScreen(ScreenDescriptor screen) {
         }
     for (const ScreenPrintEntry& print : screen.prints)
         RegisterPrintScreen(print.entry, print.maker);
+    RegisterHelpTopics(screen.helpTopics);
     Screens().push_back(std::make_unique<ScreenDescriptor>(std::move(screen)));
     return true;
 }

@@ -9,6 +9,7 @@
 #include "share/language/LanguageTable.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/help/HelpTopicProvider.h"
+#include "ui/help/HelpTopicRegistry.h"
 #include "ui/help/HelpTopicTable.h"
 
 #include "support/TempDir.h"
@@ -50,17 +51,11 @@ TEST_F(HelpTopicMapTest, KeysOfEveryKind) {
         {11341063, "Hestara\\Main\\Ch\\PRI.htm"},       // grid column 1
         {231341063, "Hestara\\Main\\Ch\\PRXS_PROXIMITYRANGECHECKSYSTEM.htm"},
         {601341063, "Hestara\\Main\\Ch\\INTERNAL_MIC_EQUALIZER.htm"},
-        {146001013, "Hestara\\Channel\\Scan\\SCANRESUMETIME2.htm"}, // column 14 of screen 600's grid
-        {734061013, "Hestara\\Signal\\5T\\Sys\\decodecode1to16.htm"},
         {1432109, "Hestara\\Main\\Ch\\SDL1200ANI.htm"}, // control
-        {6112121, "Hestara\\Common\\Misc\\KPRLINK.htm"},
-        {13582128, "Hestara\\Common\\Key\\PortableLCD\\ASTR_PORTABLELCDPRESS_HOLD).htm"}, // layout 1
-        {23580000, "Hestara/Common/Key/PORTABLEFULLDOT.htm"},                             // layout 2
-        {1282866, "Hestara\\Help\\GETSTARTED.htm"},                                       // command
-        {6292121, "Hestara\\Signal\\SDL\\Common_Expert\\CALLIDNO.htm"},                   // listed twice
-        {6292135, "Hestara\\Signal\\SDL\\Common_Expert\\CALLTYPE.htm"},
-        {3100000, "Hestara\\Radio\\CHBaseLineAlignment\\TXPower\\TX_Power_Alignment_HS730.htm"},
+        {2232102, "Hestara\\Main\\Ch\\SDL1200ANI.htm"}, // control of a popup
+        {1282866, "Hestara\\Help\\GETSTARTED.htm"},     // command
     };
+    ASSERT_EQ(std::size(cases), 8u);
     for (const auto& c : cases) {
         EXPECT_TRUE(HasHelpTopic(c.key)) << c.key;
         EXPECT_EQ(GetHelpTopicPath(c.key), c.path) << c.key;
@@ -74,10 +69,30 @@ TEST_F(HelpTopicMapTest, FilledOnceWithOneEntryPerKey) {
     std::set<int> keys;
     for (const HelpTopicRow& row : HelpTopicTable())
         keys.insert(row.key);
+    for (const HelpTopicRow& row : RegisteredHelpTopics())
+        keys.insert(row.key);
     EXPECT_EQ(HelpTopicCount(), static_cast<int>(keys.size()));
-    EXPECT_LT(keys.size(), HelpTopicTable().size()) << "some keys are listed twice";
     BuildHelpTopicMap(); // a second help pane
     EXPECT_EQ(HelpTopicCount(), static_cast<int>(keys.size()));
+}
+
+// A screen registered after the first help pane built the map still has its
+// pages; a key the map holds keeps its first path.
+TEST_F(HelpTopicMapTest, RowsRegisteredAfterTheMapWasBuiltJoinIt) {
+    const int screenKey = MakeRid(0, 998, 0);
+    const int controlKey = MakeRid(0, 998, 2101);
+    ASSERT_FALSE(HasHelpTopic(screenKey));
+    const HelpTopicRow rows[] = {
+        {screenKey, "Hestara\\Late\\SCREEN.htm"},
+        {controlKey, "Hestara\\Late\\CONTROL.htm"},
+        {controlKey, "Hestara\\Late\\SECOND.htm"},
+        {1340000, "Hestara\\Late\\NOT_THE_CHANNEL_GRID.htm"},
+    };
+    RegisterHelpTopics(rows);
+    EXPECT_EQ(GetHelpTopicPath(screenKey), "Hestara\\Late\\SCREEN.htm");
+    EXPECT_EQ(GetHelpTopicPath(controlKey), "Hestara\\Late\\CONTROL.htm");
+    EXPECT_EQ(GetHelpTopicPath(1340000), kChannelPage);
+    EXPECT_EQ(GetHelpTopicOf(MakeRid(0, 998, 2102), 998), "Hestara\\Late\\SCREEN.htm");
 }
 
 TEST_F(HelpTopicMapTest, UrlOfAKeyOrOfItsScreenWhenTheHelpFolderHasThePage) {

@@ -8,6 +8,7 @@
 #include "support/TableRows.h"
 #include "ui/options/RelatedItemTables.h"
 #include "ui/related/RelatedItemFill.h"
+#include "ui/related/RelatedItemRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -67,9 +68,7 @@ const HostileContext kContexts[] = {
 };
 
 void FillEverySetting(RadioDataImage* image) {
-    for (const RelatedItemTypeRow& row : RelatedItemTables::RelatedItemTypeTable()) {
-        if (row.rid == -1)
-            break;
+    for (const RelatedItemTypeRow& row : RelatedItemTypeRows()) {
         for (const HostileContext& values : kContexts) {
             RelatedItemContext context;
             context.cellState = 1;
@@ -84,7 +83,7 @@ void FillEverySetting(RadioDataImage* image) {
 }
 
 TEST(RelatedItemBounds, EverySettingOnRandomImagesWithContextsOutOfRange) {
-    ASSERT_EQ(RelatedItemTables::RelatedItemTypeTable().size(), kRelatedItemTypeRows);
+    ASSERT_EQ(RelatedItemTypeRows().size() + 1, kRelatedItemTypeRows); // no end row
     GuardedImage image;
     for (unsigned seed = 1; seed <= 3; ++seed) {
         image.FillRandomly(seed);

@@ -1,4 +1,5 @@
 #include "ui/options/RelatedItemTables.h"
+#include "ui/related/RelatedItemRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -32,23 +33,24 @@ std::vector<std::string> NamesOf(int listNumber) {
 
 std::set<int> SelectedLists() {
     std::set<int> lists;
-    for (const RelatedItemTypeRow& row : Tables::RelatedItemTypeTable()) {
-        if (row.rid != -1) {
-            lists.insert(row.listNumber);
-        }
+    for (const RelatedItemTypeRow& row : RelatedItemTypeRows()) {
+        lists.insert(row.listNumber);
     }
     return lists;
 }
 
 TEST(RelatedItemTables, TypeTableHasOneRowPerSettingAndNeverSelectsTheTwoUnusedLists) {
-    const auto table = Tables::RelatedItemTypeTable();
-    ASSERT_EQ(table.size(), 406u);
-    EXPECT_EQ(table.back().rid, -1);
-    EXPECT_EQ(table.back().listNumber, 0);
+    const auto own = Tables::RelatedItemTypeTable();
+    EXPECT_EQ(own.back().rid, -1);
+    EXPECT_EQ(own.back().listNumber, 0);
+    // The program's own rows and those of the screens' folders, once each.
+    const auto& table = RelatedItemTypeRows();
+    ASSERT_EQ(table.size(), 405u);
+    EXPECT_EQ(own.size(), 102u);
 
     std::set<int> rids;
     int selectingList0 = 0;
-    for (const RelatedItemTypeRow& row : table.first(405)) {
+    for (const RelatedItemTypeRow& row : table) {
         EXPECT_TRUE(rids.insert(row.rid).second) << "rid " << row.rid << " twice";
         EXPECT_GE(row.listNumber, 0);
         EXPECT_LT(row.listNumber, Tables::kListCount);
@@ -168,7 +170,7 @@ TEST(RelatedItemTables, SettingsSelectTheirListsAndRows) {
     };
     for (const SpotRow& spot : cases) {
         SCOPED_TRACE(spot.rid);
-        ASSERT_EQ(Tables::ListOf(spot.rid), spot.list);
+        ASSERT_EQ(RelatedListOf(spot.rid), spot.list);
         std::vector<std::pair<int, std::string>> rows;
         for (const IdTextPair& row : RowsOf(spot.list)) {
             rows.emplace_back(row.id, std::string(row.text));
@@ -190,7 +192,7 @@ TEST(RelatedItemTables, ListsWhoseNamesComeFromElsewhereKeepTheirPlaceholderRows
 
 TEST(RelatedItemTables, AnIdOutsideTheTablesSelectsNothing) {
     for (int rid : {0, -1, 1340001, 3582106, 2092211, 999999999}) {
-        EXPECT_EQ(Tables::ListOf(rid), Tables::kNoList) << rid;
+        EXPECT_EQ(RelatedListOf(rid), Tables::kNoList) << rid;
     }
     EXPECT_EQ(Tables::Rows(-1), nullptr);
     EXPECT_EQ(Tables::Rows(Tables::kListCount), nullptr);

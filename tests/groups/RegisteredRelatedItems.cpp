@@ -1,0 +1,9 @@
+// The related-item rows of the folder's screens, registered before any test
+// looks a setting up, as the program registers them at start.
+#include "groups/GroupScreens.h"
+
+namespace {
+
+const bool kRegistered = (RegisterGroupRelatedItems(), true);
+
+} // namespace
