@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int kIdRecordLabel = 2009;
-constexpr int kIdRecord = 2109;
+constexpr int kIdRecordLabel = IDC_DTMF_ANI_ID_RECORD_LABEL;
+constexpr int kIdRecord = IDC_DTMF_ANI_ID_RECORD;
 
 } // namespace
 
