@@ -290,6 +290,15 @@
 
 // Signalling screens (signalling/).
 
+// SubAudio, the 2-tone code list (IDD_2_TONE_POPUP).
+#define IDC_2_TONE_POPUP_LIST                   1153
+
+// The grids of the list screens and panes; a floating screen numbers its
+// second and third list on from the first.
+#define IDC_GRID                                1013
+#define IDC_GRID2                               1014
+#define IDC_GRID3                               1015
+
 // DTMF ANI (IDD_DTMF_ANI).
 #define IDC_DTMF_ANI_TRANSMIT_LABEL             2002  // "DTMF ANI Transmit"
 #define IDC_DTMF_ANI_TRANSMIT                   2102  // "DTMF ANI Transmit"
