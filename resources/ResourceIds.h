@@ -293,6 +293,21 @@
 // SubAudio, the 2-tone code list (IDD_2_TONE_POPUP).
 #define IDC_2_TONE_POPUP_LIST                   1153
 
+// Telvex ANI, its page (IDD_TELVEX_ANI_PAGE1).
+#define IDC_TELVEX_ANI_PAGE1_FRAME_BIT_TYPE_LABEL 2002  // "Frame Bit Type"
+#define IDC_TELVEX_ANI_PAGE1_FRAME_BIT_TYPE     2101  // "Frame Bit Type"
+#define IDC_TELVEX_ANI_PAGE1_FLEET_LABEL        2004  // "Fleet"
+#define IDC_TELVEX_ANI_PAGE1_FLEET              2302  // "Fleet"
+#define IDC_TELVEX_ANI_PAGE1_ID_LABEL           2001  // "ID"
+#define IDC_TELVEX_ANI_PAGE1_ID                 2301  // "ID"
+#define IDC_TELVEX_ANI_PAGE1_TRANS_LABEL        2003  // "ANI Trans"
+#define IDC_TELVEX_ANI_PAGE1_TRANS              2102  // "ANI Trans"
+#define IDC_TELVEX_ANI_PAGE1_PTT_SIDETONE_LABEL 2006  // "PTT Sidetone"
+#define IDC_TELVEX_ANI_PAGE1_PTT_SIDETONE       2103  // "PTT Sidetone"
+#define IDC_TELVEX_ANI_PAGE1_LEAD_IN_DELAY_TIME_LABEL 2005  // "Lead in Delay Time"
+#define IDC_TELVEX_ANI_PAGE1_LEAD_IN_DELAY_TIME 2303  // "Lead in Delay Time"
+#define IDC_TELVEX_ANI_PAGE1_LEAD_IN_DELAY_TIME_UNIT 3104  // "msec"
+
 // The grids of the list screens and panes; a floating screen numbers its
 // second and third list on from the first.
 #define IDC_GRID                                1013
