@@ -22,7 +22,7 @@ struct FiveToneSystemCopy {
 
 class FiveToneCommonPage : public SettingsPage {
 public:
-    static constexpr int kSetupCombo = 2101;
+    static constexpr int kSetupCombo = IDC_5_TONE_COMMON_SETUP;
     static constexpr int kSystems = 32;
 
     // setupControls: the page's controls whose state the setup type may
