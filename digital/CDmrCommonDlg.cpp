@@ -24,7 +24,7 @@ constexpr BindingEntry kBindings[] = {
 
 constexpr VariantCodes kPrivacy = CodesByVariant(5, 5, 5, 5, 5);
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kPrivacy.codes},
+    {IDC_DMR_COMMON_PRIVACY_TYPE_LABEL, 0, kPrivacy.codes},
     {CDmrCommonDlg::kPrivacyType, 1, kPrivacy.codes},
     {kRestrictionEndId, 0, nullptr},
 };

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kBasicPrivacyKey = 2102;
+constexpr int kBasicPrivacyKey = IDC_DMR_COMMON_PAGE3_BASIC_PRIVACY_KEY;
 constexpr int kBasicPrivacy = 1;
 
 } // namespace
