@@ -8,6 +8,7 @@
 #include "digital/CDmrCommonPage3Dlg.h"
 #include "digital/DmrOptionTables.h"
 #include "platform/win/controls/CComboBox.h"
+#include "resources/ResourceIds.h"
 #include "share/language/MessageBoxWithCaptions.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/print/PrintHost.h"

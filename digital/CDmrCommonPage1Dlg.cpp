@@ -16,6 +16,7 @@
 #include "platform/win/graphics/CDC.h"
 #include "platform/win/graphics/Cursors.h"
 #include "platform/win/messages/Caret.h"
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPrint.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"

@@ -2,6 +2,7 @@
 
 #include "digital/DmrCallKeys.h"
 #include "platform/win/windows/CWnd.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 

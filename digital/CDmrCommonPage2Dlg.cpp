@@ -5,6 +5,7 @@
 #include "digital/CDmrCommonPage2Dlg_Restraction.h"
 #include "digital/DmrOptionTables.h"
 #include "platform/win/controls/CComboBox.h"
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPrint.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"

@@ -9,6 +9,7 @@
 #include "digital/CDmrCommonDlg.h"
 #include "digital/CDmrCommonPage3Dlg_Restraction.h"
 #include "digital/DmrOptionTables.h"
+#include "resources/ResourceIds.h"
 #include "ui/restriction/RestrictionEngine.h"
 
 #include <algorithm>

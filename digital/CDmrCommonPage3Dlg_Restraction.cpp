@@ -1,6 +1,7 @@
 #include "digital/CDmrCommonPage3Dlg_Restraction.h"
 
 #include "platform/win/windows/CWnd.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 

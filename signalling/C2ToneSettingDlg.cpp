@@ -8,6 +8,7 @@
 #include "platform/win/dialogs/CDataExchange.h"
 #include "platform/win/graphics/CDC.h"
 #include "platform/win/graphics/CRect.h"
+#include "resources/ResourceIds.h"
 #include "share/language/LanguageTable.h"
 #include "signalling/TwoToneOptionTables.h"
 #include "ui/controls/CPopupDlg.h"

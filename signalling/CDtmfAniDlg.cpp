@@ -2,6 +2,7 @@
 
 #include "data/fields/signalling/DtmfTwoToneFields.h"
 #include "platform/win/dialogs/CDataExchange.h"
+#include "resources/ResourceIds.h"
 #include "signalling/CDtmfAniDlg_Restraction.h"
 #include "ui/options/DtmfAniOptionTables.h"
 

@@ -2,6 +2,7 @@
 
 #include "data/radio/RadioVariantRules.h"
 #include "platform/win/windows/CWnd.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "data/radio/RadioVariantRules.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/dialogs/CDataExchange.h"
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPrint.h"
 #include "signalling/CDtmfDialingDlg_Restraction.h"
 #include "signalling/DtmfOptionTables.h"

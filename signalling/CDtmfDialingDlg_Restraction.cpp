@@ -1,6 +1,7 @@
 #include "signalling/CDtmfDialingDlg_Restraction.h"
 
 #include "data/radio/RadioVariantRules.h"
+#include "resources/ResourceIds.h"
 #include "signalling/CDtmfDialingDlg.h"
 
 int CDtmfDialingDlg_Restraction::VisibleRule(int controlId) {

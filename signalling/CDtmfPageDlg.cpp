@@ -5,6 +5,7 @@
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/dialogs/CDataExchange.h"
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPrint.h"
 #include "signalling/CDtmfPageDlg_Restraction.h"
 #include "signalling/DtmfOptionTables.h"

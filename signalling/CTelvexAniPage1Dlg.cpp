@@ -2,6 +2,7 @@
 
 #include "data/fields/ErasedFieldValue.h"
 #include "data/fields/signalling/Sdl1200Fields.h"
+#include "resources/ResourceIds.h"
 #include "ui/edits/HEditBase.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "signalling/fivetone/C5ToneCommonPage1Dlg_Restraction.h"
 
 #include "platform/win/windows/CWnd.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 

@@ -6,6 +6,7 @@
 // setup bit, so that bit leaves the dialog as it came. The pages' Simple
 // setup controls are enabled, and copied into the 32 5-tone systems at OK,
 // unless the profile's setup type (SetupType/FiveTone) is 1, Advanced.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPage.h"
 
 #include <map>

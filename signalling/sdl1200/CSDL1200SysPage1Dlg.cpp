@@ -4,6 +4,7 @@
 #include "data/radio/OverwriteFlags.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/dialogs/CDataExchange.h"
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPrint.h"
 #include "signalling/sdl1200/CSDL1200SysPage1Dlg_Restraction.h"
 #include "signalling/sdl1200/Sdl1200CommonOptionTables.h"

@@ -2,6 +2,7 @@
 
 #include "data/fields/settings/RadioInfoFields.h"
 #include "platform/win/windows/CWnd.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 

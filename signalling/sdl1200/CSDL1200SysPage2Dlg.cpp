@@ -3,6 +3,7 @@
 #include "data/fields/ErasedFieldValue.h"
 #include "data/fields/signalling/Sdl1200Fields.h"
 #include "platform/win/controls/CComboBox.h"
+#include "resources/ResourceIds.h"
 #include "signalling/sdl1200/Sdl1200CommonOptionTables.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/edits/HEditBase.h"
