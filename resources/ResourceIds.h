@@ -933,6 +933,93 @@
 
 // Channel and group screens (channels/, groups/).
 
+// ANI, the channel's ANI popup (IDD_CH_SETUP_ANI).
+#define IDC_CH_SETUP_ANI_CHANNEL_LABEL          2001  // "Channel"
+#define IDC_CH_SETUP_ANI_CHANNEL                1149
+#define IDC_CH_SETUP_ANI_TYPE_LABEL             2002  // "ANI Type"
+#define IDC_CH_SETUP_ANI_TYPE                   2101  // "ANI Type"
+#define IDC_CH_SETUP_ANI_SDL1200_ANI_LABEL      2004  // "SDL1200 ANI"
+#define IDC_CH_SETUP_ANI_SDL1200_ANI            2102  // "SDL1200 ANI"
+#define IDC_CH_SETUP_ANI_MONITOR_LABEL          2003  // "ANI Monitor"
+#define IDC_CH_SETUP_ANI_MONITOR                2103  // "ANI Monitor"
+#define IDC_CH_SETUP_ANI_SETTING                2401  // "ANI Setting"
+
+// ANI, the LTR channel's ANI popup (IDD_CH_SETUP_ANI_LTR).
+#define IDC_CH_SETUP_ANI_LTR_CHANNEL_LABEL      2001  // "Channel"
+#define IDC_CH_SETUP_ANI_LTR_CHANNEL            1149
+#define IDC_CH_SETUP_ANI_LTR_TYPE_LABEL         2002  // "ANI Type"
+#define IDC_CH_SETUP_ANI_LTR_TYPE               2101  // "ANI Type"
+#define IDC_CH_SETUP_ANI_LTR_MONITOR_LABEL      2003  // "ANI Monitor"
+#define IDC_CH_SETUP_ANI_LTR_MONITOR            2103  // "ANI Monitor"
+#define IDC_CH_SETUP_ANI_LTR_SDL1200_ANI_LABEL  2004  // "SDL1200 ANI"
+#define IDC_CH_SETUP_ANI_LTR_SDL1200_ANI        2102  // "SDL1200 ANI"
+#define IDC_CH_SETUP_ANI_LTR_SETTING            2401  // "ANI Setting"
+
+// TOT, the channel's timer popup (IDD_CH_SETUP_TOT).
+#define IDC_CH_SETUP_TOT_CHANNEL_LABEL          2001  // "Channel"
+#define IDC_CH_SETUP_TOT_CHANNEL                1149
+#define IDC_CH_SETUP_TOT_TIME_OUT_TIMER_LABEL   2002  // "Time Out Timer"
+#define IDC_CH_SETUP_TOT_TIME_OUT_TIMER         2101  // "Time Out Timer"
+#define IDC_CH_SETUP_TOT_PENALTY_TIMER_LABEL    2003  // "Penalty Timer"
+#define IDC_CH_SETUP_TOT_PENALTY_TIMER          2102  // "Penalty Timer"
+#define IDC_CH_SETUP_TOT_RELEASE_TIMER_LABEL    2004  // "Release Timer"
+#define IDC_CH_SETUP_TOT_RELEASE_TIMER          2103  // "Release Timer"
+
+// SDL1200 ANI Setting (IDD_SDL1200_ANI_SETTING).
+#define IDC_SDL1200_ANI_SETTING_CALL_ID_LABEL   2001  // "Call ID"
+#define IDC_SDL1200_ANI_SETTING_CALL_ID         2301  // "Call ID"
+#define IDC_SDL1200_ANI_SETTING_TAG_LABEL       2002  // "TAG"
+#define IDC_SDL1200_ANI_SETTING_TAG             2302  // "TAG"
+#define IDC_SDL1200_ANI_SETTING_TRANS_TYPE_LABEL 2004  // "ANI Trans Type"
+#define IDC_SDL1200_ANI_SETTING_TRANS_TYPE      2104  // "ANI Trans Type"
+#define IDC_SDL1200_ANI_SETTING_PTT_SIDE_TONE_LABEL 2005  // "PTT Side Tone"
+#define IDC_SDL1200_ANI_SETTING_PTT_SIDE_TONE   2105  // "PTT Side Tone"
+#define IDC_SDL1200_ANI_SETTING_COURTESY_TONE_LABEL 2006  // "Courtesy Tone"
+#define IDC_SDL1200_ANI_SETTING_COURTESY_TONE   2106  // "Courtesy Tone"
+#define IDC_SDL1200_ANI_SETTING_SUB_AUDIO_TRANSMIT 2207  // "Sub-Audio Transmit"
+#define IDC_SDL1200_ANI_SETTING_PREAMBLE_BIT_SYNC_LABEL 2009  // "Preamble Bit Sync"
+#define IDC_SDL1200_ANI_SETTING_PREAMBLE_BIT_SYNC 2309  // "Preamble Bit Sync"
+#define IDC_SDL1200_ANI_SETTING_LEAD_IN_DELAY_TIME_LABEL 2010  // "Lead In Delay Time"
+#define IDC_SDL1200_ANI_SETTING_LEAD_IN_DELAY_TIME 2310  // "Lead In Delay Time"
+#define IDC_SDL1200_ANI_SETTING_LEAD_IN_DELAY_TIME_UNIT 2060  // "msec"
+#define IDC_SDL1200_ANI_SETTING_DOS_AUTO_MUTE_DURATION_LABEL 2011  // "DOS Auto Mute Duration"
+#define IDC_SDL1200_ANI_SETTING_DOS_AUTO_MUTE_DURATION 2311  // "DOS Auto Mute Duration"
+#define IDC_SDL1200_ANI_SETTING_DOS_AUTO_MUTE_DURATION_UNIT 2061  // "msec"
+#define IDC_SDL1200_ANI_SETTING_DOS_COAST_DURATION_LABEL 2012  // "DOS Coast Duration"
+#define IDC_SDL1200_ANI_SETTING_DOS_COAST_DURATION 2312  // "DOS Coast Duration"
+#define IDC_SDL1200_ANI_SETTING_DOS_COAST_DURATION_UNIT 2062  // "msec"
+#define IDC_SDL1200_ANI_SETTING_RELEASE_ANI_DISP_LABEL 2007  // "Release ANI Disp"
+#define IDC_SDL1200_ANI_SETTING_RELEASE_ANI_DISP 2107  // "Release ANI Disp"
+#define IDC_SDL1200_ANI_SETTING_ALERT_REPEAT_TIMES_LABEL 2020  // "Alert Repeat Times"
+#define IDC_SDL1200_ANI_SETTING_ALERT_REPEAT_TIMES 2120  // "Alert Repeat Times"
+
+// Group information pane (IDD_ZONE_INFO).
+#define IDC_ZONE_INFO_GROUP_NO_LABEL            2001  // "Group No."
+#define IDC_ZONE_INFO_GROUP_NO                  2101  // "Group No."
+#define IDC_ZONE_INFO_GROUP_NO_SPIN             2701
+#define IDC_ZONE_INFO_GROUP_TAG_LABEL           2002  // "Group TAG"
+#define IDC_ZONE_INFO_GROUP_TAG                 2301  // "Group TAG"
+#define IDC_ZONE_INFO_STATUS_LABEL              2005  // "Status"
+#define IDC_ZONE_INFO_STATUS                    2102  // "Status"
+#define IDC_ZONE_INFO_CH_ANNOUNCE_LABEL         2003  // "CH Announce"
+#define IDC_ZONE_INFO_CH_ANNOUNCE               2201  // "CH Announce"
+#define IDC_ZONE_INFO_GROUP_SCAN_LABEL          2004  // "Group Scan"
+#define IDC_ZONE_INFO_GROUP_SCAN                2202  // "Group Scan"
+
+// Main information pane (IDD_MAIN_INFO).
+#define IDC_MAIN_INFO_SERIAL_NO_LABEL           1000  // "Serial No."
+#define IDC_MAIN_INFO_SERIAL_NO                 1002  // "Serial No."
+#define IDC_MAIN_INFO_FREQ_BAND_LABEL           1001  // "Freq. Band"
+#define IDC_MAIN_INFO_FREQ_BAND                 1003  // "Freq. Band"
+#define IDC_MAIN_INFO_PRODUCT_TYPE_LABEL        1004  // "Product Type"
+#define IDC_MAIN_INFO_PRODUCT_TYPE              1006  // "Product Type"
+#define IDC_MAIN_INFO_FW_VER_LABEL              1005  // "FW Ver. CPU/DSP"
+#define IDC_MAIN_INFO_FW_VER                    1104  // "FW Ver. CPU/DSP"
+#define IDC_MAIN_INFO_FW_VER_EDIT               2301  // "FW Ver. CPU/DSP"
+#define IDC_MAIN_INFO_MAX_CH_LABEL              1008  // "Max CH"
+#define IDC_MAIN_INFO_MAX_CH                    1009  // "Max CH"
+#define IDC_MAIN_INFO_DESTINATION_LABEL         1270  // "Destination"
+#define IDC_MAIN_INFO_DESTINATION               1271  // "Destination"
 
 // Panes and shared dialogs (ui/, app/) and ZU7 (writer/).
 
