@@ -933,6 +933,9 @@
 
 // Channel and group screens (channels/, groups/).
 
+// The channel grid of the channel pane and of the LTR channel lists.
+#define IDC_CHANNEL_GRID                        1063
+
 // ANI, the channel's ANI popup (IDD_CH_SETUP_ANI).
 #define IDC_CH_SETUP_ANI_CHANNEL_LABEL          2001  // "Channel"
 #define IDC_CH_SETUP_ANI_CHANNEL                1149
@@ -1020,6 +1023,63 @@
 #define IDC_MAIN_INFO_MAX_CH                    1009  // "Max CH"
 #define IDC_MAIN_INFO_DESTINATION_LABEL         1270  // "Destination"
 #define IDC_MAIN_INFO_DESTINATION               1271  // "Destination"
+
+// Scan Setting, page 1 (IDD_SCAN_SETTING_BASIC_PAGE1).
+#define IDC_SCAN_SETTING_BASIC_PAGE1_TYPE_LABEL 2001  // "Scan Type"
+#define IDC_SCAN_SETTING_BASIC_PAGE1_TYPE       2101  // "Scan Type"
+#define IDC_SCAN_SETTING_BASIC_PAGE1_PRI_CHECK_TIME_LABEL 2002  // "Pri Check Time"
+#define IDC_SCAN_SETTING_BASIC_PAGE1_PRI_CHECK_TIME 2102  // "Pri Check Time"
+#define IDC_SCAN_SETTING_BASIC_PAGE1_TALK_BACK  2203  // "Talk Back"
+#define IDC_SCAN_SETTING_BASIC_PAGE1_REVERT_CH_LABEL 2004  // "Scan Revert CH"
+#define IDC_SCAN_SETTING_BASIC_PAGE1_REVERT_CH  2104  // "Scan Revert CH"
+#define IDC_SCAN_SETTING_BASIC_PAGE1_SELECT_CH_GROUP_LABEL 2005  // "Select CH (Group)"
+#define IDC_SCAN_SETTING_BASIC_PAGE1_SELECT_CH_GROUP 2105  // "Select CH (Group)"
+#define IDC_SCAN_SETTING_BASIC_PAGE1_SELECT_CH_CH_LABEL 2006  // "Select CH (CH)"
+#define IDC_SCAN_SETTING_BASIC_PAGE1_SELECT_CH_CH 2106  // "Select CH (CH)"
+#define IDC_SCAN_SETTING_BASIC_PAGE1_PRI_1_SCAN 2207  // "PRI-1 Scan"
+#define IDC_SCAN_SETTING_BASIC_PAGE1_PRI_2_SCAN 2208  // "PRI-2 Scan"
+#define IDC_SCAN_SETTING_BASIC_PAGE1_GROUP_SCAN 2209  // "Group Scan"
+#define IDC_SCAN_SETTING_BASIC_PAGE1_BEEP       2210  // "Scan Beep"
+#define IDC_SCAN_SETTING_BASIC_PAGE1_EDIT       2211  // "Scan Edit"
+#define IDC_SCAN_SETTING_BASIC_PAGE1_DISPLAY_LABEL 2012  // "Scan Display"
+#define IDC_SCAN_SETTING_BASIC_PAGE1_DISPLAY    2112  // "Scan Display"
+#define IDC_SCAN_SETTING_BASIC_PAGE1_RESUME_TIME_1_LABEL 2013  // "Scan Resume Time 1"
+#define IDC_SCAN_SETTING_BASIC_PAGE1_RESUME_TIME_1 2113  // "Scan Resume Time 1"
+#define IDC_SCAN_SETTING_BASIC_PAGE1_RESUME_TIME_2_LABEL 2014  // "Scan Resume Time 2"
+#define IDC_SCAN_SETTING_BASIC_PAGE1_RESUME_TIME_2 2114  // "Scan Resume Time 2"
+
+// Scan Setting, page 2 (IDD_SCAN_SETTING_BASIC_PAGE2).
+#define IDC_SCAN_SETTING_BASIC_PAGE2_PRI_CHECK_TIME_LABEL 2001  // "Pri Check Time"
+#define IDC_SCAN_SETTING_BASIC_PAGE2_PRI_CHECK_TIME 2101  // "Pri Check Time"
+#define IDC_SCAN_SETTING_BASIC_PAGE2_TALK_BACK  2202  // "Talk Back"
+#define IDC_SCAN_SETTING_BASIC_PAGE2_REVERT_CH_LABEL 2003  // "Scan Revert CH"
+#define IDC_SCAN_SETTING_BASIC_PAGE2_REVERT_CH  2103  // "Scan Revert CH"
+#define IDC_SCAN_SETTING_BASIC_PAGE2_SELECT_CH_GROUP_LABEL 2004  // "Select CH (Group)"
+#define IDC_SCAN_SETTING_BASIC_PAGE2_SELECT_CH_GROUP 2104  // "Select CH (Group)"
+#define IDC_SCAN_SETTING_BASIC_PAGE2_SELECT_CH_CH_LABEL 2005  // "Select CH (CH)"
+#define IDC_SCAN_SETTING_BASIC_PAGE2_SELECT_CH_CH 2105  // "Select CH (CH)"
+#define IDC_SCAN_SETTING_BASIC_PAGE2_PRI_1_SCAN 2206  // "PRI-1 Scan"
+#define IDC_SCAN_SETTING_BASIC_PAGE2_BEEP       2207  // "Scan Beep"
+#define IDC_SCAN_SETTING_BASIC_PAGE2_EDIT       2208  // "Scan Edit"
+#define IDC_SCAN_SETTING_BASIC_PAGE2_DISPLAY_LABEL 2009  // "Scan Display"
+#define IDC_SCAN_SETTING_BASIC_PAGE2_DISPLAY    2109  // "Scan Display"
+#define IDC_SCAN_SETTING_BASIC_PAGE2_RESUME_TIME_1_LABEL 2010  // "Scan Resume Time 1"
+#define IDC_SCAN_SETTING_BASIC_PAGE2_RESUME_TIME_1 2110  // "Scan Resume Time 1"
+#define IDC_SCAN_SETTING_BASIC_PAGE2_RESUME_TIME_2_LABEL 2011  // "Scan Resume Time 2"
+#define IDC_SCAN_SETTING_BASIC_PAGE2_RESUME_TIME_2 2111  // "Scan Resume Time 2"
+
+// Scan Setting (Expert), the grid's cell combos (IDD_SCAN_SETTING).
+#define IDC_SCAN_SETTING_TYPE_LABEL             2001  // "Scan Setting Type"
+#define IDC_SCAN_SETTING_TYPE                   2101  // "Scan Setting Type"
+#define IDC_SCAN_SETTING_REVERT_CH              2102  // "Scan Revert CH"
+#define IDC_SCAN_SETTING_DISPLAY                2103  // "Scan Display"
+#define IDC_SCAN_SETTING_SELECT_CH_GROUP        2104  // "Select CH (Group)"
+#define IDC_SCAN_SETTING_SELECT_CH_CH           2105  // "Select CH (CH)"
+#define IDC_SCAN_SETTING_PRI_CHECK_TIME         2106  // "Pri Check Time"
+
+// Search Setting (IDD_SEARCH_SETTING).
+#define IDC_SEARCH_SETTING_DIGITAL_SEARCH_LABEL 2001  // "Digital Search"
+#define IDC_SEARCH_SETTING_DIGITAL_SEARCH       2101  // "Digital Search"
 
 // Panes and shared dialogs (ui/, app/) and ZU7 (writer/).
 
