@@ -933,6 +933,12 @@
 
 // Channel and group screens (channels/, groups/).
 
+// Channel Information, the window (IDD_CHANNEL_INFO_WINDOW).
+#define IDC_CHANNEL_INFO_WINDOW_HINT            1177
+
+// Pane selector above the middle row (IDD_PANE_SELECTOR).
+#define IDC_PANE_SELECTOR_TAB                   1130
+
 // The channel grid of the channel pane and of the LTR channel lists.
 #define IDC_CHANNEL_GRID                        1063
 

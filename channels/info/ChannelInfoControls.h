@@ -163,5 +163,5 @@ constexpr int kInfoBoxAdvanceSetup = 1063;
 
 // The Channel Information window.
 constexpr int kInfoHelpButton = IDC_HELP_BUTTON;
-constexpr int kInfoHintLine = 1177;
+constexpr int kInfoHintLine = IDC_CHANNEL_INFO_WINDOW_HINT;
 constexpr UINT kInfoHintStringId = 57356;
