@@ -8,6 +8,7 @@
 #include "digital/CDmrCommonPage3Dlg.h"
 #include "digital/DmrOptionTables.h"
 #include "platform/win/controls/CComboBox.h"
+#include "resources/ResourceIds.h"
 #include "share/language/MessageBoxWithCaptions.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/print/PrintHost.h"
@@ -24,7 +25,7 @@ constexpr BindingEntry kBindings[] = {
 
 constexpr VariantCodes kPrivacy = CodesByVariant(5, 5, 5, 5, 5);
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kPrivacy.codes},
+    {IDC_DMR_COMMON_PRIVACY_TYPE_LABEL, 0, kPrivacy.codes},
     {CDmrCommonDlg::kPrivacyType, 1, kPrivacy.codes},
     {kRestrictionEndId, 0, nullptr},
 };

@@ -21,7 +21,7 @@ class CDmrCommonPage3Dlg;
 class CDmrCommonDlg : public SettingsTabContainer {
 public:
     static constexpr UINT IDD = IDD_DMR_COMMON;
-    static constexpr int kPrivacyType = 2101;
+    static constexpr int kPrivacyType = IDC_DMR_COMMON_PRIVACY_TYPE;
 
     explicit CDmrCommonDlg(RadioDataImage* image, CWnd* parent = nullptr);
 

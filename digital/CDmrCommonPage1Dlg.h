@@ -20,18 +20,18 @@ class CDmrCommonDlg;
 class CDmrCommonPage1Dlg : public SettingsPage {
 public:
     static constexpr UINT IDD = IDD_DMR_COMMON_PAGE1;
-    static constexpr int kRadioId = 2301;
-    static constexpr int kTmsUdpPort = 2302;
-    static constexpr int kGatewayId = 2303;
-    static constexpr int kOverWrite = 2212;
-    static constexpr int kPrivateCall = 2201;
-    static constexpr int kRadioEnableMenu = 2208;
-    static constexpr int kRadioDisableMenu = 2209;
-    static constexpr int kCaiNetwork = 2113;
-    static constexpr int kCaiGroupNetwork = 2114;
-    static constexpr int kMaxPduSize = 2115;
-    static constexpr int kUdpPortUpDown = 2701;
-    static constexpr int kCallKeyGroup = 3202;
+    static constexpr int kRadioId = IDC_DMR_COMMON_PAGE1_RADIO_ID;
+    static constexpr int kTmsUdpPort = IDC_DMR_COMMON_PAGE1_TMS_UDP_PORT;
+    static constexpr int kGatewayId = IDC_DMR_COMMON_PAGE1_GATEWAY_ID;
+    static constexpr int kOverWrite = IDC_DMR_COMMON_PAGE1_OVER_WRITE;
+    static constexpr int kPrivateCall = IDC_DMR_COMMON_PAGE1_PRIVATE_CALL;
+    static constexpr int kRadioEnableMenu = IDC_DMR_COMMON_PAGE1_RADIO_ENABLE_MENU_REVIVE;
+    static constexpr int kRadioDisableMenu = IDC_DMR_COMMON_PAGE1_RADIO_DISABLE_MENU_STUN;
+    static constexpr int kCaiNetwork = IDC_DMR_COMMON_PAGE1_CAI_NETWORK;
+    static constexpr int kCaiGroupNetwork = IDC_DMR_COMMON_PAGE1_CAI_GROUP_NETWORK;
+    static constexpr int kMaxPduSize = IDC_DMR_COMMON_PAGE1_MAX_TX_PDU_SIZE;
+    static constexpr int kUdpPortUpDown = IDC_DMR_COMMON_PAGE1_TMS_UDP_PORT_SPIN;
+    static constexpr int kCallKeyGroup = IDC_DMR_COMMON_PAGE1_CALL_KEY_SETTING_BOX;
 
     CDmrCommonPage1Dlg(CDmrCommonDlg* container, RadioDataImage* image);
 

@@ -2,12 +2,16 @@
 
 #include "digital/DmrCallKeys.h"
 #include "platform/win/windows/CWnd.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
-constexpr int kTextMessageHeader = 2020;
+constexpr int kTextMessageHeader = IDC_DMR_COMMON_PAGE1_TEXT_MESSAGE_HEADING;
 // Max TX PDU Size and TMS UDP Port with their labels and up-down: service settings.
-constexpr int kServiceControls[] = {2023, 2024, 2115, 2302, 2701};
+constexpr int kServiceControls[] = {IDC_DMR_COMMON_PAGE1_MAX_TX_PDU_SIZE_LABEL,
+                                    IDC_DMR_COMMON_PAGE1_TMS_UDP_PORT_LABEL,
+                                    IDC_DMR_COMMON_PAGE1_MAX_TX_PDU_SIZE, IDC_DMR_COMMON_PAGE1_TMS_UDP_PORT,
+                                    IDC_DMR_COMMON_PAGE1_TMS_UDP_PORT_SPIN};
 // The call type of a call that may carry a text message.
 constexpr std::uint32_t kTextMessageCallType = 2;
 

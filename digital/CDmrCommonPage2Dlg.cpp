@@ -5,6 +5,7 @@
 #include "digital/CDmrCommonPage2Dlg_Restraction.h"
 #include "digital/DmrOptionTables.h"
 #include "platform/win/controls/CComboBox.h"
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPrint.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
@@ -22,8 +23,8 @@ constexpr ComboEntry kCombos[] = {
     {Page::kLedColor, DmrLedColorOptions},
     {Page::kAlertMode, DmrAlertModeOptions},
     {Page::kRepeatTime, DmrAlertRepeatOptions},
-    {2110, DmrAlertBeepLevelOptions},
-    {2111, DmrAckDecodeTimeOptions},
+    {IDC_DMR_COMMON_PAGE2_ALERT_BEEP_LEVEL, DmrAlertBeepLevelOptions},
+    {IDC_DMR_COMMON_PAGE2_ACK_DECODE_TIME, DmrAckDecodeTimeOptions},
 };
 
 // The LED colour and the repeat time follow their modes (the page's own
@@ -35,19 +36,22 @@ constexpr BindingEntry kBindings[] = {
      SetDmrCommonRemoteMonitorDuration},
     {Page::kLedMode, kCombo, GetDmrCommonDecodeLedMode, SetDmrCommonDecodeLedMode},
     {Page::kAlertMode, kCombo, GetDmrCommonDecodeAlertMode, SetDmrCommonDecodeAlertMode},
-    {2110, kCombo, GetDmrCommonAlertBeepLevel, SetDmrCommonAlertBeepLevel},
-    {2111, kCombo, GetDmrCommonAckDecodeTime, SetDmrCommonAckDecodeTime},
+    {IDC_DMR_COMMON_PAGE2_ALERT_BEEP_LEVEL, kCombo, GetDmrCommonAlertBeepLevel, SetDmrCommonAlertBeepLevel},
+    {IDC_DMR_COMMON_PAGE2_ACK_DECODE_TIME, kCombo, GetDmrCommonAckDecodeTime, SetDmrCommonAckDecodeTime},
     {Page::kRadioDisableDecode, kCheck, GetDmrCommonRadioDisableDecode, SetDmrCommonRadioDisableDecode},
     {Page::kRemoteMonitorDecode, kCheck, GetDmrCommonRemoteMonitorDecode, SetDmrCommonRemoteMonitorDecode},
     {Page::kEmgRemoteMonitorDecode, kCheck, GetDmrCommonEmgRemoteMonitorDecode,
      SetDmrCommonEmgRemoteMonitorDecode},
     {Page::kPrivateCallReceiveTone, kCheck, GetDmrCommonPrivateCallReceiveTone,
      SetDmrCommonPrivateCallReceiveTone},
-    {2211, kCheck, GetDmrCommonGroupCallReceiveTone, SetDmrCommonGroupCallReceiveTone},
-    {2212, kCheck, GetDmrCommonAllCallReceiveTone, SetDmrCommonAllCallReceiveTone},
+    {IDC_DMR_COMMON_PAGE2_GROUP_CALL_RECEIVE_TONE, kCheck, GetDmrCommonGroupCallReceiveTone,
+     SetDmrCommonGroupCallReceiveTone},
+    {IDC_DMR_COMMON_PAGE2_ALL_CALL_RECEIVE_TONE, kCheck, GetDmrCommonAllCallReceiveTone,
+     SetDmrCommonAllCallReceiveTone},
     {Page::kPrivateCallHangUpTone, kCheck, GetDmrCommonPrivateCallHangUpTone,
      SetDmrCommonPrivateCallHangUpTone},
-    {2214, kCheck, GetDmrCommonTextMessageReceiveTone, SetDmrCommonTextMessageReceiveTone},
+    {IDC_DMR_COMMON_PAGE2_TEXT_MESSAGE_RECEIVE_TONE, kCheck, GetDmrCommonTextMessageReceiveTone,
+     SetDmrCommonTextMessageReceiveTone},
 };
 
 // Every radio alike; each setting has an array of its own, which is how the
@@ -69,24 +73,24 @@ constexpr RestrictionEntry kRestriction[] = {
     {Page::kRemoteMonitorDecode, 1, kRemoteMonitor.codes},
     {Page::kEmgRemoteMonitorDecode, 1, kEmgRemoteMonitor.codes},
     {Page::kPrivateCallReceiveTone, 1, kPrivateTone.codes},
-    {2211, 1, kGroupTone.codes},
-    {2212, 1, kAllTone.codes},
+    {IDC_DMR_COMMON_PAGE2_GROUP_CALL_RECEIVE_TONE, 1, kGroupTone.codes},
+    {IDC_DMR_COMMON_PAGE2_ALL_CALL_RECEIVE_TONE, 1, kAllTone.codes},
     {Page::kPrivateCallHangUpTone, 1, kHangUpTone.codes},
-    {2214, 1, kTextTone.codes},
-    {2008, 0, kDuration.codes},
+    {IDC_DMR_COMMON_PAGE2_TEXT_MESSAGE_RECEIVE_TONE, 1, kTextTone.codes},
+    {IDC_DMR_COMMON_PAGE2_REMOTE_MONITOR_DURATION_LABEL, 0, kDuration.codes},
     {Page::kRemoteMonitorDuration, 1, kDuration.codes},
-    {2009, 0, kLedModeCodes.codes},
+    {IDC_DMR_COMMON_PAGE2_DECODE_LED_MODE_LABEL, 0, kLedModeCodes.codes},
     {Page::kLedMode, 1, kLedModeCodes.codes},
-    {2010, 0, kLedColorCodes.codes},
+    {IDC_DMR_COMMON_PAGE2_DECODE_LED_COLOR_LABEL, 0, kLedColorCodes.codes},
     {Page::kLedColor, 1, kLedColorCodes.codes},
-    {2011, 0, kAlertModeCodes.codes},
+    {IDC_DMR_COMMON_PAGE2_DECODE_ALERT_MODE_LABEL, 0, kAlertModeCodes.codes},
     {Page::kAlertMode, 1, kAlertModeCodes.codes},
-    {2012, 0, kRepeatCodes.codes},
+    {IDC_DMR_COMMON_PAGE2_ALERT_REPEAT_TIME_LABEL, 0, kRepeatCodes.codes},
     {Page::kRepeatTime, 1, kRepeatCodes.codes},
-    {2013, 0, kBeepLevel.codes},
-    {2110, 1, kBeepLevel.codes},
-    {2014, 0, kAckTime.codes},
-    {2111, 1, kAckTime.codes},
+    {IDC_DMR_COMMON_PAGE2_ALERT_BEEP_LEVEL_LABEL, 0, kBeepLevel.codes},
+    {IDC_DMR_COMMON_PAGE2_ALERT_BEEP_LEVEL, 1, kBeepLevel.codes},
+    {IDC_DMR_COMMON_PAGE2_ACK_DECODE_TIME_LABEL, 0, kAckTime.codes},
+    {IDC_DMR_COMMON_PAGE2_ACK_DECODE_TIME, 1, kAckTime.codes},
     {kRestrictionEndId, 0, nullptr},
 };
 
@@ -101,7 +105,8 @@ CComboBox* Combo(CWnd* page, int id) {
 
 CDmrCommonPage2Dlg::CDmrCommonPage2Dlg(CDmrCommonDlg* container, RadioDataImage* image)
     : SettingsPage(IDD, container, image, {kCombos, kBindings, {}, kRestriction}), m_owner(container) {
-    ON_CONTROL_RANGE(CBN_SELCHANGE, kRemoteMonitorDuration, 2111, &CDmrCommonPage2Dlg::OnComboChange);
+    ON_CONTROL_RANGE(CBN_SELCHANGE, kRemoteMonitorDuration, IDC_DMR_COMMON_PAGE2_ACK_DECODE_TIME,
+                     &CDmrCommonPage2Dlg::OnComboChange);
 }
 
 std::unique_ptr<CRestraction> CDmrCommonPage2Dlg::MakeRestraction() {

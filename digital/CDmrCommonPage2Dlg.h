@@ -14,16 +14,16 @@ class CDmrCommonDlg;
 class CDmrCommonPage2Dlg : public SettingsPage {
 public:
     static constexpr UINT IDD = IDD_DMR_COMMON_PAGE2;
-    static constexpr int kRadioDisableDecode = 2201;
-    static constexpr int kRemoteMonitorDecode = 2202;
-    static constexpr int kEmgRemoteMonitorDecode = 2203;
-    static constexpr int kPrivateCallReceiveTone = 2210;
-    static constexpr int kPrivateCallHangUpTone = 2213;
-    static constexpr int kRemoteMonitorDuration = 2105;
-    static constexpr int kLedMode = 2106;
-    static constexpr int kLedColor = 2107;
-    static constexpr int kAlertMode = 2108;
-    static constexpr int kRepeatTime = 2109;
+    static constexpr int kRadioDisableDecode = IDC_DMR_COMMON_PAGE2_RADIO_DISABLE_DECODE_STUN;
+    static constexpr int kRemoteMonitorDecode = IDC_DMR_COMMON_PAGE2_REMOTE_MONITOR_DECODE;
+    static constexpr int kEmgRemoteMonitorDecode = IDC_DMR_COMMON_PAGE2_EMG_REMOTE_MONITOR_DECODE;
+    static constexpr int kPrivateCallReceiveTone = IDC_DMR_COMMON_PAGE2_PRIVATE_CALL_RECEIVE_TONE;
+    static constexpr int kPrivateCallHangUpTone = IDC_DMR_COMMON_PAGE2_PRIVATE_CALL_HANG_UP_TONE;
+    static constexpr int kRemoteMonitorDuration = IDC_DMR_COMMON_PAGE2_REMOTE_MONITOR_DURATION;
+    static constexpr int kLedMode = IDC_DMR_COMMON_PAGE2_DECODE_LED_MODE;
+    static constexpr int kLedColor = IDC_DMR_COMMON_PAGE2_DECODE_LED_COLOR;
+    static constexpr int kAlertMode = IDC_DMR_COMMON_PAGE2_DECODE_ALERT_MODE;
+    static constexpr int kRepeatTime = IDC_DMR_COMMON_PAGE2_ALERT_REPEAT_TIME;
 
     CDmrCommonPage2Dlg(CDmrCommonDlg* container, RadioDataImage* image);
 

@@ -1,11 +1,12 @@
 #include "digital/CDmrCommonPage2Dlg_Restraction.h"
 
 #include "platform/win/windows/CWnd.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
-constexpr int kFirstTone = 2210;
-constexpr int kLastTone = 2214;
+constexpr int kFirstTone = IDC_DMR_COMMON_PAGE2_PRIVATE_CALL_RECEIVE_TONE;
+constexpr int kLastTone = IDC_DMR_COMMON_PAGE2_TEXT_MESSAGE_RECEIVE_TONE;
 
 } // namespace
 

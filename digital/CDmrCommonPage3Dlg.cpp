@@ -9,6 +9,7 @@
 #include "digital/CDmrCommonDlg.h"
 #include "digital/CDmrCommonPage3Dlg_Restraction.h"
 #include "digital/DmrOptionTables.h"
+#include "resources/ResourceIds.h"
 #include "ui/restriction/RestrictionEngine.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ namespace {
 
 using Page = CDmrCommonPage3Dlg;
 
-constexpr int kCurrentUsedKey = 2103;
+constexpr int kCurrentUsedKey = IDC_DMR_COMMON_PAGE3_CURRENT_USED_KEY;
 // A key's entry: five code bytes, 0xFF, then its name's tag number.
 constexpr std::uint32_t kFirstKeyEntry = 242624;
 constexpr std::uint32_t kKeyEntrySize = 8;
@@ -59,15 +60,16 @@ constexpr std::size_t kRestrictionRows = 2 + 1 + 2 + 6 + 3 * kPrivacyKeyCount + 
 constexpr std::array<RestrictionEntry, kRestrictionRows> MakeRestriction() {
     std::array<RestrictionEntry, kRestrictionRows> rows{};
     std::size_t at = 0;
-    rows[at++] = {2002, 0, kBasicKey.codes};
+    rows[at++] = {IDC_DMR_COMMON_PAGE3_BASIC_PRIVACY_KEY_LABEL, 0, kBasicKey.codes};
     rows[at++] = {Page::kBasicPrivacyKey, 1, kBasicKey.codes};
-    rows[at++] = {3202, 0, kHidden.codes};
-    rows[at++] = {2009, 0, kHidden.codes};
+    rows[at++] = {IDC_DMR_COMMON_PAGE3_ENHANCED_PRIVACY_KEY_BOX, 0, kHidden.codes};
+    rows[at++] = {IDC_DMR_COMMON_PAGE3_CURRENT_USED_KEY_LABEL, 0, kHidden.codes};
     rows[at++] = {kCurrentUsedKey, 1, kHidden.codes};
-    for (int header = 2003; header <= 2008; ++header)
+    for (int header = IDC_DMR_COMMON_PAGE3_NO_HEADING; header <= IDC_DMR_COMMON_PAGE3_KEY_CODE_HEADING_2;
+         ++header)
         rows[at++] = {header, 0, kHidden.codes};
     for (int n = 0; n < kPrivacyKeyCount; ++n) {
-        rows[at++] = {2011 + n, 0, kHidden.codes};
+        rows[at++] = {IDC_DMR_COMMON_PAGE3_KEY_1_LABEL + n, 0, kHidden.codes};
         rows[at++] = {Page::kFirstKeyName + n, 1, kHidden.codes};
         rows[at++] = {Page::kFirstKeyCode + n, 1, kHidden.codes};
     }

@@ -14,9 +14,9 @@ class CDmrCommonDlg;
 class CDmrCommonPage3Dlg : public SettingsPage {
 public:
     static constexpr UINT IDD = IDD_DMR_COMMON_PAGE3;
-    static constexpr int kBasicPrivacyKey = 2102;
-    static constexpr int kFirstKeyName = 2301;
-    static constexpr int kFirstKeyCode = 2321;
+    static constexpr int kBasicPrivacyKey = IDC_DMR_COMMON_PAGE3_BASIC_PRIVACY_KEY;
+    static constexpr int kFirstKeyName = IDC_DMR_COMMON_PAGE3_KEY_1_TAG;
+    static constexpr int kFirstKeyCode = IDC_DMR_COMMON_PAGE3_KEY_1_CODE;
     // The custom tag of key n's name is 1969 + n.
     static constexpr int kFirstKeyNameTag = 1969;
 

@@ -1,10 +1,11 @@
 #include "digital/CDmrCommonPage3Dlg_Restraction.h"
 
 #include "platform/win/windows/CWnd.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
-constexpr int kBasicPrivacyKey = 2102;
+constexpr int kBasicPrivacyKey = IDC_DMR_COMMON_PAGE3_BASIC_PRIVACY_KEY;
 constexpr int kBasicPrivacy = 1;
 
 } // namespace

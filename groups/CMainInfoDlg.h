@@ -15,20 +15,20 @@ struct RadioDataImage;
 
 constexpr UINT kMainInfoTemplate = IDD_MAIN_INFO;
 // The controls of template 101: each value's label and its text.
-constexpr int kSerialNumberLabel = 1000;
-constexpr int kSerialNumberText = 1002;
-constexpr int kFreqBandLabel = 1001;
-constexpr int kFreqBandText = 1003;
-constexpr int kProductTypeLabel = 1004;
-constexpr int kProductTypeText = 1006;
-constexpr int kFirmwareLabel = 1005;
-constexpr int kFirmwareText = 1104;
+constexpr int kSerialNumberLabel = IDC_MAIN_INFO_SERIAL_NO_LABEL;
+constexpr int kSerialNumberText = IDC_MAIN_INFO_SERIAL_NO;
+constexpr int kFreqBandLabel = IDC_MAIN_INFO_FREQ_BAND_LABEL;
+constexpr int kFreqBandText = IDC_MAIN_INFO_FREQ_BAND;
+constexpr int kProductTypeLabel = IDC_MAIN_INFO_PRODUCT_TYPE_LABEL;
+constexpr int kProductTypeText = IDC_MAIN_INFO_PRODUCT_TYPE;
+constexpr int kFirmwareLabel = IDC_MAIN_INFO_FW_VER_LABEL;
+constexpr int kFirmwareText = IDC_MAIN_INFO_FW_VER;
 // The firmware version as an edit over the text; no radio shows it.
-constexpr int kFirmwareEdit = 2301;
-constexpr int kMaxChannelLabel = 1008;
-constexpr int kMaxChannelText = 1009;
-constexpr int kDestinationLabel = 1270;
-constexpr int kDestinationText = 1271;
+constexpr int kFirmwareEdit = IDC_MAIN_INFO_FW_VER_EDIT;
+constexpr int kMaxChannelLabel = IDC_MAIN_INFO_MAX_CH_LABEL;
+constexpr int kMaxChannelText = IDC_MAIN_INFO_MAX_CH;
+constexpr int kDestinationLabel = IDC_MAIN_INFO_DESTINATION_LABEL;
+constexpr int kDestinationText = IDC_MAIN_INFO_DESTINATION;
 
 class CMainInfoDlg : public HPainBaseDlg {
 public:

@@ -5,6 +5,7 @@
 #include "data/image/TagNames.h"
 #include "data/image/TagText.h"
 #include "platform/sys/core/TextUtil.h"
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPrint.h"
 #include "share/language/Translation.h"
 #include "ui/edits/HEditBase.h"
@@ -20,33 +21,34 @@ constexpr std::uint32_t kNoPreamble = 255;
 constexpr int kDurationUnit = 10;
 
 constexpr ComboEntry kCombos[] = {
-    {2104, AniTransTypeOptions},
-    {2105, Sdl1200PttSideToneOptions},
-    {2106, EnableDisableOptions},
-    {2107, Sdl1200ReleaseAniDispOptions},
+    {IDC_SDL1200_ANI_SETTING_TRANS_TYPE, AniTransTypeOptions},
+    {IDC_SDL1200_ANI_SETTING_PTT_SIDE_TONE, Sdl1200PttSideToneOptions},
+    {IDC_SDL1200_ANI_SETTING_COURTESY_TONE, EnableDisableOptions},
+    {IDC_SDL1200_ANI_SETTING_RELEASE_ANI_DISP, Sdl1200ReleaseAniDispOptions},
 };
 
 constexpr BindingKind kCombo = BindingKind::Combo;
 constexpr BindingKind kEdit = BindingKind::Edit;
 constexpr BindingEntry kBindings[] = {
-    {2104, kCombo, GetSdl1200AniTransType, SetSdl1200AniTransType},
-    {2105, kCombo, GetSdl1200PttSideTone, SetSdl1200PttSideTone},
-    {2106, kCombo, GetSdl1200CourtesyTone, SetSdl1200CourtesyTone},
+    {IDC_SDL1200_ANI_SETTING_TRANS_TYPE, kCombo, GetSdl1200AniTransType, SetSdl1200AniTransType},
+    {IDC_SDL1200_ANI_SETTING_PTT_SIDE_TONE, kCombo, GetSdl1200PttSideTone, SetSdl1200PttSideTone},
+    {IDC_SDL1200_ANI_SETTING_COURTESY_TONE, kCombo, GetSdl1200CourtesyTone, SetSdl1200CourtesyTone},
     // Ticked for a stored 0: the sub-audio goes out with the ANI.
     {CSDL1200ANISettingDlg::kSubAudioTransmit, BindingKind::InvertedCheck, GetSdl1200SubAudioTransmit,
      SetSdl1200SubAudioTransmit},
     {CSDL1200ANISettingDlg::kPreambleBitSync, kEdit, GetSdl1200Byte14, SetSdl1200Byte14},
     {CSDL1200ANISettingDlg::kLeadInDelay, kEdit, GetSdl1200Byte16, SetSdl1200Byte16, "%d", kDurationUnit},
-    {2311, kEdit, GetSdl1200Byte18, SetSdl1200Byte18, "%d", kDurationUnit},
+    {IDC_SDL1200_ANI_SETTING_DOS_AUTO_MUTE_DURATION, kEdit, GetSdl1200Byte18, SetSdl1200Byte18, "%d",
+     kDurationUnit},
     {CSDL1200ANISettingDlg::kDosCoastDuration, kEdit, GetSdl1200Byte19, SetSdl1200Byte19, "%d",
      kDurationUnit},
-    {2107, kCombo, GetSdl1200Byte20, SetSdl1200Byte20},
+    {IDC_SDL1200_ANI_SETTING_RELEASE_ANI_DISP, kCombo, GetSdl1200Byte20, SetSdl1200Byte20},
 };
 
 constexpr HEditFormat kEditFormats[] = {
     {CSDL1200ANISettingDlg::kPreambleBitSync, 2, 24, 96, kCharModeDecimal},
     {CSDL1200ANISettingDlg::kLeadInDelay, 4, 10, 2550, kCharModeDecimal},
-    {2311, 4, 10, 2550, kCharModeDecimal},
+    {IDC_SDL1200_ANI_SETTING_DOS_AUTO_MUTE_DURATION, 4, 10, 2550, kCharModeDecimal},
     {CSDL1200ANISettingDlg::kDosCoastDuration, 4, 10, 2550, kCharModeDecimal},
 };
 
@@ -64,30 +66,30 @@ constexpr VariantCodes kReleaseAniDisp = CodesByVariant(0, 0, 0, 0, 0);
 constexpr VariantCodes kTagCodes = CodesByVariant(1, 1, 1, 1, 1);
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kCallEntry.codes},
+    {IDC_SDL1200_ANI_SETTING_CALL_ID_LABEL, 0, kCallEntry.codes},
     {CSDL1200ANISettingDlg::kCallId, 1, kCallEntry.codes},
-    {2002, 0, kTagCodes.codes},
+    {IDC_SDL1200_ANI_SETTING_TAG_LABEL, 0, kTagCodes.codes},
     {CSDL1200ANISettingDlg::kTag, 1, kTagCodes.codes},
-    {2004, 0, kAniTransType.codes},
-    {2104, 1, kAniTransType.codes},
-    {2005, 0, kPttSideTone.codes},
-    {2105, 1, kPttSideTone.codes},
-    {2006, 0, kCourtesyTone.codes},
-    {2106, 1, kCourtesyTone.codes},
+    {IDC_SDL1200_ANI_SETTING_TRANS_TYPE_LABEL, 0, kAniTransType.codes},
+    {IDC_SDL1200_ANI_SETTING_TRANS_TYPE, 1, kAniTransType.codes},
+    {IDC_SDL1200_ANI_SETTING_PTT_SIDE_TONE_LABEL, 0, kPttSideTone.codes},
+    {IDC_SDL1200_ANI_SETTING_PTT_SIDE_TONE, 1, kPttSideTone.codes},
+    {IDC_SDL1200_ANI_SETTING_COURTESY_TONE_LABEL, 0, kCourtesyTone.codes},
+    {IDC_SDL1200_ANI_SETTING_COURTESY_TONE, 1, kCourtesyTone.codes},
     {CSDL1200ANISettingDlg::kSubAudioTransmit, 1, kSubAudio.codes},
-    {2009, 0, kPreamble.codes},
+    {IDC_SDL1200_ANI_SETTING_PREAMBLE_BIT_SYNC_LABEL, 0, kPreamble.codes},
     {CSDL1200ANISettingDlg::kPreambleBitSync, 1, kPreamble.codes},
-    {2010, 0, kLeadIn.codes},
+    {IDC_SDL1200_ANI_SETTING_LEAD_IN_DELAY_TIME_LABEL, 0, kLeadIn.codes},
     {CSDL1200ANISettingDlg::kLeadInDelay, 1, kLeadIn.codes},
-    {2060, 0, kLeadIn.codes},
-    {2011, 0, kDosAutoMute.codes},
-    {2311, 1, kDosAutoMute.codes},
-    {2061, 0, kDosAutoMute.codes},
-    {2012, 0, kDosCoast.codes},
+    {IDC_SDL1200_ANI_SETTING_LEAD_IN_DELAY_TIME_UNIT, 0, kLeadIn.codes},
+    {IDC_SDL1200_ANI_SETTING_DOS_AUTO_MUTE_DURATION_LABEL, 0, kDosAutoMute.codes},
+    {IDC_SDL1200_ANI_SETTING_DOS_AUTO_MUTE_DURATION, 1, kDosAutoMute.codes},
+    {IDC_SDL1200_ANI_SETTING_DOS_AUTO_MUTE_DURATION_UNIT, 0, kDosAutoMute.codes},
+    {IDC_SDL1200_ANI_SETTING_DOS_COAST_DURATION_LABEL, 0, kDosCoast.codes},
     {CSDL1200ANISettingDlg::kDosCoastDuration, 1, kDosCoast.codes},
-    {2062, 0, kDosCoast.codes},
-    {2007, 0, kReleaseAniDisp.codes},
-    {2107, 1, kReleaseAniDisp.codes},
+    {IDC_SDL1200_ANI_SETTING_DOS_COAST_DURATION_UNIT, 0, kDosCoast.codes},
+    {IDC_SDL1200_ANI_SETTING_RELEASE_ANI_DISP_LABEL, 0, kReleaseAniDisp.codes},
+    {IDC_SDL1200_ANI_SETTING_RELEASE_ANI_DISP, 1, kReleaseAniDisp.codes},
     {kRestrictionEndId, 0, nullptr},
 };
 

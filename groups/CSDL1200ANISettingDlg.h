@@ -10,12 +10,12 @@
 class CSDL1200ANISettingDlg : public SettingsDialog {
 public:
     static constexpr UINT IDD = IDD_SDL1200_ANI_SETTING;
-    static constexpr int kCallId = 2301;
-    static constexpr int kTag = 2302;
-    static constexpr int kSubAudioTransmit = 2207;
-    static constexpr int kPreambleBitSync = 2309;
-    static constexpr int kLeadInDelay = 2310;
-    static constexpr int kDosCoastDuration = 2312;
+    static constexpr int kCallId = IDC_SDL1200_ANI_SETTING_CALL_ID;
+    static constexpr int kTag = IDC_SDL1200_ANI_SETTING_TAG;
+    static constexpr int kSubAudioTransmit = IDC_SDL1200_ANI_SETTING_SUB_AUDIO_TRANSMIT;
+    static constexpr int kPreambleBitSync = IDC_SDL1200_ANI_SETTING_PREAMBLE_BIT_SYNC;
+    static constexpr int kLeadInDelay = IDC_SDL1200_ANI_SETTING_LEAD_IN_DELAY_TIME;
+    static constexpr int kDosCoastDuration = IDC_SDL1200_ANI_SETTING_DOS_COAST_DURATION;
     // The call list's entries; an index beyond them shows no call.
     static constexpr int kCallEntries = 128;
 

@@ -21,17 +21,17 @@ struct RadioDataImage;
 
 constexpr UINT kZoneInfoTemplate = IDD_ZONE_INFO;
 // The controls of template 637: each setting's label and its control.
-constexpr int kZoneNumberLabel = 2001;
-constexpr int kZoneNumberCombo = 2101;
-constexpr int kZoneSpin = 2701;
-constexpr int kZoneTagLabel = 2002;
-constexpr int kZoneTagEdit = 2301;
-constexpr int kZoneStatusLabel = 2005;
-constexpr int kZoneKindCombo = 2102;
-constexpr int kChAnnounceLabel = 2003;
-constexpr int kChAnnounceCheck = 2201;
-constexpr int kGroupScanLabel = 2004;
-constexpr int kGroupScanCheck = 2202;
+constexpr int kZoneNumberLabel = IDC_ZONE_INFO_GROUP_NO_LABEL;
+constexpr int kZoneNumberCombo = IDC_ZONE_INFO_GROUP_NO;
+constexpr int kZoneSpin = IDC_ZONE_INFO_GROUP_NO_SPIN;
+constexpr int kZoneTagLabel = IDC_ZONE_INFO_GROUP_TAG_LABEL;
+constexpr int kZoneTagEdit = IDC_ZONE_INFO_GROUP_TAG;
+constexpr int kZoneStatusLabel = IDC_ZONE_INFO_STATUS_LABEL;
+constexpr int kZoneKindCombo = IDC_ZONE_INFO_STATUS;
+constexpr int kChAnnounceLabel = IDC_ZONE_INFO_CH_ANNOUNCE_LABEL;
+constexpr int kChAnnounceCheck = IDC_ZONE_INFO_CH_ANNOUNCE;
+constexpr int kGroupScanLabel = IDC_ZONE_INFO_GROUP_SCAN_LABEL;
+constexpr int kGroupScanCheck = IDC_ZONE_INFO_GROUP_SCAN;
 
 class CZoneInfoDlg : public HPainBaseDlg, public ZoneInformationPane {
 public:

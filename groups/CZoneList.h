@@ -28,7 +28,7 @@ struct MINMAXINFO;
 struct RadioDataImage;
 
 constexpr UINT kZoneListTemplate = IDD_ZONE_LIST;
-constexpr int kZoneListGridId = 1013;
+constexpr int kZoneListGridId = IDC_GRID;
 constexpr const char* kZoneListSection = "ZoneList";
 // A group never shows more positions than this; later rows are hidden.
 constexpr int kZoneListShownPositions = 512;

@@ -16,7 +16,7 @@ struct RadioDataImage;
 class C2TonePopup : public CDialog {
 public:
     enum { IDD = IDD_2_TONE_POPUP };
-    static constexpr int kListId = 1153;
+    static constexpr int kListId = IDC_2_TONE_POPUP_LIST;
     static constexpr int kNumberKey = 3901;
 
     C2TonePopup(CWnd* parent, RadioDataImage* image, int index, int kind);

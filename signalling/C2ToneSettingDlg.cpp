@@ -8,6 +8,7 @@
 #include "platform/win/dialogs/CDataExchange.h"
 #include "platform/win/graphics/CDC.h"
 #include "platform/win/graphics/CRect.h"
+#include "resources/ResourceIds.h"
 #include "share/language/LanguageTable.h"
 #include "signalling/TwoToneOptionTables.h"
 #include "ui/controls/CPopupDlg.h"
@@ -33,8 +34,8 @@ constexpr int kChooserHeight = 425;
 
 constexpr ComboEntry kCombos[] = {
     {C2ToneSettingDlg::kPrecision, TwoToneDecodePrecisionOptions},
-    {2107, TwoToneBeepRepeatIntervalOptions},
-    {2108, TwoToneCallBeepLevelOptions},
+    {IDC_2_TONE_SETTING_BEEP_REPEAT_INTERVAL_TIME, TwoToneBeepRepeatIntervalOptions},
+    {IDC_2_TONE_SETTING_CALL_BEEP_LEVEL, TwoToneCallBeepLevelOptions},
 };
 
 constexpr BindingKind kCombo = BindingKind::Combo;
@@ -43,11 +44,11 @@ constexpr BindingKind kEdit = BindingKind::Edit;
 // in 10 ms and shown in ms.
 constexpr BindingEntry kTwoToneSettingBindings[] = {
     {C2ToneSettingDlg::kPrecision, kCombo, GetTwoToneCommonByte0, SetTwoToneCommonByte0},
-    {2107, kCombo, GetTwoToneCommonByte3, SetTwoToneCommonByte3},
-    {2108, kCombo, GetTwoToneCommonByte4, SetTwoToneCommonByte4},
-    {2109, kCombo, GetTwoToneCommonByte5, SetTwoToneCommonByte5},
-    {2110, kCombo, GetTwoToneCommonByte6, SetTwoToneCommonByte6},
-    {2111, kCombo, GetTwoToneCommonByte7, SetTwoToneCommonByte7},
+    {IDC_2_TONE_SETTING_BEEP_REPEAT_INTERVAL_TIME, kCombo, GetTwoToneCommonByte3, SetTwoToneCommonByte3},
+    {IDC_2_TONE_SETTING_CALL_BEEP_LEVEL, kCombo, GetTwoToneCommonByte4, SetTwoToneCommonByte4},
+    {IDC_2_TONE_SETTING_CALL1_KEY_CALL_CODE, kCombo, GetTwoToneCommonByte5, SetTwoToneCommonByte5},
+    {IDC_2_TONE_SETTING_CALL2_KEY_CALL_CODE, kCombo, GetTwoToneCommonByte6, SetTwoToneCommonByte6},
+    {IDC_2_TONE_SETTING_CALL3_KEY_CALL_CODE, kCombo, GetTwoToneCommonByte7, SetTwoToneCommonByte7},
     {C2ToneSettingDlg::kLeadInDelay, kEdit, GetTwoToneCommonByte1, SetTwoToneCommonByte1, "%d", kDelayStep},
     {C2ToneSettingDlg::kLeadOutDelay, kEdit, GetTwoToneCommonByte2, SetTwoToneCommonByte2, "%d", kDelayStep},
 };
@@ -93,28 +94,33 @@ constexpr VariantCodes kFullRow[] = {kShown, kShown};
         control, 1, kSetting[n].codes                                                                        \
     }
 #define HS_TONE_ROWS(k)                                                                                      \
-    {2014 + (k), 0, kToneRow[k].codes}, {                                                                    \
+    {IDC_2_TONE_SETTING_TONE_0_LABEL + (k), 0, kToneRow[k].codes}, {                                         \
         C2ToneSettingDlg::kFirstTone + (k), 1, kToneRow[k].codes                                             \
     }
 
 // The settings printed in the main table, then the two nested tables.
 constexpr RestrictionEntry kMainRows[] = {
-    HS_SETTING_ROWS(0, 2001, C2ToneSettingDlg::kPrecision),
-    HS_SETTING_ROWS(1, 2002, 2102),
-    HS_SETTING_ROWS(2, 2003, 2103),
-    HS_SETTING_ROWS(3, 2004, C2ToneSettingDlg::kLeadInDelay),
-    {3104, 1, kSetting[3].codes},
-    HS_SETTING_ROWS(4, 2005, C2ToneSettingDlg::kLeadOutDelay),
-    {3105, 1, kSetting[4].codes},
-    HS_SETTING_ROWS(5, 2007, 2107),
-    HS_SETTING_ROWS(6, 2008, 2108),
+    HS_SETTING_ROWS(0, IDC_2_TONE_SETTING_DECODE_PRECISION_LABEL, C2ToneSettingDlg::kPrecision),
+    HS_SETTING_ROWS(1, IDC_2_TONE_SETTING_GROUP_TONE_LABEL, IDC_2_TONE_SETTING_GROUP_TONE),
+    HS_SETTING_ROWS(2, IDC_2_TONE_SETTING_GROUP_TONE_CODE_LABEL, IDC_2_TONE_SETTING_GROUP_TONE_CODE),
+    HS_SETTING_ROWS(3, IDC_2_TONE_SETTING_LEAD_IN_DELAY_LABEL, C2ToneSettingDlg::kLeadInDelay),
+    {IDC_2_TONE_SETTING_LEAD_IN_DELAY_UNIT, 1, kSetting[3].codes},
+    HS_SETTING_ROWS(4, IDC_2_TONE_SETTING_LEAD_OUT_DELAY_LABEL, C2ToneSettingDlg::kLeadOutDelay),
+    {IDC_2_TONE_SETTING_LEAD_OUT_DELAY_UNIT, 1, kSetting[4].codes},
+    HS_SETTING_ROWS(5, IDC_2_TONE_SETTING_BEEP_REPEAT_INTERVAL_TIME_LABEL,
+                    IDC_2_TONE_SETTING_BEEP_REPEAT_INTERVAL_TIME),
+    HS_SETTING_ROWS(6, IDC_2_TONE_SETTING_CALL_BEEP_LEVEL_LABEL, IDC_2_TONE_SETTING_CALL_BEEP_LEVEL),
     {C2ToneSettingDlg::kFullRowId, 1, kFullRow[0].codes},
     {C2ToneSettingDlg::kFullRowId, 1, kFullRow[1].codes},
     {kRestrictionEndId, 0, nullptr},
 };
 constexpr RestrictionEntry kCallKeyRows[] = {
-    HS_SETTING_ROWS(7, 2009, 2109),  HS_SETTING_ROWS(8, 2010, 2110),  HS_SETTING_ROWS(9, 2011, 2111),
-    HS_SETTING_ROWS(10, 2012, 2112), HS_SETTING_ROWS(11, 2013, 2113), {kRestrictionEndId, 0, nullptr},
+    HS_SETTING_ROWS(7, IDC_2_TONE_SETTING_CALL1_KEY_CALL_CODE_LABEL, IDC_2_TONE_SETTING_CALL1_KEY_CALL_CODE),
+    HS_SETTING_ROWS(8, IDC_2_TONE_SETTING_CALL2_KEY_CALL_CODE_LABEL, IDC_2_TONE_SETTING_CALL2_KEY_CALL_CODE),
+    HS_SETTING_ROWS(9, IDC_2_TONE_SETTING_CALL3_KEY_CALL_CODE_LABEL, IDC_2_TONE_SETTING_CALL3_KEY_CALL_CODE),
+    HS_SETTING_ROWS(10, IDC_2_TONE_SETTING_CALL4_KEY_CALL_CODE_LABEL, IDC_2_TONE_SETTING_CALL4_KEY_CALL_CODE),
+    HS_SETTING_ROWS(11, IDC_2_TONE_SETTING_CALL5_KEY_CALL_CODE_LABEL, IDC_2_TONE_SETTING_CALL5_KEY_CALL_CODE),
+    {kRestrictionEndId, 0, nullptr},
 };
 constexpr RestrictionEntry kToneRows[] = {
     HS_TONE_ROWS(0),
@@ -137,20 +143,21 @@ constexpr RestrictionEntry kToneRows[] = {
 };
 // The whole screen, in print order, for the restriction.
 constexpr RestrictionEntry kRestriction[] = {
-    HS_SETTING_ROWS(0, 2001, C2ToneSettingDlg::kPrecision),
-    HS_SETTING_ROWS(1, 2002, 2102),
-    HS_SETTING_ROWS(2, 2003, 2103),
-    HS_SETTING_ROWS(3, 2004, C2ToneSettingDlg::kLeadInDelay),
-    {3104, 1, kSetting[3].codes},
-    HS_SETTING_ROWS(4, 2005, C2ToneSettingDlg::kLeadOutDelay),
-    {3105, 1, kSetting[4].codes},
-    HS_SETTING_ROWS(5, 2007, 2107),
-    HS_SETTING_ROWS(6, 2008, 2108),
-    HS_SETTING_ROWS(7, 2009, 2109),
-    HS_SETTING_ROWS(8, 2010, 2110),
-    HS_SETTING_ROWS(9, 2011, 2111),
-    HS_SETTING_ROWS(10, 2012, 2112),
-    HS_SETTING_ROWS(11, 2013, 2113),
+    HS_SETTING_ROWS(0, IDC_2_TONE_SETTING_DECODE_PRECISION_LABEL, C2ToneSettingDlg::kPrecision),
+    HS_SETTING_ROWS(1, IDC_2_TONE_SETTING_GROUP_TONE_LABEL, IDC_2_TONE_SETTING_GROUP_TONE),
+    HS_SETTING_ROWS(2, IDC_2_TONE_SETTING_GROUP_TONE_CODE_LABEL, IDC_2_TONE_SETTING_GROUP_TONE_CODE),
+    HS_SETTING_ROWS(3, IDC_2_TONE_SETTING_LEAD_IN_DELAY_LABEL, C2ToneSettingDlg::kLeadInDelay),
+    {IDC_2_TONE_SETTING_LEAD_IN_DELAY_UNIT, 1, kSetting[3].codes},
+    HS_SETTING_ROWS(4, IDC_2_TONE_SETTING_LEAD_OUT_DELAY_LABEL, C2ToneSettingDlg::kLeadOutDelay),
+    {IDC_2_TONE_SETTING_LEAD_OUT_DELAY_UNIT, 1, kSetting[4].codes},
+    HS_SETTING_ROWS(5, IDC_2_TONE_SETTING_BEEP_REPEAT_INTERVAL_TIME_LABEL,
+                    IDC_2_TONE_SETTING_BEEP_REPEAT_INTERVAL_TIME),
+    HS_SETTING_ROWS(6, IDC_2_TONE_SETTING_CALL_BEEP_LEVEL_LABEL, IDC_2_TONE_SETTING_CALL_BEEP_LEVEL),
+    HS_SETTING_ROWS(7, IDC_2_TONE_SETTING_CALL1_KEY_CALL_CODE_LABEL, IDC_2_TONE_SETTING_CALL1_KEY_CALL_CODE),
+    HS_SETTING_ROWS(8, IDC_2_TONE_SETTING_CALL2_KEY_CALL_CODE_LABEL, IDC_2_TONE_SETTING_CALL2_KEY_CALL_CODE),
+    HS_SETTING_ROWS(9, IDC_2_TONE_SETTING_CALL3_KEY_CALL_CODE_LABEL, IDC_2_TONE_SETTING_CALL3_KEY_CALL_CODE),
+    HS_SETTING_ROWS(10, IDC_2_TONE_SETTING_CALL4_KEY_CALL_CODE_LABEL, IDC_2_TONE_SETTING_CALL4_KEY_CALL_CODE),
+    HS_SETTING_ROWS(11, IDC_2_TONE_SETTING_CALL5_KEY_CALL_CODE_LABEL, IDC_2_TONE_SETTING_CALL5_KEY_CALL_CODE),
     HS_TONE_ROWS(0),
     HS_TONE_ROWS(1),
     HS_TONE_ROWS(2),

@@ -16,17 +16,17 @@
 class C2ToneSettingDlg : public SettingsDialog {
 public:
     static constexpr UINT IDD = IDD_2_TONE_SETTING;
-    static constexpr int kPrecision = 2101;
-    static constexpr int kLeadInDelay = 2301;
-    static constexpr int kLeadOutDelay = 2302;
-    static constexpr int kFirstTone = 2303;
+    static constexpr int kPrecision = IDC_2_TONE_SETTING_DECODE_PRECISION;
+    static constexpr int kLeadInDelay = IDC_2_TONE_SETTING_LEAD_IN_DELAY;
+    static constexpr int kLeadOutDelay = IDC_2_TONE_SETTING_LEAD_OUT_DELAY;
+    static constexpr int kFirstTone = IDC_2_TONE_SETTING_TONE_0;
     static constexpr int kToneCount = 16;
-    static constexpr int kToneTableBox = 3202;
-    static constexpr int kToneHeader = 3203;
-    static constexpr int kFrequencyHeader = 3204;
-    static constexpr int kCallKeyBox = 3205;
+    static constexpr int kToneTableBox = IDC_2_TONE_SETTING_TONE_TABLE_BOX;
+    static constexpr int kToneHeader = IDC_2_TONE_SETTING_TONE_HEADING;
+    static constexpr int kFrequencyHeader = IDC_2_TONE_SETTING_FREQUENCY_HEADING;
+    static constexpr int kCallKeyBox = IDC_2_TONE_SETTING_CALL_KEY_CODE_BOX;
     // Call 1-3 key call code; calls 4 and 5 are never shown.
-    static constexpr int kFirstCallKey = 2109;
+    static constexpr int kFirstCallKey = IDC_2_TONE_SETTING_CALL1_KEY_CALL_CODE;
     static constexpr int kCallKeyCount = 3;
     static constexpr UINT kOverlapMessage = IDS_BAND_WIDTH_DUPLICATED_WIDTH;
     // The print's full-width rows that hold the nested tables.

@@ -12,7 +12,7 @@ class C2ToneSystemView1 : public ToneSystemListView {
 
 public:
     enum { IDD = IDD_2_TONE_SYSTEM_VIEW1 };
-    static constexpr int kGridId = 1013;
+    static constexpr int kGridId = IDC_GRID;
     static constexpr int kFixedRows = 3;
     static constexpr int kDataRows = 8;
     static constexpr int kColumns = 30;

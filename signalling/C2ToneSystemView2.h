@@ -10,7 +10,7 @@ class C2ToneSystemView2 : public TwoToneListView {
 
 public:
     enum { IDD = IDD_2_TONE_SYSTEM_VIEW2 };
-    static constexpr int kGridId = 1014;
+    static constexpr int kGridId = IDC_GRID2;
     static constexpr int kColumns = 5;
     static constexpr long kSelColumn = 4;
     // Entry n names itself in custom tag 1066 + n unless it points elsewhere.

@@ -12,7 +12,7 @@ class C2ToneSystemView3 : public ToneDecodeListView<TwoToneListView> {
 
 public:
     enum { IDD = IDD_2_TONE_SYSTEM_VIEW3 };
-    static constexpr int kGridId = 1015;
+    static constexpr int kGridId = IDC_GRID3;
     static constexpr int kColumns = 12;
     static constexpr long kCallDisplayColumn = 4;
     static constexpr long kAfMuteColumn = 5;

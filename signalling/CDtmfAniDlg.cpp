@@ -2,6 +2,7 @@
 
 #include "data/fields/signalling/DtmfTwoToneFields.h"
 #include "platform/win/dialogs/CDataExchange.h"
+#include "resources/ResourceIds.h"
 #include "signalling/CDtmfAniDlg_Restraction.h"
 #include "ui/options/DtmfAniOptionTables.h"
 
@@ -41,12 +42,18 @@ constexpr VariantCodes kShown[] = {CodesByVariant(0, 0, 0, 0, 0), CodesByVariant
 constexpr VariantCodes kIdRecordCodes = CodesByVariant(5, 5, 5, 5, 5);
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kNeverShown.codes},    {D::kAniType, 1, kNeverShown.codes},
-    {2002, 0, kShown[0].codes},      {D::kTransmit, 1, kShown[0].codes},
-    {2006, 0, kShown[1].codes},      {D::kDelayTime, 1, kShown[1].codes},
-    {2007, 0, kShown[2].codes},      {D::kSpeed, 1, kShown[2].codes},
-    {2008, 0, kShown[3].codes},      {D::kCode, 1, kShown[3].codes},
-    {2009, 0, kIdRecordCodes.codes}, {D::kIdRecord, 1, kIdRecordCodes.codes},
+    {IDC_DTMF_ANI_TYPE_LABEL, 0, kNeverShown.codes},
+    {D::kAniType, 1, kNeverShown.codes},
+    {IDC_DTMF_ANI_TRANSMIT_LABEL, 0, kShown[0].codes},
+    {D::kTransmit, 1, kShown[0].codes},
+    {IDC_DTMF_ANI_DELAY_TIME_LABEL, 0, kShown[1].codes},
+    {D::kDelayTime, 1, kShown[1].codes},
+    {IDC_DTMF_ANI_SPEED_LABEL, 0, kShown[2].codes},
+    {D::kSpeed, 1, kShown[2].codes},
+    {IDC_DTMF_ANI_CODE_LABEL, 0, kShown[3].codes},
+    {D::kCode, 1, kShown[3].codes},
+    {IDC_DTMF_ANI_ID_RECORD_LABEL, 0, kIdRecordCodes.codes},
+    {D::kIdRecord, 1, kIdRecordCodes.codes},
     {kRestrictionEndId, 0, nullptr},
 };
 

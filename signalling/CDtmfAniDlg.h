@@ -11,12 +11,12 @@
 class CDtmfAniDlg : public SettingsDialog {
 public:
     static constexpr UINT IDD = IDD_DTMF_ANI;
-    static constexpr int kAniType = 2101;
-    static constexpr int kTransmit = 2102;
-    static constexpr int kDelayTime = 2106;
-    static constexpr int kSpeed = 2107;
-    static constexpr int kCode = 2301;
-    static constexpr int kIdRecord = 2109;
+    static constexpr int kAniType = IDC_DTMF_ANI_TYPE;
+    static constexpr int kTransmit = IDC_DTMF_ANI_TRANSMIT;
+    static constexpr int kDelayTime = IDC_DTMF_ANI_DELAY_TIME;
+    static constexpr int kSpeed = IDC_DTMF_ANI_SPEED;
+    static constexpr int kCode = IDC_DTMF_ANI_CODE;
+    static constexpr int kIdRecord = IDC_DTMF_ANI_ID_RECORD;
     static constexpr int kCodeDigits = 16;
 
     explicit CDtmfAniDlg(RadioDataImage* image, CWnd* parent = nullptr);

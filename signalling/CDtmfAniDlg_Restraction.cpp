@@ -2,11 +2,12 @@
 
 #include "data/radio/RadioVariantRules.h"
 #include "platform/win/windows/CWnd.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
-constexpr int kIdRecordLabel = 2009;
-constexpr int kIdRecord = 2109;
+constexpr int kIdRecordLabel = IDC_DTMF_ANI_ID_RECORD_LABEL;
+constexpr int kIdRecord = IDC_DTMF_ANI_ID_RECORD;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "data/radio/RadioVariantRules.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/dialogs/CDataExchange.h"
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPrint.h"
 #include "signalling/CDtmfDialingDlg_Restraction.h"
 #include "signalling/DtmfOptionTables.h"
@@ -66,9 +67,12 @@ constexpr VariantCodes kFullRow = kShown;
 
 // The combos with their labels, printed as the main table.
 #define HS_COMBO_ROWS                                                                                        \
-    HS_SETTING_ROWS(0, 2001, D::kKeypad), HS_SETTING_ROWS(1, 2002, D::kSideTone),                            \
-        HS_SETTING_ROWS(2, 2003, D::kPauseCode), HS_SETTING_ROWS(3, 2004, D::kPauseTime),                    \
-        HS_SETTING_ROWS(4, 2006, D::kDelayTime), HS_SETTING_ROWS(5, 2007, D::kSpeed)
+    HS_SETTING_ROWS(0, IDC_DTMF_DIALING_KEYPAD_LABEL, D::kKeypad),                                           \
+        HS_SETTING_ROWS(1, IDC_DTMF_DIALING_SIDE_TONE_MONITOR_LABEL, D::kSideTone),                          \
+        HS_SETTING_ROWS(2, IDC_DTMF_DIALING_PAUSE_CODE_LABEL, D::kPauseCode),                                \
+        HS_SETTING_ROWS(3, IDC_DTMF_DIALING_PAUSE_TIME_LABEL, D::kPauseTime),                                \
+        HS_SETTING_ROWS(4, IDC_DTMF_DIALING_DELAY_TIME_LABEL, D::kDelayTime),                                \
+        HS_SETTING_ROWS(5, IDC_DTMF_DIALING_SPEED_LABEL, D::kSpeed)
 #define HS_CODE_LIST                                                                                         \
     HS_CODE_ROWS(0), HS_CODE_ROWS(1), HS_CODE_ROWS(2), HS_CODE_ROWS(3), HS_CODE_ROWS(4), HS_CODE_ROWS(5),    \
         HS_CODE_ROWS(6), HS_CODE_ROWS(7), HS_CODE_ROWS(8), HS_CODE_ROWS(9)
@@ -77,7 +81,7 @@ constexpr RestrictionEntry kRestriction[] = {
     HS_COMBO_ROWS,
     {D::kTagHeading, 0, kTagHeading.codes},
     HS_CODE_LIST,
-    {2020, 0, kSplitCode.codes},
+    {IDC_DTMF_DIALING_SPLIT_CODE_LABEL, 0, kSplitCode.codes},
     {D::kSplitCode, 1, kSplitCode.codes},
     {kRestrictionEndId, 0, nullptr},
 };

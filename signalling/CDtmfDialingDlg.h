@@ -15,18 +15,18 @@
 class CDtmfDialingDlg : public SettingsDialog {
 public:
     static constexpr UINT IDD = IDD_DTMF_DIALING;
-    static constexpr int kKeypad = 2101;
-    static constexpr int kSideTone = 2102;
-    static constexpr int kPauseCode = 2103;
-    static constexpr int kPauseTime = 2104;
-    static constexpr int kDelayTime = 2106;
-    static constexpr int kSpeed = 2107;
-    static constexpr int kSplitCode = 2120;
-    static constexpr int kCodeHeading = 1074;
-    static constexpr int kTagHeading = 1075;
-    static constexpr int kFirstCodeLabel = 2008;
-    static constexpr int kFirstCode = 2308;
-    static constexpr int kFirstName = 2318;
+    static constexpr int kKeypad = IDC_DTMF_DIALING_KEYPAD;
+    static constexpr int kSideTone = IDC_DTMF_DIALING_SIDE_TONE_MONITOR;
+    static constexpr int kPauseCode = IDC_DTMF_DIALING_PAUSE_CODE;
+    static constexpr int kPauseTime = IDC_DTMF_DIALING_PAUSE_TIME;
+    static constexpr int kDelayTime = IDC_DTMF_DIALING_DELAY_TIME;
+    static constexpr int kSpeed = IDC_DTMF_DIALING_SPEED;
+    static constexpr int kSplitCode = IDC_DTMF_DIALING_SPLIT_CODE;
+    static constexpr int kCodeHeading = IDC_DTMF_DIALING_CODE_HEADING;
+    static constexpr int kTagHeading = IDC_DTMF_DIALING_TAG_HEADING;
+    static constexpr int kFirstCodeLabel = IDC_DTMF_DIALING_CODE_1_LABEL;
+    static constexpr int kFirstCode = IDC_DTMF_DIALING_CODE_1;
+    static constexpr int kFirstName = IDC_DTMF_DIALING_TAG_1;
     static constexpr int kCodeCount = 10;
     static constexpr int kCodeDigits = 20;
     static constexpr int kNameLength = 8;

@@ -1,11 +1,12 @@
 #include "signalling/CDtmfDialingDlg_Restraction.h"
 
 #include "data/radio/RadioVariantRules.h"
+#include "resources/ResourceIds.h"
 #include "signalling/CDtmfDialingDlg.h"
 
 int CDtmfDialingDlg_Restraction::VisibleRule(int controlId) {
     using D = CDtmfDialingDlg;
-    if (controlId == 2001 || controlId == D::kKeypad)
+    if (controlId == IDC_DTMF_DIALING_KEYPAD_LABEL || controlId == D::kKeypad)
         return ShowControl(controlId, !IsLcdTypeGroupA(m_pImage) && !IsKeyTypeOneWithLcd(m_pImage));
     const bool laterCode =
         (controlId >= D::kFirstCodeLabel + 1 && controlId < D::kFirstCodeLabel + D::kCodeCount) ||
@@ -13,7 +14,7 @@ int CDtmfDialingDlg_Restraction::VisibleRule(int controlId) {
     const bool name = controlId >= D::kFirstName && controlId < D::kFirstName + D::kCodeCount;
     if (controlId == D::kTagHeading || laterCode || name)
         return ShowControl(controlId, HasFullDisplay());
-    if (controlId == 2020 || controlId == D::kSplitCode)
+    if (controlId == IDC_DTMF_DIALING_SPLIT_CODE_LABEL || controlId == D::kSplitCode)
         return ShowControl(controlId, !IsLcdTypeGroupA(m_pImage));
     return ShowControl(controlId, true);
 }

@@ -5,6 +5,7 @@
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/dialogs/CDataExchange.h"
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPrint.h"
 #include "signalling/CDtmfPageDlg_Restraction.h"
 #include "signalling/DtmfOptionTables.h"
@@ -27,15 +28,15 @@ constexpr int kNormalAction = 0;
 // The combos with a table of their own; the digit, type and action combos
 // each list a copy of their shared table (SharedRows).
 constexpr ComboEntry kCombos[] = {
-    {2101, DtmfPageDecodeLedOptions},
-    {2102, DtmfPageLedColorOptions},
+    {IDC_DTMF_PAGE_DECODE_LED, DtmfPageDecodeLedOptions},
+    {IDC_DTMF_PAGE_DECODE_LED_COLOR, DtmfPageLedColorOptions},
     {D::kAlertType, DtmfPageAlertTypeOptions},
-    {2104, DtmfPageAlertModeOptions},
+    {IDC_DTMF_PAGE_DECODE_ALERT_MODE, DtmfPageAlertModeOptions},
     {D::kAniType, DtmfPageAniTypeOptions},
-    {2105, DtmfPageAlertRepeatOptions},
-    {2106, DtmfPageBeepToneOptions},
+    {IDC_DTMF_PAGE_DECODE_ALERT_REPEAT_TIME, DtmfPageAlertRepeatOptions},
+    {IDC_DTMF_PAGE_BEEP_TONE_TYPE, DtmfPageBeepToneOptions},
     {D::kAnswerBack, DtmfPageAnswerBackOptions},
-    {2108, DtmfPageAutoResetBeepOptions},
+    {IDC_DTMF_PAGE_AUTO_RESET_BEEP, DtmfPageAutoResetBeepOptions},
     {D::kAutoResetTime, DtmfPageAutoResetTimeOptions},
     {D::kReviveType, DtmfPageReviveTypeOptions},
 };
@@ -44,20 +45,20 @@ constexpr ComboEntry kCombos[] = {
 // field (the colour is not even loaded); the page codes are the dialog's.
 constexpr BindingKind kCombo = BindingKind::Combo;
 constexpr BindingEntry kBindings[] = {
-    {2101, kCombo, ZeroFieldValue, IgnoreFieldValue},
+    {IDC_DTMF_PAGE_DECODE_LED, kCombo, ZeroFieldValue, IgnoreFieldValue},
     {D::kAlertType, kCombo, GetDtmfPageByte0Bits0to1, SetDtmfPageByte0Bits0to1},
-    {2104, kCombo, ZeroFieldValue, IgnoreFieldValue},
+    {IDC_DTMF_PAGE_DECODE_ALERT_MODE, kCombo, ZeroFieldValue, IgnoreFieldValue},
     {D::kAniType, kCombo, GetDtmfPageByte0Bit2, SetDtmfPageByte0Bit2},
-    {2105, kCombo, GetDtmfPageByte0Bits3to4, SetDtmfPageByte0Bits3to4},
-    {2106, kCombo, ZeroFieldValue, IgnoreFieldValue},
+    {IDC_DTMF_PAGE_DECODE_ALERT_REPEAT_TIME, kCombo, GetDtmfPageByte0Bits3to4, SetDtmfPageByte0Bits3to4},
+    {IDC_DTMF_PAGE_BEEP_TONE_TYPE, kCombo, ZeroFieldValue, IgnoreFieldValue},
     {D::kAnswerBack, kCombo, GetDtmfPageByte0Bits5to6, SetDtmfPageByte0Bits5to6},
-    {2108, kCombo, GetDtmfPageByte0Bit7, SetDtmfPageByte0Bit7},
+    {IDC_DTMF_PAGE_AUTO_RESET_BEEP, kCombo, GetDtmfPageByte0Bit7, SetDtmfPageByte0Bit7},
     {D::kAutoResetTime, kCombo, GetDtmfPageByte2, SetDtmfPageByte2},
     {D::kReviveType, kCombo, GetDtmfPageByte1Bit0, SetDtmfPageByte1Bit0},
     {D::kReviveCode, kCombo, GetDtmfPageByte3, SetDtmfPageByte3},
     {D::kSeparateCode, kCombo, GetDtmfPageByte4, SetDtmfPageByte4},
-    {2113, kCombo, GetDtmfPageByte5, SetDtmfPageByte5},
-    {2114, kCombo, GetDtmfPageByte6, SetDtmfPageByte6},
+    {IDC_DTMF_PAGE_GROUP_CODE, kCombo, GetDtmfPageByte5, SetDtmfPageByte5},
+    {IDC_DTMF_PAGE_RESET_CODE, kCombo, GetDtmfPageByte6, SetDtmfPageByte6},
 };
 
 constexpr HEditFormat Code(int n) {
@@ -86,17 +87,29 @@ constexpr VariantCodes kFullRow = kShown;
         D::kFirstAction + (n), 1, kCodeRow[n].codes                                                          \
     }
 #define HS_SETTINGS                                                                                          \
-    HS_SETTING_ROWS(0, 2003, D::kAlertType), HS_SETTING_ROWS(1, 1283, D::kAniType),                          \
-        HS_SETTING_ROWS(2, 2005, 2105), HS_SETTING_ROWS(3, 2007, D::kAnswerBack),                            \
-        HS_SETTING_ROWS(4, 2008, 2108), HS_SETTING_ROWS(5, 2009, D::kAutoResetTime),                         \
-        HS_SETTING_ROWS(6, 2011, D::kReviveCode), HS_SETTING_ROWS(7, 2012, D::kSeparateCode),                \
-        HS_SETTING_ROWS(8, 2013, 2113), HS_SETTING_ROWS(9, 2014, 2114)
+    HS_SETTING_ROWS(0, IDC_DTMF_PAGE_DECODE_ALERT_TYPE_LABEL, D::kAlertType),                                \
+        HS_SETTING_ROWS(1, IDC_DTMF_PAGE_ANI_TYPE_LABEL, D::kAniType),                                       \
+        HS_SETTING_ROWS(2, IDC_DTMF_PAGE_DECODE_ALERT_REPEAT_TIME_LABEL,                                     \
+                        IDC_DTMF_PAGE_DECODE_ALERT_REPEAT_TIME),                                             \
+        HS_SETTING_ROWS(3, IDC_DTMF_PAGE_ANSWER_BACK_LABEL, D::kAnswerBack),                                 \
+        HS_SETTING_ROWS(4, IDC_DTMF_PAGE_AUTO_RESET_BEEP_LABEL, IDC_DTMF_PAGE_AUTO_RESET_BEEP),              \
+        HS_SETTING_ROWS(5, IDC_DTMF_PAGE_AUTO_RESET_TIME_LABEL, D::kAutoResetTime),                          \
+        HS_SETTING_ROWS(6, IDC_DTMF_PAGE_REVIVE_CODE_LABEL, D::kReviveCode),                                 \
+        HS_SETTING_ROWS(7, IDC_DTMF_PAGE_SEPARATE_CODE_LABEL, D::kSeparateCode),                             \
+        HS_SETTING_ROWS(8, IDC_DTMF_PAGE_GROUP_CODE_LABEL, IDC_DTMF_PAGE_GROUP_CODE),                        \
+        HS_SETTING_ROWS(9, IDC_DTMF_PAGE_RESET_CODE_LABEL, IDC_DTMF_PAGE_RESET_CODE)
 #define HS_CODES_AND_HIDDEN                                                                                  \
     HS_CODE_ROWS(0), HS_CODE_ROWS(1), HS_CODE_ROWS(2), HS_CODE_ROWS(3), HS_CODE_ROWS(4), HS_CODE_ROWS(5),    \
-        HS_CODE_ROWS(6), HS_CODE_ROWS(7), HS_CODE_ROWS(8), HS_CODE_ROWS(9), {2001, 0, kNeverShown[0].codes}, \
-        {2101, 1, kNeverShown[0].codes}, {2002, 0, kNeverShown[0].codes}, {2102, 1, kNeverShown[0].codes},   \
-        {2004, 0, kNeverShown[1].codes}, {2104, 1, kNeverShown[1].codes}, {2006, 0, kNeverShown[2].codes},   \
-        {2106, 1, kNeverShown[2].codes}, {2010, 0, kNeverShown[3].codes}, {                                  \
+        HS_CODE_ROWS(6), HS_CODE_ROWS(7), HS_CODE_ROWS(8), HS_CODE_ROWS(9),                                  \
+        {IDC_DTMF_PAGE_DECODE_LED_LABEL, 0, kNeverShown[0].codes},                                           \
+        {IDC_DTMF_PAGE_DECODE_LED, 1, kNeverShown[0].codes},                                                 \
+        {IDC_DTMF_PAGE_DECODE_LED_COLOR_LABEL, 0, kNeverShown[0].codes},                                     \
+        {IDC_DTMF_PAGE_DECODE_LED_COLOR, 1, kNeverShown[0].codes},                                           \
+        {IDC_DTMF_PAGE_DECODE_ALERT_MODE_LABEL, 0, kNeverShown[1].codes},                                    \
+        {IDC_DTMF_PAGE_DECODE_ALERT_MODE, 1, kNeverShown[1].codes},                                          \
+        {IDC_DTMF_PAGE_BEEP_TONE_TYPE_LABEL, 0, kNeverShown[2].codes},                                       \
+        {IDC_DTMF_PAGE_BEEP_TONE_TYPE, 1, kNeverShown[2].codes},                                             \
+        {IDC_DTMF_PAGE_REVIVE_CODE_TYPE_LABEL, 0, kNeverShown[3].codes}, {                                   \
         D::kReviveType, 1, kNeverShown[3].codes                                                              \
     }
 

@@ -14,24 +14,24 @@
 class CDtmfPageDlg : public SettingsDialog {
 public:
     static constexpr UINT IDD = IDD_DTMF_PAGE;
-    static constexpr int kAlertType = 2103;
-    static constexpr int kAniType = 2135;
-    static constexpr int kAnswerBack = 2107;
-    static constexpr int kAutoResetTime = 2109;
-    static constexpr int kReviveType = 2110;
-    static constexpr int kReviveCode = 2111;
-    static constexpr int kSeparateCode = 2112;
-    static constexpr int kFirstDigitCombo = 2111;
+    static constexpr int kAlertType = IDC_DTMF_PAGE_DECODE_ALERT_TYPE;
+    static constexpr int kAniType = IDC_DTMF_PAGE_ANI_TYPE;
+    static constexpr int kAnswerBack = IDC_DTMF_PAGE_ANSWER_BACK;
+    static constexpr int kAutoResetTime = IDC_DTMF_PAGE_AUTO_RESET_TIME;
+    static constexpr int kReviveType = IDC_DTMF_PAGE_REVIVE_CODE_TYPE;
+    static constexpr int kReviveCode = IDC_DTMF_PAGE_REVIVE_CODE;
+    static constexpr int kSeparateCode = IDC_DTMF_PAGE_SEPARATE_CODE;
+    static constexpr int kFirstDigitCombo = IDC_DTMF_PAGE_REVIVE_CODE;
     static constexpr int kDigitComboCount = 4;
-    static constexpr int kFirstCode = 2301;
-    static constexpr int kFirstType = 2115;
-    static constexpr int kFirstAction = 2125;
-    static constexpr int kFirstCodeLabel = 2015;
+    static constexpr int kFirstCode = IDC_DTMF_PAGE_CODE_1;
+    static constexpr int kFirstType = IDC_DTMF_PAGE_TYPE_1;
+    static constexpr int kFirstAction = IDC_DTMF_PAGE_DECODE_ACTION_1;
+    static constexpr int kFirstCodeLabel = IDC_DTMF_PAGE_CODE_1_LABEL;
     static constexpr int kCodeCount = 10;
     static constexpr int kCodeDigits = 3;
-    static constexpr int kCodeHeading = 3202;
-    static constexpr int kTypeHeading = 3203;
-    static constexpr int kActionHeading = 3204;
+    static constexpr int kCodeHeading = IDC_DTMF_PAGE_CODE_HEADING;
+    static constexpr int kTypeHeading = IDC_DTMF_PAGE_TYPE_HEADING;
+    static constexpr int kActionHeading = IDC_DTMF_PAGE_DECODE_ACTION_HEADING;
     static constexpr int kFullRowId = -2;
 
     explicit CDtmfPageDlg(RadioDataImage* image, CWnd* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "data/fields/ErasedFieldValue.h"
 #include "data/fields/signalling/Sdl1200Fields.h"
+#include "resources/ResourceIds.h"
 #include "ui/edits/HEditBase.h"
 
 namespace {
@@ -22,8 +23,8 @@ OptionTable& PttSidetoneOptions() {
 }
 
 constexpr ComboEntry kCombos[] = {
-    {2102, AniTransOptions},
-    {2103, PttSidetoneOptions},
+    {IDC_TELVEX_ANI_PAGE1_TRANS, AniTransOptions},
+    {IDC_TELVEX_ANI_PAGE1_PTT_SIDETONE, PttSidetoneOptions},
 };
 
 constexpr BindingKind kCombo = BindingKind::Combo;
@@ -34,8 +35,8 @@ constexpr BindingEntry kBindings[] = {
      GetTelvexAniStoredFleet},
     {CTelvexAniPage1Dlg::kLeadInDelay, kEdit, GetTelvexAniLeadInDelay, SetTelvexAniLeadInDelay, "%d", 1,
      GetTelvexAniStoredLeadIn},
-    {2102, kCombo, GetTelvexAniTrans, SetTelvexAniTrans},
-    {2103, kCombo, GetTelvexPttSidetone, SetTelvexPttSidetone},
+    {IDC_TELVEX_ANI_PAGE1_TRANS, kCombo, GetTelvexAniTrans, SetTelvexAniTrans},
+    {IDC_TELVEX_ANI_PAGE1_PTT_SIDETONE, kCombo, GetTelvexPttSidetone, SetTelvexPttSidetone},
 };
 
 constexpr HEditFormat kEditFormats[] = {
@@ -52,11 +53,16 @@ constexpr VariantCodes kPttSidetoneCodes = CodesByVariant(0, 0, 0, 0, 0);
 constexpr VariantCodes kLeadInCodes = CodesByVariant(0, 0, 0, 0, 0);
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2004, 0, kFleetCodes.codes},       {CTelvexAniPage1Dlg::kFleet, 1, kFleetCodes.codes},
-    {2001, 0, kIdCodes.codes},          {CTelvexAniPage1Dlg::kId, 1, kIdCodes.codes},
-    {2003, 0, kAniTransCodes.codes},    {2102, 1, kAniTransCodes.codes},
-    {2006, 0, kPttSidetoneCodes.codes}, {2103, 1, kPttSidetoneCodes.codes},
-    {2005, 0, kLeadInCodes.codes},      {CTelvexAniPage1Dlg::kLeadInDelay, 1, kLeadInCodes.codes},
+    {IDC_TELVEX_ANI_PAGE1_FLEET_LABEL, 0, kFleetCodes.codes},
+    {CTelvexAniPage1Dlg::kFleet, 1, kFleetCodes.codes},
+    {IDC_TELVEX_ANI_PAGE1_ID_LABEL, 0, kIdCodes.codes},
+    {CTelvexAniPage1Dlg::kId, 1, kIdCodes.codes},
+    {IDC_TELVEX_ANI_PAGE1_TRANS_LABEL, 0, kAniTransCodes.codes},
+    {IDC_TELVEX_ANI_PAGE1_TRANS, 1, kAniTransCodes.codes},
+    {IDC_TELVEX_ANI_PAGE1_PTT_SIDETONE_LABEL, 0, kPttSidetoneCodes.codes},
+    {IDC_TELVEX_ANI_PAGE1_PTT_SIDETONE, 1, kPttSidetoneCodes.codes},
+    {IDC_TELVEX_ANI_PAGE1_LEAD_IN_DELAY_TIME_LABEL, 0, kLeadInCodes.codes},
+    {CTelvexAniPage1Dlg::kLeadInDelay, 1, kLeadInCodes.codes},
     {kRestrictionEndId, 0, nullptr},
 };
 

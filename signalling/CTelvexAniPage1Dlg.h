@@ -7,9 +7,9 @@
 class CTelvexAniPage1Dlg : public SettingsPage {
 public:
     static constexpr UINT IDD = IDD_TELVEX_ANI_PAGE1;
-    static constexpr int kId = 2301;
-    static constexpr int kFleet = 2302;
-    static constexpr int kLeadInDelay = 2303;
+    static constexpr int kId = IDC_TELVEX_ANI_PAGE1_ID;
+    static constexpr int kFleet = IDC_TELVEX_ANI_PAGE1_FLEET;
+    static constexpr int kLeadInDelay = IDC_TELVEX_ANI_PAGE1_LEAD_IN_DELAY_TIME;
 
     CTelvexAniPage1Dlg(SettingsScreen* container, RadioDataImage* image);
 

@@ -1,5 +1,6 @@
 #include "signalling/ToneDragState.h"
 
+#include "resources/ResourceIds.h"
 #include "ui/grid/CVSFlexGrid.h"
 
 #include <cstdlib>
@@ -7,8 +8,8 @@
 
 namespace {
 
-constexpr int kEncodeGridId = 1014;
-constexpr int kDecodeGridId = 1015;
+constexpr int kEncodeGridId = IDC_GRID2;
+constexpr int kDecodeGridId = IDC_GRID3;
 
 } // namespace
 

@@ -34,7 +34,7 @@ constexpr const char* kVisibleKey = "Visible";
 constexpr const char* kHelpSection = "HelpScreen";
 constexpr const char* kRelatedSection = "RelatedScreen";
 constexpr float kHighestShownRate = 2.0f;
-constexpr int kListGrid = IDC_CH_DATA_GRID;
+constexpr int kListGrid = IDC_CHANNEL_GRID;
 // Grid properties by dispatch id.
 constexpr int kColumnHidden = 172;
 constexpr int kFrozenColumns = 189;

@@ -4,12 +4,13 @@
 // column groups of the column menu, the option tables it translates and its
 // columns' restriction codes.
 #include "channels/cells/ChannelColumnTable.h"
+#include "resources/ResourceIds.h"
 #include "share/tables/GridColumnDesc.h"
 
 #include <string>
 #include <vector>
 
-constexpr int kLtrGridId = 1063;
+constexpr int kLtrGridId = IDC_CHANNEL_GRID;
 constexpr int kLtrGridFixedRows = 2;
 
 struct LtrGridTable {

@@ -26,7 +26,7 @@ struct HELPINFO;
 struct RadioDataImage;
 
 constexpr UINT kChannelListTemplate = IDD_CH_DATA;
-constexpr int kChannelGridId = 1063;
+constexpr int kChannelGridId = IDC_CHANNEL_GRID;
 // Back colour of an editable cell of a selected row.
 constexpr unsigned long kChannelSelectionColor = 0xFFFFE0;
 // Text colour of the Pri-1 channel's number (0x00BBGGRR: red).

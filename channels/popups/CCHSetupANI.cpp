@@ -7,6 +7,7 @@
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/radio/FirmwareVersions.h"
 #include "data/radio/RadioVariantRules.h"
+#include "resources/ResourceIds.h"
 #include "ui/controls/ControlClearing.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/restriction/RestrictionEngine.h"
@@ -26,8 +27,10 @@ constexpr std::uint8_t kByRule[15] = {2, 0, 0, 2, 0, 0, 2, 0, 0, 2, 0, 0, 2, 0, 
 constexpr std::uint8_t kHidden[15] = {3, 0, 0, 3, 0, 0, 3, 0, 0, 3, 0, 0, 3, 0, 0};
 
 const RestrictionEntry kAniRestriction[] = {
-    {2002, 0, kByRule}, {2004, 0, kByRule}, {2003, 0, kHidden}, {2101, 1, kByRule},
-    {2102, 1, kByRule}, {2103, 1, kHidden}, {2401, 1, kByRule}, {-1, 0, nullptr},
+    {IDC_CH_SETUP_ANI_TYPE_LABEL, 0, kByRule},    {IDC_CH_SETUP_ANI_SDL1200_ANI_LABEL, 0, kByRule},
+    {IDC_CH_SETUP_ANI_MONITOR_LABEL, 0, kHidden}, {IDC_CH_SETUP_ANI_TYPE, 1, kByRule},
+    {IDC_CH_SETUP_ANI_SDL1200_ANI, 1, kByRule},   {IDC_CH_SETUP_ANI_MONITOR, 1, kHidden},
+    {IDC_CH_SETUP_ANI_SETTING, 1, kByRule},       {-1, 0, nullptr},
 };
 
 std::uint32_t SignalingType(const RadioDataImage* image, int channel) {

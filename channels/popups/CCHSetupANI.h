@@ -18,11 +18,11 @@ struct RadioDataImage;
 class CCHSetupANI : public CDialog {
 public:
     enum { IDD = IDD_CH_SETUP_ANI };
-    static constexpr int kChannelLabel = 1149;
-    static constexpr int kAniTypeCombo = 2101;
-    static constexpr int kSdl1200AniCombo = 2102;
-    static constexpr int kAniMonitorCombo = 2103;
-    static constexpr int kAniSettingButton = 2401;
+    static constexpr int kChannelLabel = IDC_CH_SETUP_ANI_CHANNEL;
+    static constexpr int kAniTypeCombo = IDC_CH_SETUP_ANI_TYPE;
+    static constexpr int kSdl1200AniCombo = IDC_CH_SETUP_ANI_SDL1200_ANI;
+    static constexpr int kAniMonitorCombo = IDC_CH_SETUP_ANI_MONITOR;
+    static constexpr int kAniSettingButton = IDC_CH_SETUP_ANI_SETTING;
     static constexpr int kAniSettingResult = 1024;
 
     CCHSetupANI(RadioDataImage* image, int channel, CWnd* parent = nullptr);

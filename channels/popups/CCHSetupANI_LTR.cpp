@@ -5,6 +5,7 @@
 #include "channels/popups/PopupControls.h"
 #include "data/fields/signalling/LtrGroupFields.h"
 #include "data/radio/RadioVariantRules.h"
+#include "resources/ResourceIds.h"
 #include "ui/restriction/RestrictionEngine.h"
 
 #include <cstdint>
@@ -17,8 +18,10 @@ constexpr std::uint32_t kSignalingTypeOp = 5;
 constexpr std::uint8_t kByRule[15] = {2, 0, 0, 2, 0, 0, 2, 0, 0, 2, 0, 0, 2, 0, 0};
 
 const RestrictionEntry kLtrAniRestriction[] = {
-    {2002, 0, kByRule}, {2003, 0, kByRule}, {2004, 0, kByRule}, {2101, 1, kByRule},
-    {2102, 1, kByRule}, {2103, 1, kByRule}, {2401, 1, kByRule}, {-1, 0, nullptr},
+    {IDC_CH_SETUP_ANI_LTR_TYPE_LABEL, 0, kByRule},        {IDC_CH_SETUP_ANI_LTR_MONITOR_LABEL, 0, kByRule},
+    {IDC_CH_SETUP_ANI_LTR_SDL1200_ANI_LABEL, 0, kByRule}, {IDC_CH_SETUP_ANI_LTR_TYPE, 1, kByRule},
+    {IDC_CH_SETUP_ANI_LTR_SDL1200_ANI, 1, kByRule},       {IDC_CH_SETUP_ANI_LTR_MONITOR, 1, kByRule},
+    {IDC_CH_SETUP_ANI_LTR_SETTING, 1, kByRule},           {-1, 0, nullptr},
 };
 
 std::uint32_t RowField(const AreaField& field, const RadioDataImage* image, int row) {

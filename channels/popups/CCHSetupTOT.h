@@ -13,10 +13,10 @@ struct RadioDataImage;
 class CCHSetupTOT : public CDialog {
 public:
     enum { IDD = IDD_CH_SETUP_TOT };
-    static constexpr int kChannelLabel = 1149;
-    static constexpr int kTimeOutCombo = 2101;
-    static constexpr int kPenaltyCombo = 2102;
-    static constexpr int kReleaseCombo = 2103;
+    static constexpr int kChannelLabel = IDC_CH_SETUP_TOT_CHANNEL;
+    static constexpr int kTimeOutCombo = IDC_CH_SETUP_TOT_TIME_OUT_TIMER;
+    static constexpr int kPenaltyCombo = IDC_CH_SETUP_TOT_PENALTY_TIMER;
+    static constexpr int kReleaseCombo = IDC_CH_SETUP_TOT_RELEASE_TIMER;
 
     CCHSetupTOT(RadioDataImage* image, int channel, CWnd* parent = nullptr);
 

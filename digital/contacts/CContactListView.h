@@ -8,6 +8,7 @@
 // separated text, selected rows drag into the RX group list below, the
 // Play cell previews the tone, and the contacts print in pages of 50.
 #include "digital/contacts/ContactPaneView.h"
+#include "resources/ResourceIds.h"
 #include "ui/edits/HEditQVTag.h"
 
 #include <array>
@@ -20,7 +21,7 @@ class CMenu;
 class CPhrase;
 
 constexpr UINT kContactListTemplate = 651;
-constexpr int kContactListGridId = 1013;
+constexpr int kContactListGridId = IDC_GRID;
 constexpr const char* kContactListSection = "ContactList";
 
 class CContactListView : public ContactPaneView {

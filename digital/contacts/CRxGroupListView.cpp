@@ -34,8 +34,8 @@ HS_IMPLEMENT_DYNCREATE(CRxGroupListView, ContactPaneView);
 
 namespace {
 
-constexpr int kCaptionId = 2001;
-constexpr int kGroupLabelId = 2002;
+constexpr int kCaptionId = IDC_CONTACT_PANE_CAPTION;
+constexpr int kGroupLabelId = IDC_RX_GROUP_LIST_VIEW_GROUP_LIST_NO_LABEL;
 constexpr int kSlots = kRxGroupShownSlots;
 constexpr int kGroupsPerBlock = 4;
 constexpr int kGroupsPerPage = 12;

@@ -8,12 +8,13 @@
 // page beside the contacts.
 #include "digital/contacts/ContactPaneView.h"
 #include "platform/win/controls/CComboBox.h"
+#include "resources/ResourceIds.h"
 
 #include <string>
 
 constexpr UINT kRxGroupListTemplate = 652;
-constexpr int kRxGroupListGridId = 1014;
-constexpr int kRxGroupListCombo = 2101;
+constexpr int kRxGroupListGridId = IDC_GRID2;
+constexpr int kRxGroupListCombo = IDC_RX_GROUP_LIST_VIEW_GROUP_LIST_NO;
 constexpr const char* kRxGroupListSection = "Digital_RxGrp_List";
 
 class CRxGroupListView : public ContactPaneView {

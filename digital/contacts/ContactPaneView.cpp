@@ -20,7 +20,7 @@ HS_IMPLEMENT_DYNAMIC(ContactPaneView, CFormView);
 
 namespace {
 
-constexpr int kCaptionId = 2001;
+constexpr int kCaptionId = IDC_CONTACT_PANE_CAPTION;
 constexpr UINT kAcceleratorTable = 162;
 constexpr int kFontSizeProperty = 2;
 

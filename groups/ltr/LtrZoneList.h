@@ -9,6 +9,7 @@
 // cell texts; rows are dragged within the list. Every change is written
 // into the image at once and the row rebuilt from it. The variants say what
 // a member is, where it is stored and what the check columns mean.
+#include "resources/ResourceIds.h"
 #include "share/tables/OptionItem.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridEventHost.h"
@@ -23,7 +24,7 @@ struct HELPINFO;
 struct RadioDataImage;
 struct FlexGridDragData;
 
-constexpr int kLtrListGridId = 1013;
+constexpr int kLtrListGridId = IDC_GRID;
 constexpr int kLtrListColumns = 5;
 constexpr int kLtrListFixedRows = 2;
 constexpr int kLtrListPositionColumn = 0;

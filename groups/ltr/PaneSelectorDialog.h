@@ -14,7 +14,7 @@
 struct NMHDR;
 
 constexpr UINT kPaneSelectorTemplate = IDD_PANE_SELECTOR;
-constexpr int kPaneSelectorTab = 1130;
+constexpr int kPaneSelectorTab = IDC_PANE_SELECTOR_TAB;
 // The first layout message; tab item data d posts this + d.
 constexpr UINT kMsgFirstPaneLayout = 1056;
 

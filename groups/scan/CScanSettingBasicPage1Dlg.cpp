@@ -4,6 +4,7 @@
 #include "data/groups/ZoneChannelList.h"
 #include "groups/scan/ScanOptionTables.h"
 #include "platform/win/dialogs/CDataExchange.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
@@ -55,27 +56,27 @@ constexpr VariantCodes kPri1Scan = CodesByVariant(5, 5, 5, 5, 5);
 constexpr VariantCodes kDisplay = CodesByVariant(3, 0, 0, 3, 0);
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kScanType.codes},
+    {IDC_SCAN_SETTING_BASIC_PAGE1_TYPE_LABEL, 0, kScanType.codes},
     {Page::kScanType, 1, kScanType.codes},
-    {2002, 0, kPriCheckTime.codes},
+    {IDC_SCAN_SETTING_BASIC_PAGE1_PRI_CHECK_TIME_LABEL, 0, kPriCheckTime.codes},
     {Page::kPriCheckTime, 1, kPriCheckTime.codes},
     {Page::kTalkBack, 1, kTalkBack.codes},
-    {2004, 0, kRevert.codes},
+    {IDC_SCAN_SETTING_BASIC_PAGE1_REVERT_CH_LABEL, 0, kRevert.codes},
     {Page::kRevert, 1, kRevert.codes},
-    {2005, 0, kGroup.codes},
+    {IDC_SCAN_SETTING_BASIC_PAGE1_SELECT_CH_GROUP_LABEL, 0, kGroup.codes},
     {Page::kGroup, 1, kGroup.codes},
-    {2006, 0, kChannel.codes},
+    {IDC_SCAN_SETTING_BASIC_PAGE1_SELECT_CH_CH_LABEL, 0, kChannel.codes},
     {Page::kChannel, 1, kChannel.codes},
     {Page::kPri1Scan, 1, kPri1Scan.codes},
     {Page::kPri2Scan, 1, kPri2Scan.codes},
     {Page::kGroupScan, 1, kGroupScan.codes},
     {Page::kScanBeep, 1, kScanBeep.codes},
     {Page::kScanEdit, 1, kScanEdit.codes},
-    {2012, 0, kDisplay.codes},
+    {IDC_SCAN_SETTING_BASIC_PAGE1_DISPLAY_LABEL, 0, kDisplay.codes},
     {Page::kDisplay, 1, kDisplay.codes},
-    {2013, 0, kResumeTime1.codes},
+    {IDC_SCAN_SETTING_BASIC_PAGE1_RESUME_TIME_1_LABEL, 0, kResumeTime1.codes},
     {Page::kResumeTime1, 1, kResumeTime1.codes},
-    {2014, 0, kResumeTime2.codes},
+    {IDC_SCAN_SETTING_BASIC_PAGE1_RESUME_TIME_2_LABEL, 0, kResumeTime2.codes},
     {Page::kResumeTime2, 1, kResumeTime2.codes},
     {kRestrictionEndId, 0, nullptr},
 };

@@ -9,20 +9,20 @@
 class CScanSettingBasicPage1Dlg : public ScanSettingPage {
 public:
     static constexpr UINT IDD = IDD_SCAN_SETTING_BASIC_PAGE1;
-    static constexpr int kScanType = 2101;
-    static constexpr int kPriCheckTime = 2102;
-    static constexpr int kTalkBack = 2203;
-    static constexpr int kRevert = 2104;
-    static constexpr int kGroup = 2105;
-    static constexpr int kChannel = 2106;
-    static constexpr int kPri1Scan = 2207;
-    static constexpr int kPri2Scan = 2208;
-    static constexpr int kGroupScan = 2209;
-    static constexpr int kScanBeep = 2210;
-    static constexpr int kScanEdit = 2211;
-    static constexpr int kDisplay = 2112;
-    static constexpr int kResumeTime1 = 2113;
-    static constexpr int kResumeTime2 = 2114;
+    static constexpr int kScanType = IDC_SCAN_SETTING_BASIC_PAGE1_TYPE;
+    static constexpr int kPriCheckTime = IDC_SCAN_SETTING_BASIC_PAGE1_PRI_CHECK_TIME;
+    static constexpr int kTalkBack = IDC_SCAN_SETTING_BASIC_PAGE1_TALK_BACK;
+    static constexpr int kRevert = IDC_SCAN_SETTING_BASIC_PAGE1_REVERT_CH;
+    static constexpr int kGroup = IDC_SCAN_SETTING_BASIC_PAGE1_SELECT_CH_GROUP;
+    static constexpr int kChannel = IDC_SCAN_SETTING_BASIC_PAGE1_SELECT_CH_CH;
+    static constexpr int kPri1Scan = IDC_SCAN_SETTING_BASIC_PAGE1_PRI_1_SCAN;
+    static constexpr int kPri2Scan = IDC_SCAN_SETTING_BASIC_PAGE1_PRI_2_SCAN;
+    static constexpr int kGroupScan = IDC_SCAN_SETTING_BASIC_PAGE1_GROUP_SCAN;
+    static constexpr int kScanBeep = IDC_SCAN_SETTING_BASIC_PAGE1_BEEP;
+    static constexpr int kScanEdit = IDC_SCAN_SETTING_BASIC_PAGE1_EDIT;
+    static constexpr int kDisplay = IDC_SCAN_SETTING_BASIC_PAGE1_DISPLAY;
+    static constexpr int kResumeTime1 = IDC_SCAN_SETTING_BASIC_PAGE1_RESUME_TIME_1;
+    static constexpr int kResumeTime2 = IDC_SCAN_SETTING_BASIC_PAGE1_RESUME_TIME_2;
 
     CScanSettingBasicPage1Dlg(SettingsScreen* container, RadioDataImage* image);
 

@@ -3,6 +3,7 @@
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
 #include "groups/scan/ScanOptionTables.h"
+#include "resources/ResourceIds.h"
 #include "ui/options/ScanDisplayOptions.h"
 
 namespace {
@@ -37,23 +38,23 @@ constexpr VariantCodes kPri1Scan = CodesByVariant(5, 5, 5, 5, 5);
 constexpr VariantCodes kDisplay = CodesByVariant(3, 0, 0, 3, 0);
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2001, 0, kPriCheckTime.codes},
+    {IDC_SCAN_SETTING_BASIC_PAGE2_PRI_CHECK_TIME_LABEL, 0, kPriCheckTime.codes},
     {Page::kPriCheckTime, 1, kPriCheckTime.codes},
     {Page::kTalkBack, 1, kTalkBack.codes},
-    {2003, 0, kRevert.codes},
+    {IDC_SCAN_SETTING_BASIC_PAGE2_REVERT_CH_LABEL, 0, kRevert.codes},
     {Page::kRevert, 1, kRevert.codes},
-    {2004, 0, kGroup.codes},
+    {IDC_SCAN_SETTING_BASIC_PAGE2_SELECT_CH_GROUP_LABEL, 0, kGroup.codes},
     {Page::kGroup, 1, kGroup.codes},
-    {2005, 0, kChannel.codes},
+    {IDC_SCAN_SETTING_BASIC_PAGE2_SELECT_CH_CH_LABEL, 0, kChannel.codes},
     {Page::kChannel, 1, kChannel.codes},
     {Page::kPri1Scan, 1, kPri1Scan.codes},
     {Page::kScanBeep, 1, kScanBeep.codes},
     {Page::kScanEdit, 1, kScanEdit.codes},
-    {2009, 0, kDisplay.codes},
+    {IDC_SCAN_SETTING_BASIC_PAGE2_DISPLAY_LABEL, 0, kDisplay.codes},
     {Page::kDisplay, 1, kDisplay.codes},
-    {2010, 0, kResumeTime1.codes},
+    {IDC_SCAN_SETTING_BASIC_PAGE2_RESUME_TIME_1_LABEL, 0, kResumeTime1.codes},
     {Page::kResumeTime1, 1, kResumeTime1.codes},
-    {2011, 0, kResumeTime2.codes},
+    {IDC_SCAN_SETTING_BASIC_PAGE2_RESUME_TIME_2_LABEL, 0, kResumeTime2.codes},
     {Page::kResumeTime2, 1, kResumeTime2.codes},
     {kRestrictionEndId, 0, nullptr},
 };

@@ -8,17 +8,17 @@
 class CScanSettingBasicPage2Dlg : public ScanSettingPage {
 public:
     static constexpr UINT IDD = IDD_SCAN_SETTING_BASIC_PAGE2;
-    static constexpr int kPriCheckTime = 2101;
-    static constexpr int kTalkBack = 2202;
-    static constexpr int kRevert = 2103;
-    static constexpr int kGroup = 2104;
-    static constexpr int kChannel = 2105;
-    static constexpr int kPri1Scan = 2206;
-    static constexpr int kScanBeep = 2207;
-    static constexpr int kScanEdit = 2208;
-    static constexpr int kDisplay = 2109;
-    static constexpr int kResumeTime1 = 2110;
-    static constexpr int kResumeTime2 = 2111;
+    static constexpr int kPriCheckTime = IDC_SCAN_SETTING_BASIC_PAGE2_PRI_CHECK_TIME;
+    static constexpr int kTalkBack = IDC_SCAN_SETTING_BASIC_PAGE2_TALK_BACK;
+    static constexpr int kRevert = IDC_SCAN_SETTING_BASIC_PAGE2_REVERT_CH;
+    static constexpr int kGroup = IDC_SCAN_SETTING_BASIC_PAGE2_SELECT_CH_GROUP;
+    static constexpr int kChannel = IDC_SCAN_SETTING_BASIC_PAGE2_SELECT_CH_CH;
+    static constexpr int kPri1Scan = IDC_SCAN_SETTING_BASIC_PAGE2_PRI_1_SCAN;
+    static constexpr int kScanBeep = IDC_SCAN_SETTING_BASIC_PAGE2_BEEP;
+    static constexpr int kScanEdit = IDC_SCAN_SETTING_BASIC_PAGE2_EDIT;
+    static constexpr int kDisplay = IDC_SCAN_SETTING_BASIC_PAGE2_DISPLAY;
+    static constexpr int kResumeTime1 = IDC_SCAN_SETTING_BASIC_PAGE2_RESUME_TIME_1;
+    static constexpr int kResumeTime2 = IDC_SCAN_SETTING_BASIC_PAGE2_RESUME_TIME_2;
 
     // The page's Scan Display is the group scan's, the row after the 32
     // scan lists.

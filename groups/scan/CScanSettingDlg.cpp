@@ -7,6 +7,7 @@
 #include "groups/scan/ScanOptionTables.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/controls/CComboBox.h"
+#include "resources/ResourceIds.h"
 #include "settings/misc/MiscDisplayRules.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
@@ -29,12 +30,12 @@ namespace {
 using Model = ScanGridModel;
 
 constexpr int kGridId = kGridScreenGridId;
-constexpr int kSettingTypeCombo = 2101;
-constexpr int kRevertCombo = 2102;
-constexpr int kDisplayCombo = 2103;
-constexpr int kGroupCombo = 2104;
-constexpr int kChannelCombo = 2105;
-constexpr int kPriCheckTimeCombo = 2106;
+constexpr int kSettingTypeCombo = IDC_SCAN_SETTING_TYPE;
+constexpr int kRevertCombo = IDC_SCAN_SETTING_REVERT_CH;
+constexpr int kDisplayCombo = IDC_SCAN_SETTING_DISPLAY;
+constexpr int kGroupCombo = IDC_SCAN_SETTING_SELECT_CH_GROUP;
+constexpr int kChannelCombo = IDC_SCAN_SETTING_SELECT_CH_CH;
+constexpr int kPriCheckTimeCombo = IDC_SCAN_SETTING_PRI_CHECK_TIME;
 constexpr int kIndividualRow = 1;
 
 // The keys the lists are translated under.

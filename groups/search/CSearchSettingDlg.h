@@ -21,7 +21,7 @@ struct RadioDataImage;
 class CSearchSettingDlg : public GridDialog, public ClassHtmlCache<CSearchSettingDlg>, public AutoGridWidth {
 public:
     static constexpr UINT IDD = IDD_SEARCH_SETTING;
-    static constexpr int kDigitalSearchCombo = 2101;
+    static constexpr int kDigitalSearchCombo = IDC_SEARCH_SETTING_DIGITAL_SEARCH;
     static constexpr int kFixedRows = 2;
     static constexpr int kGridRows = 32;
     static constexpr int kRssiColumn = 1;

@@ -3,6 +3,7 @@
 #include "data/fields/settings/CommonFields.h"
 #include "data/fields/signalling/FiveToneFields.h"
 #include "platform/win/dialogs/CDataExchange.h"
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPrint.h"
 #include "signalling/fivetone/C5ToneCommonDlg.h"
 #include "signalling/fivetone/C5ToneCommonPage1Dlg_Restraction.h"
@@ -21,11 +22,11 @@ constexpr ComboEntry kCombos[] = {
     {Page::kCallBeepLevel, FiveToneCommonCallBeepLevelOptions},
     {Page::kPrecisionUser1, FiveToneCommonDecodePrecisionOptions},
     {Page::kPrecisionUser2, FiveToneCommonDecodePrecisionOptions},
-    {2113, FiveToneCommonIdRecordOptions},
-    {2115, FiveToneCommonAccBackupOptions},
-    {2112, FiveToneCommonFirstLeadInToneOptions},
+    {IDC_5_TONE_COMMON_PAGE1_ID_RECORD, FiveToneCommonIdRecordOptions},
+    {IDC_5_TONE_COMMON_PAGE1_ACC_BACKUP, FiveToneCommonAccBackupOptions},
+    {IDC_5_TONE_COMMON_PAGE1_1ST_LEAD_IN_TONE, FiveToneCommonFirstLeadInToneOptions},
     {Page::kLeadInToneGap, FiveToneCommonLeadInToneGapTimeOptions},
-    {2114, FiveToneCommonStatusGapTimeOptions},
+    {IDC_5_TONE_COMMON_PAGE1_STATUS_GAP_TIME, FiveToneCommonStatusGapTimeOptions},
 };
 
 // The ID record is flag bit 15, the ACC backup bit 17 of the backup word;
@@ -37,11 +38,11 @@ constexpr BindingEntry kBindings[] = {
     {Page::kCallBeepLevel, kCombo, GetFiveToneCommonByte20, SetFiveToneCommonByte20},
     {Page::kPrecisionUser1, kCombo, GetFiveToneUser1DecodePrecision, SetFiveToneUser1DecodePrecision},
     {Page::kPrecisionUser2, kCombo, GetFiveToneUser2DecodePrecision, SetFiveToneUser2DecodePrecision},
-    {2113, kCombo, GetFiveToneCommonByte1Bit7, SetFiveToneCommonByte1Bit7},
-    {2115, kCombo, GetBackupByte2Bit1, SetBackupByte2Bit1},
-    {2112, kCombo, GetFiveToneCommonByte22, SetFiveToneCommonByte22},
+    {IDC_5_TONE_COMMON_PAGE1_ID_RECORD, kCombo, GetFiveToneCommonByte1Bit7, SetFiveToneCommonByte1Bit7},
+    {IDC_5_TONE_COMMON_PAGE1_ACC_BACKUP, kCombo, GetBackupByte2Bit1, SetBackupByte2Bit1},
+    {IDC_5_TONE_COMMON_PAGE1_1ST_LEAD_IN_TONE, kCombo, GetFiveToneCommonByte22, SetFiveToneCommonByte22},
     {Page::kLeadInToneGap, kCombo, GetFiveToneCommonByte23, SetFiveToneCommonByte23},
-    {2114, kCombo, GetFiveToneCommonByte21, SetFiveToneCommonByte21},
+    {IDC_5_TONE_COMMON_PAGE1_STATUS_GAP_TIME, kCombo, GetFiveToneCommonByte21, SetFiveToneCommonByte21},
 };
 
 // Ports 1-4 are bits 21 down to 18 of the backup word; set means checked.
@@ -55,11 +56,11 @@ constexpr std::array<int (*)(RadioDataImage*, std::uint32_t), Page::kPorts> kSet
 // clang-format off
 constexpr int kSetupControls[] = {
     FiveToneCommonPage::kSetupCombo,
-    2209, 2210, 2211, 2212, 2213, 2214, 2215, 2216,
-    2201, 2202, 2203, 2204, 2205, 2206, 2207, 2208,
-    Page::kBeepRepeatInterval, Page::kCallBeepLevel, Page::kPrecisionUser1, Page::kPrecisionUser2, 2113, 2115,
-    2217, 2218, 2219, 2220,
-    2112, Page::kLeadInToneGap, 2114,
+    IDC_5_TONE_COMMON_PAGE1_COMPARE_DIGIT_1, IDC_5_TONE_COMMON_PAGE1_COMPARE_DIGIT_2, IDC_5_TONE_COMMON_PAGE1_COMPARE_DIGIT_3, IDC_5_TONE_COMMON_PAGE1_COMPARE_DIGIT_4, IDC_5_TONE_COMMON_PAGE1_COMPARE_DIGIT_5, IDC_5_TONE_COMMON_PAGE1_COMPARE_DIGIT_6, IDC_5_TONE_COMMON_PAGE1_COMPARE_DIGIT_7, IDC_5_TONE_COMMON_PAGE1_COMPARE_DIGIT_8,
+    IDC_5_TONE_COMMON_PAGE1_DISPLAY_DIGIT_1, IDC_5_TONE_COMMON_PAGE1_DISPLAY_DIGIT_2, IDC_5_TONE_COMMON_PAGE1_DISPLAY_DIGIT_3, IDC_5_TONE_COMMON_PAGE1_DISPLAY_DIGIT_4, IDC_5_TONE_COMMON_PAGE1_DISPLAY_DIGIT_5, IDC_5_TONE_COMMON_PAGE1_DISPLAY_DIGIT_6, IDC_5_TONE_COMMON_PAGE1_DISPLAY_DIGIT_7, IDC_5_TONE_COMMON_PAGE1_DISPLAY_DIGIT_8,
+    Page::kBeepRepeatInterval, Page::kCallBeepLevel, Page::kPrecisionUser1, Page::kPrecisionUser2, IDC_5_TONE_COMMON_PAGE1_ID_RECORD, IDC_5_TONE_COMMON_PAGE1_ACC_BACKUP,
+    IDC_5_TONE_COMMON_PAGE1_PORT_1, IDC_5_TONE_COMMON_PAGE1_PORT_2, IDC_5_TONE_COMMON_PAGE1_PORT_3, IDC_5_TONE_COMMON_PAGE1_PORT_4,
+    IDC_5_TONE_COMMON_PAGE1_1ST_LEAD_IN_TONE, Page::kLeadInToneGap, IDC_5_TONE_COMMON_PAGE1_STATUS_GAP_TIME,
 };
 // clang-format on
 
@@ -87,35 +88,35 @@ constexpr VariantCodes kMarker[] = {Same(0), Same(0), Same(0), Same(0)};
     }
 
 constexpr RestrictionEntry kRestriction[] = {
-    {2002, 0, kDisplayDigit[0].codes},
+    {IDC_5_TONE_COMMON_PAGE1_DISPLAY_DIGIT_LABEL, 0, kDisplayDigit[0].codes},
     HS_BOX_ROWS(kDisplayDigit, Page::kFirstDisplayDigit),
-    {2003, 0, kCompareDigit[0].codes},
+    {IDC_5_TONE_COMMON_PAGE1_COMPARE_DIGIT_LABEL, 0, kCompareDigit[0].codes},
     HS_BOX_ROWS(kCompareDigit, Page::kFirstCompareDigit),
-    {2005, 0, kBeepInterval.codes},
+    {IDC_5_TONE_COMMON_PAGE1_BEEP_REPEAT_INTERVAL_LABEL, 0, kBeepInterval.codes},
     {Page::kBeepRepeatInterval, 1, kBeepInterval.codes},
-    {2006, 0, kBeepLevel.codes},
+    {IDC_5_TONE_COMMON_PAGE1_CALL_BEEP_LEVEL_LABEL, 0, kBeepLevel.codes},
     {Page::kCallBeepLevel, 1, kBeepLevel.codes},
-    {2014, 0, kUser1.codes},
+    {IDC_5_TONE_COMMON_PAGE1_DECODE_PRECISION_USER_1_LABEL, 0, kUser1.codes},
     {Page::kPrecisionUser1, 1, kUser1.codes},
-    {2009, 0, kAutoReset.codes},
-    {2109, 1, kAutoReset.codes},
-    {2010, 0, kUser2.codes},
+    {IDC_5_TONE_COMMON_PAGE1_AUTO_RESET_TIME_LABEL, 0, kAutoReset.codes},
+    {IDC_5_TONE_COMMON_PAGE1_AUTO_RESET_TIME, 1, kAutoReset.codes},
+    {IDC_5_TONE_COMMON_PAGE1_DECODE_PRECISION_USER_2_LABEL, 0, kUser2.codes},
     {Page::kPrecisionUser2, 1, kUser2.codes},
-    {2011, 0, kIdRecord.codes},
-    {2113, 1, kIdRecord.codes},
-    {2013, 0, kStatusGap.codes},
-    {2114, 1, kStatusGap.codes},
-    {2015, 0, kAccBackup.codes},
-    {2115, 1, kAccBackup.codes},
-    {3202, 0, kPort[0].codes},
-    {2217, 1, kPort[1].codes},
-    {2218, 1, kPort[2].codes},
-    {2219, 1, kPort[3].codes},
-    {2220, 1, kPort[4].codes},
-    {3203, 1, kTp40.codes},
-    {2012, 1, kTp40.codes},
-    {2112, 1, kTp40.codes},
-    {2016, 1, kLeadInToneGapCodes.codes},
+    {IDC_5_TONE_COMMON_PAGE1_ID_RECORD_LABEL, 0, kIdRecord.codes},
+    {IDC_5_TONE_COMMON_PAGE1_ID_RECORD, 1, kIdRecord.codes},
+    {IDC_5_TONE_COMMON_PAGE1_STATUS_GAP_TIME_LABEL, 0, kStatusGap.codes},
+    {IDC_5_TONE_COMMON_PAGE1_STATUS_GAP_TIME, 1, kStatusGap.codes},
+    {IDC_5_TONE_COMMON_PAGE1_ACC_BACKUP_LABEL, 0, kAccBackup.codes},
+    {IDC_5_TONE_COMMON_PAGE1_ACC_BACKUP, 1, kAccBackup.codes},
+    {IDC_5_TONE_COMMON_PAGE1_ACC_DEFAULT_BOX, 0, kPort[0].codes},
+    {IDC_5_TONE_COMMON_PAGE1_PORT_1, 1, kPort[1].codes},
+    {IDC_5_TONE_COMMON_PAGE1_PORT_2, 1, kPort[2].codes},
+    {IDC_5_TONE_COMMON_PAGE1_PORT_3, 1, kPort[3].codes},
+    {IDC_5_TONE_COMMON_PAGE1_PORT_4, 1, kPort[4].codes},
+    {IDC_5_TONE_COMMON_PAGE1_TP40_BOX, 1, kTp40.codes},
+    {IDC_5_TONE_COMMON_PAGE1_1ST_LEAD_IN_TONE_LABEL, 1, kTp40.codes},
+    {IDC_5_TONE_COMMON_PAGE1_1ST_LEAD_IN_TONE, 1, kTp40.codes},
+    {IDC_5_TONE_COMMON_PAGE1_LEAD_IN_TONE_GAP_TIME_LABEL, 1, kLeadInToneGapCodes.codes},
     {Page::kLeadInToneGap, 1, kLeadInToneGapCodes.codes},
     {kRestrictionEndId, 0, nullptr},
 };
@@ -126,22 +127,22 @@ constexpr RestrictionEntry kRestriction[] = {
 constexpr RestrictionEntry kPrintRows[] = {
     {kPrintMarkerId, 1, kMarker[0].codes},
     {kPrintMarkerId, 1, kMarker[1].codes},
-    {2005, 0, kBeepInterval.codes},
+    {IDC_5_TONE_COMMON_PAGE1_BEEP_REPEAT_INTERVAL_LABEL, 0, kBeepInterval.codes},
     {Page::kBeepRepeatInterval, 1, kBeepInterval.codes},
-    {2006, 0, kBeepLevel.codes},
+    {IDC_5_TONE_COMMON_PAGE1_CALL_BEEP_LEVEL_LABEL, 0, kBeepLevel.codes},
     {Page::kCallBeepLevel, 1, kBeepLevel.codes},
-    {2014, 0, kUser1.codes},
+    {IDC_5_TONE_COMMON_PAGE1_DECODE_PRECISION_USER_1_LABEL, 0, kUser1.codes},
     {Page::kPrecisionUser1, 1, kUser1.codes},
-    {2009, 0, kAutoReset.codes},
-    {2109, 1, kAutoReset.codes},
-    {2010, 0, kUser2.codes},
+    {IDC_5_TONE_COMMON_PAGE1_AUTO_RESET_TIME_LABEL, 0, kAutoReset.codes},
+    {IDC_5_TONE_COMMON_PAGE1_AUTO_RESET_TIME, 1, kAutoReset.codes},
+    {IDC_5_TONE_COMMON_PAGE1_DECODE_PRECISION_USER_2_LABEL, 0, kUser2.codes},
     {Page::kPrecisionUser2, 1, kUser2.codes},
-    {2011, 0, kIdRecord.codes},
-    {2113, 1, kIdRecord.codes},
-    {2013, 0, kStatusGap.codes},
-    {2114, 1, kStatusGap.codes},
-    {2015, 0, kAccBackup.codes},
-    {2115, 1, kAccBackup.codes},
+    {IDC_5_TONE_COMMON_PAGE1_ID_RECORD_LABEL, 0, kIdRecord.codes},
+    {IDC_5_TONE_COMMON_PAGE1_ID_RECORD, 1, kIdRecord.codes},
+    {IDC_5_TONE_COMMON_PAGE1_STATUS_GAP_TIME_LABEL, 0, kStatusGap.codes},
+    {IDC_5_TONE_COMMON_PAGE1_STATUS_GAP_TIME, 1, kStatusGap.codes},
+    {IDC_5_TONE_COMMON_PAGE1_ACC_BACKUP_LABEL, 0, kAccBackup.codes},
+    {IDC_5_TONE_COMMON_PAGE1_ACC_BACKUP, 1, kAccBackup.codes},
     {kPrintMarkerId, 1, kMarker[2].codes},
     {kPrintMarkerId, 1, kMarker[3].codes},
     {kRestrictionEndId, 0, nullptr},
@@ -155,10 +156,12 @@ struct PrintGroup {
     int last;
 };
 constexpr PrintGroup kPrintGroups[] = {
-    {2002, Page::kFirstDisplayDigit, Page::kFirstDisplayDigit + Page::kDigits - 1},
-    {2003, Page::kFirstCompareDigit, Page::kFirstCompareDigit + Page::kDigits - 1},
-    {3202, Page::kFirstPort, Page::kFirstPort + Page::kPorts - 1},
-    {3203, 2012, Page::kLeadInToneGap},
+    {IDC_5_TONE_COMMON_PAGE1_DISPLAY_DIGIT_LABEL, Page::kFirstDisplayDigit,
+     Page::kFirstDisplayDigit + Page::kDigits - 1},
+    {IDC_5_TONE_COMMON_PAGE1_COMPARE_DIGIT_LABEL, Page::kFirstCompareDigit,
+     Page::kFirstCompareDigit + Page::kDigits - 1},
+    {IDC_5_TONE_COMMON_PAGE1_ACC_DEFAULT_BOX, Page::kFirstPort, Page::kFirstPort + Page::kPorts - 1},
+    {IDC_5_TONE_COMMON_PAGE1_TP40_BOX, IDC_5_TONE_COMMON_PAGE1_1ST_LEAD_IN_TONE_LABEL, Page::kLeadInToneGap},
 };
 
 constexpr std::uint32_t kLeadInToneGapDisabled = 0;

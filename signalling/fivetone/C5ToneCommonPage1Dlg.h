@@ -11,17 +11,17 @@
 class C5ToneCommonPage1Dlg : public FiveToneCommonPage {
 public:
     static constexpr UINT IDD = IDD_5_TONE_COMMON_PAGE1;
-    static constexpr int kBeepRepeatInterval = 2105;
-    static constexpr int kCallBeepLevel = 2106;
-    static constexpr int kPrecisionUser1 = 2111;
-    static constexpr int kPrecisionUser2 = 2110;
-    static constexpr int kLeadInToneGap = 2116;
+    static constexpr int kBeepRepeatInterval = IDC_5_TONE_COMMON_PAGE1_BEEP_REPEAT_INTERVAL;
+    static constexpr int kCallBeepLevel = IDC_5_TONE_COMMON_PAGE1_CALL_BEEP_LEVEL;
+    static constexpr int kPrecisionUser1 = IDC_5_TONE_COMMON_PAGE1_DECODE_PRECISION_USER_1;
+    static constexpr int kPrecisionUser2 = IDC_5_TONE_COMMON_PAGE1_DECODE_PRECISION_USER_2;
+    static constexpr int kLeadInToneGap = IDC_5_TONE_COMMON_PAGE1_LEAD_IN_TONE_GAP_TIME;
     // Check box of digit k + 1: 2201 + k display, 2209 + k compare.
-    static constexpr int kFirstDisplayDigit = 2201;
-    static constexpr int kFirstCompareDigit = 2209;
+    static constexpr int kFirstDisplayDigit = IDC_5_TONE_COMMON_PAGE1_DISPLAY_DIGIT_1;
+    static constexpr int kFirstCompareDigit = IDC_5_TONE_COMMON_PAGE1_COMPARE_DIGIT_1;
     static constexpr int kDigits = 8;
     // ACC default ports 1-4.
-    static constexpr int kFirstPort = 2217;
+    static constexpr int kFirstPort = IDC_5_TONE_COMMON_PAGE1_PORT_1;
     static constexpr int kPorts = 4;
 
     C5ToneCommonPage1Dlg(C5ToneCommonDlg* container, RadioDataImage* image);

@@ -1,12 +1,16 @@
 #include "signalling/fivetone/C5ToneCommonPage1Dlg_Restraction.h"
 
 #include "platform/win/windows/CWnd.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kTp40Group[] = {2012, 2016, 2112, 2116, 3203};
+constexpr int kTp40Group[] = {
+    IDC_5_TONE_COMMON_PAGE1_1ST_LEAD_IN_TONE_LABEL, IDC_5_TONE_COMMON_PAGE1_LEAD_IN_TONE_GAP_TIME_LABEL,
+    IDC_5_TONE_COMMON_PAGE1_1ST_LEAD_IN_TONE, IDC_5_TONE_COMMON_PAGE1_LEAD_IN_TONE_GAP_TIME,
+    IDC_5_TONE_COMMON_PAGE1_TP40_BOX};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "data/fields/signalling/FiveToneFields.h"
 #include "platform/win/dialogs/CDataExchange.h"
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPrint.h"
 #include "signalling/fivetone/C5ToneCommonDlg.h"
 #include "signalling/fivetone/FiveToneCommonOptionTables.h"
@@ -15,18 +16,18 @@ constexpr ComboEntry kCombos[] = {
     {FiveToneCommonPage::kSetupCombo, FiveToneCommonSetupTypeOptions2},
     {Page::kAutoTxTime, FiveToneCommonAutoTxTimeOptions},
     {Page::kLeadInDelay, FiveToneCommonTenMsecOptions},
-    {2104, FiveToneCommonExtendFirstOptions},
-    {2105, FiveToneCommonTenMsecOptions},
+    {IDC_5_TONE_COMMON_PAGE2_EXTEND_1ST, FiveToneCommonExtendFirstOptions},
+    {IDC_5_TONE_COMMON_PAGE2_2ND_LAST_GAP, FiveToneCommonTenMsecOptions},
     {Page::kLastGap, FiveToneCommonTenMsecOptions},
-    {2107, FiveToneCommonLeadOutDelayOptions},
-    {2108, FiveToneCommonAckDecodeTimeOptions},
+    {IDC_5_TONE_COMMON_PAGE2_LEAD_OUT_DELAY, FiveToneCommonLeadOutDelayOptions},
+    {IDC_5_TONE_COMMON_PAGE2_ACK_DECODE_TIME, FiveToneCommonAckDecodeTimeOptions},
     {Page::kAckRetry, FiveToneCommonTranspondAckRetryOptions},
-    {2110, FiveToneCommonPttCallOptions},
-    {2111, FiveToneCommonEncodeCodeOptions},
-    {2112, FiveToneCommonEncodeCodeOptions},
-    {2113, FiveToneCommonEncodeCodeOptions},
-    {2114, FiveToneCommonEncodeCodeOptions},
-    {2115, FiveToneCommonEncodeCodeOptions},
+    {IDC_5_TONE_COMMON_PAGE2_PTT_CALL, FiveToneCommonPttCallOptions},
+    {IDC_5_TONE_COMMON_PAGE2_CALL_1_ENCODE_CODE, FiveToneCommonEncodeCodeOptions},
+    {IDC_5_TONE_COMMON_PAGE2_CALL_2_ENCODE_CODE, FiveToneCommonEncodeCodeOptions},
+    {IDC_5_TONE_COMMON_PAGE2_CALL_3_ENCODE_CODE, FiveToneCommonEncodeCodeOptions},
+    {IDC_5_TONE_COMMON_PAGE2_CALL_4_ENCODE_CODE, FiveToneCommonEncodeCodeOptions},
+    {IDC_5_TONE_COMMON_PAGE2_CALL_5_ENCODE_CODE, FiveToneCommonEncodeCodeOptions},
     {Page::kEmergency, FiveToneCommonEncodeCodeOptions},
 };
 
@@ -37,18 +38,18 @@ constexpr BindingEntry kBindings[] = {
     {FiveToneCommonPage::kSetupCombo, kCombo, GetFiveToneCommonByte0Bit0, SetFiveToneCommonByte0Bit0},
     {Page::kAutoTxTime, kCombo, GetFiveToneCommonByte11, SetFiveToneCommonByte11},
     {Page::kLeadInDelay, kCombo, GetFiveToneCommonByte12, SetFiveToneCommonByte12},
-    {2104, kCombo, GetFiveToneCommonByte13, SetFiveToneCommonByte13},
-    {2105, kCombo, GetFiveToneCommonByte14, SetFiveToneCommonByte14},
+    {IDC_5_TONE_COMMON_PAGE2_EXTEND_1ST, kCombo, GetFiveToneCommonByte13, SetFiveToneCommonByte13},
+    {IDC_5_TONE_COMMON_PAGE2_2ND_LAST_GAP, kCombo, GetFiveToneCommonByte14, SetFiveToneCommonByte14},
     {Page::kLastGap, kCombo, GetFiveToneCommonByte15, SetFiveToneCommonByte15},
-    {2107, kCombo, GetFiveToneCommonByte16, SetFiveToneCommonByte16},
-    {2108, kCombo, GetFiveToneCommonByte17, SetFiveToneCommonByte17},
+    {IDC_5_TONE_COMMON_PAGE2_LEAD_OUT_DELAY, kCombo, GetFiveToneCommonByte16, SetFiveToneCommonByte16},
+    {IDC_5_TONE_COMMON_PAGE2_ACK_DECODE_TIME, kCombo, GetFiveToneCommonByte17, SetFiveToneCommonByte17},
     {Page::kAckRetry, kCombo, GetFiveToneCommonByte18, SetFiveToneCommonByte18},
-    {2110, kCombo, GetFiveToneCommonByte1Bit6, SetFiveToneCommonByte1Bit6},
-    {2111, kCombo, GetFiveToneCommonByte24, SetFiveToneCommonByte24},
-    {2112, kCombo, GetFiveToneCommonByte25, SetFiveToneCommonByte25},
-    {2113, kCombo, GetFiveToneCommonByte26, SetFiveToneCommonByte26},
-    {2114, kCombo, GetFiveToneCommonByte27, SetFiveToneCommonByte27},
-    {2115, kCombo, GetFiveToneCommonByte28, SetFiveToneCommonByte28},
+    {IDC_5_TONE_COMMON_PAGE2_PTT_CALL, kCombo, GetFiveToneCommonByte1Bit6, SetFiveToneCommonByte1Bit6},
+    {IDC_5_TONE_COMMON_PAGE2_CALL_1_ENCODE_CODE, kCombo, GetFiveToneCommonByte24, SetFiveToneCommonByte24},
+    {IDC_5_TONE_COMMON_PAGE2_CALL_2_ENCODE_CODE, kCombo, GetFiveToneCommonByte25, SetFiveToneCommonByte25},
+    {IDC_5_TONE_COMMON_PAGE2_CALL_3_ENCODE_CODE, kCombo, GetFiveToneCommonByte26, SetFiveToneCommonByte26},
+    {IDC_5_TONE_COMMON_PAGE2_CALL_4_ENCODE_CODE, kCombo, GetFiveToneCommonByte27, SetFiveToneCommonByte27},
+    {IDC_5_TONE_COMMON_PAGE2_CALL_5_ENCODE_CODE, kCombo, GetFiveToneCommonByte28, SetFiveToneCommonByte28},
     {Page::kEmergency, kCombo, GetFiveToneCommonByte29, SetFiveToneCommonByte29},
 };
 
@@ -56,17 +57,31 @@ constexpr BindingEntry kBindings[] = {
 constexpr FiveToneSystemCopy kSystemCopies[] = {
     {Page::kAutoTxTime, SetFiveToneSysAutoTxTime},
     {Page::kLeadInDelay, SetFiveToneSysLeadInDelay},
-    {2104, SetFiveToneSysExt1stTone},
-    {2105, SetFiveToneSys2ndLastGapTime},
+    {IDC_5_TONE_COMMON_PAGE2_EXTEND_1ST, SetFiveToneSysExt1stTone},
+    {IDC_5_TONE_COMMON_PAGE2_2ND_LAST_GAP, SetFiveToneSys2ndLastGapTime},
     {Page::kLastGap, SetFiveToneSysLastGapTime},
-    {2107, SetFiveToneSysLeadOutDelay},
-    {2108, SetFiveToneSysAckDecTime},
+    {IDC_5_TONE_COMMON_PAGE2_LEAD_OUT_DELAY, SetFiveToneSysLeadOutDelay},
+    {IDC_5_TONE_COMMON_PAGE2_ACK_DECODE_TIME, SetFiveToneSysAckDecTime},
     {Page::kAckRetry, SetFiveToneSysAckRetry},
 };
 
 // The setup combo, then 2102-2116; the timings (1-8) follow the setup.
-constexpr int kSetupControls[] = {2101, 2102, 2103, 2104, 2105, 2106, 2107, 2108,
-                                  2109, 2110, 2111, 2112, 2113, 2114, 2115, 2116};
+constexpr int kSetupControls[] = {IDC_5_TONE_COMMON_SETUP,
+                                  IDC_5_TONE_COMMON_PAGE2_AUTO_TX_TIME,
+                                  IDC_5_TONE_COMMON_PAGE2_LEAD_IN_DELAY,
+                                  IDC_5_TONE_COMMON_PAGE2_EXTEND_1ST,
+                                  IDC_5_TONE_COMMON_PAGE2_2ND_LAST_GAP,
+                                  IDC_5_TONE_COMMON_PAGE2_LAST_GAP,
+                                  IDC_5_TONE_COMMON_PAGE2_LEAD_OUT_DELAY,
+                                  IDC_5_TONE_COMMON_PAGE2_ACK_DECODE_TIME,
+                                  IDC_5_TONE_COMMON_PAGE2_TRANSPOND_ACK_RE_TRY,
+                                  IDC_5_TONE_COMMON_PAGE2_PTT_CALL,
+                                  IDC_5_TONE_COMMON_PAGE2_CALL_1_ENCODE_CODE,
+                                  IDC_5_TONE_COMMON_PAGE2_CALL_2_ENCODE_CODE,
+                                  IDC_5_TONE_COMMON_PAGE2_CALL_3_ENCODE_CODE,
+                                  IDC_5_TONE_COMMON_PAGE2_CALL_4_ENCODE_CODE,
+                                  IDC_5_TONE_COMMON_PAGE2_CALL_5_ENCODE_CODE,
+                                  IDC_5_TONE_COMMON_PAGE2_EMERGENCY_ENCODE_CODE};
 constexpr int kFirstTiming = 1;
 constexpr int kLastTiming = 8;
 
@@ -85,20 +100,51 @@ constexpr VariantCodes kCall4 = CodesByVariant(3, 0, 0, 0, 0), kCall5 = CodesByV
     }
 
 constexpr RestrictionEntry kRestriction[] = {
-    HS_ROWS(2002, 2102, kSetting[0]), HS_ROWS(2003, 2103, kSetting[1]),  HS_ROWS(2004, 2104, kSetting[2]),
-    HS_ROWS(2005, 2105, kSetting[3]), HS_ROWS(2006, 2106, kSetting[4]),  HS_ROWS(2007, 2107, kSetting[5]),
-    HS_ROWS(2008, 2108, kSetting[6]), HS_ROWS(2009, 2109, kSetting[7]),  HS_ROWS(2010, 2110, kSetting[8]),
-    HS_ROWS(2011, 2111, kSetting[9]), HS_ROWS(2012, 2112, kSetting[10]), HS_ROWS(2013, 2113, kSetting[11]),
-    HS_ROWS(2014, 2114, kCall4),      HS_ROWS(2015, 2115, kCall5),       HS_ROWS(2016, 2116, kSetting[12]),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_AUTO_TX_TIME_LABEL, IDC_5_TONE_COMMON_PAGE2_AUTO_TX_TIME, kSetting[0]),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_LEAD_IN_DELAY_LABEL, IDC_5_TONE_COMMON_PAGE2_LEAD_IN_DELAY, kSetting[1]),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_EXTEND_1ST_LABEL, IDC_5_TONE_COMMON_PAGE2_EXTEND_1ST, kSetting[2]),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_2ND_LAST_GAP_LABEL, IDC_5_TONE_COMMON_PAGE2_2ND_LAST_GAP, kSetting[3]),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_LAST_GAP_LABEL, IDC_5_TONE_COMMON_PAGE2_LAST_GAP, kSetting[4]),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_LEAD_OUT_DELAY_LABEL, IDC_5_TONE_COMMON_PAGE2_LEAD_OUT_DELAY,
+            kSetting[5]),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_ACK_DECODE_TIME_LABEL, IDC_5_TONE_COMMON_PAGE2_ACK_DECODE_TIME,
+            kSetting[6]),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_TRANSPOND_ACK_RE_TRY_LABEL, IDC_5_TONE_COMMON_PAGE2_TRANSPOND_ACK_RE_TRY,
+            kSetting[7]),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_PTT_CALL_LABEL, IDC_5_TONE_COMMON_PAGE2_PTT_CALL, kSetting[8]),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_CALL_1_ENCODE_CODE_LABEL, IDC_5_TONE_COMMON_PAGE2_CALL_1_ENCODE_CODE,
+            kSetting[9]),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_CALL_2_ENCODE_CODE_LABEL, IDC_5_TONE_COMMON_PAGE2_CALL_2_ENCODE_CODE,
+            kSetting[10]),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_CALL_3_ENCODE_CODE_LABEL, IDC_5_TONE_COMMON_PAGE2_CALL_3_ENCODE_CODE,
+            kSetting[11]),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_CALL_4_ENCODE_CODE_LABEL, IDC_5_TONE_COMMON_PAGE2_CALL_4_ENCODE_CODE,
+            kCall4),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_CALL_5_ENCODE_CODE_LABEL, IDC_5_TONE_COMMON_PAGE2_CALL_5_ENCODE_CODE,
+            kCall5),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_EMERGENCY_ENCODE_CODE_LABEL,
+            IDC_5_TONE_COMMON_PAGE2_EMERGENCY_ENCODE_CODE, kSetting[12]),
     {kRestrictionEndId, 0, nullptr},
 };
 
 // The settings, the call keys as a group of their own, emergency.
 constexpr RestrictionEntry kPrintRows[] = {
-    HS_ROWS(2002, 2102, kSetting[0]),   HS_ROWS(2003, 2103, kSetting[1]),  HS_ROWS(2004, 2104, kSetting[2]),
-    HS_ROWS(2005, 2105, kSetting[3]),   HS_ROWS(2006, 2106, kSetting[4]),  HS_ROWS(2007, 2107, kSetting[5]),
-    HS_ROWS(2008, 2108, kSetting[6]),   HS_ROWS(2009, 2109, kSetting[7]),  HS_ROWS(2010, 2110, kSetting[8]),
-    {kPrintMarkerId, 1, kMarker.codes}, HS_ROWS(2016, 2116, kSetting[12]), {kRestrictionEndId, 0, nullptr},
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_AUTO_TX_TIME_LABEL, IDC_5_TONE_COMMON_PAGE2_AUTO_TX_TIME, kSetting[0]),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_LEAD_IN_DELAY_LABEL, IDC_5_TONE_COMMON_PAGE2_LEAD_IN_DELAY, kSetting[1]),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_EXTEND_1ST_LABEL, IDC_5_TONE_COMMON_PAGE2_EXTEND_1ST, kSetting[2]),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_2ND_LAST_GAP_LABEL, IDC_5_TONE_COMMON_PAGE2_2ND_LAST_GAP, kSetting[3]),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_LAST_GAP_LABEL, IDC_5_TONE_COMMON_PAGE2_LAST_GAP, kSetting[4]),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_LEAD_OUT_DELAY_LABEL, IDC_5_TONE_COMMON_PAGE2_LEAD_OUT_DELAY,
+            kSetting[5]),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_ACK_DECODE_TIME_LABEL, IDC_5_TONE_COMMON_PAGE2_ACK_DECODE_TIME,
+            kSetting[6]),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_TRANSPOND_ACK_RE_TRY_LABEL, IDC_5_TONE_COMMON_PAGE2_TRANSPOND_ACK_RE_TRY,
+            kSetting[7]),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_PTT_CALL_LABEL, IDC_5_TONE_COMMON_PAGE2_PTT_CALL, kSetting[8]),
+    {kPrintMarkerId, 1, kMarker.codes},
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE2_EMERGENCY_ENCODE_CODE_LABEL,
+            IDC_5_TONE_COMMON_PAGE2_EMERGENCY_ENCODE_CODE, kSetting[12]),
+    {kRestrictionEndId, 0, nullptr},
 };
 
 #undef HS_ROWS
@@ -139,5 +185,8 @@ void C5ToneCommonPage2Dlg::BuildHtml(std::string& out, RadioDataImage* image) {
 }
 
 void C5ToneCommonPage2Dlg::BuildFullRowHtml(std::string& out, RadioDataImage* image) {
-    BuildGroupHtml(out, image, kCallKeyGroup, PrintRows(kRestriction, 2011, 2115).data());
+    BuildGroupHtml(out, image, kCallKeyGroup,
+                   PrintRows(kRestriction, IDC_5_TONE_COMMON_PAGE2_CALL_1_ENCODE_CODE_LABEL,
+                             IDC_5_TONE_COMMON_PAGE2_CALL_5_ENCODE_CODE)
+                       .data());
 }

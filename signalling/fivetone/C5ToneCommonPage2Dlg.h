@@ -13,14 +13,14 @@
 class C5ToneCommonPage2Dlg : public FiveToneCommonPage {
 public:
     static constexpr UINT IDD = IDD_5_TONE_COMMON_PAGE2;
-    static constexpr int kAutoTxTime = 2102;
-    static constexpr int kLeadInDelay = 2103;
-    static constexpr int kLastGap = 2106;
-    static constexpr int kAckRetry = 2109;
-    static constexpr int kFirstCallKey = 2111;
+    static constexpr int kAutoTxTime = IDC_5_TONE_COMMON_PAGE2_AUTO_TX_TIME;
+    static constexpr int kLeadInDelay = IDC_5_TONE_COMMON_PAGE2_LEAD_IN_DELAY;
+    static constexpr int kLastGap = IDC_5_TONE_COMMON_PAGE2_LAST_GAP;
+    static constexpr int kAckRetry = IDC_5_TONE_COMMON_PAGE2_TRANSPOND_ACK_RE_TRY;
+    static constexpr int kFirstCallKey = IDC_5_TONE_COMMON_PAGE2_CALL_1_ENCODE_CODE;
     static constexpr int kCallKeys = 5;
-    static constexpr int kEmergency = 2116;
-    static constexpr int kCallKeyGroup = 3202;
+    static constexpr int kEmergency = IDC_5_TONE_COMMON_PAGE2_EMERGENCY_ENCODE_CODE;
+    static constexpr int kCallKeyGroup = IDC_5_TONE_COMMON_PAGE2_CALL_KEY_CODE_BOX;
 
     C5ToneCommonPage2Dlg(C5ToneCommonDlg* container, RadioDataImage* image);
 

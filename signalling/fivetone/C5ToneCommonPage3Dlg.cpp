@@ -2,6 +2,7 @@
 
 #include "data/fields/signalling/FiveToneFields.h"
 #include "platform/win/dialogs/CDataExchange.h"
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPrint.h"
 #include "signalling/fivetone/FiveToneCommonOptionTables.h"
 
@@ -11,18 +12,18 @@ using Page = C5ToneCommonPage3Dlg;
 
 constexpr ComboEntry kCombos[] = {
     {FiveToneCommonPage::kSetupCombo, FiveToneCommonSetupTypeOptions3},
-    {2104, FiveToneCommonSignalMuteOptions},
-    {2105, FiveToneCommonEmergencySideToneOptions},
-    {2106, FiveToneCommonCallSideToneOptions},
-    {2107, FiveToneCommonAniSideToneOptions},
+    {IDC_5_TONE_COMMON_PAGE3_SIGNAL_MUTE, FiveToneCommonSignalMuteOptions},
+    {IDC_5_TONE_COMMON_PAGE3_EMERGENCY_SIDE_TONE, FiveToneCommonEmergencySideToneOptions},
+    {IDC_5_TONE_COMMON_PAGE3_CALL_SIDE_TONE, FiveToneCommonCallSideToneOptions},
+    {IDC_5_TONE_COMMON_PAGE3_ANI_SIDE_TONE, FiveToneCommonAniSideToneOptions},
     {Page::kMinDecodeDigit, FiveToneCommonMinimumDecodeDigitOptions},
     {Page::kMonitorMode, FiveToneCommonMonitorModeOptions},
-    {2110, FiveToneCommonRepeatToneOptions},
-    {2111, FiveToneCommonGroupToneOptions},
-    {2112, FiveToneCommonLastGapToneOptions},
+    {IDC_5_TONE_COMMON_PAGE3_REPEAT_TONE, FiveToneCommonRepeatToneOptions},
+    {IDC_5_TONE_COMMON_PAGE3_GROUP_TONE, FiveToneCommonGroupToneOptions},
+    {IDC_5_TONE_COMMON_PAGE3_LAST_GAP_TONE, FiveToneCommonLastGapToneOptions},
     {Page::kPeriodicAni, FiveToneCommonPeriodicAniTimeOptions},
     {Page::kAniLockout, FiveToneCommonAniLockoutPeriodTimeOptions},
-    {2115, FiveToneCommonTranspondDelayTimeOptions},
+    {IDC_5_TONE_COMMON_PAGE3_TRANSPOND_DELAY_TIME, FiveToneCommonTranspondDelayTimeOptions},
     {Page::kClearToTranspond, FiveToneCommonClearToTranspondTimeOptions},
 };
 
@@ -32,18 +33,19 @@ constexpr BindingKind kCombo = BindingKind::Combo;
 constexpr BindingKind kCheck = BindingKind::InvertedCheck;
 constexpr BindingEntry kBindings[] = {
     {FiveToneCommonPage::kSetupCombo, kCombo, GetFiveToneCommonByte0Bit0, SetFiveToneCommonByte0Bit0},
-    {2104, kCombo, GetFiveToneCommonByte1Bit2, SetFiveToneCommonByte1Bit2},
-    {2105, kCombo, GetFiveToneCommonByte1Bit3, SetFiveToneCommonByte1Bit3},
-    {2106, kCombo, GetFiveToneCommonByte1Bit4, SetFiveToneCommonByte1Bit4},
-    {2107, kCombo, GetFiveToneCommonByte1Bit5, SetFiveToneCommonByte1Bit5},
+    {IDC_5_TONE_COMMON_PAGE3_SIGNAL_MUTE, kCombo, GetFiveToneCommonByte1Bit2, SetFiveToneCommonByte1Bit2},
+    {IDC_5_TONE_COMMON_PAGE3_EMERGENCY_SIDE_TONE, kCombo, GetFiveToneCommonByte1Bit3,
+     SetFiveToneCommonByte1Bit3},
+    {IDC_5_TONE_COMMON_PAGE3_CALL_SIDE_TONE, kCombo, GetFiveToneCommonByte1Bit4, SetFiveToneCommonByte1Bit4},
+    {IDC_5_TONE_COMMON_PAGE3_ANI_SIDE_TONE, kCombo, GetFiveToneCommonByte1Bit5, SetFiveToneCommonByte1Bit5},
     {Page::kMinDecodeDigit, kCombo, GetFiveToneCommonByte3, SetFiveToneCommonByte3},
     {Page::kMonitorMode, kCombo, GetFiveToneCommonByte2, SetFiveToneCommonByte2},
-    {2110, kCombo, GetFiveToneCommonByte5, SetFiveToneCommonByte5},
-    {2111, kCombo, GetFiveToneCommonByte4, SetFiveToneCommonByte4},
-    {2112, kCombo, GetFiveToneCommonByte6, SetFiveToneCommonByte6},
+    {IDC_5_TONE_COMMON_PAGE3_REPEAT_TONE, kCombo, GetFiveToneCommonByte5, SetFiveToneCommonByte5},
+    {IDC_5_TONE_COMMON_PAGE3_GROUP_TONE, kCombo, GetFiveToneCommonByte4, SetFiveToneCommonByte4},
+    {IDC_5_TONE_COMMON_PAGE3_LAST_GAP_TONE, kCombo, GetFiveToneCommonByte6, SetFiveToneCommonByte6},
     {Page::kPeriodicAni, kCombo, GetFiveToneCommonByte7, SetFiveToneCommonByte7},
     {Page::kAniLockout, kCombo, GetFiveToneCommonByte8, SetFiveToneCommonByte8},
-    {2115, kCombo, GetFiveToneCommonByte9, SetFiveToneCommonByte9},
+    {IDC_5_TONE_COMMON_PAGE3_TRANSPOND_DELAY_TIME, kCombo, GetFiveToneCommonByte9, SetFiveToneCommonByte9},
     {Page::kClearToTranspond, kCombo, GetFiveToneCommonByte10, SetFiveToneCommonByte10},
     {Page::kTagDisplay, kCheck, GetFiveToneCommonByte1Bit0, SetFiveToneCommonByte1Bit0},
     {Page::kAniDisplay, kCheck, GetFiveToneCommonByte1Bit1, SetFiveToneCommonByte1Bit1},
@@ -51,39 +53,39 @@ constexpr BindingEntry kBindings[] = {
 
 // Every value sits in every system record where it sits in the common block.
 constexpr FiveToneSystemCopy kSystemCopies[] = {
-    {2104, SetFiveToneSysByte1Bit2},
-    {2105, SetFiveToneSysEmgSideTone},
-    {2106, SetFiveToneSysCallSideTone},
-    {2107, SetFiveToneSysAniSideTone},
+    {IDC_5_TONE_COMMON_PAGE3_SIGNAL_MUTE, SetFiveToneSysByte1Bit2},
+    {IDC_5_TONE_COMMON_PAGE3_EMERGENCY_SIDE_TONE, SetFiveToneSysEmgSideTone},
+    {IDC_5_TONE_COMMON_PAGE3_CALL_SIDE_TONE, SetFiveToneSysCallSideTone},
+    {IDC_5_TONE_COMMON_PAGE3_ANI_SIDE_TONE, SetFiveToneSysAniSideTone},
     {Page::kMinDecodeDigit, SetFiveToneSysMinDgt},
     {Page::kMonitorMode, SetFiveToneSysMoniMode},
-    {2110, SetFiveToneSysRepTone},
-    {2111, SetFiveToneSysGrpTone},
-    {2112, SetFiveToneSysLastGapTone},
+    {IDC_5_TONE_COMMON_PAGE3_REPEAT_TONE, SetFiveToneSysRepTone},
+    {IDC_5_TONE_COMMON_PAGE3_GROUP_TONE, SetFiveToneSysGrpTone},
+    {IDC_5_TONE_COMMON_PAGE3_LAST_GAP_TONE, SetFiveToneSysLastGapTone},
     {Page::kPeriodicAni, SetFiveToneSysPeriodicAniTime},
     {Page::kAniLockout, SetFiveToneSysAniLoPrd},
-    {2115, SetFiveToneSysTranspondDelay},
+    {IDC_5_TONE_COMMON_PAGE3_TRANSPOND_DELAY_TIME, SetFiveToneSysTranspondDelay},
     {Page::kClearToTranspond, SetFiveToneSysClearToTranspond},
     {Page::kTagDisplay, SetFiveToneSysTagDisp},
     {Page::kAniDisplay, SetFiveToneSysAniDisp},
 };
 
 // The setup combo, then every control but it follows the setup.
-constexpr int kSetupControls[] = {2101,
+constexpr int kSetupControls[] = {IDC_5_TONE_COMMON_SETUP,
                                   Page::kTagDisplay,
                                   Page::kAniDisplay,
-                                  2104,
-                                  2105,
-                                  2106,
-                                  2107,
-                                  2108,
-                                  2109,
-                                  2110,
-                                  2111,
-                                  2112,
-                                  2113,
-                                  2114,
-                                  2115,
+                                  IDC_5_TONE_COMMON_PAGE3_SIGNAL_MUTE,
+                                  IDC_5_TONE_COMMON_PAGE3_EMERGENCY_SIDE_TONE,
+                                  IDC_5_TONE_COMMON_PAGE3_CALL_SIDE_TONE,
+                                  IDC_5_TONE_COMMON_PAGE3_ANI_SIDE_TONE,
+                                  IDC_5_TONE_COMMON_PAGE3_MINIMUM_DECODE_DIGIT,
+                                  IDC_5_TONE_COMMON_PAGE3_SIGNALING_MONITOR_MODE,
+                                  IDC_5_TONE_COMMON_PAGE3_REPEAT_TONE,
+                                  IDC_5_TONE_COMMON_PAGE3_GROUP_TONE,
+                                  IDC_5_TONE_COMMON_PAGE3_LAST_GAP_TONE,
+                                  IDC_5_TONE_COMMON_PAGE3_PERIODIC_ANI_TIME,
+                                  IDC_5_TONE_COMMON_PAGE3_ANI_LOCKOUT_PERIOD_TIME,
+                                  IDC_5_TONE_COMMON_PAGE3_TRANSPOND_DELAY_TIME,
                                   Page::kClearToTranspond};
 constexpr int kFirstDependent = 1;
 constexpr int kLastDependent = 15;
@@ -103,25 +105,56 @@ constexpr VariantCodes kTag = Same(3), kAni = Same(3), kMute = Same(4), kEmergen
     }
 
 constexpr RestrictionEntry kRestriction[] = {
-    {Page::kTagDisplay, 1, kTag.codes},  {Page::kAniDisplay, 1, kAni.codes},   HS_ROWS(2004, 2104, kMute),
-    HS_ROWS(2005, 2105, kEmergencyTone), HS_ROWS(2006, 2106, kCallTone),       HS_ROWS(2007, 2107, kAniTone),
-    HS_ROWS(2008, 2108, kMinDigit),      HS_ROWS(2009, 2109, kMonitor),        HS_ROWS(2010, 2110, kRepeat),
-    HS_ROWS(2011, 2111, kGroup),         HS_ROWS(2012, 2112, kLastGapTone),    HS_ROWS(2013, 2113, kPeriodic),
-    HS_ROWS(2014, 2114, kLockout),       HS_ROWS(2015, 2115, kTranspondDelay), HS_ROWS(2016, 2117, kClear),
+    {Page::kTagDisplay, 1, kTag.codes},
+    {Page::kAniDisplay, 1, kAni.codes},
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE3_SIGNAL_MUTE_LABEL, IDC_5_TONE_COMMON_PAGE3_SIGNAL_MUTE, kMute),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE3_EMERGENCY_SIDE_TONE_LABEL, IDC_5_TONE_COMMON_PAGE3_EMERGENCY_SIDE_TONE,
+            kEmergencyTone),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE3_CALL_SIDE_TONE_LABEL, IDC_5_TONE_COMMON_PAGE3_CALL_SIDE_TONE, kCallTone),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE3_ANI_SIDE_TONE_LABEL, IDC_5_TONE_COMMON_PAGE3_ANI_SIDE_TONE, kAniTone),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE3_MINIMUM_DECODE_DIGIT_LABEL, IDC_5_TONE_COMMON_PAGE3_MINIMUM_DECODE_DIGIT,
+            kMinDigit),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE3_SIGNALING_MONITOR_MODE_LABEL,
+            IDC_5_TONE_COMMON_PAGE3_SIGNALING_MONITOR_MODE, kMonitor),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE3_REPEAT_TONE_LABEL, IDC_5_TONE_COMMON_PAGE3_REPEAT_TONE, kRepeat),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE3_GROUP_TONE_LABEL, IDC_5_TONE_COMMON_PAGE3_GROUP_TONE, kGroup),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE3_LAST_GAP_TONE_LABEL, IDC_5_TONE_COMMON_PAGE3_LAST_GAP_TONE, kLastGapTone),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE3_PERIODIC_ANI_TIME_LABEL, IDC_5_TONE_COMMON_PAGE3_PERIODIC_ANI_TIME,
+            kPeriodic),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE3_ANI_LOCKOUT_PERIOD_TIME_LABEL,
+            IDC_5_TONE_COMMON_PAGE3_ANI_LOCKOUT_PERIOD_TIME, kLockout),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE3_TRANSPOND_DELAY_TIME_LABEL, IDC_5_TONE_COMMON_PAGE3_TRANSPOND_DELAY_TIME,
+            kTranspondDelay),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE3_CLEAR_TO_TRANSPOND_TIME_LABEL,
+            IDC_5_TONE_COMMON_PAGE3_CLEAR_TO_TRANSPOND_TIME, kClear),
     {kRestrictionEndId, 0, nullptr},
 };
 
 // The check boxes (each twice: caption, then mark), signal mute, the side
 // tones as a group of their own, the decode settings.
 constexpr RestrictionEntry kPrintRows[] = {
-    {Page::kTagDisplay, 1, kTag.codes}, {Page::kTagDisplay, 1, kTag.codes},
-    {Page::kAniDisplay, 1, kAni.codes}, {Page::kAniDisplay, 1, kAni.codes},
-    HS_ROWS(2004, 2104, kMute),         {kPrintMarkerId, 1, kMarker.codes},
-    HS_ROWS(2008, 2108, kMinDigit),     HS_ROWS(2009, 2109, kMonitor),
-    HS_ROWS(2010, 2110, kRepeat),       HS_ROWS(2011, 2111, kGroup),
-    HS_ROWS(2012, 2112, kLastGapTone),  HS_ROWS(2013, 2113, kPeriodic),
-    HS_ROWS(2014, 2114, kLockout),      HS_ROWS(2015, 2115, kTranspondDelay),
-    HS_ROWS(2016, 2117, kClear),        {kRestrictionEndId, 0, nullptr},
+    {Page::kTagDisplay, 1, kTag.codes},
+    {Page::kTagDisplay, 1, kTag.codes},
+    {Page::kAniDisplay, 1, kAni.codes},
+    {Page::kAniDisplay, 1, kAni.codes},
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE3_SIGNAL_MUTE_LABEL, IDC_5_TONE_COMMON_PAGE3_SIGNAL_MUTE, kMute),
+    {kPrintMarkerId, 1, kMarker.codes},
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE3_MINIMUM_DECODE_DIGIT_LABEL, IDC_5_TONE_COMMON_PAGE3_MINIMUM_DECODE_DIGIT,
+            kMinDigit),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE3_SIGNALING_MONITOR_MODE_LABEL,
+            IDC_5_TONE_COMMON_PAGE3_SIGNALING_MONITOR_MODE, kMonitor),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE3_REPEAT_TONE_LABEL, IDC_5_TONE_COMMON_PAGE3_REPEAT_TONE, kRepeat),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE3_GROUP_TONE_LABEL, IDC_5_TONE_COMMON_PAGE3_GROUP_TONE, kGroup),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE3_LAST_GAP_TONE_LABEL, IDC_5_TONE_COMMON_PAGE3_LAST_GAP_TONE, kLastGapTone),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE3_PERIODIC_ANI_TIME_LABEL, IDC_5_TONE_COMMON_PAGE3_PERIODIC_ANI_TIME,
+            kPeriodic),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE3_ANI_LOCKOUT_PERIOD_TIME_LABEL,
+            IDC_5_TONE_COMMON_PAGE3_ANI_LOCKOUT_PERIOD_TIME, kLockout),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE3_TRANSPOND_DELAY_TIME_LABEL, IDC_5_TONE_COMMON_PAGE3_TRANSPOND_DELAY_TIME,
+            kTranspondDelay),
+    HS_ROWS(IDC_5_TONE_COMMON_PAGE3_CLEAR_TO_TRANSPOND_TIME_LABEL,
+            IDC_5_TONE_COMMON_PAGE3_CLEAR_TO_TRANSPOND_TIME, kClear),
+    {kRestrictionEndId, 0, nullptr},
 };
 
 #undef HS_ROWS
@@ -173,5 +206,8 @@ void C5ToneCommonPage3Dlg::BuildHtml(std::string& out, RadioDataImage* image) {
 }
 
 void C5ToneCommonPage3Dlg::BuildFullRowHtml(std::string& out, RadioDataImage* image) {
-    BuildGroupHtml(out, image, kSideToneGroup, PrintRows(kRestriction, 2005, 2107).data());
+    BuildGroupHtml(out, image, kSideToneGroup,
+                   PrintRows(kRestriction, IDC_5_TONE_COMMON_PAGE3_EMERGENCY_SIDE_TONE_LABEL,
+                             IDC_5_TONE_COMMON_PAGE3_ANI_SIDE_TONE)
+                       .data());
 }

@@ -13,14 +13,14 @@
 class C5ToneCommonPage3Dlg : public FiveToneCommonPage {
 public:
     static constexpr UINT IDD = IDD_5_TONE_COMMON_PAGE3;
-    static constexpr int kTagDisplay = 2202;
-    static constexpr int kAniDisplay = 2203;
-    static constexpr int kMinDecodeDigit = 2108;
-    static constexpr int kMonitorMode = 2109;
-    static constexpr int kPeriodicAni = 2113;
-    static constexpr int kAniLockout = 2114;
-    static constexpr int kClearToTranspond = 2117;
-    static constexpr int kSideToneGroup = 3202;
+    static constexpr int kTagDisplay = IDC_5_TONE_COMMON_PAGE3_TAG_DISPLAY;
+    static constexpr int kAniDisplay = IDC_5_TONE_COMMON_PAGE3_ANI_DISPLAY;
+    static constexpr int kMinDecodeDigit = IDC_5_TONE_COMMON_PAGE3_MINIMUM_DECODE_DIGIT;
+    static constexpr int kMonitorMode = IDC_5_TONE_COMMON_PAGE3_SIGNALING_MONITOR_MODE;
+    static constexpr int kPeriodicAni = IDC_5_TONE_COMMON_PAGE3_PERIODIC_ANI_TIME;
+    static constexpr int kAniLockout = IDC_5_TONE_COMMON_PAGE3_ANI_LOCKOUT_PERIOD_TIME;
+    static constexpr int kClearToTranspond = IDC_5_TONE_COMMON_PAGE3_CLEAR_TO_TRANSPOND_TIME;
+    static constexpr int kSideToneGroup = IDC_5_TONE_COMMON_PAGE3_SIDE_TONE_BOX;
 
     C5ToneCommonPage3Dlg(C5ToneCommonDlg* container, RadioDataImage* image);
 

@@ -12,8 +12,8 @@ class C5ToneStatusPage1Dlg : public SettingsPage {
 public:
     static constexpr UINT IDD = IDD_5_TONE_STATUS_PAGE1;
     static constexpr int kRows = 20;
-    static constexpr int kFirstLabel = 2001;
-    static constexpr int kFirstEdit = 2301;
+    static constexpr int kFirstLabel = IDC_5_TONE_STATUS_PAGE1_NUMBER_1;
+    static constexpr int kFirstEdit = IDC_5_TONE_STATUS_PAGE1_TAG_1;
 
     // firstStatus: the status of the page's first row (0, 20, 40, 60, 80).
     C5ToneStatusPage1Dlg(SettingsScreen* container, RadioDataImage* image, int firstStatus);

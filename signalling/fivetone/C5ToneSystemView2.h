@@ -11,7 +11,7 @@ class C5ToneSystemView2 : public ToneListView {
 
 public:
     enum { IDD = IDD_5_TONE_SYSTEM_VIEW2 };
-    static constexpr int kGridId = 1014;
+    static constexpr int kGridId = IDC_GRID2;
     static constexpr int kFixedRows = 3;
     static constexpr int kDataRows = 32;
     static constexpr int kColumns = 18;

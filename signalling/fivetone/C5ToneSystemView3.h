@@ -14,7 +14,7 @@ class C5ToneSystemView3 : public ToneDecodeListView<ToneListView> {
 
 public:
     enum { IDD = IDD_5_TONE_SYSTEM_VIEW3 };
-    static constexpr int kGridId = 1015;
+    static constexpr int kGridId = IDC_GRID3;
     static constexpr int kFixedRows = 3;
     static constexpr int kDataRows = 32;
     static constexpr int kColumns = 25;

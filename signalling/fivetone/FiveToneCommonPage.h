@@ -6,6 +6,7 @@
 // setup bit, so that bit leaves the dialog as it came. The pages' Simple
 // setup controls are enabled, and copied into the 32 5-tone systems at OK,
 // unless the profile's setup type (SetupType/FiveTone) is 1, Advanced.
+#include "resources/ResourceIds.h"
 #include "settings/SettingsPage.h"
 
 #include <map>
@@ -22,7 +23,7 @@ struct FiveToneSystemCopy {
 
 class FiveToneCommonPage : public SettingsPage {
 public:
-    static constexpr int kSetupCombo = 2101;
+    static constexpr int kSetupCombo = IDC_5_TONE_COMMON_SETUP;
     static constexpr int kSystems = 32;
 
     // setupControls: the page's controls whose state the setup type may

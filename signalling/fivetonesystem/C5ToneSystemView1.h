@@ -13,7 +13,7 @@ class C5ToneSystemView1 : public ToneSystemListView {
 
 public:
     enum { IDD = IDD_5_TONE_SYSTEM_VIEW1 };
-    static constexpr int kGridId = 1013;
+    static constexpr int kGridId = IDC_GRID;
     static constexpr int kFixedRows = 3;
     static constexpr int kDataRows = 16;
     static constexpr int kColumns = 74;

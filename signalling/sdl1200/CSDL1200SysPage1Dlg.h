@@ -12,10 +12,10 @@
 class CSDL1200SysPage1Dlg : public SettingsPage {
 public:
     static constexpr UINT IDD = IDD_SDL1200_SYS_PAGE1;
-    static constexpr int kPrimaryId = 2301;
-    static constexpr int kGroupId = 2302;
-    static constexpr int kCallAlertDecode = 2103;
-    static constexpr int kOverWrite = 2219;
+    static constexpr int kPrimaryId = IDC_SDL1200_SYS_PAGE1_PRIMARY_ID;
+    static constexpr int kGroupId = IDC_SDL1200_SYS_PAGE1_GROUP_ID;
+    static constexpr int kCallAlertDecode = IDC_SDL1200_SYS_PAGE1_CALL_ALERT_DECODE;
+    static constexpr int kOverWrite = IDC_SDL1200_SYS_PAGE1_OVER_WRITE;
 
     CSDL1200SysPage1Dlg(SettingsScreen* container, RadioDataImage* image);
 

@@ -2,15 +2,22 @@
 
 #include "data/fields/settings/RadioInfoFields.h"
 #include "platform/win/windows/CWnd.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kLeftAlone[] = {2106, 2220};
+constexpr int kLeftAlone[] = {IDC_SDL1200_SYS_PAGE1_RELEASE_ANI_DISP,
+                              IDC_SDL1200_SYS_PAGE1_CTCSS_DCS_COMPLEMENT};
 // Call Alert, Sel Call, Radio Check and Stun/Revive menus, the remote
 // monitors, the call stack and Display Decode ID.
-constexpr int kDisplayOnly[] = {2202, 2203, 2204, 2206, 2207, 2208, 2209, 2211, 2217};
+constexpr int kDisplayOnly[] = {
+    IDC_SDL1200_SYS_PAGE1_CALL_ALERT_MENU,    IDC_SDL1200_SYS_PAGE1_SEL_CALL_MENU,
+    IDC_SDL1200_SYS_PAGE1_RADIO_CHECK_MENU,   IDC_SDL1200_SYS_PAGE1_REMOTE_MONITOR,
+    IDC_SDL1200_SYS_PAGE1_EMG_REMOTE_MONITOR, IDC_SDL1200_SYS_PAGE1_CALL_STACK,
+    IDC_SDL1200_SYS_PAGE1_CALL_STACK_ICON,    IDC_SDL1200_SYS_PAGE1_DISPLAY_DECODE_ID,
+    IDC_SDL1200_SYS_PAGE1_STUN_REVIVE_MENU};
 constexpr std::uint32_t kDisplayTypes[] = {2, 5, 6};
 
 template <std::size_t N> bool Contains(const int (&ids)[N], int id) {

@@ -10,12 +10,12 @@
 class CSDL1200SysPage2Dlg : public SettingsPage {
 public:
     static constexpr UINT IDD = IDD_SDL1200_SYS_PAGE2;
-    static constexpr int kPreambleBitSync = 2302;
-    static constexpr int kLeadInDelay = 2304;
-    static constexpr int kLedMode = 2101;
-    static constexpr int kLedColour = 2102;
-    static constexpr int kAlertMode = 2104;
-    static constexpr int kAlertRepeat = 2107;
+    static constexpr int kPreambleBitSync = IDC_SDL1200_SYS_PAGE2_PREAMBLE_BIT_SYNC;
+    static constexpr int kLeadInDelay = IDC_SDL1200_SYS_PAGE2_LEAD_IN_DELAY_TIME;
+    static constexpr int kLedMode = IDC_SDL1200_SYS_PAGE2_DECODE_LED_MODE;
+    static constexpr int kLedColour = IDC_SDL1200_SYS_PAGE2_DECODE_LED_COLOR;
+    static constexpr int kAlertMode = IDC_SDL1200_SYS_PAGE2_ALERT_MODE;
+    static constexpr int kAlertRepeat = IDC_SDL1200_SYS_PAGE2_ALERT_REPEAT_TIME;
 
     CSDL1200SysPage2Dlg(SettingsScreen* container, RadioDataImage* image);
 
