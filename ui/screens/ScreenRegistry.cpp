@@ -37,9 +37,11 @@ void Fault(const std::string& message) {
 #endif
 }
 
+// Asked for every command the main window routes (menu updates included),
+// so it looks at the descriptor's own fields rather than building a list.
 bool Opens(const ScreenDescriptor& screen, UINT command) {
-    const std::vector<UINT> commands = CommandsOf(screen);
-    return std::find(commands.begin(), commands.end(), command) != commands.end();
+    return (command != 0 && screen.command == command) ||
+           std::find(screen.moreCommands.begin(), screen.moreCommands.end(), command) != screen.moreCommands.end();
 }
 
 // What is wrong with the screen's commands; empty when nothing is.
