@@ -288,6 +288,39 @@ TEST_F(WriteSequenceTest, ARefusedVersionReadAfterTheWriteIsReported) {
     EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), "0");
 }
 
+// A flash command the radio refuses ends the write as a failed exchange
+// does, after the link's three tries: a refusal has a message of its own
+// only for a data type the radio will not give.
+TEST_F(WriteSequenceTest, ARefusedFlashCommandEndsTheWriteWithTheTimeoutMessage) {
+    const struct {
+        const char* fault;
+        std::vector<std::string> tail; // the log's last requests
+    } cases[] = {
+        {"nak:cmd=F0", {"DataSpecialRead 3", "FlashWriteStart 0", "FlashWriteStart 0", "FlashWriteStart 0"}},
+        {"nak:cmd=F1:skip=1", {"FlashWrite @0", "FlashWrite @2048", "FlashWrite @2048", "FlashWrite @2048"}},
+        {"nak:cmd=F2", {"FlashWrite @4096", "FlashWriteEnd", "FlashWriteEnd", "FlashWriteEnd"}},
+    };
+    ASSERT_EQ(std::size(cases), 3u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        StartRadio("01.00/01.00/01.00", {c.fault});
+        WriteContainer("KPR-480_V0102.zu7", Image(5000, Version(1, 2)), Image(3000, Version(1, 2)));
+        messageBoxes.Answer(IDOK);
+        modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+        const std::size_t before = messageBoxes.Records().size();
+        Run(Write);
+        ASSERT_EQ(messageBoxes.Records().size(), before + 1);
+        EXPECT_EQ(messageBoxes.Last().text, "Error : 05\n Timeout Error 1.\nRetry to write the firmware.");
+        EXPECT_EQ(messageBoxes.Last().caption, "Error");
+        const std::vector<std::string> log = FirmwareLog();
+        ASSERT_GE(log.size(), c.tail.size());
+        EXPECT_EQ(std::vector<std::string>(log.end() - static_cast<std::ptrdiff_t>(c.tail.size()), log.end()),
+                  c.tail);
+        EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), "0");
+        simulator->Stop();
+    }
+}
+
 TEST_F(WriteSequenceTest, AThreadThatCannotStartIsReportedAndTheControlsComeBack) {
     StartRadio();
     WriteContainer("KPR-480_V0102.zu7", Image(5000, Version(1, 2)), Image(3000, Version(1, 2)));
