@@ -321,6 +321,31 @@ TEST_F(WriteSequenceTest, ARefusedFlashCommandEndsTheWriteWithTheTimeoutMessage)
     }
 }
 
+// The window shows the first port when the settings' port is not among the
+// machine's, but the dialog's port (the one the settings file keeps) is
+// only taken from the window by a write.
+TEST_F(WriteSequenceTest, OnlyAWriteTakesThePortTheWindowShows) {
+    for (const bool write : {false, true}) {
+        SCOPED_TRACE(write ? "write" : "close");
+        StartRadio();
+        WriteContainer("KPR-480_V0102.zu7", Image(100, Version(1, 2)), {});
+        WriteIni("COM_PORT", "7");
+        if (write) {
+            messageBoxes.Answer(IDOK);
+            modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+        }
+        Run([&](CZU4Dlg& writer) {
+            EXPECT_EQ(writer.GetDlgItem(CZU4Dlg::kComPortCombo)->GetWindowText(), "COM101");
+            EXPECT_EQ(writer.m_comPort, 7);
+            if (write)
+                Write(writer);
+        });
+        EXPECT_EQ(dialog->m_comPort, write ? kPort : 7);
+        EXPECT_EQ(Flashed(0x00).empty(), !write);
+        simulator->Stop();
+    }
+}
+
 TEST_F(WriteSequenceTest, AThreadThatCannotStartIsReportedAndTheControlsComeBack) {
     StartRadio();
     WriteContainer("KPR-480_V0102.zu7", Image(5000, Version(1, 2)), Image(3000, Version(1, 2)));
