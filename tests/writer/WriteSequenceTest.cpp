@@ -230,20 +230,42 @@ TEST_F(WriteSequenceTest, ThePowerOnPromptClosesBeforeTheResultIsShown) {
     EXPECT_TRUE(promptsShown.empty());
 }
 
+// Cancel, Escape and a close box the window manager may draw all the same
+// only ask the write to stop; the prompt closes when it has.
 TEST_F(WriteSequenceTest, CancelInThePowerOnPromptEndsTheWriteWithoutAMessage) {
-    StartRadio("01.00/01.00/01.00", {"nopoweron"});
-    WriteContainer("KPR-480_V0102.zu7", Image(5000, Version(1, 2)), Image(3000, Version(1, 2)));
-    modal.Expect(CUploadDownload::IDD, [](CDialog& prompt) {
-        UserInput::Click(prompt.GetDlgItem(IDCANCEL));
-        EXPECT_EQ(g_WriterCancelFlag, kPowerOnWaitCancelled);
-    });
-    Run([&](CZU4Dlg& writer) {
-        Write(writer);
-        EXPECT_TRUE(writer.GetDlgItem(CZU4Dlg::kWriteButton)->IsWindowEnabled());
-    });
-    EXPECT_TRUE(messageBoxes.Records().empty());
-    EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), "0");
-    EXPECT_TRUE(Flashed(0x00).empty());
+    const struct {
+        const char* name;
+        std::function<void(CDialog&)> cancel;
+    } ways[] = {
+        {"Cancel", [](CDialog& prompt) { UserInput::Click(prompt.GetDlgItem(IDCANCEL)); }},
+        {"Escape",
+         [](CDialog& prompt) {
+             UserInput::Click(prompt.GetDlgItem(CUploadDownload::kText)); // the prompt comes to the front
+             UserInput::Key(Qt::Key_Escape);
+         }},
+        {"the window manager's close", [](CDialog& prompt) { prompt.GetWidget()->close(); }},
+    };
+    ASSERT_EQ(std::size(ways), 3u);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        StartRadio("01.00/01.00/01.00", {"nopoweron"});
+        WriteContainer("KPR-480_V0102.zu7", Image(5000, Version(1, 2)), Image(3000, Version(1, 2)));
+        bool stayed = false;
+        modal.Expect(CUploadDownload::IDD, [&](CDialog& prompt) {
+            way.cancel(prompt);
+            EXPECT_EQ(g_WriterCancelFlag, kPowerOnWaitCancelled);
+            stayed = !prompt.HasEnded() && prompt.IsWindowVisible();
+        });
+        Run([&](CZU4Dlg& writer) {
+            Write(writer);
+            EXPECT_TRUE(writer.GetDlgItem(CZU4Dlg::kWriteButton)->IsWindowEnabled());
+        });
+        EXPECT_TRUE(stayed);
+        EXPECT_TRUE(messageBoxes.Records().empty());
+        EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), "0");
+        EXPECT_TRUE(Flashed(0x00).empty());
+        simulator->Stop();
+    }
 }
 
 // The window's close button during a write: the write waits while the

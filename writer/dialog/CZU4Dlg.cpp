@@ -943,7 +943,7 @@ void CZU4Dlg::ClosePowerPrompt() {
         return;
     // Closed and hidden now, not at its loop's next turn: the write's result
     // may already be waiting, and its box must not open over the prompt.
-    m_powerPrompt->SendMessage(WM_CLOSE);
+    m_powerPrompt->EndWaiting();
     m_powerPrompt->ShowWindow(SW_HIDE);
 }
 
