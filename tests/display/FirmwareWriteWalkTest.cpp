@@ -32,6 +32,9 @@ TEST_F(FirmwareWriteWalk, WriteAContainerIntoTheRadio) {
 
     Key("alt+w"); // WRITE
     const XWindowId prompt = WaitForWindowTitled("Writing");
+    // Its caption asks for no close box: only Cancel asks the write to stop.
+    EXPECT_FALSE(X().RequestsClose(prompt));
+    EXPECT_TRUE(X().RequestsClose(writer));
     Shot("power-on-prompt");
     WaitUntilGone(prompt);
     const XWindowId done = WaitForWindowTitled("Complete");

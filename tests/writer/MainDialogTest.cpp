@@ -286,7 +286,12 @@ TEST_F(MainDialogTest, PortsWithTheirCablesAndTheBaudRates) {
         ASSERT_EQ(ports.GetCount(), 2);
         EXPECT_EQ(ports.GetLBText(1), "COM102 (PCL-7)");
         UserInput::ChooseComboItem(&ports, 1);
-        EXPECT_EQ(dialog.m_comPort, 102);
+        // The choice stays through the next drop-down; a write takes it.
+        ports.ShowDropDown();
+        UserInput::ProcessEvents();
+        ports.ShowDropDown(FALSE);
+        EXPECT_EQ(Combo(dialog, CZU4Dlg::kComPortCombo), "COM102 (PCL-7)");
+        EXPECT_EQ(dialog.m_comPort, 101);
         UserInput::ChooseComboItem(dialog.GetDlgItem(CZU4Dlg::kBaudRateCombo), 2);
         UserInput::Focus(dialog.GetDlgItem(kList));
         EXPECT_EQ(dialog.m_baudRate, 460800);

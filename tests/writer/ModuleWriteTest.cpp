@@ -125,6 +125,29 @@ TEST_F(ModuleWriteTest, AModulePatchesTheRadioAfterTheFirmware) {
     }
 }
 
+// A block the radio refuses to take ends the write as a failed exchange
+// does: nothing more is written, not even the held-back PC programming
+// information.
+TEST_F(ModuleWriteTest, ARefusedBlockWriteEndsTheWriteWithTheTimeoutMessage) {
+    StartRadio("01.00/01.00/01.00", {"nak:cmd=F4:id=14"});
+    SetUpRadio(0);
+    dir.Write("Modules/mxcx7.f482", module_test::ModuleText({{"PRD_NAME", "QX*"}},
+                                                            {{{"DTID", "E"}, {"OFFSET", "8"}, {"SIZE", "4"}}},
+                                                            {{14, Bytes(32, 0xA5)}}));
+    const Bytes common = Block(14);
+    const Bytes pc = Block(6);
+
+    WriteFirmware();
+
+    EXPECT_EQ(messageBoxes.Last().text, "Error : 05\n Timeout Error 1.\nRetry to write the firmware.");
+    EXPECT_EQ(messageBoxes.Last().caption, "Error");
+    EXPECT_EQ(BlockLog(),
+              (std::vector<std::string>{"DataSpecialRead 3", "DataSpecialRead 4", "DataSpecialRead 5",
+                                        "DataSpecialRead 6", "DataSpecialRead 14", "DataSpecialWrite 14"}));
+    EXPECT_EQ(Block(14), common);
+    EXPECT_EQ(Block(6), pc);
+}
+
 // A radio that refuses its product data is given the destination of a
 // known model (311) when its CPU version says ':', and then takes the boot
 // image of the program folder through the link; without ':' no boot image

@@ -8,19 +8,27 @@
 #include "platform/win/controls/CComboBox.h"
 #include "share/program/ExternalPrograms.h"
 #include "share/program/XmlProfile.h"
+#include "tools/radiosim/link/RadioSimulator.h"
+#include "tools/radiosim/radio/FirmwareOptions.h"
 #include "writer/CZU4App.h"
 #include "writer/link/Logging.h"
 #include "writer/link/WriterHelpers.h"
 
+#include "support/FirmwareContainerFile.h"
 #include "support/PtyPair.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <set>
+#include <thread>
 
 namespace {
 
@@ -221,6 +229,21 @@ TEST_F(StartupInProcessTest, TheWriterShowsThePortAndRateHS730WroteAndKeepsTheCh
     EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), "0");
 }
 
+// The window shows the machine's first port when the settings' port is not
+// among the machine's; opening and closing it keeps the settings' port.
+TEST_F(StartupInProcessTest, OpeningTheWindowKeepsThePortOfTheSettings) {
+    PtyPair cable;
+    dir.Write("Ports.ini",
+              "[Ports]\r\nCOM1=" + cable.SlavePath() + "\r\nCOM4=" + dir.File("gone/ttyUSB0") + "\r\n");
+    dir.Write("ZU7.ini", "[Initialize]\r\nCOM_PORT=4\r\n");
+    modal.Expect(CZU4Dlg::IDD, [&](CDialog& shown) {
+        EXPECT_EQ(shown.GetDlgItem(CZU4Dlg::kComPortCombo)->GetWindowText(), "COM1");
+        UserInput::Click(shown.GetDlgItem(CZU4Dlg::kCloseButton));
+    });
+    EXPECT_FALSE(Start({}));
+    EXPECT_EQ(Ini("COM_PORT"), "4");
+}
+
 // HS730 starts the writer from Radio > Firmware Update and after a Download.
 class HandOverTest : public StartupTest {
 protected:
@@ -290,6 +313,113 @@ TEST_F(HandOverTest, AnUnattendedRunWithMissingFilesEndsAndHS730CarriesOn) {
     EXPECT_EQ(outcome.reason, "The file cannot be opened.");
     EXPECT_EQ(Ini("CURRENT_DIR_ZU7"), ""); // written back by the writer
     EXPECT_EQ(Ini("COM_PORT"), "4");
+}
+
+// Everything a process holds open while it runs, seen by a thread of the
+// test that looks at its descriptors again and again until stopped.
+class OpenFiles {
+public:
+    explicit OpenFiles(std::function<pid_t()> find) : m_thread([this, find] { Watch(find); }) {}
+    ~OpenFiles() { Stop(); }
+    void Stop() {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    // After Stop: whether the process was found, and whether it held path.
+    bool SawProcess() const { return m_sawProcess; }
+    bool Held(const std::string& path) const { return m_paths.count(path) > 0; }
+
+private:
+    void Watch(const std::function<pid_t()>& find) {
+        pid_t pid = 0;
+        while (!m_stop) {
+            if (pid == 0)
+                pid = find();
+            else
+                Look(pid);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    void Look(pid_t pid) {
+        std::error_code ec;
+        std::filesystem::directory_iterator it("/proc/" + std::to_string(pid) + "/fd", ec);
+        for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+            m_sawProcess = true;
+            std::error_code gone;
+            const std::filesystem::path target = std::filesystem::read_symlink(it->path(), gone);
+            if (!gone)
+                m_paths.insert(target.string());
+        }
+    }
+
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_sawProcess{false};
+    std::set<std::string> m_paths;
+    std::thread m_thread;
+};
+
+// A radio that switches on soon after each opening of the port.
+std::unique_ptr<RadioSimulator> StartRadio(const char* fault) {
+    SimulatorOptions options;
+    options.powerOnAfterMs = 150;
+    std::string error;
+    if (fault) {
+        FaultRule rule;
+        EXPECT_TRUE(FaultRule::Parse(fault, rule, error)) << error;
+        options.faults.push_back(rule);
+    }
+    SimulatedRadio radio;
+    FirmwareOptions firmware;
+    EXPECT_TRUE(firmware.Set("--versions", "01.00/01.00/01.00", error)) << error;
+    firmware.ApplyTo(radio);
+    auto simulator = std::make_unique<RadioSimulator>(std::move(radio), options);
+    EXPECT_TRUE(simulator->Start(error)) << error;
+    return simulator;
+}
+
+// HS730 learns in one line why an unattended run wrote nothing. A run whose
+// port (HS730's, 4) cannot be opened opens no other, not even the first
+// port of the machine's list where a radio waits: it ends at once, and the
+// writer keeps HS730's port. A radio that refuses the flash is told apart
+// from no port at all.
+TEST_F(HandOverTest, AnUnattendedRunWritesThroughItsOwnPortOnly) {
+    const struct {
+        const char* name;
+        bool portGone;
+        const char* fault;
+        const char* result;
+        const char* reason;
+    } cases[] = {
+        {"its port is gone", true, nullptr, "222", "Error : 01 Comm Port Open Error"},
+        {"the radio refuses the flash", false, "nak:cmd=F0", "226",
+         "Error : 05 Timeout Error 1. Retry to write the firmware."},
+    };
+    ASSERT_EQ(std::size(cases), 2u);
+    using namespace firmware_test;
+    WriteContainerFile(dir.File("KPR-480_V0102.ZU7"), Image(3000, Version(1, 2)), {});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<RadioSimulator> radio = StartRadio(c.fault);
+        const std::string radioPort = radio->PortPath();
+        dir.Write("Ports.ini", c.portGone ? "[Ports]\r\nCOM1=" + radioPort +
+                                                "\r\nCOM4=" + dir.File("gone/ttyUSB0") + "\r\n"
+                                          : "[Ports]\r\nCOM4=" + radioPort + "\r\n");
+        dir.Write("ZU7.ini", "[Initialize]\r\nLOGLEVEL=1\r\n");
+        dir.Write(kWriterLogFile, "");
+        OpenFiles files([&] { return WriterProcess(); });
+        const FirmwareUpdateOutcome outcome = RunFirmwareUpdate(&owner, "", "KPR-480_V0102.ZU7", 0);
+        files.Stop();
+        EXPECT_TRUE(outcome.started);
+        EXPECT_FALSE(outcome.written);
+        EXPECT_EQ(outcome.reason, c.reason);
+        EXPECT_NE(Log().find(kWriteEndedLine + std::string(c.result) + "."), std::string::npos) << Log();
+        EXPECT_EQ(Ini("COM_PORT"), "4");
+        ASSERT_TRUE(files.SawProcess());
+        EXPECT_EQ(files.Held(radioPort), !c.portGone);
+        EXPECT_EQ(radio->Requests().empty(), c.portGone);
+        radio->Stop();
+    }
 }
 
 } // namespace

@@ -93,7 +93,7 @@ protected:
         dialog = std::make_unique<zu7::CZU4Dlg>();
         dialog->m_programFolder = dir.Path();
         dialog->m_title = "ZU7 ";
-        dialog->m_comPort = kPort;
+        dialog->m_comPort = GetPrivateProfileInt("Initialize", "COM_PORT", 1, dir.File("ZU7.ini"));
         LoadPageSettings(*dialog, dir.File("ZU7.ini"));
         dialog->SetSysfsRoot(sys.Root());
         app.m_pMainWnd = dialog.get();

@@ -230,20 +230,42 @@ TEST_F(WriteSequenceTest, ThePowerOnPromptClosesBeforeTheResultIsShown) {
     EXPECT_TRUE(promptsShown.empty());
 }
 
+// Cancel, Escape and a close box the window manager may draw all the same
+// only ask the write to stop; the prompt closes when it has.
 TEST_F(WriteSequenceTest, CancelInThePowerOnPromptEndsTheWriteWithoutAMessage) {
-    StartRadio("01.00/01.00/01.00", {"nopoweron"});
-    WriteContainer("KPR-480_V0102.zu7", Image(5000, Version(1, 2)), Image(3000, Version(1, 2)));
-    modal.Expect(CUploadDownload::IDD, [](CDialog& prompt) {
-        UserInput::Click(prompt.GetDlgItem(IDCANCEL));
-        EXPECT_EQ(g_WriterCancelFlag, kPowerOnWaitCancelled);
-    });
-    Run([&](CZU4Dlg& writer) {
-        Write(writer);
-        EXPECT_TRUE(writer.GetDlgItem(CZU4Dlg::kWriteButton)->IsWindowEnabled());
-    });
-    EXPECT_TRUE(messageBoxes.Records().empty());
-    EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), "0");
-    EXPECT_TRUE(Flashed(0x00).empty());
+    const struct {
+        const char* name;
+        std::function<void(CDialog&)> cancel;
+    } ways[] = {
+        {"Cancel", [](CDialog& prompt) { UserInput::Click(prompt.GetDlgItem(IDCANCEL)); }},
+        {"Escape",
+         [](CDialog& prompt) {
+             UserInput::Click(prompt.GetDlgItem(CUploadDownload::kText)); // the prompt comes to the front
+             UserInput::Key(Qt::Key_Escape);
+         }},
+        {"the window manager's close", [](CDialog& prompt) { prompt.GetWidget()->close(); }},
+    };
+    ASSERT_EQ(std::size(ways), 3u);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        StartRadio("01.00/01.00/01.00", {"nopoweron"});
+        WriteContainer("KPR-480_V0102.zu7", Image(5000, Version(1, 2)), Image(3000, Version(1, 2)));
+        bool stayed = false;
+        modal.Expect(CUploadDownload::IDD, [&](CDialog& prompt) {
+            way.cancel(prompt);
+            EXPECT_EQ(g_WriterCancelFlag, kPowerOnWaitCancelled);
+            stayed = !prompt.HasEnded() && prompt.IsWindowVisible();
+        });
+        Run([&](CZU4Dlg& writer) {
+            Write(writer);
+            EXPECT_TRUE(writer.GetDlgItem(CZU4Dlg::kWriteButton)->IsWindowEnabled());
+        });
+        EXPECT_TRUE(stayed);
+        EXPECT_TRUE(messageBoxes.Records().empty());
+        EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), "0");
+        EXPECT_TRUE(Flashed(0x00).empty());
+        simulator->Stop();
+    }
 }
 
 // The window's close button during a write: the write waits while the
@@ -286,6 +308,64 @@ TEST_F(WriteSequenceTest, ARefusedVersionReadAfterTheWriteIsReported) {
     EXPECT_EQ(messageBoxes.Last().style, unsigned{MB_ICONEXCLAMATION});
     EXPECT_FALSE(Flashed(0x00).empty()); // the firmware went in; its version could not be read
     EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), "0");
+}
+
+// A flash command the radio refuses ends the write as a failed exchange
+// does, after the link's three tries: a refusal has a message of its own
+// only for a data type the radio will not give.
+TEST_F(WriteSequenceTest, ARefusedFlashCommandEndsTheWriteWithTheTimeoutMessage) {
+    const struct {
+        const char* fault;
+        std::vector<std::string> tail; // the log's last requests
+    } cases[] = {
+        {"nak:cmd=F0", {"DataSpecialRead 3", "FlashWriteStart 0", "FlashWriteStart 0", "FlashWriteStart 0"}},
+        {"nak:cmd=F1:skip=1", {"FlashWrite @0", "FlashWrite @2048", "FlashWrite @2048", "FlashWrite @2048"}},
+        {"nak:cmd=F2", {"FlashWrite @4096", "FlashWriteEnd", "FlashWriteEnd", "FlashWriteEnd"}},
+    };
+    ASSERT_EQ(std::size(cases), 3u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        StartRadio("01.00/01.00/01.00", {c.fault});
+        WriteContainer("KPR-480_V0102.zu7", Image(5000, Version(1, 2)), Image(3000, Version(1, 2)));
+        messageBoxes.Answer(IDOK);
+        modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+        const std::size_t before = messageBoxes.Records().size();
+        Run(Write);
+        ASSERT_EQ(messageBoxes.Records().size(), before + 1);
+        EXPECT_EQ(messageBoxes.Last().text, "Error : 05\n Timeout Error 1.\nRetry to write the firmware.");
+        EXPECT_EQ(messageBoxes.Last().caption, "Error");
+        const std::vector<std::string> log = FirmwareLog();
+        ASSERT_GE(log.size(), c.tail.size());
+        EXPECT_EQ(std::vector<std::string>(log.end() - static_cast<std::ptrdiff_t>(c.tail.size()), log.end()),
+                  c.tail);
+        EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), "0");
+        simulator->Stop();
+    }
+}
+
+// The window shows the first port when the settings' port is not among the
+// machine's, but the dialog's port (the one the settings file keeps) is
+// only taken from the window by a write.
+TEST_F(WriteSequenceTest, OnlyAWriteTakesThePortTheWindowShows) {
+    for (const bool write : {false, true}) {
+        SCOPED_TRACE(write ? "write" : "close");
+        StartRadio();
+        WriteContainer("KPR-480_V0102.zu7", Image(100, Version(1, 2)), {});
+        WriteIni("COM_PORT", "7");
+        if (write) {
+            messageBoxes.Answer(IDOK);
+            modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+        }
+        Run([&](CZU4Dlg& writer) {
+            EXPECT_EQ(writer.GetDlgItem(CZU4Dlg::kComPortCombo)->GetWindowText(), "COM101");
+            EXPECT_EQ(writer.m_comPort, 7);
+            if (write)
+                Write(writer);
+        });
+        EXPECT_EQ(dialog->m_comPort, write ? kPort : 7);
+        EXPECT_EQ(Flashed(0x00).empty(), !write);
+        simulator->Stop();
+    }
 }
 
 TEST_F(WriteSequenceTest, AThreadThatCannotStartIsReportedAndTheControlsComeBack) {

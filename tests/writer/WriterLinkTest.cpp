@@ -79,16 +79,18 @@ TEST_F(WriterLinkTest, ResultsOfAnswersAndFaults) {
         std::size_t requests;
     };
     // A 21-byte answer whose sum covers its first 19 bytes is the only
-    // version answer taken; a NAK is never taken for an acknowledge.
+    // version answer taken; a NAK is never taken for an acknowledge, though
+    // its sum is right. Only a refused read is told apart from a failed
+    // exchange.
     const Case cases[] = {
         {"version read", "", 0xF3, kResultOk, 1},
         {"version read, bad sum", "badsum:cmd=F3", 0xF3, kResultCommError, 3},
         {"version read, a byte short", "dropbyte:cmd=F3:at=7", 0xF3, kResultCommError, 3},
         {"version read, NAK", "nak:cmd=F3", 0xF3, kResultNak, 3},
-        {"flash start, NAK", "nak:cmd=F0", 0xF0, kResultNak, 3},
-        {"flash piece, NAK", "nak:cmd=F1", 0xF1, kResultNak, 3},
-        {"flash end, NAK", "nak:cmd=F2", 0xF2, kResultNak, 3},
-        {"data write, NAK", "nak:cmd=F4", 0xF4, kResultNak, 3},
+        {"flash start, NAK", "nak:cmd=F0", 0xF0, kResultCommError, 3},
+        {"flash piece, NAK", "nak:cmd=F1", 0xF1, kResultCommError, 3},
+        {"flash end, NAK", "nak:cmd=F2", 0xF2, kResultCommError, 3},
+        {"data write, NAK", "nak:cmd=F4", 0xF4, kResultCommError, 3},
         {"flash start, wrong echo", "badecho:cmd=F0:at=3", 0xF0, kResultCommError, 3},
         {"flash start, NAK once", "nak:cmd=F0:times=1", 0xF0, kResultOk, 2},
     };

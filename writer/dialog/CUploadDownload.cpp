@@ -26,8 +26,19 @@ void CUploadDownload::OnCancel() {
         g_WriterCancelFlag = kPowerOnWaitCancelled;
 }
 
+void CUploadDownload::EndWaiting() {
+    m_waitEnded = true;
+    SendMessage(WM_CLOSE);
+}
+
 void CUploadDownload::OnClose() {
-    EndDialog(IDCANCEL);
+    // A window manager may draw a close box the prompt does not ask for;
+    // the technician's close is then a Cancel, and the prompt stays until
+    // the write has stopped waiting.
+    if (m_waitEnded)
+        EndDialog(IDCANCEL);
+    else
+        OnCancel();
 }
 
 } // namespace zu7

@@ -1,9 +1,9 @@
 #pragma once
 // The power-on prompt of an interactive write (dialog 185, "Writing"): it
 // asks the technician to switch the radio on while the write thread waits
-// for it. Enter does nothing; Cancel and Escape only ask the write to stop
-// (cancel flag 2); the thread has the prompt closed (WM_CLOSE) once it no
-// longer waits.
+// for it. Its caption has no close box. Enter does nothing; Cancel, Escape
+// and a close the window manager offers all the same only ask the write to
+// stop (cancel flag 2); the prompt closes when the thread no longer waits.
 #include "platform/win/dialogs/CDialog.h"
 #include "resources/ResourceIds.h"
 
@@ -21,11 +21,14 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    // The write no longer waits for the radio: the prompt ends (WM_CLOSE).
+    void EndWaiting();
 
 private:
     void OnClose();
 
     int m_runMode;
+    bool m_waitEnded = false;
 };
 
 } // namespace zu7

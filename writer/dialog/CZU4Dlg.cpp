@@ -141,6 +141,20 @@ void MakeRoomForTheDates(CListCtrl& list) {
     list.SetColumnWidth(1, dates);
 }
 
+// A message as one line of the settings file: its lines, without the
+// blanks around them, joined by one space.
+std::string OneLine(const std::string& message) {
+    std::vector<std::string> lines;
+    SplitString(message, "\n", lines);
+    std::string joined;
+    for (const std::string& line : lines) {
+        const std::string text = TrimBlanks(line);
+        if (!text.empty())
+            joined += (joined.empty() ? "" : " ") + text;
+    }
+    return joined;
+}
+
 } // namespace
 
 CZU4Dlg::CZU4Dlg(CWnd* parent) : CDialog(IDD, parent) {
@@ -548,8 +562,13 @@ void CZU4Dlg::OnTimer(UINT_PTR id) {
 
 // ---- Connection --------------------------------------------------------------
 
+// The combo shows the port the user last chose in it, else the dialog's
+// port, else the first port found. Only a write takes the shown port as the
+// dialog's own (ReadConnectionSettings): a port that is merely listed first
+// is never written to, nor kept in the settings file.
 void CZU4Dlg::FillComPortCombo() {
     CComboBox& ports = Combo(kComPortCombo);
+    const int shown = ShownPort().value_or(m_comPort);
     ports.ResetContent();
     EnumSerialPorts(&m_portList, m_sysfsRoot);
     int chosen = -1;
@@ -560,25 +579,28 @@ void CZU4Dlg::FillComPortCombo() {
         const int port = m_portList.entries[static_cast<std::size_t>(i)].port;
         const int row = ports.AddString(text);
         ports.SetItemData(row, static_cast<DWORD_PTR>(port));
-        if (port == m_comPort && chosen < 0)
+        if (port == shown && chosen < 0)
             chosen = row;
     }
     if (ports.GetCount() == 0) {
-        // The port number stays as it was for the next start.
         ports.SetItemData(ports.AddString(LoadString(kNotFoundText)), 1);
         ports.SetCurSel(0);
     } else {
         ports.SetCurSel(chosen >= 0 ? chosen : 0);
-        m_comPort = static_cast<int>(ports.GetItemData(ports.GetCurSel()));
     }
-    ReadSelectedPort();
+}
+
+std::optional<int> CZU4Dlg::ShownPort() {
+    CComboBox& ports = Combo(kComPortCombo);
+    const int row = ports.GetCurSel();
+    if (row < 0 || ports.GetLBText(row) == LoadString(kNotFoundText))
+        return std::nullopt;
+    return static_cast<int>(ports.GetItemData(row));
 }
 
 void CZU4Dlg::ReadSelectedPort() {
-    CComboBox& ports = Combo(kComPortCombo);
-    const int row = ports.GetCurSel();
-    if (row >= 0 && ports.GetLBText(row) != LoadString(kNotFoundText))
-        m_comPort = static_cast<int>(ports.GetItemData(row));
+    if (const std::optional<int> port = ShownPort())
+        m_comPort = *port;
 }
 
 void CZU4Dlg::FillBaudRateCombo() {
@@ -604,13 +626,9 @@ void CZU4Dlg::FillDuplexCombo() {
     m_duplex = kHalfDuplex;
 }
 
-int CZU4Dlg::ChosenCableType() {
-    CComboBox& ports = Combo(kComPortCombo);
-    const int row = ports.GetCurSel();
-    if (row < 0 || ports.GetLBText(row) == LoadString(kNotFoundText))
-        return kCableNotFound;
+int CZU4Dlg::CableTypeOfPort(int port) const {
     for (const SerialPortEntry& entry : m_portList.entries)
-        if (entry.port == m_comPort)
+        if (entry.port == port)
             return entry.cableType;
     return kCableNotFound;
 }
@@ -620,9 +638,12 @@ bool CZU4Dlg::ReadConnectionSettings() {
     if (rates.GetCurSel() < 0)
         return false;
     m_baudRate = static_cast<int>(rates.GetItemData(rates.GetCurSel()));
-    ReadSelectedPort();
+    // Nobody chooses a port for an unattended run: it writes through the
+    // port it was given or through none.
+    if (m_runMode != kRunSilent)
+        ReadSelectedPort();
     m_duplex = Combo(kDuplexCombo).GetCurSel();
-    m_connectType = ConnectTypeOf(ChosenCableType(), m_duplex);
+    m_connectType = ConnectTypeOf(CableTypeOfPort(m_comPort), m_duplex);
     m_echoCheck = m_duplex == kHalfDuplex ? 1 : 0;
     g_WriterEchoCheck = m_echoCheck;
     g_WriterStopBits = ONESTOPBIT;
@@ -634,7 +655,6 @@ void CZU4Dlg::OnComPortDropDown() {
 }
 
 void CZU4Dlg::OnComPortSelChange() {
-    ReadSelectedPort();
     FillBaudRateCombo();
 }
 
@@ -895,11 +915,8 @@ LRESULT CZU4Dlg::OnWriterFinished(WPARAM result, LPARAM) {
     // For the program that ran this one unattended (whose end is quiet): did
     // the write complete, and if not, why.
     m_lastWriteCompleted = code == kResultCompleted;
-    // One line in the settings file, whatever the message's own line breaks.
-    m_lastWriteMessage = code == kResultCompleted ? std::string() : LoadString(static_cast<UINT>(code));
-    std::replace_if(
-        m_lastWriteMessage.begin(), m_lastWriteMessage.end(), [](char c) { return c == '\n' || c == '\r'; },
-        ' ');
+    m_lastWriteMessage =
+        code == kResultCompleted ? std::string() : OneLine(LoadString(static_cast<UINT>(code)));
     WriteLastResult();
     ProgressBar().SetPos(0);
     EnableControls(TRUE);
@@ -926,7 +943,7 @@ void CZU4Dlg::ClosePowerPrompt() {
         return;
     // Closed and hidden now, not at its loop's next turn: the write's result
     // may already be waiting, and its box must not open over the prompt.
-    m_powerPrompt->SendMessage(WM_CLOSE);
+    m_powerPrompt->EndWaiting();
     m_powerPrompt->ShowWindow(SW_HIDE);
 }
 

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -67,6 +68,8 @@ public:
     // Set by the write thread once it knows the radio; the progress window
     // reads it on the dialog's thread for the stage ranges.
     std::atomic<int> m_radioVariant{-1};
+    // The port the settings file gives and keeps, and the one every write
+    // opens; an interactive write first takes the port the combo shows.
     int m_comPort = 1;
     int m_baudRate = 115200;
     int m_duplex = 0;
@@ -95,6 +98,7 @@ public:
 
     // Connection.
     void FillComPortCombo();
+    // The port the combo shows becomes the dialog's port (unless it shows "Not Found").
     void ReadSelectedPort();
     void FillBaudRateCombo();
     void FillDuplexCombo();
@@ -151,8 +155,10 @@ private:
     // A control's rectangle in the dialog's client coordinates.
     CRect ChildRect(int id);
     bool IsPageChecked(int page) const;
-    // The cable type of the chosen port; kCableNotFound when none is chosen.
-    int ChosenCableType();
+    // The port number the combo shows; none while it shows "Not Found".
+    std::optional<int> ShownPort();
+    // The cable type the port list gives the port; kCableNotFound when it is not listed.
+    int CableTypeOfPort(int port) const;
     void ScanWithFallback(int page);
     void ForgetSelection(int page);
     void SetupTitle();

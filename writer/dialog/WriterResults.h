@@ -25,7 +25,8 @@ inline constexpr int kResultBootVersionRead = IDS_ZU7_WRITING_ERROR_2;
 inline constexpr int kResultBootName = 237;
 inline constexpr int kResultBootVersion = 238;
 // The radio link's own codes: no answer, short answer, bad sum, not
-// acknowledged; the user cancelled a command; the radio answered NAK.
+// acknowledged (a refused flash or write among them); the user cancelled a
+// command; the radio refused (NAK) to give a data type.
 inline constexpr int kResultCommError = IDS_ZU7_TIMEOUT_ERROR_1;
 inline constexpr int kResultCancelled = IDS_ZU7_FLASH_WRITING_ERROR_1;
 inline constexpr int kResultNak = IDS_ZU7_WRITING_ERROR;

@@ -109,19 +109,23 @@ template <class Call> bool Retried(Call call) {
 struct CommandRule {
     int answerTimeoutMs;
     std::uint32_t failedSendPauseMs;
-    bool needsAck;                    // byte 0 must be the acknowledge byte
+    bool needsAck; // byte 0 must be the acknowledge byte
+    // What a refusal (NAK) ends the command with: only a data-type read
+    // tells it apart, for the write may do without a type the radio lacks;
+    // anything else refused is a failed exchange like any other.
+    int nakResult;
     std::uint32_t beforeAnswerMs = 0; // between the send and the answer
 };
 
 namespace {
 
-constexpr CommandRule kFlashStartRule{1000, 1000, false};
-constexpr CommandRule kFlashWriteRule{2000, 50, true};
-constexpr CommandRule kFlashEndRule{10000, 50, false};
-constexpr CommandRule kDataReadRule{200, 1000, false};
+constexpr CommandRule kFlashStartRule{1000, 1000, false, kResultCommError};
+constexpr CommandRule kFlashWriteRule{2000, 50, true, kResultCommError};
+constexpr CommandRule kFlashEndRule{10000, 50, false, kResultCommError};
+constexpr CommandRule kDataReadRule{200, 1000, false, kResultNak};
 // The radio is given a second to gather the CPU and DSP versions.
-constexpr CommandRule kVersionReadRule{200, 1000, false, 1000};
-constexpr CommandRule kDataWriteRule{200, 50, false};
+constexpr CommandRule kVersionReadRule{200, 1000, false, kResultNak, 1000};
+constexpr CommandRule kDataWriteRule{200, 50, false, kResultCommError};
 
 } // namespace
 
@@ -340,9 +344,10 @@ int HSComCommand::CommandTurn(const CommandRule& rule, const Frame& frame, std::
     const bool complete = GetRecvData(rule.answerTimeoutMs, answerLength, answer);
     if (!complete)
         DelayMs(kAfterMissedAnswerMs);
-    // A refusal, whole or cut short, is never taken for an answer.
+    // A refusal, whole or cut short, is never taken for an answer, not even
+    // where only the sum is checked: the refusal's own sum is right.
     if (answer[0] == kNakByte)
-        return kResultNak;
+        return rule.nakResult;
     if (!complete || !SumMatches({answer, static_cast<std::size_t>(answerLength)}) ||
         (rule.needsAck && answer[0] != kAckByte))
         return kResultCommError;

@@ -70,7 +70,9 @@ public:
     bool SendModeByte();
     bool SendSessionEnd();
 
-    // Frame commands: kResultOk, kResultCommError, kResultCancelled or kResultNak.
+    // Frame commands: kResultOk, kResultCommError or kResultCancelled; a
+    // data-type read the radio refuses gives kResultNak, any other refused
+    // command kResultCommError.
     int FlashWriteStart(std::uint8_t target);
     // A piece of 1 to kMaxPieceSize bytes at `offset` of the image; the
     // offset is the address sent.

@@ -173,6 +173,16 @@ bool XDisplay::RequestsMinimiseOrMaximise(XWindowId window) const {
     return (hints[1] & kBoth) != 0;
 }
 
+bool XDisplay::RequestsClose(XWindowId window) const {
+    constexpr unsigned long kFunctionsGiven = 1, kAllFunctions = 1, kClose = 32;
+    const std::vector<unsigned long> hints = Longs(window, "_MOTIF_WM_HINTS");
+    if (hints.size() < 2 || !(hints[0] & kFunctionsGiven))
+        return true;
+    if (hints[1] & kAllFunctions) // all but the ones named
+        return !(hints[1] & kClose);
+    return (hints[1] & kClose) != 0;
+}
+
 bool XDisplay::Ping(XWindowId window, int timeoutMs) const {
     const Atom protocols = AtomOf("WM_PROTOCOLS");
     const long serial = ++m_pings;

@@ -47,6 +47,9 @@ public:
     // The program's request for the window's frame: whether it asks for a
     // minimise or a maximise function (none asked counts as all of them).
     bool RequestsMinimiseOrMaximise(XWindowId window) const;
+    // Whether the program's request for the frame asks for a close function
+    // (none asked counts as all of them); a window manager may offer one anyway.
+    bool RequestsClose(XWindowId window) const;
     // Sends the window's program the window manager's ping and waits for
     // its answer, which it gives once it has handled every event that came
     // before: input, closed windows to repaint. False without an answer
