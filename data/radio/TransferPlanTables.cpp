@@ -10,8 +10,7 @@
 // (25) and scan bits (28) that index it: the radio's own list under the
 // user's counts would put channels into groups the user never chose. The
 // group scan setting (30) and the DMR emergency block (102, made from the
-// first emergency record) are written for the same reason as the rest: the
-// screens edit them.
+// first emergency record) are written too: the screens edit them.
 // clang-format off
 const TransferPlanRow kTransferPlanTable[] = {
     {0, PlanRule::Skip, PlanRule::Skip},
