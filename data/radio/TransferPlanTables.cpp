@@ -6,6 +6,11 @@
 // Channel blocks after the first (34-64) and the text messages (173-185)
 // travel with every write: without them edits to channels 33 and above and
 // to the text messages would never reach the radio.
+// The channel list (27) is the user's and is written with the group counts
+// (25) and scan bits (28) that index it: the radio's own list under the
+// user's counts would put channels into groups the user never chose. The
+// group scan setting (30) and the DMR emergency block (102, made from the
+// first emergency record) are written too: the screens edit them.
 // clang-format off
 const TransferPlanRow kTransferPlanTable[] = {
     {0, PlanRule::Skip, PlanRule::Skip},
@@ -35,10 +40,10 @@ const TransferPlanRow kTransferPlanTable[] = {
     {24, PlanRule::Always, PlanRule::Skip},
     {25, PlanRule::Always, PlanRule::Skip},
     {26, PlanRule::Always, PlanRule::Skip},
-    {27, PlanRule::Skip, PlanRule::Always},
+    {27, PlanRule::Always, PlanRule::Skip},
     {28, PlanRule::Always, PlanRule::Skip},
     {29, PlanRule::Always, PlanRule::Skip},
-    {30, PlanRule::Skip, PlanRule::Skip},
+    {30, PlanRule::Always, PlanRule::Skip},
     {31, PlanRule::Always, PlanRule::Skip},
     {32, PlanRule::Always, PlanRule::Skip},
     {33, PlanRule::Always, PlanRule::Skip},
@@ -110,7 +115,7 @@ const TransferPlanRow kTransferPlanTable[] = {
     {99, PlanRule::Skip, PlanRule::Skip},
     {100, PlanRule::Always, PlanRule::Skip},
     {101, PlanRule::Always, PlanRule::UnlessRadioId},
-    {102, PlanRule::Skip, PlanRule::Skip},
+    {102, PlanRule::Always, PlanRule::Skip},
     {103, PlanRule::Skip, PlanRule::Skip},
     {104, PlanRule::Skip, PlanRule::Skip},
     {105, PlanRule::Skip, PlanRule::Skip},

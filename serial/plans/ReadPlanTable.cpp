@@ -9,20 +9,16 @@ constexpr ReadPlanKind S = ReadPlanKind::Skip;
 constexpr ReadPlanKind C = ReadPlanKind::ChannelBlock;
 
 // clang-format off
-constexpr std::array<ReadPlanRange, 20> kTable = {{
+constexpr std::array<ReadPlanRange, 16> kTable = {{
     {0, 11, R},
     {12, 13, S},   // 5-tone and DTMF ANI ID records
     {14, 18, R},
     {19, 19, S},   // direct channel
-    {20, 29, R},
-    {30, 30, S},   // group scan setting
-    {31, 33, R},   // 33: channels 1-32
+    {20, 33, R},   // 33: channels 1-32
     {34, 64, C},   // channels 33-1024, 32 a block
     {65, 66, R},
     {67, 67, S},   // DTMF page
-    {68, 101, R},
-    {102, 102, S}, // DMR emergency
-    {103, 171, R},
+    {68, 171, R},
     {172, 172, S}, // digital ID records
     {173, 186, R}, // 173-185: the text-message lists
     {187, 187, S}, // 5-tone status

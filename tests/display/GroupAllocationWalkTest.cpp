@@ -4,7 +4,8 @@
 // group 02 by keyboard. Cancel leaves the document as it was (leaving asks
 // nothing); the main window's keys do nothing to the document behind the
 // screen; OK puts the members into the document, the group list shows them
-// at group 02, and the saved file holds them.
+// at group 02, and the saved file holds them. Group 01 put in another order
+// goes to the simulated radio with Download and comes back with Upload.
 #include "display/support/DisplayTest.h"
 
 #include "data/channels/AllocationBits.h"
@@ -20,7 +21,13 @@
 
 namespace {
 
+constexpr int kFileMenu = 0;
 constexpr int kChannelMenu = 7;
+constexpr int kNewItem = 0; // File: New, Open, Save, ...
+// Dialog 603 (File > New): its size and OK, in dialog units.
+const QSize kNewDialogSize(196, 62);
+const QRect kNewDialogOk(142, 7, 47, 14);
+constexpr const char* kNewDocumentTitle = "<none> - HS730 for KPR-480";
 // The group list as the main grid of an 800-pixel main window: the centre
 // of position 1's List cell from the window's top left.
 const QPoint kFirstListCell(52, 192);
@@ -66,6 +73,12 @@ protected:
         KeyAndWait(main, "alt+v", "the View menu");
         KeyAndWait(main, "d", "the group list as the main grid");
         WaitUntilIdle();
+    }
+    void PressOk(XWindowId dialog) {
+        Key("Tab"); // Help
+        Key("Tab"); // OK
+        Key("space");
+        WaitUntilGone(dialog);
     }
     XWindowId OpenGroupAllocation(XWindowId main) {
         const XWindowId channel = Menus().OpenByMouse(main, kChannelMenu);
@@ -118,10 +131,7 @@ TEST_F(GroupAllocationWalk, OkPutsGroup02sMembersIntoTheDocumentAndTheGroupList)
     WaitUntilIdle();
     EXPECT_EQ(ReadFile(file), unsaved) << "Ctrl+S in the screen saved the document behind it";
     EXPECT_TRUE(X().IsShown(dialog)) << "no other window took the keys";
-    Key("Tab"); // Help
-    Key("Tab"); // OK
-    Key("space");
-    WaitUntilGone(dialog);
+    PressOk(dialog);
     WaitUntilActive(main);
     WaitUntilIdle();
     // Every pane starts again at group 01; F2 in the group list steps on.
@@ -152,6 +162,84 @@ TEST_F(GroupAllocationWalk, OkPutsGroup02sMembersIntoTheDocumentAndTheGroupList)
     Key("alt+f");
     Key("x");
     EXPECT_TRUE(Hs730Ends());
+}
+
+// The radio holds a new document's data. Channels 1-4 switched on, group
+// 01's first positions become channels 1, 4, 3, 2 and are downloaded; File >
+// New shows the default order again, and Upload brings the radio's back.
+TEST_F(GroupAllocationWalk, Group01sOrderGoesToTheRadioAndComesBackWithUpload) {
+    const std::string radioMemory = folder.File("radio.bin");
+    const XWindowId main = StartReadyToWrite(radioMemory);
+    Key("Down");
+    for (int i = 0; i < 2; ++i)
+        Key("shift+Down");
+    KeyAndWait(main, "space", "channels 2-4 switched on");
+
+    const XWindowId dialog = OpenGroupAllocation(main);
+    // From group 01's TAG down to its position 2 (position 1 keeps channel 1).
+    KeyAndWait(dialog, "ctrl+Home", "group 01's TAG current");
+    for (int i = 0; i < 5; ++i)
+        KeyAndWait(dialog, "Down", "one row down");
+    TypeIntoCell(dialog, "4", "channel 4 at position 2");
+    KeyAndWait(dialog, "Down", "position 3");
+    TypeIntoCell(dialog, "3", "channel 3 at position 3");
+    KeyAndWait(dialog, "Down", "position 4");
+    TypeIntoCell(dialog, "2", "channel 2 at position 4");
+    Shot("group-01-reordered");
+    PressOk(dialog);
+    WaitUntilActive(main);
+    Shot("group-list-reordered");
+    DownloadToRadio(main);
+    Shot("after-download");
+
+    // What the Download wrote is not saved: New asks, No leaves it.
+    const XWindowId file = Menus().OpenByMouse(main, kFileMenu);
+    Menus().ClickItem(file, kNewItem);
+    const XWindowId newDialog = WaitForWindowTitled("New");
+    WaitUntilActive(newDialog);
+    Click(ControlCentre(newDialog, kNewDialogOk, kNewDialogSize));
+    const XWindowId unsaved = WaitForWindowTitled("HS730");
+    WaitUntilActive(unsaved);
+    Key("alt+n");
+    WaitUntilGone(unsaved);
+    WaitUntilGone(newDialog);
+    WaitFor([&] { return Title(main) == kNewDocumentTitle; }, "a new document");
+    WaitUntilActive(main);
+    Shot("new-document");
+    UploadFromRadio(main);
+    Shot("uploaded-group-list");
+
+    Key("ctrl+s");
+    const XWindowId saveAs = WaitForWindow("Save");
+    WaitUntilActive(saveAs);
+    const std::string uploaded = folder.File("uploaded.h730");
+    Type(uploaded);
+    Key("Return");
+    WaitUntilGone(saveAs);
+    WaitFor([&] { return Title(main).find("uploaded.h730") != std::string::npos; }, "the saved file");
+    StopRadioSim();
+    const std::string log = RadioSimLog();
+    for (const char* write :
+         {"DataSpecialWrite id=27 ", "DataSpecialWrite id=30 ", "DataSpecialWrite id=102 "})
+        EXPECT_NE(log.find(write), std::string::npos) << write;
+
+    ScriptedMessageBox messageBox;
+    InitDataTypeTable();
+    RadioImageHolder saved;
+    std::memset(saved.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+    ASSERT_EQ(ReadScrambledDataFile(uploaded, saved.Image()), 1);
+    const std::string memory = ReadFile(radioMemory);
+    ASSERT_GE(memory.size(), RadioDataImage::kSize);
+    RadioImageHolder radio;
+    std::memcpy(radio.Image()->bytes, memory.data(), RadioDataImage::kSize);
+    // The radio and the uploaded document alike; the write emptied the
+    // positions of channels not in use.
+    for (const RadioDataImage* image : {saved.Image(), radio.Image()}) {
+        const std::vector<std::uint32_t> members = {0, 3, 2, 1, 0xFFFF};
+        for (int p = 0; p < static_cast<int>(members.size()); ++p)
+            EXPECT_EQ(GetZoneListEntry(image, 0, p), members[static_cast<std::size_t>(p)])
+                << (image == radio.Image() ? "radio" : "document") << ", position " << p + 1;
+    }
 }
 
 } // namespace

@@ -3,6 +3,12 @@
 #include "SimulatedLinkFixture.h"
 
 #include "data/alignment/AdjDspChecksum.h"
+#include "data/channels/AllocationBits.h"
+#include "data/fields/settings/EmergencyFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
+#include "data/fields/signalling/DigitalFields.h"
+#include "data/groups/ZoneChannelList.h"
+#include "data/groups/ZoneQueries.h"
 #include "data/radio/ModuleRadioValues.h"
 #include "data/radio/OverwriteFlags.h"
 #include "data/radio/TransferPlanTables.h"
@@ -94,6 +100,14 @@ protected:
             ids.push_back(r.id);
         return ids;
     }
+    // The ids of the ranges, ends included.
+    static std::vector<int> IdRanges(std::initializer_list<std::pair<int, int>> ranges) {
+        std::vector<int> ids;
+        for (const auto& [first, last] : ranges)
+            for (int id = first; id <= last; ++id)
+                ids.push_back(id);
+        return ids;
+    }
     static std::vector<int> PlanWrites(int channels) {
         const std::vector<std::uint16_t> plan = WritePlanIds(channels);
         return std::vector<int>(plan.begin(), plan.end());
@@ -120,9 +134,13 @@ TEST_F(DownloadJobTest, ReadsIdentityAndResidentDataThenWritesThePlanAndTheDate)
     EXPECT_EQ(record.cancelButton.back(), false);
     // The probe, the identity, the destination twice, the resident data, and
     // the read-back of the module step (type 6 alone without modules).
-    const std::vector<int> reads = {3, 0, 1, 2, 3, 4, 5, 6, 6, 6, 27, 78, 82, 83, 101, 194, 255, 6};
+    const std::vector<int> reads = {3, 0, 1, 2, 3, 4, 5, 6, 6, 6, 78, 82, 83, 101, 194, 255, 6};
     EXPECT_EQ(Ids(kRead), reads);
-    std::vector<int> writes = PlanWrites(100); // channel blocks 33-36
+    // The groups whole (25-28) with the group scan (30), channel blocks
+    // 33-36, the DMR emergency block (102) and the text messages; then the
+    // module step's type 6 and the date.
+    std::vector<int> writes = IdRanges(
+        {{7, 11}, {14, 18}, {20, 36}, {65, 66}, {68, 79}, {100, 102}, {110, 171}, {173, 185}, {205, 205}});
     writes.push_back(6);
     writes.push_back(6);
     EXPECT_EQ(Ids(kWrite), writes);
@@ -163,6 +181,82 @@ TEST_F(DownloadJobTest, RadioIdOverwriteWritesTheDocumentsDmrBlock) {
     EXPECT_EQ(RadioBlock(101), documentDmr);
     const std::vector<int> reads = Ids(kRead);
     EXPECT_EQ(std::count(reads.begin(), reads.end(), 101), 0);
+}
+
+// Member lists, one per group from group 01 on (none: not used); the
+// groups after them are not used, channels 0-10 are in use and no other.
+using GroupLists = std::vector<std::vector<std::uint32_t>>;
+
+void SetGroups(RadioDataImage* image, const GroupLists& groups) {
+    std::uint32_t position = 0;
+    for (int g = 0; g < kZoneCount; ++g) {
+        const bool listed = static_cast<std::size_t>(g) < groups.size();
+        const std::size_t count = listed ? groups[static_cast<std::size_t>(g)].size() : 0;
+        SetZoneAllocation(image, g, count == 0 ? 1 : 0);
+        SetZoneMemberCount(image, g, static_cast<std::uint32_t>(count));
+        for (std::size_t j = 0; j < count; ++j)
+            SetChListEntry(image, static_cast<int>(position++), groups[static_cast<std::size_t>(g)][j]);
+    }
+    for (int c = 0; c < 1024; ++c)
+        SetChAllocBit(image, c, c <= 10 ? 0 : 1);
+}
+
+GroupLists Groups(const RadioDataImage* image, std::size_t groups) {
+    GroupLists lists(groups);
+    for (std::size_t g = 0; g < groups; ++g) {
+        const auto count = static_cast<int>(GetZoneMemberCount(image, static_cast<int>(g)));
+        for (int j = 0; j < count; ++j)
+            lists[g].push_back(GetZoneListEntry(image, static_cast<int>(g), j));
+    }
+    return lists;
+}
+
+// The member each group starts at (its record's bytes 6-7).
+std::uint32_t StartMember(const RadioDataImage* image, int g) {
+    const std::uint8_t* record = GetDataAddr(25, image) + 16 * g;
+    return record[6] | record[7] << 8;
+}
+
+// The radio, a display radio of 100 channels, holds groups of its own; the
+// document's differ in count, order and members. What the radio holds
+// afterwards is the document's, cleaned as the write cleans it: a member
+// beyond Max CH or on a channel not in use is emptied, the list behind the
+// last group too, and each group starts at its first usable member. The
+// document then shows exactly that.
+TEST_F(DownloadJobTest, TheDocumentsGroupsReachTheRadioAndTheDocumentShowsWhatItHolds) {
+    RadioIdentity display = Identity();
+    display.displayType = 0;
+    SimulatedRadio radio = Radio(display);
+    SetGroups(radio.Image(), {{1, 2, 3, 4, 5, 6, 7, 8}, {9, 10}});
+    StartRadio(InCloneMode(), std::move(radio));
+    MakeDocument(display);
+    SetGroups(document.Image(), {{0, 3, 2, 1}, {150, 5, 4}, {}, {20, 9, 8, 7, 6, 10}});
+
+    EXPECT_TRUE(Download());
+    const RadioDataImage* image = document.Image();
+    const GroupLists expected = {{0, 3, 2, 1}, {0xFFFF, 5, 4}, {}, {0xFFFF, 9, 8, 7, 6, 10}, {}};
+    EXPECT_EQ(Groups(image, 5), expected);
+    for (std::uint32_t p = 13; p < 1024; ++p)
+        ASSERT_EQ(ReadStoredField(kField_ChListEntry, image->bytes, p), 0xFFFFu) << p;
+    EXPECT_EQ(StartMember(image, 0), 0u);
+    EXPECT_EQ(StartMember(image, 1), 1u);
+    EXPECT_EQ(StartMember(image, 3), 1u);
+    for (std::uint16_t id : {7, 25, 26, 27, 28})
+        EXPECT_EQ(RadioBlock(id), DocumentBlock(id)) << id;
+}
+
+// A group scan value and a DMR emergency value (made from the first
+// emergency record) edited in the document reach the radio.
+TEST_F(DownloadJobTest, GroupScanAndDmrEmergencyEditsReachTheRadio) {
+    StartRadio(InCloneMode(), Radio());
+    MakeDocument();
+    SetGroupScanRevertCh(document.Image(), 3);
+    SetEmergencyByte21(document.Image(), 0, 2);
+    EXPECT_TRUE(Download());
+    EXPECT_EQ(RadioBlock(30), DocumentBlock(30));
+    EXPECT_EQ(RadioBlock(30)[1], 3);
+    EXPECT_EQ(RadioBlock(102), DocumentBlock(102));
+    EXPECT_EQ(RadioBlock(102)[1], 2);
 }
 
 TEST_F(DownloadJobTest, OtherBandOrFrequencyTypeIsRefusedBeforeAnythingIsWritten) {

@@ -29,11 +29,9 @@ TEST(ReadPlanTest, NamesEveryRegisteredTypeAndReadsTheListedOnes) {
         const ReadPlanKind kind = ReadPlanKindOf(static_cast<std::uint16_t>(id));
         const bool read = InList(id, {{0, 11},
                                       {14, 18},
-                                      {20, 29},
-                                      {31, 33},
+                                      {20, 33},
                                       {65, 66},
-                                      {68, 101},
-                                      {103, 171},
+                                      {68, 171},
                                       {173, 186},
                                       {188, 194},
                                       {200, 202},
@@ -46,7 +44,7 @@ TEST(ReadPlanTest, NamesEveryRegisteredTypeAndReadsTheListedOnes) {
             << id;
         always += read;
     }
-    EXPECT_EQ(always, 150 + 13); // the listed types and the text-message lists
+    EXPECT_EQ(always, 152 + 13); // the listed types, group scan, DMR emergency and the text-message lists
     // Ascending ranges, none overlapping.
     int previous = -1;
     ASSERT_EQ(ReadPlanTable().size(), kReadPlanRanges);
@@ -98,7 +96,7 @@ TEST_F(PlanTest, BuildReadPlanListsThePlannedTypesInIdOrderAndSelectsExactlyThos
         EXPECT_EQ(entry.size, g_DataTypeList.Find(static_cast<std::uint16_t>(entry.id))->size);
         steps += static_cast<int>(entry.size / 16);
     }
-    EXPECT_EQ(planned.size(), 150u + 13u + 3u - 1u); // without the disabled type 90
+    EXPECT_EQ(planned.size(), 152u + 13u + 3u - 1u); // without the disabled type 90
     EXPECT_TRUE(planned.count(36));
     EXPECT_FALSE(planned.count(37));
     EXPECT_FALSE(planned.count(90));

@@ -2,6 +2,8 @@
 #include "CloneCommandBytes.h"
 #include "SimulatedLinkFixture.h"
 
+#include "data/files/PlainDataFile.h"
+#include "data/files/ScrambledDataFile.h"
 #include "platform/sys/devices/SerialPortList.h"
 #include "serial/plans/ReadPlanTable.h"
 #include "serial/plans/TransferResultTable.h"
@@ -60,7 +62,9 @@ TEST_F(UploadJobTest, RadioInCloneModeIsReadTypeByTypeInIdOrder) {
         EXPECT_EQ(reads[static_cast<std::size_t>(i)].id, checks[i]) << i;
     const std::vector<int> expected = ExpectedPlan(100);
     EXPECT_EQ(PlanReads(), expected); // channel blocks 33-36, the text messages, each once
-    EXPECT_NE(std::find(expected.begin(), expected.end(), 36), expected.end());
+    // The groups whole (25-28), the group scan (30) and the DMR emergency block (102) among them.
+    for (int id : {25, 26, 27, 28, 29, 30, 31, 36, 101, 102, 103})
+        EXPECT_NE(std::find(expected.begin(), expected.end(), id), expected.end()) << id;
     EXPECT_EQ(std::find(expected.begin(), expected.end(), 37), expected.end());
 
     int steps = 0;
@@ -81,6 +85,40 @@ TEST_F(UploadJobTest, RadioInCloneModeIsReadTypeByTypeInIdOrder) {
     EXPECT_EQ(record.position, 0);
     EXPECT_EQ(record.progress, steps);
     EXPECT_EQ(record.succeeded, 1);
+}
+
+// The radio's group scan setting and DMR emergency block come with the
+// upload, and a data file of either kind saved afterwards keeps them.
+TEST_F(UploadJobTest, GroupScanAndDmrEmergencyComeWithTheUploadAndStayInTheSavedFile) {
+    StartRadio(InCloneMode());
+    EXPECT_TRUE(Upload());
+    const std::vector<std::uint8_t> groupScan = RadioBlock(30);
+    const std::vector<std::uint8_t> dmrEmergency = RadioBlock(102);
+    EXPECT_EQ(DocumentBlock(30), groupScan);
+    EXPECT_EQ(DocumentBlock(102), dmrEmergency);
+
+    struct FileKind {
+        const char* name;
+        int (*write)(const std::string&, const RadioDataImage*);
+        int (*read)(const std::string&, RadioDataImage*, RejectedIdList*);
+    };
+    const FileKind kinds[] = {
+        {"radio.h730",
+         [](const std::string& p, const RadioDataImage* i) { return WriteScrambledDataFile(p, i, 0); },
+         ReadScrambledDataFile},
+        {"radio.K482", WritePlainDataFile, ReadPlainDataFile},
+    };
+    for (const FileKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        ASSERT_EQ(kind.write(dir.File(kind.name), document.Image()), 1);
+        RadioImageHolder reopened;
+        ASSERT_EQ(kind.read(dir.File(kind.name), reopened.Image(), nullptr), 1);
+        for (std::uint16_t id : {30, 102}) {
+            const std::uint8_t* block = GetDataAddr(id, reopened.Image());
+            EXPECT_EQ(std::vector<std::uint8_t>(block, block + g_DataTypeList.Find(id)->size), RadioBlock(id))
+                << id;
+        }
+    }
 }
 
 TEST_F(UploadJobTest, RefusedTypeStaysBlankUnselectedAndTheUploadCompletes) {

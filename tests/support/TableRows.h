@@ -7,5 +7,5 @@
 constexpr std::size_t kRadioDataTypeRows = 202;   // the registry of the radio's data types
 constexpr std::size_t kRelatedItemTypeRows = 406; // the related-items vocabulary, end row included
 constexpr std::size_t kLtrInterconnectControls = 11;
-constexpr std::size_t kReadPlanRanges = 20;         // the upload's id ranges
+constexpr std::size_t kReadPlanRanges = 16;         // the upload's id ranges
 constexpr std::size_t kSelectiveWriteItemRows = 31; // the selective write's items, end row included

@@ -205,8 +205,8 @@ TEST_F(RadioCommandsTest, UploadMakesTheDocumentTheRadios) {
 // An Upload leaves selected only the types it read; a type edited after it
 // is saved all the same, and one nobody touched stays out of the file.
 TEST_F(RadioCommandsTest, AnEditAfterAnUploadIsSavedAndUntouchedUnreadTypesStayOut) {
-    constexpr std::uint16_t kDirectChannel = 19; // not read by an Upload
-    constexpr std::uint16_t kGroupScan = 30;     // not read either, and left alone
+    constexpr std::uint16_t kDirectChannel = 19;   // not read by an Upload
+    constexpr std::uint16_t kFiveToneStatus = 187; // not read either, and left alone
     StartRadio(RadioWithTheDocumentsChannels());
     Upload();
     ASSERT_EQ(g_DataTypeList.Find(kDirectChannel)->selected, 0u);
@@ -230,8 +230,9 @@ TEST_F(RadioCommandsTest, AnEditAfterAnUploadIsSavedAndUntouchedUnreadTypesStayO
     EXPECT_EQ(DocumentBlock(kDirectChannel)[0], edited);
     EXPECT_EQ(DocumentBlock(kDtmfPage)[8], pageEdit);
     EXPECT_EQ(g_DataTypeList.Find(kDirectChannel)->selected, 1u);
-    EXPECT_EQ(g_DataTypeList.Find(kGroupScan)->selected, 0u);
-    EXPECT_EQ(g_DataTypeList.Find(27)->selected, 1u); // read by the Upload
+    EXPECT_EQ(g_DataTypeList.Find(kFiveToneStatus)->selected, 0u);
+    for (std::uint16_t read : {27, 30, 102})
+        EXPECT_EQ(g_DataTypeList.Find(read)->selected, 1u) << read; // read by the Upload
 }
 
 // The simulator started a while before the Upload, as the README starts it;

@@ -35,17 +35,17 @@ TEST_F(TransferPlanTables, TableListsEveryRegistryTypeOnceInOrder) {
 TEST_F(TransferPlanTables, WritePlanHoldsTheWrittenTypesAscending) {
     const std::vector<std::uint16_t> ids = WritePlanIds(0);
     EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
-    EXPECT_EQ(ids.size(), 101u + 13u); // the always-written types and the text messages
+    EXPECT_EQ(ids.size(), 104u + 13u); // the always-written types and the text messages
     std::uint32_t bytes = 0;
     for (std::uint16_t id : ids) {
         _address_t info{};
         GetDataTypeInfo(id, &info);
         bytes += id >= 173 && id <= 185 ? 0 : info.size;
     }
-    EXPECT_EQ(bytes, 143748u);
-    for (std::uint16_t id : {0, 6, 12, 13, 19, 27, 30, 34, 67, 80, 83, 99, 102, 108, 109, 172, 194, 206, 255})
+    EXPECT_EQ(bytes, 143748u + 2048u + 16u + 64u); // with the channel list, group scan and DMR emergency
+    for (std::uint16_t id : {0, 6, 12, 13, 19, 34, 67, 80, 83, 99, 103, 108, 109, 172, 194, 206, 255})
         EXPECT_FALSE(Has(ids, id)) << id;
-    for (std::uint16_t id : {7, 33, 101, 110, 171, 173, 185, 205})
+    for (std::uint16_t id : {7, 25, 27, 28, 30, 33, 101, 102, 110, 171, 173, 185, 205})
         EXPECT_TRUE(Has(ids, id)) << id;
     g_PowerSaveOverwrite = 1;
     EXPECT_TRUE(Has(WritePlanIds(0), 108));
@@ -58,11 +58,11 @@ TEST_F(TransferPlanTables, ChannelBlocksFollowTheChannelCount) {
 }
 
 TEST_F(TransferPlanTables, ResidentPlanFollowsTheOverwriteFlags) {
-    EXPECT_EQ(RadioResidentPlanIds(), (std::vector<std::uint16_t>{27, 78, 82, 83, 101, 194, 255}));
+    EXPECT_EQ(RadioResidentPlanIds(), (std::vector<std::uint16_t>{78, 82, 83, 101, 194, 255}));
     g_PrimaryIdOverwrite = 1;
     g_RadioIdOverwrite = 1;
     g_PowerSaveOverwrite = 1;
-    EXPECT_EQ(RadioResidentPlanIds(), (std::vector<std::uint16_t>{27, 82, 83, 108, 194, 255}));
+    EXPECT_EQ(RadioResidentPlanIds(), (std::vector<std::uint16_t>{82, 83, 108, 194, 255}));
 }
 
 } // namespace
