@@ -49,18 +49,20 @@ bool InUse(const RadioDataImage* image, std::uint32_t channel) {
 }
 
 // Calls visit(group, first list position, member count) for every group in
-// use, in order, with the running position through the channel list.
+// use, in order, with the running position through the channel list. A group
+// that is not used still holds its places in the list (Group Allocation keeps
+// its count and empties its members), so its count moves the position too:
+// skipping it would read the next group's members from the wrong places.
 void ForEachGroup(const RadioDataImage* image, const std::function<bool(int, int, int)>& visit) {
     const auto groups = static_cast<int>(GetRadioInfoMaxGroup(image));
     int position = 0;
     for (int g = 0; g < groups; ++g) {
         const auto row = static_cast<std::uint32_t>(g);
-        if (ReadStoredField(kGroupNotUsed, image->bytes, row) != 0)
-            continue;
-        const auto count = GetZoneMemberCount(image, g);
-        if (!visit(g, position, static_cast<int>(count)))
+        const auto count = static_cast<int>(GetZoneMemberCount(image, g));
+        const bool used = ReadStoredField(kGroupNotUsed, image->bytes, row) == 0;
+        if (used && !visit(g, position, count))
             return;
-        position += static_cast<int>(count);
+        position += count;
     }
 }
 

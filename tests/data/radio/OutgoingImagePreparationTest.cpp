@@ -63,9 +63,9 @@ protected:
 };
 
 TEST_F(OutgoingImagePreparation, BackupStateIsResetAndTheStartPositionFound) {
-    // Group 0 is not used and does not move the list; channel 3 is the first
-    // channel in use that a group holds: group 2, member 1.
-    Groups({2, 2, 3}, {9, 8, 5, 3, 12});
+    // Group 0 is not used: its channel 3 does not count, but it keeps its two
+    // places in the list. Channel 3 is then first found in group 1, member 1.
+    Groups({2, 2, 3}, {3, 8, 5, 3, 12});
     outgoing.Image()->bytes[kGroups] = 1;
     outgoing.Image()->bytes[kChannelAlloc] = 0x07; // channels 0-2 not in use
     Prepare();
@@ -75,8 +75,8 @@ TEST_F(OutgoingImagePreparation, BackupStateIsResetAndTheStartPositionFound) {
     EXPECT_EQ(Byte(kBackup + 5), 0);
     EXPECT_EQ(Byte(kBackup + 7), 255);
     EXPECT_EQ(Byte(kBackup + 8), 255);
-    EXPECT_EQ(Byte(kBackup + 9), 2);
-    EXPECT_EQ(Byte(kBackup + 16), 2);
+    EXPECT_EQ(Byte(kBackup + 9), 1);
+    EXPECT_EQ(Byte(kBackup + 16), 1);
     EXPECT_EQ(Word(kBackup + 10), 1u);
     EXPECT_EQ(Word(kBackup + 18), 1u);
 }
@@ -106,6 +106,17 @@ TEST_F(OutgoingImagePreparation, GroupsStartAtTheirFirstUsableMemberAndKeepTheUs
     EXPECT_EQ(Word(kChannelList + 2), 0xFFFFu);
     for (std::uint32_t g = 0; g < 3; ++g)
         EXPECT_EQ(Word(kGroups + 16 * g + 2), 100 + g);
+}
+
+TEST_F(OutgoingImagePreparation, ANotUsedGroupKeepsItsPlacesWhenStartsAreFixed) {
+    // As Group Allocation leaves it: group 0 Not Used, its count kept and its
+    // members emptied; group 1's first usable member is its second.
+    Groups({2, 2}, {0xFFFF, 0xFFFF, 0xFFFF, 8});
+    outgoing.Image()->bytes[kGroups] = 1;
+    PutWord(outgoing, kGroups + 16 + 6, 0x1234);
+    Prepare();
+    EXPECT_EQ(Word(kGroups + 16 + 6), 1u);
+    EXPECT_EQ(Word(kChannelList + 6), 8u);
 }
 
 TEST_F(OutgoingImagePreparation, RadioKeepsItsDmrRadioIdUnlessOverwritten) {
