@@ -2,6 +2,7 @@
 
 #include "data/files/DataBlockParser.h"
 #include "data/files/DataFileText.h"
+#include "data/files/FileSizeLimits.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/TextUtil.h"
 
@@ -23,7 +24,7 @@ int ReadDataFileLines(std::string_view text, RadioDataImage* image, RejectedIdLi
 int ReadPlainDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected,
                       BlockFaultList* faults) {
     std::string text;
-    if (!ReadFileText(path, text))
+    if (!ReadFileText(path, kDataFileMaxBytes, text))
         return 0;
     return ReadDataFileLines(text, image, rejected, faults);
 }

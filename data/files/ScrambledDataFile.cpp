@@ -3,6 +3,7 @@
 #include "data/files/DataBlockParser.h"
 #include "data/files/DataFileSeal.h"
 #include "data/files/DataFileText.h"
+#include "data/files/FileSizeLimits.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/TextUtil.h"
 
@@ -64,7 +65,7 @@ int ReadScrambledDataLines(std::string_view text, RadioDataImage* image, Rejecte
 int ReadScrambledDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected,
                           BlockFaultList* faults) {
     std::string text;
-    if (!ReadFileText(path, text))
+    if (!ReadFileText(path, kDataFileMaxBytes, text))
         return 0;
     return ReadScrambledDataLines(text, image, rejected, faults);
 }

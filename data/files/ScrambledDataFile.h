@@ -7,8 +7,9 @@
 
 #include <string>
 
-// 0 when the file does not exist or cannot be read (the image is then
-// untouched); else the result of ParseDataBlocks with the check set, run on the lines that unscramble and
+// 0 when the file does not exist, cannot be read or is far larger than a
+// data file can be (the image is then untouched); else the result of
+// ParseDataBlocks with the check set, run on the lines that unscramble and
 // the comment lines (a sealed file's list of blocks and their sums). Damaged
 // lines are dropped one by one. faults (when given) tells what happened to
 // each rejected block.

@@ -1,7 +1,9 @@
 #include "share/program/XmlProfile.h"
 
+#include "platform/sys/files/PrivateProfile.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "share/program/XmlDocument.h"
+#include "support/SparseFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -311,6 +313,19 @@ TEST(AtomicFileWriter, FailuresLeaveTheReasonAndReadOnlyFilesAreKept) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"folder", "read-only"})) << "no temporary file is left";
+}
+
+// Settings files far larger than any: reads give their defaults at once.
+TEST(SettingsFiles, FilesFarTooLargeAreNotRead) {
+    TempDir dir;
+    const std::string ini = MakeSparseFile(dir.File("Ports.ini"));
+    EXPECT_EQ(GetPrivateProfileString("Ports", "COM7", "dflt", ini), "dflt");
+    const std::string xml = MakeSparseFile(dir.File("HS730.xml"));
+    XmlDocument document;
+    EXPECT_EQ(document.Load(xml), XmlDocument::kLoadError);
+    SetProfilePath(xml);
+    EXPECT_EQ(GetProfileInt("Configure", "ComPort", 4), 4);
+    SetProfilePath("");
 }
 
 } // namespace

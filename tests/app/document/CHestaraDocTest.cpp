@@ -11,6 +11,7 @@
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/devices/FixedWallClock.h"
 #include "platform/win/frames/CView.h"
+#include "support/SparseFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -181,6 +182,23 @@ TEST_F(CHestaraDocTest, TheDamagedFileQuestionSaysWhatHappenedToEachBlock) {
     const std::size_t asked = messageBoxes.Records().size();
     EXPECT_TRUE(AcceptDamagedDataFile({}));
     EXPECT_EQ(messageBoxes.Records().size(), asked);
+}
+
+// A data file of either kind far larger than any can be is a file that
+// cannot be opened, refused at once; the document stays as it was.
+TEST_F(CHestaraDocTest, AFileFarLargerThanADataFileCannotBeOpened) {
+    CHestaraDoc* doc = MakeDocument();
+    Image()->bytes[kEditedByte] ^= 0xFF;
+    const std::vector<std::uint8_t> image(Image()->bytes, Image()->bytes + RadioDataImage::kSize);
+    for (const char* name : {"huge.h730", "huge.K482"}) {
+        fileDialogs.Answer(MakeSparseFile(dir.File(name)));
+        messageBoxes.Answer(IDNO); // keep the changes unsaved
+        messageBoxes.Answer(IDOK);
+        doc->OnFileOpen();
+        EXPECT_EQ(messageBoxes.Last().text, "Cannot Open File!") << name;
+        EXPECT_TRUE(std::equal(image.begin(), image.end(), Image()->bytes)) << name;
+        EXPECT_TRUE(doc->GetPathName().empty()) << name;
+    }
 }
 
 TEST_F(CHestaraDocTest, WithoutAnyDefaultFileItCannotStart) {
