@@ -3,6 +3,7 @@
 #include "platform/sys/files/PrivateProfile.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "share/program/XmlDocument.h"
+#include "support/SavePathCases.h"
 #include "support/SparseFile.h"
 #include "support/TempDir.h"
 
@@ -313,6 +314,45 @@ TEST(AtomicFileWriter, FailuresLeaveTheReasonAndReadOnlyFilesAreKept) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"folder", "read-only"})) << "no temporary file is left";
+}
+
+// Every writer of a settings file, at a FIFO, a link to a device, a link
+// whose file does not exist yet and the longest names.
+TEST(AtomicFileWriter, SettingsWritersSaveOnlyFilesThroughLinksAndLongNames) {
+    struct Writer {
+        const char* name;
+        const char* extension;
+        SaveToPath save;
+        ReadBackFromPath readBack;
+    };
+    const Writer writers[] = {
+        {"atomic file writer", ".bin",
+         [](const std::string& p) { return DefaultFileWriter().Save(p, "bytes"); },
+         [](const std::string& p) { return TempDir::Read(p) == "bytes"; }},
+        {"INI file", ".ini",
+         [](const std::string& p) { return WritePrivateProfileString("Initialize", "COM_PORT", "3", p); },
+         [](const std::string& p) {
+             return GetPrivateProfileString("Initialize", "COM_PORT", "", p) == "3";
+         }},
+        {"XML profile", ".xml",
+         [](const std::string& p) {
+             // The result tells only whether the key was there before: the
+             // value read back tells whether it was saved.
+             SetProfilePath(p);
+             WriteProfileInt("Configure", "ComPort", 7);
+             return GetProfileInt("Configure", "ComPort", 1) == 7;
+         },
+         [](const std::string& p) {
+             SetProfilePath(p);
+             const bool read = GetProfileInt("Configure", "ComPort", 1) == 7;
+             SetProfilePath("");
+             return read;
+         }},
+    };
+    ASSERT_EQ(std::size(writers), 3u);
+    for (const Writer& writer : writers)
+        ExpectSavePathCases(writer.name, writer.extension, writer.save, writer.readBack);
+    SetProfilePath("");
 }
 
 // Settings files far larger than any: reads give their defaults at once.
