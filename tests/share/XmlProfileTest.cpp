@@ -95,17 +95,49 @@ TEST_F(XmlProfileTest, NestedSectionAndPrefixedKeyAreFoundByReadAndWrite) {
                               "</Configure></Group>\r\n</InitialFile>");
 }
 
-TEST_F(XmlProfileTest, WriteGoesIntoTheFirstOfTwoSameNamedSectionsWhileReadsTakeTheLast) {
-    WriteFile(kHead + "<InitialFile><Configure><A>1</A></Configure><Configure><ComPort>2</ComPort>"
-                      "</Configure></InitialFile>");
-    EXPECT_EQ(WriteProfileInt("Configure", "ComPort", 9), 0);
-    EXPECT_EQ(GetProfileInt("Configure", "ComPort", 1), 2);
-    XmlDocument doc;
-    ASSERT_EQ(doc.LoadText(FileText()), XmlDocument::kLoaded);
-    const auto sections = ElementsByTagName(doc.Document(), "Configure");
-    ASSERT_EQ(sections.size(), 2u);
-    EXPECT_EQ(NodeText(sections[0].child("ComPort")), "9");
-    EXPECT_EQ(NodeText(sections[1].child("ComPort")), "2");
+// Of two section elements of the same name, a read takes the key from the
+// last that holds it; a write changes that same element, so what was
+// written is read back. A key no element holds yet goes into the first.
+TEST_F(XmlProfileTest, AWriteChangesTheElementThatReadsTake) {
+    const struct {
+        const char* name;
+        std::string file;
+        int existed;
+        std::vector<std::string> afterwards; // PreviewPages of each Settings element
+    } cases[] = {
+        {"in the second only",
+         "<InitialFile><Settings><A>1</A></Settings><Settings><PreviewPages>2</PreviewPages></Settings>"
+         "</InitialFile>",
+         1,
+         {"", "9"}},
+        {"in both",
+         "<InitialFile><Settings><PreviewPages>1</PreviewPages></Settings><Settings><PreviewPages>2"
+         "</PreviewPages></Settings></InitialFile>",
+         1,
+         {"1", "9"}},
+        {"in the first only",
+         "<InitialFile><Settings><PreviewPages>1</PreviewPages></Settings><Settings><A>2</A></Settings>"
+         "</InitialFile>",
+         1,
+         {"9", ""}},
+        {"in neither",
+         "<InitialFile><Settings><A>1</A></Settings><Settings><B>2</B></Settings></InitialFile>",
+         0,
+         {"9", ""}},
+    };
+    ASSERT_EQ(std::size(cases), 4u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(kHead + c.file);
+        EXPECT_EQ(WriteProfileInt("Settings", "PreviewPages", 9), c.existed);
+        EXPECT_EQ(GetProfileInt("Settings", "PreviewPages", 0), 9);
+        XmlDocument doc;
+        ASSERT_EQ(doc.LoadText(FileText()), XmlDocument::kLoaded);
+        std::vector<std::string> values;
+        for (XmlNode section : ElementsByTagName(doc.Document(), "Settings"))
+            values.push_back(NodeText(section.child("PreviewPages")));
+        EXPECT_EQ(values, c.afterwards);
+    }
 }
 
 TEST_F(XmlProfileTest, NullTextStoresEmptyAndNothingIsEverDeleted) {
