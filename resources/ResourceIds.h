@@ -131,6 +131,19 @@
 #define ID_MAIN_ITEM_DIRECT_MODE            33441  // View > Main Items > Direct Mode
 #define ID_MAIN_ITEM_TIMING_LEADER          33442  // View > Main Items > Timing Leader
 #define ID_MAIN_ITEM_AUTO_SEARCH            33443  // View > Main Items > Auto Search
+// The channel grid's column groups without a menu item of their own.
+#define ID_MAIN_ITEM_TAG                    33406  // TAG
+#define ID_MAIN_ITEM_COMP                   33428  // COMP
+#define ID_MAIN_ITEM_ANNOUNCE               33430  // Announce
+#define ID_MAIN_ITEM_CLOCK_SHIFT            33431  // Clock Shift and INT AF Shift
+#define ID_MAIN_ITEM_DSUB_AF_OUT            33437  // D-SUB AF OUT
+#define ID_MAIN_ITEM_SEL_CALL               33444  // Sel Call
+#define ID_MAIN_ITEM_ENCR_CODE              33445  // ENCR Code
+// The column groups of a list pane are the commands from ID_MAIN_ITEM_FIRST
+// on: the n-th group of a pane is ID_MAIN_ITEM_FIRST + n, whatever the pane
+// calls it (the LTR grids give the same commands their own columns).
+#define ID_MAIN_ITEM_FIRST                  33403  // the first column group (P2 in the channel grid)
+#define ID_MAIN_ITEM_LAST                   33445  // the last column group (ENCR Code in the channel grid)
 
 // ---- Dialogs ---------------------------------------------------------------
 // Dialog templates; the comment gives the class and the caption.
