@@ -1,9 +1,13 @@
-# Keeps the program's command and string ids named: a number from 32768 to
-# 33279 written out in a source file (code or comment) is an id the resource
-# script and the code would have to keep equal by hand, so it must be one of
-# the names of resources/ResourceIds.h instead. The header and the resource
-# scripts (resources/) are where the numbers live; tests and bench are not
-# read, every other folder of the root is.
+# Keeps the program's command and string ids named: a number written out in
+# a source file (code or comment) that is a command or string id is an id
+# the resource script and the code would have to keep equal by hand, so it
+# must be one of the names of resources/ResourceIds.h instead. The ids are
+# the range 32768 to 33279 and every command (ID_) and string (IDS_) id of
+# five digits the header names. The three-digit string ids (the framework's
+# first texts and ZU7's result codes) are not looked for: numbers of that
+# size stand for too many other things. The header and the resource scripts
+# (resources/) are where the numbers live; tests and bench are not read,
+# every other folder of the root is.
 #
 #   cmake -DROOT=<source folder> -P cmake/CheckBareIds.cmake
 #
@@ -17,7 +21,8 @@
 set(HS_BARE_ID_ALLOWED
   "platform/win 32770 the dialog window class is named \"#32770\""
   "alignment/screens/CCHBaseFrequency.cpp 32768 -32768, the lowest signed 16-bit offset"
-  "data/types/RadioDataTypes.def 32768 an offset in the tag data buffer")
+  "data/types/RadioDataTypes.def 32768 an offset in the tag data buffer"
+  "data/types/RadioDataTypes.def 57344 an offset in the tag data buffer")
 
 cmake_policy(SET CMP0057 NEW) # if(IN_LIST)
 
@@ -30,6 +35,18 @@ endif()
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 if(DEFINED ALLOWED)
   string(REPLACE "|" ";" HS_BARE_ID_ALLOWED "${ALLOWED}")
+endif()
+
+# The command and string ids of five digits the header names.
+set(HS_NAMED_IDS)
+if(EXISTS "${ROOT}/resources/ResourceIds.h")
+  file(STRINGS "${ROOT}/resources/ResourceIds.h" defines REGEX "^#define +IDS?_[A-Za-z0-9_]+ +[0-9]+")
+  foreach(define IN LISTS defines)
+    string(REGEX REPLACE "^#define +IDS?_[A-Za-z0-9_]+ +([0-9]+).*$" "\\1" number "${define}")
+    if(number MATCHES "^[0-9][0-9][0-9][0-9][0-9]$")
+      list(APPEND HS_NAMED_IDS ${number})
+    endif()
+  endforeach()
 endif()
 
 # True when <number> is allowed in the root-relative file <name>.
@@ -64,13 +81,16 @@ endforeach()
 set(failures 0)
 foreach(file IN LISTS files)
   file(RELATIVE_PATH name "${ROOT}" "${file}")
-  file(STRINGS "${file}" lines REGEX "3[23][0-9][0-9][0-9]")
+  file(STRINGS "${file}" lines REGEX "[0-9][0-9][0-9][0-9][0-9]")
   foreach(line IN LISTS lines)
     # A number stands alone (a U or L suffix aside): not part of a name, a longer number or a fraction.
     string(REGEX MATCHALL "[A-Za-z0-9_.]+" words "${line}")
     foreach(word IN LISTS words)
       string(REGEX REPLACE "[uUlL]+$" "" number "${word}")
-      if(NOT number MATCHES "^[0-9][0-9][0-9][0-9][0-9]$" OR number LESS 32768 OR number GREATER 33279)
+      if(NOT number MATCHES "^[0-9][0-9][0-9][0-9][0-9]$")
+        continue()
+      endif()
+      if((number LESS 32768 OR number GREATER 33279) AND NOT number IN_LIST HS_NAMED_IDS)
         continue()
       endif()
       is_allowed("${name}" "${number}" allowed)
@@ -84,7 +104,7 @@ foreach(file IN LISTS files)
 endforeach()
 
 if(failures GREATER 0)
-  message(FATAL_ERROR "bare ids: ${failures} number(s) of the id range written out; use the names of "
+  message(FATAL_ERROR "bare ids: ${failures} id number(s) written out; use the names of "
                       "resources/ResourceIds.h")
 endif()
-message("bare ids: every id of the range is named")
+message("bare ids: every id is named")

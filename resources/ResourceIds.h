@@ -131,6 +131,19 @@
 #define ID_MAIN_ITEM_DIRECT_MODE            33441  // View > Main Items > Direct Mode
 #define ID_MAIN_ITEM_TIMING_LEADER          33442  // View > Main Items > Timing Leader
 #define ID_MAIN_ITEM_AUTO_SEARCH            33443  // View > Main Items > Auto Search
+// The channel grid's column groups without a menu item of their own.
+#define ID_MAIN_ITEM_TAG                    33406  // TAG
+#define ID_MAIN_ITEM_COMP                   33428  // COMP
+#define ID_MAIN_ITEM_ANNOUNCE               33430  // Announce
+#define ID_MAIN_ITEM_CLOCK_SHIFT            33431  // Clock Shift and INT AF Shift
+#define ID_MAIN_ITEM_DSUB_AF_OUT            33437  // D-SUB AF OUT
+#define ID_MAIN_ITEM_SEL_CALL               33444  // Sel Call
+#define ID_MAIN_ITEM_ENCR_CODE              33445  // ENCR Code
+// The column groups of a list pane are the commands from ID_MAIN_ITEM_FIRST
+// on: the n-th group of a pane is ID_MAIN_ITEM_FIRST + n, whatever the pane
+// calls it (the LTR grids give the same commands their own columns).
+#define ID_MAIN_ITEM_FIRST                  33403  // the first column group (P2 in the channel grid)
+#define ID_MAIN_ITEM_LAST                   33445  // the last column group (ENCR Code in the channel grid)
 
 // ---- Dialogs ---------------------------------------------------------------
 // Dialog templates; the comment gives the class and the caption.
@@ -2123,6 +2136,11 @@
 #define IDS_DATA_HOLDS_DOWNLOAD             33858  // "The data now holds what Download left in the radio: ..."
 #define IDS_DESTINATION_SET_BY_MAINTENANCE  33859  // "destination set by Maintenance"
 #define IDS_MAINTENANCE_SET_DESTINATION     33860  // "Maintenance has set the radio's destination, ..."
+#define IDS_DATA_BLOCKS_MISSING             33870  // "Missing, so their settings would show their defaults: ID %s"
+#define IDS_DATA_BLOCKS_SHORT               33871  // "Cut short, so the rest of their settings would show ..."
+#define IDS_DATA_BLOCKS_LONG                33872  // "Read, with the bytes beyond their end left out: ID %s"
+#define IDS_DATA_BLOCKS_SUM_DIFFERS         33873  // "Read, but with lines that do not match their sum: ID %s"
+#define IDS_DATA_BLOCKS_UNKNOWN             33874  // "Not known to this program, so left out: ID %s"
 #define IDS_CHANNELS_NOT_INSERTED           33950  // "%d channel(s) on the CH clipboard did not fit ..."
 #define IDS_TAG_TOO_LONG                    33960  // "A TAG holds at most %d characters; ..."
 #define IDS_PRINT_DATA_FAILED               33970  // "The data could not be prepared for printing. ..."

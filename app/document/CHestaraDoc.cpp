@@ -176,11 +176,11 @@ int CHestaraDoc::LoadDataFile(const std::string& path, int addToRecent) {
     const DataTypeSelection selection;
     RadioImageHolder scratch;
     std::memset(scratch.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-    RejectedIdList rejected;
-    const int result = ReadDocumentDataFile(path, scratch.Image(), &rejected);
+    BlockFaultList faults;
+    const int result = ReadDocumentDataFile(path, scratch.Image(), &faults);
     if (result != 1)
         return result;
-    if (!AcceptDamagedDataFile(rejected)) {
+    if (!AcceptDamagedDataFile(faults)) {
         selection.Restore();
         return kDataFileDeclined;
     }

@@ -3,6 +3,7 @@
 // file (.t374) beside it, every byte written as two Hamming(7,4) code words,
 // the high nibble's first. The radio's font area takes at most 669,184 bytes
 // of source; a larger file is refused rather than cut.
+#include "data/files/FileSizeLimits.h"
 #include "data/files/HammingCode.h"
 
 #include <cstddef>
@@ -12,7 +13,7 @@
 
 class CWnd;
 
-constexpr std::size_t kDisplayFontMaxSize = 669184; // 0xA3600
+constexpr std::size_t kDisplayFontMaxSize = kDisplayFontBytes;
 
 // Two code words for every byte.
 std::string EncodeDisplayFont(std::string_view source);

@@ -19,6 +19,30 @@ namespace {
 constexpr unsigned kDamagedFileText = IDS_DATA_FILE_DAMAGED;
 constexpr std::size_t kIdsNamed = 5;
 
+// One line of the question for each way a block can be damaged, in this
+// order: what became of the blocks, and so of their settings.
+struct FaultLine {
+    BlockFault fault;
+    unsigned text;
+};
+constexpr FaultLine kFaultLines[] = {
+    {BlockFault::Missing, IDS_DATA_BLOCKS_MISSING}, {BlockFault::Short, IDS_DATA_BLOCKS_SHORT},
+    {BlockFault::Long, IDS_DATA_BLOCKS_LONG},       {BlockFault::SumDiffers, IDS_DATA_BLOCKS_SUM_DIFFERS},
+    {BlockFault::Unknown, IDS_DATA_BLOCKS_UNKNOWN},
+};
+
+// "00C8, 00C9, ...": the first few ids, "????" for a block whose id is lost.
+std::string NamedIds(const RejectedIdList& ids) {
+    std::string named;
+    for (std::size_t i = 0; i < std::min(ids.size(), kIdsNamed); ++i)
+        named += (i == 0 ? "" : ", ") + (ids[i] == kUnnamedBlockId
+                                             ? std::string("????")
+                                             : FormatString("%04X", static_cast<unsigned>(ids[i])));
+    if (ids.size() > kIdsNamed)
+        named += ", ...";
+    return named;
+}
+
 std::filesystem::path Canonical(const std::string& path) {
     std::error_code error;
     std::filesystem::path full = std::filesystem::weakly_canonical(path, error);
@@ -31,10 +55,10 @@ bool IsPlainDataFilePath(const std::string& path) {
     return HasExtension(path, "K482");
 }
 
-int ReadDocumentDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected) {
+int ReadDocumentDataFile(const std::string& path, RadioDataImage* image, BlockFaultList* faults) {
     if (IsPlainDataFilePath(path))
-        return ReadPlainDataFile(path, image, rejected);
-    return ReadScrambledDataFile(path, image, rejected);
+        return ReadPlainDataFile(path, image, nullptr, faults);
+    return ReadScrambledDataFile(path, image, nullptr, faults);
 }
 
 int WriteDocumentDataFile(const std::string& path, const RadioDataImage* image) {
@@ -53,22 +77,26 @@ bool IsDefaultDataFilePath(const std::string& path) {
                        });
 }
 
-bool AcceptDamagedDataFile(const RejectedIdList& rejected) {
-    // An id may be listed more than once; each block counts once.
-    RejectedIdList ids;
-    for (std::uint32_t id : rejected)
-        if (std::find(ids.begin(), ids.end(), id) == ids.end())
-            ids.push_back(id);
-    if (ids.empty())
+bool AcceptDamagedDataFile(const BlockFaultList& faults) {
+    // An id may be noted more than once; each block counts once, with what
+    // was first noted of it.
+    BlockFaultList blocks;
+    for (const BlockFaultNote& note : faults)
+        if (std::none_of(blocks.begin(), blocks.end(),
+                         [&](const BlockFaultNote& b) { return b.id == note.id; }))
+            blocks.push_back(note);
+    if (blocks.empty())
         return true;
-    std::string named;
-    for (std::size_t i = 0; i < std::min(ids.size(), kIdsNamed); ++i)
-        named += (i == 0 ? "" : ", ") + (ids[i] == kUnnamedBlockId
-                                             ? std::string("????")
-                                             : FormatString("%04X", static_cast<unsigned>(ids[i])));
-    if (ids.size() > kIdsNamed)
-        named += ", ...";
+    std::string lines;
+    for (const FaultLine& line : kFaultLines) {
+        RejectedIdList ids;
+        for (const BlockFaultNote& block : blocks)
+            if (block.fault == line.fault)
+                ids.push_back(block.id);
+        if (!ids.empty())
+            lines += FormatTranslatedString(line.text, NamedIds(ids).c_str()) + "\n";
+    }
     const std::string text =
-        FormatTranslatedString(kDamagedFileText, static_cast<int>(ids.size()), named.c_str());
+        FormatTranslatedString(kDamagedFileText, static_cast<int>(blocks.size()), lines.c_str());
     return HSMessageBox(text, "", MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }

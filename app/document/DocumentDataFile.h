@@ -8,10 +8,10 @@
 #include <string>
 
 bool IsPlainDataFilePath(const std::string& path);
-// The reader's result: 1 read, 0 missing, unreadable or without a block,
-// other values as the readers give them. The ids of the blocks it could not
-// take whole (unknown, short or too long) go to rejected.
-int ReadDocumentDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected = nullptr);
+// The reader's result: 1 read, 0 missing, unreadable, far too large or
+// without a block, other values as the readers give them. The blocks it
+// could not take whole, and what happened to each, go to faults.
+int ReadDocumentDataFile(const std::string& path, RadioDataImage* image, BlockFaultList* faults = nullptr);
 // 1 when the file was written whole; else 0 and the old file is untouched.
 int WriteDocumentDataFile(const std::string& path, const RadioDataImage* image);
 
@@ -23,7 +23,8 @@ bool IsDefaultDataFilePath(const std::string& path);
 // it is damaged.
 constexpr int kDataFileDeclined = -1;
 
-// After a read that left blocks out: tells the user how many and which (the
-// first few ids) and asks whether to open the file all the same. True when
-// nothing was left out or the user agrees.
-bool AcceptDamagedDataFile(const RejectedIdList& rejected);
+// After a read that left blocks out: tells the user how many, and for each
+// way a block was damaged which ones (the first few ids) and what that
+// means for their settings, and asks whether to open the file all the same.
+// True when nothing was left out or the user agrees.
+bool AcceptDamagedDataFile(const BlockFaultList& faults);

@@ -42,8 +42,8 @@ constexpr int kFrozenColumns = 189;
 constexpr int kHiddenByRestriction = 3;
 constexpr int kHiddenAlways = 4;
 constexpr int kHiddenByCondition = 5;
-constexpr int kDigitalCommand = 33401;
-constexpr int kAnalogCommand = 33402;
+constexpr int kDigitalCommand = ID_MAIN_ITEM_DIGITAL;
+constexpr int kAnalogCommand = ID_MAIN_ITEM_ANALOG;
 constexpr int kTableEnd = -1;
 
 std::size_t SlotIndex(PaneSlot slot) {
@@ -59,7 +59,7 @@ CVSFlexGrid* ListGrid(HPainBaseDlg* pane) {
 }
 
 bool IsGroupMemberConsidered(int commandId) {
-    return commandId != 33444 && commandId != 33445;
+    return commandId != ID_MAIN_ITEM_SEL_CALL && commandId != ID_MAIN_ITEM_ENCR_CODE;
 }
 
 // The column menu's items after its four head items ("&Visible", "&Digital",

@@ -27,15 +27,49 @@ std::string ItemKey(const MainItemColumn& row) {
 
 MainItemColumnTable& ChannelListItemTable() {
     static MainItemColumnTable table = Rows({
-        {33403, {1}},      {33404, {2}},      {33405, {3}},          {33406, {4}},          {33407, {6, 7}},
-        {33408, {8}},      {33441, {9}},      {33409, {10}},         {33442, {11}},         {33444, {12, 13}},
-        {33410, {14}},     {33411, {15}},     {33412, {16}},         {33413, {17, 18}},     {33414, {19}},
-        {33415, {20, 21}}, {33416, {22}},     {33417, {23}},         {33418, {25}},         {33419, {26}},
-        {33443, {27}},     {33420, {28, 29}}, {33421, {30, 31, 32}}, {33422, {33}},         {33423, {35}},
-        {33424, {36}},     {33425, {38}},     {33445, {39}},         {33426, {40}},         {33427, {41}},
-        {33428, {42}},     {33429, {43, 44}}, {33430, {45, 46}},     {33431, {47, 48, 49}}, {33432, {51, 52}},
-        {33433, {53, 54}}, {33434, {55, 56}}, {33435, {57, 58}},     {33436, {5}},          {33437, {50}},
-        {33438, {34}},     {33439, {59, 60}}, {33440, {37}},
+        {ID_MAIN_ITEM_P2, {1}},
+        {ID_MAIN_ITEM_DIGITAL_ANALOG, {2}},
+        {ID_MAIN_ITEM_W_N, {3}},
+        {ID_MAIN_ITEM_TAG, {4}},
+        {ID_MAIN_ITEM_FREQUENCY, {6, 7}},
+        {ID_MAIN_ITEM_COLOR_CODE, {8}},
+        {ID_MAIN_ITEM_DIRECT_MODE, {9}},
+        {ID_MAIN_ITEM_REPEATER_SLOT, {10}},
+        {ID_MAIN_ITEM_TIMING_LEADER, {11}},
+        {ID_MAIN_ITEM_SEL_CALL, {12, 13}},
+        {ID_MAIN_ITEM_RX_GROUP_LIST, {14}},
+        {ID_MAIN_ITEM_PRIVATE_CONFIRM, {15}},
+        {ID_MAIN_ITEM_CONTACT_NO, {16}},
+        {ID_MAIN_ITEM_SUB_AUDIO, {17, 18}},
+        {ID_MAIN_ITEM_ANI, {19}},
+        {ID_MAIN_ITEM_SIGNALING, {20, 21}},
+        {ID_MAIN_ITEM_SQUELCH, {22}},
+        {ID_MAIN_ITEM_PRXS, {23}},
+        {ID_MAIN_ITEM_SCAN_ALLOCATION, {25}},
+        {ID_MAIN_ITEM_AUTO_SCAN, {26}},
+        {ID_MAIN_ITEM_AUTO_SEARCH, {27}},
+        {ID_MAIN_ITEM_POWER_SAVE, {28, 29}},
+        {ID_MAIN_ITEM_TX_POWER, {30, 31, 32}},
+        {ID_MAIN_ITEM_TOT, {33}},
+        {ID_MAIN_ITEM_PRIORITY_MIC, {35}},
+        {ID_MAIN_ITEM_VOX, {36}},
+        {ID_MAIN_ITEM_PRIVACY_ENCRYPTION, {38}},
+        {ID_MAIN_ITEM_ENCR_CODE, {39}},
+        {ID_MAIN_ITEM_ALLOW_TA, {40}},
+        {ID_MAIN_ITEM_LOCK_OUT, {41}},
+        {ID_MAIN_ITEM_COMP, {42}},
+        {ID_MAIN_ITEM_SURVEILLANCE, {43, 44}},
+        {ID_MAIN_ITEM_ANNOUNCE, {45, 46}},
+        {ID_MAIN_ITEM_CLOCK_SHIFT, {47, 48, 49}},
+        {ID_MAIN_ITEM_FLAT_TX, {51, 52}},
+        {ID_MAIN_ITEM_EMPHASIS, {53, 54}},
+        {ID_MAIN_ITEM_HPF, {55, 56}},
+        {ID_MAIN_ITEM_SPL, {57, 58}},
+        {ID_MAIN_ITEM_CH_INFORMATION, {5}},
+        {ID_MAIN_ITEM_DSUB_AF_OUT, {50}},
+        {ID_MAIN_ITEM_EMERGENCY_SYSTEM, {34}},
+        {ID_MAIN_ITEM_EQUALIZER, {59, 60}},
+        {ID_MAIN_ITEM_ALLOW_INTERRUPTION, {37}},
     });
     return table;
 }
@@ -44,26 +78,41 @@ namespace {
 
 MainItemColumnTable& LtrRfItemTable() {
     static MainItemColumnTable table = Rows({
-        {33403, {}},
-        {33404, {1}},
-        {33405, {2, 3}},
-        {33406, {4}},
-        {33407, {5}},
-        {33408, {6}},
-        {33409, {7, 8}},
-        {33410, {9, 10}},
-        {33411, {11, 12}},
-        {33412, {13, 14}},
+        {ID_MAIN_ITEM_FIRST, {}},
+        {ID_MAIN_ITEM_FIRST + 1, {1}},
+        {ID_MAIN_ITEM_FIRST + 2, {2, 3}},
+        {ID_MAIN_ITEM_FIRST + 3, {4}},
+        {ID_MAIN_ITEM_FIRST + 4, {5}},
+        {ID_MAIN_ITEM_FIRST + 5, {6}},
+        {ID_MAIN_ITEM_FIRST + 6, {7, 8}},
+        {ID_MAIN_ITEM_FIRST + 7, {9, 10}},
+        {ID_MAIN_ITEM_FIRST + 8, {11, 12}},
+        {ID_MAIN_ITEM_FIRST + 9, {13, 14}},
     });
     return table;
 }
 
 MainItemColumnTable& LtrGroupItemTable() {
     static MainItemColumnTable table = Rows({
-        {33403, {}},        {33404, {1}},      {33405, {2, 3}},   {33406, {4}},      {33407, {5, 6}},
-        {33408, {8, 9, 7}}, {33409, {10}},     {33410, {11}},     {33411, {12}},     {33412, {13}},
-        {33413, {14}},      {33414, {15}},     {33415, {16, 17}}, {33416, {18}},     {33417, {19, 20}},
-        {33418, {21}},      {33419, {22, 23}}, {33420, {24, 25}}, {33421, {26, 27}},
+        {ID_MAIN_ITEM_FIRST, {}},
+        {ID_MAIN_ITEM_FIRST + 1, {1}},
+        {ID_MAIN_ITEM_FIRST + 2, {2, 3}},
+        {ID_MAIN_ITEM_FIRST + 3, {4}},
+        {ID_MAIN_ITEM_FIRST + 4, {5, 6}},
+        {ID_MAIN_ITEM_FIRST + 5, {8, 9, 7}},
+        {ID_MAIN_ITEM_FIRST + 6, {10}},
+        {ID_MAIN_ITEM_FIRST + 7, {11}},
+        {ID_MAIN_ITEM_FIRST + 8, {12}},
+        {ID_MAIN_ITEM_FIRST + 9, {13}},
+        {ID_MAIN_ITEM_FIRST + 10, {14}},
+        {ID_MAIN_ITEM_FIRST + 11, {15}},
+        {ID_MAIN_ITEM_FIRST + 12, {16, 17}},
+        {ID_MAIN_ITEM_FIRST + 13, {18}},
+        {ID_MAIN_ITEM_FIRST + 14, {19, 20}},
+        {ID_MAIN_ITEM_FIRST + 15, {21}},
+        {ID_MAIN_ITEM_FIRST + 16, {22, 23}},
+        {ID_MAIN_ITEM_FIRST + 17, {24, 25}},
+        {ID_MAIN_ITEM_FIRST + 18, {26, 27}},
     });
     return table;
 }
@@ -132,13 +181,17 @@ void ShareChannelListShownFlags() {
 }
 
 const std::vector<int>& DigitalItemGroup() {
-    static const std::vector<int> group = {33408, 33441, 33409, 33442, 33443, 33444,
-                                           33410, 33411, 33412, 33440, 33445};
+    static const std::vector<int> group = {
+        ID_MAIN_ITEM_COLOR_CODE,         ID_MAIN_ITEM_DIRECT_MODE,     ID_MAIN_ITEM_REPEATER_SLOT,
+        ID_MAIN_ITEM_TIMING_LEADER,      ID_MAIN_ITEM_AUTO_SEARCH,     ID_MAIN_ITEM_SEL_CALL,
+        ID_MAIN_ITEM_RX_GROUP_LIST,      ID_MAIN_ITEM_PRIVATE_CONFIRM, ID_MAIN_ITEM_CONTACT_NO,
+        ID_MAIN_ITEM_ALLOW_INTERRUPTION, ID_MAIN_ITEM_ENCR_CODE};
     return group;
 }
 
 const std::vector<int>& AnalogItemGroup() {
-    static const std::vector<int> group = {33413, 33414, 33415, 33416, 33439};
+    static const std::vector<int> group = {ID_MAIN_ITEM_SUB_AUDIO, ID_MAIN_ITEM_ANI, ID_MAIN_ITEM_SIGNALING,
+                                           ID_MAIN_ITEM_SQUELCH, ID_MAIN_ITEM_EQUALIZER};
     return group;
 }
 

@@ -4,6 +4,8 @@
 // table for each list pane kind that has columns (1 channel list, 2 LTR RF
 // list, 3 LTR group list). The shown flags are the program's state for the
 // whole run; those of the channel list are kept in the profile.
+#include "resources/ResourceIds.h"
+
 #include <array>
 #include <vector>
 
@@ -14,8 +16,8 @@ struct MainItemColumn {
 };
 using MainItemColumnTable = std::vector<MainItemColumn>;
 
-inline constexpr int kFirstMainItemCommand = 33403;
-inline constexpr int kLastMainItemCommand = 33445;
+inline constexpr int kFirstMainItemCommand = ID_MAIN_ITEM_FIRST;
+inline constexpr int kLastMainItemCommand = ID_MAIN_ITEM_LAST;
 
 // The table of a pane kind; none for a kind without columns.
 MainItemColumnTable* MainItemTableOfKind(int paneKind);
@@ -25,7 +27,7 @@ MainItemColumnTable& ChannelListItemTable();
 MainItemColumn* FindMainItem(MainItemColumnTable* table, int commandId);
 bool HasGridColumn(const MainItemColumn& row);
 
-// "MainItem"/"Item_CONV<n>" (n = command id - 33403) of the channel list's
+// "MainItem"/"Item_CONV<n>" (n = command id - ID_MAIN_ITEM_FIRST) of the channel list's
 // rows that have a grid column. Loading shares the flags with the pane.
 void LoadMainItemSettings();
 void SaveMainItemSettings();
@@ -34,7 +36,7 @@ void SaveMainItemSettings();
 // those of their own rows), so that a column the View menu hid stays hidden.
 void ShareChannelListShownFlags();
 
-// The command groups Digital (33401) and Analog (33402) switch together.
+// The command groups Digital (ID_MAIN_ITEM_DIGITAL) and Analog (ID_MAIN_ITEM_ANALOG) switch together.
 const std::vector<int>& DigitalItemGroup();
 const std::vector<int>& AnalogItemGroup();
 

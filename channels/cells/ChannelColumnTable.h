@@ -5,6 +5,7 @@
 // of each column per radio variant. The row model and the grid pane both
 // read them.
 #include "data/image/RadioDataImage.h"
+#include "resources/ResourceIds.h"
 #include "share/tables/GridColumnDesc.h"
 
 #include <array>
@@ -60,8 +61,8 @@ struct ChannelColumnGroup {
 std::vector<ChannelColumnGroup>& ChannelColumnVisibility();
 // The group of a command id; null when none.
 ChannelColumnGroup* FindChannelColumnGroup(int command);
-constexpr int kFirstColumnCommand = 33403;
-constexpr int kLastColumnCommand = 33445;
+constexpr int kFirstColumnCommand = ID_MAIN_ITEM_FIRST;
+constexpr int kLastColumnCommand = ID_MAIN_ITEM_LAST;
 
 // The column's restriction code for the radio variant (0-4); 0 for anything
 // out of range.

@@ -9,6 +9,7 @@
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/WinMessages.h"
+#include "resources/ResourceIds.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "share/program/XmlProfile.h"
@@ -37,7 +38,7 @@ constexpr int kMergeColProperty = 123;
 constexpr long kMergeFixedOnly = 5;
 constexpr int kFirstTranslatedTable = 3301;
 constexpr int kAniColumnOfGroupGrid = 11;
-constexpr int kAnnounceMenuCommand = 33420;
+constexpr int kAnnounceMenuCommand = ID_MAIN_ITEM_FIRST + 17; // the LTR group grid's Announce group
 
 GridVariant N(long value) {
     return GridVariant(value);

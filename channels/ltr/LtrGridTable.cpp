@@ -4,6 +4,7 @@
 #include "channels/options/ChannelGridOptionTables.h"
 #include "channels/options/ChannelRadioOptionTables.h"
 #include "channels/options/CheckOptionTables.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
@@ -95,25 +96,25 @@ LtrGridTable MakeLtrGroupTable() {
                      "Emp",         "Mic",  "RX",    "TX",   "DSUB\nAFout", "Type", "No.",
                      "Horn\nAlert", "Mode", "Color", "Type", "No.",         "User", "Fixed"};
     t.groups = {
-        {33403, 1, {}, ""},
-        {33404, 1, {1}, "TA&G"},
-        {33405, 1, {2, 3}, "&ID"},
-        {33406, 1, {4}, "TX Inhi&bit"},
-        {33407, 1, {5, 6}, "&Save"},
-        {33408, 1, {8, 9, 7}, "T&X Power"},
-        {33409, 1, {10}, "&TOT"},
-        {33410, 1, {11}, "&ANI"},
-        {33411, 1, {12}, "&Encr"},
-        {33412, 1, {13}, "&COMP"},
-        {33413, 1, {14}, "Em&p"},
-        {33414, 1, {15}, "&Mic"},
-        {33415, 1, {16, 17}, "&Flat"},
-        {33416, 1, {18}, "&DSUB AFout"},
-        {33417, 1, {19, 20}, "Sig&naling"},
-        {33418, 1, {21}, "&Horn Alert"},
-        {33419, 1, {22, 23}, "Decode &LED"},
-        {33420, 1, {24, 25}, "A&nnounce"},
-        {33421, 1, {26, 27}, "Tal&k Around"},
+        {ID_MAIN_ITEM_FIRST, 1, {}, ""},
+        {ID_MAIN_ITEM_FIRST + 1, 1, {1}, "TA&G"},
+        {ID_MAIN_ITEM_FIRST + 2, 1, {2, 3}, "&ID"},
+        {ID_MAIN_ITEM_FIRST + 3, 1, {4}, "TX Inhi&bit"},
+        {ID_MAIN_ITEM_FIRST + 4, 1, {5, 6}, "&Save"},
+        {ID_MAIN_ITEM_FIRST + 5, 1, {8, 9, 7}, "T&X Power"},
+        {ID_MAIN_ITEM_FIRST + 6, 1, {10}, "&TOT"},
+        {ID_MAIN_ITEM_FIRST + 7, 1, {11}, "&ANI"},
+        {ID_MAIN_ITEM_FIRST + 8, 1, {12}, "&Encr"},
+        {ID_MAIN_ITEM_FIRST + 9, 1, {13}, "&COMP"},
+        {ID_MAIN_ITEM_FIRST + 10, 1, {14}, "Em&p"},
+        {ID_MAIN_ITEM_FIRST + 11, 1, {15}, "&Mic"},
+        {ID_MAIN_ITEM_FIRST + 12, 1, {16, 17}, "&Flat"},
+        {ID_MAIN_ITEM_FIRST + 13, 1, {18}, "&DSUB AFout"},
+        {ID_MAIN_ITEM_FIRST + 14, 1, {19, 20}, "Sig&naling"},
+        {ID_MAIN_ITEM_FIRST + 15, 1, {21}, "&Horn Alert"},
+        {ID_MAIN_ITEM_FIRST + 16, 1, {22, 23}, "Decode &LED"},
+        {ID_MAIN_ITEM_FIRST + 17, 1, {24, 25}, "A&nnounce"},
+        {ID_MAIN_ITEM_FIRST + 18, 1, {26, 27}, "Tal&k Around"},
     };
     t.translatedTables = {
         &LtrIdOptions(),          &TxPowerHighOptions(),      &TxPowerLowOptions(),       &MicCodeOptions(),
@@ -163,16 +164,16 @@ LtrGridTable MakeLtrRfTable() {
     t.captions[1] = {"List\nNo.", "W/N", "RX", "TX", "SQL", "Dispatch", "Inter\nConnect", "RX", "TX",
                      "RX",        "TX",  "RX", "TX", "RX",  "TX"};
     t.groups = {
-        {33403, 1, {}, ""},
-        {33404, 1, {1}, "&W/N"},
-        {33405, 1, {2, 3}, "&Frequency"},
-        {33406, 1, {4}, "&SQL"},
-        {33407, 1, {5}, "&Dispatch"},
-        {33408, 1, {6}, "&Inter Connect"},
-        {33409, 1, {7, 8}, "&Data Polarity"},
-        {33410, 1, {9, 10}, "Clock S&hift"},
-        {33411, 1, {11, 12}, "&HPF"},
-        {33412, 1, {13, 14}, "&SPL"},
+        {ID_MAIN_ITEM_FIRST, 1, {}, ""},
+        {ID_MAIN_ITEM_FIRST + 1, 1, {1}, "&W/N"},
+        {ID_MAIN_ITEM_FIRST + 2, 1, {2, 3}, "&Frequency"},
+        {ID_MAIN_ITEM_FIRST + 3, 1, {4}, "&SQL"},
+        {ID_MAIN_ITEM_FIRST + 4, 1, {5}, "&Dispatch"},
+        {ID_MAIN_ITEM_FIRST + 5, 1, {6}, "&Inter Connect"},
+        {ID_MAIN_ITEM_FIRST + 6, 1, {7, 8}, "&Data Polarity"},
+        {ID_MAIN_ITEM_FIRST + 7, 1, {9, 10}, "Clock S&hift"},
+        {ID_MAIN_ITEM_FIRST + 8, 1, {11, 12}, "&HPF"},
+        {ID_MAIN_ITEM_FIRST + 9, 1, {13, 14}, "&SPL"},
     };
     t.translatedTables = {&ChannelWidthCodeOptions(), &SquelchLevelOptions(), &DataPolarityOptions()};
     t.restriction = LtrRfRestriction;

@@ -16,6 +16,7 @@
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/WinMessages.h"
+#include "resources/ResourceIds.h"
 #include "share/language/LanguageTable.h"
 #include "share/program/XmlProfile.h"
 #include "ui/controls/ControlClearing.h"
@@ -60,10 +61,42 @@ constexpr int kTaColumn = 40;
 constexpr int kEqRxColumn = 59;
 
 // The column menu's items, in menu order.
-constexpr int kColumnMenuOrder[] = {33403, 33404, 33405, 33436, 33407, 33408, 33441, 33409, 33442,
-                                    33410, 33411, 33412, 33413, 33414, 33415, 33416, 33417, 33418,
-                                    33419, 33443, 33420, 33421, 33422, 33438, 33423, 33424, 33440,
-                                    33425, 33426, 33427, 33429, 33432, 33433, 33434, 33435, 33439};
+constexpr int kColumnMenuOrder[] = {ID_MAIN_ITEM_P2,
+                                    ID_MAIN_ITEM_DIGITAL_ANALOG,
+                                    ID_MAIN_ITEM_W_N,
+                                    ID_MAIN_ITEM_CH_INFORMATION,
+                                    ID_MAIN_ITEM_FREQUENCY,
+                                    ID_MAIN_ITEM_COLOR_CODE,
+                                    ID_MAIN_ITEM_DIRECT_MODE,
+                                    ID_MAIN_ITEM_REPEATER_SLOT,
+                                    ID_MAIN_ITEM_TIMING_LEADER,
+                                    ID_MAIN_ITEM_RX_GROUP_LIST,
+                                    ID_MAIN_ITEM_PRIVATE_CONFIRM,
+                                    ID_MAIN_ITEM_CONTACT_NO,
+                                    ID_MAIN_ITEM_SUB_AUDIO,
+                                    ID_MAIN_ITEM_ANI,
+                                    ID_MAIN_ITEM_SIGNALING,
+                                    ID_MAIN_ITEM_SQUELCH,
+                                    ID_MAIN_ITEM_PRXS,
+                                    ID_MAIN_ITEM_SCAN_ALLOCATION,
+                                    ID_MAIN_ITEM_AUTO_SCAN,
+                                    ID_MAIN_ITEM_AUTO_SEARCH,
+                                    ID_MAIN_ITEM_POWER_SAVE,
+                                    ID_MAIN_ITEM_TX_POWER,
+                                    ID_MAIN_ITEM_TOT,
+                                    ID_MAIN_ITEM_EMERGENCY_SYSTEM,
+                                    ID_MAIN_ITEM_PRIORITY_MIC,
+                                    ID_MAIN_ITEM_VOX,
+                                    ID_MAIN_ITEM_ALLOW_INTERRUPTION,
+                                    ID_MAIN_ITEM_PRIVACY_ENCRYPTION,
+                                    ID_MAIN_ITEM_ALLOW_TA,
+                                    ID_MAIN_ITEM_LOCK_OUT,
+                                    ID_MAIN_ITEM_SURVEILLANCE,
+                                    ID_MAIN_ITEM_FLAT_TX,
+                                    ID_MAIN_ITEM_EMPHASIS,
+                                    ID_MAIN_ITEM_HPF,
+                                    ID_MAIN_ITEM_SPL,
+                                    ID_MAIN_ITEM_EQUALIZER};
 
 bool g_paintingSelection = false;
 

@@ -1,5 +1,6 @@
 #include "data/files/AnnouncementFiles.h"
 
+#include "data/files/FileSizeLimits.h"
 #include "platform/sys/files/AtomicFileWriter.h"
 #include "platform/sys/files/RegularFile.h"
 
@@ -13,7 +14,7 @@ constexpr std::uint32_t kTableBytes = kAnnouncementTableEntries * 4;
 } // namespace
 
 bool ReadAnnouncementDat(const std::string& path, std::string& bytes) {
-    return ReadRegularFilePrefix(path, kAnnouncementDatBytes, bytes).Ok() &&
+    return ReadRegularFilePrefix(path, kAnnouncementDatBytes, bytes, kAnnouncementDatMaxBytes).Ok() &&
            bytes.size() == kAnnouncementDatBytes;
 }
 

@@ -17,7 +17,8 @@ constexpr std::size_t kAnnouncementTableEntries = 64;
 constexpr const char* kAnnouncementTableExtension = "d615";
 
 // The first kAnnouncementDatBytes bytes of the file; false when it is
-// missing, shorter or cannot be read.
+// missing, shorter, cannot be read or is far larger than announcement data
+// can be (kAnnouncementDatMaxBytes).
 bool ReadAnnouncementDat(const std::string& path, std::string& bytes);
 // The file whole or not at all (the code words, or a table).
 bool WriteAnnouncementCodeFile(const std::string& path, std::string_view codes);

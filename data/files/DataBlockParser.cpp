@@ -14,15 +14,15 @@ constexpr std::uint16_t kProductInfoId = 3;
 
 class RadioImageSink : public DataBlockSink {
 public:
-    RadioImageSink(RadioDataImage* image, RejectedIdList& rejected, bool check)
-        : m_image(image), m_rejected(rejected), m_check(check) {}
+    RadioImageSink(RadioDataImage* image, RejectedIdList& rejected, BlockFaultList* faults, bool check)
+        : m_image(image), m_rejected(rejected), m_faults(faults), m_check(check) {}
 
     std::optional<Block> OpenBlock(std::uint16_t id) override {
         m_sum.reset();
         _address_t info{};
         if (GetDataTypeInfo(id, &info, 1) == 0) {
             DebugPrintf("管理していないデータID! ID:%04X\n", id);
-            m_rejected.push_back(id);
+            Reject(id, BlockFault::Unknown);
             return std::nullopt;
         }
         if (info.enabled == 0)
@@ -32,7 +32,7 @@ public:
         std::uint8_t* bytes = GetDataAddr(id, m_image);
         if (bytes == nullptr) {
             DebugPrintf("GetDataAddr()失敗データID! ID:%04X\n", id);
-            m_rejected.push_back(id);
+            Reject(id, BlockFault::Missing);
             return std::nullopt;
         }
         ++m_blocksTaken;
@@ -44,20 +44,25 @@ public:
     void CloseBlock(std::uint16_t id, std::uint32_t size, std::uint32_t given, bool) override {
         if (given != size) {
             DebugPrintf("a928とfrom_defでサイズが違う! ID:%04X 待Size:%04X 転写Size:%04X\n", id, size, given);
-            m_rejected.push_back(id);
+            Reject(id, given < size ? BlockFault::Short : BlockFault::Long);
         } else if (m_sum && DataFileSeal::BlockSum(GetDataAddr(id, m_image), size) != *m_sum) {
             // Every byte came, but not the bytes written: a line doubled, moved or changed.
             DebugPrintf("block sum differs! ID:%04X\n", id);
-            m_rejected.push_back(id);
+            Reject(id, BlockFault::SumDiffers);
         }
         m_sum.reset();
     }
 
-    bool Comment(std::string_view line, bool inBlock) override {
-        if (const auto ids = DataFileSeal::ReadBlockList(line)) {
-            m_declared = ids;
+    // The seal is a data file's, and only a file that begins with its list
+    // of blocks is sealed: anywhere else, and in any other file, a comment
+    // is only a comment, whatever it says.
+    bool Comment(std::string_view line, bool inBlock, bool firstLine) override {
+        if (firstLine && m_check) {
+            m_declared = DataFileSeal::ReadBlockList(line);
             return false;
         }
+        if (!m_declared)
+            return false;
         const auto sum = DataFileSeal::ReadBlockSum(line);
         if (sum && inBlock)
             m_sum = sum;
@@ -75,11 +80,11 @@ public:
         if (m_declared) {
             for (std::size_t id = 0; id < m_declared->size(); ++id)
                 if ((*m_declared)[id] && !m_taken[id] && IsKnownEnabled(static_cast<std::uint16_t>(id)))
-                    m_rejected.push_back(static_cast<std::uint32_t>(id));
+                    Reject(static_cast<std::uint32_t>(id), BlockFault::Missing);
             return;
         }
         for (const Stray& stray : m_strays)
-            m_rejected.push_back(OwnerOf(stray));
+            Reject(OwnerOf(stray), BlockFault::Missing);
     }
 
     int BlocksTaken() const { return m_blocksTaken; }
@@ -90,6 +95,12 @@ private:
         int after;
         std::uint32_t count;
     };
+
+    void Reject(std::uint32_t id, BlockFault fault) {
+        m_rejected.push_back(id);
+        if (m_faults != nullptr)
+            m_faults->push_back({id, fault});
+    }
 
     static bool IsKnownEnabled(std::uint16_t id) {
         _address_t info{};
@@ -116,6 +127,7 @@ private:
 
     RadioDataImage* m_image;
     RejectedIdList& m_rejected;
+    BlockFaultList* m_faults;
     bool m_check;
     int m_blocksTaken = 0;
     DataFileSeal::BlockSet m_taken;
@@ -153,26 +165,29 @@ bool PassesProductCheck(const RadioDataImage* image) {
 }
 
 int ParseDataBlocks(RejectedIdList* rejected, const std::vector<std::string>& lines, RadioDataImage* image,
-                    int check) {
+                    int check, BlockFaultList* faults) {
     return ParseDataBlocks(
         rejected,
         [&lines](DataBlockWalk& walk) {
             for (const std::string& line : lines)
                 walk.Line(line);
         },
-        image, check);
+        image, check, faults);
 }
 
-int ParseDataBlocks(RejectedIdList* rejected, const DataBlockFeed& feed, RadioDataImage* image, int check) {
+int ParseDataBlocks(RejectedIdList* rejected, const DataBlockFeed& feed, RadioDataImage* image, int check,
+                    BlockFaultList* faults) {
     RejectedIdList privateList;
     RejectedIdList& list = rejected != nullptr ? *rejected : privateList;
     list.clear();
+    if (faults != nullptr)
+        faults->clear();
     const DataTypeSelection before;
     ResetRadioImage(image);
     if (check != 0)
         ClearDataTypeSelection();
 
-    RadioImageSink sink(image, list, check != 0);
+    RadioImageSink sink(image, list, faults, check != 0);
     DataBlockWalk walk(sink);
     feed(walk);
     walk.End();

@@ -25,13 +25,19 @@ constexpr unsigned kProductTypeErrorString = IDS_PRODUCT_TYPE_ERROR;
 // as they were before the call and the image holds what was parsed.
 // Unknown ids, ids without a block and blocks of the wrong length go to the
 // rejected list (when given) and to the debugger output, and never stop the
-// parse.
+// parse; faults (when given) gets the same ids with what happened to each.
+//
+// A data file whose first line is the seal's list of blocks (DataFileSeal)
+// is checked against it: the blocks it lists that never came are missing,
+// and a block whose bytes differ from the sum after its data is noted. In
+// every other text, comment lines are skipped whatever they say.
 int ParseDataBlocks(RejectedIdList* rejected, const std::vector<std::string>& lines, RadioDataImage* image,
-                    int check);
+                    int check, BlockFaultList* faults = nullptr);
 // The same over lines that feed hands to the walk one by one, so that a
 // reader need not keep them all as text first.
 using DataBlockFeed = std::function<void(DataBlockWalk& walk)>;
-int ParseDataBlocks(RejectedIdList* rejected, const DataBlockFeed& feed, RadioDataImage* image, int check);
+int ParseDataBlocks(RejectedIdList* rejected, const DataBlockFeed& feed, RadioDataImage* image, int check,
+                    BlockFaultList* faults = nullptr);
 
 // Whether the image's firmware and product information pass the product
 // check; considers only the blocks of types 1 and 3 that are enabled and

@@ -78,8 +78,10 @@ DataBlockWalk::DataBlockWalk(DataBlockSink& sink, DataBlockHeaderParser parse)
     : m_sink(sink), m_parse(parse) {}
 
 void DataBlockWalk::Line(std::string_view line) {
+    const bool first = !m_started;
+    m_started = true;
     if (IsCommentLine(line)) {
-        if (m_sink.Comment(line, m_place == Place::InBlock))
+        if (m_sink.Comment(line, m_place == Place::InBlock, first))
             Close(false);
         return;
     }
@@ -104,12 +106,17 @@ void DataBlockWalk::Line(std::string_view line) {
 }
 
 void DataBlockWalk::DataLine(const std::uint8_t* bytes, std::size_t count) {
+    m_started = true;
     if (m_place == Place::InBlock) {
         for (std::size_t i = 0; i < count; ++i)
             Store(bytes[i]);
     } else if (m_place == Place::Outside) {
         m_stray += static_cast<std::uint32_t>(count);
     }
+}
+
+void DataBlockWalk::UnreadLine() {
+    m_started = true;
 }
 
 void DataBlockWalk::End() {

@@ -17,6 +17,23 @@
 using RejectedIdList = std::vector<std::uint32_t>;
 constexpr std::uint32_t kUnnamedBlockId = 0xFFFFFFFF;
 
+// What happened to a block that was not taken whole, so that the user can be
+// told which settings a damaged file would leave at their defaults.
+enum class BlockFault {
+    Missing,    // not read at all: its header is lost or the file ends before it
+    Short,      // read, but fewer bytes than the block holds
+    Long,       // read, with bytes beyond the block's end left out
+    SumDiffers, // read whole, but its bytes do not match the sum the file gives
+    Unknown,    // an id this program does not know: left out
+};
+struct BlockFaultNote {
+    std::uint32_t id;
+    BlockFault fault;
+    bool operator==(const BlockFaultNote&) const = default;
+};
+// The rejected ids with what happened to each, in the order they were noted.
+using BlockFaultList = std::vector<BlockFaultNote>;
+
 class DataBlockSink {
 public:
     struct Block {
@@ -31,9 +48,10 @@ public:
     // at the next header, at a comment that ends it or, with atEnd, at the
     // end of the lines.
     virtual void CloseBlock(std::uint16_t id, std::uint32_t size, std::uint32_t given, bool atEnd) = 0;
-    // A comment line, inside a block or not; true when it ends the block it
-    // stands in (what follows up to the next header is then in no block).
-    virtual bool Comment(std::string_view /*line*/, bool /*inBlock*/) { return false; }
+    // A comment line, inside a block or not; firstLine when it is the first
+    // line of the text. True when it ends the block it stands in (what
+    // follows up to the next header is then in no block).
+    virtual bool Comment(std::string_view /*line*/, bool /*inBlock*/, bool /*firstLine*/) { return false; }
     // Bytes of data lines that stand in no block: before the first header or
     // after a comment that ended a block (a header that opened nothing skips
     // its lines on purpose). before: the id of the last header (-1 for none);
@@ -66,6 +84,8 @@ public:
     // A data line given as its bytes, as a reader that unscrambles them has
     // them: the same as the line of their "0x%02X," items, without the text.
     void DataLine(const std::uint8_t* bytes, std::size_t count);
+    // A line the reader could not read: it gives nothing, but it was a line.
+    void UnreadLine();
     // The end of the lines: closes the block in progress.
     void End();
 
@@ -87,6 +107,7 @@ private:
     std::uint32_t m_given = 0;
     int m_lastHeader = -1;
     std::uint32_t m_stray = 0;
+    bool m_started = false; // a line was handed
 };
 
 void WalkDataBlocks(const std::vector<std::string>& lines, DataBlockSink& sink);

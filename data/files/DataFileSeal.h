@@ -3,7 +3,9 @@
 // sees when it did not read whole: a file cut short, a block whose header no
 // longer reads, a data line lost, doubled or moved. They are comment lines,
 // which every reader of the data-block text skips, so a sealed file still
-// reads wherever the seal is unknown.
+// reads wherever the seal is unknown. Only a data file whose first line is
+// the list of blocks is sealed: in any other file these lines are comments
+// like any other.
 //
 //   //blocks:<64 hexadecimal digits>  first line: the ids of the file's
 //                                     blocks as a map of 256 bits; the two

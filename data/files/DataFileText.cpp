@@ -6,8 +6,8 @@
 #include "platform/sys/files/WinPath.h"
 #include "share/program/SystemHelpers.h"
 
-bool ReadFileText(const std::string& path, std::string& text) {
-    return ReadRegularFile(ToNativePath(path), text).Ok();
+bool ReadFileText(const std::string& path, std::size_t limit, std::string& text) {
+    return ReadRegularFile(ToNativePath(path), limit, text).Ok();
 }
 
 std::vector<std::string> SplitTextLines(std::string_view text) {

@@ -6,9 +6,10 @@
 #include <string_view>
 #include <vector>
 
-// The file's bytes; false when it does not exist, cannot be read or is no
-// regular file (a folder or a FIFO in its place).
-bool ReadFileText(const std::string& path, std::string& text);
+// The file's bytes; false when it does not exist, cannot be read, is no
+// regular file (a folder or a FIFO in its place) or holds more than limit
+// bytes (the cap of its format, FileSizeLimits.h), which is then not read.
+bool ReadFileText(const std::string& path, std::size_t limit, std::string& text);
 
 // The lines of a text: each ends at LF, and a CR right before the LF goes
 // with it. A last line without LF counts when it is not empty.

@@ -1,5 +1,6 @@
 #include "data/files/FirmwareFiles.h"
 
+#include "data/files/FileSizeLimits.h"
 #include "data/radio/FirmwareVersions.h"
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/core/TextUtil.h"
@@ -94,6 +95,7 @@ std::optional<VersionBytes> ScanVersion(const std::string& text) {
 
 struct LineVersions {
     std::optional<VersionBytes> cpu, dsp;
+    bool tooLarge = false; // far larger than a container can be: no container
 };
 
 // The versions on the container's second line: the first run of digits and
@@ -101,8 +103,10 @@ struct LineVersions {
 // CPU version, what follows from the next digit on the DSP version.
 LineVersions ReadLineVersions(const std::string& path, const std::string& name) {
     std::string head;
-    if (!ReadRegularFilePrefix(ToNativePath(path), kVersionLineReach, head).Ok())
-        return {};
+    const FileReadResult read =
+        ReadRegularFilePrefix(ToNativePath(path), kVersionLineReach, head, kContainerMaxBytes);
+    if (!read.Ok())
+        return {std::nullopt, std::nullopt, read.status == FileReadStatus::TooLarge};
     std::istringstream in(head);
     std::string line;
     if (!std::getline(in, line) || !std::getline(in, line))
@@ -130,6 +134,8 @@ struct ContainerChoice {
 
     void Consider(const std::string& name, const std::string& rest, const std::string& path) {
         const LineVersions line = ReadLineVersions(path, name);
+        if (line.tooLarge)
+            return;
         if (line.cpu && line.dsp) {
             if (*line.cpu > cpuBytes || *line.dsp > dspBytes)
                 Take(name, *line.cpu, *line.dsp, NumberOfBytes(*line.cpu), NumberOfBytes(*line.dsp));

@@ -11,5 +11,5 @@
 // Fills the names (without folder) of the newest container and boot file
 // that are newer than the radio the image describes; a name stays empty when
 // none is. True when either was found. Unreadable or badly named files are
-// passed over.
+// passed over, and so is a container far larger than any can be.
 bool FindFirmwareFiles(std::string& container, const RadioDataImage* image, std::string& bootFile);

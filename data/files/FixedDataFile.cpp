@@ -2,6 +2,7 @@
 
 #include "data/files/DataBlockParser.h"
 #include "data/files/DataFileText.h"
+#include "data/files/FileSizeLimits.h"
 #include "data/files/FixedDataSettings.h"
 #include "data/files/LineScrambler.h"
 #include "data/files/PlainDataFile.h"
@@ -31,7 +32,7 @@ namespace {
 int ReadFixedDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected,
                       const FixedDataLineConverter& convert) {
     std::string text;
-    if (!ReadFileText(path, text))
+    if (!ReadFileText(path, kFixedDataFileMaxBytes, text))
         return 0;
     return ParseDataBlocks(rejected, FixedDataLines(text, convert), image, 0);
 }
@@ -54,7 +55,7 @@ void AppendListedBlocks(std::string& out, const std::vector<std::uint32_t>& ids,
 bool ReadSettings(const std::string& source, FixedDataSettings& settings) {
     IniDocument ini;
     std::string text;
-    if (!ReadFileText(source, text) || !ini.Load(ToNativePath(source)))
+    if (!ReadFileText(source, kFixedDataFileMaxBytes, text) || !ini.Load(ToNativePath(source)))
         return false;
     settings = FixedDataSettings::Read(ini);
     return true;

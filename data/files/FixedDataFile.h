@@ -20,9 +20,9 @@ inline constexpr const char* kFixedDataMarker = "[Fixed Data]";
 using FixedDataLineConverter = std::function<bool(const std::string& line, std::string& out)>;
 std::vector<std::string> FixedDataLines(std::string_view text, const FixedDataLineConverter& convert);
 
-// 0 when the file does not exist or cannot be read (the image is then
-// untouched); else 1, with the image reset and holding the blocks after the
-// marker (none without a marker). The registry's flags are not touched.
+// 0 when the file does not exist, cannot be read or is far larger than a
+// fixed-data file can be (the image is then untouched); else 1, with the image reset and holding the blocks
+// after the marker (none without a marker). The registry's flags are not touched.
 int ReadPlainFixedDataFile(const std::string& path, RadioDataImage* image,
                            RejectedIdList* rejected = nullptr);
 int ReadScrambledFixedDataFile(const std::string& path, RadioDataImage* image,

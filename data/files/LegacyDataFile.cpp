@@ -1,6 +1,7 @@
 #include "data/files/LegacyDataFile.h"
 
 #include "data/files/DataFileText.h"
+#include "data/files/FileSizeLimits.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/DebugOutput.h"
 
@@ -73,7 +74,7 @@ int ReadLegacyDataLines(std::string_view text, LegacyDataImage* image, RejectedI
 int ReadLegacyDataFile(const std::string& path, LegacyDataImage* image, RejectedIdList* rejected,
                        LoadedIdList* loaded) {
     std::string text;
-    if (!ReadFileText(path, text))
+    if (!ReadFileText(path, kLegacyDataFileMaxBytes, text))
         return 0;
     return ReadLegacyDataLines(text, image, rejected, loaded);
 }

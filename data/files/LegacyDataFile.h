@@ -10,9 +10,9 @@
 // The ids of the blocks a file gave whole, in file order.
 using LoadedIdList = std::vector<std::uint32_t>;
 
-// 0 when the file does not exist or cannot be read (the legacy image is then
-// untouched); else 1. Blocks the file does not hold keep their bytes; loaded
-// (when given) tells which blocks it did hold.
+// 0 when the file does not exist, cannot be read or is far larger than a
+// legacy data file can be (the legacy image is then untouched); else 1. Blocks the file does not hold keep
+// their bytes; loaded (when given) tells which blocks it did hold.
 int ReadLegacyDataFile(const std::string& path, LegacyDataImage* image, RejectedIdList* rejected = nullptr,
                        LoadedIdList* loaded = nullptr);
 // The line loop of ReadLegacyDataFile over the file's text.

@@ -2,6 +2,7 @@
 
 #include "data/files/DataBlockParser.h"
 #include "data/files/DataFileText.h"
+#include "data/files/FileSizeLimits.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/TextUtil.h"
 
@@ -12,15 +13,20 @@ constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 } // namespace
 
-int ReadDataFileLines(std::string_view text, RadioDataImage* image, RejectedIdList* rejected) {
-    return ParseDataBlocks(rejected, SplitTextLines(text), image, 1);
+int ReadDataFileLines(std::string_view text, RadioDataImage* image, RejectedIdList* rejected,
+                      BlockFaultList* faults) {
+    const auto feed = [text](DataBlockWalk& walk) {
+        ForEachTextLine(text, [&walk](std::string_view line) { walk.Line(line); });
+    };
+    return ParseDataBlocks(rejected, feed, image, 1, faults);
 }
 
-int ReadPlainDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected) {
+int ReadPlainDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected,
+                      BlockFaultList* faults) {
     std::string text;
-    if (!ReadFileText(path, text))
+    if (!ReadFileText(path, kDataFileMaxBytes, text))
         return 0;
-    return ReadDataFileLines(text, image, rejected);
+    return ReadDataFileLines(text, image, rejected, faults);
 }
 
 void AppendPlainBlock(std::string& out, const char* key, std::uint16_t id, const std::uint8_t* bytes,

@@ -7,12 +7,15 @@
 
 #include <string>
 
-// 0 when the file does not exist or cannot be read (the image is then
-// untouched); else the result of ParseDataBlocks with the check set. A null
-// list means a private one.
-int ReadPlainDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected = nullptr);
+// 0 when the file does not exist, cannot be read or is far larger than a
+// data file can be (the image is then untouched); else the result of
+// ParseDataBlocks with the check set. A null list means a private one;
+// faults (when given) tells what happened to each rejected block.
+int ReadPlainDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected = nullptr,
+                      BlockFaultList* faults = nullptr);
 // The line loop of ReadPlainDataFile over the file's text.
-int ReadDataFileLines(std::string_view text, RadioDataImage* image, RejectedIdList* rejected);
+int ReadDataFileLines(std::string_view text, RadioDataImage* image, RejectedIdList* rejected,
+                      BlockFaultList* faults = nullptr);
 
 // 1 after writing the file whole; 0 when it cannot be written, the old file
 // then staying as it was.

@@ -3,6 +3,7 @@
 #include "data/files/DataBlockParser.h"
 #include "data/files/DataFileSeal.h"
 #include "data/files/DataFileText.h"
+#include "data/files/FileSizeLimits.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/TextUtil.h"
 
@@ -34,7 +35,8 @@ std::size_t ScrambledBlockLength(std::size_t keyLength, std::uint32_t size) {
 
 } // namespace
 
-int ReadScrambledDataLines(std::string_view text, RadioDataImage* image, RejectedIdList* rejected) {
+int ReadScrambledDataLines(std::string_view text, RadioDataImage* image, RejectedIdList* rejected,
+                           BlockFaultList* faults) {
     // One pass: a data line's bytes go into their block as they are
     // unscrambled, never written out as text to be parsed again. Comment
     // lines go to the walk as they stand: a sealed file's list of blocks and
@@ -48,19 +50,24 @@ int ReadScrambledDataLines(std::string_view text, RadioDataImage* image, Rejecte
             } else if (line.front() == ':') {
                 if (UnscrambleDataLine(line, bytes))
                     walk.DataLine(bytes.data(), bytes.size());
+                else
+                    walk.UnreadLine();
             } else if (UnscrambleLine(line, plain)) {
                 walk.Line(plain);
+            } else {
+                walk.UnreadLine();
             }
         });
     };
-    return ParseDataBlocks(rejected, feed, image, 1);
+    return ParseDataBlocks(rejected, feed, image, 1, faults);
 }
 
-int ReadScrambledDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected) {
+int ReadScrambledDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected,
+                          BlockFaultList* faults) {
     std::string text;
-    if (!ReadFileText(path, text))
+    if (!ReadFileText(path, kDataFileMaxBytes, text))
         return 0;
-    return ReadScrambledDataLines(text, image, rejected);
+    return ReadScrambledDataLines(text, image, rejected, faults);
 }
 
 void AppendScrambledBlock(std::string& out, LineScrambler& scrambler, const char* key, std::uint16_t id,

@@ -7,13 +7,17 @@
 
 #include <string>
 
-// 0 when the file does not exist or cannot be read (the image is then
-// untouched); else the result of ParseDataBlocks with the check set, run on
-// the lines that unscramble and the comment lines (a sealed file's list of
-// blocks and their sums). Damaged lines are dropped one by one.
-int ReadScrambledDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected = nullptr);
+// 0 when the file does not exist, cannot be read or is far larger than a
+// data file can be (the image is then untouched); else the result of
+// ParseDataBlocks with the check set, run on the lines that unscramble and
+// the comment lines (a sealed file's list of blocks and their sums). Damaged
+// lines are dropped one by one. faults (when given) tells what happened to
+// each rejected block.
+int ReadScrambledDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected = nullptr,
+                          BlockFaultList* faults = nullptr);
 // The line loop of ReadScrambledDataFile over the file's text.
-int ReadScrambledDataLines(std::string_view text, RadioDataImage* image, RejectedIdList* rejected);
+int ReadScrambledDataLines(std::string_view text, RadioDataImage* image, RejectedIdList* rejected,
+                           BlockFaultList* faults = nullptr);
 
 // 1 after writing the file whole; 0 when it cannot be written, the old file
 // then staying as it was. Writes the selected types, or with force every

@@ -56,7 +56,7 @@ CPhrase::~CPhrase() {
 BOOL CPhrase::Load(const std::string& path, BOOL notify) {
     Stop();
     std::string bytes;
-    if (!ReadRegularFile(path, bytes).Ok())
+    if (!ReadRegularFile(path, kMaxFileBytes, bytes).Ok())
         return FALSE;
     const bool parsed = ParseWave(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     if (parsed && notify)

@@ -9,6 +9,7 @@
 #include "platform/win/windows/CWnd.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ constexpr UINT WM_PHRASE_BUFFER_DONE = 0x8104;
 class CPhrase : public CWnd {
 public:
     static constexpr std::uint32_t kBufferSize = 2000;
+    // The largest sample file read: a tone sample lasts seconds, and 16 MiB
+    // of 8-bit mono sound last half an hour at 8,000 samples a second.
+    static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 
     CPhrase();
     ~CPhrase() override;
@@ -31,7 +35,8 @@ public:
     void SetOwner(CWnd* owner) { m_owner = owner; }
 
     // Stops any sound and reads the file; true when it is a WAV file this
-    // player plays. A file that cannot be opened changes nothing.
+    // player plays. A file that cannot be opened, or one larger than
+    // kMaxFileBytes, changes nothing.
     BOOL Load(const std::string& path, BOOL notify);
     // Plays the samples loaded last from their start; false while a preview
     // is still sounding or when the output cannot be opened. An empty data

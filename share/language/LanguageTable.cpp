@@ -64,7 +64,8 @@ bool ToParserText(std::string bytes, std::string* text) {
 bool LoadDocument(const std::string& path, XmlDocument* doc) {
     std::string bytes;
     std::string text;
-    return ReadRegularFile(ToNativePath(path), bytes).Ok() && ToParserText(std::move(bytes), &text) &&
+    return ReadRegularFile(ToNativePath(path), kXmlFileMaxBytes, bytes).Ok() &&
+           ToParserText(std::move(bytes), &text) &&
            doc->LoadText(text, XmlSpace::Drop) == XmlDocument::kLoaded && doc->DocumentElement();
 }
 

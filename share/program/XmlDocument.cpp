@@ -62,7 +62,7 @@ void FollowPath(XmlNode node, const std::vector<std::string>& names, std::size_t
 
 int XmlDocument::Load(const std::string& path, XmlSpace space) {
     std::string bytes;
-    const FileReadResult read = ReadRegularFile(path, bytes);
+    const FileReadResult read = ReadRegularFile(path, kXmlFileMaxBytes, bytes);
     if (!read.Ok()) {
         m_doc.reset();
         return read.status == FileReadStatus::Missing ? kNotLoaded : kLoadError;

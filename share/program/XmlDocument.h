@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,11 +20,15 @@ using XmlNode = pugi::xml_node;
 // so a document that is rewritten keeps its layout and its values exactly.
 enum class XmlSpace { Drop, Keep };
 
+// The largest XML file read: a profile holds a few hundred settings and a
+// language file the texts of every screen, each far below a megabyte.
+inline constexpr std::size_t kXmlFileMaxBytes = 32 * 1024 * 1024;
+
 class XmlDocument {
 public:
     // Load results: 0 loaded, 1 missing file or not well-formed, negative
-    // for any other failure (the file cannot be read or is no regular file,
-    // no memory).
+    // for any other failure (the file cannot be read, is no regular file or
+    // is larger than kXmlFileMaxBytes, no memory).
     static constexpr int kLoaded = 0;
     static constexpr int kNotLoaded = 1;
     static constexpr int kLoadError = -1;

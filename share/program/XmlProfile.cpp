@@ -31,6 +31,16 @@ XmlNode FirstChildByLocalName(XmlNode parent, const std::string& name) {
     return {};
 }
 
+// The key element a read of the key takes: of the section elements that
+// hold the key, the last one in document order wins. A write changes that
+// one, so that what was written is what is read back.
+XmlNode KeyReadBack(const std::vector<XmlNode>& sections, const std::string& key) {
+    for (auto section = sections.rbegin(); section != sections.rend(); ++section)
+        if (XmlNode element = FirstChildByLocalName(*section, key))
+            return element;
+    return {};
+}
+
 // The C library's atoi: leading white space, a sign, the leading digits.
 int LeadingNumber(const std::string& text) {
     const std::size_t start = text.find_first_not_of(" \t\r\n\v\f");
@@ -117,7 +127,7 @@ int XmlProfile::WriteValues(const std::string& section, const std::vector<std::s
             SetNodeText(AppendOnOwnLine(root, section), kLineBreak);
             sections = ElementsByTagName(root, section);
         }
-        XmlNode element = FirstChildByLocalName(sections.front(), keys[i]);
+        XmlNode element = KeyReadBack(sections, keys[i]);
         if (element)
             keyExisted = true;
         else

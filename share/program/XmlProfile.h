@@ -28,9 +28,10 @@ public:
     // section in document order winning; none when the file cannot be loaded
     // or no section holds the key.
     std::optional<std::string> ReadValue(const std::string& section, const std::string& key);
-    // Stores each key with its value (up to the shorter list) in the first
-    // section element and saves. Nonzero only when the file was saved and a
-    // key element existed before.
+    // Stores each key with its value (up to the shorter list) and saves: in
+    // the key element that ReadValue reads, or, when no section element
+    // holds the key, in a new one in the first section element. Nonzero only
+    // when the file was saved and a key element existed before.
     int WriteValues(const std::string& section, const std::vector<std::string>& keys,
                     const std::vector<std::string>& values);
 

@@ -165,12 +165,12 @@ const std::array<std::string, 4>& FloatingPaneNames() {
 }
 
 OptionTable& VisibleItemTable() {
-    static OptionTable table = MakeOptionTable({{33410, "RX Group List"},
-                                                {33411, "Private Confirm"},
-                                                {33421, "TX Power"},
-                                                {33419, "Auto Scan"},
-                                                {33423, "Priority MIC"},
-                                                {33436, "CH Infomation"}});
+    static OptionTable table = MakeOptionTable({{ID_MAIN_ITEM_RX_GROUP_LIST, "RX Group List"},
+                                                {ID_MAIN_ITEM_PRIVATE_CONFIRM, "Private Confirm"},
+                                                {ID_MAIN_ITEM_TX_POWER, "TX Power"},
+                                                {ID_MAIN_ITEM_AUTO_SCAN, "Auto Scan"},
+                                                {ID_MAIN_ITEM_PRIORITY_MIC, "Priority MIC"},
+                                                {ID_MAIN_ITEM_CH_INFORMATION, "CH Infomation"}});
     return table;
 }
 

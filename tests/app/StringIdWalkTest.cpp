@@ -45,6 +45,7 @@ const std::set<std::string> kFollowedElsewhere = {
     "row->messageId", // the result table below
     "row->captionId", // the result table below
     "nID",            // status-bar prompts of menu commands: a command may have none
+    "line.text",      // the damaged-file question's lines, each shown by the document's tests
 };
 
 std::string Read(const fs::path& path) {

@@ -9,6 +9,7 @@
 
 #include "SettingsFixture.h"
 
+#include "support/SparseFile.h"
 #include "support/TempDir.h"
 
 #include <QWidget>
@@ -136,6 +137,8 @@ TEST_F(PhraseTest, TakesOnlyWellFormedEightBitMonoPcm) {
     for (const FileCase& c : cases)
         EXPECT_EQ(LoadBytes(c.bytes), c.loaded) << c.name;
     EXPECT_FALSE(player.Load(dir.File("missing.wav"), FALSE));
+    // A gigabyte is no tone sample: refused unread.
+    EXPECT_FALSE(player.Load(MakeSparseFile(dir.File("huge.wav")), FALSE));
 }
 
 TEST_F(PhraseTest, EmptyDataIsDoneAtOnceWithoutOpeningTheOutput) {

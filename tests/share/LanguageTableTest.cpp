@@ -8,6 +8,7 @@
 #include "share/tables/StaticTables.h"
 #include "share/text/CyrillicTagCharRule.h"
 
+#include "support/SparseFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -156,12 +157,14 @@ TEST_F(LanguageTest, LoadStateProfileAndFallback) {
     EXPECT_EQ(GetPrintCharset(), "Windows-1252");
 }
 
-// Neither a folder nor a FIFO by the file's name stops the program: each is
-// a file that cannot be read, and the language stays English.
-TEST_F(LanguageTest, AFolderOrAFifoIsALanguageFileThatCannotBeRead) {
+// Neither a folder nor a FIFO by the file's name stops the program, nor a
+// file far larger than any language file: each is a file that cannot be
+// read, and the language stays English.
+TEST_F(LanguageTest, AFolderAFifoOrAHugeFileIsALanguageFileThatCannotBeRead) {
     std::filesystem::create_directory(dir.File("folder.xml"));
     ASSERT_EQ(::mkfifo(dir.File("fifo.xml").c_str(), 0600), 0);
-    for (const char* name : {"folder.xml", "fifo.xml"}) {
+    MakeSparseFile(dir.File("huge.xml"));
+    for (const char* name : {"folder.xml", "fifo.xml", "huge.xml"}) {
         EXPECT_FALSE(LoadDisplayLanguage(dir.File(name))) << name;
         EXPECT_EQ(GetLanguageFileLang(dir.File(name)), "") << name;
         EXPECT_TRUE(g_RidTable.empty()) << name;

@@ -1,7 +1,10 @@
 #include "share/program/XmlProfile.h"
 
+#include "platform/sys/files/PrivateProfile.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "share/program/XmlDocument.h"
+#include "support/SavePathCases.h"
+#include "support/SparseFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -92,17 +95,49 @@ TEST_F(XmlProfileTest, NestedSectionAndPrefixedKeyAreFoundByReadAndWrite) {
                               "</Configure></Group>\r\n</InitialFile>");
 }
 
-TEST_F(XmlProfileTest, WriteGoesIntoTheFirstOfTwoSameNamedSectionsWhileReadsTakeTheLast) {
-    WriteFile(kHead + "<InitialFile><Configure><A>1</A></Configure><Configure><ComPort>2</ComPort>"
-                      "</Configure></InitialFile>");
-    EXPECT_EQ(WriteProfileInt("Configure", "ComPort", 9), 0);
-    EXPECT_EQ(GetProfileInt("Configure", "ComPort", 1), 2);
-    XmlDocument doc;
-    ASSERT_EQ(doc.LoadText(FileText()), XmlDocument::kLoaded);
-    const auto sections = ElementsByTagName(doc.Document(), "Configure");
-    ASSERT_EQ(sections.size(), 2u);
-    EXPECT_EQ(NodeText(sections[0].child("ComPort")), "9");
-    EXPECT_EQ(NodeText(sections[1].child("ComPort")), "2");
+// Of two section elements of the same name, a read takes the key from the
+// last that holds it; a write changes that same element, so what was
+// written is read back. A key no element holds yet goes into the first.
+TEST_F(XmlProfileTest, AWriteChangesTheElementThatReadsTake) {
+    const struct {
+        const char* name;
+        std::string file;
+        int existed;
+        std::vector<std::string> afterwards; // PreviewPages of each Settings element
+    } cases[] = {
+        {"in the second only",
+         "<InitialFile><Settings><A>1</A></Settings><Settings><PreviewPages>2</PreviewPages></Settings>"
+         "</InitialFile>",
+         1,
+         {"", "9"}},
+        {"in both",
+         "<InitialFile><Settings><PreviewPages>1</PreviewPages></Settings><Settings><PreviewPages>2"
+         "</PreviewPages></Settings></InitialFile>",
+         1,
+         {"1", "9"}},
+        {"in the first only",
+         "<InitialFile><Settings><PreviewPages>1</PreviewPages></Settings><Settings><A>2</A></Settings>"
+         "</InitialFile>",
+         1,
+         {"9", ""}},
+        {"in neither",
+         "<InitialFile><Settings><A>1</A></Settings><Settings><B>2</B></Settings></InitialFile>",
+         0,
+         {"9", ""}},
+    };
+    ASSERT_EQ(std::size(cases), 4u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(kHead + c.file);
+        EXPECT_EQ(WriteProfileInt("Settings", "PreviewPages", 9), c.existed);
+        EXPECT_EQ(GetProfileInt("Settings", "PreviewPages", 0), 9);
+        XmlDocument doc;
+        ASSERT_EQ(doc.LoadText(FileText()), XmlDocument::kLoaded);
+        std::vector<std::string> values;
+        for (XmlNode section : ElementsByTagName(doc.Document(), "Settings"))
+            values.push_back(NodeText(section.child("PreviewPages")));
+        EXPECT_EQ(values, c.afterwards);
+    }
 }
 
 TEST_F(XmlProfileTest, NullTextStoresEmptyAndNothingIsEverDeleted) {
@@ -311,6 +346,58 @@ TEST(AtomicFileWriter, FailuresLeaveTheReasonAndReadOnlyFilesAreKept) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"folder", "read-only"})) << "no temporary file is left";
+}
+
+// Every writer of a settings file, at a FIFO, a link to a device, a link
+// whose file does not exist yet and the longest names.
+TEST(AtomicFileWriter, SettingsWritersSaveOnlyFilesThroughLinksAndLongNames) {
+    struct Writer {
+        const char* name;
+        const char* extension;
+        SaveToPath save;
+        ReadBackFromPath readBack;
+    };
+    const Writer writers[] = {
+        {"atomic file writer", ".bin",
+         [](const std::string& p) { return DefaultFileWriter().Save(p, "bytes"); },
+         [](const std::string& p) { return TempDir::Read(p) == "bytes"; }},
+        {"INI file", ".ini",
+         [](const std::string& p) { return WritePrivateProfileString("Initialize", "COM_PORT", "3", p); },
+         [](const std::string& p) {
+             return GetPrivateProfileString("Initialize", "COM_PORT", "", p) == "3";
+         }},
+        {"XML profile", ".xml",
+         [](const std::string& p) {
+             // The result tells only whether the key was there before: the
+             // value read back tells whether it was saved.
+             SetProfilePath(p);
+             WriteProfileInt("Configure", "ComPort", 7);
+             return GetProfileInt("Configure", "ComPort", 1) == 7;
+         },
+         [](const std::string& p) {
+             SetProfilePath(p);
+             const bool read = GetProfileInt("Configure", "ComPort", 1) == 7;
+             SetProfilePath("");
+             return read;
+         }},
+    };
+    ASSERT_EQ(std::size(writers), 3u);
+    for (const Writer& writer : writers)
+        ExpectSavePathCases(writer.name, writer.extension, writer.save, writer.readBack);
+    SetProfilePath("");
+}
+
+// Settings files far larger than any: reads give their defaults at once.
+TEST(SettingsFiles, FilesFarTooLargeAreNotRead) {
+    TempDir dir;
+    const std::string ini = MakeSparseFile(dir.File("Ports.ini"));
+    EXPECT_EQ(GetPrivateProfileString("Ports", "COM7", "dflt", ini), "dflt");
+    const std::string xml = MakeSparseFile(dir.File("HS730.xml"));
+    XmlDocument document;
+    EXPECT_EQ(document.Load(xml), XmlDocument::kLoadError);
+    SetProfilePath(xml);
+    EXPECT_EQ(GetProfileInt("Configure", "ComPort", 4), 4);
+    SetProfilePath("");
 }
 
 } // namespace

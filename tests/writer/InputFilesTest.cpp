@@ -5,15 +5,18 @@
 #include "writer/files/FWFileInfo.h"
 #include "writer/files/FirmwareContainer.h"
 #include "writer/files/FontFile.h"
+#include "writer/files/WriterFixedData.h"
 
 #include "data/files/LineScrambler.h"
 
 #include "support/FifoGuard.h"
 #include "support/FirmwareContainerFile.h"
+#include "support/SparseFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -180,6 +183,75 @@ TEST(FirmwareContainerTest, AFifoIsNoFileToRead) {
     }));
 }
 
+// Every input the writer reads, a gigabyte in size: refused at once as a
+// file whose format is wrong, nothing read into the write.
+TEST(FirmwareContainerTest, AFileFarLargerThanItsKindIsRefused) {
+    TempDir dir;
+    // A container's information block heads the huge file: only its size is wrong.
+    const std::string container =
+        MakeSparseFile(dir.File("KPR-480_V0105.zu7"), kOneGigabyte, "KPR-480\n[CPU Data]\n");
+    const std::string boot = MakeSparseFile(dir.File("KB482_BOOT_V1_0_0_0.ais"));
+    const std::string font = MakeSparseFile(dir.File("font.t374")); // zeros are code words
+    const std::string fixedData = MakeSparseFile(dir.File("module.f482"), kOneGigabyte, "[Fixed Data]\n");
+    const struct {
+        const char* name;
+        std::function<int()> read;
+        int refused;
+    } readers[] = {
+        {"container information", [&] { return FWFileInfo().Read(container); }, kResultBadFile},
+        {"container section",
+         [&] {
+             std::vector<std::string> lines{"left"};
+             const int result = ReadContainerSection(container, ContainerSection::Cpu, lines);
+             return lines.size() == 1 ? result : -1;
+         },
+         kResultBadFile},
+        {"boot image",
+         [&] {
+             Bytes bytes{1};
+             const int result = ReadBinaryFile(boot, bytes);
+             return bytes.size() == 1 ? result : -1;
+         },
+         kResultBadFile},
+        {"font",
+         [&] {
+             Bytes bytes{1};
+             return !LoadFontFile(font, bytes) && bytes.size() == 1 ? kResultBadFile : -1;
+         },
+         kResultBadFile},
+        {"plain fixed data",
+         [&] {
+             CADJFileInfo image;
+             return ReadPlainFixedDataFile(image, fixedData) ? -1 : kResultBadFile;
+         },
+         kResultBadFile},
+        {"scrambled fixed data",
+         [&] {
+             CADJFileInfo image;
+             return ReadScrambledFixedDataFile(image, fixedData) ? -1 : kResultBadFile;
+         },
+         kResultBadFile},
+    };
+    ASSERT_EQ(std::size(readers), 6u);
+    for (const auto& reader : readers)
+        EXPECT_EQ(reader.read(), reader.refused) << reader.name;
+}
+
+// The list of files looks at a container's information block whenever one
+// is chosen: only the start is read, so a long container costs nothing
+// more, and a block cut off by the reach is no block.
+TEST(FWFileInfoTest, OnlyTheStartOfAContainerIsRead) {
+    TempDir dir;
+    FWFileInfo info;
+    const std::string records = std::string(200 * 1024, 'x') + "\n";
+    EXPECT_EQ(info.Read(MakeSparseFile(dir.File("long.zu7"), 100 << 20, "KPR-480\nV1.02\n[CPU Data]\n")),
+              kResultOk);
+    EXPECT_EQ(info.fields[FWFileInfo::kProductName], "KPR-480");
+    EXPECT_EQ(info.fields[FWFileInfo::kFirmVersion], "V1.02");
+    EXPECT_EQ(info.Read(dir.Write("wide.zu7", "KPR-480\n" + records + "[CPU Data]\n")), kResultBadFile);
+    EXPECT_EQ(info.fields[FWFileInfo::kProductName], "KPR-480");
+}
+
 TEST(FirmwareContainerTest, BootImagesAreReadWhole) {
     TempDir dir;
     const std::string bytes("\x00\xFF\x10\n\r", 5);
@@ -241,10 +313,13 @@ TEST(FontFileTest, HammingCodeWordsGiveFourBitsEach) {
     }
     Bytes font;
     EXPECT_FALSE(LoadFontFile(dir.File("missing.t374"), font));
-    // Only the first 1,338,368 bytes of a longer file count.
+    // Only the first 1,338,368 bytes of a longer file count; a file far
+    // longer than any font is refused.
     Bytes raw;
     ASSERT_TRUE(ReadFontRaw(dir.Write("big.t374", std::string(kFontRawLimit + 5, '\x0F')), raw));
     EXPECT_EQ(raw.size(), kFontRawLimit);
+    EXPECT_TRUE(ReadFontRaw(MakeSparseFile(dir.File("big.t374"), kFontFileMaxBytes), raw));
+    EXPECT_FALSE(ReadFontRaw(MakeSparseFile(dir.File("big.t374"), kFontFileMaxBytes + 1), raw));
 }
 
 } // namespace

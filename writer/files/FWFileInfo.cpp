@@ -1,8 +1,10 @@
 #include "writer/files/FWFileInfo.h"
 
 #include "data/files/DataFileText.h"
+#include "data/files/FileSizeLimits.h"
+#include "platform/sys/files/RegularFile.h"
+#include "platform/sys/files/WinPath.h"
 #include "writer/dialog/WriterResults.h"
-#include "writer/files/FirmwareContainer.h"
 
 #include <algorithm>
 
@@ -12,6 +14,9 @@ namespace {
 
 constexpr const char* kSectionHeaders[] = {"[FirmData]", "[CPU Data]", "[DSP Data]", "[HSData]"};
 constexpr std::size_t kLastInfoLine = 9;
+// The information block stands at the container's start; a list of files
+// looks at it whenever a container is chosen, so the rest is not read.
+constexpr std::size_t kInfoBlockReach = 64 * 1024;
 
 // Lines 6 and 7 of the block are not kept; line n goes to field n - 1.
 bool IsKeptLine(std::size_t number) {
@@ -28,8 +33,15 @@ bool IsContainerSectionHeader(const std::string& line) {
 int FWFileInfo::Read(const std::string& path) {
     std::string text;
     valid = 0;
-    if (!ReadInputFile(path, text))
-        return kResultCannotOpen;
+    const FileReadResult read =
+        ReadRegularFilePrefix(ToNativePath(path), kInfoBlockReach + 1, text, kContainerMaxBytes);
+    if (!read.Ok())
+        return read.status == FileReadStatus::TooLarge ? kResultBadFile : kResultCannotOpen;
+    // A line the reach cuts off is not whole: only the lines before it count.
+    if (text.size() > kInfoBlockReach) {
+        const std::size_t lastEnd = text.rfind('\n', kInfoBlockReach);
+        text.erase(lastEnd == std::string::npos ? 0 : lastEnd + 1);
+    }
     const int result = ParseSections(SplitTextLines(text));
     valid = result == kResultOk ? 1 : 0;
     return result;

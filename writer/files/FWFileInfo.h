@@ -19,7 +19,9 @@ public:
 
     virtual ~FWFileInfo() = default;
 
-    // 0, 220 when the file cannot be opened or 221 when the block is incomplete.
+    // 0, 220 when the file cannot be opened or 221 when the block is
+    // incomplete or the file far larger than a container can be. Only the
+    // file's start is read.
     int Read(const std::string& path);
     // The block of a container's lines: 0 when it reached line 9 or a section
     // header, 221 when the lines end before either.

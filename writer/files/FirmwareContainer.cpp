@@ -1,6 +1,7 @@
 #include "writer/files/FirmwareContainer.h"
 
 #include "data/files/DataFileText.h"
+#include "data/files/FileSizeLimits.h"
 #include "data/files/LineScrambler.h"
 #include "platform/sys/files/RegularFile.h"
 #include "platform/sys/files/WinPath.h"
@@ -29,22 +30,25 @@ bool ParseRecord(const std::string& line, std::vector<std::uint8_t>& out) {
 
 } // namespace
 
-bool ReadInputFile(const std::string& path, std::string& bytes) {
-    return ReadRegularFile(ToNativePath(path), bytes).Ok();
+int ReadInputFile(const std::string& path, std::size_t limit, std::string& bytes) {
+    const FileReadResult read = ReadRegularFile(ToNativePath(path), limit, bytes);
+    if (read.Ok())
+        return kResultOk;
+    return read.status == FileReadStatus::TooLarge ? kResultBadFile : kResultCannotOpen;
 }
 
 int ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     std::string text;
-    if (!ReadInputFile(path, text))
-        return kResultCannotOpen;
+    if (const int result = ReadInputFile(path, kBootImageMaxBytes, text))
+        return result;
     bytes.assign(text.begin(), text.end());
     return kResultOk;
 }
 
 int ReadContainerSection(const std::string& path, ContainerSection section, std::vector<std::string>& lines) {
     std::string text;
-    if (!ReadInputFile(path, text))
-        return kResultCannotOpen;
+    if (const int result = ReadInputFile(path, kContainerMaxBytes, text))
+        return result;
     lines.clear();
     const char* header = kSectionHeaders[static_cast<int>(section)];
     bool inSection = false;

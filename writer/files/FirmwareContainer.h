@@ -2,6 +2,7 @@
 // The images a write takes from its input files: the CPU and DSP firmware
 // of a container (.zu7), each a section of scrambled hexadecimal records,
 // and boot images (.ais), read whole as bytes.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,17 +11,21 @@ namespace zu7 {
 
 enum class ContainerSection { Cpu = 0, Dsp = 1 };
 
-// The whole of a container or boot image the user picked; false when it is
-// not a regular file or cannot be read. A FIFO or a device with such a name
-// is refused at once rather than waited on.
-bool ReadInputFile(const std::string& path, std::string& bytes);
+// The whole of a container or boot image the user picked: 0, 220 when it is
+// not a regular file or cannot be read, 221 when it holds more than limit
+// bytes, far more than a file of its kind can (FileSizeLimits.h), which is
+// then not read. A FIFO or a device with such a name is refused at once
+// rather than waited on.
+int ReadInputFile(const std::string& path, std::size_t limit, std::string& bytes);
 
-// 0, or 220 when the file cannot be opened; bytes then holds the whole file.
+// 0, 220 when the file cannot be opened or 221 when it is far larger than a
+// boot image can be; bytes then holds the whole file.
 int ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes);
 
-// 0, or 220 when the file cannot be opened; lines then holds the lines after
-// the section's header up to an empty line, a line that begins with "[" or
-// the end (none when the file has no such section).
+// 0, 220 when the file cannot be opened or 221 when it is far larger than a
+// container can be; lines then holds the lines after the section's header up
+// to an empty line, a line that begins with "[" or the end (none when the
+// file has no such section).
 int ReadContainerSection(const std::string& path, ContainerSection section, std::vector<std::string>& lines);
 
 // Appends the data of every record to bytes (emptied first): 0, or 221 at

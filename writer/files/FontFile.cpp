@@ -1,6 +1,7 @@
 #include "writer/files/FontFile.h"
 
-#include "data/files/DataFileText.h"
+#include "platform/sys/files/RegularFile.h"
+#include "platform/sys/files/WinPath.h"
 
 #include <algorithm>
 
@@ -20,10 +21,9 @@ int DecodeWord(std::uint8_t word) {
 
 bool ReadFontRaw(const std::string& path, std::vector<std::uint8_t>& raw) {
     std::string bytes;
-    if (!ReadFileText(path, bytes))
+    if (!ReadRegularFilePrefix(ToNativePath(path), kFontRawLimit, bytes, kFontFileMaxBytes).Ok())
         return false;
-    raw.assign(bytes.begin(),
-               bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), kFontRawLimit)));
+    raw.assign(bytes.begin(), bytes.end());
     return true;
 }
 

@@ -2,6 +2,8 @@
 // Display-font files (.t374): every byte one code word of a Hamming(7,4)
 // code carrying 4 bits of font data, two code words to a data byte, the
 // first giving the high 4 bits.
+#include "data/files/FileSizeLimits.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +12,8 @@
 
 namespace zu7 {
 
-inline constexpr std::size_t kFontRawLimit = 1338368;
+// The bytes of a font file the writer takes; a longer file gives only these.
+inline constexpr std::size_t kFontRawLimit = kFontFileBytes;
 
 // The code word of each 4-bit value: bit 7 clear, the value in bits 6-3,
 // the parity bits d0^d1^d2, d0^d1^d3 and d0^d2^d3 in bits 2-0.
@@ -24,8 +27,9 @@ constexpr std::array<std::uint8_t, 16> FontCodeWords() {
     return words;
 }
 
-// False when the file cannot be opened; raw then holds its first
-// kFontRawLimit bytes at most.
+// False when the file cannot be opened or is far larger than a font file
+// can be (kFontFileMaxBytes); raw then holds its first kFontRawLimit bytes
+// at most.
 bool ReadFontRaw(const std::string& path, std::vector<std::uint8_t>& raw);
 
 // The data of the code words, a byte for each two (a last odd one is

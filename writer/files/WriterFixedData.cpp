@@ -1,6 +1,7 @@
 #include "writer/files/WriterFixedData.h"
 
 #include "data/files/DataFileText.h"
+#include "data/files/FileSizeLimits.h"
 #include "data/files/FixedDataFile.h"
 #include "data/files/LineScrambler.h"
 #include "platform/sys/core/DebugOutput.h"
@@ -51,7 +52,7 @@ private:
 bool ReadFixedData(CADJFileInfo& image, const std::string& path, RejectedIdList* failed, StoredIdList* stored,
                    const FixedDataLineConverter& convert) {
     std::string text;
-    if (!ReadFileText(path, text))
+    if (!ReadFileText(path, kFixedDataFileMaxBytes, text))
         return false;
     RejectedIdList own;
     ParseDataBlocks(image, FixedDataLines(text, convert), failed != nullptr ? *failed : own, stored);

@@ -16,7 +16,8 @@ namespace zu7 {
 // The ids whose blocks a file gave whole, in file order.
 using StoredIdList = std::vector<std::uint16_t>;
 
-// False when the file cannot be read (the image is then untouched); else
+// False when the file cannot be read or is far larger than a fixed-data file
+// can be (the image is then untouched); else
 // true, with the image cleared and holding the blocks after the marker.
 // Ids not in the list, ids without a block and blocks of the wrong length
 // go to failed (when given) and to the debugger output; the blocks given

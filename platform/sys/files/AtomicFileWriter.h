@@ -2,7 +2,9 @@
 // Writes a file whole or not at all: the bytes go into a new file beside the
 // target, are flushed to disk and only then renamed over the target. A crash,
 // a full disk or a failed write at any moment leaves the old file as it was.
-// A target that is a symbolic link keeps it: the file it names is replaced.
+// A target that is a symbolic link keeps it: the file it names is replaced,
+// or written when it does not exist yet. The new file's temporary name fits
+// the folder even beside a name of the longest length it allows.
 #include <string>
 #include <string_view>
 
@@ -12,7 +14,7 @@ public:
 
     // False when any step fails, errno then telling why; the target is then
     // untouched and the temporary file removed. A read-only target is never
-    // replaced (EACCES).
+    // replaced (EACCES), nor a folder (EISDIR), a FIFO or a device (EINVAL).
     bool Save(const std::string& path, std::string_view bytes);
 
 protected:

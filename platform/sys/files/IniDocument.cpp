@@ -64,7 +64,7 @@ std::string KeyIndexName(std::string_view section, std::string_view key) {
 
 bool IniDocument::Load(const std::string& path) {
     std::string bytes;
-    const FileReadResult result = ReadRegularFile(path, bytes);
+    const FileReadResult result = ReadRegularFile(path, kIniFileMaxBytes, bytes);
     LoadText(std::move(bytes));
     return result.Ok() || result.status == FileReadStatus::Missing;
 }

@@ -6,17 +6,23 @@
 // data tail after its few keys).
 #include "platform/sys/files/AtomicFileWriter.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+// The largest INI file read: settings files hold a few kilobytes; the
+// largest files read through the INI functions are the fixed-data modules,
+// whose data follows their few keys (their own cap is below this one).
+inline constexpr std::size_t kIniFileMaxBytes = 16 * 1024 * 1024;
+
 class IniDocument {
 public:
     // Reads the file; a missing file gives an empty document. Returns false,
-    // with an empty document, when the file exists but cannot be read or is
-    // not a regular file.
+    // with an empty document, when the file exists but cannot be read, is
+    // not a regular file or is larger than kIniFileMaxBytes.
     bool Load(const std::string& path);
     // The document of a file's bytes.
     void LoadText(std::string text);

@@ -56,7 +56,7 @@ const IniDocument* IniFileCache::Find(const std::string& path) {
     }
     std::string bytes;
     struct stat info {};
-    const FileReadResult read = ReadRegularFile(path, bytes, &info);
+    const FileReadResult read = ReadRegularFile(path, kIniFileMaxBytes, bytes, &info);
     if (!read.Ok()) {
         Forget(path);
         return read.status == FileReadStatus::Missing ? &m_missing : nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <new>
@@ -46,7 +47,13 @@ bool ReadAll(int fd, std::size_t expected, std::size_t limit, std::string& bytes
     return true;
 }
 
-FileReadResult ReadUpTo(const std::string& path, std::size_t limit, std::string& bytes, struct stat* status) {
+// How much of the file a read takes: all of it up to a limit, or its start.
+enum class Reach { Whole, Prefix };
+
+// Reads the file whole or its first limit bytes; a file larger than largest
+// is refused before anything is read.
+FileReadResult ReadUpTo(const std::string& path, std::size_t limit, std::size_t largest, Reach reach,
+                        std::string& bytes, struct stat* status) {
     bytes.clear();
     errno = 0;
     const int fd = OpenRegularFile(path);
@@ -56,10 +63,18 @@ FileReadResult ReadUpTo(const std::string& path, std::size_t limit, std::string&
     ::fstat(fd, &info);
     if (status != nullptr)
         *status = info;
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    if (size > largest) {
+        ::close(fd);
+        return Failed(FileReadStatus::TooLarge, EFBIG);
+    }
+    // A whole read asks for one byte more than the limit: getting it shows a
+    // file that grew meanwhile.
+    const std::size_t want = reach == Reach::Whole && limit != kNoSizeCap ? limit + 1 : limit;
     bool read = false;
     int error = 0;
     try {
-        read = ReadAll(fd, static_cast<std::size_t>(info.st_size), limit, bytes);
+        read = ReadAll(fd, static_cast<std::size_t>(std::min<std::uint64_t>(size, want)), want, bytes);
         error = read ? 0 : errno;
     } catch (const std::bad_alloc&) {
         error = ENOMEM;
@@ -67,11 +82,16 @@ FileReadResult ReadUpTo(const std::string& path, std::size_t limit, std::string&
         error = EFBIG;
     }
     ::close(fd);
-    if (read)
+    FileReadStatus outcome = read ? FileReadStatus::Read : FileReadStatus::Unreadable;
+    if (read && reach == Reach::Whole && bytes.size() > limit) {
+        outcome = FileReadStatus::TooLarge;
+        error = EFBIG;
+    }
+    if (outcome == FileReadStatus::Read)
         return FileReadResult{FileReadStatus::Read, 0};
     bytes.clear();
     bytes.shrink_to_fit();
-    return Failed(FileReadStatus::Unreadable, error);
+    return Failed(outcome, error);
 }
 
 } // namespace
@@ -102,10 +122,12 @@ int OpenRegularFile(const std::string& path) {
     return fd;
 }
 
-FileReadResult ReadRegularFile(const std::string& path, std::string& bytes, struct stat* status) {
-    return ReadUpTo(path, std::string::npos, bytes, status);
+FileReadResult ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes,
+                               struct stat* status) {
+    return ReadUpTo(path, limit, limit, Reach::Whole, bytes, status);
 }
 
-FileReadResult ReadRegularFilePrefix(const std::string& path, std::size_t limit, std::string& bytes) {
-    return ReadUpTo(path, limit, bytes, nullptr);
+FileReadResult ReadRegularFilePrefix(const std::string& path, std::size_t limit, std::string& bytes,
+                                     std::size_t largest) {
+    return ReadUpTo(path, limit, largest, Reach::Prefix, bytes, nullptr);
 }

@@ -1,6 +1,7 @@
 #include "platform/win/dialogs/MessageBox.h"
 
 #include "platform/sys/files/ProgramFolder.h"
+#include "platform/win/frames/FrameDefs.h"
 #include "platform/win/messages/MessageDispatch.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/windows/UiText.h"
@@ -146,7 +147,7 @@ int QtMessageBoxResponder::Show(const MessageBoxRequest& request) {
 }
 
 std::string QtMessageBoxResponder::ProgramCaption() {
-    std::string caption = LoadString(57344);
+    std::string caption = LoadString(AFX_IDS_APP_TITLE);
     return caption.empty() ? GetModuleBaseName() : caption;
 }
 

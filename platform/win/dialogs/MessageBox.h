@@ -23,7 +23,8 @@ public:
     // Shows the box (on the user-interface thread) and returns the button
     // pressed; Ctrl+C copies its caption, a blank line and its text.
     static int Show(const MessageBoxRequest& request);
-    // The caption of a request without one: string resource 57344, else the executable's base name.
+    // The caption of a request without one: the program's title string
+    // (AFX_IDS_APP_TITLE), else the executable's base name.
     static std::string ProgramCaption();
     // The standard caption of an answer's button ("OK", "Cancel", "&Yes", ...).
     static std::string DefaultButtonCaption(int answer);

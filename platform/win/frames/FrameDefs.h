@@ -43,8 +43,10 @@ constexpr UINT ID_INDICATOR_CAPS = 0xE701;
 constexpr UINT ID_INDICATOR_NUM = 0xE702;
 constexpr UINT ID_INDICATOR_SCRL = 0xE703;
 
-// String ids: the status bar's text while nothing is prompted, the name of a
-// document without a file, and the prefix of a save question.
+// String ids: the program's title, the status bar's text while nothing is
+// prompted, the name of a document without a file, and the prefix of a save
+// question.
+constexpr UINT AFX_IDS_APP_TITLE = 0xE000;
 constexpr UINT AFX_IDS_IDLEMESSAGE = 0xE001;
 constexpr UINT AFX_IDS_UNTITLED = 0xF000;
 

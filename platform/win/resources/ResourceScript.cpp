@@ -9,11 +9,14 @@
 
 namespace {
 
+// The program's scripts hold a few hundred kilobytes.
+constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
+
 // A script built into the program (a path of its resources, ":/...") or a
 // file, which must be a regular one: a FIFO in its place would hold the start.
 bool ReadScript(const std::string& path, std::string& bytes) {
     if (path.rfind(":/", 0) != 0)
-        return ReadRegularFile(path, bytes).Ok();
+        return ReadRegularFile(path, kMaxScriptBytes, bytes).Ok();
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
         return false;

@@ -11,6 +11,7 @@
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/devices/FixedWallClock.h"
 #include "platform/win/frames/CView.h"
+#include "support/SparseFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -114,9 +115,8 @@ TEST_F(CHestaraDocTest, ADamagedFileIsReportedAndMayBeDeclined) {
     const std::string whole = TempDir::Read(RadioFile("radio.h730"));
     const std::string cut = dir.Write("cut.h730", whole.substr(0, BlockOffset(whole, 200)));
     const char* const text =
-        "The data file is damaged: 7 data block(s) could not be read whole (ID 00C8, 00C9, "
-        "00CA, 00CC, 00CD, ...).\nThose settings would show their defaults. Open the file "
-        "anyway?";
+        "The data file is damaged: 7 data block(s) could not be read whole.\nMissing, so their settings "
+        "would show their defaults: ID 00C8, 00C9, 00CA, 00CC, 00CD, ...\nOpen the file anyway?";
 
     ASSERT_EQ(doc->LoadDataFile(dir.File("default_kpr480v.h730"), 0), 1); // selects every block again
     Image()->bytes[kEditedByte] ^= 0xFF;
@@ -140,6 +140,65 @@ TEST_F(CHestaraDocTest, ADamagedFileIsReportedAndMayBeDeclined) {
     doc->OnFileOpen();
     EXPECT_EQ(doc->GetPathName(), cut);
     EXPECT_FALSE(doc->IsModified());
+}
+
+// The question says what became of each block it names: a block that was
+// read is not said to show its defaults. Each block counts once, with what
+// was first noted of it.
+TEST_F(CHestaraDocTest, TheDamagedFileQuestionSaysWhatHappenedToEachBlock) {
+    const std::string head = "The data file is damaged: ";
+    const std::string tail = "Open the file anyway?";
+    const struct {
+        const char* name;
+        BlockFaultList faults;
+        std::string text;
+    } cases[] = {
+        {"missing",
+         {{0xC8, BlockFault::Missing}, {kUnnamedBlockId, BlockFault::Missing}},
+         "2 data block(s) could not be read whole.\nMissing, so their settings would show their defaults: ID "
+         "00C8, ????\n"},
+        {"read, lines not matching their sum",
+         {{0x16, BlockFault::SumDiffers}},
+         "1 data block(s) could not be read whole.\nRead, but with lines that do not match their sum: ID "
+         "0016\n"},
+        {"every kind, in a fixed order",
+         {{0x12C, BlockFault::Unknown},
+          {0x16, BlockFault::SumDiffers},
+          {0x08, BlockFault::Long},
+          {0x0F, BlockFault::Short},
+          {0x08, BlockFault::Short},
+          {0x19, BlockFault::Missing}},
+         "5 data block(s) could not be read whole.\nMissing, so their settings would show their defaults: ID "
+         "0019\nCut short, so the rest of their settings would show their defaults: ID 000F\nRead, with the "
+         "bytes beyond their end left out: ID 0008\nRead, but with lines that do not match their sum: ID "
+         "0016\nNot known to this program, so left out: ID 012C\n"},
+    };
+    ASSERT_EQ(std::size(cases), 3u);
+    for (const auto& c : cases) {
+        messageBoxes.Answer(IDYES);
+        EXPECT_TRUE(AcceptDamagedDataFile(c.faults)) << c.name;
+        EXPECT_EQ(messageBoxes.Last().text, head + c.text + tail) << c.name;
+    }
+    const std::size_t asked = messageBoxes.Records().size();
+    EXPECT_TRUE(AcceptDamagedDataFile({}));
+    EXPECT_EQ(messageBoxes.Records().size(), asked);
+}
+
+// A data file of either kind far larger than any can be is a file that
+// cannot be opened, refused at once; the document stays as it was.
+TEST_F(CHestaraDocTest, AFileFarLargerThanADataFileCannotBeOpened) {
+    CHestaraDoc* doc = MakeDocument();
+    Image()->bytes[kEditedByte] ^= 0xFF;
+    const std::vector<std::uint8_t> image(Image()->bytes, Image()->bytes + RadioDataImage::kSize);
+    for (const char* name : {"huge.h730", "huge.K482"}) {
+        fileDialogs.Answer(MakeSparseFile(dir.File(name)));
+        messageBoxes.Answer(IDNO); // keep the changes unsaved
+        messageBoxes.Answer(IDOK);
+        doc->OnFileOpen();
+        EXPECT_EQ(messageBoxes.Last().text, "Cannot Open File!") << name;
+        EXPECT_TRUE(std::equal(image.begin(), image.end(), Image()->bytes)) << name;
+        EXPECT_TRUE(doc->GetPathName().empty()) << name;
+    }
 }
 
 TEST_F(CHestaraDocTest, WithoutAnyDefaultFileItCannotStart) {

@@ -4,6 +4,7 @@
 
 #include "app/document/FixedDataConversion.h"
 #include "data/files/PlainDataFile.h"
+#include "support/SparseFile.h"
 
 namespace {
 
@@ -52,6 +53,28 @@ TEST_F(FileConversionTest, ASourceThatCannotBeReadIsAnErrorAndCancelDoesNothing)
     fileDialogs.Cancel();
     RunFixedDataConversion(FixedDataDirection::PlainToScrambled, last, nullptr);
     EXPECT_EQ(last, dir.File("missing.f482"));
+}
+
+// A source far larger than a fixed-data file can be is refused at once, as
+// one that cannot be read, and nothing is written.
+TEST_F(FileConversionTest, ASourceFarTooLargeIsAnError) {
+    const struct {
+        FixedDataDirection direction;
+        const char* source;
+        const char* target;
+    } cases[] = {
+        {FixedDataDirection::PlainToScrambled, "huge.f482", "huge.f730"},
+        {FixedDataDirection::ScrambledToPlain, "huge.f730", "huge.f482"},
+    };
+    for (const auto& c : cases) {
+        std::string last;
+        fileDialogs.Answer(MakeSparseFile(dir.File(c.source)));
+        messageBoxes.Answer(IDOK);
+        RunFixedDataConversion(c.direction, last, nullptr);
+        EXPECT_EQ(messageBoxes.Last().text, "File Convert Error.") << c.source;
+        EXPECT_FALSE(std::filesystem::exists(dir.File(c.target))) << c.source;
+        std::filesystem::remove(dir.File(c.source));
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "data/image/RadioImageHolder.h"
 #include "platform/sys/files/ProgramFolder.h"
 
+#include "support/SparseFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,16 @@ TEST_F(FirmwareFiles, ContainerNewerInBothWinsInEitherOrder) {
         EXPECT_TRUE(Find());
         EXPECT_EQ(container, newestFirst ? "KB482_1.ZU7" : "KB482_2.ZU7");
     }
+}
+
+// A gigabyte by a container's name is no container, whatever its name and
+// its start say: the write is not offered it.
+TEST_F(FirmwareFiles, AContainerFarLargerThanAnyIsPassedOver) {
+    MakeSparseFile(dir.File("KB482_V0900_0900.ZU7"), kOneGigabyte,
+                   "[FirmData]\r\nCPU Ver 9.00.00.00, DSP Ver 9.00.00.00\r\n");
+    Container("KB482_V0106_0106.ZU7", "CPU Ver 1.06.00.00, DSP Ver 1.06.00.00");
+    EXPECT_TRUE(Find());
+    EXPECT_EQ(container, "KB482_V0106_0106.ZU7");
 }
 
 TEST_F(FirmwareFiles, BootFileIsNewerByTheNumberInItsName) {

@@ -4,6 +4,7 @@
 #include "data/types/DataTypeRegistry.h"
 #include "tools/radiosim/radio/RadioMemoryFile.h"
 
+#include "support/SparseFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,10 @@ TEST(SimulatedRadioTest, UnreadableOrForeignFilesLeaveTheRadioAsItWas) {
     std::string error;
     EXPECT_FALSE(radio.LoadMemory(dir.File("missing.img"), error));
     EXPECT_EQ(error, "cannot read '" + dir.File("missing.img") + "': No such file or directory");
+
+    const std::string huge = MakeSparseFile(dir.File("huge.img"));
+    EXPECT_FALSE(radio.LoadMemory(huge, error));
+    EXPECT_EQ(error, "cannot read '" + huge + "': File too large");
 
     const std::string shortFile = dir.Write("short.img", std::string(1000, 'x'));
     EXPECT_FALSE(radio.LoadMemory(shortFile, error));

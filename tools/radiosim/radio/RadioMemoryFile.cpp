@@ -1,5 +1,6 @@
 #include "tools/radiosim/radio/RadioMemoryFile.h"
 
+#include "data/files/FileSizeLimits.h"
 #include "data/files/PlainDataFile.h"
 #include "data/files/ScrambledDataFile.h"
 #include "data/image/RadioImageHolder.h"
@@ -34,8 +35,11 @@ private:
     std::vector<std::pair<std::uint16_t, std::uint32_t>> m_selected;
 };
 
+// A raw image and a data file alike: nothing larger than a data file can be.
+static_assert(RadioMemoryFile::kRawSize <= kDataFileMaxBytes);
+
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-    const FileReadResult read = ReadRegularFile(path, bytes);
+    const FileReadResult read = ReadRegularFile(path, kDataFileMaxBytes, bytes);
     if (!read.Ok())
         error = read.Describe(path);
     return read.Ok();
