@@ -24,23 +24,6 @@ namespace {
 constexpr UINT kFirstControlId = 1;
 constexpr UINT kLastControlId = 0xFFFF;
 
-// A row for the erased bytes themselves that names "no value" in words
-// ("OFF", "Disable", "------"), or the negative number that all-ones bytes
-// are in two's complement ("-1 dB"): not a number the erased bytes merely
-// happen to equal. A getter that turned them into its default has no such
-// row.
-bool ShowsRowForErased(const OptionItem* options, std::uint32_t key) {
-    if (key != 0xFF && key != 0xFFFF)
-        return false;
-    const int row = options ? FindOptionRowByKey(options, static_cast<int>(key)) : -1;
-    if (row < 0)
-        return false;
-    const std::string label = options[row].label;
-    const bool negativeOne = label.rfind("-1 ", 0) == 0 || label == "-1";
-    return negativeOne || (!label.empty() && std::none_of(label.begin(), label.end(),
-                                                          [](char c) { return c >= '0' && c <= '9'; }));
-}
-
 // "%5.1f" and its kin print a decimal number; "%d" a whole one.
 bool IsDecimalFormat(const char* format) {
     return std::strpbrk(format, "feg") != nullptr;
@@ -164,7 +147,7 @@ void SettingsScreen::LoadBinding(const BindingEntry& row) {
     // A setting the radio never had shows blank (or the list's own word for
     // it), and OK leaves it as it is.
     if (IsErasedFieldValue(row.stored ? row.stored : row.get, m_image) &&
-        (row.kind != BindingKind::Combo || !ShowsRowForErased(GetControlOptions(row.controlId), value))) {
+        (row.kind != BindingKind::Combo || !IsRowForErasedValue(GetControlOptions(row.controlId), value))) {
         m_blanked.push_back(row.controlId);
         return;
     }

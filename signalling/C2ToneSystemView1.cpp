@@ -265,6 +265,12 @@ void C2ToneSystemView1::DropDecodeMember(long gridRow, long column) {
     SetCheckPicture(gridRow, column);
 }
 
+bool C2ToneSystemView1::IsValueErased(int record, long column) {
+    return IsPeriodColumn(column) &&
+           IsErasedDirectField(kField_TwoToneSysTonePeriod, Image(), static_cast<std::uint32_t>(record),
+                               static_cast<std::uint32_t>(PeriodIndex(column)));
+}
+
 // A system's 16-byte record, from its call code.
 bool C2ToneSystemView1::IsRecordErased(int record) {
     const DirectField& first = kField_TwoToneSysCallCode;

@@ -33,6 +33,7 @@ public:
 
 protected:
     bool IsRecordErased(int record) override;
+    bool IsValueErased(int record, long column) override;
     int GetColumnValue(int record, long column) override;
     void SetColumnValue(int record, long column, int value) override;
     std::string FormatCellText(long gridRow, long column) override;

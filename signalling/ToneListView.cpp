@@ -247,10 +247,14 @@ void ToneListView::LoadGrid() {
     if (!m_grid.GetSafeHwnd() || !m_image)
         return;
     m_unknownCells.clear();
+    m_erasedCells.clear();
     m_grid.SetProperty(kRedrawProperty, GridVariant(false));
     for (long row = m_layout.fixedRows; row < m_layout.fixedRows + m_layout.dataRows; ++row)
-        for (long column = 0; column < m_layout.columns; ++column)
+        for (long column = 0; column < m_layout.columns; ++column) {
+            if (IsNumericColumn(column) && IsValueErased(Record(row), column))
+                m_erasedCells.emplace_back(row, column);
             WriteCell(row, column);
+        }
     ApplyColumnRestriction();
     ClearUnknownCells();
     m_grid.SetProperty(kRedrawProperty, GridVariant(true));
@@ -283,9 +287,19 @@ void ToneListView::ClearUnknownCells() {
     ClearGridCells(&m_grid, m_unknownCells);
 }
 
+std::string ToneListView::ShownText(long gridRow, long column) {
+    if (IsCellLocked(gridRow, column) || IsErasedCell(gridRow, column))
+        return {};
+    return FormatCellText(gridRow, column);
+}
+
+bool ToneListView::IsErasedCell(long gridRow, long column) const {
+    return std::find(m_erasedCells.begin(), m_erasedCells.end(), std::pair{gridRow, column}) !=
+           m_erasedCells.end();
+}
+
 void ToneListView::WriteCell(long gridRow, long column) {
-    m_grid.SetTextMatrix(gridRow, column,
-                         IsCellLocked(gridRow, column) ? std::string() : FormatCellText(gridRow, column));
+    m_grid.SetTextMatrix(gridRow, column, ShownText(gridRow, column));
     if (Column(column).editKind == kToneColumnCheck)
         SetCheckPicture(gridRow, column);
 }
@@ -337,7 +351,7 @@ void ToneListView::StoreCell(long column, long gridRow) {
     const int record = Record(gridRow);
     const std::string text = m_grid.GetTextMatrix(gridRow, column);
     if (IsOptionKind(desc.editKind) && desc.options) {
-        if (IsRecordErased(record) && text == FormatCellText(gridRow, column))
+        if (IsRecordErased(record) && text == ShownText(gridRow, column))
             return;
         int key = 0;
         if (!FindCellKey(gridRow, column, text, &key))
@@ -347,9 +361,10 @@ void ToneListView::StoreCell(long column, long gridRow) {
         if (!m_pastingRow)
             ApplyLinkedRule(gridRow, column, old, key);
     } else if (desc.editKind == kToneColumnText && IsNumericColumn(column)) {
-        if (IsRecordErased(record) && text == FormatCellText(gridRow, column))
+        if ((IsRecordErased(record) || IsErasedCell(gridRow, column)) && text == ShownText(gridRow, column))
             return;
         StoreNumericText(record, column, text);
+        std::erase(m_erasedCells, std::pair{gridRow, column});
     } else if (desc.editKind == kToneColumnText) {
         StoreText(record, column, text);
     }
@@ -473,7 +488,9 @@ void ToneListView::OnGridEditSetup(long row, long column, BOOL* cancel) {
     switch (desc.editKind) {
     case kToneColumnText:
         if (IsNumericColumn(column))
-            m_grid.SetTextMatrix(row, column, NumericEditText(Record(row), column));
+            m_grid.SetTextMatrix(row, column,
+                                 IsErasedCell(row, column) ? std::string()
+                                                           : NumericEditText(Record(row), column));
         m_grid.SetProperty(kEditMaxLengthProperty, N(desc.maxLength));
         m_grid.SetEditSelStart(0);
         m_grid.SetEditSelLength(desc.maxLength);

@@ -165,6 +165,10 @@ protected:
     // The record was never written (every byte erased): OK stores back none
     // of its cells the user left as they showed.
     virtual bool IsRecordErased(int record) { return false; }
+    // A numeric column's value lies in whole bytes still erased: no time
+    // anyone set. Such a cell shows blank from the full load until the user
+    // stores a value in it, and OK leaves it erased.
+    virtual bool IsValueErased(int record, long column) { return false; }
     virtual std::string NumericEditText(int record, long column) { return {}; }
     virtual void StoreNumericText(int record, long column, const std::string& text) {}
     // Any other text column's store.
@@ -225,6 +229,9 @@ private:
     void NormalizeHeaderTexts();
     void ApplyColumnRestriction();
     void ClearUnknownCells();
+    // The text a cell shows: blank while locked or erased.
+    std::string ShownText(long gridRow, long column);
+    bool IsErasedCell(long gridRow, long column) const;
     void CopyRows();
     void PasteRows();
     bool PasteRowCells(long gridRow, const std::string& line);
@@ -257,6 +264,8 @@ private:
     bool m_pastingRow = false;
     // Cells whose stored value has no row in their column's table.
     std::vector<std::pair<long, long>> m_unknownCells;
+    // Numeric cells erased at the full load that the user has not set since.
+    std::vector<std::pair<long, long>> m_erasedCells;
 };
 
 // The print's header spans once the hidden columns are taken out, from the

@@ -55,6 +55,10 @@ bool IsErasedDirectField(const DirectField& field, const RadioDataImage* image, 
     return IsWholeBytes(field) && AllErased(image->bytes + field.OffsetOf(row, inner), field.ByteCount());
 }
 
+bool IsErasedAreaField(const AreaField& field, const RadioDataImage* image, std::uint32_t row) {
+    return IsWholeBytes(field) && AllErased(image->bytes + field.ImageOffset(row), field.byteCount);
+}
+
 bool IsErasedFieldBytes(const DirectField& field, const RadioDataImage* image, std::uint32_t row,
                         std::uint32_t inner) {
     return AllErased(image->bytes + field.OffsetOf(row, inner), field.ByteCount());

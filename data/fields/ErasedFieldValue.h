@@ -5,6 +5,7 @@
 // "OFF"/"------") instead of as a number, and an OK that did not touch it
 // leaves it as it is. Only fields of whole bytes count: a bit or a group of
 // bits that reads all ones is a value like any other.
+#include "data/fields/AreaField.h"
 #include "data/fields/DirectField.h"
 #include "data/image/RadioDataImage.h"
 
@@ -18,6 +19,8 @@ bool IsErasedFieldValue(FieldValueGetter get, const RadioDataImage* image);
 // The bytes of a direct field's row lie erased.
 bool IsErasedDirectField(const DirectField& field, const RadioDataImage* image, std::uint32_t row = 0,
                          std::uint32_t inner = 0);
+// The bytes of a byte-area or flash-area field's row lie erased.
+bool IsErasedAreaField(const AreaField& field, const RadioDataImage* image, std::uint32_t row = 0);
 // The bytes that hold a direct field's row lie erased, whether the field
 // fills them or holds only some of their bits.
 bool IsErasedFieldBytes(const DirectField& field, const RadioDataImage* image, std::uint32_t row = 0,

@@ -1,5 +1,6 @@
 #include "groups/ltr/CLTRSystemInfo.h"
 
+#include "data/fields/ErasedFieldValue.h"
 #include "data/fields/settings/FlashAreaFields.h"
 #include "groups/ZoneListPaneHost.h"
 #include "groups/ltr/LtrSystemBindingTable.h"
@@ -156,11 +157,30 @@ std::uint32_t CLTRSystemInfo::GetFieldValue(const LtrSystemBinding& row) const {
     return GetFlashLtrSystemDecodeLEDColor(m_image, m_system) == 0 ? kLedModeOff : value;
 }
 
+// A field of whole bytes that still holds the erased bytes of a system
+// nobody set up: no setting anyone chose.
+bool CLTRSystemInfo::IsErased(const LtrSystemBinding& row) const {
+    return row.field && m_system >= 0 &&
+           IsErasedAreaField(*row.field, m_image, static_cast<std::uint32_t>(m_system));
+}
+
+const LtrSystemBinding* CLTRSystemInfo::BindingOf(int controlId) {
+    for (const LtrSystemBinding& row : LtrSystemBindingTable())
+        if (row.controlId == controlId)
+            return &row;
+    return nullptr;
+}
+
+// An erased value shows blank (a list shows its own word for none, where it
+// has one) and stays erased until the user sets it.
 void CLTRSystemInfo::ShowValue(const LtrSystemBinding& row) {
     const std::uint32_t value = GetFieldValue(row);
+    const bool erased = IsErased(row);
     switch (row.kind) {
     case LtrSystemControlKind::Edit:
-        if (row.controlId == kLtrDisconnectCodeEdit)
+        if (erased)
+            SetDlgItemText(row.controlId, "");
+        else if (row.controlId == kLtrDisconnectCodeEdit)
             SetDlgItemText(row.controlId,
                            GetOptionLabel(LtrDisconnectDigitOptions().data(), static_cast<int>(value)));
         else
@@ -169,6 +189,10 @@ void CLTRSystemInfo::ShowValue(const LtrSystemBinding& row) {
                                      (row.controlId == kLtrScanWordsEdit ? kScanWordsOffset : 0));
         break;
     case LtrSystemControlKind::Combo: {
+        if (erased && !IsRowForErasedValue(LtrSystemOptionTable(row.controlId)->data(), value)) {
+            m_unlisted.insert(row.controlId);
+            break;
+        }
         int key = static_cast<int>(value);
         if (row.controlId == kLtrPowerHighCombo &&
             GetFlashLtrSystemPrimaryTXPowerHighFlag(m_image, m_system) == 0)
@@ -219,16 +243,15 @@ void CLTRSystemInfo::UpdateIdRanges() {
                      kLtrTxInhibitResumeEdit);
 }
 
-// A range is on while both of its IDs are stored nonzero.
+// A range is on while both of its IDs are stored nonzero; erased IDs set
+// no range.
 void CLTRSystemInfo::UpdateIdControls(int checkId, int startEdit, int stopEdit, int resumeEdit) {
     if (m_system < 0)
         return;
-    const bool rx = checkId == kLtrRxIdCheck;
-    const std::uint32_t start = rx ? GetFlashLtrSystemRXIDsStart(m_image, m_system)
-                                   : GetFlashLtrSystemTXINHIDsStart(m_image, m_system);
-    const std::uint32_t stop =
-        rx ? GetFlashLtrSystemRXIDsStop(m_image, m_system) : GetFlashLtrSystemTXINHIDsStop(m_image, m_system);
-    const bool on = start != 0 && stop != 0;
+    const LtrSystemBinding* start = BindingOf(startEdit);
+    const LtrSystemBinding* stop = BindingOf(stopEdit);
+    const bool on = start->get(m_image, m_system) != 0 && stop->get(m_image, m_system) != 0 &&
+                    !IsErased(*start) && !IsErased(*stop);
     CheckDlgButton(checkId, on ? BST_CHECKED : BST_UNCHECKED);
     for (int id : {startEdit, stopEdit, resumeEdit})
         Edit(id)->EnableWindow(on ? TRUE : FALSE);
@@ -289,6 +312,8 @@ void CLTRSystemInfo::StoreValue(const LtrSystemBinding& row) {
     switch (row.kind) {
     case LtrSystemControlKind::Edit: {
         const std::string text = GetDlgItemText(row.controlId);
+        if (text.empty() && IsErased(row))
+            break;
         if (row.controlId == kLtrDisconnectCodeEdit) {
             const int key = FindOptionKeyByLabel(LtrDisconnectDigitOptions().data(), text);
             SetFieldValue(row, key < 0 ? 0u : static_cast<std::uint32_t>(key));
@@ -363,8 +388,12 @@ void CLTRSystemInfo::OnKillFocusEdit(UINT id) {
     HEditBase* edit = Edit(static_cast<int>(id));
     if (!edit || m_system < 0)
         return;
-    if (edit->GetWindowText().empty())
+    if (edit->GetWindowText().empty()) {
+        // Nothing typed over an erased value: it stays as it is.
+        if (IsErased(*BindingOf(static_cast<int>(id))))
+            return;
         edit->SetWindowText(FormatString("%d", static_cast<int>(edit->GetFormat().min)));
+    }
     edit->NormalizeText();
     if (id == kLtrRxStartEdit || id == kLtrTxInhibitStartEdit) {
         const int stop = static_cast<int>(id) + 1;

@@ -4,7 +4,8 @@
 // field of the system record by the binding table; every change of a
 // control stores the pane into the working image at once. Showing a system
 // changes nothing in the image, and a combo whose stored value has no row
-// keeps that value until the user chooses one. With no system the pane
+// keeps that value until the user chooses one; so does a value of whole
+// bytes that still lie erased, which shows blank. With no system the pane
 // shows empty, disabled controls and stores nothing.
 #include "platform/win/controls/CComboBox.h"
 #include "resources/ResourceIds.h"
@@ -47,6 +48,8 @@ protected:
 private:
     void FillControls();
     void ClearControls();
+    bool IsErased(const LtrSystemBinding& row) const;
+    static const LtrSystemBinding* BindingOf(int controlId);
     void ShowValue(const LtrSystemBinding& row);
     void StoreValue(const LtrSystemBinding& row);
     void SetFieldValue(const LtrSystemBinding& row, std::uint32_t value);
@@ -63,8 +66,9 @@ private:
     std::array<std::unique_ptr<HEditBase>, 9> m_edits;
     RadioDataImage* m_image;
     int m_system;
-    // Combos showing no row for their stored value: they keep it when
-    // another control is stored, until the user chooses a row.
+    // Combos showing no row for their stored value, or blank over erased
+    // bytes: they keep it when another control is stored, until the user
+    // chooses a row.
     std::set<int> m_unlisted;
     // While a system is shown, the colour combo's follow-ups store nothing.
     bool m_loading = false;

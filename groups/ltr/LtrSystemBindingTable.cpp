@@ -12,7 +12,7 @@ namespace {
 using Kind = LtrSystemControlKind;
 
 #define HS_LTR_FIELD(id, kind, Name)                                                                         \
-    { id, kind, &GetFlashLtrSystem##Name, &SetFlashLtrSystem##Name }
+    { id, kind, &GetFlashLtrSystem##Name, &SetFlashLtrSystem##Name, &kArea_FlashLtrSystem##Name }
 
 const std::array<LtrSystemBinding, kLtrSystemBindings> kBindings = {{
     HS_LTR_FIELD(2101, Kind::Combo, AreaCode),
@@ -30,10 +30,10 @@ const std::array<LtrSystemBinding, kLtrSystemBindings> kBindings = {{
     HS_LTR_FIELD(2109, Kind::Combo, DataRiseTime),
     HS_LTR_FIELD(kLtrDeviationWideCombo, Kind::Combo, DeviationWide),
     HS_LTR_FIELD(kLtrDeviationNarrowCombo, Kind::Combo, DeviationNarrow),
-    {kLtrRxIdCheck, Kind::Check, nullptr, nullptr},
+    {kLtrRxIdCheck, Kind::Check, nullptr, nullptr, nullptr},
     HS_LTR_FIELD(kLtrRxStartEdit, Kind::Edit, RXIDsStart),
     HS_LTR_FIELD(kLtrRxStopEdit, Kind::Edit, RXIDsStop),
-    {kLtrTxInhibitIdCheck, Kind::Check, nullptr, nullptr},
+    {kLtrTxInhibitIdCheck, Kind::Check, nullptr, nullptr, nullptr},
     HS_LTR_FIELD(kLtrDecodeResumeEdit, Kind::Edit, DecodeResumeTime),
     HS_LTR_FIELD(kLtrTxInhibitStartEdit, Kind::Edit, TXINHIDsStart),
     HS_LTR_FIELD(kLtrTxInhibitStopEdit, Kind::Edit, TXINHIDsStop),

@@ -3,6 +3,7 @@
 // system record: one row per control in the order the pane loads and stores
 // them, the option table of each combo box and check box, and the input
 // rule of each edit.
+#include "data/fields/AreaField.h"
 #include "data/image/RadioDataImage.h"
 #include "share/tables/OptionItem.h"
 #include "ui/edits/HEditFormat.h"
@@ -19,6 +20,7 @@ struct LtrSystemBinding {
     // Null for the two ID-range check boxes, which have no field.
     std::uint32_t (*get)(const RadioDataImage* image, int system);
     int (*set)(RadioDataImage* image, int system, std::uint32_t value);
+    const AreaField* field;
 };
 
 // The controls of template 638 the pane handles itself.

@@ -1,5 +1,7 @@
 #include "share/tables/OptionItem.h"
 
+#include <algorithm>
+
 int FindOptionRowByKey(const OptionItem* table, int key) {
     if (!table)
         return -1;
@@ -55,4 +57,16 @@ OptionTable MakeOptionTable(std::initializer_list<std::pair<int, const char*>> r
         table.push_back({key, label, ""});
     table.push_back({kOptionEnd, "", ""});
     return table;
+}
+
+bool IsRowForErasedValue(const OptionItem* table, std::uint32_t key) {
+    if (key != 0xFF && key != 0xFFFF)
+        return false;
+    const int row = table ? FindOptionRowByKey(table, static_cast<int>(key)) : -1;
+    if (row < 0)
+        return false;
+    const std::string& label = table[row].label;
+    const bool negativeOne = label.rfind("-1 ", 0) == 0 || label == "-1";
+    return negativeOne || (!label.empty() && std::none_of(label.begin(), label.end(),
+                                                          [](char c) { return c >= '0' && c <= '9'; }));
 }

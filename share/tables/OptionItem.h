@@ -3,6 +3,7 @@
 // a table. A table ends with the row whose key is -1; that row's label is the
 // text shown for any key the table does not hold. The base text is the
 // untranslated label that the display language matches against.
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -37,3 +38,8 @@ int FindOptionRowByKey(const OptionItem* table, int key);
 int FindOptionRowByLabel(const OptionItem* table, const std::string& text);
 // Number of rows before the terminator.
 int OptionRowCount(const OptionItem* table);
+// Whether the table's row for the key of erased bytes (0xFF or 0xFFFF) may
+// show for them: a row that names "no value" in words ("OFF", "Disable",
+// "------"), or the negative number all-ones bytes are in two's complement
+// ("-1 dB"); not a number the erased bytes merely happen to equal.
+bool IsRowForErasedValue(const OptionItem* table, std::uint32_t key);

@@ -640,6 +640,11 @@ void C5ToneSystemView1::GetHtml(std::string& out, RadioDataImage* image, bool* m
     }
 }
 
+bool C5ToneSystemView1::IsValueErased(int record, long column) {
+    const DirectField* field = FindField(column);
+    return field && IsErasedDirectField(*field, Image(), static_cast<std::uint32_t>(record));
+}
+
 // A system's 48-byte record, from the byte before its display flags.
 bool C5ToneSystemView1::IsRecordErased(int record) {
     const DirectField& second = kField_FiveToneSysTagDisp;

@@ -5,6 +5,8 @@
 // system's settings beside the LTR group list, where Scan Words typed past
 // its range is brought back to 20 and a row typed into the list is marked
 // Revert; F4 returns to the conventional group 01 and its channel grid.
+// On a new document, group 01 made an LTR group in the group information
+// pane shows its LTR system without an erased value.
 #include "display/support/DisplayTest.h"
 
 #include "data/files/ScrambledDataFile.h"
@@ -13,7 +15,13 @@
 #include "support/GroupImage.h"
 #include "support/ScriptedMessageBox.h"
 
+#include <QColor>
+#include <QImage>
+
+#include <cstdlib>
 #include <cstring>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -27,6 +35,38 @@ const QPoint kScanWordsEdit(212, 454);
 // main window's top right: the list keeps its width, the window's right
 // edge.
 const QPoint kFirstListCellFromTopRight(-238, 208);
+// The group information pane's Group TAG edit, from the main window's top
+// right; its Status list follows it.
+const QPoint kGroupTagFromTopRight(-120, 95);
+
+// The insides of the system pane's value boxes, from the main window's top
+// left (a list box without its arrow): those that a new document's erased
+// record would fill with 255, 12.75 sec and 127.5 sec, and Scan Words,
+// which shows a number.
+const std::pair<const char*, QRect> kErasedValueBoxes[] = {
+    {"Channel Hang Time", QRect(197, 400, 75, 13)}, {"Channel Fade Time", QRect(197, 425, 75, 13)},
+    {"RX ID's start", QRect(351, 254, 32, 11)},     {"RX ID's stop", QRect(418, 254, 32, 11)},
+    {"TX INH ID's start", QRect(351, 329, 32, 11)}, {"TX INH ID's stop", QRect(418, 329, 32, 11)},
+    {"Interconnect ID", QRect(813, 330, 32, 11)},
+};
+const QRect kScanWordsBox(197, 449, 32, 11);
+
+// Whether a box shows text: some pixel of it stands out from the colour
+// most of it has.
+bool ShowsText(const QImage& window, QRect box) {
+    std::map<int, int> shades;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ++shades[qGray(window.pixel(x, y))];
+    int background = shades.begin()->first;
+    for (const auto& [shade, count] : shades)
+        if (count > shades.at(background))
+            background = shade;
+    for (const auto& [shade, count] : shades)
+        if (std::abs(shade - background) > 40)
+            return true;
+    return false;
+}
 
 class LtrScreensWalk : public DisplayTest {
 protected:
@@ -97,6 +137,32 @@ TEST_F(LtrScreensWalk, TheSelectorStripLeadsToTheLtrSystemAndF4LeavesIt) {
     WaitUntilIdle();
     KeyAndWait(main, "F4", "group 01 with its channel grid");
     Shot("group-01");
+}
+
+TEST_F(LtrScreensWalk, ANewDocumentsLtrSystemShowsNoErasedValue) {
+    const XWindowId main = StartMain();
+    Key("alt+f");
+    Key("n");
+    const XWindowId dialog = WaitForWindowTitled("New");
+    WaitUntilActive(dialog);
+    Key("Return");
+    WaitUntilGone(dialog);
+    WaitUntilActive(main);
+    WaitUntilIdle();
+
+    const QRect area = Area(main);
+    Click(QPoint(area.right(), area.top()) + kGroupTagFromTopRight);
+    WaitUntilIdle();
+    Key("Tab"); // the Status list
+    KeyAndWait(main, "Down", "group 01 an LTR group, the LTR tabs above the middle row");
+    WaitUntilIdle();
+    ClickAndWait(main, kLtrSystemTab, "the LTR system pane of system 1");
+    Shot("new-document-ltr-system");
+
+    const QImage pane = Look(main);
+    EXPECT_TRUE(ShowsText(pane, kScanWordsBox)) << "Scan Words shows its number where the look expects it";
+    for (const auto& [what, box] : kErasedValueBoxes)
+        EXPECT_FALSE(ShowsText(pane, box)) << what << " shows a value";
 }
 
 } // namespace

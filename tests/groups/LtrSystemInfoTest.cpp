@@ -41,8 +41,8 @@ bool Same(const RadioDataImage* a, const RadioDataImage* b) {
 TEST_F(LtrSystemInfoTest, AStoredSystemShowsItsValuesAndShowingItChangesNothing) {
     Record(kSystem, 0) = 0x00;  // interconnect Enable, power-high flag clear
     Record(kSystem, 3) = 0x80;  // power high 2 (hidden by the flag), low 0
-    Record(kSystem, 4) = 255;   // hang time
-    Record(kSystem, 5) = 255;   // fade time
+    Record(kSystem, 4) = 200;   // hang time
+    Record(kSystem, 5) = 254;   // fade time
     Record(kSystem, 6) = 0xC0;  // deviation wide 3
     Record(kSystem, 16) = 0x20; // data rise 2, scan words 0
     Record(kSystem, 17) = 0xE5; // disconnect code 14, speed 5
@@ -54,7 +54,7 @@ TEST_F(LtrSystemInfoTest, AStoredSystemShowsItsValuesAndShowingItChangesNothing)
 
     const std::pair<int, std::string> shown[] = {
         {2310, "3"},         {2301, "5"},         {2309, "*"},    {2103, "-"},       {2104, "High"},
-        {2105, "12.75 sec"}, {2106, "127.5 sec"}, {2110, "High"}, {2109, "10 msec"}, {2116, "500 msec"},
+        {2105, "10.00 sec"}, {2106, "127.0 sec"}, {2110, "High"}, {2109, "10 msec"}, {2116, "500 msec"},
         {2117, ""},          {2118, "Disable"},   {2119, "OFF"},  {2120, "------"},  {2107, "Enable"},
     };
     for (const auto& [id, text] : shown)
@@ -71,6 +71,47 @@ TEST_F(LtrSystemInfoTest, AStoredSystemShowsItsValuesAndShowingItChangesNothing)
     EXPECT_EQ(TextOf(2120), "------");
     EXPECT_TRUE(Same(image, modeNone.Image()));
     ASSERT_TRUE(Screenshot::Save(system.get(), ::testing::TempDir() + "hs730_ltr_system_pane.png"));
+}
+
+// A system nobody set up (its record erased, as on every new document):
+// the values of whole erased bytes show blank, or as their list's word for
+// none, its ID ranges are off, and they stay erased until the user sets
+// them; the values of a few bits show as they read.
+TEST_F(LtrSystemInfoTest, AnErasedSystemShowsNoErasedByteAndKeepsItsBytesUntilSet) {
+    std::memset(&Record(kSystem, 0), 0xFF, 32);
+    const RadioImageHolder before = CopyOf(image);
+    OpenSystem(kSystem);
+    const std::pair<int, std::string> shown[] = {
+        {2105, ""}, {2106, ""},        {2302, ""},   {2303, ""},   {2305, ""},        {2306, ""},
+        {2308, ""}, {2118, "Disable"}, {2301, "20"}, {2304, "15"}, {2107, "Disable"},
+    };
+    for (const auto& [id, text] : shown)
+        EXPECT_EQ(TextOf(id), text) << id;
+    for (int check : {2204, 2206})
+        EXPECT_EQ(system->IsDlgButtonChecked(check), BST_UNCHECKED) << check;
+    for (int id : {2302, 2303, 2304, 2305, 2306, 2307})
+        EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_TRUE(Same(image, before.Image())) << "showing a system stores nothing";
+
+    // Another setting stored, and an erased edit left without a number.
+    Choose(2101, "0");
+    Choose(2107, "Enable");
+    UserInput::Focus(Control(2308));
+    UserInput::Key(Qt::Key_Tab);
+    EXPECT_EQ(TextOf(2308), "");
+    EXPECT_EQ(Record(kSystem, 9) >> 7, 0);
+    for (int byte : {4, 5, 10, 11, 12, 13, 14, 19})
+        EXPECT_EQ(Record(kSystem, byte), 0xFF) << "byte " << byte << " stays erased";
+
+    TypeAndLeave(2308, "7");
+    EXPECT_EQ(Record(kSystem, 10), 7);
+    Choose(2105, "12.75 sec");
+    EXPECT_EQ(TextOf(2105), "12.75 sec") << "the longest time chosen shows";
+    EXPECT_EQ(Record(kSystem, 4), 255);
+    UserInput::Click(Control(2204));
+    UserInput::ProcessEvents();
+    EXPECT_EQ((std::vector<int>{Record(kSystem, 11), Record(kSystem, 12)}), (std::vector<int>{1, 1}));
+    EXPECT_EQ(TextOf(2302), "1");
 }
 
 TEST_F(LtrSystemInfoTest, EditsAreClampedAndStoredAsTheRecordHoldsThem) {

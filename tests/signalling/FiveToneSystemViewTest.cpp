@@ -308,6 +308,33 @@ TEST_F(FiveToneSystemViewTest, TheEditorsStartOnTheBareNumberAndTakeOnlyTheirCha
     EXPECT_EQ(Cell(2, kAutoReset), "Disable");
 }
 
+// A system set up but for its typed timings, whose bytes are still erased:
+// they show blank (no "127.5 sec" or "2550 msec"), open an empty editor and
+// stay erased at OK; a timing typed there shows, the longest too.
+TEST_F(FiveToneSystemViewTest, TimingsOverErasedBytesShowBlankUntilOneIsTyped) {
+    SetSetupType(1);
+    const int timings[] = {11, 12, 13, 14, 15, 16, kAutoResetByte};
+    for (int offset = 0; offset < static_cast<int>(kRecordSize); ++offset)
+        SetByte(1, offset,
+                std::find(std::begin(timings), std::end(timings), offset) != std::end(timings) ? 0xFF : 0);
+    Open();
+    const long columns[] = {kAutoReset, kAutoTx, kLeadIn, kLeadIn + 1, kLeadIn + 2, kLeadIn + 3, kLeadIn + 4};
+    for (long column : columns)
+        EXPECT_EQ(Cell(1, column), "") << column;
+    view->SaveAllCells();
+    for (int offset : timings)
+        EXPECT_EQ(Byte(1, offset), 0xFF) << "OK leaves byte " << offset << " erased";
+
+    GoTo(1, kAutoTx);
+    UserInput::Key(Qt::Key_Return);
+    ASSERT_NE(Grid()->GetEditWindow(), nullptr);
+    EXPECT_EQ(Grid()->GetEditText(), "");
+    UserInput::Key(Qt::Key_Escape);
+    Type(1, kAutoReset, "200");
+    EXPECT_EQ(Byte(1, kAutoResetByte), 255);
+    EXPECT_EQ(Cell(1, kAutoReset), "127.5 sec");
+}
+
 TEST_F(FiveToneSystemViewTest, PeriodicAniTimesReadFromTheLockoutPeriodAndKeepTheirKeys) {
     SetSetupType(1);
     SetByte(3, 8, 12);
@@ -589,8 +616,8 @@ TEST_F(FiveToneSystemViewTest, AFullReloadStartsANewListOfUnlistedCells) {
 // ---- OK without an edit ------------------------------------------------------------------------------
 
 // The stored values the list shows otherwise than they are, and stores
-// back as shown; nothing else may change, and a system never written (all
-// 48 bytes erased) stays erased.
+// back as shown; nothing else may change, a timing still erased stays so,
+// and a system never written (all 48 bytes erased) stays erased.
 std::vector<ByteChange> ExpectedSubstitutions(const std::vector<std::uint8_t>& image) {
     std::vector<ByteChange> changes;
     for (int system = 0; system < 16; ++system) {
@@ -612,8 +639,6 @@ std::vector<ByteChange> ExpectedSubstitutions(const std::vector<std::uint8_t>& i
             after[21] &= 0x3F; // Status Mode "------"
         if (b[11] == 0)
             after[11] = 1;
-        if (b[11] == 255)
-            after[11] = 254;
         const int chSw = (b[20] >> 2) & 3;
         if (chSw == 0 || chSw == 3)
             after[20] = static_cast<std::uint8_t>((after[20] & ~0x0C) | 0x08);

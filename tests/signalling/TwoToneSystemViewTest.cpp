@@ -143,10 +143,11 @@ TEST_F(TwoToneSystemViewTest, AnErasedRecordShowsItsDefaultsAndValuesWithoutARow
         {1, kCdComp, "-", false},
         {1, kSprImp, "-", false},
         {1, kDecode1, "-", false},
-        {1, kPeriod1, "12.75 sec", false},
-        {1, 29, "12.75 sec", false},
+        {1, kPeriod1, "", false},
+        {1, 29, "", false},
         {2, kCallCode, "", false},
         {2, kAutoResetTime, "", false},
+        {2, kPeriod1, "", false},
         {3, kCallCode, "Enc Code-3", false},
         {3, kAutoResetTime, "10 sec", false},
         {3, kPeriod1, "1.50 sec", false},
@@ -201,9 +202,19 @@ TEST_F(TwoToneSystemViewTest, TonePeriodTextsTakeAStopOrACommaAndAreKeptInRange)
     EXPECT_EQ(FormatTonePeriodCell(255), "12.75 sec");
 }
 
+// A period over erased bytes opens an empty editor; what is typed there
+// shows, the longest period too.
 TEST_F(TwoToneSystemViewTest, ATypedTonePeriodIsStoredInFiftyMillisecondSteps) {
     Open();
     GoTo(2, kPeriod1 + 1);
+    UserInput::Key(Qt::Key_Return);
+    ASSERT_NE(Grid()->GetEditWindow(), nullptr);
+    EXPECT_EQ(Grid()->GetEditText(), "") << "no period was set";
+    UserInput::TypeAtCaret("13");
+    UserInput::Key(Qt::Key_Return);
+    EXPECT_EQ(Byte(2, 5), 255);
+    EXPECT_EQ(Cell(Row(2), kPeriod1 + 1), "12.75 sec");
+
     UserInput::Key(Qt::Key_Return);
     ASSERT_NE(Grid()->GetEditWindow(), nullptr);
     EXPECT_EQ(Grid()->GetEditText(), "12.75") << "the editor starts on the bare number";
@@ -302,12 +313,13 @@ TEST_F(TwoToneSystemViewTest, TheCallCodeEditorListsTheEncodeCodesAndStoresTheCh
 // The grid writes the editor's text back after the edited event while the
 // editor is still open, so the row is read again only then.
 TEST_F(TwoToneSystemViewTest, StoringACellRereadsTheRowOnlyWhileTheEditorIsOpen) {
+    SetByte(5, 4, 20);
     Open();
     SetByte(5, 4, 40);
     Grid()->SetTextMatrix(Row(5), kPeriod1 + 1, "1.00");
     view->StoreCell(kPeriod1 + 1, Row(5));
     EXPECT_EQ(Byte(5, 5), 20);
-    EXPECT_EQ(Cell(Row(5), kPeriod1), "12.75 sec") << "no editor: the row is left as it shows";
+    EXPECT_EQ(Cell(Row(5), kPeriod1), "1.00 sec") << "no editor: the row is left as it shows";
     EXPECT_EQ(Cell(Row(5), kPeriod1 + 1), "1.00");
 
     GoTo(5, kPeriod1 + 2);
@@ -562,6 +574,7 @@ TEST_F(TwoToneSystemViewTest, PrintMergesTheHeadersOverTheShownColumnsInPagesOfT
 TEST_F(TwoToneSystemViewTest, HeadersAndOptionLabelsFollowTheLanguageAndStoreTheirKeys) {
     LoadDisplayLanguage(HS_SIGNALLING_TEST_DIR "/language.xml");
     SetByte(1, 3, 0x01);
+    SetByte(1, 4, 31);
     Open();
     EXPECT_EQ(Cell(1, kDecode1), "Dekodiercode");
     EXPECT_EQ(Cell(Row(1), 7), "Offen");
@@ -569,9 +582,9 @@ TEST_F(TwoToneSystemViewTest, HeadersAndOptionLabelsFollowTheLanguageAndStoreThe
     UserInput::Key(Qt::Key_Space);
     EXPECT_EQ(Cell(Row(1), 7), "Zu");
     EXPECT_EQ(Byte(1, 3) & 3, 2);
-    EXPECT_EQ(Cell(Row(1), kPeriod1), "12.75 Sek");
+    EXPECT_EQ(Cell(Row(1), kPeriod1), "1.55 Sek");
     view->SaveAllCells();
-    EXPECT_EQ(Byte(1, 4), 255);
+    EXPECT_EQ(Byte(1, 4), 31);
     CMenu menu;
     ASSERT_TRUE(menu.LoadMenu(161));
     GoTo(1, 0);

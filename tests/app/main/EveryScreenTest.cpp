@@ -1,7 +1,8 @@
 // Every screen the program registers, opened on a new document of each radio
-// variant and on an erased radio: no control or cell shows an erased value
-// (ErasedPatterns) or a drop-down list with rows but none chosen, no screen
-// opens a message box, and OK without a change leaves the document as it was.
+// variant and on an erased radio, and the main window in each arrangement of
+// its panes: no control or cell shows an erased value (ErasedPatterns) or a
+// drop-down list with rows but none chosen, no screen opens a message box,
+// and OK without a change leaves the document as it was.
 #include "AppFixture.h"
 
 #include "ProgramScreensFixture.h"
@@ -9,7 +10,13 @@
 #include "app/main/ProgramScreens.h"
 #include "channels/pane/ChannelList.h"
 #include "data/channels/ChannelDATA.h"
+#include "groups/CZoneInfoDlg.h"
+#include "groups/ltr/PaneSelectorDialog.h"
 #include "main/ScreenValueScan.h"
+#include "resources/ResourceIds.h"
+#include "ui/panes/HPaneSplitterView.h"
+
+#include "support/GroupImage.h"
 
 #include <QPushButton>
 
@@ -46,12 +53,22 @@ void ClickOk(CDialog& dialog) {
 
 // Settings of the flash area: no data file holds them, so every document
 // starts them erased, and their lists rightly show no choice.
+// A screen is named as the findings name it: a settings screen by its
+// command in brackets, the LTR System pane by its place (its Channel Hang
+// and Fade Time and Data Rise Time).
 struct UnkeptControl {
-    UINT command;
+    const char* screen;
     int control;
 };
 const UnkeptControl kUnkeptControls[] = {
-    {32844, 2101}, {32844, 2102}, {32844, 2103}, {32844, 2104}, {32844, 2107},
+    {"(32844)", 2101},
+    {"(32844)", 2102},
+    {"(32844)", 2103},
+    {"(32844)", 2104},
+    {"(32844)", 2107},
+    {"main window, LTR group", 2105},
+    {"main window, LTR group", 2106},
+    {"main window, LTR group", 2109},
 };
 
 // A group without channels says so each time the panes show it: on an
@@ -66,6 +83,9 @@ struct Refusal {
 };
 const Refusal kErasedRefusals[] = {{32838, "Enter 6 digits!"}};
 
+// The kind of an LTR group, whose screens the selector strip offers.
+constexpr int kLtrGroupKind = 1;
+
 // Answered should it come; any box on an OK without a change fails the test.
 constexpr const char* kNotKeptText =
     "These settings are not saved in the data file and are not written to the "
@@ -73,8 +93,9 @@ constexpr const char* kNotKeptText =
 
 bool IsUnkeptBlankList(const std::string& finding) {
     for (const UnkeptControl& unkept : kUnkeptControls)
-        if (finding.find("(" + std::to_string(unkept.command) + "): combo " + std::to_string(unkept.control) +
-                         ": no row chosen") != std::string::npos)
+        if (finding.find(unkept.screen) != std::string::npos &&
+            finding.find(": combo " + std::to_string(unkept.control) + ": no row chosen") !=
+                std::string::npos)
             return true;
     return false;
 }
@@ -144,6 +165,30 @@ protected:
         return texts;
     }
 
+    // The main window in each arrangement of its middle row: the channel
+    // grid with the group list, the group list with the channel information
+    // (View > Change Display Mode), and, with group 01 an LTR group, the
+    // screens of its selector strip (the scan chooses each tab in turn).
+    void ScanMainWindow(ScreenValueScan& scan) {
+        scan.Scan(frame->GetWidget(), "main window");
+        frame->SendMessage(WM_COMMAND, ID_VIEW_CHANGE_DISPLAY_MODE);
+        UserInput::ProcessEvents();
+        scan.Scan(frame->GetWidget(), "main window, zone list");
+        frame->SendMessage(WM_COMMAND, ID_VIEW_CHANGE_DISPLAY_MODE);
+        UserInput::ProcessEvents();
+
+        SetGroups(Doc()->GetWorkingImage(), {{kLtrGroupKind, 4}});
+        auto* zones = dynamic_cast<CZoneInfoDlg*>(frame->GetCell(kCellZoneInfo)->GetPane());
+        ASSERT_NE(zones, nullptr);
+        zones->SelectZone(0);
+        UserInput::ProcessEvents();
+        auto* selector = dynamic_cast<PaneSelectorDialog*>(
+            frame->GetListSplitterView()->InnerFrame().RowView(0)->GetPane());
+        ASSERT_NE(selector, nullptr);
+        ASSERT_EQ(selector->Tabs().GetItemCount(), 3) << "LTR RF CH, LTR Group and LTR System";
+        scan.Scan(frame->GetWidget(), "main window, LTR group");
+    }
+
     // Opens the screen of the command, scans it and presses OK (on an
     // erased radio, a refused OK is answered and the screen cancelled).
     void OpenAndOk(UINT command, ScreenValueScan& scan, bool erased) {
@@ -180,13 +225,13 @@ protected:
 TEST_P(EveryScreenTest, ShowsNoErasedValueAndOkChangesNothing) {
     StartWith(GetParam());
     ScreenValueScan scan(GetParam().file != nullptr);
-    scan.Scan(frame->GetWidget(), "main window");
     int screens = 0;
     for (const UINT command : RegisteredScreenCommands()) {
         OpenAndOk(command, scan, GetParam().file == nullptr);
         ++screens;
     }
     EXPECT_GE(screens, 35) << "every settings screen is registered";
+    ScanMainWindow(scan);
     std::string findings;
     for (const std::string& finding : scan.Findings())
         if (!IsUnkeptBlankList(finding))
