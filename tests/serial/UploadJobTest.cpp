@@ -105,8 +105,13 @@ TEST_F(UploadJobTest, GroupScanAndDmrEmergencyComeWithTheUploadAndStayInTheSaved
     const FileKind kinds[] = {
         {"radio.h730",
          [](const std::string& p, const RadioDataImage* i) { return WriteScrambledDataFile(p, i, 0); },
-         ReadScrambledDataFile},
-        {"radio.K482", WritePlainDataFile, ReadPlainDataFile},
+         [](const std::string& p, RadioDataImage* i, RejectedIdList* r) {
+             return ReadScrambledDataFile(p, i, r);
+         }},
+        {"radio.K482", WritePlainDataFile,
+         [](const std::string& p, RadioDataImage* i, RejectedIdList* r) {
+             return ReadPlainDataFile(p, i, r);
+         }},
     };
     for (const FileKind& kind : kinds) {
         SCOPED_TRACE(kind.name);
