@@ -21,6 +21,13 @@ void TextFitter::Fit(bool marked, const std::function<void(const QString&)>& set
     if (m_fitting)
         return;
     m_fitting = true;
+    // A control not given its size yet fits once it has one.
+    if (!m_control.testAttribute(Qt::WA_Resized)) {
+        ApplyFont(m_ownFont);
+        setText(m_wholeText);
+        m_fitting = false;
+        return;
+    }
     const TextFit::Result shown =
         TextFit::Fit(m_ownFont, m_wholeText, marked, [&](const QFont& font, const QString& text) {
             ApplyFont(font);
