@@ -99,7 +99,9 @@ void ShowControl(CWnd* control, bool shown) {
 
 CMainInfoDlg::CMainInfoDlg(RadioDataImage* image)
     : HPainBaseDlg(kMainInfoTemplate), m_image(image),
-      m_firmwareEdit(std::make_unique<HEditFirmwareVersion>()) {}
+      m_firmwareEdit(std::make_unique<HEditFirmwareVersion>()) {
+    ON_WM_SIZE(&CMainInfoDlg::OnSize);
+}
 
 CMainInfoDlg::~CMainInfoDlg() = default;
 
@@ -110,11 +112,21 @@ void CMainInfoDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CMainInfoDlg::OnInitDialog() {
     HPainBaseDlg::OnInitDialog();
+    m_arrangement.Record(*this);
     m_firmwareEdit->SetFormat(
         HEditFormat{kFirmwareEdit, kFirmwareEditLength, 0, 0, kCharModeFirmwareVersion});
     LocalizeTexts();
     RefreshTexts();
     return TRUE;
+}
+
+int CMainInfoDlg::GetNarrowestWidth() {
+    return m_arrangement.NarrowWidth();
+}
+
+void CMainInfoDlg::OnSize(UINT, int cx, int) {
+    Default();
+    m_arrangement.Apply(*this, cx);
 }
 
 void CMainInfoDlg::RefreshFromImage() {

@@ -4,7 +4,9 @@
 // firmware versions, maximum channels and destination of the working image,
 // shown again after every change of the image. It only shows; the one thing
 // it writes into the image is the home market's limit of the band's upper
-// edge.
+// edge. In a cell narrower than its template its values take three rows
+// (MainInfoArrangement).
+#include "groups/MainInfoArrangement.h"
 #include "resources/ResourceIds.h"
 #include "ui/panes/HPainBaseDlg.h"
 
@@ -38,6 +40,7 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void RefreshFromImage() override;
+    int GetNarrowestWidth() override;
 
     // Every value from the working image, then the restriction.
     void RefreshTexts();
@@ -56,7 +59,9 @@ private:
     void ShowFreqBand();
     void ShowProductType();
     void ShowDestination();
+    void OnSize(UINT type, int cx, int cy);
 
     RadioDataImage* m_image;
     std::unique_ptr<HEditFirmwareVersion> m_firmwareEdit;
+    MainInfoArrangement m_arrangement;
 };

@@ -14,6 +14,7 @@ SettingsDialog::SettingsDialog(UINT templateId, CWnd* parent, RadioDataImage* im
     ON_BN_CLICKED(kRelationButton, &SettingsDialog::OnRelation);
     ON_WM_SHOWWINDOW(&SettingsDialog::OnShowWindow);
     ON_WM_MOVE(&SettingsDialog::OnMove);
+    ON_WM_SIZE(&SettingsDialog::OnSize);
     ON_WM_DESTROY(&SettingsDialog::OnDestroy);
 }
 
@@ -32,7 +33,9 @@ void SettingsDialog::BeginInit() {
     // A fixed frame always opens where its template puts it.
     if (!(GetStyle() & WS_THICKFRAME))
         return;
+    m_layout.Start(*this);
     PlaceWindowFromProfile(this, m_section, kPlacementPosition, CSize(0, 0), CSize(0, 0));
+    m_layout.Follow(*this);
 }
 
 void SettingsDialog::OnOK() {
@@ -68,6 +71,11 @@ void SettingsDialog::OnShowWindow(BOOL show, UINT status) {
 
 void SettingsDialog::OnMove(int, int) {
     m_related.OnOwnerMove();
+}
+
+void SettingsDialog::OnSize(UINT, int, int) {
+    Default();
+    m_layout.Follow(*this);
 }
 
 // A dialog made only to be printed was never seen: the placement the user

@@ -6,6 +6,10 @@
 // opens beside the dialog. A dialog with a resizable frame opens where the
 // user left it (its profile section). An OK that changes settings of the
 // byte or flash area says once that they are not kept (NotKeptCheck.h).
+// Along the bottom edge of a resizable frame, Help and Relation keep their
+// distance to the bottom and OK and Cancel theirs to the bottom right
+// corner, also when the frame opens smaller than its template to fit the
+// screen (GridDialogLayout).
 //
 // A dialog of one page derives from this class:
 //
@@ -20,6 +24,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/NotKeptCheck.h"
 #include "settings/SettingsScreen.h"
+#include "ui/controls/GridDialogLayout.h"
 #include "ui/related/RelatedWindowOwner.h"
 
 #include <string>
@@ -45,8 +50,10 @@ public:
 protected:
     // What every dialog does as it opens, before its controls are loaded:
     // the snapshot of the byte and flash areas and, for a resizable frame,
-    // the placement the user left it in.
+    // the placement the user left it in, its controls laid out for it.
     void BeginInit();
+    // The layout of a resizable frame, started on its template's client area.
+    GridDialogLayout& Layout() { return m_layout; }
     // After a stored OK, before the dialog closes: what the screen derives
     // from the stored settings (no change of the user's, so never reported
     // as not kept).
@@ -69,10 +76,12 @@ private:
     void OnRelation();
     void OnShowWindow(BOOL show, UINT status);
     void OnMove(int x, int y);
+    void OnSize(UINT type, int cx, int cy);
     void OnDestroy();
 
     std::string m_section;
     NotKeptCheck m_notKept;
     RelatedWindowOwner m_related{this};
+    GridDialogLayout m_layout;
     bool m_shown = false;
 };

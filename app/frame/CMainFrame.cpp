@@ -309,8 +309,9 @@ const PaneSlot kChannelInformationSlot = PaneSlot::ChannelInformation;
 } // namespace
 
 void CMainFrame::CreateInfoPanes() {
-    PlacePane(GetCell(kCellMainView), MainPaneRole::MainInformation, &kMainInformationSlot, 0,
-              ImageArguments());
+    HPainBaseDlg* information = PlacePane(GetCell(kCellMainView), MainPaneRole::MainInformation,
+                                          &kMainInformationSlot, 0, ImageArguments());
+    m_splitters.SetTopLeftMinimum(information ? information->GetNarrowestWidth() : 0);
     PlacePane(GetCell(kCellZoneInfo), MainPaneRole::ZoneInformation, &kZoneInformationSlot, 0,
               ImageArguments());
     PlacePane(GetCell(kCellHelp), MainPaneRole::HelpTopics, &kHelpSlot, 0, {});

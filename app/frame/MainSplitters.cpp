@@ -236,7 +236,9 @@ void MainSplitters::RememberSizes() {
 
 void MainSplitters::KeepRightWidth(int row, int right) {
     const std::array<int, 2> now = Widths(row);
-    SetLeftWidth(row, now[0] + now[1] - right);
+    const int total = now[0] + now[1];
+    const int minimum = row == kTopRow ? std::min(m_topLeftMinimum, total) : 0;
+    SetLeftWidth(row, std::max(total - right, minimum));
 }
 
 void MainSplitters::KeepSizesAfterResize(bool zoneMode, bool helpShown, bool relatedShown) {

@@ -43,6 +43,10 @@ public:
     void CollapseBottomColumn(bool helpShown);
     void ExpandBottomColumns();
 
+    // The narrowest the top row's left cell gets while the row is wider:
+    // the right cell gives up what the left one needs to show its pane.
+    void SetTopLeftMinimum(int width) { m_topLeftMinimum = width; }
+
     // Around a resize of the window: which sizes stay is the user's layout.
     void RememberSizes();
     void KeepSizesAfterResize(bool zoneMode, bool helpShown, bool relatedShown);
@@ -67,4 +71,5 @@ private:
     bool m_bothBottomShown = true;
     std::array<std::array<int, 2>, 3> m_rememberedWidths{};
     int m_rememberedBottom = 0;
+    int m_topLeftMinimum = 0;
 };

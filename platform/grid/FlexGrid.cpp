@@ -8,10 +8,12 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <algorithm>
 #include <unordered_map>
 
@@ -1029,10 +1031,33 @@ void FlexGrid::OLEDrag() {
 
 // ---- mouse and keyboard --------------------------------------------------------
 
+TextFit::Result FlexGrid::HeaderText(const GridRange& range) const {
+    const QString text = DisplayText(TextMatrix(range.row1, range.col1));
+    const QSize room(m_cols.Start(range.col2 + 1) - m_cols.Start(range.col1) - 2 * kCellTextMargin - 1,
+                     m_rows.Start(range.row2 + 1) - m_rows.Start(range.row1) - 1);
+    return TextFit::Fit(font(), text, false, [room](const QFont& font, const QString& shown) {
+        return TextFit::FitsLines(font, shown, room, false);
+    });
+}
+
 bool FlexGrid::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::Leave) {
         m_mouseRow = -1;
         m_mouseCol = -1;
+    }
+    if (event->type() == QEvent::ToolTip) {
+        // A header cut to fit its cell shows its whole text.
+        auto* help = static_cast<QHelpEvent*>(event);
+        const auto [row, col] = CellAt(help->pos());
+        if (ValidCell(row, col) && IsFixedCell(row, col)) {
+            const GridRange range = MergedRange(row, col);
+            if (!HeaderText(range).whole) {
+                QToolTip::showText(help->globalPos(), DisplayText(TextMatrix(range.row1, range.col1)),
+                                   viewport());
+                return true;
+            }
+        }
+        QToolTip::hideText();
     }
     return QAbstractScrollArea::viewportEvent(event);
 }

@@ -14,6 +14,7 @@
 #include "platform/grid/FlexGridListener.h"
 #include "platform/grid/GridColor.h"
 #include "platform/grid/GridVariant.h"
+#include "platform/win/graphics/TextFit.h"
 
 #include <QAbstractScrollArea>
 #include <QPixmap>
@@ -173,6 +174,12 @@ public:
     void SetFontSize(float points);
     // A cell text (bytes in the program's code page) as the toolkit draws it.
     QString DisplayText(const std::string& text) const;
+    // Text keeps this many pixels from a cell's left and right edges.
+    static constexpr int kCellTextMargin = 2;
+    // The text a header cell (a merged range: its first cell's) shows in the
+    // room the range gives it: whole in the grid's font or a smaller one, or
+    // cut, its whole text then the cell's tooltip (TextFit).
+    TextFit::Result HeaderText(const GridRange& range) const;
     std::string FromDisplayText(const QString& text) const;
     // The first character of the text has no byte in the code page.
     bool IsOutsideCodePage(const QString& text) const;

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kTextMargin = 2;
+constexpr int kTextMargin = FlexGrid::kCellTextMargin;
 
 Qt::Alignment ToQtAlignment(int code) {
     static const Qt::Alignment kHorizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
@@ -104,8 +104,17 @@ void FlexGridPainter::PaintCell(const GridRange& range, const QRect& rect) {
     if (cell != nullptr && !cell->text.empty()) {
         m_painter.setPen(ToQColor(fore));
         const QRect textRect = rect.adjusted(kTextMargin, 0, -kTextMargin - 1, -1);
-        m_painter.drawText(textRect, static_cast<int>(ToQtAlignment(m_grid.CellAlignment(row, col))),
-                           m_grid.DisplayText(cell->text));
+        const int alignment = static_cast<int>(ToQtAlignment(m_grid.CellAlignment(row, col)));
+        if (fixed) {
+            // A header shows its whole text where it can.
+            const TextFit::Result shown = m_grid.HeaderText(range);
+            m_painter.save();
+            m_painter.setFont(shown.font);
+            m_painter.drawText(textRect, alignment, shown.text);
+            m_painter.restore();
+        } else {
+            m_painter.drawText(textRect, alignment, m_grid.DisplayText(cell->text));
+        }
     }
 
     m_painter.setPen(ToQColor(fixed ? 0x808080 : m_grid.GridLineColor()));

@@ -95,7 +95,6 @@ CEmergencyAdvDlg::CEmergencyAdvDlg(RadioDataImage* image, CWnd* parent)
     : SettingsDialog(IDD, parent, image, {kCombos, kBindings, kEditFormats, kRestriction},
                      CEmergencyGridDlg::kProfileSection) {
     m_placementKeys = kPlacementPosition | kPlacementSize;
-    ON_WM_SIZE(&CEmergencyAdvDlg::OnSize);
     ON_WM_GETMINMAXINFO(&CEmergencyAdvDlg::OnGetMinMaxInfo);
     ON_WM_INITMENU(&CEmergencyAdvDlg::OnInitMenu);
     ON_COMMAND_EX(ID_EDIT_COPY, &CEmergencyAdvDlg::OnGridCommand);
@@ -114,15 +113,13 @@ BOOL CEmergencyAdvDlg::OnInitDialog() {
     if (CMenu* bar = GetMenu())
         BuildMenuByKind(kMenuGridDialogBar, bar);
     CreateGrid();
-    // A stored size smaller than the template's is not taken.
+    // A stored size smaller than the one it opened with is not taken.
     CRect rect;
     GetWindowRect(&rect);
-    GetClientRect(&m_layoutClient);
-    m_minimumClient = m_layoutClient;
+    GetClientRect(&m_minimumClient);
     PlaceWindowFromProfile(this, CEmergencyGridDlg::kProfileSection, kPlacementSize, rect.Size(),
                            rect.Size());
-    m_laidOut = true;
-    LayoutControls();
+    Layout().Follow(*this);
     GotoDlgCtrl(GetDlgItem(kHoldTimeCombo));
     return FALSE;
 }
@@ -131,11 +128,13 @@ void CEmergencyAdvDlg::CreateGrid() {
     m_grid = std::make_unique<CEmergencyGridDlg>(m_image, this);
     if (!m_grid->Create(CEmergencyGridDlg::IDD, this))
         return;
-    CRect client;
-    GetClientRect(&client);
+    // Where the template puts it; the layout gives it the change of size
+    // since.
+    const CRect& client = Layout().StartClient();
     CRect own;
     m_grid->GetClientRect(&own);
     m_grid->MoveWindow(client.left, kGridTop, client.Width(), own.Height());
+    Layout().SetGrid(*this, m_grid.get());
     m_grid->ShowWindow(SW_SHOW);
 }
 
@@ -168,43 +167,7 @@ void CEmergencyAdvDlg::OnOK() {
     SettingsDialog::OnOK();
 }
 
-// ---- layout -----------------------------------------------------------------
-
-void CEmergencyAdvDlg::OnSize(UINT, int, int) {
-    Default();
-    LayoutControls();
-}
-
-void CEmergencyAdvDlg::LayoutControls() {
-    if (!m_laidOut)
-        return; // the sizes of the window's creation: nothing to follow yet
-    CRect client;
-    GetClientRect(&client);
-    const int dx = client.Width() - m_layoutClient.Width();
-    const int dy = client.Height() - m_layoutClient.Height();
-    m_layoutClient = client;
-    MoveControl(IDOK, dx, dy);
-    MoveControl(IDCANCEL, dx, dy);
-    MoveControl(kHelpButton, 0, dy);
-    MoveControl(kRelationButton, 0, dy);
-    if (m_grid && m_grid->GetSafeHwnd()) {
-        CRect grid;
-        m_grid->GetWindowRect(&grid);
-        ScreenToClient(&grid);
-        m_grid->MoveWindow(grid.left, grid.top, grid.Width() + dx, grid.Height() + dy, FALSE);
-    }
-    Invalidate();
-}
-
-void CEmergencyAdvDlg::MoveControl(int id, int dx, int dy) {
-    CWnd* control = GetDlgItem(id);
-    if (!control)
-        return;
-    CRect rect;
-    control->GetWindowRect(&rect);
-    ScreenToClient(&rect);
-    control->MoveWindow(rect.left + dx, rect.top + dy, rect.Width(), rect.Height());
-}
+// ---- size -------------------------------------------------------------------
 
 void CEmergencyAdvDlg::OnGetMinMaxInfo(MINMAXINFO* info) {
     if (IsWindowVisible()) {

@@ -47,18 +47,13 @@ protected:
 
 private:
     void CreateGrid();
-    void LayoutControls();
-    void MoveControl(int id, int dx, int dy);
-    void OnSize(UINT type, int cx, int cy);
     void OnGetMinMaxInfo(MINMAXINFO* info);
     void OnInitMenu(CMenu* menu);
     BOOL OnGridCommand(UINT id);
 
     HEditDtmf m_dtmf;
     std::unique_ptr<CEmergencyGridDlg> m_grid;
-    // The client area at the last layout, and as it opened.
-    CRect m_layoutClient;
+    // The client area as it opened.
     CRect m_minimumClient;
-    bool m_laidOut = false;
     int m_lastPrintedCheck = 0;
 };

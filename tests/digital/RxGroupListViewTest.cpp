@@ -28,6 +28,10 @@ protected:
     // Presses on the "No." cell of the first selected contact row and
     // releases over the row of the RX grid, as a user drags.
     static void Drag(CDialogDmy& d, const std::vector<long>& rows, long targetRow) {
+        // The test's narrow screen has no room beside the screen for the
+        // related-items window, which then lies over the RX grid.
+        if (CWnd* related = d.RelatedWindow())
+            related->ShowWindow(SW_HIDE);
         CVSFlexGrid* contacts = Contacts(d).Grid();
         SelectRows(contacts, rows, 0);
         FlexGrid* source = contacts->GetControl();

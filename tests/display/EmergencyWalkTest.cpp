@@ -3,7 +3,10 @@
 // group, System 3 selecting channel 2: the DTMF emergency code typed,
 // System 3 switched to a digital system and its alarm type chosen from the
 // cell's list, the grid's context menu open, OK, and Download to the
-// simulated radio. Cancel leaves the document as it was.
+// simulated radio. Cancel leaves the document as it was. On the small
+// screens users have (800 x 600, 1024 x 768) the dialog opens on the screen
+// with OK and Cancel inside it, each of them ends it, and the Related Items
+// window beside it stays on the screen, clear of both.
 #include "display/support/DisplayTest.h"
 
 #include "data/channels/AllocationBits.h"
@@ -26,9 +29,12 @@ constexpr std::size_t kSystem3Record = 120432 + 48 * kSystem3;
 constexpr std::size_t kDtmfCode = 191980;
 // Contact 0's TX ID type: 0 calls a group.
 constexpr std::size_t kContact0TxIdType = 125412;
-// Dialog 654 and its OK button, in dialog units.
+// Dialog 654 and its OK and Cancel buttons, in dialog units.
 const QSize kTemplate(532, 244);
 const QRect kOk(421, 224, 50, 14);
+const QRect kCancel(475, 224, 50, 14);
+// Power Saving, a dialog of a fixed size, gives the dialog units' size in pixels.
+const QSize kPowerSavingTemplate(244, 138);
 // From the last column ("ACK Dec Time") left to "Alarm Type": the shown
 // columns in between (Pri MIC Duration is never shown).
 constexpr int kStepsBackToAlarmType = 11;
@@ -133,12 +139,74 @@ TEST_F(EmergencyWalk, CancelLeavesTheDocumentAsItWas) {
     const XWindowId dialog = OpenEmergency();
     TypeDtmfCode(dialog, "999");
     MakeSystem3Digital(dialog);
-    Click(ControlCentre(dialog, QRect(475, 224, 50, 14), kTemplate)); // Cancel
+    Click(ControlCentre(dialog, kCancel, kTemplate));
     WaitUntilGone(dialog);
     WaitUntilActive(main);
     Key("alt+f");
     Key("x");
     EXPECT_TRUE(Hs730Ends()) << "no question to save: Cancel left the document unchanged";
 }
+
+class EmergencySmallScreenWalk : public EmergencyWalk, public ::testing::WithParamInterface<QSize> {
+protected:
+    QSize ScreenSize() const override { return GetParam(); }
+    // The size of a dialog unit in pixels, from a dialog that keeps its template's size.
+    QSizeF DialogUnit(XWindowId main) {
+        Menus().OpenByKey('c');
+        Key("p");
+        const XWindowId dialog = WaitForWindowTitled("Power Saving");
+        WaitUntilActive(dialog);
+        const QSize area = Area(dialog).size();
+        Key("Escape");
+        WaitUntilGone(dialog);
+        WaitUntilActive(main);
+        return QSizeF(double(area.width()) / kPowerSavingTemplate.width(),
+                      double(area.height()) / kPowerSavingTemplate.height());
+    }
+    // A button keeps its distance to the dialog's bottom right corner.
+    static QPoint FromBottomRight(const QRect& dialog, const QRect& button, QSizeF unit) {
+        const QPointF fromCorner = QPointF(kTemplate.width(), kTemplate.height()) - QRectF(button).center();
+        return dialog.bottomRight() -
+               QPoint(int(fromCorner.x() * unit.width()), int(fromCorner.y() * unit.height()));
+    }
+};
+
+TEST_P(EmergencySmallScreenWalk, OkAndCancelStayOnTheDialogAndEachEndsIt) {
+    const XWindowId main = StartMain({PrepareFile()});
+    const QSizeF unit = DialogUnit(main);
+    const struct Button {
+        const char* name;
+        QRect place;
+    } buttons[] = {{"Cancel", kCancel}, {"OK", kOk}};
+    ASSERT_EQ(std::size(buttons), 2u);
+    for (const Button& button : buttons) {
+        const XWindowId dialog = OpenEmergency();
+        const QRect screen = X().ScreenArea();
+        const QRect frame = FrameArea(dialog);
+        EXPECT_TRUE(screen.contains(frame)) << "Emergency's frame " << frame.x() << "," << frame.y() << " "
+                                            << frame.width() << " x " << frame.height();
+        const XWindowId related = WaitForWindowTitled("Related Items");
+        const QRect beside = FrameArea(related);
+        EXPECT_TRUE(screen.contains(beside)) << "Related Items at " << beside.x() << "," << beside.y() << " "
+                                             << beside.width() << " x " << beside.height();
+        const QPoint point = FromBottomRight(Area(dialog), button.place, unit);
+        EXPECT_TRUE(Area(dialog).contains(point)) << button.name;
+        EXPECT_FALSE(beside.contains(point)) << button.name << " under the Related Items window";
+        Shot(std::string("before-") + button.name);
+        Click(point);
+        WaitUntilGone(dialog);
+        WaitUntilActive(main);
+    }
+    Key("alt+f");
+    Key("x");
+    EXPECT_TRUE(Hs730Ends()) << "no question to save: OK without a change leaves the document as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EmergencySmallScreenWalk,
+                         ::testing::Values(QSize(800, 600), QSize(1024, 768)),
+                         [](const ::testing::TestParamInfo<QSize>& screen) {
+                             return std::to_string(screen.param.width()) + "x" +
+                                    std::to_string(screen.param.height());
+                         });
 
 } // namespace

@@ -5,8 +5,12 @@
 // and closed three times shows the same geometry each time, on the screen,
 // centred over the main window the first time. A dialog of a fixed size
 // asks for neither a minimise nor a maximise function, and the window
-// manager lets it be neither resized nor maximised.
+// manager lets it be neither resized nor maximised. On the small screens
+// users have (800 x 600, 1024 x 768) the first start takes the screen and
+// the information strip shows all its values.
 #include "display/support/DisplayTest.h"
+
+#include <QImage>
 
 #include <algorithm>
 #include <functional>
@@ -23,6 +27,42 @@ std::string MainScreenProfile(int width, int height) {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<InitialFile>\r\n<MainScreen>\r\n<X>" +
            std::to_string(width) + "</X>\r\n<Y>" + std::to_string(height) +
            "</Y>\r\n</MainScreen>\r\n</InitialFile>";
+}
+
+// The sunken boxes the image shows whole (the information strip's values):
+// top and left edges of one colour, right and bottom edges of a lighter one
+// that meet at its bottom right corner. A box that another pane covers in
+// part, or a frame cuts off, lacks that corner.
+int WholeSunkenBoxes(const QImage& image, const QRect& area) {
+    const auto at = [&](int x, int y) { return qGray(image.pixel(x, y)); };
+    const auto run = [&](int x, int y, int dx, int dy, int shade, int limit) {
+        int length = 0;
+        while (length < limit && area.contains(x + dx * length, y + dy * length) &&
+               at(x + dx * length, y + dy * length) == shade)
+            ++length;
+        return length;
+    };
+    constexpr int kSmallestWidth = 20;
+    constexpr int kSmallestHeight = 10;
+    constexpr int kLongestEdge = 400;
+    int boxes = 0;
+    for (int y = area.top() + 1; y < area.bottom(); ++y)
+        for (int x = area.left() + 1; x < area.right(); ++x) {
+            const int dark = at(x, y);
+            if (at(x - 1, y) == dark || at(x, y - 1) == dark || at(x + 1, y + 1) == dark)
+                continue; // not a top-left corner
+            const int width = run(x, y, 1, 0, dark, kLongestEdge);
+            const int height = run(x, y, 0, 1, dark, kLongestEdge);
+            if (width < kSmallestWidth || height < kSmallestHeight || !area.contains(x + width, y + height))
+                continue;
+            const int light = at(x + width, y);
+            // The light edges end at the box's corner: not the edge of a
+            // longer frame that cuts the box off.
+            if (light > dark && run(x + width, y, 0, 1, light, kLongestEdge) == height + 1 &&
+                run(x, y + height, 1, 0, light, kLongestEdge) == width + 1)
+                ++boxes;
+        }
+    return boxes;
 }
 
 class WindowGeometryWalk : public DisplayTest {
@@ -219,5 +259,28 @@ TEST_F(WindowGeometryWalk, FixedSizeDialogsAreNeitherResizedNorMaximised) {
         WaitUntilActive(main);
     }
 }
+
+class SmallScreenWalk : public WindowGeometryWalk, public ::testing::WithParamInterface<QSize> {
+protected:
+    QSize ScreenSize() const override { return GetParam(); }
+};
+
+TEST_P(SmallScreenWalk, TheFirstStartTakesTheScreenAndTheStripShowsAllItsValues) {
+    const XWindowId main = StartMain();
+    Shot("first-start");
+    ExpectOnScreen(main, "the first start");
+    EXPECT_EQ(FrameArea(main).size(), X().ScreenArea().size());
+    // Serial No., Freq. Band, FW Ver., Max CH, Product Type, Destination,
+    // above the channel grid.
+    const QImage window = Look(main);
+    constexpr int kStripBottom = 170;
+    EXPECT_EQ(WholeSunkenBoxes(window, QRect(0, 0, window.width(), kStripBottom)), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SmallScreenWalk, ::testing::Values(QSize(800, 600), QSize(1024, 768)),
+                         [](const ::testing::TestParamInfo<QSize>& screen) {
+                             return std::to_string(screen.param.width()) + "x" +
+                                    std::to_string(screen.param.height());
+                         });
 
 } // namespace

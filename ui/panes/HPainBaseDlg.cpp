@@ -12,6 +12,10 @@ BOOL HPainBaseDlg::OnInitDialog() {
     return TRUE;
 }
 
+int HPainBaseDlg::GetNarrowestWidth() {
+    return 0;
+}
+
 int HPainBaseDlg::GetPaneKind() {
     return kPaneKindOther;
 }

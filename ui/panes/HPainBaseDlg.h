@@ -25,6 +25,9 @@ public:
     BOOL OnInitDialog() override;
     int GetInitialHeight() const { return m_initialHeight; }
     int GetInitialWidth() const { return m_initialWidth; }
+    // The narrowest width at which the pane still shows everything it
+    // shows, arranged anew for it; 0 for a pane that sets none.
+    virtual int GetNarrowestWidth();
 
     virtual int GetPaneKind();
     // Rebuilds everything shown from the memory image (every document update).

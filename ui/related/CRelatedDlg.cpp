@@ -1,9 +1,14 @@
 #include "ui/related/CRelatedDlg.h"
 
+#include "platform/win/windows/WindowPlacement.h"
 #include "ui/language/ScreenFont.h"
 #include "ui/language/WindowTranslation.h"
+#include "ui/related/RelatedWindowPlace.h"
 
+#include <QPushButton>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -11,6 +16,28 @@ namespace {
 // a window that is just being shown is known only then.
 constexpr UINT kPlaceAgain = WM_USER + 132;
 constexpr UINT kShowAfterOwner = WM_USER + 133;
+
+// The buttons along an owner's bottom edge that end its work or lead on.
+constexpr int kOwnerButtons[] = {IDOK, IDCANCEL, IDC_CANCEL_BUTTON, IDC_HELP_BUTTON, IDC_RELATION_BUTTON};
+
+// Where the owner's buttons are on the screen (in the owner's own window or
+// in a pane of it), all together; empty without one.
+CRect OwnerButtons(CWnd* owner) {
+    CRect all;
+    for (const QPushButton* button : owner->GetWidget()->findChildren<QPushButton*>()) {
+        CWnd* control = CWnd::FromWidget(button);
+        if (!control || !button->isVisible() ||
+            std::find(std::begin(kOwnerButtons), std::end(kOwnerButtons), control->GetDlgCtrlID()) ==
+                std::end(kOwnerButtons))
+            continue;
+        CRect rect;
+        control->GetWindowRect(&rect);
+        all = all.IsRectEmpty() ? rect
+                                : CRect(std::min(all.left, rect.left), std::min(all.top, rect.top),
+                                        std::max(all.right, rect.right), std::max(all.bottom, rect.bottom));
+    }
+    return all;
+}
 
 } // namespace
 
@@ -100,5 +127,7 @@ void CRelatedDlg::PlaceBesideOwner() {
     m_owner->GetWindowRect(&owner);
     CRect own;
     GetWindowRect(&own);
-    SetWindowPos(nullptr, owner.right, owner.top, own.Width(), owner.Height(), SWP_NOZORDER);
+    const CRect place = RelatedWindowPlace(owner, own.Width(), CRect(GetWorkArea(m_owner->GetSafeHwnd())),
+                                           OwnerButtons(m_owner));
+    SetWindowPos(nullptr, place.left, place.top, place.Width(), place.Height(), SWP_NOZORDER);
 }

@@ -21,8 +21,9 @@ public:
     // Shows the window once the owner that is being shown is on the screen:
     // shown before its owner, a window manager may put it below other windows.
     void ShowAfterOwner();
-    // Puts the window flush against the owner's right edge, with the owner's
-    // top and height and its own width (both by their frames).
+    // Puts the window flush against the owner's right edge (or its left
+    // edge), with the owner's top and height and its own width (both by
+    // their frames), on the work area (RelatedWindowPlace).
     void PlaceBesideOwner();
 
     CRelatedItem& Pane() { return *m_pane; }

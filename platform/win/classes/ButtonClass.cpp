@@ -1,5 +1,6 @@
 #include "platform/win/classes/ButtonClass.h"
 
+#include "platform/win/classes/FittingButton.h"
 #include "platform/win/controls/CButton.h"
 #include "platform/win/messages/MessageDispatch.h"
 #include "platform/win/windows/UiText.h"
@@ -28,9 +29,9 @@ bool IsPushType(DWORD t) {
 
 // A check box that changes state by itself only when automatic; an
 // automatic three-state box goes checked, indeterminate, clear.
-class CheckWidget : public QCheckBox {
+class CheckWidget : public FittingButton<QCheckBox> {
 public:
-    CheckWidget(QWidget* parent, DWORD type) : QCheckBox(parent), m_type(type) {
+    CheckWidget(QWidget* parent, DWORD type) : FittingButton<QCheckBox>(parent), m_type(type) {
         setTristate(type == BS_3STATE || type == BS_AUTO3STATE);
     }
 
@@ -50,9 +51,10 @@ private:
 
 // A radio button that never clears itself on a click; an automatic one
 // checks itself and clears its group.
-class RadioWidget : public QRadioButton {
+class RadioWidget : public FittingButton<QRadioButton> {
 public:
-    RadioWidget(QWidget* parent, bool automatic) : QRadioButton(parent), m_automatic(automatic) {
+    RadioWidget(QWidget* parent, bool automatic)
+        : FittingButton<QRadioButton>(parent), m_automatic(automatic) {
         setAutoExclusive(false);
     }
 
@@ -67,6 +69,26 @@ private:
     bool m_automatic;
 };
 
+// The caption a button shows whole, or cut with its tooltip; a group box's title.
+void SetCaption(QWidget* widget, const QString& text) {
+    if (auto* box = qobject_cast<QGroupBox*>(widget))
+        box->setTitle(text);
+    else if (auto* button = dynamic_cast<WholeTextButton*>(widget))
+        button->SetWholeText(text);
+    else if (auto* other = qobject_cast<QAbstractButton*>(widget))
+        other->setText(text);
+}
+
+QString CaptionOf(QWidget* widget) {
+    if (auto* box = qobject_cast<QGroupBox*>(widget))
+        return box->title();
+    if (auto* button = dynamic_cast<WholeTextButton*>(widget))
+        return button->WholeText();
+    if (auto* other = qobject_cast<QAbstractButton*>(widget))
+        return other->text();
+    return QString();
+}
+
 } // namespace
 
 QWidget* ButtonClass::CreateWidget(QWidget* parent, const std::string& text, DWORD style) {
@@ -80,14 +102,15 @@ QWidget* ButtonClass::CreateWidget(QWidget* parent, const std::string& text, DWO
     }
     if (IsCheckType(type)) {
         auto* box = new CheckWidget(parent, type);
-        box->setText(label);
+        box->SetWholeText(label);
         widget = box;
     } else if (IsRadioType(type)) {
         auto* radio = new RadioWidget(parent, type == BS_AUTORADIOBUTTON);
-        radio->setText(label);
+        radio->SetWholeText(label);
         widget = radio;
     } else {
-        auto* push = new QPushButton(label, parent);
+        auto* push = new FittingButton<QPushButton>(parent);
+        push->SetWholeText(label);
         push->setAutoDefault(false);
         push->setDefault(type == BS_DEFPUSHBUTTON);
         push->setFlat(style & BS_FLAT);
@@ -111,7 +134,6 @@ void ButtonClass::Connect(HWND hwnd) {
 
 LRESULT ButtonClass::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* button = qobject_cast<QAbstractButton*>(hwnd->widget.data());
-    auto* group = qobject_cast<QGroupBox*>(hwnd->widget.data());
     DWORD type = TypeOf(hwnd->style);
     switch (message) {
     case BM_GETCHECK:
@@ -133,17 +155,12 @@ LRESULT ButtonClass::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         if (button)
             button->click();
         return 0;
-    case WM_SETTEXT: {
-        QString text = UiText::ToQt(lParam ? reinterpret_cast<const char*>(lParam) : "");
-        if (group)
-            group->setTitle(text);
-        else if (button)
-            button->setText(text);
+    case WM_SETTEXT:
+        SetCaption(hwnd->widget.data(), UiText::ToQt(lParam ? reinterpret_cast<const char*>(lParam) : ""));
         return TRUE;
-    }
     case WM_GETTEXT:
     case WM_GETTEXTLENGTH: {
-        std::string text = UiText::FromQt(group ? group->title() : button ? button->text() : QString());
+        std::string text = UiText::FromQt(CaptionOf(hwnd->widget.data()));
         return message == WM_GETTEXT ? CopyText(text, wParam, lParam) : static_cast<LRESULT>(text.size());
     }
     case WM_GETDLGCODE:

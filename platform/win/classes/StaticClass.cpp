@@ -1,5 +1,6 @@
 #include "platform/win/classes/StaticClass.h"
 
+#include "platform/win/classes/FittingLabel.h"
 #include "platform/win/controls/CStatic.h"
 #include "platform/win/windows/UiText.h"
 #include "platform/win/windows/WindowHandle.h"
@@ -75,7 +76,7 @@ QWidget* StaticClass::CreateWidget(QWidget* parent, const std::string& text, DWO
     }
     if (!IsText(type))
         return MakeShape(parent, type);
-    auto* label = new QLabel(parent);
+    auto* label = new FittingLabel(parent);
     Qt::Alignment horizontal = type == SS_CENTER  ? Qt::AlignHCenter
                                : type == SS_RIGHT ? Qt::AlignRight
                                                   : Qt::AlignLeft;
@@ -90,7 +91,7 @@ QWidget* StaticClass::CreateWidget(QWidget* parent, const std::string& text, DWO
     label->setFocusPolicy(Qt::NoFocus);
     QString qtext = UiText::ToQt(text);
     label->setProperty("hs.text", qtext);
-    label->setText((style & SS_NOPREFIX) ? qtext : WithoutMnemonic(qtext));
+    label->SetWholeText((style & SS_NOPREFIX) ? qtext : WithoutMnemonic(qtext));
     return label;
 }
 
@@ -156,18 +157,21 @@ LRESULT StaticClass::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 void StaticClass::SetText(HWND hwnd, const std::string& text) {
-    auto* label = qobject_cast<QLabel*>(hwnd->widget.data());
-    if (!label)
+    QWidget* widget = hwnd->widget.data();
+    if (!widget)
         return;
     QString qtext = UiText::ToQt(text);
-    label->setProperty("hs.text", qtext);
+    widget->setProperty("hs.text", qtext);
+    auto* label = dynamic_cast<FittingLabel*>(widget);
+    if (!label)
+        return; // a picture shows no text
     if (hwnd->style & SS_NOPREFIX) {
         label->setTextFormat(Qt::PlainText);
-        label->setText(qtext);
+        label->SetWholeText(qtext);
     } else if (label->buddy()) {
         label->setTextFormat(Qt::PlainText);
-        label->setText(qtext); // the label shows the mnemonic underlined and leads to its buddy
+        label->SetWholeText(qtext); // the label shows the mnemonic underlined and leads to its buddy
     } else {
-        label->setText(WithoutMnemonic(qtext));
+        label->SetWholeText(WithoutMnemonic(qtext));
     }
 }

@@ -128,14 +128,18 @@ void CRecentFileList::UpdateMenu(CCmdUI* cmdUI) {
         cmdUI->Enable(!m_arrNames.empty() && !m_arrNames.front().empty());
         return;
     }
-    if (m_strOriginal.empty())
-        m_strOriginal = menu->GetMenuString(cmdUI->m_nID, MF_BYCOMMAND);
+    // A menu made or translated afresh (in another display language) brings
+    // its own text for the empty list: any text but the entry put there.
+    const std::string current = menu->GetMenuString(cmdUI->m_nID, MF_BYCOMMAND);
+    if (m_strOriginal.empty() || current != m_shownFirst)
+        m_strOriginal = current;
     // The entries shown last time go; the first item stays as the place of the list.
     for (int i = 1; i < GetSize(); ++i)
         menu->DeleteMenu(cmdUI->m_nID + static_cast<UINT>(i), MF_BYCOMMAND);
     if (m_arrNames.empty() || m_arrNames.front().empty()) {
         cmdUI->SetText(m_strOriginal);
         cmdUI->Enable(FALSE);
+        m_shownFirst = m_strOriginal;
         return;
     }
     UINT shown = 0;
@@ -147,10 +151,12 @@ void CRecentFileList::UpdateMenu(CCmdUI* cmdUI) {
         std::string text = (number < 10 ? FormatString("&%d ", number) : FormatString("%d ", number)) +
                            EscapeMnemonics(name);
         UINT id = cmdUI->m_nID + static_cast<UINT>(i);
-        if (i == 0)
+        if (i == 0) {
             menu->ModifyMenu(cmdUI->m_nIndex, MF_BYPOSITION | MF_STRING, id, text);
-        else
+            m_shownFirst = text;
+        } else {
             menu->InsertMenu(cmdUI->m_nIndex + static_cast<UINT>(i), MF_BYPOSITION | MF_STRING, id, text);
+        }
         ++shown;
     }
     // The caller's walk over the menu goes on after the inserted entries.

@@ -41,4 +41,7 @@ public:
     UINT m_nStart;
     int m_nMaxDisplayLength;
     std::string m_strOriginal; // the menu text shown while the list is empty
+
+private:
+    std::string m_shownFirst; // the text last put in the first item's place
 };

@@ -142,6 +142,47 @@ TEST_F(MainInformationPaneTest, AHomeMarketUhfDFileOpensWithItsEdgeLimitedAndUnm
     EXPECT_FALSE(Doc()->IsModified());
 }
 
+// Whatever the window's width, the strip's values show beside the group
+// information pane, never under it: a narrow window takes them in three rows,
+// and the group pane keeps the width of its own template.
+TEST_F(MainInformationPaneTest, TheValuesShowBesideTheGroupPaneAtEveryWidth) {
+    StartWith(WriteFile("usa.h730", "default_kpr480ua.h730", MakeUsaKpr480));
+    const struct Case {
+        int width;
+        int height;
+        const char* rows; // "3", "2", or "" where the fonts decide
+    } cases[] = {{800, 600, "3"}, {1024, 768, ""}, {1400, 820, "2"}};
+    ASSERT_EQ(std::size(cases), 3u);
+    const auto onScreen = [](CWnd* window) {
+        CRect rect;
+        window->GetWindowRect(&rect);
+        return rect;
+    };
+    for (const Case& c : cases) {
+        frame->MoveWindow(0, 0, c.width, c.height);
+        UserInput::ProcessEvents();
+        const std::string where = std::to_string(c.width) + " x " + std::to_string(c.height);
+        const CRect cell = onScreen(frame->GetCell(kCellMainView));
+        const CRect group = onScreen(frame->GetCell(kCellZoneInfo));
+        for (const int id :
+             {kSerialNumberText, kFreqBandText, kProductTypeText, kMaxChannelText, kDestinationText}) {
+            const CRect value = onScreen(Strip()->GetDlgItem(id));
+            EXPECT_TRUE(value.left >= cell.left && value.right <= cell.right && value.right <= group.left &&
+                        value.bottom <= cell.bottom)
+                << where << ": value " << id << " at " << value.left << "-" << value.right
+                << ", the cell ends at " << cell.right;
+        }
+        const bool threeRows = onScreen(Strip()->GetDlgItem(kProductTypeText)).top >
+                               onScreen(Strip()->GetDlgItem(kFirmwareText)).top;
+        if (*c.rows) {
+            EXPECT_EQ(threeRows ? "3" : "2", std::string(c.rows)) << where;
+        }
+        CRect groupClient;
+        frame->GetCell(kCellZoneInfo)->GetClientRect(&groupClient);
+        EXPECT_GE(groupClient.Width(), frame->GetCell(kCellZoneInfo)->GetPane()->GetInitialWidth()) << where;
+    }
+}
+
 // File > Language makes the strip anew in the chosen language; Default
 // brings the template's English back, not the earlier translation.
 TEST_F(MainInformationPaneTest, TheLanguageCommandTranslatesTheStripFromItsTemplate) {

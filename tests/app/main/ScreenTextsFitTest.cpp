@@ -2,16 +2,21 @@
 // its text cut: every settings screen as the program opens it, and the main
 // window with its panes (the channel grid with every column the radio
 // shows, an uploaded radio's DSP firmware showing Allow Interruption) at
-// the screen sizes users have, and Select Download. Each text is measured in
-// its control's font against the room the control gives it.
+// the screen sizes users have, and Select Download; in English and in a
+// language whose texts are longer (each two characters). Each text is
+// measured in the font it shows in against the room the control gives it;
+// one cut to fit has its whole text as the tooltip.
 #include "app/HestaraApp.h"
 #include "app/commands/LinkSettings.h"
 #include "app/document/DocumentDataFile.h"
 #include "app/frame/CMainFrame.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/win/classes/FittingButton.h"
+#include "platform/win/classes/FittingLabel.h"
 #include "share/program/HLogPrint.h"
 
 #include "ProgramScreensFixture.h"
+#include "PseudoLanguage.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -62,9 +67,23 @@ std::string Describe(const QWidget* control, const QString& text, QSize need, QS
            std::to_string(room.width()) + " x " + std::to_string(room.height());
 }
 
+// A text shown cut to fit must have its whole text as the tooltip.
+std::string CutWithoutTooltip(const QWidget* control, const QString& shown, const QString& whole) {
+    if (shown == whole || control->toolTip() == whole)
+        return {};
+    return std::string(control->metaObject()->className()) + " \"" + shown.toStdString() + "\" cut from \"" +
+           whole.toStdString() + "\" without its whole text as the tooltip";
+}
+
 std::string LabelCut(const QLabel* label) {
     if (label->text().isEmpty() || !label->pixmap().isNull())
         return {};
+    if (const auto* fitting = dynamic_cast<const FittingLabel*>(label)) {
+        const QString whole = label->buddy() ? WithoutMnemonic(fitting->WholeText()) : fitting->WholeText();
+        const QString shown = label->buddy() ? WithoutMnemonic(label->text()) : label->text();
+        if (std::string cut = CutWithoutTooltip(label, shown, whole); !cut.empty())
+            return cut;
+    }
     // The label's own measure: a wrapping label needs its longest word's
     // width and the height of its lines at its width, any other its text's
     // size (frame included either way).
@@ -78,6 +97,10 @@ std::string ButtonCut(const QAbstractButton* button) {
     const QString text = WithoutMnemonic(button->text());
     if (text.isEmpty())
         return {};
+    if (const auto* fitting = dynamic_cast<const WholeTextButton*>(button))
+        if (std::string cut = CutWithoutTooltip(button, text, WithoutMnemonic(fitting->WholeText()));
+            !cut.empty())
+            return cut;
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
@@ -101,11 +124,11 @@ std::string GroupBoxCut(const QGroupBox* box) {
 }
 
 // The header rows' cells as the grid paints them: each shown cell, a
-// merged range once, every line of its caption within the range.
+// merged range once, every line of its caption within the range, in the
+// font it shows in; a caption cut to fit has its whole text as a tooltip.
 std::vector<std::string> HeaderCuts(const FlexGrid* grid) {
     std::vector<std::string> cuts;
     std::vector<GridRange> measured;
-    const QFontMetrics metrics(grid->font());
     for (int row = 0; row < grid->FixedRows(); ++row) {
         for (int col = 0; col < grid->Cols(); ++col) {
             if (grid->RowAxis().Pixels(row) == 0 || grid->ColAxis().Pixels(col) == 0)
@@ -114,17 +137,18 @@ std::vector<std::string> HeaderCuts(const FlexGrid* grid) {
             if (std::find(measured.begin(), measured.end(), range) != measured.end())
                 continue;
             measured.push_back(range);
-            const QString text = grid->DisplayText(grid->TextMatrix(range.row1, range.col1));
-            if (text.isEmpty())
+            const TextFit::Result shown = grid->HeaderText(range);
+            if (shown.text.isEmpty())
                 continue;
+            const QFontMetrics metrics(shown.font);
             const int width = grid->ColAxis().Start(range.col2 + 1) - grid->ColAxis().Start(range.col1);
             const int height = grid->RowAxis().Start(range.row2 + 1) - grid->RowAxis().Start(range.row1);
-            const QStringList lines = text.split('\n');
+            const QStringList lines = shown.text.split('\n');
             int widest = 0;
             for (const QString& line : lines)
                 widest = std::max(widest, metrics.horizontalAdvance(line));
             // The grid paints a cell's text 2 pixels in from either side.
-            const std::string cut = Describe(grid, text, QSize(widest, metrics.height() * lines.size()),
+            const std::string cut = Describe(grid, shown.text, QSize(widest, metrics.height() * lines.size()),
                                              QSize(width - 5, height - 1));
             if (!cut.empty())
                 cuts.push_back(cut + " (header " + std::to_string(row) + "," + std::to_string(col) + ")");
@@ -177,16 +201,60 @@ protected:
         return all;
     }
 
+    // The main window with the file at the screen sizes users have, then
+    // Select Download.
+    void MeasureMainWindow(const std::string& file, const std::string& prefix) {
+        HestaraApp app;
+        app.m_instanceFolder = dir.File("run");
+        app.m_pszExeName = GetModuleBaseName();
+        ASSERT_TRUE(app.InitInstance());
+        auto* frame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(app.OpenDocumentFile(file), nullptr);
+        UserInput::ProcessEvents();
+        const QSize sizes[] = {{1024, 768}, {1600, 1000}};
+        ASSERT_EQ(std::size(sizes), 2u);
+        for (const QSize& size : sizes) {
+            frame->ShowWindow(SW_SHOWNORMAL);
+            frame->MoveWindow(0, 0, size.width(), size.height());
+            UserInput::ProcessEvents();
+            // The channel grid and the group list beside it are among what is measured.
+            ASSERT_GE(frame->GetWidget()->findChildren<FlexGrid*>().size(), 2);
+            Note(prefix + "main window at " + std::to_string(size.width()) + " x " +
+                     std::to_string(size.height()),
+                 frame->GetWidget());
+        }
+        const int handled = modal.Handled();
+        modal.Expect(kSelectDownloadTemplate, [&](CDialog& dialog) {
+            UserInput::ProcessEvents();
+            Note(prefix + "Select Download", dialog.GetWidget());
+            dialog.EndDialog(IDCANCEL);
+        });
+        frame->SendMessage(WM_COMMAND, kSelectDownloadCommand);
+        UserInput::ProcessEvents();
+        EXPECT_EQ(modal.Handled(), handled + 1);
+        frame->DestroyWindow();
+        app.ExitInstance();
+        HLogPrint::ResetLog();
+    }
+
     std::vector<std::string> cuts;
 };
 
 TEST_F(ScreenTextsFitTest, NoLabelButtonOrHeaderOfASettingsScreenIsCut) {
     int measured = 0;
+    PseudoLanguage language(ResourceLoader::Current());
+    language.Listen();
     ForEachSettingsScreen([&](UINT command, CDialog& screen) {
         Note(std::to_string(command) + " " + screen.GetWindowText(), screen.GetWidget());
         ++measured;
     });
+    language.StopListening();
     EXPECT_GE(measured, 35);
+    ASSERT_TRUE(LoadDisplayLanguage(dir.Write("pseudo.xml", language.Xml())));
+    ForEachSettingsScreen([&](UINT command, CDialog& screen) {
+        Note("pseudo " + std::to_string(command) + " " + screen.GetWindowText(), screen.GetWidget());
+    });
     EXPECT_TRUE(cuts.empty()) << All();
 }
 
@@ -198,37 +266,12 @@ TEST_F(ScreenTextsFitTest, NoLabelOrHeaderOfTheMainWindowOrSelectDownloadIsCut) 
     std::copy(std::begin(version), std::end(version), holder.Image()->bytes + kDspVersion);
     const std::string uploaded = dir.File("uploaded.h730");
     ASSERT_EQ(WriteDocumentDataFile(uploaded, holder.Image()), 1);
-
-    HestaraApp app;
-    app.m_instanceFolder = dir.File("run");
-    app.m_pszExeName = GetModuleBaseName();
-    ASSERT_TRUE(app.InitInstance());
-    auto* frame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
-    ASSERT_NE(frame, nullptr);
-    ASSERT_NE(app.OpenDocumentFile(uploaded), nullptr);
-    UserInput::ProcessEvents();
-    const QSize sizes[] = {{1024, 768}, {1600, 1000}};
-    ASSERT_EQ(std::size(sizes), 2u);
-    for (const QSize& size : sizes) {
-        frame->ShowWindow(SW_SHOWNORMAL);
-        frame->MoveWindow(0, 0, size.width(), size.height());
-        UserInput::ProcessEvents();
-        // The channel grid and the group list beside it are among what is measured.
-        ASSERT_GE(frame->GetWidget()->findChildren<FlexGrid*>().size(), 2);
-        Note("main window at " + std::to_string(size.width()) + " x " + std::to_string(size.height()),
-             frame->GetWidget());
-    }
-    modal.Expect(kSelectDownloadTemplate, [&](CDialog& dialog) {
-        UserInput::ProcessEvents();
-        Note("Select Download", dialog.GetWidget());
-        dialog.EndDialog(IDCANCEL);
-    });
-    frame->SendMessage(WM_COMMAND, kSelectDownloadCommand);
-    UserInput::ProcessEvents();
-    EXPECT_EQ(modal.Handled(), 1);
-    frame->DestroyWindow();
-    app.ExitInstance();
-    HLogPrint::ResetLog();
+    PseudoLanguage language(ResourceLoader::Current());
+    language.Listen();
+    MeasureMainWindow(uploaded, "");
+    language.StopListening();
+    ASSERT_TRUE(LoadDisplayLanguage(dir.Write("pseudo.xml", language.Xml())));
+    MeasureMainWindow(uploaded, "pseudo ");
     EXPECT_TRUE(cuts.empty()) << All();
 }
 

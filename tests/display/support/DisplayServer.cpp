@@ -68,7 +68,8 @@ std::string ReadDisplayNumber(int fd, TestProcess& server) {
 
 } // namespace
 
-DisplayServer::DisplayServer(std::string folder) : m_folder(std::move(folder)) {}
+DisplayServer::DisplayServer(std::string folder, int width, int height)
+    : m_folder(std::move(folder)), m_width(width), m_height(height) {}
 
 DisplayServer::~DisplayServer() {
     m_windowManager.Stop();
@@ -93,10 +94,11 @@ bool DisplayServer::StartServer(std::string& error) {
     options.errorFile = m_folder + "/xvfb.log";
     options.keepDescriptor = pipe[1];
     // The server picks a free display number itself and reports it when ready.
-    const bool started = m_server.Start("Xvfb",
-                                        {"-displayfd", std::to_string(pipe[1]), "-screen", "0",
-                                         "1280x1024x24", "-nolisten", "tcp", "-noreset"},
-                                        options);
+    const std::string screen = std::to_string(m_width) + "x" + std::to_string(m_height) + "x24";
+    const bool started = m_server.Start(
+        "Xvfb",
+        {"-displayfd", std::to_string(pipe[1]), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
+        options);
     ::close(pipe[1]);
     const std::string number = started ? ReadDisplayNumber(pipe[0], m_server) : std::string();
     ::close(pipe[0]);

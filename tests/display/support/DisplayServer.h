@@ -9,8 +9,9 @@
 
 class DisplayServer {
 public:
-    // folder keeps the server's logs and the window manager's settings.
-    explicit DisplayServer(std::string folder);
+    // folder keeps the server's logs and the window manager's settings;
+    // the screen is width x height pixels.
+    DisplayServer(std::string folder, int width, int height);
     ~DisplayServer();
     DisplayServer(const DisplayServer&) = delete;
     DisplayServer& operator=(const DisplayServer&) = delete;
@@ -27,6 +28,8 @@ private:
     std::string LogOf(const std::string& file) const;
 
     std::string m_folder;
+    int m_width;
+    int m_height;
     std::string m_name;
     TestProcess m_server;
     TestProcess m_windowManager;

@@ -29,7 +29,8 @@ void DisplayTest::SetUp() {
     ASSERT_FALSE(folder.Path().empty()) << "no temporary folder";
     fs::remove_all(ShotFolder());
     fs::create_directories(ShotFolder());
-    m_server = std::make_unique<DisplayServer>(folder.Path());
+    const QSize screen = ScreenSize();
+    m_server = std::make_unique<DisplayServer>(folder.Path(), screen.width(), screen.height());
     std::string error;
     // Never skipped: a machine that cannot run these tests must say so.
     ASSERT_TRUE(m_server->Start(error)) << error;

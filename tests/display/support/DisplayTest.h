@@ -15,6 +15,8 @@
 #include "display/support/XInput.h"
 #include "support/TempDir.h"
 
+#include <QSize>
+
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -30,6 +32,8 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // The size of the test's screen; a walk of a smaller screen gives its own.
+    virtual QSize ScreenSize() const { return {1280, 1024}; }
 
     // ---- Programs ----
     // Starts HS730 from its folder (ProgramFile) on the test's display (again

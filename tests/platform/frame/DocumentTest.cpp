@@ -44,6 +44,36 @@ TEST_F(DocumentTest, ANewDocumentIsTitledAfterTheTemplate) {
     EXPECT_EQ(RecentMenuTexts(), std::vector<std::string>{"Recent File (grayed)"});
 }
 
+// The item that stands for an empty list follows its menu into another
+// language, whether the list was empty all along or had files before.
+TEST_F(DocumentTest, TheEmptyRecentFileItemFollowsTheMenusLanguage) {
+    const std::string a = dir.Write("a.smp", "file a");
+    ASSERT_TRUE(Start());
+    const struct Case {
+        const char* what;
+        bool hadFiles;
+        const char* translated;
+    } cases[] = {{"empty all along", false, "Letzte Datei"},
+                 {"emptied after files", true, "Dernier fichier"}};
+    ASSERT_EQ(std::size(cases), 2u);
+    for (const Case& c : cases) {
+        CMenu* file = frame->GetMenu()->GetSubMenu(0);
+        if (c.hadFiles) {
+            ASSERT_NE(app.OpenDocumentFile(a), nullptr);
+            ASSERT_EQ(RecentMenuTexts().size(), 1u) << c.what;
+            // The language's menu comes as the resource has it, translated.
+            file->ModifyMenu(ID_FILE_MRU_FILE1, MF_BYCOMMAND | MF_STRING | MF_GRAYED, ID_FILE_MRU_FILE1,
+                             c.translated);
+            app.m_pRecentFileList->Remove(0);
+        } else {
+            file->ModifyMenu(ID_FILE_MRU_FILE1, MF_BYCOMMAND | MF_STRING | MF_GRAYED, ID_FILE_MRU_FILE1,
+                             c.translated);
+        }
+        EXPECT_EQ(RecentMenuTexts(), std::vector<std::string>{std::string(c.translated) + " (grayed)"})
+            << c.what;
+    }
+}
+
 TEST_F(DocumentTest, EveryViewButTheSenderHearsOfAChange) {
     ASSERT_TRUE(Start());
     for (int cell = 0; cell < 6; ++cell)

@@ -129,7 +129,11 @@ TEST_F(FloatingScreenTest, TheListScreenOpensCentredWithItsRelatedItemsWindow) {
         ASSERT_NE(screen.RelatedWindow(), nullptr);
         UserInput::WaitUntil([&] { return screen.RelatedWindow()->IsWindowVisible() != FALSE; });
         EXPECT_TRUE(screen.RelatedWindow()->IsWindowVisible());
-        EXPECT_EQ(WindowRect(screen.RelatedWindow()).left, window.right);
+        // The test's screen has no room beside the 624 pixels: the window
+        // stands against the work area's right edge, at the screen's top.
+        const CRect related = WindowRect(screen.RelatedWindow());
+        EXPECT_EQ(related.right, CRect(GetWorkArea(screen.GetSafeHwnd())).right);
+        EXPECT_EQ(related.top, window.top);
         screen.ToggleRelatedWindow();
         EXPECT_FALSE(screen.RelatedWindow()->IsWindowVisible());
 

@@ -10,6 +10,7 @@
 #include "platform/win/testing/Screenshot.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
+#include "platform/win/windows/WindowPlacement.h"
 #include "share/language/LanguageTable.h"
 #include "share/program/XmlProfile.h"
 #include "support/TempDir.h"
@@ -89,6 +90,11 @@ TEST_F(RelatedWindowTest, OpensFlushAgainstTheDialogsRightEdgeAndFollowsIt) {
     Open([](CDemoSettingsDlg& dialog) {
         ASSERT_TRUE(Shown(dialog));
         CRelatedDlg* window = dialog.related.Window();
+        const CRect opened = Frame(&dialog);
+        // Room at the right on the test's narrow screen.
+        const CRect area(GetWorkArea(dialog.GetSafeHwnd()));
+        dialog.MoveWindow(area.left, area.top + 10, area.Width() / 2, opened.Height());
+        UserInput::ProcessEvents();
         const CRect owner = Frame(&dialog);
         CRect beside = Frame(window);
         EXPECT_EQ(beside.left, owner.right);
@@ -104,6 +110,14 @@ TEST_F(RelatedWindowTest, OpensFlushAgainstTheDialogsRightEdgeAndFollowsIt) {
         EXPECT_EQ(beside.left, moved.right);
         EXPECT_EQ(beside.top, moved.top);
         EXPECT_EQ(beside.Width(), width) << "the window keeps its own width";
+
+        // Against the work area's right edge, the window takes the left side.
+        dialog.MoveWindow(area.right - owner.Width(), owner.top, owner.Width(), owner.Height());
+        UserInput::ProcessEvents();
+        const CRect right = Frame(&dialog);
+        beside = Frame(window);
+        EXPECT_EQ(beside.right, right.left);
+        EXPECT_EQ(beside.Width(), width);
 
         // Resizing the window resizes its table to the new client area.
         window->MoveWindow(beside.left, beside.top, width + 60, beside.Height() - 50);
@@ -133,8 +147,12 @@ TEST_F(RelatedWindowTest, ClosedByItsCloseBoxItStaysClosedUntilTheRelationButton
         EXPECT_FALSE(Shown(dialog));
         UserInput::Click(dialog.GetDlgItem(CDemoSettingsDlg::kRelationButton));
         EXPECT_TRUE(Shown(dialog));
+        // Placed by the owner's top, on the work area.
         const CRect owner = Frame(&dialog);
-        EXPECT_EQ(Frame(dialog.related.Window()).left, owner.right);
+        const CRect beside = Frame(dialog.related.Window());
+        const CRect area(GetWorkArea(dialog.GetSafeHwnd()));
+        EXPECT_EQ(beside.top, owner.top);
+        EXPECT_TRUE(beside.left >= area.left && beside.right <= area.right);
     });
     EXPECT_EQ(Common(), "1");
     Open([](CDemoSettingsDlg& dialog) {
