@@ -189,6 +189,11 @@ TEST_P(EmergencySmallScreenWalk, OkAndCancelStayOnTheDialogAndEachEndsIt) {
         const QRect beside = FrameArea(related);
         EXPECT_TRUE(screen.contains(beside)) << "Related Items at " << beside.x() << "," << beside.y() << " "
                                              << beside.width() << " x " << beside.height();
+        // Over its owner, it stays in sight when the user works in the dialog.
+        Click(Area(dialog).topLeft() + QPoint(20, Area(dialog).height() / 2));
+        WaitUntilIdle();
+        WaitFor([&] { return !FrameArea(dialog).intersects(beside) || X().IsStackedAbove(related, dialog); },
+                "Related Items above Emergency after a click in it");
         const QPoint point = FromBottomRight(Area(dialog), button.place, unit);
         EXPECT_TRUE(Area(dialog).contains(point)) << button.name;
         EXPECT_FALSE(beside.contains(point)) << button.name << " under the Related Items window";

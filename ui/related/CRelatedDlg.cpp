@@ -51,6 +51,7 @@ CRelatedDlg::CRelatedDlg(CWnd* owner)
 }
 
 CRelatedDlg::~CRelatedDlg() {
+    m_ownerWatch.reset();
     if (m_pane->GetSafeHwnd())
         m_pane->DestroyWindow();
     if (GetSafeHwnd())
@@ -58,7 +59,11 @@ CRelatedDlg::~CRelatedDlg() {
 }
 
 BOOL CRelatedDlg::Create() {
-    return CDialog::Create(IDD, m_owner);
+    if (!CDialog::Create(IDD, m_owner))
+        return FALSE;
+    if (m_owner && m_owner->GetWidget())
+        m_ownerWatch = std::make_unique<OwnerClickWatch>(m_owner->GetWidget(), [this] { KeepInSight(); });
+    return TRUE;
 }
 
 void CRelatedDlg::ShowAfterOwner() {
@@ -103,8 +108,10 @@ void CRelatedDlg::OnShowWindow(BOOL show, UINT status) {
 }
 
 LRESULT CRelatedDlg::OnPlaceAgain(WPARAM, LPARAM) {
-    if (IsWindowVisible())
+    if (IsWindowVisible()) {
         PlaceBesideOwner();
+        KeepInSight();
+    }
     return 0;
 }
 
@@ -117,6 +124,19 @@ void CRelatedDlg::OnSize(UINT, int width, int height) {
 void CRelatedDlg::OnClose() {
     m_closedByUser = 1;
     ShowWindow(SW_HIDE);
+}
+
+void CRelatedDlg::KeepInSight() {
+    if (!GetSafeHwnd() || !IsWindowVisible() || !m_owner || !m_owner->GetSafeHwnd())
+        return;
+    CRect owner;
+    m_owner->GetWindowRect(&owner);
+    CRect own;
+    GetWindowRect(&own);
+    const bool over =
+        own.left < owner.right && owner.left < own.right && own.top < owner.bottom && owner.top < own.bottom;
+    if (over)
+        SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 // The frames stand for the visible edges of both windows.

@@ -5,6 +5,7 @@
 #include "platform/win/dialogs/CDialog.h"
 #include "resources/ResourceIds.h"
 #include "ui/related/CRelatedItem.h"
+#include "ui/related/OwnerClickWatch.h"
 
 #include <memory>
 
@@ -25,6 +26,9 @@ public:
     // edge), with the owner's top and height and its own width (both by
     // their frames), on the work area (RelatedWindowPlace).
     void PlaceBesideOwner();
+    // Where the window lies over its owner (a screen with no room beside
+    // it), brings it above the owner without taking the keyboard.
+    void KeepInSight();
 
     CRelatedItem& Pane() { return *m_pane; }
     bool IsClosedByUser() const { return m_closedByUser != 0; }
@@ -41,5 +45,8 @@ private:
 
     std::unique_ptr<CRelatedItem> m_pane;
     CWnd* m_owner;
+    // A window manager may raise a modal owner over the windows it owns at
+    // each click in it; the window comes up again after each one.
+    std::unique_ptr<OwnerClickWatch> m_ownerWatch;
     int m_closedByUser = 0;
 };

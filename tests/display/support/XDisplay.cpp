@@ -120,6 +120,13 @@ bool XDisplay::IsShown(XWindowId window) const {
     return XGetWindowAttributes(m_display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
+bool XDisplay::IsStackedAbove(XWindowId upper, XWindowId lower) const {
+    const std::vector<unsigned long> stack = Longs(Root(), "_NET_CLIENT_LIST_STACKING"); // bottom first
+    const auto up = std::find(stack.begin(), stack.end(), upper);
+    const auto low = std::find(stack.begin(), stack.end(), lower);
+    return up != stack.end() && low != stack.end() && up > low;
+}
+
 QRect XDisplay::Area(XWindowId window) const {
     XWindowAttributes attributes;
     Window child = 0;

@@ -34,6 +34,8 @@ public:
     std::string DescribeWindows() const;
     std::optional<XWindowId> ActiveWindow() const;
     bool IsShown(XWindowId window) const;
+    // Whether the window manager stacks upper above lower (both managed).
+    bool IsStackedAbove(XWindowId upper, XWindowId lower) const;
     // The window's area in screen coordinates (empty when it is gone).
     QRect Area(XWindowId window) const;
     // The area with the frame the window manager drew around it (its title
