@@ -73,7 +73,7 @@ TEST_F(SerialportTest, LongWritesGoOutInChunksOf1024) {
     Bytes data(2100);
     for (std::size_t i = 0; i < data.size(); ++i)
         data[i] = static_cast<std::uint8_t>(i * 7);
-    std::thread reader([&] { EXPECT_EQ(pty.Read(2100, 5000), data); });
+    std::thread reader([&] { EXPECT_EQ(pty.Read(2100, PatienceMs()), data); });
     EXPECT_EQ(port.WriteBuffer(data.data(), 2100), 2100u);
     reader.join();
     EXPECT_EQ(writes, (std::vector<std::uint32_t>{1024, 1024, 52}));

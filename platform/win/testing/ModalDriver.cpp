@@ -1,5 +1,6 @@
 #include "platform/win/testing/ModalDriver.h"
 
+#include "platform/win/testing/Patience.h"
 #include "platform/win/testing/UserInput.h"
 
 #include <gtest/gtest.h>
@@ -46,14 +47,14 @@ void ModalDriver::Drive(CDialog& dialog) {
     // A dialog that hid itself (an unattended run) or already ended never becomes active.
     if (QWidget* widget = dialog.GetWidget(); widget && widget->isVisible() && !dialog.HasEnded()) {
         widget->activateWindow();
-        if (!QTest::qWaitForWindowActive(widget, 2000))
+        if (!QTest::qWaitForWindowActive(widget, PatienceMs()))
             ADD_FAILURE() << "dialog " << dialog.GetTemplateId() << " did not become the active window";
     }
     Handler handler = found->handler; // the list may grow while the handler runs
     handler(dialog);
     if (dialog.HasEnded())
         return;
-    if (!UserInput::WaitUntil([&] { return dialog.HasEnded(); }, m_closeTimeoutMs)) {
+    if (!UserInput::WaitUntil([&] { return dialog.HasEnded(); }, PatienceMs())) {
         ADD_FAILURE() << "dialog " << dialog.GetTemplateId()
                       << " was still open after its handler; cancelled";
         dialog.EndDialog(IDCANCEL);

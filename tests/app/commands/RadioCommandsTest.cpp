@@ -363,7 +363,7 @@ TEST_F(RadioCommandsTest, AFailedUploadChangesNothingTheNextSaveWrites) {
             // Cancel once the bar shows the read plan under way.
             modal.Expect(CUploadDownload::IDD, [](CDialog& d) {
                 CWnd* bar = d.GetDlgItem(CUploadDownload::kProgressBar);
-                ASSERT_TRUE(UserInput::WaitUntil([&] { return bar->IsWindowVisible(); }, 5000));
+                ASSERT_TRUE(UserInput::WaitUntil([&] { return bar->IsWindowVisible(); }));
                 UserInput::Click(d.GetDlgItem(IDCANCEL));
             });
         }

@@ -39,7 +39,7 @@ protected:
     void ExpectProgressDialog(std::function<void(CDialog&)> duringRead = {}) {
         modal.Expect(CUploadDownload::IDD, [this, duringRead](CDialog& d) {
             auto* bar = static_cast<CProgressCtrl*>(d.GetDlgItem(CUploadDownload::kProgressBar));
-            if (!UserInput::WaitUntil([&] { return bar->IsWindowVisible() || d.HasEnded(); }, 5000))
+            if (!UserInput::WaitUntil([&] { return bar->IsWindowVisible() || d.HasEnded(); }))
                 return;
             if (d.HasEnded())
                 return;
@@ -253,10 +253,9 @@ TEST_F(DownloadDialogTest, TheWriterWritesNewerFirmwareUnattendedAndTheDownloadC
     const firmware_test::Bytes dsp = firmware_test::Image(3000, firmware_test::Version(2, 0), 9);
     firmware_test::WriteContainerFile(dir.File("KB482_V0200_0200.ZU7"), cpu, dsp);
     ExpectProgressDialog();
-    modal.SetCloseTimeout(60000); // the writer keeps real time while the progress waits
-    messageBoxes.Answer(IDOK);    // narrowband
-    messageBoxes.Answer(IDYES);   // the firmware update
-    messageBoxes.Answer(IDOK);    // result
+    messageBoxes.Answer(IDOK);  // narrowband
+    messageBoxes.Answer(IDYES); // the firmware update
+    messageBoxes.Answer(IDOK);  // result
     EXPECT_TRUE(Download());
     EXPECT_EQ(messageBoxes.Last().text, "Download is Completed!");
     const auto flashed = [this](std::uint8_t target) {

@@ -65,10 +65,10 @@ TEST_F(SimulatorFaultTest, BadEchoChangesOneEchoByte) {
 
 TEST_F(SimulatorFaultTest, DropByteLosesOneAnswerByte) {
     StartWith("dropbyte:cmd=F3");
-    RawLink::Exchange exchange = link->Transact(read3, 69, ms(300));
     Bytes expected = ProductAnswer();
     expected.pop_back();
-    EXPECT_EQ(exchange.answer, expected);
+    EXPECT_EQ(link->Transact(read3, expected.size()).answer, expected);
+    EXPECT_TRUE(link->Silent(ms(300)));
 }
 
 TEST_F(SimulatorFaultTest, SlowAnswerComesLate) {
@@ -77,9 +77,11 @@ TEST_F(SimulatorFaultTest, SlowAnswerComesLate) {
     // earlier, so the bound holds however late this thread reads the echo.
     const auto sent = SteadyClock::now();
     ASSERT_TRUE(link->Write(read3));
-    EXPECT_EQ(link->Read(read3.size(), ms(200)), read3);
-    EXPECT_TRUE(link->Silent(ms(100)));
-    EXPECT_EQ(link->Read(69, ms(1000)), ProductAnswer());
+    EXPECT_EQ(link->Read(read3.size(), Patience()), read3);
+    // Silent for what is left of the first 200 ms (nothing, when this thread came late).
+    const auto quiet = std::chrono::duration_cast<ms>(ms(200) - (SteadyClock::now() - sent));
+    EXPECT_TRUE(link->Silent(std::max(quiet, ms(0))));
+    EXPECT_EQ(link->Read(69, Patience()), ProductAnswer());
     EXPECT_GE(SteadyClock::now() - sent, ms(250));
 }
 
@@ -88,9 +90,10 @@ TEST_F(SimulatorFaultTest, SlowAnswerComesLate) {
 TEST_F(SimulatorFaultTest, CutLineStaysDeadUntilThePortReopens) {
     StartWith("cut:cmd=F3:after=14:times=1");
     const Bytes answer = ProductAnswer();
-    RawLink::Exchange exchange = link->Transact(read3, 69, ms(300));
+    RawLink::Exchange exchange = link->Transact(read3, 3);
     EXPECT_EQ(exchange.echo, read3);
     EXPECT_EQ(exchange.answer, Bytes(answer.begin(), answer.begin() + 3));
+    EXPECT_TRUE(link->Silent(ms(300)));
     exchange = link->Transact(read3, 1, ms(200));
     EXPECT_TRUE(exchange.echo.empty());
     EXPECT_EQ(simulator->Requests().size(), 1u); // the radio heard nothing more
