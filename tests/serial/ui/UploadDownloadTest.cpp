@@ -238,8 +238,11 @@ TEST_F(DownloadDialogTest, NewerFirmwareIsOfferedAfterTheWrite) {
 // After the write HS730 hands newer firmware to the real writer, which
 // writes it unattended over the same port, and carries on once it has ended.
 TEST_F(DownloadDialogTest, TheWriterWritesNewerFirmwareUnattendedAndTheDownloadCarriesOn) {
-    // The radio switches on at each opening of the port, for HS730 as for the writer.
-    StartRadio(SwitchedOn(150));
+    // The radio switches on at each opening of the port, for HS730 as for the
+    // writer, and late enough for the writer, a program of its own, to be
+    // listening by then on a loaded machine: it sets the line up and empties
+    // its input before it listens. HS730's clock waits for it in real time.
+    StartRadio(SwitchedOn(2000));
     simulator->WithRadio([this](SimulatedRadio& radio) { CopyRadioImage(document.Image(), radio.Image()); });
     std::filesystem::copy_file(ZU7_PROGRAM, dir.File("ZU7"));
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
