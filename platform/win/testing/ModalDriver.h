@@ -43,6 +43,7 @@ private:
     };
     void Add(std::function<bool(CDialog&)> matches, std::string what, Handler handler);
     void Drive(CDialog& dialog);
+    static void CancelUnlessEnded(CDialog& dialog);
 
     std::vector<Expectation> m_expectations;
     int m_handled = 0;
