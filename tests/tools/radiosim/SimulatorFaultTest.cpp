@@ -73,16 +73,17 @@ TEST_F(SimulatorFaultTest, DropByteLosesOneAnswerByte) {
 
 TEST_F(SimulatorFaultTest, SlowAnswerComesLate) {
     StartWith("slow:cmd=F3:ms=250");
-    // Measured from the write: the radio cannot have heard the request
-    // earlier, so the bound holds however late this thread reads the echo.
+    // Measured from the write to the answer's first byte: the radio cannot
+    // have heard the request earlier, so the bound holds however late this
+    // thread reads.
     const auto sent = SteadyClock::now();
     ASSERT_TRUE(link->Write(read3));
     EXPECT_EQ(link->Read(read3.size(), Patience()), read3);
-    // Silent for what is left of the first 200 ms (nothing, when this thread came late).
-    const auto quiet = std::chrono::duration_cast<ms>(ms(200) - (SteadyClock::now() - sent));
-    EXPECT_TRUE(link->Silent(std::max(quiet, ms(0))));
-    EXPECT_EQ(link->Read(69, Patience()), ProductAnswer());
+    Bytes answer = link->Read(1, Patience());
     EXPECT_GE(SteadyClock::now() - sent, ms(250));
+    const Bytes rest = link->Read(68, Patience());
+    answer.insert(answer.end(), rest.begin(), rest.end());
+    EXPECT_EQ(answer, ProductAnswer());
 }
 
 // The line dies after the given number of bytes and stays dead until the
