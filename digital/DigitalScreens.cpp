@@ -12,5 +12,5 @@ void RegisterDigitalScreens() {
     RegisterDigitalRelatedItems();
     RegisterContactListViews();
     for (ScreenDescriptor (*describe)() : {DmrCommonScreen, ContactListScreen, TextMessageScreen})
-        RegisterScreen(describe());
+        RegisterScreen(describe(), "digital");
 }

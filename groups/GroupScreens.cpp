@@ -19,6 +19,6 @@ void RegisterGroupRelatedItems() {
 void RegisterGroupScreens() {
     RegisterGroupRelatedItems();
     for (ScreenDescriptor (*describe)() : {ScanSettingScreen, GroupAllocationScreen, SearchSettingScreen})
-        RegisterScreen(describe());
+        RegisterScreen(describe(), "groups");
     RegisterHelpTopics(kSdl1200AniSettingHelp);
 }

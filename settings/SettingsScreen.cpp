@@ -12,6 +12,7 @@
 #include "ui/help/ContextHelp.h"
 #include "ui/language/WindowTranslation.h"
 #include "ui/restriction/RestrictionEngine.h"
+#include "ui/screens/ScreenFaults.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,6 +104,7 @@ void SettingsScreen::FillCombos() {
 }
 
 void SettingsScreen::LoadControls() {
+    ReportBindingsWithoutControls();
     LoadFromImage();
     const int variant = GetRadioVariant(m_image);
     std::unique_ptr<CRestraction> rules = MakeRestraction();
@@ -161,6 +163,15 @@ void SettingsScreen::LoadBinding(const BindingEntry& row) {
         SetDlgItemValueText(this, row.controlId, shown, "", row.format);
     else
         SetDlgItemValueText(this, row.controlId, static_cast<int>(std::lround(shown)), "", row.format);
+}
+
+// A row whose control the template lacks would show and store nothing.
+void SettingsScreen::ReportBindingsWithoutControls() {
+    for (const BindingEntry& row : m_tables.bindings)
+        if (!GetDlgItem(row.controlId))
+            ReportScreenFault("screen " + ScreenIdText(GetTemplateId(), "IDD_") + " binds control " +
+                              ScreenControlText(GetTemplateId(), static_cast<UINT>(row.controlId)) +
+                              ", which its template does not have");
 }
 
 int SettingsScreen::InvertedCheckValue(int checkBox) {

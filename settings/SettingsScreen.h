@@ -4,10 +4,11 @@
 // combos, shows the stored values, applies its restriction table for the
 // radio variant and blanks the controls whose stored value has no row in
 // their table; OK stores every control back in table order, except a
-// control left blank, whose stored value stays. Enter presses no button,
-// Enter on a combo opens its list (as F4), F1 opens the help of the focused
-// control (else of the screen), and a control that gets the focus shows its
-// related items.
+// control left blank, whose stored value stays. A binding row whose control
+// the template lacks is reported as a screen fault (ScreenFaults.h) when the
+// screen opens. Enter presses no button, Enter on a combo opens its list (as
+// F4), F1 opens the help of the focused control (else of the screen), and a
+// control that gets the focus shows its related items.
 //
 // A screen derives from SettingsDialog (a single dialog), SettingsTabContainer
 // or SettingsPage, hands its tables to the constructor and overrides the steps
@@ -94,6 +95,7 @@ private:
     LRESULT OnGetDefId(WPARAM, LPARAM);
     BOOL OnHelpInfo(HELPINFO* info);
     void OnControlSetFocus(UINT id);
+    void ReportBindingsWithoutControls();
     void LoadBinding(const BindingEntry& row);
     void StoreBinding(const BindingEntry& row);
 

@@ -17,5 +17,5 @@ void RegisterSettingsScreens() {
          {HardwareScreen, OptionScreen, PowerSavingScreen, FrontPanelScreen, KeyFunctionScreen,
           EmergencyScreen, PasswordScreen, DirectChScreen, MobileDSubScreen, MiscScreen, ChAnnouncementScreen,
           MarketingScreen, VoteMenuScreen, LtrCommonScreen, LtrUnivIdListScreen})
-        RegisterScreen(describe());
+        RegisterScreen(describe(), "settings");
 }

@@ -41,5 +41,5 @@ void RegisterSignallingScreens() {
          {DtmfDialingScreen, DtmfAniScreen, DtmfPageScreen, TwoToneSettingScreen, TwoToneSystemScreen,
           FiveToneCommonScreen, FiveToneTableScreen, FiveToneSystemScreen, FiveToneStatusScreen,
           Sdl1200CommonScreen, Sdl1200SystemScreen, Sdl1200CallScreen, TelvexAniScreen, SelectableToneScreen})
-        RegisterScreen(describe());
+        RegisterScreen(describe(), "signalling");
 }

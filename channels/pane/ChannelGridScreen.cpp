@@ -10,5 +10,5 @@ ScreenDescriptor ChannelGridScreen() {
 }
 
 void RegisterChannelPaneScreens() {
-    RegisterScreen(ChannelGridScreen());
+    RegisterScreen(ChannelGridScreen(), "channels/pane");
 }

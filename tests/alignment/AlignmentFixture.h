@@ -84,6 +84,7 @@ protected:
         ASSERT_TRUE(simulator->Start(error)) << error;
         dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
         SetClock(&clock);
+        clock.Follow(simulator.get());
         command = std::make_unique<HSComCommandRetry>(kPort, 460800);
         ASSERT_TRUE(command->OpenAndConfigure());
         g_AlignCommand = command.get();

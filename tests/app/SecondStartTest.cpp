@@ -22,9 +22,9 @@ protected:
         QProcess second;
         second.setProcessEnvironment(env);
         second.start(QString::fromStdString(dir.File("HS730")), arguments);
-        EXPECT_TRUE(second.waitForStarted(5000));
+        EXPECT_TRUE(second.waitForStarted(PatienceMs()));
         // The first copy answers on its user-interface thread, so keep it running.
-        EXPECT_TRUE(UserInput::WaitUntil([&] { return second.state() == QProcess::NotRunning; }, 20000));
+        EXPECT_TRUE(UserInput::WaitUntil([&] { return second.state() == QProcess::NotRunning; }));
         return second.exitCode();
     }
 };

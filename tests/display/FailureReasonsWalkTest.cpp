@@ -17,7 +17,7 @@ protected:
     // The message box now on top: its text read, a shot taken, closed with Enter.
     std::string ReadAndClose(const std::string& step) {
         const XWindowId box = WaitForWindowTitled("HS730");
-        const std::string text = MessageText(box);
+        const std::string text = MessageText(box, "HS730");
         Shot(step);
         Key("Return");
         WaitUntilGone(box);

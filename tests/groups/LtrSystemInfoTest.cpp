@@ -254,7 +254,7 @@ TEST_F(LtrSystemInfoTest, F2AndF4StepTheGroupAndHelpFollowsTheFocus) {
     Control(2105)->SetFocus();
     UserInput::ProcessEvents();
     UserInput::Key(Qt::Key_Return);
-    EXPECT_TRUE(UserInput::WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+    EXPECT_TRUE(UserInput::WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
     EXPECT_EQ(chosen.steps.size(), 2u);
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();

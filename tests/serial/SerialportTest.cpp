@@ -73,7 +73,7 @@ TEST_F(SerialportTest, LongWritesGoOutInChunksOf1024) {
     Bytes data(2100);
     for (std::size_t i = 0; i < data.size(); ++i)
         data[i] = static_cast<std::uint8_t>(i * 7);
-    std::thread reader([&] { EXPECT_EQ(pty.Read(2100, 5000), data); });
+    std::thread reader([&] { EXPECT_EQ(pty.Read(2100, PatienceMs()), data); });
     EXPECT_EQ(port.WriteBuffer(data.data(), 2100), 2100u);
     reader.join();
     EXPECT_EQ(writes, (std::vector<std::uint32_t>{1024, 1024, 52}));
@@ -172,15 +172,15 @@ TEST(SerialportRealTime, ReadCollectsBytesThatTrickleInAndStopsAtItsBudget) {
         pty.Write({3, 4});
     });
     std::uint8_t buffer[4] = {};
-    // A budget of 200 ms in all (time-out -1300 + 1500).
-    auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(port.ReadBufferTimeout(buffer, 4, -1300), 4);
+    // A budget of the time-out + 1500 ms in all: the tests' patience for the
+    // bytes that come, 200 ms for those that never do.
+    EXPECT_EQ(port.ReadBufferTimeout(buffer, 4, PatienceMs() - 1500), 4);
     radio.join();
     EXPECT_EQ(Bytes(buffer, buffer + 4), (Bytes{1, 2, 3, 4}));
 
-    start = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(port.ReadBufferTimeout(buffer, 4, -1300), 0);
-    auto spent = std::chrono::steady_clock::now() - start;
+    const auto spent = std::chrono::steady_clock::now() - start;
     EXPECT_GE(spent, std::chrono::milliseconds(190));
     EXPECT_LT(spent, std::chrono::milliseconds(600));
     ScopedManualClock closeWithoutItsSleeps;

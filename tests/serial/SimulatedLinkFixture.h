@@ -83,6 +83,7 @@ protected:
         ASSERT_TRUE(simulator->Start(error)) << error;
         dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
         SetClock(&clock);
+        clock.Follow(simulator.get());
     }
 
     // Runs the upload on the document copy as the main frame does.

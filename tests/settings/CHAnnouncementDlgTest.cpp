@@ -170,12 +170,13 @@ TEST_F(CHAnnouncementDlgTest, MakeFileStartsTheToolBesideTheProgramOnceOrSaysItC
     EXPECT_EQ(messageBoxes.Last().text, "Can not execute");
 
     // A stand-in tool that notes its start and its end and runs until told
-    // to stop (five seconds at most, so it never outlives the test).
+    // to stop (at most as long as the test waits for it, so it never
+    // outlives the test, nor ends before the second click on a slow machine).
     const std::string log = dir.File("runs");
     const std::string tool = dir.Write(
         "Vellomir", "#!/bin/sh\necho started >> \"" + log + "\"\ni=0\nwhile [ ! -f \"" + dir.File("stop") +
-                        "\" ] && [ $i -lt 100 ]; do sleep 0.05; i=$((i+1)); done\n" + "echo ended >> \"" +
-                        log + "\"\n");
+                        "\" ] && [ $i -lt " + std::to_string(PatienceMs() / 50) +
+                        " ]; do sleep 0.05; i=$((i+1)); done\n" + "echo ended >> \"" + log + "\"\n");
     ::chmod(tool.c_str(), 0755);
     Open([&](Dlg& d) {
         UserInput::Click(d.GetDlgItem(Dlg::kMakeFile));
@@ -184,8 +185,7 @@ TEST_F(CHAnnouncementDlgTest, MakeFileStartsTheToolBesideTheProgramOnceOrSaysItC
         Cancel(d);
     });
     dir.Write("stop", "");
-    EXPECT_TRUE(
-        UserInput::WaitUntil([&] { return TempDir::Read(log).find("ended") != std::string::npos; }, 10000));
+    EXPECT_TRUE(UserInput::WaitUntil([&] { return TempDir::Read(log).find("ended") != std::string::npos; }));
     EXPECT_EQ(TempDir::Read(log), "started\nended\n");
 }
 

@@ -91,10 +91,11 @@ protected:
         WindowTest::TearDown();
     }
     BOOL LoadBytes(const std::string& bytes) { return player.Load(dir.Write("tone.wav", bytes), FALSE); }
-    // Runs events until the owner heard of the end, then a little longer,
-    // so that a second done notice would have arrived too.
+    // Runs events until the owner heard of the end of the play just started,
+    // then a little longer, so that a second done notice would have arrived too.
     void PlayToEnd() {
-        ASSERT_TRUE(UserInput::WaitUntil([this] { return owner.done > 0; }));
+        const int before = owner.done;
+        ASSERT_TRUE(UserInput::WaitUntil([&] { return owner.done > before; }));
         UserInput::WaitUntil([] { return false; }, 50);
     }
 

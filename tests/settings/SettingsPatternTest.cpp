@@ -9,6 +9,7 @@
 #include "share/language/LanguageTable.h"
 #include "ui/help/ContextHelp.h"
 #include "ui/print/PrintHost.h"
+#include "ui/screens/ScreenFaults.h"
 
 #include <vector>
 
@@ -86,6 +87,35 @@ TEST_F(SettingsPatternTest, EnterEndsNothingAndOpensAComboAndButton1096Cancels) 
                               }),
               IDCANCEL);
     EXPECT_EQ(Image()->bytes[kCountOffset], 42);
+}
+
+// A binding row whose control the template does not have is a fault of the
+// screen, reported as it opens; the other rows load as ever.
+constexpr int kMissingControl = 2999;
+constexpr BindingEntry kWithMissing[] = {
+    {kByteAreaCombo, BindingKind::Combo, GetByteAt<kByteAreaOffset>, SetByteAt<kByteAreaOffset>},
+    {kMissingControl, BindingKind::Edit, GetByteAt<kCountOffset>, SetByteAt<kCountOffset>},
+};
+
+class MissingControlDlg : public SettingsDialog {
+public:
+    static constexpr UINT IDD = PatternDlg::IDD;
+    explicit MissingControlDlg(RadioDataImage* image)
+        : SettingsDialog(IDD, nullptr, image, {kCombos, kWithMissing, {}, kRestriction}, "Pattern") {}
+};
+
+TEST_F(SettingsPatternTest, ABindingRowWithoutItsControlIsReportedNamingScreenAndControl) {
+    std::vector<std::string> faults;
+    const ScreenFaultHandler kept =
+        SetScreenFaultHandler([&](const std::string& message) { faults.push_back(message); });
+    MissingControlDlg dialog(Image());
+    Run<MissingControlDlg>(dialog, [](MissingControlDlg& d) {
+        EXPECT_EQ(Selection(d, kByteAreaCombo), 1);
+        UserInput::Click(d.GetDlgItem(SettingsDialog::kCancelButton));
+    });
+    SetScreenFaultHandler(kept);
+    EXPECT_EQ(faults,
+              std::vector<std::string>{"screen 940 binds control 2999, which its template does not have"});
 }
 
 // The help map knows one control of the dialog.

@@ -4,6 +4,7 @@
 #include "platform/sys/files/PrivateProfile.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "platform/sys/processes/ChildProcess.h"
+#include "platform/win/testing/Patience.h"
 #include "share/program/XmlProfile.h"
 
 #include "support/TempDir.h"
@@ -12,7 +13,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 #include <thread>
 
@@ -58,7 +61,11 @@ protected:
     std::string Log(const std::string& name) const { return TempDir::Read(dir.File(name + ".log")); }
     std::string Runs(const std::string& name) const { return TempDir::Read(dir.File(name + ".runs")); }
     static void WaitForWriter() {
-        for (int i = 0; i < 500 && IsFirmwareWriterRunning(); ++i)
+        WaitFor([] { return !IsFirmwareWriterRunning(); });
+    }
+    static void WaitFor(const std::function<bool()>& state) {
+        const auto deadline = std::chrono::steady_clock::now() + Patience();
+        while (!state() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     std::string Ini(const char* key) const {
@@ -143,8 +150,7 @@ TEST_F(ExternalPrograms, AnnouncementToolStartsWhenPresent) {
     InstallStub("Vellomir");
     EXPECT_TRUE(AnnouncementToolExists());
     StartAnnouncementTool(&owner);
-    for (int i = 0; i < 500 && Runs("Vellomir").empty(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    WaitFor([&] { return !Runs("Vellomir").empty(); });
     EXPECT_EQ(Runs("Vellomir"), "run\n");
     EXPECT_EQ(owner.minimizeCalls, 0);
 }
@@ -153,9 +159,11 @@ TEST_F(ExternalPrograms, AnnouncementToolAlreadyOpenIsLeftAlone) {
     InstallStub("Vellomir");
     std::filesystem::create_directory(dir.File("elsewhere"));
     std::filesystem::copy_file("/bin/sleep", dir.File("elsewhere/Vellomir"));
+    // Open until the test ends it, however slowly the test goes on.
     ChildProcess open;
-    ASSERT_TRUE(open.Start(dir.File("elsewhere/Vellomir"), {"0.5"}));
+    ASSERT_TRUE(open.Start(dir.File("elsewhere/Vellomir"), {std::to_string(PatienceMs() / 1000)}));
     StartAnnouncementTool(&owner);
+    ::kill(open.Pid(), SIGTERM);
     open.Wait();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(Runs("Vellomir"), "");

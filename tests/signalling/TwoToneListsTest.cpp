@@ -414,7 +414,11 @@ TEST_F(TwoToneListsTest, EncodePrintsSelAsMarks) {
     std::string html;
     bool more = true;
     printed.GetHtml(html, Image(), &more, true);
-    EXPECT_TRUE(std::regex_search(html, std::regex(">v</td>\\s*</tr>[\\s\\S]*?>-</td>\\s*</tr>"))) << html;
+    // A row that ends in a mark, and after it one that ends in none.
+    std::smatch marked;
+    ASSERT_TRUE(std::regex_search(html, marked, std::regex(">v</td>\\s*</tr>"))) << html;
+    EXPECT_TRUE(std::regex_search(marked.suffix().first, html.cend(), std::regex(">-</td>\\s*</tr>")))
+        << html;
 }
 
 } // namespace

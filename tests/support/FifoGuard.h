@@ -4,6 +4,8 @@
 // still run after the limit, the guard opens the writing end, which lets a
 // waiting open go on (the reader then finds the FIFO empty), and notes that
 // it had to, so a fault fails the test instead of hanging it.
+#include "platform/win/testing/Patience.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
@@ -23,8 +25,7 @@ public:
     bool Made() const { return m_made; }
 
     // True when the work ended within the limit without being let go.
-    bool RunsWithoutWaiting(const std::function<void()>& work,
-                            std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    bool RunsWithoutWaiting(const std::function<void()>& work, std::chrono::milliseconds limit = Patience()) {
         bool done = false;
         bool freed = false;
         std::mutex mutex;

@@ -3,6 +3,8 @@
 // path as its serial port, the test plays the far end on the master. The pair
 // keeps one descriptor of the slave open itself, so the far end never sees a
 // hang-up while the port under test is closed and opened again.
+#include "platform/win/testing/Patience.h"
+
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -100,10 +102,10 @@ public:
         }
     }
 
-    // Write, then wait (up to realMs) until the port can read all of the
-    // bytes, so that a test clock which never waits still finds them. Only
-    // while the port under test is not reading at the same time.
-    bool WriteSettled(const Bytes& bytes, int realMs = 2000) {
+    // Write, then wait until the port can read all of the bytes, so that a
+    // test clock which never waits still finds them. Only while the port
+    // under test is not reading at the same time.
+    bool WriteSettled(const Bytes& bytes, int realMs = PatienceMs()) {
         int before = Pending();
         Write(bytes);
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMs);

@@ -49,8 +49,8 @@ protected:
         QProcess program;
         program.setProcessEnvironment(Environment());
         program.start(QString::fromStdString(dir.File("ZU7")), arguments);
-        EXPECT_TRUE(program.waitForStarted(5000));
-        if (!program.waitForFinished(10000)) {
+        EXPECT_TRUE(program.waitForStarted(PatienceMs()));
+        if (!program.waitForFinished(PatienceMs())) {
             program.kill();
             program.waitForFinished();
             return -1;
@@ -137,8 +137,8 @@ TEST_F(StartupTest, OneCopyAtATimeAndOneUnattendedBesideIt) {
     QProcess first;
     first.setProcessEnvironment(Environment());
     first.start(QString::fromStdString(dir.File("ZU7")), {});
-    ASSERT_TRUE(first.waitForStarted(5000));
-    EXPECT_TRUE(UserInput::WaitUntil([&] { return HeldLock("ZU7_MUTEX_STRING").AlreadyExisted(); }, 10000));
+    ASSERT_TRUE(first.waitForStarted(PatienceMs()));
+    EXPECT_TRUE(UserInput::WaitUntil([&] { return HeldLock("ZU7_MUTEX_STRING").AlreadyExisted(); }));
     EXPECT_EQ(RunProgram({}), 0);
     EXPECT_EQ(TempDir::Read(dir.File("ZU7.ini")), settings);
     first.kill();
@@ -295,11 +295,10 @@ TEST_F(HandOverTest, FirmwareUpdateMinimisesHS730UntilTheWriterEnds) {
     StartFirmwareWriter(&owner);
     EXPECT_TRUE(UserInput::WaitUntil([&] { return owner.minimized.load(); }));
     pid_t writer = 0;
-    ASSERT_TRUE(UserInput::WaitUntil([&] { return (writer = WriterProcess()) != 0; }, 10000));
-    EXPECT_TRUE(UserInput::WaitUntil([&] { return HeldLock("ZU7_MUTEX_STRING").AlreadyExisted(); }, 10000));
+    ASSERT_TRUE(UserInput::WaitUntil([&] { return (writer = WriterProcess()) != 0; }));
+    EXPECT_TRUE(UserInput::WaitUntil([&] { return HeldLock("ZU7_MUTEX_STRING").AlreadyExisted(); }));
     ::kill(writer, SIGTERM);
-    EXPECT_TRUE(
-        UserInput::WaitUntil([&] { return owner.restored.load() && !IsFirmwareWriterRunning(); }, 10000));
+    EXPECT_TRUE(UserInput::WaitUntil([&] { return owner.restored.load() && !IsFirmwareWriterRunning(); }));
     EXPECT_EQ(Ini("COM_PORT"), "4");
 }
 

@@ -110,7 +110,7 @@ protected:
         UserInput::Click(writer.GetDlgItem(zu7::CZU4Dlg::kWriteButton));
         // The click reaches the button once the events are handled.
         UserInput::WaitUntil([&] { return writer.IsWriteRunning(); }, 2000);
-        ASSERT_TRUE(UserInput::WaitUntil([&] { return !writer.IsWriteRunning(); }, 30000));
+        ASSERT_TRUE(UserInput::WaitUntil([&] { return !writer.IsWriteRunning(); }));
     }
 
     // The writer's requests: reads and starts with their id, pieces with their address.

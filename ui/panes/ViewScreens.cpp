@@ -16,5 +16,5 @@ ScreenDescriptor SetupTypeScreen() {
 }
 
 void RegisterViewScreens() {
-    RegisterScreen(SetupTypeScreen());
+    RegisterScreen(SetupTypeScreen(), "ui/panes");
 }

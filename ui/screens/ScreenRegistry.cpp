@@ -1,11 +1,11 @@
 #include "ui/screens/ScreenRegistry.h"
 
 #include "ui/help/HelpTopicRegistry.h"
+#include "ui/screens/ScreenFaults.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <iostream>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -19,29 +19,20 @@ std::vector<std::unique_ptr<ScreenDescriptor>>& Screens() {
     return screens;
 }
 
-ScreenRegistryFaultHandler& FaultHandler() {
-    static ScreenRegistryFaultHandler handler;
-    return handler;
+void Fault(std::string_view folder, const std::string& message) {
+    ReportScreenFault(folder.empty() ? message : std::string(folder) + ": " + message);
 }
 
-void Fault(const std::string& message) {
-    if (FaultHandler()) {
-        FaultHandler()(message);
-        return;
-    }
-    // A fault of the program's own registration: shown whatever the
-    // debugger output is set to.
-    std::cerr << "screens: " << message << '\n';
-#ifndef NDEBUG
-    std::abort();
-#endif
+std::string CommandText(UINT command) {
+    return "command " + ScreenIdText(command, "ID_");
 }
 
 // Asked for every command the main window routes (menu updates included),
 // so it looks at the descriptor's own fields rather than building a list.
 bool Opens(const ScreenDescriptor& screen, UINT command) {
     return (command != 0 && screen.command == command) ||
-           std::find(screen.moreCommands.begin(), screen.moreCommands.end(), command) != screen.moreCommands.end();
+           std::find(screen.moreCommands.begin(), screen.moreCommands.end(), command) !=
+               screen.moreCommands.end();
 }
 
 // What is wrong with the screen's commands; empty when nothing is.
@@ -51,12 +42,12 @@ std::string CommandFault(const ScreenDescriptor& screen) {
         return "a screen with further commands has no menu command";
     for (const UINT command : commands) {
         if (command < kFirstCommandId || command > kLastCommandId)
-            return "command " + std::to_string(command) + " is not a command id";
+            return CommandText(command) + " is not a command id";
         if (FindScreen(command) || std::count(commands.begin(), commands.end(), command) > 1)
-            return "command " + std::to_string(command) + " is registered twice";
+            return CommandText(command) + " is registered twice";
     }
     if (!commands.empty() && !screen.makeDialog)
-        return "command " + std::to_string(commands.front()) + " has no screen to open";
+        return CommandText(commands.front()) + " has no screen to open";
     if (commands.empty() && screen.makeDialog)
         return "a screen to open has no command";
     return {};
@@ -70,8 +61,7 @@ std::string MenuFault(const ScreenDescriptor& screen) {
         return "a menu item of order " + std::to_string(menu.order) + " has no command or no text";
     for (const auto& other : Screens())
         if (other->menu.slot == menu.slot && other->menu.order == menu.order)
-            return "command " + std::to_string(screen.command) + " takes the menu place of command " +
-                   std::to_string(other->command);
+            return CommandText(screen.command) + " takes the menu place of " + CommandText(other->command);
     return {};
 }
 
@@ -101,14 +91,14 @@ std::vector<UINT> CommandsOf(const ScreenDescriptor& screen) {
     return commands;
 }
 
-bool RegisterScreen(ScreenDescriptor screen) {
+bool RegisterScreen(ScreenDescriptor screen, std::string_view folder) {
     if (CommandsOf(screen).empty() && screen.prints.empty()) {
-        Fault("a screen has neither a command nor a print entry");
+        Fault(folder, "a screen has neither a command nor a print entry");
         return false;
     }
     for (const std::string& fault : {CommandFault(screen), MenuFault(screen), PrintFault(screen)})
         if (!fault.empty()) {
-            Fault(fault);
+            Fault(folder, fault);
             return false;
         }
     for (const ScreenPrintEntry& print : screen.prints)
@@ -154,8 +144,4 @@ std::vector<const ScreenDescriptor*> ScreensInMenu(MenuSlot slot) {
         screens.begin(), screens.end(),
         [](const ScreenDescriptor* a, const ScreenDescriptor* b) { return a->menu.order < b->menu.order; });
     return screens;
-}
-
-void SetScreenRegistryFaultHandler(ScreenRegistryFaultHandler handler) {
-    FaultHandler() = std::move(handler);
 }

@@ -3,17 +3,18 @@
 // screen whose registration is wrong (a command that is no command id, a
 // command or print entry another screen has, a command with nothing to open,
 // a menu item without a command or with a place another item has) is
-// refused, and the fault names the id: a debug build stops at start, a
-// release build reports it and keeps the first screen. Nothing registered is
-// ever taken out by a later registration.
+// refused, and the fault (ScreenFaults.h) names the registering folder and
+// the id: a debug build stops at start, a release build reports it and keeps
+// the first screen. Nothing registered is ever taken out by a later
+// registration.
 #include "ui/screens/ScreenDescriptor.h"
 
-#include <functional>
-#include <string>
+#include <string_view>
 #include <vector>
 
-// Registers the screen and its print entries; false when it was refused.
-bool RegisterScreen(ScreenDescriptor screen);
+// Registers the screen and its print entries for the folder that describes
+// it (named in a fault); false when it was refused.
+bool RegisterScreen(ScreenDescriptor screen, std::string_view folder = {});
 // Takes out the screen a command opens, with its print entries.
 void UnregisterScreen(UINT command);
 
@@ -25,8 +26,3 @@ std::vector<UINT> CommandsOf(const ScreenDescriptor& screen);
 std::vector<const ScreenDescriptor*> RegisteredScreens();
 // The screens with an item in the slot, in their menu order.
 std::vector<const ScreenDescriptor*> ScreensInMenu(MenuSlot slot);
-
-// Where a refused registration is reported (none: the default, which
-// writes the message and, in a debug build, stops the program).
-using ScreenRegistryFaultHandler = std::function<void(const std::string& message)>;
-void SetScreenRegistryFaultHandler(ScreenRegistryFaultHandler handler);

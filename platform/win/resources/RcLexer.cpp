@@ -50,10 +50,12 @@ constexpr int kMaxIncludeDepth = 8;
 } // namespace
 
 std::vector<RcToken> RcLexer::Tokenize(std::string_view script, const std::string& source,
-                                       const RcIncludeReader& include) {
+                                       const RcIncludeReader& include, RcDefines* defined) {
     Defines defines;
     RcLexer lexer(script, source, include, defines, 0);
     lexer.Run();
+    if (defined)
+        *defined = std::move(defines);
     return std::move(lexer.m_tokens);
 }
 

@@ -23,16 +23,20 @@ struct RcToken {
 // when it cannot be read.
 using RcIncludeReader = std::function<std::optional<std::string>(const std::string& name)>;
 
+// The names "#define" lines gave, with their numbers.
+using RcDefines = std::map<std::string, long, std::less<>>;
+
 class RcLexer {
 public:
     // Throws RcError for an unterminated text or comment, a stray character,
     // a preprocessor line other than "#pragma", "#include" and "#define", or
     // an included file that cannot be read or holds more than definitions.
+    // The names the script and its headers define go to defined when given.
     static std::vector<RcToken> Tokenize(std::string_view script, const std::string& source,
-                                         const RcIncludeReader& include = {});
+                                         const RcIncludeReader& include = {}, RcDefines* defined = nullptr);
 
 private:
-    using Defines = std::map<std::string, long, std::less<>>;
+    using Defines = RcDefines;
 
     RcLexer(std::string_view script, const std::string& source, const RcIncludeReader& include,
             Defines& defines, int depth)

@@ -35,7 +35,10 @@ template <class Map> const typename Map::mapped_type* FindIn(const Map& map, UIN
 ResourceScript ResourceScript::Parse(std::string_view text, const std::string& source,
                                      const RcIncludeReader& include) {
     ResourceScript script;
-    RcParser::Parse(RcLexer::Tokenize(text, source, include), source, script);
+    RcDefines defined;
+    RcParser::Parse(RcLexer::Tokenize(text, source, include, &defined), source, script);
+    for (const auto& [name, number] : defined)
+        script.m_names.emplace(number, name);
     return script;
 }
 
@@ -79,4 +82,12 @@ const std::string* ResourceScript::FindString(UINT id) const {
 std::string ResourceScript::FindImageFile(UINT id) const {
     const std::string* file = FindIn(m_images, id);
     return file ? m_folder + *file : std::string();
+}
+
+std::vector<std::string> ResourceScript::NamesOf(long number) const {
+    std::vector<std::string> names;
+    const auto [first, last] = m_names.equal_range(number);
+    for (auto it = first; it != last; ++it)
+        names.push_back(it->second);
+    return names;
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ResourceScript {
 public:
@@ -30,6 +31,9 @@ public:
     // The picture file of a BITMAP or ICON statement, found beside the script
     // (an embedded script's pictures are embedded with it); empty when none.
     std::string FindImageFile(UINT id) const;
+    // The names the script's headers give the number, in name order; empty
+    // when none does. Messages about the program's own tables name ids by them.
+    std::vector<std::string> NamesOf(long number) const;
 
     const std::map<UINT, DialogTemplate>& Dialogs() const { return m_dialogs; }
     const std::map<UINT, MenuTemplate>& Menus() const { return m_menus; }
@@ -45,4 +49,5 @@ private:
     std::map<UINT, std::string> m_strings;
     std::map<UINT, std::string> m_images; // file names as the script writes them
     std::string m_folder;                 // the folder of a loaded script, with its '/'
+    std::multimap<long, std::string> m_names;
 };

@@ -1,10 +1,13 @@
 #include "platform/win/testing/ModalDriver.h"
 
-#include "platform/win/testing/UserInput.h"
+#include "platform/win/testing/Patience.h"
+#include "platform/win/windows/WindowHandle.h"
+#include "platform/win/windows/WindowRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 ModalDriver::ModalDriver() {
@@ -46,16 +49,27 @@ void ModalDriver::Drive(CDialog& dialog) {
     // A dialog that hid itself (an unattended run) or already ended never becomes active.
     if (QWidget* widget = dialog.GetWidget(); widget && widget->isVisible() && !dialog.HasEnded()) {
         widget->activateWindow();
-        if (!QTest::qWaitForWindowActive(widget, 2000))
+        if (!QTest::qWaitForWindowActive(widget, PatienceMs()))
             ADD_FAILURE() << "dialog " << dialog.GetTemplateId() << " did not become the active window";
     }
     Handler handler = found->handler; // the list may grow while the handler runs
     handler(dialog);
-    if (dialog.HasEnded())
-        return;
-    if (!UserInput::WaitUntil([&] { return dialog.HasEnded(); }, m_closeTimeoutMs)) {
+    if (!dialog.HasEnded())
+        CancelUnlessEnded(dialog);
+}
+
+// The check comes from the dialog's own loop once the patience is over,
+// rather than from a wait here: this runs inside an event, and a dialog
+// that opens meanwhile (the progress of the work that ends this one) may
+// be held up behind it until it returns.
+void ModalDriver::CancelUnlessEnded(CDialog& dialog) {
+    const HWND hwnd = dialog.m_hWnd;
+    const std::uint64_t serial = hwnd->serial;
+    QTimer::singleShot(PatienceMs(), dialog.GetWidget(), [&dialog, hwnd, serial] {
+        if (!WindowRegistry::IsLive(hwnd, serial) || dialog.HasEnded())
+            return;
         ADD_FAILURE() << "dialog " << dialog.GetTemplateId()
                       << " was still open after its handler; cancelled";
         dialog.EndDialog(IDCANCEL);
-    }
+    });
 }

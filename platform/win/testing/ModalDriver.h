@@ -3,9 +3,10 @@
 // after OnInitDialog, goes to the first waiting handler for its template
 // id or its class; the handler works its controls as a user would
 // (UserInput) and ends it with a button. A dialog still open after its
-// handler returns may be closed by others (a worker) within the close
-// timeout; after that, and for a dialog nobody expected, the test fails
-// and the dialog is cancelled. Handlers never called fail the test too.
+// handler returns may be closed by others (a worker, a program it waits
+// for) within the tests' patience (Patience.h); after that, and for a
+// dialog nobody expected, the test fails and the dialog is cancelled.
+// Handlers never called fail the test too.
 #include "platform/win/dialogs/CDialog.h"
 
 #include <functional>
@@ -30,7 +31,6 @@ public:
     void ExpectAny(Handler handler) {
         Add([](CDialog&) { return true; }, "any dialog", std::move(handler));
     }
-    void SetCloseTimeout(int ms) { m_closeTimeoutMs = ms; }
     // How many dialogs were handled.
     int Handled() const { return m_handled; }
 
@@ -43,8 +43,8 @@ private:
     };
     void Add(std::function<bool(CDialog&)> matches, std::string what, Handler handler);
     void Drive(CDialog& dialog);
+    static void CancelUnlessEnded(CDialog& dialog);
 
     std::vector<Expectation> m_expectations;
-    int m_closeTimeoutMs = 10000;
     int m_handled = 0;
 };

@@ -125,7 +125,7 @@ void UserInput::ChooseComboItem(CWnd* control, int index) {
     ProcessEvents();
     QTest::keyClick(combo, Qt::Key_F4);
     QAbstractItemView* view = combo->view();
-    if (!WaitUntil([view] { return view->isVisible(); }, 2000)) {
+    if (!WaitUntil([view] { return view->isVisible(); })) {
         ADD_FAILURE() << "the combo box's list did not open";
         return;
     }

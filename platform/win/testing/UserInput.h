@@ -1,6 +1,8 @@
 #pragma once
 // What a user does to a window's controls, sent as real Qt input events so
 // that every message and notification takes the path it takes for a user.
+#include "platform/win/testing/Patience.h"
+
 #include <Qt>
 
 #include <functional>
@@ -31,7 +33,9 @@ public:
     static void ChooseTab(CWnd* tabs, int index);
     // Clicks the up or down arrow of an up-down control.
     static void ClickSpin(CWnd* upDown, bool up);
-    // Runs events until the condition holds or the time is up; true when it holds.
-    static bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+    // Runs events until the condition holds or the time is up; true when it
+    // holds. A wait for what another thread or process does keeps the
+    // default; a shorter time suits a wait that expects nothing to happen.
+    static bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = PatienceMs());
     static void ProcessEvents();
 };

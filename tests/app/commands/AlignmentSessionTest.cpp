@@ -75,6 +75,7 @@ protected:
         ASSERT_TRUE(simulator->Start(error)) << error;
         dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
         SetClock(&clock);
+        clock.Follow(simulator.get());
     }
     Lines Received() {
         Lines lines;

@@ -80,6 +80,7 @@ protected:
         ASSERT_TRUE(simulator->Start(error)) << error;
         dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
         SetClock(&clock);
+        clock.Follow(simulator.get());
     }
     static SimulatorOptions InCloneMode() {
         SimulatorOptions options;
@@ -243,8 +244,6 @@ TEST_F(RadioCommandsTest, ARadioSwitchedOnAfterThePortOpensIsAnsweredAtItsFirstP
     SimulatorOptions switchedOn;
     switchedOn.powerOnAfterMs = 100;
     StartRadio(RadioWithTheDocumentsChannels(), switchedOn);
-    FastForwardClock patient(10); // the probe listens for some 500 real ms
-    SetClock(&patient);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     Upload();
     const std::vector<RequestRecord> requests = simulator->Requests();
@@ -364,7 +363,7 @@ TEST_F(RadioCommandsTest, AFailedUploadChangesNothingTheNextSaveWrites) {
             // Cancel once the bar shows the read plan under way.
             modal.Expect(CUploadDownload::IDD, [](CDialog& d) {
                 CWnd* bar = d.GetDlgItem(CUploadDownload::kProgressBar);
-                ASSERT_TRUE(UserInput::WaitUntil([&] { return bar->IsWindowVisible(); }, 5000));
+                ASSERT_TRUE(UserInput::WaitUntil([&] { return bar->IsWindowVisible(); }));
                 UserInput::Click(d.GetDlgItem(IDCANCEL));
             });
         }

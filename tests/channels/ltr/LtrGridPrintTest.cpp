@@ -7,19 +7,16 @@
 #include "channels/ltr/CChannelSetting_LTRRF.h"
 #include "data/fields/FieldDescriptor.h"
 
-#include <gtest/gtest.h>
+#include "support/HtmlTables.h"
 
-#include <regex>
+#include <gtest/gtest.h>
 
 namespace {
 
 // The data rows of each table that has header rows.
 std::vector<int> PageRows(const std::string& html) {
     std::vector<int> pages;
-    const std::regex table("<table width=\"100%\">([^]*?)</table>");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), table); it != std::sregex_iterator();
-         ++it) {
-        const std::string body = (*it)[1];
+    for (const std::string& body : FullWidthTableBodies(html)) {
         if (body.find("class=\"borderless\"") == std::string::npos)
             continue;
         int rows = 0;

@@ -8,7 +8,7 @@
 #include "ui/print/PrintDocument.h"
 #include "ui/print/PrintHost.h"
 
-#include <regex>
+#include "support/HtmlTables.h"
 
 namespace {
 
@@ -41,10 +41,7 @@ protected:
 // The data rows of each table with header rows (two tables a page).
 std::vector<int> PageRows(const std::string& html) {
     std::vector<int> pages;
-    const std::regex table("<table width=\"100%\">([^]*?)</table>");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), table); it != std::sregex_iterator();
-         ++it) {
-        const std::string body = (*it)[1];
+    for (const std::string& body : FullWidthTableBodies(html)) {
         if (body.find("class=\"borderless\"") == std::string::npos)
             continue;
         int rows = 0;

@@ -301,12 +301,24 @@ void DisplayTest::UploadFromRadio(XWindowId main) {
     WaitUntilActive(main);
 }
 
-std::string DisplayTest::MessageText(XWindowId box) {
-    WaitUntilActive(box);
-    Key("ctrl+c");
+std::string DisplayTest::MessageText(XWindowId box, const std::string& caption) {
+    if (Title(box) != caption)
+        throw std::runtime_error("the box to copy is \"" + Title(box) + "\", not \"" + caption + "\"");
+    // Ctrl+C that reaches the program before the box has its focus there
+    // copies nothing, or what another window shows; the clipboard is
+    // emptied before each press, so only the box's own text, which starts
+    // with its caption, ends the wait.
+    constexpr int kRoundMs = 2000;
+    const auto copied = [&](const std::string& text) { return text.rfind(caption + "\n", 0) == 0; };
     std::string text;
-    WaitFor([&] { return !(text = m_x->ClipboardText(2000)).empty(); },
-            "the text of \"" + Title(box) + "\" on the clipboard");
+    WaitFor(
+        [&] {
+            WaitUntilActive(box);
+            m_x->ClearClipboard();
+            Key("ctrl+c");
+            return WaitUntil([&] { return copied(text = m_x->ClipboardText(kRoundMs)); }, kRoundMs);
+        },
+        "the text of \"" + caption + "\" on the clipboard");
     return text;
 }
 

@@ -93,8 +93,9 @@ protected:
     QRect Area(XWindowId window) const { return m_x->Area(window); }
     // With the window manager's frame around it.
     QRect FrameArea(XWindowId window) const { return m_x->FrameArea(window); }
-    // The caption and text of a message box, as Ctrl+C on it copies them.
-    std::string MessageText(XWindowId box);
+    // The caption and text of a message box, as Ctrl+C on it copies them;
+    // throws unless the box has the caption and the focus.
+    std::string MessageText(XWindowId box, const std::string& caption);
 
     // ---- Input ----
     // Keys and clicks go out once the program with the focus has handled

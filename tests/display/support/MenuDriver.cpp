@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr int kMenuTimeoutMs = 10000;
+// As generous as the display tests' other waits: a loaded machine only makes a
+// menu slower to open.
+constexpr int kMenuTimeoutMs = 30000;
 // The menu bar lies in this many pixels at the top of a window.
 constexpr int kBarDepth = 40;
 // Letters of one title stand closer than this; titles stand further apart.

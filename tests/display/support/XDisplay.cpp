@@ -257,6 +257,11 @@ std::vector<XWindowId> XDisplay::OpenMenus() const {
     return menus;
 }
 
+void XDisplay::ClearClipboard() const {
+    XSetSelectionOwner(m_display, AtomOf("CLIPBOARD"), None, CurrentTime);
+    XSync(m_display, False);
+}
+
 std::string XDisplay::ClipboardText(int timeoutMs) const {
     // The owner writes the text into a property of a window of ours and
     // tells that window when it is there.

@@ -65,6 +65,9 @@ public:
     // The text of the clipboard as its owner gives it (UTF-8); empty when
     // there is none or the owner gives none within timeoutMs.
     std::string ClipboardText(int timeoutMs) const;
+    // Takes the clipboard from its owner and leaves it without one, so that
+    // text found there afterwards is new.
+    void ClearClipboard() const;
 
 private:
     unsigned long AtomOf(const char* name) const;

@@ -1,5 +1,6 @@
 // Two copies of the sample program: the second start hands its file to the
 // first and ends; without a file it only brings the first to the front.
+#include "platform/win/testing/Patience.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -40,23 +41,24 @@ protected:
             e.insert("HS_FRAME_SAMPLE_MINIMIZED", "1");
         process.setProcessEnvironment(e);
         process.start(HS_FRAME_SAMPLE_PROGRAM, arguments);
-        ASSERT_TRUE(process.waitForStarted(5000));
+        ASSERT_TRUE(process.waitForStarted(PatienceMs()));
     }
     // Starts a later copy and waits for its end; its exit code.
     int RunSecond(const QStringList& arguments) {
         QProcess second;
         Start(second, arguments);
-        EXPECT_TRUE(second.waitForFinished(10000));
+        EXPECT_TRUE(second.waitForFinished(PatienceMs()));
         return second.exitCode();
     }
     std::string Log() const { return TempDir::Read(dir.File("log.txt")); }
     bool WaitForLine(const std::string& line) const {
-        for (int i = 0; i < 500; ++i) {
-            if (Log().find(line + "\n") != std::string::npos)
-                return true;
+        const auto deadline = std::chrono::steady_clock::now() + Patience();
+        while (Log().find(line + "\n") == std::string::npos) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        return false;
+        return true;
     }
 
     TempDir dir;

@@ -1,6 +1,7 @@
 #include "platform/sys/processes/ChildProcess.h"
 #include "platform/sys/processes/ProcessRunner.h"
 #include "platform/sys/processes/SingleInstance.h"
+#include "platform/win/testing/Patience.h"
 
 #include "support/TempDir.h"
 
@@ -83,7 +84,7 @@ TEST(SingleInstance, SecondStartHandsItsFileToTheFirst) {
         EXPECT_TRUE(second.SendToFirst("")); // no file: only raise the first
     }
     std::unique_lock<std::mutex> g(lock);
-    ASSERT_TRUE(arrived.wait_for(g, std::chrono::seconds(5), [&] { return messages.size() == 2; }));
+    ASSERT_TRUE(arrived.wait_for(g, Patience(), [&] { return messages.size() == 2; }));
     EXPECT_EQ(messages[0], longName);
     EXPECT_EQ(messages[1], "");
 

@@ -90,11 +90,11 @@ TEST_F(SerialDeviceTest, EveryByteValuePassesUnchangedBothWays) {
     std::uint32_t written = 0;
     ASSERT_TRUE(device.WriteFile(all.data(), 256, written));
     EXPECT_EQ(written, 256u);
-    EXPECT_EQ(pty.Read(256, 2000), all);
+    EXPECT_EQ(pty.Read(256, PatienceMs()), all);
 
     COMMTIMEOUTS t{10, 1, 10, 1, 100};
     ASSERT_TRUE(device.SetCommTimeouts(t));
-    pty.Write(all);
+    ASSERT_TRUE(pty.WriteSettled(all)); // the reads' time-outs are short
     Bytes got(256);
     std::uint32_t read = 0, total = 0;
     while (total < 256 && device.ReadFile(got.data() + total, 256 - total, read) && read > 0)
@@ -180,7 +180,7 @@ TEST_F(SerialDeviceTest, AFrameComingAtTheLinesPaceIsWaitedForWholeWithoutWaking
                             frame.begin() + static_cast<long>(std::min(at + 11, frame.size()))));
         }
     });
-    const bool came = device.WaitForInput(2053, 5000);
+    const bool came = device.WaitForInput(2053, PatienceMs());
     radio.join();
     SetClock(nullptr);
     EXPECT_TRUE(came);

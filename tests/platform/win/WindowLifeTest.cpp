@@ -166,7 +166,7 @@ TEST_F(WindowLifeTest, MnemonicOfAStaticLeadsToTheNextControl) {
         UserInput::Key(Qt::Key_P, Qt::AltModifier); // "&Password"
         EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(2302));
         UserInput::Key(Qt::Key_B, Qt::AltModifier); // "Talk &Back": a check box's own mnemonic clicks it
-        EXPECT_TRUE(UserInput::WaitUntil([&] { return d.IsDlgButtonChecked(2201) == BST_CHECKED; }, 1000));
+        EXPECT_TRUE(UserInput::WaitUntil([&] { return d.IsDlgButtonChecked(2201) == BST_CHECKED; }));
         d.EndDialog(IDCANCEL);
     });
     dialog.DoModal();

@@ -39,7 +39,7 @@ protected:
     void ExpectProgressDialog(std::function<void(CDialog&)> duringRead = {}) {
         modal.Expect(CUploadDownload::IDD, [this, duringRead](CDialog& d) {
             auto* bar = static_cast<CProgressCtrl*>(d.GetDlgItem(CUploadDownload::kProgressBar));
-            if (!UserInput::WaitUntil([&] { return bar->IsWindowVisible() || d.HasEnded(); }, 5000))
+            if (!UserInput::WaitUntil([&] { return bar->IsWindowVisible() || d.HasEnded(); }))
                 return;
             if (d.HasEnded())
                 return;
@@ -238,8 +238,11 @@ TEST_F(DownloadDialogTest, NewerFirmwareIsOfferedAfterTheWrite) {
 // After the write HS730 hands newer firmware to the real writer, which
 // writes it unattended over the same port, and carries on once it has ended.
 TEST_F(DownloadDialogTest, TheWriterWritesNewerFirmwareUnattendedAndTheDownloadCarriesOn) {
-    // The radio switches on at each opening of the port, for HS730 as for the writer.
-    StartRadio(SwitchedOn(150));
+    // The radio switches on at each opening of the port, for HS730 as for the
+    // writer, and late enough for the writer, a program of its own, to be
+    // listening by then on a loaded machine: it sets the line up and empties
+    // its input before it listens. HS730's clock waits for it in real time.
+    StartRadio(SwitchedOn(2000));
     simulator->WithRadio([this](SimulatedRadio& radio) { CopyRadioImage(document.Image(), radio.Image()); });
     std::filesystem::copy_file(ZU7_PROGRAM, dir.File("ZU7"));
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -253,10 +256,9 @@ TEST_F(DownloadDialogTest, TheWriterWritesNewerFirmwareUnattendedAndTheDownloadC
     const firmware_test::Bytes dsp = firmware_test::Image(3000, firmware_test::Version(2, 0), 9);
     firmware_test::WriteContainerFile(dir.File("KB482_V0200_0200.ZU7"), cpu, dsp);
     ExpectProgressDialog();
-    modal.SetCloseTimeout(60000); // the writer keeps real time while the progress waits
-    messageBoxes.Answer(IDOK);    // narrowband
-    messageBoxes.Answer(IDYES);   // the firmware update
-    messageBoxes.Answer(IDOK);    // result
+    messageBoxes.Answer(IDOK);  // narrowband
+    messageBoxes.Answer(IDYES); // the firmware update
+    messageBoxes.Answer(IDOK);  // result
     EXPECT_TRUE(Download());
     EXPECT_EQ(messageBoxes.Last().text, "Download is Completed!");
     const auto flashed = [this](std::uint8_t target) {

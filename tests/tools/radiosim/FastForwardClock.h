@@ -7,8 +7,12 @@
 // after bytes came): then a fifth of the wait is real. The simulator answers
 // within microseconds, so the link sees every byte it would see with the
 // system clock, while a read budget of 1.6 s still allows the radio some
-// 300 real milliseconds, however long the link's single waits are.
+// 300 real milliseconds, however long the link's single waits are. A clock
+// that follows the simulated radio waits for real while the radio switches
+// on: it does so in real time, which a loaded machine stretches, and the
+// link's power-on waits would otherwise pass before it.
 #include "platform/sys/devices/Clock.h"
+#include "tools/radiosim/link/RadioSimulator.h"
 
 #include <algorithm>
 #include <atomic>
@@ -20,6 +24,9 @@ public:
     // PC's time-outs.
     explicit FastForwardClock(std::uint32_t realWaitMs = 2) : m_realWaitMs(realWaitMs) {}
 
+    // The radio whose switching on is waited for in real time; none: never.
+    void Follow(const RadioSimulator* radio) { m_radio = radio; }
+
     std::uint32_t TickMs() override { return static_cast<std::uint32_t>(Microseconds() / 1000); }
     std::int64_t Counter() override { return Microseconds(); }
     std::int64_t CounterFrequency() override { return 1'000'000; }
@@ -27,8 +34,10 @@ public:
     void Spin() override { Skip(1000); }
     bool WaitForFd(int fd, short events, std::uint32_t ms) override {
         const auto start = Real();
-        const std::uint32_t real =
-            m_answerDue.exchange(false) ? std::max(ms / 5, m_realWaitMs) : m_realWaitMs;
+        const bool answerDue = m_answerDue.exchange(false);
+        const std::uint32_t real = m_radio && m_radio->SwitchingOn() ? ms
+                                   : answerDue                       ? std::max(ms / 5, m_realWaitMs)
+                                                                     : m_realWaitMs;
         if (PollFd(fd, events, static_cast<int>(std::min(ms, real)))) {
             m_answerDue = true;
             return true;
@@ -48,6 +57,7 @@ private:
     void Skip(std::int64_t us) { m_skipped += us; }
 
     const std::uint32_t m_realWaitMs;
+    const RadioSimulator* m_radio = nullptr;
     const std::int64_t m_start = Real() - 1'000'000;
     std::atomic<std::int64_t> m_skipped{0};
     std::atomic<bool> m_answerDue{false};

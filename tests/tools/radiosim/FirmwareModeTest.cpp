@@ -31,7 +31,7 @@ protected:
         EXPECT_TRUE(PowerOn(*link, 0xA0));
         return link;
     }
-    Bytes Answer(RawLink& link, const Bytes& request, std::size_t length = 5, ms timeout = ms(1000)) {
+    Bytes Answer(RawLink& link, const Bytes& request, std::size_t length = 5, ms timeout = Patience()) {
         RawLink::Exchange exchange = link.Transact(request, length, timeout);
         EXPECT_EQ(exchange.echo, request);
         return exchange.answer;
@@ -114,9 +114,9 @@ TEST(RadiosimProgramTest, ReportsItsVersionsAndKeepsWhatWasFlashed) {
                      "41", "--save-flash", dir.Path()});
     {
         RawLink link(program.FirstLine());
-        ASSERT_EQ(link.Read(1, ms(2000)), Bytes{'P'});
+        ASSERT_EQ(link.Read(1, Patience()), Bytes{'P'});
         ASSERT_TRUE(link.Write({0xA0}));
-        ASSERT_EQ(link.Read(2, ms(1000)), (Bytes{0xA0, 0xA0}));
+        ASSERT_EQ(link.Read(2, Patience()), (Bytes{0xA0, 0xA0}));
         const Bytes cpu = link.Transact(RawLink::ReadRequest(1, 0, 16), 21).answer;
         ASSERT_EQ(cpu.size(), 21u);
         EXPECT_EQ(Bytes(cpu.begin() + 3, cpu.begin() + 8), (Bytes{0x02, 0x10, 0x00, 0x00, 0x41}));

@@ -28,10 +28,10 @@ TEST_F(RadioSimulatorTest, PowerOnReadRefusalAndEndInRawBytes) {
     EXPECT_EQ(probe.echo, early);
     EXPECT_TRUE(probe.answer.empty());
 
-    ASSERT_EQ(link->Read(1, ms(2000)), Bytes{'P'});
+    ASSERT_EQ(link->Read(1, Patience()), Bytes{'P'});
     EXPECT_GE(SteadyClock::now() - opened, ms(300));
     ASSERT_TRUE(link->Write({0x40}));
-    EXPECT_EQ(link->Read(2, ms(1000)), (Bytes{0x40, 0x40})); // the cable's echo, then the radio's
+    EXPECT_EQ(link->Read(2, Patience()), (Bytes{0x40, 0x40})); // the cable's echo, then the radio's
 
     const Bytes read3 = {0xF3, 0x00, 0x08, 0x00, 0x03, 0x00, 0x00, 0x00, 0x40, 0x01, 0x3E};
     RawLink::Exchange exchange = link->Transact(read3, 69);
@@ -86,11 +86,11 @@ TEST_F(RadioSimulatorTest, RadioInCloneModeAnswersTheProbeAtOnce) {
 TEST_F(RadioSimulatorTest, PowerOnDuringTheProbe) {
     Start(PowerOnAfter(150));
     auto link = Connect();
-    RawLink::Exchange exchange = link->Transact(RawLink::ReadRequest(3, 0, 1), 1, ms(2000));
+    RawLink::Exchange exchange = link->Transact(RawLink::ReadRequest(3, 0, 1), 1);
     EXPECT_EQ(exchange.echo, RawLink::ReadRequest(3, 0, 1));
     ASSERT_EQ(exchange.answer, Bytes{'P'});
     ASSERT_TRUE(link->Write({0x40}));
-    EXPECT_EQ(link->Read(2, ms(1000)), (Bytes{0x40, 0x40}));
+    EXPECT_EQ(link->Read(2, Patience()), (Bytes{0x40, 0x40}));
     EXPECT_EQ(link->Transact(RawLink::ReadRequest(3, 0, 1), 6).answer.size(), 6u);
 }
 
@@ -118,9 +118,9 @@ TEST_F(RadioSimulatorTest, AnotherOpenAndCloseOfThePortLeaveTheSessionAlone) {
     auto link = Connect();
     const Bytes request = RawLink::ReadRequest(3, 0, 1);
     ASSERT_TRUE(link->Write(request));
-    EXPECT_EQ(link->Read(request.size(), ms(1000)), request);
+    EXPECT_EQ(link->Read(request.size(), Patience()), request);
     RawLink(simulator->PortPath()).Close();
-    EXPECT_EQ(link->Read(6, ms(2000)), (Bytes{0xF3, 0x00, 0x03, 0x00, 0x00, 0xF6}));
+    EXPECT_EQ(link->Read(6, Patience()), (Bytes{0xF3, 0x00, 0x03, 0x00, 0x00, 0xF6}));
 }
 
 TEST_F(RadioSimulatorTest, AlignmentModeByteIsEchoedAndServed) {
@@ -135,10 +135,10 @@ TEST_F(RadioSimulatorTest, AlignmentModeByteIsEchoedAndServed) {
 TEST_F(RadioSimulatorTest, OnlyAModeByteAnswersPowerOn) {
     Start(PowerOnAfter(0));
     auto link = Connect();
-    ASSERT_EQ(link->Read(1, ms(1000)), Bytes{'P'});
+    ASSERT_EQ(link->Read(1, Patience()), Bytes{'P'});
     EXPECT_EQ(link->Transact({0x41, 0x00}, 1, ms(100)).answer, Bytes{});
     ASSERT_TRUE(link->Write({0x40}));
-    EXPECT_EQ(link->Read(2, ms(1000)), (Bytes{0x40, 0x40}));
+    EXPECT_EQ(link->Read(2, Patience()), (Bytes{0x40, 0x40}));
 }
 
 TEST_F(RadioSimulatorTest, ClosingThePortEndsCloneMode) {
@@ -148,7 +148,7 @@ TEST_F(RadioSimulatorTest, ClosingThePortEndsCloneMode) {
     link->Close(); // and open again at once, as a port reset does
     ASSERT_TRUE(link->Open(simulator->PortPath()));
     // Switched on again after the set time; until then nothing answers.
-    RawLink::Exchange exchange = link->Transact(RawLink::ReadRequest(3, 0, 1), 1, ms(1000));
+    RawLink::Exchange exchange = link->Transact(RawLink::ReadRequest(3, 0, 1), 1);
     EXPECT_EQ(exchange.answer, Bytes{'P'});
 }
 
@@ -233,7 +233,7 @@ TEST_F(RadioSimulatorTest, LatencyHoldsBackEchoAndAnswer) {
     auto link = Connect();
     const auto start = SteadyClock::now();
     ASSERT_TRUE(link->Write(RawLink::ReadRequest(3, 0, 1)));
-    ASSERT_EQ(link->Read(1, ms(1000)).size(), 1u);
+    ASSERT_EQ(link->Read(1, Patience()).size(), 1u);
     EXPECT_GE(SteadyClock::now() - start, ms(120));
 }
 

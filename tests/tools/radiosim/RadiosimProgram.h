@@ -1,6 +1,8 @@
 #pragma once
 // The radiosim program run as a person runs it, with its standard output
 // and error on pipes.
+#include "platform/win/testing/Patience.h"
+
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -45,7 +47,7 @@ public:
         std::string line;
         char c = 0;
         pollfd entry{m_out, POLLIN, 0};
-        while (::poll(&entry, 1, 5000) > 0 && ::read(m_out, &c, 1) == 1 && c != '\n')
+        while (::poll(&entry, 1, PatienceMs()) > 0 && ::read(m_out, &c, 1) == 1 && c != '\n')
             line += c;
         return line;
     }

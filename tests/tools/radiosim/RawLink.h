@@ -1,7 +1,11 @@
 #pragma once
 // The PC's end of the simulated radio's line, driven byte by byte without
 // any of HS730's link classes: tests and benchmarks speak the protocol to the
-// simulator with it and see exactly what comes back.
+// simulator with it and see exactly what comes back. A read that waits for
+// bytes the simulator owes waits as long as the tests' patience; one that
+// expects fewer bytes than it asks for (a refusal, silence) names its time.
+#include "platform/win/testing/Patience.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -45,7 +49,7 @@ public:
             const ssize_t n = ::write(m_fd, bytes.data() + done, bytes.size() - done);
             if (n > 0)
                 done += static_cast<std::size_t>(n);
-            else if (!Wait(POLLOUT, 1000))
+            else if (!Wait(POLLOUT, PatienceMs()))
                 return false;
         }
         return true;
@@ -106,7 +110,7 @@ public:
     };
     // Writes a request, reads its echo and then up to answerLength bytes.
     Exchange Transact(const Bytes& request, std::size_t answerLength,
-                      std::chrono::milliseconds timeout = std::chrono::milliseconds(1000)) {
+                      std::chrono::milliseconds timeout = Patience()) {
         Exchange exchange;
         if (!Write(request))
             return exchange;

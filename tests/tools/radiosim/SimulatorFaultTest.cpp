@@ -65,22 +65,25 @@ TEST_F(SimulatorFaultTest, BadEchoChangesOneEchoByte) {
 
 TEST_F(SimulatorFaultTest, DropByteLosesOneAnswerByte) {
     StartWith("dropbyte:cmd=F3");
-    RawLink::Exchange exchange = link->Transact(read3, 69, ms(300));
     Bytes expected = ProductAnswer();
     expected.pop_back();
-    EXPECT_EQ(exchange.answer, expected);
+    EXPECT_EQ(link->Transact(read3, expected.size()).answer, expected);
+    EXPECT_TRUE(link->Silent(ms(300)));
 }
 
 TEST_F(SimulatorFaultTest, SlowAnswerComesLate) {
     StartWith("slow:cmd=F3:ms=250");
-    // Measured from the write: the radio cannot have heard the request
-    // earlier, so the bound holds however late this thread reads the echo.
+    // Measured from the write to the answer's first byte: the radio cannot
+    // have heard the request earlier, so the bound holds however late this
+    // thread reads.
     const auto sent = SteadyClock::now();
     ASSERT_TRUE(link->Write(read3));
-    EXPECT_EQ(link->Read(read3.size(), ms(200)), read3);
-    EXPECT_TRUE(link->Silent(ms(100)));
-    EXPECT_EQ(link->Read(69, ms(1000)), ProductAnswer());
+    EXPECT_EQ(link->Read(read3.size(), Patience()), read3);
+    Bytes answer = link->Read(1, Patience());
     EXPECT_GE(SteadyClock::now() - sent, ms(250));
+    const Bytes rest = link->Read(68, Patience());
+    answer.insert(answer.end(), rest.begin(), rest.end());
+    EXPECT_EQ(answer, ProductAnswer());
 }
 
 // The line dies after the given number of bytes and stays dead until the
@@ -88,9 +91,10 @@ TEST_F(SimulatorFaultTest, SlowAnswerComesLate) {
 TEST_F(SimulatorFaultTest, CutLineStaysDeadUntilThePortReopens) {
     StartWith("cut:cmd=F3:after=14:times=1");
     const Bytes answer = ProductAnswer();
-    RawLink::Exchange exchange = link->Transact(read3, 69, ms(300));
+    RawLink::Exchange exchange = link->Transact(read3, 3);
     EXPECT_EQ(exchange.echo, read3);
     EXPECT_EQ(exchange.answer, Bytes(answer.begin(), answer.begin() + 3));
+    EXPECT_TRUE(link->Silent(ms(300)));
     exchange = link->Transact(read3, 1, ms(200));
     EXPECT_TRUE(exchange.echo.empty());
     EXPECT_EQ(simulator->Requests().size(), 1u); // the radio heard nothing more

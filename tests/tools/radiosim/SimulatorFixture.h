@@ -35,10 +35,10 @@ protected:
     }
     // Waits for "P" and answers with the mode byte; true when the cable's
     // and the radio's echo of it came back.
-    static bool PowerOn(RawLink& link, std::uint8_t mode = 0x40, ms timeout = ms(2000)) {
-        if (link.Read(1, timeout) != Bytes{'P'} || !link.Write({mode}))
+    static bool PowerOn(RawLink& link, std::uint8_t mode = 0x40) {
+        if (link.Read(1, Patience()) != Bytes{'P'} || !link.Write({mode}))
             return false;
-        return link.Read(2, ms(1000)) == Bytes{mode, mode};
+        return link.Read(2, Patience()) == Bytes{mode, mode};
     }
     // The answer frame a correct radio sends for the data.
     static Bytes DataAnswer(std::uint8_t command, const Bytes& data) { return RawLink::Frame(command, data); }

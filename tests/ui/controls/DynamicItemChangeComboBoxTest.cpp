@@ -73,7 +73,7 @@ protected:
         widget->setFocus(Qt::TabFocusReason);
         UserInput::ProcessEvents();
         UserInput::Key(Qt::Key_F4);
-        EXPECT_TRUE(UserInput::WaitUntil([widget] { return widget->view()->isVisible(); }, 2000));
+        EXPECT_TRUE(UserInput::WaitUntil([widget] { return widget->view()->isVisible(); }));
         std::vector<std::string> shown = Items();
         widget->hidePopup();
         UserInput::ProcessEvents();

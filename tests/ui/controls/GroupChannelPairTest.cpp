@@ -541,7 +541,7 @@ TEST_F(GroupChannelPairTest, Screenshot) {
     // The channel list as the user opens it (a window of its own).
     auto* list = static_cast<QComboBox*>(Channels().GetWidget());
     list->showPopup();
-    ASSERT_TRUE(UserInput::WaitUntil([list] { return list->view()->isVisible(); }, 2000));
+    ASSERT_TRUE(UserInput::WaitUntil([list] { return list->view()->isVisible(); }));
     const QString listShot = QString::fromStdString(::testing::TempDir() + "group_channel_pair_list.png");
     EXPECT_TRUE(list->view()->window()->grab().save(listShot));
     list->hidePopup();

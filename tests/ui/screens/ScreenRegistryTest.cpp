@@ -3,8 +3,10 @@
 // its message and leaves the registry as it was; the menus read each slot in
 // its order, and a screen taken out takes its print entries with it.
 #include "ui/screens/ScreenRegistry.h"
+#include "platform/win/resources/ResourceLoader.h"
 #include "resources/ResourceIds.h"
 #include "ui/print/PrintScreenRegistry.h"
+#include "ui/screens/ScreenFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +40,10 @@ ScreenDescriptor Screen(UINT command, MenuSlot slot, int order, const char* text
 
 class ScreenRegistryTest : public ::testing::Test {
 protected:
+    // Ids have no names unless a test gives them some.
     void SetUp() override {
-        SetScreenRegistryFaultHandler([this](const std::string& message) { faults.push_back(message); });
+        kept = SetScreenFaultHandler([this](const std::string& message) { faults.push_back(message); });
+        ResourceLoader::Install(ResourceScript::Parse("", "empty.rc"));
     }
     void TearDown() override {
         for (const ScreenDescriptor* screen : RegisteredScreens())
@@ -49,10 +53,13 @@ protected:
             UnregisterScreen(command);
         for (int entry = 0; entry < static_cast<int>(PrintListScreen::Count); ++entry)
             RegisterPrintScreen(static_cast<PrintListScreen>(entry), {});
-        SetScreenRegistryFaultHandler({});
+        SetScreenFaultHandler(kept);
+        ResourceLoader::Install(script);
     }
 
     std::vector<std::string> faults;
+    ScreenFaultHandler kept;
+    const ResourceScript script = ResourceLoader::Current();
     std::vector<UINT> registered;
 };
 
@@ -141,16 +148,41 @@ TEST_F(ScreenRegistryTest, AScreenTakenOutByAnyOfItsCommandsTakesItsPrintEntries
     EXPECT_TRUE(faults.empty());
 }
 
-TEST(ScreenRegistryDefaultFault, StopsADebugBuildAndLeavesTheFirstScreenInARelease) {
+// The folder that registers and the names the resource script gives the
+// ids are in the message.
+TEST_F(ScreenRegistryTest, TheFaultNamesTheFolderAndTheIdsByTheirNames) {
+    ResourceLoader::Install(ResourceScript::Parse("#define ID_COMMON_POWER_SAVING 32834\n"
+                                                  "#define ID_COMMON_FRONT_PANEL 32835\n"
+                                                  "#define IDD_POWER_SAVING 354\n"
+                                                  "#define IDS_POWER_SAVING 354\n"
+                                                  "#define IDC_FIRST_EDIT 354\n",
+                                                  "ids.rc"));
+    ASSERT_TRUE(RegisterScreen(Screen(kPowerSaving, MenuSlot::Common, 20, "&Power Saving"), "settings"));
+    EXPECT_FALSE(RegisterScreen(Screen(kFrontPanel, MenuSlot::Common, 20, "&Front Panel"), "settings"));
+    EXPECT_FALSE(RegisterScreen(Screen(354, MenuSlot::None, 0, nullptr), "signalling"));
+    EXPECT_FALSE(RegisterScreen(Screen(kPowerSaving, MenuSlot::None, 0, nullptr)));
+    EXPECT_EQ(faults,
+              (std::vector<std::string>{
+                  "settings: command ID_COMMON_FRONT_PANEL (32835) takes the menu place of command "
+                  "ID_COMMON_POWER_SAVING (32834)",
+                  "signalling: command IDC_FIRST_EDIT or IDD_POWER_SAVING or IDS_POWER_SAVING (354) is "
+                  "not a command id",
+                  "command ID_COMMON_POWER_SAVING (32834) is registered twice",
+              }));
+}
+
+TEST_F(ScreenRegistryTest, WithoutAHandlerAFaultStopsADebugBuildAndARegistrationKeepsTheFirstScreen) {
+    SetScreenFaultHandler({});
     ScreenDescriptor screen = Screen(kPowerSaving, MenuSlot::None, 0, nullptr);
     ASSERT_TRUE(RegisterScreen(screen));
 #ifndef NDEBUG
     EXPECT_DEATH(RegisterScreen(screen), "command 32834 is registered twice");
 #else
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(RegisterScreen(screen));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "screens: command 32834 is registered twice\n");
     EXPECT_EQ(RegisteredScreens().size(), 1u);
 #endif
-    UnregisterScreen(kPowerSaving);
 }
 
 } // namespace

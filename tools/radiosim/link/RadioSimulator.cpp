@@ -69,6 +69,7 @@ RadioSimulator::RadioSimulator(SimulatedRadio radio, SimulatorOptions options)
     for (const FaultRule& rule : m_options.faults)
         m_faults.Add(rule);
     m_output.SetBaudRate(m_options.pace ? m_options.baud : 0);
+    PublishSwitchingOn();
 }
 
 RadioSimulator::~RadioSimulator() {
@@ -238,6 +239,7 @@ void RadioSimulator::OpenSession(Clock::time_point now) {
     m_powerOnPending = !withheld && !m_options.inCloneMode;
     m_powerOnAt = now + std::chrono::milliseconds(m_options.powerOnAfterMs);
     m_state = (!withheld && m_options.inCloneMode) ? LineState::CloneMode : LineState::RadioOff;
+    PublishSwitchingOn();
 }
 
 // Closing the port drops the radio out of clone mode: it starts over at the
@@ -248,6 +250,7 @@ void RadioSimulator::CloseSession() {
     m_frame.clear();
     m_powerOnPending = false;
     m_refusalPending = false;
+    PublishSwitchingOn();
 }
 
 void RadioSimulator::KillLine() {
@@ -255,12 +258,22 @@ void RadioSimulator::KillLine() {
     m_output.Clear();
     m_frame.clear();
     m_refusalPending = false;
+    PublishSwitchingOn();
+}
+
+// A closed line counts as switching on for a radio that is off at each
+// opening: the PC may have opened the port before this thread noticed.
+void RadioSimulator::PublishSwitchingOn() {
+    m_switchingOn = (m_state == LineState::Closed && !m_options.inCloneMode) ||
+                    (m_state == LineState::RadioOff && m_powerOnPending) ||
+                    m_state == LineState::AwaitingMode;
 }
 
 void RadioSimulator::RunTimers(Clock::time_point now) {
     if (m_state == LineState::RadioOff && m_powerOnPending && now >= m_powerOnAt) {
         m_powerOnPending = false;
         m_state = LineState::AwaitingMode;
+        PublishSwitchingOn();
         m_output.Push({kPowerOnByte}, now + std::chrono::milliseconds(m_options.latencyMs));
     }
     if (!m_frame.empty() && now >= m_lastFrameByte + kFrameGap) {
@@ -341,6 +354,7 @@ void RadioSimulator::Receive(std::span<const std::uint8_t> bytes, Clock::time_po
 void RadioSimulator::EnterCloneMode(std::uint8_t mode, Clock::time_point now) {
     const bool firmware = mode == FirmwareCommandSet::kModeByte;
     m_state = LineState::CloneMode;
+    PublishSwitchingOn();
     m_findCommand = firmware ? FirmwareCommandSet::Find : RadioCommandSet::Find;
     m_output.Push({mode}, now + std::chrono::milliseconds(m_options.latencyMs));
     RequestRecord record;
@@ -399,8 +413,10 @@ void RadioSimulator::HandleFrame(Clock::time_point now) {
         answer = Answer(command, record, faults);
     }
     if (command != nullptr && command->endsCloneMode && record.answer == AnswerKind::None &&
-        !Has(faults, FaultKind::NoAnswer))
+        !Has(faults, FaultKind::NoAnswer)) {
         m_state = LineState::Idle;
+        PublishSwitchingOn();
+    }
     record.faults = FaultNames(faults);
     QueueRequestOutput(m_frame, std::move(answer), faults, now);
     Record(record);

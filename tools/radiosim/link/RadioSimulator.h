@@ -66,6 +66,13 @@ public:
     void SetObserver(Observer observer) { m_observer = std::move(observer); }
     void AddFault(const FaultRule& rule);
 
+    // True while the PC waits for the radio to switch on: from the PC's
+    // opening of the port until it answered "P" with its mode byte, for a
+    // radio that is off at the opening and not kept off by a fault. The
+    // radio switches on in real time, so a test clock that lets the PC's
+    // own time-outs pass at once waits for real meanwhile.
+    bool SwitchingOn() const { return m_switchingOn; }
+
     std::vector<RequestRecord> Requests() const { return m_log.Records(); }
     void ClearRequests() { m_log.Clear(); }
     Summary GetSummary() const;
@@ -91,6 +98,7 @@ private:
     void CloseSession();
     void KillLine();
     void RunTimers(Clock::time_point now);
+    void PublishSwitchingOn();
     bool Flush(Clock::time_point now);
 
     void Receive(std::span<const std::uint8_t> bytes, Clock::time_point now);
@@ -126,6 +134,7 @@ private:
 
     // Owned by the simulator's thread.
     LineState m_state = LineState::Closed;
+    std::atomic<bool> m_switchingOn{false}; // what SwitchingOn() tells other threads
     OutputQueue m_output;
     bool m_writeBlocked = false;
     bool m_powerOnPending = false;
