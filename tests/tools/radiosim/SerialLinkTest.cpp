@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -45,6 +46,18 @@ protected:
         SetModulePathOverride("");
     }
 
+    // The chunks (data type, offset) one command byte asked for, in order. A
+    // request sent again at once, for the same chunk, is the link's retry
+    // after an answer that came late, which a busy machine may cause; it
+    // counts once.
+    std::vector<std::pair<int, std::uint32_t>> ChunksAsked(std::uint8_t command) {
+        std::vector<std::pair<int, std::uint32_t>> chunks;
+        for (const RequestRecord& record : simulator->Requests())
+            if (record.command == command &&
+                (chunks.empty() || chunks.back() != std::pair{record.id, record.offset}))
+                chunks.emplace_back(record.id, record.offset);
+        return chunks;
+    }
     // The requests of one command byte the radio received.
     std::size_t Count(std::uint8_t command) {
         std::size_t count = 0;
@@ -84,12 +97,20 @@ TEST_F(SerialLinkTest, FullImageWrittenAndReadBackEqualsTheSentOne) {
     }
     ASSERT_EQ(ids.size(), 201u); // every type but the one without a block
 
+    std::vector<std::pair<int, std::uint32_t>> chunks;
+    for (std::uint16_t id : ids) {
+        _address_t info{};
+        GetDataTypeInfo(id, &info, 1);
+        for (std::uint32_t offset = 0; offset < info.size; offset += 2048)
+            chunks.emplace_back(id, offset);
+    }
     auto eachChunk = [&](auto transfer) {
-        for (std::uint16_t id : ids) {
+        for (const auto& [id, offset] : chunks) {
             _address_t info{};
-            GetDataTypeInfo(id, &info, 1);
-            for (std::uint32_t offset = 0; offset < info.size; offset += 2048)
-                ASSERT_TRUE(transfer(id, offset, std::min<std::uint32_t>(2048, info.size - offset))) << id;
+            GetDataTypeInfo(static_cast<std::uint16_t>(id), &info, 1);
+            ASSERT_TRUE(transfer(static_cast<std::uint16_t>(id), offset,
+                                 std::min<std::uint32_t>(2048, info.size - offset)))
+                << id;
         }
     };
     eachChunk([&](std::uint16_t id, std::uint32_t offset, std::uint32_t length) {
@@ -113,8 +134,8 @@ TEST_F(SerialLinkTest, FullImageWrittenAndReadBackEqualsTheSentOne) {
                !refused;
     });
     EXPECT_EQ(CompareRadioImages(received.Image(), sent.Image(), 1), 0);
-    EXPECT_EQ(Count(0xF4), ids.size());
-    EXPECT_EQ(Count(0xF3), ids.size());
+    EXPECT_EQ(ChunksAsked(0xF4), chunks);
+    EXPECT_EQ(ChunksAsked(0xF3), chunks);
 
     // The type without a block is refused: blank, and said to be refused.
     Bytes area(16, 0);
