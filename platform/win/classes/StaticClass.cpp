@@ -2,6 +2,7 @@
 
 #include "platform/win/classes/FittingLabel.h"
 #include "platform/win/controls/CStatic.h"
+#include "platform/win/graphics/TextFit.h"
 #include "platform/win/windows/UiText.h"
 #include "platform/win/windows/WindowHandle.h"
 #include "platform/win/windows/WindowRegistry.h"
@@ -14,20 +15,6 @@ namespace {
 bool IsText(DWORD type) {
     return type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_SIMPLE ||
            type == SS_LEFTNOWORDWRAP;
-}
-
-// "&&" stands for "&" and a single "&" marks the mnemonic, which a label
-// without a control to lead to does not show.
-QString WithoutMnemonic(const QString& text) {
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
-            ++i;
-        else if (text[i] == '&')
-            continue;
-        out += text[i];
-    }
-    return out;
 }
 
 QWidget* MakeShape(QWidget* parent, DWORD type) {
@@ -91,7 +78,8 @@ QWidget* StaticClass::CreateWidget(QWidget* parent, const std::string& text, DWO
     label->setFocusPolicy(Qt::NoFocus);
     QString qtext = UiText::ToQt(text);
     label->setProperty("hs.text", qtext);
-    label->SetWholeText((style & SS_NOPREFIX) ? qtext : WithoutMnemonic(qtext));
+    // A label without a control to lead to shows no mnemonic.
+    label->SetWholeText((style & SS_NOPREFIX) ? qtext : TextFit::Shown(qtext));
     return label;
 }
 
@@ -172,6 +160,6 @@ void StaticClass::SetText(HWND hwnd, const std::string& text) {
         label->setTextFormat(Qt::PlainText);
         label->SetWholeText(qtext); // the label shows the mnemonic underlined and leads to its buddy
     } else {
-        label->SetWholeText(WithoutMnemonic(qtext));
+        label->SetWholeText(TextFit::Shown(qtext));
     }
 }

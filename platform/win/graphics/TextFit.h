@@ -33,7 +33,8 @@ public:
     // The measure of a text of one line, or of lines broken where it says,
     // in a room of that size.
     static bool FitsLines(const QFont& font, const QString& text, QSize room, bool marked);
-    // The characters a marked text shows.
+    // The characters a marked text shows: "&&" stands for "&", and a single
+    // "&" marks the mnemonic, itself not shown.
     static QString Shown(const QString& text);
 
     // A font's size in points, or in pixels where it was given so.
