@@ -14,8 +14,8 @@ constexpr std::uint16_t kProductInfoId = 3;
 
 class RadioImageSink : public DataBlockSink {
 public:
-    RadioImageSink(RadioDataImage* image, RejectedIdList& rejected, BlockFaultList* faults, bool check)
-        : m_image(image), m_rejected(rejected), m_faults(faults), m_check(check) {}
+    RadioImageSink(RadioDataImage* image, BlockFaultList& faults, bool check)
+        : m_image(image), m_faults(faults), m_check(check) {}
 
     std::optional<Block> OpenBlock(std::uint16_t id) override {
         m_sum.reset();
@@ -96,11 +96,7 @@ private:
         std::uint32_t count;
     };
 
-    void Reject(std::uint32_t id, BlockFault fault) {
-        m_rejected.push_back(id);
-        if (m_faults != nullptr)
-            m_faults->push_back({id, fault});
-    }
+    void Reject(std::uint32_t id, BlockFault fault) { m_faults.push_back({id, fault}); }
 
     static bool IsKnownEnabled(std::uint16_t id) {
         _address_t info{};
@@ -126,8 +122,7 @@ private:
     }
 
     RadioDataImage* m_image;
-    RejectedIdList& m_rejected;
-    BlockFaultList* m_faults;
+    BlockFaultList& m_faults;
     bool m_check;
     int m_blocksTaken = 0;
     DataFileSeal::BlockSet m_taken;
@@ -177,21 +172,24 @@ int ParseDataBlocks(RejectedIdList* rejected, const std::vector<std::string>& li
 
 int ParseDataBlocks(RejectedIdList* rejected, const DataBlockFeed& feed, RadioDataImage* image, int check,
                     BlockFaultList* faults) {
-    RejectedIdList privateList;
-    RejectedIdList& list = rejected != nullptr ? *rejected : privateList;
-    list.clear();
-    if (faults != nullptr)
-        faults->clear();
+    BlockFaultList privateFaults;
+    BlockFaultList& noted = faults != nullptr ? *faults : privateFaults;
+    noted.clear();
     const DataTypeSelection before;
     ResetRadioImage(image);
     if (check != 0)
         ClearDataTypeSelection();
 
-    RadioImageSink sink(image, list, faults, check != 0);
+    RadioImageSink sink(image, noted, check != 0);
     DataBlockWalk walk(sink);
     feed(walk);
     walk.End();
     sink.NoteMissingBlocks();
+    if (rejected != nullptr) {
+        rejected->clear();
+        for (const BlockFaultNote& note : noted)
+            rejected->push_back(note.id);
+    }
     if (check == 0)
         return 1;
     if (!PassesProductCheck(image)) {
