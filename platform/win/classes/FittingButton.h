@@ -1,12 +1,12 @@
 #pragma once
 // A push button, check box or radio button whose caption shows whole in the
-// room the button has (TextFitter), as a label's does: in a smaller font,
+// room the button has (FittingText), as a label's does: in a smaller font,
 // or cut in its middle with the whole caption as the button's tooltip.
 // WholeTextButton reaches the caption of any of them.
-#include "platform/win/classes/TextFitter.h"
+#include "platform/win/classes/FittingText.h"
+#include "platform/win/graphics/TextFit.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,42 +23,18 @@ public:
     virtual const QString& WholeText() const = 0;
 };
 
-template <class Button> class FittingButton : public Button, public WholeTextButton {
+template <class Button> class FittingButton : public FittingText<Button>, public WholeTextButton {
 public:
-    explicit FittingButton(QWidget* parent) : Button(parent) {}
+    explicit FittingButton(QWidget* parent) : FittingText<Button>(parent) {}
 
-    void SetWholeText(const QString& text) override {
-        m_fitter.SetWholeText(text);
-        Fit();
-    }
-    const QString& WholeText() const override { return m_fitter.WholeText(); }
+    void SetWholeText(const QString& text) override { FittingText<Button>::SetWholeText(text); }
+    const QString& WholeText() const override { return FittingText<Button>::WholeText(); }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override {
-        Button::resizeEvent(event);
-        Fit();
-    }
-    void changeEvent(QEvent* event) override {
-        Button::changeEvent(event);
-        if (event->type() != QEvent::FontChange || m_fitter.IsFitting())
-            return;
-        m_fitter.FontChanged();
-        Fit();
-    }
-
-private:
-    void Fit() {
-        m_fitter.Fit(
-            true,
-            [this](const QString& text) {
-                if (text != this->text())
-                    this->setText(text);
-            },
-            [this] { return Fits(); });
-    }
+    bool Marked() const override { return true; }
     // The caption's line within the room the style gives it beside the
     // check mark or inside the button's frame.
-    bool Fits() const {
+    bool Fits() const override {
         QStyleOptionButton option;
         option.initFrom(this);
         option.text = this->text();
@@ -70,6 +46,4 @@ private:
         const QRect room = this->style()->subElementRect(contents, &option, this);
         return QFontMetrics(this->font()).horizontalAdvance(TextFit::Shown(this->text())) <= room.width();
     }
-
-    TextFitter m_fitter{*this};
 };

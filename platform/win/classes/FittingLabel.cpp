@@ -1,38 +1,8 @@
 #include "platform/win/classes/FittingLabel.h"
 
-#include <QEvent>
-
 #include <algorithm>
 
-FittingLabel::FittingLabel(QWidget* parent) : QLabel(parent) {}
-
-void FittingLabel::SetWholeText(const QString& text) {
-    m_fitter.SetWholeText(text);
-    Fit();
-}
-
-void FittingLabel::resizeEvent(QResizeEvent* event) {
-    QLabel::resizeEvent(event);
-    Fit();
-}
-
-void FittingLabel::changeEvent(QEvent* event) {
-    QLabel::changeEvent(event);
-    if (event->type() != QEvent::FontChange || m_fitter.IsFitting())
-        return;
-    m_fitter.FontChanged();
-    Fit();
-}
-
-void FittingLabel::Fit() {
-    m_fitter.Fit(
-        buddy() != nullptr,
-        [this](const QString& text) {
-            if (text != this->text())
-                setText(text);
-        },
-        [this] { return Fits(); });
-}
+FittingLabel::FittingLabel(QWidget* parent) : FittingText<QLabel>(parent) {}
 
 // QLabel's own measures. A text of one line is never too high: a label no
 // higher than its line shows it whole; more lines are.
