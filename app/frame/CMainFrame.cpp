@@ -351,20 +351,47 @@ void CMainFrame::SwitchMiddleRow(int zoneKind, bool zoneMode) {
     case 0:
     case 4:
     case 6:
-        if (zoneMode) {
-            ShowZoneListPanes();
-        } else {
-            ShowSelectorPage(MainPaneRole::VoidSelectorPage);
+        ShowSelectorPage(MainPaneRole::VoidSelectorPage);
+        if (zoneMode)
+            PlaceZoneListPair();
+        else
             ShowChannelListPanes();
-        }
         break;
     case 1:
         ShowSelectorPage(MainPaneRole::LtrSelectorPage);
         break;
     case 2:
+        // The Passport pages bring no panes of their own.
         ShowSelectorPage(MainPaneRole::PassportSelectorPage);
+        RemakeMiddleRow();
         break;
     default:
+        RemakeMiddleRow();
+        break;
+    }
+}
+
+// A group of a kind without panes of its own keeps the arrangement shown.
+// Its panes are made anew all the same: the ones there show the group
+// chosen before, and what the user typed into them would land in this one.
+void CMainFrame::RemakeMiddleRow() {
+    switch (m_middleRow) {
+    case MiddleRow::None:
+        break;
+    case MiddleRow::ChannelList:
+        ShowChannelListPanes();
+        break;
+    case MiddleRow::ZoneList:
+        PlaceZoneListPair();
+        break;
+    case MiddleRow::LtrRf:
+        ShowLtrRfPanes();
+        break;
+    case MiddleRow::LtrGroup:
+        ShowLtrGroupPanes();
+        break;
+    case MiddleRow::LtrSystem:
+        ShowLtrSystemPanes();
         break;
     }
 }
@@ -381,18 +408,22 @@ void CMainFrame::ShowListPair(MainPaneRole left, int leftFit, MainPaneRole right
 }
 
 void CMainFrame::ShowChannelListPanes() {
+    m_middleRow = MiddleRow::ChannelList;
     ShowListPair(MainPaneRole::ChannelList, 0, MainPaneRole::ZoneList, ImageArguments());
 }
 
 void CMainFrame::ShowLtrRfPanes() {
+    m_middleRow = MiddleRow::LtrRf;
     ShowListPair(MainPaneRole::LtrRfChannels, 0, MainPaneRole::LtrRfZoneList, ImageArguments());
 }
 
 void CMainFrame::ShowLtrGroupPanes() {
+    m_middleRow = MiddleRow::LtrGroup;
     ShowListPair(MainPaneRole::LtrGroupChannels, 0, MainPaneRole::LtrGroupZoneList, ImageArguments());
 }
 
 void CMainFrame::ShowLtrSystemPanes() {
+    m_middleRow = MiddleRow::LtrSystem;
     MainPaneArguments arguments = ImageArguments();
     CHestaraView* view = MainView();
     if (auto* zoneInfo =
@@ -401,9 +432,9 @@ void CMainFrame::ShowLtrSystemPanes() {
     ShowListPair(MainPaneRole::LtrSystemInformation, 1, MainPaneRole::LtrGroupZoneList, arguments);
 }
 
-void CMainFrame::ShowZoneListPanes() {
+void CMainFrame::PlaceZoneListPair() {
+    m_middleRow = MiddleRow::ZoneList;
     ProfileWriteScope settings;
-    ShowSelectorPage(MainPaneRole::VoidSelectorPage);
     SaveListSplit();
     g_MainPaneMode = 1;
     HPainBaseDlg* list =

@@ -155,8 +155,10 @@ private:
     MainPaneArguments ImageArguments() const;
 
     void SwitchMiddleRow(int zoneKind, bool zoneMode);
+    // The arrangement shown, with its panes made anew for the current group.
+    void RemakeMiddleRow();
     void ShowChannelListPanes();
-    void ShowZoneListPanes();
+    void PlaceZoneListPair();
     void ShowLtrRfPanes();
     void ShowLtrGroupPanes();
     void ShowLtrSystemPanes();
@@ -183,6 +185,9 @@ private:
     std::array<HSplitterWnd, 3> m_rows;
     std::array<HPainBaseView*, 6> m_cells{};
     MainSplitters m_splitters;
+    // The arrangement the middle row shows; none before the first zone-kind decision.
+    enum class MiddleRow { None, ChannelList, ZoneList, LtrRf, LtrGroup, LtrSystem };
+    MiddleRow m_middleRow = MiddleRow::None;
     bool m_keptOnWorkArea = false;
     bool m_takesWorkArea = false; // placed without a size from the profile
     // The menu bar's menus were rebuilt for a pane (not as the resource has them).

@@ -65,6 +65,7 @@ protected:
             std::unique_ptr<TestPane> pane = make();
             pane->arguments = arguments;
             made[role] = pane.get();
+            ++makes[role];
             return std::unique_ptr<HPainBaseDlg>(std::move(pane));
         });
     }
@@ -92,6 +93,7 @@ protected:
 
     std::vector<MainPaneRole> registered;
     std::map<MainPaneRole, TestPane*> made;
+    std::map<MainPaneRole, int> makes; // how often each role's pane was made
     TestZoneInformationPane* zoneInfo = nullptr;
     TestChannelInformationPane* channelInfo = nullptr;
     MainItemColumnTable savedTable;

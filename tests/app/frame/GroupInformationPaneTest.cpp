@@ -137,9 +137,9 @@ TEST_F(GroupInformationPaneTest, F2InTheChannelGridWalksTheGroupsAndTheMiddleRow
     };
     const Step steps[] = {
         {"02", 25, false}, // LTR
-        {"03", 25, false}, // Passport
+        {"03", 25, true},  // Passport: the arrangement stays, its panes made for group 03
         {"04", 0, true},   // Digital Search: the channel list arrangement again
-        {"05", 0, false},  // CB: nothing changes
+        {"05", 0, true},   // CB: the arrangement stays, its panes made for group 05
         {"06", 0, true},   // ZQ-Trunk
         {"01", 0, true},
     };

@@ -14,6 +14,7 @@
 #include "data/channels/ChannelRecord.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneQueries.h"
+#include "data/image/RadioDataImage.h"
 #include "data/image/RadioImageHolder.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
@@ -248,5 +249,80 @@ TEST_F(GroupListPaneTest, AtStartAndAfterAFileChangeTheChannelGridsFirstRowIsSel
     ASSERT_EQ(modal.Handled(), 2);
     expectFirstRow("File > Configure");
 }
+
+// Group 01 holds channels 1-10, group 03 channels 21-25, and group 02 has
+// no kind the main window has panes for (255, as on a new document): the
+// group list shows group 02's own rows, and what is typed there, a List
+// number, SC and P2, lands in group 02 alone, whatever group was shown
+// before. Without members there is no row, and nothing changes.
+struct KindlessGroup {
+    const char* what;
+    int members; // of group 02
+    bool erased; // group 02's whole record 0xFF, as a new document has it
+};
+
+class KindlessGroupTest : public GroupListPaneTest, public ::testing::WithParamInterface<KindlessGroup> {};
+
+TEST_P(KindlessGroupTest, EditsAfterChoosingItReachOnlyThatGroup) {
+    const KindlessGroup& c = GetParam();
+    if (c.members == 0)
+        messageBoxes.Answer(IDOK); // "Set CH Count in Group Allocation window."
+    StartWithGroups({{0, 10}, {255, c.members}, {0, 5}}, [&c](RadioDataImage* image) {
+        if (c.erased)
+            std::memset(image->bytes + 122048 + 16, 0xFF, 16);
+        SetGroupMembers(image, 2, {20, 21, 22, 23, 24});
+    });
+    RadioImageHolder expected;
+    CopyRadioImage(expected.Image(), Doc()->GetWorkingImage());
+    if (c.members > 0) {
+        const int start = GetZoneListStart(1, expected.Image());
+        SetChListEntry(expected.Image(), start, 6);
+        SetScanAllocBit(expected.Image(), start + 1, 1 - GetScanAllocBit(expected.Image(), start + 1));
+        SetZonePri2Position(expected.Image(), 1, 2);
+    }
+
+    auto* zones = dynamic_cast<CZoneInfoDlg*>(frame->GetCell(kCellZoneInfo)->GetPane());
+    ASSERT_NE(zones, nullptr);
+    UserInput::Click(&zones->GroupCombo()); // opens its list
+    UserInput::Key(Qt::Key_Down); // Group No. 02
+    UserInput::Key(Qt::Key_Return);
+    UserInput::ProcessEvents();
+    ASSERT_EQ(GetSelectedZone(), 1);
+    ASSERT_NE(GroupList(), nullptr);
+    CVSFlexGrid* list = GroupList()->Grid();
+    EXPECT_EQ(list->GetRows(), kZoneListFixedRows + c.members) << "group 02's own rows";
+    for (int position = 0; position < c.members; ++position)
+        EXPECT_EQ(GroupListText(position, kZoneListChannelColumn), std::to_string(position + 1));
+
+    // The technician's edits, on whatever rows the list shows.
+    const auto edit = [&](int position, int column, const std::function<void()>& keys) {
+        if (kZoneListFixedRows + position >= list->GetRows())
+            return;
+        list->SetFocus();
+        list->SetRow(kZoneListFixedRows + position);
+        list->SetCol(column);
+        keys();
+        UserInput::ProcessEvents();
+    };
+    edit(0, kZoneListChannelColumn, [] {
+        UserInput::TypeAtCaret("7");
+        UserInput::Key(Qt::Key_Return);
+    });
+    edit(1, kZoneListScanColumn, [] { UserInput::Key(Qt::Key_Space); });
+    edit(2, kZoneListPri2Column, [] { UserInput::Key(Qt::Key_Space); });
+
+    const RadioDataImage* image = Doc()->GetWorkingImage();
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(GetZoneListEntry(image, 0, k), static_cast<std::uint32_t>(k)) << "group 01";
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(GetZoneListEntry(image, 2, k), static_cast<std::uint32_t>(20 + k)) << "group 03";
+    EXPECT_EQ(CompareRadioImages(image, expected.Image(), 1), 0) << "nothing else changed";
+    EXPECT_EQ(Doc()->IsModified(), c.members > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Group02, KindlessGroupTest,
+                         ::testing::Values(KindlessGroup{"erased", 0, true}, KindlessGroup{"empty", 0, false},
+                                           KindlessGroup{"three", 3, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace

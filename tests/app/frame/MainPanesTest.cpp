@@ -124,8 +124,45 @@ TEST_F(MainPanesTest, TheSelectorRowOfTheZoneKinds) {
     EXPECT_EQ(NameOf(frame->GetListSplitterView()->InnerFrame().RowView(0)->GetPane()), "void selector");
     EXPECT_EQ(SelectorHeight(), 0);
     EXPECT_EQ(Cell(kCellListLeft), "channel list");
-    frame->ShowPanesForZoneType(3); // another kind changes nothing
-    EXPECT_EQ(Cell(kCellListLeft), "channel list");
+}
+
+// A group of a kind without panes of its own (CB, 5, none) and a Passport
+// group keep the arrangement shown, each pane made anew for that group, so
+// that no pane goes on showing (and writing for) the group chosen before.
+TEST_F(MainPanesTest, AKindWithoutPanesOfItsOwnKeepsTheArrangementWithNewPanes) {
+    const std::pair<int, const char*> selectors[] = {
+        {3, "void selector"}, {5, "void selector"}, {255, "void selector"}, {2, "Passport selector"}};
+    for (const auto& [kind, selector] : selectors) {
+        SCOPED_TRACE(kind);
+        frame->ShowPanesForZoneType(0);
+        const int before[] = {makes[MainPaneRole::ChannelList], makes[MainPaneRole::ZoneList]};
+        frame->ShowPanesForZoneType(kind);
+        EXPECT_EQ(NameOf(frame->GetListSplitterView()->InnerFrame().RowView(0)->GetPane()), selector);
+        EXPECT_EQ(Cell(kCellListLeft), "channel list");
+        EXPECT_EQ(Cell(kCellListRight), "zone list");
+        EXPECT_EQ(makes[MainPaneRole::ChannelList], before[0] + 1);
+        EXPECT_EQ(makes[MainPaneRole::ZoneList], before[1] + 1);
+        EXPECT_EQ(Slot(PaneSlot::ZoneSide), "zone list");
+        EXPECT_EQ(g_MainPaneMode, 0);
+    }
+
+    frame->FlipNextZoneDecision();
+    frame->ShowPanesForZoneType(0);
+    const int information = makes[MainPaneRole::ChannelInformation];
+    frame->ShowPanesForZoneType(255);
+    EXPECT_EQ(g_MainPaneMode, 1);
+    EXPECT_EQ(Cell(kCellListLeft), "zone list");
+    EXPECT_EQ(Cell(kCellListRight), "channel information");
+    EXPECT_EQ(makes[MainPaneRole::ChannelInformation], information + 1);
+
+    // The LTR system pane is made for the system of the group now chosen.
+    zoneInfo->selectedZone = 3;
+    Post(kMsgShowLtrSystem);
+    zoneInfo->selectedZone = 6;
+    frame->ShowPanesForZoneType(255);
+    EXPECT_EQ(Cell(kCellListLeft), "LTR system");
+    EXPECT_EQ(Cell(kCellListRight), "LTR group zones");
+    EXPECT_EQ(made[MainPaneRole::LtrSystemInformation]->arguments.ltrSystem, 6);
 }
 
 TEST_F(MainPanesTest, UpdateAllPanesRefreshesInOrderAndSkipsAPaneWithoutWindow) {
