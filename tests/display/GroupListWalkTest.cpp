@@ -12,6 +12,8 @@
 #include "data/groups/ZoneQueries.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/types/DataTypeRegistry.h"
+#include "channels/pane/MixedChannelImage.h"
+#include "support/GroupImage.h"
 #include "support/ScriptedMessageBox.h"
 
 #include <cstring>
@@ -23,6 +25,12 @@ namespace {
 // of position 1's List cell from the window's top left, and the row height.
 const QPoint kFirstListCell(52, 227);
 constexpr int kListRowHeight = 17;
+// The group list beside the channel grid, from the main window's top right:
+// the first row, and its List, SC and P2 columns.
+constexpr int kFirstRowBesideChannels = 209;
+constexpr int kListFromRight = -270;
+constexpr int kScanFromRight = -110;
+constexpr int kPri2FromRight = -80;
 constexpr std::uint32_t kEmpty = 0xFFFF;
 
 class GroupListWalk : public DisplayTest {
@@ -138,6 +146,81 @@ TEST_F(GroupListWalk, FillMarkAndReorderGroup01) {
             << "position " << p + 1;
     EXPECT_EQ(GetZonePri2Position(image, 0), 2u);
     EXPECT_EQ(GetScanAllocBit(image, GetZoneListStart(0, image) + 2), 0) << "scanned";
+}
+
+// Group 01 holds channels 1-10, group 02 has no kind (255, as every group
+// but the first of a new document) and no members, group 03 holds channels
+// 21-25. F2 moves to group 02: after its warning the group list beside the
+// channel grid is empty, and what the technician then types where group
+// 01's rows stood changes nothing; the saved file holds groups 01-03 as
+// they were.
+TEST_F(GroupListWalk, EditsAfterMovingToAGroupWithoutAKindChangeNoOtherGroup) {
+    const std::string start = ProgramFile("three-groups.h730");
+    RadioImageHolder prepared;
+    {
+        ScriptedMessageBox messageBox;
+        InitDataTypeTable();
+        std::memset(prepared.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+        ASSERT_EQ(ReadScrambledDataFile(ProgramFile("default_kpr480ua.h730"), prepared.Image()), 1);
+        MakeMixedChannels(prepared.Image(), 32);
+        SetGroups(prepared.Image(), {{0, 10}, {255, 0}, {0, 5}});
+        SetZoneAllocation(prepared.Image(), 1, 1); // holds no channel
+        SetGroupMembers(prepared.Image(), 2, {20, 21, 22, 23, 24});
+        ASSERT_EQ(WriteScrambledDataFile(start, prepared.Image(), 0), 1);
+    }
+    StartHs730({start});
+    const XWindowId main = WaitForWindow(kMainTitle);
+    WaitUntilActive(main);
+    WaitUntilIdle();
+    Shot("group-01");
+    Key("F2");
+    const XWindowId warning = WaitForWindowTitled("HS730");
+    EXPECT_NE(MessageText(warning, "HS730").find("Set CH Count in Group Allocation window."), std::string::npos);
+    Key("Return");
+    WaitUntilGone(warning);
+    WaitUntilActive(main);
+    WaitUntilIdle();
+    Shot("group-02");
+
+    // Where group 01's rows stood: List of row 1, SC of row 2, P2 of row 3.
+    const auto cell = [&](int row, int fromRight) {
+        return Area(main).topRight() + QPoint(fromRight, kFirstRowBesideChannels + kListRowHeight * (row - 1));
+    };
+    Click(cell(1, kListFromRight));
+    WaitUntilIdle();
+    Type("7");
+    Key("Return");
+    Click(cell(2, kScanFromRight));
+    Key("space");
+    Click(cell(3, kPri2FromRight));
+    Key("space");
+    WaitUntilIdle();
+    Shot("typed-into-group-02");
+
+    ClickBesideInformationStrip(main);
+    Key("alt+f");
+    Key("a");
+    const XWindowId saveAs = WaitForWindow("Save");
+    WaitUntilActive(saveAs);
+    const std::string saved = folder.File("after.h730");
+    Type(saved);
+    Key("Return");
+    WaitUntilGone(saveAs);
+    WaitFor([&] { return Title(main).find("after.h730") != std::string::npos; }, "the saved file");
+
+    ScriptedMessageBox messageBox;
+    RadioImageHolder after;
+    std::memset(after.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+    ASSERT_EQ(ReadScrambledDataFile(saved, after.Image()), 1);
+    // The three group records, the channel list and its scan bits, byte for byte.
+    const std::pair<const char*, std::pair<int, int>> areas[] = {{"group records", {122048, 48}},
+                                                                 {"channel list", {122688, 2048}},
+                                                                 {"scan bits", {124736, 128}}};
+    for (const auto& [what, area] : areas)
+        EXPECT_EQ(std::memcmp(after.Image()->bytes + area.first, prepared.Image()->bytes + area.first,
+                              static_cast<std::size_t>(area.second)),
+                  0)
+            << what;
 }
 
 } // namespace
