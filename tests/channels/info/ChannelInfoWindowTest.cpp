@@ -148,6 +148,26 @@ TEST_F(ChannelInfoWindowTest, OnASmallDesktopTheBarsReachEveryPartOfTheWindow) {
     SetDesktopSizeOverride(0, 0);
 }
 
+TEST_F(ChannelInfoWindowTest, OnASmallDesktopItCanBeMadeAsLargeAsOnALargeOne) {
+    CRect large;
+    SetDesktopSizeOverride(1920, 1080);
+    Run(3, [&large](CCHInformation& w) {
+        w.GetWindowRect(&large);
+        w.EndDialog(IDCANCEL);
+    });
+    SetDesktopSizeOverride(800, 600);
+    Run(3, [&large](CCHInformation& w) {
+        CRect rect;
+        w.GetWindowRect(&rect);
+        ASSERT_LT(rect.Width(), large.Width()) << "made smaller for the desktop";
+        const QWidget* widget = Widget(&w);
+        const QSize frame = QSize(rect.Width(), rect.Height()) - widget->size();
+        EXPECT_EQ(widget->maximumSize() + frame, QSize(large.Width(), large.Height()));
+        w.EndDialog(IDCANCEL);
+    });
+    SetDesktopSizeOverride(0, 0);
+}
+
 TEST_F(ChannelInfoWindowTest, ALargeDesktopKeepsTheTemplatesSize) {
     SetDesktopSizeOverride(1920, 1080);
     Run(3, [](CCHInformation& w) {
