@@ -57,13 +57,15 @@ BOOL CCHInformation::OnInitDialog() {
     m_pane->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     m_pane->ShowWindow(SW_SHOW);
     FitToPage();
-    PlaceWindowOverOwner(this);
+    // The whole page's extent, taken before a small desktop makes the
+    // window smaller: scrolling reaches what the desktop leaves out.
     GetWindowRect(&m_initialWindow);
     GetClientRect(&m_initialClient);
     m_vertical.SetInitialExtent(m_initialClient.Height());
     m_horizontal.SetInitialExtent(m_initialClient.Width());
     m_vertical.SetOtherBarExtent(m_horizontalBarHeight);
     m_horizontal.SetOtherBarExtent(m_verticalBarWidth);
+    PlaceWindowOverOwner(this);
     // The window knows its frame only once it shows: it is placed then.
     PostMessage(kPlaceWindowMessage);
     SetDlgItemTextString(this, kInfoHintLine, LoadTranslatedString(kInfoHintStringId));
@@ -75,7 +77,14 @@ BOOL CCHInformation::OnInitDialog() {
 }
 
 LRESULT CCHInformation::OnPlaceWindow(WPARAM, LPARAM) {
-    GetWindowRect(&m_initialWindow);
+    // The opening size with the frame the window has now that it shows.
+    CRect window;
+    CRect client;
+    GetWindowRect(&window);
+    GetClientRect(&client);
+    m_initialWindow =
+        CRect(window.TopLeft(), CSize(m_initialClient.Width() + window.Width() - client.Width(),
+                                      m_initialClient.Height() + window.Height() - client.Height()));
     m_placed = true;
     if (GetSystemMetrics(SM_CXSCREEN) <= kChannelInfoSmallWidth &&
         GetSystemMetrics(SM_CYSCREEN) <= kSmallDesktopHeight)

@@ -2,6 +2,8 @@
 // channel cell the user moves to shows the built-in page in the help pane,
 // and F1 and Help > Help Topics open the help window with it, without any
 // message box. With a help folder beside the program the pane shows its page.
+// On the small screens users have (800 x 600, 1024 x 768) the help window
+// lies wholly on the screen.
 #include "display/support/DisplayTest.h"
 
 #include <filesystem>
@@ -72,5 +74,37 @@ TEST_F(HelpWalk, AHelpFolderBesideTheProgramGivesThePanesPage) {
     MoveToPriColumn(main);
     Shot("pane-page-from-the-folder");
 }
+
+class HelpSmallScreenWalk : public HelpWalk, public ::testing::WithParamInterface<QSize> {
+protected:
+    QSize ScreenSize() const override { return GetParam(); }
+};
+
+// Help Topics opens with its whole frame on the screen, title bar and the
+// boxes at its right included; Esc stays the page's and leaves it open.
+TEST_P(HelpSmallScreenWalk, HelpTopicsLiesWhollyOnTheScreen) {
+    const XWindowId main = StartAtTheChannelGrid();
+    const XWindowId menu = Menus().OpenByMouse(main, kHelpMenu);
+    Menus().ClickItem(menu, kHelpTopicsItem);
+    const XWindowId help = WaitForWindowTitled(kHelpWindowTitle);
+    WaitUntilActive(help);
+    Shot("help-topics");
+    const QRect frame = FrameArea(help);
+    EXPECT_TRUE(X().ScreenArea().contains(frame))
+        << "the help window's frame " << frame.x() << "," << frame.y() << " " << frame.width() << " x "
+        << frame.height();
+    EXPECT_GT(Area(help).top(), frame.top()) << "the window manager drew no title bar";
+
+    Key("Escape");
+    WaitUntilIdle();
+    EXPECT_TRUE(X().IsShown(help)) << "Esc closes nothing";
+    EXPECT_EQ(FrameArea(help), frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HelpSmallScreenWalk, ::testing::Values(QSize(800, 600), QSize(1024, 768)),
+                         [](const ::testing::TestParamInfo<QSize>& screen) {
+                             return std::to_string(screen.param.width()) + "x" +
+                                    std::to_string(screen.param.height());
+                         });
 
 } // namespace

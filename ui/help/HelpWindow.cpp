@@ -8,6 +8,7 @@
 #include "ui/help/CHelpTopics.h"
 #include "ui/help/HelpNotInstalledPage.h"
 #include "ui/help/HelpTopicProvider.h"
+#include "ui/panes/WindowPlacement.h"
 
 namespace {
 
@@ -49,6 +50,9 @@ HelpWindow* HelpWindow::Open(const std::string& url, CWnd* owner) {
             return nullptr;
         window->m_owner = ownerWindow;
         g_helpWindow = window;
+        // The default place and size take no account of the screen: on a
+        // small one the caption's buttons would lie past its edge.
+        KeepWindowOnWorkArea(window);
         window->InitialUpdateFrame(nullptr, TRUE);
     } else {
         // Asked again, it comes to the front with the new page.

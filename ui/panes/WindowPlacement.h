@@ -33,9 +33,10 @@ void PlaceWindowFromProfile(CWnd* window, const std::string& section, int flags,
 // Centres a top-level window of the size it has over its owner, wholly on
 // the work area.
 void PlaceWindowOverOwner(CWnd* window);
-// Moves a shown window in its normal state (and makes it smaller where it
-// does not fit) so that it lies wholly on the work area with the frame it
-// has: a window placed before its frame was known may need it.
+// Moves a window in its normal state (and makes it smaller where it does
+// not fit) so that it lies wholly on the work area with the frame it has, or
+// will get when it shows: a window placed before its frame was known may
+// need it again once it shows.
 void KeepWindowOnWorkArea(CWnd* window);
 // The client rectangle of a window with this frame (the widths of its
 // sides, the title bar on top) moved, and where it does not fit made smaller,

@@ -30,8 +30,13 @@ bool IsDecorated(const QWidget* window) {
 QMargins KnownFrame(const QWidget* window) {
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                    frame.bottom() - client.bottom());
+    const QMargins known(client.left() - frame.left(), client.top() - frame.top(),
+                         frame.right() - client.right(), frame.bottom() - client.bottom());
+    // Before the toolkit has heard of a frame it may count an empty one as
+    // a pixel narrower than the window: no side of a frame is below 0.
+    if (known.left() < 0 || known.top() < 0 || known.right() < 0 || known.bottom() < 0)
+        return {};
+    return known;
 }
 
 // A platform without a window manager (offscreen, minimal) has no frames to

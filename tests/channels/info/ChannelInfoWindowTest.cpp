@@ -39,6 +39,21 @@ protected:
     }
     static std::string ListText(CCHInformation& w) { return w.Pane().GetListCombo()->GetWindowText(); }
     static QWidget* Widget(CWnd* w) { return w->GetWidget(); }
+    // Where a part of the content shows in the client area now.
+    static CRect InClient(CCHInformation& w, CWnd* part) {
+        CRect rect;
+        part->GetWindowRect(&rect);
+        w.ScreenToClient(&rect);
+        return rect;
+    }
+    // Scrolls as the bar's thumb released there does.
+    static void ScrollTo(CCHInformation& w, UINT message, int position) {
+        w.SendMessage(message, MAKEWPARAM(SB_THUMBPOSITION, static_cast<unsigned>(position)), 0);
+    }
+    static bool Inside(const CRect& outer, const CRect& inner) {
+        return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+               inner.bottom <= outer.bottom;
+    }
 };
 
 TEST_F(ChannelInfoWindowTest, OnASmallDesktopItOpensInTheCornerAndScrollsOverThePage) {
@@ -87,6 +102,67 @@ TEST_F(ChannelInfoWindowTest, OnASmallDesktopItOpensInTheCornerAndScrollsOverThe
         w.Pane().GetWindowRect(&pane);
         w.ScreenToClient(&pane);
         EXPECT_EQ(pane.top, 0);
+        w.EndDialog(IDCANCEL);
+    });
+    SetDesktopSizeOverride(0, 0);
+}
+
+// The page, the buttons and the hint line are larger than an 800 x 600
+// screen both ways: with both bars at their ends the buttons and the far
+// side of the page show, with the horizontal bar at its start the Help
+// button and the hint line.
+TEST_F(ChannelInfoWindowTest, OnASmallDesktopTheBarsReachEveryPartOfTheWindow) {
+    SetDesktopSizeOverride(800, 600);
+    Run(3, [](CCHInformation& w) {
+        CRect client;
+        w.GetClientRect(&client);
+        const int right = w.ScrollBars()->GetScrollMax(SB_HORZ);
+        ScrollTo(w, WM_VSCROLL, w.ScrollBars()->GetScrollMax(SB_VERT));
+        const struct End {
+            const char* name;
+            int position;
+            std::vector<int> controls; // shown whole
+        } ends[] = {
+            {"start", 0, {kInfoHelpButton, kInfoHintLine}},
+            {"end", right, {IDOK, IDCANCEL}},
+        };
+        ASSERT_EQ(std::size(ends), 2u);
+        for (const End& end : ends) {
+            ScrollTo(w, WM_HSCROLL, end.position);
+            for (int id : end.controls) {
+                const CRect rect = InClient(w, w.GetDlgItem(id));
+                EXPECT_TRUE(Inside(client, rect))
+                    << "control " << id << " with the horizontal bar at its " << end.name << ": " << rect.left
+                    << "," << rect.top << " - " << rect.right << "," << rect.bottom;
+            }
+        }
+        // The TX column at the page's right edge and the page's foot.
+        const CRect page = InClient(w, &w.Pane());
+        EXPECT_LE(page.right, client.right);
+        EXPECT_LE(page.bottom, client.bottom);
+        UserInput::ProcessEvents();
+        ASSERT_TRUE(
+            Screenshot::Save(&w, ::testing::TempDir() + "channel_info_window_scrolled_to_the_end.png"));
+        w.EndDialog(IDCANCEL);
+    });
+    SetDesktopSizeOverride(0, 0);
+}
+
+TEST_F(ChannelInfoWindowTest, OnASmallDesktopItCanBeMadeAsLargeAsOnALargeOne) {
+    CRect large;
+    SetDesktopSizeOverride(1920, 1080);
+    Run(3, [&large](CCHInformation& w) {
+        w.GetWindowRect(&large);
+        w.EndDialog(IDCANCEL);
+    });
+    SetDesktopSizeOverride(800, 600);
+    Run(3, [&large](CCHInformation& w) {
+        CRect rect;
+        w.GetWindowRect(&rect);
+        ASSERT_LT(rect.Width(), large.Width()) << "made smaller for the desktop";
+        const QWidget* widget = Widget(&w);
+        const QSize frame = QSize(rect.Width(), rect.Height()) - widget->size();
+        EXPECT_EQ(widget->maximumSize() + frame, QSize(large.Width(), large.Height()));
         w.EndDialog(IDCANCEL);
     });
     SetDesktopSizeOverride(0, 0);

@@ -7,6 +7,7 @@
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
+#include "platform/win/windows/SystemMetrics.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/StringResources.h"
 #include "ui/controls/CPopupDlg.h"
@@ -36,6 +37,7 @@ protected:
             window->DestroyWindow();
         SetHelpProvider(nullptr);
         SetStringResourceLoader({});
+        SetDesktopSizeOverride(0, 0);
         WindowTest::TearDown();
     }
     static std::string ShownText() {
@@ -70,6 +72,35 @@ TEST_F(HelpWindowTest, HelpTopicsAndGetStartedOpenTheirPagesOrTheBuiltInPage) {
     EXPECT_TRUE(Shows("The page Hestara/Common/FRONTPANEL.htm was asked for.")) << ShownText();
     ShowHelpContextOf(MakeRid(0, 999, 0), nullptr);
     EXPECT_TRUE(Shows("The page Hestara/999.htm was asked for.")) << ShownText();
+}
+
+// At the work area's corner (+32, +32) with 800 x 600 where that fits; on a
+// smaller work area moved to its corner, with whatever frame the platform
+// draws, and made no larger than it.
+TEST_F(HelpWindowTest, TheHelpWindowOpensWhollyOnTheWorkArea) {
+    const struct Case {
+        QSize workArea;
+        QSize size; // of the client area
+        bool inTheCorner;
+    } cases[] = {
+        {{1024, 768}, {800, 600}, false},
+        {{800, 600}, {800, 600}, true},
+        {{640, 480}, {640, 480}, true},
+    };
+    ASSERT_EQ(std::size(cases), 3u);
+    for (const Case& c : cases) {
+        SetDesktopSizeOverride(c.workArea.width(), c.workArea.height());
+        ShowHelpContents(nullptr);
+        ASSERT_NE(HelpWindow::Current(), nullptr);
+        const QWidget* window = HelpWindow::Current()->GetWidget();
+        EXPECT_EQ(window->size(), c.size) << c.workArea.width() << " x " << c.workArea.height();
+        if (c.inTheCorner)
+            EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(0, 0)) << c.workArea.width();
+        else
+            EXPECT_EQ(window->geometry().topLeft(), QPoint(32, 32)) << c.workArea.width();
+        HelpWindow::Current()->DestroyWindow();
+        UserInput::ProcessEvents();
+    }
 }
 
 TEST_F(HelpWindowTest, F1InThePopupChooserOpensTheHelpIdsPageOverTheChooser) {
