@@ -1,10 +1,9 @@
 // A fixed-data file as large as its cap allows, of nothing but empty lines
 // (LF alone, the most lines a size can hold) around its few keys and its
-// marker, converted to the other form as the
-// document's command does it: its blocks read, then its INI part, then the
-// new file written. What it costs must not grow with the empty lines.
-// Targets: under 0.5 s and under 50 MB of peak resident memory (each case
-// on its own: --benchmark_filter).
+// marker, converted to the other form as the document's command does it:
+// its blocks read, then its INI part, then the new file written. What it
+// costs must not grow with the empty lines. Targets: under 0.5 s and under
+// 20 MB of peak resident memory (each case on its own: --benchmark_filter).
 #include "data/files/FileSizeLimits.h"
 #include "data/files/FixedDataFile.h"
 #include "data/image/RadioImageHolder.h"

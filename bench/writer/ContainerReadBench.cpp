@@ -2,8 +2,9 @@
 // prepares its targets: once of the shortest records there are (one data
 // byte each), once of two-character lines that no section takes between the
 // information block and the sections. What it costs must not grow with the
-// number of lines beyond the image it gives. Targets: under 5 s and under
-// 100 MB of peak resident memory (each case on its own: --benchmark_filter).
+// number of lines beyond the image it gives. Targets: under 2 s and under
+// 64 MB of peak resident memory, the image of at most 16 MiB included (each
+// case on its own: --benchmark_filter).
 #include "data/files/FileSizeLimits.h"
 #include "writer/dialog/WriterResults.h"
 #include "writer/write/WritePreparation.h"

@@ -26,7 +26,8 @@ inline constexpr std::size_t kDataFileMaxBytes =
     RadioDataImage::kSize * kDataTextCharactersPerByte * kTextFileMargin;
 // Fixed-data files (.f730, .f482), from what the format holds:
 // - after the "[Fixed Data]" line, the blocks: each data type once at most,
-//   so no more than the image's bytes as data-block text;
+//   so no more bytes than the image and its tag buffer hold, as data-block
+//   text;
 // - before it, the INI part: "[OVERWRITE]" and a section for each entry, of
 //   nine keys at most: six numbers of up to eight hexadecimal digits and
 //   three texts (the offset list, the check patterns, the copy offsets) of
@@ -35,11 +36,11 @@ inline constexpr std::size_t kDataFileMaxBytes =
 //   each of the 256 data-type ids is far more than a module carries (a
 //   handful).
 // Twice their sum leaves room for blank and comment lines and longer items:
-// about 5 MB, where a real fixed-data file has some kilobytes.
+// about 7 MB, where a real fixed-data file has some kilobytes.
 inline constexpr std::size_t kFixedDataSectionMaxBytes = 1024;
 inline constexpr std::size_t kFixedDataMaxEntries = 4 * 256;
 inline constexpr std::size_t kFixedDataFileMaxBytes =
-    2 * (RadioDataImage::kSize * kDataTextCharactersPerByte +
+    2 * ((RadioDataImage::kSize + TagDataBuffer::kSize) * kDataTextCharactersPerByte +
          (1 + kFixedDataMaxEntries) * kFixedDataSectionMaxBytes);
 // Modules are fixed-data files whose entries are read through the INI
 // functions, which read the file whole.

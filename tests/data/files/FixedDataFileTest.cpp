@@ -276,7 +276,8 @@ TEST_F(FixedDataFileTest, TheScrambledIniPartIsTheIniWritersLayout) {
 
 // The largest well-formed file: every data type's block and the most
 // entries the cap allows for, each key as long as a read of it takes. It
-// fits the cap twice over, and reads and converts whole.
+// fits the cap twice over, and reads and converts whole; the cap is no more
+// than four times its size.
 TEST_F(FixedDataFileTest, TheLargestWellFormedFileFitsTheCapTwice) {
     FillRandomBlocks(image, 11);
     const std::string longest(259, '1');
@@ -303,6 +304,7 @@ TEST_F(FixedDataFileTest, TheLargestWellFormedFileFitsTheCapTwice) {
         AppendPlainBlock(text, info.key, id, GetDataAddr(id, image.Image()), info.size);
     }
     EXPECT_LE(text.size() * 2, kFixedDataFileMaxBytes);
+    EXPECT_GE(text.size() * 4, kFixedDataFileMaxBytes);
 
     const std::string source = dir.Write("largest.f482", text);
     RadioImageHolder plain, scrambled;
@@ -317,11 +319,12 @@ TEST_F(FixedDataFileTest, TheLargestWellFormedFileFitsTheCapTwice) {
 }
 
 // A file one byte over the cap is refused by the readers and the
-// converters, as one that cannot be read; one at the cap is read.
+// converters, as one that cannot be read, and so is one as large as a data
+// file may be; one at the cap is read.
 TEST_F(FixedDataFileTest, AFileOverItsCapIsRefused) {
     const std::string start = "[OVERWRITE]\r\nENTRY_NUM=1\r\n[ENTRY1]\r\nDTID=19\r\n[Fixed Data]\r\n" +
                               PlainBlock("FROM_GRP_STATUS", 0x19, 512, 5);
-    for (std::size_t size : {kFixedDataFileMaxBytes, kFixedDataFileMaxBytes + 1}) {
+    for (std::size_t size : {kFixedDataFileMaxBytes, kFixedDataFileMaxBytes + 1, kDataFileMaxBytes}) {
         SCOPED_TRACE(size);
         const bool fits = size == kFixedDataFileMaxBytes;
         const std::string source = MakeSparseFile(dir.File("edge.f482"), size, start);
