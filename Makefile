@@ -41,10 +41,14 @@ test: build
 
 # The whole suite once more on a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer, in a folder of its own; any report fails the
-# test that caused it. Leaks are not looked for: the toolkit and the font
-# libraries keep memory to the end of the process on purpose.
+# test that caused it. The standard library's own checks are on as well: they
+# stop at what the sanitizers cannot see, such as front() of an empty string
+# or an index past the end of a vector's elements. Leaks are not looked for:
+# the toolkit and the font libraries keep memory to the end of the process on
+# purpose.
 SANITIZE_BUILD ?= build-sanitize
-SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer \
+	-D_GLIBCXX_ASSERTIONS
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 

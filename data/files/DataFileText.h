@@ -2,6 +2,8 @@
 // The file side of the data files: whole-file reads, lines that end at CR LF
 // or LF, and saves that replace a file only once every byte of the new one
 // is on disk.
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,27 @@ template <typename Visit> void ForEachTextLine(std::string_view text, Visit visi
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
 }
+
+// How a line-by-line read of a file ended.
+enum class TextFileRead {
+    Read,       // every line was handed, or the visitor stopped the read
+    CannotRead, // missing, not a regular file, or a read failed part-way
+    TooLarge,   // more than limit bytes: none of it was read (or, should
+                // the file grow while it is read, not all of it)
+};
+
+// Hands the file's lines to visit one by one as the file is read, in one
+// pass, with the lines of ForEachTextLine; visit returns false to stop the
+// read there. Only a piece of the file and the line in progress are held,
+// so what the read costs does not grow with the file. A line longer than
+// longestLine characters comes as its first longestLine + 1: the reader
+// sees that it is too long without it being held whole.
+//
+// Lines handed before a failure part-way are the file's own, but not all
+// of them: a reader that fills something must not keep it then.
+using TextLineVisit = std::function<bool(std::string_view line)>;
+TextFileRead ReadTextFileLines(const std::string& path, std::size_t limit, std::size_t longestLine,
+                               const TextLineVisit& visit);
 
 // Writes the file whole through a temporary file beside it; false, and the
 // old file as it was, on any failure.

@@ -24,10 +24,26 @@ inline constexpr std::size_t kTextFileMargin = 8;
 // Data files (.H730, .K482, .h615): at most every block of the image.
 inline constexpr std::size_t kDataFileMaxBytes =
     RadioDataImage::kSize * kDataTextCharactersPerByte * kTextFileMargin;
-// Fixed-data files (.f730, .f482): an INI part of a few entries, then at
-// most every block of the image.
-inline constexpr std::size_t kFixedDataFileMaxBytes = kDataFileMaxBytes;
-// Their entries are read through the INI functions, which read the file whole.
+// Fixed-data files (.f730, .f482), from what the format holds:
+// - after the "[Fixed Data]" line, the blocks: each data type once at most,
+//   so no more bytes than the image and its tag buffer hold, as data-block
+//   text;
+// - before it, the INI part: "[OVERWRITE]" and a section for each entry, of
+//   nine keys at most: six numbers of up to eight hexadecimal digits and
+//   three texts (the offset list, the check patterns, the copy offsets) of
+//   up to 259 characters, all that a read of a key takes. That is under
+//   1 KiB a section. An entry writes one span of one data type: four for
+//   each of the 256 data-type ids is far more than a module carries (a
+//   handful).
+// Twice their sum leaves room for blank and comment lines and longer items:
+// about 7 MB, where a real fixed-data file has some kilobytes.
+inline constexpr std::size_t kFixedDataSectionMaxBytes = 1024;
+inline constexpr std::size_t kFixedDataMaxEntries = 4 * 256;
+inline constexpr std::size_t kFixedDataFileMaxBytes =
+    2 * ((RadioDataImage::kSize + TagDataBuffer::kSize) * kDataTextCharactersPerByte +
+         (1 + kFixedDataMaxEntries) * kFixedDataSectionMaxBytes);
+// Modules are fixed-data files whose entries are read through the INI
+// functions, which read the file whole.
 static_assert(kFixedDataFileMaxBytes <= kIniFileMaxBytes);
 // Legacy data files (the alignment templates): the four blocks of the
 // legacy image.

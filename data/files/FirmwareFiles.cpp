@@ -95,7 +95,9 @@ std::optional<VersionBytes> ScanVersion(const std::string& text) {
 
 struct LineVersions {
     std::optional<VersionBytes> cpu, dsp;
-    bool tooLarge = false; // far larger than a container can be: no container
+    // Not a regular file that can be read, or far larger than a container
+    // can be: no container, whatever its name says.
+    bool unusable = false;
 };
 
 // The versions on the container's second line: the first run of digits and
@@ -106,7 +108,7 @@ LineVersions ReadLineVersions(const std::string& path, const std::string& name) 
     const FileReadResult read =
         ReadRegularFilePrefix(ToNativePath(path), kVersionLineReach, head, kContainerMaxBytes);
     if (!read.Ok())
-        return {std::nullopt, std::nullopt, read.status == FileReadStatus::TooLarge};
+        return {std::nullopt, std::nullopt, true};
     std::istringstream in(head);
     std::string line;
     if (!std::getline(in, line) || !std::getline(in, line))
@@ -134,7 +136,7 @@ struct ContainerChoice {
 
     void Consider(const std::string& name, const std::string& rest, const std::string& path) {
         const LineVersions line = ReadLineVersions(path, name);
-        if (line.tooLarge)
+        if (line.unusable)
             return;
         if (line.cpu && line.dsp) {
             if (*line.cpu > cpuBytes || *line.dsp > dspBytes)
@@ -155,6 +157,13 @@ struct ContainerChoice {
     }
 };
 
+// A boot file the writer could read: a regular file that opens, no larger
+// than a boot image can be. Only its name says its version.
+bool IsReadableBootFile(const std::string& path) {
+    std::string none;
+    return ReadRegularFilePrefix(ToNativePath(path), 0, none, kBootImageMaxBytes).Ok();
+}
+
 } // namespace
 
 bool FindFirmwareFiles(std::string& container, const RadioDataImage* image, std::string& bootFile) {
@@ -169,7 +178,7 @@ bool FindFirmwareFiles(std::string& container, const RadioDataImage* image, std:
     std::string boot;
     for (const std::string& name : FilesWithExtension(".ais")) {
         const auto rest = AfterPrefix(name, kBootPrefixes);
-        if (rest && NameNumber(*rest, 0) > bootNumber) {
+        if (rest && NameNumber(*rest, 0) > bootNumber && IsReadableBootFile(GetModuleFolder() + name)) {
             bootNumber = NameNumber(*rest, 0);
             boot = name;
         }

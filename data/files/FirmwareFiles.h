@@ -10,6 +10,8 @@
 
 // Fills the names (without folder) of the newest container and boot file
 // that are newer than the radio the image describes; a name stays empty when
-// none is. True when either was found. Unreadable or badly named files are
-// passed over, and so is a container far larger than any can be.
+// none is. True when either was found. Badly named files are passed over,
+// and so is whatever cannot be read as a regular file (a FIFO, a link to
+// nothing, a file without read permission) and a file far larger than any
+// of its kind can be: a name alone never makes an update.
 bool FindFirmwareFiles(std::string& container, const RadioDataImage* image, std::string& bootFile);

@@ -3,38 +3,65 @@
 #include "data/files/DataBlockParser.h"
 #include "data/files/DataFileText.h"
 #include "data/files/FileSizeLimits.h"
+#include "data/files/FixedDataIniPart.h"
 #include "data/files/FixedDataSettings.h"
 #include "data/files/LineScrambler.h"
 #include "data/files/PlainDataFile.h"
 #include "data/files/ScrambledDataFile.h"
+#include "data/image/RadioImageHolder.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/files/WinPath.h"
 
-#include <algorithm>
 #include <functional>
 
-std::vector<std::string> FixedDataLines(std::string_view text, const FixedDataLineConverter& convert) {
-    std::vector<std::string> all = SplitTextLines(text);
-    auto marker = std::find(all.begin(), all.end(), kFixedDataMarker);
-    std::vector<std::string> lines;
-    if (marker == all.end())
-        return lines;
-    std::string converted;
-    for (auto it = marker + 1; it != all.end(); ++it)
-        if (convert(*it, converted))
-            lines.push_back(std::move(converted));
-    return lines;
+namespace {
+
+// Reads the file's lines in one pass, each as far as it can matter: a data
+// line may carry a whole block, and a text of the INI part is copied as it
+// stands, so no line of a file within the cap is cut.
+bool ReadFixedDataFileLines(const std::string& path, const TextLineVisit& visit) {
+    return ReadTextFileLines(path, kFixedDataFileMaxBytes, kFixedDataFileMaxBytes, visit) ==
+           TextFileRead::Read;
+}
+
+} // namespace
+
+bool ReadFixedDataLines(const std::string& path, const FixedDataLineVisit& visit) {
+    bool blocks = false;
+    return ReadFixedDataFileLines(path, [&](std::string_view line) {
+        if (blocks)
+            visit(line);
+        else
+            blocks = line == kFixedDataMarker;
+        return true;
+    });
 }
 
 namespace {
 
+using BlockLineFeed = std::function<void(std::string_view line, DataBlockWalk& walk)>;
+
+// A read that fails part-way puts the image back as it was, with its tags.
 int ReadFixedDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected,
-                      const FixedDataLineConverter& convert) {
-    std::string text;
-    if (!ReadFileText(path, kFixedDataFileMaxBytes, text))
+                      const BlockLineFeed& feed) {
+    RadioImageHolder before;
+    CopyRadioImage(before.Image(), image);
+    RejectedIdList found;
+    bool read = false;
+    ParseDataBlocks(
+        &found,
+        [&](DataBlockWalk& walk) {
+            read = ReadFixedDataLines(path, [&](std::string_view line) { feed(line, walk); });
+        },
+        image, 0);
+    if (!read) {
+        CopyRadioImage(image, before.Image());
         return 0;
-    return ParseDataBlocks(rejected, FixedDataLines(text, convert), image, 0);
+    }
+    if (rejected != nullptr)
+        *rejected = std::move(found);
+    return 1;
 }
 
 using BlockWriter = std::function<void(std::string& out, const char* key, std::uint16_t id,
@@ -52,26 +79,33 @@ void AppendListedBlocks(std::string& out, const std::vector<std::uint32_t>& ids,
     }
 }
 
+// The INI part ends at the marker: the blocks after it hold no keys.
 bool ReadSettings(const std::string& source, FixedDataSettings& settings) {
-    IniDocument ini;
-    std::string text;
-    if (!ReadFileText(source, kFixedDataFileMaxBytes, text) || !ini.Load(ToNativePath(source)))
-        return false;
-    settings = FixedDataSettings::Read(ini);
-    return true;
+    FixedDataIniPart part;
+    const bool read = ReadFixedDataFileLines(source, [&part](std::string_view line) {
+        if (line == kFixedDataMarker)
+            return false;
+        part.Line(line);
+        return true;
+    });
+    if (read)
+        settings = FixedDataSettings::Read(part.Document());
+    return read;
 }
 
 } // namespace
 
 int ReadPlainFixedDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected) {
-    return ReadFixedDataFile(path, image, rejected, [](const std::string& line, std::string& out) {
-        out = line;
-        return true;
-    });
+    return ReadFixedDataFile(path, image, rejected,
+                             [](std::string_view line, DataBlockWalk& walk) { walk.Line(line); });
 }
 
 int ReadScrambledFixedDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected) {
-    return ReadFixedDataFile(path, image, rejected, UnscrambleLine);
+    std::string plain;
+    return ReadFixedDataFile(path, image, rejected, [&plain](std::string_view line, DataBlockWalk& walk) {
+        if (UnscrambleLine(line, plain))
+            walk.Line(plain);
+    });
 }
 
 int ConvertFixedDataToScrambled(const std::string& source, const std::string& destination,
@@ -79,9 +113,7 @@ int ConvertFixedDataToScrambled(const std::string& source, const std::string& de
     FixedDataSettings settings;
     if (!ReadSettings(source, settings))
         return 0;
-    IniDocument ini;
-    settings.WriteTo(ini);
-    std::string text = ini.Text();
+    std::string text = settings.IniText();
     text += kFixedDataMarker;
     text += "\r\n";
     LineScrambler scrambler;

@@ -10,15 +10,17 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // The line that ends the INI part, compared exactly.
 inline constexpr const char* kFixedDataMarker = "[Fixed Data]";
 
-// The lines after the first marker line, each passed through convert; a
-// line that convert refuses is dropped. No marker gives no line.
-using FixedDataLineConverter = std::function<bool(const std::string& line, std::string& out)>;
-std::vector<std::string> FixedDataLines(std::string_view text, const FixedDataLineConverter& convert);
+// Hands each line after the first marker line to visit as the file is read,
+// in one pass: nothing of the file is held but the line at hand. No marker
+// gives no line. False when the file cannot be read or is far larger than a
+// fixed-data file can be (kFixedDataFileMaxBytes): lines handed before a
+// failure part-way are then not the whole file's.
+using FixedDataLineVisit = std::function<void(std::string_view line)>;
+bool ReadFixedDataLines(const std::string& path, const FixedDataLineVisit& visit);
 
 // 0 when the file does not exist, cannot be read or is far larger than a
 // fixed-data file can be (the image is then untouched); else 1, with the image reset and holding the blocks
@@ -30,9 +32,9 @@ int ReadScrambledFixedDataFile(const std::string& path, RadioDataImage* image,
 
 // Writes the destination in the other form: the source's INI part and, for
 // each entry's data type, its block from the image (read from the source
-// beforehand with the matching reader). 1 when the destination was written
-// whole; 0 when the source cannot be read or the destination cannot be
-// written, which then stays as it was.
+// beforehand with the matching reader). The INI part is read up to the
+// marker. 1 when the destination was written whole; 0 when the source cannot
+// be read or the destination cannot be written, which then stays as it was.
 int ConvertFixedDataToScrambled(const std::string& source, const std::string& destination,
                                 const RadioDataImage* image);
 int ConvertFixedDataToPlain(const std::string& source, const std::string& destination,

@@ -76,7 +76,7 @@ FixedDataSettings FixedDataSettings::Read(const IniDocument& ini) {
     FixedDataSettings settings;
     settings.m_sections.push_back(ReadSection(ini, kOverwriteSection, kOverwriteKeys));
     const std::string count = ini.Get(kOverwriteSection, "ENTRY_NUM").value_or("");
-    const int entries = count.empty() ? 0 : ParseLeadingInt(count);
+    const int entries = count.empty() ? 0 : std::min(ParseLeadingInt(count), kMostEntries);
     for (int n = 1; n <= entries; ++n) {
         const std::string name = FormatString("ENTRY%d", n);
         settings.m_sections.push_back(ReadSection(ini, name, kEntryKeys));
@@ -88,19 +88,39 @@ FixedDataSettings FixedDataSettings::Read(const IniDocument& ini) {
     return settings;
 }
 
+bool FixedDataSettings::ReadsSection(std::string_view name) {
+    constexpr std::string_view kEntry = "entry";
+    if (name == ToLowerAscii(kOverwriteSection))
+        return true;
+    if (!name.starts_with(kEntry))
+        return false;
+    const std::string_view digits = name.substr(kEntry.size());
+    const bool decimal = !digits.empty() && digits.size() <= 5 && digits.front() != '0' &&
+                         digits.find_first_not_of("0123456789") == std::string_view::npos;
+    return decimal && std::stoi(std::string(digits)) <= kMostEntries;
+}
+
+bool FixedDataSettings::ReadsKey(std::string_view name) {
+    const auto named = [name](const KeySpec& spec) { return ToLowerAscii(spec.name) == name; };
+    return std::any_of(std::begin(kOverwriteKeys), std::end(kOverwriteKeys), named) ||
+           std::any_of(std::begin(kEntryKeys), std::end(kEntryKeys), named);
+}
+
 std::string FixedDataSettings::PlainText() const {
+    return SectionsText("\r\n");
+}
+
+std::string FixedDataSettings::IniText() const {
+    return SectionsText("");
+}
+
+std::string FixedDataSettings::SectionsText(const char* afterSection) const {
     std::string text;
     for (const FixedDataSection& section : m_sections) {
         text += "[" + section.name + "]\r\n";
         for (const auto& [key, value] : section.keys)
             text += key + "=" + value + "\r\n";
-        text += "\r\n";
+        text += afterSection;
     }
     return text;
-}
-
-void FixedDataSettings::WriteTo(IniDocument& ini) const {
-    for (const FixedDataSection& section : m_sections)
-        for (const auto& [key, value] : section.keys)
-            ini.Set(section.name, key, value);
 }

@@ -47,7 +47,7 @@ int ReadScrambledDataLines(std::string_view text, RadioDataImage* image, Rejecte
         ForEachTextLine(text, [&](std::string_view line) {
             if (IsCommentLine(line)) {
                 walk.Line(line);
-            } else if (line.front() == ':') {
+            } else if (line.starts_with(':')) {
                 if (UnscrambleDataLine(line, bytes))
                     walk.DataLine(bytes.data(), bytes.size());
                 else

@@ -6,6 +6,9 @@
 #include "writer/files/FirmwareContainer.h"
 #include "writer/files/FontFile.h"
 #include "writer/files/WriterFixedData.h"
+#include "writer/write/WritePreparation.h"
+
+#include "data/files/FileSizeLimits.h"
 
 #include "data/files/LineScrambler.h"
 
@@ -16,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -165,6 +169,87 @@ TEST(FirmwareContainerTest, RandomContainersReadBackWhole) {
         EXPECT_EQ(ParseHexRecords(read, lines), kResultOk);
         EXPECT_EQ(read, dsp);
     }
+}
+
+// A write reads both images in one pass: each as its section gives it,
+// whichever comes first, up to the first bad record; a bad CPU image ends
+// the load before the DSP image is taken.
+TEST(FirmwareContainerTest, AWriteTakesEachImageAsItsSectionGivesIt) {
+    const Bytes cpu = firmware_test::Image(3000, firmware_test::Version(1, 5));
+    const Bytes dsp = firmware_test::Image(700, firmware_test::Version(1, 6), 9);
+    const std::string cpuSection = "[CPU Data]\n" + firmware_test::Records(cpu, 3) + "\n";
+    const std::string dspSection = "[DSP Data]\r\n" + firmware_test::Records(dsp, 4, "\r\n");
+    const Bytes untouched = {0xEE};
+    const struct {
+        const char* name;
+        std::string text;
+        int result;
+        Bytes cpu, dsp; // the targets' bytes afterwards
+        bool cpuLoaded, dspLoaded;
+    } cases[] = {
+        {"CPU, then DSP", "KPR-480\n" + cpuSection + dspSection, kResultOk, cpu, dsp, true, true},
+        {"DSP first", dspSection + "\r\n" + cpuSection, kResultOk, cpu, dsp, true, true},
+        {"only the first header counts",
+         cpuSection + "[CPU Data]\n" + firmware_test::Records(dsp, 5) + "\n" + dspSection, kResultOk, cpu,
+         dsp, true, true},
+        {"DSP alone", dspSection, kResultOk, untouched, dsp, false, true},
+        {"no record at all", "KPR-480\n[CPU Data]\n\n[DSP Data]\n[HSData]\n", kResultBadFile, untouched,
+         untouched, false, false},
+        {"a bad CPU record", "[CPU Data]\n" + firmware_test::Records(cpu, 3) + ":021222000031\n" + dspSection,
+         kResultBadFile,
+         [&] {
+             Bytes read = cpu;
+             read.insert(read.end(), {0x10, 0x20});
+             return read;
+         }(),
+         untouched, false, false},
+        {"a line longer than any record in a section",
+         dspSection + "\n[CPU Data]\n:" + std::string(300000, '1') + "\n", kResultBadFile, Bytes{}, untouched,
+         false, false},
+        {"a line longer than any record elsewhere", std::string(300000, 'x') + "\n" + cpuSection + dspSection,
+         kResultOk, cpu, dsp, true, true},
+    };
+    ASSERT_EQ(std::size(cases), 8u);
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteJob job;
+        job.targets[kCpuTarget].bytes = job.targets[kDspTarget].bytes = untouched;
+        bool cpuLoaded = !c.cpuLoaded, dspLoaded = !c.dspLoaded;
+        EXPECT_EQ(LoadContainerTargets(dir.Write("c.zu7", c.text), job, cpuLoaded, dspLoaded), c.result);
+        EXPECT_EQ(job.targets[kCpuTarget].bytes, c.cpu);
+        EXPECT_EQ(job.targets[kDspTarget].bytes, c.dsp);
+        EXPECT_EQ(cpuLoaded, c.cpuLoaded);
+        EXPECT_EQ(dspLoaded, c.dspLoaded);
+        EXPECT_EQ(job.targets[kCpuTarget].present, c.cpuLoaded ? 1 : 0);
+        EXPECT_EQ(job.targets[kDspTarget].present, c.dspLoaded ? 1 : 0);
+    }
+}
+
+// No flash of the radio holds more than a firmware image can be: a section
+// that gives more is a bad file, and what is held stays that size.
+TEST(FirmwareContainerTest, ASectionLargerThanAnyFirmwareImageIsABadFile) {
+    // 24 bytes of 0x01, the even shift 2 added to each, their sum 0x0018.
+    std::string record = ":02";
+    for (int i = 0; i < 24; ++i)
+        record += "03";
+    record += "000018\n";
+    const std::size_t fitting = kFirmwareImageMaxBytes / 24;
+    TempDir dir;
+    const std::string path = dir.File("big.zu7");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "[CPU Data]\n";
+        for (std::size_t i = 0; i < fitting; ++i)
+            out << record;
+    }
+    WriteJob job;
+    bool cpu = false, dsp = false;
+    ASSERT_EQ(LoadContainerTargets(path, job, cpu, dsp), kResultOk);
+    EXPECT_EQ(job.targets[kCpuTarget].bytes.size(), fitting * 24);
+    std::ofstream(path, std::ios::binary | std::ios::app) << record;
+    EXPECT_EQ(LoadContainerTargets(path, job, cpu, dsp), kResultBadFile);
+    EXPECT_LE(job.targets[kCpuTarget].bytes.size(), kFirmwareImageMaxBytes + 24);
 }
 
 // A FIFO named like a container is refused at once, never waited on.

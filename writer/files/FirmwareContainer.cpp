@@ -7,6 +7,9 @@
 #include "platform/sys/files/WinPath.h"
 #include "writer/dialog/WriterResults.h"
 
+#include <array>
+#include <optional>
+
 namespace zu7 {
 
 namespace {
@@ -14,18 +17,69 @@ namespace {
 constexpr const char* kSectionHeaders[] = {"[CPU Data]", "[DSP Data]"};
 constexpr std::size_t kShortestRecord = 10;
 constexpr int kMostDataBytes = 24;
+// Far longer than a record (57 characters at most) or a section header: a
+// longer line is read only so far, which shows it is neither.
+constexpr std::size_t kLongestLine = 1024;
 
 // One record's data bytes appended to out; false when the record is bad.
 // A record has the line form of the data files' scrambled data lines, so
 // both go through the same reader; only the limits are the container's.
-bool ParseRecord(const std::string& line, std::vector<std::uint8_t>& out) {
+bool ParseRecord(std::string_view line, std::vector<std::uint8_t>& out) {
     if (line.size() < kShortestRecord || line[0] != ':')
         return false;
-    const std::string_view digits = std::string_view(line).substr(1);
+    const std::string_view digits = line.substr(1);
     if (ScrambledByteCount(digits.size()) > kMostDataBytes)
         return false;
     return UnscrambleBytes(digits, [&out](std::uint8_t plain) { out.push_back(plain); }) ==
            ScrambledLineCheck::Intact;
+}
+
+// Where the lines of a container stand, line by line: each section from the
+// first line of its header up to an empty line or one that begins with "[".
+class SectionPlaces {
+public:
+    // The section whose record the line is, if any.
+    std::optional<ContainerSection> Take(std::string_view line) {
+        std::optional<ContainerSection> record;
+        for (std::size_t at = 0; at < m_places.size(); ++at) {
+            Place& place = m_places[at];
+            if (place == Place::Before && line == kSectionHeaders[at])
+                place = Place::In;
+            else if (place == Place::In && (line.empty() || line.front() == '['))
+                place = Place::After;
+            else if (place == Place::In)
+                record = static_cast<ContainerSection>(at);
+        }
+        return record;
+    }
+    bool Over(ContainerSection section) const {
+        return m_places[static_cast<std::size_t>(section)] == Place::After;
+    }
+    bool AllOver() const { return Over(ContainerSection::Cpu) && Over(ContainerSection::Dsp); }
+
+private:
+    enum class Place { Before, In, After };
+    std::array<Place, 2> m_places{};
+};
+
+// Reads the container's lines in one pass: 0, 220 or 221.
+int ReadContainerLines(const std::string& path, const TextLineVisit& visit) {
+    switch (ReadTextFileLines(path, kContainerMaxBytes, kLongestLine, visit)) {
+    case TextFileRead::Read:
+        return kResultOk;
+    case TextFileRead::TooLarge:
+        return kResultBadFile;
+    case TextFileRead::CannotRead:
+        break;
+    }
+    return kResultCannotOpen;
+}
+
+void AddRecord(std::string_view line, ContainerImage& image) {
+    image.hasRecords = true;
+    if (image.result == kResultOk &&
+        (!ParseRecord(line, image.bytes) || image.bytes.size() > kFirmwareImageMaxBytes))
+        image.result = kResultBadFile;
 }
 
 } // namespace
@@ -46,22 +100,29 @@ int ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
 }
 
 int ReadContainerSection(const std::string& path, ContainerSection section, std::vector<std::string>& lines) {
-    std::string text;
-    if (const int result = ReadInputFile(path, kContainerMaxBytes, text))
-        return result;
-    lines.clear();
-    const char* header = kSectionHeaders[static_cast<int>(section)];
-    bool inSection = false;
-    for (std::string& line : SplitTextLines(text)) {
-        if (!inSection) {
-            inSection = line == header;
-            continue;
-        }
-        if (line.empty() || line[0] == '[')
-            break;
-        lines.push_back(std::move(line));
-    }
-    return kResultOk;
+    std::vector<std::string> found;
+    SectionPlaces places;
+    const int result = ReadContainerLines(path, [&](std::string_view line) {
+        if (places.Take(line) == section)
+            found.emplace_back(line);
+        return !places.Over(section);
+    });
+    if (result == kResultOk)
+        lines = std::move(found);
+    return result;
+}
+
+int ReadContainerImages(const std::string& path, ContainerImages& images) {
+    ContainerImages read;
+    SectionPlaces places;
+    const int result = ReadContainerLines(path, [&](std::string_view line) {
+        if (const std::optional<ContainerSection> section = places.Take(line))
+            AddRecord(line, read.Of(*section));
+        return !places.AllOver();
+    });
+    if (result == kResultOk)
+        images = std::move(read);
+    return result;
 }
 
 int ParseHexRecords(std::vector<std::uint8_t>& bytes, const std::vector<std::string>& lines) {

@@ -25,8 +25,31 @@ int ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes);
 // 0, 220 when the file cannot be opened or 221 when it is far larger than a
 // container can be; lines then holds the lines after the section's header up
 // to an empty line, a line that begins with "[" or the end (none when the
-// file has no such section).
+// file has no such section). Only the first header line of a section counts.
+// A line far longer than any record comes cut to a little over 1,000
+// characters. The file is read up to the section's end.
 int ReadContainerSection(const std::string& path, ContainerSection section, std::vector<std::string>& lines);
+
+// One section's image as a container gives it.
+struct ContainerImage {
+    bool hasRecords = false; // the section has a line
+    // 221 at the first bad record, or once the image outgrows any firmware
+    // image (kFirmwareImageMaxBytes); bytes then end with that record's.
+    int result = 0;
+    std::vector<std::uint8_t> bytes;
+};
+struct ContainerImages {
+    ContainerImage cpu, dsp;
+
+    ContainerImage& Of(ContainerSection section) { return section == ContainerSection::Cpu ? cpu : dsp; }
+};
+
+// Both images in one pass over the file, each record parsed as it is read,
+// so that what the read holds is the images and not the file's lines: the
+// sections of ReadContainerSection, their images as ParseHexRecords makes
+// them. 0, 220 or 221 as ReadContainerSection; images stay as they were
+// unless it is 0.
+int ReadContainerImages(const std::string& path, ContainerImages& images);
 
 // Appends the data of every record to bytes (emptied first): 0, or 221 at
 // the first bad record, whose own bytes are then already in bytes.

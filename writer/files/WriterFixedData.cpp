@@ -1,12 +1,12 @@
 #include "writer/files/WriterFixedData.h"
 
-#include "data/files/DataFileText.h"
-#include "data/files/FileSizeLimits.h"
 #include "data/files/FixedDataFile.h"
 #include "data/files/LineScrambler.h"
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/core/TextUtil.h"
 #include "writer/files/WriterDataTypes.h"
+
+#include <functional>
 
 namespace zu7 {
 
@@ -49,13 +49,25 @@ private:
     StoredIdList* m_stored;
 };
 
+using BlockLineFeed = std::function<void(std::string_view line, DataBlockWalk& walk)>;
+
+// The blocks go into an image of their own while the file is read: the
+// caller's image and lists stay as they were unless the whole file was read.
 bool ReadFixedData(CADJFileInfo& image, const std::string& path, RejectedIdList* failed, StoredIdList* stored,
-                   const FixedDataLineConverter& convert) {
-    std::string text;
-    if (!ReadFileText(path, kFixedDataFileMaxBytes, text))
+                   const BlockLineFeed& feed) {
+    CADJFileInfo read;
+    RejectedIdList readFailed;
+    StoredIdList readStored;
+    WriterImageSink sink(read, readFailed, &readStored);
+    DataBlockWalk walk(sink, ParseBlockHeader);
+    if (!ReadFixedDataLines(path, [&](std::string_view line) { feed(line, walk); }))
         return false;
-    RejectedIdList own;
-    ParseDataBlocks(image, FixedDataLines(text, convert), failed != nullptr ? *failed : own, stored);
+    walk.End();
+    image = read; // a copy into the image's own storage, which stays where it is
+    if (failed != nullptr)
+        *failed = std::move(readFailed);
+    if (stored != nullptr)
+        *stored = std::move(readStored);
     return true;
 }
 
@@ -63,18 +75,18 @@ bool ReadFixedData(CADJFileInfo& image, const std::string& path, RejectedIdList*
 
 bool ReadPlainFixedDataFile(CADJFileInfo& image, const std::string& path, RejectedIdList* failed,
                             StoredIdList* stored) {
-    return ReadFixedData(image, path, failed, stored, [](const std::string& line, std::string& out) {
-        out = line;
-        return true;
-    });
+    return ReadFixedData(image, path, failed, stored,
+                         [](std::string_view line, DataBlockWalk& walk) { walk.Line(line); });
 }
 
 bool ReadScrambledFixedDataFile(CADJFileInfo& image, const std::string& path, RejectedIdList* failed,
                                 StoredIdList* stored) {
     // A line whose position field points past its bytes reads as an empty
     // text; for the writer that line is damaged like any other.
-    return ReadFixedData(image, path, failed, stored, [](const std::string& line, std::string& out) {
-        return UnscrambleLine(line, out) && !out.empty();
+    std::string plain;
+    return ReadFixedData(image, path, failed, stored, [&plain](std::string_view line, DataBlockWalk& walk) {
+        if (UnscrambleLine(line, plain) && !plain.empty())
+            walk.Line(plain);
     });
 }
 

@@ -20,14 +20,14 @@ constexpr VariantByName kVariantsByName[] = {
     {nullptr, -1},
 };
 
-int LoadSection(const std::string& path, ContainerSection section, TargetImage& target, bool& loaded) {
-    std::vector<std::string> lines;
-    if (const int result = ReadContainerSection(path, section, lines))
-        return result;
-    if (lines.empty())
+// A section with records gives its target its image: whole, or up to its
+// first bad record.
+int TakeSection(ContainerImage& image, TargetImage& target, bool& loaded) {
+    if (!image.hasRecords)
         return kResultOk;
-    if (const int result = ParseHexRecords(target.bytes, lines))
-        return result;
+    target.bytes = std::move(image.bytes);
+    if (image.result != kResultOk)
+        return image.result;
     target.present = 1;
     loaded = true;
     return kResultOk;
@@ -51,9 +51,12 @@ void FindHeaderRecord(const std::vector<std::uint8_t>& cpuImage, FirmwareHeaderR
 
 int LoadContainerTargets(const std::string& path, WriteJob& job, bool& cpuLoaded, bool& dspLoaded) {
     cpuLoaded = dspLoaded = false;
-    if (const int result = LoadSection(path, ContainerSection::Cpu, job.targets[kCpuTarget], cpuLoaded))
+    ContainerImages images;
+    if (const int result = ReadContainerImages(path, images))
         return result;
-    if (const int result = LoadSection(path, ContainerSection::Dsp, job.targets[kDspTarget], dspLoaded))
+    if (const int result = TakeSection(images.cpu, job.targets[kCpuTarget], cpuLoaded))
+        return result;
+    if (const int result = TakeSection(images.dsp, job.targets[kDspTarget], dspLoaded))
         return result;
     // A container without a single record has nothing to write: taking it
     // would end the write as complete without a word to the radio.

@@ -15,10 +15,11 @@ int GetVariantByFileName(const std::string& fileName);
 // record to the end; the destination stays as it is when there is none.
 void FindHeaderRecord(const std::vector<std::uint8_t>& cpuImage, FirmwareHeaderRecord& destination);
 
-// Reads the container's CPU and then DSP section into those targets: 0, or
-// the first error (220 cannot be read, 221 a bad record, or no section with
-// a record at all). A section with records makes its target present;
-// cpuLoaded/dspLoaded tell which did.
+// Reads the container's CPU and DSP section into those targets, in one pass
+// over the file: 0, or the first error, the CPU section's before the DSP
+// section's (220 cannot be read, 221 a bad record, an image larger than any
+// firmware image, or no section with a record at all). A section with
+// records makes its target present; cpuLoaded/dspLoaded tell which did.
 int LoadContainerTargets(const std::string& path, WriteJob& job, bool& cpuLoaded, bool& dspLoaded);
 
 // The job's targets all absent (their bytes stay until they are loaded again).

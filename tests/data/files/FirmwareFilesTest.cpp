@@ -10,6 +10,11 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -82,6 +87,46 @@ TEST_F(FirmwareFiles, AContainerFarLargerThanAnyIsPassedOver) {
     Container("KB482_V0106_0106.ZU7", "CPU Ver 1.06.00.00, DSP Ver 1.06.00.00");
     EXPECT_TRUE(Find());
     EXPECT_EQ(container, "KB482_V0106_0106.ZU7");
+}
+
+// What cannot be read as a regular file is no update, however new its name:
+// offering it would hide the readable one and fail in the writer.
+TEST_F(FirmwareFiles, WhatCannotBeReadIsPassedOverForTheReadableFile) {
+    SetVersions({1, 0x40, 0, 0}, {1, 4, 0, 0}, {1, 6, 0, 0});
+    const struct {
+        const char* form;
+        std::function<void(const std::string& path)> make;
+        bool unreadableHere; // root reads a file without read permission
+    } forms[] = {
+        {"FIFO", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); }, true},
+        {"dangling link",
+         [](const std::string& path) { std::filesystem::create_symlink(path + ".gone", path); }, true},
+        {"link to a device",
+         [](const std::string& path) { std::filesystem::create_symlink("/dev/null", path); }, true},
+        {"no read permission",
+         [](const std::string& path) {
+             std::ofstream(path) << "[FirmData]\r\nCPU Ver 1.99.00.00, DSP Ver 1.99.00.00\r\n";
+             std::filesystem::permissions(path, std::filesystem::perms::none);
+         },
+         ::geteuid() != 0},
+    };
+    ASSERT_EQ(std::size(forms), 4u);
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.form);
+        TempDir folder;
+        SetModulePathOverride(folder.File("HS730"));
+        folder.Write("KPR-480_V0105_0106.zu7", "[FirmData]\r\nno version here\r\n");
+        folder.Write("KB482_BOOT_V0150.ais", "boot");
+        form.make(folder.File("KPR-480_V0199_0199.zu7"));
+        form.make(folder.File("KB482_BOOT_V0200.ais"));
+        if (!form.unreadableHere) {
+            GTEST_LOG_(INFO) << "skipped: this user reads a file without read permission";
+            continue;
+        }
+        EXPECT_TRUE(Find());
+        EXPECT_EQ(container, "KPR-480_V0105_0106.zu7");
+        EXPECT_EQ(boot, "KB482_BOOT_V0150.ais");
+    }
 }
 
 TEST_F(FirmwareFiles, BootFileIsNewerByTheNumberInItsName) {

@@ -1,10 +1,16 @@
 #include "DataFileFixture.h"
 
 #include "data/files/DataFileText.h"
+#include "data/files/FileSizeLimits.h"
 #include "data/files/FixedDataFile.h"
+#include "data/files/FixedDataIniPart.h"
+#include "data/files/FixedDataSettings.h"
 #include "data/files/LineScrambler.h"
+#include "data/files/PlainDataFile.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/files/IniDocument.h"
+
+#include "support/SparseFile.h"
 
 namespace {
 
@@ -191,6 +197,147 @@ TEST_F(FixedDataFileTest, EntriesWithoutDtidAndUnknownIds) {
     EXPECT_EQ(ini.Get("OVERWRITE", "PRD_NAME"), "");
     const std::string text = TempDir::Read(target);
     EXPECT_EQ(text.substr(text.size() - 14), "[Fixed Data]\r\n");
+}
+
+// The converters read the INI part line by line and keep only what they
+// read; the settings must be those of the whole part read as one document,
+// whatever blanks, comments, copies and other sections stand in it.
+TEST(FixedDataIniPartTest, GivesTheSettingsOfTheWholePart) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t entries; // the entries the settings hold
+    } cases[] = {
+        {"blanks, comments and line ends",
+         "\r\n  \t\r\n; DTID=9\r\n[OVERWRITE]\nENTRY_NUM = 2 \r\n\r\n  [ENTRY1]  \r\n\tDTID\t=\t17\r\n"
+         "CHECK_DATA= \"01 0A;ff\" \r\n[ENTRY2]\nSIZE=\nDTID=19",
+         2},
+        {"names in any case",
+         "[overwrite]\r\nentry_num=1\r\nPrd_Name=KPR\r\n[Entry1]\r\ndtid=1a\r\nCheck_Size=2\r\n", 1},
+        {"only the first copy of a section and of a key",
+         "[OVERWRITE]\r\nENTRY_NUM=1\r\nENTRY_NUM=5\r\n[ENTRY1]\r\nDTID=17\r\nDTID=18\r\n[OVERWRITE]\r\n"
+         "PRD_NAME=late\r\n[ENTRY1]\r\nSIZE=4\r\n",
+         1},
+        {"keys outside the sections read",
+         "DTID=5\r\n[OVERWRITE]\r\nENTRY_NUM=3\r\n[OTHER]\r\nEXECUTE=FORCED\r\n[ENTRY01]\r\nDTID=7\r\n"
+         "[ ENTRY2 ] "
+         "tail\r\nOFFSET=8\r\n[ENTRY3\r\nDTID=9\r\n[x=1\r\n[]\r\nSIZE=3\r\n[ENTRY3]\r\nCOPY_DTID=4\r\n",
+         3},
+        {"values as the INI functions give them",
+         "[OVERWRITE]\r\nENTRY_NUM=1\r\nPRD_NAME='quoted'\r\nEXECUTE=a=b\r\nARM_VER_MIN=1A\r\n[ENTRY1]\r\n"
+         "DTID=17 ; no comment\r\nCOPY_OFFSET=\r\nOFFSET = 10;20 \r\n",
+         1},
+    };
+    ASSERT_EQ(std::size(cases), 5u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IniDocument whole;
+        whole.LoadText(c.text);
+        FixedDataIniPart part;
+        ForEachTextLine(c.text, [&part](std::string_view line) { part.Line(line); });
+        const FixedDataSettings expected = FixedDataSettings::Read(whole);
+        const FixedDataSettings read = FixedDataSettings::Read(part.Document());
+        ASSERT_EQ(expected.Sections().size(), 1 + c.entries);
+        EXPECT_EQ(read.PlainText(), expected.PlainText());
+        EXPECT_EQ(read.BlockIds(), expected.BlockIds());
+    }
+}
+
+// ENTRY_NUM counts 65,535 entries at most, as the modules read it: a larger
+// count neither reaches entries past that nor makes the conversion go on
+// for ever.
+TEST_F(FixedDataFileTest, NoMoreThan65535EntriesAreConverted) {
+    const std::string source =
+        dir.Write("many.f482", "[OVERWRITE]\r\nENTRY_NUM=70000\r\n[ENTRY65535]\r\nDTID=19\r\n"
+                               "[ENTRY65536]\r\nDTID=17\r\n[Fixed Data]\r\n");
+    ASSERT_EQ(ReadPlainFixedDataFile(source, image.Image()), 1);
+    ASSERT_EQ(ConvertFixedDataToPlain(source, dir.File("plain.f482"), image.Image()), 1);
+    const std::string plain = TempDir::Read(dir.File("plain.f482"));
+    EXPECT_NE(plain.find("[ENTRY65535]\r\nDTID=19\r\n"), std::string::npos);
+    EXPECT_EQ(plain.find("[ENTRY65536]"), std::string::npos);
+    ASSERT_EQ(ConvertFixedDataToScrambled(source, dir.File("scrambled.f730"), image.Image()), 1);
+    const IniDocument scrambled = Load(dir.File("scrambled.f730"));
+    EXPECT_EQ(scrambled.Get("ENTRY65535", "DTID"), "19");
+    EXPECT_FALSE(scrambled.Get("ENTRY65536", "DTID").has_value());
+}
+
+// The scrambled form's INI part is laid out as the INI functions lay out
+// its keys written one by one into a new file.
+TEST_F(FixedDataFileTest, TheScrambledIniPartIsTheIniWritersLayout) {
+    IniDocument source;
+    source.LoadText(kSettings);
+    const FixedDataSettings settings = FixedDataSettings::Read(source);
+    IniDocument written;
+    for (const FixedDataSection& section : settings.Sections())
+        for (const auto& [key, value] : section.keys)
+            written.Set(section.name, key, value);
+    EXPECT_EQ(settings.IniText(), written.Text());
+}
+
+// The largest well-formed file: every data type's block and the most
+// entries the cap allows for, each key as long as a read of it takes. It
+// fits the cap twice over, and reads and converts whole; the cap is no more
+// than four times its size.
+TEST_F(FixedDataFileTest, TheLargestWellFormedFileFitsTheCapTwice) {
+    FillRandomBlocks(image, 11);
+    const std::string longest(259, '1');
+    std::string text = "[OVERWRITE]\r\nENTRY_NUM=" + std::to_string(kFixedDataMaxEntries) + "\r\n";
+    for (const char* key :
+         {"ARM_VER_MIN", "ARM_VER_MAX", "DSP_VER_MIN", "DSP_VER_MAX", "PRD_VER_MIN", "PRD_VER_MAX"})
+        text += std::string(key) + "=FFFFFFFF\r\n";
+    text += "PRD_NAME=" + longest + "\r\nEXECUTE=" + longest + "\r\n\r\n";
+    std::vector<std::uint16_t> ids;
+    for (const DataTypeRow& row : g_DataTypeList)
+        if (row.record.enabled != 0 && GetDataAddr(static_cast<std::uint16_t>(row.record.id), image.Image()))
+            ids.push_back(static_cast<std::uint16_t>(row.record.id));
+    ASSERT_GT(ids.size(), 100u);
+    for (std::size_t n = 1; n <= kFixedDataMaxEntries; ++n) {
+        text += FormatString("[ENTRY%zu]\r\nDTID=%X\r\n", n, ids[n % ids.size()]);
+        for (const char* key : {"SIZE", "CHECK_DTID", "CHECK_OFFSET", "CHECK_SIZE", "COPY_DTID"})
+            text += std::string(key) + "=FFFFFFFF\r\n";
+        text += "OFFSET=" + longest + "\r\nCHECK_DATA=" + longest + "\r\nCOPY_OFFSET=" + longest + "\r\n\r\n";
+    }
+    text += "[Fixed Data]\r\n";
+    for (std::uint16_t id : ids) {
+        _address_t info{};
+        ASSERT_NE(GetDataTypeInfo(id, &info, 1), 0);
+        AppendPlainBlock(text, info.key, id, GetDataAddr(id, image.Image()), info.size);
+    }
+    EXPECT_LE(text.size() * 2, kFixedDataFileMaxBytes);
+    EXPECT_GE(text.size() * 4, kFixedDataFileMaxBytes);
+
+    const std::string source = dir.Write("largest.f482", text);
+    RadioImageHolder plain, scrambled;
+    ASSERT_EQ(ReadPlainFixedDataFile(source, plain.Image()), 1);
+    EXPECT_EQ(CompareRadioImages(plain.Image(), image.Image(), 0), 0);
+    ASSERT_EQ(ConvertFixedDataToScrambled(source, dir.File("largest.f730"), plain.Image()), 1);
+    ASSERT_EQ(ReadScrambledFixedDataFile(dir.File("largest.f730"), scrambled.Image()), 1);
+    EXPECT_EQ(CompareRadioImages(scrambled.Image(), image.Image(), 0), 0);
+    EXPECT_EQ(
+        Load(dir.File("largest.f730")).Get(FormatString("ENTRY%zu", kFixedDataMaxEntries), "CHECK_DATA"),
+        longest);
+}
+
+// A file one byte over the cap is refused by the readers and the
+// converters, as one that cannot be read, and so is one as large as a data
+// file may be; one at the cap is read.
+TEST_F(FixedDataFileTest, AFileOverItsCapIsRefused) {
+    const std::string start = "[OVERWRITE]\r\nENTRY_NUM=1\r\n[ENTRY1]\r\nDTID=19\r\n[Fixed Data]\r\n" +
+                              PlainBlock("FROM_GRP_STATUS", 0x19, 512, 5);
+    for (std::size_t size : {kFixedDataFileMaxBytes, kFixedDataFileMaxBytes + 1, kDataFileMaxBytes}) {
+        SCOPED_TRACE(size);
+        const bool fits = size == kFixedDataFileMaxBytes;
+        const std::string source = MakeSparseFile(dir.File("edge.f482"), size, start);
+        GetDataAddr(0x19, image.Image())[0] = 0x42;
+        EXPECT_EQ(ReadPlainFixedDataFile(source, image.Image()), fits ? 1 : 0);
+        EXPECT_EQ(GetDataAddr(0x19, image.Image())[0], fits ? 5 : 0x42);
+        EXPECT_EQ(ReadScrambledFixedDataFile(source, image.Image()), fits ? 1 : 0);
+        EXPECT_EQ(ConvertFixedDataToScrambled(source, dir.File("edge.f730"), image.Image()), fits ? 1 : 0);
+        EXPECT_EQ(ConvertFixedDataToPlain(source, dir.File("edge-back.f482"), image.Image()), fits ? 1 : 0);
+        EXPECT_EQ(std::filesystem::exists(dir.File("edge.f730")), fits);
+        std::filesystem::remove(dir.File("edge.f730"));
+        std::filesystem::remove(dir.File("edge-back.f482"));
+    }
 }
 
 TEST(FixedDataTargetPathTest, LowerCasesTheNameOnly) {
