@@ -58,7 +58,7 @@ protected:
     static std::string ReadFile(const std::string& path);
     // What the simulated radio reported so far, one request a line.
     std::string RadioSimLog() const;
-    // True when HS730 ended by itself within timeoutMs.
+    // True when HS730 ended by itself within timeoutMs, without a crash.
     bool Hs730Ends(int timeoutMs = kWindowTimeoutMs);
 
     // ---- Windows ----
@@ -135,6 +135,12 @@ protected:
     TempDir folder; // the test's own: X server logs, HS730's folder, the radio's files
 
 private:
+    // A program's run that ended by a signal nobody sent it (a crash, an
+    // abort) fails the test, as does a sanitizer's report in its error
+    // output; the failure shows that output.
+    void ExpectNoCrash(const TestProcess& program, const std::string& name, const std::string& errors);
+    void ExpectNoSanitizerReport(const std::string& name, const std::string& errors);
+    std::string ErrorFile(const std::string& program) const;
     XWindowId WaitForShownWindow(const std::string& title, bool exact, int timeoutMs);
     void WaitUntilFocusIdle();
     std::string ShotFolder() const;
