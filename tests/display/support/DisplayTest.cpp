@@ -20,6 +20,18 @@ const char* const kDefaultFiles[] = {"default_kpr480v.h730", "default_kpr480ua.h
 // A screen that keeps changing (a progress bar) is saved as it is after this long.
 constexpr int kSettleTimeoutMs = 2000;
 
+// A text caret: a change of no more than this many pixels across and down
+// is its blink.
+constexpr int kCaretWidth = 2;
+constexpr int kCaretHeight = 40;
+// A selection's owner answers within this long, or there is none yet.
+constexpr int kSelectionRoundMs = 2000;
+
+bool ChangedBeyondACaret(const QImage& before, const QImage& now) {
+    const QRect changed = ScreenImage::ChangedArea(before, now);
+    return changed.width() > kCaretWidth || changed.height() > kCaretHeight;
+}
+
 // How the sanitizers begin and end a report of a fault they found.
 const char* const kSanitizerReports[] = {"ERROR: AddressSanitizer", "SUMMARY: AddressSanitizer",
                                          "runtime error:", "SUMMARY: UndefinedBehaviorSanitizer"};
@@ -210,6 +222,10 @@ void DisplayTest::WaitFor(const std::function<bool()>& condition, const std::str
                                  "; windows on the screen:" + m_x->DescribeWindows());
 }
 
+bool DisplayTest::Eventually(const std::function<bool()>& condition, int timeoutMs) {
+    return WaitUntil(condition, timeoutMs);
+}
+
 XWindowId DisplayTest::WaitForWindow(const std::string& titlePart, int timeoutMs) {
     return WaitForShownWindow(titlePart, false, timeoutMs);
 }
@@ -259,7 +275,7 @@ QImage DisplayTest::Look(XWindowId window) const {
 
 void DisplayTest::WaitForChange(XWindowId window, const QImage& before, const std::string& what,
                                 int timeoutMs) {
-    WaitFor([&] { return Look(window) != before; }, what, timeoutMs);
+    WaitFor([&] { return ChangedBeyondACaret(before, Look(window)); }, what, timeoutMs);
     if (ScreenImage::Drawn(*m_x, window, timeoutMs).isNull())
         throw std::runtime_error("the window \"" + m_x->Title(window) + "\" did not settle after " + what);
 }
@@ -366,11 +382,23 @@ std::string DisplayTest::MessageText(XWindowId box, const std::string& caption) 
     WaitFor(
         [&] {
             WaitUntilActive(box);
-            m_x->ClearClipboard();
+            m_x->ClearSelection(XDisplay::Selection::Clipboard);
             Key("ctrl+c");
-            return WaitUntil([&] { return copied(text = m_x->ClipboardText(kRoundMs)); }, kRoundMs);
+            return WaitUntil(
+                [&] { return copied(text = m_x->SelectionText(XDisplay::Selection::Clipboard, kRoundMs)); },
+                kRoundMs);
         },
         "the text of \"" + caption + "\" on the clipboard");
+    return text;
+}
+
+std::string DisplayTest::TextSelectedBy(const std::function<void()>& select) {
+    m_x->ClearSelection(XDisplay::Selection::Primary);
+    select();
+    std::string text;
+    WaitUntil(
+        [&] { return !(text = m_x->SelectionText(XDisplay::Selection::Primary, kSelectionRoundMs)).empty(); },
+        kWindowTimeoutMs);
     return text;
 }
 

@@ -80,11 +80,15 @@ protected:
     QImage Look(XWindowId window) const;
     // Waits until the window shows something else than before (the effect
     // of a key or a click) and is drawn; what names the change in the failure.
+    // A text caret's blink is no change: a focused edit box blinks by itself.
     void WaitForChange(XWindowId window, const QImage& before, const std::string& what,
                        int timeoutMs = kWindowTimeoutMs);
     // Waits until the condition holds; what names it in the failure.
     void WaitFor(const std::function<bool()>& condition, const std::string& what,
                  int timeoutMs = kWindowTimeoutMs);
+    // Whether the condition comes to hold within the wait: for checks of a
+    // state the programs reach in their own time (a title, a window's place).
+    bool Eventually(const std::function<bool()>& condition, int timeoutMs = kWindowTimeoutMs);
     std::string Title(XWindowId window) const { return m_x->Title(window); }
     // Where a control of a dialog template shows on the window of that
     // dialog: the centre of its rectangle, both in the template's dialog
@@ -96,6 +100,10 @@ protected:
     // The caption and text of a message box, as Ctrl+C on it copies them;
     // throws unless the box has the caption and the focus.
     std::string MessageText(XWindowId box, const std::string& caption);
+    // The text that select selects (a double click on a word of an edit
+    // box, Ctrl+A in a page) as a middle click would paste it; empty when
+    // nothing was selected within the wait.
+    std::string TextSelectedBy(const std::function<void()>& select);
 
     // ---- Input ----
     // Keys and clicks go out once the program with the focus has handled
