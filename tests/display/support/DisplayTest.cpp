@@ -393,12 +393,21 @@ std::string DisplayTest::MessageText(XWindowId box, const std::string& caption) 
 }
 
 std::string DisplayTest::TextSelectedBy(const std::function<void()>& select) {
-    m_x->ClearSelection(XDisplay::Selection::Primary);
-    select();
+    return SelectionTextAfter(XDisplay::Selection::Primary, select);
+}
+
+std::string DisplayTest::TextCopiedBy(const std::function<void()>& copy) {
+    return SelectionTextAfter(XDisplay::Selection::Clipboard, copy);
+}
+
+std::string DisplayTest::SelectionTextAfter(XDisplay::Selection selection,
+                                            const std::function<void()>& action) {
+    // Emptied first, so that only what the action puts there ends the wait.
+    m_x->ClearSelection(selection);
+    action();
     std::string text;
-    WaitUntil(
-        [&] { return !(text = m_x->SelectionText(XDisplay::Selection::Primary, kSelectionRoundMs)).empty(); },
-        kWindowTimeoutMs);
+    WaitUntil([&] { return !(text = m_x->SelectionText(selection, kSelectionRoundMs)).empty(); },
+              kWindowTimeoutMs);
     return text;
 }
 

@@ -104,6 +104,9 @@ protected:
     // box, Ctrl+A in a page) as a middle click would paste it; empty when
     // nothing was selected within the wait.
     std::string TextSelectedBy(const std::function<void()>& select);
+    // The text that copy puts on the clipboard (Ctrl+C in a grid's cell);
+    // empty when none came there within the wait.
+    std::string TextCopiedBy(const std::function<void()>& copy);
 
     // ---- Input ----
     // Keys and clicks go out once the program with the focus has handled
@@ -149,6 +152,7 @@ private:
     void ExpectNoCrash(const TestProcess& program, const std::string& name, const std::string& errors);
     void ExpectNoSanitizerReport(const std::string& name, const std::string& errors);
     std::string ErrorFile(const std::string& program) const;
+    std::string SelectionTextAfter(XDisplay::Selection selection, const std::function<void()>& action);
     XWindowId WaitForShownWindow(const std::string& title, bool exact, int timeoutMs);
     void WaitUntilFocusIdle();
     std::string ShotFolder() const;
