@@ -288,6 +288,14 @@ QPoint DisplayTest::ControlCentre(XWindowId dialog, QRect control, QSize templat
                   area.y() + static_cast<int>(centre.y() * area.height() / templateSize.height()));
 }
 
+QRect DisplayTest::ControlArea(XWindowId dialog, QRect control, QSize templateSize) const {
+    const QSize area = m_x->Area(dialog).size();
+    const auto x = [&](int units) { return units * area.width() / templateSize.width(); };
+    const auto y = [&](int units) { return units * area.height() / templateSize.height(); };
+    return QRect(QPoint(x(control.left()), y(control.top())),
+                 QPoint(x(control.left() + control.width()) - 1, y(control.top() + control.height()) - 1));
+}
+
 void DisplayTest::WaitUntilFocusIdle() {
     // The window with the focus may be on its way out (a box just answered):
     // nothing answers for it any more and the focus moves on, so the wait

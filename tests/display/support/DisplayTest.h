@@ -94,6 +94,8 @@ protected:
     // dialog: the centre of its rectangle, both in the template's dialog
     // units as the resource script gives them.
     QPoint ControlCentre(XWindowId dialog, QRect control, QSize templateSize) const;
+    // The same control's rectangle, from the window's top left.
+    QRect ControlArea(XWindowId dialog, QRect control, QSize templateSize) const;
     QRect Area(XWindowId window) const { return m_x->Area(window); }
     // With the window manager's frame around it.
     QRect FrameArea(XWindowId window) const { return m_x->FrameArea(window); }
