@@ -122,7 +122,7 @@ TEST_F(WindowGeometryWalk, RestartsBringTheMainWindowBackAsItWasLeft) {
     folder.Write("hs730/HS730.xml", MainScreenProfile(1000, 700));
     XWindowId main = StartMain();
     EXPECT_TRUE(Eventually([&] { return Area(main).size() == QSize(1000, 700); })) << Describe(Area(main));
-    const QRect first = Area(main);
+    const QRect first = Settled([&] { return Area(main); });
     Shot("first-start");
     // Centred on the screen.
     EXPECT_TRUE(Eventually([&] {
@@ -144,7 +144,7 @@ TEST_F(WindowGeometryWalk, AProfileThatGrewPastTheScreenComesBackOnIt) {
     const XWindowId main = StartMain();
     Shot("grown-profile");
     ExpectOnScreen(main, "a grown profile");
-    const QRect kept = Area(main);
+    const QRect kept = Settled([&] { return Area(main); });
     const XWindowId again = Restart();
     EXPECT_TRUE(Eventually([&] { return Area(again) == kept; }))
         << Describe(Area(again)) << ", not " << Describe(kept);
@@ -194,7 +194,7 @@ TEST_F(WindowGeometryWalk, ResizableScreensOpenAlikeEveryTimeAndOnTheScreen) {
         for (int open = 1; open <= 3; ++open) {
             const XWindowId dialog = screen.open();
             if (open == 1) {
-                first = Area(dialog);
+                first = Settled([&] { return Area(dialog); });
                 std::string step = screen.title;
                 std::replace_if(
                     step.begin(), step.end(), [](char c) { return c == '/' || c == ' '; }, '-');
@@ -228,7 +228,7 @@ TEST_F(WindowGeometryWalk, ChannelInformationOpensOverTheMainWindow) {
         WaitUntilActive(info);
         WaitUntilIdle();
         if (open == 1) {
-            first = Area(info);
+            first = Settled([&] { return Area(info); });
             Shot("channel-information");
         } else {
             EXPECT_TRUE(Eventually([&] { return Area(info) == first; })) << Describe(Area(info));

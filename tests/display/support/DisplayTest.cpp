@@ -226,6 +226,19 @@ bool DisplayTest::Eventually(const std::function<bool()>& condition, int timeout
     return WaitUntil(condition, timeoutMs);
 }
 
+QRect DisplayTest::Settled(const std::function<QRect()>& read) {
+    QRect area = read();
+    WaitFor(
+        [&] {
+            WaitUntilIdle();
+            QRect again = read();
+            std::swap(area, again);
+            return area == again;
+        },
+        "a window that holds still");
+    return area;
+}
+
 XWindowId DisplayTest::WaitForWindow(const std::string& titlePart, int timeoutMs) {
     return WaitForShownWindow(titlePart, false, timeoutMs);
 }

@@ -89,6 +89,9 @@ protected:
     // Whether the condition comes to hold within the wait: for checks of a
     // state the programs reach in their own time (a title, a window's place).
     bool Eventually(const std::function<bool()>& condition, int timeoutMs = kWindowTimeoutMs);
+    // A window's place as read once it holds still: two readings agree that
+    // have the programs' handling of all that came before between them.
+    QRect Settled(const std::function<QRect()>& read);
     std::string Title(XWindowId window) const { return m_x->Title(window); }
     // Where a control of a dialog template shows on the window of that
     // dialog: the centre of its rectangle, both in the template's dialog
