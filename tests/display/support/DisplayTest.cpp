@@ -32,7 +32,7 @@ bool ChangedBeyondACaret(const QImage& before, const QImage& now) {
     return changed.width() > kCaretWidth || changed.height() > kCaretHeight;
 }
 
-// How the sanitizers begin and end a report of a fault they found.
+// What the sanitizers write when they report a fault they found.
 const char* const kSanitizerReports[] = {"ERROR: AddressSanitizer", "SUMMARY: AddressSanitizer",
                                          "runtime error:", "SUMMARY: UndefinedBehaviorSanitizer"};
 // As much of a program's error output as a failure shows.
