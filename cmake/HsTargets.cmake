@@ -63,6 +63,16 @@ function(hs_library name)
   hs_unity_batches(${name})
 endfunction()
 
+# Every test has a time limit, so a wait that never ends fails its test
+# instead of hanging the suite. The limits stand well above the slowest
+# passing runs, which a loaded two-core machine makes several times longer:
+# on eight cores every test program but two ends within 30 s and every
+# display walk within 25 s, test_app takes 90 s and test_program_screens,
+# which opens every screen of the program, 220 s.
+set(HS_TEST_TIME_LIMIT 600)
+# Programs that need longer, by name.
+set(HS_TEST_TIME_LIMIT_test_program_screens 1800)
+
 # hs_test(<folder> DEPS <targets...> [QT] [RECURSE] [EACH_CASE] [LOCK <name>])
 # One GoogleTest program per tests/<folder>, every .cpp in it (RECURSE: and
 # in its sub-folders, whose tests reach the folder's own fixtures by name).
@@ -88,7 +98,11 @@ function(hs_test name)
   hs_test_code_flags(${name})
   hs_warnings(${name})
   hs_unity_batches(${name})
-  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set(limit ${HS_TEST_TIME_LIMIT})
+  if(DEFINED HS_TEST_TIME_LIMIT_${name})
+    set(limit ${HS_TEST_TIME_LIMIT_${name}})
+  endif()
+  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${limit})
   if(ARG_LOCK)
     list(APPEND properties RESOURCE_LOCK ${ARG_LOCK})
   endif()

@@ -156,7 +156,7 @@ protected:
         Key("p");
         const XWindowId dialog = WaitForWindowTitled("Power Saving");
         WaitUntilActive(dialog);
-        const QSize area = Area(dialog).size();
+        const QSize area = Settled([&] { return Area(dialog); }).size();
         Key("Escape");
         WaitUntilGone(dialog);
         WaitUntilActive(main);
@@ -182,11 +182,11 @@ TEST_P(EmergencySmallScreenWalk, OkAndCancelStayOnTheDialogAndEachEndsIt) {
     for (const Button& button : buttons) {
         const XWindowId dialog = OpenEmergency();
         const QRect screen = X().ScreenArea();
-        const QRect frame = FrameArea(dialog);
+        const QRect frame = Settled([&] { return FrameArea(dialog); });
         EXPECT_TRUE(screen.contains(frame)) << "Emergency's frame " << frame.x() << "," << frame.y() << " "
                                             << frame.width() << " x " << frame.height();
         const XWindowId related = WaitForWindowTitled("Related Items");
-        const QRect beside = FrameArea(related);
+        const QRect beside = Settled([&] { return FrameArea(related); });
         EXPECT_TRUE(screen.contains(beside)) << "Related Items at " << beside.x() << "," << beside.y() << " "
                                              << beside.width() << " x " << beside.height();
         // Over its owner, it stays in sight when the user works in the dialog.

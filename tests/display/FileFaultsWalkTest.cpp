@@ -52,7 +52,7 @@ protected:
 TEST_F(FileFaultsWalk, ADamagedFileOpensOnlyWhenTheUserAgrees) {
     const std::string damaged = CutFile("damaged.h730", 200);
     const XWindowId main = StartMain();
-    ASSERT_EQ(Title(main), kUntitled);
+    ASSERT_TRUE(Eventually([&] { return Title(main) == kUntitled; })) << Title(main);
     // Channel 1 switched on: a change the document must keep.
     const QImage fresh = Look(main);
     Key("space");
@@ -98,7 +98,7 @@ TEST_F(FileFaultsWalk, AFileWithAnUmlautInItsNameOpensFromTheCommandLine) {
     std::filesystem::copy_file(ProgramFile("default_kpr480v.h730"), file);
     const std::string before = ReadFile(file);
     const XWindowId main = StartMain({file});
-    EXPECT_EQ(Title(main), file + " - HS730 for KPR-480");
+    EXPECT_TRUE(Eventually([&] { return Title(main) == file + " - HS730 for KPR-480"; })) << Title(main);
     Shot("opened");
 
     const QImage look = Look(main);

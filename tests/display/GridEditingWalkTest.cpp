@@ -41,7 +41,7 @@ TEST_F(GridEditingWalk, EditByKeyboardWriteTheRadioSaveWithCtrlSAndReopenFromRec
     // COM1, the port HS730 starts with, is a simulated radio of a new document's variant.
     WritePorts(1, StartRadioSim({"--in-clone-mode", "--image", ProgramFile("default_kpr480ua.h730")}));
     const XWindowId main = StartMain();
-    ASSERT_EQ(Title(main), kUntitled);
+    ASSERT_TRUE(Eventually([&] { return Title(main) == kUntitled; })) << Title(main);
     Shot("new-document");
 
     Key("ctrl+n");

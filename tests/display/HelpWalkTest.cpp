@@ -43,6 +43,14 @@ protected:
         }
         FAIL() << "the help window covers the main window";
     }
+    // The page the help pane below the channel grid shows, as a person
+    // selects it there.
+    std::string PanePage(XWindowId main) {
+        const QRect area = Area(main);
+        Click(QPoint(area.left() + 100, area.bottom() - 100));
+        WaitUntilIdle();
+        return TextSelectedBy([&] { Key("ctrl+a"); });
+    }
 };
 
 TEST_F(HelpWalk, WithoutHelpTheBuiltInPageShowsInThePaneAndTheHelpWindow) {
@@ -73,6 +81,7 @@ TEST_F(HelpWalk, AHelpFolderBesideTheProgramGivesThePanesPage) {
     const XWindowId main = StartAtTheChannelGrid();
     MoveToPriColumn(main);
     Shot("pane-page-from-the-folder");
+    EXPECT_EQ(PanePage(main), "Pri-1\nThe priority channel.");
 }
 
 class HelpSmallScreenWalk : public HelpWalk, public ::testing::WithParamInterface<QSize> {

@@ -5,11 +5,14 @@
 // system's settings beside the LTR group list, where Scan Words typed past
 // its range is brought back to 20 and a row typed into the list is marked
 // Revert; F4 returns to the conventional group 01 and its channel grid.
+// Each step is checked by what it shows: the chosen tab, the group's TAG,
+// the number in Scan Words, the list's cells as Ctrl+C copies them.
 // On a new document, group 01 made an LTR group in the group information
 // pane shows its LTR system without an erased value.
 #include "display/support/DisplayTest.h"
 
 #include "data/files/ScrambledDataFile.h"
+#include "data/groups/ZoneChannelList.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/types/DataTypeRegistry.h"
 #include "support/GroupImage.h"
@@ -18,26 +21,37 @@
 #include <QColor>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
 // From the main window's top left (below the information strip that shows
-// the group information pane whole): the "LTR Group" and "LTR System" tabs
-// of the strip, and the Scan Words edit of the system pane below them.
+// the group information pane whole): the names of the strip's tabs, and
+// the Scan Words edit of the system pane below them, its number at its left.
+const QPoint kLtrRfChTab(60, 194);
 const QPoint kLtrGroupTab(167, 194);
 const QPoint kLtrSystemTab(280, 194);
 const QPoint kScanWordsEdit(212, 454);
+const QPoint kScanWordsNumber(202, 454);
 // The List cell of position 1 of the LTR group list beside it, from the
 // main window's top right: the list keeps its width, the window's right
 // edge.
 const QPoint kFirstListCellFromTopRight(-238, 208);
 // The group information pane's Group TAG edit, from the main window's top
-// right; its Status list follows it.
+// right, and where its text starts; its Status list follows it.
 const QPoint kGroupTagFromTopRight(-120, 95);
+const QPoint kGroupTagTextFromTopRight(-155, 95);
+constexpr const char* kGroup01Tag = "CONV01";
+constexpr const char* kGroup02Tag = "LTR02";
+// A Revert cell as Ctrl+C copies it, without and with its mark (a check
+// mark drawn over a blank).
+constexpr const char* kUnmarked = "-";
+constexpr const char* kMarked = " ";
 
 // The insides of the system pane's value boxes, from the main window's top
 // left (a list box without its arrow): those that a new document's erased
@@ -68,9 +82,25 @@ bool ShowsText(const QImage& window, QRect box) {
     return false;
 }
 
+// The selector strip's tab that is chosen: drawn in the light shade of the
+// pane below it, the others darker. Empty when no tab stands out: no strip.
+std::string ChosenTab(const QImage& window) {
+    const std::pair<const char*, QPoint> tabs[] = {
+        {"LTR RF CH", kLtrRfChTab}, {"LTR Group", kLtrGroupTab}, {"LTR System", kLtrSystemTab}};
+    // Left of each name, clear of its letters; how much lighter the chosen tab is.
+    constexpr int kBesideName = 45;
+    constexpr int kLighter = 10;
+    std::vector<std::pair<int, std::string>> shades;
+    for (const auto& [name, at] : tabs)
+        shades.emplace_back(qGray(window.pixel(at.x() - kBesideName, at.y())), name);
+    std::sort(shades.rbegin(), shades.rend());
+    return shades[0].first - shades[1].first >= kLighter ? shades[0].second : std::string();
+}
+
 class LtrScreensWalk : public DisplayTest {
 protected:
-    // The default file with group 01 conventional and group 02 an LTR group.
+    // The default file with group 01 conventional and group 02 an LTR
+    // group, each with a TAG of its own.
     std::string PrepareFile() {
         ScriptedMessageBox messageBox;
         InitDataTypeTable();
@@ -78,9 +108,41 @@ protected:
         std::memset(holder.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
         EXPECT_EQ(ReadScrambledDataFile(ProgramFile("default_kpr480ua.h730"), holder.Image()), 1);
         SetGroups(holder.Image(), {{0, 4}, {1, 4}});
+        EXPECT_NE(SetZoneTagText(0, holder.Image(), kGroup01Tag), 0);
+        EXPECT_NE(SetZoneTagText(1, holder.Image(), kGroup02Tag), 0);
         const std::string file = ProgramFile("ltr.h730");
         EXPECT_EQ(WriteScrambledDataFile(file, holder.Image(), 0), 1);
         return file;
+    }
+    // Waits until the strip shows the tab chosen ("" for no strip at all).
+    void WaitForTab(XWindowId main, const std::string& tab, const std::string& what) {
+        WaitFor([&] { return ChosenTab(Look(main)) == tab; }, what);
+        WaitUntilIdle();
+    }
+    void ClickTab(XWindowId main, QPoint tab, const std::string& name) {
+        Click(Area(main).topLeft() + tab);
+        WaitForTab(main, name, "the " + name + " tab chosen");
+    }
+    // The number or word of an edit box, as a double click selects it. The
+    // box takes the focus first, as the pane it is on fills it anew then; a
+    // double click soon after may count as a triple one and select the
+    // trailing blanks of a TAG as well.
+    std::string WordAt(QPoint point) {
+        Click(point);
+        WaitUntilIdle();
+        std::string text = TextSelectedBy([&] { DoubleClick(point); });
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    }
+    // The TAG of the group the main window shows, from the group information pane.
+    std::string GroupTag(XWindowId main) {
+        const QRect area = Area(main);
+        return WordAt(QPoint(area.right(), area.top()) + kGroupTagTextFromTopRight);
+    }
+    std::string ScanWords(XWindowId main) { return WordAt(Area(main).topLeft() + kScanWordsNumber); }
+    // The current cell of the focused grid, as Ctrl+C copies it.
+    std::string CopiedCell() {
+        return TextCopiedBy([&] { Key("ctrl+c"); });
     }
     void KeyAndWait(XWindowId main, const std::string& chord, const std::string& what) {
         const QImage before = Look(main);
@@ -88,55 +150,54 @@ protected:
         WaitForChange(main, before, what);
         WaitUntilIdle();
     }
-    void ClickAndWait(XWindowId main, QPoint at, const std::string& what) {
-        const QImage before = Look(main);
-        Click(Area(main).topLeft() + at);
-        WaitForChange(main, before, what);
-        WaitUntilIdle();
-    }
 };
 
 TEST_F(LtrScreensWalk, TheSelectorStripLeadsToTheLtrSystemAndF4LeavesIt) {
-    StartHs730({PrepareFile()});
+    const std::string file = PrepareFile();
+    StartHs730({file});
     const XWindowId main = WaitForWindow(kMainTitle);
     WaitUntilActive(main);
     WaitUntilIdle();
-    KeyAndWait(main, "F2", "group 02 with its LTR screens");
+    Key("F2");
+    WaitForTab(main, "LTR RF CH", "group 02 with its LTR screens");
     Shot("ltr-rf-ch");
+    EXPECT_EQ(GroupTag(main), kGroup02Tag);
 
-    ClickAndWait(main, kLtrGroupTab, "the LTR group grid and list");
+    ClickTab(main, kLtrGroupTab, "LTR Group");
     Shot("ltr-group");
-    ClickAndWait(main, kLtrSystemTab, "the LTR system pane");
+    ClickTab(main, kLtrSystemTab, "LTR System");
     Shot("ltr-system");
 
     Click(Area(main).topLeft() + kScanWordsEdit);
     WaitUntilIdle();
     Key("ctrl+a");
-    const QImage before = Look(main);
     Type("25");
-    WaitForChange(main, before, "Scan Words 25 typed");
-    KeyAndWait(main, "Tab", "Scan Words brought back to 20");
+    EXPECT_EQ(ScanWords(main), "25");
+    Key("Tab");
+    EXPECT_EQ(ScanWords(main), "20") << "Scan Words brought back into its range";
     Shot("scan-words-20");
 
     // LTR group row 5 typed into position 1 of the list, then made its Revert position.
     const QRect area = Area(main);
     Click(QPoint(area.right(), area.top()) + kFirstListCellFromTopRight);
     WaitUntilIdle();
-    const QImage list = Look(main);
-    Type("5");
-    WaitForChange(main, list, "the List editor");
+    TypeAndWait(main, "5", "the List editor");
     KeyAndWait(main, "Return", "row 5 at position 1");
     Key("Up");
+    EXPECT_EQ(CopiedCell(), "5");
     Key("Right"); // TAG
     Key("Right"); // Revert
-    WaitUntilIdle();
+    EXPECT_EQ(CopiedCell(), kUnmarked);
     KeyAndWait(main, "space", "position 1 marked Revert");
+    EXPECT_EQ(CopiedCell(), kMarked);
     Shot("revert-marked");
 
     Click(Area(main).topLeft() + kScanWordsEdit);
     WaitUntilIdle();
-    KeyAndWait(main, "F4", "group 01 with its channel grid");
+    Key("F4");
+    WaitForTab(main, "", "group 01 with its channel grid");
     Shot("group-01");
+    EXPECT_EQ(GroupTag(main), kGroup01Tag);
 }
 
 TEST_F(LtrScreensWalk, ANewDocumentsLtrSystemShowsNoErasedValue) {
@@ -154,9 +215,9 @@ TEST_F(LtrScreensWalk, ANewDocumentsLtrSystemShowsNoErasedValue) {
     Click(QPoint(area.right(), area.top()) + kGroupTagFromTopRight);
     WaitUntilIdle();
     Key("Tab"); // the Status list
-    KeyAndWait(main, "Down", "group 01 an LTR group, the LTR tabs above the middle row");
-    WaitUntilIdle();
-    ClickAndWait(main, kLtrSystemTab, "the LTR system pane of system 1");
+    Key("Down");
+    WaitForTab(main, "LTR RF CH", "group 01 an LTR group, the LTR tabs above the middle row");
+    ClickTab(main, kLtrSystemTab, "LTR System");
     Shot("new-document-ltr-system");
 
     const QImage pane = Look(main);

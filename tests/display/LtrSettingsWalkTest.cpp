@@ -6,9 +6,11 @@
 
 namespace {
 
-// Dialog 639, in dialog units.
+// Dialog 639, in dialog units: its OK button and the shown part of its
+// Retry Counter list.
 const QSize kCommonTemplate(200, 84);
 const QRect kCommonOk(89, 63, 50, 14);
+const QRect kRetryCounter(100, 43, 93, 13);
 
 class LtrSettingsWalk : public DisplayTest {
 protected:
@@ -35,6 +37,10 @@ TEST_F(LtrSettingsWalk, TheRetryCounterIsEditedAndTheIdListOffersCopyAndPasteOnA
     KeyAndWait(common, "Tab", "Retry Counter focused");
     KeyAndWait(common, "Home", "Retry Counter 4");
     Shot("retry-counter-4");
+    const auto retryCounter = [&] {
+        return Look(common).copy(ControlArea(common, kRetryCounter, kCommonTemplate));
+    };
+    const QImage four = retryCounter();
     Click(ControlCentre(common, kCommonOk, kCommonTemplate));
     const XWindowId box = WaitForWindowTitled("HS730");
     WaitUntilActive(box);
@@ -45,7 +51,11 @@ TEST_F(LtrSettingsWalk, TheRetryCounterIsEditedAndTheIdListOffersCopyAndPasteOnA
     WaitUntilActive(main);
 
     common = OpenFromLtr(main, 'c', "LTR Common Setting");
+    Key("Tab");
+    Key("Tab"); // the focus on Retry Counter, as when it was set
+    WaitUntilIdle();
     Shot("ltr-common-reopened-with-4");
+    EXPECT_TRUE(Eventually([&] { return retryCounter() == four; })) << "Retry Counter shows 4 again";
     Key("Escape");
     WaitUntilGone(common);
     WaitUntilActive(main);

@@ -41,10 +41,11 @@ constexpr int kFirmwareUpdateItem = 8;
 
 class MainMenuWalk : public DisplayTest {
 protected:
-    // The number of items the menu shows when it opens by a click on its title.
-    std::size_t ItemsOf(XWindowId main, int index, const std::string& shot) {
+    // The number of items the menu shows when it opens by a click on its
+    // title, once it shows the number expected (it may fill in steps).
+    std::size_t ItemsOf(XWindowId main, int index, std::size_t expected, const std::string& shot) {
         const XWindowId menu = Menus().OpenByMouse(main, index);
-        const std::size_t items = Menus().ItemRows(menu).size();
+        const std::size_t items = Menus().WaitForItemRows(menu, expected).size();
         Shot(shot);
         Menus().CloseAll();
         Key("Escape"); // the bar lets go of the keyboard: keys reach the grid again
@@ -81,20 +82,20 @@ TEST_F(MainMenuWalk, TheMenusFollowTheFocusAndShowEverythingWithNoPaneFocused) {
 
     // The row header of channel 1: Copy, Paste and the five CH commands.
     Key("Home");
-    EXPECT_EQ(ItemsOf(main, kEditMenu, "edit-at-the-row-header"), 7u);
+    EXPECT_EQ(ItemsOf(main, kEditMenu, 7, "edit-at-the-row-header"), 7u);
     // Four cells to the right: Copy and Paste.
     for (int step = 0; step < 4; ++step)
         Key("Right");
-    EXPECT_EQ(ItemsOf(main, kEditMenu, "edit-in-a-cell"), 2u);
+    EXPECT_EQ(ItemsOf(main, kEditMenu, 2, "edit-in-a-cell"), 2u);
     // Tool Bar, Status Bar, Main Items, Sub Items, Font Size, Auto Grid Width, Setup Type.
-    EXPECT_EQ(ItemsOf(main, kViewMenu, "view"), 7u);
-    EXPECT_EQ(ItemsOf(main, kRadioMenu, "radio-for-the-grid"), 5u);
+    EXPECT_EQ(ItemsOf(main, kViewMenu, 7, "view"), 7u);
+    EXPECT_EQ(ItemsOf(main, kRadioMenu, 5, "radio-for-the-grid"), 5u);
 
     // A click on the information strip at the top, beside what it shows,
     // leaves no pane with the focus: Radio shows all it holds.
     ClickBesideInformationStrip(main);
     const XWindowId radio = Menus().OpenByMouse(main, kRadioMenu);
-    EXPECT_EQ(Menus().ItemRows(radio).size(), 12u);
+    EXPECT_EQ(Menus().WaitForItemRows(radio, 12).size(), 12u);
     Shot("radio-with-no-pane-focused");
     Menus().ClickItem(radio, kFirmwareUpdateItem);
     // The firmware writer starts with the port of File > Configure; HS730 waits for it.
@@ -102,7 +103,7 @@ TEST_F(MainMenuWalk, TheMenusFollowTheFocusAndShowEverythingWithNoPaneFocused) {
     WaitUntilActive(writer);
     Shot("firmware-writer");
     EXPECT_NE(ReadFile(ProgramFile("ZU7.ini")).find("COM_PORT"), std::string::npos);
-    EXPECT_FALSE(X().IsShown(main)) << "HS730 stays minimised while the writer runs";
+    EXPECT_TRUE(Eventually([&] { return !X().IsShown(main); })) << "HS730 is minimised while the writer runs";
     Key("alt+l"); // Close
     WaitUntilGone(writer);
     WaitFor([&] { return X().IsShown(main); }, "HS730 shown again");

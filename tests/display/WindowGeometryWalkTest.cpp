@@ -67,12 +67,22 @@ int WholeSunkenBoxes(const QImage& image, const QRect& area) {
 
 class WindowGeometryWalk : public DisplayTest {
 protected:
-    // The window with its frame lies on the screen, title bar and all.
+    // The window with its frame lies on the screen, title bar and all, once
+    // the window manager has placed it.
     void ExpectOnScreen(XWindowId window, const std::string& what) {
-        const QRect frame = FrameArea(window);
-        EXPECT_TRUE(X().ScreenArea().contains(frame)) << what << ": frame " << frame.x() << "," << frame.y()
-                                                      << " " << frame.width() << " x " << frame.height();
-        EXPECT_GT(frame.height(), Area(window).height()) << what << ": the window manager drew no title bar";
+        EXPECT_TRUE(Eventually([&] { return X().ScreenArea().contains(FrameArea(window)); }))
+            << what << ": frame " << Describe(FrameArea(window));
+        EXPECT_TRUE(Eventually([&] { return FrameArea(window).height() > Area(window).height(); }))
+            << what << ": the window manager drew no title bar";
+    }
+    // The window's frame centred over the main window's, give or take a pixel or two.
+    bool CentredOverMain(XWindowId window, XWindowId main) {
+        return Eventually(
+            [&] { return (FrameArea(window).center() - FrameArea(main).center()).manhattanLength() <= 2; });
+    }
+    static std::string Describe(QRect area) {
+        return std::to_string(area.x()) + "," + std::to_string(area.y()) + " " +
+               std::to_string(area.width()) + " x " + std::to_string(area.height());
     }
     XWindowId Restart() {
         Key("alt+f");
@@ -111,15 +121,18 @@ protected:
 TEST_F(WindowGeometryWalk, RestartsBringTheMainWindowBackAsItWasLeft) {
     folder.Write("hs730/HS730.xml", MainScreenProfile(1000, 700));
     XWindowId main = StartMain();
-    const QRect first = Area(main);
+    EXPECT_TRUE(Eventually([&] { return Area(main).size() == QSize(1000, 700); })) << Describe(Area(main));
+    const QRect first = Settled([&] { return Area(main); });
     Shot("first-start");
-    EXPECT_EQ(first.size(), QSize(1000, 700));
     // Centred on the screen.
-    EXPECT_LE(std::abs(FrameArea(main).center().x() - X().ScreenArea().center().x()), 1);
+    EXPECT_TRUE(Eventually([&] {
+        return std::abs(FrameArea(main).center().x() - X().ScreenArea().center().x()) <= 1;
+    })) << Describe(FrameArea(main));
     ExpectOnScreen(main, "first start");
     for (int start = 2; start <= 3; ++start) {
         main = Restart();
-        EXPECT_EQ(Area(main), first) << "start " << start;
+        EXPECT_TRUE(Eventually([&] { return Area(main) == first; }))
+            << "start " << start << ": " << Describe(Area(main)) << ", not " << Describe(first);
         ExpectOnScreen(main, "start " + std::to_string(start));
     }
     Shot("third-start");
@@ -131,9 +144,10 @@ TEST_F(WindowGeometryWalk, AProfileThatGrewPastTheScreenComesBackOnIt) {
     const XWindowId main = StartMain();
     Shot("grown-profile");
     ExpectOnScreen(main, "a grown profile");
-    const QRect kept = Area(main);
+    const QRect kept = Settled([&] { return Area(main); });
     const XWindowId again = Restart();
-    EXPECT_EQ(Area(again), kept);
+    EXPECT_TRUE(Eventually([&] { return Area(again) == kept; }))
+        << Describe(Area(again)) << ", not " << Describe(kept);
     ExpectOnScreen(again, "the start after");
 }
 
@@ -143,8 +157,8 @@ TEST_F(WindowGeometryWalk, TheFirstStartTakesTheScreen) {
     ExpectOnScreen(main, "the first start");
     // The channel grid's columns need more than the screen: the window
     // takes all of it.
-    EXPECT_EQ(FrameArea(main).width(), X().ScreenArea().width());
-    EXPECT_EQ(FrameArea(main).height(), X().ScreenArea().height());
+    EXPECT_TRUE(Eventually([&] { return FrameArea(main).size() == X().ScreenArea().size(); }))
+        << Describe(FrameArea(main));
 }
 
 TEST_F(WindowGeometryWalk, ResizableScreensOpenAlikeEveryTimeAndOnTheScreen) {
@@ -179,18 +193,18 @@ TEST_F(WindowGeometryWalk, ResizableScreensOpenAlikeEveryTimeAndOnTheScreen) {
         QRect first;
         for (int open = 1; open <= 3; ++open) {
             const XWindowId dialog = screen.open();
-            const QRect area = Area(dialog);
             if (open == 1) {
-                first = area;
+                first = Settled([&] { return Area(dialog); });
                 std::string step = screen.title;
                 std::replace_if(
                     step.begin(), step.end(), [](char c) { return c == '/' || c == ' '; }, '-');
                 Shot(step);
                 // Opened centred over the main window, never at the screen's corner.
-                const QPoint offCentre = FrameArea(dialog).center() - FrameArea(main).center();
-                EXPECT_LE(offCentre.manhattanLength(), 2) << screen.title;
+                EXPECT_TRUE(CentredOverMain(dialog, main))
+                    << screen.title << ": " << Describe(FrameArea(dialog));
             } else {
-                EXPECT_EQ(area, first) << screen.title << ", open " << open;
+                EXPECT_TRUE(Eventually([&] { return Area(dialog) == first; }))
+                    << screen.title << ", open " << open << ": " << Describe(Area(dialog));
             }
             ExpectOnScreen(dialog, std::string(screen.title) + ", open " + std::to_string(open));
             Key("Escape");
@@ -214,13 +228,12 @@ TEST_F(WindowGeometryWalk, ChannelInformationOpensOverTheMainWindow) {
         WaitUntilActive(info);
         WaitUntilIdle();
         if (open == 1) {
-            first = Area(info);
+            first = Settled([&] { return Area(info); });
             Shot("channel-information");
         } else {
-            EXPECT_EQ(Area(info), first);
+            EXPECT_TRUE(Eventually([&] { return Area(info) == first; })) << Describe(Area(info));
         }
-        const QPoint offCentre = FrameArea(info).center() - FrameArea(main).center();
-        EXPECT_LE(offCentre.manhattanLength(), 2) << "open " << open;
+        EXPECT_TRUE(CentredOverMain(info, main)) << "open " << open << ": " << Describe(FrameArea(info));
         ExpectOnScreen(info, "Channel Information, open " + std::to_string(open));
         Key("Escape");
         WaitUntilGone(info);
@@ -269,12 +282,16 @@ TEST_P(SmallScreenWalk, TheFirstStartTakesTheScreenAndTheStripShowsAllItsValues)
     const XWindowId main = StartMain();
     Shot("first-start");
     ExpectOnScreen(main, "the first start");
-    EXPECT_EQ(FrameArea(main).size(), X().ScreenArea().size());
+    EXPECT_TRUE(Eventually([&] { return FrameArea(main).size() == X().ScreenArea().size(); }))
+        << Describe(FrameArea(main));
     // Serial No., Freq. Band, FW Ver., Max CH, Product Type, Destination,
     // above the channel grid.
-    const QImage window = Look(main);
     constexpr int kStripBottom = 170;
-    EXPECT_EQ(WholeSunkenBoxes(window, QRect(0, 0, window.width(), kStripBottom)), 6);
+    const auto boxes = [&] {
+        const QImage window = Look(main);
+        return WholeSunkenBoxes(window, QRect(0, 0, window.width(), kStripBottom));
+    };
+    EXPECT_TRUE(Eventually([&] { return boxes() == 6; })) << boxes() << " whole boxes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SmallScreenWalk, ::testing::Values(QSize(800, 600), QSize(1024, 768)),

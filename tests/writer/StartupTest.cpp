@@ -71,6 +71,9 @@ protected:
     std::string Log() const { return TempDir::Read(dir.File(kWriterLogFile)); }
     // Another copy of the program, as its locks show it.
     NamedMutex HeldLock(const char* name) { return NamedMutex(name, dir.File("run")); }
+    // Whether a copy of the program holds the lock; a look that never takes
+    // it, so a copy starting meanwhile is never kept out.
+    bool LockIsHeld(const char* name) const { return NamedMutex::IsHeld(name, dir.File("run")); }
 
     PtyPair cable;
 };
@@ -138,12 +141,12 @@ TEST_F(StartupTest, OneCopyAtATimeAndOneUnattendedBesideIt) {
     first.setProcessEnvironment(Environment());
     first.start(QString::fromStdString(dir.File("ZU7")), {});
     ASSERT_TRUE(first.waitForStarted(PatienceMs()));
-    EXPECT_TRUE(UserInput::WaitUntil([&] { return HeldLock("ZU7_MUTEX_STRING").AlreadyExisted(); }));
+    EXPECT_TRUE(UserInput::WaitUntil([&] { return LockIsHeld("ZU7_MUTEX_STRING"); }));
     EXPECT_EQ(RunProgram({}), 0);
     EXPECT_EQ(TempDir::Read(dir.File("ZU7.ini")), settings);
     first.kill();
     first.waitForFinished();
-    EXPECT_FALSE(HeldLock("ZU7_MUTEX_STRING").AlreadyExisted()); // its death freed the name
+    EXPECT_FALSE(LockIsHeld("ZU7_MUTEX_STRING")); // its death freed the name
 }
 
 TEST_F(StartupTest, FoldersAreWrittenBackForFourKindsOnly) {
@@ -296,7 +299,7 @@ TEST_F(HandOverTest, FirmwareUpdateMinimisesHS730UntilTheWriterEnds) {
     EXPECT_TRUE(UserInput::WaitUntil([&] { return owner.minimized.load(); }));
     pid_t writer = 0;
     ASSERT_TRUE(UserInput::WaitUntil([&] { return (writer = WriterProcess()) != 0; }));
-    EXPECT_TRUE(UserInput::WaitUntil([&] { return HeldLock("ZU7_MUTEX_STRING").AlreadyExisted(); }));
+    EXPECT_TRUE(UserInput::WaitUntil([&] { return LockIsHeld("ZU7_MUTEX_STRING"); }));
     ::kill(writer, SIGTERM);
     EXPECT_TRUE(UserInput::WaitUntil([&] { return owner.restored.load() && !IsFirmwareWriterRunning(); }));
     EXPECT_EQ(Ini("COM_PORT"), "4");

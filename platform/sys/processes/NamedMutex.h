@@ -24,6 +24,10 @@ public:
     // Gives the name up before the object goes.
     void Release();
 
+    // Whether some holder has the name now. It only looks: a program that
+    // takes the name at that very moment still gets it.
+    static bool IsHeld(const std::string& name, const std::string& runtimeFolder = "");
+
 private:
     State m_state = State::Unavailable;
     int m_fd = -1;

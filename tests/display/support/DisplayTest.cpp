@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -18,6 +19,41 @@ const char* const kDefaultFiles[] = {"default_kpr480v.h730", "default_kpr480ua.h
 
 // A screen that keeps changing (a progress bar) is saved as it is after this long.
 constexpr int kSettleTimeoutMs = 2000;
+
+// A text caret: a change of no more than this many pixels across and down
+// is its blink.
+constexpr int kCaretWidth = 2;
+constexpr int kCaretHeight = 40;
+// A selection's owner answers within this long, or there is none yet.
+constexpr int kSelectionRoundMs = 2000;
+
+bool ChangedBeyondACaret(const QImage& before, const QImage& now) {
+    const QRect changed = ScreenImage::ChangedArea(before, now);
+    return changed.width() > kCaretWidth || changed.height() > kCaretHeight;
+}
+
+// What the sanitizers write when they report a fault they found.
+const char* const kSanitizerReports[] = {"ERROR: AddressSanitizer", "SUMMARY: AddressSanitizer",
+                                         "runtime error:", "SUMMARY: UndefinedBehaviorSanitizer"};
+// As much of a program's error output as a failure shows.
+constexpr std::size_t kShownOutput = 12000;
+
+// The error output from the sanitizer's first report on, or nothing
+// without one.
+std::string SanitizerReport(const std::string& errors) {
+    std::size_t first = std::string::npos;
+    for (const char* report : kSanitizerReports)
+        first = std::min(first, errors.find(report));
+    if (first == std::string::npos)
+        return {};
+    // From the start of the report's line.
+    const std::size_t line = errors.rfind('\n', first);
+    return errors.substr(line == std::string::npos ? 0 : line + 1, kShownOutput);
+}
+
+std::string Tail(const std::string& text) {
+    return text.size() <= kShownOutput ? text : "..." + text.substr(text.size() - kShownOutput);
+}
 
 std::string TwoDigits(int number) {
     return (number < 10 ? "0" : "") + std::to_string(number);
@@ -50,9 +86,18 @@ void DisplayTest::SetUp() {
 void DisplayTest::TearDown() {
     if (HasFailure() && m_x && m_x->IsOpen())
         ScreenImage::SavePng(ScreenImage::Grab(*m_x), ShotFolder() + "/failed.png");
-    m_hs730.Stop();
-    m_zu7.Stop();
-    m_radioSim.Stop();
+    const struct {
+        TestProcess& program;
+        const char* name;
+        std::string errors;
+    } programs[] = {{m_hs730, "HS730", ErrorFile("hs730")},
+                    {m_zu7, "ZU7", ErrorFile("zu7")},
+                    {m_radioSim, "radiosim", folder.File("radiosim.log")}};
+    for (const auto& [program, name, errors] : programs) {
+        program.Stop();
+        ExpectNoCrash(program, name, errors);
+        ExpectNoSanitizerReport(name, errors);
+    }
     m_menus.reset();
     m_input.reset();
     m_x.reset();
@@ -80,14 +125,33 @@ TestProcess::Options DisplayTest::ProgramOptions(const std::string& name) const 
                            "XDG_CONFIG_HOME=" + ProgramFile("config"), "HOME=" + ProgramFile("")};
     options.folder = ProgramFile("");
     options.outputFile = folder.File(name + ".out");
-    options.errorFile = folder.File(name + ".err");
+    options.errorFile = ErrorFile(name);
     return options;
+}
+
+std::string DisplayTest::ErrorFile(const std::string& program) const {
+    return folder.File(program + ".err");
+}
+
+void DisplayTest::ExpectNoCrash(const TestProcess& program, const std::string& name,
+                                const std::string& errors) {
+    if (const int signal = program.CrashSignal())
+        ADD_FAILURE() << name << " ended by signal " << signal << " (" << ::strsignal(signal)
+                      << "); its error output:\n"
+                      << Tail(ReadFile(errors));
+}
+
+void DisplayTest::ExpectNoSanitizerReport(const std::string& name, const std::string& errors) {
+    if (const std::string report = SanitizerReport(ReadFile(errors)); !report.empty())
+        ADD_FAILURE() << "a sanitizer reported a fault of " << name << ":\n" << report;
 }
 
 void DisplayTest::StartHs730(const std::vector<std::string>& arguments) {
     // A copy that ended by itself makes room for the next start.
-    if (!m_hs730.IsRunning())
+    if (!m_hs730.IsRunning()) {
         m_hs730.Stop();
+        ExpectNoCrash(m_hs730, "HS730", ErrorFile("hs730"));
+    }
     if (!m_hs730.Start(ProgramFile("HS730"), arguments, ProgramOptions("hs730")))
         throw std::runtime_error("HS730 could not be started");
 }
@@ -149,13 +213,30 @@ void DisplayTest::ClickBesideInformationStrip(XWindowId main) {
 }
 
 bool DisplayTest::Hs730Ends(int timeoutMs) {
-    return m_hs730.WaitForExit(timeoutMs).has_value();
+    return m_hs730.WaitForExit(timeoutMs).has_value() && m_hs730.CrashSignal() == 0;
 }
 
 void DisplayTest::WaitFor(const std::function<bool()>& condition, const std::string& what, int timeoutMs) {
     if (!WaitUntil(condition, timeoutMs))
         throw std::runtime_error("waited " + std::to_string(timeoutMs / 1000) + " s in vain for " + what +
                                  "; windows on the screen:" + m_x->DescribeWindows());
+}
+
+bool DisplayTest::Eventually(const std::function<bool()>& condition, int timeoutMs) {
+    return WaitUntil(condition, timeoutMs);
+}
+
+QRect DisplayTest::Settled(const std::function<QRect()>& read) {
+    QRect area = read();
+    WaitFor(
+        [&] {
+            WaitUntilIdle();
+            QRect again = read();
+            std::swap(area, again);
+            return area == again;
+        },
+        "a window that holds still");
+    return area;
 }
 
 XWindowId DisplayTest::WaitForWindow(const std::string& titlePart, int timeoutMs) {
@@ -207,7 +288,7 @@ QImage DisplayTest::Look(XWindowId window) const {
 
 void DisplayTest::WaitForChange(XWindowId window, const QImage& before, const std::string& what,
                                 int timeoutMs) {
-    WaitFor([&] { return Look(window) != before; }, what, timeoutMs);
+    WaitFor([&] { return ChangedBeyondACaret(before, Look(window)); }, what, timeoutMs);
     if (ScreenImage::Drawn(*m_x, window, timeoutMs).isNull())
         throw std::runtime_error("the window \"" + m_x->Title(window) + "\" did not settle after " + what);
 }
@@ -218,6 +299,14 @@ QPoint DisplayTest::ControlCentre(XWindowId dialog, QRect control, QSize templat
     const QPointF centre = QRectF(control).center();
     return QPoint(area.x() + static_cast<int>(centre.x() * area.width() / templateSize.width()),
                   area.y() + static_cast<int>(centre.y() * area.height() / templateSize.height()));
+}
+
+QRect DisplayTest::ControlArea(XWindowId dialog, QRect control, QSize templateSize) const {
+    const QSize area = m_x->Area(dialog).size();
+    const auto x = [&](int units) { return units * area.width() / templateSize.width(); };
+    const auto y = [&](int units) { return units * area.height() / templateSize.height(); };
+    return QRect(QPoint(x(control.left()), y(control.top())),
+                 QPoint(x(control.left() + control.width()) - 1, y(control.top() + control.height()) - 1));
 }
 
 void DisplayTest::WaitUntilFocusIdle() {
@@ -314,11 +403,32 @@ std::string DisplayTest::MessageText(XWindowId box, const std::string& caption) 
     WaitFor(
         [&] {
             WaitUntilActive(box);
-            m_x->ClearClipboard();
+            m_x->ClearSelection(XDisplay::Selection::Clipboard);
             Key("ctrl+c");
-            return WaitUntil([&] { return copied(text = m_x->ClipboardText(kRoundMs)); }, kRoundMs);
+            return WaitUntil(
+                [&] { return copied(text = m_x->SelectionText(XDisplay::Selection::Clipboard, kRoundMs)); },
+                kRoundMs);
         },
         "the text of \"" + caption + "\" on the clipboard");
+    return text;
+}
+
+std::string DisplayTest::TextSelectedBy(const std::function<void()>& select) {
+    return SelectionTextAfter(XDisplay::Selection::Primary, select);
+}
+
+std::string DisplayTest::TextCopiedBy(const std::function<void()>& copy) {
+    return SelectionTextAfter(XDisplay::Selection::Clipboard, copy);
+}
+
+std::string DisplayTest::SelectionTextAfter(XDisplay::Selection selection,
+                                            const std::function<void()>& action) {
+    // Emptied first, so that only what the action puts there ends the wait.
+    m_x->ClearSelection(selection);
+    action();
+    std::string text;
+    WaitUntil([&] { return !(text = m_x->SelectionText(selection, kSelectionRoundMs)).empty(); },
+              kWindowTimeoutMs);
     return text;
 }
 

@@ -58,7 +58,7 @@ protected:
     static std::string ReadFile(const std::string& path);
     // What the simulated radio reported so far, one request a line.
     std::string RadioSimLog() const;
-    // True when HS730 ended by itself within timeoutMs.
+    // True when HS730 ended by itself within timeoutMs, without a crash.
     bool Hs730Ends(int timeoutMs = kWindowTimeoutMs);
 
     // ---- Windows ----
@@ -80,22 +80,38 @@ protected:
     QImage Look(XWindowId window) const;
     // Waits until the window shows something else than before (the effect
     // of a key or a click) and is drawn; what names the change in the failure.
+    // A text caret's blink is no change: a focused edit box blinks by itself.
     void WaitForChange(XWindowId window, const QImage& before, const std::string& what,
                        int timeoutMs = kWindowTimeoutMs);
     // Waits until the condition holds; what names it in the failure.
     void WaitFor(const std::function<bool()>& condition, const std::string& what,
                  int timeoutMs = kWindowTimeoutMs);
+    // Whether the condition comes to hold within the wait: for checks of a
+    // state the programs reach in their own time (a title, a window's place).
+    bool Eventually(const std::function<bool()>& condition, int timeoutMs = kWindowTimeoutMs);
+    // A window's place as read once it holds still: two readings agree that
+    // have the programs' handling of all that came before between them.
+    QRect Settled(const std::function<QRect()>& read);
     std::string Title(XWindowId window) const { return m_x->Title(window); }
     // Where a control of a dialog template shows on the window of that
     // dialog: the centre of its rectangle, both in the template's dialog
     // units as the resource script gives them.
     QPoint ControlCentre(XWindowId dialog, QRect control, QSize templateSize) const;
+    // The same control's rectangle, from the window's top left.
+    QRect ControlArea(XWindowId dialog, QRect control, QSize templateSize) const;
     QRect Area(XWindowId window) const { return m_x->Area(window); }
     // With the window manager's frame around it.
     QRect FrameArea(XWindowId window) const { return m_x->FrameArea(window); }
     // The caption and text of a message box, as Ctrl+C on it copies them;
     // throws unless the box has the caption and the focus.
     std::string MessageText(XWindowId box, const std::string& caption);
+    // The text that select selects (a double click on a word of an edit
+    // box, Ctrl+A in a page) as a middle click would paste it; empty when
+    // nothing was selected within the wait.
+    std::string TextSelectedBy(const std::function<void()>& select);
+    // The text that copy puts on the clipboard (Ctrl+C in a grid's cell);
+    // empty when none came there within the wait.
+    std::string TextCopiedBy(const std::function<void()>& copy);
 
     // ---- Input ----
     // Keys and clicks go out once the program with the focus has handled
@@ -135,6 +151,13 @@ protected:
     TempDir folder; // the test's own: X server logs, HS730's folder, the radio's files
 
 private:
+    // A program's run that ended by a signal nobody sent it (a crash, an
+    // abort) fails the test, as does a sanitizer's report in its error
+    // output; the failure shows that output.
+    void ExpectNoCrash(const TestProcess& program, const std::string& name, const std::string& errors);
+    void ExpectNoSanitizerReport(const std::string& name, const std::string& errors);
+    std::string ErrorFile(const std::string& program) const;
+    std::string SelectionTextAfter(XDisplay::Selection selection, const std::function<void()>& action);
     XWindowId WaitForShownWindow(const std::string& title, bool exact, int timeoutMs);
     void WaitUntilFocusIdle();
     std::string ShotFolder() const;

@@ -63,8 +63,7 @@ XWindowId MenuDriver::OpenByMouse(XWindowId window, int index) const {
 }
 
 XWindowId MenuDriver::OpenByKey(char letter) const {
-    if (const std::optional<XWindowId> active = m_display.ActiveWindow())
-        m_display.WaitUntilIdle(*active, kMenuTimeoutMs);
+    WaitUntilProgramIdle();
     const std::vector<XWindowId> before = m_display.OpenMenus();
     m_input.Key(std::string("alt+") + letter);
     return WaitForNewMenu(before, std::string("Alt+") + letter);
@@ -79,16 +78,35 @@ QImage MenuDriver::Shown(XWindowId menu) const {
 
 std::vector<QRect> MenuDriver::ItemRows(XWindowId menu) const {
     // A menu that fills or moves as it opens can hold still for a moment on
-    // a busy machine: its rows count once two readings agree.
+    // a busy machine: its rows count once two readings agree that have its
+    // program's handling of everything before the second between them.
     std::vector<QRect> rows = ReadRows(menu);
     WaitUntil(
         [&] {
+            WaitUntilProgramIdle();
             std::vector<QRect> again = ReadRows(menu);
             std::swap(rows, again);
             return rows == again;
         },
         kMenuTimeoutMs);
     return rows;
+}
+
+std::vector<QRect> MenuDriver::WaitForItemRows(XWindowId menu, std::size_t count) const {
+    std::vector<QRect> rows;
+    WaitUntil(
+        [&] {
+            rows = ItemRows(menu);
+            return rows.size() == count;
+        },
+        kMenuTimeoutMs);
+    return rows;
+}
+
+void MenuDriver::WaitUntilProgramIdle() const {
+    // An open menu keeps the window it belongs to active.
+    if (const std::optional<XWindowId> active = m_display.ActiveWindow())
+        m_display.WaitUntilIdle(*active, kMenuTimeoutMs);
 }
 
 std::vector<QRect> MenuDriver::ReadRows(XWindowId menu) const {

@@ -24,6 +24,10 @@ public:
     // out), read from a menu whose items are not highlighted: one opened by
     // the mouse.
     std::vector<QRect> ItemRows(XWindowId menu) const;
+    // The same once the menu shows count rows (a menu can show some of its
+    // items first on a busy machine); the rows it shows when the wait ends
+    // without them.
+    std::vector<QRect> WaitForItemRows(XWindowId menu, std::size_t count) const;
     // Clicks the row-th item of the open menu (counted from 0 as ItemRows).
     void ClickItem(XWindowId menu, int row) const;
     // Presses Escape until no menu is open.
@@ -34,6 +38,7 @@ public:
 private:
     XWindowId WaitForNewMenu(const std::vector<XWindowId>& before, const std::string& step) const;
     std::vector<QRect> ReadRows(XWindowId menu) const;
+    void WaitUntilProgramIdle() const;
 
     const XDisplay& m_display;
     const XInput& m_input;

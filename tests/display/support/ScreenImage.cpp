@@ -117,6 +117,28 @@ bool ScreenImage::SavePng(const QImage& image, const std::string& path) {
     return !image.isNull() && image.save(QString::fromStdString(path), "PNG");
 }
 
+QRect ScreenImage::ChangedArea(const QImage& before, const QImage& after) {
+    if (before.size() != after.size())
+        return QRect(QPoint(0, 0), before.size().expandedTo(after.size()));
+    QRect changed;
+    if (before == after)
+        return changed;
+    const QImage a = before.convertToFormat(QImage::Format_RGB32);
+    const QImage b = after.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < b.height(); ++y) {
+        const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        const auto [first, second] = std::mismatch(lineA, lineA + a.width(), lineB);
+        if (first == lineA + a.width())
+            continue;
+        int last = a.width() - 1;
+        while (lineA[last] == lineB[last])
+            --last;
+        changed |= QRect(static_cast<int>(first - lineA), y, last - static_cast<int>(first - lineA) + 1, 1);
+    }
+    return changed;
+}
+
 std::vector<InkBand> ScreenImage::InkRows(const QImage& image, QRect area, int joinGap, int minSize) {
     area = area.intersected(image.rect());
     const QRgb background = Background(image, area);

@@ -29,6 +29,9 @@ public:
     // not happen within timeoutMs.
     static QImage Drawn(const XDisplay& display, XWindowId window, int timeoutMs);
     static bool SavePng(const QImage& image, const std::string& path);
+    // The smallest rectangle that holds every pixel in which the images
+    // differ: empty when they are alike, all of both when their sizes differ.
+    static QRect ChangedArea(const QImage& before, const QImage& after);
     // Rows (or columns) of the area that hold a pixel clearly unlike the
     // area's background colour (its most common one). Bands apart by no
     // more than joinGap blank rows are one band; bands thinner than minSize

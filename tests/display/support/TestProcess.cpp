@@ -98,6 +98,8 @@ bool TestProcess::Start(const std::string& program, const std::vector<std::strin
     ::close(report[0]);
     m_pid = pid;
     m_exit.reset();
+    m_signal = 0;
+    m_stopping = false;
     if (got > 0) {
         Reap(true);
         m_pid = -1;
@@ -114,6 +116,7 @@ bool TestProcess::Reap(bool block) {
     if (done != m_pid)
         return false;
     m_exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    m_signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return true;
 }
 
@@ -132,6 +135,7 @@ std::optional<int> TestProcess::Stop(int timeoutMs) {
     if (m_pid <= 0)
         return m_exit;
     if (IsRunning()) {
+        m_stopping = true;
         ::kill(-m_pid, SIGTERM);
         if (!WaitForExit(timeoutMs)) {
             ::kill(-m_pid, SIGKILL);
@@ -142,4 +146,9 @@ std::optional<int> TestProcess::Stop(int timeoutMs) {
     ::kill(-m_pid, SIGKILL);
     m_pid = -1;
     return m_exit;
+}
+
+int TestProcess::CrashSignal() const {
+    const bool sentByStop = m_stopping && (m_signal == SIGTERM || m_signal == SIGKILL);
+    return sentByStop ? 0 : m_signal;
 }

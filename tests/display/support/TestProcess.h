@@ -32,6 +32,9 @@ public:
     // Asks the program to end (SIGTERM), kills it when it has not ended
     // within timeoutMs and returns how it ended as WaitForExit does.
     std::optional<int> Stop(int timeoutMs = 5000);
+    // The signal that ended the program's last run when Stop did not send
+    // it (a crash, an abort); 0 while it runs and when it ended otherwise.
+    int CrashSignal() const;
     pid_t Pid() const { return m_pid; }
 
 private:
@@ -39,4 +42,6 @@ private:
 
     pid_t m_pid = -1;
     std::optional<int> m_exit;
+    int m_signal = 0;        // the signal that ended the last run
+    bool m_stopping = false; // Stop asked the last run to end
 };

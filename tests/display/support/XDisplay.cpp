@@ -257,18 +257,21 @@ std::vector<XWindowId> XDisplay::OpenMenus() const {
     return menus;
 }
 
-void XDisplay::ClearClipboard() const {
-    XSetSelectionOwner(m_display, AtomOf("CLIPBOARD"), None, CurrentTime);
+unsigned long XDisplay::AtomOf(Selection selection) const {
+    return selection == Selection::Clipboard ? AtomOf("CLIPBOARD") : XA_PRIMARY;
+}
+
+void XDisplay::ClearSelection(Selection selection) const {
+    XSetSelectionOwner(m_display, AtomOf(selection), None, CurrentTime);
     XSync(m_display, False);
 }
 
-std::string XDisplay::ClipboardText(int timeoutMs) const {
+std::string XDisplay::SelectionText(Selection selection, int timeoutMs) const {
     // The owner writes the text into a property of a window of ours and
     // tells that window when it is there.
     const Window requestor = XCreateSimpleWindow(m_display, Root(), 0, 0, 1, 1, 0, 0, 0);
     const Atom property = AtomOf("HS_CLIPBOARD_TEXT");
-    XConvertSelection(m_display, AtomOf("CLIPBOARD"), AtomOf("UTF8_STRING"), property, requestor,
-                      CurrentTime);
+    XConvertSelection(m_display, AtomOf(selection), AtomOf("UTF8_STRING"), property, requestor, CurrentTime);
     XFlush(m_display);
     XEvent notify{};
     const bool told =

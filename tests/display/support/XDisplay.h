@@ -62,15 +62,19 @@ public:
     bool WaitUntilIdle(XWindowId window, int timeoutMs) const;
     // Menus that are open now (drop-down and popup menus), in stacking order.
     std::vector<XWindowId> OpenMenus() const;
-    // The text of the clipboard as its owner gives it (UTF-8); empty when
-    // there is none or the owner gives none within timeoutMs.
-    std::string ClipboardText(int timeoutMs) const;
-    // Takes the clipboard from its owner and leaves it without one, so that
+    // The clipboard that Ctrl+C fills, and the text a person selected last
+    // (which a middle click pastes).
+    enum class Selection { Clipboard, Primary };
+    // The selection's text as its owner gives it (UTF-8); empty when there
+    // is none or the owner gives none within timeoutMs.
+    std::string SelectionText(Selection selection, int timeoutMs) const;
+    // Takes the selection from its owner and leaves it without one, so that
     // text found there afterwards is new.
-    void ClearClipboard() const;
+    void ClearSelection(Selection selection) const;
 
 private:
     unsigned long AtomOf(const char* name) const;
+    unsigned long AtomOf(Selection selection) const;
     std::vector<unsigned long> Longs(XWindowId window, const char* property) const;
 
     Display* m_display = nullptr;

@@ -1,14 +1,18 @@
 // The named locks of running programs: held by one process of the user at a
-// time, free again when the holder lets go or dies.
+// time, free again when the holder lets go or dies; a look at a name from
+// outside never takes it.
 #include "platform/sys/processes/NamedMutex.h"
 
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -38,12 +42,49 @@ TEST(NamedMutex, OneHolderAtATimeUntilItLetsGoOrDies) {
     char state = 0;
     ASSERT_EQ(::read(ready[0], &state, 1), 1);
     EXPECT_EQ(state, 'y');
+    EXPECT_TRUE(NamedMutex::IsHeld("ZU7_MUTEX_STRING", dir.Path()));
     EXPECT_TRUE(NamedMutex("ZU7_MUTEX_STRING", dir.Path()).AlreadyExisted());
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
+    EXPECT_FALSE(NamedMutex::IsHeld("ZU7_MUTEX_STRING", dir.Path()));
     EXPECT_EQ(NamedMutex("ZU7_MUTEX_STRING", dir.Path()).GetState(), State::Created);
     ::close(ready[0]);
     ::close(ready[1]);
+}
+
+// A test (or any program) that asks whether a copy runs must not become that
+// copy for a moment: a program starting then would see "another copy" and
+// quit. The starts here race a probe that looks again and again.
+TEST(NamedMutex, AProbeSeesTheHolderAndNeverTakesTheName) {
+    TempDir dir;
+    ::chmod(dir.Path().c_str(), 0700);
+    EXPECT_FALSE(NamedMutex::IsHeld("ZU7_MUTEX_STRING", dir.Path()));
+    {
+        NamedMutex held("ZU7_MUTEX_STRING", dir.Path());
+        EXPECT_TRUE(NamedMutex::IsHeld("ZU7_MUTEX_STRING", dir.Path()));
+        EXPECT_FALSE(NamedMutex::IsHeld("ZU7_MUTEX_STRING_SILENT", dir.Path()));
+        EXPECT_EQ(held.GetState(), State::Created);
+    }
+    EXPECT_FALSE(NamedMutex::IsHeld("ZU7_MUTEX_STRING", dir.Path()));
+
+    std::atomic<bool> stop{false};
+    std::atomic<long> looks{0};
+    std::thread probe([&] {
+        while (!stop) {
+            NamedMutex::IsHeld("ZU7_MUTEX_STRING", dir.Path());
+            ++looks;
+        }
+    });
+    // The probe and the starts overlap for many thousands of looks.
+    while (looks == 0)
+        std::this_thread::yield();
+    const long first = looks;
+    int starts = 0, refused = 0;
+    for (; starts < 2000 || looks - first < 20000; ++starts)
+        refused += NamedMutex("ZU7_MUTEX_STRING", dir.Path()).GetState() == State::Created ? 0 : 1;
+    stop = true;
+    probe.join();
+    EXPECT_EQ(refused, 0) << "of " << starts << " starts beside " << looks - first << " looks";
 }
 
 TEST(NamedMutex, AFolderOthersCanReachHoldsNoLock) {

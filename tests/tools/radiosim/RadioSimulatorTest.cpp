@@ -18,18 +18,20 @@ class RadioSimulatorTest : public SimulatorFixture {};
 // The whole life of one session in raw bytes: power-on, a read, refusals,
 // the end of clone mode, and the cable's echo of everything.
 TEST_F(RadioSimulatorTest, PowerOnReadRefusalAndEndInRawBytes) {
-    Start(PowerOnAfter(300));
+    // Long enough for the probe below to go out first on a busy machine.
+    constexpr ms kPowerOn(1000);
+    Start(PowerOnAfter(static_cast<unsigned>(kPowerOn.count())));
     const auto opened = SteadyClock::now();
     auto link = Connect();
 
-    // Before power-on the cable echoes and the radio says nothing.
+    // Before power-on the cable echoes and the radio says nothing: the next
+    // byte is its "P", not an answer to the probe.
     const Bytes early = {0xF3, 0x00, 0x08, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0xFF};
-    RawLink::Exchange probe = link->Transact(early, 1, ms(50));
+    RawLink::Exchange probe = link->Transact(early, 0);
     EXPECT_EQ(probe.echo, early);
-    EXPECT_TRUE(probe.answer.empty());
 
     ASSERT_EQ(link->Read(1, Patience()), Bytes{'P'});
-    EXPECT_GE(SteadyClock::now() - opened, ms(300));
+    EXPECT_GE(SteadyClock::now() - opened, kPowerOn);
     ASSERT_TRUE(link->Write({0x40}));
     EXPECT_EQ(link->Read(2, Patience()), (Bytes{0x40, 0x40})); // the cable's echo, then the radio's
 
@@ -192,9 +194,10 @@ TEST_F(RadioSimulatorTest, BrokenFramesAreRefusedOrDropped) {
 
     // A length no request has: refused, and the rest of it skipped.
     const Bytes garbage = {0xF3, 0xFF, 0xFF, 0x01, 0x02, 0x03};
-    exchange = link->Transact(garbage, 6, ms(100));
+    exchange = link->Transact(garbage, Nak().size());
     EXPECT_EQ(exchange.echo, garbage);
     EXPECT_EQ(exchange.answer, Nak());
+    EXPECT_TRUE(link->Silent(ms(100)));
 
     // Half a frame: given up after a pause, never answered.
     std::this_thread::sleep_for(ms(20));

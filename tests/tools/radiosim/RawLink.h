@@ -108,14 +108,16 @@ public:
         Bytes echo;
         Bytes answer;
     };
-    // Writes a request, reads its echo and then up to answerLength bytes.
+    // Writes a request, reads its echo, which comes in its own time, and
+    // then up to answerLength bytes within answerTimeout: a short one makes
+    // sure that no more comes.
     Exchange Transact(const Bytes& request, std::size_t answerLength,
-                      std::chrono::milliseconds timeout = Patience()) {
+                      std::chrono::milliseconds answerTimeout = Patience()) {
         Exchange exchange;
         if (!Write(request))
             return exchange;
-        exchange.echo = Read(request.size(), timeout);
-        exchange.answer = Read(answerLength, timeout);
+        exchange.echo = Read(request.size(), Patience());
+        exchange.answer = Read(answerLength, answerTimeout);
         return exchange;
     }
 

@@ -95,8 +95,8 @@ TEST_F(SimulatorFaultTest, CutLineStaysDeadUntilThePortReopens) {
     EXPECT_EQ(exchange.echo, read3);
     EXPECT_EQ(exchange.answer, Bytes(answer.begin(), answer.begin() + 3));
     EXPECT_TRUE(link->Silent(ms(300)));
-    exchange = link->Transact(read3, 1, ms(200));
-    EXPECT_TRUE(exchange.echo.empty());
+    ASSERT_TRUE(link->Write(read3));
+    EXPECT_TRUE(link->Silent(ms(200))) << "not even an echo";
     EXPECT_EQ(simulator->Requests().size(), 1u); // the radio heard nothing more
 
     link->Close(); // and open again at once, as a port reset does
@@ -106,8 +106,8 @@ TEST_F(SimulatorFaultTest, CutLineStaysDeadUntilThePortReopens) {
 
 TEST_F(SimulatorFaultTest, CutAfterNothingSilencesEvenTheEcho) {
     StartWith("cut:cmd=F3");
-    RawLink::Exchange exchange = link->Transact(read3, 1, ms(200));
-    EXPECT_TRUE(exchange.echo.empty());
+    ASSERT_TRUE(link->Write(read3));
+    EXPECT_TRUE(link->Silent(ms(200)));
 }
 
 TEST_F(SimulatorFaultTest, SkipAndTimesChooseWhichRequestsAreStruck) {
