@@ -36,6 +36,39 @@ std::string FormatItem(std::uint8_t value) {
     return item;
 }
 
+// Images that held other bytes before a read: a read of the file replaces
+// both, one that is refused leaves them.
+ContainerImages HeldImages() {
+    ContainerImages images;
+    images.cpu.bytes = images.dsp.bytes = {0xEE};
+    return images;
+}
+
+bool LeftAsTheyWere(const ContainerImages& images) {
+    return images.cpu.bytes == Bytes{0xEE} && images.dsp.bytes == Bytes{0xEE};
+}
+
+// The images a container of the text gives.
+ContainerImages ReadImagesOf(const std::string& text) {
+    TempDir dir;
+    ContainerImages images = HeldImages();
+    EXPECT_EQ(ReadContainerImages(dir.Write("c.zu7", text), images), kResultOk);
+    return images;
+}
+
+// The CPU image of a container whose CPU section holds the record lines.
+ContainerImage ReadCpuRecords(const std::vector<std::string>& records) {
+    std::string text = "[CPU Data]\n";
+    for (const std::string& record : records)
+        text += record + "\n";
+    return ReadImagesOf(text).cpu;
+}
+
+// One record giving just the byte.
+std::string RecordOf(std::uint8_t byte) {
+    return firmware_test::Records({byte}, byte);
+}
+
 TEST(FWFileInfoTest, TheInformationBlockEndsAtASectionOrAfterNineLines) {
     const struct {
         const char* text;
@@ -63,18 +96,40 @@ TEST(FWFileInfoTest, TheInformationBlockEndsAtASectionOrAfterNineLines) {
     EXPECT_EQ(info.Read(dir.File("missing.zu7")), kResultCannotOpen);
 }
 
+// Each record gives one byte of its own, so the image shows which lines its
+// section took.
 TEST(FirmwareContainerTest, SectionsEndAtAnEmptyLineOrTheNextHeader) {
+    const struct {
+        const char* name;
+        std::string text;
+        Bytes cpu, dsp;
+    } cases[] = {
+        {"an empty line, the next header",
+         "info\n[CPU Data]\n" + RecordOf(0x0A) + RecordOf(0x0B) + "\n" + RecordOf(0x0C) + "[DSP Data]\n" +
+             RecordOf(0x0D) + "[FirmData]\n" + RecordOf(0x0E),
+         {0x0A, 0x0B},
+         {0x0D}},
+        {"only the first header counts",
+         "[CPU Data]\n" + RecordOf(0x0A) + "\n[CPU Data]\n" + RecordOf(0x0B) + "\n[DSP Data]\n" +
+             RecordOf(0x0D),
+         {0x0A},
+         {0x0D}},
+        {"a file without sections", "info\n", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ContainerImages images = ReadImagesOf(c.text);
+        EXPECT_EQ(images.cpu.bytes, c.cpu);
+        EXPECT_EQ(images.dsp.bytes, c.dsp);
+        EXPECT_EQ(images.cpu.hasRecords, !c.cpu.empty());
+        EXPECT_EQ(images.dsp.hasRecords, !c.dsp.empty());
+        EXPECT_EQ(images.cpu.result, kResultOk);
+        EXPECT_EQ(images.dsp.result, kResultOk);
+    }
     TempDir dir;
-    const std::string path =
-        dir.Write("c.zu7", "info\n[CPU Data]\n:A\n:B\n\n:C\n[DSP Data]\n:D\n[FirmData]\n:E\n");
-    std::vector<std::string> lines;
-    EXPECT_EQ(ReadContainerSection(path, ContainerSection::Cpu, lines), kResultOk);
-    EXPECT_EQ(lines, (std::vector<std::string>{":A", ":B"}));
-    EXPECT_EQ(ReadContainerSection(path, ContainerSection::Dsp, lines), kResultOk);
-    EXPECT_EQ(lines, (std::vector<std::string>{":D"}));
-    EXPECT_EQ(ReadContainerSection(dir.Write("n.zu7", "info\n"), ContainerSection::Cpu, lines), kResultOk);
-    EXPECT_TRUE(lines.empty());
-    EXPECT_EQ(ReadContainerSection(dir.File("missing.zu7"), ContainerSection::Cpu, lines), kResultCannotOpen);
+    ContainerImages images = HeldImages();
+    EXPECT_EQ(ReadContainerImages(dir.File("missing.zu7"), images), kResultCannotOpen);
+    EXPECT_TRUE(LeftAsTheyWere(images));
 }
 
 TEST(FirmwareContainerTest, RecordsUnshiftAndCheckTheirSums) {
@@ -100,20 +155,22 @@ TEST(FirmwareContainerTest, RecordsUnshiftAndCheckTheirSums) {
         {":021222000G30", kResultBadFile, {}},           // a sum that is not hexadecimal
     };
     for (const auto& c : cases) {
-        Bytes bytes = {0xEE};
-        EXPECT_EQ(ParseHexRecords(bytes, {c.line}), c.result) << c.line;
-        EXPECT_EQ(bytes, c.bytes) << c.line;
+        SCOPED_TRACE(c.line);
+        const ContainerImage image = ReadCpuRecords({c.line});
+        EXPECT_EQ(image.result, c.result);
+        EXPECT_EQ(image.bytes, c.bytes);
     }
     // The image is the records' data one after the other; the first bad record ends it.
-    Bytes bytes;
-    EXPECT_EQ(ParseHexRecords(bytes, {":021222000030", ":03FE000001", ":0212"}), kResultBadFile);
-    EXPECT_EQ(bytes, (Bytes{0x10, 0x20, 0x01}));
+    const ContainerImage image = ReadCpuRecords({":021222000030", ":03FE000001", ":0212", ":02010000FF"});
+    EXPECT_EQ(image.result, kResultBadFile);
+    EXPECT_EQ(image.bytes, (Bytes{0x10, 0x20, 0x01}));
     std::string longest = ":01";
     for (int i = 0; i < 24; ++i)
         longest += "01";
-    EXPECT_EQ(ParseHexRecords(bytes, {longest + "000030"}), kResultOk);
-    EXPECT_EQ(bytes.size(), 24u);
-    EXPECT_EQ(ParseHexRecords(bytes, {longest + "01000032"}), kResultBadFile); // 25 data bytes
+    const ContainerImage fullest = ReadCpuRecords({longest + "000030"});
+    EXPECT_EQ(fullest.result, kResultOk);
+    EXPECT_EQ(fullest.bytes.size(), 24u);
+    EXPECT_EQ(ReadCpuRecords({longest + "01000032"}).result, kResultBadFile); // 25 data bytes
 }
 
 // A record is the same line form as a data file's scrambled data line: the
@@ -136,9 +193,9 @@ TEST(FirmwareContainerTest, TheShiftPairStandsInFrontOfAnyDataByte) {
     ASSERT_EQ(std::size(cases), 8u);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        Bytes bytes;
-        EXPECT_EQ(ParseHexRecords(bytes, {c.line}), kResultOk);
-        EXPECT_EQ(bytes, c.bytes);
+        const ContainerImage image = ReadCpuRecords({c.line});
+        EXPECT_EQ(image.result, kResultOk);
+        EXPECT_EQ(image.bytes, c.bytes);
         std::string items, expected;
         EXPECT_TRUE(UnscrambleLine(c.line, items));
         for (std::uint8_t b : c.bytes)
@@ -160,14 +217,12 @@ TEST(FirmwareContainerTest, RandomContainersReadBackWhole) {
                 b = static_cast<std::uint8_t>(random());
         const std::string path = dir.File("random.zu7");
         firmware_test::WriteContainerFile(path, cpu, dsp, seed);
-        std::vector<std::string> lines;
-        Bytes read;
-        ASSERT_EQ(ReadContainerSection(path, ContainerSection::Cpu, lines), kResultOk);
-        EXPECT_EQ(ParseHexRecords(read, lines), kResultOk);
-        EXPECT_EQ(read, cpu);
-        ASSERT_EQ(ReadContainerSection(path, ContainerSection::Dsp, lines), kResultOk);
-        EXPECT_EQ(ParseHexRecords(read, lines), kResultOk);
-        EXPECT_EQ(read, dsp);
+        ContainerImages images;
+        ASSERT_EQ(ReadContainerImages(path, images), kResultOk);
+        EXPECT_EQ(images.cpu.result, kResultOk);
+        EXPECT_EQ(images.cpu.bytes, cpu);
+        EXPECT_EQ(images.dsp.result, kResultOk);
+        EXPECT_EQ(images.dsp.bytes, dsp);
     }
 }
 
@@ -260,9 +315,8 @@ TEST(FirmwareContainerTest, AFifoIsNoFileToRead) {
     EXPECT_TRUE(fifo.RunsWithoutWaiting([&] {
         FWFileInfo info;
         EXPECT_EQ(info.Read(dir.File("pipe.zu7")), kResultCannotOpen);
-        std::vector<std::string> lines;
-        EXPECT_EQ(ReadContainerSection(dir.File("pipe.zu7"), ContainerSection::Cpu, lines),
-                  kResultCannotOpen);
+        ContainerImages images;
+        EXPECT_EQ(ReadContainerImages(dir.File("pipe.zu7"), images), kResultCannotOpen);
         Bytes bytes;
         EXPECT_EQ(ReadBinaryFile(dir.File("pipe.zu7"), bytes), kResultCannotOpen);
     }));
@@ -284,11 +338,11 @@ TEST(FirmwareContainerTest, AFileFarLargerThanItsKindIsRefused) {
         int refused;
     } readers[] = {
         {"container information", [&] { return FWFileInfo().Read(container); }, kResultBadFile},
-        {"container section",
+        {"container images",
          [&] {
-             std::vector<std::string> lines{"left"};
-             const int result = ReadContainerSection(container, ContainerSection::Cpu, lines);
-             return lines.size() == 1 ? result : -1;
+             ContainerImages images = HeldImages();
+             const int result = ReadContainerImages(container, images);
+             return LeftAsTheyWere(images) ? result : -1;
          },
          kResultBadFile},
         {"boot image",

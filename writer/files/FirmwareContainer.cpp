@@ -99,19 +99,6 @@ int ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     return kResultOk;
 }
 
-int ReadContainerSection(const std::string& path, ContainerSection section, std::vector<std::string>& lines) {
-    std::vector<std::string> found;
-    SectionPlaces places;
-    const int result = ReadContainerLines(path, [&](std::string_view line) {
-        if (places.Take(line) == section)
-            found.emplace_back(line);
-        return !places.Over(section);
-    });
-    if (result == kResultOk)
-        lines = std::move(found);
-    return result;
-}
-
 int ReadContainerImages(const std::string& path, ContainerImages& images) {
     ContainerImages read;
     SectionPlaces places;
@@ -123,14 +110,6 @@ int ReadContainerImages(const std::string& path, ContainerImages& images) {
     if (result == kResultOk)
         images = std::move(read);
     return result;
-}
-
-int ParseHexRecords(std::vector<std::uint8_t>& bytes, const std::vector<std::string>& lines) {
-    bytes.clear();
-    for (const std::string& line : lines)
-        if (!ParseRecord(line, bytes))
-            return kResultBadFile;
-    return kResultOk;
 }
 
 } // namespace zu7

@@ -22,14 +22,6 @@ int ReadInputFile(const std::string& path, std::size_t limit, std::string& bytes
 // boot image can be; bytes then holds the whole file.
 int ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes);
 
-// 0, 220 when the file cannot be opened or 221 when it is far larger than a
-// container can be; lines then holds the lines after the section's header up
-// to an empty line, a line that begins with "[" or the end (none when the
-// file has no such section). Only the first header line of a section counts.
-// A line far longer than any record comes cut to a little over 1,000
-// characters. The file is read up to the section's end.
-int ReadContainerSection(const std::string& path, ContainerSection section, std::vector<std::string>& lines);
-
 // One section's image as a container gives it.
 struct ContainerImage {
     bool hasRecords = false; // the section has a line
@@ -45,19 +37,20 @@ struct ContainerImages {
 };
 
 // Both images in one pass over the file, each record parsed as it is read,
-// so that what the read holds is the images and not the file's lines: the
-// sections of ReadContainerSection, their images as ParseHexRecords makes
-// them. 0, 220 or 221 as ReadContainerSection; images stay as they were
-// unless it is 0.
-int ReadContainerImages(const std::string& path, ContainerImages& images);
-
-// Appends the data of every record to bytes (emptied first): 0, or 221 at
-// the first bad record, whose own bytes are then already in bytes.
+// so that what the read holds is the images and not the file's lines. 0, 220
+// when the file cannot be opened or 221 when it is far larger than a
+// container can be; images stay as they were unless it is 0.
+//
+// A section is the lines after its header up to an empty line, a line that
+// begins with "[" or the end; only the first header line of a section
+// counts, and a file without it gives an image without records. A line far
+// longer than any record is read only so far, which makes it a bad record.
+// The file is read up to where both sections have ended.
 //
 // A record is ":" and hexadecimal pairs: its data bytes with the line's
 // shift byte standing among them, the index of the data byte the shift
 // stands in front of, and four digits of the 16-bit sum of the data after
 // unshifting. An even shift was added to every byte, an odd one taken away.
-int ParseHexRecords(std::vector<std::uint8_t>& bytes, const std::vector<std::string>& lines);
+int ReadContainerImages(const std::string& path, ContainerImages& images);
 
 } // namespace zu7
