@@ -5,7 +5,9 @@
 // positions), a refresh of every pane (argument 1, the information strip
 // among them), which returns to group 01 the same way, and View > Auto Grid
 // Width (argument 2: every grid screen the program registers made hidden on a
-// copy of the document, fitted and deleted, then every pane refreshed).
+// copy of the document, fitted and deleted, then every pane refreshed),
+// and F2 between group 01 and a group 02 without a kind and without members
+// (argument 3), which keeps the arrangement with its panes made anew.
 // Target: under 100 ms.
 #include "ProgramFolder.h"
 
@@ -56,7 +58,8 @@ void BM_GroupStepWith1024Channels(benchmark::State& state) {
     std::memset(radio.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
     ReadDocumentDataFile(folder.dir.File("default_kpr480v.h730"), radio.Image());
     MakeMixedChannels(radio.Image(), 1024);
-    SetGroups(radio.Image(), {{0, 512}, {0, 512}});
+    const bool kindless = state.range(0) == 3;
+    SetGroups(radio.Image(), {{0, 512}, kindless ? TestGroup{255, 0} : TestGroup{0, 512}});
     const std::string path = folder.dir.File("radio.h730");
     WriteDocumentDataFile(path, radio.Image());
 
@@ -72,7 +75,7 @@ void BM_GroupStepWith1024Channels(benchmark::State& state) {
     TestApplication::ProcessEvents();
     ZoneInformationPane* pane = GetZoneInformationPane();
     for (auto _ : state) {
-        if (state.range(0) == 0)
+        if (state.range(0) == 0 || kindless)
             pane->SelectNextZone(0);
         else if (state.range(0) == 1)
             g_MainView->UpdateAllPanes();
@@ -91,6 +94,6 @@ void BM_GroupStepWith1024Channels(benchmark::State& state) {
         RegisterGridFitScreen(static_cast<GridFitScreen>(screen), {});
     SetMessageBoxResponder({});
 }
-BENCHMARK(BM_GroupStepWith1024Channels)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupStepWith1024Channels)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
