@@ -7,6 +7,8 @@
 #include "FullRadio.h"
 #include "ProgramFolder.h"
 
+#include "bench/PeakResidentMemory.h"
+
 #include "app/HestaraApp.h"
 #include "app/frame/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"
@@ -22,7 +24,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <time.h>
 
 namespace {
@@ -31,21 +32,6 @@ double ProcessCpuSeconds() {
     timespec used{};
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
     return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
-}
-
-// VmHWM of /proc/self/status, in MB.
-double PeakResidentMb() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            double kb = 0;
-            status >> kb;
-            return kb / 1024.0;
-        }
-        status.ignore(1024, '\n');
-    }
-    return 0;
 }
 
 void BM_PrintAFullRadioToPdf(benchmark::State& state) {
