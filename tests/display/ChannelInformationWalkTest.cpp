@@ -7,14 +7,11 @@
 #include "display/support/DisplayTest.h"
 
 #include "data/channels/AllocationBits.h"
-#include "data/files/ScrambledDataFile.h"
 #include "data/image/RadioImageHolder.h"
-#include "data/types/DataTypeRegistry.h"
-#include "support/ScriptedMessageBox.h"
+#include "support/DataFileImage.h"
 
 #include <QImage>
 
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -85,19 +82,10 @@ protected:
     // Saves the document under the name in the test's folder and reads the file back.
     RadioImageHolder SaveAndRead(XWindowId main, const std::string& name) {
         Key("ctrl+s");
-        const XWindowId saveAs = WaitForWindow("Save");
-        WaitUntilActive(saveAs);
-        const std::string file = folder.File(name);
-        Type(file);
-        Key("Return");
-        WaitUntilGone(saveAs);
-        WaitFor([&] { return Title(main).find(name) != std::string::npos; }, "the saved file");
+        const std::string file = SaveInDialog(main, name);
 
-        ScriptedMessageBox messageBox;
-        InitDataTypeTable();
         RadioImageHolder saved;
-        std::memset(saved.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-        EXPECT_EQ(ReadScrambledDataFile(file, saved.Image()), 1);
+        EXPECT_TRUE(ReadDataFileImage(file, saved));
         return saved;
     }
 };

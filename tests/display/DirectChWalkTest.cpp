@@ -8,11 +8,9 @@
 #include "data/files/ScrambledDataFile.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/RadioVariant.h"
-#include "data/types/DataTypeRegistry.h"
+#include "support/DataFileImage.h"
 #include "support/GroupImage.h"
-#include "support/ScriptedMessageBox.h"
 
-#include <cstring>
 
 namespace {
 
@@ -40,11 +38,8 @@ protected:
     // Direct CH only then) with three groups in use; the group count stays
     // the radio's, as Select Download of the direct channels requires.
     std::string MakeDocument() {
-        ScriptedMessageBox messageBox;
-        InitDataTypeTable();
         RadioImageHolder document;
-        std::memset(document.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-        EXPECT_EQ(ReadScrambledDataFile(ProgramFile("default_kpr480ua.h730"), document.Image()), 1);
+        EXPECT_TRUE(ReadDataFileImage(ProgramFile("default_kpr480ua.h730"), document));
         RadioDataImage* image = document.Image();
         image->bytes[kVariantDisplayTypeOffset] = 2;
         image->bytes[kVariantKeypadOffset] = 1;

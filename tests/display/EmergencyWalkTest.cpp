@@ -14,11 +14,9 @@
 #include "data/fields/settings/EmergencyFields.h"
 #include "data/files/ScrambledDataFile.h"
 #include "data/image/RadioImageHolder.h"
-#include "data/types/DataTypeRegistry.h"
-#include "support/ScriptedMessageBox.h"
+#include "support/DataFileImage.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -43,11 +41,8 @@ class EmergencyWalk : public DisplayTest {
 protected:
     // The new document's radio, its group 01 holding channels 1-100.
     std::string PrepareFile() {
-        ScriptedMessageBox messageBox;
-        InitDataTypeTable();
         RadioImageHolder holder;
-        std::memset(holder.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-        EXPECT_EQ(ReadScrambledDataFile(ProgramFile("default_kpr480ua.h730"), holder.Image()), 1);
+        EXPECT_TRUE(ReadDataFileImage(ProgramFile("default_kpr480ua.h730"), holder));
         RadioDataImage* image = holder.Image();
         for (int channel = 0; channel < 2; ++channel) {
             SetChAllocBit(image, channel, 0);

@@ -70,13 +70,7 @@ TEST_F(FileFaultsWalk, ADamagedFileOpensOnlyWhenTheUserAgrees) {
 
     // What the document holds now is what it held: channel 1 on.
     Key("ctrl+s");
-    const XWindowId saveAs = WaitForWindow("Save");
-    WaitUntilActive(saveAs);
-    const std::string kept = folder.File("kept.h730");
-    Type(kept);
-    Key("Return");
-    WaitUntilGone(saveAs);
-    WaitFor([&] { return Title(main).find("kept.h730") != std::string::npos; }, "the document saved");
+    const std::string kept = SaveInDialog(main, "kept.h730");
     ScriptedMessageBox messageBox;
     InitDataTypeTable();
     RadioImageHolder saved;

@@ -5,15 +5,12 @@
 // a file that holds the name.
 #include "display/support/DisplayTest.h"
 
-#include "data/files/ScrambledDataFile.h"
 #include "data/image/RadioDataImage.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/signalling/FiveToneStatus.h"
-#include "data/types/DataTypeRegistry.h"
-#include "support/ScriptedMessageBox.h"
+#include "support/DataFileImage.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -80,14 +77,7 @@ TEST_F(FiveToneWalk, AUserToneReachesTheRadioAndAStatusNameTheFile) {
     WaitUntilActive(main);
 
     Key("ctrl+s");
-    const XWindowId saveAs = WaitForWindow("Save");
-    WaitUntilActive(saveAs);
-    const std::string file = folder.File("five-tone.h730");
-    Type(file);
-    Key("Return");
-    WaitUntilGone(saveAs);
-    WaitFor([&] { return Title(main).find("five-tone.h730") != std::string::npos; },
-            "the saved file's name in the title");
+    const std::string file = SaveInDialog(main, "five-tone.h730");
     const XWindowId again = OpenFiveTone(main, "s", "5-Tone Status");
     Shot("status-after-save");
     Key("Escape");
@@ -100,11 +90,8 @@ TEST_F(FiveToneWalk, AUserToneReachesTheRadioAndAStatusNameTheFile) {
                   static_cast<std::uint8_t>(memory[kUser1Tone0 + 1]) << 8,
               12000);
 
-    ScriptedMessageBox messageBox;
-    InitDataTypeTable();
     RadioImageHolder reopened;
-    std::memset(reopened.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-    ASSERT_EQ(ReadScrambledDataFile(file, reopened.Image()), 1);
+    ASSERT_TRUE(ReadDataFileImage(file, reopened));
     EXPECT_EQ(GetFiveToneStatusName(reopened.Image(), 5), "DONE    ");
 }
 

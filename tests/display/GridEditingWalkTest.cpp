@@ -7,12 +7,9 @@
 #include "display/support/DisplayTest.h"
 
 #include "data/channels/ChannelDATA.h"
-#include "data/files/ScrambledDataFile.h"
 #include "data/image/RadioImageHolder.h"
-#include "data/types/DataTypeRegistry.h"
-#include "support/ScriptedMessageBox.h"
+#include "support/DataFileImage.h"
 
-#include <cstring>
 
 namespace {
 
@@ -140,11 +137,8 @@ TEST_F(GridEditingWalk, EditByKeyboardWriteTheRadioSaveWithCtrlSAndReopenFromRec
     WaitFor([&] { return Title(main).find("walk.h730") != std::string::npos; }, "the file reopened");
     Shot("reopened");
 
-    ScriptedMessageBox messageBox;
-    InitDataTypeTable();
     RadioImageHolder saved;
-    std::memset(saved.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-    ASSERT_EQ(ReadScrambledDataFile(file, saved.Image()), 1);
+    ASSERT_TRUE(ReadDataFileImage(file, saved));
     ChannelDATA channel1(saved.Image(), 0, nullptr);
     EXPECT_TRUE(channel1.IsInUse());
     EXPECT_EQ(channel1.GetTag(), "ALPHA1  "); // stored blank-padded

@@ -14,8 +14,7 @@
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/image/RadioImageHolder.h"
-#include "data/types/DataTypeRegistry.h"
-#include "support/ScriptedMessageBox.h"
+#include "support/DataFileImage.h"
 
 #include <cstring>
 
@@ -42,11 +41,8 @@ protected:
     // 02 a conventional group of five empty positions (still Not Used) and
     // channels 1-10 in use.
     std::string PrepareFile() {
-        ScriptedMessageBox messageBox;
-        InitDataTypeTable();
         RadioImageHolder holder;
-        std::memset(holder.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-        EXPECT_EQ(ReadScrambledDataFile(ProgramFile("default_kpr480ua.h730"), holder.Image()), 1);
+        EXPECT_TRUE(ReadDataFileImage(ProgramFile("default_kpr480ua.h730"), holder));
         RadioDataImage* image = holder.Image();
         SetZoneMemberCount(image, 0, 100);
         SetZoneMemberCount(image, 1, 5);
@@ -147,11 +143,8 @@ TEST_F(GroupAllocationWalk, OkPutsGroup02sMembersIntoTheDocumentAndTheGroupList)
     Key("ctrl+s");
     WaitFor([&] { return ReadFile(file) != before; }, "the saved file");
     WaitUntilIdle();
-    ScriptedMessageBox messageBox;
-    InitDataTypeTable();
     RadioImageHolder saved;
-    std::memset(saved.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-    ASSERT_EQ(ReadScrambledDataFile(file, saved.Image()), 1);
+    ASSERT_TRUE(ReadDataFileImage(file, saved));
     const RadioDataImage* image = saved.Image();
     EXPECT_EQ(GetZoneChannelCount(0, image), 100);
     EXPECT_EQ(GetZoneChannelCount(1, image), 5);
@@ -210,24 +203,15 @@ TEST_F(GroupAllocationWalk, Group01sOrderGoesToTheRadioAndComesBackWithUpload) {
     Shot("uploaded-group-list");
 
     Key("ctrl+s");
-    const XWindowId saveAs = WaitForWindow("Save");
-    WaitUntilActive(saveAs);
-    const std::string uploaded = folder.File("uploaded.h730");
-    Type(uploaded);
-    Key("Return");
-    WaitUntilGone(saveAs);
-    WaitFor([&] { return Title(main).find("uploaded.h730") != std::string::npos; }, "the saved file");
+    const std::string uploaded = SaveInDialog(main, "uploaded.h730");
     StopRadioSim();
     const std::string log = RadioSimLog();
     for (const char* write :
          {"DataSpecialWrite id=27 ", "DataSpecialWrite id=30 ", "DataSpecialWrite id=102 "})
         EXPECT_NE(log.find(write), std::string::npos) << write;
 
-    ScriptedMessageBox messageBox;
-    InitDataTypeTable();
     RadioImageHolder saved;
-    std::memset(saved.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-    ASSERT_EQ(ReadScrambledDataFile(uploaded, saved.Image()), 1);
+    ASSERT_TRUE(ReadDataFileImage(uploaded, saved));
     const std::string memory = ReadFile(radioMemory);
     ASSERT_GE(memory.size(), RadioDataImage::kSize);
     RadioImageHolder radio;

@@ -11,10 +11,9 @@
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/image/RadioImageHolder.h"
-#include "data/types/DataTypeRegistry.h"
 #include "channels/pane/MixedChannelImage.h"
+#include "support/DataFileImage.h"
 #include "support/GroupImage.h"
-#include "support/ScriptedMessageBox.h"
 
 #include <cstring>
 
@@ -126,19 +125,10 @@ TEST_F(GroupListWalk, FillMarkAndReorderGroup01) {
     KeyAndWait(main, "Escape", "the edit thrown away");
 
     Key("ctrl+s");
-    const XWindowId saveAs = WaitForWindow("Save");
-    WaitUntilActive(saveAs);
-    const std::string file = folder.File("groups.h730");
-    Type(file);
-    Key("Return");
-    WaitUntilGone(saveAs);
-    WaitFor([&] { return Title(main).find("groups.h730") != std::string::npos; }, "the saved file");
+    const std::string file = SaveInDialog(main, "groups.h730");
 
-    ScriptedMessageBox messageBox;
-    InitDataTypeTable();
     RadioImageHolder saved;
-    std::memset(saved.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-    ASSERT_EQ(ReadScrambledDataFile(file, saved.Image()), 1);
+    ASSERT_TRUE(ReadDataFileImage(file, saved));
     const RadioDataImage* image = saved.Image();
     const std::vector<std::uint32_t> members = {kEmpty, kEmpty, 2, 3, 4, 4, 3};
     for (int p = 0; p < static_cast<int>(members.size()); ++p)
@@ -157,17 +147,12 @@ TEST_F(GroupListWalk, FillMarkAndReorderGroup01) {
 TEST_F(GroupListWalk, EditsAfterMovingToAGroupWithoutAKindChangeNoOtherGroup) {
     const std::string start = ProgramFile("three-groups.h730");
     RadioImageHolder prepared;
-    {
-        ScriptedMessageBox messageBox;
-        InitDataTypeTable();
-        std::memset(prepared.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-        ASSERT_EQ(ReadScrambledDataFile(ProgramFile("default_kpr480ua.h730"), prepared.Image()), 1);
-        MakeMixedChannels(prepared.Image(), 32);
-        SetGroups(prepared.Image(), {{0, 10}, {255, 0}, {0, 5}});
-        SetZoneAllocation(prepared.Image(), 1, 1); // holds no channel
-        SetGroupMembers(prepared.Image(), 2, {20, 21, 22, 23, 24});
-        ASSERT_EQ(WriteScrambledDataFile(start, prepared.Image(), 0), 1);
-    }
+    ASSERT_TRUE(ReadDataFileImage(ProgramFile("default_kpr480ua.h730"), prepared));
+    MakeMixedChannels(prepared.Image(), 32);
+    SetGroups(prepared.Image(), {{0, 10}, {255, 0}, {0, 5}});
+    SetZoneAllocation(prepared.Image(), 1, 1); // holds no channel
+    SetGroupMembers(prepared.Image(), 2, {20, 21, 22, 23, 24});
+    ASSERT_EQ(WriteScrambledDataFile(start, prepared.Image(), 0), 1);
     StartHs730({start});
     const XWindowId main = WaitForWindow(kMainTitle);
     WaitUntilActive(main);
@@ -200,18 +185,10 @@ TEST_F(GroupListWalk, EditsAfterMovingToAGroupWithoutAKindChangeNoOtherGroup) {
     ClickBesideInformationStrip(main);
     Key("alt+f");
     Key("a");
-    const XWindowId saveAs = WaitForWindow("Save");
-    WaitUntilActive(saveAs);
-    const std::string saved = folder.File("after.h730");
-    Type(saved);
-    Key("Return");
-    WaitUntilGone(saveAs);
-    WaitFor([&] { return Title(main).find("after.h730") != std::string::npos; }, "the saved file");
+    const std::string saved = SaveInDialog(main, "after.h730");
 
-    ScriptedMessageBox messageBox;
     RadioImageHolder after;
-    std::memset(after.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-    ASSERT_EQ(ReadScrambledDataFile(saved, after.Image()), 1);
+    ASSERT_TRUE(ReadDataFileImage(saved, after));
     // The three group records, the channel list and its scan bits, byte for byte.
     const std::pair<const char*, std::pair<int, int>> areas[] = {{"group records", {122048, 48}},
                                                                  {"channel list", {122688, 2048}},

@@ -14,16 +14,14 @@
 #include "data/files/ScrambledDataFile.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/image/RadioImageHolder.h"
-#include "data/types/DataTypeRegistry.h"
+#include "support/DataFileImage.h"
 #include "support/GroupImage.h"
-#include "support/ScriptedMessageBox.h"
 
 #include <QColor>
 #include <QImage>
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <utility>
 #include <vector>
@@ -102,11 +100,8 @@ protected:
     // The default file with group 01 conventional and group 02 an LTR
     // group, each with a TAG of its own.
     std::string PrepareFile() {
-        ScriptedMessageBox messageBox;
-        InitDataTypeTable();
         RadioImageHolder holder;
-        std::memset(holder.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-        EXPECT_EQ(ReadScrambledDataFile(ProgramFile("default_kpr480ua.h730"), holder.Image()), 1);
+        EXPECT_TRUE(ReadDataFileImage(ProgramFile("default_kpr480ua.h730"), holder));
         SetGroups(holder.Image(), {{0, 4}, {1, 4}});
         EXPECT_NE(SetZoneTagText(0, holder.Image(), kGroup01Tag), 0);
         EXPECT_NE(SetZoneTagText(1, holder.Image(), kGroup02Tag), 0);

@@ -5,14 +5,11 @@
 // saved file holds the LTR group.
 #include "display/support/DisplayTest.h"
 
-#include "data/files/ScrambledDataFile.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/RadioVariant.h"
-#include "data/types/DataTypeRegistry.h"
-#include "support/ScriptedMessageBox.h"
+#include "support/DataFileImage.h"
 
-#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -27,11 +24,8 @@ const QPoint kLtrGroupTab(167, 194);
 class MainWindowPathsWalk : public DisplayTest {
 protected:
     RadioImageHolder Saved(const std::string& file) {
-        ScriptedMessageBox messageBox;
-        InitDataTypeTable();
         RadioImageHolder saved;
-        std::memset(saved.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-        EXPECT_EQ(ReadScrambledDataFile(file, saved.Image()), 1);
+        EXPECT_TRUE(ReadDataFileImage(file, saved));
         return saved;
     }
     void Save(const std::string& file) {

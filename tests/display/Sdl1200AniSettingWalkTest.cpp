@@ -11,10 +11,8 @@
 #include "data/fields/signalling/Sdl1200Fields.h"
 #include "data/files/ScrambledDataFile.h"
 #include "data/image/RadioImageHolder.h"
-#include "data/types/DataTypeRegistry.h"
-#include "support/ScriptedMessageBox.h"
+#include "support/DataFileImage.h"
 
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -47,11 +45,8 @@ protected:
     // The new document's radio with channel 1 in use, no signalling, ANI
     // type SDL1200 on call 3 and the courtesy tone on.
     std::string PrepareFile() {
-        ScriptedMessageBox messageBox;
-        InitDataTypeTable();
         RadioImageHolder holder;
-        std::memset(holder.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-        EXPECT_EQ(ReadScrambledDataFile(ProgramFile("default_kpr480ua.h730"), holder.Image()), 1);
+        EXPECT_TRUE(ReadDataFileImage(ProgramFile("default_kpr480ua.h730"), holder));
         RadioDataImage* image = holder.Image();
         SetChAllocBit(image, 0, 0);
         WriteStoredField(kField_ChannelSignalingType, image->bytes, 0, 0);
@@ -64,11 +59,8 @@ protected:
         return file;
     }
     std::vector<std::uint8_t> Bytes(const std::string& file) {
-        ScriptedMessageBox messageBox;
-        InitDataTypeTable();
         RadioImageHolder holder;
-        std::memset(holder.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-        EXPECT_EQ(ReadScrambledDataFile(file, holder.Image()), 1);
+        EXPECT_TRUE(ReadDataFileImage(file, holder));
         return std::vector<std::uint8_t>(holder.Image()->bytes,
                                          holder.Image()->bytes + RadioDataImage::kSize);
     }

@@ -11,7 +11,7 @@
 #include "data/image/TagText.h"
 #include "data/radio/RadioVariant.h"
 #include "data/types/DataTypeRegistry.h"
-#include "support/ScriptedMessageBox.h"
+#include "support/DataFileImage.h"
 
 #include <cstring>
 
@@ -25,11 +25,8 @@ protected:
     // The new document's radio with a display and channel 1 in use (a write
     // needs a channel).
     std::string PrepareFile() {
-        ScriptedMessageBox messageBox;
-        InitDataTypeTable();
         RadioImageHolder holder;
-        std::memset(holder.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-        EXPECT_EQ(ReadScrambledDataFile(ProgramFile("default_kpr480ua.h730"), holder.Image()), 1);
+        EXPECT_TRUE(ReadDataFileImage(ProgramFile("default_kpr480ua.h730"), holder));
         holder.Image()->bytes[kVariantDisplayTypeOffset] = 2;
         SetChAllocBit(holder.Image(), 0, 0);
         const std::string file = folder.File("display.h730");

@@ -4,13 +4,10 @@
 // Download leaves the radio's tables as they were.
 #include "display/support/DisplayTest.h"
 
-#include "data/files/ScrambledDataFile.h"
 #include "data/image/RadioImageHolder.h"
-#include "data/types/DataTypeRegistry.h"
-#include "support/ScriptedMessageBox.h"
+#include "support/DataFileImage.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -72,22 +69,13 @@ TEST_F(SelectableToneWalk, ATonePickedInTheGridIsNotKeptInTheFileNorSentToTheRad
     WaitUntilActive(main);
 
     Key("ctrl+s");
-    const XWindowId saveAs = WaitForWindow("Save");
-    WaitUntilActive(saveAs);
-    const std::string file = folder.File("tones.h730");
-    Type(file);
-    Key("Return");
-    WaitUntilGone(saveAs);
-    WaitFor([&] { return Title(main).find("tones.h730") != std::string::npos; }, "the saved file");
+    const std::string file = SaveInDialog(main, "tones.h730");
     DownloadToRadio(main);
 
     // Opening the file starts from an erased image, as the program does.
-    ScriptedMessageBox messageBox;
-    InitDataTypeTable();
     RadioImageHolder reopened;
     ResetRadioImage(reopened.Image());
-    std::memset(reopened.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-    ASSERT_EQ(ReadScrambledDataFile(file, reopened.Image()), 1);
+    ASSERT_TRUE(ReadDataFileImage(file, reopened));
     EXPECT_TRUE(Erased(reopened.Image()->bytes + kTables)) << "the file holds no selectable tone";
 
     StopRadioSim();

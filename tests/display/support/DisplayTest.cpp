@@ -390,6 +390,17 @@ void DisplayTest::UploadFromRadio(XWindowId main) {
     WaitUntilActive(main);
 }
 
+std::string DisplayTest::SaveInDialog(XWindowId main, const std::string& name) {
+    const XWindowId saveAs = WaitForWindow("Save");
+    WaitUntilActive(saveAs);
+    const std::string path = folder.File(name);
+    Type(path);
+    Key("Return");
+    WaitUntilGone(saveAs);
+    WaitFor([&] { return Title(main).find(name) != std::string::npos; }, "the saved file's name in the title");
+    return path;
+}
+
 std::string DisplayTest::MessageText(XWindowId box, const std::string& caption) {
     if (Title(box) != caption)
         throw std::runtime_error("the box to copy is \"" + Title(box) + "\", not \"" + caption + "\"");

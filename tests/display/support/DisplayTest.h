@@ -105,6 +105,10 @@ protected:
     // The caption and text of a message box, as Ctrl+C on it copies them;
     // throws unless the box has the caption and the focus.
     std::string MessageText(XWindowId box, const std::string& caption);
+    // Once a save was asked for: the name, a file of the test's folder,
+    // typed into the file dialog, which then closes, and the main window's
+    // title shows it; the file's path.
+    std::string SaveInDialog(XWindowId main, const std::string& name);
     // The text that select selects (a double click on a word of an edit
     // box, Ctrl+A in a page) as a middle click would paste it; empty when
     // nothing was selected within the wait.
