@@ -375,25 +375,8 @@ void CMainFrame::SwitchMiddleRow(int zoneKind, bool zoneMode) {
 // Its panes are made anew all the same: the ones there show the group
 // chosen before, and what the user typed into them would land in this one.
 void CMainFrame::RemakeMiddleRow() {
-    switch (m_middleRow) {
-    case MiddleRow::None:
-        break;
-    case MiddleRow::ChannelList:
-        ShowChannelListPanes();
-        break;
-    case MiddleRow::ZoneList:
-        PlaceZoneListPair();
-        break;
-    case MiddleRow::LtrRf:
-        ShowLtrRfPanes();
-        break;
-    case MiddleRow::LtrGroup:
-        ShowLtrGroupPanes();
-        break;
-    case MiddleRow::LtrSystem:
-        ShowLtrSystemPanes();
-        break;
-    }
+    if (m_showMiddleRow)
+        (this->*m_showMiddleRow)();
 }
 
 void CMainFrame::ShowListPair(MainPaneRole left, int leftFit, MainPaneRole right,
@@ -408,22 +391,22 @@ void CMainFrame::ShowListPair(MainPaneRole left, int leftFit, MainPaneRole right
 }
 
 void CMainFrame::ShowChannelListPanes() {
-    m_middleRow = MiddleRow::ChannelList;
+    m_showMiddleRow = &CMainFrame::ShowChannelListPanes;
     ShowListPair(MainPaneRole::ChannelList, 0, MainPaneRole::ZoneList, ImageArguments());
 }
 
 void CMainFrame::ShowLtrRfPanes() {
-    m_middleRow = MiddleRow::LtrRf;
+    m_showMiddleRow = &CMainFrame::ShowLtrRfPanes;
     ShowListPair(MainPaneRole::LtrRfChannels, 0, MainPaneRole::LtrRfZoneList, ImageArguments());
 }
 
 void CMainFrame::ShowLtrGroupPanes() {
-    m_middleRow = MiddleRow::LtrGroup;
+    m_showMiddleRow = &CMainFrame::ShowLtrGroupPanes;
     ShowListPair(MainPaneRole::LtrGroupChannels, 0, MainPaneRole::LtrGroupZoneList, ImageArguments());
 }
 
 void CMainFrame::ShowLtrSystemPanes() {
-    m_middleRow = MiddleRow::LtrSystem;
+    m_showMiddleRow = &CMainFrame::ShowLtrSystemPanes;
     MainPaneArguments arguments = ImageArguments();
     CHestaraView* view = MainView();
     if (auto* zoneInfo =
@@ -433,7 +416,7 @@ void CMainFrame::ShowLtrSystemPanes() {
 }
 
 void CMainFrame::PlaceZoneListPair() {
-    m_middleRow = MiddleRow::ZoneList;
+    m_showMiddleRow = &CMainFrame::PlaceZoneListPair;
     ProfileWriteScope settings;
     SaveListSplit();
     g_MainPaneMode = 1;

@@ -185,9 +185,8 @@ private:
     std::array<HSplitterWnd, 3> m_rows;
     std::array<HPainBaseView*, 6> m_cells{};
     MainSplitters m_splitters;
-    // The arrangement the middle row shows; none before the first zone-kind decision.
-    enum class MiddleRow { None, ChannelList, ZoneList, LtrRf, LtrGroup, LtrSystem };
-    MiddleRow m_middleRow = MiddleRow::None;
+    // What shows the middle row's arrangement; none before the first zone-kind decision.
+    void (CMainFrame::*m_showMiddleRow)() = nullptr;
     bool m_keptOnWorkArea = false;
     bool m_takesWorkArea = false; // placed without a size from the profile
     // The menu bar's menus were rebuilt for a pane (not as the resource has them).
