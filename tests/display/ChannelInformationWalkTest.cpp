@@ -19,7 +19,6 @@ namespace {
 // Dialog 142 (Channel Information): its size and the OK button, in dialog units.
 const QSize kInfoTemplate(530, 370);
 const QRect kInfoOk(405, 347, 50, 14);
-constexpr int kRightToChInfo = 5;
 
 // The parts of the window where after differs from before, left to right:
 // runs of changed columns (apart by more than a few columns) and the rows
@@ -55,21 +54,6 @@ std::vector<QRect> ChangedParts(const QImage& before, const QImage& after) {
 
 class ChannelInformationWalk : public DisplayTest {
 protected:
-    // A new document with channel 1 switched on, the cursor on its CH Info cell.
-    XWindowId StartAtChInfoCell() {
-        const XWindowId main = StartMain();
-        KeyAndWait(main, "space", "channel 1 switched on");
-        for (int i = 0; i < kRightToChInfo; ++i)
-            Key("Right");
-        WaitUntilIdle();
-        return main;
-    }
-    XWindowId OpenChannelInformation() {
-        Key("space");
-        const XWindowId info = WaitForWindowTitled("Channel Information");
-        WaitUntilActive(info);
-        return info;
-    }
     // From channel 1, F2 to the channel (1-based), whose CH Status is then
     // set to "Used" with the keyboard; the focus stays on CH Status.
     void SwitchOn(XWindowId info, int channel) {
@@ -91,7 +75,7 @@ protected:
 };
 
 TEST_F(ChannelInformationWalk, ChInfoCellOpensTheWindowWhoseOkKeepsTheEdit) {
-    const XWindowId main = StartAtChInfoCell();
+    const XWindowId main = StartMainAtChInfoCell();
     const XWindowId info = OpenChannelInformation();
     Shot("window-on-channel-1");
     SwitchOn(info, 2);
@@ -144,7 +128,7 @@ protected:
 };
 
 TEST_P(ChannelInformationSmallScreenWalk, TheBarsBringOkAndCancelIntoViewAndEachEndsTheWindow) {
-    const XWindowId main = StartAtChInfoCell();
+    const XWindowId main = StartMainAtChInfoCell();
     const struct Round {
         const char* button;
         std::size_t place; // of the buttons, left to right

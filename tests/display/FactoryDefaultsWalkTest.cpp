@@ -56,12 +56,7 @@ protected:
     std::string Export(XWindowId main, const std::string& name) {
         const XWindowId file = Menus().OpenByMouse(main, kFileMenu);
         Menus().ClickItem(file, kExportItem);
-        const XWindowId saveAs = WaitForWindow("Save");
-        WaitUntilActive(saveAs);
-        const std::string path = folder.File(name);
-        Type(path);
-        Key("Return");
-        WaitUntilGone(saveAs);
+        const std::string path = TypeIntoSaveDialog(name);
         WaitFor([&] { return !ReadFile(path).empty(); }, "the exported document");
         WaitUntilActive(main);
         return ReadFile(path);

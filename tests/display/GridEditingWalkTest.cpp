@@ -88,15 +88,7 @@ TEST_F(GridEditingWalk, EditByKeyboardWriteTheRadioSaveWithCtrlSAndReopenFromRec
     EXPECT_NE(RadioSimLog().find("DataSpecialWrite"), std::string::npos);
 
     Key("ctrl+s");
-    const XWindowId saveAs = WaitForWindow("Save");
-    WaitUntilActive(saveAs);
-    Shot("save-as");
-    const std::string file = folder.File("walk.h730");
-    Type(file);
-    Key("Return");
-    WaitUntilGone(saveAs);
-    WaitFor([&] { return Title(main).find("walk.h730") != std::string::npos; },
-            "the saved file's name in the title");
+    const std::string file = SaveInDialog(main, "walk.h730");
 
     // F9 reads the radio back: what was written comes back, untitled.
     Key("F9");

@@ -58,12 +58,7 @@ TEST_F(ScanSettingWalk, ResumeTimeChosenFromTheChannelMenuReachesTheExport) {
 
     const XWindowId file = Menus().OpenByMouse(main, kFileMenu);
     Menus().ClickItem(file, kExportItem);
-    const XWindowId saveAs = WaitForWindow("Save");
-    WaitUntilActive(saveAs);
-    const std::string exported = folder.File("radio.html");
-    Type(exported);
-    Key("Return");
-    WaitUntilGone(saveAs);
+    const std::string exported = TypeIntoSaveDialog("radio.html");
     WaitFor([&] { return !ReadFile(exported).empty(); }, "the exported document");
     const std::string html = ReadFile(exported);
     const std::size_t scan = html.find("[Scan Setting - 1(Scan)]");

@@ -51,12 +51,7 @@ TEST_F(SearchSettingWalk, Group02sThresholdSetFromTheChannelMenuReachesTheExport
 
     const XWindowId file = Menus().OpenByMouse(main, kFileMenu);
     Menus().ClickItem(file, kExportItem);
-    const XWindowId saveAs = WaitForWindow("Save");
-    WaitUntilActive(saveAs);
-    const std::string exported = folder.File("radio.html");
-    Type(exported);
-    Key("Return");
-    WaitUntilGone(saveAs);
+    const std::string exported = TypeIntoSaveDialog("radio.html");
     WaitFor([&] { return !ReadFile(exported).empty(); }, "the exported document"); // written whole, at once
     // Its "Please wait..." window, titled as the question below is, closes after the file is written.
     WaitUntilAlone(main);

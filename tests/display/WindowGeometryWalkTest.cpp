@@ -215,17 +215,10 @@ TEST_F(WindowGeometryWalk, ResizableScreensOpenAlikeEveryTimeAndOnTheScreen) {
 }
 
 TEST_F(WindowGeometryWalk, ChannelInformationOpensOverTheMainWindow) {
-    constexpr int kRightToChInfo = 5;
-    const XWindowId main = StartMain();
-    KeyAndWait(main, "space", "channel 1 switched on");
-    for (int i = 0; i < kRightToChInfo; ++i)
-        Key("Right");
-    WaitUntilIdle();
+    const XWindowId main = StartMainAtChInfoCell();
     QRect first;
     for (int open = 1; open <= 2; ++open) {
-        Key("space");
-        const XWindowId info = WaitForWindowTitled("Channel Information");
-        WaitUntilActive(info);
+        const XWindowId info = OpenChannelInformation();
         WaitUntilIdle();
         if (open == 1) {
             first = Settled([&] { return Area(info); });

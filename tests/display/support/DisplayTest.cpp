@@ -391,14 +391,36 @@ void DisplayTest::UploadFromRadio(XWindowId main) {
 }
 
 std::string DisplayTest::SaveInDialog(XWindowId main, const std::string& name) {
+    const std::string path = TypeIntoSaveDialog(name);
+    WaitFor([&] { return Title(main).find(name) != std::string::npos; }, "the saved file's name in the title");
+    return path;
+}
+
+std::string DisplayTest::TypeIntoSaveDialog(const std::string& name) {
     const XWindowId saveAs = WaitForWindow("Save");
     WaitUntilActive(saveAs);
     const std::string path = folder.File(name);
     Type(path);
     Key("Return");
     WaitUntilGone(saveAs);
-    WaitFor([&] { return Title(main).find(name) != std::string::npos; }, "the saved file's name in the title");
     return path;
+}
+
+XWindowId DisplayTest::StartMainAtChInfoCell() {
+    constexpr int kRightToChInfo = 5; // from the cell a new document starts on
+    const XWindowId main = StartMain();
+    KeyAndWait(main, "space", "channel 1 switched on");
+    for (int i = 0; i < kRightToChInfo; ++i)
+        Key("Right");
+    WaitUntilIdle();
+    return main;
+}
+
+XWindowId DisplayTest::OpenChannelInformation() {
+    Key("space");
+    const XWindowId info = WaitForWindowTitled("Channel Information");
+    WaitUntilActive(info);
+    return info;
 }
 
 std::string DisplayTest::MessageText(XWindowId box, const std::string& caption) {

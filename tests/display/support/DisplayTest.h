@@ -41,6 +41,9 @@ protected:
     void StartHs730(const std::vector<std::string>& arguments = {});
     // The same, then waits until its main window has the focus; the main window.
     XWindowId StartMain(const std::vector<std::string>& arguments = {});
+    // A new document with channel 1 switched on and the cursor on its CH
+    // Info cell, from which Space opens Channel Information; the main window.
+    XWindowId StartMainAtChInfoCell();
     // A simulated radio in clone mode on COM1 holding a new document's radio
     // (it writes its memory to saved when it stops), and HS730 started with
     // channel 1 switched on, since a write needs a channel in use; the main window.
@@ -109,6 +112,11 @@ protected:
     // typed into the file dialog, which then closes, and the main window's
     // title shows it; the file's path.
     std::string SaveInDialog(XWindowId main, const std::string& name);
+    // Once a save or an export was asked for: the name, a file of the test's
+    // folder, typed into the file dialog, which then closes; the file's path.
+    std::string TypeIntoSaveDialog(const std::string& name);
+    // Space on a channel's CH Info cell, until Channel Information has the focus; the window.
+    XWindowId OpenChannelInformation();
     // The text that select selects (a double click on a word of an edit
     // box, Ctrl+A in a page) as a middle click would paste it; empty when
     // nothing was selected within the wait.
