@@ -11,7 +11,6 @@
 #include "support/DataFileImage.h"
 #include "support/GroupImage.h"
 
-
 namespace {
 
 // Dialog 363 and dialog 658: their sizes and controls, in dialog units.

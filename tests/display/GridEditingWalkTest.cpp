@@ -10,7 +10,6 @@
 #include "data/image/RadioImageHolder.h"
 #include "support/DataFileImage.h"
 
-
 namespace {
 
 constexpr int kFileMenu = 0;

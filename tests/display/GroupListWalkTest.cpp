@@ -6,12 +6,12 @@
 // shows, as a person following the README does.
 #include "display/support/DisplayTest.h"
 
+#include "channels/pane/MixedChannelImage.h"
 #include "data/channels/AllocationBits.h"
 #include "data/files/ScrambledDataFile.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/image/RadioImageHolder.h"
-#include "channels/pane/MixedChannelImage.h"
 #include "support/DataFileImage.h"
 #include "support/GroupImage.h"
 
@@ -160,7 +160,8 @@ TEST_F(GroupListWalk, EditsAfterMovingToAGroupWithoutAKindChangeNoOtherGroup) {
     Shot("group-01");
     Key("F2");
     const XWindowId warning = WaitForWindowTitled("HS730");
-    EXPECT_NE(MessageText(warning, "HS730").find("Set CH Count in Group Allocation window."), std::string::npos);
+    EXPECT_NE(MessageText(warning, "HS730").find("Set CH Count in Group Allocation window."),
+              std::string::npos);
     Key("Return");
     WaitUntilGone(warning);
     WaitUntilActive(main);
@@ -169,7 +170,8 @@ TEST_F(GroupListWalk, EditsAfterMovingToAGroupWithoutAKindChangeNoOtherGroup) {
 
     // Where group 01's rows stood: List of row 1, SC of row 2, P2 of row 3.
     const auto cell = [&](int row, int fromRight) {
-        return Area(main).topRight() + QPoint(fromRight, kFirstRowBesideChannels + kListRowHeight * (row - 1));
+        return Area(main).topRight() +
+               QPoint(fromRight, kFirstRowBesideChannels + kListRowHeight * (row - 1));
     };
     Click(cell(1, kListFromRight));
     WaitUntilIdle();
@@ -190,9 +192,8 @@ TEST_F(GroupListWalk, EditsAfterMovingToAGroupWithoutAKindChangeNoOtherGroup) {
     RadioImageHolder after;
     ASSERT_TRUE(ReadDataFileImage(saved, after));
     // The three group records, the channel list and its scan bits, byte for byte.
-    const std::pair<const char*, std::pair<int, int>> areas[] = {{"group records", {122048, 48}},
-                                                                 {"channel list", {122688, 2048}},
-                                                                 {"scan bits", {124736, 128}}};
+    const std::pair<const char*, std::pair<int, int>> areas[] = {
+        {"group records", {122048, 48}}, {"channel list", {122688, 2048}}, {"scan bits", {124736, 128}}};
     for (const auto& [what, area] : areas)
         EXPECT_EQ(std::memcmp(after.Image()->bytes + area.first, prepared.Image()->bytes + area.first,
                               static_cast<std::size_t>(area.second)),

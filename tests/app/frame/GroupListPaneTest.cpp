@@ -284,7 +284,7 @@ TEST_P(KindlessGroupTest, EditsAfterChoosingItReachOnlyThatGroup) {
     auto* zones = dynamic_cast<CZoneInfoDlg*>(frame->GetCell(kCellZoneInfo)->GetPane());
     ASSERT_NE(zones, nullptr);
     UserInput::Click(&zones->GroupCombo()); // opens its list
-    UserInput::Key(Qt::Key_Down); // Group No. 02
+    UserInput::Key(Qt::Key_Down);           // Group No. 02
     UserInput::Key(Qt::Key_Return);
     UserInput::ProcessEvents();
     ASSERT_EQ(GetSelectedZone(), 1);

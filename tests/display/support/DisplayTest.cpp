@@ -392,7 +392,8 @@ void DisplayTest::UploadFromRadio(XWindowId main) {
 
 std::string DisplayTest::SaveInDialog(XWindowId main, const std::string& name) {
     const std::string path = TypeIntoSaveDialog(name);
-    WaitFor([&] { return Title(main).find(name) != std::string::npos; }, "the saved file's name in the title");
+    WaitFor([&] { return Title(main).find(name) != std::string::npos; },
+            "the saved file's name in the title");
     return path;
 }
 
