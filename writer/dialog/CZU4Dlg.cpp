@@ -786,10 +786,14 @@ bool CZU4Dlg::PrepareWrite(int& result) {
         if (result != kResultOk)
             break;
     }
-    m_job.header = EmptyFirmwareHeader();
-    if (result == kResultOk && m_runMode == kRunInteractive && Page(kCpuPage).selectedForWrite)
-        FindHeaderRecord(m_job.targets[kCpuTarget].bytes, m_job.header);
+    TakeFirmwareHeader(result);
     return result == kResultOk;
+}
+
+void CZU4Dlg::TakeFirmwareHeader(int result) {
+    m_job.header = EmptyFirmwareHeader();
+    if (result == kResultOk && Page(kCpuPage).selectedForWrite)
+        FindHeaderRecord(m_job.targets[kCpuTarget].bytes, m_job.header);
 }
 
 int CZU4Dlg::LoadContainerPage(const std::string& path) {
@@ -833,7 +837,7 @@ bool CZU4Dlg::PrepareSilentWrite(int& result) {
         if (result == kResultOk && m_fontFlag && fonts)
             result = LoadFirstFont();
     }
-    m_job.header = EmptyFirmwareHeader();
+    TakeFirmwareHeader(result);
     return result == kResultOk;
 }
 
