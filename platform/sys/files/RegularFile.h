@@ -1,10 +1,11 @@
 #pragma once
 // Reading a file whole, and only a regular file. A folder, a FIFO, a device
 // or a socket where a file is expected is refused at once, without being
-// opened: nothing waits for a writer and reading never blocks. So is a file larger than the
-// reader's format can hold: every reader names its cap, so that a huge file
-// offered by mistake costs neither time nor memory. Every failure comes back
-// as a status with the system's error number; nothing is thrown.
+// opened: nothing waits for a writer and reading never blocks. So is a file
+// larger than the reader's format can hold: every reader names its cap, so
+// that a huge file offered by mistake costs neither time nor memory. Every
+// failure comes back as a status with the system's error number; nothing is
+// thrown.
 #include <cstddef>
 #include <string>
 

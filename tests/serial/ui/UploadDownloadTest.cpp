@@ -197,6 +197,17 @@ protected:
         HSCommunicationEvent event(kPort, 460800);
         return event.RunTransferJob(kJobWriteRadio, document.Image());
     }
+    // A Download after which the user lets the writer update the firmware,
+    // which then fails: the boxes of the narrowband question, the offer, the
+    // Download's result and the note that the firmware was not updated.
+    std::vector<MessageBoxRequest> DownloadWhoseFirmwareUpdateFails() {
+        messageBoxes.Answer(IDOK);  // narrowband
+        messageBoxes.Answer(IDYES); // the firmware update
+        messageBoxes.Answer(IDOK);  // result
+        messageBoxes.Answer(IDOK);  // the firmware was not updated
+        EXPECT_TRUE(Download());
+        return messageBoxes.Records();
+    }
 };
 
 TEST_F(DownloadDialogTest, DownloadAsksTheNarrowbandQuestionAndEndsWithDownloadIsCompleted) {
@@ -222,12 +233,8 @@ TEST_F(DownloadDialogTest, NewerFirmwareIsOfferedAfterTheWrite) {
     StartRadioWithWideChannel();
     dir.Write("KB482_V0200_0200.ZU7", "");
     modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
-    messageBoxes.Answer(IDOK);  // narrowband
-    messageBoxes.Answer(IDYES); // firmware: the writer is missing here, so its run ends at once
-    messageBoxes.Answer(IDOK);  // result
-    messageBoxes.Answer(IDOK);  // the firmware was not updated
-    EXPECT_TRUE(Download());
-    const std::vector<MessageBoxRequest> boxes = messageBoxes.Records();
+    // The writer is missing here, so its run ends at once.
+    const std::vector<MessageBoxRequest> boxes = DownloadWhoseFirmwareUpdateFails();
     ASSERT_EQ(boxes.size(), 4u);
     EXPECT_EQ(boxes[1].text, "This radio's firmware is older.\nDo you start to update the firmware?");
     EXPECT_EQ(boxes[1].style, unsigned{MB_YESNO | MB_ICONINFORMATION});
@@ -329,12 +336,7 @@ TEST_F(FirmwareUpdateDownloadTest, FirmwareOfAnotherProductIsNotWrittenAndTheDow
             simulator->WithRadio([](SimulatedRadio& radio) { radio.DataBlock(1)[4] = 0x42; });
     });
     ExpectProgressDialog();
-    messageBoxes.Answer(IDOK);  // narrowband
-    messageBoxes.Answer(IDYES); // the firmware update
-    messageBoxes.Answer(IDOK);  // result
-    messageBoxes.Answer(IDOK);  // the firmware was not updated
-    EXPECT_TRUE(Download());
-    const std::vector<MessageBoxRequest> boxes = messageBoxes.Records();
+    const std::vector<MessageBoxRequest> boxes = DownloadWhoseFirmwareUpdateFails();
     ASSERT_EQ(boxes.size(), 4u);
     EXPECT_EQ(boxes[2].text, "Download is Completed!");
     EXPECT_EQ(boxes[3].text, "The firmware was not updated.\nError : 04 Product Error.");
