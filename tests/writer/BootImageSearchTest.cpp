@@ -1,11 +1,17 @@
 // The boot image that suits the radio: the names that fit its model and
 // destination, their versions read as hexadecimal fields, and only a
-// version above the radio's own is loaded.
+// version above the radio's own is loaded; a newer name that cannot be
+// loaded leaves the next.
 #include "writer/modules/BootImageSearch.h"
 
+#include "FilePermissionsApply.h"
+#include "support/SparseFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -64,6 +70,35 @@ TEST(BootImageSearchTest, TheHighestVersionAboveTheRadiosIsLoaded) {
         const bool found = FindBootFileForRadio(dir.Path(), c.radio, WithDestination(c.destination), image);
         EXPECT_EQ(found, c.loaded != nullptr) << c.destination;
         EXPECT_EQ(std::string(image.begin(), image.end()), c.loaded ? c.loaded : "old") << c.destination;
+    }
+}
+
+// A newer name that cannot be written never hides the boot image that can:
+// a file larger than a boot image can be, or one that cannot be read, is
+// passed over for the next newest.
+TEST(BootImageSearchTest, WhatCannotBeLoadedIsPassedOverForTheNextNewest) {
+    const struct {
+        const char* form;
+        std::function<void(const std::string& path)> make;
+    } forms[] = {
+        {"17 MiB", [](const std::string& path) { MakeSparseFile(path, 17 * 1024 * 1024); }},
+        {"no read permission",
+         [](const std::string& path) {
+             std::ofstream(path) << "newest";
+             std::filesystem::permissions(path, std::filesystem::perms::none);
+         }},
+    };
+    ASSERT_EQ(std::size(forms), 2u);
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.form);
+        TempDir dir;
+        dir.Write("KPR-480_BOOT_V1_5_0_0.ais", "good");
+        form.make(dir.File("KPR-480_BOOT_V1_99_0_0.ais"));
+        const FilePermissionsApply permissions;
+        ASSERT_TRUE(permissions.Held());
+        std::vector<std::uint8_t> image;
+        EXPECT_TRUE(FindBootFileForRadio(dir.Path(), {1, 0, 0, 0}, WithDestination(311), image));
+        EXPECT_EQ(std::string(image.begin(), image.end()), "good");
     }
 }
 

@@ -13,8 +13,10 @@
 #include "writer/link/ConnectType.h"
 #include "writer/link/WriterCancelFlag.h"
 
+#include "FilePermissionsApply.h"
 #include "support/FakeSysfs.h"
 #include "support/FifoGuard.h"
+#include "support/SparseFile.h"
 
 #include <QAbstractScrollArea>
 #include <QFontMetrics>
@@ -220,6 +222,44 @@ TEST_F(MainDialogTest, FifosAndDanglingLinksAreNeitherListedNorOpened) {
             EXPECT_EQ(Names(dialog), (std::vector<std::string>{"A.zu7", "D.zu7"}));
         });
     }));
+    EXPECT_TRUE(messageBoxes.Records().empty());
+}
+
+// A container that cannot be read, or is far larger than any container can
+// be, is neither listed nor chosen, however new or remembered: chosen at the
+// start it would greet the user with "The file cannot be opened." before
+// the window shows.
+TEST_F(MainDialogTest, WhatCannotBeReadIsNeitherListedNorChosen) {
+    const struct {
+        const char* form;
+        std::function<void(const std::string& path)> make;
+    } forms[] = {
+        {"200 MB", [](const std::string& path) { MakeSparseFile(path, 200'000'000, "KPR-480\nV9.99\n"); }},
+        {"no read permission",
+         [](const std::string& path) {
+             std::ofstream(path) << "KPR-480\nV9.99\n0x1A2B\nx\nx\nx\nx\n\n\n[CPU Data]\n:021222000030\n";
+             std::filesystem::permissions(path, std::filesystem::perms::none);
+         }},
+    };
+    ASSERT_EQ(std::size(forms), 2u);
+    Container("GOOD.zu7", "V1", 10);
+    for (const auto& form : forms) {
+        for (const bool remembered : {false, true}) {
+            SCOPED_TRACE(std::string(form.form) + (remembered ? ", remembered" : ""));
+            form.make(dir.File("NEW.zu7"));
+            WriteIni("CURRENT_FILE_ZU7", remembered ? "NEW.zu7" : "");
+            const FilePermissionsApply permissions;
+            ASSERT_TRUE(permissions.Held());
+            Run([&](CZU4Dlg& dialog) {
+                EXPECT_EQ(Names(dialog), std::vector<std::string>{"GOOD.zu7"});
+                EXPECT_EQ(Selected(dialog), "GOOD.zu7");
+                EXPECT_NE(InfoBox(dialog).find("V1"), std::string::npos);
+                dialog.SendMessage(WM_TIMER, CZU4Dlg::kRescanTimer);
+                EXPECT_EQ(Names(dialog), std::vector<std::string>{"GOOD.zu7"});
+            });
+            std::filesystem::remove(dir.File("NEW.zu7"));
+        }
+    }
     EXPECT_TRUE(messageBoxes.Records().empty());
 }
 

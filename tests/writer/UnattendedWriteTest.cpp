@@ -19,6 +19,7 @@
 #include "writer/link/WriterHelpers.h"
 #include "writer/write/PowerSupplyControl.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -278,6 +279,41 @@ TEST_F(UnattendedWriteTest, UnusableFilesEndTheRunWithoutAWindow) {
     }
     EXPECT_TRUE(simulator->Requests().empty());
     EXPECT_TRUE(messageBoxes.Records().empty());
+}
+
+// Firmware for another product goes into no radio: where the radio gives a
+// product code (anything but ':', 0x00 and 0xFF) the firmware's must be the
+// same, or the run stops before the first flash frame with the error an
+// interactive write gives, and tells its caller that it did not complete.
+TEST_F(UnattendedWriteTest, FirmwareOfAnotherProductStopsTheRunBeforeAnythingIsFlashed) {
+    const struct {
+        const char* radioCode;
+        bool written;
+    } cases[] = {{"42", false}, {"41", true}, {"3A", true}, {"FF", true}};
+    ASSERT_EQ(std::size(cases), 4u);
+    const Bytes cpu = Image(5000, Version(1, 2, 0x41));
+    const Bytes dsp = Image(3000, Version(1, 2, 0x41), 9);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radioCode);
+        StartRadio("01.00/01.00/01.00", {}, c.radioCode);
+        const std::string container = WriteContainer("KPR-480_V0102.ZU7", cpu, dsp);
+        modal.Expect(CDownloadProgress::IDD, [](CDialog&) {});
+        EXPECT_EQ(RunUnattended(container, "", false), -1);
+        const std::vector<std::string> requests = FirmwareLog();
+        EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                                [](const std::string& entry) { return entry.rfind("Flash", 0) == 0; }) > 0,
+                  c.written);
+        EXPECT_EQ(Flashed(0x00), c.written ? cpu : Bytes{});
+        EXPECT_EQ(Flashed(0x01), c.written ? dsp : Bytes{});
+        EXPECT_NE(
+            Log().find(c.written ? "The write ended with result 193" : "The write ended with result 225"),
+            std::string::npos);
+        EXPECT_EQ(Ini("LAST_WRITE", "RETURN_CODE"), c.written ? "1" : "0");
+        EXPECT_EQ(Ini("LAST_MESSAGE", "RETURN_CODE"), c.written ? "" : "Error : 04 Product Error.");
+        EXPECT_TRUE(messageBoxes.Records().empty());
+        simulator->Stop();
+        std::filesystem::remove(log->Path());
+    }
 }
 
 // A write thread that cannot start leaves nobody waiting: no window, and the

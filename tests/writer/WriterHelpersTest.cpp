@@ -3,6 +3,7 @@
 #include "writer/link/WriterHelpers.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/files/FileVersion.h"
+#include "platform/sys/files/RegularFile.h"
 #include "writer/CZU4App.h"
 #include "writer/dialog/FileListEntry.h"
 #include "writer/link/Logging.h"
@@ -142,12 +143,12 @@ TEST(FileListTest, AFolderListsAtMost128FilesOfItsExtension) {
     dir.Write("other.ais", "");
     std::filesystem::create_directory(dir.File("folder.zu7"));
     std::vector<FileListEntry> entries;
-    EXPECT_EQ(ScanFolderEntries(dir.Path(), "zu7", entries), 128);
+    EXPECT_EQ(ScanFolderEntries(dir.Path(), "zu7", kNoSizeCap, entries), 128);
     EXPECT_EQ(entries.front().name, "F1000.ZU7");
     EXPECT_EQ(entries.back().name, "F1127.zu7");
     EXPECT_EQ(entries.front().date.size(), 16u); // "2024/05/01 13:02"
-    EXPECT_EQ(ScanFolderEntries(dir.Path(), "srx|ais", entries), 1);
-    EXPECT_EQ(ScanFolderEntries(dir.File("gone"), "zu7", entries), -1);
+    EXPECT_EQ(ScanFolderEntries(dir.Path(), "srx|ais", kNoSizeCap, entries), 1);
+    EXPECT_EQ(ScanFolderEntries(dir.File("gone"), "zu7", kNoSizeCap, entries), -1);
 }
 
 } // namespace

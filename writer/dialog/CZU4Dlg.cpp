@@ -371,7 +371,7 @@ bool CZU4Dlg::IsPageChecked(int page) const {
 
 int CZU4Dlg::ScanPageFolder(int page, const std::string& folder) {
     FileKindPage& target = Page(page);
-    target.entryCount = ScanFolderEntries(folder, target.names.extensions, target.entries);
+    target.entryCount = target.ScanFolder(folder, target.entries);
     return target.entryCount;
 }
 
@@ -542,7 +542,7 @@ void CZU4Dlg::OnTimer(UINT_PTR id) {
         return;
     for (FileKindPage& page : m_pages) {
         std::vector<FileListEntry> fresh;
-        const int count = ScanFolderEntries(page.names.folder, page.names.extensions, fresh);
+        const int count = page.ScanFolder(page.names.folder, fresh);
         page.SortAsLastSorted(fresh);
         if (count == page.entryCount && fresh == page.entries)
             continue;
@@ -786,10 +786,14 @@ bool CZU4Dlg::PrepareWrite(int& result) {
         if (result != kResultOk)
             break;
     }
-    m_job.header = EmptyFirmwareHeader();
-    if (result == kResultOk && m_runMode == kRunInteractive && Page(kCpuPage).selectedForWrite)
-        FindHeaderRecord(m_job.targets[kCpuTarget].bytes, m_job.header);
+    TakeFirmwareHeader(result);
     return result == kResultOk;
+}
+
+void CZU4Dlg::TakeFirmwareHeader(int result) {
+    m_job.header = EmptyFirmwareHeader();
+    if (result == kResultOk && Page(kCpuPage).selectedForWrite)
+        FindHeaderRecord(m_job.targets[kCpuTarget].bytes, m_job.header);
 }
 
 int CZU4Dlg::LoadContainerPage(const std::string& path) {
@@ -833,7 +837,7 @@ bool CZU4Dlg::PrepareSilentWrite(int& result) {
         if (result == kResultOk && m_fontFlag && fonts)
             result = LoadFirstFont();
     }
-    m_job.header = EmptyFirmwareHeader();
+    TakeFirmwareHeader(result);
     return result == kResultOk;
 }
 

@@ -179,6 +179,10 @@ private:
     // The container's sections into the CPU and DSP targets; 0, 220 or 221.
     int LoadContainerPage(const std::string& path);
     int LoadFirstFont();
+    // The firmware's header record for the product check: the one the
+    // loaded CPU image carries once the files loaded (result 0), else the
+    // empty record.
+    void TakeFirmwareHeader(int result);
     bool StartWriteThread(CDownloadProgress* progress);
     void WriteThreadProc(CDownloadProgress* progress);
     // An unattended run that cannot write ends as one that wrote would.

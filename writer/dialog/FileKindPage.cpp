@@ -34,6 +34,10 @@ void FileKindPage::SetFolder(const std::string& folder) {
         names.folder.pop_back();
 }
 
+int FileKindPage::ScanFolder(const std::string& folder, std::vector<FileListEntry>& found) const {
+    return ScanFolderEntries(folder, names.extensions, Kind().largestFile, found);
+}
+
 void FileKindPage::SortAsLastSorted(std::vector<FileListEntry>& list) const {
     if (sortColumn >= 0 && !list.empty())
         SortFileEntries(list, 0, static_cast<int>(list.size()) - 1, sortColumn, lastSortOrder != 0);

@@ -3,6 +3,8 @@
 // its folder and remembered file, the files found there and its list
 // control's rows, sort order and selection. Only FIRMWARE UPDATE is ever
 // shown; the other pages keep their folders and settings all the same.
+#include "data/files/FileSizeLimits.h"
+#include "platform/sys/files/RegularFile.h"
 #include "resources/ResourceIds.h"
 #include "writer/dialog/FileListEntry.h"
 #include "writer/files/FWFileInfo.h"
@@ -34,16 +36,17 @@ struct FileKind {
     const char* title;
     const char* extensions;   // "|"-separated
     const char* settingsKind; // of the CURRENT_DIR_ and CURRENT_FILE_ keys
+    std::size_t largestFile;  // the cap of the kind's reader: a larger file is not listed
 };
 inline constexpr std::array<FileKind, kPageCount> kFileKinds = {{
-    {"BOOT PROGRAM WRITE", "ais", "BOOT"},
-    {"CPU FIRMWARE UPDATE", "ais", "CPU"},
-    {"DSP FIRMWARE UPDATE", "ais", "DSP"},
-    {"FIRMWARE UPDATE", "zu7", "ZU7"},
-    {"DISPLAY FIRMWARE WRITE", "srx", "DISP"},
-    {"MEMORY DATA WRITE", "k482", "928"},
-    {"FONT DATA WRITE", "bin", "FONT"},
-    {"ANNOUNCE DATA WRITE", "s622", "ANNOUNCE"},
+    {"BOOT PROGRAM WRITE", "ais", "BOOT", kBootImageMaxBytes},
+    {"CPU FIRMWARE UPDATE", "ais", "CPU", kFirmwareImageMaxBytes},
+    {"DSP FIRMWARE UPDATE", "ais", "DSP", kFirmwareImageMaxBytes},
+    {"FIRMWARE UPDATE", "zu7", "ZU7", kContainerMaxBytes},
+    {"DISPLAY FIRMWARE WRITE", "srx", "DISP", kNoSizeCap},
+    {"MEMORY DATA WRITE", "k482", "928", kNoSizeCap},
+    {"FONT DATA WRITE", "bin", "FONT", kNoSizeCap},
+    {"ANNOUNCE DATA WRITE", "s622", "ANNOUNCE", kNoSizeCap},
 }};
 
 struct PageFileNames {
@@ -67,6 +70,9 @@ public:
 
     // Keeps the folder without one trailing separator.
     void SetFolder(const std::string& folder);
+    // The files of the page's kind in the folder that its reader can take
+    // (ScanFolderEntries); -1 when the folder cannot be read.
+    int ScanFolder(const std::string& folder, std::vector<FileListEntry>& found) const;
 
     // The entries sorted again as the last sort left them (when the page was sorted).
     void SortAsLastSorted(std::vector<FileListEntry>& entries) const;

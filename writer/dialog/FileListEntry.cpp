@@ -2,6 +2,7 @@
 
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/devices/WallClock.h"
+#include "platform/sys/files/RegularFile.h"
 #include "platform/sys/files/WinPath.h"
 #include "share/text/TextHelpers.h"
 
@@ -29,6 +30,13 @@ std::time_t LastWriteTime(const fs::directory_entry& entry) {
     return std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
 }
 
+// A regular file (links followed) that opens for reading and holds at most
+// largest bytes, found without reading any of it.
+bool CanBeRead(const fs::path& path, std::size_t largest) {
+    std::string none;
+    return ReadRegularFilePrefix(path.string(), 0, none, largest).Ok();
+}
+
 int Compare(const FileListEntry& a, const FileListEntry& b, int key) {
     return key == kSortByDate ? CompareFileText(a.date, b.date) : CompareFileText(a.name, b.name);
 }
@@ -43,7 +51,7 @@ std::string FormatFileDate(std::time_t time) {
                         local.tm_hour, local.tm_min);
 }
 
-int ScanFolderEntries(const std::string& folder, const std::string& extensions,
+int ScanFolderEntries(const std::string& folder, const std::string& extensions, std::size_t largest,
                       std::vector<FileListEntry>& entries) {
     entries.clear();
     std::error_code ec;
@@ -56,9 +64,11 @@ int ScanFolderEntries(const std::string& folder, const std::string& extensions,
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec)
             break;
-        // Only regular files (links followed): a dangling link has no date, and
-        // a FIFO or a device would hold up whoever opens it.
-        if (it->is_regular_file(ec) && HasListedExtension(it->path().filename().string(), wanted))
+        // Only files that can be taken: a dangling link has no date, a FIFO
+        // or a device would hold up whoever opens it, and a file that cannot
+        // be read or is larger than its kind can be would fail the write it
+        // is chosen for.
+        if (HasListedExtension(it->path().filename().string(), wanted) && CanBeRead(it->path(), largest))
             files.push_back(*it);
     }
     // The folders the lists were made for hand out their files by name.

@@ -1,6 +1,7 @@
 #pragma once
 // The files a page of the writer lists: name and the local date of the last
 // write, found in the page's folder by extension, at most 128 of them.
+#include <cstddef>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -20,11 +21,12 @@ enum FileSortKey { kSortByName = 0, kSortByDate = 1 };
 std::string FormatFileDate(std::time_t time);
 
 // The regular files of the folder (links followed) whose extension (without
-// the dot, any case) is one of the "|"-separated extensions, in the order the
-// folder gives them (names in alphabetical order, case ignored), at most
-// kMaxFileEntries; sub-folders, FIFOs, devices and dangling links never. -1
-// when the folder cannot be read.
-int ScanFolderEntries(const std::string& folder, const std::string& extensions,
+// the dot, any case) is one of the "|"-separated extensions and that can be
+// read, of at most largest bytes each, in the order the folder gives them
+// (names in alphabetical order, case ignored), at most kMaxFileEntries;
+// sub-folders, FIFOs, devices, dangling links and files that cannot be
+// opened never. -1 when the folder cannot be read.
+int ScanFolderEntries(const std::string& folder, const std::string& extensions, std::size_t largest,
                       std::vector<FileListEntry>& entries);
 
 // Sorts entries[first..last] in place by name or date, descending or not,

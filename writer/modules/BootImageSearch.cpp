@@ -1,11 +1,15 @@
 #include "writer/modules/BootImageSearch.h"
 
+#include "data/files/FileSizeLimits.h"
 #include "platform/sys/core/TextUtil.h"
 #include "writer/dialog/FileListEntry.h"
 #include "writer/dialog/WriterResults.h"
 #include "writer/files/BootFileName.h"
 #include "writer/files/FirmwareContainer.h"
 #include "writer/link/WriterHelpers.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace zu7 {
 
@@ -51,25 +55,27 @@ bool FindBootFileForRadio(const std::string& programFolder, const VersionRecord&
                                        static_cast<std::uint32_t>(bootVersion[2]) << 8 | bootVersion[3];
     const int destination = productData[kDestinationFrom] | productData[kDestinationFrom + 1] << 8;
     std::vector<FileListEntry> files;
-    ScanFolderEntries(programFolder, kBootExtension, files);
-    std::string best;
-    std::uint32_t bestVersion = radioVersion;
+    ScanFolderEntries(programFolder, kBootExtension, kBootImageMaxBytes, files);
+    // Newer than the radio's, the newest first; of equal versions the first by name.
+    std::vector<std::pair<std::uint32_t, std::string>> newer;
     for (const FileListEntry& file : files) {
         std::string pattern;
         std::uint32_t version = 0;
         if (CheckBootFileName(file.name, &pattern, destination) == kResultOk &&
-            ReadBootFileVersion(file.name, pattern, version) && version > bestVersion) {
-            best = file.name;
-            bestVersion = version;
+            ReadBootFileVersion(file.name, pattern, version) && version > radioVersion)
+            newer.emplace_back(version, file.name);
+    }
+    std::stable_sort(newer.begin(), newer.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    // A file that can no longer be read when its turn comes leaves the next.
+    for (const auto& [version, name] : newer) {
+        std::vector<std::uint8_t> bytes;
+        if (ReadBinaryFile(FileInFolder(programFolder, name), bytes) == kResultOk) {
+            bootImage = std::move(bytes);
+            return true;
         }
     }
-    if (best.empty())
-        return false;
-    std::vector<std::uint8_t> bytes;
-    if (ReadBinaryFile(FileInFolder(programFolder, best), bytes) != kResultOk)
-        return false;
-    bootImage = std::move(bytes);
-    return true;
+    return false;
 }
 
 } // namespace zu7

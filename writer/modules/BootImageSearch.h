@@ -2,7 +2,9 @@
 // The boot image that suits the radio: of the boot files (*.ais) in the
 // program folder whose names fit the radio's model and destination, the one
 // whose name carries the highest version, when that is above the radio's
-// own boot version.
+// own boot version. A file that cannot be read, or is larger than a boot
+// image can be, is passed over for the next: a name alone never hides a
+// boot image that can be written.
 #include "writer/write/FixedDataModuleHost.h"
 #include "writer/write/VersionRecord.h"
 

@@ -244,8 +244,8 @@ void WriteSequence::ReadVersionBefore() {
     VersionRecord& record = m_versions[state == 7 ? kCpuBefore : kDspBefore];
     // A read that fails says the link or the radio is not sound: nothing is
     // flashed then, least of all past a product check on a record that was
-    // never read. (An unattended run has no product check, and its caller
-    // knew the radio; its reads are not held against it.)
+    // never read. (An unattended run's reads are not held against it: its
+    // caller knew the radio. It checks the product only on a code read.)
     if (const int result = ReadRadioVersion(state == 7 ? kCpuVersionType : kDspVersionType, record))
         return Fail(result);
     (state == 7 ? m_job.cpuVersion : m_job.dspVersion) = record;
@@ -299,14 +299,21 @@ void WriteSequence::FindBootForRadio() {
 
 void WriteSequence::CheckProduct() {
     Next(12);
-    if (!Interactive() || !PageChecked(kCpuPage))
+    if (!PageChecked(kCpuPage))
         return;
     // The empty record of a version that was not read has the code 0x00,
     // which would pass: the check is made only on a version the radio gave.
+    // An interactive write never goes on without one; an unattended run,
+    // whose failed reads are not held against it, checks the code whenever
+    // the radio gave it.
+    if (!m_cpuVersionRead) {
+        if (Interactive())
+            Fail(kResultProduct);
+        return;
+    }
     const std::uint8_t code = m_versions[kCpuBefore][kProductCodeByte];
     const std::uint8_t firmwareCode = m_job.header[kFirmwareHeaderVersionOffset + kProductCodeByte];
-    const bool passes = code == kKnownModelCode || code == 0x00 || code == 0xFF || code == firmwareCode;
-    if (!m_cpuVersionRead || !passes)
+    if (code != kKnownModelCode && code != 0x00 && code != 0xFF && code != firmwareCode)
         Fail(kResultProduct);
 }
 

@@ -94,6 +94,23 @@ FileReadResult ReadUpTo(const std::string& path, std::size_t limit, std::size_t 
     return Failed(outcome, error);
 }
 
+// The errno by which something other than a regular file is refused.
+int KindError(mode_t mode) {
+    return S_ISDIR(mode) ? EISDIR : EINVAL;
+}
+
+// What the name stands for, found without opening it (a link followed), and
+// whether the name itself is a link. Opening is not harmless for what is no
+// regular file: a FIFO's waiting writer goes on, and a terminal's far end
+// sees a hang-up when the last opener closes it again (a serial line's
+// modem lines drop).
+bool LookAt(const std::string& path, struct stat& target, bool& link) {
+    if (::lstat(path.c_str(), &target) != 0)
+        return false;
+    link = S_ISLNK(target.st_mode);
+    return !link || ::stat(path.c_str(), &target) == 0;
+}
+
 } // namespace
 
 std::string FileReadResult::Describe(const std::string& path) const {
@@ -103,16 +120,28 @@ std::string FileReadResult::Describe(const std::string& path) const {
 }
 
 int OpenRegularFile(const std::string& path) {
-    // Without O_NONBLOCK the open of a FIFO would wait for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat seen {};
+    bool link = false;
+    if (!LookAt(path, seen, link))
+        return -1;
+    if (!S_ISREG(seen.st_mode)) {
+        errno = KindError(seen.st_mode);
+        return -1;
+    }
+    // Between the look and the open the name may come to stand for
+    // something else: a name that was no link must not have become one, a
+    // FIFO put there must not hold the open up, and what was opened is
+    // looked at once more.
+    const int fd =
+        ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (link ? 0 : O_NOFOLLOW));
     if (fd < 0)
         return -1;
-    struct stat info {};
+    struct stat opened {};
     int error = 0;
-    if (::fstat(fd, &info) != 0)
+    if (::fstat(fd, &opened) != 0)
         error = errno;
-    else if (!S_ISREG(info.st_mode))
-        error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    else if (!S_ISREG(opened.st_mode))
+        error = KindError(opened.st_mode);
     if (error != 0) {
         ::close(fd);
         errno = error;

@@ -1,10 +1,11 @@
 #pragma once
 // Reading a file whole, and only a regular file. A folder, a FIFO, a device
-// or a socket where a file is expected is refused at once: opening never
-// waits for a writer and reading never blocks. So is a file larger than the
-// reader's format can hold: every reader names its cap, so that a huge file
-// offered by mistake costs neither time nor memory. Every failure comes back
-// as a status with the system's error number; nothing is thrown.
+// or a socket where a file is expected is refused at once, without being
+// opened: nothing waits for a writer and reading never blocks. So is a file
+// larger than the reader's format can hold: every reader names its cap, so
+// that a huge file offered by mistake costs neither time nor memory. Every
+// failure comes back as a status with the system's error number; nothing is
+// thrown.
 #include <cstddef>
 #include <string>
 
@@ -44,5 +45,7 @@ FileReadResult ReadRegularFilePrefix(const std::string& path, std::size_t limit,
 
 // Opens the file for reading when it is a regular file: a descriptor without
 // O_NONBLOCK, or -1 with errno set (EISDIR for a folder, EINVAL for a FIFO,
-// a device or a socket).
+// a device or a socket). Anything else is refused before it is opened, so
+// that looking does not disturb it: a terminal or serial line keeps its line
+// state, a FIFO's writer stays waiting.
 int OpenRegularFile(const std::string& path);

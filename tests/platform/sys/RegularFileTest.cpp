@@ -6,7 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -19,6 +27,8 @@ TEST(RegularFile, ReadsOnlyRegularFilesAndTellsWhatElseItFound) {
     dir.Write("data.txt", std::string("a\0b\r\n", 5));
     ::mkdir(dir.File("folder").c_str(), 0700);
     ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir.File("data.txt"), dir.File("link.txt"));
+    std::filesystem::create_symlink(dir.File("gone.txt"), dir.File("dangling.txt"));
     struct Case {
         std::string path;
         FileReadStatus status;
@@ -26,13 +36,15 @@ TEST(RegularFile, ReadsOnlyRegularFilesAndTellsWhatElseItFound) {
     };
     const Case cases[] = {
         {dir.File("data.txt"), FileReadStatus::Read, std::string("a\0b\r\n", 5)},
+        {dir.File("link.txt"), FileReadStatus::Read, std::string("a\0b\r\n", 5)},
         {dir.File("missing.txt"), FileReadStatus::Missing, ""},
+        {dir.File("dangling.txt"), FileReadStatus::Missing, ""},
         {dir.File("data.txt/inside"), FileReadStatus::Missing, ""},
         {dir.File("folder"), FileReadStatus::NotRegular, ""},
         {dir.File("fifo"), FileReadStatus::NotRegular, ""},
         {"/dev/null", FileReadStatus::NotRegular, ""},
     };
-    ASSERT_EQ(std::size(cases), 6u);
+    ASSERT_EQ(std::size(cases), 8u);
     for (const Case& c : cases) {
         std::string bytes = "left over";
         const FileReadResult result = ReadRegularFile(c.path, kLimit, bytes);
@@ -45,6 +57,68 @@ TEST(RegularFile, ReadsOnlyRegularFilesAndTellsWhatElseItFound) {
               "cannot read 'folder': Is a directory");
     EXPECT_EQ(ReadRegularFile(dir.File("fifo"), kLimit, bytes).Describe("fifo"),
               "cannot read 'fifo': not a regular file");
+}
+
+// The open events the system reports for one file (whatever a name leads to).
+class OpenEvents {
+public:
+    explicit OpenEvents(const std::string& path) {
+        m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        m_watch = ::inotify_add_watch(m_fd, path.c_str(), IN_OPEN);
+    }
+    ~OpenEvents() { ::close(m_fd); }
+    OpenEvents(const OpenEvents&) = delete;
+    OpenEvents& operator=(const OpenEvents&) = delete;
+
+    bool Watching() const { return m_watch >= 0; }
+    // Whether the file was opened since the watch began: the event is queued
+    // before the open returns.
+    bool Opened() const {
+        alignas(inotify_event) char events[4096];
+        return ::read(m_fd, events, sizeof events) > 0;
+    }
+
+private:
+    int m_fd = -1;
+    int m_watch = -1;
+};
+
+// Opening is no way to look at something that is no regular file: a FIFO's
+// waiting writer would go on, and the far end of a terminal sees a hang-up
+// once its only opener closes it again (a serial line's modem lines drop).
+// None of them is opened, also behind a link.
+TEST(RegularFile, WhatIsNoRegularFileIsRefusedWithoutBeingOpened) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    // A terminal whose other end nobody has opened yet.
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const std::string terminal = ::ptsname(master);
+    std::filesystem::create_symlink(terminal, dir.File("terminal-link"));
+    std::vector<std::string> paths = {dir.File("fifo"), terminal, dir.File("terminal-link")};
+    // The null device by a name of its own, where no other program's opens are seen.
+    if (::mknod(dir.File("null").c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0)
+        paths.push_back(dir.File("null"));
+    else
+        GTEST_LOG_(INFO) << "skipped the null device: this user cannot make a device node";
+    ASSERT_GE(paths.size(), 3u);
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        const OpenEvents events(path);
+        ASSERT_TRUE(events.Watching());
+        std::string bytes;
+        EXPECT_EQ(ReadRegularFile(path, kLimit, bytes).status, FileReadStatus::NotRegular);
+        EXPECT_EQ(ReadRegularFilePrefix(path, 10, bytes).status, FileReadStatus::NotRegular);
+        errno = 0;
+        EXPECT_EQ(OpenRegularFile(path), -1);
+        EXPECT_EQ(errno, EINVAL);
+        EXPECT_FALSE(events.Opened());
+    }
+    pollfd line{master, POLLIN, 0};
+    EXPECT_EQ(::poll(&line, 1, 0), 0) << "the terminal's far end saw a hang-up";
+    ::close(master);
 }
 
 TEST(RegularFile, APrefixReadStopsAtItsLimit) {

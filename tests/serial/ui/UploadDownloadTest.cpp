@@ -12,11 +12,14 @@
 #include "serial/SimulatedLinkFixture.h"
 
 #include "InstalledResources.h"
+#include "platform/sys/files/PrivateProfile.h"
 #include "share/program/ExternalPrograms.h"
 #include "share/program/XmlProfile.h"
 #include "support/FirmwareContainerFile.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 
 #include <thread>
@@ -194,6 +197,17 @@ protected:
         HSCommunicationEvent event(kPort, 460800);
         return event.RunTransferJob(kJobWriteRadio, document.Image());
     }
+    // A Download after which the user lets the writer update the firmware,
+    // which then fails: the boxes of the narrowband question, the offer, the
+    // Download's result and the note that the firmware was not updated.
+    std::vector<MessageBoxRequest> DownloadWhoseFirmwareUpdateFails() {
+        messageBoxes.Answer(IDOK);  // narrowband
+        messageBoxes.Answer(IDYES); // the firmware update
+        messageBoxes.Answer(IDOK);  // result
+        messageBoxes.Answer(IDOK);  // the firmware was not updated
+        EXPECT_TRUE(Download());
+        return messageBoxes.Records();
+    }
 };
 
 TEST_F(DownloadDialogTest, DownloadAsksTheNarrowbandQuestionAndEndsWithDownloadIsCompleted) {
@@ -219,12 +233,8 @@ TEST_F(DownloadDialogTest, NewerFirmwareIsOfferedAfterTheWrite) {
     StartRadioWithWideChannel();
     dir.Write("KB482_V0200_0200.ZU7", "");
     modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
-    messageBoxes.Answer(IDOK);  // narrowband
-    messageBoxes.Answer(IDYES); // firmware: the writer is missing here, so its run ends at once
-    messageBoxes.Answer(IDOK);  // result
-    messageBoxes.Answer(IDOK);  // the firmware was not updated
-    EXPECT_TRUE(Download());
-    const std::vector<MessageBoxRequest> boxes = messageBoxes.Records();
+    // The writer is missing here, so its run ends at once.
+    const std::vector<MessageBoxRequest> boxes = DownloadWhoseFirmwareUpdateFails();
     ASSERT_EQ(boxes.size(), 4u);
     EXPECT_EQ(boxes[1].text, "This radio's firmware is older.\nDo you start to update the firmware?");
     EXPECT_EQ(boxes[1].style, unsigned{MB_YESNO | MB_ICONINFORMATION});
@@ -235,23 +245,51 @@ TEST_F(DownloadDialogTest, NewerFirmwareIsOfferedAfterTheWrite) {
     EXPECT_EQ(simulator->Requests().back().command, 0x38);
 }
 
+// HS730 with the real firmware writer beside it, which takes its port from
+// HS730's profile and its locks from a runtime folder of the test's own.
+class FirmwareUpdateDownloadTest : public DownloadDialogTest {
+protected:
+    void SetUp() override {
+        DownloadDialogTest::SetUp();
+        std::filesystem::copy_file(ZU7_PROGRAM, dir.File("ZU7"));
+        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
+            m_savedRuntime = runtime;
+        std::filesystem::create_directory(dir.File("run"));
+        ::chmod(dir.File("run").c_str(), 0700);
+        ::setenv("XDG_RUNTIME_DIR", dir.File("run").c_str(), 1);
+        SetProfilePath(dir.File("HS730.xml"));
+        WriteProfileInt("Configure", "ComPort", kPort);
+    }
+    void TearDown() override {
+        SetProfilePath("");
+        if (m_savedRuntime)
+            ::setenv("XDG_RUNTIME_DIR", m_savedRuntime->c_str(), 1);
+        else
+            ::unsetenv("XDG_RUNTIME_DIR");
+        DownloadDialogTest::TearDown();
+    }
+    // The radio holds the document's image and switches on at each opening
+    // of the port, for HS730 as for the writer, and late enough for the
+    // writer, a program of its own, to be listening by then on a loaded
+    // machine: it sets the line up and empties its input before it listens.
+    // HS730's clock waits for it in real time.
+    void StartRadioForTheWriter() {
+        StartRadio(SwitchedOn(2000));
+        simulator->WithRadio(
+            [this](SimulatedRadio& radio) { CopyRadioImage(document.Image(), radio.Image()); });
+    }
+    firmware_test::Bytes Flashed(std::uint8_t target) {
+        return simulator->WithRadio([target](SimulatedRadio& r) { return r.Firmware().Image(target); });
+    }
+
+private:
+    std::optional<std::string> m_savedRuntime;
+};
+
 // After the write HS730 hands newer firmware to the real writer, which
 // writes it unattended over the same port, and carries on once it has ended.
-TEST_F(DownloadDialogTest, TheWriterWritesNewerFirmwareUnattendedAndTheDownloadCarriesOn) {
-    // The radio switches on at each opening of the port, for HS730 as for the
-    // writer, and late enough for the writer, a program of its own, to be
-    // listening by then on a loaded machine: it sets the line up and empties
-    // its input before it listens. HS730's clock waits for it in real time.
-    StartRadio(SwitchedOn(2000));
-    simulator->WithRadio([this](SimulatedRadio& radio) { CopyRadioImage(document.Image(), radio.Image()); });
-    std::filesystem::copy_file(ZU7_PROGRAM, dir.File("ZU7"));
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const std::string savedRuntime = runtime ? runtime : "";
-    std::filesystem::create_directory(dir.File("run"));
-    ::chmod(dir.File("run").c_str(), 0700);
-    ::setenv("XDG_RUNTIME_DIR", dir.File("run").c_str(), 1);
-    SetProfilePath(dir.File("HS730.xml"));
-    WriteProfileInt("Configure", "ComPort", kPort);
+TEST_F(FirmwareUpdateDownloadTest, TheWriterWritesNewerFirmwareUnattendedAndTheDownloadCarriesOn) {
+    StartRadioForTheWriter();
     const firmware_test::Bytes cpu = firmware_test::Image(5000, firmware_test::Version(2, 0));
     const firmware_test::Bytes dsp = firmware_test::Image(3000, firmware_test::Version(2, 0), 9);
     firmware_test::WriteContainerFile(dir.File("KB482_V0200_0200.ZU7"), cpu, dsp);
@@ -261,11 +299,8 @@ TEST_F(DownloadDialogTest, TheWriterWritesNewerFirmwareUnattendedAndTheDownloadC
     messageBoxes.Answer(IDOK);  // result
     EXPECT_TRUE(Download());
     EXPECT_EQ(messageBoxes.Last().text, "Download is Completed!");
-    const auto flashed = [this](std::uint8_t target) {
-        return simulator->WithRadio([target](SimulatedRadio& r) { return r.Firmware().Image(target); });
-    };
-    EXPECT_EQ(flashed(0x00), cpu);
-    EXPECT_EQ(flashed(0x01), dsp);
+    EXPECT_EQ(Flashed(0x00), cpu);
+    EXPECT_EQ(Flashed(0x01), dsp);
     // HS730 came back to the radio after the writer: it read the new versions and ended the session.
     const std::vector<RequestRecord> requests = simulator->Requests();
     const auto lastFlash = std::find_if(requests.rbegin(), requests.rend(),
@@ -284,11 +319,33 @@ TEST_F(DownloadDialogTest, TheWriterWritesNewerFirmwareUnattendedAndTheDownloadC
     EXPECT_TRUE(readAfter == afterSwitchOn || readAfter == stillOn) << ::testing::PrintToString(readAfter);
     EXPECT_EQ(requests.back().command, 0x38);
     EXPECT_FALSE(IsFirmwareWriterRunning());
-    SetProfilePath("");
-    if (runtime)
-        ::setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
-    else
-        ::unsetenv("XDG_RUNTIME_DIR");
+}
+
+// Firmware for another product than the radio's goes into no radio: HS730
+// writes only to a radio of ours, but the radio on the cable may be swapped
+// before the firmware update is answered. The writer then stops before it
+// flashes anything, and HS730 says why after the Download's own result.
+TEST_F(FirmwareUpdateDownloadTest, FirmwareOfAnotherProductIsNotWrittenAndTheDownloadSaysWhy) {
+    StartRadioForTheWriter();
+    firmware_test::WriteContainerFile(dir.File("KB482_V0200_0200.ZU7"),
+                                      firmware_test::Image(5000, firmware_test::Version(2, 0, 0x41)),
+                                      firmware_test::Image(3000, firmware_test::Version(2, 0, 0x41), 9));
+    messageBoxes.WhenShown([this](const MessageBoxRequest& box) {
+        // The product code in the CPU version of the radio now on the cable.
+        if (box.text.rfind("This radio's firmware is older.", 0) == 0)
+            simulator->WithRadio([](SimulatedRadio& radio) { radio.DataBlock(1)[4] = 0x42; });
+    });
+    ExpectProgressDialog();
+    const std::vector<MessageBoxRequest> boxes = DownloadWhoseFirmwareUpdateFails();
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[2].text, "Download is Completed!");
+    EXPECT_EQ(boxes[3].text, "The firmware was not updated.\nError : 04 Product Error.");
+    EXPECT_TRUE(Flashed(0x00).empty());
+    EXPECT_TRUE(Flashed(0x01).empty());
+    for (const RequestRecord& request : simulator->Requests())
+        EXPECT_NE(std::string(request.name).rfind("Flash", 0), 0u) << request.name;
+    EXPECT_EQ(GetPrivateProfileString("RETURN_CODE", "LAST_WRITE", "", dir.File("ZU7.ini")), "0");
+    EXPECT_FALSE(IsFirmwareWriterRunning());
 }
 
 } // namespace
