@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 class RecordingHelp : public HelpProvider {
@@ -85,6 +87,11 @@ TEST_F(ChannelInfoWindowTest, OnASmallDesktopItOpensInTheCornerAndScrollsOverThe
         w.Pane().GetWindowRect(&pane);
         w.ScreenToClient(&pane);
         EXPECT_EQ(pane.top, 0);
+        w.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+        const int line = w.VerticalScroll().Position();
+        EXPECT_GE(line, std::min(range, 10)) << "an arrow moves a line of text";
+        EXPECT_EQ(w.ScrollBars()->GetScrollPos(SB_VERT), line);
+        w.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEUP, 0), 0);
         w.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
         EXPECT_EQ(w.VerticalScroll().Position(), range / 10);
         w.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, static_cast<unsigned>(range)), 0);
