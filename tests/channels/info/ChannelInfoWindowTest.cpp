@@ -1,6 +1,6 @@
 // The Channel Information window run modally on an image: its place and
-// size on a small desktop, its scroll bars and tracking limits, F2 and F5,
-// Enter and F1.
+// size on a small desktop, its scroll bars and tracking limits, the keyboard
+// focus kept in view, F2 and F5, Enter and F1.
 #include "ChannelInfoFixture.h"
 
 #include "channels/info/CCHInformation.h"
@@ -152,6 +152,45 @@ TEST_F(ChannelInfoWindowTest, OnASmallDesktopTheBarsReachEveryPartOfTheWindow) {
             Screenshot::Save(&w, ::testing::TempDir() + "channel_info_window_scrolled_to_the_end.png"));
         w.EndDialog(IDCANCEL);
     });
+    SetDesktopSizeOverride(0, 0);
+}
+
+// Channel 1 shows every control: Tab and Shift+Tab walk the TX column at
+// the page's right edge and the buttons below it. Each control the focus
+// reaches shows whole, and the bars stand where the content is.
+TEST_F(ChannelInfoWindowTest, OnASmallDesktopTheFocusedControlIsAlwaysInView) {
+    for (const QSize desktop : {QSize(800, 600), QSize(1024, 768)}) {
+        SetDesktopSizeOverride(desktop.width(), desktop.height());
+        Run(0, [&desktop](CCHInformation& w) {
+            CRect client;
+            w.GetClientRect(&client);
+            for (const Qt::KeyboardModifiers way : {Qt::NoModifier, Qt::ShiftModifier}) {
+                CWnd* first = CWnd::GetFocus();
+                ASSERT_NE(first, nullptr);
+                int stops = 0;
+                do {
+                    UserInput::Key(Qt::Key_Tab, way);
+                    CWnd* focus = CWnd::GetFocus();
+                    ASSERT_NE(focus, nullptr);
+                    ++stops;
+                    const CRect rect = InClient(w, focus);
+                    EXPECT_TRUE(Inside(client, rect))
+                        << desktop.width() << " x " << desktop.height()
+                        << (way == Qt::ShiftModifier ? ", Shift+Tab" : ", Tab") << " to control "
+                        << focus->GetDlgCtrlID() << " at " << rect.left << "," << rect.top << " - "
+                        << rect.right << "," << rect.bottom;
+                    const CRect page = InClient(w, &w.Pane());
+                    EXPECT_EQ(page.left, -w.HorizontalScroll().Position());
+                    EXPECT_EQ(page.top, -w.VerticalScroll().Position());
+                    EXPECT_EQ(w.ScrollBars()->GetScrollPos(SB_HORZ), w.HorizontalScroll().Position());
+                    EXPECT_EQ(w.ScrollBars()->GetScrollPos(SB_VERT), w.VerticalScroll().Position());
+                } while (CWnd::GetFocus() != first && stops < 100);
+                EXPECT_GE(stops, 20) << "the walk came back to where it began";
+                EXPECT_LT(stops, 100);
+            }
+            w.EndDialog(IDCANCEL);
+        });
+    }
     SetDesktopSizeOverride(0, 0);
 }
 
