@@ -15,6 +15,7 @@
 #include "groups/ltr/PaneSelectorDialog.h"
 #include "platform/win/testing/Screenshot.h"
 
+#include "support/FocusWalk.h"
 #include "support/GroupImage.h"
 
 #include <cstring>
@@ -72,47 +73,21 @@ protected:
         UserInput::ProcessEvents();
     }
     HPainBaseDlg* Pane(MainCell cell) { return frame->GetCell(cell)->GetPane(); }
-    static CRect InClient(CWnd* view, CWnd* part) {
-        CRect rect;
-        part->GetWindowRect(&rect);
-        view->ScreenToClient(&rect);
-        return rect;
-    }
-    static bool Inside(const CRect& outer, const CRect& inner) {
-        return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-               inner.bottom <= outer.bottom;
-    }
     // From the pane's first control Tab (from its last Shift+Tab) until the
-    // focus leaves the pane or comes back; each control reached shows whole
-    // in the view around the pane. The number of controls reached.
-    int WalkThePane(const char* name, HPainBaseDlg* pane, Qt::KeyboardModifiers way) {
-        CWnd* view = pane->GetParent();
-        CRect client;
-        view->GetClientRect(&client);
-        const bool back = way == Qt::ShiftModifier;
+    // focus leaves the pane; each control reached shows whole. The number
+    // of controls reached.
+    static int WalkThePane(const std::string& name, HPainBaseDlg* pane, bool back) {
         CWnd* first = pane->GetNextDlgTabItem(nullptr);
         if (first && back)
             first = pane->GetNextDlgTabItem(first, TRUE);
         EXPECT_NE(first, nullptr) << name;
         if (!first)
             return 0;
-        dynamic_cast<CScrollView&>(*view).ScrollToPosition(POINT{0, 0});
+        dynamic_cast<CScrollView&>(*pane->GetParent()).ScrollToPosition(POINT{0, 0});
         pane->SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first->GetSafeHwnd()), TRUE);
         UserInput::ProcessEvents();
-        int stops = 0;
-        for (CWnd* focus = CWnd::GetFocus(); focus && pane->IsChild(focus) && stops < 100;) {
-            const CRect rect = InClient(view, focus);
-            EXPECT_TRUE(Inside(client, rect))
-                << name << (back ? ", Shift+Tab" : ", Tab") << " to control " << focus->GetDlgCtrlID()
-                << " at " << rect.left << "," << rect.top << " - " << rect.right << "," << rect.bottom
-                << " in a view of " << client.Width() << " x " << client.Height();
-            UserInput::Key(Qt::Key_Tab, way);
-            focus = CWnd::GetFocus();
-            ++stops;
-            if (focus == first)
-                break;
-        }
-        return stops;
+        const std::string what = name + (back ? ", Shift+Tab" : ", Tab");
+        return WalkFocus(pane, back, [&what](CWnd* focus) { ExpectShowsWhole(focus, what); });
     }
 };
 
@@ -143,8 +118,8 @@ TEST_F(PaneFocusInViewTest, EveryControlTheKeyboardReachesInAScrollingPaneShowsW
         CRect client;
         pane->GetParent()->GetClientRect(&client);
         ASSERT_LT(client.Height(), pane->GetInitialHeight()) << arrangement.name << " scrolls";
-        for (const Qt::KeyboardModifiers way : {Qt::NoModifier, Qt::ShiftModifier})
-            EXPECT_GE(WalkThePane(arrangement.name, pane, way), 10) << arrangement.name;
+        for (const bool back : {false, true})
+            EXPECT_GE(WalkThePane(arrangement.name, pane, back), 10) << arrangement.name;
         UserInput::ProcessEvents();
         ASSERT_TRUE(Screenshot::Save(frame, ::testing::TempDir() + "pane_focus_in_view_" +
                                                 std::to_string(arrangement.cell) + ".png"));

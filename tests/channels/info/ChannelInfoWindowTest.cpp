@@ -8,6 +8,8 @@
 #include "share/language/LanguageTable.h"
 #include "ui/help/ContextHelp.h"
 
+#include "support/FocusWalk.h"
+
 #include <QWidget>
 
 #include <algorithm>
@@ -162,31 +164,19 @@ TEST_F(ChannelInfoWindowTest, OnASmallDesktopTheFocusedControlIsAlwaysInView) {
     for (const QSize desktop : {QSize(800, 600), QSize(1024, 768)}) {
         SetDesktopSizeOverride(desktop.width(), desktop.height());
         Run(0, [&desktop](CCHInformation& w) {
-            CRect client;
-            w.GetClientRect(&client);
-            for (const Qt::KeyboardModifiers way : {Qt::NoModifier, Qt::ShiftModifier}) {
-                CWnd* first = CWnd::GetFocus();
-                ASSERT_NE(first, nullptr);
-                int stops = 0;
-                do {
-                    UserInput::Key(Qt::Key_Tab, way);
-                    CWnd* focus = CWnd::GetFocus();
-                    ASSERT_NE(focus, nullptr);
-                    ++stops;
-                    const CRect rect = InClient(w, focus);
-                    EXPECT_TRUE(Inside(client, rect))
-                        << desktop.width() << " x " << desktop.height()
-                        << (way == Qt::ShiftModifier ? ", Shift+Tab" : ", Tab") << " to control "
-                        << focus->GetDlgCtrlID() << " at " << rect.left << "," << rect.top << " - "
-                        << rect.right << "," << rect.bottom;
+            for (const bool back : {false, true}) {
+                const std::string what = std::to_string(desktop.width()) + " x " +
+                                         std::to_string(desktop.height()) + (back ? ", Shift+Tab" : ", Tab");
+                const int stops = WalkFocus(&w, back, [&](CWnd* focus) {
+                    ExpectShowsWhole(focus, what);
                     const CRect page = InClient(w, &w.Pane());
-                    EXPECT_EQ(page.left, -w.HorizontalScroll().Position());
-                    EXPECT_EQ(page.top, -w.VerticalScroll().Position());
-                    EXPECT_EQ(w.ScrollBars()->GetScrollPos(SB_HORZ), w.HorizontalScroll().Position());
-                    EXPECT_EQ(w.ScrollBars()->GetScrollPos(SB_VERT), w.VerticalScroll().Position());
-                } while (CWnd::GetFocus() != first && stops < 100);
-                EXPECT_GE(stops, 20) << "the walk came back to where it began";
-                EXPECT_LT(stops, 100);
+                    EXPECT_EQ(page.left, -w.HorizontalScroll().Position()) << what;
+                    EXPECT_EQ(page.top, -w.VerticalScroll().Position()) << what;
+                    EXPECT_EQ(w.ScrollBars()->GetScrollPos(SB_HORZ), w.HorizontalScroll().Position()) << what;
+                    EXPECT_EQ(w.ScrollBars()->GetScrollPos(SB_VERT), w.VerticalScroll().Position()) << what;
+                });
+                EXPECT_GE(stops, 20) << what;
+                EXPECT_LT(stops, 100) << what << ": the walk comes back to where it began";
             }
             w.EndDialog(IDCANCEL);
         });
