@@ -1,19 +1,20 @@
-// On a small main window the panes that scroll over their content (the
-// channel information page beside the group list, the LTR System pane)
-// bring every control that Tab and Shift+Tab reach into view.
+// HS730 started with every screen and pane the program registers, its main
+// window as large as an 800 x 600 screen: in the panes that scroll over
+// their content (the channel information page beside the group list, the
+// LTR System pane) and in the floating screens (2-Tone System, 5-Tone
+// System, Contact List, at the size they first open in), every control Tab
+// and Shift+Tab reach shows whole.
 #include "AppFixture.h"
+#include "ProgramScreensFixture.h"
 
 #include "app/document/DocumentDataFile.h"
-#include "app/frame/LtrMainPanes.h"
-#include "channels/info/CCHInfoSub.h"
-#include "channels/pane/ChannelList.h"
 #include "channels/pane/MixedChannelImage.h"
-#include "data/image/RadioImageHolder.h"
 #include "groups/CZoneInfoDlg.h"
-#include "groups/CZoneList.h"
 #include "groups/ltr/CLTRSystemInfo.h"
 #include "groups/ltr/PaneSelectorDialog.h"
 #include "platform/win/testing/Screenshot.h"
+#include "resources/ResourceIds.h"
+#include "ui/floating/CDialogDmy.h"
 
 #include "support/FocusWalk.h"
 #include "support/GroupImage.h"
@@ -24,42 +25,18 @@
 
 namespace {
 
-constexpr UINT kChangeDisplayModeCommand = 32819;
-
-const MainPaneRole kRoles[] = {
-    MainPaneRole::ZoneInformation,      MainPaneRole::ChannelList,          MainPaneRole::ZoneList,
-    MainPaneRole::ChannelInformation,   MainPaneRole::LtrGroupChannels,     MainPaneRole::LtrRfChannels,
-    MainPaneRole::LtrSystemInformation, MainPaneRole::LtrGroupZoneList,     MainPaneRole::LtrRfZoneList,
-    MainPaneRole::LtrSelectorPage,      MainPaneRole::PassportSelectorPage, MainPaneRole::VoidSelectorPage};
-
-class PaneFocusInViewTest : public AppFixture {
+class FocusInViewTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        InstallTestPaneTemplates();
-        RegisterMainPane(MainPaneRole::ZoneInformation, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneInfoDlg>(arguments.image));
-        });
-        RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
-        });
-        RegisterMainPane(MainPaneRole::ZoneList, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneList>(arguments.image));
-        });
-        RegisterMainPane(MainPaneRole::ChannelInformation, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CCHInfoSub>(arguments.image, -1, 0, false));
-        });
-        RegisterLtrMainPanes();
+        RegisterProgramScreensOnce();
         g_SelectedPaneTab = 0;
     }
     void TearDown() override {
-        for (MainPaneRole role : kRoles)
-            RegisterMainPane(role, {});
         g_SelectedPaneTab = 0;
         AppFixture::TearDown();
     }
-    // HS730 on 40 mixed channels in a conventional group and an LTR group,
-    // its main window as large as an 800 x 600 screen.
+    // HS730 on 40 mixed channels in a conventional group and an LTR group.
     void StartSmall() {
         RadioImageHolder file;
         std::memset(file.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
@@ -91,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(PaneFocusInViewTest, EveryControlTheKeyboardReachesInAScrollingPaneShowsWhole) {
+TEST_F(FocusInViewTest, EveryControlTheKeyboardReachesInAScrollingPaneShowsWhole) {
     StartSmall();
     const struct Arrangement {
         const char* name;
@@ -100,7 +77,7 @@ TEST_F(PaneFocusInViewTest, EveryControlTheKeyboardReachesInAScrollingPaneShowsW
     } arrangements[] = {
         {"the channel information page beside the group list", kCellListRight,
          [this] {
-             frame->SendMessage(WM_COMMAND, MAKEWPARAM(kChangeDisplayModeCommand, 0), 0);
+             frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_VIEW_CHANGE_DISPLAY_MODE, 0), 0);
              UserInput::ProcessEvents();
          }},
         {"the LTR System pane", kCellListLeft,
@@ -121,8 +98,31 @@ TEST_F(PaneFocusInViewTest, EveryControlTheKeyboardReachesInAScrollingPaneShowsW
         for (const bool back : {false, true})
             EXPECT_GE(WalkThePane(arrangement.name, pane, back), 10) << arrangement.name;
         UserInput::ProcessEvents();
-        ASSERT_TRUE(Screenshot::Save(frame, ::testing::TempDir() + "pane_focus_in_view_" +
+        ASSERT_TRUE(Screenshot::Save(frame, ::testing::TempDir() + "focus_in_view_pane_" +
                                                 std::to_string(arrangement.cell) + ".png"));
+    }
+}
+
+TEST_F(FocusInViewTest, EveryControlTheKeyboardReachesInAFloatingScreenShowsWhole) {
+    StartSmall();
+    const UINT commands[] = {ID_SIGNALING_2_TONE_SYSTEM, ID_SIGNALING_5_TONE_SYSTEM, ID_DIGITAL_CONTACT_LIST};
+    ASSERT_EQ(std::size(commands), 3u);
+    int opened = 0;
+    for (const UINT command : commands) {
+        modal.Expect(CDialogDmy::IDD, [](CDialog& screen) {
+            ASSERT_TRUE(UserInput::WaitUntil([&screen] { return screen.IsChild(CWnd::GetFocus()); }));
+            for (const bool back : {false, true}) {
+                const std::string what = screen.GetWindowText() + (back ? ", Shift+Tab" : ", Tab");
+                const int stops =
+                    WalkFocus(&screen, back, [&what](CWnd* focus) { ExpectShowsWhole(focus, what); });
+                EXPECT_GE(stops, 4) << what << ": the lists and the buttons";
+                EXPECT_LT(stops, 100) << what << ": the walk comes back to where it began";
+            }
+            screen.EndDialog(IDCANCEL);
+        });
+        frame->SendMessage(WM_COMMAND, MAKEWPARAM(command, 0), 0);
+        UserInput::ProcessEvents();
+        EXPECT_EQ(modal.Handled(), ++opened) << command << " opened its screen";
     }
 }
 
