@@ -19,6 +19,7 @@ namespace {
 // The buttons and the hint line keep their unscrolled places, recorded once
 // for the whole run.
 constexpr int kSmallDesktopHeight = 600;
+constexpr int kTextLineUnits = 8; // vertical dialog units: the height of the font
 constexpr UINT kPlaceWindowMessage = WM_USER + 142;
 constexpr std::array<int, 4> kPlacedControls = {kInfoHelpButton, IDOK, IDCANCEL, kInfoHintLine};
 std::array<CPoint, 4> g_placedCorners;
@@ -65,6 +66,11 @@ BOOL CCHInformation::OnInitDialog() {
     m_horizontal.SetInitialExtent(m_initialClient.Width());
     m_vertical.SetOtherBarExtent(m_horizontalBarHeight);
     m_horizontal.SetOtherBarExtent(m_verticalBarWidth);
+    // An arrow moves at least a line of text, both ways.
+    CRect line(0, 0, 0, kTextLineUnits);
+    MapDialogRect(&line);
+    m_vertical.SetTextLine(line.Height());
+    m_horizontal.SetTextLine(line.Height());
     PlaceWindowOverOwner(this);
     // The window knows its frame only once it shows: it is placed then.
     PostMessage(kPlaceWindowMessage);

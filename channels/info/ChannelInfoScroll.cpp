@@ -15,7 +15,7 @@ int ChannelInfoScroll::Maximum(int otherBarExtent) const {
 
 int ChannelInfoScroll::Scroll(UINT code, int thumb) {
     const int range = Range();
-    const int line = range / 100;
+    const int line = std::max(range / 100, m_textLine);
     const int page = range / 10;
     int delta = 0;
     switch (code) {

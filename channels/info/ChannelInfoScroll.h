@@ -1,10 +1,11 @@
 #pragma once
 // The scroll arithmetic of one axis of the Channel Information window: the
 // content is as large as the client area was when the window opened; a
-// smaller window scrolls over the difference. A line is a hundredth and a
-// page a tenth of it (so a difference below 100 pixels moves nothing on the
-// arrows, below 10 nothing on the page areas), and the content follows the
-// thumb only where it is released.
+// smaller window scrolls over the difference. A line is a hundredth of it
+// but at least a line of text (a window only a little smaller than its page,
+// as on an 800 x 600 screen, would otherwise move nothing on the arrows), a
+// page a tenth of it (below 10 pixels nothing on the page areas), and the
+// content follows the thumb only where it is released.
 #include "platform/win/messages/WinTypes.h"
 
 class ChannelInfoScroll {
@@ -21,6 +22,8 @@ public:
     int Maximum(int otherBarExtent) const;
     int Page() const { return Maximum(m_otherBar) / 10; }
     void SetOtherBarExtent(int extent) { m_otherBar = extent; }
+    // The height of a line of text in the window's font: the least an arrow moves.
+    void SetTextLine(int pixels) { m_textLine = pixels; }
 
     // The move a scroll-bar report asks for (SB_LINEUP ... SB_THUMBPOSITION);
     // the position takes it. 0 when nothing moves.
@@ -31,4 +34,5 @@ private:
     int m_client = 0;
     int m_position = 0;
     int m_otherBar = 0;
+    int m_textLine = 0;
 };

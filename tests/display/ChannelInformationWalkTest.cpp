@@ -4,6 +4,9 @@
 // On the small screens users have (800 x 600, 1024 x 768) the window lies
 // on the screen, its scroll bars dragged to their ends bring OK and Cancel
 // into view, and a click on each ends it: OK keeps the edit, Cancel drops it.
+// Tab and Shift+Tab show every control they reach whole, and on 800 x 600,
+// where the window is smaller than its page, the bars' arrows move the view
+// by a line of text.
 #include "display/support/DisplayTest.h"
 
 #include "data/channels/AllocationBits.h"
@@ -50,6 +53,84 @@ std::vector<QRect> ChangedParts(const QImage& before, const QImage& after) {
         lastChanged = x;
     }
     return parts;
+}
+
+// The marks the style draws in its highlight colour around the control
+// with the keyboard focus (and behind the text Tab selects in an edit box);
+// not the paler tints inside a focused check box.
+bool IsHighlight(QRgb pixel) {
+    constexpr int kBluer = 60;
+    return qBlue(pixel) >= qRed(pixel) + kBluer && qBlue(pixel) >= qGreen(pixel);
+}
+
+// Where the focus shows after a step: around the pixels in the highlight
+// colour that were not there before; empty when the focus went out of view.
+QRect FocusMark(const QImage& before, const QImage& after) {
+    QRect mark;
+    if (before.size() != after.size())
+        return mark;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (IsHighlight(after.pixel(x, y)) && before.pixel(x, y) != after.pixel(x, y))
+                mark |= QRect(x, y, 1, 1);
+    return mark;
+}
+
+// Whether the mark is a whole frame: each of its sides drawn along most of
+// its length, with the inside beside it open. A control cut off by the
+// window's edge or a scroll bar lacks the side there; its selected text
+// runs on to the cut.
+bool IsWholeFrame(const QImage& image, const QRect& mark) {
+    if (mark.width() < 8 || mark.height() < 8)
+        return false;
+    const auto share = [&](QPoint from, QPoint step, int length) {
+        int drawn = 0;
+        for (int i = 0; i < length; ++i)
+            drawn += IsHighlight(image.pixel(from + step * i)) ? 1 : 0;
+        return drawn * 2 > length;
+    };
+    const struct Side {
+        QPoint from;
+        QPoint along;
+        QPoint inward;
+        int length;
+    } sides[] = {
+        {mark.topLeft(), {0, 1}, {1, 0}, mark.height()},
+        {mark.topRight(), {0, 1}, {-1, 0}, mark.height()},
+        {mark.topLeft(), {1, 0}, {0, 1}, mark.width()},
+        {mark.bottomLeft(), {1, 0}, {0, -1}, mark.width()},
+    };
+    for (const Side& side : sides) {
+        // The corners are rounded: the side is looked at away from them.
+        const QPoint from = side.from + side.along * 3;
+        const int length = side.length - 6;
+        if (!share(from, side.along, length) || share(from + side.inward, side.along, length))
+            return false;
+    }
+    return true;
+}
+
+// How far the view moved towards the end along one axis between two looks
+// of its content (the bars left out): the shift that matches most pixels.
+int Shift(const QImage& before, const QImage& after, bool vertical) {
+    constexpr int kBarsAndMore = 40;
+    constexpr int kFarthest = 60;
+    const int width = after.width() - kBarsAndMore - (vertical ? 0 : kFarthest);
+    const int height = after.height() - kBarsAndMore - (vertical ? kFarthest : 0);
+    int best = 0;
+    long bestMatches = -1;
+    for (int shift = 0; shift <= kFarthest; ++shift) {
+        long matches = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                matches +=
+                    after.pixel(x, y) == (vertical ? before.pixel(x, y + shift) : before.pixel(x + shift, y));
+        if (matches > bestMatches) {
+            best = shift;
+            bestMatches = matches;
+        }
+    }
+    return best;
 }
 
 class ChannelInformationWalk : public DisplayTest {
@@ -157,6 +238,53 @@ TEST_P(ChannelInformationSmallScreenWalk, TheBarsBringOkAndCancelIntoViewAndEach
     RadioImageHolder saved = SaveAndRead(main, "small.h730");
     EXPECT_EQ(GetChAllocBit(saved.Image(), 1), 0) << "OK kept channel 2 in use";
     EXPECT_EQ(GetChAllocBit(saved.Image(), 2), 1) << "Cancel dropped channel 3's edit";
+}
+
+TEST_P(ChannelInformationSmallScreenWalk, TabAndShiftTabShowEveryControlTheyReachAndTheArrowsMoveTheView) {
+    StartMainAtChInfoCell();
+    const XWindowId info = OpenChannelInformation();
+    // On 800 x 600 the window is smaller than its page: the down and right
+    // arrows, just inside the window's bottom right corner past the other
+    // bar, each move the view a line of text. On 1024 x 768 it shows all.
+    if (GetParam() == QSize(800, 600)) {
+        constexpr int kIntoTheBar = 4;    // from the window's edge
+        constexpr int kIntoTheArrow = 22; // from the window's edge, past the other bar
+        constexpr int kLineOfText = 8;    // pixels at the least
+        const QRect area = Area(info);
+        const struct Arrow {
+            const char* name;
+            QPoint at;
+            bool vertical;
+        } arrows[] = {
+            {"down", QPoint(area.right() - kIntoTheBar, area.bottom() - kIntoTheArrow), true},
+            {"right", QPoint(area.right() - kIntoTheArrow, area.bottom() - kIntoTheBar), false},
+        };
+        for (const Arrow& arrow : arrows) {
+            const QImage before = Look(info);
+            Click(arrow.at);
+            WaitUntilIdle();
+            EXPECT_GE(Shift(before, Look(info), arrow.vertical), kLineOfText)
+                << "the " << arrow.name << " arrow";
+        }
+        Shot("after-the-arrows");
+    }
+    // Channel 1's controls once round each way.
+    constexpr int kFocusStops = 28;
+    for (const char* key : {"Tab", "shift+Tab"})
+        for (int stop = 1; stop <= kFocusStops; ++stop) {
+            const QImage before = Look(info);
+            Key(key);
+            WaitForChange(info, before, std::string(key) + " moving the focus");
+            WaitUntilIdle();
+            const QImage after = Look(info);
+            const QRect mark = FocusMark(before, after);
+            EXPECT_TRUE(IsWholeFrame(after, mark))
+                << key << " " << stop << ": the focus shows at " << mark.x() << "," << mark.y() << " "
+                << mark.width() << " x " << mark.height() << " in a window of " << after.width() << " x "
+                << after.height();
+            if (stop % 7 == 0)
+                Shot(std::string(key) + "-" + std::to_string(stop));
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ChannelInformationSmallScreenWalk,

@@ -1,5 +1,6 @@
 #include "platform/win/frames/CScrollView.h"
 
+#include "platform/win/windows/FocusInView.h"
 #include "platform/win/windows/WindowHandle.h"
 #include "platform/win/windows/WindowRegistry.h"
 
@@ -19,6 +20,7 @@ struct CScrollView::Bars : QObject {
     QPointer<QScrollBar> horizontal;
     QPointer<QScrollBar> vertical;
     CScrollView* view = nullptr;
+    std::unique_ptr<FocusInView> focus;
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::Wheel || !vertical || vertical->isHidden())
@@ -51,6 +53,9 @@ void CScrollView::AttachScrollBars() {
         });
     }
     widget->installEventFilter(m_bars.get());
+    m_bars->focus = std::make_unique<FocusInView>(this, [this](int dx, int dy) {
+        ScrollToDevicePosition(POINT{m_scroll.x + dx, m_scroll.y + dy});
+    });
 }
 
 void CScrollView::SetScrollSizes(int mapMode, SIZE total, const SIZE& page, const SIZE& line) {

@@ -3,7 +3,8 @@
 // (outside the client area) when the window is smaller than the content,
 // and scrolling moves the view's child windows, as the platform scrolls a
 // window. In scale-to-fit mode the content follows the window and no scroll
-// bar shows.
+// bar shows. A control inside that takes the keyboard focus is scrolled
+// into view (FocusInView).
 #include "platform/win/frames/CView.h"
 
 #include <memory>

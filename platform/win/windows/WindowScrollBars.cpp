@@ -2,6 +2,7 @@
 
 #include "platform/win/messages/WinMessages.h"
 #include "platform/win/windows/CWnd.h"
+#include "platform/win/windows/FocusInView.h"
 #include "platform/win/windows/WindowHandle.h"
 #include "platform/win/windows/WindowRegistry.h"
 
@@ -12,10 +13,13 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
+
 struct WindowScrollBars::Bars : QObject {
     CWnd* window = nullptr;
     QPointer<QScrollBar> bar[2];
     int position[2] = {0, 0};
+    std::unique_ptr<FocusInView> focus;
 
     // The window decides where a bar stands: after each report the bar goes
     // back to the position the window set.
@@ -23,6 +27,11 @@ struct WindowScrollBars::Bars : QObject {
         const UINT message = which == SB_VERT ? WM_VSCROLL : WM_HSCROLL;
         window->SendMessage(message, MAKEWPARAM(code, static_cast<unsigned>(thumb)), 0);
         Restore(which);
+    }
+    // The thumb released where the content has moved by delta, within the bar's range.
+    void ReportMove(int which, int delta) {
+        if (delta != 0 && bar[which] && bar[which]->isEnabled())
+            Report(which, SB_THUMBPOSITION, std::clamp(position[which] + delta, 0, bar[which]->maximum()));
     }
     void Restore(int which) {
         if (QScrollBar* b = bar[which]; b && !b->isSliderDown()) {
@@ -106,6 +115,11 @@ WindowScrollBars::WindowScrollBars(CWnd* window) : m_bars(std::make_unique<Bars>
     }
     widget->installEventFilter(m_bars.get());
     m_bars->Place();
+    Bars* bars = m_bars.get();
+    m_bars->focus = std::make_unique<FocusInView>(window, [bars](int dx, int dy) {
+        bars->ReportMove(SB_HORZ, dx);
+        bars->ReportMove(SB_VERT, dy);
+    });
 }
 
 WindowScrollBars::~WindowScrollBars() {

@@ -5,7 +5,10 @@
 // (SB_LINEUP ... SB_PAGEDOWN, SB_THUMBTRACK while the thumb is dragged and
 // SB_THUMBPOSITION where it is released). The bars move only when the window
 // sets their position, and the window moves its children itself
-// (ScrollWindow).
+// (ScrollWindow). A control inside that takes the keyboard focus while not
+// wholly in view is shown the same way (FocusInView): the window hears
+// SB_THUMBPOSITION with the position that shows it, as if the thumb had
+// been released there.
 #include "platform/win/messages/WinTypes.h"
 
 #include <memory>

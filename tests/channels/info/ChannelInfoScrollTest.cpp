@@ -5,32 +5,38 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace {
+
+constexpr int kTextLine = 13;
 
 ChannelInfoScroll Axis(int initial, int client, int otherBar = 17) {
     ChannelInfoScroll axis;
     axis.SetInitialExtent(initial);
     axis.SetOtherBarExtent(otherBar);
+    axis.SetTextLine(kTextLine);
     axis.SetClientExtent(client);
     return axis;
 }
 
-TEST(ChannelInfoScrollTest, StepsAreAHundredthAndATenthOfTheRange) {
+TEST(ChannelInfoScrollTest, AnArrowMovesAHundredthOfTheRangeButAtLeastALineAndAPageATenth) {
     struct Case {
         int range;
         UINT code;
         int start; // scrolled to with the thumb first
         int delta;
     } cases[] = {
-        {99, SB_LINEDOWN, 0, 0},                             // a line of 0 px: the arrows move nothing
-        {99, SB_PAGEDOWN, 0, 9},     {9, SB_PAGEDOWN, 0, 0}, // below 10 px the page areas move nothing either
-        {250, SB_LINEDOWN, 0, 2},    {250, SB_PAGEDOWN, 0, 25},
-        {250, SB_PAGEDOWN, 240, 10},                             // never past the range
-        {250, SB_LINEDOWN, 250, 0},  {250, SB_PAGEUP, 20, -20},  // never before 0
-        {250, SB_LINEUP, 0, 0},      {250, SB_THUMBTRACK, 0, 0}, // dragging moves nothing
-        {250, SB_TOP, 100, 0},       {250, SB_BOTTOM, 100, 0},
-        {250, SB_ENDSCROLL, 100, 0},
+        {46, SB_LINEDOWN, 0, kTextLine},                             // an 800 x 600 screen's range
+        {46, SB_LINEDOWN, 40, 6},        {46, SB_LINEUP, 20, -13},   // within the range
+        {46, SB_LINEUP, 5, -5},          {2000, SB_LINEDOWN, 0, 20}, // a hundredth once that is more
+        {99, SB_PAGEDOWN, 0, 9},         {9, SB_PAGEDOWN, 0, 0}, // below 10 px the page areas move nothing
+        {250, SB_PAGEDOWN, 0, 25},       {250, SB_PAGEDOWN, 240, 10}, // never past the range
+        {250, SB_LINEDOWN, 250, 0},      {250, SB_PAGEUP, 20, -20},   // never before 0
+        {250, SB_LINEUP, 0, 0},          {250, SB_THUMBTRACK, 0, 0},  // dragging moves nothing
+        {250, SB_TOP, 100, 0},           {250, SB_BOTTOM, 100, 0},    {250, SB_ENDSCROLL, 100, 0},
     };
+    ASSERT_EQ(std::size(cases), 16u);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.range << " code " << c.code << " from " << c.start);
         ChannelInfoScroll axis = Axis(600, 600 - c.range);

@@ -1,6 +1,6 @@
 // The Channel Information window run modally on an image: its place and
-// size on a small desktop, its scroll bars and tracking limits, F2 and F5,
-// Enter and F1.
+// size on a small desktop, its scroll bars and tracking limits, the keyboard
+// focus kept in view, F2 and F5, Enter and F1.
 #include "ChannelInfoFixture.h"
 
 #include "channels/info/CCHInformation.h"
@@ -8,7 +8,11 @@
 #include "share/language/LanguageTable.h"
 #include "ui/help/ContextHelp.h"
 
+#include "support/FocusWalk.h"
+
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -85,6 +89,11 @@ TEST_F(ChannelInfoWindowTest, OnASmallDesktopItOpensInTheCornerAndScrollsOverThe
         w.Pane().GetWindowRect(&pane);
         w.ScreenToClient(&pane);
         EXPECT_EQ(pane.top, 0);
+        w.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+        const int line = w.VerticalScroll().Position();
+        EXPECT_GE(line, std::min(range, 10)) << "an arrow moves a line of text";
+        EXPECT_EQ(w.ScrollBars()->GetScrollPos(SB_VERT), line);
+        w.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEUP, 0), 0);
         w.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
         EXPECT_EQ(w.VerticalScroll().Position(), range / 10);
         w.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, static_cast<unsigned>(range)), 0);
@@ -145,6 +154,33 @@ TEST_F(ChannelInfoWindowTest, OnASmallDesktopTheBarsReachEveryPartOfTheWindow) {
             Screenshot::Save(&w, ::testing::TempDir() + "channel_info_window_scrolled_to_the_end.png"));
         w.EndDialog(IDCANCEL);
     });
+    SetDesktopSizeOverride(0, 0);
+}
+
+// Channel 1 shows every control: Tab and Shift+Tab walk the TX column at
+// the page's right edge and the buttons below it. Each control the focus
+// reaches shows whole, and the bars stand where the content is.
+TEST_F(ChannelInfoWindowTest, OnASmallDesktopTheFocusedControlIsAlwaysInView) {
+    for (const QSize desktop : {QSize(800, 600), QSize(1024, 768)}) {
+        SetDesktopSizeOverride(desktop.width(), desktop.height());
+        Run(0, [&desktop](CCHInformation& w) {
+            for (const bool back : {false, true}) {
+                const std::string what = std::to_string(desktop.width()) + " x " +
+                                         std::to_string(desktop.height()) + (back ? ", Shift+Tab" : ", Tab");
+                const int stops = WalkFocus(&w, back, [&](CWnd* focus) {
+                    ExpectShowsWhole(focus, what);
+                    const CRect page = InClient(w, &w.Pane());
+                    EXPECT_EQ(page.left, -w.HorizontalScroll().Position()) << what;
+                    EXPECT_EQ(page.top, -w.VerticalScroll().Position()) << what;
+                    EXPECT_EQ(w.ScrollBars()->GetScrollPos(SB_HORZ), w.HorizontalScroll().Position()) << what;
+                    EXPECT_EQ(w.ScrollBars()->GetScrollPos(SB_VERT), w.VerticalScroll().Position()) << what;
+                });
+                EXPECT_GE(stops, 20) << what;
+                EXPECT_LT(stops, 100) << what << ": the walk comes back to where it began";
+            }
+            w.EndDialog(IDCANCEL);
+        });
+    }
     SetDesktopSizeOverride(0, 0);
 }
 

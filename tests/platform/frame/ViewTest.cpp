@@ -1,4 +1,5 @@
-// Scrolling views, form views and the active view.
+// Scrolling views, form views and the active view, and the keyboard focus
+// kept in view.
 #include "SampleFixture.h"
 #include "SampleIds.h"
 
@@ -10,6 +11,7 @@
 #include "platform/win/framework/CCreateContext.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/testing/UserInput.h"
+#include "platform/win/windows/FocusInView.h"
 
 #include <QScrollBar>
 #include <QWidget>
@@ -140,6 +142,68 @@ TEST_F(ViewTest, AFormViewIsItsTemplatesControlsAndTakesTheFocusWhenActivated) {
     frame2->SetActiveView(frame2->Scroll());
     frame2->SetActiveView(form);
     EXPECT_EQ(CWnd::GetFocus(), form->GetDlgItem(2302));
+}
+
+// The form's edits: 2301 at the top, 2302 below the cell's bottom. A
+// control the keyboard or the program gives the focus scrolls just into
+// view, one the mouse clicks stays under the mouse.
+TEST_F(ViewTest, AControlThatTakesTheKeyboardFocusScrollsJustIntoView) {
+    NameForm* form = frame2->Form();
+    ASSERT_NE(form, nullptr);
+    CWnd* top = form->GetDlgItem(IDC_PANE_EDIT);
+    CWnd* bottom = form->GetDlgItem(2302);
+    CRect client;
+    form->GetClientRect(&client);
+    const auto inClient = [form](CWnd* control) {
+        CRect rect;
+        control->GetWindowRect(&rect);
+        form->ScreenToClient(&rect);
+        return rect;
+    };
+    const int bottomInContent = inClient(bottom).bottom;
+    ASSERT_GT(bottomInContent, client.bottom) << "the lower edit starts out of view";
+    UserInput::Focus(top);
+
+    UserInput::Key(Qt::Key_Tab);
+    ASSERT_EQ(CWnd::GetFocus(), bottom);
+    EXPECT_EQ(inClient(bottom).bottom, client.bottom) << "no further than needed";
+    EXPECT_EQ(form->GetScrollPosition().y, bottomInContent - client.bottom);
+    EXPECT_EQ(Bar(form, Qt::Vertical)->value(), form->GetScrollPosition().y);
+    EXPECT_EQ(form->GetScrollPosition().x, 0) << "the edit is wholly in view across";
+
+    UserInput::Key(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(CWnd::GetFocus(), top);
+    EXPECT_EQ(inClient(top).top, client.top);
+
+    // The mouse on the lower edit, a quarter of it out of view: it does not move away.
+    form->ScrollToPosition(POINT{0, bottomInContent - client.bottom - inClient(bottom).Height() / 4});
+    const CRect clicked = inClient(bottom);
+    ASSERT_GT(clicked.bottom, client.bottom);
+    ASSERT_LT(clicked.CenterPoint().y, client.bottom);
+    UserInput::Click(bottom);
+    ASSERT_EQ(CWnd::GetFocus(), bottom);
+    EXPECT_EQ(inClient(bottom), clicked);
+
+    // The program's own move.
+    top->SetFocus();
+    UserInput::ProcessEvents();
+    EXPECT_EQ(inClient(top).top, client.top);
+}
+
+TEST(FocusInViewTest, AControlLargerThanTheViewShowsItsStart) {
+    const struct Case {
+        int start, end; // in the view [0, 100)
+        int step;
+    } cases[] = {
+        {10, 90, 0},    {0, 100, 0},      // in view
+        {-30, 20, -30}, {90, 130, 30},    // partly out, shown whole
+        {150, 170, 70},                   // wholly out
+        {60, 300, 60},  {-300, 50, -300}, // larger: its start
+        {-10, 110, 0},                    // covers the view already
+    };
+    ASSERT_EQ(std::size(cases), 8u);
+    for (const Case& c : cases)
+        EXPECT_EQ(FocusInView::Step(c.start, c.end, 0, 100), c.step) << c.start << " - " << c.end;
 }
 
 } // namespace
