@@ -628,8 +628,7 @@ void CMainFrame::OnSize(UINT type, int cx, int cy) {
     if (!keep)
         return;
     CHestaraView* view = MainView();
-    m_splitters.KeepSizesAfterResize(g_MainPaneMode == 1, view && view->IsHelpPaneShown(),
-                                     view && view->IsRelatedPaneShown());
+    m_splitters.KeepSizesAfterResize(view && view->IsHelpPaneShown());
 }
 
 void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* info) {
