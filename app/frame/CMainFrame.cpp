@@ -362,11 +362,31 @@ void CMainFrame::RestoreListSplit() {
     m_splitters.RestoreListSplit(g_MainPaneMode == 1, ListPaneKind(), rightWidth);
 }
 
+// A group step made in the group list leaves the keyboard there, in the
+// new group's list: each pane made for the group takes the focus as a
+// dialog does, the last one the channel information page's List No. in
+// the zone-list arrangement, where F2 and F4 do not step the group.
 void CMainFrame::ShowPanesForZoneType(int zoneKind) {
     bool zoneMode = g_MainPaneMode == 1;
     if (CHestaraView* view = MainView(); view && view->TakeFlipRequest())
         zoneMode = !zoneMode;
+    const bool groupListFocused = IsGroupListFocused();
     SwitchMiddleRow(zoneKind, zoneMode);
+    if (groupListFocused)
+        FocusGroupList();
+}
+
+bool CMainFrame::IsGroupListFocused() const {
+    CHestaraView* view = MainView();
+    HPainBaseDlg* list = view ? view->GetPaneSlot(PaneSlot::ZoneSide) : nullptr;
+    CWnd* focus = CWnd::GetFocus();
+    return list && focus && list->IsChild(focus);
+}
+
+void CMainFrame::FocusGroupList() {
+    CHestaraView* view = MainView();
+    if (CVSFlexGrid* grid = GridOf(view ? view->GetPaneSlot(PaneSlot::ZoneSide) : nullptr, kZoneGrid))
+        grid->SetFocus();
 }
 
 void CMainFrame::FlipNextZoneDecision() {

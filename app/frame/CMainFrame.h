@@ -167,6 +167,9 @@ private:
     // The arrangement shown, with its panes made anew for the current group.
     void RemakeMiddleRow();
     MainPaneArguments ListPaneArguments(MiddleRow arrangement) const;
+    // Whether the keyboard is in the group list: its grid or an editor in it.
+    bool IsGroupListFocused() const;
+    void FocusGroupList();
     void ShowSelectorPage(MainPaneRole page);
     void SaveListSplit();
     void RestoreListSplit();

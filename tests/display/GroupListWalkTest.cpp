@@ -74,6 +74,36 @@ TEST_F(GroupListWalk, SpaceActsAtStartAndChangeDisplayModeMakesTheGroupListTheMa
         "display mode 0 in the settings");
 }
 
+// Groups 01-03 hold channels 1-10, 21-25 and 31-37. With the group list as
+// the main grid, F2 and F4 there step the group and the keyboard stays in
+// the list: Ctrl+C copies the first member of each group shown, and the
+// next key steps the group again.
+TEST_F(GroupListWalk, F2AndF4InTheGroupListAsTheMainGridStepTheGroups) {
+    const std::string start = ProgramFile("three-groups.h730");
+    RadioImageHolder prepared;
+    ASSERT_TRUE(ReadDataFileImage(ProgramFile("default_kpr480ua.h730"), prepared));
+    MakeMixedChannels(prepared.Image(), 40);
+    SetGroups(prepared.Image(), {{0, 10}, {0, 5}, {0, 7}});
+    SetGroupMembers(prepared.Image(), 1, {20, 21, 22, 23, 24});
+    SetGroupMembers(prepared.Image(), 2, {30, 31, 32, 33, 34, 35, 36});
+    ASSERT_EQ(WriteScrambledDataFile(start, prepared.Image(), 0), 1);
+    const XWindowId main = StartMain({start});
+    ChangeDisplayMode(main, "the group list as the main grid");
+    Click(ListCell(main, 1));
+    WaitUntilIdle();
+    const auto firstMember = [&] { return TextCopiedBy([&] { Key("ctrl+c"); }); };
+    EXPECT_EQ(firstMember(), "1");
+    const std::pair<const char*, const char*> steps[] = {
+        {"F2", "21"}, {"F2", "31"}, {"F4", "21"}, {"F4", "1"}};
+    for (const auto& [key, member] : steps) {
+        KeyAndWait(main, key, std::string("the group ") + key + " steps to");
+        WaitUntilIdle();
+        Shot(std::string("after-") + key + "-" + member);
+        EXPECT_EQ(firstMember(), member) << "after " << key;
+    }
+    Shot("back-at-group-01");
+}
+
 // A technician fills group 01 in the group list: channel numbers typed down
 // the List column, the third position marked PRI-2 and scanned, the first two members dragged further down, a
 // block of rows selected with an editor open, and the document saved to show it all.
