@@ -51,11 +51,11 @@ std::array<int, 2> Stored(const std::string& section) {
     return numbers;
 }
 
+using Share = MainSplitters::Share;
+
 // The sizes of two cells that share total: as asked, or as the fallback
 // when the size asked leaves a cell below its minimum. Where the total
 // cannot hold both minima, the first cell keeps its own.
-using Share = MainSplitters::Share;
-
 std::array<int, 2> UsableSizes(int total, Share asked, Share fallback, std::array<int, 2> minimum) {
     const auto firstOf = [total](Share share) { return share.cell == 0 ? share.size : total - share.size; };
     int first = firstOf(asked);
