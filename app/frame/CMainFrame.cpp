@@ -302,9 +302,37 @@ const PaneSlot kMainInformationSlot = PaneSlot::MainInformation;
 const PaneSlot kZoneInformationSlot = PaneSlot::ZoneInformation;
 const PaneSlot kHelpSlot = PaneSlot::Help;
 const PaneSlot kRelatedItemsSlot = PaneSlot::RelatedItems;
-const PaneSlot kChannelSideSlot = PaneSlot::ChannelSide;
-const PaneSlot kZoneSideSlot = PaneSlot::ZoneSide;
-const PaneSlot kChannelInformationSlot = PaneSlot::ChannelInformation;
+
+// The panes of each arrangement of the middle row, in the order of
+// MiddleRow: the left and the right cell's role, whether the pane keeps its
+// own size (scrolled) rather than fitting the cell, and the main view's
+// slot that keeps it.
+struct MiddleRowPanes {
+    MainPaneRole left;
+    int leftFit;
+    PaneSlot leftSlot;
+    MainPaneRole right;
+    int rightFit;
+    PaneSlot rightSlot;
+};
+const MiddleRowPanes kMiddleRowPanes[] = {
+    {MainPaneRole::ChannelList, 0, PaneSlot::ChannelSide, MainPaneRole::ZoneList, 0, PaneSlot::ZoneSide},
+    {MainPaneRole::ZoneList, 0, PaneSlot::ZoneSide, MainPaneRole::ChannelInformation, 1,
+     PaneSlot::ChannelInformation},
+    {MainPaneRole::LtrRfChannels, 0, PaneSlot::ChannelSide, MainPaneRole::LtrRfZoneList, 0,
+     PaneSlot::ZoneSide},
+    {MainPaneRole::LtrGroupChannels, 0, PaneSlot::ChannelSide, MainPaneRole::LtrGroupZoneList, 0,
+     PaneSlot::ZoneSide},
+    {MainPaneRole::LtrSystemInformation, 1, PaneSlot::ChannelSide, MainPaneRole::LtrGroupZoneList, 0,
+     PaneSlot::ZoneSide},
+};
+static_assert(std::size(kMiddleRowPanes) == static_cast<std::size_t>(MiddleRow::LtrSystem) + 1);
+
+// The messages the pane selector posts for an arrangement.
+const std::pair<UINT, MiddleRow> kArrangementMessages[] = {{kMsgShowChannelList, MiddleRow::ChannelList},
+                                                           {kMsgShowLtrRf, MiddleRow::LtrRf},
+                                                           {kMsgShowLtrGroup, MiddleRow::LtrGroup},
+                                                           {kMsgShowLtrSystem, MiddleRow::LtrSystem}};
 
 } // namespace
 
@@ -334,11 +362,31 @@ void CMainFrame::RestoreListSplit() {
     m_splitters.RestoreListSplit(g_MainPaneMode == 1, ListPaneKind(), rightWidth);
 }
 
+// A group step made in the group list leaves the keyboard there, in the
+// new group's list: each pane made for the group takes the focus as a
+// dialog does, the last one the channel information page's List No. in
+// the zone-list arrangement, where F2 and F4 do not step the group.
 void CMainFrame::ShowPanesForZoneType(int zoneKind) {
     bool zoneMode = g_MainPaneMode == 1;
     if (CHestaraView* view = MainView(); view && view->TakeFlipRequest())
         zoneMode = !zoneMode;
+    const bool groupListFocused = IsGroupListFocused();
     SwitchMiddleRow(zoneKind, zoneMode);
+    if (groupListFocused)
+        FocusGroupList();
+}
+
+bool CMainFrame::IsGroupListFocused() const {
+    CHestaraView* view = MainView();
+    HPainBaseDlg* list = view ? view->GetPaneSlot(PaneSlot::ZoneSide) : nullptr;
+    CWnd* focus = CWnd::GetFocus();
+    return list && focus && list->IsChild(focus);
+}
+
+void CMainFrame::FocusGroupList() {
+    CHestaraView* view = MainView();
+    if (CVSFlexGrid* grid = GridOf(view ? view->GetPaneSlot(PaneSlot::ZoneSide) : nullptr, kZoneGrid))
+        grid->SetFocus();
 }
 
 void CMainFrame::FlipNextZoneDecision() {
@@ -352,10 +400,7 @@ void CMainFrame::SwitchMiddleRow(int zoneKind, bool zoneMode) {
     case 4:
     case 6:
         ShowSelectorPage(MainPaneRole::VoidSelectorPage);
-        if (zoneMode)
-            PlaceZoneListPair();
-        else
-            ShowChannelListPanes();
+        ShowMiddleRow(zoneMode ? MiddleRow::ZoneList : MiddleRow::ChannelList);
         break;
     case 1:
         ShowSelectorPage(MainPaneRole::LtrSelectorPage);
@@ -375,60 +420,36 @@ void CMainFrame::SwitchMiddleRow(int zoneKind, bool zoneMode) {
 // Its panes are made anew all the same: the ones there show the group
 // chosen before, and what the user typed into them would land in this one.
 void CMainFrame::RemakeMiddleRow() {
-    if (m_showMiddleRow)
-        (this->*m_showMiddleRow)();
+    if (m_middleRow)
+        ShowMiddleRow(*m_middleRow);
 }
 
-void CMainFrame::ShowListPair(MainPaneRole left, int leftFit, MainPaneRole right,
-                              const MainPaneArguments& arguments) {
+void CMainFrame::ShowMiddleRow(MiddleRow arrangement) {
+    m_middleRow = arrangement;
+    const MiddleRowPanes& panes = kMiddleRowPanes[static_cast<std::size_t>(arrangement)];
     // The panes that go and come store and read their widths and splits: one save of the settings.
     ProfileWriteScope settings;
     SaveListSplit();
-    g_MainPaneMode = 0;
-    PlacePane(GetCell(kCellListLeft), left, &kChannelSideSlot, leftFit, arguments);
-    PlacePane(GetCell(kCellListRight), right, &kZoneSideSlot, 0, ImageArguments());
+    g_MainPaneMode = arrangement == MiddleRow::ZoneList ? 1 : 0;
+    HPainBaseDlg* left = PlacePane(GetCell(kCellListLeft), panes.left, &panes.leftSlot, panes.leftFit,
+                                   ListPaneArguments(arrangement));
+    PlacePane(GetCell(kCellListRight), panes.right, &panes.rightSlot, panes.rightFit, ImageArguments());
     RestoreListSplit();
+    // The information page shows the group list's current member from the
+    // start, not only once the user moves to another row.
+    if (CHestaraView* view = MainView(); view && left && arrangement == MiddleRow::ZoneList)
+        view->SelectZone(left->GetCurrentChannel());
 }
 
-void CMainFrame::ShowChannelListPanes() {
-    m_showMiddleRow = &CMainFrame::ShowChannelListPanes;
-    ShowListPair(MainPaneRole::ChannelList, 0, MainPaneRole::ZoneList, ImageArguments());
-}
-
-void CMainFrame::ShowLtrRfPanes() {
-    m_showMiddleRow = &CMainFrame::ShowLtrRfPanes;
-    ShowListPair(MainPaneRole::LtrRfChannels, 0, MainPaneRole::LtrRfZoneList, ImageArguments());
-}
-
-void CMainFrame::ShowLtrGroupPanes() {
-    m_showMiddleRow = &CMainFrame::ShowLtrGroupPanes;
-    ShowListPair(MainPaneRole::LtrGroupChannels, 0, MainPaneRole::LtrGroupZoneList, ImageArguments());
-}
-
-void CMainFrame::ShowLtrSystemPanes() {
-    m_showMiddleRow = &CMainFrame::ShowLtrSystemPanes;
+// The LTR system pane shows the system chosen in the group information pane.
+MainPaneArguments CMainFrame::ListPaneArguments(MiddleRow arrangement) const {
     MainPaneArguments arguments = ImageArguments();
     CHestaraView* view = MainView();
-    if (auto* zoneInfo =
-            dynamic_cast<ZoneInformationPane*>(view ? view->GetPaneSlot(PaneSlot::ZoneInformation) : nullptr))
+    if (arrangement != MiddleRow::LtrSystem || view == nullptr)
+        return arguments;
+    if (auto* zoneInfo = dynamic_cast<ZoneInformationPane*>(view->GetPaneSlot(PaneSlot::ZoneInformation)))
         arguments.ltrSystem = zoneInfo->GetSelectedZone();
-    ShowListPair(MainPaneRole::LtrSystemInformation, 1, MainPaneRole::LtrGroupZoneList, arguments);
-}
-
-void CMainFrame::PlaceZoneListPair() {
-    m_showMiddleRow = &CMainFrame::PlaceZoneListPair;
-    ProfileWriteScope settings;
-    SaveListSplit();
-    g_MainPaneMode = 1;
-    HPainBaseDlg* list =
-        PlacePane(GetCell(kCellListLeft), MainPaneRole::ZoneList, &kZoneSideSlot, 0, ImageArguments());
-    PlacePane(GetCell(kCellListRight), MainPaneRole::ChannelInformation, &kChannelInformationSlot, 1,
-              ImageArguments());
-    RestoreListSplit();
-    // The information page shows the list's current member from the start,
-    // not only once the user moves to another row.
-    if (CHestaraView* view = MainView(); view && list)
-        view->SelectZone(list->GetCurrentChannel());
+    return arguments;
 }
 
 void CMainFrame::ShowSelectorPage(MainPaneRole page) {
@@ -447,6 +468,11 @@ void CMainFrame::ShowSelectorPage(MainPaneRole page) {
 BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
     if (msg->hwnd != m_hWnd)
         return CFrameWnd::PreTranslateMessage(msg);
+    for (const auto& [message, arrangement] : kArrangementMessages)
+        if (msg->message == message) {
+            ShowMiddleRow(arrangement);
+            return TRUE;
+        }
     CHestaraView* view = MainView();
     HPainBaseDlg* zoneInfo = view ? view->GetPaneSlot(PaneSlot::ZoneInformation) : nullptr;
     switch (msg->message) {
@@ -456,18 +482,6 @@ BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
         // The start-up put the focus on the channel grid before the middle
         // row had its panes; the refresh has just made them.
         FocusChannelGrid();
-        return TRUE;
-    case kMsgShowChannelList:
-        ShowChannelListPanes();
-        return TRUE;
-    case kMsgShowLtrRf:
-        ShowLtrRfPanes();
-        return TRUE;
-    case kMsgShowLtrGroup:
-        ShowLtrGroupPanes();
-        return TRUE;
-    case kMsgShowLtrSystem:
-        ShowLtrSystemPanes();
         return TRUE;
     case kMsgResetListSplit:
     case kMsgResetListSplit2:
@@ -628,8 +642,7 @@ void CMainFrame::OnSize(UINT type, int cx, int cy) {
     if (!keep)
         return;
     CHestaraView* view = MainView();
-    m_splitters.KeepSizesAfterResize(g_MainPaneMode == 1, view && view->IsHelpPaneShown(),
-                                     view && view->IsRelatedPaneShown());
+    m_splitters.KeepSizesAfterResize(view && view->IsHelpPaneShown());
 }
 
 void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* info) {

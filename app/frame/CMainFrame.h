@@ -22,6 +22,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CHestaraDoc;
@@ -43,6 +44,11 @@ constexpr UINT kMsgZoneInformationValue = 1104;
 
 // The cells, top-left to bottom-right.
 enum MainCell { kCellMainView, kCellZoneInfo, kCellListLeft, kCellListRight, kCellHelp, kCellRelated };
+
+// The arrangements of the middle row: the channel list beside the group
+// list, the group list beside the channel information page, and the LTR
+// grids and system pane beside an LTR group list.
+enum class MiddleRow { ChannelList, ZoneList, LtrRf, LtrGroup, LtrSystem };
 
 class CMainFrame : public CFrameWnd {
     HS_DECLARE_DYNCREATE(CMainFrame)
@@ -155,14 +161,15 @@ private:
     MainPaneArguments ImageArguments() const;
 
     void SwitchMiddleRow(int zoneKind, bool zoneMode);
+    // The arrangement with its panes made for the current group; it is the
+    // one the middle row keeps from then on.
+    void ShowMiddleRow(MiddleRow arrangement);
     // The arrangement shown, with its panes made anew for the current group.
     void RemakeMiddleRow();
-    void ShowChannelListPanes();
-    void PlaceZoneListPair();
-    void ShowLtrRfPanes();
-    void ShowLtrGroupPanes();
-    void ShowLtrSystemPanes();
-    void ShowListPair(MainPaneRole left, int leftFit, MainPaneRole right, const MainPaneArguments& arguments);
+    MainPaneArguments ListPaneArguments(MiddleRow arrangement) const;
+    // Whether the keyboard is in the group list: its grid or an editor in it.
+    bool IsGroupListFocused() const;
+    void FocusGroupList();
     void ShowSelectorPage(MainPaneRole page);
     void SaveListSplit();
     void RestoreListSplit();
@@ -185,8 +192,8 @@ private:
     std::array<HSplitterWnd, 3> m_rows;
     std::array<HPainBaseView*, 6> m_cells{};
     MainSplitters m_splitters;
-    // What shows the middle row's arrangement; none before the first zone-kind decision.
-    void (CMainFrame::*m_showMiddleRow)() = nullptr;
+    // The middle row's arrangement; none before the first zone-kind decision.
+    std::optional<MiddleRow> m_middleRow;
     bool m_keptOnWorkArea = false;
     bool m_takesWorkArea = false; // placed without a size from the profile
     // The menu bar's menus were rebuilt for a pane (not as the resource has them).

@@ -13,15 +13,56 @@ constexpr const char* kChannelListWidths = "Spl3A";
 constexpr const char* kLtrListWidths = "Spl22A_LTR";
 constexpr const char* kZoneListWidths = "Spl3B";
 constexpr const char* kBottomWidths = "Spl2";
-constexpr int kLowestBottomRow = 200;
-// The right cells' width when the profile keeps none, or one too narrow to
-// show their pane: a profile of a release that hid them holds 0.
-constexpr int kNarrowestRightColumn = 150;
-constexpr int kLeftDefault = 506;
+// The narrowest a pane beside another can be used (a list's first columns,
+// a page's first controls, a line of help), and the lowest the channel
+// grid's row and the bottom row can be (a grid's header and a few rows).
+// A profile of a release that hid the right cells holds 0 for them.
+constexpr int kNarrowestPane = 150;
+constexpr int kLowestPane = 100;
+// The defaults of the splits.
+constexpr int kTopDefault = 90;
+constexpr int kBottomDefault = 200; // also the lowest the bottom row is shown again
 constexpr int kRightDefault = 275;
+constexpr int kHelpDefault = 506;
+constexpr int kHelpShownAgainDefault = 300;
+constexpr int kZoneListDefault = 255;
+// What a number the profile does not keep reads as: no size of use.
+constexpr int kNotKept = -1;
 
 bool IsLtrKind(int kind) {
     return kind >= 2 && kind <= 4;
+}
+
+// The profile section of the middle row's split in an arrangement; none
+// for a middle row without list panes.
+const char* ListSplitSection(bool zoneMode, int listPaneKind) {
+    if (zoneMode)
+        return kZoneListWidths;
+    if (listPaneKind == 1)
+        return kChannelListWidths;
+    return IsLtrKind(listPaneKind) ? kLtrListWidths : nullptr;
+}
+
+// The two numbers the profile keeps under the section.
+std::array<int, 2> Stored(const std::string& section) {
+    const int none[] = {kNotKept, kNotKept};
+    std::array<int, 2> numbers{};
+    LoadSplitterPositions(numbers.data(), 2, section, none);
+    return numbers;
+}
+
+using Share = MainSplitters::Share;
+
+// The sizes of two cells that share total: as asked, or as the fallback
+// when the size asked leaves a cell below its minimum. Where the total
+// cannot hold both minima, the first cell keeps its own.
+std::array<int, 2> UsableSizes(int total, Share asked, Share fallback, std::array<int, 2> minimum) {
+    const auto firstOf = [total](Share share) { return share.cell == 0 ? share.size : total - share.size; };
+    int first = firstOf(asked);
+    if (first < minimum[0] || total - first < minimum[1])
+        first = firstOf(fallback);
+    first = std::max(std::min(first, total - minimum[1]), std::min(minimum[0], total));
+    return {first, total - first};
 }
 
 } // namespace
@@ -32,6 +73,7 @@ void MainSplitters::Attach(CSplitterWnd* outer, CSplitterWnd* top, CSplitterWnd*
     m_rows = {top, middle, bottom};
     m_bottomRowShown = true;
     m_bothBottomShown = true;
+    m_listDefault = {1, kRightDefault};
 }
 
 std::array<int, 2> MainSplitters::Widths(int row) const {
@@ -50,6 +92,13 @@ std::array<int, 2> MainSplitters::Heights() const {
     return heights;
 }
 
+int MainSplitters::TopHeight() const {
+    int height = 0;
+    int minimum = 0;
+    m_outer->GetRowInfo(kTopRow, height, minimum);
+    return height;
+}
+
 void MainSplitters::SaveWidths(int row, const std::string& section) const {
     const std::array<int, 2> widths = Widths(row);
     SaveSplitterPositions(2, widths.data(), section);
@@ -66,33 +115,47 @@ void MainSplitters::SetWidths(int row, int left, int right) {
     splitter->RecalcLayout();
 }
 
-void MainSplitters::SetLeftWidth(int row, int left) {
-    SetWidths(row, std::max(left, 0), Widths(row)[1]);
-}
-
-void MainSplitters::RestoreWidths(int row, const std::string& section, int first, int second) {
-    const int defaults[] = {first, second};
-    int widths[2];
-    LoadSplitterPositions(widths, 2, section, defaults);
+// The top row's left cell shows the information pane whole; every other
+// cell a pane of use.
+void MainSplitters::ShareWidths(int row, Share asked, Share fallback) {
+    const std::array<int, 2> now = Widths(row);
+    const std::array<int, 2> minimum{row == kTopRow ? m_topLeftMinimum : kNarrowestPane, kNarrowestPane};
+    const std::array<int, 2> widths = UsableSizes(now[0] + now[1], asked, fallback, minimum);
     SetWidths(row, widths[0], widths[1]);
 }
 
-// The right cell takes the width it was left with and the left one the
-// rest, as when the window is resized: the splits were kept for windows of
-// other widths. Without one the right cell is as wide as its pane's
-// template, so that its columns show.
-void MainSplitters::RestoreRightWidth(int row, const std::string& section, int paneWidth) {
-    const int rightDefault = std::max(kRightDefault, paneWidth);
-    const int defaults[] = {kLeftDefault, rightDefault};
-    int widths[2];
-    LoadSplitterPositions(widths, 2, section, defaults);
-    KeepRightWidth(row, widths[1] < kNarrowestRightColumn ? rightDefault : widths[1]);
+void MainSplitters::RestoreWidths(int row, const std::string& section, int keptCell, Share fallback) {
+    ShareWidths(row, {keptCell, Stored(section)[static_cast<std::size_t>(keptCell)]}, fallback);
 }
 
 void MainSplitters::SetHeights(int middle, int bottom) {
     m_outer->SetRowInfo(kMiddleRow, std::max(middle, 0), 0);
     m_outer->SetRowInfo(kBottomRow, std::max(bottom, 0), 0);
     m_outer->RecalcLayout();
+}
+
+// The channel grid's row keeps its lowest first: the bottom row is the one
+// the user can hide.
+void MainSplitters::SetBottomHeight(int bottom) {
+    const std::array<int, 2> now = Heights();
+    const std::array<int, 2> heights =
+        UsableSizes(now[0] + now[1], Share{1, bottom}, Share{1, kBottomDefault},
+                    {kLowestPane, m_bottomRowShown ? kLowestPane : 0});
+    SetHeights(heights[0], heights[1]);
+}
+
+// The top row's minimum is its splitter's: its panes show whole.
+void MainSplitters::SetRowHeights(int top, int bottom) {
+    int current = 0;
+    int minimum = 0;
+    m_outer->GetRowInfo(kTopRow, current, minimum);
+    const std::array<int, 2> lower = Heights();
+    const int below = kLowestPane + (m_bottomRowShown ? kLowestPane : 0);
+    const int height = UsableSizes(current + lower[0] + lower[1], Share{0, top},
+                                   Share{0, std::max(kTopDefault, minimum)}, {minimum, below})[0];
+    m_outer->SetRowInfo(kTopRow, height, minimum);
+    m_outer->RecalcLayout();
+    SetBottomHeight(bottom);
 }
 
 void MainSplitters::LeftTakesWholeWidth(int row) {
@@ -106,20 +169,11 @@ void MainSplitters::RightTakesWholeWidth(int row) {
 }
 
 void MainSplitters::RestoreStartPositions(bool helpShown, bool relatedShown, int topMinimum) {
-    const int topDefault[] = {90};
-    int top[1];
-    LoadSplitterPositions(top, 1, kTopHeight, topDefault);
-    m_outer->SetRowInfo(kTopRow, std::max(top[0], topMinimum), topMinimum);
-    const int lowerDefaults[] = {300, 200};
-    int lower[2];
-    LoadSplitterPositions(lower, 2, kLowerHeights, lowerDefaults);
-    // The bottom row keeps its height, as when the window is resized; the
-    // middle row, the channel grid's, takes the rest of the window.
-    SetHeights(lower[0], lower[1]);
-    const std::array<int, 2> heights = Heights();
-    SetHeights(heights[0] + heights[1] - lower[1], lower[1]);
-    RestoreRightWidth(kTopRow, kTopWidths, 0);
-    RestoreWidths(kBottomRow, kBottomWidths, kLeftDefault, kRightDefault);
+    m_outer->SetRowInfo(kTopRow, TopHeight(), topMinimum);
+    SetRowHeights(Stored(kTopHeight)[0], Stored(kLowerHeights)[1]);
+    RestoreWidths(kTopRow, kTopWidths, 1, {1, kRightDefault});
+    // Without a split of its own the help pane has its default width.
+    RestoreWidths(kBottomRow, kBottomWidths, 1, {0, kHelpDefault});
     if (!helpShown && !relatedShown)
         CollapseBottomRow();
     if (!helpShown || !relatedShown)
@@ -127,10 +181,8 @@ void MainSplitters::RestoreStartPositions(bool helpShown, bool relatedShown, int
 }
 
 void MainSplitters::SavePositions(bool zoneMode, int listPaneKind) {
-    int height = 0;
-    int minimum = 0;
-    m_outer->GetRowInfo(kTopRow, height, minimum);
-    SaveSplitterPositions(1, &height, kTopHeight);
+    const int top = TopHeight();
+    SaveSplitterPositions(1, &top, kTopHeight);
     if (m_bottomRowShown) {
         const std::array<int, 2> heights = Heights();
         SaveSplitterPositions(2, heights.data(), kLowerHeights);
@@ -142,23 +194,21 @@ void MainSplitters::SavePositions(bool zoneMode, int listPaneKind) {
 }
 
 void MainSplitters::SaveListSplit(bool zoneMode, int listPaneKind) {
-    if (zoneMode)
-        SaveWidths(kMiddleRow, kZoneListWidths);
-    else if (listPaneKind == 1)
-        SaveWidths(kMiddleRow, kChannelListWidths);
-    else if (IsLtrKind(listPaneKind))
-        SaveWidths(kMiddleRow, kLtrListWidths);
+    if (const char* section = ListSplitSection(zoneMode, listPaneKind))
+        SaveWidths(kMiddleRow, section);
 }
 
+// In the zone-list arrangement the group list keeps its width; in the
+// others the right cell, as wide as its pane's template when none was kept,
+// so that its columns show.
 void MainSplitters::RestoreListSplit(bool zoneMode, int listPaneKind, int rightPaneWidth) {
-    if (zoneMode)
-        RestoreWidths(kMiddleRow, kZoneListWidths, 255, 1000);
-    else if (IsLtrKind(listPaneKind))
-        RestoreRightWidth(kMiddleRow, kLtrListWidths, rightPaneWidth);
-    else if (listPaneKind == 1)
-        RestoreRightWidth(kMiddleRow, kChannelListWidths, rightPaneWidth);
-    else
+    if (const char* section = ListSplitSection(zoneMode, listPaneKind)) {
+        m_listDefault =
+            zoneMode ? Share{0, kZoneListDefault} : Share{1, std::max(kRightDefault, rightPaneWidth)};
+        RestoreWidths(kMiddleRow, section, m_listDefault.cell, m_listDefault);
+    } else {
         Row(kMiddleRow)->RecalcLayout();
+    }
     for (int column = 0; column < 2; ++column)
         if (CWnd* cell = Row(kMiddleRow)->GetPane(0, column)) {
             CRect rect;
@@ -168,9 +218,7 @@ void MainSplitters::RestoreListSplit(bool zoneMode, int listPaneKind, int rightP
 }
 
 void MainSplitters::CollapseBottomRow() {
-    int top = 0;
-    int minimum = 0;
-    m_outer->GetRowInfo(kTopRow, top, minimum);
+    const int top = TopHeight();
     SaveSplitterPositions(1, &top, kTopHeight);
     const std::array<int, 2> heights = Heights();
     SaveSplitterPositions(2, heights.data(), kLowerHeights);
@@ -179,15 +227,8 @@ void MainSplitters::CollapseBottomRow() {
 }
 
 void MainSplitters::ExpandBottomRow(bool helpShown) {
-    const int defaults[] = {300, 200};
-    int stored[2];
-    LoadSplitterPositions(stored, 2, kLowerHeights, defaults);
-    const int bottom = std::max(stored[1], kLowestBottomRow);
-    int middle = Heights()[0];
-    if (middle < bottom)
-        middle = bottom;
-    SetHeights(middle - bottom, bottom);
     m_bottomRowShown = true;
+    SetBottomHeight(std::max(Stored(kLowerHeights)[1], kBottomDefault));
     if (helpShown)
         LeftTakesWholeWidth(kBottomRow);
     else
@@ -204,16 +245,9 @@ void MainSplitters::CollapseBottomColumn(bool helpShown) {
 }
 
 void MainSplitters::ExpandBottomColumns() {
-    const std::array<int, 2> heights = Heights();
-    if (heights[1] < kLowestBottomRow)
-        SetHeights(heights[0] - (kLowestBottomRow - heights[1]), kLowestBottomRow);
-    const int defaults[] = {300, 300};
-    int stored[2];
-    LoadSplitterPositions(stored, 2, kBottomWidths, defaults);
-    const std::array<int, 2> widths = Widths(kBottomRow);
-    const int left =
-        widths[0] != 0 && widths[1] != 0 ? std::max(widths[0], widths[1]) - stored[1] : stored[0];
-    SetWidths(kBottomRow, left, stored[1]);
+    if (Heights()[1] < kBottomDefault)
+        SetBottomHeight(kBottomDefault);
+    RestoreWidths(kBottomRow, kBottomWidths, 1, {0, kHelpShownAgainDefault});
     m_bothBottomShown = true;
 }
 
@@ -231,26 +265,22 @@ void MainSplitters::ArrangeBottomRow(bool helpShown, bool relatedShown) {
 void MainSplitters::RememberSizes() {
     for (int row = 0; row < 3; ++row)
         m_rememberedWidths[static_cast<std::size_t>(row)] = Widths(row);
-    m_rememberedBottom = Heights()[1];
+    m_rememberedHeights = {TopHeight(), Heights()[1]};
 }
 
-void MainSplitters::KeepRightWidth(int row, int right) {
-    const std::array<int, 2> now = Widths(row);
-    const int total = now[0] + now[1];
-    const int minimum = row == kTopRow ? std::min(m_topLeftMinimum, total) : 0;
-    SetLeftWidth(row, std::max(total - right, minimum));
-}
-
-void MainSplitters::KeepSizesAfterResize(bool zoneMode, bool helpShown, bool relatedShown) {
-    const std::array<int, 2> heights = Heights();
-    SetHeights(heights[0] + heights[1] - m_rememberedBottom, m_rememberedBottom);
-    KeepRightWidth(kTopRow, m_rememberedWidths[kTopRow][1]);
-    if (zoneMode)
-        SetLeftWidth(kMiddleRow, m_rememberedWidths[kMiddleRow][0]);
+// The bottom row keeps its height, the right cells their widths (the group
+// list its own in the zone-list arrangement); a bottom pane shown alone
+// keeps the whole row.
+void MainSplitters::KeepSizesAfterResize(bool helpShown) {
+    SetRowHeights(m_rememberedHeights[0], m_rememberedHeights[1]);
+    ShareWidths(kTopRow, {1, m_rememberedWidths[kTopRow][1]}, {1, kRightDefault});
+    const int listCell = m_listDefault.cell;
+    ShareWidths(kMiddleRow, {listCell, m_rememberedWidths[kMiddleRow][static_cast<std::size_t>(listCell)]},
+                m_listDefault);
+    if (m_bothBottomShown)
+        ShareWidths(kBottomRow, {1, m_rememberedWidths[kBottomRow][1]}, {0, kHelpDefault});
+    else if (helpShown)
+        LeftTakesWholeWidth(kBottomRow);
     else
-        KeepRightWidth(kMiddleRow, m_rememberedWidths[kMiddleRow][1]);
-    if (helpShown || !relatedShown)
-        KeepRightWidth(kBottomRow, m_rememberedWidths[kBottomRow][1]);
-    else
-        SetLeftWidth(kBottomRow, m_rememberedWidths[kBottomRow][0]);
+        RightTakesWholeWidth(kBottomRow);
 }

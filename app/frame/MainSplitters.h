@@ -5,6 +5,12 @@
 // the program has always used, collapses and expands the bottom row and its
 // columns, switches the middle row's split with the list arrangement, and
 // keeps the right sizes when the window is resized.
+//
+// Every split has a cell that keeps its size, on a restore as when the
+// window is resized (the splits were kept for windows of other sizes), and
+// the other cell takes the rest. A split kept from the profile or from
+// before a resize that would leave a shown pane narrower or lower than it
+// can be used gives way to the split's default.
 #include "platform/win/frames/CSplitterWnd.h"
 
 #include <array>
@@ -13,6 +19,13 @@
 class MainSplitters {
 public:
     enum { kTopRow = 0, kMiddleRow = 1, kBottomRow = 2 };
+
+    // A split of two cells: the size of one of them (0 the left or upper
+    // cell, 1 the right or lower one); the other takes the rest.
+    struct Share {
+        int cell;
+        int size;
+    };
 
     void Attach(CSplitterWnd* outer, CSplitterWnd* top, CSplitterWnd* middle, CSplitterWnd* bottom);
     CSplitterWnd* Outer() const { return m_outer; }
@@ -49,27 +62,37 @@ public:
 
     // Around a resize of the window: which sizes stay is the user's layout.
     void RememberSizes();
-    void KeepSizesAfterResize(bool zoneMode, bool helpShown, bool relatedShown);
+    void KeepSizesAfterResize(bool helpShown);
 
     std::array<int, 2> Widths(int row) const;
     std::array<int, 2> Heights() const; // middle and bottom row
 
 private:
+    // The row's columns as asked, or as the fallback where that would leave
+    // a pane narrower than it can be used.
+    void ShareWidths(int row, Share asked, Share fallback);
+    // The split the profile keeps under section: the kept cell's size.
+    void RestoreWidths(int row, const std::string& section, int keptCell, Share fallback);
     void SaveWidths(int row, const std::string& section) const;
-    void RestoreWidths(int row, const std::string& section, int first, int second);
-    void RestoreRightWidth(int row, const std::string& section, int paneWidth);
+    // The top row's height, then the bottom row's (the middle row takes the
+    // rest), each as asked where that leaves every row of use.
+    void SetRowHeights(int top, int bottom);
+    void SetBottomHeight(int bottom);
     void SetWidths(int row, int left, int right);
-    void SetLeftWidth(int row, int left);
     void SetHeights(int middle, int bottom);
     void LeftTakesWholeWidth(int row);
     void RightTakesWholeWidth(int row);
-    void KeepRightWidth(int row, int right);
+    int TopHeight() const;
 
     CSplitterWnd* m_outer = nullptr;
     std::array<CSplitterWnd*, 3> m_rows{};
     bool m_bottomRowShown = true;
     bool m_bothBottomShown = true;
     std::array<std::array<int, 2>, 3> m_rememberedWidths{};
-    int m_rememberedBottom = 0;
+    std::array<int, 2> m_rememberedHeights{}; // the top and the bottom row
     int m_topLeftMinimum = 0;
+    // The middle row's split when none of use was kept: the right cell's
+    // width, or the group list's in the zone-list arrangement; that cell
+    // keeps its size.
+    Share m_listDefault{1, 0};
 };

@@ -16,6 +16,9 @@
 #include "support/GroupImage.h"
 
 #include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -47,6 +50,20 @@ protected:
     QPoint ListCell(XWindowId main, int position) {
         return Area(main).topLeft() + kFirstListCell + QPoint(0, kListRowHeight * (position - 1));
     }
+    // A data file in HS730's folder: the default file's radio with that many
+    // mixed channels and the groups given, then what change makes of it,
+    // which prepared keeps; the file's path.
+    std::string WriteGroupsFile(const std::string& name, RadioImageHolder& prepared, int channels,
+                                const std::vector<TestGroup>& groups,
+                                const std::function<void(RadioDataImage*)>& change) {
+        EXPECT_TRUE(ReadDataFileImage(ProgramFile("default_kpr480ua.h730"), prepared));
+        MakeMixedChannels(prepared.Image(), channels);
+        SetGroups(prepared.Image(), groups);
+        change(prepared.Image());
+        const std::string path = ProgramFile(name);
+        EXPECT_EQ(WriteScrambledDataFile(path, prepared.Image(), 0), 1);
+        return path;
+    }
 };
 
 TEST_F(GroupListWalk, SpaceActsAtStartAndChangeDisplayModeMakesTheGroupListTheMainGrid) {
@@ -72,6 +89,34 @@ TEST_F(GroupListWalk, SpaceActsAtStartAndChangeDisplayModeMakesTheGroupListTheMa
                    std::string::npos;
         },
         "display mode 0 in the settings");
+}
+
+// Groups 01-03 hold channels 1-10, 21-25 and 31-37. With the group list as
+// the main grid, F2 and F4 there step the group and the keyboard stays in
+// the list: Ctrl+C copies the first member of each group shown, and the
+// next key steps the group again.
+TEST_F(GroupListWalk, F2AndF4InTheGroupListAsTheMainGridStepTheGroups) {
+    RadioImageHolder prepared;
+    const std::string start = WriteGroupsFile("three-groups.h730", prepared, 40, {{0, 10}, {0, 5}, {0, 7}},
+                                              [](RadioDataImage* image) {
+                                                  SetGroupMembers(image, 1, {20, 21, 22, 23, 24});
+                                                  SetGroupMembers(image, 2, {30, 31, 32, 33, 34, 35, 36});
+                                              });
+    const XWindowId main = StartMain({start});
+    ChangeDisplayMode(main, "the group list as the main grid");
+    Click(ListCell(main, 1));
+    WaitUntilIdle();
+    const auto firstMember = [&] { return TextCopiedBy([&] { Key("ctrl+c"); }); };
+    EXPECT_EQ(firstMember(), "1");
+    const std::pair<const char*, const char*> steps[] = {
+        {"F2", "21"}, {"F2", "31"}, {"F4", "21"}, {"F4", "1"}};
+    for (const auto& [key, member] : steps) {
+        KeyAndWait(main, key, std::string("the group ") + key + " steps to");
+        WaitUntilIdle();
+        Shot(std::string("after-") + key + "-" + member);
+        EXPECT_EQ(firstMember(), member) << "after " << key;
+    }
+    Shot("back-at-group-01");
 }
 
 // A technician fills group 01 in the group list: channel numbers typed down
@@ -145,14 +190,12 @@ TEST_F(GroupListWalk, FillMarkAndReorderGroup01) {
 // 01's rows stood changes nothing; the saved file holds groups 01-03 as
 // they were.
 TEST_F(GroupListWalk, EditsAfterMovingToAGroupWithoutAKindChangeNoOtherGroup) {
-    const std::string start = ProgramFile("three-groups.h730");
     RadioImageHolder prepared;
-    ASSERT_TRUE(ReadDataFileImage(ProgramFile("default_kpr480ua.h730"), prepared));
-    MakeMixedChannels(prepared.Image(), 32);
-    SetGroups(prepared.Image(), {{0, 10}, {255, 0}, {0, 5}});
-    SetZoneAllocation(prepared.Image(), 1, 1); // holds no channel
-    SetGroupMembers(prepared.Image(), 2, {20, 21, 22, 23, 24});
-    ASSERT_EQ(WriteScrambledDataFile(start, prepared.Image(), 0), 1);
+    const std::string start = WriteGroupsFile("three-groups.h730", prepared, 32, {{0, 10}, {255, 0}, {0, 5}},
+                                              [](RadioDataImage* image) {
+                                                  SetZoneAllocation(image, 1, 1); // holds no channel
+                                                  SetGroupMembers(image, 2, {20, 21, 22, 23, 24});
+                                              });
     StartHs730({start});
     const XWindowId main = WaitForWindow(kMainTitle);
     WaitUntilActive(main);

@@ -7,6 +7,7 @@
 #include "app/document/CFileConfigDlg.h"
 #include "app/document/CFileNewDlg.h"
 #include "app/document/DocumentDataFile.h"
+#include "channels/info/CCHInfoSub.h"
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/ChannelPaneHost.h"
 #include "channels/pane/MixedChannelImage.h"
@@ -50,10 +51,13 @@ protected:
         RegisterMainPane(MainPaneRole::ZoneList, [](const MainPaneArguments& arguments) {
             return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneList>(arguments.image));
         });
+        RegisterMainPane(MainPaneRole::ChannelInformation, [](const MainPaneArguments& arguments) {
+            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CCHInfoSub>(arguments.image, -1, 0, false));
+        });
     }
     void TearDown() override {
-        for (MainPaneRole role :
-             {MainPaneRole::ZoneInformation, MainPaneRole::ChannelList, MainPaneRole::ZoneList})
+        for (MainPaneRole role : {MainPaneRole::ZoneInformation, MainPaneRole::ChannelList,
+                                  MainPaneRole::ZoneList, MainPaneRole::ChannelInformation})
             RegisterMainPane(role, {});
         AppFixture::TearDown();
     }
@@ -214,6 +218,29 @@ TEST_F(GroupListPaneTest, TheZoneListArrangementMakesTheGroupListTheMainGrid) {
     EXPECT_TRUE(hidden(kZoneListRxColumn));
     EXPECT_EQ(GroupList()->Grid()->GetRows(), kZoneListFixedRows + 12);
     Shot("hs730_group_list_channel_list_arrangement.png");
+}
+
+// In the zone-list arrangement F2 and F4 in the group list step the group
+// and the keyboard stays in the new group's list, so that the next F2 or F4
+// steps again: the channel information page beside it takes neither.
+TEST_F(GroupListPaneTest, GroupStepsInTheZoneListArrangementKeepTheKeyboardInTheGroupList) {
+    StartWithGroups({{0, 12}, {0, 5}, {0, 7}});
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(kChangeDisplayModeCommand, 0), 0);
+    UserInput::ProcessEvents();
+    ASSERT_EQ(g_MainPaneMode, 1);
+    UserInput::Focus(GroupList()->Grid());
+    const int members[] = {12, 5, 7};
+    const std::pair<Qt::Key, int> steps[] = {
+        {Qt::Key_F2, 1}, {Qt::Key_F2, 2}, {Qt::Key_F4, 1}, {Qt::Key_F4, 0}};
+    for (const auto& [key, group] : steps) {
+        SCOPED_TRACE(group);
+        UserInput::Key(key);
+        ASSERT_EQ(GetSelectedZone(), group);
+        ASSERT_NE(GroupList(), nullptr);
+        EXPECT_EQ(GroupList()->Grid()->GetRows(), kZoneListFixedRows + members[group]);
+        ASSERT_NE(CWnd::GetFocus(), nullptr);
+        EXPECT_EQ(CWnd::GetFocus()->GetSafeHwnd(), GroupList()->Grid()->GetSafeHwnd());
+    }
 }
 
 // With both lists there, the channel grid has the focus and its first

@@ -65,8 +65,20 @@ void DisplayTest::SetUp() {
     ASSERT_FALSE(folder.Path().empty()) << "no temporary folder";
     fs::remove_all(ShotFolder());
     fs::create_directories(ShotFolder());
-    const QSize screen = ScreenSize();
-    m_server = std::make_unique<DisplayServer>(folder.Path(), screen.width(), screen.height());
+    StartScreen(ScreenSize());
+
+    fs::create_directories(ProgramFile("run"));
+    ::chmod(ProgramFile("run").c_str(), 0700);
+    fs::copy_file(HS730_PROGRAM, ProgramFile("HS730"));
+    for (const char* name : kDefaultFiles)
+        fs::copy_file(fs::path(HS_DEFAULT_FILES_DIR) / name, ProgramFile(name));
+}
+
+void DisplayTest::StartScreen(QSize size) {
+    m_menus.reset();
+    m_input.reset();
+    m_x.reset();
+    m_server = std::make_unique<DisplayServer>(folder.Path(), size.width(), size.height());
     std::string error;
     // Never skipped: a machine that cannot run these tests must say so.
     ASSERT_TRUE(m_server->Start(error)) << error;
@@ -75,12 +87,6 @@ void DisplayTest::SetUp() {
     m_input = std::make_unique<XInput>(*m_x);
     ASSERT_TRUE(m_input->IsAvailable()) << "the X server on " << m_server->Name() << " takes no test input";
     m_menus = std::make_unique<MenuDriver>(*m_x, *m_input);
-
-    fs::create_directories(ProgramFile("run"));
-    ::chmod(ProgramFile("run").c_str(), 0700);
-    fs::copy_file(HS730_PROGRAM, ProgramFile("HS730"));
-    for (const char* name : kDefaultFiles)
-        fs::copy_file(fs::path(HS_DEFAULT_FILES_DIR) / name, ProgramFile(name));
 }
 
 void DisplayTest::TearDown() {

@@ -34,6 +34,10 @@ protected:
     void TearDown() override;
     // The size of the test's screen; a walk of a smaller screen gives its own.
     virtual QSize ScreenSize() const { return {1280, 1024}; }
+    // Starts the test's X server and window manager with a screen of this
+    // size, in place of the ones before: a walk over runs of HS730 on
+    // screens of other sizes starts the next run there once HS730 ended.
+    void StartScreen(QSize size);
 
     // ---- Programs ----
     // Starts HS730 from its folder (ProgramFile) on the test's display (again
