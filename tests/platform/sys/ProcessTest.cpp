@@ -3,14 +3,17 @@
 #include "platform/sys/processes/SingleInstance.h"
 #include "platform/win/testing/Patience.h"
 
+#include "support/ChildRestrictions.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <condition_variable>
 #include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -113,6 +116,32 @@ TEST(SingleInstance, AnOpenRuntimeFolderFallsBackToAPrivateOne) {
         ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
     else
         ::unsetenv("XDG_RUNTIME_DIR");
+}
+
+// A runtime folder that cannot take a file (mode 0500 here, a read-only
+// file system elsewhere) is passed over as an open one is, in a process
+// bound by the permission bits even as root.
+TEST(SingleInstance, AnUnwritableRuntimeFolderFallsBackToAPrivateOne) {
+    TempDir dir;
+    ::chmod(dir.Path().c_str(), 0500);
+    // A name of its own: the folder it falls back to is every program's of the user.
+    const std::string name = "HS730-unwritable-test-" + std::to_string(::getpid());
+    const pid_t child = ::fork();
+    if (child == 0) {
+        GiveUpFileAccessOverride();
+        ::setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
+        bool fellBack = false;
+        {
+            SingleInstance instance(name);
+            fellBack = instance.IsFirst() && instance.SocketPath().rfind("/tmp/hs730-", 0) == 0;
+        }
+        ::_exit(fellBack ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ::chmod(dir.Path().c_str(), 0700);
+    std::filesystem::remove("/tmp/hs730-" + std::to_string(::getuid()) + "/" + name + ".lock");
 }
 
 } // namespace
