@@ -16,6 +16,7 @@
 
 #include "support/ChildRestrictions.h"
 #include "support/FirmwareContainerFile.h"
+#include "support/FirmwareUpdateTexts.h"
 #include "support/PtyPair.h"
 
 #include <QProcess>
@@ -365,7 +366,10 @@ private:
     std::optional<std::string> m_savedRuntime;
 };
 
+// The writer stopped by a signal here updated nothing, and HS730 says so.
 TEST_F(HandOverTest, FirmwareUpdateMinimisesHS730UntilTheWriterEnds) {
+    FirmwareUpdateTexts texts;
+    messageBoxes.Answer(IDOK);
     StartFirmwareWriter(&owner);
     EXPECT_TRUE(UserInput::WaitUntil([&] { return owner.minimized.load(); }));
     pid_t writer = 0;
@@ -374,6 +378,8 @@ TEST_F(HandOverTest, FirmwareUpdateMinimisesHS730UntilTheWriterEnds) {
     ::kill(writer, SIGTERM);
     EXPECT_TRUE(UserInput::WaitUntil([&] { return owner.restored.load() && !IsFirmwareWriterRunning(); }));
     EXPECT_EQ(Ini("COM_PORT"), "4");
+    EXPECT_EQ(messageBoxes.Last().text,
+              "The firmware was not updated.\nThe firmware writer stopped unexpectedly.");
 }
 
 TEST_F(HandOverTest, AnUnattendedRunWithMissingFilesEndsAndHS730CarriesOn) {
