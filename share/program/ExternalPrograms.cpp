@@ -36,6 +36,17 @@ constexpr const char* kMessageKey = "LAST_MESSAGE";
 constexpr int kDefaultComPort = 1;
 constexpr int kDefaultBaudRate = 460800;
 
+// The writer the user runs tells its own failures; one that a signal ended
+// cannot, so HS730 says that it updated nothing.
+void SayWhenTheWriterStopped(const ProcessEnd& end) {
+    if (end.signal == 0)
+        return;
+    FirmwareUpdateOutcome stopped;
+    stopped.started = true;
+    stopped.signal = end.signal;
+    MessageBoxWithCaptions(FirmwareNotUpdatedText(stopped), MB_OK | MB_ICONEXCLAMATION, 0);
+}
+
 } // namespace
 
 void WriteFirmwareWriterSettings() {
@@ -62,15 +73,7 @@ void StartFirmwareWriter(ProgramOwnerWindow* owner) {
         return;
     WriteFirmwareWriterSettings();
     FirmwareWriterRunner().Start(ExternalProgramRunner::Variant::FirmwareWriter, owner,
-                                 ProgramPath(kFirmwareWriterProgram), {}, [](const ProcessEnd& end) {
-                                     if (end.signal == 0)
-                                         return;
-                                     FirmwareUpdateOutcome stopped;
-                                     stopped.started = true;
-                                     stopped.signal = end.signal;
-                                     MessageBoxWithCaptions(FirmwareNotUpdatedText(stopped),
-                                                            MB_OK | MB_ICONEXCLAMATION, 0);
-                                 });
+                                 ProgramPath(kFirmwareWriterProgram), {}, SayWhenTheWriterStopped);
 }
 
 std::string FirmwareUpdateArgument(const std::string& bootFile, const std::string& container, int font) {

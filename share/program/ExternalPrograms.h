@@ -2,7 +2,8 @@
 // HS730 does not write firmware itself: it hands that work to the firmware
 // writer ZU7 beside it, either for the user to run (Firmware Update) or
 // unattended after a write, and it starts the announcement tool for the
-// channel announcement screen. Nothing comes back from either program.
+// channel announcement screen. Of the writer, HS730 learns only what it
+// leaves in its settings file and whether a signal ended it.
 #include "platform/sys/processes/ProgramOwnerWindow.h"
 
 #include <string>
