@@ -2136,6 +2136,7 @@
 #define IDS_DATA_HOLDS_DOWNLOAD             33858  // "The data now holds what Download left in the radio: ..."
 #define IDS_DESTINATION_SET_BY_MAINTENANCE  33859  // "destination set by Maintenance"
 #define IDS_MAINTENANCE_SET_DESTINATION     33860  // "Maintenance has set the radio's destination, ..."
+#define IDS_WRITER_STOPPED_UNEXPECTEDLY     33861  // "The firmware writer stopped unexpectedly."
 #define IDS_DATA_BLOCKS_MISSING             33870  // "Missing, so their settings would show their defaults: ID %s"
 #define IDS_DATA_BLOCKS_SHORT               33871  // "Cut short, so the rest of their settings would show ..."
 #define IDS_DATA_BLOCKS_LONG                33872  // "Read, with the bytes beyond their end left out: ID %s"

@@ -22,7 +22,6 @@
 #include "serial/plans/TransferStatusTable.h"
 #include "serial/protocol/RadioIdentityChecks.h"
 #include "share/language/MessageBoxWithCaptions.h"
-#include "share/language/TranslatedFormat.h"
 #include "share/language/Translation.h"
 #include "share/program/ExternalPrograms.h"
 
@@ -30,9 +29,6 @@ namespace {
 
 constexpr int kCaptionDownload = 4;
 constexpr unsigned kFirmwareOlderQuestion = IDS_FIRMWARE_IS_OLDER;
-constexpr unsigned kFirmwareNotUpdatedText = IDS_FIRMWARE_NOT_UPDATED;
-constexpr unsigned kWriterNotStartedText = IDS_WRITER_NOT_STARTED;
-constexpr unsigned kWriterGaveNoReasonText = IDS_WRITER_GAVE_NO_REASON;
 constexpr std::uint16_t kArmFirmwareId = 1;
 constexpr std::uint32_t kWideBandwidthMax = 1;
 constexpr std::uint32_t kNarrowBandwidth = 2;
@@ -43,17 +39,6 @@ bool IsWideInNarrowbandRange(const RadioDataImage* image, int channel) {
     const auto row = static_cast<std::uint32_t>(channel);
     return GetDirectField(kField_ChannelWn, image->bytes, row) <= kWideBandwidthMax &&
            IsInNarrowbandRange(GetChannelTxFrequency(image, channel));
-}
-
-// The firmware was not updated, and why: the writer's own text, or that it
-// could not be started or gave none.
-std::string FirmwareNotUpdatedText(const FirmwareUpdateOutcome& update) {
-    std::string reason = update.reason;
-    if (!update.started)
-        reason = LoadTranslatedString(kWriterNotStartedText);
-    else if (reason.empty())
-        reason = LoadTranslatedString(kWriterGaveNoReasonText);
-    return FormatTranslatedString(kFirmwareNotUpdatedText, reason.c_str());
 }
 
 } // namespace

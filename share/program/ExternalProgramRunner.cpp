@@ -1,5 +1,9 @@
 #include "share/program/ExternalProgramRunner.h"
 
+#include "platform/sys/files/ProgramFolder.h"
+
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -8,10 +12,19 @@ bool IsFirmwareWriter(ExternalProgramRunner::Variant variant) {
     return variant != ExternalProgramRunner::Variant::AnnouncementTool;
 }
 
+// "HS730: the firmware writer stopped unexpectedly: signal 11 (SIGSEGV, Segmentation fault)"
+void ReportStoppedWriter(int signal) {
+    const char* abbreviation = ::sigabbrev_np(signal);
+    const char* description = ::sigdescr_np(signal);
+    std::fprintf(stderr, "%s: %s: signal %d (SIG%s, %s)\n", GetModuleBaseName().c_str(), kWriterStoppedReport,
+                 signal, abbreviation ? abbreviation : "?", description ? description : "unknown signal");
+    std::fflush(stderr);
+}
+
 } // namespace
 
 bool ExternalProgramRunner::Start(Variant variant, ProgramOwnerWindow* owner, const std::string& executable,
-                                  const std::vector<std::string>& arguments) {
+                                  const std::vector<std::string>& arguments, EndHandler onEnded) {
     if (m_runner.IsRunning())
         return false;
     auto started = std::make_shared<bool>(false);
@@ -21,9 +34,15 @@ bool ExternalProgramRunner::Start(Variant variant, ProgramOwnerWindow* owner, co
         if (ok && variant == Variant::FirmwareWriter && owner != nullptr)
             owner->Minimize();
     };
-    hooks.onEnded = [variant, owner, started](int) {
-        if (*started && IsFirmwareWriter(variant) && owner != nullptr && owner->IsMinimized())
+    hooks.onEnded = [variant, owner, started, onEnded = std::move(onEnded)](const ProcessEnd& end) {
+        if (!*started)
+            return;
+        if (IsFirmwareWriter(variant) && owner != nullptr && owner->IsMinimized())
             owner->Restore();
+        if (IsFirmwareWriter(variant) && end.signal != 0)
+            ReportStoppedWriter(end.signal);
+        if (onEnded)
+            onEnded(end);
     };
     return m_runner.Start(executable, arguments, std::move(hooks));
 }

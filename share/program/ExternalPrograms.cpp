@@ -4,6 +4,10 @@
 #include "platform/sys/files/PrivateProfile.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "platform/sys/processes/RunningPrograms.h"
+#include "resources/ResourceIds.h"
+#include "share/language/MessageBoxWithCaptions.h"
+#include "share/language/TranslatedFormat.h"
+#include "share/language/Translation.h"
 #include "share/program/ExternalProgramRunner.h"
 #include "share/program/SystemHelpers.h"
 #include "share/program/XmlProfile.h"
@@ -32,6 +36,17 @@ constexpr const char* kMessageKey = "LAST_MESSAGE";
 constexpr int kDefaultComPort = 1;
 constexpr int kDefaultBaudRate = 460800;
 
+// The writer the user runs tells its own failures; one that a signal ended
+// cannot, so HS730 says that it updated nothing.
+void SayWhenTheWriterStopped(const ProcessEnd& end) {
+    if (end.signal == 0)
+        return;
+    FirmwareUpdateOutcome stopped;
+    stopped.started = true;
+    stopped.signal = end.signal;
+    MessageBoxWithCaptions(FirmwareNotUpdatedText(stopped), MB_OK | MB_ICONEXCLAMATION, 0);
+}
+
 } // namespace
 
 void WriteFirmwareWriterSettings() {
@@ -42,12 +57,23 @@ void WriteFirmwareWriterSettings() {
                    GetProfileInt("Configure", "BaudRate", kDefaultBaudRate));
 }
 
+std::string FirmwareNotUpdatedText(const FirmwareUpdateOutcome& update) {
+    std::string reason = update.reason;
+    if (!update.started)
+        reason = LoadTranslatedString(IDS_WRITER_NOT_STARTED);
+    else if (update.signal != 0)
+        reason = LoadTranslatedString(IDS_WRITER_STOPPED_UNEXPECTEDLY);
+    else if (reason.empty())
+        reason = LoadTranslatedString(IDS_WRITER_GAVE_NO_REASON);
+    return FormatTranslatedString(IDS_FIRMWARE_NOT_UPDATED, reason.c_str());
+}
+
 void StartFirmwareWriter(ProgramOwnerWindow* owner) {
     if (FirmwareWriterRunner().IsRunning())
         return;
     WriteFirmwareWriterSettings();
     FirmwareWriterRunner().Start(ExternalProgramRunner::Variant::FirmwareWriter, owner,
-                                 ProgramPath(kFirmwareWriterProgram), {});
+                                 ProgramPath(kFirmwareWriterProgram), {}, SayWhenTheWriterStopped);
 }
 
 std::string FirmwareUpdateArgument(const std::string& bootFile, const std::string& container, int font) {
@@ -68,13 +94,16 @@ FirmwareUpdateOutcome RunFirmwareUpdate(ProgramOwnerWindow* owner, const std::st
     const std::string argument = FirmwareUpdateArgument(bootFile, container, font);
     OutputDebugString(argument);
     // A missing writer fails in the runner's own time; it never starts.
+    ProcessEnd end;
     if (!FileExistsWithSize(ProgramPath(kFirmwareWriterProgram), kAnyFileSize, kAnyFileSize) ||
         !runner.Start(ExternalProgramRunner::Variant::FirmwareWriterSilent, owner,
-                      ProgramPath(kFirmwareWriterProgram), {argument}))
+                      ProgramPath(kFirmwareWriterProgram), {argument},
+                      [&end](const ProcessEnd& ended) { end = ended; }))
         return outcome;
     runner.WaitUntilIdle();
     outcome.started = true;
-    outcome.written = GetPrivateProfileString(kResultSection, kResultKey, "", file) == "1";
+    outcome.signal = end.signal;
+    outcome.written = end.signal == 0 && GetPrivateProfileString(kResultSection, kResultKey, "", file) == "1";
     if (!outcome.written)
         outcome.reason = GetPrivateProfileString(kResultSection, kMessageKey, "", file);
     return outcome;

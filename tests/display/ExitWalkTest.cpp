@@ -40,7 +40,7 @@ TEST_F(ExitWalk, TheSaveQuestionAnsweredByKeyboard) {
     WaitUntilGone(question);
     WaitUntilActive(main);
     Shot("still-running");
-    ASSERT_FALSE(Hs730Ends(0));
+    ASSERT_TRUE(Hs730Runs());
 
     ChooseFileExit();
     question = WaitForWindowTitled("HS730");

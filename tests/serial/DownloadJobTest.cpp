@@ -18,8 +18,8 @@
 #include "platform/sys/files/PrivateProfile.h"
 #include "serial/plans/TransferResultTable.h"
 #include "serial/plans/TransferStatusTable.h"
-#include "share/language/StringResources.h"
 #include "share/program/XmlProfile.h"
+#include "support/FirmwareUpdateTexts.h"
 
 #include <filesystem>
 #include <map>
@@ -396,27 +396,8 @@ TEST_F(DownloadJobTest, ModulesAreWrittenAfterThePlanAndRaiseTheModuleNumber) {
     EXPECT_EQ(pcProgramming[9] | pcProgramming[10] << 8 | pcProgramming[11] << 16, 7);
 }
 
-// The program's texts of a firmware update that did not happen.
-class FirmwareTexts {
-public:
-    FirmwareTexts() {
-        SetStringResourceLoader([](unsigned id, std::string* text) {
-            const std::map<unsigned, std::string> texts = {
-                {33854, "The firmware was not updated.\n%s"},
-                {33855, "The firmware writer ZU7 could not be started."},
-                {33856, "The firmware writer gave no reason."}};
-            const auto found = texts.find(id);
-            if (found == texts.end())
-                return false;
-            *text = found->second;
-            return true;
-        });
-    }
-    ~FirmwareTexts() { SetStringResourceLoader({}); }
-};
-
 TEST_F(DownloadJobTest, AcceptedFirmwareOfferRunsTheWriterAndRereadsTheFirmwareIdentity) {
-    FirmwareTexts texts;
+    FirmwareUpdateTexts texts;
     StartRadio(InCloneMode(), Radio());
     MakeDocument();
     WriteProfileInt("Configure", "ComPort", 7);
@@ -453,23 +434,30 @@ TEST_F(DownloadJobTest, AcceptedFirmwareOfferRunsTheWriterAndRereadsTheFirmwareI
 }
 
 TEST_F(DownloadJobTest, TheWritersReasonFollowsTheResultAndACompletedUpdateAddsNothing) {
-    FirmwareTexts texts;
+    FirmwareUpdateTexts texts;
     const struct {
         const char* report;
+        const char* end; // how the writer ends after its report
         std::vector<std::string> notes;
     } cases[] = {
         {"LAST_WRITE=0\nLAST_MESSAGE=The file cannot be opened.",
+         "",
          {"The firmware was not updated.\nThe file cannot be opened."}},
-        {"LAST_WRITE=1\nLAST_MESSAGE=", {}},
+        {"LAST_WRITE=1\nLAST_MESSAGE=", "", {}},
+        // A writer that crashes wrote nothing, whatever it reported before.
+        {"LAST_WRITE=1\nLAST_MESSAGE=",
+         "kill -SEGV $$\n",
+         {"The firmware was not updated.\nThe firmware writer stopped unexpectedly."}},
     };
-    ASSERT_EQ(std::size(cases), 2u);
+    ASSERT_EQ(std::size(cases), 3u);
     for (const auto& c : cases) {
         record = TransferRecord();
         StartRadio(InCloneMode(), Radio());
         MakeDocument();
         dir.Write("KB482_V0200_0200.ZU7", "no version line\n");
-        const std::string writer = dir.Write("ZU7", std::string("#!/bin/sh\nprintf '[RETURN_CODE]\\n") +
-                                                        c.report + "\\n' > \"$(dirname \"$0\")/ZU7.ini\"\n");
+        const std::string writer =
+            dir.Write("ZU7", std::string("#!/bin/sh\nprintf '[RETURN_CODE]\\n") + c.report +
+                                 "\\n' > \"$(dirname \"$0\")/ZU7.ini\"\n" + c.end);
         ::chmod(writer.c_str(), 0755);
         SetMessageBoxResponder([](const MessageBoxRequest&) { return IDYES; });
         EXPECT_TRUE(Download());

@@ -1,12 +1,14 @@
 // Starting the firmware writer and the announcement tool, with small stand-in
 // programs that record how they were started.
 #include "share/program/ExternalPrograms.h"
+#include "platform/sys/core/MessageBoxService.h"
 #include "platform/sys/files/PrivateProfile.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "platform/sys/processes/ChildProcess.h"
 #include "platform/win/testing/Patience.h"
 #include "share/program/XmlProfile.h"
 
+#include "support/FirmwareUpdateTexts.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +116,70 @@ TEST_F(ExternalPrograms, TheUnattendedRunReportsWhatTheWriterLeft) {
     // A writer that ends without a word after one that completed.
     InstallStub("ZU7");
     EXPECT_FALSE(RunFirmwareUpdate(&owner, "", "KB482_V1.ZU7", 0).written);
+}
+
+// A writer that a signal ends wrote nothing, whatever it reported before:
+// the update failed because the writer stopped unexpectedly, and HS730 names
+// the signal on its error output.
+TEST_F(ExternalPrograms, AnUnattendedWriterThatASignalEndsFailed) {
+    FirmwareUpdateTexts texts;
+    InstallStub("ZU7", "0",
+                "printf '[RETURN_CODE]\\nLAST_WRITE=1\\nLAST_MESSAGE=\\n' > \"$(dirname \"$0\")/ZU7.ini\"\n"
+                "kill -SEGV $$\n");
+    ::testing::internal::CaptureStderr();
+    const FirmwareUpdateOutcome outcome = RunFirmwareUpdate(&owner, "", "KB482_V1.ZU7", 0);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(outcome.started);
+    EXPECT_FALSE(outcome.written);
+    EXPECT_EQ(outcome.signal, SIGSEGV);
+    EXPECT_EQ(FirmwareNotUpdatedText(outcome),
+              "The firmware was not updated.\nThe firmware writer stopped unexpectedly.");
+    EXPECT_NE(errors.find("HS730: the firmware writer stopped unexpectedly: signal 11 (SIGSEGV, Segmentation "
+                          "fault)\n"),
+              std::string::npos)
+        << errors;
+}
+
+// The writer the user runs says what went wrong itself; only an end by a
+// signal is HS730's to tell, once its window is back.
+TEST_F(ExternalPrograms, AnInteractiveWriterThatASignalEndsIsReportedOverTheRestoredOwner) {
+    FirmwareUpdateTexts texts;
+    const struct {
+        const char* end;
+        const char* errorLine; // what HS730 writes on its error output
+    } cases[] = {
+        {"exit 0", nullptr},
+        {"exit 2", nullptr},
+        {"kill -ABRT $$", "HS730: the firmware writer stopped unexpectedly: signal 6 (SIGABRT, Aborted)\n"},
+        {"kill -KILL $$", "HS730: the firmware writer stopped unexpectedly: signal 9 (SIGKILL, Killed)\n"},
+    };
+    ASSERT_EQ(std::size(cases), 4u);
+    for (const auto& c : cases) {
+        std::vector<MessageBoxRequest> shown;
+        std::atomic<bool> minimizedAtTheBox{false};
+        SetMessageBoxResponder([&](const MessageBoxRequest& request) {
+            minimizedAtTheBox = owner.minimized.load();
+            shown.push_back(request);
+            return IDOK;
+        });
+        InstallStub("ZU7", "0", std::string(c.end) + "\n");
+        ::testing::internal::CaptureStderr();
+        StartFirmwareWriter(&owner);
+        WaitForWriter();
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        SetMessageBoxResponder({});
+        EXPECT_FALSE(owner.minimized) << c.end;
+        if (!c.errorLine) {
+            EXPECT_TRUE(shown.empty()) << c.end;
+            EXPECT_EQ(errors, "") << c.end;
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1u) << c.end;
+        EXPECT_EQ(shown[0].text, "The firmware was not updated.\nThe firmware writer stopped unexpectedly.");
+        EXPECT_EQ(shown[0].style, static_cast<unsigned>(MB_OK | MB_ICONEXCLAMATION));
+        EXPECT_FALSE(minimizedAtTheBox) << c.end;
+        EXPECT_NE(errors.find(c.errorLine), std::string::npos) << errors;
+    }
 }
 
 TEST_F(ExternalPrograms, ArgumentListsFontsAndEmptyNames) {

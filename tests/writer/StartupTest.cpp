@@ -14,7 +14,9 @@
 #include "writer/link/Logging.h"
 #include "writer/link/WriterHelpers.h"
 
+#include "support/ChildRestrictions.h"
 #include "support/FirmwareContainerFile.h"
+#include "support/FirmwareUpdateTexts.h"
 #include "support/PtyPair.h"
 
 #include <QProcess>
@@ -24,6 +26,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,22 +47,28 @@ protected:
         // COM 7 exists whatever this machine's ports are, so a dialog keeps it.
         dir.Write("Ports.ini", "[Ports]\r\nCOM7=" + cable.SlavePath() + "\r\n");
     }
+    // Starts a copy of the program, with what it must do without.
+    void StartProgram(QProcess& process, const QStringList& arguments) const {
+        process.setProcessEnvironment(Environment());
+        if (restriction)
+            process.setChildProcessModifier(restriction);
+        process.start(QString::fromStdString(program), arguments);
+        EXPECT_TRUE(process.waitForStarted(PatienceMs()));
+    }
     // Runs the program to its end; its exit code, or -1 when it had to be stopped.
-    int RunProgram(const QStringList& arguments) {
-        QProcess program;
-        program.setProcessEnvironment(Environment());
-        program.start(QString::fromStdString(dir.File("ZU7")), arguments);
-        EXPECT_TRUE(program.waitForStarted(PatienceMs()));
-        if (!program.waitForFinished(PatienceMs())) {
-            program.kill();
-            program.waitForFinished();
+    int RunProgram(const QStringList& arguments) const {
+        QProcess process;
+        StartProgram(process, arguments);
+        if (!process.waitForFinished(PatienceMs())) {
+            process.kill();
+            process.waitForFinished();
             return -1;
         }
-        return program.exitCode();
+        return process.exitCode();
     }
     QProcessEnvironment Environment() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(dir.File("run")));
+        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtimeFolder));
         env.insert("QT_QPA_PLATFORM", "offscreen");
         return env;
     }
@@ -76,6 +85,9 @@ protected:
     bool LockIsHeld(const char* name) const { return NamedMutex::IsHeld(name, dir.File("run")); }
 
     PtyPair cable;
+    std::string program = dir.File("ZU7");
+    std::string runtimeFolder = dir.File("run");
+    std::function<void()> restriction; // run in each copy before the program starts
 };
 
 TEST_F(StartupTest, UnattendedStartsThatCannotGoAheadShowNoWindowAndKeepTheSettings) {
@@ -138,15 +150,75 @@ TEST_F(StartupTest, OneCopyAtATimeAndOneUnattendedBesideIt) {
     }
     // A real interactive copy keeps a second one out for as long as it runs.
     QProcess first;
-    first.setProcessEnvironment(Environment());
-    first.start(QString::fromStdString(dir.File("ZU7")), {});
-    ASSERT_TRUE(first.waitForStarted(PatienceMs()));
+    StartProgram(first, {});
     EXPECT_TRUE(UserInput::WaitUntil([&] { return LockIsHeld("ZU7_MUTEX_STRING"); }));
     EXPECT_EQ(RunProgram({}), 0);
     EXPECT_EQ(TempDir::Read(dir.File("ZU7.ini")), settings);
     first.kill();
     first.waitForFinished();
     EXPECT_FALSE(LockIsHeld("ZU7_MUTEX_STRING")); // its death freed the name
+}
+
+// A runtime folder that takes no lock file (the folder, or a stale lock file
+// in it, may not be written) passes the lock on to the next place, so a
+// second interactive copy still ends at once. The copies give up what lets
+// root write whatever the permission bits say.
+TEST_F(StartupTest, OneCopyAtATimeWhereTheRuntimeFolderTakesNoLock) {
+    // A name of its own: the next place is the user's folder in /tmp, which
+    // every program of the user shares.
+    const std::string name = "ZU7-lock-test-" + std::to_string(::getpid());
+    const std::string lock = name + "_MUTEX_STRING";
+    const std::string nextPlace = "/tmp/hs730-" + std::to_string(::getuid());
+    program = dir.File(name);
+    std::filesystem::copy_file(ZU7_PROGRAM, program);
+    restriction = [] { GiveUpFileAccessOverride(); };
+    const std::string settings = "[Initialize]\r\nLOGLEVEL=1\r\nCOM_PORT=7\r\n";
+    dir.Write("ZU7.ini", settings);
+    const struct {
+        const char* what;
+        const char* folder;
+        mode_t mode;
+        bool staleLock;
+    } cases[] = {
+        {"a folder of mode 0500", "run-0500", 0500, false},
+        {"a stale lock file of mode 0400", "run-stale", 0700, true},
+    };
+    ASSERT_EQ(std::size(cases), 2u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        runtimeFolder = dir.File(c.folder);
+        std::filesystem::create_directory(runtimeFolder);
+        if (c.staleLock)
+            ::chmod(dir.Write(std::string(c.folder) + "/" + lock + ".lock", "").c_str(), 0400);
+        ::chmod(runtimeFolder.c_str(), c.mode);
+        QProcess first;
+        StartProgram(first, {});
+        EXPECT_TRUE(UserInput::WaitUntil(
+            [&] { return NamedMutex::IsHeld(lock, runtimeFolder) || NamedMutex::IsHeld(lock, nextPlace); }));
+        EXPECT_EQ(RunProgram({}), 0); // ends at once, without a word
+        EXPECT_EQ(TempDir::Read(dir.File("ZU7.ini")), settings);
+        first.kill();
+        first.waitForFinished();
+        ::chmod(runtimeFolder.c_str(), 0700);
+    }
+    std::filesystem::remove(nextPlace + "/" + lock + ".lock");
+}
+
+// Where the system refuses the lock (a kernel without these locks answers
+// EINVAL, a full lock table ENOLCK), nothing says that another copy runs:
+// the writer goes ahead, and a start that cannot tells the caller why.
+TEST_F(StartupTest, ARefusedLockLeavesTheWriterRunning) {
+    for (const int error : {EINVAL, ENOLCK}) {
+        SCOPED_TRACE(std::strerror(error));
+        restriction = [error] {
+            if (!RefuseFileDescriptionLocks(error))
+                ::_exit(126);
+        };
+        dir.Write("ZU7.ini", "[Initialize]\r\nCOM_PORT=7\r\n");
+        EXPECT_EQ(RunProgram({"silent=MISSING.ZU7,HS730"}), 0);
+        EXPECT_EQ(Ini("LAST_WRITE", "RETURN_CODE"), "0");
+        EXPECT_EQ(Ini("LAST_MESSAGE", "RETURN_CODE"), "The file cannot be opened.");
+    }
 }
 
 TEST_F(StartupTest, FoldersAreWrittenBackForFourKindsOnly) {
@@ -294,7 +366,10 @@ private:
     std::optional<std::string> m_savedRuntime;
 };
 
+// The writer stopped by a signal here updated nothing, and HS730 says so.
 TEST_F(HandOverTest, FirmwareUpdateMinimisesHS730UntilTheWriterEnds) {
+    FirmwareUpdateTexts texts;
+    messageBoxes.Answer(IDOK);
     StartFirmwareWriter(&owner);
     EXPECT_TRUE(UserInput::WaitUntil([&] { return owner.minimized.load(); }));
     pid_t writer = 0;
@@ -303,6 +378,8 @@ TEST_F(HandOverTest, FirmwareUpdateMinimisesHS730UntilTheWriterEnds) {
     ::kill(writer, SIGTERM);
     EXPECT_TRUE(UserInput::WaitUntil([&] { return owner.restored.load() && !IsFirmwareWriterRunning(); }));
     EXPECT_EQ(Ini("COM_PORT"), "4");
+    EXPECT_EQ(messageBoxes.Last().text,
+              "The firmware was not updated.\nThe firmware writer stopped unexpectedly.");
 }
 
 TEST_F(HandOverTest, AnUnattendedRunWithMissingFilesEndsAndHS730CarriesOn) {

@@ -4,22 +4,29 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+std::vector<std::string> RuntimeFolderChoices(const std::string& requested) {
+    if (!requested.empty())
+        return {requested};
+    std::vector<std::string> choices;
+    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg)
+        choices.emplace_back(xdg);
+    choices.push_back("/tmp/hs730-" + std::to_string(::getuid()));
+    return choices;
+}
 
-bool IsPrivateFolder(const std::string& folder) {
-    ::mkdir(folder.c_str(), 0700);
+bool IsPrivateFolder(const std::string& folder, bool create) {
+    if (create)
+        ::mkdir(folder.c_str(), 0700);
     struct stat st {};
     return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
            (st.st_mode & 077) == 0;
 }
 
-} // namespace
-
+// A private folder that cannot take a new file (mode 0500, a read-only file
+// system) is passed over, as one open to others is.
 std::string PrivateRuntimeFolder(const std::string& requested) {
-    if (!requested.empty())
-        return IsPrivateFolder(requested) ? requested : std::string();
-    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg && IsPrivateFolder(xdg))
-        return xdg;
-    const std::string own = "/tmp/hs730-" + std::to_string(::getuid());
-    return IsPrivateFolder(own) ? own : std::string();
+    for (const std::string& folder : RuntimeFolderChoices(requested))
+        if (IsPrivateFolder(folder, true) && ::access(folder.c_str(), W_OK | X_OK) == 0)
+            return folder;
+    return {};
 }

@@ -25,21 +25,20 @@ bool ChildProcess::Start(const std::string& program, const std::vector<std::stri
         return false;
     m_pid = pid;
     m_reaped = false;
-    m_exitCode = -1;
+    m_end = ProcessEnd{};
     return true;
 }
 
 int ChildProcess::Wait() {
     if (m_reaped)
-        return m_exitCode;
+        return m_end.exitCode;
     int status = 0;
     pid_t got;
     do {
         got = ::waitpid(m_pid, &status, 0);
     } while (got < 0 && errno == EINTR);
-    m_reaped = true;
-    m_exitCode = (got == m_pid && WIFEXITED(status)) ? WEXITSTATUS(status) : -1;
-    return m_exitCode;
+    Collect(got, status);
+    return m_end.exitCode;
 }
 
 bool ChildProcess::IsRunning() {
@@ -49,7 +48,19 @@ bool ChildProcess::IsRunning() {
     pid_t got = ::waitpid(m_pid, &status, WNOHANG);
     if (got == 0)
         return true;
-    m_reaped = true;
-    m_exitCode = (got == m_pid && WIFEXITED(status)) ? WEXITSTATUS(status) : -1;
+    Collect(got, status);
     return false;
+}
+
+// A status that cannot be had (the end was collected elsewhere) says neither
+// an exit code nor a signal.
+void ChildProcess::Collect(pid_t got, int status) {
+    m_reaped = true;
+    m_end = ProcessEnd{};
+    if (got != m_pid)
+        return;
+    if (WIFEXITED(status))
+        m_end.exitCode = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        m_end.signal = WTERMSIG(status);
 }

@@ -2,14 +2,15 @@
 
 #include "platform/sys/files/RuntimeFolder.h"
 
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-std::string LockPath(const std::string& name, const std::string& runtimeFolder) {
-    const std::string folder = PrivateRuntimeFolder(runtimeFolder);
-    return folder.empty() ? std::string() : folder + "/" + name + ".lock";
+std::string LockPath(const std::string& folder, const std::string& name) {
+    return folder + "/" + name + ".lock";
 }
 
 // A write lock on the whole file. Locks of an open file description belong
@@ -22,23 +23,50 @@ struct flock WholeFile() {
     return lock;
 }
 
+// The only refusal that means another holder; any other (a kernel without
+// these locks, a full lock table) only says the lock cannot be had here.
+bool HeldByAnother(int error) {
+    return error == EAGAIN || error == EACCES;
+}
+
+// A look at one lock file: not waiting on what is no lock file (a FIFO of
+// that name), and never taking the lock.
+bool IsHeldAt(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false; // no lock file: nobody ever held the name here
+    struct stat st {};
+    struct flock lock = WholeFile();
+    const bool held = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fcntl(fd, F_OFD_GETLK, &lock) == 0 &&
+                      lock.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+}
+
 } // namespace
 
 NamedMutex::NamedMutex(const std::string& name, const std::string& runtimeFolder) {
-    const std::string path = LockPath(name, runtimeFolder);
-    if (path.empty())
-        return;
+    for (const std::string& folder : RuntimeFolderChoices(runtimeFolder))
+        if (IsPrivateFolder(folder, true) && TakeAt(LockPath(folder, name)))
+            return;
+}
+
+bool NamedMutex::TakeAt(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        return;
+        return false;
     struct flock lock = WholeFile();
-    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
-        ::close(fd);
-        m_state = State::AlreadyExists;
-        return;
+    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) {
+        m_fd = fd;
+        m_state = State::Created;
+        return true;
     }
-    m_fd = fd;
-    m_state = State::Created;
+    const int error = errno;
+    ::close(fd);
+    if (!HeldByAnother(error))
+        return false;
+    m_state = State::AlreadyExists;
+    return true;
 }
 
 NamedMutex::~NamedMutex() {
@@ -52,12 +80,8 @@ void NamedMutex::Release() {
 }
 
 bool NamedMutex::IsHeld(const std::string& name, const std::string& runtimeFolder) {
-    const std::string path = LockPath(name, runtimeFolder);
-    const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false; // no lock file: nobody ever held the name here
-    struct flock lock = WholeFile();
-    const bool held = ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
-    ::close(fd);
-    return held;
+    for (const std::string& folder : RuntimeFolderChoices(runtimeFolder))
+        if (IsPrivateFolder(folder, false) && IsHeldAt(LockPath(folder, name)))
+            return true;
+    return false;
 }

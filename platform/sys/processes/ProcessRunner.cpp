@@ -1,7 +1,5 @@
 #include "platform/sys/processes/ProcessRunner.h"
 
-#include "platform/sys/processes/ChildProcess.h"
-
 ProcessRunner::~ProcessRunner() {
     WaitUntilIdle();
 }
@@ -23,9 +21,10 @@ void ProcessRunner::Run(std::string program, std::vector<std::string> arguments,
     const bool started = child.Start(program, arguments);
     if (hooks.onStarted)
         hooks.onStarted(started);
-    const int code = started ? child.Wait() : -1;
+    if (started)
+        child.Wait();
     if (hooks.onEnded)
-        hooks.onEnded(code);
+        hooks.onEnded(child.End());
     m_running.store(false);
 }
 

@@ -2,6 +2,8 @@
 // Runs one program at a time on a thread of its own and waits for its end
 // there, so the caller stays free (or waits for the runner when it must).
 // A start while the runner is busy is refused.
+#include "platform/sys/processes/ChildProcess.h"
+
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -11,11 +13,11 @@
 
 class ProcessRunner {
 public:
-    // Called on the runner thread: before the program starts, once it is
-    // running (started = true) or failed to start (false), and when it ended.
+    // Called on the runner thread: once the program is running (started =
+    // true) or failed to start (false), and when it ended, with how it ended.
     struct Hooks {
         std::function<void(bool started)> onStarted;
-        std::function<void(int exitCode)> onEnded;
+        std::function<void(const ProcessEnd& end)> onEnded;
     };
 
     ProcessRunner() = default;

@@ -1,5 +1,6 @@
 #include "display/support/DisplayTest.h"
 
+#include "display/support/FaultReport.h"
 #include "display/support/ScreenImage.h"
 #include "display/support/Waiting.h"
 
@@ -32,24 +33,8 @@ bool ChangedBeyondACaret(const QImage& before, const QImage& now) {
     return changed.width() > kCaretWidth || changed.height() > kCaretHeight;
 }
 
-// What the sanitizers write when they report a fault they found.
-const char* const kSanitizerReports[] = {"ERROR: AddressSanitizer", "SUMMARY: AddressSanitizer",
-                                         "runtime error:", "SUMMARY: UndefinedBehaviorSanitizer"};
-// As much of a program's error output as a failure shows.
+// As much of a program's error output as a crash shows.
 constexpr std::size_t kShownOutput = 12000;
-
-// The error output from the sanitizer's first report on, or nothing
-// without one.
-std::string SanitizerReport(const std::string& errors) {
-    std::size_t first = std::string::npos;
-    for (const char* report : kSanitizerReports)
-        first = std::min(first, errors.find(report));
-    if (first == std::string::npos)
-        return {};
-    // From the start of the report's line.
-    const std::size_t line = errors.rfind('\n', first);
-    return errors.substr(line == std::string::npos ? 0 : line + 1, kShownOutput);
-}
 
 std::string Tail(const std::string& text) {
     return text.size() <= kShownOutput ? text : "..." + text.substr(text.size() - kShownOutput);
@@ -102,8 +87,8 @@ void DisplayTest::TearDown() {
     for (const auto& [program, name, errors] : programs) {
         program.Stop();
         ExpectNoCrash(program, name, errors);
-        ExpectNoSanitizerReport(name, errors);
     }
+    ExpectNoFaultReports();
     m_menus.reset();
     m_input.reset();
     m_x.reset();
@@ -147,9 +132,21 @@ void DisplayTest::ExpectNoCrash(const TestProcess& program, const std::string& n
                       << Tail(ReadFile(errors));
 }
 
-void DisplayTest::ExpectNoSanitizerReport(const std::string& name, const std::string& errors) {
-    if (const std::string report = SanitizerReport(ReadFile(errors)); !report.empty())
-        ADD_FAILURE() << "a sanitizer reported a fault of " << name << ":\n" << report;
+void DisplayTest::ExpectNoFaultReports() {
+    const struct {
+        const char* name;
+        std::string errors;
+    } outputs[] = {
+        {"HS730", ErrorFile("hs730")}, {"ZU7", ErrorFile("zu7")}, {"radiosim", folder.File("radiosim.log")}};
+    for (const auto& [name, errors] : outputs) {
+        // Each fault fails the test once, at the first check that sees it.
+        const std::string output = ReadFile(errors);
+        std::size_t& checked = m_checkedErrors[errors];
+        const std::string report = FaultReport(output.substr(std::min(checked, output.size())));
+        checked = output.size();
+        if (!report.empty())
+            ADD_FAILURE() << "the error output of " << name << " reports a fault:\n" << report;
+    }
 }
 
 void DisplayTest::StartHs730(const std::vector<std::string>& arguments) {
@@ -220,6 +217,10 @@ void DisplayTest::ClickBesideInformationStrip(XWindowId main) {
 
 bool DisplayTest::Hs730Ends(int timeoutMs) {
     return m_hs730.WaitForExit(timeoutMs).has_value() && m_hs730.CrashSignal() == 0;
+}
+
+bool DisplayTest::Hs730Runs() {
+    return m_hs730.IsRunning();
 }
 
 void DisplayTest::WaitFor(const std::function<bool()>& condition, const std::string& what, int timeoutMs) {
@@ -370,13 +371,19 @@ void DisplayTest::DownloadToRadio(XWindowId main) {
     ConfirmWrite(main);
 }
 
-void DisplayTest::ConfirmWrite(XWindowId back) {
+XWindowId DisplayTest::AnswerWriteQuestion(XWindowId* writing) {
     const XWindowId question = WaitForWindowTitled("HS730");
     WaitUntilActive(question);
     Key("Return");
-    const XWindowId writing = WaitForWindowTitled("Download");
-    const XWindowId written = WaitForWindowTitled("HS730");
-    WaitUntilActive(written);
+    *writing = WaitForWindowTitled("Download");
+    const XWindowId shown = WaitForWindowTitled("HS730");
+    WaitUntilActive(shown);
+    return shown;
+}
+
+void DisplayTest::ConfirmWrite(XWindowId back) {
+    XWindowId writing = 0;
+    const XWindowId written = AnswerWriteQuestion(&writing);
     Shot("download-completed");
     Key("Return");
     WaitUntilGone(written);

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,8 +66,15 @@ protected:
     static std::string ReadFile(const std::string& path);
     // What the simulated radio reported so far, one request a line.
     std::string RadioSimLog() const;
-    // True when HS730 ended by itself within timeoutMs, without a crash.
+    // True when HS730 ended by itself within timeoutMs, and not by a crash.
     bool Hs730Ends(int timeoutMs = kWindowTimeoutMs);
+    // True while HS730 runs: it has not ended, whether by itself or by a crash.
+    bool Hs730Runs();
+    // Fails the test for each fault that the programs' error output shows
+    // and no check showed before (see FaultReport.h): the end of every test
+    // checks once more. A firmware writer that HS730 started and a signal
+    // ended shows there through HS730's report of it.
+    void ExpectNoFaultReports();
 
     // ---- Windows ----
     // The newest window whose title contains part, once it shows drawn.
@@ -157,6 +165,10 @@ protected:
     // After a write was asked for: its question answered, the writing
     // awaited, the result shot and closed, back at the window given.
     void ConfirmWrite(XWindowId back);
+    // After a write was asked for: its question answered, and the first box
+    // the writing shows (its result, or a question on the way) awaited with
+    // the focus; that box, and the progress window under it in writing.
+    XWindowId AnswerWriteQuestion(XWindowId* writing);
     // F9 from the main window reads the radio: the writing awaited, the result closed.
     void UploadFromRadio(XWindowId main);
 
@@ -168,10 +180,8 @@ protected:
 
 private:
     // A program's run that ended by a signal nobody sent it (a crash, an
-    // abort) fails the test, as does a sanitizer's report in its error
-    // output; the failure shows that output.
+    // abort) fails the test; the failure shows its error output.
     void ExpectNoCrash(const TestProcess& program, const std::string& name, const std::string& errors);
-    void ExpectNoSanitizerReport(const std::string& name, const std::string& errors);
     std::string ErrorFile(const std::string& program) const;
     std::string SelectionTextAfter(XDisplay::Selection selection, const std::function<void()>& action);
     XWindowId WaitForShownWindow(const std::string& title, bool exact, int timeoutMs);
@@ -187,5 +197,7 @@ private:
     TestProcess m_hs730;
     TestProcess m_zu7;
     TestProcess m_radioSim;
+    // How much of each error output the fault checks have read.
+    std::map<std::string, std::size_t> m_checkedErrors;
     int m_shots = 0;
 };

@@ -3,12 +3,15 @@
 // outside never takes it.
 #include "platform/sys/processes/NamedMutex.h"
 
+#include "support/ChildRestrictions.h"
+#include "support/FifoGuard.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -85,6 +88,40 @@ TEST(NamedMutex, AProbeSeesTheHolderAndNeverTakesTheName) {
     stop = true;
     probe.join();
     EXPECT_EQ(refused, 0) << "of " << starts << " starts beside " << looks - first << " looks";
+}
+
+// A look never waits and never makes anything: not on a FIFO where the lock
+// file would be, nor in a runtime folder that is not there.
+TEST(NamedMutex, ALookNeverWaitsAndMakesNothing) {
+    TempDir dir;
+    ::chmod(dir.Path().c_str(), 0700);
+    FifoGuard fifo(dir.File("ZU7_MUTEX_STRING.lock"));
+    ASSERT_TRUE(fifo.Made());
+    bool held = true;
+    EXPECT_TRUE(fifo.RunsWithoutWaiting([&] { held = NamedMutex::IsHeld("ZU7_MUTEX_STRING", dir.Path()); }));
+    EXPECT_FALSE(held);
+    const std::string missing = dir.File("run");
+    EXPECT_FALSE(NamedMutex::IsHeld("ZU7_MUTEX_STRING", missing));
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+// Only a lock held by another means another copy. A kernel that refuses the
+// lock itself (one without these locks answers EINVAL, a full lock table
+// ENOLCK) leaves nothing known, in a process that meets such a kernel.
+TEST(NamedMutex, ARefusedLockIsNoOtherHolder) {
+    TempDir dir;
+    ::chmod(dir.Path().c_str(), 0700);
+    for (const int error : {EINVAL, ENOLCK}) {
+        const pid_t refused = ::fork();
+        if (refused == 0) {
+            if (!RefuseFileDescriptionLocks(error))
+                ::_exit(2);
+            ::_exit(NamedMutex("ZU7_MUTEX_STRING", dir.Path()).GetState() == State::Unavailable ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(refused, &status, 0), refused);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << std::strerror(error);
+    }
 }
 
 TEST(NamedMutex, AFolderOthersCanReachHoldsNoLock) {

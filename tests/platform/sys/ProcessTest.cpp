@@ -3,14 +3,19 @@
 #include "platform/sys/processes/SingleInstance.h"
 #include "platform/win/testing/Patience.h"
 
+#include "support/ChildRestrictions.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -33,14 +38,46 @@ TEST(ChildProcess, ArgumentsArriveAsTheyAre) {
     EXPECT_EQ(missing.Wait(), -1);
 }
 
+// How a program ended, whether its end is waited for or found while looking
+// whether it still runs: an exit code, or the signal that ended it.
+TEST(ChildProcess, TheEndSaysWhetherASignalEndedTheProgram) {
+    const struct {
+        const char* script;
+        int exitCode;
+        int signal;
+    } cases[] = {
+        {"exit 0", 0, 0},
+        {"exit 3", 3, 0},
+        {"kill -SEGV $$", -1, SIGSEGV},
+        {"kill -ABRT $$", -1, SIGABRT},
+        {"kill -KILL $$", -1, SIGKILL},
+    };
+    ASSERT_EQ(std::size(cases), 5u);
+    for (const auto& c : cases) {
+        for (const bool waited : {true, false}) {
+            ChildProcess child;
+            ASSERT_TRUE(child.Start("/bin/sh", {"-c", c.script}));
+            const auto deadline = std::chrono::steady_clock::now() + Patience();
+            if (waited) {
+                EXPECT_EQ(child.Wait(), c.exitCode) << c.script;
+            }
+            while (child.IsRunning() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            EXPECT_FALSE(child.IsRunning()) << c.script;
+            EXPECT_EQ(child.End().exitCode, c.exitCode) << c.script;
+            EXPECT_EQ(child.End().signal, c.signal) << c.script << (waited ? " waited for" : " looked at");
+        }
+    }
+}
+
 TEST(ProcessRunner, OneRunAtATimeEndReportedOnTheRunnerThread) {
     ProcessRunner runner;
     std::promise<int> ended;
     std::thread::id runnerThread;
     ProcessRunner::Hooks hooks;
-    hooks.onEnded = [&](int code) {
+    hooks.onEnded = [&](const ProcessEnd& end) {
         runnerThread = std::this_thread::get_id();
-        ended.set_value(code);
+        ended.set_value(end.exitCode);
     };
     ASSERT_TRUE(runner.Start("/bin/sh", {"-c", "sleep 0.2; exit 7"}, hooks));
     EXPECT_TRUE(runner.IsRunning());
@@ -52,8 +89,9 @@ TEST(ProcessRunner, OneRunAtATimeEndReportedOnTheRunnerThread) {
 
     bool startedFlag = true;
     int code = 0;
-    ASSERT_TRUE(
-        runner.Start("/nonexistent/ZU7", {}, {[&](bool s) { startedFlag = s; }, [&](int c) { code = c; }}));
+    ASSERT_TRUE(runner.Start(
+        "/nonexistent/ZU7", {},
+        {[&](bool s) { startedFlag = s; }, [&](const ProcessEnd& end) { code = end.exitCode; }}));
     runner.WaitUntilIdle();
     EXPECT_FALSE(startedFlag);
     EXPECT_EQ(code, -1);
@@ -113,6 +151,32 @@ TEST(SingleInstance, AnOpenRuntimeFolderFallsBackToAPrivateOne) {
         ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
     else
         ::unsetenv("XDG_RUNTIME_DIR");
+}
+
+// A runtime folder that cannot take a file (mode 0500 here, a read-only
+// file system elsewhere) is passed over as an open one is, in a process
+// bound by the permission bits even as root.
+TEST(SingleInstance, AnUnwritableRuntimeFolderFallsBackToAPrivateOne) {
+    TempDir dir;
+    ::chmod(dir.Path().c_str(), 0500);
+    // A name of its own: the folder it falls back to is every program's of the user.
+    const std::string name = "HS730-unwritable-test-" + std::to_string(::getpid());
+    const pid_t child = ::fork();
+    if (child == 0) {
+        GiveUpFileAccessOverride();
+        ::setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
+        bool fellBack = false;
+        {
+            SingleInstance instance(name);
+            fellBack = instance.IsFirst() && instance.SocketPath().rfind("/tmp/hs730-", 0) == 0;
+        }
+        ::_exit(fellBack ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ::chmod(dir.Path().c_str(), 0700);
+    std::filesystem::remove("/tmp/hs730-" + std::to_string(::getuid()) + "/" + name + ".lock");
 }
 
 } // namespace
