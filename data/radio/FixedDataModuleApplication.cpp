@@ -84,7 +84,7 @@ void FixedDataModuleApplication::ApplyModuleEntries(const FixedDataModuleFile& m
         const auto id = static_cast<std::uint32_t>(dtid);
         if (ParseModuleEntry(module, section, id, nullptr) < 0 || Contains(job.moduleIds, dtid))
             continue;
-        const std::int64_t size = ModuleEntrySize(module, section, id);
+        const std::int64_t size = ModuleEntrySize(module, section, ModuleBlockSize(id));
         if (IsModuleCopyEntry(module, section)) {
             ApplyCopy(module, section, id, size, false);
             continue;
@@ -101,7 +101,7 @@ void FixedDataModuleApplication::ApplyConditionalEntry(const FixedDataModuleFile
         if (!MatchCheckPattern(entry, m_snapshot.Image(), pattern))
             continue;
         if (IsModuleCopyEntry(module, entry.section)) {
-            const std::int64_t size = ModuleEntrySize(module, entry.section, entry.dataId);
+            const std::int64_t size = ModuleEntrySize(module, entry.section, ModuleBlockSize(entry.dataId));
             if (ApplyCopy(module, entry.section, entry.dataId, size, true))
                 return;
             continue;

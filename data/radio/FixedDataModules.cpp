@@ -75,7 +75,7 @@ void CollectModule(FixedDataModuleLists& job, const FixedDataModuleFile& module,
         }
         if (Contains(touched, dataId))
             continue;
-        if (ModuleEntrySize(module, section, static_cast<std::uint32_t>(id)) >= ModuleBlockSize(dataId))
+        if (ModuleEntrySize(module, section, ModuleBlockSize(dataId)) >= ModuleBlockSize(dataId))
             wholeBlocks.push_back(dataId);
         InsertAscending(touched, dataId);
         const auto copyId = static_cast<int>(ModuleCopyId(module, section, static_cast<std::uint32_t>(id)));

@@ -145,7 +145,29 @@ TEST_F(ModuleApplicationTest, WhichEntriesAreValid) {
         {{{"COPY_OFFSET", "0"}, {"OFFSET", "0;18"}, {"SIZE", "10"}}, -1},
         {{{"COPY_DTID", "6"}, {"COPY_OFFSET", "8"}, {"SIZE", "10"}}, -1}, // the source leaves its block
         {{{"COPY_DTID", "6"}, {"COPY_OFFSET", "8"}, {"SIZE", "8"}}, 0},
+        // The block's end, one past it and the largest values a key reads as
+        // (a 64-bit strtol: FFFFFFFFFFFFFFFF reads as 7FFFFFFFFFFFFFFF).
+        {{{"OFFSET", "0"}, {"SIZE", "20"}}, 0},
+        {{{"OFFSET", "0"}, {"SIZE", "21"}}, -1},
+        {{{"OFFSET", "21"}, {"SIZE", "1"}}, -1},
+        {{{"OFFSET", "1"}, {"SIZE", "7FFFFFFFFFFFFFFF"}}, -1},
+        {{{"OFFSET", "1"}, {"SIZE", "FFFFFFFFFFFFFFFF"}}, -1},
+        {{{"OFFSET", "7FFFFFFFFFFFFFFF"}, {"SIZE", "1"}}, -1},
+        {{{"OFFSET", "-8000000000000000"}}, -1},
+        {{{"OFFSET", "0"}, {"SIZE", "-1"}}, -1},
+        {{{"CHECK_OFFSET", "1"}, {"CHECK_SIZE", "7FFFFFFFFFFFFFFF"}, {"CHECK_DATA", "12"}}, -1},
+        {{{"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "12"}, {"OFFSET", "20"}}, -1},
+        {{{"CHECK_OFFSET", "0"},
+          {"CHECK_SIZE", "1"},
+          {"CHECK_DATA", "12"},
+          {"OFFSET", "1"},
+          {"SIZE", "7FFFFFFFFFFFFFFF"}},
+         -1},
+        {{{"COPY_OFFSET", "0"}, {"OFFSET", "1;2"}, {"SIZE", "7FFFFFFFFFFFFFFF"}}, -1},
+        {{{"COPY_DTID", "6"}, {"COPY_OFFSET", "7FFFFFFFFFFFFFFF"}, {"SIZE", "1"}}, -1},
+        {{{"COPY_DTID", "6"}, {"COPY_OFFSET", "10"}, {"SIZE", "1"}}, -1},
     };
+    ASSERT_EQ(std::size(cases), 29u);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
         Keys keys = cases[i].keys;

@@ -265,22 +265,56 @@ struct EntryCase {
     int expected;
 };
 
+// The hardware block holds 0x100 bytes; a value reads as a 64-bit strtol,
+// so 7FFFFFFFFFFFFFFF is the largest and FFFFFFFFFFFFFFFF reads as that too.
 TEST_F(FixedDataModules, EntriesAreCheckedAgainstTheirBlocks) {
     const EntryCase cases[] = {
         {{{"OFFSET", "FE"}, {"SIZE", "2"}}, 0},
         {{{"OFFSET", "FF"}, {"SIZE", "2"}}, -1},
         {{{"OFFSET", "100"}}, -1},
         {{{"OFFSET", "-2"}, {"SIZE", "2"}}, -1},
+        {{{"OFFSET", "0"}, {"SIZE", "0"}}, 0}, // the whole block
+        {{{"OFFSET", "0"}, {"SIZE", "100"}}, 0},
+        {{{"OFFSET", "0"}, {"SIZE", "101"}}, -1},
+        {{{"OFFSET", "FF"}, {"SIZE", "1"}}, 0},
+        {{{"OFFSET", "100"}, {"SIZE", "1"}}, -1},
+        {{{"OFFSET", "101"}, {"SIZE", "1"}}, -1},
+        {{{"OFFSET", "1"}, {"SIZE", "7FFFFFFFFFFFFFFF"}}, -1},
+        {{{"OFFSET", "1"}, {"SIZE", "FFFFFFFFFFFFFFFF"}}, -1},
+        {{{"OFFSET", "7FFFFFFFFFFFFFFF"}, {"SIZE", "1"}}, -1},
+        {{{"OFFSET", "7FFFFFFFFFFFFFFF"}, {"SIZE", "7FFFFFFFFFFFFFFF"}}, -1},
+        {{{"OFFSET", "-8000000000000000"}}, -1},
+        {{{"OFFSET", "-8000000000000000"}, {"SIZE", "7FFFFFFFFFFFFFFF"}}, -1},
+        {{{"OFFSET", "0"}, {"SIZE", "-1"}}, -1},
         {{{"CHECK_OFFSET", "10"}, {"CHECK_SIZE", "3"}, {"CHECK_DATA", "12*34"}}, 1},
         {{{"CHECK_OFFSET", "10"}, {"CHECK_SIZE", "3"}, {"CHECK_DATA", "12*3;1234"}}, -1},
         {{{"CHECK_OFFSET", "FE"}, {"CHECK_SIZE", "3"}, {"CHECK_DATA", "123456"}}, -1},
         {{{"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "0"}, {"CHECK_DATA", "12"}}, -1},
         {{{"CHECK_DTID", "5"}, {"CHECK_OFFSET", "1F"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "04"}}, 1},
+        {{{"CHECK_OFFSET", "1"}, {"CHECK_SIZE", "7FFFFFFFFFFFFFFF"}, {"CHECK_DATA", "12"}}, -1},
+        {{{"CHECK_OFFSET", "7FFFFFFFFFFFFFFF"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "12"}}, -1},
+        // A conditional entry writes its own span as well.
+        {{{"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "12"}, {"OFFSET", "FF"}, {"SIZE", "1"}},
+         1},
+        {{{"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "12"}, {"OFFSET", "100"}}, -1},
+        {{{"CHECK_OFFSET", "0"},
+          {"CHECK_SIZE", "1"},
+          {"CHECK_DATA", "12"},
+          {"OFFSET", "1"},
+          {"SIZE", "7FFFFFFFFFFFFFFF"}},
+         -1},
+        {{{"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "12"}, {"OFFSET", "100000000"}}, -1},
         {{{"OFFSET", "0;FF"}, {"SIZE", "1"}, {"COPY_OFFSET", "0"}}, 0},
         {{{"OFFSET", "0;FF"}, {"SIZE", "2"}, {"COPY_OFFSET", "0"}}, -1},
+        {{{"OFFSET", "0;100"}, {"SIZE", "1"}, {"COPY_OFFSET", "0"}}, -1},
+        {{{"OFFSET", "1;2"}, {"SIZE", "7FFFFFFFFFFFFFFF"}, {"COPY_OFFSET", "0"}}, -1},
+        {{{"OFFSET", "0;7FFFFFFFFFFFFFFF"}, {"SIZE", "1"}, {"COPY_OFFSET", "0"}}, -1},
         {{{"OFFSET", "0"}, {"SIZE", "4"}, {"COPY_DTID", "6"}, {"COPY_OFFSET", "E"}}, -1}, // leaves type 6
         {{{"OFFSET", "0"}, {"SIZE", "4"}, {"COPY_DTID", "6"}, {"COPY_OFFSET", "C"}}, 0},
+        {{{"OFFSET", "0"}, {"SIZE", "4"}, {"COPY_DTID", "6"}, {"COPY_OFFSET", "7FFFFFFFFFFFFFFF"}}, -1},
+        {{{"OFFSET", "0"}, {"SIZE", "1"}, {"COPY_DTID", "6"}, {"COPY_OFFSET", "10"}}, -1},
     };
+    ASSERT_EQ(std::size(cases), 37u);
     std::vector<Keys> entries;
     for (const EntryCase& c : cases) {
         Keys keys = c.keys;
@@ -294,6 +328,27 @@ TEST_F(FixedDataModules, EntriesAreCheckedAgainstTheirBlocks) {
                   cases[n].expected)
             << "entry " << n + 1;
     }
+}
+
+// Spans whose end wraps round a 64-bit sum: a plain, a copy and a
+// conditional entry, each refused, so the write changes nothing for them.
+TEST_F(FixedDataModules, SpansBeyondTheLargestSumWriteNothing) {
+    const Keys conditional = {{"DTID", "50"},        {"OFFSET", "1"},     {"SIZE", "7FFFFFFFFFFFFFFF"},
+                              {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "*"}};
+    WriteModule(
+        "xxx7.f482", kApplies,
+        {{{"DTID", "50"}, {"OFFSET", "1"}, {"SIZE", "7FFFFFFFFFFFFFFF"}},
+         {{"DTID", "51"}, {"OFFSET", "1"}, {"SIZE", "7FFFFFFFFFFFFFFF"}, {"COPY_OFFSET", "0"}},
+         conditional},
+        {{kHardware, std::vector<std::uint8_t>(256, 0xAB)}, {81, std::vector<std::uint8_t>(256, 0xAB)}});
+    const RadioImageHolder before = radio;
+    FakePlan plan;
+    Run(plan);
+    EXPECT_TRUE(touched.empty());
+    EXPECT_TRUE(job.entries.empty());
+    EXPECT_EQ(std::memcmp(Block(radio, kHardware), GetDataAddr(kHardware, before.Image()), 256), 0);
+    EXPECT_EQ(std::memcmp(Block(radio, 81), GetDataAddr(81, before.Image()), 256), 0);
+    EXPECT_EQ(GetRadioModuleNumber(radio.Image()), 7);
 }
 
 TEST_F(FixedDataModules, CheckPatternsMatchByteByByte) {
