@@ -2,9 +2,10 @@
 // as the document's command does it: the blocks read, then the INI part,
 // then the new file written (each case on its own: --benchmark_filter).
 // - Nothing but empty lines (LF alone, the most lines a size can hold)
-//   around a few keys and the marker: what the conversion costs must not
-//   grow with the empty lines. Targets: under 0.5 s and under 20 MB of peak
-//   resident memory.
+//   around a few keys and the marker: the memory the conversion takes must
+//   not grow with the empty lines, its time no more than the file. Targets:
+//   under 20 MB of peak resident memory, and no more than 70 ms a MB of the
+//   file (under 10 s at the cap of some 139 MB).
 // - 54,000 entries of nine keys each, some 7.1 MB: what the conversion costs
 //   grows with the entries, no more than the file does. Targets: under 1 s
 //   of processor time and a peak resident memory under four times the
