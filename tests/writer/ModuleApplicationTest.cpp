@@ -11,6 +11,7 @@
 #include "writer/modules/ModuleNames.h"
 
 #include "ModuleFiles.h"
+#include "support/ModuleSpanCases.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -126,14 +127,8 @@ protected:
 };
 
 TEST_F(ModuleApplicationTest, WhichEntriesAreValid) {
-    const struct {
-        Keys keys;
-        int kind;
-    } cases[] = {
-        {{{"OFFSET", "0"}}, 0},
-        {{{"OFFSET", "1F"}, {"SIZE", "1"}}, 0},
+    std::vector<module_spans::SpanCase> cases = {
         {{{"OFFSET", "1F"}, {"SIZE", "2"}}, -1},
-        {{{"OFFSET", "20"}}, -1}, // nothing left of the block
         {{{"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "3"}, {"CHECK_DATA", "12*34"}}, 1}, // "*" counts as two
         {{{"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "3"}, {"CHECK_DATA", "1234;12*34"}}, 1},
         {{{"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "3"}, {"CHECK_DATA", "1234"}}, -1},
@@ -145,30 +140,11 @@ TEST_F(ModuleApplicationTest, WhichEntriesAreValid) {
         {{{"COPY_OFFSET", "0"}, {"OFFSET", "0;18"}, {"SIZE", "10"}}, -1},
         {{{"COPY_DTID", "6"}, {"COPY_OFFSET", "8"}, {"SIZE", "10"}}, -1}, // the source leaves its block
         {{{"COPY_DTID", "6"}, {"COPY_OFFSET", "8"}, {"SIZE", "8"}}, 0},
-        // The block's end, one past it and the largest values a key reads as
-        // (a 64-bit strtol: FFFFFFFFFFFFFFFF reads as 7FFFFFFFFFFFFFFF).
-        {{{"OFFSET", "0"}, {"SIZE", "20"}}, 0},
-        {{{"OFFSET", "0"}, {"SIZE", "21"}}, -1},
-        {{{"OFFSET", "21"}, {"SIZE", "1"}}, -1},
-        {{{"OFFSET", "1"}, {"SIZE", "7FFFFFFFFFFFFFFF"}}, -1},
-        {{{"OFFSET", "1"}, {"SIZE", "FFFFFFFFFFFFFFFF"}}, -1},
-        {{{"OFFSET", "7FFFFFFFFFFFFFFF"}, {"SIZE", "1"}}, -1},
-        {{{"OFFSET", "-8000000000000000"}}, -1},
-        {{{"OFFSET", "0"}, {"SIZE", "-1"}}, -1},
-        {{{"CHECK_OFFSET", "1"}, {"CHECK_SIZE", "7FFFFFFFFFFFFFFF"}, {"CHECK_DATA", "12"}}, -1},
-        {{{"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "12"}, {"OFFSET", "20"}}, -1},
-        {{{"CHECK_OFFSET", "0"},
-          {"CHECK_SIZE", "1"},
-          {"CHECK_DATA", "12"},
-          {"OFFSET", "1"},
-          {"SIZE", "7FFFFFFFFFFFFFFF"}},
-         -1},
-        {{{"COPY_OFFSET", "0"}, {"OFFSET", "1;2"}, {"SIZE", "7FFFFFFFFFFFFFFF"}}, -1},
-        {{{"COPY_DTID", "6"}, {"COPY_OFFSET", "7FFFFFFFFFFFFFFF"}, {"SIZE", "1"}}, -1},
-        {{{"COPY_DTID", "6"}, {"COPY_OFFSET", "10"}, {"SIZE", "1"}}, -1},
     };
-    ASSERT_EQ(std::size(cases), 29u);
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
+    for (module_spans::SpanCase& c : module_spans::SpanEdgeCases(32))
+        cases.push_back(std::move(c));
+    ASSERT_EQ(cases.size(), 39u);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
         Keys keys = cases[i].keys;
         keys.emplace_back("DTID", "E");

@@ -8,6 +8,7 @@
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/files/ProgramFolder.h"
 
+#include "support/ModuleSpanCases.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -260,72 +261,33 @@ TEST_F(FixedDataModules, PlanListsTakeTypeSixFirstAndNoTypeTwice) {
     EXPECT_EQ(plan.ids, (std::vector<std::uint16_t>{14, 6, 80, 82, 81}));
 }
 
-struct EntryCase {
-    Keys keys;
-    int expected;
-};
-
-// The hardware block holds 0x100 bytes; a value reads as a 64-bit strtol,
-// so 7FFFFFFFFFFFFFFF is the largest and FFFFFFFFFFFFFFFF reads as that too.
 TEST_F(FixedDataModules, EntriesAreCheckedAgainstTheirBlocks) {
-    const EntryCase cases[] = {
+    std::vector<module_spans::SpanCase> cases = {
         {{{"OFFSET", "FE"}, {"SIZE", "2"}}, 0},
         {{{"OFFSET", "FF"}, {"SIZE", "2"}}, -1},
-        {{{"OFFSET", "100"}}, -1},
         {{{"OFFSET", "-2"}, {"SIZE", "2"}}, -1},
-        {{{"OFFSET", "0"}, {"SIZE", "0"}}, 0}, // the whole block
-        {{{"OFFSET", "0"}, {"SIZE", "100"}}, 0},
-        {{{"OFFSET", "0"}, {"SIZE", "101"}}, -1},
-        {{{"OFFSET", "FF"}, {"SIZE", "1"}}, 0},
-        {{{"OFFSET", "100"}, {"SIZE", "1"}}, -1},
-        {{{"OFFSET", "101"}, {"SIZE", "1"}}, -1},
-        {{{"OFFSET", "1"}, {"SIZE", "7FFFFFFFFFFFFFFF"}}, -1},
-        {{{"OFFSET", "1"}, {"SIZE", "FFFFFFFFFFFFFFFF"}}, -1},
-        {{{"OFFSET", "7FFFFFFFFFFFFFFF"}, {"SIZE", "1"}}, -1},
-        {{{"OFFSET", "7FFFFFFFFFFFFFFF"}, {"SIZE", "7FFFFFFFFFFFFFFF"}}, -1},
-        {{{"OFFSET", "-8000000000000000"}}, -1},
-        {{{"OFFSET", "-8000000000000000"}, {"SIZE", "7FFFFFFFFFFFFFFF"}}, -1},
-        {{{"OFFSET", "0"}, {"SIZE", "-1"}}, -1},
         {{{"CHECK_OFFSET", "10"}, {"CHECK_SIZE", "3"}, {"CHECK_DATA", "12*34"}}, 1},
         {{{"CHECK_OFFSET", "10"}, {"CHECK_SIZE", "3"}, {"CHECK_DATA", "12*3;1234"}}, -1},
         {{{"CHECK_OFFSET", "FE"}, {"CHECK_SIZE", "3"}, {"CHECK_DATA", "123456"}}, -1},
         {{{"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "0"}, {"CHECK_DATA", "12"}}, -1},
         {{{"CHECK_DTID", "5"}, {"CHECK_OFFSET", "1F"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "04"}}, 1},
-        {{{"CHECK_OFFSET", "1"}, {"CHECK_SIZE", "7FFFFFFFFFFFFFFF"}, {"CHECK_DATA", "12"}}, -1},
-        {{{"CHECK_OFFSET", "7FFFFFFFFFFFFFFF"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "12"}}, -1},
-        // A conditional entry writes its own span as well.
-        {{{"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "12"}, {"OFFSET", "FF"}, {"SIZE", "1"}},
-         1},
-        {{{"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "12"}, {"OFFSET", "100"}}, -1},
-        {{{"CHECK_OFFSET", "0"},
-          {"CHECK_SIZE", "1"},
-          {"CHECK_DATA", "12"},
-          {"OFFSET", "1"},
-          {"SIZE", "7FFFFFFFFFFFFFFF"}},
-         -1},
-        {{{"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "12"}, {"OFFSET", "100000000"}}, -1},
-        {{{"OFFSET", "0;FF"}, {"SIZE", "1"}, {"COPY_OFFSET", "0"}}, 0},
         {{{"OFFSET", "0;FF"}, {"SIZE", "2"}, {"COPY_OFFSET", "0"}}, -1},
-        {{{"OFFSET", "0;100"}, {"SIZE", "1"}, {"COPY_OFFSET", "0"}}, -1},
-        {{{"OFFSET", "1;2"}, {"SIZE", "7FFFFFFFFFFFFFFF"}, {"COPY_OFFSET", "0"}}, -1},
-        {{{"OFFSET", "0;7FFFFFFFFFFFFFFF"}, {"SIZE", "1"}, {"COPY_OFFSET", "0"}}, -1},
         {{{"OFFSET", "0"}, {"SIZE", "4"}, {"COPY_DTID", "6"}, {"COPY_OFFSET", "E"}}, -1}, // leaves type 6
         {{{"OFFSET", "0"}, {"SIZE", "4"}, {"COPY_DTID", "6"}, {"COPY_OFFSET", "C"}}, 0},
-        {{{"OFFSET", "0"}, {"SIZE", "4"}, {"COPY_DTID", "6"}, {"COPY_OFFSET", "7FFFFFFFFFFFFFFF"}}, -1},
-        {{{"OFFSET", "0"}, {"SIZE", "1"}, {"COPY_DTID", "6"}, {"COPY_OFFSET", "10"}}, -1},
     };
-    ASSERT_EQ(std::size(cases), 37u);
+    for (module_spans::SpanCase& c : module_spans::SpanEdgeCases(256))
+        cases.push_back(std::move(c));
+    ASSERT_EQ(cases.size(), 38u);
     std::vector<Keys> entries;
-    for (const EntryCase& c : cases) {
+    for (const module_spans::SpanCase& c : cases) {
         Keys keys = c.keys;
         keys.insert(keys.begin(), {"DTID", "50"});
         entries.push_back(keys);
     }
     const FixedDataModuleFile module(WriteModule("xxx7.f482", kApplies, entries));
-    for (std::size_t n = 0; n < std::size(cases); ++n) {
+    for (std::size_t n = 0; n < cases.size(); ++n) {
         _st_limited_entry entry;
-        EXPECT_EQ(ParseModuleEntry(module, "ENTRY" + std::to_string(n + 1), kHardware, &entry),
-                  cases[n].expected)
+        EXPECT_EQ(ParseModuleEntry(module, "ENTRY" + std::to_string(n + 1), kHardware, &entry), cases[n].kind)
             << "entry " << n + 1;
     }
 }
