@@ -10,8 +10,11 @@
 #include "writer/modules/ModuleEntry.h"
 #include "writer/modules/ModuleNames.h"
 
+#include "data/files/FileSizeLimits.h"
+
 #include "ModuleFiles.h"
 #include "support/ModuleSpanCases.h"
+#include "support/SparseFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -234,6 +237,31 @@ TEST_F(ModuleApplicationTest, EntriesChangeOnlyTheirBytesAndTheNumberIsRecorded)
         sum += dsp[i];
     EXPECT_EQ(dsp[0] | dsp[1] << 8, static_cast<int>(sum & 0xFFFF));
     EXPECT_EQ(WrittenModuleNumber(), 9);
+}
+
+// A write reads each module file once: what it applies is what it chose,
+// even when the file changes before the blocks come back; and a module whose
+// file cannot be read whole is not recorded, so the next write tries it.
+TEST_F(ModuleApplicationTest, AWriteReadsEachModuleOnce) {
+    const Keys conditional = {{"DTID", "F"},         {"OFFSET", "2"},     {"SIZE", "2"},
+                              {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "*"}};
+    const std::vector<Keys> entries = {
+        {{"DTID", "E"}, {"OFFSET", "4"}, {"SIZE", "4"}}, conditional, conditional};
+    Module("mxcx3.f482", kApplies, entries, {{kCommon, Filled(32, 0xAA)}, {kPortable, Filled(16, 0xBB)}});
+    ASSERT_TRUE(Choose());
+    Module("mxcx3.f482", kApplies, entries, {{kCommon, Filled(32, 0x11)}, {kPortable, Filled(16, 0x22)}});
+    ReadBack();
+    EXPECT_EQ(Written(kCommon)[4], 0xAA);
+    EXPECT_EQ(Written(kPortable)[2], 0xBB);
+    EXPECT_EQ(WrittenModuleNumber(), 3);
+
+    job = WriteJob{};
+    const std::string path = Module("mxcx4.f482", kApplies, entries, {{kCommon, Filled(32, 0x11)}});
+    MakeSparseFile(path, kFixedDataFileMaxBytes + 1, TempDir::Read(path));
+    ASSERT_TRUE(Choose());
+    ReadBack();
+    EXPECT_EQ(Written(kCommon)[4], 0x11);
+    EXPECT_EQ(WrittenModuleNumber(), 3);
 }
 
 // The radio's bytes decide a conditional entry, the first matching

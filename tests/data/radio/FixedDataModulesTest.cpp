@@ -2,6 +2,7 @@
 // candidates, how entries are read, collected and applied, and the module
 // number the radio keeps.
 #include "data/radio/FixedDataModules.h"
+#include "data/files/FileSizeLimits.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/ModuleRadioValues.h"
 #include "data/types/DataTypeRegistry.h"
@@ -9,6 +10,7 @@
 #include "platform/sys/files/ProgramFolder.h"
 
 #include "support/ModuleSpanCases.h"
+#include "support/SparseFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +106,7 @@ protected:
 
     std::vector<std::string> Scan() {
         std::vector<std::string> names;
-        ScanFixedDataModules(names, radio.Image());
+        ScanFixedDataModules(names, radio.Image(), job.files);
         return names;
     }
     // The whole write-job sequence of the module steps on the outgoing image.
@@ -181,6 +183,62 @@ TEST_F(FixedDataModules, ModuleThatDoesNotFitTheRadioStillRaisesTheNumber) {
     EXPECT_EQ(Block(radio, kCommon)[0], 0xFF);
     EXPECT_EQ(GetRadioModuleNumber(radio.Image()), 9);
     EXPECT_TRUE(Scan().empty()); // no candidate at the next write
+}
+
+// A module counts as considered only once it was read whole: one of 12,000
+// entries whose keys take far more room than a real module's is read and
+// applied; one larger than a fixed-data file can be is neither applied nor
+// recorded, so the next write tries it again.
+TEST_F(FixedDataModules, AModuleIsRecordedOnlyWhenItWasReadWhole) {
+    const std::string longZeros(257, '0');
+    std::vector<Keys> entries;
+    for (int n = 0; n < 12000; ++n) {
+        entries.push_back({{"DTID", "E"},
+                           {"OFFSET", longZeros + FormatString("%02X", n % 32)},
+                           {"SIZE", longZeros + "01"},
+                           {"CHECK_DATA", longZeros + "**"}});
+    }
+    const std::string large =
+        WriteModule("xxx7.f482", kApplies, entries, {{kCommon, std::vector<std::uint8_t>(32, 0x11)}});
+    ASSERT_GT(std::filesystem::file_size(large), 7151776u);
+    FakePlan plan({kCommon});
+    Run(plan);
+    EXPECT_EQ(std::vector<std::uint8_t>(Block(radio, kCommon), Block(radio, kCommon) + 32),
+              std::vector<std::uint8_t>(32, 0x11));
+    EXPECT_EQ(GetRadioModuleNumber(radio.Image()), 7);
+
+    std::filesystem::remove(large);
+    const std::string text = TempDir::Read(WriteModule(
+        "xxx8.f482", kApplies, {{{"DTID", "E"}, {"OFFSET", "0"}, {"SIZE", "1"}}}, {{kCommon, {0x33}}}));
+    MakeSparseFile(dir.File("Modules/xxx8.f482"), kFixedDataFileMaxBytes + 1, text);
+    job = FixedDataModuleLists{};
+    Run(plan);
+    EXPECT_EQ(Block(radio, kCommon)[0], 0x11);
+    EXPECT_EQ(GetRadioModuleNumber(radio.Image()), 7);
+    EXPECT_EQ(Scan(), (std::vector<std::string>{"xxx8.f482"}));
+}
+
+// A write reads each module file once: what it applies is what it chose
+// and collected, even when the file changes in between.
+TEST_F(FixedDataModules, AWriteReadsEachModuleOnce) {
+    const Keys conditional = {{"DTID", "50"},        {"OFFSET", "10"},    {"SIZE", "2"},
+                              {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "*"}};
+    const std::vector<Keys> entries = {
+        {{"DTID", "E"}, {"OFFSET", "0"}, {"SIZE", "4"}}, conditional, conditional};
+    WriteModule(
+        "xxx7.f482", kApplies, entries,
+        {{kCommon, std::vector<std::uint8_t>(32, 0x11)}, {kHardware, std::vector<std::uint8_t>(256, 0xAB)}});
+    readBack = radio;
+    names = Scan();
+    CollectModuleEntries(job, radio.Image(), touched, names, wholeBlocks);
+    WriteModule(
+        "xxx7.f482", kApplies, entries,
+        {{kCommon, std::vector<std::uint8_t>(32, 0x22)}, {kHardware, std::vector<std::uint8_t>(256, 0xCD)}});
+    FakePlan plan({kCommon});
+    ApplyFixedDataModules(readBack.Image(), names, job, radio.Image(), plan);
+    EXPECT_EQ(Block(radio, kCommon)[3], 0x11);
+    EXPECT_EQ(Block(radio, kHardware)[0x10], 0xAB);
+    EXPECT_EQ(Block(radio, kHardware)[0x11], 0xAB);
 }
 
 TEST_F(FixedDataModules, ConditionalEntryKeepsTheRadiosBytesWhenOnlyTheDataMatches) {
