@@ -3,8 +3,10 @@
 // all conditional: 1,000, 4,000 and 12,000 of them, each deciding one byte of
 // the hardware block. The module is applied between the last read and the
 // first write, so what it costs shows as the longest silence the radio
-// hears. Targets: the module is read once per download, and the download
-// with 12,000 entries stays within seconds of the one with 1,000.
+// hears. Targets: the module read once per download, the download with
+// 12,000 entries within a second of the one with 1,000, and no silence
+// longer than a second (the protocol's own longest pause is the 500 ms
+// before an identity read).
 #include "PacedTransferRun.h"
 
 #include "data/types/DataTypeRegistry.h"

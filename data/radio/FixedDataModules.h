@@ -53,8 +53,7 @@ bool CollectModuleEntries(FixedDataModuleLists& job, const RadioDataImage* image
 
 // Merges the modules into the outgoing image (the radio's current data in
 // readBack), then stores the highest module number considered. A module
-// that applies but could not be read is not considered: the next write
-// tries it again. Nothing is applied, and the number stays, for a radio
+// that could not be read is not considered: the next write tries it again. Nothing is applied, and the number stays, for a radio
 // without an alignment template.
 int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std::string>& names,
                           FixedDataModuleLists& job, RadioDataImage* outgoing, ModuleWritePlan& outgoingPlan);
