@@ -2,9 +2,10 @@
 // One transfer job per benchmark iteration against a simulated radio paced at
 // the rate the benchmark's argument names (460,800 or 115,200 baud), on the
 // system clock, timed against the protocol's own floor
-// (ProtocolFloor.h), with the processor time HS730's side took. The upload
-// and download benchmarks differ only in the radio they talk to, the job and
-// the image each run works on.
+// (ProtocolFloor.h), with the processor time HS730's side took and the
+// longest time the radio heard nothing between two requests. The upload and
+// download benchmarks differ only in the radio they talk to, the job, the
+// image each run works on and what lies in the program's folder.
 #include "data/image/RadioImageHolder.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "serial/jobs/HSCommunicationEvent.h"
@@ -16,10 +17,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <time.h>
+#include <vector>
 
 inline double Seconds(std::chrono::nanoseconds time) {
     return std::chrono::duration<double>(time).count();
@@ -31,8 +34,19 @@ inline double ProcessCpuSeconds() {
     return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
+// The longest gap between two requests the radio received, in seconds.
+inline double LongestSilence(const std::vector<RequestRecord>& requests) {
+    std::int64_t longest = 0;
+    for (std::size_t i = 1; i < requests.size(); ++i)
+        longest = std::max(longest, requests[i].timeUs - requests[i - 1].timeUs);
+    return static_cast<double>(longest) / 1e6;
+}
+
+// The program's folder is empty but for Ports.ini unless fillFolder puts
+// more there before the first run.
 inline void RunPacedTransfer(benchmark::State& state, SimulatedRadio radio, int job,
-                             const std::function<RadioImageHolder()>& imageForRun, const char* failure) {
+                             const std::function<RadioImageHolder()>& imageForRun, const char* failure,
+                             const std::function<void(const TempDir&)>& fillFolder = {}) {
     const auto baud = static_cast<unsigned>(state.range(0));
     constexpr int kPort = 7;
     TempDir dir;
@@ -49,12 +63,15 @@ inline void RunPacedTransfer(benchmark::State& state, SimulatedRadio radio, int 
         return;
     }
     dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator.PortPath() + "\n");
+    if (fillFolder)
+        fillFolder(dir);
     TransferRecord record;
     TransferScript script;
     SetTransferDialogFactory(RecordingObserver::Factory(record, script));
     ProtocolFloor floor;
     double measured = 0;
     double linkCpu = 0;
+    double silence = 0;
     for (auto _ : state) {
         simulator.ClearRequests();
         RadioImageHolder image = imageForRun();
@@ -66,7 +83,9 @@ inline void RunPacedTransfer(benchmark::State& state, SimulatedRadio radio, int 
         measured = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         linkCpu = ProcessCpuSeconds() - Seconds(simulator.CpuTime()) - cpuBefore;
         state.SetIterationTime(measured);
-        floor = FloorOf(simulator.Requests(), baud);
+        const std::vector<RequestRecord> requests = simulator.Requests();
+        floor = FloorOf(requests, baud);
+        silence = LongestSilence(requests);
     }
     state.counters["wire_s"] = floor.wire;
     state.counters["floor_strict_s"] = floor.strict;
@@ -77,6 +96,7 @@ inline void RunPacedTransfer(benchmark::State& state, SimulatedRadio radio, int 
     // radio's thread) against the wall time of the last run.
     state.counters["cpu_s"] = linkCpu;
     state.counters["cpu_share"] = linkCpu / measured;
+    state.counters["longest_silence_s"] = silence;
     std::fprintf(stderr, "radiosim: %s\n", RadioSimulator::FormatSummary(simulator.GetSummary()).c_str());
     SetTransferDialogFactory({});
     simulator.Stop();

@@ -159,17 +159,6 @@ bool PassesProductCheck(const RadioDataImage* image) {
     return true;
 }
 
-int ParseDataBlocks(RejectedIdList* rejected, const std::vector<std::string>& lines, RadioDataImage* image,
-                    int check, BlockFaultList* faults) {
-    return ParseDataBlocks(
-        rejected,
-        [&lines](DataBlockWalk& walk) {
-            for (const std::string& line : lines)
-                walk.Line(line);
-        },
-        image, check, faults);
-}
-
 int ParseDataBlocks(RejectedIdList* rejected, const DataBlockFeed& feed, RadioDataImage* image, int check,
                     BlockFaultList* faults) {
     BlockFaultList privateFaults;

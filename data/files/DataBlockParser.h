@@ -7,19 +7,19 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
-#include <vector>
 
 // The model code that the product information of a KPR-480 carries.
 constexpr std::uint16_t ProductModelCode = 0x0482;
 // String resource of the product check's refusal.
 constexpr unsigned kProductTypeErrorString = IDS_PRODUCT_TYPE_ERROR;
 
-// Resets the image and stores every block of the lines. check is 1 for data
-// files: the registry's selected flags then become the blocks of the file,
-// and the file must hold at least one block and pass the product check
-// ("Product Type Error !" is shown otherwise). It is 0 for the blocks of
-// fixed-data files, which touch no flag and are not checked.
+// Resets the image and stores every block of the lines that feed hands to
+// the walk one by one, so that a reader need not keep them all as text
+// first. check is 1 for data files: the registry's selected flags then
+// become the blocks of the file, and the file must hold at least one block
+// and pass the product check ("Product Type Error !" is shown otherwise). It
+// is 0 for the blocks of fixed-data files, which touch no flag and are not
+// checked.
 //
 // Returns 1, or 0 when a data file was refused; the selected flags are then
 // as they were before the call and the image holds what was parsed.
@@ -31,10 +31,6 @@ constexpr unsigned kProductTypeErrorString = IDS_PRODUCT_TYPE_ERROR;
 // is checked against it: the blocks it lists that never came are missing,
 // and a block whose bytes differ from the sum after its data is noted. In
 // every other text, comment lines are skipped whatever they say.
-int ParseDataBlocks(RejectedIdList* rejected, const std::vector<std::string>& lines, RadioDataImage* image,
-                    int check, BlockFaultList* faults = nullptr);
-// The same over lines that feed hands to the walk one by one, so that a
-// reader need not keep them all as text first.
 using DataBlockFeed = std::function<void(DataBlockWalk& walk)>;
 int ParseDataBlocks(RejectedIdList* rejected, const DataBlockFeed& feed, RadioDataImage* image, int check,
                     BlockFaultList* faults = nullptr);

@@ -9,9 +9,9 @@
 // characters on the same bytes (longer items, blanks, comment lines), but
 // never that many.
 #include "data/files/AnnouncementFiles.h"
+#include "data/files/FixedDataIniPart.h"
 #include "data/image/LegacyDataImage.h"
 #include "data/image/RadioDataImage.h"
-#include "platform/sys/files/IniDocument.h"
 
 #include <cstddef>
 
@@ -28,23 +28,22 @@ inline constexpr std::size_t kDataFileMaxBytes =
 // - after the "[Fixed Data]" line, the blocks: each data type once at most,
 //   so no more bytes than the image and its tag buffer hold, as data-block
 //   text;
-// - before it, the INI part: "[OVERWRITE]" and a section for each entry, of
-//   nine keys at most: six numbers of up to eight hexadecimal digits and
-//   three texts (the offset list, the check patterns, the copy offsets) of
-//   up to 259 characters, all that a read of a key takes. That is under
-//   1 KiB a section. An entry writes one span of one data type: four for
-//   each of the 256 data-type ids is far more than a module carries (a
-//   handful).
+// - the INI part: "[OVERWRITE]" and a section for each entry the readers
+//   take (kMostEntries), of nine keys at most: six numbers of up to eight
+//   hexadecimal digits and three texts (the offset list, the check
+//   patterns, the copy offsets) of up to 259 characters, all that a read of
+//   a key takes. That is under 1 KiB a section.
 // Twice their sum leaves room for blank and comment lines and longer items:
-// about 7 MB, where a real fixed-data file has some kilobytes.
+// about 139 MB, where a real fixed-data file has some kilobytes. Every
+// reader takes a file of that size whole, entries and blocks alike, so no
+// file has its entries read and its blocks refused.
 inline constexpr std::size_t kFixedDataSectionMaxBytes = 1024;
-inline constexpr std::size_t kFixedDataMaxEntries = 4 * 256;
+inline constexpr std::size_t kFixedDataMostSections = 1 + FixedDataIniPart::kMostEntries;
 inline constexpr std::size_t kFixedDataFileMaxBytes =
     2 * ((RadioDataImage::kSize + TagDataBuffer::kSize) * kDataTextCharactersPerByte +
-         (1 + kFixedDataMaxEntries) * kFixedDataSectionMaxBytes);
-// Modules are fixed-data files whose entries are read through the INI
-// functions, which read the file whole.
-static_assert(kFixedDataFileMaxBytes <= kIniFileMaxBytes);
+         kFixedDataMostSections * kFixedDataSectionMaxBytes);
+// The INI part keeps the places of its values in 32 bits.
+static_assert(kFixedDataFileMaxBytes <= 0xFFFFFFFF);
 // Legacy data files (the alignment templates): the four blocks of the
 // legacy image.
 inline constexpr std::size_t kLegacyDataFileMaxBytes =

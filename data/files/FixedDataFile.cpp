@@ -27,42 +27,68 @@ bool ReadFixedDataFileLines(const std::string& path, const TextLineVisit& visit)
 
 } // namespace
 
-bool ReadFixedDataLines(const std::string& path, const FixedDataLineVisit& visit) {
+bool ReadFixedDataFile(const std::string& path, FixedDataIniPart* ini, const FixedDataLineVisit& blockLine) {
     bool blocks = false;
     return ReadFixedDataFileLines(path, [&](std::string_view line) {
+        if (ini != nullptr)
+            ini->Line(line);
         if (blocks)
-            visit(line);
+            blockLine(line);
         else
             blocks = line == kFixedDataMarker;
         return true;
     });
 }
 
-namespace {
-
-using BlockLineFeed = std::function<void(std::string_view line, DataBlockWalk& walk)>;
-
-// A read that fails part-way puts the image back as it was, with its tags.
-int ReadFixedDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected,
-                      const BlockLineFeed& feed) {
-    RadioImageHolder before;
-    CopyRadioImage(before.Image(), image);
-    RejectedIdList found;
-    bool read = false;
-    ParseDataBlocks(
-        &found,
-        [&](DataBlockWalk& walk) {
-            read = ReadFixedDataLines(path, [&](std::string_view line) { feed(line, walk); });
-        },
-        image, 0);
-    if (!read) {
-        CopyRadioImage(image, before.Image());
-        return 0;
-    }
-    if (rejected != nullptr)
-        *rejected = std::move(found);
-    return 1;
+FixedDataBlockLines FixedDataFileBlockLines(const std::string& path) {
+    return [path](const FixedDataLineVisit& visit) { return ReadFixedDataFile(path, nullptr, visit); };
 }
+
+bool ReadFixedDataBlocks(const FixedDataBlockLines& lines, FixedDataForm form,
+                         const FixedDataBlockParse& parse, const std::function<void()>& keep) {
+    bool whole = false;
+    std::string plain;
+    parse([&](DataBlockWalk& walk) {
+        whole = lines([&](std::string_view line) {
+            if (form == FixedDataForm::Plain)
+                walk.Line(line);
+            else if (UnscrambleLine(line, plain))
+                walk.Line(plain);
+        });
+    });
+    if (whole)
+        keep();
+    return whole;
+}
+
+int ReadFixedDataImage(const FixedDataBlockLines& lines, FixedDataForm form, RadioDataImage* image,
+                       RejectedIdList* rejected) {
+    // The blocks go into a copy of the image, with a tag buffer only where
+    // the image has one, so that they find the places they would find there.
+    RadioImageHolder read;
+    CopyRadioImage(read.Image(), image);
+    if (image->tagBuffer == nullptr)
+        read.Image()->tagBuffer = nullptr;
+    RejectedIdList found;
+    const bool whole = ReadFixedDataBlocks(
+        lines, form, [&](const DataBlockFeed& feed) { ParseDataBlocks(&found, feed, read.Image(), 0); },
+        [&] {
+            CopyRadioImage(image, read.Image());
+            if (rejected != nullptr)
+                *rejected = std::move(found);
+        });
+    return whole ? 1 : 0;
+}
+
+int ReadPlainFixedDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected) {
+    return ReadFixedDataImage(FixedDataFileBlockLines(path), FixedDataForm::Plain, image, rejected);
+}
+
+int ReadScrambledFixedDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected) {
+    return ReadFixedDataImage(FixedDataFileBlockLines(path), FixedDataForm::Scrambled, image, rejected);
+}
+
+namespace {
 
 using BlockWriter = std::function<void(std::string& out, const char* key, std::uint16_t id,
                                        const std::uint8_t* bytes, std::uint32_t size)>;
@@ -79,49 +105,31 @@ void AppendListedBlocks(std::string& out, const std::vector<std::uint32_t>& ids,
     }
 }
 
-// The INI part ends at the marker: the blocks after it hold no keys.
+// The INI part as the INI functions read it: every section of the file,
+// after the marker too.
 bool ReadSettings(const std::string& source, FixedDataSettings& settings) {
     FixedDataIniPart part;
-    const bool read = ReadFixedDataFileLines(source, [&part](std::string_view line) {
-        if (line == kFixedDataMarker)
-            return false;
-        part.Line(line);
-        return true;
-    });
+    const bool read = ReadFixedDataFile(source, &part, [](std::string_view) {});
     if (read)
-        settings = FixedDataSettings::Read(part.Document());
+        settings = FixedDataSettings::Read(part);
     return read;
 }
 
 } // namespace
-
-int ReadPlainFixedDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected) {
-    return ReadFixedDataFile(path, image, rejected,
-                             [](std::string_view line, DataBlockWalk& walk) { walk.Line(line); });
-}
-
-int ReadScrambledFixedDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected) {
-    std::string plain;
-    return ReadFixedDataFile(path, image, rejected, [&plain](std::string_view line, DataBlockWalk& walk) {
-        if (UnscrambleLine(line, plain))
-            walk.Line(plain);
-    });
-}
 
 int ConvertFixedDataToScrambled(const std::string& source, const std::string& destination,
                                 const RadioDataImage* image) {
     FixedDataSettings settings;
     if (!ReadSettings(source, settings))
         return 0;
-    std::string text = settings.IniText();
-    text += kFixedDataMarker;
-    text += "\r\n";
+    std::string blocks = kFixedDataMarker;
+    blocks += "\r\n";
     LineScrambler scrambler;
     AppendListedBlocks(
-        text, settings.BlockIds(), image,
+        blocks, settings.BlockIds(), image,
         [&](std::string& out, const char* key, std::uint16_t id, const std::uint8_t* bytes,
             std::uint32_t size) { AppendScrambledBlock(out, scrambler, key, id, bytes, size); });
-    return SaveTextFile(destination, text) ? 1 : 0;
+    return SaveTextFile(destination, settings.IniText(blocks)) ? 1 : 0;
 }
 
 int ConvertFixedDataToPlain(const std::string& source, const std::string& destination,
@@ -129,12 +137,11 @@ int ConvertFixedDataToPlain(const std::string& source, const std::string& destin
     FixedDataSettings settings;
     if (!ReadSettings(source, settings))
         return 0;
-    std::string text = settings.PlainText();
-    text += "\r\n";
-    text += kFixedDataMarker;
-    text += "\r\n";
-    AppendListedBlocks(text, settings.BlockIds(), image, AppendPlainBlock);
-    return SaveTextFile(destination, text) ? 1 : 0;
+    std::string blocks = "\r\n";
+    blocks += kFixedDataMarker;
+    blocks += "\r\n";
+    AppendListedBlocks(blocks, settings.BlockIds(), image, AppendPlainBlock);
+    return SaveTextFile(destination, settings.PlainText(blocks)) ? 1 : 0;
 }
 
 std::string FixedDataTargetPath(const std::string& source, const std::string& extension) {

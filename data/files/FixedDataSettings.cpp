@@ -61,25 +61,31 @@ std::optional<std::string> WrittenValue(KeyForm form, const std::string& value) 
 }
 
 template <std::size_t N>
-FixedDataSection ReadSection(const IniDocument& ini, const std::string& name, const KeySpec (&specs)[N]) {
-    FixedDataSection section{name, {}};
+void AppendSection(std::string& lines, const FixedDataIniPart& ini, const std::string& name,
+                   const KeySpec (&specs)[N]) {
+    lines += "[" + name + "]\r\n";
     for (const KeySpec& spec : specs) {
-        if (auto value = WrittenValue(spec.form, ini.Get(name, spec.name).value_or("")))
-            section.keys.emplace_back(spec.name, *value);
+        if (auto value = WrittenValue(spec.form, ini.Get(name, spec.name).value_or(""))) {
+            lines += spec.name;
+            lines += '=';
+            lines += *value;
+            lines += "\r\n";
+        }
     }
-    return section;
 }
 
 } // namespace
 
-FixedDataSettings FixedDataSettings::Read(const IniDocument& ini) {
+FixedDataSettings FixedDataSettings::Read(const FixedDataIniPart& ini) {
     FixedDataSettings settings;
-    settings.m_sections.push_back(ReadSection(ini, kOverwriteSection, kOverwriteKeys));
+    AppendSection(settings.m_lines, ini, kOverwriteSection, kOverwriteKeys);
+    settings.m_sectionEnds.push_back(settings.m_lines.size());
     const std::string count = ini.Get(kOverwriteSection, "ENTRY_NUM").value_or("");
-    const int entries = count.empty() ? 0 : std::min(ParseLeadingInt(count), kMostEntries);
+    const int entries = count.empty() ? 0 : std::min(ParseLeadingInt(count), FixedDataIniPart::kMostEntries);
     for (int n = 1; n <= entries; ++n) {
         const std::string name = FormatString("ENTRY%d", n);
-        settings.m_sections.push_back(ReadSection(ini, name, kEntryKeys));
+        AppendSection(settings.m_lines, ini, name, kEntryKeys);
+        settings.m_sectionEnds.push_back(settings.m_lines.size());
         const std::string id = ini.Get(name, "DTID").value_or("");
         auto& ids = settings.m_blockIds;
         if (!id.empty() && std::find(ids.begin(), ids.end(), ReadHex(id)) == ids.end())
@@ -88,39 +94,24 @@ FixedDataSettings FixedDataSettings::Read(const IniDocument& ini) {
     return settings;
 }
 
-bool FixedDataSettings::ReadsSection(std::string_view name) {
-    constexpr std::string_view kEntry = "entry";
-    if (name == ToLowerAscii(kOverwriteSection))
-        return true;
-    if (!name.starts_with(kEntry))
-        return false;
-    const std::string_view digits = name.substr(kEntry.size());
-    const bool decimal = !digits.empty() && digits.size() <= 5 && digits.front() != '0' &&
-                         digits.find_first_not_of("0123456789") == std::string_view::npos;
-    return decimal && std::stoi(std::string(digits)) <= kMostEntries;
-}
-
-bool FixedDataSettings::ReadsKey(std::string_view name) {
-    const auto named = [name](const KeySpec& spec) { return ToLowerAscii(spec.name) == name; };
-    return std::any_of(std::begin(kOverwriteKeys), std::end(kOverwriteKeys), named) ||
-           std::any_of(std::begin(kEntryKeys), std::end(kEntryKeys), named);
-}
-
-std::string FixedDataSettings::PlainText() const {
-    return SectionsText("\r\n");
-}
-
-std::string FixedDataSettings::IniText() const {
-    return SectionsText("");
-}
-
-std::string FixedDataSettings::SectionsText(const char* afterSection) const {
+std::string FixedDataSettings::PlainText(std::string_view tail) const {
+    constexpr std::string_view kAfterSection = "\r\n";
     std::string text;
-    for (const FixedDataSection& section : m_sections) {
-        text += "[" + section.name + "]\r\n";
-        for (const auto& [key, value] : section.keys)
-            text += key + "=" + value + "\r\n";
-        text += afterSection;
+    text.reserve(m_lines.size() + m_sectionEnds.size() * kAfterSection.size() + tail.size());
+    std::size_t start = 0;
+    for (std::size_t end : m_sectionEnds) {
+        text.append(m_lines, start, end - start);
+        text += kAfterSection;
+        start = end;
     }
+    text += tail;
+    return text;
+}
+
+std::string FixedDataSettings::IniText(std::string_view tail) const {
+    std::string text;
+    text.reserve(m_lines.size() + tail.size());
+    text += m_lines;
+    text += tail;
     return text;
 }

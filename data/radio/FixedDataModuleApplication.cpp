@@ -26,9 +26,22 @@ FixedDataModuleApplication::FixedDataModuleApplication(const RadioDataImage* rea
     CopyRadioImage(m_snapshot.Image(), outgoing);
 }
 
+// Reading the blocks resets every byte of the module image but its tag
+// buffer, so loading the same module again gives the same image until an
+// entry changes a block of the outgoing image's tag buffer: many entries of
+// one module then cost one load.
 bool FixedDataModuleApplication::LoadModule(const FixedDataModuleFile& module) {
+    if (m_loaded == &module)
+        return true;
     CopyRadioImage(m_module.Image(), m_outgoing);
-    return module.ReadBlocks(m_module.Image());
+    m_loaded = module.ReadBlocks(m_module.Image()) ? &module : nullptr;
+    return m_loaded != nullptr;
+}
+
+void FixedDataModuleApplication::Changed(std::uint32_t id) {
+    const DataTypeRow* row = g_DataTypeList.FindRow(static_cast<std::uint16_t>(id));
+    if (row == nullptr || row->area == BlockArea::Tag)
+        m_loaded = nullptr;
 }
 
 void FixedDataModuleApplication::MakeWritable(std::uint32_t id, bool appendToPlan) {
@@ -39,6 +52,7 @@ void FixedDataModuleApplication::MakeWritable(std::uint32_t id, bool appendToPla
         _address_t info{};
         GetDataTypeInfo(dataId, &info, 1);
         std::memcpy(GetDataAddr(dataId, m_outgoing), GetDataAddr(dataId, m_readBack), info.size);
+        Changed(id);
     }
     if (appendToPlan)
         m_plan.AppendId(dataId);
@@ -51,6 +65,7 @@ void FixedDataModuleApplication::CopySpan(std::uint32_t id, std::int64_t offset,
     std::memcpy(GetDataAddr(static_cast<std::uint16_t>(id), m_outgoing) + offset,
                 GetDataAddr(static_cast<std::uint16_t>(sourceId), source) + sourceOffset,
                 static_cast<std::size_t>(size));
+    Changed(id);
     if (id == kDspSetData)
         UpdateAdjDspChecksum(m_outgoing);
 }
@@ -84,7 +99,7 @@ void FixedDataModuleApplication::ApplyModuleEntries(const FixedDataModuleFile& m
         const auto id = static_cast<std::uint32_t>(dtid);
         if (ParseModuleEntry(module, section, id, nullptr) < 0 || Contains(job.moduleIds, dtid))
             continue;
-        const std::int64_t size = ModuleEntrySize(module, section, id);
+        const std::int64_t size = ModuleEntrySize(module, section, ModuleBlockSize(id));
         if (IsModuleCopyEntry(module, section)) {
             ApplyCopy(module, section, id, size, false);
             continue;
@@ -101,7 +116,7 @@ void FixedDataModuleApplication::ApplyConditionalEntry(const FixedDataModuleFile
         if (!MatchCheckPattern(entry, m_snapshot.Image(), pattern))
             continue;
         if (IsModuleCopyEntry(module, entry.section)) {
-            const std::int64_t size = ModuleEntrySize(module, entry.section, entry.dataId);
+            const std::int64_t size = ModuleEntrySize(module, entry.section, ModuleBlockSize(entry.dataId));
             if (ApplyCopy(module, entry.section, entry.dataId, size, true))
                 return;
             continue;

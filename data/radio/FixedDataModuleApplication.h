@@ -21,7 +21,8 @@ public:
     // matches it too, else the radio's current bytes are kept.
     void ApplyConditionalEntry(const FixedDataModuleFile& module, const _st_limited_entry& entry);
 
-    // Resets the module image and reads the module's blocks into it.
+    // Makes the module image the outgoing image with the module's blocks
+    // read over it; false when they cannot be read.
     bool LoadModule(const FixedDataModuleFile& module);
 
 private:
@@ -29,6 +30,10 @@ private:
     // is filled with the radio's current data, so that only the entry's span
     // changes what the radio holds.
     void MakeWritable(std::uint32_t id, bool appendToPlan);
+    // An outgoing block changed: the module image, which took the outgoing
+    // image's tag buffer, no longer holds what loading it again would give
+    // when the block lies in that buffer.
+    void Changed(std::uint32_t id);
     void CopySpan(std::uint32_t id, std::int64_t offset, const RadioDataImage* source, std::uint32_t sourceId,
                   std::int64_t sourceOffset, std::int64_t size, bool appendToPlan);
     // Copies from the read-back image to each target offset; true when any
@@ -40,6 +45,7 @@ private:
     RadioDataImage* m_outgoing;
     ModuleWritePlan& m_plan;
     RadioImageHolder m_module;
+    const FixedDataModuleFile* m_loaded = nullptr; // the module the module image holds as loaded now
     RadioImageHolder m_snapshot;
     std::set<std::uint32_t> m_filled;
 };

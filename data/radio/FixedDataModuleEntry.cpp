@@ -45,18 +45,6 @@ bool CheckLocationIsValid(const CheckLocation& check) {
            HasPatternOfSize(check.data, check.size);
 }
 
-bool CopySpansAreValid(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId,
-                       std::int64_t size) {
-    const std::int64_t blockSize = ModuleBlockSize(dataId);
-    for (std::int64_t t : ModuleEntryOffsets(module, section)) {
-        if (t < 0 || t >= blockSize || t + size > blockSize)
-            return false;
-    }
-    // The copied bytes must come from inside the source block.
-    return SpanFitsBlock(ModuleCopyOffset(module, section), size,
-                         ModuleBlockSize(ModuleCopyId(module, section, dataId)));
-}
-
 int HexDigit(char c) {
     if (!std::isxdigit(static_cast<unsigned char>(c)))
         return -1;
@@ -73,7 +61,24 @@ std::int64_t ModuleBlockSize(std::uint32_t dataId) {
 }
 
 bool SpanFitsBlock(std::int64_t offset, std::int64_t size, std::int64_t blockSize) {
-    return offset >= 0 && offset < blockSize && size >= 1 && offset + size <= blockSize;
+    return offset >= 0 && size >= 1 && offset < blockSize && size <= blockSize - offset;
+}
+
+bool ModuleEntrySpansFit(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId,
+                         ModuleBlockSizeOf blockSizeOf) {
+    const std::int64_t blockSize = blockSizeOf(dataId);
+    const std::int64_t size = ModuleEntrySize(module, section, blockSize);
+    if (!SpanFitsBlock(module.ReadHex(section, "OFFSET", 0), size, blockSize))
+        return false;
+    if (!IsModuleCopyEntry(module, section))
+        return true;
+    for (std::int64_t t : ModuleEntryOffsets(module, section)) {
+        if (!SpanFitsBlock(t, size, blockSize))
+            return false;
+    }
+    // The copied bytes must come from inside the source block.
+    return SpanFitsBlock(ModuleCopyOffset(module, section), size,
+                         blockSizeOf(ModuleCopyId(module, section, dataId)));
 }
 
 std::vector<std::int64_t> ModuleEntryOffsets(const FixedDataModuleFile& module, const std::string& section) {
@@ -89,9 +94,12 @@ std::vector<std::int64_t> ModuleEntryOffsets(const FixedDataModuleFile& module, 
 }
 
 std::int64_t ModuleEntrySize(const FixedDataModuleFile& module, const std::string& section,
-                             std::uint32_t dataId) {
+                             std::int64_t blockSize) {
     const std::int64_t size = module.ReadHex(section, "SIZE", 0);
-    return size != 0 ? size : ModuleBlockSize(dataId) - module.ReadHex(section, "OFFSET", 0);
+    const std::int64_t offset = module.ReadHex(section, "OFFSET", 0);
+    if (size != 0)
+        return size;
+    return offset < 0 ? 0 : blockSize - offset;
 }
 
 bool IsModuleCopyEntry(const FixedDataModuleFile& module, const std::string& section) {
@@ -110,12 +118,11 @@ std::int64_t ModuleCopyOffset(const FixedDataModuleFile& module, const std::stri
 int ParseModuleEntry(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId,
                      _st_limited_entry* entry) {
     const std::int64_t offset = module.ReadHex(section, "OFFSET", 0);
-    const std::int64_t size = ModuleEntrySize(module, section, dataId);
+    const std::int64_t size = ModuleEntrySize(module, section, ModuleBlockSize(dataId));
     const bool conditional = IsConditional(module, section);
     const CheckLocation check = ReadCheckLocation(module, section, dataId);
-    if (conditional ? !CheckLocationIsValid(check) : !SpanFitsBlock(offset, size, ModuleBlockSize(dataId)))
-        return -1;
-    if (IsModuleCopyEntry(module, section) && !CopySpansAreValid(module, section, dataId, size))
+    if ((conditional && !CheckLocationIsValid(check)) ||
+        !ModuleEntrySpansFit(module, section, dataId, ModuleBlockSize))
         return -1;
     if (!conditional)
         return 0;

@@ -33,12 +33,23 @@ int ParseModuleEntry(const FixedDataModuleFile& module, const std::string& secti
 // The registry size of a data type; 0 for an unknown one.
 std::int64_t ModuleBlockSize(std::uint32_t dataId);
 
+// The size of a data type's block in a program's own list of data types (0
+// when the list lacks it): each program checks entries against its own.
+using ModuleBlockSizeOf = std::int64_t (*)(std::uint32_t dataId);
+// Whether every span the entry gives lies inside its block: its own span
+// (OFFSET, SIZE), and for a copy entry each target offset and the source
+// span. A conditional entry writes its span too, so it is held to it as
+// well as to its check location.
+bool ModuleEntrySpansFit(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId,
+                         ModuleBlockSizeOf blockSizeOf);
+
 // OFFSET as a list of hexadecimal offsets (its first value alone when the
 // entry copies nothing).
 std::vector<std::int64_t> ModuleEntryOffsets(const FixedDataModuleFile& module, const std::string& section);
-// SIZE, or the rest of the block from the first offset when SIZE is 0.
+// SIZE, or the rest of a block of blockSize bytes from the first offset when
+// SIZE is 0 (then 0 for a negative offset, which no block has).
 std::int64_t ModuleEntrySize(const FixedDataModuleFile& module, const std::string& section,
-                             std::uint32_t dataId);
+                             std::int64_t blockSize);
 bool IsModuleCopyEntry(const FixedDataModuleFile& module, const std::string& section);
 // COPY_DTID, the entry's DTID when absent.
 std::uint32_t ModuleCopyId(const FixedDataModuleFile& module, const std::string& section,
@@ -54,5 +65,7 @@ bool MatchCheckPattern(const _st_limited_entry& entry, const RadioDataImage* ima
 // any other character, does not match.
 bool MatchCheckBytes(const std::uint8_t* bytes, std::uint32_t count, const std::string& pattern);
 
-// True when the span lies inside a block of the size.
+// True when the span lies inside a block of the size: offset and size as a
+// module gives them, anything a 64-bit value holds, compared without a sum
+// that could wrap round.
 bool SpanFitsBlock(std::int64_t offset, std::int64_t size, std::int64_t blockSize);

@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kOverwrite = "OVERWRITE";
 constexpr std::size_t kValueBuffer = 260;
-constexpr std::int64_t kMaxEntryCount = 65535;
+constexpr std::int64_t kMaxEntryCount = FixedDataIniPart::kMostEntries;
 
 ModuleKind KindOfExtension(const std::string& fileName) {
     const std::string ext = ToLowerAscii(PathExtension(fileName));
@@ -83,7 +83,16 @@ bool ModulePatternMatchesRadio(const std::string& patternLetters, const RadioDat
 
 FixedDataModuleFile::FixedDataModuleFile(std::string path)
     : m_path(std::move(path)), m_name(ParseModuleFileName(PathFileName(m_path))) {
-    m_ini.Load(ToNativePath(m_path));
+    FixedDataIniPart ini;
+    std::string blockLines;
+    m_read = ReadFixedDataFile(m_path, &ini, [&blockLines](std::string_view line) {
+        blockLines += line;
+        blockLines += '\n';
+    });
+    if (m_read) {
+        m_ini = std::move(ini);
+        m_blockLines = std::move(blockLines);
+    }
 }
 
 std::string FixedDataModuleFile::ReadString(const std::string& section, const std::string& key) const {
@@ -118,16 +127,23 @@ std::int64_t FixedDataModuleFile::EntryCount() const {
     return count > kMaxEntryCount - 1 ? kMaxEntryCount : count;
 }
 
+FixedDataBlockLines FixedDataModuleFile::BlockLines() const {
+    return [this](const FixedDataLineVisit& visit) {
+        for (std::string_view rest = m_blockLines; !rest.empty();) {
+            const std::size_t end = rest.find('\n');
+            visit(rest.substr(0, end));
+            rest.remove_prefix(end + 1);
+        }
+        return m_read;
+    };
+}
+
 bool FixedDataModuleFile::ReadBlocks(RadioDataImage* image) const {
-    switch (m_name.kind) {
-    case ModuleKind::Plain:
-        return ReadPlainFixedDataFile(m_path, image) == 1;
-    case ModuleKind::Scrambled:
-        return ReadScrambledFixedDataFile(m_path, image) == 1;
-    case ModuleKind::None:
-        break;
-    }
-    return false;
+    if (m_name.kind == ModuleKind::None)
+        return false;
+    const FixedDataForm form =
+        m_name.kind == ModuleKind::Plain ? FixedDataForm::Plain : FixedDataForm::Scrambled;
+    return ReadFixedDataImage(BlockLines(), form, image) == 1;
 }
 
 int CheckModuleVersions(const FixedDataModuleFile& module, const RadioDataImage* image) {

@@ -1,11 +1,14 @@
 #pragma once
 // One fixed-data module: a fixed-data file in the Modules folder whose name
 // says which radios it is for and carries its number, and whose INI part
-// says which radios it applies to and which bytes it changes. The INI part is
-// read once when the module is opened; every value is read as a settings
-// file would be (a 260-character buffer, an empty text taking the default).
+// says which radios it applies to and which bytes it changes. The file is
+// read once, when the module is opened, the one way every fixed-data file is
+// read (ReadFixedDataFile): its INI part as the INI functions read it, and
+// its block lines kept as they stand, for each program to read its blocks
+// from. Every value is read as a settings file would be (a 260-character
+// buffer, an empty text taking the default).
+#include "data/files/FixedDataFile.h"
 #include "data/image/RadioDataImage.h"
-#include "platform/sys/files/IniDocument.h"
 
 #include <array>
 #include <cstdint>
@@ -42,10 +45,17 @@ public:
                              std::int64_t defaultValue) const;
     bool HasValue(const std::string& section, const std::string& key) const;
 
+    // Whether the file was read whole: one that could not be (missing, far
+    // too large, failing part-way) has neither keys nor blocks.
+    bool IsRead() const { return m_read; }
+
     bool IsForced() const;
-    // ENTRY_NUM, at most 65535.
+    // ENTRY_NUM, at most FixedDataIniPart::kMostEntries.
     std::int64_t EntryCount() const;
 
+    // The block lines after the marker, as the file held them; they give
+    // false, and nothing, when the file was not read whole.
+    FixedDataBlockLines BlockLines() const;
     // Resets the image and reads the module's data blocks into it with the
     // reader of its kind; false when they cannot be read.
     bool ReadBlocks(RadioDataImage* image) const;
@@ -53,7 +63,9 @@ public:
 private:
     std::string m_path;
     ModuleFileName m_name;
-    IniDocument m_ini;
+    FixedDataIniPart m_ini;
+    std::string m_blockLines; // each line after the marker, LF after each (no line holds one)
+    bool m_read = false;
 };
 
 // The three checks of a module against the radio; 1 when it applies.

@@ -75,7 +75,7 @@ void CollectModule(FixedDataModuleLists& job, const FixedDataModuleFile& module,
         }
         if (Contains(touched, dataId))
             continue;
-        if (ModuleEntrySize(module, section, static_cast<std::uint32_t>(id)) >= ModuleBlockSize(dataId))
+        if (ModuleEntrySize(module, section, ModuleBlockSize(dataId)) >= ModuleBlockSize(dataId))
             wholeBlocks.push_back(dataId);
         InsertAscending(touched, dataId);
         const auto copyId = static_cast<int>(ModuleCopyId(module, section, static_cast<std::uint32_t>(id)));
@@ -98,7 +98,8 @@ std::string GetModulesFolder() {
     return GetModuleFolder() + "Modules";
 }
 
-int ScanFixedDataModules(std::vector<std::string>& names, const RadioDataImage* image) {
+int ScanFixedDataModules(std::vector<std::string>& names, const RadioDataImage* image,
+                         FixedDataModuleSet& files) {
     names.clear();
     std::vector<std::int64_t> numbers;
     const std::int64_t radioNumber = GetRadioModuleNumber(image);
@@ -106,7 +107,7 @@ int ScanFixedDataModules(std::vector<std::string>& names, const RadioDataImage* 
         const ModuleFileName parsed = ParseModuleFileName(name);
         if (!parsed.valid || !ModulePatternMatchesRadio(parsed.patternLetters, image))
             continue;
-        if (radioNumber < parsed.number || FixedDataModuleFile(ModulePath(name)).IsForced()) {
+        if (radioNumber < parsed.number || files.Module(ModulePath(name)).IsForced()) {
             names.push_back(name);
             numbers.push_back(parsed.number);
         }
@@ -117,9 +118,11 @@ int ScanFixedDataModules(std::vector<std::string>& names, const RadioDataImage* 
 
 bool CollectModuleEntries(FixedDataModuleLists& job, const RadioDataImage* image, std::vector<int>& touched,
                           const std::vector<std::string>& names, std::vector<int>& wholeBlocks) {
-    job = FixedDataModuleLists{};
+    job.moduleIds.clear();
+    job.entries.clear();
+    job.copySourceIds.clear();
     for (const std::string& name : names) {
-        const FixedDataModuleFile module(ModulePath(name));
+        const FixedDataModuleFile& module = job.files.Module(ModulePath(name));
         if (module.Name().valid && ModuleAppliesToRadio(module, image))
             CollectModule(job, module, touched, wholeBlocks);
     }
@@ -151,22 +154,25 @@ int AddCopySourceIdsToPlan(const FixedDataModuleLists& job, ModuleWritePlan& pla
 }
 
 int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std::string>& names,
-                          const FixedDataModuleLists& job, RadioDataImage* outgoing,
+                          FixedDataModuleLists& job, RadioDataImage* outgoing,
                           ModuleWritePlan& outgoingPlan) {
     if (GetRadioAlignmentTemplateFileName(outgoing).empty())
         return 1;
     std::int64_t highest = GetRadioModuleNumber(outgoing);
     FixedDataModuleApplication application(readBack, outgoing, outgoingPlan);
     for (const std::string& name : names) {
-        const FixedDataModuleFile module(ModulePath(name));
-        if (!module.Name().valid)
+        const FixedDataModuleFile& module = job.files.Module(ModulePath(name));
+        if (!module.Name().valid || !module.IsRead())
             continue;
-        if (ModuleAppliesToRadio(module, outgoing) && application.LoadModule(module))
+        if (ModuleAppliesToRadio(module, outgoing)) {
+            if (!application.LoadModule(module))
+                continue;
             application.ApplyModuleEntries(module, job);
+        }
         highest = std::max(highest, module.Name().number);
     }
     for (const _st_limited_entry& entry : job.entries) {
-        const FixedDataModuleFile module(entry.modulePath);
+        const FixedDataModuleFile& module = job.files.Module(entry.modulePath);
         if (module.Name().valid && ModuleAppliesToRadio(module, outgoing) && application.LoadModule(module))
             application.ApplyConditionalEntry(module, entry);
     }

@@ -9,18 +9,20 @@
 // that does not fit is passed over without a word.
 #include "data/image/RadioDataImage.h"
 #include "data/radio/FixedDataModuleEntry.h"
+#include "data/radio/FixedDataModuleSet.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 // The write job's module state: the data types that conditional entries
-// decide, those entries in collection order, and the data types copies read
-// from that no entry writes.
+// decide, those entries in collection order, the data types copies read
+// from that no entry writes, and the module files read for the write.
 struct FixedDataModuleLists {
     std::vector<int> moduleIds;
     std::vector<_st_limited_entry> entries;
     std::vector<int> copySourceIds;
+    FixedDataModuleSet files;
 };
 
 // The list of data types a write sends, as far as the module application
@@ -37,22 +39,24 @@ public:
 std::string GetModulesFolder();
 
 // Fills names with the file names of the modules that are candidates for the
-// radio, ordered by module number, and returns their count.
-int ScanFixedDataModules(std::vector<std::string>& names, const RadioDataImage* image);
+// radio, ordered by module number, and returns their count. A file whose
+// name leaves it to its keys (FORCED) is read into files.
+int ScanFixedDataModules(std::vector<std::string>& names, const RadioDataImage* image,
+                         FixedDataModuleSet& files);
 
-// Empties the job's lists, then reads the entries of every candidate that
-// applies to the radio: touched gets every data type an entry writes (in
-// ascending order), wholeBlocks those written whole by a plain entry. True
-// when any data type is touched.
+// Empties the job's lists (its files stay), then reads the entries of every
+// candidate that applies to the radio: touched gets every data type an entry
+// writes (in ascending order), wholeBlocks those written whole by a plain
+// entry. True when any data type is touched.
 bool CollectModuleEntries(FixedDataModuleLists& job, const RadioDataImage* image, std::vector<int>& touched,
                           const std::vector<std::string>& names, std::vector<int>& wholeBlocks);
 
 // Merges the modules into the outgoing image (the radio's current data in
-// readBack), then stores the highest module number considered. Nothing is
-// applied, and the number stays, for a radio without an alignment template.
+// readBack), then stores the highest module number considered. A module
+// that could not be read is not considered: the next write tries it again. Nothing is applied, and the number stays, for a radio
+// without an alignment template.
 int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std::string>& names,
-                          const FixedDataModuleLists& job, RadioDataImage* outgoing,
-                          ModuleWritePlan& outgoingPlan);
+                          FixedDataModuleLists& job, RadioDataImage* outgoing, ModuleWritePlan& outgoingPlan);
 
 // Append the data types a module step needs to a plan, each only when it is
 // enabled and not yet in the plan. AddModuleIdsToPlan first puts data type 6

@@ -90,7 +90,7 @@ bool HSCommunicationEvent::WriteRadioAfterPowerOn(WriteJobState& state) {
         return false;
 
     m_modules = FixedDataModuleLists{};
-    if (ScanFixedDataModules(state.moduleNames, outgoing) > 0)
+    if (ScanFixedDataModules(state.moduleNames, outgoing, m_modules.files) > 0)
         CollectModuleEntries(m_modules, outgoing, state.touched, state.moduleNames, state.wholeBlocks);
     if (!ReadBackForWrite(state))
         return false;

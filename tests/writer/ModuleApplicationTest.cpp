@@ -10,7 +10,11 @@
 #include "writer/modules/ModuleEntry.h"
 #include "writer/modules/ModuleNames.h"
 
+#include "data/files/FileSizeLimits.h"
+
 #include "ModuleFiles.h"
+#include "support/ModuleSpanCases.h"
+#include "support/SparseFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -126,14 +130,8 @@ protected:
 };
 
 TEST_F(ModuleApplicationTest, WhichEntriesAreValid) {
-    const struct {
-        Keys keys;
-        int kind;
-    } cases[] = {
-        {{{"OFFSET", "0"}}, 0},
-        {{{"OFFSET", "1F"}, {"SIZE", "1"}}, 0},
+    std::vector<module_spans::SpanCase> cases = {
         {{{"OFFSET", "1F"}, {"SIZE", "2"}}, -1},
-        {{{"OFFSET", "20"}}, -1}, // nothing left of the block
         {{{"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "3"}, {"CHECK_DATA", "12*34"}}, 1}, // "*" counts as two
         {{{"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "3"}, {"CHECK_DATA", "1234;12*34"}}, 1},
         {{{"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "3"}, {"CHECK_DATA", "1234"}}, -1},
@@ -146,7 +144,10 @@ TEST_F(ModuleApplicationTest, WhichEntriesAreValid) {
         {{{"COPY_DTID", "6"}, {"COPY_OFFSET", "8"}, {"SIZE", "10"}}, -1}, // the source leaves its block
         {{{"COPY_DTID", "6"}, {"COPY_OFFSET", "8"}, {"SIZE", "8"}}, 0},
     };
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
+    for (module_spans::SpanCase& c : module_spans::SpanEdgeCases(32))
+        cases.push_back(std::move(c));
+    ASSERT_EQ(cases.size(), 39u);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
         Keys keys = cases[i].keys;
         keys.emplace_back("DTID", "E");
@@ -236,6 +237,31 @@ TEST_F(ModuleApplicationTest, EntriesChangeOnlyTheirBytesAndTheNumberIsRecorded)
         sum += dsp[i];
     EXPECT_EQ(dsp[0] | dsp[1] << 8, static_cast<int>(sum & 0xFFFF));
     EXPECT_EQ(WrittenModuleNumber(), 9);
+}
+
+// A write reads each module file once: what it applies is what it chose,
+// even when the file changes before the blocks come back; and a module whose
+// file cannot be read whole is not recorded, so the next write tries it.
+TEST_F(ModuleApplicationTest, AWriteReadsEachModuleOnce) {
+    const Keys conditional = {{"DTID", "F"},         {"OFFSET", "2"},     {"SIZE", "2"},
+                              {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "*"}};
+    const std::vector<Keys> entries = {
+        {{"DTID", "E"}, {"OFFSET", "4"}, {"SIZE", "4"}}, conditional, conditional};
+    Module("mxcx3.f482", kApplies, entries, {{kCommon, Filled(32, 0xAA)}, {kPortable, Filled(16, 0xBB)}});
+    ASSERT_TRUE(Choose());
+    Module("mxcx3.f482", kApplies, entries, {{kCommon, Filled(32, 0x11)}, {kPortable, Filled(16, 0x22)}});
+    ReadBack();
+    EXPECT_EQ(Written(kCommon)[4], 0xAA);
+    EXPECT_EQ(Written(kPortable)[2], 0xBB);
+    EXPECT_EQ(WrittenModuleNumber(), 3);
+
+    job = WriteJob{};
+    const std::string path = Module("mxcx4.f482", kApplies, entries, {{kCommon, Filled(32, 0x11)}});
+    MakeSparseFile(path, kFixedDataFileMaxBytes + 1, TempDir::Read(path));
+    ASSERT_TRUE(Choose());
+    ReadBack();
+    EXPECT_EQ(Written(kCommon)[4], 0x11);
+    EXPECT_EQ(WrittenModuleNumber(), 3);
 }
 
 // The radio's bytes decide a conditional entry, the first matching

@@ -63,7 +63,8 @@ protected:
     }
     std::vector<std::string> Chosen(const CADJFileInfo& image) {
         std::vector<std::string> files;
-        SelectModuleFiles(dir.File("Modules"), image, files);
+        FixedDataModuleSet read;
+        SelectModuleFiles(dir.File("Modules"), image, files, read);
         for (std::string& file : files)
             file = std::filesystem::path(file).filename().string();
         return files;
@@ -127,7 +128,8 @@ TEST_F(ModuleSelectionTest, NewerOrForcedModulesInNumberOrder) {
 
     std::filesystem::remove_all(dir.File("Modules"));
     std::vector<std::string> files{"left over"};
-    EXPECT_FALSE(SelectModuleFiles(dir.File("Modules"), radio, files));
+    FixedDataModuleSet read;
+    EXPECT_FALSE(SelectModuleFiles(dir.File("Modules"), radio, files, read));
     EXPECT_TRUE(files.empty());
 }
 

@@ -36,6 +36,7 @@ protected:
 
 TEST_F(WriterFixedDataTest, BlocksOfTheWrongLengthUnknownIdsAndItems) {
     const std::vector<std::string> lines = {
+        "[Fixed Data]",
         "// a comment",
         "FROM_DMR_CMN:0065",
         Items(768),
@@ -46,7 +47,11 @@ TEST_F(WriterFixedDataTest, BlocksOfTheWrongLengthUnknownIdsAndItems) {
         "FROM_COMMON:000E",
         "7,0G,0x05,,zz," + Items(29),
     };
-    EXPECT_EQ(ParseDataBlocks(image, lines, failed), 1);
+    std::string file;
+    for (const std::string& line : lines)
+        file += line + "\r\n";
+    TempDir dir;
+    ASSERT_TRUE(ReadPlainFixedDataFile(image, dir.Write("m.f482", file), &failed));
     EXPECT_EQ(failed, (RejectedIdList{0x65, 0xD2, 0x5A, 0x0E}));
     const std::uint8_t* dmr = image.GetDataAddr(0x65);
     EXPECT_EQ(dmr[191], 0x11);

@@ -49,56 +49,38 @@ private:
     StoredIdList* m_stored;
 };
 
-using BlockLineFeed = std::function<void(std::string_view line, DataBlockWalk& walk)>;
+} // namespace
 
-// The blocks go into an image of their own while the file is read: the
-// caller's image and lists stay as they were unless the whole file was read.
-bool ReadFixedData(CADJFileInfo& image, const std::string& path, RejectedIdList* failed, StoredIdList* stored,
-                   const BlockLineFeed& feed) {
+bool ReadFixedDataImage(CADJFileInfo& image, const FixedDataBlockLines& lines, FixedDataForm form,
+                        RejectedIdList* failed, StoredIdList* stored) {
     CADJFileInfo read;
     RejectedIdList readFailed;
     StoredIdList readStored;
-    WriterImageSink sink(read, readFailed, &readStored);
-    DataBlockWalk walk(sink, ParseBlockHeader);
-    if (!ReadFixedDataLines(path, [&](std::string_view line) { feed(line, walk); }))
-        return false;
-    walk.End();
-    image = read; // a copy into the image's own storage, which stays where it is
-    if (failed != nullptr)
-        *failed = std::move(readFailed);
-    if (stored != nullptr)
-        *stored = std::move(readStored);
-    return true;
+    return ::ReadFixedDataBlocks(
+        lines, form,
+        [&](const DataBlockFeed& feed) {
+            WriterImageSink sink(read, readFailed, &readStored);
+            DataBlockWalk walk(sink, ParseBlockHeader);
+            feed(walk);
+            walk.End();
+        },
+        [&] {
+            image = read; // a copy into the image's own storage, which stays where it is
+            if (failed != nullptr)
+                *failed = std::move(readFailed);
+            if (stored != nullptr)
+                *stored = std::move(readStored);
+        });
 }
-
-} // namespace
 
 bool ReadPlainFixedDataFile(CADJFileInfo& image, const std::string& path, RejectedIdList* failed,
                             StoredIdList* stored) {
-    return ReadFixedData(image, path, failed, stored,
-                         [](std::string_view line, DataBlockWalk& walk) { walk.Line(line); });
+    return ReadFixedDataImage(image, FixedDataFileBlockLines(path), FixedDataForm::Plain, failed, stored);
 }
 
 bool ReadScrambledFixedDataFile(CADJFileInfo& image, const std::string& path, RejectedIdList* failed,
                                 StoredIdList* stored) {
-    // A line whose position field points past its bytes reads as an empty
-    // text; for the writer that line is damaged like any other.
-    std::string plain;
-    return ReadFixedData(image, path, failed, stored, [&plain](std::string_view line, DataBlockWalk& walk) {
-        if (UnscrambleLine(line, plain) && !plain.empty())
-            walk.Line(plain);
-    });
-}
-
-int ParseDataBlocks(CADJFileInfo& image, const std::vector<std::string>& lines, RejectedIdList& failed,
-                    StoredIdList* stored) {
-    image.Clear();
-    failed.clear();
-    if (stored != nullptr)
-        stored->clear();
-    WriterImageSink sink(image, failed, stored);
-    WalkDataBlocks(lines, sink, ParseBlockHeader);
-    return 1;
+    return ReadFixedDataImage(image, FixedDataFileBlockLines(path), FixedDataForm::Scrambled, failed, stored);
 }
 
 bool ParseBlockHeader(std::string_view line, std::uint16_t& id) {

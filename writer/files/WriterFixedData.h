@@ -5,6 +5,7 @@
 // list. The line format and scrambling are the programming application's;
 // the writer's own are its header rule, its list and its image layout.
 #include "data/files/DataBlockWalker.h"
+#include "data/files/FixedDataFile.h"
 #include "writer/files/CADJFileInfo.h"
 
 #include <string>
@@ -16,21 +17,20 @@ namespace zu7 {
 // The ids whose blocks a file gave whole, in file order.
 using StoredIdList = std::vector<std::uint16_t>;
 
-// False when the file cannot be read or is far larger than a fixed-data file
-// can be (the image is then untouched); else
-// true, with the image cleared and holding the blocks after the marker.
-// Ids not in the list, ids without a block and blocks of the wrong length
-// go to failed (when given) and to the debugger output; the blocks given
-// whole to stored (when given).
+// False when the lines cannot all be read (the image and the lists are then
+// untouched); else true, with the image cleared and holding their blocks:
+// bytes past a block's size are dropped, missing ones stay 0xFF. Ids not in
+// the list, ids without a block and blocks of the wrong length go to failed
+// (when given) and to the debugger output; the blocks given whole to stored
+// (when given).
+bool ReadFixedDataImage(CADJFileInfo& image, const FixedDataBlockLines& lines, FixedDataForm form,
+                        RejectedIdList* failed = nullptr, StoredIdList* stored = nullptr);
+// The same of a file, false also when it is far larger than a fixed-data
+// file can be.
 bool ReadPlainFixedDataFile(CADJFileInfo& image, const std::string& path, RejectedIdList* failed = nullptr,
                             StoredIdList* stored = nullptr);
 bool ReadScrambledFixedDataFile(CADJFileInfo& image, const std::string& path,
                                 RejectedIdList* failed = nullptr, StoredIdList* stored = nullptr);
-
-// Clears the image and the lists, then stores every block of the lines;
-// bytes past a block's size are dropped, missing ones stay 0xFF. Returns 1.
-int ParseDataBlocks(CADJFileInfo& image, const std::vector<std::string>& lines, RejectedIdList& failed,
-                    StoredIdList* stored = nullptr);
 
 // A header names a data type in the field after its first ":", read as
 // hexadecimal digits up to the first other character; an id of 0 is no

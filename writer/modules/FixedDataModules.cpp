@@ -12,7 +12,9 @@ bool FixedDataModules::FindBootFileForRadio(const std::string& programFolder,
 }
 
 bool FixedDataModules::ApplyFixedDataModules(const std::string& programFolder, WriteJob& job) {
-    if (!SelectModuleFiles(ModulesFolder(programFolder), job.readBackImage, m_lists.moduleFiles))
+    m_lists.files = FixedDataModuleSet{}; // a write reads the files as they are now
+    if (!SelectModuleFiles(ModulesFolder(programFolder), job.readBackImage, m_lists.moduleFiles,
+                           m_lists.files))
         return false;
     return ApplyModuleFiles(ModuleVersionsOf(job), job, m_lists);
 }

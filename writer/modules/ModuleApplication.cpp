@@ -32,12 +32,12 @@ void ModuleApplication::ApplyFixedDataFile() {
         return;
     }
     for (const std::string& path : m_lists.moduleFiles) {
-        const FixedDataModuleFile module(path);
+        const FixedDataModuleFile& module = m_lists.files.Module(path);
         const std::int64_t number = ParseModuleFileNumber(m_radio, PathFileName(path));
-        if (number < 0 || IsFixedDataExtension(PathFileName(path)) == ModuleKind::None)
+        // A module whose file or data cannot be read does not count as
+        // considered, so the next write tries it again.
+        if (number < 0 || IsFixedDataExtension(PathFileName(path)) == ModuleKind::None || !module.IsRead())
             continue;
-        // A module that should have applied but whose data cannot be read
-        // does not count as considered, so the next write tries it again.
         if (ModuleTakesPart(m_versions, m_radio, module)) {
             if (!LoadFixedData(module))
                 continue;
@@ -46,7 +46,7 @@ void ModuleApplication::ApplyFixedDataFile() {
         highest = std::max(highest, number);
     }
     for (const _st_limited_entry& record : m_lists.entryRecords) {
-        const FixedDataModuleFile module(record.modulePath);
+        const FixedDataModuleFile& module = m_lists.files.Module(record.modulePath);
         if (IsFixedDataExtension(PathFileName(record.modulePath)) != ModuleKind::None &&
             ModuleTakesPart(m_versions, m_radio, module) && LoadFixedData(module))
             ApplyEntriesFromFixedData(module, record);
@@ -58,11 +58,17 @@ void ModuleApplication::ApplyFixedDataFile() {
         InsertSortedInt(m_job.writeIds, kPcProgramming);
 }
 
+// The fixed-data image holds nothing but the module's blocks, so the many
+// entries of one module cost one read of its blocks.
 bool ModuleApplication::LoadFixedData(const FixedDataModuleFile& module) {
-    const std::string& path = module.Path();
-    return IsFixedDataExtension(PathFileName(path)) == ModuleKind::Plain
-               ? ReadPlainFixedDataFile(m_fixedData, path, nullptr, &m_fixedDataIds)
-               : ReadScrambledFixedDataFile(m_fixedData, path, nullptr, &m_fixedDataIds);
+    if (m_loaded == &module)
+        return true;
+    const FixedDataForm form = IsFixedDataExtension(PathFileName(module.Path())) == ModuleKind::Plain
+                                   ? FixedDataForm::Plain
+                                   : FixedDataForm::Scrambled;
+    m_loaded = ReadFixedDataImage(m_fixedData, module.BlockLines(), form, nullptr, &m_fixedDataIds) ? &module
+                                                                                                    : nullptr;
+    return m_loaded != nullptr;
 }
 
 void ModuleApplication::ApplyEntries(const FixedDataModuleFile& module) {

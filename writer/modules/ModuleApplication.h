@@ -46,7 +46,8 @@ private:
     ModuleRadio m_radio;
     CADJFileInfo m_before; // the read-back image before any entry
     CADJFileInfo m_fixedData;
-    StoredIdList m_fixedDataIds; // the blocks the loaded fixed data holds
+    StoredIdList m_fixedDataIds;                   // the blocks the loaded fixed data holds
+    const FixedDataModuleFile* m_loaded = nullptr; // the module whose fixed data that is
 };
 
 // Copies the blocks to write from the read-back image into the write image

@@ -21,15 +21,8 @@ bool HasAlternativeOfSize(const std::string& checkData, std::int64_t checkSize) 
     return false;
 }
 
-bool CopyFitsBlocks(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId,
-                    std::int64_t size) {
-    const std::int64_t blockSize = ListedBlockSize(dataId);
-    for (std::int64_t offset : ModuleEntryOffsets(module, section))
-        if (!SpanFitsBlock(offset, size, blockSize))
-            return false;
-    // The copied bytes come from inside the source block, never from the blocks around it.
-    return SpanFitsBlock(ModuleCopyOffset(module, section), size,
-                         ListedBlockSize(ModuleCopyId(module, section, dataId)));
+std::int64_t ListedSize(std::uint32_t dataId) {
+    return ListedBlockSize(dataId);
 }
 
 } // namespace
@@ -55,8 +48,7 @@ std::uint32_t GetCheckDtid(const FixedDataModuleFile& module, const std::string&
 }
 
 std::int64_t EntrySize(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId) {
-    const std::int64_t size = module.ReadHex(section, "SIZE", 0);
-    return size != 0 ? size : ListedBlockSize(dataId) - module.ReadHex(section, "OFFSET", 0);
+    return ModuleEntrySize(module, section, ListedBlockSize(dataId));
 }
 
 int ApplyModuleEntry(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId,
@@ -69,10 +61,9 @@ int ApplyModuleEntry(const FixedDataModuleFile& module, const std::string& secti
     const std::string checkData = module.ReadString(section, "CHECK_DATA");
     const bool conditional = module.HasValue(section, "CHECK_OFFSET") &&
                              module.HasValue(section, "CHECK_SIZE") && !checkData.empty();
-    const bool valid = conditional ? SpanFitsBlock(checkOffset, checkSize, ListedBlockSize(checkId)) &&
-                                         HasAlternativeOfSize(checkData, checkSize)
-                                   : SpanFitsBlock(offset, size, ListedBlockSize(dataId));
-    if (!valid || (IsModuleCopyEntry(module, section) && !CopyFitsBlocks(module, section, dataId, size)))
+    const bool checkValid = SpanFitsBlock(checkOffset, checkSize, ListedBlockSize(checkId)) &&
+                            HasAlternativeOfSize(checkData, checkSize);
+    if ((conditional && !checkValid) || !ModuleEntrySpansFit(module, section, dataId, ListedSize))
         return -1;
     if (!conditional)
         return 0;

@@ -62,7 +62,7 @@ std::string ModulesFolder(const std::string& programFolder) {
 }
 
 bool SelectModuleFiles(const std::string& modulesFolder, const CADJFileInfo& image,
-                       std::vector<std::string>& moduleFiles) {
+                       std::vector<std::string>& moduleFiles, FixedDataModuleSet& files) {
     moduleFiles.clear();
     const ModuleRadio radio = ReadModuleRadio(image);
     const std::int64_t radioNumber = GetModuleNumber(image);
@@ -70,7 +70,7 @@ bool SelectModuleFiles(const std::string& modulesFolder, const CADJFileInfo& ima
         if (!MatchModuleName(radio, name))
             continue;
         const std::string path = modulesFolder + "/" + name;
-        if (ParseModuleFileNumber(radio, name) > radioNumber || FixedDataModuleFile(path).IsForced())
+        if (ParseModuleFileNumber(radio, name) > radioNumber || files.Module(path).IsForced())
             moduleFiles.push_back(path);
     }
     return CollectModuleFiles(image, moduleFiles) > 0;
@@ -91,7 +91,7 @@ bool ApplyModuleFiles(const ModuleVersions& versions, WriteJob& job, ModuleLists
     lists.filledIds.clear();
     const ModuleRadio radio = ReadModuleRadio(job.readBackImage);
     for (const std::string& path : lists.moduleFiles) {
-        const FixedDataModuleFile module(path);
+        const FixedDataModuleFile& module = lists.files.Module(path);
         if (ModuleTakesPart(versions, radio, module))
             TakeEntries(module, job, lists);
     }

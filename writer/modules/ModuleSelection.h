@@ -6,6 +6,7 @@
 // (to write, to write whole) and the ones that must be read back to decide
 // or copy from, with the conditional entries kept for later.
 #include "data/radio/FixedDataModuleEntry.h"
+#include "data/radio/FixedDataModuleSet.h"
 #include "writer/modules/ModuleGates.h"
 #include "writer/modules/ModuleRadio.h"
 #include "writer/write/WriteJob.h"
@@ -22,14 +23,16 @@ struct ModuleLists {
     std::vector<std::uint16_t> entryIds;  // types that conditional entries decide
     std::vector<_st_limited_entry> entryRecords;
     std::vector<std::uint16_t> filledIds; // types an applied entry wrote whole
+    FixedDataModuleSet files;             // the module files read for the write, each once
 };
 
 // "<program folder>/Modules".
 std::string ModulesFolder(const std::string& programFolder);
 
 // Fills moduleFiles with the chosen files, sorted; true when any is chosen.
+// A file whose name leaves it to its keys (FORCED) is read into files.
 bool SelectModuleFiles(const std::string& modulesFolder, const CADJFileInfo& image,
-                       std::vector<std::string>& moduleFiles);
+                       std::vector<std::string>& moduleFiles, FixedDataModuleSet& files);
 // Sorts the files by number, ascending (equal numbers keep their order); their count.
 int CollectModuleFiles(const CADJFileInfo& image, std::vector<std::string>& moduleFiles);
 

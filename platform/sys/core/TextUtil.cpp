@@ -16,12 +16,16 @@ char UpperAscii(char c) {
 } // namespace
 
 std::string TrimBlanks(std::string_view text) {
+    return std::string(TrimBlanksView(text));
+}
+
+std::string_view TrimBlanksView(std::string_view text) {
     std::size_t b = 0, e = text.size();
     while (b < e && IsBlank(text[b]))
         ++b;
     while (e > b && IsBlank(text[e - 1]))
         --e;
-    return std::string(text.substr(b, e - b));
+    return text.substr(b, e - b);
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {

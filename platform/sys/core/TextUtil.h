@@ -5,6 +5,8 @@
 #include <string_view>
 
 std::string TrimBlanks(std::string_view text);
+// The same part of the text, without a copy.
+std::string_view TrimBlanksView(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 std::string ToLowerAscii(std::string_view text);
 std::string ToUpperAscii(std::string_view text);

@@ -2,8 +2,7 @@
 // One INI file held as its raw lines, so that an edit rewrites only the line
 // it concerns and every other byte of the file stays as it was. The sections
 // and keys are indexed when the text is read or changed: a read of a key is a
-// lookup, whatever the size of the file (a fixed-data module carries a long
-// data tail after its few keys).
+// lookup, whatever the size of the file.
 #include "platform/sys/files/AtomicFileWriter.h"
 
 #include <cstddef>
@@ -13,9 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
-// The largest INI file read: settings files hold a few kilobytes; the
-// largest files read through the INI functions are the fixed-data modules,
-// whose data follows their few keys (their own cap is below this one).
+// The largest INI file read: settings files hold a few kilobytes. Fixed-data
+// files, modules too, have a reader and a cap of their own.
 inline constexpr std::size_t kIniFileMaxBytes = 16 * 1024 * 1024;
 
 class IniDocument {

@@ -1,17 +1,11 @@
 #include "DataFileFixture.h"
 
+#include "data/files/FixedDataFile.h"
 #include "data/files/PlainDataFile.h"
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/core/TextUtil.h"
-#include "share/text/TextHelpers.h"
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    SplitString(text, "\n", lines);
-    return lines;
-}
 
 // count items "0x%02X" counting up from first, joined by ",".
 std::string Items(int count, int first = 0x10) {
@@ -40,8 +34,13 @@ const std::string kAnchor = "\nFROM_PORTABLE:000F\n" + Items(16);
 
 class ParseDataBlocksTest : public DataFileTest {
 protected:
+    // The parser as the programs use it: with the check, through the reader
+    // of plain data files; without it, as the blocks of a fixed-data file.
     int Parse(const std::string& text, int check = 1) {
-        return ParseDataBlocks(&rejected, Lines(text), image.Image(), check);
+        if (check == 0)
+            return ReadPlainFixedDataFile(dir.Write("case.f482", std::string(kFixedDataMarker) + "\n" + text),
+                                          image.Image(), &rejected);
+        return ReadPlainDataFile(dir.Write("case.k482", text), image.Image(), &rejected);
     }
     std::vector<int> SetModeBytes() const {
         return {image.Image()->bytes + kSetMode, image.Image()->bytes + kSetMode + 16};

@@ -12,6 +12,8 @@
 
 #include "support/SparseFile.h"
 
+#include <fstream>
+
 namespace {
 
 // Type 23 (FROM_EMG2) has 1584 bytes, 25 (FROM_GRP_STATUS) 512.
@@ -199,48 +201,83 @@ TEST_F(FixedDataFileTest, EntriesWithoutDtidAndUnknownIds) {
     EXPECT_EQ(text.substr(text.size() - 14), "[Fixed Data]\r\n");
 }
 
-// The converters read the INI part line by line and keep only what they
-// read; the settings must be those of the whole part read as one document,
-// whatever blanks, comments, copies and other sections stand in it.
-TEST(FixedDataIniPartTest, GivesTheSettingsOfTheWholePart) {
+// The INI part is read line by line and keeps only the format's keys; what
+// it gives must be what the INI functions give from the whole file,
+// whatever blanks, comments, copies, other sections and block lines stand
+// in it.
+TEST(FixedDataIniPartTest, GivesWhatTheIniFunctionsGiveFromTheWholeFile) {
+    const char* const keys[] = {"ENTRY_NUM",    "ARM_VER_MIN", "ARM_VER_MAX", "DSP_VER_MIN", "DSP_VER_MAX",
+                                "PRD_VER_MIN",  "PRD_VER_MAX", "PRD_NAME",    "EXECUTE",     "TIME_BEGIN",
+                                "TIME_END",     "DTID",        "OFFSET",      "SIZE",        "CHECK_DTID",
+                                "CHECK_OFFSET", "CHECK_SIZE",  "CHECK_DATA",  "COPY_DTID",   "COPY_OFFSET"};
     const struct {
         const char* name;
         std::string text;
-        std::size_t entries; // the entries the settings hold
+        std::size_t given; // how many of the keys asked for the file gives
     } cases[] = {
         {"blanks, comments and line ends",
          "\r\n  \t\r\n; DTID=9\r\n[OVERWRITE]\nENTRY_NUM = 2 \r\n\r\n  [ENTRY1]  \r\n\tDTID\t=\t17\r\n"
-         "CHECK_DATA= \"01 0A;ff\" \r\n[ENTRY2]\nSIZE=\nDTID=19",
-         2},
+         "CHECK_DATA= \"01 0A;ff\" \r\n;SIZE=1\r\n[ENTRY2]\nSIZE=\nDTID=19",
+         5},
         {"names in any case",
-         "[overwrite]\r\nentry_num=1\r\nPrd_Name=KPR\r\n[Entry1]\r\ndtid=1a\r\nCheck_Size=2\r\n", 1},
+         "[overwrite]\r\nentry_num=1\r\nPrd_Name=KPR\r\nTime_End=20300101\r\n[Entry1]\r\ndtid=1a\r\n"
+         "Check_Size=2\r\n",
+         5},
         {"only the first copy of a section and of a key",
          "[OVERWRITE]\r\nENTRY_NUM=1\r\nENTRY_NUM=5\r\n[ENTRY1]\r\nDTID=17\r\nDTID=18\r\n[OVERWRITE]\r\n"
          "PRD_NAME=late\r\n[ENTRY1]\r\nSIZE=4\r\n",
-         1},
+         2},
         {"keys outside the sections read",
          "DTID=5\r\n[OVERWRITE]\r\nENTRY_NUM=3\r\n[OTHER]\r\nEXECUTE=FORCED\r\n[ENTRY01]\r\nDTID=7\r\n"
          "[ ENTRY2 ] "
          "tail\r\nOFFSET=8\r\n[ENTRY3\r\nDTID=9\r\n[x=1\r\n[]\r\nSIZE=3\r\n[ENTRY3]\r\nCOPY_DTID=4\r\n",
-         3},
+         4},
         {"values as the INI functions give them",
          "[OVERWRITE]\r\nENTRY_NUM=1\r\nPRD_NAME='quoted'\r\nEXECUTE=a=b\r\nARM_VER_MIN=1A\r\n[ENTRY1]\r\n"
-         "DTID=17 ; no comment\r\nCOPY_OFFSET=\r\nOFFSET = 10;20 \r\n",
-         1},
+         "DTID=17 ; no comment\r\nCOPY_OFFSET=\r\nOFFSET = 10;20 \r\nCHECK_DATA=\"\r\n",
+         8},
+        {"sections after the marker and among the blocks",
+         "[OVERWRITE]\r\nENTRY_NUM=3\r\n[ENTRY1]\r\nDTID=19\r\n[Fixed Data]\r\nFROM_GRP_STATUS:0019\r\n"
+         "0x01,0x02\r\n[ENTRY2]\r\nDTID=17\r\nFROM_EMG2:0017\r\n0x03\r\n[ENTRY3]\r\nSIZE=2",
+         4},
     };
-    ASSERT_EQ(std::size(cases), 5u);
+    ASSERT_EQ(std::size(cases), 6u);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         IniDocument whole;
         whole.LoadText(c.text);
         FixedDataIniPart part;
         ForEachTextLine(c.text, [&part](std::string_view line) { part.Line(line); });
-        const FixedDataSettings expected = FixedDataSettings::Read(whole);
-        const FixedDataSettings read = FixedDataSettings::Read(part.Document());
-        ASSERT_EQ(expected.Sections().size(), 1 + c.entries);
-        EXPECT_EQ(read.PlainText(), expected.PlainText());
-        EXPECT_EQ(read.BlockIds(), expected.BlockIds());
+        std::size_t given = 0;
+        for (const char* section : {"OVERWRITE", "ENTRY1", "ENTRY2", "ENTRY3", "ENTRY4"}) {
+            for (const char* key : keys) {
+                EXPECT_EQ(part.Get(section, key), whole.Get(section, key)) << section << " " << key;
+                EXPECT_EQ(part.Get(ToLowerAscii(section), ToLowerAscii(key)), whole.Get(section, key));
+                given += whole.Get(section, key).has_value() ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(given, c.given);
     }
+}
+
+// The converters read the INI part as the modules do, from the whole file:
+// entries that stand after the marker are converted with their blocks.
+TEST_F(FixedDataFileTest, EntriesAfterTheMarkerAreConverted) {
+    const std::string source = dir.Write(
+        "late.f482", "[OVERWRITE]\r\nENTRY_NUM=2\r\nPRD_NAME=KPR*\r\n[ENTRY1]\r\nDTID=17\r\n"
+                     "[Fixed Data]\r\n" +
+                         PlainBlock("FROM_EMG2", 0x17, 1584, 3) +
+                         PlainBlock("FROM_GRP_STATUS", 0x19, 512, 5) + "[ENTRY2]\r\nDTID=19\r\nOFFSET=4\r\n");
+    ASSERT_EQ(ReadPlainFixedDataFile(source, image.Image()), 1);
+    ASSERT_EQ(ConvertFixedDataToPlain(source, dir.File("late-back.f482"), image.Image()), 1);
+    const std::string plain = TempDir::Read(dir.File("late-back.f482"));
+    EXPECT_NE(plain.find("[ENTRY2]\r\nDTID=19\r\nOFFSET=4\r\n\r\n\r\n[Fixed Data]\r\n"), std::string::npos);
+    EXPECT_NE(plain.find(PlainBlock("FROM_GRP_STATUS", 0x19, 512, 5)), std::string::npos);
+    ASSERT_EQ(ConvertFixedDataToScrambled(source, dir.File("late.f730"), image.Image()), 1);
+    RadioImageHolder scrambled;
+    ASSERT_EQ(ReadScrambledFixedDataFile(dir.File("late.f730"), scrambled.Image()), 1);
+    EXPECT_EQ(GetDataAddr(0x19, scrambled.Image())[511], (5 + 511 * 7) & 0xFF);
+    EXPECT_EQ(Load(dir.File("late.f730")).Get("ENTRY2", "DTID"), "19");
 }
 
 // ENTRY_NUM counts 65,535 entries at most, as the modules read it: a larger
@@ -264,67 +301,78 @@ TEST_F(FixedDataFileTest, NoMoreThan65535EntriesAreConverted) {
 // The scrambled form's INI part is laid out as the INI functions lay out
 // its keys written one by one into a new file.
 TEST_F(FixedDataFileTest, TheScrambledIniPartIsTheIniWritersLayout) {
-    IniDocument source;
-    source.LoadText(kSettings);
+    FixedDataIniPart source;
+    ForEachTextLine(kSettings, [&source](std::string_view line) { source.Line(line); });
     const FixedDataSettings settings = FixedDataSettings::Read(source);
     IniDocument written;
-    for (const FixedDataSection& section : settings.Sections())
-        for (const auto& [key, value] : section.keys)
-            written.Set(section.name, key, value);
+    std::string section;
+    ForEachTextLine(settings.PlainText(), [&](std::string_view line) {
+        const std::size_t equals = line.find('=');
+        if (line.starts_with('['))
+            section = line.substr(1, line.size() - 2);
+        else if (equals != std::string_view::npos)
+            written.Set(section, std::string(line.substr(0, equals)), std::string(line.substr(equals + 1)));
+    });
     EXPECT_EQ(settings.IniText(), written.Text());
+    EXPECT_NE(written.Text().find("[ENTRY3]\r\nDTID=19\r\n"), std::string::npos);
 }
 
 // The largest well-formed file: every data type's block and the most
-// entries the cap allows for, each key as long as a read of it takes. It
-// fits the cap twice over, and reads and converts whole; the cap is no more
-// than four times its size.
+// entries a file has, each key as long as a read of it takes. It fits the
+// cap twice over, and reads and converts whole; the cap is no more than four
+// times its size. Written as it is made: it is some 60 MB.
 TEST_F(FixedDataFileTest, TheLargestWellFormedFileFitsTheCapTwice) {
     FillRandomBlocks(image, 11);
     const std::string longest(259, '1');
-    std::string text = "[OVERWRITE]\r\nENTRY_NUM=" + std::to_string(kFixedDataMaxEntries) + "\r\n";
+    const std::string source = dir.File("largest.f482");
+    std::ofstream out(source, std::ios::binary);
+    const auto write = [&out](const std::string& text) { out << text; };
+    write("[OVERWRITE]\r\nENTRY_NUM=" + std::to_string(FixedDataIniPart::kMostEntries) + "\r\n");
     for (const char* key :
          {"ARM_VER_MIN", "ARM_VER_MAX", "DSP_VER_MIN", "DSP_VER_MAX", "PRD_VER_MIN", "PRD_VER_MAX"})
-        text += std::string(key) + "=FFFFFFFF\r\n";
-    text += "PRD_NAME=" + longest + "\r\nEXECUTE=" + longest + "\r\n\r\n";
+        write(std::string(key) + "=FFFFFFFF\r\n");
+    write("PRD_NAME=" + longest + "\r\nEXECUTE=" + longest + "\r\n\r\n");
     std::vector<std::uint16_t> ids;
     for (const DataTypeRow& row : g_DataTypeList)
         if (row.record.enabled != 0 && GetDataAddr(static_cast<std::uint16_t>(row.record.id), image.Image()))
             ids.push_back(static_cast<std::uint16_t>(row.record.id));
     ASSERT_GT(ids.size(), 100u);
-    for (std::size_t n = 1; n <= kFixedDataMaxEntries; ++n) {
-        text += FormatString("[ENTRY%zu]\r\nDTID=%X\r\n", n, ids[n % ids.size()]);
+    for (int n = 1; n <= FixedDataIniPart::kMostEntries; ++n) {
+        write(FormatString("[ENTRY%d]\r\nDTID=%X\r\n", n, ids[static_cast<std::size_t>(n) % ids.size()]));
         for (const char* key : {"SIZE", "CHECK_DTID", "CHECK_OFFSET", "CHECK_SIZE", "COPY_DTID"})
-            text += std::string(key) + "=FFFFFFFF\r\n";
-        text += "OFFSET=" + longest + "\r\nCHECK_DATA=" + longest + "\r\nCOPY_OFFSET=" + longest + "\r\n\r\n";
+            write(std::string(key) + "=FFFFFFFF\r\n");
+        write("OFFSET=" + longest + "\r\nCHECK_DATA=" + longest + "\r\nCOPY_OFFSET=" + longest + "\r\n\r\n");
     }
-    text += "[Fixed Data]\r\n";
+    write("[Fixed Data]\r\n");
     for (std::uint16_t id : ids) {
         _address_t info{};
         ASSERT_NE(GetDataTypeInfo(id, &info, 1), 0);
-        AppendPlainBlock(text, info.key, id, GetDataAddr(id, image.Image()), info.size);
+        std::string block;
+        AppendPlainBlock(block, info.key, id, GetDataAddr(id, image.Image()), info.size);
+        write(block);
     }
-    EXPECT_LE(text.size() * 2, kFixedDataFileMaxBytes);
-    EXPECT_GE(text.size() * 4, kFixedDataFileMaxBytes);
+    out.close();
+    const std::uintmax_t size = std::filesystem::file_size(source);
+    EXPECT_LE(size * 2, kFixedDataFileMaxBytes);
+    EXPECT_GE(size * 4, kFixedDataFileMaxBytes);
 
-    const std::string source = dir.Write("largest.f482", text);
     RadioImageHolder plain, scrambled;
     ASSERT_EQ(ReadPlainFixedDataFile(source, plain.Image()), 1);
     EXPECT_EQ(CompareRadioImages(plain.Image(), image.Image(), 0), 0);
     ASSERT_EQ(ConvertFixedDataToScrambled(source, dir.File("largest.f730"), plain.Image()), 1);
+    FixedDataIniPart converted;
+    ASSERT_TRUE(ReadFixedDataFile(dir.File("largest.f730"), &converted, [](std::string_view) {}));
+    EXPECT_EQ(converted.Get(FormatString("ENTRY%d", FixedDataIniPart::kMostEntries), "CHECK_DATA"), longest);
     ASSERT_EQ(ReadScrambledFixedDataFile(dir.File("largest.f730"), scrambled.Image()), 1);
     EXPECT_EQ(CompareRadioImages(scrambled.Image(), image.Image(), 0), 0);
-    EXPECT_EQ(
-        Load(dir.File("largest.f730")).Get(FormatString("ENTRY%zu", kFixedDataMaxEntries), "CHECK_DATA"),
-        longest);
 }
 
 // A file one byte over the cap is refused by the readers and the
-// converters, as one that cannot be read, and so is one as large as a data
-// file may be; one at the cap is read.
+// converters, as one that cannot be read; one at the cap is read.
 TEST_F(FixedDataFileTest, AFileOverItsCapIsRefused) {
     const std::string start = "[OVERWRITE]\r\nENTRY_NUM=1\r\n[ENTRY1]\r\nDTID=19\r\n[Fixed Data]\r\n" +
                               PlainBlock("FROM_GRP_STATUS", 0x19, 512, 5);
-    for (std::size_t size : {kFixedDataFileMaxBytes, kFixedDataFileMaxBytes + 1, kDataFileMaxBytes}) {
+    for (std::size_t size : {kFixedDataFileMaxBytes, kFixedDataFileMaxBytes + 1}) {
         SCOPED_TRACE(size);
         const bool fits = size == kFixedDataFileMaxBytes;
         const std::string source = MakeSparseFile(dir.File("edge.f482"), size, start);

@@ -2,12 +2,15 @@
 // candidates, how entries are read, collected and applied, and the module
 // number the radio keeps.
 #include "data/radio/FixedDataModules.h"
+#include "data/files/FileSizeLimits.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/ModuleRadioValues.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/files/ProgramFolder.h"
 
+#include "support/ModuleSpanCases.h"
+#include "support/SparseFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +106,7 @@ protected:
 
     std::vector<std::string> Scan() {
         std::vector<std::string> names;
-        ScanFixedDataModules(names, radio.Image());
+        ScanFixedDataModules(names, radio.Image(), job.files);
         return names;
     }
     // The whole write-job sequence of the module steps on the outgoing image.
@@ -180,6 +183,62 @@ TEST_F(FixedDataModules, ModuleThatDoesNotFitTheRadioStillRaisesTheNumber) {
     EXPECT_EQ(Block(radio, kCommon)[0], 0xFF);
     EXPECT_EQ(GetRadioModuleNumber(radio.Image()), 9);
     EXPECT_TRUE(Scan().empty()); // no candidate at the next write
+}
+
+// A module counts as considered only once it was read whole: one of 12,000
+// entries whose keys take far more room than a real module's is read and
+// applied; one larger than a fixed-data file can be is neither applied nor
+// recorded, so the next write tries it again.
+TEST_F(FixedDataModules, AModuleIsRecordedOnlyWhenItWasReadWhole) {
+    const std::string longZeros(257, '0');
+    std::vector<Keys> entries;
+    for (int n = 0; n < 12000; ++n) {
+        entries.push_back({{"DTID", "E"},
+                           {"OFFSET", longZeros + FormatString("%02X", n % 32)},
+                           {"SIZE", longZeros + "01"},
+                           {"CHECK_DATA", longZeros + "**"}});
+    }
+    const std::string large =
+        WriteModule("xxx7.f482", kApplies, entries, {{kCommon, std::vector<std::uint8_t>(32, 0x11)}});
+    ASSERT_GT(std::filesystem::file_size(large), 7151776u);
+    FakePlan plan({kCommon});
+    Run(plan);
+    EXPECT_EQ(std::vector<std::uint8_t>(Block(radio, kCommon), Block(radio, kCommon) + 32),
+              std::vector<std::uint8_t>(32, 0x11));
+    EXPECT_EQ(GetRadioModuleNumber(radio.Image()), 7);
+
+    std::filesystem::remove(large);
+    const std::string text = TempDir::Read(WriteModule(
+        "xxx8.f482", kApplies, {{{"DTID", "E"}, {"OFFSET", "0"}, {"SIZE", "1"}}}, {{kCommon, {0x33}}}));
+    MakeSparseFile(dir.File("Modules/xxx8.f482"), kFixedDataFileMaxBytes + 1, text);
+    job = FixedDataModuleLists{};
+    Run(plan);
+    EXPECT_EQ(Block(radio, kCommon)[0], 0x11);
+    EXPECT_EQ(GetRadioModuleNumber(radio.Image()), 7);
+    EXPECT_EQ(Scan(), (std::vector<std::string>{"xxx8.f482"}));
+}
+
+// A write reads each module file once: what it applies is what it chose
+// and collected, even when the file changes in between.
+TEST_F(FixedDataModules, AWriteReadsEachModuleOnce) {
+    const Keys conditional = {{"DTID", "50"},        {"OFFSET", "10"},    {"SIZE", "2"},
+                              {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "*"}};
+    const std::vector<Keys> entries = {
+        {{"DTID", "E"}, {"OFFSET", "0"}, {"SIZE", "4"}}, conditional, conditional};
+    WriteModule(
+        "xxx7.f482", kApplies, entries,
+        {{kCommon, std::vector<std::uint8_t>(32, 0x11)}, {kHardware, std::vector<std::uint8_t>(256, 0xAB)}});
+    readBack = radio;
+    names = Scan();
+    CollectModuleEntries(job, radio.Image(), touched, names, wholeBlocks);
+    WriteModule(
+        "xxx7.f482", kApplies, entries,
+        {{kCommon, std::vector<std::uint8_t>(32, 0x22)}, {kHardware, std::vector<std::uint8_t>(256, 0xCD)}});
+    FakePlan plan({kCommon});
+    ApplyFixedDataModules(readBack.Image(), names, job, radio.Image(), plan);
+    EXPECT_EQ(Block(radio, kCommon)[3], 0x11);
+    EXPECT_EQ(Block(radio, kHardware)[0x10], 0xAB);
+    EXPECT_EQ(Block(radio, kHardware)[0x11], 0xAB);
 }
 
 TEST_F(FixedDataModules, ConditionalEntryKeepsTheRadiosBytesWhenOnlyTheDataMatches) {
@@ -260,40 +319,56 @@ TEST_F(FixedDataModules, PlanListsTakeTypeSixFirstAndNoTypeTwice) {
     EXPECT_EQ(plan.ids, (std::vector<std::uint16_t>{14, 6, 80, 82, 81}));
 }
 
-struct EntryCase {
-    Keys keys;
-    int expected;
-};
-
 TEST_F(FixedDataModules, EntriesAreCheckedAgainstTheirBlocks) {
-    const EntryCase cases[] = {
+    std::vector<module_spans::SpanCase> cases = {
         {{{"OFFSET", "FE"}, {"SIZE", "2"}}, 0},
         {{{"OFFSET", "FF"}, {"SIZE", "2"}}, -1},
-        {{{"OFFSET", "100"}}, -1},
         {{{"OFFSET", "-2"}, {"SIZE", "2"}}, -1},
         {{{"CHECK_OFFSET", "10"}, {"CHECK_SIZE", "3"}, {"CHECK_DATA", "12*34"}}, 1},
         {{{"CHECK_OFFSET", "10"}, {"CHECK_SIZE", "3"}, {"CHECK_DATA", "12*3;1234"}}, -1},
         {{{"CHECK_OFFSET", "FE"}, {"CHECK_SIZE", "3"}, {"CHECK_DATA", "123456"}}, -1},
         {{{"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "0"}, {"CHECK_DATA", "12"}}, -1},
         {{{"CHECK_DTID", "5"}, {"CHECK_OFFSET", "1F"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "04"}}, 1},
-        {{{"OFFSET", "0;FF"}, {"SIZE", "1"}, {"COPY_OFFSET", "0"}}, 0},
         {{{"OFFSET", "0;FF"}, {"SIZE", "2"}, {"COPY_OFFSET", "0"}}, -1},
         {{{"OFFSET", "0"}, {"SIZE", "4"}, {"COPY_DTID", "6"}, {"COPY_OFFSET", "E"}}, -1}, // leaves type 6
         {{{"OFFSET", "0"}, {"SIZE", "4"}, {"COPY_DTID", "6"}, {"COPY_OFFSET", "C"}}, 0},
     };
+    for (module_spans::SpanCase& c : module_spans::SpanEdgeCases(256))
+        cases.push_back(std::move(c));
+    ASSERT_EQ(cases.size(), 38u);
     std::vector<Keys> entries;
-    for (const EntryCase& c : cases) {
+    for (const module_spans::SpanCase& c : cases) {
         Keys keys = c.keys;
         keys.insert(keys.begin(), {"DTID", "50"});
         entries.push_back(keys);
     }
     const FixedDataModuleFile module(WriteModule("xxx7.f482", kApplies, entries));
-    for (std::size_t n = 0; n < std::size(cases); ++n) {
+    for (std::size_t n = 0; n < cases.size(); ++n) {
         _st_limited_entry entry;
-        EXPECT_EQ(ParseModuleEntry(module, "ENTRY" + std::to_string(n + 1), kHardware, &entry),
-                  cases[n].expected)
+        EXPECT_EQ(ParseModuleEntry(module, "ENTRY" + std::to_string(n + 1), kHardware, &entry), cases[n].kind)
             << "entry " << n + 1;
     }
+}
+
+// Spans whose end wraps round a 64-bit sum: a plain, a copy and a
+// conditional entry, each refused, so the write changes nothing for them.
+TEST_F(FixedDataModules, SpansBeyondTheLargestSumWriteNothing) {
+    const Keys conditional = {{"DTID", "50"},        {"OFFSET", "1"},     {"SIZE", "7FFFFFFFFFFFFFFF"},
+                              {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "*"}};
+    WriteModule(
+        "xxx7.f482", kApplies,
+        {{{"DTID", "50"}, {"OFFSET", "1"}, {"SIZE", "7FFFFFFFFFFFFFFF"}},
+         {{"DTID", "51"}, {"OFFSET", "1"}, {"SIZE", "7FFFFFFFFFFFFFFF"}, {"COPY_OFFSET", "0"}},
+         conditional},
+        {{kHardware, std::vector<std::uint8_t>(256, 0xAB)}, {81, std::vector<std::uint8_t>(256, 0xAB)}});
+    const RadioImageHolder before = radio;
+    FakePlan plan;
+    Run(plan);
+    EXPECT_TRUE(touched.empty());
+    EXPECT_TRUE(job.entries.empty());
+    EXPECT_EQ(std::memcmp(Block(radio, kHardware), GetDataAddr(kHardware, before.Image()), 256), 0);
+    EXPECT_EQ(std::memcmp(Block(radio, 81), GetDataAddr(81, before.Image()), 256), 0);
+    EXPECT_EQ(GetRadioModuleNumber(radio.Image()), 7);
 }
 
 TEST_F(FixedDataModules, CheckPatternsMatchByteByByte) {

@@ -1,0 +1,19 @@
+#pragma once
+// The module files one write reads: each file is read the first time it is
+// asked for and kept, so that choosing, collecting and applying the modules
+// read each one once, however many entries refer to it.
+#include "data/radio/FixedDataModuleFile.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+class FixedDataModuleSet {
+public:
+    // The module of the path, read now or when it was first asked for; it
+    // stays where it is as long as the set.
+    const FixedDataModuleFile& Module(const std::string& path);
+
+private:
+    std::map<std::string, std::unique_ptr<FixedDataModuleFile>> m_modules;
+};
