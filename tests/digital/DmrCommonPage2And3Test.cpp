@@ -19,6 +19,11 @@ constexpr std::size_t kFirstKeyNameTag = 4096 + 32 * 1969;
 
 class DmrCommonPage2And3Test : public DmrCommonFixture {
 protected:
+    // The Decode page as the user shows it: its tab chosen.
+    static Decode* ShownDecodePage(CDmrCommonDlg& d) {
+        UserInput::ChooseTab(&d.Tabs(), 1);
+        return d.Page2();
+    }
     void SetKeyEntry(int n, std::vector<std::uint8_t> bytes) {
         std::copy(bytes.begin(), bytes.end(),
                   Image()->bytes + kFirstKeyEntry + 8 * static_cast<std::size_t>(n));
@@ -47,7 +52,7 @@ TEST_F(DmrCommonPage2And3Test, TheLedColourAppliesOnlyWithAnLedModeAndComesBack)
     SetDmrCommonDecodeLedMode(Image(), 1);
     Byte(kLedColorByte) = 3;
     Open([&](CDmrCommonDlg& d) {
-        Decode* page = d.Page2();
+        Decode* page = ShownDecodePage(d);
         EXPECT_EQ(Text(page, Decode::kLedColor), "Yellow");
         Choose(page, Decode::kLedMode, "-----");
         EXPECT_EQ(Text(page, Decode::kLedColor), "-----");
@@ -69,7 +74,7 @@ TEST_F(DmrCommonPage2And3Test, TheRepeatTimeAppliesOnlyToRepeat) {
     SetDmrCommonDecodeAlertMode(Image(), 3);
     SetDmrCommonAlertRepeatTime(Image(), 5);
     Open([&](CDmrCommonDlg& d) {
-        Decode* page = d.Page2();
+        Decode* page = ShownDecodePage(d);
         EXPECT_EQ(Text(page, Decode::kRepeatTime), "5 times");
         Choose(page, Decode::kAlertMode, "Step");
         EXPECT_EQ(Text(page, Decode::kRepeatTime), "-----");
@@ -82,7 +87,7 @@ TEST_F(DmrCommonPage2And3Test, TheRepeatTimeAppliesOnlyToRepeat) {
     SetDmrCommonDecodeAlertMode(Image(), 3);
     SetDmrCommonAlertRepeatTime(Image(), 5);
     Open([&](CDmrCommonDlg& d) {
-        Choose(d.Page2(), Decode::kAlertMode, "Repeat");
+        Choose(ShownDecodePage(d), Decode::kAlertMode, "Repeat");
         EXPECT_EQ(Text(d.Page2(), Decode::kRepeatTime), "Endless") << "Repeat chosen again starts anew";
         EXPECT_TRUE(Enabled(d.Page2(), Decode::kRepeatTime));
         Ok(d);

@@ -7,9 +7,13 @@
 // Tab and Shift+Tab show every control they reach whole, and on 800 x 600,
 // where the window is smaller than its page, the bars' arrows move the view
 // by a line of text.
+// On both, the mouse works the settings inside the page's group boxes: a
+// click ticks Scan Allocation and opens the lists of Time Out Timer and
+// Signaling Type, and the saved file holds what was chosen.
 #include "display/support/DisplayTest.h"
 
 #include "data/channels/AllocationBits.h"
+#include "data/fields/settings/ChannelRecordFields.h"
 #include "data/image/RadioImageHolder.h"
 #include "support/DataFileImage.h"
 
@@ -22,6 +26,15 @@ namespace {
 // Dialog 142 (Channel Information): its size and the OK button, in dialog units.
 const QSize kInfoTemplate(530, 370);
 const QRect kInfoOk(405, 347, 50, 14);
+// Its page (dialog 143, at the window's top left until it scrolls): settings
+// inside its group boxes and CH Status, in dialog units (a list box as
+// high as it shows closed).
+const QRect kScanAllocation(202, 119, 10, 10);
+const QRect kTimeOutTimer(70, 270, 62, 12);
+const QRect kSignalingType(202, 16, 62, 12);
+const QRect kChStatus(70, 20, 62, 12);
+// Dialog 100 (About HS730): a dialog in the page's font, whole on any screen.
+const QSize kAboutTemplate(232, 124);
 
 // The parts of the window where after differs from before, left to right:
 // runs of changed columns (apart by more than a few columns) and the rows
@@ -192,6 +205,9 @@ protected:
              QPoint(screen.right(), area.bottom() - kIntoTheBar));
         WaitUntilIdle();
     }
+    // The page's dialog unit on the screen, as About HS730 shows it: About
+    // has the page's font and shows whole where the page may not.
+    QSizeF PageUnit(XWindowId main);
     // Where OK and Cancel show, on the screen: the focus moved from Cancel
     // to OK (Shift+Tab from CH Status, past List No.) changes the two buttons alone.
     std::vector<QRect> ShownButtons(XWindowId info) {
@@ -285,6 +301,62 @@ TEST_P(ChannelInformationSmallScreenWalk, TabAndShiftTabShowEveryControlTheyReac
             if (stop % 7 == 0)
                 Shot(std::string(key) + "-" + std::to_string(stop));
         }
+}
+
+QSizeF ChannelInformationSmallScreenWalk::PageUnit(XWindowId main) {
+    Menus().OpenByKey('h');
+    Key("a"); // About HS730
+    const XWindowId about = WaitForWindowTitled("About HS730");
+    WaitUntilActive(about);
+    const QSize area = Area(about).size();
+    Key("Escape");
+    WaitUntilGone(about);
+    WaitUntilActive(main);
+    return QSizeF(static_cast<double>(area.width()) / kAboutTemplate.width(),
+                  static_cast<double>(area.height()) / kAboutTemplate.height());
+}
+
+TEST_P(ChannelInformationSmallScreenWalk, ClicksReachTheSettingsInsideThePagesGroupBoxes) {
+    const XWindowId main = StartMainAtChInfoCell();
+    const QSizeF unit = PageUnit(main);
+    const XWindowId info = OpenChannelInformation();
+    const auto onPage = [&](const QRect& control) {
+        const QPointF centre = QRectF(control).center();
+        return Area(info).topLeft() + QPoint(static_cast<int>(centre.x() * unit.width()),
+                                             static_cast<int>(centre.y() * unit.height()));
+    };
+    const QImage unticked = Look(info);
+    Click(onPage(kScanAllocation));
+    WaitForChange(info, unticked, "Scan Allocation ticked");
+    // A click opens each list; Down and Enter take its next row.
+    for (const auto& [control, what] :
+         {std::pair(kTimeOutTimer, "Time Out Timer"), std::pair(kSignalingType, "Signaling Type")}) {
+        const QImage closed = Look(info);
+        Click(onPage(control));
+        WaitForChange(info, closed, std::string("the list of ") + what + " open");
+        Key("Down");
+        Key("Return");
+        WaitUntilIdle();
+    }
+    Shot("chosen-by-mouse");
+    // CH Status takes the focus (its list closed again), from which the
+    // buttons are found.
+    Click(onPage(kChStatus));
+    WaitUntilIdle();
+    Key("Escape");
+    WaitUntilIdle();
+    ScrollToTheEnd(info);
+    const std::vector<QRect> buttons = ShownButtons(info);
+    ASSERT_EQ(buttons.size(), 2u) << "OK and Cancel side by side";
+    Click(buttons[0].center());
+    WaitUntilGone(info);
+    WaitUntilActive(main);
+
+    RadioImageHolder saved = SaveAndRead(main, "clicks.h730");
+    EXPECT_EQ(GetScanAllocBit(saved.Image(), 0), 0) << "channel 1 in the scan";
+    EXPECT_EQ(GetChannelTot(saved.Image(), 0), 7u) << "3.5 min, the row after 3.0 min";
+    EXPECT_EQ(ReadStoredField(kField_ChannelSignalingType, saved.Image()->bytes, 0), 1u)
+        << "2-Tone, the row after none";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ChannelInformationSmallScreenWalk,

@@ -72,7 +72,9 @@ protected:
         return count;
     }
     static CWnd* On(CPasswordDlg& d, int page, int id) { return d.Page(page)->GetDlgItem(id); }
+    // On the Programming tab, the last, as the user shows it.
     static void ChooseEnable(CPasswordDlg& d, int row) {
+        UserInput::ChooseTab(&d.Tabs(), d.Tabs().GetItemCount() - 1);
         UserInput::ChooseComboItem(On(d, 1, kProgramming), row);
     }
 };
@@ -184,7 +186,7 @@ TEST_F(PasswordDlgTest, TheProgrammingPasswordIsStoredOnlyWhole) {
 TEST_F(PasswordDlgTest, TypedLettersShowInUpperCase) {
     messageBoxes.Answer(IDOK);
     Open([&](CPasswordDlg& d) {
-        UserInput::ChooseComboItem(On(d, 1, kProgramming), 1);
+        ChooseEnable(d, 1);
         UserInput::Type(On(d, 1, kDigits), "1a2b3c");
         EXPECT_EQ(On(d, 1, kDigits)->GetWindowText(), "1A2B3C");
         UserInput::Click(d.GetDlgItem(SettingsDialog::kCancelButton));

@@ -34,6 +34,11 @@ protected:
         return Run<D>(dialog, work);
     }
     static CDialog& PageOf(D& d, int status) { return *d.Page(status / 20); }
+    // The status's page, shown as the user shows it: its tab chosen.
+    static CDialog& ShownPageOf(D& d, int status) {
+        UserInput::ChooseTab(&d.Tabs(), status / 20);
+        return PageOf(d, status);
+    }
     static int Edit(int status) { return P::kFirstEdit + status % 20; }
     static int Label(int status) { return P::kFirstLabel + status % 20; }
     int StoredTag(int status) const {
@@ -76,7 +81,7 @@ TEST_F(FiveToneStatusDlgTest, TypedNamesAreUpperCaseEightCharactersAndEnterClose
     std::memcpy(holder.Tags()->bytes + 4096 + 32 * 500, old, 7);
     Open([](D& d) {
         EXPECT_EQ(Text(PageOf(d, 3), Edit(3)), "OLDNAME ");
-        UserInput::Type(PageOf(d, 45).GetDlgItem(Edit(45)), "ab~c");
+        UserInput::Type(ShownPageOf(d, 45).GetDlgItem(Edit(45)), "ab~c");
         EXPECT_EQ(Text(PageOf(d, 45), Edit(45)), "ABC") << "upper case, '~' refused";
         UserInput::Key(Qt::Key_Return);
         EXPECT_TRUE(d.IsWindowVisible()) << "Enter in an edit";
@@ -84,7 +89,7 @@ TEST_F(FiveToneStatusDlgTest, TypedNamesAreUpperCaseEightCharactersAndEnterClose
         EXPECT_EQ(Text(PageOf(d, 45), Edit(45)), "ABC     ");
         UserInput::Type(PageOf(d, 45).GetDlgItem(Edit(46)), "ABCDEFGHIJ");
         EXPECT_EQ(Text(PageOf(d, 46), Edit(46)), "ABCDEFGH");
-        Enter(PageOf(d, 3), Edit(3), "");
+        Enter(ShownPageOf(d, 3), Edit(3), "");
         Ok(d);
     });
     const struct {
@@ -104,8 +109,8 @@ TEST_F(FiveToneStatusDlgTest, OfTwoStatusesSharingATagTheLaterPageDecides) {
     SetStoredTag(7, 16);
     SetStoredTag(60, 16);
     Open([](D& d) {
-        Enter(PageOf(d, 60), Edit(60), "LATER");
-        Enter(PageOf(d, 7), Edit(7), "FIRST");
+        Enter(ShownPageOf(d, 60), Edit(60), "LATER");
+        Enter(ShownPageOf(d, 7), Edit(7), "FIRST");
         Ok(d);
     });
     EXPECT_EQ(GetFiveToneStatusName(Image(), 7), "LATER   ");

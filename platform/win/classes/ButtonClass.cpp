@@ -96,8 +96,12 @@ QWidget* ButtonClass::CreateWidget(QWidget* parent, const std::string& text, DWO
     QString label = UiText::ToQt(text);
     QWidget* widget = nullptr;
     if (type == BS_GROUPBOX) {
+        // A frame and a caption: a press inside goes to the control it
+        // frames (or the dialog) even when the template puts the box
+        // above its controls, as templates often do.
         auto* box = new QGroupBox(label, parent);
         box->setFocusPolicy(Qt::NoFocus);
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
         return box;
     }
     if (IsCheckType(type)) {

@@ -17,6 +17,9 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTreeView>
+#include <QWindow>
+
+#include <string>
 
 namespace {
 
@@ -51,6 +54,40 @@ QPoint ClickPoint(QWidget* widget) {
         .center();
 }
 
+// A widget as a failure names it: its class, and its id and text where it
+// is a window of the layer.
+std::string Describe(const QWidget* widget) {
+    if (!widget)
+        return "nothing";
+    std::string name = widget->metaObject()->className();
+    if (const CWnd* window = CWnd::FromWidget(widget)) {
+        name += " " + std::to_string(window->GetDlgCtrlID());
+        if (const std::string text = window->GetWindowText(); !text.empty())
+            name += " \"" + text + "\"";
+    }
+    return name;
+}
+
+// A press at the point of the widget (its own coordinates), as a mouse
+// gives it: to the widget's window at that point, where whatever lies on
+// top gets it. A press sent to the widget itself would reach a control
+// that a user cannot click, covered by another widget or out of view.
+void PressAt(QWidget* widget, QPoint at, QTest::MouseAction action = QTest::MouseClick) {
+    QWidget* window = widget->window();
+    const QPoint inWindow = widget->mapTo(window, at);
+    QWindow* handle = window->windowHandle();
+    if (!handle || !window->isVisible()) {
+        ADD_FAILURE() << Describe(widget) << ": its window does not show";
+        return;
+    }
+    const std::string misses = UserInput::PressMisses(widget, at);
+    if (!misses.empty())
+        ADD_FAILURE() << misses;
+    if (!window->rect().contains(inWindow))
+        return;
+    QTest::mouseEvent(action, handle, Qt::LeftButton, Qt::NoModifier, inWindow);
+}
+
 QWidget* WidgetOf(CWnd* control) {
     QWidget* widget = control ? control->GetWidget() : nullptr;
     if (!widget)
@@ -64,13 +101,13 @@ QWidget* WidgetOf(CWnd* control) {
 
 void UserInput::Click(CWnd* control) {
     if (QWidget* widget = WidgetOf(control))
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, ClickPoint(widget));
+        PressAt(widget, ClickPoint(widget));
     ProcessEvents();
 }
 
 void UserInput::DoubleClick(CWnd* control) {
     if (QWidget* widget = WidgetOf(control))
-        QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+        PressAt(widget, widget->rect().center(), QTest::MouseDClick);
     ProcessEvents();
 }
 
@@ -79,7 +116,7 @@ void UserInput::Focus(CWnd* control) {
     if (!widget)
         return;
     if (!widget->hasFocus())
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, widget->height() / 2));
+        PressAt(widget, QPoint(2, widget->height() / 2));
     ProcessEvents();
     if (!widget->hasFocus() && !widget->isAncestorOf(QApplication::focusWidget()))
         ADD_FAILURE() << "the control did not take the focus";
@@ -119,6 +156,9 @@ void UserInput::ChooseComboItem(CWnd* control, int index) {
         ADD_FAILURE() << "not a combo box";
         return;
     }
+    // The user works a box that shows, uncovered.
+    if (const std::string misses = PressMisses(combo, combo->rect().center()); !misses.empty())
+        ADD_FAILURE() << misses;
     // Tab to it and open the list with F4: a list opened by a mouse press
     // ignores a release that follows too soon, as a double click would be.
     combo->setFocus(Qt::TabFocusReason);
@@ -135,7 +175,7 @@ void UserInput::ChooseComboItem(CWnd* control, int index) {
     }
     QModelIndex item = combo->model()->index(index, combo->modelColumn(), combo->rootModelIndex());
     view->scrollTo(item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(item).center());
+    PressAt(view->viewport(), view->visualRect(item).center());
     WaitUntil([view] { return !view->isVisible(); }, 2000);
     ProcessEvents();
     MakeActive(combo);
@@ -150,10 +190,7 @@ void UserInput::ChooseListItem(CWnd* control, int index, bool doubleClick) {
     }
     view->scrollTo(item);
     QPoint at = view->visualRect(item).center();
-    if (doubleClick)
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    else
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    PressAt(view->viewport(), at, doubleClick ? QTest::MouseDClick : QTest::MouseClick);
     ProcessEvents();
 }
 
@@ -166,7 +203,7 @@ void UserInput::ClickColumnHeader(CWnd* control, int column) {
     QHeaderView* header = view->header();
     const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
                     header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    PressAt(header->viewport(), at);
     ProcessEvents();
 }
 
@@ -177,7 +214,7 @@ void UserInput::ChooseTab(CWnd* control, int index) {
         ADD_FAILURE() << "no tab " << index;
         return;
     }
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    PressAt(bar, bar->tabRect(index).center());
     ProcessEvents();
 }
 
@@ -189,8 +226,32 @@ void UserInput::ClickSpin(CWnd* control, bool up) {
     QPoint at = horizontal
                     ? QPoint(up ? widget->width() * 3 / 4 : widget->width() / 4, widget->height() / 2)
                     : QPoint(widget->width() / 2, up ? widget->height() / 4 : widget->height() * 3 / 4);
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    PressAt(widget, at);
     ProcessEvents();
+}
+
+QRect UserInput::ShownPart(const QWidget* widget) {
+    const QWidget* window = widget->window();
+    QRect shown(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    for (const QWidget* w = widget->parentWidget(); w != nullptr && w != window; w = w->parentWidget())
+        shown &= QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    return shown & window->rect();
+}
+
+std::string UserInput::PressMisses(QWidget* widget, QPoint at) {
+    QWidget* window = widget->window();
+    const QPoint inWindow = widget->mapTo(window, at);
+    const std::string place = Describe(widget) + " at " + std::to_string(inWindow.x()) + "," +
+                              std::to_string(inWindow.y()) + " of its window";
+    if (!ShownPart(widget).contains(inWindow))
+        return place + " lies out of view";
+    // The child on top there, passing over those that let presses through.
+    const QWidget* top = window->childAt(inWindow);
+    if (!top)
+        top = window;
+    if (top == widget || widget->isAncestorOf(top))
+        return {};
+    return place + ": a press there reaches " + Describe(top);
 }
 
 bool UserInput::WaitUntil(const std::function<bool()>& condition, int timeoutMs) {

@@ -1,14 +1,20 @@
 #pragma once
 // What a user does to a window's controls, sent as real Qt input events so
 // that every message and notification takes the path it takes for a user.
+// A click is a press at a point of the control's window, as a mouse gives
+// it: whatever lies on top there gets it, and a control covered there (or
+// out of view) fails the test.
 #include "platform/win/testing/Patience.h"
 
+#include <QPoint>
+#include <QRect>
 #include <Qt>
 
 #include <functional>
 #include <string>
 
 class CWnd;
+class QWidget;
 
 class UserInput {
 public:
@@ -33,6 +39,15 @@ public:
     static void ChooseTab(CWnd* tabs, int index);
     // Clicks the up or down arrow of an up-down control.
     static void ClickSpin(CWnd* upDown, bool up);
+    // The part of the widget that its window shows, in the window's
+    // coordinates: a pane or a page shows only what lies inside it.
+    static QRect ShownPart(const QWidget* widget);
+    // Why a press at the point of the widget (its own coordinates) misses
+    // it: the widget named, and what lies on top there in its window as the
+    // window system finds it for a mouse, or that the point lies out of
+    // view (outside the window, or outside the pane or page that shows the
+    // widget); empty when the press reaches the widget or a part of it.
+    static std::string PressMisses(QWidget* widget, QPoint at);
     // Runs events until the condition holds or the time is up; true when it
     // holds. A wait for what another thread or process does keeps the
     // default; a shorter time suits a wait that expects nothing to happen.

@@ -93,6 +93,9 @@ protected:
     void ExpectWindowEdits(bool ok) {
         modal.Expect<CCHInformation>([ok](CCHInformation& w) {
             ASSERT_TRUE(UserInput::WaitUntil([&w] { return w.IsPlaced(); }));
+            // The test's screen is smaller than the page: the user makes the
+            // window as large as it grows, which shows OK and Cancel.
+            w.MoveWindow(0, 0, 4096, 4096);
             EXPECT_EQ(w.Pane().GetListCombo()->GetWindowText(), "3");
             UserInput::Type(w.Pane().GetDlgItem(kInfoTag), "RELAY");
             UserInput::Key(Qt::Key_Tab);

@@ -92,12 +92,18 @@ protected:
         UserInput::WaitUntil([&] { return dynamic_cast<Pane*>(frame->GetCell(cell)->GetPane()) != nullptr; });
         return dynamic_cast<Pane*>(frame->GetCell(cell)->GetPane());
     }
+    // A click on the tab once the strip shows: the main window lays out its
+    // row after it has given the row its height.
     void ChooseTab(int index) {
+        EXPECT_TRUE(UserInput::WaitUntil([this] { return Selector()->GetWidget()->height() > 0; }))
+            << "the selector strip shows";
         UserInput::ChooseTab(&Selector()->Tabs(), index);
         UserInput::ProcessEvents();
     }
+    // The key after a click on the strip's chosen tab, the part of the strip
+    // that shows.
     void PressInSelector(int qtKey) {
-        UserInput::Focus(&Selector()->Tabs());
+        ChooseTab(Selector()->Tabs().GetCurSel());
         UserInput::Key(qtKey);
         UserInput::ProcessEvents();
     }

@@ -3,20 +3,10 @@
 // its panes: no control or cell shows an erased value (ErasedPatterns) or a
 // drop-down list with rows but none chosen, no screen opens a message box,
 // and OK without a change leaves the document as it was.
-#include "AppFixture.h"
+#include "MainWindowFixture.h"
 
-#include "ProgramScreensFixture.h"
 #include "app/commands/SettingsCommands.h"
-#include "app/main/ProgramScreens.h"
-#include "channels/pane/ChannelList.h"
-#include "data/channels/ChannelDATA.h"
-#include "groups/CZoneInfoDlg.h"
-#include "groups/ltr/PaneSelectorDialog.h"
 #include "main/ScreenValueScan.h"
-#include "resources/ResourceIds.h"
-#include "ui/panes/HPaneSplitterView.h"
-
-#include "support/GroupImage.h"
 
 #include <QPushButton>
 
@@ -83,9 +73,6 @@ struct Refusal {
 };
 const Refusal kErasedRefusals[] = {{32838, "Enter 6 digits!"}};
 
-// The kind of an LTR group, whose screens the selector strip offers.
-constexpr int kLtrGroupKind = 1;
-
 // Answered should it come; any box on an OK without a change fails the test.
 constexpr const char* kNotKeptText =
     "These settings are not saved in the data file and are not written to the "
@@ -116,12 +103,10 @@ void PrintTo(const DocumentCase& document, std::ostream* out) {
     *out << document.what;
 }
 
-class EveryScreenTest : public AppFixture, public ::testing::WithParamInterface<DocumentCase> {
+class EveryScreenTest : public MainWindowFixture, public ::testing::WithParamInterface<DocumentCase> {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
-        CVSFlexGrid::RegisterControlClass();
-        RegisterProgramScreensOnce();
+        MainWindowFixture::SetUp();
         messageBoxes.AnswerEvery(kNotKeptText, IDOK);
     }
 
@@ -140,21 +125,6 @@ protected:
         }
     }
 
-    // Space on CH No. 1 in the channel grid, as a user starts a new radio.
-    void SwitchChannel1On() {
-        auto* list = dynamic_cast<ChannelList*>(frame->GetCell(kCellListLeft)->GetPane());
-        ASSERT_NE(list, nullptr);
-        CVSFlexGrid* grid = list->Grid();
-        grid->SetRow(2);
-        grid->SetCol(0);
-        grid->SetIsSelected(2, TRUE);
-        grid->SetFocus();
-        UserInput::ProcessEvents();
-        UserInput::Key(Qt::Key_Space);
-        UserInput::ProcessEvents();
-        ASSERT_EQ(ChannelDATA(Doc()->GetWorkingImage(), 0, nullptr).IsInUse(), 1);
-    }
-
     // The boxes shown since the count, but the empty group's notice.
     std::vector<std::string> BoxesSince(std::size_t count) {
         std::vector<std::string> texts;
@@ -163,30 +133,6 @@ protected:
             if (records[i].text != kEmptyGroupNotice)
                 texts.push_back(records[i].text);
         return texts;
-    }
-
-    // The main window in each arrangement of its middle row: the channel
-    // grid with the group list, the group list with the channel information
-    // (View > Change Display Mode), and, with group 01 an LTR group, the
-    // screens of its selector strip (the scan chooses each tab in turn).
-    void ScanMainWindow(ScreenValueScan& scan) {
-        scan.Scan(frame->GetWidget(), "main window");
-        frame->SendMessage(WM_COMMAND, ID_VIEW_CHANGE_DISPLAY_MODE);
-        UserInput::ProcessEvents();
-        scan.Scan(frame->GetWidget(), "main window, zone list");
-        frame->SendMessage(WM_COMMAND, ID_VIEW_CHANGE_DISPLAY_MODE);
-        UserInput::ProcessEvents();
-
-        SetGroups(Doc()->GetWorkingImage(), {{kLtrGroupKind, 4}});
-        auto* zones = dynamic_cast<CZoneInfoDlg*>(frame->GetCell(kCellZoneInfo)->GetPane());
-        ASSERT_NE(zones, nullptr);
-        zones->SelectZone(0);
-        UserInput::ProcessEvents();
-        auto* selector = dynamic_cast<PaneSelectorDialog*>(
-            frame->GetListSplitterView()->InnerFrame().RowView(0)->GetPane());
-        ASSERT_NE(selector, nullptr);
-        ASSERT_EQ(selector->Tabs().GetItemCount(), 3) << "LTR RF CH, LTR Group and LTR System";
-        scan.Scan(frame->GetWidget(), "main window, LTR group");
     }
 
     // Opens the screen of the command, scans it and presses OK (on an
@@ -231,7 +177,7 @@ TEST_P(EveryScreenTest, ShowsNoErasedValueAndOkChangesNothing) {
         ++screens;
     }
     EXPECT_GE(screens, 35) << "every settings screen is registered";
-    ScanMainWindow(scan);
+    ForEachArrangement([&](const std::string& arrangement) { scan.Scan(frame->GetWidget(), arrangement); });
     std::string findings;
     for (const std::string& finding : scan.Findings())
         if (!IsUnkeptBlankList(finding))

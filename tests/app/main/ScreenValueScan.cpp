@@ -1,14 +1,13 @@
 #include "main/ScreenValueScan.h"
 
+#include "main/TabPages.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/win/testing/UserInput.h"
 #include "platform/win/windows/CWnd.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QTabBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -21,14 +20,6 @@ std::string PlaceOf(const QWidget* widget, const char* kind) {
         if (const CWnd* wnd = CWnd::FromWidget(w); wnd != nullptr && wnd->GetDlgCtrlID() != 0)
             return std::string(kind) + " " + std::to_string(wnd->GetDlgCtrlID());
     return kind;
-}
-
-// The tab control a tab bar belongs to.
-CWnd* TabControlOf(QTabBar* bar) {
-    for (QWidget* w = bar; w != nullptr; w = w->parentWidget())
-        if (CWnd* wnd = CWnd::FromWidget(w))
-            return wnd;
-    return nullptr;
 }
 
 // The count of a drop-down list's rows and the first few of them.
@@ -50,12 +41,10 @@ bool NumbersItsRow(const FlexGrid& grid, int row, int col) {
 } // namespace
 
 void ScreenValueScan::Scan(QWidget* window, const std::string& screen) {
-    std::vector<QWidget*> tabsDone;
-    ScanVisible(window, screen, tabsDone);
+    ForEachTabPage(window, screen, [&](const std::string& page) { ScanVisible(window, page); });
 }
 
-void ScreenValueScan::ScanVisible(QWidget* window, const std::string& screen,
-                                  std::vector<QWidget*>& tabsDone) {
+void ScreenValueScan::ScanVisible(QWidget* window, const std::string& screen) {
     for (QComboBox* combo : window->findChildren<QComboBox*>()) {
         if (!combo->isVisibleTo(window) || combo->parentWidget()->inherits("FlexGrid"))
             continue;
@@ -81,22 +70,6 @@ void ScreenValueScan::ScanVisible(QWidget* window, const std::string& screen,
                               PlaceOf(grid, "grid") + " cell " + std::to_string(row) + "," +
                                   std::to_string(col),
                               grid->DisplayText(grid->TextMatrix(row, col)));
-    }
-    // Each further page of a tab control, as the user clicks its tab.
-    for (QTabBar* bar : window->findChildren<QTabBar*>()) {
-        if (!bar->isVisibleTo(window) || std::find(tabsDone.begin(), tabsDone.end(), bar) != tabsDone.end())
-            continue;
-        tabsDone.push_back(bar);
-        CWnd* tabs = TabControlOf(bar);
-        const int shown = bar->currentIndex();
-        for (int page = 0; tabs != nullptr && page < bar->count(); ++page) {
-            if (page == shown || !bar->isTabEnabled(page) || !bar->isTabVisible(page))
-                continue;
-            UserInput::ChooseTab(tabs, page);
-            ScanVisible(window, screen + " page " + std::to_string(page + 1), tabsDone);
-        }
-        if (tabs != nullptr && shown >= 0)
-            UserInput::ChooseTab(tabs, shown);
     }
 }
 

@@ -26,7 +26,7 @@ public:
     const std::vector<std::string>& Findings() const { return m_findings; }
 
 private:
-    void ScanVisible(QWidget* window, const std::string& screen, std::vector<QWidget*>& tabsDone);
+    void ScanVisible(QWidget* window, const std::string& screen);
     void CheckText(const std::string& screen, const std::string& place, const QString& text);
     void Add(const std::string& screen, const std::string& place, const std::string& what);
 

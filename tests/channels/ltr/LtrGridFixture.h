@@ -1,8 +1,9 @@
 #pragma once
-// An LTR grid pane on its template of the program's resources, hosted by a
-// top-level window over a fresh image, with the profile in a temporary
-// folder, the program's strings, and a host that records what the pane
-// reports and passes group list refreshes to a recording pane.
+// An LTR grid pane on its template of the program's resources, held by a
+// top-level window as the main window holds it, over a fresh image, with
+// the profile in a temporary folder, the program's strings, and a host
+// that records what the pane reports and passes group list refreshes to a
+// recording pane.
 #include "channels/ltr/LtrChannelGridPane.h"
 #include "channels/pane/ChannelPaneHost.h"
 #include "data/image/RadioImageHolder.h"
@@ -12,6 +13,7 @@
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/program/XmlProfile.h"
+#include "tests/support/PaneHostWindow.h"
 #include "tests/support/TempDir.h"
 #include "ui/grid/GridCellState.h"
 #include "ui/language/StringResourceLoader.h"
@@ -59,7 +61,7 @@ protected:
         InstallStringResourceLoader();
         SetProfilePath(temp.File("hs730.xml"));
         SetChannelPaneHost(&host);
-        ASSERT_TRUE(frame.Create(100));
+        ASSERT_TRUE(frame.Create(IDD_ABOUT));
     }
     void TearDown() override {
         if (pane.GetSafeHwnd())
@@ -71,6 +73,7 @@ protected:
     }
     void Open() {
         ASSERT_TRUE(pane.Create(Pane::IDD, &frame));
+        frame.Hold(pane);
         frame.ShowWindow(SW_SHOW);
         UserInput::ProcessEvents();
     }
@@ -105,6 +108,6 @@ protected:
     RecordingLtrHost host;
     RadioImageHolder holder;
     RadioDataImage* image = holder.Image();
-    CDialog frame{100};
+    PaneHostWindow frame;
     Pane pane{image};
 };

@@ -1,7 +1,8 @@
 #pragma once
-// The channel grid pane on template 134 of the program's resources, hosted by
-// a top-level window, over a fresh image, with the profile in a temporary
-// folder and a recording main window as the pane's host.
+// The channel grid pane on template 134 of the program's resources, held by
+// a top-level window as the main window holds it, over a fresh image, with
+// the profile in a temporary folder and a recording main window as the
+// pane's host.
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/ChannelPaneHost.h"
 #include "data/fields/settings/ChannelRecordFields.h"
@@ -12,6 +13,7 @@
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
 #include "share/program/XmlProfile.h"
+#include "tests/support/PaneHostWindow.h"
 #include "tests/support/TempDir.h"
 #include "ui/grid/GridCellState.h"
 
@@ -50,7 +52,7 @@ protected:
         SetChannelPaneHost(&host);
         for (ChannelColumnGroup& group : ChannelColumnVisibility())
             group.visible = 1;
-        ASSERT_TRUE(frame.Create(100));
+        ASSERT_TRUE(frame.Create(IDD_ABOUT));
         SetChannels(40);
     }
     void TearDown() override {
@@ -61,7 +63,10 @@ protected:
         SetProfilePath("");
         WindowTest::TearDown();
     }
-    void Open() { ASSERT_TRUE(pane.Create(kChannelListTemplate, &frame)); }
+    void Open() {
+        ASSERT_TRUE(pane.Create(kChannelListTemplate, &frame));
+        frame.Hold(pane);
+    }
     void SetChannels(int count) {
         WriteStoredField(kField_RadioInfoMaxCh, image->bytes, static_cast<std::uint32_t>(count));
     }
@@ -101,6 +106,6 @@ protected:
     RecordingPaneHost host;
     RadioImageHolder holder;
     RadioDataImage* image = holder.Image();
-    CDialog frame{100};
+    PaneHostWindow frame;
     ChannelList pane{image};
 };

@@ -13,10 +13,7 @@ class ChannelListScreenshotTest : public ChannelListFixture {};
 
 TEST_F(ChannelListScreenshotTest, MixedChannelsAndFrozenColumnsWhenScrolled) {
     MakeMixedChannels(image, 40);
-    frame.MoveWindow(0, 0, 1280, 640);
     Open();
-    pane.MoveWindow(0, 0, 1260, 600);
-    pane.ShowWindow(SW_SHOW);
     TestApplication::ProcessEvents();
     ASSERT_TRUE(Screenshot::Save(&pane, ::testing::TempDir() + "channel_grid_pane.png"));
 
@@ -31,9 +28,7 @@ TEST_F(ChannelListScreenshotTest, MixedChannelsAndFrozenColumnsWhenScrolled) {
 
 TEST_F(ChannelListScreenshotTest, TextAndListEditorsInTheirCells) {
     MakeMixedChannels(image, 40);
-    frame.MoveWindow(0, 0, 1280, 640);
     Open();
-    pane.MoveWindow(0, 0, 1260, 600);
     frame.ShowWindow(SW_SHOW);
     Grid()->SetFocus();
     Grid()->SetRow(4); // channel 2, analogue

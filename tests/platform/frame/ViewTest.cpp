@@ -134,9 +134,13 @@ TEST_F(ViewTest, AFormViewIsItsTemplatesControlsAndTakesTheFocusWhenActivated) {
     EXPECT_EQ(frame2->GetActiveView(), frame2->Scroll());                  // the first pane
 
     // The template is taller than the cell: the form scrolls.
-    EXPECT_TRUE(Bar(form, Qt::Vertical)->isVisible());
+    QScrollBar* vertical = Bar(form, Qt::Vertical);
+    ASSERT_NE(vertical, nullptr);
+    EXPECT_TRUE(vertical->isVisible());
 
-    // Clicking into the form makes it the active view; going back restores its control.
+    // Clicking into the form (its lower control, once the bar brought it
+    // into view) makes it the active view; going back restores its control.
+    vertical->setValue(vertical->maximum());
     UserInput::Focus(form->GetDlgItem(2302));
     EXPECT_EQ(frame2->GetActiveView(), form);
     frame2->SetActiveView(frame2->Scroll());

@@ -128,6 +128,9 @@ TEST_F(RelatedWindowTest, OpensFlushAgainstTheDialogsRightEdgeAndFollowsIt) {
         window->Pane().Grid().GetClientRect(&table);
         EXPECT_EQ(table.Width(), client.Width());
         EXPECT_EQ(table.Height(), client.Height());
+        // Its own size again, which shows Cancel whole.
+        dialog.MoveWindow(opened.left, opened.top, opened.Width(), opened.Height());
+        UserInput::ProcessEvents();
     });
     EXPECT_EQ(Common(), "1");
 }
