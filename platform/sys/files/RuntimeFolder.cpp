@@ -24,9 +24,13 @@ bool IsPrivateFolder(const std::string& folder, bool create) {
 
 // A private folder that cannot take a new file (mode 0500, a read-only file
 // system) is passed over, as one open to others is.
+bool IsWritablePrivateFolder(const std::string& folder) {
+    return IsPrivateFolder(folder, true) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 std::string PrivateRuntimeFolder(const std::string& requested) {
     for (const std::string& folder : RuntimeFolderChoices(requested))
-        if (IsPrivateFolder(folder, true) && ::access(folder.c_str(), W_OK | X_OK) == 0)
+        if (IsWritablePrivateFolder(folder))
             return folder;
     return {};
 }

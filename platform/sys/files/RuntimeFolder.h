@@ -14,6 +14,10 @@ std::vector<std::string> RuntimeFolderChoices(const std::string& requested = "")
 // missing one is made first (0700).
 bool IsPrivateFolder(const std::string& folder, bool create);
 
+// Whether the folder is private (made when missing) and this process can
+// make files in it.
+bool IsWritablePrivateFolder(const std::string& folder);
+
 // The first choice that is private (made when missing) and that this
 // process can write in; empty when none will do.
 std::string PrivateRuntimeFolder(const std::string& requested = "");

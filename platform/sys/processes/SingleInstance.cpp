@@ -60,20 +60,33 @@ bool FillAddress(const std::string& path, sockaddr_un* addr) {
 
 } // namespace
 
+// Every copy tries the places of the runtime folder in the same order, so
+// the copies meet at the first place that takes both the lock and the
+// socket beside it: one whose folder or stale lock file cannot be written,
+// or whose file system refuses the lock, is passed over. Only a lock held
+// by another copy makes this one a later copy; where no place serves, each
+// copy runs on its own.
 SingleInstance::SingleInstance(const std::string& name, const std::string& runtimeFolder) {
-    const std::string folder = PrivateRuntimeFolder(runtimeFolder);
-    if (folder.empty())
-        return;
-    m_socketPath = folder + "/" + name + ".sock";
+    for (const std::string& folder : RuntimeFolderChoices(runtimeFolder))
+        if (IsWritablePrivateFolder(folder) && TakeAt(folder, name))
+            return;
+}
+
+bool SingleInstance::TakeAt(const std::string& folder, const std::string& name) {
     const std::string lockPath = folder + "/" + name + ".lock";
-    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        return;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        m_lockFd = fd;
+    } else {
+        const int error = errno;
         ::close(fd);
-        return;
+        if (error != EWOULDBLOCK)
+            return false;
     }
-    m_lockFd = fd;
+    m_socketPath = folder + "/" + name + ".sock";
+    return true;
 }
 
 SingleInstance::~SingleInstance() {

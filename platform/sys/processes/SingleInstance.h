@@ -13,7 +13,8 @@ class SingleInstance {
 public:
     using MessageHandler = std::function<void(const std::string& message)>;
 
-    // runtimeFolder empty: $XDG_RUNTIME_DIR, else a private folder in /tmp.
+    // runtimeFolder empty: the places of the user's private runtime folder
+    // (RuntimeFolder.h), tried in turn as NamedMutex does.
     explicit SingleInstance(const std::string& name, const std::string& runtimeFolder = "");
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
@@ -29,6 +30,8 @@ public:
     const std::string& SocketPath() const { return m_socketPath; }
 
 private:
+    // True when this place decided: the lock is taken here, or another copy holds it.
+    bool TakeAt(const std::string& folder, const std::string& name);
     void Serve(MessageHandler handler);
     bool ReceiveOne(int client, std::string* message) const;
 

@@ -153,30 +153,49 @@ TEST(SingleInstance, AnOpenRuntimeFolderFallsBackToAPrivateOne) {
         ::unsetenv("XDG_RUNTIME_DIR");
 }
 
-// A runtime folder that cannot take a file (mode 0500 here, a read-only
-// file system elsewhere) is passed over as an open one is, in a process
-// bound by the permission bits even as root.
-TEST(SingleInstance, AnUnwritableRuntimeFolderFallsBackToAPrivateOne) {
-    TempDir dir;
-    ::chmod(dir.Path().c_str(), 0500);
+// A runtime folder that takes no lock (mode 0500, or a stale lock file of
+// mode 0400 in it; a read-only file system elsewhere) is passed over as an
+// open one is, so two copies still meet at the next place: the first holds
+// the lock there, the second finds it held. In a process bound by the
+// permission bits even as root.
+TEST(SingleInstance, ARuntimeFolderThatTakesNoLockFallsBackToAPrivateOne) {
     // A name of its own: the folder it falls back to is every program's of the user.
     const std::string name = "HS730-unwritable-test-" + std::to_string(::getpid());
-    const pid_t child = ::fork();
-    if (child == 0) {
-        GiveUpFileAccessOverride();
-        ::setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
-        bool fellBack = false;
-        {
-            SingleInstance instance(name);
-            fellBack = instance.IsFirst() && instance.SocketPath().rfind("/tmp/hs730-", 0) == 0;
+    const std::string nextPlace = "/tmp/hs730-" + std::to_string(::getuid());
+    const struct {
+        const char* what;
+        mode_t mode;
+        bool staleLock;
+    } cases[] = {
+        {"a folder of mode 0500", 0500, false},
+        {"a stale lock file of mode 0400", 0700, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ::chmod(dir.Path().c_str(), 0700);
+        if (c.staleLock)
+            ::chmod(dir.Write(name + ".lock", "").c_str(), 0400);
+        ::chmod(dir.Path().c_str(), c.mode);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            GiveUpFileAccessOverride();
+            ::setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
+            bool met = false;
+            {
+                SingleInstance first(name);
+                SingleInstance second(name);
+                met = first.IsFirst() && first.SocketPath().rfind(nextPlace + "/", 0) == 0 &&
+                      !second.IsFirst() && second.SocketPath() == first.SocketPath();
+            }
+            ::_exit(met ? 0 : 1);
         }
-        ::_exit(fellBack ? 0 : 1);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ::chmod(dir.Path().c_str(), 0700);
+        std::filesystem::remove(nextPlace + "/" + name + ".lock");
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ::chmod(dir.Path().c_str(), 0700);
-    std::filesystem::remove("/tmp/hs730-" + std::to_string(::getuid()) + "/" + name + ".lock");
 }
 
 } // namespace
