@@ -3,13 +3,12 @@
 // cell works on a copy that only OK keeps; in the zone-list arrangement the
 // page follows the group list's selected member and fills an empty row.
 #include "AppFixture.h"
+#include "MixedChannelsFile.h"
 
 #include "app/commands/MainChannelFollowUpDialogs.h"
-#include "app/document/DocumentDataFile.h"
 #include "channels/info/CCHInfoSub.h"
 #include "channels/info/CCHInformation.h"
 #include "channels/pane/ChannelList.h"
-#include "channels/pane/MixedChannelImage.h"
 #include "data/channels/ChannelRecord.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/groups/ZoneQueries.h"
@@ -23,7 +22,6 @@
 
 #include <QImage>
 
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -63,14 +61,9 @@ protected:
     // HS730 on a data file of 40 mixed channels in group 01 (12 members,
     // position 6 empty) and group 02 (5 members).
     void StartOnGroups() {
-        RadioImageHolder file;
-        std::memset(file.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-        ASSERT_EQ(ReadDocumentDataFile(dir.File("default_kpr480v.h730"), file.Image()), 1);
-        MakeMixedChannels(file.Image(), 40);
-        SetGroups(file.Image(), {{0, 12}, {0, 5}});
-        SetChListEntry(file.Image(), 5, 0xFFFF);
-        const std::string path = dir.File("groups.h730");
-        ASSERT_EQ(WriteDocumentDataFile(path, file.Image()), 1);
+        const std::string path =
+            WriteMixedChannelsFile(dir, "groups.h730", {{0, 12}, {0, 5}},
+                                   [](RadioDataImage* image) { SetChListEntry(image, 5, 0xFFFF); });
         ASSERT_TRUE(Start({path}));
         frame->MoveWindow(0, 0, 1400, 820);
         UserInput::ProcessEvents();

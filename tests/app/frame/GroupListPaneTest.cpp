@@ -3,14 +3,13 @@
 // the channel grid assigns at its selection, and becomes the main grid in
 // the zone-list arrangement.
 #include "AppFixture.h"
+#include "MixedChannelsFile.h"
 
 #include "app/document/CFileConfigDlg.h"
 #include "app/document/CFileNewDlg.h"
-#include "app/document/DocumentDataFile.h"
 #include "channels/info/CCHInfoSub.h"
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/ChannelPaneHost.h"
-#include "channels/pane/MixedChannelImage.h"
 #include "data/channels/AllocationBits.h"
 #include "data/channels/ChannelRecord.h"
 #include "data/groups/ZoneChannelList.h"
@@ -66,16 +65,7 @@ protected:
     // not in use) and the groups given (and whatever else change makes).
     void StartWithGroups(std::initializer_list<TestGroup> groups,
                          const std::function<void(RadioDataImage*)>& change = {}) {
-        RadioImageHolder file;
-        std::memset(file.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-        ASSERT_EQ(ReadDocumentDataFile(dir.File("default_kpr480v.h730"), file.Image()), 1);
-        MakeMixedChannels(file.Image(), 40);
-        SetGroups(file.Image(), groups);
-        if (change)
-            change(file.Image());
-        const std::string path = dir.File("groups.h730");
-        ASSERT_EQ(WriteDocumentDataFile(path, file.Image()), 1);
-        ASSERT_TRUE(Start({path}));
+        ASSERT_TRUE(Start({WriteMixedChannelsFile(dir, "groups.h730", groups, change)}));
         frame->MoveWindow(0, 0, 1400, 820);
         UserInput::ProcessEvents();
     }

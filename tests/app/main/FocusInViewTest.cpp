@@ -5,10 +5,9 @@
 // System, Contact List, at the size they first open in), every control Tab
 // and Shift+Tab reach shows whole.
 #include "AppFixture.h"
+#include "MixedChannelsFile.h"
 #include "ProgramScreensFixture.h"
 
-#include "app/document/DocumentDataFile.h"
-#include "channels/pane/MixedChannelImage.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/ltr/CLTRSystemInfo.h"
 #include "groups/ltr/PaneSelectorDialog.h"
@@ -17,9 +16,7 @@
 #include "ui/floating/CDialogDmy.h"
 
 #include "support/FocusWalk.h"
-#include "support/GroupImage.h"
 
-#include <cstring>
 #include <functional>
 #include <iterator>
 
@@ -38,14 +35,7 @@ protected:
     }
     // HS730 on 40 mixed channels in a conventional group and an LTR group.
     void StartSmall() {
-        RadioImageHolder file;
-        std::memset(file.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-        ASSERT_EQ(ReadDocumentDataFile(dir.File("default_kpr480v.h730"), file.Image()), 1);
-        MakeMixedChannels(file.Image(), 40);
-        SetGroups(file.Image(), {{0, 12}, {1, 4}});
-        const std::string path = dir.File("small.h730");
-        ASSERT_EQ(WriteDocumentDataFile(path, file.Image()), 1);
-        ASSERT_TRUE(Start({path}));
+        ASSERT_TRUE(Start({WriteMixedChannelsFile(dir, "small.h730", {{0, 12}, {1, 4}})}));
         frame->MoveWindow(0, 0, 800, 600);
         UserInput::ProcessEvents();
     }
