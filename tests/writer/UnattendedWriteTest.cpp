@@ -330,7 +330,8 @@ TEST_F(UnattendedWriteTest, AThreadThatCannotStartEndsTheProgram) {
 
 // In full duplex the boot image goes in through the flash tool, erase then
 // write, before the port is opened; a tool that is missing or fails ends
-// the run with 236. The power-supply program hears of each tool run and of
+// the run with 236, one that a signal ends with 239, and the log says how
+// the tool ended. The power-supply program hears of each tool run and of
 // the failed write.
 TEST_F(UnattendedWriteTest, TheBootImageGoesThroughTheFlashToolInFullDuplex) {
     dir.Write("Ports.ini", "[Ports]\nCOM101=/dev/null\n"); // the port after the tool cannot be set up
@@ -342,14 +343,37 @@ TEST_F(UnattendedWriteTest, TheBootImageGoesThroughTheFlashToolInFullDuplex) {
         const char* result;
         const char* arguments;
         std::vector<int> powerSupply;
+        const char* logLine;
+        const char* message; // for HS730 to show
     } cases[] = {
-        {"missing", nullptr, "236", "", {5}},
-        {"fails", "exit 3", "236", "[-p][COM101][-flashType][NAND][-erase]\n", {0, 5}},
+        {"missing",
+         nullptr,
+         "236",
+         "",
+         {5},
+         "The boot flash tool is not in the program folder.",
+         "Boot Program Writer is not found."},
+        {"fails",
+         "exit 3",
+         "236",
+         "[-p][COM101][-flashType][NAND][-erase]\n",
+         {0, 5},
+         "The boot flash tool ended with status 3.",
+         "Boot Program Writer is not found."},
+        {"crashes",
+         "kill -SEGV $$",
+         "239",
+         "[-p][COM101][-flashType][NAND][-erase]\n",
+         {0, 5},
+         "The boot flash tool stopped: signal 11 (SIGSEGV, Segmentation fault).",
+         "Boot Program Writer stopped unexpectedly."},
         {"works",
          "exit 0",
          "222",
          "[-p][COM101][-flashType][NAND][-erase]\n[-p][COM101][-flash_noubl][-flashType][NAND][BOOT]\n",
-         {0, 1, 5}},
+         {0, 1, 5},
+         "The boot flash tool ended with status 0.",
+         "Error : 01 Comm Port Open Error"},
     };
     PowerSupplyTool supply(dir.File("power.sock"));
     SetClock(&clock); // the second before each command passes at once
@@ -369,6 +393,8 @@ TEST_F(UnattendedWriteTest, TheBootImageGoesThroughTheFlashToolInFullDuplex) {
             static_cast<CComboBox*>(writer.GetDlgItem(CZU4Dlg::kDuplexCombo))->SetCurSel(0); // "Full"
         });
         EXPECT_NE(Log().find(std::string("The write ended with result ") + c.result), std::string::npos);
+        EXPECT_NE(Log().find(c.logLine), std::string::npos) << Log();
+        EXPECT_EQ(Ini("LAST_MESSAGE", "RETURN_CODE"), c.message);
         std::string arguments = c.arguments;
         const std::size_t at = arguments.find("BOOT");
         if (at != std::string::npos)

@@ -192,8 +192,8 @@ void WriteSequence::RunBootTool(BootFlashRun run) {
     Post(WM_WRITER_STEP_NAME, run == BootFlashRun::Erase ? kBootEraseStep : kBootWriteStep);
     BootFlashRequest request{run, m_dialog.m_programFolder, m_dialog.m_comPort, m_job.bootFile,
                              SendPowerSupplyCommand};
-    if (RunBootFlashTool(request) != kResultOk)
-        return Fail(kResultBootToolMissing);
+    if (const int result = RunBootFlashTool(request))
+        return Fail(result);
     Next(m_state + 1);
 }
 
