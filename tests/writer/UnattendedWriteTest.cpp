@@ -316,6 +316,44 @@ TEST_F(UnattendedWriteTest, FirmwareOfAnotherProductStopsTheRunBeforeAnythingIsF
     }
 }
 
+// The product check needs the radio's CPU version: a radio that does not
+// give it (it refuses, or stays silent) takes nothing, whatever the
+// firmware's product, and the caller learns why, as an interactive write
+// would say it. Nothing checks the DSP version, whose refusal stops nothing.
+TEST_F(UnattendedWriteTest, ARadioThatDoesNotGiveItsCpuVersionTakesNothing) {
+    const struct {
+        const char* fault;
+        std::uint8_t firmwareCode;
+        bool written;
+        const char* message;
+    } cases[] = {
+        {"nak:cmd=F3:id=1", 0x42, false, "Writing Error, try again."},
+        {"nak:cmd=F3:id=1", 0x41, false, "Writing Error, try again."},
+        {"noanswer:cmd=F3:id=1", 0x42, false, "Error : 05 Timeout Error 1. Retry to write the firmware."},
+        {"nak:cmd=F3:id=2", 0x41, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.fault << ", firmware of product " << std::hex << int{c.firmwareCode});
+        StartRadio("01.00/01.00/01.00", {c.fault}, "41");
+        const Bytes cpu = Image(5000, Version(1, 2, c.firmwareCode));
+        const Bytes dsp = Image(3000, Version(1, 2, c.firmwareCode), 9);
+        const std::string container = WriteContainer("KPR-480_V0102.ZU7", cpu, dsp);
+        modal.Expect(CDownloadProgress::IDD, [](CDialog&) {});
+        EXPECT_EQ(RunUnattended(container, "", false), -1);
+        const std::vector<std::string> requests = FirmwareLog();
+        EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                                [](const std::string& entry) { return entry.rfind("Flash", 0) == 0; }) > 0,
+                  c.written);
+        EXPECT_EQ(Flashed(0x00), c.written ? cpu : Bytes{});
+        EXPECT_EQ(Flashed(0x01), c.written ? dsp : Bytes{});
+        EXPECT_EQ(Ini("LAST_WRITE", "RETURN_CODE"), c.written ? "1" : "0");
+        EXPECT_EQ(Ini("LAST_MESSAGE", "RETURN_CODE"), c.message);
+        EXPECT_TRUE(messageBoxes.Records().empty());
+        simulator->Stop();
+    }
+}
+
 // A write thread that cannot start leaves nobody waiting: no window, and the
 // program ends as after any unattended run.
 TEST_F(UnattendedWriteTest, AThreadThatCannotStartEndsTheProgram) {
