@@ -2182,6 +2182,7 @@
 #define IDS_ZU7_FLASH_WRITING_ERROR_1       229  // "Error : 07 Flash Writing Error 1. Retry to wr..."
 #define IDS_ZU7_TIME_OUT_ERROR              233  // "Error : 10 Time out error. Retry to write the..."
 #define IDS_ZU7_BOOT_WRITER_NOT_FOUND       236  // "Boot Program Writer is not found."
+#define IDS_ZU7_BOOT_WRITER_STOPPED         239  // "Boot Program Writer stopped unexpectedly."
 #define IDS_ZU7_BOOT_ERASE                  240  // "BOOT(Erase)"
 #define IDS_ZU7_BOOT_WRITE                  241  // "BOOT(Write)"
 #define IDS_ZU7_MODE_CHANGE                 242  // "Mode Change"

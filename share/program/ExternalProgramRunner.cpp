@@ -1,9 +1,9 @@
 #include "share/program/ExternalProgramRunner.h"
 
 #include "platform/sys/files/ProgramFolder.h"
+#include "platform/sys/processes/SignalDescription.h"
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -14,10 +14,8 @@ bool IsFirmwareWriter(ExternalProgramRunner::Variant variant) {
 
 // "HS730: the firmware writer stopped unexpectedly: signal 11 (SIGSEGV, Segmentation fault)"
 void ReportStoppedWriter(int signal) {
-    const char* abbreviation = ::sigabbrev_np(signal);
-    const char* description = ::sigdescr_np(signal);
-    std::fprintf(stderr, "%s: %s: signal %d (SIG%s, %s)\n", GetModuleBaseName().c_str(), kWriterStoppedReport,
-                 signal, abbreviation ? abbreviation : "?", description ? description : "unknown signal");
+    std::fprintf(stderr, "%s: %s: %s\n", GetModuleBaseName().c_str(), kWriterStoppedReport,
+                 DescribeSignal(signal).c_str());
     std::fflush(stderr);
 }
 

@@ -144,16 +144,19 @@ TEST_F(ExternalPrograms, AnUnattendedWriterThatASignalEndsFailed) {
 // signal is HS730's to tell, once its window is back.
 TEST_F(ExternalPrograms, AnInteractiveWriterThatASignalEndsIsReportedOverTheRestoredOwner) {
     FirmwareUpdateTexts texts;
+    const std::string realTime = std::to_string(SIGRTMIN + 3);
     const struct {
-        const char* end;
-        const char* errorLine; // what HS730 writes on its error output
+        std::string end;
+        std::string errorLine; // what HS730 writes on its error output; none when empty
     } cases[] = {
-        {"exit 0", nullptr},
-        {"exit 2", nullptr},
+        {"exit 0", ""},
+        {"exit 2", ""},
         {"kill -ABRT $$", "HS730: the firmware writer stopped unexpectedly: signal 6 (SIGABRT, Aborted)\n"},
         {"kill -KILL $$", "HS730: the firmware writer stopped unexpectedly: signal 9 (SIGKILL, Killed)\n"},
+        {"kill -" + realTime + " $$", "HS730: the firmware writer stopped unexpectedly: signal " + realTime +
+                                          " (SIGRTMIN+3, Real-time signal 3)\n"},
     };
-    ASSERT_EQ(std::size(cases), 4u);
+    ASSERT_EQ(std::size(cases), 5u);
     for (const auto& c : cases) {
         std::vector<MessageBoxRequest> shown;
         std::atomic<bool> minimizedAtTheBox{false};
@@ -162,14 +165,14 @@ TEST_F(ExternalPrograms, AnInteractiveWriterThatASignalEndsIsReportedOverTheRest
             shown.push_back(request);
             return IDOK;
         });
-        InstallStub("ZU7", "0", std::string(c.end) + "\n");
+        InstallStub("ZU7", "0", c.end + "\n");
         ::testing::internal::CaptureStderr();
         StartFirmwareWriter(&owner);
         WaitForWriter();
         const std::string errors = ::testing::internal::GetCapturedStderr();
         SetMessageBoxResponder({});
         EXPECT_FALSE(owner.minimized) << c.end;
-        if (!c.errorLine) {
+        if (c.errorLine.empty()) {
             EXPECT_TRUE(shown.empty()) << c.end;
             EXPECT_EQ(errors, "") << c.end;
             continue;

@@ -316,6 +316,44 @@ TEST_F(UnattendedWriteTest, FirmwareOfAnotherProductStopsTheRunBeforeAnythingIsF
     }
 }
 
+// The product check needs the radio's CPU version: a radio that does not
+// give it (it refuses, or stays silent) takes nothing, whatever the
+// firmware's product, and the caller learns why, as an interactive write
+// would say it. Nothing checks the DSP version, whose refusal stops nothing.
+TEST_F(UnattendedWriteTest, ARadioThatDoesNotGiveItsCpuVersionTakesNothing) {
+    const struct {
+        const char* fault;
+        std::uint8_t firmwareCode;
+        bool written;
+        const char* message;
+    } cases[] = {
+        {"nak:cmd=F3:id=1", 0x42, false, "Writing Error, try again."},
+        {"nak:cmd=F3:id=1", 0x41, false, "Writing Error, try again."},
+        {"noanswer:cmd=F3:id=1", 0x42, false, "Error : 05 Timeout Error 1. Retry to write the firmware."},
+        {"nak:cmd=F3:id=2", 0x41, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.fault << ", firmware of product " << std::hex << int{c.firmwareCode});
+        StartRadio("01.00/01.00/01.00", {c.fault}, "41");
+        const Bytes cpu = Image(5000, Version(1, 2, c.firmwareCode));
+        const Bytes dsp = Image(3000, Version(1, 2, c.firmwareCode), 9);
+        const std::string container = WriteContainer("KPR-480_V0102.ZU7", cpu, dsp);
+        modal.Expect(CDownloadProgress::IDD, [](CDialog&) {});
+        EXPECT_EQ(RunUnattended(container, "", false), -1);
+        const std::vector<std::string> requests = FirmwareLog();
+        EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                                [](const std::string& entry) { return entry.rfind("Flash", 0) == 0; }) > 0,
+                  c.written);
+        EXPECT_EQ(Flashed(0x00), c.written ? cpu : Bytes{});
+        EXPECT_EQ(Flashed(0x01), c.written ? dsp : Bytes{});
+        EXPECT_EQ(Ini("LAST_WRITE", "RETURN_CODE"), c.written ? "1" : "0");
+        EXPECT_EQ(Ini("LAST_MESSAGE", "RETURN_CODE"), c.message);
+        EXPECT_TRUE(messageBoxes.Records().empty());
+        simulator->Stop();
+    }
+}
+
 // A write thread that cannot start leaves nobody waiting: no window, and the
 // program ends as after any unattended run.
 TEST_F(UnattendedWriteTest, AThreadThatCannotStartEndsTheProgram) {
@@ -330,7 +368,8 @@ TEST_F(UnattendedWriteTest, AThreadThatCannotStartEndsTheProgram) {
 
 // In full duplex the boot image goes in through the flash tool, erase then
 // write, before the port is opened; a tool that is missing or fails ends
-// the run with 236. The power-supply program hears of each tool run and of
+// the run with 236, one that a signal ends with 239, and the log says how
+// the tool ended. The power-supply program hears of each tool run and of
 // the failed write.
 TEST_F(UnattendedWriteTest, TheBootImageGoesThroughTheFlashToolInFullDuplex) {
     dir.Write("Ports.ini", "[Ports]\nCOM101=/dev/null\n"); // the port after the tool cannot be set up
@@ -342,14 +381,37 @@ TEST_F(UnattendedWriteTest, TheBootImageGoesThroughTheFlashToolInFullDuplex) {
         const char* result;
         const char* arguments;
         std::vector<int> powerSupply;
+        const char* logLine;
+        const char* message; // for HS730 to show
     } cases[] = {
-        {"missing", nullptr, "236", "", {5}},
-        {"fails", "exit 3", "236", "[-p][COM101][-flashType][NAND][-erase]\n", {0, 5}},
+        {"missing",
+         nullptr,
+         "236",
+         "",
+         {5},
+         "The boot flash tool is not in the program folder.",
+         "Boot Program Writer is not found."},
+        {"fails",
+         "exit 3",
+         "236",
+         "[-p][COM101][-flashType][NAND][-erase]\n",
+         {0, 5},
+         "The boot flash tool ended with status 3.",
+         "Boot Program Writer is not found."},
+        {"crashes",
+         "kill -SEGV $$",
+         "239",
+         "[-p][COM101][-flashType][NAND][-erase]\n",
+         {0, 5},
+         "The boot flash tool stopped: signal 11 (SIGSEGV, Segmentation fault).",
+         "Boot Program Writer stopped unexpectedly."},
         {"works",
          "exit 0",
          "222",
          "[-p][COM101][-flashType][NAND][-erase]\n[-p][COM101][-flash_noubl][-flashType][NAND][BOOT]\n",
-         {0, 1, 5}},
+         {0, 1, 5},
+         "The boot flash tool ended with status 0.",
+         "Error : 01 Comm Port Open Error"},
     };
     PowerSupplyTool supply(dir.File("power.sock"));
     SetClock(&clock); // the second before each command passes at once
@@ -369,6 +431,8 @@ TEST_F(UnattendedWriteTest, TheBootImageGoesThroughTheFlashToolInFullDuplex) {
             static_cast<CComboBox*>(writer.GetDlgItem(CZU4Dlg::kDuplexCombo))->SetCurSel(0); // "Full"
         });
         EXPECT_NE(Log().find(std::string("The write ended with result ") + c.result), std::string::npos);
+        EXPECT_NE(Log().find(c.logLine), std::string::npos) << Log();
+        EXPECT_EQ(Ini("LAST_MESSAGE", "RETURN_CODE"), c.message);
         std::string arguments = c.arguments;
         const std::size_t at = arguments.find("BOOT");
         if (at != std::string::npos)

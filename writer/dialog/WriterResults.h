@@ -19,6 +19,8 @@ inline constexpr int kResultProduct = IDS_ZU7_PRODUCT_ERROR;
 inline constexpr int kResultPowerOn = IDS_ZU7_TIME_OUT_ERROR;
 // The boot flash tool is absent or failed.
 inline constexpr int kResultBootToolMissing = IDS_ZU7_BOOT_WRITER_NOT_FOUND;
+// A signal ended the boot flash tool (it crashed, or was killed).
+inline constexpr int kResultBootToolStopped = IDS_ZU7_BOOT_WRITER_STOPPED;
 // The radio's boot version could not be read.
 inline constexpr int kResultBootVersionRead = IDS_ZU7_WRITING_ERROR_2;
 // A boot image name for no radio of ours; a boot image older than its model allows.

@@ -1,6 +1,7 @@
 #include "writer/write/BootFlashTool.h"
 
 #include "platform/sys/processes/ChildProcess.h"
+#include "platform/sys/processes/SignalDescription.h"
 #include "writer/dialog/WriterResults.h"
 #include "writer/link/Logging.h"
 #include "writer/link/WriterHelpers.h"
@@ -52,6 +53,10 @@ int RunBootFlashTool(const BootFlashRequest& request) {
     if (request.powerSupply)
         request.powerSupply(static_cast<int>(request.run));
     const int status = process.Wait();
+    if (const int signal = process.End().signal) {
+        WriteWriterLog("The boot flash tool stopped: " + DescribeSignal(signal) + ".");
+        return kResultBootToolStopped;
+    }
     WriteWriterLog("The boot flash tool ended with status " + std::to_string(status) + ".");
     // A failed erase or write leaves no boot to flash the firmware over.
     return status == 0 ? kResultOk : kResultBootToolMissing;

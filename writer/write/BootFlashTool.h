@@ -3,7 +3,8 @@
 // the writer works in full duplex: one run erases the boot area, a second
 // writes the image, both over the serial port, which the writer leaves
 // closed meanwhile. The writer knows only the program's command lines and
-// its end: an exit status other than 0 is a failed run.
+// its end: an exit status other than 0 is a failed run, and so is an end by
+// a signal, which is told apart as the tool having stopped.
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,8 +30,9 @@ std::string FindBootFlashTool(const std::string& programFolder);
 // The arguments of a run, one string each.
 std::vector<std::string> BootFlashArguments(const BootFlashRequest& request);
 
-// Runs the tool and waits for its end: 0, or 236 when it is absent, cannot
-// be started or ends with a status other than 0 (logged either way).
+// Runs the tool and waits for its end: 0; 236 when it is absent, cannot be
+// started or ends with a status other than 0; 239 when a signal ended it.
+// The log says which, naming the status or the signal.
 int RunBootFlashTool(const BootFlashRequest& request);
 
 } // namespace zu7

@@ -192,8 +192,8 @@ void WriteSequence::RunBootTool(BootFlashRun run) {
     Post(WM_WRITER_STEP_NAME, run == BootFlashRun::Erase ? kBootEraseStep : kBootWriteStep);
     BootFlashRequest request{run, m_dialog.m_programFolder, m_dialog.m_comPort, m_job.bootFile,
                              SendPowerSupplyCommand};
-    if (RunBootFlashTool(request) != kResultOk)
-        return Fail(kResultBootToolMissing);
+    if (const int result = RunBootFlashTool(request))
+        return Fail(result);
     Next(m_state + 1);
 }
 
@@ -241,12 +241,15 @@ void WriteSequence::ReadVersionBefore() {
     if (!PageChecked(page) || BootByTool())
         return;
     VersionMessagesOnce(m_versionMessagesBefore, state);
+    const std::uint16_t kind = state == 7 ? kCpuVersionType : kDspVersionType;
     VersionRecord& record = m_versions[state == 7 ? kCpuBefore : kDspBefore];
-    // A read that fails says the link or the radio is not sound: nothing is
-    // flashed then, least of all past a product check on a record that was
-    // never read. (An unattended run's reads are not held against it: its
-    // caller knew the radio. It checks the product only on a code read.)
-    if (const int result = ReadRadioVersion(state == 7 ? kCpuVersionType : kDspVersionType, record))
+    // A read that fails says the link or the radio is not sound: an
+    // interactive write flashes nothing then. An unattended run cannot do
+    // without its CPU read either, for the product check rests on it: without
+    // it firmware for another product would go in unchecked. Nothing checks
+    // the DSP version; a failed DSP read leaves that record empty.
+    const int result = ReadRadioVersion(kind, record);
+    if (result != kResultOk && (Interactive() || kind == kCpuVersionType))
         return Fail(result);
     (state == 7 ? m_job.cpuVersion : m_job.dspVersion) = record;
     StepAndPause();
@@ -303,9 +306,9 @@ void WriteSequence::CheckProduct() {
         return;
     // The empty record of a version that was not read has the code 0x00,
     // which would pass: the check is made only on a version the radio gave.
-    // An interactive write never goes on without one; an unattended run,
-    // whose failed reads are not held against it, checks the code whenever
-    // the radio gave it.
+    // A failed read has ended the write by now; an interactive write never
+    // goes on without one, while an unattended run that put its boot image
+    // in through the flash tool asked for none and has no code to check.
     if (!m_cpuVersionRead) {
         if (Interactive())
             Fail(kResultProduct);
@@ -479,7 +482,10 @@ void WriteSequence::ReadVersionAfter() {
     if (!PageChecked(after.page) || (state == 28 && !m_dialog.IsFirstWriteMode()))
         return;
     VersionMessagesOnce(m_versionMessagesAfter, state);
-    if (const int result = ReadRadioVersion(after.kind, m_versions[after.record]))
+    // The firmware is in by now: an unattended run does not hold a failed
+    // read against the write.
+    const int result = ReadRadioVersion(after.kind, m_versions[after.record]);
+    if (result != kResultOk && Interactive())
         return Fail(result);
     StepAndPause();
 }
@@ -501,7 +507,7 @@ int WriteSequence::ReadRadioVersion(std::uint16_t kind, VersionRecord& record) {
     if (const int result =
             m_link.DataSpecialRead(record.data(), type, static_cast<std::uint16_t>(record.size()))) {
         record = VersionRecord{};
-        return Interactive() ? result : kResultOk;
+        return result;
     }
     if (type == kCpuVersionType)
         m_cpuVersionRead = true;

@@ -35,8 +35,9 @@ public:
     int CountWritePieces() const;
 
     // Reads the version of the kind (data type 1 CPU, 2 DSP, 0 anything
-    // else) into the record: the link's code in an interactive run, 0 in an
-    // unattended one; the record is empty after a failure.
+    // else) into the record: 0 or the link's code, in either kind of run
+    // (the states decide what a failure costs); the record is empty after a
+    // failure.
     int ReadRadioVersion(std::uint16_t kind, VersionRecord& record);
     // The product data (data type 3) and its bytes 28-31 as the record: 0,
     // or the link's code (255 when the radio refused it); after a failure

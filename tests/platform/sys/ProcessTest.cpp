@@ -1,5 +1,6 @@
 #include "platform/sys/processes/ChildProcess.h"
 #include "platform/sys/processes/ProcessRunner.h"
+#include "platform/sys/processes/SignalDescription.h"
 #include "platform/sys/processes/SingleInstance.h"
 #include "platform/win/testing/Patience.h"
 
@@ -68,6 +69,34 @@ TEST(ChildProcess, TheEndSaysWhetherASignalEndedTheProgram) {
             EXPECT_EQ(child.End().signal, c.signal) << c.script << (waited ? " waited for" : " looked at");
         }
     }
+}
+
+// Every signal a program can end by is named, the real-time ones from the
+// nearer end of their range; a number that is no signal stays a number.
+TEST(DescribeSignal, NamesEverySignalAProgramCanEndBy) {
+    const int middle = (SIGRTMIN + SIGRTMAX) / 2;
+    const auto n = [](int value) { return std::to_string(value); };
+    const struct {
+        int signal;
+        std::string text;
+    } cases[] = {
+        {SIGSEGV, "signal 11 (SIGSEGV, Segmentation fault)"},
+        {SIGKILL, "signal 9 (SIGKILL, Killed)"},
+        {SIGRTMIN, "signal " + n(SIGRTMIN) + " (SIGRTMIN, Real-time signal 0)"},
+        {SIGRTMIN + 3, "signal " + n(SIGRTMIN + 3) + " (SIGRTMIN+3, Real-time signal 3)"},
+        {middle, "signal " + n(middle) + " (SIGRTMIN+" + n(middle - SIGRTMIN) + ", Real-time signal " +
+                     n(middle - SIGRTMIN) + ")"},
+        {middle + 1, "signal " + n(middle + 1) + " (SIGRTMAX-" + n(SIGRTMAX - middle - 1) +
+                         ", Real-time signal " + n(middle + 1 - SIGRTMIN) + ")"},
+        {SIGRTMAX - 1,
+         "signal " + n(SIGRTMAX - 1) + " (SIGRTMAX-1, Real-time signal " + n(SIGRTMAX - 1 - SIGRTMIN) + ")"},
+        {SIGRTMAX, "signal " + n(SIGRTMAX) + " (SIGRTMAX, Real-time signal " + n(SIGRTMAX - SIGRTMIN) + ")"},
+        {SIGRTMIN - 1, "signal " + n(SIGRTMIN - 1)}, // kept by the C library for itself
+        {SIGRTMAX + 1, "signal " + n(SIGRTMAX + 1)},
+        {0, "signal 0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DescribeSignal(c.signal), c.text) << c.signal;
 }
 
 TEST(ProcessRunner, OneRunAtATimeEndReportedOnTheRunnerThread) {

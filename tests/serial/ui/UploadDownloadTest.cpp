@@ -321,25 +321,47 @@ TEST_F(FirmwareUpdateDownloadTest, TheWriterWritesNewerFirmwareUnattendedAndTheD
     EXPECT_FALSE(IsFirmwareWriterRunning());
 }
 
+// The radio that is on the cable by the time the firmware update is
+// answered: its product is another than the firmware's, and it tells it, or
+// refuses to give its CPU version (the one that names the product) to the
+// writer; the reason HS730 then gives.
+struct RadioOfAnotherProduct {
+    const char* name;
+    const char* fault; // none: the radio answers every request
+    const char* reason;
+};
+
+void PrintTo(const RadioOfAnotherProduct& radio, std::ostream* out) {
+    *out << radio.name;
+}
+
+class FirmwareOfAnotherProductTest : public FirmwareUpdateDownloadTest,
+                                     public ::testing::WithParamInterface<RadioOfAnotherProduct> {};
+
 // Firmware for another product than the radio's goes into no radio: HS730
 // writes only to a radio of ours, but the radio on the cable may be swapped
 // before the firmware update is answered. The writer then stops before it
-// flashes anything, and HS730 says why after the Download's own result.
-TEST_F(FirmwareUpdateDownloadTest, FirmwareOfAnotherProductIsNotWrittenAndTheDownloadSaysWhy) {
+// flashes anything, and HS730 says why after the Download's own result. A
+// radio that does not say its product is not written either.
+TEST_P(FirmwareOfAnotherProductTest, IsNotWrittenAndTheDownloadSaysWhy) {
+    const RadioOfAnotherProduct& radio = GetParam();
     StartRadioForTheWriter();
     firmware_test::WriteContainerFile(dir.File("KB482_V0200_0200.ZU7"),
                                       firmware_test::Image(5000, firmware_test::Version(2, 0, 0x41)),
                                       firmware_test::Image(3000, firmware_test::Version(2, 0, 0x41), 9));
-    messageBoxes.WhenShown([this](const MessageBoxRequest& box) {
+    messageBoxes.WhenShown([this, &radio](const MessageBoxRequest& box) {
+        if (box.text.rfind("This radio's firmware is older.", 0) != 0)
+            return;
         // The product code in the CPU version of the radio now on the cable.
-        if (box.text.rfind("This radio's firmware is older.", 0) == 0)
-            simulator->WithRadio([](SimulatedRadio& radio) { radio.DataBlock(1)[4] = 0x42; });
+        simulator->WithRadio([](SimulatedRadio& swapped) { swapped.DataBlock(1)[4] = 0x42; });
+        if (radio.fault)
+            simulator->AddFault(Fault(radio.fault));
     });
     ExpectProgressDialog();
     const std::vector<MessageBoxRequest> boxes = DownloadWhoseFirmwareUpdateFails();
     ASSERT_EQ(boxes.size(), 4u);
     EXPECT_EQ(boxes[2].text, "Download is Completed!");
-    EXPECT_EQ(boxes[3].text, "The firmware was not updated.\nError : 04 Product Error.");
+    EXPECT_EQ(boxes[3].text, std::string("The firmware was not updated.\n") + radio.reason);
     EXPECT_TRUE(Flashed(0x00).empty());
     EXPECT_TRUE(Flashed(0x01).empty());
     for (const RequestRecord& request : simulator->Requests())
@@ -347,5 +369,13 @@ TEST_F(FirmwareUpdateDownloadTest, FirmwareOfAnotherProductIsNotWrittenAndTheDow
     EXPECT_EQ(GetPrivateProfileString("RETURN_CODE", "LAST_WRITE", "", dir.File("ZU7.ini")), "0");
     EXPECT_FALSE(IsFirmwareWriterRunning());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Radios, FirmwareOfAnotherProductTest,
+    ::testing::Values(RadioOfAnotherProduct{"TellsItsProduct", nullptr, "Error : 04 Product Error."},
+                      // Each of the writer's three tries; HS730's own reads afterwards are answered.
+                      RadioOfAnotherProduct{"RefusesItsCpuVersion", "nak:cmd=F3:id=1:times=3",
+                                            "Writing Error, try again."}),
+    [](const ::testing::TestParamInfo<RadioOfAnotherProduct>& info) { return std::string(info.param.name); });
 
 } // namespace
