@@ -6,6 +6,7 @@
 #include "platform/grid/VirtualKey.h"
 #include "platform/sys/core/CodePage.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -16,6 +17,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -1026,7 +1028,10 @@ bool FlexGrid::StartEditByUser(const QString& typed) {
 }
 
 void FlexGrid::OLEDrag() {
-    FlexGridDrag::Start(*this);
+    if (QApplication::mouseButtons() & Qt::LeftButton)
+        m_dragArmed = true;
+    else
+        FlexGridDrag::Start(*this);
 }
 
 // ---- mouse and keyboard --------------------------------------------------------
@@ -1111,6 +1116,7 @@ static short MouseShift(Qt::KeyboardModifiers modifiers) {
 void FlexGrid::mousePressEvent(QMouseEvent* event) {
     m_pressedOnGrid = false;
     const QPoint point = event->position().toPoint();
+    m_pressPoint = point;
     TrackMouse(point);
     if (!m_editor->Finish(FlexGridEditor::FinishMode::Commit))
         return;
@@ -1131,13 +1137,38 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
         return;
     }
     TrackMouse(point);
-    if (ValidCell(m_mouseRow, m_mouseCol) && !IsFixedCell(m_mouseRow, m_mouseCol))
-        MoveTo(m_mouseRow, m_mouseCol, event->modifiers());
+    if (!ValidCell(m_mouseRow, m_mouseCol) || IsFixedCell(m_mouseRow, m_mouseCol))
+        return;
+    // A drag takes the selection as it is: the press moves the current cell
+    // only once it turns out a click.
+    m_heldMove = HeldMove{{m_mouseRow, m_mouseCol}, event->modifiers()};
+    if (!m_dragArmed)
+        MoveToHeldCell();
+}
+
+void FlexGrid::MoveToHeldCell() {
+    if (const std::optional<HeldMove> move = std::exchange(m_heldMove, std::nullopt))
+        MoveTo(move->cell.row, move->cell.col, move->modifiers);
+}
+
+bool FlexGrid::DecideArmedDrag(QPoint point, bool leftHeld) {
+    if (leftHeld && (point - m_pressPoint).manhattanLength() < QApplication::startDragDistance())
+        return false;
+    m_dragArmed = false;
+    if (leftHeld)
+        FlexGridDrag::Start(*this);
+    if (FlexGridDrag::IsDragging())
+        m_heldMove.reset();
+    else
+        MoveToHeldCell(); // the screen refused the drag: the press was a click
+    return true;
 }
 
 void FlexGrid::mouseMoveEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
     TrackMouse(point);
+    if (m_dragArmed && !DecideArmedDrag(point, event->buttons().testFlag(Qt::LeftButton)))
+        return;
     if (FlexGridDrag::IsDragging()) {
         FlexGridDrag::Move(event->globalPosition().toPoint());
         return;
@@ -1154,6 +1185,11 @@ void FlexGrid::mouseMoveEvent(QMouseEvent* event) {
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
     TrackMouse(event->position().toPoint());
+    if (m_dragArmed) {
+        // Released before the mouse moved the drag distance: a click.
+        m_dragArmed = false;
+        MoveToHeldCell();
+    }
     if (FlexGridDrag::IsDragging() && FlexGridDrag::Source() == this) {
         FlexGridDrag::Drop(event->globalPosition().toPoint(), MouseButtonCode(event->button()),
                            MouseShift(event->modifiers()));

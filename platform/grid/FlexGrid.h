@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -211,7 +212,10 @@ public:
     // The open editor, nullptr when no cell is being edited.
     QWidget* EditWindow() const;
 
-    // Dragging the selected rows (see FlexGridListener.h).
+    // Dragging the selected rows (see FlexGridListener.h). Called during a
+    // press of the left button, it arms the drag: the drag starts once the
+    // mouse moves the toolkit's drag distance with the button held, and a
+    // release before that makes the press an ordinary click.
     void OLEDrag();
 
     // Values callers store in the grid that change nothing in it.
@@ -292,6 +296,11 @@ private:
     // Mouse.
     void TrackMouse(QPoint point);
     int ResizeBorderAt(QPoint point) const;
+    // The press's move of the current cell, held back while a drag is armed.
+    void MoveToHeldCell();
+    // An armed drag at a move with the left button held or not: false while
+    // the mouse stays within the drag distance (the move does nothing more).
+    bool DecideArmedDrag(QPoint point, bool leftHeld);
     bool StartEditByUser(const QString& typed);
 
     FlexGridAxis m_rows;
@@ -329,6 +338,14 @@ private:
     int m_resizeOrigin = 0;
     int m_resizeStartTwips = 0;
     bool m_pressedOnGrid = false;
+    bool m_dragArmed = false;
+    QPoint m_pressPoint;
+    // The cell a press armed for a drag moves to once it turns out a click.
+    struct HeldMove {
+        CellPosition cell{-1, -1};
+        Qt::KeyboardModifiers modifiers;
+    };
+    std::optional<HeldMove> m_heldMove;
     std::unique_ptr<FlexGridEditor> m_editor;
     FlexGridListener* m_listener = nullptr;
     std::unique_ptr<FlexGridListener> m_ownedListener;

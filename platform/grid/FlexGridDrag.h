@@ -1,9 +1,11 @@
 #pragma once
-// Dragging rows from one grid to another inside the program. A drag starts
-// with FlexGrid::OLEDrag (normally from a MouseDown handler, while the left
-// button is down; without it the drag completes at once with no effect),
-// follows the mouse and ends when the button is released: the grid under the
-// mouse receives DragDrop and the source CompleteDrag.
+// Dragging rows from one grid to another inside the program. FlexGrid::OLEDrag
+// during a press of the left button (normally from a MouseDown handler) arms
+// a drag, which the grid starts here once the mouse has moved the drag
+// distance with the button held (OLEDrag without a button down starts one
+// that completes at once with no effect). A drag follows the mouse and ends
+// when the button is released: the grid under the mouse receives DragDrop
+// and the source CompleteDrag.
 // Only one drag can be under way at a time, as there is only one mouse.
 #include "platform/grid/FlexGridListener.h"
 

@@ -9,10 +9,12 @@
 //
 // Left button pressed on the grid:
 //   [an open edit ends first, as for "Click elsewhere" below], MouseDown
-//   (cancel: nothing more happens), then, unless MouseDown started a drag
+//   (cancel: nothing more happens), then, unless MouseDown armed a drag
 //   (OLEDrag), the current cell and selection move (events above);
-//   on release: Click. A double click fires DblClick and then starts an edit
-//   on an editable data cell.
+//   on release: Click. A press that armed a drag and is released before it
+//   became one is a click all the same: the current cell and selection move
+//   on release, then Click. A double click fires DblClick and then starts an
+//   edit on an editable data cell.
 //
 // An edit starts (EditCell from code; F2, Enter, Space, a typed character or a
 // double click from the user):
@@ -56,7 +58,9 @@
 // Text set by code (TextMatrix) while no editor is open never raises an edit
 // event: a screen that applies texts itself sees EditWindow null.
 //
-// Dragging rows: OLEDrag fires StartDrag (allowed effects 0: no drag); the
+// Dragging rows: OLEDrag during a press arms a drag; once the mouse moves
+// the drag distance with the button held the grid fires StartDrag (allowed
+// effects 0: no drag, and the press moves the current cell after all); the
 // drag follows the mouse until the button is released over a grid, which
 // fires DragDrop there (MouseRow/MouseCol of that grid give the drop cell;
 // effect 0 refuses), and then CompleteDrag on the source with the effect

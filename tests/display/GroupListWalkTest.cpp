@@ -33,6 +33,10 @@ constexpr int kFirstRowBesideChannels = 209;
 constexpr int kListFromRight = -270;
 constexpr int kScanFromRight = -110;
 constexpr int kPri2FromRight = -80;
+// The channel grid: the centre of channel 1's CH No. cell from the main
+// window's top left, and the row height.
+const QPoint kFirstChNoCell(25, 234);
+constexpr int kChannelRowHeight = 20;
 constexpr std::uint32_t kEmpty = 0xFFFF;
 
 class GroupListWalk : public DisplayTest {
@@ -242,6 +246,35 @@ TEST_F(GroupListWalk, EditsAfterMovingToAGroupWithoutAKindChangeNoOtherGroup) {
                               static_cast<std::size_t>(area.second)),
                   0)
             << what;
+}
+
+// Channels 2-5 switched on stay selected; a press on the CH No. cell of
+// channel 3, one of them, drags them all onto position 1 of the group list
+// beside the grid, where they take positions 1-4 of group 01.
+TEST_F(GroupListWalk, ChannelsDraggedFromTheirChNoCellsFillTheGroupListFromTheDropRow) {
+    const XWindowId main = StartMain();
+    KeyAndWait(main, "space", "channel 1 switched on");
+    Key("Down");
+    for (int i = 0; i < 3; ++i)
+        Key("shift+Down");
+    KeyAndWait(main, "space", "channels 2-5 switched on");
+    WaitUntilIdle();
+    Shot("channels-to-drag");
+    const QImage selected = Look(main);
+    Drag(Area(main).topLeft() + kFirstChNoCell + QPoint(0, 2 * kChannelRowHeight),
+         Area(main).topRight() + QPoint(kListFromRight, kFirstRowBesideChannels));
+    WaitForChange(main, selected, "channels 2-5 dropped onto position 1");
+    WaitUntilIdle();
+    Shot("dropped");
+
+    Key("ctrl+s");
+    const std::string file = SaveInDialog(main, "dropped.h730");
+    RadioImageHolder saved;
+    ASSERT_TRUE(ReadDataFileImage(file, saved));
+    const std::vector<std::uint32_t> members = {1, 2, 3, 4, 4, 5}; // channels 2-5, then 5 and 6 as they were
+    for (int p = 0; p < static_cast<int>(members.size()); ++p)
+        EXPECT_EQ(GetZoneListEntry(saved.Image(), 0, p), members[static_cast<std::size_t>(p)])
+            << "position " << p + 1;
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // click and by its Alt key, shows its items and closes with Escape. The
 // menus list what applies to where the focus is: the channel grid's row
 // header gets the CH commands in Edit, a cell only Copy and Paste; with no
-// pane focused the whole menu shows, Radio > Firmware Update with it.
+// pane focused the whole menu shows, Radio > Firmware Update with it. A
+// press on CH No. of the current row that moves no further is a click there.
 #include "display/support/DisplayTest.h"
 
 #include <cstdlib>
@@ -38,6 +39,8 @@ constexpr int kRadioMenu = 6;
 // Alignment, CH Fine Alignment, Alignment, Radio Data Recovery, ADJ-Data
 // Return to Default, Firmware Update, ...
 constexpr int kFirmwareUpdateItem = 8;
+// The centre of channel 1's CH No. cell, from the main window's top left.
+const QPoint kChannel1ChNo(25, 234);
 
 class MainMenuWalk : public DisplayTest {
 protected:
@@ -108,6 +111,20 @@ TEST_F(MainMenuWalk, TheMenusFollowTheFocusAndShowEverythingWithNoPaneFocused) {
     WaitUntilGone(writer);
     WaitFor([&] { return X().IsShown(main); }, "HS730 shown again");
     Shot("back-from-the-writer");
+}
+
+// Channel 1's row is selected at start, so a press on its CH No. cell may
+// start a drag of the row; released where it was, it is a click, which
+// brings the focus to the CH No. column and the CH commands into Edit.
+TEST_F(MainMenuWalk, APressOnChNoOfTheCurrentRowBringsTheChCommandsIntoEdit) {
+    const XWindowId main = StartMain();
+    WaitUntilIdle();
+    for (int step = 0; step < 4; ++step)
+        Key("Right");
+    EXPECT_EQ(ItemsOf(main, kEditMenu, 2, "edit-in-the-tag-cell"), 2u);
+    Click(Area(main).topLeft() + kChannel1ChNo);
+    WaitUntilIdle();
+    EXPECT_EQ(ItemsOf(main, kEditMenu, 7, "edit-after-a-press-on-ch-no"), 7u);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/win/classes/ButtonClass.h"
 
 #include "platform/win/classes/FittingButton.h"
+#include "platform/win/classes/FramingBox.h"
 #include "platform/win/controls/CButton.h"
 #include "platform/win/messages/MessageDispatch.h"
 #include "platform/win/windows/UiText.h"
@@ -95,15 +96,8 @@ QWidget* ButtonClass::CreateWidget(QWidget* parent, const std::string& text, DWO
     DWORD type = TypeOf(style);
     QString label = UiText::ToQt(text);
     QWidget* widget = nullptr;
-    if (type == BS_GROUPBOX) {
-        // A frame and a caption: a press inside goes to the control it
-        // frames (or the dialog) even when the template puts the box
-        // above its controls, as templates often do.
-        auto* box = new QGroupBox(label, parent);
-        box->setFocusPolicy(Qt::NoFocus);
-        box->setAttribute(Qt::WA_TransparentForMouseEvents);
-        return box;
-    }
+    if (type == BS_GROUPBOX)
+        return new FramingBox(label, parent);
     if (IsCheckType(type)) {
         auto* box = new CheckWidget(parent, type);
         box->SetWholeText(label);

@@ -1,8 +1,9 @@
 #pragma once
 // The "Button" class: push buttons, check boxes (two- and three-state,
 // automatic or not), radio buttons (automatic ones clear the others of
-// their WS_GROUP group) and group boxes. BN_CLICKED on a click (and
-// BM_CLICK); BN_SETFOCUS and BN_KILLFOCUS only with BS_NOTIFY.
+// their WS_GROUP group) and group boxes (FramingBox: the caption's mnemonic
+// leads into the box). BN_CLICKED on a click (and BM_CLICK); BN_SETFOCUS and
+// BN_KILLFOCUS only with BS_NOTIFY.
 #include "platform/win/windows/WindowClass.h"
 
 class ButtonClass : public WindowClass {

@@ -7,12 +7,14 @@
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/groups/ZoneSelectionRules.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/win/frames/CFrameWnd.h"
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/testing/UserInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -204,6 +206,20 @@ TEST_F(ChannelGridEditingTest, ContextMenuShowsTheEditMenuAtTheCurrentCell) {
     ASSERT_GE(items.size(), 3u);
     EXPECT_EQ(items[0], "&Copy\tCtrl+C");
     EXPECT_EQ(items.back(), "Ca&ncel the Pri-1 CH");
+}
+
+// A press on the CH No. cell of the current row, which could start a drag of
+// the row, is a click once it is released where it was: the current cell
+// moves there, and Edit holds the CH commands.
+TEST_F(ChannelGridEditingTest, APressOnChNoThatDragsNothingMovesTheCurrentCellThere) {
+    SelectChannels({1}, 4);
+    FlexGrid& grid = *Grid()->GetControl();
+    const QPoint chNo = grid.CellRect(1 + kChannelGridFixedRows, 0).center();
+    QTest::mouseMove(grid.viewport(), chNo);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, chNo);
+    EXPECT_EQ(Grid()->GetRow(), 1 + kChannelGridFixedRows);
+    EXPECT_EQ(Grid()->GetCol(), 0);
+    EXPECT_TRUE(pane.IsGridAtFirstColumn());
 }
 
 TEST_F(ChannelGridEditingTest, FunctionKeysStepTheGroupAndReachTheMainWindow) {

@@ -3,6 +3,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/win/testing/GuiTestApp.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -32,17 +33,21 @@ protected:
         window.resize(700, 400);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        // Rows 4 and 6 selected, as a Ctrl click leaves them.
-        source->Select(4, 0);
-        QTest::mouseClick(source->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                          source->CellRect(6, 0).center());
-        ASSERT_EQ(source->SelectedRows(), 2);
+        SelectRows4And6();
         // The screen starts the drag when column 0 of a selected row is pressed.
         sourceEvents.onMouseDown = [this] {
             if (source->MouseCol() == 0 && source->IsSelected(source->MouseRow()))
                 source->OLEDrag();
         };
         sourceEvents.events.clear();
+    }
+
+    // Rows 4 and 6 selected, as a Ctrl click leaves them; the current cell (6, 0).
+    void SelectRows4And6() {
+        source->Select(4, 0);
+        QTest::mouseClick(source->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          source->CellRect(6, 0).center());
+        ASSERT_EQ(source->SelectedRows(), 2);
     }
 
     // Presses on a selected row of the source and releases over the target's cell.
@@ -79,8 +84,47 @@ TEST_F(FlexGridDragTest, RefusedDropCompletesWithNoEffect) {
     EXPECT_EQ(sourceEvents.completedEffect, 0);
 }
 
+// A press that arms a drag and is released before the mouse moved the drag
+// distance, or whose drag the screen refuses, is a click on its cell.
+TEST_F(FlexGridDragTest, APressThatDoesNotBecomeADragIsAClick) {
+    const Events click{"MouseDown 1", "RowColChange", "SelChange", "AfterSelChange 6,0 4,0", "Click"};
+    const struct {
+        const char* what;
+        QPoint moved; // with the button held, before the release
+        std::int32_t effects;
+        Events events;
+    } cases[] = {
+        {"released where pressed", {0, 0}, -1, click},
+        {"moved less than the drag distance", {2, 1}, -1, click},
+        {"drag refused",
+         {QApplication::startDragDistance() + 1, 0},
+         0,
+         {"MouseDown 1", "StartDrag 2", "RowColChange", "SelChange", "AfterSelChange 6,0 4,0", "Click"}},
+    };
+    ASSERT_EQ(std::size(cases), 3u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SelectRows4And6();
+        sourceEvents.events.clear();
+        sourceEvents.dragEffects = c.effects;
+        const QPoint start = source->CellRect(4, 0).center();
+        QTest::mouseMove(source->viewport(), start);
+        QTest::mousePress(source->viewport(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(source->viewport(), start + c.moved);
+        QTest::mouseRelease(source->viewport(), Qt::LeftButton, {}, start + c.moved);
+        EXPECT_EQ(sourceEvents.events, c.events);
+        EXPECT_EQ(source->Row(), 4);
+        EXPECT_EQ(source->Col(), 0);
+        EXPECT_EQ(source->SelectedRows(), 1);
+        EXPECT_TRUE(targetEvents.events.empty());
+    }
+}
+
 TEST_F(FlexGridDragTest, EscapeCancelsTheDrag) {
-    QTest::mousePress(source->viewport(), Qt::LeftButton, {}, source->CellRect(4, 0).center());
+    const QPoint start = source->CellRect(4, 0).center();
+    QTest::mousePress(source->viewport(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(source->viewport(), start + QPoint(0, 2 * QApplication::startDragDistance()));
+    ASSERT_EQ(sourceEvents.events, (Events{"MouseDown 1", "StartDrag 2"}));
     QTest::keyClick(source, Qt::Key_Escape);
     EXPECT_EQ(sourceEvents.completedEffect, 0);
     QTest::mouseRelease(source->viewport(), Qt::LeftButton, {}, source->CellRect(4, 0).center());

@@ -19,7 +19,8 @@ public:
     std::function<void()> onMouseDown;
     std::function<void()> onStartEdit;
     std::function<void()> onAfterEdit;
-    std::int32_t dropEffect = -1; // -1: leave the offered effect
+    std::int32_t dragEffects = -1; // -1: leave the effects a drag offers
+    std::int32_t dropEffect = -1;  // -1: leave the offered effect
     FlexGridDragData dropped;
     std::int32_t completedEffect = -1;
     bool editorWasOpenInAfterEdit = false;
@@ -63,6 +64,8 @@ public:
     }
     void StartDrag(FlexGridDragData& data, std::int32_t& allowed) override {
         events.push_back("StartDrag " + std::to_string(data.rows.size()));
+        if (dragEffects >= 0)
+            allowed = dragEffects;
     }
     void CompleteDrag(std::int32_t& effect) override {
         events.push_back("CompleteDrag " + std::to_string(effect));

@@ -172,6 +172,30 @@ TEST_F(WindowLifeTest, MnemonicOfAStaticLeadsToTheNextControl) {
     dialog.DoModal();
 }
 
+// A group box's mnemonic leads to the first control inside its frame that
+// takes the focus, wherever the template declares the box; a caption that a
+// language file gives carries its own.
+TEST_F(WindowLifeTest, MnemonicOfAGroupBoxLeadsToTheFirstControlItFrames) {
+    CDialog dialog(140);
+    modal.Expect(140, [&](CDialog& d) {
+        d.SetDlgItemText(2502, "T&imer");
+        const struct {
+            Qt::Key key;
+            int focused;
+        } cases[] = {
+            {Qt::Key_D, 2303}, // past the greyed 2302; 2301 lies outside the frame
+            {Qt::Key_I, 2101}, // past the label, which takes no focus
+        };
+        for (const auto& c : cases) {
+            d.GetDlgItem(IDOK)->SetFocus();
+            UserInput::Key(c.key, Qt::AltModifier);
+            EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(c.focused)) << c.focused;
+        }
+        d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
 // A child window that logs its WM_DESTROY and its end.
 class LoggedChild : public CWnd {
 public:
