@@ -44,6 +44,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 HS_IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd);
 
@@ -530,7 +531,16 @@ void CMainFrame::OpenDocumentFile(const std::string& path) {
     g_RadioIdOverwrite = 0;
 }
 
+// A window shown maximised gets the work area's size from the window
+// manager only after it showed: the splits kept for that size may not fit
+// the normal size it has until then and give way to their defaults there.
+// The resize to the maximised size restores them once more.
 void CMainFrame::RestoreMainSplitters() {
+    RestoreKeptSplits();
+    m_splitsAwaitMaximisedSize = IsZoomed() != FALSE;
+}
+
+void CMainFrame::RestoreKeptSplits() {
     CHestaraView* view = MainView();
     if (view == nullptr || !m_splitters.IsAttached())
         return;
@@ -635,12 +645,19 @@ void CMainFrame::OnClose() {
 }
 
 void CMainFrame::OnSize(UINT type, int cx, int cy) {
-    const bool keep = type != SIZE_MINIMIZED && m_splitters.IsAttached() && GetCell(kCellRelated) != nullptr;
-    if (keep)
+    if (type == SIZE_MINIMIZED || !m_splitters.IsAttached() || GetCell(kCellRelated) == nullptr) {
+        CFrameWnd::OnSize(type, cx, cy);
+        return;
+    }
+    // The first resize after a maximised show is the one to the maximised size.
+    const bool restore = std::exchange(m_splitsAwaitMaximisedSize, false) && type == SIZE_MAXIMIZED;
+    if (!restore)
         m_splitters.RememberSizes();
     CFrameWnd::OnSize(type, cx, cy);
-    if (!keep)
+    if (restore) {
+        RestoreKeptSplits();
         return;
+    }
     CHestaraView* view = MainView();
     m_splitters.KeepSizesAfterResize(view && view->IsHelpPaneShown());
 }

@@ -82,8 +82,8 @@ public:
     // A file dropped or handed over: asks about changes, opens it, refreshes the panes.
     void OpenDocumentFile(const std::string& path);
 
-    // The splitter positions of the last run (start-up, language change),
-    // and of this one (shut-down, language change).
+    // The splitter positions of the last run, once the window showed (and
+    // again when it gets its maximised size), and of this one (shut-down).
     void RestoreMainSplitters();
     void SaveMainSplitters();
     int TopRowMinimum() const;
@@ -173,6 +173,8 @@ private:
     void ShowSelectorPage(MainPaneRole page);
     void SaveListSplit();
     void RestoreListSplit();
+    // Every split the profile keeps, the help pane hidden when it is off.
+    void RestoreKeptSplits();
     // The kind of the list pane on the channel side; 0 without one.
     int ListPaneKind() const;
 
@@ -195,6 +197,8 @@ private:
     // The middle row's arrangement; none before the first zone-kind decision.
     std::optional<MiddleRow> m_middleRow;
     bool m_keptOnWorkArea = false;
+    // Shown maximised, the window's next resize is to its maximised size.
+    bool m_splitsAwaitMaximisedSize = false;
     bool m_takesWorkArea = false; // placed without a size from the profile
     // The menu bar's menus were rebuilt for a pane (not as the resource has them).
     bool m_runtimeMenuShown = false;

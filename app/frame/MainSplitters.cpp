@@ -168,16 +168,22 @@ void MainSplitters::RightTakesWholeWidth(int row) {
     SetWidths(row, 0, Widths(row)[0] + Widths(row)[1]);
 }
 
+// The bottom row is laid out shown, then arranged for the panes' flags
+// without a save: the profile keeps the splits of the last run for a
+// restore once more (the maximised window's size, which the window manager
+// gives after the window showed) and for the bottom panes shown again.
 void MainSplitters::RestoreStartPositions(bool helpShown, bool relatedShown, int topMinimum) {
+    m_bottomRowShown = true;
+    m_bothBottomShown = true;
     m_outer->SetRowInfo(kTopRow, TopHeight(), topMinimum);
     SetRowHeights(Stored(kTopHeight)[0], Stored(kLowerHeights)[1]);
     RestoreWidths(kTopRow, kTopWidths, 1, {1, kRightDefault});
     // Without a split of its own the help pane has its default width.
     RestoreWidths(kBottomRow, kBottomWidths, 1, {0, kHelpDefault});
     if (!helpShown && !relatedShown)
-        CollapseBottomRow();
+        HideBottomRow();
     if (!helpShown || !relatedShown)
-        CollapseBottomColumn(helpShown);
+        HideBottomColumn(helpShown);
 }
 
 void MainSplitters::SavePositions(bool zoneMode, int listPaneKind) {
@@ -222,6 +228,11 @@ void MainSplitters::CollapseBottomRow() {
     SaveSplitterPositions(1, &top, kTopHeight);
     const std::array<int, 2> heights = Heights();
     SaveSplitterPositions(2, heights.data(), kLowerHeights);
+    HideBottomRow();
+}
+
+void MainSplitters::HideBottomRow() {
+    const std::array<int, 2> heights = Heights();
     m_bottomRowShown = false;
     SetHeights(heights[0] + heights[1], 0);
 }
@@ -229,15 +240,20 @@ void MainSplitters::CollapseBottomRow() {
 void MainSplitters::ExpandBottomRow(bool helpShown) {
     m_bottomRowShown = true;
     SetBottomHeight(std::max(Stored(kLowerHeights)[1], kBottomDefault));
-    if (helpShown)
-        LeftTakesWholeWidth(kBottomRow);
-    else
-        RightTakesWholeWidth(kBottomRow);
+    ShownBottomPaneTakesRow(helpShown);
 }
 
 void MainSplitters::CollapseBottomColumn(bool helpShown) {
     SaveWidths(kBottomRow, kBottomWidths);
+    HideBottomColumn(helpShown);
+}
+
+void MainSplitters::HideBottomColumn(bool helpShown) {
     m_bothBottomShown = false;
+    ShownBottomPaneTakesRow(helpShown);
+}
+
+void MainSplitters::ShownBottomPaneTakesRow(bool helpShown) {
     if (helpShown)
         LeftTakesWholeWidth(kBottomRow);
     else
@@ -279,8 +295,6 @@ void MainSplitters::KeepSizesAfterResize(bool helpShown) {
                 m_listDefault);
     if (m_bothBottomShown)
         ShareWidths(kBottomRow, {1, m_rememberedWidths[kBottomRow][1]}, {0, kHelpDefault});
-    else if (helpShown)
-        LeftTakesWholeWidth(kBottomRow);
     else
-        RightTakesWholeWidth(kBottomRow);
+        ShownBottomPaneTakesRow(helpShown);
 }

@@ -37,7 +37,8 @@ public:
 
     // The positions of the last run ("Spl1v0", "Spl1", "Spl21", "Spl2"),
     // the bottom row arranged for the two panes' flags; the top row at least
-    // topMinimum high, so that its panes show whole.
+    // topMinimum high, so that its panes show whole. It saves nothing, so
+    // it can be done once more when the window got another size.
     void RestoreStartPositions(bool helpShown, bool relatedShown, int topMinimum);
     // Every position at shut-down (and before a language change).
     void SavePositions(bool zoneMode, int listPaneKind);
@@ -78,6 +79,11 @@ private:
     // rest), each as asked where that leaves every row of use.
     void SetRowHeights(int top, int bottom);
     void SetBottomHeight(int bottom);
+    // The bottom row, or one of its panes, hidden without a save of its split.
+    void HideBottomRow();
+    void HideBottomColumn(bool helpShown);
+    // The one bottom pane shown takes the whole row.
+    void ShownBottomPaneTakesRow(bool helpShown);
     void SetWidths(int row, int left, int right);
     void SetHeights(int middle, int bottom);
     void LeftTakesWholeWidth(int row);

@@ -79,6 +79,12 @@ void HPainBaseView::SetPane(std::unique_ptr<HPainBaseDlg> pane, UINT templateId,
     }
 }
 
+void HPainBaseView::OnSizeMessage(UINT type, int, int) {
+    CRect client;
+    GetClientRect(&client);
+    ResizePane(type, client.Width(), client.Height());
+}
+
 void HPainBaseView::ResizePane(UINT type, int width, int height) {
     CScrollView::OnSize(type, width, height);
     if (!m_pane || !m_pane->GetSafeHwnd())

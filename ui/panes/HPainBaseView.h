@@ -39,7 +39,10 @@ protected:
     void OnDestroy();
 
 private:
-    void OnSizeMessage(UINT type, int width, int height) { ResizePane(type, width, height); }
+    // The size the view has when the message comes: one posted before the
+    // view was resized again (the main window maximised by the window
+    // manager after it showed) carries a size the view no longer has.
+    void OnSizeMessage(UINT type, int width, int height);
     void ReleasePane();
 
     std::unique_ptr<HPainBaseDlg> m_pane;

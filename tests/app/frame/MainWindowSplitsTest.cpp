@@ -3,7 +3,8 @@
 // and a large screen, with the window placed on the screen at the start or
 // grown to it afterwards as the window manager maximises it, and after the
 // window was made smaller, every pane shows at least as wide and as high as
-// it can be used in every arrangement of the middle row.
+// it can be used in every arrangement of the middle row. A window that
+// starts maximised keeps the splits of its maximised size.
 #include "AppFixture.h"
 
 #include "app/frame/LtrMainPanes.h"
@@ -13,6 +14,7 @@
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
 #include "platform/win/windows/SystemMetrics.h"
+#include "resources/ResourceIds.h"
 #include "ui/help/CHelpTopics.h"
 #include "ui/panes/WindowPlacement.h"
 #include "ui/related/CRelatedItem.h"
@@ -113,6 +115,21 @@ protected:
         EXPECT_GE(splitters.Heights()[0], kLowestPane) << "middle row";
         EXPECT_GE(splitters.Heights()[1], kLowestPane) << "bottom row";
     }
+    // Every pane shown covers the cell that shows it, its view's client area.
+    void ExpectEveryPaneFillsItsCell() {
+        for (int cell = kCellMainView; cell <= kCellRelated; ++cell) {
+            HPainBaseDlg* pane = frame->GetCell(cell)->GetPane();
+            ASSERT_NE(pane, nullptr) << "cell " << cell;
+            if (!pane->IsWindowVisible())
+                continue;
+            CRect host;
+            CRect shown;
+            pane->GetParent()->GetClientRect(&host);
+            pane->GetWindowRect(&shown);
+            EXPECT_GE(shown.Width(), host.Width()) << "cell " << cell;
+            EXPECT_GE(shown.Height(), host.Height()) << "cell " << cell;
+        }
+    }
     // Each arrangement of the middle row takes its split from the profile.
     void ExpectEveryArrangementUsable(const std::string& when) {
         ExpectEveryPaneUsable(when + ", channel list");
@@ -166,5 +183,43 @@ TEST_F(MainWindowSplitsTest, AWindowMadeSmallerKeepsEveryPaneUsable) {
     Resize(QSize(800, 600));
     ExpectEveryArrangementUsable("made smaller");
 }
+
+// A user keeps HS730 maximised with a bottom row higher than the window's
+// normal size holds, whichever bottom panes are shown. The window gets its
+// maximised size after it showed, as from a window manager; a bottom row
+// hidden at the start shows at that height when the help pane is switched on.
+struct BottomPanes {
+    bool help;
+    bool related;
+};
+
+class MaximisedStartTest : public MainWindowSplitsTest, public ::testing::WithParamInterface<BottomPanes> {};
+
+TEST_P(MaximisedStartTest, KeepsTheSplitsOfTheMaximisedWindow) {
+    constexpr int kKeptBottom = 350;
+    WriteProfileInt("MainScreen", "Maximize", 1);
+    WriteProfileInt("MainScreen", "X", 800); // as small as the window gets
+    WriteProfileInt("MainScreen", "Y", 400);
+    WriteProfileInt("HelpScreen", "Visible", GetParam().help ? 1 : 0);
+    WriteProfileInt("RelatedScreen", "Visible", GetParam().related ? 1 : 0);
+    const int heights[] = {100, kKeptBottom};
+    SaveSplitterPositions(2, heights, "Spl1");
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(frame->IsZoomed());
+    if (!GetParam().help && !GetParam().related) {
+        frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_VIEW_HELP_TOPIC, 0), 0);
+        UserInput::ProcessEvents();
+    }
+    EXPECT_EQ(frame->Splitters().Heights()[1], kKeptBottom);
+    ExpectEveryPaneFillsItsCell();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shown, MaximisedStartTest,
+                         ::testing::Values(BottomPanes{true, true}, BottomPanes{false, true},
+                                           BottomPanes{false, false}),
+                         [](const auto& info) {
+                             return std::string(info.param.help ? "Help" : "NoHelp") +
+                                    (info.param.related ? "Related" : "NoRelated");
+                         });
 
 } // namespace

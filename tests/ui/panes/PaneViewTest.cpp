@@ -135,6 +135,12 @@ TEST_F(PaneViewTest, APaneThatDoesNotFitFollowsTheView) {
     UserInput::ProcessEvents();
     EXPECT_EQ(WindowRect(view->GetPane()).Size(), CSize(90, 50)) << "smaller than its design size";
     EXPECT_FALSE(HasScrollBars(view));
+    // A size message posted before the view grew again, as the main window
+    // posts them to its cells before the window manager maximises it.
+    view->PostMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(90, 50));
+    view->MoveWindow(0, 0, 400, 300);
+    UserInput::ProcessEvents();
+    EXPECT_EQ(WindowRect(view->GetPane()).Size(), CSize(400, 300)) << "after a message posted before it grew";
 }
 
 TEST_F(PaneViewTest, ReplacingAPaneDestroysTheOldOneFirst) {
