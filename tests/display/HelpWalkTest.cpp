@@ -1,13 +1,21 @@
 // Help as a new user meets it at the display. No help is installed: the
 // channel cell the user moves to shows the built-in page in the help pane,
 // and F1 and Help > Help Topics open the help window with it, without any
-// message box. With a help folder beside the program the pane shows its page.
+// message box. With a help folder beside the program the pane shows its page;
+// a picture or style sheet of the folder that is a FIFO or too large shows
+// as missing and holds nothing up.
 // On the small screens users have (800 x 600, 1024 x 768) the help window
 // lies wholly on the screen.
 #include "display/support/DisplayTest.h"
 
+#include "support/SparseFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -82,6 +90,39 @@ TEST_F(HelpWalk, AHelpFolderBesideTheProgramGivesThePanesPage) {
     MoveToPriColumn(main);
     Shot("pane-page-from-the-folder");
     EXPECT_EQ(PanePage(main), "Pri-1\nThe priority channel.");
+}
+
+// The page the pane shows at start and the one the user moves to name a
+// FIFO picture, a FIFO style sheet and a picture of a gigabyte: HS730 starts
+// and shows the pages' text, and nothing waits on the FIFOs afterwards.
+TEST_F(HelpWalk, FifoAndHugePicturesInTheHelpFolderShowAsMissing) {
+    const std::string pages = ProgramFile("help/Hestara/Main/Ch");
+    std::filesystem::create_directories(pages);
+    const std::string head =
+        "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"fifo.css\"></head><body>";
+    const std::string pictures = "<img src=\"fifo.png\"><img src=\"huge.png\"></body></html>";
+    std::ofstream(pages + "/CH_CHANNEL.htm")
+        << head << "<h2>CH DATA</h2><p>The channel grid.</p>" << pictures;
+    std::ofstream(pages + "/PRI.htm") << head << "<h2>Pri-1</h2><p>The priority channel.</p>" << pictures;
+    const std::string fifos[] = {pages + "/fifo.png", pages + "/fifo.css"};
+    for (const std::string& fifo : fifos)
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << fifo;
+    MakeSparseFile(pages + "/huge.png");
+
+    const XWindowId main = StartAtTheChannelGrid();
+    Shot("start-page");
+    MoveToPriColumn(main);
+    Shot("pane-page-with-missing-pictures");
+    EXPECT_EQ(PanePage(main).substr(0, 27), "Pri-1\nThe priority channel.");
+    for (const std::string& fifo : fifos) {
+        // A writer's open fails at once unless some reader has the FIFO open.
+        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        EXPECT_EQ(writer, -1) << fifo << " is held open";
+        EXPECT_EQ(errno, ENXIO) << fifo;
+        if (writer >= 0)
+            ::close(writer);
+    }
+    EXPECT_TRUE(Hs730Runs());
 }
 
 class HelpSmallScreenWalk : public HelpWalk, public ::testing::WithParamInterface<QSize> {

@@ -6,12 +6,11 @@
 #include "platform/win/framework/CWinApp.h"
 #include "resources/ResourceIds.h"
 #include "ui/help/HelpNotInstalledPage.h"
+#include "ui/help/HelpPageBrowser.h"
 #include "ui/help/HelpTopicMap.h"
 #include "ui/panes/MainInformationView.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QTextBrowser>
 #include <QUrl>
 
 #include <algorithm>
@@ -62,7 +61,7 @@ CHelpHtmlView::CHelpHtmlView() {
 }
 
 QWidget* CHelpHtmlView::CreateViewWidget(QWidget* parent, const CREATESTRUCT&) {
-    auto* browser = new QTextBrowser(parent);
+    auto* browser = new HelpPageBrowser(parent);
     // Links are followed here, so that only pages of files are opened.
     browser->setOpenLinks(false);
     browser->setContextMenuPolicy(Qt::NoContextMenu);
@@ -71,12 +70,12 @@ QWidget* CHelpHtmlView::CreateViewWidget(QWidget* parent, const CREATESTRUCT&) {
     return browser;
 }
 
-QTextBrowser* CHelpHtmlView::Browser() const {
-    return qobject_cast<QTextBrowser*>(GetWidget());
+HelpPageBrowser* CHelpHtmlView::Browser() const {
+    return dynamic_cast<HelpPageBrowser*>(GetWidget());
 }
 
 void CHelpHtmlView::Navigate(const std::string& url) {
-    QTextBrowser* browser = Browser();
+    HelpPageBrowser* browser = Browser();
     if (!browser)
         return;
     ++m_navigations;
@@ -91,21 +90,19 @@ void CHelpHtmlView::Navigate(const std::string& url) {
 }
 
 void CHelpHtmlView::ShowFilePage(const QUrl& url) {
-    QTextBrowser* browser = Browser();
-    const QString file = url.isLocalFile() ? url.toLocalFile() : QString();
-    if (!file.isEmpty() && QFileInfo(file).isFile()) {
-        browser->setSource(url);
+    HelpPageBrowser* browser = Browser();
+    if (browser->ShowPage(url))
         return;
-    }
-    // A link to a page that is not there: the page names it as the help
-    // folder would hold it.
+    // A link to a page that is not there, or that is no page to read: the
+    // page names it as the help folder would hold it.
+    const QString file = url.isLocalFile() ? url.toLocalFile() : QString();
     const QDir folder(QString::fromStdString(GetHelpFolder()));
     const QString shown = file.isEmpty() ? url.toString() : folder.relativeFilePath(file);
     browser->setHtml(HelpNotInstalledHtml(shown.toStdString()));
 }
 
 void CHelpHtmlView::FollowLink(const QUrl& link) {
-    QTextBrowser* browser = Browser();
+    HelpPageBrowser* browser = Browser();
     const QUrl target = browser->source().resolved(link);
     if (!target.isLocalFile())
         return;
@@ -118,12 +115,12 @@ void CHelpHtmlView::FollowLink(const QUrl& link) {
 }
 
 void CHelpHtmlView::RepaintOnce() {
-    if (QTextBrowser* browser = Browser())
+    if (HelpPageBrowser* browser = Browser())
         browser->viewport()->update();
 }
 
 std::string CHelpHtmlView::GetPageText() const {
-    QTextBrowser* browser = Browser();
+    HelpPageBrowser* browser = Browser();
     return browser ? browser->toPlainText().toStdString() : std::string();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The view that shows help pages: the pages of the help folder, and the
-// built-in page where a page is not there. It keeps the URL of the page last
+// built-in page where a page is not there or cannot be read as a page. It keeps the URL of the page last
 // asked for or last loaded, which links followed inside the page change too.
 // It shows no context menu and sends no status texts; Enter, Esc and F5 do
 // nothing in it. Its window's accelerators come before the page's own keys,
@@ -11,7 +11,7 @@
 
 #include <string>
 
-class QTextBrowser;
+class HelpPageBrowser;
 class QUrl;
 
 class CHelpHtmlView : public CView {
@@ -41,7 +41,7 @@ protected:
     QWidget* CreateViewWidget(QWidget* parent, const CREATESTRUCT& cs) override;
 
 private:
-    QTextBrowser* Browser() const;
+    HelpPageBrowser* Browser() const;
     void ShowFilePage(const QUrl& url);
     void FollowLink(const QUrl& link);
     void ForwardFileCommand(UINT id);

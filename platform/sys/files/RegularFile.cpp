@@ -111,6 +111,21 @@ bool LookAt(const std::string& path, struct stat& target, bool& link) {
     return !link || ::stat(path.c_str(), &target) == 0;
 }
 
+// Opens the regular file a handle of O_PATH stands for through the
+// process's own entry of the handle, which leads to that object whatever
+// its name stands for by now.
+int OpenForReading(int handle) {
+    struct stat opened {};
+    if (::fstat(handle, &opened) != 0)
+        return -1;
+    if (!S_ISREG(opened.st_mode)) {
+        errno = KindError(opened.st_mode);
+        return -1;
+    }
+    const std::string self = "/proc/self/fd/" + std::to_string(handle);
+    return ::open(self.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+}
+
 } // namespace
 
 std::string FileReadResult::Describe(const std::string& path) const {
@@ -129,25 +144,17 @@ int OpenRegularFile(const std::string& path) {
         return -1;
     }
     // Between the look and the open the name may come to stand for
-    // something else: a name that was no link must not have become one, a
-    // FIFO put there must not hold the open up, and what was opened is
-    // looked at once more.
-    const int fd =
-        ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (link ? 0 : O_NOFOLLOW));
-    if (fd < 0)
+    // something else, a FIFO or a link put there. So the name is resolved
+    // once more to a handle that only stands for what it names, opening
+    // nothing (a name that was no link must not have become one), and that
+    // very object is looked at and opened for reading, never the name again.
+    const int handle = ::open(path.c_str(), O_PATH | O_CLOEXEC | (link ? 0 : O_NOFOLLOW));
+    if (handle < 0)
         return -1;
-    struct stat opened {};
-    int error = 0;
-    if (::fstat(fd, &opened) != 0)
-        error = errno;
-    else if (!S_ISREG(opened.st_mode))
-        error = KindError(opened.st_mode);
-    if (error != 0) {
-        ::close(fd);
-        errno = error;
-        return -1;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    const int fd = OpenForReading(handle);
+    const int error = errno;
+    ::close(handle);
+    errno = error;
     return fd;
 }
 

@@ -45,7 +45,8 @@ FileReadResult ReadRegularFilePrefix(const std::string& path, std::size_t limit,
 
 // Opens the file for reading when it is a regular file: a descriptor without
 // O_NONBLOCK, or -1 with errno set (EISDIR for a folder, EINVAL for a FIFO,
-// a device or a socket). Anything else is refused before it is opened, so
+// a device or a socket). Anything else is refused without being opened,
+// also when the name is made to stand for it while the file is opened, so
 // that looking does not disturb it: a terminal or serial line keeps its line
 // state, a FIFO's writer stays waiting.
 int OpenRegularFile(const std::string& path);

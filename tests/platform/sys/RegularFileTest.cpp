@@ -3,9 +3,15 @@
 #include "support/SparseFile.h"
 #include "support/TempDir.h"
 
+#include "platform/win/testing/Patience.h"
+
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
@@ -13,6 +19,7 @@
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -119,6 +126,92 @@ TEST(RegularFile, WhatIsNoRegularFileIsRefusedWithoutBeingOpened) {
     pollfd line{master, POLLIN, 0};
     EXPECT_EQ(::poll(&line, 1, 0), 0) << "the terminal's far end saw a hang-up";
     ::close(master);
+}
+
+// How many times something opened the FIFO for reading: a writer waits in
+// its open, which goes on each time a reader comes.
+class FifoReaders {
+public:
+    explicit FifoReaders(std::string path) : m_path(std::move(path)) {}
+    ~FifoReaders() { Stop(); }
+    FifoReaders(const FifoReaders&) = delete;
+    FifoReaders& operator=(const FifoReaders&) = delete;
+
+    // Ends the count; the FIFO's own reading end lets the waiting writer go.
+    int Stop() {
+        if (!m_writer.joinable())
+            return m_count;
+        m_stop = true;
+        const int reader = ::open(m_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        m_writer.join();
+        ::close(reader);
+        return m_count;
+    }
+
+private:
+    void Wait() {
+        while (!m_stop) {
+            const int fd = ::open(m_path.c_str(), O_WRONLY | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            ::close(fd);
+            if (!m_stop)
+                ++m_count;
+        }
+    }
+
+    std::string m_path;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_count{0};
+    std::thread m_writer{[this] { Wait(); }};
+};
+
+// The name of a regular file is swapped for a FIFO and back all the while
+// it is opened, so that the swap falls between the look at the name and
+// the open many times: the FIFO is never opened, and what opens is always
+// a regular file.
+TEST(RegularFile, ANameSwappedForAFifoNeverOpensIt) {
+    TempDir dir;
+    const std::string name = dir.Write("name", "regular");
+    const std::string spare = dir.File("other");
+    ASSERT_EQ(::mkfifo(spare.c_str(), 0600), 0);
+    // The FIFO by a name that stays put.
+    ASSERT_EQ(::link(spare.c_str(), dir.File("fifo").c_str()), 0);
+    const auto swap = [&] {
+        return ::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, spare.c_str(), RENAME_EXCHANGE);
+    };
+    ASSERT_EQ(swap(), 0) << std::strerror(errno);
+    ASSERT_EQ(swap(), 0);
+
+    FifoReaders readers(dir.File("fifo"));
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        while (!stop)
+            swap();
+    });
+    constexpr int kTries = 100000;
+    int regular = 0;
+    int refused = 0;
+    int other = 0; // an open of anything else, or a refusal for another reason
+    const auto end = std::chrono::steady_clock::now() + Patience();
+    while ((regular + refused < kTries || regular == 0 || refused == 0) &&
+           std::chrono::steady_clock::now() < end) {
+        errno = 0;
+        const int fd = OpenRegularFile(name);
+        struct stat opened {};
+        if (fd < 0)
+            ++(errno == EINVAL ? refused : other);
+        else
+            ++(::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) ? regular : other);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_EQ(readers.Stop(), 0) << "times the FIFO was opened in " << regular + refused + other << " opens";
+    EXPECT_EQ(other, 0);
+    EXPECT_GT(regular, 0);
+    EXPECT_GT(refused, 0);
 }
 
 TEST(RegularFile, APrefixReadStopsAtItsLimit) {

@@ -1,7 +1,8 @@
 // The help pane: the page of the reported setting from the help folder or
 // the built-in page in its place, navigation only to a new page, the hidden
-// pane, links, its keys, the commands it hands back to the main view, and
-// the active view when it goes.
+// pane, links, what a page names read only from regular files within their
+// caps, its keys, the commands it hands back to the main view, and the
+// active view when it goes.
 #include "ui/help/CHelpTopics.h"
 
 #include "platform/win/frames/CFrameWnd.h"
@@ -14,19 +15,26 @@
 #include "share/language/StringResources.h"
 #include "share/program/XmlProfile.h"
 #include "ui/help/CHelpHtmlView.h"
+#include "ui/help/HelpPageBrowser.h"
 #include "ui/help/HelpTopicMap.h"
 #include "ui/language/StringResourceLoader.h"
 #include "ui/panes/HPainBaseView.h"
 #include "ui/panes/MainInformationView.h"
 #include "ui/panes/ZoneInformationPane.h"
 
+#include "support/FifoGuard.h"
+#include "support/SparseFile.h"
 #include "support/TempDir.h"
 #include "support/TestHelpFolder.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QPixmap>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -191,6 +199,105 @@ TEST_F(HelpPaneTest, ALinkFollowedChangesTheCurrentPage) {
     EXPECT_NE(Text().find("Wide or narrow"), std::string::npos);
     Show(kPriColumn, 134);
     EXPECT_EQ(Url(), PageUrl("Hestara/Main/Ch/PRI.htm")) << "the setting's page shows again";
+}
+
+// A picture as a help page has it: a small PNG.
+std::string PngBytes() {
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+// A page's pictures and style sheets come only from regular files within
+// their caps. A FIFO does not hold the page up and a file above its cap is
+// not taken, even where its start is a good picture or style sheet: both
+// show as missing, and the rest of the page shows.
+TEST_F(HelpPaneTest, WhatAPageNamesIsReadOnlyFromRegularFilesWithinTheirCaps) {
+    WriteTestHelpFolder(dir.File("help"));
+    const std::string folder = dir.File("help/Hestara/Main/Ch/");
+    const std::string png = PngBytes();
+    dir.Write("help/Hestara/Main/Ch/pic.png", png);
+    MakeSparseFile(folder + "at-cap.png", kHelpPictureCap, png);
+    MakeSparseFile(folder + "over-cap.png", kHelpPictureCap + 1, png);
+    dir.Write("help/Hestara/Main/Ch/sheet.css", "h2 { color: #008000; }");
+    MakeSparseFile(folder + "over-cap.css", kHelpPageCap + 1, "p { color: #0000ff; }");
+    FifoGuard fifoPicture(folder + "fifo.png");
+    FifoGuard fifoSheet(folder + "fifo.css");
+    ASSERT_TRUE(fifoPicture.Made() && fifoSheet.Made());
+    dir.Write("help/Hestara/Main/Ch/PRI.htm",
+              "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"fifo.css\">"
+              "<link rel=\"stylesheet\" type=\"text/css\" href=\"over-cap.css\"><link rel=\"stylesheet\" "
+              "type=\"text/css\" href=\"sheet.css\">"
+              "</head><body><h2>Pri-1</h2><p>The priority channel.</p><img src=\"pic.png\">"
+              "<img src=\"at-cap.png\"><img src=\"over-cap.png\"><img src=\"fifo.png\"></body></html>");
+    const struct {
+        const char* name;
+        bool shown;
+    } pictures[] = {{"pic.png", true}, {"at-cap.png", true}, {"over-cap.png", false}, {"fifo.png", false}};
+    std::vector<bool> shown;
+    // Once the page is shown and painted, the document holds what was read
+    // for each picture (one not read yet would be read here, still guarded).
+    const auto showPage = [&] {
+        Show(kPriColumn, 134);
+        Browser()->viewport()->grab();
+        for (const auto& picture : pictures)
+            shown.push_back(!Browser()
+                                 ->document()
+                                 ->resource(QTextDocument::ImageResource, QUrl(picture.name))
+                                 .value<QPixmap>()
+                                 .isNull());
+    };
+    bool pictureUnwaited = false;
+    EXPECT_TRUE(fifoSheet.RunsWithoutWaiting([&] {
+        pictureUnwaited = fifoPicture.RunsWithoutWaiting(showPage);
+    })) << "fifo.css";
+    EXPECT_TRUE(pictureUnwaited) << "fifo.png";
+    ASSERT_EQ(shown.size(), std::size(pictures));
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], pictures[i].shown) << pictures[i].name;
+    EXPECT_EQ(Text().substr(0, 27), "Pri-1\nThe priority channel.");
+    const auto colourOf = [&](const QString& text) {
+        return Browser()->document()->find(text).charFormat().foreground().color();
+    };
+    EXPECT_EQ(colourOf("Pri-1"), QColor(0, 128, 0)) << "sheet.css";
+    EXPECT_NE(colourOf("priority"), QColor(0, 0, 255)) << "over-cap.css";
+}
+
+// A page that is no regular file, or is larger than a page can be, shows as
+// not there, as a page that is missing does.
+TEST_F(HelpPaneTest, APageThatCannotBeReadShowsTheBuiltInPage) {
+    WriteTestHelpFolder(dir.File("help"));
+    const std::string folder = dir.File("help/Hestara/Main/Ch/");
+    // A page of the size given, blank but for its heading.
+    const auto writePage = [&](const char* name, std::size_t size) {
+        std::string page = "<html><body><h2>Big</h2></body></html>";
+        page.insert(page.size() - 14, size - page.size(), ' ');
+        dir.Write("help/Hestara/Main/Ch/" + std::string(name), page);
+    };
+    writePage("at-cap.htm", kHelpPageCap);
+    writePage("over-cap.htm", kHelpPageCap + 1);
+    FifoGuard fifo(folder + "fifo.htm");
+    ASSERT_TRUE(fifo.Made());
+    std::filesystem::create_directory(folder + "folder.htm");
+    const struct {
+        const char* page;
+        std::string text;
+    } cases[] = {
+        {"at-cap.htm", "Big"},
+        {"over-cap.htm", "The page Hestara/Main/Ch/over-cap.htm was asked for."},
+        {"fifo.htm", "The page Hestara/Main/Ch/fifo.htm was asked for."},
+        {"folder.htm", "The page Hestara/Main/Ch/folder.htm was asked for."},
+    };
+    for (const auto& c : cases) {
+        const std::string url = PageUrl(std::string("Hestara/Main/Ch/") + c.page);
+        EXPECT_TRUE(fifo.RunsWithoutWaiting([&] { View()->Navigate(url); })) << c.page;
+        EXPECT_EQ(Url(), url);
+        EXPECT_NE(Text().find(c.text), std::string::npos) << c.page << ": " << Text();
+    }
 }
 
 TEST_F(HelpPaneTest, EnterEscAndF5DoNothingInThePage) {
