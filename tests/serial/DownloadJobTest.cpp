@@ -443,6 +443,42 @@ TEST_F(DownloadJobTest, AnEntryNamingATypeWithoutABlockIsRefused) {
     }
 }
 
+// A conditional entry of the hardware block (80), which a download writes
+// only for the modules: the radio's block after a download with the module
+// is its block after one without, but for the entry's span when the check
+// matches both the data being written and the radio's data.
+TEST_F(DownloadJobTest, AModuleChangesOnlyTheBytesItsAppliedEntriesWrite) {
+    StartRadio(InCloneMode(), Radio(Uhf()));
+    MakeDocument(Uhf());
+    ASSERT_TRUE(Download());
+    const std::vector<std::uint8_t> withoutModules = RadioBlock(80);
+    ASSERT_NE(withoutModules[0], DocumentBlock(80)[0]);
+    const struct {
+        const char* name;
+        std::string pattern;
+        bool applied;
+    } cases[] = {
+        {"matches neither", "EE", false},
+        {"matches the document only", FormatString("%02X", DocumentBlock(80)[0]), false},
+        {"matches both", "*", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeDocument(Uhf());
+        WriteModule("xxx7.f482",
+                    "[OVERWRITE]\r\nENTRY_NUM=1\r\nPRD_NAME=*\r\nEXECUTE=FORCED\r\n"
+                    "[ENTRY1]\r\nDTID=50\r\nOFFSET=10\r\nSIZE=4\r\nCHECK_OFFSET=0\r\nCHECK_SIZE=1\r\n"
+                    "CHECK_DATA=" +
+                        c.pattern + "\r\n",
+                    {{80, 0xAB}});
+        ASSERT_TRUE(Download());
+        std::vector<std::uint8_t> expected = withoutModules;
+        if (c.applied)
+            std::fill_n(expected.begin() + 0x10, 4, 0xAB);
+        EXPECT_EQ(RadioBlock(80), expected);
+    }
+}
+
 TEST_F(DownloadJobTest, AcceptedFirmwareOfferRunsTheWriterAndRereadsTheFirmwareIdentity) {
     FirmwareUpdateTexts texts;
     StartRadio(InCloneMode(), Radio());
