@@ -269,6 +269,30 @@ TEST_F(FixedDataModules, ConditionalEntryWritesTheModuleWhenTheRadioMatchesToo) 
     EXPECT_EQ(Block(radio, kHardware)[0x12], 0xFF);
 }
 
+// Where a module has no block of its own, the module image holds the
+// outgoing image as it was when the module was loaded; once an entry changed
+// a tag block, the next entry must see the change. The first entry fills
+// type 108 with the radio's bytes (0x11) before it writes its span from the
+// module image (the outgoing 0x22); the second entry's span then comes from
+// the radio's bytes, not from the 0x22 a module image loaded before the
+// change would still hold.
+TEST_F(FixedDataModules, AnEntrySeesTheTagBlockAnEarlierEntryChanged) {
+    constexpr std::uint16_t kFixedTags = 108;
+    const auto entry = [](const char* offset) {
+        return Keys{{"DTID", "6C"},        {"OFFSET", offset},  {"SIZE", "4"},
+                    {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "*"}};
+    };
+    WriteModule("xxx7.f482", kApplies, {entry("0"), entry("8")});
+    std::memset(Block(radio, kFixedTags), 0x22, 2048);
+    std::memset(Block(readBack, kFixedTags), 0x11, 2048);
+    FakePlan plan;
+    Run(plan);
+    const std::uint8_t* tags = Block(radio, kFixedTags);
+    EXPECT_EQ(
+        std::vector<std::uint8_t>(tags, tags + 12),
+        (std::vector<std::uint8_t>{0x22, 0x22, 0x22, 0x22, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11}));
+}
+
 TEST_F(FixedDataModules, EntryIntoTheDspSetDataLeavesAValidChecksum) {
     WriteModule("xxx7.f482", kApplies, {{{"DTID", "53"}, {"OFFSET", "20"}, {"SIZE", "4"}}},
                 {{kDspSetData, std::vector<std::uint8_t>(256, 0x01)}});
