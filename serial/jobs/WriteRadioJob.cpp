@@ -147,6 +147,7 @@ bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
     TransferPlanIdList outgoingIds(state.outgoingPlan);
     ApplyFixedDataModules(state.readBack.Image(), state.moduleNames, m_modules, outgoing, outgoingIds);
     AddChangedIdsToPlan(m_modules, outgoingIds);
+    m_modules = FixedDataModuleLists{}; // the rest of the write, a firmware update too, needs none of it
     if (!TransferPlanWithProgress(state.outgoingPlan, true))
         return false;
 

@@ -218,27 +218,45 @@ TEST_F(FixedDataModules, AModuleIsRecordedOnlyWhenItWasReadWhole) {
     EXPECT_EQ(Scan(), (std::vector<std::string>{"xxx8.f482"}));
 }
 
-// A write reads each module file once: what it applies is what it chose
-// and collected, even when the file changes in between.
-TEST_F(FixedDataModules, AWriteReadsEachModuleOnce) {
+// A write applies the module files as it chose and collected them: their
+// blocks are read again where they apply, and a file whose blocks changed in
+// between is neither applied nor recorded, so the next write takes it as it
+// is then.
+TEST_F(FixedDataModules, AWriteAppliesTheModuleFilesAsItChoseThem) {
     const Keys conditional = {{"DTID", "50"},        {"OFFSET", "10"},    {"SIZE", "2"},
                               {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "*"}};
     const std::vector<Keys> entries = {
         {{"DTID", "E"}, {"OFFSET", "0"}, {"SIZE", "4"}}, conditional, conditional};
-    WriteModule(
-        "xxx7.f482", kApplies, entries,
-        {{kCommon, std::vector<std::uint8_t>(32, 0x11)}, {kHardware, std::vector<std::uint8_t>(256, 0xAB)}});
-    readBack = radio;
-    names = Scan();
-    CollectModuleEntries(job, radio.Image(), touched, names, wholeBlocks);
-    WriteModule(
-        "xxx7.f482", kApplies, entries,
-        {{kCommon, std::vector<std::uint8_t>(32, 0x22)}, {kHardware, std::vector<std::uint8_t>(256, 0xCD)}});
-    FakePlan plan({kCommon});
-    ApplyFixedDataModules(readBack.Image(), names, job, radio.Image(), plan);
-    EXPECT_EQ(Block(radio, kCommon)[3], 0x11);
-    EXPECT_EQ(Block(radio, kHardware)[0x10], 0xAB);
-    EXPECT_EQ(Block(radio, kHardware)[0x11], 0xAB);
+    const auto write = [&](std::uint8_t common, std::uint8_t hardware) {
+        WriteModule("xxx7.f482", kApplies, entries,
+                    {{kCommon, std::vector<std::uint8_t>(32, common)},
+                     {kHardware, std::vector<std::uint8_t>(256, hardware)}});
+    };
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed" : "unchanged");
+        MakeRadio(radio.Image());
+        readBack = radio;
+        const RadioImageHolder before = radio;
+        job = FixedDataModuleLists{};
+        touched.clear();
+        wholeBlocks.clear();
+        write(0x11, 0xAB);
+        names = Scan();
+        CollectModuleEntries(job, radio.Image(), touched, names, wholeBlocks);
+        if (changed)
+            write(0x22, 0xCD);
+        FakePlan plan({kCommon});
+        ApplyFixedDataModules(readBack.Image(), names, job, radio.Image(), plan);
+        if (changed) {
+            EXPECT_EQ(std::memcmp(radio.Image()->bytes, before.Image()->bytes, RadioDataImage::kSize), 0);
+            EXPECT_EQ(Scan(), (std::vector<std::string>{"xxx7.f482"}));
+        } else {
+            EXPECT_EQ(Block(radio, kCommon)[3], 0x11);
+            EXPECT_EQ(Block(radio, kHardware)[0x10], 0xAB);
+            EXPECT_EQ(Block(radio, kHardware)[0x11], 0xAB);
+            EXPECT_EQ(GetRadioModuleNumber(radio.Image()), 7);
+        }
+    }
 }
 
 TEST_F(FixedDataModules, ConditionalEntryKeepsTheRadiosBytesWhenOnlyTheDataMatches) {
