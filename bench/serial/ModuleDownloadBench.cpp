@@ -1,22 +1,41 @@
 // A full download (job 25) to the simulated radio paced at 460,800 baud,
-// with a fixed-data module in the program's Modules folder whose entries are
-// all conditional: 1,000, 4,000 and 12,000 of them, each deciding one byte of
-// the hardware block. The module is applied between the last read and the
-// first write, so what it costs shows as the longest silence the radio
-// hears. Targets: the module read once per download, the download with
-// 12,000 entries within a second of the one with 1,000, and no silence
-// longer than a second (the protocol's own longest pause is the 500 ms
-// before an identity read).
+// with fixed-data modules in the program's Modules folder (each case on its
+// own: --benchmark_filter).
+// - One module whose entries are all conditional: 1,000, 4,000 and 12,000
+//   of them, each deciding one byte of the hardware block. The module is
+//   applied between the last read and the first write, so what it costs
+//   shows as the longest silence the radio hears. Targets: the module's
+//   entries read once per download, the download with 12,000 entries
+//   within a second of the one with 1,000, and no silence longer than a
+//   second (the protocol's own longest pause is the 500 ms before an
+//   identity read).
+// - None, one and four modules of 120 MB each, two entries and their block
+//   followed by comment lines: the peak resident memory of the download.
+//   Target: with four modules within 50 MB of the peak with one, as a write
+//   keeps the modules' entries and reads each module's blocks only where
+//   it applies them.
 #include "PacedTransferRun.h"
 
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/TextUtil.h"
+
+#include "bench/LargeModuleFile.h"
+#include "bench/PeakResidentMemory.h"
 
 #include <filesystem>
 
 namespace {
 
 constexpr std::uint16_t kHardware = 0x50;
+
+std::string HardwareBlockText() {
+    _address_t info{};
+    GetDataTypeInfo(kHardware, &info, 1);
+    std::string text = FormatString("%s:%04X\r\n", info.key, kHardware);
+    for (std::uint32_t i = 0; i < info.size; ++i)
+        text += FormatString(i % 16 == 0 ? "0x%02X" : ",0x%02X", i & 0xFF) + (i % 16 == 15 ? "\r\n" : "");
+    return text + "\r\n";
+}
 
 // Every entry's pattern "*" matches whatever the radio holds, so each one
 // writes its byte from the module.
@@ -27,13 +46,7 @@ std::string ConditionalModuleText(int entries) {
                              "CHECK_OFFSET=0\r\nCHECK_SIZE=1\r\nCHECK_DATA=*\r\n",
                              n, kHardware, n % 256);
     }
-    text += "[Fixed Data]\r\n";
-    _address_t info{};
-    GetDataTypeInfo(kHardware, &info, 1);
-    text += FormatString("%s:%04X\r\n", info.key, kHardware);
-    for (std::uint32_t i = 0; i < info.size; ++i)
-        text += FormatString(i % 16 == 0 ? "0x%02X" : ",0x%02X", i & 0xFF) + (i % 16 == 15 ? "\r\n" : "");
-    return text + "\r\n";
+    return text + "[Fixed Data]\r\n" + HardwareBlockText();
 }
 
 void BM_DownloadWithConditionalModuleEntries(benchmark::State& state) {
@@ -57,6 +70,50 @@ BENCHMARK(BM_DownloadWithConditionalModuleEntries)
     ->Args({460800, 1000})
     ->Args({460800, 4000})
     ->Args({460800, 12000})
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+constexpr std::size_t kLargeModuleBytes = 120'000'000;
+
+void BM_DownloadWithLargeModules(benchmark::State& state) {
+    const auto modules = static_cast<int>(state.range(1));
+    RadioIdentity uhf;
+    uhf.bandType = 4;
+    SimulatedRadio radio(uhf);
+    RadioImageHolder document;
+    CopyRadioImage(document.Image(), radio.Image());
+    bool written = true;
+    RunPacedTransfer(
+        state, std::move(radio), kJobWriteRadio,
+        [&] {
+            ResetPeakResidentMemory();
+            return RadioImageHolder(document);
+        },
+        "the download failed",
+        [&](const TempDir& dir) {
+            std::filesystem::create_directory(dir.File("Modules"));
+            const std::string ini = FormatString("[OVERWRITE]\r\nENTRY_NUM=2\r\nPRD_NAME=*\r\n"
+                                                 "[ENTRY1]\r\nDTID=%X\r\nOFFSET=10\r\nSIZE=4\r\n"
+                                                 "[ENTRY2]\r\nDTID=%X\r\nOFFSET=20\r\nSIZE=4\r\n"
+                                                 "CHECK_OFFSET=0\r\nCHECK_SIZE=1\r\nCHECK_DATA=*\r\n",
+                                                 kHardware, kHardware);
+            for (int n = 0; n < modules; ++n)
+                written = WriteLargeModuleFile(dir.File(FormatString("Modules/xxx%d.f482", 7 + n)), ini,
+                                               HardwareBlockText(), kLargeModuleBytes) &&
+                          written;
+        });
+    if (!written)
+        state.SkipWithError("the modules could not be written");
+    state.counters["modules"] = modules;
+    state.counters["module_MB"] = static_cast<double>(kLargeModuleBytes) / 1e6;
+    state.counters["peak_rss_MB"] = PeakResidentMb();
+}
+BENCHMARK(BM_DownloadWithLargeModules)
+    ->ArgNames({"baud", "modules"})
+    ->Args({460800, 0})
+    ->Args({460800, 1})
+    ->Args({460800, 4})
     ->UseManualTime()
     ->Unit(benchmark::kSecond)
     ->Iterations(1);

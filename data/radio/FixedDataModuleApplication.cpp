@@ -65,6 +65,7 @@ void FixedDataModuleApplication::CopySpan(std::uint32_t id, std::int64_t offset,
     std::memcpy(GetDataAddr(static_cast<std::uint16_t>(id), m_outgoing) + offset,
                 GetDataAddr(static_cast<std::uint16_t>(sourceId), source) + sourceOffset,
                 static_cast<std::size_t>(size));
+    m_changed.insert(id);
     Changed(id);
     if (id == kDspSetData)
         UpdateAdjDspChecksum(m_outgoing);

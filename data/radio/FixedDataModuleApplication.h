@@ -25,6 +25,9 @@ public:
     // read over it; false when they cannot be read.
     bool LoadModule(const FixedDataModuleFile& module);
 
+    // The data types an applied entry wrote into, in ascending order.
+    const std::set<std::uint32_t>& ChangedIds() const { return m_changed; }
+
 private:
     // Before an entry first writes a type the plan does not send, its block
     // is filled with the radio's current data, so that only the entry's span
@@ -48,4 +51,5 @@ private:
     const FixedDataModuleFile* m_loaded = nullptr; // the module the module image holds as loaded now
     RadioImageHolder m_snapshot;
     std::set<std::uint32_t> m_filled;
+    std::set<std::uint32_t> m_changed;
 };

@@ -17,16 +17,10 @@ struct CheckLocation {
     std::string data;
 };
 
-bool IsConditional(const FixedDataModuleFile& module, const std::string& section) {
-    return module.HasValue(section, "CHECK_OFFSET") && module.HasValue(section, "CHECK_SIZE") &&
-           module.HasValue(section, "CHECK_DATA");
-}
-
 CheckLocation ReadCheckLocation(const FixedDataModuleFile& module, const std::string& section,
                                 std::uint32_t dataId) {
-    return {static_cast<std::uint32_t>(module.ReadHex(section, "CHECK_DTID", dataId)),
-            module.ReadHex(section, "CHECK_OFFSET", kNone), module.ReadHex(section, "CHECK_SIZE", kNone),
-            module.ReadString(section, "CHECK_DATA")};
+    return {ModuleCheckId(module, section, dataId), module.ReadHex(section, "CHECK_OFFSET", kNone),
+            module.ReadHex(section, "CHECK_SIZE", kNone), module.ReadString(section, "CHECK_DATA")};
 }
 
 // Some pattern, with each "*" standing for one byte, covers exactly the
@@ -40,11 +34,6 @@ bool HasPatternOfSize(const std::string& patterns, std::int64_t size) {
     return false;
 }
 
-bool CheckLocationIsValid(const CheckLocation& check) {
-    return check.size >= 1 && SpanFitsBlock(check.offset, check.size, ModuleBlockSize(check.dataId)) &&
-           HasPatternOfSize(check.data, check.size);
-}
-
 int HexDigit(char c) {
     if (!std::isxdigit(static_cast<unsigned char>(c)))
         return -1;
@@ -54,10 +43,11 @@ int HexDigit(char c) {
 } // namespace
 
 std::int64_t ModuleBlockSize(std::uint32_t dataId) {
-    _address_t info{};
-    if (dataId > 0xFFFF || GetDataTypeInfo(static_cast<std::uint16_t>(dataId), &info, 1) == 0)
+    const DataTypeRow* row =
+        dataId > 0xFFFF ? nullptr : g_DataTypeList.FindRow(static_cast<std::uint16_t>(dataId));
+    if (row == nullptr || row->record.enabled == 0 || row->area == BlockArea::None)
         return 0;
-    return info.size;
+    return row->record.size;
 }
 
 bool SpanFitsBlock(std::int64_t offset, std::int64_t size, std::int64_t blockSize) {
@@ -70,6 +60,11 @@ bool ModuleEntrySpansFit(const FixedDataModuleFile& module, const std::string& s
     const std::int64_t size = ModuleEntrySize(module, section, blockSize);
     if (!SpanFitsBlock(module.ReadHex(section, "OFFSET", 0), size, blockSize))
         return false;
+    if (IsModuleConditionalEntry(module, section) &&
+        !SpanFitsBlock(module.ReadHex(section, "CHECK_OFFSET", kNone),
+                       module.ReadHex(section, "CHECK_SIZE", kNone),
+                       blockSizeOf(ModuleCheckId(module, section, dataId))))
+        return false;
     if (!IsModuleCopyEntry(module, section))
         return true;
     for (std::int64_t t : ModuleEntryOffsets(module, section)) {
@@ -79,6 +74,16 @@ bool ModuleEntrySpansFit(const FixedDataModuleFile& module, const std::string& s
     // The copied bytes must come from inside the source block.
     return SpanFitsBlock(ModuleCopyOffset(module, section), size,
                          blockSizeOf(ModuleCopyId(module, section, dataId)));
+}
+
+bool IsModuleConditionalEntry(const FixedDataModuleFile& module, const std::string& section) {
+    return module.HasValue(section, "CHECK_OFFSET") && module.HasValue(section, "CHECK_SIZE") &&
+           module.HasValue(section, "CHECK_DATA");
+}
+
+std::uint32_t ModuleCheckId(const FixedDataModuleFile& module, const std::string& section,
+                            std::uint32_t dataId) {
+    return static_cast<std::uint32_t>(module.ReadHex(section, "CHECK_DTID", dataId));
 }
 
 std::vector<std::int64_t> ModuleEntryOffsets(const FixedDataModuleFile& module, const std::string& section) {
@@ -119,10 +124,10 @@ int ParseModuleEntry(const FixedDataModuleFile& module, const std::string& secti
                      _st_limited_entry* entry) {
     const std::int64_t offset = module.ReadHex(section, "OFFSET", 0);
     const std::int64_t size = ModuleEntrySize(module, section, ModuleBlockSize(dataId));
-    const bool conditional = IsConditional(module, section);
+    const bool conditional = IsModuleConditionalEntry(module, section);
     const CheckLocation check = ReadCheckLocation(module, section, dataId);
-    if ((conditional && !CheckLocationIsValid(check)) ||
-        !ModuleEntrySpansFit(module, section, dataId, ModuleBlockSize))
+    if (!ModuleEntrySpansFit(module, section, dataId, ModuleBlockSize) ||
+        (conditional && !HasPatternOfSize(check.data, check.size)))
         return -1;
     if (!conditional)
         return 0;

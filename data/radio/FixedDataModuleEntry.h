@@ -24,24 +24,36 @@ struct _st_limited_entry {
 };
 
 // Reads and checks the entry in the section for the data type: -1 when it is
-// invalid (a span or check location outside its block, no pattern of the
-// check size, a copy whose target or source span leaves its block), 0 for a
-// plain entry, 1 for a conditional one, which is then filled in.
+// invalid (a data type it names without a block, a span or check location
+// outside its block, no pattern of the check size, a copy whose target or
+// source span leaves its block), 0 for a plain entry, 1 for a conditional
+// one, which is then filled in.
 int ParseModuleEntry(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId,
                      _st_limited_entry* entry);
 
-// The registry size of a data type; 0 for an unknown one.
+// The size of a data type's block in HS730's registry; 0 for a type no
+// entry may name (see ModuleBlockSizeOf).
 std::int64_t ModuleBlockSize(std::uint32_t dataId);
 
-// The size of a data type's block in a program's own list of data types (0
-// when the list lacks it): each program checks entries against its own.
+// The size of a data type's block in a program's own list of data types,
+// each program checking entries against its own: 0 when the list lacks the
+// type, disables it or gives it no block in the image, for the write neither
+// reads nor writes such a type and has none of its bytes to copy or check.
 using ModuleBlockSizeOf = std::int64_t (*)(std::uint32_t dataId);
-// Whether every span the entry gives lies inside its block: its own span
-// (OFFSET, SIZE), and for a copy entry each target offset and the source
-// span. A conditional entry writes its span too, so it is held to it as
-// well as to its check location.
+// Whether every data type the entry names has a block and every span it
+// gives lies inside its block: its own span (OFFSET, SIZE), the check
+// location of a conditional entry in the CHECK_DTID block, and for a copy
+// entry each target offset and the source span in the COPY_DTID block. A
+// conditional entry writes its span too, so it is held to it as well as to
+// its check location. The one check of both programs.
 bool ModuleEntrySpansFit(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId,
                          ModuleBlockSizeOf blockSizeOf);
+
+// All three check keys (CHECK_OFFSET, CHECK_SIZE, CHECK_DATA) are given.
+bool IsModuleConditionalEntry(const FixedDataModuleFile& module, const std::string& section);
+// CHECK_DTID, the entry's DTID when absent.
+std::uint32_t ModuleCheckId(const FixedDataModuleFile& module, const std::string& section,
+                            std::uint32_t dataId);
 
 // OFFSET as a list of hexadecimal offsets (its first value alone when the
 // entry copies nothing).

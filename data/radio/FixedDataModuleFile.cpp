@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 namespace {
 
@@ -56,6 +57,24 @@ bool NamePatternMatches(const std::string& pattern, const std::string& name) {
     return true;
 }
 
+// A 64-bit FNV-1a sum of lines, each followed by an LF (which no line
+// holds): a line changed, added, lost or moved changes it.
+class BlockLineSum {
+public:
+    void Add(std::string_view line) {
+        for (char c : line)
+            AddByte(static_cast<unsigned char>(c));
+        AddByte('\n');
+    }
+    std::uint64_t Value() const { return m_value; }
+
+private:
+    static constexpr std::uint64_t kBasis = 0xCBF29CE484222325u;
+    static constexpr std::uint64_t kPrime = 0x100000001B3u;
+    void AddByte(unsigned char byte) { m_value = (m_value ^ byte) * kPrime; }
+    std::uint64_t m_value = kBasis;
+};
+
 } // namespace
 
 ModuleFileName ParseModuleFileName(const std::string& fileName) {
@@ -84,14 +103,11 @@ bool ModulePatternMatchesRadio(const std::string& patternLetters, const RadioDat
 FixedDataModuleFile::FixedDataModuleFile(std::string path)
     : m_path(std::move(path)), m_name(ParseModuleFileName(PathFileName(m_path))) {
     FixedDataIniPart ini;
-    std::string blockLines;
-    m_read = ReadFixedDataFile(m_path, &ini, [&blockLines](std::string_view line) {
-        blockLines += line;
-        blockLines += '\n';
-    });
+    BlockLineSum sum;
+    m_read = ReadFixedDataFile(m_path, &ini, [&sum](std::string_view line) { sum.Add(line); });
     if (m_read) {
         m_ini = std::move(ini);
-        m_blockLines = std::move(blockLines);
+        m_blockSum = sum.Value();
     }
 }
 
@@ -129,12 +145,14 @@ std::int64_t FixedDataModuleFile::EntryCount() const {
 
 FixedDataBlockLines FixedDataModuleFile::BlockLines() const {
     return [this](const FixedDataLineVisit& visit) {
-        for (std::string_view rest = m_blockLines; !rest.empty();) {
-            const std::size_t end = rest.find('\n');
-            visit(rest.substr(0, end));
-            rest.remove_prefix(end + 1);
-        }
-        return m_read;
+        if (!m_read)
+            return false;
+        BlockLineSum sum;
+        const bool read = ReadFixedDataFile(m_path, nullptr, [&](std::string_view line) {
+            sum.Add(line);
+            visit(line);
+        });
+        return read && sum.Value() == m_blockSum;
     };
 }
 

@@ -2,11 +2,14 @@
 // One fixed-data module: a fixed-data file in the Modules folder whose name
 // says which radios it is for and carries its number, and whose INI part
 // says which radios it applies to and which bytes it changes. The file is
-// read once, when the module is opened, the one way every fixed-data file is
-// read (ReadFixedDataFile): its INI part as the INI functions read it, and
-// its block lines kept as they stand, for each program to read its blocks
-// from. Every value is read as a settings file would be (a 260-character
-// buffer, an empty text taking the default).
+// read when the module is opened, the one way every fixed-data file is read
+// (ReadFixedDataFile): its INI part is kept as the INI functions read it,
+// its block lines only as a sum of them. Each program reads the blocks again
+// while it applies the module's entries and takes them only when they are
+// the lines that first reading saw: a write applies the file it chose, and
+// holds one module's blocks at a time however large the files are. Every
+// value is read as a settings file would be (a 260-character buffer, an
+// empty text taking the default).
 #include "data/files/FixedDataFile.h"
 #include "data/image/RadioDataImage.h"
 
@@ -53,8 +56,10 @@ public:
     // ENTRY_NUM, at most FixedDataIniPart::kMostEntries.
     std::int64_t EntryCount() const;
 
-    // The block lines after the marker, as the file held them; they give
-    // false, and nothing, when the file was not read whole.
+    // The block lines after the marker, read from the file again; they give
+    // false when the file was not read whole at either reading or its block
+    // lines are no longer those of the first (what was handed is then not
+    // to be kept).
     FixedDataBlockLines BlockLines() const;
     // Resets the image and reads the module's data blocks into it with the
     // reader of its kind; false when they cannot be read.
@@ -64,7 +69,7 @@ private:
     std::string m_path;
     ModuleFileName m_name;
     FixedDataIniPart m_ini;
-    std::string m_blockLines; // each line after the marker, LF after each (no line holds one)
+    std::uint64_t m_blockSum = 0; // of the lines after the marker (BlockLineSum)
     bool m_read = false;
 };
 

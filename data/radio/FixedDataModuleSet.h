@@ -1,7 +1,8 @@
 #pragma once
-// The module files one write reads: each file is read the first time it is
-// asked for and kept, so that choosing, collecting and applying the modules
-// read each one once, however many entries refer to it.
+// The module files one write reads: each file is opened the first time it
+// is asked for and kept (its INI part; its blocks are read again where they
+// are applied), so that choosing, collecting and applying the modules take
+// one reading of each file's entries, however many entries refer to it.
 #include "data/radio/FixedDataModuleFile.h"
 
 #include <map>

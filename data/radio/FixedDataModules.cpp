@@ -153,9 +153,17 @@ int AddCopySourceIdsToPlan(const FixedDataModuleLists& job, ModuleWritePlan& pla
     return 1;
 }
 
+int AddChangedIdsToPlan(const FixedDataModuleLists& job, ModuleWritePlan& plan) {
+    AppendIfNew(plan, kPcProgrammingInfo);
+    for (int id : job.changedIds)
+        AppendIfNew(plan, id);
+    return 1;
+}
+
 int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std::string>& names,
                           FixedDataModuleLists& job, RadioDataImage* outgoing,
                           ModuleWritePlan& outgoingPlan) {
+    job.changedIds.clear();
     if (GetRadioAlignmentTemplateFileName(outgoing).empty())
         return 1;
     std::int64_t highest = GetRadioModuleNumber(outgoing);
@@ -176,6 +184,8 @@ int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std:
         if (module.Name().valid && ModuleAppliesToRadio(module, outgoing) && application.LoadModule(module))
             application.ApplyConditionalEntry(module, entry);
     }
+    for (std::uint32_t id : application.ChangedIds())
+        job.changedIds.push_back(static_cast<int>(id));
     if (highest >= 0)
         SetRadioModuleNumber(outgoing, highest);
     return 1;

@@ -17,11 +17,13 @@
 
 // The write job's module state: the data types that conditional entries
 // decide, those entries in collection order, the data types copies read
-// from that no entry writes, and the module files read for the write.
+// from that no entry writes, the data types the applied entries changed (in
+// ascending order) and the module files read for the write.
 struct FixedDataModuleLists {
     std::vector<int> moduleIds;
     std::vector<_st_limited_entry> entries;
     std::vector<int> copySourceIds;
+    std::vector<int> changedIds;
     FixedDataModuleSet files;
 };
 
@@ -52,9 +54,11 @@ bool CollectModuleEntries(FixedDataModuleLists& job, const RadioDataImage* image
                           const std::vector<std::string>& names, std::vector<int>& wholeBlocks);
 
 // Merges the modules into the outgoing image (the radio's current data in
-// readBack), then stores the highest module number considered. A module
-// that could not be read is not considered: the next write tries it again. Nothing is applied, and the number stays, for a radio
-// without an alignment template.
+// readBack), then stores the highest module number considered; the job's
+// changedIds name the data types the applied entries wrote into. A module
+// that could not be read is not considered: the next write tries it again.
+// Nothing is applied, and the number stays, for a radio without an
+// alignment template.
 int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std::string>& names,
                           FixedDataModuleLists& job, RadioDataImage* outgoing, ModuleWritePlan& outgoingPlan);
 
@@ -66,3 +70,8 @@ int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std:
 int AddModuleIdsToPlan(ModuleWritePlan& plan, std::vector<int>& touched, const std::vector<int>& excluded);
 int AddCheckIdsToPlan(const FixedDataModuleLists& job, ModuleWritePlan& plan);
 int AddCopySourceIdsToPlan(const FixedDataModuleLists& job, ModuleWritePlan& plan);
+// After the modules were applied: data type 6 (the module number went into
+// it), then every data type an applied entry changed. A type the modules
+// touched but no applied entry changed is left out, so that the radio keeps
+// its own bytes of it: the outgoing image holds the document's there.
+int AddChangedIdsToPlan(const FixedDataModuleLists& job, ModuleWritePlan& plan);

@@ -146,8 +146,8 @@ bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
     BuildWritePlan(state.outgoingPlan, ChannelSlotCount(state.reference.Image()));
     TransferPlanIdList outgoingIds(state.outgoingPlan);
     ApplyFixedDataModules(state.readBack.Image(), state.moduleNames, m_modules, outgoing, outgoingIds);
-    state.wholeBlocks.clear();
-    AddModuleIdsToPlan(outgoingIds, state.touched, state.wholeBlocks);
+    AddChangedIdsToPlan(m_modules, outgoingIds);
+    m_modules = FixedDataModuleLists{}; // the rest of the write, a firmware update too, needs none of it
     if (!TransferPlanWithProgress(state.outgoingPlan, true))
         return false;
 

@@ -21,6 +21,7 @@
 #include "share/program/XmlProfile.h"
 #include "support/FirmwareUpdateTexts.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sys/stat.h>
@@ -117,6 +118,26 @@ protected:
         for (int id : ids)
             blocks[static_cast<std::uint16_t>(id)] = RadioBlock(static_cast<std::uint16_t>(id));
         return blocks;
+    }
+
+    // A module file of the OVERWRITE keys and entries given as key lines,
+    // then the blocks, each filled with one byte.
+    void WriteModule(const std::string& name, const std::string& keys,
+                     std::initializer_list<std::pair<std::uint16_t, std::uint8_t>> blocks = {}) {
+        std::filesystem::create_directories(dir.File("Modules"));
+        std::string text = keys + "[Fixed Data]\r\n";
+        for (const auto& [id, byte] : blocks) {
+            const _address_t* info = g_DataTypeList.Find(id);
+            text += FormatString("%s:%04X\r\n", info->key, id);
+            for (std::uint32_t i = 0; i < info->size; ++i)
+                text += FormatString(i % 16 == 0 ? "0x%02X" : ",0x%02X", byte) + (i % 16 == 15 ? "\r\n" : "");
+        }
+        dir.Write("Modules/" + name, text);
+    }
+    static RadioIdentity Uhf() {
+        RadioIdentity uhf = Identity();
+        uhf.bandType = 4; // with frequency type 0 and product type 0: an alignment template exists
+        return uhf;
     }
 
     ScopedFixedWallClock wallClock;
@@ -394,6 +415,68 @@ TEST_F(DownloadJobTest, ModulesAreWrittenAfterThePlanAndRaiseTheModuleNumber) {
     EXPECT_EQ(UpdateAdjDspChecksum(check.Image()), dsp[0] | dsp[1] << 8);
     const std::vector<std::uint8_t> pcProgramming = RadioBlock(6);
     EXPECT_EQ(pcProgramming[9] | pcProgramming[10] << 8 | pcProgramming[11] << 16, 7);
+}
+
+// An entry that copies from data type 90, which has no block in the image,
+// plain or conditional, is refused: the download goes on as one without
+// the module would, and the module counts as considered.
+TEST_F(DownloadJobTest, AnEntryNamingATypeWithoutABlockIsRefused) {
+    for (const char* check : {"", "CHECK_OFFSET=0\r\nCHECK_SIZE=1\r\nCHECK_DATA=*\r\n"}) {
+        SCOPED_TRACE(check);
+        StartRadio(InCloneMode(), Radio(Uhf()));
+        MakeDocument(Uhf());
+        WriteModule("xxx7.f482", std::string("[OVERWRITE]\r\nENTRY_NUM=1\r\nPRD_NAME=*\r\n"
+                                             "[ENTRY1]\r\nDTID=E\r\nOFFSET=0\r\nSIZE=4\r\n"
+                                             "COPY_DTID=5A\r\nCOPY_OFFSET=0\r\n") +
+                                     check);
+        EXPECT_TRUE(Download());
+        EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
+        std::vector<int> writes = PlanWrites(100);
+        writes.push_back(6);
+        writes.push_back(6);
+        EXPECT_EQ(Ids(kWrite), writes);
+        const std::vector<int> reads = Ids(kRead);
+        EXPECT_EQ(std::count(reads.begin(), reads.end(), 90), 0);
+        const std::vector<std::uint8_t> pcProgramming = RadioBlock(6);
+        EXPECT_EQ(pcProgramming[9] | pcProgramming[10] << 8 | pcProgramming[11] << 16, 7);
+        simulator->Stop();
+    }
+}
+
+// A conditional entry of the hardware block (80), which a download writes
+// only for the modules: the radio's block after a download with the module
+// is its block after one without, but for the entry's span when the check
+// matches both the data being written and the radio's data.
+TEST_F(DownloadJobTest, AModuleChangesOnlyTheBytesItsAppliedEntriesWrite) {
+    StartRadio(InCloneMode(), Radio(Uhf()));
+    MakeDocument(Uhf());
+    ASSERT_TRUE(Download());
+    const std::vector<std::uint8_t> withoutModules = RadioBlock(80);
+    ASSERT_NE(withoutModules[0], DocumentBlock(80)[0]);
+    const struct {
+        const char* name;
+        std::string pattern;
+        bool applied;
+    } cases[] = {
+        {"matches neither", "EE", false},
+        {"matches the document only", FormatString("%02X", DocumentBlock(80)[0]), false},
+        {"matches both", "*", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeDocument(Uhf());
+        WriteModule("xxx7.f482",
+                    "[OVERWRITE]\r\nENTRY_NUM=1\r\nPRD_NAME=*\r\nEXECUTE=FORCED\r\n"
+                    "[ENTRY1]\r\nDTID=50\r\nOFFSET=10\r\nSIZE=4\r\nCHECK_OFFSET=0\r\nCHECK_SIZE=1\r\n"
+                    "CHECK_DATA=" +
+                        c.pattern + "\r\n",
+                    {{80, 0xAB}});
+        ASSERT_TRUE(Download());
+        std::vector<std::uint8_t> expected = withoutModules;
+        if (c.applied)
+            std::fill_n(expected.begin() + 0x10, 4, 0xAB);
+        EXPECT_EQ(RadioBlock(80), expected);
+    }
 }
 
 TEST_F(DownloadJobTest, AcceptedFirmwareOfferRunsTheWriterAndRereadsTheFirmwareIdentity) {

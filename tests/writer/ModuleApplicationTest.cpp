@@ -239,21 +239,28 @@ TEST_F(ModuleApplicationTest, EntriesChangeOnlyTheirBytesAndTheNumberIsRecorded)
     EXPECT_EQ(WrittenModuleNumber(), 9);
 }
 
-// A write reads each module file once: what it applies is what it chose,
-// even when the file changes before the blocks come back; and a module whose
-// file cannot be read whole is not recorded, so the next write tries it.
-TEST_F(ModuleApplicationTest, AWriteReadsEachModuleOnce) {
+// A write applies the module files as it chose them: their blocks are read
+// again when they come to apply, and a file whose blocks changed before the
+// radio's came back is neither applied nor recorded, nor is one that cannot
+// be read whole, so the next write tries it.
+TEST_F(ModuleApplicationTest, AWriteAppliesTheModuleFilesAsItChoseThem) {
     const Keys conditional = {{"DTID", "F"},         {"OFFSET", "2"},     {"SIZE", "2"},
                               {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "*"}};
     const std::vector<Keys> entries = {
         {{"DTID", "E"}, {"OFFSET", "4"}, {"SIZE", "4"}}, conditional, conditional};
-    Module("mxcx3.f482", kApplies, entries, {{kCommon, Filled(32, 0xAA)}, {kPortable, Filled(16, 0xBB)}});
-    ASSERT_TRUE(Choose());
-    Module("mxcx3.f482", kApplies, entries, {{kCommon, Filled(32, 0x11)}, {kPortable, Filled(16, 0x22)}});
-    ReadBack();
-    EXPECT_EQ(Written(kCommon)[4], 0xAA);
-    EXPECT_EQ(Written(kPortable)[2], 0xBB);
-    EXPECT_EQ(WrittenModuleNumber(), 3);
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed" : "unchanged");
+        job = WriteJob{};
+        Module("mxcx3.f482", kApplies, entries, {{kCommon, Filled(32, 0xAA)}, {kPortable, Filled(16, 0xBB)}});
+        ASSERT_TRUE(Choose());
+        if (changed)
+            Module("mxcx3.f482", kApplies, entries,
+                   {{kCommon, Filled(32, 0x11)}, {kPortable, Filled(16, 0x22)}});
+        ReadBack();
+        EXPECT_EQ(Written(kCommon)[4], changed ? Radio(kCommon)[4] : 0xAA);
+        EXPECT_EQ(Written(kPortable)[2], changed ? Radio(kPortable)[2] : 0xBB);
+        EXPECT_EQ(WrittenModuleNumber(), changed ? 2 : 3);
+    }
 
     job = WriteJob{};
     const std::string path = Module("mxcx4.f482", kApplies, entries, {{kCommon, Filled(32, 0x11)}});

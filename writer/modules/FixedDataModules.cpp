@@ -25,6 +25,8 @@ void FixedDataModules::ApplyFixedDataFile(WriteJob& job) {
 
 void FixedDataModules::RestorePreservedBlocks(WriteJob& job) {
     zu7::RestorePreservedBlocks(job, m_lists);
+    // The write needs no module file any more; the next one reads them anew.
+    m_lists.files = FixedDataModuleSet{};
 }
 
 } // namespace zu7

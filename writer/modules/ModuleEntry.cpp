@@ -1,5 +1,6 @@
 #include "writer/modules/ModuleEntry.h"
 
+#include "writer/files/CADJFileInfo.h"
 #include "writer/files/WriterDataTypes.h"
 
 #include <algorithm>
@@ -33,18 +34,15 @@ std::string EntrySection(std::int64_t n) {
 
 std::int64_t ListedBlockSize(std::int64_t id) {
     const _address_t* row = id >= 0 && id <= 0xFFFF ? FindDataType(static_cast<std::uint16_t>(id)) : nullptr;
-    return row != nullptr ? row->size : 0;
+    if (row == nullptr || row->enabled == 0 || CADJFileInfo::BlockSize(static_cast<std::uint16_t>(id)) == 0)
+        return 0;
+    return row->size;
 }
 
 bool IsModuleWritableType(std::int64_t id) {
     const _address_t* row =
         id >= kFirstWritableType && id <= 0xFFFF ? FindDataType(static_cast<std::uint16_t>(id)) : nullptr;
     return row != nullptr && row->enabled != 0;
-}
-
-std::uint32_t GetCheckDtid(const FixedDataModuleFile& module, const std::string& section,
-                           std::uint32_t dataId) {
-    return static_cast<std::uint32_t>(module.ReadHex(section, "CHECK_DTID", dataId));
 }
 
 std::int64_t EntrySize(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId) {
@@ -55,15 +53,13 @@ int ApplyModuleEntry(const FixedDataModuleFile& module, const std::string& secti
                      _st_limited_entry* record) {
     const std::int64_t offset = module.ReadHex(section, "OFFSET", 0);
     const std::int64_t size = EntrySize(module, section, dataId);
-    const std::uint32_t checkId = GetCheckDtid(module, section, dataId);
+    const std::uint32_t checkId = ModuleCheckId(module, section, dataId);
     const std::int64_t checkOffset = module.ReadHex(section, "CHECK_OFFSET", kAbsent);
     const std::int64_t checkSize = module.ReadHex(section, "CHECK_SIZE", kAbsent);
     const std::string checkData = module.ReadString(section, "CHECK_DATA");
-    const bool conditional = module.HasValue(section, "CHECK_OFFSET") &&
-                             module.HasValue(section, "CHECK_SIZE") && !checkData.empty();
-    const bool checkValid = SpanFitsBlock(checkOffset, checkSize, ListedBlockSize(checkId)) &&
-                            HasAlternativeOfSize(checkData, checkSize);
-    if ((conditional && !checkValid) || !ModuleEntrySpansFit(module, section, dataId, ListedSize))
+    const bool conditional = IsModuleConditionalEntry(module, section);
+    if (!ModuleEntrySpansFit(module, section, dataId, ListedSize) ||
+        (conditional && !HasAlternativeOfSize(checkData, checkSize)))
         return -1;
     if (!conditional)
         return 0;

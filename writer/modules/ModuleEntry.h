@@ -15,14 +15,12 @@ namespace zu7 {
 std::string EntrySection(std::int64_t n);
 
 // The block size of the type in the writer's data-type list; 0 when the
-// list lacks it.
+// list lacks it, disables it or the writer's image has no block for it, as
+// ModuleEntrySpansFit takes it.
 std::int64_t ListedBlockSize(std::int64_t id);
 // A type an entry may change: 3 or above, in the list and enabled there.
 bool IsModuleWritableType(std::int64_t id);
 
-// CHECK_DTID, else DTID.
-std::uint32_t GetCheckDtid(const FixedDataModuleFile& module, const std::string& section,
-                           std::uint32_t dataId);
 // SIZE, or the rest of the block from OFFSET when SIZE is 0.
 std::int64_t EntrySize(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId);
 

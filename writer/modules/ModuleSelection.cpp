@@ -47,7 +47,7 @@ void TakeEntries(const FixedDataModuleFile& module, WriteJob& job, ModuleLists& 
             InsertSortedInt(job.writeIds, id);
         }
         if (module.HasValue(section, "CHECK_DTID"))
-            AddOnce(job.checkIds, GetCheckDtid(module, section, id));
+            AddOnce(job.checkIds, ModuleCheckId(module, section, id));
         // Copies take the radio's own bytes, so their source is always read
         // back, even when an entry writes it whole.
         if (IsModuleCopyEntry(module, section))

@@ -23,7 +23,7 @@ struct ModuleLists {
     std::vector<std::uint16_t> entryIds;  // types that conditional entries decide
     std::vector<_st_limited_entry> entryRecords;
     std::vector<std::uint16_t> filledIds; // types an applied entry wrote whole
-    FixedDataModuleSet files;             // the module files read for the write, each once
+    FixedDataModuleSet files;             // the module files of the write, the entries of each read once
 };
 
 // "<program folder>/Modules".

@@ -218,27 +218,45 @@ TEST_F(FixedDataModules, AModuleIsRecordedOnlyWhenItWasReadWhole) {
     EXPECT_EQ(Scan(), (std::vector<std::string>{"xxx8.f482"}));
 }
 
-// A write reads each module file once: what it applies is what it chose
-// and collected, even when the file changes in between.
-TEST_F(FixedDataModules, AWriteReadsEachModuleOnce) {
+// A write applies the module files as it chose and collected them: their
+// blocks are read again where they apply, and a file whose blocks changed in
+// between is neither applied nor recorded, so the next write takes it as it
+// is then.
+TEST_F(FixedDataModules, AWriteAppliesTheModuleFilesAsItChoseThem) {
     const Keys conditional = {{"DTID", "50"},        {"OFFSET", "10"},    {"SIZE", "2"},
                               {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "*"}};
     const std::vector<Keys> entries = {
         {{"DTID", "E"}, {"OFFSET", "0"}, {"SIZE", "4"}}, conditional, conditional};
-    WriteModule(
-        "xxx7.f482", kApplies, entries,
-        {{kCommon, std::vector<std::uint8_t>(32, 0x11)}, {kHardware, std::vector<std::uint8_t>(256, 0xAB)}});
-    readBack = radio;
-    names = Scan();
-    CollectModuleEntries(job, radio.Image(), touched, names, wholeBlocks);
-    WriteModule(
-        "xxx7.f482", kApplies, entries,
-        {{kCommon, std::vector<std::uint8_t>(32, 0x22)}, {kHardware, std::vector<std::uint8_t>(256, 0xCD)}});
-    FakePlan plan({kCommon});
-    ApplyFixedDataModules(readBack.Image(), names, job, radio.Image(), plan);
-    EXPECT_EQ(Block(radio, kCommon)[3], 0x11);
-    EXPECT_EQ(Block(radio, kHardware)[0x10], 0xAB);
-    EXPECT_EQ(Block(radio, kHardware)[0x11], 0xAB);
+    const auto write = [&](std::uint8_t common, std::uint8_t hardware) {
+        WriteModule("xxx7.f482", kApplies, entries,
+                    {{kCommon, std::vector<std::uint8_t>(32, common)},
+                     {kHardware, std::vector<std::uint8_t>(256, hardware)}});
+    };
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed" : "unchanged");
+        MakeRadio(radio.Image());
+        readBack = radio;
+        const RadioImageHolder before = radio;
+        job = FixedDataModuleLists{};
+        touched.clear();
+        wholeBlocks.clear();
+        write(0x11, 0xAB);
+        names = Scan();
+        CollectModuleEntries(job, radio.Image(), touched, names, wholeBlocks);
+        if (changed)
+            write(0x22, 0xCD);
+        FakePlan plan({kCommon});
+        ApplyFixedDataModules(readBack.Image(), names, job, radio.Image(), plan);
+        if (changed) {
+            EXPECT_EQ(std::memcmp(radio.Image()->bytes, before.Image()->bytes, RadioDataImage::kSize), 0);
+            EXPECT_EQ(Scan(), (std::vector<std::string>{"xxx7.f482"}));
+        } else {
+            EXPECT_EQ(Block(radio, kCommon)[3], 0x11);
+            EXPECT_EQ(Block(radio, kHardware)[0x10], 0xAB);
+            EXPECT_EQ(Block(radio, kHardware)[0x11], 0xAB);
+            EXPECT_EQ(GetRadioModuleNumber(radio.Image()), 7);
+        }
+    }
 }
 
 TEST_F(FixedDataModules, ConditionalEntryKeepsTheRadiosBytesWhenOnlyTheDataMatches) {
@@ -267,6 +285,30 @@ TEST_F(FixedDataModules, ConditionalEntryWritesTheModuleWhenTheRadioMatchesToo) 
     Run(plan);
     EXPECT_EQ(Block(radio, kHardware)[0x10], 0xAB);
     EXPECT_EQ(Block(radio, kHardware)[0x12], 0xFF);
+}
+
+// Where a module has no block of its own, the module image holds the
+// outgoing image as it was when the module was loaded; once an entry changed
+// a tag block, the next entry must see the change. The first entry fills
+// type 108 with the radio's bytes (0x11) before it writes its span from the
+// module image (the outgoing 0x22); the second entry's span then comes from
+// the radio's bytes, not from the 0x22 a module image loaded before the
+// change would still hold.
+TEST_F(FixedDataModules, AnEntrySeesTheTagBlockAnEarlierEntryChanged) {
+    constexpr std::uint16_t kFixedTags = 108;
+    const auto entry = [](const char* offset) {
+        return Keys{{"DTID", "6C"},        {"OFFSET", offset},  {"SIZE", "4"},
+                    {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "*"}};
+    };
+    WriteModule("xxx7.f482", kApplies, {entry("0"), entry("8")});
+    std::memset(Block(radio, kFixedTags), 0x22, 2048);
+    std::memset(Block(readBack, kFixedTags), 0x11, 2048);
+    FakePlan plan;
+    Run(plan);
+    const std::uint8_t* tags = Block(radio, kFixedTags);
+    EXPECT_EQ(
+        std::vector<std::uint8_t>(tags, tags + 12),
+        (std::vector<std::uint8_t>{0x22, 0x22, 0x22, 0x22, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11}));
 }
 
 TEST_F(FixedDataModules, EntryIntoTheDspSetDataLeavesAValidChecksum) {
