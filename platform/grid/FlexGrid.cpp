@@ -6,6 +6,7 @@
 #include "platform/grid/VirtualKey.h"
 #include "platform/sys/core/CodePage.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -1110,6 +1111,8 @@ static short MouseShift(Qt::KeyboardModifiers modifiers) {
 
 void FlexGrid::mousePressEvent(QMouseEvent* event) {
     m_pressedOnGrid = false;
+    m_pressedAt = event->globalPosition().toPoint();
+    m_dragMoved = false;
     const QPoint point = event->position().toPoint();
     TrackMouse(point);
     if (!m_editor->Finish(FlexGridEditor::FinishMode::Commit))
@@ -1139,7 +1142,9 @@ void FlexGrid::mouseMoveEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
     TrackMouse(point);
     if (FlexGridDrag::IsDragging()) {
-        FlexGridDrag::Move(event->globalPosition().toPoint());
+        m_dragMoved = m_dragMoved || PastDragDistance(event->globalPosition().toPoint());
+        if (m_dragMoved || FlexGridDrag::Source() != this)
+            FlexGridDrag::Move(event->globalPosition().toPoint());
         return;
     }
     if (m_resizingCol >= 0) {
@@ -1155,16 +1160,26 @@ void FlexGrid::mouseMoveEvent(QMouseEvent* event) {
 void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
     TrackMouse(event->position().toPoint());
     if (FlexGridDrag::IsDragging() && FlexGridDrag::Source() == this) {
-        FlexGridDrag::Drop(event->globalPosition().toPoint(), MouseButtonCode(event->button()),
-                           MouseShift(event->modifiers()));
-        m_pressedOnGrid = false;
-        return;
+        if (m_dragMoved || PastDragDistance(event->globalPosition().toPoint())) {
+            FlexGridDrag::Drop(event->globalPosition().toPoint(), MouseButtonCode(event->button()),
+                               MouseShift(event->modifiers()));
+            m_pressedOnGrid = false;
+            return;
+        }
+        // Released where it was pressed: the press was a click on the cell.
+        FlexGridDrag::Cancel();
+        if (ValidCell(m_mouseRow, m_mouseCol) && !IsFixedCell(m_mouseRow, m_mouseCol))
+            MoveTo(m_mouseRow, m_mouseCol, event->modifiers());
     }
     m_resizingCol = -1;
     const bool clicked = m_pressedOnGrid;
     m_pressedOnGrid = false;
     if (clicked && m_listener != nullptr)
         m_listener->Click();
+}
+
+bool FlexGrid::PastDragDistance(QPoint global) const {
+    return (global - m_pressedAt).manhattanLength() >= QApplication::startDragDistance();
 }
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {

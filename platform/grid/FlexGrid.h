@@ -211,7 +211,9 @@ public:
     // The open editor, nullptr when no cell is being edited.
     QWidget* EditWindow() const;
 
-    // Dragging the selected rows (see FlexGridListener.h).
+    // Dragging the selected rows (see FlexGridListener.h). The rows follow
+    // the mouse once it has moved the platform's drag distance from where
+    // it was pressed; a release before that is a click, and drops nothing.
     void OLEDrag();
 
     // Values callers store in the grid that change nothing in it.
@@ -291,6 +293,8 @@ private:
 
     // Mouse.
     void TrackMouse(QPoint point);
+    // The mouse (on the screen) is far enough from the press to drag.
+    bool PastDragDistance(QPoint global) const;
     int ResizeBorderAt(QPoint point) const;
     bool StartEditByUser(const QString& typed);
 
@@ -329,6 +333,8 @@ private:
     int m_resizeOrigin = 0;
     int m_resizeStartTwips = 0;
     bool m_pressedOnGrid = false;
+    QPoint m_pressedAt; // on the screen
+    bool m_dragMoved = false;
     std::unique_ptr<FlexGridEditor> m_editor;
     FlexGridListener* m_listener = nullptr;
     std::unique_ptr<FlexGridListener> m_ownedListener;

@@ -3,9 +3,12 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/win/testing/GuiTestApp.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +80,22 @@ TEST_F(FlexGridDragTest, RefusedDropCompletesWithNoEffect) {
     targetEvents.dropEffect = 0;
     DragTo(9, 1);
     EXPECT_EQ(sourceEvents.completedEffect, 0);
+}
+
+// A press on a selected row that the mouse leaves less than the drag
+// distance before the release is a click on the cell: nothing is dropped,
+// not even onto the rows themselves.
+TEST_F(FlexGridDragTest, AReleaseNearThePressIsAClickNotADrop) {
+    const QPoint pressed = source->CellRect(4, 0).center();
+    const QPoint near = pressed + QPoint(QApplication::startDragDistance() / 2, 0);
+    QTest::mousePress(source->viewport(), Qt::LeftButton, {}, pressed);
+    QTest::mouseMove(source->viewport(), near);
+    QTest::mouseRelease(source->viewport(), Qt::LeftButton, {}, near);
+    EXPECT_EQ(std::count(sourceEvents.events.begin(), sourceEvents.events.end(), "DragDrop"), 0);
+    EXPECT_EQ(sourceEvents.completedEffect, 0);
+    EXPECT_EQ(sourceEvents.events.back(), "Click");
+    EXPECT_EQ(source->Row(), 4);
+    EXPECT_TRUE(targetEvents.events.empty());
 }
 
 TEST_F(FlexGridDragTest, EscapeCancelsTheDrag) {
