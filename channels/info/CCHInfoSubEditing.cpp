@@ -12,9 +12,7 @@
 #include "channels/popups/CChSetupSubAudio.h"
 #include "data/channels/AllocationBits.h"
 #include "data/channels/ChannelRecord.h"
-#include "data/channels/NarrowbandRule.h"
 #include "data/fields/settings/ChannelRecordFields.h"
-#include "data/fields/settings/RadioInfoFields.h"
 #include "data/groups/ZoneChannelList.h"
 #include "platform/sys/core/MessageBoxService.h"
 #include "share/language/LanguageTable.h"
@@ -33,7 +31,6 @@ constexpr int kSignalingFiveTone = 2;
 constexpr int kSignalingSdl = 4;
 constexpr int kSignalingType5 = 5;
 constexpr int kAniSdl1200 = 2;
-constexpr int kAniDtmf = 1;
 constexpr int kStartToneCode = 670;
 constexpr int kStartDcsCode = 19;
 constexpr int kDcsNormal = 2;
