@@ -12,7 +12,6 @@
 #include "channels/options/CheckOptionTables.h"
 #include "data/channels/AllocationBits.h"
 #include "data/channels/ChannelRecord.h"
-#include "data/channels/NarrowbandRule.h"
 #include "data/digital/ContactQueries.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/fields/settings/RadioInfoFields.h"
@@ -110,12 +109,11 @@ const int kCheckControls[] = {
 const int kEditControls[] = {kInfoTag, kInfoRxFrequency, kInfoTxFrequency, kInfoSubAudioDec,
                              kInfoSubAudioEnc};
 
+constexpr int kNarrow = 2;
 constexpr LONG kBoldFontHeight = -11;
 constexpr LONG kBoldFontWeight = 700;
 constexpr BYTE kBoldFontCharset = 128;
 constexpr BYTE kBoldFontQuality = 1;
-constexpr int kNarrow = 2;
-constexpr int kEmergencyCurrent = 0;
 constexpr int kHighestColorCode = 15;
 constexpr int kSignalingNone = 0;
 constexpr int kSignalingType5 = 5;
@@ -317,17 +315,21 @@ void CCHInfoSub::FillCombo(int id, const OptionItem* table) {
 void CCHInfoSub::FillLockOutCombo() {
     if (m_channel < 0)
         return;
-    const bool analog = IsAnalog();
+    OptionTable& table = IsAnalog() ? ToneLockoutOptions() : ColorCodeLockoutOptions();
+    FillCombo(kInfoLockOut, table.data());
+    SelectComboKey(table.data(), static_cast<int>(ReadInfoBits(m_image, m_channel, 4, 4, 5)), kInfoLockOut);
+}
+
+// Until the list is filled for the channel's new kind it shows the choice
+// made for the old one.
+void CCHInfoSub::ClearLockOutOfOtherKind() {
     const std::string shown = GetComboSelText(Combo(kInfoLockOut));
     const OptionTable& base = ColorCodeLockoutBaseOptions();
     const OptionTable& tone = ToneLockoutOptions();
-    const bool offered = analog ? !(TextIs(shown, base[2].label) || TextIs(shown, base[3].label))
-                                : !(TextIs(shown, tone[2].label) || TextIs(shown, tone[3].label));
+    const bool offered = IsAnalog() ? !(TextIs(shown, base[2].label) || TextIs(shown, base[3].label))
+                                    : !(TextIs(shown, tone[2].label) || TextIs(shown, tone[3].label));
     if (!offered)
         SetChannelLockOut(m_image, m_channel, 0);
-    OptionTable& table = analog ? ToneLockoutOptions() : ColorCodeLockoutOptions();
-    FillCombo(kInfoLockOut, table.data());
-    SelectComboKey(table.data(), static_cast<int>(ReadInfoBits(m_image, m_channel, 4, 4, 5)), kInfoLockOut);
 }
 
 void CCHInfoSub::FillPrxsCombo() {
@@ -342,7 +344,6 @@ void CCHInfoSub::FillPrxsCombo() {
         SelectComboKey(m_prxsList.data(), static_cast<int>(prxs), kInfoPrxs);
     else
         m_unsetControls.push_back(kInfoPrxs);
-    OnPrxsChanged(ComboKey(kInfoPrxs));
 }
 
 void CCHInfoSub::FillSystemNoCombo() {
@@ -376,8 +377,6 @@ void CCHInfoSub::FillEmergencySystemCombo() {
     TranslateOptionTable(MakeRid(0, kChannelInfoTemplate, kInfoEmergency), table.data());
     const bool analog = IsAnalog();
     m_emergencyList.assign(table.begin() + (analog ? 0 : 1), table.end());
-    if (!analog && RecordByte(11) == kEmergencyCurrent)
-        SetChannelEmergencySystem(m_image, m_channel, kInfoEmergencyDisable);
     FillCombo(kInfoEmergency, m_emergencyList.data());
     SelectComboKey(m_emergencyList.data(), static_cast<int>(RecordByte(11)), kInfoEmergency);
 }
@@ -407,10 +406,7 @@ void CCHInfoSub::FillColorCodeCombo(bool withoutFifteen) {
 // ---- Showing a channel ------------------------------------------------------
 
 void CCHInfoSub::SelectChannelFromCombo() {
-    m_channel = m_channelCombo.GetCurSel();
-    ShowChannel(m_channel);
-    EnableControl(kInfoChStatus, m_channel >= 0);
-    ApplyChannelStatus();
+    ShowChannel(m_channelCombo.GetCurSel());
 }
 
 void CCHInfoSub::ClearAllControls() {
@@ -438,10 +434,9 @@ void CCHInfoSub::ShowChannel(int channel) {
         ClearAllControls();
         return;
     }
-    m_showing = true;
     LoadControls();
-    m_showing = false;
     ClearDialogControls(this, m_unsetControls);
+    EnableForChannel();
     if (BesideGroupList())
         ReportToGroupList();
 }
@@ -459,14 +454,14 @@ void CCHInfoSub::ReportToGroupList() {
 
 void CCHInfoSub::LoadControls() {
     SelectComboKey(ComboTable(kInfoChStatus), GetChAllocBit(m_image, m_channel), kInfoChStatus);
-    SelectComboKey(ComboTable(kInfoDigAna), RecordBits(0, 0, 1) == 3 ? 1 : 0, kInfoDigAna);
-    if (!IsNarrowbandRuleExempt(m_image, m_channel))
-        SetChannelBandwidth(m_image, m_channel, kNarrow);
-    SelectComboKey(ComboTable(kInfoWn), static_cast<int>(RecordBits(0, 2, 3)), kInfoWn);
-    m_tagEdit.SetWindowText(ReadChannelTag(m_image, m_channel));
+    const bool analog = RecordBits(0, 0, 1) == 3;
+    SelectComboKey(ComboTable(kInfoDigAna), analog ? 1 : 0, kInfoDigAna);
+    // A digital channel is narrow, whatever an older record holds.
+    SelectComboKey(ComboTable(kInfoWn), analog ? static_cast<int>(RecordBits(0, 2, 3)) : kNarrow, kInfoWn);
+    ShowText(m_tagEdit, ReadChannelTag(m_image, m_channel));
     FillPrxsCombo();
     FillEmergencySystemCombo();
-    FillColorCodeCombo(false);
+    FillColorCodeCombo(!IsAnalog() && IsDirectMode());
     const std::uint32_t contact = RecordByte(36) | (RecordByte(37) << 8);
     if (contact == kDisableContact || (contact <= kLastContact && IsContactInUse(m_image, contact)))
         SelectComboKey(ComboTable(kInfoContactNo), static_cast<int>(contact), kInfoContactNo);
@@ -507,16 +502,32 @@ void CCHInfoSub::LoadControls() {
     FillLockOutCombo();
 }
 
+// A digital channel in direct mode sends where it listens: its TX field
+// shows the RX frequency.
 void CCHInfoSub::LoadFrequencies() {
-    m_rxEdit.SetWindowText(InfoFrequencyText(GetChannelRxFrequency(m_image, m_channel)));
-    m_txEdit.SetWindowText(RecordBits(0, 4, 4) != 0
+    const std::string rx = InfoFrequencyText(GetChannelRxFrequency(m_image, m_channel));
+    ShowText(m_rxEdit, rx);
+    if (!IsAnalog() && IsDirectMode())
+        ShowText(m_txEdit, rx);
+    else
+        ShowText(m_txEdit, RecordBits(0, 4, 4) != 0
                                ? std::string(TxInhibitFrequencyText)
                                : InfoFrequencyText(GetChannelTxFrequency(m_image, m_channel)));
 }
 
 void CCHInfoSub::LoadSubAudio() {
-    m_decEdit.SetWindowText(InfoSubAudioText(m_image, m_channel, true));
-    m_encEdit.SetWindowText(InfoSubAudioText(m_image, m_channel, false));
+    ShowText(m_decEdit, InfoSubAudioText(m_image, m_channel, true));
+    ShowText(m_encEdit, InfoSubAudioText(m_image, m_channel, false));
+}
+
+void CCHInfoSub::ShowText(HEditBase& edit, const std::string& text) {
+    edit.SetWindowText(text);
+    m_shownTexts[edit.GetDlgCtrlID()] = text;
+}
+
+bool CCHInfoSub::TextChanged(int id) {
+    CWnd* edit = GetDlgItem(id);
+    return edit && edit->GetWindowText() != m_shownTexts[id];
 }
 
 // ---- Restriction --------------------------------------------------------------
@@ -594,6 +605,11 @@ bool CCHInfoSub::IsAnalog() const {
 
 bool CCHInfoSub::IsUsed() {
     return m_channel >= 0 && GetChAllocBit(m_image, m_channel) == 0;
+}
+
+// The record keeps the direct-mode bit clear in direct mode.
+bool CCHInfoSub::IsDirectMode() const {
+    return ReadInfoBits(m_image, m_channel, 34, 2, 2) == 0;
 }
 
 CComboBox* CCHInfoSub::Combo(int id) {

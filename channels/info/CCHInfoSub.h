@@ -4,7 +4,9 @@
 // image it is given. In the main window it stands below the group list
 // (zone-list arrangement) and follows the list's selected member; inside
 // the Channel Information window it works on the window's copy of the image.
-// Each change is stored at once; the controls that depend on it follow.
+// Showing a channel stores nothing, whatever shows it (a click in the group
+// list, F2 or F5, the window opening); each change the user makes is stored
+// at once, and the controls that depend on it follow.
 #include "channels/info/ChannelInfoControls.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/graphics/CFont.h"
@@ -17,6 +19,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 struct HELPINFO;
@@ -44,16 +47,18 @@ public:
     // What the main view asks (the "zone" is the channel shown).
     int GetCurrentZone() override { return m_channel; }
     CComboBox* GetListCombo() override { return &m_channelCombo; }
-    // Shows the channel chosen in List No., then applies its status.
+    // Shows the channel chosen in List No.
     void SelectChannelFromCombo() override;
     // No channel: every control but List No. empty and disabled.
     void ClearAllControls() override;
 
     // The List No. rows and every option list, then the restriction.
     void BuildOptionLists();
-    // Loads every control from the channel's record; -1 empties the page.
+    // Loads every control from the channel's record and enables what the
+    // channel's status and settings allow; -1 empties the page. Stores nothing.
     void ShowChannel(int channel);
-    // CH Status chosen (and after every channel choice).
+    // The user chose CH Status (or changed the sub-audio): the status is
+    // stored, and a channel taken out of use leaves every group.
     void ApplyChannelStatus();
     // A choice in an option combo (CH Status among them) is stored.
     void OnComboSelChange(UINT id);
@@ -68,11 +73,15 @@ public:
 
     void ApplyRestriction();
     void ApplyBandwidthRule();
+    // The lists of one channel, filled for its kind and showing its stored
+    // value; they store nothing.
     void FillLockOutCombo();
     void FillPrxsCombo();
     void FillSystemNoCombo();
     void FillEmergencySystemCombo();
     void FillPowerHCombo();
+    // VOX after a change of TX Inhibit or Allow Interrupt: where the channel
+    // cannot have it, it is cleared and disabled.
     void UpdateVoxEnable();
 
     RadioDataImage* Image() const { return m_image; }
@@ -121,6 +130,26 @@ private:
 
     void MakeBoldFont();
     void LoadControls();
+    // What the shown channel lets the user change: its status enables the
+    // page, its kind and settings the controls that depend on them. Reads
+    // the record and the controls; stores nothing.
+    void EnableForChannel();
+    void EnableStatusControls(bool used);
+    void EnableKindControls(bool analog);
+    void EnableDirectModeFollowers();
+    void EnableScanOrSearch();
+    bool VoxOffered();
+    // What the user's change of a channel to digital stores besides the mode.
+    void StoreDigitalDefaults();
+    // A Dig/Ana change: a Lock Out the channel's new kind lacks becomes none.
+    void ClearLockOutOfOtherKind();
+    // PRXS refilled after a change that bears on it, its value handled as if chosen.
+    void RefreshPrxs();
+    bool IsDirectMode() const;
+    // Puts the text into the edit and remembers it: leaving an edit whose
+    // text is still the one shown stores nothing.
+    void ShowText(HEditBase& edit, const std::string& text);
+    bool TextChanged(int id);
     void LoadSubAudio();
     void LoadFrequencies();
     void FillChannelCombo();
@@ -166,7 +195,6 @@ private:
     int m_channel;
     CComboBox m_channelCombo;
     std::vector<int> m_unsetControls;
+    std::map<int, std::string> m_shownTexts;
     bool m_inWindow;
-    int m_shownPrxs = -1;
-    bool m_showing = false;
 };

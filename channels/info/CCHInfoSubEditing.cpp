@@ -12,9 +12,7 @@
 #include "channels/popups/CChSetupSubAudio.h"
 #include "data/channels/AllocationBits.h"
 #include "data/channels/ChannelRecord.h"
-#include "data/channels/NarrowbandRule.h"
 #include "data/fields/settings/ChannelRecordFields.h"
-#include "data/fields/settings/RadioInfoFields.h"
 #include "data/groups/ZoneChannelList.h"
 #include "platform/sys/core/MessageBoxService.h"
 #include "share/language/LanguageTable.h"
@@ -33,7 +31,6 @@ constexpr int kSignalingFiveTone = 2;
 constexpr int kSignalingSdl = 4;
 constexpr int kSignalingType5 = 5;
 constexpr int kAniSdl1200 = 2;
-constexpr int kAniDtmf = 1;
 constexpr int kStartToneCode = 670;
 constexpr int kStartDcsCode = 19;
 constexpr int kDcsNormal = 2;
@@ -44,26 +41,7 @@ constexpr int kPrxsTwo = 2;
 constexpr int kTxPowerOffSecond = 2;
 constexpr std::uint32_t kEqualizerOff = 255;
 
-// The controls besides the option combos that the channel status enables.
-const int kStatusControls[] = {
-    kInfoTag,          kInfoRxFrequency,      kInfoTxFrequency, kInfoSubAudioDec,
-    kInfoSubAudioEnc,  kInfoPowerSaveRx,      kInfoPowerSaveTx, kInfoClockShiftRx,
-    kInfoClockShiftTx, kInfoClockShiftOption, kInfoCompander,   kInfoPrivateConfirm,
-    kInfoIntAfShift,   kInfoTxInhibit,        kInfoTa,          kInfoAllowInterrupt,
-    kInfoDirectMode};
-
-// The controls a digital or an analog channel alone uses.
-const int kAnalogOnly[] = {kInfoSubAudioDec,    kInfoSubAudioEnc, kInfoSignalingType, kInfoSqlLevel,
-                           kInfoDeEmphasis,     kInfoPreEmphasis, kInfoRxHpf,         kInfoTxHpf,
-                           kInfoRxSpl,          kInfoTxSpl,       kInfoCompander,     kInfoPrxs,
-                           kInfoEqualizerFilter};
-const int kDigitalOnly[] = {kInfoColorCode,      kInfoRxGroupList, kInfoContactNo,
-                            kInfoPrivateConfirm, kInfoDirectMode,  kInfoMicEqualizer};
-
-bool IsDisplayWithAniMonitor(const RadioDataImage* image) {
-    const std::uint32_t type = GetRadioInfoDisplayType(image);
-    return type == 2 || type == 5 || type == 6;
-}
+constexpr int kEmergencyCurrent = 0;
 
 } // namespace
 
@@ -73,33 +51,27 @@ void CCHInfoSub::OnListSelChange() {
     SelectChannelFromCombo();
 }
 
+// Channel 1 cannot be taken out of use. A channel put back into use has
+// its settings handled as if the user had chosen each again.
 void CCHInfoSub::ApplyChannelStatus() {
+    if (m_channel < 0)
+        return;
     bool used = ComboKey(kInfoChStatus) == 0;
     if (m_channel == 0 && !used) {
         SelectComboKey(ComboTable(kInfoChStatus), 0, kInfoChStatus);
         used = true;
     }
-    const bool enabled = used && m_channel >= 0;
-    for (const auto& [id, table] : m_tables)
-        if (id != kInfoChStatus)
-            EnableControl(id, enabled);
-    for (int id : kStatusControls)
-        EnableControl(id, enabled);
-    if (m_channel < 0)
-        return;
     SetChAllocBit(m_image, m_channel, used ? 0 : 1);
-    FillPrxsCombo();
-    ApplyBandwidthRule();
-    if (enabled)
-        ApplyRestriction();
-    FillSystemNoCombo();
     if (!used) {
         RemoveChannelFromZones(m_channel, m_image);
+        EnableForChannel();
         if (ChannelInfoPaneHost* host = GetChannelInfoPaneHost(); host && BesideGroupList())
             if (HPainBaseDlg* list = host->GroupListPane())
                 list->RebuildList();
         return;
     }
+    RefreshPrxs();
+    EnableForChannel();
     for (int id : {kInfoTot, kInfoDigAna, kInfoAutoSearch})
         OnComboSelChange(static_cast<UINT>(id));
     OnCheckClicked(kInfoDirectMode);
@@ -224,7 +196,7 @@ void CCHInfoSub::OnAniTypeChanged(int key) {
 
 void CCHInfoSub::OnSignalingTypeChanged(int key) {
     SetChannelSignalingType(m_image, m_channel, static_cast<std::uint32_t>(key));
-    FillPrxsCombo();
+    RefreshPrxs();
     FillSystemNoCombo();
     if (key == kSignalingType5) {
         const int first = ComboTable(kInfoPrivacy)[0].key;
@@ -270,11 +242,15 @@ void CCHInfoSub::OnAutoSearchChanged(int key) {
         EnableControl(kInfoAutoScan, key == kAutoSearchOffKey);
 }
 
+void CCHInfoSub::RefreshPrxs() {
+    FillPrxsCombo();
+    OnPrxsChanged(ComboKey(kInfoPrxs));
+}
+
 void CCHInfoSub::OnPrxsChanged(int key) {
-    if (key < 0 || (m_showing && key == m_shownPrxs))
+    if (key < 0)
         return;
     const int before = static_cast<int>(ReadInfoBits(m_image, m_channel, 4, 18, 19));
-    m_shownPrxs = key;
     SetChannelPrxs(m_image, m_channel, static_cast<std::uint32_t>(key));
     if (key != before && key == kPrxsOne) {
         if (ReadInfoBits(m_image, m_channel, 8, 10, 12) <= 1) {
@@ -289,8 +265,7 @@ void CCHInfoSub::OnPrxsChanged(int key) {
     } else if (key != before && key == kPrxsTwo && IsAnalog()) {
         SelectComboKey(ComboTable(kInfoAniType), kAniSdl1200, kInfoAniType);
     }
-    if (!m_showing)
-        OnAniTypeChanged(ComboKey(kInfoAniType));
+    OnAniTypeChanged(ComboKey(kInfoAniType));
 }
 
 void CCHInfoSub::OnDigAnaChanged(bool changed) {
@@ -301,51 +276,27 @@ void CCHInfoSub::OnDigAnaChanged(bool changed) {
         SetChannelPrivacyEncryption(m_image, m_channel, 0);
         SelectComboKey(ComboTable(kInfoPrivacy), ComboTable(kInfoPrivacy)[0].key, kInfoPrivacy);
     }
-    if (analog) {
-        EnableControl(kInfoWn, IsNarrowbandRuleExempt(m_image, m_channel));
-    } else {
-        SetChannelWn(m_image, m_channel, kNarrow);
-        SelectComboKey(ComboTable(kInfoWn), kNarrow, kInfoWn);
-        EnableControl(kInfoWn, false);
-    }
+    if (!analog)
+        StoreDigitalDefaults();
     OnCheckClicked(kInfoDirectMode);
     OnCheckClicked(kInfoAllowInterrupt);
-    EnableAnalogSide(analog);
-    EnableDigitalSide(!analog);
+    ClearLockOutOfOtherKind();
     FillLockOutCombo();
-}
-
-void CCHInfoSub::EnableAnalogSide(bool analog) {
-    for (int id : kAnalogOnly)
-        EnableControl(id, analog);
-    const std::uint32_t signaling = RecordBits(1, 20, 23);
-    const std::uint32_t ani = RecordBits(1, 12, 13);
-    EnableControl(kInfoAniType, analog && signaling != kSignalingFiveTone && signaling != kSignalingSdl);
-    EnableControl(kInfoSdl1200Ani, analog && ani == kAniSdl1200);
-    EnableControl(kInfoSystemNo, analog && signaling != 0);
-    EnableControl(kInfoAniMonitor, analog && IsDisplayWithAniMonitor(m_image) &&
-                                       signaling != kSignalingFiveTone && ani == kAniDtmf);
-    if (!analog) {
-        SetChannelFlatAfTx(m_image, m_channel, 1);
-        SelectComboKey(ComboTable(kInfoFlatAfTx), 1, kInfoFlatAfTx);
-        SetChannelEqualizerFilter(m_image, m_channel, kEqualizerOff);
-        SelectComboKey(ComboTable(kInfoEqualizerFilter), static_cast<int>(kEqualizerOff),
-                       kInfoEqualizerFilter);
-    }
-    EnableControl(kInfoFlatAfTx, analog);
-}
-
-void CCHInfoSub::EnableDigitalSide(bool digital) {
-    for (int id : kDigitalOnly)
-        EnableControl(id, digital);
-    const bool direct = ReadInfoBits(m_image, m_channel, 34, 2, 2) == 0;
-    EnableControl(kInfoRepeaterSlot, digital && (direct || FrequencyTextsDiffer()));
-    EnableControl(kInfoTimingLeader, digital && direct);
-    EnableControl(kInfoAutoSearch, digital && RecordBits(1, 6, 7) == 0);
-    EnableControl(kInfoAllowInterrupt, digital && RecordBits(1, 10, 11) == 0);
-    EnableControl(kInfoPrivacy, true);
-    EnableControl(kInfoEmergency, true);
     FillEmergencySystemCombo();
+    EnableKindControls(analog);
+}
+
+// A digital channel is narrow, sends its audio flat, has no equalizer and
+// no "Current" emergency system.
+void CCHInfoSub::StoreDigitalDefaults() {
+    SetChannelWn(m_image, m_channel, kNarrow);
+    SelectComboKey(ComboTable(kInfoWn), kNarrow, kInfoWn);
+    SetChannelFlatAfTx(m_image, m_channel, 1);
+    SelectComboKey(ComboTable(kInfoFlatAfTx), 1, kInfoFlatAfTx);
+    SetChannelEqualizerFilter(m_image, m_channel, kEqualizerOff);
+    SelectComboKey(ComboTable(kInfoEqualizerFilter), static_cast<int>(kEqualizerOff), kInfoEqualizerFilter);
+    if (RecordByte(11) == kEmergencyCurrent)
+        SetChannelEmergencySystem(m_image, m_channel, kInfoEmergencyDisable);
 }
 
 bool CCHInfoSub::FrequencyTextsDiffer() {
@@ -382,50 +333,36 @@ void CCHInfoSub::OnCheckClicked(UINT id) {
 }
 
 void CCHInfoSub::OnDirectModeClicked() {
-    const bool checked = IsChecked(kInfoDirectMode);
-    if (IsAnalog()) {
-        EnableControl(kInfoTimingLeader, false);
-        EnableControl(kInfoRepeaterSlot, false);
-        EnableControl(kInfoTxFrequency, true);
-        EnableControl(kInfoPrxs, true);
-        return;
-    }
-    const std::uint32_t before = ReadInfoBits(m_image, m_channel, 34, 2, 2);
-    SetChannelDirectMode(m_image, m_channel, checked ? 0 : 1);
-    EnableControl(kInfoTimingLeader, checked);
-    if (checked) {
-        m_txEdit.SetWindowText(m_rxEdit.GetWindowText());
-        if (ReadInfoBits(m_image, m_channel, 32, 0, 3) == kHighestColorCode ||
-            ReadInfoBits(m_image, m_channel, 32, 4, 7) == kHighestColorCode) {
-            SetChannelColorCodeLow(m_image, m_channel, 1);
-            SetChannelColorCodeHigh(m_image, m_channel, 1);
+    if (!IsAnalog()) {
+        const bool checked = IsChecked(kInfoDirectMode);
+        const std::uint32_t before = ReadInfoBits(m_image, m_channel, 34, 2, 2);
+        SetChannelDirectMode(m_image, m_channel, checked ? 0 : 1);
+        if (checked) {
+            m_txEdit.SetWindowText(m_rxEdit.GetWindowText());
+            if (ReadInfoBits(m_image, m_channel, 32, 0, 3) == kHighestColorCode ||
+                ReadInfoBits(m_image, m_channel, 32, 4, 7) == kHighestColorCode) {
+                SetChannelColorCodeLow(m_image, m_channel, 1);
+                SetChannelColorCodeHigh(m_image, m_channel, 1);
+            }
+            SetChannelPrxs(m_image, m_channel, 0);
+            SelectComboKey(ComboTable(kInfoPrxs), 0, kInfoPrxs);
+            if (before != 0) {
+                SetChannelTimingLeader(m_image, m_channel, kDirectModeTimingLeader);
+                SelectComboKey(ComboTable(kInfoTimingLeader), kDirectModeTimingLeader, kInfoTimingLeader);
+            }
         }
-        FillColorCodeCombo(true);
-        SetChannelPrxs(m_image, m_channel, 0);
-        SelectComboKey(ComboTable(kInfoPrxs), 0, kInfoPrxs);
-        if (before != 0) {
-            SetChannelTimingLeader(m_image, m_channel, kDirectModeTimingLeader);
-            SelectComboKey(ComboTable(kInfoTimingLeader), kDirectModeTimingLeader, kInfoTimingLeader);
-        }
-    } else {
-        FillColorCodeCombo(false);
+        FillColorCodeCombo(checked);
     }
-    EnableControl(kInfoTxFrequency, !checked);
-    EnableControl(kInfoRepeaterSlot, checked || FrequencyTextsDiffer());
+    EnableDirectModeFollowers();
 }
 
 void CCHInfoSub::UpdateVoxEnable() {
-    CWnd* allow = GetDlgItem(kInfoAllowInterrupt);
-    const bool allowHidden = allow == nullptr || !allow->IsWindowVisible();
-    const bool keep =
-        !IsChecked(kInfoTxInhibit) && (allowHidden || IsAnalog() || !IsChecked(kInfoAllowInterrupt));
-    if (keep) {
-        EnableControl(kInfoVox, true);
-        return;
+    const bool offered = VoxOffered();
+    if (!offered) {
+        SetChannelVox(m_image, m_channel, 0);
+        SelectComboKey(ComboTable(kInfoVox), 0, kInfoVox);
     }
-    SetChannelVox(m_image, m_channel, 0);
-    SelectComboKey(ComboTable(kInfoVox), 0, kInfoVox);
-    EnableControl(kInfoVox, false);
+    EnableControl(kInfoVox, offered);
 }
 
 // ---- Text fields --------------------------------------------------------------------
@@ -437,9 +374,10 @@ void CCHInfoSub::OnEditKillFocus(UINT id) {
         CommitEdit(id);
 }
 
+// A field the focus only passed through stores nothing.
 void CCHInfoSub::CommitEdit(UINT id) {
     const int control = static_cast<int>(id);
-    if (m_channel < 0)
+    if (m_channel < 0 || !TextChanged(control))
         return;
     if (control == kInfoTag) {
         WriteChannelTag(m_image, m_channel, m_tagEdit.GetWindowText());
@@ -468,6 +406,9 @@ void CCHInfoSub::CommitFrequency(int id) {
         StoreInfoRxFrequency(m_image, m_channel, entry.hz);
     else
         StoreInfoTxFrequency(m_image, m_channel, entry.hz);
+    // A channel that sends where it listens has no talk-around.
+    if (GetChannelRxFrequency(m_image, m_channel) == GetChannelTxFrequency(m_image, m_channel))
+        SetChannelTa(m_image, m_channel, 1);
     ShowChannel(m_channel);
     OnComboSelChange(kInfoDigAna);
     ApplyBandwidthRule();
@@ -480,7 +421,7 @@ void CCHInfoSub::CommitSubAudio(int id) {
     const std::string text = (decoder ? m_decEdit : m_encEdit).GetWindowText();
     StoreInfoSubAudioText(m_image, m_channel, decoder, text);
     if (!decoder)
-        FillPrxsCombo();
+        RefreshPrxs();
     ShowChannel(m_channel);
     ApplyChannelStatus();
 }
@@ -500,7 +441,7 @@ void CCHInfoSub::CycleSubAudioType(bool decoder) {
     } else {
         SetChannelSubAudioEncType(m_image, m_channel, static_cast<std::uint32_t>(type));
         SetChannelSubAudioEnc(m_image, m_channel, code);
-        FillPrxsCombo();
+        RefreshPrxs();
     }
     ShowChannel(m_channel);
     ApplyChannelStatus();

@@ -32,17 +32,16 @@ void CCHInfoSub_Restraction::RestrictRule(int controlId) {
     }
 }
 
-// A channel that sends where it listens has no talk-around.
+// A channel that sends where it listens has no talk-around: the box shows
+// none and is disabled (a frequency the user enters stores it so).
 void CCHInfoSub_Restraction::RestrictTalkAround() {
     CWnd* box = m_pane->GetDlgItem(kInfoTa);
     if (box == nullptr)
         return;
     const bool same =
         GetChannelRxFrequency(m_pImage, m_channel) == GetChannelTxFrequency(m_pImage, m_channel);
-    if (same) {
+    if (same)
         m_pane->CheckDlgButton(kInfoTa, BST_UNCHECKED);
-        SetChannelTa(m_pImage, m_channel, 1);
-    }
     box->EnableWindow(!same);
 }
 

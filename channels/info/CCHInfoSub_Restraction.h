@@ -1,7 +1,7 @@
 #pragma once
 // The channel information page's own restriction rules: TA, W/N and the
 // SDL1200 ANI follow the channel; the interrupt and MIC equalizer settings
-// follow the radio's DSP version.
+// follow the radio's DSP version. The rules show and enable; they store nothing.
 #include "ui/restriction/CRestraction.h"
 
 class CCHInfoSub;

@@ -16,12 +16,14 @@
 
 namespace {
 
-// The buttons and the hint line keep their unscrolled places, recorded once
-// for the whole run.
+// The buttons and the hint line keep their places at opening, recorded once
+// for the whole run, as seen from the client area's bottom (OK and Cancel
+// also from its right).
 constexpr int kSmallDesktopHeight = 600;
 constexpr int kTextLineUnits = 8; // vertical dialog units: the height of the font
 constexpr UINT kPlaceWindowMessage = WM_USER + 142;
 constexpr std::array<int, 4> kPlacedControls = {kInfoHelpButton, IDOK, IDCANCEL, kInfoHintLine};
+constexpr std::array<bool, 4> kPlacedFromTheRight = {false, true, true, false};
 std::array<CPoint, 4> g_placedCorners;
 bool g_placesRecorded = false;
 
@@ -57,6 +59,10 @@ BOOL CCHInformation::OnInitDialog() {
     m_pane->Create(kChannelInfoTemplate, this);
     m_pane->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     m_pane->ShowWindow(SW_SHOW);
+    CRect page;
+    m_pane->GetWindowRect(&page);
+    m_pageSize = page.Size();
+    m_bars->SetContent(m_pane.get());
     FitToPage();
     // The whole page's extent, taken before a small desktop makes the
     // window smaller: scrolling reaches what the desktop leaves out.
@@ -194,15 +200,27 @@ void CCHInformation::RecordButtonPlaces() {
     g_placesRecorded = true;
 }
 
+// The page fills the room above the buttons and scrolls inside it; the
+// buttons and the hint line stay in view whatever the window's size.
+void CCHInformation::PlaceParts(int cx, int cy) {
+    const int shorter = std::max(0, m_initialClient.Height() - cy);
+    const int narrower = std::max(0, m_initialClient.Width() - cx);
+    for (std::size_t i = 0; i < kPlacedControls.size(); ++i)
+        if (CWnd* control = GetDlgItem(kPlacedControls[i]))
+            control->SetWindowPos(nullptr, g_placedCorners[i].x - (kPlacedFromTheRight[i] ? narrower : 0),
+                                  g_placedCorners[i].y - shorter, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    m_pane->SetWindowPos(nullptr, 0, 0, std::min<int>(m_pageSize.cx, cx),
+                         std::max<int>(0, m_pageSize.cy - shorter), SWP_NOMOVE | SWP_NOZORDER);
+}
+
 void CCHInformation::OnSize(UINT, int cx, int cy) {
-    if (m_pane->GetSafeHwnd()) {
+    if (m_pane->GetSafeHwnd() && !m_initialClient.IsRectEmpty()) {
         if (!g_placesRecorded)
             RecordButtonPlaces();
-        m_pane->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        for (std::size_t i = 0; i < kPlacedControls.size(); ++i)
-            if (CWnd* control = GetDlgItem(kPlacedControls[i]))
-                control->SetWindowPos(nullptr, g_placedCorners[i].x, g_placedCorners[i].y, 0, 0,
-                                      SWP_NOSIZE | SWP_NOZORDER);
+        // The page's content back where it was at opening.
+        if (m_bars)
+            m_bars->ScrollWindow(m_horizontal.Position(), m_vertical.Position());
+        PlaceParts(cx, cy);
     }
     m_vertical.SetClientExtent(cy);
     m_horizontal.SetClientExtent(cx);

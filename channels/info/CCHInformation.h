@@ -3,8 +3,9 @@
 // one channel information page on the opener's working copy of the image,
 // with Help, OK, Cancel and a line of key hints. F2 and F5 step through the
 // channels; OK (only when it has the focus) keeps the copy, Cancel drops
-// it. The window never writes to the image itself: the page does. A window
-// smaller than at opening scrolls over the page.
+// it. The window never writes to the image itself: the page does. In a
+// window smaller than at opening the buttons and the hint line stay in view
+// at the foot, and the page scrolls in the room above them.
 #include "channels/info/CCHInfoSub.h"
 #include "channels/info/ChannelInfoScroll.h"
 #include "platform/win/dialogs/CDialog.h"
@@ -54,6 +55,7 @@ private:
     void FitToPage();
     void Scroll(ChannelInfoScroll& axis, int bar, UINT code, int thumb);
     void RecordButtonPlaces();
+    void PlaceParts(int cx, int cy);
 
     RadioDataImage* m_image;
     int m_channel;
@@ -63,6 +65,7 @@ private:
     ChannelInfoScroll m_horizontal;
     CRect m_initialWindow;
     CRect m_initialClient;
+    CSize m_pageSize;
     int m_verticalBarWidth = 0;
     int m_horizontalBarHeight = 0;
     bool m_placed = false;

@@ -2,8 +2,9 @@
 // switched on, then from its CH Info cell with Space, F2 to the next channel, its CH Status chosen
 // with the keyboard, OK, and the document saved to show the change kept.
 // On the small screens users have (800 x 600, 1024 x 768) the window lies
-// on the screen, its scroll bars dragged to their ends bring OK and Cancel
-// into view, and a click on each ends it: OK keeps the edit, Cancel drops it.
+// on the screen with Help, OK and Cancel whole at its foot from the opening
+// on, where its scroll bars dragged to their ends leave them, and a click on
+// OK or Cancel ends it: OK keeps the edit, Cancel drops it.
 // Tab and Shift+Tab show every control they reach whole, and on 800 x 600,
 // where the window is smaller than its page, the bars' arrows move the view
 // by a line of text.
@@ -208,29 +209,49 @@ protected:
     // The page's dialog unit on the screen, as About HS730 shows it: About
     // has the page's font and shows whole where the page may not.
     QSizeF PageUnit(XWindowId main);
-    // Where OK and Cancel show, on the screen: the focus moved from Cancel
-    // to OK (Shift+Tab from CH Status, past List No.) changes the two buttons alone.
+    // The parts of the window on the screen that the key changes, left to
+    // right: the two buttons the focus moves between.
+    std::vector<QRect> FocusMove(XWindowId info, const std::string& key, const std::string& what) {
+        const QImage before = Look(info);
+        Key(key);
+        WaitForChange(info, before, what);
+        std::vector<QRect> parts = ChangedParts(before, Look(info));
+        for (QRect& part : parts)
+            part.translate(Area(info).topLeft());
+        return parts;
+    }
+    // Where Help, OK and Cancel show, on the screen: from CH Status,
+    // Shift+Tab past List No. to Cancel, then to OK (which changes OK and
+    // Cancel alone) and to Help (Help and OK); the focus stays on Help.
+    // Empty when they are not found so.
     std::vector<QRect> ShownButtons(XWindowId info) {
         Key("shift+Tab");
         Key("shift+Tab");
         WaitUntilIdle();
-        const QImage onCancel = Look(info);
-        Key("shift+Tab");
-        WaitForChange(info, onCancel, "the focus moving from Cancel to OK");
-        std::vector<QRect> buttons = ChangedParts(onCancel, Look(info));
-        for (QRect& button : buttons)
-            button.translate(Area(info).topLeft());
-        return buttons;
+        const std::vector<QRect> okCancel =
+            FocusMove(info, "shift+Tab", "the focus moving from Cancel to OK");
+        const std::vector<QRect> helpOk = FocusMove(info, "shift+Tab", "the focus moving from OK to Help");
+        if (okCancel.size() != 2 || helpOk.size() != 2)
+            return {};
+        return {helpOk[0], okCancel[0], okCancel[1]};
+    }
+    // Help, OK and Cancel whole: as high as each other, OK and Cancel as
+    // wide within the rounding of dialog units.
+    static void ExpectWhole(const std::vector<QRect>& buttons, const std::string& when) {
+        ASSERT_EQ(buttons.size(), 3u) << "Help, OK and Cancel side by side " << when;
+        EXPECT_EQ(buttons[0].height(), buttons[1].height()) << when;
+        EXPECT_EQ(buttons[1].height(), buttons[2].height()) << when;
+        EXPECT_NEAR(buttons[1].width(), buttons[2].width(), 1) << when;
     }
 };
 
-TEST_P(ChannelInformationSmallScreenWalk, TheBarsBringOkAndCancelIntoViewAndEachEndsTheWindow) {
+TEST_P(ChannelInformationSmallScreenWalk, TheButtonsShowWholeFromTheOpeningAndEachEndsTheWindow) {
     const XWindowId main = StartMainAtChInfoCell();
     const struct Round {
         const char* button;
         std::size_t place; // of the buttons, left to right
         int channel;       // switched on
-    } rounds[] = {{"OK", 0, 2}, {"Cancel", 1, 3}};
+    } rounds[] = {{"OK", 1, 2}, {"Cancel", 2, 3}};
     ASSERT_EQ(std::size(rounds), 2u);
     for (const Round& round : rounds) {
         const XWindowId info = OpenChannelInformation();
@@ -239,12 +260,24 @@ TEST_P(ChannelInformationSmallScreenWalk, TheBarsBringOkAndCancelIntoViewAndEach
             << "Channel Information's frame " << frame.x() << "," << frame.y() << " " << frame.width()
             << " x " << frame.height();
         SwitchOn(info, round.channel);
-        ScrollToTheEnd(info);
         const std::vector<QRect> buttons = ShownButtons(info);
-        ASSERT_EQ(buttons.size(), 2u) << "OK and Cancel side by side";
-        // Both shown whole: as high as each other, as wide within the rounding of dialog units.
-        EXPECT_EQ(buttons[0].height(), buttons[1].height());
-        EXPECT_NEAR(buttons[0].width(), buttons[1].width(), 1);
+        ExpectWhole(buttons, "at the opening");
+        if (buttons.size() != 3u)
+            return;
+        for (const QRect& button : buttons)
+            EXPECT_TRUE(Area(info).contains(button));
+        Shot(std::string("at-the-opening-") + round.button);
+        // The bars at their ends move the page, not the buttons: Tab from
+        // Help to OK and on to Cancel shows them where they were.
+        ScrollToTheEnd(info);
+        const std::vector<QRect> helpOk = FocusMove(info, "Tab", "the focus moving from Help to OK");
+        const std::vector<QRect> okCancel = FocusMove(info, "Tab", "the focus moving from OK to Cancel");
+        ASSERT_EQ(helpOk.size(), 2u);
+        ASSERT_EQ(okCancel.size(), 2u);
+        const QRect atTheEnd[] = {helpOk[0], okCancel[0], okCancel[1]};
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            EXPECT_LE((atTheEnd[i].center() - buttons[i].center()).manhattanLength(), 2)
+                << "button " << i << " with the bars at their ends";
         Shot(std::string("before-") + round.button);
         Click(buttons[round.place].center());
         WaitUntilGone(info);
@@ -347,8 +380,9 @@ TEST_P(ChannelInformationSmallScreenWalk, ClicksReachTheSettingsInsideThePagesGr
     WaitUntilIdle();
     ScrollToTheEnd(info);
     const std::vector<QRect> buttons = ShownButtons(info);
-    ASSERT_EQ(buttons.size(), 2u) << "OK and Cancel side by side";
-    Click(buttons[0].center());
+    ExpectWhole(buttons, "with the bars at their ends");
+    ASSERT_EQ(buttons.size(), 3u);
+    Click(buttons[1].center());
     WaitUntilGone(info);
     WaitUntilActive(main);
 

@@ -27,6 +27,13 @@ namespace {
 // of position 1's List cell from the window's top left, and the row height.
 const QPoint kFirstListCell(52, 227);
 constexpr int kListRowHeight = 17;
+// There, the W/N, TAG and RX cells of a row from its List cell.
+constexpr int kWidthFromList = 33;
+constexpr int kTagFromList = 98;
+constexpr int kRxFromList = 168;
+// Dialog 603 (File > New): its size and OK, in dialog units.
+const QSize kNewTemplate(196, 62);
+const QRect kNewOk(142, 7, 47, 14);
 // The group list beside the channel grid, from the main window's top right:
 // the first row, and its List, SC and P2 columns.
 constexpr int kFirstRowBesideChannels = 209;
@@ -275,6 +282,55 @@ TEST_F(GroupListWalk, ChannelsDraggedFromTheirChNoCellsFillTheGroupListFromTheDr
     for (int p = 0; p < static_cast<int>(members.size()); ++p)
         EXPECT_EQ(GetZoneListEntry(saved.Image(), 0, p), members[static_cast<std::size_t>(p)])
             << "position " << p + 1;
+}
+
+// A new document (File > New, OK), saved at once, then the group list
+// made the main grid: rows 3, 4, 8 and 9 of group 01 hold channels out of
+// use, and a click on their W/N, List, TAG and RX cells shows each in the
+// channel information page (the List cell on the row already selected,
+// where a press starts a drag). Saved again, the document is the same byte for byte:
+// group 01 keeps every member.
+TEST_F(GroupListWalk, ClicksOnMembersOutOfUseOfANewDocumentChangeNothing) {
+    const XWindowId main = StartMain();
+    Key("ctrl+n");
+    const XWindowId dialog = WaitForWindowTitled("New");
+    WaitUntilActive(dialog);
+    Click(ControlCentre(dialog, kNewOk, kNewTemplate));
+    WaitUntilGone(dialog);
+    WaitUntilActive(main);
+    Key("ctrl+s");
+    const std::string fresh = SaveInDialog(main, "new.h730");
+
+    ChangeDisplayMode(main, "the group list as the main grid");
+    for (int position : {3, 4, 8, 9}) {
+        for (int fromList : {kWidthFromList, 0, kTagFromList, kRxFromList}) {
+            Click(ListCell(main, position) + QPoint(fromList, 0));
+            WaitUntilIdle();
+        }
+        // The RX cell scrolled the list to show it whole: Home brings its
+        // first columns back.
+        KeyAndWait(main, "Home", "the list's first columns");
+        WaitUntilIdle();
+        Shot("row-" + std::to_string(position) + "-clicked");
+    }
+
+    ClickBesideInformationStrip(main);
+    Key("alt+f");
+    Key("a");
+    const std::string clicked = SaveInDialog(main, "clicked.h730");
+
+    RadioImageHolder before;
+    RadioImageHolder after;
+    ASSERT_TRUE(ReadDataFileImage(fresh, before));
+    ASSERT_TRUE(ReadDataFileImage(clicked, after));
+    for (int position : {3, 4, 8, 9})
+        EXPECT_EQ(GetZoneListEntry(after.Image(), 0, position - 1), static_cast<std::uint32_t>(position - 1))
+            << "position " << position;
+    std::size_t changed = 0;
+    for (std::size_t at = 0; at < sizeof(before.Image()->bytes); ++at)
+        changed += before.Image()->bytes[at] != after.Image()->bytes[at] ? 1 : 0;
+    EXPECT_EQ(changed, 0u) << "bytes of the image the clicks changed";
+    EXPECT_EQ(std::memcmp(before.Tags()->bytes, after.Tags()->bytes, TagDataBuffer::kSize), 0) << "the tags";
 }
 
 } // namespace

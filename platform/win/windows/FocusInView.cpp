@@ -53,7 +53,7 @@ private:
         for (QWidget* outer = control->widget->parentWidget(); outer;
              outer = outer->isWindow() ? nullptr : outer->parentWidget())
             for (const FocusInView* view : m_views)
-                if (view->m_window->GetWidget() == outer)
+                if (view->m_view->GetWidget() == outer)
                     view->Show(control->wnd);
     }
 
@@ -61,7 +61,8 @@ private:
     bool m_installed = false;
 };
 
-FocusInView::FocusInView(CWnd* window, ScrollBy scroll) : m_window(window), m_scroll(std::move(scroll)) {
+FocusInView::FocusInView(CWnd* window, ScrollBy scroll)
+    : m_window(window), m_view(window), m_scroll(std::move(scroll)) {
     FocusInViewWatch::Get().Add(this);
 }
 
@@ -82,9 +83,9 @@ int FocusInView::Step(int start, int end, int viewStart, int viewEnd) {
 void FocusInView::Show(CWnd* control) const {
     CRect rect;
     control->GetWindowRect(&rect);
-    m_window->ScreenToClient(&rect);
+    m_view->ScreenToClient(&rect);
     CRect client;
-    m_window->GetClientRect(&client);
+    m_view->GetClientRect(&client);
     const int dx = Step(rect.left, rect.right, client.left, client.right);
     const int dy = Step(rect.top, rect.bottom, client.top, client.bottom);
     if (dx != 0 || dy != 0)

@@ -5,7 +5,9 @@
 // area, the window is told to scroll by just as much as shows it (its start
 // where it is larger than the client area). A click moves nothing: the
 // control must stay under the mouse that pressed it. Where such windows lie
-// inside one another, the innermost scrolls first.
+// inside one another, the innermost scrolls first. A window whose content is
+// a child of its own (which stands still and clips what it holds) names it
+// as the view: the controls inside the view are kept in its client area.
 #include <functional>
 
 class CWnd;
@@ -17,6 +19,9 @@ public:
     using ScrollBy = std::function<void(int dx, int dy)>;
 
     FocusInView(CWnd* window, ScrollBy scroll);
+    // The child of the window that holds the scrolling content (the window
+    // itself until set).
+    void SetView(CWnd* view) { m_view = view; }
     ~FocusInView();
     FocusInView(const FocusInView&) = delete;
     FocusInView& operator=(const FocusInView&) = delete;
@@ -30,5 +35,6 @@ private:
     void Show(CWnd* control) const;
 
     CWnd* m_window;
+    CWnd* m_view;
     ScrollBy m_scroll;
 };

@@ -17,6 +17,7 @@
 
 struct WindowScrollBars::Bars : QObject {
     CWnd* window = nullptr;
+    CWnd* content = nullptr;
     QPointer<QScrollBar> bar[2];
     int position[2] = {0, 0};
     std::unique_ptr<FocusInView> focus;
@@ -87,6 +88,7 @@ UINT CodeOf(int action) {
 
 WindowScrollBars::WindowScrollBars(CWnd* window) : m_bars(std::make_unique<Bars>()) {
     m_bars->window = window;
+    m_bars->content = window;
     QWidget* widget = window->GetWidget();
     if (widget == nullptr)
         return;
@@ -158,8 +160,14 @@ bool WindowScrollBars::IsEnabled(int bar) const {
     return b && b->isEnabled();
 }
 
+void WindowScrollBars::SetContent(CWnd* content) {
+    m_bars->content = content;
+    if (m_bars->focus)
+        m_bars->focus->SetView(content);
+}
+
 void WindowScrollBars::ScrollWindow(int dx, int dy) {
-    QWidget* widget = m_bars->window->GetWidget();
+    QWidget* widget = m_bars->content->GetWidget();
     if (widget == nullptr || (dx == 0 && dy == 0))
         return;
     for (QObject* child : widget->children()) {

@@ -4,9 +4,10 @@
 // report to the window as the platform does, with WM_HSCROLL and WM_VSCROLL
 // (SB_LINEUP ... SB_PAGEDOWN, SB_THUMBTRACK while the thumb is dragged and
 // SB_THUMBPOSITION where it is released). The bars move only when the window
-// sets their position, and the window moves its children itself
-// (ScrollWindow). A control inside that takes the keyboard focus while not
-// wholly in view is shown the same way (FocusInView): the window hears
+// sets their position, and the window moves its content itself
+// (ScrollWindow): its children, or those of the child it names as its
+// content. A control inside that takes the keyboard focus while not wholly
+// in view is shown the same way (FocusInView): the window hears
 // SB_THUMBPOSITION with the position that shows it, as if the thumb had
 // been released there.
 #include "platform/win/messages/WinTypes.h"
@@ -34,7 +35,10 @@ public:
     int GetScrollPos(int bar) const;
     int GetScrollMax(int bar) const;
     bool IsEnabled(int bar) const;
-    // Moves every child window of the window by (dx, dy) pixels.
+    // The child that holds what scrolls, where the window has parts that
+    // stand still beside it (the window itself until set).
+    void SetContent(CWnd* content);
+    // Moves every child window of the content by (dx, dy) pixels.
     void ScrollWindow(int dx, int dy);
 
 private:

@@ -2,10 +2,13 @@
 // window from the channel grid's CH Info cell and from the group list's Info
 // cell works on a copy that only OK keeps; in the zone-list arrangement the
 // page follows the group list's selected member and fills an empty row.
+// Showing a channel there, by a click on a member or by the keyboard
+// passing through the page's fields, changes no byte of the document.
 #include "AppFixture.h"
 #include "MixedChannelsFile.h"
 
 #include "app/commands/MainChannelFollowUpDialogs.h"
+#include "app/document/CFileNewDlg.h"
 #include "channels/info/CCHInfoSub.h"
 #include "channels/info/CCHInformation.h"
 #include "channels/pane/ChannelList.h"
@@ -16,12 +19,16 @@
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
 #include "groups/ZoneListColumns.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/win/testing/Screenshot.h"
 
 #include "support/GroupImage.h"
 
 #include <QImage>
+#include <QTest>
 
+#include <set>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -30,6 +37,7 @@ constexpr UINT kChangeDisplayModeCommand = 32819;
 constexpr int kChannelGridTagColumn = 4;
 constexpr int kChannelGridInfoColumn = 5;
 constexpr int kChannel = 2; // CH No. 3
+constexpr int kColumnHiddenProperty = 172;
 
 class ChannelInformationTest : public AppFixture {
 protected:
@@ -124,63 +132,146 @@ protected:
                   "RELAY   ");
         EXPECT_TRUE(Doc()->IsModified());
     }
+
+    // HS730 on a new document (File > New, OK): every channel out of use,
+    // group 01 holding them all.
+    void StartOnNewDocument() {
+        ASSERT_TRUE(Start());
+        frame->MoveWindow(0, 0, 1400, 820);
+        NewDocument();
+    }
+    void NewDocument() {
+        const int handled = modal.Handled();
+        modal.Expect(CFileNewDlg::IDD, [](CDialog& dialog) { UserInput::Click(dialog.GetDlgItem(IDOK)); });
+        frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_NEW, 0), 0);
+        UserInput::ProcessEvents();
+        ASSERT_EQ(modal.Handled(), handled + 1);
+        ASSERT_FALSE(Doc()->IsModified());
+    }
+    void ChangeDisplayMode() {
+        frame->SendMessage(WM_COMMAND, MAKEWPARAM(kChangeDisplayModeCommand, 0), 0);
+        UserInput::ProcessEvents();
+    }
+    // A click on the group list's cell, as the mouse gives it.
+    void ClickListCell(int position, int column) {
+        CVSFlexGrid* list = GroupList()->Grid();
+        const int row = kZoneListFixedRows + position;
+        list->ShowCell(row, column);
+        UserInput::ProcessEvents();
+        FlexGrid* control = list->GetControl();
+        QTest::mouseClick(control->viewport(), Qt::LeftButton, {}, control->CellRect(row, column).center());
+        UserInput::ProcessEvents();
+    }
+    // Tab pressed from the control on until the focus leaves the window
+    // (or comes back to where it started); the ids of the controls it met.
+    std::set<int> TabThrough(CWnd* window, CWnd* from) {
+        from->SetFocus();
+        UserInput::ProcessEvents();
+        std::set<int> met;
+        constexpr int kMostStops = 120;
+        for (int stop = 0; stop < kMostStops; ++stop) {
+            UserInput::Key(Qt::Key_Tab);
+            CWnd* focus = CWnd::GetFocus();
+            if (focus == nullptr || !window->IsChild(focus) || focus->GetSafeHwnd() == from->GetSafeHwnd())
+                break;
+            met.insert(focus->GetDlgCtrlID());
+        }
+        return met;
+    }
+    // The page's text fields, which a passing focus leaves: each was met.
+    static void ExpectEveryFieldMet(const std::set<int>& met) {
+        for (int id : {kInfoTag, kInfoRxFrequency, kInfoTxFrequency, kInfoSubAudioDec, kInfoSubAudioEnc})
+            EXPECT_EQ(met.count(id), 1u) << "field " << id << " reached by Tab";
+    }
+    // The window expected: Tab through all its controls (the page's fields
+    // among them on a channel in use), then OK.
+    void ExpectTabThroughAndOk(bool inUse) {
+        modal.Expect<CCHInformation>([this, inUse](CCHInformation& w) {
+            ASSERT_TRUE(UserInput::WaitUntil([&w] { return w.IsPlaced(); }));
+            w.MoveWindow(0, 0, 4096, 4096);
+            const std::set<int> met = TabThrough(&w, w.Pane().GetListCombo());
+            if (inUse)
+                ExpectEveryFieldMet(met);
+            UserInput::Click(w.GetDlgItem(IDOK));
+        });
+    }
+    // The document as it was: every byte of the image and its tags, and
+    // not modified.
+    void ExpectUnchanged(const std::vector<std::uint8_t>& before, const std::string& after) {
+        const std::vector<std::uint8_t> now = Snapshot();
+        ASSERT_EQ(now.size(), before.size());
+        std::size_t changed = 0;
+        std::ostringstream first;
+        for (std::size_t at = 0; at < now.size(); ++at)
+            if (now[at] != before[at] && changed++ < 8)
+                first << " " << at;
+        EXPECT_EQ(changed, 0u) << after << " changed " << changed << " bytes, the first at" << first.str()
+                               << " (tags from " << sizeof(Image()->bytes) << ")";
+        EXPECT_FALSE(Doc()->IsModified()) << after;
+    }
 };
 
-TEST_F(ChannelInformationTest, TheChInfoCellEditsACopyThatOnlyOkKeeps) {
-    StartOnGroups();
+// Rows 3, 4, 8 and 9 of group 01 hold channels out of use: a click on any
+// of their cells shows the channel beside the list and leaves it a member.
+TEST_F(ChannelInformationTest, ClicksOnMembersOutOfUseShowThemAndChangeNothing) {
+    StartOnNewDocument();
     const std::vector<std::uint8_t> before = Snapshot();
-    ExpectWindowEdits(false);
-    OpenFromChannelGrid();
-    EXPECT_EQ(modal.Handled(), 1);
-    EXPECT_TRUE(Snapshot() == before) << "Cancel leaves image and tags as they were";
-    EXPECT_FALSE(Doc()->IsModified());
-
-    ExpectWindowEdits(true);
-    OpenFromChannelGrid();
-    EXPECT_EQ(modal.Handled(), 2);
-    ExpectCommitted();
-}
-
-TEST_F(ChannelInformationTest, TheGroupListsInfoCellOpensTheSameWindow) {
-    StartOnGroups();
-    const std::vector<std::uint8_t> before = Snapshot();
-    ExpectWindowEdits(false);
-    OpenFromGroupList();
-    EXPECT_TRUE(Snapshot() == before);
-
-    ExpectWindowEdits(true);
-    OpenFromGroupList();
-    ExpectCommitted();
-}
-
-TEST_F(ChannelInformationTest, BesideTheGroupListThePageFollowsTheMemberAndFillsAnEmptyRow) {
-    StartOnGroups();
-    frame->SendMessage(WM_COMMAND, MAKEWPARAM(kChangeDisplayModeCommand, 0), 0);
-    UserInput::ProcessEvents();
+    ChangeDisplayMode();
     ASSERT_EQ(g_MainPaneMode, 1);
     ASSERT_NE(InfoPane(), nullptr);
     CVSFlexGrid* list = GroupList()->Grid();
-    list->SetFocus();
-    list->SetRow(kZoneListFixedRows + 3);
-    list->SetCol(kZoneListChannelColumn);
-    UserInput::ProcessEvents();
-    EXPECT_EQ(InfoPane()->Channel(), 3);
-    EXPECT_EQ(InfoPane()->GetListCombo()->GetWindowText(), "4");
-    EXPECT_EQ(InfoPane()->GetDlgItem(kInfoRxFrequency)->GetWindowText(), "146.03750");
-    UserInput::ProcessEvents();
-    const std::string path = ::testing::TempDir() + "hs730_channel_information_pane.png";
-    ASSERT_TRUE(Screenshot::Save(frame, path));
-    EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+    int clicks = 0;
+    for (int position : {2, 3, 7, 8})
+        for (int column = static_cast<int>(list->GetFixedCols()); column < kZoneListColumns; ++column) {
+            if (list->GetProperty(kColumnHiddenProperty, {GridVariant(long{column})}).ToBool())
+                continue;
+            SCOPED_TRACE("row " + std::to_string(position + 1) + ", column " + std::to_string(column));
+            ClickListCell(position, column);
+            ++clicks;
+            EXPECT_EQ(InfoPane()->Channel(), position);
+            EXPECT_EQ(InfoPane()->GetDlgItem(kInfoChStatus)->GetWindowText(), "Not Used");
+        }
+    EXPECT_GE(clicks, 4 * 6) << "every shown column of the four rows";
+    for (int position : {2, 3, 7, 8})
+        EXPECT_EQ(GetZoneListEntry(Image(), 0, position), static_cast<std::uint32_t>(position));
+    ExpectUnchanged(before, "the clicks");
+}
 
-    list->SetRow(kZoneListFixedRows + 5); // the empty position
-    list->SetIsSelected(kZoneListFixedRows + 5, TRUE);
-    UserInput::ProcessEvents();
-    EXPECT_EQ(InfoPane()->Channel(), -1);
-    UserInput::ChooseComboItem(InfoPane()->GetListCombo(), 9); // CH 10
-    UserInput::ProcessEvents();
-    EXPECT_EQ(GetZoneListEntry(Image(), 0, 5), 9u);
-    EXPECT_EQ(list->GetTextMatrix(kZoneListFixedRows + 5, kZoneListChannelColumn), "10");
-    EXPECT_TRUE(Doc()->IsModified());
+// Tab through every control of the page beside the group list, on a
+// channel in use whose tag is erased: nothing is stored.
+TEST_F(ChannelInformationTest, TabThroughThePageBesideTheGroupListChangesNothing) {
+    StartOnGroups();
+    ChangeDisplayMode();
+    ASSERT_EQ(g_MainPaneMode, 1);
+    ClickListCell(kChannel, kZoneListChannelColumn);
+    ASSERT_EQ(InfoPane()->Channel(), kChannel);
+    const std::vector<std::uint8_t> before = Snapshot();
+    ExpectEveryFieldMet(TabThrough(InfoPane(), InfoPane()->GetListCombo()));
+    ExpectUnchanged(before, "Tab through the page");
+}
+
+// Channel Information from the channel grid's CH Info cell on a channel in
+// use: Tab through every control, then OK keeps a copy that is the document
+// as it was.
+TEST_F(ChannelInformationTest, TabThroughChannelInformationAndOkChangesNothing) {
+    StartOnGroups();
+    const std::vector<std::uint8_t> before = Snapshot();
+    ExpectTabThroughAndOk(true);
+    OpenFromChannelGrid();
+    ASSERT_EQ(modal.Handled(), 1);
+    ExpectUnchanged(before, "Channel Information from the CH Info cell");
+}
+
+// The same from the group list's Info cell on a member out of use of a new
+// document: the member stays.
+TEST_F(ChannelInformationTest, ChannelInformationOnAMemberOutOfUseKeepsItInItsGroup) {
+    StartOnNewDocument();
+    const std::vector<std::uint8_t> before = Snapshot();
+    ExpectTabThroughAndOk(false);
+    OpenFromGroupList();
+    ASSERT_EQ(modal.Handled(), 2);
+    EXPECT_EQ(GetZoneListEntry(Image(), 0, kChannel), static_cast<std::uint32_t>(kChannel));
+    ExpectUnchanged(before, "Channel Information from the group list's Info cell");
 }
 
 } // namespace

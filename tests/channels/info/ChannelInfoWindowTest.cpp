@@ -85,10 +85,7 @@ TEST_F(ChannelInfoWindowTest, OnASmallDesktopItOpensInTheCornerAndScrollsOverThe
         EXPECT_EQ(widget->minimumWidth() + frame.width(), kChannelInfoSmallWidth);
         EXPECT_EQ(widget->minimumHeight() + frame.height(), kChannelInfoSmallHeight);
 
-        CRect pane;
-        w.Pane().GetWindowRect(&pane);
-        w.ScreenToClient(&pane);
-        EXPECT_EQ(pane.top, 0);
+        const CRect listAtOpening = InClient(w, w.Pane().GetListCombo());
         w.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
         const int line = w.VerticalScroll().Position();
         EXPECT_GE(line, std::min(range, 10)) << "an arrow moves a line of text";
@@ -98,9 +95,9 @@ TEST_F(ChannelInfoWindowTest, OnASmallDesktopItOpensInTheCornerAndScrollsOverThe
         EXPECT_EQ(w.VerticalScroll().Position(), range / 10);
         w.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, static_cast<unsigned>(range)), 0);
         EXPECT_EQ(w.ScrollBars()->GetScrollPos(SB_VERT), range);
-        w.Pane().GetWindowRect(&pane);
-        w.ScreenToClient(&pane);
-        EXPECT_EQ(pane.top, -range) << "the page moved up with the content";
+        EXPECT_EQ(InClient(w, w.Pane().GetListCombo()).top, listAtOpening.top - range)
+            << "the page's content moved up";
+        EXPECT_EQ(InClient(w, &w.Pane()).top, 0) << "the page itself stays";
         UserInput::ProcessEvents();
         ASSERT_TRUE(Screenshot::Save(&w, ::testing::TempDir() + "channel_info_window_bottom.png"));
 
@@ -108,47 +105,57 @@ TEST_F(ChannelInfoWindowTest, OnASmallDesktopItOpensInTheCornerAndScrollsOverThe
         w.MoveWindow(0, 0, kChannelInfoSmallWidth, kChannelInfoSmallHeight + 1);
         UserInput::ProcessEvents();
         EXPECT_EQ(w.VerticalScroll().Position(), 0);
-        w.Pane().GetWindowRect(&pane);
-        w.ScreenToClient(&pane);
-        EXPECT_EQ(pane.top, 0);
+        EXPECT_EQ(InClient(w, w.Pane().GetListCombo()).top, listAtOpening.top);
         w.EndDialog(IDCANCEL);
     });
     SetDesktopSizeOverride(0, 0);
 }
 
-// The page, the buttons and the hint line are larger than an 800 x 600
-// screen both ways: with both bars at their ends the buttons and the far
-// side of the page show, with the horizontal bar at its start the Help
-// button and the hint line.
-TEST_F(ChannelInfoWindowTest, OnASmallDesktopTheBarsReachEveryPartOfTheWindow) {
+// The page is larger than an 800 x 600 screen both ways. The buttons and
+// the hint line stand at the window's foot, whole from the opening on and
+// wherever the bars stand; with both bars at their ends the page's far
+// side and foot show.
+TEST_F(ChannelInfoWindowTest, OnASmallDesktopTheButtonsShowAndTheBarsReachThePagesEnds) {
     SetDesktopSizeOverride(800, 600);
     Run(3, [](CCHInformation& w) {
         CRect client;
         w.GetClientRect(&client);
         const int right = w.ScrollBars()->GetScrollMax(SB_HORZ);
-        ScrollTo(w, WM_VSCROLL, w.ScrollBars()->GetScrollMax(SB_VERT));
-        const struct End {
+        const int bottom = w.ScrollBars()->GetScrollMax(SB_VERT);
+        ASSERT_GT(right, 0);
+        ASSERT_GT(bottom, 0);
+        const struct Place {
             const char* name;
-            int position;
-            std::vector<int> controls; // shown whole
-        } ends[] = {
-            {"start", 0, {kInfoHelpButton, kInfoHintLine}},
-            {"end", right, {IDOK, IDCANCEL}},
-        };
-        ASSERT_EQ(std::size(ends), 2u);
-        for (const End& end : ends) {
-            ScrollTo(w, WM_HSCROLL, end.position);
-            for (int id : end.controls) {
+            int horizontal, vertical;
+        } places[] = {{"opening", 0, 0}, {"foot", 0, bottom}, {"far side", right, 0}, {"end", right, bottom}};
+        ASSERT_EQ(std::size(places), 4u);
+        for (const Place& place : places) {
+            ScrollTo(w, WM_HSCROLL, place.horizontal);
+            ScrollTo(w, WM_VSCROLL, place.vertical);
+            for (int id : {kInfoHelpButton, kInfoHintLine, IDOK, IDCANCEL}) {
                 const CRect rect = InClient(w, w.GetDlgItem(id));
                 EXPECT_TRUE(Inside(client, rect))
-                    << "control " << id << " with the horizontal bar at its " << end.name << ": " << rect.left
-                    << "," << rect.top << " - " << rect.right << "," << rect.bottom;
+                    << "control " << id << " at the " << place.name << ": " << rect.left << "," << rect.top
+                    << " - " << rect.right << "," << rect.bottom;
+                EXPECT_GE(rect.top, InClient(w, &w.Pane()).bottom) << "below the page";
             }
         }
-        // The TX column at the page's right edge and the page's foot.
-        const CRect page = InClient(w, &w.Pane());
-        EXPECT_LE(page.right, client.right);
-        EXPECT_LE(page.bottom, client.bottom);
+        // At the end nothing of the page is cut off at its right or foot
+        // (the TX column at its right edge, the timers at its foot).
+        CRect shown;
+        w.Pane().GetClientRect(&shown);
+        int controls = 0;
+        for (CWnd* child = w.Pane().GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+            if (!child->IsWindowVisible())
+                continue;
+            CRect rect;
+            child->GetWindowRect(&rect);
+            w.Pane().ScreenToClient(&rect);
+            EXPECT_LE(rect.right, shown.right) << "control " << child->GetDlgCtrlID();
+            EXPECT_LE(rect.bottom, shown.bottom) << "control " << child->GetDlgCtrlID();
+            ++controls;
+        }
+        EXPECT_GT(controls, 50);
         UserInput::ProcessEvents();
         ASSERT_TRUE(
             Screenshot::Save(&w, ::testing::TempDir() + "channel_info_window_scrolled_to_the_end.png"));
@@ -159,19 +166,20 @@ TEST_F(ChannelInfoWindowTest, OnASmallDesktopTheBarsReachEveryPartOfTheWindow) {
 
 // Channel 1 shows every control: Tab and Shift+Tab walk the TX column at
 // the page's right edge and the buttons below it. Each control the focus
-// reaches shows whole, and the bars stand where the content is.
+// reaches shows whole, and the bars stand where the page's content is.
 TEST_F(ChannelInfoWindowTest, OnASmallDesktopTheFocusedControlIsAlwaysInView) {
     for (const QSize desktop : {QSize(800, 600), QSize(1024, 768)}) {
         SetDesktopSizeOverride(desktop.width(), desktop.height());
         Run(0, [&desktop](CCHInformation& w) {
+            const CRect listAtOpening = InClient(w, w.Pane().GetListCombo());
             for (const bool back : {false, true}) {
                 const std::string what = std::to_string(desktop.width()) + " x " +
                                          std::to_string(desktop.height()) + (back ? ", Shift+Tab" : ", Tab");
                 const int stops = WalkFocus(&w, back, [&](CWnd* focus) {
                     ExpectShowsWhole(focus, what);
-                    const CRect page = InClient(w, &w.Pane());
-                    EXPECT_EQ(page.left, -w.HorizontalScroll().Position()) << what;
-                    EXPECT_EQ(page.top, -w.VerticalScroll().Position()) << what;
+                    const CRect list = InClient(w, w.Pane().GetListCombo());
+                    EXPECT_EQ(list.left, listAtOpening.left - w.HorizontalScroll().Position()) << what;
+                    EXPECT_EQ(list.top, listAtOpening.top - w.VerticalScroll().Position()) << what;
                     EXPECT_EQ(w.ScrollBars()->GetScrollPos(SB_HORZ), w.HorizontalScroll().Position()) << what;
                     EXPECT_EQ(w.ScrollBars()->GetScrollPos(SB_VERT), w.VerticalScroll().Position()) << what;
                 });
