@@ -9,9 +9,6 @@ constexpr int kViewMenu = 2;
 // The View menu's rows: Tool Bar, Status Bar, Main Items, Sub Items, Font
 // Size, Auto Grid Width, Setup Type.
 constexpr int kAutoGridWidthItem = 5;
-// The radio type dialog of File > New and its OK button, in dialog units.
-const QSize kNewDialog(196, 62);
-const QRect kNewOk(142, 7, 47, 14);
 
 // The window's left part, where the channel grid stands: the group's channel
 // list beside it marks its current row once a document is made anew, which
@@ -35,10 +32,7 @@ TEST_F(AutoGridWidthWalk, FittingKeepsEveryMainItemsColumnInView) {
 
     // A new document builds the grid afresh with the stored widths, from
     // its first column on: the fitted grid looked just the same.
-    Key("ctrl+n");
-    const XWindowId radioType = WaitForWindowTitled("New");
-    Click(ControlCentre(radioType, kNewOk, kNewDialog));
-    WaitUntilGone(radioType);
+    WaitUntilGone(NewDocumentOk());
     WaitUntilIdle();
     Shot("new-document");
     EXPECT_EQ(GridSide(Look(main)), fitted);

@@ -28,19 +28,12 @@ const char* const kRadioReports[] = {
 constexpr const char* kFirmwareColumn = "Allow<BR>Interruption";
 constexpr const char* kChannelTable = "[CH DATA]";
 
-// Dialog 603 (File > New): its size and OK, in dialog units.
-const QSize kNewTemplate(196, 62);
-const QRect kNewOk(142, 7, 47, 14);
-
 class FactoryDefaultsWalk : public DisplayTest {
 protected:
     // File > New with the band it offers; a document never saved is left.
     void FileNew(XWindowId main, bool leavesChanges) {
         WaitUntilActive(main);
-        Key("ctrl+n");
-        const XWindowId dialog = WaitForWindowTitled("New");
-        WaitUntilActive(dialog);
-        Click(ControlCentre(dialog, kNewOk, kNewTemplate));
+        const XWindowId dialog = NewDocumentOk();
         if (leavesChanges) {
             const XWindowId unsaved = WaitForWindowTitled("HS730");
             WaitUntilActive(unsaved);

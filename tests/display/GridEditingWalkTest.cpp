@@ -17,9 +17,6 @@ constexpr int kFileMenu = 0;
 // Print, Print Preview, Page Setup and Export to File.
 constexpr int kFirstRecentFileItem = 10;
 constexpr const char* kUntitled = "<none> - HS730 for KPR-480";
-// Dialog 603 (New): its size and the OK button, in dialog units.
-const QSize kNewTemplate(196, 62);
-const QRect kNewOk(142, 7, 47, 14);
 // From TX to PRXS over the columns an analog channel shows.
 constexpr int kRightToPrxs = 14;
 
@@ -109,10 +106,7 @@ TEST_F(GridEditingWalk, EditByKeyboardWriteTheRadioSaveWithCtrlSAndReopenFromRec
     Key("Escape");
     WaitUntilGone(open);
     WaitUntilActive(main);
-    Key("ctrl+n");
-    const XWindowId other = WaitForWindowTitled("New");
-    WaitUntilActive(other);
-    Click(ControlCentre(other, kNewOk, kNewTemplate));
+    const XWindowId other = NewDocumentOk();
     // The radio's image was never saved: No leaves it.
     const XWindowId unsaved = WaitForWindowTitled("HS730");
     WaitUntilActive(unsaved);

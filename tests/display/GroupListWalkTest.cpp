@@ -31,9 +31,6 @@ constexpr int kListRowHeight = 17;
 constexpr int kWidthFromList = 33;
 constexpr int kTagFromList = 98;
 constexpr int kRxFromList = 168;
-// Dialog 603 (File > New): its size and OK, in dialog units.
-const QSize kNewTemplate(196, 62);
-const QRect kNewOk(142, 7, 47, 14);
 // The group list beside the channel grid, from the main window's top right:
 // the first row, and its List, SC and P2 columns.
 constexpr int kFirstRowBesideChannels = 209;
@@ -292,11 +289,7 @@ TEST_F(GroupListWalk, ChannelsDraggedFromTheirChNoCellsFillTheGroupListFromTheDr
 // group 01 keeps every member.
 TEST_F(GroupListWalk, ClicksOnMembersOutOfUseOfANewDocumentChangeNothing) {
     const XWindowId main = StartMain();
-    Key("ctrl+n");
-    const XWindowId dialog = WaitForWindowTitled("New");
-    WaitUntilActive(dialog);
-    Click(ControlCentre(dialog, kNewOk, kNewTemplate));
-    WaitUntilGone(dialog);
+    WaitUntilGone(NewDocumentOk());
     WaitUntilActive(main);
     Key("ctrl+s");
     const std::string fresh = SaveInDialog(main, "new.h730");

@@ -430,6 +430,17 @@ XWindowId DisplayTest::StartMainAtChInfoCell() {
     return main;
 }
 
+XWindowId DisplayTest::NewDocumentOk() {
+    // Dialog 603 (File > New): its size and OK, in dialog units.
+    const QSize newTemplate(196, 62);
+    const QRect ok(142, 7, 47, 14);
+    Key("ctrl+n");
+    const XWindowId dialog = WaitForWindowTitled("New");
+    WaitUntilActive(dialog);
+    Click(ControlCentre(dialog, ok, newTemplate));
+    return dialog;
+}
+
 XWindowId DisplayTest::OpenChannelInformation() {
     Key("space");
     const XWindowId info = WaitForWindowTitled("Channel Information");

@@ -49,6 +49,10 @@ protected:
     // A new document with channel 1 switched on and the cursor on its CH
     // Info cell, from which Space opens Channel Information; the main window.
     XWindowId StartMainAtChInfoCell();
+    // File > New (Ctrl+N) and OK in its dialog, which offers the band of
+    // the radio; the dialog, which closes once any question about the
+    // document left has been answered.
+    XWindowId NewDocumentOk();
     // A simulated radio in clone mode on COM1 holding a new document's radio
     // (it writes its memory to saved when it stops), and HS730 started with
     // channel 1 switched on, since a write needs a channel in use; the main window.
