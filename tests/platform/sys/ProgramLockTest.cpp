@@ -133,7 +133,7 @@ struct Places {
 
     TempDir dir;
     std::string user = dir.File("user");
-    // The place in /tmp, then the one under the home folder (not made yet).
+    // Stand-ins for the place in /tmp and the one under the home folder (not made yet).
     std::vector<std::string> list{user + "/first", user + "/home/.cache/hs730/host"};
 };
 
@@ -166,6 +166,7 @@ TEST(ProgramLock, TwoCopiesMeetWhereTheFirstTookTheLock) {
                           ProgramLock first(p.name, p.handOver, places.list);
                           if (first.GetState() != State::Held || first.Folder() != expected)
                               return "first copy: " + Describe(first);
+                          // The first place serves again, where it is the user's to mend.
                           ::chmod(places.list[0].c_str(), 0700);
                           ::chmod((places.list[0] + "/" + p.name + ".lock").c_str(), 0600);
                           ProgramLock second(p.name, p.handOver, places.list);
