@@ -91,16 +91,19 @@ BOOL HestaraApp::InitInstance() {
 
 bool HestaraApp::HandOverToFirstCopy() {
     m_handOver = std::make_unique<InstanceHandOver>(m_pszExeName, m_instanceFolder);
-    if (m_handOver->IsFirst()) {
-        m_handOver->Listen();
-        return false;
+    if (!m_handOver->IsFirst()) {
+        CCommandLineInfo info;
+        ParseCommandLine(info);
+        if (m_handOver->HandToFirst(info.m_strFileName))
+            return true;
     }
-    CCommandLineInfo info;
-    ParseCommandLine(info);
-    // When no first copy takes the file (none could be reached, or no
-    // private folder exists for the lock), this copy runs on its own rather
-    // than ending without a word.
-    return m_handOver->HandToFirst(info.m_strFileName);
+    // This copy runs: the first copy, one whose first copy ended meanwhile
+    // (it holds the lock now), or one that no first copy took the file from
+    // (none answered in time, or no private folder exists for the lock),
+    // which runs on its own rather than ending without a word. Holding the
+    // lock, it takes later starts' hand-overs.
+    m_handOver->Listen();
+    return false;
 }
 
 void HestaraApp::LoadStartupSettings() {

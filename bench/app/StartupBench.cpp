@@ -46,7 +46,7 @@ void BM_ProgramStartToShownMainWindow(benchmark::State& state) {
     ::chmod(dir.File("run").c_str(), 0700);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_RUNTIME_DIR", QString::fromStdString(dir.File("run")));
+    env.insert("HS730_RUNTIME_DIR", QString::fromStdString(dir.File("run")));
     for (auto _ : state) {
         std::filesystem::remove(dir.File("hs.log"));
         QProcess program;

@@ -17,7 +17,7 @@ protected:
     }
     int RunSecond(const QStringList& arguments) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(dir.File("run")));
+        env.insert("HS730_RUNTIME_DIR", QString::fromStdString(dir.File("run")));
         env.insert("QT_QPA_PLATFORM", "offscreen");
         QProcess second;
         second.setProcessEnvironment(env);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <fcntl.h>
+#include <grp.h>
 #include <iterator>
 #include <linux/audit.h>
 #include <linux/capability.h>
@@ -13,6 +14,9 @@
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+// The user a test's child becomes where the tests run as root (nobody).
+constexpr uid_t kUnprivilegedUser = 65534;
 
 // Permission bits bind the process even when the tests run as root: it
 // gives up the capabilities that override them, for itself and for the
@@ -30,6 +34,17 @@ inline void GiveUpFileAccessOverride() {
         data[CAP_TO_INDEX(capability)].permitted &= ~CAP_TO_MASK(capability);
     }
     ::syscall(SYS_capset, &header, data);
+}
+
+// A process of root becomes kUnprivilegedUser, with that user's group and
+// no other, so that owners and permission bits bind it as they bind any user;
+// one that is not root is an unprivileged user already. False when it could
+// not change.
+inline bool BecomeUnprivilegedUser() {
+    if (::geteuid() != 0)
+        return true;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(kUnprivilegedUser) == 0 &&
+           ::setuid(kUnprivilegedUser) == 0;
 }
 
 // The kernel answers every request for a lock of an open file description

@@ -5,6 +5,7 @@
 #include "WriterFixture.h"
 
 #include "platform/sys/processes/NamedMutex.h"
+#include "platform/sys/processes/ProgramLock.h"
 #include "platform/win/controls/CComboBox.h"
 #include "share/program/ExternalPrograms.h"
 #include "share/program/XmlProfile.h"
@@ -68,7 +69,7 @@ protected:
     }
     QProcessEnvironment Environment() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtimeFolder));
+        env.insert("HS730_RUNTIME_DIR", QString::fromStdString(runtimeFolder));
         env.insert("QT_QPA_PLATFORM", "offscreen");
         return env;
     }
@@ -159,18 +160,14 @@ TEST_F(StartupTest, OneCopyAtATimeAndOneUnattendedBesideIt) {
     EXPECT_FALSE(LockIsHeld("ZU7_MUTEX_STRING")); // its death freed the name
 }
 
-// A runtime folder that takes no lock file (the folder, or a stale lock file
-// in it, may not be written) passes the lock on to the next place, so a
-// second interactive copy still ends at once. The copies give up what lets
-// root write whatever the permission bits say.
-TEST_F(StartupTest, OneCopyAtATimeWhereTheRuntimeFolderTakesNoLock) {
-    // A name of its own: the next place is the user's folder in /tmp, which
-    // every program of the user shares.
-    const std::string name = "ZU7-lock-test-" + std::to_string(::getpid());
-    const std::string lock = name + "_MUTEX_STRING";
-    const std::string nextPlace = "/tmp/hs730-" + std::to_string(::getuid());
-    program = dir.File(name);
-    std::filesystem::copy_file(ZU7_PROGRAM, program);
+// A first place that takes no lock file (the folder, or a stale lock file in
+// it, may not be written) passes the lock on to the next place, so a second
+// interactive copy ends at once, and so does one that starts once the first
+// place takes the lock again. The copies give up what lets root write
+// whatever the permission bits say.
+TEST_F(StartupTest, OneCopyAtATimeWhereTheFirstPlaceTakesNoLock) {
+    const std::string lock = "ZU7_MUTEX_STRING";
+    const std::string nextPlace = dir.File("next");
     restriction = [] { GiveUpFileAccessOverride(); };
     const std::string settings = "[Initialize]\r\nLOGLEVEL=1\r\nCOM_PORT=7\r\n";
     dir.Write("ZU7.ini", settings);
@@ -186,22 +183,27 @@ TEST_F(StartupTest, OneCopyAtATimeWhereTheRuntimeFolderTakesNoLock) {
     ASSERT_EQ(std::size(cases), 2u);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        runtimeFolder = dir.File(c.folder);
-        std::filesystem::create_directory(runtimeFolder);
+        const std::string firstPlace = dir.File(c.folder);
+        const std::string staleLock = firstPlace + "/" + lock + ".lock";
+        runtimeFolder = firstPlace + ":" + nextPlace;
+        std::filesystem::create_directory(firstPlace);
         if (c.staleLock)
             ::chmod(dir.Write(std::string(c.folder) + "/" + lock + ".lock", "").c_str(), 0400);
-        ::chmod(runtimeFolder.c_str(), c.mode);
+        ::chmod(firstPlace.c_str(), c.mode);
         QProcess first;
         StartProgram(first, {});
         EXPECT_TRUE(UserInput::WaitUntil(
-            [&] { return NamedMutex::IsHeld(lock, runtimeFolder) || NamedMutex::IsHeld(lock, nextPlace); }));
+            [&] { return ProgramLock::IsHeld(lock, ProgramLock::HandOver::None, {nextPlace}); }));
         EXPECT_EQ(RunProgram({}), 0); // ends at once, without a word
+        EXPECT_EQ(TempDir::Read(dir.File("ZU7.ini")), settings);
+        ::chmod(firstPlace.c_str(), 0700);
+        if (c.staleLock)
+            ::chmod(staleLock.c_str(), 0600);
+        EXPECT_EQ(RunProgram({}), 0); // the first place serves again: still ends at once
         EXPECT_EQ(TempDir::Read(dir.File("ZU7.ini")), settings);
         first.kill();
         first.waitForFinished();
-        ::chmod(runtimeFolder.c_str(), 0700);
     }
-    std::filesystem::remove(nextPlace + "/" + lock + ".lock");
 }
 
 // Where the system refuses the lock (a kernel without these locks answers
@@ -328,15 +330,15 @@ protected:
         SetProfilePath(dir.File("HS730.xml"));
         WriteProfileInt("Configure", "ComPort", 4);
         // HS730 hands the writer its own environment.
-        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        const char* runtime = std::getenv("HS730_RUNTIME_DIR");
         m_savedRuntime = runtime ? std::optional<std::string>(runtime) : std::nullopt;
-        ::setenv("XDG_RUNTIME_DIR", dir.File("run").c_str(), 1);
+        ::setenv("HS730_RUNTIME_DIR", dir.File("run").c_str(), 1);
     }
     void TearDown() override {
         if (m_savedRuntime)
-            ::setenv("XDG_RUNTIME_DIR", m_savedRuntime->c_str(), 1);
+            ::setenv("HS730_RUNTIME_DIR", m_savedRuntime->c_str(), 1);
         else
-            ::unsetenv("XDG_RUNTIME_DIR");
+            ::unsetenv("HS730_RUNTIME_DIR");
         SetProfilePath("");
         StartupTest::TearDown();
     }

@@ -76,7 +76,7 @@ class UnattendedWriteTest : public WriteFixture {
 protected:
     void SetUp() override {
         WriteFixture::SetUp();
-        Remember("XDG_RUNTIME_DIR", dir.File("run"));
+        Remember("HS730_RUNTIME_DIR", dir.File("run"));
         Remember("LC_ALL", "");
         Remember("LANG", "C.UTF-8");
         log.emplace(dir.Path(), kWriterLogFile, 1);

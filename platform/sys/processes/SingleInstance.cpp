@@ -3,20 +3,22 @@
 #include "platform/sys/files/RuntimeFolder.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/file.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr std::uint32_t kMaxMessage = 1u << 20;
+// How long a later copy asks a first copy that holds the lock but does not
+// listen (it has only just taken the lock) before running on its own.
+constexpr std::chrono::seconds kListenerPatience{3};
+constexpr std::chrono::milliseconds kRetryPause{20};
 
 bool WriteAll(int fd, const void* data, std::size_t size) {
     const auto* p = static_cast<const char*>(data);
@@ -49,45 +51,52 @@ bool ReadAll(int fd, void* data, std::size_t size) {
     return true;
 }
 
-bool FillAddress(const std::string& path, sockaddr_un* addr) {
-    std::memset(addr, 0, sizeof *addr);
-    addr->sun_family = AF_UNIX;
-    if (path.size() >= sizeof addr->sun_path)
-        return false;
-    std::memcpy(addr->sun_path, path.c_str(), path.size() + 1);
-    return true;
+enum class Delivery {
+    Taken,      // the first copy answered that it took the message
+    Unanswered, // no answer in time: the message may have arrived
+    NotHeard,   // nobody listens, or the first copy went before it answered: it did not arrive
+};
+
+// The first copy answers after the whole message arrived and before it
+// hands it on, so a connection that ends without an answer took nothing.
+Delivery AwaitAnswer(int fd) {
+    pollfd pfd{fd, POLLIN, 0};
+    int ready = 0;
+    while ((ready = ::poll(&pfd, 1, 2000)) < 0 && errno == EINTR) {
+    }
+    if (ready <= 0)
+        return Delivery::Unanswered;
+    char answer = 0;
+    ssize_t n = 0;
+    while ((n = ::recv(fd, &answer, 1, 0)) < 0 && errno == EINTR) {
+    }
+    if (n != 1)
+        return Delivery::NotHeard;
+    return answer == 1 ? Delivery::Taken : Delivery::Unanswered;
+}
+
+// One try at handing the message over.
+Delivery TryHandOver(const std::string& path, const std::string& message) {
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (path.size() >= sizeof addr.sun_path)
+        return Delivery::NotHeard;
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return Delivery::NotHeard;
+    const auto size = static_cast<std::uint32_t>(message.size());
+    const bool sent = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+                      WriteAll(fd, &size, sizeof size) && WriteAll(fd, message.data(), message.size());
+    const Delivery delivery = sent ? AwaitAnswer(fd) : Delivery::NotHeard;
+    ::close(fd);
+    return delivery;
 }
 
 } // namespace
 
-// Every copy tries the places of the runtime folder in the same order, so
-// the copies meet at the first place that takes both the lock and the
-// socket beside it: one whose folder or stale lock file cannot be written,
-// or whose file system refuses the lock, is passed over. Only a lock held
-// by another copy makes this one a later copy; where no place serves, each
-// copy runs on its own.
-SingleInstance::SingleInstance(const std::string& name, const std::string& runtimeFolder) {
-    for (const std::string& folder : RuntimeFolderChoices(runtimeFolder))
-        if (IsWritablePrivateFolder(folder) && TakeAt(folder, name))
-            return;
-}
-
-bool SingleInstance::TakeAt(const std::string& folder, const std::string& name) {
-    const std::string lockPath = folder + "/" + name + ".lock";
-    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        m_lockFd = fd;
-    } else {
-        const int error = errno;
-        ::close(fd);
-        if (error != EWOULDBLOCK)
-            return false;
-    }
-    m_socketPath = folder + "/" + name + ".sock";
-    return true;
-}
+SingleInstance::SingleInstance(const std::string& name, const std::string& runtimeFolder)
+    : m_lock(name, ProgramLock::HandOver::Socket, RuntimeFolderChoices(runtimeFolder)) {}
 
 SingleInstance::~SingleInstance() {
     if (m_listener.joinable()) {
@@ -95,24 +104,13 @@ SingleInstance::~SingleInstance() {
         (void)!::write(m_wakePipe[1], &wake, 1);
         m_listener.join();
     }
-    for (int fd : {m_listenFd, m_wakePipe[0], m_wakePipe[1]})
+    for (int fd : m_wakePipe)
         if (fd >= 0)
             ::close(fd);
-    if (m_lockFd >= 0) {
-        ::unlink(m_socketPath.c_str());
-        ::close(m_lockFd);
-    }
 }
 
 bool SingleInstance::Listen(MessageHandler handler) {
-    sockaddr_un addr{};
-    if (!IsFirst() || m_listener.joinable() || !FillAddress(m_socketPath, &addr))
-        return false;
-    ::unlink(m_socketPath.c_str()); // left by a copy that crashed; we hold the lock now
-    m_listenFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (m_listenFd < 0 || ::bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-        ::chmod(m_socketPath.c_str(), 0600) != 0 || ::listen(m_listenFd, 4) != 0 ||
-        ::pipe2(m_wakePipe, O_CLOEXEC) != 0)
+    if (!IsFirst() || m_listener.joinable() || ::pipe2(m_wakePipe, O_CLOEXEC) != 0)
         return false;
     m_listener = std::thread(&SingleInstance::Serve, this, std::move(handler));
     return true;
@@ -120,14 +118,14 @@ bool SingleInstance::Listen(MessageHandler handler) {
 
 void SingleInstance::Serve(MessageHandler handler) {
     for (;;) {
-        pollfd fds[2] = {{m_listenFd, POLLIN, 0}, {m_wakePipe[0], POLLIN, 0}};
+        pollfd fds[2] = {{m_lock.Listener(), POLLIN, 0}, {m_wakePipe[0], POLLIN, 0}};
         if (::poll(fds, 2, -1) < 0 && errno != EINTR)
             return;
         if (fds[1].revents)
             return;
         if (!(fds[0].revents & POLLIN))
             continue;
-        int client = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        int client = ::accept4(m_lock.Listener(), nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0)
             continue;
         std::string message;
@@ -154,18 +152,23 @@ bool SingleInstance::ReceiveOne(int client, std::string* message) const {
     return size == 0 || ReadAll(client, message->data(), size);
 }
 
-bool SingleInstance::SendToFirst(const std::string& message) const {
-    sockaddr_un addr{};
-    if (m_socketPath.empty() || message.size() > kMaxMessage || !FillAddress(m_socketPath, &addr))
+// Only a message that surely did not arrive is sent again. Between tries the
+// places are walked again, so a copy whose first copy has gone takes the
+// lock, and so does one that gives up while the first copy goes.
+bool SingleInstance::SendToFirst(const std::string& message) {
+    if (message.size() > kMaxMessage)
         return false;
-    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    const auto size = static_cast<std::uint32_t>(message.size());
-    char ack = 0;
-    bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-              WriteAll(fd, &size, sizeof size) && WriteAll(fd, message.data(), message.size()) &&
-              ReadAll(fd, &ack, 1) && ack == 1;
-    ::close(fd);
-    return ok;
+    const auto deadline = std::chrono::steady_clock::now() + kListenerPatience;
+    while (m_lock.GetState() == ProgramLock::State::HeldByAnother) {
+        const Delivery delivery = TryHandOver(m_lock.SocketPath(), message);
+        if (delivery == Delivery::Taken)
+            return true;
+        const bool again = delivery == Delivery::NotHeard && std::chrono::steady_clock::now() < deadline;
+        if (again)
+            std::this_thread::sleep_for(kRetryPause);
+        m_lock.Walk();
+        if (!again)
+            return false;
+    }
+    return false;
 }

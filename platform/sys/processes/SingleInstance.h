@@ -1,10 +1,12 @@
 #pragma once
-// One running copy of a program per user. The first start takes a lock named
-// after the program and listens on a local socket; a later start finds the
-// lock taken, hands its message (the file named on its command line, of any
-// length, or nothing) to the first copy and ends. Both the lock and the
-// socket live in a folder only the user can reach, and the first copy
-// accepts messages only from processes of the same user.
+// One running copy of a program per user. The first start takes the
+// program's lock (ProgramLock) with a local socket beside it; a later start
+// finds the lock taken, hands its message (the file named on its command
+// line, of any length, or nothing) to the first copy and ends. Both the lock
+// and the socket live in a folder only the user can reach, and the first
+// copy accepts messages only from processes of the same user.
+#include "platform/sys/processes/ProgramLock.h"
+
 #include <functional>
 #include <string>
 #include <thread>
@@ -14,30 +16,30 @@ public:
     using MessageHandler = std::function<void(const std::string& message)>;
 
     // runtimeFolder empty: the places of the user's private runtime folder
-    // (RuntimeFolder.h), tried in turn as NamedMutex does.
+    // (RuntimeFolder.h), walked as every copy of the program walks them.
     explicit SingleInstance(const std::string& name, const std::string& runtimeFolder = "");
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     // True when this process holds the lock (it is the first copy).
-    bool IsFirst() const { return m_lockFd >= 0; }
-    // First copy: starts taking messages; the handler runs on a listener thread.
+    bool IsFirst() const { return m_lock.GetState() == ProgramLock::State::Held; }
+    // First copy: starts handing messages to the handler, on a listener
+    // thread; those sent since the lock was taken wait for it.
     bool Listen(MessageHandler handler);
-    // Later copy: hands the message to the first copy; true when it was taken.
-    bool SendToFirst(const std::string& message) const;
+    // Later copy: hands the message to the first copy; true when it was
+    // taken. A first copy that does not listen yet is asked again for a
+    // short time; one that ends meanwhile leaves the lock to this copy,
+    // which is the first copy from then on (false, and IsFirst).
+    bool SendToFirst(const std::string& message);
 
-    const std::string& SocketPath() const { return m_socketPath; }
+    std::string SocketPath() const { return m_lock.SocketPath(); }
 
 private:
-    // True when this place decided: the lock is taken here, or another copy holds it.
-    bool TakeAt(const std::string& folder, const std::string& name);
     void Serve(MessageHandler handler);
     bool ReceiveOne(int client, std::string* message) const;
 
-    std::string m_socketPath;
-    int m_lockFd = -1;
-    int m_listenFd = -1;
+    ProgramLock m_lock;
     int m_wakePipe[2] = {-1, -1};
     std::thread m_listener;
 };

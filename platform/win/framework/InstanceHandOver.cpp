@@ -14,7 +14,7 @@
 InstanceHandOver::InstanceHandOver(const std::string& name, const std::string& runtimeFolder)
     : m_name(name), m_instance(name, runtimeFolder) {}
 
-bool InstanceHandOver::HandToFirst(const std::string& file) const {
+bool InstanceHandOver::HandToFirst(const std::string& file) {
     if (file.empty())
         return m_instance.SendToFirst(file);
     std::error_code error;

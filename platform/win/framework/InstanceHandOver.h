@@ -22,8 +22,9 @@ public:
     bool Listen();
     // Later copy: hands the file (empty: none) to the first; true when it was
     // taken. A relative name goes as the full path it names here, since the
-    // first copy runs in a folder of its own.
-    bool HandToFirst(const std::string& file) const;
+    // first copy runs in a folder of its own. A first copy that ended
+    // meanwhile leaves this one the first copy (IsFirst).
+    bool HandToFirst(const std::string& file);
 
     // What the first copy does with one hand-over (user-interface thread).
     static void Deliver(const std::string& name, const std::string& file);

@@ -112,7 +112,7 @@ TestProcess::Options DisplayTest::ProgramOptions(const std::string& name) const 
     TestProcess::Options options;
     // Its settings files stay in its own folder; the single-copy lock in its own runtime folder.
     options.environment = {"DISPLAY=" + m_server->Name(), "QT_QPA_PLATFORM=xcb",
-                           "XDG_RUNTIME_DIR=" + ProgramFile("run"),
+                           "HS730_RUNTIME_DIR=" + ProgramFile("run"),
                            "XDG_CONFIG_HOME=" + ProgramFile("config"), "HOME=" + ProgramFile("")};
     options.folder = ProgramFile("");
     options.outputFile = folder.File(name + ".out");

@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         ::chmod(dir.Path().c_str(), 0700); // the lock and socket folder must be the user's alone
         env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(dir.Path()));
+        env.insert("HS730_RUNTIME_DIR", QString::fromStdString(dir.Path()));
         env.insert("HS_FRAME_SAMPLE_LOG", QString::fromStdString(dir.File("log.txt")));
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("HOME",

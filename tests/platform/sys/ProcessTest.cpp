@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -167,63 +168,51 @@ TEST(SingleInstance, RefusesAFolderOthersCanReach) {
     EXPECT_FALSE(instance.SendToFirst("x"));
 }
 
-TEST(SingleInstance, AnOpenRuntimeFolderFallsBackToAPrivateOne) {
-    TempDir dir;
-    ::chmod(dir.Path().c_str(), 0755);
-    const char* before = std::getenv("XDG_RUNTIME_DIR");
-    const std::string saved = before ? before : "";
-    ::setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
-    SingleInstance instance("HS730-fallback-test");
-    EXPECT_TRUE(instance.IsFirst());
-    EXPECT_EQ(instance.SocketPath().rfind("/tmp/hs730-", 0), 0u);
-    if (before)
-        ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
-    else
-        ::unsetenv("XDG_RUNTIME_DIR");
-}
-
-// A runtime folder that takes no lock (mode 0500, or a stale lock file of
-// mode 0400 in it; a read-only file system elsewhere) is passed over as an
-// open one is, so two copies still meet at the next place: the first holds
-// the lock there, the second finds it held. In a process bound by the
-// permission bits even as root.
-TEST(SingleInstance, ARuntimeFolderThatTakesNoLockFallsBackToAPrivateOne) {
-    // A name of its own: the folder it falls back to is every program's of the user.
-    const std::string name = "HS730-unwritable-test-" + std::to_string(::getpid());
-    const std::string nextPlace = "/tmp/hs730-" + std::to_string(::getuid());
+// A later copy that finds the lock held asks the first copy again for a
+// short time: one that took the lock a moment ago takes the file as soon as
+// it listens; one that ends before it listens leaves the lock to the later
+// copy, which is the first copy then; one that never answers (its socket
+// gone) is given up on, and the later copy runs on its own.
+TEST(SingleInstance, ALaterCopyWaitsAMomentForTheFirstToListen) {
+    enum class Then { Listens, Ends, NeverAnswers };
     const struct {
         const char* what;
-        mode_t mode;
-        bool staleLock;
+        Then then;
+        bool handed, laterIsFirst;
     } cases[] = {
-        {"a folder of mode 0500", 0500, false},
-        {"a stale lock file of mode 0400", 0700, true},
+        {"the first copy listens after the later one asked", Then::Listens, true, false},
+        {"the first copy ends before it listens", Then::Ends, false, true},
+        {"the first copy never answers", Then::NeverAnswers, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         ::chmod(dir.Path().c_str(), 0700);
-        if (c.staleLock)
-            ::chmod(dir.Write(name + ".lock", "").c_str(), 0400);
-        ::chmod(dir.Path().c_str(), c.mode);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            GiveUpFileAccessOverride();
-            ::setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
-            bool met = false;
-            {
-                SingleInstance first(name);
-                SingleInstance second(name);
-                met = first.IsFirst() && first.SocketPath().rfind(nextPlace + "/", 0) == 0 &&
-                      !second.IsFirst() && second.SocketPath() == first.SocketPath();
-            }
-            ::_exit(met ? 0 : 1);
+        std::optional<SingleInstance> first(std::in_place, "HS730", dir.Path());
+        ASSERT_TRUE(first->IsFirst());
+        if (c.then == Then::NeverAnswers)
+            ::unlink(first->SocketPath().c_str());
+        std::promise<std::string> arrived;
+        std::thread meanwhile([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            if (c.then == Then::Listens)
+                first->Listen([&](const std::string& message) { arrived.set_value(message); });
+            else if (c.then == Then::Ends)
+                first.reset();
+        });
+        SingleInstance later("HS730", dir.Path());
+        EXPECT_EQ(later.SendToFirst("radio.h730"), c.handed);
+        meanwhile.join();
+        EXPECT_EQ(later.IsFirst(), c.laterIsFirst);
+        if (c.handed) {
+            std::future<std::string> message = arrived.get_future();
+            ASSERT_EQ(message.wait_for(Patience()), std::future_status::ready);
+            EXPECT_EQ(message.get(), "radio.h730");
         }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        ::chmod(dir.Path().c_str(), 0700);
-        std::filesystem::remove(nextPlace + "/" + name + ".lock");
+        if (c.laterIsFirst) { // a copy after it hands over to it
+            ASSERT_TRUE(later.Listen([](const std::string&) {}));
+            EXPECT_TRUE(SingleInstance("HS730", dir.Path()).SendToFirst(""));
+        }
     }
 }
 

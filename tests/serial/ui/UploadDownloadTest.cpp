@@ -252,20 +252,20 @@ protected:
     void SetUp() override {
         DownloadDialogTest::SetUp();
         std::filesystem::copy_file(ZU7_PROGRAM, dir.File("ZU7"));
-        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
+        if (const char* runtime = std::getenv("HS730_RUNTIME_DIR"))
             m_savedRuntime = runtime;
         std::filesystem::create_directory(dir.File("run"));
         ::chmod(dir.File("run").c_str(), 0700);
-        ::setenv("XDG_RUNTIME_DIR", dir.File("run").c_str(), 1);
+        ::setenv("HS730_RUNTIME_DIR", dir.File("run").c_str(), 1);
         SetProfilePath(dir.File("HS730.xml"));
         WriteProfileInt("Configure", "ComPort", kPort);
     }
     void TearDown() override {
         SetProfilePath("");
         if (m_savedRuntime)
-            ::setenv("XDG_RUNTIME_DIR", m_savedRuntime->c_str(), 1);
+            ::setenv("HS730_RUNTIME_DIR", m_savedRuntime->c_str(), 1);
         else
-            ::unsetenv("XDG_RUNTIME_DIR");
+            ::unsetenv("HS730_RUNTIME_DIR");
         DownloadDialogTest::TearDown();
     }
     // The radio holds the document's image and switches on at each opening
