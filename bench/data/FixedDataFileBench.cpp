@@ -16,6 +16,7 @@
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/TextUtil.h"
 
+#include "bench/LargeModuleFile.h"
 #include "bench/PeakResidentMemory.h"
 
 #include "support/TempDir.h"
@@ -47,10 +48,7 @@ std::string WriteBlankFixedDataFile(const TempDir& dir, const std::string& name,
 std::string PlainBlockText(std::uint16_t id) {
     _address_t info{};
     GetDataTypeInfo(id, &info, 1);
-    std::string text = FormatString("%s:%04X\r\n", info.key, id);
-    for (std::uint32_t i = 0; i < info.size; ++i)
-        text += FormatString(i % 16 == 0 ? "0x%02X" : ",0x%02X", i & 0xFF) + (i % 16 == 15 ? "\r\n" : "");
-    return text + "\r\n";
+    return CountingBlockText(info.key, id, info.size);
 }
 
 // Every entry a conditional copy entry with all nine keys.

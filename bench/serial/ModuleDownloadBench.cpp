@@ -31,10 +31,7 @@ constexpr std::uint16_t kHardware = 0x50;
 std::string HardwareBlockText() {
     _address_t info{};
     GetDataTypeInfo(kHardware, &info, 1);
-    std::string text = FormatString("%s:%04X\r\n", info.key, kHardware);
-    for (std::uint32_t i = 0; i < info.size; ++i)
-        text += FormatString(i % 16 == 0 ? "0x%02X" : ",0x%02X", i & 0xFF) + (i % 16 == 15 ? "\r\n" : "");
-    return text + "\r\n";
+    return CountingBlockText(info.key, kHardware, info.size);
 }
 
 // Every entry's pattern "*" matches whatever the radio holds, so each one
@@ -93,11 +90,7 @@ void BM_DownloadWithLargeModules(benchmark::State& state) {
         "the download failed",
         [&](const TempDir& dir) {
             std::filesystem::create_directory(dir.File("Modules"));
-            const std::string ini = FormatString("[OVERWRITE]\r\nENTRY_NUM=2\r\nPRD_NAME=*\r\n"
-                                                 "[ENTRY1]\r\nDTID=%X\r\nOFFSET=10\r\nSIZE=4\r\n"
-                                                 "[ENTRY2]\r\nDTID=%X\r\nOFFSET=20\r\nSIZE=4\r\n"
-                                                 "CHECK_OFFSET=0\r\nCHECK_SIZE=1\r\nCHECK_DATA=*\r\n",
-                                                 kHardware, kHardware);
+            const std::string ini = TwoEntryModuleIni("*", kHardware);
             for (int n = 0; n < modules; ++n)
                 written = WriteLargeModuleFile(dir.File(FormatString("Modules/xxx%d.f482", 7 + n)), ini,
                                                HardwareBlockText(), kLargeModuleBytes) &&

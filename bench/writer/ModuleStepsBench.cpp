@@ -45,10 +45,7 @@ zu7::CADJFileInfo ModuleRadio() {
 }
 
 std::string HardwareBlockText() {
-    std::string text = FormatString("FROM_HARDWARE:%04X\r\n", kHardware);
-    for (std::uint32_t i = 0; i < zu7::CADJFileInfo::BlockSize(kHardware); ++i)
-        text += FormatString(i % 16 == 0 ? "0x%02X" : ",0x%02X", i & 0xFF) + (i % 16 == 15 ? "\r\n" : "");
-    return text;
+    return CountingBlockText("FROM_HARDWARE", kHardware, zu7::CADJFileInfo::BlockSize(kHardware));
 }
 
 bool Has(const std::vector<std::uint16_t>& ids, std::uint16_t id) {
@@ -73,11 +70,7 @@ void BM_ModuleStepsWithLargeModules(benchmark::State& state) {
     zu7::InitDataTypeTable(0);
     TempDir dir;
     std::filesystem::create_directory(dir.File("Modules"));
-    const std::string ini = FormatString("[OVERWRITE]\r\nENTRY_NUM=2\r\nPRD_NAME=QX*\r\n"
-                                         "[ENTRY1]\r\nDTID=%X\r\nOFFSET=10\r\nSIZE=4\r\n"
-                                         "[ENTRY2]\r\nDTID=%X\r\nOFFSET=20\r\nSIZE=4\r\n"
-                                         "CHECK_OFFSET=0\r\nCHECK_SIZE=1\r\nCHECK_DATA=*\r\n",
-                                         kHardware, kHardware);
+    const std::string ini = TwoEntryModuleIni("QX*", kHardware);
     for (int n = 0; n < modules; ++n) {
         if (!WriteLargeModuleFile(dir.File(FormatString("Modules/mxcx%d.f482", 3 + n)), ini,
                                   HardwareBlockText(), kLargeModuleBytes)) {

@@ -55,6 +55,17 @@ protected:
         WaitForChange(main, before, what);
         WaitUntilIdle();
     }
+    // HS730 started, Space on channel 1 and on channels 2-5 selected
+    // together in the channel grid, which keeps them selected; the main window.
+    XWindowId StartWithChannels1To5On() {
+        const XWindowId main = StartMain();
+        KeyAndWait(main, "space", "channel 1 switched on");
+        Key("Down");
+        for (int i = 0; i < 3; ++i)
+            Key("shift+Down");
+        KeyAndWait(main, "space", "channels 2-5 switched on");
+        return main;
+    }
     QPoint ListCell(XWindowId main, int position) {
         return Area(main).topLeft() + kFirstListCell + QPoint(0, kListRowHeight * (position - 1));
     }
@@ -131,12 +142,7 @@ TEST_F(GroupListWalk, F2AndF4InTheGroupListAsTheMainGridStepTheGroups) {
 // the List column, the third position marked PRI-2 and scanned, the first two members dragged further down, a
 // block of rows selected with an editor open, and the document saved to show it all.
 TEST_F(GroupListWalk, FillMarkAndReorderGroup01) {
-    const XWindowId main = StartMain();
-    KeyAndWait(main, "space", "channel 1 switched on");
-    Key("Down");
-    for (int i = 0; i < 3; ++i)
-        Key("shift+Down");
-    KeyAndWait(main, "space", "channels 2-5 switched on");
+    const XWindowId main = StartWithChannels1To5On();
     ChangeDisplayMode(main, "the group list as the main grid");
 
     Click(ListCell(main, 1));
@@ -256,12 +262,7 @@ TEST_F(GroupListWalk, EditsAfterMovingToAGroupWithoutAKindChangeNoOtherGroup) {
 // channel 3, one of them, drags them all onto position 1 of the group list
 // beside the grid, where they take positions 1-4 of group 01.
 TEST_F(GroupListWalk, ChannelsDraggedFromTheirChNoCellsFillTheGroupListFromTheDropRow) {
-    const XWindowId main = StartMain();
-    KeyAndWait(main, "space", "channel 1 switched on");
-    Key("Down");
-    for (int i = 0; i < 3; ++i)
-        Key("shift+Down");
-    KeyAndWait(main, "space", "channels 2-5 switched on");
+    const XWindowId main = StartWithChannels1To5On();
     WaitUntilIdle();
     Shot("channels-to-drag");
     const QImage selected = Look(main);

@@ -93,6 +93,16 @@ protected:
         m_saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
         ::setenv(name.c_str(), value.c_str(), 1);
     }
+    // Both images went into the radio, or nothing did: not even a flash
+    // request was sent.
+    void ExpectFlashed(bool written, const Bytes& cpu, const Bytes& dsp) {
+        const std::vector<std::string> requests = FirmwareLog();
+        EXPECT_EQ(std::any_of(requests.begin(), requests.end(),
+                              [](const std::string& entry) { return entry.rfind("Flash", 0) == 0; }),
+                  written);
+        EXPECT_EQ(Flashed(0x00), written ? cpu : Bytes{});
+        EXPECT_EQ(Flashed(0x01), written ? dsp : Bytes{});
+    }
     // The four display fonts; the first holds `bytes` bytes of font data.
     void WriteFonts(const Bytes& bytes) {
         constexpr auto words = FontCodeWords();
@@ -299,12 +309,7 @@ TEST_F(UnattendedWriteTest, FirmwareOfAnotherProductStopsTheRunBeforeAnythingIsF
         const std::string container = WriteContainer("KPR-480_V0102.ZU7", cpu, dsp);
         modal.Expect(CDownloadProgress::IDD, [](CDialog&) {});
         EXPECT_EQ(RunUnattended(container, "", false), -1);
-        const std::vector<std::string> requests = FirmwareLog();
-        EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
-                                [](const std::string& entry) { return entry.rfind("Flash", 0) == 0; }) > 0,
-                  c.written);
-        EXPECT_EQ(Flashed(0x00), c.written ? cpu : Bytes{});
-        EXPECT_EQ(Flashed(0x01), c.written ? dsp : Bytes{});
+        ExpectFlashed(c.written, cpu, dsp);
         EXPECT_NE(
             Log().find(c.written ? "The write ended with result 193" : "The write ended with result 225"),
             std::string::npos);
@@ -332,6 +337,7 @@ TEST_F(UnattendedWriteTest, ARadioThatDoesNotGiveItsCpuVersionTakesNothing) {
         {"noanswer:cmd=F3:id=1", 0x42, false, "Error : 05 Timeout Error 1. Retry to write the firmware."},
         {"nak:cmd=F3:id=2", 0x41, true, ""},
     };
+    ASSERT_EQ(std::size(cases), 4u);
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << c.fault << ", firmware of product " << std::hex << int{c.firmwareCode});
@@ -341,12 +347,7 @@ TEST_F(UnattendedWriteTest, ARadioThatDoesNotGiveItsCpuVersionTakesNothing) {
         const std::string container = WriteContainer("KPR-480_V0102.ZU7", cpu, dsp);
         modal.Expect(CDownloadProgress::IDD, [](CDialog&) {});
         EXPECT_EQ(RunUnattended(container, "", false), -1);
-        const std::vector<std::string> requests = FirmwareLog();
-        EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
-                                [](const std::string& entry) { return entry.rfind("Flash", 0) == 0; }) > 0,
-                  c.written);
-        EXPECT_EQ(Flashed(0x00), c.written ? cpu : Bytes{});
-        EXPECT_EQ(Flashed(0x01), c.written ? dsp : Bytes{});
+        ExpectFlashed(c.written, cpu, dsp);
         EXPECT_EQ(Ini("LAST_WRITE", "RETURN_CODE"), c.written ? "1" : "0");
         EXPECT_EQ(Ini("LAST_MESSAGE", "RETURN_CODE"), c.message);
         EXPECT_TRUE(messageBoxes.Records().empty());
