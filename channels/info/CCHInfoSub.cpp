@@ -1,4 +1,5 @@
 #include "channels/info/CCHInfoSub.h"
+#include "channels/info/ChannelInfoValues.h"
 
 #include "channels/info/CCHInfoSub_Restraction.h"
 #include "channels/info/ChannelInfoEntry.h"
@@ -109,14 +110,10 @@ const int kCheckControls[] = {
 const int kEditControls[] = {kInfoTag, kInfoRxFrequency, kInfoTxFrequency, kInfoSubAudioDec,
                              kInfoSubAudioEnc};
 
-constexpr int kNarrow = 2;
 constexpr LONG kBoldFontHeight = -11;
 constexpr LONG kBoldFontWeight = 700;
 constexpr BYTE kBoldFontCharset = 128;
 constexpr BYTE kBoldFontQuality = 1;
-constexpr int kHighestColorCode = 15;
-constexpr int kSignalingNone = 0;
-constexpr int kSignalingType5 = 5;
 constexpr int kDisableContact = 0xFFFF;
 constexpr int kLastContact = 127;
 

@@ -1,4 +1,5 @@
 // The channel information page's answers to the user: each change is stored
+#include "channels/info/ChannelInfoValues.h"
 // into the channel's record at once and the controls that depend on it follow.
 #include "channels/info/CCHInfoSub.h"
 
@@ -22,15 +23,8 @@
 
 namespace {
 
-constexpr int kNarrow = 2;
-constexpr int kAutoSearchOffKey = 256;
 constexpr int kAutoScanGroup = 2;
 constexpr int kDirectModeTimingLeader = 2;
-constexpr int kHighestColorCode = 15;
-constexpr int kSignalingFiveTone = 2;
-constexpr int kSignalingSdl = 4;
-constexpr int kSignalingType5 = 5;
-constexpr int kAniSdl1200 = 2;
 constexpr int kStartToneCode = 670;
 constexpr int kStartDcsCode = 19;
 constexpr int kDcsNormal = 2;

@@ -1,4 +1,5 @@
 // Which controls of the channel information page the shown channel lets the
+#include "channels/info/ChannelInfoValues.h"
 // user change. Everything here reads the record and the controls and stores
 // nothing, so a channel can be shown as often as the user likes.
 #include "channels/info/CCHInfoSub.h"
@@ -9,13 +10,6 @@
 #include <cstdint>
 
 namespace {
-
-constexpr int kAutoSearchOffKey = 256;
-constexpr std::uint32_t kSignalingNone = 0;
-constexpr std::uint32_t kSignalingFiveTone = 2;
-constexpr std::uint32_t kSignalingSdl = 4;
-constexpr std::uint32_t kAniSdl1200 = 2;
-constexpr std::uint32_t kAniDtmf = 1;
 
 // The controls besides the option combos that the channel status enables.
 const int kStatusControls[] = {

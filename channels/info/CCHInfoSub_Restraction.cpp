@@ -1,4 +1,5 @@
 #include "channels/info/CCHInfoSub_Restraction.h"
+#include "channels/info/ChannelInfoValues.h"
 
 #include "channels/info/CCHInfoSub.h"
 #include "channels/info/ChannelInfoFields.h"
@@ -10,8 +11,6 @@
 namespace {
 
 constexpr int kUsedKey = 0;
-constexpr std::uint32_t kAniSdl1200 = 2;
-constexpr std::uint32_t kSignalingType5 = 5;
 
 } // namespace
 
