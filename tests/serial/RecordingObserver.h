@@ -57,7 +57,13 @@ struct TransferScript {
 
 class RecordingObserver : public TransferObserver {
 public:
-    RecordingObserver(TransferRecord& record, TransferScript& script) : m_record(record), m_script(script) {}
+    // A record may outlive several jobs; each dialog's close and result are
+    // its own, or RunModal would return at once on the last job's close.
+    RecordingObserver(TransferRecord& record, TransferScript& script) : m_record(record), m_script(script) {
+        m_record.closed = false;
+        m_record.cancelledAtClose = false;
+        m_record.result = -1;
+    }
 
     void Attach(HSComCommand* command) override {
         m_command = command;
