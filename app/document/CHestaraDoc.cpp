@@ -317,6 +317,9 @@ void CHestaraDoc::CommitWorkingCopy(const RadioImageHolder& copy, bool withTags)
 
 void CHestaraDoc::TakeUploadedImage(const RadioImageHolder& copy) {
     m_images.SetWorking(copy.Image());
+    // As for an opened file: what the channel grid repairs belongs to the
+    // image as read, so showing it changes nothing.
+    RepairChannelsAsShown(m_images.Working());
     ForgetRadioUpdate();
     DetachFromFile();
 }

@@ -103,6 +103,28 @@ TEST_F(ChannelListPaneTest, AnOpenedFileIsUnmodifiedUntilTheUserChangesIt) {
     EXPECT_FALSE(Doc()->IsModified());
 }
 
+// An image read from a radio already holds what the channel grid repairs, as
+// an opened file does: showing it changes no byte.
+TEST_F(ChannelListPaneTest, AnUploadedImageIsTakenWithTheGridsRepairs) {
+    ASSERT_TRUE(Start());
+    RadioImageHolder radio = Doc()->MakeWorkingCopy();
+    MakeMixedChannels(radio.Image(), 8);
+    // Channel 2: VOX while TX is inhibited, which the grid clears.
+    WriteStoredField(kField_ChannelTxInhibit, radio.Image()->bytes, 1, 1);
+    WriteStoredField(kField_ChannelVox, radio.Image()->bytes, 2, 1);
+    Doc()->TakeUploadedImage(radio);
+    const std::uint8_t* bytes = Doc()->GetWorkingImage()->bytes;
+    EXPECT_EQ(ReadStoredField(kField_ChannelVox, bytes, 1), 0u);
+    const std::vector<std::uint8_t> taken(bytes, bytes + RadioDataImage::kSize);
+    g_MainView->UpdateAllPanes();
+    frame->MoveWindow(0, 0, 1400, 820);
+    UserInput::ProcessEvents();
+    auto* list = dynamic_cast<ChannelList*>(frame->GetCell(kCellListLeft)->GetPane());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Grid()->GetRows(), 8 + 2);
+    EXPECT_TRUE(std::equal(taken.begin(), taken.end(), Doc()->GetWorkingImage()->bytes));
+}
+
 // Every label the Timing Leader column can show fits its cell at the
 // column's first width, in the screen font the main window gives the grid.
 TEST_F(ChannelListPaneTest, TheTimingLeaderLabelsFitTheirCells) {
