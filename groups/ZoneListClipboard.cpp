@@ -130,7 +130,7 @@ void ZoneListClipboard::OnInsert() {
         if (row > last)
             continue;
         for (long below = last - 1; below >= row; --below)
-            members.SetListText(below + 1, grid->GetTextMatrix(below, kZoneListChannelColumn));
+            members.MoveListText(below + 1, grid->GetTextMatrix(below, kZoneListChannelColumn));
         members.SetListText(row, "");
     }
     if (GetSixteenMemberFlag(m_pane.Image()) == 1)
@@ -156,7 +156,7 @@ void ZoneListClipboard::OnDelete() {
         if (row > last)
             continue;
         for (long r = row; r < last; ++r)
-            members.SetListText(r, grid->GetTextMatrix(r + 1, kZoneListChannelColumn));
+            members.MoveListText(r, grid->GetTextMatrix(r + 1, kZoneListChannelColumn));
         members.SetListText(last, "");
     }
     ClearPri2WithoutMark();
@@ -200,14 +200,17 @@ void ZoneListClipboard::OnCompleteDrag() {
     SharedChannelDragState().source = ChannelDragState::kNoSource;
 }
 
-long ZoneListClipboard::WriteFrom(long gridRow, const std::vector<std::string>& lists) {
+long ZoneListClipboard::WriteFrom(long gridRow, const std::vector<std::string>& lists, bool moved) {
     ZoneListMembers& members = m_pane.Members();
     const long last = members.LastUsableRow(m_pane.Zone());
     long written = 0;
     for (const std::string& list : lists) {
         if (gridRow + written > last)
             break;
-        members.SetListText(gridRow + written, list);
+        if (moved)
+            members.MoveListText(gridRow + written, list);
+        else
+            members.SetListText(gridRow + written, list);
         ++written;
     }
     return written;
@@ -222,7 +225,8 @@ long ZoneListClipboard::OnDragDrop(const FlexGridDragData* data) {
         return FlexGridDrag::kEffectNone;
     std::vector<std::string> lists;
     std::vector<long> sources;
-    if (drag.source == ChannelDragState::kFromGroupList && data && data->source == grid->GetControl()) {
+    const bool own = drag.source == ChannelDragState::kFromGroupList && data && data->source == grid->GetControl();
+    if (own) {
         for (std::uint16_t number : drag.members)
             if (number != kNoSlot)
                 lists.push_back(FormatString("%d", number));
@@ -243,7 +247,7 @@ long ZoneListClipboard::OnDragDrop(const FlexGridDragData* data) {
     for (long source : sources)
         m_pane.Members().SetListText(source, "");
     m_dropRow = row;
-    m_dropCount = WriteFrom(row, lists);
+    m_dropCount = WriteFrom(row, lists, own);
     // The channel grid selects its dragged rows again, the list the rows written.
     drag.flags = drag.source == ChannelDragState::kFromChannelGrid
                      ? ChannelDragState::kReselect | kGroupListDrop

@@ -40,8 +40,8 @@ private:
     bool GridFocused() const;
     bool EditorFocused() const;
     // Writes the List numbers from the row down, up to the last usable row;
-    // the number of rows written.
-    long WriteFrom(long gridRow, const std::vector<std::string>& lists);
+    // the number of rows written. Moved numbers are members of this list.
+    long WriteFrom(long gridRow, const std::vector<std::string>& lists, bool moved);
     void ClearPri2WithoutMark();
 
     CZoneList& m_pane;

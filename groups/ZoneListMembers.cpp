@@ -30,6 +30,12 @@ void ZoneListMembers::SetListText(long gridRow, const std::string& text) {
     m_pane.StoreListCell(static_cast<int>(gridRow), kZoneListChannelColumn);
 }
 
+void ZoneListMembers::MoveListText(long gridRow, const std::string& text) {
+    m_moving = true;
+    SetListText(gridRow, text);
+    m_moving = false;
+}
+
 bool ZoneListMembers::ApplyListEdit(long gridRow) {
     const int zone = m_pane.Zone();
     if (zone < 0 || !IsAllDigits(m_pane.Grid()->GetTextMatrix(gridRow, kZoneListChannelColumn)))
@@ -42,7 +48,7 @@ void ZoneListMembers::ApplyChannel(int channel, int zone, long gridRow) {
     RadioDataImage* image = m_pane.Image();
     if (channel < 0 || channel >= m_pane.ChannelCount()) {
         StoreMember(kEmptyEntry, zone, gridRow);
-    } else if (GetChAllocBit(image, channel) != 0) {
+    } else if (!m_moving && GetChAllocBit(image, channel) != 0) {
         m_pane.BuildRow(gridRow); // a channel not in use: the cell shows the member again
         return;
     } else {
@@ -142,7 +148,7 @@ void ZoneListMembers::InsertChannels(const int* channels, int count) {
     CZoneList::Batch batch(m_pane);
     const long inserted = std::min<long>(count, last - first + 1);
     for (long row = last; row >= first + inserted; --row)
-        SetListText(row, grid->GetTextMatrix(row - inserted, kZoneListChannelColumn));
+        MoveListText(row, grid->GetTextMatrix(row - inserted, kZoneListChannelColumn));
     for (long i = 0; i < inserted; ++i)
         SetListText(first + i, FormatString("%d", channels[i] + 1));
     StoreRememberedSelection();

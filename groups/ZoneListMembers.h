@@ -16,12 +16,17 @@ public:
 
     // Writes the row's List text and stores it as the pane stores an edit.
     void SetListText(long gridRow, const std::string& text);
+    // The same for a member moved within the list (Insert, Delete, a drag):
+    // it keeps its channel even when that channel is not in use, since the
+    // refusal is meant for a channel newly entered, not for one the group
+    // already holds.
+    void MoveListText(long gridRow, const std::string& text);
     // A stored List edit of the row: an all-digit text (the empty text
     // included) names the position's member; any other changes nothing
     // (false).
     bool ApplyListEdit(long gridRow);
     // A channel outside the channel count (or -1) empties the position, a
-    // channel not in use is refused, any other becomes the member; the stored
+    // channel not in use is refused (unless moved), any other becomes the member; the stored
     // selection follows the remembered channel.
     void ApplyChannel(int channel, int zone, long gridRow);
     // Writes the member (0xFFFF: empty, only while no cell editor is open).
@@ -45,4 +50,5 @@ private:
     void SelectOnly(long gridRow);
 
     CZoneList& m_pane;
+    bool m_moving = false;
 };

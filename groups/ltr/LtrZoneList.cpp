@@ -187,6 +187,12 @@ void LtrZoneList::SetListText(long gridRow, const std::string& text) {
     StoreListCell(static_cast<int>(gridRow), kLtrListMemberColumn);
 }
 
+void LtrZoneList::MoveListText(long gridRow, const std::string& text) {
+    m_moving = true;
+    SetListText(gridRow, text);
+    m_moving = false;
+}
+
 void LtrZoneList::StoreListCell(int row, int column) {
     if (column != kLtrListMemberColumn || row < kLtrListFixedRows || row > LastRow() || Zone() < 0)
         return;
@@ -204,7 +210,7 @@ bool LtrZoneList::ApplyListEdit(long gridRow) {
     }
     const int number = GetRowChannel(static_cast<int>(gridRow));
     const std::uint32_t member = number < 0 ? EmptyMember() : static_cast<std::uint32_t>(number);
-    if (member < MemberLimit() && RefusesMember(member)) {
+    if (member < MemberLimit() && !m_moving && RefusesMember(member)) {
         BuildRow(gridRow);
         return true;
     }
@@ -242,7 +248,7 @@ void LtrZoneList::InsertChannelsAtSelection(const int* channels, int count) {
     const long first = rows.empty() ? kLtrListFixedRows : *std::min_element(rows.begin(), rows.end());
     const long inserted = std::min<long>(count, LastRow() - first + 1);
     for (long row = LastRow(); row >= first + inserted; --row)
-        SetListText(row, m_grid.GetTextMatrix(row - inserted, kLtrListMemberColumn));
+        MoveListText(row, m_grid.GetTextMatrix(row - inserted, kLtrListMemberColumn));
     for (long i = 0; i < inserted; ++i)
         SetListText(first + i, FormatString("%d", channels[i] + 1));
     AfterInsertChannels();
@@ -285,7 +291,7 @@ void LtrZoneList::OnInsert() {
     for (long row : SelectedRows()) {
         BeforeInsertAt(row);
         for (long below = LastRow() - 1; below >= row; --below)
-            SetListText(below + 1, m_grid.GetTextMatrix(below, kLtrListMemberColumn));
+            MoveListText(below + 1, m_grid.GetTextMatrix(below, kLtrListMemberColumn));
         SetListText(row, "");
     }
 }
@@ -300,7 +306,7 @@ void LtrZoneList::OnDelete() {
     for (long row : rows) {
         BeforeDeleteAt(row);
         for (long r = row; r < LastRow(); ++r) {
-            SetListText(r, m_grid.GetTextMatrix(r + 1, kLtrListMemberColumn));
+            MoveListText(r, m_grid.GetTextMatrix(r + 1, kLtrListMemberColumn));
             MemberMovedUp(r + 1);
         }
         SetListText(LastRow(), "");
@@ -396,7 +402,10 @@ long LtrZoneList::OnDrop(const FlexGridDragData* data, long dropRow) {
     for (const std::string& list : lists) {
         if (dropRow + written > LastRow())
             break;
-        SetListText(dropRow + written, list);
+        if (own)
+            MoveListText(dropRow + written, list);
+        else
+            SetListText(dropRow + written, list);
         ++written;
     }
     if (own)

@@ -82,6 +82,9 @@ public:
     void BuildRow(long gridRow);
     // Writes the List text of the row and applies it as an edit.
     void SetListText(long gridRow, const std::string& text);
+    // The same for a member moved within the list (Insert, Delete, a drag):
+    // it is kept even where a newly entered one would be refused.
+    void MoveListText(long gridRow, const std::string& text);
     // A List text of digits (or empty) names the position's member; any
     // other text changes nothing (false).
     bool ApplyListEdit(long gridRow);
@@ -169,4 +172,5 @@ private:
     short m_lastKey = 0;
     long m_dropRow = -1;
     long m_dropCount = 0;
+    bool m_moving = false;
 };

@@ -242,6 +242,19 @@ TEST_F(LtrRfListTest, InsertLeavesAnEmptyPositionAndTheLastMemberGoes) {
     EXPECT_EQ(Home(), 0u);
 }
 
+// A member whose channel is not in use moves with the others on Insert and
+// Delete: only a channel newly entered must be in use.
+TEST_F(LtrRfListTest, MembersNotInUseMoveWithTheOthers) {
+    SetFlashChannelFlag(image, 3, 1);
+    SetMembers({0, 1, 2, 3, 4});
+    OpenList<CZoneList_LTRRF>(kLtrRfListTemplate);
+    SelectListRows(1, 1);
+    List()->OnDelete();
+    EXPECT_EQ(Lists(), Expect({"1", "3", "4", "5"}));
+    List()->OnInsert();
+    EXPECT_EQ(Lists(), Expect({"1", "", "3", "4", "5"}));
+}
+
 TEST_F(LtrRfListTest, ADropFromTheLtrRfGridWritesTheMarkedChannelsFromTheDropRow) {
     SetMembers({7});
     OpenList<CZoneList_LTRRF>(kLtrRfListTemplate);

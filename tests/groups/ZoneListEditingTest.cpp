@@ -14,6 +14,7 @@
 #include "platform/win/testing/Screenshot.h"
 
 #include <QTest>
+#include <functional>
 #include <QWidget>
 
 namespace {
@@ -323,6 +324,65 @@ TEST_F(ZoneListEditingTest, DraggingRowsOntoAnotherRowMovesTheirChannels) {
     Grid()->SetRow(7 + kZoneListFixedRows); // the next selection change
     for (int p = 0; p < 10; ++p)
         EXPECT_EQ(Grid()->GetIsSelected(p + kZoneListFixedRows) != 0, p == 1 || p == 2) << p;
+}
+
+// A member whose channel is not in use (channel 8, index 7) moves with the
+// others; only a channel newly entered must be in use.
+TEST_F(ZoneListEditingTest, MembersNotInUseMoveWithTheOthers) {
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::uint32_t> entries;
+    } cases[] = {
+        {"Delete above it",
+         [this] {
+             Focus(2, kZoneListChannelColumn);
+             UserInput::Key(Qt::Key_Delete);
+         },
+         {0, 1, 3, 4, 5, 6, 7, 8, 9, kEmpty}},
+        {"Insert above it",
+         [this] {
+             Focus(2, kZoneListChannelColumn);
+             pane.SendMessage(WM_COMMAND, 32873);
+         },
+         {0, 1, kEmpty, 2, 3, 4, 5, 6, 7, 8}},
+        {"channels assigned above it",
+         [this] {
+             SelectPositions(2, 1);
+             const int channels[] = {20};
+             pane.InsertChannelsAtSelection(channels, 1);
+         },
+         {0, 1, 20, 2, 3, 4, 5, 6, 7, 8}},
+        {"dragged to position 1",
+         [this] {
+             UserInput::Focus(Grid());
+             SelectPositions(7, 1);
+             QTest::mouseMove(Viewport(), CellCenter(7, kZoneListChannelColumn));
+             QTest::mousePress(Viewport(), Qt::LeftButton, {}, CellCenter(7, kZoneListChannelColumn));
+             QTest::mouseMove(Viewport(), CellCenter(1, kZoneListChannelColumn));
+             QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, CellCenter(1, kZoneListChannelColumn));
+             UserInput::ProcessEvents();
+         },
+         {0, 7, 2, 3, 4, 5, 6, kEmpty, 8, 9}},
+        {"typed at position 0",
+         [this] {
+             Type(0, kZoneListChannelColumn, "8");
+             UserInput::Key(Qt::Key_Return);
+         },
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    };
+    ASSERT_EQ(std::size(cases), 5u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (pane.GetSafeHwnd())
+            pane.DestroyWindow();
+        OpenTenPositions();
+        c.act();
+        std::vector<std::uint32_t> entries;
+        for (int p = 0; p < 10; ++p)
+            entries.push_back(Entry(p));
+        EXPECT_EQ(entries, c.entries);
+    }
 }
 
 // The channel grid's rows arrive as its drag leaves them: the marked channels.
