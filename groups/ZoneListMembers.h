@@ -26,8 +26,8 @@ public:
     // (false).
     bool ApplyListEdit(long gridRow);
     // A channel outside the channel count (or -1) empties the position, a
-    // channel not in use is refused (unless moved), any other becomes the member; the stored
-    // selection follows the remembered channel.
+    // channel not in use is refused (unless moved), any other becomes the
+    // member; the stored selection follows the remembered channel.
     void ApplyChannel(int channel, int zone, long gridRow);
     // Writes the member (0xFFFF: empty, only while no cell editor is open).
     void StoreMember(std::uint32_t channel, int zone, long gridRow);

@@ -90,6 +90,14 @@ protected:
     QPoint CellCenter(int position, int column) {
         return Grid()->GetControl()->CellRect(position + kZoneListFixedRows, column).center();
     }
+    // The selected rows dragged by the List cell of one position onto another's.
+    void DragList(int from, int to) {
+        QTest::mouseMove(Viewport(), CellCenter(from, kZoneListChannelColumn));
+        QTest::mousePress(Viewport(), Qt::LeftButton, {}, CellCenter(from, kZoneListChannelColumn));
+        QTest::mouseMove(Viewport(), CellCenter(to, kZoneListChannelColumn));
+        QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, CellCenter(to, kZoneListChannelColumn));
+        UserInput::ProcessEvents();
+    }
 };
 
 TEST_F(ZoneListEditingTest, ListNumbersTypedOrPastedBecomeTheMembers) {
@@ -309,11 +317,7 @@ TEST_F(ZoneListEditingTest, DraggingRowsOntoAnotherRowMovesTheirChannels) {
     pane.RememberSelectedChannel();
     UserInput::Focus(Grid());
     SelectPositions(3, 2);
-    QTest::mouseMove(Viewport(), CellCenter(3, kZoneListChannelColumn));
-    QTest::mousePress(Viewport(), Qt::LeftButton, {}, CellCenter(3, kZoneListChannelColumn));
-    QTest::mouseMove(Viewport(), CellCenter(1, kZoneListChannelColumn));
-    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, CellCenter(1, kZoneListChannelColumn));
-    UserInput::ProcessEvents();
+    DragList(3, 1);
     EXPECT_EQ(Entry(1), 3);
     EXPECT_EQ(Entry(2), 4);
     EXPECT_EQ(Entry(3), kEmpty);
@@ -357,11 +361,7 @@ TEST_F(ZoneListEditingTest, MembersNotInUseMoveWithTheOthers) {
          [this] {
              UserInput::Focus(Grid());
              SelectPositions(7, 1);
-             QTest::mouseMove(Viewport(), CellCenter(7, kZoneListChannelColumn));
-             QTest::mousePress(Viewport(), Qt::LeftButton, {}, CellCenter(7, kZoneListChannelColumn));
-             QTest::mouseMove(Viewport(), CellCenter(1, kZoneListChannelColumn));
-             QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, CellCenter(1, kZoneListChannelColumn));
-             UserInput::ProcessEvents();
+             DragList(7, 1);
          },
          {0, 7, 2, 3, 4, 5, 6, kEmpty, 8, 9}},
         {"typed at position 0",
