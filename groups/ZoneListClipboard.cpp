@@ -225,7 +225,8 @@ long ZoneListClipboard::OnDragDrop(const FlexGridDragData* data) {
         return FlexGridDrag::kEffectNone;
     std::vector<std::string> lists;
     std::vector<long> sources;
-    const bool own = drag.source == ChannelDragState::kFromGroupList && data && data->source == grid->GetControl();
+    const bool own =
+        drag.source == ChannelDragState::kFromGroupList && data && data->source == grid->GetControl();
     if (own) {
         for (std::uint16_t number : drag.members)
             if (number != kNoSlot)

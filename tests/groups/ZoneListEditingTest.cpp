@@ -14,8 +14,8 @@
 #include "platform/win/testing/Screenshot.h"
 
 #include <QTest>
-#include <functional>
 #include <QWidget>
+#include <functional>
 
 namespace {
 
