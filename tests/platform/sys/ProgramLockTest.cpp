@@ -100,9 +100,7 @@ struct Places {
             ::chmod((list[0] + lock).c_str(), 0400);
             break;
         case FirstPlace::OpenToOthers:
-            list[0] = dir.File("open");
-            std::filesystem::create_directory(list[0]);
-            ::chmod(list[0].c_str(), 0777);
+            list[0] = MakeFolder(dir.File("open"), 0777);
             break;
         case FirstPlace::Link:
             MakeMine(user + "/elsewhere", 0700);
@@ -110,9 +108,7 @@ struct Places {
             ::lchown(list[0].c_str(), kUnprivilegedUser, kUnprivilegedUser);
             break;
         case FirstPlace::Theirs:
-            list[0] = dir.File("theirs");
-            std::filesystem::create_directory(list[0]);
-            ::chmod(list[0].c_str(), 0700);
+            list[0] = MakeFolder(dir.File("theirs"), 0700);
             break;
         case FirstPlace::LongPath:
             list[0] = user + "/" + std::string(120 - user.size(), 'x');
@@ -125,11 +121,13 @@ struct Places {
         if (::geteuid() == 0)
             ::chown(path.c_str(), kUnprivilegedUser, kUnprivilegedUser);
     }
-    static void MakeMine(const std::string& folder, mode_t mode) {
+    // A folder of the test's own user (root's when it runs as root).
+    static std::string MakeFolder(const std::string& folder, mode_t mode) {
         std::filesystem::create_directory(folder);
-        Mine(folder);
         ::chmod(folder.c_str(), mode);
+        return folder;
     }
+    static void MakeMine(const std::string& folder, mode_t mode) { Mine(MakeFolder(folder, mode)); }
 
     TempDir dir;
     std::string user = dir.File("user");
