@@ -308,6 +308,17 @@ void CLTRSystemInfo::StoreToImage() {
         StoreValue(row);
 }
 
+// Only what the user changed is stored: a value shown that the record
+// cannot take as it stands (out of its range, a key shown as another) stays
+// in the record until the user sets it.
+void CLTRSystemInfo::StoreControls(std::initializer_list<int> controlIds) {
+    if (m_system < 0)
+        return;
+    for (const int id : controlIds)
+        if (const LtrSystemBinding* row = BindingOf(id))
+            StoreValue(*row);
+}
+
 void CLTRSystemInfo::StoreValue(const LtrSystemBinding& row) {
     switch (row.kind) {
     case LtrSystemControlKind::Edit: {
@@ -365,7 +376,7 @@ void CLTRSystemInfo::OnSelChangeCombo(UINT id) {
     const int combo = static_cast<int>(id);
     m_unlisted.erase(combo);
     ApplyDependencies(combo);
-    StoreToImage();
+    StoreControls({combo});
 }
 
 void CLTRSystemInfo::OnClickedCheck(UINT id) {
@@ -378,9 +389,11 @@ void CLTRSystemInfo::OnClickedCheck(UINT id) {
         SetDlgItemText(start + 1, on ? "1" : "0");
         SetDlgItemText(start + 2, "0");
         if (on)
-            OnKillFocusEdit(static_cast<UINT>(start));
+            NormalizeIdRange(start);
+        StoreControls({check, start, start + 1, start + 2});
+    } else {
+        StoreControls({check});
     }
-    StoreToImage();
     UpdateIdRanges();
 }
 
@@ -395,12 +408,20 @@ void CLTRSystemInfo::OnKillFocusEdit(UINT id) {
         edit->SetWindowText(FormatString("%d", static_cast<int>(edit->GetFormat().min)));
     }
     edit->NormalizeText();
-    if (id == kLtrRxStartEdit || id == kLtrTxInhibitStartEdit) {
-        const int stop = static_cast<int>(id) + 1;
-        RaiseStopMinimum(static_cast<int>(id), stop);
-        Edit(stop)->NormalizeText();
+    const int control = static_cast<int>(id);
+    if (control == kLtrRxStartEdit || control == kLtrTxInhibitStartEdit) {
+        NormalizeIdRange(control);
+        StoreControls({control, control + 1});
+    } else {
+        StoreControls({control});
     }
-    StoreToImage();
+}
+
+// The stop of a range never lies below its start.
+void CLTRSystemInfo::NormalizeIdRange(int startEdit) {
+    Edit(startEdit)->NormalizeText();
+    RaiseStopMinimum(startEdit, startEdit + 1);
+    Edit(startEdit + 1)->NormalizeText();
 }
 
 BOOL CLTRSystemInfo::PreTranslateMessage(MSG* msg) {

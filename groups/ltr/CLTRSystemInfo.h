@@ -13,6 +13,7 @@
 #include "ui/panes/HPainBaseDlg.h"
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <set>
 
@@ -52,6 +53,8 @@ private:
     static const LtrSystemBinding* BindingOf(int controlId);
     void ShowValue(const LtrSystemBinding& row);
     void StoreValue(const LtrSystemBinding& row);
+    void StoreControls(std::initializer_list<int> controlIds);
+    void NormalizeIdRange(int startEdit);
     void SetFieldValue(const LtrSystemBinding& row, std::uint32_t value);
     void SelectKey(int comboId, int key);
     int SelectedKey(int comboId);

@@ -67,6 +67,7 @@ bool FlexGridEditor::Start(const QString& typed) {
     QWidget* widget = CreateWidget();
     if (auto* listener = m_grid.Listener())
         listener->EditorCreated(row, col, widget, m_list != nullptr);
+    m_openedText = Text();
     if (!typed.isEmpty() && IsOpen()) {
         const short key = CharacterKey(typed);
         short answer = key;
@@ -154,7 +155,9 @@ bool FlexGridEditor::Finish(FinishMode mode) {
     if (m_finishing)
         return false;
     m_finishing = true;
-    if (mode != FinishMode::Discard) {
+    // An edit that ends with the text it opened with was only looked at: it
+    // closes as Escape closes it, and the cell keeps what it showed.
+    if (mode != FinishMode::Discard && Text() != m_openedText) {
         bool cancel = false;
         if (auto* listener = m_grid.Listener())
             listener->ValidateEdit(m_row, m_col, cancel);

@@ -77,6 +77,8 @@ private:
     int m_maxLength = 0;
     bool m_starting = false;
     bool m_finishing = false;
+    // The editor's text once opened, before anything was typed.
+    QString m_openedText;
     // Settings made by StartEdit handlers before the editor exists.
     std::optional<QString> m_startText;
     std::optional<int> m_startSelStart;

@@ -49,6 +49,10 @@
 //   Rows, Cols, FixedRows, FixedCols, Row or Col changed by code:
 //                   ValidateEdit, AfterEdit; here a cancel in ValidateEdit
 //                   discards the edit instead of keeping the editor.
+// An edit that ends, in any of these ways, with the text its editor opened
+// with (after EditorCreated, before a typed character) ends as Escape ends
+// it: no ValidateEdit and no AfterEdit, so an edit only looked at stores
+// nothing.
 // ValidateEdit with cancel keeps the editor open with its text and the
 // focus (a click elsewhere then does nothing more). During AfterEdit the cell
 // already holds the new text and EditWindow still names the editor; it is

@@ -8,6 +8,7 @@
 #include "platform/win/testing/Screenshot.h"
 #include "share/language/LanguageTable.h"
 #include "support/TableRows.h"
+#include "support/UserText.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -129,7 +130,7 @@ TEST_F(LtrSystemInfoTest, EditsAreClampedAndStoredAsTheRecordHoldsThem) {
     Record(kSystem, 17) = 0x70;
     OpenSystem(kSystem);
     EXPECT_EQ(TextOf(2309), "7");
-    Control(2309)->SetWindowText("Z");
+    PutUserText(Control(2309), "Z");
     system->StoreToImage();
     EXPECT_EQ(Record(kSystem, 17) >> 4, 0);
 }
@@ -142,8 +143,10 @@ TEST_F(LtrSystemInfoTest, IdRangesFollowTheirCheckBoxesAndTheStopFollowsTheStart
     EXPECT_EQ(system->IsDlgButtonChecked(2204), BST_CHECKED);
     UserInput::Focus(Control(2302));
     UserInput::Key(Qt::Key_Tab);
-    EXPECT_EQ(TextOf(2303), "100");
-    EXPECT_EQ(Record(kSystem, 12), 100);
+    EXPECT_EQ(Record(kSystem, 12), 50) << "a focus passing through stores nothing";
+    TypeAndLeave(2302, "90");
+    EXPECT_EQ(TextOf(2303), "90");
+    EXPECT_EQ((std::vector<int>{Record(kSystem, 11), Record(kSystem, 12)}), (std::vector<int>{90, 90}));
 
     UserInput::Click(Control(2204));
     UserInput::ProcessEvents();

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "support/UserText.h"
+
 namespace {
 
 constexpr int kRotarySelectorMode = 2107;
@@ -81,7 +83,7 @@ TEST_F(FrontPanelDlgTest, TheTimesComeToWholeTensOnLeavingTheEditAndAreStoredInT
             EXPECT_EQ(Item(d, 0, CFrontPanelPage1Dlg::kUserLedOffTime)->GetWindowText(), "0");
             CWnd* edit = Item(d, 0, c.edit);
             UserInput::Focus(edit);
-            edit->SetWindowText(c.typed);
+            PutUserText(edit, c.typed);
             // Leaving for the other time edit.
             const int other = c.edit == CFrontPanelPage1Dlg::kUserLedOnTime
                                   ? CFrontPanelPage1Dlg::kUserLedOffTime

@@ -10,6 +10,8 @@
 #include "signalling/DtmfOptionTables.h"
 #include "ui/help/ContextHelp.h"
 
+#include "support/UserText.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -47,7 +49,7 @@ protected:
     // A text put in without typing (a paste), then the focus moves on.
     static void Paste(CDialog& d, int id, const std::string& text) {
         UserInput::Focus(d.GetDlgItem(id));
-        d.GetDlgItem(id)->SetWindowText(text);
+        PutUserText(d.GetDlgItem(id), text);
         UserInput::Key(Qt::Key_Tab);
     }
     // Chooses the item with the label in the combo.

@@ -234,11 +234,19 @@ TEST_F(Sdl1200CommonDlgTest, PageTwoDurationsPreambleLedAndValuesWithoutARow) {
          CommonOnly(255, 77)},
         {"Preamble 0 kept unless left", 14, 0,
          [](D& d) { EXPECT_EQ(Text(Page(d, 1), P2::kPreambleBitSync), "0"); }, Every(0)},
-        {"Preamble 0 left becomes 24", 14, 0,
+        {"Preamble 0 passed through stays 0", 14, 0,
          [](D& d) {
              UserInput::ChooseTab(&d.Tabs(), 1);
              UserInput::Focus(Page(d, 1).GetDlgItem(P2::kPreambleBitSync));
              UserInput::Key(Qt::Key_Tab);
+             EXPECT_EQ(Text(Page(d, 1), P2::kPreambleBitSync), "0");
+         },
+         Every(0)},
+        {"Preamble typed 5 becomes 24", 14, 0,
+         [](D& d) {
+             UserInput::ChooseTab(&d.Tabs(), 1);
+             Enter(Page(d, 1), P2::kPreambleBitSync, "5");
+             EXPECT_EQ(Text(Page(d, 1), P2::kPreambleBitSync), "24");
          },
          Every(24)},
         {"Lead In typed 1234", 16, 0,

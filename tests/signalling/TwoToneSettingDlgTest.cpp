@@ -17,6 +17,8 @@
 #include <cstring>
 #include <vector>
 
+#include "support/UserText.h"
+
 namespace {
 
 constexpr int kPrecision = C2ToneSettingDlg::kPrecision;
@@ -60,7 +62,7 @@ protected:
     // Types into an edit and leaves it, as a user tabbing on.
     static void Enter(CDialog& d, int id, const std::string& text) {
         UserInput::Focus(d.GetDlgItem(id));
-        d.GetDlgItem(id)->SetWindowText(text);
+        PutUserText(d.GetDlgItem(id), text);
         UserInput::Focus(d.GetDlgItem(kTone0 + 15));
     }
     // A click gives the button the focus, which OK asks for.

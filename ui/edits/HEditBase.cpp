@@ -97,7 +97,20 @@ void HEditBase::OnChar(UINT ch, UINT, UINT) {
 }
 
 void HEditBase::OnKillFocus(CWnd*) {
+    if (!GetModify()) {
+        Default();
+        return;
+    }
+    const std::string typed = GetWindowText();
+    const std::string normalized = NormalizedOnLeave(typed);
+    if (normalized != typed) {
+        // Replaced as the user's own text, so that it still counts as changed
+        // unless it comes back to the text shown.
+        SetSel(0, -1);
+        ReplaceSel(normalized);
+    }
     Default();
+    AfterLeave();
 }
 
 UINT HEditBase::FilterChar(UINT ch) {
@@ -127,21 +140,26 @@ bool HEditBase::AcceptsChar(UINT ch) {
 }
 
 bool HEditBase::NormalizeText() {
-    if (m_format.min == 0 && m_format.max == 0)
-        return true;
     const std::string text = GetWindowText();
-    if (text.empty())
+    const std::string clamped = ClampedText(text);
+    if (clamped == text)
         return true;
-    long long value = 0;
-    const bool parsed = ParseWholeLong(text, NumberBase(m_format.charMode), &value);
-    if (parsed && m_format.charMode == kCharModeHex && m_format.min < 0)
-        value = SignExtendHex(value, m_format.maxLength);
-    const double number = static_cast<double>(value);
-    if (parsed && number >= m_format.min && number <= m_format.max)
-        return true;
-    const double bound = (!parsed || number < m_format.min) ? m_format.min : m_format.max;
-    SetWindowText(FormatBound(bound, m_format.charMode, m_format.maxLength));
+    SetWindowText(clamped);
     return false;
+}
+
+std::string ClampToFormat(const std::string& text, const HEditFormat& format) {
+    if ((format.min == 0 && format.max == 0) || text.empty())
+        return text;
+    long long value = 0;
+    const bool parsed = ParseWholeLong(text, NumberBase(format.charMode), &value);
+    if (parsed && format.charMode == kCharModeHex && format.min < 0)
+        value = SignExtendHex(value, format.maxLength);
+    const double number = static_cast<double>(value);
+    if (parsed && number >= format.min && number <= format.max)
+        return text;
+    const double bound = (!parsed || number < format.min) ? format.min : format.max;
+    return FormatBound(bound, format.charMode, format.maxLength);
 }
 
 bool HEditBase::TextParses() const {

@@ -9,6 +9,11 @@
 
 #include <string>
 
+// A whole number of the format's char mode brought into its range: min for a
+// text that does not parse completely or lies below it, max above it; an
+// empty text, or a format without a range, stays as it is.
+std::string ClampToFormat(const std::string& text, const HEditFormat& format);
+
 class HEditBase : public CEdit {
 public:
     HEditBase();
@@ -17,8 +22,11 @@ public:
     // unfiltered (Tab is never inserted); other characters by the char mode. An accepted
     // character is inserted as typed and the edit redrawn at once.
     virtual void OnChar(UINT ch, UINT repeat, UINT flags);
-    // WM_KILLFOCUS: the default processing (the parent hears EN_KILLFOCUS).
-    virtual void OnKillFocus(CWnd* newFocus);
+    // WM_KILLFOCUS. Leaving a text the user did not change (GetModify)
+    // does nothing more: no normalising, and the parent hears nothing. A
+    // changed text is first brought into the edit's form (NormalizedOnLeave),
+    // then the parent hears EN_KILLFOCUS, then AfterLeave runs.
+    void OnKillFocus(CWnd* newFocus);
     // The rule of the char modes the base does not know; 0 rejects. The
     // base passes every character.
     virtual UINT FilterChar(UINT ch);
@@ -27,6 +35,8 @@ public:
     // Clamps a whole number to the range: min for a text that does not parse
     // completely or lies below it, max above it. True when nothing changed.
     virtual bool NormalizeText();
+    // The text NormalizeText makes of text.
+    std::string ClampedText(const std::string& text) const { return ClampToFormat(text, m_format); }
     // Whether the whole text reads as a number of the char mode (an empty
     // text does not); a screen leaves its value alone for one that does not.
     virtual bool TextParses() const;
@@ -40,6 +50,12 @@ public:
     bool AllowsNegative() const { return m_allowNegative; }
 
 protected:
+    // The user's changed text in the form the edit keeps (the base keeps it
+    // as typed). The parent hears of the result only when it still differs
+    // from the text the program showed.
+    virtual std::string NormalizedOnLeave(const std::string& typed) const { return typed; }
+    // After the parent heard of a changed text.
+    virtual void AfterLeave() {}
     // Whether the typing rule takes a character that is not Backspace, Tab
     // or a Ctrl combination. Pasted characters are asked one by one.
     virtual bool AcceptsChar(UINT ch);

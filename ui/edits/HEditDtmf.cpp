@@ -34,9 +34,8 @@ std::string ToUpperText(const std::string& text) {
     return upper;
 }
 
-void HEditDtmf::OnKillFocus(CWnd* newFocus) {
-    SetWindowText(ToUpperText(GetWindowText()));
-    HEditBase::OnKillFocus(newFocus);
+std::string HEditDtmf::NormalizedOnLeave(const std::string& typed) const {
+    return ToUpperText(typed);
 }
 
 void GetDtmfEditCodes(std::uint8_t* codes, std::size_t size, CWnd* edit) {

@@ -10,8 +10,10 @@
 class HEditDtmf : public HEditBase {
 public:
     UINT FilterChar(UINT ch) override;
-    // The text upper-cased (ToUpperText) and written back, then the default processing.
-    void OnKillFocus(CWnd* newFocus) override;
+
+protected:
+    // A changed text is kept upper-cased (ToUpperText).
+    std::string NormalizedOnLeave(const std::string& typed) const override;
 };
 
 // DTMF edits hold at most this many digits.

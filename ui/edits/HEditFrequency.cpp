@@ -72,8 +72,7 @@ std::string HEditFrequency::Formatted(double value) const {
     return FormatString(m_printfFormat.c_str(), value);
 }
 
-void HEditFrequency::OnKillFocus(CWnd* newFocus) {
-    HEditBase::OnKillFocus(newFocus);
+void HEditFrequency::AfterLeave() {
     if (m_format.charMode != kCharModeFrequency || m_printfFormat.empty())
         return;
     double value = 0;

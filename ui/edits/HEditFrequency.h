@@ -17,13 +17,15 @@ public:
     // Digits, '.', ',' ('-' where negatives are allowed), judged on the text
     // the character would make at the caret.
     UINT FilterChar(UINT ch) override;
-    // After the default processing: mode 5 rounds and rewrites the text; a
-    // text that does not parse becomes 0.
-    void OnKillFocus(CWnd* newFocus) override;
     // True when there is no range, the text is empty or in range; otherwise
     // the nearest bound (min when the text does not parse) is written and
     // the result is false.
     bool CheckRange();
+
+protected:
+    // After the parent heard of a changed text: mode 5 rounds and rewrites
+    // it; a text that does not parse becomes 0.
+    void AfterLeave() override;
 
 private:
     std::string TextWithChar(UINT ch) const;

@@ -63,7 +63,10 @@ int HEditQVTag::ClosingBlanks() const {
     return static_cast<int>(text.size() - used);
 }
 
-void HEditQVTag::OnKillFocus(CWnd* newFocus) {
-    SetWindowText(QVTagString(GetWindowText(), m_format.maxLength).GetText());
-    HEditBase::OnKillFocus(newFocus);
+std::string HEditQVTag::NormalizedOnLeave(const std::string& typed) const {
+    return QVTagString(typed, m_format.maxLength).GetText();
+}
+
+void HEditQVTag::AfterLeave() {
+    m_padding = ClosingBlanks();
 }

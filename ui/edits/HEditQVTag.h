@@ -15,10 +15,12 @@ public:
     // The same for a character typed into any other tag editor, such as a
     // grid's cell editor.
     static UINT FilterTagChar(UINT ch);
-    // The tag of fixed length maxLength written back, then the default processing.
-    void OnKillFocus(CWnd* newFocus) override;
 
 protected:
+    // A changed text is kept as the tag of fixed length maxLength the radio shows.
+    std::string NormalizedOnLeave(const std::string& typed) const override;
+    // The padding of the text left.
+    void AfterLeave() override;
     // With no selection, a full tag takes nothing more, unless it ends in
     // padding: the blanks a text set into the edit ended with (a stored tag
     // is shown padded to its length) make room for what is typed, one each.

@@ -4,35 +4,31 @@
 
 bool HEditSDL1200ID::NormalizeText() {
     const std::string before = GetWindowText();
-    if (m_flagB) {
-        const double max = m_format.max;
-        m_format.max = 65535;
-        NormalizeHex();
-        m_format.max = max;
-    } else if (m_flagA) {
-        NormalizeHex();
-        std::string text = GetWindowText();
-        if (!text.empty() && text[0] == 'E')
-            text[0] = 'D';
-        SetWindowText(text);
-    } else {
-        std::string text = GetWindowText();
-        for (char& c : text)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (text.find('F') != std::string::npos)
-            text.clear();
-        SetWindowText(text);
-        NormalizeHex();
-    }
-    return GetWindowText() == before;
+    const std::string after = NormalizedId(before);
+    if (after != before)
+        SetWindowText(after);
+    return after == before;
 }
 
-// The ID is hexadecimal whatever the edit's own char mode says.
-void HEditSDL1200ID::NormalizeHex() {
-    const int mode = m_format.charMode;
-    m_format.charMode = kCharModeHex;
-    HEditBase::NormalizeText();
-    m_format.charMode = mode;
+std::string HEditSDL1200ID::NormalizedId(std::string text) const {
+    HEditFormat hex = m_format;
+    // The ID is hexadecimal whatever the edit's own char mode says.
+    hex.charMode = kCharModeHex;
+    if (m_flagB) {
+        hex.max = 65535;
+        return ClampToFormat(text, hex);
+    }
+    if (m_flagA) {
+        text = ClampToFormat(text, hex);
+        if (!text.empty() && text[0] == 'E')
+            text[0] = 'D';
+        return text;
+    }
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (text.find('F') != std::string::npos)
+        text.clear();
+    return ClampToFormat(text, hex);
 }
 
 UINT HEditSDL1200ID::FilterChar(UINT ch) {
@@ -42,7 +38,6 @@ UINT HEditSDL1200ID::FilterChar(UINT ch) {
     return hex ? ch : 0;
 }
 
-void HEditSDL1200ID::OnKillFocus(CWnd* newFocus) {
-    NormalizeText();
-    HEditBase::OnKillFocus(newFocus);
+std::string HEditSDL1200ID::NormalizedOnLeave(const std::string& typed) const {
+    return NormalizedId(typed);
 }

@@ -16,10 +16,13 @@ public:
     bool NormalizeText() override;
     // A hexadecimal digit; F only with flag A.
     UINT FilterChar(UINT ch) override;
-    void OnKillFocus(CWnd* newFocus) override;
+
+protected:
+    std::string NormalizedOnLeave(const std::string& typed) const override;
 
 private:
-    void NormalizeHex();
+    // The text brought into the ID's rule.
+    std::string NormalizedId(std::string text) const;
 
     bool m_flagA = false;
     bool m_flagB = false;

@@ -22,6 +22,9 @@ namespace {
 constexpr qint64 kDefaultLimit = 0x7FFF;
 constexpr qint64 kLargestLimit = 0x7FFFFFFE;
 const char* const kLimitProperty = "hs.limit";
+// The text the program last showed in the edit (WM_SETTEXT), or the text the
+// parent last heard of on leaving; no value marks the text as the user's.
+const char* const kShownProperty = "hs.shown";
 
 // One view over the single-line and the multi-line widget.
 class EditText {
@@ -97,15 +100,6 @@ public:
         else if (m_multi)
             m_multi->undo();
     }
-    bool Modified() const {
-        return m_line ? m_line->isModified() : m_multi && m_multi->document()->isModified();
-    }
-    void SetModified(bool modified) {
-        if (m_line)
-            m_line->setModified(modified);
-        else if (m_multi)
-            m_multi->document()->setModified(modified);
-    }
     int LineCount() const { return m_multi ? m_multi->document()->blockCount() : 1; }
     void ScrollCaret() {
         if (m_multi)
@@ -124,6 +118,18 @@ void ShowReadOnly(QWidget* widget, bool readOnly) {
     palette.setColor(QPalette::Base, readOnly ? QApplication::palette().color(QPalette::Window)
                                               : QApplication::palette().color(QPalette::Base));
     ControlColors::SetOwnPalette(widget, palette);
+}
+
+void MarkShown(HWND hwnd, const QVariant& text) {
+    hwnd->widget->setProperty(kShownProperty, text);
+}
+
+// Whether the user changed the text since the program showed it: the modify
+// flag, kept as a comparison so that a text typed and then typed back, or
+// brought back by the edit's own normalisation, counts as unchanged.
+bool UserChanged(HWND hwnd) {
+    const QVariant shown = hwnd->widget->property(kShownProperty);
+    return !shown.isValid() || shown.toString() != EditText(hwnd->widget).Text();
 }
 
 qint64 Limit(HWND hwnd) {
@@ -186,6 +192,7 @@ QWidget* EditClass::CreateWidget(QWidget* parent, const std::string& text, DWORD
     if (style & ES_READONLY)
         ShowReadOnly(widget, true);
     widget->setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    widget->setProperty(kShownProperty, UiText::ToQt(text));
     return widget;
 }
 
@@ -234,6 +241,7 @@ LRESULT EditClass::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         return edit.CanUndo() ? TRUE : FALSE;
     case WM_SETTEXT:
         edit.SetText(UiText::ToQt(lParam ? reinterpret_cast<const char*>(lParam) : ""));
+        MarkShown(hwnd, edit.Text());
         return TRUE;
     case WM_GETTEXT:
         return CopyText(UiText::FromQt(edit.Text()), wParam, lParam);
@@ -279,9 +287,9 @@ LRESULT EditClass::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         hwnd->style = wParam ? (hwnd->style | ES_READONLY) : (hwnd->style & ~ES_READONLY);
         return TRUE;
     case EM_GETMODIFY:
-        return edit.Modified() ? TRUE : FALSE;
+        return UserChanged(hwnd) ? TRUE : FALSE;
     case EM_SETMODIFY:
-        edit.SetModified(wParam != 0);
+        MarkShown(hwnd, wParam ? QVariant() : QVariant(edit.Text()));
         return 0;
     case EM_GETLINECOUNT:
         return edit.LineCount();
@@ -295,7 +303,13 @@ LRESULT EditClass::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         NotifyParent(hwnd, EN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
-        NotifyParent(hwnd, EN_KILLFOCUS);
+        // Leaving an edit the user did not change tells the parent nothing,
+        // so a focus that only passes through stores nothing.
+        if (UserChanged(hwnd)) {
+            NotifyParent(hwnd, EN_KILLFOCUS);
+            if (hwnd->alive && hwnd->widget)
+                MarkShown(hwnd, EditText(hwnd->widget).Text());
+        }
         return 0;
     case WM_CONTEXTMENU:
         ShowContextMenu(hwnd, lParam);

@@ -5,7 +5,10 @@
 // limit, which binds typing and pasting but not WM_SETTEXT. Ctrl+V, Ctrl+C,
 // Ctrl+X and Ctrl+Z become WM_PASTE, WM_COPY, WM_CUT and WM_UNDO, so an edit
 // class can take them over. EN_CHANGE follows every change of the text
-// (WM_SETTEXT included); EN_SETFOCUS and EN_KILLFOCUS follow the focus.
+// (WM_SETTEXT included); EN_SETFOCUS follows the focus. The modify flag
+// (EM_GETMODIFY) tells whether the text differs from the one WM_SETTEXT last
+// showed; EN_KILLFOCUS comes only when the focus leaves a text so changed,
+// and the text left then counts as shown.
 #include "platform/win/windows/WindowClass.h"
 
 class QString;

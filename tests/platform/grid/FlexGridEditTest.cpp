@@ -5,12 +5,16 @@
 #include "platform/win/testing/GuiTestApp.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -356,4 +360,52 @@ TEST_F(FlexGridEditTest, PunctuationReachesTheKeyPressHandler) {
     QTest::keyClicks(editor, "1,5.;-");
     EXPECT_EQ(seen, "1,5.;-");
     EXPECT_EQ(editor->text(), "1,5.-");
+}
+
+// An edit only looked at ends as Escape ends it, whichever way it ends: the
+// screen hears no ValidateEdit and no AfterEdit, and the cell keeps its
+// text. A text typed and typed back counts as untouched too.
+TEST_F(FlexGridEditTest, AnEditEndingWithTheTextItOpenedWithStoresNothing) {
+    const struct {
+        const char* how;
+        std::function<void(QLineEdit*)> end;
+    } endings[] = {
+        {"Enter", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Return); }},
+        {"Tab", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Tab); }},
+        {"typed back, Enter",
+         [](QLineEdit* e) {
+             QTest::keyClicks(e, "x");
+             QTest::keyClick(e, Qt::Key_Backspace);
+             e->setText("old3");
+             QTest::keyClick(e, Qt::Key_Return);
+         }},
+        {"a click elsewhere",
+         [this](QLineEdit*) { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCenter(5, 2)); }},
+        {"the focus taken away", [this](QLineEdit*) { other->setFocus(); }},
+        {"EndEdit", [this](QLineEdit*) { grid->EndEdit(false); }},
+    };
+    for (const auto& ending : endings) {
+        grid->Select(3, 1);
+        QLineEdit* editor = OpenEditor();
+        ASSERT_NE(editor, nullptr) << ending.how;
+        ending.end(editor);
+        QApplication::processEvents();
+        const bool heard =
+            std::find_if(listener.events.begin(), listener.events.end(), [](const std::string& e) {
+                return e.rfind("ValidateEdit", 0) == 0 || e.rfind("AfterEdit", 0) == 0;
+            }) != listener.events.end();
+        EXPECT_FALSE(heard) << ending.how;
+        EXPECT_EQ(grid->EditWindow(), nullptr) << ending.how;
+        EXPECT_EQ(grid->TextMatrix(3, 1), "old3") << ending.how;
+    }
+
+    // A list whose cell shows no item of it, opened and closed again.
+    listener.onStartEdit = [&] { grid->SetComboList("Open|TH|Nom|TI"); };
+    grid->SetTextMatrix(3, 1, "??");
+    grid->Select(3, 1);
+    grid->EditCell();
+    listener.events.clear();
+    grid->EndEdit(false);
+    EXPECT_TRUE(listener.events.empty());
+    EXPECT_EQ(grid->TextMatrix(3, 1), "??");
 }

@@ -131,15 +131,15 @@ CWnd* Item(CDialog& d, int id) {
 TEST_F(NotificationTest, EachControlKindNotifiesItsParentInOrder) {
     Run(100, {
                  {"the first edit has the focus after OnInitDialog", [](CDialog&) {}, {}},
-                 {"Tab: the edit loses the focus before the next one gets it",
+                 {"Tab: leaving an edit the user did not change tells nothing",
                   [](CDialog&) { UserInput::Key(Qt::Key_Tab); },
-                  {"EN_KILLFOCUS 2301", "EN_SETFOCUS 2302"}},
-                 {"typing changes the text once a character",
-                  [](CDialog&) { UserInput::TypeAtCaret("ab"); },
-                  {"EN_CHANGE 2302", "EN_CHANGE 2302"}},
+                  {"EN_SETFOCUS 2302"}},
                  {"setting the text by code also sends EN_CHANGE",
                   [](CDialog& d) { d.SetDlgItemText(2302, "x"); },
                   {"EN_CHANGE 2302"}},
+                 {"typing changes the text once a character",
+                  [](CDialog&) { UserInput::TypeAtCaret("ab"); },
+                  {"EN_CHANGE 2302", "EN_CHANGE 2302"}},
                  {"CB_SETCURSEL sends nothing",
                   [](CDialog& d) { static_cast<CComboBox*>(Item(d, 2101))->SetCurSel(1); },
                   {}},
@@ -210,3 +210,51 @@ TEST_F(NotificationTest, ButtonFocusNotificationsNeedBsNotify) {
 }
 
 } // namespace
+
+// Leaving an edit tells its parent only of a text the user changed since the
+// program showed one: a focus that passes through, a text typed and typed
+// back, or a text set by code says nothing, and a change is told once.
+TEST_F(NotificationTest, LeavingAnEditTellsOnlyOfAChangedText) {
+    const auto tab = [](CDialog&) { UserInput::Key(Qt::Key_Tab); };
+    const auto backToFirst = [](CDialog& d) { UserInput::Focus(Item(d, 2301)); };
+    Run(100, {
+                 {"passed through", tab, {"EN_SETFOCUS 2302"}},
+                 {"back", backToFirst, {"EN_SETFOCUS 2301"}},
+                 {"typed and typed back",
+                  [](CDialog&) {
+                      UserInput::Key(Qt::Key_End);
+                      UserInput::TypeAtCaret("7");
+                      UserInput::Key(Qt::Key_Backspace);
+                      UserInput::Key(Qt::Key_Tab);
+                  },
+                  {"EN_CHANGE 2301", "EN_CHANGE 2301", "EN_SETFOCUS 2302"}},
+                 {"back again", backToFirst, {"EN_SETFOCUS 2301"}},
+                 {"set by code while focused",
+                  [](CDialog& d) {
+                      d.SetDlgItemText(2301, "shown");
+                      EXPECT_FALSE(static_cast<CEdit*>(Item(d, 2301))->GetModify());
+                      UserInput::Key(Qt::Key_Tab);
+                  },
+                  {"EN_CHANGE 2301", "EN_SETFOCUS 2302"}},
+                 {"typed, then left",
+                  [](CDialog& d) {
+                      UserInput::TypeAtCaret("1");
+                      EXPECT_TRUE(static_cast<CEdit*>(Item(d, 2302))->GetModify());
+                      UserInput::Key(Qt::Key_Tab, Qt::ShiftModifier);
+                      EXPECT_FALSE(static_cast<CEdit*>(Item(d, 2302))->GetModify()) << "told once";
+                  },
+                  {"EN_CHANGE 2302", "EN_KILLFOCUS 2302", "EN_SETFOCUS 2301"}},
+                 {"the changed text passed through again",
+                  [](CDialog&) {
+                      UserInput::Key(Qt::Key_Tab);
+                      UserInput::Key(Qt::Key_Tab, Qt::ShiftModifier);
+                  },
+                  {"EN_SETFOCUS 2302", "EN_SETFOCUS 2301"}},
+                 {"marked as the user's",
+                  [](CDialog& d) {
+                      static_cast<CEdit*>(Item(d, 2301))->SetModify(TRUE);
+                      UserInput::Key(Qt::Key_Tab);
+                  },
+                  {"EN_KILLFOCUS 2301", "EN_SETFOCUS 2302"}},
+             });
+}

@@ -9,6 +9,8 @@
 #include "ui/edits/HEditFrequency.h"
 #include "ui/edits/HEditSrialNumber.h"
 
+#include "support/UserText.h"
+
 namespace {
 
 class EditNormalizeTest : public EditFixture {
@@ -111,7 +113,7 @@ TEST_F(EditNormalizeTest, FrequenciesAreRoundedWhenTheEditIsLeft) {
         auto edit = std::make_unique<HEditFrequency>();
         edit->SetFormat(Format(5, 10, 136, 174), "%.5f");
         HEditFrequency& frequency = Open(std::move(edit), Format(5, 10, 136, 174));
-        frequency.SetWindowText(text);
+        PutUserText(&frequency, text);
         LeaveEdit();
         EXPECT_EQ(frequency.GetWindowText(), expected) << text;
     }

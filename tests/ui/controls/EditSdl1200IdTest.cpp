@@ -4,6 +4,8 @@
 
 #include "ui/edits/HEditSDL1200ID.h"
 
+#include "support/UserText.h"
+
 namespace {
 
 class EditSdl1200IdTest : public EditFixture {
@@ -36,7 +38,7 @@ TEST_F(EditSdl1200IdTest, LeavingTheFieldAppliesTheIdRule) {
     };
     for (const IdCase& c : cases) {
         HEditSDL1200ID& edit = OpenId(c.flagA, c.flagB);
-        edit.SetWindowText(c.text);
+        PutUserText(&edit, c.text);
         LeaveEdit();
         EXPECT_EQ(edit.GetWindowText(), c.expected) << c.text << " A " << c.flagA << " B " << c.flagB;
         // The range and char mode the rule borrows are the edit's own again.

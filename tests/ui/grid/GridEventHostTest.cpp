@@ -93,6 +93,7 @@ TEST_F(GridEventHostTest, RangeHandlersReceiveTheControlIdAndUnhandledEventsPass
     grid.SetTextMatrix(2, 1, "x");
     grid.EditCell(); // no BeforeEdit handler for 1014: the edit opens
     ASSERT_NE(grid.EditWindow(), nullptr);
+    QTest::keyClicks(grid.EditWindow(), "y");
     grid.EndEdit(false);
     EXPECT_EQ(screen.calls, (std::vector<std::string>{"range 1014 2,1"}));
 }
