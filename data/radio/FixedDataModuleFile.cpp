@@ -107,6 +107,13 @@ std::string ModulePassedOverText(const std::string& fileName, ModuleBlocksRead r
            "; nothing of it was applied and the next write tries it again.";
 }
 
+std::int64_t ModuleNumberToStore(std::int64_t radioNumber, std::int64_t highestConsidered,
+                                 std::int64_t lowestPassedOver) {
+    if (lowestPassedOver <= radioNumber)
+        return highestConsidered;
+    return std::min(highestConsidered, lowestPassedOver - 1);
+}
+
 FixedDataModuleFile::FixedDataModuleFile(std::string path)
     : m_path(std::move(path)), m_name(ParseModuleFileName(PathFileName(m_path))) {
     FixedDataIniPart ini;

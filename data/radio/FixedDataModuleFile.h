@@ -29,6 +29,14 @@ enum class ModuleBlocksRead {
 // The log line of a module a write passes over, by its file name and why:
 // nothing of it is applied and its number is not recorded.
 std::string ModulePassedOverText(const std::string& fileName, ModuleBlocksRead read);
+// The module number a write stores for the radio: the highest it considered,
+// held below the lowest number it passed over (kNoModulePassedOver: none),
+// so that the next write tries that module again, and the modules above it
+// with it. A module numbered no higher than the radio's number is forced,
+// tried at every write, and holds nothing down.
+inline constexpr std::int64_t kNoModulePassedOver = INT64_MAX;
+std::int64_t ModuleNumberToStore(std::int64_t radioNumber, std::int64_t highestConsidered,
+                                 std::int64_t lowestPassedOver);
 
 // What a module's file name says: three pattern letters, the module number
 // and the kind its extension gives.

@@ -181,7 +181,9 @@ int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std:
     job.changedIds.clear();
     if (GetRadioAlignmentTemplateFileName(outgoing).empty())
         return 1;
-    std::int64_t highest = GetRadioModuleNumber(outgoing);
+    const std::int64_t radioNumber = GetRadioModuleNumber(outgoing);
+    std::int64_t highest = radioNumber;
+    std::int64_t passedOver = kNoModulePassedOver;
     FixedDataModuleApplication application(readBack, outgoing, outgoingPlan);
     const ModuleEntriesByPath conditional = GroupModuleEntries(job.entries);
     for (const std::string& name : names) {
@@ -191,12 +193,14 @@ int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std:
         const ModuleBlocksRead read = ApplyCandidate(application, module, job, conditional, outgoing);
         if (read != ModuleBlocksRead::Whole) {
             HS_LOG(kLogWarning, ModulePassedOverText(name, read));
+            passedOver = std::min(passedOver, module.Name().number);
             continue;
         }
         highest = std::max(highest, module.Name().number);
     }
     for (std::uint32_t id : application.ChangedIds())
         job.changedIds.push_back(static_cast<int>(id));
+    highest = ModuleNumberToStore(radioNumber, highest, passedOver);
     if (highest >= 0)
         SetRadioModuleNumber(outgoing, highest);
     return 1;

@@ -60,9 +60,9 @@ bool CollectModuleEntries(FixedDataModuleLists& job, const RadioDataImage* image
 // stores the highest module number considered; the job's changedIds name
 // the data types the applied entries wrote into. A module whose file cannot
 // be read whole, or no longer reads as it did when the write chose it, is
-// not considered: nothing of it is applied, and the next write tries it
-// again. Nothing is applied, and the number stays, for a radio without an
-// alignment template.
+// not considered: nothing of it is applied, and the number stored stays
+// below its own, so that the next write tries it again. Nothing is applied,
+// and the number stays, for a radio without an alignment template.
 int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std::string>& names,
                           FixedDataModuleLists& job, RadioDataImage* outgoing, ModuleWritePlan& outgoingPlan);
 

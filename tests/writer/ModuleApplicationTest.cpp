@@ -262,7 +262,8 @@ TEST_F(ModuleApplicationTest, EntriesChangeOnlyTheirBytesAndTheNumberIsRecorded)
 // more where it applies, and a file that no longer reads as it did before
 // the radio's blocks came back, in its blocks or in its INI part, or that
 // cannot be read whole, is neither applied nor recorded, so the next write
-// tries it; the writer's log names it and says why.
+// tries it: the number stored stays below it though a module numbered above
+// it applied. The writer's log names it and says why.
 TEST_F(ModuleApplicationTest, AWriteAppliesTheModuleFilesAsItChoseThem) {
     const Keys conditional = {{"DTID", "F"},         {"OFFSET", "2"},     {"SIZE", "2"},
                               {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "*"}};
@@ -282,6 +283,8 @@ TEST_F(ModuleApplicationTest, AWriteAppliesTheModuleFilesAsItChoseThem) {
         {"removed", [&] { std::filesystem::remove(dir.File("Modules/mxcx3.f482")); },
          "its file cannot be read whole"},
     };
+    Module("mxcx5.f482", kApplies, {{{"DTID", "10"}, {"OFFSET", "0"}, {"SIZE", "1"}}},
+           {{kMobile, Filled(16, 0xCC)}});
     WriterLogFile log(dir.Path());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -294,7 +297,8 @@ TEST_F(ModuleApplicationTest, AWriteAppliesTheModuleFilesAsItChoseThem) {
         const bool applied = *c.log == '\0';
         EXPECT_EQ(Written(kCommon)[4], applied ? 0xAA : Radio(kCommon)[4]);
         EXPECT_EQ(Written(kPortable)[2], applied ? 0xBB : Radio(kPortable)[2]);
-        EXPECT_EQ(WrittenModuleNumber(), applied ? 3 : 2);
+        EXPECT_EQ(Written(kMobile)[0], 0xCC);
+        EXPECT_EQ(WrittenModuleNumber(), applied ? 5 : 2);
         if (applied)
             EXPECT_EQ(log.Text(), "");
         else

@@ -26,7 +26,9 @@ ModuleApplication::ModuleApplication(WriteJob& job, ModuleLists& lists, const Mo
       m_before(job.readBackImage) {}
 
 void ModuleApplication::ApplyFixedDataFile() {
-    std::int64_t highest = GetModuleNumber(m_job.readBackImage);
+    const std::int64_t radioNumber = GetModuleNumber(m_job.readBackImage);
+    std::int64_t highest = radioNumber;
+    std::int64_t passedOver = kNoModulePassedOver;
     m_lists.filledIds.clear();
     if (!BuildFixedDataFileName(m_radio)) {
         m_job.writeIds.clear();
@@ -42,13 +44,14 @@ void ModuleApplication::ApplyFixedDataFile() {
         const ModuleBlocksRead read = ApplyModule(m_lists.files.Module(path), conditional);
         if (read != ModuleBlocksRead::Whole) {
             WriteWriterLog(ModulePassedOverText(PathFileName(path), read));
+            passedOver = std::min(passedOver, number);
             continue;
         }
         highest = std::max(highest, number);
     }
     if (!Read(kPcProgramming))
         return;
-    SetModuleNumber(m_job.readBackImage, highest);
+    SetModuleNumber(m_job.readBackImage, ModuleNumberToStore(radioNumber, highest, passedOver));
     if (!Contains(m_job.writeIds, kPcProgramming))
         InsertSortedInt(m_job.writeIds, kPcProgramming);
 }

@@ -27,8 +27,9 @@ public:
     ModuleApplication(WriteJob& job, ModuleLists& lists, const ModuleVersions& versions);
 
     // Unless the radio fails the fixed-data gate (then nothing is written at
-    // all): the modules' entries, then the highest module number considered
-    // into the PC programming information, when the radio gave that back.
+    // all): the modules' entries, then the module number to store
+    // (ModuleNumberToStore) into the PC programming information, when the
+    // radio gave that back.
     void ApplyFixedDataFile();
 
 private:

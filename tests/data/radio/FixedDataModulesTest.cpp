@@ -299,6 +299,42 @@ TEST_F(FixedDataModules, AWriteAppliesTheModuleFilesAsItChoseThem) {
     }
 }
 
+// The radio keeps one module number: a module passed over holds it below
+// its own, though a module numbered above it applied, so that the next write
+// tries it again; a forced module numbered below the radio's holds nothing.
+TEST_F(FixedDataModules, AModulePassedOverHoldsTheNumberBelowIt) {
+    const struct {
+        const char* name;
+        Keys keys;
+        std::int64_t stored;
+        std::vector<std::string> next; // the candidates of the next write
+    } cases[] = {
+        {"xxx7.f482", kApplies, 6, {"xxx7.f482", "xxx9.f482"}},
+        {"xxx3.f482", {{"PRD_NAME", "KPR*"}, {"EXECUTE", "FORCED"}}, 9, {"xxx3.f482"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir.File("Modules"));
+        std::filesystem::create_directory(dir.File("Modules"));
+        MakeRadio(radio.Image());
+        job = FixedDataModuleLists{};
+        touched.clear();
+        wholeBlocks.clear();
+        WriteModule(c.name, c.keys, {{{"DTID", "E"}, {"OFFSET", "0"}, {"SIZE", "1"}}}, {{kCommon, {0x11}}});
+        WriteModule("xxx9.f482", kApplies, {{{"DTID", "E"}, {"OFFSET", "1"}, {"SIZE", "1"}}},
+                    {{kCommon, {0x22, 0x22}}});
+        names = Scan();
+        CollectModuleEntries(job, radio.Image(), touched, names, wholeBlocks);
+        WriteModule(c.name, c.keys, {{{"DTID", "E"}, {"OFFSET", "0"}, {"SIZE", "1"}}}, {{kCommon, {0x33}}});
+        FakePlan plan({kCommon});
+        ApplyFixedDataModules(readBack.Image(), names, job, radio.Image(), plan);
+        EXPECT_EQ(Block(radio, kCommon)[0], 0xFF);
+        EXPECT_EQ(Block(radio, kCommon)[1], 0x22);
+        EXPECT_EQ(GetRadioModuleNumber(radio.Image()), c.stored);
+        EXPECT_EQ(Scan(), c.next);
+    }
+}
+
 // The checks decide once for all of a module's entries, before any of them
 // applies: a module whose plain entry renames the radio still applies its
 // conditional entry, though its PRD_NAME no longer matches the new name.
