@@ -1,7 +1,8 @@
 #pragma once
 // Fixed-data module texts for the benchmarks: a block as the plain form
-// writes it, the INI part of a module of two entries on one data type, and
-// a module as large as a memory benchmark asks for.
+// writes it, the INI part of a module of two entries on one data type and
+// that of a module of many conditional entries, and a module as large as a
+// memory benchmark asks for.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -34,6 +35,34 @@ inline std::string TwoEntryModuleIni(const std::string& product, std::uint16_t i
                   "CHECK_OFFSET=0\r\nCHECK_SIZE=1\r\nCHECK_DATA=*\r\n",
                   static_cast<unsigned>(id), static_cast<unsigned>(id));
     return "[OVERWRITE]\r\nENTRY_NUM=2\r\nPRD_NAME=" + product + "\r\n" + entries;
+}
+
+// The tag types a quarter of ConditionalModuleIni's entries write, in turn.
+inline constexpr std::uint16_t kFixedTagsId = 108;
+inline constexpr std::uint16_t kCustomTagsId = 110;
+
+// The INI part of a module for the radios whose name matches product:
+// entries conditional entries of one byte each, the nth on data type id at
+// offset n mod 256, whose pattern "*" matches whatever the radio holds, so
+// that each writes its byte from the module.
+// With tagQuarter every fourth entry writes tag type 108 or 110 (in turn)
+// instead.
+inline std::string ConditionalModuleIni(const std::string& product, int entries, std::uint16_t id,
+                                        bool tagQuarter) {
+    std::string text =
+        "[OVERWRITE]\r\nENTRY_NUM=" + std::to_string(entries) + "\r\nPRD_NAME=" + product + "\r\n";
+    char entry[160];
+    for (int n = 1; n <= entries; ++n) {
+        std::uint16_t dataId = id;
+        if (tagQuarter && n % 4 == 0)
+            dataId = n % 8 == 0 ? kCustomTagsId : kFixedTagsId;
+        std::snprintf(entry, sizeof entry,
+                      "[ENTRY%d]\r\nDTID=%X\r\nOFFSET=%X\r\nSIZE=1\r\n"
+                      "CHECK_OFFSET=0\r\nCHECK_SIZE=1\r\nCHECK_DATA=*\r\n",
+                      n, static_cast<unsigned>(dataId), static_cast<unsigned>(n % 256));
+        text += entry;
+    }
+    return text;
 }
 
 // The INI part, the "[Fixed Data]" line and the blocks as given, then

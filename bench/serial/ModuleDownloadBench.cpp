@@ -1,14 +1,17 @@
 // A full download (job 25) to the simulated radio paced at 460,800 baud,
 // with fixed-data modules in the program's Modules folder (each case on its
 // own: --benchmark_filter).
-// - One module whose entries are all conditional: 1,000, 4,000 and 12,000
-//   of them, each deciding one byte of the hardware block. The module is
-//   applied between the last read and the first write, so what it costs
-//   shows as the longest silence the radio hears. Targets: the module's
-//   entries read once per download, the download with 12,000 entries
-//   within a second of the one with 1,000, and no silence longer than a
-//   second (the protocol's own longest pause is the 500 ms before an
-//   identity read).
+// - One module whose entries are all conditional: 1,000, 4,000, 12,000 and
+//   65,535 (the most a module has) of them, each deciding one byte of the
+//   hardware block, and the two larger ones again with every fourth entry
+//   on tag type 108 or 110 instead, whose blocks lie beside the image. The
+//   module is applied between the last read and the first write, so what it
+//   costs shows as the longest silence the radio hears. Targets: the
+//   module's entries read once per download, the download with 12,000
+//   entries within a second of the one with 1,000, the processor time linear
+//   in the entries whatever types they write (tag entries cost no more than
+//   the others), and no silence longer than a second (the protocol's own
+//   longest pause is the 500 ms before an identity read).
 // - None, one and four modules of 120 MB each, two entries and their block
 //   followed by comment lines: the peak resident memory of the download.
 //   Target: with four modules within 50 MB of the peak with one, as a write
@@ -28,26 +31,19 @@ namespace {
 
 constexpr std::uint16_t kHardware = 0x50;
 
-std::string HardwareBlockText() {
+std::string BlockText(std::uint16_t id) {
     _address_t info{};
-    GetDataTypeInfo(kHardware, &info, 1);
-    return CountingBlockText(info.key, kHardware, info.size);
+    GetDataTypeInfo(id, &info, 1);
+    return CountingBlockText(info.key, id, info.size);
 }
 
-// Every entry's pattern "*" matches whatever the radio holds, so each one
-// writes its byte from the module.
-std::string ConditionalModuleText(int entries) {
-    std::string text = FormatString("[OVERWRITE]\r\nENTRY_NUM=%d\r\nPRD_NAME=*\r\n", entries);
-    for (int n = 1; n <= entries; ++n) {
-        text += FormatString("[ENTRY%d]\r\nDTID=%X\r\nOFFSET=%X\r\nSIZE=1\r\n"
-                             "CHECK_OFFSET=0\r\nCHECK_SIZE=1\r\nCHECK_DATA=*\r\n",
-                             n, kHardware, n % 256);
-    }
-    return text + "[Fixed Data]\r\n" + HardwareBlockText();
+std::string HardwareBlockText() {
+    return BlockText(kHardware);
 }
 
 void BM_DownloadWithConditionalModuleEntries(benchmark::State& state) {
     const auto entries = static_cast<int>(state.range(1));
+    const bool tagQuarter = state.range(2) != 0;
     RadioIdentity uhf;
     uhf.bandType = 4; // with frequency type 0 and product type 0: an alignment template exists
     SimulatedRadio radio(uhf);
@@ -56,17 +52,22 @@ void BM_DownloadWithConditionalModuleEntries(benchmark::State& state) {
     RunPacedTransfer(
         state, std::move(radio), kJobWriteRadio, [&] { return RadioImageHolder(document); },
         "the download failed",
-        [entries](const TempDir& dir) {
+        [&](const TempDir& dir) {
             std::filesystem::create_directory(dir.File("Modules"));
-            dir.Write("Modules/xxx7.f482", ConditionalModuleText(entries));
+            dir.Write("Modules/xxx7.f482", ConditionalModuleIni("*", entries, kHardware, tagQuarter) +
+                                               "[Fixed Data]\r\n" + HardwareBlockText() +
+                                               BlockText(kFixedTagsId) + BlockText(kCustomTagsId));
         });
     state.counters["entries"] = entries;
 }
 BENCHMARK(BM_DownloadWithConditionalModuleEntries)
-    ->ArgNames({"baud", "entries"})
-    ->Args({460800, 1000})
-    ->Args({460800, 4000})
-    ->Args({460800, 12000})
+    ->ArgNames({"baud", "entries", "tag_quarter"})
+    ->Args({460800, 1000, 0})
+    ->Args({460800, 4000, 0})
+    ->Args({460800, 12000, 0})
+    ->Args({460800, 12000, 1})
+    ->Args({460800, 65535, 0})
+    ->Args({460800, 65535, 1})
     ->UseManualTime()
     ->Unit(benchmark::kSecond)
     ->Iterations(1);

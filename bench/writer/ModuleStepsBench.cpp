@@ -1,12 +1,15 @@
 // The fixed-data module steps of an interactive write, as the write sequence
 // runs them after the firmware: the modules chosen, the radio's blocks read
 // back (copied here from a radio image, as the link would), the modules
-// applied and the blocks to write restored. None, one and four modules of
-// 120 MB each, two entries (the conditional one decides the type) and their
-// block followed by comment lines: the
-// peak resident memory of the steps. Target: with four modules within 50 MB
-// of the peak with one, as a write keeps the modules' entries and reads each
-// module's blocks only where it applies them.
+// applied and the blocks to write restored.
+// - None, one and four modules of 120 MB each, two entries (the conditional
+//   one decides the type) and their block followed by comment lines: the
+//   peak resident memory of the steps. Target: with four modules within
+//   50 MB of the peak with one, as a write keeps the modules' entries and
+//   reads each module's blocks only where it applies them.
+// - One module of 12,000 and one of 65,535 conditional entries of one byte,
+//   each also with every fourth entry on tag type 108 or 110: the time of
+//   the steps. Target: linear in the entries, whatever types they write.
 #include "platform/sys/core/TextUtil.h"
 #include "writer/files/WriterDataTypes.h"
 #include "writer/link/WriterHelpers.h"
@@ -44,8 +47,12 @@ zu7::CADJFileInfo ModuleRadio() {
     return radio;
 }
 
+std::string BlockText(std::uint16_t id) {
+    return CountingBlockText("FROM_BLOCK", id, zu7::CADJFileInfo::BlockSize(id));
+}
+
 std::string HardwareBlockText() {
-    return CountingBlockText("FROM_HARDWARE", kHardware, zu7::CADJFileInfo::BlockSize(kHardware));
+    return BlockText(kHardware);
 }
 
 bool Has(const std::vector<std::uint16_t>& ids, std::uint16_t id) {
@@ -65,6 +72,22 @@ void ReadBack(zu7::WriteJob& job, const zu7::CADJFileInfo& radio) {
     }
 }
 
+// The steps of one write over the Modules folder of dir; false when no
+// module was chosen or the hardware block's byte 0x21 is not the module's.
+bool RunModuleSteps(const TempDir& dir, const zu7::CADJFileInfo& radio) {
+    zu7::FixedDataModules steps;
+    zu7::WriteJob job;
+    for (std::uint16_t id : {3, 4, 5})
+        std::memcpy(job.readBackImage.GetDataAddr(id), radio.GetDataAddr(id),
+                    zu7::CADJFileInfo::BlockSize(id));
+    if (!steps.ApplyFixedDataModules(dir.Path(), job))
+        return false;
+    ReadBack(job, radio);
+    steps.ApplyFixedDataFile(job);
+    steps.RestorePreservedBlocks(job);
+    return job.writeImage.GetDataAddr(kHardware)[0x21] == 0x21;
+}
+
 void BM_ModuleStepsWithLargeModules(benchmark::State& state) {
     const auto modules = static_cast<int>(state.range(0));
     zu7::InitDataTypeTable(0);
@@ -82,17 +105,7 @@ void BM_ModuleStepsWithLargeModules(benchmark::State& state) {
     double peakMb = 0;
     for (auto _ : state) {
         ResetPeakResidentMemory();
-        zu7::FixedDataModules steps;
-        zu7::WriteJob job;
-        for (std::uint16_t id : {3, 4, 5})
-            std::memcpy(job.readBackImage.GetDataAddr(id), radio.GetDataAddr(id),
-                        zu7::CADJFileInfo::BlockSize(id));
-        if (steps.ApplyFixedDataModules(dir.Path(), job) != (modules > 0))
-            state.SkipWithError("the modules were not chosen");
-        ReadBack(job, radio);
-        steps.ApplyFixedDataFile(job);
-        steps.RestorePreservedBlocks(job);
-        if (modules > 0 && job.writeImage.GetDataAddr(kHardware)[0x20] != 0x20)
+        if (RunModuleSteps(dir, radio) != (modules > 0))
             state.SkipWithError("the modules were not applied");
         peakMb = PeakResidentMb();
     }
@@ -105,6 +118,31 @@ BENCHMARK(BM_ModuleStepsWithLargeModules)
     ->Arg(0)
     ->Arg(1)
     ->Arg(4)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+void BM_ModuleStepsWithConditionalEntries(benchmark::State& state) {
+    const auto entries = static_cast<int>(state.range(0));
+    const bool tagQuarter = state.range(1) != 0;
+    zu7::InitDataTypeTable(0);
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("Modules"));
+    dir.Write("Modules/mxcx3.f482", ConditionalModuleIni("QX*", entries, kHardware, tagQuarter) +
+                                        "[Fixed Data]\r\n" + HardwareBlockText() + BlockText(kFixedTagsId) +
+                                        BlockText(kCustomTagsId));
+    const zu7::CADJFileInfo radio = ModuleRadio();
+    for (auto _ : state) {
+        if (!RunModuleSteps(dir, radio))
+            state.SkipWithError("the module was not applied");
+    }
+    state.counters["entries"] = entries;
+}
+BENCHMARK(BM_ModuleStepsWithConditionalEntries)
+    ->ArgNames({"entries", "tag_quarter"})
+    ->Args({12000, 0})
+    ->Args({12000, 1})
+    ->Args({65535, 0})
+    ->Args({65535, 1})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

@@ -7,6 +7,8 @@
 #include "platform/sys/core/MessageBoxService.h"
 #include "share/language/Translation.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::uint16_t kFirmwareArmId = 1;
@@ -14,8 +16,8 @@ constexpr std::uint16_t kProductInfoId = 3;
 
 class RadioImageSink : public DataBlockSink {
 public:
-    RadioImageSink(RadioDataImage* image, BlockFaultList& faults, bool check)
-        : m_image(image), m_faults(faults), m_check(check) {}
+    RadioImageSink(RadioDataImage* image, BlockFaultList& faults, StoredBlockList* stored, bool check)
+        : m_image(image), m_faults(faults), m_stored(stored), m_check(check) {}
 
     std::optional<Block> OpenBlock(std::uint16_t id) override {
         m_sum.reset();
@@ -42,6 +44,8 @@ public:
     }
 
     void CloseBlock(std::uint16_t id, std::uint32_t size, std::uint32_t given, bool) override {
+        if (m_stored != nullptr)
+            m_stored->push_back({id, std::min(given, size)});
         if (given != size) {
             DebugPrintf("a928とfrom_defでサイズが違う! ID:%04X 待Size:%04X 転写Size:%04X\n", id, size, given);
             Reject(id, given < size ? BlockFault::Short : BlockFault::Long);
@@ -123,6 +127,7 @@ private:
 
     RadioDataImage* m_image;
     BlockFaultList& m_faults;
+    StoredBlockList* m_stored;
     bool m_check;
     int m_blocksTaken = 0;
     DataFileSeal::BlockSet m_taken;
@@ -160,7 +165,7 @@ bool PassesProductCheck(const RadioDataImage* image) {
 }
 
 int ParseDataBlocks(RejectedIdList* rejected, const DataBlockFeed& feed, RadioDataImage* image, int check,
-                    BlockFaultList* faults) {
+                    BlockFaultList* faults, StoredBlockList* stored) {
     BlockFaultList privateFaults;
     BlockFaultList& noted = faults != nullptr ? *faults : privateFaults;
     noted.clear();
@@ -169,7 +174,9 @@ int ParseDataBlocks(RejectedIdList* rejected, const DataBlockFeed& feed, RadioDa
     if (check != 0)
         ClearDataTypeSelection();
 
-    RadioImageSink sink(image, noted, check != 0);
+    if (stored != nullptr)
+        stored->clear();
+    RadioImageSink sink(image, noted, stored, check != 0);
     DataBlockWalk walk(sink);
     feed(walk);
     walk.End();

@@ -7,11 +7,22 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // The model code that the product information of a KPR-480 carries.
 constexpr std::uint16_t ProductModelCode = 0x0482;
 // String resource of the product check's refusal.
 constexpr unsigned kProductTypeErrorString = IDS_PRODUCT_TYPE_ERROR;
+
+// The blocks a parse stored, in the order of the text: each id with how many
+// of its first bytes the text gave (all of them for a block given whole or
+// long, fewer for a short one).
+struct StoredBlock {
+    std::uint16_t id = 0;
+    std::uint32_t bytes = 0;
+    bool operator==(const StoredBlock&) const = default;
+};
+using StoredBlockList = std::vector<StoredBlock>;
 
 // Resets the image and stores every block of the lines that feed hands to
 // the walk one by one, so that a reader need not keep them all as text
@@ -25,7 +36,8 @@ constexpr unsigned kProductTypeErrorString = IDS_PRODUCT_TYPE_ERROR;
 // as they were before the call and the image holds what was parsed.
 // Unknown ids, ids without a block and blocks of the wrong length go to the
 // rejected list (when given) and to the debugger output, and never stop the
-// parse; faults (when given) gets the same ids with what happened to each.
+// parse; faults (when given) gets the same ids with what happened to each,
+// stored (when given) the blocks it stored.
 //
 // A data file whose first line is the seal's list of blocks (DataFileSeal)
 // is checked against it: the blocks it lists that never came are missing,
@@ -33,7 +45,7 @@ constexpr unsigned kProductTypeErrorString = IDS_PRODUCT_TYPE_ERROR;
 // every other text, comment lines are skipped whatever they say.
 using DataBlockFeed = std::function<void(DataBlockWalk& walk)>;
 int ParseDataBlocks(RejectedIdList* rejected, const DataBlockFeed& feed, RadioDataImage* image, int check,
-                    BlockFaultList* faults = nullptr);
+                    BlockFaultList* faults = nullptr, StoredBlockList* stored = nullptr);
 
 // Whether the image's firmware and product information pass the product
 // check; considers only the blocks of types 1 and 3 that are enabled and

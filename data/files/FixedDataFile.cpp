@@ -28,8 +28,15 @@ bool ReadFixedDataFileLines(const std::string& path, const TextLineVisit& visit)
 } // namespace
 
 bool ReadFixedDataFile(const std::string& path, FixedDataIniPart* ini, const FixedDataLineVisit& blockLine) {
+    return ReadFixedDataFile(path, ini, blockLine, {});
+}
+
+bool ReadFixedDataFile(const std::string& path, FixedDataIniPart* ini, const FixedDataLineVisit& blockLine,
+                       const FixedDataLineVisit& anyLine) {
     bool blocks = false;
     return ReadFixedDataFileLines(path, [&](std::string_view line) {
+        if (anyLine)
+            anyLine(line);
         if (ini != nullptr)
             ini->Line(line);
         if (blocks)
@@ -62,7 +69,7 @@ bool ReadFixedDataBlocks(const FixedDataBlockLines& lines, FixedDataForm form,
 }
 
 int ReadFixedDataImage(const FixedDataBlockLines& lines, FixedDataForm form, RadioDataImage* image,
-                       RejectedIdList* rejected) {
+                       RejectedIdList* rejected, StoredBlockList* stored) {
     // The blocks go into a copy of the image, with a tag buffer only where
     // the image has one, so that they find the places they would find there.
     RadioImageHolder read;
@@ -70,12 +77,16 @@ int ReadFixedDataImage(const FixedDataBlockLines& lines, FixedDataForm form, Rad
     if (image->tagBuffer == nullptr)
         read.Image()->tagBuffer = nullptr;
     RejectedIdList found;
+    StoredBlockList taken;
     const bool whole = ReadFixedDataBlocks(
-        lines, form, [&](const DataBlockFeed& feed) { ParseDataBlocks(&found, feed, read.Image(), 0); },
+        lines, form,
+        [&](const DataBlockFeed& feed) { ParseDataBlocks(&found, feed, read.Image(), 0, nullptr, &taken); },
         [&] {
             CopyRadioImage(image, read.Image());
             if (rejected != nullptr)
                 *rejected = std::move(found);
+            if (stored != nullptr)
+                *stored = std::move(taken);
         });
     return whole ? 1 : 0;
 }

@@ -30,6 +30,10 @@ enum class FixedDataForm { Plain, Scrambled };
 // handed before a failure part-way is then not the whole file's.
 using FixedDataLineVisit = std::function<void(std::string_view line)>;
 bool ReadFixedDataFile(const std::string& path, FixedDataIniPart* ini, const FixedDataLineVisit& blockLine);
+// The same, with every line of the file, the marker's and the INI part's
+// too, handed to anyLine first.
+bool ReadFixedDataFile(const std::string& path, FixedDataIniPart* ini, const FixedDataLineVisit& blockLine,
+                       const FixedDataLineVisit& anyLine);
 
 // The block lines of a fixed-data file, wherever they are: each handed to
 // visit; true when every one of them was.
@@ -47,10 +51,11 @@ bool ReadFixedDataBlocks(const FixedDataBlockLines& lines, FixedDataForm form,
                          const FixedDataBlockParse& parse, const std::function<void()>& keep);
 
 // HS730's reader: 1 when the lines were read whole, with the image reset and
-// holding their blocks (none without a marker); else 0, and the image as it
-// was. The registry's flags are not touched.
+// holding their blocks (none without a marker), and stored (when given)
+// listing them; else 0, and the image as it was. The registry's flags are
+// not touched.
 int ReadFixedDataImage(const FixedDataBlockLines& lines, FixedDataForm form, RadioDataImage* image,
-                       RejectedIdList* rejected = nullptr);
+                       RejectedIdList* rejected = nullptr, StoredBlockList* stored = nullptr);
 // The same of a file: 0 also when it does not exist.
 int ReadPlainFixedDataFile(const std::string& path, RadioDataImage* image,
                            RejectedIdList* rejected = nullptr);

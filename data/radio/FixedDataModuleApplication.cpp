@@ -18,6 +18,11 @@ bool Contains(const std::vector<int>& list, std::int64_t id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
+bool IsTagBlock(std::uint32_t id) {
+    const DataTypeRow* row = id <= 0xFFFF ? g_DataTypeList.FindRow(static_cast<std::uint16_t>(id)) : nullptr;
+    return row != nullptr && row->area == BlockArea::Tag;
+}
+
 } // namespace
 
 FixedDataModuleApplication::FixedDataModuleApplication(const RadioDataImage* readBack,
@@ -26,22 +31,53 @@ FixedDataModuleApplication::FixedDataModuleApplication(const RadioDataImage* rea
     CopyRadioImage(m_snapshot.Image(), outgoing);
 }
 
-// Reading the blocks resets every byte of the module image but its tag
-// buffer, so loading the same module again gives the same image until an
-// entry changes a block of the outgoing image's tag buffer: many entries of
-// one module then cost one load.
-bool FixedDataModuleApplication::LoadModule(const FixedDataModuleFile& module) {
-    if (m_loaded == &module)
-        return true;
+ModuleBlocksRead
+FixedDataModuleApplication::ApplyModule(const FixedDataModuleFile& module, const FixedDataModuleLists& job,
+                                        const std::vector<const _st_limited_entry*>& conditional) {
+    const ModuleBlocksRead read = LoadModule(module);
+    if (read != ModuleBlocksRead::Whole)
+        return read;
+    ApplyModuleEntries(module, job);
+    for (const _st_limited_entry* entry : conditional) {
+        TakeChangedTagBlocks();
+        ApplyConditionalEntry(module, *entry);
+    }
+    return read;
+}
+
+ModuleBlocksRead FixedDataModuleApplication::LoadModule(const FixedDataModuleFile& module) {
     CopyRadioImage(m_module.Image(), m_outgoing);
-    m_loaded = module.ReadBlocks(m_module.Image()) ? &module : nullptr;
-    return m_loaded != nullptr;
+    StoredBlockList stored;
+    const ModuleBlocksRead read = module.ReadBlocks(m_module.Image(), &stored);
+    m_ownTagBytes.clear();
+    m_changedTags.clear();
+    for (const StoredBlock& block : stored) {
+        if (IsTagBlock(block.id)) {
+            std::uint32_t& own = m_ownTagBytes[block.id];
+            own = std::max(own, block.bytes);
+        }
+    }
+    return read;
 }
 
 void FixedDataModuleApplication::Changed(std::uint32_t id) {
-    const DataTypeRow* row = g_DataTypeList.FindRow(static_cast<std::uint16_t>(id));
-    if (row == nullptr || row->area == BlockArea::Tag)
-        m_loaded = nullptr;
+    if (IsTagBlock(id))
+        m_changedTags.insert(static_cast<std::uint16_t>(id));
+}
+
+// Only the bytes the module's own blocks do not give: those stay the
+// module's whatever the outgoing image holds.
+void FixedDataModuleApplication::TakeChangedTagBlocks() {
+    for (std::uint16_t id : m_changedTags) {
+        const auto own = m_ownTagBytes.find(id);
+        const std::uint32_t from = own == m_ownTagBytes.end() ? 0 : own->second;
+        _address_t info{};
+        GetDataTypeInfo(id, &info, 1);
+        if (from < info.size)
+            std::memcpy(GetDataAddr(id, m_module.Image()) + from, GetDataAddr(id, m_outgoing) + from,
+                        info.size - from);
+    }
+    m_changedTags.clear();
 }
 
 void FixedDataModuleApplication::MakeWritable(std::uint32_t id, bool appendToPlan) {

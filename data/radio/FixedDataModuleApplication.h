@@ -3,9 +3,15 @@
 // of a write. It owns the work images: the module image each module's blocks
 // are read into, and a snapshot of the outgoing image as it was before any
 // module touched it, against which the conditional entries are checked.
+//
+// A module applies whole or not at all: its blocks are read once, before
+// any of its entries, and only when its file still reads as the write first
+// read it; then its plain and copy entries apply, then its conditional
+// ones.
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/FixedDataModules.h"
 
+#include <map>
 #include <set>
 
 class FixedDataModuleApplication {
@@ -13,30 +19,39 @@ public:
     FixedDataModuleApplication(const RadioDataImage* readBack, RadioDataImage* outgoing,
                                ModuleWritePlan& plan);
 
-    // The plain and copy entries of one module whose blocks are in the
-    // module image; data types the conditional entries decide are left out.
+    // Reads the module's blocks, then applies its plain and copy entries and
+    // the conditional entries given (those the write kept of it, in their
+    // order). Whole when it applied; otherwise nothing of it is applied.
+    ModuleBlocksRead ApplyModule(const FixedDataModuleFile& module, const FixedDataModuleLists& job,
+                                 const std::vector<const _st_limited_entry*>& conditional);
+
+    // The data types an applied entry wrote into, in ascending order.
+    const std::set<std::uint32_t>& ChangedIds() const { return m_changed; }
+
+private:
+    // Makes the module image the outgoing image with the module's blocks
+    // read over it.
+    ModuleBlocksRead LoadModule(const FixedDataModuleFile& module);
+    // The plain and copy entries of the module; data types the conditional
+    // entries decide are left out.
     void ApplyModuleEntries(const FixedDataModuleFile& module, const FixedDataModuleLists& job);
     // The first pattern of the entry that matches the data being written
     // decides: the module's bytes are written when the radio's current data
     // matches it too, else the radio's current bytes are kept.
     void ApplyConditionalEntry(const FixedDataModuleFile& module, const _st_limited_entry& entry);
 
-    // Makes the module image the outgoing image with the module's blocks
-    // read over it; false when they cannot be read.
-    bool LoadModule(const FixedDataModuleFile& module);
-
-    // The data types an applied entry wrote into, in ascending order.
-    const std::set<std::uint32_t>& ChangedIds() const { return m_changed; }
-
-private:
     // Before an entry first writes a type the plan does not send, its block
     // is filled with the radio's current data, so that only the entry's span
     // changes what the radio holds.
     void MakeWritable(std::uint32_t id, bool appendToPlan);
-    // An outgoing block changed: the module image, which took the outgoing
-    // image's tag buffer, no longer holds what loading it again would give
-    // when the block lies in that buffer.
+    // An outgoing block changed. Reading the blocks resets every byte of the
+    // module image but its tag buffer, which keeps the outgoing image's
+    // bytes wherever the module's own blocks do not reach; a tag block
+    // changed is taken into the module image before the next conditional
+    // entry (TakeChangedTagBlocks), as a fresh reading of the module would
+    // show it.
     void Changed(std::uint32_t id);
+    void TakeChangedTagBlocks();
     void CopySpan(std::uint32_t id, std::int64_t offset, const RadioDataImage* source, std::uint32_t sourceId,
                   std::int64_t sourceOffset, std::int64_t size, bool appendToPlan);
     // Copies from the read-back image to each target offset; true when any
@@ -48,8 +63,12 @@ private:
     RadioDataImage* m_outgoing;
     ModuleWritePlan& m_plan;
     RadioImageHolder m_module;
-    const FixedDataModuleFile* m_loaded = nullptr; // the module the module image holds as loaded now
     RadioImageHolder m_snapshot;
     std::set<std::uint32_t> m_filled;
     std::set<std::uint32_t> m_changed;
+    // Of the loaded module: each tag block its own blocks give and how many
+    // of its first bytes they give.
+    std::map<std::uint16_t, std::uint32_t> m_ownTagBytes;
+    // Tag blocks of the outgoing image changed since the module image took them.
+    std::set<std::uint16_t> m_changedTags;
 };

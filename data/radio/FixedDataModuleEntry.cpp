@@ -173,3 +173,10 @@ bool MatchCheckBytes(const std::uint8_t* bytes, std::uint32_t count, const std::
     }
     return true;
 }
+
+ModuleEntriesByPath GroupModuleEntries(const std::vector<_st_limited_entry>& entries) {
+    ModuleEntriesByPath groups;
+    for (const _st_limited_entry& entry : entries)
+        groups[entry.modulePath].push_back(&entry);
+    return groups;
+}

@@ -7,6 +7,7 @@
 #include "data/radio/FixedDataModuleFile.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ struct _st_limited_entry {
     std::string modulePath;
     std::string section; // the ENTRY section it was read from
 };
+
+// The conditional entries a write kept, by the path of their module, each
+// module's in the order they were kept: a module applies its own at once.
+using ModuleEntriesByPath = std::map<std::string, std::vector<const _st_limited_entry*>>;
+ModuleEntriesByPath GroupModuleEntries(const std::vector<_st_limited_entry>& entries);
 
 // Reads and checks the entry in the section for the data type: -1 when it is
 // invalid (a data type it names without a block, a span or check location

@@ -59,7 +59,7 @@ bool NamePatternMatches(const std::string& pattern, const std::string& name) {
 
 // A 64-bit FNV-1a sum of lines, each followed by an LF (which no line
 // holds): a line changed, added, lost or moved changes it.
-class BlockLineSum {
+class LineSum {
 public:
     void Add(std::string_view line) {
         for (char c : line)
@@ -100,14 +100,29 @@ bool ModulePatternMatchesRadio(const std::string& patternLetters, const RadioDat
            LetterMatches(patternLetters[2], frequency);
 }
 
+std::string ModulePassedOverText(const std::string& fileName, ModuleBlocksRead read) {
+    const char* why = read == ModuleBlocksRead::Changed ? "its file changed after the write chose it"
+                                                        : "its file cannot be read whole";
+    return "Module " + fileName + " passed over: " + why +
+           "; nothing of it was applied and the next write tries it again.";
+}
+
+std::int64_t ModuleNumberToStore(std::int64_t radioNumber, std::int64_t highestConsidered,
+                                 std::int64_t lowestPassedOver) {
+    if (lowestPassedOver <= radioNumber)
+        return highestConsidered;
+    return std::min(highestConsidered, lowestPassedOver - 1);
+}
+
 FixedDataModuleFile::FixedDataModuleFile(std::string path)
     : m_path(std::move(path)), m_name(ParseModuleFileName(PathFileName(m_path))) {
     FixedDataIniPart ini;
-    BlockLineSum sum;
-    m_read = ReadFixedDataFile(m_path, &ini, [&sum](std::string_view line) { sum.Add(line); });
+    LineSum sum;
+    m_read = ReadFixedDataFile(
+        m_path, &ini, [](std::string_view) {}, [&sum](std::string_view line) { sum.Add(line); });
     if (m_read) {
         m_ini = std::move(ini);
-        m_blockSum = sum.Value();
+        m_lineSum = sum.Value();
     }
 }
 
@@ -143,25 +158,28 @@ std::int64_t FixedDataModuleFile::EntryCount() const {
     return count > kMaxEntryCount - 1 ? kMaxEntryCount : count;
 }
 
-FixedDataBlockLines FixedDataModuleFile::BlockLines() const {
-    return [this](const FixedDataLineVisit& visit) {
-        if (!m_read)
-            return false;
-        BlockLineSum sum;
-        const bool read = ReadFixedDataFile(m_path, nullptr, [&](std::string_view line) {
-            sum.Add(line);
-            visit(line);
-        });
-        return read && sum.Value() == m_blockSum;
+FixedDataBlockLines FixedDataModuleFile::BlockLines(ModuleBlocksRead* read) const {
+    return [this, read](const FixedDataLineVisit& visit) {
+        LineSum sum;
+        const bool whole = m_read && ReadFixedDataFile(m_path, nullptr, visit,
+                                                       [&sum](std::string_view line) { sum.Add(line); });
+        ModuleBlocksRead outcome = ModuleBlocksRead::Unreadable;
+        if (whole)
+            outcome = sum.Value() == m_lineSum ? ModuleBlocksRead::Whole : ModuleBlocksRead::Changed;
+        if (read != nullptr)
+            *read = outcome;
+        return outcome == ModuleBlocksRead::Whole;
     };
 }
 
-bool FixedDataModuleFile::ReadBlocks(RadioDataImage* image) const {
+ModuleBlocksRead FixedDataModuleFile::ReadBlocks(RadioDataImage* image, StoredBlockList* stored) const {
     if (m_name.kind == ModuleKind::None)
-        return false;
+        return ModuleBlocksRead::Unreadable;
     const FixedDataForm form =
         m_name.kind == ModuleKind::Plain ? FixedDataForm::Plain : FixedDataForm::Scrambled;
-    return ReadFixedDataImage(BlockLines(), form, image) == 1;
+    ModuleBlocksRead read = ModuleBlocksRead::Unreadable;
+    ReadFixedDataImage(BlockLines(&read), form, image, nullptr, stored);
+    return read;
 }
 
 int CheckModuleVersions(const FixedDataModuleFile& module, const RadioDataImage* image) {

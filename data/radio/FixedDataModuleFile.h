@@ -4,12 +4,12 @@
 // says which radios it applies to and which bytes it changes. The file is
 // read when the module is opened, the one way every fixed-data file is read
 // (ReadFixedDataFile): its INI part is kept as the INI functions read it,
-// its block lines only as a sum of them. Each program reads the blocks again
-// while it applies the module's entries and takes them only when they are
-// the lines that first reading saw: a write applies the file it chose, and
-// holds one module's blocks at a time however large the files are. Every
-// value is read as a settings file would be (a 260-character buffer, an
-// empty text taking the default).
+// the rest only as a sum of all its lines. Each program reads the file once
+// more when it comes to apply the module, for its blocks, and takes them
+// only when every line is the one that first reading saw: a write applies
+// the file it chose or nothing of it, and holds one module's blocks at a
+// time however large the files are. Every value is read as a settings file
+// would be (a 260-character buffer, an empty text taking the default).
 #include "data/files/FixedDataFile.h"
 #include "data/image/RadioDataImage.h"
 
@@ -19,6 +19,24 @@
 #include <vector>
 
 enum class ModuleKind { None, Scrambled, Plain };
+
+// How a module's blocks came when a write read them to apply the module.
+enum class ModuleBlocksRead {
+    Whole,      // the file as the write first read it
+    Unreadable, // missing, far larger than a fixed-data file can be, or failing part-way
+    Changed,    // read whole, but no longer the file the write first read
+};
+// The log line of a module a write passes over, by its file name and why:
+// nothing of it is applied and its number is not recorded.
+std::string ModulePassedOverText(const std::string& fileName, ModuleBlocksRead read);
+// The module number a write stores for the radio: the highest it considered,
+// held below the lowest number it passed over (kNoModulePassedOver: none),
+// so that the next write tries that module again, and the modules above it
+// with it. A module numbered no higher than the radio's number is forced,
+// tried at every write, and holds nothing down.
+inline constexpr std::int64_t kNoModulePassedOver = INT64_MAX;
+std::int64_t ModuleNumberToStore(std::int64_t radioNumber, std::int64_t highestConsidered,
+                                 std::int64_t lowestPassedOver);
 
 // What a module's file name says: three pattern letters, the module number
 // and the kind its extension gives.
@@ -57,19 +75,20 @@ public:
     std::int64_t EntryCount() const;
 
     // The block lines after the marker, read from the file again; they give
-    // false when the file was not read whole at either reading or its block
-    // lines are no longer those of the first (what was handed is then not
-    // to be kept).
-    FixedDataBlockLines BlockLines() const;
+    // false when the file was not read whole at either reading or any of
+    // its lines is no longer that of the first (what was handed is then not
+    // to be kept), and say which in read (when given).
+    FixedDataBlockLines BlockLines(ModuleBlocksRead* read = nullptr) const;
     // Resets the image and reads the module's data blocks into it with the
-    // reader of its kind; false when they cannot be read.
-    bool ReadBlocks(RadioDataImage* image) const;
+    // reader of its kind, listing them in stored (when given); the image is
+    // left as it was unless they come Whole.
+    ModuleBlocksRead ReadBlocks(RadioDataImage* image, StoredBlockList* stored = nullptr) const;
 
 private:
     std::string m_path;
     ModuleFileName m_name;
     FixedDataIniPart m_ini;
-    std::uint64_t m_blockSum = 0; // of the lines after the marker (BlockLineSum)
+    std::uint64_t m_lineSum = 0; // of every line of the file (LineSum)
     bool m_read = false;
 };
 

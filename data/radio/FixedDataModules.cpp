@@ -4,6 +4,7 @@
 #include "data/radio/FixedDataModuleApplication.h"
 #include "data/radio/ModuleRadioValues.h"
 #include "data/types/DataTypeRegistry.h"
+#include "share/program/HLogPrint.h"
 #include "share/program/SystemHelpers.h"
 
 #include <algorithm>
@@ -82,6 +83,20 @@ void CollectModule(FixedDataModuleLists& job, const FixedDataModuleFile& module,
         if (!Contains(touched, copyId))
             job.copySourceIds.push_back(copyId);
     }
+}
+
+// Whole when the module applied or its checks leave it out (it then counts
+// as considered all the same); else why it was passed over.
+ModuleBlocksRead ApplyCandidate(FixedDataModuleApplication& application, const FixedDataModuleFile& module,
+                                const FixedDataModuleLists& job, const ModuleEntriesByPath& conditional,
+                                const RadioDataImage* outgoing) {
+    if (!module.IsRead())
+        return ModuleBlocksRead::Unreadable;
+    if (!ModuleAppliesToRadio(module, outgoing))
+        return ModuleBlocksRead::Whole;
+    static const std::vector<const _st_limited_entry*> kNone;
+    const auto own = conditional.find(module.Path());
+    return application.ApplyModule(module, job, own == conditional.end() ? kNone : own->second);
 }
 
 void AppendIfNew(ModuleWritePlan& plan, int id) {
@@ -166,26 +181,26 @@ int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std:
     job.changedIds.clear();
     if (GetRadioAlignmentTemplateFileName(outgoing).empty())
         return 1;
-    std::int64_t highest = GetRadioModuleNumber(outgoing);
+    const std::int64_t radioNumber = GetRadioModuleNumber(outgoing);
+    std::int64_t highest = radioNumber;
+    std::int64_t passedOver = kNoModulePassedOver;
     FixedDataModuleApplication application(readBack, outgoing, outgoingPlan);
+    const ModuleEntriesByPath conditional = GroupModuleEntries(job.entries);
     for (const std::string& name : names) {
         const FixedDataModuleFile& module = job.files.Module(ModulePath(name));
-        if (!module.Name().valid || !module.IsRead())
+        if (!module.Name().valid)
             continue;
-        if (ModuleAppliesToRadio(module, outgoing)) {
-            if (!application.LoadModule(module))
-                continue;
-            application.ApplyModuleEntries(module, job);
+        const ModuleBlocksRead read = ApplyCandidate(application, module, job, conditional, outgoing);
+        if (read != ModuleBlocksRead::Whole) {
+            HS_LOG(kLogWarning, ModulePassedOverText(name, read));
+            passedOver = std::min(passedOver, module.Name().number);
+            continue;
         }
         highest = std::max(highest, module.Name().number);
     }
-    for (const _st_limited_entry& entry : job.entries) {
-        const FixedDataModuleFile& module = job.files.Module(entry.modulePath);
-        if (module.Name().valid && ModuleAppliesToRadio(module, outgoing) && application.LoadModule(module))
-            application.ApplyConditionalEntry(module, entry);
-    }
     for (std::uint32_t id : application.ChangedIds())
         job.changedIds.push_back(static_cast<int>(id));
+    highest = ModuleNumberToStore(radioNumber, highest, passedOver);
     if (highest >= 0)
         SetRadioModuleNumber(outgoing, highest);
     return 1;

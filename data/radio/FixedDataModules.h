@@ -6,7 +6,9 @@
 // their entries, reads back the data types they touch, merges them into the
 // outgoing image just before it is written, and stores the highest module
 // number considered. Module problems never stop a write: a module or entry
-// that does not fit is passed over without a word.
+// that does not fit is passed over without a word, and a module whose file
+// cannot be read, or changed after the write chose it, with a line in the
+// diagnostic log.
 #include "data/image/RadioDataImage.h"
 #include "data/radio/FixedDataModuleEntry.h"
 #include "data/radio/FixedDataModuleSet.h"
@@ -54,11 +56,13 @@ bool CollectModuleEntries(FixedDataModuleLists& job, const RadioDataImage* image
                           const std::vector<std::string>& names, std::vector<int>& wholeBlocks);
 
 // Merges the modules into the outgoing image (the radio's current data in
-// readBack), then stores the highest module number considered; the job's
-// changedIds name the data types the applied entries wrote into. A module
-// that could not be read is not considered: the next write tries it again.
-// Nothing is applied, and the number stays, for a radio without an
-// alignment template.
+// readBack), one module after the other, each whole or not at all, then
+// stores the highest module number considered; the job's changedIds name
+// the data types the applied entries wrote into. A module whose file cannot
+// be read whole, or no longer reads as it did when the write chose it, is
+// not considered: nothing of it is applied, and the number stored stays
+// below its own, so that the next write tries it again. Nothing is applied,
+// and the number stays, for a radio without an alignment template.
 int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std::string>& names,
                           FixedDataModuleLists& job, RadioDataImage* outgoing, ModuleWritePlan& outgoingPlan);
 

@@ -18,6 +18,7 @@
 #include "platform/sys/files/PrivateProfile.h"
 #include "serial/plans/TransferResultTable.h"
 #include "serial/plans/TransferStatusTable.h"
+#include "share/program/HLogPrint.h"
 #include "share/program/XmlProfile.h"
 #include "support/FirmwareUpdateTexts.h"
 
@@ -476,6 +477,66 @@ TEST_F(DownloadJobTest, AModuleChangesOnlyTheBytesItsAppliedEntriesWrite) {
         if (c.applied)
             std::fill_n(expected.begin() + 0x10, 4, 0xAB);
         EXPECT_EQ(RadioBlock(80), expected);
+    }
+}
+
+// A module file rewritten after the download chose it (here while the
+// radio's resident data come back) is passed over whole: the radio keeps
+// its bytes, the module number stays, and the diagnostic log names the
+// module and why. The same file left alone applies.
+TEST_F(DownloadJobTest, AModuleRewrittenAfterTheDownloadChoseItIsPassedOver) {
+    const auto write = [&](std::uint8_t byte) {
+        WriteModule("xxx7.f482",
+                    "[OVERWRITE]\r\nENTRY_NUM=2\r\nPRD_NAME=*\r\n"
+                    "[ENTRY1]\r\nDTID=50\r\nOFFSET=10\r\nSIZE=4\r\n"
+                    "[ENTRY2]\r\nDTID=51\r\nOFFSET=20\r\nSIZE=2\r\nCHECK_OFFSET=0\r\nCHECK_SIZE=1\r\n"
+                    "CHECK_DATA=*\r\n",
+                    {{80, byte}, {81, byte}});
+    };
+    dir.Write("HS_LOG.ini", "[LOG_INFO]\r\nDEF_LOG_NAME=hs.log\r\nLOG_LEVEL0=2\r\n");
+    ASSERT_TRUE(HLogPrint::InitLog());
+    struct LogOff {
+        ~LogOff() { HLogPrint::ResetLog(); }
+    } logOff;
+    for (const bool rewritten : {false, true}) {
+        SCOPED_TRACE(rewritten ? "rewritten" : "left alone");
+        // The first read past the identity types comes after the modules were chosen.
+        bool done = !rewritten;
+        StartRadio(InCloneMode(), Radio(Uhf()), [&](const RequestRecord& r) {
+            if (!done && r.command == kRead && r.id > 6) {
+                write(0xCD);
+                done = true;
+            }
+        });
+        MakeDocument(Uhf());
+        write(0xAB);
+        const auto radio = RadioBlocks({80, 81});
+        std::filesystem::remove(dir.File("hs.log"));
+
+        ASSERT_TRUE(Download());
+        // A conditional entry adds its type to the plan as it applies.
+        std::vector<int> writes = PlanWrites(100);
+        for (int id : rewritten ? std::vector<int>{6, 6} : std::vector<int>{81, 6, 80, 6})
+            writes.push_back(id);
+        EXPECT_EQ(Ids(kWrite), writes);
+        std::vector<std::uint8_t> hardware = radio.at(80);
+        std::vector<std::uint8_t> more = radio.at(81);
+        if (!rewritten) {
+            std::fill_n(hardware.begin() + 0x10, 4, 0xAB);
+            std::fill_n(more.begin() + 0x20, 2, 0xAB);
+        }
+        EXPECT_EQ(RadioBlock(80), hardware);
+        EXPECT_EQ(RadioBlock(81), more);
+        // The radio's erased module number reads 0.
+        const std::vector<std::uint8_t> pcProgramming = RadioBlock(6);
+        EXPECT_EQ(pcProgramming[9] | pcProgramming[10] << 8 | pcProgramming[11] << 16, rewritten ? 0 : 7);
+        const std::string log =
+            std::filesystem::exists(dir.File("hs.log")) ? TempDir::Read(dir.File("hs.log")) : "";
+        EXPECT_EQ(log.find("[WR] Module xxx7.f482 passed over: its file changed after the write chose it") !=
+                      std::string::npos,
+                  rewritten)
+            << log;
+        simulator->Stop();
     }
 }
 

@@ -77,8 +77,12 @@ protected:
         return radio;
     }
 
-    void StartRadio(const SimulatorOptions& options, SimulatedRadio radio = PatternedRadio()) {
+    // observer (when given) sees every request on the simulator's thread,
+    // before the radio takes the next one.
+    void StartRadio(const SimulatorOptions& options, SimulatedRadio radio = PatternedRadio(),
+                    RadioSimulator::Observer observer = {}) {
         simulator = std::make_unique<RadioSimulator>(std::move(radio), options);
+        simulator->SetObserver(std::move(observer));
         std::string error;
         ASSERT_TRUE(simulator->Start(error)) << error;
         dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");

@@ -5,6 +5,7 @@
 // radio image, as the write sequence reads only the blocks the lists name.
 #include "writer/modules/ModuleApplication.h"
 #include "writer/files/WriterDataTypes.h"
+#include "writer/link/Logging.h"
 #include "writer/link/WriterHelpers.h"
 #include "writer/modules/FixedDataModules.h"
 #include "writer/modules/ModuleEntry.h"
@@ -21,6 +22,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -42,6 +44,23 @@ const Keys kApplies = {{"PRD_NAME", "QX*"}};
 Bytes Filled(std::size_t size, std::uint8_t value) {
     return Bytes(size, value);
 }
+
+// The writer's log in a folder while it lives, as a run of ZU7 keeps it.
+class WriterLogFile {
+public:
+    explicit WriterLogFile(const std::string& folder) : m_log(folder, kWriterLogFile, 1) {
+        g_WriterLog = &m_log;
+    }
+    ~WriterLogFile() { g_WriterLog = nullptr; }
+    void Clear() { std::filesystem::remove(m_log.Path()); }
+    std::string Text() const {
+        return std::filesystem::exists(m_log.Path()) ? TempDir::Read(m_log.Path()) : std::string();
+    }
+    bool Holds(const std::string& text) const { return Text().find(" :" + text) != std::string::npos; }
+
+private:
+    Logging m_log;
+};
 
 class ModuleApplicationTest : public ::testing::Test {
 protected:
@@ -239,36 +258,64 @@ TEST_F(ModuleApplicationTest, EntriesChangeOnlyTheirBytesAndTheNumberIsRecorded)
     EXPECT_EQ(WrittenModuleNumber(), 9);
 }
 
-// A write applies the module files as it chose them: their blocks are read
-// again when they come to apply, and a file whose blocks changed before the
-// radio's came back is neither applied nor recorded, nor is one that cannot
-// be read whole, so the next write tries it.
+// A write applies the module files as it chose them: each is read once
+// more where it applies, and a file that no longer reads as it did before
+// the radio's blocks came back, in its blocks or in its INI part, or that
+// cannot be read whole, is neither applied nor recorded, so the next write
+// tries it: the number stored stays below it though a module numbered above
+// it applied. The writer's log names it and says why.
 TEST_F(ModuleApplicationTest, AWriteAppliesTheModuleFilesAsItChoseThem) {
     const Keys conditional = {{"DTID", "F"},         {"OFFSET", "2"},     {"SIZE", "2"},
                               {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "*"}};
-    const std::vector<Keys> entries = {
-        {{"DTID", "E"}, {"OFFSET", "4"}, {"SIZE", "4"}}, conditional, conditional};
-    for (const bool changed : {false, true}) {
-        SCOPED_TRACE(changed ? "changed" : "unchanged");
+    const auto write = [&](const char* plainSize, std::uint8_t common, std::uint8_t portable) {
+        return Module("mxcx3.f482", kApplies,
+                      {{{"DTID", "E"}, {"OFFSET", "4"}, {"SIZE", plainSize}}, conditional, conditional},
+                      {{kCommon, Filled(32, common)}, {kPortable, Filled(16, portable)}});
+    };
+    const struct {
+        const char* name;
+        std::function<void()> meanwhile;
+        const char* log; // empty: applied
+    } cases[] = {
+        {"unchanged", [] {}, ""},
+        {"blocks changed", [&] { write("4", 0x11, 0x22); }, "its file changed after the write chose it"},
+        {"INI part changed", [&] { write("8", 0xAA, 0xBB); }, "its file changed after the write chose it"},
+        {"removed", [&] { std::filesystem::remove(dir.File("Modules/mxcx3.f482")); },
+         "its file cannot be read whole"},
+    };
+    Module("mxcx5.f482", kApplies, {{{"DTID", "10"}, {"OFFSET", "0"}, {"SIZE", "1"}}},
+           {{kMobile, Filled(16, 0xCC)}});
+    WriterLogFile log(dir.Path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         job = WriteJob{};
-        Module("mxcx3.f482", kApplies, entries, {{kCommon, Filled(32, 0xAA)}, {kPortable, Filled(16, 0xBB)}});
+        write("4", 0xAA, 0xBB);
+        log.Clear();
         ASSERT_TRUE(Choose());
-        if (changed)
-            Module("mxcx3.f482", kApplies, entries,
-                   {{kCommon, Filled(32, 0x11)}, {kPortable, Filled(16, 0x22)}});
+        c.meanwhile();
         ReadBack();
-        EXPECT_EQ(Written(kCommon)[4], changed ? Radio(kCommon)[4] : 0xAA);
-        EXPECT_EQ(Written(kPortable)[2], changed ? Radio(kPortable)[2] : 0xBB);
-        EXPECT_EQ(WrittenModuleNumber(), changed ? 2 : 3);
+        const bool applied = *c.log == '\0';
+        EXPECT_EQ(Written(kCommon)[4], applied ? 0xAA : Radio(kCommon)[4]);
+        EXPECT_EQ(Written(kPortable)[2], applied ? 0xBB : Radio(kPortable)[2]);
+        EXPECT_EQ(Written(kMobile)[0], 0xCC);
+        EXPECT_EQ(WrittenModuleNumber(), applied ? 5 : 2);
+        if (applied)
+            EXPECT_EQ(log.Text(), "");
+        else
+            EXPECT_TRUE(log.Holds(std::string("Module mxcx3.f482 passed over: ") + c.log)) << log.Text();
     }
 
+    // One too large for a fixed-data file is never read; the other applies.
     job = WriteJob{};
-    const std::string path = Module("mxcx4.f482", kApplies, entries, {{kCommon, Filled(32, 0x11)}});
+    write("4", 0xAA, 0xBB);
+    const std::string path = Module("mxcx4.f482", kApplies, {conditional}, {{kPortable, Filled(16, 0x11)}});
     MakeSparseFile(path, kFixedDataFileMaxBytes + 1, TempDir::Read(path));
+    log.Clear();
     ASSERT_TRUE(Choose());
     ReadBack();
-    EXPECT_EQ(Written(kCommon)[4], 0x11);
+    EXPECT_EQ(Written(kCommon)[4], 0xAA);
     EXPECT_EQ(WrittenModuleNumber(), 3);
+    EXPECT_TRUE(log.Holds("Module mxcx4.f482 passed over: its file cannot be read whole")) << log.Text();
 }
 
 // The radio's bytes decide a conditional entry, the first matching

@@ -4,6 +4,7 @@
 #include "WriteFixture.h"
 
 #include "writer/dialog/CUploadDownload.h"
+#include "writer/link/Logging.h"
 #include "writer/modules/FixedDataModules.h"
 
 #include "ModuleFiles.h"
@@ -123,6 +124,57 @@ TEST_F(ModuleWriteTest, AModulePatchesTheRadioAfterTheFirmware) {
         EXPECT_EQ(Block(6), numbered);
         simulator->Stop();
     }
+}
+
+// A module file rewritten after the write chose it (here while the radio's
+// blocks come back) is passed over whole: the radio keeps its blocks and its
+// module number, and the writer's log names the module and why.
+TEST_F(ModuleWriteTest, AModuleRewrittenAfterTheWriteChoseItIsPassedOver) {
+    const auto write = [&](std::uint8_t byte) {
+        dir.Write("Modules/mxcx7.f482",
+                  module_test::ModuleText({{"PRD_NAME", "QX*"}},
+                                          {{{"DTID", "E"}, {"OFFSET", "8"}, {"SIZE", "4"}},
+                                           {{"DTID", "F"},
+                                            {"OFFSET", "2"},
+                                            {"SIZE", "2"},
+                                            {"CHECK_OFFSET", "0"},
+                                            {"CHECK_SIZE", "1"},
+                                            {"CHECK_DATA", "*"}}},
+                                          {{14, Bytes(32, byte)}, {15, Bytes(16, byte)}}));
+    };
+    Logging log(dir.Path(), kWriterLogFile, 1);
+    g_WriterLog = &log;
+    struct LogOff {
+        ~LogOff() { g_WriterLog = nullptr; }
+    } logOff;
+    // The modules are chosen once the radio gave its types 3-5 after the
+    // firmware; its type 6 comes back next.
+    bool flashed = false;
+    bool rewritten = false;
+    StartRadio("01.00/01.00/01.00", {}, "3A", [&](const RequestRecord& r) {
+        flashed = flashed || std::string(r.name) == "FlashWriteEnd";
+        if (flashed && !rewritten && std::string(r.name) == "DataSpecialRead" && r.id == 6) {
+            write(0xCD);
+            rewritten = true;
+        }
+    });
+    SetUpRadio(0);
+    write(0xA5);
+    const Bytes common = Block(14);
+    const Bytes portable = Block(15);
+    const Bytes pc = Block(6);
+
+    WriteFirmware();
+
+    EXPECT_EQ(messageBoxes.Last().caption, "Complete");
+    EXPECT_TRUE(rewritten);
+    EXPECT_EQ(Block(14), common);
+    EXPECT_EQ(Block(15), portable);
+    EXPECT_EQ(Block(6), pc);
+    const std::string logged = std::filesystem::exists(log.Path()) ? TempDir::Read(log.Path()) : "";
+    EXPECT_NE(logged.find(" :Module mxcx7.f482 passed over: its file changed after the write chose it"),
+              std::string::npos)
+        << logged;
 }
 
 // A block the radio refuses to take ends the write as a failed exchange

@@ -52,9 +52,12 @@ protected:
     }
 
     // A radio that switches on soon after each opening of the port, with
-    // the versions BOOT/CPU/DSP it reports ("01.00/01.00/01.00").
+    // the versions BOOT/CPU/DSP it reports ("01.00/01.00/01.00"); observer
+    // (when given) sees every request on the simulator's thread, before the
+    // radio takes the next one.
     void StartRadio(const std::string& versions = "01.00/01.00/01.00",
-                    const std::vector<std::string>& faults = {}, const std::string& productCode = "3A") {
+                    const std::vector<std::string>& faults = {}, const std::string& productCode = "3A",
+                    RadioSimulator::Observer observer = {}) {
         SimulatorOptions options;
         options.powerOnAfterMs = 150;
         for (const std::string& spec : faults) {
@@ -70,6 +73,7 @@ protected:
         SimulatedRadio radio;
         firmware.ApplyTo(radio);
         simulator = std::make_unique<RadioSimulator>(std::move(radio), options);
+        simulator->SetObserver(std::move(observer));
         ASSERT_TRUE(simulator->Start(error)) << error;
         dir.Write("Ports.ini", "[Ports]\nCOM" + std::to_string(kPort) + "=" + simulator->PortPath() + "\n");
         SetClock(&clock);

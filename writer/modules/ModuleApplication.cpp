@@ -2,6 +2,7 @@
 
 #include "platform/sys/files/WinPath.h"
 #include "writer/files/WriterDataTypes.h"
+#include "writer/link/Logging.h"
 #include "writer/modules/ModuleEntry.h"
 #include "writer/modules/ModuleNames.h"
 
@@ -25,50 +26,62 @@ ModuleApplication::ModuleApplication(WriteJob& job, ModuleLists& lists, const Mo
       m_before(job.readBackImage) {}
 
 void ModuleApplication::ApplyFixedDataFile() {
-    std::int64_t highest = GetModuleNumber(m_job.readBackImage);
+    const std::int64_t radioNumber = GetModuleNumber(m_job.readBackImage);
+    std::int64_t highest = radioNumber;
+    std::int64_t passedOver = kNoModulePassedOver;
     m_lists.filledIds.clear();
     if (!BuildFixedDataFileName(m_radio)) {
         m_job.writeIds.clear();
         return;
     }
+    const ModuleEntriesByPath conditional = GroupModuleEntries(m_lists.entryRecords);
     for (const std::string& path : m_lists.moduleFiles) {
-        const FixedDataModuleFile& module = m_lists.files.Module(path);
         const std::int64_t number = ParseModuleFileNumber(m_radio, PathFileName(path));
-        // A module whose file or data cannot be read does not count as
-        // considered, so the next write tries it again.
-        if (number < 0 || IsFixedDataExtension(PathFileName(path)) == ModuleKind::None || !module.IsRead())
+        if (number < 0 || IsFixedDataExtension(PathFileName(path)) == ModuleKind::None)
             continue;
-        if (ModuleTakesPart(m_versions, m_radio, module)) {
-            if (!LoadFixedData(module))
-                continue;
-            ApplyEntries(module);
+        // A module passed over does not count as considered, so the next
+        // write tries it again.
+        const ModuleBlocksRead read = ApplyModule(m_lists.files.Module(path), conditional);
+        if (read != ModuleBlocksRead::Whole) {
+            WriteWriterLog(ModulePassedOverText(PathFileName(path), read));
+            passedOver = std::min(passedOver, number);
+            continue;
         }
         highest = std::max(highest, number);
     }
-    for (const _st_limited_entry& record : m_lists.entryRecords) {
-        const FixedDataModuleFile& module = m_lists.files.Module(record.modulePath);
-        if (IsFixedDataExtension(PathFileName(record.modulePath)) != ModuleKind::None &&
-            ModuleTakesPart(m_versions, m_radio, module) && LoadFixedData(module))
-            ApplyEntriesFromFixedData(module, record);
-    }
     if (!Read(kPcProgramming))
         return;
-    SetModuleNumber(m_job.readBackImage, highest);
+    SetModuleNumber(m_job.readBackImage, ModuleNumberToStore(radioNumber, highest, passedOver));
     if (!Contains(m_job.writeIds, kPcProgramming))
         InsertSortedInt(m_job.writeIds, kPcProgramming);
 }
 
-// The fixed-data image holds nothing but the module's blocks, so the many
-// entries of one module cost one read of its blocks.
-bool ModuleApplication::LoadFixedData(const FixedDataModuleFile& module) {
-    if (m_loaded == &module)
-        return true;
+ModuleBlocksRead ModuleApplication::ApplyModule(const FixedDataModuleFile& module,
+                                                const ModuleEntriesByPath& conditional) {
+    if (!module.IsRead())
+        return ModuleBlocksRead::Unreadable;
+    if (!ModuleTakesPart(m_versions, m_radio, module))
+        return ModuleBlocksRead::Whole;
+    const ModuleBlocksRead read = LoadFixedData(module);
+    if (read != ModuleBlocksRead::Whole)
+        return read;
+    ApplyEntries(module);
+    if (const auto own = conditional.find(module.Path()); own != conditional.end()) {
+        for (const _st_limited_entry* record : own->second)
+            ApplyEntriesFromFixedData(module, *record);
+    }
+    return read;
+}
+
+// The fixed-data image holds nothing but the module's blocks, which no
+// entry changes: one reading serves all its entries.
+ModuleBlocksRead ModuleApplication::LoadFixedData(const FixedDataModuleFile& module) {
     const FixedDataForm form = IsFixedDataExtension(PathFileName(module.Path())) == ModuleKind::Plain
                                    ? FixedDataForm::Plain
                                    : FixedDataForm::Scrambled;
-    m_loaded = ReadFixedDataImage(m_fixedData, module.BlockLines(), form, nullptr, &m_fixedDataIds) ? &module
-                                                                                                    : nullptr;
-    return m_loaded != nullptr;
+    ModuleBlocksRead read = ModuleBlocksRead::Unreadable;
+    ReadFixedDataImage(m_fixedData, module.BlockLines(&read), form, nullptr, &m_fixedDataIds);
+    return read;
 }
 
 void ModuleApplication::ApplyEntries(const FixedDataModuleFile& module) {

@@ -5,6 +5,11 @@
 // module number goes into the PC programming information, and the blocks to
 // write are copied into the write image.
 //
+// A module applies whole or not at all: its fixed data is read once, before
+// any of its entries, and only when its file still reads as the write
+// first read it; then its unconditional entries apply, then its
+// conditional ones. A module passed over is named in the writer's log.
+//
 // A block goes to the radio only when the radio gave it back or an applied
 // entry filled it whole: any other block of the read-back image holds 0xFF,
 // not the radio's data, and writing it would wipe what the radio holds.
@@ -22,13 +27,17 @@ public:
     ModuleApplication(WriteJob& job, ModuleLists& lists, const ModuleVersions& versions);
 
     // Unless the radio fails the fixed-data gate (then nothing is written at
-    // all): the modules' entries, then the highest module number considered
-    // into the PC programming information, when the radio gave that back.
+    // all): the modules' entries, then the module number to store
+    // (ModuleNumberToStore) into the PC programming information, when the
+    // radio gave that back.
     void ApplyFixedDataFile();
 
 private:
-    // Reads the module's fixed data into the fixed-data image; false when it cannot be read.
-    bool LoadFixedData(const FixedDataModuleFile& module);
+    // Whole when the module applied or its gates leave it out; else why it
+    // was passed over, and nothing of it applied.
+    ModuleBlocksRead ApplyModule(const FixedDataModuleFile& module, const ModuleEntriesByPath& conditional);
+    // Reads the module's fixed data into the fixed-data image.
+    ModuleBlocksRead LoadFixedData(const FixedDataModuleFile& module);
     // Its unconditional entries.
     void ApplyEntries(const FixedDataModuleFile& module);
     // One conditional entry: the first CHECK_DATA alternative that matches decides.
@@ -46,8 +55,7 @@ private:
     ModuleRadio m_radio;
     CADJFileInfo m_before; // the read-back image before any entry
     CADJFileInfo m_fixedData;
-    StoredIdList m_fixedDataIds;                   // the blocks the loaded fixed data holds
-    const FixedDataModuleFile* m_loaded = nullptr; // the module whose fixed data that is
+    StoredIdList m_fixedDataIds; // the blocks the loaded fixed data holds
 };
 
 // Copies the blocks to write from the read-back image into the write image

@@ -213,6 +213,20 @@ TEST_F(ParseDataBlocksTest, FixedDataBlocksTouchNoFlagAndSkipTheChecks) {
     EXPECT_TRUE(messageBox.requests.empty());
 }
 
+// What a fixed-data reader stored, for a caller that must know which bytes
+// are the file's: a short block its given bytes, a long one its size, and
+// neither an unknown nor a disabled type (90).
+TEST_F(ParseDataBlocksTest, FixedDataBlocksListWhatTheyStored) {
+    const std::string path =
+        dir.Write("case.f482", std::string(kFixedDataMarker) + "\nX:8\n" + Items(10) + "\nX:F\n" + Items(20) +
+                                   "\nX:1234\n" + Items(4) + "\nX:5A\n" + Items(16) + "\nX:8\n" + Items(16));
+    StoredBlockList stored{{99, 99}};
+    EXPECT_EQ(ReadFixedDataImage(FixedDataFileBlockLines(path), FixedDataForm::Plain, image.Image(), nullptr,
+                                 &stored),
+              1);
+    EXPECT_EQ(stored, (StoredBlockList{{8, 10}, {15, 16}, {8, 16}}));
+}
+
 TEST(ParseDataBlockHeaderTest, OnlyTheIdPartCounts) {
     const struct {
         const char* line;

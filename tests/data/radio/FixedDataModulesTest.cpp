@@ -8,6 +8,7 @@
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/files/ProgramFolder.h"
+#include "share/program/HLogPrint.h"
 
 #include "support/ModuleSpanCases.h"
 #include "support/SparseFile.h"
@@ -16,8 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -48,7 +52,19 @@ protected:
         MakeRadio(radio.Image());
         readBack = radio;
     }
-    void TearDown() override { SetModulePathOverride(""); }
+    void TearDown() override {
+        HLogPrint::ResetLog();
+        SetModulePathOverride("");
+    }
+
+    // The diagnostic log, on from now in the program's folder, and its text.
+    void StartLog() {
+        dir.Write("HS_LOG.ini", "[LOG_INFO]\r\nDEF_LOG_NAME=hs.log\r\nLOG_LEVEL0=2\r\n");
+        ASSERT_TRUE(HLogPrint::InitLog());
+    }
+    std::string LogText() const {
+        return std::filesystem::exists(dir.File("hs.log")) ? TempDir::Read(dir.File("hs.log")) : "";
+    }
 
     // A UHF radio of product type 0, frequency type 0 ("hua"), with an
     // alignment template, module number 5, firmware 1.05 and model "KPR480".
@@ -91,14 +107,18 @@ protected:
             text += BlockText(id, bytes);
         return dir.Write("Modules/" + name, text);
     }
-    static std::string BlockText(std::uint16_t id, const std::vector<std::uint8_t>& bytes) {
+    // The block's bytes, 0xFF after those given, up to the block's size or
+    // the shorter length given.
+    static std::string BlockText(std::uint16_t id, const std::vector<std::uint8_t>& bytes,
+                                 std::size_t length = SIZE_MAX) {
         _address_t info{};
         GetDataTypeInfo(id, &info, 1);
+        length = std::min<std::size_t>(length, info.size);
         std::string text = FormatString("%s:%04X\r\n", info.key, id);
-        for (std::size_t i = 0; i < info.size; ++i) {
+        for (std::size_t i = 0; i < length; ++i) {
             const unsigned byte = i < bytes.size() ? bytes[i] : 0xFF;
             text += FormatString(i % 16 == 0 ? "0x%02X" : ",0x%02X", byte) +
-                    (i % 16 == 15 || i + 1 == info.size ? "\r\n" : "");
+                    (i % 16 == 15 || i + 1 == length ? "\r\n" : "");
         }
         return text + "\r\n";
     }
@@ -218,45 +238,124 @@ TEST_F(FixedDataModules, AModuleIsRecordedOnlyWhenItWasReadWhole) {
     EXPECT_EQ(Scan(), (std::vector<std::string>{"xxx8.f482"}));
 }
 
-// A write applies the module files as it chose and collected them: their
-// blocks are read again where they apply, and a file whose blocks changed in
-// between is neither applied nor recorded, so the next write takes it as it
-// is then.
+// A write applies the module files as it chose and collected them: each is
+// read once more where it applies, and a file that no longer reads as it
+// did, in its blocks or in its INI part, or that cannot be read, is
+// neither applied nor recorded, so the next write takes it as it is then;
+// the diagnostic log names it and says why.
 TEST_F(FixedDataModules, AWriteAppliesTheModuleFilesAsItChoseThem) {
     const Keys conditional = {{"DTID", "50"},        {"OFFSET", "10"},    {"SIZE", "2"},
                               {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "*"}};
-    const std::vector<Keys> entries = {
-        {{"DTID", "E"}, {"OFFSET", "0"}, {"SIZE", "4"}}, conditional, conditional};
-    const auto write = [&](std::uint8_t common, std::uint8_t hardware) {
-        WriteModule("xxx7.f482", kApplies, entries,
+    const auto write = [&](const char* plainSize, std::uint8_t common, std::uint8_t hardware) {
+        WriteModule("xxx7.f482", kApplies,
+                    {{{"DTID", "E"}, {"OFFSET", "0"}, {"SIZE", plainSize}}, conditional, conditional},
                     {{kCommon, std::vector<std::uint8_t>(32, common)},
                      {kHardware, std::vector<std::uint8_t>(256, hardware)}});
     };
-    for (const bool changed : {false, true}) {
-        SCOPED_TRACE(changed ? "changed" : "unchanged");
+    const struct {
+        const char* name;
+        std::function<void()> meanwhile;
+        const char* log; // empty: applied
+    } cases[] = {
+        {"unchanged", [] {}, ""},
+        {"blocks changed", [&] { write("4", 0x22, 0xCD); }, "its file changed after the write chose it"},
+        {"INI part changed", [&] { write("8", 0x11, 0xAB); }, "its file changed after the write chose it"},
+        {"removed", [&] { std::filesystem::remove(dir.File("Modules/xxx7.f482")); },
+         "its file cannot be read whole"},
+    };
+    StartLog();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         MakeRadio(radio.Image());
         readBack = radio;
         const RadioImageHolder before = radio;
         job = FixedDataModuleLists{};
         touched.clear();
         wholeBlocks.clear();
-        write(0x11, 0xAB);
+        const std::string logBefore = LogText();
+        write("4", 0x11, 0xAB);
         names = Scan();
         CollectModuleEntries(job, radio.Image(), touched, names, wholeBlocks);
-        if (changed)
-            write(0x22, 0xCD);
+        c.meanwhile();
         FakePlan plan({kCommon});
         ApplyFixedDataModules(readBack.Image(), names, job, radio.Image(), plan);
-        if (changed) {
+        const std::string logged = LogText().substr(logBefore.size());
+        if (*c.log != '\0') {
             EXPECT_EQ(std::memcmp(radio.Image()->bytes, before.Image()->bytes, RadioDataImage::kSize), 0);
+            EXPECT_TRUE(job.changedIds.empty());
+            EXPECT_NE(logged.find(std::string("[WR] Module xxx7.f482 passed over: ") + c.log),
+                      std::string::npos)
+                << logged;
+            write("4", 0x11, 0xAB);
             EXPECT_EQ(Scan(), (std::vector<std::string>{"xxx7.f482"}));
         } else {
             EXPECT_EQ(Block(radio, kCommon)[3], 0x11);
+            EXPECT_EQ(Block(radio, kCommon)[4], 0xFF);
             EXPECT_EQ(Block(radio, kHardware)[0x10], 0xAB);
             EXPECT_EQ(Block(radio, kHardware)[0x11], 0xAB);
             EXPECT_EQ(GetRadioModuleNumber(radio.Image()), 7);
+            EXPECT_EQ(logged, "");
         }
     }
+}
+
+// The radio keeps one module number: a module passed over holds it below
+// its own, though a module numbered above it applied, so that the next write
+// tries it again; a forced module numbered below the radio's holds nothing.
+TEST_F(FixedDataModules, AModulePassedOverHoldsTheNumberBelowIt) {
+    const struct {
+        const char* name;
+        Keys keys;
+        std::int64_t stored;
+        std::vector<std::string> next; // the candidates of the next write
+    } cases[] = {
+        {"xxx7.f482", kApplies, 6, {"xxx7.f482", "xxx9.f482"}},
+        {"xxx3.f482", {{"PRD_NAME", "KPR*"}, {"EXECUTE", "FORCED"}}, 9, {"xxx3.f482"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir.File("Modules"));
+        std::filesystem::create_directory(dir.File("Modules"));
+        MakeRadio(radio.Image());
+        job = FixedDataModuleLists{};
+        touched.clear();
+        wholeBlocks.clear();
+        WriteModule(c.name, c.keys, {{{"DTID", "E"}, {"OFFSET", "0"}, {"SIZE", "1"}}}, {{kCommon, {0x11}}});
+        WriteModule("xxx9.f482", kApplies, {{{"DTID", "E"}, {"OFFSET", "1"}, {"SIZE", "1"}}},
+                    {{kCommon, {0x22, 0x22}}});
+        names = Scan();
+        CollectModuleEntries(job, radio.Image(), touched, names, wholeBlocks);
+        WriteModule(c.name, c.keys, {{{"DTID", "E"}, {"OFFSET", "0"}, {"SIZE", "1"}}}, {{kCommon, {0x33}}});
+        FakePlan plan({kCommon});
+        ApplyFixedDataModules(readBack.Image(), names, job, radio.Image(), plan);
+        EXPECT_EQ(Block(radio, kCommon)[0], 0xFF);
+        EXPECT_EQ(Block(radio, kCommon)[1], 0x22);
+        EXPECT_EQ(GetRadioModuleNumber(radio.Image()), c.stored);
+        EXPECT_EQ(Scan(), c.next);
+    }
+}
+
+// The checks decide once for all of a module's entries, before any of them
+// applies: a module whose plain entry renames the radio still applies its
+// conditional entry, though its PRD_NAME no longer matches the new name.
+TEST_F(FixedDataModules, AModulesChecksDecideForAllItsEntries) {
+    std::vector<std::uint8_t> product(32, 0xFF);
+    std::memcpy(product.data() + 16, "XYZ480", 6);
+    WriteModule("xxx7.f482", kApplies,
+                {{{"DTID", "3"}, {"OFFSET", "10"}, {"SIZE", "6"}},
+                 {{"DTID", "50"},
+                  {"OFFSET", "10"},
+                  {"SIZE", "2"},
+                  {"CHECK_OFFSET", "0"},
+                  {"CHECK_SIZE", "1"},
+                  {"CHECK_DATA", "*"}}},
+                {{3, product}, {kHardware, std::vector<std::uint8_t>(256, 0xAB)}});
+    FakePlan plan;
+    Run(plan);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(Block(radio, 3)) + 16, 6), "XYZ480");
+    EXPECT_EQ(Block(radio, kHardware)[0x10], 0xAB);
+    EXPECT_EQ(job.changedIds, (std::vector<int>{3, kHardware}));
+    EXPECT_EQ(GetRadioModuleNumber(radio.Image()), 7);
 }
 
 TEST_F(FixedDataModules, ConditionalEntryKeepsTheRadiosBytesWhenOnlyTheDataMatches) {
@@ -287,28 +386,50 @@ TEST_F(FixedDataModules, ConditionalEntryWritesTheModuleWhenTheRadioMatchesToo) 
     EXPECT_EQ(Block(radio, kHardware)[0x12], 0xFF);
 }
 
-// Where a module has no block of its own, the module image holds the
-// outgoing image as it was when the module was loaded; once an entry changed
-// a tag block, the next entry must see the change. The first entry fills
-// type 108 with the radio's bytes (0x11) before it writes its span from the
-// module image (the outgoing 0x22); the second entry's span then comes from
-// the radio's bytes, not from the 0x22 a module image loaded before the
-// change would still hold.
+// A conditional entry writes the module's bytes; where the module's blocks
+// do not reach into a tag block, the bytes the outgoing image holds when the
+// entry comes (the module image keeps the outgoing tag buffer under the
+// module's blocks). Two entries on type 108, which the write does not send:
+// the first fills the block with the radio's bytes (0x11) before it writes
+// its span, the second must see that fill wherever the module gives no byte
+// of its own (0x33), and the module's own bytes wherever it does.
 TEST_F(FixedDataModules, AnEntrySeesTheTagBlockAnEarlierEntryChanged) {
     constexpr std::uint16_t kFixedTags = 108;
     const auto entry = [](const char* offset) {
         return Keys{{"DTID", "6C"},        {"OFFSET", offset},  {"SIZE", "4"},
                     {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "*"}};
     };
-    WriteModule("xxx7.f482", kApplies, {entry("0"), entry("8")});
-    std::memset(Block(radio, kFixedTags), 0x22, 2048);
-    std::memset(Block(readBack, kFixedTags), 0x11, 2048);
-    FakePlan plan;
-    Run(plan);
-    const std::uint8_t* tags = Block(radio, kFixedTags);
-    EXPECT_EQ(
-        std::vector<std::uint8_t>(tags, tags + 12),
-        (std::vector<std::uint8_t>{0x22, 0x22, 0x22, 0x22, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11}));
+    using Bytes = std::vector<std::uint8_t>;
+    const struct {
+        const char* name;
+        std::size_t ownBytes; // of the module's block of type 108; 0: none
+        Bytes first12;
+    } cases[] = {
+        // The first span from the outgoing image as the entry found it (the
+        // document's 0x22), the second from the radio's fill.
+        {"no block", 0, {0x22, 0x22, 0x22, 0x22, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11}},
+        {"whole block", 2048, {0x33, 0x33, 0x33, 0x33, 0x11, 0x11, 0x11, 0x11, 0x33, 0x33, 0x33, 0x33}},
+        {"short block", 10, {0x33, 0x33, 0x33, 0x33, 0x11, 0x11, 0x11, 0x11, 0x33, 0x33, 0x11, 0x11}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeRadio(radio.Image());
+        job = FixedDataModuleLists{};
+        touched.clear();
+        wholeBlocks.clear();
+        const std::string path = WriteModule("xxx7.f482", kApplies, {entry("0"), entry("8")});
+        if (c.ownBytes != 0) {
+            std::ofstream(path, std::ios::app | std::ios::binary)
+                << BlockText(kFixedTags, Bytes(2048, 0x33), c.ownBytes);
+        }
+        std::memset(Block(radio, kFixedTags), 0x22, 2048);
+        std::memset(Block(readBack, kFixedTags), 0x11, 2048);
+        FakePlan plan;
+        Run(plan);
+        const std::uint8_t* tags = Block(radio, kFixedTags);
+        EXPECT_EQ(Bytes(tags, tags + 12), c.first12);
+        EXPECT_EQ(tags[2047], 0x11);
+    }
 }
 
 TEST_F(FixedDataModules, EntryIntoTheDspSetDataLeavesAValidChecksum) {
