@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <sys/auxv.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -26,6 +27,20 @@ std::string UserConfigFolder() {
     fs::create_directories(folder, ec);
     return folder.string() + "/";
 }
+
+// The name the program was started by, as the system was handed it, led to
+// the file it names: without /proc the only trace of where the program
+// lies. A relative name counts from the current folder, which the programs
+// keep as they were started. Empty when it leads nowhere (the program was
+// moved or removed since, or was started from a descriptor).
+std::string StartedProgramPath() {
+    const auto* name = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
+    if (name == nullptr || *name == '\0')
+        return {};
+    std::error_code ec;
+    fs::path program = fs::canonical(name, ec);
+    return ec || !fs::is_regular_file(program, ec) ? std::string() : program.string();
+}
 } // namespace
 
 void SetModulePathOverride(const std::string& path) {
@@ -41,7 +56,7 @@ std::string GetModulePath() {
     }
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : exe.string();
+    return ec ? StartedProgramPath() : exe.string();
 }
 
 std::string GetProgramFolder() {

@@ -5,7 +5,9 @@
 // otherwise into the user's configuration folder.
 #include <string>
 
-// Full path of the running executable; empty when it cannot be read.
+// Full path of the running executable; empty when it cannot be found. Where
+// /proc is not mounted, the name the program was started by, followed to
+// the file it names.
 std::string GetModulePath();
 // Folder of the running executable with one trailing '/'; empty when unknown.
 std::string GetProgramFolder();

@@ -1,5 +1,7 @@
 #include "platform/sys/files/RegularFile.h"
 
+#include "platform/sys/files/ExactReopen.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -13,6 +15,8 @@
 namespace {
 
 constexpr std::size_t kReadStep = 64 * 1024;
+// Looks at a name that keeps leading elsewhere before it is given up.
+constexpr int kLooks = 100;
 
 FileReadResult Failed(FileReadStatus status, int error) {
     return FileReadResult{status, error};
@@ -111,10 +115,38 @@ bool LookAt(const std::string& path, struct stat& target, bool& link) {
     return !link || ::stat(path.c_str(), &target) == 0;
 }
 
-// Opens the regular file a handle of O_PATH stands for through the
-// process's own entry of the handle, which leads to that object whatever
-// its name stands for by now.
-int OpenForReading(int handle) {
+// Opens the name again, where the object its handle stands for cannot be
+// opened exactly: without blocking and without becoming the controlling
+// terminal, so that a FIFO or a terminal put in the file's place in that
+// instant neither holds the reader nor changes hands, and what was opened is
+// looked at before a byte is read. That instant's FIFO is opened and let go
+// again; no call of the system opens a name only when it is a regular file.
+int OpenByName(const std::string& path, bool link) {
+    const int fd =
+        ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (link ? 0 : O_NOFOLLOW));
+    if (fd < 0) {
+        if (errno == ELOOP && !link)
+            errno = EINVAL; // a link now, which the look did not find
+        return -1;
+    }
+    struct stat opened {};
+    int error = 0;
+    if (::fstat(fd, &opened) != 0)
+        error = errno;
+    else if (!S_ISREG(opened.st_mode))
+        error = KindError(opened.st_mode);
+    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        error = errno;
+    if (error == 0)
+        return fd;
+    ::close(fd);
+    errno = error;
+    return -1;
+}
+
+// Opens the regular file a handle of O_PATH stands for: that very object
+// where the system allows, else by its name again.
+int OpenForReading(int handle, const std::string& path, bool link) {
     struct stat opened {};
     if (::fstat(handle, &opened) != 0)
         return -1;
@@ -122,19 +154,13 @@ int OpenForReading(int handle) {
         errno = KindError(opened.st_mode);
         return -1;
     }
-    const std::string self = "/proc/self/fd/" + std::to_string(handle);
-    return ::open(self.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (const std::optional<int> fd = ReopenExactly(handle, path))
+        return *fd;
+    return OpenByName(path, link);
 }
 
-} // namespace
-
-std::string FileReadResult::Describe(const std::string& path) const {
-    const char* reason =
-        status == FileReadStatus::NotRegular && error == EINVAL ? "not a regular file" : std::strerror(error);
-    return "cannot read '" + path + "': " + reason;
-}
-
-int OpenRegularFile(const std::string& path) {
+// Opens the file the name stands for when it is looked at.
+int OpenAsLookedAt(const std::string& path) {
     struct stat seen {};
     bool link = false;
     if (!LookAt(path, seen, link))
@@ -147,15 +173,37 @@ int OpenRegularFile(const std::string& path) {
     // something else, a FIFO or a link put there. So the name is resolved
     // once more to a handle that only stands for what it names, opening
     // nothing (a name that was no link must not have become one), and that
-    // very object is looked at and opened for reading, never the name again.
+    // very object is looked at and opened for reading, the name again only
+    // where the system has no way to open that object.
     const int handle = ::open(path.c_str(), O_PATH | O_CLOEXEC | (link ? 0 : O_NOFOLLOW));
     if (handle < 0)
         return -1;
-    const int fd = OpenForReading(handle);
+    const int fd = OpenForReading(handle, path, link);
     const int error = errno;
     ::close(handle);
     errno = error;
     return fd;
+}
+
+} // namespace
+
+std::string FileReadResult::Describe(const std::string& path) const {
+    const char* reason =
+        status == FileReadStatus::NotRegular && error == EINVAL ? "not a regular file" : std::strerror(error);
+    return "cannot read '" + path + "': " + reason;
+}
+
+int OpenRegularFile(const std::string& path) {
+    // A name that led elsewhere by the time it was opened is looked at
+    // afresh: what it stands for now is what a later look would find. Only
+    // a name that keeps changing, look after look, is given up.
+    for (int look = 0; look < kLooks; ++look) {
+        const int fd = OpenAsLookedAt(path);
+        if (fd >= 0 || errno != ESTALE)
+            return fd;
+    }
+    errno = EAGAIN;
+    return -1;
 }
 
 FileReadResult ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes,

@@ -48,5 +48,11 @@ FileReadResult ReadRegularFilePrefix(const std::string& path, std::size_t limit,
 // a device or a socket). Anything else is refused without being opened,
 // also when the name is made to stand for it while the file is opened, so
 // that looking does not disturb it: a terminal or serial line keeps its line
-// state, a FIFO's writer stays waiting.
+// state, a FIFO's writer stays waiting. A name that keeps leading elsewhere
+// each time it is opened is given up (EAGAIN). Only where the system has no
+// way to open exactly what was looked at (no /proc mounted, and a kernel
+// without Landlock) is the name opened once more as it stands: something
+// put in the file's place in that instant is opened without blocking and
+// without becoming the controlling terminal, and refused before a byte is
+// read.
 int OpenRegularFile(const std::string& path);

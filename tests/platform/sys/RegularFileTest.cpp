@@ -14,10 +14,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <linux/landlock.h>
 #include <poll.h>
 #include <stdlib.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
@@ -166,12 +168,24 @@ private:
     std::thread m_writer{[this] { Wait(); }};
 };
 
+// Whether the system lets this process open exactly the object it found
+// for a name: through /proc, or under the kernel's Landlock rules, which
+// can let a thread read that object only. Elsewhere only the name can be
+// opened again.
+bool OpensExactly() {
+    return ::access("/proc/self/fd", F_OK) == 0 ||
+           ::syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION) > 0;
+}
+
 // The name of a regular file is swapped for a FIFO and back all the while
 // it is opened, so that the swap falls between the look at the name and
-// the open many times: the FIFO is never opened, and what opens is always
-// a regular file.
+// the open many times: what opens is always a regular file, and the FIFO is
+// never opened where the system can open exactly what was looked at.
+// Elsewhere the name is opened again, and a FIFO in its place in that
+// instant is opened (without waiting) and let go, which the count shows.
 TEST(RegularFile, ANameSwappedForAFifoNeverOpensIt) {
     TempDir dir;
+    const bool exact = OpensExactly();
     const std::string name = dir.Write("name", "regular");
     const std::string spare = dir.File("other");
     ASSERT_EQ(::mkfifo(spare.c_str(), 0600), 0);
@@ -208,7 +222,13 @@ TEST(RegularFile, ANameSwappedForAFifoNeverOpensIt) {
     }
     stop = true;
     swapper.join();
-    EXPECT_EQ(readers.Stop(), 0) << "times the FIFO was opened in " << regular + refused + other << " opens";
+    const int fifoOpens = readers.Stop();
+    const int opens = regular + refused + other;
+    if (exact)
+        EXPECT_EQ(fifoOpens, 0) << "times the FIFO was opened in " << opens << " opens";
+    else
+        GTEST_LOG_(INFO) << "no exact reopen here: the FIFO was opened " << fifoOpens << " times in " << opens
+                         << " opens";
     EXPECT_EQ(other, 0);
     EXPECT_GT(regular, 0);
     EXPECT_GT(refused, 0);

@@ -4,7 +4,9 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 TEST(WinPath, SplitsEitherSeparator) {
@@ -53,4 +55,12 @@ TEST(ProgramFolder, SettingsFilesGoBesideAWritableProgram) {
     ::unsetenv("XDG_CONFIG_HOME");
     SetModulePathOverride("");
     EXPECT_FALSE(GetProgramFolder().empty());
+}
+
+// The folder the test program lies in, whatever name started it: also where
+// /proc is not mounted (the namespace runs in ProcFreeTest).
+TEST(ProgramFolder, IsTheFolderTheProgramLiesIn) {
+    const std::string folder = std::filesystem::canonical(HS_TEST_PROGRAM_FOLDER).string() + "/";
+    EXPECT_EQ(GetProgramFolder(), folder);
+    EXPECT_EQ(GetModuleBaseName(), "test_platform_sys");
 }
