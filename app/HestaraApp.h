@@ -45,7 +45,8 @@ private:
     void OnRecentFile(UINT id);
 
     // Hands the file to the running copy; false when this start runs itself
-    // (it is the first, or no running copy could be reached).
+    // (it is the first copy, or no running copy is left, or no place takes
+    // the lock). A start that no running copy answered says so.
     bool HandOverToFirstCopy();
     void LoadStartupSettings();
     void LoadRecentFiles();

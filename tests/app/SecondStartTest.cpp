@@ -1,10 +1,13 @@
 // A second start of the real program hands its file to this one, the first
 // copy running in the test's process, and ends; without a file it only
-// brings the first copy's window back.
+// brings the first copy's window back. A first copy that holds the lock but
+// does not answer keeps a later start out all the same.
 #include "AppFixture.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
+
+#include <csignal>
 
 namespace {
 
@@ -15,17 +18,25 @@ protected:
         // The program runs from the test's folder, so whatever it writes stays there.
         std::filesystem::copy_file(HS730_PROGRAM, dir.File("HS730"));
     }
-    int RunSecond(const QStringList& arguments) {
+    void Launch(QProcess& process, const QStringList& arguments) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HS730_RUNTIME_DIR", QString::fromStdString(dir.File("run")));
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(env);
+        process.start(QString::fromStdString(dir.File("HS730")), arguments);
+        EXPECT_TRUE(process.waitForStarted(PatienceMs()));
+    }
+    int RunSecond(const QStringList& arguments) {
         QProcess second;
-        second.setProcessEnvironment(env);
-        second.start(QString::fromStdString(dir.File("HS730")), arguments);
-        EXPECT_TRUE(second.waitForStarted(PatienceMs()));
+        Launch(second, arguments);
         // The first copy answers on its user-interface thread, so keep it running.
         EXPECT_TRUE(UserInput::WaitUntil([&] { return second.state() == QProcess::NotRunning; }));
         return second.exitCode();
+    }
+    std::string HandedFile() {
+        const std::string file = dir.File("from second start.h730");
+        std::filesystem::copy_file(dir.File("default_kpr480ud.h730"), file);
+        return file;
     }
 };
 
@@ -37,11 +48,37 @@ TEST_F(SecondStartTest, HandsItsFileToTheFirstCopyOrOnlyRaisesIt) {
     EXPECT_TRUE(UserInput::WaitUntil([&] { return !frame->IsIconic(); }));
     EXPECT_TRUE(Doc()->GetPathName().empty()); // still the new document
 
-    const std::string file = dir.File("from second start.h730");
-    std::filesystem::copy_file(dir.File("default_kpr480ud.h730"), file);
+    const std::string file = HandedFile();
     EXPECT_EQ(RunSecond({QString::fromStdString(file)}), 0);
     EXPECT_TRUE(UserInput::WaitUntil([&] { return Doc()->GetPathName() == file; }));
     EXPECT_FALSE(Doc()->IsModified());
+}
+
+// The real program, started first, is stopped (SIGSTOP) once it runs; this
+// process is the later start, with a file. It offers the file for a while,
+// makes no main window, says why in a message box and on the error output,
+// and ends with a failure.
+TEST_F(SecondStartTest, ALaterStartBesideAStoppedFirstCopySaysSoAndEnds) {
+    QProcess first;
+    Launch(first, {});
+    ASSERT_TRUE(UserInput::WaitUntil([&] { return Log().find("---Startup HS---") != std::string::npos; }))
+        << Log();
+    const auto pid = static_cast<pid_t>(first.processId());
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+
+    messageBoxes.Answer(IDOK);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(Start({HandedFile()}));
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_EQ(messageBoxes.Last().text, "HS730 is already running and does not answer.");
+    EXPECT_EQ(messageBoxes.Last().style, static_cast<unsigned>(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_NE(errors.find("HS730 is already running and does not answer.\n"), std::string::npos) << errors;
+    EXPECT_EQ(app.ExitInstance(), 1);
+
+    ::kill(pid, SIGCONT);
+    first.kill();
+    first.waitForFinished();
 }
 
 } // namespace

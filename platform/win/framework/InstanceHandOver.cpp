@@ -11,15 +11,31 @@
 #include <filesystem>
 #include <system_error>
 
+namespace {
+
+std::string FullPath(const std::string& file) {
+    if (file.empty())
+        return file;
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(ToNativePath(file), error);
+    return error ? file : full.lexically_normal().string();
+}
+
+} // namespace
+
 InstanceHandOver::InstanceHandOver(const std::string& name, const std::string& runtimeFolder)
     : m_name(name), m_instance(name, runtimeFolder) {}
 
-bool InstanceHandOver::HandToFirst(const std::string& file) {
-    if (file.empty())
-        return m_instance.SendToFirst(file);
-    std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(ToNativePath(file), error);
-    return m_instance.SendToFirst(error ? file : full.lexically_normal().string());
+InstanceHandOver::Outcome InstanceHandOver::HandToFirst(const std::string& file) {
+    switch (m_instance.SendToFirst(FullPath(file))) {
+    case SingleInstance::Sent::Taken:
+        return Outcome::Taken;
+    case SingleInstance::Sent::Unanswered:
+        return Outcome::Unanswered;
+    case SingleInstance::Sent::NotSent:
+        break;
+    }
+    return Outcome::NotSent;
 }
 
 bool InstanceHandOver::Listen() {

@@ -14,17 +14,24 @@
 
 class InstanceHandOver {
 public:
+    enum class Outcome {
+        Taken,      // the first copy took the file
+        Unanswered, // a first copy holds the lock but did not take it in time
+        NotSent,    // no first copy is left: this copy holds the lock (IsFirst), or none can be had
+    };
+
     // name: the executable's base name (the lock's and the property's name).
     explicit InstanceHandOver(const std::string& name, const std::string& runtimeFolder = "");
 
     bool IsFirst() const { return m_instance.IsFirst(); }
+    const ProgramLock& Lock() const { return m_instance.Lock(); }
     // First copy: takes later starts' hand-overs from now on.
     bool Listen();
-    // Later copy: hands the file (empty: none) to the first; true when it was
-    // taken. A relative name goes as the full path it names here, since the
-    // first copy runs in a folder of its own. A first copy that ended
-    // meanwhile leaves this one the first copy (IsFirst).
-    bool HandToFirst(const std::string& file);
+    // Later copy: hands the file (empty: none) to the first. A relative name
+    // goes as the full path it names here, since the first copy runs in a
+    // folder of its own. A first copy that ended meanwhile leaves this one
+    // the first copy.
+    Outcome HandToFirst(const std::string& file);
 
     // What the first copy does with one hand-over (user-interface thread).
     static void Deliver(const std::string& name, const std::string& file);

@@ -5,6 +5,7 @@
 
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/framework/InstanceHandOver.h"
+#include "platform/win/testing/Patience.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/windows/WindowProperties.h"
 
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <future>
 #include <sys/stat.h>
 
 namespace {
@@ -78,9 +80,28 @@ TEST_F(HandOverTest, ALaterCopyHandsOverThroughTheLockAndSocket) {
     {
         InstanceHandOver second(Name(), runtime.Path());
         EXPECT_FALSE(second.IsFirst());
-        EXPECT_TRUE(second.HandToFirst(file));
+        EXPECT_EQ(second.HandToFirst(file), InstanceHandOver::Outcome::Taken);
     }
     EXPECT_TRUE(UserInput::WaitUntil([&] { return Doc()->m_text == "through the socket"; }));
+}
+
+// The first copy's window thread busy (here: waiting for the later copy,
+// without handling events) does not keep it from taking the file: its
+// listener answers at once, and the window opens the file once it is free.
+TEST_F(HandOverTest, AFirstCopyWhoseWindowThreadIsBusyTakesTheFileAndOpensItLater) {
+    TempDir runtime;
+    ::chmod(runtime.Path().c_str(), 0700);
+    InstanceHandOver first(Name(), runtime.Path());
+    ASSERT_TRUE(first.Listen());
+    const std::string file = dir.Write("busy.smp", "while busy");
+    std::future<InstanceHandOver::Outcome> handed = std::async(std::launch::async, [&] {
+        InstanceHandOver second(Name(), runtime.Path());
+        return second.HandToFirst(file);
+    });
+    ASSERT_EQ(handed.wait_for(Patience()), std::future_status::ready);
+    EXPECT_EQ(handed.get(), InstanceHandOver::Outcome::Taken);
+    EXPECT_TRUE(Doc()->m_text.empty()); // the window has not handled it yet
+    EXPECT_TRUE(UserInput::WaitUntil([&] { return Doc()->m_text == "while busy"; }));
 }
 
 // The first copy runs in a folder of its own: a name the later copy was
@@ -95,7 +116,7 @@ TEST_F(HandOverTest, ARelativeNameArrivesAsTheFullPathOfTheLaterCopysFolder) {
     std::filesystem::current_path(dir.Path());
     {
         InstanceHandOver second(Name(), runtime.Path());
-        EXPECT_TRUE(second.HandToFirst("Kan\xC3\xA4le.smp"));
+        EXPECT_EQ(second.HandToFirst("Kan\xC3\xA4le.smp"), InstanceHandOver::Outcome::Taken);
     }
     std::filesystem::current_path(own);
     EXPECT_TRUE(UserInput::WaitUntil([&] { return Doc()->m_text == "umlaut"; }));
