@@ -48,11 +48,22 @@ void Tell(const std::string& text, UINT icon) {
     AfxMessageBox(text, MB_OK | icon);
 }
 
-// A start whose file the running copy took says nothing: the running
-// copy's window comes to the front. A start that no running copy answered
-// says so and ends with a failure.
-void TellWhyThisStartEnds(InstanceHandOver::Outcome outcome) {
+std::string WithDisplay(UINT textId, const std::string& display) {
+    std::string text = LoadTranslatedString(textId);
+    const std::size_t at = text.find("%s");
+    return at == std::string::npos ? text : text.replace(at, 2, display);
+}
+
+// A start whose file the running copy took on this display says nothing:
+// the running copy's window comes to the front. Elsewhere that window shows
+// on another display, so this start says where the file went; a start that
+// no running copy answered says so and ends with a failure.
+void TellWhyThisStartEnds(InstanceHandOver::Outcome outcome, const std::string& display, bool withFile) {
     switch (outcome) {
+    case InstanceHandOver::Outcome::TakenOnAnotherDisplay:
+        Tell(WithDisplay(withFile ? IDS_ALREADY_RUNNING_TOOK_FILE : IDS_ALREADY_RUNNING_ON_DISPLAY, display),
+             MB_ICONINFORMATION);
+        break;
     case InstanceHandOver::Outcome::Unanswered:
         Tell(LoadTranslatedString(IDS_ALREADY_RUNNING_NO_ANSWER), MB_ICONEXCLAMATION);
         AfxPostQuitMessage(1);
@@ -122,7 +133,7 @@ bool HestaraApp::HandOverToFirstCopy() {
         ParseCommandLine(info);
         const InstanceHandOver::Outcome outcome = m_handOver->HandToFirst(info.m_strFileName);
         if (outcome != InstanceHandOver::Outcome::NotSent) {
-            TellWhyThisStartEnds(outcome);
+            TellWhyThisStartEnds(outcome, m_handOver->FirstCopyDisplay(), !info.m_strFileName.empty());
             return true;
         }
     }

@@ -46,7 +46,7 @@ private:
 
     // Hands the file to the running copy; false when this start runs itself
     // (it is the first copy, or no running copy is left, or no place takes
-    // the lock). A start that no running copy answered says so.
+    // the lock). A start that ends says why where a person sees it.
     bool HandOverToFirstCopy();
     void LoadStartupSettings();
     void LoadRecentFiles();

@@ -1,7 +1,8 @@
 // A second start of HS730 at a real display. Beside a first copy stopped
 // with SIGSTOP it opens no main window of its own: it says that HS730 is
 // already running and does not answer, and ends with a failure; the first
-// copy, once it continues, never opens the file given up on.
+// copy, once it continues, never opens the file given up on. A second start
+// whose file a first copy on another display took says where it went.
 #include "display/support/DisplayTest.h"
 
 #include <csignal>
@@ -60,6 +61,29 @@ TEST_F(SecondStartWalk, BesideAStoppedFirstCopyALaterStartSaysSoAndEnds) {
     const std::string profile = ReadFile(ProgramFile("HS730.xml"));
     EXPECT_NE(profile.find(later), std::string::npos) << profile;
     EXPECT_EQ(profile.find(givenUp), std::string::npos) << profile;
+}
+
+TEST_F(SecondStartWalk, AStartOnAnotherDisplaySaysWhereTheFileWent) {
+    std::filesystem::create_directory(folder.File("other"));
+    DisplayServer otherServer(folder.File("other"), 1024, 768);
+    std::string error;
+    ASSERT_TRUE(otherServer.Start(error)) << error;
+    const XDisplay other(otherServer.Name());
+    ASSERT_TRUE(other.IsOpen());
+    TestProcess first;
+    StartAnotherHs730(first, {}, otherServer.Name());
+    WaitFor([&] { return other.FindWindow(kMainTitle).has_value(); }, "HS730 on " + otherServer.Name());
+
+    const std::string handed = DataFile("handed.h730");
+    TestProcess second;
+    StartAnotherHs730(second, {handed});
+    EXPECT_EQ(ReadAndClose(),
+              "HS730\n\nHS730 is already running on display " + otherServer.Name() + " and took the file.");
+    EXPECT_EQ(second.WaitForExit(kWindowTimeoutMs), 0);
+    EXPECT_EQ(MainWindows(), 0);
+    WaitFor([&] { return other.FindWindow(handed).has_value(); },
+            "the file in HS730's title on the other display");
+    first.Stop();
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 // modal dialog open over it, that dialog); a file then reaches the window
 // as WM_COPYDATA (wParam 0, the name with its terminating zero), unless a
 // modal dialog is open, which drops it. Without such a window (the first copy
-// is still starting or already closing) the hand-over does nothing.
+// is still starting or already closing) the hand-over does nothing. The
+// first copy tells the later one the display it shows on, so that a start
+// on another display can say where the file went.
 #include "platform/sys/processes/SingleInstance.h"
 
 #include <string>
@@ -15,9 +17,10 @@
 class InstanceHandOver {
 public:
     enum class Outcome {
-        Taken,      // the first copy took the file
-        Unanswered, // a first copy holds the lock but did not take it in time
-        NotSent,    // no first copy is left: this copy holds the lock (IsFirst), or none can be had
+        Taken,                 // the first copy took the file, on this copy's display
+        TakenOnAnotherDisplay, // the first copy took it, on FirstCopyDisplay()
+        Unanswered,            // a first copy holds the lock but did not take it in time
+        NotSent, // no first copy is left: this copy holds the lock (IsFirst), or none can be had
     };
 
     // name: the executable's base name (the lock's and the property's name).
@@ -32,6 +35,8 @@ public:
     // folder of its own. A first copy that ended meanwhile leaves this one
     // the first copy.
     Outcome HandToFirst(const std::string& file);
+    // The display of the first copy that took the file.
+    const std::string& FirstCopyDisplay() const { return m_firstCopyDisplay; }
 
     // What the first copy does with one hand-over (user-interface thread).
     static void Deliver(const std::string& name, const std::string& file);
@@ -39,4 +44,5 @@ public:
 private:
     std::string m_name;
     SingleInstance m_instance;
+    std::string m_firstCopyDisplay;
 };

@@ -4,6 +4,7 @@
 #include "SampleFixture.h"
 
 #include "platform/win/dialogs/CDialog.h"
+#include "platform/win/framework/DisplayName.h"
 #include "platform/win/framework/InstanceHandOver.h"
 #include "platform/win/testing/Patience.h"
 #include "platform/win/testing/UserInput.h"
@@ -80,7 +81,7 @@ TEST_F(HandOverTest, ALaterCopyHandsOverThroughTheLockAndSocket) {
     {
         InstanceHandOver second(Name(), runtime.Path());
         EXPECT_FALSE(second.IsFirst());
-        EXPECT_EQ(second.HandToFirst(file), InstanceHandOver::Outcome::Taken);
+        EXPECT_EQ(second.HandToFirst(file), InstanceHandOver::Outcome::Taken); // this display's
     }
     EXPECT_TRUE(UserInput::WaitUntil([&] { return Doc()->m_text == "through the socket"; }));
 }
@@ -121,6 +122,31 @@ TEST_F(HandOverTest, ARelativeNameArrivesAsTheFullPathOfTheLaterCopysFolder) {
     std::filesystem::current_path(own);
     EXPECT_TRUE(UserInput::WaitUntil([&] { return Doc()->m_text == "umlaut"; }));
     EXPECT_EQ(Doc()->GetPathName(), dir.File("Kan\xC3\xA4le.smp"));
+}
+
+// A first copy names its display to a later start; only a name of another
+// display makes the later start say where its file went.
+TEST(DisplayName, OneDisplayWhateverItsSpelling) {
+    const struct {
+        const char* one;
+        const char* other;
+        bool same;
+    } cases[] = {
+        {":0", ":0", true},
+        {":0", ":0.0", true},   // the first screen, named
+        {":1.1", ":1.0", true}, // another screen of the display
+        {":0", "unix:0", true}, // the local host, named
+        {":0", ":1", false},
+        {":0", "remote:0", false},
+        {"localhost:10.0", "localhost:10", true},
+        {"wayland-0", "wayland-1", false},
+        {"offscreen", "offscreen", true},
+        {":0", "offscreen", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsSameDisplay(c.one, c.other), c.same) << c.one << " and " << c.other;
+        EXPECT_EQ(IsSameDisplay(c.other, c.one), c.same) << c.other << " and " << c.one;
+    }
 }
 
 } // namespace

@@ -17,6 +17,8 @@ std::string OutcomeText(InstanceHandOver::Outcome outcome) {
     switch (outcome) {
     case InstanceHandOver::Outcome::Taken:
         return "handed over ";
+    case InstanceHandOver::Outcome::TakenOnAnotherDisplay:
+        return "handed over to another display ";
     case InstanceHandOver::Outcome::Unanswered:
         return "not answered ";
     case InstanceHandOver::Outcome::NotSent:
