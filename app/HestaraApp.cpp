@@ -9,6 +9,7 @@
 #include "data/radio/OverwriteFlags.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/ErrorOutput.h"
+#include "platform/sys/processes/NoLockWarning.h"
 #include "platform/win/dialogs/MessageBox.h"
 #include "platform/win/frames/FrameDefs.h"
 #include "platform/win/framework/CCommandLineInfo.h"
@@ -98,6 +99,7 @@ BOOL HestaraApp::InitInstance() {
     // Every radio job runs behind the progress dialog.
     CUploadDownload::Install();
     HLogPrint::InitLog();
+    WarnWithoutLock();
     m_pszProfileName = GetProfilePath();
     m_eHelpType = afxHTMLHelp;
     m_pszHelpFilePath = GetModuleFolder() + kHelpFolderName;
@@ -144,6 +146,16 @@ bool HestaraApp::HandOverToFirstCopy() {
     // starts' hand-overs.
     m_handOver->Listen();
     return false;
+}
+
+// Said once, in the log and on the error output: nothing keeps a second
+// copy out, and a person who finds two should know why.
+void HestaraApp::WarnWithoutLock() {
+    if (m_handOver->Lock().GetState() != ProgramLock::State::Unavailable)
+        return;
+    const std::string warning = NoLockWarning(m_pszExeName, m_handOver->Lock());
+    WriteErrorLine(warning);
+    HS_LOG(kLogWarning, warning);
 }
 
 void HestaraApp::LoadStartupSettings() {

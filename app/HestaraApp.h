@@ -48,6 +48,8 @@ private:
     // (it is the first copy, or no running copy is left, or no place takes
     // the lock). A start that ends says why where a person sees it.
     bool HandOverToFirstCopy();
+    // Once the log is open: a copy without the lock says that another may run.
+    void WarnWithoutLock();
     void LoadStartupSettings();
     void LoadRecentFiles();
     void ShowMainWindow();

@@ -1,8 +1,12 @@
 // A second start of the real program hands its file to this one, the first
 // copy running in the test's process, and ends; without a file it only
 // brings the first copy's window back. A first copy that holds the lock but
-// does not answer keeps a later start out all the same.
+// does not answer keeps a later start out all the same, and a copy that
+// finds no place for the lock says that another copy may run.
 #include "AppFixture.h"
+
+#include "support/NoLockPlaces.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -73,12 +77,40 @@ TEST_F(SecondStartTest, ALaterStartBesideAStoppedFirstCopySaysSoAndEnds) {
     EXPECT_EQ(app.m_pMainWnd, nullptr);
     EXPECT_EQ(messageBoxes.Last().text, "HS730 is already running and does not answer.");
     EXPECT_EQ(messageBoxes.Last().style, static_cast<unsigned>(MB_OK | MB_ICONEXCLAMATION));
-    EXPECT_NE(errors.find("HS730 is already running and does not answer.\n"), std::string::npos) << errors;
+    EXPECT_EQ(Occurrences(errors, "HS730 is already running and does not answer.\n"), 1) << errors;
     EXPECT_EQ(app.ExitInstance(), 1);
 
     ::kill(pid, SIGCONT);
     first.kill();
     first.waitForFinished();
 }
+
+// Where no place takes the lock, the program runs, since nothing tells it
+// that another copy does, and says once, in the log and on the error
+// output, that another copy may be running.
+class NoLockPlaceTest : public AppFixture, public ::testing::WithParamInterface<NoLockPlaces> {};
+
+TEST_P(NoLockPlaceTest, TheProgramRunsAndSaysAnotherCopyMayRun) {
+    if (!GetParam().CanMake())
+        GTEST_SKIP() << "only root makes a folder of another user's";
+    TempDir places;
+    ScopedEnvironment environment;
+    const std::string list = GetParam().Make(places);
+    environment.Set("HS730_RUNTIME_DIR", list.c_str());
+    app.m_instanceFolder.clear();
+
+    ::testing::internal::CaptureStderr();
+    const bool started = Start();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(frame->IsWindowVisible());
+    const std::string warning = NoLockPlaces::Warning("HS730", list);
+    EXPECT_EQ(Occurrences(errors, warning + "\n"), 1) << errors;
+    EXPECT_EQ(Occurrences(Log(), warning), 1) << Log();
+    EXPECT_TRUE(messageBoxes.Records().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, NoLockPlaceTest, ::testing::ValuesIn(kNoLockPlaces),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
