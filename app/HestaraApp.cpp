@@ -8,13 +8,18 @@
 #include "app/frame/MainItemColumnTable.h"
 #include "data/radio/OverwriteFlags.h"
 #include "data/types/DataTypeRegistry.h"
+#include "platform/sys/core/ErrorOutput.h"
+#include "platform/sys/processes/NoLockWarning.h"
+#include "platform/win/dialogs/MessageBox.h"
 #include "platform/win/frames/FrameDefs.h"
 #include "platform/win/framework/CCommandLineInfo.h"
 #include "platform/win/framework/CDocTemplate.h"
 #include "platform/win/framework/CSingleDocTemplate.h"
 #include "platform/win/framework/InstanceHandOver.h"
+#include "resources/ResourceIds.h"
 #include "serial/ui/CUploadDownload.h"
 #include "share/language/DisplayLanguage.h"
+#include "share/language/Translation.h"
 #include "share/program/HLogPrint.h"
 #include "share/program/SystemHelpers.h"
 #include "share/program/XmlProfile.h"
@@ -35,6 +40,39 @@ constexpr const char* kLogSource = ".\\app\\Hestara";
 // The start-up and shut-down lines name the places they always had in the log.
 void WriteLifeLine(int line, const char* function, const char* text) {
     HLogPrint::WriteLog(0, kLogDebug1, kLogSource, line, function, text);
+}
+
+// Where this start was made: on the error output for a terminal, in a
+// message box for the desktop.
+void Tell(const std::string& text, UINT icon) {
+    WriteErrorLine(text);
+    AfxMessageBox(text, MB_OK | icon);
+}
+
+std::string WithDisplay(UINT textId, const std::string& display) {
+    std::string text = LoadTranslatedString(textId);
+    const std::size_t at = text.find("%s");
+    return at == std::string::npos ? text : text.replace(at, 2, display);
+}
+
+// A start whose file the running copy took on this display says nothing:
+// the running copy's window comes to the front. Elsewhere that window shows
+// on another display, so this start says where the file went; a start that
+// no running copy answered says so and ends with a failure.
+void TellWhyThisStartEnds(InstanceHandOver::Outcome outcome, const std::string& display, bool withFile) {
+    switch (outcome) {
+    case InstanceHandOver::Outcome::TakenOnAnotherDisplay:
+        Tell(WithDisplay(withFile ? IDS_ALREADY_RUNNING_TOOK_FILE : IDS_ALREADY_RUNNING_ON_DISPLAY, display),
+             MB_ICONINFORMATION);
+        break;
+    case InstanceHandOver::Outcome::Unanswered:
+        Tell(LoadTranslatedString(IDS_ALREADY_RUNNING_NO_ANSWER), MB_ICONEXCLAMATION);
+        AfxPostQuitMessage(1);
+        break;
+    case InstanceHandOver::Outcome::Taken:
+    case InstanceHandOver::Outcome::NotSent:
+        break;
+    }
 }
 
 } // namespace
@@ -61,6 +99,7 @@ BOOL HestaraApp::InitInstance() {
     // Every radio job runs behind the progress dialog.
     CUploadDownload::Install();
     HLogPrint::InitLog();
+    WarnWithoutLock();
     m_pszProfileName = GetProfilePath();
     m_eHelpType = afxHTMLHelp;
     m_pszHelpFilePath = GetModuleFolder() + kHelpFolderName;
@@ -91,19 +130,32 @@ BOOL HestaraApp::InitInstance() {
 
 bool HestaraApp::HandOverToFirstCopy() {
     m_handOver = std::make_unique<InstanceHandOver>(m_pszExeName, m_instanceFolder);
-    if (!m_handOver->IsFirst()) {
+    if (m_handOver->Lock().GetState() == ProgramLock::State::HeldByAnother) {
         CCommandLineInfo info;
         ParseCommandLine(info);
-        if (m_handOver->HandToFirst(info.m_strFileName))
+        const InstanceHandOver::Outcome outcome = m_handOver->HandToFirst(info.m_strFileName);
+        if (outcome != InstanceHandOver::Outcome::NotSent) {
+            TellWhyThisStartEnds(outcome, m_handOver->FirstCopyDisplay(), !info.m_strFileName.empty());
             return true;
+        }
     }
     // This copy runs: the first copy, one whose first copy ended meanwhile
-    // (it holds the lock now), or one that no first copy took the file from
-    // (none answered in time, or no private folder exists for the lock),
-    // which runs on its own rather than ending without a word. Holding the
-    // lock, it takes later starts' hand-overs.
+    // (it holds the lock now), or one that no place takes the lock at. A
+    // live copy that holds the lock never has another beside it, however
+    // long it takes to answer. Holding the lock, this copy takes later
+    // starts' hand-overs.
     m_handOver->Listen();
     return false;
+}
+
+// Said once, in the log and on the error output: nothing keeps a second
+// copy out, and a person who finds two should know why.
+void HestaraApp::WarnWithoutLock() {
+    if (m_handOver->Lock().GetState() != ProgramLock::State::Unavailable)
+        return;
+    const std::string warning = NoLockWarning(m_pszExeName, m_handOver->Lock());
+    WriteErrorLine(warning);
+    HS_LOG(kLogWarning, warning);
 }
 
 void HestaraApp::LoadStartupSettings() {

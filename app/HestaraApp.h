@@ -45,8 +45,11 @@ private:
     void OnRecentFile(UINT id);
 
     // Hands the file to the running copy; false when this start runs itself
-    // (it is the first, or no running copy could be reached).
+    // (it is the first copy, or no running copy is left, or no place takes
+    // the lock). A start that ends says why where a person sees it.
     bool HandOverToFirstCopy();
+    // Once the log is open: a copy without the lock says that another may run.
+    void WarnWithoutLock();
     void LoadStartupSettings();
     void LoadRecentFiles();
     void ShowMainWindow();

@@ -1,9 +1,11 @@
 #include "writer/CZU4App.h"
 
+#include "platform/sys/core/ErrorOutput.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "platform/sys/files/WinPath.h"
 #include "platform/sys/processes/NamedMutex.h"
+#include "platform/sys/processes/NoLockWarning.h"
 #include "platform/sys/processes/ProcessPriority.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "share/program/SystemHelpers.h"
@@ -98,8 +100,13 @@ BOOL CZU4App::InitInstance() {
     std::optional<NamedMutex> silentRunning;
     if (Contains(upper, kSilentPrefix))
         silentRunning.emplace(mutexName + "_SILENT", m_instanceFolder);
-    if (running.AlreadyExisted() && (!silentRunning || silentRunning->AlreadyExisted()))
+    if (running.AlreadyExisted() && (!silentRunning || silentRunning->AlreadyExisted())) {
+        WriteErrorLine(m_pszExeName + " is already running.");
         return FALSE;
+    }
+    // The lock that let this copy run, when no place would take it.
+    const NamedMutex& deciding = running.AlreadyExisted() ? *silentRunning : running;
+    const bool unguarded = deciding.GetState() == NamedMutex::State::Unavailable;
 
     SetProcessPriority(ProcessPriority::High);
     auto dialog = std::make_unique<CZU4Dlg>();
@@ -109,6 +116,8 @@ BOOL CZU4App::InitInstance() {
     LoadSettings(*dialog);
     Logging log(PathFolder(m_pszProfileName), kWriterLogFile, GetProfileInt(kSection, "LOGLEVEL", 0));
     g_WriterLog = &log;
+    if (unguarded)
+        WarnWithoutLock(deciding);
     dialog->m_title = "ZU7 " + GetFileVersionText(programFolder, kProgramFile);
 
     if (!silent || PrepareSilentStart(*dialog, upper)) {
@@ -127,6 +136,14 @@ BOOL CZU4App::InitInstance() {
     g_WriterLog = nullptr;
     SetProcessPriority(ProcessPriority::Normal);
     return FALSE;
+}
+
+// Said once, in the log and on the error output: nothing keeps a second
+// copy out, and a person who finds two should know why.
+void CZU4App::WarnWithoutLock(const NamedMutex& lock) {
+    const std::string warning = NoLockWarning(m_pszExeName, lock.Lock());
+    WriteErrorLine(warning);
+    WriteWriterLog(warning);
 }
 
 void CZU4App::LoadSettings(CZU4Dlg& dialog) {

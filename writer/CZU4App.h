@@ -8,6 +8,8 @@
 
 #include <string>
 
+class NamedMutex;
+
 namespace zu7 {
 
 class CZU4Dlg;
@@ -39,6 +41,7 @@ public:
 private:
     // Fills the dialog from the command line; false when a file it names is missing.
     bool PrepareSilentStart(CZU4Dlg& dialog, const std::string& commandLine);
+    void WarnWithoutLock(const NamedMutex& lock);
     void LoadSettings(CZU4Dlg& dialog);
     void SaveSettings(CZU4Dlg& dialog);
 };

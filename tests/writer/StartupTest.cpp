@@ -18,7 +18,9 @@
 #include "support/ChildRestrictions.h"
 #include "support/FirmwareContainerFile.h"
 #include "support/FirmwareUpdateTexts.h"
+#include "support/NoLockPlaces.h"
 #include "support/PtyPair.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -56,16 +58,19 @@ protected:
         process.start(QString::fromStdString(program), arguments);
         EXPECT_TRUE(process.waitForStarted(PatienceMs()));
     }
-    // Runs the program to its end; its exit code, or -1 when it had to be stopped.
-    int RunProgram(const QStringList& arguments) const {
+    // Runs the program to its end; its exit code, or -1 when it had to be
+    // stopped. errors: what it wrote on its error output.
+    int RunProgram(const QStringList& arguments, std::string* errors = nullptr) const {
         QProcess process;
         StartProgram(process, arguments);
-        if (!process.waitForFinished(PatienceMs())) {
+        const bool ended = process.waitForFinished(PatienceMs());
+        if (!ended) {
             process.kill();
             process.waitForFinished();
-            return -1;
         }
-        return process.exitCode();
+        if (errors)
+            *errors = process.readAllStandardError().toStdString();
+        return ended ? process.exitCode() : -1;
     }
     QProcessEnvironment Environment() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -139,22 +144,32 @@ TEST_F(StartupTest, OneCopyAtATimeAndOneUnattendedBesideIt) {
     dir.Write("ZU7.ini", settings);
     {
         NamedMutex interactive = HeldLock("ZU7_MUTEX_STRING");
-        EXPECT_EQ(RunProgram({}), 0); // ends at once, without a word
+        std::string errors;
+        EXPECT_EQ(RunProgram({}, &errors), 0); // ends at once, saying why on the error output only
+        EXPECT_EQ(Occurrences(errors, "ZU7 is already running.\n"), 1) << errors;
         EXPECT_EQ(TempDir::Read(dir.File("ZU7.ini")), settings);
         EXPECT_EQ(RunProgram({"silent=A.ZU7"}), 0); // runs beside it
         EXPECT_NE(Log().find(kWriteEndedLine), std::string::npos);
         EXPECT_EQ(Ini("CURRENT_FILE_ZU7"), dir.File("A.ZU7"));
         dir.Write("ZU7.ini", settings);
         NamedMutex unattended = HeldLock("ZU7_MUTEX_STRING_SILENT");
-        EXPECT_EQ(RunProgram({"silent=A.ZU7"}), 0); // not beside another unattended one
+        EXPECT_EQ(RunProgram({"silent=A.ZU7"}, &errors), 0); // not beside another unattended one
+        EXPECT_EQ(Occurrences(errors, "ZU7 is already running.\n"), 1) << errors;
         EXPECT_EQ(TempDir::Read(dir.File("ZU7.ini")), settings);
     }
-    // A real interactive copy keeps a second one out for as long as it runs.
+    // A real interactive copy keeps a second one out for as long as it
+    // runs, stopped (SIGSTOP) or not.
     QProcess first;
     StartProgram(first, {});
     EXPECT_TRUE(UserInput::WaitUntil([&] { return LockIsHeld("ZU7_MUTEX_STRING"); }));
     EXPECT_EQ(RunProgram({}), 0);
     EXPECT_EQ(TempDir::Read(dir.File("ZU7.ini")), settings);
+    ::kill(static_cast<pid_t>(first.processId()), SIGSTOP);
+    std::string errors;
+    EXPECT_EQ(RunProgram({}, &errors), 0);
+    EXPECT_EQ(Occurrences(errors, "ZU7 is already running.\n"), 1) << errors;
+    EXPECT_EQ(TempDir::Read(dir.File("ZU7.ini")), settings);
+    ::kill(static_cast<pid_t>(first.processId()), SIGCONT);
     first.kill();
     first.waitForFinished();
     EXPECT_FALSE(LockIsHeld("ZU7_MUTEX_STRING")); // its death freed the name
@@ -194,7 +209,7 @@ TEST_F(StartupTest, OneCopyAtATimeWhereTheFirstPlaceTakesNoLock) {
         StartProgram(first, {});
         EXPECT_TRUE(UserInput::WaitUntil(
             [&] { return ProgramLock::IsHeld(lock, ProgramLock::HandOver::None, {nextPlace}); }));
-        EXPECT_EQ(RunProgram({}), 0); // ends at once, without a word
+        EXPECT_EQ(RunProgram({}), 0); // ends at once
         EXPECT_EQ(TempDir::Read(dir.File("ZU7.ini")), settings);
         ::chmod(firstPlace.c_str(), 0700);
         if (c.staleLock)
@@ -208,7 +223,8 @@ TEST_F(StartupTest, OneCopyAtATimeWhereTheFirstPlaceTakesNoLock) {
 
 // Where the system refuses the lock (a kernel without these locks answers
 // EINVAL, a full lock table ENOLCK), nothing says that another copy runs:
-// the writer goes ahead, and a start that cannot tells the caller why.
+// the writer goes ahead, says that another copy may run, and a start that
+// cannot tells the caller why.
 TEST_F(StartupTest, ARefusedLockLeavesTheWriterRunning) {
     for (const int error : {EINVAL, ENOLCK}) {
         SCOPED_TRACE(std::strerror(error));
@@ -217,7 +233,12 @@ TEST_F(StartupTest, ARefusedLockLeavesTheWriterRunning) {
                 ::_exit(126);
         };
         dir.Write("ZU7.ini", "[Initialize]\r\nCOM_PORT=7\r\n");
-        EXPECT_EQ(RunProgram({"silent=MISSING.ZU7,HS730"}), 0);
+        std::string errors;
+        EXPECT_EQ(RunProgram({"silent=MISSING.ZU7,HS730"}, &errors), 0);
+        EXPECT_EQ(Occurrences(errors, "ZU7 could not take its single-copy lock in " + runtimeFolder +
+                                          ", so another copy of ZU7 may be running.\n"),
+                  1)
+            << errors;
         EXPECT_EQ(Ini("LAST_WRITE", "RETURN_CODE"), "0");
         EXPECT_EQ(Ini("LAST_MESSAGE", "RETURN_CODE"), "The file cannot be opened.");
     }
@@ -320,6 +341,41 @@ TEST_F(StartupInProcessTest, OpeningTheWindowKeepsThePortOfTheSettings) {
     EXPECT_FALSE(Start({}));
     EXPECT_EQ(Ini("COM_PORT"), "4");
 }
+
+// Where no place takes the lock, the writer runs, since nothing tells it
+// that another copy does, and says once, in its log and on the error
+// output, that another copy may be running. Without a socket it takes its
+// lock where only the socket's path would be too long.
+class NoLockPlaceTest : public StartupInProcessTest, public ::testing::WithParamInterface<NoLockPlaces> {};
+
+TEST_P(NoLockPlaceTest, TheWriterRunsAndSaysAnotherCopyMayRun) {
+    if (!GetParam().CanMake())
+        GTEST_SKIP() << "only root makes a folder of another user's";
+    TempDir places;
+    ScopedEnvironment environment;
+    const std::string list = GetParam().Make(places);
+    environment.Set("HS730_RUNTIME_DIR", list.c_str());
+    app.m_instanceFolder.clear();
+    dir.Write("ZU7.ini", "[Initialize]\r\nLOGLEVEL=1\r\n");
+    bool ran = false;
+    modal.Expect(CZU4Dlg::IDD, [&](CDialog& shown) {
+        ran = true;
+        UserInput::Click(shown.GetDlgItem(CZU4Dlg::kCloseButton));
+    });
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(Start({}));
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(ran);
+    const bool placeServes = GetParam().next == NoLockPlaces::Next::LongSocketPath;
+    const std::string warning = NoLockPlaces::Warning("ZU7", list);
+    EXPECT_EQ(Occurrences(errors, warning + "\n"), placeServes ? 0 : 1) << errors;
+    const std::string log = TempDir::Read(dir.File(kWriterLogFile));
+    EXPECT_EQ(Occurrences(log, warning), placeServes ? 0 : 1) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, NoLockPlaceTest, ::testing::ValuesIn(kNoLockPlaces),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // HS730 starts the writer from Radio > Firmware Update and after a Download.
 class HandOverTest : public StartupTest {

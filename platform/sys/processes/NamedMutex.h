@@ -21,6 +21,7 @@ public:
 
     State GetState() const;
     bool AlreadyExisted() const { return GetState() == State::AlreadyExists; }
+    const ProgramLock& Lock() const { return m_lock; }
     // Gives the name up before the object goes.
     void Release() { m_lock.Release(); }
 

@@ -36,6 +36,8 @@ public:
     State GetState() const { return m_state; }
     // Where the lock was found held or taken; empty when Unavailable.
     const std::string& Folder() const { return m_folder; }
+    // The places walked, first choice first.
+    const std::vector<std::string>& Places() const { return m_places; }
     // The holder's socket; empty without one.
     std::string SocketPath() const;
     // The listening socket while this process holds the lock with one, else -1.

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -14,83 +13,162 @@
 
 namespace {
 
-constexpr std::uint32_t kMaxMessage = 1u << 20;
-// How long a later copy asks a first copy that holds the lock but does not
-// listen (it has only just taken the lock) before running on its own.
-constexpr std::chrono::seconds kListenerPatience{3};
-constexpr std::chrono::milliseconds kRetryPause{20};
+using Clock = std::chrono::steady_clock;
 
-bool WriteAll(int fd, const void* data, std::size_t size) {
-    const auto* p = static_cast<const char*>(data);
-    while (size > 0) {
-        ssize_t n = ::send(fd, p, size, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        size -= static_cast<std::size_t>(n);
+constexpr std::uint32_t kMaxMessage = 1u << 20;
+constexpr std::uint32_t kMaxReply = 4096;
+// How long a later copy offers its message to the copy that holds the lock.
+// One that has only just taken the lock, or that a loaded machine slows,
+// answers well within it; one that is stopped or hung never does.
+constexpr std::chrono::seconds kHandOverPatience{10};
+// How long the first copy gives one later copy for its part, so that a later
+// copy that stops halfway cannot hold up the ones after it.
+constexpr std::chrono::seconds kClientPatience{2};
+constexpr std::chrono::milliseconds kRetryPause{20};
+constexpr char kTaken = 1;   // first copy: the whole message arrived
+constexpr char kConfirm = 1; // later copy: it heard that, and ends
+
+enum class Io {
+    Done,
+    TimedOut, // the other side is alive, or may be, but too slow
+    Closed,   // the other side went, refused, or broke the exchange
+};
+
+Io Await(int fd, short events, Clock::time_point deadline) {
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return Io::TimedOut;
+        pollfd pfd{fd, events, 0};
+        const int ready = ::poll(&pfd, 1, static_cast<int>(left));
+        if (ready > 0)
+            return Io::Done; // a hang-up or an error shows in the call that follows
+        if (ready < 0 && errno != EINTR)
+            return Io::Closed;
     }
-    return true;
 }
 
-bool ReadAll(int fd, void* data, std::size_t size) {
+// Sends and receives never block: whatever waits, waits for the deadline only.
+Io WriteAll(int fd, const void* data, std::size_t size, Clock::time_point deadline) {
+    const auto* p = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::send(fd, p, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            p += n;
+            size -= static_cast<std::size_t>(n);
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (const Io waited = Await(fd, POLLOUT, deadline); waited != Io::Done)
+                return waited;
+        } else if (!(n < 0 && errno == EINTR)) {
+            return Io::Closed;
+        }
+    }
+    return Io::Done;
+}
+
+Io ReadAll(int fd, void* data, std::size_t size, Clock::time_point deadline) {
     auto* p = static_cast<char*>(data);
     while (size > 0) {
-        pollfd pfd{fd, POLLIN, 0};
-        if (::poll(&pfd, 1, 2000) <= 0)
-            return false;
-        ssize_t n = ::recv(fd, p, size, 0);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        size -= static_cast<std::size_t>(n);
+        const ssize_t n = ::recv(fd, p, size, MSG_DONTWAIT);
+        if (n > 0) {
+            p += n;
+            size -= static_cast<std::size_t>(n);
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (const Io waited = Await(fd, POLLIN, deadline); waited != Io::Done)
+                return waited;
+        } else if (!(n < 0 && errno == EINTR)) {
+            return Io::Closed;
+        }
     }
-    return true;
+    return Io::Done;
+}
+
+// A text goes as its length (32 bits, this machine's order) and its bytes.
+Io WriteText(int fd, const std::string& text, Clock::time_point deadline) {
+    const auto size = static_cast<std::uint32_t>(text.size());
+    const Io io = WriteAll(fd, &size, sizeof size, deadline);
+    return io == Io::Done ? WriteAll(fd, text.data(), text.size(), deadline) : io;
+}
+
+Io ReadText(int fd, std::string* text, std::uint32_t limit, Clock::time_point deadline) {
+    std::uint32_t size = 0;
+    if (const Io io = ReadAll(fd, &size, sizeof size, deadline); io != Io::Done)
+        return io;
+    if (size > limit)
+        return Io::Closed;
+    text->resize(size);
+    return ReadAll(fd, text->data(), size, deadline);
+}
+
+Io ReadByte(int fd, char expected, Clock::time_point deadline) {
+    char byte = 0;
+    const Io io = ReadAll(fd, &byte, 1, deadline);
+    return io == Io::Done && byte != expected ? Io::Closed : io;
+}
+
+// The later copy's confirmation. Past the deadline the first copy stops
+// taking anything from the socket: a confirmation sent before that still
+// arrives, and one sent after fails for the later copy, so the two copies
+// always agree whether the message went.
+Io AwaitConfirmation(int fd, Clock::time_point deadline) {
+    const Io io = ReadByte(fd, kConfirm, deadline);
+    if (io != Io::TimedOut)
+        return io;
+    ::shutdown(fd, SHUT_RD);
+    return ReadByte(fd, kConfirm, Clock::now());
+}
+
+bool FromThisUser(int client) {
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    return ::getsockopt(client, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == ::getuid();
 }
 
 enum class Delivery {
-    Taken,      // the first copy answered that it took the message
-    Unanswered, // no answer in time: the message may have arrived
-    NotHeard,   // nobody listens, or the first copy went before it answered: it did not arrive
+    Taken,      // the first copy took the message, and heard that this copy knows it
+    Unanswered, // the first copy did not take it before the deadline: it never will
+    NotHeard,   // nobody listens, or the first copy went or broke off: it did not arrive
 };
 
-// The first copy answers after the whole message arrived and before it
-// hands it on, so a connection that ends without an answer took nothing.
-Delivery AwaitAnswer(int fd) {
-    pollfd pfd{fd, POLLIN, 0};
-    int ready = 0;
-    while ((ready = ::poll(&pfd, 1, 2000)) < 0 && errno == EINTR) {
+int ConnectTo(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return -1;
+    path.copy(address.sun_path, path.size());
+    // Not blocking: a listener whose queue is full (its copy is stopped and
+    // many later copies wait) refuses at once instead of holding this one.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
     }
-    if (ready <= 0)
-        return Delivery::Unanswered;
-    char answer = 0;
-    ssize_t n = 0;
-    while ((n = ::recv(fd, &answer, 1, 0)) < 0 && errno == EINTR) {
-    }
-    if (n != 1)
-        return Delivery::NotHeard;
-    return answer == 1 ? Delivery::Taken : Delivery::Unanswered;
+    return fd;
 }
 
-// One try at handing the message over.
-Delivery TryHandOver(const std::string& path, const std::string& message) {
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    if (path.size() >= sizeof addr.sun_path)
-        return Delivery::NotHeard;
-    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+// One offer of the message, until the deadline at the latest.
+Delivery TryHandOver(const std::string& path, const std::string& message, Clock::time_point deadline,
+                     std::string* reply) {
+    const int fd = ConnectTo(path);
     if (fd < 0)
         return Delivery::NotHeard;
-    const auto size = static_cast<std::uint32_t>(message.size());
-    const bool sent = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-                      WriteAll(fd, &size, sizeof size) && WriteAll(fd, message.data(), message.size());
-    const Delivery delivery = sent ? AwaitAnswer(fd) : Delivery::NotHeard;
+    Io io = WriteText(fd, message, deadline);
+    if (io == Io::Done)
+        io = ReadByte(fd, kTaken, deadline);
+    if (io == Io::Done)
+        io = ReadText(fd, reply, kMaxReply, deadline);
+    if (io == Io::Done)
+        io = WriteAll(fd, &kConfirm, 1, deadline);
     ::close(fd);
-    return delivery;
+    switch (io) {
+    case Io::Done:
+        return Delivery::Taken;
+    case Io::TimedOut:
+        return Delivery::Unanswered;
+    case Io::Closed:
+        break;
+    }
+    return Delivery::NotHeard;
 }
 
 } // namespace
@@ -109,14 +187,15 @@ SingleInstance::~SingleInstance() {
             ::close(fd);
 }
 
-bool SingleInstance::Listen(MessageHandler handler) {
+bool SingleInstance::Listen(MessageHandler handler, std::string reply) {
     if (!IsFirst() || m_listener.joinable() || ::pipe2(m_wakePipe, O_CLOEXEC) != 0)
         return false;
+    m_reply = std::move(reply);
     m_listener = std::thread(&SingleInstance::Serve, this, std::move(handler));
     return true;
 }
 
-void SingleInstance::Serve(MessageHandler handler) {
+void SingleInstance::Serve(const MessageHandler& handler) {
     for (;;) {
         pollfd fds[2] = {{m_lock.Listener(), POLLIN, 0}, {m_wakePipe[0], POLLIN, 0}};
         if (::poll(fds, 2, -1) < 0 && errno != EINTR)
@@ -125,50 +204,58 @@ void SingleInstance::Serve(MessageHandler handler) {
             return;
         if (!(fds[0].revents & POLLIN))
             continue;
-        int client = ::accept4(m_lock.Listener(), nullptr, nullptr, SOCK_CLOEXEC);
+        const int client = ::accept4(m_lock.Listener(), nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0)
             continue;
-        std::string message;
-        if (ReceiveOne(client, &message)) {
-            const char ack = 1;
-            WriteAll(client, &ack, 1);
-            ::close(client);
-            handler(message);
-            continue;
-        }
+        const std::optional<std::string> message = ReceiveOne(client);
         ::close(client);
+        if (message)
+            handler(*message);
     }
 }
 
-bool SingleInstance::ReceiveOne(int client, std::string* message) const {
-    ucred peer{};
-    socklen_t length = sizeof peer;
-    if (::getsockopt(client, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != ::getuid())
-        return false;
-    std::uint32_t size = 0;
-    if (!ReadAll(client, &size, sizeof size) || size > kMaxMessage)
-        return false;
-    message->resize(size);
-    return size == 0 || ReadAll(client, message->data(), size);
+std::optional<std::string> SingleInstance::ReceiveOne(int client) const {
+    if (!FromThisUser(client))
+        return std::nullopt;
+    const auto deadline = Clock::now() + kClientPatience;
+    std::string message;
+    Io io = ReadText(client, &message, kMaxMessage, deadline);
+    if (io == Io::Done)
+        io = WriteAll(client, &kTaken, 1, deadline);
+    if (io == Io::Done)
+        io = WriteText(client, m_reply, deadline);
+    if (io == Io::Done)
+        io = AwaitConfirmation(client, deadline);
+    if (io != Io::Done)
+        return std::nullopt;
+    return message;
 }
 
-// Only a message that surely did not arrive is sent again. Between tries the
-// places are walked again, so a copy whose first copy has gone takes the
-// lock, and so does one that gives up while the first copy goes.
-bool SingleInstance::SendToFirst(const std::string& message) {
+// An offer that surely did not arrive is made again until the deadline.
+// Between offers the places are walked again, so a copy whose first copy
+// has gone takes the lock.
+SingleInstance::Sent SingleInstance::SendToFirst(const std::string& message, std::string* reply) {
     if (message.size() > kMaxMessage)
-        return false;
-    const auto deadline = std::chrono::steady_clock::now() + kListenerPatience;
+        return Sent::Unanswered; // no first copy would take it
+    std::string words;
+    const auto deadline = Clock::now() + kHandOverPatience;
     while (m_lock.GetState() == ProgramLock::State::HeldByAnother) {
-        const Delivery delivery = TryHandOver(m_lock.SocketPath(), message);
-        if (delivery == Delivery::Taken)
-            return true;
-        const bool again = delivery == Delivery::NotHeard && std::chrono::steady_clock::now() < deadline;
-        if (again)
-            std::this_thread::sleep_for(kRetryPause);
+        switch (TryHandOver(m_lock.SocketPath(), message, deadline, &words)) {
+        case Delivery::Taken:
+            if (reply)
+                *reply = words;
+            return Sent::Taken;
+        case Delivery::Unanswered:
+            return Sent::Unanswered;
+        case Delivery::NotHeard:
+            break;
+        }
         m_lock.Walk();
-        if (!again)
-            return false;
+        if (m_lock.GetState() != ProgramLock::State::HeldByAnother)
+            break;
+        if (Clock::now() >= deadline)
+            return Sent::Unanswered;
+        std::this_thread::sleep_for(kRetryPause);
     }
-    return false;
+    return Sent::NotSent;
 }

@@ -5,15 +5,30 @@
 // line, of any length, or nothing) to the first copy and ends. Both the lock
 // and the socket live in a folder only the user can reach, and the first
 // copy accepts messages only from processes of the same user.
+//
+// A hand-over goes in three steps: the later copy sends its message, the
+// first copy answers that it has it (with a few words of its own, its
+// reply), and the later copy confirms that it heard the answer. Only a
+// confirmed message is handed on, so a later copy that gave up waiting
+// (the first copy was stopped, or hung) never has its message acted on
+// afterwards, and one that was answered always has.
 #include "platform/sys/processes/ProgramLock.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
 class SingleInstance {
 public:
     using MessageHandler = std::function<void(const std::string& message)>;
+
+    // What became of a message offered to the first copy.
+    enum class Sent {
+        Taken,      // the first copy took it
+        Unanswered, // a first copy holds the lock but did not take it in time; it never will
+        NotSent,    // no first copy is left: this copy holds the lock now, or no place takes it
+    };
 
     // runtimeFolder empty: the places of the user's private runtime folder
     // (RuntimeFolder.h), walked as every copy of the program walks them.
@@ -24,22 +39,26 @@ public:
 
     // True when this process holds the lock (it is the first copy).
     bool IsFirst() const { return m_lock.GetState() == ProgramLock::State::Held; }
+    const ProgramLock& Lock() const { return m_lock; }
     // First copy: starts handing messages to the handler, on a listener
-    // thread; those sent since the lock was taken wait for it.
-    bool Listen(MessageHandler handler);
-    // Later copy: hands the message to the first copy; true when it was
-    // taken. A first copy that does not listen yet is asked again for a
-    // short time; one that ends meanwhile leaves the lock to this copy,
-    // which is the first copy from then on (false, and IsFirst).
-    bool SendToFirst(const std::string& message);
+    // thread; those sent since the lock was taken wait for it. The reply
+    // goes to every later copy whose message it takes.
+    bool Listen(MessageHandler handler, std::string reply = "");
+    // Later copy: offers the message to the first copy for a while (one
+    // that does not listen yet, or is slow, is given time). A first copy
+    // that ends meanwhile leaves the lock to this copy, which is the first
+    // copy from then on (NotSent, and IsFirst). With Taken, reply holds the
+    // first copy's reply.
+    Sent SendToFirst(const std::string& message, std::string* reply = nullptr);
 
     std::string SocketPath() const { return m_lock.SocketPath(); }
 
 private:
-    void Serve(MessageHandler handler);
-    bool ReceiveOne(int client, std::string* message) const;
+    void Serve(const MessageHandler& handler);
+    std::optional<std::string> ReceiveOne(int client) const;
 
     ProgramLock m_lock;
+    std::string m_reply;
     int m_wakePipe[2] = {-1, -1};
     std::thread m_listener;
 };

@@ -1,6 +1,7 @@
 #include "platform/win/framework/InstanceHandOver.h"
 
 #include "platform/sys/files/WinPath.h"
+#include "platform/win/framework/DisplayName.h"
 #include "platform/win/windows/CWnd.h"
 #include "platform/win/windows/WindowPlacement.h"
 #include "platform/win/windows/WindowProperties.h"
@@ -11,25 +12,44 @@
 #include <filesystem>
 #include <system_error>
 
+namespace {
+
+std::string FullPath(const std::string& file) {
+    if (file.empty())
+        return file;
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(ToNativePath(file), error);
+    return error ? file : full.lexically_normal().string();
+}
+
+} // namespace
+
 InstanceHandOver::InstanceHandOver(const std::string& name, const std::string& runtimeFolder)
     : m_name(name), m_instance(name, runtimeFolder) {}
 
-bool InstanceHandOver::HandToFirst(const std::string& file) {
-    if (file.empty())
-        return m_instance.SendToFirst(file);
-    std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(ToNativePath(file), error);
-    return m_instance.SendToFirst(error ? file : full.lexically_normal().string());
+InstanceHandOver::Outcome InstanceHandOver::HandToFirst(const std::string& file) {
+    switch (m_instance.SendToFirst(FullPath(file), &m_firstCopyDisplay)) {
+    case SingleInstance::Sent::Taken:
+        return IsSameDisplay(m_firstCopyDisplay, ThisDisplayName()) ? Outcome::Taken
+                                                                    : Outcome::TakenOnAnotherDisplay;
+    case SingleInstance::Sent::Unanswered:
+        return Outcome::Unanswered;
+    case SingleInstance::Sent::NotSent:
+        break;
+    }
+    return Outcome::NotSent;
 }
 
 bool InstanceHandOver::Listen() {
     std::string name = m_name;
-    return m_instance.Listen([name](const std::string& file) {
-        // The listener thread only queues the hand-over; the window is the user-interface thread's.
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(
-                app, [name, file] { Deliver(name, file); }, Qt::QueuedConnection);
-    });
+    return m_instance.Listen(
+        [name](const std::string& file) {
+            // The listener thread only queues the hand-over; the window is the user-interface thread's.
+            if (QCoreApplication* app = QCoreApplication::instance())
+                QMetaObject::invokeMethod(
+                    app, [name, file] { Deliver(name, file); }, Qt::QueuedConnection);
+        },
+        ThisDisplayName());
 }
 
 void InstanceHandOver::Deliver(const std::string& name, const std::string& file) {

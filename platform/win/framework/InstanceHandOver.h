@@ -7,24 +7,36 @@
 // modal dialog open over it, that dialog); a file then reaches the window
 // as WM_COPYDATA (wParam 0, the name with its terminating zero), unless a
 // modal dialog is open, which drops it. Without such a window (the first copy
-// is still starting or already closing) the hand-over does nothing.
+// is still starting or already closing) the hand-over does nothing. The
+// first copy tells the later one the display it shows on, so that a start
+// on another display can say where the file went.
 #include "platform/sys/processes/SingleInstance.h"
 
 #include <string>
 
 class InstanceHandOver {
 public:
+    enum class Outcome {
+        Taken,                 // the first copy took the file, on this copy's display
+        TakenOnAnotherDisplay, // the first copy took it, on FirstCopyDisplay()
+        Unanswered,            // a first copy holds the lock but did not take it in time
+        NotSent, // no first copy is left: this copy holds the lock (IsFirst), or none can be had
+    };
+
     // name: the executable's base name (the lock's and the property's name).
     explicit InstanceHandOver(const std::string& name, const std::string& runtimeFolder = "");
 
     bool IsFirst() const { return m_instance.IsFirst(); }
+    const ProgramLock& Lock() const { return m_instance.Lock(); }
     // First copy: takes later starts' hand-overs from now on.
     bool Listen();
-    // Later copy: hands the file (empty: none) to the first; true when it was
-    // taken. A relative name goes as the full path it names here, since the
-    // first copy runs in a folder of its own. A first copy that ended
-    // meanwhile leaves this one the first copy (IsFirst).
-    bool HandToFirst(const std::string& file);
+    // Later copy: hands the file (empty: none) to the first. A relative name
+    // goes as the full path it names here, since the first copy runs in a
+    // folder of its own. A first copy that ended meanwhile leaves this one
+    // the first copy.
+    Outcome HandToFirst(const std::string& file);
+    // The display of the first copy that took the file.
+    const std::string& FirstCopyDisplay() const { return m_firstCopyDisplay; }
 
     // What the first copy does with one hand-over (user-interface thread).
     static void Deliver(const std::string& name, const std::string& file);
@@ -32,4 +44,5 @@ public:
 private:
     std::string m_name;
     SingleInstance m_instance;
+    std::string m_firstCopyDisplay;
 };

@@ -159,6 +159,18 @@ void DisplayTest::StartHs730(const std::vector<std::string>& arguments) {
         throw std::runtime_error("HS730 could not be started");
 }
 
+std::string DisplayTest::StartAnotherHs730(TestProcess& copy, const std::vector<std::string>& arguments,
+                                           const std::string& display) {
+    const std::string name = "hs730-" + std::to_string(++m_otherCopies);
+    TestProcess::Options options = ProgramOptions(name);
+    if (!display.empty())
+        std::replace(options.environment.begin(), options.environment.end(), "DISPLAY=" + m_server->Name(),
+                     "DISPLAY=" + display);
+    if (!copy.Start(ProgramFile("HS730"), arguments, options))
+        throw std::runtime_error("another HS730 could not be started");
+    return options.errorFile;
+}
+
 void DisplayTest::StartZu7(const std::vector<std::string>& arguments) {
     if (!fs::exists(ProgramFile("ZU7")))
         fs::copy_file(ZU7_PROGRAM, ProgramFile("ZU7"));

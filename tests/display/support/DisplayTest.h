@@ -57,6 +57,13 @@ protected:
     // (it writes its memory to saved when it stops), and HS730 started with
     // channel 1 switched on, since a write needs a channel in use; the main window.
     XWindowId StartReadyToWrite(const std::string& saved);
+    // Starts another copy of HS730 from its folder, as a person starts a
+    // second one, on the test's display or on the one named; the file that
+    // takes its error output.
+    std::string StartAnotherHs730(TestProcess& copy, const std::vector<std::string>& arguments,
+                                  const std::string& display = "");
+    // The process of the HS730 that StartHs730 started.
+    pid_t Hs730Pid() const { return m_hs730.Pid(); }
     // Starts the firmware writer ZU7 from HS730's folder, where it is copied first.
     void StartZu7(const std::vector<std::string>& arguments = {});
     // Starts the simulated radio; the path of its pseudo-terminal.
@@ -204,4 +211,5 @@ private:
     // How much of each error output the fault checks have read.
     std::map<std::string, std::size_t> m_checkedErrors;
     int m_shots = 0;
+    int m_otherCopies = 0;
 };

@@ -1,5 +1,7 @@
 // Two copies of the sample program: the second start hands its file to the
-// first and ends; without a file it only brings the first to the front.
+// first and ends; without a file it only brings the first to the front. A
+// first copy that holds the lock but does not answer keeps the second out
+// all the same.
 #include "platform/win/testing/Patience.h"
 #include "support/TempDir.h"
 
@@ -9,6 +11,7 @@
 #include <QProcessEnvironment>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -86,6 +89,29 @@ TEST_F(SecondStartTest, HandsItsFileToTheFirstCopyOrOnlyRaisesIt) {
     EXPECT_NE(Log().find("handed " + b + "\n"), std::string::npos);
     EXPECT_EQ(first.state(), QProcess::Running);
     EXPECT_EQ(Log().find("started " + b), std::string::npos); // no second frame was ever made
+}
+
+// A first copy stopped with SIGSTOP holds the lock and answers nothing: a
+// later start offers its file for a while, then ends without a frame of its
+// own. Once the first copy continues, the file that start gave up on never
+// opens there, while the next start's file does.
+TEST_F(SecondStartTest, AStoppedFirstCopyKeepsALaterStartOutAndNeverTakesItsFileLate) {
+    std::string a = dir.Write("a.smp", "first file");
+    std::string b = dir.Write("b.smp", "given up on");
+    std::string c = dir.Write("c.smp", "handed later");
+    Start(first, {QString::fromStdString(a)});
+    ASSERT_TRUE(WaitForLine("started " + a)) << Log();
+    ASSERT_EQ(::kill(static_cast<pid_t>(first.processId()), SIGSTOP), 0);
+    EXPECT_EQ(RunSecond({QString::fromStdString(b)}), 0);
+    EXPECT_NE(Log().find("not answered " + b + "\n"), std::string::npos) << Log();
+    EXPECT_EQ(Log().find("started " + b), std::string::npos); // no second frame
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(first.processId()), SIGCONT), 0);
+    EXPECT_EQ(RunSecond({QString::fromStdString(c)}), 0);
+    ASSERT_TRUE(WaitForLine("opened " + c)) << Log();
+    // The first copy takes its hand-overs in the order they came: b's was before c's.
+    EXPECT_EQ(Log().find("handed " + b), std::string::npos) << Log();
+    EXPECT_EQ(Log().find("opened " + b), std::string::npos) << Log();
 }
 
 } // namespace

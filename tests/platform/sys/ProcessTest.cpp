@@ -12,11 +12,15 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <optional>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 
 namespace {
@@ -135,11 +139,13 @@ TEST(SingleInstance, SecondStartHandsItsFileToTheFirst) {
     std::mutex lock;
     std::condition_variable arrived;
     std::vector<std::string> messages;
-    ASSERT_TRUE(first.Listen([&](const std::string& m) {
-        std::lock_guard<std::mutex> g(lock);
-        messages.push_back(m);
-        arrived.notify_one();
-    }));
+    ASSERT_TRUE(first.Listen(
+        [&](const std::string& m) {
+            std::lock_guard<std::mutex> g(lock);
+            messages.push_back(m);
+            arrived.notify_one();
+        },
+        ":7"));
     struct stat st {};
     ASSERT_EQ(::stat(first.SocketPath().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -148,8 +154,10 @@ TEST(SingleInstance, SecondStartHandsItsFileToTheFirst) {
     {
         SingleInstance second("HS730", dir.Path());
         EXPECT_FALSE(second.IsFirst());
-        EXPECT_TRUE(second.SendToFirst(longName));
-        EXPECT_TRUE(second.SendToFirst("")); // no file: only raise the first
+        std::string reply;
+        EXPECT_EQ(second.SendToFirst(longName, &reply), SingleInstance::Sent::Taken);
+        EXPECT_EQ(reply, ":7");                                         // the first copy's words, its display
+        EXPECT_EQ(second.SendToFirst(""), SingleInstance::Sent::Taken); // no file: only raise the first
     }
     std::unique_lock<std::mutex> g(lock);
     ASSERT_TRUE(arrived.wait_for(g, Patience(), [&] { return messages.size() == 2; }));
@@ -165,24 +173,27 @@ TEST(SingleInstance, RefusesAFolderOthersCanReach) {
     ::chmod(dir.Path().c_str(), 0755);
     SingleInstance instance("HS730", dir.Path());
     EXPECT_FALSE(instance.IsFirst());
-    EXPECT_FALSE(instance.SendToFirst("x"));
+    EXPECT_EQ(instance.SendToFirst("x"), SingleInstance::Sent::NotSent);
 }
 
-// A later copy that finds the lock held asks the first copy again for a
-// short time: one that took the lock a moment ago takes the file as soon as
-// it listens; one that ends before it listens leaves the lock to the later
+// A later copy that finds the lock held offers its message for a while: a
+// first copy that took the lock a moment ago takes the file as soon as it
+// listens; one that ends before it listens leaves the lock to the later
 // copy, which is the first copy then; one that never answers (its socket
-// gone) is given up on, and the later copy runs on its own.
-TEST(SingleInstance, ALaterCopyWaitsAMomentForTheFirstToListen) {
+// gone) keeps holding the lock, and the later copy learns that it was not
+// answered, without ever becoming a first copy beside it.
+TEST(SingleInstance, ALaterCopyWaitsAWhileForTheFirstToListen) {
+    using Sent = SingleInstance::Sent;
     enum class Then { Listens, Ends, NeverAnswers };
     const struct {
         const char* what;
         Then then;
-        bool handed, laterIsFirst;
+        Sent sent;
+        bool laterIsFirst;
     } cases[] = {
-        {"the first copy listens after the later one asked", Then::Listens, true, false},
-        {"the first copy ends before it listens", Then::Ends, false, true},
-        {"the first copy never answers", Then::NeverAnswers, false, false},
+        {"the first copy listens after the later one asked", Then::Listens, Sent::Taken, false},
+        {"the first copy ends before it listens", Then::Ends, Sent::NotSent, true},
+        {"the first copy never answers", Then::NeverAnswers, Sent::Unanswered, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -201,19 +212,59 @@ TEST(SingleInstance, ALaterCopyWaitsAMomentForTheFirstToListen) {
                 first.reset();
         });
         SingleInstance later("HS730", dir.Path());
-        EXPECT_EQ(later.SendToFirst("radio.h730"), c.handed);
+        EXPECT_EQ(later.SendToFirst("radio.h730"), c.sent);
         meanwhile.join();
         EXPECT_EQ(later.IsFirst(), c.laterIsFirst);
-        if (c.handed) {
+        if (c.sent == Sent::Taken) {
             std::future<std::string> message = arrived.get_future();
             ASSERT_EQ(message.wait_for(Patience()), std::future_status::ready);
             EXPECT_EQ(message.get(), "radio.h730");
         }
         if (c.laterIsFirst) { // a copy after it hands over to it
             ASSERT_TRUE(later.Listen([](const std::string&) {}));
-            EXPECT_TRUE(SingleInstance("HS730", dir.Path()).SendToFirst(""));
+            EXPECT_EQ(SingleInstance("HS730", dir.Path()).SendToFirst(""), Sent::Taken);
         }
     }
+}
+
+// A later copy that stops after the first copy took its message, and
+// confirms only once the first copy gave up on it, learns that the message
+// did not go: the first copy never acts on it, so the later copy may offer
+// it again. The later copy here speaks the hand-over by hand: a length, the
+// message; the answer and the first copy's words; one byte to confirm.
+TEST(SingleInstance, AConfirmationThatComesTooLateFailsForTheLaterCopy) {
+    TempDir dir;
+    ::chmod(dir.Path().c_str(), 0700);
+    SingleInstance first("HS730", dir.Path());
+    std::promise<std::string> arrived;
+    ASSERT_TRUE(first.Listen([&](const std::string& message) { arrived.set_value(message); }, ":7"));
+
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    first.SocketPath().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string message = "late.h730";
+    const auto size = static_cast<std::uint32_t>(message.size());
+    ASSERT_EQ(::send(fd, &size, sizeof size, MSG_NOSIGNAL), static_cast<ssize_t>(sizeof size));
+    ASSERT_EQ(::send(fd, message.data(), message.size(), MSG_NOSIGNAL), static_cast<ssize_t>(message.size()));
+    char answer[1 + sizeof size + 2] = {};
+    ASSERT_EQ(::recv(fd, answer, sizeof answer, MSG_WAITALL), static_cast<ssize_t>(sizeof answer));
+    EXPECT_EQ(answer[0], 1);
+    EXPECT_EQ(std::string(answer + 1 + sizeof size, 2), ":7");
+
+    // The first copy gives a later one a few seconds, then hangs up.
+    pollfd hangUp{fd, POLLIN, 0};
+    ASSERT_EQ(::poll(&hangUp, 1, PatienceMs()), 1);
+    const char confirm = 1;
+    EXPECT_EQ(::send(fd, &confirm, 1, MSG_NOSIGNAL), -1);
+    EXPECT_EQ(errno, EPIPE);
+    ::close(fd);
+    // The next offer goes, and it is the only message the first copy acts on.
+    EXPECT_EQ(SingleInstance("HS730", dir.Path()).SendToFirst("next.h730"), SingleInstance::Sent::Taken);
+    std::future<std::string> handed = arrived.get_future();
+    ASSERT_EQ(handed.wait_for(Patience()), std::future_status::ready);
+    EXPECT_EQ(handed.get(), "next.h730");
 }
 
 } // namespace

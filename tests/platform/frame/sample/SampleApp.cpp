@@ -11,6 +11,24 @@
 
 #include <cstdlib>
 
+namespace {
+
+std::string OutcomeText(InstanceHandOver::Outcome outcome) {
+    switch (outcome) {
+    case InstanceHandOver::Outcome::Taken:
+        return "handed over ";
+    case InstanceHandOver::Outcome::TakenOnAnotherDisplay:
+        return "handed over to another display ";
+    case InstanceHandOver::Outcome::Unanswered:
+        return "not answered ";
+    case InstanceHandOver::Outcome::NotSent:
+        break;
+    }
+    return "not handed over ";
+}
+
+} // namespace
+
 SampleApp::SampleApp(bool singleInstance) : CWinApp("Frame Sample"), m_singleInstance(singleInstance) {}
 
 BOOL SampleApp::InitInstance() {
@@ -21,8 +39,7 @@ BOOL SampleApp::InitInstance() {
         if (!m_handOver->IsFirst()) {
             CCommandLineInfo info;
             ParseCommandLine(info);
-            bool taken = m_handOver->HandToFirst(info.m_strFileName);
-            SampleLog::Write(std::string(taken ? "handed over " : "not handed over ") + info.m_strFileName);
+            SampleLog::Write(OutcomeText(m_handOver->HandToFirst(info.m_strFileName)) + info.m_strFileName);
             return FALSE;
         }
         m_handOver->Listen();
