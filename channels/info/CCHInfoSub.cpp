@@ -438,15 +438,24 @@ void CCHInfoSub::ShowChannel(int channel) {
         ReportToGroupList();
 }
 
+// Showing a channel puts it into no group: the list only hears which
+// channel shows.
 void CCHInfoSub::ReportToGroupList() {
-    ChannelInfoPaneHost* host = GetChannelInfoPaneHost();
-    HPainBaseDlg* list = host ? host->GroupListPane() : nullptr;
-    if (list == nullptr)
-        return;
-    if (IsUsed() && list->IsSelectedRowEmpty())
-        list->SetSelectedRowChannel(m_channel);
-    else
+    if (HPainBaseDlg* list = GroupList())
         list->OnChannelChanged(m_channel);
+}
+
+// A channel in use the user chose goes into the group list's selected row
+// when that row is empty.
+void CCHInfoSub::FillEmptyGroupRow() {
+    HPainBaseDlg* list = BesideGroupList() ? GroupList() : nullptr;
+    if (list != nullptr && IsUsed() && list->IsSelectedRowEmpty())
+        list->SetSelectedRowChannel(m_channel);
+}
+
+HPainBaseDlg* CCHInfoSub::GroupList() {
+    ChannelInfoPaneHost* host = GetChannelInfoPaneHost();
+    return host ? host->GroupListPane() : nullptr;
 }
 
 void CCHInfoSub::LoadControls() {

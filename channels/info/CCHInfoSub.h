@@ -159,6 +159,7 @@ private:
     void EnableAnalogSide(bool analog);
     void EnableDigitalSide(bool digital);
     void OnDirectModeClicked();
+    void StoreDirectModeTx();
     void OnSignalingTypeChanged(int key);
     void OnAniTypeChanged(int key);
     void OnAutoScanChanged(int key);
@@ -168,6 +169,8 @@ private:
     void CommitFrequency(int id);
     void CommitSubAudio(int id);
     void ReportToGroupList();
+    void FillEmptyGroupRow();
+    HPainBaseDlg* GroupList();
     bool FrequencyTextsDiffer();
     int ChannelCount() const;
 

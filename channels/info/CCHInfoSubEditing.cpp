@@ -43,6 +43,7 @@ constexpr int kEmergencyCurrent = 0;
 
 void CCHInfoSub::OnListSelChange() {
     SelectChannelFromCombo();
+    FillEmptyGroupRow();
 }
 
 // Channel 1 cannot be taken out of use. A channel put back into use has
@@ -71,10 +72,6 @@ void CCHInfoSub::ApplyChannelStatus() {
     OnCheckClicked(kInfoDirectMode);
     OnCheckClicked(kInfoAllowInterrupt);
     OnComboSelChange(kInfoVox);
-    if (BesideGroupList())
-        if (HPainBaseDlg* list = GetChannelInfoPaneHost()->GroupListPane();
-            list && list->IsSelectedRowEmpty())
-            list->SetSelectedRowChannel(m_channel);
 }
 
 // ---- Combo boxes ----------------------------------------------------------------
@@ -83,6 +80,7 @@ void CCHInfoSub::OnComboSelChange(UINT id) {
     const int control = static_cast<int>(id);
     if (control == kInfoChStatus) {
         ApplyChannelStatus();
+        FillEmptyGroupRow();
         return;
     }
     if (m_channel < 0)
@@ -332,7 +330,7 @@ void CCHInfoSub::OnDirectModeClicked() {
         const std::uint32_t before = ReadInfoBits(m_image, m_channel, 34, 2, 2);
         SetChannelDirectMode(m_image, m_channel, checked ? 0 : 1);
         if (checked) {
-            m_txEdit.SetWindowText(m_rxEdit.GetWindowText());
+            StoreDirectModeTx();
             if (ReadInfoBits(m_image, m_channel, 32, 0, 3) == kHighestColorCode ||
                 ReadInfoBits(m_image, m_channel, 32, 4, 7) == kHighestColorCode) {
                 SetChannelColorCodeLow(m_image, m_channel, 1);
@@ -346,8 +344,21 @@ void CCHInfoSub::OnDirectModeClicked() {
             }
         }
         FillColorCodeCombo(checked);
+        // The TX field shows what the record holds again once direct mode is off.
+        LoadFrequencies();
     }
     EnableDirectModeFollowers();
+}
+
+// A channel in direct mode sends where it listens: its TX frequency becomes
+// the RX frequency, stored as the channel grid stores it, and so it has no
+// talk-around.
+void CCHInfoSub::StoreDirectModeTx() {
+    const std::uint32_t rx = GetChannelRxFrequency(m_image, m_channel);
+    if (GetChannelTxFrequency(m_image, m_channel) == rx)
+        return;
+    SetChannelTxFrequency(m_image, m_channel, rx);
+    SetChannelTa(m_image, m_channel, 1);
 }
 
 void CCHInfoSub::UpdateVoxEnable() {

@@ -236,7 +236,8 @@ std::string LtrGroupRowSet::CellText(int row, int column, bool* unknown) {
     case kTxPowerL:
         if (data.GetTxPwr2nd() == 0)
             return "-";
-        ClampGroupLevel(row, m_image);
+        // The level as stored: it is brought into the range of the row's H
+        // level when the user sets either of them, never by showing it.
         return LabelOfKey(ColumnTable(column), static_cast<int>(Field(kArea_LtrGroupTxPowerL, row)), unknown);
     case kAni:
         return "";

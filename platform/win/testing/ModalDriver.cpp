@@ -31,20 +31,18 @@ void ModalDriver::Add(std::function<bool(CDialog&)> matches, std::string what, H
 }
 
 void ModalDriver::Drive(CDialog& dialog) {
-    Expectation* found = nullptr;
-    for (Expectation& e : m_expectations) {
-        if (!e.used && e.matches(dialog)) {
-            found = &e;
-            break;
-        }
-    }
-    if (!found) {
+    Handler handler; // copied: the list may grow while the handler runs
+    if (Expectation* found = Waiting(dialog)) {
+        found->used = true;
+        handler = found->handler;
+    } else if (m_fallback) {
+        handler = m_fallback;
+    } else {
         ADD_FAILURE() << "unexpected dialog " << dialog.GetTemplateId() << " \"" << dialog.GetWindowText()
                       << "\"";
         dialog.EndDialog(IDCANCEL);
         return;
     }
-    found->used = true;
     ++m_handled;
     // A dialog that hid itself (an unattended run) or already ended never becomes active.
     if (QWidget* widget = dialog.GetWidget(); widget && widget->isVisible() && !dialog.HasEnded()) {
@@ -52,10 +50,16 @@ void ModalDriver::Drive(CDialog& dialog) {
         if (!QTest::qWaitForWindowActive(widget, PatienceMs()))
             ADD_FAILURE() << "dialog " << dialog.GetTemplateId() << " did not become the active window";
     }
-    Handler handler = found->handler; // the list may grow while the handler runs
     handler(dialog);
     if (!dialog.HasEnded())
         CancelUnlessEnded(dialog);
+}
+
+ModalDriver::Expectation* ModalDriver::Waiting(CDialog& dialog) {
+    for (Expectation& e : m_expectations)
+        if (!e.used && e.matches(dialog))
+            return &e;
+    return nullptr;
 }
 
 // The check comes from the dialog's own loop once the patience is over,

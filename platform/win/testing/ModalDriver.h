@@ -31,6 +31,10 @@ public:
     void ExpectAny(Handler handler) {
         Add([](CDialog&) { return true; }, "any dialog", std::move(handler));
     }
+    // Works every dialog no waiting handler takes, for as long as it is
+    // set (null: such a dialog fails the test); unlike a handler it may
+    // never be needed.
+    void SetFallback(Handler handler) { m_fallback = std::move(handler); }
     // How many dialogs were handled.
     int Handled() const { return m_handled; }
 
@@ -43,8 +47,11 @@ private:
     };
     void Add(std::function<bool(CDialog&)> matches, std::string what, Handler handler);
     void Drive(CDialog& dialog);
+    // The first unused expectation the dialog matches; null when none.
+    Expectation* Waiting(CDialog& dialog);
     static void CancelUnlessEnded(CDialog& dialog);
 
     std::vector<Expectation> m_expectations;
+    Handler m_fallback;
     int m_handled = 0;
 };

@@ -105,6 +105,12 @@ void UserInput::Click(CWnd* control) {
     ProcessEvents();
 }
 
+void UserInput::ClickAt(QWidget* widget, QPoint at) {
+    MakeActive(widget);
+    PressAt(widget, at);
+    ProcessEvents();
+}
+
 void UserInput::DoubleClick(CWnd* control) {
     if (QWidget* widget = WidgetOf(control))
         PressAt(widget, widget->rect().center(), QTest::MouseDClick);

@@ -21,6 +21,9 @@ public:
     // A left click in the middle of the control.
     static void Click(CWnd* control);
     static void DoubleClick(CWnd* control);
+    // A left click at a point of the widget (its own coordinates), such as
+    // a cell of a grid's viewport.
+    static void ClickAt(QWidget* widget, QPoint at);
     // Clicks into the control so that it has the focus.
     static void Focus(CWnd* control);
     // Focuses the control, selects what it holds and types the text.

@@ -3,6 +3,7 @@
 // written into the record at once.
 #include "ChannelInfoFixture.h"
 
+#include "channels/info/ChannelInfoEntry.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneQueries.h"
 
@@ -127,6 +128,38 @@ TEST_F(ChannelInfoEditingTest, DirectModeOnADigitalChannelCopiesRxAndNarrowsTheC
 
     UserInput::Click(pane->GetDlgItem(kInfoDirectMode));
     EXPECT_EQ(Items(kInfoColorCode).size(), 16u);
+}
+
+// What the TX field shows is what the record holds: direct mode stores TX
+// as RX, as the channel grid does, and once it is off again the field shows
+// the stored TX; a Tab through it stores nothing.
+TEST_F(ChannelInfoEditingTest, DirectModeShowsTheTxFrequencyTheRecordHolds) {
+    const struct {
+        const char* what;
+        bool storedDirect;
+    } cases[] = {
+        {"checked, then unchecked", false},
+        {"stored in direct mode, unchecked", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetChannelTxFrequency(image, kDigitalChannel, 146600000);
+        SetChannelDirectMode(image, kDigitalChannel, c.storedDirect ? 0 : 1);
+        Open(kDigitalChannel);
+        const std::uint32_t rx = GetChannelRxFrequency(image, kDigitalChannel);
+        ASSERT_NE(rx, 146600000u);
+        if (!c.storedDirect) {
+            UserInput::Click(pane->GetDlgItem(kInfoDirectMode));
+            EXPECT_EQ(GetChannelTxFrequency(image, kDigitalChannel), rx) << "TX takes RX";
+        }
+        UserInput::Click(pane->GetDlgItem(kInfoDirectMode));
+        ASSERT_FALSE(Checked(kInfoDirectMode));
+        const std::uint32_t tx = c.storedDirect ? 146600000 : rx;
+        EXPECT_EQ(Text(kInfoTxFrequency), InfoFrequencyText(tx));
+        FocusOn(kInfoTxFrequency);
+        UserInput::Key(Qt::Key_Tab);
+        EXPECT_EQ(GetChannelTxFrequency(image, kDigitalChannel), tx) << "a Tab through TX stores nothing";
+    }
 }
 
 TEST_F(ChannelInfoEditingTest, CombosStoreTheirFieldsAtOnce) {

@@ -5,6 +5,11 @@
 
 #include "data/radio/RadioVariant.h"
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr int kAnalogDcsChannel = 3; // decoder D-023N, encoder C-67.0
@@ -122,14 +127,37 @@ TEST_F(ChannelInfoPaneTest, NoChannelEmptiesAndDisablesEverythingButTheList) {
     EXPECT_FALSE(Checked(kInfoTxInhibit));
 }
 
-TEST_F(ChannelInfoPaneTest, BesideTheGroupListAChosenChannelFillsAnEmptySelectedRow) {
+// Only the user's own choice in List No. puts a channel into the group
+// list's empty selected row: a channel shown any other way (a step, a
+// refresh, an edit on the page) leaves a row the user emptied empty.
+TEST_F(ChannelInfoPaneTest, BesideTheGroupListOnlyAChosenChannelFillsAnEmptySelectedRow) {
     Open(-1);
     host.list.selectedRowEmpty = true;
     Choose(kAnalogToneChannel);
-    EXPECT_EQ(host.list.log.front(), "assign 2");
+    EXPECT_EQ(host.list.log, (std::vector<std::string>{"changed 2", "assign 2"}));
     host.list.log.clear();
     Choose(kDigitalDirectChannel);
-    EXPECT_EQ(host.list.log.front(), "changed 1") << "the row holds a channel now";
+    EXPECT_EQ(host.list.log, std::vector<std::string>{"changed 1"}) << "the row holds a channel now";
+
+    const struct {
+        const char* what;
+        std::function<void()> show;
+    } others[] = {
+        {"F2",
+         [&] {
+             FocusOn(kInfoSqlLevel);
+             UserInput::Key(Qt::Key_F2);
+         }},
+        {"a refresh", [&] { pane->RefreshFromImage(); }},
+        {"a tag typed", [&] { TypeAndLeave(kInfoTag, "ROW"); }},
+    };
+    for (const auto& other : others) {
+        host.list.selectedRowEmpty = true;
+        host.list.log.clear();
+        other.show();
+        for (const std::string& told : host.list.log)
+            EXPECT_EQ(told.rfind("assign", 0), std::string::npos) << other.what;
+    }
 
     host.list.log.clear();
     host.mode = 0; // beside the channel grid the page reports nothing
