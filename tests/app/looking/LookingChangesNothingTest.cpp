@@ -202,7 +202,13 @@ protected:
     // Channel Information of channel 1, from the channel grid's CH Info cell.
     void LookAtChannelInformation() {
         LookAt("Channel Information", [&] {
-            CVSFlexGrid* grid = Channels()->Grid();
+            // The panes are made anew whenever the document is put back, in
+            // the arrangement of the group they show.
+            ShowChannelListArrangement();
+            ChannelList* channels = Channels();
+            if (channels == nullptr)
+                return;
+            CVSFlexGrid* grid = channels->Grid();
             UserInput::Focus(grid);
             grid->SetRow(grid->GetFixedRows());
             grid->SetCol(ChannelColumn::kInfo);
@@ -226,12 +232,19 @@ TEST_P(LookingChangesNothingTest, EveryWindowStoresNothingAUserOnlyLookedAt) {
     EXPECT_TRUE(findings.empty()) << "windows a look changed:" << findings;
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, LookingChangesNothingTest,
-                         ::testing::Values(DocumentCase{"New", "default_kpr480ua.h730", false, 0},
-                                           DocumentCase{"NewWithChannel1", "default_kpr480ua.h730", true, 0},
-                                           DocumentCase{"RandomVHF", "default_kpr480v.h730", false, 11},
-                                           DocumentCase{"RandomUHF_A", "default_kpr480ua.h730", false, 12},
-                                           DocumentCase{"RandomUHF_D", "default_kpr480ud.h730", false, 13}),
-                         [](const auto& info) { return std::string(info.param.what); });
+// Random documents of each radio variant in turn, one of each display type
+// (the seed modulo 7).
+INSTANTIATE_TEST_SUITE_P(
+    Documents, LookingChangesNothingTest,
+    ::testing::Values(DocumentCase{"New", "default_kpr480ua.h730", false, 0},
+                      DocumentCase{"NewWithChannel1", "default_kpr480ua.h730", true, 0},
+                      DocumentCase{"RandomVHF_Display0", "default_kpr480v.h730", false, 14},
+                      DocumentCase{"RandomUHF_A_Display1", "default_kpr480ua.h730", false, 15},
+                      DocumentCase{"RandomUHF_D_Display2", "default_kpr480ud.h730", false, 16},
+                      DocumentCase{"RandomVHF_Display3", "default_kpr480v.h730", false, 17},
+                      DocumentCase{"RandomUHF_A_Display4", "default_kpr480ua.h730", false, 11},
+                      DocumentCase{"RandomUHF_D_Display5", "default_kpr480ud.h730", false, 12},
+                      DocumentCase{"RandomVHF_Display6", "default_kpr480v.h730", false, 13}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace
