@@ -156,9 +156,8 @@ BOOL CHestaraDoc::OnNewDocument() {
 BOOL CHestaraDoc::OnOpenDocument(const std::string& path) {
     if (!CDocument::OnOpenDocument(path))
         return FALSE;
-    const int result = LoadDataFile(path, 1);
+    const int result = LoadDataFile(path, 1, NarrowbandCaution::Shown);
     if (result == 1) {
-        CheckNarrowbandRule(m_images.Working());
         AfterFileChange();
     } else if (result == 0) {
         // A file the reader took nothing from (a recent file since damaged)
@@ -172,7 +171,7 @@ BOOL CHestaraDoc::SaveModified() {
     return PromptSaveChanges() ? TRUE : FALSE;
 }
 
-int CHestaraDoc::LoadDataFile(const std::string& path, int addToRecent) {
+int CHestaraDoc::LoadDataFile(const std::string& path, int addToRecent, NarrowbandCaution caution) {
     const DataTypeSelection selection;
     RadioImageHolder scratch;
     std::memset(scratch.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
@@ -186,6 +185,11 @@ int CHestaraDoc::LoadDataFile(const std::string& path, int addToRecent) {
     }
     ValidateZoneSelection(scratch.Image());
     LimitBandUpperEdge(scratch.Image());
+    // The repairs below narrow every wide channel the narrowband rule
+    // forbids: the user hears of it while the channels are as the file
+    // holds them.
+    if (caution == NarrowbandCaution::Shown)
+        CheckNarrowbandRule(scratch.Image());
     // What the channel grid repairs on its first look belongs to the file as
     // opened: the document is unmodified until the user changes something.
     RepairChannelsAsShown(scratch.Image());
@@ -283,12 +287,11 @@ void CHestaraDoc::OnFileOpen() {
     if (!PromptSaveChanges())
         return;
     m_lastFilePath = dialog.GetPathName();
-    const int result = LoadDataFile(m_lastFilePath, 1);
+    const int result = LoadDataFile(m_lastFilePath, 1, NarrowbandCaution::Shown);
     if (result == 0)
         HSMessageBox(LoadTranslatedString(kCannotOpenFileText), "", MB_OK);
     if (result != 1)
         return;
-    CheckNarrowbandRule(m_images.Working());
     AfterFileChange();
 }
 

@@ -50,19 +50,25 @@ public:
     BOOL IsModified() override;
     void SetModifiedFlag(BOOL modified = TRUE) override;
     BOOL OnNewDocument() override;
-    // The framework's check that the file opens, then the loader; on success
-    // the narrowband check, the panes refreshed and the overwrite flags cleared.
+    // The framework's check that the file opens, then the loader with the
+    // narrowband caution; on success the panes refreshed and the overwrite
+    // flags cleared.
     BOOL OnOpenDocument(const std::string& path) override;
     // Before the document is closed or replaced: PromptSaveChanges.
     BOOL SaveModified() override;
 
+    // Whether a load shows the narrowband caution for the wide channels the
+    // rule narrows in the file as read (File > Open and the recent files do).
+    enum class NarrowbandCaution { Silent, Shown };
+
     // Reads the file into a scratch image and, when the reader returns 1,
-    // makes it the working image and the reference, with the path as the
-    // document's (entering the recent files with addToRecent). A file whose
-    // blocks were not all read whole is opened only when the user agrees
-    // (else kDataFileDeclined). Returns the reader's result; on any other
-    // result the document is untouched.
-    int LoadDataFile(const std::string& path, int addToRecent);
+    // makes it the working image and the reference, with the channel grid's
+    // repairs and the path as the document's (entering the recent files with
+    // addToRecent). A file whose blocks were not all read whole is opened
+    // only when the user agrees (else kDataFileDeclined). Returns the
+    // reader's result; on any other result the document is untouched.
+    int LoadDataFile(const std::string& path, int addToRecent,
+                     NarrowbandCaution caution = NarrowbandCaution::Silent);
     int OpenDataFile(const std::string& path, int addToRecent) { return LoadDataFile(path, addToRecent); }
     // "Do you want to save changes ?" when modified, the one form of the
     // question wherever unsaved changes would be replaced (after a radio

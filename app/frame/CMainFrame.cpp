@@ -22,7 +22,6 @@
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/DropFiles.h"
-#include "platform/win/windows/WindowPlacement.h"
 #include "resources/ResourceIds.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
@@ -136,12 +135,14 @@ bool IsPlainFile(const std::string& path) {
 
 } // namespace
 
-CMainFrame::CMainFrame() {
+CMainFrame::CMainFrame() : m_placement(this, kMainScreen, CSize(kMinimumWidth, kMinimumHeight)) {
     g_SerialWriteCheck = 0;
     ON_WM_CREATE(&CMainFrame::OnCreate);
     ON_WM_DESTROY(&CMainFrame::OnDestroy);
     ON_WM_CLOSE(&CMainFrame::OnClose);
     ON_WM_SIZE(&CMainFrame::OnSize);
+    ON_WM_MOVE(&CMainFrame::OnMove);
+    ON_WM_TIMER(&CMainFrame::OnTimer);
     ON_WM_GETMINMAXINFO(&CMainFrame::OnGetMinMaxInfo);
     ON_WM_ACTIVATE(&CMainFrame::OnActivate);
     ON_WM_INITMENU(&CMainFrame::OnInitMenu);
@@ -589,21 +590,7 @@ void CMainFrame::FocusChannelGrid() {
 }
 
 void CMainFrame::PlaceMainWindow() {
-    const RECT frame = GetWindowFrameWidths(m_hWnd);
-    const RECT workArea = GetWorkArea(m_hWnd);
-    const CRect area(workArea);
-    const int frameWidth = frame.left + frame.right;
-    const int frameHeight = frame.top + frame.bottom;
-    // Without a profile the window takes the work area: the channel grid's
-    // columns are wider than most screens.
-    m_takesWorkArea = ::GetProfileString(kMainScreen, "X", "").empty();
-    const int width = ::GetProfileInt(kMainScreen, "X", area.Width() - frameWidth);
-    const int height = ::GetProfileInt(kMainScreen, "Y", area.Height() - frameHeight);
-    const CSize size(std::max(width, kMinimumWidth - frameWidth),
-                     std::max(height, kMinimumHeight - frameHeight));
-    const CRect client = CentreClientOver(nullptr, size, frame, workArea);
-    SetWindowClientPlacement(m_hWnd, KeepClientOnWorkArea(client, frame, workArea));
-    ApplyTrackingLimits();
+    m_placement.Place();
 }
 
 void CMainFrame::OnDestroy() {
@@ -618,12 +605,7 @@ void CMainFrame::OnDestroy() {
     HS_LOG(kLogDebug2, "splitter bar");
     SaveMainSplitters();
     HS_LOG(kLogDebug2, "screen size");
-    // The client area, as the next start places it.
-    CRect normal;
-    if (GetWindowClientPlacement(m_hWnd, &normal)) {
-        ::WriteProfileString(kMainScreen, "X", FormatString("%d", normal.Width()));
-        ::WriteProfileString(kMainScreen, "Y", FormatString("%d", normal.Height()));
-    }
+    m_placement.Save();
     ::WriteProfileInt(kMainScreen, "Maximize", IsZoomed() ? 1 : 0);
     HS_LOG(kLogDebug2, "release of the double-start guard");
     RemoveProp(AfxGetApp()->m_pszExeName);
@@ -645,6 +627,19 @@ void CMainFrame::OnClose() {
 }
 
 void CMainFrame::OnSize(UINT type, int cx, int cy) {
+    ResizeCells(type, cx, cy);
+    m_placement.MovedOrResized();
+}
+
+void CMainFrame::OnMove(int, int) {
+    m_placement.MovedOrResized();
+}
+
+void CMainFrame::OnTimer(UINT_PTR id) {
+    m_placement.TimerWentOff(id);
+}
+
+void CMainFrame::ResizeCells(UINT type, int cx, int cy) {
     if (type == SIZE_MINIMIZED || !m_splitters.IsAttached() || GetCell(kCellRelated) == nullptr) {
         CFrameWnd::OnSize(type, cx, cy);
         return;
@@ -676,15 +671,7 @@ void CMainFrame::OnActivate(UINT state, CWnd* other, BOOL minimized) {
     CHestaraView* view = MainView();
     if (state == WA_INACTIVE || view == nullptr)
         return;
-    // Placed before the window manager framed it: with the frame it has
-    // now it must lie on the work area, which it fills at the first start.
-    if (!m_keptOnWorkArea) {
-        m_keptOnWorkArea = true;
-        if (m_takesWorkArea && !IsZoomed())
-            PlaceMainWindow();
-        else
-            KeepWindowOnWorkArea(this);
-    }
+    m_placement.Activated();
     if (HPainBaseDlg* channels = view->GetPaneSlot(PaneSlot::ChannelSide)) {
         channels->OnGridSelChange();
         if (CVSFlexGrid* grid = GridOf(channels, kChannelGrid))

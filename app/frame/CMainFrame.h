@@ -12,6 +12,7 @@
 #include "app/frame/MainPaneRegistry.h"
 #include "app/frame/MainRelatedItemsHost.h"
 #include "app/frame/MainSplitters.h"
+#include "app/frame/MainWindowPlacement.h"
 #include "app/frame/MainZoneInfoPaneHost.h"
 #include "platform/win/frames/CFrameWnd.h"
 #include "platform/win/frames/CStatusBar.h"
@@ -93,7 +94,7 @@ public:
     void FocusChannelGrid();
     // Before it shows: the client area as large as the profile keeps it
     // (the work area at the first start), centred on the work area and
-    // wholly on it.
+    // wholly on it (MainWindowPlacement).
     void PlaceMainWindow();
 
     // Radio > Upload (also F9 in the panes): the document becomes the radio's image.
@@ -117,6 +118,8 @@ protected:
     void OnDestroy();
     void OnClose();
     void OnSize(UINT type, int cx, int cy);
+    void OnMove(int x, int y);
+    void OnTimer(UINT_PTR id);
     void OnGetMinMaxInfo(MINMAXINFO* info);
     void OnActivate(UINT state, CWnd* other, BOOL minimized);
     void OnInitMenu(CMenu* menu);
@@ -175,6 +178,8 @@ private:
     void RestoreListSplit();
     // Every split the profile keeps, the help pane hidden when it is off.
     void RestoreKeptSplits();
+    // The cells and their splits follow a resize of the window.
+    void ResizeCells(UINT type, int cx, int cy);
     // The kind of the list pane on the channel side; 0 without one.
     int ListPaneKind() const;
 
@@ -196,10 +201,9 @@ private:
     MainSplitters m_splitters;
     // The middle row's arrangement; none before the first zone-kind decision.
     std::optional<MiddleRow> m_middleRow;
-    bool m_keptOnWorkArea = false;
+    MainWindowPlacement m_placement;
     // Shown maximised, the window's next resize is to its maximised size.
     bool m_splitsAwaitMaximisedSize = false;
-    bool m_takesWorkArea = false; // placed without a size from the profile
     // The menu bar's menus were rebuilt for a pane (not as the resource has them).
     bool m_runtimeMenuShown = false;
     // The window the firmware writer minimises while it runs.

@@ -1,10 +1,11 @@
 // Windows keep their size and place at a real display, with the window
 // manager's frames around them: HS730 started again and again comes back
 // as it was left and wholly on the screen, also from a profile that an
-// earlier release let grow past the screen; every resizable screen opened
-// and closed three times shows the same geometry each time, on the screen,
-// centred over the main window the first time. A dialog of a fixed size
-// asks for neither a minimise nor a maximise function, and the window
+// earlier release let grow past the screen; started maximised it keeps its
+// normal size and gives it back when un-maximised. Every resizable screen
+// opened and closed three times shows the same geometry each time, on the
+// screen, centred over the main window the first time. A dialog of a fixed
+// size asks for neither a minimise nor a maximise function, and the window
 // manager lets it be neither resized nor maximised. On the small screens
 // users have (800 x 600, 1024 x 768) the first start takes the screen and
 // the information strip shows all its values.
@@ -13,6 +14,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +29,15 @@ std::string MainScreenProfile(int width, int height) {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<InitialFile>\r\n<MainScreen>\r\n<X>" +
            std::to_string(width) + "</X>\r\n<Y>" + std::to_string(height) +
            "</Y>\r\n</MainScreen>\r\n</InitialFile>";
+}
+
+// The main window's normal size as HS730 kept it in the profile.
+QSize KeptNormalSize(const std::string& profile) {
+    const auto number = [&](const std::string& key) {
+        const std::size_t start = profile.find("<" + key + ">");
+        return start == std::string::npos ? -1 : std::atoi(profile.c_str() + start + key.size() + 2);
+    };
+    return {number("X"), number("Y")};
 }
 
 // The sunken boxes the image shows whole (the information strip's values):
@@ -84,10 +95,13 @@ protected:
         return std::to_string(area.x()) + "," + std::to_string(area.y()) + " " +
                std::to_string(area.width()) + " x " + std::to_string(area.height());
     }
-    XWindowId Restart() {
+    void Exit() {
         Key("alt+f");
         Key("x");
         EXPECT_TRUE(Hs730Ends()) << "no question: nothing was changed";
+    }
+    XWindowId Restart() {
+        Exit();
         return StartMain();
     }
     // The menu's item by the mnemonics of its menu and submenus.
@@ -265,6 +279,68 @@ TEST_F(WindowGeometryWalk, FixedSizeDialogsAreNeitherResizedNorMaximised) {
         WaitUntilActive(main);
     }
 }
+
+// The user left HS730 maximised over the normal size a start gave it: the
+// whole screen at the first start, or what a profile of 1000 x 700 gives
+// (on the small screen, cut to fit it). Every maximised start keeps that
+// normal size as it was, and the window un-maximised takes it back, where a
+// normal start places it, wholly on the screen.
+class MaximisedStartWalk : public WindowGeometryWalk, public ::testing::WithParamInterface<QSize> {
+protected:
+    QSize ScreenSize() const override { return GetParam(); }
+
+    void WaitUntilMaximised(XWindowId main) {
+        WaitFor([&] { return X().IsMaximised(main) && FrameArea(main).size() == X().ScreenArea().size(); },
+                "the window maximised");
+        WaitUntilIdle();
+    }
+    QSize Kept() const { return KeptNormalSize(ReadFile(ProgramFile("HS730.xml"))); }
+    static std::string SizeText(QSize size) {
+        return std::to_string(size.width()) + " x " + std::to_string(size.height());
+    }
+    // A normal start, the window maximised by the user and HS730 left so;
+    // the normal window's area.
+    QRect LeaveMaximised(const std::string& what) {
+        const XWindowId main = StartMain();
+        const QRect normal = Settled([&] { return Area(main); });
+        ExpectOnScreen(main, what + ", a normal start");
+        X().SetMaximised(main, true);
+        WaitUntilMaximised(main);
+        Exit();
+        return normal;
+    }
+    // Five maximised starts keep the normal size; the sixth, un-maximised,
+    // gives back the normal window.
+    void ExpectKeptAndGivenBack(const QRect& normal, const std::string& what) {
+        for (int start = 1; start <= 5; ++start) {
+            WaitUntilMaximised(StartMain());
+            Exit();
+            EXPECT_EQ(SizeText(Kept()), SizeText(normal.size())) << what << ", maximised start " << start;
+        }
+        const XWindowId main = StartMain();
+        WaitUntilMaximised(main);
+        Shot(what + "-maximised");
+        X().SetMaximised(main, false);
+        EXPECT_TRUE(Eventually([&] { return !X().IsMaximised(main) && Area(main) == normal; }))
+            << what << ": " << Describe(Area(main)) << ", not " << Describe(normal);
+        Shot(what + "-normal");
+        ExpectOnScreen(main, what + ", un-maximised");
+        Exit();
+        EXPECT_EQ(SizeText(Kept()), SizeText(normal.size())) << what << ", un-maximised";
+    }
+};
+
+TEST_P(MaximisedStartWalk, KeepsTheNormalSizeAndGivesItBackOnTheScreen) {
+    ExpectKeptAndGivenBack(LeaveMaximised("screen-sized"), "screen-sized");
+    folder.Write("hs730/HS730.xml", MainScreenProfile(1000, 700));
+    ExpectKeptAndGivenBack(LeaveMaximised("profile-1000x700"), "profile-1000x700");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MaximisedStartWalk, ::testing::Values(QSize(800, 600), QSize(1920, 1200)),
+                         [](const ::testing::TestParamInfo<QSize>& screen) {
+                             return std::to_string(screen.param.width()) + "x" +
+                                    std::to_string(screen.param.height());
+                         });
 
 class SmallScreenWalk : public WindowGeometryWalk, public ::testing::WithParamInterface<QSize> {
 protected:

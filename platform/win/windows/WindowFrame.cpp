@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -28,6 +29,11 @@ bool IsDecorated(const QWidget* window) {
 }
 
 QMargins KnownFrame(const QWidget* window) {
+    // The window's own word, which follows the window manager's: the
+    // widget's frame geometry is brought up to date only when it moves or
+    // is resized, not when the window manager changes the frame alone.
+    if (const QWindow* handle = window->windowHandle(); handle != nullptr && window->isVisible())
+        return handle->frameMargins();
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
     const QMargins known(client.left() - frame.left(), client.top() - frame.top(),
@@ -47,15 +53,30 @@ bool HasWindowManager() {
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
+bool IsFramed(const QWidget* window) {
+    return window != nullptr && window->isWindow() && IsDecorated(window) && HasWindowManager();
+}
+
+bool IsInNormalState(const QWidget* window) {
+    return !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
 } // namespace
 
 QMargins WindowFrameMargins(const QWidget* window) {
-    if (window == nullptr || !window->isWindow() || !IsDecorated(window) || !HasWindowManager())
+    if (!IsFramed(window))
         return {};
     const QMargins known = KnownFrame(window);
-    if (!known.isNull()) {
+    if (known.isNull())
+        return SeenFrame();
+    // Only a normal window's frame is the one the next window gets.
+    if (IsInNormalState(window))
         SeenFrame() = known;
-        return known;
-    }
-    return SeenFrame();
+    return known;
+}
+
+QMargins NormalFrameMargins(const QWidget* window) {
+    if (!IsFramed(window))
+        return {};
+    return IsInNormalState(window) ? WindowFrameMargins(window) : SeenFrame();
 }

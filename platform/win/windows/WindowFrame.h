@@ -11,3 +11,8 @@ class QWidget;
 // The window's frame, or the one it will get; none for a child, a window
 // without a title bar, or while no decorated window has shown yet.
 QMargins WindowFrameMargins(const QWidget* window);
+// The frame the window has in its normal state, which its normal size and
+// place and its tracking limits count. A window manager may draw a
+// maximised or full-screen window without its borders: there the last
+// frame seen on a window in its normal state stands for it.
+QMargins NormalFrameMargins(const QWidget* window);

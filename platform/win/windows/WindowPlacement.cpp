@@ -26,7 +26,7 @@ QRect NormalClientRect(const QWidget* widget) {
 QRect NormalRect(const QWidget* widget) {
     if (!widget->isWindow())
         return widget->geometry();
-    return NormalClientRect(widget).marginsAdded(WindowFrameMargins(widget));
+    return NormalClientRect(widget).marginsAdded(NormalFrameMargins(widget));
 }
 
 RECT ToRect(const QRect& r) {
@@ -143,7 +143,7 @@ BOOL SetWindowClientPlacement(HWND hwnd, const RECT& client) {
 
 RECT GetWindowFrameWidths(HWND hwnd) {
     QWidget* widget = WidgetOf(hwnd);
-    const QMargins frame = widget ? WindowFrameMargins(widget) : QMargins();
+    const QMargins frame = widget ? NormalFrameMargins(widget) : QMargins();
     return RECT{frame.left(), frame.top(), frame.right(), frame.bottom()};
 }
 

@@ -32,7 +32,8 @@ BOOL GetWindowClientPlacement(HWND hwnd, RECT* client);
 // window, whose normal rectangle stays.
 BOOL SetWindowClientPlacement(HWND hwnd, const RECT& client);
 // The width of the window's frame on each side: left, top (the title bar),
-// right, bottom. Before the window shows, the frame it will get.
+// right, bottom, in its normal state (NormalFrameMargins). Before the window
+// shows, the frame it will get.
 RECT GetWindowFrameWidths(HWND hwnd);
 // The part of the window's screen (the primary screen for no window) that
 // windows may cover: the screen without the desktop's panels.

@@ -17,7 +17,8 @@ void ApplyWindowTrackingLimits(CWnd* window) {
     if (!window->GetWidget())
         return;
     // The sizes count the window's frame; Qt's limits are the client's.
-    const QMargins margins = WindowFrameMargins(widget);
+    // They hold for the normal window, with the frame it has then.
+    const QMargins margins = NormalFrameMargins(widget);
     const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     QSize minimum(std::max(0, static_cast<int>(info.ptMinTrackSize.x) - frame.width()),
                   std::max(0, static_cast<int>(info.ptMinTrackSize.y) - frame.height()));

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <sys/stat.h>
 
 namespace {
@@ -351,6 +352,67 @@ TEST_F(CHestaraDocTest, SavingIn2013NarrowsWideChannelsInTheRanges) {
     SetChannel(9, 160000000, 0);
     ASSERT_TRUE(doc->SaveDocumentFile());
     EXPECT_EQ(Bandwidth(Image(), 9), 0u);
+}
+
+// A file that holds a wide channel the narrowband rule forbids: opened by
+// File > Open or from the recent files, the caution says what the rule
+// changes before the channel grid's repairs narrow the channel; a Save then
+// writes the narrow channel without telling it twice. An export radio's
+// file keeps its wide channel without a word.
+TEST_F(CHestaraDocTest, OpeningAWideChannelUnderTheNarrowbandRuleShowsTheCaution) {
+    ScopedFixedWallClock clock;
+    ASSERT_TRUE(clock.clock.SetLocalDate(2013, 3, 1));
+    CHestaraDoc* doc = MakeDocument();
+    // Channel 3 wide at 450 MHz.
+    const auto wideFile = [&](std::uint8_t destination) {
+        RadioImageHolder file;
+        ResetRadioImage(file.Image());
+        EXPECT_EQ(ReadDocumentDataFile(RadioFile("radio.h730"), file.Image()), 1);
+        file.Image()->bytes[119240] = destination;
+        WriteStoredField(kField_ChannelTxFrequency, file.Image()->bytes, 450000000, 3);
+        WriteStoredField(kField_ChannelWn, file.Image()->bytes, 0, 3);
+        const std::string path = dir.File("wide-" + std::to_string(destination) + ".h730");
+        EXPECT_EQ(WriteDocumentDataFile(path, file.Image()), 1);
+        return path;
+    };
+    const auto fileOpen = [&](const std::string& path) {
+        fileDialogs.Answer(path);
+        doc->OnFileOpen();
+    };
+    const auto recentFile = [&](const std::string& path) { doc->OnOpenDocument(path); };
+    const struct {
+        const char* name;
+        std::uint8_t destination;
+        std::function<void(const std::string&)> open;
+        bool narrowed;
+    } cases[] = {
+        {"File > Open", 0, fileOpen, true},
+        {"a recent file", 0, recentFile, true},
+        {"an export radio's file", 12, fileOpen, false},
+    };
+    ASSERT_EQ(std::size(cases), 3u);
+    for (const auto& c : cases) {
+        const std::string file = wideFile(c.destination);
+        const std::size_t before = messageBoxes.Records().size();
+        if (c.narrowed)
+            messageBoxes.Answer(IDOK);
+        c.open(file);
+        const std::size_t told = c.narrowed ? 1 : 0;
+        ASSERT_EQ(messageBoxes.Records().size(), before + told) << c.name;
+        if (c.narrowed) {
+            EXPECT_EQ(messageBoxes.Last().text, kCaution) << c.name;
+        }
+        EXPECT_EQ(doc->GetPathName(), file) << c.name;
+        EXPECT_EQ(Bandwidth(Image(), 3), c.narrowed ? 2u : 0u) << c.name;
+        EXPECT_FALSE(doc->IsModified()) << c.name;
+
+        ASSERT_TRUE(doc->SaveDocumentFile()) << c.name;
+        EXPECT_EQ(messageBoxes.Records().size(), before + told) << c.name << ": told at Save again";
+        RadioImageHolder written;
+        ResetRadioImage(written.Image());
+        ASSERT_EQ(ReadDocumentDataFile(file, written.Image()), 1) << c.name;
+        EXPECT_EQ(Bandwidth(written.Image(), 3), c.narrowed ? 2u : 0u) << c.name;
+    }
 }
 
 TEST_F(CHestaraDocTest, OpenAsksBeforeReplacingChangesAndReportsAFileItCannotRead) {

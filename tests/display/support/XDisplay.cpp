@@ -138,6 +138,31 @@ QRect XDisplay::Area(XWindowId window) const {
     return QRect(x, y, attributes.width, attributes.height);
 }
 
+bool XDisplay::IsMaximised(XWindowId window) const {
+    const std::vector<unsigned long> states = Longs(window, "_NET_WM_STATE");
+    const auto has = [&](const char* name) {
+        return std::find(states.begin(), states.end(), AtomOf(name)) != states.end();
+    };
+    return has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+void XDisplay::SetMaximised(XWindowId window, bool maximised) const {
+    constexpr long kRemove = 0;
+    constexpr long kAdd = 1;
+    constexpr long kFromPager = 2;
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window;
+    request.xclient.message_type = AtomOf("_NET_WM_STATE");
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = maximised ? kAdd : kRemove;
+    request.xclient.data.l[1] = static_cast<long>(AtomOf("_NET_WM_STATE_MAXIMIZED_VERT"));
+    request.xclient.data.l[2] = static_cast<long>(AtomOf("_NET_WM_STATE_MAXIMIZED_HORZ"));
+    request.xclient.data.l[3] = kFromPager;
+    XSendEvent(m_display, Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    XFlush(m_display);
+}
+
 QRect XDisplay::FrameArea(XWindowId window) const {
     const QRect area = Area(window);
     const std::vector<unsigned long> extents =

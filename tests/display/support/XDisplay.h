@@ -43,6 +43,11 @@ public:
     QRect FrameArea(XWindowId window) const;
     // The whole screen.
     QRect ScreenArea() const;
+    // Whether the window manager shows the window maximised (both ways).
+    bool IsMaximised(XWindowId window) const;
+    // Asks the window manager to maximise the window or to give it back its
+    // normal size, as a person does with the title bar's button.
+    void SetMaximised(XWindowId window, bool maximised) const;
     // The window manager's offer for the window: the names of the actions
     // it allows ("_NET_WM_ACTION_RESIZE", ...).
     std::vector<std::string> AllowedActions(XWindowId window) const;
