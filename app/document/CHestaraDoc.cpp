@@ -96,7 +96,9 @@ CHestaraDoc::CHestaraDoc() : m_lastFilePath(GetModuleFolder()) {
     ON_COMMAND(kImportDisplayFontCommand, &CHestaraDoc::ImportDisplayFont);
     const StartupSearchResult found =
         SearchStartupFile(g_CommandLineFile, [this](const std::string& path, int addToRecent) {
-            return LoadDataFile(path, addToRecent);
+            // Only the command-line file enters the recent files: the user named it.
+            return LoadDataFile(path, addToRecent,
+                                addToRecent != 0 ? NarrowbandCaution::Shown : NarrowbandCaution::Silent);
         });
     m_startupFileLoaded = !found.defaultFileMissing;
     m_startupFilePath = found.loadedPath;

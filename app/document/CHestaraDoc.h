@@ -58,7 +58,9 @@ public:
     BOOL SaveModified() override;
 
     // Whether a load shows the narrowband caution for the wide channels the
-    // rule narrows in the file as read (File > Open and the recent files do).
+    // rule narrows in the file as read: every file the user names does (File
+    // > Open, the recent files, the command line, a file handed over by a
+    // later start); a default data file does not.
     enum class NarrowbandCaution { Silent, Shown };
 
     // Reads the file into a scratch image and, when the reader returns 1,
@@ -69,7 +71,10 @@ public:
     // reader's result; on any other result the document is untouched.
     int LoadDataFile(const std::string& path, int addToRecent,
                      NarrowbandCaution caution = NarrowbandCaution::Silent);
-    int OpenDataFile(const std::string& path, int addToRecent) { return LoadDataFile(path, addToRecent); }
+    int OpenDataFile(const std::string& path, int addToRecent,
+                     NarrowbandCaution caution = NarrowbandCaution::Silent) {
+        return LoadDataFile(path, addToRecent, caution);
+    }
     // "Do you want to save changes ?" when modified, the one form of the
     // question wherever unsaved changes would be replaced (after a radio
     // update, below the words on what it changed); false for Cancel and for

@@ -521,7 +521,7 @@ void CMainFrame::OpenDocumentFile(const std::string& path) {
         return;
     if (!document->PromptSaveChanges())
         return;
-    const int result = document->OpenDataFile(path, 1);
+    const int result = document->OpenDataFile(path, 1, CHestaraDoc::NarrowbandCaution::Shown);
     if (result == 0)
         MessageBox(LoadTranslatedString(IDS_CANNOT_OPEN_FILE), "", MB_OK);
     if (result != 1)

@@ -355,7 +355,8 @@ TEST_F(CHestaraDocTest, SavingIn2013NarrowsWideChannelsInTheRanges) {
 }
 
 // A file that holds a wide channel the narrowband rule forbids: opened by
-// File > Open or from the recent files, the caution says what the rule
+// File > Open, from the recent files, handed over by a later start or named
+// on the command line, the caution says what the rule
 // changes before the channel grid's repairs narrow the channel; a Save then
 // writes the narrow channel without telling it twice. An export radio's
 // file keeps its wide channel without a word.
@@ -380,6 +381,15 @@ TEST_F(CHestaraDocTest, OpeningAWideChannelUnderTheNarrowbandRuleShowsTheCaution
         doc->OnFileOpen();
     };
     const auto recentFile = [&](const std::string& path) { doc->OnOpenDocument(path); };
+    const auto handedOver = [&](const std::string& path) {
+        doc->OpenDataFile(path, 1, CHestaraDoc::NarrowbandCaution::Shown);
+    };
+    // The program started with the file named on its command line.
+    const auto commandLine = [&](const std::string& path) {
+        g_CommandLineFile = path;
+        doc = MakeDocument();
+        g_CommandLineFile.clear();
+    };
     const struct {
         const char* name;
         std::uint8_t destination;
@@ -388,9 +398,10 @@ TEST_F(CHestaraDocTest, OpeningAWideChannelUnderTheNarrowbandRuleShowsTheCaution
     } cases[] = {
         {"File > Open", 0, fileOpen, true},
         {"a recent file", 0, recentFile, true},
+        {"a file a later start handed over", 0, handedOver, true},
+        {"the command line", 0, commandLine, true},
         {"an export radio's file", 12, fileOpen, false},
     };
-    ASSERT_EQ(std::size(cases), 3u);
     for (const auto& c : cases) {
         const std::string file = wideFile(c.destination);
         const std::size_t before = messageBoxes.Records().size();
