@@ -70,9 +70,13 @@ bool ActedOn(const FlexGrid& grid, int row, int col, const std::vector<std::stri
     return dataCell && !opened && grid.EditWindow() == nullptr && (grid.Row() != row || grid.Col() != col);
 }
 
-// OK of a dialog opened on the way, as a user presses it: where it is not
-// offered (nothing chosen yet), the dialog is closed without it.
-void CloseWithOk(CDialog& dialog) {
+} // namespace
+
+LookWalk::LookWalk(ModalDriver& modal) : m_modal(modal) {
+    m_modal.SetFallback(PressOk);
+}
+
+void LookWalk::PressOk(CDialog& dialog) {
     UserInput::ProcessEvents();
     for (QPushButton* button : dialog.GetWidget()->findChildren<QPushButton*>())
         if (button->isVisible() && button->isEnabled() && button->text().remove('&') == "OK") {
@@ -81,12 +85,6 @@ void CloseWithOk(CDialog& dialog) {
         }
     if (!dialog.HasEnded())
         dialog.EndDialog(IDCANCEL);
-}
-
-} // namespace
-
-LookWalk::LookWalk(ModalDriver& modal) : m_modal(modal) {
-    m_modal.SetFallback(CloseWithOk);
 }
 
 LookWalk::~LookWalk() {
@@ -100,7 +98,7 @@ void LookWalk::FindActingCells(QWidget* window, const std::string& name) {
             if (auto* grid = dynamic_cast<CVSFlexGrid*>(StillReachable(widget)))
                 PressCells(*grid, page, true);
     });
-    m_modal.SetFallback(CloseWithOk);
+    m_modal.SetFallback(PressOk);
 }
 
 void LookWalk::Walk(QWidget* window, const std::string& name) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <tuple>
 
+class CDialog;
 class CVSFlexGrid;
 class CWnd;
 class ModalDriver;
@@ -36,6 +37,9 @@ public:
     // cancelled, or its document put back, afterwards.
     void FindActingCells(QWidget* window, const std::string& name);
     void Walk(QWidget* window, const std::string& name);
+    // OK as a user presses it; a dialog that does not offer it (nothing
+    // chosen yet) or refuses it is closed without it.
+    static void PressOk(CDialog& dialog);
     // Before each press on a cell keep calls for what the document holds and
     // answers how to put it back, for when the press acted.
     void UndoActingPresses(std::function<std::function<void()>()> keep) { m_keep = std::move(keep); }

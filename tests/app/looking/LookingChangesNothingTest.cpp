@@ -13,8 +13,6 @@
 #include "looking/LookWalk.h"
 #include "looking/RandomDocument.h"
 
-#include <QPushButton>
-
 #include <cstring>
 #include <sstream>
 #include <vector>
@@ -131,17 +129,6 @@ protected:
             findings += "\n  " + where + ": " + line;
     }
 
-    // The screen's OK; a screen whose OK refuses is cancelled.
-    static void ClickOk(CDialog& dialog) {
-        for (QPushButton* button : dialog.GetWidget()->findChildren<QPushButton*>())
-            if (button->isVisible() && button->isEnabled() && button->text().remove('&') == "OK") {
-                UserInput::Click(CWnd::FromWidget(button));
-                break;
-            }
-        if (!dialog.HasEnded())
-            dialog.EndDialog(IDCANCEL);
-    }
-
     // The window open opens, shown and closed with OK alone, then shown,
     // walked and closed with OK, each from the same document; the document
     // is as it was at the end.
@@ -159,7 +146,7 @@ protected:
         Restore(start);
         modal.ExpectAny([](CDialog& dialog) {
             UserInput::ProcessEvents();
-            ClickOk(dialog);
+            LookWalk::PressOk(dialog);
         });
         open();
         UserInput::ProcessEvents();
@@ -170,7 +157,7 @@ protected:
             walk.Walk(dialog.GetWidget(), what);
             steps += walk.Steps();
             if (!dialog.HasEnded())
-                ClickOk(dialog);
+                LookWalk::PressOk(dialog);
         });
         open();
         UserInput::ProcessEvents();
