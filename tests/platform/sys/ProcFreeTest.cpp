@@ -12,6 +12,15 @@
 #include <iterator>
 #include <string>
 
+// The sanitizers read their options from /proc/self/environ, which the
+// runs without /proc cannot, and their leak check at the end needs /proc as
+// well: in this program it is off unless the options say otherwise, as the
+// sanitizer runs of the suite have it.
+extern "C" const char* __asan_default_options();
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+
 namespace {
 
 namespace fs = std::filesystem;
