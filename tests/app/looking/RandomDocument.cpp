@@ -2,16 +2,20 @@
 
 #include "data/channels/ChannelDATA.h"
 #include "data/channels/ChannelFrequency.h"
+#include "data/channels/ChannelRecord.h"
 #include "data/fields/AreaFieldCatalog.h"
 #include "data/fields/DirectFieldCatalog.h"
+#include "data/fields/settings/ChannelRecordFields.h"
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/groups/ZoneQueries.h"
+#include "data/image/TagNames.h"
 
 #include "support/GroupImage.h"
 
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -56,6 +60,26 @@ double RandomFrequencyMhz(const RadioDataImage* image, std::mt19937& random) {
     return static_cast<double>(RoundToChannelStep(image, hz)) / 1e6;
 }
 
+// A tag as a file may hold it, lower case and characters the radio does
+// not show among its letters, up to the 8 characters of a tag.
+std::string RandomTag(std::mt19937& random) {
+    static const std::string kCharacters = "ABCXYZabcxyz0189 -#&*~";
+    std::string tag(RandomIn(random, 1, 8), ' ');
+    for (char& c : tag)
+        c = kCharacters[random() % kCharacters.size()];
+    return tag;
+}
+
+// The tag's characters stored as they are, as the program itself never
+// stores them (it keeps a tag as the radio shows it).
+void SetRawChannelTag(RadioDataImage* image, int channel, const std::string& text) {
+    WriteChannelTag(image, channel, " "); // gives the channel a tag of its own
+    const auto row = static_cast<std::uint32_t>(channel);
+    const auto tag = static_cast<int>(ReadStoredField(kField_ChannelTagIndex, image->bytes, row));
+    SetCustomTagText(image, tag, reinterpret_cast<const std::uint8_t*>(text.data()),
+                     static_cast<int>(text.size()));
+}
+
 // Groups of every kind in turn, their members channels 0, 1, 2, ... in use.
 void SetUpGroups(RadioDataImage* image, std::mt19937& random) {
     for (int channel = 0; channel < 1024; ++channel)
@@ -73,6 +97,7 @@ void SetUpGroups(RadioDataImage* image, std::mt19937& random) {
         ChannelDATA row(image, channel, nullptr);
         row.SetInUse(1);
         row.SetRxFrequency(RandomFrequencyMhz(image, random), 0);
+        SetRawChannelTag(image, channel, RandomTag(random));
     }
 }
 
