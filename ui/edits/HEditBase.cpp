@@ -141,10 +141,10 @@ bool HEditBase::AcceptsChar(UINT ch) {
 
 bool HEditBase::NormalizeText() {
     const std::string text = GetWindowText();
-    const std::string clamped = ClampedText(text);
-    if (clamped == text)
+    const std::string normalized = NormalizedText(text);
+    if (normalized == text)
         return true;
-    SetWindowText(clamped);
+    SetWindowText(normalized);
     return false;
 }
 

@@ -32,11 +32,9 @@ public:
     virtual UINT FilterChar(UINT ch);
     // Copies the row and limits the text to its maxLength.
     virtual void SetFormat(const HEditFormat& format);
-    // Clamps a whole number to the range: min for a text that does not parse
-    // completely or lies below it, max above it. True when nothing changed.
+    // Writes the text NormalizedText makes of it back; true when nothing
+    // changed.
     virtual bool NormalizeText();
-    // The text NormalizeText makes of text.
-    std::string ClampedText(const std::string& text) const { return ClampToFormat(text, m_format); }
     // Whether the whole text reads as a number of the char mode (an empty
     // text does not); a screen leaves its value alone for one that does not.
     virtual bool TextParses() const;
@@ -50,6 +48,11 @@ public:
     bool AllowsNegative() const { return m_allowNegative; }
 
 protected:
+    // The text in the edit's rule: the base clamps a whole number to the
+    // range (ClampToFormat).
+    virtual std::string NormalizedText(const std::string& text) const {
+        return ClampToFormat(text, m_format);
+    }
     // The user's changed text in the form the edit keeps (the base keeps it
     // as typed). The parent hears of the result only when it still differs
     // from the text the program showed.

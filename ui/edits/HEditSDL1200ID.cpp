@@ -2,15 +2,8 @@
 
 #include <cctype>
 
-bool HEditSDL1200ID::NormalizeText() {
-    const std::string before = GetWindowText();
-    const std::string after = NormalizedId(before);
-    if (after != before)
-        SetWindowText(after);
-    return after == before;
-}
-
-std::string HEditSDL1200ID::NormalizedId(std::string text) const {
+std::string HEditSDL1200ID::NormalizedText(const std::string& shown) const {
+    std::string text = shown;
     HEditFormat hex = m_format;
     // The ID is hexadecimal whatever the edit's own char mode says.
     hex.charMode = kCharModeHex;
@@ -39,5 +32,5 @@ UINT HEditSDL1200ID::FilterChar(UINT ch) {
 }
 
 std::string HEditSDL1200ID::NormalizedOnLeave(const std::string& typed) const {
-    return NormalizedId(typed);
+    return NormalizedText(typed);
 }

@@ -12,18 +12,15 @@ public:
     bool FlagA() const { return m_flagA; }
     bool FlagB() const { return m_flagB; }
 
-    // Brings the text into the ID's rule; true when nothing changed.
-    bool NormalizeText() override;
     // A hexadecimal digit; F only with flag A.
     UINT FilterChar(UINT ch) override;
 
 protected:
+    // The text brought into the ID's rule, by NormalizeText and on leaving.
+    std::string NormalizedText(const std::string& text) const override;
     std::string NormalizedOnLeave(const std::string& typed) const override;
 
 private:
-    // The text brought into the ID's rule.
-    std::string NormalizedId(std::string text) const;
-
     bool m_flagA = false;
     bool m_flagB = false;
 };
