@@ -48,16 +48,18 @@ Io Await(int fd, short events, Clock::time_point deadline) {
     }
 }
 
-// Sends and receives never block: whatever waits, waits for the deadline only.
-Io WriteAll(int fd, const void* data, std::size_t size, Clock::time_point deadline) {
-    const auto* p = static_cast<const char*>(data);
+// Sends and receives never block: whatever waits, waits for the deadline
+// only. step moves what it can of the bytes left without waiting, as send
+// or recv does; events is what Await waits for when it can move nothing.
+template <typename Byte, typename Step>
+Io MoveAll(int fd, Byte* p, std::size_t size, short events, Clock::time_point deadline, Step step) {
     while (size > 0) {
-        const ssize_t n = ::send(fd, p, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        const ssize_t n = step(p, size);
         if (n > 0) {
             p += n;
             size -= static_cast<std::size_t>(n);
         } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (const Io waited = Await(fd, POLLOUT, deadline); waited != Io::Done)
+            if (const Io waited = Await(fd, events, deadline); waited != Io::Done)
                 return waited;
         } else if (!(n < 0 && errno == EINTR)) {
             return Io::Closed;
@@ -66,21 +68,15 @@ Io WriteAll(int fd, const void* data, std::size_t size, Clock::time_point deadli
     return Io::Done;
 }
 
+Io WriteAll(int fd, const void* data, std::size_t size, Clock::time_point deadline) {
+    return MoveAll(
+        fd, static_cast<const char*>(data), size, POLLOUT, deadline,
+        [fd](const char* p, std::size_t left) { return ::send(fd, p, left, MSG_NOSIGNAL | MSG_DONTWAIT); });
+}
+
 Io ReadAll(int fd, void* data, std::size_t size, Clock::time_point deadline) {
-    auto* p = static_cast<char*>(data);
-    while (size > 0) {
-        const ssize_t n = ::recv(fd, p, size, MSG_DONTWAIT);
-        if (n > 0) {
-            p += n;
-            size -= static_cast<std::size_t>(n);
-        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (const Io waited = Await(fd, POLLIN, deadline); waited != Io::Done)
-                return waited;
-        } else if (!(n < 0 && errno == EINTR)) {
-            return Io::Closed;
-        }
-    }
-    return Io::Done;
+    return MoveAll(fd, static_cast<char*>(data), size, POLLIN, deadline,
+                   [fd](char* p, std::size_t left) { return ::recv(fd, p, left, MSG_DONTWAIT); });
 }
 
 // A text goes as its length (32 bits, this machine's order) and its bytes.
