@@ -15,10 +15,6 @@ namespace {
 constexpr UINT_PTR kSettledTimer = 0x4D57;
 constexpr UINT kSettledMs = 250;
 
-bool SameFrame(const RECT& a, const RECT& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 } // namespace
 
 MainWindowPlacement::MainWindowPlacement(CFrameWnd* window, std::string section, CSize minimum)
@@ -92,7 +88,7 @@ void MainWindowPlacement::TimerWentOff(UINT_PTR id) {
 }
 
 void MainWindowPlacement::FollowFrame() {
-    if (!SameFrame(GetWindowFrameWidths(m_window->GetSafeHwnd()), m_placedWithFrame))
+    if (CRect(GetWindowFrameWidths(m_window->GetSafeHwnd())) != m_placedWithFrame)
         Place();
 }
 

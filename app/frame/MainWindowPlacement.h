@@ -44,6 +44,6 @@ private:
     std::string m_section;
     CSize m_minimum;
     State m_state = State::GuessedFrame;
-    RECT m_placedWithFrame{};
+    CRect m_placedWithFrame{};
     bool m_placing = false;
 };
