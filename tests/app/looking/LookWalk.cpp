@@ -51,6 +51,13 @@ CWnd* StillReachable(const QPointer<QWidget>& widget) {
     return CWnd::FromWidget(widget.data());
 }
 
+// Each grid of the window a user can reach, as the walk comes to it.
+template <typename Visit> void ForEachReachableGrid(QWidget* window, Visit visit) {
+    for (const QPointer<QWidget>& widget : ReachableControls(window))
+        if (auto* grid = dynamic_cast<CVSFlexGrid*>(StillReachable(widget)))
+            visit(*grid);
+}
+
 // What a column of the grid shows: its texts, and which cells show a picture.
 std::vector<std::string> ColumnTexts(const FlexGrid& grid, int col) {
     std::vector<std::string> texts;
@@ -94,9 +101,7 @@ LookWalk::~LookWalk() {
 void LookWalk::FindActingCells(QWidget* window, const std::string& name) {
     m_modal.SetFallback([](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
     ForEachTabPage(window, name, [&](const std::string& page) {
-        for (const QPointer<QWidget>& widget : ReachableControls(window))
-            if (auto* grid = dynamic_cast<CVSFlexGrid*>(StillReachable(widget)))
-                PressCells(*grid, page, true);
+        ForEachReachableGrid(window, [&](CVSFlexGrid& grid) { PressCells(grid, page, true); });
     });
     m_modal.SetFallback(PressOk);
 }
@@ -109,10 +114,8 @@ void LookWalk::WalkShown(QWidget* window, const std::string& page) {
     TabRounds(window, false);
     TabRounds(window, true);
     PressEdits(window);
-    for (const QPointer<QWidget>& widget : ReachableControls(window))
-        if (auto* grid = dynamic_cast<CVSFlexGrid*>(StillReachable(widget)))
-            PressCells(*grid, page, false);
-    GridKeys(window);
+    ForEachReachableGrid(window, [&](CVSFlexGrid& grid) { PressCells(grid, page, false); });
+    ForEachReachableGrid(window, [&](CVSFlexGrid& grid) { KeysIn(grid); });
     StepKeys(window);
 }
 
@@ -190,12 +193,6 @@ void LookWalk::PressCells(CVSFlexGrid& grid, const std::string& page, bool probi
             Stepped("a press on cell " + std::to_string(row) + "," + std::to_string(col) + " of grid " +
                     std::to_string(id));
         }
-}
-
-void LookWalk::GridKeys(QWidget* window) {
-    for (const QPointer<QWidget>& widget : ReachableControls(window))
-        if (auto* grid = dynamic_cast<CVSFlexGrid*>(StillReachable(widget)))
-            KeysIn(*grid);
 }
 
 void LookWalk::KeysIn(CVSFlexGrid& grid) {

@@ -43,8 +43,6 @@ public:
     // Before each press on a cell keep calls for what the document holds and
     // answers how to put it back, for when the press acted.
     void UndoActingPresses(std::function<std::function<void()>()> keep) { m_keep = std::move(keep); }
-    // The keys alone, with the focus in each grid of the window.
-    void GridKeys(QWidget* window);
     // How many steps were taken (keys, presses), over every walk.
     int Steps() const { return m_steps; }
     // Called after each step with what the step was, for a window that
@@ -58,6 +56,7 @@ private:
     // Every cell the grid shows but those a press acts on; while probing,
     // those whose press changed them become known as acting.
     void PressCells(CVSFlexGrid& grid, const std::string& page, bool probing);
+    // F2, F4 and F5, each followed by Tab, with the focus in the grid.
     void KeysIn(CVSFlexGrid& grid);
     void StepKeys(QWidget* window);
     void Key(int qtKey);
