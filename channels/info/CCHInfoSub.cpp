@@ -517,8 +517,8 @@ void CCHInfoSub::LoadFrequencies() {
         m_txEdit.SetWindowText(rx);
     else
         m_txEdit.SetWindowText(RecordBits(0, 4, 4) != 0
-                               ? std::string(TxInhibitFrequencyText)
-                               : InfoFrequencyText(GetChannelTxFrequency(m_image, m_channel)));
+                                   ? std::string(TxInhibitFrequencyText)
+                                   : InfoFrequencyText(GetChannelTxFrequency(m_image, m_channel)));
 }
 
 void CCHInfoSub::LoadSubAudio() {

@@ -23,6 +23,8 @@
 
 #include <QImage>
 
+#include <filesystem>
+
 #include <vector>
 
 namespace {
@@ -171,8 +173,8 @@ protected:
     // centre on the screen, the page unscrolled.
     QPoint OnPage(XWindowId info, const QRect& control, QSizeF unit) const {
         const QPointF centre = QRectF(control).center();
-        return Area(info).topLeft() +
-               QPoint(static_cast<int>(centre.x() * unit.width()), static_cast<int>(centre.y() * unit.height()));
+        return Area(info).topLeft() + QPoint(static_cast<int>(centre.x() * unit.width()),
+                                             static_cast<int>(centre.y() * unit.height()));
     }
     // The default data file with channels 1 and 2 in use, channel 2 an
     // analogue one decoding C-67.0.
@@ -190,6 +192,18 @@ protected:
         const std::string file = folder.File("channels.h730");
         EXPECT_EQ(WriteScrambledDataFile(file, image, 0), 1);
         return file;
+    }
+    // Saves the document in the file it was opened from (Ctrl+S asks no
+    // name then) and reads the file back once it was written.
+    RadioImageHolder SaveOpenedAndRead(XWindowId main, const std::string& file) {
+        const auto written = std::filesystem::last_write_time(file);
+        WaitUntilActive(main);
+        Key("ctrl+s");
+        WaitFor([&] { return std::filesystem::last_write_time(file) != written; }, "the file saved");
+        WaitUntilIdle();
+        RadioImageHolder saved;
+        EXPECT_TRUE(ReadDataFileImage(file, saved));
+        return saved;
     }
     // Saves the document under the name in the test's folder and reads the file back.
     RadioImageHolder SaveAndRead(XWindowId main, const std::string& name) {
@@ -225,7 +239,8 @@ TEST_F(ChannelInformationWalk, ChInfoCellOpensTheWindowWhoseOkKeepsTheEdit) {
 // popup opened with Enter and cancelled, the field left with Tab, OK and
 // Save: the saved file holds the tone typed.
 TEST_F(ChannelInformationWalk, ASubAudioTypedBeforeItsPopupWasCancelledIsSaved) {
-    const XWindowId main = StartMain({MakeDocument()});
+    const std::string document = MakeDocument();
+    const XWindowId main = StartMain({document});
     const QSizeF unit = PageUnit(main);
     Key("Down"); // to channel 2
     for (int i = 0; i < kRightToChInfo; ++i)
@@ -233,6 +248,7 @@ TEST_F(ChannelInformationWalk, ASubAudioTypedBeforeItsPopupWasCancelledIsSaved) 
     WaitUntilIdle();
     const XWindowId info = OpenChannelInformation();
     Click(OnPage(info, kSubAudioDec, unit));
+    Key("ctrl+a"); // the click leaves the caret where it pressed
     WaitUntilIdle();
     TypeAndWait(info, "C88.5", "the tone typed");
     Key("Return");
@@ -248,7 +264,7 @@ TEST_F(ChannelInformationWalk, ASubAudioTypedBeforeItsPopupWasCancelledIsSaved) 
     WaitUntilGone(info);
     WaitUntilActive(main);
 
-    RadioImageHolder saved = SaveAndRead(main, "subaudio.h730");
+    RadioImageHolder saved = SaveOpenedAndRead(main, document);
     EXPECT_EQ(ReadStoredField(kField_ChannelSubAudioDecType, saved.Image()->bytes, 1), 1u) << "a CTCSS tone";
     EXPECT_EQ(ReadStoredField(kField_ChannelSubAudioDec, saved.Image()->bytes, 1), 885u) << "88.5 Hz";
 }

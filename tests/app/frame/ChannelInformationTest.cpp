@@ -347,9 +347,11 @@ TEST_P(SubAudioEntryTest, TheTypedTextIsStoredWhicheverWayTheFieldIsLeft) {
         LeaveAndOk(w, c);
     });
     OpenFromChannelGrid();
-    ASSERT_EQ(modal.Handled(), c.leave == Leave::Tab || c.leave == Leave::ClickOnTag || c.leave == Leave::F2 ? 1 : 2);
+    const bool popup = c.leave != Leave::Tab && c.leave != Leave::ClickOnTag && c.leave != Leave::F2;
+    ASSERT_EQ(modal.Handled(), popup ? 2 : 1) << "the window, and the popup cancelled";
     EXPECT_EQ(InfoSubAudioText(Image(), kChannel, c.field == kInfoSubAudioDec), c.stored);
-    EXPECT_EQ(InfoSubAudioText(Image(), kChannel, c.field != kInfoSubAudioDec), "C-67.0") << "the other field";
+    EXPECT_EQ(InfoSubAudioText(Image(), kChannel, c.field != kInfoSubAudioDec), "C-67.0")
+        << "the other field";
     if (c.modified)
         EXPECT_TRUE(Doc()->IsModified());
     else
@@ -362,17 +364,19 @@ INSTANTIATE_TEST_SUITE_P(
         SubAudioCase{"DecTab", kInfoSubAudioDec, "C88.5", Leave::Tab, "C-88.5", true},
         SubAudioCase{"DecClickOnTag", kInfoSubAudioDec, "C88.5", Leave::ClickOnTag, "C-88.5", true},
         SubAudioCase{"DecEnterCancelTab", kInfoSubAudioDec, "C88.5", Leave::EnterCancelTab, "C-88.5", true},
-        SubAudioCase{"DecDoubleClickCancelTab", kInfoSubAudioDec, "C88.5", Leave::DoubleClickCancelTab, "C-88.5",
-                     true},
+        SubAudioCase{"DecDoubleClickCancelTab", kInfoSubAudioDec, "C88.5", Leave::DoubleClickCancelTab,
+                     "C-88.5", true},
         SubAudioCase{"DecEnterCancelOk", kInfoSubAudioDec, "C88.5", Leave::EnterCancelOk, "C-88.5", true},
         SubAudioCase{"DecF2", kInfoSubAudioDec, "C88.5", Leave::F2, "C-88.5", true},
         SubAudioCase{"EncEnterCancelTab", kInfoSubAudioEnc, "C88.5", Leave::EnterCancelTab, "C-88.5", true},
-        SubAudioCase{"EncDoubleClickCancelTab", kInfoSubAudioEnc, "C88.5", Leave::DoubleClickCancelTab, "C-88.5",
-                     true},
+        SubAudioCase{"EncDoubleClickCancelTab", kInfoSubAudioEnc, "C88.5", Leave::DoubleClickCancelTab,
+                     "C-88.5", true},
         SubAudioCase{"KindLetterOnlyTab", kInfoSubAudioDec, "D", Leave::Tab, "D-000N", true},
-        SubAudioCase{"KindLetterOnlyEnterCancelOk", kInfoSubAudioEnc, "D", Leave::EnterCancelOk, "D-000N", true},
+        SubAudioCase{"KindLetterOnlyEnterCancelOk", kInfoSubAudioEnc, "D", Leave::EnterCancelOk, "D-000N",
+                     true},
         SubAudioCase{"TypedBackTab", kInfoSubAudioDec, "C67.0", Leave::Tab, "C-67.0", false},
-        SubAudioCase{"TypedBackEnterCancelTab", kInfoSubAudioDec, "C67.0", Leave::EnterCancelTab, "C-67.0", false},
+        SubAudioCase{"TypedBackEnterCancelTab", kInfoSubAudioDec, "C67.0", Leave::EnterCancelTab, "C-67.0",
+                     false},
         SubAudioCase{"TypedBackDoubleClickCancelTab", kInfoSubAudioEnc, "C67.0", Leave::DoubleClickCancelTab,
                      "C-67.0", false}),
     [](const ::testing::TestParamInfo<SubAudioCase>& info) { return std::string(info.param.name); });

@@ -301,16 +301,15 @@ TEST_P(GroupTagEntryTest, TheTypedTagIsStoredOnceAndTypedBackStoresNothing) {
     EXPECT_TRUE(Doc()->IsModified());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GroupTagEntryTest,
-                         ::testing::Values(TagCase{"Tab", {"1"}, TagLeave::Tab, "1       "},
-                                           TagCase{"Enter", {"1"}, TagLeave::Enter, "1       "},
-                                           TagCase{"Click", {"1"}, TagLeave::ClickOnChannelGrid, "1       "},
-                                           TagCase{"TypedBackTab", {"A       ", "        "}, TagLeave::Tab, nullptr},
-                                           TagCase{"TypedBackEnter", {"A       ", "        "}, TagLeave::Enter,
-                                                   nullptr},
-                                           TagCase{"TypedBackClick", {"AB", "        "},
-                                                   TagLeave::ClickOnChannelGrid, nullptr}),
-                         [](const ::testing::TestParamInfo<TagCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GroupTagEntryTest,
+    ::testing::Values(TagCase{"Tab", {"1"}, TagLeave::Tab, "1       "},
+                      TagCase{"Enter", {"1"}, TagLeave::Enter, "1       "},
+                      TagCase{"Click", {"1"}, TagLeave::ClickOnChannelGrid, "1       "},
+                      TagCase{"TypedBackTab", {"A       ", "        "}, TagLeave::Tab, nullptr},
+                      TagCase{"TypedBackEnter", {"A       ", "        "}, TagLeave::Enter, nullptr},
+                      TagCase{"TypedBackClick", {"AB", "        "}, TagLeave::ClickOnChannelGrid, nullptr}),
+    [](const ::testing::TestParamInfo<TagCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GroupInformationPaneTest, ScreenshotOfTheTopRow) {
     StartWithGroups({{0, 4}, {1, 4}, {6, 4}, {0, 4}}, [](RadioDataImage* image) {
