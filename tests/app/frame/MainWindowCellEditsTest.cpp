@@ -49,6 +49,13 @@ constexpr const char* kSaveQuestion = "Do you want to save changes ?";
 constexpr std::size_t kFlashChannelCountByte = 4096 + 29;
 constexpr std::size_t kFlashChannelSlots = 4096 + 78 * 512;
 
+// The program's own pane for the role, made on the document's image.
+template <class Pane> void RegisterPane(MainPaneRole role) {
+    RegisterMainPane(role, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<Pane>(arguments.image));
+    });
+}
+
 std::string Padded(const std::string& tag) {
     return tag + std::string(8 - tag.size(), ' ');
 }
@@ -71,15 +78,9 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         CVSFlexGrid::RegisterControlClass();
-        RegisterMainPane(MainPaneRole::ZoneInformation, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneInfoDlg>(arguments.image));
-        });
-        RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
-        });
-        RegisterMainPane(MainPaneRole::ZoneList, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneList>(arguments.image));
-        });
+        RegisterPane<CZoneInfoDlg>(MainPaneRole::ZoneInformation);
+        RegisterPane<ChannelList>(MainPaneRole::ChannelList);
+        RegisterPane<CZoneList>(MainPaneRole::ZoneList);
         RegisterLtrMainPanes();
         RegisterPrintScreen(PrintListScreen::ChannelGrid,
                             [](RadioDataImage* image) -> PrintableScreen* { return new ChannelList(image); });
@@ -191,11 +192,37 @@ void ExpectStepTo(int group) {
 
 const std::vector<CommandCase>& MainWindowCellEditsTest::CommandCases() {
     using T = MainWindowCellEditsTest;
+    using Did = std::function<void(T&, const std::string&)>;
+    static const Did written = [](T& t, const std::string& tag) {
+        EXPECT_EQ(t.messageBoxes.Last().text, "Download is Completed!");
+        EXPECT_EQ(t.RadioTag(), tag);
+    };
+    static const Did saved = [](T& t, const std::string& tag) {
+        EXPECT_EQ(T::FileTag(t.file), tag);
+        EXPECT_FALSE(t.Doc()->IsModified());
+    };
+    static const Did shown = [](T& t, const std::string& tag) { EXPECT_EQ(t.TagCell(), tag); };
+    static const Did savedAndClosed = [](T& t, const std::string& tag) {
+        EXPECT_TRUE(t.Asked(kSaveQuestion));
+        EXPECT_EQ(T::FileTag(t.file), tag);
+        EXPECT_EQ(t.app.m_pMainWnd, nullptr) << "the window closed";
+    };
+    // The save question answered Yes, then the window closes.
+    static const auto closing = [](UINT command) {
+        return [command](T& t) {
+            t.messageBoxes.Answer(IDYES);
+            if (command == 0)
+                t.frame->SendMessage(WM_CLOSE);
+            else
+                t.Command(command);
+            UserInput::ProcessEvents();
+        };
+    };
     static const std::vector<CommandCase> cases = {
         {"F2", [](T&) { UserInput::Key(Qt::Key_F2); },
          [](T& t, const std::string& tag) {
              ExpectStepTo(1);
-             EXPECT_EQ(t.TagCell(), tag);
+             shown(t, tag);
          },
          true},
         {"F4", [](T&) { UserInput::Key(Qt::Key_F4); },
@@ -221,21 +248,13 @@ const std::vector<CommandCase>& MainWindowCellEditsTest::CommandCases() {
              t.ExpectDownload();
              UserInput::Key(Qt::Key_F12);
          },
-         [](T& t, const std::string& tag) {
-             EXPECT_EQ(t.messageBoxes.Last().text, "Download is Completed!");
-             EXPECT_EQ(t.RadioTag(), tag);
-         },
-         false},
+         written, false},
         {"Radio > Download",
          [](T& t) {
              t.ExpectDownload();
              t.Command(ID_RADIO_DOWNLOAD);
          },
-         [](T& t, const std::string& tag) {
-             EXPECT_EQ(t.messageBoxes.Last().text, "Download is Completed!");
-             EXPECT_EQ(t.RadioTag(), tag);
-         },
-         false},
+         written, false},
         {"Radio > Select Download",
          [](T& t) {
              t.modal.Expect<CSelectDownloadDlg>([&t](CSelectDownloadDlg& dialog) {
@@ -248,18 +267,8 @@ const std::vector<CommandCase>& MainWindowCellEditsTest::CommandCases() {
          [](T& t, const std::string& tag) { EXPECT_EQ(t.selectDownloadTag, tag) << "what it would write"; },
          true},
         // Ctrl+S in the grid goes from the pane to the document, past the main window.
-        {"Ctrl+S in the grid", [](T&) { UserInput::Key(Qt::Key_S, Qt::ControlModifier); },
-         [](T& t, const std::string& tag) {
-             EXPECT_EQ(T::FileTag(t.file), tag);
-             EXPECT_FALSE(t.Doc()->IsModified());
-         },
-         true},
-        {"File > Save", [](T& t) { t.Command(ID_FILE_SAVE); },
-         [](T& t, const std::string& tag) {
-             EXPECT_EQ(T::FileTag(t.file), tag);
-             EXPECT_FALSE(t.Doc()->IsModified());
-         },
-         true},
+        {"Ctrl+S in the grid", [](T&) { UserInput::Key(Qt::Key_S, Qt::ControlModifier); }, saved, true},
+        {"File > Save", [](T& t) { t.Command(ID_FILE_SAVE); }, saved, true},
         {"File > Save As",
          [](T& t) {
              t.fileDialogs.Answer(t.dir.File("other.h730"));
@@ -287,34 +296,11 @@ const std::vector<CommandCase>& MainWindowCellEditsTest::CommandCases() {
              t.modal.Expect(CFileNewDlg::IDD, [](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
              UserInput::Key(Qt::Key_N, Qt::ControlModifier);
          },
-         [](T& t, const std::string& tag) { EXPECT_EQ(t.TagCell(), tag); }, true},
+         shown, true},
         // The panes are made anew: the cell shows what the image holds.
-        {"View > Font Size", [](T& t) { t.Command(ID_VIEW_FONT_SIZE_100); },
-         [](T& t, const std::string& tag) { EXPECT_EQ(t.TagCell(), tag); }, true},
-        {"closing the window",
-         [](T& t) {
-             t.messageBoxes.Answer(IDYES);
-             t.frame->SendMessage(WM_CLOSE);
-             UserInput::ProcessEvents();
-         },
-         [](T& t, const std::string& tag) {
-             EXPECT_TRUE(t.Asked(kSaveQuestion));
-             EXPECT_EQ(T::FileTag(t.file), tag);
-             EXPECT_EQ(t.app.m_pMainWnd, nullptr) << "the window closed";
-         },
-         false},
-        {"File > Exit",
-         [](T& t) {
-             t.messageBoxes.Answer(IDYES);
-             t.Command(ID_APP_EXIT);
-             UserInput::ProcessEvents();
-         },
-         [](T& t, const std::string& tag) {
-             EXPECT_TRUE(t.Asked(kSaveQuestion));
-             EXPECT_EQ(T::FileTag(t.file), tag);
-             EXPECT_EQ(t.app.m_pMainWnd, nullptr) << "the window closed";
-         },
-         false},
+        {"View > Font Size", [](T& t) { t.Command(ID_VIEW_FONT_SIZE_100); }, shown, true},
+        {"closing the window", closing(0), savedAndClosed, false},
+        {"File > Exit", closing(ID_APP_EXIT), savedAndClosed, false},
     };
     return cases;
 }
