@@ -7,9 +7,9 @@
 // outgoing image just before it is written, and stores the highest module
 // number considered. Module problems never stop a write: a module or entry
 // that does not fit is passed over without a word, a module whose file
-// cannot be read with a line in the diagnostic log, and one whose file
-// changed after the write chose it, with the modules after it, is left to
-// the next write, which the user is told at the end.
+// cannot be read is noted in the diagnostic log, and one whose file changed
+// after the write chose it is left, with the modules after it, to the next
+// write, which the user is told at the end of this one.
 #include "data/image/RadioDataImage.h"
 #include "data/radio/FixedDataModuleEntry.h"
 #include "data/radio/FixedDataModuleSet.h"
