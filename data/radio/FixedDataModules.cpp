@@ -89,8 +89,9 @@ void CollectModule(FixedDataModuleLists& job, const FixedDataModuleFile& module,
 // Applies the module unless the write has stopped applying, and records
 // what came of it.
 void TakeCandidate(FixedDataModuleApplication& application, ModuleNumberRecord& record,
-                   const std::string& name, const FixedDataModuleFile& module, const FixedDataModuleLists& job,
-                   const ModuleEntriesByPath& conditional, const RadioDataImage* outgoing) {
+                   const std::string& name, const FixedDataModuleFile& module,
+                   const FixedDataModuleLists& job, const ModuleEntriesByPath& conditional,
+                   const RadioDataImage* outgoing) {
     const bool takesPart = module.IsRead() && ModuleAppliesToRadio(module, outgoing);
     if (!record.Applying()) {
         if (takesPart)

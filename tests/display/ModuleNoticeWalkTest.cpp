@@ -94,17 +94,19 @@ TEST_F(ModuleNoticeWalk, ADownloadThatPassesAModuleOverNamesTheModulesLeftToTheN
         folder.Write("hs730/Modules/" + std::string(name), ModuleText(""));
     // The first two blocks past the identity come half a second late, once:
     // time for the rewrite, well within the time HS730 waits for an answer.
-    WritePorts(1, StartRadioSim({"--in-clone-mode", "--image", ProgramFile("default_kpr480ua.h730"), "--fault",
-                                 "slow:cmd=F3:id=78:ms=500:times=1", "--fault", "slow:cmd=F3:id=82:ms=500:times=1"}));
+    WritePorts(1, StartRadioSim({"--in-clone-mode", "--image", ProgramFile("default_kpr480ua.h730"),
+                                 "--fault", "slow:cmd=F3:id=78:ms=500:times=1", "--fault",
+                                 "slow:cmd=F3:id=82:ms=500:times=1"}));
     const XWindowId main = StartMain();
     Key("Home");
     KeyAndWait(main, "space", "channel 1 switched on");
 
     {
         RewriteAfterFirstRead rewrite(ProgramFile("Modules/xxx3.f482"), ModuleText("REVISION=2\r\n"));
-        EXPECT_EQ(Download(main, "modules-not-applied"),
-                  "HS730\n\nDownload is Completed!\nModules xxx3.f482, xxx4.f482 were not applied: the file of "
-                  "xxx3.f482 changed during the Download.\nThe next Download applies them.");
+        EXPECT_EQ(
+            Download(main, "modules-not-applied"),
+            "HS730\n\nDownload is Completed!\nModules xxx3.f482, xxx4.f482 were not applied: the file of "
+            "xxx3.f482 changed during the Download.\nThe next Download applies them.");
         EXPECT_TRUE(rewrite.Done());
     }
     EXPECT_EQ(Download(main, "download-completed"), "HS730\n\nDownload is Completed!");
@@ -112,8 +114,8 @@ TEST_F(ModuleNoticeWalk, ADownloadThatPassesAModuleOverNamesTheModulesLeftToTheN
 
 TEST_F(ModuleNoticeWalk, AFirmwareWriteThatPassesAModuleOverNamesTheModulesLeftToTheNextOne) {
     using namespace firmware_test;
-    WriteContainerFile(ProgramFile("KPR-480_V0102.zu7"), Image(5000, Version(1, 2)), Image(3000, Version(1, 2), 9),
-                       6);
+    WriteContainerFile(ProgramFile("KPR-480_V0102.zu7"), Image(5000, Version(1, 2)),
+                       Image(3000, Version(1, 2), 9), 6);
     std::filesystem::create_directories(ProgramFile("Modules"));
     for (const char* name : {"xxxx1.f482", "xxxx3.f482", "xxxx4.f482"})
         folder.Write("hs730/Modules/" + std::string(name), ModuleText(""));
@@ -141,9 +143,10 @@ TEST_F(ModuleNoticeWalk, AFirmwareWriteThatPassesAModuleOverNamesTheModulesLeftT
     {
         RewriteAfterFirstRead rewrite(ProgramFile("Modules/xxxx3.f482"), ModuleText("REVISION=2\r\n"));
         const std::string text = write("modules-not-applied");
-        EXPECT_NE(text.find("\nModules xxxx3.f482, xxxx4.f482 were not applied: the file of xxxx3.f482 changed "
-                            "during the write.\nThe next write applies them."),
-                  std::string::npos)
+        EXPECT_NE(
+            text.find("\nModules xxxx3.f482, xxxx4.f482 were not applied: the file of xxxx3.f482 changed "
+                      "during the write.\nThe next write applies them."),
+            std::string::npos)
             << text;
         EXPECT_TRUE(rewrite.Done());
     }

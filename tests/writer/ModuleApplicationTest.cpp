@@ -320,7 +320,8 @@ TEST_F(ModuleApplicationTest, AWriteAppliesTheModuleFilesAsItChoseThem) {
     EXPECT_EQ(Written(kMobile)[0], 0xCC);
     EXPECT_EQ(WrittenModuleNumber(), 5);
     EXPECT_TRUE(job.modulesNotApplied.empty());
-    EXPECT_TRUE(log.Holds("Module mxcx4.f482 not applied: its file could not be read whole when the write chose it"))
+    EXPECT_TRUE(
+        log.Holds("Module mxcx4.f482 not applied: its file could not be read whole when the write chose it"))
         << log.Text();
 }
 

@@ -121,7 +121,8 @@ protected:
         std::string applied;
         for (int module = 1; module <= kModules; ++module) {
             const auto first = counters.begin() + 16 * module;
-            const auto run = std::find_if(first, first + 8, [&](std::uint8_t b) { return b != *first; }) - first;
+            const auto run =
+                std::find_if(first, first + 8, [&](std::uint8_t b) { return b != *first; }) - first;
             applied += std::to_string(run - 1) + (module < kModules ? " " : "");
         }
         const Bytes pc = Block(6);
@@ -140,8 +141,9 @@ protected:
 // them; one that cannot be read when the write chooses its modules counts
 // as considered and holds nothing back.
 TEST_F(ModuleWritesTest, EachModuleAppliesOnceWhateverBecomesOfItsFile) {
-    const std::string threeToFive = "Modules xxxx3.f482, xxxx4.f482, xxxx5.f482 were not applied: the file of "
-                                    "xxxx3.f482 changed during the write.\nThe next write applies them.\n";
+    const std::string threeToFive =
+        "Modules xxxx3.f482, xxxx4.f482, xxxx5.f482 were not applied: the file of "
+        "xxxx3.f482 changed during the write.\nThe next write applies them.\n";
     const struct {
         const char* name;
         std::vector<DuringWrite> steps;
@@ -164,10 +166,12 @@ TEST_F(ModuleWritesTest, EachModuleAppliesOnceWhateverBecomesOfItsFile) {
          {{1, 2, Meddle::Change}, {1, 4, Meddle::Change}, {2, 5, Meddle::Change}},
          0,
          {Row(1, "1 0 0 0 0",
-              "Modules xxxx2.f482, xxxx3.f482, xxxx4.f482, xxxx5.f482 were not applied: the file of xxxx2.f482 "
+              "Modules xxxx2.f482, xxxx3.f482, xxxx4.f482, xxxx5.f482 were not applied: the file of "
+              "xxxx2.f482 "
               "changed during the write.\nThe next write applies them.\n"),
           Row(4, "1 1 1 1 0",
-              "Module xxxx5.f482 was not applied: its file changed during the write.\nThe next write applies it.\n"),
+              "Module xxxx5.f482 was not applied: its file changed during the write.\nThe next write applies "
+              "it.\n"),
           Row(5, "1 1 1 1 1"), Row(5, "1 1 1 1 1")}},
     };
     for (const auto& c : cases) {
@@ -214,8 +218,9 @@ TEST_F(ModuleWritesTest, AModulePassedOverLeavesNoTraceOfItsWholeBlock) {
     });
     const Bytes hardware = Block(kHardware);
 
-    EXPECT_EQ(WriteFirmware(), "Modules xxxx7.f482, xxxx8.f482 were not applied: the file of xxxx7.f482 changed "
-                               "during the write.\nThe next write applies them.\n");
+    EXPECT_EQ(WriteFirmware(),
+              "Modules xxxx7.f482, xxxx8.f482 were not applied: the file of xxxx7.f482 changed "
+              "during the write.\nThe next write applies them.\n");
     EXPECT_EQ(Block(kHardware), hardware);
     EXPECT_EQ(Block(6)[9], 0);
 

@@ -312,8 +312,8 @@ TEST_F(FixedDataModules, AWriteAppliesTheModuleFilesAsItChoseThem) {
 // applies both. A forced module numbered below the radio's holds nothing
 // down, but ends the application all the same.
 TEST_F(FixedDataModules, AModulePassedOverEndsTheApplication) {
-    for (const auto& [name, keys] : {std::pair{"xxx7.f482", kApplies},
-                                     std::pair{"xxx3.f482", Keys{{"PRD_NAME", "KPR*"}, {"EXECUTE", "FORCED"}}}}) {
+    const Keys forced = {{"PRD_NAME", "KPR*"}, {"EXECUTE", "FORCED"}};
+    for (const auto& [name, keys] : {std::pair{"xxx7.f482", kApplies}, std::pair{"xxx3.f482", forced}}) {
         SCOPED_TRACE(name);
         std::filesystem::remove_all(dir.File("Modules"));
         std::filesystem::create_directory(dir.File("Modules"));

@@ -76,7 +76,8 @@ protected:
     // Module n copies 7 of the radio's bytes at 16n one byte on: each time
     // it applies, the first byte fills one place more.
     static std::string CounterEntry(int module) {
-        return FormatString("DTID=51\r\nCOPY_OFFSET=%X\r\nOFFSET=%X\r\nSIZE=7\r\n", 16 * module, 16 * module + 1);
+        return FormatString("DTID=51\r\nCOPY_OFFSET=%X\r\nOFFSET=%X\r\nSIZE=7\r\n", 16 * module,
+                            16 * module + 1);
     }
     int Applications(int module) {
         const std::vector<std::uint8_t> block = RadioBlock(kCounters);
@@ -104,7 +105,8 @@ protected:
             if (r.command == kRead && r.id > 6 && !meddled.exchange(true))
                 meddle(write.load());
         });
-        simulator->WithRadio([this](SimulatedRadio& radio) { CopyRadioImage(document.Image(), radio.Image()); });
+        simulator->WithRadio(
+            [this](SimulatedRadio& radio) { CopyRadioImage(document.Image(), radio.Image()); });
         GetDataAddr(6, document.Image())[8] = 3;
     }
     // One Download as the user runs it; the text of its end message.
@@ -162,11 +164,13 @@ TEST_F(ModuleDownloadsTest, EachModuleAppliesOnceWhateverBecomesOfItsFile) {
          {{1, 2, Meddle::Change}, {1, 4, Meddle::Change}, {2, 5, Meddle::Change}},
          0,
          {Row(1, "1 0 0 0 0",
-              kCompleted + "\nModules xxx2.f482, xxx3.f482, xxx4.f482, xxx5.f482 were not applied: the file of "
-                           "xxx2.f482 changed during the Download.\nThe next Download applies them."),
+              kCompleted +
+                  "\nModules xxx2.f482, xxx3.f482, xxx4.f482, xxx5.f482 were not applied: the file of "
+                  "xxx2.f482 changed during the Download.\nThe next Download applies them."),
           Row(4, "1 1 1 1 0",
-              kCompleted + "\nModule xxx5.f482 was not applied: its file changed during the Download.\nThe next "
-                           "Download applies it."),
+              kCompleted +
+                  "\nModule xxx5.f482 was not applied: its file changed during the Download.\nThe next "
+                  "Download applies it."),
           Row(5, "1 1 1 1 1"), Row(5, "1 1 1 1 1")}},
     };
     for (const auto& c : cases) {
@@ -214,8 +218,9 @@ TEST_F(ModuleDownloadsTest, AModulePassedOverLeavesNoTraceOfItsWholeBlock) {
     std::memset(GetDataAddr(kHardware, document.Image()), 0x11, 256);
     const std::vector<std::uint8_t> radioHardware = RadioBlock(kHardware);
 
-    EXPECT_EQ(Download(), kCompleted + "\nModules xxx7.f482, xxx8.f482 were not applied: the file of xxx7.f482 "
-                                       "changed during the Download.\nThe next Download applies them.");
+    EXPECT_EQ(Download(), kCompleted +
+                              "\nModules xxx7.f482, xxx8.f482 were not applied: the file of xxx7.f482 "
+                              "changed during the Download.\nThe next Download applies them.");
     EXPECT_EQ(RadioBlock(kHardware), radioHardware);
     EXPECT_EQ(StoredNumber(), 0);
 
