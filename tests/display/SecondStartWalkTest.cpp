@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -80,9 +81,24 @@ protected:
         later.Stop();
         return result;
     }
+    // A display of the test's own beside the test's, with its window manager.
+    const XDisplay& StartOtherDisplay() {
+        std::filesystem::create_directory(folder.File("other"));
+        m_otherServer = std::make_unique<DisplayServer>(folder.File("other"), 1024, 768);
+        std::string error;
+        if (!m_otherServer->Start(error))
+            throw std::runtime_error(error);
+        m_other = std::make_unique<XDisplay>(m_otherServer->Name());
+        if (!m_other->IsOpen())
+            throw std::runtime_error("cannot connect to the X server on " + m_otherServer->Name());
+        return *m_other;
+    }
     static std::string Busy(const std::string& file) {
         return "HS730 is already running and is busy; it did not open " + file + ".";
     }
+
+    std::unique_ptr<DisplayServer> m_otherServer;
+    std::unique_ptr<XDisplay> m_other;
 };
 
 TEST_F(SecondStartWalk, BesideAStoppedFirstCopyALaterStartSaysSoAndEnds) {
@@ -116,21 +132,16 @@ TEST_F(SecondStartWalk, BesideAStoppedFirstCopyALaterStartSaysSoAndEnds) {
 }
 
 TEST_F(SecondStartWalk, AStartOnAnotherDisplaySaysWhereTheFileWent) {
-    std::filesystem::create_directory(folder.File("other"));
-    DisplayServer otherServer(folder.File("other"), 1024, 768);
-    std::string error;
-    ASSERT_TRUE(otherServer.Start(error)) << error;
-    const XDisplay other(otherServer.Name());
-    ASSERT_TRUE(other.IsOpen());
+    const XDisplay& other = StartOtherDisplay();
     TestProcess first;
-    StartAnotherHs730(first, {}, otherServer.Name());
-    WaitFor([&] { return other.FindWindow(kMainTitle).has_value(); }, "HS730 on " + otherServer.Name());
+    StartAnotherHs730(first, {}, m_otherServer->Name());
+    WaitFor([&] { return other.FindWindow(kMainTitle).has_value(); }, "HS730 on " + m_otherServer->Name());
 
     const std::string handed = DataFile("handed.h730");
     TestProcess second;
     StartAnotherHs730(second, {handed});
     EXPECT_EQ(ReadAndClose(),
-              "HS730\n\nHS730 is already running on display " + otherServer.Name() + " and took the file.");
+              "HS730\n\nHS730 is already running on display " + m_otherServer->Name() + " and took the file.");
     EXPECT_EQ(second.WaitForExit(kWindowTimeoutMs), 0);
     EXPECT_EQ(MainWindows(), 0);
     WaitFor([&] { return other.FindWindow(handed).has_value(); },
@@ -144,12 +155,7 @@ TEST_F(SecondStartWalk, AStartOnAnotherDisplaySaysWhereTheFileWent) {
 // and ends with a failure. None of those files opens afterwards; once the
 // screen is closed, the next start's file does.
 TEST_F(SecondStartWalk, WithAScreenOpenTheFirstCopyOpensNoFileAndEveryLaterStartSaysSo) {
-    std::filesystem::create_directory(folder.File("other"));
-    DisplayServer otherServer(folder.File("other"), 1024, 768);
-    std::string error;
-    ASSERT_TRUE(otherServer.Start(error)) << error;
-    const XDisplay other(otherServer.Name());
-    ASSERT_TRUE(other.IsOpen());
+    const XDisplay& other = StartOtherDisplay();
 
     const XWindowId main = StartMain();
     Menus().OpenByKey('c');
@@ -163,7 +169,7 @@ TEST_F(SecondStartWalk, WithAScreenOpenTheFirstCopyOpensNoFileAndEveryLaterStart
         bool box;
     } cases[] = {
         {"this display", "", nullptr, true},
-        {"another display", otherServer.Name(), &other, true},
+        {"another display", m_otherServer->Name(), &other, true},
         {"no display", "offscreen", nullptr, false},
     };
     std::vector<std::string> declined;
