@@ -125,6 +125,23 @@ TEST_F(FlexGridEditTest, TabStoresAndMovesTheFocusOn) {
     EXPECT_TRUE(other->hasFocus());
 }
 
+// The screens keep Tab out of a cell's text by dropping it; it still ends
+// the edit, storing what was typed, and moves the focus on.
+TEST_F(FlexGridEditTest, ATabTheScreenDropsStillStoresAndMovesTheFocusOn) {
+    listener.onKeyPressEdit = [](short& key) {
+        if (key == 9)
+            key = 0;
+    };
+    QLineEdit* editor = OpenEditor();
+    QTest::keyClicks(editor, "t");
+    listener.events.clear();
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(listener.events,
+              (Events{"KeyDownEdit 9", "KeyPressEdit 9", "ValidateEdit 3,1", "AfterEdit 3,1"}));
+    EXPECT_EQ(grid->TextMatrix(3, 1), "t");
+    EXPECT_TRUE(other->hasFocus());
+}
+
 TEST_F(FlexGridEditTest, EscapeDiscardsWithoutValidateOrAfterEdit) {
     QLineEdit* editor = OpenEditor();
     QTest::keyClicks(editor, "zz");
