@@ -86,7 +86,7 @@ CZoneInfoDlg::CZoneInfoDlg(RadioDataImage* image)
     ON_WM_VSCROLL(&CZoneInfoDlg::OnSpinScroll);
     ON_CONTROL_RANGE(CBN_SETFOCUS, kZoneNumberCombo, kZoneKindCombo, &CZoneInfoDlg::OnControlFocus);
     ON_CONTROL_RANGE(BN_SETFOCUS, kChAnnounceCheck, kGroupScanCheck, &CZoneInfoDlg::OnControlFocus);
-    ON_CONTROL_RANGE(EN_SETFOCUS, kZoneTagEdit, kZoneTagEdit, &CZoneInfoDlg::OnControlFocus);
+    ON_EN_SETFOCUS(kZoneTagEdit, &CZoneInfoDlg::OnTagFocus);
     ON_WM_HELPINFO(&CZoneInfoDlg::OnHelpInfo);
     ON_COMMAND(ID_FILE_PRINT, &CZoneInfoDlg::OnFilePrint);
 }
@@ -209,17 +209,39 @@ void CZoneInfoDlg::ShowTag(const std::string& text) {
     m_settingTag = true;
     m_tag.SetWindowText(text);
     m_settingTag = false;
+    m_shownTag = GetZoneTagBytes(m_image, m_currentGroup);
 }
 
+void CZoneInfoDlg::StoreTag(const std::string& tag) {
+    if (!m_shownTag)
+        m_shownTag = GetZoneTagBytes(m_image, m_currentGroup);
+    SetZoneTagBytes(m_image, m_currentGroup, *m_shownTag);
+    if (tag != GetZoneTagText(m_image, m_currentGroup))
+        SetZoneTagText(m_currentGroup, m_image, tag);
+}
+
+// Each keystroke stores the tag as leaving the field would, so that Enter,
+// Tab and a command that saves or sends the document all find one tag.
 void CZoneInfoDlg::OnChangeTag() {
     CWnd* focus = CWnd::GetFocus();
     if (m_settingTag || !focus || focus->GetSafeHwnd() != m_tag.GetSafeHwnd())
         return;
     const std::string text = m_tag.GetWindowText();
     const std::string cut = CutToTagCharacters(text, m_tag.GetFormat().maxLength);
-    SetZoneTagText(m_currentGroup, m_image, cut);
-    if (cut != text)
-        ShowTag(cut);
+    if (cut != text) {
+        m_settingTag = true;
+        m_tag.ReplaceText(cut);
+        m_settingTag = false;
+    }
+    StoreTag(m_tag.TagText());
+}
+
+// Another screen may have stored the tag since it was shown: typing back
+// comes back to the bytes as the user finds them.
+void CZoneInfoDlg::OnTagFocus() {
+    if (!m_tag.GetModify())
+        m_shownTag = GetZoneTagBytes(m_image, m_currentGroup);
+    OnControlFocus(kZoneTagEdit);
 }
 
 void CZoneInfoDlg::OnKillFocusTag() {
@@ -227,7 +249,7 @@ void CZoneInfoDlg::OnKillFocusTag() {
     m_tag.TruncateToLimit();
     const std::string text = m_tag.GetWindowText();
     CWnd* focus = CWnd::GetFocus();
-    SetZoneTagText(m_currentGroup, m_image, text);
+    StoreTag(text);
     ShowTag(text);
     if (focus)
         GotoDlgCtrl(focus);

@@ -5,7 +5,9 @@
 // other panes read it through ZoneInformationPane and step it with F2 and
 // F4. Choosing a group makes the main frame show the panes of its kind.
 // The tag and the two switches are stored into the working image as they
-// change; showing a group changes nothing in it.
+// change; showing a group changes nothing in it, and a tag typed back to the
+// text shown leaves the image as it was.
+#include "data/groups/ZoneChannelList.h"
 #include "groups/GroupStatusCombo.h"
 #include "platform/win/controls/CComboBox.h"
 #include "resources/ResourceIds.h"
@@ -14,6 +16,7 @@
 #include "ui/panes/ZoneInformationPane.h"
 
 #include <memory>
+#include <optional>
 
 struct DirectField;
 struct HELPINFO;
@@ -70,6 +73,7 @@ public:
 
 protected:
     void OnChangeTag();
+    void OnTagFocus();
     void OnKillFocusTag();
     void OnChAnnounce();
     void OnGroupScan();
@@ -86,13 +90,19 @@ private:
     // inverted: the box is checked when the bit is 0.
     void ShowSwitch(int checkId, const DirectField& flag, int zone);
     void StoreSwitch(int checkId, const DirectField& flag);
+    // Shows the text in the tag edit and takes the group's tag bytes as
+    // they are now: what typing back the text shown comes back to.
     void ShowTag(const std::string& text);
+    // Stores the tag (in the form leaving the field gives it) over the tag
+    // as it was shown, writing nothing where it reads as that one.
+    void StoreTag(const std::string& tag);
 
     RadioDataImage* m_image;
     CComboBox m_groupCombo;
     HEditQVTag m_tag;
     std::unique_ptr<GroupStatusCombo> m_kindCombo;
     int m_currentGroup = 0;
+    std::optional<ZoneTagBytes> m_shownTag;
     // The pane writes the tag edit itself: not a change of the user's.
     bool m_settingTag = false;
 };

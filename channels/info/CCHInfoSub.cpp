@@ -464,7 +464,7 @@ void CCHInfoSub::LoadControls() {
     SelectComboKey(ComboTable(kInfoDigAna), analog ? 1 : 0, kInfoDigAna);
     // A digital channel is narrow, whatever an older record holds.
     SelectComboKey(ComboTable(kInfoWn), analog ? static_cast<int>(RecordBits(0, 2, 3)) : kNarrow, kInfoWn);
-    ShowText(m_tagEdit, ReadChannelTag(m_image, m_channel));
+    m_tagEdit.SetWindowText(ReadChannelTag(m_image, m_channel));
     FillPrxsCombo();
     FillEmergencySystemCombo();
     FillColorCodeCombo(!IsAnalog() && IsDirectMode());
@@ -512,28 +512,26 @@ void CCHInfoSub::LoadControls() {
 // shows the RX frequency.
 void CCHInfoSub::LoadFrequencies() {
     const std::string rx = InfoFrequencyText(GetChannelRxFrequency(m_image, m_channel));
-    ShowText(m_rxEdit, rx);
+    m_rxEdit.SetWindowText(rx);
     if (!IsAnalog() && IsDirectMode())
-        ShowText(m_txEdit, rx);
+        m_txEdit.SetWindowText(rx);
     else
-        ShowText(m_txEdit, RecordBits(0, 4, 4) != 0
-                               ? std::string(TxInhibitFrequencyText)
-                               : InfoFrequencyText(GetChannelTxFrequency(m_image, m_channel)));
+        m_txEdit.SetWindowText(RecordBits(0, 4, 4) != 0
+                                   ? std::string(TxInhibitFrequencyText)
+                                   : InfoFrequencyText(GetChannelTxFrequency(m_image, m_channel)));
 }
 
 void CCHInfoSub::LoadSubAudio() {
-    ShowText(m_decEdit, InfoSubAudioText(m_image, m_channel, true));
-    ShowText(m_encEdit, InfoSubAudioText(m_image, m_channel, false));
+    m_decEdit.SetWindowText(InfoSubAudioText(m_image, m_channel, true));
+    m_encEdit.SetWindowText(InfoSubAudioText(m_image, m_channel, false));
 }
 
-void CCHInfoSub::ShowText(HEditBase& edit, const std::string& text) {
-    edit.SetWindowText(text);
-    m_shownTexts[edit.GetDlgCtrlID()] = text;
-}
-
-bool CCHInfoSub::TextChanged(int id) {
-    CWnd* edit = GetDlgItem(id);
-    return edit && edit->GetWindowText() != m_shownTexts[id];
+HEditBase* CCHInfoSub::TextField(int id) {
+    HEditBase* const fields[] = {&m_tagEdit, &m_rxEdit, &m_txEdit, &m_decEdit, &m_encEdit};
+    for (HEditBase* edit : fields)
+        if (edit->GetSafeHwnd() && edit->GetDlgCtrlID() == id)
+            return edit;
+    return nullptr;
 }
 
 // ---- Restriction --------------------------------------------------------------

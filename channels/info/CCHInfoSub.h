@@ -146,10 +146,8 @@ private:
     // PRXS refilled after a change that bears on it, its value handled as if chosen.
     void RefreshPrxs();
     bool IsDirectMode() const;
-    // Puts the text into the edit and remembers it: leaving an edit whose
-    // text is still the one shown stores nothing.
-    void ShowText(HEditBase& edit, const std::string& text);
-    bool TextChanged(int id);
+    // The page's text field of the id; null for any other control.
+    HEditBase* TextField(int id);
     void LoadSubAudio();
     void LoadFrequencies();
     void FillChannelCombo();
@@ -198,6 +196,5 @@ private:
     int m_channel;
     CComboBox m_channelCombo;
     std::vector<int> m_unsetControls;
-    std::map<int, std::string> m_shownTexts;
     bool m_inWindow;
 };

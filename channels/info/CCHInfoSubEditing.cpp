@@ -379,17 +379,26 @@ void CCHInfoSub::OnEditKillFocus(UINT id) {
         CommitEdit(id);
 }
 
-// A field the focus only passed through stores nothing.
+// A field the focus only passed through stores nothing. A sub-audio text
+// left for the field's popup stays the user's: the popup's OK replaces it,
+// and otherwise it is stored when the field is left again.
 void CCHInfoSub::CommitEdit(UINT id) {
     const int control = static_cast<int>(id);
-    if (m_channel < 0 || !TextChanged(control))
+    HEditBase* edit = TextField(control);
+    if (m_channel < 0 || !edit || !edit->GetModify())
         return;
     if (control == kInfoTag) {
-        WriteChannelTag(m_image, m_channel, m_tagEdit.GetWindowText());
+        // Stored padded as leaving the field pads it, whichever way the
+        // text comes (F2 and F5 take it without a leave).
+        const std::string tag = m_tagEdit.TagText();
+        if (tag != ReadChannelTag(m_image, m_channel))
+            WriteChannelTag(m_image, m_channel, tag);
         ShowChannel(m_channel);
     } else if (control == kInfoRxFrequency || control == kInfoTxFrequency) {
         CommitFrequency(control);
-    } else if ((control == kInfoSubAudioDec || control == kInfoSubAudioEnc) && !m_popupOpen) {
+    } else if (m_popupOpen) {
+        edit->SetModify(TRUE);
+    } else {
         CommitSubAudio(control);
     }
 }

@@ -60,6 +60,27 @@ int SetZoneTagText(int z, RadioDataImage* image, const std::string& text) {
     return SetCustomTagText(image, ResolveZoneTagNumber(image, z), coded, static_cast<int>(text.size()));
 }
 
+ZoneTagBytes GetZoneTagBytes(const RadioDataImage* image, int z) {
+    ZoneTagBytes bytes;
+    bytes.name.fill(0xFF);
+    if (!IsZone(z))
+        return bytes;
+    bytes.number = ReadStoredField(kZoneTagNumber, image->bytes, static_cast<std::uint32_t>(z));
+    const int tag = bytes.number >= kNoCustomTag ? z : static_cast<int>(bytes.number);
+    if (const std::uint8_t* name = CustomTagBytes(image, tag))
+        std::copy(name, name + kTagNameSize, bytes.name.begin());
+    return bytes;
+}
+
+void SetZoneTagBytes(RadioDataImage* image, int z, const ZoneTagBytes& bytes) {
+    if (!IsZone(z))
+        return;
+    WriteStoredField(kZoneTagNumber, image->bytes, bytes.number, static_cast<std::uint32_t>(z));
+    const int tag = bytes.number >= kNoCustomTag ? z : static_cast<int>(bytes.number);
+    if (std::uint8_t* name = CustomTagBytes(image, tag))
+        std::copy(bytes.name.begin(), bytes.name.end(), name);
+}
+
 void RemoveChannelFromZones(int c, RadioDataImage* image) {
     if (c < 0 || c >= kChannelListLength)
         return;

@@ -5,7 +5,10 @@
 // counting as 0. Walks over the list never go past its last entry, whatever
 // the counts say.
 #include "data/image/RadioDataImage.h"
+#include "data/image/TagNames.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 constexpr int kZoneCount = 32;
@@ -30,6 +33,16 @@ std::string GetZoneTagText(RadioDataImage* image, int z);
 // text of more than 32 characters leaves them all 0xFF. Returns the store's
 // result: 1, or 0 for z outside 0-31 or an image without a tag buffer.
 int SetZoneTagText(int z, RadioDataImage* image, const std::string& text);
+
+// Zone z's name as stored: its record's tag number and the 32 bytes of the
+// custom tag it reads (all 0xFF without a tag buffer). Taken before the name
+// is edited and put back, it undoes every SetZoneTagText in between.
+struct ZoneTagBytes {
+    std::uint32_t number = 0;
+    std::array<std::uint8_t, kTagNameSize> name{};
+};
+ZoneTagBytes GetZoneTagBytes(const RadioDataImage* image, int z);
+void SetZoneTagBytes(RadioDataImage* image, int z, const ZoneTagBytes& bytes);
 
 // Empties (0xFFFF) every entry equal to channel c in the member lists of the
 // zones in use (the radio's Max Group); the counts stay, so the removed

@@ -53,3 +53,11 @@ int SetFixedTagText(RadioDataImage* image, int tag, const std::uint8_t* text, in
 int SetCustomTagText(RadioDataImage* image, int tag, const std::uint8_t* text, int count) {
     return WriteName(NameAddress(image, kCustomTagFirstType, tag, kCustomTagCount), text, count);
 }
+
+const std::uint8_t* CustomTagBytes(const RadioDataImage* image, int tag) {
+    return NameAddress(image, kCustomTagFirstType, tag, kCustomTagCount);
+}
+
+std::uint8_t* CustomTagBytes(RadioDataImage* image, int tag) {
+    return NameAddress(image, kCustomTagFirstType, tag, kCustomTagCount);
+}

@@ -23,3 +23,8 @@ int GetCustomTagText(const RadioDataImage* image, int tag, std::uint8_t* out);
 // image without a tag buffer, stores nothing and returns 0.
 int SetFixedTagText(RadioDataImage* image, int tag, const std::uint8_t* text, int count);
 int SetCustomTagText(RadioDataImage* image, int tag, const std::uint8_t* text, int count);
+
+// The 32 bytes of custom tag number tag as they are stored, whatever they
+// hold; null for a number outside the tags or an image without a tag buffer.
+const std::uint8_t* CustomTagBytes(const RadioDataImage* image, int tag);
+std::uint8_t* CustomTagBytes(RadioDataImage* image, int tag);

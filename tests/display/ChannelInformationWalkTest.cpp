@@ -11,14 +11,19 @@
 // On both, the mouse works the settings inside the page's group boxes: a
 // click ticks Scan Allocation and opens the lists of Time Out Timer and
 // Signaling Type, and the saved file holds what was chosen.
+// A sub-audio tone typed into a field whose popup was opened and cancelled
+// before the field was left is saved.
 #include "display/support/DisplayTest.h"
 
 #include "data/channels/AllocationBits.h"
 #include "data/fields/settings/ChannelRecordFields.h"
+#include "data/files/ScrambledDataFile.h"
 #include "data/image/RadioImageHolder.h"
 #include "support/DataFileImage.h"
 
 #include <QImage>
+
+#include <filesystem>
 
 #include <vector>
 
@@ -34,6 +39,9 @@ const QRect kScanAllocation(202, 119, 10, 10);
 const QRect kTimeOutTimer(70, 270, 62, 12);
 const QRect kSignalingType(202, 16, 62, 12);
 const QRect kChStatus(70, 20, 62, 12);
+const QRect kSubAudioDec(334, 46, 62, 12);
+constexpr int kRightToChInfo = 5; // from the cell a document opens on
+constexpr std::uint32_t kNarrowBand = 2;
 // Dialog 100 (About HS730): a dialog in the page's font, whole on any screen.
 const QSize kAboutTemplate(232, 124);
 
@@ -158,6 +166,45 @@ protected:
         WaitUntilIdle();
         KeyAndWait(info, "Down", "channel " + std::to_string(channel) + " used");
     }
+    // The page's dialog unit on the screen, as About HS730 shows it: About
+    // has the page's font and shows whole where the page may not.
+    QSizeF PageUnit(XWindowId main);
+    // Where a control of the page (its rectangle in dialog units) shows its
+    // centre on the screen, the page unscrolled.
+    QPoint OnPage(XWindowId info, const QRect& control, QSizeF unit) const {
+        const QPointF centre = QRectF(control).center();
+        return Area(info).topLeft() + QPoint(static_cast<int>(centre.x() * unit.width()),
+                                             static_cast<int>(centre.y() * unit.height()));
+    }
+    // The default data file with channels 1 and 2 in use, channel 2 an
+    // analogue one decoding C-67.0.
+    std::string MakeDocument() {
+        RadioImageHolder document;
+        EXPECT_TRUE(ReadDataFileImage(ProgramFile("default_kpr480v.h730"), document));
+        RadioDataImage* image = document.Image();
+        for (int channel : {0, 1})
+            SetChAllocBit(image, channel, 0);
+        for (const DirectField* kind : {&kField_ChannelDigAna, &kField_ChannelDigAnaBit1})
+            WriteStoredField(*kind, image->bytes, 1, 1);
+        WriteStoredField(kField_ChannelWn, image->bytes, kNarrowBand, 1);
+        WriteStoredField(kField_ChannelSubAudioDecType, image->bytes, 1, 1);
+        WriteStoredField(kField_ChannelSubAudioDec, image->bytes, 670, 1);
+        const std::string file = folder.File("channels.h730");
+        EXPECT_EQ(WriteScrambledDataFile(file, image, 0), 1);
+        return file;
+    }
+    // Saves the document in the file it was opened from (Ctrl+S asks no
+    // name then) and reads the file back once it was written.
+    RadioImageHolder SaveOpenedAndRead(XWindowId main, const std::string& file) {
+        const auto written = std::filesystem::last_write_time(file);
+        WaitUntilActive(main);
+        Key("ctrl+s");
+        WaitFor([&] { return std::filesystem::last_write_time(file) != written; }, "the file saved");
+        WaitUntilIdle();
+        RadioImageHolder saved;
+        EXPECT_TRUE(ReadDataFileImage(file, saved));
+        return saved;
+    }
     // Saves the document under the name in the test's folder and reads the file back.
     RadioImageHolder SaveAndRead(XWindowId main, const std::string& name) {
         Key("ctrl+s");
@@ -188,6 +235,40 @@ TEST_F(ChannelInformationWalk, ChInfoCellOpensTheWindowWhoseOkKeepsTheEdit) {
     EXPECT_EQ(GetChAllocBit(saved.Image(), 0), 0) << "channel 1 can never be out of use";
 }
 
+// A sub-audio text typed into Sub Audio (Dec) of channel 2 (C-67.0), its
+// popup opened with Enter and cancelled, the field left with Tab, OK and
+// Save: the saved file holds the tone typed.
+TEST_F(ChannelInformationWalk, ASubAudioTypedBeforeItsPopupWasCancelledIsSaved) {
+    const std::string document = MakeDocument();
+    const XWindowId main = StartMain({document});
+    const QSizeF unit = PageUnit(main);
+    Key("Down"); // to channel 2
+    for (int i = 0; i < kRightToChInfo; ++i)
+        Key("Right");
+    WaitUntilIdle();
+    const XWindowId info = OpenChannelInformation();
+    Click(OnPage(info, kSubAudioDec, unit));
+    Key("ctrl+a"); // the click leaves the caret where it pressed
+    WaitUntilIdle();
+    TypeAndWait(info, "C88.5", "the tone typed");
+    Key("Return");
+    const XWindowId popup = WaitForWindowTitled("CTCSS Frequency(Decode)");
+    WaitUntilActive(popup);
+    Shot("sub-audio-popup");
+    Key("Escape");
+    WaitUntilGone(popup);
+    WaitUntilActive(info);
+    KeyAndWait(info, "Tab", "the field left");
+    Shot("sub-audio-typed-and-left");
+    Click(ControlCentre(info, kInfoOk, kInfoTemplate));
+    WaitUntilGone(info);
+    WaitUntilActive(main);
+
+    RadioImageHolder saved = SaveOpenedAndRead(main, document);
+    EXPECT_EQ(ReadStoredField(kField_ChannelSubAudioDecType, saved.Image()->bytes, 1), 1u) << "a CTCSS tone";
+    EXPECT_EQ(ReadStoredField(kField_ChannelSubAudioDec, saved.Image()->bytes, 1), 885u) << "88.5 Hz";
+}
+
 class ChannelInformationSmallScreenWalk : public ChannelInformationWalk,
                                           public ::testing::WithParamInterface<QSize> {
 protected:
@@ -206,9 +287,6 @@ protected:
              QPoint(screen.right(), area.bottom() - kIntoTheBar));
         WaitUntilIdle();
     }
-    // The page's dialog unit on the screen, as About HS730 shows it: About
-    // has the page's font and shows whole where the page may not.
-    QSizeF PageUnit(XWindowId main);
     // The parts of the window on the screen that the key changes, left to
     // right: the two buttons the focus moves between.
     std::vector<QRect> FocusMove(XWindowId info, const std::string& key, const std::string& what) {
@@ -336,7 +414,7 @@ TEST_P(ChannelInformationSmallScreenWalk, TabAndShiftTabShowEveryControlTheyReac
         }
 }
 
-QSizeF ChannelInformationSmallScreenWalk::PageUnit(XWindowId main) {
+QSizeF ChannelInformationWalk::PageUnit(XWindowId main) {
     Menus().OpenByKey('h');
     Key("a"); // About HS730
     const XWindowId about = WaitForWindowTitled("About HS730");
@@ -353,11 +431,7 @@ TEST_P(ChannelInformationSmallScreenWalk, ClicksReachTheSettingsInsideThePagesGr
     const XWindowId main = StartMainAtChInfoCell();
     const QSizeF unit = PageUnit(main);
     const XWindowId info = OpenChannelInformation();
-    const auto onPage = [&](const QRect& control) {
-        const QPointF centre = QRectF(control).center();
-        return Area(info).topLeft() + QPoint(static_cast<int>(centre.x() * unit.width()),
-                                             static_cast<int>(centre.y() * unit.height()));
-    };
+    const auto onPage = [&](const QRect& control) { return OnPage(info, control, unit); };
     const QImage unticked = Look(info);
     Click(onPage(kScanAllocation));
     WaitForChange(info, unticked, "Scan Allocation ticked");

@@ -103,14 +103,13 @@ void HEditBase::OnKillFocus(CWnd*) {
     }
     const std::string typed = GetWindowText();
     const std::string normalized = NormalizedOnLeave(typed);
-    if (normalized != typed) {
-        // Replaced as the user's own text, so that it still counts as changed
-        // unless it comes back to the text shown.
-        SetSel(0, -1);
-        ReplaceSel(normalized);
-    }
+    if (normalized != typed)
+        ReplaceText(normalized);
     Default();
-    AfterLeave();
+    // A text the parent kept as the user's (it could not take it yet) stays
+    // as the user left it.
+    if (!GetModify())
+        AfterLeave();
 }
 
 UINT HEditBase::FilterChar(UINT ch) {

@@ -25,7 +25,8 @@ public:
     // WM_KILLFOCUS. Leaving a text the user did not change (GetModify)
     // does nothing more: no normalising, and the parent hears nothing. A
     // changed text is first brought into the edit's form (NormalizedOnLeave),
-    // then the parent hears EN_KILLFOCUS, then AfterLeave runs.
+    // then the parent hears EN_KILLFOCUS, then AfterLeave runs unless the
+    // parent kept the text as the user's.
     void OnKillFocus(CWnd* newFocus);
     // The rule of the char modes the base does not know; 0 rejects. The
     // base passes every character.
@@ -57,7 +58,7 @@ protected:
     // as typed). The parent hears of the result only when it still differs
     // from the text the program showed.
     virtual std::string NormalizedOnLeave(const std::string& typed) const { return typed; }
-    // After the parent heard of a changed text.
+    // After the parent took a changed text.
     virtual void AfterLeave() {}
     // Whether the typing rule takes a character that is not Backspace, Tab
     // or a Ctrl combination. Pasted characters are asked one by one.

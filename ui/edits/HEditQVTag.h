@@ -15,6 +15,9 @@ public:
     // The same for a character typed into any other tag editor, such as a
     // grid's cell editor.
     static UINT FilterTagChar(UINT ch);
+    // The text as the tag the radio will show, padded to maxLength: what
+    // leaving the edit makes of it.
+    std::string TagText() const { return NormalizedOnLeave(GetWindowText()); }
 
 protected:
     // A changed text is kept as the tag of fixed length maxLength the radio shows.

@@ -39,7 +39,7 @@ LRESULT HEditSrialNumber::OnPaste(WPARAM, LPARAM) {
     const std::size_t limit = GetLimitText();
     const std::string text = WithoutTrailingLineBreak(GetClipboardText(), limit);
     if (text.size() == limit && IsSerialNumberText(text))
-        SetWindowText(text);
+        ReplaceText(text);
     return 0;
 }
 

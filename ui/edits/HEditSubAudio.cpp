@@ -21,7 +21,7 @@ UINT HEditSubAudio::FilterChar(UINT ch) {
     if (caret < kPrefixLength) {
         const int kind = ch < 128 ? std::toupper(static_cast<int>(ch)) : 0;
         if (kind == 'C' || kind == 'D') {
-            SetWindowText(kind == 'C' ? "C-" : "D-");
+            ReplaceText(kind == 'C' ? "C-" : "D-");
             SetSel(kPrefixLength, kPrefixLength);
         }
         return 0;

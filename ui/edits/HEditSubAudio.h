@@ -1,7 +1,7 @@
 #pragma once
 // The edit of a sub-audio setting (char mode 9): "C-" and a tone frequency
 // ("C-88.5") or "D-" and a digital code ("D-023N"). Typing C or D at the
-// start chooses the kind and writes its prefix.
+// start chooses the kind and writes its prefix, as the user's text.
 #include "ui/edits/HEditBase.h"
 
 class HEditSubAudio : public HEditBase {

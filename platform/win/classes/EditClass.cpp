@@ -23,8 +23,12 @@ constexpr qint64 kDefaultLimit = 0x7FFF;
 constexpr qint64 kLargestLimit = 0x7FFFFFFE;
 const char* const kLimitProperty = "hs.limit";
 // The text the program last showed in the edit (WM_SETTEXT), or the text the
-// parent last heard of on leaving; no value marks the text as the user's.
+// parent last took on leaving; no value marks the text as the user's.
 const char* const kShownProperty = "hs.shown";
+// Set while the parent hears EN_KILLFOCUS; the parent clears it by keeping
+// the text as the user's (EM_SETMODIFY TRUE), as a screen that cannot store
+// it yet does.
+const char* const kTakenProperty = "hs.taken";
 
 // One view over the single-line and the multi-line widget.
 class EditText {
@@ -290,6 +294,8 @@ LRESULT EditClass::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         return UserChanged(hwnd) ? TRUE : FALSE;
     case EM_SETMODIFY:
         MarkShown(hwnd, wParam ? QVariant() : QVariant(edit.Text()));
+        if (wParam)
+            hwnd->widget->setProperty(kTakenProperty, false);
         return 0;
     case EM_GETLINECOUNT:
         return edit.LineCount();
@@ -303,13 +309,7 @@ LRESULT EditClass::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         NotifyParent(hwnd, EN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
-        // Leaving an edit the user did not change tells the parent nothing,
-        // so a focus that only passes through stores nothing.
-        if (UserChanged(hwnd)) {
-            NotifyParent(hwnd, EN_KILLFOCUS);
-            if (hwnd->alive && hwnd->widget)
-                MarkShown(hwnd, EditText(hwnd->widget).Text());
-        }
+        Leave(hwnd);
         return 0;
     case WM_CONTEXTMENU:
         ShowContextMenu(hwnd, lParam);
@@ -317,6 +317,22 @@ LRESULT EditClass::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     default:
         return WindowClass::WndProc(hwnd, message, wParam, lParam);
     }
+}
+
+// Leaving an edit the user did not change tells the parent nothing, so a
+// focus that only passes through stores nothing. A changed text counts as
+// stored once the parent heard of it, unless the parent kept it as the
+// user's: then the next leave tells it again.
+void EditClass::Leave(HWND hwnd) {
+    if (!UserChanged(hwnd))
+        return;
+    hwnd->widget->setProperty(kTakenProperty, true);
+    NotifyParent(hwnd, EN_KILLFOCUS);
+    if (!hwnd->alive || !hwnd->widget)
+        return;
+    if (hwnd->widget->property(kTakenProperty).toBool())
+        MarkShown(hwnd, EditText(hwnd->widget).Text());
+    hwnd->widget->setProperty(kTakenProperty, QVariant());
 }
 
 LRESULT EditClass::TypeChar(HWND hwnd, UINT ch) {

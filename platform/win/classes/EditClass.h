@@ -7,8 +7,12 @@
 // class can take them over. EN_CHANGE follows every change of the text
 // (WM_SETTEXT included); EN_SETFOCUS follows the focus. The modify flag
 // (EM_GETMODIFY) tells whether the text differs from the one WM_SETTEXT last
-// showed; EN_KILLFOCUS comes only when the focus leaves a text so changed,
-// and the text left then counts as shown.
+// showed; text put in by EM_REPLACESEL (typing, pasting, an edit rewriting a
+// keystroke for the user) is the user's as typed text is. EN_KILLFOCUS comes
+// only when the focus leaves a text so changed, and the text left then
+// counts as shown, unless the parent kept it as the user's while it heard
+// EN_KILLFOCUS (EM_SETMODIFY TRUE): a screen that cannot store it yet hears
+// of it again at the next leave.
 #include "platform/win/windows/WindowClass.h"
 
 class QString;
@@ -22,6 +26,7 @@ public:
     LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    static void Leave(HWND hwnd);
     static LRESULT TypeChar(HWND hwnd, UINT ch);
     static LRESULT Paste(HWND hwnd);
     static bool InsertWithinLimit(HWND hwnd, QString text);

@@ -16,6 +16,15 @@ public:
     void ReplaceSel(const std::string& text, BOOL canUndo = FALSE) {
         SendMessage(EM_REPLACESEL, static_cast<WPARAM>(canUndo), reinterpret_cast<LPARAM>(text.c_str()));
     }
+    // Replaces the whole text on the user's behalf, as an edit does that
+    // rewrites a keystroke or a paste: the text stays the user's change
+    // (GetModify) until the screen takes it, and counts as unchanged only
+    // where it comes back to the text shown. SetWindowText, by contrast,
+    // shows a text of the program's.
+    void ReplaceText(const std::string& text) {
+        SetSel(0, -1);
+        ReplaceSel(text);
+    }
     BOOL SetReadOnly(BOOL readOnly = TRUE) {
         return static_cast<BOOL>(SendMessage(EM_SETREADONLY, static_cast<WPARAM>(readOnly)));
     }

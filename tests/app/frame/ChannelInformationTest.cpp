@@ -11,6 +11,7 @@
 #include "app/document/CFileNewDlg.h"
 #include "channels/info/CCHInfoSub.h"
 #include "channels/info/CCHInformation.h"
+#include "channels/info/ChannelInfoEntry.h"
 #include "channels/pane/ChannelList.h"
 #include "data/channels/ChannelRecord.h"
 #include "data/fields/settings/ChannelRecordFields.h"
@@ -273,6 +274,112 @@ TEST_F(ChannelInformationTest, ChannelInformationOnAMemberOutOfUseKeepsItInItsGr
     EXPECT_EQ(GetZoneListEntry(Image(), 0, kChannel), static_cast<std::uint32_t>(kChannel));
     ExpectUnchanged(before, "Channel Information from the group list's Info cell");
 }
+
+// ---- What the user typed into a sub-audio field ------------------------------
+
+// How the field is left once typed into. A popup opened from the field (Enter,
+// a double click) and cancelled leaves the typed text in it.
+enum class Leave { Tab, ClickOnTag, EnterCancelTab, DoubleClickCancelTab, EnterCancelOk, F2 };
+
+struct SubAudioCase {
+    const char* name;
+    int field;
+    const char* typed; // over the selected text
+    Leave leave;
+    const char* stored; // what the record holds after OK
+    bool modified;
+};
+
+std::ostream& operator<<(std::ostream& out, const SubAudioCase& c) {
+    return out << c.name;
+}
+
+class SubAudioEntryTest : public ChannelInformationTest, public ::testing::WithParamInterface<SubAudioCase> {
+protected:
+    static constexpr UINT kSubAudioPopup = 227;
+
+    void ExpectPopupCancelled() {
+        modal.Expect(kSubAudioPopup, [](CDialog& popup) { UserInput::Click(popup.GetDlgItem(IDCANCEL)); });
+    }
+    // Leaves the field the way given; the window ends with OK in any case.
+    void LeaveAndOk(CCHInformation& w, const SubAudioCase& c) {
+        CWnd* field = w.Pane().GetDlgItem(c.field);
+        switch (c.leave) {
+        case Leave::Tab:
+            UserInput::Key(Qt::Key_Tab);
+            break;
+        case Leave::ClickOnTag:
+            UserInput::Click(w.Pane().GetDlgItem(kInfoTag));
+            break;
+        case Leave::EnterCancelTab:
+        case Leave::EnterCancelOk:
+            ExpectPopupCancelled();
+            UserInput::Key(Qt::Key_Return);
+            if (c.leave == Leave::EnterCancelTab)
+                UserInput::Key(Qt::Key_Tab);
+            break;
+        case Leave::DoubleClickCancelTab:
+            ExpectPopupCancelled();
+            UserInput::DoubleClick(field);
+            UserInput::Key(Qt::Key_Tab);
+            break;
+        case Leave::F2:
+            UserInput::Key(Qt::Key_F2);
+            break;
+        }
+        UserInput::Click(w.GetDlgItem(IDOK));
+    }
+};
+
+// Typed into Sub Audio (Dec) or (Enc) of CH No. 3 (C-67.0 both) in Channel
+// Information from the channel grid, left, and the window's OK: the record
+// holds what was typed whichever way the field was left, and a text typed
+// back to the one shown stores nothing.
+TEST_P(SubAudioEntryTest, TheTypedTextIsStoredWhicheverWayTheFieldIsLeft) {
+    const SubAudioCase& c = GetParam();
+    StartOnGroups();
+    const std::vector<std::uint8_t> before = Snapshot();
+    std::string shownAfter;
+    modal.Expect<CCHInformation>([&](CCHInformation& w) {
+        ASSERT_TRUE(UserInput::WaitUntil([&w] { return w.IsPlaced(); }));
+        w.MoveWindow(0, 0, 4096, 4096);
+        UserInput::Type(w.Pane().GetDlgItem(c.field), c.typed);
+        LeaveAndOk(w, c);
+    });
+    OpenFromChannelGrid();
+    const bool popup = c.leave != Leave::Tab && c.leave != Leave::ClickOnTag && c.leave != Leave::F2;
+    ASSERT_EQ(modal.Handled(), popup ? 2 : 1) << "the window, and the popup cancelled";
+    EXPECT_EQ(InfoSubAudioText(Image(), kChannel, c.field == kInfoSubAudioDec), c.stored);
+    EXPECT_EQ(InfoSubAudioText(Image(), kChannel, c.field != kInfoSubAudioDec), "C-67.0")
+        << "the other field";
+    if (c.modified)
+        EXPECT_TRUE(Doc()->IsModified());
+    else
+        ExpectUnchanged(before, c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SubAudioEntryTest,
+    ::testing::Values(
+        SubAudioCase{"DecTab", kInfoSubAudioDec, "C88.5", Leave::Tab, "C-88.5", true},
+        SubAudioCase{"DecClickOnTag", kInfoSubAudioDec, "C88.5", Leave::ClickOnTag, "C-88.5", true},
+        SubAudioCase{"DecEnterCancelTab", kInfoSubAudioDec, "C88.5", Leave::EnterCancelTab, "C-88.5", true},
+        SubAudioCase{"DecDoubleClickCancelTab", kInfoSubAudioDec, "C88.5", Leave::DoubleClickCancelTab,
+                     "C-88.5", true},
+        SubAudioCase{"DecEnterCancelOk", kInfoSubAudioDec, "C88.5", Leave::EnterCancelOk, "C-88.5", true},
+        SubAudioCase{"DecF2", kInfoSubAudioDec, "C88.5", Leave::F2, "C-88.5", true},
+        SubAudioCase{"EncEnterCancelTab", kInfoSubAudioEnc, "C88.5", Leave::EnterCancelTab, "C-88.5", true},
+        SubAudioCase{"EncDoubleClickCancelTab", kInfoSubAudioEnc, "C88.5", Leave::DoubleClickCancelTab,
+                     "C-88.5", true},
+        SubAudioCase{"KindLetterOnlyTab", kInfoSubAudioDec, "D", Leave::Tab, "D-000N", true},
+        SubAudioCase{"KindLetterOnlyEnterCancelOk", kInfoSubAudioEnc, "D", Leave::EnterCancelOk, "D-000N",
+                     true},
+        SubAudioCase{"TypedBackTab", kInfoSubAudioDec, "C67.0", Leave::Tab, "C-67.0", false},
+        SubAudioCase{"TypedBackEnterCancelTab", kInfoSubAudioDec, "C67.0", Leave::EnterCancelTab, "C-67.0",
+                     false},
+        SubAudioCase{"TypedBackDoubleClickCancelTab", kInfoSubAudioEnc, "C67.0", Leave::DoubleClickCancelTab,
+                     "C-67.0", false}),
+    [](const ::testing::TestParamInfo<SubAudioCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 

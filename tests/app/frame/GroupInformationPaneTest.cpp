@@ -27,6 +27,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <ostream>
+#include <vector>
 
 namespace {
 
@@ -234,6 +236,80 @@ TEST_F(GroupInformationPaneTest, AFirstGroupWithoutMembersWarnsOnceAtStart) {
     EXPECT_EQ(Shown(), "01");
     EXPECT_NE(dynamic_cast<ChannelList*>(ListPane()), nullptr) << "loading went on after the warning";
 }
+
+// ---- What the user typed into the group's TAG ----------------------------
+
+enum class TagLeave { Tab, Enter, ClickOnChannelGrid };
+
+struct TagCase {
+    const char* name;
+    std::vector<const char*> typed; // each over the whole text
+    TagLeave leave;
+    const char* stored; // group 01's tag bytes; null: the document as it was
+};
+
+std::ostream& operator<<(std::ostream& out, const TagCase& c) {
+    return out << c.name;
+}
+
+class GroupTagEntryTest : public GroupInformationPaneTest, public ::testing::WithParamInterface<TagCase> {
+protected:
+    // The working image and its tags, byte for byte.
+    std::vector<std::uint8_t> Document() {
+        const RadioDataImage* image = Doc()->GetWorkingImage();
+        std::vector<std::uint8_t> bytes(image->bytes, image->bytes + sizeof(image->bytes));
+        bytes.insert(bytes.end(), image->tagBuffer->bytes, image->tagBuffer->bytes + TagDataBuffer::kSize);
+        return bytes;
+    }
+};
+
+// On a new document (group 01's tag erased, shown as eight blanks) the tag
+// is typed and left: Enter, Tab and a click elsewhere store it padded with
+// blanks alike, and a text typed back to the one shown leaves every byte and
+// the modified flag as they were, though another text was typed between.
+TEST_P(GroupTagEntryTest, TheTypedTagIsStoredOnceAndTypedBackStoresNothing) {
+    constexpr std::size_t kGroup01Tag = 4096; // custom tag 0 in the tag buffer
+    constexpr std::ptrdiff_t kNameBytes = 32;
+    const TagCase& c = GetParam();
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(ZonePane()->TagEdit().GetWindowText(), "        ");
+    const std::vector<std::uint8_t> before = Document();
+    for (const char* text : c.typed)
+        UserInput::Type(&ZonePane()->TagEdit(), text);
+    switch (c.leave) {
+    case TagLeave::Tab:
+        UserInput::Key(Qt::Key_Tab);
+        break;
+    case TagLeave::Enter:
+        UserInput::Key(Qt::Key_Return);
+        break;
+    case TagLeave::ClickOnChannelGrid:
+        UserInput::Click(dynamic_cast<ChannelList*>(ListPane())->Grid());
+        break;
+    }
+    if (!c.stored) {
+        const std::vector<std::uint8_t> after = Document();
+        EXPECT_EQ(std::mismatch(before.begin(), before.end(), after.begin()).first - before.begin(),
+                  static_cast<std::ptrdiff_t>(before.size()))
+            << "the first byte changed";
+        EXPECT_FALSE(Doc()->IsModified());
+        return;
+    }
+    const std::uint8_t* tag = Doc()->GetWorkingImage()->tagBuffer->bytes + kGroup01Tag;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(tag), 8), c.stored);
+    EXPECT_EQ(std::count(tag + 8, tag + kNameBytes, 0xFF), kNameBytes - 8) << "the name ends after 8";
+    EXPECT_TRUE(Doc()->IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GroupTagEntryTest,
+    ::testing::Values(TagCase{"Tab", {"1"}, TagLeave::Tab, "1       "},
+                      TagCase{"Enter", {"1"}, TagLeave::Enter, "1       "},
+                      TagCase{"Click", {"1"}, TagLeave::ClickOnChannelGrid, "1       "},
+                      TagCase{"TypedBackTab", {"A       ", "        "}, TagLeave::Tab, nullptr},
+                      TagCase{"TypedBackEnter", {"A       ", "        "}, TagLeave::Enter, nullptr},
+                      TagCase{"TypedBackClick", {"AB", "        "}, TagLeave::ClickOnChannelGrid, nullptr}),
+    [](const ::testing::TestParamInfo<TagCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GroupInformationPaneTest, ScreenshotOfTheTopRow) {
     StartWithGroups({{0, 4}, {1, 4}, {6, 4}, {0, 4}}, [](RadioDataImage* image) {

@@ -56,12 +56,17 @@ class RecordingDialog : public CDialog {
 public:
     explicit RecordingDialog(UINT id) : CDialog(id) {}
     std::vector<std::string> log;
+    // Told an edit was left, the dialog keeps its text as the user's, as a
+    // screen does that cannot store it yet.
+    bool keepLeftText = false;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_COMMAND && lParam) {
             CWnd* control = FromHandle(reinterpret_cast<HWND>(lParam));
             std::string kind = control ? control->GetClassName() : "";
             log.push_back(NameOf(kind, HIWORD(wParam)) + " " + std::to_string(LOWORD(wParam)));
+            if (HIWORD(wParam) == EN_KILLFOCUS && keepLeftText && control)
+                control->SendMessage(EM_SETMODIFY, TRUE);
         } else if (message == WM_NOTIFY) {
             auto* header = reinterpret_cast<NMHDR*>(lParam);
             std::string name =
@@ -256,5 +261,47 @@ TEST_F(NotificationTest, LeavingAnEditTellsOnlyOfAChangedText) {
                       UserInput::Key(Qt::Key_Tab);
                   },
                   {"EN_KILLFOCUS 2301", "EN_SETFOCUS 2302"}},
+             });
+}
+
+// A text the user typed stays the user's until the parent takes it: a
+// parent that keeps it on leaving (EM_SETMODIFY TRUE while it hears
+// EN_KILLFOCUS) hears of it at the next leave, and a text an edit replaces
+// for the user is the user's change as a typed one is.
+TEST_F(NotificationTest, ATextStaysTheUsersUntilTheParentTakesIt) {
+    const auto edit = [](CDialog& d, int id) { return static_cast<CEdit*>(Item(d, id)); };
+    Run(100, {
+                 {"typed, and kept on leaving",
+                  [&](CDialog& d) {
+                      static_cast<RecordingDialog&>(d).keepLeftText = true;
+                      UserInput::TypeAtCaret("7");
+                      UserInput::Key(Qt::Key_Tab);
+                      static_cast<RecordingDialog&>(d).keepLeftText = false;
+                      EXPECT_TRUE(edit(d, 2301)->GetModify());
+                  },
+                  {"EN_CHANGE 2301", "EN_KILLFOCUS 2301", "EN_SETFOCUS 2302"}},
+                 {"the kept text left again is told again, and taken",
+                  [&](CDialog& d) {
+                      UserInput::Key(Qt::Key_Tab, Qt::ShiftModifier);
+                      UserInput::Key(Qt::Key_Tab);
+                      EXPECT_FALSE(edit(d, 2301)->GetModify());
+                  },
+                  {"EN_SETFOCUS 2301", "EN_KILLFOCUS 2301", "EN_SETFOCUS 2302"}},
+                 {"replaced for the user",
+                  [&](CDialog& d) {
+                      edit(d, 2302)->ReplaceText("D-");
+                      EXPECT_TRUE(edit(d, 2302)->GetModify());
+                      UserInput::Key(Qt::Key_Tab, Qt::ShiftModifier);
+                  },
+                  {"EN_CHANGE 2302", "EN_KILLFOCUS 2302", "EN_SETFOCUS 2301"}},
+                 {"replaced for the user and back to the text shown",
+                  [&](CDialog& d) {
+                      const std::string shown = edit(d, 2301)->GetWindowText();
+                      edit(d, 2301)->ReplaceText("other");
+                      edit(d, 2301)->ReplaceText(shown);
+                      EXPECT_FALSE(edit(d, 2301)->GetModify());
+                      UserInput::Key(Qt::Key_Tab);
+                  },
+                  {"EN_CHANGE 2301", "EN_CHANGE 2301", "EN_SETFOCUS 2302"}},
              });
 }
