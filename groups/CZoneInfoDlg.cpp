@@ -157,17 +157,27 @@ void CZoneInfoDlg::TakePostedValue(WPARAM value) {
 }
 
 void CZoneInfoDlg::SelectNextZone(int flag) {
-    if (ZoneInfoPaneHost* host = GetZoneInfoPaneHost())
-        host->SetGroupListFlag(flag);
+    if (!BeginGroupStep(flag))
+        return;
     const int next = GetSelectedZone() + 1;
     ChooseGroupAt(next < m_groupCombo.GetCount() ? next : 0);
 }
 
 void CZoneInfoDlg::SelectPreviousZone(int flag) {
-    if (ZoneInfoPaneHost* host = GetZoneInfoPaneHost())
-        host->SetGroupListFlag(flag);
+    if (!BeginGroupStep(flag))
+        return;
     const int zone = GetSelectedZone();
     ChooseGroupAt(zone > 0 ? zone - 1 : m_groupCombo.GetCount() - 1);
+}
+
+bool CZoneInfoDlg::BeginGroupStep(int flag) {
+    ZoneInfoPaneHost* host = GetZoneInfoPaneHost();
+    if (host == nullptr)
+        return true;
+    if (!host->EndCellEdits())
+        return false;
+    host->SetGroupListFlag(flag);
+    return true;
 }
 
 void CZoneInfoDlg::ChooseGroupAt(int position) {

@@ -84,6 +84,9 @@ protected:
 
 private:
     void TranslateKindLabels();
+    // The open cell editors ended, then the flag given to the main frame;
+    // false when an editor refused its text and the group stays.
+    bool BeginGroupStep(int flag);
     // The group at the list position chosen and applied.
     void ChooseGroupAt(int position);
     // A switch of the group's flags (CH Announce, Group Scan), stored

@@ -15,7 +15,6 @@
 #include "groups/ZoneListCellFlags.h"
 #include "groups/ZoneListColumns.h"
 #include "groups/ZoneListPaneHost.h"
-#include "platform/grid/FlexGrid.h"
 #include "platform/sys/core/VirtualKeyCodes.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/framework/CWinApp.h"
@@ -130,8 +129,6 @@ bool ZoneListEditing::PreTranslateFunctionKey(MSG* msg) {
     switch (msg->wParam) {
     case VK_F2:
     case VK_F4:
-        if (FlexGrid* control = m_pane.Grid()->GetControl())
-            control->EndEdit(false);
         if (ZoneInformationPane* zones = GetZoneInformationPane())
             msg->wParam == VK_F2 ? zones->SelectNextZone(kFromGroupList)
                                  : zones->SelectPreviousZone(kFromGroupList);

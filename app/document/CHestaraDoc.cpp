@@ -25,6 +25,7 @@
 #include "share/language/Translation.h"
 #include "share/program/SystemHelpers.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/grid/CVSFlexGrid.h"
 
 #include <cerrno>
 #include <cstring>
@@ -81,6 +82,12 @@ std::string RadioUpdateSentence(CHestaraDoc::RadioUpdate update) {
 
 CWnd* MainWindow() {
     return AfxGetMainWnd();
+}
+
+// What the user typed into a grid of the main window belongs to the document
+// before a file command reads, writes or replaces it.
+bool MainWindowCellEditsEnded() {
+    return CVSFlexGrid::EndOpenEdits(MainWindow());
 }
 
 } // namespace
@@ -273,14 +280,18 @@ bool CHestaraDoc::SaveAs() {
 }
 
 void CHestaraDoc::OnFileSave() {
-    SaveDocumentFile();
+    if (MainWindowCellEditsEnded())
+        SaveDocumentFile();
 }
 
 void CHestaraDoc::OnFileSaveAs() {
-    SaveAs();
+    if (MainWindowCellEditsEnded())
+        SaveAs();
 }
 
 void CHestaraDoc::OnFileOpen() {
+    if (!MainWindowCellEditsEnded())
+        return;
     CFileDialog dialog(TRUE, kDefaultExtension, "", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
                        kOpenFilter, MainWindow());
     SetFileDialogFolder(m_lastFilePath, &dialog);
@@ -298,6 +309,8 @@ void CHestaraDoc::OnFileOpen() {
 }
 
 void CHestaraDoc::OnFileNew() {
+    if (!MainWindowCellEditsEnded())
+        return;
     RadioImageHolder copy;
     std::memcpy(copy.Image()->bytes, m_images.Working()->bytes, RadioDataImage::kSize);
     CWnd* focus = CWnd::GetFocus();

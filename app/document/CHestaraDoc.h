@@ -83,7 +83,10 @@ public:
     // File > Save (Save As without a path); true when the file was written.
     bool SaveDocumentFile();
 
-    // File commands.
+    // File commands. They come from the main window's menu, and from a
+    // pane's keys (Ctrl+N, Ctrl+O, Ctrl+S) past the main window: each first
+    // ends the cell editors open in the main window as Tab ends them, and
+    // does nothing when a screen refuses the typed text (it has said why).
     void OnFileNew();
     void OnFileOpen();
     void OnFileSave();

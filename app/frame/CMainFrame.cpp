@@ -40,6 +40,7 @@
 #include "ui/panes/WindowPlacement.h"
 #include "ui/panes/ZoneInformationPane.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -131,6 +132,14 @@ CVSFlexGrid* GridOf(HPainBaseDlg* pane, int id) {
 bool IsPlainFile(const std::string& path) {
     std::error_code error;
     return std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error);
+}
+
+// The Edit menu works in the open cell editor (Copy and Paste of its text)
+// or on the rows of the grid the user is in: the one kind of command that
+// leaves an open editor as it is.
+bool EndsCellEdits(UINT id) {
+    return id != ID_EDIT_CUT &&
+           std::find(std::begin(kEditCommands), std::end(kEditCommands), id) == std::end(kEditCommands);
 }
 
 } // namespace
@@ -517,9 +526,7 @@ void CMainFrame::UpdatePortStatusText() {
 
 void CMainFrame::OpenDocumentFile(const std::string& path) {
     CHestaraDoc* document = Document();
-    if (document == nullptr)
-        return;
-    if (!document->PromptSaveChanges())
+    if (document == nullptr || !EndCellEdits() || !document->PromptSaveChanges())
         return;
     const int result = document->OpenDataFile(path, 1, CHestaraDoc::NarrowbandCaution::Shown);
     if (result == 0)
@@ -617,7 +624,13 @@ void CMainFrame::OnDestroy() {
     HS_LOG(kLogDebug1, "[OUT]");
 }
 
+bool CMainFrame::EndCellEdits() {
+    return CVSFlexGrid::EndOpenEdits(this);
+}
+
 void CMainFrame::OnClose() {
+    if (!EndCellEdits())
+        return;
     if (CHestaraDoc* document = Document())
         if (document->IsModified())
             document->SetModifiedFlag(TRUE);
@@ -880,6 +893,8 @@ void CMainFrame::OnSettingsCommand(UINT id) {
 }
 
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra) {
+    if (nCode == CN_COMMAND && EndsCellEdits(nID) && !EndCellEdits())
+        return TRUE;
     if (CFrameWnd::OnCmdMsg(nID, nCode, pExtra))
         return TRUE;
     if (!HasSettingsDialog(nID))

@@ -29,6 +29,10 @@ void MainZoneInfoPaneHost::SetGroupListFlag(int flag) {
     m_channelHost.SetPaneMode(flag);
 }
 
+bool MainZoneInfoPaneHost::EndCellEdits() {
+    return m_frame.EndCellEdits();
+}
+
 bool MainZoneInfoPaneHost::HasMainView() const {
     return m_channelHost.HasMainView();
 }

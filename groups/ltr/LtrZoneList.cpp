@@ -435,8 +435,6 @@ BOOL LtrZoneList::PreTranslateMessage(MSG* msg) {
     if (m_grid.GetSafeHwnd() && GridHasFocus() && PreTranslateGridMessage(msg))
         return TRUE;
     if (msg->message == WM_KEYDOWN && (msg->wParam == VK_F2 || msg->wParam == VK_F4)) {
-        if (FlexGrid* control = m_grid.GetControl())
-            control->EndEdit(false);
         if (ZoneInformationPane* zones = GetZoneInformationPane())
             msg->wParam == VK_F2 ? zones->SelectNextZone(kFromGroupList)
                                  : zones->SelectPreviousZone(kFromGroupList);

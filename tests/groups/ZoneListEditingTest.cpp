@@ -444,10 +444,10 @@ TEST_F(ZoneListEditingTest, TheContextMenuOfAZqTrunkGroupHasNoInsert) {
 
 TEST_F(ZoneListEditingTest, StepKeysGoToTheGroupPaneWithTheGroupListFlag) {
     OpenTenPositions();
+    // From an open editor as well: the group pane's step ends the main
+    // window's open edits before it steps (MainWindowCellEditsTest).
     Type(1, kZoneListChannelColumn, "6");
     UserInput::Key(Qt::Key_F2);
-    EXPECT_EQ(Grid()->GetEditWindow(), nullptr);
-    EXPECT_EQ(Entry(1), 5) << "the open edit was kept";
     UserInput::Key(Qt::Key_F4);
     EXPECT_EQ(chosen.steps, (std::vector<std::pair<int, int>>{{+1, 1}, {-1, 1}}));
 }

@@ -6,6 +6,8 @@
 #include "platform/win/windows/WindowRegistry.h"
 #include "ui/grid/FlexGridWindowClass.h"
 
+#include <QPointer>
+
 const CRuntimeClass CVSFlexGrid::classCVSFlexGrid{"CVSFlexGrid", sizeof(CVSFlexGrid), 0xFFFF,
                                                   &CVSFlexGrid::CreateObject, &CWnd::classCWnd};
 
@@ -18,6 +20,23 @@ BOOL CVSFlexGrid::Create(const std::string& windowName, DWORD style, const RECT&
                          UINT id) {
     RegisterControlClass();
     return CWnd::Create(kClassName, windowName, style, rect, parent, id);
+}
+
+bool CVSFlexGrid::EndOpenEdits(CWnd* window) {
+    QWidget* root = window != nullptr ? window->GetWidget() : nullptr;
+    if (root == nullptr)
+        return true;
+    // A screen's handlers may rebuild other grids while one edit ends.
+    const QList<FlexGrid*> found = root->findChildren<FlexGrid*>();
+    const std::vector<QPointer<FlexGrid>> grids(found.begin(), found.end());
+    for (const QPointer<FlexGrid>& grid : grids) {
+        if (grid == nullptr || grid->window() != root->window() || grid->EditWindow() == nullptr)
+            continue;
+        grid->EndEdit(false);
+        if (grid != nullptr && grid->EditWindow() != nullptr)
+            return false;
+    }
+    return true;
 }
 
 FlexGrid* CVSFlexGrid::GetControl() const {

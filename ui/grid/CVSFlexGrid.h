@@ -42,6 +42,14 @@ public:
     // program calls it once at start, before any dialog with a grid opens.
     static void RegisterControlClass();
 
+    // Every grid inside the window (in its child windows and theirs, not in
+    // windows of their own such as dialogs) ends an open cell edit as Tab
+    // ends it: its screen checks the typed text and stores it; an editor
+    // left with the text it opened with stores nothing. False when a screen
+    // refused the text (it has said why): that editor stays open with the
+    // text, and the grids after it are left as they are.
+    static bool EndOpenEdits(CWnd* window);
+
     // Creates the control as a child window (grids normally come with a template).
     BOOL Create(const std::string& windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id);
 

@@ -1,0 +1,490 @@
+// A cell editor left open in a grid of the main window, and then a key or a
+// command that moves, reads or writes the document: what was typed reaches
+// the image first, as Tab would store it, whichever grid it is in and
+// whichever way the command comes (a pane's key, the menu, the window's
+// close). A text the grid's screen refuses keeps its editor and stops the
+// command; an editor left with the text it opened with stores nothing.
+#include "AppFixture.h"
+#include "MixedChannelsFile.h"
+
+#include "app/commands/PrintHtmlCache.h"
+#include "app/document/CFileNewDlg.h"
+#include "app/frame/LtrMainPanes.h"
+#include "channels/cells/ChannelCellColumns.h"
+#include "channels/cells/ChannelColumnTable.h"
+#include "channels/ltr/LtrChannelGridPane.h"
+#include "channels/ltr/LtrGridTable.h"
+#include "channels/pane/ChannelList.h"
+#include "data/channels/ChannelDATA.h"
+#include "groups/CZoneInfoDlg.h"
+#include "groups/CZoneList.h"
+#include "groups/ZoneListColumns.h"
+#include "groups/ltr/LtrZoneList.h"
+#include "platform/html/testing/RecordingHtmlPrintService.h"
+#include "platform/sys/devices/Clock.h"
+#include "serial/ui/CSelectDownloadDlg.h"
+#include "serial/ui/CUploadDownload.h"
+#include "tools/radiosim/link/RadioSimulator.h"
+#include "ui/panes/ZoneInformationPane.h"
+#include "ui/print/PrintScreenRegistry.h"
+
+#include "tools/radiosim/FastForwardClock.h"
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kPort = 7;
+// Channel 4 of the mixed channels, in use; its TAG cell in the channel grid.
+constexpr int kChannel = 3;
+constexpr long kTagRow = kChannel + kChannelGridFixedRows;
+// The groups of the file: two conventional groups and an LTR group.
+constexpr int kLtrGroup = 2;
+constexpr const char* kSaveQuestion = "Do you want to save changes ?";
+constexpr std::size_t kFlashChannelCountByte = 4096 + 29;
+constexpr std::size_t kFlashChannelSlots = 4096 + 78 * 512;
+
+// The program's own pane for the role, made on the document's image.
+template <class Pane> void RegisterPane(MainPaneRole role) {
+    RegisterMainPane(role, [](const MainPaneArguments& arguments) {
+        return std::unique_ptr<HPainBaseDlg>(std::make_unique<Pane>(arguments.image));
+    });
+}
+
+std::string Padded(const std::string& tag) {
+    return tag + std::string(8 - tag.size(), ' ');
+}
+
+class MainWindowCellEditsTest;
+
+// A key or command with its dialogs answered, and what it did once the edit
+// was stored (tag: the typed TAG as the record keeps it). unchanged: with
+// an editor left as it opened, the command leaves the image and the
+// modified flag as they were, so the test of that case may use it.
+struct CommandCase {
+    const char* name;
+    std::function<void(MainWindowCellEditsTest&)> run;
+    std::function<void(MainWindowCellEditsTest&, const std::string& tag)> did;
+    bool unchanged;
+};
+
+class MainWindowCellEditsTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        CVSFlexGrid::RegisterControlClass();
+        RegisterPane<CZoneInfoDlg>(MainPaneRole::ZoneInformation);
+        RegisterPane<ChannelList>(MainPaneRole::ChannelList);
+        RegisterPane<CZoneList>(MainPaneRole::ZoneList);
+        RegisterLtrMainPanes();
+        RegisterPrintScreen(PrintListScreen::ChannelGrid,
+                            [](RadioDataImage* image) -> PrintableScreen* { return new ChannelList(image); });
+        g_PrintHtmlCache = PrintHtmlCache{};
+        file = WriteMixedChannelsFile(dir, "radio.h730", {{0, 12}, {0, 5}, {1, 4}});
+        ASSERT_TRUE(Start({file}));
+        frame->MoveWindow(0, 0, 1400, 820);
+        UserInput::ProcessEvents();
+        ASSERT_FALSE(Doc()->IsModified());
+        g_ComPort = kPort;
+    }
+    void TearDown() override {
+        SetClock(nullptr);
+        if (simulator)
+            simulator->Stop();
+        RegisterPrintScreen(PrintListScreen::ChannelGrid, {});
+        for (MainPaneRole role :
+             {MainPaneRole::ZoneInformation, MainPaneRole::ChannelList, MainPaneRole::ZoneList,
+              MainPaneRole::LtrRfChannels, MainPaneRole::LtrGroupChannels, MainPaneRole::LtrSystemInformation,
+              MainPaneRole::LtrGroupZoneList, MainPaneRole::LtrRfZoneList, MainPaneRole::LtrSelectorPage,
+              MainPaneRole::PassportSelectorPage, MainPaneRole::VoidSelectorPage})
+            RegisterMainPane(role, {});
+        AppFixture::TearDown();
+    }
+
+    // ---- the channel grid's TAG cell ----
+    CVSFlexGrid* ChannelGrid() {
+        auto* list = dynamic_cast<ChannelList*>(g_MainView->GetPaneSlot(PaneSlot::ChannelSide));
+        return list ? list->Grid() : nullptr;
+    }
+    // The TAG cell's text; none while the middle row shows other grids.
+    std::string TagCell() {
+        CVSFlexGrid* grid = ChannelGrid();
+        return grid ? grid->GetTextMatrix(kTagRow, ChannelColumn::kTag) : "(no channel grid)";
+    }
+    std::string ImageTag() { return ChannelDATA(Doc()->GetWorkingImage(), kChannel, nullptr).GetTag(); }
+    static std::string FileTag(const std::string& path) {
+        RadioImageHolder saved;
+        EXPECT_EQ(ReadDocumentDataFile(path, saved.Image()), 1) << path;
+        return ChannelDATA(saved.Image(), kChannel, nullptr).GetTag();
+    }
+    std::string RadioTag() {
+        return simulator->WithRadio(
+            [](SimulatedRadio& radio) { return ChannelDATA(radio.Image(), kChannel, nullptr).GetTag(); });
+    }
+
+    // The cell current and the grid focused, as a click leaves it.
+    static void GoToCell(CVSFlexGrid* grid, long row, long column) {
+        UserInput::Focus(grid);
+        grid->SetRow(row);
+        grid->SetCol(column);
+        UserInput::ProcessEvents();
+    }
+    // Typed into the cell, whose editor the first character opens; the editor stays open.
+    static void TypeIntoCell(CVSFlexGrid* grid, long row, long column, const std::string& text) {
+        GoToCell(grid, row, column);
+        UserInput::TypeAtCaret(text.substr(0, 1));
+        ASSERT_NE(grid->GetEditWindow(), nullptr) << "the cell's editor";
+        UserInput::TypeAtCaret(text.substr(1));
+        ASSERT_NE(grid->GetEditWindow(), nullptr) << "the cell's editor";
+    }
+
+    // ---- what the commands need ----
+    void Command(UINT id) { frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+    // The simulated radio on COM 7 holds the file HS730 started on.
+    void StartRadio() {
+        SimulatedRadio radio;
+        std::string error;
+        ASSERT_TRUE(radio.LoadMemory(file, error)) << error;
+        SimulatorOptions options;
+        options.inCloneMode = true;
+        simulator = std::make_unique<RadioSimulator>(std::move(radio), options);
+        ASSERT_TRUE(simulator->Start(error)) << error;
+        dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
+        SetClock(&clock);
+        clock.Follow(simulator.get());
+    }
+    // Download's question answered Yes, its progress left to the job, its result closed.
+    void ExpectDownload() {
+        StartRadio();
+        messageBoxes.Answer(IDYES);
+        modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+        messageBoxes.Answer(IDOK);
+    }
+    bool Asked(const std::string& text) const {
+        for (const auto& record : messageBoxes.Records())
+            if (record.text == text)
+                return true;
+        return false;
+    }
+
+    std::string file;
+    FastForwardClock clock;
+    std::unique_ptr<RadioSimulator> simulator;
+    std::unique_ptr<RecordingHtmlPrintService> printer = std::make_unique<RecordingHtmlPrintService>();
+    // What Select Download's dialog was given to write.
+    std::string selectDownloadTag;
+
+public:
+    // Every key and command of the table below.
+    static const std::vector<CommandCase>& CommandCases();
+};
+
+// ---- every key and command, on the channel grid's TAG cell ----------------
+
+void ExpectStepTo(int group) {
+    EXPECT_EQ(GetSelectedZone(), group) << "the group stepped";
+}
+
+const std::vector<CommandCase>& MainWindowCellEditsTest::CommandCases() {
+    using T = MainWindowCellEditsTest;
+    using Did = std::function<void(T&, const std::string&)>;
+    static const Did written = [](T& t, const std::string& tag) {
+        EXPECT_EQ(t.messageBoxes.Last().text, "Download is Completed!");
+        EXPECT_EQ(t.RadioTag(), tag);
+    };
+    static const Did saved = [](T& t, const std::string& tag) {
+        EXPECT_EQ(T::FileTag(t.file), tag);
+        EXPECT_FALSE(t.Doc()->IsModified());
+    };
+    static const Did shown = [](T& t, const std::string& tag) { EXPECT_EQ(t.TagCell(), tag); };
+    static const Did savedAndClosed = [](T& t, const std::string& tag) {
+        EXPECT_TRUE(t.Asked(kSaveQuestion));
+        EXPECT_EQ(T::FileTag(t.file), tag);
+        EXPECT_EQ(t.app.m_pMainWnd, nullptr) << "the window closed";
+    };
+    // The save question answered Yes, then the window closes.
+    static const auto closing = [](UINT command) {
+        return [command](T& t) {
+            t.messageBoxes.Answer(IDYES);
+            if (command == 0)
+                t.frame->SendMessage(WM_CLOSE);
+            else
+                t.Command(command);
+            UserInput::ProcessEvents();
+        };
+    };
+    static const std::vector<CommandCase> cases = {
+        {"F2", [](T&) { UserInput::Key(Qt::Key_F2); },
+         [](T& t, const std::string& tag) {
+             ExpectStepTo(1);
+             shown(t, tag);
+         },
+         true},
+        {"F4", [](T&) { UserInput::Key(Qt::Key_F4); },
+         [](T&, const std::string&) { ExpectStepTo(kLtrGroup); }, true},
+        // The save question offers what was typed; the radio's image comes in after.
+        {"F9 Upload",
+         [](T& t) {
+             t.StartRadio();
+             t.messageBoxes.Answer(IDYES);
+             t.modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+             t.messageBoxes.Answer(IDOK);
+             UserInput::Key(Qt::Key_F9);
+         },
+         [](T& t, const std::string& tag) {
+             EXPECT_TRUE(t.Asked(kSaveQuestion));
+             EXPECT_EQ(T::FileTag(t.file), tag) << "saved before the radio's image came";
+             EXPECT_EQ(t.messageBoxes.Last().text, "Upload is Completed!");
+             EXPECT_EQ(t.ImageTag(), t.RadioTag()) << "the radio's image";
+         },
+         false},
+        {"F12 Download",
+         [](T& t) {
+             t.ExpectDownload();
+             UserInput::Key(Qt::Key_F12);
+         },
+         written, false},
+        {"Radio > Download",
+         [](T& t) {
+             t.ExpectDownload();
+             t.Command(ID_RADIO_DOWNLOAD);
+         },
+         written, false},
+        {"Radio > Select Download",
+         [](T& t) {
+             t.modal.Expect<CSelectDownloadDlg>([&t](CSelectDownloadDlg& dialog) {
+                 t.selectDownloadTag =
+                     ChannelDATA(const_cast<RadioDataImage*>(dialog.Image()), kChannel, nullptr).GetTag();
+                 dialog.EndDialog(IDCANCEL);
+             });
+             t.Command(ID_RADIO_SELECT_DOWNLOAD);
+         },
+         [](T& t, const std::string& tag) { EXPECT_EQ(t.selectDownloadTag, tag) << "what it would write"; },
+         true},
+        // Ctrl+S in the grid goes from the pane to the document, past the main window.
+        {"Ctrl+S in the grid", [](T&) { UserInput::Key(Qt::Key_S, Qt::ControlModifier); }, saved, true},
+        {"File > Save", [](T& t) { t.Command(ID_FILE_SAVE); }, saved, true},
+        {"File > Save As",
+         [](T& t) {
+             t.fileDialogs.Answer(t.dir.File("other.h730"));
+             t.Command(ID_FILE_SAVE_AS);
+         },
+         [](T& t, const std::string& tag) { EXPECT_EQ(T::FileTag(t.dir.File("other.h730")), tag); }, true},
+        {"File > Print", [](T& t) { t.Command(ID_FILE_PRINT); },
+         [](T& t, const std::string& tag) {
+             EXPECT_NE(t.printer->document.find("<td>" + tag + "</td>"), std::string::npos);
+         },
+         true},
+        {"File > Export to File",
+         [](T& t) {
+             t.fileDialogs.Answer(t.dir.File("radio.html"));
+             t.Command(ID_FILE_EXPORT_TO_FILE);
+         },
+         [](T& t, const std::string& tag) {
+             EXPECT_NE(TempDir::Read(t.dir.File("radio.html")).find("<td>" + tag + "</td>"),
+                       std::string::npos);
+         },
+         true},
+        // File > New starts from a copy of the document: cancelled, the document stays.
+        {"Ctrl+N in the grid",
+         [](T& t) {
+             t.modal.Expect(CFileNewDlg::IDD, [](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
+             UserInput::Key(Qt::Key_N, Qt::ControlModifier);
+         },
+         shown, true},
+        // The panes are made anew: the cell shows what the image holds.
+        {"View > Font Size", [](T& t) { t.Command(ID_VIEW_FONT_SIZE_100); }, shown, true},
+        {"closing the window", closing(0), savedAndClosed, false},
+        {"File > Exit", closing(ID_APP_EXIT), savedAndClosed, false},
+    };
+    return cases;
+}
+
+std::vector<CommandCase> UnchangingCommandCases() {
+    std::vector<CommandCase> cases;
+    for (const CommandCase& c : MainWindowCellEditsTest::CommandCases())
+        if (c.unchanged)
+            cases.push_back(c);
+    return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<CommandCase>& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+}
+
+class CommandAfterTypingTest : public MainWindowCellEditsTest,
+                               public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(CommandAfterTypingTest, StoresTheTypedTagFirst) {
+    ASSERT_FALSE(CommandCases().empty());
+    const std::string typed = "ED42";
+    TypeIntoCell(ChannelGrid(), kTagRow, ChannelColumn::kTag, typed);
+    GetParam().run(*this);
+    // An Upload brings the radio's image, a close ends the document: their
+    // cases say where the typed TAG went.
+    if (app.m_pMainWnd != nullptr && GetParam().name != std::string("F9 Upload")) {
+        if (CVSFlexGrid* grid = ChannelGrid()) {
+            EXPECT_EQ(grid->GetEditWindow(), nullptr) << "the editor ended";
+        }
+        EXPECT_EQ(ImageTag(), Padded(typed));
+    }
+    GetParam().did(*this, Padded(typed));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, CommandAfterTypingTest,
+                         ::testing::ValuesIn(MainWindowCellEditsTest::CommandCases()), CaseName);
+
+class CommandAfterLookingTest : public MainWindowCellEditsTest,
+                                public ::testing::WithParamInterface<CommandCase> {};
+
+// Enter opens the TAG editor with the cell's text; nothing is typed.
+TEST_P(CommandAfterLookingTest, StoresNothing) {
+    const std::vector<std::uint8_t> before(Doc()->GetWorkingImage()->bytes,
+                                           Doc()->GetWorkingImage()->bytes + RadioDataImage::kSize);
+    const std::string shown = TagCell();
+    GoToCell(ChannelGrid(), kTagRow, ChannelColumn::kTag);
+    UserInput::Key(Qt::Key_Return);
+    ASSERT_NE(ChannelGrid()->GetEditWindow(), nullptr) << "the TAG editor";
+    GetParam().run(*this);
+    EXPECT_EQ(std::vector<std::uint8_t>(Doc()->GetWorkingImage()->bytes,
+                                        Doc()->GetWorkingImage()->bytes + RadioDataImage::kSize),
+              before);
+    EXPECT_FALSE(Doc()->IsModified());
+    if (ChannelGrid()) {
+        EXPECT_EQ(TagCell(), shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommandThatKeepsTheImage, CommandAfterLookingTest,
+                         ::testing::ValuesIn(UnchangingCommandCases()), CaseName);
+
+// ---- every grid of the main window's panes --------------------------------
+
+// A grid of one arrangement, a cell of it and a text it takes, as the cell
+// then shows it.
+struct GridCase {
+    const char* name;
+    int group;
+    UINT arrangement; // the message that shows the grid's arrangement; 0: the group's own
+    PaneSlot slot;
+    long row;
+    long column;
+    const char* typed;
+    const char* shown;
+};
+
+const std::vector<GridCase>& GridCases() {
+    static const std::vector<GridCase> cases = {
+        {"channel grid", 0, 0, PaneSlot::ChannelSide, kTagRow, ChannelColumn::kTag, "ED7", "ED7     "},
+        {"group list", 0, 0, PaneSlot::ZoneSide, 1 + kZoneListFixedRows, kZoneListChannelColumn, "6", "6"},
+        {"LTR RF grid", kLtrGroup, kMsgShowLtrRf, PaneSlot::ChannelSide, 1 + kLtrGridFixedRows, 2, "146.52",
+         "146.52000"},
+        {"LTR group grid", kLtrGroup, kMsgShowLtrGroup, PaneSlot::ChannelSide, kLtrGridFixedRows, 2, "123",
+         "123"},
+        {"LTR RF group list", kLtrGroup, kMsgShowLtrRf, PaneSlot::ZoneSide, kLtrListFixedRows,
+         kLtrListMemberColumn, "3", "3"},
+        {"LTR group list", kLtrGroup, kMsgShowLtrGroup, PaneSlot::ZoneSide, kLtrListFixedRows,
+         kLtrListMemberColumn, "7", "7"},
+    };
+    return cases;
+}
+
+// How the grids' edits end: the group step (F2) and Save from the menu.
+enum class Leave { F2, Save };
+
+class GridEditsTest : public MainWindowCellEditsTest,
+                      public ::testing::WithParamInterface<std::tuple<GridCase, Leave>> {
+protected:
+    // A data file keeps no flash area, which comes erased; an Upload brings
+    // the radio's, whose 512 channels the LTR RF grid and list offer.
+    void SetUp() override {
+        MainWindowCellEditsTest::SetUp();
+        RadioDataImage* image = Doc()->GetWorkingImage();
+        image->bytes[kFlashChannelCountByte] = 64;
+        std::memset(image->bytes + kFlashChannelSlots, 0, 128);
+    }
+    const GridCase& Grid() const { return std::get<0>(GetParam()); }
+    // The grid's group and arrangement shown; its grid.
+    CVSFlexGrid* Show() {
+        if (GetSelectedZone() != Grid().group)
+            GetZoneInformationPane()->SelectZone(Grid().group);
+        if (Grid().arrangement != 0)
+            frame->PostMessage(Grid().arrangement);
+        UserInput::ProcessEvents();
+        HPainBaseDlg* pane = g_MainView->GetPaneSlot(Grid().slot);
+        for (CWnd* child = pane ? pane->GetWindow(GW_CHILD) : nullptr; child; child = child->GetNextWindow())
+            if (auto* grid = dynamic_cast<CVSFlexGrid*>(child))
+                return grid;
+        return nullptr;
+    }
+};
+
+TEST_P(GridEditsTest, TheTypedTextIsStoredBeforeTheGroupStepsOrTheFileIsWritten) {
+    ASSERT_FALSE(GridCases().empty());
+    CVSFlexGrid* grid = Show();
+    ASSERT_NE(grid, nullptr) << Grid().name;
+    TypeIntoCell(grid, Grid().row, Grid().column, Grid().typed);
+    if (std::get<1>(GetParam()) == Leave::F2) {
+        UserInput::Key(Qt::Key_F2);
+        EXPECT_NE(GetSelectedZone(), Grid().group) << "the group stepped";
+    } else {
+        // (The LTR grids keep their data in the flash area, which a data
+        // file does not hold: the file is checked in the command table.)
+        const auto written = std::filesystem::last_write_time(file);
+        Command(ID_FILE_SAVE);
+        EXPECT_GT(std::filesystem::last_write_time(file), written) << "the file written";
+    }
+    // The grid made anew shows what the image holds.
+    grid = Show();
+    ASSERT_NE(grid, nullptr);
+    g_MainView->GetPaneSlot(Grid().slot)->RefreshFromImage();
+    EXPECT_EQ(grid->GetTextMatrix(Grid().row, Grid().column), Grid().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGrid, GridEditsTest,
+                         ::testing::Combine(::testing::ValuesIn(GridCases()),
+                                            ::testing::Values(Leave::F2, Leave::Save)),
+                         [](const ::testing::TestParamInfo<std::tuple<GridCase, Leave>>& info) {
+                             std::string name = std::get<0>(info.param).name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name + (std::get<1>(info.param) == Leave::F2 ? "_F2" : "_Save");
+                         });
+
+// An ID out of 1-250 in the LTR group grid: its own message, the editor
+// keeps the text, and neither the save nor the group step goes on.
+TEST_F(MainWindowCellEditsTest, ATextTheGridRefusesStopsTheCommand) {
+    GetZoneInformationPane()->SelectZone(kLtrGroup);
+    frame->PostMessage(kMsgShowLtrGroup);
+    UserInput::ProcessEvents();
+    auto* pane = dynamic_cast<LtrChannelGridPane*>(g_MainView->GetPaneSlot(PaneSlot::ChannelSide));
+    ASSERT_NE(pane, nullptr);
+    CVSFlexGrid* grid = pane->Grid();
+    const std::string saved = TempDir::Read(file);
+    const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+        {"File > Save", [this] { Command(ID_FILE_SAVE); }},
+        {"Ctrl+S", [] { UserInput::Key(Qt::Key_S, Qt::ControlModifier); }},
+        {"F2", [] { UserInput::Key(Qt::Key_F2); }},
+    };
+    TypeIntoCell(grid, kLtrGridFixedRows, 2, "300");
+    for (const auto& [name, command] : commands) {
+        messageBoxes.Answer(IDOK);
+        command();
+        EXPECT_EQ(messageBoxes.Last().text, "Input the ID between 1 to 250") << name;
+        EXPECT_NE(grid->GetEditWindow(), nullptr) << name << ": the editor stays";
+        EXPECT_EQ(grid->GetEditText(), "300") << name;
+        EXPECT_TRUE(TempDir::Read(file) == saved) << name << ": nothing written";
+        EXPECT_EQ(GetSelectedZone(), kLtrGroup) << name;
+    }
+}
+
+} // namespace
