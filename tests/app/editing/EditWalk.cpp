@@ -225,6 +225,8 @@ void EditWalk::Visit(const std::vector<Place>& places, std::size_t at, CDialog* 
         return;
     Field field;
     field.opening = opening;
+    field.control = CWnd::FromWidget(place.widget.data())->GetDlgCtrlID();
+    field.column = place.col;
     field.before = Read(place);
     const std::size_t boxes = m_boxes.Records().size();
     const std::optional<std::string> put = Put(place, field.before);

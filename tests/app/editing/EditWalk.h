@@ -45,6 +45,8 @@ public:
         bool popup = false;  // leaving it opened a popup (Popup)
         std::string stored;  // shown when the window opened again
         int opening = 0;     // the opening that gave it its value
+        int control = 0;     // its control's id
+        int column = -1;     // a cell's column
     };
     // What the window showed as an opening began, and when the walk was
     // done, before its OK (empty when a field's leaving ended the window).

@@ -8,11 +8,13 @@
 // Tab; and typing back the text every field shows leaves the document, its
 // tags and its modified flag as OK alone leaves them.
 #include "editing/EditWalk.h"
+#include "groups/ZoneListColumns.h"
 #include "looking/DocumentWalkFixture.h"
 #include "looking/LookWalk.h"
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -49,6 +51,28 @@ struct Window {
 };
 
 const std::set<int> kGroupChoosers{IDC_ZONE_INFO_GROUP_NO, IDC_ZONE_INFO_GROUP_NO_SPIN};
+// The places whose rule puts back, without a word, a value it cannot take:
+// a List No. of the group list names a channel in use.
+struct SilentRule {
+    const char* window; // the start of the window's name
+    int control;
+    int column;
+};
+const SilentRule kSilentRules[] = {
+    {"main window", IDC_ZONE_LIST_GRID, kZoneListChannelColumn},
+};
+
+bool RefusesSilently(const std::string& window, const EditWalk::Field& field) {
+    for (const SilentRule& rule : kSilentRules)
+        if (window.rfind(rule.window, 0) == 0 && field.control == rule.control && field.column == rule.column)
+            return true;
+    return false;
+}
+
+// The screens that show one of several lists, chosen in a field.
+const std::map<UINT, std::set<int>> kScreenChoosers{
+    {ID_DIGITAL_CONTACT_LIST, {IDC_RX_GROUP_LIST_VIEW_GROUP_LIST_NO}},
+};
 
 // What one way's walk over one window counted.
 struct Tally {
@@ -164,10 +188,11 @@ protected:
             else if (field.ended)
                 expected = field.put;
             tally.held += field.stored == expected && field.stored != field.before ? 1 : 0;
-            if (!field.ended && !field.refused && field.put != field.before && field.left == field.before)
+            if (!field.ended && !field.refused && field.put != field.before && field.left == field.before &&
+                !RefusesSilently(name, field))
                 findings += "\n  " + where + place + ": \"" + field.put + "\" put in, \"" + field.left +
                             "\" shown again";
-            if (field.ended && field.stored != expected)
+            if (field.ended && !field.refused && field.stored != expected)
                 findings += "\n  " + where + place + ": \"" + field.put + "\" left by ending the window stored \"" +
                             field.stored + "\" where Tab stored \"" + expected + "\"";
         }
@@ -197,7 +222,8 @@ protected:
             if ((part == Windows::FirstScreens && i < half) || (part == Windows::LastScreens && i >= half))
                 windows.push_back({"(" + std::to_string(commands[i]) + ")",
                                    [this, command = commands[i]] { RunSettingsCommand(command, *Doc(), frame); },
-                                   {}});
+                                   kScreenChoosers.count(commands[i]) != 0 ? kScreenChoosers.at(commands[i])
+                                                                            : std::set<int>()});
         if (part == Windows::ChannelInformationAndMainWindow)
             windows.push_back(
                 {"Channel Information", [this] { OpenChannelInformation(); }, {IDC_CHANNEL_INFO_PAGE_LIST_NO}});
