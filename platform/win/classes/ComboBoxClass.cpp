@@ -8,16 +8,10 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace {
 
 const char* const kDroppedProperty = "hs.dropped";
-// The row chosen when the list opened, kept while the list is open and,
-// once it closes, until the pick that closed it is handled: picking that
-// row again is no change of selection.
-const char* const kOpenedAtProperty = "hs.openedAt";
-const char* const kClosedFromProperty = "hs.closedFrom";
 
 QString TextParam(LPARAM lParam) {
     return UiText::ToQt(lParam ? reinterpret_cast<const char*>(lParam) : "");
@@ -33,15 +27,11 @@ public:
         if (HWND hwnd = Hwnd())
             WindowClass::NotifyParent(hwnd, CBN_DROPDOWN);
         setProperty(kDroppedProperty, true);
-        setProperty(kOpenedAtProperty, currentIndex());
         QComboBox::showPopup();
     }
     void hidePopup() override {
         bool wasDropped = property(kDroppedProperty).toBool();
         setProperty(kDroppedProperty, false);
-        setProperty(kClosedFromProperty, property(kOpenedAtProperty));
-        setProperty(kOpenedAtProperty, QVariant());
-        QTimer::singleShot(0, this, [this] { setProperty(kClosedFromProperty, QVariant()); });
         QComboBox::hidePopup();
         if (wasDropped)
             if (HWND hwnd = Hwnd())
@@ -80,12 +70,8 @@ std::unique_ptr<CWnd> ComboBoxClass::CreateWrapper() const {
 
 void ComboBoxClass::Connect(HWND hwnd) {
     auto* combo = static_cast<QComboBox*>(hwnd->widget.data());
-    // The row the list opened at, chosen again, is no change of selection.
-    QObject::connect(combo, qOverload<int>(&QComboBox::activated), combo, [hwnd, combo](int index) {
-        const QVariant closedFrom = combo->property(kClosedFromProperty);
-        if (!closedFrom.isValid() || closedFrom.toInt() != index)
-            NotifyParent(hwnd, CBN_SELCHANGE);
-    });
+    QObject::connect(combo, qOverload<int>(&QComboBox::activated), combo,
+                     [hwnd] { NotifyParent(hwnd, CBN_SELCHANGE); });
     if (QLineEdit* edit = combo->lineEdit())
         QObject::connect(edit, &QLineEdit::textEdited, combo, [hwnd] { NotifyParent(hwnd, CBN_EDITCHANGE); });
 }

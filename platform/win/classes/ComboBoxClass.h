@@ -3,8 +3,7 @@
 // with an edit (CBS_DROPDOWN, CBS_SIMPLE), items with data, CBS_SORT.
 // CBN_DROPDOWN comes before the list opens (a handler may refill it),
 // CBN_CLOSEUP after it closes, CBN_SELCHANGE only when the user picks an
-// item other than the one chosen (never for CB_SETCURSEL or CB_SELECTSTRING;
-// the list's own row picked again changes nothing), CBN_EDITCHANGE when the
+// item (never for CB_SETCURSEL or CB_SELECTSTRING), CBN_EDITCHANGE when the
 // user edits the text, CBN_SETFOCUS and CBN_KILLFOCUS with the focus.
 #include "platform/win/windows/WindowClass.h"
 
