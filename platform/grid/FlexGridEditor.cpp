@@ -247,17 +247,7 @@ bool FlexGridEditor::HandleCharacter(QKeyEvent& event, short keyCode, short shif
     short answer = key;
     if (auto* listener = m_grid.Listener())
         listener->KeyPressEdit(m_row, m_col, answer);
-    if (!IsOpen())
-        return true;
-    // A screen that drops Tab keeps it out of the text; the edit ends and the
-    // focus moves on all the same, as the dialog takes Tab before an editor
-    // would type it.
-    if (key == kKeyTab || answer == kKeyTab) {
-        if (Finish(FinishMode::Commit))
-            m_grid.focusNextPrevChild((shift & kShiftMask) == 0);
-        return true;
-    }
-    if (answer == 0)
+    if (!IsOpen() || answer == 0)
         return true;
     switch (answer) {
     case kKeyEnter:
@@ -265,6 +255,10 @@ bool FlexGridEditor::HandleCharacter(QKeyEvent& event, short keyCode, short shif
         return true;
     case kKeyEscape:
         Finish(FinishMode::Discard);
+        return true;
+    case kKeyTab:
+        if (Finish(FinishMode::Commit))
+            m_grid.focusNextPrevChild((shift & kShiftMask) == 0);
         return true;
     default:
         break;

@@ -33,8 +33,7 @@
 //   Enter:          KeyDownEdit, KeyPressEdit, ValidateEdit, AfterEdit; the
 //                   current cell stays.
 //   Tab, Shift+Tab: KeyDownEdit, KeyPressEdit, ValidateEdit, AfterEdit, then
-//                   the keyboard focus moves on as Tab does in a dialog; a
-//                   KeyPressEdit that drops Tab keeps it out of the text only.
+//                   the keyboard focus moves on as Tab does in a dialog.
 //   Up, Down (text editor): KeyDownEdit, ValidateEdit, AfterEdit, then the
 //                   current cell moves (RowColChange, SelChange, AfterSelChange).
 //   Escape:         KeyDownEdit, KeyPressEdit; the editor closes, the cell

@@ -258,13 +258,13 @@ std::optional<std::string> EditWalk::Put(const Place& place, const std::string& 
         return text;
     }
     case Kind::Combo: {
+        // A list has no text to type back: the item it shows, picked
+        // again, is a choice the screen may act on.
         auto* combo = static_cast<CComboBox*>(control);
-        if (m_value == Value::Shown ? combo->GetCurSel() < 0 : combo->GetCount() < 2)
+        if (m_value == Value::Shown || combo->GetCount() < 2)
             return std::nullopt;
         place.widget->setFocus(Qt::TabFocusReason);
         UserInput::ProcessEvents();
-        if (m_value == Value::Shown)
-            return ChooseShownItem([control] { return control->GetWindowText(); });
         return StepWith(Qt::Key_Down, Qt::Key_Up, [control] { return control->GetWindowText(); });
     }
     case Kind::Spin: {
@@ -381,7 +381,14 @@ void EditWalk::LeaveField(const std::vector<Place>& places, std::size_t at, CDia
     CloseDroppedList();
     field.ended = dialog != nullptr && dialog->HasEnded();
     if (!field.ended)
-        field.left = Read(place);
+        field.left = EditorOpen(place) ? EditorText(place) : Read(place);
+}
+
+// A screen may keep Tab in a cell's editor: the cell shows the editor's text.
+std::string EditWalk::EditorText(const Place& place) {
+    const auto* grid = static_cast<CVSFlexGrid*>(CWnd::FromWidget(place.widget.data()));
+    const auto* line = qobject_cast<QLineEdit*>(grid->GetControl()->EditWindow());
+    return line != nullptr ? line->text().toStdString() : Read(place);
 }
 
 bool EditWalk::EditorOpen(const Place& place) {

@@ -5,8 +5,8 @@
 // that opens an editor, gets a value from the keyboard: a new one (an edit's
 // or a cell's text as the same field shows it on another document, else its
 // shown text a little changed; a combo box's or a cell list's next item; an
-// up-down control's step key) or the text it shows typed back (the item it
-// shows chosen again). The field is then left by Tab, by a click on another
+// up-down control's step key) or the text it shows typed back (lists have
+// none to type back). The field is then left by Tab, by a click on another
 // field, by Enter, by a popup opened and cancelled (a double click on an
 // edit, F4 on a combo box) or by OK. A way of leaving that ends the window
 // (OK) ends the opening: the walk goes on with the next field at the next
@@ -93,6 +93,7 @@ private:
     void LeaveField(const std::vector<Place>& places, std::size_t at, CDialog* dialog, Field& field);
     static void ClickOn(const Place& place);
     static bool EditorOpen(const Place& place);
+    static std::string EditorText(const Place& place);
     std::string NewText(const std::string& key, const std::string& before) const;
 
     ModalDriver& m_modal;

@@ -114,28 +114,15 @@ TEST_F(FlexGridEditTest, ARowSetInAfterEditMovesAtOnceAndCodeTextsRaiseNoEdit) {
     EXPECT_TRUE(listener.events.empty());
 }
 
-// Tab stores and moves the focus on, also where the screen keeps Tab out of
-// the cell's text by dropping it.
 TEST_F(FlexGridEditTest, TabStoresAndMovesTheFocusOn) {
-    for (const bool dropped : {false, true}) {
-        listener.onKeyPressEdit = [dropped](short& key) {
-            if (dropped && key == 9)
-                key = 0;
-        };
-        grid->Select(3, 1);
-        grid->setFocus();
-        QLineEdit* editor = OpenEditor();
-        ASSERT_NE(editor, nullptr);
-        QTest::keyClicks(editor, "t");
-        listener.events.clear();
-        QTest::keyClick(editor, Qt::Key_Tab);
-        EXPECT_EQ(listener.events,
-                  (Events{"KeyDownEdit 9", "KeyPressEdit 9", "ValidateEdit 3,1", "AfterEdit 3,1"}))
-            << "dropped " << dropped;
-        EXPECT_EQ(grid->TextMatrix(3, 1), "t") << "dropped " << dropped;
-        EXPECT_TRUE(other->hasFocus()) << "dropped " << dropped;
-        grid->SetTextMatrix(3, 1, "old3");
-    }
+    QLineEdit* editor = OpenEditor();
+    QTest::keyClicks(editor, "t");
+    listener.events.clear();
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(listener.events,
+              (Events{"KeyDownEdit 9", "KeyPressEdit 9", "ValidateEdit 3,1", "AfterEdit 3,1"}));
+    EXPECT_EQ(grid->TextMatrix(3, 1), "t");
+    EXPECT_TRUE(other->hasFocus());
 }
 
 TEST_F(FlexGridEditTest, EscapeDiscardsWithoutValidateOrAfterEdit) {
