@@ -61,6 +61,8 @@ int ScriptedMessageBoxResponder::Respond(const MessageBoxRequest& request) {
     for (const auto& [text, answer] : m_standing)
         if (text == request.text)
             return answer;
+    if (m_answers.empty() && m_declineOthers)
+        return DecliningAnswer(request.style);
     if (m_answers.empty()) {
         char style[16];
         std::snprintf(style, sizeof style, "0x%X", request.style);

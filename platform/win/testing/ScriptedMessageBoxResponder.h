@@ -24,6 +24,9 @@ public:
     // Answers every box with this text, however many come (a notice a
     // screen repeats); each is still recorded.
     void AnswerEvery(const std::string& text, int answer);
+    // Declines every box that no other answer takes, as for a walk that
+    // meets whatever boxes its values cause; each is still recorded.
+    void DeclineOthers() { m_declineOthers = true; }
     // Runs look on the user-interface thread as each box opens, to see what
     // else is on the screen at that moment.
     void WhenShown(std::function<void(const MessageBoxRequest&)> look);
@@ -39,4 +42,5 @@ private:
     std::vector<std::pair<std::string, int>> m_standing;
     std::function<void(const MessageBoxRequest&)> m_look;
     std::vector<MessageBoxRequest> m_records;
+    bool m_declineOthers = false;
 };

@@ -1,5 +1,7 @@
 #include "looking/LookWalk.h"
 
+#include "looking/ReachableControls.h"
+
 #include "main/TabPages.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/win/dialogs/CDialog.h"
@@ -10,14 +12,12 @@
 
 #include "support/FocusWalk.h"
 
-#include <QApplication>
 #include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
 #include <set>
-#include <strings.h>
 #include <vector>
 
 namespace {
@@ -25,38 +25,6 @@ namespace {
 // Each walk's focus round stops after this many controls; no window of the
 // program has as many.
 constexpr int kMostStops = 400;
-
-bool IsClass(const CWnd& control, const char* name) {
-    return ::strcasecmp(control.GetClassName().c_str(), name) == 0;
-}
-
-// The controls of the window a user can reach now: shown, enabled, within
-// the part of the window that shows. Kept as widgets, since a step may
-// make a pane anew and so destroy the controls a walk has not come to.
-std::vector<QPointer<QWidget>> ReachableControls(QWidget* window) {
-    std::vector<QPointer<QWidget>> controls;
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-        CWnd* control = CWnd::FromWidget(widget);
-        if (control != nullptr && control->GetParent() != nullptr && widget->window() == window->window() &&
-            widget->isVisible() && widget->isEnabled() && !UserInput::ShownPart(widget).isEmpty())
-            controls.emplace_back(widget);
-    }
-    return controls;
-}
-
-// The control of a widget still there and still reachable; null otherwise.
-CWnd* StillReachable(const QPointer<QWidget>& widget) {
-    if (widget.isNull() || !widget->isVisible() || !widget->isEnabled())
-        return nullptr;
-    return CWnd::FromWidget(widget.data());
-}
-
-// Each grid of the window a user can reach, as the walk comes to it.
-template <typename Visit> void ForEachReachableGrid(QWidget* window, Visit visit) {
-    for (const QPointer<QWidget>& widget : ReachableControls(window))
-        if (auto* grid = dynamic_cast<CVSFlexGrid*>(StillReachable(widget)))
-            visit(*grid);
-}
 
 // What a column of the grid shows: its texts, and which cells show a picture.
 std::vector<std::string> ColumnTexts(const FlexGrid& grid, int col) {
@@ -83,15 +51,17 @@ LookWalk::LookWalk(ModalDriver& modal) : m_modal(modal) {
     m_modal.SetFallback(PressOk);
 }
 
-void LookWalk::PressOk(CDialog& dialog) {
+bool LookWalk::PressOk(CDialog& dialog) {
     UserInput::ProcessEvents();
     for (QPushButton* button : dialog.GetWidget()->findChildren<QPushButton*>())
         if (button->isVisible() && button->isEnabled() && button->text().remove('&') == "OK") {
             UserInput::Click(CWnd::FromWidget(button));
             break;
         }
-    if (!dialog.HasEnded())
-        dialog.EndDialog(IDCANCEL);
+    if (dialog.HasEnded())
+        return true;
+    dialog.EndDialog(IDCANCEL);
+    return false;
 }
 
 LookWalk::~LookWalk() {
@@ -239,11 +209,4 @@ void LookWalk::Stepped(const std::string& step) {
     ++m_steps;
     if (m_afterStep)
         m_afterStep(step);
-}
-
-void LookWalk::CloseDroppedList() {
-    for (int tries = 0; tries < 4 && QApplication::activePopupWidget() != nullptr; ++tries) {
-        QApplication::activePopupWidget()->close();
-        UserInput::ProcessEvents();
-    }
 }

@@ -38,8 +38,8 @@ public:
     void FindActingCells(QWidget* window, const std::string& name);
     void Walk(QWidget* window, const std::string& name);
     // OK as a user presses it; a dialog that does not offer it (nothing
-    // chosen yet) or refuses it is closed without it.
-    static void PressOk(CDialog& dialog);
+    // chosen yet) or refuses it is closed without it. Whether OK closed it.
+    static bool PressOk(CDialog& dialog);
     // Before each press on a cell keep calls for what the document holds and
     // answers how to put it back, for when the press acted.
     void UndoActingPresses(std::function<std::function<void()>()> keep) { m_keep = std::move(keep); }
@@ -61,8 +61,6 @@ private:
     void StepKeys(QWidget* window);
     void Key(int qtKey);
     void Stepped(const std::string& step);
-    // Closes a list dropped down, as a press elsewhere does.
-    static void CloseDroppedList();
 
     ModalDriver& m_modal;
     int m_steps = 0;

@@ -5,34 +5,11 @@
 // closed with OK alone leaves it: on a new document, the new document with
 // channel 1 in use, and random documents of each radio variant (groups of
 // every kind, digital channels, every display type).
-#include "MainWindowFixture.h"
-
-#include "app/commands/SettingsCommands.h"
-#include "app/frame/CHestaraView.h"
-#include "channels/cells/ChannelCellColumns.h"
+#include "looking/DocumentWalkFixture.h"
 #include "looking/LookWalk.h"
-#include "looking/RandomDocument.h"
-
-#include <cstring>
-#include <sstream>
-#include <vector>
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-struct DocumentState {
-    Bytes image;
-    Bytes tags;
-    bool modified = false;
-};
-
-// Answered should they come: the notice of an OK that changed settings no
-// file keeps, and that of a group without channels.
-constexpr const char* kNotKeptText =
-    "These settings are not saved in the data file and are not written to the "
-    "radio; they are kept only while this document stays open.";
-constexpr const char* kEmptyGroupNotice = "Set CH Count in Group Allocation window.";
 // What OK refuses on a random document, rightly, shown alike with and
 // without the walk: the screen is then cancelled.
 const char* const kRefusals[] = {
@@ -40,92 +17,19 @@ const char* const kRefusals[] = {
     "Decode band width are duplicated.\nChange tone freq. or decode band width.",
 };
 
-struct DocumentCase {
-    const char* what;
-    const char* file;
-    bool channel1InUse;
-    unsigned seed; // 0: the file as it is; else a random document of its radio
-};
-
-void PrintTo(const DocumentCase& document, std::ostream* out) {
-    *out << document.what;
-}
-
-// Where two images differ: how many bytes, and the first few of them.
-std::string Differences(const Bytes& expected, const Bytes& found, std::size_t tagStart) {
-    std::ostringstream text;
-    int count = 0;
-    for (std::size_t i = 0; i < expected.size() && i < found.size(); ++i)
-        if (expected[i] != found[i] && ++count <= 4)
-            text << (i >= tagStart ? " tag byte " : " byte ") << (i >= tagStart ? i - tagStart : i) << " "
-                 << int{expected[i]} << "->" << int{found[i]};
-    return count == 0 ? std::string() : std::to_string(count) + " bytes:" + text.str();
-}
-
-class LookingChangesNothingTest : public MainWindowFixture,
+class LookingChangesNothingTest : public DocumentWalkFixture,
                                   public ::testing::WithParamInterface<DocumentCase> {
 protected:
     void SetUp() override {
-        MainWindowFixture::SetUp();
-        messageBoxes.AnswerEvery(kNotKeptText, IDOK);
-        messageBoxes.AnswerEvery(kEmptyGroupNotice, IDOK);
+        DocumentWalkFixture::SetUp();
         for (const char* refusal : kRefusals)
             messageBoxes.AnswerEvery(refusal, IDOK);
-    }
-
-    void StartWith(const DocumentCase& document) {
-        ASSERT_TRUE(Start({dir.File(document.file)}));
-        if (document.channel1InUse)
-            SwitchChannel1On();
-        if (document.seed != 0) {
-            RadioImageHolder copy = Doc()->MakeWorkingCopy();
-            MakeRandomDocument(copy, document.seed);
-            Doc()->TakeUploadedImage(copy);
-            g_MainView->UpdateAllPanes();
-            UserInput::ProcessEvents();
-        }
-    }
-
-    DocumentState State() {
-        const RadioDataImage* image = Doc()->GetWorkingImage();
-        DocumentState state;
-        state.image.assign(image->bytes, image->bytes + RadioDataImage::kSize);
-        // The tag numbers screens hand out while they show are no setting.
-        std::memset(state.image.data() + RadioDataImage::kTagReferenceOffset, 0,
-                    RadioDataImage::kTagReferenceSize);
-        state.tags.assign(Doc()->GetWorkingTags()->bytes,
-                          Doc()->GetWorkingTags()->bytes + TagDataBuffer::kSize);
-        state.modified = Doc()->IsModified() != FALSE;
-        return state;
-    }
-
-    // With refresh false the panes go on showing what they show: a walk
-    // goes on over them.
-    void Restore(const DocumentState& state, bool refresh = true) {
-        RadioDataImage* image = Doc()->GetWorkingImage();
-        const std::size_t references = RadioDataImage::kTagReferenceOffset;
-        std::memcpy(image->bytes, state.image.data(), references);
-        std::memcpy(image->bytes + references + RadioDataImage::kTagReferenceSize,
-                    state.image.data() + references + RadioDataImage::kTagReferenceSize,
-                    RadioDataImage::kSize - references - RadioDataImage::kTagReferenceSize);
-        std::memcpy(Doc()->GetWorkingTags()->bytes, state.tags.data(), TagDataBuffer::kSize);
-        if (!refresh)
-            return;
-        g_MainView->UpdateAllPanes();
-        UserInput::ProcessEvents();
     }
 
     // A difference between what OK alone left and what the walk and OK
     // left, as one line of the findings.
     void Compare(const std::string& where, const DocumentState& alone, const DocumentState& walked) {
-        Bytes expected = alone.image, found = walked.image;
-        expected.insert(expected.end(), alone.tags.begin(), alone.tags.end());
-        found.insert(found.end(), walked.tags.begin(), walked.tags.end());
-        std::string line = Differences(expected, found, RadioDataImage::kSize);
-        if (alone.modified != walked.modified)
-            line += std::string(line.empty() ? "" : "; ") + "modified " + (walked.modified ? "yes" : "no") +
-                    " where OK alone leaves " + (alone.modified ? "yes" : "no");
-        if (!line.empty())
+        if (const std::string line = Differences(alone, walked); !line.empty())
             findings += "\n  " + where + ": " + line;
     }
 
@@ -187,22 +91,7 @@ protected:
     }
 
     // Channel Information of channel 1, from the channel grid's CH Info cell.
-    void LookAtChannelInformation() {
-        LookAt("Channel Information", [&] {
-            // The panes are made anew whenever the document is put back, in
-            // the arrangement of the group they show.
-            ShowChannelListArrangement();
-            ChannelList* channels = Channels();
-            if (channels == nullptr)
-                return;
-            CVSFlexGrid* grid = channels->Grid();
-            UserInput::Focus(grid);
-            grid->SetRow(grid->GetFixedRows());
-            grid->SetCol(ChannelColumn::kInfo);
-            UserInput::ProcessEvents();
-            UserInput::Key(Qt::Key_Space);
-        });
-    }
+    void LookAtChannelInformation() { LookAt("Channel Information", [&] { OpenChannelInformation(); }); }
 
     std::string findings;
     int steps = 0;

@@ -14,6 +14,8 @@
 
 #include "support/GroupImage.h"
 
+#include <QWidget>
+
 #include <functional>
 #include <string>
 

@@ -1,0 +1,411 @@
+#include "editing/EditWalk.h"
+
+#include "looking/LookWalk.h"
+#include "looking/ReachableControls.h"
+#include "main/TabPages.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/controls/CSpinButtonCtrl.h"
+#include "platform/win/dialogs/CDialog.h"
+#include "platform/win/testing/ModalDriver.h"
+#include "platform/win/testing/ScriptedMessageBoxResponder.h"
+#include "platform/win/testing/UserInput.h"
+#include "platform/win/windows/CWnd.h"
+#include "ui/grid/CVSFlexGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <cctype>
+#include <optional>
+
+namespace {
+
+// The data rows of a grid the walk gives values: the cells of a data
+// column take values alike.
+constexpr int kRowsPerGrid = 2;
+
+enum class Kind { Edit, Combo, Spin, Cell };
+
+// The control's place within the window: the ids of the windows from the
+// window down to it.
+std::string IdPath(QWidget* widget, QWidget* window) {
+    std::string path;
+    for (QWidget* w = widget; w != nullptr && w != window; w = w->parentWidget())
+        if (CWnd* wnd = CWnd::FromWidget(w))
+            path = std::to_string(wnd->GetDlgCtrlID()) + (path.empty() ? "" : "/") + path;
+    return path;
+}
+
+std::string CellKey(const std::string& gridKey, int row, int col) {
+    return gridKey + " " + std::to_string(row) + "," + std::to_string(col);
+}
+
+std::string PositionOf(const CWnd& upDown) {
+    return std::to_string(static_cast<const CSpinButtonCtrl&>(upDown).GetPos());
+}
+
+void AddShown(QWidget* window, const std::string& page, ShownTexts& shown) {
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        CWnd* control = CWnd::FromWidget(widget);
+        if (control == nullptr || widget->window() != window->window() || !widget->isVisibleTo(window))
+            continue;
+        const std::string key = page + "|" + IdPath(widget, window);
+        if (IsClass(*control, "Edit") || IsClass(*control, "ComboBox"))
+            shown[key] = control->GetWindowText();
+        else if (IsClass(*control, "msctls_updown32"))
+            shown[key] = PositionOf(*control);
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable())
+            shown[key] = button->isChecked() ? "checked" : "clear";
+        // A grid no user edits (Related Items) shows what goes with the focus.
+        else if (auto* grid = dynamic_cast<CVSFlexGrid*>(control); grid && grid->GetControl() &&
+                                                                      grid->GetControl()->Editable())
+            for (int row = 0; row < grid->GetControl()->Rows(); ++row)
+                for (int col = 0; col < grid->GetControl()->Cols(); ++col)
+                    shown[CellKey(key, row, col)] = grid->GetControl()->TextMatrix(row, col);
+    }
+}
+
+// A small change of a text that a field's rule is likely to take: its last
+// digit stepped (9 to 8), else its last letter.
+std::string Nudged(std::string text) {
+    for (auto c = text.rbegin(); c != text.rend(); ++c)
+        if (std::isdigit(static_cast<unsigned char>(*c))) {
+            *c = *c == '9' ? '8' : static_cast<char>(*c + 1);
+            return text;
+        }
+    for (auto c = text.rbegin(); c != text.rend(); ++c)
+        if (std::isalpha(static_cast<unsigned char>(*c))) {
+            *c = (*c == 'Z' || *c == 'z') ? static_cast<char>(*c - 1) : static_cast<char>(*c + 1);
+            return text;
+        }
+    return {};
+}
+
+// A key that steps a list on by one; back by one at its end.
+template <typename Text> std::string StepWith(int key, int back, Text text) {
+    const std::string before = text();
+    UserInput::Key(key);
+    if (text() == before)
+        UserInput::Key(back);
+    return text();
+}
+
+// The item a list shows chosen again: its list opened (Alt+Down) and
+// Enter on the item it opens at.
+template <typename Text> std::string ChooseShownItem(Text text) {
+    UserInput::Key(Qt::Key_Down, Qt::AltModifier);
+    if (QApplication::activePopupWidget() != nullptr)
+        UserInput::Key(Qt::Key_Return);
+    return text();
+}
+
+} // namespace
+
+struct EditWalk::Place {
+    Kind kind;
+    QPointer<QWidget> widget; // for a cell, its grid
+    int row = -1;
+    int col = -1;
+    std::string key;
+};
+
+const char* NameOf(EditWalk::Leave leave) {
+    switch (leave) {
+    case EditWalk::Leave::Tab:
+        return "Tab";
+    case EditWalk::Leave::Click:
+        return "Click";
+    case EditWalk::Leave::Enter:
+        return "Enter";
+    case EditWalk::Leave::Popup:
+        return "Popup";
+    case EditWalk::Leave::Ok:
+        return "OK";
+    }
+    return "?";
+}
+
+EditWalk::EditWalk(ModalDriver& modal, ScriptedMessageBoxResponder& boxes, Leave leave, Value value)
+    : m_modal(modal), m_boxes(boxes), m_leave(leave), m_value(value) {
+    m_modal.SetFallback([](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
+}
+
+EditWalk::~EditWalk() {
+    m_modal.SetFallback(nullptr);
+}
+
+ShownTexts EditWalk::Shown(QWidget* window) {
+    ShownTexts shown;
+    ForEachTabPage(window, "", [&](const std::string& page) { AddShown(window, page, shown); });
+    return shown;
+}
+
+bool EditWalk::Work(QWidget* window, CDialog* dialog) {
+    const int opening = static_cast<int>(m_openings.size());
+    m_openings.push_back({Shown(window), {}, {}});
+    for (auto& [key, field] : m_fields)
+        if (field.opening == opening - 1) {
+            const auto stored = m_openings.back().atStart.find(key);
+            field.stored = stored != m_openings.back().atStart.end() ? stored->second : "(not shown)";
+        }
+    const std::size_t before = m_fields.size() + m_passed.size();
+    const auto ended = [dialog] { return dialog != nullptr && dialog->HasEnded(); };
+    ForEachTabPage(window, "", [&](const std::string& page) {
+        const std::vector<Place> places = Places(window, page);
+        for (std::size_t at = 0; at < places.size() && !ended(); ++at)
+            if (m_fields.count(places[at].key) == 0 && m_passed.count(places[at].key) == 0)
+                Visit(places, at, dialog, opening);
+    });
+    if (ended())
+        return true;
+    if (dialog == nullptr)
+        UserInput::Key(Qt::Key_Tab); // the last field left, as the user goes on
+    m_openings.back().atEnd = Shown(window);
+    if (dialog != nullptr) {
+        const std::size_t boxes = m_boxes.Records().size();
+        if (!LookWalk::PressOk(*dialog))
+            m_openings.back().okRefusedBy =
+                m_boxes.Records().size() != boxes ? m_boxes.Records().back().text : "(no message)";
+    }
+    return m_fields.size() + m_passed.size() != before;
+}
+
+std::vector<EditWalk::Place> EditWalk::Places(QWidget* window, const std::string& page) const {
+    std::vector<Place> places;
+    for (const QPointer<QWidget>& widget : ReachableControls(window)) {
+        CWnd* control = StillReachable(widget);
+        if (control == nullptr || m_passOver.count(control->GetDlgCtrlID()) != 0)
+            continue;
+        const std::string key = page + "|" + IdPath(widget, window);
+        if (IsClass(*control, "Edit") && !(control->GetStyle() & ES_READONLY) &&
+            (widget->focusPolicy() & Qt::ClickFocus))
+            places.push_back({Kind::Edit, widget, -1, -1, key});
+        else if (IsClass(*control, "ComboBox"))
+            places.push_back({Kind::Combo, widget, -1, -1, key});
+        else if (IsClass(*control, "msctls_updown32") &&
+                 StillReachable(static_cast<CSpinButtonCtrl*>(control)->GetBuddy()->GetWidget()))
+            places.push_back({Kind::Spin, widget, -1, -1, key});
+        else if (auto* grid = dynamic_cast<CVSFlexGrid*>(control); grid && grid->GetControl() &&
+                                                                      grid->GetControl()->Editable())
+            for (const FlexGrid* flex = grid->GetControl(); const int row : {0, 1})
+                for (int col = flex->FixedCols(); row < kRowsPerGrid && col < flex->Cols(); ++col) {
+                    const int r = flex->FixedRows() + row;
+                    const QRect cell = r < flex->Rows() ? flex->CellRect(r, col) : QRect();
+                    if (!flex->RowHidden(r) && !flex->ColHidden(col) && cell.width() >= 3 &&
+                        cell.height() >= 3 && flex->CellPicture(r, col).isNull() &&
+                        flex->viewport()->rect().contains(cell.center()))
+                        places.push_back({Kind::Cell, widget, r, col, CellKey(key, r, col)});
+                }
+    }
+    return places;
+}
+
+std::string EditWalk::Read(const Place& place) {
+    CWnd* control = place.widget.isNull() ? nullptr : CWnd::FromWidget(place.widget.data());
+    if (control == nullptr)
+        return "(gone)";
+    switch (place.kind) {
+    case Kind::Spin:
+        return PositionOf(*control);
+    case Kind::Cell:
+        return static_cast<CVSFlexGrid*>(control)->GetControl()->TextMatrix(place.row, place.col);
+    default:
+        return control->GetWindowText();
+    }
+}
+
+void EditWalk::Visit(const std::vector<Place>& places, std::size_t at, CDialog* dialog, int opening) {
+    const Place& place = places[at];
+    if (StillReachable(place.widget) == nullptr)
+        return;
+    Field field;
+    field.opening = opening;
+    field.control = CWnd::FromWidget(place.widget.data())->GetDlgCtrlID();
+    field.column = place.col;
+    field.before = Read(place);
+    const std::size_t boxes = m_boxes.Records().size();
+    const std::optional<std::string> put = Put(place, field.before);
+    CloseDroppedList();
+    if (!put) {
+        m_passed.insert(place.key);
+        return;
+    }
+    field.put = *put;
+    LeaveField(places, at, dialog, field);
+    field.refused = m_boxes.Records().size() != boxes;
+    m_fields[place.key] = field;
+}
+
+std::optional<std::string> EditWalk::Put(const Place& place, const std::string& before) {
+    CWnd* control = CWnd::FromWidget(place.widget.data());
+    switch (place.kind) {
+    case Kind::Edit: {
+        const std::string text = m_value == Value::Shown ? before : NewText(place.key, before);
+        if (m_value == Value::New && text.empty())
+            return std::nullopt;
+        UserInput::Type(control, text);
+        // A text the edit's typing rule writes otherwise (a tag stored in
+        // lower case) cannot be typed back: undone, it is passed over.
+        for (int undo = 0; m_value == Value::Shown && undo < 2 && control->GetWindowText() != before; ++undo)
+            UserInput::Key(Qt::Key_Z, Qt::ControlModifier);
+        if (m_value == Value::Shown && control->GetWindowText() != before)
+            ADD_FAILURE() << place.key << ": Ctrl+Z did not bring back \"" << before << "\"";
+        return text;
+    }
+    case Kind::Combo: {
+        // A list has no text to type back: the item it shows, picked
+        // again, is a choice the screen may act on.
+        auto* combo = static_cast<CComboBox*>(control);
+        if (m_value == Value::Shown || combo->GetCount() < 2)
+            return std::nullopt;
+        place.widget->setFocus(Qt::TabFocusReason);
+        UserInput::ProcessEvents();
+        return StepWith(Qt::Key_Down, Qt::Key_Up, [control] { return control->GetWindowText(); });
+    }
+    case Kind::Spin: {
+        if (m_value == Value::Shown)
+            return std::nullopt;
+        auto* upDown = static_cast<CSpinButtonCtrl*>(control);
+        UserInput::Focus(upDown->GetBuddy());
+        if (upDown->GetStyle() & UDS_ARROWKEYS)
+            return StepWith(Qt::Key_Up, Qt::Key_Down, [upDown] { return PositionOf(*upDown); });
+        const std::string position = PositionOf(*upDown);
+        UserInput::ClickSpin(upDown, true);
+        if (PositionOf(*upDown) == position)
+            UserInput::ClickSpin(upDown, false);
+        return PositionOf(*upDown);
+    }
+    case Kind::Cell:
+        return PutCell(place, before);
+    }
+    return std::nullopt;
+}
+
+// The cell made current, its editor opened as the grid's own keys open it
+// (F2 and Enter mean other things in some grids); a list steps to its next
+// item (which ends the edit), a text is typed.
+std::optional<std::string> EditWalk::PutCell(const Place& place, const std::string& before) {
+    auto* grid = static_cast<CVSFlexGrid*>(CWnd::FromWidget(place.widget.data()));
+    if (!place.widget->hasFocus())
+        grid->SetFocus();
+    grid->SetRow(place.row);
+    grid->SetCol(place.col);
+    UserInput::ProcessEvents();
+    const QPointer<FlexGrid> flex = grid->GetControl();
+    if (flex.isNull() || flex->Row() != place.row || flex->Col() != place.col)
+        return std::nullopt;
+    grid->EditCell();
+    UserInput::ProcessEvents();
+    QWidget* editor = flex.isNull() ? nullptr : flex->EditWindow();
+    if (editor == nullptr)
+        return std::nullopt;
+    if (auto* list = qobject_cast<QComboBox*>(editor)) {
+        // What the list shows while it is open, what the cell shows once
+        // a choice ended the edit.
+        const auto chosen = [list = QPointer<QComboBox>(list), &place] {
+            return !list.isNull() && list->isVisible() ? list->currentText().toStdString() : Read(place);
+        };
+        if (m_value == Value::New && list->count() >= 2)
+            return StepWith(Qt::Key_Down, Qt::Key_Up, chosen);
+        return ChooseShownItem(chosen);
+    }
+    const std::string text = m_value == Value::Shown ? before : NewText(place.key, before);
+    if (m_value == Value::New && text.empty()) {
+        UserInput::Key(Qt::Key_Escape);
+        return std::nullopt;
+    }
+    // The whole text selected with the keys that only move the caret.
+    UserInput::Key(Qt::Key_Home);
+    UserInput::Key(Qt::Key_End, Qt::ShiftModifier);
+    UserInput::TypeAtCaret(text);
+    if (auto* line = qobject_cast<QLineEdit*>(flex.isNull() ? nullptr : flex->EditWindow());
+        line != nullptr && m_value == Value::Shown && line->text().toStdString() != before) {
+        UserInput::Key(Qt::Key_Escape);
+        return std::nullopt;
+    }
+    return text;
+}
+
+// The donor's text, unless the field shows it already (in its own case).
+std::string EditWalk::NewText(const std::string& key, const std::string& before) const {
+    const auto donor = m_donor.find(key);
+    if (donor != m_donor.end() && !donor->second.empty() &&
+        QString::fromStdString(donor->second).compare(QString::fromStdString(before), Qt::CaseInsensitive) != 0)
+        return donor->second;
+    return Nudged(before);
+}
+
+void EditWalk::LeaveField(const std::vector<Place>& places, std::size_t at, CDialog* dialog, Field& field) {
+    const Place& place = places[at];
+    switch (m_leave) {
+    case Leave::Tab:
+        UserInput::Key(Qt::Key_Tab);
+        break;
+    case Leave::Click:
+        // Another field of the page: the one before, whose value is given
+        // already; for the first, the one after.
+        if (places.size() > 1)
+            ClickOn(places[at > 0 ? at - 1 : at + 1]);
+        else
+            UserInput::Key(Qt::Key_Tab);
+        break;
+    case Leave::Enter:
+        // A choice in a cell's list ended its edit: Enter would act on the
+        // grid then. The walk goes on to the next field from there.
+        if (place.kind != Kind::Cell || EditorOpen(place))
+            UserInput::Key(Qt::Key_Return);
+        break;
+    case Leave::Popup: {
+        const int dialogs = m_modal.Handled();
+        if (place.kind == Kind::Edit && StillReachable(place.widget))
+            UserInput::DoubleClick(CWnd::FromWidget(place.widget.data()));
+        else if (place.kind == Kind::Combo && StillReachable(place.widget))
+            UserInput::Key(Qt::Key_Down, Qt::AltModifier);
+        field.popup = m_modal.Handled() != dialogs || QApplication::activePopupWidget() != nullptr;
+        CloseDroppedList();
+        UserInput::Key(Qt::Key_Tab);
+        break;
+    }
+    case Leave::Ok:
+        if (dialog != nullptr)
+            LookWalk::PressOk(*dialog);
+        else
+            UserInput::Key(Qt::Key_Tab);
+        break;
+    }
+    CloseDroppedList();
+    field.ended = dialog != nullptr && dialog->HasEnded();
+    if (!field.ended)
+        field.left = EditorOpen(place) ? EditorText(place) : Read(place);
+}
+
+// A screen may keep Tab in a cell's editor: the cell shows the editor's text.
+std::string EditWalk::EditorText(const Place& place) {
+    const auto* grid = static_cast<CVSFlexGrid*>(CWnd::FromWidget(place.widget.data()));
+    const auto* line = qobject_cast<QLineEdit*>(grid->GetControl()->EditWindow());
+    return line != nullptr ? line->text().toStdString() : Read(place);
+}
+
+bool EditWalk::EditorOpen(const Place& place) {
+    const auto* grid = dynamic_cast<CVSFlexGrid*>(StillReachable(place.widget));
+    return grid != nullptr && grid->GetControl()->EditWindow() != nullptr;
+}
+
+void EditWalk::ClickOn(const Place& place) {
+    if (StillReachable(place.widget) == nullptr)
+        return;
+    CWnd* control = CWnd::FromWidget(place.widget.data());
+    if (place.kind == Kind::Cell) {
+        const FlexGrid* flex = static_cast<CVSFlexGrid*>(control)->GetControl();
+        UserInput::ClickAt(flex->viewport(), flex->CellRect(place.row, place.col).center());
+    } else if (place.kind == Kind::Spin) {
+        UserInput::Click(static_cast<CSpinButtonCtrl*>(control)->GetBuddy());
+    } else {
+        UserInput::Click(control);
+    }
+}

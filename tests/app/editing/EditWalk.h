@@ -1,0 +1,111 @@
+#pragma once
+// What a user does who puts a value into every field of a window and leaves
+// each field one way. On every page of its tab controls each enabled edit,
+// combo box and up-down control, and each cell of a grid's first data rows
+// that opens an editor, gets a value from the keyboard: a new one (an edit's
+// or a cell's text as the same field shows it on another document, else its
+// shown text a little changed; a combo box's or a cell list's next item; an
+// up-down control's step key) or the text it shows typed back (lists have
+// none to type back). The field is then left by Tab, by a click on another
+// field, by Enter, by a popup opened and cancelled (a double click on an
+// edit, F4 on a combo box) or by OK. A way of leaving that ends the window
+// (OK) ends the opening: the walk goes on with the next field at the next
+// opening, so that every way puts the same values in the same order.
+// Message boxes the values cause are declined and counted as refusals;
+// dialogs a field opens are cancelled.
+#include <QPointer>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+class CDialog;
+class ModalDriver;
+class QWidget;
+class ScriptedMessageBoxResponder;
+
+// What a window shows on every page, by place: each edit's and combo box's
+// text, each button's check and each grid cell's text.
+using ShownTexts = std::map<std::string, std::string>;
+
+class EditWalk {
+public:
+    enum class Leave { Tab, Click, Enter, Popup, Ok };
+    enum class Value { New, Shown };
+
+    // What the walk did to one field, by its place.
+    struct Field {
+        std::string before;  // shown when the walk came to it
+        std::string put;     // typed or chosen
+        std::string left;    // shown once left; empty when leaving ended the window
+        bool ended = false;  // leaving it ended the window
+        bool refused = false; // a message box came while it was given or left its value
+        bool popup = false;  // leaving it opened a popup (Popup)
+        std::string stored;  // shown when the window opened again
+        int opening = 0;     // the opening that gave it its value
+        int control = 0;     // its control's id
+        int column = -1;     // a cell's column
+    };
+    // What the window showed as an opening began, and when the walk was
+    // done, before its OK (empty when a field's leaving ended the window).
+    struct Opening {
+        ShownTexts atStart;
+        ShownTexts atEnd;
+        std::string okRefusedBy; // the message that refused OK
+    };
+
+    EditWalk(ModalDriver& modal, ScriptedMessageBoxResponder& boxes, Leave leave, Value value);
+    ~EditWalk();
+    EditWalk(const EditWalk&) = delete;
+    EditWalk& operator=(const EditWalk&) = delete;
+
+    // The new texts of edits and cells: what they show on another document.
+    void TakeTextsFrom(ShownTexts donor) { m_donor = std::move(donor); }
+    // The controls that choose what the window shows (a channel, a group)
+    // rather than hold a value: the walk leaves them alone.
+    void PassOver(std::set<int> controlIds) { m_passOver = std::move(controlIds); }
+    // What the window shows on every page; each tab control goes back to
+    // the page it showed. Places name the page and the control's ids, not
+    // the window, so that two windows of the same panes share them.
+    static ShownTexts Shown(QWidget* window);
+    // One opening of the window (dialog null for the main window, which
+    // has no OK): what the window shows is taken as what the last opening
+    // stored, then each field not yet given a value gets one and is left,
+    // and a dialog still open is closed with OK. True when a field got a
+    // value.
+    bool Work(QWidget* window, CDialog* dialog);
+    const std::vector<Opening>& Openings() const { return m_openings; }
+    const std::map<std::string, Field>& Fields() const { return m_fields; }
+    Leave Way() const { return m_leave; }
+
+private:
+    struct Place;
+    // The fields of the page a user can reach now.
+    std::vector<Place> Places(QWidget* window, const std::string& page) const;
+    static std::string Read(const Place& place);
+    void Visit(const std::vector<Place>& places, std::size_t at, CDialog* dialog, int opening);
+    // The value put in; none when the field takes none (a cell that opens
+    // no editor, a list of one item, no new text found).
+    std::optional<std::string> Put(const Place& place, const std::string& before);
+    std::optional<std::string> PutCell(const Place& place, const std::string& before);
+    void LeaveField(const std::vector<Place>& places, std::size_t at, CDialog* dialog, Field& field);
+    static void ClickOn(const Place& place);
+    static bool EditorOpen(const Place& place);
+    static std::string EditorText(const Place& place);
+    std::string NewText(const std::string& key, const std::string& before) const;
+
+    ModalDriver& m_modal;
+    ScriptedMessageBoxResponder& m_boxes;
+    Leave m_leave;
+    Value m_value;
+    ShownTexts m_donor;
+    std::set<int> m_passOver;
+    std::map<std::string, Field> m_fields;
+    // The fields that took no value.
+    std::set<std::string> m_passed;
+    std::vector<Opening> m_openings;
+};
+
+const char* NameOf(EditWalk::Leave leave);

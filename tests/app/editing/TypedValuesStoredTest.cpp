@@ -1,0 +1,268 @@
+// What a user types is stored: every settings screen the program registers
+// (every page of it), Channel Information and the main window in each
+// arrangement of its panes, walked as a user who puts a new value into every
+// field and leaves it one way (EditWalk.h), show when opened again what they
+// showed before OK (the main window: once its panes are made anew from the
+// document); a value put in shows as put (as the field's rule writes it) or
+// is refused with a message; every way of leaving stores the same bytes as
+// Tab; and typing back the text every field shows leaves the document, its
+// tags and its modified flag as OK alone leaves them.
+#include "editing/EditWalk.h"
+#include "groups/ZoneListColumns.h"
+#include "looking/DocumentWalkFixture.h"
+#include "looking/LookWalk.h"
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Leave = EditWalk::Leave;
+
+// The windows of one test case: the run is split so that its parts run
+// beside each other.
+enum class Windows { FirstScreens, LastScreens, ChannelInformationAndMainWindow };
+
+struct EditingCase {
+    DocumentCase document;
+    unsigned donorSeed; // the random document whose texts are the new ones
+    Windows windows;
+};
+
+void PrintTo(const EditingCase& walk, std::ostream* out) {
+    *out << walk.document.what;
+}
+
+// Every way of leaving a field, Tab first: the others store what it stores.
+const Leave kWays[] = {Leave::Tab, Leave::Click, Leave::Enter, Leave::Popup, Leave::Ok};
+
+// A window of the program and how it opens; none for the main window,
+// which is there already and stores as the user goes.
+struct Window {
+    std::string name;
+    std::function<void()> open;
+    // The controls that choose which channel or group the window shows.
+    std::set<int> choosers;
+};
+
+const std::set<int> kGroupChoosers{IDC_ZONE_INFO_GROUP_NO, IDC_ZONE_INFO_GROUP_NO_SPIN};
+// The places whose rule puts back, without a word, a value it cannot take:
+// a List No. of the group list names a channel in use.
+struct SilentRule {
+    const char* window; // the start of the window's name
+    int control;
+    int column;
+};
+const SilentRule kSilentRules[] = {
+    {"main window", IDC_ZONE_LIST_GRID, kZoneListChannelColumn},
+};
+
+bool RefusesSilently(const std::string& window, const EditWalk::Field& field) {
+    for (const SilentRule& rule : kSilentRules)
+        if (window.rfind(rule.window, 0) == 0 && field.control == rule.control && field.column == rule.column)
+            return true;
+    return false;
+}
+
+// The screens that show one of several lists, chosen in a field.
+const std::map<UINT, std::set<int>> kScreenChoosers{
+    {ID_DIGITAL_CONTACT_LIST, {IDC_RX_GROUP_LIST_VIEW_GROUP_LIST_NO}},
+};
+
+// What one way's walk over one window counted.
+struct Tally {
+    int put = 0;
+    int held = 0;
+    int refused = 0;
+    int popups = 0;
+};
+
+class TypedValuesStoredTest : public DocumentWalkFixture, public ::testing::WithParamInterface<EditingCase> {
+protected:
+    // Whatever a value causes is declined: the value counts as refused.
+    void SetUp() override {
+        DocumentWalkFixture::SetUp();
+        messageBoxes.DeclineOthers();
+    }
+
+    // The texts the window shows on the donor document.
+    ShownTexts DonorTexts(const Window& window) {
+        const DocumentState start = State();
+        TakeRandomDocument(GetParam().donorSeed);
+        ShownTexts texts;
+        Open(window, [&](QWidget* widget, CDialog* dialog) {
+            texts = EditWalk::Shown(widget);
+            if (dialog != nullptr)
+                dialog->EndDialog(IDCANCEL);
+        });
+        Restore(start);
+        return texts;
+    }
+
+    // Opens the window and works it; a dialog still open is then closed
+    // with OK.
+    void Open(const Window& window, const std::function<void(QWidget*, CDialog*)>& work) {
+        if (!window.open) {
+            work(frame->GetWidget(), nullptr);
+            return;
+        }
+        modal.ExpectAny([&](CDialog& dialog) {
+            UserInput::ProcessEvents();
+            work(dialog.GetWidget(), &dialog);
+            if (!dialog.HasEnded())
+                LookWalk::PressOk(dialog);
+        });
+        window.open();
+        UserInput::ProcessEvents();
+    }
+
+    // The walk over the window until every field it reaches has its value,
+    // and once more to see what the last opening stored; the main window's
+    // panes are made anew from the document in between.
+    DocumentState Walk(const Window& window, EditWalk& walk) {
+        bool reached = true;
+        while (reached) {
+            Open(window, [&](QWidget* widget, CDialog* dialog) { reached = walk.Work(widget, dialog); });
+            if (!window.open) {
+                g_MainView->UpdateAllPanes();
+                UserInput::ProcessEvents();
+            }
+        }
+        return State();
+    }
+
+    void EditWindow(const Window& window, const ShownTexts& donor) {
+        const DocumentState start = State();
+        Open(window, [](QWidget*, CDialog*) {});
+        const DocumentState alone = State();
+        Restore(start);
+        std::unique_ptr<EditWalk> tab;
+        DocumentState tabState;
+        for (const Leave way : kWays) {
+            if (way == Leave::Ok && !window.open)
+                continue;
+            auto walk = std::make_unique<EditWalk>(modal, messageBoxes, way, EditWalk::Value::New);
+            walk->TakeTextsFrom(donor);
+            walk->PassOver(window.choosers);
+            const DocumentState state = Walk(window, *walk);
+            Restore(start);
+            Check(window.name, *walk, tab.get());
+            if (tab != nullptr && !OkRefused(*tab) && !OkRefused(*walk))
+                Note(window.name + ", " + NameOf(way) + ": stored other than Tab: ",
+                     Differences(tabState, state));
+            if (way == Leave::Tab) {
+                tab = std::move(walk);
+                tabState = state;
+            }
+            EditWalk typedBack(modal, messageBoxes, way, EditWalk::Value::Shown);
+            typedBack.PassOver(window.choosers);
+            Note(window.name + ", " + NameOf(way) + ": the shown texts typed back: ",
+                 Differences(window.open ? alone : start, Walk(window, typedBack)));
+            Restore(start);
+        }
+    }
+
+    // The findings of one way's walk over one window, and its tally.
+    void Check(const std::string& name, const EditWalk& walk, const EditWalk* tab) {
+        const std::string where = name + ", " + NameOf(walk.Way()) + ": ";
+        const std::vector<EditWalk::Opening>& openings = walk.Openings();
+        for (std::size_t k = 0; k + 1 < openings.size(); ++k)
+            for (const auto& [place, text] : openings[k].okRefusedBy.empty() ? openings[k].atEnd : ShownTexts())
+                if (const auto again = openings[k + 1].atStart.find(place);
+                    again != openings[k + 1].atStart.end() && again->second != text)
+                    findings += "\n  " + where + place + " shows \"" + text + "\" before OK, \"" + again->second +
+                                "\" opened again";
+        Tally tally;
+        for (const auto& [place, field] : walk.Fields()) {
+            ++tally.put;
+            tally.refused += field.refused ? 1 : 0;
+            tally.popups += field.popup ? 1 : 0;
+            std::string expected = field.left;
+            if (field.ended && tab != nullptr && tab->Fields().count(place) != 0)
+                expected = tab->Fields().at(place).left;
+            else if (field.ended)
+                expected = field.put;
+            tally.held += field.stored == expected && field.stored != field.before ? 1 : 0;
+            if (!field.ended && !field.refused && field.put != field.before && field.left == field.before &&
+                !RefusesSilently(name, field))
+                findings += "\n  " + where + place + ": \"" + field.put + "\" put in, \"" + field.left +
+                            "\" shown again";
+            if (field.ended && !field.refused && field.stored != expected)
+                findings += "\n  " + where + place + ": \"" + field.put + "\" left by ending the window stored \"" +
+                            field.stored + "\" where Tab stored \"" + expected + "\"";
+        }
+        std::printf("%-28s %-6s put %4d held %4d refused %3d popups %3d%s\n", name.c_str(), NameOf(walk.Way()),
+                    tally.put, tally.held, tally.refused, tally.popups, OkRefused(walk) ? " (OK refused)" : "");
+        valuesPut += tally.put;
+    }
+
+    static bool OkRefused(const EditWalk& walk) {
+        for (const EditWalk::Opening& opening : walk.Openings())
+            if (!opening.okRefusedBy.empty())
+                return true;
+        return false;
+    }
+
+    void Note(const std::string& where, const std::string& difference) {
+        if (!difference.empty())
+            findings += "\n  " + where + difference;
+    }
+
+    std::vector<Window> WindowsOfCase() {
+        std::vector<Window> windows;
+        const std::vector<UINT> commands = RegisteredScreenCommands();
+        const std::size_t half = commands.size() / 2;
+        const ::Windows part = GetParam().windows;
+        for (std::size_t i = 0; i < commands.size(); ++i)
+            if ((part == Windows::FirstScreens && i < half) || (part == Windows::LastScreens && i >= half))
+                windows.push_back({"(" + std::to_string(commands[i]) + ")",
+                                   [this, command = commands[i]] { RunSettingsCommand(command, *Doc(), frame); },
+                                   kScreenChoosers.count(commands[i]) != 0 ? kScreenChoosers.at(commands[i])
+                                                                            : std::set<int>()});
+        if (part == Windows::ChannelInformationAndMainWindow)
+            windows.push_back(
+                {"Channel Information", [this] { OpenChannelInformation(); }, {IDC_CHANNEL_INFO_PAGE_LIST_NO}});
+        return windows;
+    }
+
+    std::string findings;
+    int valuesPut = 0;
+};
+
+TEST_P(TypedValuesStoredTest, EveryWindowStoresWhatIsTypedHoweverTheFieldIsLeft) {
+    StartWith(GetParam().document);
+    for (const Window& window : WindowsOfCase())
+        EditWindow(window, DonorTexts(window));
+    if (GetParam().windows == Windows::ChannelInformationAndMainWindow) {
+        const ShownTexts donor = DonorTexts({"main window", nullptr, {}});
+        ForEachArrangement(
+            [&](const std::string& arrangement) { EditWindow({arrangement, nullptr, kGroupChoosers}, donor); });
+    }
+    EXPECT_GE(valuesPut, 100) << "the walk reached the fields of every window";
+    EXPECT_TRUE(findings.empty()) << "what the windows stored of what was typed:" << findings;
+}
+
+std::string CaseName(const EditingCase& walk) {
+    const char* const parts[] = {"FirstScreens", "LastScreens", "ChannelInformationAndMainWindow"};
+    return std::string(walk.document.what) + "_" + parts[static_cast<int>(walk.windows)];
+}
+
+constexpr DocumentCase kNewWithChannel1{"NewWithChannel1", "default_kpr480ua.h730", true, 0};
+constexpr DocumentCase kRandomVhf{"RandomVHF_Display3", "default_kpr480v.h730", false, 17};
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, TypedValuesStoredTest,
+    ::testing::Values(EditingCase{kNewWithChannel1, 15, Windows::FirstScreens},
+                      EditingCase{kNewWithChannel1, 15, Windows::LastScreens},
+                      EditingCase{kNewWithChannel1, 15, Windows::ChannelInformationAndMainWindow},
+                      EditingCase{kRandomVhf, 14, Windows::FirstScreens},
+                      EditingCase{kRandomVhf, 14, Windows::LastScreens},
+                      EditingCase{kRandomVhf, 14, Windows::ChannelInformationAndMainWindow}),
+    [](const auto& info) { return CaseName(info.param); });
+
+} // namespace
