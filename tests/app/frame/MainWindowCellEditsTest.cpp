@@ -1,9 +1,10 @@
-// A cell editor left open in a grid of the main window, and then a key or a
-// command that moves, reads or writes the document: what was typed reaches
-// the image first, as Tab would store it, whichever grid it is in and
-// whichever way the command comes (a pane's key, the menu, the window's
-// close). A text the grid's screen refuses keeps its editor and stops the
-// command; an editor left with the text it opened with stores nothing.
+// A cell editor left open in a grid of the main window, or a field of a
+// pane left with the focus, and then a key or a command that moves, reads
+// or writes the document: what was typed reaches the image first, as Tab
+// would store it, whichever grid or pane it is in and whichever way the
+// command comes (a pane's key, the menu, the window's close). A text the
+// grid's screen refuses keeps its editor and stops the command; an editor
+// or field left with the text it showed stores nothing.
 #include "AppFixture.h"
 #include "MixedChannelsFile.h"
 
