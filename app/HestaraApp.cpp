@@ -15,6 +15,7 @@
 #include "platform/win/framework/CCommandLineInfo.h"
 #include "platform/win/framework/CDocTemplate.h"
 #include "platform/win/framework/CSingleDocTemplate.h"
+#include "platform/win/framework/DisplayName.h"
 #include "platform/win/framework/InstanceHandOver.h"
 #include "resources/ResourceIds.h"
 #include "serial/ui/CUploadDownload.h"
@@ -42,28 +43,35 @@ void WriteLifeLine(int line, const char* function, const char* text) {
     HLogPrint::WriteLog(0, kLogDebug1, kLogSource, line, function, text);
 }
 
-// Where this start was made: on the error output for a terminal, in a
-// message box for the desktop.
+// Where this start was made: on the error output for a terminal, and in a
+// message box for the desktop, unless no one sees this start's windows.
 void Tell(const std::string& text, UINT icon) {
     WriteErrorLine(text);
-    AfxMessageBox(text, MB_OK | icon);
+    if (IsVisibleDisplay())
+        AfxMessageBox(text, MB_OK | icon);
 }
 
-std::string WithDisplay(UINT textId, const std::string& display) {
+std::string WithText(UINT textId, const std::string& inserted) {
     std::string text = LoadTranslatedString(textId);
     const std::size_t at = text.find("%s");
-    return at == std::string::npos ? text : text.replace(at, 2, display);
+    return at == std::string::npos ? text : text.replace(at, 2, inserted);
 }
 
 // A start whose file the running copy took on this display says nothing:
 // the running copy's window comes to the front. Elsewhere that window shows
-// on another display, so this start says where the file went; a start that
-// no running copy answered says so and ends with a failure.
-void TellWhyThisStartEnds(InstanceHandOver::Outcome outcome, const std::string& display, bool withFile) {
+// on another display, so this start says where the file went. A start whose
+// file the running copy did not open, being busy, and one that no running
+// copy answered say so and end with a failure.
+void TellWhyThisStartEnds(InstanceHandOver::Outcome outcome, const std::string& display,
+                          const std::string& file) {
     switch (outcome) {
     case InstanceHandOver::Outcome::TakenOnAnotherDisplay:
-        Tell(WithDisplay(withFile ? IDS_ALREADY_RUNNING_TOOK_FILE : IDS_ALREADY_RUNNING_ON_DISPLAY, display),
+        Tell(WithText(file.empty() ? IDS_ALREADY_RUNNING_ON_DISPLAY : IDS_ALREADY_RUNNING_TOOK_FILE, display),
              MB_ICONINFORMATION);
+        break;
+    case InstanceHandOver::Outcome::Declined:
+        Tell(WithText(IDS_ALREADY_RUNNING_BUSY, file), MB_ICONEXCLAMATION);
+        AfxPostQuitMessage(1);
         break;
     case InstanceHandOver::Outcome::Unanswered:
         Tell(LoadTranslatedString(IDS_ALREADY_RUNNING_NO_ANSWER), MB_ICONEXCLAMATION);
@@ -135,7 +143,7 @@ bool HestaraApp::HandOverToFirstCopy() {
         ParseCommandLine(info);
         const InstanceHandOver::Outcome outcome = m_handOver->HandToFirst(info.m_strFileName);
         if (outcome != InstanceHandOver::Outcome::NotSent) {
-            TellWhyThisStartEnds(outcome, m_handOver->FirstCopyDisplay(), !info.m_strFileName.empty());
+            TellWhyThisStartEnds(outcome, m_handOver->FirstCopyDisplay(), info.m_strFileName);
             return true;
         }
     }

@@ -102,16 +102,14 @@ bool ModulePatternMatchesRadio(const std::string& patternLetters, const RadioDat
 
 std::string ModulePassedOverText(const std::string& fileName, ModuleBlocksRead read) {
     const char* why = read == ModuleBlocksRead::Changed ? "its file changed after the write chose it"
-                                                        : "its file cannot be read whole";
+                                                        : "its file can no longer be read whole";
     return "Module " + fileName + " passed over: " + why +
-           "; nothing of it was applied and the next write tries it again.";
+           "; neither it nor a module after it was applied, and the next write applies them.";
 }
 
-std::int64_t ModuleNumberToStore(std::int64_t radioNumber, std::int64_t highestConsidered,
-                                 std::int64_t lowestPassedOver) {
-    if (lowestPassedOver <= radioNumber)
-        return highestConsidered;
-    return std::min(highestConsidered, lowestPassedOver - 1);
+std::string ModuleUnreadableText(const std::string& fileName) {
+    return "Module " + fileName +
+           " not applied: its file could not be read whole when the write chose it; it counts as considered.";
 }
 
 FixedDataModuleFile::FixedDataModuleFile(std::string path)

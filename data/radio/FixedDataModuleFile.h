@@ -26,17 +26,14 @@ enum class ModuleBlocksRead {
     Unreadable, // missing, far larger than a fixed-data file can be, or failing part-way
     Changed,    // read whole, but no longer the file the write first read
 };
-// The log line of a module a write passes over, by its file name and why:
-// nothing of it is applied and its number is not recorded.
+// The log line of a module a write passes over, by its file name and why
+// its blocks did not come whole: nothing of it, nor of a module after it,
+// is applied, and its number is not recorded (ModuleNumberRecord).
 std::string ModulePassedOverText(const std::string& fileName, ModuleBlocksRead read);
-// The module number a write stores for the radio: the highest it considered,
-// held below the lowest number it passed over (kNoModulePassedOver: none),
-// so that the next write tries that module again, and the modules above it
-// with it. A module numbered no higher than the radio's number is forced,
-// tried at every write, and holds nothing down.
-inline constexpr std::int64_t kNoModulePassedOver = INT64_MAX;
-std::int64_t ModuleNumberToStore(std::int64_t radioNumber, std::int64_t highestConsidered,
-                                 std::int64_t lowestPassedOver);
+// The log line of a module whose file could not be read when the write
+// chose it: it is not applied, but counts as considered, as a module whose
+// checks leave it out does.
+std::string ModuleUnreadableText(const std::string& fileName);
 
 // What a module's file name says: three pattern letters, the module number
 // and the kind its extension gives.

@@ -2,6 +2,7 @@
 
 #include "data/alignment/AlignmentTemplates.h"
 #include "data/radio/FixedDataModuleApplication.h"
+#include "data/radio/ModuleNumberRecord.h"
 #include "data/radio/ModuleRadioValues.h"
 #include "data/types/DataTypeRegistry.h"
 #include "share/program/HLogPrint.h"
@@ -85,18 +86,32 @@ void CollectModule(FixedDataModuleLists& job, const FixedDataModuleFile& module,
     }
 }
 
-// Whole when the module applied or its checks leave it out (it then counts
-// as considered all the same); else why it was passed over.
-ModuleBlocksRead ApplyCandidate(FixedDataModuleApplication& application, const FixedDataModuleFile& module,
-                                const FixedDataModuleLists& job, const ModuleEntriesByPath& conditional,
-                                const RadioDataImage* outgoing) {
+// Applies the module unless the write has stopped applying, and records
+// what came of it.
+void TakeCandidate(FixedDataModuleApplication& application, ModuleNumberRecord& record,
+                   const std::string& name, const FixedDataModuleFile& module,
+                   const FixedDataModuleLists& job, const ModuleEntriesByPath& conditional,
+                   const RadioDataImage* outgoing) {
+    const bool takesPart = module.IsRead() && ModuleAppliesToRadio(module, outgoing);
+    if (!record.Applying()) {
+        if (takesPart)
+            record.HeldBack(name);
+        return;
+    }
     if (!module.IsRead())
-        return ModuleBlocksRead::Unreadable;
-    if (!ModuleAppliesToRadio(module, outgoing))
-        return ModuleBlocksRead::Whole;
-    static const std::vector<const _st_limited_entry*> kNone;
-    const auto own = conditional.find(module.Path());
-    return application.ApplyModule(module, job, own == conditional.end() ? kNone : own->second);
+        HS_LOG(kLogWarning, ModuleUnreadableText(name));
+    if (takesPart) {
+        static const std::vector<const _st_limited_entry*> kNone;
+        const auto own = conditional.find(module.Path());
+        const ModuleBlocksRead read =
+            application.ApplyModule(module, job, own == conditional.end() ? kNone : own->second);
+        if (read != ModuleBlocksRead::Whole) {
+            HS_LOG(kLogWarning, ModulePassedOverText(name, read));
+            record.PassedOver(name, module.Name().number);
+            return;
+        }
+    }
+    record.Considered(module.Name().number);
 }
 
 void AppendIfNew(ModuleWritePlan& plan, int id) {
@@ -179,28 +194,21 @@ int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std:
                           FixedDataModuleLists& job, RadioDataImage* outgoing,
                           ModuleWritePlan& outgoingPlan) {
     job.changedIds.clear();
+    job.notApplied.clear();
     if (GetRadioAlignmentTemplateFileName(outgoing).empty())
         return 1;
-    const std::int64_t radioNumber = GetRadioModuleNumber(outgoing);
-    std::int64_t highest = radioNumber;
-    std::int64_t passedOver = kNoModulePassedOver;
+    ModuleNumberRecord record(GetRadioModuleNumber(outgoing));
     FixedDataModuleApplication application(readBack, outgoing, outgoingPlan);
     const ModuleEntriesByPath conditional = GroupModuleEntries(job.entries);
     for (const std::string& name : names) {
         const FixedDataModuleFile& module = job.files.Module(ModulePath(name));
-        if (!module.Name().valid)
-            continue;
-        const ModuleBlocksRead read = ApplyCandidate(application, module, job, conditional, outgoing);
-        if (read != ModuleBlocksRead::Whole) {
-            HS_LOG(kLogWarning, ModulePassedOverText(name, read));
-            passedOver = std::min(passedOver, module.Name().number);
-            continue;
-        }
-        highest = std::max(highest, module.Name().number);
+        if (module.Name().valid)
+            TakeCandidate(application, record, name, module, job, conditional, outgoing);
     }
     for (std::uint32_t id : application.ChangedIds())
         job.changedIds.push_back(static_cast<int>(id));
-    highest = ModuleNumberToStore(radioNumber, highest, passedOver);
+    job.notApplied = record.NotApplied();
+    const std::int64_t highest = record.NumberToStore();
     if (highest >= 0)
         SetRadioModuleNumber(outgoing, highest);
     return 1;

@@ -6,9 +6,10 @@
 // their entries, reads back the data types they touch, merges them into the
 // outgoing image just before it is written, and stores the highest module
 // number considered. Module problems never stop a write: a module or entry
-// that does not fit is passed over without a word, and a module whose file
-// cannot be read, or changed after the write chose it, with a line in the
-// diagnostic log.
+// that does not fit is passed over without a word, a module whose file
+// cannot be read is noted in the diagnostic log, and one whose file changed
+// after the write chose it is left, with the modules after it, to the next
+// write, which the user is told at the end of this one.
 #include "data/image/RadioDataImage.h"
 #include "data/radio/FixedDataModuleEntry.h"
 #include "data/radio/FixedDataModuleSet.h"
@@ -20,12 +21,15 @@
 // The write job's module state: the data types that conditional entries
 // decide, those entries in collection order, the data types copies read
 // from that no entry writes, the data types the applied entries changed (in
-// ascending order) and the module files read for the write.
+// ascending order), the modules the application did not apply (the one
+// passed over first; ModuleNumberRecord) and the module files read for the
+// write.
 struct FixedDataModuleLists {
     std::vector<int> moduleIds;
     std::vector<_st_limited_entry> entries;
     std::vector<int> copySourceIds;
     std::vector<int> changedIds;
+    std::vector<std::string> notApplied;
     FixedDataModuleSet files;
 };
 
@@ -58,11 +62,13 @@ bool CollectModuleEntries(FixedDataModuleLists& job, const RadioDataImage* image
 // Merges the modules into the outgoing image (the radio's current data in
 // readBack), one module after the other, each whole or not at all, then
 // stores the highest module number considered; the job's changedIds name
-// the data types the applied entries wrote into. A module whose file cannot
-// be read whole, or no longer reads as it did when the write chose it, is
-// not considered: nothing of it is applied, and the number stored stays
-// below its own, so that the next write tries it again. Nothing is applied,
-// and the number stays, for a radio without an alignment template.
+// the data types the applied entries wrote into. A module whose file could
+// not be read when the write chose it is not applied but counts as
+// considered. One whose file no longer reads as it did then is passed
+// over: neither it nor any module after it applies, and the number stored
+// stays below its own, so that the next write applies it and those after
+// it, each once; the job's notApplied names them. Nothing is applied, and
+// the number stays, for a radio without an alignment template.
 int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std::string>& names,
                           FixedDataModuleLists& job, RadioDataImage* outgoing, ModuleWritePlan& outgoingPlan);
 

@@ -51,6 +51,9 @@ public:
     // A message for the user shown after the result, when the job closes:
     // what happened after the transfer itself (a firmware update that failed).
     virtual void AddNoteAfterResult(const std::string& text) = 0;
+    // A paragraph added to the result message itself: what the job left
+    // undone that the user should know of (modules a Download did not apply).
+    virtual void AddToResultMessage(const std::string& text) = 0;
     // Ends the job: the result is shown and the dialog closes.
     virtual void Close() = 0;
     // The window an outside program the job starts is run for; none without

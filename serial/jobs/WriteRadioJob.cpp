@@ -13,6 +13,7 @@
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/files/FirmwareFiles.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/radio/ModuleNumberRecord.h"
 #include "data/radio/OutgoingImagePreparation.h"
 #include "data/radio/RadioInformation.h"
 #include "data/radio/TransferPlanTables.h"
@@ -61,6 +62,7 @@ struct HSCommunicationEvent::WriteJobState {
     std::vector<std::string> moduleNames;
     std::vector<int> touched;
     std::vector<int> wholeBlocks;
+    std::vector<std::string> modulesNotApplied;
 };
 
 bool HSCommunicationEvent::WriteRadio(RadioDataImage* outgoing) {
@@ -72,6 +74,12 @@ bool HSCommunicationEvent::WriteRadio(RadioDataImage* outgoing) {
         answered = true;
         succeeded = WriteRadioAfterPowerOn(state);
     }
+    // Modules left to the next Download matter only once the radio holds
+    // the number that leaves them to it.
+    if (succeeded && !state.modulesNotApplied.empty())
+        m_dialog->AddToResultMessage(ModulesNotAppliedText(state.modulesNotApplied,
+                                                           LoadTranslatedString(IDS_MODULE_NOT_APPLIED),
+                                                           LoadTranslatedString(IDS_MODULES_NOT_APPLIED)));
     // The exchange is ended after a successful write too.
     FinishJob(answered, succeeded, kResultDownloadCompleted);
     return succeeded;
@@ -147,6 +155,7 @@ bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
     TransferPlanIdList outgoingIds(state.outgoingPlan);
     ApplyFixedDataModules(state.readBack.Image(), state.moduleNames, m_modules, outgoing, outgoingIds);
     AddChangedIdsToPlan(m_modules, outgoingIds);
+    state.modulesNotApplied = m_modules.notApplied;
     m_modules = FixedDataModuleLists{}; // the rest of the write, a firmware update too, needs none of it
     if (!TransferPlanWithProgress(state.outgoingPlan, true))
         return false;

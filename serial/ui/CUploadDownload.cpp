@@ -32,6 +32,7 @@ CUploadDownload::CUploadDownload() : CDialog(IDD) {
     ON_MESSAGE(WM_TRANSFER_FAILED, &CUploadDownload::OnFailed);
     ON_MESSAGE(WM_TRANSFER_STATUS_MESSAGE, &CUploadDownload::OnStatusMessage);
     ON_MESSAGE(WM_TRANSFER_NOTE, &CUploadDownload::OnNote);
+    ON_MESSAGE(WM_TRANSFER_RESULT_TEXT, &CUploadDownload::OnResultText);
     ON_MESSAGE(WM_PAINT, &CUploadDownload::OnPaint);
     ON_WM_TIMER(&CUploadDownload::OnTimer);
     ON_WM_CLOSE(&CUploadDownload::OnClose);
@@ -132,6 +133,9 @@ void CUploadDownload::ShowStatusTextMessage(int resultCode) {
 }
 void CUploadDownload::AddNoteAfterResult(const std::string& text) {
     Send(WM_TRANSFER_NOTE, 0, reinterpret_cast<LPARAM>(&text));
+}
+void CUploadDownload::AddToResultMessage(const std::string& text) {
+    Send(WM_TRANSFER_RESULT_TEXT, 0, reinterpret_cast<LPARAM>(&text));
 }
 
 void CUploadDownload::Close() {
@@ -234,6 +238,11 @@ LRESULT CUploadDownload::OnNote(WPARAM, LPARAM text) {
     return 0;
 }
 
+LRESULT CUploadDownload::OnResultText(WPARAM, LPARAM text) {
+    m_resultText += "\n" + *reinterpret_cast<const std::string*>(text);
+    return 0;
+}
+
 LRESULT CUploadDownload::OnPaint(WPARAM, LPARAM) {
     UpdateWindow();
     return 0;
@@ -274,7 +283,8 @@ void CUploadDownload::OnClose() {
         return;
     }
     if (!(m_command && m_command->IsCancelled()) && m_result > 0)
-        ShowResultMessage(m_result);
+        ShowMessageBoxForeground(GetResultMessage(m_result) + m_resultText, GetResultCaption(m_result),
+                                 GetResultStyle(m_result));
     for (const std::string& note : m_notes)
         ShowMessageBoxForeground(note, "", MB_OK | MB_ICONEXCLAMATION);
     StopGlide();

@@ -2,7 +2,7 @@
 // The modal progress dialog of a radio job: the job's caption, a status
 // line, a progress bar that glides after the reported steps (a 50 ms timer
 // while there are steps to take up), and Cancel.
-// The job's worker reaches it only by sent messages (WM_USER + 100 to + 113,
+// The job's worker reaches it only by sent messages (WM_USER + 100 to + 115,
 // and WM_CLOSE at the end); it shows the job's result as it closes.
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/messages/WinMessages.h"
@@ -40,6 +40,7 @@ public:
         WM_TRANSFER_FAILED = WM_USER + 112,
         WM_TRANSFER_STATUS_MESSAGE = WM_USER + 113,
         WM_TRANSFER_NOTE = WM_USER + 114,
+        WM_TRANSFER_RESULT_TEXT = WM_USER + 115,
     };
     static constexpr int kNoStatus = -777;
 
@@ -69,6 +70,7 @@ public:
     void ShowStatusTextMessage(int resultCode) override;
     int PendingProgress() override { return m_glide.Pending(); }
     void AddNoteAfterResult(const std::string& text) override;
+    void AddToResultMessage(const std::string& text) override;
     void Close() override;
     ProgramOwnerWindow* OwnerWindow() override;
 
@@ -93,6 +95,7 @@ private:
     LRESULT OnFailed(WPARAM, LPARAM);
     LRESULT OnStatusMessage(WPARAM code, LPARAM);
     LRESULT OnNote(WPARAM, LPARAM text);
+    LRESULT OnResultText(WPARAM, LPARAM text);
     LRESULT OnPaint(WPARAM, LPARAM);
     void OnTimer(UINT_PTR id);
     void StartGlide();
@@ -105,6 +108,7 @@ private:
 
     HSComCommand* m_command = nullptr; // whose cancel byte Cancel sets
     int m_result = -1;
+    std::string m_resultText;         // added to the result message
     std::vector<std::string> m_notes; // shown after the result
     int m_status = kNoStatus;
     ProgressGlide m_glide;

@@ -30,6 +30,7 @@ struct TransferRecord {
     int passwordPrompts = 0;
     int repaints = 0;
     std::vector<std::string> notes; // shown after the result
+    std::string resultText;         // added to the result message
     bool closed = false;
     bool cancelledAtClose = false;
     bool reportBeforeShown = false;
@@ -141,6 +142,9 @@ public:
     int PendingProgress() override { return 0; }
     void AddNoteAfterResult(const std::string& text) override {
         Note([&] { m_record.notes.push_back(text); });
+    }
+    void AddToResultMessage(const std::string& text) override {
+        Note([&] { m_record.resultText += "\n" + text; });
     }
     void Close() override {
         std::lock_guard lock(m_mutex);

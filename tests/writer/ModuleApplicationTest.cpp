@@ -261,9 +261,10 @@ TEST_F(ModuleApplicationTest, EntriesChangeOnlyTheirBytesAndTheNumberIsRecorded)
 // A write applies the module files as it chose them: each is read once
 // more where it applies, and a file that no longer reads as it did before
 // the radio's blocks came back, in its blocks or in its INI part, or that
-// cannot be read whole, is neither applied nor recorded, so the next write
-// tries it: the number stored stays below it though a module numbered above
-// it applied. The writer's log names it and says why.
+// can no longer be read whole, is neither applied nor recorded, nor is the
+// module numbered above it, so the next write applies both; the write's
+// job names them and the writer's log says why. A file that could not be
+// read when the write chose it counts as considered.
 TEST_F(ModuleApplicationTest, AWriteAppliesTheModuleFilesAsItChoseThem) {
     const Keys conditional = {{"DTID", "F"},         {"OFFSET", "2"},     {"SIZE", "2"},
                               {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "*"}};
@@ -281,7 +282,7 @@ TEST_F(ModuleApplicationTest, AWriteAppliesTheModuleFilesAsItChoseThem) {
         {"blocks changed", [&] { write("4", 0x11, 0x22); }, "its file changed after the write chose it"},
         {"INI part changed", [&] { write("8", 0xAA, 0xBB); }, "its file changed after the write chose it"},
         {"removed", [&] { std::filesystem::remove(dir.File("Modules/mxcx3.f482")); },
-         "its file cannot be read whole"},
+         "its file can no longer be read whole"},
     };
     Module("mxcx5.f482", kApplies, {{{"DTID", "10"}, {"OFFSET", "0"}, {"SIZE", "1"}}},
            {{kMobile, Filled(16, 0xCC)}});
@@ -297,15 +298,17 @@ TEST_F(ModuleApplicationTest, AWriteAppliesTheModuleFilesAsItChoseThem) {
         const bool applied = *c.log == '\0';
         EXPECT_EQ(Written(kCommon)[4], applied ? 0xAA : Radio(kCommon)[4]);
         EXPECT_EQ(Written(kPortable)[2], applied ? 0xBB : Radio(kPortable)[2]);
-        EXPECT_EQ(Written(kMobile)[0], 0xCC);
+        EXPECT_EQ(Written(kMobile)[0], applied ? 0xCC : Radio(kMobile)[0]);
         EXPECT_EQ(WrittenModuleNumber(), applied ? 5 : 2);
+        const std::vector<std::string> notApplied = {"mxcx3.f482", "mxcx5.f482"};
+        EXPECT_EQ(job.modulesNotApplied, applied ? std::vector<std::string>() : notApplied);
         if (applied)
             EXPECT_EQ(log.Text(), "");
         else
             EXPECT_TRUE(log.Holds(std::string("Module mxcx3.f482 passed over: ") + c.log)) << log.Text();
     }
 
-    // One too large for a fixed-data file is never read; the other applies.
+    // One too large for a fixed-data file is never read, and counts; the others apply.
     job = WriteJob{};
     write("4", 0xAA, 0xBB);
     const std::string path = Module("mxcx4.f482", kApplies, {conditional}, {{kPortable, Filled(16, 0x11)}});
@@ -314,8 +317,12 @@ TEST_F(ModuleApplicationTest, AWriteAppliesTheModuleFilesAsItChoseThem) {
     ASSERT_TRUE(Choose());
     ReadBack();
     EXPECT_EQ(Written(kCommon)[4], 0xAA);
-    EXPECT_EQ(WrittenModuleNumber(), 3);
-    EXPECT_TRUE(log.Holds("Module mxcx4.f482 passed over: its file cannot be read whole")) << log.Text();
+    EXPECT_EQ(Written(kMobile)[0], 0xCC);
+    EXPECT_EQ(WrittenModuleNumber(), 5);
+    EXPECT_TRUE(job.modulesNotApplied.empty());
+    EXPECT_TRUE(
+        log.Holds("Module mxcx4.f482 not applied: its file could not be read whole when the write chose it"))
+        << log.Text();
 }
 
 // The radio's bytes decide a conditional entry, the first matching

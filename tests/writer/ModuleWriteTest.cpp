@@ -147,13 +147,14 @@ TEST_F(ModuleWriteTest, AModuleRewrittenAfterTheWriteChoseItIsPassedOver) {
     struct LogOff {
         ~LogOff() { g_WriterLog = nullptr; }
     } logOff;
-    // The modules are chosen once the radio gave its types 3-5 after the
-    // firmware; its type 6 comes back next.
+    // The modules are chosen once the radio gave its types 3-6 after the
+    // firmware; its type 6 comes back again next.
     bool flashed = false;
+    int pcReads = 0;
     bool rewritten = false;
     StartRadio("01.00/01.00/01.00", {}, "3A", [&](const RequestRecord& r) {
         flashed = flashed || std::string(r.name) == "FlashWriteEnd";
-        if (flashed && !rewritten && std::string(r.name) == "DataSpecialRead" && r.id == 6) {
+        if (flashed && std::string(r.name) == "DataSpecialRead" && r.id == 6 && ++pcReads == 2) {
             write(0xCD);
             rewritten = true;
         }

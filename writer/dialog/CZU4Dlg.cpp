@@ -1,6 +1,7 @@
 #include "writer/dialog/CZU4Dlg.h"
 
 #include "data/files/DataFileText.h"
+#include "data/radio/ModuleNumberRecord.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/devices/SerialDevice.h"
 #include "platform/sys/files/ProgramFolder.h"
@@ -83,6 +84,8 @@ constexpr int kListFontHeight = 15;
 constexpr UINT kCompleteCaption = IDS_ZU7_COMPLETE;
 constexpr UINT kCompletedText = IDS_ZU7_ALL_WRITTEN;
 constexpr UINT kVersionLineText = IDS_ZU7_VERSION_LINE;
+constexpr UINT kModuleNotAppliedText = IDS_ZU7_MODULE_NOT_APPLIED;
+constexpr UINT kModulesNotAppliedText = IDS_ZU7_MODULES_NOT_APPLIED;
 constexpr const char* kThreadFailedText = "The write could not be started.";
 constexpr const char* kFontFileName = "KB863_Font0_01.t374";
 constexpr int kWriteStartRange = 255;
@@ -966,6 +969,8 @@ LRESULT CZU4Dlg::OnWriteComplete(WPARAM, LPARAM versions) {
             text += FormatString(LoadString(kVersionLineText).c_str(), line.name,
                                  FormatVersionSuffix(table[line.before]).c_str(),
                                  FormatVersionSuffix(table[line.after]).c_str());
+    text += ModulesNotAppliedText(m_job.modulesNotApplied, LoadString(kModuleNotAppliedText),
+                                  LoadString(kModulesNotAppliedText));
     ShowMessage(LoadString(kCompleteCaption), text, MB_ICONINFORMATION);
     ProgressBar().SetPos(0);
     return 0;

@@ -26,10 +26,9 @@ ModuleApplication::ModuleApplication(WriteJob& job, ModuleLists& lists, const Mo
       m_before(job.readBackImage) {}
 
 void ModuleApplication::ApplyFixedDataFile() {
-    const std::int64_t radioNumber = GetModuleNumber(m_job.readBackImage);
-    std::int64_t highest = radioNumber;
-    std::int64_t passedOver = kNoModulePassedOver;
+    ModuleNumberRecord record(GetModuleNumber(m_job.readBackImage));
     m_lists.filledIds.clear();
+    m_job.modulesNotApplied.clear();
     if (!BuildFixedDataFileName(m_radio)) {
         m_job.writeIds.clear();
         return;
@@ -37,31 +36,41 @@ void ModuleApplication::ApplyFixedDataFile() {
     const ModuleEntriesByPath conditional = GroupModuleEntries(m_lists.entryRecords);
     for (const std::string& path : m_lists.moduleFiles) {
         const std::int64_t number = ParseModuleFileNumber(m_radio, PathFileName(path));
-        if (number < 0 || IsFixedDataExtension(PathFileName(path)) == ModuleKind::None)
-            continue;
-        // A module passed over does not count as considered, so the next
-        // write tries it again.
-        const ModuleBlocksRead read = ApplyModule(m_lists.files.Module(path), conditional);
-        if (read != ModuleBlocksRead::Whole) {
-            WriteWriterLog(ModulePassedOverText(PathFileName(path), read));
-            passedOver = std::min(passedOver, number);
-            continue;
-        }
-        highest = std::max(highest, number);
+        if (number >= 0 && IsFixedDataExtension(PathFileName(path)) != ModuleKind::None)
+            TakeModule(record, m_lists.files.Module(path), number, conditional);
     }
+    m_job.modulesNotApplied = record.NotApplied();
     if (!Read(kPcProgramming))
         return;
-    SetModuleNumber(m_job.readBackImage, ModuleNumberToStore(radioNumber, highest, passedOver));
+    SetModuleNumber(m_job.readBackImage, record.NumberToStore());
     if (!Contains(m_job.writeIds, kPcProgramming))
         InsertSortedInt(m_job.writeIds, kPcProgramming);
 }
 
+void ModuleApplication::TakeModule(ModuleNumberRecord& record, const FixedDataModuleFile& module,
+                                   std::int64_t number, const ModuleEntriesByPath& conditional) {
+    const std::string name = PathFileName(module.Path());
+    const bool takesPart = module.IsRead() && ModuleTakesPart(m_versions, m_radio, module);
+    if (!record.Applying()) {
+        if (takesPart)
+            record.HeldBack(name);
+        return;
+    }
+    if (!module.IsRead())
+        WriteWriterLog(ModuleUnreadableText(name));
+    if (takesPart) {
+        const ModuleBlocksRead read = ApplyModule(module, conditional);
+        if (read != ModuleBlocksRead::Whole) {
+            WriteWriterLog(ModulePassedOverText(name, read));
+            record.PassedOver(name, number);
+            return;
+        }
+    }
+    record.Considered(number);
+}
+
 ModuleBlocksRead ModuleApplication::ApplyModule(const FixedDataModuleFile& module,
                                                 const ModuleEntriesByPath& conditional) {
-    if (!module.IsRead())
-        return ModuleBlocksRead::Unreadable;
-    if (!ModuleTakesPart(m_versions, m_radio, module))
-        return ModuleBlocksRead::Whole;
     const ModuleBlocksRead read = LoadFixedData(module);
     if (read != ModuleBlocksRead::Whole)
         return read;

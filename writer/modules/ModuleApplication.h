@@ -8,11 +8,15 @@
 // A module applies whole or not at all: its fixed data is read once, before
 // any of its entries, and only when its file still reads as the write
 // first read it; then its unconditional entries apply, then its
-// conditional ones. A module passed over is named in the writer's log.
+// conditional ones. A module passed over (its file changed after the write
+// chose it) ends the application: the modules after it are left to the
+// next write with it. It is named in the writer's log and in the write's
+// result.
 //
 // A block goes to the radio only when the radio gave it back or an applied
 // entry filled it whole: any other block of the read-back image holds 0xFF,
 // not the radio's data, and writing it would wipe what the radio holds.
+#include "data/radio/ModuleNumberRecord.h"
 #include "writer/files/CADJFileInfo.h"
 #include "writer/files/WriterFixedData.h"
 #include "writer/modules/ModuleGates.h"
@@ -28,13 +32,18 @@ public:
 
     // Unless the radio fails the fixed-data gate (then nothing is written at
     // all): the modules' entries, then the module number to store
-    // (ModuleNumberToStore) into the PC programming information, when the
-    // radio gave that back.
+    // (ModuleNumberRecord) into the PC programming information, when the
+    // radio gave that back. The job's modulesNotApplied names the modules
+    // left to the next write.
     void ApplyFixedDataFile();
 
 private:
-    // Whole when the module applied or its gates leave it out; else why it
-    // was passed over, and nothing of it applied.
+    // Applies the module unless the write has stopped applying, and records
+    // what came of it.
+    void TakeModule(ModuleNumberRecord& record, const FixedDataModuleFile& module, std::int64_t number,
+                    const ModuleEntriesByPath& conditional);
+    // Whole when the module applied; else why it was passed over, and
+    // nothing of it applied.
     ModuleBlocksRead ApplyModule(const FixedDataModuleFile& module, const ModuleEntriesByPath& conditional);
     // Reads the module's fixed data into the fixed-data image.
     ModuleBlocksRead LoadFixedData(const FixedDataModuleFile& module);

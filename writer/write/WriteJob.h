@@ -46,6 +46,9 @@ struct WriteJob {
     std::vector<std::uint16_t> checkIds;
     std::vector<std::uint16_t> refusedIds;
     std::vector<std::uint16_t> readIds;
+    // The module files the write did not apply and leaves to the next one,
+    // the one passed over first.
+    std::vector<std::string> modulesNotApplied;
 };
 
 inline constexpr std::size_t kFlashPieceSize = 2048;

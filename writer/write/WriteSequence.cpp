@@ -36,6 +36,8 @@ constexpr std::uint16_t kCpuVersionType = 1;
 constexpr std::uint16_t kDspVersionType = 2;
 constexpr std::uint16_t kProductDataType = 3;
 constexpr std::uint16_t kSettingTypes[] = {3, 4, 5};
+// The PC programming information, whose module number says which modules the radio has taken.
+constexpr std::uint16_t kPcProgrammingType = 6;
 constexpr std::uint16_t kFileInfoType = 0xC2;
 constexpr int kFirstBlock = 3;
 // Written after the last block: the radio takes the other blocks as they are only once it has this one.
@@ -361,6 +363,7 @@ void WriteSequence::PrepareModules() {
     m_job.wholeBlockIds.clear();
     m_job.refusedIds.clear();
     m_job.readIds.clear();
+    m_job.modulesNotApplied.clear();
     if (!Interactive() || !m_modules)
         return;
     // Settings the radio cannot give leave the modules unapplied.
@@ -368,7 +371,10 @@ void WriteSequence::PrepareModules() {
         return;
     InitDataTypeTable(m_dialog.m_radioVariant);
     FixedDataModuleHost* host = m_dialog.Modules();
-    m_modules = host && host->ApplyFixedDataModules(m_dialog.m_programFolder, m_job);
+    // Without the radio's module number every module would count as new
+    // and apply again at every write.
+    m_modules = host && ReadDataType(kPcProgrammingType) == kResultOk &&
+                host->ApplyFixedDataModules(m_dialog.m_programFolder, m_job);
 }
 
 void WriteSequence::StartBlockStage() {

@@ -21,12 +21,17 @@ constexpr std::uint32_t kMaxReply = 4096;
 // One that has only just taken the lock, or that a loaded machine slows,
 // answers well within it; one that is stopped or hung never does.
 constexpr std::chrono::seconds kHandOverPatience{10};
-// How long the first copy gives one later copy for its part, so that a later
-// copy that stops halfway cannot hold up the ones after it.
+// How long the first copy gives one later copy for each of its parts, so
+// that a later copy that stops halfway cannot hold up the ones after it.
 constexpr std::chrono::seconds kClientPatience{2};
+// How long the first copy takes at most to decide on a message. With both
+// parts of the later copy's, a hand-over ends well within the later copy's
+// patience.
+constexpr std::chrono::seconds kDecisionPatience{2};
 constexpr std::chrono::milliseconds kRetryPause{20};
-constexpr char kTaken = 1;   // first copy: the whole message arrived
-constexpr char kConfirm = 1; // later copy: it heard that, and ends
+constexpr char kTaken = 1;    // first copy: it takes the message
+constexpr char kDeclined = 2; // first copy: it does not take it
+constexpr char kConfirm = 1;  // later copy: it heard the answer, and ends
 
 enum class Io {
     Done,
@@ -122,7 +127,8 @@ bool FromThisUser(int client) {
 
 enum class Delivery {
     Taken,      // the first copy took the message, and heard that this copy knows it
-    Unanswered, // the first copy did not take it before the deadline: it never will
+    Declined,   // the first copy answered that it does not take it
+    Unanswered, // the first copy did not answer before the deadline: it never takes it
     NotHeard,   // nobody listens, or the first copy went or broke off: it did not arrive
 };
 
@@ -148,9 +154,12 @@ Delivery TryHandOver(const std::string& path, const std::string& message, Clock:
     const int fd = ConnectTo(path);
     if (fd < 0)
         return Delivery::NotHeard;
+    char answer = 0;
     Io io = WriteText(fd, message, deadline);
     if (io == Io::Done)
-        io = ReadByte(fd, kTaken, deadline);
+        io = ReadAll(fd, &answer, 1, deadline);
+    if (io == Io::Done && answer != kTaken && answer != kDeclined)
+        io = Io::Closed;
     if (io == Io::Done)
         io = ReadText(fd, reply, kMaxReply, deadline);
     if (io == Io::Done)
@@ -158,7 +167,7 @@ Delivery TryHandOver(const std::string& path, const std::string& message, Clock:
     ::close(fd);
     switch (io) {
     case Io::Done:
-        return Delivery::Taken;
+        return answer == kTaken ? Delivery::Taken : Delivery::Declined;
     case Io::TimedOut:
         return Delivery::Unanswered;
     case Io::Closed:
@@ -203,28 +212,28 @@ void SingleInstance::Serve(const MessageHandler& handler) {
         const int client = ::accept4(m_lock.Listener(), nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0)
             continue;
-        const std::optional<std::string> message = ReceiveOne(client);
+        AnswerOne(client, handler);
         ::close(client);
-        if (message)
-            handler(*message);
     }
 }
 
-std::optional<std::string> SingleInstance::ReceiveOne(int client) const {
-    if (!FromThisUser(client))
-        return std::nullopt;
-    const auto deadline = Clock::now() + kClientPatience;
+// The decision comes before the answer, and a message taken is acted on
+// only once the later copy confirmed that it heard so.
+void SingleInstance::AnswerOne(int client, const MessageHandler& handler) const {
     std::string message;
-    Io io = ReadText(client, &message, kMaxMessage, deadline);
-    if (io == Io::Done)
-        io = WriteAll(client, &kTaken, 1, deadline);
+    if (!FromThisUser(client) ||
+        ReadText(client, &message, kMaxMessage, Clock::now() + kClientPatience) != Io::Done)
+        return;
+    const Acceptance accepted = handler(message, Clock::now() + kDecisionPatience);
+    const auto deadline = Clock::now() + kClientPatience;
+    const char answer = accepted ? kTaken : kDeclined;
+    Io io = WriteAll(client, &answer, 1, deadline);
     if (io == Io::Done)
         io = WriteText(client, m_reply, deadline);
     if (io == Io::Done)
         io = AwaitConfirmation(client, deadline);
-    if (io != Io::Done)
-        return std::nullopt;
-    return message;
+    if (accepted)
+        accepted(io == Io::Done);
 }
 
 // An offer that surely did not arrive is made again until the deadline.
@@ -236,11 +245,13 @@ SingleInstance::Sent SingleInstance::SendToFirst(const std::string& message, std
     std::string words;
     const auto deadline = Clock::now() + kHandOverPatience;
     while (m_lock.GetState() == ProgramLock::State::HeldByAnother) {
-        switch (TryHandOver(m_lock.SocketPath(), message, deadline, &words)) {
+        const Delivery delivery = TryHandOver(m_lock.SocketPath(), message, deadline, &words);
+        switch (delivery) {
         case Delivery::Taken:
+        case Delivery::Declined:
             if (reply)
                 *reply = words;
-            return Sent::Taken;
+            return delivery == Delivery::Taken ? Sent::Taken : Sent::Declined;
         case Delivery::Unanswered:
             return Sent::Unanswered;
         case Delivery::NotHeard:

@@ -7,25 +7,34 @@
 // copy accepts messages only from processes of the same user.
 //
 // A hand-over goes in three steps: the later copy sends its message, the
-// first copy answers that it has it (with a few words of its own, its
-// reply), and the later copy confirms that it heard the answer. Only a
-// confirmed message is handed on, so a later copy that gave up waiting
-// (the first copy was stopped, or hung) never has its message acted on
-// afterwards, and one that was answered always has.
+// first copy answers whether it takes it (with a few words of its own, its
+// reply), and the later copy confirms that it heard the answer. The first
+// copy decides before it answers, and acts on a message it took only once
+// the confirmation came, so a later copy that gave up waiting (the first
+// copy was stopped, or hung) never has its message acted on afterwards,
+// and one that heard "taken" always has.
 #include "platform/sys/processes/ProgramLock.h"
 
+#include <chrono>
 #include <functional>
-#include <optional>
 #include <string>
 #include <thread>
 
 class SingleInstance {
 public:
-    using MessageHandler = std::function<void(const std::string& message)>;
+    using Clock = std::chrono::steady_clock;
+    // The step that acts on a message the first copy took, told whether the
+    // later copy heard that it was taken: only then may it act.
+    using Acceptance = std::function<void(bool heard)>;
+    // The first copy's decision on one message, on the listener thread,
+    // made by the deadline: the acceptance of a message it takes, or none
+    // for one it declines.
+    using MessageHandler = std::function<Acceptance(const std::string& message, Clock::time_point deadline)>;
 
     // What became of a message offered to the first copy.
     enum class Sent {
         Taken,      // the first copy took it
+        Declined,   // the first copy answered that it does not take it
         Unanswered, // a first copy holds the lock but did not take it in time; it never will
         NotSent,    // no first copy is left: this copy holds the lock now, or no place takes it
     };
@@ -41,21 +50,21 @@ public:
     bool IsFirst() const { return m_lock.GetState() == ProgramLock::State::Held; }
     const ProgramLock& Lock() const { return m_lock; }
     // First copy: starts handing messages to the handler, on a listener
-    // thread; those sent since the lock was taken wait for it. The reply
-    // goes to every later copy whose message it takes.
+    // thread, one at a time; those sent since the lock was taken wait for
+    // it. The reply goes to every later copy it answers.
     bool Listen(MessageHandler handler, std::string reply = "");
     // Later copy: offers the message to the first copy for a while (one
     // that does not listen yet, or is slow, is given time). A first copy
     // that ends meanwhile leaves the lock to this copy, which is the first
-    // copy from then on (NotSent, and IsFirst). With Taken, reply holds the
-    // first copy's reply.
+    // copy from then on (NotSent, and IsFirst). With Taken or Declined,
+    // reply holds the first copy's reply.
     Sent SendToFirst(const std::string& message, std::string* reply = nullptr);
 
     std::string SocketPath() const { return m_lock.SocketPath(); }
 
 private:
     void Serve(const MessageHandler& handler);
-    std::optional<std::string> ReceiveOne(int client) const;
+    void AnswerOne(int client, const MessageHandler& handler) const;
 
     ProgramLock m_lock;
     std::string m_reply;

@@ -38,6 +38,11 @@ std::string ThisDisplayName() {
     return platform;
 }
 
+bool IsVisibleDisplay() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 bool IsSameDisplay(const std::string& one, const std::string& other) {
     return DisplayOnly(one) == DisplayOnly(other);
 }

@@ -136,6 +136,10 @@ bool MessageDispatch::IsUiThread() {
     return app && QThread::currentThread() == app->thread();
 }
 
+bool MessageDispatch::IsHandlingMessage() {
+    return IsUiThread() && !t_current.empty();
+}
+
 LRESULT MessageDispatch::Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!IsUiThread()) {
         // A message to no window goes nowhere: a worker must not wait for a

@@ -21,6 +21,9 @@ public:
     // Releases every thread that waits on a message to this window (it is being destroyed).
     static void CancelCallsTo(HWND hwnd);
     static bool IsUiThread();
+    // Whether the user-interface thread is inside a window's handler now,
+    // or in a loop that one runs (a modal dialog's, a message box's).
+    static bool IsHandlingMessage();
 
     // The message the window is handling now, for CWnd::Default.
     static bool CurrentMessage(const CWnd* wnd, UINT& message, WPARAM& wParam, LPARAM& lParam);

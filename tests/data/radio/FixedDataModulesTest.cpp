@@ -205,11 +205,12 @@ TEST_F(FixedDataModules, ModuleThatDoesNotFitTheRadioStillRaisesTheNumber) {
     EXPECT_TRUE(Scan().empty()); // no candidate at the next write
 }
 
-// A module counts as considered only once it was read whole: one of 12,000
-// entries whose keys take far more room than a real module's is read and
-// applied; one larger than a fixed-data file can be is neither applied nor
-// recorded, so the next write tries it again.
-TEST_F(FixedDataModules, AModuleIsRecordedOnlyWhenItWasReadWhole) {
+// One of 12,000 entries whose keys take far more room than a real module's
+// is read and applied; one larger than a fixed-data file can be is never
+// read, so it is not applied, but it counts as considered as a module whose
+// checks leave it out does: the next write does not choose it again, and
+// the diagnostic log says so.
+TEST_F(FixedDataModules, AModuleTooLargeToReadCountsAsConsidered) {
     const std::string longZeros(257, '0');
     std::vector<Keys> entries;
     for (int n = 0; n < 12000; ++n) {
@@ -231,11 +232,17 @@ TEST_F(FixedDataModules, AModuleIsRecordedOnlyWhenItWasReadWhole) {
     const std::string text = TempDir::Read(WriteModule(
         "xxx8.f482", kApplies, {{{"DTID", "E"}, {"OFFSET", "0"}, {"SIZE", "1"}}}, {{kCommon, {0x33}}}));
     MakeSparseFile(dir.File("Modules/xxx8.f482"), kFixedDataFileMaxBytes + 1, text);
+    StartLog();
     job = FixedDataModuleLists{};
     Run(plan);
     EXPECT_EQ(Block(radio, kCommon)[0], 0x11);
-    EXPECT_EQ(GetRadioModuleNumber(radio.Image()), 7);
-    EXPECT_EQ(Scan(), (std::vector<std::string>{"xxx8.f482"}));
+    EXPECT_EQ(GetRadioModuleNumber(radio.Image()), 8);
+    EXPECT_TRUE(job.notApplied.empty());
+    EXPECT_TRUE(Scan().empty());
+    EXPECT_NE(LogText().find("[WR] Module xxx8.f482 not applied: its file could not be read whole when the "
+                             "write chose it"),
+              std::string::npos)
+        << LogText();
 }
 
 // A write applies the module files as it chose and collected them: each is
@@ -261,7 +268,7 @@ TEST_F(FixedDataModules, AWriteAppliesTheModuleFilesAsItChoseThem) {
         {"blocks changed", [&] { write("4", 0x22, 0xCD); }, "its file changed after the write chose it"},
         {"INI part changed", [&] { write("8", 0x11, 0xAB); }, "its file changed after the write chose it"},
         {"removed", [&] { std::filesystem::remove(dir.File("Modules/xxx7.f482")); },
-         "its file cannot be read whole"},
+         "its file can no longer be read whole"},
     };
     StartLog();
     for (const auto& c : cases) {
@@ -299,39 +306,35 @@ TEST_F(FixedDataModules, AWriteAppliesTheModuleFilesAsItChoseThem) {
     }
 }
 
-// The radio keeps one module number: a module passed over holds it below
-// its own, though a module numbered above it applied, so that the next write
-// tries it again; a forced module numbered below the radio's holds nothing.
-TEST_F(FixedDataModules, AModulePassedOverHoldsTheNumberBelowIt) {
-    const struct {
-        const char* name;
-        Keys keys;
-        std::int64_t stored;
-        std::vector<std::string> next; // the candidates of the next write
-    } cases[] = {
-        {"xxx7.f482", kApplies, 6, {"xxx7.f482", "xxx9.f482"}},
-        {"xxx3.f482", {{"PRD_NAME", "KPR*"}, {"EXECUTE", "FORCED"}}, 9, {"xxx3.f482"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+// The radio keeps one number, so a module passed over ends the
+// application: the module numbered above it does not apply either, and
+// the number stays below the one passed over, so that the next write
+// applies both. A forced module numbered below the radio's holds nothing
+// down, but ends the application all the same.
+TEST_F(FixedDataModules, AModulePassedOverEndsTheApplication) {
+    const Keys forced = {{"PRD_NAME", "KPR*"}, {"EXECUTE", "FORCED"}};
+    for (const auto& [name, keys] : {std::pair{"xxx7.f482", kApplies}, std::pair{"xxx3.f482", forced}}) {
+        SCOPED_TRACE(name);
         std::filesystem::remove_all(dir.File("Modules"));
         std::filesystem::create_directory(dir.File("Modules"));
         MakeRadio(radio.Image());
         job = FixedDataModuleLists{};
         touched.clear();
         wholeBlocks.clear();
-        WriteModule(c.name, c.keys, {{{"DTID", "E"}, {"OFFSET", "0"}, {"SIZE", "1"}}}, {{kCommon, {0x11}}});
+        WriteModule(name, keys, {{{"DTID", "E"}, {"OFFSET", "0"}, {"SIZE", "1"}}}, {{kCommon, {0x11}}});
         WriteModule("xxx9.f482", kApplies, {{{"DTID", "E"}, {"OFFSET", "1"}, {"SIZE", "1"}}},
                     {{kCommon, {0x22, 0x22}}});
         names = Scan();
         CollectModuleEntries(job, radio.Image(), touched, names, wholeBlocks);
-        WriteModule(c.name, c.keys, {{{"DTID", "E"}, {"OFFSET", "0"}, {"SIZE", "1"}}}, {{kCommon, {0x33}}});
+        WriteModule(name, keys, {{{"DTID", "E"}, {"OFFSET", "0"}, {"SIZE", "1"}}}, {{kCommon, {0x33}}});
         FakePlan plan({kCommon});
         ApplyFixedDataModules(readBack.Image(), names, job, radio.Image(), plan);
         EXPECT_EQ(Block(radio, kCommon)[0], 0xFF);
-        EXPECT_EQ(Block(radio, kCommon)[1], 0x22);
-        EXPECT_EQ(GetRadioModuleNumber(radio.Image()), c.stored);
-        EXPECT_EQ(Scan(), c.next);
+        EXPECT_EQ(Block(radio, kCommon)[1], 0xFF);
+        EXPECT_TRUE(job.changedIds.empty());
+        EXPECT_EQ(GetRadioModuleNumber(radio.Image()), 5); // the radio's own
+        EXPECT_EQ(job.notApplied, (std::vector<std::string>{name, "xxx9.f482"}));
+        EXPECT_EQ(Scan(), (std::vector<std::string>{name, "xxx9.f482"}));
     }
 }
 

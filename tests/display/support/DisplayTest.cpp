@@ -163,7 +163,10 @@ std::string DisplayTest::StartAnotherHs730(TestProcess& copy, const std::vector<
                                            const std::string& display) {
     const std::string name = "hs730-" + std::to_string(++m_otherCopies);
     TestProcess::Options options = ProgramOptions(name);
-    if (!display.empty())
+    if (display == "offscreen")
+        std::replace(options.environment.begin(), options.environment.end(),
+                     std::string("QT_QPA_PLATFORM=xcb"), std::string("QT_QPA_PLATFORM=offscreen"));
+    else if (!display.empty())
         std::replace(options.environment.begin(), options.environment.end(), "DISPLAY=" + m_server->Name(),
                      "DISPLAY=" + display);
     if (!copy.Start(ProgramFile("HS730"), arguments, options))

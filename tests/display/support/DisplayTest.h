@@ -58,7 +58,8 @@ protected:
     // channel 1 switched on, since a write needs a channel in use; the main window.
     XWindowId StartReadyToWrite(const std::string& saved);
     // Starts another copy of HS730 from its folder, as a person starts a
-    // second one, on the test's display or on the one named; the file that
+    // second one, on the test's display, on the one named, or on none
+    // ("offscreen", as from a terminal without a display); the file that
     // takes its error output.
     std::string StartAnotherHs730(TestProcess& copy, const std::vector<std::string>& arguments,
                                   const std::string& display = "");

@@ -108,6 +108,11 @@ std::string XDisplay::DescribeWindows() const {
     return text.empty() ? " none" : text;
 }
 
+unsigned long XDisplay::ProcessOf(XWindowId window) const {
+    const std::vector<unsigned long> process = Longs(window, "_NET_WM_PID");
+    return process.empty() ? 0 : process[0];
+}
+
 std::optional<XWindowId> XDisplay::ActiveWindow() const {
     const std::vector<unsigned long> active = Longs(Root(), "_NET_ACTIVE_WINDOW");
     if (active.empty() || active[0] == 0)

@@ -34,6 +34,9 @@ public:
     std::string DescribeWindows() const;
     std::optional<XWindowId> ActiveWindow() const;
     bool IsShown(XWindowId window) const;
+    // The process of the program that shows the window, as the program
+    // names it (_NET_WM_PID); 0 when it names none.
+    unsigned long ProcessOf(XWindowId window) const;
     // Whether the window manager stacks upper above lower (both managed).
     bool IsStackedAbove(XWindowId upper, XWindowId lower) const;
     // The window's area in screen coordinates (empty when it is gone).

@@ -1,9 +1,12 @@
-// What the first copy does when a later start hands over: the main window
-// found by its property is restored and raised; a file reaches it unless a
-// modal dialog is open.
+// What the first copy does when a later start hands over, through the lock
+// and the socket: the main window found by its property is restored and
+// raised; a file reaches it only while the program is free, and the later
+// start learns which it was.
 #include "SampleFixture.h"
+#include "SampleIds.h"
 
 #include "platform/win/dialogs/CDialog.h"
+#include "platform/win/dialogs/MessageBox.h"
 #include "platform/win/framework/DisplayName.h"
 #include "platform/win/framework/InstanceHandOver.h"
 #include "platform/win/testing/Patience.h"
@@ -11,114 +14,163 @@
 #include "platform/win/windows/WindowProperties.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QWidget>
 
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
+
+using Outcome = InstanceHandOver::Outcome;
 
 class HandOverTest : public SampleFixture {
 protected:
     void SetUp() override {
         SampleFixture::SetUp();
         ASSERT_TRUE(Start());
+        ::chmod(runtime.Path().c_str(), 0700);
+        first.emplace(Name(), runtime.Path());
+        ASSERT_TRUE(first->IsFirst());
+        ASSERT_TRUE(first->Listen());
     }
     std::string Name() const { return app.m_pszExeName; }
+    // A later copy hands the file over from a thread of its own.
+    std::future<Outcome> Later(const std::string& file) {
+        return std::async(std::launch::async, [name = Name(), folder = runtime.Path(), file] {
+            return InstanceHandOver(name, folder).HandToFirst(file);
+        });
+    }
+    // The same, while this thread runs the events, in whatever loop calls it.
+    Outcome HandOver(const std::string& file) {
+        std::future<Outcome> later = Later(file);
+        EXPECT_TRUE(UserInput::WaitUntil(
+            [&] { return later.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+        return later.get();
+    }
+    bool Opened(const std::string& file) const { return Logged("handed " + file); }
+
+    TempDir runtime;
+    std::optional<InstanceHandOver> first;
 };
 
-TEST_F(HandOverTest, TheMainWindowIsFoundByItsPropertyRestoredAndGivenTheFile) {
+TEST_F(HandOverTest, AFreeWindowIsRestoredRaisedAndOpensTheFile) {
     EXPECT_EQ(FindTopLevelWindowWithProp(Name()), frame->m_hWnd);
     EXPECT_EQ(GetProp(frame->m_hWnd, Name()), frame); // any case of the name finds it
     frame->ShowWindow(SW_MINIMIZE);
     ASSERT_TRUE(frame->IsIconic());
 
-    std::string file = dir.Write("handed.smp", "handed");
-    InstanceHandOver::Deliver(Name(), file);
+    const std::string file = dir.Write("handed.smp", "handed");
+    EXPECT_EQ(HandOver(file), Outcome::Taken); // this display's
+    EXPECT_TRUE(UserInput::WaitUntil([&] { return Doc()->m_text == "handed"; }));
     EXPECT_FALSE(frame->IsIconic());
     EXPECT_TRUE(UserInput::WaitUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); }));
-    EXPECT_TRUE(Logged("handed " + file));
-    EXPECT_EQ(Doc()->m_text, "handed");
+    EXPECT_TRUE(Opened(file));
 
     // Without a file: only raised.
     frame->ShowWindow(SW_MINIMIZE);
-    InstanceHandOver::Deliver(Name(), "");
-    EXPECT_FALSE(frame->IsIconic());
+    EXPECT_EQ(HandOver(""), Outcome::Taken);
+    EXPECT_TRUE(UserInput::WaitUntil([&] { return !frame->IsIconic(); }));
     EXPECT_EQ(SampleLog::Lines().back(), "state normal");
 }
 
-TEST_F(HandOverTest, AModalDialogOpenDropsTheFileAndComesToTheFront) {
-    std::string file = dir.Write("dropped.smp", "dropped");
-    CDialog dialog(201, frame); // any template will do as a modal dialog here
-    modal.Expect(201, [&](CDialog& d) {
-        InstanceHandOver::Deliver(Name(), file);
-        EXPECT_TRUE(UserInput::WaitUntil([&] { return QApplication::activeWindow() == d.GetWidget(); }));
-        d.EndDialog(IDCANCEL);
-    });
-    dialog.DoModal();
-    EXPECT_FALSE(Logged("handed " + file));
-    EXPECT_TRUE(Doc()->GetPathName().empty());
+// Opening a file asks about the document open first: inside a dialog, a
+// message box or a command at work, that would change the document under
+// a question still open about it. The file is declined there, what is open
+// comes to the front, and the file never opens afterwards; once the program
+// is free again, a file handed over opens.
+TEST_F(HandOverTest, WhileTheProgramIsNotFreeAFileIsDeclinedForGood) {
+    const std::string file = dir.Write("declined.smp", "declined");
+    const auto modalOnTop = [] {
+        return UserInput::WaitUntil([] {
+            return QApplication::activeModalWidget() &&
+                   QApplication::activeWindow() == QApplication::activeModalWidget();
+        });
+    };
+    const struct {
+        const char* what;
+        std::function<void(const std::function<void()>& handOver)> busy;
+    } cases[] = {
+        {"a modal dialog open",
+         [&](const std::function<void()>& handOver) {
+             CDialog dialog(IDD_FIRST_PANE, frame); // any template will do as a modal dialog here
+             modal.Expect(IDD_FIRST_PANE, [&](CDialog& d) {
+                 handOver();
+                 EXPECT_TRUE(modalOnTop());
+                 d.EndDialog(IDCANCEL);
+             });
+             dialog.DoModal();
+         }},
+        {"a message box open",
+         [&](const std::function<void()>& handOver) {
+             QTimer::singleShot(0, [&] {
+                 handOver();
+                 EXPECT_TRUE(modalOnTop());
+                 if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                     box->done(0);
+             });
+             MessageBoxRequest request;
+             request.text = "Open while a file is handed over";
+             QtMessageBoxResponder::Show(request);
+         }},
+        {"a command at work, running the events",
+         [&](const std::function<void()>& handOver) {
+             frame->m_uploadWork = handOver;
+             frame->SendMessage(WM_COMMAND, ID_RADIO_UPLOAD);
+             frame->m_uploadWork = nullptr;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<Outcome> outcome;
+        c.busy([&] { outcome = HandOver(file); });
+        EXPECT_EQ(outcome, Outcome::Declined);
+        UserInput::ProcessEvents();
+        EXPECT_FALSE(Opened(file));
+        EXPECT_TRUE(Doc()->m_text.empty());
+    }
+    EXPECT_EQ(HandOver(file), Outcome::Taken);
+    EXPECT_TRUE(UserInput::WaitUntil([&] { return Doc()->m_text == "declined"; }));
 }
 
-TEST_F(HandOverTest, TheWindowLosesItsPropertyWithItsLifeAndNothingIsHandedThen) {
+// A window thread that does not come to a file in time (here: this one,
+// handling no events) has it declined; it never opens it when it comes to
+// it later, nor one handed over while it still had not come to the first.
+TEST_F(HandOverTest, AWindowThreadThatDoesNotComeToTheFileInTimeNeverOpensIt) {
+    const std::string late = dir.Write("late.smp", "late");
+    const std::string next = dir.Write("next.smp", "next");
+    for (const std::string& file : {late, next}) {
+        std::future<Outcome> later = Later(file);
+        ASSERT_EQ(later.wait_for(Patience()), std::future_status::ready);
+        EXPECT_EQ(later.get(), Outcome::Declined);
+    }
+    UserInput::ProcessEvents();
+    EXPECT_FALSE(Opened(late));
+    EXPECT_FALSE(Opened(next));
+    EXPECT_TRUE(Doc()->m_text.empty());
+}
+
+TEST_F(HandOverTest, TheWindowLosesItsPropertyWithItsLifeAndAFileIsDeclinedThen) {
     HWND hwnd = frame->m_hWnd;
     frame->DestroyWindow();
     UserInput::ProcessEvents();
     EXPECT_EQ(FindTopLevelWindowWithProp(Name()), nullptr);
     EXPECT_EQ(GetProp(hwnd, Name()), nullptr);
-    InstanceHandOver::Deliver(Name(), dir.Write("late.smp", "late")); // must not reach anything
-    EXPECT_FALSE(Logged("handed " + dir.File("late.smp")));
-}
-
-TEST_F(HandOverTest, ALaterCopyHandsOverThroughTheLockAndSocket) {
-    TempDir runtime;
-    ::chmod(runtime.Path().c_str(), 0700);
-    InstanceHandOver first(Name(), runtime.Path());
-    ASSERT_TRUE(first.IsFirst());
-    ASSERT_TRUE(first.Listen());
-    std::string file = dir.Write("socket.smp", "through the socket");
-    {
-        InstanceHandOver second(Name(), runtime.Path());
-        EXPECT_FALSE(second.IsFirst());
-        EXPECT_EQ(second.HandToFirst(file), InstanceHandOver::Outcome::Taken); // this display's
-    }
-    EXPECT_TRUE(UserInput::WaitUntil([&] { return Doc()->m_text == "through the socket"; }));
-}
-
-// The first copy's window thread busy (here: waiting for the later copy,
-// without handling events) does not keep it from taking the file: its
-// listener answers at once, and the window opens the file once it is free.
-TEST_F(HandOverTest, AFirstCopyWhoseWindowThreadIsBusyTakesTheFileAndOpensItLater) {
-    TempDir runtime;
-    ::chmod(runtime.Path().c_str(), 0700);
-    InstanceHandOver first(Name(), runtime.Path());
-    ASSERT_TRUE(first.Listen());
-    const std::string file = dir.Write("busy.smp", "while busy");
-    std::future<InstanceHandOver::Outcome> handed = std::async(std::launch::async, [&] {
-        InstanceHandOver second(Name(), runtime.Path());
-        return second.HandToFirst(file);
-    });
-    ASSERT_EQ(handed.wait_for(Patience()), std::future_status::ready);
-    EXPECT_EQ(handed.get(), InstanceHandOver::Outcome::Taken);
-    EXPECT_TRUE(Doc()->m_text.empty()); // the window has not handled it yet
-    EXPECT_TRUE(UserInput::WaitUntil([&] { return Doc()->m_text == "while busy"; }));
+    const std::string file = dir.Write("late.smp", "late");
+    EXPECT_EQ(HandOver(file), Outcome::Declined);
+    EXPECT_FALSE(Opened(file));
 }
 
 // The first copy runs in a folder of its own: a name the later copy was
 // given relative to its folder arrives as the full path, bytes as they were.
 TEST_F(HandOverTest, ARelativeNameArrivesAsTheFullPathOfTheLaterCopysFolder) {
-    TempDir runtime;
-    ::chmod(runtime.Path().c_str(), 0700);
-    InstanceHandOver first(Name(), runtime.Path());
-    ASSERT_TRUE(first.Listen());
     dir.Write("Kan\xC3\xA4le.smp", "umlaut");
     const std::filesystem::path own = std::filesystem::current_path();
     std::filesystem::current_path(dir.Path());
-    {
-        InstanceHandOver second(Name(), runtime.Path());
-        EXPECT_EQ(second.HandToFirst("Kan\xC3\xA4le.smp"), InstanceHandOver::Outcome::Taken);
-    }
+    EXPECT_EQ(HandOver("Kan\xC3\xA4le.smp"), Outcome::Taken);
     std::filesystem::current_path(own);
     EXPECT_TRUE(UserInput::WaitUntil([&] { return Doc()->m_text == "umlaut"; }));
     EXPECT_EQ(Doc()->GetPathName(), dir.File("Kan\xC3\xA4le.smp"));

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <optional>
 #include <poll.h>
@@ -131,6 +132,20 @@ TEST(ProcessRunner, OneRunAtATimeEndReportedOnTheRunnerThread) {
     EXPECT_EQ(code, -1);
 }
 
+// A first copy's handler that takes every message but the one declined,
+// and acts on a message it took by act, once the later copy heard that.
+SingleInstance::MessageHandler Taking(std::function<void(const std::string&)> act,
+                                      std::optional<std::string> declined = std::nullopt) {
+    return [act, declined](const std::string& message, SingleInstance::Clock::time_point) {
+        if (message == declined)
+            return SingleInstance::Acceptance();
+        return SingleInstance::Acceptance([act, message](bool heard) {
+            if (heard)
+                act(message);
+        });
+    };
+}
+
 TEST(SingleInstance, SecondStartHandsItsFileToTheFirst) {
     TempDir dir;
     ::chmod(dir.Path().c_str(), 0700);
@@ -139,13 +154,14 @@ TEST(SingleInstance, SecondStartHandsItsFileToTheFirst) {
     std::mutex lock;
     std::condition_variable arrived;
     std::vector<std::string> messages;
-    ASSERT_TRUE(first.Listen(
-        [&](const std::string& m) {
-            std::lock_guard<std::mutex> g(lock);
-            messages.push_back(m);
-            arrived.notify_one();
-        },
-        ":7"));
+    ASSERT_TRUE(first.Listen(Taking(
+                                 [&](const std::string& m) {
+                                     std::lock_guard<std::mutex> g(lock);
+                                     messages.push_back(m);
+                                     arrived.notify_one();
+                                 },
+                                 "busy.h730"),
+                             ":7"));
     struct stat st {};
     ASSERT_EQ(::stat(first.SocketPath().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -158,11 +174,14 @@ TEST(SingleInstance, SecondStartHandsItsFileToTheFirst) {
         EXPECT_EQ(second.SendToFirst(longName, &reply), SingleInstance::Sent::Taken);
         EXPECT_EQ(reply, ":7");                                         // the first copy's words, its display
         EXPECT_EQ(second.SendToFirst(""), SingleInstance::Sent::Taken); // no file: only raise the first
+        reply.clear();
+        // The first copy's decision, with its words all the same.
+        EXPECT_EQ(second.SendToFirst("busy.h730", &reply), SingleInstance::Sent::Declined);
+        EXPECT_EQ(reply, ":7");
     }
     std::unique_lock<std::mutex> g(lock);
     ASSERT_TRUE(arrived.wait_for(g, Patience(), [&] { return messages.size() == 2; }));
-    EXPECT_EQ(messages[0], longName);
-    EXPECT_EQ(messages[1], "");
+    EXPECT_EQ(messages, (std::vector<std::string>{longName, ""})); // never the declined one
 
     SingleInstance other("ZU7", dir.Path()); // another program has its own lock
     EXPECT_TRUE(other.IsFirst());
@@ -207,7 +226,7 @@ TEST(SingleInstance, ALaterCopyWaitsAWhileForTheFirstToListen) {
         std::thread meanwhile([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             if (c.then == Then::Listens)
-                first->Listen([&](const std::string& message) { arrived.set_value(message); });
+                first->Listen(Taking([&](const std::string& message) { arrived.set_value(message); }));
             else if (c.then == Then::Ends)
                 first.reset();
         });
@@ -221,7 +240,7 @@ TEST(SingleInstance, ALaterCopyWaitsAWhileForTheFirstToListen) {
             EXPECT_EQ(message.get(), "radio.h730");
         }
         if (c.laterIsFirst) { // a copy after it hands over to it
-            ASSERT_TRUE(later.Listen([](const std::string&) {}));
+            ASSERT_TRUE(later.Listen(Taking([](const std::string&) {})));
             EXPECT_EQ(SingleInstance("HS730", dir.Path()).SendToFirst(""), Sent::Taken);
         }
     }
@@ -237,7 +256,7 @@ TEST(SingleInstance, AConfirmationThatComesTooLateFailsForTheLaterCopy) {
     ::chmod(dir.Path().c_str(), 0700);
     SingleInstance first("HS730", dir.Path());
     std::promise<std::string> arrived;
-    ASSERT_TRUE(first.Listen([&](const std::string& message) { arrived.set_value(message); }, ":7"));
+    ASSERT_TRUE(first.Listen(Taking([&](const std::string& message) { arrived.set_value(message); }), ":7"));
 
     sockaddr_un address{};
     address.sun_family = AF_UNIX;

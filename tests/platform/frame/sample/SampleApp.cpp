@@ -19,6 +19,8 @@ std::string OutcomeText(InstanceHandOver::Outcome outcome) {
         return "handed over ";
     case InstanceHandOver::Outcome::TakenOnAnotherDisplay:
         return "handed over to another display ";
+    case InstanceHandOver::Outcome::Declined:
+        return "declined ";
     case InstanceHandOver::Outcome::Unanswered:
         return "not answered ";
     case InstanceHandOver::Outcome::NotSent:

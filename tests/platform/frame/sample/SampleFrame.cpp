@@ -119,6 +119,8 @@ void SampleFrame::OnEditCopy() {
 
 void SampleFrame::OnUpload() {
     SampleLog::Write("upload");
+    if (m_uploadWork)
+        m_uploadWork();
 }
 
 void SampleFrame::OnDownload() {

@@ -10,6 +10,8 @@
 #include "platform/win/frames/CStatusBar.h"
 #include "platform/win/frames/CToolBar.h"
 
+#include <functional>
+
 class SamplePaneView;
 
 class SampleFrame : public CFrameWnd {
@@ -26,6 +28,9 @@ public:
     CToolBar m_wndToolBar;
     CStatusBar m_wndStatusBar;
     bool m_downloadAllowed = false;
+    // What Upload does besides writing it down, as a command whose work
+    // shows its progress runs the events meanwhile.
+    std::function<void()> m_uploadWork;
 
 protected:
     SampleFrame();
