@@ -174,7 +174,7 @@ bool CZoneInfoDlg::BeginGroupStep(int flag) {
     ZoneInfoPaneHost* host = GetZoneInfoPaneHost();
     if (host == nullptr)
         return true;
-    if (!host->EndCellEdits())
+    if (!host->EndEdits())
         return false;
     host->SetGroupListFlag(flag);
     return true;

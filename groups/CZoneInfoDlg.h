@@ -84,8 +84,8 @@ protected:
 
 private:
     void TranslateKindLabels();
-    // The open cell editors ended, then the flag given to the main frame;
-    // false when an editor refused its text and the group stays.
+    // The main window's open edits ended, then the flag given to the main
+    // frame; false when a screen refused a text and the group stays.
     bool BeginGroupStep(int flag);
     // The group at the list position chosen and applied.
     void ChooseGroupAt(int position);

@@ -14,10 +14,10 @@ public:
     // a group list (or the panes that stand for it), 0 from a channel grid.
     virtual void SetGroupListFlag(int flag) = 0;
     // Before the group steps (F2, F4 from any pane): the main window's open
-    // cell editors end as Tab ends them, so what the user typed is stored
-    // in the group it was typed in. False when a screen refused the typed
-    // text: the group stays.
-    virtual bool EndCellEdits() { return true; }
+    // cell editors and its focused field end as Tab ends them, so what the
+    // user typed is stored in the group it was typed in. False when a
+    // screen refused the typed text: the group stays.
+    virtual bool EndEdits() { return true; }
 
     // The main window and its main view exist.
     virtual bool HasMainView() const = 0;

@@ -25,7 +25,7 @@
 #include "share/language/Translation.h"
 #include "share/program/SystemHelpers.h"
 #include "ui/controls/DialogHelpers.h"
-#include "ui/grid/CVSFlexGrid.h"
+#include "ui/controls/OpenEdits.h"
 
 #include <cerrno>
 #include <cstring>
@@ -84,10 +84,10 @@ CWnd* MainWindow() {
     return AfxGetMainWnd();
 }
 
-// What the user typed into a grid of the main window belongs to the document
-// before a file command reads, writes or replaces it.
-bool MainWindowCellEditsEnded() {
-    return CVSFlexGrid::EndOpenEdits(MainWindow());
+// What the user typed into the main window (a grid's cell, a pane's field)
+// belongs to the document before a file command reads, writes or replaces it.
+bool MainWindowEditsEnded() {
+    return EndOpenEdits(MainWindow());
 }
 
 } // namespace
@@ -280,17 +280,17 @@ bool CHestaraDoc::SaveAs() {
 }
 
 void CHestaraDoc::OnFileSave() {
-    if (MainWindowCellEditsEnded())
+    if (MainWindowEditsEnded())
         SaveDocumentFile();
 }
 
 void CHestaraDoc::OnFileSaveAs() {
-    if (MainWindowCellEditsEnded())
+    if (MainWindowEditsEnded())
         SaveAs();
 }
 
 void CHestaraDoc::OnFileOpen() {
-    if (!MainWindowCellEditsEnded())
+    if (!MainWindowEditsEnded())
         return;
     CFileDialog dialog(TRUE, kDefaultExtension, "", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
                        kOpenFilter, MainWindow());
@@ -309,7 +309,7 @@ void CHestaraDoc::OnFileOpen() {
 }
 
 void CHestaraDoc::OnFileNew() {
-    if (!MainWindowCellEditsEnded())
+    if (!MainWindowEditsEnded())
         return;
     RadioImageHolder copy;
     std::memcpy(copy.Image()->bytes, m_images.Working()->bytes, RadioDataImage::kSize);

@@ -85,7 +85,7 @@ public:
 
     // File commands. They come from the main window's menu, and from a
     // pane's keys (Ctrl+N, Ctrl+O, Ctrl+S) past the main window: each first
-    // ends the cell editors open in the main window as Tab ends them, and
+    // ends the edits open in the main window as Tab ends them, and
     // does nothing when a screen refuses the typed text (it has said why).
     void OnFileNew();
     void OnFileOpen();

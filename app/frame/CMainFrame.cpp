@@ -29,6 +29,7 @@
 #include "share/program/HLogPrint.h"
 #include "share/program/XmlProfile.h"
 #include "share/tables/StaticTables.h"
+#include "ui/controls/OpenEdits.h"
 #include "ui/grid/AutoGridWidthScreens.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/help/ContextHelp.h"
@@ -134,10 +135,10 @@ bool IsPlainFile(const std::string& path) {
     return std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error);
 }
 
-// The Edit menu works in the open cell editor (Copy and Paste of its text)
-// or on the rows of the grid the user is in: the one kind of command that
-// leaves an open editor as it is.
-bool EndsCellEdits(UINT id) {
+// The Edit menu works in the open cell editor or the focused field (Copy and
+// Paste of its text) or on the rows of the grid the user is in: the one kind
+// of command that leaves an open edit as it is.
+bool EndsEdits(UINT id) {
     return id != ID_EDIT_CUT &&
            std::find(std::begin(kEditCommands), std::end(kEditCommands), id) == std::end(kEditCommands);
 }
@@ -526,7 +527,7 @@ void CMainFrame::UpdatePortStatusText() {
 
 void CMainFrame::OpenDocumentFile(const std::string& path) {
     CHestaraDoc* document = Document();
-    if (document == nullptr || !EndCellEdits() || !document->PromptSaveChanges())
+    if (document == nullptr || !EndEdits() || !document->PromptSaveChanges())
         return;
     const int result = document->OpenDataFile(path, 1, CHestaraDoc::NarrowbandCaution::Shown);
     if (result == 0)
@@ -624,12 +625,12 @@ void CMainFrame::OnDestroy() {
     HS_LOG(kLogDebug1, "[OUT]");
 }
 
-bool CMainFrame::EndCellEdits() {
-    return CVSFlexGrid::EndOpenEdits(this);
+bool CMainFrame::EndEdits() {
+    return EndOpenEdits(this);
 }
 
 void CMainFrame::OnClose() {
-    if (!EndCellEdits())
+    if (!EndEdits())
         return;
     if (CHestaraDoc* document = Document())
         if (document->IsModified())
@@ -893,7 +894,7 @@ void CMainFrame::OnSettingsCommand(UINT id) {
 }
 
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra) {
-    if (nCode == CN_COMMAND && EndsCellEdits(nID) && !EndCellEdits())
+    if (nCode == CN_COMMAND && EndsEdits(nID) && !EndEdits())
         return TRUE;
     if (CFrameWnd::OnCmdMsg(nID, nCode, pExtra))
         return TRUE;

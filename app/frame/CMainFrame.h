@@ -83,11 +83,12 @@ public:
     // A file dropped or handed over: asks about changes, opens it, refreshes the panes.
     void OpenDocumentFile(const std::string& path);
     // Before anything reads, writes or replaces the document, or shows it
-    // anew: the cell editors open in the panes end as Tab ends them, so
-    // what the user typed is in the image. False when a screen refused the
-    // typed text (it has said why and its editor stays open): what was
-    // asked for does not go on.
-    bool EndCellEdits();
+    // anew: the cell editors open in the panes, and the pane field that has
+    // the focus, end as Tab ends them, so what the user typed is in the
+    // image. False when a screen refused the typed text (it has said why
+    // and the text stays where it was typed): what was asked for does not
+    // go on.
+    bool EndEdits();
 
     // The splitter positions of the last run, once the window showed (and
     // again when it gets its maximised size), and of this one (shut-down).

@@ -18,7 +18,7 @@ public:
 
     void ShowPanesForZoneType(int kind) override;
     void SetGroupListFlag(int flag) override;
-    bool EndCellEdits() override;
+    bool EndEdits() override;
     bool HasMainView() const override;
     void ShowItemHelp(int rid, int screen) override;
     bool HasRelatedItemsPane() const override;

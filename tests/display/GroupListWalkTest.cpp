@@ -8,6 +8,7 @@
 
 #include "channels/pane/MixedChannelImage.h"
 #include "data/channels/AllocationBits.h"
+#include "data/channels/ChannelRecord.h"
 #include "data/files/ScrambledDataFile.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneQueries.h"
@@ -16,6 +17,7 @@
 #include "support/GroupImage.h"
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +39,9 @@ constexpr int kFirstRowBesideChannels = 209;
 constexpr int kListFromRight = -270;
 constexpr int kScanFromRight = -110;
 constexpr int kPri2FromRight = -80;
+// The channel information page beside the group list as the main grid:
+// the centre of its TAG field from the main window's top left.
+const QPoint kInfoPageTag(441, 292);
 // The channel grid: the centre of channel 1's CH No. cell from the main
 // window's top left, and the row height.
 const QPoint kFirstChNoCell(25, 234);
@@ -113,7 +118,9 @@ TEST_F(GroupListWalk, SpaceActsAtStartAndChangeDisplayModeMakesTheGroupListTheMa
 // Groups 01-03 hold channels 1-10, 21-25 and 31-37. With the group list as
 // the main grid, F2 and F4 there step the group and the keyboard stays in
 // the list: Ctrl+C copies the first member of each group shown, and the
-// next key steps the group again.
+// next key steps the group again. Back at group 01, a TAG typed into the
+// channel information page beside the list is in the file Ctrl+S then
+// writes, though the field still has the focus.
 TEST_F(GroupListWalk, F2AndF4InTheGroupListAsTheMainGridStepTheGroups) {
     RadioImageHolder prepared;
     const std::string start = WriteGroupsFile("three-groups.h730", prepared, 40, {{0, 10}, {0, 5}, {0, 7}},
@@ -136,6 +143,18 @@ TEST_F(GroupListWalk, F2AndF4InTheGroupListAsTheMainGridStepTheGroups) {
         EXPECT_EQ(firstMember(), member) << "after " << key;
     }
     Shot("back-at-group-01");
+
+    Click(Area(main).topLeft() + kInfoPageTag);
+    Key("ctrl+a"); // the click leaves the caret where it pressed
+    TypeAndWait(main, "relay", "channel 1's TAG typed");
+    const auto written = std::filesystem::last_write_time(start);
+    Key("ctrl+s");
+    WaitFor([&] { return std::filesystem::last_write_time(start) != written; }, "the file saved");
+    WaitUntilIdle();
+    Shot("tag-typed-and-saved");
+    RadioImageHolder saved;
+    ASSERT_TRUE(ReadDataFileImage(start, saved));
+    EXPECT_EQ(ReadChannelTag(saved.Image(), 0), "RELAY   ");
 }
 
 // A technician fills group 01 in the group list: channel numbers typed down

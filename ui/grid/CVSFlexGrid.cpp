@@ -22,7 +22,7 @@ BOOL CVSFlexGrid::Create(const std::string& windowName, DWORD style, const RECT&
     return CWnd::Create(kClassName, windowName, style, rect, parent, id);
 }
 
-bool CVSFlexGrid::EndOpenEdits(CWnd* window) {
+bool CVSFlexGrid::EndOpenCellEdits(CWnd* window) {
     QWidget* root = window != nullptr ? window->GetWidget() : nullptr;
     if (root == nullptr)
         return true;

@@ -48,7 +48,7 @@ public:
     // left with the text it opened with stores nothing. False when a screen
     // refused the text (it has said why): that editor stays open with the
     // text, and the grids after it are left as they are.
-    static bool EndOpenEdits(CWnd* window);
+    static bool EndOpenCellEdits(CWnd* window);
 
     // Creates the control as a child window (grids normally come with a template).
     BOOL Create(const std::string& windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id);

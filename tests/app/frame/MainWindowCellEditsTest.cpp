@@ -1,9 +1,10 @@
-// A cell editor left open in a grid of the main window, and then a key or a
-// command that moves, reads or writes the document: what was typed reaches
-// the image first, as Tab would store it, whichever grid it is in and
-// whichever way the command comes (a pane's key, the menu, the window's
-// close). A text the grid's screen refuses keeps its editor and stops the
-// command; an editor left with the text it opened with stores nothing.
+// A cell editor left open in a grid of the main window, or a field of a
+// pane left with the focus, and then a key or a command that moves, reads
+// or writes the document: what was typed reaches the image first, as Tab
+// would store it, whichever grid or pane it is in and whichever way the
+// command comes (a pane's key, the menu, the window's close). A text the
+// grid's screen refuses keeps its editor and stops the command; an editor
+// or field left with the text it showed stores nothing.
 #include "AppFixture.h"
 #include "MixedChannelsFile.h"
 
@@ -12,13 +13,21 @@
 #include "app/frame/LtrMainPanes.h"
 #include "channels/cells/ChannelCellColumns.h"
 #include "channels/cells/ChannelColumnTable.h"
+#include "channels/info/CCHInfoSub.h"
+#include "channels/info/ChannelInfoEntry.h"
 #include "channels/ltr/LtrChannelGridPane.h"
 #include "channels/ltr/LtrGridTable.h"
 #include "channels/pane/ChannelList.h"
 #include "data/channels/ChannelDATA.h"
+#include "data/channels/ChannelRecord.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/FlashAreaFields.h"
+#include "data/groups/ZoneChannelList.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
 #include "groups/ZoneListColumns.h"
+#include "groups/ltr/CLTRSystemInfo.h"
+#include "groups/ltr/LtrSystemBindingTable.h"
 #include "groups/ltr/LtrZoneList.h"
 #include "platform/html/testing/RecordingHtmlPrintService.h"
 #include "platform/sys/devices/Clock.h"
@@ -81,6 +90,9 @@ protected:
         RegisterPane<CZoneInfoDlg>(MainPaneRole::ZoneInformation);
         RegisterPane<ChannelList>(MainPaneRole::ChannelList);
         RegisterPane<CZoneList>(MainPaneRole::ZoneList);
+        RegisterMainPane(MainPaneRole::ChannelInformation, [](const MainPaneArguments& arguments) {
+            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CCHInfoSub>(arguments.image, -1, 0, false));
+        });
         RegisterLtrMainPanes();
         RegisterPrintScreen(PrintListScreen::ChannelGrid,
                             [](RadioDataImage* image) -> PrintableScreen* { return new ChannelList(image); });
@@ -99,9 +111,10 @@ protected:
         RegisterPrintScreen(PrintListScreen::ChannelGrid, {});
         for (MainPaneRole role :
              {MainPaneRole::ZoneInformation, MainPaneRole::ChannelList, MainPaneRole::ZoneList,
-              MainPaneRole::LtrRfChannels, MainPaneRole::LtrGroupChannels, MainPaneRole::LtrSystemInformation,
-              MainPaneRole::LtrGroupZoneList, MainPaneRole::LtrRfZoneList, MainPaneRole::LtrSelectorPage,
-              MainPaneRole::PassportSelectorPage, MainPaneRole::VoidSelectorPage})
+              MainPaneRole::ChannelInformation, MainPaneRole::LtrRfChannels, MainPaneRole::LtrGroupChannels,
+              MainPaneRole::LtrSystemInformation, MainPaneRole::LtrGroupZoneList, MainPaneRole::LtrRfZoneList,
+              MainPaneRole::LtrSelectorPage, MainPaneRole::PassportSelectorPage,
+              MainPaneRole::VoidSelectorPage})
             RegisterMainPane(role, {});
         AppFixture::TearDown();
     }
@@ -313,11 +326,16 @@ std::vector<CommandCase> UnchangingCommandCases() {
     return cases;
 }
 
+// The text as a test's name: what is not a letter or a digit becomes '_'.
+std::string TestName(std::string text) {
+    for (char& c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return text;
+}
+
 std::string CaseName(const ::testing::TestParamInfo<CommandCase>& info) {
-    std::string name;
-    for (const char* c = info.param.name; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
+    return TestName(info.param.name);
 }
 
 class CommandAfterTypingTest : public MainWindowCellEditsTest,
@@ -453,11 +471,8 @@ INSTANTIATE_TEST_SUITE_P(EveryGrid, GridEditsTest,
                          ::testing::Combine(::testing::ValuesIn(GridCases()),
                                             ::testing::Values(Leave::F2, Leave::Save)),
                          [](const ::testing::TestParamInfo<std::tuple<GridCase, Leave>>& info) {
-                             std::string name = std::get<0>(info.param).name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name + (std::get<1>(info.param) == Leave::F2 ? "_F2" : "_Save");
+                             return TestName(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Leave::F2 ? "_F2" : "_Save");
                          });
 
 // An ID out of 1-250 in the LTR group grid: its own message, the editor
@@ -486,5 +501,214 @@ TEST_F(MainWindowCellEditsTest, ATextTheGridRefusesStopsTheCommand) {
         EXPECT_EQ(GetSelectedZone(), kLtrGroup) << name;
     }
 }
+
+// ---- every text field of the main window's panes that stores on leaving ----
+
+class PaneFieldsTest;
+
+// A text field of a pane as the user reaches it, a text typed over what it
+// shows, and the value its screen stores for it as an image holds it.
+struct PaneField {
+    const char* name;
+    // Shows the field's pane; the field.
+    std::function<CWnd*(PaneFieldsTest&)> show;
+    const char* typed;
+    std::function<std::string(const PaneFieldsTest&, RadioDataImage*)> value;
+    const char* stored;
+    // The value lies in the flash area, which neither a data file nor a
+    // Download carries.
+    bool inFlash;
+};
+
+// A key or command of the table above, and what it did with the field's value.
+struct PaneCommand {
+    const char* command;
+    std::function<void(PaneFieldsTest&, const PaneField&)> did;
+};
+
+class PaneFieldsTest : public MainWindowCellEditsTest {
+public:
+    // Channel 4 beside the group list (the zone-list arrangement).
+    CCHInfoSub* ShowChannelInformation() {
+        if (g_MainPaneMode != 1)
+            Command(ID_VIEW_CHANGE_DISPLAY_MODE);
+        auto* list = dynamic_cast<CZoneList*>(g_MainView->GetPaneSlot(PaneSlot::ZoneSide));
+        if (list == nullptr)
+            return nullptr;
+        GoToCell(list->Grid(), kChannel + kZoneListFixedRows, kZoneListChannelColumn);
+        auto* info = dynamic_cast<CCHInfoSub*>(g_MainView->GetPaneSlot(PaneSlot::ChannelInformation));
+        return info != nullptr && info->Channel() == kChannel ? info : nullptr;
+    }
+    CLTRSystemInfo* ShowLtrSystem() {
+        GetZoneInformationPane()->SelectZone(kLtrGroup);
+        frame->PostMessage(kMsgShowLtrSystem);
+        UserInput::ProcessEvents();
+        auto* pane = dynamic_cast<CLTRSystemInfo*>(g_MainView->GetPaneSlot(PaneSlot::ChannelSide));
+        if (pane != nullptr)
+            ltrSystem = pane->System();
+        return pane;
+    }
+    // The value of the field in the document, the saved file and the radio.
+    std::string InDocument(const PaneField& field) const {
+        return field.value(*this, Doc()->GetWorkingImage());
+    }
+    std::string InFile(const PaneField& field) const {
+        RadioImageHolder saved;
+        EXPECT_EQ(ReadDocumentDataFile(file, saved.Image()), 1);
+        return field.value(*this, saved.Image());
+    }
+    std::string InRadio(const PaneField& field) {
+        return simulator->WithRadio([&](SimulatedRadio& radio) { return field.value(*this, radio.Image()); });
+    }
+    // Every byte of the image and its tags.
+    std::vector<std::uint8_t> Snapshot() const {
+        const RadioDataImage* image = Doc()->GetWorkingImage();
+        std::vector<std::uint8_t> bytes(image->bytes, image->bytes + RadioDataImage::kSize);
+        bytes.insert(bytes.end(), image->tagBuffer->bytes, image->tagBuffer->bytes + TagDataBuffer::kSize);
+        return bytes;
+    }
+
+    static const std::vector<PaneField>& Fields();
+    static const std::vector<PaneCommand>& Commands();
+    static const CommandCase& Run(const PaneCommand& command);
+
+    int ltrSystem = -1;
+};
+
+CWnd* InfoField(PaneFieldsTest& t, int id) {
+    CCHInfoSub* info = t.ShowChannelInformation();
+    return info != nullptr ? info->GetDlgItem(id) : nullptr;
+}
+
+CWnd* LtrField(PaneFieldsTest& t, int id) {
+    CLTRSystemInfo* pane = t.ShowLtrSystem();
+    return pane != nullptr ? pane->GetDlgItem(id) : nullptr;
+}
+
+const std::vector<PaneField>& PaneFieldsTest::Fields() {
+    using T = PaneFieldsTest;
+    static const std::vector<PaneField> fields = {
+        {"Channel Information TAG", [](T& t) { return InfoField(t, kInfoTag); }, "relay",
+         [](const T&, RadioDataImage* image) { return ReadChannelTag(image, kChannel); }, "RELAY   ", false},
+        {"Channel Information RX", [](T& t) { return InfoField(t, kInfoRxFrequency); }, "150.5",
+         [](const T&, RadioDataImage* image) {
+             return std::to_string(GetChannelRxFrequency(image, kChannel));
+         },
+         "150500000", false},
+        {"Channel Information Sub Audio Dec", [](T& t) { return InfoField(t, kInfoSubAudioDec); }, "C88.5",
+         [](const T&, RadioDataImage* image) { return InfoSubAudioText(image, kChannel, true); }, "C-88.5",
+         false},
+        {"Group TAG",
+         [](T&) -> CWnd* {
+             auto* zones = dynamic_cast<CZoneInfoDlg*>(GetZoneInformationPane());
+             return zones != nullptr ? &zones->TagEdit() : nullptr;
+         },
+         "north", [](const T&, RadioDataImage* image) { return GetZoneTagText(image, 0); }, "NORTH   ",
+         false},
+        // Shown 5 above the value stored.
+        {"LTR System Scan Words", [](T& t) { return LtrField(t, kLtrScanWordsEdit); }, "12",
+         [](const T& t, RadioDataImage* image) {
+             return std::to_string(GetFlashLtrSystemScanWords(image, t.ltrSystem));
+         },
+         "7", true},
+    };
+    return fields;
+}
+
+const std::vector<PaneCommand>& PaneFieldsTest::Commands() {
+    using T = PaneFieldsTest;
+    static const std::vector<PaneCommand> commands = {
+        {"Ctrl+S in the grid",
+         [](T& t, const PaneField& field) {
+             if (!field.inFlash) {
+                 EXPECT_EQ(t.InFile(field), field.stored);
+             }
+             EXPECT_FALSE(t.Doc()->IsModified());
+         }},
+        {"Radio > Download",
+         [](T& t, const PaneField& field) {
+             EXPECT_EQ(t.messageBoxes.Last().text, "Download is Completed!");
+             if (!field.inFlash) {
+                 EXPECT_EQ(t.InRadio(field), field.stored);
+             }
+         }},
+        {"F2", [](T&, const PaneField&) {}},
+        {"closing the window",
+         [](T& t, const PaneField& field) {
+             EXPECT_TRUE(t.Asked(kSaveQuestion));
+             if (!field.inFlash) {
+                 EXPECT_EQ(t.InFile(field), field.stored);
+             }
+             EXPECT_EQ(t.app.m_pMainWnd, nullptr) << "the window closed";
+         }},
+    };
+    return commands;
+}
+
+const CommandCase& PaneFieldsTest::Run(const PaneCommand& command) {
+    for (const CommandCase& c : CommandCases())
+        if (c.name == std::string(command.command))
+            return c;
+    ADD_FAILURE() << command.command << " is in the table of commands";
+    return CommandCases().front();
+}
+
+class PaneFieldCommandTest : public PaneFieldsTest,
+                             public ::testing::WithParamInterface<std::tuple<PaneField, PaneCommand>> {
+protected:
+    const PaneField& Field() const { return std::get<0>(GetParam()); }
+    const PaneCommand& Given() const { return std::get<1>(GetParam()); }
+};
+
+// The field keeps the focus while the key or command comes: what was typed
+// is stored first, as Tab would store it.
+TEST_P(PaneFieldCommandTest, StoresTheTypedTextFirst) {
+    ASSERT_FALSE(Fields().empty());
+    CWnd* field = Field().show(*this);
+    ASSERT_NE(field, nullptr) << Field().name;
+    UserInput::Type(field, Field().typed);
+    ASSERT_TRUE(CWnd::GetFocus() && CWnd::GetFocus()->GetSafeHwnd() == field->GetSafeHwnd())
+        << "the field has the focus";
+    Run(Given()).run(*this);
+    if (app.m_pMainWnd != nullptr) {
+        EXPECT_EQ(InDocument(Field()), Field().stored);
+    }
+    Given().did(*this, Field());
+}
+
+std::string PaneCaseName(const ::testing::TestParamInfo<std::tuple<PaneField, PaneCommand>>& info) {
+    return TestName(std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).command);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPaneField, PaneFieldCommandTest,
+                         ::testing::Combine(::testing::ValuesIn(PaneFieldsTest::Fields()),
+                                            ::testing::ValuesIn(PaneFieldsTest::Commands())),
+                         PaneCaseName);
+
+std::vector<PaneCommand> PaneCommandsKeepingTheImage() {
+    std::vector<PaneCommand> commands;
+    for (const PaneCommand& command : PaneFieldsTest::Commands())
+        if (PaneFieldsTest::Run(command).unchanged)
+            commands.push_back(command);
+    return commands;
+}
+
+class PaneFieldLookedAtTest : public PaneFieldCommandTest {};
+
+// The focus in a field the user did not change: the key or command stores nothing.
+TEST_P(PaneFieldLookedAtTest, StoresNothing) {
+    CWnd* field = Field().show(*this);
+    ASSERT_NE(field, nullptr) << Field().name;
+    UserInput::Focus(field);
+    const std::vector<std::uint8_t> before = Snapshot();
+    Run(Given()).run(*this);
+    EXPECT_TRUE(Snapshot() == before);
+    EXPECT_FALSE(Doc()->IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPaneField, PaneFieldLookedAtTest,
+                         ::testing::Combine(::testing::ValuesIn(PaneFieldsTest::Fields()),
+                                            ::testing::ValuesIn(PaneCommandsKeepingTheImage())),
+                         PaneCaseName);
 
 } // namespace
