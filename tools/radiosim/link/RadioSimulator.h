@@ -13,6 +13,7 @@
 #include "tools/radiosim/link/FaultSchedule.h"
 #include "tools/radiosim/link/OutputQueue.h"
 #include "tools/radiosim/link/PseudoTerminal.h"
+#include "tools/radiosim/link/RadioRest.h"
 #include "tools/radiosim/link/RequestLog.h"
 #include "tools/radiosim/link/SimulatorOptions.h"
 #include "tools/radiosim/radio/RadioCommandSet.h"
@@ -54,7 +55,8 @@ public:
     // Creates the pseudo-terminal and starts serving; false with a reason
     // when the pseudo-terminal cannot be made.
     bool Start(std::string& error);
-    // Stops serving and closes the pseudo-terminal.
+    // Stops serving and closes the pseudo-terminal. What the PC sent before
+    // is taken in first, so the request log is whole once Stop returns.
     void Stop();
 
     const std::string& PortPath() const { return m_portPath; }
@@ -72,6 +74,8 @@ public:
     // radio switches on in real time, so a test clock that lets the PC's
     // own time-outs pass at once waits for real meanwhile.
     bool SwitchingOn() const { return m_switchingOn; }
+    // Whether the radio rests or has something to do (see RadioRest).
+    const RadioRest& Rest() const { return m_rest; }
 
     std::vector<RequestRecord> Requests() const { return m_log.Records(); }
     void ClearRequests() { m_log.Clear(); }
@@ -90,6 +94,7 @@ private:
     enum class LineState { Closed, RadioOff, AwaitingMode, CloneMode, Idle, Dead };
 
     void Run();
+    void TakeLastInput();
     bool FollowFarEnd();
     void ServeTurn();
     bool ReadInput(Clock::time_point now);
@@ -135,6 +140,7 @@ private:
     // Owned by the simulator's thread.
     LineState m_state = LineState::Closed;
     std::atomic<bool> m_switchingOn{false}; // what SwitchingOn() tells other threads
+    RadioRest m_rest;                       // what Rest() tells other threads
     OutputQueue m_output;
     bool m_writeBlocked = false;
     bool m_powerOnPending = false;
