@@ -27,8 +27,10 @@ protected:
             ids.push_back(r.id);
         return ids;
     }
+    // Whether the job's last request ended the exchange; the radio is
+    // stopped first, so that it has taken all the job sent.
     bool EndedTheExchange() {
-        const std::vector<RequestRecord> all = simulator->Requests();
+        const std::vector<RequestRecord> all = FinalRequests(*simulator);
         return !all.empty() && all.back().command == kEndClone;
     }
     static SimulatedRadio RadioOfDestination(std::uint8_t destination, std::uint8_t productType = 0) {
@@ -123,7 +125,6 @@ TEST_F(ServiceJobTest, MaintenanceCancelledEndsTheExchangeOnlyForProductType0) {
         EXPECT_TRUE(Requests(kWrite).empty());
         EXPECT_EQ(record.ShownResult(), 0);
         EXPECT_EQ(EndedTheExchange(), productType == 0);
-        simulator->Stop();
     }
 }
 
@@ -224,7 +225,6 @@ TEST_F(AdjDefaultJobTest, ABrokenBackupStopsBeforeAnythingIsWritten) {
         EXPECT_EQ(record.ShownResult(), kResultAdjBackupBroken);
         EXPECT_TRUE(Requests(kFlashWrite).empty());
         EXPECT_TRUE(EndedTheExchange());
-        simulator->Stop();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "tools/radiosim/link/RadioSimulator.h"
 
 #include "FastForwardClock.h"
+#include "FinalRequests.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@ protected:
         SetModulePathOverride(dir.File("HS730"));
         dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
         SetClock(&clock);
+        clock.Follow(simulator.get());
         com = std::make_unique<HSComCommandRetry>(kPort, 115200);
         ASSERT_TRUE(com->OpenAndConfigure());
     }
@@ -210,7 +212,7 @@ TEST_F(SerialLinkTest, EveryOtherCommandIsUnderstood) {
     EXPECT_TRUE(com->EndCloneSession());
     Bytes data(4);
     EXPECT_EQ(com->DataSpecialRead(3, 0, 4, data.data()), 0);
-    EXPECT_EQ(simulator->Requests().back().command, 0x38);
+    EXPECT_EQ(FinalRequest(*simulator).command, 0x38);
 }
 
 TEST_F(SerialLinkTest, ChangedEchoFailsAfterTheAnswerTimeOut) {
