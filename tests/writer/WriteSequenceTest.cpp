@@ -234,9 +234,9 @@ TEST_F(WriteSequenceTest, ThePowerOnPromptClosesBeforeTheResultIsShown) {
     EXPECT_TRUE(promptsShown.empty());
 }
 
-// Holds the writer at its first wait for the port until let go, so that
-// the prompt is looked at after a cancel while the write has certainly not
-// yet seen it, however fast or slow either thread runs.
+// Holds the writer at its first wait for the port until let go: the test
+// acts in the power-on prompt while the write certainly waits for the
+// radio, however fast or slow either thread runs.
 class HeldClock : public FastForwardClock {
 public:
     bool WaitForFd(int fd, short events, std::uint32_t ms) override {
@@ -298,13 +298,20 @@ TEST_F(WriteSequenceTest, ClosingDuringAWriteAsksFirst) {
         SCOPED_TRACE(quit ? "OK" : "Cancel");
         StartRadio("01.00/01.00/01.00",
                    quit ? std::vector<std::string>{"nopoweron"} : std::vector<std::string>{});
+        HeldClock held;
+        held.Follow(simulator.get());
+        SetClock(&held);
         WriteContainer("KPR-480_V0102.zu7", Image(5000, Version(1, 2)), Image(3000, Version(1, 2)));
         messageBoxes.Answer(quit ? IDOK : IDCANCEL);
         if (!quit)
             messageBoxes.Answer(IDOK);
-        modal.Expect(CUploadDownload::IDD, [&](CDialog&) { dialog->SendMessage(WM_CLOSE); });
+        modal.Expect(CUploadDownload::IDD, [&](CDialog&) {
+            dialog->SendMessage(WM_CLOSE);
+            held.held = false;
+        });
         const std::size_t before = messageBoxes.Records().size();
         const INT_PTR ended = Run(Write);
+        SetClock(&clock);
         const std::vector<MessageBoxRequest> all = messageBoxes.Records();
         const std::vector<MessageBoxRequest> boxes(all.begin() + static_cast<std::ptrdiff_t>(before),
                                                    all.end());
