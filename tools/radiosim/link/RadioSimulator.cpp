@@ -491,6 +491,8 @@ void RadioSimulator::Record(RequestRecord record) {
             m_summary.firstRequestUs = record.timeUs;
     }
     m_log.Add(record);
-    if (m_observer)
+    // What is taken in as the simulator stops goes to the log only: whoever
+    // watched the requests may be gone by then.
+    if (m_observer && !m_stopping)
         m_observer(record);
 }

@@ -64,7 +64,8 @@ public:
     // running. Lets a benchmark in the same process tell HS730's share.
     std::chrono::nanoseconds CpuTime() const;
 
-    // Called on the simulator's thread for every request; set before Start.
+    // Called on the simulator's thread for every request it serves (not for
+    // those it takes in as it stops); set before Start.
     void SetObserver(Observer observer) { m_observer = std::move(observer); }
     void AddFault(const FaultRule& rule);
 
