@@ -95,7 +95,7 @@ TEST_F(ServiceJobTest, MaintenanceAskedAndConfirmedWritesOnlyTheDestinationAs255
     EXPECT_TRUE(RunJob(kJobMaintenance));
     EXPECT_EQ(record.caption, 3);
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"#33306"}));
-    EXPECT_EQ(boxes.Shown()[0].style, MB_OKCANCEL | MB_ICONEXCLAMATION);
+    EXPECT_EQ(ItemAt(boxes.Shown(), 0).style, MB_OKCANCEL | MB_ICONEXCLAMATION);
     // The probe and the identity list, then the one write.
     EXPECT_EQ(Ids(kRead), (std::vector<int>{3, 0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(Ids(kWrite), (std::vector<int>{6}));
@@ -110,7 +110,7 @@ TEST_F(ServiceJobTest, MaintenanceOfARadioWithADestinationWritesNothing) {
     StartRadio(InCloneMode(), RadioOfDestination(3));
     EXPECT_FALSE(RunJob(kJobMaintenance));
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"#33305"}));
-    EXPECT_EQ(boxes.Shown()[0].style, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(ItemAt(boxes.Shown(), 0).style, MB_OK | MB_ICONEXCLAMATION);
     EXPECT_TRUE(Requests(kWrite).empty());
     EXPECT_EQ(record.ShownResult(), 0);
     EXPECT_TRUE(EndedTheExchange());
