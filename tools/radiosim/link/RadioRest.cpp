@@ -35,8 +35,9 @@ std::optional<RadioRest::Pause> RadioRest::Now() const {
         std::copy(std::begin(m_fds), std::end(m_fds), fds);
         pause = {m_turn, m_until};
     }
-    // Whatever would end the thread's sleep now is work it has not done yet.
-    if (pause.until <= Clock::now() || ::poll(fds, 3, 0) != 0)
+    // Whatever would end the thread's sleep now is work it has not done yet;
+    // and a thread that woke meanwhile may have taken it already.
+    if (pause.until <= Clock::now() || ::poll(fds, 3, 0) != 0 || !Still(pause))
         return std::nullopt;
     return pause;
 }
