@@ -114,7 +114,7 @@ TEST_F(AlignmentJobTest, StartReadsTheAlignmentDataAndLeavesTheRadioInReceiveWit
     EXPECT_EQ(record.ShownResult(), kResultAlignmentCompleted);
     EXPECT_EQ(record.caption, 6);
     EXPECT_EQ(record.statuses, (std::vector<int>{kStatusDownloading}));
-    EXPECT_EQ(simulator->Requests().back().command, kEndClone);
+    EXPECT_EQ(FinalRequest(*simulator).command, kEndClone);
     EXPECT_FALSE(command->IsOpen());
 }
 
@@ -160,10 +160,9 @@ TEST_F(AlignmentJobTest, WithoutAUsableTemplateTheRadioIsReleasedBeforeAnyChanne
         EXPECT_EQ(box.style, MB_OK | MB_ICONEXCLAMATION);
         EXPECT_EQ(record.ShownResult(), 0);
         EXPECT_TRUE(Requests(kWriteChannel).empty());
-        EXPECT_EQ(simulator->Requests().back().command, kEndClone);
+        EXPECT_EQ(FinalRequest(*simulator).command, kEndClone);
         EXPECT_FALSE(command->IsOpen());
         EXPECT_EQ(legacy.bytes[kChannelDataOffset], 0x5A); // the document's legacy image is unchanged
-        simulator->Stop();
     }
 }
 
@@ -192,8 +191,7 @@ TEST_F(AlignmentJobTest, ARadioOfAnotherProductIsRefused) {
         EXPECT_FALSE(RunJob(kJobAlignmentStart));
         EXPECT_EQ(record.ShownResult(), result);
         EXPECT_TRUE(Requests(kWriteChannel).empty());
-        EXPECT_EQ(simulator->Requests().back().command, kEndClone);
-        simulator->Stop();
+        EXPECT_EQ(FinalRequest(*simulator).command, kEndClone);
     }
 }
 
@@ -206,9 +204,8 @@ TEST_F(AlignmentJobTest, AFailedChannelWriteOrReceiveRequestIsACommunicationErro
         command = std::make_unique<HSComCommandRetry>(kPort, 460800);
         EXPECT_FALSE(RunJob(kJobAlignmentStart));
         EXPECT_EQ(record.ShownResult(), kResultCommunicationError);
-        EXPECT_EQ(simulator->Requests().back().command, kEndClone);
+        EXPECT_EQ(FinalRequest(*simulator).command, kEndClone);
         EXPECT_FALSE(command->IsOpen());
-        simulator->Stop();
     }
 }
 

@@ -82,7 +82,7 @@ TEST_F(AnnouncementJobTest, A5000ByteAnnouncementGoesInThreeChunksAndOneSetReque
     EXPECT_EQ(record.range, 5000);
     EXPECT_EQ(record.progress, 5000);
     EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
-    EXPECT_EQ(simulator->Requests().back().command, kEndClone);
+    EXPECT_EQ(FinalRequest(*simulator).command, kEndClone);
     // The identity: probe, then 1, 3 and 5.
     EXPECT_EQ(Numbers(kRead), (std::vector<int>{3, 1, 3, 5}));
 }
@@ -116,8 +116,7 @@ TEST_F(AnnouncementJobTest, ATableThatLeadsPastTheDataOrItsOwnEndSendsNothing) {
         EXPECT_EQ(record.ShownResult(), kResultCommunicationError);
         EXPECT_TRUE(Requests(kChunkWrite).empty());
         EXPECT_TRUE(Requests(kSetRequest).empty());
-        EXPECT_EQ(simulator->Requests().back().command, kEndClone);
-        simulator->Stop();
+        EXPECT_EQ(FinalRequest(*simulator).command, kEndClone);
     }
 }
 
@@ -128,7 +127,7 @@ TEST_F(AnnouncementJobTest, AFailedChunkStopsTheWriteWithCommunicationError) {
     EXPECT_EQ(record.ShownResult(), kResultCommunicationError);
     EXPECT_EQ(record.failed, 1);
     EXPECT_EQ(Numbers(kSetRequest), (std::vector<int>{0, 1, 1, 1}));
-    EXPECT_EQ(simulator->Requests().back().command, kEndClone);
+    EXPECT_EQ(FinalRequest(*simulator).command, kEndClone);
 }
 
 TEST_F(AnnouncementJobTest, ReadingTheSecondSetAsksEachAnnouncementInOrder) {
@@ -185,10 +184,10 @@ TEST_F(AnnouncementJobTest, AFailedOrCancelledReadLeavesTheCallersArrays) {
         EXPECT_EQ(offsets, keptOffsets);
         EXPECT_EQ(data, keptData);
         EXPECT_EQ(record.ShownResult(), cancel ? 0 : kResultCommunicationError);
+        simulator->Stop(); // the log is whole
         // Cancel is seen before the announcement after the third.
-        EXPECT_EQ(Numbers(kSizeRead).back(), cancel ? 2 : 5);
+        EXPECT_EQ(LastItem(Numbers(kSizeRead)), cancel ? 2 : 5);
         EXPECT_TRUE(Requests(kEndClone).empty());
-        simulator->Stop();
     }
 }
 

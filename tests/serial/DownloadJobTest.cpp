@@ -153,7 +153,7 @@ TEST_F(DownloadJobTest, ReadsIdentityAndResidentDataThenWritesThePlanAndTheDate)
 
     EXPECT_EQ(record.caption, 4);
     EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
-    EXPECT_EQ(record.cancelButton.back(), false);
+    EXPECT_EQ(LastItem(record.cancelButton), false);
     // The probe, the identity, the destination twice, the resident data, and
     // the read-back of the module step (type 6 alone without modules).
     const std::vector<int> reads = {3, 0, 1, 2, 3, 4, 5, 6, 6, 6, 78, 82, 83, 101, 194, 255, 6};
@@ -166,7 +166,7 @@ TEST_F(DownloadJobTest, ReadsIdentityAndResidentDataThenWritesThePlanAndTheDate)
     writes.push_back(6);
     writes.push_back(6);
     EXPECT_EQ(Ids(kWrite), writes);
-    EXPECT_EQ(simulator->Requests().back().command, kEndClone);
+    EXPECT_EQ(FinalRequest(*simulator).command, kEndClone);
 
     const std::vector<std::uint8_t> pcProgramming = RadioBlock(6);
     EXPECT_EQ(pcProgramming[0], 0x24);
@@ -292,8 +292,7 @@ TEST_F(DownloadJobTest, OtherBandOrFrequencyTypeIsRefusedBeforeAnythingIsWritten
         EXPECT_FALSE(Download());
         EXPECT_EQ(record.ShownResult(), kResultFrequencyBandMismatched);
         EXPECT_TRUE(Requests(kWrite).empty());
-        EXPECT_EQ(simulator->Requests().back().command, kEndClone);
-        simulator->Stop();
+        EXPECT_EQ(FinalRequest(*simulator).command, kEndClone);
     }
 }
 
@@ -366,7 +365,7 @@ TEST_F(NarrowbandTest, TheDocumentsDestinationDecidesAndReachesTheRadio) {
         EXPECT_EQ(Download(), c.result == kResultDownloadCompleted) << int(c.radioDestination);
         EXPECT_EQ(asked, c.asked);
         EXPECT_EQ(record.ShownResult(), c.result);
-        EXPECT_EQ(simulator->Requests().back().command, kEndClone);
+        EXPECT_EQ(FinalRequest(*simulator).command, kEndClone);
         if (c.result == kResultDownloadCompleted) {
             EXPECT_EQ(RadioBlock(6)[8], 0);
             const std::vector<std::uint8_t> channels = RadioBlock(33);
@@ -379,7 +378,6 @@ TEST_F(NarrowbandTest, TheDocumentsDestinationDecidesAndReachesTheRadio) {
             EXPECT_EQ(RadioBlock(6)[8], c.radioDestination);
             EXPECT_EQ(RadioBlock(33), radioChannels);
         }
-        simulator->Stop();
     }
 }
 
@@ -616,7 +614,7 @@ TEST_F(DownloadJobTest, DeclinedFirmwareOfferLeavesThePortAlone) {
     dir.Write("KB482_V0200_0200.ZU7", "");
     SetMessageBoxResponder([](const MessageBoxRequest&) { return IDNO; });
     EXPECT_TRUE(Download());
-    EXPECT_EQ(Requests(kRead).back().id, 6);
+    EXPECT_EQ(LastItem(Requests(kRead)).id, 6);
     EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
     EXPECT_TRUE(record.notes.empty());
 }

@@ -1,6 +1,7 @@
 #include "serial/protocol/HSComCommandRetry.h"
 
 #include "LinkFixture.h"
+#include "support/ListItems.h"
 
 namespace {
 
@@ -96,16 +97,16 @@ TEST_F(HSComCommandRetryTest, EachOperationMakesItsNumberOfAttempts) {
 TEST_F(HSComCommandRetryTest, OperationsPassTheirArgumentsOn) {
     radio.Answer(8, kAckFrame);
     EXPECT_EQ(com->ChannelChangeRequest(100u), 1);
-    EXPECT_EQ(radio.Requests().back(), Frame(0x30, {0x03, 0x00, 0x04}));
+    EXPECT_EQ(LastItem(radio.Requests()), Frame(0x30, {0x03, 0x00, 0x04}));
 
     radio.Answer(6, kAckFrame);
     EXPECT_EQ(com->RxSaveDisable(), 1);
-    EXPECT_EQ(radio.Requests().back(), Frame(0x36, {0x00}));
+    EXPECT_EQ(LastItem(radio.Requests()), Frame(0x36, {0x00}));
 
     radio.Answer(6, Frame(0x31, {0x0A, 0x0B}));
     std::uint8_t sample[2] = {};
     EXPECT_EQ(com->ADSamplingRequest(sample), 1);
-    EXPECT_EQ(radio.Requests().back(), Frame(0x31, {0x00}));
+    EXPECT_EQ(LastItem(radio.Requests()), Frame(0x31, {0x00}));
     EXPECT_EQ(sample[0], 0x0A);
     EXPECT_EQ(sample[1], 0x0B);
 
@@ -113,7 +114,7 @@ TEST_F(HSComCommandRetryTest, OperationsPassTheirArgumentsOn) {
     radio.Answer(11, Frame(0xF6, block));
     Bytes got(512);
     EXPECT_EQ(com->ReadFlashBlock(0x102, got.data()), 1);
-    EXPECT_EQ(radio.Requests().back(), Frame(0xF6, {0x02, 0x01, 0x00, 0x00, 0x02, 0x00}));
+    EXPECT_EQ(LastItem(radio.Requests()), Frame(0xF6, {0x02, 0x01, 0x00, 0x00, 0x02, 0x00}));
     EXPECT_EQ(got, block);
 }
 

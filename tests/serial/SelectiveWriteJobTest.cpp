@@ -81,11 +81,11 @@ TEST_F(SelectiveWriteJobTest, KeyFunctionAloneReadsItsTypesAndWritesThemThenTheD
               std::vector<std::uint8_t>(radioBefore6.begin() + 9, radioBefore6.end()));
 
     EXPECT_EQ(record.caption, 4);
-    EXPECT_EQ(record.cancelButton.back(), false);
+    EXPECT_EQ(LastItem(record.cancelButton), false);
     EXPECT_EQ(record.range, 2 * 32 / 16 + 1);
     EXPECT_EQ(record.succeeded, 1);
     EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
-    EXPECT_EQ(simulator->Requests().back().command, kEndClone);
+    EXPECT_EQ(FinalRequest(*simulator).command, kEndClone);
 }
 
 TEST_F(SelectiveWriteJobTest, TheChannelListGoesUpToTheRadiosMaxCh) {
@@ -147,8 +147,7 @@ TEST_F(SelectiveWriteJobTest, ARadioThatDoesNotFitTheSelectionIsNotWritten) {
         EXPECT_FALSE(WriteSelected());
         EXPECT_EQ(record.ShownResult(), c.result);
         EXPECT_TRUE(Requests(kWrite).empty());
-        EXPECT_EQ(simulator->Requests().back().command, kEndClone);
-        simulator->Stop();
+        EXPECT_EQ(FinalRequest(*simulator).command, kEndClone);
     }
 }
 
@@ -167,7 +166,7 @@ TEST_F(SelectiveWriteJobTest, AFailedWriteNeverStampsTheDate) {
     EXPECT_EQ(record.ShownResult(), kResultCommunicationError);
     EXPECT_EQ(record.failed, 1);
     EXPECT_EQ(Ids(kWrite), (std::vector<int>{17, 18, 18, 18}));
-    EXPECT_EQ(simulator->Requests().back().command, kEndClone);
+    EXPECT_EQ(FinalRequest(*simulator).command, kEndClone);
 }
 
 } // namespace

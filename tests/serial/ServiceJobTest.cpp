@@ -27,8 +27,10 @@ protected:
             ids.push_back(r.id);
         return ids;
     }
+    // Whether the job's last request ended the exchange; the radio is
+    // stopped first, so that it has taken all the job sent.
     bool EndedTheExchange() {
-        const std::vector<RequestRecord> all = simulator->Requests();
+        const std::vector<RequestRecord> all = FinalRequests(*simulator);
         return !all.empty() && all.back().command == kEndClone;
     }
     static SimulatedRadio RadioOfDestination(std::uint8_t destination, std::uint8_t productType = 0) {
@@ -93,7 +95,7 @@ TEST_F(ServiceJobTest, MaintenanceAskedAndConfirmedWritesOnlyTheDestinationAs255
     EXPECT_TRUE(RunJob(kJobMaintenance));
     EXPECT_EQ(record.caption, 3);
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"#33306"}));
-    EXPECT_EQ(boxes.Shown()[0].style, MB_OKCANCEL | MB_ICONEXCLAMATION);
+    EXPECT_EQ(ItemAt(boxes.Shown(), 0).style, MB_OKCANCEL | MB_ICONEXCLAMATION);
     // The probe and the identity list, then the one write.
     EXPECT_EQ(Ids(kRead), (std::vector<int>{3, 0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(Ids(kWrite), (std::vector<int>{6}));
@@ -108,7 +110,7 @@ TEST_F(ServiceJobTest, MaintenanceOfARadioWithADestinationWritesNothing) {
     StartRadio(InCloneMode(), RadioOfDestination(3));
     EXPECT_FALSE(RunJob(kJobMaintenance));
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"#33305"}));
-    EXPECT_EQ(boxes.Shown()[0].style, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(ItemAt(boxes.Shown(), 0).style, MB_OK | MB_ICONEXCLAMATION);
     EXPECT_TRUE(Requests(kWrite).empty());
     EXPECT_EQ(record.ShownResult(), 0);
     EXPECT_TRUE(EndedTheExchange());
@@ -123,7 +125,6 @@ TEST_F(ServiceJobTest, MaintenanceCancelledEndsTheExchangeOnlyForProductType0) {
         EXPECT_TRUE(Requests(kWrite).empty());
         EXPECT_EQ(record.ShownResult(), 0);
         EXPECT_EQ(EndedTheExchange(), productType == 0);
-        simulator->Stop();
     }
 }
 
@@ -224,7 +225,6 @@ TEST_F(AdjDefaultJobTest, ABrokenBackupStopsBeforeAnythingIsWritten) {
         EXPECT_EQ(record.ShownResult(), kResultAdjBackupBroken);
         EXPECT_TRUE(Requests(kFlashWrite).empty());
         EXPECT_TRUE(EndedTheExchange());
-        simulator->Stop();
     }
 }
 

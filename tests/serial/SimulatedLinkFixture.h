@@ -13,6 +13,7 @@
 #include "RecordingObserver.h"
 #include "support/TempDir.h"
 #include "tools/radiosim/FastForwardClock.h"
+#include "tools/radiosim/FinalRequests.h"
 
 #include <gtest/gtest.h>
 

@@ -158,7 +158,7 @@ TEST_F(BlockReadTest, IdListIntoImageSkipsUnknownAndDisabledTypes) {
     simulator->AddFault(Fault("noanswer:cmd=F3:id=1"));
     const int failing[] = {1, 2, -1};
     EXPECT_FALSE(event->ReadIdListIntoImage(document.Image(), failing));
-    EXPECT_EQ(simulator->Requests().back().id, 1);
+    EXPECT_EQ(FinalRequest(*simulator).id, 1);
 }
 
 } // namespace

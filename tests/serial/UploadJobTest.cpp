@@ -193,10 +193,7 @@ TEST_F(UploadJobTest, RadioThatFailsItsChecksGetsTheSessionEndBeforeThePortClose
         record = {};
         EXPECT_FALSE(Upload());
         EXPECT_EQ(record.ShownResult(), c.result);
-        const std::vector<RequestRecord> all = simulator->Requests();
-        ASSERT_FALSE(all.empty());
-        EXPECT_EQ(all.back().command, kEndClone);
-        simulator->Stop();
+        EXPECT_EQ(FinalRequest(*simulator).command, kEndClone);
     }
 }
 
@@ -215,7 +212,7 @@ TEST_F(UploadJobTest, CancelDuringTheListEndsSilentlyAndLeavesTheUnreadTypes) {
     for (std::uint16_t id : {150, 200, 255})
         EXPECT_EQ(DocumentBlock(id), std::vector<std::uint8_t>(DocumentBlock(id).size(), kDocumentByte))
             << id;
-    EXPECT_EQ(simulator->Requests().back().command, kEndClone);
+    EXPECT_EQ(FinalRequest(*simulator).command, kEndClone);
 }
 
 class PasswordTest : public UploadJobTest {
@@ -233,7 +230,7 @@ TEST_F(PasswordTest, ThreeWrongEntriesEndWithPasswordMismatched) {
     EXPECT_FALSE(Upload());
     EXPECT_EQ(record.passwordPrompts, 3);
     EXPECT_EQ(record.ShownResult(), kResultPasswordMismatch);
-    EXPECT_EQ(simulator->Requests().back().command, kEndClone);
+    EXPECT_EQ(FinalRequest(*simulator).command, kEndClone);
 }
 
 TEST_F(PasswordTest, RightEntryEitherCaseAfterAShortOneSucceeds) {
@@ -331,30 +328,10 @@ TEST_F(UploadJobTest, UnknownJobClosesTheDialogWithoutTouchingTheRadio) {
     EXPECT_TRUE(simulator->Requests().empty());
 }
 
-} // namespace
-
-namespace {
-
-// Real waits for the port until the radio has answered (it switches on in
-// real time), then the fast-forward of the PC's pauses and time-outs.
-class SwitchOnClock : public FastForwardClock {
-public:
-    bool WaitForFd(int fd, short events, std::uint32_t ms) override {
-        return real ? Clock::WaitForFd(fd, events, ms) : FastForwardClock::WaitForFd(fd, events, ms);
-    }
-    std::atomic<bool> real{true};
-};
-
 class PowerOnTest : public UploadJobTest {};
 
 TEST_F(PowerOnTest, RadioSwitchedOnTwoSecondsAfterTheOpeningIsAnsweredAndRead) {
     StartRadio(SwitchedOn(2000));
-    SwitchOnClock switchOn;
-    SetClock(&switchOn);
-    script.onStatus = [&](int status) {
-        if (status == kStatusUploading)
-            switchOn.real = false;
-    };
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(Upload());
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
@@ -364,7 +341,6 @@ TEST_F(PowerOnTest, RadioSwitchedOnTwoSecondsAfterTheOpeningIsAnsweredAndRead) {
     EXPECT_EQ(record.statuses,
               (std::vector<int>{kStatusFirstSwitchOnUpload, kStatusUploading, kStatusUploading}));
     EXPECT_EQ(record.ShownResult(), kResultUploadCompleted);
-    SetClock(&clock);
 }
 
 TEST_F(PowerOnTest, CancelWhileWaitingForThePowerOnEndsWithNoMessage) {

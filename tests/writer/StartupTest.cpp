@@ -33,8 +33,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <thread>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -452,48 +454,32 @@ TEST_F(HandOverTest, AnUnattendedRunWithMissingFilesEndsAndHS730CarriesOn) {
     EXPECT_EQ(Ini("COM_PORT"), "4");
 }
 
-// Everything a process holds open while it runs, seen by a thread of the
-// test that looks at its descriptors again and again until stopped.
-class OpenFiles {
+// The openings of a path from now on, as the kernel tells them: an opening
+// counts however briefly a program holds the path and however busy the
+// machine is, where a look at a program's descriptors sees only what it
+// holds at that moment.
+class Openings {
 public:
-    explicit OpenFiles(std::function<pid_t()> find) : m_thread([this, find] { Watch(find); }) {}
-    ~OpenFiles() { Stop(); }
-    void Stop() {
-        m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
+    explicit Openings(const std::string& path) : m_watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(::inotify_add_watch(m_watch, path.c_str(), IN_OPEN), 0) << path;
     }
-    // After Stop: whether the process was found, and whether it held path.
-    bool SawProcess() const { return m_sawProcess; }
-    bool Held(const std::string& path) const { return m_paths.count(path) > 0; }
+    ~Openings() { ::close(m_watch); }
+    Openings(const Openings&) = delete;
+    Openings& operator=(const Openings&) = delete;
+
+    int Count() {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t count = 0;
+        while ((count = ::read(m_watch, buffer, sizeof buffer)) > 0)
+            for (ssize_t at = 0; at < count; ++m_count)
+                at += static_cast<ssize_t>(sizeof(inotify_event) +
+                                           reinterpret_cast<const inotify_event*>(buffer + at)->len);
+        return m_count;
+    }
 
 private:
-    void Watch(const std::function<pid_t()>& find) {
-        pid_t pid = 0;
-        while (!m_stop) {
-            if (pid == 0)
-                pid = find();
-            else
-                Look(pid);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-    void Look(pid_t pid) {
-        std::error_code ec;
-        std::filesystem::directory_iterator it("/proc/" + std::to_string(pid) + "/fd", ec);
-        for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-            m_sawProcess = true;
-            std::error_code gone;
-            const std::filesystem::path target = std::filesystem::read_symlink(it->path(), gone);
-            if (!gone)
-                m_paths.insert(target.string());
-        }
-    }
-
-    std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_sawProcess{false};
-    std::set<std::string> m_paths;
-    std::thread m_thread;
+    int m_watch;
+    int m_count = 0;
 };
 
 // A radio that switches on soon after each opening of the port.
@@ -544,18 +530,16 @@ TEST_F(HandOverTest, AnUnattendedRunWritesThroughItsOwnPortOnly) {
                                           : "[Ports]\r\nCOM4=" + radioPort + "\r\n");
         dir.Write("ZU7.ini", "[Initialize]\r\nLOGLEVEL=1\r\n");
         dir.Write(kWriterLogFile, "");
-        OpenFiles files([&] { return WriterProcess(); });
+        Openings openings(radioPort);
         const FirmwareUpdateOutcome outcome = RunFirmwareUpdate(&owner, "", "KPR-480_V0102.ZU7", 0);
-        files.Stop();
         EXPECT_TRUE(outcome.started);
         EXPECT_FALSE(outcome.written);
         EXPECT_EQ(outcome.reason, c.reason);
         EXPECT_NE(Log().find(kWriteEndedLine + std::string(c.result) + "."), std::string::npos) << Log();
         EXPECT_EQ(Ini("COM_PORT"), "4");
-        ASSERT_TRUE(files.SawProcess());
-        EXPECT_EQ(files.Held(radioPort), !c.portGone);
+        EXPECT_EQ(openings.Count() > 0, !c.portGone);
+        radio->Stop(); // the log is whole once the radio has stopped
         EXPECT_EQ(radio->Requests().empty(), c.portGone);
-        radio->Stop();
     }
 }
 

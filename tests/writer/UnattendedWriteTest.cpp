@@ -309,6 +309,7 @@ TEST_F(UnattendedWriteTest, FirmwareOfAnotherProductStopsTheRunBeforeAnythingIsF
         const std::string container = WriteContainer("KPR-480_V0102.ZU7", cpu, dsp);
         modal.Expect(CDownloadProgress::IDD, [](CDialog&) {});
         EXPECT_EQ(RunUnattended(container, "", false), -1);
+        simulator->Stop(); // the log is whole once the radio has stopped
         ExpectFlashed(c.written, cpu, dsp);
         EXPECT_NE(
             Log().find(c.written ? "The write ended with result 193" : "The write ended with result 225"),
@@ -316,7 +317,6 @@ TEST_F(UnattendedWriteTest, FirmwareOfAnotherProductStopsTheRunBeforeAnythingIsF
         EXPECT_EQ(Ini("LAST_WRITE", "RETURN_CODE"), c.written ? "1" : "0");
         EXPECT_EQ(Ini("LAST_MESSAGE", "RETURN_CODE"), c.written ? "" : "Error : 04 Product Error.");
         EXPECT_TRUE(messageBoxes.Records().empty());
-        simulator->Stop();
         std::filesystem::remove(log->Path());
     }
 }
@@ -347,11 +347,11 @@ TEST_F(UnattendedWriteTest, ARadioThatDoesNotGiveItsCpuVersionTakesNothing) {
         const std::string container = WriteContainer("KPR-480_V0102.ZU7", cpu, dsp);
         modal.Expect(CDownloadProgress::IDD, [](CDialog&) {});
         EXPECT_EQ(RunUnattended(container, "", false), -1);
+        simulator->Stop(); // the log is whole once the radio has stopped
         ExpectFlashed(c.written, cpu, dsp);
         EXPECT_EQ(Ini("LAST_WRITE", "RETURN_CODE"), c.written ? "1" : "0");
         EXPECT_EQ(Ini("LAST_MESSAGE", "RETURN_CODE"), c.message);
         EXPECT_TRUE(messageBoxes.Records().empty());
-        simulator->Stop();
     }
 }
 

@@ -3,7 +3,7 @@
 // on the test's folder, a programming cable at COM101 that leads to the
 // simulated radio through a real pseudo-terminal, and a clock that lets the
 // writer's pauses and time-outs pass at once while the radio keeps real
-// time.
+// time (FastForwardClock).
 #include "platform/sys/devices/Clock.h"
 #include "platform/sys/devices/SerialDevice.h"
 #include "platform/win/framework/CWinApp.h"
@@ -15,10 +15,10 @@
 #include "writer/link/ConnectType.h"
 #include "writer/link/WriterCancelFlag.h"
 
-#include "LinkTestClock.h"
 #include "WriterFixture.h"
 #include "support/FakeSysfs.h"
 #include "support/FirmwareContainerFile.h"
+#include "tools/radiosim/FastForwardClock.h"
 
 #include <cstdio>
 #include <functional>
@@ -77,6 +77,7 @@ protected:
         ASSERT_TRUE(simulator->Start(error)) << error;
         dir.Write("Ports.ini", "[Ports]\nCOM" + std::to_string(kPort) + "=" + simulator->PortPath() + "\n");
         SetClock(&clock);
+        clock.Follow(simulator.get());
     }
 
     static Bytes Image(std::size_t size, const Bytes& version, unsigned seed = 1) {
@@ -135,7 +136,7 @@ protected:
     }
 
     FakeSysfs sys{dir.File("sys")};
-    LinkTestClock clock;
+    FastForwardClock clock;
     std::unique_ptr<RadioSimulator> simulator;
     std::unique_ptr<zu7::CZU4Dlg> dialog;
     CWinApp app{"ZU7"};

@@ -16,6 +16,10 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using namespace zu7;
@@ -83,6 +87,7 @@ TEST_F(WriteSequenceTest, TheProductCheckComesBeforeAnyFlashFrame) {
         messageBoxes.Answer(IDOK);
         modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
         Run(Write);
+        simulator->Stop(); // the log is whole once the radio has stopped
         const std::vector<std::string> log = FirmwareLog();
         EXPECT_EQ(std::count(log.begin(), log.end(), "FlashWriteStart 0") == 1, c.passes);
         EXPECT_EQ(messageBoxes.Last().text, c.passes ? "All data writing are completed.\n"
@@ -90,7 +95,6 @@ TEST_F(WriteSequenceTest, TheProductCheckComesBeforeAnyFlashFrame) {
                                                        " DSP \t : Ver.01.00 > Ver.01.02\n"
                                                      : "Error : 04\nProduct Error.");
         EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), c.passes ? "1" : "0");
-        simulator->Stop();
     }
 }
 
@@ -200,6 +204,7 @@ TEST_F(WriteSequenceTest, AFailedReadBeforeTheWriteFlashesNothing) {
         messageBoxes.Answer(IDOK);
         modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
         Run(Write);
+        simulator->Stop(); // the log is whole once the radio has stopped
         const std::vector<std::string> log = FirmwareLog();
         EXPECT_EQ(std::count_if(log.begin(), log.end(),
                                 [](const std::string& entry) { return entry.rfind("Flash", 0) == 0; }),
@@ -208,7 +213,6 @@ TEST_F(WriteSequenceTest, AFailedReadBeforeTheWriteFlashesNothing) {
         EXPECT_EQ(messageBoxes.Last().caption, "Error");
         EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), "0");
         EXPECT_TRUE(Flashed(0x00).empty());
-        simulator->Stop();
     }
 }
 
@@ -230,6 +234,19 @@ TEST_F(WriteSequenceTest, ThePowerOnPromptClosesBeforeTheResultIsShown) {
     EXPECT_TRUE(promptsShown.empty());
 }
 
+// Holds the writer at its first wait for the port until let go: the test
+// acts in the power-on prompt while the write certainly waits for the
+// radio, however fast or slow either thread runs.
+class HeldClock : public FastForwardClock {
+public:
+    bool WaitForFd(int fd, short events, std::uint32_t ms) override {
+        while (held)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return FastForwardClock::WaitForFd(fd, events, ms);
+    }
+    std::atomic<bool> held{true};
+};
+
 // Cancel, Escape and a close box the window manager may draw all the same
 // only ask the write to stop; the prompt closes when it has.
 TEST_F(WriteSequenceTest, CancelInThePowerOnPromptEndsTheWriteWithoutAMessage) {
@@ -249,17 +266,22 @@ TEST_F(WriteSequenceTest, CancelInThePowerOnPromptEndsTheWriteWithoutAMessage) {
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
         StartRadio("01.00/01.00/01.00", {"nopoweron"});
+        HeldClock held;
+        held.Follow(simulator.get());
+        SetClock(&held);
         WriteContainer("KPR-480_V0102.zu7", Image(5000, Version(1, 2)), Image(3000, Version(1, 2)));
         bool stayed = false;
         modal.Expect(CUploadDownload::IDD, [&](CDialog& prompt) {
             way.cancel(prompt);
             EXPECT_EQ(g_WriterCancelFlag, kPowerOnWaitCancelled);
             stayed = !prompt.HasEnded() && prompt.IsWindowVisible();
+            held.held = false;
         });
         Run([&](CZU4Dlg& writer) {
             Write(writer);
             EXPECT_TRUE(writer.GetDlgItem(CZU4Dlg::kWriteButton)->IsWindowEnabled());
         });
+        SetClock(&clock);
         EXPECT_TRUE(stayed);
         EXPECT_TRUE(messageBoxes.Records().empty());
         EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), "0");
@@ -276,13 +298,20 @@ TEST_F(WriteSequenceTest, ClosingDuringAWriteAsksFirst) {
         SCOPED_TRACE(quit ? "OK" : "Cancel");
         StartRadio("01.00/01.00/01.00",
                    quit ? std::vector<std::string>{"nopoweron"} : std::vector<std::string>{});
+        HeldClock held;
+        held.Follow(simulator.get());
+        SetClock(&held);
         WriteContainer("KPR-480_V0102.zu7", Image(5000, Version(1, 2)), Image(3000, Version(1, 2)));
         messageBoxes.Answer(quit ? IDOK : IDCANCEL);
         if (!quit)
             messageBoxes.Answer(IDOK);
-        modal.Expect(CUploadDownload::IDD, [&](CDialog&) { dialog->SendMessage(WM_CLOSE); });
+        modal.Expect(CUploadDownload::IDD, [&](CDialog&) {
+            dialog->SendMessage(WM_CLOSE);
+            held.held = false;
+        });
         const std::size_t before = messageBoxes.Records().size();
         const INT_PTR ended = Run(Write);
+        SetClock(&clock);
         const std::vector<MessageBoxRequest> all = messageBoxes.Records();
         const std::vector<MessageBoxRequest> boxes(all.begin() + static_cast<std::ptrdiff_t>(before),
                                                    all.end());
@@ -331,6 +360,7 @@ TEST_F(WriteSequenceTest, ARefusedFlashCommandEndsTheWriteWithTheTimeoutMessage)
         modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
         const std::size_t before = messageBoxes.Records().size();
         Run(Write);
+        simulator->Stop(); // the log is whole once the radio has stopped
         ASSERT_EQ(messageBoxes.Records().size(), before + 1);
         EXPECT_EQ(messageBoxes.Last().text, "Error : 05\n Timeout Error 1.\nRetry to write the firmware.");
         EXPECT_EQ(messageBoxes.Last().caption, "Error");
@@ -339,7 +369,6 @@ TEST_F(WriteSequenceTest, ARefusedFlashCommandEndsTheWriteWithTheTimeoutMessage)
         EXPECT_EQ(std::vector<std::string>(log.end() - static_cast<std::ptrdiff_t>(c.tail.size()), log.end()),
                   c.tail);
         EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), "0");
-        simulator->Stop();
     }
 }
 

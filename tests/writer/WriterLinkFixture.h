@@ -3,7 +3,7 @@
 // pseudo-terminal: COM 7 is the simulator's port by the ports file, the
 // link's device notes every write (bytes and the clock's time) and every
 // modem-line call, and a clock lets the writer's pauses and time-outs pass
-// at once while the radio keeps real time (LinkTestClock).
+// at once while the radio keeps real time (FastForwardClock).
 #include "platform/sys/files/ProgramFolder.h"
 #include "tools/radiosim/link/RadioSimulator.h"
 #include "writer/link/ConnectType.h"
@@ -11,8 +11,8 @@
 #include "writer/link/Logging.h"
 #include "writer/link/WriterCancelFlag.h"
 
-#include "LinkTestClock.h"
 #include "support/TempDir.h"
+#include "tools/radiosim/FastForwardClock.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +131,7 @@ protected:
         ASSERT_TRUE(simulator->Start(error)) << error;
         dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
         SetClock(&clock);
+        clock.Follow(simulator.get());
     }
     // Opens the port and puts the radio into its firmware-writing mode.
     void Connect() {
@@ -155,7 +156,7 @@ protected:
     }
 
     TempDir dir;
-    LinkTestClock clock;
+    FastForwardClock clock;
     std::unique_ptr<RadioSimulator> simulator;
     RecordingDevice* device = nullptr;
     std::unique_ptr<zu7::HSComCommand> link;

@@ -180,12 +180,12 @@ TEST_F(WriterLinkTest, CancellingDuringAFlashPieceEndsItWithoutAnotherFrame) {
 }
 
 // Counts the waits of a paused write and lets it go on after 50.
-class PauseReleasingClock : public LinkTestClock {
+class PauseReleasingClock : public FastForwardClock {
 public:
     void Sleep(std::uint32_t ms) override {
         if (g_WriterCancelFlag == kWritePaused && ++pauses == 50)
             g_WriterCancelFlag = kWriteGoesOn;
-        LinkTestClock::Sleep(ms);
+        FastForwardClock::Sleep(ms);
     }
     int pauses = 0;
 };
@@ -198,6 +198,7 @@ TEST_F(WriterLinkTest, APausedCommandUsesNoTryWhileTheQuestionIsOpen) {
                        g_WriterCancelFlag = kWritePaused;
                });
     PauseReleasingClock pausing;
+    pausing.Follow(simulator.get());
     SetClock(&pausing);
     Connect();
     EXPECT_EQ(link->FlashWriteStart(HSComCommand::kTargetCpu), kResultOk);

@@ -25,10 +25,6 @@ public:
     // caller's next read or write sees it). Device time-outs go through here
     // so that a test clock can pass them without waiting.
     virtual bool WaitForFd(int fd, short events, std::uint32_t ms);
-    // Bytes went out on a device: an answer (a cable's echo, a reply) may be
-    // on its way. The real clock has nothing to do with it; a test clock that
-    // lets waits pass at once waits for real for the answer.
-    virtual void BytesSent() {}
 };
 
 // One poll() of the descriptor with a real time-out; what the system clock's

@@ -439,7 +439,6 @@ bool SerialDevice::WriteFile(const void* buffer, std::uint32_t count, std::uint3
         ssize_t n = ::write(m_fd, in + bytesWritten, count - bytesWritten);
         if (n > 0) {
             bytesWritten += static_cast<std::uint32_t>(n);
-            clock.BytesSent();
             continue;
         }
         if (n < 0 && errno != EAGAIN && errno != EINTR)

@@ -13,6 +13,7 @@
 #include "tools/radiosim/link/RadioSimulator.h"
 #include "tools/radiosim/link/RequestLog.h"
 
+#include "support/ListItems.h"
 #include "tools/radiosim/FastForwardClock.h"
 
 #include <algorithm>
@@ -225,7 +226,7 @@ TEST_F(AlignmentSessionTest, ARadioWithoutATemplateGetsNoMenu) {
     Align();
     EXPECT_EQ(messageBoxes.Records().at(0).text, "File Not Found!\nThere is no corresponding alignment "
                                                  "file.\nUpdate the HS730 PC programming software.");
-    EXPECT_EQ(Received().back(), "EndCloneSession");
+    EXPECT_EQ(LastItem(Received()), "EndCloneSession");
     EXPECT_EQ(modal.Handled(), 1); // the progress dialog only
 }
 

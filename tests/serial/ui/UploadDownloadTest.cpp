@@ -121,7 +121,7 @@ TEST_F(UploadDialogTest, RadioOfAnotherProductEndsWithProductTypeError) {
     messageBoxes.Answer(IDOK);
     EXPECT_FALSE(Upload());
     EXPECT_EQ(messageBoxes.Last().text, "Product Type Error!");
-    EXPECT_EQ(simulator->Requests().back().command, 0x38);
+    EXPECT_EQ(FinalRequest(*simulator).command, 0x38);
 }
 
 TEST_F(UploadDialogTest, ThreeWrongPasswordsEndWithPasswordIsMismatched) {
@@ -169,7 +169,7 @@ TEST_F(UploadDialogTest, CancelDuringTheListEndsWithoutAMessageAndKeepsTheUnread
     EXPECT_FALSE(Upload());
     EXPECT_TRUE(messageBoxes.Records().empty());
     EXPECT_EQ(DocumentBlock(255), std::vector<std::uint8_t>(DocumentBlock(255).size(), kDocumentByte));
-    EXPECT_EQ(simulator->Requests().back().command, 0x38);
+    EXPECT_EQ(FinalRequest(*simulator).command, 0x38);
 }
 
 TEST_F(UploadDialogTest, WithoutItsTemplateNoJobRuns) {
@@ -242,7 +242,7 @@ TEST_F(DownloadDialogTest, NewerFirmwareIsOfferedAfterTheWrite) {
     EXPECT_EQ(boxes[2].text, "Download is Completed!");
     EXPECT_EQ(boxes[3].text, "The firmware was not updated.\nThe firmware writer ZU7 could not be started.");
     EXPECT_EQ(boxes[3].style & MB_ICONMASK, unsigned{MB_ICONEXCLAMATION});
-    EXPECT_EQ(simulator->Requests().back().command, 0x38);
+    EXPECT_EQ(FinalRequest(*simulator).command, 0x38);
 }
 
 // HS730 with the real firmware writer beside it, which takes its port from
@@ -302,7 +302,7 @@ TEST_F(FirmwareUpdateDownloadTest, TheWriterWritesNewerFirmwareUnattendedAndTheD
     EXPECT_EQ(Flashed(0x00), cpu);
     EXPECT_EQ(Flashed(0x01), dsp);
     // HS730 came back to the radio after the writer: it read the new versions and ended the session.
-    const std::vector<RequestRecord> requests = simulator->Requests();
+    const std::vector<RequestRecord> requests = FinalRequests(*simulator);
     const auto lastFlash = std::find_if(requests.rbegin(), requests.rend(),
                                         [](const RequestRecord& r) { return r.command == 0xF2; });
     ASSERT_NE(lastFlash, requests.rend());
@@ -364,7 +364,7 @@ TEST_P(FirmwareOfAnotherProductTest, IsNotWrittenAndTheDownloadSaysWhy) {
     EXPECT_EQ(boxes[3].text, std::string("The firmware was not updated.\n") + radio.reason);
     EXPECT_TRUE(Flashed(0x00).empty());
     EXPECT_TRUE(Flashed(0x01).empty());
-    for (const RequestRecord& request : simulator->Requests())
+    for (const RequestRecord& request : FinalRequests(*simulator))
         EXPECT_NE(std::string(request.name).rfind("Flash", 0), 0u) << request.name;
     EXPECT_EQ(GetPrivateProfileString("RETURN_CODE", "LAST_WRITE", "", dir.File("ZU7.ini")), "0");
     EXPECT_FALSE(IsFirmwareWriterRunning());

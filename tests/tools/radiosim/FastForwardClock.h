@@ -1,64 +1,100 @@
 #pragma once
-// A clock for running HS730's link code against the simulated radio: real
-// time for what the radio does, none for the PC's own pauses. Busy waits and
-// sleeps pass at once (the clock moves on by their length); a wait for the
-// port waits at most a few real milliseconds, then the rest of its time-out
-// passes at once, except while an answer is on its way (after a write, or
-// after bytes came): then a fifth of the wait is real. The simulator answers
-// within microseconds, so the link sees every byte it would see with the
-// system clock, while a read budget of 1.6 s still allows the radio some
-// 300 real milliseconds, however long the link's single waits are. A clock
-// that follows the simulated radio waits for real while the radio switches
-// on: it does so in real time, which a loaded machine stretches, and the
-// link's power-on waits would otherwise pass before it.
+// A clock for running a program's link code against the simulated radio:
+// the PC's own pauses and time-outs take no real time, the radio still
+// answers every wait it would answer with the system clock, and how busy
+// the machine is changes neither.
+//
+// The clock moves only by what the program waits for: a sleep or a turn of
+// a busy wait moves it on by its length at once, and a wait for the port by
+// the time it waited. Such a wait passes at once when the radio it follows
+// rests with nothing of its own ahead (RadioRest): nothing can come then.
+// While the radio has work to do (bytes of the PC to take, an answer to
+// send) the wait lasts as long as that work in real time, which the clock
+// does not count: a radio the machine leaves unscheduled for a while still
+// answers in time. What the radio does in its own time (a slow or paced
+// answer, its cable's delay) gets a fifth of the wait in real time, which
+// the clock counts: a read budget of 1.6 s allows it some 300 real
+// milliseconds. Switching on is such an act that the link waits for in many
+// short waits: while the radio switches on, every wait may last in full.
 #include "platform/sys/devices/Clock.h"
+#include "platform/win/testing/Patience.h"
 #include "tools/radiosim/link/RadioSimulator.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <optional>
+#include <thread>
 
 class FastForwardClock : public Clock {
 public:
-    // A longer real wait gives the radio more real time within each of the
-    // PC's time-outs.
-    explicit FastForwardClock(std::uint32_t realWaitMs = 2) : m_realWaitMs(realWaitMs) {}
-
-    // The radio whose switching on is waited for in real time; none: never.
+    // The radio whose rest decides when a wait may pass; each test's own.
     void Follow(const RadioSimulator* radio) { m_radio = radio; }
 
-    std::uint32_t TickMs() override { return static_cast<std::uint32_t>(Microseconds() / 1000); }
-    std::int64_t Counter() override { return Microseconds(); }
+    std::uint32_t TickMs() override { return static_cast<std::uint32_t>(m_nowUs.load() / 1000); }
+    std::int64_t Counter() override { return m_nowUs.load(); }
     std::int64_t CounterFrequency() override { return 1'000'000; }
-    void Sleep(std::uint32_t ms) override { Skip(ms * 1000LL); }
-    void Spin() override { Skip(1000); }
-    bool WaitForFd(int fd, short events, std::uint32_t ms) override {
-        const auto start = Real();
-        const bool answerDue = m_answerDue.exchange(false);
-        const std::uint32_t real = m_radio && m_radio->SwitchingOn() ? ms
-                                   : answerDue                       ? std::max(ms / 5, m_realWaitMs)
-                                                                     : m_realWaitMs;
-        if (PollFd(fd, events, static_cast<int>(std::min(ms, real)))) {
-            m_answerDue = true;
-            return true;
-        }
-        Skip(std::max<std::int64_t>(0, ms * 1000LL - (Real() - start)));
-        return false;
+    // A sleep still gives up the processor, as the program's would: it is
+    // how a job waits for a window of another thread.
+    void Sleep(std::uint32_t ms) override {
+        m_nowUs += ms * 1000LL;
+        std::this_thread::yield();
     }
-    void BytesSent() override { m_answerDue = true; }
+    void Spin() override { m_nowUs += 1000; }
+    bool WaitForFd(int fd, short events, std::uint32_t ms) override {
+        std::int64_t waitedUs = 0;
+        const bool ready = WaitForRadio(fd, events, ms, waitedUs);
+        m_nowUs += ready ? waitedUs : std::max<std::int64_t>(waitedUs, ms * 1000LL);
+        return ready;
+    }
 
 private:
-    static std::int64_t Real() {
+    using Pause = RadioRest::Pause;
+    static constexpr RadioRest::Clock::time_point kNever = RadioRest::Clock::time_point::max();
+
+    static std::int64_t RealUs() {
         return std::chrono::duration_cast<std::chrono::microseconds>(
                    std::chrono::steady_clock::now().time_since_epoch())
             .count();
     }
-    std::int64_t Microseconds() const { return Real() - m_start + m_skipped.load(); }
-    void Skip(std::int64_t us) { m_skipped += us; }
+    static int PollMs(std::int64_t us) {
+        return static_cast<int>(std::clamp<std::int64_t>((us + 999) / 1000, 1, 1000));
+    }
 
-    const std::uint32_t m_realWaitMs;
+    // True when the port became ready within the wait, as the radio would
+    // have made it with the system clock; waitedUs: the real time the radio
+    // took of its own accord meanwhile.
+    bool WaitForRadio(int fd, short events, std::uint32_t ms, std::int64_t& waitedUs) const {
+        const std::uint32_t ownShareMs =
+            m_radio && m_radio->SwitchingOn() ? ms : std::min(ms, std::max(ms / 5, 2u));
+        const std::int64_t ownShareUs = ownShareMs * 1000LL;
+        const std::int64_t givenUp = RealUs() + PatienceMs() * 1000LL;
+        for (;;) {
+            const std::optional<Pause> pause = m_radio ? m_radio->Rest().Now() : Pause{0, kNever};
+            if (!pause) { // the radio is at work
+                if (PollFd(fd, events, 1))
+                    return true;
+                if (RealUs() > givenUp)
+                    return false;
+                continue;
+            }
+            if (PollFd(fd, events, 0))
+                return true;
+            if (m_radio && !m_radio->Rest().Still(*pause))
+                continue;
+            if (pause->until == kNever || waitedUs >= ownShareUs)
+                return false;
+            const auto ahead =
+                std::chrono::duration_cast<std::chrono::microseconds>(pause->until - RadioRest::Clock::now());
+            const std::int64_t start = RealUs();
+            const bool ready = PollFd(fd, events, PollMs(std::min(ownShareUs - waitedUs, ahead.count())));
+            waitedUs += RealUs() - start;
+            if (ready)
+                return true;
+        }
+    }
+
     const RadioSimulator* m_radio = nullptr;
-    const std::int64_t m_start = Real() - 1'000'000;
-    std::atomic<std::int64_t> m_skipped{0};
-    std::atomic<bool> m_answerDue{false};
+    std::atomic<std::int64_t> m_nowUs{1'000'000};
 };

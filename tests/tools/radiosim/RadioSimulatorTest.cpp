@@ -111,12 +111,7 @@ TEST_F(RadioSimulatorTest, PowerOnCountsFromTheOpeningNotFromTheStart) {
 // holds it has not closed the PC's port: the radio stays in clone mode and
 // still sends what it owes (here an answer that takes its time).
 TEST_F(RadioSimulatorTest, AnotherOpenAndCloseOfThePortLeaveTheSessionAlone) {
-    SimulatorOptions options = InCloneMode();
-    FaultRule slow;
-    std::string error;
-    ASSERT_TRUE(FaultRule::Parse("slow:cmd=F3:id=3:ms=300", slow, error)) << error;
-    options.faults.push_back(slow);
-    Start(options);
+    Start(InCloneModeWith("slow:cmd=F3:id=3:ms=300"));
     auto link = Connect();
     const Bytes request = RawLink::ReadRequest(3, 0, 1);
     ASSERT_TRUE(link->Write(request));
@@ -211,6 +206,28 @@ TEST_F(RadioSimulatorTest, BrokenFramesAreRefusedOrDropped) {
     ASSERT_EQ(log.size(), 3u);
     EXPECT_STREQ(log[0].name, "BadSum");
     EXPECT_STREQ(log[1].name, "BadLength");
+}
+
+// What the PC sent before the radio stopped, or before the PC closed the
+// port, reaches the log, though no answer leaves any more: a test reads the
+// log whole once the radio has stopped.
+TEST_F(RadioSimulatorTest, WhatThePcSentBeforeAStopOrAClosingReachesTheLog) {
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closing" : "stop");
+        Start(InCloneModeWith("noanswer:cmd=F3"));
+        auto link = Connect();
+        ASSERT_TRUE(Rested()); // the session is open
+        for (int i = 0; i < 20; ++i)
+            ASSERT_TRUE(link->Write(RawLink::ReadRequest(3, 0, 1)));
+        if (closing) {
+            link->Close();
+            const auto deadline = SteadyClock::now() + Patience();
+            while (simulator->Requests().size() < 20 && SteadyClock::now() < deadline)
+                std::this_thread::sleep_for(ms(1));
+        }
+        simulator->Stop();
+        EXPECT_EQ(simulator->Requests().size(), 20u);
+    }
 }
 
 TEST_F(RadioSimulatorTest, PacedBytesTakeTheirWireTime) {

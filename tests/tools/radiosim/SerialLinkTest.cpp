@@ -6,12 +6,16 @@
 #include "tools/radiosim/link/RadioSimulator.h"
 
 #include "FastForwardClock.h"
+#include "FinalRequests.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <random>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -37,6 +41,7 @@ protected:
         SetModulePathOverride(dir.File("HS730"));
         dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
         SetClock(&clock);
+        clock.Follow(simulator.get());
         com = std::make_unique<HSComCommandRetry>(kPort, 115200);
         ASSERT_TRUE(com->OpenAndConfigure());
     }
@@ -210,7 +215,7 @@ TEST_F(SerialLinkTest, EveryOtherCommandIsUnderstood) {
     EXPECT_TRUE(com->EndCloneSession());
     Bytes data(4);
     EXPECT_EQ(com->DataSpecialRead(3, 0, 4, data.data()), 0);
-    EXPECT_EQ(simulator->Requests().back().command, 0x38);
+    EXPECT_EQ(FinalRequest(*simulator).command, 0x38);
 }
 
 TEST_F(SerialLinkTest, ChangedEchoFailsAfterTheAnswerTimeOut) {
@@ -220,6 +225,29 @@ TEST_F(SerialLinkTest, ChangedEchoFailsAfterTheAnswerTimeOut) {
     EXPECT_EQ(com->DataSpecialRead(3, 0, 64, data.data()), 0);
     EXPECT_GE(timeGetTime() - start, 20u + 100u); // the pause before the request and the answer time-out
     EXPECT_EQ(com->DataSpecialRead(3, 0, 64, data.data()), 1); // the late answer is drained first
+    EXPECT_EQ(data, Block(3));
+}
+
+// A radio that the machine leaves without the processor for longer than a
+// read's whole budget of 1.6 s (here it waits for its memory, which the test
+// holds) still answers in time: the test clock does not count the radio's
+// work, only the PC's own pauses.
+TEST_F(SerialLinkTest, ARadioHeldUpLongerThanTheReadBudgetStillAnswersInTime) {
+    Start();
+    std::atomic<bool> holding{false};
+    std::thread holder([&] {
+        simulator->WithRadio([&](SimulatedRadio&) {
+            holding = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1700));
+        });
+    });
+    while (!holding)
+        std::this_thread::yield();
+    Bytes data(64);
+    const std::uint32_t start = timeGetTime();
+    EXPECT_EQ(com->DataSpecialRead(3, 0, 64, data.data()), 1);
+    EXPECT_LT(timeGetTime() - start, 100u);
+    holder.join();
     EXPECT_EQ(data, Block(3));
 }
 

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <optional>
+#include <thread>
 
 class SimulatorFixture : public ::testing::Test {
 protected:
@@ -15,6 +18,15 @@ protected:
     static SimulatorOptions InCloneMode() {
         SimulatorOptions options;
         options.inCloneMode = true;
+        return options;
+    }
+    // In clone mode, with one fault rule ("slow:cmd=F3:ms=300").
+    static SimulatorOptions InCloneModeWith(const char* fault) {
+        SimulatorOptions options = InCloneMode();
+        FaultRule rule;
+        std::string error;
+        EXPECT_TRUE(FaultRule::Parse(fault, rule, error)) << error;
+        options.faults.push_back(rule);
         return options;
     }
     static SimulatorOptions PowerOnAfter(unsigned milliseconds) {
@@ -39,6 +51,15 @@ protected:
         if (link.Read(1, Patience()) != Bytes{'P'} || !link.Write({mode}))
             return false;
         return link.Read(2, Patience()) == Bytes{mode, mode};
+    }
+    // The pause the radio comes to within the tests' patience (none when it
+    // never rests): then it has taken all that came, the opening included.
+    std::optional<RadioRest::Pause> Rested() const {
+        const auto deadline = std::chrono::steady_clock::now() + Patience();
+        std::optional<RadioRest::Pause> pause;
+        while (!(pause = simulator->Rest().Now()) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(ms(1));
+        return pause;
     }
     // The answer frame a correct radio sends for the data.
     static Bytes DataAnswer(std::uint8_t command, const Bytes& data) { return RawLink::Frame(command, data); }

@@ -92,6 +92,7 @@ bool RadioSimulator::Start(std::string& error) {
     m_portPath = m_terminal.SlavePath();
     m_started = Clock::now();
     m_stopping = false;
+    m_rest.Wake();
     m_thread = std::thread([this] { Run(); });
     ::pthread_getcpuclockid(m_thread.native_handle(), &m_cpuClock);
     return true;
@@ -149,6 +150,15 @@ void RadioSimulator::Run() {
         OpenSession(Clock::now());
     while (!m_stopping)
         ServeTurn();
+    TakeLastInput();
+    m_rest.End();
+}
+
+// What the PC sent before the simulator was stopped reaches the radio and
+// its log, though no answer leaves any more.
+void RadioSimulator::TakeLastInput() {
+    if (m_state != LineState::Closed)
+        ReadInput(Clock::now());
 }
 
 RadioSimulator::Clock::time_point RadioSimulator::Deadline() const {
@@ -167,8 +177,14 @@ RadioSimulator::Clock::time_point RadioSimulator::Deadline() const {
 // Follows the PC's opening and closing of the port; true when a session was
 // (re)opened just now.
 bool RadioSimulator::FollowFarEnd() {
-    if (m_terminal.FarEndWasClosed() && m_state != LineState::Closed)
+    if (m_terminal.FarEndWasClosed() && m_state != LineState::Closed) {
+        // What the PC sent before it let go of the port was on the line
+        // before the closing; once the port is open again it is the next
+        // session's.
+        if (!m_terminal.FarEndOpen())
+            TakeLastInput();
         CloseSession();
+    }
     if (m_state != LineState::Closed || !m_terminal.FarEndOpen())
         return false;
     OpenSession(Clock::now());
@@ -185,8 +201,10 @@ void RadioSimulator::ServeTurn() {
     timespec wait{};
     if (deadline != Clock::time_point::max())
         wait = ToTimespec(std::max(Clock::duration::zero(), deadline - Clock::now()));
-    if (::ppoll(fds, 3, deadline == Clock::time_point::max() ? nullptr : &wait, nullptr) < 0 &&
-        errno != EINTR)
+    m_rest.Sleep(fds, deadline);
+    const int polled = ::ppoll(fds, 3, deadline == Clock::time_point::max() ? nullptr : &wait, nullptr);
+    m_rest.Wake();
+    if (polled < 0 && errno != EINTR)
         return;
     if (fds[2].revents != 0)
         return;
@@ -473,6 +491,8 @@ void RadioSimulator::Record(RequestRecord record) {
             m_summary.firstRequestUs = record.timeUs;
     }
     m_log.Add(record);
-    if (m_observer)
+    // What is taken in as the simulator stops goes to the log only: whoever
+    // watched the requests may be gone by then.
+    if (m_observer && !m_stopping)
         m_observer(record);
 }

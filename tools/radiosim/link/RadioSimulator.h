@@ -13,6 +13,7 @@
 #include "tools/radiosim/link/FaultSchedule.h"
 #include "tools/radiosim/link/OutputQueue.h"
 #include "tools/radiosim/link/PseudoTerminal.h"
+#include "tools/radiosim/link/RadioRest.h"
 #include "tools/radiosim/link/RequestLog.h"
 #include "tools/radiosim/link/SimulatorOptions.h"
 #include "tools/radiosim/radio/RadioCommandSet.h"
@@ -54,7 +55,8 @@ public:
     // Creates the pseudo-terminal and starts serving; false with a reason
     // when the pseudo-terminal cannot be made.
     bool Start(std::string& error);
-    // Stops serving and closes the pseudo-terminal.
+    // Stops serving and closes the pseudo-terminal. What the PC sent before
+    // is taken in first, so the request log is whole once Stop returns.
     void Stop();
 
     const std::string& PortPath() const { return m_portPath; }
@@ -62,7 +64,8 @@ public:
     // running. Lets a benchmark in the same process tell HS730's share.
     std::chrono::nanoseconds CpuTime() const;
 
-    // Called on the simulator's thread for every request; set before Start.
+    // Called on the simulator's thread for every request it serves (not for
+    // those it takes in as it stops); set before Start.
     void SetObserver(Observer observer) { m_observer = std::move(observer); }
     void AddFault(const FaultRule& rule);
 
@@ -72,6 +75,8 @@ public:
     // radio switches on in real time, so a test clock that lets the PC's
     // own time-outs pass at once waits for real meanwhile.
     bool SwitchingOn() const { return m_switchingOn; }
+    // Whether the radio rests or has something to do (see RadioRest).
+    const RadioRest& Rest() const { return m_rest; }
 
     std::vector<RequestRecord> Requests() const { return m_log.Records(); }
     void ClearRequests() { m_log.Clear(); }
@@ -90,6 +95,7 @@ private:
     enum class LineState { Closed, RadioOff, AwaitingMode, CloneMode, Idle, Dead };
 
     void Run();
+    void TakeLastInput();
     bool FollowFarEnd();
     void ServeTurn();
     bool ReadInput(Clock::time_point now);
@@ -135,6 +141,7 @@ private:
     // Owned by the simulator's thread.
     LineState m_state = LineState::Closed;
     std::atomic<bool> m_switchingOn{false}; // what SwitchingOn() tells other threads
+    RadioRest m_rest;                       // what Rest() tells other threads
     OutputQueue m_output;
     bool m_writeBlocked = false;
     bool m_powerOnPending = false;
