@@ -13,6 +13,7 @@
 #include "looking/LookWalk.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -213,13 +214,21 @@ protected:
             findings += "\n  " + where + difference;
     }
 
+    // HS_WALK_ONLY="32837 32849" walks only those screens, to look into one
+    // finding without waiting for the whole walk.
+    static bool Chosen(UINT command) {
+        const char* only = std::getenv("HS_WALK_ONLY");
+        return only == nullptr || std::string(only).find(std::to_string(command)) != std::string::npos;
+    }
+
     std::vector<Window> WindowsOfCase() {
         std::vector<Window> windows;
         const std::vector<UINT> commands = RegisteredScreenCommands();
         const std::size_t half = commands.size() / 2;
         const ::Windows part = GetParam().windows;
         for (std::size_t i = 0; i < commands.size(); ++i)
-            if ((part == Windows::FirstScreens && i < half) || (part == Windows::LastScreens && i >= half))
+            if (((part == Windows::FirstScreens && i < half) || (part == Windows::LastScreens && i >= half)) &&
+                Chosen(commands[i]))
                 windows.push_back({"(" + std::to_string(commands[i]) + ")",
                                    [this, command = commands[i]] { RunSettingsCommand(command, *Doc(), frame); },
                                    kScreenChoosers.count(commands[i]) != 0 ? kScreenChoosers.at(commands[i])
@@ -243,7 +252,9 @@ TEST_P(TypedValuesStoredTest, EveryWindowStoresWhatIsTypedHoweverTheFieldIsLeft)
         ForEachArrangement(
             [&](const std::string& arrangement) { EditWindow({arrangement, nullptr, kGroupChoosers}, donor); });
     }
-    EXPECT_GE(valuesPut, 100) << "the walk reached the fields of every window";
+    if (std::getenv("HS_WALK_ONLY") == nullptr) {
+        EXPECT_GE(valuesPut, 100) << "the walk reached the fields of every window";
+    }
     EXPECT_TRUE(findings.empty()) << "what the windows stored of what was typed:" << findings;
 }
 
