@@ -312,6 +312,13 @@ std::optional<std::string> EditWalk::PutCell(const Place& place, const std::stri
         };
         if (m_value == Value::New && list->count() >= 2)
             return StepWith(Qt::Key_Down, Qt::Key_Up, chosen);
+        // A value no item names shows blank and its list opens on no item:
+        // there is nothing to choose back, whatever item Enter would take
+        // is another value.
+        if (list->currentIndex() < 0) {
+            UserInput::Key(Qt::Key_Escape);
+            return std::nullopt;
+        }
         return ChooseShownItem(chosen);
     }
     const std::string text = m_value == Value::Shown ? before : NewText(place.key, before);
