@@ -193,22 +193,27 @@ void CDtmfPageDlg::LoadFromImage() {
     }
     for (int n = 0; n < kCodeCount; ++n) {
         m_emptyAtLoad[static_cast<std::size_t>(n)] = GetDlgItemText(kFirstCode + n).empty();
+        m_codeEmpty[static_cast<std::size_t>(n)] = m_emptyAtLoad[static_cast<std::size_t>(n)];
         OnEditChange(static_cast<UINT>(kFirstCode + n));
     }
 }
 
 // The code's text decides whether the row has a type: none while it is
-// empty, "Encode" when the first digit comes.
+// empty, "Encode" when the first digit comes into an empty code. A code
+// that had digits keeps the type it shows, none included, however its
+// digits change.
 void CDtmfPageDlg::OnEditChange(UINT id) {
     const int n = static_cast<int>(id) - kFirstCode;
     auto* type = static_cast<CComboBox*>(GetDlgItem(kFirstType + n));
     if (!type)
         return;
     const bool empty = GetDlgItemText(static_cast<int>(id)).empty();
+    bool& wasEmpty = m_codeEmpty[static_cast<std::size_t>(n)];
     if (empty)
         type->SetCurSel(-1);
-    else if (type->GetCurSel() < 0)
+    else if (wasEmpty && type->GetCurSel() < 0)
         type->SetCurSel(kEncodeItem);
+    wasEmpty = empty;
     type->EnableWindow(!empty);
     OnComboChange(static_cast<UINT>(kFirstType + n));
 }

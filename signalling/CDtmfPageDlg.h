@@ -60,6 +60,8 @@ private:
     std::array<HEditDtmf, kCodeCount> m_codes;
     // The codes that were empty when the screen opened.
     std::array<bool, kCodeCount> m_emptyAtLoad{};
+    // The codes that were empty before their text last changed.
+    std::array<bool, kCodeCount> m_codeEmpty{};
     std::array<OptionTable, kDigitComboCount> m_digitRows;
     std::array<OptionTable, kCodeCount> m_typeRows;
     std::array<OptionTable, kCodeCount> m_actionRows;

@@ -136,6 +136,27 @@ TEST_F(DtmfPageDlgTest, StoredRowsComeUpByTheirCode) {
     EXPECT_EQ(Bytes(192400, 4), next) << "the next block is untouched";
 }
 
+// Only a first digit in an empty code gives the row "Encode": digits typed
+// over a code that shows no type leave it without one.
+TEST_F(DtmfPageDlgTest, DigitsTypedOverACodeKeepTheTypeItShows) {
+    SetEntry(0, {0xD0, 4, 0xFF, 0xFF});
+    SetEntry(1, {0xD0, 4, 0xFF, 0xFF});
+    SetEntry(2, {0xD0, 4, 0xFF, 0xFF});
+    Open([&](D& d) {
+        Enter(d, D::kFirstCode, "4");
+        Enter(d, D::kFirstCode + 1, "45");
+        EXPECT_EQ(Text(d, D::kFirstType), "");
+        EXPECT_EQ(Text(d, D::kFirstType + 1), "");
+        Enter(d, D::kFirstCode + 2, "");
+        Enter(d, D::kFirstCode + 2, "4");
+        EXPECT_EQ(Text(d, D::kFirstType + 2), "Encode") << "emptied, then a first digit";
+        Ok(d);
+    });
+    EXPECT_EQ(Entry(0), (std::vector<std::uint8_t>{0xD0, 4, 0xFF, 0xFF}));
+    EXPECT_EQ(Entry(1), (std::vector<std::uint8_t>{0xD0, 4, 5, 0xFF}));
+    EXPECT_EQ(Entry(2), (std::vector<std::uint8_t>{0xD0 | 1, 4, 0xFF, 0xFF}));
+}
+
 TEST_F(DtmfPageDlgTest, SettingsWithoutARowHiddenAndDisabledOnes) {
     const struct {
         std::uint8_t autoReset;
