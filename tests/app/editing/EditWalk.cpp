@@ -71,16 +71,21 @@ void AddShown(QWidget* window, const std::string& page, ShownTexts& shown) {
 }
 
 // A small change of a text that a field's rule is likely to take: its last
-// digit stepped (9 to 8), else its last letter.
-std::string Nudged(std::string text) {
+// digit stepped (9 to 8), else its last letter; a step of -1 goes down
+// (0 to 1).
+std::string Nudged(std::string text, int step = 1) {
+    const auto stepped = [step](char c, char last) {
+        return static_cast<char>(c == last ? c - step : c + step);
+    };
     for (auto c = text.rbegin(); c != text.rend(); ++c)
         if (std::isdigit(static_cast<unsigned char>(*c))) {
-            *c = *c == '9' ? '8' : static_cast<char>(*c + 1);
+            *c = stepped(*c, step > 0 ? '9' : '0');
             return text;
         }
     for (auto c = text.rbegin(); c != text.rend(); ++c)
         if (std::isalpha(static_cast<unsigned char>(*c))) {
-            *c = (*c == 'Z' || *c == 'z') ? static_cast<char>(*c - 1) : static_cast<char>(*c + 1);
+            const bool upper = std::isupper(static_cast<unsigned char>(*c)) != 0;
+            *c = stepped(*c, step > 0 ? (upper ? 'Z' : 'z') : (upper ? 'A' : 'a'));
             return text;
         }
     return {};
@@ -249,6 +254,13 @@ std::optional<std::string> EditWalk::Put(const Place& place, const std::string& 
         if (m_value == Value::New && text.empty())
             return std::nullopt;
         UserInput::Type(control, text);
+        // An edit whose characters are a set (DTMF digits end at D) drops a
+        // letter stepped past its end without a word: it is stepped back.
+        if (m_value == Value::New && control->GetWindowText() == before && text == Nudged(before) &&
+            !Nudged(before, -1).empty()) {
+            UserInput::Type(control, Nudged(before, -1));
+            return Nudged(before, -1);
+        }
         // A text the edit's typing rule writes otherwise (a tag stored in
         // lower case) cannot be typed back: undone, it is passed over.
         for (int undo = 0; m_value == Value::Shown && undo < 2 && control->GetWindowText() != before; ++undo)
