@@ -236,6 +236,7 @@ void EditWalk::Visit(const std::vector<Place>& places, std::size_t at, CDialog* 
     const std::size_t boxes = m_boxes.Records().size();
     const std::optional<std::string> put = Put(place, field.before);
     CloseDroppedList();
+    SettleEditedCell();
     if (!put) {
         m_passed.insert(place.key);
         return;
@@ -401,6 +402,23 @@ void EditWalk::LeaveField(const std::vector<Place>& places, std::size_t at, CDia
     field.ended = dialog != nullptr && dialog->HasEnded();
     if (!field.ended)
         field.left = EditorOpen(place) ? EditorText(place) : Read(place);
+    if (!field.ended && EditorOpen(place))
+        m_editing = std::make_unique<Place>(place);
+}
+
+// Going on to the next field ends the edit of a cell left with its editor
+// open: the cell shows then what its rule made of the text.
+void EditWalk::SettleEditedCell() {
+    if (m_editing == nullptr)
+        return;
+    const auto* grid = dynamic_cast<CVSFlexGrid*>(StillReachable(m_editing->widget));
+    const FlexGrid* flex = grid != nullptr ? grid->GetControl() : nullptr;
+    if (flex != nullptr && flex->EditWindow() != nullptr && flex->Row() == m_editing->row &&
+        flex->Col() == m_editing->col)
+        return;
+    if (const auto field = m_fields.find(m_editing->key); field != m_fields.end())
+        field->second.settled = Read(*m_editing);
+    m_editing.reset();
 }
 
 // A screen may keep Tab in a cell's editor: the cell shows the editor's text.

@@ -16,6 +16,7 @@
 #include <QPointer>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -44,6 +45,9 @@ public:
         bool refused = false; // a message box came while it was given or left its value
         bool popup = false;  // leaving it opened a popup (Popup)
         std::string stored;  // shown when the window opened again
+        // A cell left with its editor open (some editors keep Tab): what it
+        // showed once the walk went on and its edit ended.
+        std::optional<std::string> settled;
         int opening = 0;     // the opening that gave it its value
         int control = 0;     // its control's id
         int column = -1;     // a cell's column
@@ -94,6 +98,7 @@ private:
     static void ClickOn(const Place& place);
     static bool EditorOpen(const Place& place);
     static std::string EditorText(const Place& place);
+    void SettleEditedCell();
     std::string NewText(const std::string& key, const std::string& before) const;
 
     ModalDriver& m_modal;
@@ -106,6 +111,8 @@ private:
     // The fields that took no value.
     std::set<std::string> m_passed;
     std::vector<Opening> m_openings;
+    // The cell last left with its editor open.
+    std::unique_ptr<Place> m_editing;
 };
 
 const char* NameOf(EditWalk::Leave leave);

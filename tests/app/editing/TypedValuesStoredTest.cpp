@@ -184,8 +184,10 @@ protected:
             tally.refused += field.refused ? 1 : 0;
             tally.popups += field.popup ? 1 : 0;
             std::string expected = field.left;
+            // A cell Tab left in its editor holds the typed text until its
+            // edit ends; what its rule made of it shows once the edit ended.
             if (field.ended && tab != nullptr && tab->Fields().count(place) != 0)
-                expected = tab->Fields().at(place).left;
+                expected = tab->Fields().at(place).settled.value_or(tab->Fields().at(place).left);
             else if (field.ended)
                 expected = field.put;
             tally.held += field.stored == expected && field.stored != field.before ? 1 : 0;
