@@ -152,6 +152,7 @@ ShownTexts EditWalk::Shown(QWidget* window) {
 
 bool EditWalk::Work(QWidget* window, CDialog* dialog) {
     const int opening = static_cast<int>(m_openings.size());
+    m_editing.reset();
     m_openings.push_back({Shown(window), {}, {}});
     for (auto& [key, field] : m_fields)
         if (field.opening == opening - 1) {
@@ -416,7 +417,8 @@ void EditWalk::SettleEditedCell() {
     if (flex != nullptr && flex->EditWindow() != nullptr && flex->Row() == m_editing->row &&
         flex->Col() == m_editing->col)
         return;
-    if (const auto field = m_fields.find(m_editing->key); field != m_fields.end())
+    // A cell out of reach (its window ended) shows nothing to settle on.
+    if (const auto field = m_fields.find(m_editing->key); flex != nullptr && field != m_fields.end())
         field->second.settled = Read(*m_editing);
     m_editing.reset();
 }
