@@ -361,14 +361,11 @@ std::optional<std::string> EditWalk::PutCell(const Place& place, const std::stri
     };
     const std::optional<std::string> opened = editorText();
     TypeOver(text);
+    // A shown text the editor writes otherwise cannot be typed back; a new
+    // text that the editor's rule leaves as the editor opened (keys it
+    // refuses, characters beyond its length) is no value the cell takes.
     if (const std::optional<std::string> typed = editorText();
-        typed && m_value == Value::Shown && *typed != before) {
-        UserInput::Key(Qt::Key_Escape);
-        return std::nullopt;
-    }
-    // A new text that the editor's rule leaves as the editor opened (keys
-    // it refuses, characters beyond its length) is no value the cell takes.
-    if (m_value == Value::New && opened && editorText() == opened) {
+        typed && (m_value == Value::Shown ? *typed != before : typed == opened)) {
         UserInput::Key(Qt::Key_Escape);
         return std::nullopt;
     }
