@@ -100,6 +100,24 @@ template <typename Text> std::string StepWith(int key, int back, Text text) {
     return text();
 }
 
+// A list stepped on with the key, then back, until it shows the text.
+template <typename Text> std::string StepTo(const std::string& target, Text text) {
+    for (const int key : {Qt::Key_Down, Qt::Key_Up})
+        for (std::string last; text() != target && text() != last;) {
+            last = text();
+            UserInput::Key(key);
+        }
+    return text();
+}
+
+// The editor's whole text selected with the keys that only move the caret,
+// and the text typed over it.
+void TypeOver(const std::string& text) {
+    UserInput::Key(Qt::Key_Home);
+    UserInput::Key(Qt::Key_End, Qt::ShiftModifier);
+    UserInput::TypeAtCaret(text);
+}
+
 // The item a list shows chosen again: its list opened (Alt+Down) and
 // Enter on the item it opens at.
 template <typename Text> std::string ChooseShownItem(Text text) {
@@ -142,6 +160,11 @@ EditWalk::EditWalk(ModalDriver& modal, ScriptedMessageBoxResponder& boxes, Leave
 
 EditWalk::~EditWalk() {
     m_modal.SetFallback(nullptr);
+}
+
+void EditWalk::PutAsIn(const EditWalk& tab) {
+    for (const auto& [key, field] : tab.Fields())
+        m_tabPuts[key] = field.put;
 }
 
 ShownTexts EditWalk::Shown(QWidget* window) {
@@ -279,7 +302,13 @@ std::optional<std::string> EditWalk::Put(const Place& place, const std::string& 
             return std::nullopt;
         place.widget->setFocus(Qt::TabFocusReason);
         UserInput::ProcessEvents();
-        return StepWith(Qt::Key_Down, Qt::Key_Up, [control] { return control->GetWindowText(); });
+        const auto shown = [control] { return control->GetWindowText(); };
+        const std::string stepped = StepWith(Qt::Key_Down, Qt::Key_Up, shown);
+        const auto tabPut = m_tabPuts.find(place.key);
+        if (tabPut == m_tabPuts.end() || tabPut->second == stepped ||
+            combo->FindStringExact(-1, tabPut->second) < 0)
+            return stepped;
+        return StepTo(tabPut->second, shown);
     }
     case Kind::Spin: {
         if (m_value == Value::Shown)
@@ -326,10 +355,11 @@ std::optional<std::string> EditWalk::PutCell(const Place& place, const std::stri
         };
         if (m_value == Value::New && list->count() >= 2)
             return StepWith(Qt::Key_Down, Qt::Key_Up, chosen);
-        // A value no item names shows blank and its list opens on no item:
-        // there is nothing to choose back, whatever item Enter would take
-        // is another value.
-        if (list->currentIndex() < 0) {
+        // A value no item names shows blank and its list opens on no item
+        // (or at its first item, a new choice): there is nothing to choose
+        // back, whatever item Enter would take is another value.
+        if (list->currentIndex() < 0 ||
+            (m_value == Value::Shown && list->findText(QString::fromStdString(before)) < 0)) {
             UserInput::Key(Qt::Key_Escape);
             return std::nullopt;
         }
@@ -340,12 +370,17 @@ std::optional<std::string> EditWalk::PutCell(const Place& place, const std::stri
         UserInput::Key(Qt::Key_Escape);
         return std::nullopt;
     }
-    // The whole text selected with the keys that only move the caret.
-    UserInput::Key(Qt::Key_Home);
-    UserInput::Key(Qt::Key_End, Qt::ShiftModifier);
-    UserInput::TypeAtCaret(text);
-    if (auto* line = qobject_cast<QLineEdit*>(flex.isNull() ? nullptr : flex->EditWindow());
-        line != nullptr && m_value == Value::Shown && line->text().toStdString() != before) {
+    const auto editorText = [&flex] {
+        const auto* line = qobject_cast<QLineEdit*>(flex.isNull() ? nullptr : flex->EditWindow());
+        return line != nullptr ? std::optional(line->text().toStdString()) : std::nullopt;
+    };
+    const std::optional<std::string> opened = editorText();
+    TypeOver(text);
+    // A shown text the editor writes otherwise cannot be typed back; a new
+    // text that the editor's rule leaves as the editor opened (keys it
+    // refuses, characters beyond its length) is no value the cell takes.
+    if (const std::optional<std::string> typed = editorText();
+        typed && (m_value == Value::Shown ? *typed != before : typed == opened)) {
         UserInput::Key(Qt::Key_Escape);
         return std::nullopt;
     }
@@ -401,9 +436,11 @@ void EditWalk::LeaveField(const std::vector<Place>& places, std::size_t at, CDia
     }
     CloseDroppedList();
     field.ended = dialog != nullptr && dialog->HasEnded();
-    if (!field.ended)
-        field.left = EditorOpen(place) ? EditorText(place) : Read(place);
-    if (!field.ended && EditorOpen(place))
+    if (!field.ended) {
+        field.editing = EditorOpen(place);
+        field.left = field.editing ? EditorText(place) : Read(place);
+    }
+    if (!field.ended && field.editing)
         m_editing = std::make_unique<Place>(place);
 }
 

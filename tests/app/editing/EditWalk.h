@@ -44,6 +44,7 @@ public:
         bool ended = false;  // leaving it ended the window
         bool refused = false; // a message box came while it was given or left its value
         bool popup = false;  // leaving it opened a popup (Popup)
+        bool editing = false; // left with its cell's editor open (the screen keeps Tab there)
         std::string stored;  // shown when the window opened again
         // A cell left with its editor open (some editors keep Tab): what it
         // showed once the walk went on and its edit ended.
@@ -70,6 +71,9 @@ public:
     // The controls that choose what the window shows (a channel, a group)
     // rather than hold a value: the walk leaves them alone.
     void PassOver(std::set<int> controlIds) { m_passOver = std::move(controlIds); }
+    // The values the Tab walk put: a list that shows another item by then
+    // (an earlier OK stored a blank as its rule does) steps on to the same.
+    void PutAsIn(const EditWalk& tab);
     // What the window shows on every page; each tab control goes back to
     // the page it showed. Places name the page and the control's ids, not
     // the window, so that two windows of the same panes share them.
@@ -107,6 +111,7 @@ private:
     Value m_value;
     ShownTexts m_donor;
     std::set<int> m_passOver;
+    std::map<std::string, std::string> m_tabPuts;
     std::map<std::string, Field> m_fields;
     // The fields that took no value.
     std::set<std::string> m_passed;

@@ -70,6 +70,67 @@ bool RefusesSilently(const std::string& window, const EditWalk::Field& field) {
     return false;
 }
 
+// The places that show blank over a stored value their list has no label
+// for, and what OK stores for such a blank by the field's rule: the LTR
+// universal ID list writes the ID as 1 and the LED mode as "------", and a
+// row's colour shows "------" under a mode so written; a scan list's Pri
+// Check Time, whose list no longer offers "Disable" once opened, stores its
+// field's default "Disable". A grid cell's place names its column, any row
+// ("*").
+struct BlankRule {
+    UINT window;
+    const char* place;
+    const char* decidedBy; // the place whose blank OK settles
+    const char* stored;
+};
+const BlankRule kBlankRules[] = {
+    {ID_LTR_UNIVERSAL_ID_LIST, "|1013 *,2", "|1013 *,2", "1"},
+    {ID_LTR_UNIVERSAL_ID_LIST, "|1013 *,5", "|1013 *,5", "------"},
+    {ID_LTR_UNIVERSAL_ID_LIST, "|1013 *,6", "|1013 *,5", "------"},
+    {ID_CHANNEL_SCAN_SETTING, "|0/2102", "|0/2102", "Disable"},
+    {ID_CHANNEL_SCAN_SETTING, " page 2|0/2101", " page 2|0/2101", "Disable"},
+};
+
+// The place with a cell's row made "*"; the row is kept in row.
+std::string RowPattern(const std::string& place, std::string* row) {
+    const std::size_t space = place.rfind(' ');
+    const std::size_t comma = place.rfind(',');
+    if (space == std::string::npos || comma == std::string::npos || comma < space)
+        return place;
+    *row = place.substr(space + 1, comma - space - 1);
+    return place.substr(0, space + 1) + "*" + place.substr(comma);
+}
+
+const BlankRule* BlankRuleOf(const std::string& window, const std::string& place, std::string* row) {
+    const std::string pattern = RowPattern(place, row);
+    for (const BlankRule& rule : kBlankRules)
+        if (window == "(" + std::to_string(rule.window) + ")" && pattern == rule.place)
+            return &rule;
+    return nullptr;
+}
+
+// The place shows what OK stored for a blank that the window showed before OK.
+bool SettledByOk(const std::string& window, const std::string& place, const ShownTexts& beforeOk,
+                 const std::string& again) {
+    std::string row;
+    const BlankRule* rule = BlankRuleOf(window, place, &row);
+    if (rule == nullptr || again != rule->stored)
+        return false;
+    std::string decidedBy = rule->decidedBy;
+    if (const std::size_t star = decidedBy.find('*'); star != std::string::npos)
+        decidedBy.replace(star, 1, row);
+    const auto blank = beforeOk.find(decidedBy);
+    return blank != beforeOk.end() && blank->second.empty();
+}
+
+// The field shows blank what, left blank, OK stores as put.
+bool BlankStoresPut(const std::string& window, const std::string& place, const EditWalk::Field& field) {
+    std::string row;
+    const BlankRule* rule = BlankRuleOf(window, place, &row);
+    return rule != nullptr && std::string(rule->place) == rule->decidedBy && field.left.empty() &&
+           field.put == rule->stored;
+}
+
 // The screens that show one of several lists, chosen in a field.
 const std::map<UINT, std::set<int>> kScreenChoosers{
     {ID_DIGITAL_CONTACT_LIST, {IDC_RX_GROUP_LIST_VIEW_GROUP_LIST_NO}},
@@ -150,6 +211,8 @@ protected:
             auto walk = std::make_unique<EditWalk>(modal, messageBoxes, way, EditWalk::Value::New);
             walk->TakeTextsFrom(donor);
             walk->PassOver(window.choosers);
+            if (tab != nullptr)
+                walk->PutAsIn(*tab);
             const DocumentState state = Walk(window, *walk);
             Restore(start);
             Check(window.name, *walk, tab.get());
@@ -175,7 +238,8 @@ protected:
         for (std::size_t k = 0; k + 1 < openings.size(); ++k)
             for (const auto& [place, text] : openings[k].okRefusedBy.empty() ? openings[k].atEnd : ShownTexts())
                 if (const auto again = openings[k + 1].atStart.find(place);
-                    again != openings[k + 1].atStart.end() && again->second != text)
+                    again != openings[k + 1].atStart.end() && again->second != text &&
+                    !SettledByOk(name, place, openings[k].atEnd, again->second))
                     findings += "\n  " + where + place + " shows \"" + text + "\" before OK, \"" + again->second +
                                 "\" opened again";
         Tally tally;
@@ -186,13 +250,19 @@ protected:
             std::string expected = field.left;
             // A cell Tab left in its editor holds the typed text until its
             // edit ends; what its rule made of it shows once the edit ended.
-            if (field.ended && tab != nullptr && tab->Fields().count(place) != 0)
-                expected = tab->Fields().at(place).settled.value_or(tab->Fields().at(place).left);
-            else if (field.ended)
+            // The editor may show the text in another form than its cell (a
+            // group ID's digits after its E, a text cut to the editor's
+            // length): what Tab stored, as the cell showed it when the
+            // window opened again, counts too.
+            if (field.ended && tab != nullptr && tab->Fields().count(place) != 0) {
+                const EditWalk::Field& byTab = tab->Fields().at(place);
+                expected = byTab.editing && field.stored == byTab.stored ? field.stored
+                                                                         : byTab.settled.value_or(byTab.left);
+            } else if (field.ended)
                 expected = field.put;
             tally.held += field.stored == expected && field.stored != field.before ? 1 : 0;
             if (!field.ended && !field.refused && field.put != field.before && field.left == field.before &&
-                !RefusesSilently(name, field))
+                !RefusesSilently(name, field) && !BlankStoresPut(name, place, field))
                 findings += "\n  " + where + place + ": \"" + field.put + "\" put in, \"" + field.left +
                             "\" shown again";
             if (field.ended && !field.refused && field.stored != expected)
