@@ -49,6 +49,21 @@ std::string PositionOf(const CWnd& upDown) {
     return std::to_string(static_cast<const CSpinButtonCtrl&>(upDown).GetPos());
 }
 
+// A cell whose editor is open (with the cells merged into it) shows the
+// editor's text.
+void AddShownCells(const FlexGrid& flex, const std::string& key, ShownTexts& shown) {
+    for (int row = 0; row < flex.Rows(); ++row)
+        for (int col = 0; col < flex.Cols(); ++col)
+            shown[CellKey(key, row, col)] = flex.TextMatrix(row, col);
+    const auto* line = qobject_cast<QLineEdit*>(flex.EditWindow());
+    if (line == nullptr)
+        return;
+    const GridRange cell = flex.MergedRange(flex.Row(), flex.Col());
+    for (int row = cell.row1; row <= cell.row2; ++row)
+        for (int col = cell.col1; col <= cell.col2; ++col)
+            shown[CellKey(key, row, col)] = line->text().toStdString();
+}
+
 void AddShown(QWidget* window, const std::string& page, ShownTexts& shown) {
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         CWnd* control = CWnd::FromWidget(widget);
@@ -64,9 +79,7 @@ void AddShown(QWidget* window, const std::string& page, ShownTexts& shown) {
         // A grid no user edits (Related Items) shows what goes with the focus.
         else if (auto* grid = dynamic_cast<CVSFlexGrid*>(control); grid && grid->GetControl() &&
                                                                       grid->GetControl()->Editable())
-            for (int row = 0; row < grid->GetControl()->Rows(); ++row)
-                for (int col = 0; col < grid->GetControl()->Cols(); ++col)
-                    shown[CellKey(key, row, col)] = grid->GetControl()->TextMatrix(row, col);
+            AddShownCells(*grid->GetControl(), key, shown);
     }
 }
 
@@ -225,8 +238,11 @@ std::vector<EditWalk::Place> EditWalk::Places(QWidget* window, const std::string
                 for (int col = flex->FixedCols(); row < kRowsPerGrid && col < flex->Cols(); ++col) {
                     const int r = flex->FixedRows() + row;
                     const QRect cell = r < flex->Rows() ? flex->CellRect(r, col) : QRect();
+                    // Cells merged into one show and take one value: the
+                    // walk gives it to the first of them.
                     if (!flex->RowHidden(r) && !flex->ColHidden(col) && cell.width() >= 3 &&
-                        cell.height() >= 3 && flex->CellPicture(r, col).isNull() &&
+                        flex->MergedRange(r, col).col1 == col && cell.height() >= 3 &&
+                        flex->CellPicture(r, col).isNull() &&
                         flex->viewport()->rect().contains(cell.center()))
                         places.push_back({Kind::Cell, widget, r, col, CellKey(key, r, col)});
                 }
@@ -393,6 +409,9 @@ std::string EditWalk::NewText(const std::string& key, const std::string& before)
     if (donor != m_donor.end() && !donor->second.empty() &&
         QString::fromStdString(donor->second).compare(QString::fromStdString(before), Qt::CaseInsensitive) != 0)
         return donor->second;
+    // A name not given yet (a text of blanks) gets a "1" at its start.
+    if (m_nameBlanks && before.find_first_not_of(' ') == std::string::npos)
+        return before.empty() ? "1" : "1" + before.substr(1);
     return Nudged(before);
 }
 

@@ -68,6 +68,9 @@ public:
 
     // The new texts of edits and cells: what they show on another document.
     void TakeTextsFrom(ShownTexts donor) { m_donor = std::move(donor); }
+    // The window's names are blank on every document: each blank text
+    // gets a name.
+    void NameBlanks() { m_nameBlanks = true; }
     // The controls that choose what the window shows (a channel, a group)
     // rather than hold a value: the walk leaves them alone.
     void PassOver(std::set<int> controlIds) { m_passOver = std::move(controlIds); }
@@ -112,6 +115,7 @@ private:
     ShownTexts m_donor;
     std::set<int> m_passOver;
     std::map<std::string, std::string> m_tabPuts;
+    bool m_nameBlanks = false;
     std::map<std::string, Field> m_fields;
     // The fields that took no value.
     std::set<std::string> m_passed;

@@ -11,6 +11,7 @@
 #include "groups/ZoneListColumns.h"
 #include "looking/DocumentWalkFixture.h"
 #include "looking/LookWalk.h"
+#include "signalling/C2ToneSettingDlg.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -136,6 +137,42 @@ const std::map<UINT, std::set<int>> kScreenChoosers{
     {ID_DIGITAL_CONTACT_LIST, {IDC_RX_GROUP_LIST_VIEW_GROUP_LIST_NO}},
 };
 
+// Tones a decode list tells apart: OK refuses tones whose decode bands
+// (up to 4% either side) overlap, as another document's tones cut to the
+// highest tone do. Each of these lies 15% above the one before.
+ShownTexts TwoToneFrequencies() {
+    ShownTexts texts;
+    double hertz = 300.0;
+    for (int tone = 0; tone < C2ToneSettingDlg::kToneCount; ++tone, hertz *= 1.15) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.1f", hertz);
+        texts["|" + std::to_string(C2ToneSettingDlg::kFirstTone + tone)] = text;
+    }
+    return texts;
+}
+
+// New texts for the screens whose rule over several fields refuses the
+// texts of another document, by the screen's command.
+const std::map<UINT, ShownTexts (*)()> kBetterTexts{
+    {ID_SIGNALING_2_TONE_SETTING, TwoToneFrequencies},
+};
+
+// The screens whose names (5-tone statuses, text messages, group names)
+// are blank on both documents: the walk names them.
+const std::set<UINT> kScreensOfBlankNames{ID_SIGNALING_5_TONE_STATUS, ID_DIGITAL_TEXT_MESSAGE,
+                                          ID_CHANNEL_GROUP_ALLOCATION};
+
+std::string ScreenName(UINT command) {
+    return "(" + std::to_string(command) + ")";
+}
+
+bool NamesBlanks(const std::string& window) {
+    for (const UINT command : kScreensOfBlankNames)
+        if (window == ScreenName(command))
+            return true;
+    return false;
+}
+
 // What one way's walk over one window counted.
 struct Tally {
     int put = 0;
@@ -163,6 +200,10 @@ protected:
                 dialog->EndDialog(IDCANCEL);
         });
         Restore(start);
+        for (const auto& [command, better] : kBetterTexts)
+            if (window.name == ScreenName(command))
+                for (const auto& [place, text] : better())
+                    texts[place] = text;
         return texts;
     }
 
@@ -213,6 +254,8 @@ protected:
             walk->PassOver(window.choosers);
             if (tab != nullptr)
                 walk->PutAsIn(*tab);
+            if (NamesBlanks(window.name))
+                walk->NameBlanks();
             const DocumentState state = Walk(window, *walk);
             Restore(start);
             Check(window.name, *walk, tab.get());
@@ -301,7 +344,7 @@ protected:
         for (std::size_t i = 0; i < commands.size(); ++i)
             if (((part == Windows::FirstScreens && i < half) || (part == Windows::LastScreens && i >= half)) &&
                 Chosen(commands[i]))
-                windows.push_back({"(" + std::to_string(commands[i]) + ")",
+                windows.push_back({ScreenName(commands[i]),
                                    [this, command = commands[i]] { RunSettingsCommand(command, *Doc(), frame); },
                                    kScreenChoosers.count(commands[i]) != 0 ? kScreenChoosers.at(commands[i])
                                                                             : std::set<int>()});
