@@ -280,10 +280,11 @@ TEST_F(ChannelInformationTest, ChannelInformationOnAMemberOutOfUseKeepsItInItsGr
 // Channel Information: OK keeps both choices, with the squelch level a
 // digital channel has, and the window shows them when opened again.
 TEST_F(ChannelInformationTest, AKindChangedInTheWindowKeepsItsLockOutAndSquelch) {
-    const std::string path = WriteMixedChannelsFile(dir, "lockout.h730", {{0, 12}}, [](RadioDataImage* image) {
-        WriteInfoBits(image, kChannel, 4, 4, 5, 2);   // BTLO
-        WriteInfoBits(image, kChannel, 4, 24, 27, 3); // TI
-    });
+    const std::string path =
+        WriteMixedChannelsFile(dir, "lockout.h730", {{0, 12}}, [](RadioDataImage* image) {
+            WriteInfoBits(image, kChannel, 4, 4, 5, 2);   // BTLO
+            WriteInfoBits(image, kChannel, 4, 24, 27, 3); // TI
+        });
     ASSERT_TRUE(Start({path}));
     const auto choose = [](CCHInformation& w, int id, const char* item) {
         auto* combo = static_cast<CComboBox*>(w.Pane().GetDlgItem(id));
