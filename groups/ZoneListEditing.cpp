@@ -312,8 +312,18 @@ void ZoneListEditing::OnCellEdited(long row, long column) {
     }
     // After the member is stored, so that the group's first member clears the flag.
     m_pane.Members().UpdateUnusedFlag(zone);
-    if (channel >= 0)
+    if (channel >= 0) {
+        ShowChannelInOtherRows(row, channel);
         m_pane.RefreshChannelGrid();
+    }
+}
+
+// A group may hold a channel at more than one position: each of its rows
+// shows what the channel holds now.
+void ZoneListEditing::ShowChannelInOtherRows(long row, int channel) {
+    for (long other = kZoneListFixedRows; other < m_pane.Grid()->GetRows(); ++other)
+        if (other != row && m_pane.GetRowChannel(static_cast<int>(other)) == channel)
+            m_pane.BuildRow(other);
 }
 
 // A frequency is stored in the record (rounded to a channel step, held in

@@ -51,6 +51,7 @@ private:
     bool PreTranslateFunctionKey(MSG* msg);
     void StoreFrequency(long row, int column, int channel);
     void MoveDown(long row);
+    void ShowChannelInOtherRows(long row, int channel);
     void ChannelRecordChanged(int channel);
 
     CZoneList& m_pane;

@@ -377,15 +377,32 @@ void CMainFrame::RestoreListSplit() {
 // A group step made in the group list leaves the keyboard there, in the
 // new group's list: each pane made for the group takes the focus as a
 // dialog does, the last one the channel information page's List No. in
-// the zone-list arrangement, where F2 and F4 do not step the group.
+// the zone-list arrangement, where F2 and F4 do not step the group. A kind
+// chosen in the group information pane leaves the keyboard on its list, so
+// that the next key does not act on a cell of a pane just made.
 void CMainFrame::ShowPanesForZoneType(int zoneKind) {
     bool zoneMode = g_MainPaneMode == 1;
     if (CHestaraView* view = MainView(); view && view->TakeFlipRequest())
         zoneMode = !zoneMode;
     const bool groupListFocused = IsGroupListFocused();
+    const HWND zoneInfoFocus = ZoneInfoFocus();
     SwitchMiddleRow(zoneKind, zoneMode);
     if (groupListFocused)
         FocusGroupList();
+    else
+        RestoreFocus(zoneInfoFocus);
+}
+
+void CMainFrame::RestoreFocus(HWND focus) {
+    if (focus != nullptr && IsWindow(focus))
+        CWnd::FromHandle(focus)->SetFocus();
+}
+
+HWND CMainFrame::ZoneInfoFocus() const {
+    CHestaraView* view = MainView();
+    HPainBaseDlg* pane = view ? view->GetPaneSlot(PaneSlot::ZoneInformation) : nullptr;
+    CWnd* focus = CWnd::GetFocus();
+    return pane && focus && pane->IsChild(focus) ? focus->GetSafeHwnd() : nullptr;
 }
 
 bool CMainFrame::IsGroupListFocused() const {
@@ -482,7 +499,10 @@ BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
         return CFrameWnd::PreTranslateMessage(msg);
     for (const auto& [message, arrangement] : kArrangementMessages)
         if (msg->message == message) {
+            // The panes of a group kind chosen a moment ago are made now.
+            const HWND zoneInfoFocus = ZoneInfoFocus();
             ShowMiddleRow(arrangement);
+            RestoreFocus(zoneInfoFocus);
             return TRUE;
         }
     CHestaraView* view = MainView();

@@ -179,6 +179,9 @@ private:
     MainPaneArguments ListPaneArguments(MiddleRow arrangement) const;
     // Whether the keyboard is in the group list: its grid or an editor in it.
     bool IsGroupListFocused() const;
+    // The control of the group information pane with the focus, if any.
+    HWND ZoneInfoFocus() const;
+    static void RestoreFocus(HWND focus);
     void FocusGroupList();
     void ShowSelectorPage(MainPaneRole page);
     void SaveListSplit();

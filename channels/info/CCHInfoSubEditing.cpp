@@ -34,6 +34,7 @@ constexpr int kPrxsOne = 1;
 constexpr int kPrxsTwo = 2;
 constexpr int kTxPowerOffSecond = 2;
 constexpr std::uint32_t kEqualizerOff = 255;
+constexpr int kDigitalSqlLevel = 1;
 
 constexpr int kEmergencyCurrent = 0;
 
@@ -278,9 +279,13 @@ void CCHInfoSub::OnDigAnaChanged(bool changed) {
     EnableKindControls(analog);
 }
 
-// A digital channel is narrow, sends its audio flat, has no equalizer and
-// no "Current" emergency system.
+// A digital channel is narrow, sends its audio flat, has no equalizer, no
+// "Current" emergency system and the squelch level 1 (which the channel
+// grid also stores whenever it reads the channel's kind).
 void CCHInfoSub::StoreDigitalDefaults() {
+    WriteInfoField(m_image, m_channel, *FindInfoComboField(kInfoSqlLevel),
+                   static_cast<std::uint32_t>(kDigitalSqlLevel));
+    SelectComboKey(ComboTable(kInfoSqlLevel), kDigitalSqlLevel, kInfoSqlLevel);
     SetChannelWn(m_image, m_channel, kNarrow);
     SelectComboKey(ComboTable(kInfoWn), kNarrow, kInfoWn);
     SetChannelFlatAfTx(m_image, m_channel, 1);

@@ -56,6 +56,7 @@ private:
     Outcome RunPrxs(RadioDataImage* copy, int channel);
     void Commit(RadioImageHolder& copy, int channel, int column);
     void ShowResult(int kind, bool ok, int channel, int column);
+    void ForgetLockOutTexts();
 
     ChannelList& m_pane;
 };

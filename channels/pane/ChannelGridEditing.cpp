@@ -24,6 +24,7 @@
 #include "ui/grid/GridContextMenu.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -291,6 +292,7 @@ bool ChannelGridEditing::OpenEditor(long row, long column) {
         if (k == ChannelColumn::kTxFrequency && grid->GetTextMatrix(row, column) == TxInhibitFrequencyText) {
             CycleChannelCell(channel, k, *m_pane.Rows(), TxInhibitFrequencyText);
             m_pane.FillRow(channel);
+            m_txSwitchedOn = channel;
         }
         grid->SetProperty(kEditMaxLengthProperty, GridVariant(static_cast<long>(desc.maxLength)));
         grid->SetEditSelStart(0);
@@ -338,12 +340,24 @@ void ChannelGridEditing::SetEditorList(int channel, int column) {
 short ChannelGridEditing::OnKeyPressEdit(long column, short key) {
     // Escape ends the edit without storing anything, so no AfterEdit follows
     // to say that the editor is closed.
-    if (key == kEscapeKey)
+    if (key == kEscapeKey) {
         m_pane.SetEditing(0);
+        PutTxInhibitBack();
+    }
     return m_keys.Filter(static_cast<int>(column), key);
 }
 
+// An edit of a TX that was off, cancelled, leaves it off again.
+void ChannelGridEditing::PutTxInhibitBack() {
+    const int channel = std::exchange(m_txSwitchedOn, -1);
+    if (channel < 0)
+        return;
+    m_pane.Rows()->Row(channel).SetTxInhibit(1);
+    m_pane.FillRow(channel);
+}
+
 void ChannelGridEditing::OnAfterEdit(long row, long column) {
+    m_txSwitchedOn = -1;
     CVSFlexGrid* grid = m_pane.Grid();
     const int channel = static_cast<int>(row - grid->GetFixedRows());
     const int k = static_cast<int>(column);

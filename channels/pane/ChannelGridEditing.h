@@ -51,10 +51,13 @@ private:
     bool PreTranslateGridKey(MSG* msg);
     bool PreTranslateFunctionKey(MSG* msg);
     void CloseEditor();
+    void PutTxInhibitBack();
     int CycleAndFill(int channel, int column, std::initializer_list<int> rebuildAfter);
     void SetEditorList(int channel, int column);
 
     ChannelList& m_pane;
     ChannelEditKeyFilter m_keys;
+    // The channel whose TX an open editor switched on, -1 for none.
+    int m_txSwitchedOn = -1;
     HACCEL m_accelerators = nullptr;
 };

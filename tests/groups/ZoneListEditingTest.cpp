@@ -6,6 +6,7 @@
 
 #include "channels/pane/ChannelDragState.h"
 #include "channels/rows/ChannelFrequencyChecks.h"
+#include "data/channels/ChannelRecord.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneQueries.h"
 #include "platform/grid/FlexGrid.h"
@@ -239,6 +240,18 @@ TEST_F(ZoneListEditingTest, TypedFrequenciesAreStoredWithMatchingDividers) {
         pane.DestroyWindow();
     }
     EXPECT_TRUE(messageBoxes.Records().empty()) << "the list shows no message";
+}
+
+// A channel held at two positions shows what is typed at one in both rows.
+TEST_F(ZoneListEditingTest, AChannelAtTwoPositionsShowsItsNewTagInBoth) {
+    OpenTenPositions();
+    Type(3, kZoneListChannelColumn, "5");
+    UserInput::Key(Qt::Key_Return);
+    ASSERT_EQ(Entry(3), 4);
+    Type(3, kZoneListTagColumn, "HILL");
+    UserInput::Key(Qt::Key_Return);
+    EXPECT_EQ(ReadChannelTag(image, 4), "HILL    ");
+    EXPECT_EQ(Text(4, kZoneListTagColumn), "HILL    ");
 }
 
 TEST_F(ZoneListEditingTest, DeleteMovesMembersUpAndKeepsPri2AndTheStoredSelection) {

@@ -11,6 +11,7 @@
 #include "platform/win/testing/ScriptedMessageBoxResponder.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/windows/CWnd.h"
+#include "share/text/MultiLangTagCharRule.h"
 #include "ui/grid/CVSFlexGrid.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,18 @@ std::string Nudged(std::string text, int step = 1) {
             return text;
         }
     return {};
+}
+
+// A text as a tag field writes it: each character the tag rule does not
+// take becomes a space, a letter its upper case. The same text given to a
+// channel through another grid is then no new value.
+std::string AsTagShows(const std::string& text) {
+    if (g_TagCharRule == nullptr)
+        return text;
+    std::string shown;
+    for (const char c : text)
+        shown += static_cast<char>(g_TagCharRule->Filter(static_cast<unsigned char>(c)));
+    return shown;
 }
 
 // A key that steps a list on by one; back by one at its end.
@@ -205,8 +218,12 @@ bool EditWalk::Work(QWidget* window, CDialog* dialog) {
     });
     if (ended())
         return true;
-    if (dialog == nullptr)
-        UserInput::Key(Qt::Key_Tab); // the last field left, as the user goes on
+    // The last field left, as the user goes on: Enter keeps the focus in
+    // an edit of a window whose Enter only acts on its OK button, and such
+    // a field takes its text (and sets the fields that follow it) only once
+    // it is left.
+    if (dialog == nullptr || m_leave == Leave::Enter)
+        UserInput::Key(Qt::Key_Tab);
     m_openings.back().atEnd = Shown(window);
     if (dialog != nullptr) {
         const std::size_t boxes = m_boxes.Records().size();
@@ -272,6 +289,11 @@ void EditWalk::Visit(const std::vector<Place>& places, std::size_t at, CDialog* 
     field.opening = opening;
     field.control = CWnd::FromWidget(place.widget.data())->GetDlgCtrlID();
     field.column = place.col;
+    // A grid that keeps Tab in a cell's editor ends that edit (and shows
+    // what it stored across the row) once another cell is made current:
+    // the cell is read then.
+    if (place.kind == Kind::Cell)
+        MakeCurrent(place);
     field.before = Read(place);
     const std::size_t boxes = m_boxes.Records().size();
     const std::optional<std::string> put = Put(place, field.before);
@@ -350,11 +372,7 @@ std::optional<std::string> EditWalk::Put(const Place& place, const std::string& 
 // item (which ends the edit), a text is typed.
 std::optional<std::string> EditWalk::PutCell(const Place& place, const std::string& before) {
     auto* grid = static_cast<CVSFlexGrid*>(CWnd::FromWidget(place.widget.data()));
-    if (!place.widget->hasFocus())
-        grid->SetFocus();
-    grid->SetRow(place.row);
-    grid->SetCol(place.col);
-    UserInput::ProcessEvents();
+    MakeCurrent(place);
     const QPointer<FlexGrid> flex = grid->GetControl();
     if (flex.isNull() || flex->Row() != place.row || flex->Col() != place.col)
         return std::nullopt;
@@ -403,11 +421,22 @@ std::optional<std::string> EditWalk::PutCell(const Place& place, const std::stri
     return text;
 }
 
-// The donor's text, unless the field shows it already (in its own case).
+void EditWalk::MakeCurrent(const Place& place) {
+    auto* grid = static_cast<CVSFlexGrid*>(CWnd::FromWidget(place.widget.data()));
+    if (!place.widget->hasFocus())
+        grid->SetFocus();
+    grid->SetRow(place.row);
+    grid->SetCol(place.col);
+    UserInput::ProcessEvents();
+}
+
+// The donor's text, unless the field shows it already (in its own case,
+// or as a tag shows it).
 std::string EditWalk::NewText(const std::string& key, const std::string& before) const {
     const auto donor = m_donor.find(key);
     if (donor != m_donor.end() && !donor->second.empty() &&
-        QString::fromStdString(donor->second).compare(QString::fromStdString(before), Qt::CaseInsensitive) != 0)
+        QString::fromStdString(donor->second).compare(QString::fromStdString(before), Qt::CaseInsensitive) != 0 &&
+        AsTagShows(donor->second) != AsTagShows(before))
         return donor->second;
     // A name not given yet (a text of blanks) gets a "1" at its start.
     if (m_nameBlanks && before.find_first_not_of(' ') == std::string::npos)
@@ -423,8 +452,10 @@ void EditWalk::LeaveField(const std::vector<Place>& places, std::size_t at, CDia
         break;
     case Leave::Click:
         // Another field of the page: the one before, whose value is given
-        // already; for the first, the one after.
-        if (places.size() > 1)
+        // already; for the first, the one after. A field that a pane's
+        // scroll bar covers where a click lands is no click's target: the
+        // field is left by Tab then.
+        if (places.size() > 1 && Clickable(places[at > 0 ? at - 1 : at + 1]))
             ClickOn(places[at > 0 ? at - 1 : at + 1]);
         else
             UserInput::Key(Qt::Key_Tab);
@@ -489,6 +520,12 @@ std::string EditWalk::EditorText(const Place& place) {
 bool EditWalk::EditorOpen(const Place& place) {
     const auto* grid = dynamic_cast<CVSFlexGrid*>(StillReachable(place.widget));
     return grid != nullptr && grid->GetControl()->EditWindow() != nullptr;
+}
+
+bool EditWalk::Clickable(const Place& place) {
+    if (place.kind == Kind::Cell || place.kind == Kind::Spin || StillReachable(place.widget) == nullptr)
+        return true;
+    return UserInput::PressMisses(place.widget.data(), place.widget->rect().center()).empty();
 }
 
 void EditWalk::ClickOn(const Place& place) {

@@ -101,7 +101,9 @@ private:
     // no editor, a list of one item, no new text found).
     std::optional<std::string> Put(const Place& place, const std::string& before);
     std::optional<std::string> PutCell(const Place& place, const std::string& before);
+    static void MakeCurrent(const Place& place);
     void LeaveField(const std::vector<Place>& places, std::size_t at, CDialog* dialog, Field& field);
+    static bool Clickable(const Place& place);
     static void ClickOn(const Place& place);
     static bool EditorOpen(const Place& place);
     static std::string EditorText(const Place& place);

@@ -12,6 +12,7 @@
 #include "channels/info/CCHInfoSub.h"
 #include "channels/info/CCHInformation.h"
 #include "channels/info/ChannelInfoEntry.h"
+#include "channels/info/ChannelInfoFields.h"
 #include "channels/pane/ChannelList.h"
 #include "data/channels/ChannelRecord.h"
 #include "data/fields/settings/ChannelRecordFields.h"
@@ -273,6 +274,39 @@ TEST_F(ChannelInformationTest, ChannelInformationOnAMemberOutOfUseKeepsItInItsGr
     ASSERT_EQ(modal.Handled(), 2);
     EXPECT_EQ(GetZoneListEntry(Image(), 0, kChannel), static_cast<std::uint32_t>(kChannel));
     ExpectUnchanged(before, "Channel Information from the group list's Info cell");
+}
+
+// An analogue channel the grid shows with BTLO becomes digital with BCLO in
+// Channel Information: OK keeps both choices, with the squelch level a
+// digital channel has, and the window shows them when opened again.
+TEST_F(ChannelInformationTest, AKindChangedInTheWindowKeepsItsLockOutAndSquelch) {
+    const std::string path =
+        WriteMixedChannelsFile(dir, "lockout.h730", {{0, 12}}, [](RadioDataImage* image) {
+            WriteInfoBits(image, kChannel, 4, 4, 5, 2);   // BTLO
+            WriteInfoBits(image, kChannel, 4, 24, 27, 3); // TI
+        });
+    ASSERT_TRUE(Start({path}));
+    const auto choose = [](CCHInformation& w, int id, const char* item) {
+        auto* combo = static_cast<CComboBox*>(w.Pane().GetDlgItem(id));
+        UserInput::ChooseComboItem(combo, combo->FindStringExact(-1, item));
+    };
+    modal.Expect<CCHInformation>([&](CCHInformation& w) {
+        w.MoveWindow(0, 0, 4096, 4096);
+        choose(w, kInfoLockOut, "BCLO");
+        choose(w, kInfoDigAna, "Digital");
+        EXPECT_EQ(w.Pane().GetDlgItem(kInfoSqlLevel)->GetWindowText(), "TH");
+        UserInput::Click(w.GetDlgItem(IDOK));
+    });
+    OpenFromChannelGrid();
+    EXPECT_EQ(ReadInfoBits(Image(), kChannel, 4, 4, 5), 1u) << "BCLO";
+    EXPECT_EQ(ReadInfoBits(Image(), kChannel, 4, 24, 27), 1u) << "TH";
+    modal.Expect<CCHInformation>([](CCHInformation& w) {
+        EXPECT_EQ(w.Pane().GetDlgItem(kInfoLockOut)->GetWindowText(), "BCLO");
+        EXPECT_EQ(w.Pane().GetDlgItem(kInfoSqlLevel)->GetWindowText(), "TH");
+        w.EndDialog(IDCANCEL);
+    });
+    OpenFromChannelGrid();
+    EXPECT_EQ(modal.Handled(), 2);
 }
 
 // ---- What the user typed into a sub-audio field ------------------------------

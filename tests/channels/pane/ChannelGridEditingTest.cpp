@@ -97,7 +97,7 @@ TEST_F(ChannelGridEditingTest, SpaceOnChannelNumbersSwitchesAllButChannelZeroOut
     EXPECT_TRUE(InUse(2));
 }
 
-TEST_F(ChannelGridEditingTest, SpaceOnTxTogglesInhibitAndTheEditorStartsFromTheFrequency) {
+TEST_F(ChannelGridEditingTest, SpaceOnTxTogglesInhibitAndTheEditorStartsFromTheFrequencyUnlessCancelled) {
     SelectChannels({2}, 7);
     const std::string frequency = Text(2, 7);
     UserInput::Key(Qt::Key_Space);
@@ -113,6 +113,8 @@ TEST_F(ChannelGridEditingTest, SpaceOnTxTogglesInhibitAndTheEditorStartsFromTheF
     EXPECT_EQ(pane.Rows()->Row(2).GetTxInhibit(), 0u) << "editing an inhibited TX switches it on first";
     EXPECT_EQ(Grid()->GetEditText(), frequency);
     UserInput::Key(Qt::Key_Escape);
+    EXPECT_EQ(pane.Rows()->Row(2).GetTxInhibit(), 1u) << "an edit cancelled leaves TX off";
+    EXPECT_EQ(Text(2, 7), "---.-----");
 }
 
 TEST_F(ChannelGridEditingTest, SubAudioEditorTakesPrefixCodeDigitsAndOneLetter) {
