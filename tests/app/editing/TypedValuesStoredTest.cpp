@@ -140,7 +140,7 @@ const std::map<UINT, std::set<int>> kScreenChoosers{
 // Tones a decode list tells apart: OK refuses tones whose decode bands
 // (up to 4% either side) overlap, as another document's tones cut to the
 // highest tone do. Each of these lies 15% above the one before.
-ShownTexts TwoToneFrequencies() {
+ShownTexts TwoToneFrequencies(const ShownTexts&) {
     ShownTexts texts;
     double hertz = 300.0;
     for (int tone = 0; tone < C2ToneSettingDlg::kToneCount; ++tone, hertz *= 1.15) {
@@ -151,26 +151,37 @@ ShownTexts TwoToneFrequencies() {
     return texts;
 }
 
-// New texts for the screens whose rule over several fields refuses the
-// texts of another document, by the screen's command.
-const std::map<UINT, ShownTexts (*)()> kBetterTexts{
-    {ID_SIGNALING_2_TONE_SETTING, TwoToneFrequencies},
-};
+// An erased universal ID record shows a blank ID, and an ID typed as the
+// 1 that OK stores for it leaves the record erased: its IDs get others.
+ShownTexts UniversalIds(const ShownTexts&) {
+    return {{"|1013 2,2", "2"}, {"|1013 3,2", "3"}};
+}
 
-// The screens whose names (5-tone statuses, text messages, group names)
-// are blank on both documents: the walk names them.
-const std::set<UINT> kScreensOfBlankNames{ID_SIGNALING_5_TONE_STATUS, ID_DIGITAL_TEXT_MESSAGE,
-                                          ID_CHANNEL_GROUP_ALLOCATION};
+// An RX group member is the number of a group contact (TX ID Type Group
+// with a Call ID) that the group does not hold yet; the member cell blanks
+// any other number without a word. The second member row names the first
+// such contact below the two contact rows the walk changes, else contact 2,
+// which the walk makes a group contact on a list of blank types.
+ShownTexts GroupContactMember(const ShownTexts& own) {
+    const std::string contacts = "|0/59648/59648/59648/1013 ";
+    std::string member = "2";
+    for (int row = 3; own.count(contacts + std::to_string(row) + ",0") != 0 && member == "2"; ++row)
+        if (own.at(contacts + std::to_string(row) + ",2") == "Group" &&
+            !own.at(contacts + std::to_string(row) + ",3").empty())
+            member = std::to_string(row);
+    return {{"|0/59648/59648/59649/1014 2,1", member}};
+}
+
+// New texts for the screens whose rules refuse the texts of another
+// document, by the screen's command, from what the screen shows.
+const std::map<UINT, ShownTexts (*)(const ShownTexts&)> kBetterTexts{
+    {ID_SIGNALING_2_TONE_SETTING, TwoToneFrequencies},
+    {ID_LTR_UNIVERSAL_ID_LIST, UniversalIds},
+    {ID_DIGITAL_CONTACT_LIST, GroupContactMember},
+};
 
 std::string ScreenName(UINT command) {
     return "(" + std::to_string(command) + ")";
-}
-
-bool NamesBlanks(const std::string& window) {
-    for (const UINT command : kScreensOfBlankNames)
-        if (window == ScreenName(command))
-            return true;
-    return false;
 }
 
 // What one way's walk over one window counted.
@@ -189,20 +200,26 @@ protected:
         messageBoxes.DeclineOthers();
     }
 
-    // The texts the window shows on the donor document.
-    ShownTexts DonorTexts(const Window& window) {
-        const DocumentState start = State();
-        TakeRandomDocument(GetParam().donorSeed);
+    // What the window shows, opened and cancelled.
+    ShownTexts ShownIn(const Window& window) {
         ShownTexts texts;
         Open(window, [&](QWidget* widget, CDialog* dialog) {
             texts = EditWalk::Shown(widget);
             if (dialog != nullptr)
                 dialog->EndDialog(IDCANCEL);
         });
+        return texts;
+    }
+
+    // The texts the window shows on the donor document.
+    ShownTexts DonorTexts(const Window& window) {
+        const DocumentState start = State();
+        TakeRandomDocument(GetParam().donorSeed);
+        ShownTexts texts = ShownIn(window);
         Restore(start);
         for (const auto& [command, better] : kBetterTexts)
             if (window.name == ScreenName(command))
-                for (const auto& [place, text] : better())
+                for (const auto& [place, text] : better(ShownIn(window)))
                     texts[place] = text;
         return texts;
     }
@@ -254,8 +271,7 @@ protected:
             walk->PassOver(window.choosers);
             if (tab != nullptr)
                 walk->PutAsIn(*tab);
-            if (NamesBlanks(window.name))
-                walk->NameBlanks();
+            walk->NameBlanks();
             const DocumentState state = Walk(window, *walk);
             Restore(start);
             Check(window.name, *walk, tab.get());
