@@ -234,9 +234,8 @@ std::vector<EditWalk::Place> EditWalk::Places(QWidget* window, const std::string
             places.push_back({Kind::Spin, widget, -1, -1, key});
         else if (auto* grid = dynamic_cast<CVSFlexGrid*>(control); grid && grid->GetControl() &&
                                                                       grid->GetControl()->Editable())
-            for (const FlexGrid* flex = grid->GetControl(); const int row : {0, 1})
-                for (int col = flex->FixedCols(); row < kRowsPerGrid && col < flex->Cols(); ++col) {
-                    const int r = flex->FixedRows() + row;
+            for (const FlexGrid* flex = grid->GetControl(); const int r : RowsOf(*flex))
+                for (int col = flex->FixedCols(); col < flex->Cols(); ++col) {
                     const QRect cell = r < flex->Rows() ? flex->CellRect(r, col) : QRect();
                     // Cells merged into one show and take one value: the
                     // walk gives it to the first of them.
@@ -248,6 +247,13 @@ std::vector<EditWalk::Place> EditWalk::Places(QWidget* window, const std::string
                 }
     }
     return places;
+}
+
+std::set<int> EditWalk::RowsOf(const FlexGrid& flex) const {
+    std::set<int> rows = m_rowsToo;
+    for (int row = 0; row < kRowsPerGrid; ++row)
+        rows.insert(flex.FixedRows() + row);
+    return rows;
 }
 
 std::string EditWalk::Read(const Place& place) {

@@ -23,6 +23,7 @@
 #include <vector>
 
 class CDialog;
+class FlexGrid;
 class ModalDriver;
 class QWidget;
 class ScriptedMessageBoxResponder;
@@ -74,6 +75,9 @@ public:
     // The controls that choose what the window shows (a channel, a group)
     // rather than hold a value: the walk leaves them alone.
     void PassOver(std::set<int> controlIds) { m_passOver = std::move(controlIds); }
+    // Grid rows the walk gives values besides each grid's first data rows
+    // (a grid's rows of another kind below them).
+    void WalkRowsToo(std::set<int> rows) { m_rowsToo = std::move(rows); }
     // The values the Tab walk put: a list that shows another item by then
     // (an earlier OK stored a blank as its rule does) steps on to the same.
     void PutAsIn(const EditWalk& tab);
@@ -95,6 +99,7 @@ private:
     struct Place;
     // The fields of the page a user can reach now.
     std::vector<Place> Places(QWidget* window, const std::string& page) const;
+    std::set<int> RowsOf(const FlexGrid& flex) const;
     static std::string Read(const Place& place);
     void Visit(const std::vector<Place>& places, std::size_t at, CDialog* dialog, int opening);
     // The value put in; none when the field takes none (a cell that opens
@@ -114,6 +119,7 @@ private:
     Value m_value;
     ShownTexts m_donor;
     std::set<int> m_passOver;
+    std::set<int> m_rowsToo;
     std::map<std::string, std::string> m_tabPuts;
     bool m_nameBlanks = false;
     std::map<std::string, Field> m_fields;

@@ -9,6 +9,7 @@
 // tags and its modified flag as OK alone leaves them.
 #include "editing/EditWalk.h"
 #include "groups/ZoneListColumns.h"
+#include "groups/allocation/zone_allocation_grid.h"
 #include "looking/DocumentWalkFixture.h"
 #include "looking/LookWalk.h"
 #include "signalling/C2ToneSettingDlg.h"
@@ -52,16 +53,22 @@ struct Window {
     std::set<int> choosers;
 };
 
+std::string ScreenName(UINT command) {
+    return "(" + std::to_string(command) + ")";
+}
+
 const std::set<int> kGroupChoosers{IDC_ZONE_INFO_GROUP_NO, IDC_ZONE_INFO_GROUP_NO_SPIN};
 // The places whose rule puts back, without a word, a value it cannot take:
-// a List No. of the group list names a channel in use.
+// a List No. of the group list, and of a group's members, names a channel
+// in use (a new document has one, which its first group shows already).
 struct SilentRule {
-    const char* window; // the start of the window's name
+    std::string window; // the start of the window's name
     int control;
     int column;
 };
 const SilentRule kSilentRules[] = {
     {"main window", IDC_ZONE_LIST_GRID, kZoneListChannelColumn},
+    {ScreenName(ID_CHANNEL_GROUP_ALLOCATION), IDC_GRID, AllocationColumn(0, AllocationPart::ListNo)},
 };
 
 bool RefusesSilently(const std::string& window, const EditWalk::Field& field) {
@@ -137,6 +144,12 @@ const std::map<UINT, std::set<int>> kScreenChoosers{
     {ID_DIGITAL_CONTACT_LIST, {IDC_RX_GROUP_LIST_VIEW_GROUP_LIST_NO}},
 };
 
+// The grids whose rows of another kind lie below their first data rows:
+// the walk gives values to the first of those too (a group's members).
+const std::map<UINT, std::set<int>> kRowsToo{
+    {ID_CHANNEL_GROUP_ALLOCATION, {kAllocationFirstMemberRow, kAllocationFirstMemberRow + 1}},
+};
+
 // Tones a decode list tells apart: OK refuses tones whose decode bands
 // (up to 4% either side) overlap, as another document's tones cut to the
 // highest tone do. Each of these lies 15% above the one before.
@@ -179,10 +192,6 @@ const std::map<UINT, ShownTexts (*)(const ShownTexts&)> kBetterTexts{
     {ID_LTR_UNIVERSAL_ID_LIST, UniversalIds},
     {ID_DIGITAL_CONTACT_LIST, GroupContactMember},
 };
-
-std::string ScreenName(UINT command) {
-    return "(" + std::to_string(command) + ")";
-}
 
 // What one way's walk over one window counted.
 struct Tally {
@@ -272,6 +281,9 @@ protected:
             if (tab != nullptr)
                 walk->PutAsIn(*tab);
             walk->NameBlanks();
+            for (const auto& [command, rows] : kRowsToo)
+                if (window.name == ScreenName(command))
+                    walk->WalkRowsToo(rows);
             const DocumentState state = Walk(window, *walk);
             Restore(start);
             Check(window.name, *walk, tab.get());
