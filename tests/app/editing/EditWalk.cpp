@@ -1,5 +1,6 @@
 #include "editing/EditWalk.h"
 
+#include "data/image/QVTagString.h"
 #include "looking/LookWalk.h"
 #include "looking/ReachableControls.h"
 #include "main/TabPages.h"
@@ -173,6 +174,10 @@ EditWalk::EditWalk(ModalDriver& modal, ScriptedMessageBoxResponder& boxes, Leave
 
 EditWalk::~EditWalk() {
     m_modal.SetFallback(nullptr);
+}
+
+bool EditWalk::TagShowsAs(const std::string& text, const std::string& shown) {
+    return QVTagString(text, static_cast<int>(text.size())).GetText() == shown;
 }
 
 void EditWalk::PutAsIn(const EditWalk& tab) {
@@ -409,11 +414,13 @@ std::optional<std::string> EditWalk::PutCell(const Place& place, const std::stri
     return text;
 }
 
-// The donor's text, unless the field shows it already (in its own case).
+// The donor's text, unless the field shows it already (in its own case, or
+// as a tag's rule shows the donor's).
 std::string EditWalk::NewText(const std::string& key, const std::string& before) const {
     const auto donor = m_donor.find(key);
     if (donor != m_donor.end() && !donor->second.empty() &&
-        QString::fromStdString(donor->second).compare(QString::fromStdString(before), Qt::CaseInsensitive) != 0)
+        QString::fromStdString(donor->second).compare(QString::fromStdString(before), Qt::CaseInsensitive) != 0 &&
+        !TagShowsAs(donor->second, before))
         return donor->second;
     // A name not given yet (a text of blanks) gets a "1" at its start.
     if (m_nameBlanks && before.find_first_not_of(' ') == std::string::npos)

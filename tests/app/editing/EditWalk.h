@@ -81,6 +81,9 @@ public:
     // The values the Tab walk put: a list that shows another item by then
     // (an earlier OK stored a blank as its rule does) steps on to the same.
     void PutAsIn(const EditWalk& tab);
+    // A tag's rule shows a text as the radio shows it (refused characters
+    // as blanks, letters in upper case): true when it shows the text so.
+    static bool TagShowsAs(const std::string& text, const std::string& shown);
     // What the window shows on every page; each tab control goes back to
     // the page it showed. Places name the page and the control's ids, not
     // the window, so that two windows of the same panes share them.

@@ -329,8 +329,11 @@ protected:
                 const EditWalk::Field& byTab = tab->Fields().at(place);
                 expected = byTab.editing && field.stored == byTab.stored ? field.stored
                                                                          : byTab.settled.value_or(byTab.left);
-            } else if (field.ended)
-                expected = field.put;
+            } else if (field.ended) {
+                // A place Tab did not reach: a tag's rule writes the value
+                // as the radio shows it.
+                expected = EditWalk::TagShowsAs(field.put, field.stored) ? field.stored : field.put;
+            }
             tally.held += field.stored == expected && field.stored != field.before ? 1 : 0;
             if (!field.ended && !field.refused && field.put != field.before && field.left == field.before &&
                 !RefusesSilently(name, field) && !BlankStoresPut(name, place, field))
