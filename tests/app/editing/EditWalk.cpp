@@ -423,7 +423,7 @@ std::string EditWalk::NewText(const std::string& key, const std::string& before)
         !TagShowsAs(donor->second, before))
         return donor->second;
     // A name not given yet (a text of blanks) gets a "1" at its start.
-    if (m_nameBlanks && before.find_first_not_of(' ') == std::string::npos)
+    if (before.find_first_not_of(' ') == std::string::npos)
         return before.empty() ? "1" : "1" + before.substr(1);
     return Nudged(before);
 }

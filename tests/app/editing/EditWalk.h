@@ -12,7 +12,8 @@
 // (OK) ends the opening: the walk goes on with the next field at the next
 // opening, so that every way puts the same values in the same order.
 // Message boxes the values cause are declined and counted as refusals;
-// dialogs a field opens are cancelled.
+// dialogs a field opens are cancelled. A text of blanks (a name not given
+// yet) gets a name: a "1" at its start.
 #include <QPointer>
 
 #include <map>
@@ -69,9 +70,6 @@ public:
 
     // The new texts of edits and cells: what they show on another document.
     void TakeTextsFrom(ShownTexts donor) { m_donor = std::move(donor); }
-    // The window's names are blank on every document: each blank text
-    // gets a name.
-    void NameBlanks() { m_nameBlanks = true; }
     // The controls that choose what the window shows (a channel, a group)
     // rather than hold a value: the walk leaves them alone.
     void PassOver(std::set<int> controlIds) { m_passOver = std::move(controlIds); }
@@ -124,7 +122,6 @@ private:
     std::set<int> m_passOver;
     std::set<int> m_rowsToo;
     std::map<std::string, std::string> m_tabPuts;
-    bool m_nameBlanks = false;
     std::map<std::string, Field> m_fields;
     // The fields that took no value.
     std::set<std::string> m_passed;

@@ -280,7 +280,6 @@ protected:
             walk->PassOver(window.choosers);
             if (tab != nullptr)
                 walk->PutAsIn(*tab);
-            walk->NameBlanks();
             for (const auto& [command, rows] : kRowsToo)
                 if (window.name == ScreenName(command))
                     walk->WalkRowsToo(rows);
