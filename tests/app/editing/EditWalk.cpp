@@ -1,5 +1,6 @@
 #include "editing/EditWalk.h"
 
+#include "data/image/QVTagString.h"
 #include "looking/LookWalk.h"
 #include "looking/ReachableControls.h"
 #include "main/TabPages.h"
@@ -105,18 +106,6 @@ std::string Nudged(std::string text, int step = 1) {
     return {};
 }
 
-// A text as a tag field writes it: each character the tag rule does not
-// take becomes a space, a letter its upper case. The same text given to a
-// channel through another grid is then no new value.
-std::string AsTagShows(const std::string& text) {
-    if (g_TagCharRule == nullptr)
-        return text;
-    std::string shown;
-    for (const char c : text)
-        shown += static_cast<char>(g_TagCharRule->Filter(static_cast<unsigned char>(c)));
-    return shown;
-}
-
 // A key that steps a list on by one; back by one at its end.
 template <typename Text> std::string StepWith(int key, int back, Text text) {
     const std::string before = text();
@@ -188,6 +177,10 @@ EditWalk::~EditWalk() {
     m_modal.SetFallback(nullptr);
 }
 
+bool EditWalk::TagShowsAs(const std::string& text, const std::string& shown) {
+    return QVTagString(text, static_cast<int>(text.size())).GetText() == shown;
+}
+
 void EditWalk::PutAsIn(const EditWalk& tab) {
     for (const auto& [key, field] : tab.Fields())
         m_tabPuts[key] = field.put;
@@ -251,9 +244,8 @@ std::vector<EditWalk::Place> EditWalk::Places(QWidget* window, const std::string
             places.push_back({Kind::Spin, widget, -1, -1, key});
         else if (auto* grid = dynamic_cast<CVSFlexGrid*>(control); grid && grid->GetControl() &&
                                                                       grid->GetControl()->Editable())
-            for (const FlexGrid* flex = grid->GetControl(); const int row : {0, 1})
-                for (int col = flex->FixedCols(); row < kRowsPerGrid && col < flex->Cols(); ++col) {
-                    const int r = flex->FixedRows() + row;
+            for (const FlexGrid* flex = grid->GetControl(); const int r : RowsOf(*flex))
+                for (int col = flex->FixedCols(); col < flex->Cols(); ++col) {
                     const QRect cell = r < flex->Rows() ? flex->CellRect(r, col) : QRect();
                     // Cells merged into one show and take one value: the
                     // walk gives it to the first of them.
@@ -265,6 +257,13 @@ std::vector<EditWalk::Place> EditWalk::Places(QWidget* window, const std::string
                 }
     }
     return places;
+}
+
+std::set<int> EditWalk::RowsOf(const FlexGrid& flex) const {
+    std::set<int> rows = m_rowsToo;
+    for (int row = 0; row < kRowsPerGrid; ++row)
+        rows.insert(flex.FixedRows() + row);
+    return rows;
 }
 
 std::string EditWalk::Read(const Place& place) {
@@ -430,16 +429,16 @@ void EditWalk::MakeCurrent(const Place& place) {
     UserInput::ProcessEvents();
 }
 
-// The donor's text, unless the field shows it already (in its own case,
-// or as a tag shows it).
+// The donor's text, unless the field shows it already (in its own case, or
+// as a tag's rule shows the donor's).
 std::string EditWalk::NewText(const std::string& key, const std::string& before) const {
     const auto donor = m_donor.find(key);
     if (donor != m_donor.end() && !donor->second.empty() &&
         QString::fromStdString(donor->second).compare(QString::fromStdString(before), Qt::CaseInsensitive) != 0 &&
-        AsTagShows(donor->second) != AsTagShows(before))
+        !TagShowsAs(donor->second, before))
         return donor->second;
     // A name not given yet (a text of blanks) gets a "1" at its start.
-    if (m_nameBlanks && before.find_first_not_of(' ') == std::string::npos)
+    if (before.find_first_not_of(' ') == std::string::npos)
         return before.empty() ? "1" : "1" + before.substr(1);
     return Nudged(before);
 }

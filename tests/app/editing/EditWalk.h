@@ -12,7 +12,8 @@
 // (OK) ends the opening: the walk goes on with the next field at the next
 // opening, so that every way puts the same values in the same order.
 // Message boxes the values cause are declined and counted as refusals;
-// dialogs a field opens are cancelled.
+// dialogs a field opens are cancelled. A text of blanks (a name not given
+// yet) gets a name: a "1" at its start.
 #include <QPointer>
 
 #include <map>
@@ -23,6 +24,7 @@
 #include <vector>
 
 class CDialog;
+class FlexGrid;
 class ModalDriver;
 class QWidget;
 class ScriptedMessageBoxResponder;
@@ -68,15 +70,18 @@ public:
 
     // The new texts of edits and cells: what they show on another document.
     void TakeTextsFrom(ShownTexts donor) { m_donor = std::move(donor); }
-    // The window's names are blank on every document: each blank text
-    // gets a name.
-    void NameBlanks() { m_nameBlanks = true; }
     // The controls that choose what the window shows (a channel, a group)
     // rather than hold a value: the walk leaves them alone.
     void PassOver(std::set<int> controlIds) { m_passOver = std::move(controlIds); }
+    // Grid rows the walk gives values besides each grid's first data rows
+    // (a grid's rows of another kind below them).
+    void WalkRowsToo(std::set<int> rows) { m_rowsToo = std::move(rows); }
     // The values the Tab walk put: a list that shows another item by then
     // (an earlier OK stored a blank as its rule does) steps on to the same.
     void PutAsIn(const EditWalk& tab);
+    // A tag's rule shows a text as the radio shows it (refused characters
+    // as blanks, letters in upper case): true when it shows the text so.
+    static bool TagShowsAs(const std::string& text, const std::string& shown);
     // What the window shows on every page; each tab control goes back to
     // the page it showed. Places name the page and the control's ids, not
     // the window, so that two windows of the same panes share them.
@@ -95,6 +100,7 @@ private:
     struct Place;
     // The fields of the page a user can reach now.
     std::vector<Place> Places(QWidget* window, const std::string& page) const;
+    std::set<int> RowsOf(const FlexGrid& flex) const;
     static std::string Read(const Place& place);
     void Visit(const std::vector<Place>& places, std::size_t at, CDialog* dialog, int opening);
     // The value put in; none when the field takes none (a cell that opens
@@ -116,8 +122,8 @@ private:
     Value m_value;
     ShownTexts m_donor;
     std::set<int> m_passOver;
+    std::set<int> m_rowsToo;
     std::map<std::string, std::string> m_tabPuts;
-    bool m_nameBlanks = false;
     std::map<std::string, Field> m_fields;
     // The fields that took no value.
     std::set<std::string> m_passed;

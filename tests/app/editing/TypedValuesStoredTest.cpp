@@ -9,6 +9,7 @@
 // tags and its modified flag as OK alone leaves them.
 #include "editing/EditWalk.h"
 #include "groups/ZoneListColumns.h"
+#include "groups/allocation/zone_allocation_grid.h"
 #include "looking/DocumentWalkFixture.h"
 #include "looking/LookWalk.h"
 #include "signalling/C2ToneSettingDlg.h"
@@ -52,16 +53,22 @@ struct Window {
     std::set<int> choosers;
 };
 
+std::string ScreenName(UINT command) {
+    return "(" + std::to_string(command) + ")";
+}
+
 const std::set<int> kGroupChoosers{IDC_ZONE_INFO_GROUP_NO, IDC_ZONE_INFO_GROUP_NO_SPIN};
 // The places whose rule puts back, without a word, a value it cannot take:
-// a List No. of the group list names a channel in use.
+// a List No. of the group list, and of a group's members, names a channel
+// in use (a new document has one, which its first group shows already).
 struct SilentRule {
-    const char* window; // the start of the window's name
+    std::string window; // the start of the window's name
     int control;
     int column;
 };
 const SilentRule kSilentRules[] = {
     {"main window", IDC_ZONE_LIST_GRID, kZoneListChannelColumn},
+    {ScreenName(ID_CHANNEL_GROUP_ALLOCATION), IDC_GRID, AllocationColumn(0, AllocationPart::ListNo)},
 };
 
 bool RefusesSilently(const std::string& window, const EditWalk::Field& field) {
@@ -137,10 +144,16 @@ const std::map<UINT, std::set<int>> kScreenChoosers{
     {ID_DIGITAL_CONTACT_LIST, {IDC_RX_GROUP_LIST_VIEW_GROUP_LIST_NO}},
 };
 
+// The grids whose rows of another kind lie below their first data rows:
+// the walk gives values to the first of those too (a group's members).
+const std::map<UINT, std::set<int>> kRowsToo{
+    {ID_CHANNEL_GROUP_ALLOCATION, {kAllocationFirstMemberRow, kAllocationFirstMemberRow + 1}},
+};
+
 // Tones a decode list tells apart: OK refuses tones whose decode bands
 // (up to 4% either side) overlap, as another document's tones cut to the
 // highest tone do. Each of these lies 15% above the one before.
-ShownTexts TwoToneFrequencies() {
+ShownTexts TwoToneFrequencies(const ShownTexts&) {
     ShownTexts texts;
     double hertz = 300.0;
     for (int tone = 0; tone < C2ToneSettingDlg::kToneCount; ++tone, hertz *= 1.15) {
@@ -151,27 +164,34 @@ ShownTexts TwoToneFrequencies() {
     return texts;
 }
 
-// New texts for the screens whose rule over several fields refuses the
-// texts of another document, by the screen's command.
-const std::map<UINT, ShownTexts (*)()> kBetterTexts{
+// An erased universal ID record shows a blank ID, and an ID typed as the
+// 1 that OK stores for it leaves the record erased: its IDs get others.
+ShownTexts UniversalIds(const ShownTexts&) {
+    return {{"|1013 2,2", "2"}, {"|1013 3,2", "3"}};
+}
+
+// An RX group member is the number of a group contact (TX ID Type Group
+// with a Call ID) that the group does not hold yet; the member cell blanks
+// any other number without a word. The second member row names the first
+// such contact below the two contact rows the walk changes, else contact 2,
+// which the walk makes a group contact on a list of blank types.
+ShownTexts GroupContactMember(const ShownTexts& own) {
+    const std::string contacts = "|0/59648/59648/59648/1013 ";
+    std::string member = "2";
+    for (int row = 3; own.count(contacts + std::to_string(row) + ",0") != 0 && member == "2"; ++row)
+        if (own.at(contacts + std::to_string(row) + ",2") == "Group" &&
+            !own.at(contacts + std::to_string(row) + ",3").empty())
+            member = std::to_string(row);
+    return {{"|0/59648/59648/59649/1014 2,1", member}};
+}
+
+// New texts for the screens whose rules refuse the texts of another
+// document, by the screen's command, from what the screen shows.
+const std::map<UINT, ShownTexts (*)(const ShownTexts&)> kBetterTexts{
     {ID_SIGNALING_2_TONE_SETTING, TwoToneFrequencies},
+    {ID_LTR_UNIVERSAL_ID_LIST, UniversalIds},
+    {ID_DIGITAL_CONTACT_LIST, GroupContactMember},
 };
-
-// The screens whose names (5-tone statuses, text messages, group names)
-// are blank on both documents: the walk names them.
-const std::set<UINT> kScreensOfBlankNames{ID_SIGNALING_5_TONE_STATUS, ID_DIGITAL_TEXT_MESSAGE,
-                                          ID_CHANNEL_GROUP_ALLOCATION};
-
-std::string ScreenName(UINT command) {
-    return "(" + std::to_string(command) + ")";
-}
-
-bool NamesBlanks(const std::string& window) {
-    for (const UINT command : kScreensOfBlankNames)
-        if (window == ScreenName(command))
-            return true;
-    return false;
-}
 
 // What one way's walk over one window counted.
 struct Tally {
@@ -189,20 +209,26 @@ protected:
         messageBoxes.DeclineOthers();
     }
 
-    // The texts the window shows on the donor document.
-    ShownTexts DonorTexts(const Window& window) {
-        const DocumentState start = State();
-        TakeRandomDocument(GetParam().donorSeed);
+    // What the window shows, opened and cancelled.
+    ShownTexts ShownIn(const Window& window) {
         ShownTexts texts;
         Open(window, [&](QWidget* widget, CDialog* dialog) {
             texts = EditWalk::Shown(widget);
             if (dialog != nullptr)
                 dialog->EndDialog(IDCANCEL);
         });
+        return texts;
+    }
+
+    // The texts the window shows on the donor document.
+    ShownTexts DonorTexts(const Window& window) {
+        const DocumentState start = State();
+        TakeRandomDocument(GetParam().donorSeed);
+        ShownTexts texts = ShownIn(window);
         Restore(start);
         for (const auto& [command, better] : kBetterTexts)
             if (window.name == ScreenName(command))
-                for (const auto& [place, text] : better())
+                for (const auto& [place, text] : better(ShownIn(window)))
                     texts[place] = text;
         return texts;
     }
@@ -254,8 +280,9 @@ protected:
             walk->PassOver(window.choosers);
             if (tab != nullptr)
                 walk->PutAsIn(*tab);
-            if (NamesBlanks(window.name))
-                walk->NameBlanks();
+            for (const auto& [command, rows] : kRowsToo)
+                if (window.name == ScreenName(command))
+                    walk->WalkRowsToo(rows);
             const DocumentState state = Walk(window, *walk);
             Restore(start);
             Check(window.name, *walk, tab.get());
@@ -301,8 +328,11 @@ protected:
                 const EditWalk::Field& byTab = tab->Fields().at(place);
                 expected = byTab.editing && field.stored == byTab.stored ? field.stored
                                                                          : byTab.settled.value_or(byTab.left);
-            } else if (field.ended)
-                expected = field.put;
+            } else if (field.ended) {
+                // A place Tab did not reach: a tag's rule writes the value
+                // as the radio shows it.
+                expected = EditWalk::TagShowsAs(field.put, field.stored) ? field.stored : field.put;
+            }
             tally.held += field.stored == expected && field.stored != field.before ? 1 : 0;
             if (!field.ended && !field.refused && field.put != field.before && field.left == field.before &&
                 !RefusesSilently(name, field) && !BlankStoresPut(name, place, field))
