@@ -12,7 +12,6 @@
 #include "platform/win/testing/ScriptedMessageBoxResponder.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/windows/CWnd.h"
-#include "share/text/MultiLangTagCharRule.h"
 #include "ui/grid/CVSFlexGrid.h"
 
 #include <gtest/gtest.h>
