@@ -281,6 +281,8 @@ bool ChannelGridEditing::OnStartEdit(long row, long column) {
 }
 
 bool ChannelGridEditing::OpenEditor(long row, long column) {
+    // Only the edit about to open can be cancelled back to an inhibited TX.
+    m_txSwitchedOn = -1;
     CVSFlexGrid* grid = m_pane.Grid();
     const int channel = static_cast<int>(row - grid->GetFixedRows());
     const int k = static_cast<int>(column);
