@@ -9,6 +9,7 @@
 
 #include "ModuleFiles.h"
 #include "data/files/FileSizeLimits.h"
+#include "support/ModuleSequenceCases.h"
 #include "support/SparseFile.h"
 
 #include <atomic>
@@ -17,27 +18,9 @@
 namespace {
 
 using namespace zu7;
+using namespace module_sequences;
 
 constexpr std::uint16_t kCounters = 0x51; // 592 bytes
-constexpr int kModules = 5;
-constexpr int kWrites = 4;
-
-enum class Meddle { Change, Remove };
-
-// What happens to a module's file while one of the writes runs, after the
-// write chose its modules.
-struct DuringWrite {
-    int write; // from 1
-    int module;
-    Meddle what;
-};
-
-// What the radio and the user have after a write: the number the radio
-// keeps, how often each module applied so far, and what the result says
-// beyond its versions.
-std::string Row(int stored, const char* applied, const std::string& told = "") {
-    return FormatString("stored %d, applied %s, told \"%s\"", stored, applied, told.c_str());
-}
 
 class ModuleWritesTest : public WriteFixture {
 protected:
@@ -126,7 +109,7 @@ protected:
             applied += std::to_string(run - 1) + (module < kModules ? " " : "");
         }
         const Bytes pc = Block(6);
-        return Row(pc[9] | pc[10] << 8 | pc[11] << 16, applied.c_str(), told);
+        return module_sequences::Outcome(pc[9] | pc[10] << 8 | pc[11] << 16, applied, told);
     }
 
     FixedDataModules modules;
@@ -141,40 +124,14 @@ protected:
 // them; one that cannot be read when the write chooses its modules counts
 // as considered and holds nothing back.
 TEST_F(ModuleWritesTest, EachModuleAppliesOnceWhateverBecomesOfItsFile) {
-    const std::string threeToFive =
-        "Modules xxxx3.f482, xxxx4.f482, xxxx5.f482 were not applied: the file of "
-        "xxxx3.f482 changed during the write.\nThe next write applies them.\n";
-    const struct {
-        const char* name;
-        std::vector<DuringWrite> steps;
-        int neverReadable; // a module whose file is too large to read, from the start
-        std::vector<std::string> outcomes;
-    } cases[] = {
-        {"changed during the write",
-         {{1, 3, Meddle::Change}},
-         0,
-         {Row(2, "1 1 0 0 0", threeToFive), Row(5, "1 1 1 1 1"), Row(5, "1 1 1 1 1"), Row(5, "1 1 1 1 1")}},
-        {"never readable",
-         {},
-         3,
-         {Row(5, "1 1 0 1 1"), Row(5, "1 1 0 1 1"), Row(5, "1 1 0 1 1"), Row(5, "1 1 0 1 1")}},
-        {"missing",
-         {{1, 3, Meddle::Remove}},
-         0,
-         {Row(2, "1 1 0 0 0", threeToFive), Row(5, "1 1 0 1 1"), Row(5, "1 1 0 1 1"), Row(5, "1 1 0 1 1")}},
-        {"several passed over",
-         {{1, 2, Meddle::Change}, {1, 4, Meddle::Change}, {2, 5, Meddle::Change}},
-         0,
-         {Row(1, "1 0 0 0 0",
-              "Modules xxxx2.f482, xxxx3.f482, xxxx4.f482, xxxx5.f482 were not applied: the file of "
-              "xxxx2.f482 "
-              "changed during the write.\nThe next write applies them.\n"),
-          Row(4, "1 1 1 1 0",
-              "Module xxxx5.f482 was not applied: its file changed during the write.\nThe next write applies "
-              "it.\n"),
-          Row(5, "1 1 1 1 1"), Row(5, "1 1 1 1 1")}},
-    };
-    for (const auto& c : cases) {
+    const Told told = {
+        "",
+        "Modules xxxx3.f482, xxxx4.f482, xxxx5.f482 were not applied: the file of xxxx3.f482 changed during the "
+        "write.\nThe next write applies them.\n",
+        "Modules xxxx2.f482, xxxx3.f482, xxxx4.f482, xxxx5.f482 were not applied: the file of xxxx2.f482 "
+        "changed during the write.\nThe next write applies them.\n",
+        "Module xxxx5.f482 was not applied: its file changed during the write.\nThe next write applies it.\n"};
+    for (const Sequence& c : Sequences(told)) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(dir.File("Modules"));
         for (int module = 1; module <= kModules; ++module) {
@@ -193,7 +150,7 @@ TEST_F(ModuleWritesTest, EachModuleAppliesOnceWhateverBecomesOfItsFile) {
                     WriteModule(step.module, CounterEntry(step.module), {}, true);
             }
         });
-        ASSERT_EQ(Outcome(""), Row(0, "0 0 0 0 0"));
+        ASSERT_EQ(Outcome(""), module_sequences::Outcome(0, "0 0 0 0 0", ""));
         std::vector<std::string> outcomes;
         for (int n = 0; n < kWrites; ++n)
             outcomes.push_back(Outcome(WriteFirmware()));

@@ -12,6 +12,7 @@
 #include "InstalledResources.h"
 #include "data/files/FileSizeLimits.h"
 #include "platform/sys/core/TextUtil.h"
+#include "support/ModuleSequenceCases.h"
 #include "support/SparseFile.h"
 
 #include <atomic>
@@ -21,28 +22,12 @@
 
 namespace {
 
+using namespace module_sequences;
+
 constexpr std::uint16_t kHardware = 0x50; // 256 bytes
 constexpr std::uint16_t kCounters = 0x51; // 592 bytes; neither is in the write plan
-constexpr int kModules = 5;
-constexpr int kWrites = 4;
 
 const std::string kCompleted = "Download is Completed!";
-
-enum class Meddle { Change, Remove };
-
-// What happens to a module's file while one of the Downloads runs, after
-// the Download chose its modules.
-struct DuringWrite {
-    int write; // from 1
-    int module;
-    Meddle what;
-};
-
-// What the radio and the user have after a Download: the number the radio
-// keeps, how often each module applied so far, and the end message.
-std::string Row(int stored, const char* applied, const std::string& told = kCompleted) {
-    return FormatString("stored %d, applied %s, told \"%s\"", stored, applied, told.c_str());
-}
 
 class ModuleDownloadsTest : public BasicSimulatedLinkFixture<WindowTest> {
 protected:
@@ -126,7 +111,7 @@ protected:
         std::string applied;
         for (int module = 1; module <= kModules; ++module)
             applied += std::to_string(Applications(module)) + (module < kModules ? " " : "");
-        return Row(StoredNumber(), applied.c_str(), told);
+        return module_sequences::Outcome(StoredNumber(), applied, told);
     }
 
     std::atomic<int> write = 0;
@@ -139,41 +124,15 @@ protected:
 // applies them; one that cannot be read when the Download chooses its
 // modules counts as considered and holds nothing back.
 TEST_F(ModuleDownloadsTest, EachModuleAppliesOnceWhateverBecomesOfItsFile) {
-    const std::string threeToFive =
+    const Told told = {
+        kCompleted,
         kCompleted + "\nModules xxx3.f482, xxx4.f482, xxx5.f482 were not applied: the file of xxx3.f482 "
-                     "changed during the Download.\nThe next Download applies them.";
-    const struct {
-        const char* name;
-        std::vector<DuringWrite> steps;
-        int neverReadable; // a module whose file is too large to read, from the start
-        std::vector<std::string> outcomes;
-    } cases[] = {
-        {"changed during the write",
-         {{1, 3, Meddle::Change}},
-         0,
-         {Row(2, "1 1 0 0 0", threeToFive), Row(5, "1 1 1 1 1"), Row(5, "1 1 1 1 1"), Row(5, "1 1 1 1 1")}},
-        {"never readable",
-         {},
-         3,
-         {Row(5, "1 1 0 1 1"), Row(5, "1 1 0 1 1"), Row(5, "1 1 0 1 1"), Row(5, "1 1 0 1 1")}},
-        {"missing",
-         {{1, 3, Meddle::Remove}},
-         0,
-         {Row(2, "1 1 0 0 0", threeToFive), Row(5, "1 1 0 1 1"), Row(5, "1 1 0 1 1"), Row(5, "1 1 0 1 1")}},
-        {"several passed over",
-         {{1, 2, Meddle::Change}, {1, 4, Meddle::Change}, {2, 5, Meddle::Change}},
-         0,
-         {Row(1, "1 0 0 0 0",
-              kCompleted +
-                  "\nModules xxx2.f482, xxx3.f482, xxx4.f482, xxx5.f482 were not applied: the file of "
-                  "xxx2.f482 changed during the Download.\nThe next Download applies them."),
-          Row(4, "1 1 1 1 0",
-              kCompleted +
-                  "\nModule xxx5.f482 was not applied: its file changed during the Download.\nThe next "
-                  "Download applies it."),
-          Row(5, "1 1 1 1 1"), Row(5, "1 1 1 1 1")}},
-    };
-    for (const auto& c : cases) {
+                     "changed during the Download.\nThe next Download applies them.",
+        kCompleted + "\nModules xxx2.f482, xxx3.f482, xxx4.f482, xxx5.f482 were not applied: the file of "
+                     "xxx2.f482 changed during the Download.\nThe next Download applies them.",
+        kCompleted + "\nModule xxx5.f482 was not applied: its file changed during the Download.\nThe next "
+                     "Download applies it."};
+    for (const Sequence& c : Sequences(told)) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(dir.File("Modules"));
         for (int module = 1; module <= kModules; ++module) {
@@ -192,7 +151,7 @@ TEST_F(ModuleDownloadsTest, EachModuleAppliesOnceWhateverBecomesOfItsFile) {
                     WriteModule(step.module, CounterEntry(step.module), "", true);
             }
         });
-        ASSERT_EQ(Outcome(""), Row(0, "0 0 0 0 0", ""));
+        ASSERT_EQ(Outcome(""), module_sequences::Outcome(0, "0 0 0 0 0", ""));
         std::vector<std::string> outcomes;
         for (int n = 0; n < kWrites; ++n)
             outcomes.push_back(Outcome(Download()));
