@@ -136,6 +136,12 @@ BOOL HestaraApp::InitInstance() {
     return TRUE;
 }
 
+BOOL HestaraApp::OnCmdMsg(UINT nID, int nCode, void* pExtra) {
+    if (nCode == CN_COMMAND && !CMainFrame::TakesCommands())
+        return TRUE;
+    return CWinApp::OnCmdMsg(nID, nCode, pExtra);
+}
+
 bool HestaraApp::HandOverToFirstCopy() {
     m_handOver = std::make_unique<InstanceHandOver>(m_pszExeName, m_instanceFolder);
     if (m_handOver->Lock().GetState() == ProgramLock::State::HeldByAnother) {

@@ -21,6 +21,10 @@ public:
 
     BOOL InitInstance() override;
     int ExitInstance() override;
+    // The application's commands (File New, Open and Save, the recent files,
+    // About) are the main window's, whichever window passes them on: they
+    // run only while it takes commands (CMainFrame::TakesCommands).
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra) override;
 
     UINT GetProfileInt(const std::string& section, const std::string& entry, int defaultValue) override;
     std::string GetProfileString(const std::string& section, const std::string& entry,

@@ -174,7 +174,7 @@ bool CZoneInfoDlg::BeginGroupStep(int flag) {
     ZoneInfoPaneHost* host = GetZoneInfoPaneHost();
     if (host == nullptr)
         return true;
-    if (!host->EndEdits())
+    if (!host->BeginGroupStep())
         return false;
     host->SetGroupListFlag(flag);
     return true;

@@ -13,11 +13,13 @@ public:
     // The main frame's group-list flag: 1 when the group stepping came from
     // a group list (or the panes that stand for it), 0 from a channel grid.
     virtual void SetGroupListFlag(int flag) = 0;
-    // Before the group steps (F2, F4 from any pane): the main window's open
-    // cell editors and its focused field end as Tab ends them, so what the
-    // user typed is stored in the group it was typed in. False when a
-    // screen refused the typed text: the group stays.
-    virtual bool EndEdits() { return true; }
+    // Before the group steps (F2, F4 from any pane or window): whether the
+    // step may go on. The main window's open cell editors and its focused
+    // field end as Tab ends them, so what the user typed is stored in the
+    // group it was typed in. False when the main window takes no keys now
+    // (a modal window is open) or a screen refused the typed text: the
+    // group stays.
+    virtual bool BeginGroupStep() { return true; }
 
     // The main window and its main view exist.
     virtual bool HasMainView() const = 0;

@@ -1,6 +1,9 @@
 #include "app/commands/SettingsCommands.h"
 
 #include "app/document/CHestaraDoc.h"
+#include "platform/sys/core/MessageBoxService.h"
+#include "resources/ResourceIds.h"
+#include "share/language/Translation.h"
 #include "ui/screens/ScreenRegistry.h"
 
 bool HasSettingsDialog(UINT id) {
@@ -18,9 +21,16 @@ bool RunSettingsCommand(UINT id, CHestaraDoc& document, CWnd* parent) {
     if (screen == nullptr)
         return false;
     RadioImageHolder copy = document.MakeWorkingCopy();
+    const unsigned openedOn = document.Content();
     std::unique_ptr<CDialog> dialog = screen->makeDialog({copy.Image(), parent, document.GetWorkingImage()});
     if (dialog == nullptr || dialog->DoModal() != IDOK)
         return false;
+    // The copy belongs to the content the screen was opened on: over another
+    // one (a file opened meanwhile) it would put back the document it replaced.
+    if (document.Content() != openedOn) {
+        HSMessageBox(LoadTranslatedString(IDS_SCREEN_DOCUMENT_REPLACED), "", MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
     document.CommitWorkingCopy(copy, screen->commitsTags);
     if (screen->refreshesPanes)
         document.UpdateAllViews(nullptr, CHestaraDoc::kHintImageChanged);

@@ -119,6 +119,12 @@ public:
     // line of their own; empty without one.
     std::string RadioUpdateNote() const;
 
+    // Which content the document holds: another number once a file opened,
+    // a new document or a radio read replaced it (DocumentImages::Content).
+    // A screen opened on the document takes its copy back only into the
+    // content it was opened on.
+    unsigned Content() const { return m_images.Content(); }
+
     RadioDataImage* GetWorkingImage() { return m_images.Working(); }
     TagDataBuffer* GetWorkingTags() { return m_images.WorkingTags(); }
     LegacyDataImage* GetLegacyImage() { return m_images.Legacy(); }

@@ -14,4 +14,5 @@ void DocumentImages::TakeReference() {
 
 void DocumentImages::SetWorking(const RadioDataImage* source) {
     CopyRadioImage(m_working.Image(), source);
+    ++m_content;
 }

@@ -26,11 +26,16 @@ public:
     bool DiffersFromReference() const;
     // The reference becomes a copy of the working image and its tags.
     void TakeReference();
-    // The working image and its tags become a copy of the source's.
+    // The working image and its tags become a copy of the source's: the
+    // images hold another content from now on.
     void SetWorking(const RadioDataImage* source);
+    // Which content the working image holds: another number after each
+    // SetWorking, the same while only edits change it.
+    unsigned Content() const { return m_content; }
 
 private:
     RadioImageHolder m_working;
     RadioImageHolder m_reference;
     std::unique_ptr<LegacyDataImage> m_legacy;
+    unsigned m_content = 0;
 };

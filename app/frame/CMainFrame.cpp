@@ -17,6 +17,7 @@
 #include "data/radio/OverwriteFlags.h"
 #include "platform/sys/core/MessageBoxService.h"
 #include "platform/sys/core/TextUtil.h"
+#include "platform/win/dialogs/ModalWindowOpen.h"
 #include "platform/win/framework/CCmdUI.h"
 #include "platform/win/framework/CCreateContext.h"
 #include "platform/win/framework/CWinApp.h"
@@ -747,7 +748,7 @@ BOOL CMainFrame::OnHelpInfo(HELPINFO*) {
 }
 
 void CMainFrame::OnDropFiles(HDROP drop) {
-    if (DragQueryFile(drop, 0xFFFFFFFF, nullptr, 0) > 0) {
+    if (TakesCommands() && DragQueryFile(drop, 0xFFFFFFFF, nullptr, 0) > 0) {
         const UINT length = DragQueryFile(drop, 0, nullptr, 0);
         std::string path(length + 1, '\0');
         DragQueryFile(drop, 0, path.data(), length + 1);
@@ -913,7 +914,14 @@ void CMainFrame::OnSettingsCommand(UINT id) {
         RunSettingsCommand(id, *document, this);
 }
 
+bool CMainFrame::TakesCommands() {
+    return !IsModalWindowOpen();
+}
+
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra) {
+    // Answered, so that no one else on the command's way runs it either.
+    if (nCode == CN_COMMAND && !TakesCommands())
+        return TRUE;
     if (nCode == CN_COMMAND && EndsEdits(nID) && !EndEdits())
         return TRUE;
     if (CFrameWnd::OnCmdMsg(nID, nCode, pExtra))

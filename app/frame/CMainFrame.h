@@ -65,8 +65,18 @@ public:
     // help page) is the active view, so the title keeps its name.
     CDocument* GetActiveDocument() override;
     // After the views and the frame's own handlers: the commands of the
-    // registered settings screens, looked up when they come.
+    // registered settings screens, looked up when they come. No command
+    // runs while the window takes none (TakesCommands).
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra) override;
+    // Whether the main window's commands and keys may run now: its menus,
+    // tool bar and accelerators, the group step (F2, F4), a file dropped on
+    // it, and every command another window passes on to it or to the
+    // application (the related-items window's keys, the help pane's). Not
+    // while a modal window of the program is open, whichever window has the
+    // focus: the screen or job behind it works on the document, and a
+    // command run meanwhile would change or replace the document it writes
+    // into when it ends.
+    static bool TakesCommands();
     // The translated prompt when the display language translates the command's string.
     void GetMessageString(UINT nID, std::string& message) const override;
 

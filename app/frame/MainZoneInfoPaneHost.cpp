@@ -29,8 +29,8 @@ void MainZoneInfoPaneHost::SetGroupListFlag(int flag) {
     m_channelHost.SetPaneMode(flag);
 }
 
-bool MainZoneInfoPaneHost::EndEdits() {
-    return m_frame.EndEdits();
+bool MainZoneInfoPaneHost::BeginGroupStep() {
+    return CMainFrame::TakesCommands() && m_frame.EndEdits();
 }
 
 bool MainZoneInfoPaneHost::HasMainView() const {

@@ -18,7 +18,8 @@ public:
 
     void ShowPanesForZoneType(int kind) override;
     void SetGroupListFlag(int flag) override;
-    bool EndEdits() override;
+    // Only while the main window takes keys, and once its edits ended.
+    bool BeginGroupStep() override;
     bool HasMainView() const override;
     void ShowItemHelp(int rid, int screen) override;
     bool HasRelatedItemsPane() const override;

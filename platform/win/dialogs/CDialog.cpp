@@ -4,6 +4,7 @@
 #include "platform/win/dialogs/CDataExchange.h"
 #include "platform/win/dialogs/DialogBuilder.h"
 #include "platform/win/dialogs/DialogUnits.h"
+#include "platform/win/dialogs/ModalWindowOpen.h"
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/messages/Keyboard.h"
 #include "platform/win/resources/ResourceLoader.h"
@@ -73,6 +74,7 @@ INT_PTR CDialog::DoModal() {
         OutputDebugString(error + "\n");
         return -1;
     }
+    const ModalWindowScope open;
     m_bModal = true;
     m_bEnded = false;
     m_nModalResult = -1;

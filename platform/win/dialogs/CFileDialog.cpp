@@ -3,6 +3,7 @@
 #include "platform/sys/files/WinPath.h"
 #include "platform/win/dialogs/FileFilter.h"
 #include "platform/win/dialogs/HiddenFilesFilter.h"
+#include "platform/win/dialogs/ModalWindowOpen.h"
 #include "platform/win/windows/CWnd.h"
 #include "platform/win/windows/UiText.h"
 
@@ -30,6 +31,7 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const std::string& defaultExt, con
 }
 
 INT_PTR CFileDialog::DoModal() {
+    const ModalWindowScope open;
     FileDialogRequest request;
     request.open = m_open;
     request.title = m_ofn.lpstrTitle;

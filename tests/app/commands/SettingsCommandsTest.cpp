@@ -6,6 +6,7 @@
 #include "MainPanesFixture.h"
 
 #include "app/commands/SettingsCommands.h"
+#include "app/document/DocumentDataFile.h"
 #include "platform/win/framework/CCmdUI.h"
 #include "platform/win/testing/UserInput.h"
 #include "resources/ResourceIds.h"
@@ -15,7 +16,11 @@
 #include "ui/screens/ScreenRegistry.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -147,6 +152,49 @@ TEST_F(SettingsCommandsTest, CancelDiscardsTheCopy) {
     EXPECT_EQ(TagByte(), tag);
     EXPECT_FALSE(Doc()->IsModified());
     EXPECT_FALSE(Refreshed());
+}
+
+// The screen works on its copy while the document is replaced under it (a
+// file opened, a radio read, as no window can do while the screen is open):
+// its OK says so and writes nothing into the document open now.
+TEST_F(SettingsCommandsTest, OkWritesIntoNoDocumentButTheOneItWasOpenedOn) {
+    const std::string victim = dir.File("victim.h730");
+    std::filesystem::copy_file(dir.File("default_kpr480v.h730"), victim);
+    const std::string victimBytes = TempDir::Read(victim);
+    RadioImageHolder radio;
+    ASSERT_EQ(ReadDocumentDataFile(victim, radio.Image()), 1);
+    struct Case {
+        const char* what;
+        std::function<void()> replace;
+    };
+    const Case cases[] = {
+        {"a file opened", [&] { ASSERT_EQ(Doc()->OpenDataFile(victim, 0), 1); }},
+        {"a radio read", [&] { Doc()->TakeUploadedImage(radio); }},
+    };
+    Register(kHardware);
+    int opened = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::uint8_t> replaced;
+        messageBoxes.Answer(IDOK);
+        modal.Expect(9001, [&](CDialog& d) {
+            c.replace();
+            const RadioDataImage* image = Doc()->GetWorkingImage();
+            replaced.assign(image->bytes, image->bytes + RadioDataImage::kSize);
+            UserInput::Click(d.GetDlgItem(IDOK));
+        });
+        PaneLog().clear();
+        frame->SendMessage(WM_COMMAND, MAKEWPARAM(kHardware, 0), 0);
+        ASSERT_EQ(modal.Handled(), ++opened);
+        EXPECT_EQ(messageBoxes.Last().text,
+                  "The document this screen was opened on is no longer open: its changes were not taken "
+                  "into the document open now, which stays as it was.");
+        const RadioDataImage* image = Doc()->GetWorkingImage();
+        EXPECT_TRUE(std::equal(replaced.begin(), replaced.end(), image->bytes))
+            << "the screen's copy went in";
+        EXPECT_FALSE(Refreshed());
+        EXPECT_EQ(TempDir::Read(victim), victimBytes);
+    }
 }
 
 } // namespace
