@@ -3,9 +3,11 @@
 // already running and does not answer, and ends with a failure; the first
 // copy, once it continues, never opens the file given up on. A second start
 // whose file a first copy on another display took says where it went. A
-// first copy that is busy (a screen or a message box open) opens no file
-// handed over: the later start says so wherever it runs, in a box or, with
-// no display, on its error output, and ends with a failure.
+// first copy that is busy (in the middle of something) opens no file
+// handed over, nor one it cannot open: the later start says so wherever it
+// runs, in a box or, with no display, on its error output, and ends with a
+// failure. Later starts that stop before they confirm never hold up the
+// first copy's window.
 #include "display/support/DisplayTest.h"
 
 #include "data/files/ScrambledDataFile.h"

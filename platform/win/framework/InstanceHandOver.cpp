@@ -149,12 +149,12 @@ SingleInstance::Decision InstanceHandOver::Offer(const Target& target, const std
     // A window thread that has not come yet to the file before, or has a
     // file taken still to open, is busy.
     if (previous && previous->Outstanding())
-        return {};
+        return {Answer::Decline, {}};
     auto ticket = std::make_shared<HandOverTicket>();
     previous = ticket;
     OnWindowThread([target, ticket] { Deliver(target, *ticket); });
     if (!ticket->AwaitDecision(deadline))
-        return {};
+        return {Answer::Decline, {}};
     return {Answer::Take, [target, file, ticket](bool heard) {
                 if (ticket->Settle(heard))
                     OnWindowThread([target, file, ticket] { OpenWhenFree(target, file, ticket); });
