@@ -24,6 +24,7 @@
 #include "share/program/HLogPrint.h"
 #include "share/program/SystemHelpers.h"
 #include "share/program/XmlProfile.h"
+#include "ui/controls/OpenEdits.h"
 #include "ui/help/CAbout.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/panes/HPaneSplitterView.h"
@@ -57,11 +58,29 @@ std::string WithText(UINT textId, const std::string& inserted) {
     return at == std::string::npos ? text : text.replace(at, 2, inserted);
 }
 
+// A file's name as a message names it: whole, unless it is longer than a
+// line of a box can show, then its start and its end around "...", cut
+// between characters.
+std::string NameInMessage(const std::string& file) {
+    constexpr std::size_t kHead = 120;
+    constexpr std::size_t kTail = 80;
+    if (file.size() <= kHead + kTail)
+        return file;
+    const auto startsCharacter = [&file](std::size_t at) { return (file[at] & 0xC0) != 0x80; };
+    std::size_t head = kHead;
+    while (head > 0 && !startsCharacter(head))
+        --head;
+    std::size_t tail = file.size() - kTail;
+    while (tail < file.size() && !startsCharacter(tail))
+        ++tail;
+    return file.substr(0, head) + "..." + file.substr(tail);
+}
+
 // A start whose file the running copy took on this display says nothing:
 // the running copy's window comes to the front. Elsewhere that window shows
 // on another display, so this start says where the file went. A start whose
-// file the running copy did not open, being busy, and one that no running
-// copy answered say so and end with a failure.
+// file the running copy did not open, being busy or unable to, and one that
+// no running copy answered say so and end with a failure.
 void TellWhyThisStartEnds(InstanceHandOver::Outcome outcome, const std::string& display,
                           const std::string& file) {
     switch (outcome) {
@@ -70,7 +89,11 @@ void TellWhyThisStartEnds(InstanceHandOver::Outcome outcome, const std::string& 
              MB_ICONINFORMATION);
         break;
     case InstanceHandOver::Outcome::Declined:
-        Tell(WithText(IDS_ALREADY_RUNNING_BUSY, file), MB_ICONEXCLAMATION);
+        Tell(WithText(IDS_ALREADY_RUNNING_BUSY, NameInMessage(file)), MB_ICONEXCLAMATION);
+        AfxPostQuitMessage(1);
+        break;
+    case InstanceHandOver::Outcome::CannotOpen:
+        Tell(WithText(IDS_ALREADY_RUNNING_CANNOT_OPEN, NameInMessage(file)), MB_ICONEXCLAMATION);
         AfxPostQuitMessage(1);
         break;
     case InstanceHandOver::Outcome::Unanswered:
@@ -157,8 +180,9 @@ bool HestaraApp::HandOverToFirstCopy() {
     // (it holds the lock now), or one that no place takes the lock at. A
     // live copy that holds the lock never has another beside it, however
     // long it takes to answer. Holding the lock, this copy takes later
-    // starts' hand-overs.
-    m_handOver->Listen();
+    // starts' hand-overs; an edit typed into the main window and not ended
+    // keeps their files out as a dialog does.
+    m_handOver->Listen([](CWnd& window) { return HasOpenEdits(&window); });
     return false;
 }
 

@@ -2156,6 +2156,7 @@
 #define IDS_ALREADY_RUNNING_TOOK_FILE       34001  // "HS730 is already running on display %s and took the file."
 #define IDS_ALREADY_RUNNING_ON_DISPLAY      34002  // "HS730 is already running on display %s."
 #define IDS_ALREADY_RUNNING_BUSY            34003  // "HS730 is already running and is busy; it did not open %s."
+#define IDS_ALREADY_RUNNING_CANNOT_OPEN     34004  // "HS730 is already running and cannot open %s."
 #define IDS_PROGRAM_TITLE                   57344  // "HS730"
 #define IDS_NEXT_PREVIOUS_CH_KEYS           57356  // "F2 for Next CH   F5 for Previous CH"
 #define IDS_BAND_WIDTH_DUPLICATED_PRECISION 61205  // "Decode band width are duplicated. ... or decode precision."

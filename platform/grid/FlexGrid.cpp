@@ -1023,6 +1023,10 @@ QWidget* FlexGrid::EditWindow() const {
     return m_editor->Widget();
 }
 
+bool FlexGrid::IsEditChanged() const {
+    return m_editor->IsChanged();
+}
+
 bool FlexGrid::StartEditByUser(const QString& typed) {
     return m_editable && m_editor->Start(typed);
 }

@@ -211,6 +211,9 @@ public:
     void EndEdit(bool cancel);
     // The open editor, nullptr when no cell is being edited.
     QWidget* EditWindow() const;
+    // An editor open with a text typed or chosen in it: ending it would
+    // store the text or have the screen refuse it.
+    bool IsEditChanged() const;
 
     // Dragging the selected rows (see FlexGridListener.h). Called during a
     // press of the left button, it arms the drag: the drag starts once the

@@ -157,7 +157,7 @@ bool FlexGridEditor::Finish(FinishMode mode) {
     m_finishing = true;
     // An edit that ends with the text it opened with was only looked at: it
     // closes as Escape closes it, and the cell keeps what it showed.
-    if (mode != FinishMode::Discard && Text() != m_openedText) {
+    if (mode != FinishMode::Discard && IsChanged()) {
         bool cancel = false;
         if (auto* listener = m_grid.Listener())
             listener->ValidateEdit(m_row, m_col, cancel);

@@ -27,6 +27,8 @@ public:
     ~FlexGridEditor() override;
 
     bool IsOpen() const { return m_widget != nullptr; }
+    // Open with another text than it opened with: ending it asks the screen.
+    bool IsChanged() const { return IsOpen() && Text() != m_openedText; }
     QWidget* Widget() const { return m_widget; }
     int Row() const { return m_row; }
     int Col() const { return m_col; }

@@ -3,22 +3,65 @@
 // already running and does not answer, and ends with a failure; the first
 // copy, once it continues, never opens the file given up on. A second start
 // whose file a first copy on another display took says where it went. A
-// first copy that is busy (a screen or a message box open) opens no file
-// handed over: the later start says so wherever it runs, in a box or, with
-// no display, on its error output, and ends with a failure.
+// first copy that is busy (in the middle of something) opens no file
+// handed over, nor one it cannot open: the later start says so wherever it
+// runs, in a box or, with no display, on its error output, and ends with a
+// failure. Later starts that stop before they confirm never hold up the
+// first copy's window.
 #include "display/support/DisplayTest.h"
 
+#include "data/files/ScrambledDataFile.h"
+#include "data/image/RadioImageHolder.h"
+#include "support/DataFileImage.h"
+#include "support/GroupImage.h"
+
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 namespace {
 
+constexpr const char* kNoAnswer = "HS730 is already running and does not answer.";
+// An answer to the window manager's ping within this long (seconds) is
+// at once; one later than kSlow counts as slow.
+constexpr double kAtOnce = 1.0;
+constexpr auto kSlow = std::chrono::milliseconds(250);
+// How long a later start offers its file at most, and how long the first
+// copy waits for its confirmation, with a margin.
+constexpr auto kLaterStartPatience = std::chrono::seconds(11);
+constexpr auto kConfirmationWait = std::chrono::milliseconds(2500);
+
 class SecondStartWalk : public DisplayTest {
 protected:
+    // From the main window's top left: the bar between the middle row and
+    // the bottom one; channel 1's CH No. cell and the row height; the LTR
+    // Group tab of an LTR group and its grid's TAG and ID RX cells of row 1.
+    // From its top right: the group information pane's Status list.
+    static constexpr QPoint kMiddleRowBar{300, 770};
+    static constexpr QPoint kFirstChNoCell{25, 234};
+    static constexpr int kChannelRowHeight = 20;
+    static constexpr QPoint kLtrGroupTab{167, 194};
+    static constexpr QPoint kFirstLtrTagCell{87, 258};
+    static constexpr QPoint kFirstLtrIdRxCell{152, 258};
+    static constexpr QPoint kStatusFromTopRight{-120, 120};
+
+    using Clock = std::chrono::steady_clock;
+    // How the first copy's window answered the window manager's pings over
+    // a while: its longest answer, and the time its slow answers took in
+    // all, in seconds.
+    struct Freeze {
+        double longest = 0;
+        double total = 0;
+    };
+
     // What a later start showed in its own message box (empty: none), wrote
     // on its error output, and how it ended (none: it still ran after the wait).
     struct LaterStart {
@@ -96,6 +139,89 @@ protected:
     static std::string Busy(const std::string& file) {
         return "HS730 is already running and is busy; it did not open " + file + ".";
     }
+    // A long name goes shortened: its start and its end around "...".
+    static std::string CannotOpen(const std::string& file) {
+        const std::string name =
+            file.size() > 200 ? file.substr(0, 120) + "..." + file.substr(file.size() - 80) : file;
+        return "HS730 is already running and cannot open " + name + ".";
+    }
+    // A data file in HS730's folder with group 01 conventional and group 02
+    // an LTR group.
+    std::string LtrFile(const std::string& name) {
+        const std::string path = ProgramFile(name);
+        RadioImageHolder holder;
+        EXPECT_TRUE(ReadDataFileImage(ProgramFile("default_kpr480ua.h730"), holder));
+        SetGroups(holder.Image(), {{0, 4}, {1, 4}});
+        EXPECT_EQ(WriteScrambledDataFile(path, holder.Image(), 0), 1);
+        return path;
+    }
+    // From channel 1 of group 01, F2 to group 02 and its LTR Group tab.
+    void ShowLtrGroupGrid(XWindowId main) {
+        const QPoint at = Area(main).topLeft();
+        Click(at + kFirstChNoCell);
+        KeyAndWait(main, "F2", "group 02");
+        const QImage before = Look(main);
+        Click(at + kLtrGroupTab);
+        WaitForChange(main, before, "the LTR group grid");
+        WaitUntilIdle();
+    }
+    Freeze PingsFor(XWindowId window, Clock::duration span) const {
+        Freeze freeze;
+        for (const auto end = Clock::now() + span; Clock::now() < end;) {
+            const auto start = Clock::now();
+            X().Ping(window, kWindowTimeoutMs);
+            const auto took = Clock::now() - start;
+            const double seconds = std::chrono::duration<double>(took).count();
+            freeze.longest = std::max(freeze.longest, seconds);
+            if (took > kSlow)
+                freeze.total += seconds;
+        }
+        return freeze;
+    }
+    // The connections at HS730's hand-over socket, waiting or served (the
+    // listening socket aside).
+    int ConnectionsAtSocket() const {
+        const std::string socket = " " + ProgramFile("run") + "/HS730.sock";
+        std::ifstream table("/proc/net/unix");
+        int count = -1;
+        for (std::string line; std::getline(table, line);)
+            count += line.ends_with(socket);
+        return count;
+    }
+    // Later starts of HS730 without a display, each with its file, that stop
+    // between sending the file and confirming the answer, for longer than a
+    // later start waits: HS730, stopped while they send, takes them one
+    // after another once it continues, with its window watched meanwhile.
+    // What each said and how it ended once it continued.
+    std::vector<LaterStart> StalledLaterStarts(XWindowId main, const std::vector<std::string>& files,
+                                               Freeze* freeze) {
+        EXPECT_EQ(::kill(Hs730Pid(), SIGSTOP), 0);
+        std::vector<std::unique_ptr<TestProcess>> copies;
+        std::vector<std::string> errors;
+        for (const std::string& file : files) {
+            copies.push_back(std::make_unique<TestProcess>());
+            errors.push_back(StartAnotherHs730(*copies.back(), {file}, "offscreen"));
+        }
+        const auto started = Clock::now();
+        WaitFor([&] { return ConnectionsAtSocket() == static_cast<int>(files.size()); },
+                "the later starts at HS730's socket");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // each sends its file as it connects
+        for (const auto& copy : copies)
+            EXPECT_EQ(::kill(copy->Pid(), SIGSTOP), 0);
+        EXPECT_EQ(::kill(Hs730Pid(), SIGCONT), 0);
+        *freeze = PingsFor(main, kConfirmationWait * static_cast<int>(files.size()));
+        std::this_thread::sleep_until(started + kLaterStartPatience);
+        std::vector<LaterStart> results;
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            EXPECT_EQ(::kill(copies[i]->Pid(), SIGCONT), 0);
+            LaterStart result;
+            result.exit = copies[i]->WaitForExit(kWindowTimeoutMs);
+            result.errors = ReadFile(errors[i]);
+            copies[i]->Stop();
+            results.push_back(result);
+        }
+        return results;
+    }
 
     std::unique_ptr<DisplayServer> m_otherServer;
     std::unique_ptr<XDisplay> m_other;
@@ -149,59 +275,191 @@ TEST_F(SecondStartWalk, AStartOnAnotherDisplaySaysWhereTheFileWent) {
     first.Stop();
 }
 
-// Common > Hardware open in the first copy: a later start on the same
-// display, on another and on none is told that HS730 is busy and did not
-// open its file, in a box where it has a display and on its error output,
-// and ends with a failure. None of those files opens afterwards; once the
-// screen is closed, the next start's file does.
-TEST_F(SecondStartWalk, WithAScreenOpenTheFirstCopyOpensNoFileAndEveryLaterStartSaysSo) {
+// The first copy in each state a person can leave it in, and later starts
+// with each kind of file: what the later start says (in a box where it has
+// a display, and on its error output), how it ends, and whether the first
+// copy opened the file. A first copy in the middle of something (a screen,
+// a menu or a list open, a drag under way, an edit not ended) is busy and
+// stays as it was; a file it cannot open is not taken; a later start that
+// stops before it confirms has its file never opened. Where the state
+// holds the keyboard or the mouse, the later start runs without a display.
+TEST_F(SecondStartWalk, EachStateOfTheFirstCopyGivesTheLaterStartItsAnswer) {
     const XDisplay& other = StartOtherDisplay();
-
-    const XWindowId main = StartMain();
-    Menus().OpenByKey('c');
-    Key("h");
-    const XWindowId hardware = WaitForWindowTitled("Hardware");
-    WaitUntilActive(hardware);
-    const struct {
-        const char* where;
-        std::string display;
-        const XDisplay* other;
-        bool box;
-    } cases[] = {
-        {"this display", "", nullptr, true},
-        {"another display", m_otherServer->Name(), &other, true},
-        {"no display", "offscreen", nullptr, false},
+    const XWindowId main = StartMain({LtrFile("ltr.h730")});
+    const QPoint at = Area(main).topLeft();
+    const QPoint right(Area(main).right(), Area(main).top());
+    const std::string fifo = ProgramFile("fifo.h730");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // The longest argument the system passes to a program.
+    const std::string longest = ProgramFile("") + std::string(128 * 1024 - 1 - ProgramFile("").size(), 'x');
+    const auto busy = [](const std::string& file) { return Busy(file); };
+    const auto cannotOpen = [](const std::string& file) { return CannotOpen(file); };
+    const auto free = [](const std::function<LaterStart()>& later) { return later(); };
+    // The state entered, the later start made, the state left as a person leaves it.
+    const auto held = [](std::function<void()> enter, std::function<void()> leave) {
+        return [enter, leave](const std::function<LaterStart()>& later) {
+            enter();
+            const LaterStart started = later();
+            leave();
+            return started;
+        };
     };
-    std::vector<std::string> declined;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.where);
-        const std::string file = DataFile(std::string("from ") + c.where + ".h730");
-        declined.push_back(file);
-        const LaterStart later = StartLater(file, c.display, c.other);
-        if (c.other)
+    const auto hardware = held(
+        [&] {
+            Menus().OpenByKey('c');
+            Key("h");
+            WaitUntilActive(WaitForWindowTitled("Hardware"));
+        },
+        [&] {
+            const XWindowId screen = WaitForWindowTitled("Hardware");
+            WaitUntilActive(screen);
+            Key("Escape");
+            WaitUntilGone(screen);
+            WaitUntilActive(main);
+        });
+    // A popup stays open through the later start, and Escape closes it.
+    const auto popup = [&](std::function<void()> open) {
+        return held(open, [&] {
+            EXPECT_FALSE(X().OpenMenus().empty()) << "the popup closed under the user";
+            Menus().CloseAll();
+        });
+    };
+    // A drag under way: the later start is made while the button is down.
+    const auto dragging = [&](QPoint from, QPoint to) {
+        return [this, from, to](const std::function<LaterStart()>& later) {
+            LaterStart started;
+            Drag(from, to, [&] { started = later(); });
+            return started;
+        };
+    };
+    // Text typed into a cell of the LTR group grid and left there. A person
+    // leaves it as typed: the cell's editor clicked (activating the window
+    // puts the focus in the grid), Escape, and F4 back to group 01.
+    const auto typedIntoLtrGrid = [&](QPoint cell, std::string text) {
+        return held(
+            [&, cell, text] {
+                ShowLtrGroupGrid(main);
+                Click(at + cell);
+                TypeAndWait(main, text, "the cell's editor");
+            },
+            [&, cell] {
+                Click(at + cell);
+                Key("Escape");
+                KeyAndWait(main, "F4", "group 01");
+            });
+    };
+    const auto stalled = [&](const std::string& file) {
+        return [this, main, file](const std::function<LaterStart()>&) {
+            Freeze freeze;
+            const LaterStart started = StalledLaterStarts(main, {file}, &freeze).front();
+            EXPECT_LT(freeze.longest, kAtOnce) << "the window waited for the later copy";
+            return started;
+        };
+    };
+    struct Row {
+        const char* state;
+        std::string file;
+        std::function<LaterStart(const std::function<LaterStart()>& later)> hold;
+        std::string display; // of the later start: this one (empty), another, none ("offscreen")
+        std::function<std::string(const std::string& file)> says; // none: nothing
+        int exit;
+        bool opens;
+    };
+    const std::string none = "offscreen";
+    const std::string missing = ProgramFile("missing.h730");
+    const std::string stalledFile = LtrFile("stalled.h730");
+    const Row rows[] = {
+        {"free", LtrFile("free.h730"), free, "", {}, 0, true},
+        {"a screen open", LtrFile("screen here.h730"), hardware, "", busy, 1, false},
+        {"a screen open, a start on another display", LtrFile("screen there.h730"), hardware,
+         m_otherServer->Name(), busy, 1, false},
+        {"a screen open, a start without a display", LtrFile("screen nowhere.h730"), hardware, none, busy, 1,
+         false},
+        {"a menu of the menu bar open", LtrFile("menu.h730"), popup([&] { Menus().OpenByKey('f'); }), none, busy,
+         1, false},
+        {"a combo box's list open", LtrFile("combo.h730"), popup([&] { Click(right + kStatusFromTopRight); }),
+         none, busy, 1, false},
+        {"a context menu open", LtrFile("context.h730"), popup([&] {
+             Click(at + kFirstChNoCell);
+             Key("Menu");
+         }),
+         none, busy, 1, false},
+        {"a splitter bar dragged", LtrFile("splitter.h730"),
+         dragging(at + kMiddleRowBar, at + kMiddleRowBar - QPoint(0, 100)), none, busy, 1, false},
+        {"rows of the channel grid dragged", LtrFile("rows.h730"),
+         dragging(at + kFirstChNoCell, at + kFirstChNoCell + QPoint(0, 3 * kChannelRowHeight)), none, busy, 1,
+         false},
+        {"a TAG typed into a cell, not ended", LtrFile("typed.h730"), typedIntoLtrGrid(kFirstLtrTagCell, "ab"),
+         "", busy, 1, false},
+        {"an LTR ID of 300 typed, one its screen refuses", LtrFile("refused.h730"),
+         typedIntoLtrGrid(kFirstLtrIdRxCell, "300"), "", busy, 1, false},
+        {"free, a missing file", missing, free, "", cannotOpen, 1, false},
+        {"free, a FIFO", fifo, free, "", cannotOpen, 1, false},
+        {"free, a path of 128 KiB", longest, free, "", cannotOpen, 1, false},
+        {"free, a later start stopped before it confirms", stalledFile, stalled(stalledFile), none,
+         [](const std::string&) { return std::string(kNoAnswer); }, 1, false},
+        {"free again", LtrFile("free again.h730"), free, "", {}, 0, true},
+    };
+    std::string title = Title(main);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.state);
+        const LaterStart later = row.hold([&] {
+            std::string step = row.state;
+            std::replace(step.begin(), step.end(), ' ', '-');
+            std::erase(step, ',');
+            Shot(step);
+            return StartLater(row.file, row.display, row.display == m_otherServer->Name() ? &other : nullptr);
+        });
+        const std::string says = row.says ? row.says(row.file) : "";
+        if (says.empty()) {
+            EXPECT_EQ(later.errors.find("already running"), std::string::npos) << later.errors;
+        } else {
+            EXPECT_NE(later.errors.find(says + "\n"), std::string::npos) << later.errors;
+        }
+        if (row.display.empty()) {
+            EXPECT_EQ(later.box, says.empty() ? "" : "HS730\n\n" + says);
+        } else if (row.display != none) {
             EXPECT_EQ(later.box, "HS730"); // its caption: the text is the error output's
-        else
-            EXPECT_EQ(later.box, c.box ? "HS730\n\n" + Busy(file) : "");
-        EXPECT_NE(later.errors.find(Busy(file) + "\n"), std::string::npos) << later.errors;
-        EXPECT_EQ(later.exit, 1);
-        WaitUntilActive(hardware);
+        }
+        EXPECT_EQ(later.exit, row.exit);
+        WaitUntilActive(main);
+        if (row.opens) {
+            WaitFor([&] { return Title(main).find(row.file) != std::string::npos; }, "the file in the title");
+            title = Title(main);
+        }
+        WaitUntilIdle();
+        EXPECT_EQ(Title(main), title);
+        EXPECT_TRUE(BoxesOf(X(), Hs730Pid()).empty()) << "the first copy says something";
     }
-    Shot("hardware-still-open");
-    Key("Escape");
-    WaitUntilGone(hardware);
-    WaitUntilActive(main);
-
-    const std::string free = DataFile("once free.h730");
-    const LaterStart later = StartLater(free);
-    EXPECT_EQ(later.box, "");
-    EXPECT_EQ(later.exit, 0);
-    WaitFor([&] { return Title(main).find(free) != std::string::npos; }, "the file in the title");
+    Shot("free-again-file-open");
     Key("alt+f");
     Key("x");
     ASSERT_TRUE(Hs730Ends());
     const std::string profile = ReadFile(ProgramFile("HS730.xml"));
-    for (const std::string& file : declined)
-        EXPECT_EQ(profile.find(file), std::string::npos) << file;
+    for (const Row& row : rows)
+        EXPECT_EQ(profile.find(row.file) != std::string::npos, row.opens) << row.state;
+}
+
+// Later starts that stop before they confirm, five in a row: the first
+// copy's window keeps working while it waits for each, and none of their
+// files opens.
+TEST_F(SecondStartWalk, FiveLaterStartsStoppedInARowNeverHoldUpTheWindow) {
+    const XWindowId main = StartMain();
+    const std::string title = Title(main);
+    std::vector<std::string> files;
+    for (int i = 1; i <= 5; ++i)
+        files.push_back(DataFile("stalled " + std::to_string(i) + ".h730"));
+    Freeze freeze;
+    const std::vector<LaterStart> later = StalledLaterStarts(main, files, &freeze);
+    EXPECT_LT(freeze.longest, kAtOnce) << "the longest the window took to answer, in seconds";
+    EXPECT_LT(freeze.total, kAtOnce) << "the time the window was slow in all, in seconds";
+    for (const LaterStart& start : later) {
+        EXPECT_NE(start.errors.find(std::string(kNoAnswer) + "\n"), std::string::npos) << start.errors;
+        EXPECT_EQ(start.exit, 1);
+    }
+    WaitUntilIdle();
+    EXPECT_EQ(Title(main), title);
+    EXPECT_TRUE(BoxesOf(X(), Hs730Pid()).empty());
 }
 
 // The first copy holds an unsaved edit in Y. A start with X makes it ask

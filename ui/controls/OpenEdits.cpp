@@ -13,12 +13,17 @@ bool TextChangedByUser(HWND edit) {
     return SendMessage(edit, EM_GETMODIFY) != 0;
 }
 
+CWnd* FocusedEditIn(CWnd* window) {
+    CWnd* focus = CWnd::GetFocus();
+    return focus != nullptr && window->IsChild(focus) && IsEditControl(focus) ? focus : nullptr;
+}
+
 // The focused edit of the window hears that the focus leaves it, as Tab
 // makes it heard, while the focus stays. A text its screen took counts as
 // shown then; one it refused or kept stays the user's change.
 bool LeaveFocusedEdit(CWnd* window) {
-    CWnd* focus = CWnd::GetFocus();
-    if (focus == nullptr || !window->IsChild(focus) || !IsEditControl(focus))
+    CWnd* focus = FocusedEditIn(window);
+    if (focus == nullptr)
         return true;
     HWND edit = focus->GetSafeHwnd();
     if (!TextChangedByUser(edit))
@@ -33,4 +38,12 @@ bool LeaveFocusedEdit(CWnd* window) {
 
 bool EndOpenEdits(CWnd* window) {
     return window == nullptr || (CVSFlexGrid::EndOpenCellEdits(window) && LeaveFocusedEdit(window));
+}
+
+bool HasOpenEdits(CWnd* window) {
+    if (window == nullptr)
+        return false;
+    CWnd* focus = FocusedEditIn(window);
+    return CVSFlexGrid::HasChangedCellEdits(window) ||
+           (focus != nullptr && TextChangedByUser(focus->GetSafeHwnd()));
 }

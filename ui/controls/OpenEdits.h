@@ -13,3 +13,9 @@ class CWnd;
 // nothing. False when a screen refused a text, or kept it as the user's:
 // the key or command that asked does not go on.
 bool EndOpenEdits(CWnd* window);
+
+// Whether EndOpenEdits would have anything to end in the window: a grid's
+// editor open with a text the user typed or chose, or a focused edit whose
+// text the user changed. Its screen has not yet taken such a text, and may
+// refuse it with its own message: the user is in the middle of an edit.
+bool HasOpenEdits(CWnd* window);

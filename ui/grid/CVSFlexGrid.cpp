@@ -213,3 +213,13 @@ void CVSFlexGrid::ShowCell(long row, long col) {
 HWND CVSFlexGrid::GetEditWindow() const {
     return FlexGridWindowClass::EditorWindow(GetProperty(200).ToWindow());
 }
+
+bool CVSFlexGrid::HasChangedCellEdits(CWnd* window) {
+    QWidget* root = window != nullptr ? window->GetWidget() : nullptr;
+    if (root == nullptr)
+        return false;
+    for (const FlexGrid* grid : root->findChildren<FlexGrid*>())
+        if (grid->window() == root->window() && grid->IsEditChanged())
+            return true;
+    return false;
+}

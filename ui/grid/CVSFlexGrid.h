@@ -108,6 +108,10 @@ public:
     void ShowCell(long row, long col);        // 198
     // The open cell editor's window (200); null when no cell is being edited.
     HWND GetEditWindow() const;
+    // Whether a grid inside the window (as EndOpenCellEdits finds them) has
+    // an editor open with a text the user typed or chose, which ending it
+    // would store or have its screen refuse. Nothing is ended or asked here.
+    static bool HasChangedCellEdits(CWnd* window);
 
     // The control itself; nullptr when this wrapper has no grid window.
     FlexGrid* GetControl() const;

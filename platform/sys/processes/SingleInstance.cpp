@@ -29,9 +29,33 @@ constexpr std::chrono::seconds kClientPatience{2};
 // patience.
 constexpr std::chrono::seconds kDecisionPatience{2};
 constexpr std::chrono::milliseconds kRetryPause{20};
-constexpr char kTaken = 1;    // first copy: it takes the message
-constexpr char kDeclined = 2; // first copy: it does not take it
-constexpr char kConfirm = 1;  // later copy: it heard the answer, and ends
+constexpr char kConfirm = 1; // later copy: it heard the answer, and ends
+
+// The first copy's answers, one byte each, and what they tell the later copy.
+struct AnswerCode {
+    SingleInstance::Answer answer;
+    char byte;
+    SingleInstance::Sent sent;
+};
+constexpr AnswerCode kAnswers[] = {
+    {SingleInstance::Answer::Take, 1, SingleInstance::Sent::Taken},
+    {SingleInstance::Answer::Decline, 2, SingleInstance::Sent::Declined},
+    {SingleInstance::Answer::Refuse, 3, SingleInstance::Sent::Refused},
+};
+
+const AnswerCode* CodeOf(SingleInstance::Answer answer) {
+    for (const AnswerCode& code : kAnswers)
+        if (code.answer == answer)
+            return &code;
+    return nullptr;
+}
+
+const AnswerCode* CodeOf(char byte) {
+    for (const AnswerCode& code : kAnswers)
+        if (code.byte == byte)
+            return &code;
+    return nullptr;
+}
 
 enum class Io {
     Done,
@@ -126,8 +150,7 @@ bool FromThisUser(int client) {
 }
 
 enum class Delivery {
-    Taken,      // the first copy took the message, and heard that this copy knows it
-    Declined,   // the first copy answered that it does not take it
+    Answered,   // the first copy answered, and heard that this copy knows its answer
     Unanswered, // the first copy did not answer before the deadline: it never takes it
     NotHeard,   // nobody listens, or the first copy went or broke off: it did not arrive
 };
@@ -148,17 +171,19 @@ int ConnectTo(const std::string& path) {
     return fd;
 }
 
-// One offer of the message, until the deadline at the latest.
+// One offer of the message, until the deadline at the latest; sent
+// receives what the answer tells.
 Delivery TryHandOver(const std::string& path, const std::string& message, Clock::time_point deadline,
-                     std::string* reply) {
+                     SingleInstance::Sent* sent, std::string* reply) {
     const int fd = ConnectTo(path);
     if (fd < 0)
         return Delivery::NotHeard;
     char answer = 0;
+    const AnswerCode* code = nullptr;
     Io io = WriteText(fd, message, deadline);
     if (io == Io::Done)
         io = ReadAll(fd, &answer, 1, deadline);
-    if (io == Io::Done && answer != kTaken && answer != kDeclined)
+    if (io == Io::Done && (code = CodeOf(answer)) == nullptr)
         io = Io::Closed;
     if (io == Io::Done)
         io = ReadText(fd, reply, kMaxReply, deadline);
@@ -167,7 +192,8 @@ Delivery TryHandOver(const std::string& path, const std::string& message, Clock:
     ::close(fd);
     switch (io) {
     case Io::Done:
-        return answer == kTaken ? Delivery::Taken : Delivery::Declined;
+        *sent = code->sent;
+        return Delivery::Answered;
     case Io::TimedOut:
         return Delivery::Unanswered;
     case Io::Closed:
@@ -224,16 +250,18 @@ void SingleInstance::AnswerOne(int client, const MessageHandler& handler) const 
     if (!FromThisUser(client) ||
         ReadText(client, &message, kMaxMessage, Clock::now() + kClientPatience) != Io::Done)
         return;
-    const Acceptance accepted = handler(message, Clock::now() + kDecisionPatience);
+    Decision decision = handler(message, Clock::now() + kDecisionPatience);
+    if (decision.answer == Answer::Take && !decision.accepted)
+        decision.answer = Answer::Decline; // nothing would act on it
+    const bool taken = decision.answer == Answer::Take;
     const auto deadline = Clock::now() + kClientPatience;
-    const char answer = accepted ? kTaken : kDeclined;
-    Io io = WriteAll(client, &answer, 1, deadline);
+    Io io = WriteAll(client, &CodeOf(decision.answer)->byte, 1, deadline);
     if (io == Io::Done)
         io = WriteText(client, m_reply, deadline);
     if (io == Io::Done)
         io = AwaitConfirmation(client, deadline);
-    if (accepted)
-        accepted(io == Io::Done);
+    if (taken)
+        decision.accepted(io == Io::Done);
 }
 
 // An offer that surely did not arrive is made again until the deadline.
@@ -241,17 +269,16 @@ void SingleInstance::AnswerOne(int client, const MessageHandler& handler) const 
 // has gone takes the lock.
 SingleInstance::Sent SingleInstance::SendToFirst(const std::string& message, std::string* reply) {
     if (message.size() > kMaxMessage)
-        return Sent::Unanswered; // no first copy would take it
+        return Sent::Refused; // no first copy would take it
     std::string words;
+    Sent sent = Sent::NotSent;
     const auto deadline = Clock::now() + kHandOverPatience;
     while (m_lock.GetState() == ProgramLock::State::HeldByAnother) {
-        const Delivery delivery = TryHandOver(m_lock.SocketPath(), message, deadline, &words);
-        switch (delivery) {
-        case Delivery::Taken:
-        case Delivery::Declined:
+        switch (TryHandOver(m_lock.SocketPath(), message, deadline, &sent, &words)) {
+        case Delivery::Answered:
             if (reply)
                 *reply = words;
-            return delivery == Delivery::Taken ? Sent::Taken : Sent::Declined;
+            return sent;
         case Delivery::Unanswered:
             return Sent::Unanswered;
         case Delivery::NotHeard:

@@ -7,12 +7,13 @@
 // copy accepts messages only from processes of the same user.
 //
 // A hand-over goes in three steps: the later copy sends its message, the
-// first copy answers whether it takes it (with a few words of its own, its
-// reply), and the later copy confirms that it heard the answer. The first
-// copy decides before it answers, and acts on a message it took only once
-// the confirmation came, so a later copy that gave up waiting (the first
-// copy was stopped, or hung) never has its message acted on afterwards,
-// and one that heard "taken" always has.
+// first copy answers whether it takes it, declines it for now or refuses it
+// for good (with a few words of its own, its reply), and the later copy
+// confirms that it heard the answer. The first copy decides before it
+// answers, and acts on a message it took only once the confirmation came,
+// so a later copy that gave up waiting (the first copy was stopped, or
+// hung) never has its message acted on afterwards, and one that heard
+// "taken" always has.
 #include "platform/sys/processes/ProgramLock.h"
 
 #include <chrono>
@@ -26,15 +27,25 @@ public:
     // The step that acts on a message the first copy took, told whether the
     // later copy heard that it was taken: only then may it act.
     using Acceptance = std::function<void(bool heard)>;
+    // The first copy's answer to one message.
+    enum class Answer {
+        Take,    // it acts on the message once the later copy heard so
+        Decline, // not now: the same message may be taken later
+        Refuse,  // never: it cannot act on this message
+    };
+    struct Decision {
+        Answer answer = Answer::Decline;
+        Acceptance accepted; // with Take
+    };
     // The first copy's decision on one message, on the listener thread,
-    // made by the deadline: the acceptance of a message it takes, or none
-    // for one it declines.
-    using MessageHandler = std::function<Acceptance(const std::string& message, Clock::time_point deadline)>;
+    // made by the deadline.
+    using MessageHandler = std::function<Decision(const std::string& message, Clock::time_point deadline)>;
 
     // What became of a message offered to the first copy.
     enum class Sent {
         Taken,      // the first copy took it
-        Declined,   // the first copy answered that it does not take it
+        Declined,   // the first copy answered that it does not take it now
+        Refused,    // the first copy answered that it cannot take it; so is a message too long for any
         Unanswered, // a first copy holds the lock but did not take it in time; it never will
         NotSent,    // no first copy is left: this copy holds the lock now, or no place takes it
     };
@@ -56,8 +67,8 @@ public:
     // Later copy: offers the message to the first copy for a while (one
     // that does not listen yet, or is slow, is given time). A first copy
     // that ends meanwhile leaves the lock to this copy, which is the first
-    // copy from then on (NotSent, and IsFirst). With Taken or Declined,
-    // reply holds the first copy's reply.
+    // copy from then on (NotSent, and IsFirst). With an answer, reply
+    // holds the first copy's reply.
     Sent SendToFirst(const std::string& message, std::string* reply = nullptr);
 
     std::string SocketPath() const { return m_lock.SocketPath(); }

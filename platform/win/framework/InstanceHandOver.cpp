@@ -1,5 +1,6 @@
 #include "platform/win/framework/InstanceHandOver.h"
 
+#include "platform/sys/files/RegularFile.h"
 #include "platform/sys/files/WinPath.h"
 #include "platform/win/framework/DisplayName.h"
 #include "platform/win/framework/HandOverTicket.h"
@@ -11,11 +12,14 @@
 #include <QApplication>
 #include <QMetaObject>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -31,15 +35,42 @@ CWnd* MainWindow(const std::string& name) {
     return CWnd::FromHandle(FindTopLevelWindowWithProp(name));
 }
 
-// Free: the window thread runs the program's own loop, not one that a
-// handler, a modal dialog, a message box or a menu runs inside it, and the
-// window takes input. Opening a file asks to save the document first, so a
-// file opened inside such a loop would change the document under a
-// question still open about it.
-bool IsFree(CWnd& window) {
+// How soon a file taken looks again whether the program is free, when the
+// user began something in the moment before the later copy confirmed.
+constexpr std::chrono::milliseconds kFreeAgainPause{50};
+
+// A file the first copy can open: a name without a zero byte, of a regular
+// file it can read. A missing file, a folder, a FIFO or a device, a name
+// longer than the system takes: none of them would open.
+bool CanOpen(const std::string& file) {
+    if (file.find('\0') != std::string::npos)
+        return false;
+    const int fd = OpenRegularFile(file);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+// Free: the user is in the middle of nothing. Opening a file asks to save
+// the document first and replaces what the window shows, so a file opened
+// in the middle of something would change the document under a question
+// still open about it, close a menu or a list under the user's eyes, or
+// end a drag half done. This is the one place that decides it.
+bool IsFree(CWnd& window, const InstanceHandOver::WorkUnderway& underway) {
     CWnd* popup = window.GetLastActivePopup();
-    return window.IsWindowEnabled() && (!popup || popup == &window) && !QApplication::activeModalWidget() &&
-           !MessageDispatch::IsHandlingMessage() && QThread::currentThread()->loopLevel() <= 1;
+    const bool busy =
+        // a dialog or a message box open, or the window disabled for one
+        !window.IsWindowEnabled() || (popup && popup != &window) || QApplication::activeModalWidget() ||
+        // a menu of the menu bar, a context menu, a combo box's or a grid cell's drop-down list
+        QApplication::activePopupWidget() ||
+        // a splitter bar or rows being dragged, a scroll bar held, a press not yet released
+        QApplication::mouseButtons() != Qt::NoButton ||
+        // a handler at work, or a loop one runs (a command, a context menu)
+        MessageDispatch::IsHandlingMessage() || QThread::currentThread()->loopLevel() > 1 ||
+        // the program's own, such as an edit typed and not ended
+        (underway && underway(window));
+    return !busy;
 }
 
 // Restored when minimised and raised, with what is open over it on top.
@@ -82,6 +113,8 @@ InstanceHandOver::Outcome InstanceHandOver::HandToFirst(const std::string& file)
                                                                     : Outcome::TakenOnAnotherDisplay;
     case SingleInstance::Sent::Declined:
         return Outcome::Declined;
+    case SingleInstance::Sent::Refused:
+        return Outcome::CannotOpen;
     case SingleInstance::Sent::Unanswered:
         return Outcome::Unanswered;
     case SingleInstance::Sent::NotSent:
@@ -90,46 +123,66 @@ InstanceHandOver::Outcome InstanceHandOver::HandToFirst(const std::string& file)
     return Outcome::NotSent;
 }
 
-bool InstanceHandOver::Listen() {
-    const std::string name = m_name;
+bool InstanceHandOver::Listen(WorkUnderway underway) {
+    const Target target{m_name, std::move(underway)};
     // The listener thread's own: the ticket of the file handed over last.
     auto previous = std::make_shared<std::shared_ptr<HandOverTicket>>();
     return m_instance.Listen(
-        [name, previous](const std::string& file, SingleInstance::Clock::time_point deadline) {
-            return Offer(name, file, deadline, *previous);
+        [target, previous](const std::string& file, SingleInstance::Clock::time_point deadline) {
+            return Offer(target, file, deadline, *previous);
         },
         ThisDisplayName());
 }
 
-SingleInstance::Acceptance InstanceHandOver::Offer(const std::string& name, const std::string& file,
-                                                   SingleInstance::Clock::time_point deadline,
-                                                   std::shared_ptr<HandOverTicket>& previous) {
+SingleInstance::Decision InstanceHandOver::Offer(const Target& target, const std::string& file,
+                                                 SingleInstance::Clock::time_point deadline,
+                                                 std::shared_ptr<HandOverTicket>& previous) {
+    using Answer = SingleInstance::Answer;
     // Without a file there is nothing to decide: the window is only raised.
     if (file.empty())
-        return [name](bool heard) {
-            if (heard)
-                OnWindowThread([name] { Raise(name); });
-        };
-    // A window thread that has not come yet to the file before is busy.
-    if (previous && !previous->Seen())
-        return {};
+        return {Answer::Take, [name = target.name](bool heard) {
+                    if (heard)
+                        OnWindowThread([name] { Raise(name); });
+                }};
+    if (!CanOpen(file))
+        return {Answer::Refuse, {}};
+    // A window thread that has not come yet to the file before, or has a
+    // file taken still to open, is busy.
+    if (previous && previous->Outstanding())
+        return {Answer::Decline, {}};
     auto ticket = std::make_shared<HandOverTicket>();
     previous = ticket;
-    OnWindowThread([name, file, ticket] { Deliver(name, file, *ticket); });
+    OnWindowThread([target, ticket] { Deliver(target, *ticket); });
     if (!ticket->AwaitDecision(deadline))
-        return {};
-    return [ticket](bool heard) { ticket->Settle(heard); };
+        return {Answer::Decline, {}};
+    return {Answer::Take, [target, file, ticket](bool heard) {
+                if (ticket->Settle(heard))
+                    OnWindowThread([target, file, ticket] { OpenWhenFree(target, file, ticket); });
+            }};
 }
 
-void InstanceHandOver::Deliver(const std::string& name, const std::string& file, HandOverTicket& ticket) {
-    CWnd* window = MainWindow(name);
-    const bool free = window && IsFree(*window);
-    // A ticket the listener gave up on was answered as declined already.
+// A ticket the listener gave up on was answered as declined already.
+void InstanceHandOver::Deliver(const Target& target, HandOverTicket& ticket) {
+    CWnd* window = MainWindow(target.name);
+    const bool free = window && IsFree(*window, target.underway);
     if (!(free ? ticket.Take() : ticket.Decline()))
         return;
     if (window)
         BringToFront(*window);
-    if (free && ticket.AwaitHeard())
+}
+
+// The later copy heard that its file was taken, so it opens. Should the
+// user have begun something since the decision, it opens once that is done.
+void InstanceHandOver::OpenWhenFree(const Target& target, const std::string& file,
+                                    const std::shared_ptr<HandOverTicket>& ticket) {
+    CWnd* window = MainWindow(target.name);
+    if (window && !IsFree(*window, target.underway)) {
+        QTimer::singleShot(kFreeAgainPause, QCoreApplication::instance(),
+                           [target, file, ticket] { OpenWhenFree(target, file, ticket); });
+        return;
+    }
+    ticket->Close();
+    if (window)
         Open(*window, file);
 }
 

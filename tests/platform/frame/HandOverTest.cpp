@@ -1,7 +1,7 @@
 // What the first copy does when a later start hands over, through the lock
 // and the socket: the main window found by its property is restored and
-// raised; a file reaches it only while the program is free, and the later
-// start learns which it was.
+// raised; a file reaches it only while the program is free and only when it
+// is one the program can open, and the later start learns which it was.
 #include "SampleFixture.h"
 #include "SampleIds.h"
 
@@ -13,15 +13,23 @@
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/windows/WindowProperties.h"
 
+#include "support/LaterCopyByHand.h"
+
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <future>
 #include <optional>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -35,7 +43,7 @@ protected:
         ::chmod(runtime.Path().c_str(), 0700);
         first.emplace(Name(), runtime.Path());
         ASSERT_TRUE(first->IsFirst());
-        ASSERT_TRUE(first->Listen());
+        ASSERT_TRUE(first->Listen([this](CWnd& window) { return &window == frame && workUnderway; }));
     }
     std::string Name() const { return app.m_pszExeName; }
     // A later copy hands the file over from a thread of its own.
@@ -52,9 +60,26 @@ protected:
         return later.get();
     }
     bool Opened(const std::string& file) const { return Logged("handed " + file); }
+    // The first menu of the frame's menu bar, opened as a click on its title opens it.
+    QMenu* OpenMenu() {
+        auto* bar = frame->GetWidget()->findChild<QMenuBar*>();
+        QMenu* menu = bar && !bar->actions().isEmpty() ? bar->actions().first()->menu() : nullptr;
+        if (!menu)
+            return nullptr;
+        menu->popup(bar->mapToGlobal(QPoint(0, bar->height())));
+        EXPECT_TRUE(UserInput::WaitUntil([&] { return QApplication::activePopupWidget() == menu; }));
+        return menu;
+    }
+    // The left button pressed or released on the frame's window, at a point of the widget.
+    static void Button(QTest::MouseAction action, QWidget* widget, QPoint at) {
+        QWidget* window = widget->window();
+        QTest::mouseEvent(action, window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          widget->mapTo(window, at));
+    }
 
     TempDir runtime;
     std::optional<InstanceHandOver> first;
+    bool workUnderway = false; // the program's own part of being busy
 };
 
 TEST_F(HandOverTest, AFreeWindowIsRestoredRaisedAndOpensTheFile) {
@@ -79,9 +104,9 @@ TEST_F(HandOverTest, AFreeWindowIsRestoredRaisedAndOpensTheFile) {
 
 // Opening a file asks about the document open first: inside a dialog, a
 // message box or a command at work, that would change the document under
-// a question still open about it. The file is declined there, what is open
-// comes to the front, and the file never opens afterwards; once the program
-// is free again, a file handed over opens.
+// a question still open about it; over a menu or a drag it would pull away
+// what the user holds. The file is declined there, and never opens
+// afterwards; once the program is free again, a file handed over opens.
 TEST_F(HandOverTest, WhileTheProgramIsNotFreeAFileIsDeclinedForGood) {
     const std::string file = dir.Write("declined.smp", "declined");
     const auto modalOnTop = [] {
@@ -122,6 +147,30 @@ TEST_F(HandOverTest, WhileTheProgramIsNotFreeAFileIsDeclinedForGood) {
              frame->SendMessage(WM_COMMAND, ID_RADIO_UPLOAD);
              frame->m_uploadWork = nullptr;
          }},
+        {"a menu open",
+         [&](const std::function<void()>& handOver) {
+             QMenu* menu = OpenMenu();
+             ASSERT_NE(menu, nullptr);
+             handOver();
+             EXPECT_EQ(QApplication::activePopupWidget(), menu);
+             menu->close();
+         }},
+        {"a splitter bar held by the mouse",
+         [&](const std::function<void()>& handOver) {
+             CSplitterWnd& row = frame->Row(0);
+             const QRect left = row.GetPane(0, 0)->GetWidget()->geometry();
+             const QPoint bar(left.right() + 4, left.center().y());
+             Button(QTest::MousePress, row.GetWidget(), bar);
+             EXPECT_TRUE(row.IsTracking());
+             handOver();
+             Button(QTest::MouseRelease, row.GetWidget(), bar);
+         }},
+        {"the program's own work under way",
+         [&](const std::function<void()>& handOver) {
+             workUnderway = true;
+             handOver();
+             workUnderway = false;
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -151,6 +200,76 @@ TEST_F(HandOverTest, AWindowThreadThatDoesNotComeToTheFileInTimeNeverOpensIt) {
     EXPECT_FALSE(Opened(late));
     EXPECT_FALSE(Opened(next));
     EXPECT_TRUE(Doc()->m_text.empty());
+}
+
+// A name that is no regular file the program can read is refused before
+// the window is asked, free as it is: the later start learns that the first
+// copy cannot open it, and nothing reaches the window.
+TEST_F(HandOverTest, ANameTheProgramCannotOpenIsRefusedWithoutReachingTheWindow) {
+    const std::string readable = dir.Write("readable.smp", "readable");
+    ASSERT_EQ(::mkfifo(dir.File("fifo.smp").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.File("folder.smp"));
+    const struct {
+        const char* what;
+        std::string file;
+    } cases[] = {
+        {"a missing file", dir.File("missing.smp")},
+        {"a FIFO", dir.File("fifo.smp")},
+        {"a folder", dir.File("folder.smp")},
+        {"a path of 1 MiB", "/" + std::string((1u << 20) - 1, 'x')},
+        {"a path longer than a hand-over carries", "/" + std::string(1u << 20, 'x')},
+        {"a readable file's name with more behind a zero byte", readable + std::string(1, '\0') + "x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SampleLog::Clear();
+        EXPECT_EQ(HandOver(c.file), Outcome::CannotOpen);
+        UserInput::ProcessEvents();
+        EXPECT_TRUE(SampleLog::Lines().empty()) << SampleLog::Lines().front();
+    }
+    EXPECT_TRUE(Doc()->m_text.empty());
+}
+
+// The window thread never waits for a later copy. One that stops before it
+// confirms leaves the window handling its events while the first copy
+// waits, and has its file never opened: its confirmation, once it comes,
+// fails. One that confirms while the user has begun something (a menu
+// opened) has its file opened once that is over, never under the menu.
+TEST_F(HandOverTest, AStalledLaterCopyNeverHoldsUpTheWindow) {
+    using Clock = std::chrono::steady_clock;
+    const std::string stalled = dir.Write("stalled.smp", "stalled");
+    const std::string late = dir.Write("late.smp", "late");
+    const std::string socket = first->Lock().SocketPath();
+
+    LaterCopyByHand stopped(socket);
+    ASSERT_TRUE(stopped.Send(stalled));
+    Clock::duration longest{};
+    const auto deadline = Clock::now() + Patience();
+    while (!stopped.HungUp(0) && Clock::now() < deadline) {
+        const auto start = Clock::now();
+        QCoreApplication::processEvents();
+        longest = std::max(longest, Clock::now() - start);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_LT(longest, std::chrono::milliseconds(500));
+    EXPECT_EQ(stopped.Answer(0), 1); // taken, free as the program was
+    EXPECT_FALSE(stopped.Confirm());
+    UserInput::ProcessEvents();
+    EXPECT_FALSE(Opened(stalled));
+
+    LaterCopyByHand slow(socket);
+    ASSERT_TRUE(slow.Send(late));
+    char answer = 0;
+    ASSERT_TRUE(UserInput::WaitUntil([&] { return (answer = slow.Answer(0)) != 0; }));
+    EXPECT_EQ(answer, 1);
+    QMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(slow.Confirm());
+    EXPECT_FALSE(UserInput::WaitUntil([&] { return Opened(late); }, 300));
+    EXPECT_EQ(QApplication::activePopupWidget(), menu);
+    menu->close();
+    EXPECT_TRUE(UserInput::WaitUntil([&] { return Doc()->m_text == "late"; }));
+    EXPECT_FALSE(Opened(stalled));
 }
 
 TEST_F(HandOverTest, TheWindowLosesItsPropertyWithItsLifeAndAFileIsDeclinedThen) {

@@ -5,6 +5,7 @@
 #include "platform/win/testing/Patience.h"
 
 #include "support/ChildRestrictions.h"
+#include "support/LaterCopyByHand.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +13,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <future>
 #include <optional>
-#include <poll.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 
 namespace {
@@ -132,17 +129,22 @@ TEST(ProcessRunner, OneRunAtATimeEndReportedOnTheRunnerThread) {
     EXPECT_EQ(code, -1);
 }
 
-// A first copy's handler that takes every message but the one declined,
-// and acts on a message it took by act, once the later copy heard that.
+// A first copy's handler that takes every message but the one declined and
+// those starting with "refused", and acts on a message it took by act, once
+// the later copy heard that.
 SingleInstance::MessageHandler Taking(std::function<void(const std::string&)> act,
                                       std::optional<std::string> declined = std::nullopt) {
-    return [act, declined](const std::string& message, SingleInstance::Clock::time_point) {
+    using Answer = SingleInstance::Answer;
+    return [act, declined](const std::string& message,
+                           SingleInstance::Clock::time_point) -> SingleInstance::Decision {
         if (message == declined)
-            return SingleInstance::Acceptance();
-        return SingleInstance::Acceptance([act, message](bool heard) {
-            if (heard)
-                act(message);
-        });
+            return {Answer::Decline, {}};
+        if (message.starts_with("refused"))
+            return {Answer::Refuse, {}};
+        return {Answer::Take, [act, message](bool heard) {
+                    if (heard)
+                        act(message);
+                }};
     };
 }
 
@@ -178,6 +180,11 @@ TEST(SingleInstance, SecondStartHandsItsFileToTheFirst) {
         // The first copy's decision, with its words all the same.
         EXPECT_EQ(second.SendToFirst("busy.h730", &reply), SingleInstance::Sent::Declined);
         EXPECT_EQ(reply, ":7");
+        reply.clear();
+        EXPECT_EQ(second.SendToFirst("refused.h730", &reply), SingleInstance::Sent::Refused);
+        EXPECT_EQ(reply, ":7");
+        // Longer than any first copy takes: refused without asking.
+        EXPECT_EQ(second.SendToFirst(std::string((1u << 20) + 1, 'x')), SingleInstance::Sent::Refused);
     }
     std::unique_lock<std::mutex> g(lock);
     ASSERT_TRUE(arrived.wait_for(g, Patience(), [&] { return messages.size() == 2; }));
@@ -249,8 +256,7 @@ TEST(SingleInstance, ALaterCopyWaitsAWhileForTheFirstToListen) {
 // A later copy that stops after the first copy took its message, and
 // confirms only once the first copy gave up on it, learns that the message
 // did not go: the first copy never acts on it, so the later copy may offer
-// it again. The later copy here speaks the hand-over by hand: a length, the
-// message; the answer and the first copy's words; one byte to confirm.
+// it again.
 TEST(SingleInstance, AConfirmationThatComesTooLateFailsForTheLaterCopy) {
     TempDir dir;
     ::chmod(dir.Path().c_str(), 0700);
@@ -258,27 +264,16 @@ TEST(SingleInstance, AConfirmationThatComesTooLateFailsForTheLaterCopy) {
     std::promise<std::string> arrived;
     ASSERT_TRUE(first.Listen(Taking([&](const std::string& message) { arrived.set_value(message); }), ":7"));
 
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    first.SocketPath().copy(address.sun_path, sizeof address.sun_path - 1);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    const std::string message = "late.h730";
-    const auto size = static_cast<std::uint32_t>(message.size());
-    ASSERT_EQ(::send(fd, &size, sizeof size, MSG_NOSIGNAL), static_cast<ssize_t>(sizeof size));
-    ASSERT_EQ(::send(fd, message.data(), message.size(), MSG_NOSIGNAL), static_cast<ssize_t>(message.size()));
-    char answer[1 + sizeof size + 2] = {};
-    ASSERT_EQ(::recv(fd, answer, sizeof answer, MSG_WAITALL), static_cast<ssize_t>(sizeof answer));
-    EXPECT_EQ(answer[0], 1);
-    EXPECT_EQ(std::string(answer + 1 + sizeof size, 2), ":7");
+    LaterCopyByHand late(first.SocketPath());
+    ASSERT_TRUE(late.Send("late.h730"));
+    std::string words;
+    EXPECT_EQ(late.Answer(PatienceMs(), &words), 1);
+    EXPECT_EQ(words, ":7");
 
     // The first copy gives a later one a few seconds, then hangs up.
-    pollfd hangUp{fd, POLLIN, 0};
-    ASSERT_EQ(::poll(&hangUp, 1, PatienceMs()), 1);
-    const char confirm = 1;
-    EXPECT_EQ(::send(fd, &confirm, 1, MSG_NOSIGNAL), -1);
+    ASSERT_TRUE(late.HungUp(PatienceMs()));
+    EXPECT_FALSE(late.Confirm());
     EXPECT_EQ(errno, EPIPE);
-    ::close(fd);
     // The next offer goes, and it is the only message the first copy acts on.
     EXPECT_EQ(SingleInstance("HS730", dir.Path()).SendToFirst("next.h730"), SingleInstance::Sent::Taken);
     std::future<std::string> handed = arrived.get_future();

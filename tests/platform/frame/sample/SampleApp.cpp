@@ -21,6 +21,8 @@ std::string OutcomeText(InstanceHandOver::Outcome outcome) {
         return "handed over to another display ";
     case InstanceHandOver::Outcome::Declined:
         return "declined ";
+    case InstanceHandOver::Outcome::CannotOpen:
+        return "cannot open ";
     case InstanceHandOver::Outcome::Unanswered:
         return "not answered ";
     case InstanceHandOver::Outcome::NotSent:
