@@ -2,6 +2,7 @@
 
 #include "platform/sys/files/RegularFile.h"
 #include "platform/sys/files/WinPath.h"
+#include "platform/win/dialogs/ModalWindowOpen.h"
 #include "platform/win/framework/DisplayName.h"
 #include "platform/win/framework/HandOverTicket.h"
 #include "platform/win/messages/MessageDispatch.h"
@@ -60,8 +61,8 @@ bool CanOpen(const std::string& file) {
 bool IsFree(CWnd& window, const InstanceHandOver::WorkUnderway& underway) {
     CWnd* popup = window.GetLastActivePopup();
     const bool busy =
-        // a dialog or a message box open, or the window disabled for one
-        !window.IsWindowEnabled() || (popup && popup != &window) || QApplication::activeModalWidget() ||
+        // a dialog, a file dialog or a message box open, or the window disabled for one
+        !window.IsWindowEnabled() || (popup && popup != &window) || IsModalWindowOpen() ||
         // a menu of the menu bar, a context menu, a combo box's or a grid cell's drop-down list
         QApplication::activePopupWidget() ||
         // a splitter bar or rows being dragged, a scroll bar held, a press not yet released
