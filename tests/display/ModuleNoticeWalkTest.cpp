@@ -1,9 +1,10 @@
 // A write that passes a fixed-data module over says so at the display, in
 // HS730's Download and in ZU7's firmware write. The module's file is
 // rewritten as soon as the program has read it to choose the modules, while
-// the radio is slow to give its next blocks: the end message names the
-// modules left to the next write, and the next write applies them and says
-// only that it completed.
+// the radio is slow to give its next blocks: the end message names it, says
+// the next write tries it again, and names the modules left to the next
+// write with it; the next write applies them. A module numbered beyond what
+// a radio keeps is refused, and every write's end message says so.
 #include "display/support/DisplayTest.h"
 
 #include "support/FirmwareContainerFile.h"
@@ -17,6 +18,9 @@
 #include <unistd.h>
 
 namespace {
+
+const std::string kRefused =
+    "Module xxx16777215.f482 was not applied: its number is above 16777214, the highest a radio keeps.";
 
 std::string ModuleText(const char* revision) {
     return std::string("[OVERWRITE]\r\nENTRY_NUM=1\r\nPRD_NAME=*\r\n") + revision +
@@ -90,7 +94,7 @@ protected:
 
 TEST_F(ModuleNoticeWalk, ADownloadThatPassesAModuleOverNamesTheModulesLeftToTheNextOne) {
     std::filesystem::create_directories(ProgramFile("Modules"));
-    for (const char* name : {"xxx1.f482", "xxx3.f482", "xxx4.f482"})
+    for (const char* name : {"xxx1.f482", "xxx3.f482", "xxx4.f482", "xxx16777215.f482"})
         folder.Write("hs730/Modules/" + std::string(name), ModuleText(""));
     // The first two blocks past the identity come half a second late, once:
     // time for the rewrite, well within the time HS730 waits for an answer.
@@ -103,13 +107,14 @@ TEST_F(ModuleNoticeWalk, ADownloadThatPassesAModuleOverNamesTheModulesLeftToTheN
 
     {
         RewriteAfterFirstRead rewrite(ProgramFile("Modules/xxx3.f482"), ModuleText("REVISION=2\r\n"));
-        EXPECT_EQ(
-            Download(main, "modules-not-applied"),
-            "HS730\n\nDownload is Completed!\nModules xxx3.f482, xxx4.f482 were not applied: the file of "
-            "xxx3.f482 changed during the Download.\nThe next Download applies them.");
+        EXPECT_EQ(Download(main, "modules-not-applied"),
+                  "HS730\n\nDownload is Completed!\nModule xxx3.f482 was not applied: its file changed during "
+                  "the Download.\nThe next Download tries it again.\nNot applied after it, and left to the next "
+                  "Download: xxx4.f482\n" +
+                      kRefused);
         EXPECT_TRUE(rewrite.Done());
     }
-    EXPECT_EQ(Download(main, "download-completed"), "HS730\n\nDownload is Completed!");
+    EXPECT_EQ(Download(main, "download-completed"), "HS730\n\nDownload is Completed!\n" + kRefused);
 }
 
 TEST_F(ModuleNoticeWalk, AFirmwareWriteThatPassesAModuleOverNamesTheModulesLeftToTheNextOne) {
@@ -117,7 +122,7 @@ TEST_F(ModuleNoticeWalk, AFirmwareWriteThatPassesAModuleOverNamesTheModulesLeftT
     WriteContainerFile(ProgramFile("KPR-480_V0102.zu7"), Image(5000, Version(1, 2)),
                        Image(3000, Version(1, 2), 9), 6);
     std::filesystem::create_directories(ProgramFile("Modules"));
-    for (const char* name : {"xxxx1.f482", "xxxx3.f482", "xxxx4.f482"})
+    for (const char* name : {"xxxx1.f482", "xxxx3.f482", "xxxx4.f482", "xxxx16777215.f482"})
         folder.Write("hs730/Modules/" + std::string(name), ModuleText(""));
     // After the firmware the writer reads the radio's PC programming
     // information to choose the modules, then again with the blocks they
@@ -143,14 +148,17 @@ TEST_F(ModuleNoticeWalk, AFirmwareWriteThatPassesAModuleOverNamesTheModulesLeftT
     {
         RewriteAfterFirstRead rewrite(ProgramFile("Modules/xxxx3.f482"), ModuleText("REVISION=2\r\n"));
         const std::string text = write("modules-not-applied");
-        EXPECT_NE(
-            text.find("\nModules xxxx3.f482, xxxx4.f482 were not applied: the file of xxxx3.f482 changed "
-                      "during the write.\nThe next write applies them."),
-            std::string::npos)
+        EXPECT_NE(text.find("\nModule xxxx3.f482 was not applied: its file changed during the write.\nThe next "
+                            "write tries it again.\nNot applied after it, and left to the next write: "
+                            "xxxx4.f482\nModule xxxx16777215.f482 was not applied: its number is above "
+                            "16777214, the highest a radio keeps."),
+                  std::string::npos)
             << text;
         EXPECT_TRUE(rewrite.Done());
     }
-    EXPECT_EQ(write("completed").find("Module"), std::string::npos);
+    const std::string text = write("completed");
+    EXPECT_EQ(text.find("Module xxxx3"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nModule xxxx16777215.f482 was not applied"), std::string::npos) << text;
     Key("alt+l"); // Close
     WaitUntilGone(writer);
 }
