@@ -128,6 +128,14 @@ inline void MeddleDuring(int write, const Sequence& row, const ModuleFolder& fol
     }
 }
 
+// The row's outcomes in the program's words.
+inline std::vector<std::string> Expected(const Sequence& row, const Words& words) {
+    std::vector<std::string> outcomes;
+    for (const std::string& outcome : row.outcomes)
+        outcomes.push_back(InWords(outcome, words));
+    return outcomes;
+}
+
 inline std::string Outcome(int stored, const std::string& applied, const std::string& told) {
     return FormatString("stored %d, applied %s, told \"%s\"", stored, applied.c_str(), told.c_str());
 }

@@ -130,12 +130,10 @@ TEST_F(ModuleDownloadsTest, EachModuleAppliesOnceWhateverBecomesOfItsFile) {
         write = 0;
         StartRadioWhile([&](int download) { MeddleDuring(download, row, folder); }, row.refusesNumber);
         WriteModules(row, folder);
-        std::vector<std::string> outcomes, expected;
-        for (int n = 0; n < kWrites; ++n) {
+        std::vector<std::string> outcomes;
+        for (int n = 0; n < kWrites; ++n)
             outcomes.push_back(Outcome(row, Download()));
-            expected.push_back(InWords(row.outcomes[static_cast<std::size_t>(n)], kWords));
-        }
-        EXPECT_EQ(outcomes, expected);
+        EXPECT_EQ(outcomes, Expected(row, kWords));
         simulator->Stop();
     }
 }
