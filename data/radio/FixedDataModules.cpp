@@ -187,8 +187,9 @@ int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std:
         if (!module.Name().valid)
             continue;
         const bool read = module.IsRead();
-        record.Take({name, module.Name().number, read, read && ModuleAppliesToRadio(module, outgoing)},
-                    [&] { return application.ApplyModule(module, job, OwnEntries(conditional, module.Path())); });
+        record.Take({name, module.Name().number, read, read && ModuleAppliesToRadio(module, outgoing)}, [&] {
+            return application.ApplyModule(module, job, OwnEntries(conditional, module.Path()));
+        });
     }
     for (std::uint32_t id : application.ChangedIds())
         job.changedIds.push_back(static_cast<int>(id));

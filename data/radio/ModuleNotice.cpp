@@ -104,8 +104,8 @@ std::string ModuleNoticeLogLine(const ModuleNotice& notice) {
     case ModuleNoticeKind::HeldBack:
         return module + " held back: a module before it was passed over; the next write applies it.";
     case ModuleNoticeKind::NotRead:
-        return module +
-               " not applied: its file could not be read whole when the write chose it; it counts as considered.";
+        return module + " not applied: its file could not be read whole when the write chose it; it counts "
+                        "as considered.";
     case ModuleNoticeKind::NumberTooLarge:
         return module + " refused: its number is above 16777214, the most the radio keeps.";
     }

@@ -57,8 +57,8 @@ public:
 
 private:
     bool Applying() const { return !m_passedOver; }
-    void Note(ModuleNoticeKind kind, const ModuleCandidate& module, ModuleBlocksRead why = ModuleBlocksRead::Whole,
-              const std::string& sameNumber = {});
+    void Note(ModuleNoticeKind kind, const ModuleCandidate& module,
+              ModuleBlocksRead why = ModuleBlocksRead::Whole, const std::string& sameNumber = {});
     void Considered(const ModuleCandidate& module);
     void PassOver(const ModuleCandidate& module, ModuleBlocksRead why);
 

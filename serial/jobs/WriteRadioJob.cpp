@@ -86,7 +86,8 @@ bool HSCommunicationEvent::WriteRadio(RadioDataImage* outgoing) {
     const std::string modules =
         state.modulesWithoutNumber
             ? LoadTranslatedString(IDS_MODULES_WITHOUT_NUMBER)
-            : ModuleNoticeText(state.moduleNotices, LoadModuleTexts(kModuleTextIds, LoadTranslatedString), "\n");
+            : ModuleNoticeText(state.moduleNotices, LoadModuleTexts(kModuleTextIds, LoadTranslatedString),
+                               "\n");
     if (succeeded && !modules.empty())
         m_dialog->AddToResultMessage(modules);
     // The exchange is ended after a successful write too.

@@ -87,8 +87,8 @@ protected:
     // ZU7 at its window, beside a radio of the kind it gives fixed data,
     // with the faults given.
     XWindowId StartWriter(std::vector<std::string> faults) {
-        std::vector<std::string> options = {"--power-on-after", "1000", "--versions", "01.00/01.00/01.00",
-                                            "--image", ModuleRadioMemory()};
+        std::vector<std::string> options = {"--power-on-after",  "1000",    "--versions",
+                                            "01.00/01.00/01.00", "--image", ModuleRadioMemory()};
         options.insert(options.end(), faults.begin(), faults.end());
         WritePorts(1, StartRadioSim(options));
         folder.Write("hs730/ZU7.ini", "[Initialize]\r\nCOM_PORT=1\r\nBAUDRATE=115200\r\n");
@@ -143,11 +143,12 @@ TEST_F(ModuleNoticeWalk, ADownloadThatPassesAModuleOverNamesTheModulesLeftToTheN
 
     {
         RewriteAfterFirstRead rewrite(ProgramFile("Modules/xxx3.f482"), ModuleText("REVISION=2\r\n"));
-        EXPECT_EQ(Download(main, "modules-not-applied"),
-                  "HS730\n\nDownload is Completed!\nModule xxx3.f482 was not applied: its file changed during "
-                  "the Download.\nThe next Download tries it again.\nNot applied after it, and left to the next "
-                  "Download: xxx4.f482\n" +
-                      kRefused);
+        EXPECT_EQ(
+            Download(main, "modules-not-applied"),
+            "HS730\n\nDownload is Completed!\nModule xxx3.f482 was not applied: its file changed during "
+            "the Download.\nThe next Download tries it again.\nNot applied after it, and left to the next "
+            "Download: xxx4.f482\n" +
+                kRefused);
         EXPECT_TRUE(rewrite.Done());
     }
     EXPECT_EQ(Download(main, "download-completed"), "HS730\n\nDownload is Completed!\n" + kRefused);
@@ -163,11 +164,12 @@ TEST_F(ModuleNoticeWalk, AFirmwareWriteThatPassesAModuleOverNamesTheModulesLeftT
     {
         RewriteAfterFirstRead rewrite(ProgramFile("Modules/xxxx3.f482"), ModuleText("REVISION=2\r\n"));
         const std::string text = Write(writer, "modules-not-applied");
-        EXPECT_NE(text.find("\nModule xxxx3.f482 was not applied: its file changed during the write.\nThe next "
-                            "write tries it again.\nNot applied after it, and left to the next write: "
-                            "xxxx4.f482\nModule xxxx16777215.f482 was not applied: its number is above "
-                            "16777214, the highest a radio keeps."),
-                  std::string::npos)
+        EXPECT_NE(
+            text.find("\nModule xxxx3.f482 was not applied: its file changed during the write.\nThe next "
+                      "write tries it again.\nNot applied after it, and left to the next write: "
+                      "xxxx4.f482\nModule xxxx16777215.f482 was not applied: its number is above "
+                      "16777214, the highest a radio keeps."),
+            std::string::npos)
             << text;
         EXPECT_TRUE(rewrite.Done());
     }

@@ -79,8 +79,7 @@ inline std::string InWords(const std::string& neutral, const Words& words) {
         if (open == std::string::npos || close == std::string::npos)
             return text + neutral.substr(at);
         const std::string key = neutral.substr(open + 1, close - open - 1);
-        text += neutral.substr(at, open - at) +
-                (key == "W" ? words.write : words.letters + key + ".f482");
+        text += neutral.substr(at, open - at) + (key == "W" ? words.write : words.letters + key + ".f482");
         at = close + 1;
     }
     return text;
@@ -206,13 +205,15 @@ inline std::string HeldBack(const std::string& names) {
 }
 inline std::string NotRead(const std::string& digits) {
     return "Module {" + digits +
-           "} was not applied: its file could not be read when the {W} chose its modules. No later {W} tries it.";
+           "} was not applied: its file could not be read when the {W} chose its modules. " +
+           "No later {W} tries it.";
 }
 inline std::string SameNumber(const std::string& digits) {
     return "Module {" + digits + "} has the same number and came first, so no {W} applies it.";
 }
 inline std::string NumberTooLarge(const std::string& digits) {
-    return "Module {" + digits + "} was not applied: its number is above 16777214, the highest a radio keeps.";
+    return "Module {" + digits +
+           "} was not applied: its number is above 16777214, the highest a radio keeps.";
 }
 
 inline std::vector<Sequence> Sequences() {
@@ -230,14 +231,19 @@ inline std::vector<Sequence> Sequences() {
          false,
          then({Outcome(2, "1 1 0 0 0", Told({Changed("3"), kTriedAgain, HeldBack("{4}, {5}")}))},
               Outcome(5, "1 1 1 1 1", ""))},
-        {"never readable", five, {}, "3", false,
+        {"never readable",
+         five,
+         {},
+         "3",
+         false,
          then({Outcome(5, "1 1 0 1 1", NotRead("3"))}, Outcome(5, "1 1 0 1 1", ""))},
         {"removed during the write",
          five,
          {{1, "3", Meddle::Remove}},
          "",
          false,
-         then({Outcome(2, "1 1 0 0 0", Told({Removed("3"), HeldBack("{4}, {5}")}))}, Outcome(5, "1 1 0 1 1", ""))},
+         then({Outcome(2, "1 1 0 0 0", Told({Removed("3"), HeldBack("{4}, {5}")}))},
+              Outcome(5, "1 1 0 1 1", ""))},
         {"unreadable from during the write on",
          five,
          {{1, "3", Meddle::MakeUnreadable}},
@@ -259,7 +265,8 @@ inline std::vector<Sequence> Sequences() {
          {{1, "3", Meddle::Change}},
          "",
          false,
-         then({Outcome(5, "1 1 1 0 1 1", Told({Changed("3"), SameNumber("03")}))}, Outcome(5, "1 1 1 0 1 1", ""))},
+         then({Outcome(5, "1 1 1 0 1 1", Told({Changed("3"), SameNumber("03")}))},
+              Outcome(5, "1 1 1 0 1 1", ""))},
         {"numbered up to and beyond what a radio keeps",
          {{"1"}, {"2"}, {"3"}, {"16777214"}, {"16777215"}},
          {},
@@ -272,9 +279,14 @@ inline std::vector<Sequence> Sequences() {
          "",
          false,
          same(Outcome(5, "1 1 1 1 1", ""))},
-        {"a radio that refuses its module number", five, {}, "", true,
-         same(Outcome(0, "0 0 0 0 0",
-                      "The fixed-data modules were not applied: the radio did not give the module number it keeps."))},
+        {"a radio that refuses its module number",
+         five,
+         {},
+         "",
+         true,
+         same(Outcome(
+             0, "0 0 0 0 0",
+             "The fixed-data modules were not applied: the radio did not give the module number it keeps."))},
     };
 }
 

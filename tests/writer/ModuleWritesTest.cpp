@@ -53,8 +53,8 @@ protected:
     // modules were chosen (its PC programming information, read for the
     // choice, comes back once more), meddle runs with the write's number.
     void StartRadioWhile(std::function<void(int write)> meddle, bool refusesNumber = false) {
-        StartRadio("01.00/01.00/01.00", refusesNumber ? std::vector<std::string>{"nak:cmd=F3:id=6"}
-                                                      : std::vector<std::string>{},
+        StartRadio("01.00/01.00/01.00",
+                   refusesNumber ? std::vector<std::string>{"nak:cmd=F3:id=6"} : std::vector<std::string>{},
                    "3A", [this, meddle](const RequestRecord& r) {
                        const std::string name = r.name;
                        flashed = flashed || name == "FlashWriteEnd";

@@ -86,8 +86,8 @@ constexpr UINT kCompleteCaption = IDS_ZU7_COMPLETE;
 constexpr UINT kCompletedText = IDS_ZU7_ALL_WRITTEN;
 constexpr UINT kVersionLineText = IDS_ZU7_VERSION_LINE;
 constexpr std::array<unsigned, kModuleTextCount> kModuleTextIds = {
-    IDS_ZU7_MODULE_CHANGED,     IDS_ZU7_MODULE_REMOVED,    IDS_ZU7_MODULE_UNREADABLE,
-    IDS_ZU7_MODULE_TRIED_AGAIN, IDS_ZU7_MODULE_SAME_NUMBER, IDS_ZU7_MODULES_HELD_BACK,
+    IDS_ZU7_MODULE_CHANGED,     IDS_ZU7_MODULE_REMOVED,         IDS_ZU7_MODULE_UNREADABLE,
+    IDS_ZU7_MODULE_TRIED_AGAIN, IDS_ZU7_MODULE_SAME_NUMBER,     IDS_ZU7_MODULES_HELD_BACK,
     IDS_ZU7_MODULE_NOT_READ,    IDS_ZU7_MODULE_NUMBER_TOO_LARGE};
 constexpr UINT kModulesWithoutNumberText = IDS_ZU7_MODULES_WITHOUT_NUMBER;
 constexpr const char* kThreadFailedText = "The write could not be started.";

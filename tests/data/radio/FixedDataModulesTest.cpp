@@ -469,7 +469,8 @@ TEST_F(FixedDataModules, CopyEntryCopiesTheRadiosCurrentBytes) {
 // even where a module before it writes that type whole or touched the
 // copy's target first; otherwise the copy would take the document's bytes.
 TEST_F(FixedDataModules, ACopysSourceIsReadBackWhateverTheModulesBeforeItWrite) {
-    const Keys copy = {{"DTID", "50"}, {"OFFSET", "20"}, {"SIZE", "2"}, {"COPY_DTID", "51"}, {"COPY_OFFSET", "8"}};
+    const Keys copy = {
+        {"DTID", "50"}, {"OFFSET", "20"}, {"SIZE", "2"}, {"COPY_DTID", "51"}, {"COPY_OFFSET", "8"}};
     const struct {
         const char* name;
         Keys before;

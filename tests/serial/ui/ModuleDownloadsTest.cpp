@@ -144,11 +144,12 @@ TEST_F(ModuleDownloadsTest, EachModuleAppliesOnceWhateverBecomesOfItsFile) {
 // both.
 TEST_F(ModuleDownloadsTest, AModulePassedOverLeavesNoTraceOfItsWholeBlock) {
     const auto write7 = [this](bool revised) {
-        WriteModule("7", {{"DTID", "50"}, {"OFFSET", "0"}, {"SIZE", "0"}}, BlockLines(kHardware, Bytes(256, 0xAB)),
-                    revised);
+        WriteModule("7", {{"DTID", "50"}, {"OFFSET", "0"}, {"SIZE", "0"}},
+                    BlockLines(kHardware, Bytes(256, 0xAB)), revised);
     };
     write7(false);
-    WriteModule("8", {{"DTID", "50"}, {"OFFSET", "20"}, {"SIZE", "2"}}, BlockLines(kHardware, Bytes(256, 0xCD)));
+    WriteModule("8", {{"DTID", "50"}, {"OFFSET", "20"}, {"SIZE", "2"}},
+                BlockLines(kHardware, Bytes(256, 0xCD)));
     StartRadioWhile([&](int download) {
         if (download == 1)
             write7(true);
