@@ -100,18 +100,6 @@ bool ModulePatternMatchesRadio(const std::string& patternLetters, const RadioDat
            LetterMatches(patternLetters[2], frequency);
 }
 
-std::string ModulePassedOverText(const std::string& fileName, ModuleBlocksRead read) {
-    const char* why = read == ModuleBlocksRead::Changed ? "its file changed after the write chose it"
-                                                        : "its file can no longer be read whole";
-    return "Module " + fileName + " passed over: " + why +
-           "; neither it nor a module after it was applied, and the next write applies them.";
-}
-
-std::string ModuleUnreadableText(const std::string& fileName) {
-    return "Module " + fileName +
-           " not applied: its file could not be read whole when the write chose it; it counts as considered.";
-}
-
 FixedDataModuleFile::FixedDataModuleFile(std::string path)
     : m_path(std::move(path)), m_name(ParseModuleFileName(PathFileName(m_path))) {
     FixedDataIniPart ini;
@@ -162,8 +150,11 @@ FixedDataBlockLines FixedDataModuleFile::BlockLines(ModuleBlocksRead* read) cons
         const bool whole = m_read && ReadFixedDataFile(m_path, nullptr, visit,
                                                        [&sum](std::string_view line) { sum.Add(line); });
         ModuleBlocksRead outcome = ModuleBlocksRead::Unreadable;
+        std::error_code ec;
         if (whole)
             outcome = sum.Value() == m_lineSum ? ModuleBlocksRead::Whole : ModuleBlocksRead::Changed;
+        else if (!std::filesystem::exists(m_path, ec) && !ec)
+            outcome = ModuleBlocksRead::Removed;
         if (read != nullptr)
             *read = outcome;
         return outcome == ModuleBlocksRead::Whole;

@@ -23,17 +23,10 @@ enum class ModuleKind { None, Scrambled, Plain };
 // How a module's blocks came when a write read them to apply the module.
 enum class ModuleBlocksRead {
     Whole,      // the file as the write first read it
-    Unreadable, // missing, far larger than a fixed-data file can be, or failing part-way
+    Unreadable, // far larger than a fixed-data file can be, or failing part-way
+    Removed,    // no longer there
     Changed,    // read whole, but no longer the file the write first read
 };
-// The log line of a module a write passes over, by its file name and why
-// its blocks did not come whole: nothing of it, nor of a module after it,
-// is applied, and its number is not recorded (ModuleNumberRecord).
-std::string ModulePassedOverText(const std::string& fileName, ModuleBlocksRead read);
-// The log line of a module whose file could not be read when the write
-// chose it: it is not applied, but counts as considered, as a module whose
-// checks leave it out does.
-std::string ModuleUnreadableText(const std::string& fileName);
 
 // What a module's file name says: three pattern letters, the module number
 // and the kind its extension gives.

@@ -75,43 +75,24 @@ void CollectModule(FixedDataModuleLists& job, const FixedDataModuleFile& module,
             Remove(job.moduleIds, dataId);
             std::erase_if(job.entries, [&](const _st_limited_entry& e) { return e.dataId == id; });
         }
+        // A copy takes the radio's own bytes, so its source is read back
+        // even where an entry writes that type whole or touched it first.
+        const auto copyId = static_cast<int>(ModuleCopyId(module, section, static_cast<std::uint32_t>(id)));
+        if (IsModuleCopyEntry(module, section) && !Contains(job.copySourceIds, copyId))
+            job.copySourceIds.push_back(copyId);
         if (Contains(touched, dataId))
             continue;
         if (ModuleEntrySize(module, section, ModuleBlockSize(dataId)) >= ModuleBlockSize(dataId))
             wholeBlocks.push_back(dataId);
         InsertAscending(touched, dataId);
-        const auto copyId = static_cast<int>(ModuleCopyId(module, section, static_cast<std::uint32_t>(id)));
-        if (!Contains(touched, copyId))
-            job.copySourceIds.push_back(copyId);
     }
 }
 
-// Applies the module unless the write has stopped applying, and records
-// what came of it.
-void TakeCandidate(FixedDataModuleApplication& application, ModuleNumberRecord& record,
-                   const std::string& name, const FixedDataModuleFile& module,
-                   const FixedDataModuleLists& job, const ModuleEntriesByPath& conditional,
-                   const RadioDataImage* outgoing) {
-    const bool takesPart = module.IsRead() && ModuleAppliesToRadio(module, outgoing);
-    if (!record.Applying()) {
-        if (takesPart)
-            record.HeldBack(name);
-        return;
-    }
-    if (!module.IsRead())
-        HS_LOG(kLogWarning, ModuleUnreadableText(name));
-    if (takesPart) {
-        static const std::vector<const _st_limited_entry*> kNone;
-        const auto own = conditional.find(module.Path());
-        const ModuleBlocksRead read =
-            application.ApplyModule(module, job, own == conditional.end() ? kNone : own->second);
-        if (read != ModuleBlocksRead::Whole) {
-            HS_LOG(kLogWarning, ModulePassedOverText(name, read));
-            record.PassedOver(name, module.Name().number);
-            return;
-        }
-    }
-    record.Considered(module.Name().number);
+const std::vector<const _st_limited_entry*>& OwnEntries(const ModuleEntriesByPath& conditional,
+                                                        const std::string& path) {
+    static const std::vector<const _st_limited_entry*> kNone;
+    const auto own = conditional.find(path);
+    return own == conditional.end() ? kNone : own->second;
 }
 
 void AppendIfNew(ModuleWritePlan& plan, int id) {
@@ -153,7 +134,8 @@ bool CollectModuleEntries(FixedDataModuleLists& job, const RadioDataImage* image
     job.copySourceIds.clear();
     for (const std::string& name : names) {
         const FixedDataModuleFile& module = job.files.Module(ModulePath(name));
-        if (module.Name().valid && ModuleAppliesToRadio(module, image))
+        if (module.Name().valid && !ModuleNumberTooLarge(module.Name().number) &&
+            ModuleAppliesToRadio(module, image))
             CollectModule(job, module, touched, wholeBlocks);
     }
     for (int id : job.moduleIds)
@@ -194,7 +176,7 @@ int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std:
                           FixedDataModuleLists& job, RadioDataImage* outgoing,
                           ModuleWritePlan& outgoingPlan) {
     job.changedIds.clear();
-    job.notApplied.clear();
+    job.notices.clear();
     if (GetRadioAlignmentTemplateFileName(outgoing).empty())
         return 1;
     ModuleNumberRecord record(GetRadioModuleNumber(outgoing));
@@ -202,12 +184,18 @@ int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std:
     const ModuleEntriesByPath conditional = GroupModuleEntries(job.entries);
     for (const std::string& name : names) {
         const FixedDataModuleFile& module = job.files.Module(ModulePath(name));
-        if (module.Name().valid)
-            TakeCandidate(application, record, name, module, job, conditional, outgoing);
+        if (!module.Name().valid)
+            continue;
+        const bool read = module.IsRead();
+        record.Take({name, module.Name().number, read, read && ModuleAppliesToRadio(module, outgoing)}, [&] {
+            return application.ApplyModule(module, job, OwnEntries(conditional, module.Path()));
+        });
     }
     for (std::uint32_t id : application.ChangedIds())
         job.changedIds.push_back(static_cast<int>(id));
-    job.notApplied = record.NotApplied();
+    job.notices = record.Notices();
+    for (const ModuleNotice& notice : job.notices)
+        HS_LOG(kLogWarning, ModuleNoticeLogLine(notice));
     const std::int64_t highest = record.NumberToStore();
     if (highest >= 0)
         SetRadioModuleNumber(outgoing, highest);

@@ -6,13 +6,15 @@
 // their entries, reads back the data types they touch, merges them into the
 // outgoing image just before it is written, and stores the highest module
 // number considered. Module problems never stop a write: a module or entry
-// that does not fit is passed over without a word, a module whose file
-// cannot be read is noted in the diagnostic log, and one whose file changed
-// after the write chose it is left, with the modules after it, to the next
-// write, which the user is told at the end of this one.
+// that does not fit is passed over without a word; a module whose file
+// cannot be read, one whose file changed or went after the write chose it
+// (left, with the modules after it, to the next write) and one numbered
+// above the most the radio keeps are named to the user at the end of the
+// write and in the diagnostic log (ModuleNumberRecord).
 #include "data/image/RadioDataImage.h"
 #include "data/radio/FixedDataModuleEntry.h"
 #include "data/radio/FixedDataModuleSet.h"
+#include "data/radio/ModuleNotice.h"
 
 #include <cstdint>
 #include <string>
@@ -20,16 +22,16 @@
 
 // The write job's module state: the data types that conditional entries
 // decide, those entries in collection order, the data types copies read
-// from that no entry writes, the data types the applied entries changed (in
-// ascending order), the modules the application did not apply (the one
-// passed over first; ModuleNumberRecord) and the module files read for the
-// write.
+// from (each read back, whatever the entries write), the data types the
+// applied entries changed (in ascending order), what is told of the modules
+// the application did not apply (ModuleNumberRecord) and the module files
+// read for the write.
 struct FixedDataModuleLists {
     std::vector<int> moduleIds;
     std::vector<_st_limited_entry> entries;
     std::vector<int> copySourceIds;
     std::vector<int> changedIds;
-    std::vector<std::string> notApplied;
+    std::vector<ModuleNotice> notices;
     FixedDataModuleSet files;
 };
 
@@ -53,22 +55,19 @@ int ScanFixedDataModules(std::vector<std::string>& names, const RadioDataImage* 
                          FixedDataModuleSet& files);
 
 // Empties the job's lists (its files stay), then reads the entries of every
-// candidate that applies to the radio: touched gets every data type an entry
-// writes (in ascending order), wholeBlocks those written whole by a plain
-// entry. True when any data type is touched.
+// candidate that applies to the radio and whose number the radio can keep:
+// touched gets every data type an entry writes (in ascending order),
+// wholeBlocks those written whole by a plain entry. True when any data type
+// is touched.
 bool CollectModuleEntries(FixedDataModuleLists& job, const RadioDataImage* image, std::vector<int>& touched,
                           const std::vector<std::string>& names, std::vector<int>& wholeBlocks);
 
 // Merges the modules into the outgoing image (the radio's current data in
 // readBack), one module after the other, each whole or not at all, then
-// stores the highest module number considered; the job's changedIds name
-// the data types the applied entries wrote into. A module whose file could
-// not be read when the write chose it is not applied but counts as
-// considered. One whose file no longer reads as it did then is passed
-// over: neither it nor any module after it applies, and the number stored
-// stays below its own, so that the next write applies it and those after
-// it, each once; the job's notApplied names them. Nothing is applied, and
-// the number stays, for a radio without an alignment template.
+// stores the module number ModuleNumberRecord gives; the job's changedIds
+// name the data types the applied entries wrote into, its notices the
+// modules chosen but not applied. Nothing is applied, and the number
+// stays, for a radio without an alignment template.
 int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std::string>& names,
                           FixedDataModuleLists& job, RadioDataImage* outgoing, ModuleWritePlan& outgoingPlan);
 

@@ -1,43 +1,60 @@
 #include "data/radio/ModuleNumberRecord.h"
 
-#include "platform/sys/core/TextUtil.h"
-
 #include <algorithm>
+
+bool ModuleNumberTooLarge(std::int64_t number) {
+    return number > kMostModuleNumber;
+}
 
 ModuleNumberRecord::ModuleNumberRecord(std::int64_t radioNumber)
     : m_radioNumber(radioNumber), m_highest(radioNumber) {}
 
-void ModuleNumberRecord::Considered(std::int64_t number) {
-    if (Applying())
-        m_highest = std::max(m_highest, number);
-}
-
-void ModuleNumberRecord::PassedOver(const std::string& fileName, std::int64_t number) {
-    if (!Applying())
+void ModuleNumberRecord::Take(const ModuleCandidate& module, const std::function<ModuleBlocksRead()>& apply) {
+    if (ModuleNumberTooLarge(module.number)) {
+        Note(ModuleNoticeKind::NumberTooLarge, module);
         return;
-    m_passedOver = number;
-    m_notApplied.push_back(fileName);
+    }
+    const bool applies = module.read && module.takesPart;
+    if (!Applying()) {
+        if (applies)
+            Note(ModuleNoticeKind::HeldBack, module);
+        return;
+    }
+    if (!module.read) {
+        Note(ModuleNoticeKind::NotRead, module);
+        m_taken.emplace(module.number, module.fileName);
+    } else if (applies) {
+        const ModuleBlocksRead read = apply();
+        if (read != ModuleBlocksRead::Whole)
+            return PassOver(module, read);
+        m_taken.emplace(module.number, module.fileName);
+    }
+    Considered(module);
 }
 
-void ModuleNumberRecord::HeldBack(const std::string& fileName) {
-    if (!Applying())
-        m_notApplied.push_back(fileName);
+void ModuleNumberRecord::Note(ModuleNoticeKind kind, const ModuleCandidate& module, ModuleBlocksRead why,
+                              const std::string& sameNumber) {
+    m_notices.push_back({kind, module.fileName, why, sameNumber});
+}
+
+void ModuleNumberRecord::Considered(const ModuleCandidate& module) {
+    m_highest = std::max(m_highest, module.number);
+}
+
+void ModuleNumberRecord::PassOver(const ModuleCandidate& module, ModuleBlocksRead why) {
+    const auto taken = m_taken.find(module.number);
+    if (module.number > m_radioNumber && taken != m_taken.end()) {
+        Note(ModuleNoticeKind::SameNumber, module, why, taken->second);
+        Considered(module);
+        return;
+    }
+    Note(ModuleNoticeKind::PassedOver, module, why);
+    m_passedOver = true;
+    m_passedOverNumber = module.number;
 }
 
 std::int64_t ModuleNumberRecord::NumberToStore() const {
-    if (Applying() || m_passedOver <= m_radioNumber)
+    if (Applying() || m_passedOverNumber <= m_radioNumber)
         return m_highest;
-    return std::min(m_highest, m_passedOver - 1);
-}
-
-std::string ModulesNotAppliedText(const std::vector<std::string>& notApplied, const std::string& oneFormat,
-                                  const std::string& manyFormat) {
-    if (notApplied.empty())
-        return {};
-    if (notApplied.size() == 1)
-        return FormatString(oneFormat.c_str(), notApplied.front().c_str());
-    std::string names;
-    for (const std::string& name : notApplied)
-        names += (names.empty() ? "" : ", ") + name;
-    return FormatString(manyFormat.c_str(), names.c_str(), notApplied.front().c_str());
+    return std::min(m_highest, m_passedOverNumber - 1);
 }

@@ -1,51 +1,73 @@
 #pragma once
 // What one write makes of its modules, taken one after the other in their
-// order: the module number the radio is to keep, and the modules it did not
-// apply.
+// order: which of them apply, the module number the radio is to keep, and
+// what is told of the modules it did not apply. Both programs walk their
+// modules through it, so that they decide alike.
 //
 // The radio keeps one number, the highest module considered, so a module
-// the write passes over (its file changed after the write chose it) ends
-// the application: no module after it applies in that write, and the
-// number stays below it. The next write then applies it and those after
-// it, each once. A module counts as considered when it applied, when its
-// checks leave it out, or when its file could not be read when the write
-// chose it: none of these is tried again.
+// the write passes over (its file no longer reads as when the write chose
+// it) ends the application: no module after it applies in that write, and
+// the number stays below it. The next write then tries it again and applies
+// those after it, each once. A module counts as considered when it applied,
+// when its checks leave it out, or when its file could not be read when the
+// write chose it: none of these is tried again.
+//
+// Two files may carry one number. Once one of them applied or was found
+// unreadable, the number cannot stay below the other without the next write
+// taking the first again, so one passed over after it counts as considered
+// and is never applied: no file applies twice. A module numbered above the
+// most the radio keeps is refused, so that no number the radio cannot hold
+// is ever stored.
+#include "data/radio/ModuleNotice.h"
+
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+// The most a radio keeps: the module number's three bytes hold up to
+// 0xFFFFFF, which reads as 0 (erased).
+inline constexpr std::int64_t kMostModuleNumber = 0xFFFFFE;
+bool ModuleNumberTooLarge(std::int64_t number);
+
+// What a write knows of a module when it comes to it.
+struct ModuleCandidate {
+    std::string fileName;
+    std::int64_t number = 0;
+    bool read = false;      // its file was read whole when the write chose it
+    bool takesPart = false; // its checks let it apply to the radio
+};
 
 class ModuleNumberRecord {
 public:
     explicit ModuleNumberRecord(std::int64_t radioNumber);
 
-    // True until a module is passed over; after that nothing more applies
-    // and nothing more counts.
-    bool Applying() const { return m_notApplied.empty(); }
-
-    // Only while applying.
-    void Considered(std::int64_t number);
-    void PassedOver(const std::string& fileName, std::int64_t number);
-    // A module after the one passed over that would have applied.
-    void HeldBack(const std::string& fileName);
+    // Decides the next module: apply applies it (reading its blocks first)
+    // and says how its blocks came; it runs only for a module that is to
+    // apply, and applies all of it or nothing.
+    void Take(const ModuleCandidate& module, const std::function<ModuleBlocksRead()>& apply);
 
     // The highest number considered, held below the one passed over. A
     // module numbered no higher than the radio's number is forced, tried
     // at every write, and holds nothing down.
     std::int64_t NumberToStore() const;
-    // The module passed over, then those held back; empty when none was
-    // passed over.
-    const std::vector<std::string>& NotApplied() const { return m_notApplied; }
+    // Every module the write did not apply though it chose it, in order.
+    const std::vector<ModuleNotice>& Notices() const { return m_notices; }
 
 private:
+    bool Applying() const { return !m_passedOver; }
+    void Note(ModuleNoticeKind kind, const ModuleCandidate& module,
+              ModuleBlocksRead why = ModuleBlocksRead::Whole, const std::string& sameNumber = {});
+    void Considered(const ModuleCandidate& module);
+    void PassOver(const ModuleCandidate& module, ModuleBlocksRead why);
+
     std::int64_t m_radioNumber;
     std::int64_t m_highest;
-    std::int64_t m_passedOver = 0;
-    std::vector<std::string> m_notApplied;
+    bool m_passedOver = false;
+    std::int64_t m_passedOverNumber = 0;
+    // Each number a module applied under or was found unreadable under,
+    // with the first such module's name.
+    std::map<std::int64_t, std::string> m_taken;
+    std::vector<ModuleNotice> m_notices;
 };
-
-// What the user is told of the modules a write did not apply, from the
-// program's two translated texts: oneFormat takes the module's name (%s),
-// manyFormat the list of names and then the name of the one passed over.
-// Empty when every module applied.
-std::string ModulesNotAppliedText(const std::vector<std::string>& notApplied, const std::string& oneFormat,
-                                  const std::string& manyFormat);

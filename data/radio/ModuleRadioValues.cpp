@@ -1,6 +1,7 @@
 #include "data/radio/ModuleRadioValues.h"
 
 #include "data/fields/DirectField.h"
+#include "data/radio/ModuleNumberRecord.h"
 #include "data/radio/RadioInformation.h"
 
 namespace {
@@ -33,10 +34,11 @@ std::int32_t GetRadioModuleNumber(const RadioDataImage* image) {
 }
 
 void SetRadioModuleNumber(RadioDataImage* image, std::int64_t number) {
-    const std::int64_t stored = number >= 0 && number <= kErasedModuleNumber ? number : 0;
+    if (number < 0 || ModuleNumberTooLarge(number))
+        return;
     for (std::uint32_t i = 0; i < 3; ++i)
         WriteStoredField(kModuleNumberByte, image->bytes,
-                         static_cast<std::uint32_t>(stored >> (8 * i)) & 0xFF, i);
+                         static_cast<std::uint32_t>(number >> (8 * i)) & 0xFF, i);
 }
 
 std::uint32_t GetRadioArmVersion(const RadioDataImage* image) {

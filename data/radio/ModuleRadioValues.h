@@ -9,8 +9,9 @@
 // The highest module number considered for the radio: bytes 9-11 of the PC
 // programming information, low byte first; an erased 0xFFFFFF reads as 0.
 std::int32_t GetRadioModuleNumber(const RadioDataImage* image);
-// Stores the number in bytes 9-11 (0 for a number outside 0-0xFFFFFF); byte
-// 8 of the block, a flag of its own, stays.
+// Stores the number in bytes 9-11; byte 8 of the block, a flag of its own,
+// stays. A number the radio cannot keep (negative, or above
+// kMostModuleNumber) leaves the bytes as they are.
 void SetRadioModuleNumber(RadioDataImage* image, std::int64_t number);
 
 // Firmware and product versions as 32-bit numbers, first byte most significant.

@@ -368,7 +368,8 @@ bool HSCommunicationEvent::MoveBlocks(const TransferPlan& plan, bool write) {
     return true;
 }
 
-bool HSCommunicationEvent::ReadIdListIntoImage(RadioDataImage* image, const int* ids) {
+bool HSCommunicationEvent::ReadIdListIntoImage(RadioDataImage* image, const int* ids,
+                                               std::vector<std::uint16_t>* refused) {
     Sleep(kIdentityPauseMs);
     for (; *ids != -1; ++ids) {
         const auto id = static_cast<std::uint16_t>(*ids);
@@ -376,8 +377,11 @@ bool HSCommunicationEvent::ReadIdListIntoImage(RadioDataImage* image, const int*
         std::uint8_t* block = GetDataAddr(id, image);
         if (!GetDataTypeInfo(id, &info) || block == nullptr)
             continue;
-        if (!m_command->DataSpecialRead_Retry(id, 0, static_cast<std::uint16_t>(info.size), block))
+        bool blank = false;
+        if (!m_command->DataSpecialRead_Retry(id, 0, static_cast<std::uint16_t>(info.size), block, &blank))
             return false;
+        if (blank && refused != nullptr)
+            refused->push_back(id);
     }
     return true;
 }

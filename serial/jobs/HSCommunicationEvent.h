@@ -100,8 +100,11 @@ public:
     bool ReadBlocksFromRadio(const TransferPlan& plan);
     // The plan's byte-area ranges and flash blocks from the image to the radio.
     bool WriteRadioBlocks(const TransferPlan& plan);
-    // Reads each known, enabled id of a list ended by -1 whole into the image.
-    bool ReadIdListIntoImage(RadioDataImage* image, const int* ids);
+    // Reads each known, enabled id of a list ended by -1 whole into the image;
+    // the ids the radio refused (their blocks left blank) go into refused
+    // when given.
+    bool ReadIdListIntoImage(RadioDataImage* image, const int* ids,
+                             std::vector<std::uint16_t>* refused = nullptr);
 
     // Power-on and the radio's identity.
     bool cmd_PowerOn(int callerKind, int mode);
@@ -221,6 +224,7 @@ private:
 
     struct WriteJobState;
     bool WriteRadioAfterPowerOn(WriteJobState& state);
+    void ChooseModules(WriteJobState& state, bool numberGiven);
     bool CheckWriteTarget(WriteJobState& state);
     bool ReadBackForWrite(WriteJobState& state);
     bool WritePlannedTypes(WriteJobState& state);

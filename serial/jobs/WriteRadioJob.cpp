@@ -13,7 +13,7 @@
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/files/FirmwareFiles.h"
 #include "data/image/RadioImageHolder.h"
-#include "data/radio/ModuleNumberRecord.h"
+#include "data/radio/ModuleNotice.h"
 #include "data/radio/OutgoingImagePreparation.h"
 #include "data/radio/RadioInformation.h"
 #include "data/radio/TransferPlanTables.h"
@@ -26,6 +26,9 @@
 #include "share/language/Translation.h"
 #include "share/program/ExternalPrograms.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr int kCaptionDownload = 4;
@@ -35,6 +38,9 @@ constexpr std::uint32_t kWideBandwidthMax = 1;
 constexpr std::uint32_t kNarrowBandwidth = 2;
 constexpr int kIdentityIds[] = {0, 1, 2, 3, 4, 5, 6, -1};
 constexpr int kFirmwareIds[] = {0, 1, 2, -1};
+constexpr std::array<unsigned, kModuleTextCount> kModuleTextIds = {
+    IDS_MODULE_CHANGED,     IDS_MODULE_REMOVED,    IDS_MODULE_UNREADABLE, IDS_MODULE_TRIED_AGAIN,
+    IDS_MODULE_SAME_NUMBER, IDS_MODULES_HELD_BACK, IDS_MODULE_NOT_READ,   IDS_MODULE_NUMBER_TOO_LARGE};
 
 bool IsWideInNarrowbandRange(const RadioDataImage* image, int channel) {
     const auto row = static_cast<std::uint32_t>(channel);
@@ -62,7 +68,8 @@ struct HSCommunicationEvent::WriteJobState {
     std::vector<std::string> moduleNames;
     std::vector<int> touched;
     std::vector<int> wholeBlocks;
-    std::vector<std::string> modulesNotApplied;
+    std::vector<ModuleNotice> moduleNotices;
+    bool modulesWithoutNumber = false;
 };
 
 bool HSCommunicationEvent::WriteRadio(RadioDataImage* outgoing) {
@@ -74,12 +81,15 @@ bool HSCommunicationEvent::WriteRadio(RadioDataImage* outgoing) {
         answered = true;
         succeeded = WriteRadioAfterPowerOn(state);
     }
-    // Modules left to the next Download matter only once the radio holds
-    // the number that leaves them to it.
-    if (succeeded && !state.modulesNotApplied.empty())
-        m_dialog->AddToResultMessage(ModulesNotAppliedText(state.modulesNotApplied,
-                                                           LoadTranslatedString(IDS_MODULE_NOT_APPLIED),
-                                                           LoadTranslatedString(IDS_MODULES_NOT_APPLIED)));
+    // What becomes of the modules not applied holds only once the radio
+    // keeps the number that decides it.
+    const std::string modules =
+        state.modulesWithoutNumber
+            ? LoadTranslatedString(IDS_MODULES_WITHOUT_NUMBER)
+            : ModuleNoticeText(state.moduleNotices, LoadModuleTexts(kModuleTextIds, LoadTranslatedString),
+                               "\n");
+    if (succeeded && !modules.empty())
+        m_dialog->AddToResultMessage(modules);
     // The exchange is ended after a successful write too.
     FinishJob(answered, succeeded, kResultDownloadCompleted);
     return succeeded;
@@ -89,17 +99,15 @@ bool HSCommunicationEvent::WriteRadioAfterPowerOn(WriteJobState& state) {
     RadioDataImage* outgoing = state.outgoing;
     m_dialog->ShowStatus(kStatusDownloading);
     m_dialog->ShowCancelButton(false);
-    if (!ReadIdListIntoImage(outgoing, kIdentityIds)) {
+    std::vector<std::uint16_t> refused;
+    if (!ReadIdListIntoImage(outgoing, kIdentityIds, &refused)) {
         CommErrorEvent(kResultCommunicationError);
         return false;
     }
     SelectIdentityTypes(kIdentityIds);
     if (!CheckDestination() || !CheckWriteTarget(state))
         return false;
-
-    m_modules = FixedDataModuleLists{};
-    if (ScanFixedDataModules(state.moduleNames, outgoing, m_modules.files) > 0)
-        CollectModuleEntries(m_modules, outgoing, state.touched, state.moduleNames, state.wholeBlocks);
+    ChooseModules(state, std::find(refused.begin(), refused.end(), kPcProgramInfoId) == refused.end());
     if (!ReadBackForWrite(state))
         return false;
 
@@ -113,6 +121,21 @@ bool HSCommunicationEvent::WriteRadioAfterPowerOn(WriteJobState& state) {
     m_repairValues[0] = RepairSqlRssiAlignment(outgoing);
     m_repairValues[1] = 0;
     return WritePlannedTypes(state);
+}
+
+// Without the module number the radio keeps, every module would count as
+// new and apply again at every Download: then none applies, and the end of
+// the Download says so.
+void HSCommunicationEvent::ChooseModules(WriteJobState& state, bool numberGiven) {
+    m_modules = FixedDataModuleLists{};
+    if (ScanFixedDataModules(state.moduleNames, state.outgoing, m_modules.files) == 0)
+        return;
+    if (numberGiven) {
+        CollectModuleEntries(m_modules, state.outgoing, state.touched, state.moduleNames, state.wholeBlocks);
+        return;
+    }
+    state.moduleNames.clear();
+    state.modulesWithoutNumber = true;
 }
 
 // The radio must be this product, finished writing its firmware, and of the
@@ -155,7 +178,7 @@ bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
     TransferPlanIdList outgoingIds(state.outgoingPlan);
     ApplyFixedDataModules(state.readBack.Image(), state.moduleNames, m_modules, outgoing, outgoingIds);
     AddChangedIdsToPlan(m_modules, outgoingIds);
-    state.modulesNotApplied = m_modules.notApplied;
+    state.moduleNotices = m_modules.notices;
     m_modules = FixedDataModuleLists{}; // the rest of the write, a firmware update too, needs none of it
     if (!TransferPlanWithProgress(state.outgoingPlan, true))
         return false;

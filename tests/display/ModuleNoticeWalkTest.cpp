@@ -1,9 +1,12 @@
 // A write that passes a fixed-data module over says so at the display, in
 // HS730's Download and in ZU7's firmware write. The module's file is
 // rewritten as soon as the program has read it to choose the modules, while
-// the radio is slow to give its next blocks: the end message names the
-// modules left to the next write, and the next write applies them and says
-// only that it completed.
+// the radio is slow to give its next blocks: the end message names it, says
+// the next write tries it again, and names the modules left to the next
+// write with it; the next write applies them. A module numbered beyond what
+// a radio keeps is refused, and every write's end message says so, as ZU7's
+// says that it applied no module beside a radio that does not give the
+// module number it keeps.
 #include "display/support/DisplayTest.h"
 
 #include "support/FirmwareContainerFile.h"
@@ -17,6 +20,9 @@
 #include <unistd.h>
 
 namespace {
+
+const std::string kRefused =
+    "Module xxx16777215.f482 was not applied: its number is above 16777214, the highest a radio keeps.";
 
 std::string ModuleText(const char* revision) {
     return std::string("[OVERWRITE]\r\nENTRY_NUM=1\r\nPRD_NAME=*\r\n") + revision +
@@ -69,6 +75,40 @@ protected:
         WaitUntilActive(main);
         return text;
     }
+    // The firmware beside ZU7 and the modules in its Modules folder.
+    void ShipModules(std::initializer_list<const char*> names) {
+        using namespace firmware_test;
+        WriteContainerFile(ProgramFile("KPR-480_V0102.zu7"), Image(5000, Version(1, 2)),
+                           Image(3000, Version(1, 2), 9), 6);
+        std::filesystem::create_directories(ProgramFile("Modules"));
+        for (const char* name : names)
+            folder.Write("hs730/Modules/" + std::string(name), ModuleText(""));
+    }
+    // ZU7 at its window, beside a radio of the kind it gives fixed data,
+    // with the faults given.
+    XWindowId StartWriter(std::vector<std::string> faults) {
+        std::vector<std::string> options = {"--power-on-after",  "1000",    "--versions",
+                                            "01.00/01.00/01.00", "--image", ModuleRadioMemory()};
+        options.insert(options.end(), faults.begin(), faults.end());
+        WritePorts(1, StartRadioSim(options));
+        folder.Write("hs730/ZU7.ini", "[Initialize]\r\nCOM_PORT=1\r\nBAUDRATE=115200\r\n");
+        StartZu7();
+        const XWindowId writer = WaitForWindow("ZU7");
+        WaitUntilActive(writer);
+        return writer;
+    }
+    // WRITE; the completion message's text, a shot taken, closed with Enter.
+    std::string Write(XWindowId writer, const std::string& step) {
+        Key("alt+w");
+        const XWindowId done = WaitForWindowTitled("Complete", 120000);
+        WaitUntilActive(done);
+        const std::string text = MessageText(done, "Complete");
+        Shot(step);
+        Key("Return");
+        WaitUntilGone(done);
+        WaitUntilActive(writer);
+        return text;
+    }
     // The shipped data as a raw radio memory, made a radio of the kind ZU7
     // gives fixed data (a mobile, band 4, frequency type a), keeping module
     // number 0.
@@ -90,7 +130,7 @@ protected:
 
 TEST_F(ModuleNoticeWalk, ADownloadThatPassesAModuleOverNamesTheModulesLeftToTheNextOne) {
     std::filesystem::create_directories(ProgramFile("Modules"));
-    for (const char* name : {"xxx1.f482", "xxx3.f482", "xxx4.f482"})
+    for (const char* name : {"xxx1.f482", "xxx3.f482", "xxx4.f482", "xxx16777215.f482"})
         folder.Write("hs730/Modules/" + std::string(name), ModuleText(""));
     // The first two blocks past the identity come half a second late, once:
     // time for the rewrite, well within the time HS730 waits for an answer.
@@ -105,52 +145,51 @@ TEST_F(ModuleNoticeWalk, ADownloadThatPassesAModuleOverNamesTheModulesLeftToTheN
         RewriteAfterFirstRead rewrite(ProgramFile("Modules/xxx3.f482"), ModuleText("REVISION=2\r\n"));
         EXPECT_EQ(
             Download(main, "modules-not-applied"),
-            "HS730\n\nDownload is Completed!\nModules xxx3.f482, xxx4.f482 were not applied: the file of "
-            "xxx3.f482 changed during the Download.\nThe next Download applies them.");
+            "HS730\n\nDownload is Completed!\nModule xxx3.f482 was not applied: its file changed during "
+            "the Download.\nThe next Download tries it again.\nNot applied after it, and left to the next "
+            "Download: xxx4.f482\n" +
+                kRefused);
         EXPECT_TRUE(rewrite.Done());
     }
-    EXPECT_EQ(Download(main, "download-completed"), "HS730\n\nDownload is Completed!");
+    EXPECT_EQ(Download(main, "download-completed"), "HS730\n\nDownload is Completed!\n" + kRefused);
 }
 
 TEST_F(ModuleNoticeWalk, AFirmwareWriteThatPassesAModuleOverNamesTheModulesLeftToTheNextOne) {
-    using namespace firmware_test;
-    WriteContainerFile(ProgramFile("KPR-480_V0102.zu7"), Image(5000, Version(1, 2)),
-                       Image(3000, Version(1, 2), 9), 6);
-    std::filesystem::create_directories(ProgramFile("Modules"));
-    for (const char* name : {"xxxx1.f482", "xxxx3.f482", "xxxx4.f482"})
-        folder.Write("hs730/Modules/" + std::string(name), ModuleText(""));
+    ShipModules({"xxxx1.f482", "xxxx3.f482", "xxxx4.f482", "xxxx16777215.f482"});
     // After the firmware the writer reads the radio's PC programming
     // information to choose the modules, then again with the blocks they
     // need; those two come half a second late, once.
-    WritePorts(1, StartRadioSim({"--power-on-after", "1000", "--versions", "01.00/01.00/01.00", "--image",
-                                 ModuleRadioMemory(), "--fault", "slow:cmd=F3:id=6:skip=1:ms=500:times=1",
-                                 "--fault", "slow:cmd=F3:id=81:ms=500:times=1"}));
-    folder.Write("hs730/ZU7.ini", "[Initialize]\r\nCOM_PORT=1\r\nBAUDRATE=115200\r\n");
-    StartZu7();
-    const XWindowId writer = WaitForWindow("ZU7");
-    WaitUntilActive(writer);
-    const auto write = [&](const std::string& step) {
-        Key("alt+w"); // WRITE
-        const XWindowId done = WaitForWindowTitled("Complete", 120000);
-        WaitUntilActive(done);
-        const std::string text = MessageText(done, "Complete");
-        Shot(step);
-        Key("Return");
-        WaitUntilGone(done);
-        WaitUntilActive(writer);
-        return text;
-    };
+    const XWindowId writer = StartWriter(
+        {"--fault", "slow:cmd=F3:id=6:skip=1:ms=500:times=1", "--fault", "slow:cmd=F3:id=81:ms=500:times=1"});
     {
         RewriteAfterFirstRead rewrite(ProgramFile("Modules/xxxx3.f482"), ModuleText("REVISION=2\r\n"));
-        const std::string text = write("modules-not-applied");
+        const std::string text = Write(writer, "modules-not-applied");
         EXPECT_NE(
-            text.find("\nModules xxxx3.f482, xxxx4.f482 were not applied: the file of xxxx3.f482 changed "
-                      "during the write.\nThe next write applies them."),
+            text.find("\nModule xxxx3.f482 was not applied: its file changed during the write.\nThe next "
+                      "write tries it again.\nNot applied after it, and left to the next write: "
+                      "xxxx4.f482\nModule xxxx16777215.f482 was not applied: its number is above "
+                      "16777214, the highest a radio keeps."),
             std::string::npos)
             << text;
         EXPECT_TRUE(rewrite.Done());
     }
-    EXPECT_EQ(write("completed").find("Module"), std::string::npos);
+    const std::string text = Write(writer, "completed");
+    EXPECT_EQ(text.find("Module xxxx3"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nModule xxxx16777215.f482 was not applied"), std::string::npos) << text;
+    Key("alt+l"); // Close
+    WaitUntilGone(writer);
+}
+
+// Without the module number the radio keeps, every module would count as
+// new at every write: the writer applies none and says so.
+TEST_F(ModuleNoticeWalk, AFirmwareWriteBesideARadioThatDoesNotGiveItsModuleNumberAppliesNoModule) {
+    ShipModules({"xxxx1.f482"});
+    const XWindowId writer = StartWriter({"--fault", "nak:cmd=F3:id=6"});
+    const std::string text = Write(writer, "modules-without-number");
+    EXPECT_NE(text.find("\nThe fixed-data modules were not applied: the radio did not give the module number "
+                        "it keeps."),
+              std::string::npos)
+        << text;
     Key("alt+l"); // Close
     WaitUntilGone(writer);
 }

@@ -1,72 +1,292 @@
 #pragma once
-// Modules 1-5 over four writes, in both programs: a file changed or removed
-// during a write, one never readable, several passed over. Each write's
-// outcome is the number the radio keeps, how often each module applied so
-// far (a COPY entry shows a second application) and what the user is told;
-// the programs word what they tell, the sequences and numbers are the same.
+// Module files over four writes, in both programs: files changed, removed or
+// made unreadable during a write, one never readable, several passed over,
+// two of one number, one numbered beyond what a radio keeps, copies over a
+// type another module writes whole, and a radio that refuses its module
+// number. Each write's outcome is the number the radio keeps, how often each
+// module applied so far and what the user is told; the programs word what
+// they tell (Words), the sequences and numbers are the same.
+//
+// Every module counts in a slot of its own of the counters block (16 bytes
+// at 16 times its place in the row, from 1): a COPY entry copies 7 of the
+// radio's bytes there one byte on, so each application repeats the slot's
+// first byte once more, and a copy of anything but the radio's own bytes
+// shows as "?".
+#include "data/files/FileSizeLimits.h"
 #include "platform/sys/core/TextUtil.h"
 
+#include "support/SparseFile.h"
+#include "support/TempDir.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace module_sequences {
 
-constexpr int kModules = 5;
 constexpr int kWrites = 4;
+constexpr std::uint16_t kCounters = 0x51; // 592 bytes, outside HS730's write plan
 
-enum class Meddle { Change, Remove };
+using Bytes = std::vector<std::uint8_t>;
+using Keys = std::vector<std::pair<std::string, std::string>>;
+
+enum class Kind {
+    Counter,        // the COPY entry of its slot
+    CoversCounters, // a plain entry writing the whole block: the radio's bytes with its own slot counted once
+};
+
+struct ModuleFile {
+    const char* digits; // of its name, which gives its number
+    Kind kind = Kind::Counter;
+};
+
+enum class Meddle { Change, Remove, MakeUnreadable };
 
 // What happens to a module's file while one of the writes runs, after the
 // write chose its modules.
 struct DuringWrite {
     int write; // from 1
-    int module;
+    const char* digits;
     Meddle what;
 };
 
 struct Sequence {
     const char* name;
+    std::vector<ModuleFile> files;
     std::vector<DuringWrite> steps;
-    int neverReadable; // a module whose file is too large to read, from the start
+    const char* neverReadable = ""; // a module too large to read from the start
+    bool refusesNumber = false;     // the radio refuses to give its PC programming information
+    // In neutral words: "{W}" a write as the program names it, "{3}" the
+    // file of the digits 3.
     std::vector<std::string> outcomes;
 };
 
-// What a program tells after a write that applied every module it chose,
-// and after writes that passed over modules 3-5, 2-5 and 5 alone.
-struct Told {
-    std::string allApplied;
-    std::string threeToFive;
-    std::string twoToFive;
-    std::string fiveOnly;
+// A program's words for the neutral ones.
+struct Words {
+    std::string letters; // of a module file name for any radio
+    std::string write;
 };
+
+inline std::string InWords(const std::string& neutral, const Words& words) {
+    std::string text;
+    for (std::size_t at = 0; at < neutral.size();) {
+        const std::size_t open = neutral.find('{', at);
+        const std::size_t close = neutral.find('}', open);
+        if (open == std::string::npos || close == std::string::npos)
+            return text + neutral.substr(at);
+        const std::string key = neutral.substr(open + 1, close - open - 1);
+        text += neutral.substr(at, open - at) + (key == "W" ? words.write : words.letters + key + ".f482");
+        at = close + 1;
+    }
+    return text;
+}
+
+// A program's Modules folder: the path of a file by its digits, and the
+// writing of the row's module in a slot, as shipped or revised.
+struct ModuleFolder {
+    std::function<std::string(const std::string& digits)> path;
+    std::function<void(int slot, bool revised)> write;
+};
+
+inline int SlotOf(const Sequence& row, const std::string& digits) {
+    for (std::size_t i = 0; i < row.files.size(); ++i)
+        if (row.files[i].digits == digits)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+inline void MakeUnreadable(const std::string& path) {
+    MakeSparseFile(path, kFixedDataFileMaxBytes + 1, TempDir::Read(path));
+}
+
+// The row's modules as shipped, alone in their folder, the one never
+// readable too large to read.
+inline void WriteModules(const Sequence& row, const ModuleFolder& folder) {
+    std::filesystem::remove_all(std::filesystem::path(folder.path("1")).parent_path());
+    for (int slot = 1; slot <= static_cast<int>(row.files.size()); ++slot)
+        folder.write(slot, false);
+    if (*row.neverReadable != '\0')
+        MakeUnreadable(folder.path(row.neverReadable));
+}
+
+// What the row does to its files during the write.
+inline void MeddleDuring(int write, const Sequence& row, const ModuleFolder& folder) {
+    for (const DuringWrite& step : row.steps) {
+        if (step.write != write)
+            continue;
+        if (step.what == Meddle::Remove)
+            std::filesystem::remove(folder.path(step.digits));
+        else if (step.what == Meddle::MakeUnreadable)
+            MakeUnreadable(folder.path(step.digits));
+        else
+            folder.write(SlotOf(row, step.digits), true);
+    }
+}
+
+// The row's outcomes in the program's words.
+inline std::vector<std::string> Expected(const Sequence& row, const Words& words) {
+    std::vector<std::string> outcomes;
+    for (const std::string& outcome : row.outcomes)
+        outcomes.push_back(InWords(outcome, words));
+    return outcomes;
+}
 
 inline std::string Outcome(int stored, const std::string& applied, const std::string& told) {
     return FormatString("stored %d, applied %s, told \"%s\"", stored, applied.c_str(), told.c_str());
 }
 
-inline std::vector<Sequence> Sequences(const Told& told) {
-    const std::string& all = told.allApplied;
+// The ENTRY section of a module in the slot.
+inline Keys Entry(Kind kind, int slot) {
+    if (kind == Kind::CoversCounters)
+        return {{"DTID", "51"}, {"OFFSET", "0"}};
+    return {{"DTID", "51"},
+            {"COPY_OFFSET", FormatString("%X", 16 * slot)},
+            {"OFFSET", FormatString("%X", 16 * slot + 1)},
+            {"SIZE", "7"}};
+}
+
+// The slot counted k times over the radio's bytes.
+inline Bytes Counted(const Bytes& radio, int slot, int k) {
+    const auto from = radio.begin() + 16 * slot;
+    Bytes bytes(static_cast<std::size_t>(k) + 1, *from);
+    bytes.insert(bytes.end(), from + 1, from + 8 - k);
+    return bytes;
+}
+
+// The fixed data of a module that covers the counters.
+inline Bytes CoveringBlock(const Bytes& radio, int slot) {
+    Bytes block = radio;
+    const Bytes counted = Counted(radio, slot, 1);
+    std::copy(counted.begin(), counted.end(), block.begin() + 16 * slot);
+    return block;
+}
+
+// How often each module of the row applied, by the counters now and as the
+// radio first held them.
+inline std::string Applications(const Sequence& row, const Bytes& now, const Bytes& radio) {
+    std::string applied;
+    for (int slot = 1; slot <= static_cast<int>(row.files.size()); ++slot) {
+        const Bytes held(now.begin() + 16 * slot, now.begin() + 16 * slot + 8);
+        std::string count = "?";
+        for (int k = 0; k < 8 && count == "?"; ++k)
+            if (held == Counted(radio, slot, k))
+                count = std::to_string(k);
+        applied += (applied.empty() ? "" : " ") + count;
+    }
+    return applied;
+}
+
+// What the user is told, in neutral words, one text a line.
+inline std::string Told(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+inline std::string PassedOver(const std::string& digits, const char* why) {
+    return "Module {" + digits + "} was not applied: its file " + why + " during the {W}.";
+}
+inline std::string Changed(const std::string& digits) {
+    return PassedOver(digits, "changed");
+}
+inline std::string Removed(const std::string& digits) {
+    return PassedOver(digits, "was removed");
+}
+inline std::string Unreadable(const std::string& digits) {
+    return PassedOver(digits, "could not be read");
+}
+const std::string kTriedAgain = "The next {W} tries it again.";
+inline std::string HeldBack(const std::string& names) {
+    return "Not applied after it, and left to the next {W}: " + names;
+}
+inline std::string NotRead(const std::string& digits) {
+    return "Module {" + digits +
+           "} was not applied: its file could not be read when the {W} chose its modules. " +
+           "No later {W} tries it.";
+}
+inline std::string SameNumber(const std::string& digits) {
+    return "Module {" + digits + "} has the same number and came first, so no {W} applies it.";
+}
+inline std::string NumberTooLarge(const std::string& digits) {
+    return "Module {" + digits +
+           "} was not applied: its number is above 16777214, the highest a radio keeps.";
+}
+
+inline std::vector<Sequence> Sequences() {
+    const std::vector<ModuleFile> five = {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}};
+    const auto same = [](const std::string& outcome) { return std::vector<std::string>(kWrites, outcome); };
+    const auto then = [](std::vector<std::string> first, const std::string& rest) {
+        first.resize(kWrites, rest);
+        return first;
+    };
     return {
         {"changed during the write",
-         {{1, 3, Meddle::Change}},
-         0,
-         {Outcome(2, "1 1 0 0 0", told.threeToFive), Outcome(5, "1 1 1 1 1", all), Outcome(5, "1 1 1 1 1", all),
-          Outcome(5, "1 1 1 1 1", all)}},
+         five,
+         {{1, "3", Meddle::Change}},
+         "",
+         false,
+         then({Outcome(2, "1 1 0 0 0", Told({Changed("3"), kTriedAgain, HeldBack("{4}, {5}")}))},
+              Outcome(5, "1 1 1 1 1", ""))},
         {"never readable",
+         five,
          {},
-         3,
-         {Outcome(5, "1 1 0 1 1", all), Outcome(5, "1 1 0 1 1", all), Outcome(5, "1 1 0 1 1", all),
-          Outcome(5, "1 1 0 1 1", all)}},
-        {"missing",
-         {{1, 3, Meddle::Remove}},
-         0,
-         {Outcome(2, "1 1 0 0 0", told.threeToFive), Outcome(5, "1 1 0 1 1", all), Outcome(5, "1 1 0 1 1", all),
-          Outcome(5, "1 1 0 1 1", all)}},
+         "3",
+         false,
+         then({Outcome(5, "1 1 0 1 1", NotRead("3"))}, Outcome(5, "1 1 0 1 1", ""))},
+        {"removed during the write",
+         five,
+         {{1, "3", Meddle::Remove}},
+         "",
+         false,
+         then({Outcome(2, "1 1 0 0 0", Told({Removed("3"), HeldBack("{4}, {5}")}))},
+              Outcome(5, "1 1 0 1 1", ""))},
+        {"unreadable from during the write on",
+         five,
+         {{1, "3", Meddle::MakeUnreadable}},
+         "",
+         false,
+         then({Outcome(2, "1 1 0 0 0", Told({Unreadable("3"), kTriedAgain, HeldBack("{4}, {5}")})),
+               Outcome(5, "1 1 0 1 1", NotRead("3"))},
+              Outcome(5, "1 1 0 1 1", ""))},
         {"several passed over",
-         {{1, 2, Meddle::Change}, {1, 4, Meddle::Change}, {2, 5, Meddle::Change}},
-         0,
-         {Outcome(1, "1 0 0 0 0", told.twoToFive), Outcome(4, "1 1 1 1 0", told.fiveOnly), Outcome(5, "1 1 1 1 1", all),
-          Outcome(5, "1 1 1 1 1", all)}},
+         five,
+         {{1, "2", Meddle::Change}, {1, "4", Meddle::Change}, {2, "5", Meddle::Change}},
+         "",
+         false,
+         then({Outcome(1, "1 0 0 0 0", Told({Changed("2"), kTriedAgain, HeldBack("{3}, {4}, {5}")})),
+               Outcome(4, "1 1 1 1 0", Told({Changed("5"), kTriedAgain}))},
+              Outcome(5, "1 1 1 1 1", ""))},
+        {"two files of one number, the second changed after the first applied",
+         {{"1"}, {"2"}, {"03"}, {"3"}, {"4"}, {"5"}},
+         {{1, "3", Meddle::Change}},
+         "",
+         false,
+         then({Outcome(5, "1 1 1 0 1 1", Told({Changed("3"), SameNumber("03")}))},
+              Outcome(5, "1 1 1 0 1 1", ""))},
+        {"numbered up to and beyond what a radio keeps",
+         {{"1"}, {"2"}, {"3"}, {"16777214"}, {"16777215"}},
+         {},
+         "",
+         false,
+         same(Outcome(16777214, "1 1 1 1 0", NumberTooLarge("16777215")))},
+        {"copies over a type a module before them writes whole",
+         {{"1", Kind::CoversCounters}, {"2"}, {"3"}, {"4"}, {"5"}},
+         {},
+         "",
+         false,
+         same(Outcome(5, "1 1 1 1 1", ""))},
+        {"a radio that refuses its module number",
+         five,
+         {},
+         "",
+         true,
+         same(Outcome(
+             0, "0 0 0 0 0",
+             "The fixed-data modules were not applied: the radio did not give the module number it keeps."))},
     };
 }
 

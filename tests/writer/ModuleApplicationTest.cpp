@@ -227,12 +227,14 @@ TEST_F(ModuleApplicationTest, TheEntriesNameTheBlocksToReadBackAndToWrite) {
     EXPECT_EQ(modules.Lists().entryIds, (Ids{kPortableKey}));
     EXPECT_EQ(modules.Lists().entryRecords.size(), 1u);
 
-    // Modules whose gates fail give nothing to write.
+    // Modules whose gates fail give nothing to write, but their numbers
+    // count: the radio's number is read back to take them.
     std::filesystem::remove_all(dir.File("Modules"));
     std::filesystem::create_directory(dir.File("Modules"));
     Module("mxcx5.f482", {}, {{{"DTID", "E"}, {"OFFSET", "0"}}});
-    EXPECT_FALSE(Choose());
+    EXPECT_TRUE(Choose());
     EXPECT_TRUE(job.writeIds.empty());
+    EXPECT_EQ(job.checkIds, (Ids{6}));
 }
 
 TEST_F(ModuleApplicationTest, EntriesChangeOnlyTheirBytesAndTheNumberIsRecorded) {
@@ -282,7 +284,7 @@ TEST_F(ModuleApplicationTest, AWriteAppliesTheModuleFilesAsItChoseThem) {
         {"blocks changed", [&] { write("4", 0x11, 0x22); }, "its file changed after the write chose it"},
         {"INI part changed", [&] { write("8", 0xAA, 0xBB); }, "its file changed after the write chose it"},
         {"removed", [&] { std::filesystem::remove(dir.File("Modules/mxcx3.f482")); },
-         "its file can no longer be read whole"},
+         "its file was removed after the write chose it"},
     };
     Module("mxcx5.f482", kApplies, {{{"DTID", "10"}, {"OFFSET", "0"}, {"SIZE", "1"}}},
            {{kMobile, Filled(16, 0xCC)}});
@@ -300,8 +302,11 @@ TEST_F(ModuleApplicationTest, AWriteAppliesTheModuleFilesAsItChoseThem) {
         EXPECT_EQ(Written(kPortable)[2], applied ? 0xBB : Radio(kPortable)[2]);
         EXPECT_EQ(Written(kMobile)[0], applied ? 0xCC : Radio(kMobile)[0]);
         EXPECT_EQ(WrittenModuleNumber(), applied ? 5 : 2);
-        const std::vector<std::string> notApplied = {"mxcx3.f482", "mxcx5.f482"};
-        EXPECT_EQ(job.modulesNotApplied, applied ? std::vector<std::string>() : notApplied);
+        std::vector<std::string> notApplied;
+        for (const ModuleNotice& notice : job.moduleNotices)
+            notApplied.push_back(notice.fileName);
+        const std::vector<std::string> passedOverAndHeldBack = {"mxcx3.f482", "mxcx5.f482"};
+        EXPECT_EQ(notApplied, applied ? std::vector<std::string>() : passedOverAndHeldBack);
         if (applied)
             EXPECT_EQ(log.Text(), "");
         else
@@ -319,7 +324,8 @@ TEST_F(ModuleApplicationTest, AWriteAppliesTheModuleFilesAsItChoseThem) {
     EXPECT_EQ(Written(kCommon)[4], 0xAA);
     EXPECT_EQ(Written(kMobile)[0], 0xCC);
     EXPECT_EQ(WrittenModuleNumber(), 5);
-    EXPECT_TRUE(job.modulesNotApplied.empty());
+    ASSERT_EQ(job.moduleNotices.size(), 1u);
+    EXPECT_EQ(job.moduleNotices[0].kind, ModuleNoticeKind::NotRead);
     EXPECT_TRUE(
         log.Holds("Module mxcx4.f482 not applied: its file could not be read whole when the write chose it"))
         << log.Text();
@@ -376,9 +382,10 @@ TEST_F(ModuleApplicationTest, ConditionalEntriesDecideOnTheRadiosBytes) {
 }
 
 // Blocks the radio did not give back are never written: a whole-block entry
-// whose fixed data lacks the block, a block the radio refused, the PC
-// programming information when the radio refused it, and everything when
-// the radio takes no fixed data.
+// whose fixed data lacks the block, a block the radio refused, and
+// everything when the radio takes no fixed data. Nor is anything written
+// when the radio refused its PC programming information, whose module
+// number would say the modules applied: the write's result says so.
 TEST_F(ModuleApplicationTest, BlocksTheRadioDidNotGiveBackAreNeverWritten) {
     const struct {
         const char* name;
@@ -389,7 +396,7 @@ TEST_F(ModuleApplicationTest, BlocksTheRadioDidNotGiveBackAreNeverWritten) {
     } cases[] = {
         {"all given", 0, {}, {6, kCommon, kMobile}, 4},
         {"14 refused", 0, {kCommon}, {6, kMobile}, 4},
-        {"6 refused", 0, {6}, {kCommon, kMobile}, -1},
+        {"6 refused", 0, {6}, {}, -1},
         {"no fixed data", 1, {}, {}, -1},
     };
     for (const auto& c : cases) {
@@ -404,6 +411,7 @@ TEST_F(ModuleApplicationTest, BlocksTheRadioDidNotGiveBackAreNeverWritten) {
         ASSERT_TRUE(Choose());
         ReadBack(c.refused);
         EXPECT_EQ(job.writeIds, c.written);
+        EXPECT_EQ(job.modulesWithoutNumber, c.refused == Ids{6});
         if (c.number >= 0) {
             EXPECT_EQ(WrittenModuleNumber(), c.number);
         }

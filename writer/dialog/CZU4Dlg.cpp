@@ -1,7 +1,7 @@
 #include "writer/dialog/CZU4Dlg.h"
 
 #include "data/files/DataFileText.h"
-#include "data/radio/ModuleNumberRecord.h"
+#include "data/radio/ModuleNotice.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/devices/SerialDevice.h"
 #include "platform/sys/files/ProgramFolder.h"
@@ -33,6 +33,7 @@
 #include "writer/write/WriteSequence.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <system_error>
 
@@ -84,8 +85,11 @@ constexpr int kListFontHeight = 15;
 constexpr UINT kCompleteCaption = IDS_ZU7_COMPLETE;
 constexpr UINT kCompletedText = IDS_ZU7_ALL_WRITTEN;
 constexpr UINT kVersionLineText = IDS_ZU7_VERSION_LINE;
-constexpr UINT kModuleNotAppliedText = IDS_ZU7_MODULE_NOT_APPLIED;
-constexpr UINT kModulesNotAppliedText = IDS_ZU7_MODULES_NOT_APPLIED;
+constexpr std::array<unsigned, kModuleTextCount> kModuleTextIds = {
+    IDS_ZU7_MODULE_CHANGED,     IDS_ZU7_MODULE_REMOVED,         IDS_ZU7_MODULE_UNREADABLE,
+    IDS_ZU7_MODULE_TRIED_AGAIN, IDS_ZU7_MODULE_SAME_NUMBER,     IDS_ZU7_MODULES_HELD_BACK,
+    IDS_ZU7_MODULE_NOT_READ,    IDS_ZU7_MODULE_NUMBER_TOO_LARGE};
+constexpr UINT kModulesWithoutNumberText = IDS_ZU7_MODULES_WITHOUT_NUMBER;
 constexpr const char* kThreadFailedText = "The write could not be started.";
 constexpr const char* kFontFileName = "KB863_Font0_01.t374";
 constexpr int kWriteStartRange = 255;
@@ -969,8 +973,10 @@ LRESULT CZU4Dlg::OnWriteComplete(WPARAM, LPARAM versions) {
             text += FormatString(LoadString(kVersionLineText).c_str(), line.name,
                                  FormatVersionSuffix(table[line.before]).c_str(),
                                  FormatVersionSuffix(table[line.after]).c_str());
-    text += ModulesNotAppliedText(m_job.modulesNotApplied, LoadString(kModuleNotAppliedText),
-                                  LoadString(kModulesNotAppliedText));
+    text += ModuleNoticeText(m_job.moduleNotices,
+                             LoadModuleTexts(kModuleTextIds, [](unsigned id) { return LoadString(id); }), "");
+    if (m_job.modulesWithoutNumber)
+        text += LoadString(kModulesWithoutNumberText);
     ShowMessage(LoadString(kCompleteCaption), text, MB_ICONINFORMATION);
     ProgressBar().SetPos(0);
     return 0;

@@ -16,7 +16,10 @@ bool FixedDataModules::ApplyFixedDataModules(const std::string& programFolder, W
     if (!SelectModuleFiles(ModulesFolder(programFolder), job.readBackImage, m_lists.moduleFiles,
                            m_lists.files))
         return false;
-    return ApplyModuleFiles(ModuleVersionsOf(job), job, m_lists);
+    // Every module chosen counts for the number the radio keeps, or is
+    // told of, whether or not it gives a block to write.
+    ApplyModuleFiles(ModuleVersionsOf(job), job, m_lists);
+    return true;
 }
 
 void FixedDataModules::ApplyFixedDataFile(WriteJob& job) {

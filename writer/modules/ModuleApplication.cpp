@@ -26,47 +26,37 @@ ModuleApplication::ModuleApplication(WriteJob& job, ModuleLists& lists, const Mo
       m_before(job.readBackImage) {}
 
 void ModuleApplication::ApplyFixedDataFile() {
-    ModuleNumberRecord record(GetModuleNumber(m_job.readBackImage));
     m_lists.filledIds.clear();
-    m_job.modulesNotApplied.clear();
+    m_job.moduleNotices.clear();
     if (!BuildFixedDataFileName(m_radio)) {
         m_job.writeIds.clear();
         return;
     }
+    // Without the radio's own number to store, every module applied now
+    // would apply again at the next write.
+    if (!Read(kPcProgramming)) {
+        m_job.writeIds.clear();
+        m_job.modulesWithoutNumber = true;
+        return;
+    }
+    ModuleNumberRecord record(GetModuleNumber(m_job.readBackImage));
     const ModuleEntriesByPath conditional = GroupModuleEntries(m_lists.entryRecords);
     for (const std::string& path : m_lists.moduleFiles) {
-        const std::int64_t number = ParseModuleFileNumber(m_radio, PathFileName(path));
-        if (number >= 0 && IsFixedDataExtension(PathFileName(path)) != ModuleKind::None)
-            TakeModule(record, m_lists.files.Module(path), number, conditional);
+        const std::string name = PathFileName(path);
+        const std::int64_t number = ParseModuleFileNumber(m_radio, name);
+        if (number < 0 || IsFixedDataExtension(name) == ModuleKind::None)
+            continue;
+        const FixedDataModuleFile& module = m_lists.files.Module(path);
+        const bool read = module.IsRead();
+        record.Take({name, number, read, read && ModuleTakesPart(m_versions, m_radio, module)},
+                    [&] { return ApplyModule(module, conditional); });
     }
-    m_job.modulesNotApplied = record.NotApplied();
-    if (!Read(kPcProgramming))
-        return;
+    m_job.moduleNotices = record.Notices();
+    for (const ModuleNotice& notice : m_job.moduleNotices)
+        WriteWriterLog(ModuleNoticeLogLine(notice));
     SetModuleNumber(m_job.readBackImage, record.NumberToStore());
     if (!Contains(m_job.writeIds, kPcProgramming))
         InsertSortedInt(m_job.writeIds, kPcProgramming);
-}
-
-void ModuleApplication::TakeModule(ModuleNumberRecord& record, const FixedDataModuleFile& module,
-                                   std::int64_t number, const ModuleEntriesByPath& conditional) {
-    const std::string name = PathFileName(module.Path());
-    const bool takesPart = module.IsRead() && ModuleTakesPart(m_versions, m_radio, module);
-    if (!record.Applying()) {
-        if (takesPart)
-            record.HeldBack(name);
-        return;
-    }
-    if (!module.IsRead())
-        WriteWriterLog(ModuleUnreadableText(name));
-    if (takesPart) {
-        const ModuleBlocksRead read = ApplyModule(module, conditional);
-        if (read != ModuleBlocksRead::Whole) {
-            WriteWriterLog(ModulePassedOverText(name, read));
-            record.PassedOver(name, number);
-            return;
-        }
-    }
-    record.Considered(number);
 }
 
 ModuleBlocksRead ModuleApplication::ApplyModule(const FixedDataModuleFile& module,

@@ -8,10 +8,9 @@
 // A module applies whole or not at all: its fixed data is read once, before
 // any of its entries, and only when its file still reads as the write
 // first read it; then its unconditional entries apply, then its
-// conditional ones. A module passed over (its file changed after the write
-// chose it) ends the application: the modules after it are left to the
-// next write with it. It is named in the writer's log and in the write's
-// result.
+// conditional ones. Which modules apply, the number stored and what the
+// write's result says of the modules not applied follow ModuleNumberRecord,
+// as in HS730; the writer's log says it too.
 //
 // A block goes to the radio only when the radio gave it back or an applied
 // entry filled it whole: any other block of the read-back image holds 0xFF,
@@ -30,18 +29,14 @@ class ModuleApplication {
 public:
     ModuleApplication(WriteJob& job, ModuleLists& lists, const ModuleVersions& versions);
 
-    // Unless the radio fails the fixed-data gate (then nothing is written at
-    // all): the modules' entries, then the module number to store
-    // (ModuleNumberRecord) into the PC programming information, when the
-    // radio gave that back. The job's modulesNotApplied names the modules
-    // left to the next write.
+    // Unless the radio fails the fixed-data gate or did not give back its
+    // PC programming information (then nothing is written at all, and the
+    // job's modulesWithoutNumber says the latter): the modules' entries,
+    // then the module number to store (ModuleNumberRecord) into it. The
+    // job's moduleNotices tell of the modules not applied.
     void ApplyFixedDataFile();
 
 private:
-    // Applies the module unless the write has stopped applying, and records
-    // what came of it.
-    void TakeModule(ModuleNumberRecord& record, const FixedDataModuleFile& module, std::int64_t number,
-                    const ModuleEntriesByPath& conditional);
     // Whole when the module applied; else why it was passed over, and
     // nothing of it applied.
     ModuleBlocksRead ApplyModule(const FixedDataModuleFile& module, const ModuleEntriesByPath& conditional);

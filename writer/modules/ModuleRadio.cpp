@@ -1,5 +1,7 @@
 #include "writer/modules/ModuleRadio.h"
 
+#include "data/radio/ModuleNumberRecord.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -89,7 +91,7 @@ std::int64_t GetModuleNumber(const CADJFileInfo& image) {
 
 void SetModuleNumber(CADJFileInfo& image, std::int64_t number) {
     std::uint8_t* block = image.GetDataAddr(kPcProgramming);
-    if (block == nullptr)
+    if (block == nullptr || number < 0 || ModuleNumberTooLarge(number))
         return;
     for (std::size_t i = 0; i < 3; ++i)
         block[kModuleNumberFrom + i] = static_cast<std::uint8_t>((number >> (8 * i)) & 0xFF);

@@ -39,7 +39,9 @@ bool BuildFixedDataFileName(const ModuleRadio& radio);
 // The module number: bits 8-31 of bytes 8-11 of the PC programming
 // information as a little-endian word; all ones (erased) counts as 0.
 std::int64_t GetModuleNumber(const CADJFileInfo& image);
-// Stores the number's low 24 bits there; byte 8, a flag of its own, stays.
+// Stores the number there; byte 8, a flag of its own, stays. A number the
+// radio cannot keep (negative, or above kMostModuleNumber) leaves the bytes
+// as they are.
 void SetModuleNumber(CADJFileInfo& image, std::int64_t number);
 
 } // namespace zu7

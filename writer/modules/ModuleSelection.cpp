@@ -1,5 +1,6 @@
 #include "writer/modules/ModuleSelection.h"
 
+#include "data/radio/ModuleNumberRecord.h"
 #include "platform/sys/files/WinPath.h"
 #include "writer/modules/ModuleEntry.h"
 #include "writer/modules/ModuleNames.h"
@@ -92,16 +93,15 @@ bool ApplyModuleFiles(const ModuleVersions& versions, WriteJob& job, ModuleLists
     const ModuleRadio radio = ReadModuleRadio(job.readBackImage);
     for (const std::string& path : lists.moduleFiles) {
         const FixedDataModuleFile& module = lists.files.Module(path);
-        if (ModuleTakesPart(versions, radio, module))
+        if (!ModuleNumberTooLarge(ParseModuleFileNumber(radio, PathFileName(path))) &&
+            ModuleTakesPart(versions, radio, module))
             TakeEntries(module, job, lists);
     }
     // A type whose entries decide on its own bytes must be read back.
     for (std::uint16_t id : lists.entryIds)
         std::erase(job.wholeBlockIds, id);
-    if (job.writeIds.empty())
-        return false;
     AddOnce(job.checkIds, kPcProgramming);
-    return true;
+    return !job.writeIds.empty();
 }
 
 void AddEntryKey(ModuleLists& lists, std::uint16_t id, const _st_limited_entry& record) {

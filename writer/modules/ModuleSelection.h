@@ -37,8 +37,10 @@ bool SelectModuleFiles(const std::string& modulesFolder, const CADJFileInfo& ima
 int CollectModuleFiles(const CADJFileInfo& image, std::vector<std::string>& moduleFiles);
 
 // Rebuilds the job's write, whole-block and check lists and the entry lists
-// from the chosen files, for the radio of the job's read-back image; true when the modules give a type to
-// write. The radio's PC programming information is then read back too, since the module number goes into it.
+// from the chosen files whose numbers the radio can keep, for the radio of
+// the job's read-back image; true when the modules give a type to write.
+// The radio's PC programming information is read back in any case, since
+// the module number goes into it.
 bool ApplyModuleFiles(const ModuleVersions& versions, WriteJob& job, ModuleLists& lists);
 
 // Keep entryIds and entryRecords: a type once with all its records, or gone with them.

@@ -29,7 +29,8 @@ public:
                                       std::vector<std::uint8_t>& bootImage) = 0;
     // Chooses the modules of the program folder for the radio whose settings
     // blocks are in the job's read-back image and fills the job's block
-    // lists; true when they give blocks to write.
+    // lists; true when it chose any (the module number is then to be read
+    // back and stored, whether or not they give other blocks to write).
     virtual bool ApplyFixedDataModules(const std::string& programFolder, WriteJob& job) = 0;
     // After the blocks were read back: the modules' data into the read-back
     // image, then the blocks to write copied into the write image (the job's

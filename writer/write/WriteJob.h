@@ -5,6 +5,7 @@
 // The main dialog owns it and its preparation fills it; during the write
 // only the write thread touches it.
 #include "data/files/FirmwareHeaderRecord.h"
+#include "data/radio/ModuleNotice.h"
 #include "writer/files/CADJFileInfo.h"
 #include "writer/write/VersionRecord.h"
 
@@ -46,9 +47,11 @@ struct WriteJob {
     std::vector<std::uint16_t> checkIds;
     std::vector<std::uint16_t> refusedIds;
     std::vector<std::uint16_t> readIds;
-    // The module files the write did not apply and leaves to the next one,
-    // the one passed over first.
-    std::vector<std::string> modulesNotApplied;
+    // What the write tells of the module files it chose and did not apply,
+    // and whether it applied none because the radio did not give the
+    // module number it keeps.
+    std::vector<ModuleNotice> moduleNotices;
+    bool modulesWithoutNumber = false;
 };
 
 inline constexpr std::size_t kFlashPieceSize = 2048;

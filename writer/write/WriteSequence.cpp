@@ -363,18 +363,27 @@ void WriteSequence::PrepareModules() {
     m_job.wholeBlockIds.clear();
     m_job.refusedIds.clear();
     m_job.readIds.clear();
-    m_job.modulesNotApplied.clear();
+    m_job.moduleNotices.clear();
+    m_job.modulesWithoutNumber = false;
     if (!Interactive() || !m_modules)
         return;
     // Settings the radio cannot give leave the modules unapplied.
-    if (ReadSettingTypes() != kResultOk)
+    m_modules = ReadSettingTypes() == kResultOk;
+    if (!m_modules)
         return;
     InitDataTypeTable(m_dialog.m_radioVariant);
     FixedDataModuleHost* host = m_dialog.Modules();
+    m_modules = host != nullptr;
+    if (!host)
+        return;
+    const bool numberRead = ReadDataType(kPcProgrammingType) == kResultOk;
+    m_modules = host->ApplyFixedDataModules(m_dialog.m_programFolder, m_job);
     // Without the radio's module number every module would count as new
-    // and apply again at every write.
-    m_modules = host && ReadDataType(kPcProgrammingType) == kResultOk &&
-                host->ApplyFixedDataModules(m_dialog.m_programFolder, m_job);
+    // and apply again at every write: none applies, and the result says so.
+    if (m_modules && !numberRead) {
+        m_modules = false;
+        m_job.modulesWithoutNumber = true;
+    }
 }
 
 void WriteSequence::StartBlockStage() {

@@ -237,7 +237,8 @@ TEST_F(FixedDataModules, AModuleTooLargeToReadCountsAsConsidered) {
     Run(plan);
     EXPECT_EQ(Block(radio, kCommon)[0], 0x11);
     EXPECT_EQ(GetRadioModuleNumber(radio.Image()), 8);
-    EXPECT_TRUE(job.notApplied.empty());
+    ASSERT_EQ(job.notices.size(), 1u);
+    EXPECT_EQ(job.notices[0].kind, ModuleNoticeKind::NotRead);
     EXPECT_TRUE(Scan().empty());
     EXPECT_NE(LogText().find("[WR] Module xxx8.f482 not applied: its file could not be read whole when the "
                              "write chose it"),
@@ -268,7 +269,7 @@ TEST_F(FixedDataModules, AWriteAppliesTheModuleFilesAsItChoseThem) {
         {"blocks changed", [&] { write("4", 0x22, 0xCD); }, "its file changed after the write chose it"},
         {"INI part changed", [&] { write("8", 0x11, 0xAB); }, "its file changed after the write chose it"},
         {"removed", [&] { std::filesystem::remove(dir.File("Modules/xxx7.f482")); },
-         "its file can no longer be read whole"},
+         "its file was removed after the write chose it"},
     };
     StartLog();
     for (const auto& c : cases) {
@@ -333,7 +334,11 @@ TEST_F(FixedDataModules, AModulePassedOverEndsTheApplication) {
         EXPECT_EQ(Block(radio, kCommon)[1], 0xFF);
         EXPECT_TRUE(job.changedIds.empty());
         EXPECT_EQ(GetRadioModuleNumber(radio.Image()), 5); // the radio's own
-        EXPECT_EQ(job.notApplied, (std::vector<std::string>{name, "xxx9.f482"}));
+        ASSERT_EQ(job.notices.size(), 2u);
+        EXPECT_EQ(job.notices[0].kind, ModuleNoticeKind::PassedOver);
+        EXPECT_EQ(job.notices[0].fileName, name);
+        EXPECT_EQ(job.notices[1].kind, ModuleNoticeKind::HeldBack);
+        EXPECT_EQ(job.notices[1].fileName, "xxx9.f482");
         EXPECT_EQ(Scan(), (std::vector<std::string>{name, "xxx9.f482"}));
     }
 }
@@ -457,6 +462,43 @@ TEST_F(FixedDataModules, CopyEntryCopiesTheRadiosCurrentBytes) {
     for (int t : {0x20, 0x40}) {
         EXPECT_EQ(Block(radio, kHardware)[t], 0x77);
         EXPECT_EQ(Block(radio, kHardware)[t + 1], 0x78);
+    }
+}
+
+// A copy takes the radio's own bytes, so the write reads its source back
+// even where a module before it writes that type whole or touched the
+// copy's target first; otherwise the copy would take the document's bytes.
+TEST_F(FixedDataModules, ACopysSourceIsReadBackWhateverTheModulesBeforeItWrite) {
+    const Keys copy = {
+        {"DTID", "50"}, {"OFFSET", "20"}, {"SIZE", "2"}, {"COPY_DTID", "51"}, {"COPY_OFFSET", "8"}};
+    const struct {
+        const char* name;
+        Keys before;
+        Keys entry;
+        int source;
+    } cases[] = {
+        {"source written whole", {{"DTID", "51"}, {"OFFSET", "0"}}, copy, 81},
+        {"target touched", {{"DTID", "50"}, {"OFFSET", "0"}, {"SIZE", "1"}}, copy, 81},
+        {"within a type written whole",
+         {{"DTID", "50"}, {"OFFSET", "0"}},
+         {{"DTID", "50"}, {"OFFSET", "20"}, {"SIZE", "2"}, {"COPY_OFFSET", "8"}},
+         80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir.File("Modules"));
+        std::filesystem::create_directory(dir.File("Modules"));
+        job = FixedDataModuleLists{};
+        touched.clear();
+        wholeBlocks.clear();
+        WriteModule("xxx6.f482", kApplies, {c.before});
+        WriteModule("xxx7.f482", kApplies, {c.entry});
+        names = Scan();
+        CollectModuleEntries(job, radio.Image(), touched, names, wholeBlocks);
+        FakePlan readBackPlan;
+        AddModuleIdsToPlan(readBackPlan, touched, wholeBlocks);
+        AddCopySourceIdsToPlan(job, readBackPlan);
+        EXPECT_EQ(std::count(readBackPlan.ids.begin(), readBackPlan.ids.end(), c.source), 1);
     }
 }
 
