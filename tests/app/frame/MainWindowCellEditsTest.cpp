@@ -31,6 +31,7 @@
 #include "groups/ltr/LtrZoneList.h"
 #include "platform/html/testing/RecordingHtmlPrintService.h"
 #include "platform/sys/devices/Clock.h"
+#include "platform/win/dialogs/MessageBox.h"
 #include "serial/ui/CSelectDownloadDlg.h"
 #include "serial/ui/CUploadDownload.h"
 #include "tools/radiosim/link/RadioSimulator.h"
@@ -39,6 +40,13 @@
 
 #include "tools/radiosim/FastForwardClock.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -585,6 +593,17 @@ CWnd* LtrField(PaneFieldsTest& t, int id) {
     return pane != nullptr ? pane->GetDlgItem(id) : nullptr;
 }
 
+// Sub Audio (Dec) or (Enc) of channel 4 (D-023N and C-67.0) beside the
+// group list, a CTCSS tone typed.
+PaneField SubAudioField(bool decoder) {
+    using T = PaneFieldsTest;
+    return {decoder ? "Channel Information Sub Audio Dec" : "Channel Information Sub Audio Enc",
+            [decoder](T& t) { return InfoField(t, decoder ? kInfoSubAudioDec : kInfoSubAudioEnc); },
+            "C88.5",
+            [decoder](const T&, RadioDataImage* image) { return InfoSubAudioText(image, kChannel, decoder); },
+            "C-88.5", false};
+}
+
 const std::vector<PaneField>& PaneFieldsTest::Fields() {
     using T = PaneFieldsTest;
     static const std::vector<PaneField> fields = {
@@ -595,9 +614,7 @@ const std::vector<PaneField>& PaneFieldsTest::Fields() {
              return std::to_string(GetChannelRxFrequency(image, kChannel));
          },
          "150500000", false},
-        {"Channel Information Sub Audio Dec", [](T& t) { return InfoField(t, kInfoSubAudioDec); }, "C88.5",
-         [](const T&, RadioDataImage* image) { return InfoSubAudioText(image, kChannel, true); }, "C-88.5",
-         false},
+        SubAudioField(true),
         {"Group TAG",
          [](T&) -> CWnd* {
              auto* zones = dynamic_cast<CZoneInfoDlg*>(GetZoneInformationPane());
@@ -710,5 +727,141 @@ INSTANTIATE_TEST_SUITE_P(EveryPaneField, PaneFieldLookedAtTest,
                          ::testing::Combine(::testing::ValuesIn(PaneFieldsTest::Fields()),
                                             ::testing::ValuesIn(PaneCommandsKeepingTheImage())),
                          PaneCaseName);
+
+// ---- a sub-audio field whose popup was opened and cancelled ---------------
+
+// The field typed into, its popup opened from it and cancelled: the focus
+// may be anywhere then (the main window gives it to the group list as it
+// comes back active).
+struct CancelledPopup {
+    const char* name;
+    bool decoder;
+    bool doubleClick; // else Enter
+};
+
+// What the user does next: a way of leaving the field, or a key or command
+// of the table above.
+struct NextStep {
+    const char* name;
+    std::function<void(PaneFieldsTest&)> run;
+    std::function<void(PaneFieldsTest&, const PaneField&)> did;
+};
+
+void PrintTo(const CancelledPopup& popup, std::ostream* out) {
+    *out << popup.name;
+}
+
+void PrintTo(const NextStep& step, std::ostream* out) {
+    *out << step.name;
+}
+
+std::vector<NextStep> NextSteps() {
+    using T = PaneFieldsTest;
+    std::vector<NextStep> steps = {
+        {"Tab", [](T&) { UserInput::Key(Qt::Key_Tab); }, {}},
+        {"a click on TAG",
+         [](T&) {
+             if (HPainBaseDlg* info = g_MainView->GetPaneSlot(PaneSlot::ChannelInformation))
+                 UserInput::Click(info->GetDlgItem(kInfoTag));
+         },
+         {}},
+    };
+    for (const PaneCommand& command : PaneFieldsTest::Commands())
+        steps.push_back({command.command, [&command](T& t) { PaneFieldsTest::Run(command).run(t); }, command.did});
+    return steps;
+}
+
+class CancelledPopupTest : public PaneFieldsTest,
+                           public ::testing::WithParamInterface<std::tuple<CancelledPopup, NextStep>> {
+protected:
+    static constexpr UINT kSubAudioPopup = 227;
+};
+
+// Whatever comes after the popup, the document holds the tone typed and
+// the field shows what the document holds.
+TEST_P(CancelledPopupTest, TheTypedToneIsStoredAndShown) {
+    const auto& [popup, next] = GetParam();
+    const PaneField field = SubAudioField(popup.decoder);
+    CWnd* edit = field.show(*this);
+    ASSERT_NE(edit, nullptr) << field.name;
+    UserInput::Type(edit, field.typed);
+    const int handled = modal.Handled();
+    modal.Expect(kSubAudioPopup, [](CDialog& dialog) { UserInput::Click(dialog.GetDlgItem(IDCANCEL)); });
+    if (popup.doubleClick)
+        UserInput::DoubleClick(edit);
+    else
+        UserInput::Key(Qt::Key_Return);
+    ASSERT_EQ(modal.Handled(), handled + 1) << "the popup, cancelled";
+    next.run(*this);
+    if (app.m_pMainWnd != nullptr) {
+        EXPECT_EQ(InDocument(field), field.stored);
+        auto* info = dynamic_cast<CCHInfoSub*>(g_MainView->GetPaneSlot(PaneSlot::ChannelInformation));
+        if (info != nullptr && info->Channel() == kChannel) {
+            EXPECT_EQ(info->GetDlgItem(popup.decoder ? kInfoSubAudioDec : kInfoSubAudioEnc)->GetWindowText(),
+                      field.stored)
+                << "the field shows it";
+        }
+    }
+    if (next.did)
+        next.did(*this, field);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryNextStep, CancelledPopupTest,
+    ::testing::Combine(::testing::Values(CancelledPopup{"Dec_Enter", true, false},
+                                         CancelledPopup{"Enc_double_click", false, true}),
+                       ::testing::ValuesIn(NextSteps())),
+    [](const ::testing::TestParamInfo<std::tuple<CancelledPopup, NextStep>>& info) {
+        return TestName(std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name);
+    });
+
+// ---- a field whose screen shows a box as it is left -----------------------
+
+constexpr const char* kOutOfRange = "Out of Frequency Range!";
+
+// Each box shows as the program shows it, taking the focus from where the
+// user was, and goes once it has the focus (or has waited for it long
+// enough); the scripted answer stands.
+void ShowBoxesOnScreen(ScriptedMessageBoxResponder& boxes) {
+    boxes.WhenShown([](const MessageBoxRequest& request) {
+        QTimer press;
+        QElapsedTimer shown;
+        shown.start();
+        QObject::connect(&press, &QTimer::timeout, [&shown] {
+            constexpr qint64 kLongEnoughMs = 2000;
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            const bool focused = box != nullptr && box->isAncestorOf(QApplication::focusWidget());
+            if (box != nullptr && !box->buttons().empty() && (focused || shown.elapsed() > kLongEnoughMs))
+                box->buttons().front()->click();
+        });
+        press.start(5);
+        QtMessageBoxResponder::Show(request);
+    });
+}
+
+class OutOfBandLeaveTest : public PaneFieldsTest, public ::testing::WithParamInterface<NextStep> {};
+
+// RX 100 MHz, outside the band, typed beside the group list: whichever way
+// the field is left, its one leave shows "Out of Frequency Range!" once, and
+// the value is stored.
+TEST_P(OutOfBandLeaveTest, ShowsOneBox) {
+    CWnd* rx = InfoField(*this, kInfoRxFrequency);
+    ASSERT_NE(rx, nullptr);
+    UserInput::Type(rx, "100");
+    messageBoxes.AnswerEvery(kOutOfRange, IDOK);
+    ShowBoxesOnScreen(messageBoxes);
+    GetParam().run(*this);
+    messageBoxes.WhenShown({});
+    const auto records = messageBoxes.Records();
+    EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                            [](const MessageBoxRequest& box) { return box.text == kOutOfRange; }),
+              1);
+    if (app.m_pMainWnd != nullptr) {
+        EXPECT_EQ(GetChannelRxFrequency(Doc()->GetWorkingImage(), kChannel), 100000000u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryNextStep, OutOfBandLeaveTest, ::testing::ValuesIn(NextSteps()),
+                         [](const ::testing::TestParamInfo<NextStep>& info) { return TestName(info.param.name); });
 
 } // namespace
