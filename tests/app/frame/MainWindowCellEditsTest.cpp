@@ -392,6 +392,26 @@ TEST_P(CommandAfterLookingTest, StoresNothing) {
 INSTANTIATE_TEST_SUITE_P(EveryCommandThatKeepsTheImage, CommandAfterLookingTest,
                          ::testing::ValuesIn(UnchangingCommandCases()), CaseName);
 
+// Each box shows as the program shows it, taking the focus from where the
+// user was, and goes once it has the focus (or has waited for it long
+// enough); the scripted answer stands.
+void ShowBoxesOnScreen(ScriptedMessageBoxResponder& boxes) {
+    boxes.WhenShown([](const MessageBoxRequest& request) {
+        QTimer press;
+        QElapsedTimer shown;
+        shown.start();
+        QObject::connect(&press, &QTimer::timeout, [&shown] {
+            constexpr qint64 kLongEnoughMs = 2000;
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            const bool focused = box != nullptr && box->isAncestorOf(QApplication::focusWidget());
+            if (box != nullptr && !box->buttons().empty() && (focused || shown.elapsed() > kLongEnoughMs))
+                box->buttons().front()->click();
+        });
+        press.start(5);
+        QtMessageBoxResponder::Show(request);
+    });
+}
+
 // ---- every grid of the main window's panes --------------------------------
 
 // A grid of one arrangement, a cell of it and a text it takes, as the cell
@@ -484,7 +504,9 @@ INSTANTIATE_TEST_SUITE_P(EveryGrid, GridEditsTest,
                          });
 
 // An ID out of 1-250 in the LTR group grid: its own message, the editor
-// keeps the text, and neither the save nor the group step goes on.
+// keeps the text, and neither the save, the write nor the group step goes
+// on. Once the box has gone and the window is active again, the keys go on
+// in the editor.
 TEST_F(MainWindowCellEditsTest, ATextTheGridRefusesStopsTheCommand) {
     GetZoneInformationPane()->SelectZone(kLtrGroup);
     frame->PostMessage(kMsgShowLtrGroup);
@@ -497,17 +519,33 @@ TEST_F(MainWindowCellEditsTest, ATextTheGridRefusesStopsTheCommand) {
         {"File > Save", [this] { Command(ID_FILE_SAVE); }},
         {"Ctrl+S", [] { UserInput::Key(Qt::Key_S, Qt::ControlModifier); }},
         {"F2", [] { UserInput::Key(Qt::Key_F2); }},
+        {"F12", [] { UserInput::Key(Qt::Key_F12); }},
+        {"Radio > Download", [this] { Command(ID_RADIO_DOWNLOAD); }},
+        {"closing the window", [this] { frame->SendMessage(WM_CLOSE); }},
     };
     TypeIntoCell(grid, kLtrGridFixedRows, 2, "300");
+    ShowBoxesOnScreen(messageBoxes);
     for (const auto& [name, command] : commands) {
+        const std::size_t shown = messageBoxes.Records().size();
         messageBoxes.Answer(IDOK);
         command();
+        ASSERT_EQ(messageBoxes.Records().size(), shown + 1) << name;
         EXPECT_EQ(messageBoxes.Last().text, "Input the ID between 1 to 250") << name;
-        EXPECT_NE(grid->GetEditWindow(), nullptr) << name << ": the editor stays";
+        ASSERT_NE(grid->GetEditWindow(), nullptr) << name << ": the editor stays";
         EXPECT_EQ(grid->GetEditText(), "300") << name;
         EXPECT_TRUE(TempDir::Read(file) == saved) << name << ": nothing written";
         EXPECT_EQ(GetSelectedZone(), kLtrGroup) << name;
+        // The window manager gives the window back its activation.
+        frame->GetWidget()->activateWindow();
+        UserInput::ProcessEvents();
+        UserInput::Key(Qt::Key_Backspace);
+        EXPECT_EQ(grid->GetEditText(), "30") << name << ": the keys go to the editor";
+        UserInput::TypeAtCaret("0");
+        EXPECT_EQ(grid->GetEditText(), "300") << name;
     }
+    messageBoxes.WhenShown({});
+    UserInput::Key(Qt::Key_Escape);
+    EXPECT_EQ(grid->GetEditWindow(), nullptr) << "Escape ends the edit";
 }
 
 // ---- every text field of the main window's panes that stores on leaving ----
@@ -819,26 +857,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 constexpr const char* kOutOfRange = "Out of Frequency Range!";
 
-// Each box shows as the program shows it, taking the focus from where the
-// user was, and goes once it has the focus (or has waited for it long
-// enough); the scripted answer stands.
-void ShowBoxesOnScreen(ScriptedMessageBoxResponder& boxes) {
-    boxes.WhenShown([](const MessageBoxRequest& request) {
-        QTimer press;
-        QElapsedTimer shown;
-        shown.start();
-        QObject::connect(&press, &QTimer::timeout, [&shown] {
-            constexpr qint64 kLongEnoughMs = 2000;
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            const bool focused = box != nullptr && box->isAncestorOf(QApplication::focusWidget());
-            if (box != nullptr && !box->buttons().empty() && (focused || shown.elapsed() > kLongEnoughMs))
-                box->buttons().front()->click();
-        });
-        press.start(5);
-        QtMessageBoxResponder::Show(request);
-    });
-}
-
 class OutOfBandLeaveTest : public PaneFieldsTest, public ::testing::WithParamInterface<NextStep> {};
 
 // RX 100 MHz, outside the band, typed beside the group list: whichever way
@@ -865,3 +883,4 @@ INSTANTIATE_TEST_SUITE_P(EveryNextStep, OutOfBandLeaveTest, ::testing::ValuesIn(
                          [](const ::testing::TestParamInfo<NextStep>& info) { return TestName(info.param.name); });
 
 } // namespace
+
