@@ -830,6 +830,9 @@ TEST_P(CancelledPopupTest, TheTypedToneIsStoredAndShown) {
     else
         UserInput::Key(Qt::Key_Return);
     ASSERT_EQ(modal.Handled(), handled + 1) << "the popup, cancelled";
+    UserInput::ProcessEvents();
+    EXPECT_TRUE(CWnd::GetFocus() != nullptr && CWnd::GetFocus()->GetSafeHwnd() == edit->GetSafeHwnd())
+        << "the field has the keyboard";
     next.run(*this);
     if (app.m_pMainWnd != nullptr) {
         EXPECT_EQ(InDocument(field), field.stored);
