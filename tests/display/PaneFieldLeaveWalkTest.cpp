@@ -12,8 +12,10 @@
 #include "data/image/RadioImageHolder.h"
 #include "support/DataFileImage.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,16 +74,22 @@ protected:
     // after the other, each answered, until another window has it: that
     // window; counted in boxes.
     XWindowId AnswerOutOfRangeBoxes(XWindowId main, int* boxes) {
+        std::vector<XWindowId> answered;
         for (;;) {
+            // The window manager may name a box just answered as active a
+            // moment longer.
+            XWindowId shown = main;
             WaitFor(
                 [&] {
-                    const XWindowId active = X().ActiveWindow().value_or(main);
-                    return active != main && !Title(active).empty();
+                    shown = X().ActiveWindow().value_or(main);
+                    return shown != main && !Title(shown).empty() &&
+                           std::find(answered.begin(), answered.end(), shown) == answered.end();
                 },
                 "a window over the main window");
-            const XWindowId shown = *X().ActiveWindow();
+            WaitUntilIdle();
             if (Title(shown) != "HS730" || MessageText(shown, "HS730").find(kOutOfRange) == std::string::npos)
                 return shown;
+            answered.push_back(shown);
             ++*boxes;
             Shot("out-of-range-" + std::to_string(*boxes));
             Key("Return");
