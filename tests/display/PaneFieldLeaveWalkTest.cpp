@@ -176,16 +176,17 @@ TEST_P(CancelledPopupWalk, TheToneTypedIsShownAndKept) {
     }
     WaitUntilIdle();
     Shot("gone-on");
-    EXPECT_EQ(FieldText(main, kSubAudioDec), "C-88.5") << "the field";
-    if (c.next == Next::Download) {
-        ExpectTone885(ReadRadio(radio), "the radio");
-        return;
-    }
-    if (file.empty()) {
+    // What the document holds is saved before the field is looked at: a
+    // click into it would be a way on of its own.
+    if (file.empty() && c.next != Next::Download) {
         Key("ctrl+s");
         file = SaveInDialog(main, "saved.h730");
     }
-    ExpectTone885(ReadSaved(file), "the saved file");
+    EXPECT_EQ(FieldText(main, kSubAudioDec), "C-88.5") << "the field";
+    if (c.next == Next::Download)
+        ExpectTone885(ReadRadio(radio), "the radio");
+    else
+        ExpectTone885(ReadSaved(file), "the saved file");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CancelledPopupWalk,
