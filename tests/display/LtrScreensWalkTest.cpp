@@ -114,6 +114,16 @@ protected:
         EXPECT_EQ(WriteScrambledDataFile(file, holder.Image(), 0), 1);
         return file;
     }
+    // HS730 on the file, F2 from group 01 to the LTR group 02; the main window.
+    XWindowId StartAtTheLtrGroup() {
+        StartHs730({PrepareFile()});
+        const XWindowId main = WaitForWindow(kMainTitle);
+        WaitUntilActive(main);
+        WaitUntilIdle();
+        Key("F2");
+        WaitForTab(main, "LTR RF CH", "group 02 with its LTR screens");
+        return main;
+    }
     // Waits until the strip shows the tab chosen ("" for no strip at all).
     void WaitForTab(XWindowId main, const std::string& tab, const std::string& what) {
         WaitFor([&] { return ChosenTab(Look(main)) == tab; }, what);
@@ -153,13 +163,7 @@ protected:
 };
 
 TEST_F(LtrScreensWalk, TheSelectorStripLeadsToTheLtrSystemAndF4LeavesIt) {
-    const std::string file = PrepareFile();
-    StartHs730({file});
-    const XWindowId main = WaitForWindow(kMainTitle);
-    WaitUntilActive(main);
-    WaitUntilIdle();
-    Key("F2");
-    WaitForTab(main, "LTR RF CH", "group 02 with its LTR screens");
+    const XWindowId main = StartAtTheLtrGroup();
     Shot("ltr-rf-ch");
     EXPECT_EQ(GroupTag(main), kGroup02Tag);
 
@@ -228,13 +232,7 @@ TEST_F(LtrScreensWalk, ANewDocumentsLtrSystemShowsNoErasedValue) {
 
 // The refusal's box answered, the editor has the keyboard again.
 TEST_F(LtrScreensWalk, ARefusedIdKeepsItsEditorAndTheKeyboard) {
-    const std::string file = PrepareFile();
-    StartHs730({file});
-    const XWindowId main = WaitForWindow(kMainTitle);
-    WaitUntilActive(main);
-    WaitUntilIdle();
-    Key("F2");
-    WaitForTab(main, "LTR RF CH", "group 02 with its LTR screens");
+    const XWindowId main = StartAtTheLtrGroup();
     ClickTab(main, kLtrGroupTab, "LTR Group");
     Click(Area(main).topLeft() + kFirstIdRxCell);
     WaitUntilIdle();
