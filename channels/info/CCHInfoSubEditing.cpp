@@ -19,6 +19,7 @@
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/OpenEdits.h"
 #include "ui/help/ContextHelp.h"
 
 namespace {
@@ -385,16 +386,15 @@ void CCHInfoSub::OnEditKillFocus(UINT id) {
 }
 
 // A field the focus only passed through stores nothing. A sub-audio text
-// left for the field's popup stays the user's: the popup's OK replaces it,
-// and otherwise it is stored when the field is left again.
+// left for the field's popup stays the user's while the popup is open: the
+// popup's OK replaces it, and otherwise it is stored as the popup ends.
 void CCHInfoSub::CommitEdit(UINT id) {
     const int control = static_cast<int>(id);
     HEditBase* edit = TextField(control);
     if (m_channel < 0 || !edit || !edit->GetModify())
         return;
     if (control == kInfoTag) {
-        // Stored padded as leaving the field pads it, whichever way the
-        // text comes (F2 and F5 take it without a leave).
+        // Stored padded as leaving the field pads it.
         const std::string tag = m_tagEdit.TagText();
         if (tag != ReadChannelTag(m_image, m_channel))
             WriteChannelTag(m_image, m_channel, tag);
@@ -492,8 +492,15 @@ void CCHInfoSub::OpenSubAudioPopup(bool decoder) {
     CChSetupSubAudio popup(m_image, m_channel, decoder, this);
     const INT_PTR result = popup.DoModal();
     m_popupOpen = false;
+    const int field = decoder ? kInfoSubAudioDec : kInfoSubAudioEnc;
     if (result == IDOK)
         ShowChannel(m_channel);
+    else
+        CommitEdit(static_cast<UINT>(field));
+    // The field is where the user goes on; where the focus moves from it
+    // later, nothing of it is left unstored.
+    if (CWnd* edit = GetDlgItem(field); edit && edit->IsWindowEnabled())
+        edit->SetFocus();
 }
 
 // ---- Keys, focus and help -------------------------------------------------------------
@@ -522,8 +529,10 @@ BOOL CCHInfoSub::PreTranslateMessage(MSG* msg) {
         break;
     case VK_F2:
     case VK_F5:
-        if (focus && IsEditControl(focus) && focusId != 0)
-            CommitEdit(static_cast<UINT>(focusId));
+        // The field is left as Tab leaves it, one leave with its one
+        // handler, before the channel steps.
+        if (!EndOpenEdits(this))
+            return TRUE;
         msg->wParam == VK_F2 ? NextChannel() : PreviousChannel();
         if (focus && IsChild(focus) && !focus->IsWindowEnabled())
             SetFocus();

@@ -40,6 +40,13 @@ BOOL LtrChannelGridPane::PreTranslateMessage(MSG* msg) {
         }
         return TRUE;
     }
+    // F12 writes the radio from here as from the other grids, the open
+    // cell edit ended first (or refused with its own message).
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_F12) {
+        if (CWnd* main = AfxGetMainWnd())
+            main->SendMessage(WM_COMMAND, ID_RADIO_DOWNLOAD);
+        return TRUE;
+    }
     return HPainBaseDlg::PreTranslateMessage(msg);
 }
 

@@ -1268,9 +1268,15 @@ void FlexGrid::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
 }
 
+// A grid with an open cell editor given the keyboard (by the program, by
+// its window coming back active, by Tab) gives it on to the editor, where
+// typing goes on; a click decides by its own handling.
 void FlexGrid::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
+    QWidget* editor = m_editor->Widget();
+    if (editor != nullptr && editor->isVisible() && event->reason() != Qt::MouseFocusReason)
+        editor->setFocus(event->reason());
 }
 
 void FlexGrid::focusOutEvent(QFocusEvent* event) {

@@ -25,9 +25,9 @@ const char* const kLimitProperty = "hs.limit";
 // The text the program last showed in the edit (WM_SETTEXT), or the text the
 // parent last took on leaving; no value marks the text as the user's.
 const char* const kShownProperty = "hs.shown";
-// Set while the parent hears EN_KILLFOCUS; the parent clears it by keeping
-// the text as the user's (EM_SETMODIFY TRUE), as a screen that cannot store
-// it yet does.
+// Set while the parent hears EN_KILLFOCUS, which marks a leave under way;
+// the parent clears it by keeping the text as the user's (EM_SETMODIFY
+// TRUE), as a screen that cannot store it yet does.
 const char* const kTakenProperty = "hs.taken";
 
 // One view over the single-line and the multi-line widget.
@@ -294,7 +294,7 @@ LRESULT EditClass::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         return UserChanged(hwnd) ? TRUE : FALSE;
     case EM_SETMODIFY:
         MarkShown(hwnd, wParam ? QVariant() : QVariant(edit.Text()));
-        if (wParam)
+        if (wParam && hwnd->widget->property(kTakenProperty).isValid())
             hwnd->widget->setProperty(kTakenProperty, false);
         return 0;
     case EM_GETLINECOUNT:
@@ -322,9 +322,12 @@ LRESULT EditClass::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 // Leaving an edit the user did not change tells the parent nothing, so a
 // focus that only passes through stores nothing. A changed text counts as
 // stored once the parent heard of it, unless the parent kept it as the
-// user's: then the next leave tells it again.
+// user's: then the next leave tells it again. A leave the parent is still
+// hearing of is the only one: a box it shows then takes the focus from an
+// edit that a command leaves while keeping the focus, and that loss is the
+// same leave, not a second one.
 void EditClass::Leave(HWND hwnd) {
-    if (!UserChanged(hwnd))
+    if (hwnd->widget->property(kTakenProperty).isValid() || !UserChanged(hwnd))
         return;
     hwnd->widget->setProperty(kTakenProperty, true);
     NotifyParent(hwnd, EN_KILLFOCUS);

@@ -31,6 +31,7 @@
 #include "groups/ltr/LtrZoneList.h"
 #include "platform/html/testing/RecordingHtmlPrintService.h"
 #include "platform/sys/devices/Clock.h"
+#include "platform/win/dialogs/MessageBox.h"
 #include "serial/ui/CSelectDownloadDlg.h"
 #include "serial/ui/CUploadDownload.h"
 #include "tools/radiosim/link/RadioSimulator.h"
@@ -39,6 +40,13 @@
 
 #include "tools/radiosim/FastForwardClock.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -384,6 +392,26 @@ TEST_P(CommandAfterLookingTest, StoresNothing) {
 INSTANTIATE_TEST_SUITE_P(EveryCommandThatKeepsTheImage, CommandAfterLookingTest,
                          ::testing::ValuesIn(UnchangingCommandCases()), CaseName);
 
+// Each box shows as the program shows it, taking the focus from where the
+// user was, and goes once it has the focus (or has waited for it long
+// enough); the scripted answer stands.
+void ShowBoxesOnScreen(ScriptedMessageBoxResponder& boxes) {
+    boxes.WhenShown([](const MessageBoxRequest& request) {
+        QTimer press;
+        QElapsedTimer shown;
+        shown.start();
+        QObject::connect(&press, &QTimer::timeout, [&shown] {
+            constexpr qint64 kLongEnoughMs = 2000;
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            const bool focused = box != nullptr && box->isAncestorOf(QApplication::focusWidget());
+            if (box != nullptr && !box->buttons().empty() && (focused || shown.elapsed() > kLongEnoughMs))
+                box->buttons().front()->click();
+        });
+        press.start(5);
+        QtMessageBoxResponder::Show(request);
+    });
+}
+
 // ---- every grid of the main window's panes --------------------------------
 
 // A grid of one arrangement, a cell of it and a text it takes, as the cell
@@ -476,7 +504,9 @@ INSTANTIATE_TEST_SUITE_P(EveryGrid, GridEditsTest,
                          });
 
 // An ID out of 1-250 in the LTR group grid: its own message, the editor
-// keeps the text, and neither the save nor the group step goes on.
+// keeps the text, and neither the save, the write nor the group step goes
+// on. Once the box has gone and the window is active again, the keys go on
+// in the editor.
 TEST_F(MainWindowCellEditsTest, ATextTheGridRefusesStopsTheCommand) {
     GetZoneInformationPane()->SelectZone(kLtrGroup);
     frame->PostMessage(kMsgShowLtrGroup);
@@ -489,17 +519,33 @@ TEST_F(MainWindowCellEditsTest, ATextTheGridRefusesStopsTheCommand) {
         {"File > Save", [this] { Command(ID_FILE_SAVE); }},
         {"Ctrl+S", [] { UserInput::Key(Qt::Key_S, Qt::ControlModifier); }},
         {"F2", [] { UserInput::Key(Qt::Key_F2); }},
+        {"F12", [] { UserInput::Key(Qt::Key_F12); }},
+        {"Radio > Download", [this] { Command(ID_RADIO_DOWNLOAD); }},
+        {"closing the window", [this] { frame->SendMessage(WM_CLOSE); }},
     };
     TypeIntoCell(grid, kLtrGridFixedRows, 2, "300");
+    ShowBoxesOnScreen(messageBoxes);
     for (const auto& [name, command] : commands) {
+        const std::size_t shown = messageBoxes.Records().size();
         messageBoxes.Answer(IDOK);
         command();
+        ASSERT_EQ(messageBoxes.Records().size(), shown + 1) << name;
         EXPECT_EQ(messageBoxes.Last().text, "Input the ID between 1 to 250") << name;
-        EXPECT_NE(grid->GetEditWindow(), nullptr) << name << ": the editor stays";
+        ASSERT_NE(grid->GetEditWindow(), nullptr) << name << ": the editor stays";
         EXPECT_EQ(grid->GetEditText(), "300") << name;
         EXPECT_TRUE(TempDir::Read(file) == saved) << name << ": nothing written";
         EXPECT_EQ(GetSelectedZone(), kLtrGroup) << name;
+        // The window manager gives the window back its activation.
+        frame->GetWidget()->activateWindow();
+        UserInput::ProcessEvents();
+        UserInput::Key(Qt::Key_Backspace);
+        EXPECT_EQ(grid->GetEditText(), "30") << name << ": the keys go to the editor";
+        UserInput::TypeAtCaret("0");
+        EXPECT_EQ(grid->GetEditText(), "300") << name;
     }
+    messageBoxes.WhenShown({});
+    UserInput::Key(Qt::Key_Escape);
+    EXPECT_EQ(grid->GetEditWindow(), nullptr) << "Escape ends the edit";
 }
 
 // ---- every text field of the main window's panes that stores on leaving ----
@@ -585,6 +631,17 @@ CWnd* LtrField(PaneFieldsTest& t, int id) {
     return pane != nullptr ? pane->GetDlgItem(id) : nullptr;
 }
 
+// Sub Audio (Dec) or (Enc) of channel 4 (D-023N and C-67.0) beside the
+// group list, a CTCSS tone typed.
+PaneField SubAudioField(bool decoder) {
+    using T = PaneFieldsTest;
+    return {decoder ? "Channel Information Sub Audio Dec" : "Channel Information Sub Audio Enc",
+            [decoder](T& t) { return InfoField(t, decoder ? kInfoSubAudioDec : kInfoSubAudioEnc); },
+            "C88.5",
+            [decoder](const T&, RadioDataImage* image) { return InfoSubAudioText(image, kChannel, decoder); },
+            "C-88.5", false};
+}
+
 const std::vector<PaneField>& PaneFieldsTest::Fields() {
     using T = PaneFieldsTest;
     static const std::vector<PaneField> fields = {
@@ -595,9 +652,7 @@ const std::vector<PaneField>& PaneFieldsTest::Fields() {
              return std::to_string(GetChannelRxFrequency(image, kChannel));
          },
          "150500000", false},
-        {"Channel Information Sub Audio Dec", [](T& t) { return InfoField(t, kInfoSubAudioDec); }, "C88.5",
-         [](const T&, RadioDataImage* image) { return InfoSubAudioText(image, kChannel, true); }, "C-88.5",
-         false},
+        SubAudioField(true),
         {"Group TAG",
          [](T&) -> CWnd* {
              auto* zones = dynamic_cast<CZoneInfoDlg*>(GetZoneInformationPane());
@@ -711,4 +766,121 @@ INSTANTIATE_TEST_SUITE_P(EveryPaneField, PaneFieldLookedAtTest,
                                             ::testing::ValuesIn(PaneCommandsKeepingTheImage())),
                          PaneCaseName);
 
+// ---- a sub-audio field whose popup was opened and cancelled ---------------
+
+// The field typed into, its popup opened from it and cancelled: the focus
+// may be anywhere then (the main window gives it to the group list as it
+// comes back active).
+struct CancelledPopup {
+    const char* name;
+    bool decoder;
+    bool doubleClick; // else Enter
+};
+
+// What the user does next: a way of leaving the field, or a key or command
+// of the table above.
+struct NextStep {
+    const char* name;
+    std::function<void(PaneFieldsTest&)> run;
+    std::function<void(PaneFieldsTest&, const PaneField&)> did;
+};
+
+void PrintTo(const CancelledPopup& popup, std::ostream* out) {
+    *out << popup.name;
+}
+
+void PrintTo(const NextStep& step, std::ostream* out) {
+    *out << step.name;
+}
+
+std::vector<NextStep> NextSteps() {
+    using T = PaneFieldsTest;
+    std::vector<NextStep> steps = {
+        {"Tab", [](T&) { UserInput::Key(Qt::Key_Tab); }, {}},
+        {"a click on TAG",
+         [](T&) {
+             if (HPainBaseDlg* info = g_MainView->GetPaneSlot(PaneSlot::ChannelInformation))
+                 UserInput::Click(info->GetDlgItem(kInfoTag));
+         },
+         {}},
+    };
+    for (const PaneCommand& command : PaneFieldsTest::Commands())
+        steps.push_back({command.command, [&command](T& t) { PaneFieldsTest::Run(command).run(t); }, command.did});
+    return steps;
+}
+
+class CancelledPopupTest : public PaneFieldsTest,
+                           public ::testing::WithParamInterface<std::tuple<CancelledPopup, NextStep>> {
+protected:
+    static constexpr UINT kSubAudioPopup = 227;
+};
+
+// Whatever comes after the popup, the document holds the tone typed and
+// the field shows what the document holds.
+TEST_P(CancelledPopupTest, TheTypedToneIsStoredAndShown) {
+    const auto& [popup, next] = GetParam();
+    const PaneField field = SubAudioField(popup.decoder);
+    CWnd* edit = field.show(*this);
+    ASSERT_NE(edit, nullptr) << field.name;
+    UserInput::Type(edit, field.typed);
+    const int handled = modal.Handled();
+    modal.Expect(kSubAudioPopup, [](CDialog& dialog) { UserInput::Click(dialog.GetDlgItem(IDCANCEL)); });
+    if (popup.doubleClick)
+        UserInput::DoubleClick(edit);
+    else
+        UserInput::Key(Qt::Key_Return);
+    ASSERT_EQ(modal.Handled(), handled + 1) << "the popup, cancelled";
+    next.run(*this);
+    if (app.m_pMainWnd != nullptr) {
+        EXPECT_EQ(InDocument(field), field.stored);
+        auto* info = dynamic_cast<CCHInfoSub*>(g_MainView->GetPaneSlot(PaneSlot::ChannelInformation));
+        if (info != nullptr && info->Channel() == kChannel) {
+            EXPECT_EQ(info->GetDlgItem(popup.decoder ? kInfoSubAudioDec : kInfoSubAudioEnc)->GetWindowText(),
+                      field.stored)
+                << "the field shows it";
+        }
+    }
+    if (next.did)
+        next.did(*this, field);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryNextStep, CancelledPopupTest,
+    ::testing::Combine(::testing::Values(CancelledPopup{"Dec_Enter", true, false},
+                                         CancelledPopup{"Enc_double_click", false, true}),
+                       ::testing::ValuesIn(NextSteps())),
+    [](const ::testing::TestParamInfo<std::tuple<CancelledPopup, NextStep>>& info) {
+        return TestName(std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name);
+    });
+
+// ---- a field whose screen shows a box as it is left -----------------------
+
+constexpr const char* kOutOfRange = "Out of Frequency Range!";
+
+class OutOfBandLeaveTest : public PaneFieldsTest, public ::testing::WithParamInterface<NextStep> {};
+
+// RX 100 MHz, outside the band, typed beside the group list: whichever way
+// the field is left, its one leave shows "Out of Frequency Range!" once, and
+// the value is stored.
+TEST_P(OutOfBandLeaveTest, ShowsOneBox) {
+    CWnd* rx = InfoField(*this, kInfoRxFrequency);
+    ASSERT_NE(rx, nullptr);
+    UserInput::Type(rx, "100");
+    messageBoxes.AnswerEvery(kOutOfRange, IDOK);
+    ShowBoxesOnScreen(messageBoxes);
+    GetParam().run(*this);
+    messageBoxes.WhenShown({});
+    const auto records = messageBoxes.Records();
+    EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                            [](const MessageBoxRequest& box) { return box.text == kOutOfRange; }),
+              1);
+    if (app.m_pMainWnd != nullptr) {
+        EXPECT_EQ(GetChannelRxFrequency(Doc()->GetWorkingImage(), kChannel), 100000000u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryNextStep, OutOfBandLeaveTest, ::testing::ValuesIn(NextSteps()),
+                         [](const ::testing::TestParamInfo<NextStep>& info) { return TestName(info.param.name); });
+
 } // namespace
+

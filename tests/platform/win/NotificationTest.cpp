@@ -59,6 +59,9 @@ public:
     // Told an edit was left, the dialog keeps its text as the user's, as a
     // screen does that cannot store it yet.
     bool keepLeftText = false;
+    // Told an edit was left, the dialog moves the focus to the second edit,
+    // as a box it shows then takes the focus.
+    bool takeFocusOnLeave = false;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_COMMAND && lParam) {
@@ -67,6 +70,8 @@ public:
             log.push_back(NameOf(kind, HIWORD(wParam)) + " " + std::to_string(LOWORD(wParam)));
             if (HIWORD(wParam) == EN_KILLFOCUS && keepLeftText && control)
                 control->SendMessage(EM_SETMODIFY, TRUE);
+            if (HIWORD(wParam) == EN_KILLFOCUS && takeFocusOnLeave)
+                GetDlgItem(2302)->SetFocus();
         } else if (message == WM_NOTIFY) {
             auto* header = reinterpret_cast<NMHDR*>(lParam);
             std::string name =
@@ -303,5 +308,23 @@ TEST_F(NotificationTest, ATextStaysTheUsersUntilTheParentTakesIt) {
                       UserInput::Key(Qt::Key_Tab);
                   },
                   {"EN_CHANGE 2301", "EN_CHANGE 2301", "EN_SETFOCUS 2302"}},
+             });
+}
+
+// An edit left while it keeps the focus (a command ends it as Tab would)
+// whose parent then moves the focus away, as a box it shows does: the
+// focus lost is the same leave, and the parent hears of it once.
+TEST_F(NotificationTest, OneLeaveTellsTheParentOnceWhateverTheFocusDoesMeanwhile) {
+    Run(100, {
+                 {"typed, left with the focus kept, the focus taken while the parent hears it",
+                  [](CDialog& d) {
+                      auto& dialog = static_cast<RecordingDialog&>(d);
+                      UserInput::TypeAtCaret("7");
+                      dialog.takeFocusOnLeave = true;
+                      Item(d, 2301)->SendMessage(WM_KILLFOCUS);
+                      dialog.takeFocusOnLeave = false;
+                      EXPECT_FALSE(static_cast<CEdit*>(Item(d, 2301))->GetModify()) << "taken";
+                  },
+                  {"EN_CHANGE 2301", "EN_KILLFOCUS 2301", "EN_SETFOCUS 2302"}},
              });
 }
