@@ -506,7 +506,9 @@ constexpr DocumentCase kRandomVhf{"RandomVHF_Display3", "default_kpr480v.h730", 
 // The settings screens keep their size on every screen; the main window
 // and Channel Information grow with it and then show more fields (the
 // channel grid more columns, the page beside the group list its Sub Audio
-// fields): those are walked on larger screens too.
+// fields): each document walks those on a larger screen too, one of its
+// own. QT_QPA_PLATFORM=offscreen:configfile=<file> runs the cases of the
+// platform's own screen on the screens the file names.
 constexpr QSize kWideScreen{1400, 900};
 constexpr QSize kFullHdScreen{1920, 1080};
 
@@ -516,11 +518,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EditingCase{kNewWithChannel1, 15, Windows::LastScreens},
                       EditingCase{kNewWithChannel1, 15, Windows::ChannelInformationAndMainWindow},
                       EditingCase{kNewWithChannel1, 15, Windows::ChannelInformationAndMainWindow, kWideScreen},
-                      EditingCase{kNewWithChannel1, 15, Windows::ChannelInformationAndMainWindow, kFullHdScreen},
                       EditingCase{kRandomVhf, 14, Windows::FirstScreens},
                       EditingCase{kRandomVhf, 14, Windows::LastScreens},
                       EditingCase{kRandomVhf, 14, Windows::ChannelInformationAndMainWindow},
-                      EditingCase{kRandomVhf, 14, Windows::ChannelInformationAndMainWindow, kWideScreen}),
+                      EditingCase{kRandomVhf, 14, Windows::ChannelInformationAndMainWindow, kFullHdScreen}),
     [](const auto& info) { return CaseName(info.param); });
 
 } // namespace
