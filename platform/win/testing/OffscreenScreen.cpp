@@ -50,10 +50,11 @@ OffscreenScreen::OffscreenScreen(QSize size) : m_size(size) {
 }
 
 std::string OffscreenScreen::Mismatch() const {
-    if (StartedWith() == m_size)
-        return {};
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return "the screen is " + Text(screen ? screen->size() : QSize()) + " where this test wants " + Text(m_size) +
+    const QSize shown = screen != nullptr ? screen->size() : QSize();
+    if (m_size.isEmpty() ? StartedWith().isEmpty() : shown == m_size)
+        return {};
+    return "the screen is " + Text(shown) + " where this test wants " + Text(m_size) +
            " (QT_QPA_PLATFORM=offscreen when the application starts): run it in a process of its own "
            "(ctest does, or --gtest_filter)";
 }

@@ -1,12 +1,13 @@
 // What a user types is stored: every settings screen the program registers
 // (every page of it), Channel Information and the main window in each
-// arrangement of its panes, walked as a user who puts a new value into every
-// field and leaves it one way (EditWalk.h), show when opened again what they
-// showed before OK (the main window: once its panes are made anew from the
-// document); a value put in shows as put (as the field's rule writes it) or
-// is refused with a message; every way of leaving stores the same bytes as
-// Tab; and typing back the text every field shows leaves the document, its
-// tags and its modified flag as OK alone leaves them.
+// arrangement of its panes (these two on a larger screen too), walked as a
+// user who puts a new value into every field and leaves it one way
+// (EditWalk.h), show when opened again what they showed before OK (the main
+// window: once its panes are made anew from the document); a value put in
+// shows as put (as the field's rule writes it) or is refused with a message;
+// every way of leaving stores the same bytes as Tab; and typing back the
+// text every field shows leaves the document, its tags and its modified
+// flag as OK alone leaves them.
 #include "editing/EditWalk.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "groups/ZoneListColumns.h"
