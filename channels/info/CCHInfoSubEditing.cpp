@@ -19,6 +19,7 @@
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/FocusReturn.h"
 #include "ui/controls/OpenEdits.h"
 #include "ui/help/ContextHelp.h"
 
@@ -497,10 +498,8 @@ void CCHInfoSub::OpenSubAudioPopup(bool decoder) {
         ShowChannel(m_channel);
     else
         CommitEdit(static_cast<UINT>(field));
-    // The field is where the user goes on; where the focus moves from it
-    // later, nothing of it is left unstored.
-    if (CWnd* edit = GetDlgItem(field); edit && edit->IsWindowEnabled())
-        edit->SetFocus();
+    // The field is where the user goes on.
+    ReturnFocusTo(GetDlgItem(field));
 }
 
 // ---- Keys, focus and help -------------------------------------------------------------

@@ -8,7 +8,9 @@
 // Each step is checked by what it shows: the chosen tab, the group's TAG,
 // the number in Scan Words, the list's cells as Ctrl+C copies them.
 // On a new document, group 01 made an LTR group in the group information
-// pane shows its LTR system without an erased value.
+// pane shows its LTR system without an erased value. An ID RX out of 1-250
+// typed into the LTR group grid is refused by F2 and by F12 with its
+// message, and the cell's editor keeps the keyboard after each.
 #include "display/support/DisplayTest.h"
 
 #include "data/files/ScrambledDataFile.h"
@@ -36,6 +38,9 @@ const QPoint kLtrGroupTab(167, 194);
 const QPoint kLtrSystemTab(280, 194);
 const QPoint kScanWordsEdit(212, 454);
 const QPoint kScanWordsNumber(202, 454);
+// The ID RX cell of row 1 of the LTR group grid.
+const QPoint kFirstIdRxCell(151, 259);
+constexpr const char* kIdOutOfRange = "Input the ID between 1 to 250";
 // The List cell of position 1 of the LTR group list beside it, from the
 // main window's top right: the list keeps its width, the window's right
 // edge.
@@ -109,6 +114,16 @@ protected:
         EXPECT_EQ(WriteScrambledDataFile(file, holder.Image(), 0), 1);
         return file;
     }
+    // HS730 on the file, F2 from group 01 to the LTR group 02; the main window.
+    XWindowId StartAtTheLtrGroup() {
+        StartHs730({PrepareFile()});
+        const XWindowId main = WaitForWindow(kMainTitle);
+        WaitUntilActive(main);
+        WaitUntilIdle();
+        Key("F2");
+        WaitForTab(main, "LTR RF CH", "group 02 with its LTR screens");
+        return main;
+    }
     // Waits until the strip shows the tab chosen ("" for no strip at all).
     void WaitForTab(XWindowId main, const std::string& tab, const std::string& what) {
         WaitFor([&] { return ChosenTab(Look(main)) == tab; }, what);
@@ -148,13 +163,7 @@ protected:
 };
 
 TEST_F(LtrScreensWalk, TheSelectorStripLeadsToTheLtrSystemAndF4LeavesIt) {
-    const std::string file = PrepareFile();
-    StartHs730({file});
-    const XWindowId main = WaitForWindow(kMainTitle);
-    WaitUntilActive(main);
-    WaitUntilIdle();
-    Key("F2");
-    WaitForTab(main, "LTR RF CH", "group 02 with its LTR screens");
+    const XWindowId main = StartAtTheLtrGroup();
     Shot("ltr-rf-ch");
     EXPECT_EQ(GroupTag(main), kGroup02Tag);
 
@@ -219,6 +228,29 @@ TEST_F(LtrScreensWalk, ANewDocumentsLtrSystemShowsNoErasedValue) {
     EXPECT_TRUE(ShowsText(pane, kScanWordsBox)) << "Scan Words shows its number where the look expects it";
     for (const auto& [what, box] : kErasedValueBoxes)
         EXPECT_FALSE(ShowsText(pane, box)) << what << " shows a value";
+}
+
+// The refusal's box answered, the editor has the keyboard again.
+TEST_F(LtrScreensWalk, ARefusedIdKeepsItsEditorAndTheKeyboard) {
+    const XWindowId main = StartAtTheLtrGroup();
+    ClickTab(main, kLtrGroupTab, "LTR Group");
+    Click(Area(main).topLeft() + kFirstIdRxCell);
+    WaitUntilIdle();
+    TypeAndWait(main, "300", "300 in the ID RX editor");
+    for (const char* key : {"F2", "F12"}) {
+        Key(key);
+        const XWindowId box = WaitForWindowTitled("HS730");
+        EXPECT_NE(MessageText(box, "HS730").find(kIdOutOfRange), std::string::npos) << key;
+        Shot(std::string(key) + "-refused");
+        Key("Return");
+        WaitUntilGone(box);
+        WaitUntilActive(main);
+        KeyAndWait(main, "BackSpace", std::string("BackSpace in the editor after ") + key);
+        TypeAndWait(main, "0", "300 again");
+    }
+    EXPECT_EQ(ChosenTab(Look(main)), "LTR Group") << "the group did not step";
+    KeyAndWait(main, "Escape", "the edit given up");
+    Shot("edit-given-up");
 }
 
 } // namespace

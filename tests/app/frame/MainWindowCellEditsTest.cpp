@@ -672,14 +672,15 @@ const std::vector<PaneField>& PaneFieldsTest::Fields() {
 
 const std::vector<PaneCommand>& PaneFieldsTest::Commands() {
     using T = PaneFieldsTest;
+    static const auto saved = [](T& t, const PaneField& field) {
+        if (!field.inFlash) {
+            EXPECT_EQ(t.InFile(field), field.stored);
+        }
+        EXPECT_FALSE(t.Doc()->IsModified());
+    };
     static const std::vector<PaneCommand> commands = {
-        {"Ctrl+S in the grid",
-         [](T& t, const PaneField& field) {
-             if (!field.inFlash) {
-                 EXPECT_EQ(t.InFile(field), field.stored);
-             }
-             EXPECT_FALSE(t.Doc()->IsModified());
-         }},
+        {"Ctrl+S in the grid", saved},
+        {"File > Save", saved},
         {"Radio > Download",
          [](T& t, const PaneField& field) {
              EXPECT_EQ(t.messageBoxes.Last().text, "Download is Completed!");
@@ -830,6 +831,9 @@ TEST_P(CancelledPopupTest, TheTypedToneIsStoredAndShown) {
     else
         UserInput::Key(Qt::Key_Return);
     ASSERT_EQ(modal.Handled(), handled + 1) << "the popup, cancelled";
+    UserInput::ProcessEvents();
+    EXPECT_TRUE(CWnd::GetFocus() != nullptr && CWnd::GetFocus()->GetSafeHwnd() == edit->GetSafeHwnd())
+        << "the field has the keyboard";
     next.run(*this);
     if (app.m_pMainWnd != nullptr) {
         EXPECT_EQ(InDocument(field), field.stored);

@@ -13,8 +13,9 @@ namespace {
 
 constexpr int kStartTimeoutMs = 30000;
 
-// Focus goes to new windows and to a clicked window; no key is bound, so
-// every key reaches the program under test. (A binding of the whole frame
+// Focus goes to new windows and to a clicked window, and a window's close
+// box closes it; no key is bound, so every key reaches the program under
+// test. (A binding of the whole frame
 // would take the clicks meant for the window inside.)
 const char* const kWindowManagerSettings = R"(<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
@@ -28,6 +29,9 @@ const char* const kWindowManagerSettings = R"(<?xml version="1.0" encoding="UTF-
     </context>
     <context name="Titlebar">
       <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+    <context name="Close">
+      <mousebind button="Left" action="Click"><action name="Close"/></mousebind>
     </context>
   </mouse>
 </openbox_config>

@@ -1,0 +1,223 @@
+// The channel information page beside the group list (View > Change
+// Display Mode) at the display, on a new document with channel 1 in use.
+// A tone typed into Sub Audio (Dec) over one stored before, its popup opened
+// (Enter or a double click) and cancelled: whatever comes next (Tab, a
+// click, Ctrl+S, Radio > Download, closing the window), the field shows
+// the tone typed and the saved file or the radio holds it. RX 100 MHz,
+// outside the band, left by Ctrl+S or by closing the window: one "Out of
+// Frequency Range!" box, then the save goes on.
+#include "display/support/DisplayTest.h"
+
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/image/RadioImageHolder.h"
+#include "support/DataFileImage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The page's fields, their centres from the main window's top left.
+const QPoint kTag(441, 292);
+const QPoint kRx(904, 221);
+const QPoint kSubAudioDec(904, 266);
+constexpr const char* kOutOfRange = "Out of Frequency Range!";
+constexpr std::uint32_t kCtcss = 1;
+constexpr std::uint32_t kTone885 = 885;
+
+enum class Opening { Enter, DoubleClick };
+enum class Next { Tab, ClickOnTag, Save, Download, Close };
+
+struct PopupCase {
+    const char* name;
+    Opening opening;
+    Next next;
+};
+
+void PrintTo(const PopupCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PaneFieldLeaveWalk : public DisplayTest {
+protected:
+    // HS730 on a new document with channel 1 in use (the simulated radio on
+    // COM1 keeps what it is sent in radio), the group list as the main grid
+    // and channel 1 beside it; the main window.
+    XWindowId StartBesideTheGroupList(const std::string& radio) {
+        const XWindowId main = StartReadyToWrite(radio);
+        ClickBesideInformationStrip(main);
+        const QImage before = Look(main);
+        Key("alt+v");
+        Key("d"); // Change &Display Mode
+        WaitForChange(main, before, "the group list as the main grid");
+        WaitUntilIdle();
+        return main;
+    }
+    QPoint At(XWindowId main, QPoint field) const { return Area(main).topLeft() + field; }
+    // The field's text, as the keyboard selects it there.
+    std::string FieldText(XWindowId main, QPoint field) {
+        Click(At(main, field));
+        Key("End");
+        WaitUntilIdle();
+        return TextSelectedBy([&] { Key("shift+Home"); });
+    }
+    // The text typed over what the field shows.
+    void TypeInto(XWindowId main, QPoint field, const std::string& text) {
+        Click(At(main, field));
+        Key("ctrl+a"); // the click leaves the caret where it pressed
+        WaitUntilIdle();
+        TypeAndWait(main, text, "\"" + text + "\" typed");
+    }
+    // The boxes saying "Out of Frequency Range!" that take the focus one
+    // after the other, each answered, until another window has it: that
+    // window; counted in boxes.
+    XWindowId AnswerOutOfRangeBoxes(XWindowId main, int* boxes) {
+        std::vector<XWindowId> answered;
+        for (;;) {
+            // The window manager may name a box just answered as active a
+            // moment longer.
+            XWindowId shown = main;
+            WaitFor(
+                [&] {
+                    shown = X().ActiveWindow().value_or(main);
+                    return shown != main && !Title(shown).empty() &&
+                           std::find(answered.begin(), answered.end(), shown) == answered.end();
+                },
+                "a window over the main window");
+            WaitUntilIdle();
+            if (Title(shown) != "HS730" || MessageText(shown, "HS730").find(kOutOfRange) == std::string::npos)
+                return shown;
+            answered.push_back(shown);
+            ++*boxes;
+            Shot("out-of-range-" + std::to_string(*boxes));
+            Key("Return");
+            WaitUntilGone(shown);
+        }
+    }
+    // Closes the main window with its close box; the save question
+    // answered Yes, the file named; the file's path.
+    std::string CloseAndSave(XWindowId main, int* outOfRangeBoxes = nullptr) {
+        int boxes = 0;
+        Click(QPoint(FrameArea(main).right() - 11, FrameArea(main).top() + 8));
+        const XWindowId question = AnswerOutOfRangeBoxes(main, outOfRangeBoxes ? outOfRangeBoxes : &boxes);
+        EXPECT_NE(MessageText(question, "HS730").find("Do you want to save changes ?"), std::string::npos);
+        Key("Return");
+        const std::string file = TypeIntoSaveDialog("closed.h730");
+        EXPECT_TRUE(Hs730Ends()) << "HS730 ends once the file is saved";
+        return file;
+    }
+    static RadioImageHolder ReadSaved(const std::string& file) {
+        RadioImageHolder saved;
+        EXPECT_TRUE(ReadDataFileImage(file, saved)) << file;
+        return saved;
+    }
+    // The radio's memory as the simulator keeps it once stopped.
+    RadioImageHolder ReadRadio(const std::string& radio) {
+        StopRadioSim();
+        const std::string memory = ReadFile(radio);
+        RadioImageHolder written;
+        EXPECT_GE(memory.size(), RadioDataImage::kSize);
+        if (memory.size() >= RadioDataImage::kSize)
+            std::memcpy(written.Image()->bytes, memory.data(), RadioDataImage::kSize);
+        return written;
+    }
+    static void ExpectTone885(const RadioImageHolder& held, const std::string& where) {
+        EXPECT_EQ(ReadStoredField(kField_ChannelSubAudioDecType, held.Image()->bytes, 0), kCtcss) << where;
+        EXPECT_EQ(ReadStoredField(kField_ChannelSubAudioDec, held.Image()->bytes, 0), kTone885) << where;
+    }
+};
+
+class CancelledPopupWalk : public PaneFieldLeaveWalk, public ::testing::WithParamInterface<PopupCase> {};
+
+TEST_P(CancelledPopupWalk, TheToneTypedIsShownAndKept) {
+    const PopupCase& c = GetParam();
+    const std::string radio = folder.File("radio.bin");
+    const XWindowId main = StartBesideTheGroupList(radio);
+    TypeInto(main, kSubAudioDec, "C67.0");
+    KeyAndWait(main, "Tab", "C-67.0 stored");
+    TypeInto(main, kSubAudioDec, "C88.5");
+    if (c.opening == Opening::Enter)
+        Key("Return");
+    else
+        DoubleClick(At(main, kSubAudioDec));
+    const XWindowId popup = WaitForWindowTitled("CTCSS Frequency(Decode)");
+    WaitUntilActive(popup);
+    Shot("popup");
+    Key("Escape");
+    WaitUntilGone(popup);
+    WaitUntilActive(main);
+    Shot("popup-cancelled");
+    Key("End");
+    WaitUntilIdle();
+    EXPECT_EQ(TextSelectedBy([&] { Key("shift+Home"); }), "C-88.5") << "the field has the keyboard";
+
+    std::string file;
+    switch (c.next) {
+    case Next::Tab:
+        Key("Tab");
+        break;
+    case Next::ClickOnTag:
+        Click(At(main, kTag));
+        break;
+    case Next::Save:
+        Key("ctrl+s");
+        file = SaveInDialog(main, "saved.h730");
+        break;
+    case Next::Download:
+        Menus().OpenByKey('r');
+        Key("d"); // &Download
+        ConfirmWrite(main);
+        break;
+    case Next::Close:
+        ExpectTone885(ReadSaved(CloseAndSave(main)), "the file saved as the window closed");
+        return;
+    }
+    WaitUntilIdle();
+    Shot("gone-on");
+    // What the document holds is saved before the field is looked at: a
+    // click into it would be a way on of its own.
+    if (file.empty() && c.next != Next::Download) {
+        Key("ctrl+s");
+        file = SaveInDialog(main, "saved.h730");
+    }
+    EXPECT_EQ(FieldText(main, kSubAudioDec), "C-88.5") << "the field";
+    if (c.next == Next::Download)
+        ExpectTone885(ReadRadio(radio), "the radio");
+    else
+        ExpectTone885(ReadSaved(file), "the saved file");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CancelledPopupWalk,
+                         ::testing::Values(PopupCase{"EnterThenTab", Opening::Enter, Next::Tab},
+                                           PopupCase{"EnterThenClick", Opening::Enter, Next::ClickOnTag},
+                                           PopupCase{"EnterThenSave", Opening::Enter, Next::Save},
+                                           PopupCase{"EnterThenDownload", Opening::Enter, Next::Download},
+                                           PopupCase{"EnterThenClose", Opening::Enter, Next::Close},
+                                           PopupCase{"DoubleClickThenTab", Opening::DoubleClick, Next::Tab},
+                                           PopupCase{"DoubleClickThenSave", Opening::DoubleClick, Next::Save}),
+                         [](const ::testing::TestParamInfo<PopupCase>& info) { return info.param.name; });
+
+TEST_F(PaneFieldLeaveWalk, AnRxOutsideTheBandLeftByASaveShowsOneBox) {
+    const XWindowId main = StartBesideTheGroupList(folder.File("radio.bin"));
+    TypeInto(main, kRx, "100");
+    Key("ctrl+s");
+    int boxes = 0;
+    const XWindowId save = AnswerOutOfRangeBoxes(main, &boxes);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_NE(Title(save).find("Save"), std::string::npos) << "then the save dialog, not " << Title(save);
+    const std::string file = SaveInDialog(main, "saved.h730");
+    EXPECT_EQ(ReadStoredField(kField_ChannelRxFrequency, ReadSaved(file).Image()->bytes, 0), 100000000u);
+}
+
+TEST_F(PaneFieldLeaveWalk, AnRxOutsideTheBandLeftByClosingTheWindowShowsOneBox) {
+    const XWindowId main = StartBesideTheGroupList(folder.File("radio.bin"));
+    TypeInto(main, kRx, "100");
+    int boxes = 0;
+    const std::string file = CloseAndSave(main, &boxes);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(ReadStoredField(kField_ChannelRxFrequency, ReadSaved(file).Image()->bytes, 0), 100000000u);
+}
+
+} // namespace

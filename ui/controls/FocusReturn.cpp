@@ -1,0 +1,48 @@
+#include "ui/controls/FocusReturn.h"
+
+#include "platform/win/windows/CWnd.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+void Focus(QWidget* widget) {
+    if (widget->isVisible() && widget->isEnabled())
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+// Waits for the window's next activation, then gives the focus to the
+// widget once the activation has put the window's own focus where it goes.
+class FocusOnActivation : public QObject {
+public:
+    FocusOnActivation(QWidget* window, QWidget* widget) : QObject(window), m_widget(widget) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::WindowActivate)
+            return false;
+        QTimer::singleShot(0, m_widget.data(), [widget = m_widget] {
+            if (widget)
+                Focus(widget);
+        });
+        deleteLater();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_widget;
+};
+
+} // namespace
+
+void ReturnFocusTo(CWnd* control) {
+    QWidget* widget = control != nullptr ? control->GetWidget() : nullptr;
+    if (widget == nullptr)
+        return;
+    Focus(widget);
+    if (!widget->isActiveWindow())
+        new FocusOnActivation(widget->window(), widget);
+}
