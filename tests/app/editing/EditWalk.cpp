@@ -561,6 +561,9 @@ void EditWalk::LeaveField(const std::vector<Place>& places, std::size_t at, CDia
     field.popup = field.popup || m_modal.Handled() != dialogs ||
                   (m_leave != Leave::Click && QApplication::activePopupWidget() != nullptr);
     CloseDroppedList();
+    // The window is active again as the popup closes, before the user goes on.
+    if (field.popup && StillReachable(place.widget) != nullptr)
+        UserInput::Activate(place.widget.data());
     field.ended = dialog != nullptr && dialog->HasEnded();
     if (!field.ended) {
         field.editing = EditorOpen(place);
