@@ -23,22 +23,6 @@
 
 namespace {
 
-// The offscreen platform does not give the activation back to a window
-// when a popup (a combo box's list, a menu) closes; a window system does.
-void MakeActive(QWidget* widget) {
-    QWidget* window = widget->window();
-    if (QApplication::activePopupWidget() || QApplication::activeWindow() == window)
-        return;
-    window->activateWindow();
-    bool active = QTest::qWaitForWindowActive(window, 1000);
-    (void)active; // a test that needs the focus checks for it itself
-    // The closed list of a combo box can stay the active window of the
-    // widgets while its dialog already has the platform's focus, and then
-    // no click gives a control the focus.
-    if (QApplication::activeWindow() != window)
-        QApplication::setActiveWindow(window);
-}
-
 // Where a user clicks a control: a check box or radio button on its box
 // (it answers only there and on its text), anything else in the middle.
 QPoint ClickPoint(QWidget* widget) {
@@ -93,11 +77,31 @@ QWidget* WidgetOf(CWnd* control) {
     if (!widget)
         ADD_FAILURE() << "no window to act on";
     else
-        MakeActive(widget);
+        UserInput::Activate(widget);
     return widget;
 }
 
 } // namespace
+
+// The offscreen platform does not give the activation back to a window
+// when a popup (a menu, a combo box's list, a dialog) closes; a window
+// system does, before the user's next input.
+void UserInput::Activate(QWidget* widget) {
+    QWidget* window = widget->window();
+    if (!QApplication::activePopupWidget() && QApplication::activeWindow() != window) {
+        window->activateWindow();
+        bool active = QTest::qWaitForWindowActive(window, 1000);
+        (void)active; // a test that needs the focus checks for it itself
+        // The closed list of a combo box can stay the active window of the
+        // widgets while its dialog already has the platform's focus, and
+        // then no click gives a control the focus.
+        if (QApplication::activeWindow() != window)
+            QApplication::setActiveWindow(window);
+    }
+    // What the activation sets off (a control taking the keyboard back)
+    // comes before the input that follows.
+    QApplication::processEvents();
+}
 
 void UserInput::Click(CWnd* control) {
     if (QWidget* widget = WidgetOf(control))
@@ -106,7 +110,7 @@ void UserInput::Click(CWnd* control) {
 }
 
 void UserInput::ClickAt(QWidget* widget, QPoint at) {
-    MakeActive(widget);
+    Activate(widget);
     PressAt(widget, at);
     ProcessEvents();
 }
@@ -184,7 +188,7 @@ void UserInput::ChooseComboItem(CWnd* control, int index) {
     PressAt(view->viewport(), view->visualRect(item).center());
     WaitUntil([view] { return !view->isVisible(); }, 2000);
     ProcessEvents();
-    MakeActive(combo);
+    Activate(combo);
 }
 
 void UserInput::ChooseListItem(CWnd* control, int index, bool doubleClick) {

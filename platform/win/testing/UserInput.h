@@ -26,6 +26,10 @@ public:
     static void ClickAt(QWidget* widget, QPoint at);
     // Clicks into the control so that it has the focus.
     static void Focus(CWnd* control);
+    // Makes the widget's window the active one, as a window system does as
+    // a popup over it closes, and runs what that sets off. A click and the
+    // focusing of a control do it first themselves.
+    static void Activate(QWidget* widget);
     // Focuses the control, selects what it holds and types the text.
     static void Type(CWnd* control, const std::string& text);
     // Types the text at the caret of the focused control.

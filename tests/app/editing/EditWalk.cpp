@@ -8,10 +8,12 @@
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/controls/CSpinButtonCtrl.h"
 #include "platform/win/dialogs/CDialog.h"
+#include "platform/win/frames/CScrollView.h"
 #include "platform/win/testing/ModalDriver.h"
 #include "platform/win/testing/ScriptedMessageBoxResponder.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/windows/CWnd.h"
+#include "ui/edits/HEditBase.h"
 #include "ui/grid/CVSFlexGrid.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +187,36 @@ void EditWalk::PutAsIn(const EditWalk& tab) {
         m_tabPuts[key] = field.put;
 }
 
+EditWalk::Views EditWalk::ViewsOf(QWidget* window) {
+    Views views;
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if (const auto* pane = dynamic_cast<CScrollView*>(CWnd::FromWidget(widget)))
+            views.panes[IdPath(widget, window)] = {pane->GetScrollPosition().x, pane->GetScrollPosition().y};
+    ForEachReachableGrid(window, [&](CVSFlexGrid& grid) {
+        views.grids[IdPath(grid.GetWidget(), window)] = {grid.GetRow(), grid.GetCol(), grid.GetTopRow(),
+                                                         grid.GetLeftCol()};
+    });
+    return views;
+}
+
+void EditWalk::ShowAsIn(QWidget* window, const Views& views) {
+    ForEachReachableGrid(window, [&](CVSFlexGrid& grid) {
+        const auto view = views.grids.find(IdPath(grid.GetWidget(), window));
+        if (view == views.grids.end())
+            return;
+        const auto [row, col, top, left] = view->second;
+        grid.SetRow(row);
+        grid.SetCol(col);
+        grid.SetTopRow(top);
+        grid.SetLeftCol(left);
+    });
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if (auto* pane = dynamic_cast<CScrollView*>(CWnd::FromWidget(widget)))
+            if (const auto view = views.panes.find(IdPath(widget, window)); view != views.panes.end())
+                pane->ScrollToPosition(POINT{static_cast<int>(view->second[0]), static_cast<int>(view->second[1])});
+    UserInput::ProcessEvents();
+}
+
 ShownTexts EditWalk::Shown(QWidget* window) {
     ShownTexts shown;
     ForEachTabPage(window, "", [&](const std::string& page) { AddShown(window, page, shown); });
@@ -230,7 +262,7 @@ std::vector<EditWalk::Place> EditWalk::Places(QWidget* window, const std::string
     std::vector<Place> places;
     for (const QPointer<QWidget>& widget : ReachableControls(window)) {
         CWnd* control = StillReachable(widget);
-        if (control == nullptr || m_passOver.count(control->GetDlgCtrlID()) != 0)
+        if (control == nullptr || PassesOver(*control))
             continue;
         const std::string key = page + "|" + IdPath(widget, window);
         if (IsClass(*control, "Edit") && !(control->GetStyle() & ES_READONLY) &&
@@ -256,6 +288,15 @@ std::vector<EditWalk::Place> EditWalk::Places(QWidget* window, const std::string
                 }
     }
     return places;
+}
+
+bool EditWalk::PassesOver(const CWnd& control) const {
+    const CWnd* pane = control.GetParent();
+    while (pane != nullptr && dynamic_cast<const CDialog*>(pane) == nullptr)
+        pane = pane->GetParent();
+    const unsigned paneTemplate = pane != nullptr ? static_cast<const CDialog*>(pane)->GetTemplateId() : 0;
+    return m_passOver.count({0, control.GetDlgCtrlID()}) != 0 ||
+           m_passOver.count({paneTemplate, control.GetDlgCtrlID()}) != 0;
 }
 
 std::set<int> EditWalk::RowsOf(const FlexGrid& flex) const {
@@ -287,11 +328,7 @@ void EditWalk::Visit(const std::vector<Place>& places, std::size_t at, CDialog* 
     field.opening = opening;
     field.control = CWnd::FromWidget(place.widget.data())->GetDlgCtrlID();
     field.column = place.col;
-    // A grid that keeps Tab in a cell's editor ends that edit (and shows
-    // what it stored across the row) once another cell is made current:
-    // the cell is read then.
-    if (place.kind == Kind::Cell)
-        MakeCurrent(place);
+    Arrive(place);
     field.before = Read(place);
     const std::size_t boxes = m_boxes.Records().size();
     const std::optional<std::string> put = Put(place, field.before);
@@ -311,9 +348,22 @@ std::optional<std::string> EditWalk::Put(const Place& place, const std::string& 
     CWnd* control = CWnd::FromWidget(place.widget.data());
     switch (place.kind) {
     case Kind::Edit: {
-        const std::string text = m_value == Value::Shown ? before : NewText(place.key, before);
+        std::string text = m_value == Value::Shown ? before : NewText(place.key, before);
         if (m_value == Value::New && text.empty())
             return std::nullopt;
+        const auto* edit = dynamic_cast<const HEditBase*>(control);
+        // A tag the radio shows otherwise (in lower case) cannot be typed
+        // back: its typing rule writes it as the radio shows it.
+        if (m_value == Value::Shown && edit != nullptr && edit->GetFormat().charMode == kCharModeTag &&
+            !TagShowsAs(before, before))
+            return std::nullopt;
+        // A number that its field's range gives back as the number shown
+        // (the highest stepped up) is the number below it instead.
+        long long number = 0;
+        if (m_value == Value::New && edit != nullptr && edit->GetFormat().charMode == kCharModeDecimal &&
+            text == Nudged(before) && ClampToFormat(text, edit->GetFormat()) == before &&
+            ParseWholeLong(before, 10, &number))
+            text = std::to_string(number - 1);
         UserInput::Type(control, text);
         // An edit whose characters are a set (DTMF digits end at D) drops a
         // letter stepped past its end without a word: it is stepped back.
@@ -322,8 +372,8 @@ std::optional<std::string> EditWalk::Put(const Place& place, const std::string& 
             UserInput::Type(control, Nudged(before, -1));
             return Nudged(before, -1);
         }
-        // A text the edit's typing rule writes otherwise (a tag stored in
-        // lower case) cannot be typed back: undone, it is passed over.
+        // A text another of the edit's typing rules writes otherwise cannot
+        // be typed back: undone, it is passed over.
         for (int undo = 0; m_value == Value::Shown && undo < 2 && control->GetWindowText() != before; ++undo)
             UserInput::Key(Qt::Key_Z, Qt::ControlModifier);
         if (m_value == Value::Shown && control->GetWindowText() != before)
@@ -336,8 +386,6 @@ std::optional<std::string> EditWalk::Put(const Place& place, const std::string& 
         auto* combo = static_cast<CComboBox*>(control);
         if (m_value == Value::Shown || combo->GetCount() < 2)
             return std::nullopt;
-        place.widget->setFocus(Qt::TabFocusReason);
-        UserInput::ProcessEvents();
         const auto shown = [control] { return control->GetWindowText(); };
         const std::string stepped = StepWith(Qt::Key_Down, Qt::Key_Up, shown);
         const auto tabPut = m_tabPuts.find(place.key);
@@ -350,7 +398,6 @@ std::optional<std::string> EditWalk::Put(const Place& place, const std::string& 
         if (m_value == Value::Shown)
             return std::nullopt;
         auto* upDown = static_cast<CSpinButtonCtrl*>(control);
-        UserInput::Focus(upDown->GetBuddy());
         if (upDown->GetStyle() & UDS_ARROWKEYS)
             return StepWith(Qt::Key_Up, Qt::Key_Down, [upDown] { return PositionOf(*upDown); });
         const std::string position = PositionOf(*upDown);
@@ -419,6 +466,34 @@ std::optional<std::string> EditWalk::PutCell(const Place& place, const std::stri
     return text;
 }
 
+// The field given the focus as a user comes to it, before the walk reads
+// what it shows: a field left by Enter keeps the focus until then, and only
+// as it loses it takes its text and sets the fields that follow it. A grid
+// that keeps Tab in a cell's editor ends that edit (and shows what it
+// stored across the row) once another cell is made current. Lists and
+// up-down controls have no text to type back: that walk leaves them alone.
+void EditWalk::Arrive(const Place& place) const {
+    CWnd* control = CWnd::FromWidget(place.widget.data());
+    switch (place.kind) {
+    case Kind::Edit:
+        UserInput::Focus(control);
+        break;
+    case Kind::Combo:
+        if (m_value == Value::New) {
+            place.widget->setFocus(Qt::TabFocusReason);
+            UserInput::ProcessEvents();
+        }
+        break;
+    case Kind::Spin:
+        if (m_value == Value::New)
+            UserInput::Focus(static_cast<CSpinButtonCtrl*>(control)->GetBuddy());
+        break;
+    case Kind::Cell:
+        MakeCurrent(place);
+        break;
+    }
+}
+
 void EditWalk::MakeCurrent(const Place& place) {
     auto* grid = static_cast<CVSFlexGrid*>(CWnd::FromWidget(place.widget.data()));
     if (!place.widget->hasFocus())
@@ -444,17 +519,17 @@ std::string EditWalk::NewText(const std::string& key, const std::string& before)
 
 void EditWalk::LeaveField(const std::vector<Place>& places, std::size_t at, CDialog* dialog, Field& field) {
     const Place& place = places[at];
+    const int dialogs = m_modal.Handled();
     switch (m_leave) {
     case Leave::Tab:
         UserInput::Key(Qt::Key_Tab);
         break;
     case Leave::Click:
-        // Another field of the page: the one before, whose value is given
-        // already; for the first, the one after. A field that a pane's
-        // scroll bar covers where a click lands is no click's target: the
-        // field is left by Tab then.
-        if (places.size() > 1 && Clickable(places[at > 0 ? at - 1 : at + 1]))
-            ClickOn(places[at > 0 ? at - 1 : at + 1]);
+        // A click on another field of the page (ClickTarget). A field that
+        // a pane's scroll bar covers where a click lands is no click's
+        // target: the field is left by Tab then.
+        if (const Place* other = ClickTarget(places, at); other != nullptr && Clickable(*other))
+            ClickOn(*other);
         else
             UserInput::Key(Qt::Key_Tab);
         break;
@@ -464,17 +539,15 @@ void EditWalk::LeaveField(const std::vector<Place>& places, std::size_t at, CDia
         if (place.kind != Kind::Cell || EditorOpen(place))
             UserInput::Key(Qt::Key_Return);
         break;
-    case Leave::Popup: {
-        const int dialogs = m_modal.Handled();
+    case Leave::Popup:
         if (place.kind == Kind::Edit && StillReachable(place.widget))
             UserInput::DoubleClick(CWnd::FromWidget(place.widget.data()));
         else if (place.kind == Kind::Combo && StillReachable(place.widget))
             UserInput::Key(Qt::Key_Down, Qt::AltModifier);
-        field.popup = m_modal.Handled() != dialogs || QApplication::activePopupWidget() != nullptr;
+        field.popup = QApplication::activePopupWidget() != nullptr;
         CloseDroppedList();
         UserInput::Key(Qt::Key_Tab);
         break;
-    }
     case Leave::Ok:
         if (dialog != nullptr)
             LookWalk::PressOk(*dialog);
@@ -482,7 +555,15 @@ void EditWalk::LeaveField(const std::vector<Place>& places, std::size_t at, CDia
             UserInput::Key(Qt::Key_Tab);
         break;
     }
+    // A dialog the leave opened (cancelled), or the field's list it dropped
+    // (Enter on a list of a pane drops it; a click drops the list clicked):
+    // a popup, whichever the way.
+    field.popup = field.popup || m_modal.Handled() != dialogs ||
+                  (m_leave != Leave::Click && QApplication::activePopupWidget() != nullptr);
     CloseDroppedList();
+    // The window is active again as the popup closes, before the user goes on.
+    if (field.popup && StillReachable(place.widget) != nullptr)
+        UserInput::Activate(place.widget.data());
     field.ended = dialog != nullptr && dialog->HasEnded();
     if (!field.ended) {
         field.editing = EditorOpen(place);
@@ -518,6 +599,20 @@ std::string EditWalk::EditorText(const Place& place) {
 bool EditWalk::EditorOpen(const Place& place) {
     const auto* grid = dynamic_cast<CVSFlexGrid*>(StillReachable(place.widget));
     return grid != nullptr && grid->GetControl()->EditWindow() != nullptr;
+}
+
+// The field a click leaves the field for: the nearest before it that took
+// its value; for a field with none before it, the nearest after it that is
+// no grid cell. Not a place the walk passed over, nor a cell it has not
+// come to: such a cell may act on a click (a check cell turns).
+const EditWalk::Place* EditWalk::ClickTarget(const std::vector<Place>& places, std::size_t at) const {
+    for (std::size_t before = at; before-- > 0;)
+        if (m_fields.count(places[before].key) != 0)
+            return &places[before];
+    for (std::size_t after = at + 1; after < places.size(); ++after)
+        if (places[after].kind != Kind::Cell)
+            return &places[after];
+    return nullptr;
 }
 
 bool EditWalk::Clickable(const Place& place) {

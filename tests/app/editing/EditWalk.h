@@ -6,24 +6,30 @@
 // or a cell's text as the same field shows it on another document, else its
 // shown text a little changed; a combo box's or a cell list's next item; an
 // up-down control's step key) or the text it shows typed back (lists have
-// none to type back). The field is then left by Tab, by a click on another
-// field, by Enter, by a popup opened and cancelled (a double click on an
-// edit, F4 on a combo box) or by OK. A way of leaving that ends the window
-// (OK) ends the opening: the walk goes on with the next field at the next
-// opening, so that every way puts the same values in the same order.
-// Message boxes the values cause are declined and counted as refusals;
-// dialogs a field opens are cancelled. A text of blanks (a name not given
-// yet) gets a name: a "1" at its start.
+// none to type back). What a field shows is read once it has the focus, as
+// the user sees it then. A number that its field's range would give back as
+// shown steps down instead, and a tag the radio shows otherwise is not typed
+// back. The field is then left by Tab, by a click on another field (one
+// that took its value), by Enter, by a popup opened and cancelled (a double
+// click on an edit, F4 on a combo box) or by OK. A way of leaving that ends
+// the window (OK) ends the opening: the walk goes on with the next field at
+// the next opening, so that every way puts the same values in the same
+// order. Message boxes the values cause are declined and counted as
+// refusals; dialogs a field opens are cancelled. A text of blanks (a name
+// not given yet) gets a name: a "1" at its start.
 #include <QPointer>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CDialog;
+class CWnd;
 class FlexGrid;
 class ModalDriver;
 class QWidget;
@@ -45,7 +51,7 @@ public:
         std::string left;    // shown once left; empty when leaving ended the window
         bool ended = false;  // leaving it ended the window
         bool refused = false; // a message box came while it was given or left its value
-        bool popup = false;  // leaving it opened a popup (Popup)
+        bool popup = false;  // leaving it opened a popup (a dialog, its list)
         bool editing = false; // left with its cell's editor open (the screen keeps Tab there)
         std::string stored;  // shown when the window opened again
         // A cell left with its editor open (some editors keep Tab): what it
@@ -70,9 +76,12 @@ public:
 
     // The new texts of edits and cells: what they show on another document.
     void TakeTextsFrom(ShownTexts donor) { m_donor = std::move(donor); }
-    // The controls that choose what the window shows (a channel, a group)
-    // rather than hold a value: the walk leaves them alone.
-    void PassOver(std::set<int> controlIds) { m_passOver = std::move(controlIds); }
+    // A control that chooses what the window shows (a channel, a group)
+    // rather than holds a value: its pane's template (0: any pane; a main
+    // window's panes give the same ids to other controls) and its id.
+    using Chooser = std::pair<unsigned, int>;
+    // The walk leaves the choosers alone.
+    void PassOver(std::set<Chooser> choosers) { m_passOver = std::move(choosers); }
     // Grid rows the walk gives values besides each grid's first data rows
     // (a grid's rows of another kind below them).
     void WalkRowsToo(std::set<int> rows) { m_rowsToo = std::move(rows); }
@@ -82,6 +91,16 @@ public:
     // A tag's rule shows a text as the radio shows it (refused characters
     // as blanks, letters in upper case): true when it shows the text so.
     static bool TagShowsAs(const std::string& text, const std::string& shown);
+    // Where the window's panes are scrolled to and each of its grids shows
+    // its current cell from, by place. The main window keeps that as it
+    // makes its panes anew: a walk that is to begin where another began
+    // puts it back.
+    struct Views {
+        std::map<std::string, std::array<long, 2>> panes;  // scrolled to x, y
+        std::map<std::string, std::array<long, 4>> grids;  // row, col, top row, left col
+    };
+    static Views ViewsOf(QWidget* window);
+    static void ShowAsIn(QWidget* window, const Views& views);
     // What the window shows on every page; each tab control goes back to
     // the page it showed. Places name the page and the control's ids, not
     // the window, so that two windows of the same panes share them.
@@ -101,6 +120,7 @@ private:
     // The fields of the page a user can reach now.
     std::vector<Place> Places(QWidget* window, const std::string& page) const;
     std::set<int> RowsOf(const FlexGrid& flex) const;
+    bool PassesOver(const CWnd& control) const;
     static std::string Read(const Place& place);
     void Visit(const std::vector<Place>& places, std::size_t at, CDialog* dialog, int opening);
     // The value put in; none when the field takes none (a cell that opens
@@ -108,7 +128,9 @@ private:
     std::optional<std::string> Put(const Place& place, const std::string& before);
     std::optional<std::string> PutCell(const Place& place, const std::string& before);
     static void MakeCurrent(const Place& place);
+    void Arrive(const Place& place) const;
     void LeaveField(const std::vector<Place>& places, std::size_t at, CDialog* dialog, Field& field);
+    const Place* ClickTarget(const std::vector<Place>& places, std::size_t at) const;
     static bool Clickable(const Place& place);
     static void ClickOn(const Place& place);
     static bool EditorOpen(const Place& place);
@@ -121,7 +143,7 @@ private:
     Leave m_leave;
     Value m_value;
     ShownTexts m_donor;
-    std::set<int> m_passOver;
+    std::set<Chooser> m_passOver;
     std::set<int> m_rowsToo;
     std::map<std::string, std::string> m_tabPuts;
     std::map<std::string, Field> m_fields;

@@ -1,17 +1,20 @@
 // What a user types is stored: every settings screen the program registers
 // (every page of it), Channel Information and the main window in each
-// arrangement of its panes, walked as a user who puts a new value into every
-// field and leaves it one way (EditWalk.h), show when opened again what they
-// showed before OK (the main window: once its panes are made anew from the
-// document); a value put in shows as put (as the field's rule writes it) or
-// is refused with a message; every way of leaving stores the same bytes as
-// Tab; and typing back the text every field shows leaves the document, its
-// tags and its modified flag as OK alone leaves them.
+// arrangement of its panes (these two on a larger screen too), walked as a
+// user who puts a new value into every field and leaves it one way
+// (EditWalk.h), show when opened again what they showed before OK (the main
+// window: once its panes are made anew from the document); a value put in
+// shows as put (as the field's rule writes it) or is refused with a message;
+// every way of leaving stores the same bytes as Tab; and typing back the
+// text every field shows leaves the document, its tags and its modified
+// flag as OK alone leaves them.
 #include "editing/EditWalk.h"
+#include "data/fields/settings/ChannelRecordFields.h"
 #include "groups/ZoneListColumns.h"
 #include "groups/allocation/zone_allocation_grid.h"
 #include "looking/DocumentWalkFixture.h"
 #include "looking/LookWalk.h"
+#include "platform/win/testing/OffscreenScreen.h"
 #include "signalling/C2ToneSettingDlg.h"
 
 #include <cstdio>
@@ -35,10 +38,19 @@ struct EditingCase {
     DocumentCase document;
     unsigned donorSeed; // the random document whose texts are the new ones
     Windows windows;
+    QSize screen = {}; // empty: the offscreen platform's own
 };
 
+std::string CaseName(const EditingCase& walk) {
+    const char* const parts[] = {"FirstScreens", "LastScreens", "ChannelInformationAndMainWindow"};
+    std::string name = std::string(walk.document.what) + "_" + parts[static_cast<int>(walk.windows)];
+    if (!walk.screen.isEmpty())
+        name += "_" + std::to_string(walk.screen.width()) + "x" + std::to_string(walk.screen.height());
+    return name;
+}
+
 void PrintTo(const EditingCase& walk, std::ostream* out) {
-    *out << walk.document.what;
+    *out << CaseName(walk);
 }
 
 // Every way of leaving a field, Tab first: the others store what it stores.
@@ -50,14 +62,32 @@ struct Window {
     std::string name;
     std::function<void()> open;
     // The controls that choose which channel or group the window shows.
-    std::set<int> choosers;
+    std::set<EditWalk::Chooser> choosers;
 };
 
 std::string ScreenName(UINT command) {
     return "(" + std::to_string(command) + ")";
 }
 
-const std::set<int> kGroupChoosers{IDC_ZONE_INFO_GROUP_NO, IDC_ZONE_INFO_GROUP_NO_SPIN};
+const char* const kFirstArrangement = "main window";
+const char* const kZoneListArrangement = "main window, zone list";
+
+// The controls that choose what the main window shows: the group, and the
+// channel of the information page beside the group list (its List No.; in
+// that arrangement the group list's rows choose it too: the first
+// arrangement walks the group list). The group's kind chooses the panes of
+// the middle row: the first arrangement walks it, the others keep theirs.
+std::set<EditWalk::Chooser> MainWindowChoosers(const std::string& arrangement) {
+    std::set<EditWalk::Chooser> choosers{{IDD_ZONE_INFO, IDC_ZONE_INFO_GROUP_NO},
+                                         {IDD_ZONE_INFO, IDC_ZONE_INFO_GROUP_NO_SPIN},
+                                         {IDD_CHANNEL_INFO_PAGE, IDC_CHANNEL_INFO_PAGE_LIST_NO}};
+    if (arrangement != kFirstArrangement)
+        choosers.insert({IDD_ZONE_INFO, IDC_ZONE_INFO_STATUS});
+    if (arrangement == kZoneListArrangement)
+        choosers.insert({IDD_ZONE_LIST, IDC_GRID});
+    return choosers;
+}
+
 // The places whose rule puts back, without a word, a value it cannot take:
 // a List No. of the group list, and of a group's members, names a channel
 // in use (a new document has one, which its first group shows already).
@@ -140,8 +170,8 @@ bool BlankStoresPut(const std::string& window, const std::string& place, const E
 }
 
 // The screens that show one of several lists, chosen in a field.
-const std::map<UINT, std::set<int>> kScreenChoosers{
-    {ID_DIGITAL_CONTACT_LIST, {IDC_RX_GROUP_LIST_VIEW_GROUP_LIST_NO}},
+const std::map<UINT, std::set<EditWalk::Chooser>> kScreenChoosers{
+    {ID_DIGITAL_CONTACT_LIST, {{0, IDC_RX_GROUP_LIST_VIEW_GROUP_LIST_NO}}},
 };
 
 // The grids whose rows of another kind lie below their first data rows:
@@ -185,13 +215,42 @@ ShownTexts GroupContactMember(const ShownTexts& own) {
     return {{"|0/59648/59648/59649/1014 2,1", member}};
 }
 
-// New texts for the screens whose rules refuse the texts of another
-// document, by the screen's command, from what the screen shows.
-const std::map<UINT, ShownTexts (*)(const ShownTexts&)> kBetterTexts{
-    {ID_SIGNALING_2_TONE_SETTING, TwoToneFrequencies},
-    {ID_LTR_UNIVERSAL_ID_LIST, UniversalIds},
-    {ID_DIGITAL_CONTACT_LIST, GroupContactMember},
+// The Sub Audio fields of the channel information page beside the group
+// list, which the donor's main window does not show: a text a little
+// changed is no tone, so they take a tone and a DCS code other than channel
+// 1's (GiveChannel1Tones).
+ShownTexts SubAudioTexts(const ShownTexts& own) {
+    const std::pair<int, const char*> kTexts[] = {{IDC_CHANNEL_INFO_PAGE_SUB_AUDIO_DEC, "C88.5"},
+                                                  {IDC_CHANNEL_INFO_PAGE_SUB_AUDIO_ENC, "D754N"}};
+    ShownTexts texts;
+    for (const auto& [place, shown] : own)
+        for (const auto& [control, text] : kTexts)
+            if (place.ends_with("/" + std::to_string(control)))
+                texts[place] = text;
+    return texts;
+}
+
+// New texts for the windows whose rules refuse the texts of another
+// document, by the window's name, from what the window shows.
+const std::map<std::string, ShownTexts (*)(const ShownTexts&)> kBetterTexts{
+    {ScreenName(ID_SIGNALING_2_TONE_SETTING), TwoToneFrequencies},
+    {ScreenName(ID_LTR_UNIVERSAL_ID_LIST), UniversalIds},
+    {ScreenName(ID_DIGITAL_CONTACT_LIST), GroupContactMember},
+    {kZoneListArrangement, SubAudioTexts},
 };
+
+// Channel 1 digital, with a tone to decode and a DCS code to send kept for
+// analog use: the walk makes it analog (the next Dig/Ana item), and then
+// comes to Sub Audio fields whose Enter and double click open their popup.
+void GiveChannel1Tones(RadioDataImage* image) {
+    constexpr std::uint32_t kTone = 1, kTone67Hz = 670, kDcs = 2, kDcs023 = 023;
+    SetChannelDigAna(image, 0, 0);
+    SetChannelDigAnaBit1(image, 0, 0);
+    SetChannelSubAudioDecType(image, 0, kTone);
+    SetChannelSubAudioDec(image, 0, kTone67Hz);
+    SetChannelSubAudioEncType(image, 0, kDcs);
+    SetChannelSubAudioEnc(image, 0, kDcs023);
+}
 
 // What one way's walk over one window counted.
 struct Tally {
@@ -201,8 +260,13 @@ struct Tally {
     int popups = 0;
 };
 
-class TypedValuesStoredTest : public DocumentWalkFixture, public ::testing::WithParamInterface<EditingCase> {
+// The screen is chosen before the application starts (OffscreenScreen).
+class TypedValuesStoredTest : protected OffscreenScreen,
+                              public DocumentWalkFixture,
+                              public ::testing::WithParamInterface<EditingCase> {
 protected:
+    TypedValuesStoredTest() : OffscreenScreen(GetParam().screen) {}
+
     // Whatever a value causes is declined: the value counts as refused.
     void SetUp() override {
         DocumentWalkFixture::SetUp();
@@ -224,12 +288,15 @@ protected:
     ShownTexts DonorTexts(const Window& window) {
         const DocumentState start = State();
         TakeRandomDocument(GetParam().donorSeed);
-        ShownTexts texts = ShownIn(window);
+        const ShownTexts texts = ShownIn(window);
         Restore(start);
-        for (const auto& [command, better] : kBetterTexts)
-            if (window.name == ScreenName(command))
-                for (const auto& [place, text] : better(ShownIn(window)))
-                    texts[place] = text;
+        return WithBetterTexts(window, texts);
+    }
+
+    ShownTexts WithBetterTexts(const Window& window, ShownTexts texts) {
+        if (const auto better = kBetterTexts.find(window.name); better != kBetterTexts.end())
+            for (const auto& [place, text] : better->second(ShownIn(window)))
+                texts[place] = text;
         return texts;
     }
 
@@ -251,11 +318,16 @@ protected:
     }
 
     // The walk over the window until every field it reaches has its value,
-    // and once more to see what the last opening stored; the main window's
-    // panes are made anew from the document in between.
-    DocumentState Walk(const Window& window, EditWalk& walk) {
+    // and once more to see what the last opening stored. The main window's
+    // panes are made anew from the document in between, where they keep
+    // where they were scrolled to and the grids' current cells: each
+    // opening is shown as the first was, as a dialog opens, so that what
+    // the walk reaches does not depend on how the fields were left.
+    DocumentState Walk(const Window& window, EditWalk& walk, const EditWalk::Views& views) {
         bool reached = true;
         while (reached) {
+            if (!window.open)
+                EditWalk::ShowAsIn(frame->GetWidget(), views);
             Open(window, [&](QWidget* widget, CDialog* dialog) { reached = walk.Work(widget, dialog); });
             if (!window.open) {
                 g_MainView->UpdateAllPanes();
@@ -265,11 +337,21 @@ protected:
         return State();
     }
 
+    // The main window's walks begin as after an Upload: its grids at their
+    // first cells (the channel information page beside the group list shows
+    // the list's first member).
+    EditWalk::Views StartMainWindow() {
+        g_MainView->GoToFirstCells();
+        UserInput::ProcessEvents();
+        return EditWalk::ViewsOf(frame->GetWidget());
+    }
+
     void EditWindow(const Window& window, const ShownTexts& donor) {
         const DocumentState start = State();
         Open(window, [](QWidget*, CDialog*) {});
         const DocumentState alone = State();
         Restore(start);
+        const EditWalk::Views views = window.open ? EditWalk::Views() : StartMainWindow();
         std::unique_ptr<EditWalk> tab;
         DocumentState tabState;
         for (const Leave way : kWays) {
@@ -283,7 +365,7 @@ protected:
             for (const auto& [command, rows] : kRowsToo)
                 if (window.name == ScreenName(command))
                     walk->WalkRowsToo(rows);
-            const DocumentState state = Walk(window, *walk);
+            const DocumentState state = Walk(window, *walk, views);
             Restore(start);
             Check(window.name, *walk, tab.get());
             if (tab != nullptr && !OkRefused(*tab) && !OkRefused(*walk))
@@ -296,7 +378,7 @@ protected:
             EditWalk typedBack(modal, messageBoxes, way, EditWalk::Value::Shown);
             typedBack.PassOver(window.choosers);
             Note(window.name + ", " + NameOf(way) + ": the shown texts typed back: ",
-                 Differences(window.open ? alone : start, Walk(window, typedBack)));
+                 Differences(window.open ? alone : start, Walk(window, typedBack, views)));
             Restore(start);
         }
     }
@@ -317,6 +399,9 @@ protected:
             ++tally.put;
             tally.refused += field.refused ? 1 : 0;
             tally.popups += field.popup ? 1 : 0;
+            subAudioPopups += name == kZoneListArrangement && field.popup &&
+                              (field.control == IDC_CHANNEL_INFO_PAGE_SUB_AUDIO_DEC ||
+                               field.control == IDC_CHANNEL_INFO_PAGE_SUB_AUDIO_ENC);
             std::string expected = field.left;
             // A cell Tab left in its editor holds the typed text until its
             // edit ends; what its rule made of it shows once the edit ended.
@@ -377,48 +462,67 @@ protected:
                 windows.push_back({ScreenName(commands[i]),
                                    [this, command = commands[i]] { RunSettingsCommand(command, *Doc(), frame); },
                                    kScreenChoosers.count(commands[i]) != 0 ? kScreenChoosers.at(commands[i])
-                                                                            : std::set<int>()});
+                                                                            : std::set<EditWalk::Chooser>()});
         if (part == Windows::ChannelInformationAndMainWindow)
             windows.push_back(
-                {"Channel Information", [this] { OpenChannelInformation(); }, {IDC_CHANNEL_INFO_PAGE_LIST_NO}});
+                {"Channel Information", [this] { OpenChannelInformation(); }, {{0, IDC_CHANNEL_INFO_PAGE_LIST_NO}}});
         return windows;
     }
 
     std::string findings;
     int valuesPut = 0;
+    int subAudioPopups = 0;
 };
 
 TEST_P(TypedValuesStoredTest, EveryWindowStoresWhatIsTypedHoweverTheFieldIsLeft) {
+    ASSERT_EQ(Mismatch(), "");
     StartWith(GetParam().document);
     for (const Window& window : WindowsOfCase())
         EditWindow(window, DonorTexts(window));
     if (GetParam().windows == Windows::ChannelInformationAndMainWindow) {
-        const ShownTexts donor = DonorTexts({"main window", nullptr, {}});
-        ForEachArrangement(
-            [&](const std::string& arrangement) { EditWindow({arrangement, nullptr, kGroupChoosers}, donor); });
+        // The main window's channel 1 has tones (the settings screens and
+        // Channel Information walk the document as it is).
+        GiveChannel1Tones(Doc()->GetWorkingImage());
+        g_MainView->UpdateAllPanes();
+        const ShownTexts donor = DonorTexts({kFirstArrangement, nullptr, {}});
+        ForEachArrangement([&](const std::string& arrangement) {
+            const Window window{arrangement, nullptr, MainWindowChoosers(arrangement)};
+            EditWindow(window, WithBetterTexts(window, donor));
+        });
     }
     if (std::getenv("HS_WALK_ONLY") == nullptr) {
         EXPECT_GE(valuesPut, 100) << "the walk reached the fields of every window";
     }
+    // A screen larger than the platform's own shows the Sub Audio fields of
+    // the page beside the group list, whose Enter and double click open a popup.
+    if (GetParam().windows == Windows::ChannelInformationAndMainWindow && !GetParam().screen.isEmpty()) {
+        EXPECT_GT(subAudioPopups, 0) << "the Sub Audio popups of the page beside the group list opened";
+    }
     EXPECT_TRUE(findings.empty()) << "what the windows stored of what was typed:" << findings;
-}
-
-std::string CaseName(const EditingCase& walk) {
-    const char* const parts[] = {"FirstScreens", "LastScreens", "ChannelInformationAndMainWindow"};
-    return std::string(walk.document.what) + "_" + parts[static_cast<int>(walk.windows)];
 }
 
 constexpr DocumentCase kNewWithChannel1{"NewWithChannel1", "default_kpr480ua.h730", true, 0};
 constexpr DocumentCase kRandomVhf{"RandomVHF_Display3", "default_kpr480v.h730", false, 17};
+
+// The settings screens keep their size on every screen; the main window
+// and Channel Information grow with it and then show more fields (the
+// channel grid more columns, the page beside the group list its Sub Audio
+// fields): each document walks those on a larger screen too, one of its
+// own. QT_QPA_PLATFORM=offscreen:configfile=<file> runs the cases of the
+// platform's own screen on the screens the file names.
+constexpr QSize kWideScreen{1400, 900};
+constexpr QSize kFullHdScreen{1920, 1080};
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, TypedValuesStoredTest,
     ::testing::Values(EditingCase{kNewWithChannel1, 15, Windows::FirstScreens},
                       EditingCase{kNewWithChannel1, 15, Windows::LastScreens},
                       EditingCase{kNewWithChannel1, 15, Windows::ChannelInformationAndMainWindow},
+                      EditingCase{kNewWithChannel1, 15, Windows::ChannelInformationAndMainWindow, kWideScreen},
                       EditingCase{kRandomVhf, 14, Windows::FirstScreens},
                       EditingCase{kRandomVhf, 14, Windows::LastScreens},
-                      EditingCase{kRandomVhf, 14, Windows::ChannelInformationAndMainWindow}),
+                      EditingCase{kRandomVhf, 14, Windows::ChannelInformationAndMainWindow},
+                      EditingCase{kRandomVhf, 14, Windows::ChannelInformationAndMainWindow, kFullHdScreen}),
     [](const auto& info) { return CaseName(info.param); });
 
 } // namespace
