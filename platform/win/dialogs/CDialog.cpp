@@ -34,6 +34,27 @@ CDialog::ModalHook& Hook() {
     return hook;
 }
 
+// The dialogs whose commands are on their way to a parent. Kept outside the
+// dialogs: a command may end the dialog that passed it on (a save makes the
+// main window's panes anew), and nothing of a dialog gone may be touched.
+std::vector<const CDialog*>& RoutingDialogs() {
+    thread_local std::vector<const CDialog*> dialogs;
+    return dialogs;
+}
+
+class RoutingScope {
+public:
+    explicit RoutingScope(const CDialog* dialog) { RoutingDialogs().push_back(dialog); }
+    ~RoutingScope() { RoutingDialogs().pop_back(); }
+    RoutingScope(const RoutingScope&) = delete;
+    RoutingScope& operator=(const RoutingScope&) = delete;
+};
+
+bool IsRouting(const CDialog* dialog) {
+    const std::vector<const CDialog*>& dialogs = RoutingDialogs();
+    return std::find(dialogs.begin(), dialogs.end(), dialog) != dialogs.end();
+}
+
 // The modal loops running now, the innermost last (user-interface thread only).
 std::vector<CDialog*>& ModalStack() {
     static std::vector<CDialog*> stack;
@@ -262,14 +283,14 @@ BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra) {
         return TRUE;
     const bool command = nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI;
     // A parent that offers its commands to this dialog first gets none back from it.
-    if (!command || nID < kFirstCommandId || nID >= kFirstSystemCommandId || m_routingCommand)
+    if (!command || nID < kFirstCommandId || nID >= kFirstSystemCommandId || IsRouting(this))
         return FALSE;
-    m_routingCommand = true;
-    CWnd* parent = GetParent();
-    const bool handled = parent && parent->OnCmdMsg(nID, nCode, pExtra);
-    m_routingCommand = false;
-    if (handled)
-        return TRUE;
+    {
+        const RoutingScope routing(this);
+        CWnd* parent = GetParent();
+        if (parent && parent->OnCmdMsg(nID, nCode, pExtra))
+            return TRUE;
+    }
     CWinApp* app = AfxGetApp();
     return app && app->OnCmdMsg(nID, nCode, pExtra) ? TRUE : FALSE;
 }

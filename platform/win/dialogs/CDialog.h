@@ -84,6 +84,5 @@ private:
     int m_nModalResult = -1;
     bool m_bModal = false;
     bool m_bEnded = false;
-    bool m_routingCommand = false;
     QEventLoop* m_loop = nullptr;
 };

@@ -244,4 +244,39 @@ TEST_F(WindowLifeTest, AChildItsParentDestroysWhileGoingHearsItsOwnDestroyOnce) 
     EXPECT_EQ(grandchild.GetSafeHwnd(), nullptr);
 }
 
+// A window whose command makes its child dialog anew, as a save makes the
+// main window's panes anew while the pane that passed the command on is
+// still handling it.
+class RemakingWindow : public CDialog {
+public:
+    static constexpr UINT kRemake = 0x8123;
+    RemakingWindow() : CDialog(130) { ON_COMMAND(kRemake, &RemakingWindow::OnRemake); }
+    std::unique_ptr<CDialog> child;
+    int remade = 0;
+
+    void MakeChild() {
+        child = std::make_unique<CDialog>(130);
+        child->Create(130, this);
+    }
+
+private:
+    void OnRemake() {
+        ++remade;
+        MakeChild();
+    }
+};
+
+TEST_F(WindowLifeTest, ACommandThatEndsTheDialogPassingItOnLeavesThatDialogUntouched) {
+    RemakingWindow parent;
+    ASSERT_TRUE(parent.Create(130));
+    parent.MakeChild();
+    // The child goes while its command is on the way; each new child passes
+    // its own command on again.
+    for (int time = 1; time <= 3; ++time) {
+        parent.child->SendMessage(WM_COMMAND, RemakingWindow::kRemake);
+        EXPECT_EQ(parent.remade, time);
+    }
+    parent.DestroyWindow();
+}
+
 } // namespace
