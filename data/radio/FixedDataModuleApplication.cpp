@@ -26,8 +26,9 @@ bool IsTagBlock(std::uint32_t id) {
 } // namespace
 
 FixedDataModuleApplication::FixedDataModuleApplication(const RadioDataImage* readBack,
-                                                       RadioDataImage* outgoing, ModuleWritePlan& plan)
-    : m_readBack(readBack), m_outgoing(outgoing), m_plan(plan) {
+                                                       RadioDataImage* outgoing, ModuleWritePlan& plan,
+                                                       std::vector<std::uint16_t> refused)
+    : m_readBack(readBack), m_outgoing(outgoing), m_plan(plan), m_refused(std::move(refused)) {
     CopyRadioImage(m_snapshot.Image(), outgoing);
 }
 
@@ -94,9 +95,20 @@ void FixedDataModuleApplication::MakeWritable(std::uint32_t id, bool appendToPla
         m_plan.AppendId(dataId);
 }
 
+bool FixedDataModuleApplication::Refused(std::uint32_t id) const {
+    return std::find(m_refused.begin(), m_refused.end(), id) != m_refused.end();
+}
+
+bool FixedDataModuleApplication::MayWrite(std::uint32_t id, std::int64_t offset, std::int64_t size) const {
+    return !Refused(id) || m_plan.HoldsId(static_cast<std::uint16_t>(id)) ||
+           (offset == 0 && size >= ModuleBlockSize(id));
+}
+
 void FixedDataModuleApplication::CopySpan(std::uint32_t id, std::int64_t offset, const RadioDataImage* source,
                                           std::uint32_t sourceId, std::int64_t sourceOffset,
                                           std::int64_t size, bool appendToPlan) {
+    if (!MayWrite(id, offset, size))
+        return;
     MakeWritable(id, appendToPlan);
     std::memcpy(GetDataAddr(static_cast<std::uint16_t>(id), m_outgoing) + offset,
                 GetDataAddr(static_cast<std::uint16_t>(sourceId), source) + sourceOffset,
@@ -112,8 +124,9 @@ bool FixedDataModuleApplication::ApplyCopy(const FixedDataModuleFile& module, co
     const std::uint32_t copyId = ModuleCopyId(module, section, id);
     const std::int64_t copyOffset = ModuleCopyOffset(module, section);
     // The entry was checked when it was read; the source span is checked
-    // again so that nothing is ever copied from outside its block.
-    if (!SpanFitsBlock(copyOffset, size, ModuleBlockSize(copyId)))
+    // again so that nothing is ever copied from outside its block, nor from
+    // a block the radio did not give.
+    if (!SpanFitsBlock(copyOffset, size, ModuleBlockSize(copyId)) || Refused(copyId))
         return false;
     const std::int64_t blockSize = ModuleBlockSize(id);
     bool copied = false;
@@ -158,8 +171,8 @@ void FixedDataModuleApplication::ApplyConditionalEntry(const FixedDataModuleFile
                 return;
             continue;
         }
-        const RadioDataImage* source =
-            MatchCheckPattern(entry, m_readBack, pattern) ? m_module.Image() : m_readBack;
+        const bool radioMatches = Refused(entry.checkDataId) || MatchCheckPattern(entry, m_readBack, pattern);
+        const RadioDataImage* source = radioMatches ? m_module.Image() : m_readBack;
         if (SpanFitsBlock(entry.offset, entry.size, ModuleBlockSize(entry.dataId))) {
             CopySpan(entry.dataId, entry.offset, source, entry.dataId, entry.offset, entry.size, true);
             return;

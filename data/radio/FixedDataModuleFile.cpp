@@ -3,6 +3,7 @@
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/files/DataFileText.h"
 #include "data/files/FixedDataFile.h"
+#include "data/radio/ModuleChoice.h"
 #include "data/radio/ModuleRadioValues.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/files/WinPath.h"
@@ -17,17 +18,9 @@
 namespace {
 
 constexpr const char* kOverwrite = "OVERWRITE";
+constexpr std::size_t kModuleLetters = 3;
 constexpr std::size_t kValueBuffer = 260;
 constexpr std::int64_t kMaxEntryCount = FixedDataIniPart::kMostEntries;
-
-ModuleKind KindOfExtension(const std::string& fileName) {
-    const std::string ext = ToLowerAscii(PathExtension(fileName));
-    if (ext == ".f730")
-        return ModuleKind::Scrambled;
-    if (ext == ".f482")
-        return ModuleKind::Plain;
-    return ModuleKind::None;
-}
 
 bool LetterMatches(char letter, char radioLetter) {
     const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
@@ -78,16 +71,7 @@ private:
 } // namespace
 
 ModuleFileName ParseModuleFileName(const std::string& fileName) {
-    ModuleFileName result;
-    if (fileName.size() < 3)
-        return result;
-    result.patternLetters = fileName.substr(0, 3);
-    const char* digits = fileName.c_str() + 3;
-    char* end = nullptr;
-    result.number = std::strtol(digits, &end, 10);
-    result.kind = KindOfExtension(fileName);
-    result.valid = *end == '.' && result.kind != ModuleKind::None;
-    return result;
+    return ReadModuleName(fileName, kModuleLetters);
 }
 
 bool ModulePatternMatchesRadio(const std::string& patternLetters, const RadioDataImage* image) {

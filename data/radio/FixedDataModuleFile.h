@@ -28,8 +28,8 @@ enum class ModuleBlocksRead {
     Changed,    // read whole, but no longer the file the write first read
 };
 
-// What a module's file name says: three pattern letters, the module number
-// and the kind its extension gives.
+// What a module's file name says: its pattern letters, the module number
+// and the kind its extension gives (ReadModuleName).
 struct ModuleFileName {
     bool valid = false; // the number ends at the dot and the kind is known
     std::int64_t number = 0;
@@ -37,6 +37,7 @@ struct ModuleFileName {
     std::string patternLetters;
 };
 
+// A name of HS730's form, with three pattern letters.
 ModuleFileName ParseModuleFileName(const std::string& fileName);
 // True when each of the three pattern letters is "x" or names this radio
 // ("h"; "u" for band type 4, else "v"; "a" + the frequency type).

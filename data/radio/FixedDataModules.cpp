@@ -2,6 +2,7 @@
 
 #include "data/alignment/AlignmentTemplates.h"
 #include "data/radio/FixedDataModuleApplication.h"
+#include "data/radio/ModuleChoice.h"
 #include "data/radio/ModuleNumberRecord.h"
 #include "data/radio/ModuleRadioValues.h"
 #include "data/types/DataTypeRegistry.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr std::uint16_t kPcProgrammingInfo = 6;
+constexpr std::size_t kModuleLetters = 3;
 
 bool Contains(const std::vector<int>& list, int id) {
     return std::find(list.begin(), list.end(), id) != list.end();
@@ -32,19 +34,6 @@ bool IsWritableType(std::int64_t id) {
 
 std::string EntrySection(std::int64_t n) {
     return "ENTRY" + std::to_string(n);
-}
-
-// Orders the candidates by number as an exchange sort does, so equal
-// numbers keep the order it gives them.
-void SortByNumber(std::vector<std::string>& names, std::vector<std::int64_t>& numbers) {
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        for (std::size_t j = i + 1; j < names.size(); ++j) {
-            if (numbers[j] < numbers[i]) {
-                std::swap(names[i], names[j]);
-                std::swap(numbers[i], numbers[j]);
-            }
-        }
-    }
 }
 
 std::string ModulePath(const std::string& name) {
@@ -112,18 +101,12 @@ std::string GetModulesFolder() {
 int ScanFixedDataModules(std::vector<std::string>& names, const RadioDataImage* image,
                          FixedDataModuleSet& files) {
     names.clear();
-    std::vector<std::int64_t> numbers;
-    const std::int64_t radioNumber = GetRadioModuleNumber(image);
-    for (const std::string& name : ListModuleFolder(GetModulesFolder())) {
-        const ModuleFileName parsed = ParseModuleFileName(name);
-        if (!parsed.valid || !ModulePatternMatchesRadio(parsed.patternLetters, image))
-            continue;
-        if (radioNumber < parsed.number || files.Module(ModulePath(name)).IsForced()) {
-            names.push_back(name);
-            numbers.push_back(parsed.number);
-        }
-    }
-    SortByNumber(names, numbers);
+    const std::vector<ChosenModule> chosen = ChooseModules(
+        ListModuleFolder(GetModulesFolder()), GetRadioModuleNumber(image), kModuleLetters,
+        [image](const std::string& letters) { return ModulePatternMatchesRadio(letters, image); },
+        [&files](const std::string& name) { return files.Module(ModulePath(name)).IsForced(); });
+    for (const ChosenModule& module : chosen)
+        names.push_back(module.name);
     return static_cast<int>(names.size());
 }
 
@@ -180,7 +163,7 @@ int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std:
     if (GetRadioAlignmentTemplateFileName(outgoing).empty())
         return 1;
     ModuleNumberRecord record(GetRadioModuleNumber(outgoing));
-    FixedDataModuleApplication application(readBack, outgoing, outgoingPlan);
+    FixedDataModuleApplication application(readBack, outgoing, outgoingPlan, job.refusedIds);
     const ModuleEntriesByPath conditional = GroupModuleEntries(job.entries);
     for (const std::string& name : names) {
         const FixedDataModuleFile& module = job.files.Module(ModulePath(name));

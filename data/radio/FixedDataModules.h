@@ -24,8 +24,9 @@
 // decide, those entries in collection order, the data types copies read
 // from (each read back, whatever the entries write), the data types the
 // applied entries changed (in ascending order), what is told of the modules
-// the application did not apply (ModuleNumberRecord) and the module files
-// read for the write.
+// the application did not apply (ModuleNumberRecord), the module files
+// read for the write, and the data types the radio refused to give back
+// (their read-back blocks are blank, not the radio's data).
 struct FixedDataModuleLists {
     std::vector<int> moduleIds;
     std::vector<_st_limited_entry> entries;
@@ -33,6 +34,7 @@ struct FixedDataModuleLists {
     std::vector<int> changedIds;
     std::vector<ModuleNotice> notices;
     FixedDataModuleSet files;
+    std::vector<std::uint16_t> refusedIds;
 };
 
 // The list of data types a write sends, as far as the module application

@@ -19,30 +19,34 @@ ModuleText WhyText(ModuleBlocksRead why) {
     }
 }
 
-std::string Format(const std::string& format, const std::string& value) {
-    return FormatString(format.c_str(), value.c_str());
+std::string Format(const ModuleTexts& texts, ModuleText which, const std::string& value) {
+    return FormatString(Text(texts, which).c_str(), value.c_str());
 }
 
 // The lines of one notice but one of a module held back.
 void AddLines(std::vector<std::string>& lines, const ModuleNotice& notice, const ModuleTexts& texts) {
     switch (notice.kind) {
     case ModuleNoticeKind::PassedOver:
+        lines.push_back(Format(texts, WhyText(notice.why), notice.fileName));
+        break;
     case ModuleNoticeKind::SameNumber:
-        lines.push_back(Format(Text(texts, WhyText(notice.why)), notice.fileName));
-        if (notice.kind == ModuleNoticeKind::SameNumber)
-            lines.push_back(Format(Text(texts, ModuleText::SameNumber), notice.sameNumber));
-        else if (notice.why != ModuleBlocksRead::Removed) // it comes back or it does not: nobody can say
-            lines.push_back(Text(texts, ModuleText::TriedAgain));
+        lines.push_back(Format(texts, WhyText(notice.why), notice.fileName));
+        lines.push_back(FormatString(Text(texts, ModuleText::SameNumber).c_str(), notice.fileName.c_str(),
+                                     notice.sameNumber.c_str()));
         break;
     case ModuleNoticeKind::NotRead:
-        lines.push_back(Format(Text(texts, ModuleText::NotRead), notice.fileName));
+        lines.push_back(Format(texts, ModuleText::NotRead, notice.fileName));
         break;
     case ModuleNoticeKind::NumberTooLarge:
-        lines.push_back(Format(Text(texts, ModuleText::NumberTooLarge), notice.fileName));
+        lines.push_back(Format(texts, ModuleText::NumberTooLarge, notice.fileName));
         break;
     case ModuleNoticeKind::HeldBack:
         break;
     }
+    if (notice.next == ModuleNextWrite::TriesAgain)
+        lines.push_back(Text(texts, ModuleText::TriedAgain));
+    else if (notice.next == ModuleNextWrite::OnlyIfForced)
+        lines.push_back(Text(texts, ModuleText::OnlyIfForced));
 }
 
 const char* WhyLog(ModuleBlocksRead why) {
@@ -56,13 +60,44 @@ const char* WhyLog(ModuleBlocksRead why) {
     }
 }
 
+const char* NextLog(ModuleNextWrite next) {
+    switch (next) {
+    case ModuleNextWrite::TriesAgain:
+        return " The next write tries it again.";
+    case ModuleNextWrite::OnlyIfForced:
+        return " A later write tries it only while its file can be read and is marked FORCED.";
+    case ModuleNextWrite::Nothing:
+        break;
+    }
+    return "";
+}
+
+std::string LogLine(const ModuleNotice& notice) {
+    const std::string module = "Module " + notice.fileName;
+    switch (notice.kind) {
+    case ModuleNoticeKind::PassedOver:
+        return module + " passed over: " + WhyLog(notice.why) +
+               "; neither it nor a module after it was applied.";
+    case ModuleNoticeKind::SameNumber:
+        return module + " passed over: " + WhyLog(notice.why) + "; module " + notice.sameNumber +
+               " of its number was applied before it, so the number does not stay below it.";
+    case ModuleNoticeKind::HeldBack:
+        return module + " held back: a module before it was passed over; the next write applies it.";
+    case ModuleNoticeKind::NotRead:
+        return module + " not applied: its file could not be read whole when the write chose it; it counts "
+                        "as considered.";
+    case ModuleNoticeKind::NumberTooLarge:
+        return module + " refused: its number is above 16777214, the most the radio keeps.";
+    }
+    return module;
+}
+
 } // namespace
 
-ModuleTexts LoadModuleTexts(const std::array<unsigned, kModuleTextCount>& ids,
-                            const std::function<std::string(unsigned)>& load) {
+ModuleTexts LoadModuleTexts(const ModuleTextIds& ids, const std::function<std::string(unsigned)>& load) {
     ModuleTexts texts;
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        texts[i] = load(ids[i]);
+    for (const ModuleTextId& row : ids)
+        texts[static_cast<std::size_t>(row.text)] = load(row.id);
     return texts;
 }
 
@@ -74,7 +109,7 @@ std::string ModuleNoticeText(const std::vector<ModuleNotice>& notices, const Mod
     std::string heldBack;
     const auto nameHeldBack = [&] {
         if (!heldBack.empty())
-            lines.push_back(Format(Text(texts, ModuleText::HeldBack), heldBack));
+            lines.push_back(Format(texts, ModuleText::HeldBack, heldBack));
         heldBack.clear();
     };
     for (const ModuleNotice& notice : notices) {
@@ -93,21 +128,5 @@ std::string ModuleNoticeText(const std::vector<ModuleNotice>& notices, const Mod
 }
 
 std::string ModuleNoticeLogLine(const ModuleNotice& notice) {
-    const std::string module = "Module " + notice.fileName;
-    switch (notice.kind) {
-    case ModuleNoticeKind::PassedOver:
-        return module + " passed over: " + WhyLog(notice.why) +
-               "; neither it nor a module after it was applied, and the next write tries it again.";
-    case ModuleNoticeKind::SameNumber:
-        return module + " passed over: " + WhyLog(notice.why) + "; module " + notice.sameNumber +
-               " of its number was taken before it, so no write applies it.";
-    case ModuleNoticeKind::HeldBack:
-        return module + " held back: a module before it was passed over; the next write applies it.";
-    case ModuleNoticeKind::NotRead:
-        return module + " not applied: its file could not be read whole when the write chose it; it counts "
-                        "as considered.";
-    case ModuleNoticeKind::NumberTooLarge:
-        return module + " refused: its number is above 16777214, the most the radio keeps.";
-    }
-    return module;
+    return LogLine(notice) + NextLog(notice.next);
 }

@@ -22,7 +22,6 @@ void ModuleNumberRecord::Take(const ModuleCandidate& module, const std::function
     }
     if (!module.read) {
         Note(ModuleNoticeKind::NotRead, module);
-        m_taken.emplace(module.number, module.fileName);
     } else if (applies) {
         const ModuleBlocksRead read = apply();
         if (read != ModuleBlocksRead::Whole)
@@ -34,7 +33,7 @@ void ModuleNumberRecord::Take(const ModuleCandidate& module, const std::function
 
 void ModuleNumberRecord::Note(ModuleNoticeKind kind, const ModuleCandidate& module, ModuleBlocksRead why,
                               const std::string& sameNumber) {
-    m_notices.push_back({kind, module.fileName, why, sameNumber});
+    m_notices.push_back({kind, module.fileName, why, sameNumber, module.number});
 }
 
 void ModuleNumberRecord::Considered(const ModuleCandidate& module) {
@@ -57,4 +56,18 @@ std::int64_t ModuleNumberRecord::NumberToStore() const {
     if (Applying() || m_passedOverNumber <= m_radioNumber)
         return m_highest;
     return std::min(m_highest, m_passedOverNumber - 1);
+}
+
+std::vector<ModuleNotice> ModuleNumberRecord::Notices() const {
+    const std::int64_t stored = NumberToStore();
+    std::vector<ModuleNotice> notices = m_notices;
+    for (ModuleNotice& notice : notices) {
+        const bool promises = notice.kind == ModuleNoticeKind::NotRead ||
+                              ((notice.kind == ModuleNoticeKind::PassedOver ||
+                                notice.kind == ModuleNoticeKind::SameNumber) &&
+                               notice.why != ModuleBlocksRead::Removed);
+        if (promises)
+            notice.next = notice.number > stored ? ModuleNextWrite::TriesAgain : ModuleNextWrite::OnlyIfForced;
+    }
+    return notices;
 }

@@ -10,14 +10,19 @@
 // the number stays below it. The next write then tries it again and applies
 // those after it, each once. A module counts as considered when it applied,
 // when its checks leave it out, or when its file could not be read when the
-// write chose it: none of these is tried again.
+// write chose it.
 //
-// Two files may carry one number. Once one of them applied or was found
-// unreadable, the number cannot stay below the other without the next write
-// taking the first again, so one passed over after it counts as considered
-// and is never applied: no file applies twice. A module numbered above the
-// most the radio keeps is refused, so that no number the radio cannot hold
-// is ever stored.
+// Two files may carry one number. Once one of them applied, the number
+// cannot stay below the other without the next write applying the first
+// again, so one passed over after it counts as considered: no file applies
+// twice. A file that could not be read applied nothing, so it holds nothing
+// against its twin. A module numbered above the most the radio keeps is
+// refused, so that no number the radio cannot hold is ever stored.
+//
+// What is told of a module not applied says what the next writes do with
+// it, and that follows the number stored: above it, the next write chooses
+// it again; at or below it, only a file marked FORCED is chosen, at every
+// write, and only while it can be read.
 #include "data/radio/ModuleNotice.h"
 
 #include <cstdint>
@@ -52,8 +57,9 @@ public:
     // module numbered no higher than the radio's number is forced, tried
     // at every write, and holds nothing down.
     std::int64_t NumberToStore() const;
-    // Every module the write did not apply though it chose it, in order.
-    const std::vector<ModuleNotice>& Notices() const { return m_notices; }
+    // Every module the write did not apply though it chose it, in order,
+    // with what the writes after it do with it.
+    std::vector<ModuleNotice> Notices() const;
 
 private:
     bool Applying() const { return !m_passedOver; }
@@ -66,8 +72,7 @@ private:
     std::int64_t m_highest;
     bool m_passedOver = false;
     std::int64_t m_passedOverNumber = 0;
-    // Each number a module applied under or was found unreadable under,
-    // with the first such module's name.
+    // Each number a module applied under, with the first such module's name.
     std::map<std::int64_t, std::string> m_taken;
     std::vector<ModuleNotice> m_notices;
 };

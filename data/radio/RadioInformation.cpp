@@ -92,6 +92,11 @@ int SetProgrammingDate(RadioDataImage* image, std::time_t time, int versionA, in
     return 1;
 }
 
+std::span<const BlockSpan> ProgrammingInformationSetByWrite() {
+    static constexpr BlockSpan kSpans[] = {{0, 6}, {8, 1}};
+    return kSpans;
+}
+
 int StampProgrammingDate(RadioDataImage* image) {
     int major = 0, minor = 0, third = 0;
     if (!GetProgramFileVersion(&major, &minor, &third))

@@ -4,7 +4,9 @@
 // PC-programming information.
 #include "data/image/RadioDataImage.h"
 
+#include <cstdint>
 #include <ctime>
+#include <span>
 #include <string>
 
 // "%X.%02X.%02X" of the three version parts when the third is not zero, else
@@ -30,3 +32,13 @@ int SetProgrammingDate(RadioDataImage* image, std::time_t time, int versionA, in
 // Stamps today's date and the program's own version; 1 when both the version
 // and the stamp were had, 0 (nothing stamped) when the version is unknown.
 int StampProgrammingDate(RadioDataImage* image);
+
+// A span of bytes of one data type's block.
+struct BlockSpan {
+    std::uint16_t offset;
+    std::uint16_t length;
+};
+// The bytes of the PC programming information (data type 6) a write sets
+// itself: the programming date and program version (0-5) and the
+// destination (8). The rest, the module number among it, is the radio's.
+std::span<const BlockSpan> ProgrammingInformationSetByWrite();

@@ -2,10 +2,12 @@
 
 #include "data/channels/ChannelRecord.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/radio/RadioInformation.h"
 #include "data/types/DataTypeRegistry.h"
 #include "data/types/DataTypeSelection.h"
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/core/MessageBoxTypes.h"
+#include "platform/sys/core/TextUtil.h"
 #include "platform/sys/devices/Clock.h"
 #include "platform/sys/devices/SerialPortList.h"
 #include "serial/plans/ReadPlanTable.h"
@@ -303,12 +305,13 @@ bool HSCommunicationEvent::MoveDataIdList(std::vector<_updonload_info_t>& list, 
     return !failed;
 }
 
-bool HSCommunicationEvent::ReadDataIdList(std::vector<_updonload_info_t>& list) {
-    return MoveDataIdList(list, [this](const _updonload_info_t& entry, std::uint16_t offset,
-                                       std::uint16_t length, std::uint8_t* buffer) {
+bool HSCommunicationEvent::ReadDataIdList(std::vector<_updonload_info_t>& list,
+                                          std::vector<std::uint16_t>* kept) {
+    return MoveDataIdList(list, [this, kept](const _updonload_info_t& entry, std::uint16_t offset,
+                                             std::uint16_t length, std::uint8_t* buffer) {
         const auto id = static_cast<std::uint16_t>(entry.id);
         bool refused = false;
-        if (!m_command->DataSpecialRead_Retry(id, offset, length, buffer, &refused))
+        if (!ReadGivenType(id, offset, length, buffer, kept, &refused))
             return false;
         // The radio does not have the type: its block stays blank and must
         // not be saved or written back as if it had been read.
@@ -316,6 +319,17 @@ bool HSCommunicationEvent::ReadDataIdList(std::vector<_updonload_info_t>& list) 
             SetDataTypeSelected(id, 0);
         return true;
     });
+}
+
+int HSCommunicationEvent::ReadGivenType(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
+                                        std::uint8_t* buffer, std::vector<std::uint16_t>* refused,
+                                        bool* blank) {
+    if (refused == nullptr)
+        return m_command->DataSpecialRead_Retry(id, offset, length, buffer, blank);
+    const int read = m_command->DataSpecialReadKept_Retry(id, offset, length, buffer, blank);
+    if (read && *blank && std::find(refused->begin(), refused->end(), id) == refused->end())
+        refused->push_back(id);
+    return read;
 }
 
 bool HSCommunicationEvent::WriteDataIdList(std::vector<_updonload_info_t>& list) {
@@ -378,10 +392,39 @@ bool HSCommunicationEvent::ReadIdListIntoImage(RadioDataImage* image, const int*
         if (!GetDataTypeInfo(id, &info) || block == nullptr)
             continue;
         bool blank = false;
-        if (!m_command->DataSpecialRead_Retry(id, 0, static_cast<std::uint16_t>(info.size), block, &blank))
+        if (!ReadGivenType(id, 0, static_cast<std::uint16_t>(info.size), block, refused, &blank))
             return false;
-        if (blank && refused != nullptr)
-            refused->push_back(id);
+    }
+    return true;
+}
+
+bool HSCommunicationEvent::SendsNothingRefused(const TransferPlan& plan,
+                                               const std::vector<std::uint16_t>& refused) {
+    for (const _updonload_info_t& entry : plan.dataIds) {
+        const auto id = static_cast<std::uint16_t>(entry.id);
+        if (std::find(refused.begin(), refused.end(), id) != refused.end()) {
+            HS_LOG(kLogError, FormatString("the radio refused to give data type %u, which the write keeps; "
+                                           "nothing was written",
+                                           static_cast<unsigned>(id)));
+            CommErrorEvent(kResultRadioRefusedKeptData);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HSCommunicationEvent::WriteProgrammingInformation(RadioDataImage* image, bool refused) {
+    StampProgrammingDate(image);
+    const std::uint8_t* block = GetDataAddr(kPcProgramInfoId, image);
+    const BlockSpan whole{0, static_cast<std::uint16_t>(DataTypeSize(kPcProgramInfoId))};
+    const std::span<const BlockSpan> spans =
+        refused ? ProgrammingInformationSetByWrite() : std::span<const BlockSpan>(&whole, 1);
+    for (const BlockSpan& span : spans) {
+        if (!m_command->DataSpecialWrite_Retry(kPcProgramInfoId, span.offset, span.length,
+                                               block + span.offset)) {
+            CommErrorEvent(kResultCommunicationError);
+            return false;
+        }
     }
     return true;
 }

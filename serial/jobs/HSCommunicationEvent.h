@@ -95,16 +95,31 @@ public:
 
     // Transfer loops; each stops at the first failure (code 6) or at the
     // cancel byte (code 0).
-    bool ReadDataIdList(std::vector<_updonload_info_t>& list);
+    // A read of data a write keeps gives kept: a type the radio refuses is
+    // asked again (DataSpecialReadKept_Retry), and one it still refuses goes
+    // into kept, its block blank, so that the write never sends the blank
+    // as the radio's data.
+    bool ReadDataIdList(std::vector<_updonload_info_t>& list, std::vector<std::uint16_t>* kept = nullptr);
     bool WriteDataIdList(std::vector<_updonload_info_t>& list);
     bool ReadBlocksFromRadio(const TransferPlan& plan);
     // The plan's byte-area ranges and flash blocks from the image to the radio.
     bool WriteRadioBlocks(const TransferPlan& plan);
     // Reads each known, enabled id of a list ended by -1 whole into the image;
-    // the ids the radio refused (their blocks left blank) go into refused
-    // when given.
+    // with refused given, as data a write keeps (ReadDataIdList).
     bool ReadIdListIntoImage(RadioDataImage* image, const int* ids,
                              std::vector<std::uint16_t>* refused = nullptr);
+    // False, with the result that says so, when the plan would send a type
+    // whose block is the blank of a refused read (refused); a write checks
+    // it before it sends anything.
+    bool SendsNothingRefused(const TransferPlan& plan, const std::vector<std::uint16_t>& refused);
+    // The PC programming information, the last block of a write, with
+    // today's date: whole, or when the radio refused to give it only the
+    // bytes the write sets itself (ProgrammingInformationSetByWrite).
+    bool WriteProgrammingInformation(RadioDataImage* image, bool refused);
+    // A data type the radio answers; a refusal is asked again when refused
+    // is given, and goes into it when it stands.
+    int ReadGivenType(std::uint16_t id, std::uint16_t offset, std::uint16_t length, std::uint8_t* buffer,
+                      std::vector<std::uint16_t>* refused, bool* blank);
 
     // Power-on and the radio's identity.
     bool cmd_PowerOn(int callerKind, int mode);

@@ -16,6 +16,8 @@
 #include "serial/plans/TransferStatusTable.h"
 #include "serial/protocol/RadioIdentityChecks.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCaptionDownload = 4;
@@ -104,13 +106,15 @@ bool HSCommunicationEvent::CheckSelectiveTarget(const SelectDownloadParameter& s
 }
 
 // The radio's data of the selected items, the items laid over it, written
-// back; the programming date follows on its own.
+// back; the programming date follows on its own. A type the radio refuses
+// to give, asked again, is never written from its blank.
 bool HSCommunicationEvent::WriteSelectedItems(const SelectDownloadParameter& selection, RadioDataImage* radio,
                                               RadioDataImage* data) {
     TransferPlan plan;
     plan.image = radio;
     BuildSelectiveReadPlan(plan, selection);
-    if (!ReadDataIdList(plan.dataIds))
+    std::vector<std::uint16_t> refused;
+    if (!ReadDataIdList(plan.dataIds, &refused))
         return false;
     CopyDestinationCode(radio, data);
     if (!ApplyNarrowbandRule(radio))
@@ -119,15 +123,8 @@ bool HSCommunicationEvent::WriteSelectedItems(const SelectDownloadParameter& sel
     ClearTransferPlan(plan);
     BuildSelectiveWritePlan(plan, selection);
     m_repairValues[1] = 0;
-    if (!TransferPlanWithProgress(plan, true))
+    if (!SendsNothingRefused(plan, refused) || !TransferPlanWithProgress(plan, true))
         return false;
-    StampProgrammingDate(radio);
-    _address_t info{};
-    GetDataTypeInfo(kPcProgramInfoId, &info, 1);
-    if (!m_command->DataSpecialWrite_Retry(kPcProgramInfoId, 0, static_cast<std::uint16_t>(info.size),
-                                           GetDataAddr(kPcProgramInfoId, radio))) {
-        CommErrorEvent(kResultCommunicationError);
-        return false;
-    }
-    return true;
+    const bool numberRefused = std::find(refused.begin(), refused.end(), kPcProgramInfoId) != refused.end();
+    return WriteProgrammingInformation(radio, numberRefused);
 }

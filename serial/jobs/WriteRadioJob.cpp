@@ -38,9 +38,22 @@ constexpr std::uint32_t kWideBandwidthMax = 1;
 constexpr std::uint32_t kNarrowBandwidth = 2;
 constexpr int kIdentityIds[] = {0, 1, 2, 3, 4, 5, 6, -1};
 constexpr int kFirmwareIds[] = {0, 1, 2, -1};
-constexpr std::array<unsigned, kModuleTextCount> kModuleTextIds = {
-    IDS_MODULE_CHANGED,     IDS_MODULE_REMOVED,    IDS_MODULE_UNREADABLE, IDS_MODULE_TRIED_AGAIN,
-    IDS_MODULE_SAME_NUMBER, IDS_MODULES_HELD_BACK, IDS_MODULE_NOT_READ,   IDS_MODULE_NUMBER_TOO_LARGE};
+constexpr ModuleTextIds kModuleTextIds = {{
+    {ModuleText::Changed, IDS_MODULE_CHANGED},
+    {ModuleText::Removed, IDS_MODULE_REMOVED},
+    {ModuleText::Unreadable, IDS_MODULE_UNREADABLE},
+    {ModuleText::SameNumber, IDS_MODULE_SAME_NUMBER},
+    {ModuleText::NotRead, IDS_MODULE_NOT_READ},
+    {ModuleText::NumberTooLarge, IDS_MODULE_NUMBER_TOO_LARGE},
+    {ModuleText::TriedAgain, IDS_MODULE_TRIED_AGAIN},
+    {ModuleText::OnlyIfForced, IDS_MODULE_ONLY_IF_FORCED},
+    {ModuleText::HeldBack, IDS_MODULES_HELD_BACK},
+}};
+static_assert(GivesEveryModuleTextOnce(kModuleTextIds));
+
+bool Contains(const std::vector<std::uint16_t>& ids, std::uint16_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 bool IsWideInNarrowbandRange(const RadioDataImage* image, int channel) {
     const auto row = static_cast<std::uint32_t>(channel);
@@ -70,6 +83,11 @@ struct HSCommunicationEvent::WriteJobState {
     std::vector<int> wholeBlocks;
     std::vector<ModuleNotice> moduleNotices;
     bool modulesWithoutNumber = false;
+    // What the radio still refused to give after it was asked again: of the
+    // outgoing image (its identity and the data it keeps) and of the
+    // read-back image.
+    std::vector<std::uint16_t> refused;
+    std::vector<std::uint16_t> readBackRefused;
 };
 
 bool HSCommunicationEvent::WriteRadio(RadioDataImage* outgoing) {
@@ -99,15 +117,14 @@ bool HSCommunicationEvent::WriteRadioAfterPowerOn(WriteJobState& state) {
     RadioDataImage* outgoing = state.outgoing;
     m_dialog->ShowStatus(kStatusDownloading);
     m_dialog->ShowCancelButton(false);
-    std::vector<std::uint16_t> refused;
-    if (!ReadIdListIntoImage(outgoing, kIdentityIds, &refused)) {
+    if (!ReadIdListIntoImage(outgoing, kIdentityIds, &state.refused)) {
         CommErrorEvent(kResultCommunicationError);
         return false;
     }
     SelectIdentityTypes(kIdentityIds);
     if (!CheckDestination() || !CheckWriteTarget(state))
         return false;
-    ChooseModules(state, std::find(refused.begin(), refused.end(), kPcProgramInfoId) == refused.end());
+    ChooseModules(state, !Contains(state.refused, kPcProgramInfoId));
     if (!ReadBackForWrite(state))
         return false;
 
@@ -162,35 +179,36 @@ bool HSCommunicationEvent::CheckWriteTarget(WriteJobState& state) {
 bool HSCommunicationEvent::ReadBackForWrite(WriteJobState& state) {
     ClearTransferPlan(state.outgoingPlan);
     BuildRadioResidentPlan(state.outgoingPlan);
-    if (!ReadDataIdList(state.outgoingPlan.dataIds))
+    if (!ReadDataIdList(state.outgoingPlan.dataIds, &state.refused))
         return false;
     ClearTransferPlan(state.readBackPlan);
     TransferPlanIdList readBackIds(state.readBackPlan);
     AddModuleIdsToPlan(readBackIds, state.touched, state.wholeBlocks);
     AddCheckIdsToPlan(m_modules, readBackIds);
     AddCopySourceIdsToPlan(m_modules, readBackIds);
-    return ReadDataIdList(state.readBackPlan.dataIds);
+    if (!ReadDataIdList(state.readBackPlan.dataIds, &state.readBackRefused))
+        return false;
+    m_modules.refusedIds = state.readBackRefused;
+    return true;
 }
 
+// Without the module number the radio keeps, no module applies and the
+// number is not stored: the PC programming information carries only what
+// the write sets itself.
 bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
     RadioDataImage* outgoing = state.outgoing;
     BuildWritePlan(state.outgoingPlan, ChannelSlotCount(state.reference.Image()));
     TransferPlanIdList outgoingIds(state.outgoingPlan);
-    ApplyFixedDataModules(state.readBack.Image(), state.moduleNames, m_modules, outgoing, outgoingIds);
-    AddChangedIdsToPlan(m_modules, outgoingIds);
+    const bool numberGiven = !Contains(state.refused, kPcProgramInfoId);
+    if (numberGiven) {
+        ApplyFixedDataModules(state.readBack.Image(), state.moduleNames, m_modules, outgoing, outgoingIds);
+        AddChangedIdsToPlan(m_modules, outgoingIds);
+    }
     state.moduleNotices = m_modules.notices;
     m_modules = FixedDataModuleLists{}; // the rest of the write, a firmware update too, needs none of it
-    if (!TransferPlanWithProgress(state.outgoingPlan, true))
+    if (!SendsNothingRefused(state.outgoingPlan, state.refused) ||
+        !TransferPlanWithProgress(state.outgoingPlan, true) || !WriteProgrammingInformation(outgoing, !numberGiven))
         return false;
-
-    StampProgrammingDate(outgoing);
-    _address_t info{};
-    GetDataTypeInfo(kPcProgramInfoId, &info, 1);
-    if (!m_command->DataSpecialWrite_Retry(kPcProgramInfoId, 0, static_cast<std::uint16_t>(info.size),
-                                           GetDataAddr(kPcProgramInfoId, outgoing))) {
-        CommErrorEvent(kResultCommunicationError);
-        return false;
-    }
     OfferFirmwareUpdate(outgoing);
     return true;
 }

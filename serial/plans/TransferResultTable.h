@@ -14,7 +14,7 @@ struct TransferResultRow {
     unsigned style;     // message-box style
 };
 
-// The 48 rows, searched in order.
+// The 49 rows, searched in order.
 std::span<const TransferResultRow> TransferResultTable();
 // The row of a code; null when the table has none.
 const TransferResultRow* FindTransferResult(int code);
@@ -43,6 +43,9 @@ enum TransferResultCode : int {
     kResultAlignmentCompleted = 43,
     kResultMaxGroupMismatched = 47,
     kResultNarrowbandQuestion = IDS_NARROWBAND_DOWNLOAD_QUESTION,
+    // A write stopped before it sent anything: the radio refused, asked
+    // again, to give data the write keeps.
+    kResultRadioRefusedKeptData = IDS_RADIO_REFUSED_KEPT_DATA,
 };
 
 // The translated message; empty for a code not in the table.

@@ -133,6 +133,17 @@ int HSComCommandRetry::DataSpecialRead_Retry(std::uint16_t id, std::uint16_t off
     return RetryCommand([&] { return DataSpecialRead(id, offset, length, destination, refused); });
 }
 
+int HSComCommandRetry::DataSpecialReadKept_Retry(std::uint16_t id, std::uint16_t offset,
+                                                 std::uint16_t length, void* destination, bool* refused) {
+    bool lastRefused = false;
+    const int given = RetryCommand([&] {
+        return DataSpecialRead(id, offset, length, destination, &lastRefused) != 0 && !lastRefused ? 1 : 0;
+    });
+    if (refused)
+        *refused = given == 0 && lastRefused;
+    return given != 0 || lastRefused ? 1 : 0;
+}
+
 int HSComCommandRetry::DataSpecialWrite_Retry(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
                                               const void* data) {
     return RetryCommand([&] { return DataSpecialWrite(id, offset, length, data); });

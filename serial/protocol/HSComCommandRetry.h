@@ -65,6 +65,12 @@ public:
     // Through RetryCommand: 3 attempts, 300 ms after each failure.
     virtual int DataSpecialRead_Retry(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
                                       void* destination, bool* refused = nullptr);
+    // The same for data a write keeps: a refusal is asked again as a failed
+    // attempt is, so that a radio that refuses once is not taken for one
+    // that has no such data. refused says that it refused every time (the
+    // area then 0xFF, which must not stand for the radio's data).
+    virtual int DataSpecialReadKept_Retry(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
+                                          void* destination, bool* refused);
     virtual int DataSpecialWrite_Retry(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
                                        const void* data);
     virtual int DataToBackup_Retry();

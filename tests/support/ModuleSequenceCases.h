@@ -1,11 +1,13 @@
 #pragma once
-// Module files over four writes, in both programs: files changed, removed or
-// made unreadable during a write, one never readable, several passed over,
-// two of one number, one numbered beyond what a radio keeps, copies over a
-// type another module writes whole, and a radio that refuses its module
-// number. Each write's outcome is the number the radio keeps, how often each
-// module applied so far and what the user is told; the programs word what
-// they tell (Words), the sequences and numbers are the same.
+// Module files over four writes, in both programs: files changed, removed,
+// added or made unreadable during a write (or readable again), one never
+// readable, several passed over, files of one number, one numbered beyond
+// what a radio keeps, copies over a type another module writes whole,
+// FORCED files, and a radio that refuses its module number, always or once.
+// Each write's outcome is the number the radio keeps, how often each module
+// applied so far and what the user is told; the programs word what they
+// tell (Words), the sequences and numbers are the same. What a write tells
+// of the writes after it is checked by the writes that follow.
 //
 // Every module counts in a slot of its own of the counters block (16 bytes
 // at 16 times its place in the row, from 1): a COPY entry copies 7 of the
@@ -42,9 +44,13 @@ enum class Kind {
 struct ModuleFile {
     const char* digits; // of its name, which gives its number
     Kind kind = Kind::Counter;
+    bool forced = false; // EXECUTE=FORCED
 };
 
-enum class Meddle { Change, Remove, MakeUnreadable };
+// Change and MakeUnreadable as they say; Remove takes the file away; Add
+// puts a file absent until then into the folder, Restore writes one as
+// shipped again (readable again).
+enum class Meddle { Change, Remove, MakeUnreadable, Add, Restore };
 
 // What happens to a module's file while one of the writes runs, after the
 // write chose its modules.
@@ -60,6 +66,8 @@ struct Sequence {
     std::vector<DuringWrite> steps;
     const char* neverReadable = ""; // a module too large to read from the start
     bool refusesNumber = false;     // the radio refuses to give its PC programming information
+    int refusesNumberOnceIn = 0;    // the write (from 1) whose first reading of it the radio refuses once
+    int radioNumber = 0;            // the module number the radio keeps at first
     // In neutral words: "{W}" a write as the program names it, "{3}" the
     // file of the digits 3.
     std::vector<std::string> outcomes;
@@ -103,12 +111,18 @@ inline void MakeUnreadable(const std::string& path) {
     MakeSparseFile(path, kFixedDataFileMaxBytes + 1, TempDir::Read(path));
 }
 
+inline bool AddedLater(const Sequence& row, const std::string& digits) {
+    return std::any_of(row.steps.begin(), row.steps.end(),
+                       [&](const DuringWrite& step) { return step.what == Meddle::Add && step.digits == digits; });
+}
+
 // The row's modules as shipped, alone in their folder, the one never
-// readable too large to read.
+// readable too large to read; those added later are not there yet.
 inline void WriteModules(const Sequence& row, const ModuleFolder& folder) {
     std::filesystem::remove_all(std::filesystem::path(folder.path("1")).parent_path());
     for (int slot = 1; slot <= static_cast<int>(row.files.size()); ++slot)
-        folder.write(slot, false);
+        if (!AddedLater(row, row.files[static_cast<std::size_t>(slot - 1)].digits))
+            folder.write(slot, false);
     if (*row.neverReadable != '\0')
         MakeUnreadable(folder.path(row.neverReadable));
 }
@@ -123,7 +137,7 @@ inline void MeddleDuring(int write, const Sequence& row, const ModuleFolder& fol
         else if (step.what == Meddle::MakeUnreadable)
             MakeUnreadable(folder.path(step.digits));
         else
-            folder.write(SlotOf(row, step.digits), true);
+            folder.write(SlotOf(row, step.digits), step.what == Meddle::Change);
     }
 }
 
@@ -137,6 +151,11 @@ inline std::vector<std::string> Expected(const Sequence& row, const Words& words
 
 inline std::string Outcome(int stored, const std::string& applied, const std::string& told) {
     return FormatString("stored %d, applied %s, told \"%s\"", stored, applied.c_str(), told.c_str());
+}
+
+// The OVERWRITE keys a module has beyond the program's own.
+inline Keys Overwrite(const ModuleFile& file) {
+    return file.forced ? Keys{{"EXECUTE", "FORCED"}} : Keys{};
 }
 
 // The ENTRY section of a module in the slot.
@@ -200,21 +219,22 @@ inline std::string Unreadable(const std::string& digits) {
     return PassedOver(digits, "could not be read");
 }
 const std::string kTriedAgain = "The next {W} tries it again.";
+const std::string kOnlyIfForced = "No later {W} tries it unless its file can be read and is marked FORCED.";
 inline std::string HeldBack(const std::string& names) {
     return "Not applied after it, and left to the next {W}: " + names;
 }
 inline std::string NotRead(const std::string& digits) {
-    return "Module {" + digits +
-           "} was not applied: its file could not be read when the {W} chose its modules. " +
-           "No later {W} tries it.";
+    return "Module {" + digits + "} was not applied: its file could not be read when the {W} chose its modules.";
 }
-inline std::string SameNumber(const std::string& digits) {
-    return "Module {" + digits + "} has the same number and came first, so no {W} applies it.";
+inline std::string SameNumber(const std::string& digits, const std::string& applied) {
+    return "Module {" + digits + "} has the same number as module {" + applied + "}, which was applied.";
 }
 inline std::string NumberTooLarge(const std::string& digits) {
     return "Module {" + digits +
            "} was not applied: its number is above 16777214, the highest a radio keeps.";
 }
+const std::string kWithoutNumber =
+    "The fixed-data modules were not applied: the radio did not give the module number it keeps.";
 
 inline std::vector<Sequence> Sequences() {
     const std::vector<ModuleFile> five = {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}};
@@ -229,6 +249,8 @@ inline std::vector<Sequence> Sequences() {
          {{1, "3", Meddle::Change}},
          "",
          false,
+         0,
+         0,
          then({Outcome(2, "1 1 0 0 0", Told({Changed("3"), kTriedAgain, HeldBack("{4}, {5}")}))},
               Outcome(5, "1 1 1 1 1", ""))},
         {"never readable",
@@ -236,12 +258,16 @@ inline std::vector<Sequence> Sequences() {
          {},
          "3",
          false,
-         then({Outcome(5, "1 1 0 1 1", NotRead("3"))}, Outcome(5, "1 1 0 1 1", ""))},
+         0,
+         0,
+         then({Outcome(5, "1 1 0 1 1", Told({NotRead("3"), kOnlyIfForced}))}, Outcome(5, "1 1 0 1 1", ""))},
         {"removed during the write",
          five,
          {{1, "3", Meddle::Remove}},
          "",
          false,
+         0,
+         0,
          then({Outcome(2, "1 1 0 0 0", Told({Removed("3"), HeldBack("{4}, {5}")}))},
               Outcome(5, "1 1 0 1 1", ""))},
         {"unreadable from during the write on",
@@ -249,14 +275,18 @@ inline std::vector<Sequence> Sequences() {
          {{1, "3", Meddle::MakeUnreadable}},
          "",
          false,
+         0,
+         0,
          then({Outcome(2, "1 1 0 0 0", Told({Unreadable("3"), kTriedAgain, HeldBack("{4}, {5}")})),
-               Outcome(5, "1 1 0 1 1", NotRead("3"))},
+               Outcome(5, "1 1 0 1 1", Told({NotRead("3"), kOnlyIfForced}))},
               Outcome(5, "1 1 0 1 1", ""))},
         {"several passed over",
          five,
          {{1, "2", Meddle::Change}, {1, "4", Meddle::Change}, {2, "5", Meddle::Change}},
          "",
          false,
+         0,
+         0,
          then({Outcome(1, "1 0 0 0 0", Told({Changed("2"), kTriedAgain, HeldBack("{3}, {4}, {5}")})),
                Outcome(4, "1 1 1 1 0", Told({Changed("5"), kTriedAgain}))},
               Outcome(5, "1 1 1 1 1", ""))},
@@ -265,28 +295,92 @@ inline std::vector<Sequence> Sequences() {
          {{1, "3", Meddle::Change}},
          "",
          false,
-         then({Outcome(5, "1 1 1 0 1 1", Told({Changed("3"), SameNumber("03")}))},
+         0,
+         0,
+         then({Outcome(5, "1 1 1 0 1 1", Told({Changed("3"), SameNumber("3", "03"), kOnlyIfForced}))},
               Outcome(5, "1 1 1 0 1 1", ""))},
+        // Names of one number apply in the folder's order, whatever their
+        // zeros: 003 before 03.
+        {"files of one number in the folder's order",
+         {{"0009"}, {"003"}, {"03"}, {"1"}},
+         {{1, "03", Meddle::Change}},
+         "",
+         false,
+         0,
+         0,
+         then({Outcome(9, "1 1 0 1", Told({Changed("03"), SameNumber("03", "003"), kOnlyIfForced}))},
+              Outcome(9, "1 1 0 1", ""))},
+        // The file that could not be read applied nothing, so its twin is
+        // passed over as any other; the next write applies both.
+        {"a file of one number unreadable when chosen, its twin changed",
+         {{"03"}, {"3"}, {"4"}},
+         {{1, "03", Meddle::Restore}, {1, "3", Meddle::Change}},
+         "03",
+         false,
+         0,
+         0,
+         then({Outcome(2, "0 0 0",
+                       Told({NotRead("03"), kTriedAgain, Changed("3"), kTriedAgain, HeldBack("{4}")}))},
+              Outcome(4, "1 1 1", ""))},
         {"numbered up to and beyond what a radio keeps",
-         {{"1"}, {"2"}, {"3"}, {"16777214"}, {"16777215"}},
+         {{"1"}, {"2"}, {"3"}, {"16777214"}, {"16777215"}, {"99999999999999999999999999"}},
          {},
          "",
          false,
-         same(Outcome(16777214, "1 1 1 1 0", NumberTooLarge("16777215")))},
+         0,
+         0,
+         same(Outcome(16777214, "1 1 1 1 0 0",
+                      Told({NumberTooLarge("16777215"), NumberTooLarge("99999999999999999999999999")})))},
         {"copies over a type a module before them writes whole",
          {{"1", Kind::CoversCounters}, {"2"}, {"3"}, {"4"}, {"5"}},
          {},
          "",
          false,
+         0,
+         0,
          same(Outcome(5, "1 1 1 1 1", ""))},
-        {"a radio that refuses its module number",
-         five,
-         {},
+        // A FORCED file applies at every write it can be read in: what is
+        // told of it when it could not be, or of its twin, says so.
+        {"a FORCED file unreadable when chosen",
+         {{"1"}, {"2", Kind::Counter, true}, {"3"}},
+         {{1, "2", Meddle::Restore}},
+         "2",
+         false,
+         0,
+         0,
+         {Outcome(3, "1 0 1", Told({NotRead("2"), kOnlyIfForced})), Outcome(3, "1 1 1", ""),
+          Outcome(3, "1 2 1", ""), Outcome(3, "1 3 1", "")}},
+        {"a FORCED file of one number changed after its twin applied",
+         {{"1"}, {"03"}, {"3", Kind::Counter, true}, {"4"}},
+         {{1, "3", Meddle::Change}},
          "",
-         true,
-         same(Outcome(
-             0, "0 0 0 0 0",
-             "The fixed-data modules were not applied: the radio did not give the module number it keeps."))},
+         false,
+         0,
+         0,
+         {Outcome(4, "1 1 0 1", Told({Changed("3"), SameNumber("3", "03"), kOnlyIfForced})),
+          Outcome(4, "1 1 1 1", ""), Outcome(4, "1 1 2 1", ""), Outcome(4, "1 1 3 1", "")}},
+        {"a FORCED file at or below the radio's number unreadable from during the write on",
+         {{"3", Kind::Counter, true}, {"6"}},
+         {{1, "3", Meddle::MakeUnreadable}},
+         "",
+         false,
+         0,
+         5,
+         then({Outcome(5, "0 0", Told({Unreadable("3"), kOnlyIfForced, HeldBack("{6}")}))},
+              Outcome(6, "0 1", ""))},
+        // The number the radio keeps stays as it was.
+        {"a radio that refuses its module number", five, {}, "", true, 0, 2,
+         same(Outcome(2, "0 0 0 0 0", kWithoutNumber))},
+        // Asked again, the radio gives it: the write goes on as if it had
+        // given it at once.
+        {"a radio that refuses its module number once",
+         {{"1"}, {"6"}, {"7"}, {"8"}},
+         {{1, "8", Meddle::Add}},
+         "",
+         false,
+         2,
+         5,
+         then({Outcome(7, "0 1 1 0", "")}, Outcome(8, "0 1 1 1", ""))},
     };
 }
 

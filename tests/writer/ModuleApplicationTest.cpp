@@ -4,6 +4,7 @@
 // read-back between choosing and applying is played here by copying from a
 // radio image, as the write sequence reads only the blocks the lists name.
 #include "writer/modules/ModuleApplication.h"
+#include "data/radio/ModuleChoice.h"
 #include "writer/files/WriterDataTypes.h"
 #include "writer/link/Logging.h"
 #include "writer/link/WriterHelpers.h"
@@ -92,7 +93,7 @@ protected:
                        const std::vector<Block>& blocks = {}) {
         return dir.Write("Modules/" + name,
                          module_test::ModuleText(overwrite, entries, blocks,
-                                                 IsFixedDataExtension(name) == ModuleKind::Scrambled));
+                                                 ModuleKindOfName(name) == ModuleKind::Scrambled));
     }
 
     // State 21: the settings types read, the modules chosen.

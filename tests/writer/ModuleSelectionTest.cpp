@@ -7,6 +7,8 @@
 #include "writer/modules/ModuleGates.h"
 #include "writer/modules/ModuleNames.h"
 
+#include "data/radio/ModuleChoice.h"
+
 #include "ModuleFiles.h"
 #include "support/TempDir.h"
 
@@ -97,14 +99,18 @@ TEST_F(ModuleSelectionTest, NamesFitTheRadioByLettersNumberAndKind) {
         {vhf, "mxcx-7.f482", false, -1, ModuleKind::Plain},
         {vhf, "mxcx7.txt", false, 7, ModuleKind::None},
         {vhf, "mxcx7.f482.bak", false, 7, ModuleKind::None},
-        {vhf, "mxcx7.F482x", true, 7, ModuleKind::Plain}, // the first four characters decide
+        {vhf, "mxcx7.F482x", false, 7, ModuleKind::None}, // the whole extension decides, as in HS730
+        {vhf, "mxcx+7.f482", false, -1, ModuleKind::Plain},
+        {vhf, "mxcx 7.f482", false, -1, ModuleKind::Plain},
+        {vhf, "mxcx0000000000000000000000007.f482", true, 7, ModuleKind::Plain},
+        {vhf, "mxcx99999999999999999999.f482", true, kModuleNumberBeyondRadio, ModuleKind::Plain},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ModuleRadio radio = ReadModuleRadio(RadioImage(c.radio));
         EXPECT_EQ(MatchModuleName(radio, c.name), c.matches);
         EXPECT_EQ(ParseModuleFileNumber(radio, c.name), c.number);
-        EXPECT_EQ(IsFixedDataExtension(c.name), c.kind);
+        EXPECT_EQ(ModuleKindOfName(c.name), c.kind);
     }
 }
 

@@ -32,8 +32,10 @@ protected:
     static std::string Name(const std::string& digits) { return kWords.letters + digits + ".f482"; }
     std::string Path(const std::string& digits) { return dir.File("Modules/" + Name(digits)); }
     void WriteModule(const std::string& digits, const module_test::Keys& entry,
-                     const std::vector<module_test::Block>& blocks = {}, bool revised = false) {
+                     const std::vector<module_test::Block>& blocks = {}, bool revised = false,
+                     const module_test::Keys& more = {}) {
         module_test::Keys overwrite = {{"PRD_NAME", "QX*"}};
+        overwrite.insert(overwrite.end(), more.begin(), more.end());
         if (revised)
             overwrite.emplace_back("REVISION", "2");
         std::filesystem::create_directories(dir.File("Modules"));
@@ -45,14 +47,14 @@ protected:
         std::vector<module_test::Block> blocks;
         if (file.kind == Kind::CoversCounters)
             blocks.push_back({kCounters, CoveringBlock(counters, slot)});
-        WriteModule(file.digits, Entry(file.kind, slot), blocks, revised);
+        WriteModule(file.digits, Entry(file.kind, slot), blocks, revised, Overwrite(file));
     }
 
-    // A radio named QX1234 that takes fixed data, keeping module number 0,
-    // and refusing to give it when told; during each write, once its
+    // A radio named QX1234 that takes fixed data, keeping the module number
+    // given, and refusing to give it when told; during each write, once its
     // modules were chosen (its PC programming information, read for the
     // choice, comes back once more), meddle runs with the write's number.
-    void StartRadioWhile(std::function<void(int write)> meddle, bool refusesNumber = false) {
+    void StartRadioWhile(std::function<void(int write)> meddle, bool refusesNumber = false, int number = 0) {
         StartRadio("01.00/01.00/01.00",
                    refusesNumber ? std::vector<std::string>{"nak:cmd=F3:id=6"} : std::vector<std::string>{},
                    "3A", [this, meddle](const RequestRecord& r) {
@@ -61,14 +63,16 @@ protected:
                        if (flashed && name == "DataSpecialRead" && r.id == 6 && ++pcReads == 2)
                            meddle(write.load());
                    });
-        simulator->WithRadio([](SimulatedRadio& r) {
+        simulator->WithRadio([number](SimulatedRadio& r) {
             std::span<std::uint8_t> info = r.DataBlock(5);
             info[0] = 0;
             info[3] = 2;
             info[4] = 2;
             std::copy_n("QX1234-", 7, r.DataBlock(3).begin() + 16);
             std::span<std::uint8_t> pc = r.DataBlock(6);
-            std::fill_n(pc.begin() + 8, 4, 0);
+            pc[8] = 0;
+            for (int i = 0; i < 3; ++i)
+                pc[9 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(number >> (8 * i));
             std::span<std::uint8_t> block = r.DataBlock(kCounters);
             for (std::size_t i = 0; i < block.size(); ++i)
                 block[i] = static_cast<std::uint8_t>(i * 13 + 1);
@@ -128,11 +132,19 @@ TEST_F(ModuleWritesTest, EachModuleAppliesOnceWhateverBecomesOfItsFile) {
         const ModuleFolder folder = {[this](const std::string& digits) { return Path(digits); },
                                      [&](int slot, bool revised) { WriteModule(row, slot, revised); }};
         write = 0;
-        StartRadioWhile([&](int download) { MeddleDuring(download, row, folder); }, row.refusesNumber);
+        StartRadioWhile([&](int download) { MeddleDuring(download, row, folder); }, row.refusesNumber,
+                        row.radioNumber);
         WriteModules(row, folder);
         std::vector<std::string> outcomes;
-        for (int n = 0; n < kWrites; ++n)
+        for (int n = 1; n <= kWrites; ++n) {
+            if (n == row.refusesNumberOnceIn) {
+                FaultRule once;
+                std::string error;
+                ASSERT_TRUE(FaultRule::Parse("nak:cmd=F3:id=6:times=1", once, error)) << error;
+                simulator->AddFault(once);
+            }
             outcomes.push_back(Outcome(row, WriteFirmware()));
+        }
         EXPECT_EQ(outcomes, Expected(row, kWords));
         simulator->Stop();
     }

@@ -85,10 +85,18 @@ constexpr int kListFontHeight = 15;
 constexpr UINT kCompleteCaption = IDS_ZU7_COMPLETE;
 constexpr UINT kCompletedText = IDS_ZU7_ALL_WRITTEN;
 constexpr UINT kVersionLineText = IDS_ZU7_VERSION_LINE;
-constexpr std::array<unsigned, kModuleTextCount> kModuleTextIds = {
-    IDS_ZU7_MODULE_CHANGED,     IDS_ZU7_MODULE_REMOVED,         IDS_ZU7_MODULE_UNREADABLE,
-    IDS_ZU7_MODULE_TRIED_AGAIN, IDS_ZU7_MODULE_SAME_NUMBER,     IDS_ZU7_MODULES_HELD_BACK,
-    IDS_ZU7_MODULE_NOT_READ,    IDS_ZU7_MODULE_NUMBER_TOO_LARGE};
+constexpr ModuleTextIds kModuleTextIds = {{
+    {ModuleText::Changed, IDS_ZU7_MODULE_CHANGED},
+    {ModuleText::Removed, IDS_ZU7_MODULE_REMOVED},
+    {ModuleText::Unreadable, IDS_ZU7_MODULE_UNREADABLE},
+    {ModuleText::SameNumber, IDS_ZU7_MODULE_SAME_NUMBER},
+    {ModuleText::NotRead, IDS_ZU7_MODULE_NOT_READ},
+    {ModuleText::NumberTooLarge, IDS_ZU7_MODULE_NUMBER_TOO_LARGE},
+    {ModuleText::TriedAgain, IDS_ZU7_MODULE_TRIED_AGAIN},
+    {ModuleText::OnlyIfForced, IDS_ZU7_MODULE_ONLY_IF_FORCED},
+    {ModuleText::HeldBack, IDS_ZU7_MODULES_HELD_BACK},
+}};
+static_assert(GivesEveryModuleTextOnce(kModuleTextIds));
 constexpr UINT kModulesWithoutNumberText = IDS_ZU7_MODULES_WITHOUT_NUMBER;
 constexpr const char* kThreadFailedText = "The write could not be started.";
 constexpr const char* kFontFileName = "KB863_Font0_01.t374";

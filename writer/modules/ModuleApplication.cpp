@@ -1,5 +1,6 @@
 #include "writer/modules/ModuleApplication.h"
 
+#include "data/radio/ModuleChoice.h"
 #include "platform/sys/files/WinPath.h"
 #include "writer/files/WriterDataTypes.h"
 #include "writer/link/Logging.h"
@@ -43,9 +44,10 @@ void ModuleApplication::ApplyFixedDataFile() {
     const ModuleEntriesByPath conditional = GroupModuleEntries(m_lists.entryRecords);
     for (const std::string& path : m_lists.moduleFiles) {
         const std::string name = PathFileName(path);
-        const std::int64_t number = ParseModuleFileNumber(m_radio, name);
-        if (number < 0 || IsFixedDataExtension(name) == ModuleKind::None)
+        const ModuleFileName parsed = ReadModuleName(name, ModuleLetterCount(m_radio));
+        if (!parsed.valid)
             continue;
+        const std::int64_t number = parsed.number;
         const FixedDataModuleFile& module = m_lists.files.Module(path);
         const bool read = module.IsRead();
         record.Take({name, number, read, read && ModuleTakesPart(m_versions, m_radio, module)},
@@ -75,7 +77,7 @@ ModuleBlocksRead ModuleApplication::ApplyModule(const FixedDataModuleFile& modul
 // The fixed-data image holds nothing but the module's blocks, which no
 // entry changes: one reading serves all its entries.
 ModuleBlocksRead ModuleApplication::LoadFixedData(const FixedDataModuleFile& module) {
-    const FixedDataForm form = IsFixedDataExtension(PathFileName(module.Path())) == ModuleKind::Plain
+    const FixedDataForm form = ModuleKindOfName(PathFileName(module.Path())) == ModuleKind::Plain
                                    ? FixedDataForm::Plain
                                    : FixedDataForm::Scrambled;
     ModuleBlocksRead read = ModuleBlocksRead::Unreadable;

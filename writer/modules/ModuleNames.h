@@ -1,23 +1,24 @@
 #pragma once
 // What a module file's name tells the writer: letters naming the radios it
-// is for (four, or three on band 2; "x" stands for any), the module number
-// right before the '.', and from the extension whether its fixed data is
-// plain (f482) or scrambled (f730).
+// is for (four, or three on band 2; "x" stands for any), then the module
+// number and the kind, read as HS730 reads them (ReadModuleName).
 #include "data/radio/FixedDataModuleFile.h"
 #include "writer/modules/ModuleRadio.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace zu7 {
 
+// How many letters the radio's module names begin with.
+std::size_t ModuleLetterCount(const ModuleRadio& radio);
 // The number after the radio's count of letters, ended by '.'; -1 when the
 // name has no such number.
 std::int64_t ParseModuleFileNumber(const ModuleRadio& radio, const std::string& fileName);
-// The kind from the first four characters of the extension, without case.
-ModuleKind IsFixedDataExtension(const std::string& fileName);
-// A module for this radio: number and kind valid, each letter "x" or the
-// radio's own (compared without case).
+// Each of the letters "x" or the radio's own (compared without case).
+bool ModuleLettersMatch(const ModuleRadio& radio, const std::string& letters);
+// A module for this radio: number and kind valid, and its letters match.
 bool MatchModuleName(const ModuleRadio& radio, const std::string& fileName);
 
 } // namespace zu7

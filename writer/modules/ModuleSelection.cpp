@@ -1,5 +1,6 @@
 #include "writer/modules/ModuleSelection.h"
 
+#include "data/radio/ModuleChoice.h"
 #include "data/radio/ModuleNumberRecord.h"
 #include "platform/sys/files/WinPath.h"
 #include "writer/modules/ModuleEntry.h"
@@ -66,23 +67,14 @@ bool SelectModuleFiles(const std::string& modulesFolder, const CADJFileInfo& ima
                        std::vector<std::string>& moduleFiles, FixedDataModuleSet& files) {
     moduleFiles.clear();
     const ModuleRadio radio = ReadModuleRadio(image);
-    const std::int64_t radioNumber = GetModuleNumber(image);
-    for (const std::string& name : ListModuleFolder(modulesFolder)) {
-        if (!MatchModuleName(radio, name))
-            continue;
-        const std::string path = modulesFolder + "/" + name;
-        if (ParseModuleFileNumber(radio, name) > radioNumber || files.Module(path).IsForced())
-            moduleFiles.push_back(path);
-    }
-    return CollectModuleFiles(image, moduleFiles) > 0;
-}
-
-int CollectModuleFiles(const CADJFileInfo& image, std::vector<std::string>& moduleFiles) {
-    const ModuleRadio radio = ReadModuleRadio(image);
-    std::stable_sort(moduleFiles.begin(), moduleFiles.end(), [&](const std::string& a, const std::string& b) {
-        return ParseModuleFileNumber(radio, PathFileName(a)) < ParseModuleFileNumber(radio, PathFileName(b));
-    });
-    return static_cast<int>(moduleFiles.size());
+    const auto path = [&](const std::string& name) { return modulesFolder + "/" + name; };
+    const std::vector<ChosenModule> chosen = ChooseModules(
+        ListModuleFolder(modulesFolder), GetModuleNumber(image), ModuleLetterCount(radio),
+        [&](const std::string& letters) { return ModuleLettersMatch(radio, letters); },
+        [&](const std::string& name) { return files.Module(path(name)).IsForced(); });
+    for (const ChosenModule& module : chosen)
+        moduleFiles.push_back(path(module.name));
+    return !moduleFiles.empty();
 }
 
 bool ApplyModuleFiles(const ModuleVersions& versions, WriteJob& job, ModuleLists& lists) {

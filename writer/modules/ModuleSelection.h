@@ -29,12 +29,11 @@ struct ModuleLists {
 // "<program folder>/Modules".
 std::string ModulesFolder(const std::string& programFolder);
 
-// Fills moduleFiles with the chosen files, sorted; true when any is chosen.
-// A file whose name leaves it to its keys (FORCED) is read into files.
+// Fills moduleFiles with the chosen files in the order they apply, by the
+// rule HS730 chooses by (ChooseModules); true when any is chosen. A file
+// whose name leaves it to its keys (FORCED) is read into files.
 bool SelectModuleFiles(const std::string& modulesFolder, const CADJFileInfo& image,
                        std::vector<std::string>& moduleFiles, FixedDataModuleSet& files);
-// Sorts the files by number, ascending (equal numbers keep their order); their count.
-int CollectModuleFiles(const CADJFileInfo& image, std::vector<std::string>& moduleFiles);
 
 // Rebuilds the job's write, whole-block and check lists and the entry lists
 // from the chosen files whose numbers the radio can keep, for the radio of

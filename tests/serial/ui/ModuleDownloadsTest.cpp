@@ -49,9 +49,12 @@ protected:
         return text;
     }
     std::string WriteModule(const std::string& digits, const Keys& entry, const std::string& blocks = "",
-                            bool revised = false) {
+                            bool revised = false, const Keys& overwrite = {}) {
         std::string text = "[OVERWRITE]\r\nENTRY_NUM=1\r\nPRD_NAME=*\r\n" +
-                           std::string(revised ? "REVISION=2\r\n" : "") + "[ENTRY1]\r\n";
+                           std::string(revised ? "REVISION=2\r\n" : "");
+        for (const auto& [key, value] : overwrite)
+            text += key + "=" + value + "\r\n";
+        text += "[ENTRY1]\r\n";
         for (const auto& [key, value] : entry)
             text += key + "=" + value + "\r\n";
         std::filesystem::create_directories(dir.File("Modules"));
@@ -62,7 +65,7 @@ protected:
         const ModuleFile& file = row.files[static_cast<std::size_t>(slot - 1)];
         const std::string blocks =
             file.kind == Kind::CoversCounters ? BlockLines(kCounters, CoveringBlock(counters, slot)) : "";
-        WriteModule(file.digits, Entry(file.kind, slot), blocks, revised);
+        WriteModule(file.digits, Entry(file.kind, slot), blocks, revised, Overwrite(file));
     }
     int StoredNumber() {
         const std::vector<std::uint8_t> pc = RadioBlock(6);
@@ -70,16 +73,17 @@ protected:
     }
 
     // A UHF radio (it has an alignment template, so modules apply) that
-    // keeps module number 0, and refuses to give it when told; during each
+    // keeps the module number given, and refuses to give it when told; during each
     // Download, once the modules were chosen, meddle runs with the
     // Download's number. The document is the radio's own data, for a market
     // the narrowband rule does not ask about, but for the counters, a type
     // the radio keeps, where it holds bytes of its own.
-    void StartRadioWhile(std::function<void(int write)> meddle, bool refusesNumber = false) {
+    void StartRadioWhile(std::function<void(int write)> meddle, bool refusesNumber = false, int number = 0) {
         RadioIdentity uhf;
         uhf.bandType = 4;
         SimulatedRadio radio = PatternedRadio(uhf);
-        std::fill_n(radio.DataBlock(6).begin() + 9, 3, 0);
+        for (int i = 0; i < 3; ++i)
+            radio.DataBlock(6)[9 + i] = static_cast<std::uint8_t>(number >> (8 * i));
         StartRadio(InCloneMode(refusesNumber ? std::vector<const char*>{"nak:cmd=F3:id=6"}
                                              : std::vector<const char*>{}),
                    std::move(radio), [this, meddle](const RequestRecord& r) {
@@ -128,11 +132,15 @@ TEST_F(ModuleDownloadsTest, EachModuleAppliesOnceWhateverBecomesOfItsFile) {
         const ModuleFolder folder = {[this](const std::string& digits) { return Path(digits); },
                                      [&](int slot, bool revised) { WriteModule(row, slot, revised); }};
         write = 0;
-        StartRadioWhile([&](int download) { MeddleDuring(download, row, folder); }, row.refusesNumber);
+        StartRadioWhile([&](int download) { MeddleDuring(download, row, folder); }, row.refusesNumber,
+                        row.radioNumber);
         WriteModules(row, folder);
         std::vector<std::string> outcomes;
-        for (int n = 0; n < kWrites; ++n)
+        for (int n = 1; n <= kWrites; ++n) {
+            if (n == row.refusesNumberOnceIn)
+                simulator->AddFault(Fault("nak:cmd=F3:id=6:times=1"));
             outcomes.push_back(Outcome(row, Download()));
+        }
         EXPECT_EQ(outcomes, Expected(row, kWords));
         simulator->Stop();
     }
