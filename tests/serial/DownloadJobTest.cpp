@@ -482,6 +482,85 @@ TEST_F(DownloadJobTest, AModuleChangesOnlyTheBytesItsAppliedEntriesWrite) {
 // radio's resident data come back) is passed over whole: the radio keeps
 // its bytes, the module number stays, and the diagnostic log names the
 // module and why. The same file left alone applies.
+// What the radio holds after a Download whose reads it refused. Asked
+// again, a refusal that passes leaves the Download as it would have been;
+// one that stands never goes back as the radio's data: the PC programming
+// information then takes only the date, the program version and the
+// destination, and a block the radio keeps stops the Download before
+// anything is written.
+TEST_F(DownloadJobTest, ARefusedReadIsAskedAgainAndItsBlankNeverGoesToTheRadio) {
+    struct Written {
+        int id;
+        std::uint32_t offset, length;
+        bool operator==(const Written&) const = default;
+    };
+    const Written wholeSix{6, 0, 16};
+    const struct {
+        const char* fault;
+        int result;
+        std::vector<Written> last; // the writes after the plan
+    } cases[] = {
+        {"nak:cmd=F3:id=6:times=2", kResultDownloadCompleted, {wholeSix, wholeSix}},
+        {"nak:cmd=F3:id=6", kResultDownloadCompleted, {{6, 0, 6}, {6, 8, 1}}},
+        {"nak:cmd=F3:id=101:times=2", kResultDownloadCompleted, {wholeSix, wholeSix}},
+        {"nak:cmd=F3:id=101", kResultRadioRefusedKeptData, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        SimulatedRadio radio = Radio();
+        // Bytes the write never sets: the module number (9-11) among them.
+        for (std::size_t i : {6, 7, 9, 10, 11, 12, 13, 14, 15})
+            radio.DataBlock(6)[i] = static_cast<std::uint8_t>(0x30 + i);
+        StartRadio(InCloneMode({c.fault}), std::move(radio));
+        MakeDocument();
+        SetDocumentDestination(7);
+        const std::vector<std::uint8_t> radio6 = RadioBlock(6);
+        const std::vector<std::uint8_t> radio101 = RadioBlock(101);
+
+        EXPECT_EQ(Download(), c.result == kResultDownloadCompleted);
+        EXPECT_EQ(record.ShownResult(), c.result);
+        std::vector<Written> writes;
+        for (const RequestRecord& r : Requests(kWrite))
+            writes.push_back({r.id, r.offset, r.length});
+        const std::size_t plan = c.last.empty() ? 0 : PlanWrites(100).size();
+        ASSERT_EQ(writes.size(), plan + c.last.size());
+        EXPECT_EQ(std::vector<Written>(writes.begin() + static_cast<std::ptrdiff_t>(plan), writes.end()), c.last);
+        EXPECT_EQ(FinalRequest(*simulator).command, kEndClone);
+
+        const std::vector<std::uint8_t> now6 = RadioBlock(6);
+        for (std::size_t i = 6; i < now6.size(); ++i) {
+            if (i != 8 || c.last.empty()) {
+                EXPECT_EQ(now6[i], radio6[i]) << "byte " << i << " of the PC programming information";
+            }
+        }
+        if (!c.last.empty()) {
+            EXPECT_EQ(now6[0], 0x24);
+            EXPECT_EQ(now6[3], 0x06);
+            EXPECT_EQ(now6[8], 7);
+        }
+        const std::vector<std::uint8_t> now101 = RadioBlock(101);
+        EXPECT_EQ(std::vector<std::uint8_t>(now101.begin(), now101.begin() + 4),
+                  std::vector<std::uint8_t>(radio101.begin(), radio101.begin() + 4));
+        simulator->Stop();
+    }
+}
+
+// A module writes four bytes of the hardware block (80), which a Download
+// sends only for the modules; the radio refuses, asked again, to give that
+// block back. Its blank never reaches the radio: the block is not written.
+TEST_F(DownloadJobTest, AModuleNeverWritesABlockTheRadioDidNotGiveBack) {
+    StartRadio(InCloneMode({"nak:cmd=F3:id=80"}), Radio(Uhf()));
+    MakeDocument(Uhf());
+    WriteModule("xxx7.f482", "[OVERWRITE]\r\nENTRY_NUM=1\r\nPRD_NAME=*\r\n"
+                             "[ENTRY1]\r\nDTID=50\r\nOFFSET=10\r\nSIZE=4\r\n",
+                {{0x50, 0xAB}});
+    const std::vector<std::uint8_t> hardware = RadioBlock(80);
+    EXPECT_TRUE(Download());
+    const std::vector<int> writes = Ids(kWrite);
+    EXPECT_EQ(std::count(writes.begin(), writes.end(), 80), 0);
+    EXPECT_EQ(RadioBlock(80), hardware);
+}
+
 TEST_F(DownloadJobTest, AModuleRewrittenAfterTheDownloadChoseItIsPassedOver) {
     const auto write = [&](std::uint8_t byte) {
         WriteModule("xxx7.f482",

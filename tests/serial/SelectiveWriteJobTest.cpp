@@ -159,6 +159,44 @@ TEST_F(SelectiveWriteJobTest, ABandMismatchMattersOnlyForTheChannelItems) {
     EXPECT_TRUE(WriteSelected());
 }
 
+// Key functions (17, 18) chosen while the radio refuses a read: asked again
+// it gives it, or its blank never goes back as the radio's data.
+TEST_F(SelectiveWriteJobTest, ARefusedReadIsAskedAgainAndItsBlankNeverGoesToTheRadio) {
+    const struct {
+        const char* fault;
+        int result;
+        std::vector<std::vector<int>> writes; // id, offset, length
+    } cases[] = {
+        {"nak:cmd=F3:id=17:times=2", kResultDownloadCompleted, {{17, 0, 32}, {18, 0, 32}, {6, 0, 16}}},
+        {"nak:cmd=F3:id=17", kResultRadioRefusedKeptData, {}},
+        {"nak:cmd=F3:id=6", kResultDownloadCompleted, {{17, 0, 32}, {18, 0, 32}, {6, 0, 6}, {6, 8, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        SimulatedRadio radio = PatternedRadio();
+        for (std::size_t i = 9; i < 16; ++i) // the module number and what follows it
+            radio.DataBlock(6)[i] = static_cast<std::uint8_t>(0x30 + i);
+        StartRadio(InCloneMode({c.fault}), std::move(radio));
+        const std::vector<std::uint8_t> radio6 = RadioBlock(6);
+        const std::vector<std::uint8_t> radio17 = RadioBlock(17);
+        Select({6});
+        EXPECT_EQ(WriteSelected(), c.result == kResultDownloadCompleted);
+        EXPECT_EQ(record.ShownResult(), c.result);
+        std::vector<std::vector<int>> writes;
+        for (const RequestRecord& r : Requests(kWrite))
+            writes.push_back({r.id, static_cast<int>(r.offset), static_cast<int>(r.length)});
+        EXPECT_EQ(writes, c.writes);
+        if (c.writes.empty()) {
+            EXPECT_EQ(RadioBlock(17), radio17);
+        }
+        const std::vector<std::uint8_t> now6 = RadioBlock(6);
+        EXPECT_EQ(std::vector<std::uint8_t>(now6.begin() + 9, now6.end()),
+                  std::vector<std::uint8_t>(radio6.begin() + 9, radio6.end()));
+        EXPECT_EQ(FinalRequest(*simulator).command, kEndClone);
+        simulator->Stop();
+    }
+}
+
 TEST_F(SelectiveWriteJobTest, AFailedWriteNeverStampsTheDate) {
     StartRadio(InCloneMode({"nak:cmd=F4:id=18"}));
     Select({6});
