@@ -33,9 +33,9 @@ private:
     std::map<unsigned, std::string> m_strings;
 };
 
-TEST(TransferResultTableTest, HoldsFortyEightRowsWithTheirStylesAndCaptions) {
+TEST(TransferResultTableTest, HoldsFortyNineRowsWithTheirStylesAndCaptions) {
     const auto table = TransferResultTable();
-    ASSERT_EQ(table.size(), 48u);
+    ASSERT_EQ(table.size(), 49u);
     // Searched in order: 5 stands before 4, and the narrowband question
     // between 19 and 20.
     EXPECT_EQ(table[3].code, 5);
@@ -51,6 +51,7 @@ TEST(TransferResultTableTest, HoldsFortyEightRowsWithTheirStylesAndCaptions) {
     const Case cases[] = {
         {1, 0x30, 33690},  {11, 0x40, 33691},    {13, 0x44, 33691}, {20, 0x41, 33693}, {26, 0x41, 33693},
         {28, 0x30, 33693}, {33026, 0x31, 33692}, {39, 0x41, 33694}, {42, 0x40, 33694}, {47, 0x30, 33691},
+        {kResultRadioRefusedKeptData, 0x30, 33690},
     };
     for (const Case& c : cases) {
         const TransferResultRow* row = FindTransferResult(c.code);
