@@ -20,8 +20,8 @@ public:
     // in readBack are blank: nothing is copied from them, an entry changes
     // one only when it covers it whole (else the blank would go to the
     // radio), and a check on one counts as matching, as in ZU7.
-    FixedDataModuleApplication(const RadioDataImage* readBack, RadioDataImage* outgoing, ModuleWritePlan& plan,
-                               std::vector<std::uint16_t> refused = {});
+    FixedDataModuleApplication(const RadioDataImage* readBack, RadioDataImage* outgoing,
+                               ModuleWritePlan& plan, std::vector<std::uint16_t> refused = {});
 
     // Reads the module's blocks, then applies its plain and copy entries and
     // the conditional entries given (those the write kept of it, in their

@@ -23,7 +23,8 @@ std::int64_t DigitsBefore(const std::string& name, std::size_t from, std::size_t
 
 ModuleKind ModuleKindOfName(const std::string& fileName) {
     const std::size_t dot = fileName.find('.');
-    const std::string kind = dot == std::string::npos ? std::string() : ToLowerAscii(fileName.substr(dot + 1));
+    const std::string kind =
+        dot == std::string::npos ? std::string() : ToLowerAscii(fileName.substr(dot + 1));
     if (kind == "f730")
         return ModuleKind::Scrambled;
     if (kind == "f482")

@@ -62,12 +62,13 @@ std::vector<ModuleNotice> ModuleNumberRecord::Notices() const {
     const std::int64_t stored = NumberToStore();
     std::vector<ModuleNotice> notices = m_notices;
     for (ModuleNotice& notice : notices) {
-        const bool promises = notice.kind == ModuleNoticeKind::NotRead ||
-                              ((notice.kind == ModuleNoticeKind::PassedOver ||
-                                notice.kind == ModuleNoticeKind::SameNumber) &&
-                               notice.why != ModuleBlocksRead::Removed);
+        const bool promises =
+            notice.kind == ModuleNoticeKind::NotRead ||
+            ((notice.kind == ModuleNoticeKind::PassedOver || notice.kind == ModuleNoticeKind::SameNumber) &&
+             notice.why != ModuleBlocksRead::Removed);
         if (promises)
-            notice.next = notice.number > stored ? ModuleNextWrite::TriesAgain : ModuleNextWrite::OnlyIfForced;
+            notice.next =
+                notice.number > stored ? ModuleNextWrite::TriesAgain : ModuleNextWrite::OnlyIfForced;
     }
     return notices;
 }

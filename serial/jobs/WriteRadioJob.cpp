@@ -207,7 +207,8 @@ bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
     state.moduleNotices = m_modules.notices;
     m_modules = FixedDataModuleLists{}; // the rest of the write, a firmware update too, needs none of it
     if (!SendsNothingRefused(state.outgoingPlan, state.refused) ||
-        !TransferPlanWithProgress(state.outgoingPlan, true) || !WriteProgrammingInformation(outgoing, !numberGiven))
+        !TransferPlanWithProgress(state.outgoingPlan, true) ||
+        !WriteProgrammingInformation(outgoing, !numberGiven))
         return false;
     OfferFirmwareUpdate(outgoing);
     return true;

@@ -133,8 +133,8 @@ int HSComCommandRetry::DataSpecialRead_Retry(std::uint16_t id, std::uint16_t off
     return RetryCommand([&] { return DataSpecialRead(id, offset, length, destination, refused); });
 }
 
-int HSComCommandRetry::DataSpecialReadKept_Retry(std::uint16_t id, std::uint16_t offset,
-                                                 std::uint16_t length, void* destination, bool* refused) {
+int HSComCommandRetry::DataSpecialReadKept_Retry(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
+                                                 void* destination, bool* refused) {
     bool lastRefused = false;
     const int given = RetryCommand([&] {
         return DataSpecialRead(id, offset, length, destination, &lastRefused) != 0 && !lastRefused ? 1 : 0;

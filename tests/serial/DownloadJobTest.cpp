@@ -524,7 +524,8 @@ TEST_F(DownloadJobTest, ARefusedReadIsAskedAgainAndItsBlankNeverGoesToTheRadio) 
             writes.push_back({r.id, r.offset, r.length});
         const std::size_t plan = c.last.empty() ? 0 : PlanWrites(100).size();
         ASSERT_EQ(writes.size(), plan + c.last.size());
-        EXPECT_EQ(std::vector<Written>(writes.begin() + static_cast<std::ptrdiff_t>(plan), writes.end()), c.last);
+        EXPECT_EQ(std::vector<Written>(writes.begin() + static_cast<std::ptrdiff_t>(plan), writes.end()),
+                  c.last);
         EXPECT_EQ(FinalRequest(*simulator).command, kEndClone);
 
         const std::vector<std::uint8_t> now6 = RadioBlock(6);
@@ -551,8 +552,9 @@ TEST_F(DownloadJobTest, ARefusedReadIsAskedAgainAndItsBlankNeverGoesToTheRadio) 
 TEST_F(DownloadJobTest, AModuleNeverWritesABlockTheRadioDidNotGiveBack) {
     StartRadio(InCloneMode({"nak:cmd=F3:id=80"}), Radio(Uhf()));
     MakeDocument(Uhf());
-    WriteModule("xxx7.f482", "[OVERWRITE]\r\nENTRY_NUM=1\r\nPRD_NAME=*\r\n"
-                             "[ENTRY1]\r\nDTID=50\r\nOFFSET=10\r\nSIZE=4\r\n",
+    WriteModule("xxx7.f482",
+                "[OVERWRITE]\r\nENTRY_NUM=1\r\nPRD_NAME=*\r\n"
+                "[ENTRY1]\r\nDTID=50\r\nOFFSET=10\r\nSIZE=4\r\n",
                 {{0x50, 0xAB}});
     const std::vector<std::uint8_t> hardware = RadioBlock(80);
     EXPECT_TRUE(Download());

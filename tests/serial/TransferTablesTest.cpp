@@ -49,8 +49,16 @@ TEST(TransferResultTableTest, HoldsFortyNineRowsWithTheirStylesAndCaptions) {
         unsigned caption;
     };
     const Case cases[] = {
-        {1, 0x30, 33690},  {11, 0x40, 33691},    {13, 0x44, 33691}, {20, 0x41, 33693}, {26, 0x41, 33693},
-        {28, 0x30, 33693}, {33026, 0x31, 33692}, {39, 0x41, 33694}, {42, 0x40, 33694}, {47, 0x30, 33691},
+        {1, 0x30, 33690},
+        {11, 0x40, 33691},
+        {13, 0x44, 33691},
+        {20, 0x41, 33693},
+        {26, 0x41, 33693},
+        {28, 0x30, 33693},
+        {33026, 0x31, 33692},
+        {39, 0x41, 33694},
+        {42, 0x40, 33694},
+        {47, 0x30, 33691},
         {kResultRadioRefusedKeptData, 0x30, 33690},
     };
     for (const Case& c : cases) {

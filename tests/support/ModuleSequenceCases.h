@@ -112,8 +112,9 @@ inline void MakeUnreadable(const std::string& path) {
 }
 
 inline bool AddedLater(const Sequence& row, const std::string& digits) {
-    return std::any_of(row.steps.begin(), row.steps.end(),
-                       [&](const DuringWrite& step) { return step.what == Meddle::Add && step.digits == digits; });
+    return std::any_of(row.steps.begin(), row.steps.end(), [&](const DuringWrite& step) {
+        return step.what == Meddle::Add && step.digits == digits;
+    });
 }
 
 // The row's modules as shipped, alone in their folder, the one never
@@ -224,7 +225,8 @@ inline std::string HeldBack(const std::string& names) {
     return "Not applied after it, and left to the next {W}: " + names;
 }
 inline std::string NotRead(const std::string& digits) {
-    return "Module {" + digits + "} was not applied: its file could not be read when the {W} chose its modules.";
+    return "Module {" + digits +
+           "} was not applied: its file could not be read when the {W} chose its modules.";
 }
 inline std::string SameNumber(const std::string& digits, const std::string& applied) {
     return "Module {" + digits + "} has the same number as module {" + applied + "}, which was applied.";
@@ -369,7 +371,13 @@ inline std::vector<Sequence> Sequences() {
          then({Outcome(5, "0 0", Told({Unreadable("3"), kOnlyIfForced, HeldBack("{6}")}))},
               Outcome(6, "0 1", ""))},
         // The number the radio keeps stays as it was.
-        {"a radio that refuses its module number", five, {}, "", true, 0, 2,
+        {"a radio that refuses its module number",
+         five,
+         {},
+         "",
+         true,
+         0,
+         2,
          same(Outcome(2, "0 0 0 0 0", kWithoutNumber))},
         // Asked again, the radio gives it: the write goes on as if it had
         // given it at once.

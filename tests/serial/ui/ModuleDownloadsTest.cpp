@@ -50,8 +50,8 @@ protected:
     }
     std::string WriteModule(const std::string& digits, const Keys& entry, const std::string& blocks = "",
                             bool revised = false, const Keys& overwrite = {}) {
-        std::string text = "[OVERWRITE]\r\nENTRY_NUM=1\r\nPRD_NAME=*\r\n" +
-                           std::string(revised ? "REVISION=2\r\n" : "");
+        std::string text =
+            "[OVERWRITE]\r\nENTRY_NUM=1\r\nPRD_NAME=*\r\n" + std::string(revised ? "REVISION=2\r\n" : "");
         for (const auto& [key, value] : overwrite)
             text += key + "=" + value + "\r\n";
         text += "[ENTRY1]\r\n";
