@@ -2152,7 +2152,7 @@
 #define IDS_DATA_BLOCKS_UNKNOWN             33874  // "Not known to this program, so left out: ID %s"
 #define IDS_MODULES_WITHOUT_NUMBER          33875  // "The fixed-data modules were not applied: the ..."
 #define IDS_MODULE_ONLY_IF_FORCED           33876  // "No later Download tries it unless its file can ..."
-#define IDS_RADIO_REFUSED_KEPT_DATA         33877  // "The radio refused to give data that the ..."
+#define IDS_RADIO_REFUSED_KEPT_DATA         33877  // "The radio refused to give data it keeps, so ..."
 #define IDS_CHANNELS_NOT_INSERTED           33950  // "%d channel(s) on the CH clipboard did not fit ..."
 #define IDS_TAG_TOO_LONG                    33960  // "A TAG holds at most %d characters; ..."
 #define IDS_PRINT_DATA_FAILED               33970  // "The data could not be prepared for printing. ..."

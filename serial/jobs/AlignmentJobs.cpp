@@ -48,10 +48,14 @@ bool HSCommunicationEvent::ReadAlignmentData(RadioDataImage* image) {
     return false;
 }
 
+// What the alignment writes back at its end (kWrittenIds) is the radio's
+// own data as read here, changed by the screens: a block the radio refuses
+// to give, asked again, would go back blank, so no alignment starts on it.
 bool HSCommunicationEvent::StartAlignmentAfterPowerOn(RadioDataImage* image, LegacyDataImage* legacy) {
     m_dialog->ShowStatus(kStatusUploading);
     m_dialog->ShowCancelButton(false);
-    if (!ReadIdListIntoImage(image, kIdentityIds)) {
+    std::vector<std::uint16_t> refused;
+    if (!ReadIdListIntoImage(image, kIdentityIds, &refused)) {
         CommErrorEvent(kResultCommunicationError);
         return false;
     }
@@ -60,7 +64,18 @@ bool HSCommunicationEvent::StartAlignmentAfterPowerOn(RadioDataImage* image, Leg
     if (!CheckRadioPassword(image))
         return false;
     return !StopIfCancelled() && LoadAlignmentTemplate(image, legacy) && !StopIfCancelled() &&
-           ReadAlignmentBlocks(image) && !StopIfCancelled() && TuneAlignmentChannel(legacy);
+           ReadAlignmentBlocks(image, refused) && KeepsNothingRefused(refused) && !StopIfCancelled() &&
+           TuneAlignmentChannel(legacy);
+}
+
+bool HSCommunicationEvent::KeepsNothingRefused(const std::vector<std::uint16_t>& refused) {
+    for (std::uint16_t id : kWrittenIds) {
+        if (std::find(refused.begin(), refused.end(), id) != refused.end()) {
+            CommErrorEvent(kResultRadioRefusedKeptData);
+            return false;
+        }
+    }
+    return true;
 }
 
 // The template must give its channel block whole: the first channel of that
@@ -82,11 +97,11 @@ bool HSCommunicationEvent::LoadAlignmentTemplate(const RadioDataImage* image, Le
     return true;
 }
 
-bool HSCommunicationEvent::ReadAlignmentBlocks(RadioDataImage* image) {
+bool HSCommunicationEvent::ReadAlignmentBlocks(RadioDataImage* image, std::vector<std::uint16_t>& refused) {
     m_dialog->SetProgressRange(1);
     m_dialog->SetProgressPosition(0);
     m_dialog->ShowProgressBar(true);
-    const bool read = ReadIdListIntoImage(image, kAlignmentDataIds);
+    const bool read = ReadIdListIntoImage(image, kAlignmentDataIds, &refused);
     if (read) {
         m_dialog->TransferSucceeded();
     } else {

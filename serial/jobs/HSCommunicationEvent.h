@@ -218,7 +218,10 @@ private:
 
     bool StartAlignmentAfterPowerOn(RadioDataImage* image, LegacyDataImage* legacy);
     bool LoadAlignmentTemplate(const RadioDataImage* image, LegacyDataImage* legacy);
-    bool ReadAlignmentBlocks(RadioDataImage* image);
+    bool ReadAlignmentBlocks(RadioDataImage* image, std::vector<std::uint16_t>& refused);
+    // False, with the result that says so, when the radio refused a block
+    // the alignment writes back.
+    bool KeepsNothingRefused(const std::vector<std::uint16_t>& refused);
     bool TuneAlignmentChannel(const LegacyDataImage* legacy);
 
     bool CheckSelectiveTarget(const SelectDownloadParameter& selection, RadioDataImage* radio,

@@ -209,4 +209,36 @@ TEST_F(AlignmentJobTest, AFailedChannelWriteOrReceiveRequestIsACommunicationErro
     }
 }
 
+// The alignment writes back the PC programming information and the
+// alignment data it read at its start: a refusal that passes when asked
+// again starts it as usual; one that stands starts nothing, so that no blank
+// goes back to the radio.
+TEST_F(AlignmentJobTest, ARadioThatRefusesWhatTheAlignmentWritesBackIsNotAligned) {
+    WriteFullTemplate();
+    const struct {
+        const char* fault;
+        bool starts;
+    } cases[] = {
+        {"nak:cmd=F3:id=83:times=2", true},
+        {"nak:cmd=F3:id=83", false},
+        {"nak:cmd=F3:id=6", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        SimulatorOptions options = SwitchedOn(50, {c.fault});
+        StartRadio(options, PatternedRadio(TemplateIdentity()));
+        command = std::make_unique<HSComCommandRetry>(kPort, 460800);
+        EXPECT_EQ(RunJob(kJobAlignmentStart), c.starts);
+        EXPECT_EQ(record.ShownResult(), c.starts ? 0 : kResultRadioRefusedKeptData);
+        EXPECT_EQ(Requests(kWriteChannel).empty(), !c.starts);
+        if (c.starts) {
+            EXPECT_EQ(DocumentBlock(83), RadioBlock(83));
+            RunJob(kJobAlignmentEndCancel);
+        } else {
+            EXPECT_EQ(FinalRequest(*simulator).command, kEndClone);
+        }
+        simulator->Stop();
+    }
+}
+
 } // namespace
