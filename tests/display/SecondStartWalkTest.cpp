@@ -7,13 +7,15 @@
 // handed over, nor one it cannot open (no data file, or a damaged one): the
 // later start says so wherever it runs, in a box or, with no display, on
 // its error output, and ends with a failure. Later starts that stop before
-// they confirm never hold up the first copy's window.
+// they confirm never hold up the first copy's window. A file that changes
+// between the first copy's check and its opening is named in its box.
 #include "display/support/DisplayTest.h"
 
 #include "data/files/ScrambledDataFile.h"
 #include "data/image/RadioImageHolder.h"
 #include "support/DataFileImage.h"
 #include "support/GroupImage.h"
+#include "support/LaterCopyByHand.h"
 
 #include <algorithm>
 #include <chrono>
@@ -466,6 +468,42 @@ TEST_F(SecondStartWalk, EachStateOfTheFirstCopyGivesTheLaterStartItsAnswer) {
     const std::string profile = ReadFile(ProgramFile("HS730.xml"));
     for (const Row& row : rows)
         EXPECT_EQ(profile.find(row.file) != std::string::npos, row.opens) << row.state;
+}
+
+// The first copy checks a file before it answers and opens it once the
+// later start confirmed: a file removed or replaced by a damaged one in
+// that moment cannot open, and the box says which file that was. The later
+// start here speaks the hand-over by hand, to change the file in between.
+TEST_F(SecondStartWalk, AFileThatChangesBetweenTheCheckAndTheOpeningIsNamedInTheBox) {
+    const XWindowId main = StartMain();
+    const std::string title = Title(main);
+    const struct {
+        const char* what;
+        std::function<void(const std::string& file)> change;
+    } cases[] = {
+        {"removed", [](const std::string& file) { std::filesystem::remove(file); }},
+        {"replaced", // by 5,000 random bytes
+         [this](const std::string& file) {
+             WrittenFile(std::filesystem::path(file).filename(), RandomBytes(5000));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = DataFile(std::string(c.what) + ".h730");
+        LaterCopyByHand later(HandOverSocket());
+        ASSERT_TRUE(later.Send(file));
+        ASSERT_EQ(later.Answer(kWindowTimeoutMs), 1); // taken: it opens as it stands
+        c.change(file);
+        EXPECT_TRUE(later.Confirm());
+        const XWindowId box = WaitForWindowTitled("HS730");
+        WaitUntilActive(box);
+        Shot(c.what);
+        EXPECT_EQ(MessageText(box, "HS730"), "HS730\n\nCannot Open File!\n" + file);
+        Key("Return");
+        WaitUntilGone(box);
+        WaitUntilActive(main);
+        EXPECT_EQ(Title(main), title);
+    }
 }
 
 // Later starts that stop before they confirm, five in a row: the first
