@@ -2,6 +2,7 @@
 
 #include "app/commands/LinkSettings.h"
 #include "app/document/CHestaraDoc.h"
+#include "app/document/DocumentDataFile.h"
 #include "app/document/HestaraRecentFileList.h"
 #include "app/frame/CHestaraView.h"
 #include "app/frame/CMainFrame.h"
@@ -124,9 +125,11 @@ HestaraApp::~HestaraApp() = default;
 
 BOOL HestaraApp::InitInstance() {
     m_nCmdShow = SW_HIDE; // shown once the panes are in place
+    // Before the hand-over listens: it reads the data-type table to check a
+    // file handed over.
+    InitDataTypeTable();
     if (HandOverToFirstCopy())
         return FALSE;
-    InitDataTypeTable();
     // Every radio job runs behind the progress dialog.
     CUploadDownload::Install();
     HLogPrint::InitLog();
@@ -181,8 +184,11 @@ bool HestaraApp::HandOverToFirstCopy() {
     // live copy that holds the lock never has another beside it, however
     // long it takes to answer. Holding the lock, this copy takes later
     // starts' hand-overs; an edit typed into the main window and not ended
-    // keeps their files out as a dialog does.
-    m_handOver->Listen([](CWnd& window) { return HasOpenEdits(&window); });
+    // keeps their files out as a dialog does. A file is taken only when it
+    // opens as File > Open reads it, asking nothing: one that does not, or
+    // only after a question, is refused, so no box waits in this copy for a
+    // file the later start said was taken.
+    m_handOver->Listen([](CWnd& window) { return HasOpenEdits(&window); }, DataFileOpensWhole);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/files/PlainDataFile.h"
 #include "data/files/ScrambledDataFile.h"
+#include "data/image/RadioImageHolder.h"
 #include "data/radio/RadioVariant.h"
 #include "platform/sys/core/MessageBoxService.h"
 #include "platform/sys/core/TextUtil.h"
@@ -55,10 +56,17 @@ bool IsPlainDataFilePath(const std::string& path) {
     return HasExtension(path, "K482");
 }
 
+DataFileParse ParseDocumentDataFile(const std::string& path, RadioDataImage* image) {
+    return IsPlainDataFilePath(path) ? ParsePlainDataFile(path, image) : ParseScrambledDataFile(path, image);
+}
+
 int ReadDocumentDataFile(const std::string& path, RadioDataImage* image, BlockFaultList* faults) {
-    if (IsPlainDataFilePath(path))
-        return ReadPlainDataFile(path, image, nullptr, faults);
-    return ReadScrambledDataFile(path, image, nullptr, faults);
+    return TakeDataFileParse(ParseDocumentDataFile(path, image), nullptr, faults);
+}
+
+bool DataFileOpensWhole(const std::string& path) {
+    RadioImageHolder scratch;
+    return ParseDocumentDataFile(path, scratch.Image()).Whole();
 }
 
 int WriteDocumentDataFile(const std::string& path, const RadioDataImage* image) {

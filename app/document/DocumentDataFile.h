@@ -2,16 +2,27 @@
 // The document's two file kinds, told apart by the extension in any case:
 // ".K482" is a plain data file, every other extension (".H730" and the
 // default files among them) a scrambled one.
+#include "data/files/DataBlockParser.h"
 #include "data/files/DataBlockWalker.h"
 #include "data/image/RadioDataImage.h"
 
 #include <string>
 
 bool IsPlainDataFilePath(const std::string& path);
+// The one read of a data file that File > Open, the recent files, the
+// command line and a file handed over go through, up to what the file is:
+// the reader of the kind its extension names, taking nothing. It touches
+// nothing but the image (DataFileParse), so it may run on any thread.
+DataFileParse ParseDocumentDataFile(const std::string& path, RadioDataImage* image);
 // The reader's result: 1 read, 0 missing, unreadable, far too large or
 // without a block, other values as the readers give them. The blocks it
 // could not take whole, and what happened to each, go to faults.
 int ReadDocumentDataFile(const std::string& path, RadioDataImage* image, BlockFaultList* faults = nullptr);
+// Whether the file opens as it stands: read as File > Open reads it, it is
+// this radio's data with every block whole, so opening it asks nothing
+// about it. Touches nothing but a scratch image: a file a later start hands
+// over is checked with it on the thread that listens for later starts.
+bool DataFileOpensWhole(const std::string& path);
 // 1 when the file was written whole; else 0 and the old file is untouched.
 int WriteDocumentDataFile(const std::string& path, const RadioDataImage* image);
 

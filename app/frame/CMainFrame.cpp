@@ -17,6 +17,7 @@
 #include "data/radio/OverwriteFlags.h"
 #include "platform/sys/core/MessageBoxService.h"
 #include "platform/sys/core/TextUtil.h"
+#include "platform/sys/files/WinPath.h"
 #include "platform/win/dialogs/ModalWindowOpen.h"
 #include "platform/win/framework/CCmdUI.h"
 #include "platform/win/framework/CCreateContext.h"
@@ -551,8 +552,10 @@ void CMainFrame::OpenDocumentFile(const std::string& path) {
     if (document == nullptr || !EndEdits() || !document->PromptSaveChanges())
         return;
     const int result = document->OpenDataFile(path, 1, CHestaraDoc::NarrowbandCaution::Shown);
+    // The file came from outside (handed over or dropped) and may have
+    // changed since it was chosen: the box names it.
     if (result == 0)
-        MessageBox(LoadTranslatedString(IDS_CANNOT_OPEN_FILE), "", MB_OK);
+        MessageBox(LoadTranslatedString(IDS_CANNOT_OPEN_FILE) + "\n" + PathAsText(path), "", MB_OK);
     if (result != 1)
         return;
     if (CHestaraView* view = MainView())

@@ -2,7 +2,6 @@
 
 #include "data/files/DataFileSeal.h"
 #include "data/types/DataTypeRegistry.h"
-#include "data/types/DataTypeSelection.h"
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/core/MessageBoxService.h"
 #include "share/language/Translation.h"
@@ -14,23 +13,29 @@ namespace {
 constexpr std::uint16_t kFirmwareArmId = 1;
 constexpr std::uint16_t kProductInfoId = 3;
 
+// The parse reads a type's record field by field (FindDataType) and keeps
+// the types it selects to itself: the registry's selected flags may change
+// meanwhile on another thread.
 class RadioImageSink : public DataBlockSink {
 public:
     RadioImageSink(RadioDataImage* image, BlockFaultList& faults, StoredBlockList* stored, bool check)
-        : m_image(image), m_faults(faults), m_stored(stored), m_check(check) {}
+        : m_image(image), m_faults(faults), m_stored(stored), m_check(check) {
+        if (m_stored != nullptr)
+            m_stored->clear();
+    }
 
     std::optional<Block> OpenBlock(std::uint16_t id) override {
         m_sum.reset();
-        _address_t info{};
-        if (GetDataTypeInfo(id, &info, 1) == 0) {
+        const _address_t* type = FindDataType(id);
+        if (type == nullptr) {
             DebugPrintf("管理していないデータID! ID:%04X\n", id);
             Reject(id, BlockFault::Unknown);
             return std::nullopt;
         }
-        if (info.enabled == 0)
+        if (type->enabled == 0)
             return std::nullopt;
-        if (m_check)
-            SetDataTypeSelected(id, 1);
+        if (id < m_selected.size())
+            m_selected.set(id);
         std::uint8_t* bytes = GetDataAddr(id, m_image);
         if (bytes == nullptr) {
             DebugPrintf("GetDataAddr()失敗データID! ID:%04X\n", id);
@@ -40,7 +45,7 @@ public:
         ++m_blocksTaken;
         if (id < m_taken.size())
             m_taken.set(id);
-        return Block{bytes, info.size};
+        return Block{bytes, type->size};
     }
 
     void CloseBlock(std::uint16_t id, std::uint32_t size, std::uint32_t given, bool) override {
@@ -92,6 +97,8 @@ public:
     }
 
     int BlocksTaken() const { return m_blocksTaken; }
+    // The enabled types whose headers the text gave.
+    const DataFileSeal::BlockSet& Selected() const { return m_selected; }
 
 private:
     struct Stray {
@@ -103,8 +110,8 @@ private:
     void Reject(std::uint32_t id, BlockFault fault) { m_faults.push_back({id, fault}); }
 
     static bool IsKnownEnabled(std::uint16_t id) {
-        _address_t info{};
-        return GetDataTypeInfo(id, &info, 1) != 0 && info.enabled != 0;
+        const _address_t* type = FindDataType(id);
+        return type != nullptr && type->enabled != 0;
     }
 
     // Blocks are written in ascending order: the data between two headers
@@ -113,11 +120,10 @@ private:
     std::uint32_t OwnerOf(const Stray& stray) const {
         std::optional<std::uint32_t> first;
         for (int id = stray.before + 1; id < stray.after && id < 256; ++id) {
-            _address_t info{};
-            if (m_taken[static_cast<std::size_t>(id)] ||
-                GetDataTypeInfo(static_cast<std::uint16_t>(id), &info, 1) == 0 || info.enabled == 0)
+            const _address_t* type = FindDataType(static_cast<std::uint16_t>(id));
+            if (m_taken[static_cast<std::size_t>(id)] || type == nullptr || type->enabled == 0)
                 continue;
-            if (info.size == stray.count)
+            if (type->size == stray.count)
                 return static_cast<std::uint32_t>(id);
             if (!first)
                 first = static_cast<std::uint32_t>(id);
@@ -131,15 +137,17 @@ private:
     bool m_check;
     int m_blocksTaken = 0;
     DataFileSeal::BlockSet m_taken;
+    DataFileSeal::BlockSet m_selected;
     std::optional<DataFileSeal::BlockSet> m_declared;
     std::optional<std::uint32_t> m_sum;
     std::vector<Stray> m_strays;
 };
 
-// The block of an enabled type that the last parse selected, else null.
-const std::uint8_t* SelectedBlock(std::uint16_t id, const RadioDataImage* image) {
-    _address_t info{};
-    if (GetDataTypeInfo(id, &info, 0) == 0 || info.selected == 0)
+// The block of an enabled type in the selected set, else null.
+const std::uint8_t* SelectedBlock(std::uint16_t id, const RadioDataImage* image,
+                                  const DataFileSeal::BlockSet& selected) {
+    const _address_t* type = FindDataType(id);
+    if (type == nullptr || type->enabled == 0 || !selected.test(id))
         return nullptr;
     return GetDataAddr(id, image);
 }
@@ -151,12 +159,50 @@ void ShowProductTypeError() {
     HSMessageBox(text, "", MB_OK | MB_ICONERROR);
 }
 
+// Resets the image and walks the lines into it; the sink tells what came.
+void WalkIntoImage(RadioImageSink& sink, const DataBlockFeed& feed, RadioDataImage* image) {
+    ResetRadioImage(image);
+    DataBlockWalk walk(sink);
+    feed(walk);
+    walk.End();
+    sink.NoteMissingBlocks();
+}
+
+// The lines of a data file walked into the image, and its verdict.
+DataFileParse ParseChecked(const DataBlockFeed& feed, RadioDataImage* image, StoredBlockList* stored) {
+    DataFileParse parse;
+    RadioImageSink sink(image, parse.faults, stored, true);
+    WalkIntoImage(sink, feed, image);
+    parse.selected = sink.Selected();
+    if (!PassesProductCheck(image, parse.selected))
+        parse.verdict = DataFileVerdict::OtherProduct;
+    // A file without a single block (plain text given to the scrambled
+    // reader, an empty or foreign file) is not a radio's data: taking it
+    // would let the next save overwrite the file with nothing.
+    else if (sink.BlocksTaken() == 0)
+        parse.verdict = DataFileVerdict::NoBlock;
+    else
+        parse.verdict = DataFileVerdict::Taken;
+    return parse;
+}
+
+void CopyFaults(const BlockFaultList& noted, RejectedIdList* rejected, BlockFaultList* faults) {
+    if (faults != nullptr)
+        *faults = noted;
+    if (rejected != nullptr) {
+        rejected->clear();
+        for (const BlockFaultNote& note : noted)
+            rejected->push_back(note.id);
+    }
+}
+
 } // namespace
 
-bool PassesProductCheck(const RadioDataImage* image) {
-    if (const std::uint8_t* arm = SelectedBlock(kFirmwareArmId, image); arm != nullptr && arm[4] != ':')
+bool PassesProductCheck(const RadioDataImage* image, const DataFileSeal::BlockSet& selected) {
+    if (const std::uint8_t* arm = SelectedBlock(kFirmwareArmId, image, selected);
+        arm != nullptr && arm[4] != ':')
         return false;
-    if (const std::uint8_t* product = SelectedBlock(kProductInfoId, image)) {
+    if (const std::uint8_t* product = SelectedBlock(kProductInfoId, image, selected)) {
         const auto model = static_cast<std::uint16_t>(product[2] | (product[3] << 8));
         if (product[0] == 2 || product[0] == 3 || model != ProductModelCode)
             return false;
@@ -164,41 +210,30 @@ bool PassesProductCheck(const RadioDataImage* image) {
     return true;
 }
 
+DataFileParse ParseDataFileBlocks(const DataBlockFeed& feed, RadioDataImage* image) {
+    return ParseChecked(feed, image, nullptr);
+}
+
+int TakeDataFileParse(const DataFileParse& parse, RejectedIdList* rejected, BlockFaultList* faults) {
+    CopyFaults(parse.faults, rejected, faults);
+    if (parse.verdict == DataFileVerdict::OtherProduct)
+        ShowProductTypeError();
+    if (!parse.Taken())
+        return 0;
+    ClearDataTypeSelection();
+    for (std::size_t id = 0; id < parse.selected.size(); ++id)
+        if (parse.selected[id])
+            SetDataTypeSelected(static_cast<std::uint16_t>(id), 1);
+    return 1;
+}
+
 int ParseDataBlocks(RejectedIdList* rejected, const DataBlockFeed& feed, RadioDataImage* image, int check,
                     BlockFaultList* faults, StoredBlockList* stored) {
-    BlockFaultList privateFaults;
-    BlockFaultList& noted = faults != nullptr ? *faults : privateFaults;
-    noted.clear();
-    const DataTypeSelection before;
-    ResetRadioImage(image);
     if (check != 0)
-        ClearDataTypeSelection();
-
-    if (stored != nullptr)
-        stored->clear();
-    RadioImageSink sink(image, noted, stored, check != 0);
-    DataBlockWalk walk(sink);
-    feed(walk);
-    walk.End();
-    sink.NoteMissingBlocks();
-    if (rejected != nullptr) {
-        rejected->clear();
-        for (const BlockFaultNote& note : noted)
-            rejected->push_back(note.id);
-    }
-    if (check == 0)
-        return 1;
-    if (!PassesProductCheck(image)) {
-        before.Restore();
-        ShowProductTypeError();
-        return 0;
-    }
-    // A file without a single block (plain text given to the scrambled
-    // reader, an empty or foreign file) is not a radio's data: taking it
-    // would let the next save overwrite the file with nothing.
-    if (sink.BlocksTaken() == 0) {
-        before.Restore();
-        return 0;
-    }
+        return TakeDataFileParse(ParseChecked(feed, image, stored), rejected, faults);
+    BlockFaultList noted;
+    RadioImageSink sink(image, noted, stored, false);
+    WalkIntoImage(sink, feed, image);
+    CopyFaults(noted, rejected, faults);
     return 1;
 }

@@ -2,6 +2,7 @@
 // Turns the lines of data-block text into a RadioDataImage: the one parser
 // behind every reader of plain, scrambled and fixed-data files.
 #include "data/files/DataBlockWalker.h"
+#include "data/files/DataFileSeal.h"
 #include "data/image/RadioDataImage.h"
 #include "resources/ResourceIds.h"
 
@@ -47,7 +48,41 @@ using DataBlockFeed = std::function<void(DataBlockWalk& walk)>;
 int ParseDataBlocks(RejectedIdList* rejected, const DataBlockFeed& feed, RadioDataImage* image, int check,
                     BlockFaultList* faults = nullptr, StoredBlockList* stored = nullptr);
 
+// What a data file is to the program once its lines are parsed.
+enum class DataFileVerdict {
+    Taken,        // blocks of this radio: it opens (after a question, with faults)
+    Unreadable,   // missing, no regular file, not readable or far too large
+    NoBlock,      // not a single block: an empty or a foreign file
+    OtherProduct, // the product check fails ("Product Type Error !")
+};
+
+// A data file parsed up to that verdict, before anything of the program
+// takes it.
+struct DataFileParse {
+    DataFileVerdict verdict = DataFileVerdict::Unreadable;
+    // The types whose blocks the file gave: the registry's selected flags
+    // once the file is taken.
+    DataFileSeal::BlockSet selected;
+    // The blocks not taken whole, and what happened to each.
+    BlockFaultList faults;
+
+    bool Taken() const { return verdict == DataFileVerdict::Taken; }
+    // Taken with every block whole: it opens without a question.
+    bool Whole() const { return Taken() && faults.empty(); }
+};
+
+// The parse of ParseDataBlocks with the check set, and nothing besides: it
+// stores the blocks in the image and touches nothing else. It reads the
+// registry's records but never their selected flags and shows nothing, so
+// it may run beside the thread that opens files.
+DataFileParse ParseDataFileBlocks(const DataBlockFeed& feed, RadioDataImage* image);
+// What ParseDataBlocks with the check set does with such a parse: a file
+// taken sets the registry's selected flags to its blocks; one of another
+// product shows "Product Type Error !". 1 when taken, else 0; rejected and
+// faults (when given) get its faults.
+int TakeDataFileParse(const DataFileParse& parse, RejectedIdList* rejected, BlockFaultList* faults);
+
 // Whether the image's firmware and product information pass the product
 // check; considers only the blocks of types 1 and 3 that are enabled and
-// selected.
-bool PassesProductCheck(const RadioDataImage* image);
+// in the selected set.
+bool PassesProductCheck(const RadioDataImage* image, const DataFileSeal::BlockSet& selected);

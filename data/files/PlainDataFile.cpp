@@ -11,22 +11,29 @@ namespace {
 constexpr std::uint32_t kBytesPerLine = 16;
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
+DataBlockFeed PlainLines(std::string_view text) {
+    return [text](DataBlockWalk& walk) {
+        ForEachTextLine(text, [&walk](std::string_view line) { walk.Line(line); });
+    };
+}
+
 } // namespace
 
 int ReadDataFileLines(std::string_view text, RadioDataImage* image, RejectedIdList* rejected,
                       BlockFaultList* faults) {
-    const auto feed = [text](DataBlockWalk& walk) {
-        ForEachTextLine(text, [&walk](std::string_view line) { walk.Line(line); });
-    };
-    return ParseDataBlocks(rejected, feed, image, 1, faults);
+    return TakeDataFileParse(ParseDataFileBlocks(PlainLines(text), image), rejected, faults);
+}
+
+DataFileParse ParsePlainDataFile(const std::string& path, RadioDataImage* image) {
+    std::string text;
+    if (!ReadFileText(path, kDataFileMaxBytes, text))
+        return {};
+    return ParseDataFileBlocks(PlainLines(text), image);
 }
 
 int ReadPlainDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected,
                       BlockFaultList* faults) {
-    std::string text;
-    if (!ReadFileText(path, kDataFileMaxBytes, text))
-        return 0;
-    return ReadDataFileLines(text, image, rejected, faults);
+    return TakeDataFileParse(ParsePlainDataFile(path, image), rejected, faults);
 }
 
 void AppendPlainBlock(std::string& out, const char* key, std::uint16_t id, const std::uint8_t* bytes,

@@ -2,6 +2,7 @@
 // Plain data files (.K482, and the .h615 default files of the sibling
 // radio): the data-block text as it stands, with CR LF after every line. A
 // file holds the blocks the registry has selected when it is written.
+#include "data/files/DataBlockParser.h"
 #include "data/files/DataBlockWalker.h"
 #include "data/image/RadioDataImage.h"
 
@@ -13,6 +14,9 @@
 // faults (when given) tells what happened to each rejected block.
 int ReadPlainDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected = nullptr,
                       BlockFaultList* faults = nullptr);
+// ReadPlainDataFile up to the verdict, taking nothing (DataFileParse):
+// Unreadable, the image untouched, where that returns 0 before parsing.
+DataFileParse ParsePlainDataFile(const std::string& path, RadioDataImage* image);
 // The line loop of ReadPlainDataFile over the file's text.
 int ReadDataFileLines(std::string_view text, RadioDataImage* image, RejectedIdList* rejected,
                       BlockFaultList* faults = nullptr);

@@ -33,15 +33,12 @@ std::size_t ScrambledBlockLength(std::size_t keyLength, std::uint32_t size) {
            lines * (1 + kFrameDigits + kLineEnd) + kLineEnd;
 }
 
-} // namespace
-
-int ReadScrambledDataLines(std::string_view text, RadioDataImage* image, RejectedIdList* rejected,
-                           BlockFaultList* faults) {
-    // One pass: a data line's bytes go into their block as they are
-    // unscrambled, never written out as text to be parsed again. Comment
-    // lines go to the walk as they stand: a sealed file's list of blocks and
-    // their sums are comments.
-    const auto feed = [text](DataBlockWalk& walk) {
+// One pass: a data line's bytes go into their block as they are
+// unscrambled, never written out as text to be parsed again. Comment lines
+// go to the walk as they stand: a sealed file's list of blocks and their
+// sums are comments.
+DataBlockFeed ScrambledLines(std::string_view text) {
+    return [text](DataBlockWalk& walk) {
         std::string plain;
         std::vector<std::uint8_t> bytes;
         ForEachTextLine(text, [&](std::string_view line) {
@@ -59,15 +56,25 @@ int ReadScrambledDataLines(std::string_view text, RadioDataImage* image, Rejecte
             }
         });
     };
-    return ParseDataBlocks(rejected, feed, image, 1, faults);
+}
+
+} // namespace
+
+int ReadScrambledDataLines(std::string_view text, RadioDataImage* image, RejectedIdList* rejected,
+                           BlockFaultList* faults) {
+    return TakeDataFileParse(ParseDataFileBlocks(ScrambledLines(text), image), rejected, faults);
+}
+
+DataFileParse ParseScrambledDataFile(const std::string& path, RadioDataImage* image) {
+    std::string text;
+    if (!ReadFileText(path, kDataFileMaxBytes, text))
+        return {};
+    return ParseDataFileBlocks(ScrambledLines(text), image);
 }
 
 int ReadScrambledDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected,
                           BlockFaultList* faults) {
-    std::string text;
-    if (!ReadFileText(path, kDataFileMaxBytes, text))
-        return 0;
-    return ReadScrambledDataLines(text, image, rejected, faults);
+    return TakeDataFileParse(ParseScrambledDataFile(path, image), rejected, faults);
 }
 
 void AppendScrambledBlock(std::string& out, LineScrambler& scrambler, const char* key, std::uint16_t id,

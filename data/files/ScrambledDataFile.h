@@ -1,6 +1,7 @@
 #pragma once
 // The program's own data files (.H730, and the default data files): the
 // data-block text with every line scrambled on its own (LineScrambler).
+#include "data/files/DataBlockParser.h"
 #include "data/files/DataBlockWalker.h"
 #include "data/files/LineScrambler.h"
 #include "data/image/RadioDataImage.h"
@@ -15,6 +16,9 @@
 // each rejected block.
 int ReadScrambledDataFile(const std::string& path, RadioDataImage* image, RejectedIdList* rejected = nullptr,
                           BlockFaultList* faults = nullptr);
+// ReadScrambledDataFile up to the verdict, taking nothing (DataFileParse):
+// Unreadable, the image untouched, where that returns 0 before parsing.
+DataFileParse ParseScrambledDataFile(const std::string& path, RadioDataImage* image);
 // The line loop of ReadScrambledDataFile over the file's text.
 int ReadScrambledDataLines(std::string_view text, RadioDataImage* image, RejectedIdList* rejected,
                            BlockFaultList* faults = nullptr);

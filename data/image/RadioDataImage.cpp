@@ -27,11 +27,13 @@ void ResetRadioImage(RadioDataImage* image) {
     if (image == nullptr)
         return;
     std::memset(image->bytes, 0xFF, RadioDataImage::kSize);
+    // The records read field by field: a data file is parsed so beside the
+    // thread that selects types (FindDataType).
     for (std::uint16_t id : {0, 1, 2}) {
-        _address_t info{};
+        const _address_t* type = FindDataType(id);
         std::uint8_t* block = GetDataAddr(id, image);
-        if (GetDataTypeInfo(id, &info, 0) != 0 && block != nullptr)
-            std::memset(block, 0x00, info.size);
+        if (type != nullptr && type->enabled != 0 && block != nullptr)
+            std::memset(block, 0x00, type->size);
     }
 }
 

@@ -21,6 +21,10 @@ int GetDataTypeInfo(std::uint16_t id, _address_t* info, int force) {
     return (record->enabled != 0 || force != 0) ? 1 : 0;
 }
 
+const _address_t* FindDataType(std::uint16_t id) {
+    return g_DataTypeList.Find(id);
+}
+
 std::uint8_t* GetDataAddr(std::uint16_t id, RadioDataImage* image) {
     if (image == nullptr)
         return nullptr;

@@ -23,6 +23,12 @@ void InitDataTypeTable();
 // info (when given) and returns 1 when it is enabled or force is set, else 0.
 int GetDataTypeInfo(std::uint16_t id, _address_t* info = nullptr, int force = 0);
 
+// The type's record, null for an unknown id. Nothing of it but the selected
+// flag changes after start-up: a thread that reads its other fields one by
+// one, never the flag, may run beside one that selects types (a file
+// handed over is checked so while the window thread works).
+const _address_t* FindDataType(std::uint16_t id);
+
 // The type's block in the image or in the image's tag buffer; null for a type
 // without a block (id 90) and for an unknown id. Flags are not consulted.
 std::uint8_t* GetDataAddr(std::uint16_t id, RadioDataImage* image);

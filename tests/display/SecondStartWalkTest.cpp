@@ -4,16 +4,18 @@
 // copy, once it continues, never opens the file given up on. A second start
 // whose file a first copy on another display took says where it went. A
 // first copy that is busy (in the middle of something) opens no file
-// handed over, nor one it cannot open: the later start says so wherever it
-// runs, in a box or, with no display, on its error output, and ends with a
-// failure. Later starts that stop before they confirm never hold up the
-// first copy's window.
+// handed over, nor one it cannot open (no data file, or a damaged one): the
+// later start says so wherever it runs, in a box or, with no display, on
+// its error output, and ends with a failure. Later starts that stop before
+// they confirm never hold up the first copy's window. A file that changes
+// between the first copy's check and its opening is named in its box.
 #include "display/support/DisplayTest.h"
 
 #include "data/files/ScrambledDataFile.h"
 #include "data/image/RadioImageHolder.h"
 #include "support/DataFileImage.h"
 #include "support/GroupImage.h"
+#include "support/LaterCopyByHand.h"
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +24,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <thread>
@@ -75,6 +78,24 @@ protected:
         std::filesystem::copy_file(ProgramFile("default_kpr480ud.h730"), path);
         return path;
     }
+    // A file in HS730's folder holding these bytes, put in place as a save
+    // does: written beside it and renamed over it.
+    std::string WrittenFile(const std::string& name, const std::string& bytes) const {
+        const std::string path = ProgramFile(name);
+        const std::string beside = path + ".new";
+        std::ofstream(beside, std::ios::binary) << bytes;
+        std::filesystem::rename(beside, path);
+        return path;
+    }
+    static std::string RandomBytes(std::size_t count) {
+        std::mt19937 random(730);
+        std::string bytes(count, '\0');
+        for (char& byte : bytes)
+            byte = static_cast<char>(random());
+        return bytes;
+    }
+    // The socket a later start hands its file over at.
+    std::string HandOverSocket() const { return ProgramFile("run") + "/HS730.sock"; }
     int MainWindows() const {
         int count = 0;
         for (const XWindowId window : X().ManagedWindows())
@@ -181,7 +202,7 @@ protected:
     // The connections at HS730's hand-over socket, waiting or served (the
     // listening socket aside).
     int ConnectionsAtSocket() const {
-        const std::string socket = " " + ProgramFile("run") + "/HS730.sock";
+        const std::string socket = " " + HandOverSocket();
         std::ifstream table("/proc/net/unix");
         int count = -1;
         for (std::string line; std::getline(table, line);)
@@ -266,8 +287,8 @@ TEST_F(SecondStartWalk, AStartOnAnotherDisplaySaysWhereTheFileWent) {
     const std::string handed = DataFile("handed.h730");
     TestProcess second;
     StartAnotherHs730(second, {handed});
-    EXPECT_EQ(ReadAndClose(),
-              "HS730\n\nHS730 is already running on display " + m_otherServer->Name() + " and took the file.");
+    EXPECT_EQ(ReadAndClose(), "HS730\n\nHS730 is already running on display " + m_otherServer->Name() +
+                                  " and took the file.");
     EXPECT_EQ(second.WaitForExit(kWindowTimeoutMs), 0);
     EXPECT_EQ(MainWindows(), 0);
     WaitFor([&] { return other.FindWindow(handed).has_value(); },
@@ -280,9 +301,12 @@ TEST_F(SecondStartWalk, AStartOnAnotherDisplaySaysWhereTheFileWent) {
 // a display, and on its error output), how it ends, and whether the first
 // copy opened the file. A first copy in the middle of something (a screen,
 // a menu or a list open, a drag under way, an edit not ended) is busy and
-// stays as it was; a file it cannot open is not taken; a later start that
-// stops before it confirms has its file never opened. Where the state
-// holds the keyboard or the mouse, the later start runs without a display.
+// stays as it was; a file it cannot open is not taken, whether no name of a
+// readable file or no data file File > Open opens as it stands, and the
+// first copy shows nothing; a later start that stops before it confirms
+// has its file never opened; a good data file is taken and opens ("free").
+// Where the state holds the keyboard or the mouse, the later start runs
+// without a display.
 TEST_F(SecondStartWalk, EachStateOfTheFirstCopyGivesTheLaterStartItsAnswer) {
     const XDisplay& other = StartOtherDisplay();
     const XWindowId main = StartMain({LtrFile("ltr.h730")});
@@ -367,6 +391,7 @@ TEST_F(SecondStartWalk, EachStateOfTheFirstCopyGivesTheLaterStartItsAnswer) {
     };
     const std::string none = "offscreen";
     const std::string missing = ProgramFile("missing.h730");
+    const std::string good = ReadFile(ProgramFile("default_kpr480ud.h730"));
     const std::string stalledFile = LtrFile("stalled.h730");
     const Row rows[] = {
         {"free", LtrFile("free.h730"), free, "", {}, 0, true},
@@ -375,8 +400,8 @@ TEST_F(SecondStartWalk, EachStateOfTheFirstCopyGivesTheLaterStartItsAnswer) {
          m_otherServer->Name(), busy, 1, false},
         {"a screen open, a start without a display", LtrFile("screen nowhere.h730"), hardware, none, busy, 1,
          false},
-        {"a menu of the menu bar open", LtrFile("menu.h730"), popup([&] { Menus().OpenByKey('f'); }), none, busy,
-         1, false},
+        {"a menu of the menu bar open", LtrFile("menu.h730"), popup([&] { Menus().OpenByKey('f'); }), none,
+         busy, 1, false},
         {"a combo box's list open", LtrFile("combo.h730"), popup([&] { Click(right + kStatusFromTopRight); }),
          none, busy, 1, false},
         {"a context menu open", LtrFile("context.h730"), popup([&] {
@@ -389,13 +414,18 @@ TEST_F(SecondStartWalk, EachStateOfTheFirstCopyGivesTheLaterStartItsAnswer) {
         {"rows of the channel grid dragged", LtrFile("rows.h730"),
          dragging(at + kFirstChNoCell, at + kFirstChNoCell + QPoint(0, 3 * kChannelRowHeight)), none, busy, 1,
          false},
-        {"a TAG typed into a cell, not ended", LtrFile("typed.h730"), typedIntoLtrGrid(kFirstLtrTagCell, "ab"),
-         "", busy, 1, false},
+        {"a TAG typed into a cell, not ended", LtrFile("typed.h730"),
+         typedIntoLtrGrid(kFirstLtrTagCell, "ab"), "", busy, 1, false},
         {"an LTR ID of 300 typed, one its screen refuses", LtrFile("refused.h730"),
          typedIntoLtrGrid(kFirstLtrIdRxCell, "300"), "", busy, 1, false},
         {"free, a missing file", missing, free, "", cannotOpen, 1, false},
         {"free, a FIFO", fifo, free, "", cannotOpen, 1, false},
         {"free, a path of 128 KiB", longest, free, "", cannotOpen, 1, false},
+        {"free, an empty file", WrittenFile("empty.h730", ""), free, "", cannotOpen, 1, false},
+        {"free, 5,000 random bytes", WrittenFile("random.h730", RandomBytes(5000)), free, "", cannotOpen, 1,
+         false},
+        {"free, the first 1,000 bytes of a good file", WrittenFile("cut short.h730", good.substr(0, 1000)),
+         free, "", cannotOpen, 1, false},
         {"free, a later start stopped before it confirms", stalledFile, stalled(stalledFile), none,
          [](const std::string&) { return std::string(kNoAnswer); }, 1, false},
         {"free again", LtrFile("free again.h730"), free, "", {}, 0, true},
@@ -438,6 +468,42 @@ TEST_F(SecondStartWalk, EachStateOfTheFirstCopyGivesTheLaterStartItsAnswer) {
     const std::string profile = ReadFile(ProgramFile("HS730.xml"));
     for (const Row& row : rows)
         EXPECT_EQ(profile.find(row.file) != std::string::npos, row.opens) << row.state;
+}
+
+// The first copy checks a file before it answers and opens it once the
+// later start confirmed: a file removed or replaced by a damaged one in
+// that moment cannot open, and the box says which file that was. The later
+// start here speaks the hand-over by hand, to change the file in between.
+TEST_F(SecondStartWalk, AFileThatChangesBetweenTheCheckAndTheOpeningIsNamedInTheBox) {
+    const XWindowId main = StartMain();
+    const std::string title = Title(main);
+    const struct {
+        const char* what;
+        std::function<void(const std::string& file)> change;
+    } cases[] = {
+        {"removed", [](const std::string& file) { std::filesystem::remove(file); }},
+        {"replaced", // by 5,000 random bytes
+         [this](const std::string& file) {
+             WrittenFile(std::filesystem::path(file).filename(), RandomBytes(5000));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = DataFile(std::string(c.what) + ".h730");
+        LaterCopyByHand later(HandOverSocket());
+        ASSERT_TRUE(later.Send(file));
+        ASSERT_EQ(later.Answer(kWindowTimeoutMs), 1); // taken: it opens as it stands
+        c.change(file);
+        EXPECT_TRUE(later.Confirm());
+        const XWindowId box = WaitForWindowTitled("HS730");
+        WaitUntilActive(box);
+        Shot(c.what);
+        EXPECT_EQ(MessageText(box, "HS730"), "HS730\n\nCannot Open File!\n" + file);
+        Key("Return");
+        WaitUntilGone(box);
+        WaitUntilActive(main);
+        EXPECT_EQ(Title(main), title);
+    }
 }
 
 // Later starts that stop before they confirm, five in a row: the first

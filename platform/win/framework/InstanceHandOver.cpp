@@ -41,16 +41,17 @@ CWnd* MainWindow(const std::string& name) {
 constexpr std::chrono::milliseconds kFreeAgainPause{50};
 
 // A file the first copy can open: a name without a zero byte, of a regular
-// file it can read. A missing file, a folder, a FIFO or a device, a name
-// longer than the system takes: none of them would open.
-bool CanOpen(const std::string& file) {
+// file it can read, which the program's own check opens. A missing file, a
+// folder, a FIFO or a device, a name longer than the system takes: none of
+// them would open.
+bool CanOpen(const std::string& file, const InstanceHandOver::FileOpens& opens) {
     if (file.find('\0') != std::string::npos)
         return false;
     const int fd = OpenRegularFile(file);
     if (fd < 0)
         return false;
     ::close(fd);
-    return true;
+    return !opens || opens(file);
 }
 
 // Free: the user is in the middle of nothing. Opening a file asks to save
@@ -124,8 +125,8 @@ InstanceHandOver::Outcome InstanceHandOver::HandToFirst(const std::string& file)
     return Outcome::NotSent;
 }
 
-bool InstanceHandOver::Listen(WorkUnderway underway) {
-    const Target target{m_name, std::move(underway)};
+bool InstanceHandOver::Listen(WorkUnderway underway, FileOpens opens) {
+    const Target target{m_name, std::move(underway), std::move(opens)};
     // The listener thread's own: the ticket of the file handed over last.
     auto previous = std::make_shared<std::shared_ptr<HandOverTicket>>();
     return m_instance.Listen(
@@ -145,7 +146,7 @@ SingleInstance::Decision InstanceHandOver::Offer(const Target& target, const std
                     if (heard)
                         OnWindowThread([name] { Raise(name); });
                 }};
-    if (!CanOpen(file))
+    if (!CanOpen(file, target.opens))
         return {Answer::Refuse, {}};
     // A window thread that has not come yet to the file before, or has a
     // file taken still to open, is busy.

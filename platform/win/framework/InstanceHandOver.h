@@ -13,8 +13,9 @@
 // Otherwise the file is dropped, and the later start learns that the first
 // copy is busy and did not open it; a hand-over never reaches the window
 // inside another one. A name that is no regular file the first copy can
-// read (missing, a folder, a FIFO, a name longer than the system takes) is
-// refused before anything waits for it, and the later start learns that.
+// read (missing, a folder, a FIFO, a name longer than the system takes), or
+// a file the program's own check says it would not open, is refused before
+// anything waits for it, and the later start learns that.
 // The window thread never waits for the later copy: it decides and goes on,
 // and opens a file taken once the later copy confirmed that it heard so.
 // Without such a window (the first copy is still starting or already
@@ -44,6 +45,10 @@ public:
     // The program's own part of "in the middle of something" in its main
     // window, beside what the window layer sees itself.
     using WorkUnderway = std::function<bool(CWnd& window)>;
+    // The program's own test of a file handed over: whether it would open it.
+    // It runs on the thread that listens for later starts, beside the window
+    // thread, so it may touch no window and nothing the window thread changes.
+    using FileOpens = std::function<bool(const std::string& file)>;
 
     // name: the executable's base name (the lock's and the property's name).
     explicit InstanceHandOver(const std::string& name, const std::string& runtimeFolder = "");
@@ -51,7 +56,7 @@ public:
     bool IsFirst() const { return m_instance.IsFirst(); }
     const ProgramLock& Lock() const { return m_instance.Lock(); }
     // First copy: takes later starts' hand-overs from now on.
-    bool Listen(WorkUnderway underway = {});
+    bool Listen(WorkUnderway underway = {}, FileOpens opens = {});
     // Later copy: hands the file (empty: none) to the first. A relative name
     // goes as the full path it names here, since the first copy runs in a
     // folder of its own. A first copy that ended meanwhile leaves this one
@@ -61,10 +66,12 @@ public:
     const std::string& FirstCopyDisplay() const { return m_firstCopyDisplay; }
 
 private:
-    // The window that files go to, and what the program counts as work under way there.
+    // The window that files go to, what the program counts as work under
+    // way there, and the files it opens.
     struct Target {
         std::string name;
         WorkUnderway underway;
+        FileOpens opens;
     };
 
     // The listener thread's part in one hand-over: the window thread's

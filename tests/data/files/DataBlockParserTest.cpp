@@ -202,6 +202,41 @@ TEST_F(ParseDataBlocksTest, ADataFileWithoutBlocksIsRefusedQuietly) {
     EXPECT_TRUE(messageBox.requests.empty());
 }
 
+// A data file's parse alone, which File > Open's read and the check of a
+// file handed over to the running copy share, tells what the file is: the
+// reader takes exactly what it calls taken. Alone it shows nothing and
+// leaves the selection the next save uses, since it runs beside the
+// thread that opens files.
+TEST_F(ParseDataBlocksTest, TheParseAloneTellsWhatTheFileIsAndTouchesNothingElse) {
+    const struct {
+        const char* name;
+        std::string text; // none: no such file
+        DataFileVerdict verdict;
+        bool whole;
+    } cases[] = {
+        {"blocks whole", kAnchor, DataFileVerdict::Taken, true},
+        {"a block cut short", "X:8\n" + Items(10) + kAnchor, DataFileVerdict::Taken, false},
+        {"another product", "FROM_PRD_INFO:0003\n" + Items(64, 2) + kAnchor, DataFileVerdict::OtherProduct,
+         false},
+        {"no block", "0x01,0x02", DataFileVerdict::NoBlock, false},
+        {"no file", "", DataFileVerdict::Unreadable, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = c.text.empty() ? dir.File("missing.k482") : dir.Write("case.k482", c.text);
+        OnlySelected(20);
+        messageBox.requests.clear();
+        const DataFileParse parse = ParsePlainDataFile(path, image.Image());
+        EXPECT_EQ(parse.verdict, c.verdict);
+        EXPECT_EQ(parse.Whole(), c.whole);
+        EXPECT_TRUE(messageBox.requests.empty());
+        EXPECT_TRUE(Selected(20));
+        EXPECT_FALSE(Selected(15));
+        EXPECT_EQ(ReadPlainDataFile(path, image.Image()), parse.Taken() ? 1 : 0);
+        EXPECT_EQ(Selected(15), parse.Taken());
+    }
+}
+
 TEST_F(ParseDataBlocksTest, FixedDataBlocksTouchNoFlagAndSkipTheChecks) {
     OnlySelected(20);
     EXPECT_EQ(Parse("FROM_FIRM_ARM:0001\n" + Items(16) + "\nX:8\n" + Items(16), 0), 1);

@@ -43,7 +43,7 @@ TEST_F(DefaultDataFilesTest, EachVariantsFileIsAPlausibleFactoryImage) {
         RadioDataImage* radio = read.Image();
         EXPECT_EQ(GetRadioVariantId(radio), c.variant);
         EXPECT_EQ(GetDefaultDataFileName(c.variant, 0), c.file);
-        EXPECT_TRUE(PassesProductCheck(radio));
+        EXPECT_TRUE(PassesProductCheck(radio, ParseScrambledDataFile(path, read.Image()).selected));
         EXPECT_EQ(GetDataAddr(3, radio)[1], 1); // product letter N
         EXPECT_EQ(GetRadioInfoMinFrequency(radio), c.lowerEdge);
         EXPECT_EQ(GetRadioInfoMaxFrequency(radio), c.upperEdge);

@@ -1,7 +1,8 @@
 // What the first copy does when a later start hands over, through the lock
 // and the socket: the main window found by its property is restored and
 // raised; a file reaches it only while the program is free and only when it
-// is one the program can open, and the later start learns which it was.
+// is one the program can open (a readable regular file its own check
+// takes), and the later start learns which it was.
 #include "SampleFixture.h"
 #include "SampleIds.h"
 
@@ -20,10 +21,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <future>
@@ -43,7 +46,17 @@ protected:
         ::chmod(runtime.Path().c_str(), 0700);
         first.emplace(Name(), runtime.Path());
         ASSERT_TRUE(first->IsFirst());
-        ASSERT_TRUE(first->Listen([this](CWnd& window) { return &window == frame && workUnderway; }));
+        ASSERT_TRUE(first->Listen([this](CWnd& window) { return &window == frame && workUnderway; },
+                                  [this](const std::string& file) { return SampleOpens(file); }));
+    }
+    // The program's own check, as the sample program makes it: it opens no
+    // empty file. The window thread must never run it.
+    bool SampleOpens(const std::string& file) {
+        ++checks;
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            checkedOnWindowThread = true;
+        std::error_code error;
+        return std::filesystem::file_size(file, error) != 0;
     }
     std::string Name() const { return app.m_pszExeName; }
     // A later copy hands the file over from a thread of its own.
@@ -78,6 +91,9 @@ protected:
     }
 
     TempDir runtime;
+    // What the listener thread of first writes lives longer than it.
+    std::atomic<int> checks{0};
+    std::atomic<bool> checkedOnWindowThread{false};
     std::optional<InstanceHandOver> first;
     bool workUnderway = false; // the program's own part of being busy
 };
@@ -202,9 +218,11 @@ TEST_F(HandOverTest, AWindowThreadThatDoesNotComeToTheFileInTimeNeverOpensIt) {
     EXPECT_TRUE(Doc()->m_text.empty());
 }
 
-// A name that is no regular file the program can read is refused before
-// the window is asked, free as it is: the later start learns that the first
-// copy cannot open it, and nothing reaches the window.
+// A name that is no regular file the program can read, or a file its own
+// check refuses, is refused before the window is asked, free as it is: the
+// later start learns that the first copy cannot open it, and nothing
+// reaches the window. The program's check runs only on a readable regular
+// file, and off the window thread.
 TEST_F(HandOverTest, ANameTheProgramCannotOpenIsRefusedWithoutReachingTheWindow) {
     const std::string readable = dir.Write("readable.smp", "readable");
     ASSERT_EQ(::mkfifo(dir.File("fifo.smp").c_str(), 0600), 0);
@@ -219,6 +237,7 @@ TEST_F(HandOverTest, ANameTheProgramCannotOpenIsRefusedWithoutReachingTheWindow)
         {"a path of 1 MiB", "/" + std::string((1u << 20) - 1, 'x')},
         {"a path longer than a hand-over carries", "/" + std::string(1u << 20, 'x')},
         {"a readable file's name with more behind a zero byte", readable + std::string(1, '\0') + "x"},
+        {"a file the program's own check refuses", dir.Write("empty.smp", "")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -228,6 +247,8 @@ TEST_F(HandOverTest, ANameTheProgramCannotOpenIsRefusedWithoutReachingTheWindow)
         EXPECT_TRUE(SampleLog::Lines().empty()) << SampleLog::Lines().front();
     }
     EXPECT_TRUE(Doc()->m_text.empty());
+    EXPECT_EQ(checks, 1);
+    EXPECT_FALSE(checkedOnWindowThread);
 }
 
 // The window thread never waits for a later copy. One that stops before it
