@@ -511,8 +511,7 @@ BOOL CZoneList::OnHelpInfo(HELPINFO*) {
 
 void CZoneList::ShowColumnItems() {
     if (ZoneListPaneHost* host = Host())
-        host->ShowItemHelp(MakeRid(static_cast<int>(m_grid.GetCol()), kZoneListTemplate, kZoneListGridId),
-                           kZoneListTemplate);
+        host->ShowItemHelp(MakeRid(static_cast<int>(m_grid.GetCol()), kZoneListTemplate, kZoneListGridId));
 }
 
 void CZoneList::OnSelChange() {

@@ -573,7 +573,7 @@ void CCHInfoSub::OnOK() {}
 void CCHInfoSub::OnControlSetFocus(UINT id) {
     ChannelInfoPaneHost* host = GetChannelInfoPaneHost();
     if (host && host->HasMainView())
-        host->ShowItemHelp(MakeRid(0, kChannelInfoTemplate, static_cast<int>(id)), kChannelInfoTemplate);
+        host->ShowItemHelp(MakeRid(0, kChannelInfoTemplate, static_cast<int>(id)));
 }
 
 void CCHInfoSub::OnEditSetFocus(UINT id) {
