@@ -304,7 +304,7 @@ void CZoneInfoDlg::OnControlFocus(UINT id) {
         return;
     if (host->HasRelatedItemsPane() && m_currentGroup < kZoneCount)
         host->SetRelatedCurrentList(m_currentGroup);
-    host->ShowItemHelp(MakeRid(0, kZoneInfoTemplate, static_cast<int>(id)), kZoneInfoTemplate);
+    host->ShowItemHelp(MakeRid(0, kZoneInfoTemplate, static_cast<int>(id)));
 }
 
 BOOL CZoneInfoDlg::OnHelpInfo(HELPINFO*) {

@@ -89,7 +89,8 @@ CZoneList::CZoneList(RadioDataImage* image)
     ON_WM_DESTROY(&CZoneList::OnDestroy);
     ON_WM_HELPINFO(&CZoneList::OnHelpInfo);
     ON_EVENT(kZoneListGridId, kGridEventSelChange, &CZoneList::OnSelChange);
-    ON_EVENT(kZoneListGridId, kGridEventRowColChange, &CZoneList::OnRowColChange);
+    ON_EVENT(kZoneListGridId, kGridEventRowColChange, &CZoneList::ShowCurrentMember);
+    ON_EVENT(kZoneListGridId, kGridEventClick, &CZoneList::ShowCurrentMember);
     ON_EVENT(kZoneListGridId, kGridEventAfterSelChange, &CZoneList::OnAfterSelChange);
     ON_EVENT(kZoneListGridId, kGridEventMouseDown, &CZoneList::OnMouseDown);
     ON_EVENT(kZoneListGridId, kGridEventBeforeEdit, &CZoneList::OnBeforeEdit);
@@ -510,8 +511,7 @@ BOOL CZoneList::OnHelpInfo(HELPINFO*) {
 
 void CZoneList::ShowColumnItems() {
     if (ZoneListPaneHost* host = Host())
-        host->ShowItemHelp(MakeRid(static_cast<int>(m_grid.GetCol()), kZoneListTemplate, kZoneListGridId),
-                           kZoneListTemplate);
+        host->ShowItemHelp(MakeRid(static_cast<int>(m_grid.GetCol()), kZoneListTemplate, kZoneListGridId));
 }
 
 void CZoneList::OnSelChange() {
@@ -523,7 +523,7 @@ void CZoneList::OnSelChange() {
     m_inSelChange = false;
 }
 
-void CZoneList::OnRowColChange() {
+void CZoneList::ShowCurrentMember() {
     if (ZoneListPaneHost* host = Host(); host && Layout() == 1)
         host->SelectInfoChannel(GetCurrentChannel());
 }

@@ -132,7 +132,10 @@ protected:
     void OnDestroy();
     BOOL OnHelpInfo(HELPINFO* info);
     void OnSelChange();
-    void OnRowColChange();
+    // The page beside the list shows the current row's member: as the
+    // current cell moves, and at a click on the current cell, where F2 or
+    // F5 on the page may have shown another channel since.
+    void ShowCurrentMember();
     void OnAfterSelChange(long oldRow, long oldCol, long newRow, long newCol);
     void OnMouseDown(short button, short shift, float x, float y, BOOL* cancel);
     void OnBeforeEdit(long row, long column, BOOL* cancel);

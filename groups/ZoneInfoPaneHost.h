@@ -23,8 +23,8 @@ public:
 
     // The main window and its main view exist.
     virtual bool HasMainView() const = 0;
-    // The help and related-items panes show the setting (a screen key) of the screen.
-    virtual void ShowItemHelp(int rid, int screen) = 0;
+    // The help and related-items panes show the setting (a screen key).
+    virtual void ShowItemHelp(int rid) = 0;
     // The related-items pane exists, and is told the current group.
     virtual bool HasRelatedItemsPane() const = 0;
     virtual void SetRelatedCurrentList(int zone) = 0;

@@ -21,9 +21,9 @@ public:
     // The main frame's group-list flag: 1 once the group list's current
     // cell moved, 0 after the channel grid's.
     virtual void SetGroupListFlag(int flag) = 0;
-    // The help and related-items panes show a setting (a screen key) of a
-    // screen, or the help pane an empty page.
-    virtual void ShowItemHelp(int rid, int screen) = 0;
+    // The help and related-items panes show a setting (a screen key), or
+    // the help pane an empty page.
+    virtual void ShowItemHelp(int rid) = 0;
     virtual void ClearHelpPane() = 0;
     // In the zone-list arrangement the channel information pane shows the
     // channel (-1: none).

@@ -568,8 +568,7 @@ void ToneListView::ShowCellHelp() {
         (focus->GetSafeHwnd() != m_grid.GetSafeHwnd() && !m_grid.IsChild(focus)))
         return;
     screen->HelpPane().ShowTopic(
-        MakeRid(static_cast<int>(m_grid.GetCol()), screen->GetScreenId(), m_layout.gridId),
-        screen->GetScreenId());
+        MakeRid(static_cast<int>(m_grid.GetCol()), screen->GetScreenId(), m_layout.gridId));
 }
 
 // ---- clipboard -------------------------------------------------------------------------

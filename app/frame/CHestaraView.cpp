@@ -181,9 +181,9 @@ void CHestaraView::SelectZone(int zone) {
     info->SelectChannelFromCombo();
 }
 
-void CHestaraView::ShowItemHelp(int settingId, int screen) {
+void CHestaraView::ShowItemHelp(int settingId) {
     if (auto* help = dynamic_cast<HelpTopicsPane*>(GetPaneSlot(PaneSlot::Help)))
-        help->ShowTopic(settingId, screen);
+        help->ShowTopic(settingId);
     if (auto* related = dynamic_cast<RelatedItemsPane*>(GetPaneSlot(PaneSlot::RelatedItems)))
         related->FillRelatedItems(settingId);
 }

@@ -61,8 +61,8 @@ public:
     void GoToFirstCells();
     // Zone mode: the channel information pane shows the zone's entry (-1: none).
     void SelectZone(int zone);
-    // The help and related-items panes show a setting of a screen.
-    void ShowItemHelp(int settingId, int screen);
+    // The help and related-items panes show a setting (a screen key).
+    void ShowItemHelp(int settingId);
     void ClearHelpPane();
     // The help pane's browser repaints itself once (after a recent file opened).
     void RepaintHelpBrowser();

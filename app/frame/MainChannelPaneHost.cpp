@@ -64,9 +64,9 @@ bool MainChannelPaneHost::HasMainView() const {
     return m_mainView() != nullptr;
 }
 
-void MainChannelPaneHost::ShowItemHelp(int rid, int screen) {
+void MainChannelPaneHost::ShowItemHelp(int rid) {
     if (CHestaraView* view = m_mainView())
-        view->ShowItemHelp(rid, screen);
+        view->ShowItemHelp(rid);
 }
 
 HPainBaseDlg* MainChannelPaneHost::GroupListPane() {

@@ -39,7 +39,7 @@ public:
     void SetRelatedCurrentList(int zone);
 
     bool HasMainView() const override;
-    void ShowItemHelp(int rid, int screen) override;
+    void ShowItemHelp(int rid) override;
 
     HPainBaseDlg* GroupListPane() override;
     void SelectNextZone() override;

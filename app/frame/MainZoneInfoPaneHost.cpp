@@ -37,8 +37,8 @@ bool MainZoneInfoPaneHost::HasMainView() const {
     return m_channelHost.HasMainView();
 }
 
-void MainZoneInfoPaneHost::ShowItemHelp(int rid, int screen) {
-    m_channelHost.ShowItemHelp(rid, screen);
+void MainZoneInfoPaneHost::ShowItemHelp(int rid) {
+    m_channelHost.ShowItemHelp(rid);
 }
 
 bool MainZoneInfoPaneHost::HasRelatedItemsPane() const {

@@ -21,7 +21,7 @@ public:
     // Only while the main window takes keys, and once its edits ended.
     bool BeginGroupStep() override;
     bool HasMainView() const override;
-    void ShowItemHelp(int rid, int screen) override;
+    void ShowItemHelp(int rid) override;
     bool HasRelatedItemsPane() const override;
     void SetRelatedCurrentList(int zone) override;
 

@@ -166,6 +166,8 @@ private:
     void OnWidthChanged(int key);
     void CommitFrequency(int id);
     void CommitSubAudio(int id);
+    // After F2 or F5, from the control that had the keyboard.
+    void KeepKeyboardAfterStep(CWnd* focus);
     void ReportToGroupList();
     void FillEmptyGroupRow();
     HPainBaseDlg* GroupList();

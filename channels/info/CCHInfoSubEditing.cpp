@@ -533,8 +533,7 @@ BOOL CCHInfoSub::PreTranslateMessage(MSG* msg) {
         if (!EndOpenEdits(this))
             return TRUE;
         msg->wParam == VK_F2 ? NextChannel() : PreviousChannel();
-        if (focus && IsChild(focus) && !focus->IsWindowEnabled())
-            SetFocus();
+        KeepKeyboardAfterStep(focus);
         return TRUE;
     case VK_SPACE:
         if (onSubAudio) {
@@ -554,6 +553,16 @@ BOOL CCHInfoSub::PreTranslateMessage(MSG* msg) {
     return HPainBaseDlg::PreTranslateMessage(msg);
 }
 
+// The keyboard stays where it was, on the page itself where the channel
+// shown no longer lets the control take it. A box the field's leave showed
+// hands the activation back to the window as it goes, and the main window
+// then gives the keyboard to its list: the page takes it back, as the
+// Channel Information window keeps it.
+void CCHInfoSub::KeepKeyboardAfterStep(CWnd* focus) {
+    const bool stays = focus && IsChild(focus) && focus->IsWindowEnabled();
+    ReturnFocusTo(stays ? focus : this);
+}
+
 void CCHInfoSub::OnCancel() {
     if (!BesideGroupList() && GetParent())
         GetParent()->PostMessage(WM_COMMAND, IDCANCEL, 0);
@@ -564,7 +573,7 @@ void CCHInfoSub::OnOK() {}
 void CCHInfoSub::OnControlSetFocus(UINT id) {
     ChannelInfoPaneHost* host = GetChannelInfoPaneHost();
     if (host && host->HasMainView())
-        host->ShowItemHelp(MakeRid(0, kChannelInfoTemplate, static_cast<int>(id)), kChannelInfoTemplate);
+        host->ShowItemHelp(MakeRid(0, kChannelInfoTemplate, static_cast<int>(id)));
 }
 
 void CCHInfoSub::OnEditSetFocus(UINT id) {

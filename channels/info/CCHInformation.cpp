@@ -258,6 +258,5 @@ void CCHInformation::OnHelpButton() {
 void CCHInformation::OnControlSetFocus(UINT id) {
     ChannelInfoPaneHost* host = GetChannelInfoPaneHost();
     if (host && host->HasMainView())
-        host->ShowItemHelp(MakeRid(0, kChannelInfoWindowTemplate, static_cast<int>(id)),
-                           kChannelInfoWindowTemplate);
+        host->ShowItemHelp(MakeRid(0, kChannelInfoWindowTemplate, static_cast<int>(id)));
 }

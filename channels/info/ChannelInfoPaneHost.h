@@ -14,9 +14,9 @@ public:
     virtual int MainPaneMode() const = 0;
     // The group list of the middle row; null when there is none.
     virtual HPainBaseDlg* GroupListPane() = 0;
-    // The help and related-items panes show a setting of a screen.
+    // The help and related-items panes show a setting (a screen key).
     virtual bool HasMainView() const = 0;
-    virtual void ShowItemHelp(int rid, int screen) = 0;
+    virtual void ShowItemHelp(int rid) = 0;
 };
 
 // The host the page reports to; null when there is none.

@@ -290,8 +290,7 @@ void LtrChannelGridPane::OnSelChangeEvent() {
 void LtrChannelGridPane::OnGridSelChange() {
     ChannelPaneHost* host = Host();
     if (host && host->HasMainView())
-        host->ShowItemHelp(MakeRid(static_cast<int>(m_grid.GetCol()), m_table.templateId, kLtrGridId),
-                           m_table.templateId);
+        host->ShowItemHelp(MakeRid(static_cast<int>(m_grid.GetCol()), m_table.templateId, kLtrGridId));
     PaintSelection();
 }
 

@@ -476,7 +476,7 @@ void ChannelList::ShowCellHelp(int channel, int column) {
         if (column == kAniColumn)
             host->SetRelatedCurrentCode(static_cast<int>(GetChannelSdl1200Ani(m_image, channel)));
     }
-    host->ShowItemHelp(MakeRid(column, kChannelListTemplate, kChannelGridId), kChannelListTemplate);
+    host->ShowItemHelp(MakeRid(column, kChannelListTemplate, kChannelGridId));
 }
 
 int ChannelList::GetColumnRestriction(int column) {

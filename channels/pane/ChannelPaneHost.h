@@ -26,7 +26,7 @@ public:
 
     // The main view, which shows the help of a setting (help and related-items panes).
     virtual bool HasMainView() const = 0;
-    virtual void ShowItemHelp(int rid, int screen) = 0;
+    virtual void ShowItemHelp(int rid) = 0;
 
     // The group list pane, which shows the channels' tags and takes channels
     // assigned to its group; null while there is none.

@@ -9,7 +9,7 @@ public:
 
     // The main view, which shows the help of a setting (help and related-items panes).
     virtual bool HasMainView() const = 0;
-    virtual void ShowItemHelp(int rid, int screen) = 0;
+    virtual void ShowItemHelp(int rid) = 0;
     // The related-items pane; its setter is only called while it exists.
     virtual bool HasRelatedItemsPane() const = 0;
     virtual void SetRelatedCurrentCode(int code) = 0;

@@ -35,7 +35,7 @@ bool IsOkButtonFocused(CWnd* dialog) {
 void ShowPopupItemHelp(int kind, int screen, int controlId) {
     ChannelPopupHost* host = GetChannelPopupHost();
     if (host && host->HasMainView())
-        host->ShowItemHelp(MakeRid(kind, screen, controlId), screen);
+        host->ShowItemHelp(MakeRid(kind, screen, controlId));
 }
 
 void SetPopupRelatedEntry(int entry) {

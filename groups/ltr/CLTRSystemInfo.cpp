@@ -443,7 +443,7 @@ BOOL CLTRSystemInfo::PreTranslateMessage(MSG* msg) {
 
 void CLTRSystemInfo::OnControlFocus(UINT id) {
     if (ZoneListPaneHost* host = GetZoneListPaneHost())
-        host->ShowItemHelp(MakeRid(0, kLtrSystemTemplate, static_cast<int>(id)), kLtrSystemTemplate);
+        host->ShowItemHelp(MakeRid(0, kLtrSystemTemplate, static_cast<int>(id)));
 }
 
 BOOL CLTRSystemInfo::OnHelpInfo(HELPINFO*) {

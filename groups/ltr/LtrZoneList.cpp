@@ -534,8 +534,7 @@ void LtrZoneList::OnMouseDown(short, short, float, float, BOOL*) {
 void LtrZoneList::ShowColumnHelp() {
     if (ZoneListPaneHost* host = GetZoneListPaneHost())
         host->ShowItemHelp(
-            MakeRid(static_cast<int>(m_grid.GetCol()), static_cast<int>(m_template), kLtrListGridId),
-            static_cast<int>(m_template));
+            MakeRid(static_cast<int>(m_grid.GetCol()), static_cast<int>(m_template), kLtrListGridId));
 }
 
 BOOL LtrZoneList::OnHelpInfo(HELPINFO*) {

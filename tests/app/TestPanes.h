@@ -107,9 +107,7 @@ public:
 class TestHelpPane : public TestPane, public HelpTopicsPane {
 public:
     TestHelpPane() : TestPane("help", 0) {}
-    void ShowTopic(int settingId, int screen) override {
-        PaneLog().push_back("topic " + std::to_string(settingId) + " " + std::to_string(screen));
-    }
+    void ShowTopic(int settingId) override { PaneLog().push_back("topic " + std::to_string(settingId)); }
     void Refresh() override { PaneLog().push_back("help reload"); }
     void RepaintBrowserOnce() override { PaneLog().push_back("help repaint"); }
     void ClearBrowser() override { PaneLog().push_back("help blank"); }

@@ -3,7 +3,9 @@
 // and F1 and Help > Help Topics open the help window with it, without any
 // message box. With a help folder beside the program the pane shows its page;
 // a picture or style sheet of the folder that is a FIFO or too large shows
-// as missing and holds nothing up.
+// as missing and holds nothing up. The Help button of the 2-Tone System and
+// Contact List screens shows their help pane with the built-in page naming
+// the screen's page.
 // On the small screens users have (800 x 600, 1024 x 768) the help window
 // lies wholly on the screen.
 #include "display/support/DisplayTest.h"
@@ -14,8 +16,10 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -124,6 +128,57 @@ TEST_F(HelpWalk, FifoAndHugePicturesInTheHelpFolderShowAsMissing) {
     }
     EXPECT_TRUE(Hs730Runs());
 }
+
+// A screen with a help pane of its own, the menu and the keys that open it
+// there, and the page its help asks for.
+struct FloatingScreen {
+    const char* name;
+    const char* title;
+    char menu;
+    std::vector<std::string> keys;
+    const char* page;
+};
+
+void PrintTo(const FloatingScreen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+// The Help button's centre from the screen's bottom-left corner, on the
+// button bar at the screen's foot.
+const QPoint kHelpButtonFromBottomLeft(60, -29);
+
+class FloatingHelpWalk : public HelpWalk, public ::testing::WithParamInterface<FloatingScreen> {};
+
+TEST_P(FloatingHelpWalk, TheHelpButtonShowsTheScreensPageInItsPane) {
+    const FloatingScreen& c = GetParam();
+    StartAtTheChannelGrid();
+    Menus().OpenByKey(c.menu);
+    for (const std::string& key : c.keys)
+        Key(key);
+    const XWindowId screen = WaitForWindowTitled(c.title);
+    WaitUntilActive(screen);
+    WaitUntilIdle();
+    const QImage before = Look(screen);
+    Click(Area(screen).bottomLeft() + kHelpButtonFromBottomLeft);
+    WaitForChange(screen, before, "the help pane shown");
+    WaitUntilIdle();
+    Shot("help-pane");
+    // The pane lies at the screen's foot, below the button bar.
+    const QRect shown = Area(screen);
+    Click(QPoint(shown.left() + 100, shown.bottom() - 40));
+    WaitUntilIdle();
+    const std::string page = TextSelectedBy([&] { Key("ctrl+a"); });
+    EXPECT_NE(page.find("Help is not installed.\nThe page " + std::string(c.page) + " was asked for."),
+              std::string::npos)
+        << page;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FloatingHelpWalk,
+    ::testing::Values(
+        FloatingScreen{"TwoToneSystem", "2-Tone System", 's', {"2", "y"}, "Hestara/Signal/2T/404.htm"},
+        FloatingScreen{"ContactList", "Contact List/RX Group List", 'd', {"c"}, "Hestara/Digital/650.htm"}),
+    [](const ::testing::TestParamInfo<FloatingScreen>& info) { return info.param.name; });
 
 class HelpSmallScreenWalk : public HelpWalk, public ::testing::WithParamInterface<QSize> {
 protected:

@@ -5,7 +5,10 @@
 // click, Ctrl+S, Radio > Download, closing the window), the field shows
 // the tone typed and the saved file or the radio holds it. RX 100 MHz,
 // outside the band, left by Ctrl+S or by closing the window: one "Out of
-// Frequency Range!" box, then the save goes on.
+// Frequency Range!" box, then the save goes on. Left by F2 or F5: one box,
+// then the channel steps and the keyboard is on the page, so that the other
+// key steps back, and a click on the group list's current cell shows its
+// channel again.
 #include "display/support/DisplayTest.h"
 
 #include "data/fields/settings/ChannelRecordFields.h"
@@ -23,6 +26,8 @@ namespace {
 const QPoint kTag(441, 292);
 const QPoint kRx(904, 221);
 const QPoint kSubAudioDec(904, 266);
+// The group list's List No. cell of row 1, its current cell.
+const QPoint kGroupListRow1(52, 227);
 constexpr const char* kOutOfRange = "Out of Frequency Range!";
 constexpr std::uint32_t kCtcss = 1;
 constexpr std::uint32_t kTone885 = 885;
@@ -219,5 +224,50 @@ TEST_F(PaneFieldLeaveWalk, AnRxOutsideTheBandLeftByClosingTheWindowShowsOneBox) 
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(ReadStoredField(kField_ChannelRxFrequency, ReadSaved(file).Image()->bytes, 0), 100000000u);
 }
+
+// A key that leaves RX and steps the channel, and the key that steps back.
+struct StepCase {
+    const char* name;
+    const char* step;
+    const char* back;
+};
+
+void PrintTo(const StepCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RxLeftByAStepWalk : public PaneFieldLeaveWalk, public ::testing::WithParamInterface<StepCase> {
+protected:
+    // Channel 1 shows: RX holds 100 MHz.
+    void ExpectChannel1(XWindowId main, const std::string& how) {
+        EXPECT_EQ(FieldText(main, kRx), "100.00000") << "channel 1 " << how;
+    }
+};
+
+TEST_P(RxLeftByAStepWalk, TheKeyboardStaysOnThePageAfterTheBox) {
+    const StepCase& c = GetParam();
+    const XWindowId main = StartBesideTheGroupList(folder.File("radio.bin"));
+    TypeInto(main, kRx, "100");
+    Key(c.step);
+    const XWindowId box = WaitForWindowTitled("HS730");
+    WaitUntilActive(box);
+    EXPECT_NE(MessageText(box, "HS730").find(kOutOfRange), std::string::npos);
+    Key("Return");
+    WaitUntilGone(box);
+    WaitUntilActive(main);
+    WaitUntilIdle();
+    Shot("box-answered");
+    KeyAndWait(main, c.back, "the channel stepped back");
+    ExpectChannel1(main, "by the key back");
+    KeyAndWait(main, c.step, "the channel stepped again");
+    Click(At(main, kGroupListRow1));
+    WaitUntilIdle();
+    Shot("row-1-clicked");
+    ExpectChannel1(main, "by a click on its row");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, RxLeftByAStepWalk,
+                         ::testing::Values(StepCase{"F2", "F2", "F5"}, StepCase{"F5", "F5", "F2"}),
+                         [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.name; });
 
 } // namespace

@@ -251,7 +251,7 @@ TEST_F(LtrSystemInfoTest, F2AndF4StepTheGroupAndHelpFollowsTheFocus) {
     UserInput::Key(Qt::Key_F4);
     EXPECT_EQ(chosen.steps, (std::vector<std::pair<int, int>>{{+1, 1}, {-1, 0}}));
     ASSERT_FALSE(host.help.empty());
-    EXPECT_EQ(host.help.back(), std::make_pair(MakeRid(0, 638, 2308), 638));
+    EXPECT_EQ(host.help.back(), MakeRid(0, 638, 2308));
 
     // Enter in a combo opens its list, as F4 does elsewhere, and steps nothing.
     Control(2105)->SetFocus();

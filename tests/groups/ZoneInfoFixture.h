@@ -27,9 +27,7 @@ public:
     void ShowPanesForZoneType(int kind) override { log.push_back("kind " + std::to_string(kind)); }
     void SetGroupListFlag(int flag) override { flags.push_back(flag); }
     bool HasMainView() const override { return true; }
-    void ShowItemHelp(int rid, int screen) override {
-        log.push_back("help " + std::to_string(rid) + " " + std::to_string(screen));
-    }
+    void ShowItemHelp(int rid) override { log.push_back("help " + std::to_string(rid)); }
     bool HasRelatedItemsPane() const override { return true; }
     void SetRelatedCurrentList(int zone) override { log.push_back("list " + std::to_string(zone)); }
 

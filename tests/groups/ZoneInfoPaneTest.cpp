@@ -216,7 +216,7 @@ TEST_F(ZoneInfoPaneTest, FocusIsReportedAndF1OpensTheControlsTopicOrThePanes) {
     pane.SelectZone(2);
     host.log.clear();
     UserInput::Focus(&pane.TagEdit());
-    EXPECT_EQ(host.log, (std::vector<std::string>{"list 2", "help 6372301 637"}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"list 2", "help 6372301"}));
     UserInput::Key(Qt::Key_F1);
     help.topic = MakeRid(0, 637, 2301);
     UserInput::Key(Qt::Key_F1);

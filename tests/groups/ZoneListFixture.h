@@ -34,7 +34,7 @@ public:
     std::array<int, 4>& SavedZoneListCell() override { return cell; }
     int MainPaneMode() const override { return layout; }
     void SetGroupListFlag(int flag) override { flags.push_back(flag); }
-    void ShowItemHelp(int rid, int screen) override { help.push_back({rid, screen}); }
+    void ShowItemHelp(int rid) override { help.push_back(rid); }
     void ClearHelpPane() override { ++helpCleared; }
     void SelectInfoChannel(int channel) override { infoChannels.push_back(channel); }
     HPainBaseDlg* ChannelGridPane() override { return nullptr; }
@@ -43,7 +43,7 @@ public:
     std::array<int, 4> cell{-1, -1, -1, -1};
     int layout = 0;
     std::vector<int> flags;
-    std::vector<std::pair<int, int>> help;
+    std::vector<int> help;
     int helpCleared = 0;
     std::vector<int> infoChannels;
     int panesUpdated = 0;

@@ -280,7 +280,7 @@ TEST_F(ZoneListPaneTest, ACellReportsItsColumnAndF1OpensItsTopicOrThePanes) {
     Grid()->SetCol(3);
     UserInput::ProcessEvents();
     ASSERT_FALSE(host.help.empty());
-    EXPECT_EQ(host.help.back(), std::make_pair(MakeRid(3, 140, 1013), 140));
+    EXPECT_EQ(host.help.back(), MakeRid(3, 140, 1013));
     EXPECT_EQ(host.flags.back(), 1) << "the group list had the cell events last";
     EXPECT_EQ(host.infoChannels.back(), 8) << "the channel information pane shows the row's channel";
 

@@ -9,12 +9,6 @@
 
 HS_IMPLEMENT_DYNCREATE(C5ToneSystemView4, CFormView);
 
-namespace {
-
-constexpr int kHelpTopicKind = 101;
-
-} // namespace
-
 C5ToneSystemView4::C5ToneSystemView4() : CFormView(kButtonBarTemplate) {
     ON_WM_CREATE(&C5ToneSystemView4::OnCreateMessage);
     ON_WM_SIZE(&C5ToneSystemView4::OnSize);
@@ -120,7 +114,7 @@ void C5ToneSystemView4::OnHelpButton() {
         return;
     owner->ShowHelpPane(!owner->IsHelpVisible(), false);
     if (owner->IsHelpVisible())
-        owner->HelpPane().ShowTopic(MakeRid(0, owner->GetScreenId(), 0), kHelpTopicKind);
+        owner->HelpPane().ShowTopic(MakeRid(0, owner->GetScreenId(), 0));
 }
 
 void C5ToneSystemView4::OnRelation() {

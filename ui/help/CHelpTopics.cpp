@@ -5,6 +5,7 @@
 #include "platform/win/framework/CWinApp.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/help/CHelpHtmlView.h"
+#include "ui/help/DialogHelpPage.h"
 #include "ui/help/HelpNotInstalledPage.h"
 #include "ui/help/HelpTopicMap.h"
 #include "ui/panes/MainInformationView.h"
@@ -13,9 +14,6 @@
 namespace {
 
 constexpr UINT kHelpViewId = 1018;
-// The screen of the pane's first topic, which has no page: the pane starts blank.
-constexpr int kNoPageScreen = 101;
-constexpr int kFirstTopic = 101000;
 
 } // namespace
 
@@ -33,12 +31,12 @@ BOOL CHelpTopics::OnInitDialog() {
     ScreenToClient(&client);
     auto* view = dynamic_cast<CHelpHtmlView*>(RUNTIME_CLASS(CHelpHtmlView)->CreateObject());
     // A view that cannot be made deletes itself; the pane then stays empty.
+    // The pane starts blank, until a setting is reported.
     if (view && view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, client, this, kHelpViewId)) {
         view->SendMessage(WM_INITIALUPDATE);
         m_view = view;
         m_view->Navigate("about:blank");
     }
-    ShowTopic(kFirstTopic, kNoPageScreen);
     return TRUE;
 }
 
@@ -52,20 +50,13 @@ bool CHelpTopics::IsShown() const {
     return (GetStyle() & WS_VISIBLE) != 0;
 }
 
-void CHelpTopics::ShowTopic(int settingId, int screen) {
-    const std::string url = HelpPageOrNotInstalledUrl(GetHelpTopicOf(settingId, screen));
+void CHelpTopics::ShowTopic(int settingId) {
+    const std::string url = HelpPageOrNotInstalledUrl(HelpPageOfContext(settingId));
     CHelpHtmlView* view = GetView();
     if (url.empty() || !view || url == view->GetCurrentUrl())
         return;
     view->SetCurrentUrl(url);
     if (IsShown())
-        view->Navigate(url);
-}
-
-void CHelpTopics::ShowScreenTopic(int screenKey) {
-    const std::string url = HelpPageOrNotInstalledUrl(GetHelpTopicOf(screenKey, kNoPageScreen));
-    CHelpHtmlView* view = GetView();
-    if (!url.empty() && view && url != view->GetCurrentUrl())
         view->Navigate(url);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // The help pane: the help page of the setting that has the focus, shown
-// while the user works. The main window has one in its bottom-left cell; it
-// shows the page of each setting its panes report, falling back to the page
-// of the setting's screen. A hidden pane only remembers the page asked for
-// and loads it when it is shown again. Where the help folder has no page
-// for a topic, the pane shows the built-in page that says so; a setting
-// without any topic leaves the page as it is.
+// while the user works. The main window has one in its bottom-left cell, the
+// 2-Tone System, 5-Tone System and Contact List screens one of their own
+// (their Help button shows it on their screen's page); it shows the page
+// that F1 on the same setting opens: the setting's, else its screen's. A
+// hidden pane only remembers the page asked for and loads it when it is
+// shown again. Where the help folder has no page, the pane shows the
+// built-in page that says so and names the page.
 #include "resources/ResourceIds.h"
 #include "ui/help/HelpTopicsPane.h"
 #include "ui/panes/HPainBaseDlg.h"
@@ -28,10 +29,7 @@ public:
     void OnOK() override {}
     void OnCancel() override {}
 
-    void ShowTopic(int settingId, int screen) override;
-    // The page of a screen key (the floating screens' panes), loaded at once
-    // whether the pane is shown or not.
-    void ShowScreenTopic(int screenKey);
+    void ShowTopic(int settingId) override;
     void Refresh() override;
     void RepaintBrowserOnce() override;
     void ClearBrowser() override;

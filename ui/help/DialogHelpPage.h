@@ -15,8 +15,10 @@ std::string DialogHelpPage(int screenId);
 std::string DialogHelpFolder(int screenId);
 // A topic path as this system names pages: every "\" read as "/".
 std::string HelpPageName(const std::string& topicPath);
-// The page a help context opens: the map's page of the key, else of the key
-// without its control (the screen key in the key's first field), else of the
-// screen's plain key, else the screen's own page (DialogHelpPage). Context 0
-// asks for no page (the help's first page opens).
+// The page a help context opens, the one way every help request finds its
+// page (F1, the Help buttons, Help > Get Started, the help panes): the map's
+// page of the key, else of the key without its control (the screen key in
+// the key's first field), else of the screen's plain key, else the screen's
+// own page (DialogHelpPage). Context 0 asks for no page (the help's first
+// page opens).
 std::string HelpPageOfContext(int rid);

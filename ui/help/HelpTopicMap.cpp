@@ -66,11 +66,6 @@ int HelpTopicCount() {
     return static_cast<int>(TopicMap().size());
 }
 
-std::string GetHelpTopicOf(int key, int screenId) {
-    const std::string topic = GetHelpTopicPath(key);
-    return topic.empty() ? GetHelpTopicPath(MakeRid(0, screenId, 0)) : topic;
-}
-
 std::string GetHelpFolder() {
     CWinApp* app = AfxGetApp();
     return app ? app->m_pszHelpFilePath : std::string();
@@ -89,10 +84,6 @@ std::string BuildHelpPageUrl(const std::string& topic) {
     return QUrl::fromLocalFile(QString::fromStdString(page.lexically_normal().string()))
         .toString(QUrl::FullyEncoded)
         .toStdString();
-}
-
-std::string BuildHelpTopicUrl(int key, int screenId) {
-    return BuildHelpPageUrl(GetHelpTopicOf(key, screenId));
 }
 
 int GetFocusedHelpContext(int firstField, int screenId, CVSFlexGrid* grid) {

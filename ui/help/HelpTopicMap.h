@@ -2,8 +2,8 @@
 // The program's index of its help: for a screen key (MakeRid of sub-screen
 // or layout, screen id, control id), the path of the page inside the help
 // file that explains that screen, control or grid column. F1 asks it whether
-// the focused item has a page of its own; the help pane turns a key into the
-// URL of its page.
+// the focused item has a page of its own; every help request looks a key up
+// in it through HelpPageOfContext (DialogHelpPage.h).
 #include "ui/help/HelpTopicTable.h"
 
 #include <span>
@@ -24,18 +24,11 @@ std::string GetHelpTopicPath(int key);
 // Entries in the map.
 int HelpTopicCount();
 
-// The topic path of the key, or of the screen's own key when the key has
-// none; empty when neither has one.
-std::string GetHelpTopicOf(int key, int screenId);
-
 // The help pages live in a folder of their own (the application's help
 // path, "help" beside the program), under the topic paths with "\" read as
 // "/". The file URL of a topic's page; empty when the application has no
 // help path or the page is not there.
 std::string BuildHelpPageUrl(const std::string& topic);
-// The file URL of the page of the key, or of the screen's own page when the
-// key has none; empty when neither has a topic or the page is not there.
-std::string BuildHelpTopicUrl(int key, int screenId);
 // The application's help path; empty when it has none.
 std::string GetHelpFolder();
 

@@ -4,8 +4,9 @@
 class HelpTopicsPane {
 public:
     virtual ~HelpTopicsPane() = default;
-    // The topic of a setting of a screen.
-    virtual void ShowTopic(int settingId, int screen) = 0;
+    // The page of a setting (a screen key, MakeRid), as every help request
+    // finds it (HelpPageOfContext): the setting's, else its screen's.
+    virtual void ShowTopic(int settingId) = 0;
     // The pane has just been shown again: it loads the topic it was last
     // asked for.
     virtual void Refresh() = 0;

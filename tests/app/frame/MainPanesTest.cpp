@@ -249,11 +249,11 @@ TEST_F(MainPanesTest, SelectZoneShowsTheEntryInZoneMode) {
 
 TEST_F(MainPanesTest, ItemHelpGoesToTheHelpAndRelatedPanes) {
     PaneLog().clear();
-    g_MainView->ShowItemHelp(134002, 134);
+    g_MainView->ShowItemHelp(134002);
     g_MainView->ClearHelpPane();
     g_MainView->RepaintHelpBrowser();
     EXPECT_EQ(PaneLog(),
-              (std::vector<std::string>{"topic 134002 134", "related 134002", "help blank", "help repaint"}));
+              (std::vector<std::string>{"topic 134002", "related 134002", "help blank", "help repaint"}));
 }
 
 TEST_F(MainPanesTest, TheChannelGridAndItsPopupsReportToTheMainWindowsPanes) {
@@ -269,10 +269,10 @@ TEST_F(MainPanesTest, TheChannelGridAndItsPopupsReportToTheMainWindowsPanes) {
     host->SetRelatedCurrentCode(3);
     host->SetRelatedCellState(false);
     host->SetRelatedCurrentChannel(12);
-    host->ShowItemHelp(16134, 134);
+    host->ShowItemHelp(16134);
     host->SelectNextZone();
     host->SelectPreviousZone();
-    EXPECT_EQ(PaneLog(), (std::vector<std::string>{"code 3", "locked", "channel 12", "topic 16134 134",
+    EXPECT_EQ(PaneLog(), (std::vector<std::string>{"code 3", "locked", "channel 12", "topic 16134",
                                                    "related 16134", "next zone 0", "previous zone 0"}));
     EXPECT_EQ(host->PaneMode(), 0);
     Close();

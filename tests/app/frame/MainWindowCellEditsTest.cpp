@@ -18,6 +18,7 @@
 #include "channels/ltr/LtrChannelGridPane.h"
 #include "channels/ltr/LtrGridTable.h"
 #include "channels/pane/ChannelList.h"
+#include "data/channels/AllocationBits.h"
 #include "data/channels/ChannelDATA.h"
 #include "data/channels/ChannelRecord.h"
 #include "data/fields/settings/ChannelRecordFields.h"
@@ -29,6 +30,7 @@
 #include "groups/ltr/CLTRSystemInfo.h"
 #include "groups/ltr/LtrSystemBindingTable.h"
 #include "groups/ltr/LtrZoneList.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/html/testing/RecordingHtmlPrintService.h"
 #include "platform/sys/devices/Clock.h"
 #include "platform/win/dialogs/MessageBox.h"
@@ -578,12 +580,15 @@ public:
     CCHInfoSub* ShowChannelInformation() {
         if (g_MainPaneMode != 1)
             Command(ID_VIEW_CHANGE_DISPLAY_MODE);
-        auto* list = dynamic_cast<CZoneList*>(g_MainView->GetPaneSlot(PaneSlot::ZoneSide));
+        CZoneList* list = GroupList();
         if (list == nullptr)
             return nullptr;
         GoToCell(list->Grid(), kChannel + kZoneListFixedRows, kZoneListChannelColumn);
         auto* info = dynamic_cast<CCHInfoSub*>(g_MainView->GetPaneSlot(PaneSlot::ChannelInformation));
         return info != nullptr && info->Channel() == kChannel ? info : nullptr;
+    }
+    static CZoneList* GroupList() {
+        return dynamic_cast<CZoneList*>(g_MainView->GetPaneSlot(PaneSlot::ZoneSide));
     }
     CLTRSystemInfo* ShowLtrSystem() {
         GetZoneInformationPane()->SelectZone(kLtrGroup);
@@ -886,5 +891,54 @@ TEST_P(OutOfBandLeaveTest, ShowsOneBox) {
 INSTANTIATE_TEST_SUITE_P(EveryNextStep, OutOfBandLeaveTest, ::testing::ValuesIn(NextSteps()),
                          [](const ::testing::TestParamInfo<NextStep>& info) { return TestName(info.param.name); });
 
-} // namespace
+// F2 or F5 on RX 100 MHz beside the group list: the step goes on once the
+// box is answered, and when the window is active again (the main window
+// then gives the keyboard to the group list) the keyboard is where the key
+// puts it without a box: on the field while the channel stepped to takes
+// it, else on the page. The other key steps back; once the key stepped
+// again, a click on the group list's current cell shows that row's channel.
+struct StepAfterBox {
+    const char* name;
+    Qt::Key key;
+    bool inUse; // the channel stepped to
+};
 
+class StepAfterBoxTest : public PaneFieldsTest, public ::testing::WithParamInterface<StepAfterBox> {};
+
+TEST_P(StepAfterBoxTest, TheKeyboardStaysOnThePage) {
+    const StepAfterBox& c = GetParam();
+    const int next = c.key == Qt::Key_F2 ? kChannel + 1 : kChannel - 1;
+    if (!c.inUse)
+        SetChAllocBit(Doc()->GetWorkingImage(), next, 1);
+    CCHInfoSub* info = ShowChannelInformation();
+    ASSERT_NE(info, nullptr);
+    CWnd* rx = info->GetDlgItem(kInfoRxFrequency);
+    UserInput::Type(rx, "100");
+    messageBoxes.AnswerEvery(kOutOfRange, IDOK);
+    ShowBoxesOnScreen(messageBoxes);
+    UserInput::Key(c.key);
+    messageBoxes.WhenShown({});
+    ASSERT_EQ(messageBoxes.Records().size(), 1u);
+    ASSERT_EQ(info->Channel(), next);
+    EXPECT_EQ(rx->IsWindowEnabled() != FALSE, c.inUse);
+    UserInput::Activate(frame->GetWidget());
+    CWnd* focus = CWnd::GetFocus();
+    EXPECT_TRUE(focus != nullptr && focus->GetSafeHwnd() == (c.inUse ? rx : info)->GetSafeHwnd())
+        << "the keyboard is on " << (focus != nullptr ? focus->GetDlgCtrlID() : -1);
+    UserInput::Key(c.key == Qt::Key_F2 ? Qt::Key_F5 : Qt::Key_F2);
+    EXPECT_EQ(info->Channel(), kChannel) << "the other key steps back";
+
+    UserInput::Key(c.key);
+    ASSERT_EQ(info->Channel(), next);
+    const FlexGrid* grid = GroupList()->Grid()->GetControl();
+    UserInput::ClickAt(grid->viewport(),
+                       grid->CellRect(kChannel + kZoneListFixedRows, kZoneListChannelColumn).center());
+    EXPECT_EQ(info->Channel(), kChannel) << "a click on the group list's current cell";
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherWay, StepAfterBoxTest,
+                         ::testing::Values(StepAfterBox{"F2_to_a_channel_in_use", Qt::Key_F2, true},
+                                           StepAfterBox{"F5_to_a_channel_not_in_use", Qt::Key_F5, false}),
+                         [](const ::testing::TestParamInfo<StepAfterBox>& info) { return info.param.name; });
+
+} // namespace

@@ -49,11 +49,11 @@ public:
     int MainPaneMode() const override { return mode; }
     HPainBaseDlg* GroupListPane() override { return &list; }
     bool HasMainView() const override { return true; }
-    void ShowItemHelp(int rid, int screen) override { help.push_back({rid, screen}); }
+    void ShowItemHelp(int rid) override { help.push_back(rid); }
 
     int mode = 1;
     RecordingGroupList list;
-    std::vector<std::pair<int, int>> help;
+    std::vector<int> help;
 };
 
 class ChannelInfoFixture : public WindowTest {

@@ -169,7 +169,7 @@ TEST_F(ChannelInfoPaneTest, FocusReportsTheControlsSettingToTheHelpPanes) {
     Open(kAnalogToneChannel);
     FocusOn(kInfoSqlLevel);
     ASSERT_FALSE(host.help.empty());
-    EXPECT_EQ(host.help.back(), std::make_pair(1432115, 143));
+    EXPECT_EQ(host.help.back(), 1432115);
 }
 
 } // namespace

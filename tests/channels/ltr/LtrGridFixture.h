@@ -42,13 +42,13 @@ public:
     void SetRelatedCellState(bool) override {}
     void SetRelatedCurrentChannel(int) override {}
     bool HasMainView() const override { return true; }
-    void ShowItemHelp(int rid, int screen) override { help.push_back({rid, screen}); }
+    void ShowItemHelp(int rid) override { help.push_back(rid); }
     HPainBaseDlg* GroupListPane() override { return &groups; }
     void SelectNextZone() override { zoneSteps.push_back(+1); }
     void SelectPreviousZone() override { zoneSteps.push_back(-1); }
 
     std::array<int, 4> position{-1, -1, -1, -1};
-    std::vector<std::pair<int, int>> help;
+    std::vector<int> help;
     std::vector<int> zoneSteps;
     RecordingGroupList groups;
 };

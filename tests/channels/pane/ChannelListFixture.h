@@ -30,7 +30,7 @@ public:
     void SetRelatedCellState(bool editable) override { cellState = editable ? 1 : 0; }
     void SetRelatedCurrentChannel(int value) override { channel = value; }
     bool HasMainView() const override { return true; }
-    void ShowItemHelp(int rid, int screen) override { help.push_back({rid, screen}); }
+    void ShowItemHelp(int rid) override { help.push_back(rid); }
     void SelectNextZone() override { zoneSteps.push_back(+1); }
     void SelectPreviousZone() override { zoneSteps.push_back(-1); }
 
@@ -39,7 +39,7 @@ public:
     int code = -1;
     int cellState = -1;
     int channel = -1;
-    std::vector<std::pair<int, int>> help;
+    std::vector<int> help;
     std::vector<int> zoneSteps;
 };
 

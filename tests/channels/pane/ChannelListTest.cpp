@@ -220,7 +220,7 @@ TEST_F(ChannelListTest, SelectionReportsAndPainting) {
     EXPECT_EQ(host.channel, 2);
     EXPECT_EQ(host.cellState, 1);
     ASSERT_FALSE(host.help.empty());
-    EXPECT_EQ(host.help.back(), std::make_pair(MakeRid(4, 134, 1063), 134));
+    EXPECT_EQ(host.help.back(), MakeRid(4, 134, 1063));
     EXPECT_EQ(Control().CellBackColor(4, 4), GridColor(kChannelSelectionColor));
     EXPECT_NE(Control().CellBackColor(5, 4), GridColor(kChannelSelectionColor));
 

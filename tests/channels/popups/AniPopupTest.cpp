@@ -117,7 +117,7 @@ TEST_F(AniPopupTest, OkStoresTheChoicesAndSdl1200AniEndsSdlSignalling) {
         EXPECT_FALSE(Enabled(d, kType));
         Choose(d, kCall, "Call 16");
         EXPECT_EQ(host.code, 15);
-        EXPECT_EQ(host.help.back(), std::make_pair(2232102, 223));
+        EXPECT_EQ(host.help.back(), 2232102);
         Shoot(d, "ani_popup");
         // Enter in a combo leaves the popup open.
         Combo(d, kCall)->SetFocus();

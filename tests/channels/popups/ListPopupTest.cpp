@@ -139,7 +139,7 @@ TEST_F(ListPopupTest, CancelStoresNothingAndTheListReportsItsHelp) {
     CChSetupPopup popup(image, kChannel, CChSetupPopup::kVox);
     modal.Expect(CChSetupPopup::IDD, [&](CDialog& d) {
         UserInput::ChooseListItem(List(d), 3);
-        EXPECT_EQ(host.help.back(), std::make_pair(12271153, 227));
+        EXPECT_EQ(host.help.back(), 12271153);
         Shoot(d, "list_popup_vox");
         UserInput::Click(d.GetDlgItem(IDCANCEL));
     });

@@ -19,11 +19,11 @@
 class RecordingPopupHost : public ChannelPopupHost {
 public:
     bool HasMainView() const override { return true; }
-    void ShowItemHelp(int rid, int screen) override { help.push_back({rid, screen}); }
+    void ShowItemHelp(int rid) override { help.push_back(rid); }
     bool HasRelatedItemsPane() const override { return true; }
     void SetRelatedCurrentCode(int value) override { code = value; }
 
-    std::vector<std::pair<int, int>> help;
+    std::vector<int> help;
     int code = -1;
 };
 

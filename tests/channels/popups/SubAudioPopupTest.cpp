@@ -107,7 +107,7 @@ TEST_F(SubAudioPopupTest, ScreenshotsOfTheToneAndCodeLists) {
         modal.Expect(CChSetupSubAudio::IDD, [&](CDialog& d) {
             Shoot(d, decoder ? "subaudio_ctcss" : "subaudio_dcs");
             UserInput::Focus(List(d));
-            EXPECT_EQ(host.help.back(), std::make_pair(MakeRid(decoder ? 3 : 4, 227, 1153), 227));
+            EXPECT_EQ(host.help.back(), MakeRid(decoder ? 3 : 4, 227, 1153));
             UserInput::Click(d.GetDlgItem(IDCANCEL));
         });
         EXPECT_EQ(popup.DoModal(), IDCANCEL);

@@ -53,7 +53,7 @@ TEST_F(TimeOutPopupTest, ChoosingATimeOutEnablesTheTimersAndOkStoresAllThree) {
         Choose(d, kTimeOut, "0.5 min");
         EXPECT_TRUE(Enabled(d, kPenalty));
         EXPECT_TRUE(Enabled(d, kRelease));
-        EXPECT_EQ(host.help.back(), std::make_pair(2222101, 222));
+        EXPECT_EQ(host.help.back(), 2222101);
         Choose(d, kPenalty, "60 sec");
         Choose(d, kRelease, "2 sec");
         Shoot(d, "tot_popup");

@@ -110,8 +110,8 @@ protected:
     std::string Text() { return View()->GetPageText(); }
     int Navigations() { return View()->GetNavigationCount(); }
     std::string PageUrl(const std::string& page) { return "file://" + dir.File("help") + "/" + page; }
-    void Show(int key, int screen) {
-        pane->ShowTopic(key, screen);
+    void Show(int key) {
+        pane->ShowTopic(key);
         UserInput::ProcessEvents();
     }
     // A click on the first link whose text is the text.
@@ -132,49 +132,51 @@ protected:
 };
 
 TEST_F(HelpPaneTest, ThePageOfTheSettingOrOfItsScreenOrTheBuiltInPage) {
-    EXPECT_EQ(Url(), "about:blank") << "the first topic has no page";
+    EXPECT_EQ(Url(), "about:blank") << "the pane starts blank";
     EXPECT_EQ(Text(), "");
     EXPECT_GT(HelpTopicCount(), 0) << "the pane filled the map";
     WriteTestHelpFolder(dir.File("help"));
     const std::string notInstalled = "Help is not installed.";
     const struct {
         int key;
-        int screen;
         std::string url;  // the current URL afterwards
         std::string text; // a part of the page shown
     } steps[] = {
-        {kPriColumn, 134, PageUrl("Hestara/Main/Ch/PRI.htm"), "The priority channel"},
-        {MakeRid(12, 134, 1063), 134, PageUrl("Hestara/Main/Ch/CH_CHANNEL.htm"), "The channel grid."},
-        {MakeRid(2, 134, 1063), 134, "about:help-not-installed?Hestara/Main/Ch/CH_DIGIANA.htm",
+        {kPriColumn, PageUrl("Hestara/Main/Ch/PRI.htm"), "The priority channel"},
+        {MakeRid(12, 134, 1063), PageUrl("Hestara/Main/Ch/CH_CHANNEL.htm"), "The channel grid."},
+        {MakeRid(2, 134, 1063), "about:help-not-installed?Hestara/Main/Ch/CH_DIGIANA.htm",
          "The page Hestara/Main/Ch/CH_DIGIANA.htm was asked for."},
-        {MakeRid(0, 999, 2101), 999, "about:help-not-installed?Hestara/Main/Ch/CH_DIGIANA.htm",
-         notInstalled}, // no topic at all: the page stays
+        // No topic for the setting or its screen: the screen's own page,
+        // named after its caption, or its id where it has none.
+        {MakeRid(0, 355, 2101), "about:help-not-installed?Hestara/Common/FRONTPANEL.htm", notInstalled},
+        {MakeRid(0, 999, 2101), "about:help-not-installed?Hestara/999.htm",
+         "The page Hestara/999.htm was asked for."},
     };
     for (const auto& step : steps) {
-        Show(step.key, step.screen);
+        Show(step.key);
         EXPECT_EQ(Url(), step.url) << step.key;
         EXPECT_NE(Text().find(step.text), std::string::npos) << step.key << ": " << Text();
     }
     EXPECT_NE(Text().find("Help pages are looked for in the folder " + dir.File("help") + "."),
               std::string::npos);
 
-    Show(kPriColumn, 134);
+    Show(kPriColumn);
     const int navigations = Navigations();
-    Show(kPriColumn, 134);
+    Show(kPriColumn);
     EXPECT_EQ(Navigations(), navigations) << "the page shown is not loaded again";
     pane->ClearBrowser();
     EXPECT_EQ(Url(), "about:blank");
-    Show(kPriColumn, 134);
+    Show(kPriColumn);
     EXPECT_EQ(Navigations(), navigations + 2) << "after a blank page the topic loads again";
 }
 
 TEST_F(HelpPaneTest, WithoutAHelpFolderEveryTopicShowsTheBuiltInPage) {
-    Show(kPriColumn, 134);
+    Show(kPriColumn);
     EXPECT_EQ(Text(),
               "Help is not installed.\nThe page Hestara/Main/Ch/PRI.htm was asked for.\nHelp pages are "
               "looked for in the folder " +
                   dir.File("help") + ".");
-    pane->ShowScreenTopic(MakeRid(0, 134, 0));
+    Show(MakeRid(0, 134, 0));
     EXPECT_NE(Text().find("Hestara/Main/Ch/CH_CHANNEL.htm"), std::string::npos);
 }
 
@@ -182,7 +184,7 @@ TEST_F(HelpPaneTest, AHiddenPaneRemembersThePageAndLoadsItWhenShown) {
     WriteTestHelpFolder(dir.File("help"));
     pane->ShowWindow(SW_HIDE);
     const int navigations = Navigations();
-    Show(kPriColumn, 134);
+    Show(kPriColumn);
     EXPECT_EQ(Navigations(), navigations) << "nothing loads while hidden";
     EXPECT_EQ(Url(), PageUrl("Hestara/Main/Ch/PRI.htm"));
     EXPECT_EQ(Text(), "");
@@ -193,11 +195,11 @@ TEST_F(HelpPaneTest, AHiddenPaneRemembersThePageAndLoadsItWhenShown) {
 
 TEST_F(HelpPaneTest, ALinkFollowedChangesTheCurrentPage) {
     WriteTestHelpFolder(dir.File("help"));
-    Show(kPriColumn, 134);
+    Show(kPriColumn);
     ClickLink("W/N");
     EXPECT_EQ(Url(), PageUrl("Hestara/Main/Ch/WN.htm"));
     EXPECT_NE(Text().find("Wide or narrow"), std::string::npos);
-    Show(kPriColumn, 134);
+    Show(kPriColumn);
     EXPECT_EQ(Url(), PageUrl("Hestara/Main/Ch/PRI.htm")) << "the setting's page shows again";
 }
 
@@ -242,7 +244,7 @@ TEST_F(HelpPaneTest, WhatAPageNamesIsReadOnlyFromRegularFilesWithinTheirCaps) {
     // Once the page is shown and painted, the document holds what was read
     // for each picture (one not read yet would be read here, still guarded).
     const auto showPage = [&] {
-        Show(kPriColumn, 134);
+        Show(kPriColumn);
         Browser()->viewport()->grab();
         for (const auto& picture : pictures)
             shown.push_back(!Browser()
@@ -302,7 +304,7 @@ TEST_F(HelpPaneTest, APageThatCannotBeReadShowsTheBuiltInPage) {
 
 TEST_F(HelpPaneTest, EnterEscAndF5DoNothingInThePage) {
     WriteTestHelpFolder(dir.File("help"));
-    Show(kPriColumn, 134);
+    Show(kPriColumn);
     // What reaches the page's own widget.
     class KeyCounter : public QObject {
     public:

@@ -8,6 +8,7 @@
 #include "platform/win/testing/WindowTest.h"
 #include "share/language/LanguageTable.h"
 #include "ui/grid/CVSFlexGrid.h"
+#include "ui/help/DialogHelpPage.h"
 #include "ui/help/HelpTopicProvider.h"
 #include "ui/help/HelpTopicRegistry.h"
 #include "ui/help/HelpTopicTable.h"
@@ -92,25 +93,26 @@ TEST_F(HelpTopicMapTest, RowsRegisteredAfterTheMapWasBuiltJoinIt) {
     EXPECT_EQ(GetHelpTopicPath(screenKey), "Hestara\\Late\\SCREEN.htm");
     EXPECT_EQ(GetHelpTopicPath(controlKey), "Hestara\\Late\\CONTROL.htm");
     EXPECT_EQ(GetHelpTopicPath(1340000), kChannelPage);
-    EXPECT_EQ(GetHelpTopicOf(MakeRid(0, 998, 2102), 998), "Hestara\\Late\\SCREEN.htm");
+    EXPECT_EQ(HelpPageOfContext(MakeRid(0, 998, 2102)), "Hestara/Late/SCREEN.htm") << "another control";
 }
 
-TEST_F(HelpTopicMapTest, UrlOfAKeyOrOfItsScreenWhenTheHelpFolderHasThePage) {
-    EXPECT_EQ(BuildHelpTopicUrl(1340000, 134), "") << "no application";
+// The page of a key (HelpPageOfContext): its own, else its screen's.
+TEST_F(HelpTopicMapTest, UrlOfAKeysPageWhenTheHelpFolderHasIt) {
+    const auto url = [](int key) { return BuildHelpPageUrl(HelpPageOfContext(key)); };
+    EXPECT_EQ(url(1340000), "") << "no application";
     CWinApp app;
-    EXPECT_EQ(BuildHelpTopicUrl(1340000, 134), "") << "no help folder path";
+    EXPECT_EQ(url(1340000), "") << "no help folder path";
     TempDir dir;
     app.m_pszHelpFilePath = dir.File("help");
-    EXPECT_EQ(BuildHelpTopicUrl(11341063, 134), "") << "no help folder";
+    EXPECT_EQ(url(11341063), "") << "no help folder";
     WriteTestHelpFolder(dir.File("help"));
     const std::string pages = "file://" + dir.File("help") + "/Hestara/Main/Ch/";
-    EXPECT_EQ(BuildHelpTopicUrl(1340000, 134), pages + "CH_CHANNEL.htm");
-    EXPECT_EQ(BuildHelpTopicUrl(11341063, 134), pages + "PRI.htm");
-    EXPECT_EQ(BuildHelpTopicUrl(MakeRid(0, 134, 2101), 134), pages + "CH_CHANNEL.htm") << "the screen's page";
-    EXPECT_EQ(BuildHelpTopicUrl(MakeRid(2, 134, 1063), 134), "") << "the column's page is not there";
-    EXPECT_EQ(BuildHelpTopicUrl(MakeRid(0, 999, 2101), 999), "") << "neither has a topic";
-    EXPECT_EQ(GetHelpTopicOf(MakeRid(12, 134, 1063), 134), kChannelPage);
-    EXPECT_EQ(GetHelpTopicOf(MakeRid(0, 999, 2101), 999), "");
+    EXPECT_EQ(url(1340000), pages + "CH_CHANNEL.htm");
+    EXPECT_EQ(url(11341063), pages + "PRI.htm");
+    EXPECT_EQ(url(MakeRid(0, 134, 2101)), pages + "CH_CHANNEL.htm") << "the screen's page";
+    EXPECT_EQ(url(MakeRid(12, 134, 1063)), pages + "CH_CHANNEL.htm") << "a column without a topic";
+    EXPECT_EQ(url(MakeRid(2, 134, 1063)), "") << "the column's page is not there";
+    EXPECT_EQ(BuildHelpPageUrl(kChannelPage), pages + "CH_CHANNEL.htm") << "a path as the map holds it";
 }
 
 class FocusHelpTest : public HelpTopicMapTest {
