@@ -10,10 +10,12 @@ DEBUG_INFO ?= OFF
 # UNITY=OFF compiles every .cpp file on its own instead of in batches.
 UNITY ?= ON
 # The real-display walks each bring an X server, a window manager, HS730 and
-# often the simulated radio: on two cores or fewer they run one at a time, on
-# a larger machine several beside each other, each at its own display.
+# often the simulated radio, each at its own display. A walk spends most of
+# its time waiting for the programs to answer (one at a time keeps two cores
+# less than a fifth busy), so two run beside each other even on two cores,
+# and half as many as there are cores on a larger machine.
 CORES := $(shell nproc)
-DISPLAY_JOBS ?= $(shell if [ $(CORES) -gt 2 ]; then echo $$(( $(CORES) / 2 )); else echo 1; fi)
+DISPLAY_JOBS ?= $(shell if [ $(CORES) -gt 4 ]; then echo $$(( $(CORES) / 2 )); else echo 2; fi)
 
 .PHONY: all deps configure build run test test-sanitize clean
 

@@ -72,6 +72,10 @@ endfunction()
 set(HS_TEST_TIME_LIMIT 600)
 # Programs that need longer, by name.
 set(HS_TEST_TIME_LIMIT_test_program_screens 1800)
+# CTest starts the tests of the highest cost first. The longest program
+# starts at once, so that the short ones fill the other cores beside it
+# instead of one core running it alone at the end.
+set(HS_TEST_COST_test_program_screens 1000)
 
 # hs_test(<folder> DEPS <targets...> [QT] [RECURSE] [EACH_CASE] [LOCK <name>])
 # One GoogleTest program per tests/<folder>, every .cpp in it (RECURSE: and
@@ -103,6 +107,9 @@ function(hs_test name)
     set(limit ${HS_TEST_TIME_LIMIT_${name}})
   endif()
   set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${limit})
+  if(DEFINED HS_TEST_COST_${name})
+    list(APPEND properties COST ${HS_TEST_COST_${name}})
+  endif()
   if(ARG_LOCK)
     list(APPEND properties RESOURCE_LOCK ${ARG_LOCK})
   endif()
