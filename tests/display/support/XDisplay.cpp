@@ -21,6 +21,10 @@ int IgnoreErrors(Display*, XErrorEvent*) {
 XDisplay::XDisplay(const std::string& name) {
     XSetErrorHandler(IgnoreErrors);
     m_display = XOpenDisplay(name.c_str());
+    if (m_display) {
+        m_clock = XCreateSimpleWindow(m_display, Root(), 0, 0, 1, 1, 0, 0, 0);
+        XSelectInput(m_display, m_clock, PropertyChangeMask);
+    }
 }
 
 XDisplay::~XDisplay() {
@@ -34,6 +38,27 @@ XWindowId XDisplay::Root() const {
 
 void XDisplay::Sync() const {
     XSync(m_display, False);
+}
+
+unsigned long XDisplay::ServerTime() const {
+    // Appending nothing to a property still changes it, and the server's
+    // notice of the change carries the time.
+    XChangeProperty(m_display, m_clock, AtomOf("HS_TEST_CLOCK"), XA_INTEGER, 8, PropModeAppend, nullptr, 0);
+    XEvent changed{};
+    XWindowEvent(m_display, m_clock, PropertyChangeMask, &changed);
+    return changed.xproperty.time;
+}
+
+XDisplay::PointerState XDisplay::Pointer() const {
+    Window root = None;
+    Window child = None;
+    int x = 0;
+    int y = 0;
+    int windowX = 0;
+    int windowY = 0;
+    unsigned int mask = 0;
+    XQueryPointer(m_display, Root(), &root, &child, &x, &y, &windowX, &windowY, &mask);
+    return PointerState{QPoint(x, y), (mask & Button1Mask) != 0};
 }
 
 unsigned long XDisplay::AtomOf(const char* name) const {

@@ -22,6 +22,16 @@ public:
     XWindowId Root() const;
     // Waits until the server has handled every request sent so far.
     void Sync() const;
+    // The server's clock now, in the milliseconds it stamps events with.
+    unsigned long ServerTime() const;
+    // Where the mouse pointer is and whether its left button is down, as the
+    // server has them: a button event still held back by a grab has not
+    // changed them yet.
+    struct PointerState {
+        QPoint position;
+        bool leftButtonDown = false;
+    };
+    PointerState Pointer() const;
 
     bool HasWindowManager() const;
     // The windows the window manager manages (programs' main windows and
@@ -86,5 +96,8 @@ private:
     std::vector<unsigned long> Longs(XWindowId window, const char* property) const;
 
     Display* m_display = nullptr;
+    // A window of the test's own that nobody sees, whose property changes
+    // the server stamps with its clock.
+    XWindowId m_clock = 0;
     mutable long m_pings = 0;
 };

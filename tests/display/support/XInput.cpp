@@ -1,5 +1,7 @@
 #include "display/support/XInput.h"
 
+#include "display/support/Waiting.h"
+
 #include <chrono>
 #include <thread>
 
@@ -8,10 +10,18 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
 namespace {
+
+constexpr int kPassTimeoutMs = 30000;
+// A press this near the last one and this soon after it in the server's
+// time makes a double click with it. The toolkit counts a few pixels and
+// 400 ms (the test display sets no others); these leave a margin.
+constexpr int kDoubleClickDistance = 10;
+constexpr std::uint32_t kDoubleClickMs = 500;
 
 struct Modifier {
     const char* name;
@@ -58,10 +68,40 @@ void XInput::MoveTo(QPoint point) const {
 void XInput::Button(bool down) const {
     XTestFakeButtonEvent(m_display.Raw(), 1, down ? True : False, CurrentTime);
     m_display.Sync();
+    // The window manager's grab for click-to-focus holds the pointer's
+    // events back until it lets the press through to the window. A release
+    // and the next press sent meanwhile queue behind the grab, and the server
+    // can lose them there: the window gets one press and one release of a
+    // double click. A hand is never that quick: the next event goes only
+    // once the server has passed this one on.
+    XDisplay::PointerState pointer;
+    const auto passed = [&] {
+        pointer = m_display.Pointer();
+        return pointer.leftButtonDown == down;
+    };
+    if (!WaitUntil(passed, kPassTimeoutMs))
+        throw std::runtime_error(std::string("the X server held the mouse button's ") +
+                                 (down ? "press" : "release") + " back for " +
+                                 std::to_string(kPassTimeoutMs / 1000) + " s");
+    if (down)
+        m_lastPress = PressedAt{pointer.position, m_display.ServerTime()};
+}
+
+void XInput::AwayFromLastPress(QPoint point) const {
+    if (!m_lastPress || (point - m_lastPress->point).manhattanLength() > kDoubleClickDistance)
+        return;
+    const unsigned long pressed = m_lastPress->time;
+    const auto apart = [&] {
+        return static_cast<std::uint32_t>(m_display.ServerTime() - pressed) > kDoubleClickMs;
+    };
+    if (!WaitUntil(apart, kPassTimeoutMs))
+        throw std::runtime_error("the X server's clock stood still for " +
+                                 std::to_string(kPassTimeoutMs / 1000) + " s");
 }
 
 void XInput::Click(QPoint point) const {
     MoveTo(point);
+    AwayFromLastPress(point);
     Button(true);
     Button(false);
 }
@@ -72,6 +112,7 @@ void XInput::Drag(QPoint from, QPoint to, const std::function<void()>& held) con
     // row before the press, and the press before the pointer moves on.
     constexpr std::chrono::milliseconds kPause(150);
     MoveTo(from);
+    AwayFromLastPress(from);
     std::this_thread::sleep_for(kPause);
     Button(true);
     std::this_thread::sleep_for(kPause);

@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class XInput {
@@ -14,7 +15,12 @@ public:
 
     bool IsAvailable() const;
     void MoveTo(QPoint point) const;
+    // A click of its own: a click just before on the same place and this one
+    // would make a double click, so it waits until that one is long enough ago.
     void Click(QPoint point) const;
+    // Two clicks as a hand makes them: each press and release gets through
+    // to the window before the next is sent, the second press well within
+    // the double-click time of the first.
     void DoubleClick(QPoint point) const;
     // The left button pressed at from, the mouse moved to to in a few steps
     // and the button released there; held calls back while the button is
@@ -28,9 +34,19 @@ public:
     void Type(const std::string& text) const;
 
 private:
+    struct PressedAt {
+        QPoint point;
+        unsigned long time; // the server's
+    };
+
+    // Presses or releases the left button and waits until the server has
+    // passed the event on.
     void Button(bool down) const;
+    // Waits until a press at point would not make a double click with the last press.
+    void AwayFromLastPress(QPoint point) const;
     void KeyCode(unsigned int code, bool down) const;
     void Press(unsigned long symbol, bool withShift) const;
 
     const XDisplay& m_display;
+    mutable std::optional<PressedAt> m_lastPress;
 };
