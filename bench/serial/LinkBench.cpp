@@ -71,7 +71,7 @@ struct Link {
 };
 
 void ReadOnce(benchmark::State& state, HSComCommandRetry& com, Bytes& block) {
-    if (com.DataSpecialRead(0x00C2, 0, kLength, block.data()) != 1 || block[1] != 7)
+    if (com.DataSpecialRead(0x00C2, 0, kLength, block.data()) != RadioRead::Given || block[1] != 7)
         state.SkipWithError("the read failed");
 }
 

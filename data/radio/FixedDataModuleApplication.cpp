@@ -26,9 +26,8 @@ bool IsTagBlock(std::uint32_t id) {
 } // namespace
 
 FixedDataModuleApplication::FixedDataModuleApplication(const RadioDataImage* readBack,
-                                                       RadioDataImage* outgoing, ModuleWritePlan& plan,
-                                                       std::vector<std::uint16_t> refused)
-    : m_readBack(readBack), m_outgoing(outgoing), m_plan(plan), m_refused(std::move(refused)) {
+                                                       RadioDataImage* outgoing, ModuleWritePlan& plan)
+    : m_readBack(readBack), m_outgoing(outgoing), m_plan(plan) {
     CopyRadioImage(m_snapshot.Image(), outgoing);
 }
 
@@ -95,20 +94,9 @@ void FixedDataModuleApplication::MakeWritable(std::uint32_t id, bool appendToPla
         m_plan.AppendId(dataId);
 }
 
-bool FixedDataModuleApplication::Refused(std::uint32_t id) const {
-    return std::find(m_refused.begin(), m_refused.end(), id) != m_refused.end();
-}
-
-bool FixedDataModuleApplication::MayWrite(std::uint32_t id, std::int64_t offset, std::int64_t size) const {
-    return !Refused(id) || m_plan.HoldsId(static_cast<std::uint16_t>(id)) ||
-           (offset == 0 && size >= ModuleBlockSize(id));
-}
-
 void FixedDataModuleApplication::CopySpan(std::uint32_t id, std::int64_t offset, const RadioDataImage* source,
                                           std::uint32_t sourceId, std::int64_t sourceOffset,
                                           std::int64_t size, bool appendToPlan) {
-    if (!MayWrite(id, offset, size))
-        return;
     MakeWritable(id, appendToPlan);
     std::memcpy(GetDataAddr(static_cast<std::uint16_t>(id), m_outgoing) + offset,
                 GetDataAddr(static_cast<std::uint16_t>(sourceId), source) + sourceOffset,
@@ -124,9 +112,8 @@ bool FixedDataModuleApplication::ApplyCopy(const FixedDataModuleFile& module, co
     const std::uint32_t copyId = ModuleCopyId(module, section, id);
     const std::int64_t copyOffset = ModuleCopyOffset(module, section);
     // The entry was checked when it was read; the source span is checked
-    // again so that nothing is ever copied from outside its block, nor from
-    // a block the radio did not give.
-    if (!SpanFitsBlock(copyOffset, size, ModuleBlockSize(copyId)) || Refused(copyId))
+    // again so that nothing is ever copied from outside its block.
+    if (!SpanFitsBlock(copyOffset, size, ModuleBlockSize(copyId)))
         return false;
     const std::int64_t blockSize = ModuleBlockSize(id);
     bool copied = false;
@@ -171,7 +158,7 @@ void FixedDataModuleApplication::ApplyConditionalEntry(const FixedDataModuleFile
                 return;
             continue;
         }
-        const bool radioMatches = Refused(entry.checkDataId) || MatchCheckPattern(entry, m_readBack, pattern);
+        const bool radioMatches = MatchCheckPattern(entry, m_readBack, pattern);
         const RadioDataImage* source = radioMatches ? m_module.Image() : m_readBack;
         if (SpanFitsBlock(entry.offset, entry.size, ModuleBlockSize(entry.dataId))) {
             CopySpan(entry.dataId, entry.offset, source, entry.dataId, entry.offset, entry.size, true);

@@ -16,12 +16,10 @@
 
 class FixedDataModuleApplication {
 public:
-    // refused: the data types the radio refused to give back. Their blocks
-    // in readBack are blank: nothing is copied from them, an entry changes
-    // one only when it covers it whole (else the blank would go to the
-    // radio), and a check on one counts as matching, as in ZU7.
-    FixedDataModuleApplication(const RadioDataImage* readBack, RadioDataImage* outgoing,
-                               ModuleWritePlan& plan, std::vector<std::uint16_t> refused = {});
+    // readBack holds the radio's data of every type a module applied here
+    // reads: one that reads a type the radio refused is passed over before
+    // it comes here (ModuleNeedsRefused).
+    FixedDataModuleApplication(const RadioDataImage* readBack, RadioDataImage* outgoing, ModuleWritePlan& plan);
 
     // Reads the module's blocks, then applies its plain and copy entries and
     // the conditional entries given (those the write kept of it, in their
@@ -58,10 +56,6 @@ private:
     void TakeChangedTagBlocks();
     void CopySpan(std::uint32_t id, std::int64_t offset, const RadioDataImage* source, std::uint32_t sourceId,
                   std::int64_t sourceOffset, std::int64_t size, bool appendToPlan);
-    bool Refused(std::uint32_t id) const;
-    // Whether the span may be written: the block goes out with the plan
-    // anyway, was given back, or the span covers it whole.
-    bool MayWrite(std::uint32_t id, std::int64_t offset, std::int64_t size) const;
     // Copies from the read-back image to each target offset; true when any
     // offset was copied.
     bool ApplyCopy(const FixedDataModuleFile& module, const std::string& section, std::uint32_t id,
@@ -70,7 +64,6 @@ private:
     const RadioDataImage* m_readBack;
     RadioDataImage* m_outgoing;
     ModuleWritePlan& m_plan;
-    std::vector<std::uint16_t> m_refused;
     RadioImageHolder m_module;
     RadioImageHolder m_snapshot;
     std::set<std::uint32_t> m_filled;

@@ -145,6 +145,42 @@ int ParseModuleEntry(const FixedDataModuleFile& module, const std::string& secti
     return 1;
 }
 
+std::vector<std::uint16_t> ModuleRadioTypes(const FixedDataModuleFile& module) {
+    constexpr std::uint16_t kRadioInformation = 5;
+    constexpr std::uint16_t kPcProgrammingInformation = 6;
+    std::vector<std::uint16_t> types = ModuleIdentityTypes(module);
+    types.push_back(kRadioInformation);
+    types.push_back(kPcProgrammingInformation);
+    const auto add = [&types](std::int64_t id) {
+        if (id >= 0 && id <= 0xFFFF)
+            types.push_back(static_cast<std::uint16_t>(id));
+    };
+    for (std::int64_t n = 1; n <= module.EntryCount(); ++n) {
+        const std::string section = "ENTRY" + std::to_string(n);
+        const std::int64_t id = module.ReadHex(section, "DTID", 0);
+        if (id < 0 || id > 0xFFFF)
+            continue;
+        const auto dataId = static_cast<std::uint32_t>(id);
+        add(id);
+        if (IsModuleCopyEntry(module, section))
+            add(ModuleCopyId(module, section, dataId));
+        if (IsModuleConditionalEntry(module, section) || module.HasValue(section, "CHECK_DTID"))
+            add(ModuleCheckId(module, section, dataId));
+    }
+    std::sort(types.begin(), types.end());
+    types.erase(std::unique(types.begin(), types.end()), types.end());
+    return types;
+}
+
+bool ModuleNeedsRefused(const FixedDataModuleFile& module, const std::vector<std::uint16_t>& refused) {
+    if (refused.empty())
+        return false;
+    const std::vector<std::uint16_t> types = ModuleRadioTypes(module);
+    return std::any_of(types.begin(), types.end(), [&refused](std::uint16_t id) {
+        return std::find(refused.begin(), refused.end(), id) != refused.end();
+    });
+}
+
 bool MatchCheckPattern(const _st_limited_entry& entry, const RadioDataImage* image,
                        const std::string& pattern) {
     const std::uint8_t* block = entry.checkDataId > 0xFFFF

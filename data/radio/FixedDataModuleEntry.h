@@ -74,6 +74,17 @@ std::uint32_t ModuleCopyId(const FixedDataModuleFile& module, const std::string&
                            std::uint32_t dataId);
 std::int64_t ModuleCopyOffset(const FixedDataModuleFile& module, const std::string& section);
 
+// Every data type of the radio a module's application reads, ascending: its
+// PC programming information (the module number goes there), the radio
+// information and product data its file name and product name are matched
+// against, the identity types its version and date windows compare when it
+// gives them, and for each entry the type it writes into, copies from and
+// checks. A module applies only when the radio gave all of them: bytes the
+// radio refused are no data to write over, copy, restore or decide on.
+std::vector<std::uint16_t> ModuleRadioTypes(const FixedDataModuleFile& module);
+// True when the radio refused any type the module reads.
+bool ModuleNeedsRefused(const FixedDataModuleFile& module, const std::vector<std::uint16_t>& refused);
+
 // True when the bytes at the entry's check location in the image match the
 // pattern (see MatchCheckBytes).
 bool MatchCheckPattern(const _st_limited_entry& entry, const RadioDataImage* image,

@@ -182,6 +182,21 @@ bool ModuleVersionsInWindows(const FixedDataModuleFile& module,
     return true;
 }
 
+std::vector<std::uint16_t> ModuleIdentityTypes(const FixedDataModuleFile& module) {
+    constexpr std::uint16_t kVersionTypes[] = {1, 2, 3};
+    constexpr std::uint16_t kProductData = 3;
+    constexpr std::uint16_t kSerialNumber = 4;
+    const auto given = [&](const char* key) { return module.ReadHex(kOverwrite, key, 0) != 0; };
+    std::vector<std::uint16_t> types = {kProductData};
+    for (std::size_t i = 0; i < kVersionKeys.size(); ++i) {
+        if (given(kVersionKeys[i].minKey) || given(kVersionKeys[i].maxKey))
+            types.push_back(kVersionTypes[i]);
+    }
+    if (module.ReadDecimal(kOverwrite, "TIME_BEGIN", 0) != 0 || module.ReadDecimal(kOverwrite, "TIME_END", 0) != 0)
+        types.push_back(kSerialNumber);
+    return types;
+}
+
 bool ModuleProductNameMatches(const FixedDataModuleFile& module, const std::string& name) {
     for (const std::string& pattern : SplitModuleList(module.ReadString(kOverwrite, "PRD_NAME"))) {
         if (NamePatternMatches(pattern, name))

@@ -20,12 +20,14 @@
 
 enum class ModuleKind { None, Scrambled, Plain };
 
-// How a module's blocks came when a write read them to apply the module.
+// How a module's blocks came when a write read them to apply the module,
+// or why it could not apply them.
 enum class ModuleBlocksRead {
     Whole,      // the file as the write first read it
     Unreadable, // far larger than a fixed-data file can be, or failing part-way
     Removed,    // no longer there
     Changed,    // read whole, but no longer the file the write first read
+    Refused,    // the radio refused to give data the module reads (ModuleRadioTypes)
 };
 
 // What a module's file name says: its pattern letters, the module number
@@ -103,6 +105,12 @@ bool ModuleVersionsInWindows(const FixedDataModuleFile& module,
 bool ModuleProductNameMatches(const FixedDataModuleFile& module, const std::string& name);
 // TIME_BEGIN <= date (yyyymmdd) < TIME_END, TIME_END 0 being no end.
 bool ModuleDateInWindow(const FixedDataModuleFile& module, std::uint32_t date);
+// The identity data types whose values the module's checks compare:
+// product data (3) for its product name always, the ARM (1), DSP (2) and
+// product (3) versions and the serial number's production date (4) only
+// where the module gives a window (a bound other than 0), since a window
+// of 0 to 0 lets every value through.
+std::vector<std::uint16_t> ModuleIdentityTypes(const FixedDataModuleFile& module);
 
 // The regular files of a Modules folder, in name order without regard to
 // case; none when the folder cannot be read.

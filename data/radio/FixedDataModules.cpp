@@ -10,6 +10,7 @@
 #include "share/program/SystemHelpers.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -38,6 +39,11 @@ std::string EntrySection(std::int64_t n) {
 
 std::string ModulePath(const std::string& name) {
     return GetModulesFolder() + "/" + name;
+}
+
+bool IsGone(const std::string& path) {
+    std::error_code ec;
+    return !std::filesystem::exists(path, ec) && !ec;
 }
 
 void CollectModule(FixedDataModuleLists& job, const FixedDataModuleFile& module, std::vector<int>& touched,
@@ -149,9 +155,10 @@ int AddCopySourceIdsToPlan(const FixedDataModuleLists& job, ModuleWritePlan& pla
 }
 
 int AddChangedIdsToPlan(const FixedDataModuleLists& job, ModuleWritePlan& plan) {
-    AppendIfNew(plan, kPcProgrammingInfo);
-    for (int id : job.changedIds)
-        AppendIfNew(plan, id);
+    for (int id : job.changedIds) {
+        if (id != kPcProgrammingInfo)
+            AppendIfNew(plan, id);
+    }
     return 1;
 }
 
@@ -163,14 +170,18 @@ int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std:
     if (GetRadioAlignmentTemplateFileName(outgoing).empty())
         return 1;
     ModuleNumberRecord record(GetRadioModuleNumber(outgoing));
-    FixedDataModuleApplication application(readBack, outgoing, outgoingPlan, job.refusedIds);
+    FixedDataModuleApplication application(readBack, outgoing, outgoingPlan);
     const ModuleEntriesByPath conditional = GroupModuleEntries(job.entries);
     for (const std::string& name : names) {
         const FixedDataModuleFile& module = job.files.Module(ModulePath(name));
         if (!module.Name().valid)
             continue;
         const bool read = module.IsRead();
-        record.Take({name, module.Name().number, read, read && ModuleAppliesToRadio(module, outgoing)}, [&] {
+        const bool needsRefused = read && ModuleNeedsRefused(module, job.refusedIds);
+        const ModuleCandidate candidate{name, module.Name().number, read,
+                                        read && !needsRefused && ModuleAppliesToRadio(module, outgoing),
+                                        needsRefused, IsGone(module.Path())};
+        record.Take(candidate, [&] {
             return application.ApplyModule(module, job, OwnEntries(conditional, module.Path()));
         });
     }

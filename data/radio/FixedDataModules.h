@@ -8,9 +8,10 @@
 // number considered. Module problems never stop a write: a module or entry
 // that does not fit is passed over without a word; a module whose file
 // cannot be read, one whose file changed or went after the write chose it
-// (left, with the modules after it, to the next write) and one numbered
-// above the most the radio keeps are named to the user at the end of the
-// write and in the diagnostic log (ModuleNumberRecord).
+// or that reads data the radio refused to give (left, with the modules
+// after it, to the next write) and one numbered above the most the radio
+// keeps are named to the user at the end of the write and in the
+// diagnostic log (ModuleNumberRecord).
 #include "data/image/RadioDataImage.h"
 #include "data/radio/FixedDataModuleEntry.h"
 #include "data/radio/FixedDataModuleSet.h"
@@ -25,8 +26,9 @@
 // from (each read back, whatever the entries write), the data types the
 // applied entries changed (in ascending order), what is told of the modules
 // the application did not apply (ModuleNumberRecord), the module files
-// read for the write, and the data types the radio refused to give back
-// (their read-back blocks are blank, not the radio's data).
+// read for the write, and the data types the radio refused to give (their
+// blocks hold no data of the radio's: a module that reads one is passed
+// over, ModuleNeedsRefused).
 struct FixedDataModuleLists {
     std::vector<int> moduleIds;
     std::vector<_st_limited_entry> entries;
@@ -81,8 +83,11 @@ int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std:
 int AddModuleIdsToPlan(ModuleWritePlan& plan, std::vector<int>& touched, const std::vector<int>& excluded);
 int AddCheckIdsToPlan(const FixedDataModuleLists& job, ModuleWritePlan& plan);
 int AddCopySourceIdsToPlan(const FixedDataModuleLists& job, ModuleWritePlan& plan);
-// After the modules were applied: data type 6 (the module number went into
-// it), then every data type an applied entry changed. A type the modules
-// touched but no applied entry changed is left out, so that the radio keeps
-// its own bytes of it: the outgoing image holds the document's there.
+// After the modules were applied: every data type an applied entry changed
+// but data type 6, which the write sends last of all with the module number
+// in it, so that a write that fails on a module's block leaves the radio's
+// number as it was and the next write applies the module again. A type the
+// modules touched but no applied entry changed is left out, so that the
+// radio keeps its own bytes of it: the outgoing image holds the document's
+// there.
 int AddChangedIdsToPlan(const FixedDataModuleLists& job, ModuleWritePlan& plan);

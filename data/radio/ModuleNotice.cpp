@@ -14,6 +14,8 @@ ModuleText WhyText(ModuleBlocksRead why) {
         return ModuleText::Changed;
     case ModuleBlocksRead::Removed:
         return ModuleText::Removed;
+    case ModuleBlocksRead::Refused:
+        return ModuleText::Refused;
     default:
         return ModuleText::Unreadable;
     }
@@ -27,6 +29,7 @@ std::string Format(const ModuleTexts& texts, ModuleText which, const std::string
 void AddLines(std::vector<std::string>& lines, const ModuleNotice& notice, const ModuleTexts& texts) {
     switch (notice.kind) {
     case ModuleNoticeKind::PassedOver:
+    case ModuleNoticeKind::RemovedAfter:
         lines.push_back(Format(texts, WhyText(notice.why), notice.fileName));
         break;
     case ModuleNoticeKind::SameNumber:
@@ -55,6 +58,8 @@ const char* WhyLog(ModuleBlocksRead why) {
         return "its file changed after the write chose it";
     case ModuleBlocksRead::Removed:
         return "its file was removed after the write chose it";
+    case ModuleBlocksRead::Refused:
+        return "the radio refused to give data it reads";
     default:
         return "its file can no longer be read whole";
     }
@@ -82,7 +87,10 @@ std::string LogLine(const ModuleNotice& notice) {
         return module + " passed over: " + WhyLog(notice.why) + "; module " + notice.sameNumber +
                " of its number was applied before it, so the number does not stay below it.";
     case ModuleNoticeKind::HeldBack:
-        return module + " held back: a module before it was passed over; the next write applies it.";
+        return module + " held back: a module before it was passed over; the next write tries it again.";
+    case ModuleNoticeKind::RemovedAfter:
+        return module + " not applied: a module before it was passed over, and its file was removed after "
+                        "the write chose it.";
     case ModuleNoticeKind::NotRead:
         return module + " not applied: its file could not be read whole when the write chose it; it counts "
                         "as considered.";

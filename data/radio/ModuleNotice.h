@@ -18,9 +18,12 @@ enum class ModuleNoticeKind {
     // The same, after a module of its number applied (sameNumber): the
     // number cannot stay below it.
     SameNumber,
-    // After the one passed over, it would have applied: the next write
-    // applies it.
+    // After the one passed over, it was chosen (read or not): the next
+    // write chooses it again.
     HeldBack,
+    // After the one passed over, its file was gone: no later write chooses
+    // it.
+    RemovedAfter,
     // Its file could not be read when the write chose it: it counts as
     // considered.
     NotRead,
@@ -49,8 +52,8 @@ struct ModuleNotice {
     ModuleNextWrite next = ModuleNextWrite::Nothing;
 };
 
-// The texts of one program. The first three say why a module was passed
-// over (%s: its name); SameNumber follows such a line (%s: the module not
+// The texts of one program. The first three and Refused say why a module
+// was passed over (%s: its name); SameNumber follows such a line (%s: the module not
 // applied, then the module of its number that was); NotRead and
 // NumberTooLarge take a module's name; TriedAgain or OnlyIfForced follows
 // the lines of a module as its next write says; HeldBack takes the names
@@ -65,6 +68,7 @@ enum class ModuleText : std::size_t {
     TriedAgain,
     OnlyIfForced,
     HeldBack,
+    Refused,
     Count
 };
 inline constexpr std::size_t kModuleTextCount = static_cast<std::size_t>(ModuleText::Count);

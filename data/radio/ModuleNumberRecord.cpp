@@ -16,12 +16,16 @@ void ModuleNumberRecord::Take(const ModuleCandidate& module, const std::function
     }
     const bool applies = module.read && module.takesPart;
     if (!Applying()) {
-        if (applies)
+        if (module.removed)
+            Note(ModuleNoticeKind::RemovedAfter, module, ModuleBlocksRead::Removed);
+        else if (!module.read || applies || module.needsRefused)
             Note(ModuleNoticeKind::HeldBack, module);
         return;
     }
     if (!module.read) {
         Note(ModuleNoticeKind::NotRead, module);
+    } else if (module.needsRefused) {
+        return PassOver(module, ModuleBlocksRead::Refused);
     } else if (applies) {
         const ModuleBlocksRead read = apply();
         if (read != ModuleBlocksRead::Whole)

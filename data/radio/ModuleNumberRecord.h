@@ -19,6 +19,15 @@
 // against its twin. A module numbered above the most the radio keeps is
 // refused, so that no number the radio cannot hold is ever stored.
 //
+// A module counts only when all of it reached the radio: one that reads
+// data the radio refused to give (ModuleRadioTypes) is passed over as one
+// whose file changed, so that the next write tries it again.
+//
+// After a module was passed over, every later module the write chose is
+// named: held back, its file whether read or not, since the next write
+// chooses it again; a file removed since the write chose it is named as
+// removed, for no later write chooses or names it.
+//
 // What is told of a module not applied says what the next writes do with
 // it, and that follows the number stored: above it, the next write chooses
 // it again; at or below it, only a file marked FORCED is chosen, at every
@@ -42,6 +51,10 @@ struct ModuleCandidate {
     std::int64_t number = 0;
     bool read = false;      // its file was read whole when the write chose it
     bool takesPart = false; // its checks let it apply to the radio
+    // It reads data the radio refused to give: its checks cannot be made,
+    // nor its entries applied.
+    bool needsRefused = false;
+    bool removed = false; // its file is gone since the write chose it
 };
 
 class ModuleNumberRecord {

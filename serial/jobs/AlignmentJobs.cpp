@@ -48,34 +48,26 @@ bool HSCommunicationEvent::ReadAlignmentData(RadioDataImage* image) {
     return false;
 }
 
-// What the alignment writes back at its end (kWrittenIds) is the radio's
-// own data as read here, changed by the screens: a block the radio refuses
-// to give, asked again, would go back blank, so no alignment starts on it.
+// Every block read here decides or goes back: the identity the product,
+// password and template checks rest on, the data the screens show and
+// change, and what the alignment writes back at its end (kWrittenIds). A
+// block the radio refuses to give, asked again, holds nothing of the
+// radio's, so no alignment starts on it.
 bool HSCommunicationEvent::StartAlignmentAfterPowerOn(RadioDataImage* image, LegacyDataImage* legacy) {
     m_dialog->ShowStatus(kStatusUploading);
     m_dialog->ShowCancelButton(false);
     std::vector<std::uint16_t> refused;
-    if (!ReadIdListIntoImage(image, kIdentityIds, &refused)) {
+    if (!ReadIdListIntoImage(image, kIdentityIds, refused)) {
         CommErrorEvent(kResultCommunicationError);
         return false;
     }
-    if (!CheckRadioProduct(image))
+    if (!GaveEverything(refused) || !CheckRadioProduct(image))
         return false;
     if (!CheckRadioPassword(image))
         return false;
     return !StopIfCancelled() && LoadAlignmentTemplate(image, legacy) && !StopIfCancelled() &&
-           ReadAlignmentBlocks(image, refused) && KeepsNothingRefused(refused) && !StopIfCancelled() &&
+           ReadAlignmentBlocks(image, refused) && GaveEverything(refused) && !StopIfCancelled() &&
            TuneAlignmentChannel(legacy);
-}
-
-bool HSCommunicationEvent::KeepsNothingRefused(const std::vector<std::uint16_t>& refused) {
-    for (std::uint16_t id : kWrittenIds) {
-        if (std::find(refused.begin(), refused.end(), id) != refused.end()) {
-            CommErrorEvent(kResultRadioRefusedKeptData);
-            return false;
-        }
-    }
-    return true;
 }
 
 // The template must give its channel block whole: the first channel of that
@@ -101,7 +93,7 @@ bool HSCommunicationEvent::ReadAlignmentBlocks(RadioDataImage* image, std::vecto
     m_dialog->SetProgressRange(1);
     m_dialog->SetProgressPosition(0);
     m_dialog->ShowProgressBar(true);
-    const bool read = ReadIdListIntoImage(image, kAlignmentDataIds, &refused);
+    const bool read = ReadIdListIntoImage(image, kAlignmentDataIds, refused);
     if (read) {
         m_dialog->TransferSucceeded();
     } else {

@@ -38,10 +38,13 @@ bool IsSendableTable(const AnnouncementTransfer& transfer) {
 } // namespace
 
 bool HSCommunicationEvent::CheckAnnouncementRadio(RadioDataImage* image) {
-    if (!ReadIdListIntoImage(image, kIdentityIds)) {
+    std::vector<std::uint16_t> refused;
+    if (!ReadIdListIntoImage(image, kIdentityIds, refused)) {
         CommErrorEvent(kResultCommunicationError);
         return false;
     }
+    if (!GaveEverything(refused))
+        return false;
     if (!IsFamilyProduct(image)) {
         CommErrorEvent(kResultProductTypeMismatched);
         return false;
@@ -113,6 +116,7 @@ bool HSCommunicationEvent::SendAnnouncement(std::uint8_t number, const std::uint
 // ---- job 16: reading -------------------------------------------------------
 
 bool HSCommunicationEvent::ReadAnnouncementData(AnnouncementTransfer* transfer) {
+    m_refusalResult = kResultRadioRefusedData;
     m_dialog->SetCaption(kCaptionUpload);
     std::vector<std::uint32_t> offsets{0};
     std::vector<std::uint8_t> data;

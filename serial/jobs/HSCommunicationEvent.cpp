@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <system_error>
 #include <thread>
 
@@ -46,6 +47,11 @@ TransferDialogFactory& DialogFactory() {
 std::uint32_t DataTypeSize(std::uint16_t id) {
     _address_t info{};
     return GetDataTypeInfo(id, &info, 1) ? info.size : 0;
+}
+
+void NoteRefused(std::vector<std::uint16_t>& refused, std::uint16_t id) {
+    if (std::find(refused.begin(), refused.end(), id) == refused.end())
+        refused.push_back(id);
 }
 
 } // namespace
@@ -306,30 +312,30 @@ bool HSCommunicationEvent::MoveDataIdList(std::vector<_updonload_info_t>& list, 
 }
 
 bool HSCommunicationEvent::ReadDataIdList(std::vector<_updonload_info_t>& list,
-                                          std::vector<std::uint16_t>* kept) {
-    return MoveDataIdList(list, [this, kept](const _updonload_info_t& entry, std::uint16_t offset,
-                                             std::uint16_t length, std::uint8_t* buffer) {
+                                          std::vector<std::uint16_t>* refused) {
+    return MoveDataIdList(list, [this, refused](const _updonload_info_t& entry, std::uint16_t offset,
+                                                std::uint16_t length, std::uint8_t* buffer) {
         const auto id = static_cast<std::uint16_t>(entry.id);
-        bool refused = false;
-        if (!ReadGivenType(id, offset, length, buffer, kept, &refused))
+        const RadioRead read = refused ? m_command->DataSpecialReadKept_Retry(id, offset, length, buffer)
+                                       : m_command->DataSpecialRead_Retry(id, offset, length, buffer);
+        switch (read) {
+        case RadioRead::Given:
+            return true;
+        case RadioRead::Failed:
             return false;
+        case RadioRead::Refused:
+            break;
+        }
+        if (refused) {
+            NoteRefused(*refused, id);
+            return true;
+        }
         // The radio does not have the type: its block stays blank and must
         // not be saved or written back as if it had been read.
-        if (refused)
-            SetDataTypeSelected(id, 0);
+        std::memset(buffer, 0xFF, length);
+        SetDataTypeSelected(id, 0);
         return true;
     });
-}
-
-int HSCommunicationEvent::ReadGivenType(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
-                                        std::uint8_t* buffer, std::vector<std::uint16_t>* refused,
-                                        bool* blank) {
-    if (refused == nullptr)
-        return m_command->DataSpecialRead_Retry(id, offset, length, buffer, blank);
-    const int read = m_command->DataSpecialReadKept_Retry(id, offset, length, buffer, blank);
-    if (read && *blank && std::find(refused->begin(), refused->end(), id) == refused->end())
-        refused->push_back(id);
-    return read;
 }
 
 bool HSCommunicationEvent::WriteDataIdList(std::vector<_updonload_info_t>& list) {
@@ -383,7 +389,7 @@ bool HSCommunicationEvent::MoveBlocks(const TransferPlan& plan, bool write) {
 }
 
 bool HSCommunicationEvent::ReadIdListIntoImage(RadioDataImage* image, const int* ids,
-                                               std::vector<std::uint16_t>* refused) {
+                                               std::vector<std::uint16_t>& refused) {
     Sleep(kIdentityPauseMs);
     for (; *ids != -1; ++ids) {
         const auto id = static_cast<std::uint16_t>(*ids);
@@ -391,11 +397,28 @@ bool HSCommunicationEvent::ReadIdListIntoImage(RadioDataImage* image, const int*
         std::uint8_t* block = GetDataAddr(id, image);
         if (!GetDataTypeInfo(id, &info) || block == nullptr)
             continue;
-        bool blank = false;
-        if (!ReadGivenType(id, 0, static_cast<std::uint16_t>(info.size), block, refused, &blank))
+        switch (m_command->DataSpecialReadKept_Retry(id, 0, static_cast<std::uint16_t>(info.size), block)) {
+        case RadioRead::Given:
+            break;
+        case RadioRead::Refused:
+            NoteRefused(refused, id);
+            break;
+        case RadioRead::Failed:
             return false;
+        }
     }
     return true;
+}
+
+bool HSCommunicationEvent::GaveEverything(const std::vector<std::uint16_t>& refused) {
+    return refused.empty() || StopForRefusal(refused.front());
+}
+
+bool HSCommunicationEvent::StopForRefusal(std::uint16_t id) {
+    HS_LOG(kLogError, FormatString("the radio refused to give data type %u, asked again; the job stops",
+                                   static_cast<unsigned>(id)));
+    CommErrorEvent(m_refusalResult);
+    return false;
 }
 
 bool HSCommunicationEvent::SendsNothingRefused(const TransferPlan& plan,
@@ -429,11 +452,12 @@ bool HSCommunicationEvent::WriteProgrammingInformation(RadioDataImage* image, bo
     return true;
 }
 
-bool HSCommunicationEvent::TransferPlanWithProgress(TransferPlan& plan, bool write, int extraSteps) {
+bool HSCommunicationEvent::TransferPlanWithProgress(TransferPlan& plan, bool write, int extraSteps,
+                                                    std::vector<std::uint16_t>* refused) {
     m_dialog->SetProgressRange(CountTransferSteps(plan) + extraSteps);
     m_dialog->SetProgressPosition(0);
     m_dialog->ShowProgressBar(true);
-    const bool moved = write ? WriteDataIdList(plan.dataIds) : ReadDataIdList(plan.dataIds);
+    const bool moved = write ? WriteDataIdList(plan.dataIds) : ReadDataIdList(plan.dataIds, refused);
     if (moved)
         m_dialog->TransferSucceeded();
     else
@@ -470,8 +494,9 @@ bool HSCommunicationEvent::cmd_PowerOn(int callerKind, int mode) {
         }
         ShowRadioAnswered(callerKind);
         Sleep(kAfterPowerOnSleepMs);
+        // Only whether the radio answers: a refusal is an answer too.
         std::uint8_t probe = 0;
-        if (m_command->DataSpecialRead(kProductInfoId, 0, 1, &probe)) {
+        if (m_command->DataSpecialRead(kProductInfoId, 0, 1, &probe) != RadioRead::Failed) {
             CommErrorEvent(kResultNone);
             return true;
         }
@@ -514,12 +539,26 @@ void HSCommunicationEvent::ShowRadioAnswered(int callerKind) {
 
 // ---- identity checks -----------------------------------------------------
 
-bool HSCommunicationEvent::ReadScratchBlock(std::uint16_t id, RadioDataImage* image, int tries) {
-    for (int attempt = 0; attempt < tries; ++attempt) {
-        if (m_command->DataSpecialRead(id, 0, static_cast<std::uint16_t>(DataTypeSize(id)),
-                                       GetDataAddr(id, image)))
-            return true;
+bool HSCommunicationEvent::ReadScratchBlock(std::uint16_t id, RadioDataImage* image, int failedResult,
+                                            int tries) {
+    RadioRead read = RadioRead::Failed;
+    for (int attempt = 0; attempt < tries && read == RadioRead::Failed; ++attempt)
+        read = m_command->DataSpecialReadKept(id, 0, static_cast<std::uint16_t>(DataTypeSize(id)),
+                                              GetDataAddr(id, image));
+    return TakeRead(read, id, failedResult);
+}
+
+bool HSCommunicationEvent::TakeRead(RadioRead read, std::uint16_t id, int failedResult) {
+    switch (read) {
+    case RadioRead::Given:
+        return true;
+    case RadioRead::Refused:
+        return StopForRefusal(id);
+    case RadioRead::Failed:
+        break;
     }
+    DebugPrintf("DataSpecialRead NG\n");
+    CommErrorEvent(failedResult);
     return false;
 }
 
@@ -528,41 +567,40 @@ bool HSCommunicationEvent::ReadRadioIdentity() {
     RadioImageHolder scratch;
     ResetRadioImage(scratch.Image());
     RadioDataImage* image = scratch.Image();
-    if (!ReadScratchBlock(kFirmwareArmId, image, 2) || !ReadScratchBlock(kProductInfoId, image) ||
-        !ReadScratchBlock(kRadioInfoId, image)) {
-        DebugPrintf("DataSpecialRead NG\n");
+    if (!ReadScratchBlock(kFirmwareArmId, image, kResultProductTypeError, 2) ||
+        !ReadScratchBlock(kProductInfoId, image, kResultProductTypeError) ||
+        !ReadScratchBlock(kRadioInfoId, image, kResultProductTypeError))
         return false;
-    }
-    return HasFirmwareMarker(image) && CheckProductInfo(image);
+    if (HasFirmwareMarker(image) && CheckProductInfo(image))
+        return true;
+    CommErrorEvent(kResultProductTypeError);
+    return false;
 }
 
 bool HSCommunicationEvent::CheckFirmwareMarker() {
     Sleep(kIdentityPauseMs);
     RadioImageHolder scratch;
     ResetRadioImage(scratch.Image());
-    if (!ReadScratchBlock(kFirmwareArmId, scratch.Image())) {
-        DebugPrintf("DataSpecialRead NG\n");
+    if (!ReadScratchBlock(kFirmwareArmId, scratch.Image(), kResultRecoveryProductError))
         return false;
-    }
-    return HasFirmwareMarker(scratch.Image());
+    if (HasFirmwareMarker(scratch.Image()))
+        return true;
+    CommErrorEvent(kResultRecoveryProductError);
+    return false;
 }
 
 bool HSCommunicationEvent::CheckDestination() {
     RadioImageHolder scratch;
     ResetRadioImage(scratch.Image());
     // A radio whose destination cannot be read is not let through.
-    if (!ReadScratchBlock(kPcProgramInfoId, scratch.Image())) {
-        CommErrorEvent(kResultCommunicationError);
+    if (!ReadScratchBlock(kPcProgramInfoId, scratch.Image(), kResultCommunicationError))
         return false;
-    }
     if (DestinationCode(scratch.Image()) == kDestinationChinaSpecial) {
         CommErrorEvent(kResultDestinationChinaSpecial);
         return false;
     }
-    if (!ReadScratchBlock(kPcProgramInfoId, scratch.Image())) {
-        CommErrorEvent(kResultCommunicationError);
+    if (!ReadScratchBlock(kPcProgramInfoId, scratch.Image(), kResultCommunicationError))
         return false;
-    }
     const int destination = DestinationCode(scratch.Image());
     if (destination == kDestinationChina || destination == kDestinationChinaSpecial) {
         CommErrorEvent(kResultDestinationChina);
@@ -574,10 +612,8 @@ bool HSCommunicationEvent::CheckDestination() {
 bool HSCommunicationEvent::ReadRadioPassword() {
     RadioImageHolder scratch;
     ResetRadioImage(scratch.Image());
-    if (!ReadScratchBlock(kPasswordId, scratch.Image())) {
-        CommErrorEvent(kResultCommunicationError);
+    if (!ReadScratchBlock(kPasswordId, scratch.Image(), kResultCommunicationError))
         return false;
-    }
     return CheckRadioPassword(scratch.Image());
 }
 
@@ -611,6 +647,7 @@ bool HSCommunicationEvent::AskForPassword(const RadioDataImage* image) {
 bool HSCommunicationEvent::ReadRadio(RadioDataImage* target) {
     TransferPlan plan;
     plan.image = target;
+    m_refusalResult = kResultRadioRefusedData;
     m_dialog->SetCaption(kCaptionUpload);
     bool answered = false;
     bool succeeded = false;
@@ -624,19 +661,15 @@ bool HSCommunicationEvent::ReadRadio(RadioDataImage* target) {
 
 bool HSCommunicationEvent::ReadRadioAfterPowerOn(TransferPlan& plan) {
     m_dialog->ShowStatus(kStatusUploading);
-    if (!ReadRadioIdentity()) {
-        CommErrorEvent(kResultProductTypeError);
+    if (!ReadRadioIdentity() || !ReadRadioPassword() || !CheckDestination())
         return false;
-    }
-    if (!ReadRadioPassword() || !CheckDestination())
-        return false;
+    // The radio information gives the plan its channel count.
     _address_t info{};
     if (GetDataTypeInfo(kRadioInfoId, &info) &&
-        !m_command->DataSpecialRead_Retry(kRadioInfoId, 0, static_cast<std::uint16_t>(info.size),
-                                          GetDataAddr(kRadioInfoId, plan.image))) {
-        CommErrorEvent(kResultCommunicationError);
+        !TakeRead(m_command->DataSpecialReadKept_Retry(kRadioInfoId, 0, static_cast<std::uint16_t>(info.size),
+                                                       GetDataAddr(kRadioInfoId, plan.image)),
+                  kRadioInfoId, kResultCommunicationError))
         return false;
-    }
     ClearTransferPlan(plan);
     BuildReadPlan(plan);
     return TransferPlanWithProgress(plan, false);

@@ -14,6 +14,7 @@
 #include "serial/jobs/TransferObserver.h"
 #include "serial/plans/SelectDownloadParameter.h"
 #include "serial/plans/TransferPlan.h"
+#include "serial/plans/TransferResultTable.h"
 #include "serial/protocol/HSComCommandRetry.h"
 #include "serial/protocol/RadioIdentityChecks.h"
 
@@ -95,19 +96,26 @@ public:
 
     // Transfer loops; each stops at the first failure (code 6) or at the
     // cancel byte (code 0).
-    // A read of data a write keeps gives kept: a type the radio refuses is
-    // asked again (DataSpecialReadKept_Retry), and one it still refuses goes
-    // into kept, its block blank, so that the write never sends the blank
-    // as the radio's data.
-    bool ReadDataIdList(std::vector<_updonload_info_t>& list, std::vector<std::uint16_t>* kept = nullptr);
+    // Without refused, the Upload's reads: a type the radio refuses is one
+    // it does not have, its block is left blank (0xFF) and deselected, so
+    // that it is neither saved nor written back as if it had been read.
+    // With refused, reads of data a decision or a write rests on: a type
+    // the radio refuses is asked again (DataSpecialReadKept_Retry), one it
+    // still refuses goes into refused and its block keeps what it held;
+    // the caller decides. The selected flags stay as they are.
+    bool ReadDataIdList(std::vector<_updonload_info_t>& list, std::vector<std::uint16_t>* refused = nullptr);
     bool WriteDataIdList(std::vector<_updonload_info_t>& list);
     bool ReadBlocksFromRadio(const TransferPlan& plan);
     // The plan's byte-area ranges and flash blocks from the image to the radio.
     bool WriteRadioBlocks(const TransferPlan& plan);
-    // Reads each known, enabled id of a list ended by -1 whole into the image;
-    // with refused given, as data a write keeps (ReadDataIdList).
-    bool ReadIdListIntoImage(RadioDataImage* image, const int* ids,
-                             std::vector<std::uint16_t>* refused = nullptr);
+    // Reads each known, enabled id of a list ended by -1 whole into the
+    // image, a refusal asked again; the ids the radio still refused go into
+    // refused, their blocks as they were. False when a read failed.
+    bool ReadIdListIntoImage(RadioDataImage* image, const int* ids, std::vector<std::uint16_t>& refused);
+    // Stops the job when the radio refused any data it rests on: the result
+    // says the radio refused (the job's refusal result). True when refused
+    // is empty.
+    bool GaveEverything(const std::vector<std::uint16_t>& refused);
     // False, with the result that says so, when the plan would send a type
     // whose block is the blank of a refused read (refused); a write checks
     // it before it sends anything.
@@ -116,18 +124,20 @@ public:
     // today's date: whole, or when the radio refused to give it only the
     // bytes the write sets itself (ProgrammingInformationSetByWrite).
     bool WriteProgrammingInformation(RadioDataImage* image, bool refused);
-    // A data type the radio answers; a refusal is asked again when refused
-    // is given, and goes into it when it stands.
-    int ReadGivenType(std::uint16_t id, std::uint16_t offset, std::uint16_t length, std::uint8_t* buffer,
-                      std::vector<std::uint16_t>* refused, bool* blank);
-
-    // Power-on and the radio's identity.
+    // Power-on and the radio's identity. Each check that reads the radio
+    // stops the job with the refusal result when the radio refused, asked
+    // again, to give what it checks: no check passes or fails on data
+    // nobody read.
     bool cmd_PowerOn(int callerKind, int mode);
+    // Types 1, 3 and 5 name this product; else Product Type Error.
     bool ReadRadioIdentity();
+    // Type 1 carries the firmware marker; else the recovery's product error.
     bool CheckFirmwareMarker();
     bool CheckDestination();
     bool ReadRadioPassword();
     bool CheckRadioPassword(const RadioDataImage* image);
+    // What the job ends with when the radio refused data it rests on.
+    int RefusalResult() const { return m_refusalResult; }
 
     // Job 24: reads the radio into the image.
     bool ReadRadio(RadioDataImage* target);
@@ -197,14 +207,23 @@ private:
                                          std::uint16_t length, std::uint8_t* buffer)>;
     bool MoveDataIdList(std::vector<_updonload_info_t>& list, const ChunkMove& move);
     bool MoveBlocks(const TransferPlan& plan, bool write);
-    // Sets the bar for the plan, moves its data ids and lets the bar run out.
-    bool TransferPlanWithProgress(TransferPlan& plan, bool write, int extraSteps = 1);
+    // Sets the bar for the plan, moves its data ids and lets the bar run out;
+    // a read with refused given reads as ReadDataIdList does with it.
+    bool TransferPlanWithProgress(TransferPlan& plan, bool write, int extraSteps = 1,
+                                  std::vector<std::uint16_t>* refused = nullptr);
     void WaitProgressDrained();
 
     bool ProbeForCloneMode(int callerKind);
     bool WaitForPowerOn(int callerKind, int mode, int attempt);
     void ShowRadioAnswered(int callerKind);
-    bool ReadScratchBlock(std::uint16_t id, RadioDataImage* image, int tries = 1);
+    // One block into a scratch image, tries attempts on failure, a refusal
+    // asked again; false with the job's result set (failedResult when no
+    // attempt was answered, the refusal result when the radio refused).
+    bool ReadScratchBlock(std::uint16_t id, RadioDataImage* image, int failedResult, int tries = 1);
+    // Records the refusal of the id: the job's result and the log.
+    bool StopForRefusal(std::uint16_t id);
+    // True for data given; else false with the job's result set.
+    bool TakeRead(RadioRead read, std::uint16_t id, int failedResult);
     bool AskForPassword(const RadioDataImage* image);
     bool ReadRadioAfterPowerOn(TransferPlan& plan);
     // The end of every job that opened the port.
@@ -219,9 +238,6 @@ private:
     bool StartAlignmentAfterPowerOn(RadioDataImage* image, LegacyDataImage* legacy);
     bool LoadAlignmentTemplate(const RadioDataImage* image, LegacyDataImage* legacy);
     bool ReadAlignmentBlocks(RadioDataImage* image, std::vector<std::uint16_t>& refused);
-    // False, with the result that says so, when the radio refused a block
-    // the alignment writes back.
-    bool KeepsNothingRefused(const std::vector<std::uint16_t>& refused);
     bool TuneAlignmentChannel(const LegacyDataImage* legacy);
 
     bool CheckSelectiveTarget(const SelectDownloadParameter& selection, RadioDataImage* radio,
@@ -247,11 +263,13 @@ private:
     bool ReadBackForWrite(WriteJobState& state);
     bool WritePlannedTypes(WriteJobState& state);
     void OfferFirmwareUpdate(RadioDataImage* outgoing);
-    void SelectIdentityTypes(const int* ids);
+    // Selects the types of the list the radio gave.
+    void SelectGivenTypes(const int* ids, const std::vector<std::uint16_t>& refused);
 
     HSComCommandRetry* m_command;
     bool m_ownsCommand;
     int m_resultCode = 0;
+    int m_refusalResult = kResultRadioRefusedKeptData;
     int m_passwordCheck = 0;
     RadioPasswordDigits m_passwordValues{};
     TransferObserver* m_dialog = nullptr;

@@ -92,11 +92,12 @@ bool HSCommunicationEvent::WriteRadioSelected(RadioDataImage* image) {
 // count where the selection needs it.
 bool HSCommunicationEvent::CheckSelectiveTarget(const SelectDownloadParameter& selection,
                                                 RadioDataImage* radio, const RadioDataImage* data) {
-    if (!ReadIdListIntoImage(radio, kIdentityIds)) {
+    std::vector<std::uint16_t> refused;
+    if (!ReadIdListIntoImage(radio, kIdentityIds, refused)) {
         CommErrorEvent(kResultCommunicationError);
         return false;
     }
-    if (!CheckDestination() || !CheckRadioProduct(radio))
+    if (!GaveEverything(refused) || !CheckDestination() || !CheckRadioProduct(radio))
         return false;
     if (IsChannelItemSelected(selection) && !ProductTypeMatches(radio, data)) {
         CommErrorEvent(kResultFrequencyBandMismatched);

@@ -34,9 +34,7 @@ bool HSCommunicationEvent::RecoverRadioData(RadioDataImage*) {
         return false;
     }
     bool recovered = false;
-    if (!CheckFirmwareMarker()) {
-        CommErrorEvent(kResultRecoveryProductError);
-    } else {
+    if (CheckFirmwareMarker()) {
         recovered = m_command->DataFromBackup_Retry(0) != 0;
         CommErrorEvent(recovered ? kResultRecoveryCompleted : kResultCommunicationError);
     }
@@ -58,16 +56,21 @@ bool HSCommunicationEvent::Maintenance(RadioDataImage* image) {
 }
 
 // Ends the exchange itself where the radio expects it; a failed read or
-// product check leaves that to the closing of the port.
+// product check leaves that to the closing of the port. The product check,
+// the destination and the identity the document takes afterwards all come
+// from these reads: a type the radio refuses, asked again, stops it.
 bool HSCommunicationEvent::MaintainAfterPowerOn(TransferPlan& plan) {
     RadioDataImage* image = plan.image;
     m_dialog->ShowStatus(kStatusUploading);
     for (int id : kMaintenanceReadIds)
         AddDataIdToPlan(plan, static_cast<std::uint16_t>(id));
-    if (!TransferPlanWithProgress(plan, false, 0)) {
+    std::vector<std::uint16_t> refused;
+    if (!TransferPlanWithProgress(plan, false, 0, &refused)) {
         CommErrorEvent(kResultCommunicationError);
         return false;
     }
+    if (!GaveEverything(refused))
+        return false;
     if (!IsFamilyProduct(image)) {
         CommErrorEvent(kResultProductTypeMismatched);
         return false;

@@ -37,6 +37,9 @@ constexpr std::uint16_t kArmFirmwareId = 1;
 constexpr std::uint32_t kWideBandwidthMax = 1;
 constexpr std::uint32_t kNarrowBandwidth = 2;
 constexpr int kIdentityIds[] = {0, 1, 2, 3, 4, 5, 6, -1};
+// The identity a Download decides on: the product checks, the band, the
+// firmware it offers. The module number (6) it can do without.
+constexpr std::uint16_t kDecidingIdentityIds[] = {0, 1, 2, 3, 4, 5};
 constexpr int kFirmwareIds[] = {0, 1, 2, -1};
 constexpr ModuleTextIds kModuleTextIds = {{
     {ModuleText::Changed, IDS_MODULE_CHANGED},
@@ -48,6 +51,7 @@ constexpr ModuleTextIds kModuleTextIds = {{
     {ModuleText::TriedAgain, IDS_MODULE_TRIED_AGAIN},
     {ModuleText::OnlyIfForced, IDS_MODULE_ONLY_IF_FORCED},
     {ModuleText::HeldBack, IDS_MODULES_HELD_BACK},
+    {ModuleText::Refused, IDS_MODULE_REFUSED},
 }};
 static_assert(GivesEveryModuleTextOnce(kModuleTextIds));
 
@@ -117,11 +121,15 @@ bool HSCommunicationEvent::WriteRadioAfterPowerOn(WriteJobState& state) {
     RadioDataImage* outgoing = state.outgoing;
     m_dialog->ShowStatus(kStatusDownloading);
     m_dialog->ShowCancelButton(false);
-    if (!ReadIdListIntoImage(outgoing, kIdentityIds, &state.refused)) {
+    if (!ReadIdListIntoImage(outgoing, kIdentityIds, state.refused)) {
         CommErrorEvent(kResultCommunicationError);
         return false;
     }
-    SelectIdentityTypes(kIdentityIds);
+    for (std::uint16_t id : kDecidingIdentityIds) {
+        if (Contains(state.refused, id))
+            return StopForRefusal(id);
+    }
+    SelectGivenTypes(kIdentityIds, state.refused);
     if (!CheckDestination() || !CheckWriteTarget(state))
         return false;
     ChooseModules(state, !Contains(state.refused, kPcProgramInfoId));
@@ -232,15 +240,17 @@ void HSCommunicationEvent::OfferFirmwareUpdate(RadioDataImage* outgoing) {
     if (!update.written)
         m_dialog->AddNoteAfterResult(FirmwareNotUpdatedText(update));
     m_command->OpenAndConfigure();
+    std::vector<std::uint16_t> refused;
     if (cmd_PowerOn(kPowerOnReconnect, HSComCommand::kCloneMode) &&
-        ReadIdListIntoImage(outgoing, kFirmwareIds))
-        SelectIdentityTypes(kFirmwareIds);
+        ReadIdListIntoImage(outgoing, kFirmwareIds, refused))
+        SelectGivenTypes(kFirmwareIds, refused);
 }
 
-void HSCommunicationEvent::SelectIdentityTypes(const int* ids) {
+// A type the radio refused keeps the document's block and selection.
+void HSCommunicationEvent::SelectGivenTypes(const int* ids, const std::vector<std::uint16_t>& refused) {
     for (; *ids != -1; ++ids) {
         const auto id = static_cast<std::uint16_t>(*ids);
-        if (GetDataTypeInfo(id) == 1)
+        if (GetDataTypeInfo(id) == 1 && !Contains(refused, id))
             SetDataTypeSelected(id, 1);
     }
 }

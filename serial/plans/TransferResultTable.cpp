@@ -24,7 +24,7 @@ constexpr TransferResultRow Row(int code, unsigned caption, unsigned style) {
     return {code, IDS_TRANSFER_RESULT_BASE + static_cast<unsigned>(code), caption, style};
 }
 
-constexpr std::array<TransferResultRow, 49> kTable = {{
+constexpr std::array<TransferResultRow, 50> kTable = {{
     Row(1, kError, kExclamation),
     Row(2, kError, kExclamation),
     Row(3, kError, kExclamation),
@@ -74,6 +74,7 @@ constexpr std::array<TransferResultRow, 49> kTable = {{
     Row(46, kProgram, kInformation),
     Row(47, kProgram, kExclamation),
     {kResultRadioRefusedKeptData, IDS_RADIO_REFUSED_KEPT_DATA, kError, kExclamation},
+    {kResultRadioRefusedData, IDS_RADIO_REFUSED_DATA, kError, kExclamation},
 }};
 
 } // namespace

@@ -14,7 +14,7 @@ struct TransferResultRow {
     unsigned style;     // message-box style
 };
 
-// The 49 rows, searched in order.
+// The 50 rows, searched in order.
 std::span<const TransferResultRow> TransferResultTable();
 // The row of a code; null when the table has none.
 const TransferResultRow* FindTransferResult(int code);
@@ -43,9 +43,10 @@ enum TransferResultCode : int {
     kResultAlignmentCompleted = 43,
     kResultMaxGroupMismatched = 47,
     kResultNarrowbandQuestion = IDS_NARROWBAND_DOWNLOAD_QUESTION,
-    // A write stopped before it sent anything: the radio refused, asked
-    // again, to give data the write keeps.
+    // A job stopped before it wrote anything: the radio refused, asked
+    // again, to give data the job rests on (a write's, or a read's).
     kResultRadioRefusedKeptData = IDS_RADIO_REFUSED_KEPT_DATA,
+    kResultRadioRefusedData = IDS_RADIO_REFUSED_DATA,
 };
 
 // The translated message; empty for a code not in the table.

@@ -118,10 +118,6 @@ bool HSComCommand::CopyAnswerData(TransactionRequest& t) {
 bool HSComCommand::CopyReadAnswer(TransactionRequest& t) {
     if (t.answer[0] != kNak)
         return CopyAnswerData(t);
-    if (t.destination == nullptr || t.requestLength < static_cast<int>(kDataReadFrameSize))
-        return false;
-    const std::size_t length = static_cast<std::size_t>((t.request[7] << 8) | t.request[8]);
-    std::memset(t.destination, 0xFF, length);
     t.refused = true;
     return true;
 }
@@ -254,16 +250,19 @@ int HSComCommand::ExchangeForWord(const std::vector<std::uint8_t>& request, std:
     return result;
 }
 
-int HSComCommand::DataSpecialRead(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
-                                  void* destination, bool* refused) {
-    if (refused)
-        *refused = false;
-    if (!IsDataLength(length))
-        return ArgumentError("DataSpecialRead", "Len");
+RadioRead HSComCommand::DataSpecialRead(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
+                                        void* destination) {
+    if (!IsDataLength(length)) {
+        ArgumentError("DataSpecialRead", "Len");
+        return RadioRead::Failed;
+    }
     std::uint8_t frame[kDataReadFrameSize];
     BuildDataReadFrame(length, offset, id, frame);
-    return Exchange({frame, frame + kDataReadFrameSize}, DataAnswerSize(length), kAnswerTimeoutMs,
-                    CopyReadAnswer, destination, refused);
+    bool refused = false;
+    if (!Exchange({frame, frame + kDataReadFrameSize}, DataAnswerSize(length), kAnswerTimeoutMs, CopyReadAnswer,
+                  destination, &refused))
+        return RadioRead::Failed;
+    return refused ? RadioRead::Refused : RadioRead::Given;
 }
 
 int HSComCommand::DataSpecialWrite(std::uint16_t id, std::uint16_t offset, std::uint16_t length,

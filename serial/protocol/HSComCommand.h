@@ -5,6 +5,7 @@
 // answer is read. One method per radio command, each a single attempt that
 // returns 1 on success and 0 on failure; retries, pauses and the cancel byte
 // belong to HSComCommandRetry.
+#include "serial/protocol/RadioRead.h"
 #include "serial/protocol/Serialport.h"
 
 #include <atomic>
@@ -20,7 +21,8 @@ struct TransactionRequest {
     const std::uint8_t* request = nullptr;
     std::uint8_t* answer = nullptr; // answerLength bytes
     void* destination = nullptr;    // where a data check copies the answer's data
-    // Set by CopyReadAnswer when the radio refused the read (NAK).
+    // Set by CopyReadAnswer when the radio refused the read (NAK); the
+    // destination is then untouched.
     bool refused = false;
 };
 
@@ -47,8 +49,8 @@ public:
     // A data answer to this request: its data (answerLength - 5 bytes) goes
     // to the destination.
     static bool CopyAnswerData(TransactionRequest& request);
-    // As CopyAnswerData, except that a refusal (NAK) fills the requested
-    // length at the destination with 0xFF, succeeds, and is marked refused.
+    // As CopyAnswerData, except that a refusal (NAK) is an answer too: it
+    // succeeds, is marked refused, and copies nothing.
     static bool CopyReadAnswer(TransactionRequest& request);
 
     // The power-on exchange: the radio sends "P" as it switches on, the PC
@@ -72,10 +74,8 @@ public:
     static void BuildDataReadFrame(std::uint16_t length, std::uint16_t offset, std::uint16_t id,
                                    std::uint8_t* frame);
 
-    // Data types of the memory image by id. A refused read succeeds with the
-    // area 0xFF; refused (when given) tells the caller it was refused.
-    int DataSpecialRead(std::uint16_t id, std::uint16_t offset, std::uint16_t length, void* destination,
-                        bool* refused = nullptr);
+    // Data types of the memory image by id: the bytes only when Given.
+    RadioRead DataSpecialRead(std::uint16_t id, std::uint16_t offset, std::uint16_t length, void* destination);
     int DataSpecialWrite(std::uint16_t id, std::uint16_t offset, std::uint16_t length, const void* data);
     int DataToBackup();
     int DataFromBackup();

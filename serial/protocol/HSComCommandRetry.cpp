@@ -128,20 +128,34 @@ int HSComCommandRetry::RxSaveDisable() {
     return RepeatUntilDone([&] { return HSComCommand::RxSaveEnable(0); }, kInARowTries);
 }
 
-int HSComCommandRetry::DataSpecialRead_Retry(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
-                                             void* destination, bool* refused) {
-    return RetryCommand([&] { return DataSpecialRead(id, offset, length, destination, refused); });
+RadioRead HSComCommandRetry::DataSpecialRead_Retry(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
+                                                   void* destination) {
+    RadioRead read = RadioRead::Failed;
+    RetryCommand([&] {
+        read = DataSpecialRead(id, offset, length, destination);
+        return read == RadioRead::Failed ? 0 : 1;
+    });
+    return read;
 }
 
-int HSComCommandRetry::DataSpecialReadKept_Retry(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
-                                                 void* destination, bool* refused) {
-    bool lastRefused = false;
-    const int given = RetryCommand([&] {
-        return DataSpecialRead(id, offset, length, destination, &lastRefused) != 0 && !lastRefused ? 1 : 0;
+RadioRead HSComCommandRetry::DataSpecialReadKept_Retry(std::uint16_t id, std::uint16_t offset,
+                                                       std::uint16_t length, void* destination) {
+    RadioRead read = RadioRead::Failed;
+    RetryCommand([&] {
+        read = DataSpecialRead(id, offset, length, destination);
+        return read == RadioRead::Given ? 1 : 0;
     });
-    if (refused)
-        *refused = given == 0 && lastRefused;
-    return given != 0 || lastRefused ? 1 : 0;
+    return read;
+}
+
+RadioRead HSComCommandRetry::DataSpecialReadKept(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
+                                                 void* destination) {
+    RadioRead read = DataSpecialRead(id, offset, length, destination);
+    for (int pass = 1; pass < kRetryPasses && read == RadioRead::Refused; ++pass) {
+        DelayMs(kRetryPauseMs);
+        read = DataSpecialRead(id, offset, length, destination);
+    }
+    return read;
 }
 
 int HSComCommandRetry::DataSpecialWrite_Retry(std::uint16_t id, std::uint16_t offset, std::uint16_t length,

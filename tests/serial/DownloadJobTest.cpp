@@ -160,10 +160,9 @@ TEST_F(DownloadJobTest, ReadsIdentityAndResidentDataThenWritesThePlanAndTheDate)
     EXPECT_EQ(Ids(kRead), reads);
     // The groups whole (25-28) with the group scan (30), channel blocks
     // 33-36, the DMR emergency block (102) and the text messages; then the
-    // module step's type 6 and the date.
+    // date and the module number, last.
     std::vector<int> writes = IdRanges(
         {{7, 11}, {14, 18}, {20, 36}, {65, 66}, {68, 79}, {100, 102}, {110, 171}, {173, 185}, {205, 205}});
-    writes.push_back(6);
     writes.push_back(6);
     EXPECT_EQ(Ids(kWrite), writes);
     EXPECT_EQ(FinalRequest(*simulator).command, kEndClone);
@@ -401,7 +400,7 @@ TEST_F(DownloadJobTest, ModulesAreWrittenAfterThePlanAndRaiseTheModuleNumber) {
 
     EXPECT_TRUE(Download());
     std::vector<int> writes = PlanWrites(100);
-    for (int id : {6, 80, 83, 6})
+    for (int id : {80, 83, 6})
         writes.push_back(id);
     EXPECT_EQ(Ids(kWrite), writes);
     const std::vector<std::uint8_t> hardware = RadioBlock(80);
@@ -431,7 +430,6 @@ TEST_F(DownloadJobTest, AnEntryNamingATypeWithoutABlockIsRefused) {
         EXPECT_TRUE(Download());
         EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
         std::vector<int> writes = PlanWrites(100);
-        writes.push_back(6);
         writes.push_back(6);
         EXPECT_EQ(Ids(kWrite), writes);
         const std::vector<int> reads = Ids(kRead);
@@ -485,8 +483,9 @@ TEST_F(DownloadJobTest, AModuleChangesOnlyTheBytesItsAppliedEntriesWrite) {
 // What the radio holds after a Download whose reads it refused. Asked
 // again, a refusal that passes leaves the Download as it would have been;
 // one that stands never goes back as the radio's data: the PC programming
-// information then takes only the date, the program version and the
-// destination, and a block the radio keeps stops the Download before
+// information refused at first, then given to the destination check, takes
+// only the date, the program version and the destination, and a refused
+// destination check or a block the radio keeps stops the Download before
 // anything is written.
 TEST_F(DownloadJobTest, ARefusedReadIsAskedAgainAndItsBlankNeverGoesToTheRadio) {
     struct Written {
@@ -500,9 +499,10 @@ TEST_F(DownloadJobTest, ARefusedReadIsAskedAgainAndItsBlankNeverGoesToTheRadio) 
         int result;
         std::vector<Written> last; // the writes after the plan
     } cases[] = {
-        {"nak:cmd=F3:id=6:times=2", kResultDownloadCompleted, {wholeSix, wholeSix}},
-        {"nak:cmd=F3:id=6", kResultDownloadCompleted, {{6, 0, 6}, {6, 8, 1}}},
-        {"nak:cmd=F3:id=101:times=2", kResultDownloadCompleted, {wholeSix, wholeSix}},
+        {"nak:cmd=F3:id=6:times=2", kResultDownloadCompleted, {wholeSix}},
+        {"nak:cmd=F3:id=6:times=3", kResultDownloadCompleted, {{6, 0, 6}, {6, 8, 1}}},
+        {"nak:cmd=F3:id=6", kResultRadioRefusedKeptData, {}},
+        {"nak:cmd=F3:id=101:times=2", kResultDownloadCompleted, {wholeSix}},
         {"nak:cmd=F3:id=101", kResultRadioRefusedKeptData, {}},
     };
     for (const auto& c : cases) {
@@ -595,7 +595,7 @@ TEST_F(DownloadJobTest, AModuleRewrittenAfterTheDownloadChoseItIsPassedOver) {
         ASSERT_TRUE(Download());
         // A conditional entry adds its type to the plan as it applies.
         std::vector<int> writes = PlanWrites(100);
-        for (int id : rewritten ? std::vector<int>{6, 6} : std::vector<int>{81, 6, 80, 6})
+        for (int id : rewritten ? std::vector<int>{6} : std::vector<int>{81, 80, 6})
             writes.push_back(id);
         EXPECT_EQ(Ids(kWrite), writes);
         std::vector<std::uint8_t> hardware = radio.at(80);

@@ -17,10 +17,9 @@ TEST_F(HSComCommandRetryTest, ReadSucceedsOnTheThirdAttemptAfterTwoPauses) {
     radio.Silent(11);
     radio.Answer(11, kNakFrame);
     Bytes area(32, 0);
-    bool refused = false;
-    EXPECT_EQ(com->DataSpecialRead_Retry(24, 0, 32, area.data(), &refused), 1);
-    EXPECT_TRUE(refused); // passed through from the attempt that succeeded
-    EXPECT_EQ(area, Bytes(32, 0xFF));
+    // The refusal is the answer of the attempt that succeeded; it gives no bytes.
+    EXPECT_EQ(com->DataSpecialRead_Retry(24, 0, 32, area.data()), RadioRead::Refused);
+    EXPECT_EQ(area, Bytes(32, 0));
     const auto& at = radio.RequestTimes();
     ASSERT_EQ(at.size(), 3u);
     for (int i = 1; i < 3; ++i) {
@@ -28,6 +27,52 @@ TEST_F(HSComCommandRetryTest, ReadSucceedsOnTheThirdAttemptAfterTwoPauses) {
         EXPECT_GE(gap, kSilentReadAttemptMs + 300);
         EXPECT_LT(gap, kSilentReadAttemptMs + 300 + 40);
     }
+}
+
+// The reads a decision or a write rests on ask a refusal again, 300 ms
+// later, up to three times in all; the last answer decides, and only data
+// given reach the destination. The identity checks' read makes one attempt
+// on failure.
+TEST_F(HSComCommandRetryTest, ReadsOfKeptDataAskARefusalAgain) {
+    const Bytes data = {1, 2, 3, 4};
+    const auto given = [&] { return Frame(0xF3, data); };
+    struct Answer {
+        bool silent;
+        Bytes frame;
+    };
+    const struct {
+        const char* name;
+        bool once; // DataSpecialReadKept, else DataSpecialReadKept_Retry
+        std::vector<Answer> answers;
+        RadioRead read;
+    } cases[] = {
+        {"refused twice, then given", false, {{false, kNakFrame}, {false, kNakFrame}, {false, given()}},
+         RadioRead::Given},
+        {"refused three times", false, {{false, kNakFrame}, {false, kNakFrame}, {false, kNakFrame}},
+         RadioRead::Refused},
+        {"silent, refused, silent", false, {{true, {}}, {false, kNakFrame}, {true, {}}}, RadioRead::Failed},
+        {"once: refused, then given", true, {{false, kNakFrame}, {false, given()}}, RadioRead::Given},
+        {"once: refused three times", true, {{false, kNakFrame}, {false, kNakFrame}, {false, kNakFrame}},
+         RadioRead::Refused},
+        {"once: silent", true, {{true, {}}}, RadioRead::Failed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = radio.Requests().size();
+        for (const Answer& answer : c.answers) {
+            if (answer.silent)
+                radio.Silent(11);
+            else
+                radio.Answer(11, answer.frame);
+        }
+        Bytes area(4, 0x5A);
+        const RadioRead read = c.once ? com->DataSpecialReadKept(9, 0, 4, area.data())
+                                      : com->DataSpecialReadKept_Retry(9, 0, 4, area.data());
+        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(area, read == RadioRead::Given ? data : Bytes(4, 0x5A));
+        EXPECT_EQ(radio.Requests().size() - before, c.answers.size());
+    }
+    EXPECT_TRUE(radio.Unexpected().empty());
 }
 
 TEST_F(HSComCommandRetryTest, RetriesGiveUpAfterThreeAttemptsAndRestoreAfterTwo) {
@@ -129,7 +174,7 @@ TEST_F(HSComCommandRetryTest, TheCancelByteStopsTheBlockOperationsOnly) {
 
     // The operations through RetryCommand leave the cancel byte to the caller.
     radio.Answer(11, Frame(0xF3, {0x42}));
-    EXPECT_EQ(com->DataSpecialRead_Retry(3, 0, 1, buffer), 1);
+    EXPECT_EQ(com->DataSpecialRead_Retry(3, 0, 1, buffer), RadioRead::Given);
     EXPECT_EQ(buffer[0], 0x42);
 
     com->SetCancel(0);

@@ -224,9 +224,10 @@ TEST_F(HSComCommandTest, ArgumentsOutOfRangeSendNothing) {
         std::function<int()> run;
         const char* text;
     } cases[] = {
-        {[&] { return cmd->DataSpecialRead(3, 0, 2049, buffer); },
+        {[&] { return cmd->DataSpecialRead(3, 0, 2049, buffer) == RadioRead::Given ? 1 : 0; },
          "HSComCommand::DataSpecialRead:Len error.\n"},
-        {[&] { return cmd->DataSpecialRead(3, 0, 0, buffer); }, "HSComCommand::DataSpecialRead:Len error.\n"},
+        {[&] { return cmd->DataSpecialRead(3, 0, 0, buffer) == RadioRead::Given ? 1 : 0; },
+         "HSComCommand::DataSpecialRead:Len error.\n"},
         {[&] { return cmd->DataSpecialWrite(3, 0, 2049, buffer); },
          "HSComCommand::DataSpecialWrite:Len error.\n"},
         {[&] { return cmd->ExtendFlashSpecialRead(1, 0, buffer); },
@@ -255,17 +256,15 @@ TEST_F(HSComCommandTest, ArgumentsOutOfRangeSendNothing) {
 TEST_F(HSComCommandTest, DataReadSendsTheIdOffsetAndLengthAndCopiesTheData) {
     radio.Answer(11, Frame(0xF3, {0xAB}));
     std::uint8_t byte = 0;
-    bool refused = true;
-    EXPECT_EQ(com->DataSpecialRead(3, 0, 1, &byte, &refused), 1);
+    EXPECT_EQ(com->DataSpecialRead(3, 0, 1, &byte), RadioRead::Given);
     EXPECT_EQ(radio.Requests().at(0),
               (Bytes{0xF3, 0x00, 0x08, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0xFF}));
     EXPECT_EQ(byte, 0xAB);
-    EXPECT_FALSE(refused);
 
     const Bytes block = Pattern(2048, 1);
     radio.Answer(11, Frame(0xF3, block));
     Bytes got(2048);
-    EXPECT_EQ(com->DataSpecialRead(0x00C2, 0x0800, 2048, got.data()), 1);
+    EXPECT_EQ(com->DataSpecialRead(0x00C2, 0x0800, 2048, got.data()), RadioRead::Given);
     EXPECT_EQ(radio.Requests().at(1), Frame(0xF3, {0x00, 0xC2, 0x08, 0x00, 0x08, 0x00}));
     EXPECT_EQ(got, block);
 
@@ -274,23 +273,21 @@ TEST_F(HSComCommandTest, DataReadSendsTheIdOffsetAndLengthAndCopiesTheData) {
     EXPECT_EQ(Bytes(frame, frame + 11), radio.Requests().at(0));
 }
 
-TEST_F(HSComCommandTest, ARefusedDataReadSucceedsBlankAndSaysSo) {
+// A refusal is an answer, not data: the destination keeps every byte it
+// held, so no caller can take a blank for the radio's bytes.
+TEST_F(HSComCommandTest, ARefusedDataReadGivesNoBytes) {
     radio.Answer(11, kNakFrame);
-    Bytes area(16, 0x00);
-    bool refused = false;
-    EXPECT_EQ(com->DataSpecialRead(7, 0, 16, area.data(), &refused), 1);
-    EXPECT_EQ(area, Bytes(16, 0xFF));
-    EXPECT_TRUE(refused);
+    Bytes area(16, 0x5A);
+    EXPECT_EQ(com->DataSpecialRead(7, 0, 16, area.data()), RadioRead::Refused);
+    EXPECT_EQ(area, Bytes(16, 0x5A));
 
     // A refusal of anything else is a failure, and so is a bare NAK byte
     // without its frame.
     radio.Answer(5, kNakFrame);
     EXPECT_EQ(com->DataToBackup(), 0);
     radio.Answer(11, {0x15});
-    area.assign(16, 0x00);
-    EXPECT_EQ(com->DataSpecialRead(7, 0, 16, area.data(), &refused), 0);
-    EXPECT_FALSE(refused);
-    EXPECT_EQ(area, Bytes(16, 0x00));
+    EXPECT_EQ(com->DataSpecialRead(7, 0, 16, area.data()), RadioRead::Failed);
+    EXPECT_EQ(area, Bytes(16, 0x5A));
 }
 
 TEST_F(HSComCommandTest, AnswersWithABadSumOrTheWrongCommandFail) {
@@ -342,7 +339,7 @@ TEST_F(HSComCommandTest, AShortAnswerFailsWithoutAPause) {
     radio.Answer(11, answer);
     Bytes area(4, 0);
     const std::uint32_t before = Now();
-    EXPECT_EQ(com->DataSpecialRead(3, 0, 4, area.data()), 0);
+    EXPECT_EQ(com->DataSpecialRead(3, 0, 4, area.data()), RadioRead::Failed);
     EXPECT_EQ(area, Bytes(4, 0));
     // The answer's budget (100 + 1500 ms) and no answer-time-out pause after it.
     const std::uint32_t spent = Now() - before;

@@ -160,7 +160,10 @@ TEST_F(SelectiveWriteJobTest, ABandMismatchMattersOnlyForTheChannelItems) {
 }
 
 // Key functions (17, 18) chosen while the radio refuses a read: asked again
-// it gives it, or its blank never goes back as the radio's data.
+// it gives it, or its blank never goes back as the radio's data. The PC
+// programming information the destination check read twice, then refused
+// to the read plan, takes only what the write sets; refused to the check,
+// nothing is written.
 TEST_F(SelectiveWriteJobTest, ARefusedReadIsAskedAgainAndItsBlankNeverGoesToTheRadio) {
     const struct {
         const char* fault;
@@ -169,7 +172,8 @@ TEST_F(SelectiveWriteJobTest, ARefusedReadIsAskedAgainAndItsBlankNeverGoesToTheR
     } cases[] = {
         {"nak:cmd=F3:id=17:times=2", kResultDownloadCompleted, {{17, 0, 32}, {18, 0, 32}, {6, 0, 16}}},
         {"nak:cmd=F3:id=17", kResultRadioRefusedKeptData, {}},
-        {"nak:cmd=F3:id=6", kResultDownloadCompleted, {{17, 0, 32}, {18, 0, 32}, {6, 0, 6}, {6, 8, 1}}},
+        {"nak:cmd=F3:id=6:skip=2", kResultDownloadCompleted, {{17, 0, 32}, {18, 0, 32}, {6, 0, 6}, {6, 8, 1}}},
+        {"nak:cmd=F3:id=6", kResultRadioRefusedKeptData, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);

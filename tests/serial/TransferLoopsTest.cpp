@@ -148,7 +148,9 @@ TEST_F(BlockReadTest, BlockReadStopsAtAFailureOrTheCancelByte) {
 TEST_F(BlockReadTest, IdListIntoImageSkipsUnknownAndDisabledTypes) {
     ASSERT_NO_FATAL_FAILURE(Open());
     const int ids[] = {0, 90, 199, 2, -1};
-    EXPECT_TRUE(event->ReadIdListIntoImage(document.Image(), ids));
+    std::vector<std::uint16_t> refused;
+    EXPECT_TRUE(event->ReadIdListIntoImage(document.Image(), ids, refused));
+    EXPECT_TRUE(refused.empty());
     std::vector<int> read;
     for (const RequestRecord& r : simulator->Requests())
         read.push_back(r.id);
@@ -157,7 +159,7 @@ TEST_F(BlockReadTest, IdListIntoImageSkipsUnknownAndDisabledTypes) {
 
     simulator->AddFault(Fault("noanswer:cmd=F3:id=1"));
     const int failing[] = {1, 2, -1};
-    EXPECT_FALSE(event->ReadIdListIntoImage(document.Image(), failing));
+    EXPECT_FALSE(event->ReadIdListIntoImage(document.Image(), failing, refused));
     EXPECT_EQ(FinalRequest(*simulator).id, 1);
 }
 

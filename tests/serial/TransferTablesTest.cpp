@@ -33,9 +33,9 @@ private:
     std::map<unsigned, std::string> m_strings;
 };
 
-TEST(TransferResultTableTest, HoldsFortyNineRowsWithTheirStylesAndCaptions) {
+TEST(TransferResultTableTest, HoldsFiftyRowsWithTheirStylesAndCaptions) {
     const auto table = TransferResultTable();
-    ASSERT_EQ(table.size(), 49u);
+    ASSERT_EQ(table.size(), 50u);
     // Searched in order: 5 stands before 4, and the narrowband question
     // between 19 and 20.
     EXPECT_EQ(table[3].code, 5);
@@ -60,6 +60,7 @@ TEST(TransferResultTableTest, HoldsFortyNineRowsWithTheirStylesAndCaptions) {
         {42, 0x40, 33694},
         {47, 0x30, 33691},
         {kResultRadioRefusedKeptData, 0x30, 33690},
+        {kResultRadioRefusedData, 0x30, 33690},
     };
     for (const Case& c : cases) {
         const TransferResultRow* row = FindTransferResult(c.code);

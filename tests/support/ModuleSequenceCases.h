@@ -3,7 +3,9 @@
 // added or made unreadable during a write (or readable again), one never
 // readable, several passed over, files of one number, one numbered beyond
 // what a radio keeps, copies over a type another module writes whole,
-// FORCED files, and a radio that refuses its module number, always or once.
+// FORCED files, a radio that refuses its module number, always, once, or
+// only when asked for it again for the modules, and a radio that refuses
+// the block the modules copy from, write into and count in.
 // Each write's outcome is the number the radio keeps, how often each module
 // applied so far and what the user is told; the programs word what they
 // tell (Words), the sequences and numbers are the same. What a write tells
@@ -69,14 +71,28 @@ struct Sequence {
     int refusesNumberOnceIn = 0;    // the write (from 1) whose first reading of it the radio refuses once
     int radioNumber = 0;            // the module number the radio keeps at first
     // In neutral words: "{W}" a write as the program names it, "{3}" the
-    // file of the digits 3.
+    // file of the digits 3, "{R}" what the program says of a radio that
+    // refuses its module number.
     std::vector<std::string> outcomes;
+    // The write (from 1) in which the radio gives its PC programming
+    // information as the write first asks for it, then refuses it every time
+    // it is asked for it again for the modules.
+    int refusesNumberToModulesIn = 0;
+    // The write (from 1) in which the radio refuses the counters block every
+    // time it is asked for it.
+    int refusesCountersIn = 0;
 };
 
-// A program's words for the neutral ones.
+// A program's words for the neutral ones, and how it reads the radio.
 struct Words {
     std::string letters; // of a module file name for any radio
     std::string write;
+    // What the program says of a radio that refuses its module number
+    // whenever asked: HS730's destination check stops the Download there.
+    std::string refusedNumber;
+    // How often the program asks for the PC programming information before
+    // it reads it back for the modules.
+    unsigned numberReadsFirst;
 };
 
 inline std::string InWords(const std::string& neutral, const Words& words) {
@@ -87,7 +103,10 @@ inline std::string InWords(const std::string& neutral, const Words& words) {
         if (open == std::string::npos || close == std::string::npos)
             return text + neutral.substr(at);
         const std::string key = neutral.substr(open + 1, close - open - 1);
-        text += neutral.substr(at, open - at) + (key == "W" ? words.write : words.letters + key + ".f482");
+        text += neutral.substr(at, open - at) +
+                (key == "W"   ? words.write
+                 : key == "R" ? words.refusedNumber
+                              : words.letters + key + ".f482");
         at = close + 1;
     }
     return text;
@@ -237,6 +256,22 @@ inline std::string NumberTooLarge(const std::string& digits) {
 }
 const std::string kWithoutNumber =
     "The fixed-data modules were not applied: the radio did not give the module number it keeps.";
+inline std::string Refused(const std::string& digits) {
+    return "Module {" + digits + "} was not applied: the radio refused to give data the module needs.";
+}
+
+// The faults of the radio in a write of the row, as radiosim's rules.
+inline std::vector<std::string> FaultsIn(int write, const Sequence& row, const Words& words) {
+    std::vector<std::string> faults;
+    if (write == row.refusesNumberOnceIn)
+        faults.push_back("nak:cmd=F3:id=6:times=1");
+    // Asked again, up to three times in all.
+    if (write == row.refusesNumberToModulesIn)
+        faults.push_back("nak:cmd=F3:id=6:skip=" + std::to_string(words.numberReadsFirst) + ":times=3");
+    if (write == row.refusesCountersIn)
+        faults.push_back("nak:cmd=F3:id=" + std::to_string(kCounters) + ":times=3");
+    return faults;
+}
 
 inline std::vector<Sequence> Sequences() {
     const std::vector<ModuleFile> five = {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}};
@@ -378,7 +413,7 @@ inline std::vector<Sequence> Sequences() {
          true,
          0,
          2,
-         same(Outcome(2, "0 0 0 0 0", kWithoutNumber))},
+         same(Outcome(2, "0 0 0 0 0", "{R}"))},
         // Asked again, the radio gives it: the write goes on as if it had
         // given it at once.
         {"a radio that refuses its module number once",
@@ -389,6 +424,54 @@ inline std::vector<Sequence> Sequences() {
          2,
          5,
          then({Outcome(7, "0 1 1 0", "")}, Outcome(8, "0 1 1 1", ""))},
+        // No module counts on a number the radio would not give it: the
+        // first is passed over, those after it held back, and the number
+        // stays.
+        {"a radio that gives its module number, then refuses it to the modules",
+         {{"1"}, {"2"}, {"3"}},
+         {},
+         "",
+         false,
+         0,
+         0,
+         then({Outcome(0, "0 0 0", Told({Refused("1"), kTriedAgain, HeldBack("{2}, {3}")}))},
+              Outcome(3, "1 1 1", "")),
+         1},
+        // Nothing is copied from, or written over, bytes nobody read.
+        {"a radio that refuses the counters in one write",
+         five,
+         {},
+         "",
+         false,
+         0,
+         0,
+         then({Outcome(0, "0 0 0 0 0", Told({Refused("1"), kTriedAgain, HeldBack("{2}, {3}, {4}, {5}")}))},
+              Outcome(5, "1 1 1 1 1", "")),
+         0,
+         1},
+        // After one passed over, every module the write chose is named: one
+        // removed since the write chose it as removed, for no later write
+        // chooses it; the others as left to the next write, which applies
+        // them.
+        {"a file removed after one was passed over",
+         five,
+         {{1, "2", Meddle::Change}, {1, "4", Meddle::Remove}},
+         "",
+         false,
+         0,
+         0,
+         then({Outcome(1, "1 0 0 0 0", Told({Changed("2"), kTriedAgain, HeldBack("{3}"), Removed("4"), HeldBack("{5}")}))},
+              Outcome(5, "1 1 1 0 1", ""))},
+        {"a file never readable after one was passed over",
+         five,
+         {{1, "2", Meddle::Change}},
+         "4",
+         false,
+         0,
+         0,
+         then({Outcome(1, "1 0 0 0 0", Told({Changed("2"), kTriedAgain, HeldBack("{3}, {4}, {5}")})),
+               Outcome(5, "1 1 1 0 1", Told({NotRead("4"), kOnlyIfForced}))},
+              Outcome(5, "1 1 1 0 1", ""))},
     };
 }
 

@@ -19,7 +19,9 @@ namespace {
 using namespace zu7;
 using namespace module_sequences;
 
-const Words kWords = {"xxxx", "write"};
+// The write asks for the PC programming information once to choose its
+// modules before it reads it back for them.
+const Words kWords = {"xxxx", "write", kWithoutNumber, 1};
 
 class ModuleWritesTest : public WriteFixture {
 protected:
@@ -137,11 +139,11 @@ TEST_F(ModuleWritesTest, EachModuleAppliesOnceWhateverBecomesOfItsFile) {
         WriteModules(row, folder);
         std::vector<std::string> outcomes;
         for (int n = 1; n <= kWrites; ++n) {
-            if (n == row.refusesNumberOnceIn) {
-                FaultRule once;
+            for (const std::string& fault : FaultsIn(n, row, kWords)) {
+                FaultRule rule;
                 std::string error;
-                ASSERT_TRUE(FaultRule::Parse("nak:cmd=F3:id=6:times=1", once, error)) << error;
-                simulator->AddFault(once);
+                ASSERT_TRUE(FaultRule::Parse(fault, rule, error)) << error;
+                simulator->AddFault(rule);
             }
             outcomes.push_back(Outcome(row, WriteFirmware()));
         }

@@ -95,6 +95,7 @@ constexpr ModuleTextIds kModuleTextIds = {{
     {ModuleText::TriedAgain, IDS_ZU7_MODULE_TRIED_AGAIN},
     {ModuleText::OnlyIfForced, IDS_ZU7_MODULE_ONLY_IF_FORCED},
     {ModuleText::HeldBack, IDS_ZU7_MODULES_HELD_BACK},
+    {ModuleText::Refused, IDS_ZU7_MODULE_REFUSED},
 }};
 static_assert(GivesEveryModuleTextOnce(kModuleTextIds));
 constexpr UINT kModulesWithoutNumberText = IDS_ZU7_MODULES_WITHOUT_NUMBER;

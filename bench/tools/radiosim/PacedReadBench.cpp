@@ -89,7 +89,7 @@ void BM_PacedReadPlanThroughTheLink(benchmark::State& state) {
         std::vector<std::uint8_t> buffer(2048);
         std::uint64_t wire = 0;
         for (auto [id, size] : plan) {
-            if (!com.DataSpecialRead_Retry(id, 0, size, buffer.data()))
+            if (com.DataSpecialRead_Retry(id, 0, size, buffer.data()) != RadioRead::Given)
                 state.SkipWithError("read failed");
             wire += 11 + size + 5;
         }

@@ -25,7 +25,10 @@ using namespace module_sequences;
 constexpr std::uint16_t kHardware = 0x50; // 256 bytes, outside the write plan too
 
 const std::string kCompleted = "Download is Completed!";
-const Words kWords = {"xxx", "Download"};
+// The identity read and the destination check's two ask for the PC
+// programming information before the read-back for the modules.
+const Words kWords = {"xxx", "Download",
+                      "The radio refused to give data it keeps, so nothing was written to the radio.", 3};
 
 class ModuleDownloadsTest : public BasicSimulatedLinkFixture<WindowTest> {
 protected:
@@ -137,8 +140,8 @@ TEST_F(ModuleDownloadsTest, EachModuleAppliesOnceWhateverBecomesOfItsFile) {
         WriteModules(row, folder);
         std::vector<std::string> outcomes;
         for (int n = 1; n <= kWrites; ++n) {
-            if (n == row.refusesNumberOnceIn)
-                simulator->AddFault(Fault("nak:cmd=F3:id=6:times=1"));
+            for (const std::string& fault : FaultsIn(n, row, kWords))
+                simulator->AddFault(Fault(fault.c_str()));
             outcomes.push_back(Outcome(row, Download()));
         }
         EXPECT_EQ(outcomes, Expected(row, kWords));

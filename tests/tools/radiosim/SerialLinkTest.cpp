@@ -133,21 +133,17 @@ TEST_F(SerialLinkTest, FullImageWrittenAndReadBackEqualsTheSentOne) {
         std::memset(GetDataAddr(id, received.Image()), 0, info.size);
     }
     eachChunk([&](std::uint16_t id, std::uint32_t offset, std::uint32_t length) {
-        bool refused = true;
-        return com->DataSpecialRead_Retry(id, offset, length, GetDataAddr(id, received.Image()) + offset,
-                                          &refused) &&
-               !refused;
+        return com->DataSpecialRead_Retry(id, offset, length, GetDataAddr(id, received.Image()) + offset) ==
+               RadioRead::Given;
     });
     EXPECT_EQ(CompareRadioImages(received.Image(), sent.Image(), 1), 0);
     EXPECT_EQ(ChunksAsked(0xF4), chunks);
     EXPECT_EQ(ChunksAsked(0xF3), chunks);
 
-    // The type without a block is refused: blank, and said to be refused.
+    // The type without a block is refused, and gives no bytes.
     Bytes area(16, 0);
-    bool refused = false;
-    EXPECT_EQ(com->DataSpecialRead(90, 0, 16, area.data(), &refused), 1);
-    EXPECT_TRUE(refused);
-    EXPECT_EQ(area, Bytes(16, 0xFF));
+    EXPECT_EQ(com->DataSpecialRead(90, 0, 16, area.data()), RadioRead::Refused);
+    EXPECT_EQ(area, Bytes(16, 0));
 }
 
 // The rest of the command set, as HS730 sends it, answered in the sizes it
@@ -214,7 +210,7 @@ TEST_F(SerialLinkTest, EveryOtherCommandIsUnderstood) {
     // The end of clone mode: echoed, and nothing is answered after it.
     EXPECT_TRUE(com->EndCloneSession());
     Bytes data(4);
-    EXPECT_EQ(com->DataSpecialRead(3, 0, 4, data.data()), 0);
+    EXPECT_EQ(com->DataSpecialRead(3, 0, 4, data.data()), RadioRead::Failed);
     EXPECT_EQ(FinalRequest(*simulator).command, 0x38);
 }
 
@@ -222,9 +218,9 @@ TEST_F(SerialLinkTest, ChangedEchoFailsAfterTheAnswerTimeOut) {
     Start({"badecho:cmd=F3:times=1"});
     Bytes data(64);
     const std::uint32_t start = timeGetTime();
-    EXPECT_EQ(com->DataSpecialRead(3, 0, 64, data.data()), 0);
+    EXPECT_EQ(com->DataSpecialRead(3, 0, 64, data.data()), RadioRead::Failed);
     EXPECT_GE(timeGetTime() - start, 20u + 100u); // the pause before the request and the answer time-out
-    EXPECT_EQ(com->DataSpecialRead(3, 0, 64, data.data()), 1); // the late answer is drained first
+    EXPECT_EQ(com->DataSpecialRead(3, 0, 64, data.data()), RadioRead::Given); // the late answer is drained first
     EXPECT_EQ(data, Block(3));
 }
 
@@ -245,7 +241,7 @@ TEST_F(SerialLinkTest, ARadioHeldUpLongerThanTheReadBudgetStillAnswersInTime) {
         std::this_thread::yield();
     Bytes data(64);
     const std::uint32_t start = timeGetTime();
-    EXPECT_EQ(com->DataSpecialRead(3, 0, 64, data.data()), 1);
+    EXPECT_EQ(com->DataSpecialRead(3, 0, 64, data.data()), RadioRead::Given);
     EXPECT_LT(timeGetTime() - start, 100u);
     holder.join();
     EXPECT_EQ(data, Block(3));
@@ -254,7 +250,7 @@ TEST_F(SerialLinkTest, ARadioHeldUpLongerThanTheReadBudgetStillAnswersInTime) {
 TEST_F(SerialLinkTest, ThreeTimeOutsAndTheRetryGivesUp) {
     Start({"noanswer:cmd=F3:id=3"});
     Bytes data(64);
-    EXPECT_EQ(com->DataSpecialRead_Retry(3, 0, 64, data.data()), 0);
+    EXPECT_EQ(com->DataSpecialRead_Retry(3, 0, 64, data.data()), RadioRead::Failed);
     EXPECT_EQ(Count(0xF3), 3u);
 }
 
@@ -262,19 +258,17 @@ TEST_F(SerialLinkTest, TwoTimeOutsThenAnAnswerSucceedAfterTwoPauses) {
     Start({"noanswer:cmd=F3:times=2"});
     Bytes data(64);
     const std::uint32_t start = timeGetTime();
-    EXPECT_EQ(com->DataSpecialRead_Retry(3, 0, 64, data.data()), 1);
+    EXPECT_EQ(com->DataSpecialRead_Retry(3, 0, 64, data.data()), RadioRead::Given);
     EXPECT_GE(timeGetTime() - start, 2u * 300u);
     EXPECT_EQ(Count(0xF3), 3u);
     EXPECT_EQ(data, Block(3));
 }
 
-TEST_F(SerialLinkTest, RefusedReadIsBlankAndRefusedWriteFails) {
+TEST_F(SerialLinkTest, RefusedReadGivesNoBytesAndRefusedWriteFails) {
     Start({"nak:id=24"});
     Bytes data(32, 0);
-    bool refused = false;
-    EXPECT_EQ(com->DataSpecialRead(24, 0, 32, data.data(), &refused), 1);
-    EXPECT_TRUE(refused);
-    EXPECT_EQ(data, Bytes(32, 0xFF));
+    EXPECT_EQ(com->DataSpecialRead(24, 0, 32, data.data()), RadioRead::Refused);
+    EXPECT_EQ(data, Bytes(32, 0));
     EXPECT_EQ(com->DataSpecialWrite(24, 0, 32, Bytes(32, 0).data()), 0);
     EXPECT_NE(Block(24), Bytes(32, 0));
 }
@@ -290,24 +284,24 @@ TEST_F(SerialLinkTest, AckWithAWrongSumFails) {
 TEST_F(SerialLinkTest, AnswerOneByteShortFails) {
     Start({"dropbyte:cmd=F3:times=1"});
     Bytes data(64);
-    EXPECT_EQ(com->DataSpecialRead(3, 0, 64, data.data()), 0);
-    EXPECT_EQ(com->DataSpecialRead(3, 0, 64, data.data()), 1);
+    EXPECT_EQ(com->DataSpecialRead(3, 0, 64, data.data()), RadioRead::Failed);
+    EXPECT_EQ(com->DataSpecialRead(3, 0, 64, data.data()), RadioRead::Given);
 }
 
 TEST_F(SerialLinkTest, AnswerLaterThanTheReadBudgetFails) {
     Start({"slow:cmd=F3:ms=5000"});
     Bytes data(64);
-    EXPECT_EQ(com->DataSpecialRead(3, 0, 64, data.data()), 0);
+    EXPECT_EQ(com->DataSpecialRead(3, 0, 64, data.data()), RadioRead::Failed);
 }
 
 TEST_F(SerialLinkTest, CutLineFailsEveryRetryUntilThePortIsOpenedAgain) {
     Start({"cut:cmd=F3:after=20:times=1"});
     Bytes data(64);
-    EXPECT_EQ(com->DataSpecialRead_Retry(3, 0, 64, data.data()), 0);
+    EXPECT_EQ(com->DataSpecialRead_Retry(3, 0, 64, data.data()), RadioRead::Failed);
     EXPECT_EQ(Count(0xF3), 1u); // the radio heard nothing after the cut
     EXPECT_TRUE(com->PortClose());
     ASSERT_TRUE(com->OpenAndConfigure());
-    EXPECT_EQ(com->DataSpecialRead_Retry(3, 0, 64, data.data()), 1);
+    EXPECT_EQ(com->DataSpecialRead_Retry(3, 0, 64, data.data()), RadioRead::Given);
 }
 
 } // namespace
