@@ -34,6 +34,8 @@ namespace {
 constexpr int kCaptionDownload = 4;
 constexpr unsigned kFirmwareOlderQuestion = IDS_FIRMWARE_IS_OLDER;
 constexpr std::uint16_t kArmFirmwareId = 1;
+constexpr std::uint16_t kAlignmentId = 82;
+constexpr std::uint16_t kDspSetId = 83;
 constexpr std::uint32_t kWideBandwidthMax = 1;
 constexpr std::uint32_t kNarrowBandwidth = 2;
 constexpr int kIdentityIds[] = {0, 1, 2, 3, 4, 5, 6, -1};
@@ -143,7 +145,10 @@ bool HSCommunicationEvent::WriteRadioAfterPowerOn(WriteJobState& state) {
         return false; // declined: no message
     PrepareOutgoingImage(outgoing, state.reference.Image());
     ClearTransferPlan(state.outgoingPlan);
-    m_repairValues[0] = RepairSqlRssiAlignment(outgoing);
+    // The repair judges the radio's own alignment: a block of it the radio
+    // refused to give holds the document's, which is not the radio's to judge.
+    const bool alignmentGiven = !Contains(state.refused, kAlignmentId) && !Contains(state.refused, kDspSetId);
+    m_repairValues[0] = alignmentGiven ? RepairSqlRssiAlignment(outgoing) : 0;
     m_repairValues[1] = 0;
     return WritePlannedTypes(state);
 }

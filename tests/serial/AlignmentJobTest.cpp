@@ -209,11 +209,13 @@ TEST_F(AlignmentJobTest, AFailedChannelWriteOrReceiveRequestIsACommunicationErro
     }
 }
 
-// The alignment writes back the PC programming information and the
-// alignment data it read at its start: a refusal that passes when asked
-// again starts it as usual; one that stands starts nothing, so that no blank
-// goes back to the radio.
-TEST_F(AlignmentJobTest, ARadioThatRefusesWhatTheAlignmentWritesBackIsNotAligned) {
+// Every block the alignment reads at its start decides or goes back to the
+// radio: the identity its product, password and template rest on, the data
+// its screens show and what it writes back at its end. A refusal that
+// passes when asked again starts it as usual; one that stands starts
+// nothing, asks for no password and names no missing template, so that no
+// blank goes back to the radio.
+TEST_F(AlignmentJobTest, ARadioThatRefusesWhatTheAlignmentReadsIsNotAligned) {
     WriteFullTemplate();
     const struct {
         const char* fault;
@@ -222,6 +224,13 @@ TEST_F(AlignmentJobTest, ARadioThatRefusesWhatTheAlignmentWritesBackIsNotAligned
         {"nak:cmd=F3:id=83:times=2", true},
         {"nak:cmd=F3:id=83", false},
         {"nak:cmd=F3:id=6", false},
+        {"nak:cmd=F3:id=1", false},
+        {"nak:cmd=F3:id=3", false},
+        {"nak:cmd=F3:id=5", false},
+        {"nak:cmd=F3:id=24", false},
+        {"nak:cmd=F3:id=82", false},
+        {"nak:cmd=F3:id=99", false},
+        {"nak:cmd=F3:id=186", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -230,6 +239,8 @@ TEST_F(AlignmentJobTest, ARadioThatRefusesWhatTheAlignmentWritesBackIsNotAligned
         command = std::make_unique<HSComCommandRetry>(kPort, 460800);
         EXPECT_EQ(RunJob(kJobAlignmentStart), c.starts);
         EXPECT_EQ(record.ShownResult(), c.starts ? 0 : kResultRadioRefusedKeptData);
+        EXPECT_TRUE(boxes.Texts().empty());
+        EXPECT_TRUE(record.passwordPrompts == 0);
         EXPECT_EQ(Requests(kWriteChannel).empty(), !c.starts);
         if (c.starts) {
             EXPECT_EQ(DocumentBlock(83), RadioBlock(83));

@@ -191,4 +191,32 @@ TEST_F(AnnouncementJobTest, AFailedOrCancelledReadLeavesTheCallersArrays) {
     }
 }
 
+// The product check rests on the identity the job reads first: refused,
+// asked again, nothing is read or written, and the job says the radio
+// refused (after the probe's read of type 3).
+TEST_F(AnnouncementJobTest, ARadioThatRefusesItsIdentityIsNeitherReadNorWritten) {
+    const struct {
+        int job;
+        const char* fault;
+        int result;
+    } cases[] = {
+        {kJobWriteAnnouncements, "nak:cmd=F3:id=1", kResultRadioRefusedKeptData},
+        {kJobWriteAnnouncements, "nak:cmd=F3:id=3:skip=1", kResultRadioRefusedKeptData},
+        {kJobReadAnnouncements, "nak:cmd=F3:id=5", kResultRadioRefusedData},
+        {kJobReadAnnouncements, "nak:cmd=F3:id=3:skip=1", kResultRadioRefusedData},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        StartRadio(InCloneMode({c.fault}));
+        Stream({100});
+        const std::vector<std::uint32_t> keptOffsets = offsets;
+        EXPECT_FALSE(Run(c.job, AnnouncementTransfer::kFirstSet));
+        EXPECT_EQ(record.ShownResult(), c.result);
+        EXPECT_EQ(offsets, keptOffsets);
+        simulator->Stop();
+        EXPECT_TRUE(Numbers(kSizeRead).empty());
+        EXPECT_TRUE(Requests(0xF7).empty()); // no announcement data sent
+    }
+}
+
 } // namespace

@@ -114,6 +114,11 @@ protected:
         const std::vector<std::uint16_t> plan = WritePlanIds(channels);
         return std::vector<int>(plan.begin(), plan.end());
     }
+    std::vector<std::uint8_t> RadioImage() {
+        return simulator->WithRadio([](SimulatedRadio& radio) {
+            return std::vector<std::uint8_t>(radio.Image()->bytes, radio.Image()->bytes + RadioDataImage::kSize);
+        });
+    }
     std::map<std::uint16_t, std::vector<std::uint8_t>> RadioBlocks(std::initializer_list<int> ids) {
         std::map<std::uint16_t, std::vector<std::uint8_t>> blocks;
         for (int id : ids)
@@ -485,8 +490,9 @@ TEST_F(DownloadJobTest, AModuleChangesOnlyTheBytesItsAppliedEntriesWrite) {
 // one that stands never goes back as the radio's data: the PC programming
 // information refused at first, then given to the destination check, takes
 // only the date, the program version and the destination, and a refused
-// destination check or a block the radio keeps stops the Download before
-// anything is written.
+// identity type, destination check or block the radio keeps stops the
+// Download before anything is written: a radio of destination 12, which
+// takes no Download, is not let through on a destination nobody read.
 TEST_F(DownloadJobTest, ARefusedReadIsAskedAgainAndItsBlankNeverGoesToTheRadio) {
     struct Written {
         int id;
@@ -498,7 +504,16 @@ TEST_F(DownloadJobTest, ARefusedReadIsAskedAgainAndItsBlankNeverGoesToTheRadio) 
         const char* fault;
         int result;
         std::vector<Written> last; // the writes after the plan
+        std::uint8_t destination = 0;
     } cases[] = {
+        // (The clone-mode probe reads type 3 first.)
+        {"nak:cmd=F3:id=0", kResultRadioRefusedKeptData, {}},
+        {"nak:cmd=F3:id=1", kResultRadioRefusedKeptData, {}},
+        {"nak:cmd=F3:id=2", kResultRadioRefusedKeptData, {}},
+        {"nak:cmd=F3:id=3:skip=1", kResultRadioRefusedKeptData, {}},
+        {"nak:cmd=F3:id=4", kResultRadioRefusedKeptData, {}},
+        {"nak:cmd=F3:id=5", kResultRadioRefusedKeptData, {}},
+        {"nak:cmd=F3:id=6", kResultRadioRefusedKeptData, {}, 12},
         {"nak:cmd=F3:id=6:times=2", kResultDownloadCompleted, {wholeSix}},
         {"nak:cmd=F3:id=6:times=3", kResultDownloadCompleted, {{6, 0, 6}, {6, 8, 1}}},
         {"nak:cmd=F3:id=6", kResultRadioRefusedKeptData, {}},
@@ -511,11 +526,14 @@ TEST_F(DownloadJobTest, ARefusedReadIsAskedAgainAndItsBlankNeverGoesToTheRadio) 
         // Bytes the write never sets: the module number (9-11) among them.
         for (std::size_t i : {6, 7, 9, 10, 11, 12, 13, 14, 15})
             radio.DataBlock(6)[i] = static_cast<std::uint8_t>(0x30 + i);
+        if (c.destination != 0)
+            radio.SetDestination(c.destination);
         StartRadio(InCloneMode({c.fault}), std::move(radio));
         MakeDocument();
         SetDocumentDestination(7);
         const std::vector<std::uint8_t> radio6 = RadioBlock(6);
         const std::vector<std::uint8_t> radio101 = RadioBlock(101);
+        const std::vector<std::uint8_t> radioImage = RadioImage();
 
         EXPECT_EQ(Download(), c.result == kResultDownloadCompleted);
         EXPECT_EQ(record.ShownResult(), c.result);
@@ -542,6 +560,9 @@ TEST_F(DownloadJobTest, ARefusedReadIsAskedAgainAndItsBlankNeverGoesToTheRadio) 
         const std::vector<std::uint8_t> now101 = RadioBlock(101);
         EXPECT_EQ(std::vector<std::uint8_t>(now101.begin(), now101.begin() + 4),
                   std::vector<std::uint8_t>(radio101.begin(), radio101.begin() + 4));
+        if (c.last.empty()) {
+            EXPECT_TRUE(RadioImage() == radioImage) << "the radio's memory changed";
+        }
         simulator->Stop();
     }
 }

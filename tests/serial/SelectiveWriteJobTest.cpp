@@ -163,7 +163,7 @@ TEST_F(SelectiveWriteJobTest, ABandMismatchMattersOnlyForTheChannelItems) {
 // it gives it, or its blank never goes back as the radio's data. The PC
 // programming information the destination check read twice, then refused
 // to the read plan, takes only what the write sets; refused to the check,
-// nothing is written.
+// or the identity refused, nothing is written.
 TEST_F(SelectiveWriteJobTest, ARefusedReadIsAskedAgainAndItsBlankNeverGoesToTheRadio) {
     const struct {
         const char* fault;
@@ -174,6 +174,11 @@ TEST_F(SelectiveWriteJobTest, ARefusedReadIsAskedAgainAndItsBlankNeverGoesToTheR
         {"nak:cmd=F3:id=17", kResultRadioRefusedKeptData, {}},
         {"nak:cmd=F3:id=6:skip=2", kResultDownloadCompleted, {{17, 0, 32}, {18, 0, 32}, {6, 0, 6}, {6, 8, 1}}},
         {"nak:cmd=F3:id=6", kResultRadioRefusedKeptData, {}},
+        // The identity the product and band checks read (after the probe's
+        // read of type 3).
+        {"nak:cmd=F3:id=1", kResultRadioRefusedKeptData, {}},
+        {"nak:cmd=F3:id=3:skip=1", kResultRadioRefusedKeptData, {}},
+        {"nak:cmd=F3:id=5", kResultRadioRefusedKeptData, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);

@@ -138,6 +138,42 @@ TEST_F(ServiceJobTest, MaintenanceOfAnotherProductAsksNothing) {
     EXPECT_TRUE(Requests(kWrite).empty());
 }
 
+// What a service job reads and the radio refuses, asked again, decides
+// nothing: no product, destination or maintenance state is taken from it,
+// nothing is asked and nothing written. Given the third time, the job goes
+// on as it would have.
+TEST_F(ServiceJobTest, WhatTheRadioRefusesToAServiceJobDecidesNothing) {
+    const struct {
+        int job;
+        const char* fault;
+        int result;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {kJobMaintenance, "nak:cmd=F3:id=6", kResultRadioRefusedKeptData, {}},
+        {kJobMaintenance, "nak:cmd=F3:id=1", kResultRadioRefusedKeptData, {}},
+        {kJobMaintenance, "nak:cmd=F3:id=0", kResultRadioRefusedKeptData, {}},
+        {kJobMaintenance, "nak:cmd=F3:id=6:times=2", kResultDownloadCompleted, {"#33306"}},
+        {kJobRadioDataRecovery, "nak:cmd=F3:id=1", kResultRadioRefusedKeptData, {}},
+        {kJobRadioDataRecovery, "nak:cmd=F3:id=1:times=2", kResultRecoveryCompleted, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        StartRadio(InCloneMode({c.fault}), RadioOfDestination(0));
+        const std::size_t shown = boxes.Texts().size();
+        boxes.Answer(IDOK);
+        EXPECT_EQ(RunJob(c.job), c.result != kResultRadioRefusedKeptData);
+        EXPECT_EQ(record.ShownResult(), c.result);
+        const std::vector<std::string> texts = boxes.Texts();
+        EXPECT_EQ(std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(shown), texts.end()),
+                  c.boxes);
+        if (c.result == kResultRadioRefusedKeptData) {
+            EXPECT_TRUE(Requests(kWrite).empty());
+            EXPECT_TRUE(Requests(kFromBackupOrFlashRead).empty());
+        }
+        simulator->Stop();
+    }
+}
+
 // ---- ADJ-Data Return to Default ------------------------------------------------
 
 class AdjDefaultJobTest : public ServiceJobTest {

@@ -136,6 +136,22 @@ TEST_F(UploadJobTest, RefusedTypeStaysBlankUnselectedAndTheUploadCompletes) {
     EXPECT_EQ(DocumentBlock(101), RadioBlock(101));
 }
 
+// A radio that refuses what the checks read twice, and gives it the third
+// time it is asked, is read as one that gave it at once.
+TEST_F(UploadJobTest, ARefusalOfWhatTheChecksReadIsAskedAgain) {
+    for (const char* fault : {"nak:cmd=F3:id=1:times=2", "nak:cmd=F3:id=3:skip=1:times=2", "nak:cmd=F3:id=5:times=2",
+                              "nak:cmd=F3:id=24:times=2", "nak:cmd=F3:id=6:times=2"}) {
+        SCOPED_TRACE(fault);
+        StartRadio(InCloneMode({fault}));
+        record = {};
+        EXPECT_TRUE(Upload());
+        EXPECT_EQ(record.ShownResult(), kResultUploadCompleted);
+        for (std::uint16_t id : {1, 3, 5, 6, 24})
+            EXPECT_EQ(DocumentBlock(id), RadioBlock(id)) << id;
+        simulator->Stop();
+    }
+}
+
 TEST_F(UploadJobTest, RadioThatNeverSwitchesOnTimesOutAfterFourAttempts) {
     StartRadio(SwitchedOn(1000, {"nopoweron"}));
     EXPECT_FALSE(Upload());
@@ -183,6 +199,18 @@ TEST_F(UploadJobTest, RadioThatFailsItsChecksGetsTheSessionEndBeforeThePortClose
         {"destination unreadable", {}, {"noanswer:cmd=F3:id=6"}, kResultCommunicationError},
         {"password unreadable", {}, {"noanswer:cmd=F3:id=24"}, kResultCommunicationError},
         {"a planned type unreadable", {}, {"noanswer:cmd=F3:id=150"}, kResultCommunicationError},
+        // What a check reads and the radio refuses, asked again, decides
+        // nothing: no product, password or destination is taken from it.
+        // (The clone-mode probe reads type 3 first.)
+        {"ARM firmware refused", {}, {"nak:cmd=F3:id=1"}, kResultRadioRefusedData},
+        {"product information refused", {}, {"nak:cmd=F3:id=3:skip=1"}, kResultRadioRefusedData},
+        {"radio information refused", {}, {"nak:cmd=F3:id=5"}, kResultRadioRefusedData},
+        {"radio information refused to the plan", {}, {"nak:cmd=F3:id=5:skip=1"}, kResultRadioRefusedData},
+        {"password refused", {}, {"nak:cmd=F3:id=24"}, kResultRadioRefusedData},
+        {"destination refused", {}, {"nak:cmd=F3:id=6"}, kResultRadioRefusedData},
+        {"destination 12 refused", [](SimulatedRadio& r) { r.SetDestination(12); }, {"nak:cmd=F3:id=6"},
+         kResultRadioRefusedData},
+        {"destination refused to the second look", {}, {"nak:cmd=F3:id=6:skip=1"}, kResultRadioRefusedData},
     };
     for (const RefusedRadioCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -32,6 +32,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <thread>
 
 namespace {
@@ -102,8 +104,8 @@ protected:
     }
     // A radio of this model holding the document's settings and 40 channels
     // of its own.
-    SimulatedRadio RadioWithTheDocumentsChannels() {
-        SimulatedRadio radio;
+    SimulatedRadio RadioWithTheDocumentsChannels(const RadioIdentity& identity = RadioIdentity{}) {
+        SimulatedRadio radio(identity);
         for (const DataTypeRow& row : g_DataTypeList) {
             const auto id = static_cast<std::uint16_t>(row.record.id);
             const std::uint8_t* own = GetDataAddr(id, Doc()->GetWorkingImage());
@@ -521,6 +523,71 @@ TEST_F(RadioCommandsTest, ANewDocumentDownloadsOnceAChannelIsSwitchedOnWithAFreq
                   static_cast<std::uint32_t>(written[15]) << 24,
               451025000u);
     EXPECT_EQ(RadioBlock(26)[0] & 1, 0) << "channel 1 in use in the radio";
+}
+
+// A Download whose reads the radio refused, asked again, changes nothing the
+// document holds beyond what the radio gave: the resident block (82), the
+// PC programming information read back for the modules (6) and the block a
+// module copies within (17) stay selected and whole, the next Save writes
+// every block the document had, and the reopened file holds the radio's
+// destination. The module is not applied, and the user is told so.
+TEST_F(RadioCommandsTest, ADownloadWhoseReadsTheRadioRefusedKeepsEveryBlockOfTheDocument) {
+    RadioIdentity vhf; // of band 2 and product type 0, with frequency type 2 it has an alignment template
+    vhf.frequencyType = 2;
+    SimulatedRadio radio = RadioWithTheDocumentsChannels(vhf);
+    radio.SetDestination(7);
+    StartRadio(std::move(radio));
+    Upload();
+    const std::string path = dir.File("radio.h730");
+    fileDialogs.Answer(path);
+    ASSERT_TRUE(Doc()->SaveDocumentFile());
+    const std::string saved = TempDir::Read(path);
+    // The blocks a file holds, by the map of its first line.
+    const auto blockMap = [](const std::string& file) {
+        std::vector<unsigned> map;
+        for (std::size_t at = 9; at + 2 <= file.find('\r'); at += 2)
+            map.push_back(static_cast<unsigned>(std::stoul(file.substr(at, 2), nullptr, 16)));
+        return map;
+    };
+    std::map<std::uint16_t, std::vector<std::uint8_t>> blocks;
+    for (std::uint16_t id : {17, 82})
+        blocks[id] = DocumentBlock(id);
+    const std::vector<std::uint8_t> radio17 = RadioBlock(17);
+    std::filesystem::create_directories(dir.File("Modules"));
+    dir.Write("Modules/xxx7.f482", "[OVERWRITE]\r\nENTRY_NUM=1\r\nPRD_NAME=*\r\n"
+                                   "[ENTRY1]\r\nDTID=11\r\nOFFSET=4\r\nSIZE=4\r\nCOPY_OFFSET=0\r\n"
+                                   "[Fixed Data]\r\n");
+    // The identity read and the destination check's two reads of type 6
+    // pass; its read-back for the modules does not.
+    for (const char* fault : {"nak:cmd=F3:id=82", "nak:cmd=F3:id=6:skip=3", "nak:cmd=F3:id=17"})
+        simulator->AddFault(Fault(fault));
+
+    messageBoxes.Answer(IDYES);
+    ExpectJob();
+    messageBoxes.Answer(IDOK);
+    Command(kDownload);
+    EXPECT_EQ(messageBoxes.Last().text,
+              "Download is Completed!\nModule xxx7.f482 was not applied: the radio refused to give data the "
+              "module needs.\nThe next Download tries it again.");
+    EXPECT_EQ(RadioBlock(17), radio17);
+    for (const auto& [id, bytes] : blocks) {
+        EXPECT_EQ(DocumentBlock(id), bytes) << id;
+        EXPECT_EQ(g_DataTypeList.Find(id)->selected, 1u) << id;
+    }
+    EXPECT_EQ(g_DataTypeList.Find(6)->selected, 1u);
+    EXPECT_EQ(DocumentBlock(6), RadioBlock(6));
+
+    Doc()->OnFileSave();
+    const std::vector<unsigned> before = blockMap(saved);
+    const std::vector<unsigned> after = blockMap(TempDir::Read(path));
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(after[i] & before[i], before[i]) << "the blocks " << 8 * i << " to " << 8 * i + 7;
+    ClearDataTypeSelection();
+    ASSERT_EQ(Doc()->OpenDataFile(path, 0), 1);
+    for (const auto& [id, bytes] : blocks)
+        EXPECT_EQ(DocumentBlock(id), bytes) << id;
+    EXPECT_EQ(DocumentBlock(6)[8], 7);
 }
 
 TEST_F(RadioCommandsTest, RecoveryAsksFirstAndLeavesTheDocument) {
