@@ -405,6 +405,28 @@ inline std::vector<Sequence> Sequences() {
          5,
          then({Outcome(5, "0 0", Told({Unreadable("3"), kOnlyIfForced, HeldBack("{6}")}))},
               Outcome(6, "0 1", ""))},
+        // At or below the radio's number the number holds nothing down, so
+        // a FORCED twin passed over after the other applied is passed over
+        // as any other: tried at the next write, with those after it.
+        {"FORCED twins at the radio's number, the second changed after the first applied",
+         {{"03", Kind::Counter, true}, {"3", Kind::Counter, true}, {"4"}},
+         {{1, "3", Meddle::Change}},
+         "",
+         false,
+         0,
+         3,
+         {Outcome(3, "1 0 0", Told({Changed("3"), kOnlyIfForced, HeldBack("{4}")})), Outcome(4, "2 1 1", ""),
+          Outcome(4, "3 2 1", ""), Outcome(4, "4 3 1", "")}},
+        // The highest module counts as considered though it never applies:
+        // the number stored is its own, so only FORCED would bring it back.
+        {"the highest file never readable",
+         {{"1"}, {"2"}},
+         {},
+         "2",
+         false,
+         0,
+         0,
+         then({Outcome(2, "1 0", Told({NotRead("2"), kOnlyIfForced}))}, Outcome(2, "1 0", ""))},
         // The number the radio keeps stays as it was.
         {"a radio that refuses its module number",
          five,

@@ -61,6 +61,21 @@ TEST(ModuleChoice, ModulesComeByNumberAndNamesOfOneNumberInTheFoldersOrder) {
                                         "xxx3.f482=3", "xxx0009.f482=9"}));
     EXPECT_EQ(names(ChooseModules(folder, 3, 3, forRadio, forced)),
               (std::vector<std::string>{"xxx1.f482=1", "xxx0009.f482=9"}));
+
+    // A folder of many names of three numbers, more than a sort keeps in
+    // order by chance: each number's names still come in the folder's order.
+    std::vector<std::string> many;
+    std::vector<std::string> expected[3];
+    for (int i = 0; i < 60; ++i) {
+        const int number = 3 - i % 3;
+        many.push_back("xxx" + std::string(static_cast<std::size_t>(i / 3), '0') + std::to_string(number) +
+                       ".f482");
+        expected[number - 1].push_back(many.back() + "=" + std::to_string(number));
+    }
+    std::vector<std::string> inOrder;
+    for (const std::vector<std::string>& ofNumber : expected)
+        inOrder.insert(inOrder.end(), ofNumber.begin(), ofNumber.end());
+    EXPECT_EQ(names(ChooseModules(many, 0, 3, forRadio, forced)), inOrder);
 }
 
 } // namespace
