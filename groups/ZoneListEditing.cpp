@@ -17,15 +17,14 @@
 #include "groups/ZoneListPaneHost.h"
 #include "platform/sys/core/VirtualKeyCodes.h"
 #include "platform/win/controls/CComboBox.h"
-#include "platform/win/framework/CWinApp.h"
 #include "platform/win/menus/Accelerators.h"
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/WinMessages.h"
-#include "resources/ResourceIds.h"
 #include "share/text/MultiLangTagCharRule.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridContextMenu.h"
 #include "ui/menus/RuntimeMenus.h"
+#include "ui/panes/RadioKeys.h"
 #include "ui/panes/ZoneInformationPane.h"
 
 #include <cctype>
@@ -33,8 +32,6 @@
 namespace {
 
 constexpr UINT kAcceleratorTable = 128;
-constexpr UINT kUploadCommand = ID_RADIO_UPLOAD;
-constexpr UINT kDownloadCommand = ID_RADIO_DOWNLOAD;
 constexpr int kEditMaxLengthProperty = 116;
 // F2 and F4 tell the main frame that the group list stepped the group.
 constexpr int kFromGroupList = 1;
@@ -46,11 +43,6 @@ constexpr std::uint32_t kWidthBits = 3;
 
 const GridColumnDesc& ColumnDesc(int column) {
     return ZoneListColumnTable()[static_cast<std::size_t>(column)];
-}
-
-void SendToMainWindow(UINT command) {
-    if (CWnd* main = AfxGetMainWnd())
-        main->SendMessage(WM_COMMAND, command);
 }
 
 // The key of the row after the one labelled text; the first row's key when
@@ -139,11 +131,8 @@ bool ZoneListEditing::PreTranslateFunctionKey(MSG* msg) {
             msg->wParam = VK_F4;
         return false;
     case VK_F9:
-        SendToMainWindow(kUploadCommand);
-        return true;
     case VK_F12:
-        SendToMainWindow(kDownloadCommand);
-        return true;
+        return SendRadioKeyCommand(msg->wParam);
     default:
         return false;
     }

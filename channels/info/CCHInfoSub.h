@@ -165,6 +165,8 @@ private:
     void OnPrxsChanged(int key);
     void OnWidthChanged(int key);
     void CommitFrequency(int id);
+    // "Out of Frequency Range!", as a typed frequency is stored.
+    void WarnOutOfBand();
     void CommitSubAudio(int id);
     // After F2 or F5, from the control that had the keyboard.
     void KeepKeyboardAfterStep(CWnd* focus);

@@ -22,6 +22,7 @@
 #include "ui/controls/FocusReturn.h"
 #include "ui/controls/OpenEdits.h"
 #include "ui/help/ContextHelp.h"
+#include "ui/panes/RadioKeys.h"
 
 namespace {
 
@@ -420,7 +421,7 @@ void CCHInfoSub::CommitFrequency(int id) {
         return;
     }
     if (!entry.inBand)
-        HSMessageBox(LoadTranslatedString(kOutOfFrequencyRangeStringId), "", MB_OK | MB_ICONEXCLAMATION);
+        WarnOutOfBand();
     edit.SetWindowText(InfoFrequencyText(entry.hz));
     if (id == kInfoRxFrequency)
         StoreInfoRxFrequency(m_image, m_channel, entry.hz);
@@ -434,6 +435,18 @@ void CCHInfoSub::CommitFrequency(int id) {
     ApplyBandwidthRule();
     ApplyRestriction();
     OnCheckClicked(kInfoDirectMode);
+}
+
+// The box comes while the field is being left, and takes the activation
+// from the window: the main window, active again, gives the keyboard to
+// its list. The keyboard goes back to where the leave took it on the page
+// (the next or previous field, the field clicked, or the field itself when
+// a key or command leaves it in place).
+void CCHInfoSub::WarnOutOfBand() {
+    CWnd* reached = GetFocus();
+    HSMessageBox(LoadTranslatedString(kOutOfFrequencyRangeStringId), "", MB_OK | MB_ICONEXCLAMATION);
+    if (reached != nullptr && IsChild(reached))
+        ReturnFocusTo(reached);
 }
 
 void CCHInfoSub::CommitSubAudio(int id) {
@@ -535,6 +548,13 @@ BOOL CCHInfoSub::PreTranslateMessage(MSG* msg) {
         msg->wParam == VK_F2 ? NextChannel() : PreviousChannel();
         KeepKeyboardAfterStep(focus);
         return TRUE;
+    case VK_F9:
+    case VK_F12:
+        // Beside the group list the page reads and writes the radio as the
+        // grids do; the main window stores a changed field first.
+        if (BesideGroupList() && SendRadioKeyCommand(msg->wParam))
+            return TRUE;
+        break;
     case VK_SPACE:
         if (onSubAudio) {
             CycleSubAudioType(decoder);
@@ -553,14 +573,12 @@ BOOL CCHInfoSub::PreTranslateMessage(MSG* msg) {
     return HPainBaseDlg::PreTranslateMessage(msg);
 }
 
-// The keyboard stays where it was, on the page itself where the channel
-// shown no longer lets the control take it. A box the field's leave showed
-// hands the activation back to the window as it goes, and the main window
-// then gives the keyboard to its list: the page takes it back, as the
-// Channel Information window keeps it.
+// The keyboard stays where it was (a box the field's leave showed gives it
+// back there), on the page itself where the channel shown no longer lets
+// the control take it.
 void CCHInfoSub::KeepKeyboardAfterStep(CWnd* focus) {
-    const bool stays = focus && IsChild(focus) && focus->IsWindowEnabled();
-    ReturnFocusTo(stays ? focus : this);
+    if (focus && IsChild(focus) && !focus->IsWindowEnabled())
+        ReturnFocusTo(this);
 }
 
 void CCHInfoSub::OnCancel() {

@@ -17,11 +17,11 @@
 #include "platform/win/menus/Accelerators.h"
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/WinMessages.h"
-#include "resources/ResourceIds.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridCellState.h"
 #include "ui/grid/GridContextMenu.h"
+#include "ui/panes/RadioKeys.h"
 
 #include <algorithm>
 #include <utility>
@@ -31,19 +31,12 @@ namespace {
 constexpr UINT kAcceleratorTable = 128;
 constexpr UINT kMainMenu = 128;
 constexpr int kEditMenuPosition = 1;
-constexpr UINT kUploadCommand = ID_RADIO_UPLOAD;
-constexpr UINT kDownloadCommand = ID_RADIO_DOWNLOAD;
 constexpr int kEditMaxLengthProperty = 116;
 constexpr unsigned long kEditorBackColor = 0xFFFFFF;
 constexpr short kEscapeKey = 27;
 
 const GridColumnDesc& ColumnDesc(int column) {
     return ChannelColumnTable()[static_cast<std::size_t>(column)];
-}
-
-void SendToMainWindow(UINT command) {
-    if (CWnd* main = AfxGetMainWnd())
-        main->SendMessage(WM_COMMAND, command);
 }
 
 // The RX group lists that hold an entry, after the "-" row.
@@ -162,11 +155,8 @@ bool ChannelGridEditing::PreTranslateFunctionKey(MSG* msg) {
             host->SelectPreviousZone();
         return true;
     case VK_F9:
-        SendToMainWindow(kUploadCommand);
-        return true;
     case VK_F12:
-        SendToMainWindow(kDownloadCommand);
-        return true;
+        return SendRadioKeyCommand(msg->wParam);
     default:
         return false;
     }

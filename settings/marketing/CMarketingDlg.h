@@ -3,9 +3,10 @@
 // history - model code, serial number, firmware versions, update data
 // version and the date and program version of the last programming. At the
 // service level nothing can be edited; OK still checks the serial number
-// and writes the serial number, the last-programmed version and the
-// firmware versions back from their texts, which normalises what the texts
-// cannot represent (an erased serial area, a firmware byte that is no BCD).
+// and writes the last-programmed version and the firmware versions back from
+// their texts, which normalises a firmware byte that is no BCD. The serial
+// number is stored only when its text changed, so an erased serial area,
+// shown as the default 2L310000, stays erased.
 #include "resources/ResourceIds.h"
 #include "settings/SettingsDialog.h"
 #include "ui/edits/HEditDouble.h"

@@ -8,8 +8,12 @@
 // Frequency Range!" box, then the save goes on. Left by F2 or F5: one box,
 // then the channel steps and the keyboard is on the page, so that the other
 // key steps back, and a click on the group list's current cell shows its
-// channel again.
+// channel again. Left by Tab, Shift+Tab or a click on TAG: one box, then
+// the next keys act on the page where the leave took the keyboard, not in
+// the group list. F9 and F12 from a field typed into read and write the
+// radio as from the grids, the field stored first.
 #include "display/support/DisplayTest.h"
+#include "display/support/ScreenImage.h"
 
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/image/RadioImageHolder.h"
@@ -26,8 +30,10 @@ namespace {
 const QPoint kTag(441, 292);
 const QPoint kRx(904, 221);
 const QPoint kSubAudioDec(904, 266);
-// The group list's List No. cell of row 1, its current cell.
+// The group list's List No. cell of row 1, its current cell, and the first
+// rows of the list.
 const QPoint kGroupListRow1(52, 227);
+const QRect kGroupListRows(0, 205, 240, 115);
 constexpr const char* kOutOfRange = "Out of Frequency Range!";
 constexpr std::uint32_t kCtcss = 1;
 constexpr std::uint32_t kTone885 = 885;
@@ -61,6 +67,10 @@ protected:
         return main;
     }
     QPoint At(XWindowId main, QPoint field) const { return Area(main).topLeft() + field; }
+    // What a part of the main window shows now.
+    QImage LookAt(XWindowId main, QRect part) const {
+        return ScreenImage::Grab(X(), part.translated(Area(main).topLeft()));
+    }
     // The field's text, as the keyboard selects it there.
     std::string FieldText(XWindowId main, QPoint field) {
         Click(At(main, field));
@@ -269,5 +279,85 @@ TEST_P(RxLeftByAStepWalk, TheKeyboardStaysOnThePageAfterTheBox) {
 INSTANTIATE_TEST_SUITE_P(Keys, RxLeftByAStepWalk,
                          ::testing::Values(StepCase{"F2", "F2", "F5"}, StepCase{"F5", "F5", "F2"}),
                          [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.name; });
+
+// A way to leave RX that moves the keyboard to another field of the page:
+// a key, or else a click on TAG.
+struct LeaveCase {
+    const char* name;
+    const char* key;
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RxLeftWithABoxWalk : public PaneFieldLeaveWalk, public ::testing::WithParamInterface<LeaveCase> {};
+
+// The field reached takes "7" and Enter (a list opens on Enter): the window
+// shows their effect, the group list's rows stay as they were, and the
+// page still shows channel 1.
+TEST_P(RxLeftWithABoxWalk, TheNextKeysActOnThePage) {
+    const XWindowId main = StartBesideTheGroupList(folder.File("radio.bin"));
+    TypeInto(main, kRx, "100");
+    if (GetParam().key != nullptr)
+        Key(GetParam().key);
+    else
+        Click(At(main, kTag));
+    const XWindowId box = WaitForWindowTitled("HS730");
+    WaitUntilActive(box);
+    EXPECT_NE(MessageText(box, "HS730").find(kOutOfRange), std::string::npos);
+    Key("Return");
+    WaitUntilGone(box);
+    WaitUntilActive(main);
+    WaitUntilIdle();
+    Shot("box-answered");
+    const QImage list = LookAt(main, kGroupListRows);
+    const QImage before = Look(main);
+    Type("7");
+    Key("Return");
+    WaitForChange(main, before, "\"7\" and Enter shown");
+    WaitUntilIdle();
+    Shot("7-and-enter");
+    EXPECT_TRUE(LookAt(main, kGroupListRows) == list) << "the group list's rows as they were";
+    Key("Escape"); // closes a list Enter opened
+    WaitUntilIdle();
+    EXPECT_EQ(FieldText(main, kRx), "100.00000") << "channel 1 on the page";
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, RxLeftWithABoxWalk,
+                         ::testing::Values(LeaveCase{"Tab", "Tab"}, LeaveCase{"ShiftTab", "shift+Tab"},
+                                           LeaveCase{"ClickOnTag", nullptr}),
+                         [](const ::testing::TestParamInfo<LeaveCase>& info) { return info.param.name; });
+
+// RX typed and not left: F12 writes it into the radio; F9 asks to save it,
+// saves it and reads the radio.
+TEST_F(PaneFieldLeaveWalk, F12OnThePageWritesTheFieldTyped) {
+    const std::string radio = folder.File("radio.bin");
+    const XWindowId main = StartBesideTheGroupList(radio);
+    TypeInto(main, kRx, "450.5");
+    DownloadToRadio(main);
+    EXPECT_EQ(ReadStoredField(kField_ChannelRxFrequency, ReadRadio(radio).Image()->bytes, 0), 450500000u);
+}
+
+TEST_F(PaneFieldLeaveWalk, F9OnThePageSavesTheFieldTypedThenReadsTheRadio) {
+    const XWindowId main = StartBesideTheGroupList(folder.File("radio.bin"));
+    TypeInto(main, kRx, "450.5");
+    Key("F9");
+    const XWindowId question = WaitForWindowTitled("HS730");
+    WaitUntilActive(question);
+    EXPECT_NE(MessageText(question, "HS730").find("Do you want to save changes ?"), std::string::npos);
+    Shot("save-question");
+    Key("Return");
+    const std::string file = TypeIntoSaveDialog("saved.h730");
+    const XWindowId reading = WaitForWindowTitled("Upload");
+    const XWindowId read = WaitForWindowTitled("HS730");
+    WaitUntilActive(read);
+    EXPECT_NE(MessageText(read, "HS730").find("Upload is Completed!"), std::string::npos);
+    Shot("upload-completed");
+    Key("Return");
+    WaitUntilGone(read);
+    WaitUntilGone(reading);
+    EXPECT_EQ(ReadStoredField(kField_ChannelRxFrequency, ReadSaved(file).Image()->bytes, 0), 450500000u);
+}
 
 } // namespace

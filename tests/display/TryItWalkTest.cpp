@@ -1,9 +1,14 @@
 // The README's "Try it without a radio", step by step at the display: the
-// simulated radio on a pseudo-terminal, Ports.ini, File > Configure by mouse,
-// Radio > Upload from the menu after the save question, its result closed
-// with Enter, the information strip showing the radio read, and Radio >
-// Download refused for a radio without channels.
+// simulated radio holding a new document's settings on a pseudo-terminal,
+// Ports.ini, File > Configure by mouse, Radio > Upload from the menu after
+// the save question, its result closed with Enter, the information strip
+// showing the radio read, Radio > Download refused while no channel is in
+// use, and, once Space has put channel 1 in use, F12 writing it into the
+// radio.
 #include "display/support/DisplayTest.h"
+
+#include "data/groups/ZoneQueries.h"
+#include "support/DataFileImage.h"
 
 namespace {
 
@@ -23,8 +28,9 @@ protected:
     static QImage TopRow(const QImage& main) { return main.copy(0, 0, main.width(), kTopRowBottom); }
 };
 
-TEST_F(TryItWalk, ConfigureThePortAndUploadFromTheSimulatedRadio) {
-    WritePorts(7, StartRadioSim());
+TEST_F(TryItWalk, ConfigureThePortUploadAndWriteAChannel) {
+    const std::string saved = folder.File("radio.h730");
+    WritePorts(7, StartRadioSim({"--image", ProgramFile("default_kpr480ua.h730"), "--save", saved}));
     const XWindowId main = StartMain();
 
     const XWindowId file = Menus().OpenByMouse(main, kFileMenu);
@@ -69,18 +75,14 @@ TEST_F(TryItWalk, ConfigureThePortAndUploadFromTheSimulatedRadio) {
     WaitUntilGone(progress);
     WaitFor([&] { return Title(main) == "<none> - HS730 for KPR-480"; },
             "the radio's image in the main window");
-    // A blank radio's groups hold no channels: HS730 says so as it shows group 01.
-    const XWindowId emptyGroup = WaitForWindowTitled("HS730");
-    WaitUntilActive(emptyGroup);
+    WaitUntilActive(main);
     Shot("uploaded");
-    Key("Return");
-    WaitUntilGone(emptyGroup);
-    // The default data file's strip gives way to the blank radio's (band "HF 136-174", "KPR-480").
+    // The default data file's strip gives way to the radio's (product type "KPR-480", its firmware).
     WaitFor([&] { return TopRow(Look(main)) != stripBefore; }, "the information strip showing the radio");
     Shot("information-strip");
     EXPECT_NE(RadioSimLog().find("DataSpecialRead"), std::string::npos);
 
-    // A blank radio has no programmed channel: nothing to write.
+    // No channel of the radio is in use yet: nothing to write.
     radio = Menus().OpenByMouse(main, kRadioMenu);
     Menus().ClickItem(radio, kDownloadItem);
     const XWindowId refused = WaitForWindowTitled("Error");
@@ -90,6 +92,16 @@ TEST_F(TryItWalk, ConfigureThePortAndUploadFromTheSimulatedRadio) {
     WaitUntilGone(refused);
     WaitUntilActive(main);
     EXPECT_EQ(RadioSimLog().find("DataSpecialWrite"), std::string::npos);
+
+    // Space in channel 1's CH No. cell puts it in use; F12 writes the document.
+    KeyAndWait(main, "space", "channel 1 in use");
+    DownloadToRadio(main);
+    WaitFor([&] { return Title(main) == "<none> (as written by Download) - HS730 for KPR-480"; },
+            "the document as the Download left the radio");
+    StopRadioSim(); // it saves what it holds as it ends
+    RadioImageHolder written;
+    ASSERT_TRUE(ReadDataFileImage(saved, written));
+    EXPECT_TRUE(HasProgrammedChannel(written.Image()));
 }
 
 } // namespace

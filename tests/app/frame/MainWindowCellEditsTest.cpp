@@ -619,12 +619,18 @@ public:
         return bytes;
     }
 
+    // The fields of the channel information page, and those of every pane.
+    static const std::vector<PaneField>& PageFields();
     static const std::vector<PaneField>& Fields();
     static const std::vector<PaneCommand>& Commands();
     static const CommandCase& Run(const PaneCommand& command);
 
     int ltrSystem = -1;
 };
+
+void PrintTo(const PaneField& field, std::ostream* out) {
+    *out << field.name;
+}
 
 CWnd* InfoField(PaneFieldsTest& t, int id) {
     CCHInfoSub* info = t.ShowChannelInformation();
@@ -647,7 +653,7 @@ PaneField SubAudioField(bool decoder) {
             "C-88.5", false};
 }
 
-const std::vector<PaneField>& PaneFieldsTest::Fields() {
+const std::vector<PaneField>& PaneFieldsTest::PageFields() {
     using T = PaneFieldsTest;
     static const std::vector<PaneField> fields = {
         {"Channel Information TAG", [](T& t) { return InfoField(t, kInfoTag); }, "relay",
@@ -658,6 +664,13 @@ const std::vector<PaneField>& PaneFieldsTest::Fields() {
          },
          "150500000", false},
         SubAudioField(true),
+    };
+    return fields;
+}
+
+const std::vector<PaneField>& PaneFieldsTest::Fields() {
+    using T = PaneFieldsTest;
+    static const std::vector<PaneField> otherPanes = {
         {"Group TAG",
          [](T&) -> CWnd* {
              auto* zones = dynamic_cast<CZoneInfoDlg*>(GetZoneInformationPane());
@@ -672,6 +685,11 @@ const std::vector<PaneField>& PaneFieldsTest::Fields() {
          },
          "7", true},
     };
+    static const std::vector<PaneField> fields = [] {
+        std::vector<PaneField> all = PageFields();
+        all.insert(all.end(), otherPanes.begin(), otherPanes.end());
+        return all;
+    }();
     return fields;
 }
 
@@ -940,5 +958,115 @@ INSTANTIATE_TEST_SUITE_P(EitherWay, StepAfterBoxTest,
                          ::testing::Values(StepAfterBox{"F2_to_a_channel_in_use", Qt::Key_F2, true},
                                            StepAfterBox{"F5_to_a_channel_not_in_use", Qt::Key_F5, false}),
                          [](const ::testing::TestParamInfo<StepAfterBox>& info) { return info.param.name; });
+
+// RX 100 MHz beside the group list, left by Tab, Shift+Tab or a click on
+// TAG: once the box is answered and the window is active again, the
+// keyboard is where the leave takes it without a box, and the next keys
+// act there, not in the group list, whose row and page stay on the channel.
+struct LeaveWithBox {
+    const char* name;
+    std::function<void(CCHInfoSub*)> leave;
+};
+
+void PrintTo(const LeaveWithBox& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LeaveWithBoxTest : public PaneFieldsTest, public ::testing::WithParamInterface<LeaveWithBox> {};
+
+TEST_P(LeaveWithBoxTest, TheKeyboardGoesWhereTheLeaveTookIt) {
+    CCHInfoSub* info = ShowChannelInformation();
+    ASSERT_NE(info, nullptr);
+    CWnd* rx = info->GetDlgItem(kInfoRxFrequency);
+    UserInput::Focus(rx);
+    GetParam().leave(info);
+    CWnd* reached = CWnd::GetFocus();
+    ASSERT_TRUE(reached != nullptr && info->IsChild(reached)) << "the leave without a box stays on the page";
+
+    UserInput::Type(rx, "100");
+    messageBoxes.AnswerEvery(kOutOfRange, IDOK);
+    ShowBoxesOnScreen(messageBoxes);
+    GetParam().leave(info);
+    messageBoxes.WhenShown({});
+    ASSERT_EQ(messageBoxes.Records().size(), 1u);
+    UserInput::Activate(frame->GetWidget());
+    CWnd* focus = CWnd::GetFocus();
+    EXPECT_TRUE(focus != nullptr && focus->GetSafeHwnd() == reached->GetSafeHwnd())
+        << "the keyboard is on " << (focus != nullptr ? focus->GetDlgCtrlID() : -1) << ", not on "
+        << reached->GetDlgCtrlID();
+    UserInput::TypeAtCaret("7");
+    UserInput::Key(Qt::Key_Return);
+    UserInput::Key(Qt::Key_Escape); // a list that Enter opened
+    EXPECT_EQ(GroupList()->GetCurrentChannel(), kChannel) << "the group list's row";
+    EXPECT_EQ(info->Channel(), kChannel) << "the page";
+    EXPECT_EQ(GetChannelRxFrequency(Doc()->GetWorkingImage(), kChannel), 100000000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLeave, LeaveWithBoxTest,
+    ::testing::Values(
+        LeaveWithBox{"Tab", [](CCHInfoSub*) { UserInput::Key(Qt::Key_Tab); }},
+        LeaveWithBox{"Shift_Tab", [](CCHInfoSub*) { UserInput::Key(Qt::Key_Tab, Qt::ShiftModifier); }},
+        LeaveWithBox{"click_on_TAG", [](CCHInfoSub* info) { UserInput::Click(info->GetDlgItem(kInfoTag)); }}),
+    [](const ::testing::TestParamInfo<LeaveWithBox>& info) { return info.param.name; });
+
+// ---- F9 and F12 on the channel information page ----------------------------
+
+// F9 with the keyboard in a field of the page beside the group list reads
+// the radio and F12 writes it, as from the grid: a text typed into the
+// field is stored first, as Tab stores it, so that the Upload's question
+// to save offers it and the Download writes it; a field only looked at
+// stores nothing.
+class PageRadioKeyTest : public PaneFieldsTest,
+                         public ::testing::WithParamInterface<std::tuple<PaneField, Qt::Key>> {
+protected:
+    const PaneField& Field() const { return std::get<0>(GetParam()); }
+    bool Upload() const { return std::get<1>(GetParam()) == Qt::Key_F9; }
+    // The key with the simulated radio on the port: the question to save
+    // (when asked) and the Download's question answered Yes, the progress
+    // left to the job, its result closed.
+    void Press(bool asksToSave) {
+        StartRadio();
+        if (asksToSave || !Upload())
+            messageBoxes.Answer(IDYES);
+        modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+        messageBoxes.Answer(IDOK);
+        UserInput::Key(std::get<1>(GetParam()));
+        EXPECT_EQ(messageBoxes.Last().text, Upload() ? "Upload is Completed!" : "Download is Completed!");
+    }
+};
+
+TEST_P(PageRadioKeyTest, StoresTheTypedTextFirst) {
+    CWnd* field = Field().show(*this);
+    ASSERT_NE(field, nullptr) << Field().name;
+    UserInput::Type(field, Field().typed);
+    Press(true);
+    if (Upload()) {
+        EXPECT_TRUE(Asked(kSaveQuestion));
+        EXPECT_EQ(InFile(Field()), Field().stored) << "saved before the radio's image came";
+    } else {
+        EXPECT_EQ(InRadio(Field()), Field().stored);
+    }
+}
+
+TEST_P(PageRadioKeyTest, AFieldLookedAtStoresNothing) {
+    CWnd* field = Field().show(*this);
+    ASSERT_NE(field, nullptr) << Field().name;
+    UserInput::Focus(field);
+    const std::string shown = InDocument(Field());
+    Press(false);
+    EXPECT_FALSE(Asked(kSaveQuestion));
+    if (!Upload()) {
+        EXPECT_EQ(InRadio(Field()), shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPageField, PageRadioKeyTest,
+                         ::testing::Combine(::testing::ValuesIn(PaneFieldsTest::PageFields()),
+                                            ::testing::Values(Qt::Key_F9, Qt::Key_F12)),
+                         [](const ::testing::TestParamInfo<std::tuple<PaneField, Qt::Key>>& info) {
+                             return TestName(std::string(std::get<0>(info.param).name) +
+                                             (std::get<1>(info.param) == Qt::Key_F9 ? "_F9" : "_F12"));
+                         });
 
 } // namespace
