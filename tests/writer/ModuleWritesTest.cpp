@@ -155,8 +155,8 @@ TEST_F(ModuleWritesTest, EachModuleAppliesOnceWhateverBecomesOfItsFile) {
 
 // The radio's data the module reads, refused in the first write and given
 // in the second: the rows both programs run, and those of the radio's
-// identity, which HS730 refuses to write to at all. Of the PC programming
-// information nothing but the radio's own bytes goes back.
+// identity, on whose refusal HS730 stops the whole Download. Of the PC
+// programming information nothing but the radio's own bytes goes back.
 TEST_F(ModuleWritesTest, AModuleAppliesOnlyOnDataTheRadioGave) {
     using namespace module_refusals;
     std::vector<Refusal> rows = Refusals();
