@@ -10,7 +10,6 @@
 #include "share/program/SystemHelpers.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
@@ -39,11 +38,6 @@ std::string EntrySection(std::int64_t n) {
 
 std::string ModulePath(const std::string& name) {
     return GetModulesFolder() + "/" + name;
-}
-
-bool IsGone(const std::string& path) {
-    std::error_code ec;
-    return !std::filesystem::exists(path, ec) && !ec;
 }
 
 void CollectModule(FixedDataModuleLists& job, const FixedDataModuleFile& module, std::vector<int>& touched,
@@ -176,11 +170,9 @@ int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std:
         const FixedDataModuleFile& module = job.files.Module(ModulePath(name));
         if (!module.Name().valid)
             continue;
-        const bool read = module.IsRead();
-        const bool needsRefused = read && ModuleNeedsRefused(module, job.refusedIds);
-        const ModuleCandidate candidate{name, module.Name().number, read,
-                                        read && !needsRefused && ModuleAppliesToRadio(module, outgoing),
-                                        needsRefused, IsGone(module.Path())};
+        const ModuleCandidate candidate =
+            ChosenModuleCandidate(name, module.Name().number, module, job.refusedIds,
+                                  [&] { return ModuleAppliesToRadio(module, outgoing); });
         record.Take(candidate, [&] {
             return application.ApplyModule(module, job, OwnEntries(conditional, module.Path()));
         });

@@ -1,9 +1,31 @@
 #include "data/radio/ModuleNumberRecord.h"
 
+#include "data/radio/FixedDataModuleEntry.h"
+
 #include <algorithm>
+#include <filesystem>
+
+namespace {
+
+bool IsGone(const std::string& path) {
+    std::error_code ec;
+    return !std::filesystem::exists(path, ec) && !ec;
+}
+
+} // namespace
 
 bool ModuleNumberTooLarge(std::int64_t number) {
     return number > kMostModuleNumber;
+}
+
+ModuleCandidate ChosenModuleCandidate(const std::string& fileName, std::int64_t number,
+                                      const FixedDataModuleFile& module,
+                                      const std::vector<std::uint16_t>& refused,
+                                      const std::function<bool()>& takesPart) {
+    const bool read = module.IsRead();
+    const bool needsRefused = read && ModuleNeedsRefused(module, refused);
+    return {
+        fileName, number, read, read && !needsRefused && takesPart(), needsRefused, IsGone(module.Path())};
 }
 
 ModuleNumberRecord::ModuleNumberRecord(std::int64_t radioNumber)

@@ -57,6 +57,17 @@ struct ModuleCandidate {
     bool removed = false; // its file is gone since the write chose it
 };
 
+// A chosen module as both programs hand it to the record: its file name and
+// number (each program reads the number by its own count of letters), read
+// whole when the write chose it, reading data the radio refused to give
+// (ModuleNeedsRefused), taking part only when it was read, needs nothing
+// refused and its checks let it apply (takesPart, asked only then), and
+// removed when its file is gone now.
+ModuleCandidate ChosenModuleCandidate(const std::string& fileName, std::int64_t number,
+                                      const FixedDataModuleFile& module,
+                                      const std::vector<std::uint16_t>& refused,
+                                      const std::function<bool()>& takesPart);
+
 class ModuleNumberRecord {
 public:
     explicit ModuleNumberRecord(std::int64_t radioNumber);

@@ -333,8 +333,8 @@ TEST_F(ModuleApplicationTest, AWriteAppliesTheModuleFilesAsItChoseThem) {
 }
 
 // The radio's bytes decide a conditional entry, the first matching
-// alternative wins, a refused check block matches anything, and a
-// conditional copy takes COPY_DTID and COPY_OFFSET from its own section.
+// alternative wins, and a conditional copy takes COPY_DTID and COPY_OFFSET
+// from its own section.
 TEST_F(ModuleApplicationTest, ConditionalEntriesDecideOnTheRadiosBytes) {
     Module("mxcx3.f730", kApplies,
            {{{"DTID", "F"}, {"COPY_DTID", "10"}, {"COPY_OFFSET", "4"}, {"OFFSET", "0"}, {"SIZE", "2"}},
@@ -357,16 +357,10 @@ TEST_F(ModuleApplicationTest, ConditionalEntriesDecideOnTheRadiosBytes) {
              {"CHECK_SIZE", "1"},
              {"CHECK_DATA", "00"},
              {"OFFSET", "0"},
-             {"SIZE", "1"}},
-            {{"DTID", "14"},
-             {"CHECK_OFFSET", "0"},
-             {"CHECK_SIZE", "1"},
-             {"CHECK_DATA", "00"},
-             {"OFFSET", "0"},
              {"SIZE", "1"}}},
-           {{0x12, Filled(32, 0xC1)}, {0x13, Filled(16, 0xC2)}, {0x14, Filled(32, 0xC3)}});
+           {{0x12, Filled(32, 0xC1)}, {0x13, Filled(16, 0xC2)}});
     ASSERT_TRUE(Choose());
-    ReadBack({0x14});
+    ReadBack();
     Bytes common = Radio(kCommon);
     for (std::size_t at : {8, 12}) {
         common[at] = Radio(kPortableKey)[0];
@@ -379,14 +373,13 @@ TEST_F(ModuleApplicationTest, ConditionalEntriesDecideOnTheRadiosBytes) {
     EXPECT_EQ(Written(kPortable), portable);
     EXPECT_EQ(Written(0x12)[0], 0xC1);     // its byte 1 is 0x13
     EXPECT_EQ(Written(0x13), Radio(0x13)); // read back and written unchanged
-    EXPECT_FALSE(Has(job.writeIds, 0x14)); // refused: matched, applied, but never written
 }
 
 // Blocks the radio did not give back are never written: a whole-block entry
 // whose fixed data lacks the block, a block the radio refused, and
-// everything when the radio takes no fixed data. Nor is anything written
-// when the radio refused its PC programming information, whose module
-// number would say the modules applied: the write's result says so.
+// everything when the radio takes no fixed data. A module that reads a
+// block the radio refused, its PC programming information included, is
+// passed over whole, its whole block too, and the radio keeps its number.
 TEST_F(ModuleApplicationTest, BlocksTheRadioDidNotGiveBackAreNeverWritten) {
     const struct {
         const char* name;
@@ -396,8 +389,8 @@ TEST_F(ModuleApplicationTest, BlocksTheRadioDidNotGiveBackAreNeverWritten) {
         std::int64_t number; // -1: type 6 not written
     } cases[] = {
         {"all given", 0, {}, {6, kCommon, kMobile}, 4},
-        {"14 refused", 0, {kCommon}, {6, kMobile}, 4},
-        {"6 refused", 0, {6}, {}, -1},
+        {"14 refused", 0, {kCommon}, {6}, 2},
+        {"6 refused", 0, {6}, {kCommon}, -1},
         {"no fixed data", 1, {}, {}, -1},
     };
     for (const auto& c : cases) {
@@ -412,7 +405,12 @@ TEST_F(ModuleApplicationTest, BlocksTheRadioDidNotGiveBackAreNeverWritten) {
         ASSERT_TRUE(Choose());
         ReadBack(c.refused);
         EXPECT_EQ(job.writeIds, c.written);
-        EXPECT_EQ(job.modulesWithoutNumber, c.refused == Ids{6});
+        std::vector<ModuleBlocksRead> passedOver;
+        for (const ModuleNotice& notice : job.moduleNotices)
+            passedOver.push_back(notice.why);
+        EXPECT_EQ(passedOver, c.refused.empty() ? std::vector<ModuleBlocksRead>{}
+                                                : std::vector<ModuleBlocksRead>{ModuleBlocksRead::Refused});
+        EXPECT_EQ(job.modulesWithheld, ModulesWithheld::No);
         if (c.number >= 0) {
             EXPECT_EQ(WrittenModuleNumber(), c.number);
         }

@@ -71,8 +71,8 @@ protected:
 // One module that patches 4 bytes of the radio's type 14 (Common): the
 // radio's block differs in exactly those bytes, its PC programming
 // information was read back before the number went into it and is written
-// last; a radio that takes no fixed data, or refuses to give type 14 back,
-// keeps its type 14.
+// last; a radio that takes no fixed data keeps its type 14, and one that
+// refuses to give type 14 back keeps its module number too.
 TEST_F(ModuleWriteTest, AModulePatchesTheRadioAfterTheFirmware) {
     const struct {
         const char* name;
@@ -95,7 +95,7 @@ TEST_F(ModuleWriteTest, AModulePatchesTheRadioAfterTheFirmware) {
          {"nak:cmd=F3:id=14"},
          {"DataSpecialRead 6", "DataSpecialRead 14", "DataSpecialWrite 6"},
          false,
-         7},
+         3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

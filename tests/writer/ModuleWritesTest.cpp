@@ -8,6 +8,7 @@
 #include "writer/modules/FixedDataModules.h"
 
 #include "ModuleFiles.h"
+#include "support/ModuleRefusalCases.h"
 #include "support/ModuleSequenceCases.h"
 
 #include <atomic>
@@ -150,6 +151,78 @@ TEST_F(ModuleWritesTest, EachModuleAppliesOnceWhateverBecomesOfItsFile) {
         EXPECT_EQ(outcomes, Expected(row, kWords));
         simulator->Stop();
     }
+}
+
+// The radio's data the module reads, refused in the first write and given
+// in the second: the rows both programs run, and those of the radio's
+// identity, on whose refusal HS730 stops the whole Download. Of the PC
+// programming information nothing but the radio's own bytes goes back.
+TEST_F(ModuleWritesTest, AModuleAppliesOnlyOnDataTheRadioGave) {
+    using namespace module_refusals;
+    std::vector<Refusal> rows = Refusals();
+    const std::string radioRefused =
+        "The fixed-data modules were not applied: the radio refused to give data they need.";
+    const std::vector<Refusal> identity = {
+        {"a date window on a radio refusing its serial number",
+         WritesHardware(),
+         4,
+         Applied::ModuleBytes,
+         0,
+         0,
+         {{"TIME_BEGIN", "20000101"}}},
+        // Asked for before the flash for its product record, and again with
+        // the settings the modules read.
+        {"a product name on a radio refusing its product data to the modules", WritesHardware(), 3,
+         Applied::ModuleBytes, 0, 1},
+        {"a product record the radio refused before the flash", WritesHardware(), 3, Applied::ModuleBytes},
+        // Read before the flash, then read back, as it is after it.
+        {"copies from the CPU version", WritesHardware({{"COPY_DTID", "1"}, {"COPY_OFFSET", "0"}}), 1,
+         Applied::Copied, 1, 1},
+        // Given when the modules are chosen, refused when read back for them.
+        {"its module number", WritesHardware(), 6, Applied::ModuleBytes, 0, 1},
+        // No file can be chosen without it.
+        {"its radio information", WritesHardware(), 5, Applied::ModuleBytes, 0, 0, {}, radioRefused.c_str()},
+    };
+    rows.insert(rows.end(), identity.begin(), identity.end());
+    for (const Refusal& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(dir.File("Modules"));
+        WriteModule(std::to_string(kModuleNumber), row.entry, {{kHardware, ModuleHardware()}}, false,
+                    row.overwrite);
+        StartRadioWhile([](int) {});
+        simulator->WithRadio([](SimulatedRadio& r) { r.DataBlock(kHardware)[0] = kRadioByte0; });
+        const Bytes hardware = Block(kHardware);
+        const Bytes pc = Block(6);
+        const auto outcome = [&](const std::string& told) {
+            const Bytes number = Block(6);
+            return module_refusals::Outcome(row, number[9] | number[10] << 8 | number[11] << 16,
+                                            Block(kHardware), hardware, Block(row.source),
+                                            Block(kCounters) == counters, told);
+        };
+        FaultRule rule;
+        std::string error;
+        ASSERT_TRUE(FaultRule::Parse(RefusalFault(row), rule, error)) << error;
+        simulator->AddFault(rule);
+        std::vector<std::string> outcomes = {outcome(WriteFirmware())};
+        EXPECT_EQ(Block(6), pc);
+        outcomes.push_back(outcome(WriteFirmware()));
+        EXPECT_EQ(outcomes, Expected(row, kWords));
+        simulator->Stop();
+    }
+}
+
+// A radio that refuses its radio information is told of it only where there
+// were modules to choose from.
+TEST_F(ModuleWritesTest, ARefusedRadioInformationIsToldOnlyWithModuleFiles) {
+    StartRadioWhile([](int) {}, false, 0);
+    FaultRule rule;
+    std::string error;
+    ASSERT_TRUE(FaultRule::Parse("nak:cmd=F3:id=5", rule, error)) << error;
+    simulator->AddFault(rule);
+    std::filesystem::remove_all(dir.File("Modules"));
+    std::filesystem::create_directories(dir.File("Modules"));
+    dir.Write("Modules/readme.txt", "not a module");
+    EXPECT_EQ(WriteFirmware(), "");
 }
 
 // Module 7 writes the whole hardware block, module 8 two bytes of it. With

@@ -34,6 +34,8 @@ namespace {
 
 using namespace zu7;
 
+constexpr const char* kRefused = "The radio refused to give data the write needs, so the write stopped.";
+
 // The power-supply control program as the writer finds it: a published
 // window with a socket; the commands it got, in order.
 class PowerSupplyTool {
@@ -322,9 +324,10 @@ TEST_F(UnattendedWriteTest, FirmwareOfAnotherProductStopsTheRunBeforeAnythingIsF
 }
 
 // The product check needs the radio's CPU version: a radio that does not
-// give it (it refuses, or stays silent) takes nothing, whatever the
-// firmware's product, and the caller learns why, as an interactive write
-// would say it. Nothing checks the DSP version, whose refusal stops nothing.
+// give it (it refuses, asked again, or stays silent) takes nothing,
+// whatever the firmware's product, and the caller learns why, as an
+// interactive write would say it. Nothing checks the DSP version, whose
+// refusal stops nothing.
 TEST_F(UnattendedWriteTest, ARadioThatDoesNotGiveItsCpuVersionTakesNothing) {
     const struct {
         const char* fault;
@@ -332,8 +335,8 @@ TEST_F(UnattendedWriteTest, ARadioThatDoesNotGiveItsCpuVersionTakesNothing) {
         bool written;
         const char* message;
     } cases[] = {
-        {"nak:cmd=F3:id=1", 0x42, false, "Writing Error, try again."},
-        {"nak:cmd=F3:id=1", 0x41, false, "Writing Error, try again."},
+        {"nak:cmd=F3:id=1", 0x42, false, kRefused},
+        {"nak:cmd=F3:id=1", 0x41, false, kRefused},
         {"noanswer:cmd=F3:id=1", 0x42, false, "Error : 05 Timeout Error 1. Retry to write the firmware."},
         {"nak:cmd=F3:id=2", 0x41, true, ""},
     };
@@ -350,6 +353,59 @@ TEST_F(UnattendedWriteTest, ARadioThatDoesNotGiveItsCpuVersionTakesNothing) {
         simulator->Stop(); // the log is whole once the radio has stopped
         ExpectFlashed(c.written, cpu, dsp);
         EXPECT_EQ(Ini("LAST_WRITE", "RETURN_CODE"), c.written ? "1" : "0");
+        EXPECT_EQ(Ini("LAST_MESSAGE", "RETURN_CODE"), c.message);
+        EXPECT_TRUE(messageBoxes.Records().empty());
+    }
+}
+
+// The font's file information goes into the radio's own block 194, around
+// the bytes the radio gave: a refusal that passes when asked again leaves
+// the block as the radio held it but for the entry; one that stands, or a
+// read that fails, ends the run before the block goes back, and the caller
+// learns why. The block's own write failing changes nothing of the outcome.
+TEST_F(UnattendedWriteTest, TheFileInformationGoesOnlyAroundTheBytesTheRadioGave) {
+    const struct {
+        const char* fault;
+        bool entered;        // the block holds the entry
+        const char* message; // for HS730; empty when the run completed
+    } cases[] = {
+        {"nak:cmd=F3:id=194:times=2", true, ""},
+        {"nak:cmd=F3:id=194", false, kRefused},
+        {"noanswer:cmd=F3:id=194", false, "Error : 05 Timeout Error 1. Retry to write the firmware."},
+        {"nak:cmd=F4:id=194", false, ""},
+    };
+    ASSERT_EQ(std::size(cases), 4u);
+    WriteFonts(Bytes(2048, 0x5A));
+    const Bytes cpu = Image(5000, Version(1, 2));
+    const Bytes dsp = Image(3000, Version(1, 2), 9);
+    const std::string container = WriteContainer("KPR-480_V0102.ZU7", cpu, dsp);
+    Bytes entry(32, 0xFF);
+    const std::string name = "KB863_Font0_01";
+    std::copy(name.begin(), name.end(), entry.begin());
+    std::copy_n(Bytes{0x00, 0x00, 0x00, 0x01}.begin(), 4, entry.begin() + 28);
+    const auto block = [this] {
+        return simulator->WithRadio([](SimulatedRadio& r) {
+            std::span<const std::uint8_t> info = r.DataBlock(0xC2);
+            return Bytes(info.begin(), info.end());
+        });
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        StartRadio("01.00/01.00/01.00", {c.fault});
+        simulator->WithRadio([](SimulatedRadio& r) {
+            std::span<std::uint8_t> info = r.DataBlock(0xC2);
+            for (std::size_t i = 0; i < info.size(); ++i)
+                info[i] = static_cast<std::uint8_t>(i * 7 + 3);
+        });
+        Bytes expected = block();
+        if (c.entered)
+            std::copy(entry.begin(), entry.end(), expected.begin() + 32);
+        modal.Expect(CDownloadProgress::IDD, [](CDialog&) {});
+        EXPECT_EQ(RunUnattended(container, "", true), -1);
+        simulator->Stop(); // the log is whole once the radio has stopped
+        EXPECT_EQ(block(), expected);
+        EXPECT_EQ(Flashed(0x00), cpu);
+        EXPECT_EQ(Ini("LAST_WRITE", "RETURN_CODE"), *c.message ? "0" : "1");
         EXPECT_EQ(Ini("LAST_MESSAGE", "RETURN_CODE"), c.message);
         EXPECT_TRUE(messageBoxes.Records().empty());
     }

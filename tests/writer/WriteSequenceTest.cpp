@@ -174,25 +174,28 @@ TEST_F(WriteSequenceTest, AContainerWithoutImagesIsRefusedBeforeTheRadioIsAsked)
 }
 
 // Every way a read before the write can fail ends the write with the link's
-// message before any flash command: the empty record a failed CPU version
-// read leaves has the product code 0x00, which must not let the firmware
-// into a radio of another product. A radio that refuses its product data
-// (NAK) is one without it, and is written as such.
+// message before any flash command (the boot version's with a message of
+// its own), and a version the radio refuses, asked again, with the message
+// that says so: the empty record a failed CPU version read leaves has the
+// product code 0x00, which must not let the firmware into a radio of
+// another product. A radio that refuses its product data (NAK) is one
+// without it, and is written as such.
 TEST_F(WriteSequenceTest, AFailedReadBeforeTheWriteFlashesNothing) {
     const std::string timeout = "Error : 05\n Timeout Error 1.\nRetry to write the firmware.";
-    const std::string refused = "Writing Error, try again.";
+    const std::string bootError = "Writing Error, try again.";
+    const std::string refused = "The radio refused to give data the write needs, so the write stopped.";
     const struct {
         int id;
         const char* kind;
         const char* productCode;
         std::string text;
     } cases[] = {
-        {1, "noanswer", "51", timeout}, {1, "nak", "51", refused},      {1, "badsum", "51", timeout},
-        {1, "badecho", "51", timeout},  {1, "dropbyte", "51", timeout}, {1, "cut", "51", timeout},
-        {1, "noanswer", "3A", timeout}, {1, "nak", "00", refused},      {2, "noanswer", "51", timeout},
-        {2, "nak", "3A", refused},      {2, "badsum", "3A", timeout},   {2, "dropbyte", "51", timeout},
-        {0, "noanswer", "51", refused}, {0, "nak", "3A", refused},      {0, "badsum", "3A", refused},
-        {3, "noanswer", "51", timeout}, {3, "badsum", "3A", timeout},   {3, "dropbyte", "3A", timeout},
+        {1, "noanswer", "51", timeout},   {1, "nak", "51", refused},      {1, "badsum", "51", timeout},
+        {1, "badecho", "51", timeout},    {1, "dropbyte", "51", timeout}, {1, "cut", "51", timeout},
+        {1, "noanswer", "3A", timeout},   {1, "nak", "00", refused},      {2, "noanswer", "51", timeout},
+        {2, "nak", "3A", refused},        {2, "badsum", "3A", timeout},   {2, "dropbyte", "51", timeout},
+        {0, "noanswer", "51", bootError}, {0, "nak", "3A", refused},      {0, "badsum", "3A", bootError},
+        {3, "noanswer", "51", timeout},   {3, "badsum", "3A", timeout},   {3, "dropbyte", "3A", timeout},
         {3, "cut", "51", timeout},
     };
     ASSERT_EQ(std::size(cases), 19u);

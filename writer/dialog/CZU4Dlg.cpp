@@ -98,7 +98,15 @@ constexpr ModuleTextIds kModuleTextIds = {{
     {ModuleText::Refused, IDS_ZU7_MODULE_REFUSED},
 }};
 static_assert(GivesEveryModuleTextOnce(kModuleTextIds));
-constexpr UINT kModulesWithoutNumberText = IDS_ZU7_MODULES_WITHOUT_NUMBER;
+// Why no module applied, by what the radio did not give.
+struct WithheldText {
+    ModulesWithheld why;
+    UINT text;
+};
+constexpr WithheldText kWithheldTexts[] = {
+    {ModulesWithheld::WithoutNumber, IDS_ZU7_MODULES_WITHOUT_NUMBER},
+    {ModulesWithheld::RadioRefused, IDS_ZU7_MODULES_RADIO_REFUSED},
+};
 constexpr const char* kThreadFailedText = "The write could not be started.";
 constexpr const char* kFontFileName = "KB863_Font0_01.t374";
 constexpr int kWriteStartRange = 255;
@@ -984,8 +992,9 @@ LRESULT CZU4Dlg::OnWriteComplete(WPARAM, LPARAM versions) {
                                  FormatVersionSuffix(table[line.after]).c_str());
     text += ModuleNoticeText(m_job.moduleNotices,
                              LoadModuleTexts(kModuleTextIds, [](unsigned id) { return LoadString(id); }), "");
-    if (m_job.modulesWithoutNumber)
-        text += LoadString(kModulesWithoutNumberText);
+    for (const WithheldText& withheld : kWithheldTexts)
+        if (m_job.modulesWithheld == withheld.why)
+            text += LoadString(withheld.text);
     ShowMessage(LoadString(kCompleteCaption), text, MB_ICONINFORMATION);
     ProgressBar().SetPos(0);
     return 0;

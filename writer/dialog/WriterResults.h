@@ -32,5 +32,8 @@ inline constexpr int kResultBootVersion = 238;
 inline constexpr int kResultCommError = IDS_ZU7_TIMEOUT_ERROR_1;
 inline constexpr int kResultCancelled = IDS_ZU7_FLASH_WRITING_ERROR_1;
 inline constexpr int kResultNak = IDS_ZU7_WRITING_ERROR;
+// The radio refused, asked again, to give data the write decides on or
+// writes back: nothing is decided or written on bytes nobody read.
+inline constexpr int kResultRadioRefused = IDS_ZU7_RADIO_REFUSED;
 
 } // namespace zu7

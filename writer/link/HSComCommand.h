@@ -78,8 +78,11 @@ public:
     // offset is the address sent.
     int FlashWrite(const std::uint8_t* image, std::uint32_t offset, int length);
     int FlashWriteEnd();
-    // On success `destination` holds `size` bytes of the data type.
-    int DataSpecialRead(std::uint8_t* destination, std::uint16_t id, std::uint16_t size);
+    // On success `destination` holds `size` bytes of the data type; after a
+    // refusal (asked again, kCommandTries in all) or a failure it is as it
+    // was. A refusal is the radio's answer, not its data: every caller
+    // decides what kResultNak means for its step.
+    [[nodiscard]] int DataSpecialRead(std::uint8_t* destination, std::uint16_t id, std::uint16_t size);
     int DataSpecialWrite(std::uint16_t id, const std::uint8_t* data, std::uint16_t size);
     // Font blocks and set requests: one try each, true when acknowledged.
     bool ChannelAnnounceDataWrite(std::uint32_t address, int length, const std::uint8_t* data);

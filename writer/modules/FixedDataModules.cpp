@@ -3,7 +3,15 @@
 #include "writer/modules/BootImageSearch.h"
 #include "writer/modules/ModuleApplication.h"
 
+#include <algorithm>
+
 namespace zu7 {
+
+namespace {
+
+constexpr std::uint16_t kRadioInformation = 5;
+
+} // namespace
 
 bool FixedDataModules::FindBootFileForRadio(const std::string& programFolder,
                                             const VersionRecord& bootVersion, const ProductData& productData,
@@ -13,8 +21,17 @@ bool FixedDataModules::FindBootFileForRadio(const std::string& programFolder,
 
 bool FixedDataModules::ApplyFixedDataModules(const std::string& programFolder, WriteJob& job) {
     m_lists.files = FixedDataModuleSet{}; // a write reads the files as they are now
-    if (!SelectModuleFiles(ModulesFolder(programFolder), job.readBackImage, m_lists.moduleFiles,
-                           m_lists.files))
+    m_lists.moduleFiles.clear();
+    const std::string folder = ModulesFolder(programFolder);
+    // The radio information says which files are meant for the radio:
+    // without it none can be chosen, and the write says so when there were
+    // files to choose from.
+    if (std::find(job.refusedIds.begin(), job.refusedIds.end(), kRadioInformation) != job.refusedIds.end()) {
+        if (HoldsModuleFiles(folder))
+            job.modulesWithheld = ModulesWithheld::RadioRefused;
+        return false;
+    }
+    if (!SelectModuleFiles(folder, job.readBackImage, m_lists.moduleFiles, m_lists.files))
         return false;
     // Every module chosen counts for the number the radio keeps, or is
     // told of, whether or not it gives a block to write.

@@ -34,10 +34,12 @@ void ModuleApplication::ApplyFixedDataFile() {
         return;
     }
     // Without the radio's own number to store, every module applied now
-    // would apply again at the next write.
-    if (!Read(kPcProgramming)) {
+    // would apply again at the next write. A number the radio refused to
+    // give back passes every module over below, since each reads it: the
+    // radio keeps the number it has, and the next write tries them again.
+    if (!Read(kPcProgramming) && !Refused(kPcProgramming)) {
         m_job.writeIds.clear();
-        m_job.modulesWithoutNumber = true;
+        m_job.modulesWithheld = ModulesWithheld::WithoutNumber;
         return;
     }
     ModuleNumberRecord record(GetModuleNumber(m_job.readBackImage));
@@ -47,10 +49,9 @@ void ModuleApplication::ApplyFixedDataFile() {
         const ModuleFileName parsed = ReadModuleName(name, ModuleLetterCount(m_radio));
         if (!parsed.valid)
             continue;
-        const std::int64_t number = parsed.number;
         const FixedDataModuleFile& module = m_lists.files.Module(path);
-        const bool read = module.IsRead();
-        record.Take({name, number, read, read && ModuleTakesPart(m_versions, m_radio, module)},
+        record.Take(ChosenModuleCandidate(name, parsed.number, module, m_job.refusedIds,
+                                          [&] { return ModuleTakesPart(m_versions, m_radio, module); }),
                     [&] { return ApplyModule(module, conditional); });
     }
     m_job.moduleNotices = record.Notices();
@@ -103,14 +104,11 @@ void ModuleApplication::ApplyEntries(const FixedDataModuleFile& module) {
 
 void ModuleApplication::ApplyEntriesFromFixedData(const FixedDataModuleFile& module,
                                                   const _st_limited_entry& record) {
-    // A block the radio refused counts as matching any check on it.
-    const bool refused = Contains(m_job.refusedIds, record.checkDataId);
     const std::uint8_t* check = record.checkDataId <= 0xFFFF
                                     ? m_before.GetDataAddr(static_cast<std::uint16_t>(record.checkDataId))
                                     : nullptr;
     for (const std::string& alternative : SplitModuleList(record.checkData)) {
-        if (!refused &&
-            (check == nullptr || !MatchCheckBytes(check + record.checkOffset, record.checkSize, alternative)))
+        if (check == nullptr || !MatchCheckBytes(check + record.checkOffset, record.checkSize, alternative))
             continue;
         const auto id = static_cast<std::uint16_t>(record.dataId);
         if (IsModuleCopyEntry(module, record.section))
@@ -138,9 +136,10 @@ void ModuleApplication::CopyFromRadio(const FixedDataModuleFile& module, const s
     const std::int64_t size = EntrySize(module, section, id);
     const std::uint8_t* source =
         sourceId <= 0xFFFF ? m_before.GetDataAddr(static_cast<std::uint16_t>(sourceId)) : nullptr;
-    // Without the radio's bytes there is nothing to copy.
-    if (source == nullptr || !Read(static_cast<std::uint16_t>(sourceId)) ||
-        !SpanFitsBlock(sourceOffset, size, ListedBlockSize(sourceId)))
+    // The source was read back for the module, or the radio refused it and
+    // the module was passed over; its span is checked again so that nothing
+    // is ever copied from outside its block.
+    if (source == nullptr || !SpanFitsBlock(sourceOffset, size, ListedBlockSize(sourceId)))
         return;
     for (std::int64_t offset : ModuleEntryOffsets(module, section)) {
         if (!SpanFitsBlock(offset, size, ListedBlockSize(id)))
@@ -161,6 +160,10 @@ void ModuleApplication::Changed(std::uint16_t id, std::int64_t offset, std::int6
 
 bool ModuleApplication::Read(std::uint16_t id) const {
     return Contains(m_job.readIds, id);
+}
+
+bool ModuleApplication::Refused(std::uint16_t id) const {
+    return Contains(m_job.refusedIds, id);
 }
 
 void RestorePreservedBlocks(WriteJob& job, const ModuleLists& lists) {

@@ -12,6 +12,12 @@
 // write's result says of the modules not applied follow ModuleNumberRecord,
 // as in HS730; the writer's log says it too.
 //
+// A module counts only when all of it reached the radio: one that reads a
+// data type the radio refused to give (ModuleRadioTypes: the identity it is
+// chosen and checked by, the module number, a block an entry writes into,
+// copies from or checks) is passed over, as in HS730, and the next write
+// tries it again.
+//
 // A block goes to the radio only when the radio gave it back or an applied
 // entry filled it whole: any other block of the read-back image holds 0xFF,
 // not the radio's data, and writing it would wipe what the radio holds.
@@ -29,9 +35,9 @@ class ModuleApplication {
 public:
     ModuleApplication(WriteJob& job, ModuleLists& lists, const ModuleVersions& versions);
 
-    // Unless the radio fails the fixed-data gate or did not give back its
-    // PC programming information (then nothing is written at all, and the
-    // job's modulesWithoutNumber says the latter): the modules' entries,
+    // Unless the radio fails the fixed-data gate or its PC programming
+    // information was not read back (then nothing is written at all, and
+    // the job's modulesWithheld says the latter): the modules' entries,
     // then the module number to store (ModuleNumberRecord) into it. The
     // job's moduleNotices tell of the modules not applied.
     void ApplyFixedDataFile();
@@ -52,6 +58,7 @@ private:
     void CopyFromRadio(const FixedDataModuleFile& module, const std::string& section, std::uint16_t id);
     void Changed(std::uint16_t id, std::int64_t offset, std::int64_t size);
     bool Read(std::uint16_t id) const;
+    bool Refused(std::uint16_t id) const;
 
     WriteJob& m_job;
     ModuleLists& m_lists;

@@ -77,6 +77,13 @@ bool SelectModuleFiles(const std::string& modulesFolder, const CADJFileInfo& ima
     return !moduleFiles.empty();
 }
 
+bool HoldsModuleFiles(const std::string& modulesFolder) {
+    const std::vector<std::string> names = ListModuleFolder(modulesFolder);
+    return std::any_of(names.begin(), names.end(), [](const std::string& name) {
+        return ReadModuleName(name, 3).valid || ReadModuleName(name, 4).valid;
+    });
+}
+
 bool ApplyModuleFiles(const ModuleVersions& versions, WriteJob& job, ModuleLists& lists) {
     job.writeIds.clear();
     job.checkIds.clear();

@@ -35,6 +35,10 @@ std::string ModulesFolder(const std::string& programFolder);
 bool SelectModuleFiles(const std::string& modulesFolder, const CADJFileInfo& image,
                        std::vector<std::string>& moduleFiles, FixedDataModuleSet& files);
 
+// Whether the folder holds a file named as a module for any radio, by
+// either count of letters.
+bool HoldsModuleFiles(const std::string& modulesFolder);
+
 // Rebuilds the job's write, whole-block and check lists and the entry lists
 // from the chosen files whose numbers the radio can keep, for the radio of
 // the job's read-back image; true when the modules give a type to write.

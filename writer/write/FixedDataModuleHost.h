@@ -31,6 +31,9 @@ public:
     // blocks are in the job's read-back image and fills the job's block
     // lists; true when it chose any (the module number is then to be read
     // back and stored, whether or not they give other blocks to write).
+    // None when the radio refused its radio information, which names the
+    // files meant for it: the job's modulesWithheld then says so when the
+    // folder holds module files.
     virtual bool ApplyFixedDataModules(const std::string& programFolder, WriteJob& job) = 0;
     // After the blocks were read back: the modules' data into the read-back
     // image, then the blocks to write copied into the write image (the job's

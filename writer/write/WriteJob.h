@@ -28,6 +28,14 @@ inline constexpr std::size_t kBootTarget = 2;
 inline constexpr std::size_t kTargetCount = 4; // the fourth, the display, is never written
 inline constexpr std::size_t kFontArrayCount = 4;
 
+// Why a write applied no module at all though its folder held modules: the
+// radio did not give what the choice of files rests on.
+enum class ModulesWithheld {
+    No,
+    WithoutNumber, // the module number it keeps, which says which modules it has taken
+    RadioRefused,  // its radio information, which says which files are meant for it
+};
+
 struct WriteJob {
     std::array<TargetImage, kTargetCount> targets;
     CADJFileInfo writeImage;    // blocks go into the radio from here
@@ -41,17 +49,18 @@ struct WriteJob {
     VersionRecord dspVersion{};
     VersionRecord productRecord{};
     // The blocks the fixed-data modules write, write whole, check, the ones
-    // the radio refused to give back and the ones it did give back.
+    // the radio refused to give (its settings types and the read-back; a
+    // module that reads one is passed over) and the ones it did give back.
     std::vector<std::uint16_t> writeIds;
     std::vector<std::uint16_t> wholeBlockIds;
     std::vector<std::uint16_t> checkIds;
     std::vector<std::uint16_t> refusedIds;
     std::vector<std::uint16_t> readIds;
     // What the write tells of the module files it chose and did not apply,
-    // and whether it applied none because the radio did not give the
-    // module number it keeps.
+    // and why it applied none when the radio did not give what the choice
+    // rests on.
     std::vector<ModuleNotice> moduleNotices;
-    bool modulesWithoutNumber = false;
+    ModulesWithheld modulesWithheld = ModulesWithheld::No;
 };
 
 inline constexpr std::size_t kFlashPieceSize = 2048;

@@ -40,6 +40,9 @@ constexpr std::uint16_t kSettingTypes[] = {3, 4, 5};
 constexpr std::uint16_t kPcProgrammingType = 6;
 constexpr std::uint16_t kFileInfoType = 0xC2;
 constexpr int kFirstBlock = 3;
+// A module may check or copy from the CPU and DSP versions as well, which
+// the read-back then takes as the radio has them now.
+constexpr int kFirstReadBackBlock = 1;
 // Written after the last block: the radio takes the other blocks as they are only once it has this one.
 constexpr std::uint16_t kHeldBackBlock = 6;
 
@@ -66,6 +69,12 @@ constexpr FlashTarget kFlashTargets[] = {
 
 bool Contains(const std::vector<std::uint16_t>& ids, int id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// What a failed read the write rests on ends it with: a refusal has its own
+// message, any other failure `failed`.
+int RefusalOr(int result, int failed) {
+    return result == kResultNak ? kResultRadioRefused : failed;
 }
 
 // "01" as 00 00 00 01; nothing when the text is not up to 8 digits.
@@ -235,8 +244,8 @@ void WriteSequence::ReadVersionBefore() {
         if (!Interactive() || BootByTool())
             return;
         VersionMessagesOnce(m_versionMessagesBefore, state);
-        if (ReadRadioVersion(kBootVersionType, m_versions[kBootBefore]) != kResultOk)
-            return Fail(kResultBootVersionRead);
+        if (const int result = ReadRadioVersion(kBootVersionType, m_versions[kBootBefore]))
+            return Fail(RefusalOr(result, kResultBootVersionRead));
         return StepAndPause();
     }
     const int page = state == 7 ? kCpuPage : kDspPage;
@@ -245,14 +254,15 @@ void WriteSequence::ReadVersionBefore() {
     VersionMessagesOnce(m_versionMessagesBefore, state);
     const std::uint16_t kind = state == 7 ? kCpuVersionType : kDspVersionType;
     VersionRecord& record = m_versions[state == 7 ? kCpuBefore : kDspBefore];
-    // A read that fails says the link or the radio is not sound: an
-    // interactive write flashes nothing then. An unattended run cannot do
-    // without its CPU read either, for the product check rests on it: without
-    // it firmware for another product would go in unchecked. Nothing checks
-    // the DSP version; a failed DSP read leaves that record empty.
+    // A read that fails says the link or the radio is not sound, and a
+    // refusal leaves nothing to decide on: an interactive write flashes
+    // nothing then. An unattended run cannot do without its CPU read either,
+    // for the product check rests on it: without it firmware for another
+    // product would go in unchecked. Nothing checks the DSP version there; a
+    // DSP read that fails leaves that record empty.
     const int result = ReadRadioVersion(kind, record);
     if (result != kResultOk && (Interactive() || kind == kCpuVersionType))
-        return Fail(result);
+        return Fail(RefusalOr(result, result));
     (state == 7 ? m_job.cpuVersion : m_job.dspVersion) = record;
     StepAndPause();
 }
@@ -364,13 +374,18 @@ void WriteSequence::PrepareModules() {
     m_job.refusedIds.clear();
     m_job.readIds.clear();
     m_job.moduleNotices.clear();
-    m_job.modulesWithoutNumber = false;
+    m_job.modulesWithheld = ModulesWithheld::No;
     if (!Interactive() || !m_modules)
         return;
-    // Settings the radio cannot give leave the modules unapplied.
+    // Settings the radio fails to give leave the modules unapplied; those it
+    // refuses leave out the modules that read them.
     m_modules = ReadSettingTypes() == kResultOk;
     if (!m_modules)
         return;
+    // The product record the modules' version windows compare was read
+    // before the flash: a radio that refused it then gave none of it.
+    if (m_noProductData && !Contains(m_job.refusedIds, kProductDataType))
+        m_job.refusedIds.push_back(kProductDataType);
     InitDataTypeTable(m_dialog.m_radioVariant);
     FixedDataModuleHost* host = m_dialog.Modules();
     m_modules = host != nullptr;
@@ -382,7 +397,7 @@ void WriteSequence::PrepareModules() {
     // and apply again at every write: none applies, and the result says so.
     if (m_modules && !numberRead) {
         m_modules = false;
-        m_job.modulesWithoutNumber = true;
+        m_job.modulesWithheld = ModulesWithheld::WithoutNumber;
     }
 }
 
@@ -391,7 +406,7 @@ void WriteSequence::StartBlockStage() {
         Post(WM_WRITER_STEP_NAME, kWritingStep);
         Post(WM_WRITER_STAGE, 22);
     }
-    m_block = kFirstBlock;
+    m_block = kFirstReadBackBlock;
     Next(23);
 }
 
@@ -467,13 +482,16 @@ void WriteSequence::WriteFileInformation() {
         PostProgress(WM_WRITER_STAGE, 27);
         Post(WM_WRITER_STEP_NAME, kFileInfoStep);
     }
-    // The entries are put into the radio's own block; neither exchange
-    // changes the outcome of the write.
+    // The entries are put into the radio's own block, so it is written only
+    // around the bytes the radio gave: a read that fails or is refused ends
+    // the write before the block goes back. The block's write does not
+    // change the outcome.
     std::uint8_t* block = m_job.readBackImage.GetDataAddr(kFileInfoType);
     const _address_t* row = FindDataType(kFileInfoType);
     if (block && row) {
         const auto size = static_cast<std::uint16_t>(row->size);
-        m_link.DataSpecialRead(block, kFileInfoType, size);
+        if (const int result = m_link.DataSpecialRead(block, kFileInfoType, size))
+            return Fail(RefusalOr(result, result));
         BuildFileInfoData(kFontPage, m_job.readBackImage);
         m_link.DataSpecialWrite(kFileInfoType, block, size);
     }
@@ -555,7 +573,10 @@ int WriteSequence::ReadSettingTypes() {
         std::uint8_t* block = m_job.readBackImage.GetDataAddr(id);
         if (GetDataTypeInfo(id, &row, 0) == 0 || !block)
             continue;
-        if (const int result = m_link.DataSpecialRead(block, id, static_cast<std::uint16_t>(row.size)))
+        const int result = m_link.DataSpecialRead(block, id, static_cast<std::uint16_t>(row.size));
+        if (result == kResultNak)
+            m_job.refusedIds.push_back(id);
+        else if (result != kResultOk)
             return result;
         Post(WM_WRITER_STEP);
     }

@@ -46,7 +46,8 @@ public:
     // The next piece (at most 2048 bytes) of the target at the offset; the
     // offset moves past it.
     int WriteTargetPiece(std::size_t target, std::uint32_t& offset);
-    // Data types 3, 4 and 5 into the read-back image: 0 or the first failure.
+    // Data types 3, 4 and 5 into the read-back image: 0 or the first
+    // failure. A type the radio refuses goes into the job's refused ids.
     int ReadSettingTypes();
     // One data type between the radio and the read-back (write) image; 0
     // without an exchange for a type the list lacks or does not select.

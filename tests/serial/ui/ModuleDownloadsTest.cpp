@@ -11,6 +11,7 @@
 
 #include "InstalledResources.h"
 #include "platform/sys/core/TextUtil.h"
+#include "support/ModuleRefusalCases.h"
 #include "support/ModuleSequenceCases.h"
 
 #include <atomic>
@@ -22,7 +23,7 @@ namespace {
 
 using namespace module_sequences;
 
-constexpr std::uint16_t kHardware = 0x50; // 256 bytes, outside the write plan too
+using module_refusals::kHardware; // 256 bytes, outside the write plan too
 
 const std::string kCompleted = "Download is Completed!";
 // The identity read and the destination check's two ask for the PC
@@ -144,6 +145,32 @@ TEST_F(ModuleDownloadsTest, EachModuleAppliesOnceWhateverBecomesOfItsFile) {
                 simulator->AddFault(Fault(fault.c_str()));
             outcomes.push_back(Outcome(row, Download()));
         }
+        EXPECT_EQ(outcomes, Expected(row, kWords));
+        simulator->Stop();
+    }
+}
+
+// The radio's data the module reads, refused in the first Download and
+// given in the second. The data being written hold the module's byte where
+// the restoring entry checks it, so that the radio's byte alone fails it.
+TEST_F(ModuleDownloadsTest, AModuleAppliesOnlyOnDataTheRadioGave) {
+    using namespace module_refusals;
+    for (const Refusal& row : Refusals()) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(dir.File("Modules"));
+        WriteModule(std::to_string(kModuleNumber), row.entry, BlockLines(kHardware, ModuleHardware()), false,
+                    row.overwrite);
+        StartRadioWhile([](int) {});
+        simulator->WithRadio([](SimulatedRadio& radio) { radio.DataBlock(kHardware)[0] = kRadioByte0; });
+        GetDataAddr(kHardware, document.Image())[0] = kModuleByte;
+        const Bytes hardware = RadioBlock(kHardware);
+        const auto outcome = [&](const std::string& told) {
+            return module_refusals::Outcome(row, StoredNumber(), RadioBlock(kHardware), hardware,
+                                            RadioBlock(row.source), RadioBlock(kCounters) == counters, told);
+        };
+        simulator->AddFault(Fault(RefusalFault(row).c_str()));
+        std::vector<std::string> outcomes = {outcome(Download())};
+        outcomes.push_back(outcome(Download()));
         EXPECT_EQ(outcomes, Expected(row, kWords));
         simulator->Stop();
     }

@@ -374,8 +374,9 @@ INSTANTIATE_TEST_SUITE_P(
     Radios, FirmwareOfAnotherProductTest,
     ::testing::Values(RadioOfAnotherProduct{"TellsItsProduct", nullptr, "Error : 04 Product Error."},
                       // Each of the writer's three tries; HS730's own reads afterwards are answered.
-                      RadioOfAnotherProduct{"RefusesItsCpuVersion", "nak:cmd=F3:id=1:times=3",
-                                            "Writing Error, try again."}),
+                      RadioOfAnotherProduct{
+                          "RefusesItsCpuVersion", "nak:cmd=F3:id=1:times=3",
+                          "The radio refused to give data the write needs, so the write stopped."}),
     [](const ::testing::TestParamInfo<RadioOfAnotherProduct>& info) { return std::string(info.param.name); });
 
 } // namespace
