@@ -57,10 +57,12 @@ protected:
     // given, and refusing to give it when told; during each write, once its
     // modules were chosen (its PC programming information, read for the
     // choice, comes back once more), meddle runs with the write's number.
-    void StartRadioWhile(std::function<void(int write)> meddle, bool refusesNumber = false, int number = 0) {
+    // Its CPU version carries the product code given.
+    void StartRadioWhile(std::function<void(int write)> meddle, bool refusesNumber = false, int number = 0,
+                         const std::string& productCode = "3A") {
         StartRadio("01.00/01.00/01.00",
                    refusesNumber ? std::vector<std::string>{"nak:cmd=F3:id=6"} : std::vector<std::string>{},
-                   "3A", [this, meddle](const RequestRecord& r) {
+                   productCode, [this, meddle](const RequestRecord& r) {
                        const std::string name = r.name;
                        flashed = flashed || name == "FlashWriteEnd";
                        if (flashed && name == "DataSpecialRead" && r.id == 6 && ++pcReads == 2)
@@ -208,6 +210,92 @@ TEST_F(ModuleWritesTest, AModuleAppliesOnlyOnDataTheRadioGave) {
         outcomes.push_back(outcome(WriteFirmware()));
         EXPECT_EQ(outcomes, Expected(row, kWords));
         simulator->Stop();
+    }
+}
+
+// A radio whose CPU version names no known model, written with firmware
+// named for none either, has its blocks exchanged only up to 204, though its
+// list of data types is the known model's, which goes on to 255. Module 7
+// writes into, copies from or checks a type beyond that, module 8 two bytes
+// of the counters block: on that radio 7 is passed over as on a refusal and
+// 8 held back, the radio keeping its blocks and its number; the known
+// model's radio takes both.
+TEST_F(ModuleWritesTest, AModuleOnABlockTheWriteDoesNotExchangeIsPassedOver) {
+    using namespace module_refusals;
+    constexpr std::uint8_t kModule8Byte = 0x8B;
+    const auto writes = [](const char* type, const char* offset, const char* size) {
+        return Keys{{"DTID", type}, {"OFFSET", offset}, {"SIZE", size}};
+    };
+    const Keys checksFirstByte = {
+        {"CHECK_DTID", "CD"}, {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "03"}};
+    const struct {
+        const char* name;
+        std::uint16_t beyond; // the type beyond 204 the entry names
+        Keys entry;
+        std::size_t from, size; // of the bytes module 7 writes there
+        Applied hardware;       // what module 7 leaves at 0x10-0x13 of the hardware block
+    } rows[] = {
+        {"writes into", 0xCD, writes("CD", "10", "4"), 0x10, 4, Applied::RadioBytes},
+        {"writes whole", 0xCE, writes("CE", "0", "0"), 0, 328, Applied::RadioBytes},
+        {"writes into 255", 0xFF, writes("FF", "7FC", "4"), 0x7FC, 4, Applied::RadioBytes},
+        {"copies from", 0xCD, WritesHardware({{"COPY_DTID", "CD"}, {"COPY_OFFSET", "0"}}), 0, 0,
+         Applied::Copied},
+        // The radio's own first byte, 03, passes the check; a blank would not.
+        {"checks", 0xCD, WritesHardware(checksFirstByte), 0, 0, Applied::ModuleBytes},
+    };
+    const struct {
+        const char* code;
+        bool known;
+    } radios[] = {{"52", false}, {"3A", true}};
+    std::filesystem::create_directory(dir.File("fw"));
+    WriteContainer("fw/FW_V0102.zu7", Image(3000, Version(1, 2, 'R')), {});
+    WriteIni("CURRENT_DIR_ZU7", dir.File("fw"));
+    for (const auto& row : rows) {
+        for (const auto& radio : radios) {
+            SCOPED_TRACE(std::string(row.name) + (radio.known ? ", known model" : ", unknown variant"));
+            StartRadioWhile([](int) {}, false, 0, radio.code);
+            // Neither block blank, so that blank bytes copied or written show.
+            simulator->WithRadio([&](SimulatedRadio& r) {
+                for (std::uint16_t id : {row.beyond, kHardware}) {
+                    std::span<std::uint8_t> block = r.DataBlock(id);
+                    for (std::size_t i = 0; i < block.size(); ++i)
+                        block[i] = static_cast<std::uint8_t>(i * 7 + 3);
+                }
+            });
+            const Bytes beyond = Block(row.beyond);
+            const Bytes hardware = Block(kHardware);
+            std::filesystem::remove_all(dir.File("Modules"));
+            WriteModule("7", row.entry,
+                        {{row.beyond, Bytes(beyond.size(), kModuleByte)}, {kHardware, ModuleHardware()}});
+            WriteModule("8", {{"DTID", "51"}, {"OFFSET", "20"}, {"SIZE", "2"}},
+                        {{kCounters, Bytes(counters.size(), kModule8Byte)}});
+
+            const std::string told = WriteFirmware();
+            EXPECT_EQ(dialog->m_radioVariant.load(), radio.known ? 0 : -1);
+            Bytes beyondApplied = beyond;
+            std::fill_n(beyondApplied.begin() + static_cast<std::ptrdiff_t>(row.from), row.size, kModuleByte);
+            Bytes hardwareApplied = hardware;
+            if (row.hardware == Applied::ModuleBytes)
+                std::fill_n(hardwareApplied.begin() + 0x10, 4, kModuleByte);
+            else if (row.hardware == Applied::Copied)
+                std::copy_n(beyond.begin(), 4, hardwareApplied.begin() + 0x10);
+            if (radio.known) {
+                EXPECT_EQ(told, "");
+                EXPECT_EQ(Block(6)[9], 8);
+                EXPECT_EQ(Block(row.beyond), beyondApplied);
+                EXPECT_EQ(Block(kHardware), hardwareApplied);
+                Bytes countersApplied = counters;
+                countersApplied[0x20] = countersApplied[0x21] = kModule8Byte;
+                EXPECT_EQ(Block(kCounters), countersApplied);
+            } else {
+                EXPECT_EQ(told, InWords(Told({Refused("7"), kTriedAgain, HeldBack("{8}")}), kWords));
+                EXPECT_EQ(Block(6)[9], 0);
+                EXPECT_EQ(Block(row.beyond), beyond);
+                EXPECT_EQ(Block(kHardware), hardware);
+                EXPECT_EQ(Block(kCounters), counters);
+            }
+            simulator->Stop();
+        }
     }
 }
 

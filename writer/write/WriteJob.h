@@ -49,8 +49,9 @@ struct WriteJob {
     VersionRecord dspVersion{};
     VersionRecord productRecord{};
     // The blocks the fixed-data modules write, write whole, check, the ones
-    // the radio refused to give (its settings types and the read-back; a
-    // module that reads one is passed over) and the ones it did give back.
+    // the radio refused to give (its settings types and the read-back, and
+    // those of the modules the write does not exchange with it; a module
+    // that reads one is passed over) and the ones it did give back.
     std::vector<std::uint16_t> writeIds;
     std::vector<std::uint16_t> wholeBlockIds;
     std::vector<std::uint16_t> checkIds;

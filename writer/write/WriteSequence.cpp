@@ -432,6 +432,7 @@ void WriteSequence::ReadBackBlock() {
     if (++m_block < BlockCount())
         return;
     m_block = kFirstBlock;
+    RefuseUnexchangedTypes();
     if (FixedDataModuleHost* host = m_dialog.Modules()) {
         host->ApplyFixedDataFile(m_job);
         host->RestorePreservedBlocks(m_job);
@@ -600,6 +601,18 @@ int WriteSequence::WriteDataType(std::uint16_t id) {
 bool WriteSequence::Exchanges(std::uint16_t id, const CADJFileInfo& image) {
     const _address_t* row = FindDataType(id);
     return row && row->enabled && row->selected && image.GetDataAddr(id);
+}
+
+// The read-back image holds its blank where the write read nothing, and a
+// block the write does not exchange never reaches the radio: a module that
+// writes, copies or checks such a type cannot reach the radio whole, so it
+// is passed over as one reading a refused type, and tried again later.
+void WriteSequence::RefuseUnexchangedTypes() {
+    for (const std::vector<std::uint16_t>* ids : {&m_job.writeIds, &m_job.checkIds})
+        for (std::uint16_t id : *ids)
+            if ((id >= BlockCount() || !Exchanges(id, m_job.readBackImage)) &&
+                !Contains(m_job.refusedIds, id))
+                m_job.refusedIds.push_back(id);
 }
 
 int WriteSequence::WriteFontData() {

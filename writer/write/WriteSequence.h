@@ -97,6 +97,9 @@ private:
     // Whether ReadDataType / WriteDataType exchange the type with the radio:
     // the list has it enabled and selected and the image a block for it.
     static bool Exchanges(std::uint16_t id, const CADJFileInfo& image);
+    // Puts with the refused types every type the modules write or read that
+    // this write does not exchange with the radio.
+    void RefuseUnexchangedTypes();
     void Post(unsigned message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
     // To the progress window in an unattended run, else to the dialog.
     void PostProgress(unsigned message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
