@@ -114,10 +114,12 @@ protected:
         EXPECT_TRUE(FaultRule::Parse(spec, rule, error)) << error;
         return rule;
     }
-    // A radio that switches on soon after each opening of the port.
+    // A radio that switches on soon after the link, at each opening of the
+    // port, listens for it.
     static SimulatorOptions Options(const std::vector<std::string>& faults = {}) {
         SimulatorOptions options;
         options.powerOnAfterMs = 150;
+        options.powerOnWhenListened = true;
         for (const std::string& spec : faults)
             options.faults.push_back(Fault(spec));
         return options;

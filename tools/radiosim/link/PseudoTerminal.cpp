@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -43,7 +44,10 @@ bool PseudoTerminal::Open(std::string& error) {
         // The master's settings are the slave's: raw 8-bit, no echo.
         ::cfmakeraw(&mode);
         step = "tcsetattr";
-        if (::tcsetattr(m_master, TCSANOW, &mode) == 0 && (step = "open", TouchSlave(name))) {
+        const int packetMode = 1;
+        if (::tcsetattr(m_master, TCSANOW, &mode) == 0 &&
+            (step = "TIOCPKT", ::ioctl(m_master, TIOCPKT, &packetMode) == 0) &&
+            (step = "open", TouchSlave(name))) {
             m_slavePath = name;
             m_watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
             if (m_watch >= 0 && ::inotify_add_watch(m_watch, name, IN_OPEN | IN_CLOSE) < 0) {

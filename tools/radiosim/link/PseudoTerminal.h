@@ -25,7 +25,13 @@ public:
     bool Open(std::string& error);
     void Close();
 
-    // Non-blocking master descriptor; -1 while closed.
+    // The first byte of a read of the master that brings HS730's bytes.
+    static constexpr unsigned char kData = 0;
+
+    // Non-blocking master descriptor; -1 while closed. It is in packet
+    // mode: a read gives kData and the bytes HS730 wrote, or one byte of
+    // TIOCPKT_ flags that tells what HS730 did to its line
+    // (TIOCPKT_FLUSHREAD: it cleared its input).
     int MasterFd() const { return m_master; }
     // The path HS730 opens, e.g. /dev/pts/3.
     const std::string& SlavePath() const { return m_slavePath; }
