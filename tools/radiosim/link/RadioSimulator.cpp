@@ -82,7 +82,9 @@ bool RadioSimulator::Start(std::string& error) {
         error = "the simulator is already running";
         return false;
     }
-    if (!m_terminal.Open(error))
+    // A radio switched on once the PC listens learns from the terminal when
+    // the PC clears its input.
+    if (!m_terminal.Open(error, m_options.powerOnWhenListened))
         return false;
     m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (m_wakeFd < 0) {
@@ -232,13 +234,14 @@ bool RadioSimulator::ReadInput(Clock::time_point now) {
     std::uint8_t buffer[4096];
     for (;;) {
         const ssize_t count = ::read(m_terminal.MasterFd(), buffer, sizeof buffer);
-        if (count > 0 && buffer[0] == PseudoTerminal::kData) {
-            Receive(std::span(buffer + 1, static_cast<std::size_t>(count - 1)), now);
+        if (count > 0 && m_terminal.PacketMode() && buffer[0] != PseudoTerminal::kData) {
+            if ((buffer[0] & TIOCPKT_FLUSHREAD) != 0)
+                HearInputCleared(now);
             continue;
         }
         if (count > 0) {
-            if ((buffer[0] & TIOCPKT_FLUSHREAD) != 0)
-                HearInputCleared(now);
+            const std::size_t from = m_terminal.PacketMode() ? 1 : 0;
+            Receive(std::span(buffer + from, static_cast<std::size_t>(count) - from), now);
             continue;
         }
         if (count < 0 && errno == EINTR)
@@ -298,7 +301,7 @@ void RadioSimulator::PublishSwitchingOn() {
 // PC cleared its input; a clearing before then starts that time anew, so
 // that "P" comes after the last one.
 void RadioSimulator::HearInputCleared(Clock::time_point now) {
-    if (m_options.powerOnWhenListened && m_state == LineState::RadioOff && m_powerOnPending)
+    if (m_state == LineState::RadioOff && m_powerOnPending)
         m_powerOnAt = now + std::chrono::milliseconds(m_options.powerOnAfterMs);
 }
 
