@@ -482,10 +482,12 @@ private:
     int m_count = 0;
 };
 
-// A radio that switches on soon after each opening of the port.
+// A radio that switches on soon after the writer, at each opening of the
+// port, listens for it: the writer runs on the system clock here.
 std::unique_ptr<RadioSimulator> StartRadio(const char* fault) {
     SimulatorOptions options;
     options.powerOnAfterMs = 150;
+    options.powerOnWhenListened = true;
     std::string error;
     if (fault) {
         FaultRule rule;

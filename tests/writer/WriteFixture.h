@@ -51,15 +51,16 @@ protected:
         WriterFixture::TearDown();
     }
 
-    // A radio that switches on soon after each opening of the port, with
-    // the versions BOOT/CPU/DSP it reports ("01.00/01.00/01.00"); observer
-    // (when given) sees every request on the simulator's thread, before the
-    // radio takes the next one.
+    // A radio that switches on soon after the writer, at each opening of
+    // the port, listens for it, with the versions BOOT/CPU/DSP it reports
+    // ("01.00/01.00/01.00"); observer (when given) sees every request on
+    // the simulator's thread, before the radio takes the next one.
     void StartRadio(const std::string& versions = "01.00/01.00/01.00",
                     const std::vector<std::string>& faults = {}, const std::string& productCode = "3A",
                     RadioSimulator::Observer observer = {}) {
         SimulatorOptions options;
         options.powerOnAfterMs = 150;
+        options.powerOnWhenListened = true;
         for (const std::string& spec : faults) {
             FaultRule rule;
             std::string error;

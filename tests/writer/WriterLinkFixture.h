@@ -17,9 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 // A serial device that forwards to the real one and notes what the link
@@ -114,10 +116,12 @@ protected:
         EXPECT_TRUE(FaultRule::Parse(spec, rule, error)) << error;
         return rule;
     }
-    // A radio that switches on soon after each opening of the port.
+    // A radio that switches on soon after the link, at each opening of the
+    // port, listens for it.
     static SimulatorOptions Options(const std::vector<std::string>& faults = {}) {
         SimulatorOptions options;
         options.powerOnAfterMs = 150;
+        options.powerOnWhenListened = true;
         for (const std::string& spec : faults)
             options.faults.push_back(Fault(spec));
         return options;
@@ -132,6 +136,17 @@ protected:
         dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
         SetClock(&clock);
         clock.Follow(simulator.get());
+    }
+    // True once the radio has taken in all the PC did (an opening of the
+    // port among it) and rests, within the tests' patience.
+    bool RadioRests() const {
+        const auto deadline = std::chrono::steady_clock::now() + Patience();
+        while (!simulator->Rest().Now()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
     // Opens the port and puts the radio into its firmware-writing mode.
     void Connect() {

@@ -277,6 +277,20 @@ TEST_F(WriterLinkTest, WaitingForThePowerOnByte) {
     g_WriterLog = nullptr;
 }
 
+// However long the link takes from opening the port to clearing its input
+// before the wait, as a busy machine may hold it up, "P" comes after the
+// clearing: here the radio would switch on at once, and it has taken in the
+// opening before the link goes on.
+TEST_F(WriterLinkTest, ThePowerOnByteComesOnlyOnceTheLinkListens) {
+    SimulatorOptions options = Options();
+    options.powerOnAfterMs = 0;
+    StartRadio(options);
+    ASSERT_TRUE(link->Open());
+    ASSERT_TRUE(RadioRests());
+    EXPECT_TRUE(link->WaitPowerOnByte());
+    EXPECT_TRUE(link->SendModeByte());
+}
+
 TEST_F(WriterLinkTest, WritesAreCutAsTheConnectTypeSays) {
     struct Case {
         int connectType;

@@ -107,6 +107,30 @@ TEST_F(RadioSimulatorTest, PowerOnCountsFromTheOpeningNotFromTheStart) {
     EXPECT_TRUE(PowerOn(*link));
 }
 
+// A radio switched on once the PC listens stays off, with nothing of its
+// own ahead, until the PC clears its input, and comes on the set time after
+// the last clearing: "P" never comes before a clearing that would drop it.
+TEST_F(RadioSimulatorTest, PowerOnOnceListenedCountsFromThePcsLastClearing) {
+    SimulatorOptions options = PowerOnAfter(60'000);
+    options.powerOnWhenListened = true;
+    Start(options);
+    auto link = Connect();
+    std::optional<RadioRest::Pause> pause = Rested();
+    ASSERT_TRUE(pause);
+    EXPECT_TRUE(simulator->SwitchingOn());
+    EXPECT_EQ(pause->until, RadioRest::Clock::time_point::max());
+    for (int clearing : {1, 2}) {
+        SCOPED_TRACE(clearing);
+        const auto before = RadioRest::Clock::now();
+        ASSERT_TRUE(link->ClearInput());
+        pause = Rested();
+        const auto seen = RadioRest::Clock::now();
+        ASSERT_TRUE(pause);
+        EXPECT_GE(pause->until, before + std::chrono::seconds(60));
+        EXPECT_LE(pause->until, seen + std::chrono::seconds(60));
+    }
+}
+
 // Another program that opens the port and closes it again while the PC
 // holds it has not closed the PC's port: the radio stays in clone mode and
 // still sends what it owes (here an answer that takes its time).

@@ -75,6 +75,10 @@ public:
         return bytes;
     }
 
+    // Drops what came and was not read, as a program does before it waits
+    // for the radio to switch on.
+    bool ClearInput() { return ::tcflush(m_fd, TCIFLUSH) == 0; }
+
     // True when nothing at all arrives within the time.
     bool Silent(std::chrono::milliseconds time) { return Read(1, time).empty(); }
 

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -30,7 +31,7 @@ PseudoTerminal::~PseudoTerminal() {
     Close();
 }
 
-bool PseudoTerminal::Open(std::string& error) {
+bool PseudoTerminal::Open(std::string& error, bool packetMode) {
     Close();
     m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     char name[128] = {};
@@ -43,8 +44,12 @@ bool PseudoTerminal::Open(std::string& error) {
         // The master's settings are the slave's: raw 8-bit, no echo.
         ::cfmakeraw(&mode);
         step = "tcsetattr";
-        if (::tcsetattr(m_master, TCSANOW, &mode) == 0 && (step = "open", TouchSlave(name))) {
+        const int packet = packetMode ? 1 : 0;
+        if (::tcsetattr(m_master, TCSANOW, &mode) == 0 &&
+            (step = "TIOCPKT", ::ioctl(m_master, TIOCPKT, &packet) == 0) &&
+            (step = "open", TouchSlave(name))) {
             m_slavePath = name;
+            m_packetMode = packetMode;
             m_watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
             if (m_watch >= 0 && ::inotify_add_watch(m_watch, name, IN_OPEN | IN_CLOSE) < 0) {
                 ::close(m_watch);
@@ -63,6 +68,7 @@ void PseudoTerminal::Close() {
         ::close(m_watch);
     m_watch = -1;
     m_holders = 0;
+    m_packetMode = false;
     if (m_master >= 0)
         ::close(m_master);
     m_master = -1;

@@ -21,12 +21,18 @@ public:
     PseudoTerminal(const PseudoTerminal&) = delete;
     PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
-    // Creates the pair; on failure error says why.
-    bool Open(std::string& error);
+    // Creates the pair; on failure error says why. With packetMode the
+    // master tells what HS730 does to its line as well (see MasterFd).
+    bool Open(std::string& error, bool packetMode = false);
     void Close();
 
-    // Non-blocking master descriptor; -1 while closed.
+    // Non-blocking master descriptor; -1 while closed. A read gives the
+    // bytes HS730 wrote; in packet mode it gives kData before them, or one
+    // byte of TIOCPKT_ flags instead that tells what HS730 did to its line
+    // (TIOCPKT_FLUSHREAD: it cleared its input).
     int MasterFd() const { return m_master; }
+    bool PacketMode() const { return m_packetMode; }
+    static constexpr unsigned char kData = 0;
     // The path HS730 opens, e.g. /dev/pts/3.
     const std::string& SlavePath() const { return m_slavePath; }
     // True while some program holds the slave side open.
@@ -42,5 +48,6 @@ private:
     int m_master = -1;
     int m_watch = -1;
     int m_holders = 0; // opens less closes the watch has seen
+    bool m_packetMode = false;
     std::string m_slavePath;
 };

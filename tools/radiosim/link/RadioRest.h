@@ -1,11 +1,11 @@
 #pragma once
 // Whether the simulated radio rests, told to other threads. The radio
 // rests while its thread sleeps with nothing waiting for it (no byte, no
-// opening or closing of the port, no wake-up) until its own next act: a
-// paced or delayed answer, the switching on, or none at all. A test clock
-// that lets the PC's time-outs pass at once lets them pass only while the
-// radio rests, so a radio that a busy machine leaves unscheduled still
-// answers within them.
+// clearing of the PC's input, no opening or closing of the port, no
+// wake-up) until its own next act: a paced or delayed answer, the switching
+// on, or none at all. A test clock that lets the PC's time-outs pass at
+// once lets them pass only while the radio rests, so a radio that a busy
+// machine leaves unscheduled still answers within them.
 //
 // A look at a pseudo-terminal first lets the kernel hand over what is still
 // on its way, so bytes the PC has written are seen at the radio's end and

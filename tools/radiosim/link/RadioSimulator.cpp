@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -81,7 +82,9 @@ bool RadioSimulator::Start(std::string& error) {
         error = "the simulator is already running";
         return false;
     }
-    if (!m_terminal.Open(error))
+    // A radio switched on once the PC listens learns from the terminal when
+    // the PC clears its input.
+    if (!m_terminal.Open(error, m_options.powerOnWhenListened))
         return false;
     m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (m_wakeFd < 0) {
@@ -231,8 +234,14 @@ bool RadioSimulator::ReadInput(Clock::time_point now) {
     std::uint8_t buffer[4096];
     for (;;) {
         const ssize_t count = ::read(m_terminal.MasterFd(), buffer, sizeof buffer);
+        if (count > 0 && m_terminal.PacketMode() && buffer[0] != PseudoTerminal::kData) {
+            if ((buffer[0] & TIOCPKT_FLUSHREAD) != 0)
+                HearInputCleared(now);
+            continue;
+        }
         if (count > 0) {
-            Receive(std::span(buffer, static_cast<std::size_t>(count)), now);
+            const std::size_t from = m_terminal.PacketMode() ? 1 : 0;
+            Receive(std::span(buffer + from, static_cast<std::size_t>(count) - from), now);
             continue;
         }
         if (count < 0 && errno == EINTR)
@@ -255,7 +264,8 @@ void RadioSimulator::OpenSession(Clock::time_point now) {
     m_refusalPending = false;
     m_findCommand = RadioCommandSet::Find;
     m_powerOnPending = !withheld && !m_options.inCloneMode;
-    m_powerOnAt = now + std::chrono::milliseconds(m_options.powerOnAfterMs);
+    m_powerOnAt = m_options.powerOnWhenListened ? Clock::time_point::max()
+                                                : now + std::chrono::milliseconds(m_options.powerOnAfterMs);
     m_state = (!withheld && m_options.inCloneMode) ? LineState::CloneMode : LineState::RadioOff;
     PublishSwitchingOn();
 }
@@ -285,6 +295,14 @@ void RadioSimulator::PublishSwitchingOn() {
     m_switchingOn = (m_state == LineState::Closed && !m_options.inCloneMode) ||
                     (m_state == LineState::RadioOff && m_powerOnPending) ||
                     m_state == LineState::AwaitingMode;
+}
+
+// A radio switched on once the PC listens comes on a set time after the
+// PC cleared its input; a clearing before then starts that time anew, so
+// that "P" comes after the last one.
+void RadioSimulator::HearInputCleared(Clock::time_point now) {
+    if (m_state == LineState::RadioOff && m_powerOnPending)
+        m_powerOnAt = now + std::chrono::milliseconds(m_options.powerOnAfterMs);
 }
 
 void RadioSimulator::RunTimers(Clock::time_point now) {

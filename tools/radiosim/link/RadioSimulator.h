@@ -2,11 +2,12 @@
 // The simulated radio on the master side of a pseudo-terminal, served by a
 // thread of its own. Everything the PC writes comes back as the cable's
 // echo. Each time the PC opens the port the radio is either already in clone
-// mode or switches on after a set time: it sends "P", and the mode byte the
-// PC answers (0x40 clone mode, 0x30 alignment-data mode, 0xA0 the firmware
-// writer's mode) is echoed by the radio as well. From then on every request
-// frame is answered with an ACK, a NAK or a data frame from the mode's
-// command set; 0x38 and closing the port end the mode.
+// mode or switches on after a set time (from the opening, or from the PC's
+// last clearing of its input: SimulatorOptions): it sends "P", and the mode
+// byte the PC answers (0x40 clone mode, 0x30 alignment-data mode, 0xA0 the
+// firmware writer's mode) is echoed by the radio as well. From then on every
+// request frame is answered with an ACK, a NAK or a data frame from the
+// mode's command set; 0x38 and closing the port end the mode.
 //
 // The simulator keeps real time (the steady clock), not the program's
 // injectable clock: it plays a device, which a test clock does not stop.
@@ -103,6 +104,7 @@ private:
     void OpenSession(Clock::time_point now);
     void CloseSession();
     void KillLine();
+    void HearInputCleared(Clock::time_point now);
     void RunTimers(Clock::time_point now);
     void PublishSwitchingOn();
     bool Flush(Clock::time_point now);

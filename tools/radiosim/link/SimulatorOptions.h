@@ -14,5 +14,11 @@ struct SimulatorOptions {
     // ("P" sent) this long after the port opened.
     bool inCloneMode = false;
     unsigned powerOnAfterMs = 1000;
+    // With powerOnWhenListened the time counts from the PC's last clearing
+    // of its input instead, which a program makes just before it waits for
+    // "P": the radio is switched on only once the program listens, as a
+    // technician switches it on at the program's prompt, and "P" is never
+    // cleared away with what came before.
+    bool powerOnWhenListened = false;
     std::vector<FaultRule> faults;
 };
