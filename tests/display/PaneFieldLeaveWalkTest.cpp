@@ -85,6 +85,18 @@ protected:
         WaitUntilIdle();
         TypeAndWait(main, text, "\"" + text + "\" typed");
     }
+    // The one box saying "Out of Frequency Range!", answered with Enter,
+    // and the main window active again.
+    void AnswerTheOutOfRangeBox(XWindowId main) {
+        const XWindowId box = WaitForWindowTitled("HS730");
+        WaitUntilActive(box);
+        EXPECT_NE(MessageText(box, "HS730").find(kOutOfRange), std::string::npos);
+        Key("Return");
+        WaitUntilGone(box);
+        WaitUntilActive(main);
+        WaitUntilIdle();
+        Shot("box-answered");
+    }
     // The boxes saying "Out of Frequency Range!" that take the focus one
     // after the other, each answered, until another window has it: that
     // window; counted in boxes.
@@ -259,14 +271,7 @@ TEST_P(RxLeftByAStepWalk, TheKeyboardStaysOnThePageAfterTheBox) {
     const XWindowId main = StartBesideTheGroupList(folder.File("radio.bin"));
     TypeInto(main, kRx, "100");
     Key(c.step);
-    const XWindowId box = WaitForWindowTitled("HS730");
-    WaitUntilActive(box);
-    EXPECT_NE(MessageText(box, "HS730").find(kOutOfRange), std::string::npos);
-    Key("Return");
-    WaitUntilGone(box);
-    WaitUntilActive(main);
-    WaitUntilIdle();
-    Shot("box-answered");
+    AnswerTheOutOfRangeBox(main);
     KeyAndWait(main, c.back, "the channel stepped back");
     ExpectChannel1(main, "by the key back");
     KeyAndWait(main, c.step, "the channel stepped again");
@@ -303,14 +308,7 @@ TEST_P(RxLeftWithABoxWalk, TheNextKeysActOnThePage) {
         Key(GetParam().key);
     else
         Click(At(main, kTag));
-    const XWindowId box = WaitForWindowTitled("HS730");
-    WaitUntilActive(box);
-    EXPECT_NE(MessageText(box, "HS730").find(kOutOfRange), std::string::npos);
-    Key("Return");
-    WaitUntilGone(box);
-    WaitUntilActive(main);
-    WaitUntilIdle();
-    Shot("box-answered");
+    AnswerTheOutOfRangeBox(main);
     const QImage list = LookAt(main, kGroupListRows);
     const QImage before = Look(main);
     Type("7");
