@@ -1,7 +1,9 @@
 # Helpers that keep every folder's CMakeLists.txt to a few lines.
 
+# A result marked [[nodiscard]] (what a read of the radio came to) that a
+# call drops is an error in every build, not only in the warning-free one.
 function(hs_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Werror=unused-result)
   if(HS_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

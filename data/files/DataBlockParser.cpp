@@ -220,10 +220,14 @@ int TakeDataFileParse(const DataFileParse& parse, RejectedIdList* rejected, Bloc
         ShowProductTypeError();
     if (!parse.Taken())
         return 0;
+    // The document holds what the file carried, and only that: a block the
+    // file lacks is blank, and no write sends it.
     ClearDataTypeSelection();
-    for (std::size_t id = 0; id < parse.selected.size(); ++id)
+    for (std::size_t id = 0; id < parse.selected.size(); ++id) {
+        SetDataTypeHeld(static_cast<std::uint16_t>(id), parse.selected[id]);
         if (parse.selected[id])
             SetDataTypeSelected(static_cast<std::uint16_t>(id), 1);
+    }
     return 1;
 }
 

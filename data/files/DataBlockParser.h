@@ -77,7 +77,7 @@ struct DataFileParse {
 // it may run beside the thread that opens files.
 DataFileParse ParseDataFileBlocks(const DataBlockFeed& feed, RadioDataImage* image);
 // What ParseDataBlocks with the check set does with such a parse: a file
-// taken sets the registry's selected flags to its blocks; one of another
+// taken sets the registry's selected and held flags to its blocks; one of another
 // product shows "Product Type Error !". 1 when taken, else 0; rejected and
 // faults (when given) get its faults.
 int TakeDataFileParse(const DataFileParse& parse, RejectedIdList* rejected, BlockFaultList* faults);

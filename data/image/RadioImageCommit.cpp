@@ -13,8 +13,10 @@ void SelectChangedDataTypes(const RadioDataImage* before, const RadioDataImage* 
             continue;
         const std::uint8_t* old = GetDataAddr(id, before);
         const std::uint8_t* now = GetDataAddr(id, after);
-        if (old != nullptr && now != nullptr && std::memcmp(old, now, row.record.size) != 0)
+        if (old != nullptr && now != nullptr && std::memcmp(old, now, row.record.size) != 0) {
             SetDataTypeSelected(id, 1);
+            SetDataTypeHeld(id, true);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 void DataTypeList::Build(std::span<const DataTypeRow> table) {
     m_rows.clear();
     m_byId.fill(kNoRow);
+    m_notHeld.reset();
     for (const DataTypeRow& row : table) {
         if ((row.record.id & 0xFFFF) == kDataTypeTableEnd)
             break;
@@ -53,4 +54,13 @@ void DataTypeList::ClearSelection() {
         if ((row.record.id & 0xFFFF) < 256)
             row.record.selected = 0;
     }
+}
+
+bool DataTypeList::IsHeld(std::uint16_t id) const {
+    return id < m_notHeld.size() && FindRow(id) != nullptr && !m_notHeld.test(id);
+}
+
+void DataTypeList::SetHeld(std::uint16_t id, bool held) {
+    if (id < m_notHeld.size())
+        m_notHeld.set(id, !held);
 }

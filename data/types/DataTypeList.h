@@ -7,6 +7,7 @@
 #include "data/types/DataTypeRecord.h"
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -33,6 +34,11 @@ public:
     // Clears selected in every record whose id is below 256.
     void ClearSelection();
 
+    // Whether the image at hand holds the type's data (ids below 256); a
+    // built list holds every type. An unknown id is never held.
+    bool IsHeld(std::uint16_t id) const;
+    void SetHeld(std::uint16_t id, bool held);
+
     std::size_t size() const { return m_rows.size(); }
     auto begin() const { return m_rows.cbegin(); }
     auto end() const { return m_rows.cend(); }
@@ -44,4 +50,5 @@ private:
     // Row of each id below 256, the range every table uses, so that block
     // lookups by the screens stay cheap.
     std::array<std::int16_t, 256> m_byId;
+    std::bitset<256> m_notHeld;
 };

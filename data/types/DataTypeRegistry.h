@@ -11,6 +11,7 @@
 #include "data/image/LegacyDataImage.h"
 #include "data/image/RadioDataImage.h"
 #include "data/types/DataTypeList.h"
+#include "data/types/DataTypeSet.h"
 
 #include <cstdint>
 
@@ -38,6 +39,17 @@ const std::uint8_t* GetDataAddr(std::uint16_t id, const RadioDataImage* image);
 void SetDataTypeSelected(std::uint16_t id, int value);
 // Clears the selected flag of every radio data type.
 void ClearDataTypeSelection();
+
+// Whether the document holds the type's data: its block came from a file
+// that carried it, from the radio, or from the user's edit. A block that
+// the file the document was opened from lacked, or that the radio would
+// not give to an Upload, is not held: it is blank, no write sends it to a
+// radio and no check decides on it. Like the selected flags these are the
+// one document's and process-wide; every type is held at start.
+bool IsDataTypeHeld(std::uint16_t id);
+void SetDataTypeHeld(std::uint16_t id, bool held);
+// Every type the document holds now.
+DataTypeSet HeldDataTypes();
 
 // Copy exactly the type's size between its block and the caller's buffer when
 // the type is known, enabled and has a block; true when they copied.

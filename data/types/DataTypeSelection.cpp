@@ -7,11 +7,21 @@
 DataTypeSelection::DataTypeSelection() {
     for (std::size_t id = 0; id < kIds; ++id) {
         _address_t info{};
-        m_selected[id] = GetDataTypeInfo(static_cast<std::uint16_t>(id), &info, 1) != 0 && info.selected != 0;
+        const auto type = static_cast<std::uint16_t>(id);
+        m_selected[id] = GetDataTypeInfo(type, &info, 1) != 0 && info.selected != 0;
+        m_held[id] = IsDataTypeHeld(type);
     }
 }
 
 void DataTypeSelection::Restore() const {
     for (std::size_t id = 0; id < kIds; ++id)
-        SetDataTypeSelected(static_cast<std::uint16_t>(id), m_selected[id] ? 1 : 0);
+        Restore(id);
+}
+
+void DataTypeSelection::Restore(std::size_t id) const {
+    if (id >= kIds)
+        return;
+    const auto type = static_cast<std::uint16_t>(id);
+    SetDataTypeSelected(type, m_selected[id] ? 1 : 0);
+    SetDataTypeHeld(type, m_held[id]);
 }

@@ -1,17 +1,22 @@
 #pragma once
 // The registry's selected flags decide which blocks the next save writes and
-// a file read changes them; a read whose result is not taken (a refused or a
-// declined file) puts them back with a copy taken before it.
+// its held flags which blocks the document holds; a file read or a radio job
+// changes both. A read whose result is not taken (a refused or a declined
+// file, a job that failed) puts them back with a copy taken before it.
 #include <array>
+#include <cstddef>
 
 class DataTypeSelection {
 public:
-    // The selected flags as they are now.
+    // The selected and held flags as they are now.
     DataTypeSelection();
     // Every flag back as it was when the copy was taken.
     void Restore() const;
+    // The flags of one type back as they were.
+    void Restore(std::size_t id) const;
 
 private:
     static constexpr std::size_t kIds = 256;
     std::array<bool, kIds> m_selected{};
+    std::array<bool, kIds> m_held{};
 };

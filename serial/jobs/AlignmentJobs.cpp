@@ -9,6 +9,7 @@
 #include "data/files/LegacyDataFile.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/MessageBoxTypes.h"
+#include "serial/jobs/JobIdentityTable.h"
 #include "serial/plans/TransferResultTable.h"
 #include "serial/plans/TransferStatusTable.h"
 #include "serial/plans/TransferStrings.h"
@@ -22,8 +23,7 @@ constexpr int kCaptionAlignment = 6;
 constexpr char kTemplateFolder[] = "Alignment Data/";
 constexpr std::uint32_t kLegacyChannelDataId = 4;
 constexpr std::size_t kLegacyChannelDataOffset = 624;
-constexpr int kIdentityIds[] = {1, 3, 5, 6, 24, -1};
-constexpr int kAlignmentDataIds[] = {82, 83, 99, 186, -1};
+constexpr std::uint16_t kAlignmentDataIds[] = {82, 83, 99, 186};
 constexpr std::uint16_t kWrittenIds[] = {6, 82, 83};
 
 } // namespace
@@ -56,18 +56,12 @@ bool HSCommunicationEvent::ReadAlignmentData(RadioDataImage* image) {
 bool HSCommunicationEvent::StartAlignmentAfterPowerOn(RadioDataImage* image, LegacyDataImage* legacy) {
     m_dialog->ShowStatus(kStatusUploading);
     m_dialog->ShowCancelButton(false);
-    std::vector<std::uint16_t> refused;
-    if (!ReadIdListIntoImage(image, kIdentityIds, refused)) {
-        CommErrorEvent(kResultCommunicationError);
-        return false;
-    }
-    if (!GaveEverything(refused) || !CheckRadioProduct(image))
+    if (!ReadJobIdentity(kJobAlignmentStart, image).complete || !CheckRadioProduct(image))
         return false;
     if (!CheckRadioPassword(image))
         return false;
     return !StopIfCancelled() && LoadAlignmentTemplate(image, legacy) && !StopIfCancelled() &&
-           ReadAlignmentBlocks(image, refused) && GaveEverything(refused) && !StopIfCancelled() &&
-           TuneAlignmentChannel(legacy);
+           ReadAlignmentBlocks(image) && !StopIfCancelled() && TuneAlignmentChannel(legacy);
 }
 
 // The template must give its channel block whole: the first channel of that
@@ -89,19 +83,17 @@ bool HSCommunicationEvent::LoadAlignmentTemplate(const RadioDataImage* image, Le
     return true;
 }
 
-bool HSCommunicationEvent::ReadAlignmentBlocks(RadioDataImage* image, std::vector<std::uint16_t>& refused) {
+bool HSCommunicationEvent::ReadAlignmentBlocks(RadioDataImage* image) {
     m_dialog->SetProgressRange(1);
     m_dialog->SetProgressPosition(0);
     m_dialog->ShowProgressBar(true);
-    const bool read = ReadIdListIntoImage(image, kAlignmentDataIds, refused);
-    if (read) {
+    const ListRead read = ReadIdListIntoImage(image, kAlignmentDataIds);
+    if (read.complete)
         m_dialog->TransferSucceeded();
-    } else {
-        CommErrorEvent(kResultCommunicationError);
+    else
         m_dialog->TransferFailed();
-    }
     WaitProgressDrained();
-    return read;
+    return GaveEverything(read);
 }
 
 bool HSCommunicationEvent::TuneAlignmentChannel(const LegacyDataImage* legacy) {
@@ -120,9 +112,10 @@ bool HSCommunicationEvent::WriteAlignmentData(RadioDataImage* image) {
     plan.image = image;
     for (std::uint16_t id : kWrittenIds) {
         SetDataTypeSelected(id, 1);
+        SetDataTypeHeld(id, true);
         AddDataIdToPlan(plan, id);
     }
-    const bool written = TransferPlanWithProgress(plan, true);
+    const bool written = WritePlanWithProgress(plan);
     FinishJob(true, written, kResultAlignmentCompleted);
     return written;
 }

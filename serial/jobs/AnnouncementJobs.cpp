@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kCaptionUpload = 3;
 constexpr int kCaptionDownload = 4;
-constexpr int kIdentityIds[] = {1, 3, 5, -1};
 constexpr std::uint32_t kChunk = HSComCommand::kMaxDataLength;
 // The radio addresses an announcement's bytes with 16-bit offsets.
 constexpr std::uint32_t kLargestAnnouncement = 0xFFFF;
@@ -37,13 +36,8 @@ bool IsSendableTable(const AnnouncementTransfer& transfer) {
 
 } // namespace
 
-bool HSCommunicationEvent::CheckAnnouncementRadio(RadioDataImage* image) {
-    std::vector<std::uint16_t> refused;
-    if (!ReadIdListIntoImage(image, kIdentityIds, refused)) {
-        CommErrorEvent(kResultCommunicationError);
-        return false;
-    }
-    if (!GaveEverything(refused))
+bool HSCommunicationEvent::CheckAnnouncementRadio(int job, RadioDataImage* image) {
+    if (!ReadJobIdentity(job, image).complete)
         return false;
     if (!IsFamilyProduct(image)) {
         CommErrorEvent(kResultProductTypeMismatched);
@@ -63,7 +57,7 @@ bool HSCommunicationEvent::WriteAnnouncementData(AnnouncementTransfer* transfer)
     m_dialog->ShowStatus(kStatusDownloading);
     m_dialog->ShowCancelButton(false);
     bool written = false;
-    if (CheckAnnouncementRadio(transfer->image)) {
+    if (CheckAnnouncementRadio(kJobWriteAnnouncements, transfer->image)) {
         if (!IsSendableTable(*transfer)) {
             CommErrorEvent(kResultCommunicationError);
         } else {
@@ -123,7 +117,7 @@ bool HSCommunicationEvent::ReadAnnouncementData(AnnouncementTransfer* transfer) 
     bool read = false;
     if (cmd_PowerOn(kPowerOnForRead, HSComCommand::kCloneMode)) {
         m_dialog->ShowStatus(kStatusUploading);
-        if (CheckAnnouncementRadio(transfer->image)) {
+        if (CheckAnnouncementRadio(kJobReadAnnouncements, transfer->image)) {
             m_dialog->SetProgressRange(transfer->Count());
             m_dialog->SetProgressPosition(0);
             m_dialog->ShowProgressBar(true);

@@ -3,6 +3,7 @@
 #include "data/channels/ChannelRecord.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/RadioInformation.h"
+#include "data/types/DataTypeNames.h"
 #include "data/types/DataTypeRegistry.h"
 #include "data/types/DataTypeSelection.h"
 #include "platform/sys/core/DebugOutput.h"
@@ -10,6 +11,7 @@
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/devices/Clock.h"
 #include "platform/sys/devices/SerialPortList.h"
+#include "serial/jobs/JobIdentityTable.h"
 #include "serial/plans/ReadPlanTable.h"
 #include "serial/plans/TransferResultTable.h"
 #include "serial/plans/TransferStatusTable.h"
@@ -47,11 +49,6 @@ TransferDialogFactory& DialogFactory() {
 std::uint32_t DataTypeSize(std::uint16_t id) {
     _address_t info{};
     return GetDataTypeInfo(id, &info, 1) ? info.size : 0;
-}
-
-void NoteRefused(std::vector<std::uint16_t>& refused, std::uint16_t id) {
-    if (std::find(refused.begin(), refused.end(), id) == refused.end())
-        refused.push_back(id);
 }
 
 } // namespace
@@ -155,6 +152,7 @@ bool HSCommunicationEvent::RunTransferJob(int job, void* argument) {
 
 bool HSCommunicationEvent::RunJobBehindDialog(int job, void* argument) {
     m_resultCode = 0;
+    m_givenIds = DataTypeSet{};
     std::unique_ptr<TransferObserver> dialog = DialogFactory() ? DialogFactory()() : nullptr;
     if (!dialog) {
         HS_LOG(kLogError, "no progress dialog");
@@ -311,31 +309,23 @@ bool HSCommunicationEvent::MoveDataIdList(std::vector<_updonload_info_t>& list, 
     return !failed;
 }
 
-bool HSCommunicationEvent::ReadDataIdList(std::vector<_updonload_info_t>& list,
-                                          std::vector<std::uint16_t>* refused) {
-    return MoveDataIdList(list, [this, refused](const _updonload_info_t& entry, std::uint16_t offset,
-                                                std::uint16_t length, std::uint8_t* buffer) {
+ListRead HSCommunicationEvent::ReadDataIdList(std::vector<_updonload_info_t>& list) {
+    ListRead answer;
+    answer.complete = MoveDataIdList(list, [this, &answer](const _updonload_info_t& entry, std::uint16_t offset,
+                                                          std::uint16_t length, std::uint8_t* buffer) {
         const auto id = static_cast<std::uint16_t>(entry.id);
-        const RadioRead read = refused ? m_command->DataSpecialReadKept_Retry(id, offset, length, buffer)
-                                       : m_command->DataSpecialRead_Retry(id, offset, length, buffer);
-        switch (read) {
+        switch (m_command->DataSpecialRead_Retry(id, offset, length, buffer)) {
         case RadioRead::Given:
             return true;
-        case RadioRead::Failed:
-            return false;
         case RadioRead::Refused:
+            answer.refused.Add(id);
+            return true;
+        case RadioRead::Failed:
             break;
         }
-        if (refused) {
-            NoteRefused(*refused, id);
-            return true;
-        }
-        // The radio does not have the type: its block stays blank and must
-        // not be saved or written back as if it had been read.
-        std::memset(buffer, 0xFF, length);
-        SetDataTypeSelected(id, 0);
-        return true;
+        return false;
     });
+    return answer;
 }
 
 bool HSCommunicationEvent::WriteDataIdList(std::vector<_updonload_info_t>& list) {
@@ -388,30 +378,48 @@ bool HSCommunicationEvent::MoveBlocks(const TransferPlan& plan, bool write) {
     return true;
 }
 
-bool HSCommunicationEvent::ReadIdListIntoImage(RadioDataImage* image, const int* ids,
-                                               std::vector<std::uint16_t>& refused) {
+ListRead HSCommunicationEvent::ReadIdListIntoImage(RadioDataImage* image, std::span<const std::uint16_t> ids) {
     Sleep(kIdentityPauseMs);
-    for (; *ids != -1; ++ids) {
-        const auto id = static_cast<std::uint16_t>(*ids);
+    ListRead answer;
+    for (std::uint16_t id : ids) {
         _address_t info{};
         std::uint8_t* block = GetDataAddr(id, image);
         if (!GetDataTypeInfo(id, &info) || block == nullptr)
             continue;
-        switch (m_command->DataSpecialReadKept_Retry(id, 0, static_cast<std::uint16_t>(info.size), block)) {
+        switch (m_command->DataSpecialRead_Retry(id, 0, static_cast<std::uint16_t>(info.size), block)) {
         case RadioRead::Given:
             break;
         case RadioRead::Refused:
-            NoteRefused(refused, id);
+            answer.refused.Add(id);
             break;
         case RadioRead::Failed:
-            return false;
+            CommErrorEvent(kResultCommunicationError);
+            answer.complete = false;
+            return answer;
         }
+    }
+    return answer;
+}
+
+ListRead HSCommunicationEvent::ReadJobIdentity(int job, RadioDataImage* image) {
+    const JobIdentityRow* row = FindJobIdentity(job);
+    if (row == nullptr)
+        return ListRead{};
+    ListRead answer = ReadIdListIntoImage(image, row->reads);
+    answer.complete = answer.complete && CanDoWithout(answer.refused, row->stopsOn);
+    return answer;
+}
+
+bool HSCommunicationEvent::CanDoWithout(const DataTypeSet& refused, const DataTypeSet& stopsOn) {
+    for (std::uint16_t id : refused.Ids()) {
+        if (stopsOn.Has(id))
+            return StopForRefusal(id);
     }
     return true;
 }
 
-bool HSCommunicationEvent::GaveEverything(const std::vector<std::uint16_t>& refused) {
-    return refused.empty() || StopForRefusal(refused.front());
+bool HSCommunicationEvent::GaveEverything(const ListRead& read) {
+    return read.complete && CanDoWithout(read.refused, read.refused);
 }
 
 bool HSCommunicationEvent::StopForRefusal(std::uint16_t id) {
@@ -421,11 +429,10 @@ bool HSCommunicationEvent::StopForRefusal(std::uint16_t id) {
     return false;
 }
 
-bool HSCommunicationEvent::SendsNothingRefused(const TransferPlan& plan,
-                                               const std::vector<std::uint16_t>& refused) {
+bool HSCommunicationEvent::SendsNothingRefused(const TransferPlan& plan, const DataTypeSet& refused) {
     for (const _updonload_info_t& entry : plan.dataIds) {
         const auto id = static_cast<std::uint16_t>(entry.id);
-        if (std::find(refused.begin(), refused.end(), id) != refused.end()) {
+        if (refused.Has(id)) {
             HS_LOG(kLogError, FormatString("the radio refused to give data type %u, which the write keeps; "
                                            "nothing was written",
                                            static_cast<unsigned>(id)));
@@ -434,6 +441,26 @@ bool HSCommunicationEvent::SendsNothingRefused(const TransferPlan& plan,
         }
     }
     return true;
+}
+
+DataTypeSet HSCommunicationEvent::DropTypesNotHeld(TransferPlan& plan, const DataTypeSet& held) {
+    DataTypeSet dropped;
+    std::erase_if(plan.dataIds, [&](const _updonload_info_t& entry) {
+        const auto id = static_cast<std::uint16_t>(entry.id);
+        if (held.Has(id))
+            return false;
+        dropped.Add(id);
+        return true;
+    });
+    return dropped;
+}
+
+void HSCommunicationEvent::ReportTypesNotHeld(const DataTypeSet& dropped) {
+    if (dropped.Empty())
+        return;
+    HS_LOG(kLogError, "the document does not hold data types " + DataTypeNames(dropped) + "; not written");
+    m_dialog->AddToResultMessage(FormatString(LoadTranslatedString(IDS_DATA_NOT_HELD).c_str(),
+                                              DataTypeNames(dropped).c_str()));
 }
 
 bool HSCommunicationEvent::WriteProgrammingInformation(RadioDataImage* image, bool refused) {
@@ -452,18 +479,30 @@ bool HSCommunicationEvent::WriteProgrammingInformation(RadioDataImage* image, bo
     return true;
 }
 
-bool HSCommunicationEvent::TransferPlanWithProgress(TransferPlan& plan, bool write, int extraSteps,
-                                                    std::vector<std::uint16_t>* refused) {
+bool HSCommunicationEvent::WritePlanWithProgress(TransferPlan& plan, int extraSteps) {
     m_dialog->SetProgressRange(CountTransferSteps(plan) + extraSteps);
     m_dialog->SetProgressPosition(0);
     m_dialog->ShowProgressBar(true);
-    const bool moved = write ? WriteDataIdList(plan.dataIds) : ReadDataIdList(plan.dataIds, refused);
+    const bool moved = WriteDataIdList(plan.dataIds);
     if (moved)
         m_dialog->TransferSucceeded();
     else
         m_dialog->TransferFailed();
     WaitProgressDrained();
     return moved;
+}
+
+ListRead HSCommunicationEvent::ReadPlanWithProgress(TransferPlan& plan, int extraSteps) {
+    m_dialog->SetProgressRange(CountTransferSteps(plan) + extraSteps);
+    m_dialog->SetProgressPosition(0);
+    m_dialog->ShowProgressBar(true);
+    ListRead read = ReadDataIdList(plan.dataIds);
+    if (read.complete)
+        m_dialog->TransferSucceeded();
+    else
+        m_dialog->TransferFailed();
+    WaitProgressDrained();
+    return read;
 }
 
 // ---- power-on ------------------------------------------------------------
@@ -539,13 +578,18 @@ void HSCommunicationEvent::ShowRadioAnswered(int callerKind) {
 
 // ---- identity checks -----------------------------------------------------
 
-bool HSCommunicationEvent::ReadScratchBlock(std::uint16_t id, RadioDataImage* image, int failedResult,
-                                            int tries) {
-    RadioRead read = RadioRead::Failed;
-    for (int attempt = 0; attempt < tries && read == RadioRead::Failed; ++attempt)
-        read = m_command->DataSpecialReadKept(id, 0, static_cast<std::uint16_t>(DataTypeSize(id)),
-                                              GetDataAddr(id, image));
+bool HSCommunicationEvent::ReadGivenBlock(std::uint16_t id, int failedResult) {
+    const RadioRead read =
+        m_command->DataSpecialRead_Retry(id, 0, static_cast<std::uint16_t>(DataTypeSize(id)), GetDataAddr(id, GivenImage()));
+    if (read == RadioRead::Given)
+        m_givenIds.Add(id);
     return TakeRead(read, id, failedResult);
+}
+
+void HSCommunicationEvent::CopyGivenBlock(std::uint16_t id, RadioDataImage* image) const {
+    const std::uint8_t* given = GetDataAddr(id, m_given.Image());
+    if (m_givenIds.Has(id) && given != nullptr)
+        WriteDataBlock(id, image, given);
 }
 
 bool HSCommunicationEvent::TakeRead(RadioRead read, std::uint16_t id, int failedResult) {
@@ -564,14 +608,11 @@ bool HSCommunicationEvent::TakeRead(RadioRead read, std::uint16_t id, int failed
 
 bool HSCommunicationEvent::ReadRadioIdentity() {
     Sleep(kIdentityPauseMs);
-    RadioImageHolder scratch;
-    ResetRadioImage(scratch.Image());
-    RadioDataImage* image = scratch.Image();
-    if (!ReadScratchBlock(kFirmwareArmId, image, kResultProductTypeError, 2) ||
-        !ReadScratchBlock(kProductInfoId, image, kResultProductTypeError) ||
-        !ReadScratchBlock(kRadioInfoId, image, kResultProductTypeError))
+    if (!ReadGivenBlock(kFirmwareArmId, kResultProductTypeError) ||
+        !ReadGivenBlock(kProductInfoId, kResultProductTypeError) ||
+        !ReadGivenBlock(kRadioInfoId, kResultProductTypeError))
         return false;
-    if (HasFirmwareMarker(image) && CheckProductInfo(image))
+    if (HasFirmwareMarker(GivenImage()) && CheckProductInfo(GivenImage()))
         return true;
     CommErrorEvent(kResultProductTypeError);
     return false;
@@ -579,29 +620,25 @@ bool HSCommunicationEvent::ReadRadioIdentity() {
 
 bool HSCommunicationEvent::CheckFirmwareMarker() {
     Sleep(kIdentityPauseMs);
-    RadioImageHolder scratch;
-    ResetRadioImage(scratch.Image());
-    if (!ReadScratchBlock(kFirmwareArmId, scratch.Image(), kResultRecoveryProductError))
+    if (!ReadGivenBlock(kFirmwareArmId, kResultRecoveryProductError))
         return false;
-    if (HasFirmwareMarker(scratch.Image()))
+    if (HasFirmwareMarker(GivenImage()))
         return true;
     CommErrorEvent(kResultRecoveryProductError);
     return false;
 }
 
 bool HSCommunicationEvent::CheckDestination() {
-    RadioImageHolder scratch;
-    ResetRadioImage(scratch.Image());
     // A radio whose destination cannot be read is not let through.
-    if (!ReadScratchBlock(kPcProgramInfoId, scratch.Image(), kResultCommunicationError))
+    if (!ReadGivenBlock(kPcProgramInfoId, kResultCommunicationError))
         return false;
-    if (DestinationCode(scratch.Image()) == kDestinationChinaSpecial) {
+    if (DestinationCode(GivenImage()) == kDestinationChinaSpecial) {
         CommErrorEvent(kResultDestinationChinaSpecial);
         return false;
     }
-    if (!ReadScratchBlock(kPcProgramInfoId, scratch.Image(), kResultCommunicationError))
+    if (!ReadGivenBlock(kPcProgramInfoId, kResultCommunicationError))
         return false;
-    const int destination = DestinationCode(scratch.Image());
+    const int destination = DestinationCode(GivenImage());
     if (destination == kDestinationChina || destination == kDestinationChinaSpecial) {
         CommErrorEvent(kResultDestinationChina);
         return false;
@@ -610,11 +647,9 @@ bool HSCommunicationEvent::CheckDestination() {
 }
 
 bool HSCommunicationEvent::ReadRadioPassword() {
-    RadioImageHolder scratch;
-    ResetRadioImage(scratch.Image());
-    if (!ReadScratchBlock(kPasswordId, scratch.Image(), kResultCommunicationError))
+    if (!ReadGivenBlock(kPasswordId, kResultCommunicationError))
         return false;
-    return CheckRadioPassword(scratch.Image());
+    return CheckRadioPassword(GivenImage());
 }
 
 bool HSCommunicationEvent::CheckRadioPassword(const RadioDataImage* image) {
@@ -664,13 +699,36 @@ bool HSCommunicationEvent::ReadRadioAfterPowerOn(TransferPlan& plan) {
     if (!ReadRadioIdentity() || !ReadRadioPassword() || !CheckDestination())
         return false;
     // The radio information gives the plan its channel count.
-    _address_t info{};
-    if (GetDataTypeInfo(kRadioInfoId, &info) &&
-        !TakeRead(m_command->DataSpecialReadKept_Retry(kRadioInfoId, 0, static_cast<std::uint16_t>(info.size),
-                                                       GetDataAddr(kRadioInfoId, plan.image)),
-                  kRadioInfoId, kResultCommunicationError))
-        return false;
+    if (GetDataTypeInfo(kRadioInfoId) == 1) {
+        if (!ReadGivenBlock(kRadioInfoId, kResultCommunicationError))
+            return false;
+        CopyGivenBlock(kRadioInfoId, plan.image);
+    }
     ClearTransferPlan(plan);
     BuildReadPlan(plan);
-    return TransferPlanWithProgress(plan, false);
+    const ListRead read = ReadPlanWithProgress(plan, 1);
+    if (!read.complete)
+        return false;
+    TakePlanRefusals(plan, read.refused);
+    return true;
+}
+
+void HSCommunicationEvent::TakePlanRefusals(const TransferPlan& plan, const DataTypeSet& refused) {
+    DataTypeSet blank;
+    for (const _updonload_info_t& entry : plan.dataIds) {
+        const auto id = static_cast<std::uint16_t>(entry.id);
+        if (refused.Has(id) && m_givenIds.Has(id)) {
+            CopyGivenBlock(id, plan.image);
+        } else if (refused.Has(id) && entry.buffer != nullptr) {
+            std::memset(entry.buffer, 0xFF, entry.size);
+            SetDataTypeSelected(id, 0);
+            blank.Add(id);
+        }
+        SetDataTypeHeld(id, !blank.Has(id));
+    }
+    if (blank.Empty())
+        return;
+    HS_LOG(kLogError, "the radio did not give data types " + DataTypeNames(blank) + ", asked again; left blank");
+    m_dialog->AddToResultMessage(
+        FormatString(LoadTranslatedString(IDS_RADIO_DID_NOT_GIVE).c_str(), DataTypeNames(blank).c_str()));
 }

@@ -9,8 +9,11 @@
 // the output purged, the port closed, the result handed to the dialog and
 // the dialog closed.
 #include "data/image/LegacyDataImage.h"
+#include "data/image/RadioImageHolder.h"
 #include "data/radio/FixedDataModules.h"
+#include "data/types/DataTypeSet.h"
 #include "serial/jobs/AnnouncementTransfer.h"
+#include "serial/jobs/ListRead.h"
 #include "serial/jobs/TransferObserver.h"
 #include "serial/plans/SelectDownloadParameter.h"
 #include "serial/plans/TransferPlan.h"
@@ -20,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -96,30 +100,40 @@ public:
 
     // Transfer loops; each stops at the first failure (code 6) or at the
     // cancel byte (code 0).
-    // Without refused, the Upload's reads: a type the radio refuses is one
-    // it does not have, its block is left blank (0xFF) and deselected, so
-    // that it is neither saved nor written back as if it had been read.
-    // With refused, reads of data a decision or a write rests on: a type
-    // the radio refuses is asked again (DataSpecialReadKept_Retry), one it
-    // still refuses goes into refused and its block keeps what it held;
-    // the caller decides. The selected flags stay as they are.
-    bool ReadDataIdList(std::vector<_updonload_info_t>& list, std::vector<std::uint16_t>* refused = nullptr);
+    // A type the radio refuses is asked again; one it still refuses is in
+    // the answer, its block as it was. The selected and held flags stay as
+    // they are: the caller decides what the refusal means for its job.
+    ListRead ReadDataIdList(std::vector<_updonload_info_t>& list);
     bool WriteDataIdList(std::vector<_updonload_info_t>& list);
     bool ReadBlocksFromRadio(const TransferPlan& plan);
     // The plan's byte-area ranges and flash blocks from the image to the radio.
     bool WriteRadioBlocks(const TransferPlan& plan);
-    // Reads each known, enabled id of a list ended by -1 whole into the
-    // image, a refusal asked again; the ids the radio still refused go into
-    // refused, their blocks as they were. False when a read failed.
-    bool ReadIdListIntoImage(RadioDataImage* image, const int* ids, std::vector<std::uint16_t>& refused);
-    // Stops the job when the radio refused any data it rests on: the result
-    // says the radio refused (the job's refusal result). True when refused
-    // is empty.
-    bool GaveEverything(const std::vector<std::uint16_t>& refused);
+    // Reads each known, enabled id whole into the image, a refusal asked
+    // again; the ids the radio still refused are in the answer, their blocks
+    // as they were. A failed read ends it with code 6.
+    ListRead ReadIdListIntoImage(RadioDataImage* image, std::span<const std::uint16_t> ids);
+    // The identity the job reads first (JobIdentityTable) into the image.
+    // Incomplete, with the job's result, after a failed read or when the
+    // radio refused a type the job stops on; the refusals it can do without
+    // are in the answer.
+    ListRead ReadJobIdentity(int job, RadioDataImage* image);
+    // Whether a job that rests on every type it read may go on: false, with
+    // the job's result, when the read was incomplete or the radio refused
+    // any type (the job's refusal result).
+    bool GaveEverything(const ListRead& read);
+    // False, with the job's refusal result, when the radio refused a type
+    // the job stops on.
+    bool CanDoWithout(const DataTypeSet& refused, const DataTypeSet& stopsOn);
     // False, with the result that says so, when the plan would send a type
     // whose block is the blank of a refused read (refused); a write checks
     // it before it sends anything.
-    bool SendsNothingRefused(const TransferPlan& plan, const std::vector<std::uint16_t>& refused);
+    bool SendsNothingRefused(const TransferPlan& plan, const DataTypeSet& refused);
+    // Takes out of a write plan every type the document does not hold
+    // (held, as it was when the job started): the radio keeps its own. What
+    // was taken out.
+    static DataTypeSet DropTypesNotHeld(TransferPlan& plan, const DataTypeSet& held);
+    // Adds the paragraph that names the types a write left to the radio.
+    void ReportTypesNotHeld(const DataTypeSet& dropped);
     // The PC programming information, the last block of a write, with
     // today's date: whole, or when the radio refused to give it only the
     // bytes the write sets itself (ProgrammingInformationSetByWrite).
@@ -163,8 +177,9 @@ public:
     // Job 15 writes and job 16 reads the announcements of one set.
     bool WriteAnnouncementData(AnnouncementTransfer* transfer);
     bool ReadAnnouncementData(AnnouncementTransfer* transfer);
-    // Reads data types 1, 3 and 5 into the image and checks the product.
-    bool CheckAnnouncementRadio(RadioDataImage* image);
+    // Reads the job's identity (data types 1, 3 and 5) into the image and
+    // checks the product.
+    bool CheckAnnouncementRadio(int job, RadioDataImage* image);
 
     // Job 26, the selective write of the items selected in the profile:
     // the image is the radio's side, a copy of it taken first the user's.
@@ -207,25 +222,33 @@ private:
                                          std::uint16_t length, std::uint8_t* buffer)>;
     bool MoveDataIdList(std::vector<_updonload_info_t>& list, const ChunkMove& move);
     bool MoveBlocks(const TransferPlan& plan, bool write);
-    // Sets the bar for the plan, moves its data ids and lets the bar run out;
-    // a read with refused given reads as ReadDataIdList does with it.
-    bool TransferPlanWithProgress(TransferPlan& plan, bool write, int extraSteps = 1,
-                                  std::vector<std::uint16_t>* refused = nullptr);
+    // Sets the bar for the plan, writes its data ids and lets the bar run
+    // out; ReadPlanWithProgress reads them so.
+    bool WritePlanWithProgress(TransferPlan& plan, int extraSteps = 1);
+    ListRead ReadPlanWithProgress(TransferPlan& plan, int extraSteps);
     void WaitProgressDrained();
 
     bool ProbeForCloneMode(int callerKind);
     bool WaitForPowerOn(int callerKind, int mode, int attempt);
     void ShowRadioAnswered(int callerKind);
-    // One block into a scratch image, tries attempts on failure, a refusal
-    // asked again; false with the job's result set (failedResult when no
+    // One block of the radio's, for a check, into the job's record of what
+    // the radio gave (GivenImage), asked again after a refusal or a line
+    // failure; false with the job's result set (failedResult when no
     // attempt was answered, the refusal result when the radio refused).
-    bool ReadScratchBlock(std::uint16_t id, RadioDataImage* image, int failedResult, int tries = 1);
+    bool ReadGivenBlock(std::uint16_t id, int failedResult);
+    RadioDataImage* GivenImage() { return m_given.Image(); }
+    // Copies a block this job was given into the image.
+    void CopyGivenBlock(std::uint16_t id, RadioDataImage* image) const;
     // Records the refusal of the id: the job's result and the log.
     bool StopForRefusal(std::uint16_t id);
     // True for data given; else false with the job's result set.
     bool TakeRead(RadioRead read, std::uint16_t id, int failedResult);
     bool AskForPassword(const RadioDataImage* image);
     bool ReadRadioAfterPowerOn(TransferPlan& plan);
+    // A type the radio would not give to the Upload's plan keeps what the
+    // Upload's checks read of it; any other is left blank, deselected and
+    // not held, and the end of the Upload names it.
+    void TakePlanRefusals(const TransferPlan& plan, const DataTypeSet& refused);
     // The end of every job that opened the port.
     void FinishJob(bool endSession, bool succeeded, int successCode);
     // A message box of a string resource, shown from the worker.
@@ -237,13 +260,13 @@ private:
 
     bool StartAlignmentAfterPowerOn(RadioDataImage* image, LegacyDataImage* legacy);
     bool LoadAlignmentTemplate(const RadioDataImage* image, LegacyDataImage* legacy);
-    bool ReadAlignmentBlocks(RadioDataImage* image, std::vector<std::uint16_t>& refused);
+    bool ReadAlignmentBlocks(RadioDataImage* image);
     bool TuneAlignmentChannel(const LegacyDataImage* legacy);
 
     bool CheckSelectiveTarget(const SelectDownloadParameter& selection, RadioDataImage* radio,
-                              const RadioDataImage* data);
+                              const RadioDataImage* data, const DataTypeSet& held);
     bool WriteSelectedItems(const SelectDownloadParameter& selection, RadioDataImage* radio,
-                            RadioDataImage* data);
+                            RadioDataImage* data, const DataTypeSet& held);
 
     bool MaintainAfterPowerOn(TransferPlan& plan);
     bool ReturnAdjDataAfterRead(TransferPlan& plan);
@@ -262,9 +285,13 @@ private:
     bool CheckWriteTarget(WriteJobState& state);
     bool ReadBackForWrite(WriteJobState& state);
     bool WritePlannedTypes(WriteJobState& state);
-    void OfferFirmwareUpdate(RadioDataImage* outgoing);
-    // Selects the types of the list the radio gave.
-    void SelectGivenTypes(const int* ids, const std::vector<std::uint16_t>& refused);
+    void KeepWhatWasNotWritten(WriteJobState& state);
+    void OfferFirmwareUpdate(WriteJobState& state);
+    // The firmware identity after an update: a type not read again keeps
+    // the document's block and flags as they were before the Download.
+    void ReadFirmwareIdentityAgain(WriteJobState& state);
+    // Selects the types of the list the radio gave; the document holds them.
+    static void SelectGivenTypes(std::span<const std::uint16_t> ids, const DataTypeSet& refused);
 
     HSComCommandRetry* m_command;
     bool m_ownsCommand;
@@ -276,5 +303,8 @@ private:
     CableTypeSource m_cableTypeOf;
     // The fixed-data modules' state of the running write.
     FixedDataModuleLists m_modules;
+    // What the radio gave to this job's checks: their blocks, and which.
+    RadioImageHolder m_given;
+    DataTypeSet m_givenIds;
     int m_repairValues[2] = {0, 0};
 };

@@ -16,12 +16,9 @@
 #include "serial/plans/TransferStatusTable.h"
 #include "serial/protocol/RadioIdentityChecks.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kCaptionDownload = 4;
-constexpr int kIdentityIds[] = {1, 3, 5, -1};
 constexpr std::uint16_t kFirstChannelBlock = 33;
 constexpr std::uint16_t kLastChannelBlock = 64;
 constexpr std::uint32_t kChannelsPerBlock = 32;
@@ -70,9 +67,11 @@ bool HSCommunicationEvent::CheckMaxGroupForSelection(const SelectDownloadParamet
 }
 
 bool HSCommunicationEvent::WriteRadioSelected(RadioDataImage* image) {
-    // The user's data as it stands before anything of the radio is read.
+    // The user's data as it stands before anything of the radio is read, and
+    // the types of it the document holds.
     RadioImageHolder data;
     CopyRadioImage(data.Image(), image);
+    const DataTypeSet held = HeldDataTypes();
     const SelectDownloadComminicationParam param;
     m_dialog->SetCaption(kCaptionDownload);
     bool answered = false;
@@ -81,24 +80,23 @@ bool HSCommunicationEvent::WriteRadioSelected(RadioDataImage* image) {
         answered = true;
         m_dialog->ShowStatus(kStatusDownloading);
         m_dialog->ShowCancelButton(false);
-        succeeded = CheckSelectiveTarget(param.selection, image, data.Image()) &&
-                    WriteSelectedItems(param.selection, image, data.Image());
+        succeeded = CheckSelectiveTarget(param.selection, image, data.Image(), held) &&
+                    WriteSelectedItems(param.selection, image, data.Image(), held);
     }
     FinishJob(answered, succeeded, kResultDownloadCompleted);
     return succeeded;
 }
 
 // The radio must be this product of the data's band, with the data's group
-// count where the selection needs it.
+// count where the selection needs it; data that do not hold the radio
+// information name neither, and the radio's stand.
 bool HSCommunicationEvent::CheckSelectiveTarget(const SelectDownloadParameter& selection,
-                                                RadioDataImage* radio, const RadioDataImage* data) {
-    std::vector<std::uint16_t> refused;
-    if (!ReadIdListIntoImage(radio, kIdentityIds, refused)) {
-        CommErrorEvent(kResultCommunicationError);
+                                                RadioDataImage* radio, const RadioDataImage* data,
+                                                const DataTypeSet& held) {
+    if (!ReadJobIdentity(kJobSelectiveWrite, radio).complete || !CheckDestination() || !CheckRadioProduct(radio))
         return false;
-    }
-    if (!GaveEverything(refused) || !CheckDestination() || !CheckRadioProduct(radio))
-        return false;
+    if (!held.Has(kRadioInfoId))
+        return true;
     if (IsChannelItemSelected(selection) && !ProductTypeMatches(radio, data)) {
         CommErrorEvent(kResultFrequencyBandMismatched);
         return false;
@@ -108,24 +106,28 @@ bool HSCommunicationEvent::CheckSelectiveTarget(const SelectDownloadParameter& s
 
 // The radio's data of the selected items, the items laid over it, written
 // back; the programming date follows on its own. A type the radio refuses
-// to give, asked again, is never written from its blank.
+// to give, asked again, is never written from its blank, nor one the
+// document does not hold: the radio keeps its own.
 bool HSCommunicationEvent::WriteSelectedItems(const SelectDownloadParameter& selection, RadioDataImage* radio,
-                                              RadioDataImage* data) {
+                                              RadioDataImage* data, const DataTypeSet& held) {
     TransferPlan plan;
     plan.image = radio;
     BuildSelectiveReadPlan(plan, selection);
-    std::vector<std::uint16_t> refused;
-    if (!ReadDataIdList(plan.dataIds, &refused))
+    const ListRead read = ReadDataIdList(plan.dataIds);
+    if (!read.complete)
         return false;
-    CopyDestinationCode(radio, data);
+    if (held.Has(kPcProgramInfoId))
+        CopyDestinationCode(radio, data);
     if (!ApplyNarrowbandRule(radio))
         return false;
     ApplySelectedCopiers(selection, radio, data);
     ClearTransferPlan(plan);
     BuildSelectiveWritePlan(plan, selection);
+    const DataTypeSet notHeld = DropTypesNotHeld(plan, held);
     m_repairValues[1] = 0;
-    if (!SendsNothingRefused(plan, refused) || !TransferPlanWithProgress(plan, true))
+    if (!SendsNothingRefused(plan, read.refused) || !WritePlanWithProgress(plan) ||
+        !WriteProgrammingInformation(radio, read.refused.Has(kPcProgramInfoId)))
         return false;
-    const bool numberRefused = std::find(refused.begin(), refused.end(), kPcProgramInfoId) != refused.end();
-    return WriteProgrammingInformation(radio, numberRefused);
+    ReportTypesNotHeld(notHeld);
+    return true;
 }

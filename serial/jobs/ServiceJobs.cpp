@@ -7,6 +7,7 @@
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/MessageBoxTypes.h"
+#include "serial/jobs/JobIdentityTable.h"
 #include "serial/plans/TransferResultTable.h"
 #include "serial/plans/TransferStatusTable.h"
 #include "serial/plans/TransferStrings.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int kCaptionUpload = 3;
 constexpr int kCaptionRecovery = 8;
 constexpr int kCaptionAdjDefault = 9;
-constexpr int kMaintenanceReadIds[] = {0, 1, 2, 3, 4, 5, 6};
 constexpr std::size_t kDestinationOffset = 119240; // PC programming information byte 8
 constexpr std::uint8_t kMaintainedDestination = 255;
 constexpr unsigned kAdjEepromFirst = 0;
@@ -62,14 +62,11 @@ bool HSCommunicationEvent::Maintenance(RadioDataImage* image) {
 bool HSCommunicationEvent::MaintainAfterPowerOn(TransferPlan& plan) {
     RadioDataImage* image = plan.image;
     m_dialog->ShowStatus(kStatusUploading);
-    for (int id : kMaintenanceReadIds)
-        AddDataIdToPlan(plan, static_cast<std::uint16_t>(id));
-    std::vector<std::uint16_t> refused;
-    if (!TransferPlanWithProgress(plan, false, 0, &refused)) {
-        CommErrorEvent(kResultCommunicationError);
-        return false;
-    }
-    if (!GaveEverything(refused))
+    const JobIdentityRow& identity = *FindJobIdentity(kJobMaintenance);
+    for (std::uint16_t id : identity.reads)
+        AddDataIdToPlan(plan, id);
+    const ListRead read = ReadPlanWithProgress(plan, 0);
+    if (!read.complete || !CanDoWithout(read.refused, identity.stopsOn))
         return false;
     if (!IsFamilyProduct(image)) {
         CommErrorEvent(kResultProductTypeMismatched);
@@ -90,7 +87,7 @@ bool HSCommunicationEvent::MaintainAfterPowerOn(TransferPlan& plan) {
     AddDataIdToPlan(plan, kPcProgramInfoId);
     m_dialog->ShowStatus(kStatusDownloading);
     m_dialog->ShowCancelButton(false);
-    const bool written = TransferPlanWithProgress(plan, true, 0);
+    const bool written = WritePlanWithProgress(plan, 0);
     m_command->EndCloneSession();
     return written;
 }

@@ -18,6 +18,8 @@
 #include "data/radio/RadioInformation.h"
 #include "data/radio/TransferPlanTables.h"
 #include "data/types/DataTypeRegistry.h"
+#include "data/types/DataTypeSelection.h"
+#include "serial/jobs/JobIdentityTable.h"
 #include "serial/plans/TransferPlanIdList.h"
 #include "serial/plans/TransferResultTable.h"
 #include "serial/plans/TransferStatusTable.h"
@@ -26,7 +28,6 @@
 #include "share/language/Translation.h"
 #include "share/program/ExternalPrograms.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -38,11 +39,7 @@ constexpr std::uint16_t kAlignmentId = 82;
 constexpr std::uint16_t kDspSetId = 83;
 constexpr std::uint32_t kWideBandwidthMax = 1;
 constexpr std::uint32_t kNarrowBandwidth = 2;
-constexpr int kIdentityIds[] = {0, 1, 2, 3, 4, 5, 6, -1};
-// The identity a Download decides on: the product checks, the band, the
-// firmware it offers. The module number (6) it can do without.
-constexpr std::uint16_t kDecidingIdentityIds[] = {0, 1, 2, 3, 4, 5};
-constexpr int kFirmwareIds[] = {0, 1, 2, -1};
+constexpr std::uint16_t kFirmwareIds[] = {0, 1, 2};
 constexpr ModuleTextIds kModuleTextIds = {{
     {ModuleText::Changed, IDS_MODULE_CHANGED},
     {ModuleText::Removed, IDS_MODULE_REMOVED},
@@ -57,10 +54,6 @@ constexpr ModuleTextIds kModuleTextIds = {{
 }};
 static_assert(GivesEveryModuleTextOnce(kModuleTextIds));
 
-bool Contains(const std::vector<std::uint16_t>& ids, std::uint16_t id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 bool IsWideInNarrowbandRange(const RadioDataImage* image, int channel) {
     const auto row = static_cast<std::uint32_t>(channel);
     return GetDirectField(kField_ChannelWn, image->bytes, row) <= kWideBandwidthMax &&
@@ -71,7 +64,7 @@ bool IsWideInNarrowbandRange(const RadioDataImage* image, int channel) {
 
 // The images and lists of one write.
 struct HSCommunicationEvent::WriteJobState {
-    explicit WriteJobState(RadioDataImage* image) : outgoing(image) {
+    explicit WriteJobState(RadioDataImage* image) : outgoing(image), held(HeldDataTypes()) {
         // The user's data as it stands before anything is read into it.
         CopyRadioImage(reference.Image(), image);
         CopyRadioImage(readBack.Image(), image);
@@ -89,11 +82,17 @@ struct HSCommunicationEvent::WriteJobState {
     std::vector<int> wholeBlocks;
     std::vector<ModuleNotice> moduleNotices;
     bool modulesWithoutNumber = false;
+    // What the document holds, and its flags, as the write started: no
+    // decision rests on a type it does not hold and no write sends it.
+    DataTypeSet held;
+    DataTypeSelection flags;
     // What the radio still refused to give after it was asked again: of the
     // outgoing image (its identity and the data it keeps) and of the
     // read-back image.
-    std::vector<std::uint16_t> refused;
-    std::vector<std::uint16_t> readBackRefused;
+    DataTypeSet refused;
+    DataTypeSet readBackRefused;
+    // The types of the write plan the document does not hold: not written.
+    DataTypeSet notHeld;
 };
 
 bool HSCommunicationEvent::WriteRadio(RadioDataImage* outgoing) {
@@ -114,6 +113,8 @@ bool HSCommunicationEvent::WriteRadio(RadioDataImage* outgoing) {
                                "\n");
     if (succeeded && !modules.empty())
         m_dialog->AddToResultMessage(modules);
+    if (succeeded)
+        ReportTypesNotHeld(state.notHeld);
     // The exchange is ended after a successful write too.
     FinishJob(answered, succeeded, kResultDownloadCompleted);
     return succeeded;
@@ -123,31 +124,29 @@ bool HSCommunicationEvent::WriteRadioAfterPowerOn(WriteJobState& state) {
     RadioDataImage* outgoing = state.outgoing;
     m_dialog->ShowStatus(kStatusDownloading);
     m_dialog->ShowCancelButton(false);
-    if (!ReadIdListIntoImage(outgoing, kIdentityIds, state.refused)) {
-        CommErrorEvent(kResultCommunicationError);
+    const ListRead identity = ReadJobIdentity(kJobWriteRadio, outgoing);
+    if (!identity.complete)
         return false;
-    }
-    for (std::uint16_t id : kDecidingIdentityIds) {
-        if (Contains(state.refused, id))
-            return StopForRefusal(id);
-    }
-    SelectGivenTypes(kIdentityIds, state.refused);
+    state.refused = identity.refused;
+    SelectGivenTypes(FindJobIdentity(kJobWriteRadio)->reads, state.refused);
     if (!CheckDestination() || !CheckWriteTarget(state))
         return false;
-    ChooseModules(state, !Contains(state.refused, kPcProgramInfoId));
+    ChooseModules(state, !state.refused.Has(kPcProgramInfoId));
     if (!ReadBackForWrite(state))
         return false;
 
-    // The radio takes the document's destination; the narrowband rule then
-    // judges the data by the market they are written for.
-    CopyDestinationCode(outgoing, state.reference.Image());
+    // The radio takes the document's destination, when the document holds
+    // one; the narrowband rule then judges the data by the market they are
+    // written for.
+    if (state.held.Has(kPcProgramInfoId))
+        CopyDestinationCode(outgoing, state.reference.Image());
     if (!ApplyNarrowbandRule(outgoing))
         return false; // declined: no message
     PrepareOutgoingImage(outgoing, state.reference.Image());
     ClearTransferPlan(state.outgoingPlan);
     // The repair judges the radio's own alignment: a block of it the radio
     // refused to give holds the document's, which is not the radio's to judge.
-    const bool alignmentGiven = !Contains(state.refused, kAlignmentId) && !Contains(state.refused, kDspSetId);
+    const bool alignmentGiven = !state.refused.Has(kAlignmentId) && !state.refused.Has(kDspSetId);
     m_repairValues[0] = alignmentGiven ? RepairSqlRssiAlignment(outgoing) : 0;
     m_repairValues[1] = 0;
     return WritePlannedTypes(state);
@@ -169,7 +168,8 @@ void HSCommunicationEvent::ChooseModules(WriteJobState& state, bool numberGiven)
 }
 
 // The radio must be this product, finished writing its firmware, and of the
-// band and frequency type the data were made for.
+// band and frequency type the data were made for; data that do not hold the
+// radio information name no band, and the radio's stands.
 bool HSCommunicationEvent::CheckWriteTarget(WriteJobState& state) {
     const std::uint8_t* arm = GetDataAddr(kArmFirmwareId, state.outgoing);
     if (arm[4] != ':' || !CheckProductInfo(state.outgoing)) {
@@ -180,7 +180,7 @@ bool HSCommunicationEvent::CheckWriteTarget(WriteJobState& state) {
         CommErrorEvent(kResultProductTypeError);
         return false;
     }
-    if (!ProductTypeMatches(state.outgoing, state.reference.Image())) {
+    if (state.held.Has(kRadioInfoId) && !ProductTypeMatches(state.outgoing, state.reference.Image())) {
         CommErrorEvent(kResultFrequencyBandMismatched);
         return false;
     }
@@ -192,47 +192,71 @@ bool HSCommunicationEvent::CheckWriteTarget(WriteJobState& state) {
 bool HSCommunicationEvent::ReadBackForWrite(WriteJobState& state) {
     ClearTransferPlan(state.outgoingPlan);
     BuildRadioResidentPlan(state.outgoingPlan);
-    if (!ReadDataIdList(state.outgoingPlan.dataIds, &state.refused))
+    const ListRead resident = ReadDataIdList(state.outgoingPlan.dataIds);
+    if (!resident.complete)
         return false;
+    state.refused |= resident.refused;
     ClearTransferPlan(state.readBackPlan);
     TransferPlanIdList readBackIds(state.readBackPlan);
     AddModuleIdsToPlan(readBackIds, state.touched, state.wholeBlocks);
     AddCheckIdsToPlan(m_modules, readBackIds);
     AddCopySourceIdsToPlan(m_modules, readBackIds);
-    if (!ReadDataIdList(state.readBackPlan.dataIds, &state.readBackRefused))
+    const ListRead readBack = ReadDataIdList(state.readBackPlan.dataIds);
+    if (!readBack.complete)
         return false;
-    m_modules.refusedIds = state.readBackRefused;
+    state.readBackRefused = readBack.refused;
+    m_modules.refusedIds = readBack.refused.Ids();
     return true;
 }
 
 // Without the module number the radio keeps, no module applies and the
 // number is not stored: the PC programming information carries only what
-// the write sets itself.
+// the write sets itself. A type the document does not hold is left out
+// before the modules apply, so a module that writes into it starts from
+// the radio's own block.
 bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
     RadioDataImage* outgoing = state.outgoing;
     BuildWritePlan(state.outgoingPlan, ChannelSlotCount(state.reference.Image()));
+    state.notHeld = DropTypesNotHeld(state.outgoingPlan, state.held);
     TransferPlanIdList outgoingIds(state.outgoingPlan);
-    const bool numberGiven = !Contains(state.refused, kPcProgramInfoId);
+    const bool numberGiven = !state.refused.Has(kPcProgramInfoId);
     if (numberGiven) {
         ApplyFixedDataModules(state.readBack.Image(), state.moduleNames, m_modules, outgoing, outgoingIds);
         AddChangedIdsToPlan(m_modules, outgoingIds);
     }
     state.moduleNotices = m_modules.notices;
     m_modules = FixedDataModuleLists{}; // the rest of the write, a firmware update too, needs none of it
-    if (!SendsNothingRefused(state.outgoingPlan, state.refused) ||
-        !TransferPlanWithProgress(state.outgoingPlan, true) ||
+    if (!SendsNothingRefused(state.outgoingPlan, state.refused) || !WritePlanWithProgress(state.outgoingPlan) ||
         !WriteProgrammingInformation(outgoing, !numberGiven))
         return false;
-    OfferFirmwareUpdate(outgoing);
+    KeepWhatWasNotWritten(state);
+    OfferFirmwareUpdate(state);
     return true;
+}
+
+// The document takes the outgoing image: what was written it holds; a type
+// it did not hold and that was not written stays as the document had it,
+// whatever the preparation changed in it.
+void HSCommunicationEvent::KeepWhatWasNotWritten(WriteJobState& state) {
+    DataTypeSet written;
+    for (const _updonload_info_t& entry : state.outgoingPlan.dataIds)
+        written.Add(static_cast<std::uint16_t>(entry.id));
+    for (std::uint16_t id : written.Ids())
+        SetDataTypeHeld(id, true);
+    for (std::uint16_t id : state.notHeld.Ids()) {
+        if (written.Has(id))
+            state.notHeld.Remove(id);
+        else
+            WriteDataBlock(id, state.outgoing, GetDataAddr(id, state.reference.Image()));
+    }
 }
 
 // Neither the update nor the reading of the new firmware identity changes
 // the outcome of the write.
-void HSCommunicationEvent::OfferFirmwareUpdate(RadioDataImage* outgoing) {
+void HSCommunicationEvent::OfferFirmwareUpdate(WriteJobState& state) {
     std::string container;
     std::string bootFile;
-    if (!FindFirmwareFiles(container, outgoing, bootFile))
+    if (!FindFirmwareFiles(container, state.outgoing, bootFile))
         return;
     if (MessageBoxWithCaptions(LoadTranslatedString(kFirmwareOlderQuestion), MB_YESNO | MB_ICONINFORMATION,
                                0) != IDYES)
@@ -245,18 +269,37 @@ void HSCommunicationEvent::OfferFirmwareUpdate(RadioDataImage* outgoing) {
     if (!update.written)
         m_dialog->AddNoteAfterResult(FirmwareNotUpdatedText(update));
     m_command->OpenAndConfigure();
-    std::vector<std::uint16_t> refused;
-    if (cmd_PowerOn(kPowerOnReconnect, HSComCommand::kCloneMode) &&
-        ReadIdListIntoImage(outgoing, kFirmwareIds, refused))
-        SelectGivenTypes(kFirmwareIds, refused);
+    ReadFirmwareIdentityAgain(state);
 }
 
-// A type the radio refused keeps the document's block and selection.
-void HSCommunicationEvent::SelectGivenTypes(const int* ids, const std::vector<std::uint16_t>& refused) {
-    for (; *ids != -1; ++ids) {
-        const auto id = static_cast<std::uint16_t>(*ids);
-        if (GetDataTypeInfo(id) == 1 && !Contains(refused, id))
+// The identity read before the update may no longer be the radio's: what
+// cannot be read again goes back to what the document held before the
+// Download, and the user hears of it.
+void HSCommunicationEvent::ReadFirmwareIdentityAgain(WriteJobState& state) {
+    DataTypeSet missing{std::span<const std::uint16_t>(kFirmwareIds)};
+    if (cmd_PowerOn(kPowerOnReconnect, HSComCommand::kCloneMode)) {
+        const ListRead read = ReadIdListIntoImage(state.outgoing, kFirmwareIds);
+        if (read.complete) {
+            missing = read.refused;
+            SelectGivenTypes(kFirmwareIds, read.refused);
+        }
+    }
+    if (missing.Empty())
+        return;
+    for (std::uint16_t id : missing.Ids()) {
+        WriteDataBlock(id, state.outgoing, GetDataAddr(id, state.reference.Image()));
+        state.flags.Restore(id);
+    }
+    m_dialog->AddNoteAfterResult(LoadTranslatedString(IDS_IDENTITY_NOT_READ_AFTER_UPDATE));
+}
+
+// A type the radio refused keeps the document's block and flags.
+void HSCommunicationEvent::SelectGivenTypes(std::span<const std::uint16_t> ids, const DataTypeSet& refused) {
+    for (std::uint16_t id : ids) {
+        if (GetDataTypeInfo(id) == 1 && !refused.Has(id)) {
             SetDataTypeSelected(id, 1);
+            SetDataTypeHeld(id, true);
+        }
     }
 }
 

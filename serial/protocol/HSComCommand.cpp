@@ -55,6 +55,7 @@ constexpr std::uint32_t kProbeEchoFailPauseMs = 100;
 constexpr std::uint32_t kProbeAnswerMs = 5000;
 constexpr std::uint32_t kProbeByteMs = 100;
 constexpr std::uint32_t kProbeAnswerRestSize = 5; // length, the byte read, sum
+constexpr std::uint32_t kRefusalRestSize = 4;     // length, sum
 constexpr std::uint32_t kAfterProbePowerOnMs = 1000;
 
 // True once the timeGetTime value lies in the past; the tick wraps.
@@ -196,15 +197,26 @@ bool HSComCommand::ReadProbeAnswer(bool& poweredOn) {
             poweredOn = WriteBuffer(&answer, 1) == 1 && AwaitByte(answer, kModeEchoListenMs, deadline);
             return poweredOn;
         }
-        if (byte != kCmdDataRead)
-            continue;
+        // A refusal is the radio's answer too: it is in clone mode, only
+        // unwilling to give that byte.
+        if (byte == kNak && IsRestOfFrame(byte, kRefusalRestSize))
+            return true;
         // F3 00 03, the byte read, the sum of those four, high byte first.
-        std::uint8_t rest[kProbeAnswerRestSize] = {};
-        if (ReadWithin(rest, kProbeAnswerRestSize, kProbeByteMs) == kProbeAnswerRestSize &&
-            byte + rest[0] + rest[1] + rest[2] == ((rest[3] << 8) | rest[4]))
+        if (byte == kCmdDataRead && IsRestOfFrame(byte, kProbeAnswerRestSize))
             return true;
     }
     return false;
+}
+
+bool HSComCommand::IsRestOfFrame(std::uint8_t first, std::uint32_t restSize) {
+    std::uint8_t rest[kProbeAnswerRestSize] = {};
+    if (restSize < 2 || restSize > kProbeAnswerRestSize ||
+        ReadWithin(rest, restSize, kProbeByteMs) != restSize)
+        return false;
+    unsigned sum = first;
+    for (std::uint32_t i = 0; i + 2 < restSize; ++i)
+        sum += rest[i];
+    return (sum & 0xFFFFu) == static_cast<unsigned>((rest[restSize - 2] << 8) | rest[restSize - 1]);
 }
 
 bool HSComCommand::EndCloneSession() {

@@ -62,7 +62,8 @@ public:
     // on time-out, a failed write or the cancel byte.
     bool WaitRadioPowerOn(int mode, std::uint32_t timeoutMs, const std::function<void()>& answered = {});
     // Whether the radio is in clone mode: a one-byte read of the product
-    // information. A radio switching on meanwhile is answered at once and
+    // information, which the radio answers with the byte or refuses; either
+    // answer counts. A radio switching on meanwhile is answered at once and
     // counts as in clone mode. echoed (when given) runs after the request's
     // echo was read, whatever it gave.
     bool ProbeCloneMode(const std::function<void()>& echoed = {});
@@ -124,6 +125,9 @@ private:
     // The answer to the probe within the probe's time; poweredOn tells that
     // the radio sent "P" and was answered.
     bool ReadProbeAnswer(bool& poweredOn);
+    // The rest of a frame whose first byte was read: restSize bytes within
+    // the probe's byte time, the last two the sum of the ones before.
+    bool IsRestOfFrame(std::uint8_t first, std::uint32_t restSize);
     // Reads single bytes with the given time-out until one is the byte;
     // false once the deadline (a timeGetTime value) has passed.
     bool AwaitByte(std::uint8_t wanted, std::uint32_t readTimeoutMs, std::uint32_t deadline);

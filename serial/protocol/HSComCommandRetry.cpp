@@ -133,28 +133,8 @@ RadioRead HSComCommandRetry::DataSpecialRead_Retry(std::uint16_t id, std::uint16
     RadioRead read = RadioRead::Failed;
     RetryCommand([&] {
         read = DataSpecialRead(id, offset, length, destination);
-        return read == RadioRead::Failed ? 0 : 1;
-    });
-    return read;
-}
-
-RadioRead HSComCommandRetry::DataSpecialReadKept_Retry(std::uint16_t id, std::uint16_t offset,
-                                                       std::uint16_t length, void* destination) {
-    RadioRead read = RadioRead::Failed;
-    RetryCommand([&] {
-        read = DataSpecialRead(id, offset, length, destination);
         return read == RadioRead::Given ? 1 : 0;
     });
-    return read;
-}
-
-RadioRead HSComCommandRetry::DataSpecialReadKept(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
-                                                 void* destination) {
-    RadioRead read = DataSpecialRead(id, offset, length, destination);
-    for (int pass = 1; pass < kRetryPasses && read == RadioRead::Refused; ++pass) {
-        DelayMs(kRetryPauseMs);
-        read = DataSpecialRead(id, offset, length, destination);
-    }
     return read;
 }
 

@@ -62,22 +62,13 @@ public:
     virtual int Reserved27(int, int, void (*)(int)) { return 1; }
     virtual int Reserved28() { return 0; }
 
-    // Through RetryCommand: 3 attempts, 300 ms after each failure. A
-    // refusal is the radio's answer that it has no such data and comes back
-    // at once: for the reads that take a type the radio refuses for one it
-    // does not have (the Upload's plan).
+    // Through RetryCommand: 3 attempts, 300 ms after each failure. A refusal
+    // is asked again as a failed attempt is, so that a radio that refuses
+    // once is not taken for one that has no such data: Given as soon as an
+    // attempt gives the bytes, else Refused when the last attempt was
+    // refused and Failed when it failed.
     virtual RadioRead DataSpecialRead_Retry(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
                                             void* destination);
-    // The same for data a decision or a write rests on: a refusal is asked
-    // again as a failed attempt is, so that a radio that refuses once is not
-    // taken for one that has no such data. Refused when the last attempt
-    // was refused, Failed when it failed.
-    virtual RadioRead DataSpecialReadKept_Retry(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
-                                                void* destination);
-    // One attempt, as the identity checks make it, but for a refusal, which
-    // is asked again as in DataSpecialReadKept_Retry.
-    virtual RadioRead DataSpecialReadKept(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
-                                          void* destination);
     virtual int DataSpecialWrite_Retry(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
                                        const void* data);
     virtual int DataToBackup_Retry();

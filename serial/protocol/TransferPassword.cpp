@@ -1,6 +1,8 @@
 #include "serial/protocol/TransferPassword.h"
 
 #include "data/fields/settings/EmergencyFields.h"
+#include "data/types/DataTypeRegistry.h"
+#include "serial/protocol/RadioIdentityChecks.h"
 #include "serial/jobs/HSCommunicationEvent.h"
 
 void SetTransferPassword(const RadioDataImage* image, HSCommunicationEvent* transfer) {
@@ -8,5 +10,8 @@ void SetTransferPassword(const RadioDataImage* image, HSCommunicationEvent* tran
         static_cast<int>(GetPasswordByte4(image)), static_cast<int>(GetPasswordByte5(image)),
         static_cast<int>(GetPasswordByte6(image)), static_cast<int>(GetPasswordByte7(image)),
         static_cast<int>(GetPasswordByte8(image)), static_cast<int>(GetPasswordByte9(image))};
-    transfer->SetPassword(static_cast<int>(GetPasswordProgrammingPassword(image)), values);
+    // A password block the document does not hold names no password: the
+    // user is asked for the radio's, as for a document without one.
+    const bool held = IsDataTypeHeld(kPasswordId);
+    transfer->SetPassword(held ? static_cast<int>(GetPasswordProgrammingPassword(image)) : 0, values);
 }

@@ -214,7 +214,9 @@ TEST_F(AlignmentJobTest, AFailedChannelWriteOrReceiveRequestIsACommunicationErro
 // its screens show and what it writes back at its end. A refusal that
 // passes when asked again starts it as usual; one that stands starts
 // nothing, asks for no password and names no missing template, so that no
-// blank goes back to the radio.
+// blank goes back to the radio. The image it reads into already holds this
+// radio's identity: nothing the checks would find wrong, so only the
+// refusal stops it.
 TEST_F(AlignmentJobTest, ARadioThatRefusesWhatTheAlignmentReadsIsNotAligned) {
     WriteFullTemplate();
     const struct {
@@ -236,6 +238,8 @@ TEST_F(AlignmentJobTest, ARadioThatRefusesWhatTheAlignmentReadsIsNotAligned) {
         SCOPED_TRACE(c.fault);
         SimulatorOptions options = SwitchedOn(50, {c.fault});
         StartRadio(options, PatternedRadio(TemplateIdentity()));
+        for (std::uint16_t id : {1, 3, 5, 6, 24, 82, 83, 99, 186})
+            WriteDataBlock(id, document.Image(), RadioBlock(id).data());
         command = std::make_unique<HSComCommandRetry>(kPort, 460800);
         EXPECT_EQ(RunJob(kJobAlignmentStart), c.starts);
         EXPECT_EQ(record.ShownResult(), c.starts ? 0 : kResultRadioRefusedKeptData);

@@ -531,6 +531,7 @@ TEST_F(DownloadJobTest, ARefusedReadIsAskedAgainAndItsBlankNeverGoesToTheRadio) 
         StartRadio(InCloneMode({c.fault}), std::move(radio));
         MakeDocument();
         SetDocumentDestination(7);
+        const std::vector<std::uint8_t> document6 = DocumentBlock(6);
         const std::vector<std::uint8_t> radio6 = RadioBlock(6);
         const std::vector<std::uint8_t> radio101 = RadioBlock(101);
         const std::vector<std::uint8_t> radioImage = RadioImage();
@@ -556,6 +557,15 @@ TEST_F(DownloadJobTest, ARefusedReadIsAskedAgainAndItsBlankNeverGoesToTheRadio) 
             EXPECT_EQ(now6[0], 0x24);
             EXPECT_EQ(now6[3], 0x06);
             EXPECT_EQ(now6[8], 7);
+        }
+        // The document then holds the radio's block, or, where the radio
+        // never gave it, its own bytes beside what the write set.
+        const std::vector<std::uint8_t> taken6 = DocumentBlock(6);
+        const bool given = c.last.size() == 1;
+        for (std::size_t i : {6, 7, 9, 10, 11, 12, 13, 14, 15}) {
+            if (c.result == kResultDownloadCompleted) {
+                EXPECT_EQ(taken6[i], given ? radio6[i] : document6[i]) << "byte " << i << " of the document's";
+            }
         }
         const std::vector<std::uint8_t> now101 = RadioBlock(101);
         EXPECT_EQ(std::vector<std::uint8_t>(now101.begin(), now101.begin() + 4),
@@ -675,6 +685,56 @@ TEST_F(DownloadJobTest, AcceptedFirmwareOfferRunsTheWriterAndRereadsTheFirmwareI
     // user learns that the firmware was not updated.
     EXPECT_EQ(record.notes,
               std::vector<std::string>{"The firmware was not updated.\nThe firmware writer gave no reason."});
+}
+
+// The radio's firmware identity after an update is read again; a type the
+// radio does not give then, or a radio that no longer answers, leaves the
+// document's block and flags as they were before the Download, and the user
+// hears that the new identity could not be read.
+TEST_F(DownloadJobTest, AFirmwareIdentityNotReadAfterTheUpdateKeepsTheDocumentsOwn) {
+    FirmwareUpdateTexts texts;
+    const struct {
+        const char* fault; // on the reads after the update
+        std::vector<std::uint16_t> kept;
+    } cases[] = {
+        {"", {}},
+        {"nak:cmd=F3:id=1:times=always", {1}},
+        {"noanswer:cmd=F3:id=0:times=always", {0, 1, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        record = TransferRecord();
+        StartRadio(InCloneMode(), Radio());
+        MakeDocument();
+        const std::uint16_t firmware[] = {0, 1, 2};
+        for (std::uint16_t id : firmware) {
+            SetDataTypeSelected(id, 0);
+            SetDataTypeHeld(id, false);
+        }
+        const auto before = std::map<std::uint16_t, std::vector<std::uint8_t>>{
+            {0, DocumentBlock(0)}, {1, DocumentBlock(1)}, {2, DocumentBlock(2)}};
+        dir.Write("KB482_V0200_0200.ZU7", "no version line\n");
+        // The writer faults the radio's answers once it has run.
+        const std::string writer = dir.Write("ZU7", "#!/bin/sh\nprintf '[RETURN_CODE]\\nLAST_WRITE=1\\n' > "
+                                                    "\"$(dirname \"$0\")/ZU7.ini\"\n");
+        ::chmod(writer.c_str(), 0755);
+        SetMessageBoxResponder([&](const MessageBoxRequest&) {
+            if (*c.fault != '\0')
+                simulator->AddFault(Fault(c.fault));
+            return IDYES;
+        });
+        EXPECT_TRUE(Download());
+        EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
+        for (std::uint16_t id : firmware) {
+            const bool kept = std::find(c.kept.begin(), c.kept.end(), id) != c.kept.end();
+            EXPECT_EQ(DocumentBlock(id), kept ? before.at(id) : RadioBlock(id)) << id;
+            EXPECT_EQ(IsDataTypeHeld(id), !kept) << id;
+            EXPECT_EQ(g_DataTypeList.Find(id)->selected, kept ? 0u : 1u) << id;
+        }
+        EXPECT_EQ(record.notes, c.kept.empty() ? std::vector<std::string>{}
+                                               : std::vector<std::string>{texts.IdentityNotRead()});
+        simulator->Stop();
+    }
 }
 
 TEST_F(DownloadJobTest, TheWritersReasonFollowsTheResultAndACompletedUpdateAddsNothing) {

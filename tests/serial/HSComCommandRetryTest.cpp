@@ -29,11 +29,10 @@ TEST_F(HSComCommandRetryTest, ReadSucceedsOnTheThirdAttemptAfterTwoPauses) {
     }
 }
 
-// The reads a decision or a write rests on ask a refusal again, 300 ms
-// later, up to three times in all; the last answer decides, and only data
-// given reach the destination. The identity checks' read makes one attempt
-// on failure.
-TEST_F(HSComCommandRetryTest, ReadsOfKeptDataAskARefusalAgain) {
+// A read asks a refusal again as it asks again after silence, 300 ms later,
+// up to three times in all; the last answer decides, and only data given
+// reach the destination.
+TEST_F(HSComCommandRetryTest, AReadAsksARefusalAndSilenceAgain) {
     const Bytes data = {1, 2, 3, 4};
     const auto given = [&] { return Frame(0xF3, data); };
     struct Answer {
@@ -42,19 +41,14 @@ TEST_F(HSComCommandRetryTest, ReadsOfKeptDataAskARefusalAgain) {
     };
     const struct {
         const char* name;
-        bool once; // DataSpecialReadKept, else DataSpecialReadKept_Retry
         std::vector<Answer> answers;
         RadioRead read;
     } cases[] = {
-        {"refused twice, then given", false, {{false, kNakFrame}, {false, kNakFrame}, {false, given()}},
-         RadioRead::Given},
-        {"refused three times", false, {{false, kNakFrame}, {false, kNakFrame}, {false, kNakFrame}},
-         RadioRead::Refused},
-        {"silent, refused, silent", false, {{true, {}}, {false, kNakFrame}, {true, {}}}, RadioRead::Failed},
-        {"once: refused, then given", true, {{false, kNakFrame}, {false, given()}}, RadioRead::Given},
-        {"once: refused three times", true, {{false, kNakFrame}, {false, kNakFrame}, {false, kNakFrame}},
-         RadioRead::Refused},
-        {"once: silent", true, {{true, {}}}, RadioRead::Failed},
+        {"refused twice, then given", {{false, kNakFrame}, {false, kNakFrame}, {false, given()}}, RadioRead::Given},
+        {"refused three times", {{false, kNakFrame}, {false, kNakFrame}, {false, kNakFrame}}, RadioRead::Refused},
+        {"silent twice, then given", {{true, {}}, {true, {}}, {false, given()}}, RadioRead::Given},
+        {"silent, refused, silent", {{true, {}}, {false, kNakFrame}, {true, {}}}, RadioRead::Failed},
+        {"silent, silent, refused", {{true, {}}, {true, {}}, {false, kNakFrame}}, RadioRead::Refused},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,11 +60,12 @@ TEST_F(HSComCommandRetryTest, ReadsOfKeptDataAskARefusalAgain) {
                 radio.Answer(11, answer.frame);
         }
         Bytes area(4, 0x5A);
-        const RadioRead read = c.once ? com->DataSpecialReadKept(9, 0, 4, area.data())
-                                      : com->DataSpecialReadKept_Retry(9, 0, 4, area.data());
+        const std::uint32_t started = Now();
+        const RadioRead read = com->DataSpecialRead_Retry(9, 0, 4, area.data());
         EXPECT_EQ(read, c.read);
         EXPECT_EQ(area, read == RadioRead::Given ? data : Bytes(4, 0x5A));
         EXPECT_EQ(radio.Requests().size() - before, c.answers.size());
+        EXPECT_GE(Now() - started, (c.answers.size() - (read == RadioRead::Given ? 1 : 0)) * 300u);
     }
     EXPECT_TRUE(radio.Unexpected().empty());
 }

@@ -6,6 +6,7 @@
 // windows.
 #include "data/image/RadioImageHolder.h"
 #include "data/types/DataTypeRegistry.h"
+#include "data/types/DataTypeSelection.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "serial/jobs/HSCommunicationEvent.h"
 #include "tools/radiosim/link/RadioSimulator.h"
@@ -19,6 +20,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <set>
 
 template <class Base> class BasicSimulatedLinkFixture : public Base {
@@ -28,6 +30,7 @@ protected:
 
     void SetUp() override {
         Base::SetUp();
+        flagsAtStart.emplace();
         SetModulePathOverride(dir.File("HS730"));
         SetTransferDialogFactory(RecordingObserver::Factory(record, script));
         std::memset(document.Image()->bytes, kDocumentByte, RadioDataImage::kSize);
@@ -39,6 +42,8 @@ protected:
             simulator->Stop();
         SetTransferDialogFactory({});
         SetModulePathOverride("");
+        // What a job left the document holding goes with the test.
+        flagsAtStart->Restore();
         ClearDataTypeSelection();
         Base::TearDown();
     }
@@ -116,6 +121,7 @@ protected:
         return std::vector<std::uint8_t>(block, block + g_DataTypeList.Find(id)->size);
     }
 
+    std::optional<DataTypeSelection> flagsAtStart;
     TempDir dir;
     FastForwardClock clock;
     std::unique_ptr<RadioSimulator> simulator;

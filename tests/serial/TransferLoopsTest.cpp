@@ -60,7 +60,7 @@ TEST_F(TransferLoopsTest, WriteFailingAtTheSecondChunkStopsWithCommunicationErro
 
 TEST_F(TransferLoopsTest, EntriesWithoutBufferOrBytesSendNothing) {
     std::vector<_updonload_info_t> list = {{33, 0, 5000, 0, nullptr}, {34, 0, 0, 0, data.data()}};
-    EXPECT_TRUE(event->ReadDataIdList(list));
+    EXPECT_TRUE(event->ReadDataIdList(list).complete);
     EXPECT_EQ(record.progress, 128 + 128 + 56);
     EXPECT_TRUE(radio.Requests().empty());
     EXPECT_TRUE(radio.Unexpected().empty());
@@ -71,7 +71,7 @@ TEST_F(TransferLoopsTest, CancelBetweenTwoChunksEndsTheListWithCodeZero) {
     script.cancelAtProgress = 128;
     std::vector<_updonload_info_t> list = {{33, 0, 3584, 0, data.data()}, {34, 0, 16, 0, data.data()}};
     event->CommErrorEvent(6); // an earlier code gives way to the cancel
-    EXPECT_FALSE(event->ReadDataIdList(list));
+    EXPECT_FALSE(event->ReadDataIdList(list).complete);
     EXPECT_EQ(event->ResultCode(), 0);
     EXPECT_EQ(radio.Requests().size(), 1u);
     EXPECT_TRUE(radio.Unexpected().empty());
@@ -147,10 +147,10 @@ TEST_F(BlockReadTest, BlockReadStopsAtAFailureOrTheCancelByte) {
 
 TEST_F(BlockReadTest, IdListIntoImageSkipsUnknownAndDisabledTypes) {
     ASSERT_NO_FATAL_FAILURE(Open());
-    const int ids[] = {0, 90, 199, 2, -1};
-    std::vector<std::uint16_t> refused;
-    EXPECT_TRUE(event->ReadIdListIntoImage(document.Image(), ids, refused));
-    EXPECT_TRUE(refused.empty());
+    const std::uint16_t ids[] = {0, 90, 199, 2};
+    const ListRead given = event->ReadIdListIntoImage(document.Image(), ids);
+    EXPECT_TRUE(given.complete);
+    EXPECT_TRUE(given.refused.Empty());
     std::vector<int> read;
     for (const RequestRecord& r : simulator->Requests())
         read.push_back(r.id);
@@ -158,8 +158,9 @@ TEST_F(BlockReadTest, IdListIntoImageSkipsUnknownAndDisabledTypes) {
     EXPECT_EQ(DocumentBlock(2), RadioBlock(2));
 
     simulator->AddFault(Fault("noanswer:cmd=F3:id=1"));
-    const int failing[] = {1, 2, -1};
-    EXPECT_FALSE(event->ReadIdListIntoImage(document.Image(), failing, refused));
+    const std::uint16_t failing[] = {1, 2};
+    EXPECT_FALSE(event->ReadIdListIntoImage(document.Image(), failing).complete);
+    EXPECT_EQ(event->ResultCode(), 6);
     EXPECT_EQ(FinalRequest(*simulator).id, 1);
 }
 

@@ -126,26 +126,64 @@ TEST_F(UploadJobTest, GroupScanAndDmrEmergencyComeWithTheUploadAndStayInTheSaved
     }
 }
 
-TEST_F(UploadJobTest, RefusedTypeStaysBlankUnselectedAndTheUploadCompletes) {
-    StartRadio(InCloneMode({"nak:cmd=F3:id=100"}));
-    EXPECT_TRUE(Upload());
-    EXPECT_EQ(record.ShownResult(), kResultUploadCompleted);
-    EXPECT_EQ(DocumentBlock(100), std::vector<std::uint8_t>(DocumentBlock(100).size(), 0xFF));
-    EXPECT_EQ(g_DataTypeList.Find(100)->selected, 0u);
-    EXPECT_EQ(g_DataTypeList.Find(101)->selected, 1u);
-    EXPECT_EQ(DocumentBlock(101), RadioBlock(101));
+// A type the radio refuses to the plan is asked again: given at last, it is
+// read as any other; refused every time, its block is left blank, neither
+// selected for the next save nor held for a write, and the Upload names it
+// as it ends. A type the Upload's checks read moments before keeps what they
+// were given, whatever the plan's read of it came to.
+TEST_F(UploadJobTest, ARefusalInThePlanIsAskedAgainAndOnlyWhatTheRadioNeverGaveIsLeftBlank) {
+    enum class Block { Radio, Blank };
+    const struct {
+        const char* fault;
+        std::uint16_t id;
+        Block block;
+    } cases[] = {
+        {"nak:cmd=F3:id=100:times=2", 100, Block::Radio},
+        {"nak:cmd=F3:id=100", 100, Block::Blank},
+        {"nak:cmd=F3:id=33", 33, Block::Blank},
+        // The checks read 1, 3 and 5 once, 24 once, 6 twice and 5 again (the
+        // clone-mode probe reads type 3 first).
+        {"nak:cmd=F3:id=1:skip=1", 1, Block::Radio},
+        {"nak:cmd=F3:id=3:skip=2", 3, Block::Radio},
+        {"nak:cmd=F3:id=5:skip=2", 5, Block::Radio},
+        {"nak:cmd=F3:id=6:skip=2", 6, Block::Radio},
+        {"nak:cmd=F3:id=24:skip=1", 24, Block::Radio},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        StartRadio(InCloneMode({c.fault}));
+        record = {};
+        EXPECT_TRUE(Upload());
+        EXPECT_EQ(record.ShownResult(), kResultUploadCompleted);
+        const std::vector<int> reads = PlanReads();
+        EXPECT_EQ(std::count(reads.begin(), reads.end(), c.id), 3); // asked three times
+        const bool blank = c.block == Block::Blank;
+        EXPECT_EQ(DocumentBlock(c.id),
+                  blank ? std::vector<std::uint8_t>(DocumentBlock(c.id).size(), 0xFF) : RadioBlock(c.id));
+        EXPECT_EQ(g_DataTypeList.Find(c.id)->selected, blank ? 0u : 1u);
+        EXPECT_EQ(IsDataTypeHeld(c.id), !blank);
+        EXPECT_EQ(record.resultText.empty(), !blank);
+        EXPECT_EQ(DocumentBlock(101), RadioBlock(101));
+        EXPECT_TRUE(IsDataTypeHeld(101));
+        simulator->Stop();
+    }
 }
 
 // A radio that refuses what the checks read twice, and gives it the third
-// time it is asked, is read as one that gave it at once.
-TEST_F(UploadJobTest, ARefusalOfWhatTheChecksReadIsAskedAgain) {
+// time it is asked, is read as one that gave it at once; so is one whose
+// answer to a check comes with a byte missing or a bad sum, or whose answer
+// to the clone-mode probe is a refusal.
+TEST_F(UploadJobTest, ARefusalOrALineFaultOfWhatTheChecksReadIsAskedAgain) {
     for (const char* fault : {"nak:cmd=F3:id=1:times=2", "nak:cmd=F3:id=3:skip=1:times=2", "nak:cmd=F3:id=5:times=2",
-                              "nak:cmd=F3:id=24:times=2", "nak:cmd=F3:id=6:times=2"}) {
+                              "nak:cmd=F3:id=24:times=2", "nak:cmd=F3:id=6:times=2",
+                              "dropbyte:cmd=F3:id=1:times=1", "dropbyte:cmd=F3:id=3:skip=1:times=2",
+                              "badsum:cmd=F3:id=5:times=2", "nak:cmd=F3:id=3:times=1"}) {
         SCOPED_TRACE(fault);
         StartRadio(InCloneMode({fault}));
         record = {};
         EXPECT_TRUE(Upload());
         EXPECT_EQ(record.ShownResult(), kResultUploadCompleted);
+        EXPECT_TRUE(Requests(RadioSimulator::kCloneModeByte).empty()); // no wait for a power-on
         for (std::uint16_t id : {1, 3, 5, 6, 24})
             EXPECT_EQ(DocumentBlock(id), RadioBlock(id)) << id;
         simulator->Stop();

@@ -590,6 +590,50 @@ TEST_F(RadioCommandsTest, ADownloadWhoseReadsTheRadioRefusedKeepsEveryBlockOfThe
     EXPECT_EQ(DocumentBlock(6)[8], 7);
 }
 
+// A block the radio would not give to an Upload, asked again, is left
+// blank and named as the Upload ends; it is neither saved nor written by the
+// next Download, straight after the Upload or from the file saved then,
+// which lacks it: the radio keeps its own, and the Download names it.
+TEST_F(RadioCommandsTest, ABlockTheRadioDidNotGiveNeverReachesTheRadioLater) {
+    constexpr std::uint16_t kKeyFunction = 17;
+    StartRadio(RadioWithTheDocumentsChannels());
+    simulator->AddFault(Fault("nak:cmd=F3:id=17:times=3"));
+    if (Doc()->IsModified())
+        messageBoxes.Answer(IDNO);
+    ExpectJob();
+    messageBoxes.Answer(IDOK);
+    Command(kUpload);
+    EXPECT_EQ(messageBoxes.Last().text,
+              "Upload is Completed!\nThe radio did not give these settings, even when asked again, so they are "
+              "left blank, and neither saved nor written to a radio: Key Function Portable (ID 0011)");
+    const std::vector<std::uint8_t> radioKeys = RadioBlock(kKeyFunction);
+    ASSERT_EQ(DocumentBlock(kKeyFunction), std::vector<std::uint8_t>(radioKeys.size(), 0xFF));
+    const std::string path = dir.File("radio.h730");
+    fileDialogs.Answer(path);
+    ASSERT_TRUE(Doc()->SaveDocumentFile());
+
+    const std::string downloaded = "Download is Completed!\nThe data do not hold these settings, so they were not "
+                                   "written and the radio kept its own: Key Function Portable (ID 0011)";
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "from the saved file" : "after the Upload");
+        if (reopened) {
+            ASSERT_EQ(Doc()->OpenDataFile(path, 0), 1);
+            ASSERT_EQ(g_DataTypeList.Find(kKeyFunction)->selected, 0u);
+        }
+        const std::size_t writes = simulator->Requests().size();
+        messageBoxes.Answer(IDYES);
+        ExpectJob();
+        messageBoxes.Answer(IDOK);
+        Command(kDownload);
+        EXPECT_EQ(messageBoxes.Last().text, downloaded);
+        EXPECT_EQ(RadioBlock(kKeyFunction), radioKeys);
+        const std::vector<RequestRecord> all = simulator->Requests();
+        EXPECT_TRUE(std::none_of(all.begin() + static_cast<std::ptrdiff_t>(writes), all.end(),
+                                 [](const RequestRecord& r) { return r.command == 0xF4 && r.id == kKeyFunction; }));
+        EXPECT_EQ(DocumentBlock(kKeyFunction), std::vector<std::uint8_t>(radioKeys.size(), 0xFF));
+    }
+}
+
 TEST_F(RadioCommandsTest, RecoveryAsksFirstAndLeavesTheDocument) {
     StartRadio(RadioWithTheDocumentsChannels());
     const std::vector<std::uint8_t> before = DocumentImage();

@@ -1,11 +1,13 @@
 // Committing an edited copy marks the data types it changes as selected, so
-// the next save writes them; types it leaves alone keep their flags.
+// the next save writes them, and as held: the user's edit is data a write
+// may send. Types it leaves alone keep their flags.
 #include "data/image/RadioImageCommit.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/types/DataTypeRegistry.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -45,9 +47,13 @@ TEST(RadioImageCommit, MarksTheTypesTheCommitChangesAndCopiesThem) {
         for (std::uint16_t id : c.edited)
             GetDataAddr(id, copy.Image())[5] = 0x42;
         ClearDataTypeSelection();
+        for (std::uint16_t id : {kDirectChannel, kFixedTags, kGroupScan})
+            SetDataTypeHeld(id, false);
 
         CommitRadioImage(document.Image(), copy.Image(), c.withTags);
         EXPECT_EQ(Selected(), c.selected) << c.name;
+        for (std::uint16_t id : {kDirectChannel, kFixedTags, kGroupScan})
+            EXPECT_EQ(IsDataTypeHeld(id), std::count(c.selected.begin(), c.selected.end(), id) == 1) << c.name;
         EXPECT_EQ(std::memcmp(document.Image()->bytes, copy.Image()->bytes, RadioDataImage::kSize), 0)
             << c.name;
         EXPECT_EQ(GetDataAddr(kFixedTags, document.Image())[5],
