@@ -2227,3 +2227,4 @@
 #define IDS_ZU7_MODULE_REFUSED              270  // "Module %s was not applied: the radio refused ..."
 #define IDS_ZU7_RADIO_REFUSED               271  // "The radio refused to give data the write needs, ..."
 #define IDS_ZU7_MODULES_RADIO_REFUSED       272  // "The fixed-data modules were not applied: the radio refused ..."
+#define IDS_ZU7_MODULES_SETTINGS_NOT_READ   273  // "The fixed-data modules were not applied: data they need ..."

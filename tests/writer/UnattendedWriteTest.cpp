@@ -4,7 +4,7 @@
 // ends when the write has. Files that cannot be used end it before anything
 // is flashed, and the boot image goes through the outside flash tool in
 // full duplex.
-#include "WriteFixture.h"
+#include "UnattendedFixture.h"
 
 #include "support/FifoGuard.h"
 
@@ -74,27 +74,8 @@ private:
     std::optional<PublishedWindow> m_window;
 };
 
-class UnattendedWriteTest : public WriteFixture {
+class UnattendedWriteTest : public UnattendedFixture {
 protected:
-    void SetUp() override {
-        WriteFixture::SetUp();
-        Remember("HS730_RUNTIME_DIR", dir.File("run"));
-        Remember("LC_ALL", "");
-        Remember("LANG", "C.UTF-8");
-        log.emplace(dir.Path(), kWriterLogFile, 1);
-        g_WriterLog = &*log;
-    }
-    void TearDown() override {
-        g_WriterLog = nullptr;
-        for (const auto& [name, value] : m_saved)
-            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
-        WriteFixture::TearDown();
-    }
-    void Remember(const std::string& name, const std::string& value) {
-        const char* old = std::getenv(name.c_str());
-        m_saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        ::setenv(name.c_str(), value.c_str(), 1);
-    }
     // Both images went into the radio, or nothing did: not even a flash
     // request was sent.
     void ExpectFlashed(bool written, const Bytes& cpu, const Bytes& dsp) {
@@ -105,40 +86,6 @@ protected:
         EXPECT_EQ(Flashed(0x00), written ? cpu : Bytes{});
         EXPECT_EQ(Flashed(0x01), written ? dsp : Bytes{});
     }
-    // The four display fonts; the first holds `bytes` bytes of font data.
-    void WriteFonts(const Bytes& bytes) {
-        constexpr auto words = FontCodeWords();
-        std::string raw;
-        for (std::uint8_t b : bytes) {
-            raw += static_cast<char>(words[b >> 4]);
-            raw += static_cast<char>(words[b & 15]);
-        }
-        for (const char* name : kFontFileNames)
-            dir.Write(name, raw);
-    }
-    // Runs the dialog as an unattended start does, with its files; setup
-    // may change the dialog first. DoModal's result (-1: the run quit).
-    INT_PTR RunUnattended(const std::string& container, const std::string& boot, bool font,
-                          const std::function<void(CZU4Dlg&)>& setup = {}) {
-        return Run([&](CZU4Dlg& writer) {
-            writer.m_runMode = kRunSilent;
-            writer.m_radioVariant = 0;
-            writer.m_callerName = "HS730";
-            writer.m_fontFlag = font ? 1 : 0;
-            writer.Page(kFirmwarePage).names.currentFile = container;
-            writer.Page(kBootPage).names.currentFile = boot;
-            if (setup)
-                setup(writer);
-            writer.SendMessage(WM_WRITER_START_SILENT);
-            UserInput::WaitUntil([&] { return writer.HasEnded(); });
-        });
-    }
-    std::string Log() const { return TempDir::Read(log->Path()); }
-
-    std::optional<Logging> log;
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };
 
 TEST_F(UnattendedWriteTest, OnlyTheProgressWindowShowsWhileFirmwareAndFontGoIn) {
@@ -362,7 +309,7 @@ TEST_F(UnattendedWriteTest, ARadioThatDoesNotGiveItsCpuVersionTakesNothing) {
 // the bytes the radio gave: a refusal that passes when asked again leaves
 // the block as the radio held it but for the entry; one that stands, or a
 // read that fails, ends the run before the block goes back, and the caller
-// learns why. The block's own write failing changes nothing of the outcome.
+// learns why. (The block's own write failing: WriteOutcomeTest.)
 TEST_F(UnattendedWriteTest, TheFileInformationGoesOnlyAroundTheBytesTheRadioGave) {
     const struct {
         const char* fault;
@@ -372,9 +319,8 @@ TEST_F(UnattendedWriteTest, TheFileInformationGoesOnlyAroundTheBytesTheRadioGave
         {"nak:cmd=F3:id=194:times=2", true, ""},
         {"nak:cmd=F3:id=194", false, kRefused},
         {"noanswer:cmd=F3:id=194", false, "Error : 05 Timeout Error 1. Retry to write the firmware."},
-        {"nak:cmd=F4:id=194", false, ""},
     };
-    ASSERT_EQ(std::size(cases), 4u);
+    ASSERT_EQ(std::size(cases), 3u);
     WriteFonts(Bytes(2048, 0x5A));
     const Bytes cpu = Image(5000, Version(1, 2));
     const Bytes dsp = Image(3000, Version(1, 2), 9);

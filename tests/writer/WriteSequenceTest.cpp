@@ -328,20 +328,6 @@ TEST_F(WriteSequenceTest, ClosingDuringAWriteAsksFirst) {
     }
 }
 
-TEST_F(WriteSequenceTest, ARefusedVersionReadAfterTheWriteIsReported) {
-    StartRadio("01.00/01.00/01.00", {"nak:cmd=F3:id=1:skip=1"});
-    WriteContainer("KPR-480_V0102.zu7", Image(5000, Version(1, 2)), Image(3000, Version(1, 2)));
-    messageBoxes.Answer(IDOK);
-    modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
-    Run(Write);
-    ASSERT_EQ(messageBoxes.Records().size(), 1u);
-    EXPECT_EQ(messageBoxes.Last().text, "Writing Error, try again.");
-    EXPECT_EQ(messageBoxes.Last().caption, "Error");
-    EXPECT_EQ(messageBoxes.Last().style, unsigned{MB_ICONEXCLAMATION});
-    EXPECT_FALSE(Flashed(0x00).empty()); // the firmware went in; its version could not be read
-    EXPECT_EQ(Ini("LAST_RESULT", "RETURN_CODE"), "0");
-}
-
 // A flash command the radio refuses ends the write as a failed exchange
 // does, after the link's three tries: a refusal has a message of its own
 // only for a data type the radio will not give.

@@ -106,6 +106,7 @@ struct WithheldText {
 constexpr WithheldText kWithheldTexts[] = {
     {ModulesWithheld::WithoutNumber, IDS_ZU7_MODULES_WITHOUT_NUMBER},
     {ModulesWithheld::RadioRefused, IDS_ZU7_MODULES_RADIO_REFUSED},
+    {ModulesWithheld::SettingsNotRead, IDS_ZU7_MODULES_SETTINGS_NOT_READ},
 };
 constexpr const char* kThreadFailedText = "The write could not be started.";
 constexpr const char* kFontFileName = "KB863_Font0_01.t374";

@@ -27,8 +27,7 @@ bool FixedDataModules::ApplyFixedDataModules(const std::string& programFolder, W
     // without it none can be chosen, and the write says so when there were
     // files to choose from.
     if (std::find(job.refusedIds.begin(), job.refusedIds.end(), kRadioInformation) != job.refusedIds.end()) {
-        if (HoldsModuleFiles(folder))
-            job.modulesWithheld = ModulesWithheld::RadioRefused;
+        WithholdModules(programFolder, job, ModulesWithheld::RadioRefused);
         return false;
     }
     if (!SelectModuleFiles(folder, job.readBackImage, m_lists.moduleFiles, m_lists.files))
@@ -37,6 +36,11 @@ bool FixedDataModules::ApplyFixedDataModules(const std::string& programFolder, W
     // told of, whether or not it gives a block to write.
     ApplyModuleFiles(ModuleVersionsOf(job), job, m_lists);
     return true;
+}
+
+void FixedDataModules::WithholdModules(const std::string& programFolder, WriteJob& job, ModulesWithheld why) {
+    if (HoldsModuleFiles(ModulesFolder(programFolder)))
+        job.modulesWithheld = why;
 }
 
 void FixedDataModules::ApplyFixedDataFile(WriteJob& job) {

@@ -12,6 +12,7 @@ public:
     bool FindBootFileForRadio(const std::string& programFolder, const VersionRecord& bootVersion,
                               const ProductData& productData, std::vector<std::uint8_t>& bootImage) override;
     bool ApplyFixedDataModules(const std::string& programFolder, WriteJob& job) override;
+    void WithholdModules(const std::string& programFolder, WriteJob& job, ModulesWithheld why) override;
     void ApplyFixedDataFile(WriteJob& job) override;
     void RestorePreservedBlocks(WriteJob& job) override;
 

@@ -14,6 +14,7 @@
 namespace zu7 {
 
 struct WriteJob;
+enum class ModulesWithheld;
 
 inline constexpr std::size_t kProductDataSize = 64;
 using ProductData = std::array<std::uint8_t, kProductDataSize>;
@@ -35,6 +36,9 @@ public:
     // files meant for it: the job's modulesWithheld then says so when the
     // folder holds module files.
     virtual bool ApplyFixedDataModules(const std::string& programFolder, WriteJob& job) = 0;
+    // No module can be chosen, for the reason given: the job's
+    // modulesWithheld says it when the folder holds module files.
+    virtual void WithholdModules(const std::string& programFolder, WriteJob& job, ModulesWithheld why) = 0;
     // After the blocks were read back: the modules' data into the read-back
     // image, then the blocks to write copied into the write image (the job's
     // write list then names exactly those).

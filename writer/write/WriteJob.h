@@ -32,8 +32,9 @@ inline constexpr std::size_t kFontArrayCount = 4;
 // radio did not give what the choice of files rests on.
 enum class ModulesWithheld {
     No,
-    WithoutNumber, // the module number it keeps, which says which modules it has taken
-    RadioRefused,  // its radio information, which says which files are meant for it
+    WithoutNumber,   // the module number it keeps, which says which modules it has taken
+    RadioRefused,    // its radio information, which says which files are meant for it
+    SettingsNotRead, // its settings came broken or not at all (a line fault)
 };
 
 struct WriteJob {

@@ -377,11 +377,14 @@ void WriteSequence::PrepareModules() {
     m_job.modulesWithheld = ModulesWithheld::No;
     if (!Interactive() || !m_modules)
         return;
-    // Settings the radio fails to give leave the modules unapplied; those it
-    // refuses leave out the modules that read them.
-    m_modules = ReadSettingTypes() == kResultOk;
-    if (!m_modules)
+    // Settings the radio fails to give leave every module unapplied, and the
+    // result says so; those it refuses leave out the modules that read them.
+    if (ReadSettingTypes() != kResultOk) {
+        m_modules = false;
+        if (FixedDataModuleHost* host = m_dialog.Modules())
+            host->WithholdModules(m_dialog.m_programFolder, m_job, ModulesWithheld::SettingsNotRead);
         return;
+    }
     // The product record the modules' version windows compare was read
     // before the flash: a radio that refused it then gave none of it.
     if (m_noProductData && !Contains(m_job.refusedIds, kProductDataType))
@@ -485,8 +488,8 @@ void WriteSequence::WriteFileInformation() {
     }
     // The entries are put into the radio's own block, so it is written only
     // around the bytes the radio gave: a read that fails or is refused ends
-    // the write before the block goes back. The block's write does not
-    // change the outcome.
+    // the write before the block goes back. A write the radio refuses or
+    // does not answer leaves the radio without the entries: the write failed.
     std::uint8_t* block = m_job.readBackImage.GetDataAddr(kFileInfoType);
     const _address_t* row = FindDataType(kFileInfoType);
     if (block && row) {
@@ -494,7 +497,8 @@ void WriteSequence::WriteFileInformation() {
         if (const int result = m_link.DataSpecialRead(block, kFileInfoType, size))
             return Fail(RefusalOr(result, result));
         BuildFileInfoData(kFontPage, m_job.readBackImage);
-        m_link.DataSpecialWrite(kFileInfoType, block, size);
+        if (const int result = m_link.DataSpecialWrite(kFileInfoType, block, size))
+            return Fail(result);
     }
     Post(WM_WRITER_STEP);
 }
@@ -517,9 +521,11 @@ void WriteSequence::ReadVersionAfter() {
         return;
     VersionMessagesOnce(m_versionMessagesAfter, state);
     // The firmware is in by now: an unattended run does not hold a failed
-    // read against the write.
+    // read against the write. A radio that answers, if only to refuse, runs
+    // after the flash, and its version is one not known ("Ver.*.**.**");
+    // one that no longer answers may not have taken the firmware.
     const int result = ReadRadioVersion(after.kind, m_versions[after.record]);
-    if (result != kResultOk && Interactive())
+    if (result != kResultOk && result != kResultNak && Interactive())
         return Fail(result);
     StepAndPause();
 }
@@ -622,10 +628,10 @@ int WriteSequence::WriteFontData() {
         const auto length = static_cast<int>(std::min(kFlashPieceSize, font.size() - offset));
         if (!m_link.ChannelAnnounceDataWrite(static_cast<std::uint32_t>(offset), length,
                                              font.data() + offset))
-            return kResultBadFile;
+            return kResultCommError;
         PostProgress(WM_WRITER_STEP, 6);
     }
-    return m_link.ChannelAnnounceDataSetRequest(kFontSetKind, 0) ? kResultOk : kResultBadFile;
+    return m_link.ChannelAnnounceDataSetRequest(kFontSetKind, 0) ? kResultOk : kResultCommError;
 }
 
 void WriteSequence::BuildFileInfoData(int, CADJFileInfo& image) const {

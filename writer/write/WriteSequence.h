@@ -53,7 +53,8 @@ public:
     // without an exchange for a type the list lacks or does not select.
     int ReadDataType(std::uint16_t id);
     int WriteDataType(std::uint16_t id);
-    // The font data in 2048-byte pieces and its set request: 0 or 221.
+    // The font data in 2048-byte pieces and its set request: 0, or the
+    // link's failure (a piece or request not acknowledged, one try each).
     int WriteFontData();
     // The file-information entries of the loaded fonts into type 0xC2 of the image.
     void BuildFileInfoData(int kind, CADJFileInfo& image) const;
