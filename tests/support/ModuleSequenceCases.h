@@ -459,6 +459,19 @@ inline std::vector<Sequence> Sequences() {
          then({Outcome(0, "0 0 0", Told({Refused("1"), kTriedAgain, HeldBack("{2}, {3}")}))},
               Outcome(3, "1 1 1", "")),
          1},
+        // The module number the radio gave as the write first asked for it
+        // is its own: the number counting the file never readable goes
+        // back into it, so that no later write chooses that file again.
+        {"a radio that refuses its module number to the modules, after a file never readable",
+         {{"2"}, {"3"}},
+         {},
+         "2",
+         false,
+         0,
+         0,
+         then({Outcome(2, "0 0", Told({NotRead("2"), kOnlyIfForced, Refused("3"), kTriedAgain}))},
+              Outcome(3, "0 1", "")),
+         1},
         // Nothing is copied from, or written over, bytes nobody read.
         {"a radio that refuses the counters in one write",
          five,
