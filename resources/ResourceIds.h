@@ -2155,6 +2155,7 @@
 #define IDS_RADIO_REFUSED_KEPT_DATA         33877  // "The radio refused to give data it keeps, so ..."
 #define IDS_MODULE_REFUSED                  33878  // "Module %s was not applied: the radio refused ..."
 #define IDS_RADIO_REFUSED_DATA              33879  // "The radio refused to give data it keeps, so nothing was read ..."
+#define IDS_MODULE_WRONG_SIZE               33885  // "Module %s was not applied: a block of its file does not ..."
 #define IDS_CHANNELS_NOT_INSERTED           33950  // "%d channel(s) on the CH clipboard did not fit ..."
 #define IDS_TAG_TOO_LONG                    33960  // "A TAG holds at most %d characters; ..."
 #define IDS_PRINT_DATA_FAILED               33970  // "The data could not be prepared for printing. ..."
@@ -2224,3 +2225,4 @@
 #define IDS_ZU7_MODULE_REFUSED              270  // "Module %s was not applied: the radio refused ..."
 #define IDS_ZU7_RADIO_REFUSED               271  // "The radio refused to give data the write needs, ..."
 #define IDS_ZU7_MODULES_RADIO_REFUSED       272  // "The fixed-data modules were not applied: the radio refused ..."
+#define IDS_ZU7_MODULE_WRONG_SIZE           276  // "Module %s was not applied: a block of its file does not ..."

@@ -259,6 +259,9 @@ const std::string kWithoutNumber =
 inline std::string Refused(const std::string& digits) {
     return "Module {" + digits + "} was not applied: the radio refused to give data the module needs.";
 }
+inline std::string DoesNotFit(const std::string& digits) {
+    return "Module {" + digits + "} was not applied: a block of its file does not have its data type's size.";
+}
 
 // The faults of the radio in a write of the row, as radiosim's rules.
 inline std::vector<std::string> FaultsIn(int write, const Sequence& row, const Words& words) {
