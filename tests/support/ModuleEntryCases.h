@@ -7,8 +7,10 @@
 // tried again at the next write, as is the module after it.
 //
 // The radio's blocks hold bytes that are neither module's, the same in the
-// data being written; its counters' byte 0 (and the data's) is FF, where
-// the checks look. Module 7's blocks hold A7 in every byte, module 8's A8.
+// data being written; its counters' byte 0, where the checks look, is 3C,
+// and so is the data's unless the row says otherwise (HS730 checks both,
+// and writes the module's bytes only where both match). Module 7's blocks
+// hold A7 in every byte, module 8's A8.
 // A write's outcome is the number the radio keeps, the spans of each block
 // that no longer hold the radio's bytes, and what the user is told.
 #include "support/ModuleSequenceCases.h"
@@ -25,7 +27,8 @@ using module_sequences::Keys;
 constexpr std::uint16_t kHardware = 0x50; // 256 bytes
 constexpr std::uint16_t kVarnoke = 0x54;  // 516 bytes
 constexpr std::uint16_t kCheckType = module_sequences::kCounters;
-constexpr std::uint8_t kCheckByte = 0xFF; // at byte 0 of kCheckType
+// At byte 0 of kCheckType: not the blank of a block the write did not read.
+constexpr std::uint8_t kCheckByte = 0x3C;
 constexpr std::uint16_t kTypes[] = {kHardware, kVarnoke};
 
 struct Module {
@@ -38,7 +41,8 @@ struct EntryCase {
     const char* name;
     Module seven;
     Module eight;
-    std::vector<std::string> outcomes; // of the two writes, in neutral words
+    std::vector<std::string> outcomes;       // of the two writes, in neutral words
+    std::uint8_t dataCheckByte = kCheckByte; // the data's byte at the check location
 };
 
 inline std::size_t TypeSize(std::uint16_t id) {
@@ -116,9 +120,16 @@ inline std::vector<EntryCase> EntryCases() {
          eightPlain,
          both("stored 8, 0x50 20-21 A8, 0x54 radio's, told \"\"")},
         {"a check that holds, then a later module's plain entry on its type",
-         {{Span("50", "10", "4", CheckFor("FF"))}},
+         {{Span("50", "10", "4", CheckFor("3C"))}},
          eightPlain,
          both("stored 8, 0x50 10-13 A7, 20-21 A8, 0x54 radio's, told \"\"")},
+        // Only the radio's own bytes, read back, decide: where they fail the
+        // check, the radio keeps its bytes, whatever the data hold there.
+        {"a check the data pass and the radio's bytes fail, then a later module's plain entry",
+         {{Span("50", "10", "4", CheckFor("C9"))}},
+         eightPlain,
+         both("stored 8, 0x50 20-21 A8, 0x54 radio's, told \"\""),
+         0xC9},
         {"a plain entry, then a later module's check that fails on its type",
          {{Span("50", "10", "4")}},
          {{Span("50", "20", "2", CheckFor("C9"))}},

@@ -208,7 +208,7 @@ TEST_F(ModuleDownloadsTest, EachEntryAppliesByItsOwnCheckFromBlocksOfTheirTypesS
             const Bytes own = RadioBytes(id);
             std::copy(own.begin(), own.end(), GetDataAddr(id, document.Image()));
         }
-        GetDataAddr(kCheckType, document.Image())[0] = kCheckByte;
+        GetDataAddr(kCheckType, document.Image())[0] = row.dataCheckByte;
         std::vector<std::string> outcomes;
         for (int n = 0; n < 2; ++n) {
             const std::string told = Download();
