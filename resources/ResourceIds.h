@@ -2158,6 +2158,7 @@
 #define IDS_RADIO_DID_NOT_GIVE              33880  // "The radio did not give these settings, even when asked ..."
 #define IDS_DATA_NOT_HELD                   33881  // "The data do not hold these settings, so they were not ..."
 #define IDS_IDENTITY_NOT_READ_AFTER_UPDATE  33882  // "The radio's identity could not be read after the firmware ..."
+#define IDS_MODULE_WRONG_SIZE               33885  // "Module %s was not applied: a block of its file does not ..."
 #define IDS_CHANNELS_NOT_INSERTED           33950  // "%d channel(s) on the CH clipboard did not fit ..."
 #define IDS_TAG_TOO_LONG                    33960  // "A TAG holds at most %d characters; ..."
 #define IDS_PRINT_DATA_FAILED               33970  // "The data could not be prepared for printing. ..."
@@ -2228,3 +2229,4 @@
 #define IDS_ZU7_RADIO_REFUSED               271  // "The radio refused to give data the write needs, ..."
 #define IDS_ZU7_MODULES_RADIO_REFUSED       272  // "The fixed-data modules were not applied: the radio refused ..."
 #define IDS_ZU7_MODULES_SETTINGS_NOT_READ   273  // "The fixed-data modules were not applied: data they need ..."
+#define IDS_ZU7_MODULE_WRONG_SIZE           276  // "Module %s was not applied: a block of its file does not ..."

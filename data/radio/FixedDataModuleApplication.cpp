@@ -14,15 +14,6 @@ std::string ModuleEntrySection(std::int64_t n) {
     return "ENTRY" + std::to_string(n);
 }
 
-bool Contains(const std::vector<int>& list, std::int64_t id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
-
-bool IsTagBlock(std::uint32_t id) {
-    const DataTypeRow* row = id <= 0xFFFF ? g_DataTypeList.FindRow(static_cast<std::uint16_t>(id)) : nullptr;
-    return row != nullptr && row->area == BlockArea::Tag;
-}
-
 } // namespace
 
 FixedDataModuleApplication::FixedDataModuleApplication(const RadioDataImage* readBack,
@@ -32,52 +23,31 @@ FixedDataModuleApplication::FixedDataModuleApplication(const RadioDataImage* rea
 }
 
 ModuleBlocksRead
-FixedDataModuleApplication::ApplyModule(const FixedDataModuleFile& module, const FixedDataModuleLists& job,
+FixedDataModuleApplication::ApplyModule(const FixedDataModuleFile& module,
                                         const std::vector<const _st_limited_entry*>& conditional) {
     const ModuleBlocksRead read = LoadModule(module);
     if (read != ModuleBlocksRead::Whole)
         return read;
-    ApplyModuleEntries(module, job);
-    for (const _st_limited_entry* entry : conditional) {
-        TakeChangedTagBlocks();
+    ApplyModuleEntries(module);
+    for (const _st_limited_entry* entry : conditional)
         ApplyConditionalEntry(module, *entry);
-    }
     return read;
 }
 
+// The entries take the module image's bytes only from blocks the module
+// gives whole, which no entry changes there: one reading serves them all.
 ModuleBlocksRead FixedDataModuleApplication::LoadModule(const FixedDataModuleFile& module) {
-    CopyRadioImage(m_module.Image(), m_outgoing);
     StoredBlockList stored;
-    const ModuleBlocksRead read = module.ReadBlocks(m_module.Image(), &stored);
-    m_ownTagBytes.clear();
-    m_changedTags.clear();
-    for (const StoredBlock& block : stored) {
-        if (IsTagBlock(block.id)) {
-            std::uint32_t& own = m_ownTagBytes[block.id];
-            own = std::max(own, block.bytes);
-        }
-    }
-    return read;
-}
-
-void FixedDataModuleApplication::Changed(std::uint32_t id) {
-    if (IsTagBlock(id))
-        m_changedTags.insert(static_cast<std::uint16_t>(id));
-}
-
-// Only the bytes the module's own blocks do not give: those stay the
-// module's whatever the outgoing image holds.
-void FixedDataModuleApplication::TakeChangedTagBlocks() {
-    for (std::uint16_t id : m_changedTags) {
-        const auto own = m_ownTagBytes.find(id);
-        const std::uint32_t from = own == m_ownTagBytes.end() ? 0 : own->second;
-        _address_t info{};
-        GetDataTypeInfo(id, &info, 1);
-        if (from < info.size)
-            std::memcpy(GetDataAddr(id, m_module.Image()) + from, GetDataAddr(id, m_outgoing) + from,
-                        info.size - from);
-    }
-    m_changedTags.clear();
+    RejectedIdList rejected;
+    const ModuleBlocksRead read = module.ReadBlocks(m_module.Image(), &stored, &rejected);
+    if (read != ModuleBlocksRead::Whole)
+        return read;
+    std::vector<std::uint16_t> storedIds;
+    for (const StoredBlock& block : stored)
+        storedIds.push_back(block.id);
+    return ModuleBlocksFitTheirTypes(module, ModuleBlockSize, storedIds, rejected)
+               ? read
+               : ModuleBlocksRead::WrongSize;
 }
 
 void FixedDataModuleApplication::MakeWritable(std::uint32_t id, bool appendToPlan) {
@@ -88,7 +58,6 @@ void FixedDataModuleApplication::MakeWritable(std::uint32_t id, bool appendToPla
         _address_t info{};
         GetDataTypeInfo(dataId, &info, 1);
         std::memcpy(GetDataAddr(dataId, m_outgoing), GetDataAddr(dataId, m_readBack), info.size);
-        Changed(id);
     }
     if (appendToPlan)
         m_plan.AppendId(dataId);
@@ -102,7 +71,6 @@ void FixedDataModuleApplication::CopySpan(std::uint32_t id, std::int64_t offset,
                 GetDataAddr(static_cast<std::uint16_t>(sourceId), source) + sourceOffset,
                 static_cast<std::size_t>(size));
     m_changed.insert(id);
-    Changed(id);
     if (id == kDspSetData)
         UpdateAdjDspChecksum(m_outgoing);
 }
@@ -126,15 +94,15 @@ bool FixedDataModuleApplication::ApplyCopy(const FixedDataModuleFile& module, co
     return copied;
 }
 
-void FixedDataModuleApplication::ApplyModuleEntries(const FixedDataModuleFile& module,
-                                                    const FixedDataModuleLists& job) {
+void FixedDataModuleApplication::ApplyModuleEntries(const FixedDataModuleFile& module) {
     for (std::int64_t n = 1; n <= module.EntryCount(); ++n) {
         const std::string section = ModuleEntrySection(n);
         const std::int64_t dtid = module.ReadHex(section, "DTID", 0);
         if (dtid < 3 || dtid > 0xFFFF || GetDataTypeInfo(static_cast<std::uint16_t>(dtid)) != 1)
             continue;
         const auto id = static_cast<std::uint32_t>(dtid);
-        if (ParseModuleEntry(module, section, id, nullptr) < 0 || Contains(job.moduleIds, dtid))
+        // A conditional entry applies only as its own check decides.
+        if (ParseModuleEntry(module, section, id, nullptr) != 0)
             continue;
         const std::int64_t size = ModuleEntrySize(module, section, ModuleBlockSize(id));
         if (IsModuleCopyEntry(module, section)) {

@@ -6,12 +6,12 @@
 //
 // A module applies whole or not at all: its blocks are read once, before
 // any of its entries, and only when its file still reads as the write first
-// read it; then its plain and copy entries apply, then its conditional
-// ones.
+// read it and gives every block its entries write from at its type's size;
+// then its plain and copy entries apply, then each conditional one its own
+// check lets through.
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/FixedDataModules.h"
 
-#include <map>
 #include <set>
 
 class FixedDataModuleApplication {
@@ -24,19 +24,19 @@ public:
     // Reads the module's blocks, then applies its plain and copy entries and
     // the conditional entries given (those the write kept of it, in their
     // order). Whole when it applied; otherwise nothing of it is applied.
-    ModuleBlocksRead ApplyModule(const FixedDataModuleFile& module, const FixedDataModuleLists& job,
+    ModuleBlocksRead ApplyModule(const FixedDataModuleFile& module,
                                  const std::vector<const _st_limited_entry*>& conditional);
 
     // The data types an applied entry wrote into, in ascending order.
     const std::set<std::uint32_t>& ChangedIds() const { return m_changed; }
 
 private:
-    // Makes the module image the outgoing image with the module's blocks
-    // read over it.
+    // Reads the module's blocks into the module image; WrongSize when one
+    // its entries write from is missing or not of its type's size.
     ModuleBlocksRead LoadModule(const FixedDataModuleFile& module);
-    // The plain and copy entries of the module; data types the conditional
-    // entries decide are left out.
-    void ApplyModuleEntries(const FixedDataModuleFile& module, const FixedDataModuleLists& job);
+    // The plain and copy entries of the module, whatever its own or other
+    // modules' conditional entries write to their types.
+    void ApplyModuleEntries(const FixedDataModuleFile& module);
     // The first pattern of the entry that matches the data being written
     // decides: the module's bytes are written when the radio's current data
     // matches it too, else the radio's current bytes are kept.
@@ -46,14 +46,6 @@ private:
     // is filled with the radio's current data, so that only the entry's span
     // changes what the radio holds.
     void MakeWritable(std::uint32_t id, bool appendToPlan);
-    // An outgoing block changed. Reading the blocks resets every byte of the
-    // module image but its tag buffer, which keeps the outgoing image's
-    // bytes wherever the module's own blocks do not reach; a tag block
-    // changed is taken into the module image before the next conditional
-    // entry (TakeChangedTagBlocks), as a fresh reading of the module would
-    // show it.
-    void Changed(std::uint32_t id);
-    void TakeChangedTagBlocks();
     void CopySpan(std::uint32_t id, std::int64_t offset, const RadioDataImage* source, std::uint32_t sourceId,
                   std::int64_t sourceOffset, std::int64_t size, bool appendToPlan);
     // Copies from the read-back image to each target offset; true when any
@@ -68,9 +60,4 @@ private:
     RadioImageHolder m_snapshot;
     std::set<std::uint32_t> m_filled;
     std::set<std::uint32_t> m_changed;
-    // Of the loaded module: each tag block its own blocks give and how many
-    // of its first bytes they give.
-    std::map<std::uint16_t, std::uint32_t> m_ownTagBytes;
-    // Tag blocks of the outgoing image changed since the module image took them.
-    std::set<std::uint16_t> m_changedTags;
 };

@@ -23,12 +23,12 @@ CheckLocation ReadCheckLocation(const FixedDataModuleFile& module, const std::st
             module.ReadHex(section, "CHECK_SIZE", kNone), module.ReadString(section, "CHECK_DATA")};
 }
 
-// Some pattern, with each "*" standing for one byte, covers exactly the
-// check size.
+// Some pattern covers exactly the check size: two characters for each
+// byte, a "*" standing for one, and no character left over.
 bool HasPatternOfSize(const std::string& patterns, std::int64_t size) {
     for (const std::string& pattern : SplitModuleList(patterns)) {
         const auto stars = std::count(pattern.begin(), pattern.end(), '*');
-        if (static_cast<std::int64_t>(pattern.size() + stars) / 2 == size)
+        if (static_cast<std::int64_t>(pattern.size() + stars) == 2 * size)
             return true;
     }
     return false;
@@ -120,13 +120,13 @@ std::int64_t ModuleCopyOffset(const FixedDataModuleFile& module, const std::stri
     return module.ReadHex(section, "COPY_OFFSET", kNone);
 }
 
-int ParseModuleEntry(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId,
-                     _st_limited_entry* entry) {
+int ReadModuleEntry(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId,
+                    ModuleBlockSizeOf blockSizeOf, _st_limited_entry* entry) {
     const std::int64_t offset = module.ReadHex(section, "OFFSET", 0);
-    const std::int64_t size = ModuleEntrySize(module, section, ModuleBlockSize(dataId));
+    const std::int64_t size = ModuleEntrySize(module, section, blockSizeOf(dataId));
     const bool conditional = IsModuleConditionalEntry(module, section);
     const CheckLocation check = ReadCheckLocation(module, section, dataId);
-    if (!ModuleEntrySpansFit(module, section, dataId, ModuleBlockSize) ||
+    if (!ModuleEntrySpansFit(module, section, dataId, blockSizeOf) ||
         (conditional && !HasPatternOfSize(check.data, check.size)))
         return -1;
     if (!conditional)
@@ -143,6 +143,37 @@ int ParseModuleEntry(const FixedDataModuleFile& module, const std::string& secti
                   section};
     }
     return 1;
+}
+
+int ParseModuleEntry(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId,
+                     _st_limited_entry* entry) {
+    return ReadModuleEntry(module, section, dataId, ModuleBlockSize, entry);
+}
+
+std::vector<std::uint16_t> ModuleOwnBlockTypes(const FixedDataModuleFile& module,
+                                               ModuleBlockSizeOf blockSizeOf) {
+    constexpr std::int64_t kFirstWritableType = 3;
+    std::vector<std::uint16_t> types;
+    for (std::int64_t n = 1; n <= module.EntryCount(); ++n) {
+        const std::string section = "ENTRY" + std::to_string(n);
+        const std::int64_t id = module.ReadHex(section, "DTID", 0);
+        if (id < kFirstWritableType || id > 0xFFFF || IsModuleCopyEntry(module, section) ||
+            ReadModuleEntry(module, section, static_cast<std::uint32_t>(id), blockSizeOf, nullptr) < 0)
+            continue;
+        types.push_back(static_cast<std::uint16_t>(id));
+    }
+    std::sort(types.begin(), types.end());
+    types.erase(std::unique(types.begin(), types.end()), types.end());
+    return types;
+}
+
+bool ModuleBlocksFitTheirTypes(const FixedDataModuleFile& module, ModuleBlockSizeOf blockSizeOf,
+                               const std::vector<std::uint16_t>& stored, const RejectedIdList& rejected) {
+    const std::vector<std::uint16_t> types = ModuleOwnBlockTypes(module, blockSizeOf);
+    return std::all_of(types.begin(), types.end(), [&](std::uint16_t id) {
+        return std::find(stored.begin(), stored.end(), id) != stored.end() &&
+               std::find(rejected.begin(), rejected.end(), id) == rejected.end();
+    });
 }
 
 std::vector<std::uint16_t> ModuleRadioTypes(const FixedDataModuleFile& module) {

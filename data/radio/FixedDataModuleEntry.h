@@ -29,11 +29,21 @@ struct _st_limited_entry {
 using ModuleEntriesByPath = std::map<std::string, std::vector<const _st_limited_entry*>>;
 ModuleEntriesByPath GroupModuleEntries(const std::vector<_st_limited_entry>& entries);
 
-// Reads and checks the entry in the section for the data type: -1 when it is
-// invalid (a data type it names without a block, a span or check location
-// outside its block, no pattern of the check size, a copy whose target or
-// source span leaves its block), 0 for a plain entry, 1 for a conditional
-// one, which is then filled in.
+// The size of a data type's block in a program's own list of data types,
+// each program checking entries against its own: 0 when the list lacks the
+// type, disables it or gives it no block in the image, for the write neither
+// reads nor writes such a type and has none of its bytes to copy or check.
+using ModuleBlockSizeOf = std::int64_t (*)(std::uint32_t dataId);
+
+// Reads and checks the entry in the section for the data type against a
+// program's block sizes: -1 when it is invalid (a data type it names without
+// a block, a span or check location outside its block, no pattern of the
+// check size, a copy whose target or source span leaves its block), 0 for a
+// plain entry, 1 for a conditional one, which is then filled in. The one
+// reading of both programs.
+int ReadModuleEntry(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId,
+                    ModuleBlockSizeOf blockSizeOf, _st_limited_entry* entry);
+// HS730's: ReadModuleEntry on its registry's sizes.
 int ParseModuleEntry(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId,
                      _st_limited_entry* entry);
 
@@ -41,11 +51,21 @@ int ParseModuleEntry(const FixedDataModuleFile& module, const std::string& secti
 // entry may name (see ModuleBlockSizeOf).
 std::int64_t ModuleBlockSize(std::uint32_t dataId);
 
-// The size of a data type's block in a program's own list of data types,
-// each program checking entries against its own: 0 when the list lacks the
-// type, disables it or gives it no block in the image, for the write neither
-// reads nor writes such a type and has none of its bytes to copy or check.
-using ModuleBlockSizeOf = std::int64_t (*)(std::uint32_t dataId);
+// The data types whose blocks in the module's file the module's valid
+// entries take bytes from, ascending: every entry's but a copy's, which
+// takes the radio's own, conditional entries too, since a module applies
+// whole or not at all.
+std::vector<std::uint16_t> ModuleOwnBlockTypes(const FixedDataModuleFile& module,
+                                               ModuleBlockSizeOf blockSizeOf);
+// Whether the module's file gave each of those blocks at its type's size:
+// among the blocks it stored and never among those it rejected (short,
+// long, or of a type the program lacks). A block the file lacks, or gives
+// at another size, holds bytes of no module: 0xFF where it falls short,
+// the module's bytes cut off where it runs long. Writing them would wipe
+// the radio's bytes or lose the module's, so such a module is passed over
+// whole (ModuleBlocksRead::WrongSize) in both programs.
+bool ModuleBlocksFitTheirTypes(const FixedDataModuleFile& module, ModuleBlockSizeOf blockSizeOf,
+                               const std::vector<std::uint16_t>& stored, const RejectedIdList& rejected);
 // Whether every data type the entry names has a block and every span it
 // gives lies inside its block: its own span (OFFSET, SIZE), the check
 // location of a conditional entry in the CHECK_DTID block, and for a copy

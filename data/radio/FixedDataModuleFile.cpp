@@ -145,13 +145,14 @@ FixedDataBlockLines FixedDataModuleFile::BlockLines(ModuleBlocksRead* read) cons
     };
 }
 
-ModuleBlocksRead FixedDataModuleFile::ReadBlocks(RadioDataImage* image, StoredBlockList* stored) const {
+ModuleBlocksRead FixedDataModuleFile::ReadBlocks(RadioDataImage* image, StoredBlockList* stored,
+                                                 RejectedIdList* rejected) const {
     if (m_name.kind == ModuleKind::None)
         return ModuleBlocksRead::Unreadable;
     const FixedDataForm form =
         m_name.kind == ModuleKind::Plain ? FixedDataForm::Plain : FixedDataForm::Scrambled;
     ModuleBlocksRead read = ModuleBlocksRead::Unreadable;
-    ReadFixedDataImage(BlockLines(&read), form, image, nullptr, stored);
+    ReadFixedDataImage(BlockLines(&read), form, image, rejected, stored);
     return read;
 }
 

@@ -28,6 +28,7 @@ enum class ModuleBlocksRead {
     Removed,    // no longer there
     Changed,    // read whole, but no longer the file the write first read
     Refused,    // the radio refused to give data the module reads (ModuleRadioTypes)
+    WrongSize,  // read whole, but a block its entries write from is not of its type's size
 };
 
 // What a module's file name says: its pattern letters, the module number
@@ -73,9 +74,11 @@ public:
     // to be kept), and say which in read (when given).
     FixedDataBlockLines BlockLines(ModuleBlocksRead* read = nullptr) const;
     // Resets the image and reads the module's data blocks into it with the
-    // reader of its kind, listing them in stored (when given); the image is
-    // left as it was unless they come Whole.
-    ModuleBlocksRead ReadBlocks(RadioDataImage* image, StoredBlockList* stored = nullptr) const;
+    // reader of its kind, listing them in stored and those not taken whole
+    // in rejected (when given); the image is left as it was unless they
+    // come Whole.
+    ModuleBlocksRead ReadBlocks(RadioDataImage* image, StoredBlockList* stored = nullptr,
+                                RejectedIdList* rejected = nullptr) const;
 
 private:
     std::string m_path;

@@ -40,9 +40,11 @@ std::string ModulePath(const std::string& name) {
     return GetModulesFolder() + "/" + name;
 }
 
+// Each conditional entry is kept whatever the other entries and modules
+// write to its type: its own check decides it, so its check location is
+// read back and its type is not taken as written whole.
 void CollectModule(FixedDataModuleLists& job, const FixedDataModuleFile& module, std::vector<int>& touched,
                    std::vector<int>& wholeBlocks) {
-    std::vector<int> seenConditional;
     for (std::int64_t n = 1; n <= module.EntryCount(); ++n) {
         const std::string section = EntrySection(n);
         const std::int64_t id = module.ReadHex(section, "DTID", 0);
@@ -54,15 +56,9 @@ void CollectModule(FixedDataModuleLists& job, const FixedDataModuleFile& module,
             continue;
         const int dataId = static_cast<int>(id);
         if (kind == 1) {
-            if (!Contains(seenConditional, dataId))
-                seenConditional.push_back(dataId);
             if (!Contains(job.moduleIds, dataId))
                 job.moduleIds.push_back(dataId);
             job.entries.push_back(entry);
-        } else if (!Contains(seenConditional, dataId)) {
-            // A plain entry of a later module decides the data type instead.
-            Remove(job.moduleIds, dataId);
-            std::erase_if(job.entries, [&](const _st_limited_entry& e) { return e.dataId == id; });
         }
         // A copy takes the radio's own bytes, so its source is read back
         // even where an entry writes that type whole or touched it first.
@@ -173,9 +169,8 @@ int ApplyFixedDataModules(const RadioDataImage* readBack, const std::vector<std:
         const ModuleCandidate candidate =
             ChosenModuleCandidate(name, module.Name().number, module, job.refusedIds,
                                   [&] { return ModuleAppliesToRadio(module, outgoing); });
-        record.Take(candidate, [&] {
-            return application.ApplyModule(module, job, OwnEntries(conditional, module.Path()));
-        });
+        record.Take(candidate,
+                    [&] { return application.ApplyModule(module, OwnEntries(conditional, module.Path())); });
     }
     for (std::uint32_t id : application.ChangedIds())
         job.changedIds.push_back(static_cast<int>(id));

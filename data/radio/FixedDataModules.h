@@ -22,7 +22,8 @@
 #include <vector>
 
 // The write job's module state: the data types that conditional entries
-// decide, those entries in collection order, the data types copies read
+// write to (each read back, whatever other entries write), those entries in
+// collection order, the data types copies read
 // from (each read back, whatever the entries write), the data types the
 // applied entries changed (in ascending order), what is told of the modules
 // the application did not apply (ModuleNumberRecord), the module files

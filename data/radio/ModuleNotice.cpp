@@ -16,6 +16,8 @@ ModuleText WhyText(ModuleBlocksRead why) {
         return ModuleText::Removed;
     case ModuleBlocksRead::Refused:
         return ModuleText::Refused;
+    case ModuleBlocksRead::WrongSize:
+        return ModuleText::WrongSize;
     default:
         return ModuleText::Unreadable;
     }
@@ -60,6 +62,8 @@ const char* WhyLog(ModuleBlocksRead why) {
         return "its file was removed after the write chose it";
     case ModuleBlocksRead::Refused:
         return "the radio refused to give data it reads";
+    case ModuleBlocksRead::WrongSize:
+        return "a block of its file does not have its data type's size";
     default:
         return "its file can no longer be read whole";
     }

@@ -12,8 +12,10 @@
 #include <vector>
 
 enum class ModuleNoticeKind {
-    // Its file did not come whole when the write came to apply it (why):
-    // nothing after it applied, and the number stays below it.
+    // Its file did not come whole when the write came to apply it, the
+    // radio refused data it reads, or a block it writes from is not of its
+    // type's size (why): nothing after it applied, and the number stays
+    // below it.
     PassedOver,
     // The same, after a module of its number applied (sameNumber): the
     // number cannot stay below it.
@@ -52,8 +54,8 @@ struct ModuleNotice {
     ModuleNextWrite next = ModuleNextWrite::Nothing;
 };
 
-// The texts of one program. The first three and Refused say why a module
-// was passed over (%s: its name); SameNumber follows such a line (%s: the module not
+// The texts of one program. The first three, Refused and WrongSize say why
+// a module was passed over (%s: its name); SameNumber follows such a line (%s: the module not
 // applied, then the module of its number that was); NotRead and
 // NumberTooLarge take a module's name; TriedAgain or OnlyIfForced follows
 // the lines of a module as its next write says; HeldBack takes the names
@@ -69,6 +71,7 @@ enum class ModuleText : std::size_t {
     OnlyIfForced,
     HeldBack,
     Refused,
+    WrongSize,
     Count
 };
 inline constexpr std::size_t kModuleTextCount = static_cast<std::size_t>(ModuleText::Count);

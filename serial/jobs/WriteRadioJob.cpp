@@ -51,6 +51,7 @@ constexpr ModuleTextIds kModuleTextIds = {{
     {ModuleText::OnlyIfForced, IDS_MODULE_ONLY_IF_FORCED},
     {ModuleText::HeldBack, IDS_MODULES_HELD_BACK},
     {ModuleText::Refused, IDS_MODULE_REFUSED},
+    {ModuleText::WrongSize, IDS_MODULE_WRONG_SIZE},
 }};
 static_assert(GivesEveryModuleTextOnce(kModuleTextIds));
 

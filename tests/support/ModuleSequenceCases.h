@@ -259,6 +259,9 @@ const std::string kWithoutNumber =
 inline std::string Refused(const std::string& digits) {
     return "Module {" + digits + "} was not applied: the radio refused to give data the module needs.";
 }
+inline std::string DoesNotFit(const std::string& digits) {
+    return "Module {" + digits + "} was not applied: a block of its file does not have its data type's size.";
+}
 
 // The faults of the radio in a write of the row, as radiosim's rules.
 inline std::vector<std::string> FaultsIn(int write, const Sequence& row, const Words& words) {
@@ -458,6 +461,19 @@ inline std::vector<Sequence> Sequences() {
          0,
          then({Outcome(0, "0 0 0", Told({Refused("1"), kTriedAgain, HeldBack("{2}, {3}")}))},
               Outcome(3, "1 1 1", "")),
+         1},
+        // The module number the radio gave as the write first asked for it
+        // is its own: the number counting the file never readable goes
+        // back into it, so that no later write chooses that file again.
+        {"a radio that refuses its module number to the modules, after a file never readable",
+         {{"2"}, {"3"}},
+         {},
+         "2",
+         false,
+         0,
+         0,
+         then({Outcome(2, "0 0", Told({NotRead("2"), kOnlyIfForced, Refused("3"), kTriedAgain}))},
+              Outcome(3, "0 1", "")),
          1},
         // Nothing is copied from, or written over, bytes nobody read.
         {"a radio that refuses the counters in one write",

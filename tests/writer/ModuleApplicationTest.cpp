@@ -199,8 +199,8 @@ TEST(ModuleCheckPatternTest, BytesAgainstAnAlternative) {
 
 // What the entries ask of the write: the types to write in ascending order,
 // those written whole (not read back), and those read back to decide or to
-// copy from; a later module's unconditional entry takes a type from the
-// conditional entries before it.
+// copy from; a later module's unconditional entry on a type leaves the
+// conditional entries before it as they were, each decided by its own check.
 TEST_F(ModuleApplicationTest, TheEntriesNameTheBlocksToReadBackAndToWrite) {
     Module("mxcx3.f482", kApplies,
            {{{"DTID", "11"}, {"OFFSET", "0"}},
@@ -225,8 +225,8 @@ TEST_F(ModuleApplicationTest, TheEntriesNameTheBlocksToReadBackAndToWrite) {
 
     Module("mxcx4.f482", kApplies, {{{"DTID", "10"}, {"OFFSET", "0"}, {"SIZE", "1"}}});
     ASSERT_TRUE(Choose());
-    EXPECT_EQ(modules.Lists().entryIds, (Ids{kPortableKey}));
-    EXPECT_EQ(modules.Lists().entryRecords.size(), 1u);
+    EXPECT_EQ(modules.Lists().entryIds, (Ids{kMobile, kPortableKey}));
+    EXPECT_EQ(modules.Lists().entryRecords.size(), 2u);
 
     // Modules whose gates fail give nothing to write, but their numbers
     // count: the radio's number is read back to take them.
@@ -375,9 +375,8 @@ TEST_F(ModuleApplicationTest, ConditionalEntriesDecideOnTheRadiosBytes) {
     EXPECT_EQ(Written(0x13), Radio(0x13)); // read back and written unchanged
 }
 
-// Blocks the radio did not give back are never written: a whole-block entry
-// whose fixed data lacks the block, a block the radio refused, and
-// everything when the radio takes no fixed data. A module that reads a
+// Blocks the radio did not give back are never written: a block the radio
+// refused, and everything when the radio takes no fixed data. A module that reads a
 // block the radio refused, its PC programming information included, is
 // passed over whole, its whole block too, and the radio keeps its number.
 TEST_F(ModuleApplicationTest, BlocksTheRadioDidNotGiveBackAreNeverWritten) {
@@ -398,9 +397,7 @@ TEST_F(ModuleApplicationTest, BlocksTheRadioDidNotGiveBackAreNeverWritten) {
         job = WriteJob{};
         radio.GetDataAddr(5)[0] = static_cast<std::uint8_t>(c.band);
         Module("mxcx4.f482", kApplies,
-               {{{"DTID", "E"}, {"OFFSET", "4"}, {"SIZE", "4"}},
-                {{"DTID", "F"}, {"OFFSET", "0"}}, // its block is missing below
-                {{"DTID", "10"}, {"OFFSET", "0"}}},
+               {{{"DTID", "E"}, {"OFFSET", "4"}, {"SIZE", "4"}}, {{"DTID", "10"}, {"OFFSET", "0"}}},
                {{kCommon, Filled(32, 0xAA)}, {kMobile, Filled(16, 0xBB)}});
         ASSERT_TRUE(Choose());
         ReadBack(c.refused);

@@ -8,6 +8,7 @@
 #include "writer/modules/FixedDataModules.h"
 
 #include "ModuleFiles.h"
+#include "support/ModuleEntryCases.h"
 #include "support/ModuleRefusalCases.h"
 #include "support/ModuleSequenceCases.h"
 
@@ -34,7 +35,7 @@ protected:
 
     static std::string Name(const std::string& digits) { return kWords.letters + digits + ".f482"; }
     std::string Path(const std::string& digits) { return dir.File("Modules/" + Name(digits)); }
-    void WriteModule(const std::string& digits, const module_test::Keys& entry,
+    void WriteModule(const std::string& digits, const std::vector<module_test::Keys>& entries,
                      const std::vector<module_test::Block>& blocks = {}, bool revised = false,
                      const module_test::Keys& more = {}) {
         module_test::Keys overwrite = {{"PRD_NAME", "QX*"}};
@@ -42,7 +43,7 @@ protected:
         if (revised)
             overwrite.emplace_back("REVISION", "2");
         std::filesystem::create_directories(dir.File("Modules"));
-        dir.Write("Modules/" + Name(digits), module_test::ModuleText(overwrite, {entry}, blocks));
+        dir.Write("Modules/" + Name(digits), module_test::ModuleText(overwrite, entries, blocks));
     }
     // The module of the row in the slot, as shipped or revised.
     void WriteModule(const Sequence& row, int slot, bool revised) {
@@ -50,7 +51,7 @@ protected:
         std::vector<module_test::Block> blocks;
         if (file.kind == Kind::CoversCounters)
             blocks.push_back({kCounters, CoveringBlock(counters, slot)});
-        WriteModule(file.digits, Entry(file.kind, slot), blocks, revised, Overwrite(file));
+        WriteModule(file.digits, {Entry(file.kind, slot)}, blocks, revised, Overwrite(file));
     }
 
     // A radio named QX1234 that takes fixed data, keeping the module number
@@ -189,7 +190,7 @@ TEST_F(ModuleWritesTest, AModuleAppliesOnlyOnDataTheRadioGave) {
     for (const Refusal& row : rows) {
         SCOPED_TRACE(row.name);
         std::filesystem::remove_all(dir.File("Modules"));
-        WriteModule(std::to_string(kModuleNumber), row.entry, {{kHardware, ModuleHardware()}}, false,
+        WriteModule(std::to_string(kModuleNumber), {row.entry}, {{kHardware, ModuleHardware()}}, false,
                     row.overwrite);
         StartRadioWhile([](int) {});
         simulator->WithRadio([](SimulatedRadio& r) { r.DataBlock(kHardware)[0] = kRadioByte0; });
@@ -209,6 +210,42 @@ TEST_F(ModuleWritesTest, AModuleAppliesOnlyOnDataTheRadioGave) {
         EXPECT_EQ(Block(6), pc);
         outcomes.push_back(outcome(WriteFirmware()));
         EXPECT_EQ(outcomes, Expected(row, kWords));
+        simulator->Stop();
+    }
+}
+
+// Each row's two modules over two writes: a check decides its own entry
+// alone, and a module whose file gives a block at another size than its
+// type's is passed over.
+TEST_F(ModuleWritesTest, EachEntryAppliesByItsOwnCheckFromBlocksOfTheirTypesSize) {
+    using namespace module_entries;
+    for (const EntryCase& row : EntryCases()) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(dir.File("Modules"));
+        for (const auto& [number, module] : {std::pair{7, &row.seven}, std::pair{8, &row.eight}}) {
+            if (module->entries.empty())
+                continue;
+            std::vector<module_test::Block> blocks;
+            if (module->blockBytes != 0)
+                blocks.push_back({module->block, BlockOf(*module, static_cast<std::uint8_t>(number))});
+            WriteModule(std::to_string(number), module->entries, blocks);
+        }
+        StartRadioWhile([](int) {});
+        simulator->WithRadio([](SimulatedRadio& r) {
+            for (std::uint16_t id : kTypes) {
+                const Bytes own = RadioBytes(id);
+                std::copy(own.begin(), own.end(), r.DataBlock(id).begin());
+            }
+            r.DataBlock(kCheckType)[0] = kCheckByte;
+        });
+        std::vector<std::string> outcomes;
+        for (int n = 0; n < 2; ++n) {
+            const std::string told = WriteFirmware();
+            const Bytes pc = Block(6);
+            outcomes.push_back(module_entries::Outcome(pc[9] | pc[10] << 8 | pc[11] << 16, Block(kHardware),
+                                                       Block(kVarnoke), told));
+        }
+        EXPECT_EQ(outcomes, module_entries::Expected(row, kWords));
         simulator->Stop();
     }
 }
@@ -265,9 +302,9 @@ TEST_F(ModuleWritesTest, AModuleOnABlockTheWriteDoesNotExchangeIsPassedOver) {
             const Bytes beyond = Block(row.beyond);
             const Bytes hardware = Block(kHardware);
             std::filesystem::remove_all(dir.File("Modules"));
-            WriteModule("7", row.entry,
+            WriteModule("7", {row.entry},
                         {{row.beyond, Bytes(beyond.size(), kModuleByte)}, {kHardware, ModuleHardware()}});
-            WriteModule("8", {{"DTID", "51"}, {"OFFSET", "20"}, {"SIZE", "2"}},
+            WriteModule("8", {{{"DTID", "51"}, {"OFFSET", "20"}, {"SIZE", "2"}}},
                         {{kCounters, Bytes(counters.size(), kModule8Byte)}});
 
             const std::string told = WriteFirmware();
@@ -319,10 +356,10 @@ TEST_F(ModuleWritesTest, ARefusedRadioInformationIsToldOnlyWithModuleFiles) {
 TEST_F(ModuleWritesTest, AModulePassedOverLeavesNoTraceOfItsWholeBlock) {
     constexpr std::uint16_t kHardware = 0x50;
     const auto write7 = [this](bool revised) {
-        WriteModule("7", {{"DTID", "50"}, {"OFFSET", "0"}}, {{kHardware, Bytes(256, 0xAB)}}, revised);
+        WriteModule("7", {{{"DTID", "50"}, {"OFFSET", "0"}}}, {{kHardware, Bytes(256, 0xAB)}}, revised);
     };
     write7(false);
-    WriteModule("8", {{"DTID", "50"}, {"OFFSET", "20"}, {"SIZE", "2"}}, {{kHardware, Bytes(256, 0xCD)}});
+    WriteModule("8", {{{"DTID", "50"}, {"OFFSET", "20"}, {"SIZE", "2"}}}, {{kHardware, Bytes(256, 0xCD)}});
     StartRadioWhile([&](int download) {
         if (download == 1)
             write7(true);

@@ -96,6 +96,7 @@ constexpr ModuleTextIds kModuleTextIds = {{
     {ModuleText::OnlyIfForced, IDS_ZU7_MODULE_ONLY_IF_FORCED},
     {ModuleText::HeldBack, IDS_ZU7_MODULES_HELD_BACK},
     {ModuleText::Refused, IDS_ZU7_MODULE_REFUSED},
+    {ModuleText::WrongSize, IDS_ZU7_MODULE_WRONG_SIZE},
 }};
 static_assert(GivesEveryModuleTextOnce(kModuleTextIds));
 // Why no module applied, by what the radio did not give.

@@ -82,7 +82,10 @@ ModuleBlocksRead ModuleApplication::LoadFixedData(const FixedDataModuleFile& mod
                                    ? FixedDataForm::Plain
                                    : FixedDataForm::Scrambled;
     ModuleBlocksRead read = ModuleBlocksRead::Unreadable;
-    ReadFixedDataImage(m_fixedData, module.BlockLines(&read), form, nullptr, &m_fixedDataIds);
+    RejectedIdList rejected;
+    ReadFixedDataImage(m_fixedData, module.BlockLines(&read), form, &rejected, &m_fixedDataIds);
+    if (read == ModuleBlocksRead::Whole && !ModuleBlocksFit(module, m_fixedDataIds, rejected))
+        return ModuleBlocksRead::WrongSize;
     return read;
 }
 
@@ -93,7 +96,8 @@ void ModuleApplication::ApplyEntries(const FixedDataModuleFile& module) {
         if (!IsModuleWritableType(dtid))
             continue;
         const auto id = static_cast<std::uint16_t>(dtid);
-        if (ApplyModuleEntry(module, section, id, nullptr) != 0 || Contains(m_lists.entryIds, id))
+        // A conditional entry applies only as its own check decides.
+        if (ApplyModuleEntry(module, section, id, nullptr) != 0)
             continue;
         if (IsModuleCopyEntry(module, section))
             CopyFromRadio(module, section, id);

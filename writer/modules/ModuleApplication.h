@@ -7,8 +7,9 @@
 //
 // A module applies whole or not at all: its fixed data is read once, before
 // any of its entries, and only when its file still reads as the write
-// first read it; then its unconditional entries apply, then its
-// conditional ones. Which modules apply, the number stored and what the
+// first read it and gives every block its entries write from at its type's
+// size; then its unconditional entries apply, then each conditional one its
+// own check lets through, as in HS730. Which modules apply, the number stored and what the
 // write's result says of the modules not applied follow ModuleNumberRecord,
 // as in HS730; the writer's log says it too.
 //
@@ -46,9 +47,11 @@ private:
     // Whole when the module applied; else why it was passed over, and
     // nothing of it applied.
     ModuleBlocksRead ApplyModule(const FixedDataModuleFile& module, const ModuleEntriesByPath& conditional);
-    // Reads the module's fixed data into the fixed-data image.
+    // Reads the module's fixed data into the fixed-data image; WrongSize
+    // when a block its entries write from is missing or not of its type's
+    // size.
     ModuleBlocksRead LoadFixedData(const FixedDataModuleFile& module);
-    // Its unconditional entries.
+    // Its unconditional entries, whatever the conditional entries write.
     void ApplyEntries(const FixedDataModuleFile& module);
     // One conditional entry: the first CHECK_DATA alternative that matches decides.
     void ApplyEntriesFromFixedData(const FixedDataModuleFile& module, const _st_limited_entry& record);

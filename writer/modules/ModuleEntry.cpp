@@ -3,24 +3,11 @@
 #include "writer/files/CADJFileInfo.h"
 #include "writer/files/WriterDataTypes.h"
 
-#include <algorithm>
-
 namespace zu7 {
 
 namespace {
 
 constexpr std::int64_t kFirstWritableType = 3;
-constexpr std::int64_t kAbsent = -1;
-
-// Every "*" stands for a byte, every other byte takes two characters.
-bool HasAlternativeOfSize(const std::string& checkData, std::int64_t checkSize) {
-    for (const std::string& alternative : SplitModuleList(checkData)) {
-        const auto stars = std::count(alternative.begin(), alternative.end(), '*');
-        if (static_cast<std::int64_t>(alternative.size()) + stars == 2 * checkSize)
-            return true;
-    }
-    return false;
-}
 
 std::int64_t ListedSize(std::uint32_t dataId) {
     return ListedBlockSize(dataId);
@@ -51,30 +38,12 @@ std::int64_t EntrySize(const FixedDataModuleFile& module, const std::string& sec
 
 int ApplyModuleEntry(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId,
                      _st_limited_entry* record) {
-    const std::int64_t offset = module.ReadHex(section, "OFFSET", 0);
-    const std::int64_t size = EntrySize(module, section, dataId);
-    const std::uint32_t checkId = ModuleCheckId(module, section, dataId);
-    const std::int64_t checkOffset = module.ReadHex(section, "CHECK_OFFSET", kAbsent);
-    const std::int64_t checkSize = module.ReadHex(section, "CHECK_SIZE", kAbsent);
-    const std::string checkData = module.ReadString(section, "CHECK_DATA");
-    const bool conditional = IsModuleConditionalEntry(module, section);
-    if (!ModuleEntrySpansFit(module, section, dataId, ListedSize) ||
-        (conditional && !HasAlternativeOfSize(checkData, checkSize)))
-        return -1;
-    if (!conditional)
-        return 0;
-    if (record != nullptr) {
-        *record = {dataId,
-                   checkId,
-                   static_cast<std::uint32_t>(checkOffset),
-                   static_cast<std::uint32_t>(checkSize),
-                   checkData,
-                   static_cast<std::uint32_t>(offset),
-                   static_cast<std::uint32_t>(size),
-                   module.Path(),
-                   section};
-    }
-    return 1;
+    return ReadModuleEntry(module, section, dataId, ListedSize, record);
+}
+
+bool ModuleBlocksFit(const FixedDataModuleFile& module, const StoredIdList& stored,
+                     const RejectedIdList& rejected) {
+    return ModuleBlocksFitTheirTypes(module, ListedSize, stored, rejected);
 }
 
 } // namespace zu7

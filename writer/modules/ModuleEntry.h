@@ -5,6 +5,7 @@
 // a conditional entry where the deciding bytes are and what they must be.
 #include "data/radio/FixedDataModuleEntry.h"
 #include "data/radio/FixedDataModuleFile.h"
+#include "writer/files/WriterFixedData.h"
 
 #include <cstdint>
 #include <string>
@@ -27,8 +28,15 @@ std::int64_t EntrySize(const FixedDataModuleFile& module, const std::string& sec
 // 1 for a valid conditional entry (record filled when given), 0 for a valid
 // unconditional one, -1 for an invalid one: bytes outside their block, no
 // CHECK_DATA alternative of exactly the check size, a copy whose target
-// offsets or source leave their blocks.
+// offsets or source leave their blocks (ReadModuleEntry on the writer's
+// list).
 int ApplyModuleEntry(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId,
                      _st_limited_entry* record);
+
+// Whether the module's fixed data, as read, gave every block its entries
+// write from at its type's size in the writer's list
+// (ModuleBlocksFitTheirTypes).
+bool ModuleBlocksFit(const FixedDataModuleFile& module, const StoredIdList& stored,
+                     const RejectedIdList& rejected);
 
 } // namespace zu7

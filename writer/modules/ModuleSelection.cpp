@@ -23,9 +23,10 @@ void AddOnce(std::vector<std::uint16_t>& list, std::int64_t id) {
         list.push_back(static_cast<std::uint16_t>(id));
 }
 
-// The entries of one module whose gates passed.
+// The entries of one module whose gates passed. Each conditional entry is
+// kept whatever the other entries and modules write to its type: its own
+// check decides it.
 void TakeEntries(const FixedDataModuleFile& module, WriteJob& job, ModuleLists& lists) {
-    std::vector<std::uint16_t> conditionalHere;
     for (std::int64_t n = 1; n <= module.EntryCount(); ++n) {
         const std::string section = EntrySection(n);
         const std::int64_t dtid = module.ReadHex(section, "DTID", 0);
@@ -36,13 +37,8 @@ void TakeEntries(const FixedDataModuleFile& module, WriteJob& job, ModuleLists& 
         const int kind = ApplyModuleEntry(module, section, id, &record);
         if (kind < 0)
             continue;
-        if (kind == 1) {
-            AddOnce(conditionalHere, id);
+        if (kind == 1)
             AddEntryKey(lists, id, record);
-        } else if (!Contains(conditionalHere, id)) {
-            // A later module's unconditional entry decides the type instead.
-            RemoveEntryKey(lists, id);
-        }
         if (!Contains(job.writeIds, id)) {
             if (EntrySize(module, section, id) >= ListedBlockSize(id))
                 job.wholeBlockIds.push_back(id);
@@ -106,11 +102,6 @@ bool ApplyModuleFiles(const ModuleVersions& versions, WriteJob& job, ModuleLists
 void AddEntryKey(ModuleLists& lists, std::uint16_t id, const _st_limited_entry& record) {
     AddOnce(lists.entryIds, id);
     lists.entryRecords.push_back(record);
-}
-
-void RemoveEntryKey(ModuleLists& lists, std::uint16_t id) {
-    std::erase(lists.entryIds, id);
-    std::erase_if(lists.entryRecords, [&](const _st_limited_entry& record) { return record.dataId == id; });
 }
 
 void ClearEntryLists(ModuleLists& lists) {

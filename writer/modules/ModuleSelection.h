@@ -20,7 +20,7 @@ namespace zu7 {
 // What the modules part keeps from choosing the modules to applying them.
 struct ModuleLists {
     std::vector<std::string> moduleFiles; // paths, by ascending number
-    std::vector<std::uint16_t> entryIds;  // types that conditional entries decide
+    std::vector<std::uint16_t> entryIds;  // types conditional entries write to, each read back
     std::vector<_st_limited_entry> entryRecords;
     std::vector<std::uint16_t> filledIds; // types an applied entry wrote whole
     FixedDataModuleSet files;             // the module files of the write, the entries of each read once
@@ -46,9 +46,8 @@ bool HoldsModuleFiles(const std::string& modulesFolder);
 // the module number goes into it.
 bool ApplyModuleFiles(const ModuleVersions& versions, WriteJob& job, ModuleLists& lists);
 
-// Keep entryIds and entryRecords: a type once with all its records, or gone with them.
+// Keep entryIds and entryRecords: a type once with all its records.
 void AddEntryKey(ModuleLists& lists, std::uint16_t id, const _st_limited_entry& record);
-void RemoveEntryKey(ModuleLists& lists, std::uint16_t id);
 void ClearEntryLists(ModuleLists& lists);
 // Inserts in ascending order.
 void InsertSortedInt(std::vector<std::uint16_t>& list, std::uint16_t number);

@@ -395,6 +395,11 @@ void WriteSequence::PrepareModules() {
     if (!host)
         return;
     const bool numberRead = ReadDataType(kPcProgrammingType) == kResultOk;
+    // The radio gave its own block, after the flash: should it refuse the
+    // block when the modules read it back, those are passed over, but the
+    // number counting the files considered still goes back into these bytes.
+    if (numberRead && Exchanges(kPcProgrammingType, m_job.readBackImage))
+        m_job.readIds.push_back(kPcProgrammingType);
     m_modules = host->ApplyFixedDataModules(m_dialog.m_programFolder, m_job);
     // Without the radio's module number every module would count as new
     // and apply again at every write: none applies, and the result says so.

@@ -8,6 +8,7 @@
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/files/ProgramFolder.h"
+#include "platform/sys/files/WinPath.h"
 #include "share/program/HLogPrint.h"
 
 #include "support/ModuleSpanCases.h"
@@ -394,14 +395,12 @@ TEST_F(FixedDataModules, ConditionalEntryWritesTheModuleWhenTheRadioMatchesToo) 
     EXPECT_EQ(Block(radio, kHardware)[0x12], 0xFF);
 }
 
-// A conditional entry writes the module's bytes; where the module's blocks
-// do not reach into a tag block, the bytes the outgoing image holds when the
-// entry comes (the module image keeps the outgoing tag buffer under the
-// module's blocks). Two entries on type 108, which the write does not send:
+// Two conditional entries on type 108, a tag block the write does not send:
 // the first fills the block with the radio's bytes (0x11) before it writes
-// its span, the second must see that fill wherever the module gives no byte
-// of its own (0x33), and the module's own bytes wherever it does.
-TEST_F(FixedDataModules, AnEntrySeesTheTagBlockAnEarlierEntryChanged) {
+// its span, the second writes the module's own bytes (0x33) over that fill.
+// A module whose file gives that block short, or not at all, is passed over
+// whole: neither 0xFF nor the bytes it did not give reach the radio.
+TEST_F(FixedDataModules, EntriesOnATagBlockTakeTheModulesWholeBlock) {
     constexpr std::uint16_t kFixedTags = 108;
     const auto entry = [](const char* offset) {
         return Keys{{"DTID", "6C"},        {"OFFSET", offset},  {"SIZE", "4"},
@@ -413,11 +412,9 @@ TEST_F(FixedDataModules, AnEntrySeesTheTagBlockAnEarlierEntryChanged) {
         std::size_t ownBytes; // of the module's block of type 108; 0: none
         Bytes first12;
     } cases[] = {
-        // The first span from the outgoing image as the entry found it (the
-        // document's 0x22), the second from the radio's fill.
-        {"no block", 0, {0x22, 0x22, 0x22, 0x22, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11}},
         {"whole block", 2048, {0x33, 0x33, 0x33, 0x33, 0x11, 0x11, 0x11, 0x11, 0x33, 0x33, 0x33, 0x33}},
-        {"short block", 10, {0x33, 0x33, 0x33, 0x33, 0x11, 0x11, 0x11, 0x11, 0x33, 0x33, 0x11, 0x11}},
+        {"short block", 10, Bytes(12, 0x22)},
+        {"no block", 0, Bytes(12, 0x22)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -436,7 +433,13 @@ TEST_F(FixedDataModules, AnEntrySeesTheTagBlockAnEarlierEntryChanged) {
         Run(plan);
         const std::uint8_t* tags = Block(radio, kFixedTags);
         EXPECT_EQ(Bytes(tags, tags + 12), c.first12);
-        EXPECT_EQ(tags[2047], 0x11);
+        const bool applied = c.ownBytes == 2048;
+        EXPECT_EQ(tags[2047], applied ? 0x11 : 0x22);
+        EXPECT_EQ(GetRadioModuleNumber(radio.Image()), applied ? 7 : 5);
+        ASSERT_EQ(job.notices.size(), applied ? 0u : 1u);
+        if (!applied) {
+            EXPECT_EQ(job.notices[0].why, ModuleBlocksRead::WrongSize);
+        }
     }
 }
 
@@ -502,17 +505,26 @@ TEST_F(FixedDataModules, ACopysSourceIsReadBackWhateverTheModulesBeforeItWrite) 
     }
 }
 
-TEST_F(FixedDataModules, LaterPlainEntryDropsEarlierConditionalEntries) {
-    const Keys conditional = {{"DTID", "50"},        {"OFFSET", "0"},     {"SIZE", "1"},
-                              {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "*"}};
+// A later module's plain entry on a type leaves the conditional entries
+// before it as they were: each is decided by its own check, so its check
+// location is read back, and its type is not one written whole.
+TEST_F(FixedDataModules, LaterPlainEntryLeavesEarlierConditionalEntries) {
+    const Keys conditional = {{"DTID", "50"},       {"OFFSET", "0"},       {"SIZE", "1"},
+                              {"CHECK_DTID", "51"}, {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"},
+                              {"CHECK_DATA", "*"}};
     WriteModule("xxx6.f482", kApplies, {conditional, {{"DTID", "E"}}});
     WriteModule("xxx7.f482", kApplies, {{{"DTID", "50"}, {"OFFSET", "0"}}});
     names = Scan();
     EXPECT_TRUE(CollectModuleEntries(job, radio.Image(), touched, names, wholeBlocks));
-    EXPECT_TRUE(job.moduleIds.empty());
-    EXPECT_TRUE(job.entries.empty());
+    EXPECT_EQ(job.moduleIds, (std::vector<int>{kHardware}));
+    ASSERT_EQ(job.entries.size(), 1u);
+    EXPECT_EQ(PathFileName(job.entries[0].modulePath), "xxx6.f482");
     EXPECT_EQ(touched, (std::vector<int>{kCommon, kHardware}));
-    EXPECT_EQ(wholeBlocks, (std::vector<int>{kCommon})); // type 80 was first touched by a span
+    EXPECT_EQ(wholeBlocks, (std::vector<int>{kCommon}));
+    FakePlan readBackPlan;
+    AddModuleIdsToPlan(readBackPlan, touched, wholeBlocks);
+    AddCheckIdsToPlan(job, readBackPlan);
+    EXPECT_EQ(readBackPlan.ids, (std::vector<std::uint16_t>{6, kHardware, 81}));
 }
 
 TEST_F(FixedDataModules, PlanListsTakeTypeSixFirstAndNoTypeTwice) {
@@ -534,6 +546,7 @@ TEST_F(FixedDataModules, EntriesAreCheckedAgainstTheirBlocks) {
         {{{"OFFSET", "-2"}, {"SIZE", "2"}}, -1},
         {{{"CHECK_OFFSET", "10"}, {"CHECK_SIZE", "3"}, {"CHECK_DATA", "12*34"}}, 1},
         {{{"CHECK_OFFSET", "10"}, {"CHECK_SIZE", "3"}, {"CHECK_DATA", "12*3;1234"}}, -1},
+        {{{"CHECK_OFFSET", "10"}, {"CHECK_SIZE", "3"}, {"CHECK_DATA", "12*345"}}, -1}, // a digit left over
         {{{"CHECK_OFFSET", "FE"}, {"CHECK_SIZE", "3"}, {"CHECK_DATA", "123456"}}, -1},
         {{{"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "0"}, {"CHECK_DATA", "12"}}, -1},
         {{{"CHECK_DTID", "5"}, {"CHECK_OFFSET", "1F"}, {"CHECK_SIZE", "1"}, {"CHECK_DATA", "04"}}, 1},
@@ -543,7 +556,7 @@ TEST_F(FixedDataModules, EntriesAreCheckedAgainstTheirBlocks) {
     };
     for (module_spans::SpanCase& c : module_spans::SpanEdgeCases(256))
         cases.push_back(std::move(c));
-    ASSERT_EQ(cases.size(), 38u);
+    ASSERT_EQ(cases.size(), 39u);
     std::vector<Keys> entries;
     for (const module_spans::SpanCase& c : cases) {
         Keys keys = c.keys;

@@ -11,6 +11,7 @@
 
 #include "InstalledResources.h"
 #include "platform/sys/core/TextUtil.h"
+#include "support/ModuleEntryCases.h"
 #include "support/ModuleRefusalCases.h"
 #include "support/ModuleSequenceCases.h"
 
@@ -49,18 +50,22 @@ protected:
     static std::string BlockLines(std::uint16_t id, const Bytes& bytes) {
         std::string text = FormatString("%s:%04X\r\n", g_DataTypeList.Find(id)->key, id);
         for (std::size_t i = 0; i < bytes.size(); ++i)
-            text += FormatString(i % 16 == 0 ? "0x%02X" : ",0x%02X", bytes[i]) + (i % 16 == 15 ? "\r\n" : "");
+            text += FormatString(i % 16 == 0 ? "0x%02X" : ",0x%02X", bytes[i]) +
+                    (i % 16 == 15 || i + 1 == bytes.size() ? "\r\n" : "");
         return text;
     }
-    std::string WriteModule(const std::string& digits, const Keys& entry, const std::string& blocks = "",
-                            bool revised = false, const Keys& overwrite = {}) {
-        std::string text =
-            "[OVERWRITE]\r\nENTRY_NUM=1\r\nPRD_NAME=*\r\n" + std::string(revised ? "REVISION=2\r\n" : "");
+    std::string WriteModule(const std::string& digits, const std::vector<Keys>& entries,
+                            const std::string& blocks = "", bool revised = false,
+                            const Keys& overwrite = {}) {
+        std::string text = "[OVERWRITE]\r\nENTRY_NUM=" + std::to_string(entries.size()) +
+                           "\r\nPRD_NAME=*\r\n" + std::string(revised ? "REVISION=2\r\n" : "");
         for (const auto& [key, value] : overwrite)
             text += key + "=" + value + "\r\n";
-        text += "[ENTRY1]\r\n";
-        for (const auto& [key, value] : entry)
-            text += key + "=" + value + "\r\n";
+        for (std::size_t n = 0; n < entries.size(); ++n) {
+            text += "[ENTRY" + std::to_string(n + 1) + "]\r\n";
+            for (const auto& [key, value] : entries[n])
+                text += key + "=" + value + "\r\n";
+        }
         std::filesystem::create_directories(dir.File("Modules"));
         return dir.Write("Modules/" + Name(digits), text + "[Fixed Data]\r\n" + blocks);
     }
@@ -69,7 +74,7 @@ protected:
         const ModuleFile& file = row.files[static_cast<std::size_t>(slot - 1)];
         const std::string blocks =
             file.kind == Kind::CoversCounters ? BlockLines(kCounters, CoveringBlock(counters, slot)) : "";
-        WriteModule(file.digits, Entry(file.kind, slot), blocks, revised, Overwrite(file));
+        WriteModule(file.digits, {Entry(file.kind, slot)}, blocks, revised, Overwrite(file));
     }
     int StoredNumber() {
         const std::vector<std::uint8_t> pc = RadioBlock(6);
@@ -158,8 +163,8 @@ TEST_F(ModuleDownloadsTest, AModuleAppliesOnlyOnDataTheRadioGave) {
     for (const Refusal& row : Refusals()) {
         SCOPED_TRACE(row.name);
         std::filesystem::remove_all(dir.File("Modules"));
-        WriteModule(std::to_string(kModuleNumber), row.entry, BlockLines(kHardware, ModuleHardware()), false,
-                    row.overwrite);
+        WriteModule(std::to_string(kModuleNumber), {row.entry}, BlockLines(kHardware, ModuleHardware()),
+                    false, row.overwrite);
         StartRadioWhile([](int) {});
         simulator->WithRadio([](SimulatedRadio& radio) { radio.DataBlock(kHardware)[0] = kRadioByte0; });
         GetDataAddr(kHardware, document.Image())[0] = kModuleByte;
@@ -176,17 +181,56 @@ TEST_F(ModuleDownloadsTest, AModuleAppliesOnlyOnDataTheRadioGave) {
     }
 }
 
+// Each row's two modules over two Downloads: a check decides its own entry
+// alone, and a module whose file gives a block at another size than its
+// type's is passed over.
+TEST_F(ModuleDownloadsTest, EachEntryAppliesByItsOwnCheckFromBlocksOfTheirTypesSize) {
+    using namespace module_entries;
+    for (const EntryCase& row : EntryCases()) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(dir.File("Modules"));
+        for (const auto& [number, module] : {std::pair{7, &row.seven}, std::pair{8, &row.eight}}) {
+            if (module->entries.empty())
+                continue;
+            const Bytes block = BlockOf(*module, static_cast<std::uint8_t>(number));
+            WriteModule(std::to_string(number), module->entries,
+                        module->blockBytes == 0 ? "" : BlockLines(module->block, block));
+        }
+        StartRadioWhile([](int) {});
+        simulator->WithRadio([](SimulatedRadio& radio) {
+            for (std::uint16_t id : kTypes) {
+                const Bytes own = RadioBytes(id);
+                std::copy(own.begin(), own.end(), radio.DataBlock(id).begin());
+            }
+            radio.DataBlock(kCheckType)[0] = kCheckByte;
+        });
+        for (std::uint16_t id : kTypes) {
+            const Bytes own = RadioBytes(id);
+            std::copy(own.begin(), own.end(), GetDataAddr(id, document.Image()));
+        }
+        GetDataAddr(kCheckType, document.Image())[0] = row.dataCheckByte;
+        std::vector<std::string> outcomes;
+        for (int n = 0; n < 2; ++n) {
+            const std::string told = Download();
+            outcomes.push_back(module_entries::Outcome(StoredNumber(), RadioBlock(module_entries::kHardware),
+                                                       RadioBlock(kVarnoke), told));
+        }
+        EXPECT_EQ(outcomes, module_entries::Expected(row, kWords));
+        simulator->Stop();
+    }
+}
+
 // Module 7 writes the whole hardware block, module 8 two bytes of it. With
 // 7 passed over, the block is neither read back for 8 nor written from the
 // document: the radio keeps its own bytes, and the next Download applies
 // both.
 TEST_F(ModuleDownloadsTest, AModulePassedOverLeavesNoTraceOfItsWholeBlock) {
     const auto write7 = [this](bool revised) {
-        WriteModule("7", {{"DTID", "50"}, {"OFFSET", "0"}, {"SIZE", "0"}},
+        WriteModule("7", {{{"DTID", "50"}, {"OFFSET", "0"}, {"SIZE", "0"}}},
                     BlockLines(kHardware, Bytes(256, 0xAB)), revised);
     };
     write7(false);
-    WriteModule("8", {{"DTID", "50"}, {"OFFSET", "20"}, {"SIZE", "2"}},
+    WriteModule("8", {{{"DTID", "50"}, {"OFFSET", "20"}, {"SIZE", "2"}}},
                 BlockLines(kHardware, Bytes(256, 0xCD)));
     StartRadioWhile([&](int download) {
         if (download == 1)
