@@ -439,14 +439,12 @@ void CCHInfoSub::CommitFrequency(int id) {
 
 // The box comes while the field is being left, and takes the activation
 // from the window: the main window, active again, gives the keyboard to
-// its list. The keyboard goes back to where the leave took it on the page
-// (the next or previous field, the field clicked, or the field itself when
-// a key or command leaves it in place).
+// its list. The keyboard goes back to where the leave took it, on the page
+// or in another pane.
 void CCHInfoSub::WarnOutOfBand() {
-    CWnd* reached = GetFocus();
-    HSMessageBox(LoadTranslatedString(kOutOfFrequencyRangeStringId), "", MB_OK | MB_ICONEXCLAMATION);
-    if (reached != nullptr && IsChild(reached))
-        ReturnFocusTo(reached);
+    ReturnFocusAfter([] {
+        HSMessageBox(LoadTranslatedString(kOutOfFrequencyRangeStringId), "", MB_OK | MB_ICONEXCLAMATION);
+    });
 }
 
 void CCHInfoSub::CommitSubAudio(int id) {

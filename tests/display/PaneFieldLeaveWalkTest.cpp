@@ -5,13 +5,14 @@
 // click, Ctrl+S, Radio > Download, closing the window), the field shows
 // the tone typed and the saved file or the radio holds it. RX 100 MHz,
 // outside the band, left by Ctrl+S or by closing the window: one "Out of
-// Frequency Range!" box, then the save goes on. Left by F2 or F5: one box,
-// then the channel steps and the keyboard is on the page, so that the other
-// key steps back, and a click on the group list's current cell shows its
-// channel again. Left by Tab, Shift+Tab or a click on TAG: one box, then
-// the next keys act on the page where the leave took the keyboard, not in
-// the group list. F9 and F12 from a field typed into read and write the
-// radio as from the grids, the field stored first.
+// Frequency Range!" box, then the save goes on. RX or TX left by F2 or F5:
+// one box, the value stored, then the channel steps and the keyboard is on
+// the page, so that the other key steps back, and a click on the group
+// list's current cell shows its channel again. Left by Tab, Shift+Tab, a
+// click on TAG or on the group information pane's Group TAG: one box, then
+// the next keys act where the leave took the keyboard, not in the group
+// list. F9 and F12 from a field typed into read and write the radio as from
+// the grids, the field stored first.
 #include "display/support/DisplayTest.h"
 #include "display/support/ScreenImage.h"
 
@@ -29,7 +30,10 @@ namespace {
 // The page's fields, their centres from the main window's top left.
 const QPoint kTag(441, 292);
 const QPoint kRx(904, 221);
+const QPoint kTx(1135, 221);
 const QPoint kSubAudioDec(904, 266);
+// The group information pane's Group TAG, from the same corner.
+const QPoint kGroupTag(1160, 96);
 // The group list's List No. cell of row 1, its current cell, and the first
 // rows of the list.
 const QPoint kGroupListRow1(52, 227);
@@ -223,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, CancelledPopupWalk,
                                            PopupCase{"EnterThenDownload", Opening::Enter, Next::Download},
                                            PopupCase{"EnterThenClose", Opening::Enter, Next::Close},
                                            PopupCase{"DoubleClickThenTab", Opening::DoubleClick, Next::Tab},
-                                           PopupCase{"DoubleClickThenSave", Opening::DoubleClick, Next::Save}),
+                                           PopupCase{"DoubleClickThenSave", Opening::DoubleClick,
+                                                     Next::Save}),
                          [](const ::testing::TestParamInfo<PopupCase>& info) { return info.param.name; });
 
 TEST_F(PaneFieldLeaveWalk, AnRxOutsideTheBandLeftByASaveShowsOneBox) {
@@ -247,9 +252,12 @@ TEST_F(PaneFieldLeaveWalk, AnRxOutsideTheBandLeftByClosingTheWindowShowsOneBox) 
     EXPECT_EQ(ReadStoredField(kField_ChannelRxFrequency, ReadSaved(file).Image()->bytes, 0), 100000000u);
 }
 
-// A key that leaves RX and steps the channel, and the key that steps back.
+// A frequency field left by a key that steps the channel, and the key that
+// steps back.
 struct StepCase {
     const char* name;
+    QPoint field;
+    DirectField stored;
     const char* step;
     const char* back;
 };
@@ -258,18 +266,18 @@ void PrintTo(const StepCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class RxLeftByAStepWalk : public PaneFieldLeaveWalk, public ::testing::WithParamInterface<StepCase> {
+class FrequencyLeftByAStepWalk : public PaneFieldLeaveWalk, public ::testing::WithParamInterface<StepCase> {
 protected:
-    // Channel 1 shows: RX holds 100 MHz.
+    // Channel 1 shows: the field holds 100 MHz.
     void ExpectChannel1(XWindowId main, const std::string& how) {
-        EXPECT_EQ(FieldText(main, kRx), "100.00000") << "channel 1 " << how;
+        EXPECT_EQ(FieldText(main, GetParam().field), "100.00000") << "channel 1 " << how;
     }
 };
 
-TEST_P(RxLeftByAStepWalk, TheKeyboardStaysOnThePageAfterTheBox) {
+TEST_P(FrequencyLeftByAStepWalk, TheValueIsStoredAndTheKeyboardStaysOnThePage) {
     const StepCase& c = GetParam();
     const XWindowId main = StartBesideTheGroupList(folder.File("radio.bin"));
-    TypeInto(main, kRx, "100");
+    TypeInto(main, c.field, "100");
     Key(c.step);
     AnswerTheOutOfRangeBox(main);
     KeyAndWait(main, c.back, "the channel stepped back");
@@ -279,17 +287,24 @@ TEST_P(RxLeftByAStepWalk, TheKeyboardStaysOnThePageAfterTheBox) {
     WaitUntilIdle();
     Shot("row-1-clicked");
     ExpectChannel1(main, "by a click on its row");
+    Key("ctrl+s");
+    const std::string file = SaveInDialog(main, "saved.h730");
+    EXPECT_EQ(ReadStoredField(c.stored, ReadSaved(file).Image()->bytes, 0), 100000000u) << "the saved file";
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, RxLeftByAStepWalk,
-                         ::testing::Values(StepCase{"F2", "F2", "F5"}, StepCase{"F5", "F5", "F2"}),
+INSTANTIATE_TEST_SUITE_P(Keys, FrequencyLeftByAStepWalk,
+                         ::testing::Values(StepCase{"RX_F2", kRx, kField_ChannelRxFrequency, "F2", "F5"},
+                                           StepCase{"RX_F5", kRx, kField_ChannelRxFrequency, "F5", "F2"},
+                                           StepCase{"TX_F2", kTx, kField_ChannelTxFrequency, "F2", "F5"}),
                          [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.name; });
 
-// A way to leave RX that moves the keyboard to another field of the page:
-// a key, or else a click on TAG.
+// A way to leave RX that moves the keyboard to another field, of the page
+// or of another pane: a key, or else a click on a TAG, which shows the "7"
+// typed next.
 struct LeaveCase {
     const char* name;
     const char* key;
+    QPoint clicked;
 };
 
 void PrintTo(const LeaveCase& c, std::ostream* out) {
@@ -301,13 +316,14 @@ class RxLeftWithABoxWalk : public PaneFieldLeaveWalk, public ::testing::WithPara
 // The field reached takes "7" and Enter (a list opens on Enter): the window
 // shows their effect, the group list's rows stay as they were, and the
 // page still shows channel 1.
-TEST_P(RxLeftWithABoxWalk, TheNextKeysActOnThePage) {
+TEST_P(RxLeftWithABoxWalk, TheNextKeysActWhereTheLeaveTookTheKeyboard) {
+    const LeaveCase& c = GetParam();
     const XWindowId main = StartBesideTheGroupList(folder.File("radio.bin"));
     TypeInto(main, kRx, "100");
-    if (GetParam().key != nullptr)
-        Key(GetParam().key);
+    if (c.key != nullptr)
+        Key(c.key);
     else
-        Click(At(main, kTag));
+        Click(At(main, c.clicked));
     AnswerTheOutOfRangeBox(main);
     const QImage list = LookAt(main, kGroupListRows);
     const QImage before = Look(main);
@@ -320,11 +336,16 @@ TEST_P(RxLeftWithABoxWalk, TheNextKeysActOnThePage) {
     Key("Escape"); // closes a list Enter opened
     WaitUntilIdle();
     EXPECT_EQ(FieldText(main, kRx), "100.00000") << "channel 1 on the page";
+    if (c.key == nullptr) {
+        EXPECT_EQ(FieldText(main, c.clicked), "7       ") << "the field clicked, padded as a TAG is";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Leaves, RxLeftWithABoxWalk,
-                         ::testing::Values(LeaveCase{"Tab", "Tab"}, LeaveCase{"ShiftTab", "shift+Tab"},
-                                           LeaveCase{"ClickOnTag", nullptr}),
+                         ::testing::Values(LeaveCase{"Tab", "Tab", {}},
+                                           LeaveCase{"ShiftTab", "shift+Tab", {}},
+                                           LeaveCase{"ClickOnTag", nullptr, kTag},
+                                           LeaveCase{"ClickOnGroupTag", nullptr, kGroupTag}),
                          [](const ::testing::TestParamInfo<LeaveCase>& info) { return info.param.name; });
 
 // RX typed and not left: F12 writes it into the radio; F9 asks to save it,

@@ -16,6 +16,7 @@
 #include "support/DataFileImage.h"
 #include "support/GroupImage.h"
 #include "support/LaterCopyByHand.h"
+#include "support/LaterCopyStates.h"
 
 #include <algorithm>
 #include <chrono>
@@ -37,10 +38,8 @@ constexpr const char* kNoAnswer = "HS730 is already running and does not answer.
 // at once; one later than kSlow counts as slow.
 constexpr double kAtOnce = 1.0;
 constexpr auto kSlow = std::chrono::milliseconds(250);
-// How long a later start offers its file at most, and how long the first
-// copy waits for its confirmation, with a margin.
+// How long a later start offers its file at most, with a margin.
 constexpr auto kLaterStartPatience = std::chrono::seconds(11);
-constexpr auto kConfirmationWait = std::chrono::milliseconds(2500);
 
 class SecondStartWalk : public DisplayTest {
 protected:
@@ -186,9 +185,14 @@ protected:
         WaitForChange(main, before, "the LTR group grid");
         WaitUntilIdle();
     }
-    Freeze PingsFor(XWindowId window, Clock::duration span) const {
+    // Until done holds, within the tests' patience.
+    Freeze PingsUntil(XWindowId window, const std::function<bool()>& done, const std::string& what) const {
         Freeze freeze;
-        for (const auto end = Clock::now() + span; Clock::now() < end;) {
+        const auto end = Clock::now() + std::chrono::milliseconds(kWindowTimeoutMs);
+        while (!done()) {
+            if (Clock::now() > end)
+                throw std::runtime_error("pinged the window " + std::to_string(kWindowTimeoutMs / 1000) +
+                                         " s in vain for " + what);
             const auto start = Clock::now();
             X().Ping(window, kWindowTimeoutMs);
             const auto took = Clock::now() - start;
@@ -198,16 +202,6 @@ protected:
                 freeze.total += seconds;
         }
         return freeze;
-    }
-    // The connections at HS730's hand-over socket, waiting or served (the
-    // listening socket aside).
-    int ConnectionsAtSocket() const {
-        const std::string socket = " " + HandOverSocket();
-        std::ifstream table("/proc/net/unix");
-        int count = -1;
-        for (std::string line; std::getline(table, line);)
-            count += line.ends_with(socket);
-        return count;
     }
     // Later starts of HS730 without a display, each with its file, that stop
     // between sending the file and confirming the answer, for longer than a
@@ -223,15 +217,26 @@ protected:
             copies.push_back(std::make_unique<TestProcess>());
             errors.push_back(StartAnotherHs730(*copies.back(), {file}, "offscreen"));
         }
-        const auto started = Clock::now();
-        WaitFor([&] { return ConnectionsAtSocket() == static_cast<int>(files.size()); },
-                "the later starts at HS730's socket");
-        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // each sends its file as it connects
+        WaitFor(
+            [&] {
+                return ConnectionsAt(HandOverSocket()) == static_cast<int>(copies.size()) &&
+                       std::all_of(copies.begin(), copies.end(),
+                                   [](const auto& copy) { return AwaitsAnAnswer(copy->Pid(), copy->Pid()); });
+            },
+            "the later starts' files sent to HS730");
+        // Each waits for the answer now, its patience counted from before
+        // it connected.
+        const auto sent = Clock::now();
         for (const auto& copy : copies)
             EXPECT_EQ(::kill(copy->Pid(), SIGSTOP), 0);
         EXPECT_EQ(::kill(Hs730Pid(), SIGCONT), 0);
-        *freeze = PingsFor(main, kConfirmationWait * static_cast<int>(files.size()));
-        std::this_thread::sleep_until(started + kLaterStartPatience);
+        // HS730 answers one after another, and closes each connection when
+        // its confirmation does not come.
+        *freeze = PingsUntil(
+            main, [&] { return ConnectionsAt(HandOverSocket()) == 0; }, "HS730 to close the connections");
+        // A stopped later start cannot show when its patience ran out: it
+        // continues once it surely did.
+        std::this_thread::sleep_until(sent + kLaterStartPatience);
         std::vector<LaterStart> results;
         for (std::size_t i = 0; i < copies.size(); ++i) {
             EXPECT_EQ(::kill(copies[i]->Pid(), SIGCONT), 0);

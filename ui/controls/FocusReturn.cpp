@@ -36,13 +36,25 @@ private:
     QPointer<QWidget> m_widget;
 };
 
-} // namespace
-
-void ReturnFocusTo(CWnd* control) {
-    QWidget* widget = control != nullptr ? control->GetWidget() : nullptr;
+void ReturnFocusToWidget(QWidget* widget) {
     if (widget == nullptr)
         return;
     Focus(widget);
     if (!widget->isActiveWindow())
         new FocusOnActivation(widget->window(), widget);
+}
+
+} // namespace
+
+void ReturnFocusTo(CWnd* control) {
+    ReturnFocusToWidget(control != nullptr ? control->GetWidget() : nullptr);
+}
+
+// The control is held by its widget: one that goes while the box is open
+// (its pane made anew) is left alone.
+void ReturnFocusAfter(const std::function<void()>& box) {
+    const CWnd* focus = CWnd::GetFocus();
+    const QPointer<QWidget> reached = focus != nullptr ? focus->GetWidget() : nullptr;
+    box();
+    ReturnFocusToWidget(reached.data());
 }

@@ -959,10 +959,11 @@ INSTANTIATE_TEST_SUITE_P(EitherWay, StepAfterBoxTest,
                                            StepAfterBox{"F5_to_a_channel_not_in_use", Qt::Key_F5, false}),
                          [](const ::testing::TestParamInfo<StepAfterBox>& info) { return info.param.name; });
 
-// RX 100 MHz beside the group list, left by Tab, Shift+Tab or a click on
-// TAG: once the box is answered and the window is active again, the
-// keyboard is where the leave takes it without a box, and the next keys
-// act there, not in the group list, whose row and page stay on the channel.
+// RX 100 MHz beside the group list, left by Tab, Shift+Tab, a click on TAG
+// or on the group information pane's Group TAG: once the box is answered
+// and the window is active again, the keyboard is where the leave takes it
+// without a box, and the next keys act there, not in the group list, whose
+// row and page stay on the channel.
 struct LeaveWithBox {
     const char* name;
     std::function<void(CCHInfoSub*)> leave;
@@ -981,7 +982,8 @@ TEST_P(LeaveWithBoxTest, TheKeyboardGoesWhereTheLeaveTookIt) {
     UserInput::Focus(rx);
     GetParam().leave(info);
     CWnd* reached = CWnd::GetFocus();
-    ASSERT_TRUE(reached != nullptr && info->IsChild(reached)) << "the leave without a box stays on the page";
+    ASSERT_TRUE(reached != nullptr && reached->GetSafeHwnd() != rx->GetSafeHwnd())
+        << "the leave without a box";
 
     UserInput::Type(rx, "100");
     messageBoxes.AnswerEvery(kOutOfRange, IDOK);
@@ -1007,7 +1009,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LeaveWithBox{"Tab", [](CCHInfoSub*) { UserInput::Key(Qt::Key_Tab); }},
         LeaveWithBox{"Shift_Tab", [](CCHInfoSub*) { UserInput::Key(Qt::Key_Tab, Qt::ShiftModifier); }},
-        LeaveWithBox{"click_on_TAG", [](CCHInfoSub* info) { UserInput::Click(info->GetDlgItem(kInfoTag)); }}),
+        LeaveWithBox{"click_on_TAG", [](CCHInfoSub* info) { UserInput::Click(info->GetDlgItem(kInfoTag)); }},
+        LeaveWithBox{"click_on_Group_TAG",
+                     [](CCHInfoSub*) {
+                         if (auto* zones = dynamic_cast<CZoneInfoDlg*>(GetZoneInformationPane()))
+                             UserInput::Click(&zones->TagEdit());
+                     }}),
     [](const ::testing::TestParamInfo<LeaveWithBox>& info) { return info.param.name; });
 
 // ---- F9 and F12 on the channel information page ----------------------------

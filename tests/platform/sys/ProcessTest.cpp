@@ -6,6 +6,7 @@
 
 #include "support/ChildRestrictions.h"
 #include "support/LaterCopyByHand.h"
+#include "support/LaterCopyStates.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@
 #include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -230,8 +233,19 @@ TEST(SingleInstance, ALaterCopyWaitsAWhileForTheFirstToListen) {
         if (c.then == Then::NeverAnswers)
             ::unlink(first->SocketPath().c_str());
         std::promise<std::string> arrived;
+        const std::string socket = first->SocketPath();
+        const pid_t laterThread = ::gettid();
         std::thread meanwhile([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            // Once the later copy sent its message and waits for the answer.
+            const auto deadline = std::chrono::steady_clock::now() + Patience();
+            while (c.then != Then::NeverAnswers &&
+                   !(ConnectionsAt(socket) == 1 && AwaitsAnAnswer(::getpid(), laterThread))) {
+                if (std::chrono::steady_clock::now() > deadline) {
+                    ADD_FAILURE() << "the later copy never waited for an answer";
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
             if (c.then == Then::Listens)
                 first->Listen(Taking([&](const std::string& message) { arrived.set_value(message); }));
             else if (c.then == Then::Ends)

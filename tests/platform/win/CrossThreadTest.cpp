@@ -1,14 +1,20 @@
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/dialogs/MessageBox.h"
 #include "platform/win/resources/ResourceLoader.h"
+#include "platform/win/testing/Patience.h"
 #include "platform/win/testing/UserInput.h"
 #include "platform/win/testing/WindowTest.h"
+#include "support/BlockedCall.h"
 
 #include <QCoreApplication>
 #include <QThread>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -75,20 +81,27 @@ TEST_F(CrossThreadTest, WorkerSendsTenThousandMessagesToAModalDialog) {
 TEST_F(CrossThreadTest, DestroyingTheDialogReleasesAWaitingWorker) {
     WorkerDialog dialog;
     std::thread worker;
-    std::atomic<bool> sending{false};
+    std::atomic<pid_t> sending{0};
     LRESULT first = -1, afterwards = -1;
     modal.Expect(110, [&](CDialog& d) {
         HWND hwnd = d.m_hWnd;
         worker = std::thread([&, hwnd] {
-            sending = true;
+            sending = ::gettid();
             first = SendMessage(hwnd, WM_DOUBLE, 21, 0);
             afterwards = SendMessage(hwnd, WM_DOUBLE, 4, 0);
         });
         // The user-interface thread is busy while the worker waits in
-        // SendMessage, then the window goes before the message is handled.
-        while (!sending)
+        // SendMessage (its thread asleep on a futex, the call posted), then
+        // the window goes before the message is handled.
+        const auto deadline = std::chrono::steady_clock::now() + Patience();
+        for (std::optional<BlockedCall> call;
+             !(sending != 0 && (call = BlockedCallOf(::getpid(), sending)) && call->number == SYS_futex);) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the worker never waited in SendMessage";
+                break;
+            }
             std::this_thread::yield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
         d.DestroyWindow();
     });
     EXPECT_EQ(dialog.DoModal(), -1);
