@@ -203,13 +203,11 @@ std::vector<std::uint16_t> ModuleRadioTypes(const FixedDataModuleFile& module) {
     return types;
 }
 
-bool ModuleNeedsRefused(const FixedDataModuleFile& module, const std::vector<std::uint16_t>& refused) {
-    if (refused.empty())
+bool ModuleNeedsRefused(const FixedDataModuleFile& module, const DataTypeSet& refused) {
+    if (refused.Empty())
         return false;
     const std::vector<std::uint16_t> types = ModuleRadioTypes(module);
-    return std::any_of(types.begin(), types.end(), [&refused](std::uint16_t id) {
-        return std::find(refused.begin(), refused.end(), id) != refused.end();
-    });
+    return std::any_of(types.begin(), types.end(), [&refused](std::uint16_t id) { return refused.Has(id); });
 }
 
 bool MatchCheckPattern(const _st_limited_entry& entry, const RadioDataImage* image,

@@ -5,6 +5,7 @@
 // patterns the data there must match.
 #include "data/image/RadioDataImage.h"
 #include "data/radio/FixedDataModuleFile.h"
+#include "data/types/DataTypeSet.h"
 
 #include <cstdint>
 #include <map>
@@ -103,7 +104,7 @@ std::int64_t ModuleCopyOffset(const FixedDataModuleFile& module, const std::stri
 // radio refused are no data to write over, copy, restore or decide on.
 std::vector<std::uint16_t> ModuleRadioTypes(const FixedDataModuleFile& module);
 // True when the radio refused any type the module reads.
-bool ModuleNeedsRefused(const FixedDataModuleFile& module, const std::vector<std::uint16_t>& refused);
+bool ModuleNeedsRefused(const FixedDataModuleFile& module, const DataTypeSet& refused);
 
 // True when the bytes at the entry's check location in the image match the
 // pattern (see MatchCheckBytes).

@@ -6,6 +6,7 @@
 #include "data/radio/ModuleNumberRecord.h"
 #include "data/radio/ModuleRadioValues.h"
 #include "data/types/DataTypeRegistry.h"
+#include "data/types/IdLists.h"
 #include "share/program/HLogPrint.h"
 #include "share/program/SystemHelpers.h"
 
@@ -15,10 +16,6 @@ namespace {
 
 constexpr std::uint16_t kPcProgrammingInfo = 6;
 constexpr std::size_t kModuleLetters = 3;
-
-bool Contains(const std::vector<int>& list, int id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
 
 void Remove(std::vector<int>& list, int id) {
     list.erase(std::remove(list.begin(), list.end(), id), list.end());
@@ -56,16 +53,16 @@ void CollectModule(FixedDataModuleLists& job, const FixedDataModuleFile& module,
             continue;
         const int dataId = static_cast<int>(id);
         if (kind == 1) {
-            if (!Contains(job.moduleIds, dataId))
+            if (!ListHoldsId(job.moduleIds, dataId))
                 job.moduleIds.push_back(dataId);
             job.entries.push_back(entry);
         }
         // A copy takes the radio's own bytes, so its source is read back
         // even where an entry writes that type whole or touched it first.
         const auto copyId = static_cast<int>(ModuleCopyId(module, section, static_cast<std::uint32_t>(id)));
-        if (IsModuleCopyEntry(module, section) && !Contains(job.copySourceIds, copyId))
+        if (IsModuleCopyEntry(module, section) && !ListHoldsId(job.copySourceIds, copyId))
             job.copySourceIds.push_back(copyId);
-        if (Contains(touched, dataId))
+        if (ListHoldsId(touched, dataId))
             continue;
         if (ModuleEntrySize(module, section, ModuleBlockSize(dataId)) >= ModuleBlockSize(dataId))
             wholeBlocks.push_back(dataId);
@@ -123,10 +120,10 @@ bool CollectModuleEntries(FixedDataModuleLists& job, const RadioDataImage* image
 }
 
 int AddModuleIdsToPlan(ModuleWritePlan& plan, std::vector<int>& touched, const std::vector<int>& excluded) {
-    if (!Contains(touched, kPcProgrammingInfo))
+    if (!ListHoldsId(touched, kPcProgrammingInfo))
         touched.insert(touched.begin(), kPcProgrammingInfo);
     for (int id : touched) {
-        if (!Contains(excluded, id))
+        if (!ListHoldsId(excluded, id))
             AppendIfNew(plan, id);
     }
     return 1;

@@ -16,6 +16,7 @@
 #include "data/radio/FixedDataModuleEntry.h"
 #include "data/radio/FixedDataModuleSet.h"
 #include "data/radio/ModuleNotice.h"
+#include "data/types/DataTypeSet.h"
 
 #include <cstdint>
 #include <string>
@@ -37,7 +38,7 @@ struct FixedDataModuleLists {
     std::vector<int> changedIds;
     std::vector<ModuleNotice> notices;
     FixedDataModuleSet files;
-    std::vector<std::uint16_t> refusedIds;
+    DataTypeSet refusedIds;
 };
 
 // The list of data types a write sends, as far as the module application

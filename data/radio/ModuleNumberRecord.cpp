@@ -20,8 +20,7 @@ bool ModuleNumberTooLarge(std::int64_t number) {
 
 ModuleCandidate ChosenModuleCandidate(const std::string& fileName, std::int64_t number,
                                       const FixedDataModuleFile& module,
-                                      const std::vector<std::uint16_t>& refused,
-                                      const std::function<bool()>& takesPart) {
+                                      const DataTypeSet& refused, const std::function<bool()>& takesPart) {
     const bool read = module.IsRead();
     const bool needsRefused = read && ModuleNeedsRefused(module, refused);
     return {

@@ -35,6 +35,7 @@
 // it again; at or below it, only a file marked FORCED is chosen, at every
 // write, and only while it can be read.
 #include "data/radio/ModuleNotice.h"
+#include "data/types/DataTypeSet.h"
 
 #include <cstdint>
 #include <functional>
@@ -67,7 +68,7 @@ struct ModuleCandidate {
 // removed when its file is gone now.
 ModuleCandidate ChosenModuleCandidate(const std::string& fileName, std::int64_t number,
                                       const FixedDataModuleFile& module,
-                                      const std::vector<std::uint16_t>& refused,
+                                      const DataTypeSet& refused,
                                       const std::function<bool()>& takesPart);
 
 class ModuleNumberRecord {

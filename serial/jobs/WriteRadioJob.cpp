@@ -206,7 +206,7 @@ bool HSCommunicationEvent::ReadBackForWrite(WriteJobState& state) {
     if (!readBack.complete)
         return false;
     state.readBackRefused = readBack.refused;
-    m_modules.refusedIds = readBack.refused.Ids();
+    m_modules.refusedIds = readBack.refused;
     return true;
 }
 

@@ -100,7 +100,7 @@ protected:
     bool Choose() {
         job.writeIds.clear();
         job.wholeBlockIds.clear();
-        job.refusedIds.clear();
+        job.refusedIds = DataTypeSet{};
         job.readIds.clear();
         for (std::uint16_t id : {3, 4, 5})
             std::memcpy(job.readBackImage.GetDataAddr(id), radio.GetDataAddr(id),
@@ -115,7 +115,7 @@ protected:
             if (!wanted)
                 continue;
             if (Has(refused, id)) {
-                job.refusedIds.push_back(id);
+                job.refusedIds.Add(id);
                 continue;
             }
             std::memcpy(job.readBackImage.GetDataAddr(id), radio.GetDataAddr(id),

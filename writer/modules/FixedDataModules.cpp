@@ -26,7 +26,7 @@ bool FixedDataModules::ApplyFixedDataModules(const std::string& programFolder, W
     // The radio information says which files are meant for the radio:
     // without it none can be chosen, and the write says so when there were
     // files to choose from.
-    if (std::find(job.refusedIds.begin(), job.refusedIds.end(), kRadioInformation) != job.refusedIds.end()) {
+    if (job.refusedIds.Has(kRadioInformation)) {
         WithholdModules(programFolder, job, ModulesWithheld::RadioRefused);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "writer/modules/ModuleApplication.h"
 
 #include "data/radio/ModuleChoice.h"
+#include "data/types/IdLists.h"
 #include "platform/sys/files/WinPath.h"
 #include "writer/files/WriterDataTypes.h"
 #include "writer/link/Logging.h"
@@ -15,10 +16,6 @@ namespace {
 
 constexpr std::uint16_t kPcProgramming = 6;
 constexpr std::uint16_t kAdjDspSet = 0x53;
-
-bool Contains(const std::vector<std::uint16_t>& list, std::uint32_t id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
 
 } // namespace
 
@@ -58,7 +55,7 @@ void ModuleApplication::ApplyFixedDataFile() {
     for (const ModuleNotice& notice : m_job.moduleNotices)
         WriteWriterLog(ModuleNoticeLogLine(notice));
     SetModuleNumber(m_job.readBackImage, record.NumberToStore());
-    if (!Contains(m_job.writeIds, kPcProgramming))
+    if (!ListHoldsId(m_job.writeIds, kPcProgramming))
         InsertSortedInt(m_job.writeIds, kPcProgramming);
 }
 
@@ -125,7 +122,7 @@ void ModuleApplication::ApplyEntriesFromFixedData(const FixedDataModuleFile& mod
 
 void ModuleApplication::CopyFromFixedData(std::uint16_t id, std::int64_t offset, std::int64_t size) {
     const std::uint8_t* source = m_fixedData.GetDataAddr(id);
-    if (!Contains(m_fixedDataIds, id) || source == nullptr ||
+    if (!ListHoldsId(m_fixedDataIds, id) || source == nullptr ||
         !SpanFitsBlock(offset, size, ListedBlockSize(id)))
         return;
     CopyIntoDataType(id, m_job.readBackImage, static_cast<std::size_t>(size), source + offset,
@@ -155,7 +152,7 @@ void ModuleApplication::CopyFromRadio(const FixedDataModuleFile& module, const s
 }
 
 void ModuleApplication::Changed(std::uint16_t id, std::int64_t offset, std::int64_t size) {
-    if (offset == 0 && size >= ListedBlockSize(id) && !Contains(m_lists.filledIds, id))
+    if (offset == 0 && size >= ListedBlockSize(id) && !ListHoldsId(m_lists.filledIds, id))
         m_lists.filledIds.push_back(id);
     // The radio checks this block by its sum.
     if (id == kAdjDspSet)
@@ -163,11 +160,11 @@ void ModuleApplication::Changed(std::uint16_t id, std::int64_t offset, std::int6
 }
 
 bool ModuleApplication::Read(std::uint16_t id) const {
-    return Contains(m_job.readIds, id);
+    return ListHoldsId(m_job.readIds, id);
 }
 
 bool ModuleApplication::Refused(std::uint16_t id) const {
-    return Contains(m_job.refusedIds, id);
+    return m_job.refusedIds.Has(static_cast<std::uint16_t>(id));
 }
 
 void RestorePreservedBlocks(WriteJob& job, const ModuleLists& lists) {
@@ -175,7 +172,7 @@ void RestorePreservedBlocks(WriteJob& job, const ModuleLists& lists) {
     for (std::uint16_t id : job.writeIds) {
         const _address_t* row = FindDataType(id);
         if (row == nullptr || row->enabled == 0 ||
-            (!Contains(job.readIds, id) && !Contains(lists.filledIds, id)))
+            (!ListHoldsId(job.readIds, id) && !ListHoldsId(lists.filledIds, id)))
             continue;
         CopyIntoDataType(id, job.writeImage, CADJFileInfo::BlockSize(id), job.readBackImage.GetDataAddr(id),
                          0);

@@ -2,6 +2,7 @@
 
 #include "data/radio/ModuleChoice.h"
 #include "data/radio/ModuleNumberRecord.h"
+#include "data/types/IdLists.h"
 #include "platform/sys/files/WinPath.h"
 #include "writer/modules/ModuleEntry.h"
 #include "writer/modules/ModuleNames.h"
@@ -14,12 +15,8 @@ namespace {
 
 constexpr std::uint16_t kPcProgramming = 6;
 
-bool Contains(const std::vector<std::uint16_t>& list, std::int64_t id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
-
 void AddOnce(std::vector<std::uint16_t>& list, std::int64_t id) {
-    if (id >= 0 && id <= 0xFFFF && !Contains(list, id))
+    if (id >= 0 && id <= 0xFFFF && !ListHoldsId(list, id))
         list.push_back(static_cast<std::uint16_t>(id));
 }
 
@@ -39,7 +36,7 @@ void TakeEntries(const FixedDataModuleFile& module, WriteJob& job, ModuleLists& 
             continue;
         if (kind == 1)
             AddEntryKey(lists, id, record);
-        if (!Contains(job.writeIds, id)) {
+        if (!ListHoldsId(job.writeIds, id)) {
             if (EntrySize(module, section, id) >= ListedBlockSize(id))
                 job.wholeBlockIds.push_back(id);
             InsertSortedInt(job.writeIds, id);

@@ -6,6 +6,7 @@
 // only the write thread touches it.
 #include "data/files/FirmwareHeaderRecord.h"
 #include "data/radio/ModuleNotice.h"
+#include "data/types/DataTypeSet.h"
 #include "writer/files/CADJFileInfo.h"
 #include "writer/write/VersionRecord.h"
 
@@ -56,7 +57,7 @@ struct WriteJob {
     std::vector<std::uint16_t> writeIds;
     std::vector<std::uint16_t> wholeBlockIds;
     std::vector<std::uint16_t> checkIds;
-    std::vector<std::uint16_t> refusedIds;
+    DataTypeSet refusedIds;
     std::vector<std::uint16_t> readIds;
     // What the write tells of the module files it chose and did not apply,
     // and why it applied none when the radio did not give what the choice

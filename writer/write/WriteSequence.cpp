@@ -1,5 +1,6 @@
 #include "writer/write/WriteSequence.h"
 
+#include "data/types/IdLists.h"
 #include "platform/sys/devices/Clock.h"
 #include "platform/win/windows/CWnd.h"
 #include "resources/ResourceIds.h"
@@ -66,10 +67,6 @@ constexpr FlashTarget kFlashTargets[] = {
     {HSComCommand::kTargetDsp, kDspPage},
     {HSComCommand::kTargetBoot, kBootPage},
 };
-
-bool Contains(const std::vector<std::uint16_t>& ids, int id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
 
 // What a failed read the write rests on ends it with: a refusal has its own
 // message, any other failure `failed`.
@@ -371,7 +368,7 @@ void WriteSequence::PrepareModules() {
     Next(22);
     m_job.writeIds.clear();
     m_job.wholeBlockIds.clear();
-    m_job.refusedIds.clear();
+    m_job.refusedIds = DataTypeSet{};
     m_job.readIds.clear();
     m_job.moduleNotices.clear();
     m_job.modulesWithheld = ModulesWithheld::No;
@@ -387,8 +384,8 @@ void WriteSequence::PrepareModules() {
     }
     // The product record the modules' version windows compare was read
     // before the flash: a radio that refused it then gave none of it.
-    if (m_noProductData && !Contains(m_job.refusedIds, kProductDataType))
-        m_job.refusedIds.push_back(kProductDataType);
+    if (m_noProductData)
+        m_job.refusedIds.Add(kProductDataType);
     InitDataTypeTable(m_dialog.m_radioVariant);
     FixedDataModuleHost* host = m_dialog.Modules();
     m_modules = host != nullptr;
@@ -424,13 +421,13 @@ void WriteSequence::ReadBackBlock() {
         return Next(24);
     }
     const int block = m_block;
-    const bool wanted = (Contains(m_job.writeIds, block) && !Contains(m_job.wholeBlockIds, block)) ||
-                        Contains(m_job.checkIds, block);
+    const bool wanted = (ListHoldsId(m_job.writeIds, block) && !ListHoldsId(m_job.wholeBlockIds, block)) ||
+                        ListHoldsId(m_job.checkIds, block);
     if (wanted) {
         const auto id = static_cast<std::uint16_t>(block);
         const int result = ReadDataType(id);
         if (result == kResultNak)
-            m_job.refusedIds.push_back(id);
+            m_job.refusedIds.Add(id);
         else if (result != kResultOk)
             return Fail(result);
         else if (Exchanges(id, m_job.readBackImage))
@@ -457,10 +454,10 @@ void WriteSequence::WriteBlock() {
         // The bar still walks over every block.
         Post(WM_WRITER_STEP);
     } else {
-        if (block != kHeldBackBlock && Contains(m_job.writeIds, block))
+        if (block != kHeldBackBlock && ListHoldsId(m_job.writeIds, block))
             if (const int result = WriteDataType(static_cast<std::uint16_t>(block)))
                 return Fail(result);
-        if (last && Contains(m_job.writeIds, kHeldBackBlock))
+        if (last && ListHoldsId(m_job.writeIds, kHeldBackBlock))
             if (const int result = WriteDataType(kHeldBackBlock))
                 return Fail(result);
         PostProgress(WM_WRITER_STEP);
@@ -587,7 +584,7 @@ int WriteSequence::ReadSettingTypes() {
             continue;
         const int result = m_link.DataSpecialRead(block, id, static_cast<std::uint16_t>(row.size));
         if (result == kResultNak)
-            m_job.refusedIds.push_back(id);
+            m_job.refusedIds.Add(id);
         else if (result != kResultOk)
             return result;
         Post(WM_WRITER_STEP);
@@ -621,9 +618,8 @@ bool WriteSequence::Exchanges(std::uint16_t id, const CADJFileInfo& image) {
 void WriteSequence::RefuseUnexchangedTypes() {
     for (const std::vector<std::uint16_t>* ids : {&m_job.writeIds, &m_job.checkIds})
         for (std::uint16_t id : *ids)
-            if ((id >= BlockCount() || !Exchanges(id, m_job.readBackImage)) &&
-                !Contains(m_job.refusedIds, id))
-                m_job.refusedIds.push_back(id);
+            if (id >= BlockCount() || !Exchanges(id, m_job.readBackImage))
+                m_job.refusedIds.Add(id);
 }
 
 int WriteSequence::WriteFontData() {
