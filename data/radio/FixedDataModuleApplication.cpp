@@ -95,14 +95,16 @@ bool FixedDataModuleApplication::ApplyCopy(const FixedDataModuleFile& module, co
 }
 
 void FixedDataModuleApplication::ApplyModuleEntries(const FixedDataModuleFile& module) {
+    const DataTypeSet checked = ModuleCheckedTypes(module, ModuleBlockSize);
     for (std::int64_t n = 1; n <= module.EntryCount(); ++n) {
         const std::string section = ModuleEntrySection(n);
         const std::int64_t dtid = module.ReadHex(section, "DTID", 0);
         if (dtid < 3 || dtid > 0xFFFF || GetDataTypeInfo(static_cast<std::uint16_t>(dtid)) != 1)
             continue;
         const auto id = static_cast<std::uint32_t>(dtid);
-        // A conditional entry applies only as its own check decides.
-        if (ParseModuleEntry(module, section, id, nullptr) != 0)
+        // A conditional entry applies only as its own check decides, and
+        // decides its type for its module.
+        if (ParseModuleEntry(module, section, id, nullptr) != 0 || checked.Has(static_cast<std::uint16_t>(id)))
             continue;
         const std::int64_t size = ModuleEntrySize(module, section, ModuleBlockSize(id));
         if (IsModuleCopyEntry(module, section)) {

@@ -150,6 +150,19 @@ int ParseModuleEntry(const FixedDataModuleFile& module, const std::string& secti
     return ReadModuleEntry(module, section, dataId, ModuleBlockSize, entry);
 }
 
+DataTypeSet ModuleCheckedTypes(const FixedDataModuleFile& module, ModuleBlockSizeOf blockSizeOf) {
+    constexpr std::int64_t kFirstWritableType = 3;
+    DataTypeSet types;
+    for (std::int64_t n = 1; n <= module.EntryCount(); ++n) {
+        const std::string section = "ENTRY" + std::to_string(n);
+        const std::int64_t id = module.ReadHex(section, "DTID", 0);
+        if (id >= kFirstWritableType && id <= 0xFFFF &&
+            ReadModuleEntry(module, section, static_cast<std::uint32_t>(id), blockSizeOf, nullptr) == 1)
+            types.Add(static_cast<std::uint16_t>(id));
+    }
+    return types;
+}
+
 std::vector<std::uint16_t> ModuleOwnBlockTypes(const FixedDataModuleFile& module,
                                                ModuleBlockSizeOf blockSizeOf) {
     constexpr std::int64_t kFirstWritableType = 3;

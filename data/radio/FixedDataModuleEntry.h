@@ -52,6 +52,11 @@ int ParseModuleEntry(const FixedDataModuleFile& module, const std::string& secti
 // entry may name (see ModuleBlockSizeOf).
 std::int64_t ModuleBlockSize(std::uint32_t dataId);
 
+// The data types the module's own valid conditional entries write: within
+// the module its checks decide them, so its plain and copy entries on them
+// are left out. Another module's entries on them stand on their own.
+DataTypeSet ModuleCheckedTypes(const FixedDataModuleFile& module, ModuleBlockSizeOf blockSizeOf);
+
 // The data types whose blocks in the module's file the module's valid
 // entries take bytes from, ascending: every entry's but a copy's, which
 // takes the radio's own, conditional entries too, since a module applies

@@ -87,14 +87,16 @@ ModuleBlocksRead ModuleApplication::LoadFixedData(const FixedDataModuleFile& mod
 }
 
 void ModuleApplication::ApplyEntries(const FixedDataModuleFile& module) {
+    const DataTypeSet checked = CheckedTypes(module);
     for (std::int64_t n = 1; n <= module.EntryCount(); ++n) {
         const std::string section = EntrySection(n);
         const std::int64_t dtid = module.ReadHex(section, "DTID", 0);
         if (!IsModuleWritableType(dtid))
             continue;
         const auto id = static_cast<std::uint16_t>(dtid);
-        // A conditional entry applies only as its own check decides.
-        if (ApplyModuleEntry(module, section, id, nullptr) != 0)
+        // A conditional entry applies only as its own check decides, and
+        // decides its type for its module.
+        if (ApplyModuleEntry(module, section, id, nullptr) != 0 || checked.Has(id))
             continue;
         if (IsModuleCopyEntry(module, section))
             CopyFromRadio(module, section, id);

@@ -33,6 +33,10 @@ std::int64_t EntrySize(const FixedDataModuleFile& module, const std::string& sec
 int ApplyModuleEntry(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId,
                      _st_limited_entry* record);
 
+// The types the module's own conditional entries decide for it
+// (ModuleCheckedTypes on the writer's list).
+DataTypeSet CheckedTypes(const FixedDataModuleFile& module);
+
 // Whether the module's fixed data, as read, gave every block its entries
 // write from at its type's size in the writer's list
 // (ModuleBlocksFitTheirTypes).
