@@ -61,8 +61,7 @@ DataTypeSet ModuleCheckedTypes(const FixedDataModuleFile& module, ModuleBlockSiz
 // entries take bytes from, ascending: every entry's but a copy's, which
 // takes the radio's own, conditional entries too, since a module applies
 // whole or not at all.
-std::vector<std::uint16_t> ModuleOwnBlockTypes(const FixedDataModuleFile& module,
-                                               ModuleBlockSizeOf blockSizeOf);
+DataTypeSet ModuleOwnBlockTypes(const FixedDataModuleFile& module, ModuleBlockSizeOf blockSizeOf);
 // Whether the module's file gave each of those blocks at its type's size:
 // among the blocks it stored and never among those it rejected (short,
 // long, or of a type the program lacks). A block the file lacks, or gives

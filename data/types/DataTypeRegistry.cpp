@@ -52,16 +52,6 @@ void SetDataTypeHeld(std::uint16_t id, bool held) {
     g_DataTypeList.SetHeld(id, held);
 }
 
-DataTypeSet HeldDataTypes() {
-    DataTypeSet held;
-    for (const DataTypeRow& row : g_DataTypeList) {
-        const auto id = static_cast<std::uint16_t>(row.record.id);
-        if (g_DataTypeList.IsHeld(id))
-            held.Add(id);
-    }
-    return held;
-}
-
 bool WriteDataBlock(std::uint16_t id, RadioDataImage* image, const void* source) {
     _address_t info{};
     std::uint8_t* block = GetDataAddr(id, image);

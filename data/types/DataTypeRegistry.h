@@ -11,7 +11,6 @@
 #include "data/image/LegacyDataImage.h"
 #include "data/image/RadioDataImage.h"
 #include "data/types/DataTypeList.h"
-#include "data/types/DataTypeSet.h"
 
 #include <cstdint>
 
@@ -48,8 +47,6 @@ void ClearDataTypeSelection();
 // one document's and process-wide; every type is held at start.
 bool IsDataTypeHeld(std::uint16_t id);
 void SetDataTypeHeld(std::uint16_t id, bool held);
-// Every type the document holds now.
-DataTypeSet HeldDataTypes();
 
 // Copy exactly the type's size between its block and the caller's buffer when
 // the type is known, enabled and has a block; true when they copied.

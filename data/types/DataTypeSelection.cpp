@@ -9,7 +9,8 @@ DataTypeSelection::DataTypeSelection() {
         _address_t info{};
         const auto type = static_cast<std::uint16_t>(id);
         m_selected[id] = GetDataTypeInfo(type, &info, 1) != 0 && info.selected != 0;
-        m_held[id] = IsDataTypeHeld(type);
+        if (IsDataTypeHeld(type))
+            m_held.Add(type);
     }
 }
 
@@ -23,5 +24,5 @@ void DataTypeSelection::Restore(std::size_t id) const {
         return;
     const auto type = static_cast<std::uint16_t>(id);
     SetDataTypeSelected(type, m_selected[id] ? 1 : 0);
-    SetDataTypeHeld(type, m_held[id]);
+    SetDataTypeHeld(type, m_held.Has(type));
 }

@@ -479,11 +479,12 @@ bool HSCommunicationEvent::WriteProgrammingInformation(RadioDataImage* image, bo
     return true;
 }
 
-bool HSCommunicationEvent::WritePlanWithProgress(TransferPlan& plan, int extraSteps) {
+bool HSCommunicationEvent::MoveWithProgress(const TransferPlan& plan, int extraSteps,
+                                            const std::function<bool()>& move) {
     m_dialog->SetProgressRange(CountTransferSteps(plan) + extraSteps);
     m_dialog->SetProgressPosition(0);
     m_dialog->ShowProgressBar(true);
-    const bool moved = WriteDataIdList(plan.dataIds);
+    const bool moved = move();
     if (moved)
         m_dialog->TransferSucceeded();
     else
@@ -492,16 +493,16 @@ bool HSCommunicationEvent::WritePlanWithProgress(TransferPlan& plan, int extraSt
     return moved;
 }
 
+bool HSCommunicationEvent::WritePlanWithProgress(TransferPlan& plan, int extraSteps) {
+    return MoveWithProgress(plan, extraSteps, [&] { return WriteDataIdList(plan.dataIds); });
+}
+
 ListRead HSCommunicationEvent::ReadPlanWithProgress(TransferPlan& plan, int extraSteps) {
-    m_dialog->SetProgressRange(CountTransferSteps(plan) + extraSteps);
-    m_dialog->SetProgressPosition(0);
-    m_dialog->ShowProgressBar(true);
-    ListRead read = ReadDataIdList(plan.dataIds);
-    if (read.complete)
-        m_dialog->TransferSucceeded();
-    else
-        m_dialog->TransferFailed();
-    WaitProgressDrained();
+    ListRead read;
+    read.complete = MoveWithProgress(plan, extraSteps, [&] {
+        read = ReadDataIdList(plan.dataIds);
+        return read.complete;
+    });
     return read;
 }
 

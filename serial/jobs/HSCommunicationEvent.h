@@ -222,8 +222,10 @@ private:
                                          std::uint16_t length, std::uint8_t* buffer)>;
     bool MoveDataIdList(std::vector<_updonload_info_t>& list, const ChunkMove& move);
     bool MoveBlocks(const TransferPlan& plan, bool write);
-    // Sets the bar for the plan, writes its data ids and lets the bar run
-    // out; ReadPlanWithProgress reads them so.
+    // Sets the bar for the plan's steps and extraSteps, runs move and lets
+    // the bar run out, or stop when move failed; what move answered.
+    bool MoveWithProgress(const TransferPlan& plan, int extraSteps, const std::function<bool()>& move);
+    // The plan's data ids written, or read, behind the bar.
     bool WritePlanWithProgress(TransferPlan& plan, int extraSteps = 1);
     ListRead ReadPlanWithProgress(TransferPlan& plan, int extraSteps);
     void WaitProgressDrained();

@@ -65,7 +65,7 @@ bool IsWideInNarrowbandRange(const RadioDataImage* image, int channel) {
 
 // The images and lists of one write.
 struct HSCommunicationEvent::WriteJobState {
-    explicit WriteJobState(RadioDataImage* image) : outgoing(image), held(HeldDataTypes()) {
+    explicit WriteJobState(RadioDataImage* image) : outgoing(image) {
         // The user's data as it stands before anything is read into it.
         CopyRadioImage(reference.Image(), image);
         CopyRadioImage(readBack.Image(), image);
@@ -83,9 +83,8 @@ struct HSCommunicationEvent::WriteJobState {
     std::vector<int> wholeBlocks;
     std::vector<ModuleNotice> moduleNotices;
     bool modulesWithoutNumber = false;
-    // What the document holds, and its flags, as the write started: no
-    // decision rests on a type it does not hold and no write sends it.
-    DataTypeSet held;
+    // The document's flags as the write started: no decision rests on a
+    // type it did not hold then and no write sends it.
     DataTypeSelection flags;
     // What the radio still refused to give after it was asked again: of the
     // outgoing image (its identity and the data it keeps) and of the
@@ -139,7 +138,7 @@ bool HSCommunicationEvent::WriteRadioAfterPowerOn(WriteJobState& state) {
     // The radio takes the document's destination, when the document holds
     // one; the narrowband rule then judges the data by the market they are
     // written for.
-    if (state.held.Has(kPcProgramInfoId))
+    if (state.flags.Held().Has(kPcProgramInfoId))
         CopyDestinationCode(outgoing, state.reference.Image());
     if (!ApplyNarrowbandRule(outgoing))
         return false; // declined: no message
@@ -181,7 +180,7 @@ bool HSCommunicationEvent::CheckWriteTarget(WriteJobState& state) {
         CommErrorEvent(kResultProductTypeError);
         return false;
     }
-    if (state.held.Has(kRadioInfoId) && !ProductTypeMatches(state.outgoing, state.reference.Image())) {
+    if (state.flags.Held().Has(kRadioInfoId) && !ProductTypeMatches(state.outgoing, state.reference.Image())) {
         CommErrorEvent(kResultFrequencyBandMismatched);
         return false;
     }
@@ -218,7 +217,7 @@ bool HSCommunicationEvent::ReadBackForWrite(WriteJobState& state) {
 bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
     RadioDataImage* outgoing = state.outgoing;
     BuildWritePlan(state.outgoingPlan, ChannelSlotCount(state.reference.Image()));
-    state.notHeld = DropTypesNotHeld(state.outgoingPlan, state.held);
+    state.notHeld = DropTypesNotHeld(state.outgoingPlan, state.flags.Held());
     TransferPlanIdList outgoingIds(state.outgoingPlan);
     const bool numberGiven = !state.refused.Has(kPcProgramInfoId);
     if (numberGiven) {
