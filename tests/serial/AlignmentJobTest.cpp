@@ -65,12 +65,6 @@ protected:
         HSCommunicationEvent event(command.get());
         return event.RunTransferJob(job, document.Image());
     }
-    std::vector<int> WrittenIds() {
-        std::vector<int> ids;
-        for (const RequestRecord& r : Requests(kWrite))
-            ids.push_back(r.id);
-        return ids;
-    }
 
     LegacyDataImage legacy;
     JobMessageBoxes boxes;
@@ -108,7 +102,7 @@ TEST_F(AlignmentJobTest, StartReadsTheAlignmentDataAndLeavesTheRadioInReceiveWit
 
     // OK in the alignment menu: the results go back on the same port.
     ASSERT_TRUE(RunJob(kJobAlignmentEndOk));
-    EXPECT_EQ(WrittenIds(), (std::vector<int>{6, 82, 83}));
+    EXPECT_EQ(Ids(kWrite), (std::vector<int>{6, 82, 83}));
     for (std::uint16_t id : {6, 82, 83})
         EXPECT_EQ(g_DataTypeList.Find(id)->selected, 1u) << id;
     EXPECT_EQ(record.ShownResult(), kResultAlignmentCompleted);

@@ -96,12 +96,6 @@ protected:
         HSCommunicationEvent event(kPort, 460800);
         return event.RunTransferJob(kJobWriteRadio, document.Image());
     }
-    std::vector<int> Ids(std::uint8_t command) const {
-        std::vector<int> ids;
-        for (const RequestRecord& r : Requests(command))
-            ids.push_back(r.id);
-        return ids;
-    }
     // The ids of the ranges, ends included.
     static std::vector<int> IdRanges(std::initializer_list<std::pair<int, int>> ranges) {
         std::vector<int> ids;

@@ -75,12 +75,6 @@ protected:
         StartDestinedRadio({fault.c_str()});
         ASSERT_TRUE(Run(kJobReadRadio));
     }
-    std::vector<int> WrittenIds() const {
-        std::vector<int> ids;
-        for (const RequestRecord& r : Requests(kWrite))
-            ids.push_back(r.id);
-        return ids;
-    }
 
     ScopedFixedWallClock wallClock;
 };
@@ -112,7 +106,7 @@ TEST_F(HeldBlocksTest, AWriteSendsOnlyTheBlocksTheDocumentHolds) {
         EXPECT_TRUE(Run(c.item != 0 ? kJobSelectiveWrite : kJobWriteRadio));
         EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
         EXPECT_FALSE(record.resultText.empty()); // the job names what it left to the radio
-        std::vector<int> written = WrittenIds();
+        std::vector<int> written = Ids(kWrite);
         written.erase(written.begin(), written.begin() + static_cast<std::ptrdiff_t>(writesBefore));
         EXPECT_EQ(std::count(written.begin(), written.end(), c.id), 0);
         if (c.also != 0) {

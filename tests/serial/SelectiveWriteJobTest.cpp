@@ -49,12 +49,6 @@ protected:
         HSCommunicationEvent event(kPort, 460800);
         return event.RunTransferJob(kJobSelectiveWrite, document.Image());
     }
-    std::vector<int> Ids(std::uint8_t command) const {
-        std::vector<int> ids;
-        for (const RequestRecord& r : Requests(command))
-            ids.push_back(r.id);
-        return ids;
-    }
 
     ScopedFixedWallClock wallClock;
 };

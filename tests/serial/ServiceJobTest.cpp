@@ -21,12 +21,6 @@ protected:
         HSCommunicationEvent event(kPort, 460800);
         return event.RunTransferJob(job, document.Image());
     }
-    std::vector<int> Ids(std::uint8_t command) {
-        std::vector<int> ids;
-        for (const RequestRecord& r : Requests(command))
-            ids.push_back(r.id);
-        return ids;
-    }
     // Whether the job's last request ended the exchange; the radio is
     // stopped first, so that it has taken all the job sent.
     bool EndedTheExchange() {

@@ -110,6 +110,13 @@ protected:
                 found.push_back(r);
         return found;
     }
+    // The data-type ids of the requests of one command, in order.
+    std::vector<int> Ids(std::uint8_t command) const {
+        std::vector<int> ids;
+        for (const RequestRecord& r : Requests(command))
+            ids.push_back(r.id);
+        return ids;
+    }
     std::vector<std::uint8_t> RadioBlock(std::uint16_t id) {
         return simulator->WithRadio([id](SimulatedRadio& radio) {
             std::span<const std::uint8_t> block = radio.DataBlock(id);

@@ -1,8 +1,8 @@
 #pragma once
 // Two modules, 7 and 8, whose entries write into the hardware block (0x50)
 // and the Varnoke block 0x54, in both programs, over two writes: a check
-// decides its own entry, whatever another entry or module writes to the
-// type, and a module whose file gives a block it writes from at another size
+// decides its own entry, whatever another module writes to the type
+// (within its own module the checks decide the type), and a module whose file gives a block it writes from at another size
 // than its type's (short, long or not at all) is passed over, named, and
 // tried again at the next write, as is the module after it.
 //
@@ -15,6 +15,7 @@
 // that no longer hold the radio's bytes, and what the user is told.
 #include "support/ModuleSequenceCases.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,6 +63,17 @@ inline Bytes RadioBytes(std::uint16_t id) {
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<std::uint8_t>(i % 0x60);
     return bytes;
+}
+
+// Puts the radio's own bytes of every block the rows touch into the blocks
+// blockOf gives (a radio's, or the data being written), and checkByte where
+// the checks look.
+template <typename BlockOf> void FillWithRadiosBytes(BlockOf blockOf, std::uint8_t checkByte) {
+    for (std::uint16_t id : kTypes) {
+        const Bytes own = RadioBytes(id);
+        std::copy(own.begin(), own.end(), blockOf(id));
+    }
+    blockOf(kCheckType)[0] = checkByte;
 }
 
 // The spans of the block that no longer hold the radio's bytes, each with

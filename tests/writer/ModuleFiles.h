@@ -4,6 +4,7 @@
 // the blocks, plain or with every line scrambled as the extension says.
 #include "data/files/LineScrambler.h"
 #include "platform/sys/core/TextUtil.h"
+#include "tools/radiosim/radio/SimulatedRadio.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +13,19 @@
 #include <vector>
 
 namespace module_test {
+
+// A radio that takes fixed data: band 0, product type 2 and sub-kind 2,
+// named QX1234, keeping the module number given.
+inline void TakesFixedData(SimulatedRadio& radio, std::uint32_t moduleNumber) {
+    std::span<std::uint8_t> info = radio.DataBlock(5);
+    info[0] = 0;
+    info[3] = 2;
+    info[4] = 2;
+    std::copy_n("QX1234-", 7, radio.DataBlock(3).begin() + 16);
+    std::span<std::uint8_t> pc = radio.DataBlock(6);
+    for (std::size_t i = 0; i < 3; ++i)
+        pc[9 + i] = static_cast<std::uint8_t>(moduleNumber >> (8 * i));
+}
 
 using Keys = std::vector<std::pair<std::string, std::string>>;
 

@@ -27,18 +27,9 @@ protected:
     // takes fixed data unless band says otherwise), keeping module number 3.
     void SetUpRadio(int band) {
         simulator->WithRadio([band](SimulatedRadio& r) {
-            std::span<std::uint8_t> info = r.DataBlock(5);
-            info[0] = static_cast<std::uint8_t>(band);
-            info[3] = 2;
-            info[4] = 2;
-            std::span<std::uint8_t> product = r.DataBlock(3);
-            std::copy_n("QX1234", 6, product.begin() + 16);
-            product[22] = '-';
-            std::span<std::uint8_t> pc = r.DataBlock(6);
-            pc[8] = 0x5A;
-            pc[9] = 3;
-            pc[10] = 0;
-            pc[11] = 0;
+            module_test::TakesFixedData(r, 3);
+            r.DataBlock(5)[0] = static_cast<std::uint8_t>(band);
+            r.DataBlock(6)[8] = 0x5A;
         });
     }
     Bytes Block(std::uint16_t id) {

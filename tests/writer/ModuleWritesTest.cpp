@@ -70,15 +70,8 @@ protected:
                            meddle(write.load());
                    });
         simulator->WithRadio([number](SimulatedRadio& r) {
-            std::span<std::uint8_t> info = r.DataBlock(5);
-            info[0] = 0;
-            info[3] = 2;
-            info[4] = 2;
-            std::copy_n("QX1234-", 7, r.DataBlock(3).begin() + 16);
-            std::span<std::uint8_t> pc = r.DataBlock(6);
-            pc[8] = 0;
-            for (int i = 0; i < 3; ++i)
-                pc[9 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(number >> (8 * i));
+            module_test::TakesFixedData(r, static_cast<std::uint32_t>(number));
+            r.DataBlock(6)[8] = 0;
             std::span<std::uint8_t> block = r.DataBlock(kCounters);
             for (std::size_t i = 0; i < block.size(); ++i)
                 block[i] = static_cast<std::uint8_t>(i * 13 + 1);
@@ -232,11 +225,7 @@ TEST_F(ModuleWritesTest, EachEntryAppliesByItsOwnCheckFromBlocksOfTheirTypesSize
         }
         StartRadioWhile([](int) {});
         simulator->WithRadio([](SimulatedRadio& r) {
-            for (std::uint16_t id : kTypes) {
-                const Bytes own = RadioBytes(id);
-                std::copy(own.begin(), own.end(), r.DataBlock(id).begin());
-            }
-            r.DataBlock(kCheckType)[0] = kCheckByte;
+            FillWithRadiosBytes([&r](std::uint16_t id) { return r.DataBlock(id).data(); }, kCheckByte);
         });
         std::vector<std::string> outcomes;
         for (int n = 0; n < 2; ++n) {

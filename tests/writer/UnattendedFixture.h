@@ -45,6 +45,14 @@ protected:
         for (const char* name : zu7::kFontFileNames)
             dir.Write(name, raw);
     }
+    // The fonts with 4096 bytes of font data, each its own; the data.
+    Bytes WriteSampleFonts() {
+        Bytes font(4096);
+        for (std::size_t i = 0; i < font.size(); ++i)
+            font[i] = static_cast<std::uint8_t>(i * 13);
+        WriteFonts(font);
+        return font;
+    }
     // Runs the dialog as an unattended start does, with its files; setup
     // may change the dialog first. DoModal's result (-1: the run quit).
     INT_PTR RunUnattended(const std::string& container, const std::string& boot, bool font,

@@ -93,10 +93,7 @@ TEST_F(UnattendedWriteTest, OnlyTheProgressWindowShowsWhileFirmwareAndFontGoIn) 
     const Bytes cpu = Image(5000, Version(1, 2));
     const Bytes dsp = Image(3000, Version(1, 2), 9);
     const std::string container = WriteContainer("KPR-480_V0102.ZU7", cpu, dsp);
-    Bytes font(4096);
-    for (std::size_t i = 0; i < font.size(); ++i)
-        font[i] = static_cast<std::uint8_t>(i * 13);
-    WriteFonts(font);
+    const Bytes font = WriteSampleFonts();
     // HS730's main window, as HS730 publishes it.
     const ScreenRect caller{100, 80, 900, 680};
     PublishedWindow hs730("HS730", caller);

@@ -46,14 +46,7 @@ protected:
     // of its own.
     void SetUpRadio() {
         simulator->WithRadio([](SimulatedRadio& r) {
-            std::span<std::uint8_t> info = r.DataBlock(5);
-            info[0] = 0;
-            info[3] = 2;
-            info[4] = 2;
-            std::copy_n("QX1234-", 7, r.DataBlock(3).begin() + 16);
-            std::span<std::uint8_t> pc = r.DataBlock(6);
-            pc[9] = kRadioNumber;
-            pc[10] = pc[11] = 0;
+            module_test::TakesFixedData(r, kRadioNumber);
             std::span<std::uint8_t> fileInfo = r.DataBlock(kInfoType);
             for (std::size_t i = 0; i < fileInfo.size(); ++i)
                 fileInfo[i] = static_cast<std::uint8_t>(i * 7 + 3);
@@ -127,10 +120,7 @@ TEST_F(WriteOutcomeTest, TheWriterSaysWhatReachedTheRadio) {
     const Bytes cpu = Image(5000, Version(1, 2));
     const Bytes dsp = Image(3000, Version(1, 2), 9);
     const std::string container = WriteContainer("KPR-480_V0102.zu7", cpu, dsp);
-    Bytes font(4096);
-    for (std::size_t i = 0; i < font.size(); ++i)
-        font[i] = static_cast<std::uint8_t>(i * 13);
-    WriteFonts(font);
+    const Bytes font = WriteSampleFonts();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         std::filesystem::remove_all(dir.File("Modules"));

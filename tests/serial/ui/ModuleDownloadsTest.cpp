@@ -198,17 +198,10 @@ TEST_F(ModuleDownloadsTest, EachEntryAppliesByItsOwnCheckFromBlocksOfTheirTypesS
         }
         StartRadioWhile([](int) {});
         simulator->WithRadio([](SimulatedRadio& radio) {
-            for (std::uint16_t id : kTypes) {
-                const Bytes own = RadioBytes(id);
-                std::copy(own.begin(), own.end(), radio.DataBlock(id).begin());
-            }
-            radio.DataBlock(kCheckType)[0] = kCheckByte;
+            FillWithRadiosBytes([&radio](std::uint16_t id) { return radio.DataBlock(id).data(); }, kCheckByte);
         });
-        for (std::uint16_t id : kTypes) {
-            const Bytes own = RadioBytes(id);
-            std::copy(own.begin(), own.end(), GetDataAddr(id, document.Image()));
-        }
-        GetDataAddr(kCheckType, document.Image())[0] = row.dataCheckByte;
+        FillWithRadiosBytes([this](std::uint16_t id) { return GetDataAddr(id, document.Image()); },
+                            row.dataCheckByte);
         std::vector<std::string> outcomes;
         for (int n = 0; n < 2; ++n) {
             const std::string told = Download();
