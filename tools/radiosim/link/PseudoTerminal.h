@@ -43,6 +43,9 @@ public:
     // Takes the watch's pending events; true when the last holder closed
     // the slave since the last call.
     bool FarEndWasClosed();
+    // True when the watch has seen the slave opened again since its last
+    // holder closed it.
+    bool ReopenedSinceClosed() const { return m_holders > 0; }
 
 private:
     int m_master = -1;

@@ -183,8 +183,9 @@ bool RadioSimulator::FollowFarEnd() {
     if (m_terminal.FarEndWasClosed() && m_state != LineState::Closed) {
         // What the PC sent before it let go of the port was on the line
         // before the closing; once the port is open again it is the next
-        // session's.
-        if (!m_terminal.FarEndOpen())
+        // session's. The watch hears of a closing before the master reports
+        // the hang-up, so only an opening the watch saw counts as one.
+        if (!m_terminal.ReopenedSinceClosed() || !m_terminal.FarEndOpen())
             TakeLastInput();
         CloseSession();
     }
