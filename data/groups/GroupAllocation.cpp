@@ -104,12 +104,12 @@ int NormalizeGroup(RadioDataImage* image, int g, int start, int limit, int n) {
     return count;
 }
 
+} // namespace
+
 bool KeepsGroupsAsTheyAre(const RadioDataImage* image) {
     const std::uint32_t display = GetRadioInfoDisplayType(image);
     return display == 2 || display == 5 || display == 6;
 }
-
-} // namespace
 
 void ResizeGroupMembers(RadioDataImage* image, int g, int oldCount, int newCount) {
     const int d = newCount - oldCount;

@@ -23,3 +23,6 @@ void ClearGroupMembers(RadioDataImage* image, int g);
 // marks the channels from Max CH on as not in use. Images of display type 2,
 // 5 or 6 are left unchanged.
 void NormalizeGroupAllocation(RadioDataImage* image);
+// True for an image of display type 2, 5 or 6, which the normalising leaves
+// as it is.
+bool KeepsGroupsAsTheyAre(const RadioDataImage* image);

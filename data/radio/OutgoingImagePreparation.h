@@ -6,6 +6,8 @@
 // records are cleared, the groups are normalised and given their start
 // members, and per area either the radio's value or the user's is kept.
 // Every value goes through the field accessors, so it passes their ranges.
+// Which blocks the steps build from others, and from which, the write learns
+// from BuiltBlockTable.
 #include "data/image/RadioDataImage.h"
 
 // reference is the user's data as it was when the write began. The three

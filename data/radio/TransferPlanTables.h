@@ -24,8 +24,8 @@ struct TransferPlanRow {
 extern const TransferPlanRow kTransferPlanTable[];
 
 // The ids of the write plan in table order, enabled types only. channelCount
-// is the document's effective channel count: the channel blocks after the
-// first are sent up to the one that holds its last channel.
+// is the radio's channel count: the channel blocks after the first are sent
+// up to the one that holds its last channel.
 std::vector<std::uint16_t> WritePlanIds(int channelCount);
 // The ids the write job reads back into the outgoing image before it merges,
 // in table order, enabled types only.

@@ -51,6 +51,19 @@ std::uint32_t DataTypeSize(std::uint16_t id) {
     return GetDataTypeInfo(id, &info, 1) ? info.size : 0;
 }
 
+// Takes every type the test picks out of the plan; what was taken out.
+template <typename Test> DataTypeSet DropPlannedTypes(TransferPlan& plan, Test drops) {
+    DataTypeSet dropped;
+    std::erase_if(plan.dataIds, [&](const _updonload_info_t& entry) {
+        const auto id = static_cast<std::uint16_t>(entry.id);
+        if (!drops(id))
+            return false;
+        dropped.Add(id);
+        return true;
+    });
+    return dropped;
+}
+
 } // namespace
 
 void SetTransferDialogFactory(TransferDialogFactory factory) {
@@ -444,23 +457,20 @@ bool HSCommunicationEvent::SendsNothingRefused(const TransferPlan& plan, const D
 }
 
 DataTypeSet HSCommunicationEvent::DropTypesNotHeld(TransferPlan& plan, const DataTypeSet& held) {
-    DataTypeSet dropped;
-    std::erase_if(plan.dataIds, [&](const _updonload_info_t& entry) {
-        const auto id = static_cast<std::uint16_t>(entry.id);
-        if (held.Has(id))
-            return false;
-        dropped.Add(id);
-        return true;
-    });
-    return dropped;
+    return DropPlannedTypes(plan, [&](std::uint16_t id) { return !held.Has(id); });
 }
 
-void HSCommunicationEvent::ReportTypesNotHeld(const DataTypeSet& dropped) {
-    if (dropped.Empty())
+DataTypeSet HSCommunicationEvent::DropTypes(TransferPlan& plan, const DataTypeSet& ids) {
+    return DropPlannedTypes(plan, [&](std::uint16_t id) { return ids.Has(id); });
+}
+
+void HSCommunicationEvent::ReportTypesLeftToRadio(const DataTypeSet& types, unsigned textId) {
+    if (types.Empty())
         return;
-    HS_LOG(kLogError, "the document does not hold data types " + DataTypeNames(dropped) + "; not written");
-    m_dialog->AddToResultMessage(FormatString(LoadTranslatedString(IDS_DATA_NOT_HELD).c_str(),
-                                              DataTypeNames(dropped).c_str()));
+    HS_LOG(kLogError, FormatString("data types %s not written, the radio kept its own (string %u)",
+                                   DataTypeNames(types).c_str(), textId));
+    m_dialog->AddToResultMessage(
+        FormatString(LoadTranslatedString(textId).c_str(), DataTypeNames(types).c_str()));
 }
 
 bool HSCommunicationEvent::WriteProgrammingInformation(RadioDataImage* image, bool refused) {

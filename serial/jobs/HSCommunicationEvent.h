@@ -132,8 +132,12 @@ public:
     // (held, as it was when the job started): the radio keeps its own. What
     // was taken out.
     static DataTypeSet DropTypesNotHeld(TransferPlan& plan, const DataTypeSet& held);
-    // Adds the paragraph that names the types a write left to the radio.
-    void ReportTypesNotHeld(const DataTypeSet& dropped);
+    // Takes the types of ids out of a write plan: the radio keeps its own.
+    // What was taken out.
+    static DataTypeSet DropTypes(TransferPlan& plan, const DataTypeSet& ids);
+    // Adds the paragraph that names the types a write left to the radio,
+    // with the string (textId) that says why.
+    void ReportTypesLeftToRadio(const DataTypeSet& types, unsigned textId);
     // The PC programming information, the last block of a write, with
     // today's date: whole, or when the radio refused to give it only the
     // bytes the write sets itself (ProgrammingInformationSetByWrite).

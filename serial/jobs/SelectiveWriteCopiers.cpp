@@ -79,10 +79,11 @@ void CopyFixedTag0(RadioDataImage* radio, const RadioDataImage* data) {
     CopyTag(radio, data, 0, GetFixedTagText, SetFixedTagText);
 }
 
-// The channels the data holds: each below its Max CH with its allocation
-// bit and record; every channel's name; the PRI-2 channel.
+// The channels the radio has (its Max CH, from the radio information it
+// gave the job), each with its allocation bit and record; every channel's
+// name; the PRI-2 channel.
 void CopyChannelListItem(RadioDataImage* radio, RadioDataImage* data) {
-    const auto channels = static_cast<int>(GetRadioInfoMaxCh(data));
+    const auto channels = static_cast<int>(GetRadioInfoMaxCh(radio));
     for (int n = 0; n < channels && n < kChannelCount; ++n) {
         SetChAllocBit(radio, n, GetChAllocBit(data, n));
         *GetChannelRecord(radio, n) = *GetChannelRecord(data, n);

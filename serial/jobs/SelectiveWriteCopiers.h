@@ -5,7 +5,8 @@
 // Everything an item does not name keeps the radio's value. A copier may
 // first derive a data type within the data image from the types it is made
 // of, as the full write does, so that the radio gets the value the write
-// would have sent.
+// would have sent; the job leaves such a type out when the data do not hold
+// what it is made of (CopiedBlockTable).
 #include "data/image/RadioDataImage.h"
 
 using SelectiveCopier = void (*)(RadioDataImage* radio, RadioDataImage* data);

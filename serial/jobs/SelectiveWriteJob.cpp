@@ -2,10 +2,12 @@
 // of every type the chosen items touch is read back, the items' fields are
 // laid over it from the user's data, and the result is written; what the
 // items do not name keeps the radio's values.
+#include "resources/ResourceIds.h"
 #include "serial/jobs/HSCommunicationEvent.h"
 
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/radio/BuiltBlockTable.h"
 #include "data/radio/OverwriteFlags.h"
 #include "data/radio/RadioInformation.h"
 #include "data/types/DataTypeRegistry.h"
@@ -108,7 +110,8 @@ bool HSCommunicationEvent::CheckSelectiveTarget(const SelectDownloadParameter& s
 // The radio's data of the selected items, the items laid over it, written
 // back; the programming date follows on its own. A type the radio refuses
 // to give, asked again, is never written from its blank, nor one the
-// document does not hold: the radio keeps its own.
+// document does not hold or a copier built from one it does not hold: the
+// radio keeps its own.
 bool HSCommunicationEvent::WriteSelectedItems(const SelectDownloadParameter& selection, RadioDataImage* radio,
                                               RadioDataImage* data, const DataTypeSet& held) {
     TransferPlan plan;
@@ -125,10 +128,12 @@ bool HSCommunicationEvent::WriteSelectedItems(const SelectDownloadParameter& sel
     ClearTransferPlan(plan);
     BuildSelectiveWritePlan(plan, selection);
     const DataTypeSet notHeld = DropTypesNotHeld(plan, held);
+    const DataTypeSet notBuilt = DropTypes(plan, BlocksBuiltWithout(CopiedBlockTable(), held, radio));
     m_repairValues[1] = 0;
     if (!SendsNothingRefused(plan, read.refused) || !WritePlanWithProgress(plan) ||
         !WriteProgrammingInformation(radio, read.refused.Has(kPcProgramInfoId)))
         return false;
-    ReportTypesNotHeld(notHeld);
+    ReportTypesLeftToRadio(notHeld, IDS_DATA_NOT_HELD);
+    ReportTypesLeftToRadio(notBuilt, IDS_DATA_SOURCES_NOT_HELD);
     return true;
 }

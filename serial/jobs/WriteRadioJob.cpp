@@ -13,6 +13,7 @@
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/files/FirmwareFiles.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/radio/BuiltBlockTable.h"
 #include "data/radio/ModuleNotice.h"
 #include "data/radio/OutgoingImagePreparation.h"
 #include "data/radio/RadioInformation.h"
@@ -91,8 +92,10 @@ struct HSCommunicationEvent::WriteJobState {
     // read-back image.
     DataTypeSet refused;
     DataTypeSet readBackRefused;
-    // The types of the write plan the document does not hold: not written.
+    // The types of the write plan the document does not hold, and those
+    // built from a type it does not hold: not written.
     DataTypeSet notHeld;
+    DataTypeSet notBuilt;
 };
 
 bool HSCommunicationEvent::WriteRadio(RadioDataImage* outgoing) {
@@ -113,8 +116,10 @@ bool HSCommunicationEvent::WriteRadio(RadioDataImage* outgoing) {
                                "\n");
     if (succeeded && !modules.empty())
         m_dialog->AddToResultMessage(modules);
-    if (succeeded)
-        ReportTypesNotHeld(state.notHeld);
+    if (succeeded) {
+        ReportTypesLeftToRadio(state.notHeld, IDS_DATA_NOT_HELD);
+        ReportTypesLeftToRadio(state.notBuilt, IDS_DATA_SOURCES_NOT_HELD);
+    }
     // The exchange is ended after a successful write too.
     FinishJob(answered, succeeded, kResultDownloadCompleted);
     return succeeded;
@@ -211,13 +216,16 @@ bool HSCommunicationEvent::ReadBackForWrite(WriteJobState& state) {
 
 // Without the module number the radio keeps, no module applies and the
 // number is not stored: the PC programming information carries only what
-// the write sets itself. A type the document does not hold is left out
-// before the modules apply, so a module that writes into it starts from
-// the radio's own block.
+// the write sets itself. The channel blocks sent are the radio's, by the
+// radio information it gave. A type the document does not hold, or built
+// from one it does not hold, is left out before the modules apply, so a
+// module that writes into it starts from the radio's own block.
 bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
     RadioDataImage* outgoing = state.outgoing;
-    BuildWritePlan(state.outgoingPlan, ChannelSlotCount(state.reference.Image()));
+    BuildWritePlan(state.outgoingPlan, ChannelSlotCount(outgoing));
     state.notHeld = DropTypesNotHeld(state.outgoingPlan, state.flags.Held());
+    state.notBuilt =
+        DropTypes(state.outgoingPlan, BlocksBuiltWithout(PreparedBlockTable(), state.flags.Held(), outgoing));
     TransferPlanIdList outgoingIds(state.outgoingPlan);
     const bool numberGiven = !state.refused.Has(kPcProgramInfoId);
     if (numberGiven) {
@@ -235,19 +243,21 @@ bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
 }
 
 // The document takes the outgoing image: what was written it holds; a type
-// it did not hold and that was not written stays as the document had it,
-// whatever the preparation changed in it.
+// left out of the plan and not written (by a module) stays as the document
+// had it, whatever the preparation changed in it.
 void HSCommunicationEvent::KeepWhatWasNotWritten(WriteJobState& state) {
     DataTypeSet written;
     for (const _updonload_info_t& entry : state.outgoingPlan.dataIds)
         written.Add(static_cast<std::uint16_t>(entry.id));
     for (std::uint16_t id : written.Ids())
         SetDataTypeHeld(id, true);
-    for (std::uint16_t id : state.notHeld.Ids()) {
-        if (written.Has(id))
-            state.notHeld.Remove(id);
-        else
-            WriteDataBlock(id, state.outgoing, GetDataAddr(id, state.reference.Image()));
+    for (DataTypeSet* left : {&state.notHeld, &state.notBuilt}) {
+        for (std::uint16_t id : left->Ids()) {
+            if (written.Has(id))
+                left->Remove(id);
+            else
+                WriteDataBlock(id, state.outgoing, GetDataAddr(id, state.reference.Image()));
+        }
     }
 }
 

@@ -32,7 +32,7 @@ struct Loader {
 const Loader kLoaders[] = {
     {"LoadTranslatedString", {0}}, {"HasStringTranslation", {0}},    {"FormatTranslatedString", {0}},
     {"LoadResourceString", {0}},   {"TranslatedMessageBox", {0, 2}}, {"ShowWorkerMessage", {0}},
-    {"ShowFailure", {0}},
+    {"ShowFailure", {0}},          {"ReportTypesLeftToRadio", {1}},
 };
 
 // Arguments of those calls that are not constants, and why their ids are

@@ -1,17 +1,27 @@
 // What the document holds decides what a later write sends: a block the
 // radio did not give to an Upload, or that the file the document was
 // opened from lacked, is blank, and no Download or Select Download writes
-// it or decides on it. The radio keeps its own; the job says which.
+// it, builds another block from it or decides on it. The radio keeps its
+// own; the job says which.
 #include "CloneCommandBytes.h"
 #include "SimulatedLinkFixture.h"
 
+#include "data/channels/AllocationBits.h"
+#include "data/channels/ChannelRecord.h"
 #include "data/files/PlainDataFile.h"
+#include "data/radio/OutgoingImagePreparation.h"
+#include "data/types/DataTypeNames.h"
 #include "platform/sys/devices/FixedWallClock.h"
+#include "resources/ResourceIds.h"
 #include "serial/plans/SelectDownloadParameter.h"
 #include "serial/plans/TransferResultTable.h"
+#include "serial/protocol/RadioIdentityChecks.h"
+#include "serial/ui/InstalledResources.h"
+#include "share/language/Translation.h"
 #include "share/program/XmlProfile.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace {
 
@@ -24,18 +34,22 @@ class HeldBlocksTest : public SimulatedLinkFixture {
 protected:
     static constexpr std::uint8_t kRadioDestination = 7;
 
+    static constexpr std::uint16_t kNoGap = 0xFFFF; // a type id no file lacks
+
     void SetUp() override {
         SimulatedLinkFixture::SetUp();
+        InstallResources();
         SetProfilePath(dir.File("HS730.xml"));
         wallClock.clock.SetLocalDate(2024, 5, 6);
     }
     void TearDown() override {
         SetProfilePath("");
+        SetStringResourceLoader({});
         SimulatedLinkFixture::TearDown();
     }
 
-    void StartDestinedRadio(std::vector<const char*> faults = {}) {
-        SimulatedRadio radio = PatternedRadio();
+    void StartDestinedRadio(std::vector<const char*> faults = {}, const RadioIdentity& identity = {}) {
+        SimulatedRadio radio = PatternedRadio(identity);
         radio.SetDestination(kRadioDestination);
         StartRadio(InCloneMode(std::move(faults)), std::move(radio));
     }
@@ -62,6 +76,9 @@ protected:
                     block[i] = static_cast<std::uint8_t>(id * 11 + i * 5 + 3);
             SetDataTypeSelected(id, id == missing ? 0 : 1);
         }
+        ASSERT_NO_FATAL_FAILURE(SaveAndOpen());
+    }
+    void SaveAndOpen() {
         ASSERT_EQ(WritePlainDataFile(dir.File("gap.K482"), document.Image()), 1);
         ASSERT_EQ(ReadPlainDataFile(dir.File("gap.K482"), document.Image(), nullptr), 1);
     }
@@ -74,6 +91,38 @@ protected:
         const std::string fault = "nak:cmd=F3:id=" + std::to_string(id) + ":times=3";
         StartDestinedRadio({fault.c_str()});
         ASSERT_TRUE(Run(kJobReadRadio));
+    }
+
+    // The data types the job wrote, after the first writes of the radio.
+    std::vector<int> WrittenSince(std::size_t writes) const {
+        std::vector<int> written = Ids(kWrite);
+        written.erase(written.begin(), written.begin() + static_cast<std::ptrdiff_t>(writes));
+        return written;
+    }
+    // The paragraph of the end message that gives the string's reason, or ""
+    // when there is none.
+    std::string EndMessageLine(unsigned text) const {
+        const std::string reason = LoadTranslatedString(text);
+        const std::string opening = reason.substr(0, reason.find("%s"));
+        std::istringstream lines(record.resultText);
+        std::string line;
+        while (std::getline(lines, line)) {
+            if (line.rfind(opening, 0) == 0)
+                return line;
+        }
+        return "";
+    }
+    static bool Names(const std::string& line, std::uint16_t id) {
+        return line.find(DataTypeNames(DataTypeSet{id})) != std::string::npos;
+    }
+    // The radio's channel-allocation bits from channel first on.
+    std::vector<int> RadioAllocationBits(int first) {
+        return simulator->WithRadio([first](SimulatedRadio& radio) {
+            std::vector<int> bits;
+            for (int n = first; n < kChannelCount; ++n)
+                bits.push_back(GetChAllocBit(radio.Image(), n));
+            return bits;
+        });
     }
 
     ScopedFixedWallClock wallClock;
@@ -120,6 +169,77 @@ TEST_F(HeldBlocksTest, AWriteSendsOnlyTheBlocksTheDocumentHolds) {
     }
 }
 
+// A block a write builds from others reaches the radio only when the
+// document holds every block it is built from; otherwise the radio keeps
+// its own, the end message names it, and the document keeps its own too.
+// The Select Download items: 7 Emergency, 24 2-Tone System, 28 5-Tone System.
+TEST_F(HeldBlocksTest, ABlockIsBuiltOnlyFromBlocksTheDocumentHolds) {
+    const struct {
+        std::uint16_t built;
+        std::uint16_t missing;          // kNoGap: the file holds every block
+        int item;                       // the Select Download item that builds it too; 0: only the Download
+        std::uint8_t display;           // the radio's display type: its groups are normalised on 0, not on 2
+        bool left;                      // left to the radio
+        void (*build)(RadioDataImage*); // what the write makes of the file's block, when written
+    } cases[] = {
+        {9, 70, 24, 2, true, nullptr},
+        {10, 75, 28, 2, true, nullptr},
+        {11, 77, 28, 2, true, nullptr},
+        {102, 23, 7, 2, true, nullptr},
+        {7, 25, 0, 2, true, nullptr},
+        {7, 26, 0, 2, true, nullptr},
+        {7, 27, 0, 2, true, nullptr},
+        {25, 26, 0, 2, true, nullptr},
+        {25, 27, 0, 2, true, nullptr},
+        {27, 25, 0, 0, true, nullptr},
+        {27, 26, 0, 0, true, nullptr},
+        {28, 25, 0, 0, true, nullptr},
+        // Built from blocks the document holds; not built at all for a radio
+        // whose groups stay as they are.
+        {9, kNoGap, 24, 2, false, FillTwoToneBackup},
+        {27, 26, 0, 2, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::vector<int> jobs = c.item != 0 ? std::vector<int>{0, c.item} : std::vector<int>{0};
+        for (int item : jobs) {
+            SCOPED_TRACE(testing::Message()
+                         << c.built << " without " << c.missing
+                         << (item != 0 ? ", Select Download item " : ", Download") << item);
+            RadioIdentity identity;
+            identity.displayType = c.display;
+            StartDestinedRadio({}, identity);
+            ASSERT_NO_FATAL_FAILURE(OpenFileWithout(c.missing));
+            if (item != 0)
+                Select(item);
+            const std::vector<std::uint8_t> radioBlock = RadioBlock(c.built);
+            const std::vector<std::uint8_t> documentBlock = DocumentBlock(c.built);
+            RadioImageHolder built;
+            CopyRadioImage(built.Image(), document.Image());
+            if (c.build != nullptr)
+                c.build(built.Image());
+            const std::uint8_t* builtBlock = GetDataAddr(c.built, built.Image());
+            const std::size_t writes = Requests(kWrite).size();
+
+            EXPECT_TRUE(Run(item != 0 ? kJobSelectiveWrite : kJobWriteRadio));
+            EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
+            const std::vector<int> written = WrittenSince(writes);
+            EXPECT_EQ(std::count(written.begin(), written.end(), c.built), c.left ? 0 : 1);
+            EXPECT_EQ(Names(EndMessageLine(IDS_DATA_SOURCES_NOT_HELD), c.built), c.left);
+            EXPECT_FALSE(Names(EndMessageLine(IDS_DATA_NOT_HELD), c.built));
+            if (c.left) {
+                EXPECT_EQ(RadioBlock(c.built), radioBlock);
+                if (item == 0) { // the Select Download works on a copy the document never takes
+                    EXPECT_EQ(DocumentBlock(c.built), documentBlock);
+                }
+            } else {
+                EXPECT_EQ(RadioBlock(c.built),
+                          std::vector<std::uint8_t>(builtBlock, builtBlock + radioBlock.size()));
+            }
+            simulator->Stop();
+        }
+    }
+}
+
 // The destination, the band and the group count are taken only from data
 // the document holds: without them the radio's own stand.
 TEST_F(HeldBlocksTest, NoDecisionRestsOnABlockTheDocumentDoesNotHold) {
@@ -139,6 +259,60 @@ TEST_F(HeldBlocksTest, NoDecisionRestsOnABlockTheDocumentDoesNotHold) {
         EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
         EXPECT_EQ(RadioBlock(6)[kDestinationByte], kRadioDestination);
         EXPECT_EQ(RadioBlock(5), radioInformation);
+        simulator->Stop();
+    }
+}
+
+// Without the radio information the document names no channel count: the
+// radio's own decides which channel blocks a Download or the Select
+// Download's channel list (item 1) writes, and the end message names no
+// channel block the radio does not have.
+TEST_F(HeldBlocksTest, TheRadiosOwnChannelCountDecidesWhichChannelsAreWritten) {
+    constexpr std::uint16_t kFirstChannelBlock = 33;
+    constexpr std::uint16_t kLastChannelBlock = 64;
+    const struct {
+        std::uint16_t fileChannels; // of the radio uploaded into the file, which then lacks its information
+        std::uint16_t radioChannels;
+        int item; // 0: a Download
+    } cases[] = {{1024, 100, 0}, {100, 256, 0}, {1024, 100, 1}, {100, 256, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "file of a " << c.fileChannels << "-channel radio to a "
+                                        << c.radioChannels << "-channel radio, item " << c.item);
+        RadioIdentity uploaded;
+        uploaded.maxChannels = c.fileChannels;
+        StartDestinedRadio({}, uploaded);
+        ASSERT_TRUE(Run(kJobReadRadio));
+        // Every channel in use, where the radio written has its own bits.
+        std::memset(GetDataAddr(26, document.Image()), 0, g_DataTypeList.Find(26)->size);
+        SetDataTypeSelected(kRadioInfoId, 0);
+        ASSERT_NO_FATAL_FAILURE(SaveAndOpen());
+        simulator->Stop();
+        RadioIdentity written;
+        written.maxChannels = c.radioChannels;
+        StartDestinedRadio({}, written);
+        if (c.item != 0)
+            Select(c.item);
+        const std::vector<int> allocationBeyond = RadioAllocationBits(c.radioChannels);
+
+        EXPECT_TRUE(Run(c.item != 0 ? kJobSelectiveWrite : kJobWriteRadio));
+        EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
+        const auto heldEnd = static_cast<std::uint16_t>(kFirstChannelBlock + (c.fileChannels + 31) / 32);
+        const auto radioEnd = static_cast<std::uint16_t>(kFirstChannelBlock + (c.radioChannels + 31) / 32);
+        std::vector<int> channelBlocks;
+        for (int id : WrittenSince(0)) {
+            if (id >= kFirstChannelBlock && id <= kLastChannelBlock)
+                channelBlocks.push_back(id);
+        }
+        std::vector<int> expected;
+        for (int id = kFirstChannelBlock; id < std::min(heldEnd, radioEnd); ++id)
+            expected.push_back(id);
+        EXPECT_EQ(channelBlocks, expected);
+        const std::string notHeld = EndMessageLine(IDS_DATA_NOT_HELD);
+        for (std::uint16_t id = kFirstChannelBlock; id <= kLastChannelBlock; ++id)
+            EXPECT_EQ(Names(notHeld, id), id >= heldEnd && id < radioEnd) << id;
+        if (c.item != 0) {
+            EXPECT_EQ(RadioAllocationBits(c.radioChannels), allocationBeyond);
+        }
         simulator->Stop();
     }
 }

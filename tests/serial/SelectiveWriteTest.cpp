@@ -221,7 +221,7 @@ TEST_F(SelectiveCopierTest, ATwelveCharacterTagIsWrittenAsItsFirstEight) {
     const std::string name = "ABCDEFGHIJKL";
     SetCustomTagText(data.Image(), 40, reinterpret_cast<const std::uint8_t*>(name.data()), 12);
     SetCustomTagText(data.Image(), 41, reinterpret_cast<const std::uint8_t*>("AB"), 2);
-    SetMaxCh(data.Image(), 0);
+    SetMaxCh(radio.Image(), 0);
     Apply({1});
     EXPECT_EQ(CustomTag(radio, 40), "ABCDEFGH");
     EXPECT_EQ(CustomTag(radio, 41), "AB");
@@ -230,8 +230,11 @@ TEST_F(SelectiveCopierTest, ATwelveCharacterTagIsWrittenAsItsFirstEight) {
     EXPECT_EQ(CustomTag(radio, 31), std::string(32, '\x11')); // a group name is not the channel list's
 }
 
-TEST_F(SelectiveCopierTest, TheChannelListCarriesTheChannelsBelowTheDatasMaxCh) {
-    SetMaxCh(data.Image(), 40);
+// The radio's Max CH bounds the channels, whatever the data's radio
+// information says: the data may not hold it, or be of another radio.
+TEST_F(SelectiveCopierTest, TheChannelListCarriesTheChannelsBelowTheRadiosMaxCh) {
+    SetMaxCh(radio.Image(), 40);
+    SetMaxCh(data.Image(), 1024);
     Apply({1});
     const std::uint8_t* records = GetDataAddr(33, radio.Image());
     EXPECT_EQ(records[64 * 39], 0x22);
