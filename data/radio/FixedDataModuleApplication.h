@@ -11,6 +11,7 @@
 // check lets through.
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/FixedDataModules.h"
+#include "data/radio/ModuleEntryWalk.h"
 
 #include <set>
 
@@ -19,7 +20,8 @@ public:
     // readBack holds the radio's data of every type a module applied here
     // reads: one that reads a type the radio refused is passed over before
     // it comes here (ModuleNeedsRefused).
-    FixedDataModuleApplication(const RadioDataImage* readBack, RadioDataImage* outgoing, ModuleWritePlan& plan);
+    FixedDataModuleApplication(const RadioDataImage* readBack, RadioDataImage* outgoing,
+                               ModuleWritePlan& plan);
 
     // Reads the module's blocks, then applies its plain and copy entries and
     // the conditional entries given (those the write kept of it, in their
@@ -33,10 +35,10 @@ public:
 private:
     // Reads the module's blocks into the module image; WrongSize when one
     // its entries write from is missing or not of its type's size.
-    ModuleBlocksRead LoadModule(const FixedDataModuleFile& module);
-    // The plain and copy entries of the module, whatever its own or other
-    // modules' conditional entries write to their types.
-    void ApplyModuleEntries(const FixedDataModuleFile& module);
+    ModuleBlocksRead LoadModule(const FixedDataModuleFile& module, const ModuleEntryWalk& entries);
+    // The plain and copy entries of the module, whatever other modules'
+    // conditional entries write to their types.
+    void ApplyModuleEntries(const FixedDataModuleFile& module, const ModuleEntryWalk& entries);
     // The first pattern of the entry that matches the data being written
     // decides: the module's bytes are written when the radio's current data
     // matches it too, else the radio's current bytes are kept.
