@@ -16,6 +16,10 @@ FixedDataModuleApplication::FixedDataModuleApplication(const RadioDataImage* rea
                                                        RadioDataImage* outgoing, ModuleWritePlan& plan)
     : m_readBack(readBack), m_outgoing(outgoing), m_plan(plan) {
     CopyRadioImage(m_snapshot.Image(), outgoing);
+    for (std::size_t id = 0; id < DataTypeSet::kIds; ++id) {
+        if (plan.HoldsId(static_cast<std::uint16_t>(id)))
+            m_sent.Add(static_cast<std::uint16_t>(id));
+    }
 }
 
 ModuleBlocksRead
@@ -106,8 +110,11 @@ void FixedDataModuleApplication::ApplyModuleEntries(const FixedDataModuleFile& m
 
 void FixedDataModuleApplication::ApplyConditionalEntry(const FixedDataModuleFile& module,
                                                        const _st_limited_entry& entry) {
+    const bool sent =
+        entry.checkDataId <= 0xFFFF && m_sent.Has(static_cast<std::uint16_t>(entry.checkDataId));
+    const RadioDataImage* deciding = sent ? m_snapshot.Image() : m_readBack;
     for (const std::string& pattern : SplitModuleList(entry.checkData)) {
-        if (!MatchCheckPattern(entry, m_snapshot.Image(), pattern))
+        if (!MatchCheckPattern(entry, deciding, pattern))
             continue;
         if (IsModuleCopyEntry(module, entry.section)) {
             const std::int64_t size = ModuleEntrySize(module, entry.section, ModuleBlockSize(entry.dataId));
