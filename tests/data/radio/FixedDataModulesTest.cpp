@@ -127,7 +127,7 @@ protected:
 
     std::vector<std::string> Scan() {
         std::vector<std::string> names;
-        ScanFixedDataModules(names, radio.Image(), job.files);
+        ScanFixedDataModules(names, radio.Image(), GetRadioModuleNumber(radio.Image()), job.files);
         return names;
     }
     // The whole write-job sequence of the module steps on the outgoing image.
