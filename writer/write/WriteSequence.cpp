@@ -101,6 +101,7 @@ int WriteSequence::RunWriteSequence() {
     if (m_progress)
         m_progress->SetTotalPieces(CountWritePieces());
     m_modules = Interactive();
+    m_job.modulesWithheld = ModulesWithheld::No;
     m_job.readBackImage.Clear();
     m_state = 0;
     while (m_result == 0) {
@@ -297,8 +298,12 @@ void WriteSequence::FindBootForRadio() {
         assumed[2] = static_cast<std::uint8_t>(destination & 0xFF);
         assumed[3] = static_cast<std::uint8_t>((destination >> 8) & 0xFF);
         found = host->FindBootFileForRadio(m_dialog.m_programFolder, VersionRecord{}, assumed, boot.bytes);
-        if (found)
+        // Such a radio takes the boot image without the modules; the result
+        // says so when there were modules to apply.
+        if (found) {
             m_modules = false;
+            host->WithholdModules(m_dialog.m_programFolder, m_job, ModulesWithheld::BootWithoutProductData);
+        }
     } else {
         found = host->FindBootFileForRadio(m_dialog.m_programFolder, m_versions[kBootBefore], m_productData,
                                            boot.bytes);
@@ -371,7 +376,6 @@ void WriteSequence::PrepareModules() {
     m_job.refusedIds = DataTypeSet{};
     m_job.readIds.clear();
     m_job.moduleNotices.clear();
-    m_job.modulesWithheld = ModulesWithheld::No;
     if (!Interactive() || !m_modules)
         return;
     // Settings the radio fails to give leave every module unapplied, and the
