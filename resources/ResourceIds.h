@@ -2231,3 +2231,4 @@
 #define IDS_ZU7_MODULES_RADIO_REFUSED       272  // "The fixed-data modules were not applied: the radio refused ..."
 #define IDS_ZU7_MODULES_SETTINGS_NOT_READ   273  // "The fixed-data modules were not applied: data they need ..."
 #define IDS_ZU7_MODULE_WRONG_SIZE           276  // "Module %s was not applied: a block of its file does not ..."
+#define IDS_ZU7_MODULES_NO_PRODUCT_DATA     277  // "The fixed-data modules were not applied: the radio gave no ..."

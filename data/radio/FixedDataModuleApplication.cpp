@@ -10,25 +10,26 @@ namespace {
 
 constexpr std::uint32_t kDspSetData = 83;
 
-std::string ModuleEntrySection(std::int64_t n) {
-    return "ENTRY" + std::to_string(n);
-}
-
 } // namespace
 
 FixedDataModuleApplication::FixedDataModuleApplication(const RadioDataImage* readBack,
                                                        RadioDataImage* outgoing, ModuleWritePlan& plan)
     : m_readBack(readBack), m_outgoing(outgoing), m_plan(plan) {
     CopyRadioImage(m_snapshot.Image(), outgoing);
+    for (std::size_t id = 0; id < DataTypeSet::kIds; ++id) {
+        if (plan.HoldsId(static_cast<std::uint16_t>(id)))
+            m_sent.Add(static_cast<std::uint16_t>(id));
+    }
 }
 
 ModuleBlocksRead
 FixedDataModuleApplication::ApplyModule(const FixedDataModuleFile& module,
                                         const std::vector<const _st_limited_entry*>& conditional) {
-    const ModuleBlocksRead read = LoadModule(module);
+    const ModuleEntryWalk entries(module, ModuleBlockSize);
+    const ModuleBlocksRead read = LoadModule(module, entries);
     if (read != ModuleBlocksRead::Whole)
         return read;
-    ApplyModuleEntries(module);
+    ApplyModuleEntries(module, entries);
     for (const _st_limited_entry* entry : conditional)
         ApplyConditionalEntry(module, *entry);
     return read;
@@ -36,7 +37,8 @@ FixedDataModuleApplication::ApplyModule(const FixedDataModuleFile& module,
 
 // The entries take the module image's bytes only from blocks the module
 // gives whole, which no entry changes there: one reading serves them all.
-ModuleBlocksRead FixedDataModuleApplication::LoadModule(const FixedDataModuleFile& module) {
+ModuleBlocksRead FixedDataModuleApplication::LoadModule(const FixedDataModuleFile& module,
+                                                        const ModuleEntryWalk& entries) {
     StoredBlockList stored;
     RejectedIdList rejected;
     const ModuleBlocksRead read = module.ReadBlocks(m_module.Image(), &stored, &rejected);
@@ -45,9 +47,7 @@ ModuleBlocksRead FixedDataModuleApplication::LoadModule(const FixedDataModuleFil
     std::vector<std::uint16_t> storedIds;
     for (const StoredBlock& block : stored)
         storedIds.push_back(block.id);
-    return ModuleBlocksFitTheirTypes(module, ModuleBlockSize, storedIds, rejected)
-               ? read
-               : ModuleBlocksRead::WrongSize;
+    return entries.BlocksFitTheirTypes(storedIds, rejected) ? read : ModuleBlocksRead::WrongSize;
 }
 
 void FixedDataModuleApplication::MakeWritable(std::uint32_t id, bool appendToPlan) {
@@ -94,33 +94,27 @@ bool FixedDataModuleApplication::ApplyCopy(const FixedDataModuleFile& module, co
     return copied;
 }
 
-void FixedDataModuleApplication::ApplyModuleEntries(const FixedDataModuleFile& module) {
-    const DataTypeSet checked = ModuleCheckedTypes(module, ModuleBlockSize);
-    for (std::int64_t n = 1; n <= module.EntryCount(); ++n) {
-        const std::string section = ModuleEntrySection(n);
-        const std::int64_t dtid = module.ReadHex(section, "DTID", 0);
-        if (dtid < 3 || dtid > 0xFFFF || GetDataTypeInfo(static_cast<std::uint16_t>(dtid)) != 1)
-            continue;
-        const auto id = static_cast<std::uint32_t>(dtid);
-        // A conditional entry applies only as its own check decides, and
-        // decides its type for its module.
-        if (ParseModuleEntry(module, section, id, nullptr) != 0 || checked.Has(static_cast<std::uint16_t>(id)))
-            continue;
-        const std::int64_t size = ModuleEntrySize(module, section, ModuleBlockSize(id));
-        if (IsModuleCopyEntry(module, section)) {
-            ApplyCopy(module, section, id, size, false);
+void FixedDataModuleApplication::ApplyModuleEntries(const FixedDataModuleFile& module,
+                                                    const ModuleEntryWalk& entries) {
+    for (const ModuleEntryWalk::Entry& entry : entries.UncheckedEntries()) {
+        const std::int64_t size = ModuleEntrySize(module, entry.section, ModuleBlockSize(entry.dataId));
+        if (entry.copy) {
+            ApplyCopy(module, entry.section, entry.dataId, size, false);
             continue;
         }
-        const std::int64_t offset = module.ReadHex(section, "OFFSET", 0);
-        if (SpanFitsBlock(offset, size, ModuleBlockSize(id)))
-            CopySpan(id, offset, m_module.Image(), id, offset, size, false);
+        const std::int64_t offset = module.ReadHex(entry.section, "OFFSET", 0);
+        if (SpanFitsBlock(offset, size, ModuleBlockSize(entry.dataId)))
+            CopySpan(entry.dataId, offset, m_module.Image(), entry.dataId, offset, size, false);
     }
 }
 
 void FixedDataModuleApplication::ApplyConditionalEntry(const FixedDataModuleFile& module,
                                                        const _st_limited_entry& entry) {
+    const bool sent =
+        entry.checkDataId <= 0xFFFF && m_sent.Has(static_cast<std::uint16_t>(entry.checkDataId));
+    const RadioDataImage* deciding = sent ? m_snapshot.Image() : m_readBack;
     for (const std::string& pattern : SplitModuleList(entry.checkData)) {
-        if (!MatchCheckPattern(entry, m_snapshot.Image(), pattern))
+        if (!MatchCheckPattern(entry, deciding, pattern))
             continue;
         if (IsModuleCopyEntry(module, entry.section)) {
             const std::int64_t size = ModuleEntrySize(module, entry.section, ModuleBlockSize(entry.dataId));

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <functional>
 
 namespace {
 
@@ -149,48 +148,6 @@ int ReadModuleEntry(const FixedDataModuleFile& module, const std::string& sectio
 int ParseModuleEntry(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId,
                      _st_limited_entry* entry) {
     return ReadModuleEntry(module, section, dataId, ModuleBlockSize, entry);
-}
-
-namespace {
-
-// The data types (3 and above) the module's valid entries name that keep
-// takes, given the entry's section and what ReadModuleEntry made of it (0
-// plain, 1 conditional).
-DataTypeSet ValidEntryTypes(const FixedDataModuleFile& module, ModuleBlockSizeOf blockSizeOf,
-                            const std::function<bool(const std::string& section, int kind)>& keep) {
-    constexpr std::int64_t kFirstWritableType = 3;
-    DataTypeSet types;
-    for (std::int64_t n = 1; n <= module.EntryCount(); ++n) {
-        const std::string section = "ENTRY" + std::to_string(n);
-        const std::int64_t id = module.ReadHex(section, "DTID", 0);
-        if (id < kFirstWritableType || id > 0xFFFF)
-            continue;
-        const int kind = ReadModuleEntry(module, section, static_cast<std::uint32_t>(id), blockSizeOf, nullptr);
-        if (kind >= 0 && keep(section, kind))
-            types.Add(static_cast<std::uint16_t>(id));
-    }
-    return types;
-}
-
-} // namespace
-
-DataTypeSet ModuleCheckedTypes(const FixedDataModuleFile& module, ModuleBlockSizeOf blockSizeOf) {
-    return ValidEntryTypes(module, blockSizeOf, [](const std::string&, int kind) { return kind == 1; });
-}
-
-DataTypeSet ModuleOwnBlockTypes(const FixedDataModuleFile& module, ModuleBlockSizeOf blockSizeOf) {
-    return ValidEntryTypes(module, blockSizeOf, [&module](const std::string& section, int) {
-        return !IsModuleCopyEntry(module, section);
-    });
-}
-
-bool ModuleBlocksFitTheirTypes(const FixedDataModuleFile& module, ModuleBlockSizeOf blockSizeOf,
-                               const std::vector<std::uint16_t>& stored, const RejectedIdList& rejected) {
-    const std::vector<std::uint16_t> types = ModuleOwnBlockTypes(module, blockSizeOf).Ids();
-    return std::all_of(types.begin(), types.end(), [&](std::uint16_t id) {
-        return std::find(stored.begin(), stored.end(), id) != stored.end() &&
-               std::find(rejected.begin(), rejected.end(), id) == rejected.end();
-    });
 }
 
 std::vector<std::uint16_t> ModuleRadioTypes(const FixedDataModuleFile& module) {

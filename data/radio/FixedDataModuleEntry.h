@@ -52,25 +52,6 @@ int ParseModuleEntry(const FixedDataModuleFile& module, const std::string& secti
 // entry may name (see ModuleBlockSizeOf).
 std::int64_t ModuleBlockSize(std::uint32_t dataId);
 
-// The data types the module's own valid conditional entries write: within
-// the module its checks decide them, so its plain and copy entries on them
-// are left out. Another module's entries on them stand on their own.
-DataTypeSet ModuleCheckedTypes(const FixedDataModuleFile& module, ModuleBlockSizeOf blockSizeOf);
-
-// The data types whose blocks in the module's file the module's valid
-// entries take bytes from, ascending: every entry's but a copy's, which
-// takes the radio's own, conditional entries too, since a module applies
-// whole or not at all.
-DataTypeSet ModuleOwnBlockTypes(const FixedDataModuleFile& module, ModuleBlockSizeOf blockSizeOf);
-// Whether the module's file gave each of those blocks at its type's size:
-// among the blocks it stored and never among those it rejected (short,
-// long, or of a type the program lacks). A block the file lacks, or gives
-// at another size, holds bytes of no module: 0xFF where it falls short,
-// the module's bytes cut off where it runs long. Writing them would wipe
-// the radio's bytes or lose the module's, so such a module is passed over
-// whole (ModuleBlocksRead::WrongSize) in both programs.
-bool ModuleBlocksFitTheirTypes(const FixedDataModuleFile& module, ModuleBlockSizeOf blockSizeOf,
-                               const std::vector<std::uint16_t>& stored, const RejectedIdList& rejected);
 // Whether every data type the entry names has a block and every span it
 // gives lies inside its block: its own span (OFFSET, SIZE), the check
 // location of a conditional entry in the CHECK_DTID block, and for a copy

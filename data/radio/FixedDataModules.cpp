@@ -92,10 +92,10 @@ std::string GetModulesFolder() {
 }
 
 int ScanFixedDataModules(std::vector<std::string>& names, const RadioDataImage* image,
-                         FixedDataModuleSet& files) {
+                         std::int64_t radioNumber, FixedDataModuleSet& files) {
     names.clear();
     const std::vector<ChosenModule> chosen = ChooseModules(
-        ListModuleFolder(GetModulesFolder()), GetRadioModuleNumber(image), kModuleLetters,
+        ListModuleFolder(GetModulesFolder()), radioNumber, kModuleLetters,
         [image](const std::string& letters) { return ModulePatternMatchesRadio(letters, image); },
         [&files](const std::string& name) { return files.Module(ModulePath(name)).IsForced(); });
     for (const ChosenModule& module : chosen)

@@ -55,10 +55,11 @@ public:
 std::string GetModulesFolder();
 
 // Fills names with the file names of the modules that are candidates for the
-// radio, ordered by module number, and returns their count. A file whose
-// name leaves it to its keys (FORCED) is read into files.
+// radio of the image, which keeps the module number given, ordered by module
+// number, and returns their count. A file whose name leaves it to its keys
+// (FORCED) is read into files.
 int ScanFixedDataModules(std::vector<std::string>& names, const RadioDataImage* image,
-                         FixedDataModuleSet& files);
+                         std::int64_t radioNumber, FixedDataModuleSet& files);
 
 // Empties the job's lists (its files stay), then reads the entries of every
 // candidate that applies to the radio and whose number the radio can keep:

@@ -22,8 +22,8 @@
 // A module counts only when all of it reached the radio: one that reads
 // data the radio refused to give (ModuleRadioTypes), or whose file gives a
 // block its entries write from at another size than its type's
-// (ModuleBlocksFitTheirTypes), is passed over as one whose file changed, so
-// that the next write tries it again.
+// (ModuleEntryWalk::BlocksFitTheirTypes), is passed over as one whose file
+// changed, so that the next write tries it again.
 //
 // After a module was passed over, every later module the write chose is
 // named: held back, its file whether read or not, since the next write

@@ -9,6 +9,10 @@
 // The highest module number considered for the radio: bytes 9-11 of the PC
 // programming information, low byte first; an erased 0xFFFFFF reads as 0.
 std::int32_t GetRadioModuleNumber(const RadioDataImage* image);
+// The number modules are chosen by for a radio that did not give its own:
+// an erased one's, so that every module meant for the radio counts as one
+// it may not have taken yet.
+inline constexpr std::int32_t kUnknownModuleNumber = 0;
 // Stores the number in bytes 9-11; byte 8 of the block, a flag of its own,
 // stays. A number the radio cannot keep (negative, or above
 // kMostModuleNumber) leaves the bytes as they are.

@@ -15,6 +15,7 @@
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/BuiltBlockTable.h"
 #include "data/radio/ModuleNotice.h"
+#include "data/radio/ModuleRadioValues.h"
 #include "data/radio/OutgoingImagePreparation.h"
 #include "data/radio/RadioInformation.h"
 #include "data/radio/TransferPlanTables.h"
@@ -159,10 +160,14 @@ bool HSCommunicationEvent::WriteRadioAfterPowerOn(WriteJobState& state) {
 
 // Without the module number the radio keeps, every module would count as
 // new and apply again at every Download: then none applies, and the end of
-// the Download says so.
+// the Download says so whenever a module is meant for the radio. The
+// document's number is no stand-in for the radio's: it would hide every
+// module at or below it.
 void HSCommunicationEvent::ChooseModules(WriteJobState& state, bool numberGiven) {
     m_modules = FixedDataModuleLists{};
-    if (ScanFixedDataModules(state.moduleNames, state.outgoing, m_modules.files) == 0)
+    const std::int64_t radioNumber =
+        numberGiven ? GetRadioModuleNumber(state.outgoing) : kUnknownModuleNumber;
+    if (ScanFixedDataModules(state.moduleNames, state.outgoing, radioNumber, m_modules.files) == 0)
         return;
     if (numberGiven) {
         CollectModuleEntries(m_modules, state.outgoing, state.touched, state.moduleNames, state.wholeBlocks);
@@ -185,7 +190,8 @@ bool HSCommunicationEvent::CheckWriteTarget(WriteJobState& state) {
         CommErrorEvent(kResultProductTypeError);
         return false;
     }
-    if (state.flags.Held().Has(kRadioInfoId) && !ProductTypeMatches(state.outgoing, state.reference.Image())) {
+    if (state.flags.Held().Has(kRadioInfoId) &&
+        !ProductTypeMatches(state.outgoing, state.reference.Image())) {
         CommErrorEvent(kResultFrequencyBandMismatched);
         return false;
     }
@@ -234,8 +240,8 @@ bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
     }
     state.moduleNotices = m_modules.notices;
     m_modules = FixedDataModuleLists{}; // the rest of the write, a firmware update too, needs none of it
-    if (!SendsNothingRefused(state.outgoingPlan, state.refused) || !WritePlanWithProgress(state.outgoingPlan) ||
-        !WriteProgrammingInformation(outgoing, !numberGiven))
+    if (!SendsNothingRefused(state.outgoingPlan, state.refused) ||
+        !WritePlanWithProgress(state.outgoingPlan) || !WriteProgrammingInformation(outgoing, !numberGiven))
         return false;
     KeepWhatWasNotWritten(state);
     OfferFirmwareUpdate(state);

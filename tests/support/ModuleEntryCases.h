@@ -2,15 +2,15 @@
 // Two modules, 7 and 8, whose entries write into the hardware block (0x50)
 // and the Varnoke block 0x54, in both programs, over two writes: a check
 // decides its own entry, whatever another module writes to the type
-// (within its own module the checks decide the type), and a module whose file gives a block it writes from at another size
-// than its type's (short, long or not at all) is passed over, named, and
-// tried again at the next write, as is the module after it.
+// (within its own module the checks decide the type), and a module whose file gives a block it writes from at
+// another size than its type's (short, long or not at all) is passed over, named, and tried again at the next
+// write, as is the module after it.
 //
 // The radio's blocks hold bytes that are neither module's, the same in the
 // data being written; its counters' byte 0, where the checks look, is 3C,
-// and so is the data's unless the row says otherwise (HS730 checks both,
-// and writes the module's bytes only where both match). Module 7's blocks
-// hold A7 in every byte, module 8's A8.
+// and so is the data's unless the row says otherwise. HS730 does not send
+// the counters, so in both programs the radio's byte alone decides. Module
+// 7's blocks hold A7 in every byte, module 8's A8.
 // A write's outcome is the number the radio keeps, the spans of each block
 // that no longer hold the radio's bytes, and what the user is told.
 #include "support/ModuleSequenceCases.h"
@@ -135,12 +135,19 @@ inline std::vector<EntryCase> EntryCases() {
          {{Span("50", "10", "4", CheckFor("3C"))}},
          eightPlain,
          both("stored 8, 0x50 10-13 A7, 20-21 A8, 0x54 radio's, told \"\"")},
-        // Only the radio's own bytes, read back, decide: where they fail the
-        // check, the radio keeps its bytes, whatever the data hold there.
+        // Only the radio's own bytes, read back, decide a check on a type
+        // the write does not send: where they fail the check, the radio
+        // keeps its bytes, and where they pass it, the module's are
+        // written, whatever the data hold there.
         {"a check the data pass and the radio's bytes fail, then a later module's plain entry",
          {{Span("50", "10", "4", CheckFor("C9"))}},
          eightPlain,
          both("stored 8, 0x50 20-21 A8, 0x54 radio's, told \"\""),
+         0xC9},
+        {"a check the radio's bytes pass and the data fail, then a later module's plain entry",
+         {{Span("50", "10", "4", CheckFor("3C"))}},
+         eightPlain,
+         both("stored 8, 0x50 10-13 A7, 20-21 A8, 0x54 radio's, told \"\""),
          0xC9},
         {"a plain entry, then a later module's check that fails on its type",
          {{Span("50", "10", "4")}},

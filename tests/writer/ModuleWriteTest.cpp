@@ -10,6 +10,7 @@
 #include "ModuleFiles.h"
 
 #include <filesystem>
+#include <sstream>
 
 namespace {
 
@@ -194,17 +195,53 @@ TEST_F(ModuleWriteTest, ARefusedBlockWriteEndsTheWriteWithTheTimeoutMessage) {
 
 // A radio that refuses its product data is given the destination of a
 // known model (311) when its CPU version says ':', and then takes the boot
-// image of the program folder through the link; without ':' no boot image
-// fits.
+// image of the program folder through the link, without the modules, which
+// the result names when the folder holds any; without ':' no boot image
+// fits, and a module, which reads the product data, is passed over as on
+// any refusal.
 TEST_F(ModuleWriteTest, TheBootImageForARadioWithoutProductData) {
     dir.Write("KPR-480_BOOT_V1_0_0_1.ais", "new boot image");
-    for (const char* code : {"3A", "00"}) {
-        SCOPED_TRACE(code);
-        StartRadio("01.00/01.00/01.00", {"nak:cmd=F3:id=3"}, code);
+    const std::string withheld =
+        "The fixed-data modules were not applied: the radio gave no product data, so "
+        "it took the boot image found for such a radio without them.";
+    const struct {
+        const char* code;
+        bool module;
+        const char* boot;
+        std::string told;
+    } cases[] = {
+        {"3A", true, "new boot image", withheld},
+        {"3A", false, "new boot image", ""},
+        {"00", true, "",
+         "Module mxcx7.f482 was not applied: the radio refused to give data the module needs.\n"
+         "The next write tries it again."},
+        {"00", false, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + (c.module ? ", a module" : ", no module"));
+        std::filesystem::remove_all(dir.File("Modules"));
+        std::filesystem::create_directory(dir.File("Modules"));
+        if (c.module)
+            dir.Write("Modules/mxcx7.f482",
+                      module_test::ModuleText({{"PRD_NAME", "QX*"}},
+                                              {{{"DTID", "E"}, {"OFFSET", "8"}, {"SIZE", "4"}}},
+                                              {{14, Bytes(32, 0xA5)}}));
+        StartRadio("01.00/01.00/01.00", {"nak:cmd=F3:id=3"}, c.code);
+        SetUpRadio(0);
+        const Bytes common = Block(14);
+        const Bytes pc = Block(6);
         WriteFirmware();
         EXPECT_EQ(messageBoxes.Last().caption, "Complete") << messageBoxes.Last().text;
+        std::string told;
+        std::istringstream lines(messageBoxes.Last().text);
+        for (std::string line; std::getline(lines, line);)
+            if (!line.starts_with("All data") && !line.starts_with(" CPU ") && !line.starts_with(" DSP "))
+                told += (told.empty() ? "" : "\n") + line;
+        EXPECT_EQ(told, c.told);
         const Bytes boot = Flashed(0x0A);
-        EXPECT_EQ(std::string(boot.begin(), boot.end()), std::string(code) == "3A" ? "new boot image" : "");
+        EXPECT_EQ(std::string(boot.begin(), boot.end()), c.boot);
+        EXPECT_EQ(Block(14), common);
+        EXPECT_EQ(Block(6), pc);
         simulator->Stop();
     }
 }

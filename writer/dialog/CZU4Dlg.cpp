@@ -108,6 +108,7 @@ constexpr WithheldText kWithheldTexts[] = {
     {ModulesWithheld::WithoutNumber, IDS_ZU7_MODULES_WITHOUT_NUMBER},
     {ModulesWithheld::RadioRefused, IDS_ZU7_MODULES_RADIO_REFUSED},
     {ModulesWithheld::SettingsNotRead, IDS_ZU7_MODULES_SETTINGS_NOT_READ},
+    {ModulesWithheld::BootWithoutProductData, IDS_ZU7_MODULES_NO_PRODUCT_DATA},
 };
 constexpr const char* kThreadFailedText = "The write could not be started.";
 constexpr const char* kFontFileName = "KB863_Font0_01.t374";

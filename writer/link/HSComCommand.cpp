@@ -25,6 +25,7 @@ constexpr int kEchoOff = 0;
 // While the write is paused the link looks again this often; the turn does not count.
 constexpr std::uint32_t kCancelWaitMs = 10;
 constexpr const char* kCancelSeenText = "スレッド中止要求を取得";
+constexpr const char* kSessionEndNotSentText = "The end of the session could not be sent to the radio.";
 
 // Reads: 10 ms between bytes, 100 ms a byte plus 100 ms in all; writes alike.
 constexpr COMMTIMEOUTS kLinkTimeouts{10, 100, 100, 100, 100};
@@ -268,9 +269,13 @@ bool HSComCommand::WaitPowerOnByte() {
             continue; // noise on the line uses up no try
         }
         ++missed;
-        if (flag == kWriteUnattended)
-            SendSessionEnd();
-        else if (missed == 1 && m_powerSupply)
+        // An unattended run ends a session the radio may still be in, so
+        // that it starts again; the power-on byte, not the send, says
+        // whether it did, so the wait goes on either way.
+        if (flag == kWriteUnattended) {
+            if (!SendSessionEnd())
+                Log(kSessionEndNotSentText);
+        } else if (missed == 1 && m_powerSupply)
             m_powerSupply(kPowerSupplySwitchOn);
     }
     return false;

@@ -67,36 +67,36 @@ public:
 
     // Getting the radio into its writing mode, and out of the session.
     bool WaitPowerOnByte();
-    bool SendModeByte();
-    bool SendSessionEnd();
+    [[nodiscard]] bool SendModeByte();
+    [[nodiscard]] bool SendSessionEnd();
 
     // Frame commands: kResultOk, kResultCommError or kResultCancelled; a
     // data-type read the radio refuses gives kResultNak, any other refused
     // command kResultCommError.
-    int FlashWriteStart(std::uint8_t target);
+    [[nodiscard]] int FlashWriteStart(std::uint8_t target);
     // A piece of 1 to kMaxPieceSize bytes at `offset` of the image; the
     // offset is the address sent.
-    int FlashWrite(const std::uint8_t* image, std::uint32_t offset, int length);
-    int FlashWriteEnd();
+    [[nodiscard]] int FlashWrite(const std::uint8_t* image, std::uint32_t offset, int length);
+    [[nodiscard]] int FlashWriteEnd();
     // On success `destination` holds `size` bytes of the data type; after a
     // refusal (asked again, kCommandTries in all) or a failure it is as it
     // was. A refusal is the radio's answer, not its data: every caller
     // decides what kResultNak means for its step.
     [[nodiscard]] int DataSpecialRead(std::uint8_t* destination, std::uint16_t id, std::uint16_t size);
-    int DataSpecialWrite(std::uint16_t id, const std::uint8_t* data, std::uint16_t size);
+    [[nodiscard]] int DataSpecialWrite(std::uint16_t id, const std::uint8_t* data, std::uint16_t size);
     // Font blocks and set requests: one try each, true when acknowledged.
-    bool ChannelAnnounceDataWrite(std::uint32_t address, int length, const std::uint8_t* data);
-    bool ChannelAnnounceDataSetRequest(std::uint16_t kind, std::uint16_t number);
-    bool TransactFrame(const FrameTransaction& transaction);
+    [[nodiscard]] bool ChannelAnnounceDataWrite(std::uint32_t address, int length, const std::uint8_t* data);
+    [[nodiscard]] bool ChannelAnnounceDataSetRequest(std::uint16_t kind, std::uint16_t number);
+    [[nodiscard]] bool TransactFrame(const FrameTransaction& transaction);
 
     // Line access.
     // Data bytes written; 0 on failure or when the half-duplex echo differs.
-    int WriteData(const std::uint8_t* bytes, int count);
-    int WriteOverlapped(const std::uint8_t* bytes, int count);
+    [[nodiscard]] int WriteData(const std::uint8_t* bytes, int count);
+    [[nodiscard]] int WriteOverlapped(const std::uint8_t* bytes, int count);
     // At most 56 data bytes behind the packet header; data bytes written.
-    int WritePacket(const std::uint8_t* bytes, int count);
+    [[nodiscard]] int WritePacket(const std::uint8_t* bytes, int count);
     // Count, or 0 as soon as a chunk fails.
-    int WriteBuffer(const std::uint8_t* bytes, int count);
+    [[nodiscard]] int WriteBuffer(const std::uint8_t* bytes, int count);
     // Count, or 0 when a read came back empty first.
     int ReadData(std::uint8_t* buffer, int count);
     // Bytes read up to the first empty read.

@@ -61,10 +61,11 @@ void ModuleApplication::ApplyFixedDataFile() {
 
 ModuleBlocksRead ModuleApplication::ApplyModule(const FixedDataModuleFile& module,
                                                 const ModuleEntriesByPath& conditional) {
-    const ModuleBlocksRead read = LoadFixedData(module);
+    const ModuleEntryWalk entries = WalkModuleEntries(module);
+    const ModuleBlocksRead read = LoadFixedData(module, entries);
     if (read != ModuleBlocksRead::Whole)
         return read;
-    ApplyEntries(module);
+    ApplyEntries(module, entries);
     if (const auto own = conditional.find(module.Path()); own != conditional.end()) {
         for (const _st_limited_entry* record : own->second)
             ApplyEntriesFromFixedData(module, *record);
@@ -74,34 +75,26 @@ ModuleBlocksRead ModuleApplication::ApplyModule(const FixedDataModuleFile& modul
 
 // The fixed-data image holds nothing but the module's blocks, which no
 // entry changes: one reading serves all its entries.
-ModuleBlocksRead ModuleApplication::LoadFixedData(const FixedDataModuleFile& module) {
+ModuleBlocksRead ModuleApplication::LoadFixedData(const FixedDataModuleFile& module,
+                                                  const ModuleEntryWalk& entries) {
     const FixedDataForm form = ModuleKindOfName(PathFileName(module.Path())) == ModuleKind::Plain
                                    ? FixedDataForm::Plain
                                    : FixedDataForm::Scrambled;
     ModuleBlocksRead read = ModuleBlocksRead::Unreadable;
     RejectedIdList rejected;
     ReadFixedDataImage(m_fixedData, module.BlockLines(&read), form, &rejected, &m_fixedDataIds);
-    if (read == ModuleBlocksRead::Whole && !ModuleBlocksFit(module, m_fixedDataIds, rejected))
+    if (read == ModuleBlocksRead::Whole && !entries.BlocksFitTheirTypes(m_fixedDataIds, rejected))
         return ModuleBlocksRead::WrongSize;
     return read;
 }
 
-void ModuleApplication::ApplyEntries(const FixedDataModuleFile& module) {
-    const DataTypeSet checked = CheckedTypes(module);
-    for (std::int64_t n = 1; n <= module.EntryCount(); ++n) {
-        const std::string section = EntrySection(n);
-        const std::int64_t dtid = module.ReadHex(section, "DTID", 0);
-        if (!IsModuleWritableType(dtid))
-            continue;
-        const auto id = static_cast<std::uint16_t>(dtid);
-        // A conditional entry applies only as its own check decides, and
-        // decides its type for its module.
-        if (ApplyModuleEntry(module, section, id, nullptr) != 0 || checked.Has(id))
-            continue;
-        if (IsModuleCopyEntry(module, section))
-            CopyFromRadio(module, section, id);
+void ModuleApplication::ApplyEntries(const FixedDataModuleFile& module, const ModuleEntryWalk& entries) {
+    for (const ModuleEntryWalk::Entry& entry : entries.UncheckedEntries()) {
+        if (entry.copy)
+            CopyFromRadio(module, entry.section, entry.dataId);
         else
-            CopyFromFixedData(id, module.ReadHex(section, "OFFSET", 0), EntrySize(module, section, id));
+            CopyFromFixedData(entry.dataId, module.ReadHex(entry.section, "OFFSET", 0),
+                              EntrySize(module, entry.section, entry.dataId));
     }
 }
 

@@ -22,6 +22,7 @@
 // A block goes to the radio only when the radio gave it back or an applied
 // entry filled it whole: any other block of the read-back image holds 0xFF,
 // not the radio's data, and writing it would wipe what the radio holds.
+#include "data/radio/ModuleEntryWalk.h"
 #include "data/radio/ModuleNumberRecord.h"
 #include "writer/files/CADJFileInfo.h"
 #include "writer/files/WriterFixedData.h"
@@ -50,9 +51,10 @@ private:
     // Reads the module's fixed data into the fixed-data image; WrongSize
     // when a block its entries write from is missing or not of its type's
     // size.
-    ModuleBlocksRead LoadFixedData(const FixedDataModuleFile& module);
-    // Its unconditional entries, whatever the conditional entries write.
-    void ApplyEntries(const FixedDataModuleFile& module);
+    ModuleBlocksRead LoadFixedData(const FixedDataModuleFile& module, const ModuleEntryWalk& entries);
+    // Its unconditional entries, whatever other modules' conditional
+    // entries write.
+    void ApplyEntries(const FixedDataModuleFile& module, const ModuleEntryWalk& entries);
     // One conditional entry: the first CHECK_DATA alternative that matches decides.
     void ApplyEntriesFromFixedData(const FixedDataModuleFile& module, const _st_limited_entry& record);
     // Bytes of the module's fixed data; nothing when the fixed data lacks the block.

@@ -41,13 +41,8 @@ int ApplyModuleEntry(const FixedDataModuleFile& module, const std::string& secti
     return ReadModuleEntry(module, section, dataId, ListedSize, record);
 }
 
-DataTypeSet CheckedTypes(const FixedDataModuleFile& module) {
-    return ModuleCheckedTypes(module, ListedSize);
-}
-
-bool ModuleBlocksFit(const FixedDataModuleFile& module, const StoredIdList& stored,
-                     const RejectedIdList& rejected) {
-    return ModuleBlocksFitTheirTypes(module, ListedSize, stored, rejected);
+ModuleEntryWalk WalkModuleEntries(const FixedDataModuleFile& module) {
+    return ModuleEntryWalk(module, ListedSize);
 }
 
 } // namespace zu7

@@ -5,6 +5,7 @@
 // a conditional entry where the deciding bytes are and what they must be.
 #include "data/radio/FixedDataModuleEntry.h"
 #include "data/radio/FixedDataModuleFile.h"
+#include "data/radio/ModuleEntryWalk.h"
 #include "writer/files/WriterFixedData.h"
 
 #include <cstdint>
@@ -33,14 +34,8 @@ std::int64_t EntrySize(const FixedDataModuleFile& module, const std::string& sec
 int ApplyModuleEntry(const FixedDataModuleFile& module, const std::string& section, std::uint32_t dataId,
                      _st_limited_entry* record);
 
-// The types the module's own conditional entries decide for it
-// (ModuleCheckedTypes on the writer's list).
-DataTypeSet CheckedTypes(const FixedDataModuleFile& module);
-
-// Whether the module's fixed data, as read, gave every block its entries
-// write from at its type's size in the writer's list
-// (ModuleBlocksFitTheirTypes).
-bool ModuleBlocksFit(const FixedDataModuleFile& module, const StoredIdList& stored,
-                     const RejectedIdList& rejected);
+// The module's valid entries on the writer's list, walked once
+// (ModuleEntryWalk).
+ModuleEntryWalk WalkModuleEntries(const FixedDataModuleFile& module);
 
 } // namespace zu7

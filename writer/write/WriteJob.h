@@ -33,9 +33,10 @@ inline constexpr std::size_t kFontArrayCount = 4;
 // radio did not give what the choice of files rests on.
 enum class ModulesWithheld {
     No,
-    WithoutNumber,   // the module number it keeps, which says which modules it has taken
-    RadioRefused,    // its radio information, which says which files are meant for it
-    SettingsNotRead, // its settings came broken or not at all (a line fault)
+    WithoutNumber,          // the module number it keeps, which says which modules it has taken
+    RadioRefused,           // its radio information, which says which files are meant for it
+    SettingsNotRead,        // its settings came broken or not at all (a line fault)
+    BootWithoutProductData, // it gave no product data, and took the boot image found for such a radio
 };
 
 struct WriteJob {

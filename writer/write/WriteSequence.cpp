@@ -8,6 +8,7 @@
 #include "writer/dialog/CZU4Dlg.h"
 #include "writer/dialog/WriterResults.h"
 #include "writer/files/WriterDataTypes.h"
+#include "writer/link/Logging.h"
 #include "writer/link/WriterCancelFlag.h"
 #include "writer/link/WriterHelpers.h"
 #include "writer/write/PowerSupplyControl.h"
@@ -27,6 +28,7 @@ constexpr UINT kVersionCheckStep = IDS_ZU7_VERSION_CHECK;
 constexpr UINT kWritingStep = IDS_ZU7_WRITING_NOW;
 constexpr UINT kFontDataStep = IDS_ZU7_FONT_DATA;
 constexpr UINT kFileInfoStep = IDS_ZU7_FILE_INFORMATION_DATA;
+constexpr const char* kSessionEndNotSentText = "The end of the session could not be sent to the radio.";
 
 constexpr std::uint32_t kAfterVersionMs = 100;
 constexpr std::uint32_t kAfterModeByteMs = 100;
@@ -101,6 +103,7 @@ int WriteSequence::RunWriteSequence() {
     if (m_progress)
         m_progress->SetTotalPieces(CountWritePieces());
     m_modules = Interactive();
+    m_job.modulesWithheld = ModulesWithheld::No;
     m_job.readBackImage.Clear();
     m_state = 0;
     while (m_result == 0) {
@@ -297,8 +300,12 @@ void WriteSequence::FindBootForRadio() {
         assumed[2] = static_cast<std::uint8_t>(destination & 0xFF);
         assumed[3] = static_cast<std::uint8_t>((destination >> 8) & 0xFF);
         found = host->FindBootFileForRadio(m_dialog.m_programFolder, VersionRecord{}, assumed, boot.bytes);
-        if (found)
+        // Such a radio takes the boot image without the modules; the result
+        // says so when there were modules to apply.
+        if (found) {
             m_modules = false;
+            host->WithholdModules(m_dialog.m_programFolder, m_job, ModulesWithheld::BootWithoutProductData);
+        }
     } else {
         found = host->FindBootFileForRadio(m_dialog.m_programFolder, m_versions[kBootBefore], m_productData,
                                            boot.bytes);
@@ -371,7 +378,6 @@ void WriteSequence::PrepareModules() {
     m_job.refusedIds = DataTypeSet{};
     m_job.readIds.clear();
     m_job.moduleNotices.clear();
-    m_job.modulesWithheld = ModulesWithheld::No;
     if (!Interactive() || !m_modules)
         return;
     // Settings the radio fails to give leave every module unapplied, and the
@@ -534,7 +540,11 @@ void WriteSequence::ReadVersionAfter() {
 
 void WriteSequence::Complete() {
     if (Interactive()) {
-        m_link.SendSessionEnd();
+        // Everything is in the radio by now, and the radio answers no end of
+        // the session: the write is complete whether or not the end went out,
+        // and the log says when it did not.
+        if (!m_link.SendSessionEnd())
+            WriteWriterLog(kSessionEndNotSentText);
         m_dialog.SendMessage(WM_WRITER_COMPLETE, 0, reinterpret_cast<LPARAM>(&m_versions));
         Post(WM_WRITER_STEP_NAME, 0);
         SendPowerSupplyCommand(kPowerWriteEnded);

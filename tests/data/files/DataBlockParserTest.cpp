@@ -71,6 +71,9 @@ TEST_F(ParseDataBlocksTest, BlocksLinesAndItemsFollowTheFormat) {
          Count16(0x10),
          {8},
          true},
+        // One byte off either way is as wrong as many.
+        {"15 bytes for a 16-byte type", "FROM_SETMODE:0008\n" + Items(15), Count16(0x10, 15), {8}, true},
+        {"17 bytes for a 16-byte type", "FROM_SETMODE:0008\n" + Items(17), Count16(0x10), {8}, true},
         {"the key does not matter", "FOO:0008\n" + Items(16), Count16(0x10), {}, true},
         {"a colon and an id is a header", ":0008\n" + Items(16), Count16(0x10), {}, true},
         // A line that is no header leaves the data after it in no block: the

@@ -127,7 +127,7 @@ protected:
 
     std::vector<std::string> Scan() {
         std::vector<std::string> names;
-        ScanFixedDataModules(names, radio.Image(), job.files);
+        ScanFixedDataModules(names, radio.Image(), GetRadioModuleNumber(radio.Image()), job.files);
         return names;
     }
     // The whole write-job sequence of the module steps on the outgoing image.
@@ -367,32 +367,57 @@ TEST_F(FixedDataModules, AModulesChecksDecideForAllItsEntries) {
     EXPECT_EQ(GetRadioModuleNumber(radio.Image()), 7);
 }
 
-TEST_F(FixedDataModules, ConditionalEntryKeepsTheRadiosBytesWhenOnlyTheDataMatches) {
-    const Keys entry = {{"DTID", "50"},        {"OFFSET", "10"},    {"SIZE", "2"},
-                        {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "2"}, {"CHECK_DATA", "9999;12*"}};
-    WriteModule("xxx7.f482", kApplies, {entry}, {{kHardware, std::vector<std::uint8_t>(256, 0xAB)}});
-    Block(radio, kHardware)[0] = 0x12;                  // the data being written matches "12*"
-    std::memset(Block(readBack, kHardware), 0x56, 256); // the radio's does not
-    FakePlan plan({kCommon});
-    Run(plan);
-    EXPECT_EQ(job.moduleIds, (std::vector<int>{kHardware}));
-    EXPECT_TRUE(wholeBlocks.empty());
-    EXPECT_EQ(Block(radio, kHardware)[0x10], 0x56);
-    EXPECT_EQ(Block(radio, kHardware)[0], 0x56); // the whole block is the radio's
-    EXPECT_EQ(plan.ids, (std::vector<std::uint16_t>{kCommon, kHardware}));
-}
-
-TEST_F(FixedDataModules, ConditionalEntryWritesTheModuleWhenTheRadioMatchesToo) {
-    const Keys entry = {{"DTID", "50"},        {"OFFSET", "10"},    {"SIZE", "2"},
-                        {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "2"}, {"CHECK_DATA", "1234"}};
-    WriteModule("xxx7.f482", kApplies, {entry}, {{kHardware, std::vector<std::uint8_t>(256, 0xAB)}});
-    Block(radio, kHardware)[0] = 0x12;
-    Block(radio, kHardware)[1] = 0x34;
-    readBack = radio;
-    FakePlan plan;
-    Run(plan);
-    EXPECT_EQ(Block(radio, kHardware)[0x10], 0xAB);
-    EXPECT_EQ(Block(radio, kHardware)[0x12], 0xFF);
+// A conditional entry on the hardware block (not in the plan) checks byte 0
+// of Common against "12". When the write sends Common, the data being
+// written decide, and the module's bytes go only where the radio's bytes
+// match too, else the radio's own go back over the span. When it does not,
+// the radio's bytes alone decide: they are what the radio keeps there.
+// The block is planned with the radio's bytes around the span once the
+// entry writes; otherwise it keeps the document's and is not sent.
+TEST_F(FixedDataModules, AConditionalEntryDecidesOnTheBytesTheRadioKeeps) {
+    constexpr std::uint8_t kMatches = 0x12, kDiffers = 0x99;
+    constexpr std::uint8_t kDocument = 0x22, kRadio = 0x56, kModule = 0xAB;
+    const Keys entry = {{"DTID", "50"},         {"OFFSET", "10"},      {"SIZE", "2"},
+                        {"CHECK_DTID", "E"},    {"CHECK_OFFSET", "0"}, {"CHECK_SIZE", "1"},
+                        {"CHECK_DATA", "34;12"}};
+    const struct {
+        const char* name;
+        bool commonSent;
+        std::uint8_t data, radio; // Common's byte 0
+        std::uint8_t span;        // the hardware block's bytes 0x10-0x11 then
+        bool written;
+    } cases[] = {
+        {"sent, both match", true, kMatches, kMatches, kModule, true},
+        {"sent, only the data match", true, kMatches, kDiffers, kRadio, true},
+        {"sent, only the radio matches", true, kDiffers, kMatches, kDocument, false},
+        {"not sent, both match", false, kMatches, kMatches, kModule, true},
+        {"not sent, only the data match", false, kMatches, kDiffers, kDocument, false},
+        {"not sent, only the radio matches", false, kDiffers, kMatches, kModule, true},
+    };
+    WriteModule("xxx7.f482", kApplies, {entry}, {{kHardware, std::vector<std::uint8_t>(256, kModule)}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeRadio(radio.Image());
+        std::memset(Block(radio, kHardware), kDocument, 256);
+        Block(radio, kCommon)[0] = c.data;
+        readBack = radio;
+        std::memset(Block(readBack, kHardware), kRadio, 256);
+        Block(readBack, kCommon)[0] = c.radio;
+        job = FixedDataModuleLists{};
+        touched.clear();
+        wholeBlocks.clear();
+        FakePlan plan(c.commonSent ? std::vector<std::uint16_t>{kCommon} : std::vector<std::uint16_t>{});
+        Run(plan);
+        EXPECT_EQ(job.moduleIds, (std::vector<int>{kHardware}));
+        EXPECT_TRUE(wholeBlocks.empty());
+        EXPECT_EQ(Block(radio, kHardware)[0x10], c.span);
+        EXPECT_EQ(Block(radio, kHardware)[0x11], c.span);
+        EXPECT_EQ(Block(radio, kHardware)[0x0F], c.written ? kRadio : kDocument);
+        EXPECT_EQ(Block(radio, kHardware)[0x12], c.written ? kRadio : kDocument);
+        EXPECT_EQ(plan.HoldsId(kHardware), c.written);
+        EXPECT_EQ(job.changedIds, c.written ? std::vector<int>{kHardware} : std::vector<int>{});
+        EXPECT_EQ(Block(radio, kCommon)[0], c.data);
+    }
 }
 
 // Two conditional entries on type 108, a tag block the write does not send:

@@ -198,7 +198,8 @@ TEST_F(ModuleDownloadsTest, EachEntryAppliesByItsOwnCheckFromBlocksOfTheirTypesS
         }
         StartRadioWhile([](int) {});
         simulator->WithRadio([](SimulatedRadio& radio) {
-            FillWithRadiosBytes([&radio](std::uint16_t id) { return radio.DataBlock(id).data(); }, kCheckByte);
+            FillWithRadiosBytes([&radio](std::uint16_t id) { return radio.DataBlock(id).data(); },
+                                kCheckByte);
         });
         FillWithRadiosBytes([this](std::uint16_t id) { return GetDataAddr(id, document.Image()); },
                             row.dataCheckByte);
@@ -209,6 +210,33 @@ TEST_F(ModuleDownloadsTest, EachEntryAppliesByItsOwnCheckFromBlocksOfTheirTypesS
                                                        RadioBlock(kVarnoke), told));
         }
         EXPECT_EQ(outcomes, module_entries::Expected(row, kWords));
+        simulator->Stop();
+    }
+}
+
+// A radio that refuses its module number to the identity read, asked three
+// times, gives it to the destination check, so the Download goes on: no
+// module applies, whatever number the data hold, the end says so, and the
+// radio keeps its number.
+TEST_F(ModuleDownloadsTest, WithoutTheRadiosNumberNoModuleAppliesWhateverTheDataHold) {
+    const struct {
+        const char* name;
+        int dataNumber;
+    } cases[] = {
+        {"the data's number below the module's", 1},
+        {"the data's number above it", 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir.File("Modules"));
+        WriteModule("3", {Entry(Kind::Counter, 1)});
+        StartRadioWhile([](int) {}, false, 2);
+        simulator->AddFault(Fault("nak:cmd=F3:id=6:times=3"));
+        for (int i = 0; i < 3; ++i)
+            GetDataAddr(6, document.Image())[9 + i] = static_cast<std::uint8_t>(c.dataNumber >> (8 * i));
+        EXPECT_EQ(Download(), kWithoutNumber);
+        EXPECT_EQ(StoredNumber(), 2);
+        EXPECT_EQ(RadioBlock(kCounters), counters);
         simulator->Stop();
     }
 }
