@@ -100,9 +100,10 @@ public:
 
     // Transfer loops; each stops at the first failure (code 6) or at the
     // cancel byte (code 0).
-    // A type the radio refuses is asked again; one it still refuses is in
-    // the answer, its block as it was. The selected and held flags stay as
-    // they are: the caller decides what the refusal means for its job.
+    // A type the radio refuses is asked again after the rest of the list,
+    // three times in all; one it still refuses is in the answer, its block
+    // as it was. The selected and held flags stay as they are: the caller
+    // decides what the refusal means for its job.
     ListRead ReadDataIdList(std::vector<_updonload_info_t>& list);
     bool WriteDataIdList(std::vector<_updonload_info_t>& list);
     bool ReadBlocksFromRadio(const TransferPlan& plan);
@@ -218,9 +219,18 @@ private:
     // The job on its worker thread while the progress dialog runs modal.
     bool RunJobBehindDialog(int job, void* argument);
 
-    using ChunkMove = std::function<bool(const _updonload_info_t& entry, std::uint16_t offset,
-                                         std::uint16_t length, std::uint8_t* buffer)>;
+    // What became of one chunk of a list: moved, left to be asked again
+    // after the rest of the list (it counts on the bar then), or failed.
+    enum class ChunkMoved { Done, Later, Failed };
+    using ChunkMove = std::function<ChunkMoved(const _updonload_info_t& entry, std::uint16_t offset,
+                                               std::uint16_t length, std::uint8_t* buffer)>;
     bool MoveDataIdList(std::vector<_updonload_info_t>& list, const ChunkMove& move);
+    // A chunk of a list read that the radio refused, and when it did.
+    struct RefusedChunk;
+    // Asks the refused chunks again until the radio gave them or was asked
+    // three times in all; those it still refuses stay. False, with the
+    // job's result, after a read without an answer or a cancel.
+    bool AskRefusalsAgain(std::vector<RefusedChunk>& refused);
     bool MoveBlocks(const TransferPlan& plan, bool write);
     // Sets the bar for the plan's steps and extraSteps, runs move and lets
     // the bar run out, or stop when move failed; what move answered.
