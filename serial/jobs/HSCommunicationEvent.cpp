@@ -669,9 +669,9 @@ bool HSCommunicationEvent::TakeRead(RadioRead read, std::uint16_t id, int failed
 
 bool HSCommunicationEvent::ReadRadioIdentity() {
     Sleep(kIdentityPauseMs);
-    if (!ReadGivenBlock(kFirmwareArmId, kResultProductTypeError) ||
-        !ReadGivenBlock(kProductInfoId, kResultProductTypeError) ||
-        !ReadGivenBlock(kRadioInfoId, kResultProductTypeError))
+    if (!ReadGivenBlock(kFirmwareArmId, kResultCommunicationError) ||
+        !ReadGivenBlock(kProductInfoId, kResultCommunicationError) ||
+        !ReadGivenBlock(kRadioInfoId, kResultCommunicationError))
         return false;
     if (HasFirmwareMarker(GivenImage()) && CheckProductInfo(GivenImage()))
         return true;
@@ -681,7 +681,7 @@ bool HSCommunicationEvent::ReadRadioIdentity() {
 
 bool HSCommunicationEvent::CheckFirmwareMarker() {
     Sleep(kIdentityPauseMs);
-    if (!ReadGivenBlock(kFirmwareArmId, kResultRecoveryProductError))
+    if (!ReadGivenBlock(kFirmwareArmId, kResultCommunicationError))
         return false;
     if (HasFirmwareMarker(GivenImage()))
         return true;

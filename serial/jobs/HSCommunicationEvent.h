@@ -144,9 +144,11 @@ public:
     // again, to give what it checks: no check passes or fails on data
     // nobody read.
     bool cmd_PowerOn(int callerKind, int mode);
-    // Types 1, 3 and 5 name this product; else Product Type Error.
+    // Types 1, 3 and 5 name this product; else Product Type Error, or the
+    // communication error when a read got no answer.
     bool ReadRadioIdentity();
-    // Type 1 carries the firmware marker; else the recovery's product error.
+    // Type 1 carries the firmware marker; else the recovery's product
+    // error, or the communication error when the read got no answer.
     bool CheckFirmwareMarker();
     bool CheckDestination();
     bool ReadRadioPassword();

@@ -248,7 +248,7 @@ TEST_F(UploadJobTest, RadioThatFailsItsChecksGetsTheSessionEndBeforeThePortClose
         {"other product", [](SimulatedRadio& r) { r.DataBlock(3)[0] = 2; }, {}, kResultProductTypeError},
         {"other model", [](SimulatedRadio& r) { r.DataBlock(3)[2] = 0x83; }, {}, kResultProductTypeError},
         {"no firmware marker", [](SimulatedRadio& r) { r.DataBlock(1)[4] = 0; }, {}, kResultProductTypeError},
-        {"identity unreadable", {}, {"noanswer:cmd=F3:id=5"}, kResultProductTypeError},
+        {"identity unreadable", {}, {"noanswer:cmd=F3:id=5"}, kResultCommunicationError},
         {"destination 28",
          [](SimulatedRadio& r) { r.SetDestination(28); },
          {},
