@@ -161,6 +161,7 @@ bool HSCommunicationEvent::RunTransferJob(int job, void* argument) {
 bool HSCommunicationEvent::RunJobBehindDialog(int job, void* argument) {
     m_resultCode = 0;
     m_givenIds = DataTypeSet{};
+    m_dataWritten = false;
     std::unique_ptr<TransferObserver> dialog = DialogFactory() ? DialogFactory()() : nullptr;
     if (!dialog) {
         HS_LOG(kLogError, "no progress dialog");
@@ -389,11 +390,21 @@ bool HSCommunicationEvent::AskRefusalsAgain(std::vector<RefusedChunk>& refused) 
 bool HSCommunicationEvent::WriteDataIdList(std::vector<_updonload_info_t>& list) {
     return MoveDataIdList(list, [this](const _updonload_info_t& entry, std::uint16_t offset,
                                        std::uint16_t length, std::uint8_t* buffer) {
-        return m_command->DataSpecialWrite_Retry(static_cast<std::uint16_t>(entry.id), offset, length,
-                                                 buffer) != 0
-                   ? ChunkMoved::Done
-                   : ChunkMoved::Failed;
+        return WriteChunk(static_cast<std::uint16_t>(entry.id), offset, length, buffer) ? ChunkMoved::Done
+                                                                                        : ChunkMoved::Failed;
     });
+}
+
+bool HSCommunicationEvent::WriteChunk(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
+                                      const std::uint8_t* data) {
+    const bool written = m_command->DataSpecialWrite_Retry(id, offset, length, data) != 0;
+    m_dataWritten = m_dataWritten || written;
+    return written;
+}
+
+void HSCommunicationEvent::ReportPartWritten(bool succeeded) {
+    if (!succeeded && m_dataWritten)
+        m_dialog->AddToResultMessage(LoadTranslatedString(IDS_DOWNLOAD_PART_WRITTEN));
 }
 
 bool HSCommunicationEvent::ReadBlocksFromRadio(const TransferPlan& plan) {
@@ -530,8 +541,7 @@ bool HSCommunicationEvent::WriteProgrammingInformation(RadioDataImage* image, bo
     const std::span<const BlockSpan> spans =
         refused ? ProgrammingInformationSetByWrite() : std::span<const BlockSpan>(&whole, 1);
     for (const BlockSpan& span : spans) {
-        if (!m_command->DataSpecialWrite_Retry(kPcProgramInfoId, span.offset, span.length,
-                                               block + span.offset)) {
+        if (!WriteChunk(kPcProgramInfoId, span.offset, span.length, block + span.offset)) {
             CommErrorEvent(kResultCommunicationError);
             return false;
         }

@@ -233,6 +233,13 @@ private:
     // three times in all; those it still refuses stay. False, with the
     // job's result, after a read without an answer or a cancel.
     bool AskRefusalsAgain(std::vector<RefusedChunk>& refused);
+    // One write of a list or of the programming date; a write the radio
+    // took counts as data written.
+    bool WriteChunk(std::uint16_t id, std::uint16_t offset, std::uint16_t length, const std::uint8_t* data);
+    // A write that failed after the radio took part of the data says so
+    // with its result: the radio now holds part of them until a Download
+    // completes them.
+    void ReportPartWritten(bool succeeded);
     bool MoveBlocks(const TransferPlan& plan, bool write);
     // Sets the bar for the plan's steps and extraSteps, runs move and lets
     // the bar run out, or stop when move failed; what move answered.
@@ -320,5 +327,7 @@ private:
     // What the radio gave to this job's checks: their blocks, and which.
     RadioImageHolder m_given;
     DataTypeSet m_givenIds;
+    // Whether the radio took a write of this job.
+    bool m_dataWritten = false;
     int m_repairValues[2] = {0, 0};
 };

@@ -115,6 +115,7 @@ bool HSCommunicationEvent::WriteRadio(RadioDataImage* outgoing) {
         m_dialog->AddToResultMessage(modules);
     if (succeeded)
         ReportTypesNotHeld(state.notHeld);
+    ReportPartWritten(succeeded);
     // The exchange is ended after a successful write too.
     FinishJob(answered, succeeded, kResultDownloadCompleted);
     return succeeded;
