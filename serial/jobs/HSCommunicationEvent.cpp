@@ -330,9 +330,9 @@ struct HSCommunicationEvent::RefusedChunk {
 };
 
 // A refusal is asked again after the rest of the list, whose own time is
-// the pause the radio is given between two asks: a radio that refuses many
-// types costs little more than one that gives them, and one that refuses a
-// type once or twice still gives it. A line failure is asked again at once.
+// the pause the radio is given between two asks: a refused type costs its
+// asks and no pause of its own, and a radio that refuses a type once or
+// twice still gives it. A line failure is asked again at once.
 ListRead HSCommunicationEvent::ReadDataIdList(std::vector<_updonload_info_t>& list) {
     std::vector<RefusedChunk> refused;
     ListRead answer;
