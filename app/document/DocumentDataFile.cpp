@@ -8,6 +8,7 @@
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/files/WinPath.h"
 #include "resources/ResourceIds.h"
+#include "share/language/ShortenedList.h"
 #include "share/language/TranslatedFormat.h"
 #include "share/program/SystemHelpers.h"
 
@@ -32,16 +33,14 @@ constexpr FaultLine kFaultLines[] = {
     {BlockFault::Unknown, IDS_DATA_BLOCKS_UNKNOWN},
 };
 
-// "00C8, 00C9, ...": the first few ids, "????" for a block whose id is lost.
+// "00C8, 00C9, and 3 more": the first few ids, "????" for a block whose id
+// is lost.
 std::string NamedIds(const RejectedIdList& ids) {
-    std::string named;
-    for (std::size_t i = 0; i < std::min(ids.size(), kIdsNamed); ++i)
-        named += (i == 0 ? "" : ", ") + (ids[i] == kUnnamedBlockId
-                                             ? std::string("????")
-                                             : FormatString("%04X", static_cast<unsigned>(ids[i])));
-    if (ids.size() > kIdsNamed)
-        named += ", ...";
-    return named;
+    std::vector<std::string> named;
+    for (std::uint32_t id : ids)
+        named.push_back(id == kUnnamedBlockId ? std::string("????")
+                                              : FormatString("%04X", static_cast<unsigned>(id)));
+    return ShortenedList(named, kIdsNamed);
 }
 
 std::filesystem::path Canonical(const std::string& path) {

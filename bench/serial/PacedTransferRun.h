@@ -43,10 +43,11 @@ inline double LongestSilence(const std::vector<RequestRecord>& requests) {
 }
 
 // The program's folder is empty but for Ports.ini unless fillFolder puts
-// more there before the first run.
+// more there before the first run; the radio strikes with the faults given.
 inline void RunPacedTransfer(benchmark::State& state, SimulatedRadio radio, int job,
                              const std::function<RadioImageHolder()>& imageForRun, const char* failure,
-                             const std::function<void(const TempDir&)>& fillFolder = {}) {
+                             const std::function<void(const TempDir&)>& fillFolder = {},
+                             const std::vector<FaultRule>& faults = {}) {
     const auto baud = static_cast<unsigned>(state.range(0));
     constexpr int kPort = 7;
     TempDir dir;
@@ -55,6 +56,7 @@ inline void RunPacedTransfer(benchmark::State& state, SimulatedRadio radio, int 
     options.inCloneMode = true;
     options.pace = true;
     options.baud = baud;
+    options.faults = faults;
     RadioSimulator simulator{std::move(radio), options};
     std::string error;
     if (!simulator.Start(error)) {

@@ -1,6 +1,7 @@
 #include "data/types/DataTypeNames.h"
 
 #include "data/types/DataTypeRegistry.h"
+#include "share/language/ShortenedList.h"
 
 #include <cstdio>
 
@@ -19,11 +20,8 @@ std::string NameOf(std::uint16_t id) {
 } // namespace
 
 std::string DataTypeNames(const DataTypeSet& ids) {
-    std::string names;
-    const std::vector<std::uint16_t> list = ids.Ids();
-    for (std::size_t i = 0; i < list.size() && i < kNamed; ++i)
-        names += (i == 0 ? "" : ", ") + NameOf(list[i]);
-    if (list.size() > kNamed)
-        names += ", ...";
-    return names;
+    std::vector<std::string> names;
+    for (std::uint16_t id : ids.Ids())
+        names.push_back(NameOf(id));
+    return ShortenedList(names, kNamed);
 }

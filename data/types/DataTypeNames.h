@@ -1,7 +1,7 @@
 #pragma once
 // The data types of a set as a person reads them in a message: each by the
 // registry's name and its id, "Key Function Portable (ID 0011)", the first
-// few in id order, then "...".
+// few in id order, then how many more there are (ShortenedList).
 #include "data/types/DataTypeSet.h"
 
 #include <string>

@@ -17,6 +17,7 @@
 #include "serial/plans/TransferStatusTable.h"
 #include "share/language/Translation.h"
 #include "share/program/HLogPrint.h"
+#include "share/program/SystemHelpers.h"
 
 #include <algorithm>
 #include <atomic>
@@ -62,6 +63,13 @@ template <typename Test> DataTypeSet DropPlannedTypes(TransferPlan& plan, Test d
         return true;
     });
     return dropped;
+}
+
+// Waits until the clock reads the time, unless it already has (the tick wraps).
+void DelayUntil(std::uint32_t time) {
+    const auto left = static_cast<std::int32_t>(time - timeGetTime());
+    if (left > 0)
+        DelayMs(static_cast<std::uint32_t>(left));
 }
 
 } // namespace
@@ -166,6 +174,7 @@ bool HSCommunicationEvent::RunTransferJob(int job, void* argument) {
 bool HSCommunicationEvent::RunJobBehindDialog(int job, void* argument) {
     m_resultCode = 0;
     m_givenIds = DataTypeSet{};
+    m_dataWritten = false;
     std::unique_ptr<TransferObserver> dialog = DialogFactory() ? DialogFactory()() : nullptr;
     if (!dialog) {
         HS_LOG(kLogError, "no progress dialog");
@@ -300,13 +309,16 @@ bool HSCommunicationEvent::MoveDataIdList(std::vector<_updonload_info_t>& list, 
                 break;
             }
             const std::uint32_t chunk = std::min(remaining, kMaxChunk);
-            if (buffer != nullptr &&
-                !move(entry, static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(chunk), buffer)) {
+            const ChunkMoved moved = buffer == nullptr ? ChunkMoved::Done
+                                                       : move(entry, static_cast<std::uint16_t>(offset),
+                                                              static_cast<std::uint16_t>(chunk), buffer);
+            if (moved == ChunkMoved::Failed) {
                 CommErrorEvent(kResultCommunicationError);
                 failed = true;
                 break;
             }
-            m_dialog->AddProgress(static_cast<int>(chunk / kBytesPerStep));
+            if (moved == ChunkMoved::Done)
+                m_dialog->AddProgress(static_cast<int>(chunk / kBytesPerStep));
             offset += chunk;
             remaining -= chunk;
             if (buffer != nullptr)
@@ -322,31 +334,90 @@ bool HSCommunicationEvent::MoveDataIdList(std::vector<_updonload_info_t>& list, 
     return !failed;
 }
 
+struct HSCommunicationEvent::RefusedChunk {
+    std::uint16_t id;
+    std::uint16_t offset;
+    std::uint16_t length;
+    std::uint8_t* buffer;
+    std::uint32_t refusedAt; // the clock's reading (timeGetTime)
+};
+
+// A refusal is asked again after the rest of the list, whose own time is
+// the pause the radio is given between two asks: a refused type costs its
+// asks and no pause of its own, and a radio that refuses a type once or
+// twice still gives it. A line failure is asked again at once.
 ListRead HSCommunicationEvent::ReadDataIdList(std::vector<_updonload_info_t>& list) {
+    std::vector<RefusedChunk> refused;
     ListRead answer;
-    answer.complete = MoveDataIdList(list, [this, &answer](const _updonload_info_t& entry, std::uint16_t offset,
-                                                          std::uint16_t length, std::uint8_t* buffer) {
-        const auto id = static_cast<std::uint16_t>(entry.id);
-        switch (m_command->DataSpecialRead_Retry(id, offset, length, buffer)) {
-        case RadioRead::Given:
-            return true;
-        case RadioRead::Refused:
-            answer.refused.Add(id);
-            return true;
-        case RadioRead::Failed:
-            break;
-        }
-        return false;
-    });
+    answer.complete =
+        MoveDataIdList(list, [this, &refused](const _updonload_info_t& entry, std::uint16_t offset,
+                                              std::uint16_t length, std::uint8_t* buffer) {
+            const auto id = static_cast<std::uint16_t>(entry.id);
+            switch (m_command->DataSpecialRead_UntilAnswered(id, offset, length, buffer)) {
+            case RadioRead::Given:
+                return ChunkMoved::Done;
+            case RadioRead::Refused:
+                refused.push_back({id, offset, length, buffer, timeGetTime()});
+                return ChunkMoved::Later;
+            case RadioRead::Failed:
+                break;
+            }
+            return ChunkMoved::Failed;
+        });
+    answer.complete = answer.complete && AskRefusalsAgain(refused);
+    for (const RefusedChunk& chunk : refused)
+        answer.refused.Add(chunk.id);
     return answer;
+}
+
+// Round after round, every refusal left is asked once more, each no sooner
+// than the retry pause after the radio last refused it. A chunk counts on
+// the bar once it is given or refused for the last time, so the bar moves
+// on through the rounds.
+bool HSCommunicationEvent::AskRefusalsAgain(std::vector<RefusedChunk>& refused) {
+    for (int ask = 2; ask <= HSComCommandRetry::kRetryAttempts && !refused.empty(); ++ask) {
+        const bool lastAsk = ask == HSComCommandRetry::kRetryAttempts;
+        std::vector<RefusedChunk> left;
+        for (RefusedChunk chunk : refused) {
+            if (StopIfCancelled())
+                return false;
+            DelayUntil(chunk.refusedAt + HSComCommandRetry::kRetryPauseMs);
+            const RadioRead read =
+                m_command->DataSpecialRead_UntilAnswered(chunk.id, chunk.offset, chunk.length, chunk.buffer);
+            if (read == RadioRead::Failed) {
+                CommErrorEvent(kResultCommunicationError);
+                return false;
+            }
+            if (read == RadioRead::Refused) {
+                chunk.refusedAt = timeGetTime();
+                left.push_back(chunk);
+            }
+            if (read == RadioRead::Given || lastAsk)
+                m_dialog->AddProgress(static_cast<int>(chunk.length / kBytesPerStep));
+        }
+        refused = std::move(left);
+    }
+    return true;
 }
 
 bool HSCommunicationEvent::WriteDataIdList(std::vector<_updonload_info_t>& list) {
     return MoveDataIdList(list, [this](const _updonload_info_t& entry, std::uint16_t offset,
                                        std::uint16_t length, std::uint8_t* buffer) {
-        return m_command->DataSpecialWrite_Retry(static_cast<std::uint16_t>(entry.id), offset, length,
-                                                 buffer) != 0;
+        return WriteChunk(static_cast<std::uint16_t>(entry.id), offset, length, buffer) ? ChunkMoved::Done
+                                                                                        : ChunkMoved::Failed;
     });
+}
+
+bool HSCommunicationEvent::WriteChunk(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
+                                      const std::uint8_t* data) {
+    const bool written = m_command->DataSpecialWrite_Retry(id, offset, length, data) != 0;
+    m_dataWritten = m_dataWritten || written;
+    return written;
+}
+
+void HSCommunicationEvent::ReportPartWritten(bool succeeded) {
+    if (!succeeded && m_dataWritten)
+        m_dialog->AddToResultMessage(LoadTranslatedString(IDS_DOWNLOAD_PART_WRITTEN));
 }
 
 bool HSCommunicationEvent::ReadBlocksFromRadio(const TransferPlan& plan) {
@@ -480,8 +551,7 @@ bool HSCommunicationEvent::WriteProgrammingInformation(RadioDataImage* image, bo
     const std::span<const BlockSpan> spans =
         refused ? ProgrammingInformationSetByWrite() : std::span<const BlockSpan>(&whole, 1);
     for (const BlockSpan& span : spans) {
-        if (!m_command->DataSpecialWrite_Retry(kPcProgramInfoId, span.offset, span.length,
-                                               block + span.offset)) {
+        if (!WriteChunk(kPcProgramInfoId, span.offset, span.length, block + span.offset)) {
             CommErrorEvent(kResultCommunicationError);
             return false;
         }
@@ -619,9 +689,9 @@ bool HSCommunicationEvent::TakeRead(RadioRead read, std::uint16_t id, int failed
 
 bool HSCommunicationEvent::ReadRadioIdentity() {
     Sleep(kIdentityPauseMs);
-    if (!ReadGivenBlock(kFirmwareArmId, kResultProductTypeError) ||
-        !ReadGivenBlock(kProductInfoId, kResultProductTypeError) ||
-        !ReadGivenBlock(kRadioInfoId, kResultProductTypeError))
+    if (!ReadGivenBlock(kFirmwareArmId, kResultCommunicationError) ||
+        !ReadGivenBlock(kProductInfoId, kResultCommunicationError) ||
+        !ReadGivenBlock(kRadioInfoId, kResultCommunicationError))
         return false;
     if (HasFirmwareMarker(GivenImage()) && CheckProductInfo(GivenImage()))
         return true;
@@ -631,7 +701,7 @@ bool HSCommunicationEvent::ReadRadioIdentity() {
 
 bool HSCommunicationEvent::CheckFirmwareMarker() {
     Sleep(kIdentityPauseMs);
-    if (!ReadGivenBlock(kFirmwareArmId, kResultRecoveryProductError))
+    if (!ReadGivenBlock(kFirmwareArmId, kResultCommunicationError))
         return false;
     if (HasFirmwareMarker(GivenImage()))
         return true;

@@ -100,9 +100,10 @@ public:
 
     // Transfer loops; each stops at the first failure (code 6) or at the
     // cancel byte (code 0).
-    // A type the radio refuses is asked again; one it still refuses is in
-    // the answer, its block as it was. The selected and held flags stay as
-    // they are: the caller decides what the refusal means for its job.
+    // A type the radio refuses is asked again after the rest of the list,
+    // three times in all; one it still refuses is in the answer, its block
+    // as it was. The selected and held flags stay as they are: the caller
+    // decides what the refusal means for its job.
     ListRead ReadDataIdList(std::vector<_updonload_info_t>& list);
     bool WriteDataIdList(std::vector<_updonload_info_t>& list);
     bool ReadBlocksFromRadio(const TransferPlan& plan);
@@ -147,9 +148,11 @@ public:
     // again, to give what it checks: no check passes or fails on data
     // nobody read.
     bool cmd_PowerOn(int callerKind, int mode);
-    // Types 1, 3 and 5 name this product; else Product Type Error.
+    // Types 1, 3 and 5 name this product; else Product Type Error, or the
+    // communication error when a read got no answer.
     bool ReadRadioIdentity();
-    // Type 1 carries the firmware marker; else the recovery's product error.
+    // Type 1 carries the firmware marker; else the recovery's product
+    // error, or the communication error when the read got no answer.
     bool CheckFirmwareMarker();
     bool CheckDestination();
     bool ReadRadioPassword();
@@ -222,9 +225,25 @@ private:
     // The job on its worker thread while the progress dialog runs modal.
     bool RunJobBehindDialog(int job, void* argument);
 
-    using ChunkMove = std::function<bool(const _updonload_info_t& entry, std::uint16_t offset,
-                                         std::uint16_t length, std::uint8_t* buffer)>;
+    // What became of one chunk of a list: moved, left to be asked again
+    // after the rest of the list (it counts on the bar then), or failed.
+    enum class ChunkMoved { Done, Later, Failed };
+    using ChunkMove = std::function<ChunkMoved(const _updonload_info_t& entry, std::uint16_t offset,
+                                               std::uint16_t length, std::uint8_t* buffer)>;
     bool MoveDataIdList(std::vector<_updonload_info_t>& list, const ChunkMove& move);
+    // A chunk of a list read that the radio refused, and when it did.
+    struct RefusedChunk;
+    // Asks the refused chunks again until the radio gave them or was asked
+    // three times in all; those it still refuses stay. False, with the
+    // job's result, after a read without an answer or a cancel.
+    bool AskRefusalsAgain(std::vector<RefusedChunk>& refused);
+    // One write of a list or of the programming date; a write the radio
+    // took counts as data written.
+    bool WriteChunk(std::uint16_t id, std::uint16_t offset, std::uint16_t length, const std::uint8_t* data);
+    // A write that failed after the radio took part of the data says so
+    // with its result: the radio now holds part of them until a Download
+    // completes them.
+    void ReportPartWritten(bool succeeded);
     bool MoveBlocks(const TransferPlan& plan, bool write);
     // Sets the bar for the plan's steps and extraSteps, runs move and lets
     // the bar run out, or stop when move failed; what move answered.
@@ -312,5 +331,7 @@ private:
     // What the radio gave to this job's checks: their blocks, and which.
     RadioImageHolder m_given;
     DataTypeSet m_givenIds;
+    // Whether the radio took a write of this job.
+    bool m_dataWritten = false;
     int m_repairValues[2] = {0, 0};
 };

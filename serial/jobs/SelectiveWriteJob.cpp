@@ -86,6 +86,7 @@ bool HSCommunicationEvent::WriteRadioSelected(RadioDataImage* image) {
         succeeded = CheckSelectiveTarget(param.selection, image, data.Image(), held) &&
                     WriteSelectedItems(param.selection, image, data.Image(), held);
     }
+    ReportPartWritten(succeeded);
     FinishJob(answered, succeeded, kResultDownloadCompleted);
     return succeeded;
 }

@@ -121,6 +121,7 @@ bool HSCommunicationEvent::WriteRadio(RadioDataImage* outgoing) {
         ReportTypesLeftToRadio(state.notHeld, IDS_DATA_NOT_HELD);
         ReportTypesLeftToRadio(state.notBuilt, IDS_DATA_SOURCES_NOT_HELD);
     }
+    ReportPartWritten(succeeded);
     // The exchange is ended after a successful write too.
     FinishJob(answered, succeeded, kResultDownloadCompleted);
     return succeeded;

@@ -4,23 +4,23 @@
 
 namespace {
 
-constexpr int kRetryPasses = 3;
 constexpr int kFlashReadTries = 3;
 constexpr int kFlashWriteTries = 10;
 constexpr int kInARowTries = 3;
 constexpr int kRxRequestTries = 10;
-constexpr int kBackupRestoreCalls = 2;
+constexpr int kBackupRestoreAttempts = 2;
 constexpr unsigned kChannelsPerGroup = 32;
 
 } // namespace
 
-template <typename Command> int HSComCommandRetry::RetryCommand(Command command, int calls) {
-    for (int pass = 0; pass < kRetryPasses; ++pass) {
-        if (pass < calls) {
-            if (int result = command())
-                return result;
-        }
-        DelayMs(kRetryPauseMs);
+// The pause lets the radio recover between two attempts; after the last
+// one there is nothing to wait for.
+template <typename Command> int HSComCommandRetry::RetryCommand(Command command, int attempts) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (attempt > 0)
+            DelayMs(kRetryPauseMs);
+        if (int result = command())
+            return result;
     }
     return 0;
 }
@@ -138,6 +138,16 @@ RadioRead HSComCommandRetry::DataSpecialRead_Retry(std::uint16_t id, std::uint16
     return read;
 }
 
+RadioRead HSComCommandRetry::DataSpecialRead_UntilAnswered(std::uint16_t id, std::uint16_t offset,
+                                                           std::uint16_t length, void* destination) {
+    RadioRead read = RadioRead::Failed;
+    RetryCommand([&] {
+        read = DataSpecialRead(id, offset, length, destination);
+        return read == RadioRead::Failed ? 0 : 1;
+    });
+    return read;
+}
+
 int HSComCommandRetry::DataSpecialWrite_Retry(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
                                               const void* data) {
     return RetryCommand([&] { return DataSpecialWrite(id, offset, length, data); });
@@ -148,7 +158,7 @@ int HSComCommandRetry::DataToBackup_Retry() {
 }
 
 int HSComCommandRetry::DataFromBackup_Retry(int) {
-    return RetryCommand([&] { return DataFromBackup(); }, kBackupRestoreCalls);
+    return RetryCommand([&] { return DataFromBackup(); }, kBackupRestoreAttempts);
 }
 
 int HSComCommandRetry::ChannelAnnounceDataWrite_Retry(std::uint16_t offset, std::uint16_t length,

@@ -2,8 +2,9 @@
 // The one object through which every exchange with the radio passes: the
 // transfer jobs and the alignment screens hold a pointer to it. Each
 // operation wraps one command of HSComCommand with a fixed number of
-// attempts and, for most, a pause after a failed attempt; the flash block
-// operations stop when the cancel byte is set. The operations through
+// attempts and, for most, a pause after a failed attempt (through
+// RetryCommand only before the next one); the flash block operations stop
+// when the cancel byte is set. The operations through
 // RetryCommand do not look at the cancel byte: a cancelled job stops at its
 // own next check.
 //
@@ -16,6 +17,8 @@
 class HSComCommandRetry : public HSComCommand {
 public:
     static constexpr std::uint32_t kRetryPauseMs = 300;
+    // How often an operation through RetryCommand asks the radio at most.
+    static constexpr int kRetryAttempts = 3;
     static constexpr std::uint16_t kFlashBlockSize = 512;
 
     // Builds the port (which opens nothing) and clears the cancel byte.
@@ -62,13 +65,18 @@ public:
     virtual int Reserved27(int, int, void (*)(int)) { return 1; }
     virtual int Reserved28() { return 0; }
 
-    // Through RetryCommand: 3 attempts, 300 ms after each failure. A refusal
-    // is asked again as a failed attempt is, so that a radio that refuses
-    // once is not taken for one that has no such data: Given as soon as an
+    // Through RetryCommand: 3 attempts, 300 ms between two. A refusal is
+    // asked again as a failed attempt is, so that a radio that refuses once
+    // is not taken for one that has no such data: Given as soon as an
     // attempt gives the bytes, else Refused when the last attempt was
     // refused and Failed when it failed.
     virtual RadioRead DataSpecialRead_Retry(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
                                             void* destination);
+    // Through RetryCommand, until the radio answers: a line failure is asked
+    // again, a refusal is the answer at once (Refused), for the caller to ask
+    // again when it suits it. Failed when no attempt was answered.
+    virtual RadioRead DataSpecialRead_UntilAnswered(std::uint16_t id, std::uint16_t offset,
+                                                    std::uint16_t length, void* destination);
     virtual int DataSpecialWrite_Retry(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
                                        const void* data);
     virtual int DataToBackup_Retry();
@@ -94,10 +102,9 @@ public:
     virtual int Reserved49(int) { return 0; }
 
 protected:
-    // Up to three passes: a pass calls the command (in the first `calls`
-    // passes only) and returns its nonzero result at once; a failed pass is
-    // followed by a 300 ms pause. 0 after the last pass.
-    template <typename Command> int RetryCommand(Command command, int calls = 3);
+    // Up to `attempts` calls of the command, 300 ms apart; its first nonzero
+    // result at once, 0 after the last failed attempt (without a pause).
+    template <typename Command> int RetryCommand(Command command, int attempts = kRetryAttempts);
     // Up to `tries` attempts, each only while the cancel byte is clear, with
     // a 300 ms pause after each failure; the last result.
     template <typename Command> int RetryUnlessCancelled(Command command, int tries);

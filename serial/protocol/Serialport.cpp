@@ -3,6 +3,7 @@
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/devices/Clock.h"
 #include "platform/sys/devices/ComPortMap.h"
+#include "serial/protocol/CommandFrame.h"
 #include "share/program/HLogPrint.h"
 #include "share/program/SystemHelpers.h"
 
@@ -197,8 +198,7 @@ int CSerialport::ReadBufferTimeout(std::uint8_t* buffer, int count, int timeoutM
         const bool readable = m_device->ReadAvailable(buffer + got, wanted - got, read);
         got += read;
         if (got > 0 && buffer[0] == kNak) {
-            // The refusal's own bytes still come, as a read of the port takes them.
-            got += ReadBuffer(buffer + got, wanted - got);
+            got += ReadRefusalRest(buffer, got, wanted);
             break;
         }
         // A line that reports input and has none is gone.
@@ -209,6 +209,22 @@ int CSerialport::ReadBufferTimeout(std::uint8_t* buffer, int count, int timeoutM
         DebugPrintf(" Timeout timeGetTime()=[%d ms]\n", static_cast<int>(timeGetTime() - startMs));
     HS_LOG_OUT();
     return static_cast<int>(got);
+}
+
+// The refusal's own bytes still come, as a read of the port takes them; its
+// length field says how many, so the read ends with its last byte instead of
+// waiting for one more that never comes.
+std::uint32_t CSerialport::ReadRefusalRest(std::uint8_t* frame, std::uint32_t got, std::uint32_t room) {
+    const auto header = static_cast<std::uint32_t>(CommandFrame::kHeaderSize);
+    std::uint32_t read = 0;
+    if (got < header)
+        read += ReadBuffer(frame + got, std::min(header, room) - got);
+    if (got + read < header)
+        return read;
+    const std::uint32_t size = std::min(room, header + ((frame[1] << 8) | frame[2]));
+    if (got + read < size)
+        read += ReadBuffer(frame + got + read, size - got - read);
+    return read;
 }
 
 std::uint32_t CSerialport::ReadWithin(std::uint8_t* buffer, std::uint32_t count, std::uint32_t timeoutMs) {

@@ -47,8 +47,9 @@ public:
     std::uint32_t ReadBuffer(std::uint8_t* buffer, std::uint32_t count);
     // Reads count bytes within timeoutMs + 1500 ms; stops early when the
     // first byte is NAK, since a refusal is never waited out, once the
-    // refusal's own bytes have come. The frame is waited for whole, not byte
-    // by byte: the thread sleeps while the line carries it.
+    // refusal's own frame has come (as its length field gives it). The frame
+    // is waited for whole, not byte by byte: the thread sleeps while the line
+    // carries it.
     int ReadBufferTimeout(std::uint8_t* buffer, int count, int timeoutMs);
     // Reads up to count bytes within one read time-out of timeoutMs (at
     // least 1 ms) in place of the port's own; the bytes read. The power-on
@@ -69,6 +70,9 @@ public:
 
 private:
     void ApplyCableSettings();
+    // The rest of a refusal's frame, got bytes of which are at frame, at
+    // most room bytes in all; the bytes read.
+    std::uint32_t ReadRefusalRest(std::uint8_t* frame, std::uint32_t got, std::uint32_t room);
 
     std::unique_ptr<SerialDevice> m_device; // closed while the port is closed
     DCB m_dcb;

@@ -16,8 +16,10 @@
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/devices/FixedWallClock.h"
 #include "platform/sys/files/PrivateProfile.h"
+#include "serial/plans/SelectDownloadParameter.h"
 #include "serial/plans/TransferResultTable.h"
 #include "serial/plans/TransferStatusTable.h"
+#include "share/language/StringResources.h"
 #include "share/program/HLogPrint.h"
 #include "share/program/XmlProfile.h"
 #include "support/FirmwareUpdateTexts.h"
@@ -762,6 +764,51 @@ TEST_F(DownloadJobTest, TheWritersReasonFollowsTheResultAndACompletedUpdateAddsN
         EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
         EXPECT_EQ(record.notes, c.notes) << c.report;
     }
+}
+
+// A write that fails after the radio took part of the data says, with its
+// result, that the radio now holds part of them until a Download completes
+// them; one that fails before the radio took any keeps the plain result.
+TEST_F(DownloadJobTest, AWriteThatFailsPartWaySaysTheRadioHoldsPartOfTheData) {
+    SetStringResourceLoader([](unsigned id, std::string* text) {
+        if (id != IDS_DOWNLOAD_PART_WRITTEN)
+            return false;
+        *text = "part written";
+        return true;
+    });
+    std::uint32_t keyFunctionOnly[SelectDownloadParameter::kItemCount] = {};
+    keyFunctionOnly[6] = 1;
+    WriteSelectionProfile(keyFunctionOnly);
+    const struct {
+        const char* name;
+        int job;
+        const char* fault;
+        bool partWritten;
+    } cases[] = {
+        {"Download cut at a read", kJobWriteRadio, "cut:cmd=F3:id=82", false},
+        {"Download whose first write is never answered", kJobWriteRadio, "noanswer:cmd=F4", false},
+        {"Download cut after five blocks", kJobWriteRadio, "cut:cmd=F4:skip=5", true},
+        {"Download whose date the radio refuses", kJobWriteRadio, "nak:cmd=F4:id=6", true},
+        {"Select Download cut at a read", kJobSelectiveWrite, "cut:cmd=F3:id=17", false},
+        {"Select Download cut after a block", kJobSelectiveWrite, "cut:cmd=F4:skip=1", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartRadio(InCloneMode({c.fault}), Radio());
+        MakeDocument();
+        record = {};
+        HSCommunicationEvent event(kPort, 460800);
+        EXPECT_FALSE(event.RunTransferJob(c.job, document.Image()));
+        EXPECT_EQ(record.ShownResult(), kResultCommunicationError);
+        EXPECT_EQ(record.resultText, c.partWritten ? "\npart written" : "");
+        const std::vector<RequestRecord> all = FinalRequests(*simulator);
+        EXPECT_EQ(std::any_of(all.begin(), all.end(),
+                              [](const RequestRecord& r) {
+                                  return r.command == kWrite && r.answer == AnswerKind::Ack;
+                              }),
+                  c.partWritten);
+    }
+    SetStringResourceLoader({});
 }
 
 TEST_F(DownloadJobTest, DeclinedFirmwareOfferLeavesThePortAlone) {

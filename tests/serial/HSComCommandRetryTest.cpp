@@ -3,6 +3,8 @@
 #include "LinkFixture.h"
 #include "support/ListItems.h"
 
+#include <algorithm>
+
 namespace {
 
 using HSComCommandRetryTest = LinkFixture;
@@ -30,8 +32,8 @@ TEST_F(HSComCommandRetryTest, ReadSucceedsOnTheThirdAttemptAfterTwoPauses) {
 }
 
 // A read asks a refusal again as it asks again after silence, 300 ms later,
-// up to three times in all; the last answer decides, and only data given
-// reach the destination.
+// up to three times in all, and waits no more after the last; the last
+// answer decides, and only data given reach the destination.
 TEST_F(HSComCommandRetryTest, AReadAsksARefusalAndSilenceAgain) {
     const Bytes data = {1, 2, 3, 4};
     const auto given = [&] { return Frame(0xF3, data); };
@@ -65,7 +67,48 @@ TEST_F(HSComCommandRetryTest, AReadAsksARefusalAndSilenceAgain) {
         EXPECT_EQ(read, c.read);
         EXPECT_EQ(area, read == RadioRead::Given ? data : Bytes(4, 0x5A));
         EXPECT_EQ(radio.Requests().size() - before, c.answers.size());
-        EXPECT_GE(Now() - started, (c.answers.size() - (read == RadioRead::Given ? 1 : 0)) * 300u);
+        const auto silent = static_cast<std::uint32_t>(
+            std::count_if(c.answers.begin(), c.answers.end(), [](const Answer& a) { return a.silent; }));
+        const auto spent =
+            static_cast<std::uint32_t>((c.answers.size() - 1) * 300u + silent * kSilentReadAttemptMs);
+        EXPECT_GE(Now() - started, spent);
+        EXPECT_LT(Now() - started, spent + 300); // no pause after the last attempt
+    }
+    EXPECT_TRUE(radio.Unexpected().empty());
+}
+
+// Asked until the radio answers, a read takes a refusal as the answer at
+// once and asks again only after silence.
+TEST_F(HSComCommandRetryTest, AReadAskedUntilAnsweredTakesARefusalAtOnce) {
+    const Bytes data = {7, 8};
+    const struct {
+        const char* name;
+        int silentFirst;
+        Bytes answer; // empty: silent to the end
+        RadioRead read;
+    } cases[] = {
+        {"refused", 0, kNakFrame, RadioRead::Refused},
+        {"silent, then given", 1, Frame(0xF3, data), RadioRead::Given},
+        {"silent twice, then refused", 2, kNakFrame, RadioRead::Refused},
+        {"silent three times", 3, {}, RadioRead::Failed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = radio.Requests().size();
+        for (int i = 0; i < c.silentFirst; ++i)
+            radio.Silent(11);
+        if (!c.answer.empty())
+            radio.Answer(11, c.answer);
+        Bytes area(2, 0x5A);
+        const std::uint32_t started = Now();
+        EXPECT_EQ(com->DataSpecialRead_UntilAnswered(9, 0, 2, area.data()), c.read);
+        EXPECT_EQ(area, c.read == RadioRead::Given ? data : Bytes(2, 0x5A));
+        const std::size_t asked = radio.Requests().size() - before;
+        EXPECT_EQ(asked, static_cast<std::size_t>(c.silentFirst + (c.answer.empty() ? 0 : 1)));
+        const auto spent = static_cast<std::uint32_t>(
+            (asked - 1) * 300u + static_cast<std::uint32_t>(c.silentFirst) * kSilentReadAttemptMs);
+        EXPECT_GE(Now() - started, spent);
+        EXPECT_LT(Now() - started, spent + 300); // no pause after the last attempt
     }
     EXPECT_TRUE(radio.Unexpected().empty());
 }
@@ -76,14 +119,16 @@ TEST_F(HSComCommandRetryTest, RetriesGiveUpAfterThreeAttemptsAndRestoreAfterTwo)
     std::uint32_t before = Now();
     EXPECT_EQ(com->DataToBackup_Retry(), 0);
     EXPECT_EQ(radio.Requests().size(), 3u);
-    EXPECT_GE(Now() - before, 3 * 300u);
+    EXPECT_GE(Now() - before, 2 * 300u); // between the attempts only
+    EXPECT_LT(Now() - before, 3 * 300u);
 
     radio.Answer(5, kNakFrame);
     radio.Answer(5, kNakFrame);
     before = Now();
     EXPECT_EQ(com->DataFromBackup_Retry(0), 0);
     EXPECT_EQ(radio.Requests().size(), 5u);
-    EXPECT_GE(Now() - before, 3 * 300u); // the third pass only waits
+    EXPECT_GE(Now() - before, 300u);
+    EXPECT_LT(Now() - before, 2 * 300u);
     EXPECT_TRUE(radio.Unexpected().empty());
 }
 
@@ -92,31 +137,31 @@ struct AttemptCase {
     std::function<int(HSComCommandRetry&)> run;
     std::size_t requestSize;
     int attempts;
-    bool pauses;
+    std::uint32_t pauses; // of 300 ms
 };
 
 TEST_F(HSComCommandRetryTest, EachOperationMakesItsNumberOfAttempts) {
     static Bytes block(512);
     const AttemptCase cases[] = {
-        {"ReadFlashBlock", [](HSComCommandRetry& c) { return c.ReadFlashBlock(3, block.data()); }, 11, 3,
-         true},
+        {"ReadFlashBlock", [](HSComCommandRetry& c) { return c.ReadFlashBlock(3, block.data()); }, 11, 3, 3},
         {"WriteFlashBlock", [](HSComCommandRetry& c) { return c.WriteFlashBlock(3, block.data()); }, 523, 10,
-         true},
+         10},
         {"ChannelChangeRequest", [](HSComCommandRetry& c) { return c.ChannelChangeRequest(1u, 2u); }, 8, 3,
-         false},
-        {"TxRequest", [](HSComCommandRetry& c) { return c.TxRequest(0); }, 6, 3, false},
-        {"RxRequest", [](HSComCommandRetry& c) { return c.RxRequest(); }, 5, 10, false},
+         0},
+        {"TxRequest", [](HSComCommandRetry& c) { return c.TxRequest(0); }, 6, 3, 0},
+        {"RxRequest", [](HSComCommandRetry& c) { return c.RxRequest(); }, 5, 10, 0},
         {"ModulationStartRequest", [](HSComCommandRetry& c) { return c.ModulationStartRequest(1, 2, 3); }, 9,
-         3, false},
-        {"RxSaveEnable", [](HSComCommandRetry& c) { return c.RxSaveEnable(); }, 6, 3, false},
+         3, 0},
+        {"RxSaveEnable", [](HSComCommandRetry& c) { return c.RxSaveEnable(); }, 6, 3, 0},
         {"ADSamplingRequest",
          [](HSComCommandRetry& c) {
              std::uint8_t value[2];
              return c.ADSamplingRequest(value);
          },
-         6, 3, false},
+         6, 3, 0},
+        // Through RetryCommand: a pause between two attempts only.
         {"WriteChannel_Retry", [](HSComCommandRetry& c) { return c.WriteChannel_Retry(block.data()); }, 69, 3,
-         true},
+         2},
     };
     for (const AttemptCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,7 +172,7 @@ TEST_F(HSComCommandRetryTest, EachOperationMakesItsNumberOfAttempts) {
         EXPECT_EQ(c.run(*com), 0);
         EXPECT_EQ(radio.Requests().size() - before, static_cast<std::size_t>(c.attempts));
         const std::uint32_t spent = Now() - start;
-        const std::uint32_t pauses = c.pauses ? 300u * static_cast<std::uint32_t>(c.attempts) : 0u;
+        const std::uint32_t pauses = 300u * c.pauses;
         EXPECT_GE(spent, pauses);
         EXPECT_LT(spent, pauses + 100u * static_cast<std::uint32_t>(c.attempts));
     }

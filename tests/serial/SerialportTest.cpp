@@ -98,7 +98,7 @@ TEST_F(SerialportTest, ARefusalEndsTheReadAtOnce) {
     std::uint8_t buffer[64] = {};
     const std::uint32_t before = Now();
     EXPECT_EQ(com->ReadBufferTimeout(buffer, 64, 100), 5);
-    EXPECT_LT(Now() - before, 30u); // one 10 ms gap ends the byte reads, no budget waited out
+    EXPECT_LT(Now() - before, 10u); // the frame's length ends it: no gap, no budget waited out
     EXPECT_EQ(Bytes(buffer, buffer + 5), kNakFrame);
 }
 

@@ -58,6 +58,35 @@ TEST_F(TransferLoopsTest, WriteFailingAtTheSecondChunkStopsWithCommunicationErro
     EXPECT_TRUE(radio.Unexpected().empty()); // nothing of the next entry
 }
 
+// A refusal is asked again after the rest of the list, each ask no sooner
+// than 300 ms after the radio refused, three times in all: what the radio
+// gives then is read, what it refuses every time is answered as refused,
+// its bytes as they were, and every chunk counts on the bar once.
+TEST_F(TransferLoopsTest, ARefusalIsAskedAgainAfterTheRestOfTheList) {
+    const Bytes given = Frame(0xF3, Bytes(16, 0x42));
+    for (const Bytes& answer : {kNakFrame, given, kNakFrame, given, kNakFrame, kNakFrame})
+        radio.Answer(11, answer);
+    Bytes first(16, 0), second(16, 0), third(16, 0x5A);
+    std::vector<_updonload_info_t> list = {
+        {40, 0, 16, 0, first.data()}, {41, 0, 16, 0, second.data()}, {42, 0, 16, 0, third.data()}};
+    const ListRead read = event->ReadDataIdList(list);
+    EXPECT_TRUE(read.complete);
+    EXPECT_EQ(read.refused, DataTypeSet{42});
+    EXPECT_EQ(first, Bytes(16, 0x42));
+    EXPECT_EQ(second, Bytes(16, 0x42));
+    EXPECT_EQ(third, Bytes(16, 0x5A));
+    std::vector<int> ids;
+    for (const Bytes& request : radio.Requests())
+        ids.push_back((request[3] << 8) | request[4]);
+    EXPECT_EQ(ids, (std::vector<int>{40, 41, 42, 40, 42, 42}));
+    const std::vector<std::uint32_t>& at = radio.RequestTimes();
+    ASSERT_EQ(at.size(), 6u);
+    for (const auto& [refused, asked] : {std::pair{0, 3}, std::pair{2, 4}, std::pair{4, 5}})
+        EXPECT_GE(at[asked] - at[refused], 300u) << asked;
+    EXPECT_EQ(record.progress, 3);
+    EXPECT_TRUE(radio.Unexpected().empty());
+}
+
 TEST_F(TransferLoopsTest, EntriesWithoutBufferOrBytesSendNothing) {
     std::vector<_updonload_info_t> list = {{33, 0, 5000, 0, nullptr}, {34, 0, 0, 0, data.data()}};
     EXPECT_TRUE(event->ReadDataIdList(list).complete);

@@ -36,6 +36,15 @@ protected:
         }
         return ids;
     }
+    // The steps of the plan's types that have a block in the document.
+    int PlanSteps(const std::vector<int>& plan) {
+        int steps = 0;
+        for (int id : plan) {
+            if (GetDataAddr(static_cast<std::uint16_t>(id), document.Image()) != nullptr)
+                steps += static_cast<int>(g_DataTypeList.Find(static_cast<std::uint16_t>(id))->size / 16);
+        }
+        return steps;
+    }
     static RadioIdentity WithChannels(std::uint16_t channels) {
         RadioIdentity identity;
         identity.maxChannels = channels;
@@ -67,16 +76,15 @@ TEST_F(UploadJobTest, RadioInCloneModeIsReadTypeByTypeInIdOrder) {
         EXPECT_NE(std::find(expected.begin(), expected.end(), id), expected.end()) << id;
     EXPECT_EQ(std::find(expected.begin(), expected.end(), 37), expected.end());
 
-    int steps = 0;
     for (const DataTypeRow& row : g_DataTypeList) {
         const auto id = static_cast<std::uint16_t>(row.record.id);
         const bool planned = std::find(expected.begin(), expected.end(), id) != expected.end();
         EXPECT_EQ(row.record.selected, planned ? 1u : 0u) << id;
-        if (!planned || GetDataAddr(id, document.Image()) == nullptr)
-            continue;
-        steps += static_cast<int>(row.record.size / 16);
-        EXPECT_EQ(DocumentBlock(id), RadioBlock(id)) << id;
+        if (planned && GetDataAddr(id, document.Image()) != nullptr) {
+            EXPECT_EQ(DocumentBlock(id), RadioBlock(id)) << id;
+        }
     }
+    const int steps = PlanSteps(expected);
     // What was not read keeps the document's bytes.
     for (std::uint16_t id : {12, 19, 37, 64, 187})
         EXPECT_EQ(DocumentBlock(id), std::vector<std::uint8_t>(DocumentBlock(id).size(), kDocumentByte))
@@ -126,37 +134,49 @@ TEST_F(UploadJobTest, GroupScanAndDmrEmergencyComeWithTheUploadAndStayInTheSaved
     }
 }
 
-// A type the radio refuses to the plan is asked again: given at last, it is
-// read as any other; refused every time, its block is left blank, neither
-// selected for the next save nor held for a write, and the Upload names it
-// as it ends. A type the Upload's checks read moments before keeps what they
-// were given, whatever the plan's read of it came to.
+// A type the radio refuses to the plan is asked again after the rest of
+// the plan, three times in all (a read that fails on the line at once):
+// given at last, it is read as any other; refused every time, its block is
+// left blank, neither selected for the next save nor held for a write, and
+// the Upload names it as it ends. A type the Upload's checks read moments
+// before keeps what they were given, whatever the plan's read of it came
+// to. Each type counts on the bar once.
 TEST_F(UploadJobTest, ARefusalInThePlanIsAskedAgainAndOnlyWhatTheRadioNeverGaveIsLeftBlank) {
     enum class Block { Radio, Blank };
     const struct {
         const char* fault;
         std::uint16_t id;
         Block block;
+        int askedAtOnce; // again, before the plan goes on
+        int askedLater;  // again, after the rest of the plan
     } cases[] = {
-        {"nak:cmd=F3:id=100:times=2", 100, Block::Radio},
-        {"nak:cmd=F3:id=100", 100, Block::Blank},
-        {"nak:cmd=F3:id=33", 33, Block::Blank},
+        {"nak:cmd=F3:id=100:times=1", 100, Block::Radio, 0, 1},
+        {"nak:cmd=F3:id=100:times=2", 100, Block::Radio, 0, 2},
+        {"nak:cmd=F3:id=100", 100, Block::Blank, 0, 2},
+        {"nak:cmd=F3:id=33", 33, Block::Blank, 0, 2},
+        {"dropbyte:cmd=F3:id=100:times=2", 100, Block::Radio, 2, 0},
+        {"noanswer:cmd=F3:id=100:times=1", 100, Block::Radio, 1, 0},
         // The checks read 1, 3 and 5 once, 24 once, 6 twice and 5 again (the
         // clone-mode probe reads type 3 first).
-        {"nak:cmd=F3:id=1:skip=1", 1, Block::Radio},
-        {"nak:cmd=F3:id=3:skip=2", 3, Block::Radio},
-        {"nak:cmd=F3:id=5:skip=2", 5, Block::Radio},
-        {"nak:cmd=F3:id=6:skip=2", 6, Block::Radio},
-        {"nak:cmd=F3:id=24:skip=1", 24, Block::Radio},
+        {"nak:cmd=F3:id=1:skip=1", 1, Block::Radio, 0, 2},
+        {"nak:cmd=F3:id=3:skip=2", 3, Block::Radio, 0, 2},
+        {"nak:cmd=F3:id=5:skip=2", 5, Block::Radio, 0, 2},
+        {"nak:cmd=F3:id=6:skip=2", 6, Block::Radio, 0, 2},
+        {"nak:cmd=F3:id=24:skip=1", 24, Block::Radio, 0, 2},
     };
+    const std::vector<int> plan = ExpectedPlan(RadioIdentity{}.maxChannels);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         StartRadio(InCloneMode({c.fault}));
         record = {};
         EXPECT_TRUE(Upload());
         EXPECT_EQ(record.ShownResult(), kResultUploadCompleted);
-        const std::vector<int> reads = PlanReads();
-        EXPECT_EQ(std::count(reads.begin(), reads.end(), c.id), 3); // asked three times
+        std::vector<int> expectedReads;
+        for (int id : plan)
+            expectedReads.insert(expectedReads.end(), id == c.id ? 1 + c.askedAtOnce : 1, id);
+        expectedReads.insert(expectedReads.end(), static_cast<std::size_t>(c.askedLater), c.id);
+        EXPECT_EQ(PlanReads(), expectedReads);
+        EXPECT_EQ(record.progress, PlanSteps(plan));
         const bool blank = c.block == Block::Blank;
         EXPECT_EQ(DocumentBlock(c.id),
                   blank ? std::vector<std::uint8_t>(DocumentBlock(c.id).size(), 0xFF) : RadioBlock(c.id));
@@ -228,7 +248,7 @@ TEST_F(UploadJobTest, RadioThatFailsItsChecksGetsTheSessionEndBeforeThePortClose
         {"other product", [](SimulatedRadio& r) { r.DataBlock(3)[0] = 2; }, {}, kResultProductTypeError},
         {"other model", [](SimulatedRadio& r) { r.DataBlock(3)[2] = 0x83; }, {}, kResultProductTypeError},
         {"no firmware marker", [](SimulatedRadio& r) { r.DataBlock(1)[4] = 0; }, {}, kResultProductTypeError},
-        {"identity unreadable", {}, {"noanswer:cmd=F3:id=5"}, kResultProductTypeError},
+        {"identity unreadable", {}, {"noanswer:cmd=F3:id=5"}, kResultCommunicationError},
         {"destination 28",
          [](SimulatedRadio& r) { r.SetDestination(28); },
          {},
@@ -246,7 +266,9 @@ TEST_F(UploadJobTest, RadioThatFailsItsChecksGetsTheSessionEndBeforeThePortClose
         {"radio information refused to the plan", {}, {"nak:cmd=F3:id=5:skip=1"}, kResultRadioRefusedData},
         {"password refused", {}, {"nak:cmd=F3:id=24"}, kResultRadioRefusedData},
         {"destination refused", {}, {"nak:cmd=F3:id=6"}, kResultRadioRefusedData},
-        {"destination 12 refused", [](SimulatedRadio& r) { r.SetDestination(12); }, {"nak:cmd=F3:id=6"},
+        {"destination 12 refused",
+         [](SimulatedRadio& r) { r.SetDestination(12); },
+         {"nak:cmd=F3:id=6"},
          kResultRadioRefusedData},
         {"destination refused to the second look", {}, {"nak:cmd=F3:id=6:skip=1"}, kResultRadioRefusedData},
     };

@@ -117,7 +117,7 @@ TEST_F(CHestaraDocTest, ADamagedFileIsReportedAndMayBeDeclined) {
     const std::string cut = dir.Write("cut.h730", whole.substr(0, BlockOffset(whole, 200)));
     const char* const text =
         "The data file is damaged: 7 data block(s) could not be read whole.\nMissing, so their settings "
-        "would show their defaults: ID 00C8, 00C9, 00CA, 00CC, 00CD, ...\nOpen the file anyway?";
+        "would show their defaults: ID 00C8, 00C9, 00CA, 00CC, 00CD, and 2 more\nOpen the file anyway?";
 
     ASSERT_EQ(doc->LoadDataFile(dir.File("default_kpr480v.h730"), 0), 1); // selects every block again
     Image()->bytes[kEditedByte] ^= 0xFF;

@@ -1,9 +1,12 @@
 #include "data/types/DataTypeRegistry.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/types/DataTypeList.h"
+#include "data/types/DataTypeNames.h"
 #include "data/types/RadioDataTypeTable.h"
 
 #include "platform/sys/core/RuntimeClass.h"
+#include "resources/ResourceIds.h"
+#include "share/language/StringResources.h"
 #include "support/TableRows.h"
 
 #include <gtest/gtest.h>
@@ -363,4 +366,32 @@ TEST(DataTypeList, BuildStopsAtTheEndRowSkipsEmptyTypesAndTakesTheFirstMatch) {
 
     list.Build(std::span(table, 1)); // a rebuild replaces, never appends
     EXPECT_EQ(list.size(), 1u);
+}
+
+// A message names the first six types by name and id, in id order, and
+// says how many more it leaves out.
+TEST_F(Registry, AMessageNamesTheFirstSixTypesAndCountsTheRest) {
+    SetStringResourceLoader([](unsigned id, std::string* text) {
+        if (id != IDS_AND_MORE)
+            return false;
+        *text = "and %d more";
+        return true;
+    });
+    const std::string six =
+        "Channel Data 1 - 32 (ID 0021), Channel Data 33 - 64 (ID 0022), Channel Data 65 - 96 "
+        "(ID 0023), Channel Data 97 - 128 (ID 0024), Channel Data 129 - 160 (ID 0025), Channel "
+        "Data 161 - 192 (ID 0026)";
+    const struct {
+        std::vector<std::uint16_t> ids;
+        std::string names;
+    } cases[] = {
+        {{}, ""},
+        {{17}, "Key Function Portable (ID 0011)"},
+        {Ids(33, 38), six},
+        {Ids(33, 39), six + ", and 1 more"},
+        {Ids(33, 64), six + ", and 26 more"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DataTypeNames(DataTypeSet(std::span(c.ids))), c.names) << c.ids.size();
+    SetStringResourceLoader({});
 }
