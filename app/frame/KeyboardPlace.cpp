@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr PaneSlot kSlots[] = {PaneSlot::ZoneInformation,    PaneSlot::MainInformation, PaneSlot::ChannelSide,
-                               PaneSlot::ZoneSide,           PaneSlot::ChannelInformation,
-                               PaneSlot::RelatedItems,       PaneSlot::Help};
+constexpr PaneSlot kSlots[] = {
+    PaneSlot::ZoneInformation,    PaneSlot::MainInformation, PaneSlot::ChannelSide, PaneSlot::ZoneSide,
+    PaneSlot::ChannelInformation, PaneSlot::RelatedItems,    PaneSlot::Help};
 
 std::optional<PaneSlot> SlotOf(const HPainBaseDlg* pane) {
     for (PaneSlot slot : kSlots)

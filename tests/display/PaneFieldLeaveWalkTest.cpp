@@ -12,7 +12,11 @@
 // click on TAG or on the group information pane's Group TAG: one box, then
 // the next keys act where the leave took the keyboard, not in the group
 // list. F9 and F12 from a field typed into read and write the radio as from
-// the grids, the field stored first.
+// the grids, the field stored first. RX typed, then a click elsewhere: on
+// Group No.'s arrow the group steps once, on Group Scan or Power Save(RX)
+// the box is ticked once, after the box; or a command closed without going
+// on (Save As, Print, F12 answered No, Upload cancelled), a save or a menu
+// closed with Escape: the keyboard is back in RX.
 #include "display/support/DisplayTest.h"
 #include "display/support/ScreenImage.h"
 
@@ -361,7 +365,17 @@ INSTANTIATE_TEST_SUITE_P(Leaves, RxLeftWithABoxWalk,
 // Group No. spin, or a command whose window or question is closed without
 // going on. The text typed is outside the band ("100": the leave shows the
 // out-of-range box, once) or inside it.
-enum class Then { GroupNoUp, GroupScan, PowerSaveRx, Save, SaveAsCancelled, Print, DownloadNo, UploadCancelled, MenuClosed };
+enum class Then {
+    GroupNoUp,
+    GroupScan,
+    PowerSaveRx,
+    Save,
+    SaveAsCancelled,
+    Print,
+    DownloadNo,
+    UploadCancelled,
+    MenuClosed
+};
 
 struct ThenCase {
     const char* name;
@@ -420,7 +434,8 @@ protected:
         int boxes = 0;
         const XWindowId empty = AnswerOutOfRangeBoxes(main, &boxes);
         EXPECT_EQ(boxes, 1) << "out-of-range boxes";
-        EXPECT_NE(MessageText(empty, "HS730").find("Set CH Count in Group Allocation window."), std::string::npos);
+        EXPECT_NE(MessageText(empty, "HS730").find("Set CH Count in Group Allocation window."),
+                  std::string::npos);
         Key("Return");
         WaitUntilGone(empty);
         WaitUntilActive(main);
@@ -485,6 +500,11 @@ TEST_P(RxLeftForSomethingElseWalk, TheClickActsOnceAndTheKeyboardComesBack) {
     WaitUntilActive(main);
     Shot("back");
     EXPECT_EQ(TextWhereTheKeyboardIs(), c.shown) << "RX has the keyboard";
+    if (c.then == Then::MenuClosed) {
+        // The menu did not leave RX: the leave comes now, with its box.
+        Key("Tab");
+        AnswerTheOutOfRangeBox(main);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -24,7 +24,8 @@ void RunKeepingTheClickWhole(const std::function<void()>& work) {
         if (!(held & button) || (QGuiApplication::mouseButtons() & button) || !pressed)
             continue;
         still &= ~button;
-        QCoreApplication::postEvent(pressed, new QMouseEvent(QEvent::MouseButtonRelease, pressed->mapFromGlobal(at),
-                                                             at, button, still, QGuiApplication::keyboardModifiers()));
+        QCoreApplication::postEvent(pressed,
+                                    new QMouseEvent(QEvent::MouseButtonRelease, pressed->mapFromGlobal(at),
+                                                    at, button, still, QGuiApplication::keyboardModifiers()));
     }
 }
