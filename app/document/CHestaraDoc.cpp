@@ -253,7 +253,7 @@ bool CHestaraDoc::SaveDocumentFile() {
         ForgetRadioUpdate();
         SetTitle(GetPathName());
     }
-    AfterFileChange();
+    AfterSave();
     return written;
 }
 
@@ -275,7 +275,7 @@ bool CHestaraDoc::SaveAs() {
         SetModifiedFlag(FALSE);
         m_images.TakeReference();
     }
-    AfterFileChange();
+    AfterSave();
     return written;
 }
 
@@ -360,6 +360,11 @@ void CHestaraDoc::DetachFromFile() {
 
 void CHestaraDoc::AfterFileChange() {
     UpdateAllViews(nullptr, kHintContentReplaced);
+    ClearOverwriteFlags();
+}
+
+void CHestaraDoc::AfterSave() {
+    UpdateAllViews(nullptr, kHintImageChanged);
     ClearOverwriteFlags();
 }
 

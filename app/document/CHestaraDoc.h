@@ -140,6 +140,9 @@ private:
     bool WriteTo(const std::string& path);
     // The panes show the image again and the grids go to their first cells.
     void AfterFileChange();
+    // The panes show the image as the save left it (the zone selection and
+    // the narrowband rule may change it); the keyboard stays where it was.
+    void AfterSave();
     // The content is now a file's (or a radio's read whole): no radio update.
     void ForgetRadioUpdate() { m_radioUpdate = RadioUpdate::None; }
 

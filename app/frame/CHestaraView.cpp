@@ -1,6 +1,7 @@
 #include "app/frame/CHestaraView.h"
 
 #include "app/document/CHestaraDoc.h"
+#include "app/frame/KeyboardPlace.h"
 #include "app/frame/RuntimeMenuBuilder.h"
 #include "data/groups/ZoneQueries.h"
 #include "platform/win/controls/CComboBox.h"
@@ -10,6 +11,7 @@
 #include "platform/win/menus/CMenu.h"
 #include "resources/ResourceIds.h"
 #include "share/program/XmlProfile.h"
+#include "ui/controls/FocusReturn.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/help/HelpTopicsPane.h"
 #include "ui/menus/RuntimeMenus.h"
@@ -108,9 +110,15 @@ void CHestaraView::OnInitialUpdate() {
 
 void CHestaraView::OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) {
     switch (hint) {
-    case CHestaraDoc::kHintImageChanged:
+    case CHestaraDoc::kHintImageChanged: {
+        // The panes made anew: the keyboard stays where the user was; where
+        // that was a list made anew, the lists start again at their first cells.
+        const KeyboardPlace place(FocusComingBack(AfxGetMainWnd()));
         UpdateAllPanes();
+        if (!place.IsNowhere() && !place.GiveBack())
+            GoToFirstCells();
         break;
+    }
     case CHestaraDoc::kHintContentReplaced:
         UpdateAllPanes();
         GoToFirstCells();

@@ -40,9 +40,11 @@ public:
 
     CHestaraDoc* GetDocument() const;
     void OnInitialUpdate() override;
-    // The document's hints rebuild every pane (UpdateAllPanes), and after a
-    // new content also send the grids to their first cells; a plain update
-    // rebuilds the pane this view hosts.
+    // The document's hints rebuild every pane (UpdateAllPanes). After a new
+    // content the grids go to their first cells; after a change of the
+    // image the keyboard stays where it was (KeyboardPlace), or the grids
+    // go to their first cells where it was on a list made anew. A plain
+    // update rebuilds the pane this view hosts.
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
 
     // The slots: a pane counts only while it is set and its window exists.

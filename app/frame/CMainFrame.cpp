@@ -31,6 +31,7 @@
 #include "share/program/HLogPrint.h"
 #include "share/program/XmlProfile.h"
 #include "share/tables/StaticTables.h"
+#include "ui/controls/FocusReturn.h"
 #include "ui/controls/OpenEdits.h"
 #include "ui/grid/AutoGridWidthScreens.h"
 #include "ui/grid/CVSFlexGrid.h"
@@ -704,19 +705,28 @@ void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* info) {
     info->ptMinTrackSize.y = eightChannels ? kMinimumHeightOf8Channels : kMinimumHeight;
 }
 
+// The window comes back active after a box, a dialog or another program:
+// the keyboard goes back to the control of a pane that had it (the field
+// typed into, the box clicked, a list), so that the keys go on where they
+// were. The list takes it where no such control had it or can take it.
 void CMainFrame::OnActivate(UINT state, CWnd* other, BOOL minimized) {
+    // Read before the view's own activation, which takes the keyboard.
+    CWnd* coming = state == WA_INACTIVE ? nullptr : FocusComingBack(this);
+    const HWND kept = IsInPane(coming) ? coming->GetSafeHwnd() : nullptr;
     CFrameWnd::OnActivate(state, other, minimized);
     CHestaraView* view = MainView();
     if (state == WA_INACTIVE || view == nullptr)
         return;
     m_placement.Activated();
-    if (HPainBaseDlg* channels = view->GetPaneSlot(PaneSlot::ChannelSide)) {
+    HPainBaseDlg* channels = view->GetPaneSlot(PaneSlot::ChannelSide);
+    if (channels != nullptr)
         channels->OnGridSelChange();
-        if (CVSFlexGrid* grid = GridOf(channels, kChannelGrid))
-            grid->SetFocus();
-    } else if (CVSFlexGrid* grid = GridOf(view->GetPaneSlot(PaneSlot::ZoneSide), kZoneGrid)) {
-        grid->SetFocus();
-    }
+    CVSFlexGrid* list = channels != nullptr ? GridOf(channels, kChannelGrid)
+                                            : GridOf(view->GetPaneSlot(PaneSlot::ZoneSide), kZoneGrid);
+    if (CWnd* control = IsWindow(kept) ? CWnd::FromHandle(kept) : nullptr)
+        control->SetFocus();
+    else if (list != nullptr)
+        list->SetFocus();
 }
 
 void CMainFrame::OnInitMenu(CMenu* menu) {

@@ -3,22 +3,27 @@
 #include "app/frame/CMainFrame.h"
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/windows/CWnd.h"
+#include "ui/controls/FocusReturn.h"
 
-FocusKeeper::FocusKeeper() {
+namespace {
+
+// A command that ends the open edits first may have shown a box, after
+// which no window is active yet: the keyboard is then where the main
+// window gives it back.
+CWnd* KeyboardControl() {
     CWnd* focus = CWnd::GetFocus();
-    m_hWnd = focus ? focus->GetSafeHwnd() : nullptr;
+    return focus != nullptr ? focus : FocusComingBack(AfxGetMainWnd());
 }
 
+} // namespace
+
+FocusKeeper::FocusKeeper() : m_place(KeyboardControl()) {}
+
 FocusKeeper::~FocusKeeper() {
-    if (m_hWnd == nullptr)
+    if (m_released || m_place.IsNowhere() || m_place.GiveBack())
         return;
-    if (!IsWindow(m_hWnd)) {
-        // The command rebuilt the panes: the list that replaced the one the
-        // user was in takes the focus, as at start.
-        if (auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
-            frame->FocusChannelGrid();
-        return;
-    }
-    if (CWnd* window = CWnd::FromHandle(m_hWnd))
-        window->SetFocus();
+    // The command rebuilt the panes and left nothing at the place: the list
+    // that replaced the one the user was in takes the focus, as at start.
+    if (auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+        frame->FocusChannelGrid();
 }

@@ -42,11 +42,15 @@ void SetLtrPri1Flags(MainMenuState& state, CChannelSetting_LTRGrp& pane, const R
 
 } // namespace
 
-bool IsPaneFocused() {
-    for (CWnd* window = CWnd::GetFocus(); window != nullptr; window = window->GetParent())
+bool IsInPane(CWnd* window) {
+    for (; window != nullptr; window = window->GetParent())
         if (dynamic_cast<HPainBaseDlg*>(window))
             return true;
     return false;
+}
+
+bool IsPaneFocused() {
+    return IsInPane(CWnd::GetFocus());
 }
 
 MainMenuState WorkOutMainMenuState(const CHestaraView* view, RadioDataImage* image) {

@@ -5,11 +5,15 @@
 #include "app/frame/RuntimeMenuBuilder.h"
 
 class CHestaraView;
+class CWnd;
 struct RadioDataImage;
 
+// The window is a pane of the main window, or a window inside one (not an
+// empty cell, a splitter, a pane's view or the frame itself).
+bool IsInPane(CWnd* window);
 // A pane of the main window, or a window inside one, has the input focus.
-// Otherwise (an empty cell, a splitter, the frame itself) the menus are
-// not rebuilt for a pane and the resource menu shows whole.
+// Otherwise the menus are not rebuilt for a pane and the resource menu
+// shows whole.
 bool IsPaneFocused();
 
 // The conditions of the main menus: the Edit items of the channel-side

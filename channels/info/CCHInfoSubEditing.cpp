@@ -438,9 +438,9 @@ void CCHInfoSub::CommitFrequency(int id) {
 }
 
 // The box comes while the field is being left, and takes the activation
-// from the window: the main window, active again, gives the keyboard to
-// its list. The keyboard goes back to where the leave took it, on the page
-// or in another pane.
+// from the window that hosts the page. Once it is answered the keyboard
+// goes back to where the leave took it, on the page or in another pane,
+// in either window; a click that left the field then acts.
 void CCHInfoSub::WarnOutOfBand() {
     ReturnFocusAfter([] {
         HSMessageBox(LoadTranslatedString(kOutOfFrequencyRangeStringId), "", MB_OK | MB_ICONEXCLAMATION);

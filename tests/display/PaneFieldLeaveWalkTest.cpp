@@ -12,11 +12,16 @@
 // click on TAG or on the group information pane's Group TAG: one box, then
 // the next keys act where the leave took the keyboard, not in the group
 // list. F9 and F12 from a field typed into read and write the radio as from
-// the grids, the field stored first.
+// the grids, the field stored first. RX typed, then a click elsewhere: on
+// Group No.'s arrow the group steps once, on Group Scan or Power Save(RX)
+// the box is ticked once, after the box; or a command closed without going
+// on (Save As, Print, F12 answered No, Upload cancelled), a save or a menu
+// closed with Escape: the keyboard is back in RX.
 #include "display/support/DisplayTest.h"
 #include "display/support/ScreenImage.h"
 
 #include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/image/RadioImageHolder.h"
 #include "support/DataFileImage.h"
 
@@ -38,6 +43,14 @@ const QPoint kGroupTag(1160, 96);
 // rows of the list.
 const QPoint kGroupListRow1(52, 227);
 const QRect kGroupListRows(0, 205, 240, 115);
+// The group information pane's Group No. list and the upper arrow of its
+// spin, and its Group Scan box; the page's Power Save(RX) box; the tool
+// bar's Print.
+const QRect kGroupNo(1107, 63, 48, 19);
+const QPoint kGroupNoUp(1162, 67);
+const QRect kGroupScan(1107, 154, 16, 16);
+const QRect kPowerSaveRx(850, 281, 16, 16);
+const QPoint kToolBarPrint(168, 33);
 constexpr const char* kOutOfRange = "Out of Frequency Range!";
 constexpr std::uint32_t kCtcss = 1;
 constexpr std::uint32_t kTone885 = 885;
@@ -347,6 +360,166 @@ INSTANTIATE_TEST_SUITE_P(Leaves, RxLeftWithABoxWalk,
                                            LeaveCase{"ClickOnTag", nullptr, kTag},
                                            LeaveCase{"ClickOnGroupTag", nullptr, kGroupTag}),
                          [](const ::testing::TestParamInfo<LeaveCase>& info) { return info.param.name; });
+
+// RX typed, then something else done at once: a click on a box or on the
+// Group No. spin, or a command whose window or question is closed without
+// going on. The text typed is outside the band ("100": the leave shows the
+// out-of-range box, once) or inside it.
+enum class Then {
+    GroupNoUp,
+    GroupScan,
+    PowerSaveRx,
+    Save,
+    SaveAsCancelled,
+    Print,
+    DownloadNo,
+    UploadCancelled,
+    MenuClosed
+};
+
+struct ThenCase {
+    const char* name;
+    const char* rx;
+    Then then;
+    // What RX shows once the keyboard is back in it; null after a click,
+    // which takes the keyboard where it went.
+    const char* shown;
+};
+
+void PrintTo(const ThenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+constexpr const char* kOutsideTheBand = "100";
+
+class RxLeftForSomethingElseWalk : public PaneFieldLeaveWalk, public ::testing::WithParamInterface<ThenCase> {
+protected:
+    bool OutsideTheBand() const { return std::string(GetParam().rx) == kOutsideTheBand; }
+    // The window a command opens, once the box of RX's leave, if any, is answered.
+    XWindowId WindowAfterTheLeave(XWindowId main) {
+        int boxes = 0;
+        const XWindowId shown = AnswerOutOfRangeBoxes(main, &boxes);
+        EXPECT_EQ(boxes, OutsideTheBand() ? 1 : 0) << "out-of-range boxes";
+        Shot("window");
+        return shown;
+    }
+    void CloseWithKey(XWindowId window, const std::string& key) {
+        Key(key);
+        WaitUntilGone(window);
+    }
+    // The text of the field that has the keyboard, as End and Shift+Home select it.
+    std::string TextWhereTheKeyboardIs() {
+        Key("End");
+        WaitUntilIdle();
+        return TextSelectedBy([&] { Key("shift+Home"); });
+    }
+    // A click on the box, then a save: the file holds it ticked (its bit
+    // clear) and RX stored; Space then turns the box, which has the keyboard.
+    void ExpectTickedOnce(XWindowId main, QRect box, DirectField bit, std::uint32_t index) {
+        Click(At(main, box.center()));
+        AnswerTheOutOfRangeBox(main);
+        Key("ctrl+s");
+        const RadioImageHolder saved = ReadSaved(SaveInDialog(main, "saved.h730"));
+        EXPECT_EQ(ReadStoredField(bit, saved.Image()->bytes, index), 0u) << "ticked once by the click";
+        EXPECT_EQ(ReadStoredField(kField_ChannelRxFrequency, saved.Image()->bytes, 0), 100000000u);
+        const QImage ticked = LookAt(main, box);
+        Key("space");
+        WaitFor([&] { return !(LookAt(main, box) == ticked); }, "Space turning the box clicked");
+    }
+    // A click on the spin's upper arrow steps the group once, from group 01
+    // to group 32, which has no members: the release applies it and says
+    // so, once. Back in the group list, the next group is group 01.
+    void ExpectOneStep(XWindowId main, const QImage& group01) {
+        Click(At(main, kGroupNoUp));
+        int boxes = 0;
+        const XWindowId empty = AnswerOutOfRangeBoxes(main, &boxes);
+        EXPECT_EQ(boxes, 1) << "out-of-range boxes";
+        EXPECT_NE(MessageText(empty, "HS730").find("Set CH Count in Group Allocation window."),
+                  std::string::npos);
+        Key("Return");
+        WaitUntilGone(empty);
+        WaitUntilActive(main);
+        Shot("group-32");
+        EXPECT_FALSE(LookAt(main, kGroupNo) == group01) << "the arrow stepped the group";
+        Click(At(main, kGroupListRow1));
+        KeyAndWait(main, "F2", "the next group");
+        Shot("next-group");
+        EXPECT_TRUE(LookAt(main, kGroupNo) == group01) << "group 01 one step on";
+    }
+};
+
+TEST_P(RxLeftForSomethingElseWalk, TheClickActsOnceAndTheKeyboardComesBack) {
+    const ThenCase& c = GetParam();
+    const XWindowId main = StartBesideTheGroupList(folder.File("radio.bin"));
+    const QImage group01 = LookAt(main, kGroupNo);
+    TypeInto(main, kRx, c.rx);
+    switch (c.then) {
+    case Then::GroupNoUp:
+        ExpectOneStep(main, group01);
+        return;
+    case Then::GroupScan:
+        ExpectTickedOnce(main, kGroupScan, kField_ZoneGroupScan, 0);
+        return;
+    case Then::PowerSaveRx:
+        ExpectTickedOnce(main, kPowerSaveRx, kField_ChannelPowerSaveRx, 0);
+        return;
+    case Then::Save:
+        Key("ctrl+s");
+        WindowAfterTheLeave(main);
+        SaveInDialog(main, "saved.h730");
+        break;
+    case Then::SaveAsCancelled:
+        Menus().OpenByKey('f');
+        Key("a"); // Save &As...
+        CloseWithKey(WindowAfterTheLeave(main), "Escape");
+        break;
+    case Then::Print:
+        Click(At(main, kToolBarPrint));
+        CloseWithKey(WindowAfterTheLeave(main), "Escape");
+        break;
+    case Then::DownloadNo: {
+        Key("F12");
+        const XWindowId question = WindowAfterTheLeave(main);
+        EXPECT_NE(MessageText(question, "HS730").find("Do you start downloading?"), std::string::npos);
+        CloseWithKey(question, "alt+n");
+        break;
+    }
+    case Then::UploadCancelled: {
+        Key("F9");
+        const XWindowId question = WindowAfterTheLeave(main);
+        EXPECT_NE(MessageText(question, "HS730").find("Do you want to save changes ?"), std::string::npos);
+        CloseWithKey(question, "Escape");
+        break;
+    }
+    case Then::MenuClosed:
+        Menus().OpenByKey('f');
+        Shot("menu");
+        Menus().CloseAll();
+        break;
+    }
+    WaitUntilActive(main);
+    Shot("back");
+    EXPECT_EQ(TextWhereTheKeyboardIs(), c.shown) << "RX has the keyboard";
+    if (c.then == Then::MenuClosed) {
+        // The menu did not leave RX: the leave comes now, with its box.
+        Key("Tab");
+        AnswerTheOutOfRangeBox(main);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, RxLeftForSomethingElseWalk,
+    ::testing::Values(ThenCase{"ClickOnGroupNoUp", kOutsideTheBand, Then::GroupNoUp, nullptr},
+                      ThenCase{"ClickOnGroupScan", kOutsideTheBand, Then::GroupScan, nullptr},
+                      ThenCase{"ClickOnPowerSaveRx", kOutsideTheBand, Then::PowerSaveRx, nullptr},
+                      ThenCase{"Save", kOutsideTheBand, Then::Save, "100.00000"},
+                      ThenCase{"SaveAsCancelled", "450.5", Then::SaveAsCancelled, "450.50000"},
+                      ThenCase{"PrintWithTheBox", kOutsideTheBand, Then::Print, "100.00000"},
+                      ThenCase{"Print", "450.5", Then::Print, "450.50000"},
+                      ThenCase{"DownloadAnsweredNo", "450.5", Then::DownloadNo, "450.50000"},
+                      ThenCase{"UploadCancelled", "450.5", Then::UploadCancelled, "450.50000"},
+                      ThenCase{"MenuClosed", kOutsideTheBand, Then::MenuClosed, "100"}),
+    [](const ::testing::TestParamInfo<ThenCase>& info) { return info.param.name; });
 
 // RX typed and not left: F12 writes it into the radio; F9 asks to save it,
 // saves it and reads the radio.

@@ -1,6 +1,9 @@
 #include "ui/controls/FocusReturn.h"
 
+#include "platform/win/menus/MenuView.h"
 #include "platform/win/windows/CWnd.h"
+#include "platform/win/windows/WindowHandle.h"
+#include "platform/win/windows/WindowRegistry.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -9,8 +12,12 @@
 
 namespace {
 
+bool TakesFocus(const QWidget* widget) {
+    return widget->isVisible() && widget->isEnabled();
+}
+
 void Focus(QWidget* widget) {
-    if (widget->isVisible() && widget->isEnabled())
+    if (TakesFocus(widget))
         widget->setFocus(Qt::OtherFocusReason);
 }
 
@@ -48,6 +55,15 @@ void ReturnFocusToWidget(QWidget* widget) {
 
 void ReturnFocusTo(CWnd* control) {
     ReturnFocusToWidget(control != nullptr ? control->GetWidget() : nullptr);
+}
+
+CWnd* FocusComingBack(CWnd* window) {
+    QWidget* top = window != nullptr ? window->GetWidget() : nullptr;
+    QWidget* focus = top != nullptr ? MenuView::FocusBehindBar(top->focusWidget()) : nullptr;
+    if (focus == nullptr || !TakesFocus(focus))
+        return nullptr;
+    HWND hwnd = WindowRegistry::FromWidgetOrAncestor(focus);
+    return hwnd != nullptr ? hwnd->wnd : nullptr;
 }
 
 // The control is held by its widget: one that goes while the box is open

@@ -2,6 +2,7 @@
 
 #include "platform/win/controls/CEdit.h"
 #include "platform/win/graphics/ControlColors.h"
+#include "platform/win/messages/ClickAcrossBox.h"
 #include "platform/win/messages/Clipboard.h"
 #include "platform/win/messages/Keyboard.h"
 #include "platform/win/messages/MessageDispatch.h"
@@ -325,12 +326,13 @@ LRESULT EditClass::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 // user's: then the next leave tells it again. A leave the parent is still
 // hearing of is the only one: a box it shows then takes the focus from an
 // edit that a command leaves while keeping the focus, and that loss is the
-// same leave, not a second one.
+// same leave, not a second one. A click that leaves the edit acts whole
+// once the parent heard of it, whatever box it showed.
 void EditClass::Leave(HWND hwnd) {
     if (hwnd->widget->property(kTakenProperty).isValid() || !UserChanged(hwnd))
         return;
     hwnd->widget->setProperty(kTakenProperty, true);
-    NotifyParent(hwnd, EN_KILLFOCUS);
+    RunKeepingTheClickWhole([hwnd] { NotifyParent(hwnd, EN_KILLFOCUS); });
     if (!hwnd->alive || !hwnd->widget)
         return;
     if (hwnd->widget->property(kTakenProperty).toBool())

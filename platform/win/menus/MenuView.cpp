@@ -9,9 +9,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -46,20 +48,42 @@ private:
 };
 
 // Remembers the widget that had the focus when the bar took it for the
-// keyboard: the bar hands the focus back to it when it lets go.
+// keyboard: the bar hands the focus back to it when it lets go. A menu of
+// the bar closed with Escape lets go at once: the toolkit would keep the
+// keyboard on the bar, its title hardly marked, and the keys would act
+// nowhere until a second Escape.
 class BarFocus : public QObject {
 public:
-    explicit BarFocus(QMenuBar* bar) : QObject(bar) {
+    explicit BarFocus(QMenuBar* bar) : QObject(bar), m_bar(bar) {
         connect(qApp, &QApplication::focusChanged, this, [this, bar](QWidget* old, QWidget* now) {
             if (now == bar && old != bar)
                 m_behind = old;
         });
     }
     QWidget* Behind() const { return m_behind; }
+    // The bar's own menu (not one of its submenus), watched for Escape.
+    void Watch(QMenu* menu) { menu->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            // Once the menu has closed and given the bar the keyboard.
+            QTimer::singleShot(0, this, [this] {
+                if (m_bar->hasFocus() && m_behind)
+                    m_behind->setFocus(Qt::MenuBarFocusReason);
+            });
+        return false;
+    }
 
 private:
+    QMenuBar* m_bar;
     QPointer<QWidget> m_behind;
 };
+
+BarFocus* FocusOf(const QMenuBar* bar) {
+    for (QObject* child : bar->children())
+        if (auto* focus = dynamic_cast<BarFocus*>(child))
+            return focus;
+    return nullptr;
+}
 
 // The position in the window's menu of the item a bar entry shows.
 const char* const kItemIndex = "hs.item";
@@ -181,14 +205,16 @@ void MenuView::RedrawMenuBar(HWND window) {
     }
 }
 
+bool MenuView::IsMenuBar(const QWidget* widget) {
+    const auto* bar = qobject_cast<const QMenuBar*>(widget);
+    return bar != nullptr && bar->objectName() == kBarName;
+}
+
 QWidget* MenuView::FocusBehindBar(QWidget* focus) {
-    auto* bar = qobject_cast<QMenuBar*>(focus);
-    if (!bar || bar->objectName() != kBarName)
+    if (!IsMenuBar(focus))
         return focus;
-    for (QObject* child : bar->children())
-        if (auto* remembered = dynamic_cast<BarFocus*>(child); remembered && remembered->Behind())
-            return remembered->Behind();
-    return focus;
+    const BarFocus* remembered = FocusOf(static_cast<QMenuBar*>(focus));
+    return remembered && remembered->Behind() ? remembered->Behind() : focus;
 }
 
 bool MenuView::BarMatches(QMenuBar* bar, HMENU menu) {
@@ -224,6 +250,8 @@ void MenuView::BuildBar(QMenuBar* bar, HWND window) {
         }
         QMenu* sub = bar->addMenu(QString());
         sub->menuAction()->setProperty(kItemIndex, static_cast<uint>(i));
+        if (BarFocus* focus = FocusOf(bar))
+            focus->Watch(sub);
         QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, window, i] {
             Notify(window, WM_INITMENU, reinterpret_cast<WPARAM>(window->menu), 0);
             // The owner may have rebuilt or replaced the submenu: show the one in place now.

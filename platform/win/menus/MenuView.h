@@ -18,6 +18,8 @@ public:
     static void SetMenuBar(HWND window, HMENU menu);
     // Shows a window's menu bar as its menu now stands.
     static void RedrawMenuBar(HWND window);
+    // A window's menu bar that SetMenuBar made.
+    static bool IsMenuBar(const QWidget* widget);
     // While a menu bar has the keyboard (Alt, or after Escape closed one of
     // its menus), the widget that had the focus before and gets it back;
     // any other widget as it is.

@@ -1,6 +1,7 @@
 #include "platform/win/messages/InputRouter.h"
 
 #include "platform/win/graphics/Cursors.h"
+#include "platform/win/menus/MenuView.h"
 #include "platform/win/messages/Keyboard.h"
 #include "platform/win/messages/MessageDispatch.h"
 #include "platform/win/windows/CWnd.h"
@@ -232,12 +233,16 @@ bool InputRouter::RouteInputMethod(QWidget* target, QInputMethodEvent* event) {
 
 // The focus moves from the window that was last told it has it, so a
 // window never hears of the focus twice in a row. A popup (a drop-down
-// list, a menu) that holds the activation for a moment is no focus change.
+// list, a menu) that holds the activation for a moment is no focus change,
+// nor is the menu bar taking the keyboard while its menus are worked (Alt):
+// the control keeps the focus, as CWnd::GetFocus says, and has the keys
+// again as the bar lets go. A command chosen there ends the open edits
+// itself before it goes on.
 void InputRouter::OnFocusChanged(QWidget*, QWidget* now) {
     static HWND last = nullptr;
     static std::uint64_t lastSerial = 0;
     QWidget* active = QApplication::activeWindow();
-    if (!now && active && active->windowType() == Qt::Popup)
+    if ((!now && active && active->windowType() == Qt::Popup) || MenuView::IsMenuBar(now))
         return;
     HWND from = WindowRegistry::IsLive(last, lastSerial) ? last : nullptr;
     HWND to = WindowRegistry::FromWidgetOrAncestor(now);
