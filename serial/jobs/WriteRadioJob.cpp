@@ -12,13 +12,13 @@
 #include "data/channels/NarrowbandRule.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/files/FirmwareFiles.h"
+#include "data/image/RadioImageCommit.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/ModuleNotice.h"
 #include "data/radio/OutgoingImagePreparation.h"
 #include "data/radio/RadioInformation.h"
 #include "data/radio/TransferPlanTables.h"
 #include "data/types/DataTypeRegistry.h"
-#include "data/types/DataTypeSelection.h"
 #include "serial/jobs/JobIdentityTable.h"
 #include "serial/plans/TransferPlanIdList.h"
 #include "serial/plans/TransferResultTable.h"
@@ -61,6 +61,16 @@ bool IsWideInNarrowbandRange(const RadioDataImage* image, int channel) {
            IsInNarrowbandRange(GetChannelTxFrequency(image, channel));
 }
 
+// The type's block and flags as the document had them before the write.
+void PutBackAsBefore(std::uint16_t id, RadioDataImage* image, const RadioDataImage* before) {
+    WriteDataBlock(id, image, GetDataAddr(id, before));
+    image->LeaveBlank(id);
+    if (before->held.Has(id))
+        image->held.Add(id);
+    if (before->selected.Has(id))
+        image->selected.Add(id);
+}
+
 } // namespace
 
 // The images and lists of one write.
@@ -74,6 +84,9 @@ struct HSCommunicationEvent::WriteJobState {
     }
 
     RadioDataImage* outgoing;
+    // The user's data and flags as they stand before anything is read into
+    // them: no decision rests on a type the document did not hold then and
+    // no write sends it.
     RadioImageHolder reference;
     RadioImageHolder readBack; // the radio's current data of the types the modules touch
     TransferPlan outgoingPlan;
@@ -83,9 +96,6 @@ struct HSCommunicationEvent::WriteJobState {
     std::vector<int> wholeBlocks;
     std::vector<ModuleNotice> moduleNotices;
     bool modulesWithoutNumber = false;
-    // The document's flags as the write started: no decision rests on a
-    // type it did not hold then and no write sends it.
-    DataTypeSelection flags;
     // What the radio still refused to give after it was asked again: of the
     // outgoing image (its identity and the data it keeps) and of the
     // read-back image.
@@ -128,7 +138,7 @@ bool HSCommunicationEvent::WriteRadioAfterPowerOn(WriteJobState& state) {
     if (!identity.complete)
         return false;
     state.refused = identity.refused;
-    SelectGivenTypes(FindJobIdentity(kJobWriteRadio)->reads, state.refused);
+    SelectGivenTypes(outgoing, FindJobIdentity(kJobWriteRadio)->reads, state.refused);
     if (!CheckDestination() || !CheckWriteTarget(state))
         return false;
     ChooseModules(state, !state.refused.Has(kPcProgramInfoId));
@@ -138,7 +148,7 @@ bool HSCommunicationEvent::WriteRadioAfterPowerOn(WriteJobState& state) {
     // The radio takes the document's destination, when the document holds
     // one; the narrowband rule then judges the data by the market they are
     // written for.
-    if (state.flags.Held().Has(kPcProgramInfoId))
+    if (state.reference.Image()->Holds(kPcProgramInfoId))
         CopyDestinationCode(outgoing, state.reference.Image());
     if (!ApplyNarrowbandRule(outgoing))
         return false; // declined: no message
@@ -180,7 +190,8 @@ bool HSCommunicationEvent::CheckWriteTarget(WriteJobState& state) {
         CommErrorEvent(kResultProductTypeError);
         return false;
     }
-    if (state.flags.Held().Has(kRadioInfoId) && !ProductTypeMatches(state.outgoing, state.reference.Image())) {
+    if (state.reference.Image()->Holds(kRadioInfoId) &&
+        !ProductTypeMatches(state.outgoing, state.reference.Image())) {
         CommErrorEvent(kResultFrequencyBandMismatched);
         return false;
     }
@@ -217,7 +228,7 @@ bool HSCommunicationEvent::ReadBackForWrite(WriteJobState& state) {
 bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
     RadioDataImage* outgoing = state.outgoing;
     BuildWritePlan(state.outgoingPlan, ChannelSlotCount(state.reference.Image()));
-    state.notHeld = DropTypesNotHeld(state.outgoingPlan, state.flags.Held());
+    state.notHeld = DropTypesNotHeld(state.outgoingPlan, state.reference.Image()->held);
     TransferPlanIdList outgoingIds(state.outgoingPlan);
     const bool numberGiven = !state.refused.Has(kPcProgramInfoId);
     if (numberGiven) {
@@ -234,21 +245,25 @@ bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
     return true;
 }
 
-// The document takes the outgoing image: what was written it holds; a type
-// it did not hold and that was not written stays as the document had it,
-// whatever the preparation changed in it.
+// The document takes the outgoing image with its flags: what was written it
+// holds; a type it did not hold and that was not written stays as the
+// document had it, whatever the preparation changed in it; any other block
+// the write changed (the data the radio keeps, what the preparation and the
+// modules set) is the radio's now, and the next save keeps it.
 void HSCommunicationEvent::KeepWhatWasNotWritten(WriteJobState& state) {
+    const RadioDataImage* before = state.reference.Image();
     DataTypeSet written;
     for (const _updonload_info_t& entry : state.outgoingPlan.dataIds)
         written.Add(static_cast<std::uint16_t>(entry.id));
-    for (std::uint16_t id : written.Ids())
-        SetDataTypeHeld(id, true);
+    state.outgoing->held |= written;
     for (std::uint16_t id : state.notHeld.Ids()) {
         if (written.Has(id))
             state.notHeld.Remove(id);
         else
-            WriteDataBlock(id, state.outgoing, GetDataAddr(id, state.reference.Image()));
+            PutBackAsBefore(id, state.outgoing, before);
     }
+    for (std::uint16_t id : ChangedDataTypes(before, state.outgoing, false).Ids())
+        state.outgoing->TakeFromRadio(id);
 }
 
 // Neither the update nor the reading of the new firmware identity changes
@@ -281,25 +296,22 @@ void HSCommunicationEvent::ReadFirmwareIdentityAgain(WriteJobState& state) {
         const ListRead read = ReadIdListIntoImage(state.outgoing, kFirmwareIds);
         if (read.complete) {
             missing = read.refused;
-            SelectGivenTypes(kFirmwareIds, read.refused);
+            SelectGivenTypes(state.outgoing, kFirmwareIds, read.refused);
         }
     }
     if (missing.Empty())
         return;
-    for (std::uint16_t id : missing.Ids()) {
-        WriteDataBlock(id, state.outgoing, GetDataAddr(id, state.reference.Image()));
-        state.flags.Restore(id);
-    }
+    for (std::uint16_t id : missing.Ids())
+        PutBackAsBefore(id, state.outgoing, state.reference.Image());
     m_dialog->AddNoteAfterResult(LoadTranslatedString(IDS_IDENTITY_NOT_READ_AFTER_UPDATE));
 }
 
 // A type the radio refused keeps the document's block and flags.
-void HSCommunicationEvent::SelectGivenTypes(std::span<const std::uint16_t> ids, const DataTypeSet& refused) {
+void HSCommunicationEvent::SelectGivenTypes(RadioDataImage* image, std::span<const std::uint16_t> ids,
+                                            const DataTypeSet& refused) {
     for (std::uint16_t id : ids) {
-        if (GetDataTypeInfo(id) == 1 && !refused.Has(id)) {
-            SetDataTypeSelected(id, 1);
-            SetDataTypeHeld(id, true);
-        }
+        if (GetDataTypeInfo(id) == 1 && !refused.Has(id))
+            image->TakeFromRadio(id);
     }
 }
 

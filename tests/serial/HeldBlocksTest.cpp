@@ -60,8 +60,9 @@ protected:
             if (block != nullptr && id > 6 && id != 24)
                 for (std::size_t i = 0; i < row.record.size; ++i)
                     block[i] = static_cast<std::uint8_t>(id * 11 + i * 5 + 3);
-            SetDataTypeSelected(id, id == missing ? 0 : 1);
         }
+        document.Image()->selected = DataTypeSet::Every();
+        document.Image()->selected.Remove(missing);
         ASSERT_EQ(WritePlainDataFile(dir.File("gap.K482"), document.Image()), 1);
         ASSERT_EQ(ReadPlainDataFile(dir.File("gap.K482"), document.Image(), nullptr), 1);
     }
@@ -96,7 +97,7 @@ TEST_F(HeldBlocksTest, AWriteSendsOnlyTheBlocksTheDocumentHolds) {
         SCOPED_TRACE(testing::Message() << (c.gap == Gap::FileWithout ? "file without " : "Upload refused ") << c.id
                                         << (c.item != 0 ? ", Select Download item " : ", Download") << c.item);
         ASSERT_NO_FATAL_FAILURE(MakeGap(c.gap, c.id));
-        ASSERT_FALSE(IsDataTypeHeld(c.id));
+        ASSERT_FALSE(document.Image()->Holds(c.id));
         if (c.item != 0)
             Select(c.item);
         const std::vector<std::uint8_t> radioBlock = RadioBlock(c.id);
@@ -115,7 +116,7 @@ TEST_F(HeldBlocksTest, AWriteSendsOnlyTheBlocksTheDocumentHolds) {
         EXPECT_EQ(RadioBlock(c.id), radioBlock);
         // The document keeps its blank: it still does not hold the block.
         EXPECT_EQ(DocumentBlock(c.id), documentBlock);
-        EXPECT_FALSE(IsDataTypeHeld(c.id));
+        EXPECT_FALSE(document.Image()->Holds(c.id));
         simulator->Stop();
     }
 }

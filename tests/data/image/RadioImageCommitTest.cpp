@@ -1,13 +1,13 @@
-// Committing an edited copy marks the data types it changes as selected, so
-// the next save writes them, and as held: the user's edit is data a write
-// may send. Types it leaves alone keep their flags.
+// Committing an edited copy marks the data types it changes as selected in
+// the target, so the next save writes them, and as held: the user's edit is
+// data a write may send. Types it leaves alone keep their flags, and the
+// copy's own flags are not taken.
 #include "data/image/RadioImageCommit.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/types/DataTypeRegistry.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -17,20 +17,12 @@ constexpr std::uint16_t kDirectChannel = 19; // a block of the image
 constexpr std::uint16_t kFixedTags = 108;    // a block of the tag buffer
 constexpr std::uint16_t kGroupScan = 30;     // untouched in every case
 
-std::vector<std::uint16_t> Selected() {
-    std::vector<std::uint16_t> ids;
-    for (const DataTypeRow& row : g_DataTypeList)
-        if (row.record.selected != 0)
-            ids.push_back(static_cast<std::uint16_t>(row.record.id));
-    return ids;
-}
-
 TEST(RadioImageCommit, MarksTheTypesTheCommitChangesAndCopiesThem) {
     struct Case {
         const char* name;
         std::vector<std::uint16_t> edited;
         bool withTags;
-        std::vector<std::uint16_t> selected;
+        DataTypeSet selected;
     };
     const Case cases[] = {
         {"nothing changed", {}, true, {}},
@@ -43,17 +35,15 @@ TEST(RadioImageCommit, MarksTheTypesTheCommitChangesAndCopiesThem) {
         RadioImageHolder document;
         ResetRadioImage(document.Image());
         std::memset(document.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+        document.Image()->held = document.Image()->selected = DataTypeSet{};
         RadioImageHolder copy(document);
         for (std::uint16_t id : c.edited)
             GetDataAddr(id, copy.Image())[5] = 0x42;
-        ClearDataTypeSelection();
-        for (std::uint16_t id : {kDirectChannel, kFixedTags, kGroupScan})
-            SetDataTypeHeld(id, false);
+        copy.Image()->held = copy.Image()->selected = DataTypeSet{kGroupScan};
 
         CommitRadioImage(document.Image(), copy.Image(), c.withTags);
-        EXPECT_EQ(Selected(), c.selected) << c.name;
-        for (std::uint16_t id : {kDirectChannel, kFixedTags, kGroupScan})
-            EXPECT_EQ(IsDataTypeHeld(id), std::count(c.selected.begin(), c.selected.end(), id) == 1) << c.name;
+        EXPECT_EQ(document.Image()->selected, c.selected) << c.name;
+        EXPECT_EQ(document.Image()->held, c.selected) << c.name;
         EXPECT_EQ(std::memcmp(document.Image()->bytes, copy.Image()->bytes, RadioDataImage::kSize), 0)
             << c.name;
         EXPECT_EQ(GetDataAddr(kFixedTags, document.Image())[5],
@@ -61,13 +51,12 @@ TEST(RadioImageCommit, MarksTheTypesTheCommitChangesAndCopiesThem) {
             << c.name;
     }
     // A flag already set stays set when its type is not touched.
-    ClearDataTypeSelection();
-    SetDataTypeSelected(kGroupScan, 1);
     RadioImageHolder document;
+    document.Image()->held = document.Image()->selected = DataTypeSet{kGroupScan};
     RadioImageHolder copy(document);
     CommitRadioImage(document.Image(), copy.Image(), true);
-    EXPECT_EQ(Selected(), std::vector<std::uint16_t>{kGroupScan});
-    InitDataTypeTable(); // every type selected again, as at start
+    EXPECT_EQ(document.Image()->selected, DataTypeSet{kGroupScan});
+    EXPECT_EQ(document.Image()->held, DataTypeSet{kGroupScan});
 }
 
 } // namespace
