@@ -4,7 +4,6 @@
 #include "app/document/CHestaraDoc.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/radio/ModelChangeFixups.h"
-#include "data/types/DataTypeSelection.h"
 #include "serial/jobs/HSCommunicationEvent.h"
 #include "serial/plans/TransferResultTable.h"
 #include "serial/protocol/RadioIdentityChecks.h"
@@ -60,11 +59,9 @@ bool RadioCommands::Download() {
 
 void RadioCommands::SelectDownload() {
     // What the dialog's jobs read goes to their own copies, never to the document.
-    const DataTypeSelection selection;
     RadioImageHolder copy = m_document.MakeWorkingCopy();
     CSelectDownloadDlg dialog(copy.Image(), g_ComPort, g_BaudRate, m_owner);
     dialog.DoModal();
-    selection.Restore();
 }
 
 void RadioCommands::RunServiceJob(int questionResult, int job) {
@@ -72,12 +69,10 @@ void RadioCommands::RunServiceJob(int questionResult, int job) {
                                MB_OKCANCEL | MB_ICONINFORMATION, 0) != IDOK)
         return;
     // The radio's password is the document's; the job reads into a reset
-    // copy that the document never takes, so what its reads select is undone.
-    const DataTypeSelection selection;
+    // copy that the document never takes.
     RadioImageHolder copy = m_document.MakeWorkingCopy();
     ResetRadioImage(copy.Image());
     RunJob(job, copy.Image(), m_document.GetWorkingImage());
-    selection.Restore();
 }
 
 void RadioCommands::RecoverRadioData() {

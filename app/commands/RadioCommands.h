@@ -2,9 +2,9 @@
 // The Radio menu's exchanges between the document and the radio. Each works
 // on a private copy of the document's image, runs its job behind the job's
 // progress dialog, and lets the document take the copy only when the job
-// succeeded; a job whose result the document does not take leaves the
-// registry's selected flags (what the next save writes) as they were. A
-// check that needs no radio comes before any port is opened.
+// succeeded; the copy carries the document's flags (what it holds, what the
+// next save writes), and a job changes only the copy's. A check that needs
+// no radio comes before any port is opened.
 // The main frame refreshes the panes and the focus around them.
 #include "data/image/RadioImageHolder.h"
 

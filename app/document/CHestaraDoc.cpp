@@ -13,7 +13,6 @@
 #include "data/image/RadioImageCommit.h"
 #include "data/radio/ModelChangeFixups.h"
 #include "data/radio/OverwriteFlags.h"
-#include "data/types/DataTypeSelection.h"
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/core/SystemErrorText.h"
 #include "platform/sys/files/WinPath.h"
@@ -181,17 +180,14 @@ BOOL CHestaraDoc::SaveModified() {
 }
 
 int CHestaraDoc::LoadDataFile(const std::string& path, int addToRecent, NarrowbandCaution caution) {
-    const DataTypeSelection selection;
     RadioImageHolder scratch;
     std::memset(scratch.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
     BlockFaultList faults;
     const int result = ReadDocumentDataFile(path, scratch.Image(), &faults);
     if (result != 1)
         return result;
-    if (!AcceptDamagedDataFile(faults)) {
-        selection.Restore();
+    if (!AcceptDamagedDataFile(faults))
         return kDataFileDeclined;
-    }
     ValidateZoneSelection(scratch.Image());
     LimitBandUpperEdge(scratch.Image());
     // The repairs below narrow every wide channel the narrowband rule
@@ -311,8 +307,7 @@ void CHestaraDoc::OnFileOpen() {
 void CHestaraDoc::OnFileNew() {
     if (!MainWindowEditsEnded())
         return;
-    RadioImageHolder copy;
-    std::memcpy(copy.Image()->bytes, m_images.Working()->bytes, RadioDataImage::kSize);
+    RadioImageHolder copy = MakeWorkingCopy();
     CWnd* focus = CWnd::GetFocus();
     CFileNewDlg dialog(copy.Image(), this, MainWindow());
     if (dialog.DoModal() == IDOK) {
@@ -324,13 +319,12 @@ void CHestaraDoc::OnFileNew() {
 
 RadioImageHolder CHestaraDoc::MakeWorkingCopy() {
     RadioImageHolder copy;
-    std::memcpy(copy.Image()->bytes, m_images.Working()->bytes, RadioDataImage::kSize);
-    std::memcpy(copy.Tags()->bytes, m_images.WorkingTags()->bytes, TagDataBuffer::kSize);
+    CopyRadioImage(copy.Image(), m_images.Working());
     return copy;
 }
 
-void CHestaraDoc::CommitWorkingCopy(const RadioImageHolder& copy, bool withTags) {
-    CommitRadioImage(m_images.Working(), copy.Image(), withTags);
+DataTypeSet CHestaraDoc::CommitWorkingCopy(const RadioImageHolder& copy, bool withTags) {
+    return CommitRadioImage(m_images.Working(), copy.Image(), withTags);
 }
 
 void CHestaraDoc::TakeUploadedImage(const RadioImageHolder& copy) {
@@ -342,10 +336,14 @@ void CHestaraDoc::TakeUploadedImage(const RadioImageHolder& copy) {
     DetachFromFile();
 }
 
+void CHestaraDoc::PutBackWorkingCopy(const RadioImageHolder& copy) {
+    CopyRadioImageWithoutTags(m_images.Working(), copy.Image());
+}
+
 void CHestaraDoc::TakeRadioResult(const RadioImageHolder& copy, RadioUpdate update) {
     const bool changed =
         std::memcmp(copy.Image()->bytes, m_images.Working()->bytes, RadioDataImage::kSize) != 0;
-    CommitWorkingCopy(copy, false);
+    PutBackWorkingCopy(copy);
     if (!changed)
         return;
     m_radioUpdate = update;

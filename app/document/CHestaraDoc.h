@@ -96,23 +96,32 @@ public:
     void ConvertScrambledFixedData();
     void ImportDisplayFont();
 
-    // A private copy of the working image with a copy of its tags, for a
-    // command to edit; the document is untouched until it is committed.
+    // A private copy of the working image with a copy of its tags and its
+    // flags, for a command to edit or a job to run on; the document is
+    // untouched until it takes the copy back.
     RadioImageHolder MakeWorkingCopy();
     // The copy's bytes over the working image, which keeps its own tag
     // buffer; with withTags the copy's tags over the working tags too. Every
-    // data type whose bytes change becomes selected, so the next save
-    // writes it.
-    void CommitWorkingCopy(const RadioImageHolder& copy, bool withTags);
+    // data type the document holds whose bytes change becomes selected, so
+    // the next save writes it; a changed type it does not hold keeps its
+    // blank (CommitRadioImage). Returns those refused, for the caller to
+    // tell the user (TellChangesNotKept).
+    [[nodiscard]] DataTypeSet CommitWorkingCopy(const RadioImageHolder& copy, bool withTags);
+    // The copy's bytes and flags over the working image, which keeps its own
+    // tag buffer: what the copy holds is the document's as it stands, not an
+    // edit of it.
+    void PutBackWorkingCopy(const RadioImageHolder& copy);
     // The image an Upload read, tags included, becomes the document's, which
-    // no longer comes from a file. The selected flags stay as the read left
-    // them: the types it read, less those the radio refused.
+    // no longer comes from a file. The flags stay as the read left them: the
+    // types it read are selected, less those the radio refused, which are
+    // not held.
     void TakeUploadedImage(const RadioImageHolder& copy);
     // The content no longer comes from a file: no path, title "<none>".
     void DetachFromFile();
-    // The result of a radio exchange that succeeded, as CommitWorkingCopy
-    // without the tags. When it changed the image, the title and the save
-    // questions say so until the document is saved, reloaded or replaced.
+    // The result of a radio exchange that succeeded, as PutBackWorkingCopy:
+    // the job decided the copy's flags. When it changed the image, the title
+    // and the save questions say so until the document is saved, reloaded or
+    // replaced.
     void TakeRadioResult(const RadioImageHolder& copy, RadioUpdate update);
     RadioUpdate GetRadioUpdate() const { return m_radioUpdate; }
     // The words on the radio update that go ahead of a save question, as a

@@ -886,7 +886,7 @@ void CMainFrame::OnFileCommand(UINT id) {
             // The panes are made anew; the image goes back as it was, and the
             // document stays with its file and its unsaved changes.
             RefreshAfterLanguageChange();
-            document->CommitWorkingCopy(copy, false);
+            document->PutBackWorkingCopy(copy);
         }
     }
     if (CHestaraView* view = MainView())

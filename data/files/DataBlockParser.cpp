@@ -13,9 +13,8 @@ namespace {
 constexpr std::uint16_t kFirmwareArmId = 1;
 constexpr std::uint16_t kProductInfoId = 3;
 
-// The parse reads a type's record field by field (FindDataType) and keeps
-// the types it selects to itself: the registry's selected flags may change
-// meanwhile on another thread.
+// The parse notes the types whose blocks the text gave; a data file's become
+// the image's flags.
 class RadioImageSink : public DataBlockSink {
 public:
     RadioImageSink(RadioDataImage* image, BlockFaultList& faults, StoredBlockList* stored, bool check)
@@ -174,6 +173,11 @@ DataFileParse ParseChecked(const DataBlockFeed& feed, RadioDataImage* image, Sto
     RadioImageSink sink(image, parse.faults, stored, true);
     WalkIntoImage(sink, feed, image);
     parse.selected = sink.Selected();
+    // The image holds what the file carried, and only that: a block the
+    // file lacks is blank, and no write sends it.
+    image->held = DataTypeSet(parse.selected);
+    image->selected = image->held;
+    image->origin = ImageOrigin::File;
     if (!PassesProductCheck(image, parse.selected))
         parse.verdict = DataFileVerdict::OtherProduct;
     // A file without a single block (plain text given to the scrambled
@@ -218,17 +222,7 @@ int TakeDataFileParse(const DataFileParse& parse, RejectedIdList* rejected, Bloc
     CopyFaults(parse.faults, rejected, faults);
     if (parse.verdict == DataFileVerdict::OtherProduct)
         ShowProductTypeError();
-    if (!parse.Taken())
-        return 0;
-    // The document holds what the file carried, and only that: a block the
-    // file lacks is blank, and no write sends it.
-    ClearDataTypeSelection();
-    for (std::size_t id = 0; id < parse.selected.size(); ++id) {
-        SetDataTypeHeld(static_cast<std::uint16_t>(id), parse.selected[id]);
-        if (parse.selected[id])
-            SetDataTypeSelected(static_cast<std::uint16_t>(id), 1);
-    }
-    return 1;
+    return parse.Taken() ? 1 : 0;
 }
 
 int ParseDataBlocks(RejectedIdList* rejected, const DataBlockFeed& feed, RadioDataImage* image, int check,

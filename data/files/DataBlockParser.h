@@ -27,14 +27,14 @@ using StoredBlockList = std::vector<StoredBlock>;
 
 // Resets the image and stores every block of the lines that feed hands to
 // the walk one by one, so that a reader need not keep them all as text
-// first. check is 1 for data files: the registry's selected flags then
-// become the blocks of the file, and the file must hold at least one block
-// and pass the product check ("Product Type Error !" is shown otherwise). It
-// is 0 for the blocks of fixed-data files, which touch no flag and are not
-// checked.
+// first. check is 1 for data files: the image's held and selected flags then
+// become the blocks of the file and its origin the file, and the file must
+// hold at least one block and pass the product check ("Product Type Error !"
+// is shown otherwise). It is 0 for the blocks of fixed-data files, which
+// touch no flag and are not checked.
 //
-// Returns 1, or 0 when a data file was refused; the selected flags are then
-// as they were before the call and the image holds what was parsed.
+// Returns 1, or 0 when a data file was refused; the image then holds what
+// was parsed, flags included.
 // Unknown ids, ids without a block and blocks of the wrong length go to the
 // rejected list (when given) and to the debugger output, and never stop the
 // parse; faults (when given) gets the same ids with what happened to each,
@@ -60,8 +60,8 @@ enum class DataFileVerdict {
 // takes it.
 struct DataFileParse {
     DataFileVerdict verdict = DataFileVerdict::Unreadable;
-    // The types whose blocks the file gave: the registry's selected flags
-    // once the file is taken.
+    // The types whose blocks the file gave: the image's held and selected
+    // flags.
     DataFileSeal::BlockSet selected;
     // The blocks not taken whole, and what happened to each.
     BlockFaultList faults;
@@ -72,14 +72,13 @@ struct DataFileParse {
 };
 
 // The parse of ParseDataBlocks with the check set, and nothing besides: it
-// stores the blocks in the image and touches nothing else. It reads the
-// registry's records but never their selected flags and shows nothing, so
-// it may run beside the thread that opens files.
+// stores the blocks and their flags in the image and touches nothing else.
+// It only reads the registry and shows nothing, so it may run beside the
+// thread that opens files.
 DataFileParse ParseDataFileBlocks(const DataBlockFeed& feed, RadioDataImage* image);
-// What ParseDataBlocks with the check set does with such a parse: a file
-// taken sets the registry's selected and held flags to its blocks; one of another
-// product shows "Product Type Error !". 1 when taken, else 0; rejected and
-// faults (when given) get its faults.
+// What ParseDataBlocks with the check set does with such a parse: one of
+// another product shows "Product Type Error !". 1 when taken, else 0;
+// rejected and faults (when given) get its faults.
 int TakeDataFileParse(const DataFileParse& parse, RejectedIdList* rejected, BlockFaultList* faults);
 
 // Whether the image's firmware and product information pass the product

@@ -104,7 +104,7 @@ namespace {
 using BlockWriter = std::function<void(std::string& out, const char* key, std::uint16_t id,
                                        const std::uint8_t* bytes, std::uint32_t size)>;
 
-// Every listed id's block; the registry's enabled and selected flags do not matter.
+// Every listed id's block; whether a type is enabled or selected does not matter.
 void AppendListedBlocks(std::string& out, const std::vector<std::uint32_t>& ids, const RadioDataImage* image,
                         const BlockWriter& write) {
     for (std::uint32_t id : ids) {

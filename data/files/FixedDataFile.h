@@ -52,8 +52,8 @@ bool ReadFixedDataBlocks(const FixedDataBlockLines& lines, FixedDataForm form,
 
 // HS730's reader: 1 when the lines were read whole, with the image reset and
 // holding their blocks (none without a marker), and stored (when given)
-// listing them; else 0, and the image as it was. The registry's flags are
-// not touched.
+// listing them; else 0, and the image as it was. The image's flags are not
+// touched.
 int ReadFixedDataImage(const FixedDataBlockLines& lines, FixedDataForm form, RadioDataImage* image,
                        RejectedIdList* rejected = nullptr, StoredBlockList* stored = nullptr);
 // The same of a file: 0 also when it does not exist.

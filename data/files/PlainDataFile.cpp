@@ -52,7 +52,7 @@ void WritePlainDataBlocks(std::string& out, const RadioDataImage* image) {
     for (std::uint32_t id = 0; id < 256; ++id) {
         _address_t info{};
         const auto typeId = static_cast<std::uint16_t>(id);
-        if (GetDataTypeInfo(typeId, &info, 0) == 0 || info.selected == 0)
+        if (GetDataTypeInfo(typeId, &info, 0) == 0 || !image->selected.Has(typeId))
             continue;
         if (const std::uint8_t* block = GetDataAddr(typeId, image))
             AppendPlainBlock(out, info.key, typeId, block, info.size);

@@ -1,7 +1,7 @@
 #pragma once
 // Plain data files (.K482, and the .h615 default files of the sibling
 // radio): the data-block text as it stands, with CR LF after every line. A
-// file holds the blocks the registry has selected when it is written.
+// file holds the blocks the image selects when it is written.
 #include "data/files/DataBlockParser.h"
 #include "data/files/DataBlockWalker.h"
 #include "data/image/RadioDataImage.h"
@@ -24,7 +24,8 @@ int ReadDataFileLines(std::string_view text, RadioDataImage* image, RejectedIdLi
 // 1 after writing the file whole; 0 when it cannot be written, the old file
 // then staying as it was.
 int WritePlainDataFile(const std::string& path, const RadioDataImage* image);
-// Appends every enabled, selected type with a block, in ascending id order.
+// Appends every enabled type the image selects that has a block, in
+// ascending id order.
 void WritePlainDataBlocks(std::string& out, const RadioDataImage* image);
 
 // One block as plain text: the header "%s:%04X", the bytes as "0x%02X"

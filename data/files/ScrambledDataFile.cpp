@@ -106,7 +106,7 @@ void WriteScrambledDataBlocks(std::string& out, const RadioDataImage* image, int
     for (std::uint32_t id = 0; id < 256; ++id) {
         _address_t info{};
         const auto typeId = static_cast<std::uint16_t>(id);
-        if (GetDataTypeInfo(typeId, &info, 0) == 0 || (info.selected == 0 && force == 0))
+        if (GetDataTypeInfo(typeId, &info, 0) == 0 || (!image->selected.Has(typeId) && force == 0))
             continue;
         if (const std::uint8_t* block = GetDataAddr(typeId, image)) {
             blocks.push_back({info.key, typeId, block, info.size});

@@ -24,7 +24,7 @@ int ReadScrambledDataLines(std::string_view text, RadioDataImage* image, Rejecte
                            BlockFaultList* faults = nullptr);
 
 // 1 after writing the file whole; 0 when it cannot be written, the old file
-// then staying as it was. Writes the selected types, or with force every
+// then staying as it was. Writes the types the image selects, or with force every
 // enabled type, sealed (DataFileSeal) so that a reader sees what is missing.
 int WriteScrambledDataFile(const std::string& path, const RadioDataImage* image, int force);
 void WriteScrambledDataBlocks(std::string& out, const RadioDataImage* image, int force);

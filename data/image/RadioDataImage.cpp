@@ -48,10 +48,19 @@ int CompareRadioImages(const RadioDataImage* a, const RadioDataImage* b, int wit
     return CompareTagBuffers(a->tagBuffer, b->tagBuffer);
 }
 
-void CopyRadioImage(RadioDataImage* target, const RadioDataImage* source) {
+void CopyRadioImageWithoutTags(RadioDataImage* target, const RadioDataImage* source) {
     if (target == nullptr || source == nullptr || target == source)
         return;
     std::memcpy(target->bytes, source->bytes, RadioDataImage::kSize);
+    target->held = source->held;
+    target->selected = source->selected;
+    target->origin = source->origin;
+}
+
+void CopyRadioImage(RadioDataImage* target, const RadioDataImage* source) {
+    if (target == nullptr || source == nullptr || target == source)
+        return;
+    CopyRadioImageWithoutTags(target, source);
     if (target->tagBuffer != nullptr && source->tagBuffer != nullptr &&
         target->tagBuffer != source->tagBuffer)
         std::memcpy(target->tagBuffer->bytes, source->tagBuffer->bytes, TagDataBuffer::kSize);

@@ -1,7 +1,9 @@
 #pragma once
 // The whole state of one radio as one flat block of bytes. Screens, jobs and
 // files reach its data types through GetDataAddr; the areas before the data
-// types are reached by fixed offsets.
+// types are reached by fixed offsets. Beside the bytes the image knows which
+// data types it holds and which a save writes: every copy of the image
+// carries them, so a job run on a copy changes only the copy's.
 //
 // The image refers to its own TagDataBuffer. In the radio's layout that
 // reference occupies the four bytes at kTagReferenceOffset, which cannot hold
@@ -9,9 +11,17 @@
 // part of the image but carry nothing, never count in a comparison and belong
 // to no data type, so they never reach a file or the radio.
 #include "data/image/TagDataBuffer.h"
+#include "data/types/DataTypeSet.h"
 
 #include <cstddef>
 #include <cstdint>
+
+// Where an image's content came from, which tells why a block it does not
+// hold is blank.
+enum class ImageOrigin : std::uint8_t {
+    File,   // a data file; a new image too, which a default file fills
+    Upload, // the radio, read by an Upload
+};
 
 struct RadioDataImage {
     static constexpr std::size_t kSize = 251064;
@@ -32,19 +42,52 @@ struct RadioDataImage {
 
     std::uint8_t bytes[kSize];
     TagDataBuffer* tagBuffer;
+    // The data types whose blocks hold data: they came from a file that
+    // carried them, from the radio, or from the user's edit. A block the
+    // file lacked or the radio did not give to an Upload is not held: it is
+    // blank, no write sends it to a radio and no check decides on it. A new
+    // image holds every type.
+    DataTypeSet held = DataTypeSet::Every();
+    // The data types a save writes; a new image selects every type.
+    DataTypeSet selected = DataTypeSet::Every();
+    // Set by the read that filled the image: a data file or an Upload.
+    ImageOrigin origin = ImageOrigin::File;
+
+    bool Holds(std::uint16_t id) const { return held.Has(id); }
+    // The user changed the block: the next save writes it. Only a block the
+    // image holds takes an edit; one it does not hold stays blank and
+    // unselected.
+    void MarkEdited(std::uint16_t id) {
+        if (Holds(id))
+            selected.Add(id);
+    }
+    // The block is the radio's, read or written by a job: held, and the
+    // next save writes it.
+    void TakeFromRadio(std::uint16_t id) {
+        held.Add(id);
+        selected.Add(id);
+    }
+    // The block holds nothing: neither held nor saved.
+    void LeaveBlank(std::uint16_t id) {
+        held.Remove(id);
+        selected.Remove(id);
+    }
 };
 
 // Prepares an image for new content: every byte 0xFF, then the firmware
-// information blocks (ids 0-2) 0x00 when enabled. The tag buffer and the
-// reference to it are left as they are.
+// information blocks (ids 0-2) 0x00 when enabled. The tag buffer, the
+// reference to it and the flags are left as they are.
 void ResetRadioImage(RadioDataImage* image);
 
 // 0 when equal, else 1 or -1 by the first differing byte compared unsigned
-// (1 when a's byte is the greater). The tag reference never counts. With
+// (1 when a's byte is the greater). The tag reference and the flags never
+// count. With
 // withTags set, equal images go on to compare their tag buffers; a missing
 // tag buffer is below any present one.
 int CompareRadioImages(const RadioDataImage* a, const RadioDataImage* b, int withTags);
 
-// Copies the image bytes and the tag buffer's bytes into the target's own
-// tag buffer; the target keeps its reference.
+// Copies the image bytes, the flags and the origin, and the tag buffer's
+// bytes into the target's own tag buffer; the target keeps its reference.
 void CopyRadioImage(RadioDataImage* target, const RadioDataImage* source);
+// The same without the tags: the target's tag buffer keeps its bytes.
+void CopyRadioImageWithoutTags(RadioDataImage* target, const RadioDataImage* source);

@@ -5,7 +5,6 @@
 void DataTypeList::Build(std::span<const DataTypeRow> table) {
     m_rows.clear();
     m_byId.fill(kNoRow);
-    m_notHeld.reset();
     for (const DataTypeRow& row : table) {
         if ((row.record.id & 0xFFFF) == kDataTypeTableEnd)
             break;
@@ -47,20 +46,4 @@ std::uint8_t* DataTypeList::BlockAddress(std::uint16_t id, std::uint8_t* image, 
 void DataTypeList::SetSelected(std::uint16_t id, std::uint32_t value) {
     if (_address_t* record = Find(id))
         record->selected = value;
-}
-
-void DataTypeList::ClearSelection() {
-    for (DataTypeRow& row : m_rows) {
-        if ((row.record.id & 0xFFFF) < 256)
-            row.record.selected = 0;
-    }
-}
-
-bool DataTypeList::IsHeld(std::uint16_t id) const {
-    return id < m_notHeld.size() && FindRow(id) != nullptr && !m_notHeld.test(id);
-}
-
-void DataTypeList::SetHeld(std::uint16_t id, bool held) {
-    if (id < m_notHeld.size())
-        m_notHeld.set(id, !held);
 }

@@ -7,7 +7,6 @@
 #include "data/types/DataTypeRecord.h"
 
 #include <array>
-#include <bitset>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -30,14 +29,8 @@ public:
     // unknown, has no block or its area is missing. Flags are not consulted.
     std::uint8_t* BlockAddress(std::uint16_t id, std::uint8_t* image, std::uint8_t* tags) const;
 
+    // The record's selected field (ZU7's table keeps its image's types there).
     void SetSelected(std::uint16_t id, std::uint32_t value);
-    // Clears selected in every record whose id is below 256.
-    void ClearSelection();
-
-    // Whether the image at hand holds the type's data (ids below 256); a
-    // built list holds every type. An unknown id is never held.
-    bool IsHeld(std::uint16_t id) const;
-    void SetHeld(std::uint16_t id, bool held);
 
     std::size_t size() const { return m_rows.size(); }
     auto begin() const { return m_rows.cbegin(); }
@@ -50,5 +43,4 @@ private:
     // Row of each id below 256, the range every table uses, so that block
     // lookups by the screens stay cheap.
     std::array<std::int16_t, 256> m_byId;
-    std::bitset<256> m_notHeld;
 };

@@ -11,7 +11,10 @@ struct _address_t {
     std::uint32_t group;
     std::uint32_t index;
     std::uint32_t flags;
-    std::uint32_t selected; // 1 when the type's block is present in the image at hand
+    // ZU7's table: 1 when the type's block is present in its image at hand.
+    // HS730's images carry their own flags; its registry leaves this as the
+    // table has it.
+    std::uint32_t selected;
     std::uint32_t enabled;  // 1 when the type is in use
     const char* displayName;
     const char* key;

@@ -4,11 +4,17 @@
 
 #include <cstring>
 
-DataTypeList g_DataTypeList{RadioDataTypeTable()};
+namespace {
+
+DataTypeList g_radioDataTypes{RadioDataTypeTable()};
+
+} // namespace
+
+const DataTypeList& g_DataTypeList = g_radioDataTypes;
 DataTypeList g_LegacyDataTypeList{LegacyDataTypeTable()};
 
 void InitDataTypeTable() {
-    g_DataTypeList.Build(RadioDataTypeTable());
+    g_radioDataTypes.Build(RadioDataTypeTable());
     g_LegacyDataTypeList.Build(LegacyDataTypeTable());
 }
 
@@ -34,22 +40,6 @@ std::uint8_t* GetDataAddr(std::uint16_t id, RadioDataImage* image) {
 
 const std::uint8_t* GetDataAddr(std::uint16_t id, const RadioDataImage* image) {
     return GetDataAddr(id, const_cast<RadioDataImage*>(image));
-}
-
-void SetDataTypeSelected(std::uint16_t id, int value) {
-    g_DataTypeList.SetSelected(id, static_cast<std::uint32_t>(value));
-}
-
-void ClearDataTypeSelection() {
-    g_DataTypeList.ClearSelection();
-}
-
-bool IsDataTypeHeld(std::uint16_t id) {
-    return g_DataTypeList.IsHeld(id);
-}
-
-void SetDataTypeHeld(std::uint16_t id, bool held) {
-    g_DataTypeList.SetHeld(id, held);
 }
 
 bool WriteDataBlock(std::uint16_t id, RadioDataImage* image, const void* source) {

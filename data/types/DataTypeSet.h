@@ -16,6 +16,9 @@ public:
     DataTypeSet() = default;
     DataTypeSet(std::initializer_list<std::uint16_t> ids);
     explicit DataTypeSet(std::span<const std::uint16_t> ids);
+    explicit DataTypeSet(const std::bitset<kIds>& ids) : m_ids(ids) {}
+    // Every id below kIds.
+    static DataTypeSet Every() { return DataTypeSet(std::bitset<kIds>().set()); }
 
     void Add(std::uint16_t id);
     void Remove(std::uint16_t id);

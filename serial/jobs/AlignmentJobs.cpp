@@ -111,8 +111,7 @@ bool HSCommunicationEvent::WriteAlignmentData(RadioDataImage* image) {
     TransferPlan plan;
     plan.image = image;
     for (std::uint16_t id : kWrittenIds) {
-        SetDataTypeSelected(id, 1);
-        SetDataTypeHeld(id, true);
+        image->TakeFromRadio(id);
         AddDataIdToPlan(plan, id);
     }
     const bool written = WritePlanWithProgress(plan);

@@ -5,7 +5,6 @@
 #include "data/radio/RadioInformation.h"
 #include "data/types/DataTypeNames.h"
 #include "data/types/DataTypeRegistry.h"
-#include "data/types/DataTypeSelection.h"
 #include "platform/sys/core/DebugOutput.h"
 #include "platform/sys/core/MessageBoxTypes.h"
 #include "platform/sys/core/TextUtil.h"
@@ -160,18 +159,6 @@ const HSCommunicationEvent::JobEntry* HSCommunicationEvent::FindJob(int job) {
 }
 
 bool HSCommunicationEvent::RunTransferJob(int job, void* argument) {
-    // A job's reads set the selected flags (a read plan selects what it
-    // reads, a refused type is deselected) and they decide what the next
-    // save writes; a job that failed leaves the document as it was, flags
-    // included, since its caller takes nothing of it.
-    const DataTypeSelection before;
-    const bool succeeded = RunJobBehindDialog(job, argument);
-    if (!succeeded)
-        before.Restore();
-    return succeeded;
-}
-
-bool HSCommunicationEvent::RunJobBehindDialog(int job, void* argument) {
     m_resultCode = 0;
     m_givenIds = DataTypeSet{};
     m_dataWritten = false;
@@ -288,8 +275,10 @@ int HSCommunicationEvent::BuildReadPlan(TransferPlan& plan) {
     const int channels = ChannelSlotCount(plan.image);
     for (const DataTypeRow& row : g_DataTypeList) {
         const auto id = static_cast<std::uint16_t>(row.record.id);
-        const bool planned = IsInReadPlan(id, channels) && AddDataIdToPlan(plan, id);
-        SetDataTypeSelected(id, planned ? 1 : 0);
+        if (IsInReadPlan(id, channels) && AddDataIdToPlan(plan, id))
+            plan.image->selected.Add(id);
+        else
+            plan.image->selected.Remove(id);
     }
     return 1;
 }
@@ -795,6 +784,7 @@ bool HSCommunicationEvent::ReadRadioAfterPowerOn(TransferPlan& plan) {
 }
 
 void HSCommunicationEvent::TakePlanRefusals(const TransferPlan& plan, const DataTypeSet& refused) {
+    plan.image->origin = ImageOrigin::Upload;
     DataTypeSet blank;
     for (const _updonload_info_t& entry : plan.dataIds) {
         const auto id = static_cast<std::uint16_t>(entry.id);
@@ -802,10 +792,12 @@ void HSCommunicationEvent::TakePlanRefusals(const TransferPlan& plan, const Data
             CopyGivenBlock(id, plan.image);
         } else if (refused.Has(id) && entry.buffer != nullptr) {
             std::memset(entry.buffer, 0xFF, entry.size);
-            SetDataTypeSelected(id, 0);
             blank.Add(id);
         }
-        SetDataTypeHeld(id, !blank.Has(id));
+        if (blank.Has(id))
+            plan.image->LeaveBlank(id);
+        else
+            plan.image->held.Add(id);
     }
     if (blank.Empty())
         return;

@@ -70,7 +70,8 @@ public:
 
     // Runs one job to its end behind the progress dialog; true when the job
     // succeeded. False too when no dialog could be made or no worker started.
-    // After a failure the registry's selected flags are as they were before.
+    // A job changes the image it is given and its flags, nothing else: a
+    // caller takes that image, or nothing of it after a failure.
     bool RunTransferJob(int job, void* argument);
 
     // The document's radio password: whether it is enabled, and its digits.
@@ -94,16 +95,17 @@ public:
     // true when the type has a block in the plan's image.
     static bool AddDataIdToPlan(TransferPlan& plan, std::uint16_t id);
     static int CountTransferSteps(const TransferPlan& plan);
-    // The upload's data types into the plan, with the selected flags set for
-    // exactly those; the channel blocks follow the Max CH of the plan's image.
+    // The upload's data types into the plan, with the plan image's selected
+    // flags set for exactly those; the channel blocks follow the Max CH of
+    // the plan's image.
     static int BuildReadPlan(TransferPlan& plan);
 
     // Transfer loops; each stops at the first failure (code 6) or at the
     // cancel byte (code 0).
     // A type the radio refuses is asked again after the rest of the list,
     // three times in all; one it still refuses is in the answer, its block
-    // as it was. The selected and held flags stay as they are: the caller
-    // decides what the refusal means for its job.
+    // as it was. The image's flags stay as they are: the caller decides
+    // what the refusal means for its job.
     ListRead ReadDataIdList(std::vector<_updonload_info_t>& list);
     bool WriteDataIdList(std::vector<_updonload_info_t>& list);
     bool ReadBlocksFromRadio(const TransferPlan& plan);
@@ -222,8 +224,6 @@ private:
     struct TransferThreadParam;
     static const JobEntry* FindJob(int job);
     static void TransferThreadProc(TransferThreadParam* param);
-    // The job on its worker thread while the progress dialog runs modal.
-    bool RunJobBehindDialog(int job, void* argument);
 
     // What became of one chunk of a list: moved, left to be asked again
     // after the rest of the list (it counts on the bar then), or failed.
@@ -315,8 +315,9 @@ private:
     // The firmware identity after an update: a type not read again keeps
     // the document's block and flags as they were before the Download.
     void ReadFirmwareIdentityAgain(WriteJobState& state);
-    // Selects the types of the list the radio gave; the document holds them.
-    static void SelectGivenTypes(std::span<const std::uint16_t> ids, const DataTypeSet& refused);
+    // The types of the list the radio gave are the image's: held and selected.
+    static void SelectGivenTypes(RadioDataImage* image, std::span<const std::uint16_t> ids,
+                                 const DataTypeSet& refused);
 
     HSComCommandRetry* m_command;
     bool m_ownsCommand;

@@ -11,7 +11,6 @@
 #include "data/radio/OverwriteFlags.h"
 #include "data/radio/RadioInformation.h"
 #include "data/types/DataTypeRegistry.h"
-#include "data/types/DataTypeSelection.h"
 #include "serial/jobs/SelectiveWriteItemTable.h"
 #include "serial/plans/SelectDownloadComminicationParam.h"
 #include "serial/plans/SelectivePlanTables.h"
@@ -74,7 +73,7 @@ bool HSCommunicationEvent::WriteRadioSelected(RadioDataImage* image) {
     // the types of it the document holds.
     RadioImageHolder data;
     CopyRadioImage(data.Image(), image);
-    const DataTypeSet held = DataTypeSelection().Held();
+    const DataTypeSet held = image->held;
     const SelectDownloadComminicationParam param;
     m_dialog->SetCaption(kCaptionDownload);
     bool answered = false;

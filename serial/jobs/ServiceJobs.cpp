@@ -68,6 +68,7 @@ bool HSCommunicationEvent::MaintainAfterPowerOn(TransferPlan& plan) {
     const ListRead read = ReadPlanWithProgress(plan, 0);
     if (!read.complete || !CanDoWithout(read.refused, identity.stopsOn))
         return false;
+    SelectGivenTypes(image, identity.reads, read.refused);
     if (!IsFamilyProduct(image)) {
         CommErrorEvent(kResultProductTypeMismatched);
         return false;

@@ -12,6 +12,7 @@
 #include "data/channels/NarrowbandRule.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/files/FirmwareFiles.h"
+#include "data/image/RadioImageCommit.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/BuiltBlockTable.h"
 #include "data/radio/ModuleNotice.h"
@@ -20,7 +21,6 @@
 #include "data/radio/RadioInformation.h"
 #include "data/radio/TransferPlanTables.h"
 #include "data/types/DataTypeRegistry.h"
-#include "data/types/DataTypeSelection.h"
 #include "serial/jobs/JobIdentityTable.h"
 #include "serial/plans/TransferPlanIdList.h"
 #include "serial/plans/TransferResultTable.h"
@@ -63,6 +63,16 @@ bool IsWideInNarrowbandRange(const RadioDataImage* image, int channel) {
            IsInNarrowbandRange(GetChannelTxFrequency(image, channel));
 }
 
+// The type's block and flags as the document had them before the write.
+void PutBackAsBefore(std::uint16_t id, RadioDataImage* image, const RadioDataImage* before) {
+    WriteDataBlock(id, image, GetDataAddr(id, before));
+    image->LeaveBlank(id);
+    if (before->held.Has(id))
+        image->held.Add(id);
+    if (before->selected.Has(id))
+        image->selected.Add(id);
+}
+
 } // namespace
 
 // The images and lists of one write.
@@ -76,6 +86,9 @@ struct HSCommunicationEvent::WriteJobState {
     }
 
     RadioDataImage* outgoing;
+    // The user's data and flags as they stand before anything is read into
+    // them: no decision rests on a type the document did not hold then and
+    // no write sends it.
     RadioImageHolder reference;
     RadioImageHolder readBack; // the radio's current data of the types the modules touch
     TransferPlan outgoingPlan;
@@ -85,9 +98,6 @@ struct HSCommunicationEvent::WriteJobState {
     std::vector<int> wholeBlocks;
     std::vector<ModuleNotice> moduleNotices;
     bool modulesWithoutNumber = false;
-    // The document's flags as the write started: no decision rests on a
-    // type it did not hold then and no write sends it.
-    DataTypeSelection flags;
     // What the radio still refused to give after it was asked again: of the
     // outgoing image (its identity and the data it keeps) and of the
     // read-back image.
@@ -135,7 +145,7 @@ bool HSCommunicationEvent::WriteRadioAfterPowerOn(WriteJobState& state) {
     if (!identity.complete)
         return false;
     state.refused = identity.refused;
-    SelectGivenTypes(FindJobIdentity(kJobWriteRadio)->reads, state.refused);
+    SelectGivenTypes(outgoing, FindJobIdentity(kJobWriteRadio)->reads, state.refused);
     if (!CheckDestination() || !CheckWriteTarget(state))
         return false;
     ChooseModules(state, !state.refused.Has(kPcProgramInfoId));
@@ -145,7 +155,7 @@ bool HSCommunicationEvent::WriteRadioAfterPowerOn(WriteJobState& state) {
     // The radio takes the document's destination, when the document holds
     // one; the narrowband rule then judges the data by the market they are
     // written for.
-    if (state.flags.Held().Has(kPcProgramInfoId))
+    if (state.reference.Image()->Holds(kPcProgramInfoId))
         CopyDestinationCode(outgoing, state.reference.Image());
     if (!ApplyNarrowbandRule(outgoing))
         return false; // declined: no message
@@ -191,7 +201,7 @@ bool HSCommunicationEvent::CheckWriteTarget(WriteJobState& state) {
         CommErrorEvent(kResultProductTypeError);
         return false;
     }
-    if (state.flags.Held().Has(kRadioInfoId) &&
+    if (state.reference.Image()->Holds(kRadioInfoId) &&
         !ProductTypeMatches(state.outgoing, state.reference.Image())) {
         CommErrorEvent(kResultFrequencyBandMismatched);
         return false;
@@ -229,10 +239,10 @@ bool HSCommunicationEvent::ReadBackForWrite(WriteJobState& state) {
 // module that writes into it starts from the radio's own block.
 bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
     RadioDataImage* outgoing = state.outgoing;
+    const DataTypeSet& held = state.reference.Image()->held;
     BuildWritePlan(state.outgoingPlan, ChannelSlotCount(outgoing));
-    state.notHeld = DropTypesNotHeld(state.outgoingPlan, state.flags.Held());
-    state.notBuilt =
-        DropTypes(state.outgoingPlan, BlocksBuiltWithout(PreparedBlockTable(), state.flags.Held(), outgoing));
+    state.notHeld = DropTypesNotHeld(state.outgoingPlan, held);
+    state.notBuilt = DropTypes(state.outgoingPlan, BlocksBuiltWithout(PreparedBlockTable(), held, outgoing));
     TransferPlanIdList outgoingIds(state.outgoingPlan);
     const bool numberGiven = !state.refused.Has(kPcProgramInfoId);
     if (numberGiven) {
@@ -249,23 +259,28 @@ bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
     return true;
 }
 
-// The document takes the outgoing image: what was written it holds; a type
-// left out of the plan and not written (by a module) stays as the document
-// had it, whatever the preparation changed in it.
+// The document takes the outgoing image with its flags: what was written it
+// holds; a type it did not hold, or built from one it did not hold, that was
+// not written stays as the document had it, whatever the preparation changed
+// in it; any other block the write changed (the data the radio keeps, what
+// the preparation and the modules set) is the radio's now, and the next save
+// keeps it.
 void HSCommunicationEvent::KeepWhatWasNotWritten(WriteJobState& state) {
+    const RadioDataImage* before = state.reference.Image();
     DataTypeSet written;
     for (const _updonload_info_t& entry : state.outgoingPlan.dataIds)
         written.Add(static_cast<std::uint16_t>(entry.id));
-    for (std::uint16_t id : written.Ids())
-        SetDataTypeHeld(id, true);
+    state.outgoing->held |= written;
     for (DataTypeSet* left : {&state.notHeld, &state.notBuilt}) {
         for (std::uint16_t id : left->Ids()) {
             if (written.Has(id))
                 left->Remove(id);
             else
-                WriteDataBlock(id, state.outgoing, GetDataAddr(id, state.reference.Image()));
+                PutBackAsBefore(id, state.outgoing, before);
         }
     }
+    for (std::uint16_t id : ChangedDataTypes(before, state.outgoing, false).Ids())
+        state.outgoing->TakeFromRadio(id);
 }
 
 // Neither the update nor the reading of the new firmware identity changes
@@ -298,25 +313,22 @@ void HSCommunicationEvent::ReadFirmwareIdentityAgain(WriteJobState& state) {
         const ListRead read = ReadIdListIntoImage(state.outgoing, kFirmwareIds);
         if (read.complete) {
             missing = read.refused;
-            SelectGivenTypes(kFirmwareIds, read.refused);
+            SelectGivenTypes(state.outgoing, kFirmwareIds, read.refused);
         }
     }
     if (missing.Empty())
         return;
-    for (std::uint16_t id : missing.Ids()) {
-        WriteDataBlock(id, state.outgoing, GetDataAddr(id, state.reference.Image()));
-        state.flags.Restore(id);
-    }
+    for (std::uint16_t id : missing.Ids())
+        PutBackAsBefore(id, state.outgoing, state.reference.Image());
     m_dialog->AddNoteAfterResult(LoadTranslatedString(IDS_IDENTITY_NOT_READ_AFTER_UPDATE));
 }
 
 // A type the radio refused keeps the document's block and flags.
-void HSCommunicationEvent::SelectGivenTypes(std::span<const std::uint16_t> ids, const DataTypeSet& refused) {
+void HSCommunicationEvent::SelectGivenTypes(RadioDataImage* image, std::span<const std::uint16_t> ids,
+                                            const DataTypeSet& refused) {
     for (std::uint16_t id : ids) {
-        if (GetDataTypeInfo(id) == 1 && !refused.Has(id)) {
-            SetDataTypeSelected(id, 1);
-            SetDataTypeHeld(id, true);
-        }
+        if (GetDataTypeInfo(id) == 1 && !refused.Has(id))
+            image->TakeFromRadio(id);
     }
 }
 

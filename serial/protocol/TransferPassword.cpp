@@ -1,9 +1,8 @@
 #include "serial/protocol/TransferPassword.h"
 
 #include "data/fields/settings/EmergencyFields.h"
-#include "data/types/DataTypeRegistry.h"
-#include "serial/protocol/RadioIdentityChecks.h"
 #include "serial/jobs/HSCommunicationEvent.h"
+#include "serial/protocol/RadioIdentityChecks.h"
 
 void SetTransferPassword(const RadioDataImage* image, HSCommunicationEvent* transfer) {
     const RadioPasswordDigits values = {
@@ -12,6 +11,6 @@ void SetTransferPassword(const RadioDataImage* image, HSCommunicationEvent* tran
         static_cast<int>(GetPasswordByte8(image)), static_cast<int>(GetPasswordByte9(image))};
     // A password block the document does not hold names no password: the
     // user is asked for the radio's, as for a document without one.
-    const bool held = IsDataTypeHeld(kPasswordId);
+    const bool held = image->Holds(kPasswordId);
     transfer->SetPassword(held ? static_cast<int>(GetPasswordProgrammingPassword(image)) : 0, values);
 }

@@ -103,8 +103,11 @@ TEST_F(AlignmentJobTest, StartReadsTheAlignmentDataAndLeavesTheRadioInReceiveWit
     // OK in the alignment menu: the results go back on the same port.
     ASSERT_TRUE(RunJob(kJobAlignmentEndOk));
     EXPECT_EQ(Ids(kWrite), (std::vector<int>{6, 82, 83}));
-    for (std::uint16_t id : {6, 82, 83})
-        EXPECT_EQ(g_DataTypeList.Find(id)->selected, 1u) << id;
+    // The blocks written are the radio's in the job's image.
+    for (std::uint16_t id : {6, 82, 83}) {
+        EXPECT_TRUE(document.Image()->selected.Has(id)) << id;
+        EXPECT_TRUE(document.Image()->Holds(id)) << id;
+    }
     EXPECT_EQ(record.ShownResult(), kResultAlignmentCompleted);
     EXPECT_EQ(record.caption, 6);
     EXPECT_EQ(record.statuses, (std::vector<int>{kStatusDownloading}));

@@ -703,10 +703,8 @@ TEST_F(DownloadJobTest, AFirmwareIdentityNotReadAfterTheUpdateKeepsTheDocumentsO
         StartRadio(InCloneMode(), Radio());
         MakeDocument();
         const std::uint16_t firmware[] = {0, 1, 2};
-        for (std::uint16_t id : firmware) {
-            SetDataTypeSelected(id, 0);
-            SetDataTypeHeld(id, false);
-        }
+        for (std::uint16_t id : firmware)
+            document.Image()->LeaveBlank(id);
         const auto before = std::map<std::uint16_t, std::vector<std::uint8_t>>{
             {0, DocumentBlock(0)}, {1, DocumentBlock(1)}, {2, DocumentBlock(2)}};
         dir.Write("KB482_V0200_0200.ZU7", "no version line\n");
@@ -724,8 +722,8 @@ TEST_F(DownloadJobTest, AFirmwareIdentityNotReadAfterTheUpdateKeepsTheDocumentsO
         for (std::uint16_t id : firmware) {
             const bool kept = std::find(c.kept.begin(), c.kept.end(), id) != c.kept.end();
             EXPECT_EQ(DocumentBlock(id), kept ? before.at(id) : RadioBlock(id)) << id;
-            EXPECT_EQ(IsDataTypeHeld(id), !kept) << id;
-            EXPECT_EQ(g_DataTypeList.Find(id)->selected, kept ? 0u : 1u) << id;
+            EXPECT_EQ(document.Image()->Holds(id), !kept) << id;
+            EXPECT_EQ(document.Image()->selected.Has(id), !kept) << id;
         }
         EXPECT_EQ(record.notes, c.kept.empty() ? std::vector<std::string>{}
                                                : std::vector<std::string>{texts.IdentityNotRead()});

@@ -74,8 +74,9 @@ protected:
             if (block != nullptr && id > 6 && id != 24)
                 for (std::size_t i = 0; i < row.record.size; ++i)
                     block[i] = static_cast<std::uint8_t>(id * 11 + i * 5 + 3);
-            SetDataTypeSelected(id, id == missing ? 0 : 1);
         }
+        document.Image()->selected = DataTypeSet::Every();
+        document.Image()->selected.Remove(missing);
         ASSERT_NO_FATAL_FAILURE(SaveAndOpen());
     }
     void SaveAndOpen() {
@@ -145,7 +146,7 @@ TEST_F(HeldBlocksTest, AWriteSendsOnlyTheBlocksTheDocumentHolds) {
         SCOPED_TRACE(testing::Message() << (c.gap == Gap::FileWithout ? "file without " : "Upload refused ") << c.id
                                         << (c.item != 0 ? ", Select Download item " : ", Download") << c.item);
         ASSERT_NO_FATAL_FAILURE(MakeGap(c.gap, c.id));
-        ASSERT_FALSE(IsDataTypeHeld(c.id));
+        ASSERT_FALSE(document.Image()->Holds(c.id));
         if (c.item != 0)
             Select(c.item);
         const std::vector<std::uint8_t> radioBlock = RadioBlock(c.id);
@@ -164,7 +165,7 @@ TEST_F(HeldBlocksTest, AWriteSendsOnlyTheBlocksTheDocumentHolds) {
         EXPECT_EQ(RadioBlock(c.id), radioBlock);
         // The document keeps its blank: it still does not hold the block.
         EXPECT_EQ(DocumentBlock(c.id), documentBlock);
-        EXPECT_FALSE(IsDataTypeHeld(c.id));
+        EXPECT_FALSE(document.Image()->Holds(c.id));
         simulator->Stop();
     }
 }
@@ -284,7 +285,7 @@ TEST_F(HeldBlocksTest, TheRadiosOwnChannelCountDecidesWhichChannelsAreWritten) {
         ASSERT_TRUE(Run(kJobReadRadio));
         // Every channel in use, where the radio written has its own bits.
         std::memset(GetDataAddr(26, document.Image()), 0, g_DataTypeList.Find(26)->size);
-        SetDataTypeSelected(kRadioInfoId, 0);
+        document.Image()->selected.Remove(kRadioInfoId);
         ASSERT_NO_FATAL_FAILURE(SaveAndOpen());
         simulator->Stop();
         RadioIdentity written;

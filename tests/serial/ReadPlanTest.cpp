@@ -74,14 +74,13 @@ TEST(ReadPlanTest, ChannelBlocksFollowTheRadiosChannelCount) {
 class PlanTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetRadioImage(holder.Image()); }
-    void TearDown() override { ClearDataTypeSelection(); }
     RadioImageHolder holder;
     TransferPlan plan{holder.Image(), {}, {}, {}};
 };
 
 TEST_F(PlanTest, BuildReadPlanListsThePlannedTypesInIdOrderAndSelectsExactlyThose) {
     SetRadioInfoMaxCh(holder.Image(), 100);
-    SetDataTypeSelected(12, 1); // left over from an earlier file
+    holder.Image()->selected = DataTypeSet{12}; // left over from an earlier file
     EXPECT_EQ(HSCommunicationEvent::BuildReadPlan(plan), 1);
 
     std::set<int> planned;
@@ -100,9 +99,10 @@ TEST_F(PlanTest, BuildReadPlanListsThePlannedTypesInIdOrderAndSelectsExactlyThos
     EXPECT_TRUE(planned.count(36));
     EXPECT_FALSE(planned.count(37));
     EXPECT_FALSE(planned.count(90));
-    for (const DataTypeRow& row : g_DataTypeList)
-        EXPECT_EQ(row.record.selected, planned.count(static_cast<int>(row.record.id)) ? 1u : 0u)
-            << row.record.id;
+    for (const DataTypeRow& row : g_DataTypeList) {
+        const auto id = static_cast<std::uint16_t>(row.record.id);
+        EXPECT_EQ(holder.Image()->selected.Has(id), planned.count(id) == 1) << id;
+    }
     EXPECT_EQ(HSCommunicationEvent::CountTransferSteps(plan), steps);
 
     HSCommunicationEvent::ClearTransferPlan(plan);

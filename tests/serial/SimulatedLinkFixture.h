@@ -6,7 +6,6 @@
 // windows.
 #include "data/image/RadioImageHolder.h"
 #include "data/types/DataTypeRegistry.h"
-#include "data/types/DataTypeSelection.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "serial/jobs/HSCommunicationEvent.h"
 #include "tools/radiosim/link/RadioSimulator.h"
@@ -20,7 +19,6 @@
 
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <set>
 
 template <class Base> class BasicSimulatedLinkFixture : public Base {
@@ -30,7 +28,6 @@ protected:
 
     void SetUp() override {
         Base::SetUp();
-        flagsAtStart.emplace();
         SetModulePathOverride(dir.File("HS730"));
         SetTransferDialogFactory(RecordingObserver::Factory(record, script));
         std::memset(document.Image()->bytes, kDocumentByte, RadioDataImage::kSize);
@@ -42,9 +39,6 @@ protected:
             simulator->Stop();
         SetTransferDialogFactory({});
         SetModulePathOverride("");
-        // What a job left the document holding goes with the test.
-        flagsAtStart->Restore();
-        ClearDataTypeSelection();
         Base::TearDown();
     }
 
@@ -128,7 +122,6 @@ protected:
         return std::vector<std::uint8_t>(block, block + g_DataTypeList.Find(id)->size);
     }
 
-    std::optional<DataTypeSelection> flagsAtStart;
     TempDir dir;
     FastForwardClock clock;
     std::unique_ptr<RadioSimulator> simulator;

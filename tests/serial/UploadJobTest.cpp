@@ -79,7 +79,7 @@ TEST_F(UploadJobTest, RadioInCloneModeIsReadTypeByTypeInIdOrder) {
     for (const DataTypeRow& row : g_DataTypeList) {
         const auto id = static_cast<std::uint16_t>(row.record.id);
         const bool planned = std::find(expected.begin(), expected.end(), id) != expected.end();
-        EXPECT_EQ(row.record.selected, planned ? 1u : 0u) << id;
+        EXPECT_EQ(document.Image()->selected.Has(id), planned) << id;
         if (planned && GetDataAddr(id, document.Image()) != nullptr) {
             EXPECT_EQ(DocumentBlock(id), RadioBlock(id)) << id;
         }
@@ -180,11 +180,11 @@ TEST_F(UploadJobTest, ARefusalInThePlanIsAskedAgainAndOnlyWhatTheRadioNeverGaveI
         const bool blank = c.block == Block::Blank;
         EXPECT_EQ(DocumentBlock(c.id),
                   blank ? std::vector<std::uint8_t>(DocumentBlock(c.id).size(), 0xFF) : RadioBlock(c.id));
-        EXPECT_EQ(g_DataTypeList.Find(c.id)->selected, blank ? 0u : 1u);
-        EXPECT_EQ(IsDataTypeHeld(c.id), !blank);
+        EXPECT_EQ(document.Image()->selected.Has(c.id), !blank);
+        EXPECT_EQ(document.Image()->Holds(c.id), !blank);
         EXPECT_EQ(record.resultText.empty(), !blank);
         EXPECT_EQ(DocumentBlock(101), RadioBlock(101));
-        EXPECT_TRUE(IsDataTypeHeld(101));
+        EXPECT_TRUE(document.Image()->Holds(101));
         simulator->Stop();
     }
 }

@@ -123,19 +123,19 @@ void BuildDefaultDataImage(RadioDataImage* image, const RadioVariantRow& variant
     RepairChannelsAsShown(image);
 }
 
-void SelectDefaultDataTypes() {
-    ClearDataTypeSelection();
+void SelectDefaultDataTypes(RadioDataImage* image) {
+    image->selected = DataTypeSet{};
     for (const DataTypeRow& row : g_DataTypeList) {
         const auto id = static_cast<std::uint16_t>(row.record.id);
         if (row.record.enabled != 0 && id > kLastFirmwareInfoId)
-            SetDataTypeSelected(id, 1);
+            image->selected.Add(id);
     }
 }
 
 std::string DefaultDataFileText(const RadioVariantRow& variant) {
     RadioImageHolder holder;
     BuildDefaultDataImage(holder.Image(), variant);
-    SelectDefaultDataTypes();
+    SelectDefaultDataTypes(holder.Image());
     std::string text;
     LineScrambler scrambler(kScrambleSeed + variant.id);
     WriteScrambledDataBlocks(text, holder.Image(), 0, scrambler);

@@ -12,7 +12,7 @@
 #include <string>
 
 void BuildDefaultDataImage(RadioDataImage* image, const RadioVariantRow& variant);
-// Selects the data types a default data file holds.
-void SelectDefaultDataTypes();
+// Selects in the image the data types a default data file holds.
+void SelectDefaultDataTypes(RadioDataImage* image);
 // The scrambled file's text; the same bytes on every run.
 std::string DefaultDataFileText(const RadioVariantRow& variant);

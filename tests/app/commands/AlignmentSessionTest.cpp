@@ -9,6 +9,7 @@
 #include "alignment/screens/CCHBaseTxPower.h"
 #include "alignment/screens/CCHBaseVOX.h"
 #include "alignment/screens/CCHBaselineADJ.h"
+#include "data/channels/AllocationBits.h"
 #include "serial/ui/CUploadDownload.h"
 #include "tools/radiosim/link/RadioSimulator.h"
 #include "tools/radiosim/link/RequestLog.h"
@@ -24,6 +25,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr UINT kAlignment = 32859;
+constexpr UINT kDownloadCommand = 32856;
 constexpr UINT kPasswordPrompt = 609;
 // The sample template of this radio (hvc.v482) starts at 136 MHz.
 const std::string kFirstChannel = "WriteChannel rx=136000000 tx=136000000";
@@ -215,6 +217,57 @@ TEST_F(AlignmentSessionTest, AWholeSessionWritesWhatTheScreensLeftAndLeavesTheDo
     });
     EXPECT_EQ(DocumentImage(), before);
     EXPECT_EQ(Doc()->IsModified(), modified);
+}
+
+// The alignment reads and writes back on a copy of the data that the
+// document never takes: the document's flags stay as they were, so data
+// opened from a file without the PC programming information still leave
+// the radio its destination at the next Download.
+TEST_F(AlignmentSessionTest, TheDocumentKeepsItsFlagsAndTheNextDownloadTheRadiosDestination) {
+    constexpr std::uint16_t kProgrammingInformation = 6;
+    constexpr std::size_t kDestinationByte = 8;
+    SimulatedRadio radio = VhfRadio();
+    radio.SetDestination(7);
+    StartRadio(std::move(radio));
+    ASSERT_EQ(Doc()->OpenDataFile(dir.File("default_kpr480v.h730"), 0), 1); // the radio's variant
+    SetChAllocBit(Doc()->GetWorkingImage(), 0, 0); // channel 1 in use: the Download goes ahead
+    Doc()->GetWorkingImage()->selected.Remove(kProgrammingInformation);
+    const std::string path = dir.File("without6.h730");
+    fileDialogs.Answer(path);
+    Doc()->OnFileSaveAs();
+    ASSERT_EQ(Doc()->OpenDataFile(path, 0), 1);
+    const DataTypeSet held = Doc()->GetWorkingImage()->held;
+    const DataTypeSet selected = Doc()->GetWorkingImage()->selected;
+    ASSERT_FALSE(held.Has(kProgrammingInformation));
+    std::vector<std::uint8_t> radioBlock;
+    simulator->WithRadio(
+        [&](SimulatedRadio& r) { radioBlock = Bytes(r.DataBlock(kProgrammingInformation)); });
+    ASSERT_EQ(radioBlock[kDestinationByte], 7);
+
+    ExpectAlignmentStart();
+    modal.Expect(CCHBaselineADJ::IDD, [&](CDialog& menu) {
+        messageBoxes.Answer(IDOK); // "Do you finish Alignment feature?"
+        ExpectJob();
+        messageBoxes.Answer(IDOK); // "Alignment is completed!"
+        UserInput::Click(menu.GetDlgItem(IDOK));
+    });
+    Align();
+    ASSERT_TRUE(Has(Received(), "EndCloneSession"));
+    EXPECT_EQ(Doc()->GetWorkingImage()->held, held);
+    EXPECT_EQ(Doc()->GetWorkingImage()->selected, selected);
+
+    messageBoxes.Answer(IDYES); // "Do you start downloading?"
+    ExpectJob();
+    messageBoxes.Answer(IDOK);
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(kDownloadCommand, 0), 0);
+    ASSERT_EQ(messageBoxes.Last().text.rfind("Download is Completed!", 0), 0u);
+    std::vector<std::uint8_t> after;
+    simulator->WithRadio([&](SimulatedRadio& r) { after = Bytes(r.DataBlock(kProgrammingInformation)); });
+    EXPECT_EQ(after[kDestinationByte], 7);
+    // The document now holds what the Download read of the radio.
+    const std::uint8_t* taken = GetDataAddr(kProgrammingInformation, Doc()->GetWorkingImage());
+    EXPECT_EQ(std::vector<std::uint8_t>(taken, taken + after.size()), after);
+    EXPECT_TRUE(Doc()->GetWorkingImage()->Holds(kProgrammingInformation));
 }
 
 TEST_F(AlignmentSessionTest, ARadioWithoutATemplateGetsNoMenu) {

@@ -212,30 +212,30 @@ TEST_F(RadioCommandsTest, AnEditAfterAnUploadIsSavedAndUntouchedUnreadTypesStayO
     constexpr std::uint16_t kFiveToneStatus = 187; // not read either, and left alone
     StartRadio(RadioWithTheDocumentsChannels());
     Upload();
-    ASSERT_EQ(g_DataTypeList.Find(kDirectChannel)->selected, 0u);
+    ASSERT_FALSE(Doc()->GetWorkingImage()->selected.Has(kDirectChannel));
     RadioImageHolder copy = Doc()->MakeWorkingCopy();
     std::uint8_t* direct = GetDataAddr(kDirectChannel, copy.Image());
     direct[0] ^= 0xFF;
     const std::uint8_t edited = direct[0];
     // DTMF Page (type 67) is never read by an Upload either.
     constexpr std::uint16_t kDtmfPage = 67;
-    ASSERT_EQ(g_DataTypeList.Find(kDtmfPage)->selected, 0u);
+    ASSERT_FALSE(Doc()->GetWorkingImage()->selected.Has(kDtmfPage));
     std::uint8_t* page = GetDataAddr(kDtmfPage, copy.Image());
     page[8] ^= 0x5A;
     const std::uint8_t pageEdit = page[8];
-    Doc()->CommitWorkingCopy(copy, false);
+    EXPECT_TRUE(Doc()->CommitWorkingCopy(copy, false).Empty()); // the document holds both
 
     const std::string path = dir.File("after_upload.h730");
     fileDialogs.Answer(path);
     ASSERT_TRUE(Doc()->SaveDocumentFile());
-    ClearDataTypeSelection();
     ASSERT_EQ(Doc()->OpenDataFile(path, 0), 1);
     EXPECT_EQ(DocumentBlock(kDirectChannel)[0], edited);
     EXPECT_EQ(DocumentBlock(kDtmfPage)[8], pageEdit);
-    EXPECT_EQ(g_DataTypeList.Find(kDirectChannel)->selected, 1u);
-    EXPECT_EQ(g_DataTypeList.Find(kFiveToneStatus)->selected, 0u);
+    const RadioDataImage* opened = Doc()->GetWorkingImage();
+    EXPECT_TRUE(opened->selected.Has(kDirectChannel));
+    EXPECT_FALSE(opened->selected.Has(kFiveToneStatus));
     for (std::uint16_t read : {27, 30, 102})
-        EXPECT_EQ(g_DataTypeList.Find(read)->selected, 1u) << read; // read by the Upload
+        EXPECT_TRUE(opened->selected.Has(read)) << read; // read by the Upload
 }
 
 // The simulator started a while before the Upload, as the README starts it;
@@ -572,9 +572,9 @@ TEST_F(RadioCommandsTest, ADownloadWhoseReadsTheRadioRefusedKeepsEveryBlockOfThe
     EXPECT_EQ(RadioBlock(17), radio17);
     for (const auto& [id, bytes] : blocks) {
         EXPECT_EQ(DocumentBlock(id), bytes) << id;
-        EXPECT_EQ(g_DataTypeList.Find(id)->selected, 1u) << id;
+        EXPECT_TRUE(Doc()->GetWorkingImage()->selected.Has(id)) << id;
     }
-    EXPECT_EQ(g_DataTypeList.Find(6)->selected, 1u);
+    EXPECT_TRUE(Doc()->GetWorkingImage()->selected.Has(6));
     EXPECT_EQ(DocumentBlock(6), RadioBlock(6));
 
     Doc()->OnFileSave();
@@ -583,7 +583,6 @@ TEST_F(RadioCommandsTest, ADownloadWhoseReadsTheRadioRefusedKeepsEveryBlockOfThe
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(after[i] & before[i], before[i]) << "the blocks " << 8 * i << " to " << 8 * i + 7;
-    ClearDataTypeSelection();
     ASSERT_EQ(Doc()->OpenDataFile(path, 0), 1);
     for (const auto& [id, bytes] : blocks)
         EXPECT_EQ(DocumentBlock(id), bytes) << id;
@@ -618,7 +617,7 @@ TEST_F(RadioCommandsTest, ABlockTheRadioDidNotGiveNeverReachesTheRadioLater) {
         SCOPED_TRACE(reopened ? "from the saved file" : "after the Upload");
         if (reopened) {
             ASSERT_EQ(Doc()->OpenDataFile(path, 0), 1);
-            ASSERT_EQ(g_DataTypeList.Find(kKeyFunction)->selected, 0u);
+            ASSERT_FALSE(Doc()->GetWorkingImage()->selected.Has(kKeyFunction));
         }
         const std::size_t writes = simulator->Requests().size();
         messageBoxes.Answer(IDYES);

@@ -45,15 +45,10 @@ protected:
     std::vector<int> SetModeBytes() const {
         return {image.Image()->bytes + kSetMode, image.Image()->bytes + kSetMode + 16};
     }
-    static void OnlySelected(std::uint16_t id) {
-        ClearDataTypeSelection();
-        SetDataTypeSelected(id, 1);
-    }
-    static bool Selected(std::uint16_t id) {
-        _address_t info{};
-        GetDataTypeInfo(id, &info, 1);
-        return info.selected != 0;
-    }
+    // The image's flags as a document's that holds only this type.
+    void OnlySelected(std::uint16_t id) { image.Image()->held = image.Image()->selected = DataTypeSet{id}; }
+    bool Selected(std::uint16_t id) const { return image.Image()->selected.Has(id); }
+    bool Held(std::uint16_t id) const { return image.Image()->Holds(id); }
     RejectedIdList rejected{99};
 };
 
@@ -119,11 +114,11 @@ TEST_F(ParseDataBlocksTest, BlocksLinesAndItemsFollowTheFormat) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        InitDataTypeTable();
         ASSERT_EQ(Parse(c.text + kAnchor), 1);
         EXPECT_EQ(SetModeBytes(), c.expected);
         EXPECT_EQ(rejected, c.rejected);
         EXPECT_EQ(Selected(8), c.selected);
+        EXPECT_EQ(Held(8), c.selected);
         EXPECT_FALSE(Selected(90));
     }
 }
@@ -138,15 +133,17 @@ TEST_F(ParseDataBlocksTest, MismatchesAndUnknownIdsReachTheDebuggerOnly) {
     EXPECT_TRUE(messageBox.requests.empty());
 }
 
-TEST_F(ParseDataBlocksTest, ResetsTheImageAndTheSelection) {
+// The image holds what the file carried, and only that, whatever it held
+// before, and comes from the file.
+TEST_F(ParseDataBlocksTest, ResetsTheImageAndItsFlagsToTheFilesBlocks) {
     std::memset(image.Image()->bytes + kSetMode, 0x00, 16);
-    SetDataTypeSelected(8, 1);
-    SetDataTypeSelected(16, 1);
+    image.Image()->origin = ImageOrigin::Upload;
+    ASSERT_TRUE(Held(8) && Selected(16));
     ASSERT_EQ(Parse(kAnchor), 1);
     EXPECT_EQ(SetModeBytes(), Block16({}));
-    EXPECT_FALSE(Selected(8));
-    EXPECT_FALSE(Selected(16));
-    EXPECT_TRUE(Selected(15));
+    EXPECT_EQ(image.Image()->held, DataTypeSet{15});
+    EXPECT_EQ(image.Image()->selected, DataTypeSet{15});
+    EXPECT_EQ(image.Image()->origin, ImageOrigin::File);
 }
 
 TEST_F(ParseDataBlocksTest, ProductCheck) {
@@ -188,9 +185,10 @@ TEST_F(ParseDataBlocksTest, ProductCheck) {
         ASSERT_EQ(messageBox.requests.size(), 1u);
         EXPECT_EQ(messageBox.requests[0].text, "Product Type Error !");
         EXPECT_EQ(messageBox.requests[0].style, MB_OK | MB_ICONERROR);
-        // A refused file leaves the selection that the next save uses.
-        EXPECT_TRUE(Selected(20));
-        EXPECT_FALSE(Selected(15));
+        // The image holds what was parsed, flags included; a reader gives
+        // the document a scratch image for that.
+        EXPECT_FALSE(Selected(20));
+        EXPECT_TRUE(Selected(15));
     }
 }
 
@@ -200,16 +198,17 @@ TEST_F(ParseDataBlocksTest, ADataFileWithoutBlocksIsRefusedQuietly) {
          std::vector<std::string>{"", "0x01,0x02", "FROM_SETMODE:\n0x01", "X:005A\n" + Items(16)}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Parse(text), 0);
-        EXPECT_TRUE(Selected(20));
+        EXPECT_TRUE(image.Image()->held.Empty());
+        EXPECT_TRUE(image.Image()->selected.Empty());
     }
     EXPECT_TRUE(messageBox.requests.empty());
 }
 
 // A data file's parse alone, which File > Open's read and the check of a
 // file handed over to the running copy share, tells what the file is: the
-// reader takes exactly what it calls taken. Alone it shows nothing and
-// leaves the selection the next save uses, since it runs beside the
-// thread that opens files.
+// reader takes exactly what it calls taken. Alone it shows nothing, since it
+// runs beside the thread that opens files, and changes only the image it is
+// given: its bytes and flags, or nothing for a file it could not read.
 TEST_F(ParseDataBlocksTest, TheParseAloneTellsWhatTheFileIsAndTouchesNothingElse) {
     const struct {
         const char* name;
@@ -233,10 +232,8 @@ TEST_F(ParseDataBlocksTest, TheParseAloneTellsWhatTheFileIsAndTouchesNothingElse
         EXPECT_EQ(parse.verdict, c.verdict);
         EXPECT_EQ(parse.Whole(), c.whole);
         EXPECT_TRUE(messageBox.requests.empty());
-        EXPECT_TRUE(Selected(20));
-        EXPECT_FALSE(Selected(15));
+        EXPECT_EQ(Selected(20), c.verdict == DataFileVerdict::Unreadable);
         EXPECT_EQ(ReadPlainDataFile(path, image.Image()), parse.Taken() ? 1 : 0);
-        EXPECT_EQ(Selected(15), parse.Taken());
     }
 }
 
@@ -244,9 +241,8 @@ TEST_F(ParseDataBlocksTest, FixedDataBlocksTouchNoFlagAndSkipTheChecks) {
     OnlySelected(20);
     EXPECT_EQ(Parse("FROM_FIRM_ARM:0001\n" + Items(16) + "\nX:8\n" + Items(16), 0), 1);
     EXPECT_EQ(SetModeBytes(), Count16(0x10));
-    EXPECT_TRUE(Selected(20));
-    EXPECT_FALSE(Selected(8));
-    EXPECT_FALSE(Selected(1));
+    EXPECT_EQ(image.Image()->held, DataTypeSet{20});
+    EXPECT_EQ(image.Image()->selected, DataTypeSet{20});
     EXPECT_EQ(Parse("", 0), 1);
     EXPECT_TRUE(messageBox.requests.empty());
 }

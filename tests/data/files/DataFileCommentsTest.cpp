@@ -33,9 +33,7 @@ protected:
     void SetUp() override {
         DataFileTest::SetUp();
         FillRandomBlocks(image, 11);
-        ClearDataTypeSelection();
-        for (std::uint16_t id : kIds)
-            SetDataTypeSelected(id, 1);
+        image.Image()->selected = DataTypeSet(std::span<const std::uint16_t>(kIds));
     }
 
     std::vector<Form> Forms() {

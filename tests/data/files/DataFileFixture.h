@@ -36,7 +36,7 @@ protected:
                 continue;
             for (std::uint32_t i = 0; i < row.record.size; ++i)
                 block[i] = static_cast<std::uint8_t>(random());
-            SetDataTypeSelected(id, 1);
+            holder.Image()->selected.Add(id);
         }
         MakeGenuine(holder.Image());
     }

@@ -55,7 +55,7 @@ TEST_F(DefaultDataFilesTest, EachVariantsFileIsAPlausibleFactoryImage) {
         ASSERT_EQ(g_DataTypeList.size(), kRadioDataTypeRows);
         for (const DataTypeRow& row : g_DataTypeList) {
             const auto id = static_cast<std::uint16_t>(row.record.id);
-            EXPECT_EQ(row.record.selected, row.record.enabled != 0 && id > 2 ? 1u : 0u) << id;
+            EXPECT_EQ(radio->selected.Has(id), row.record.enabled != 0 && id > 2) << id;
         }
 
         EXPECT_EQ(GetZoneKind(0, radio), kZoneKindConventional);

@@ -31,8 +31,7 @@ protected:
 
     void SetUp() override {
         DataFileTest::SetUp();
-        ClearDataTypeSelection();
-        SetDataTypeSelected(8, 1);
+        image.Image()->held = image.Image()->selected = DataTypeSet{8};
         std::memset(image.Image()->bytes, 0x5A, RadioDataImage::kSize);
         legacy.bytes[0] = 0x5A;
     }
@@ -63,8 +62,8 @@ protected:
     void ExpectUntouched(const std::string& what) {
         EXPECT_EQ(image.Image()->bytes[0], 0x5A) << what;
         EXPECT_EQ(legacy.bytes[0], 0x5A) << what;
-        EXPECT_EQ(g_DataTypeList.Find(8)->selected, 1u) << what;
-        EXPECT_EQ(g_DataTypeList.Find(9)->selected, 0u) << what;
+        EXPECT_EQ(image.Image()->held, DataTypeSet{8}) << what;
+        EXPECT_EQ(image.Image()->selected, DataTypeSet{8}) << what;
         EXPECT_TRUE(messageBox.requests.empty()) << what;
     }
 

@@ -72,14 +72,14 @@ protected:
 
 TEST_F(FixedDataFileTest, ReadsOnlyTheBlocksAfterTheMarker) {
     const std::string path = WritePlainSource("fix1.f482");
-    SetDataTypeSelected(8, 1);
+    image.Image()->held = image.Image()->selected = DataTypeSet{8};
     RejectedIdList rejected{1};
     ASSERT_EQ(ReadPlainFixedDataFile(path, image.Image(), &rejected), 1);
     EXPECT_TRUE(rejected.empty());
     EXPECT_EQ(GetDataAddr(0x17, image.Image())[0], 3);
     EXPECT_EQ(GetDataAddr(0x19, image.Image())[511], (5 + 511 * 7) & 0xFF);
-    EXPECT_EQ(g_DataTypeList.Find(8)->selected, 1u); // flags untouched
-    EXPECT_EQ(g_DataTypeList.Find(0x17)->selected, 1u);
+    EXPECT_EQ(image.Image()->held, DataTypeSet{8}); // flags untouched
+    EXPECT_EQ(image.Image()->selected, DataTypeSet{8});
 }
 
 TEST_F(FixedDataFileTest, TheMarkerIsExact) {

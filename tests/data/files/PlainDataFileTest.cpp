@@ -10,9 +10,7 @@ namespace {
 using PlainDataFileTest = DataFileTest;
 
 TEST_F(PlainDataFileTest, WritesBlocksInTheDocumentedForm) {
-    ClearDataTypeSelection();
-    SetDataTypeSelected(8, 1);
-    SetDataTypeSelected(1, 1);
+    image.Image()->selected = DataTypeSet{1, 8};
     std::uint8_t* setMode = GetDataAddr(8, image.Image());
     for (int i = 0; i < 16; ++i)
         setMode[i] = static_cast<std::uint8_t>(i * 17);
@@ -35,7 +33,7 @@ TEST_F(PlainDataFileTest, AFullImageComesBackByteForByte) {
     RadioImageHolder back;
     std::memset(back.Tags()->bytes, 0x00, TagDataBuffer::kSize);
     RejectedIdList rejected{1};
-    ClearDataTypeSelection();
+    back.Image()->selected = DataTypeSet{};
     ASSERT_EQ(ReadPlainDataFile(path, back.Image(), &rejected), 1);
     EXPECT_TRUE(rejected.empty());
     EXPECT_TRUE(SameImages(image, back));
@@ -54,7 +52,7 @@ TEST_F(PlainDataFileTest, LinesMayEndInLfAlone) {
 }
 
 TEST_F(PlainDataFileTest, AnEmptySelectionWritesAnEmptyFile) {
-    ClearDataTypeSelection();
+    image.Image()->selected = DataTypeSet{};
     const std::string path = dir.File("empty.k482");
     ASSERT_EQ(WritePlainDataFile(path, image.Image()), 1);
     EXPECT_EQ(TempDir::Read(path), "");

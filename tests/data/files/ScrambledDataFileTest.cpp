@@ -66,8 +66,7 @@ TEST_F(ScrambledDataFileTest, AFullImageComesBackAndEveryFileDiffers) {
 }
 
 TEST_F(ScrambledDataFileTest, FileLayout) {
-    ClearDataTypeSelection();
-    SetDataTypeSelected(22, 1); // FROM_ACC_PORT, 96 bytes: six data lines
+    image.Image()->selected = DataTypeSet{22}; // FROM_ACC_PORT, 96 bytes: six data lines
     const std::string path = dir.File("acc.H730");
     ASSERT_EQ(WriteScrambledDataFile(path, image.Image(), 0), 1);
     const std::vector<std::string> lines = SplitTextLines(TempDir::Read(path));
@@ -87,8 +86,7 @@ TEST_F(ScrambledDataFileTest, FileLayout) {
 }
 
 TEST_F(ScrambledDataFileTest, TheForceFlagWritesEveryEnabledType) {
-    ClearDataTypeSelection();
-    SetDataTypeSelected(8, 1);
+    image.Image()->selected = DataTypeSet{8};
     MakeGenuine(image.Image());
     const std::string selected = dir.File("selected.H730");
     const std::string forced = dir.File("forced.H730");
@@ -97,17 +95,17 @@ TEST_F(ScrambledDataFileTest, TheForceFlagWritesEveryEnabledType) {
 
     RadioImageHolder back;
     ASSERT_EQ(ReadScrambledDataFile(selected, back.Image()), 1);
-    EXPECT_EQ(g_DataTypeList.Find(8)->selected, 1u);
-    EXPECT_EQ(g_DataTypeList.Find(14)->selected, 0u);
+    EXPECT_EQ(back.Image()->selected, DataTypeSet{8});
     ASSERT_EQ(ReadScrambledDataFile(forced, back.Image()), 1);
     ASSERT_EQ(g_DataTypeList.size(), kRadioDataTypeRows);
-    for (const DataTypeRow& row : g_DataTypeList)
-        EXPECT_EQ(row.record.selected, row.record.enabled) << row.record.id;
+    for (const DataTypeRow& row : g_DataTypeList) {
+        const auto id = static_cast<std::uint16_t>(row.record.id);
+        EXPECT_EQ(back.Image()->selected.Has(id), row.record.enabled != 0) << id;
+    }
 }
 
 TEST_F(ScrambledDataFileTest, OneChangedDigitDropsOnlyItsLine) {
-    ClearDataTypeSelection();
-    SetDataTypeSelected(22, 1);
+    image.Image()->selected = DataTypeSet{22};
     for (int i = 0; i < 96; ++i)
         GetDataAddr(22, image.Image())[i] = static_cast<std::uint8_t>(i);
     const std::string path = dir.File("damaged.H730");
@@ -134,9 +132,7 @@ TEST_F(ScrambledDataFileTest, OneChangedDigitDropsOnlyItsLine) {
 }
 
 TEST_F(ScrambledDataFileTest, CommentsAreSkippedAndDamagedHeadersDropTheirBlock) {
-    ClearDataTypeSelection();
-    SetDataTypeSelected(8, 1);
-    SetDataTypeSelected(15, 1);
+    image.Image()->selected = DataTypeSet{8, 15};
     GetDataAddr(8, image.Image())[0] = 0x08;
     GetDataAddr(15, image.Image())[0] = 0x15;
     const std::string path = dir.File("blocks.H730");
@@ -152,7 +148,7 @@ TEST_F(ScrambledDataFileTest, CommentsAreSkippedAndDamagedHeadersDropTheirBlock)
     ASSERT_EQ(ReadScrambledDataFile(path, back.Image(), &rejected), 1);
     EXPECT_EQ(GetDataAddr(8, back.Image())[0], 0xFF);
     EXPECT_EQ(GetDataAddr(15, back.Image())[0], 0x15);
-    EXPECT_EQ(g_DataTypeList.Find(8)->selected, 0u);
+    EXPECT_EQ(back.Image()->selected, DataTypeSet{15});
     EXPECT_EQ(rejected, RejectedIdList{8}); // the seal names the block that never opened
 }
 
@@ -199,9 +195,7 @@ TEST_F(ScrambledDataFileTest, ASealedFileNamesTheBlocksItDidNotGiveWhole) {
 // is named by the data it left behind, the block of that size whose id lies
 // before the first header read.
 TEST_F(ScrambledDataFileTest, AnUnsealedFileNamesAFirstBlockThatLostItsHeader) {
-    ClearDataTypeSelection();
-    for (std::uint16_t id : {3, 4, 8}) // 64, 32 and 16 bytes; the default files start so
-        SetDataTypeSelected(id, 1);
+    image.Image()->selected = DataTypeSet{3, 4, 8}; // 64, 32 and 16 bytes; the default files start so
     MakeGenuine(image.Image());
     const std::string path = dir.File("old.H730");
     ASSERT_EQ(WriteScrambledDataFile(path, image.Image(), 0), 1);
@@ -225,13 +219,13 @@ TEST_F(ScrambledDataFileTest, PlainTextIsNoScrambledFile) {
     FillRandomBlocks(image, 9);
     const std::string path = dir.File("plain.H730");
     ASSERT_EQ(WritePlainDataFile(path, image.Image()), 1);
-    ClearDataTypeSelection();
-    SetDataTypeSelected(8, 1);
+    image.Image()->held = image.Image()->selected = DataTypeSet{8};
     RadioImageHolder back;
     EXPECT_EQ(ReadScrambledDataFile(path, back.Image()), 0);
-    // The selection that the next save of the open document uses stays.
-    EXPECT_EQ(g_DataTypeList.Find(8)->selected, 1u);
-    EXPECT_EQ(g_DataTypeList.Find(9)->selected, 0u);
+    // The flags that the next save of the open document uses stay: a read
+    // changes only the image it reads into.
+    EXPECT_EQ(image.Image()->held, DataTypeSet{8});
+    EXPECT_EQ(image.Image()->selected, DataTypeSet{8});
     EXPECT_EQ(ReadScrambledDataFile(dir.File("missing.H730"), back.Image()), 0);
     EXPECT_TRUE(messageBox.requests.empty());
 }

@@ -228,10 +228,6 @@ TEST_F(Registry, UnknownIdsFindNothingAndChangeNothing) {
     }
     EXPECT_EQ(info.id, 0x1234u);
     EXPECT_EQ(info.size, 77u);
-    SetDataTypeSelected(300, 0);
-    ASSERT_EQ(g_DataTypeList.size(), kRadioDataTypeRows);
-    for (const DataTypeRow& row : g_DataTypeList)
-        EXPECT_EQ(row.record.selected, 1u);
 }
 
 // A list that was never built (a registry looked up before start-up built
@@ -287,28 +283,6 @@ TEST_F(Registry, BlockCopiesOfDisabledOrUnknownTypesCopyNothing) {
     }
     EXPECT_EQ(CompareRadioImages(image, before.Image(), 1), 0);
     EXPECT_EQ(std::count(out.begin(), out.end(), 0xAB), 2048);
-}
-
-TEST_F(Registry, SelectionIsSetClearedAndRestoredByARebuild) {
-    SetDataTypeSelected(33, 0);
-    EXPECT_EQ(g_DataTypeList.Find(33)->selected, 0u);
-    EXPECT_EQ(g_DataTypeList.Find(34)->selected, 1u);
-    SetDataTypeSelected(33, 1);
-    EXPECT_EQ(g_DataTypeList.Find(33)->selected, 1u);
-
-    ClearDataTypeSelection();
-    ASSERT_EQ(g_DataTypeList.size(), kRadioDataTypeRows);
-    for (const DataTypeRow& row : g_DataTypeList)
-        EXPECT_EQ(row.record.selected, 0u) << row.record.id;
-    SetDataTypeSelected(255, 1);
-    _address_t info{};
-    GetDataTypeInfo(255, &info);
-    EXPECT_EQ(info.selected, 1u);
-
-    InitDataTypeTable();
-    EXPECT_EQ(g_DataTypeList.size(), 202u);
-    for (const DataTypeRow& row : g_DataTypeList)
-        EXPECT_EQ(row.record.selected, 1u) << row.record.id;
 }
 
 TEST_F(Registry, LegacyTypesLieOneAfterAnother) {

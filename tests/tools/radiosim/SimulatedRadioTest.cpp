@@ -90,8 +90,8 @@ TEST(SimulatedRadioTest, MemoryRoundTripsThroughEveryFileForm) {
 }
 
 // A data file with a few blocks changes only those: the rest of the radio,
-// its identity included, stays as it was. The registry's selection is left
-// as the rest of the program had it.
+// its identity included, stays as it was, and the radio still holds every
+// block.
 TEST(SimulatedRadioTest, DataFileReplacesOnlyTheBlocksItHolds) {
     TempDir dir;
     std::string text;
@@ -100,8 +100,6 @@ TEST(SimulatedRadioTest, DataFileReplacesOnlyTheBlocksItHolds) {
                             0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     AppendPlainBlock(text, "FROM_PASS", 24, password.data(), 32);
     const std::string file = dir.Write("part.K482", text);
-    SetDataTypeSelected(33, 1);
-    SetDataTypeSelected(24, 0);
 
     SimulatedRadio radio;
     const SimulatedRadio before = radio;
@@ -111,13 +109,8 @@ TEST(SimulatedRadioTest, DataFileReplacesOnlyTheBlocksItHolds) {
     std::span<const std::uint8_t> blank = before.DataBlock(24);
     std::copy(blank.begin(), blank.end(), radio.DataBlock(24).begin());
     EXPECT_EQ(CompareRadioImages(radio.Image(), before.Image(), 1), 0);
-
-    _address_t info{};
-    GetDataTypeInfo(33, &info, 1);
-    EXPECT_EQ(info.selected, 1u);
-    GetDataTypeInfo(24, &info, 1);
-    EXPECT_EQ(info.selected, 0u);
-    ClearDataTypeSelection();
+    EXPECT_EQ(radio.Image()->held, DataTypeSet::Every());
+    EXPECT_EQ(radio.Image()->selected, DataTypeSet::Every());
 }
 
 TEST(SimulatedRadioTest, UnreadableOrForeignFilesLeaveTheRadioAsItWas) {

@@ -10,30 +10,8 @@
 #include "platform/sys/files/WinPath.h"
 
 #include <cstring>
-#include <utility>
-#include <vector>
 
 namespace {
-
-// The data-file readers and writers work through the registry's selected
-// flags; the radio's files must not change what the rest of the process
-// sees there.
-class SelectionKeeper {
-public:
-    SelectionKeeper() {
-        for (const DataTypeRow& row : g_DataTypeList)
-            m_selected.emplace_back(static_cast<std::uint16_t>(row.record.id), row.record.selected);
-    }
-    ~SelectionKeeper() {
-        for (auto [id, selected] : m_selected)
-            SetDataTypeSelected(id, static_cast<int>(selected));
-    }
-    SelectionKeeper(const SelectionKeeper&) = delete;
-    SelectionKeeper& operator=(const SelectionKeeper&) = delete;
-
-private:
-    std::vector<std::pair<std::uint16_t, std::uint32_t>> m_selected;
-};
 
 // A raw image and a data file alike: nothing larger than a data file can be.
 static_assert(RadioMemoryFile::kRawSize <= kDataFileMaxBytes);
@@ -78,7 +56,6 @@ bool RadioMemoryFile::LoadRaw(const std::string& bytes, const std::string& path,
 
 bool RadioMemoryFile::LoadDataFile(Format format, const std::string& path, RadioDataImage* image,
                                    std::string& error) {
-    SelectionKeeper keeper;
     RadioImageHolder scratch;
     const int read = format == Format::Scrambled ? ReadScrambledDataFile(path, scratch.Image())
                                                  : ReadPlainDataFile(path, scratch.Image());
@@ -86,13 +63,12 @@ bool RadioMemoryFile::LoadDataFile(Format format, const std::string& path, Radio
         error = "'" + path + "' is not a data file of this radio (no data blocks, or another product)";
         return false;
     }
-    // The parse leaves the types the file held selected.
+    // The radio takes the blocks the file held; the rest stay its own.
     for (const DataTypeRow& row : g_DataTypeList) {
         const auto id = static_cast<std::uint16_t>(row.record.id);
-        _address_t info{};
         const std::uint8_t* block = GetDataAddr(id, scratch.Image());
-        if (block != nullptr && GetDataTypeInfo(id, &info, 1) != 0 && info.selected != 0)
-            std::memcpy(GetDataAddr(id, image), block, info.size);
+        if (block != nullptr && scratch.Image()->Holds(id))
+            std::memcpy(GetDataAddr(id, image), block, row.record.size);
     }
     return true;
 }
@@ -109,10 +85,11 @@ bool RadioMemoryFile::Save(const std::string& path, const RadioDataImage* image,
     } else if (format == Format::Scrambled) {
         saved = WriteScrambledDataFile(path, image, 1) != 0;
     } else {
-        SelectionKeeper keeper;
-        for (const DataTypeRow& row : g_DataTypeList)
-            SetDataTypeSelected(static_cast<std::uint16_t>(row.record.id), 1);
-        saved = WritePlainDataFile(path, image) != 0;
+        // Every block of the radio, whatever the image selects.
+        RadioImageHolder every;
+        CopyRadioImage(every.Image(), image);
+        every.Image()->selected = DataTypeSet::Every();
+        saved = WritePlainDataFile(path, every.Image()) != 0;
     }
     if (!saved)
         error = "cannot write '" + path + "'";
