@@ -43,7 +43,9 @@ bool RadioCommands::Upload() {
 
 bool RadioCommands::Download() {
     RadioImageHolder copy = m_document.MakeWorkingCopy();
-    if (!HasProgrammedChannel(copy.Image())) {
+    // Groups the data do not hold whole are the radio's to keep: a blank
+    // decides nothing.
+    if (HoldsProgrammedChannelBlocks(copy.Image()) && !HasProgrammedChannel(copy.Image())) {
         ShowResultMessage(kResultNoSetChannel);
         return false;
     }

@@ -180,6 +180,14 @@ bool HasProgrammedChannel(const RadioDataImage* image) {
     return false;
 }
 
+bool HoldsProgrammedChannelBlocks(const RadioDataImage* image) {
+    for (std::uint16_t id : {5, 25, 26, 27}) {
+        if (!image->Holds(id))
+            return false;
+    }
+    return true;
+}
+
 void PackLtrRfZoneMembers(int zone, RadioDataImage* image) {
     if (zone < 0 || zone >= kZoneCount)
         return;

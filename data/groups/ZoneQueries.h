@@ -65,6 +65,12 @@ bool IsInLtrGroup(std::uint32_t value, const RadioDataImage* image);
 // Some zone below the zone count that is not empty lists a channel below the
 // channel count that is in use.
 bool HasProgrammedChannel(const RadioDataImage* image);
+// Whether the image holds every block HasProgrammedChannel reads: the radio
+// information (the group and channel counts), the group status, the channel
+// allocation and the channel list. Without one of them the data cannot say
+// whether a group lists a channel in use, and a write leaves what it lacks
+// to the radio.
+bool HoldsProgrammedChannelBlocks(const RadioDataImage* image);
 
 // Moves the LTR RF zone's members (0xFFFF = none) to its first slots in
 // their order, keeping at most 16, and empties the other slots.

@@ -113,7 +113,8 @@ bool IsMaxGroupItemSelected(const SelectDownloadParameter& selection) {
 
 bool CheckSelectedChannels(const SelectDownloadParameter& selection, const RadioDataImage* image) {
     constexpr std::uint16_t kChannelListId = 27;
-    if (!SelectionCoversDataId(selection, kChannelListId) || HasProgrammedChannel(image))
+    if (!SelectionCoversDataId(selection, kChannelListId) || !HoldsProgrammedChannelBlocks(image) ||
+        HasProgrammedChannel(image))
         return true;
     ShowResultMessage(kResultNoSetChannel);
     return false;

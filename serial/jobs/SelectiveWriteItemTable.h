@@ -35,7 +35,9 @@ bool IsChannelItemSelected(const SelectDownloadParameter& selection);
 bool IsMaxGroupItemSelected(const SelectDownloadParameter& selection);
 
 // A selection that writes the channel list needs a programmed channel in
-// the image; otherwise it shows the "No Set CH." message and is false.
+// the image; otherwise it shows the "No Set CH." message and is false. An
+// image that does not hold every block the question reads decides nothing:
+// what it lacks is left to the radio.
 bool CheckSelectedChannels(const SelectDownloadParameter& selection, const RadioDataImage* image);
 
 // The copier of every selected item, in table order.

@@ -158,6 +158,13 @@ TEST(SelectionChecksTest, AChannelListWithoutAProgrammedChannelIsRefused) {
     ASSERT_EQ(boxes.Texts(), (std::vector<std::string>{"#33718"}));
     EXPECT_EQ(boxes.Shown()[0].caption, "#33690");
     EXPECT_EQ(boxes.Shown()[0].style, MB_OK | MB_ICONEXCLAMATION);
+    // Without every block the question reads the data decide nothing.
+    for (std::uint16_t lacking : {5, 25, 26, 27}) {
+        RadioImageHolder partial(data);
+        partial.Image()->LeaveBlank(lacking);
+        EXPECT_TRUE(CheckSelectedChannels(Selecting({36}), partial.Image())) << lacking;
+    }
+    EXPECT_EQ(boxes.Texts().size(), 1u);
 }
 
 // ---- copiers -----------------------------------------------------------------

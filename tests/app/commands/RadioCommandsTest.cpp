@@ -425,6 +425,20 @@ TEST_F(RadioCommandsTest, DownloadWithoutAProgrammedChannelNeverAsks) {
     EXPECT_EQ(box.style, unsigned{MB_OK | MB_ICONEXCLAMATION});
     EXPECT_EQ(messageBoxes.Records().size(), boxes + 1); // no question
     EXPECT_EQ(simulator->Requests().size(), requests);
+
+    // Groups the data do not hold whole decide nothing: the radio keeps its
+    // own, so the Download goes on to its question.
+    for (std::uint16_t lacking : {5, 25, 26, 27}) {
+        SCOPED_TRACE(lacking);
+        RadioDataImage* image = Doc()->GetWorkingImage();
+        const DataTypeSet held = image->held;
+        image->LeaveBlank(lacking);
+        messageBoxes.Answer(IDNO);
+        Command(kDownload);
+        EXPECT_EQ(messageBoxes.Last().text, "Do you start downloading?");
+        EXPECT_EQ(simulator->Requests().size(), requests);
+        image->held = held;
+    }
 }
 
 TEST_F(RadioCommandsTest, DownloadAsksThenWritesAndTheDocumentHoldsWhatWasWritten) {
