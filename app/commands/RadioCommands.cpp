@@ -43,8 +43,8 @@ bool RadioCommands::Upload() {
 
 bool RadioCommands::Download() {
     RadioImageHolder copy = m_document.MakeWorkingCopy();
-    // Groups the data do not hold whole are the radio's to keep: a blank
-    // decides nothing.
+    // A blank decides nothing: without every block the question reads the
+    // data cannot say that no group lists a channel in use.
     if (HoldsProgrammedChannelBlocks(copy.Image()) && !HasProgrammedChannel(copy.Image())) {
         ShowResultMessage(kResultNoSetChannel);
         return false;
