@@ -21,6 +21,7 @@
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/WinMessages.h"
 #include "share/text/MultiLangTagCharRule.h"
+#include "ui/controls/ChangesNotKept.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridContextMenu.h"
 #include "ui/menus/RuntimeMenus.h"
@@ -222,7 +223,7 @@ void ZoneListEditing::OpenChannelInformation(long gridRow) {
     CopyRadioImage(copy.Image(), m_pane.Image());
     if (dialogs->RunChannelInformation(copy.Image(), channel, &m_pane) != IDOK)
         return;
-    CommitRadioImage(m_pane.Image(), copy.Image(), true);
+    TellChangesNotKept(m_pane.Image(), CommitRadioImage(m_pane.Image(), copy.Image(), true));
     m_pane.BuildRow(gridRow);
     if (ZoneListPaneHost* host = m_pane.Host())
         host->UpdateAllPanes();

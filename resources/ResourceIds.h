@@ -2167,6 +2167,8 @@
 #define IDS_SETTINGS_NOT_KEPT               33990  // "These settings are not saved in the data file ..."
 #define IDS_SELECT_CONTACT_NOT_ALL_CALL     33991  // "You must select Contact List No. set something except "All Call" ..."
 #define IDS_SCREEN_DOCUMENT_REPLACED        33992  // "The document this screen was opened on is no longer open: ..."
+#define IDS_CHANGES_NOT_KEPT_UPLOAD         33993  // "The radio did not give these settings to the Upload, so ..."
+#define IDS_CHANGES_NOT_KEPT_FILE           33994  // "The data file these data were opened from lacks these ..."
 #define IDS_ALREADY_RUNNING_NO_ANSWER       34000  // "HS730 is already running and does not answer."
 #define IDS_ALREADY_RUNNING_TOOK_FILE       34001  // "HS730 is already running on display %s and took the file."
 #define IDS_ALREADY_RUNNING_ON_DISPLAY      34002  // "HS730 is already running on display %s."

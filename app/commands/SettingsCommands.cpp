@@ -4,6 +4,7 @@
 #include "platform/sys/core/MessageBoxService.h"
 #include "resources/ResourceIds.h"
 #include "share/language/Translation.h"
+#include "ui/controls/ChangesNotKept.h"
 #include "ui/screens/ScreenRegistry.h"
 
 bool HasSettingsDialog(UINT id) {
@@ -31,7 +32,7 @@ bool RunSettingsCommand(UINT id, CHestaraDoc& document, CWnd* parent) {
         HSMessageBox(LoadTranslatedString(IDS_SCREEN_DOCUMENT_REPLACED), "", MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    document.CommitWorkingCopy(copy, screen->commitsTags);
+    TellChangesNotKept(document.GetWorkingImage(), document.CommitWorkingCopy(copy, screen->commitsTags));
     if (screen->refreshesPanes)
         document.UpdateAllViews(nullptr, CHestaraDoc::kHintImageChanged);
     return true;

@@ -323,8 +323,8 @@ RadioImageHolder CHestaraDoc::MakeWorkingCopy() {
     return copy;
 }
 
-void CHestaraDoc::CommitWorkingCopy(const RadioImageHolder& copy, bool withTags) {
-    CommitRadioImage(m_images.Working(), copy.Image(), withTags);
+DataTypeSet CHestaraDoc::CommitWorkingCopy(const RadioImageHolder& copy, bool withTags) {
+    return CommitRadioImage(m_images.Working(), copy.Image(), withTags);
 }
 
 void CHestaraDoc::TakeUploadedImage(const RadioImageHolder& copy) {

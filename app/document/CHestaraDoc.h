@@ -102,9 +102,11 @@ public:
     RadioImageHolder MakeWorkingCopy();
     // The copy's bytes over the working image, which keeps its own tag
     // buffer; with withTags the copy's tags over the working tags too. Every
-    // data type whose bytes change becomes selected, so the next save
-    // writes it.
-    void CommitWorkingCopy(const RadioImageHolder& copy, bool withTags);
+    // data type the document holds whose bytes change becomes selected, so
+    // the next save writes it; a changed type it does not hold keeps its
+    // blank (CommitRadioImage). Returns those refused, for the caller to
+    // tell the user (TellChangesNotKept).
+    [[nodiscard]] DataTypeSet CommitWorkingCopy(const RadioImageHolder& copy, bool withTags);
     // The copy's bytes and flags over the working image, which keeps its own
     // tag buffer: what the copy holds is the document's as it stands, not an
     // edit of it.

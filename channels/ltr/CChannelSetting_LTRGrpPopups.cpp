@@ -14,6 +14,7 @@
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "ui/controls/CPopupDlg.h"
+#include "ui/controls/ChangesNotKept.h"
 
 namespace {
 
@@ -165,5 +166,5 @@ bool CChannelSetting_LTRGrp::RunFollowUp(int kind, int row, RadioDataImage* copy
 
 // The working image keeps its own tag buffer: the popups change no tag.
 void CChannelSetting_LTRGrp::Commit(RadioImageHolder& copy) {
-    CommitRadioImage(Image(), copy.Image(), false);
+    TellChangesNotKept(Image(), CommitRadioImage(Image(), copy.Image(), false));
 }

@@ -20,6 +20,7 @@
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "ui/controls/CPopupDlg.h"
+#include "ui/controls/ChangesNotKept.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridCellState.h"
 
@@ -255,7 +256,7 @@ ChannelCellPopups::Outcome ChannelCellPopups::RunPrxs(RadioDataImage* copy, int 
 }
 
 void ChannelCellPopups::Commit(RadioImageHolder& copy, int channel, int column) {
-    CommitRadioImage(m_pane.Image(), copy.Image(), true);
+    TellChangesNotKept(m_pane.Image(), CommitRadioImage(m_pane.Image(), copy.Image(), true));
     if (column != ChannelColumn::kContactNo)
         return;
     ChannelPaneHost* host = GetChannelPaneHost();

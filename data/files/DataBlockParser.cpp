@@ -177,6 +177,7 @@ DataFileParse ParseChecked(const DataBlockFeed& feed, RadioDataImage* image, Sto
     // file lacks is blank, and no write sends it.
     image->held = DataTypeSet(parse.selected);
     image->selected = image->held;
+    image->origin = ImageOrigin::File;
     if (!PassesProductCheck(image, parse.selected))
         parse.verdict = DataFileVerdict::OtherProduct;
     // A file without a single block (plain text given to the scrambled

@@ -28,10 +28,10 @@ using StoredBlockList = std::vector<StoredBlock>;
 // Resets the image and stores every block of the lines that feed hands to
 // the walk one by one, so that a reader need not keep them all as text
 // first. check is 1 for data files: the image's held and selected flags then
-// become the blocks of the file, and the file must hold at least one block
-// and pass the product check ("Product Type Error !" is shown otherwise). It
-// is 0 for the blocks of fixed-data files, which touch no flag and are not
-// checked.
+// become the blocks of the file and its origin the file, and the file must
+// hold at least one block and pass the product check ("Product Type Error !"
+// is shown otherwise). It is 0 for the blocks of fixed-data files, which
+// touch no flag and are not checked.
 //
 // Returns 1, or 0 when a data file was refused; the image then holds what
 // was parsed, flags included.

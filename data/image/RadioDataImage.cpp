@@ -54,6 +54,7 @@ void CopyRadioImageWithoutTags(RadioDataImage* target, const RadioDataImage* sou
     std::memcpy(target->bytes, source->bytes, RadioDataImage::kSize);
     target->held = source->held;
     target->selected = source->selected;
+    target->origin = source->origin;
 }
 
 void CopyRadioImage(RadioDataImage* target, const RadioDataImage* source) {

@@ -16,6 +16,13 @@
 #include <cstddef>
 #include <cstdint>
 
+// Where an image's content came from, which tells why a block it does not
+// hold is blank.
+enum class ImageOrigin : std::uint8_t {
+    File,   // a data file; a new image too, which a default file fills
+    Upload, // the radio, read by an Upload
+};
+
 struct RadioDataImage {
     static constexpr std::size_t kSize = 251064;
 
@@ -43,8 +50,16 @@ struct RadioDataImage {
     DataTypeSet held = DataTypeSet::Every();
     // The data types a save writes; a new image selects every type.
     DataTypeSet selected = DataTypeSet::Every();
+    ImageOrigin origin = ImageOrigin::File;
 
     bool Holds(std::uint16_t id) const { return held.Has(id); }
+    // The user changed the block: the next save writes it. Only a block the
+    // image holds takes an edit; one it does not hold stays blank and
+    // unselected.
+    void MarkEdited(std::uint16_t id) {
+        if (Holds(id))
+            selected.Add(id);
+    }
     // The block is the radio's, read or written by a job: held, and the
     // next save writes it.
     void TakeFromRadio(std::uint16_t id) {
@@ -70,8 +85,8 @@ void ResetRadioImage(RadioDataImage* image);
 // tag buffer is below any present one.
 int CompareRadioImages(const RadioDataImage* a, const RadioDataImage* b, int withTags);
 
-// Copies the image bytes and the flags, and the tag buffer's bytes into the
-// target's own tag buffer; the target keeps its reference.
+// Copies the image bytes, the flags and the origin, and the tag buffer's
+// bytes into the target's own tag buffer; the target keeps its reference.
 void CopyRadioImage(RadioDataImage* target, const RadioDataImage* source);
 // The same without the tags: the target's tag buffer keeps its bytes.
 void CopyRadioImageWithoutTags(RadioDataImage* target, const RadioDataImage* source);

@@ -1,11 +1,12 @@
 #pragma once
 // Committing an edited copy of an image back into the image it was taken
-// from. The target's selected flags say which blocks a save writes; after
-// an Upload only the types the radio was asked for are selected, so a commit
-// marks every type whose block it changes, or the next save would drop the
-// edit. A block the user changed is the user's data, so it is held too
-// (even one the radio did not give: the user took it on). Types the commit
-// leaves as they were keep their flags.
+// from. An edit reaches only the blocks the target holds: a changed block it
+// holds is taken and becomes selected, so the next save writes it (after an
+// Upload only the types the radio was asked for are selected). A changed
+// block it does not hold (the radio did not give it, the file lacked it)
+// is refused: the target keeps its blank, which no write sends and no save
+// keeps, and the caller tells the user. Types the commit leaves as they were
+// keep their flags.
 #include "data/image/RadioDataImage.h"
 #include "data/types/DataTypeSet.h"
 
@@ -14,7 +15,9 @@
 DataTypeSet ChangedDataTypes(const RadioDataImage* before, const RadioDataImage* after, bool withTags);
 
 // The source's bytes over the target's, and with withTags the source's tags
-// over the target's own tag buffer. Every enabled data type whose block
-// changes becomes selected and held in the target (ChangedDataTypes); the
-// source's flags are not taken.
-void CommitRadioImage(RadioDataImage* target, const RadioDataImage* source, bool withTags);
+// over the target's own tag buffer, except the blocks of the changed types
+// the target does not hold, which keep the target's bytes. Every changed type
+// the target holds becomes selected in it; the source's flags are not taken.
+// Returns the changed types that were refused.
+[[nodiscard]] DataTypeSet CommitRadioImage(RadioDataImage* target, const RadioDataImage* source,
+                                           bool withTags);

@@ -704,6 +704,7 @@ bool HSCommunicationEvent::ReadRadioAfterPowerOn(TransferPlan& plan) {
 }
 
 void HSCommunicationEvent::TakePlanRefusals(const TransferPlan& plan, const DataTypeSet& refused) {
+    plan.image->origin = ImageOrigin::Upload;
     DataTypeSet blank;
     for (const _updonload_info_t& entry : plan.dataIds) {
         const auto id = static_cast<std::uint16_t>(entry.id);

@@ -223,7 +223,7 @@ TEST_F(RadioCommandsTest, AnEditAfterAnUploadIsSavedAndUntouchedUnreadTypesStayO
     std::uint8_t* page = GetDataAddr(kDtmfPage, copy.Image());
     page[8] ^= 0x5A;
     const std::uint8_t pageEdit = page[8];
-    Doc()->CommitWorkingCopy(copy, false);
+    EXPECT_TRUE(Doc()->CommitWorkingCopy(copy, false).Empty()); // the document holds both
 
     const std::string path = dir.File("after_upload.h730");
     fileDialogs.Answer(path);

@@ -131,14 +131,16 @@ TEST_F(ParseDataBlocksTest, MismatchesAndUnknownIdsReachTheDebuggerOnly) {
 }
 
 // The image holds what the file carried, and only that, whatever it held
-// before.
+// before, and comes from the file.
 TEST_F(ParseDataBlocksTest, ResetsTheImageAndItsFlagsToTheFilesBlocks) {
     std::memset(image.Image()->bytes + kSetMode, 0x00, 16);
+    image.Image()->origin = ImageOrigin::Upload;
     ASSERT_TRUE(Held(8) && Selected(16));
     ASSERT_EQ(Parse(kAnchor), 1);
     EXPECT_EQ(SetModeBytes(), Block16({}));
     EXPECT_EQ(image.Image()->held, DataTypeSet{15});
     EXPECT_EQ(image.Image()->selected, DataTypeSet{15});
+    EXPECT_EQ(image.Image()->origin, ImageOrigin::File);
 }
 
 TEST_F(ParseDataBlocksTest, ProductCheck) {

@@ -112,18 +112,21 @@ TEST(RadioImageHolder, CopyOwnsItsOwnTagBuffer) {
     EXPECT_EQ(CompareRadioImages(moved.Image(), copy.Image(), 1), 0);
 }
 
-// What an image holds and what a save writes of it are the image's own: a
-// new image holds and selects every type, a reset keeps the flags, every way
-// of copying an image carries them, and a change to the copy's flags leaves
-// the original's. Whether two images differ is a matter of their bytes.
+// What an image holds, what a save writes of it and where it came from are
+// the image's own: a new image holds and selects every type, a reset keeps
+// the flags, every way of copying an image carries them and the origin, and
+// a change to the copy's flags leaves the original's. Whether two images
+// differ is a matter of their bytes.
 TEST(RadioDataImage, EveryCopyCarriesTheFlagsAndNoneSharesThem) {
     RadioImageHolder original;
     for (std::uint16_t id : {0, 17, 33, 255}) {
         EXPECT_TRUE(original.Image()->Holds(id)) << id;
         EXPECT_TRUE(original.Image()->selected.Has(id)) << id;
     }
+    EXPECT_EQ(original.Image()->origin, ImageOrigin::File);
     original.Image()->LeaveBlank(17);
     original.Image()->selected.Remove(33);
+    original.Image()->origin = ImageOrigin::Upload;
     ResetRadioImage(original.Image());
     const DataTypeSet held = original.Image()->held;
     const DataTypeSet selected = original.Image()->selected;
@@ -147,6 +150,7 @@ TEST(RadioDataImage, EveryCopyCarriesTheFlagsAndNoneSharesThem) {
         copy(target, original);
         EXPECT_EQ(target.Image()->held, held) << name;
         EXPECT_EQ(target.Image()->selected, selected) << name;
+        EXPECT_EQ(target.Image()->origin, ImageOrigin::Upload) << name;
         target.Image()->TakeFromRadio(17);
         EXPECT_FALSE(original.Image()->Holds(17)) << name;
         EXPECT_FALSE(original.Image()->selected.Has(17)) << name;

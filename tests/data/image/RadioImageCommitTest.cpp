@@ -1,7 +1,7 @@
-// Committing an edited copy marks the data types it changes as selected in
-// the target, so the next save writes them, and as held: the user's edit is
-// data a write may send. Types it leaves alone keep their flags, and the
-// copy's own flags are not taken.
+// Committing an edited copy: a changed block the target holds is taken and
+// selected, so the next save writes it; a changed block it does not hold is
+// refused, keeps the target's bytes and flags, and is reported. Bytes of no
+// data type go along; the copy's own flags are never taken.
 #include "data/image/RadioImageCommit.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/types/DataTypeRegistry.h"
@@ -14,49 +14,53 @@
 namespace {
 
 constexpr std::uint16_t kDirectChannel = 19; // a block of the image
+constexpr std::uint16_t kKeys = 17;          // another
 constexpr std::uint16_t kFixedTags = 108;    // a block of the tag buffer
 constexpr std::uint16_t kGroupScan = 30;     // untouched in every case
+constexpr std::size_t kByteArea = 100;       // a byte of no data type
 
-TEST(RadioImageCommit, MarksTheTypesTheCommitChangesAndCopiesThem) {
+TEST(RadioImageCommit, TakesTheChangedBlocksTheTargetHoldsAndRefusesTheOthers) {
     struct Case {
         const char* name;
+        DataTypeSet notHeld;
         std::vector<std::uint16_t> edited;
         bool withTags;
-        DataTypeSet selected;
+        DataTypeSet taken;
+        DataTypeSet refused;
     };
     const Case cases[] = {
-        {"nothing changed", {}, true, {}},
-        {"an image block", {kDirectChannel}, false, {kDirectChannel}},
-        {"a tag block with the tags", {kFixedTags}, true, {kFixedTags}},
-        {"a tag block without the tags", {kFixedTags}, false, {}},
-        {"both", {kDirectChannel, kFixedTags}, true, {kDirectChannel, kFixedTags}},
+        {"nothing changed", {}, {}, true, {}, {}},
+        {"an image block held", {}, {kDirectChannel}, false, {kDirectChannel}, {}},
+        {"an image block not held", {kKeys}, {kKeys}, false, {}, {kKeys}},
+        {"one held, one not", {kKeys}, {kDirectChannel, kKeys}, false, {kDirectChannel}, {kKeys}},
+        {"a tag block with the tags", {}, {kFixedTags}, true, {kFixedTags}, {}},
+        {"a tag block not held with the tags", {kFixedTags}, {kFixedTags}, true, {}, {kFixedTags}},
+        {"a tag block without the tags", {kFixedTags}, {kFixedTags}, false, {}, {}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         RadioImageHolder document;
         ResetRadioImage(document.Image());
         std::memset(document.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
-        document.Image()->held = document.Image()->selected = DataTypeSet{};
+        document.Image()->selected = DataTypeSet{kGroupScan};
+        for (std::uint16_t id : c.notHeld.Ids())
+            document.Image()->held.Remove(id);
+        const DataTypeSet held = document.Image()->held;
         RadioImageHolder copy(document);
         for (std::uint16_t id : c.edited)
             GetDataAddr(id, copy.Image())[5] = 0x42;
-        copy.Image()->held = copy.Image()->selected = DataTypeSet{kGroupScan};
+        copy.Image()->bytes[kByteArea] = 0x42;
+        copy.Image()->held = copy.Image()->selected = DataTypeSet{};
 
-        CommitRadioImage(document.Image(), copy.Image(), c.withTags);
-        EXPECT_EQ(document.Image()->selected, c.selected) << c.name;
-        EXPECT_EQ(document.Image()->held, c.selected) << c.name;
-        EXPECT_EQ(std::memcmp(document.Image()->bytes, copy.Image()->bytes, RadioDataImage::kSize), 0)
-            << c.name;
-        EXPECT_EQ(GetDataAddr(kFixedTags, document.Image())[5],
-                  c.withTags ? GetDataAddr(kFixedTags, copy.Image())[5] : 0xFF)
-            << c.name;
+        EXPECT_EQ(CommitRadioImage(document.Image(), copy.Image(), c.withTags), c.refused);
+        DataTypeSet selected = c.taken;
+        selected.Add(kGroupScan);
+        EXPECT_EQ(document.Image()->selected, selected);
+        EXPECT_EQ(document.Image()->held, held);
+        EXPECT_EQ(document.Image()->bytes[kByteArea], 0x42);
+        for (std::uint16_t id : c.edited)
+            EXPECT_EQ(GetDataAddr(id, document.Image())[5], c.taken.Has(id) ? 0x42 : 0xFF) << id;
     }
-    // A flag already set stays set when its type is not touched.
-    RadioImageHolder document;
-    document.Image()->held = document.Image()->selected = DataTypeSet{kGroupScan};
-    RadioImageHolder copy(document);
-    CommitRadioImage(document.Image(), copy.Image(), true);
-    EXPECT_EQ(document.Image()->selected, DataTypeSet{kGroupScan});
-    EXPECT_EQ(document.Image()->held, DataTypeSet{kGroupScan});
 }
 
 } // namespace

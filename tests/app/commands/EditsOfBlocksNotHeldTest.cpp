@@ -1,0 +1,279 @@
+// A change to settings whose block the data do not hold (the radio did not
+// give it to the Upload, or the file the data were opened from lacks it) is
+// refused where it is made, against the simulated radio: the user is told
+// once, naming the settings, why and what to do; the block stays blank and
+// out of the saved file; the next Download and Select Download leave the
+// radio's block byte for byte; what the same OK set in blocks the data hold
+// is kept.
+#include "AppFixture.h"
+#include "TestPanes.h"
+
+#include "app/commands/MainChannelFollowUpDialogs.h"
+#include "app/frame/MainPaneRegistry.h"
+#include "channels/info/CCHInfoSub.h"
+#include "channels/info/CCHInformation.h"
+#include "channels/info/ChannelInfoControls.h"
+#include "channels/pane/ChannelList.h"
+#include "channels/pane/MixedChannelImage.h"
+#include "data/channels/ChannelDATA.h"
+#include "data/fields/DirectField.h"
+#include "data/fields/settings/ZoneScanFields.h"
+#include "data/groups/ZoneChannelList.h"
+#include "data/groups/ZoneQueries.h"
+#include "groups/CMainInfoDlg.h"
+#include "platform/win/controls/CComboBox.h"
+#include "serial/jobs/HSCommunicationEvent.h"
+#include "serial/plans/SelectDownloadParameter.h"
+#include "serial/protocol/TransferPassword.h"
+#include "serial/ui/CUploadDownload.h"
+#include "settings/SettingsScreens.h"
+#include "settings/keyfunction/CKeyFunctionDlg.h"
+#include "settings/misc/CMiscDlg.h"
+#include "settings/misc/CMiscPage1Dlg.h"
+#include "tools/radiosim/FastForwardClock.h"
+#include "tools/radiosim/link/FaultRule.h"
+#include "tools/radiosim/link/RadioSimulator.h"
+#include "ui/screens/ScreenRegistry.h"
+
+#include <functional>
+
+namespace {
+
+constexpr UINT kUploadCommand = ID_RADIO_UPLOAD;
+constexpr UINT kDownloadCommand = ID_RADIO_DOWNLOAD;
+constexpr int kWnColumn = 3;
+constexpr int kInfoColumn = 5;
+constexpr std::uint16_t kSetMode = 8; // Beep Level, held wherever Miscellaneous' OK sets it
+
+enum class Gap {
+    UploadRefused, // the radio refused the type to the Upload, asked again
+    FileWithout,   // the data were opened from a file without the block
+};
+
+class EditsOfBlocksNotHeldTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        InstallTestPaneTemplates();
+        InstallChannelFollowUpDialogs();
+        RegisterMainPane(MainPaneRole::MainInformation, [](const MainPaneArguments& arguments) {
+            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CMainInfoDlg>(arguments.image));
+        });
+        RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
+            return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
+        });
+        RegisterMainPane(MainPaneRole::ZoneList,
+                         [](const MainPaneArguments&) { return std::make_unique<TestPane>("zone list", 0); });
+        ASSERT_TRUE(RegisterScreen(KeyFunctionScreen()));
+        ASSERT_TRUE(RegisterScreen(MiscScreen()));
+        ASSERT_TRUE(Start());
+        frame->PostMessage(kMsgShowChannelList);
+        UserInput::ProcessEvents();
+        g_ComPort = 7;
+    }
+    void TearDown() override {
+        SetClock(nullptr);
+        if (simulator)
+            simulator->Stop();
+        UnregisterScreen(ID_COMMON_KEY_FUNCTION);
+        UnregisterScreen(ID_COMMON_MISCELLANEOUS);
+        for (MainPaneRole role :
+             {MainPaneRole::MainInformation, MainPaneRole::ChannelList, MainPaneRole::ZoneList})
+            RegisterMainPane(role, {});
+        SetChannelFollowUpDialogs(nullptr);
+        AppFixture::TearDown();
+    }
+
+    // A portable radio (its keys are type 17) holding the document's
+    // settings, 40 channels of its own in use (group 01 holds the first ten)
+    // and keys of a pattern no blank has.
+    SimulatedRadio Radio() {
+        RadioIdentity portable;
+        portable.productType = 1;
+        SimulatedRadio radio(portable);
+        for (const DataTypeRow& row : g_DataTypeList) {
+            const auto id = static_cast<std::uint16_t>(row.record.id);
+            const std::uint8_t* own = GetDataAddr(id, Doc()->GetWorkingImage());
+            if (own != nullptr && id > 6 && id != 24)
+                std::memcpy(GetDataAddr(id, radio.Image()), own, row.record.size);
+        }
+        MakeMixedChannels(radio.Image(), 40);
+        for (int channel = 0; channel < 40; ++channel)
+            ChannelDATA(radio.Image(), channel, nullptr).SetInUse(1);
+        WriteStoredField(Word(25, 122052).Rows(16, 32), radio.Image()->bytes, 10, 0);
+        for (int k = 0; k < 10; ++k)
+            SetChListEntry(radio.Image(), k, static_cast<std::uint32_t>(k));
+        SetZoneAllocation(radio.Image(), 0, 0);
+        std::uint8_t* keys = GetDataAddr(17, radio.Image());
+        for (int i = 0; i < 32; ++i)
+            keys[i] = static_cast<std::uint8_t>(1 + i % 5);
+        return radio;
+    }
+    void StartRadio(const std::string& fault) {
+        SimulatorOptions options;
+        options.inCloneMode = true;
+        if (!fault.empty()) {
+            FaultRule rule;
+            std::string error;
+            ASSERT_TRUE(FaultRule::Parse(fault, rule, error)) << error;
+            options.faults.push_back(rule);
+        }
+        simulator = std::make_unique<RadioSimulator>(Radio(), options);
+        std::string error;
+        ASSERT_TRUE(simulator->Start(error)) << error;
+        dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
+        SetClock(&clock);
+        clock.Follow(simulator.get());
+    }
+    void Command(UINT id) { frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+    void ExpectJob() {
+        modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+    }
+    void Upload() {
+        if (Doc()->IsModified())
+            messageBoxes.Answer(IDNO); // the save question
+        ExpectJob();
+        messageBoxes.Answer(IDOK);
+        Command(kUploadCommand);
+        ASSERT_EQ(messageBoxes.Last().text.rfind("Upload is Completed!", 0), 0u);
+    }
+    void SaveAndReopen(const std::string& name) {
+        const std::string path = dir.File(name);
+        fileDialogs.Answer(path);
+        Doc()->OnFileSaveAs();
+        ASSERT_EQ(Doc()->OpenDataFile(path, 0), 1);
+    }
+    // The data as the gap leaves them: the type not held, its block blank.
+    void MakeGap(Gap gap, std::uint16_t id) {
+        StartRadio(gap == Gap::UploadRefused ? "nak:cmd=F3:id=" + std::to_string(id) + ":times=3" : "");
+        Upload();
+        if (gap == Gap::FileWithout) {
+            Doc()->GetWorkingImage()->selected.Remove(id);
+            SaveAndReopen("without.h730");
+        }
+        ASSERT_FALSE(Doc()->GetWorkingImage()->Holds(id));
+    }
+    void Download() {
+        messageBoxes.Answer(IDYES);
+        ExpectJob();
+        messageBoxes.Answer(IDOK);
+        Command(kDownloadCommand);
+        ASSERT_EQ(messageBoxes.Last().text.rfind("Download is Completed!", 0), 0u);
+    }
+    // Radio > Select Download of one item, from a copy as its dialog takes it.
+    void SelectDownload(int item) {
+        std::uint32_t flags[SelectDownloadParameter::kItemCount] = {};
+        flags[item] = 1;
+        WriteSelectionProfile(flags);
+        RadioImageHolder copy = Doc()->MakeWorkingCopy();
+        HSCommunicationEvent transfer(g_ComPort, g_BaudRate);
+        SetTransferPassword(copy.Image(), &transfer);
+        ExpectJob();
+        messageBoxes.Answer(IDOK);
+        ASSERT_TRUE(transfer.RunTransferJob(kJobSelectiveWrite, copy.Image()));
+        ASSERT_EQ(messageBoxes.Last().text.rfind("Download is Completed!", 0), 0u);
+    }
+    std::vector<std::uint8_t> RadioBlock(std::uint16_t id) {
+        return simulator->WithRadio([id](SimulatedRadio& radio) {
+            std::span<const std::uint8_t> block = radio.DataBlock(id);
+            return std::vector<std::uint8_t>(block.begin(), block.end());
+        });
+    }
+    std::vector<std::uint8_t> DocumentBlock(std::uint16_t id) {
+        const std::uint8_t* block = GetDataAddr(id, Doc()->GetWorkingImage());
+        return std::vector<std::uint8_t>(block, block + g_DataTypeList.Find(id)->size);
+    }
+    static void ChooseAnother(CWnd* combo) {
+        auto* list = static_cast<CComboBox*>(combo);
+        UserInput::ChooseComboItem(combo, (list->GetCurSel() + 1) % list->GetCount());
+    }
+
+    FastForwardClock clock;
+    std::unique_ptr<RadioSimulator> simulator;
+};
+
+TEST_F(EditsOfBlocksNotHeldTest, AChangeToABlockNotHeldIsRefusedToldAndNeverReachesTheRadio) {
+    const auto keyFunctionOk = [this] {
+        modal.Expect(CKeyFunctionDlg::IDD, [](CDialog& d) {
+            ChooseAnother(d.GetDlgItem(IDC_KEY_FUNCTION_SIDE1_PRESS));
+            UserInput::Click(d.GetDlgItem(IDOK));
+        });
+        Command(ID_COMMON_KEY_FUNCTION);
+    };
+    const auto miscellaneousOk = [this] {
+        modal.Expect(CMiscDlg::IDD, [](CDialog& d) {
+            auto& misc = dynamic_cast<CMiscDlg&>(d);
+            ChooseAnother(misc.Page1()->GetDlgItem(IDC_MISC_PAGE1_KEY_BEEP));
+            ChooseAnother(misc.Page1()->GetDlgItem(CMiscPage1Dlg::kBeepLevel));
+            UserInput::Click(d.GetDlgItem(IDOK));
+        });
+        Command(ID_COMMON_MISCELLANEOUS);
+    };
+    const auto channelInformationOk = [this] {
+        modal.Expect<CCHInformation>([](CCHInformation& w) {
+            ASSERT_TRUE(UserInput::WaitUntil([&w] { return w.IsPlaced(); }));
+            w.MoveWindow(0, 0, 4096, 4096); // OK and Cancel in view
+            ChooseAnother(w.Pane().GetDlgItem(kInfoWn));
+            UserInput::Click(w.GetDlgItem(IDOK));
+        });
+        auto* channels = dynamic_cast<ChannelList*>(frame->GetCell(kCellListLeft)->GetPane());
+        ASSERT_NE(channels, nullptr);
+        ASSERT_TRUE(channels->IsCellEditable(kWnColumn, 0));
+        channels->OpenCellPopup(0, kInfoColumn);
+    };
+    const struct {
+        const char* way;
+        Gap gap;
+        std::uint16_t id;
+        const char* names;
+        int item; // the Select Download item that covers it
+        std::function<void()> change;
+        std::uint16_t alsoSet; // a type the data hold that the change sets too (0: none)
+    } cases[] = {
+        {"Key Function's OK", Gap::UploadRefused, 17, "Key Function Portable (ID 0011)", 6, keyFunctionOk, 0},
+        {"Key Function's OK", Gap::FileWithout, 17, "Key Function Portable (ID 0011)", 6, keyFunctionOk, 0},
+        {"Miscellaneous' OK", Gap::UploadRefused, 14, "Common (ID 000E)", 11, miscellaneousOk, kSetMode},
+        {"the channel information window's OK", Gap::UploadRefused, 33, "Channel Data 1 - 32 (ID 0021)", 1,
+         channelInformationOk, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.way << (c.gap == Gap::FileWithout ? ", file without " : ", refused ") << c.id);
+        ASSERT_NO_FATAL_FAILURE(MakeGap(c.gap, c.id));
+        const std::vector<std::uint8_t> blank = DocumentBlock(c.id);
+        const std::vector<std::uint8_t> radioBlock = RadioBlock(c.id);
+        const std::vector<std::uint8_t> alsoBefore = c.alsoSet != 0 ? DocumentBlock(c.alsoSet) : blank;
+        const std::size_t shown = messageBoxes.Records().size();
+        messageBoxes.Answer(IDOK);
+
+        c.change();
+        ASSERT_EQ(messageBoxes.Records().size(), shown + 1); // told once
+        EXPECT_EQ(messageBoxes.Last().text,
+                  std::string(c.gap == Gap::FileWithout
+                                  ? "The data file these data were opened from lacks these settings"
+                                  : "The radio did not give these settings to the Upload") +
+                      ", so the data do not hold them and what was set for them was not kept: " + c.names +
+                      "\nUpload from the radio to change them.");
+        EXPECT_EQ(DocumentBlock(c.id), blank);
+        EXPECT_FALSE(Doc()->GetWorkingImage()->Holds(c.id));
+        EXPECT_FALSE(Doc()->GetWorkingImage()->selected.Has(c.id));
+        if (c.alsoSet != 0) {
+            EXPECT_NE(DocumentBlock(c.alsoSet), alsoBefore);
+            EXPECT_TRUE(Doc()->GetWorkingImage()->selected.Has(c.alsoSet));
+        }
+        const std::vector<std::uint8_t> kept = c.alsoSet != 0 ? DocumentBlock(c.alsoSet) : blank;
+
+        SaveAndReopen("edited.h730");
+        EXPECT_FALSE(Doc()->GetWorkingImage()->Holds(c.id)); // the saved file holds no such block
+        if (c.alsoSet != 0) {
+            EXPECT_EQ(DocumentBlock(c.alsoSet), kept);
+        }
+        ASSERT_NO_FATAL_FAILURE(Download());
+        EXPECT_EQ(RadioBlock(c.id), radioBlock);
+        ASSERT_NO_FATAL_FAILURE(SelectDownload(c.item));
+        EXPECT_EQ(RadioBlock(c.id), radioBlock);
+        simulator->Stop();
+    }
+}
+
+} // namespace
