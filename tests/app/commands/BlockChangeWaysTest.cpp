@@ -194,8 +194,9 @@ protected:
         }
         messageBoxes.Answer(IDOK);
         Command(ID_RADIO_DOWNLOAD);
-        if (!runs)
+        if (!runs) {
             EXPECT_EQ(messageBoxes.Last().text, "No Set CH.");
+        }
     }
     void SelectDownload(int item) {
         std::uint32_t flags[SelectDownloadParameter::kItemCount] = {};
@@ -364,9 +365,11 @@ TEST_F(BlockChangeWaysTest, AChangeReachesOnlyBlocksTheDataHoldAndNoneIsLostSile
                     EXPECT_EQ(radio, radioBefore) << after;
                     return;
                 }
-                for (std::size_t i = 0; i < radio.size(); ++i)
-                    if (changed[i] != documentBefore[i])
+                for (std::size_t i = 0; i < radio.size(); ++i) {
+                    if (changed[i] != documentBefore[i]) {
                         EXPECT_EQ(radio[i], changed[i]) << after << ", byte " << i;
+                    }
+                }
             };
             Download(held || way.downloadsWhenNotHeld);
             expectRadio("after the Download", true);
@@ -375,6 +378,30 @@ TEST_F(BlockChangeWaysTest, AChangeReachesOnlyBlocksTheDataHoldAndNoneIsLostSile
             expectRadio("after the Select Download", way.selectWritesIt);
         }
     }
+}
+
+// A command that first stores the cell being typed in does not go on when
+// the data cannot keep what the cell stores: Save As asks for no file.
+TEST_F(BlockChangeWaysTest, ACommandAfterATypedCellTheDataCannotKeepDoesNotGoOn) {
+    ASSERT_EQ(Doc()->OpenDataFile(FileWithout(kCustomTags1To64), 0), 1);
+    Doc()->UpdateAllViews(nullptr, CHestaraDoc::kHintContentReplaced);
+    UserInput::ProcessEvents();
+    CVSFlexGrid* grid = Channels()->Grid();
+    const long row = grid->GetFixedRows(); // CH 1, whose tag lies among custom tags 1 - 64
+    const std::string shown = grid->GetTextMatrix(row, ChannelColumn::kTag);
+    UserInput::Focus(grid);
+    grid->SetRow(row);
+    grid->SetCol(ChannelColumn::kTag);
+    UserInput::ProcessEvents();
+    UserInput::TypeAtCaret("RELAY");
+    ASSERT_NE(grid->GetEditWindow(), nullptr) << "the cell's editor";
+
+    messageBoxes.Answer(IDOK);
+    Command(ID_FILE_SAVE_AS); // a file dialog would fail the test: none is scripted
+    EXPECT_NE(messageBoxes.Last().text.find(DataTypeNames(DataTypeSet{kCustomTags1To64})), std::string::npos);
+    // The panes are made anew as they show the data again.
+    EXPECT_EQ(Channels()->Grid()->GetTextMatrix(row, ChannelColumn::kTag), shown);
+    EXPECT_FALSE(Doc()->IsModified());
 }
 
 // Showing data that lack blocks, in every arrangement and group, is no
