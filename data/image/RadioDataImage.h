@@ -50,6 +50,7 @@ struct RadioDataImage {
     DataTypeSet held = DataTypeSet::Every();
     // The data types a save writes; a new image selects every type.
     DataTypeSet selected = DataTypeSet::Every();
+    // Set by the read that filled the image: a data file or an Upload.
     ImageOrigin origin = ImageOrigin::File;
 
     bool Holds(std::uint16_t id) const { return held.Has(id); }
