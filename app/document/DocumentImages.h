@@ -37,9 +37,10 @@ public:
     // when every block it changed is one the image holds: those types
     // become selected, so that a save keeps them. Undone whole when it
     // changed a block the image does not hold (the radio did not give it,
-    // the file lacked it): a part of an edit alone could leave a channel in
-    // use with a blank record. Returns the changed types the image does not
-    // hold, empty when the edit was taken or there was none.
+    // the file lacked it): a part of an edit alone is a state nobody set
+    // (a group's new tag number without the tag typed). Returns the changed
+    // types the image does not hold, empty when the edit was taken or there
+    // was none.
     DataTypeSet SettleEdits();
     // What the working image holds now is the document's own (a file, a
     // radio's result, a committed screen, a save's rules), not an edit.
