@@ -23,7 +23,9 @@
 #include "share/language/MessageBoxWithCaptions.h"
 #include "share/language/Translation.h"
 #include "share/program/SystemHelpers.h"
+#include "ui/controls/ChangesNotKept.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/FocusReturn.h"
 #include "ui/controls/OpenEdits.h"
 
 #include <cerrno>
@@ -81,12 +83,6 @@ std::string RadioUpdateSentence(CHestaraDoc::RadioUpdate update) {
 
 CWnd* MainWindow() {
     return AfxGetMainWnd();
-}
-
-// What the user typed into the main window (a grid's cell, a pane's field)
-// belongs to the document before a file command reads, writes or replaces it.
-bool MainWindowEditsEnded() {
-    return EndOpenEdits(MainWindow());
 }
 
 } // namespace
@@ -242,6 +238,7 @@ bool CHestaraDoc::SaveDocumentFile() {
         return SaveAs();
     ValidateZoneSelection(m_images.Working());
     ApplyNarrowbandRuleOnSave(m_images.Working());
+    m_images.Settle();
     const bool written = WriteTo(GetPathName());
     if (written) {
         SetModifiedFlag(FALSE);
@@ -255,12 +252,14 @@ bool CHestaraDoc::SaveDocumentFile() {
 
 bool CHestaraDoc::SaveAs() {
     ApplyNarrowbandRuleOnSave(m_images.Working());
+    m_images.Settle();
     CFileDialog dialog(FALSE, kDefaultExtension, "", OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR, kSaveFilter,
                        MainWindow());
     SetFileDialogFolder(m_lastFilePath, &dialog);
     if (dialog.DoModal() != IDOK)
         return false;
     ValidateZoneSelection(m_images.Working());
+    m_images.Settle();
     const std::string path = dialog.GetPathName();
     m_lastFilePath = path;
     const bool written = WriteTo(path);
@@ -273,6 +272,23 @@ bool CHestaraDoc::SaveAs() {
     }
     AfterSave();
     return written;
+}
+
+// What the user typed into the main window (a grid's cell, a pane's field)
+// belongs to the document before a file command reads, writes or replaces it.
+bool CHestaraDoc::MainWindowEditsEnded() {
+    return EndOpenEdits(MainWindow()) && TakeDirectEdits();
+}
+
+bool CHestaraDoc::TakeDirectEdits() {
+    const DataTypeSet notHeld = m_images.SettleEdits();
+    if (notHeld.Empty())
+        return true;
+    UpdateAllViews(nullptr, kHintImageChanged);
+    // What the panes repair as they show the image again is no edit.
+    m_images.Settle();
+    ReturnFocusAfter([this, &notHeld] { TellChangesNotKept(m_images.Working(), notHeld); });
+    return false;
 }
 
 void CHestaraDoc::OnFileSave() {
@@ -324,7 +340,9 @@ RadioImageHolder CHestaraDoc::MakeWorkingCopy() {
 }
 
 DataTypeSet CHestaraDoc::CommitWorkingCopy(const RadioImageHolder& copy, bool withTags) {
-    return CommitRadioImage(m_images.Working(), copy.Image(), withTags);
+    const DataTypeSet refused = CommitRadioImage(m_images.Working(), copy.Image(), withTags);
+    m_images.Settle();
+    return refused;
 }
 
 void CHestaraDoc::TakeUploadedImage(const RadioImageHolder& copy) {
@@ -332,12 +350,14 @@ void CHestaraDoc::TakeUploadedImage(const RadioImageHolder& copy) {
     // As for an opened file: what the channel grid repairs belongs to the
     // image as read, so showing it changes nothing.
     RepairChannelsAsShown(m_images.Working());
+    m_images.Settle();
     ForgetRadioUpdate();
     DetachFromFile();
 }
 
 void CHestaraDoc::PutBackWorkingCopy(const RadioImageHolder& copy) {
     CopyRadioImageWithoutTags(m_images.Working(), copy.Image());
+    m_images.Settle();
 }
 
 void CHestaraDoc::TakeRadioResult(const RadioImageHolder& copy, RadioUpdate update) {

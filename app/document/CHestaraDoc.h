@@ -118,6 +118,14 @@ public:
     void TakeUploadedImage(const RadioImageHolder& copy);
     // The content no longer comes from a file: no path, title "<none>".
     void DetachFromFile();
+    // The edits the main window's panes wrote straight into the working
+    // image since the document last took it (DocumentImages::SettleEdits):
+    // the main frame asks after every piece of input it handled and before
+    // every command. An edit of blocks the document holds is kept and saved;
+    // one that reached a block it does not hold is undone whole, the panes
+    // show what the document holds, and the user is told why and what to do
+    // (TellChangesNotKept). False when an edit was undone.
+    bool TakeDirectEdits();
     // The result of a radio exchange that succeeded, as PutBackWorkingCopy:
     // the job decided the copy's flags. When it changed the image, the title
     // and the save questions say so until the document is saved, reloaded or
@@ -145,6 +153,9 @@ public:
     std::string& LastExportPath() { return m_lastExportPath; }
 
 private:
+    // The main window's open edits ended and its direct edits taken; false
+    // when the command that asks is not to go on.
+    bool MainWindowEditsEnded();
     bool SaveAs();
     bool WriteTo(const std::string& path);
     // The panes show the image again and the grids go to their first cells.

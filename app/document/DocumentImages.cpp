@@ -1,7 +1,10 @@
 #include "app/document/DocumentImages.h"
 
+#include "data/image/RadioImageCommit.h"
+
 DocumentImages::DocumentImages() : m_legacy(std::make_unique<LegacyDataImage>()) {
     ResetRadioImage(m_working.Image());
+    Settle();
 }
 
 bool DocumentImages::DiffersFromReference() const {
@@ -14,5 +17,29 @@ void DocumentImages::TakeReference() {
 
 void DocumentImages::SetWorking(const RadioDataImage* source) {
     CopyRadioImage(m_working.Image(), source);
+    Settle();
     ++m_content;
+}
+
+DataTypeSet DocumentImages::SettleEdits() {
+    DataTypeSet notHeld;
+    RadioDataImage* working = m_working.Image();
+    if (CompareRadioImages(working, m_settled.Image(), 1) == 0)
+        return notHeld;
+    const DataTypeSet edited = ChangedDataTypes(m_settled.Image(), working, true);
+    for (std::uint16_t id : edited.Ids())
+        if (!working->Holds(id))
+            notHeld.Add(id);
+    if (!notHeld.Empty()) {
+        CopyRadioImage(working, m_settled.Image());
+        return notHeld;
+    }
+    for (std::uint16_t id : edited.Ids())
+        working->MarkEdited(id);
+    Settle();
+    return notHeld;
+}
+
+void DocumentImages::Settle() {
+    CopyRadioImage(m_settled.Image(), m_working.Image());
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The document's content: the working image that every screen edits, the
-// reference copy taken at each successful load and save, each with its own
-// tag buffer, and the image of the legacy data types. Allocated once and
-// never reallocated, so the pointers screens hold stay valid for the life
-// of the document. Whether the document changed is derived from the two
-// images (tags included), never stored.
+// reference copy taken at each successful load and save, the working image
+// as the document last took it, each with its own tag buffer, and the image
+// of the legacy data types. Allocated once and never reallocated, so the
+// pointers screens hold stay valid for the life of the document. Whether
+// the document changed is derived from the images (tags included), never
+// stored.
 #include "data/image/LegacyDataImage.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeSet.h"
 
 #include <memory>
 
@@ -27,8 +29,22 @@ public:
     // The reference becomes a copy of the working image and its tags.
     void TakeReference();
     // The working image and its tags become a copy of the source's: the
-    // images hold another content from now on.
+    // images hold another content from now on, taken as it stands.
     void SetWorking(const RadioDataImage* source);
+
+    // The main window's panes write straight into the working image; what
+    // they wrote since the document last took the image is one edit. Taken
+    // when every block it changed is one the image holds: those types
+    // become selected, so that a save keeps them. Undone whole when it
+    // changed a block the image does not hold (the radio did not give it,
+    // the file lacked it): a part of an edit alone is a state nobody set
+    // (a group's new tag number without the tag typed). Returns the changed
+    // types the image does not hold, empty when the edit was taken or there
+    // was none.
+    DataTypeSet SettleEdits();
+    // What the working image holds now is the document's own (a file, a
+    // radio's result, a committed screen, a save's rules), not an edit.
+    void Settle();
     // Which content the working image holds: another number after each
     // SetWorking, the same while only edits change it.
     unsigned Content() const { return m_content; }
@@ -36,6 +52,7 @@ public:
 private:
     RadioImageHolder m_working;
     RadioImageHolder m_reference;
+    RadioImageHolder m_settled;
     std::unique_ptr<LegacyDataImage> m_legacy;
     unsigned m_content = 0;
 };

@@ -24,6 +24,7 @@
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/DropFiles.h"
+#include "platform/win/messages/MessageDispatch.h"
 #include "resources/ResourceIds.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
@@ -251,6 +252,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
     CenterWindow();
     SetProp(AfxGetApp()->m_pszExeName, this);
     m_publication = std::make_unique<WindowPublication>(this, AfxGetApp()->m_pszExeName);
+    MessageDispatch::SetAfterHandlers([this] { TakeDirectEdits(); });
     return 0;
 }
 
@@ -628,6 +630,7 @@ void CMainFrame::PlaceMainWindow() {
 
 void CMainFrame::OnDestroy() {
     HS_LOG(kLogDebug1, "[IN]");
+    MessageDispatch::SetAfterHandlers({});
     HS_LOG(kLogDebug2, "port information");
     SaveConfigureSettings();
     HS_LOG(kLogDebug2, "radio information");
@@ -651,7 +654,14 @@ void CMainFrame::OnDestroy() {
 }
 
 bool CMainFrame::EndEdits() {
-    return EndOpenEdits(this);
+    CHestaraDoc* document = Document();
+    return EndOpenEdits(this) && (document == nullptr || document->TakeDirectEdits());
+}
+
+void CMainFrame::TakeDirectEdits() {
+    CHestaraDoc* document = Document();
+    if (document != nullptr && TakesCommands())
+        document->TakeDirectEdits();
 }
 
 void CMainFrame::OnClose() {

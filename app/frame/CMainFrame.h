@@ -95,10 +95,15 @@ public:
     // Before anything reads, writes or replaces the document, or shows it
     // anew: the cell editors open in the panes, and the pane field that has
     // the focus, end as Tab ends them, so what the user typed is in the
-    // image. False when a screen refused the typed text (it has said why
-    // and the text stays where it was typed): what was asked for does not
-    // go on.
+    // image, and the document takes what the panes wrote
+    // (CHestaraDoc::TakeDirectEdits). False when a screen refused the typed
+    // text (it has said why and the text stays where it was typed) or the
+    // document an edit: what was asked for does not go on.
     bool EndEdits();
+    // Once a piece of input has run in full (MessageDispatch's after-handlers
+    // work), the document takes what the panes wrote straight into it; not
+    // while a modal window is open, whose screen works on a copy.
+    void TakeDirectEdits();
 
     // The splitter positions of the last run, once the window showed (and
     // again when it gets its maximised size), and of this one (shut-down).

@@ -42,6 +42,13 @@ const std::uint8_t* GetDataAddr(std::uint16_t id, const RadioDataImage* image) {
     return GetDataAddr(id, const_cast<RadioDataImage*>(image));
 }
 
+std::uint16_t DataTypeAtImageOffset(std::size_t offset) {
+    for (const DataTypeRow& row : g_DataTypeList)
+        if (row.area == BlockArea::Image && offset >= row.offset && offset - row.offset < row.record.size)
+            return static_cast<std::uint16_t>(row.record.id);
+    return kDataTypeTableEnd;
+}
+
 bool WriteDataBlock(std::uint16_t id, RadioDataImage* image, const void* source) {
     _address_t info{};
     std::uint8_t* block = GetDataAddr(id, image);

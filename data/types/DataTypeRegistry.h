@@ -34,6 +34,12 @@ const _address_t* FindDataType(std::uint16_t id);
 std::uint8_t* GetDataAddr(std::uint16_t id, RadioDataImage* image);
 const std::uint8_t* GetDataAddr(std::uint16_t id, const RadioDataImage* image);
 
+// The data type whose block in the image (not in its tag buffer) holds the
+// byte at the offset: which block a field's row lies in, for a change that
+// may touch only the blocks an image holds. kDataTypeTableEnd for a byte of
+// no data type.
+std::uint16_t DataTypeAtImageOffset(std::size_t offset);
+
 // Copy exactly the type's size between its block and the caller's buffer when
 // the type is known, enabled and has a block; true when they copied.
 bool WriteDataBlock(std::uint16_t id, RadioDataImage* image, const void* source);

@@ -4,6 +4,7 @@
 #include "data/fields/settings/FlashAreaFields.h"
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/radio/RadioVariantRules.h"
+#include "data/types/DataTypeRegistry.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/dialogs/CDataExchange.h"
 #include "resources/ResourceIds.h"
@@ -193,15 +194,23 @@ void COptionDlg::SelectKey(int controlId, std::uint32_t key) {
 
 // What the unit the user chose leaves behind in zones and channels: none of
 // the six allows ZQ-Trunk zones, and a voice recorder unit no channel
-// privacy. A unit left as it was changes nothing.
+// privacy. A unit left as it was changes nothing. The unit is the PC's own
+// setting, so what it leaves behind reaches only the blocks the data hold:
+// a block the radio did not give or the file lacked stays blank, and the
+// user set nothing in it to be told about.
 void COptionDlg::OnStored() {
     const std::uint32_t unit = GetByteArea519(m_image);
     if (unit == m_unitAtOpen)
         return;
     for (int zone = 0; zone < kZoneCount; ++zone)
-        if (GetZoneStatus(m_image, zone) == kZqTrunkZone)
+        if (HoldsRow(kField_ZoneStatus, zone) && GetZoneStatus(m_image, zone) == kZqTrunkZone)
             SetZoneStatus(m_image, zone, kConventionalZone);
     if (unit == kLnt8 || unit == kLnt9)
         for (int channel = 0; channel < kChannelCount; ++channel)
-            SetChannelPrivacyEncryption(m_image, channel, 0);
+            if (HoldsRow(kField_ChannelPrivacyEncryption, channel))
+                SetChannelPrivacyEncryption(m_image, channel, 0);
+}
+
+bool COptionDlg::HoldsRow(const DirectField& field, int row) const {
+    return m_image->Holds(DataTypeAtImageOffset(field.OffsetOf(static_cast<std::uint32_t>(row), 0)));
 }

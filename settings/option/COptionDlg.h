@@ -4,7 +4,9 @@
 // outside them opens as "None" and stays stored until another is chosen.
 // When the user chose a unit, OK turns every zone of the ZQ-Trunk kind
 // (which none of the six allows) into a conventional zone, and a voice
-// recorder unit (LNT-8, LNT-9) clears every channel's privacy setting.
+// recorder unit (LNT-8, LNT-9) clears every channel's privacy setting, in
+// the blocks the data hold.
+#include "data/fields/DirectField.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsDialog.h"
 #include "settings/option/OptionPowerOnMandownCombo.h"
@@ -35,6 +37,8 @@ private:
     void ApplyRestriction();
     // Selects the key in a combo, or nothing when its list lacks it.
     void SelectKey(int controlId, std::uint32_t key);
+    // The image holds the block the field's row lies in.
+    bool HoldsRow(const DirectField& field, int row) const;
 
     OptionUnitCombo m_unit;
     OptionPowerOnMandownCombo m_mandown;

@@ -1,5 +1,6 @@
 #include "ui/grid/GridEventBridge.h"
 
+#include "platform/win/messages/MessageDispatch.h"
 #include "ui/grid/FlexGridWindowClass.h"
 #include "ui/grid/GridEventHost.h"
 
@@ -15,6 +16,9 @@ GridVariant Num(int value) {
 } // namespace
 
 GridEvent GridEventBridge::Fire(int dispid, std::vector<GridVariant> args, const FlexGridDragData* data) {
+    // A grid's event runs its screen's handler as a message would, also when
+    // the grid's own widget raised it after the input was routed.
+    MessageDispatch::HandlerScope handling;
     GridEvent event{m_controlId, dispid, std::move(args), data};
     if (GridEventHost* host = m_findHost ? m_findHost() : nullptr)
         host->FireGridEvent(event);

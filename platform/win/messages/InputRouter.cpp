@@ -92,16 +92,24 @@ bool InputRouter::eventFilter(QObject* object, QEvent* event) {
     auto* target = static_cast<QWidget*>(object);
     switch (event->type()) {
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
+    case QEvent::KeyRelease: {
+        MessageDispatch::HandlerScope handling;
         return RouteKey(target, static_cast<QKeyEvent*>(event));
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonDblClick: {
+        MessageDispatch::HandlerScope handling;
         return RouteMouse(target, static_cast<QMouseEvent*>(event));
-    case QEvent::ContextMenu:
+    }
+    case QEvent::ContextMenu: {
+        MessageDispatch::HandlerScope handling;
         return RouteContextMenu(target, static_cast<QContextMenuEvent*>(event));
-    case QEvent::InputMethod:
+    }
+    case QEvent::InputMethod: {
+        MessageDispatch::HandlerScope handling;
         return RouteInputMethod(target, static_cast<QInputMethodEvent*>(event));
+    }
     case QEvent::Enter:
         // The mouse came over a window: it chooses the cursor shown there.
         if (HWND hwnd = WindowRegistry::FromWidget(target))

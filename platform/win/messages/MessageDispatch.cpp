@@ -11,6 +11,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -90,6 +91,7 @@ void RunPosted(const PostEvent& post) {
 class Dispatcher : public QObject {
 public:
     bool event(QEvent* e) override {
+        MessageDispatch::HandlerScope handling;
         if (e->type() == kCallEvent) {
             RunPending(static_cast<CallEvent*>(e)->call);
             return true;
@@ -119,6 +121,9 @@ struct CurrentMessageEntry {
 };
 thread_local std::vector<CurrentMessageEntry> t_current;
 thread_local MessageDispatch::NativeInputScope* t_inputScope = nullptr;
+thread_local int t_handlerDepth = 0;
+thread_local bool t_runningAfterHandlers = false;
+std::function<void()> g_afterHandlers;
 
 } // namespace
 
@@ -130,6 +135,23 @@ public:
     MessageScope(const MessageScope&) = delete;
     MessageScope& operator=(const MessageScope&) = delete;
 };
+
+MessageDispatch::HandlerScope::HandlerScope() {
+    ++t_handlerDepth;
+}
+
+MessageDispatch::HandlerScope::~HandlerScope() {
+    if (--t_handlerDepth != 0 || t_runningAfterHandlers || !g_afterHandlers)
+        return;
+    t_runningAfterHandlers = true;
+    const std::function<void()> after = g_afterHandlers;
+    after();
+    t_runningAfterHandlers = false;
+}
+
+void MessageDispatch::SetAfterHandlers(std::function<void()> fn) {
+    g_afterHandlers = std::move(fn);
+}
 
 bool MessageDispatch::IsUiThread() {
     QCoreApplication* app = QCoreApplication::instance();
@@ -152,6 +174,7 @@ LRESULT MessageDispatch::Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     if (!WindowRegistry::IsLive(hwnd) || !hwnd->wnd)
         return 0;
     CWnd* wnd = hwnd->wnd;
+    HandlerScope handling;
     MessageScope scope(wnd, message, wParam, lParam);
     return wnd->WindowProc(message, wParam, lParam);
 }

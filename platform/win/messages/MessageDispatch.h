@@ -44,6 +44,22 @@ public:
     };
     static void PassInputToNative();
 
+    // Code that runs a window's part without a sent message (the input
+    // router's walk, a grid's events, a posted message) counts as a handler
+    // while the scope lives, as a sent message's handler does.
+    class HandlerScope {
+    public:
+        HandlerScope();
+        ~HandlerScope();
+        HandlerScope(const HandlerScope&) = delete;
+        HandlerScope& operator=(const HandlerScope&) = delete;
+    };
+    // Runs fn each time the user-interface thread leaves its outermost
+    // handler: whatever one piece of input set off has then run in full,
+    // and no handler is half-way. fn runs once at a time (what it sends
+    // itself does not run it again); an empty fn ends it.
+    static void SetAfterHandlers(std::function<void()> fn);
+
 private:
     friend class MessageScope;
 };

@@ -671,12 +671,15 @@ protected:
     // A document of this model: ":" and 0 in the ARM block, product kind 0
     // and model code 0x0482 in the product information.
     void MakeProductDocument() {
-        std::uint8_t* bytes = Doc()->GetWorkingImage()->bytes;
-        bytes[119076] = ':';
-        bytes[119077] = 0;
-        bytes[119104] = 0;
-        bytes[119106] = 0x82;
-        bytes[119107] = 0x04;
+        SetDocumentBytes({{119076, ':'}, {119077, 0}, {119104, 0}, {119106, 0x82}, {119107, 0x04}});
+    }
+    // The document holds the bytes as a radio's identity comes to it, not
+    // as an edit: no pane writes the firmware blocks.
+    void SetDocumentBytes(std::initializer_list<std::pair<std::size_t, std::uint8_t>> bytes) {
+        RadioImageHolder copy = Doc()->MakeWorkingCopy();
+        for (const auto& [offset, value] : bytes)
+            copy.Image()->bytes[offset] = value;
+        Doc()->PutBackWorkingCopy(copy);
     }
 };
 
@@ -694,7 +697,7 @@ TEST_F(MaintenanceTest, ADocumentOfAnotherProductIsRefusedBeforeAnyPortOpens) {
     };
     for (const Case& c : cases) {
         MakeProductDocument();
-        Doc()->GetWorkingImage()->bytes[c.offset] = c.value;
+        SetDocumentBytes({{c.offset, c.value}});
         const std::vector<std::uint8_t> before = DocumentImage();
         messageBoxes.Answer(IDOK);
         Command(kMaintenance);

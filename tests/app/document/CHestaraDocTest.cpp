@@ -227,6 +227,44 @@ TEST_F(CHestaraDocTest, ModifiedFollowsTheImagesAndTheirTags) {
     EXPECT_FALSE(doc->IsModified());
 }
 
+// What the panes write straight into the working image is taken when it
+// reached only blocks the document holds, and then saved; it is undone
+// whole, with a word, once it reached one the document does not hold.
+TEST_F(CHestaraDocTest, ADirectEditIsTakenOnBlocksHeldAndUndoneWholeOnOthers) {
+    constexpr std::size_t kChannel37Byte = kEditedByte + 32 * 64; // channels 33-64: type 34
+    RadioImageHolder file;
+    ASSERT_EQ(ReadDocumentDataFile(RadioFile("radio.h730"), file.Image()), 1);
+    file.Image()->selected.Remove(34);
+    const std::string lacking = dir.File("lacking.h730");
+    ASSERT_EQ(WriteDocumentDataFile(lacking, file.Image()), 1);
+    CHestaraDoc* doc = MakeDocument();
+    ASSERT_EQ(doc->LoadDataFile(lacking, 0), 1);
+    // Held, yet no save would write it, as after an Upload that did not carry it.
+    Image()->selected.Remove(33);
+    const auto bytes = [this] {
+        return std::vector<std::uint8_t>(Image()->bytes, Image()->bytes + RadioDataImage::kSize);
+    };
+
+    EXPECT_TRUE(doc->TakeDirectEdits());
+    Image()->bytes[kEditedByte] ^= 0x01;
+    EXPECT_TRUE(doc->TakeDirectEdits());
+    EXPECT_TRUE(Image()->selected.Has(33)) << "the next save writes it";
+
+    const std::vector<std::uint8_t> taken = bytes();
+    Image()->bytes[kEditedByte] ^= 0x01;
+    Image()->bytes[kChannel37Byte] ^= 0x01;
+    messageBoxes.Answer(IDOK);
+    EXPECT_FALSE(doc->TakeDirectEdits());
+    const std::string told = "The data file these data were opened from lacks these settings, so the data do "
+                             "not hold them and what was set for them was not kept: Channel Data 33 - 64 (ID "
+                             "0022)\nUpload from the radio to change them.";
+    EXPECT_EQ(messageBoxes.Last().text, told);
+    EXPECT_EQ(bytes(), taken) << "nothing of the edit stays";
+    EXPECT_FALSE(Image()->Holds(34));
+    EXPECT_FALSE(Image()->selected.Has(34));
+    EXPECT_TRUE(doc->TakeDirectEdits()) << "told once";
+}
+
 TEST_F(CHestaraDocTest, TheExtensionChoosesPlainOrScrambled) {
     CHestaraDoc* doc = MakeDocument();
     Image()->bytes[kEditedByte] = 0x5A;

@@ -207,6 +207,28 @@ TEST_F(Registry, ChannelAndCustomTagRecordsLieWhereTheRadioKeepsThem) {
     }
 }
 
+// A field's row names its block by its image offset: the edges of blocks,
+// and bytes no type's image block holds (the areas before the types, the
+// tag reference, the unused gap; the tag buffer's blocks are not the image's).
+TEST_F(Registry, AnImageOffsetNamesTheBlockThatHoldsIt) {
+    const std::pair<std::size_t, std::uint16_t> cases[] = {
+        {RadioDataImage::kDataTypesOffset, 0},
+        {126432, 33},
+        {126432 + 2047, 33},
+        {126432 + 2048, 34},
+        {122049, 25},
+        {215935, 100},
+        {519, kDataTypeTableEnd},
+        {RadioDataImage::kTagReferenceOffset, kDataTypeTableEnd},
+        {RadioDataImage::kUnusedOffset, kDataTypeTableEnd},
+        {242559, kDataTypeTableEnd},
+        {RadioDataImage::kSize - 1, 255},
+        {RadioDataImage::kSize, kDataTypeTableEnd},
+    };
+    for (const auto& [offset, id] : cases)
+        EXPECT_EQ(DataTypeAtImageOffset(offset), id) << offset;
+}
+
 TEST_F(Registry, DisabledTypeIsCopiedOutButHasNoBlock) {
     _address_t info{};
     EXPECT_EQ(GetDataTypeInfo(90, &info, 0), 0);

@@ -1,0 +1,425 @@
+// A change never reaches a block the data do not hold (one the radio did
+// not give to an Upload, asked again, or one the file the data were opened
+// from lacks), whichever way it is made: a settings screen's OK, a channel
+// popup, Option's side effect over every channel, and the main window's
+// cells. The user is told (the side effect passes such blocks over without
+// a word), the saved file holds no such block, and the radio keeps its own
+// block through the next Download and Select Download. The same ways on a
+// block the data hold are stored, saved and written. Against the simulated
+// radio on COM 7, with every box answered by script.
+#include "AppFixture.h"
+#include "MixedChannelsFile.h"
+
+#include "app/commands/MainChannelFollowUpDialogs.h"
+#include "channels/cells/ChannelCellColumns.h"
+#include "channels/info/CCHInfoSub.h"
+#include "channels/info/CCHInformation.h"
+#include "channels/info/ChannelInfoControls.h"
+#include "channels/pane/ChannelFollowUpDialogs.h"
+#include "channels/pane/ChannelList.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
+#include "data/types/DataTypeNames.h"
+#include "groups/CMainInfoDlg.h"
+#include "groups/CZoneInfoDlg.h"
+#include "groups/CZoneList.h"
+#include "platform/sys/devices/Clock.h"
+#include "platform/win/controls/CComboBox.h"
+#include "serial/plans/SelectDownloadParameter.h"
+#include "serial/ui/CSelectDownloadDlg.h"
+#include "serial/ui/CUploadDownload.h"
+#include "settings/SettingsScreens.h"
+#include "settings/keyfunction/CKeyFunctionDlg.h"
+#include "settings/option/COptionDlg.h"
+#include "tools/radiosim/link/FaultRule.h"
+#include "tools/radiosim/link/RadioSimulator.h"
+#include "ui/screens/ScreenRegistry.h"
+
+#include "tools/radiosim/FastForwardClock.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kPort = 7;
+constexpr std::uint16_t kKeyFunction = 17;
+constexpr std::uint16_t kChannelAllocation = 26;
+constexpr std::uint16_t kChannels1To32 = 33;
+constexpr std::uint16_t kCustomTags1To64 = 110;
+// Select Download's items that cover them (the flag of check box 2201 + item).
+constexpr int kChListItem = 1;
+constexpr int kKeyFunctionItem = 6;
+// CH 8 is not in use in the file; CH 1 is, with privacy on; CH 3 is analog.
+constexpr int kChannelNotInUse = 7;
+constexpr int kAnalogChannel = 2;
+// The channel grid's W/N column, whose Space steps to the next width.
+constexpr int kWnColumn = 3;
+
+// Where the data come from when they lack the block.
+enum class Lacking {
+    FromUpload, // the radio refused the Upload's reads of it, three times
+    FromFile,   // the file opened lacks it
+};
+
+class BlockChangeWaysTest;
+
+// A way of changing the data and the block it reaches.
+struct Way {
+    const char* name;
+    std::uint16_t type;
+    int selectItem;
+    Lacking lacking;
+    std::function<void(BlockChangeWaysTest&)> change;
+    // False for a side effect over many blocks: it passes the blocks the
+    // data do not hold over without a word, for the user set nothing there.
+    bool toldWhenNotHeld;
+    // A group's tag goes with the group list, an item this radio's Select
+    // Download does not offer; the item that covers its type writes the
+    // channels' tags only.
+    bool selectWritesIt = true;
+};
+
+class BlockChangeWaysTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        CVSFlexGrid::RegisterControlClass();
+        Place<CMainInfoDlg>(MainPaneRole::MainInformation);
+        Place<CZoneInfoDlg>(MainPaneRole::ZoneInformation);
+        Place<ChannelList>(MainPaneRole::ChannelList);
+        Place<CZoneList>(MainPaneRole::ZoneList);
+        RegisterMainPane(MainPaneRole::ChannelInformation, [](const MainPaneArguments& arguments) {
+            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CCHInfoSub>(arguments.image, -1, 0, false));
+        });
+        ASSERT_TRUE(RegisterScreen(KeyFunctionScreen()));
+        ASSERT_TRUE(RegisterScreen(OptionScreen()));
+        InstallChannelFollowUpDialogs();
+        file = WriteMixedChannelsFile(dir, "radio.h730", {{0, 12}, {0, 5}}, [](RadioDataImage* image) {
+            SetRadioInfoProductType(image, 1); // a portable: its keys are type 17
+            std::uint8_t* keys = GetDataAddr(kKeyFunction, image);
+            for (std::size_t i = 0; i < 32; ++i)
+                keys[i] = static_cast<std::uint8_t>(1 + i % 5);
+            SetChannelPrivacyEncryption(image, 0, 1);
+            // Group 01's tag has no number of its own yet: the first tag
+            // typed gives it one, in the group block beside the tag's.
+            SetZoneTagText(0, image, "RADIO");
+            WriteStoredField(kTestGroupTagNumber, image->bytes, 0xFFFF, 0);
+        });
+        ASSERT_TRUE(Start({file}));
+        frame->MoveWindow(0, 0, 1400, 820);
+        UserInput::ProcessEvents();
+        g_ComPort = kPort;
+    }
+    void TearDown() override {
+        SetClock(nullptr);
+        if (simulator)
+            simulator->Stop();
+        SetChannelFollowUpDialogs(nullptr);
+        UnregisterScreen(ID_COMMON_KEY_FUNCTION);
+        UnregisterScreen(ID_COMMON_OPTION);
+        for (MainPaneRole role :
+             {MainPaneRole::MainInformation, MainPaneRole::ZoneInformation, MainPaneRole::ChannelList,
+              MainPaneRole::ZoneList, MainPaneRole::ChannelInformation})
+            RegisterMainPane(role, {});
+        AppFixture::TearDown();
+    }
+
+    // The program's own pane for the role, on the document's image.
+    template <class Pane> static void Place(MainPaneRole role) {
+        RegisterMainPane(role, [](const MainPaneArguments& arguments) {
+            return std::unique_ptr<HPainBaseDlg>(std::make_unique<Pane>(arguments.image));
+        });
+    }
+    // A combo's item other than the one it shows.
+    static int OtherItem(CComboBox* combo) { return combo->GetCurSel() == 1 ? 2 : 1; }
+
+    // The radio holds the file; the data come from it as the way has it,
+    // lacking the type unless held.
+    void MakeDocument(const Way& way, bool held) {
+        if (simulator)
+            simulator->Stop();
+        SimulatedRadio radio;
+        std::string error;
+        ASSERT_TRUE(radio.LoadMemory(file, error)) << error;
+        SimulatorOptions options;
+        options.inCloneMode = true;
+        if (way.lacking == Lacking::FromUpload && !held) {
+            FaultRule refused;
+            const std::string fault = "nak:cmd=F3:id=" + std::to_string(way.type) + ":times=3";
+            ASSERT_TRUE(FaultRule::Parse(fault, refused, error)) << error;
+            options.faults.push_back(refused);
+        }
+        simulator = std::make_unique<RadioSimulator>(std::move(radio), options);
+        ASSERT_TRUE(simulator->Start(error)) << error;
+        dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
+        SetClock(&clock);
+        clock.Follow(simulator.get());
+        if (way.lacking == Lacking::FromUpload) {
+            if (Doc()->IsModified())
+                messageBoxes.Answer(IDNO);
+            ExpectJob();
+            messageBoxes.Answer(IDOK);
+            Command(ID_RADIO_UPLOAD);
+        } else {
+            ASSERT_EQ(Doc()->OpenDataFile(held ? file : FileWithout(way.type), 0), 1);
+            Doc()->UpdateAllViews(nullptr, CHestaraDoc::kHintContentReplaced);
+        }
+        UserInput::ProcessEvents();
+        ASSERT_EQ(Doc()->GetWorkingImage()->Holds(way.type), held);
+    }
+    std::string FileWithout(std::uint16_t type) {
+        RadioImageHolder image;
+        std::memset(image.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+        EXPECT_EQ(ReadDocumentDataFile(file, image.Image()), 1);
+        image.Image()->selected.Remove(type);
+        const std::string path = dir.File("without.h730");
+        EXPECT_EQ(WriteDocumentDataFile(path, image.Image()), 1);
+        return path;
+    }
+
+    void Command(UINT id) { frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+    void ExpectJob() {
+        modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+    }
+    void Download() {
+        messageBoxes.Answer(IDYES);
+        ExpectJob();
+        messageBoxes.Answer(IDOK);
+        Command(ID_RADIO_DOWNLOAD);
+    }
+    void SelectDownload(int item) {
+        std::uint32_t flags[SelectDownloadParameter::kItemCount] = {};
+        flags[item] = 1;
+        WriteSelectionProfile(flags);
+        modal.Expect(CSelectDownloadDlg::IDD, [this](CDialog& dialog) {
+            ExpectJob();
+            messageBoxes.Answer(IDYES);
+            messageBoxes.Answer(IDOK);
+            UserInput::Click(dialog.GetDlgItem(CSelectDownloadDlg::kDownloadButton));
+            UserInput::Click(dialog.GetDlgItem(IDCANCEL));
+        });
+        Command(ID_RADIO_SELECT_DOWNLOAD);
+    }
+
+    std::vector<std::uint8_t> RadioBlock(std::uint16_t id) {
+        return simulator->WithRadio([id](SimulatedRadio& radio) {
+            const std::span<const std::uint8_t> block = radio.DataBlock(id);
+            return std::vector<std::uint8_t>(block.begin(), block.end());
+        });
+    }
+    void SetRadioBlock(std::uint16_t id, const std::vector<std::uint8_t>& bytes) {
+        simulator->WithRadio(
+            [&](SimulatedRadio& radio) { std::ranges::copy(bytes, radio.DataBlock(id).begin()); });
+    }
+    // The working image's bytes and tags.
+    std::vector<std::uint8_t> DocumentImage() {
+        const RadioDataImage* image = Doc()->GetWorkingImage();
+        std::vector<std::uint8_t> bytes(image->bytes, image->bytes + RadioDataImage::kSize);
+        bytes.insert(bytes.end(), image->tagBuffer->bytes, image->tagBuffer->bytes + TagDataBuffer::kSize);
+        return bytes;
+    }
+    std::vector<std::uint8_t> DocumentBlock(std::uint16_t id) {
+        const std::uint8_t* block = GetDataAddr(id, Doc()->GetWorkingImage());
+        return {block, block + FindDataType(id)->size};
+    }
+
+    ChannelList* Channels() { return dynamic_cast<ChannelList*>(frame->GetCell(kCellListLeft)->GetPane()); }
+    // Space on a cell of the channel grid, as a user presses it there.
+    void SpaceOnCell(int channel, int column) {
+        CVSFlexGrid* grid = Channels()->Grid();
+        UserInput::Focus(grid);
+        grid->SetRow(channel + grid->GetFixedRows());
+        grid->SetCol(column);
+        grid->SetIsSelected(channel + grid->GetFixedRows(), TRUE);
+        UserInput::ProcessEvents();
+        UserInput::Key(Qt::Key_Space);
+        UserInput::ProcessEvents();
+    }
+
+    static const std::vector<Way>& Ways();
+
+    std::string file;
+    FastForwardClock clock;
+    std::unique_ptr<RadioSimulator> simulator;
+};
+
+const std::vector<Way>& BlockChangeWaysTest::Ways() {
+    using T = BlockChangeWaysTest;
+    static const std::vector<Way> ways = {
+        {"Key Function's OK", kKeyFunction, kKeyFunctionItem, Lacking::FromUpload,
+         [](T& t) {
+             t.modal.Expect(CKeyFunctionDlg::IDD, [](CDialog& screen) {
+                 auto* side1 = static_cast<CComboBox*>(screen.GetDlgItem(IDC_KEY_FUNCTION_SIDE1_PRESS));
+                 UserInput::ChooseComboItem(side1, T::OtherItem(side1));
+                 UserInput::Click(screen.GetDlgItem(IDOK));
+             });
+             t.Command(ID_COMMON_KEY_FUNCTION);
+         },
+         true},
+        {"W/N of CH 3 in its Channel Information popup", kChannels1To32, kChListItem, Lacking::FromUpload,
+         [](T& t) {
+             t.modal.Expect<CCHInformation>([](CCHInformation& popup) {
+                 ASSERT_TRUE(UserInput::WaitUntil([&popup] { return popup.IsPlaced(); }));
+                 popup.MoveWindow(0, 0, 4096, 4096);
+                 auto* wn = static_cast<CComboBox*>(popup.Pane().GetDlgItem(kInfoWn));
+                 UserInput::ChooseComboItem(wn, wn->GetCurSel() == 1 ? 0 : 1);
+                 UserInput::Click(popup.GetDlgItem(IDOK));
+             });
+             t.Channels()->OpenCellPopup(kAnalogChannel, ChannelColumn::kInfo);
+         },
+         true},
+        {"Option's unit None to LNT-8", kChannels1To32, kChListItem, Lacking::FromFile,
+         [](T& t) {
+             t.modal.Expect(COptionDlg::IDD, [&t](CDialog& screen) {
+                 auto* unit = static_cast<CComboBox*>(screen.GetDlgItem(COptionDlg::kOptionUnit));
+                 UserInput::ChooseComboItem(unit, unit->FindStringExact(-1, "LNT-8"));
+                 t.messageBoxes.Answer(IDOK); // the unit is the PC's own setting, never saved
+                 UserInput::Click(screen.GetDlgItem(IDOK));
+             });
+             t.Command(ID_COMMON_OPTION);
+         },
+         false},
+        {"Space on CH No. of a channel not in use", kChannelAllocation, kChListItem, Lacking::FromFile,
+         [](T& t) { t.SpaceOnCell(kChannelNotInUse, ChannelColumn::kChNo); }, true},
+        {"Space on the W/N cell of CH 3", kChannels1To32, kChListItem, Lacking::FromFile,
+         [](T& t) { t.SpaceOnCell(kAnalogChannel, kWnColumn); }, true},
+        // The page beside the group list shows the group's first member, CH 1.
+        {"RX frequency on the page beside the group list", kChannels1To32, kChListItem, Lacking::FromFile,
+         [](T& t) {
+             t.Command(ID_VIEW_CHANGE_DISPLAY_MODE);
+             UserInput::ProcessEvents();
+             auto* page = dynamic_cast<CCHInfoSub*>(g_MainView->GetPaneSlot(PaneSlot::ChannelInformation));
+             ASSERT_NE(page, nullptr);
+             UserInput::Type(page->GetDlgItem(kInfoRxFrequency), "150.5");
+             UserInput::Key(Qt::Key_Tab);
+             t.Command(ID_VIEW_CHANGE_DISPLAY_MODE);
+         },
+         true},
+        // Each key typed stores the tag: the first one is refused.
+        {"Group TAG in the group information pane", kCustomTags1To64, kChListItem, Lacking::FromFile,
+         [](T& t) {
+             auto* pane = dynamic_cast<CZoneInfoDlg*>(t.frame->GetCell(kCellZoneInfo)->GetPane());
+             ASSERT_NE(pane, nullptr);
+             UserInput::Type(pane->GetDlgItem(kZoneTagEdit), "N");
+             UserInput::Key(Qt::Key_Tab);
+         },
+         true, false},
+    };
+    return ways;
+}
+
+TEST_F(BlockChangeWaysTest, AChangeReachesOnlyBlocksTheDataHoldAndNoneIsLostSilently) {
+    for (const Way& way : Ways()) {
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(std::string(way.name) + (held ? ", block held" : ", block not held"));
+            MakeDocument(way, held);
+            const std::vector<std::uint8_t> radioBefore = RadioBlock(way.type);
+            const std::vector<std::uint8_t> documentBefore = DocumentBlock(way.type);
+            const std::vector<std::uint8_t> imageBefore = DocumentImage();
+            // Any box the script does not expect fails the test.
+            const bool told = !held && way.toldWhenNotHeld;
+            if (told)
+                messageBoxes.Answer(IDOK);
+            way.change(*this);
+            UserInput::ProcessEvents();
+            if (told) {
+                const std::string text = messageBoxes.Last().text;
+                EXPECT_NE(text.find(DataTypeNames(DataTypeSet{way.type})), std::string::npos) << text;
+                // Refused whole: nothing of it stays, in blocks held or not.
+                EXPECT_EQ(DocumentImage(), imageBefore);
+            }
+            const std::vector<std::uint8_t> changed = DocumentBlock(way.type);
+            if (held) {
+                EXPECT_NE(changed, documentBefore) << "the change is in the data";
+            } else {
+                EXPECT_EQ(changed, documentBefore) << "the data keep their blank";
+            }
+
+            const std::string saved = dir.File("saved.h730");
+            fileDialogs.Answer(saved);
+            Command(ID_FILE_SAVE_AS);
+            RadioImageHolder reopened;
+            ASSERT_EQ(ReadDocumentDataFile(saved, reopened.Image()), 1);
+            EXPECT_EQ(reopened.Image()->Holds(way.type), held) << "the saved file";
+            if (held) {
+                EXPECT_EQ(
+                    0, std::memcmp(GetDataAddr(way.type, reopened.Image()), changed.data(), changed.size()));
+            }
+
+            // The radio's block: its own where the data do not hold it, else
+            // with what the user set (a write prepares other bytes too).
+            const auto expectRadio = [&](const char* after, bool writes) {
+                const std::vector<std::uint8_t> radio = RadioBlock(way.type);
+                if (!held || !writes) {
+                    EXPECT_EQ(radio, radioBefore) << after;
+                    return;
+                }
+                for (std::size_t i = 0; i < radio.size(); ++i) {
+                    if (changed[i] != documentBefore[i]) {
+                        EXPECT_EQ(radio[i], changed[i]) << after << ", byte " << i;
+                    }
+                }
+            };
+            Download();
+            expectRadio("after the Download", true);
+            SetRadioBlock(way.type, radioBefore);
+            SelectDownload(way.selectItem);
+            expectRadio("after the Select Download", way.selectWritesIt);
+        }
+    }
+}
+
+// A command that first stores the cell being typed in does not go on when
+// the data cannot keep what the cell stores: Save As asks for no file.
+TEST_F(BlockChangeWaysTest, ACommandAfterATypedCellTheDataCannotKeepDoesNotGoOn) {
+    ASSERT_EQ(Doc()->OpenDataFile(FileWithout(kCustomTags1To64), 0), 1);
+    Doc()->UpdateAllViews(nullptr, CHestaraDoc::kHintContentReplaced);
+    UserInput::ProcessEvents();
+    CVSFlexGrid* grid = Channels()->Grid();
+    const long row = grid->GetFixedRows(); // CH 1, whose tag lies among custom tags 1 - 64
+    const std::string shown = grid->GetTextMatrix(row, ChannelColumn::kTag);
+    UserInput::Focus(grid);
+    grid->SetRow(row);
+    grid->SetCol(ChannelColumn::kTag);
+    UserInput::ProcessEvents();
+    UserInput::TypeAtCaret("RELAY");
+    ASSERT_NE(grid->GetEditWindow(), nullptr) << "the cell's editor";
+
+    messageBoxes.Answer(IDOK);
+    Command(ID_FILE_SAVE_AS); // a file dialog would fail the test: none is scripted
+    EXPECT_NE(messageBoxes.Last().text.find(DataTypeNames(DataTypeSet{kCustomTags1To64})), std::string::npos);
+    // The panes are made anew as they show the data again.
+    EXPECT_EQ(Channels()->Grid()->GetTextMatrix(row, ChannelColumn::kTag), shown);
+    EXPECT_FALSE(Doc()->IsModified());
+}
+
+// Showing data that lack blocks, in every arrangement and group, is no
+// change: nothing is refused and the data stay as opened.
+TEST_F(BlockChangeWaysTest, LookingAtDataThatLackBlocksChangesNothing) {
+    RadioImageHolder image;
+    std::memset(image.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+    ASSERT_EQ(ReadDocumentDataFile(file, image.Image()), 1);
+    for (std::uint16_t id = kChannels1To32; id <= 64; ++id)
+        image.Image()->selected.Remove(id);
+    image.Image()->selected.Remove(kCustomTags1To64);
+    const std::string lacking = dir.File("lacking.h730");
+    ASSERT_EQ(WriteDocumentDataFile(lacking, image.Image()), 1);
+    ASSERT_EQ(Doc()->OpenDataFile(lacking, 0), 1);
+    Doc()->UpdateAllViews(nullptr, CHestaraDoc::kHintContentReplaced);
+    UserInput::ProcessEvents();
+    for (int step = 0; step < 2; ++step) {
+        UserInput::Focus(Channels()->Grid());
+        UserInput::Key(Qt::Key_F2);
+        Command(ID_VIEW_CHANGE_DISPLAY_MODE);
+        UserInput::ProcessEvents();
+        Command(ID_VIEW_CHANGE_DISPLAY_MODE);
+        UserInput::ProcessEvents();
+    }
+    EXPECT_TRUE(messageBoxes.Records().empty()) << messageBoxes.Last().text;
+    EXPECT_FALSE(Doc()->IsModified());
+}
+
+} // namespace
