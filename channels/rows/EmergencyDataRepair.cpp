@@ -5,12 +5,15 @@
 #include "data/fields/settings/EmergencyFields.h"
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/fields/signalling/DigitalFields.h"
+#include "data/types/DataTypeRegistry.h"
 
 #include <iterator>
 
 namespace {
 
 constexpr std::uint32_t kSystemOneAlarmTypeOffset = 120500;
+constexpr std::uint16_t kEmergencySystemsId = 23;
+constexpr std::uint16_t kDmrEmergencyId = 102;
 constexpr int kFirstSystem = 1;
 constexpr int kLastSystem = 16;
 
@@ -70,6 +73,8 @@ OptionTable& EmgAlarmTypeOptions() {
 }
 
 bool EmergencySystemsNeedInit(const RadioDataImage* image) {
+    if (!image->Holds(kEmergencySystemsId) || !image->Holds(kDmrEmergencyId))
+        return false;
     return FindOptionRowByKey(EmgAlarmTypeOptions().data(), image->bytes[kSystemOneAlarmTypeOffset]) < 0;
 }
 
@@ -86,8 +91,10 @@ void InitEmergencySystemsFromFirst(RadioDataImage* image) {
 void InitChannelEmergencySystems(RadioDataImage* image) {
     const auto count = static_cast<int>(GetRadioInfoMaxCh(image));
     for (int channel = 0; channel < count; ++channel) {
-        const bool digital =
-            ReadStoredField(kField_ChannelDigAna, image->bytes, static_cast<std::uint32_t>(channel)) == 0;
+        const auto row = static_cast<std::uint32_t>(channel);
+        if (!HoldsFieldRow(image, kField_ChannelEmergencySystem, row))
+            continue;
+        const bool digital = ReadStoredField(kField_ChannelDigAna, image->bytes, row) == 0;
         SetChannelEmergencySystem(image, channel, digital ? 1 : 0);
     }
 }

@@ -1,5 +1,7 @@
 #include "data/types/DataTypeRegistry.h"
 
+#include "data/fields/DirectField.h"
+
 #include "data/types/RadioDataTypeTable.h"
 
 #include <cstring>
@@ -47,6 +49,10 @@ std::uint16_t DataTypeAtImageOffset(std::size_t offset) {
         if (row.area == BlockArea::Image && offset >= row.offset && offset - row.offset < row.record.size)
             return static_cast<std::uint16_t>(row.record.id);
     return kDataTypeTableEnd;
+}
+
+bool HoldsFieldRow(const RadioDataImage* image, const DirectField& field, std::uint32_t row) {
+    return image->Holds(DataTypeAtImageOffset(field.OffsetOf(row, 0)));
 }
 
 bool WriteDataBlock(std::uint16_t id, RadioDataImage* image, const void* source) {

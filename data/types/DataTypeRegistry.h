@@ -13,10 +13,12 @@
 #include "data/image/RadioDataImage.h"
 #include "data/types/DataTypeList.h"
 
+struct DirectField;
+
 #include <cstdint>
 
 extern const DataTypeList& g_DataTypeList; // the radio data types
-extern DataTypeList g_LegacyDataTypeList; // the data types of the old file layout
+extern DataTypeList g_LegacyDataTypeList;  // the data types of the old file layout
 
 void InitDataTypeTable();
 
@@ -39,6 +41,10 @@ const std::uint8_t* GetDataAddr(std::uint16_t id, const RadioDataImage* image);
 // may touch only the blocks an image holds. kDataTypeTableEnd for a byte of
 // no data type.
 std::uint16_t DataTypeAtImageOffset(std::size_t offset);
+// Whether the image holds the block that the field's row (its first byte)
+// lies in: a change or a repair over many rows of a table reaches only
+// the blocks the image holds.
+bool HoldsFieldRow(const RadioDataImage* image, const DirectField& field, std::uint32_t row);
 
 // Copy exactly the type's size between its block and the caller's buffer when
 // the type is known, enabled and has a block; true when they copied.

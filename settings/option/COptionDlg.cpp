@@ -203,14 +203,11 @@ void COptionDlg::OnStored() {
     if (unit == m_unitAtOpen)
         return;
     for (int zone = 0; zone < kZoneCount; ++zone)
-        if (HoldsRow(kField_ZoneStatus, zone) && GetZoneStatus(m_image, zone) == kZqTrunkZone)
+        if (HoldsFieldRow(m_image, kField_ZoneStatus, static_cast<std::uint32_t>(zone)) &&
+            GetZoneStatus(m_image, zone) == kZqTrunkZone)
             SetZoneStatus(m_image, zone, kConventionalZone);
     if (unit == kLnt8 || unit == kLnt9)
         for (int channel = 0; channel < kChannelCount; ++channel)
-            if (HoldsRow(kField_ChannelPrivacyEncryption, channel))
+            if (HoldsFieldRow(m_image, kField_ChannelPrivacyEncryption, static_cast<std::uint32_t>(channel)))
                 SetChannelPrivacyEncryption(m_image, channel, 0);
-}
-
-bool COptionDlg::HoldsRow(const DirectField& field, int row) const {
-    return m_image->Holds(DataTypeAtImageOffset(field.OffsetOf(static_cast<std::uint32_t>(row), 0)));
 }

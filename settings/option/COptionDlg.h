@@ -37,8 +37,6 @@ private:
     void ApplyRestriction();
     // Selects the key in a combo, or nothing when its list lacks it.
     void SelectKey(int controlId, std::uint32_t key);
-    // The image holds the block the field's row lies in.
-    bool HoldsRow(const DirectField& field, int row) const;
 
     OptionUnitCombo m_unit;
     OptionPowerOnMandownCombo m_mandown;

@@ -105,6 +105,35 @@ TEST_F(EmergencyDataRepairTest, SetUpSystemsAreLeftAlone) {
     EXPECT_EQ(image->bytes[126432 + 11], 7);
 }
 
+// A blank the radio did not give or a file lacked is no sign of systems
+// never set up: nothing is repaired from it, and a repair reaches only the
+// channel blocks the image holds.
+TEST_F(EmergencyDataRepairTest, OnlyBlocksTheImageHoldsAreRepairedOrRepairedFrom) {
+    constexpr std::size_t kChannel0System = 126432 + 11;
+    constexpr std::size_t kChannel32System = 126432 + 64 * 32 + 11;
+    const struct {
+        std::uint16_t lacking;
+        bool repairs;
+    } cases[] = {{23, false}, {102, false}, {33, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lacking);
+        std::memset(image->bytes + kRecords, 0xFF, 48 * 17);
+        SetRadioInfoMaxCh(image, 64);
+        Dmr()[0] = 1; // alarm type Normal
+        image->bytes[kChannel0System] = 7;
+        image->bytes[kChannel32System] = 7;
+        image->bytes[kChannel32System - 11] = 0; // digital
+        image->held = DataTypeSet::Every();
+        image->LeaveBlank(c.lacking);
+
+        BuildChannelRows(4, image, nullptr, 0);
+
+        EXPECT_EQ(Record(1)[20], c.repairs ? 1 : 0xFF) << "system 1's alarm type";
+        EXPECT_EQ(image->bytes[kChannel0System], 7) << "not repaired, or in a block not held";
+        EXPECT_EQ(image->bytes[kChannel32System], c.repairs ? 1 : 7) << "channel 33, digital";
+    }
+}
+
 TEST(EmergencyAlertToneTest, ToneNumberAndSwitch) {
     RadioImageHolder holder;
     RadioDataImage* image = holder.Image();
