@@ -42,6 +42,59 @@ inline double LongestSilence(const std::vector<RequestRecord>& requests) {
     return static_cast<double>(longest) / 1e6;
 }
 
+// A simulated radio paced at baud on COM7, named by the Ports.ini of a
+// program folder that is empty but for it, the transfer dialogs recorded;
+// all of it undone as the scope ends. Started() is false, and the benchmark
+// skipped, when the radio could not start.
+class PacedRadioLink {
+public:
+    static constexpr int kPort = 7;
+
+    PacedRadioLink(benchmark::State& state, SimulatedRadio radio, unsigned baud,
+                   const std::vector<FaultRule>& faults)
+        : m_simulator(std::move(radio), Options(baud, faults)) {
+        SetModulePathOverride(m_dir.File("HS730"));
+        std::string error;
+        if (!m_simulator.Start(error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        m_started = true;
+        m_dir.Write("Ports.ini", "[Ports]\nCOM7=" + m_simulator.PortPath() + "\n");
+        SetTransferDialogFactory(RecordingObserver::Factory(m_record, m_script));
+    }
+    ~PacedRadioLink() {
+        if (m_started) {
+            SetTransferDialogFactory({});
+            m_simulator.Stop();
+        }
+        SetModulePathOverride("");
+    }
+    PacedRadioLink(const PacedRadioLink&) = delete;
+    PacedRadioLink& operator=(const PacedRadioLink&) = delete;
+
+    bool Started() const { return m_started; }
+    const TempDir& Folder() const { return m_dir; }
+    RadioSimulator& Simulator() { return m_simulator; }
+    const TransferRecord& Record() const { return m_record; }
+
+private:
+    static SimulatorOptions Options(unsigned baud, const std::vector<FaultRule>& faults) {
+        SimulatorOptions options;
+        options.inCloneMode = true;
+        options.pace = true;
+        options.baud = baud;
+        options.faults = faults;
+        return options;
+    }
+
+    TempDir m_dir;
+    RadioSimulator m_simulator;
+    TransferRecord m_record;
+    TransferScript m_script;
+    bool m_started = false;
+};
+
 // The program's folder is empty but for Ports.ini unless fillFolder puts
 // more there before the first run; the radio strikes with the faults given.
 inline void RunPacedTransfer(benchmark::State& state, SimulatedRadio radio, int job,
@@ -49,27 +102,12 @@ inline void RunPacedTransfer(benchmark::State& state, SimulatedRadio radio, int 
                              const std::function<void(const TempDir&)>& fillFolder = {},
                              const std::vector<FaultRule>& faults = {}) {
     const auto baud = static_cast<unsigned>(state.range(0));
-    constexpr int kPort = 7;
-    TempDir dir;
-    SetModulePathOverride(dir.File("HS730"));
-    SimulatorOptions options;
-    options.inCloneMode = true;
-    options.pace = true;
-    options.baud = baud;
-    options.faults = faults;
-    RadioSimulator simulator{std::move(radio), options};
-    std::string error;
-    if (!simulator.Start(error)) {
-        state.SkipWithError(error.c_str());
-        SetModulePathOverride("");
+    PacedRadioLink link(state, std::move(radio), baud, faults);
+    if (!link.Started())
         return;
-    }
-    dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator.PortPath() + "\n");
+    RadioSimulator& simulator = link.Simulator();
     if (fillFolder)
-        fillFolder(dir);
-    TransferRecord record;
-    TransferScript script;
-    SetTransferDialogFactory(RecordingObserver::Factory(record, script));
+        fillFolder(link.Folder());
     ProtocolFloor floor;
     double measured = 0;
     double linkCpu = 0;
@@ -77,7 +115,7 @@ inline void RunPacedTransfer(benchmark::State& state, SimulatedRadio radio, int 
     for (auto _ : state) {
         simulator.ClearRequests();
         RadioImageHolder image = imageForRun();
-        HSCommunicationEvent event(kPort, static_cast<int>(baud));
+        HSCommunicationEvent event(PacedRadioLink::kPort, static_cast<int>(baud));
         const double cpuBefore = ProcessCpuSeconds() - Seconds(simulator.CpuTime());
         const auto start = std::chrono::steady_clock::now();
         if (!event.RunTransferJob(job, image.Image()))
@@ -100,7 +138,4 @@ inline void RunPacedTransfer(benchmark::State& state, SimulatedRadio radio, int 
     state.counters["cpu_share"] = linkCpu / measured;
     state.counters["longest_silence_s"] = silence;
     std::fprintf(stderr, "radiosim: %s\n", RadioSimulator::FormatSummary(simulator.GetSummary()).c_str());
-    SetTransferDialogFactory({});
-    simulator.Stop();
-    SetModulePathOverride("");
 }

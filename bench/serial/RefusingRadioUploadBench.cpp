@@ -92,37 +92,19 @@ void BM_Upload_LineLostAtIdentity(benchmark::State& state) {
     lost.kind = dead ? FaultKind::Cut : FaultKind::NoAnswer;
     lost.command = 0xF3;
     lost.id = 1;
-    TempDir dir;
-    SetModulePathOverride(dir.File("HS730"));
-    SimulatorOptions options;
-    options.inCloneMode = true;
-    options.pace = true;
-    options.baud = kBaud;
-    options.faults = {lost};
-    RadioSimulator simulator{SimulatedRadio(), options};
-    std::string error;
-    if (!simulator.Start(error)) {
-        state.SkipWithError(error.c_str());
-        SetModulePathOverride("");
+    PacedRadioLink link(state, SimulatedRadio(), kBaud, {lost});
+    if (!link.Started())
         return;
-    }
-    dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator.PortPath() + "\n");
-    TransferRecord record;
-    TransferScript script;
-    SetTransferDialogFactory(RecordingObserver::Factory(record, script));
     for (auto _ : state) {
         RadioImageHolder image;
-        HSCommunicationEvent event(7, static_cast<int>(kBaud));
+        HSCommunicationEvent event(PacedRadioLink::kPort, static_cast<int>(kBaud));
         const auto start = std::chrono::steady_clock::now();
         if (event.RunTransferJob(kJobReadRadio, image.Image()))
             state.SkipWithError("the upload succeeded");
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    state.counters["result"] = record.ShownResult();
-    SetTransferDialogFactory({});
-    simulator.Stop();
-    SetModulePathOverride("");
+    state.counters["result"] = link.Record().ShownResult();
 }
 BENCHMARK(BM_Upload_LineLostAtIdentity)
     ->ArgName("silent")
