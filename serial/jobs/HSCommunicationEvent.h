@@ -97,7 +97,8 @@ public:
     static int CountTransferSteps(const TransferPlan& plan);
     // The upload's data types into the plan, with the plan image's selected
     // flags set for exactly those; the channel blocks follow the Max CH of
-    // the plan's image.
+    // the plan's image. What the Upload did not read it leaves blank and not
+    // held once the read is over (LeaveUnreadTypesBlank).
     static int BuildReadPlan(TransferPlan& plan);
 
     // Transfer loops; each stops at the first failure (code 6) or at the
@@ -274,6 +275,12 @@ private:
     // Upload's checks read of it; any other is left blank, deselected and
     // not held, and the end of the Upload names it.
     void TakePlanRefusals(const TransferPlan& plan, const DataTypeSet& refused);
+    // The Upload reads into a copy of the document it replaces: every type
+    // its plan did not read (one an Upload never reads, a channel block of
+    // channels the radio does not have) still holds that document's bytes,
+    // and is left blank (0xFF), deselected and not held, so the image holds
+    // nothing but what this radio gave.
+    static void LeaveUnreadTypesBlank(const TransferPlan& plan);
     // The end of every job that opened the port.
     void FinishJob(bool endSession, bool succeeded, int successCode);
     // A message box of a string resource, shown from the worker.
