@@ -197,9 +197,11 @@ public:
     // The plans of the selective write on the plan's image: the
     // read plan takes the identity types and every type a selected item's
     // data lives in; the write plan the types of the selected items that a
-    // write may send, the channel blocks up to the radio's Max CH.
+    // write may send, the channel blocks up to the one that holds the last
+    // of channelCount channels (WrittenChannelCount).
     static int BuildSelectiveReadPlan(TransferPlan& plan, const SelectDownloadParameter& selection);
-    static int BuildSelectiveWritePlan(TransferPlan& plan, const SelectDownloadParameter& selection);
+    static int BuildSelectiveWritePlan(TransferPlan& plan, const SelectDownloadParameter& selection,
+                                       int channelCount);
     // With "Group List", "Direct CH" or "Group Allocation" selected the
     // radio's Max Group must be the data's (else 47).
     bool CheckMaxGroupForSelection(const SelectDownloadParameter& selection, const RadioDataImage* radio,
@@ -209,8 +211,8 @@ public:
     // radio's identity and the data it keeps into it; on success the image
     // holds what the radio holds.
     bool WriteRadio(RadioDataImage* outgoing);
-    // The write plan; the channel blocks after the first follow the
-    // document's channel count.
+    // The write plan; the channel blocks after the first follow the count
+    // of channels written (WrittenChannelCount).
     static int BuildWritePlan(TransferPlan& plan, int channelCount);
     static int BuildRadioResidentPlan(TransferPlan& plan);
     // Asks whether wide channels in the narrowband ranges may be written

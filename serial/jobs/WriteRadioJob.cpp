@@ -233,14 +233,14 @@ bool HSCommunicationEvent::ReadBackForWrite(WriteJobState& state) {
 
 // Without the module number the radio keeps, no module applies and the
 // number is not stored: the PC programming information carries only what
-// the write sets itself. The channel blocks sent are the radio's, by the
-// radio information it gave. A type the document does not hold, or built
-// from one it does not hold, is left out before the modules apply, so a
-// module that writes into it starts from the radio's own block.
+// the write sets itself. The channel blocks sent are those of the channels
+// both the radio and the data have. A type the document does not hold, or
+// built from one it does not hold, is left out before the modules apply, so
+// a module that writes into it starts from the radio's own block.
 bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
     RadioDataImage* outgoing = state.outgoing;
     const DataTypeSet& held = state.reference.Image()->held;
-    BuildWritePlan(state.outgoingPlan, ChannelSlotCount(outgoing));
+    BuildWritePlan(state.outgoingPlan, WrittenChannelCount(outgoing, state.reference.Image()));
     state.notHeld = DropTypesNotHeld(state.outgoingPlan, held);
     state.notBuilt = DropTypes(state.outgoingPlan, BlocksBuiltWithout(PreparedBlockTable(), held, outgoing));
     TransferPlanIdList outgoingIds(state.outgoingPlan);

@@ -13,6 +13,7 @@
 #include "data/types/DataTypeNames.h"
 #include "platform/sys/devices/FixedWallClock.h"
 #include "resources/ResourceIds.h"
+#include "serial/plans/ReadPlanTable.h"
 #include "serial/plans/SelectDownloadParameter.h"
 #include "serial/plans/TransferResultTable.h"
 #include "serial/protocol/RadioIdentityChecks.h"
@@ -134,17 +135,18 @@ TEST_F(HeldBlocksTest, AWriteSendsOnlyTheBlocksTheDocumentHolds) {
     const struct {
         Gap gap;
         std::uint16_t id;
-        int item;          // 0: a Download
+        int item;           // 0: a Download
         std::uint16_t also; // a block the same write sends
     } cases[] = {
-        {Gap::UploadRefused, 17, 0, 18},  {Gap::UploadRefused, 17, 6, 18},  {Gap::UploadRefused, 33, 0, 25},
-        {Gap::UploadRefused, 33, 1, 25},  {Gap::UploadRefused, 101, 0, 100}, {Gap::FileWithout, 17, 0, 18},
-        {Gap::FileWithout, 24, 8, 0},     {Gap::FileWithout, 33, 0, 25},     {Gap::FileWithout, 101, 0, 100},
+        {Gap::UploadRefused, 17, 0, 18}, {Gap::UploadRefused, 17, 6, 18},   {Gap::UploadRefused, 33, 0, 25},
+        {Gap::UploadRefused, 33, 1, 25}, {Gap::UploadRefused, 101, 0, 100}, {Gap::FileWithout, 17, 0, 18},
+        {Gap::FileWithout, 24, 8, 0},    {Gap::FileWithout, 33, 0, 25},     {Gap::FileWithout, 101, 0, 100},
         {Gap::FileWithout, 33, 1, 26},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.gap == Gap::FileWithout ? "file without " : "Upload refused ") << c.id
-                                        << (c.item != 0 ? ", Select Download item " : ", Download") << c.item);
+        SCOPED_TRACE(testing::Message()
+                     << (c.gap == Gap::FileWithout ? "file without " : "Upload refused ") << c.id
+                     << (c.item != 0 ? ", Select Download item " : ", Download") << c.item);
         ASSERT_NO_FATAL_FAILURE(MakeGap(c.gap, c.id));
         ASSERT_FALSE(document.Image()->Holds(c.id));
         if (c.item != 0)
@@ -313,6 +315,80 @@ TEST_F(HeldBlocksTest, TheRadiosOwnChannelCountDecidesWhichChannelsAreWritten) {
             EXPECT_EQ(Names(notHeld, id), id >= heldEnd && id < radioEnd) << id;
         if (c.item != 0) {
             EXPECT_EQ(RadioAllocationBits(c.radioChannels), allocationBeyond);
+        }
+        simulator->Stop();
+    }
+}
+
+// A document opened from a file, its channel 200 record carrying 5A A5, is
+// replaced by an Upload from a radio of 100 channels: nothing of the file
+// stays held, neither a type the Upload never reads nor a channel block of
+// channels that radio lacks. Written to a radio of 1,024 channels, 200 to
+// 205 in use there, neither a Download nor the Select Download's CH List
+// (item 1) changes a byte of that radio's channels beyond the 100 the data
+// have, their records, allocation and names, and neither names them.
+TEST_F(HeldBlocksTest, AnUploadHoldsOnlyTheRadiosBlocksAndTheNextRadioKeepsTheChannelsBeyond) {
+    constexpr int kChannel200 = 199;
+    constexpr std::uint16_t kFirstChannelBlock = 33;
+    constexpr std::uint16_t kLastChannelBlock = 64;
+    constexpr int kDataChannels = 100;
+    ChannelRecord* fileRecord = GetChannelRecord(document.Image(), kChannel200);
+    fileRecord->bytes[0] = 0x5A;
+    fileRecord->bytes[1] = 0xA5;
+    RadioIdentity fewer;
+    fewer.maxChannels = kDataChannels;
+    StartDestinedRadio({}, fewer);
+    ASSERT_TRUE(Run(kJobReadRadio));
+    simulator->Stop();
+    const RadioDataImage* uploaded = document.Image();
+    int held = 0;
+    for (const DataTypeRow& row : g_DataTypeList) {
+        const auto id = static_cast<std::uint16_t>(row.record.id);
+        const bool read = IsInReadPlan(id, kDataChannels) && GetDataTypeInfo(id) == 1;
+        EXPECT_EQ(uploaded->Holds(id), read) << id;
+        EXPECT_EQ(uploaded->selected.Has(id), read) << id;
+        held += read ? 1 : 0;
+        if (!read && GetDataAddr(id, uploaded) != nullptr) {
+            EXPECT_EQ(DocumentBlock(id), std::vector<std::uint8_t>(row.record.size, 0xFF)) << id;
+        }
+    }
+    EXPECT_GT(held, 0);
+    EXPECT_TRUE(uploaded->Holds(36));  // channels 97-128, the last block of the radio's channels
+    EXPECT_FALSE(uploaded->Holds(39)); // channel 200's block
+    RadioImageHolder afterUpload;
+    CopyRadioImage(afterUpload.Image(), uploaded);
+
+    for (const int item : {0, 1}) {
+        SCOPED_TRACE(item != 0 ? "Select Download of the CH List" : "Download");
+        CopyRadioImage(document.Image(), afterUpload.Image());
+        SimulatedRadio more = PatternedRadio();
+        more.SetDestination(kRadioDestination);
+        for (int n = kChannel200; n <= kChannel200 + 5; ++n)
+            SetChAllocBit(more.Image(), n, 0);
+        StartRadio(InCloneMode(), std::move(more));
+        if (item != 0)
+            Select(item);
+        std::vector<std::vector<std::uint8_t>> radioBlocks;
+        for (std::uint16_t id = kFirstChannelBlock + kDataChannels / 32 + 1; id <= kLastChannelBlock; ++id)
+            radioBlocks.push_back(RadioBlock(id));
+        const std::vector<int> allocationBeyond = RadioAllocationBits(kDataChannels);
+        const auto names = [this] {
+            return simulator->WithRadio([](SimulatedRadio& radio) {
+                const std::uint8_t* slots = GetDataAddr(110, radio.Image());
+                return std::vector<std::uint8_t>(slots + 32 * (32 + kDataChannels), slots + 32 * (32 + 1024));
+            });
+        };
+        const std::vector<std::uint8_t> namesBeyond = names();
+
+        EXPECT_TRUE(Run(item != 0 ? kJobSelectiveWrite : kJobWriteRadio));
+        EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
+        EXPECT_EQ(EndMessageLine(IDS_DATA_NOT_HELD), "");
+        std::size_t block = 0;
+        for (std::uint16_t id = kFirstChannelBlock + kDataChannels / 32 + 1; id <= kLastChannelBlock; ++id)
+            EXPECT_EQ(RadioBlock(id), radioBlocks[block++]) << "block " << id;
+        if (item != 0) {
+            EXPECT_EQ(RadioAllocationBits(kDataChannels), allocationBeyond);
+            EXPECT_EQ(names(), namesBeyond);
         }
         simulator->Stop();
     }
