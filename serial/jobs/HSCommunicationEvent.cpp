@@ -717,6 +717,10 @@ bool HSCommunicationEvent::CheckDestination() {
     return true;
 }
 
+void HSCommunicationEvent::SetWrittenDestination(RadioDataImage* image, const RadioDataImage* data) {
+    CopyDestinationCode(image, data->Holds(kPcProgramInfoId) ? data : GivenImage());
+}
+
 bool HSCommunicationEvent::ReadRadioPassword() {
     if (!ReadGivenBlock(kPasswordId, kResultCommunicationError))
         return false;

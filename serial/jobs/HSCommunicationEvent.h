@@ -158,6 +158,11 @@ public:
     // error, or the communication error when the read got no answer.
     bool CheckFirmwareMarker();
     bool CheckDestination();
+    // The destination a write sends: the data's where they hold their PC
+    // programming information, else the radio's own as CheckDestination
+    // read it, never the blank of a block the radio refused to the write's
+    // own read.
+    void SetWrittenDestination(RadioDataImage* image, const RadioDataImage* data);
     bool ReadRadioPassword();
     bool CheckRadioPassword(const RadioDataImage* image);
     // What the job ends with when the radio refused data it rests on.

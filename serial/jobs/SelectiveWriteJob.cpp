@@ -118,8 +118,7 @@ bool HSCommunicationEvent::WriteSelectedItems(const SelectDownloadParameter& sel
     const ListRead read = ReadDataIdList(plan.dataIds);
     if (!read.complete)
         return false;
-    if (held.Has(kPcProgramInfoId))
-        CopyDestinationCode(radio, data);
+    SetWrittenDestination(radio, data);
     if (!ApplyNarrowbandRule(radio))
         return false;
     ApplySelectedCopiers(selection, radio, data);

@@ -159,8 +159,7 @@ bool HSCommunicationEvent::WriteRadioAfterPowerOn(WriteJobState& state) {
     // The radio takes the document's destination, when the document holds
     // one; the narrowband rule then judges the data by the market they are
     // written for.
-    if (state.reference.Image()->Holds(kPcProgramInfoId))
-        CopyDestinationCode(outgoing, state.reference.Image());
+    SetWrittenDestination(outgoing, state.reference.Image());
     if (!ApplyNarrowbandRule(outgoing))
         return false; // declined: no message
     PrepareOutgoingImage(outgoing, state.reference.Image());

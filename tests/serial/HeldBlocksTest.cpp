@@ -244,24 +244,41 @@ TEST_F(HeldBlocksTest, ABlockIsBuiltOnlyFromBlocksTheDocumentHolds) {
 }
 
 // The destination, the band and the group count are taken only from data
-// the document holds: without them the radio's own stand.
+// the document holds: without them the radio's own stand, also where the
+// radio refused its PC programming information to the write's read of it
+// and gave it only to the destination check. A Download leaves the data
+// without the block it did not read whole.
 TEST_F(HeldBlocksTest, NoDecisionRestsOnABlockTheDocumentDoesNotHold) {
     const struct {
         std::uint16_t missing;
-        int item; // 0: a Download; 2: Group List, which needs the band and the group count
-    } cases[] = {{6, 0}, {6, 2}, {5, 0}, {5, 2}};
+        int item;          // 0: a Download; 2: Group List, which needs the band and the group count
+        const char* fault; // of the radio's reads after the file was made
+    } cases[] = {
+        {6, 0, nullptr},
+        {6, 2, nullptr},
+        {5, 0, nullptr},
+        {5, 2, nullptr},
+        {6, 0, "nak:cmd=F3:id=6:times=3"},        // the identity read's three asks; the check's are given
+        {6, 6, "nak:cmd=F3:id=6:skip=2:times=3"}, // the read plan's, after the check's two
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "without " << c.missing << ", item " << c.item);
+        SCOPED_TRACE(testing::Message() << "without " << c.missing << ", item " << c.item << ", "
+                                        << (c.fault != nullptr ? c.fault : "no fault"));
         StartDestinedRadio();
         ASSERT_NO_FATAL_FAILURE(OpenFileWithout(c.missing));
         ASSERT_EQ(DocumentBlock(c.missing), std::vector<std::uint8_t>(DocumentBlock(c.missing).size(), 0xFF));
         const std::vector<std::uint8_t> radioInformation = RadioBlock(5);
         if (c.item != 0)
             Select(c.item);
+        if (c.fault != nullptr)
+            simulator->AddFault(Fault(c.fault));
         EXPECT_TRUE(Run(c.item != 0 ? kJobSelectiveWrite : kJobWriteRadio));
         EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
         EXPECT_EQ(RadioBlock(6)[kDestinationByte], kRadioDestination);
         EXPECT_EQ(RadioBlock(5), radioInformation);
+        if (c.item == 0) {
+            EXPECT_EQ(document.Image()->Holds(c.missing), c.fault == nullptr); // given whole, or not held
+        }
         simulator->Stop();
     }
 }
