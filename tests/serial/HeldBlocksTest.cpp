@@ -411,42 +411,58 @@ TEST_F(HeldBlocksTest, AnUploadHoldsOnlyTheRadiosBlocksAndTheNextRadioKeepsTheCh
     }
 }
 
-// The preparation of a Download resets the ID records (5-tone, DTMF ANI
-// and digital) but the Download does not write them: the radio keeps its
-// own, and the document keeps what it had, bytes and flags, so a block the
-// file lacked stays out of the next save and one the user set stays the
-// user's.
-TEST_F(HeldBlocksTest, ADownloadLeavesTheIdRecordsItDoesNotWriteAsTheDocumentHadThem) {
-    constexpr std::uint16_t kIdRecords[] = {12, 13, 172};
-    for (const std::uint16_t missing : {std::uint16_t{12}, std::uint16_t{172}, kNoGap}) {
-        SCOPED_TRACE(testing::Message() << "file without " << missing);
+// A Download makes no block held that it neither read nor wrote, and
+// changes none it did not write. Its preparation resets the ID records
+// (5-tone, DTMF ANI and digital), which it does not write: the radio keeps
+// its own, and the document keeps what it had, bytes and flags, so a block
+// the file lacked stays out of the next save and one the user set stays
+// the user's. A block the radio keeps that it refused to give, asked again,
+// was not read: the data that lacked it still lack it.
+TEST_F(HeldBlocksTest, ADownloadLeavesEveryBlockItNeitherReadNorWroteAsTheDocumentHadIt) {
+    constexpr std::uint16_t kAlignment = 82; // read back from the radio, never written
+    const struct {
+        std::uint16_t missing;
+        const char* fault;
+    } cases[] = {
+        {12, nullptr},
+        {172, nullptr},
+        {kNoGap, nullptr},
+        {kAlignment, "nak:cmd=F3:id=82:times=3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "file without " << c.missing);
         StartDestinedRadio();
-        ASSERT_NO_FATAL_FAILURE(OpenFileWithout(missing));
-        if (missing != kNoGap) {
-            ASSERT_FALSE(document.Image()->Holds(missing));
+        ASSERT_NO_FATAL_FAILURE(OpenFileWithout(c.missing));
+        if (c.missing != kNoGap) {
+            ASSERT_FALSE(document.Image()->Holds(c.missing));
         }
+        if (c.fault != nullptr)
+            simulator->AddFault(Fault(c.fault));
         RadioImageHolder before;
         CopyRadioImage(before.Image(), document.Image());
-        std::vector<std::vector<std::uint8_t>> radioRecords;
-        for (std::uint16_t id : kIdRecords)
-            radioRecords.push_back(RadioBlock(id));
+        std::vector<std::uint16_t> checked = {12, 13, 172};
+        if (c.missing == kAlignment)
+            checked.push_back(kAlignment);
+        std::vector<std::vector<std::uint8_t>> radioBlocks;
+        for (std::uint16_t id : checked)
+            radioBlocks.push_back(RadioBlock(id));
 
         EXPECT_TRUE(Run(kJobWriteRadio));
         EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
         ASSERT_EQ(WritePlainDataFile(dir.File("sent.K482"), document.Image()), 1);
         RadioImageHolder saved;
         ASSERT_EQ(ReadPlainDataFile(dir.File("sent.K482"), saved.Image(), nullptr), 1);
-        for (std::size_t i = 0; i < std::size(kIdRecords); ++i) {
-            const std::uint16_t id = kIdRecords[i];
+        for (std::size_t i = 0; i < checked.size(); ++i) {
+            const std::uint16_t id = checked[i];
             SCOPED_TRACE(id);
-            EXPECT_EQ(RadioBlock(id), radioRecords[i]);
+            EXPECT_EQ(RadioBlock(id), radioBlocks[i]);
             const std::uint8_t* own = GetDataAddr(id, before.Image());
             const std::vector<std::uint8_t> ownBlock(own, own + g_DataTypeList.Find(id)->size);
             EXPECT_EQ(DocumentBlock(id), ownBlock);
-            EXPECT_EQ(document.Image()->Holds(id), id != missing);
+            EXPECT_EQ(document.Image()->Holds(id), id != c.missing);
             EXPECT_EQ(document.Image()->selected.Has(id), before.Image()->selected.Has(id));
-            EXPECT_EQ(saved.Image()->Holds(id), id != missing);
-            if (id != missing) {
+            EXPECT_EQ(saved.Image()->Holds(id), id != c.missing);
+            if (id != c.missing) {
                 const std::uint8_t* kept = GetDataAddr(id, saved.Image());
                 EXPECT_EQ(std::vector<std::uint8_t>(kept, kept + ownBlock.size()), ownBlock);
             }
