@@ -380,6 +380,10 @@ TEST_F(HeldBlocksTest, AnUploadHoldsOnlyTheRadiosBlocksAndTheNextRadioKeepsTheCh
         CopyRadioImage(document.Image(), afterUpload.Image());
         SimulatedRadio more = PatternedRadio();
         more.SetDestination(kRadioDestination);
+        for (std::uint16_t id = kFirstChannelBlock; id <= kLastChannelBlock; ++id) {
+            for (std::uint8_t& byte : more.DataBlock(id))
+                byte ^= 0x3C; // records of its own, not the first radio's
+        }
         for (int n = kChannel200; n <= kChannel200 + 5; ++n)
             SetChAllocBit(more.Image(), n, 0);
         StartRadio(InCloneMode(), std::move(more));
