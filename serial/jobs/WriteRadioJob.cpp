@@ -264,14 +264,14 @@ bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
 }
 
 // The document takes the outgoing image with its flags, and of its blocks
-// only what the radio now holds: what was written, and what the radio gave
-// that the write left as it was (its identity and the data it keeps), held;
-// changed, selected too, so the next save keeps it. Every other block the
-// write changed stays as the document had it, bytes and flags: a block the
-// radio never had from this write (the ID records the preparation resets,
-// a channel block beyond the channels written, one left out because the
-// document does not hold it or what it is built from) is no more the
-// radio's than before, and the user's own stays the user's.
+// only the radio's: what was written, and what the radio gave to the write's
+// reads (its identity and the data it keeps), held; changed, selected too,
+// so the next save keeps it. Every other block the write changed stays as
+// the document had it, bytes and flags: a block the radio never had from
+// this write (the ID records the preparation resets, a channel block beyond
+// the channels written, one left out because the document does not hold it
+// or what it is built from) is no more the radio's than before, and the
+// user's own stays the user's.
 void HSCommunicationEvent::KeepWhatWasNotWritten(WriteJobState& state) {
     const RadioDataImage* before = state.reference.Image();
     const DataTypeSet written = PlannedTypes(state.outgoingPlan);
