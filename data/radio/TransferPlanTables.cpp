@@ -1,7 +1,10 @@
 #include "data/radio/TransferPlanTables.h"
 
+#include "data/channels/ChannelRecord.h"
 #include "data/radio/OverwriteFlags.h"
 #include "data/types/DataTypeRegistry.h"
+
+#include <algorithm>
 
 // Channel blocks after the first (34-64) and the text messages (173-185)
 // travel with every write: without them edits to channels 33 and above and
@@ -223,6 +226,7 @@ namespace {
 
 constexpr std::uint16_t kFirstChannelBlock = 33;
 constexpr int kChannelsPerBlock = 32;
+constexpr std::uint16_t kRadioInformation = 5;
 
 bool RuleHolds(PlanRule rule, std::uint16_t id, int channelCount) {
     switch (rule) {
@@ -259,4 +263,9 @@ std::vector<std::uint16_t> WritePlanIds(int channelCount) {
 
 std::vector<std::uint16_t> RadioResidentPlanIds() {
     return PlanIds(&TransferPlanRow::resident, 0);
+}
+
+int WrittenChannelCount(const RadioDataImage* radio, const RadioDataImage* data) {
+    const int channels = ChannelSlotCount(radio);
+    return data->Holds(kRadioInformation) ? std::min(channels, ChannelSlotCount(data)) : channels;
 }

@@ -3,6 +3,8 @@
 // tables over the registry's data types: one row per type in registry order,
 // ended by the id 0xFFFF, with the rule that decides whether the type is in
 // the write plan and whether it is in the radio-resident plan.
+#include "data/image/RadioDataImage.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -24,9 +26,15 @@ struct TransferPlanRow {
 extern const TransferPlanRow kTransferPlanTable[];
 
 // The ids of the write plan in table order, enabled types only. channelCount
-// is the radio's channel count: the channel blocks after the first are sent
-// up to the one that holds its last channel.
+// is the count of channels written (WrittenChannelCount): the channel blocks
+// after the first are sent up to the one that holds its last channel.
 std::vector<std::uint16_t> WritePlanIds(int channelCount);
+// The channels a write sends to the radio: those the radio has (its Max CH,
+// from the radio information it gave the write), and of them only those the
+// data have where the data hold their radio information. A radio of more
+// channels than the data keeps its own beyond them; data without the radio
+// information name no count, and the radio's stands.
+int WrittenChannelCount(const RadioDataImage* radio, const RadioDataImage* data);
 // The ids the write job reads back into the outgoing image before it merges,
 // in table order, enabled types only.
 std::vector<std::uint16_t> RadioResidentPlanIds();

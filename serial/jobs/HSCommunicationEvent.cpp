@@ -451,7 +451,8 @@ bool HSCommunicationEvent::MoveBlocks(const TransferPlan& plan, bool write) {
     return true;
 }
 
-ListRead HSCommunicationEvent::ReadIdListIntoImage(RadioDataImage* image, std::span<const std::uint16_t> ids) {
+ListRead HSCommunicationEvent::ReadIdListIntoImage(RadioDataImage* image,
+                                                   std::span<const std::uint16_t> ids) {
     Sleep(kIdentityPauseMs);
     ListRead answer;
     for (std::uint16_t id : ids) {
@@ -649,8 +650,8 @@ void HSCommunicationEvent::ShowRadioAnswered(int callerKind) {
 // ---- identity checks -----------------------------------------------------
 
 bool HSCommunicationEvent::ReadGivenBlock(std::uint16_t id, int failedResult) {
-    const RadioRead read =
-        m_command->DataSpecialRead_Retry(id, 0, static_cast<std::uint16_t>(DataTypeSize(id)), GetDataAddr(id, GivenImage()));
+    const RadioRead read = m_command->DataSpecialRead_Retry(
+        id, 0, static_cast<std::uint16_t>(DataTypeSize(id)), GetDataAddr(id, GivenImage()));
     if (read == RadioRead::Given)
         m_givenIds.Add(id);
     return TakeRead(read, id, failedResult);
@@ -714,6 +715,10 @@ bool HSCommunicationEvent::CheckDestination() {
         return false;
     }
     return true;
+}
+
+void HSCommunicationEvent::SetWrittenDestination(RadioDataImage* image, const RadioDataImage* data) {
+    CopyDestinationCode(image, data->Holds(kPcProgramInfoId) ? data : GivenImage());
 }
 
 bool HSCommunicationEvent::ReadRadioPassword() {
@@ -780,7 +785,20 @@ bool HSCommunicationEvent::ReadRadioAfterPowerOn(TransferPlan& plan) {
     if (!read.complete)
         return false;
     TakePlanRefusals(plan, read.refused);
+    LeaveUnreadTypesBlank(plan);
     return true;
+}
+
+void HSCommunicationEvent::LeaveUnreadTypesBlank(const TransferPlan& plan) {
+    const DataTypeSet planned = PlannedTypes(plan);
+    for (const DataTypeRow& row : g_DataTypeList) {
+        const auto id = static_cast<std::uint16_t>(row.record.id);
+        if (planned.Has(id))
+            continue;
+        if (std::uint8_t* block = GetDataAddr(id, plan.image))
+            std::memset(block, 0xFF, row.record.size);
+        plan.image->LeaveBlank(id);
+    }
 }
 
 void HSCommunicationEvent::TakePlanRefusals(const TransferPlan& plan, const DataTypeSet& refused) {
@@ -801,7 +819,8 @@ void HSCommunicationEvent::TakePlanRefusals(const TransferPlan& plan, const Data
     }
     if (blank.Empty())
         return;
-    HS_LOG(kLogError, "the radio did not give data types " + DataTypeNames(blank) + ", asked again; left blank");
+    HS_LOG(kLogError,
+           "the radio did not give data types " + DataTypeNames(blank) + ", asked again; left blank");
     m_dialog->AddToResultMessage(
         FormatString(LoadTranslatedString(IDS_RADIO_DID_NOT_GIVE).c_str(), DataTypeNames(blank).c_str()));
 }

@@ -97,7 +97,8 @@ public:
     static int CountTransferSteps(const TransferPlan& plan);
     // The upload's data types into the plan, with the plan image's selected
     // flags set for exactly those; the channel blocks follow the Max CH of
-    // the plan's image.
+    // the plan's image. What the Upload did not read it leaves blank and not
+    // held once the read is over (LeaveUnreadTypesBlank).
     static int BuildReadPlan(TransferPlan& plan);
 
     // Transfer loops; each stops at the first failure (code 6) or at the
@@ -157,6 +158,11 @@ public:
     // error, or the communication error when the read got no answer.
     bool CheckFirmwareMarker();
     bool CheckDestination();
+    // The destination a write sends: the data's where they hold their PC
+    // programming information, else the radio's own as CheckDestination
+    // read it, never the blank of a block the radio refused to the write's
+    // own read.
+    void SetWrittenDestination(RadioDataImage* image, const RadioDataImage* data);
     bool ReadRadioPassword();
     bool CheckRadioPassword(const RadioDataImage* image);
     // What the job ends with when the radio refused data it rests on.
@@ -196,9 +202,11 @@ public:
     // The plans of the selective write on the plan's image: the
     // read plan takes the identity types and every type a selected item's
     // data lives in; the write plan the types of the selected items that a
-    // write may send, the channel blocks up to the radio's Max CH.
+    // write may send, the channel blocks up to the one that holds the last
+    // of channelCount channels (WrittenChannelCount).
     static int BuildSelectiveReadPlan(TransferPlan& plan, const SelectDownloadParameter& selection);
-    static int BuildSelectiveWritePlan(TransferPlan& plan, const SelectDownloadParameter& selection);
+    static int BuildSelectiveWritePlan(TransferPlan& plan, const SelectDownloadParameter& selection,
+                                       int channelCount);
     // With "Group List", "Direct CH" or "Group Allocation" selected the
     // radio's Max Group must be the data's (else 47).
     bool CheckMaxGroupForSelection(const SelectDownloadParameter& selection, const RadioDataImage* radio,
@@ -208,8 +216,8 @@ public:
     // radio's identity and the data it keeps into it; on success the image
     // holds what the radio holds.
     bool WriteRadio(RadioDataImage* outgoing);
-    // The write plan; the channel blocks after the first follow the
-    // document's channel count.
+    // The write plan; the channel blocks after the first follow the count
+    // of channels written (WrittenChannelCount).
     static int BuildWritePlan(TransferPlan& plan, int channelCount);
     static int BuildRadioResidentPlan(TransferPlan& plan);
     // Asks whether wide channels in the narrowband ranges may be written
@@ -274,6 +282,12 @@ private:
     // Upload's checks read of it; any other is left blank, deselected and
     // not held, and the end of the Upload names it.
     void TakePlanRefusals(const TransferPlan& plan, const DataTypeSet& refused);
+    // The Upload reads into a copy of the document it replaces: every type
+    // its plan did not read (one an Upload never reads, a channel block of
+    // channels the radio does not have) still holds that document's bytes,
+    // and is left blank (0xFF), deselected and not held, so the image holds
+    // nothing but what this radio gave.
+    static void LeaveUnreadTypesBlank(const TransferPlan& plan);
     // The end of every job that opened the port.
     void FinishJob(bool endSession, bool succeeded, int successCode);
     // A message box of a string resource, shown from the worker.

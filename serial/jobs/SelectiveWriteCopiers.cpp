@@ -3,13 +3,13 @@
 #include "data/channels/AllocationBits.h"
 #include "data/channels/ChannelRecord.h"
 #include "data/fields/settings/CommonFields.h"
-#include "data/fields/settings/RadioInfoFields.h"
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/fields/signalling/DigitalFields.h"
 #include "data/fields/signalling/DtmfTwoToneFields.h"
 #include "data/image/TagNames.h"
 #include "data/radio/OutgoingImagePreparation.h"
 #include "data/radio/OverwriteFlags.h"
+#include "data/radio/TransferPlanTables.h"
 #include "data/types/DataTypeRegistry.h"
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kTagCharactersWritten = 8;
+constexpr int kFirstChannelTag = 32; // channel n's name lies in custom tag slot n + 32
 constexpr std::uint32_t kHighestRadioId = 16776415;
 constexpr std::size_t kTextMessageOffset = 131072;
 constexpr std::size_t kTextMessageSize = 26624;
@@ -79,16 +80,17 @@ void CopyFixedTag0(RadioDataImage* radio, const RadioDataImage* data) {
     CopyTag(radio, data, 0, GetFixedTagText, SetFixedTagText);
 }
 
-// The channels the radio has (its Max CH, from the radio information it
-// gave the job), each with its allocation bit and record; every channel's
-// name; the PRI-2 channel.
+// The channels both the radio and the data have (WrittenChannelCount), each
+// with its allocation bit, its record and its name (the tag slot that stays
+// with its position); the PRI-2 channel. The radio's channels beyond them
+// stay as they are, switched on or off, named as they were.
 void CopyChannelListItem(RadioDataImage* radio, RadioDataImage* data) {
-    const auto channels = static_cast<int>(GetRadioInfoMaxCh(radio));
-    for (int n = 0; n < channels && n < kChannelCount; ++n) {
+    const int channels = std::min(WrittenChannelCount(radio, data), kChannelCount);
+    for (int n = 0; n < channels; ++n) {
         SetChAllocBit(radio, n, GetChAllocBit(data, n));
         *GetChannelRecord(radio, n) = *GetChannelRecord(data, n);
     }
-    CopyCustomTagRange(radio, data, 32, 1055);
+    CopyCustomTagRange(radio, data, kFirstChannelTag, kFirstChannelTag + channels - 1);
     CopyFields(radio, data, {kField_Pri2Channel});
 }
 

@@ -10,6 +10,7 @@
 #include "data/radio/BuiltBlockTable.h"
 #include "data/radio/OverwriteFlags.h"
 #include "data/radio/RadioInformation.h"
+#include "data/radio/TransferPlanTables.h"
 #include "data/types/DataTypeRegistry.h"
 #include "serial/jobs/SelectiveWriteItemTable.h"
 #include "serial/plans/SelectDownloadComminicationParam.h"
@@ -23,13 +24,8 @@ namespace {
 constexpr int kCaptionDownload = 4;
 constexpr std::uint16_t kFirstChannelBlock = 33;
 constexpr std::uint16_t kLastChannelBlock = 64;
-constexpr std::uint32_t kChannelsPerBlock = 32;
+constexpr int kChannelsPerBlock = 32;
 constexpr std::uint16_t kIdentifyTagBlock = 108;
-
-// The channel blocks that hold a channel below the radio's Max CH.
-std::uint16_t ChannelBlocks(const RadioDataImage* image) {
-    return static_cast<std::uint16_t>((GetRadioInfoMaxCh(image) + kChannelsPerBlock - 1) / kChannelsPerBlock);
-}
 
 } // namespace
 
@@ -45,8 +41,9 @@ int HSCommunicationEvent::BuildSelectiveReadPlan(TransferPlan& plan,
 // The identify tag's block goes only while the user chose to overwrite the
 // radio's identify tag, as in the full write.
 int HSCommunicationEvent::BuildSelectiveWritePlan(TransferPlan& plan,
-                                                  const SelectDownloadParameter& selection) {
-    const std::uint16_t blocks = ChannelBlocks(plan.image);
+                                                  const SelectDownloadParameter& selection,
+                                                  int channelCount) {
+    const int blocks = (channelCount + kChannelsPerBlock - 1) / kChannelsPerBlock;
     for (const SelectivePlanRow& row : SelectiveWritePlanTable()) {
         if (!row.flag || !SelectionCoversDataId(selection, row.id))
             continue;
@@ -96,7 +93,8 @@ bool HSCommunicationEvent::WriteRadioSelected(RadioDataImage* image) {
 bool HSCommunicationEvent::CheckSelectiveTarget(const SelectDownloadParameter& selection,
                                                 RadioDataImage* radio, const RadioDataImage* data,
                                                 const DataTypeSet& held) {
-    if (!ReadJobIdentity(kJobSelectiveWrite, radio).complete || !CheckDestination() || !CheckRadioProduct(radio))
+    if (!ReadJobIdentity(kJobSelectiveWrite, radio).complete || !CheckDestination() ||
+        !CheckRadioProduct(radio))
         return false;
     if (!held.Has(kRadioInfoId))
         return true;
@@ -120,13 +118,12 @@ bool HSCommunicationEvent::WriteSelectedItems(const SelectDownloadParameter& sel
     const ListRead read = ReadDataIdList(plan.dataIds);
     if (!read.complete)
         return false;
-    if (held.Has(kPcProgramInfoId))
-        CopyDestinationCode(radio, data);
+    SetWrittenDestination(radio, data);
     if (!ApplyNarrowbandRule(radio))
         return false;
     ApplySelectedCopiers(selection, radio, data);
     ClearTransferPlan(plan);
-    BuildSelectiveWritePlan(plan, selection);
+    BuildSelectiveWritePlan(plan, selection, WrittenChannelCount(radio, data));
     const DataTypeSet notHeld = DropTypesNotHeld(plan, held);
     const DataTypeSet notBuilt = DropTypes(plan, BlocksBuiltWithout(CopiedBlockTable(), held, radio));
     m_repairValues[1] = 0;

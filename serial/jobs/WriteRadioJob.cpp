@@ -107,6 +107,9 @@ struct HSCommunicationEvent::WriteJobState {
     // built from a type it does not hold: not written.
     DataTypeSet notHeld;
     DataTypeSet notBuilt;
+    // The types read from the radio into the outgoing image, given or
+    // refused: its identity and the data it keeps.
+    DataTypeSet read;
 };
 
 bool HSCommunicationEvent::WriteRadio(RadioDataImage* outgoing) {
@@ -145,6 +148,7 @@ bool HSCommunicationEvent::WriteRadioAfterPowerOn(WriteJobState& state) {
     if (!identity.complete)
         return false;
     state.refused = identity.refused;
+    state.read = DataTypeSet(FindJobIdentity(kJobWriteRadio)->reads);
     SelectGivenTypes(outgoing, FindJobIdentity(kJobWriteRadio)->reads, state.refused);
     if (!CheckDestination() || !CheckWriteTarget(state))
         return false;
@@ -155,8 +159,7 @@ bool HSCommunicationEvent::WriteRadioAfterPowerOn(WriteJobState& state) {
     // The radio takes the document's destination, when the document holds
     // one; the narrowband rule then judges the data by the market they are
     // written for.
-    if (state.reference.Image()->Holds(kPcProgramInfoId))
-        CopyDestinationCode(outgoing, state.reference.Image());
+    SetWrittenDestination(outgoing, state.reference.Image());
     if (!ApplyNarrowbandRule(outgoing))
         return false; // declined: no message
     PrepareOutgoingImage(outgoing, state.reference.Image());
@@ -217,6 +220,7 @@ bool HSCommunicationEvent::ReadBackForWrite(WriteJobState& state) {
     const ListRead resident = ReadDataIdList(state.outgoingPlan.dataIds);
     if (!resident.complete)
         return false;
+    state.read |= PlannedTypes(state.outgoingPlan);
     state.refused |= resident.refused;
     ClearTransferPlan(state.readBackPlan);
     TransferPlanIdList readBackIds(state.readBackPlan);
@@ -233,14 +237,14 @@ bool HSCommunicationEvent::ReadBackForWrite(WriteJobState& state) {
 
 // Without the module number the radio keeps, no module applies and the
 // number is not stored: the PC programming information carries only what
-// the write sets itself. The channel blocks sent are the radio's, by the
-// radio information it gave. A type the document does not hold, or built
-// from one it does not hold, is left out before the modules apply, so a
-// module that writes into it starts from the radio's own block.
+// the write sets itself. The channel blocks sent are those of the channels
+// both the radio and the data have. A type the document does not hold, or
+// built from one it does not hold, is left out before the modules apply, so
+// a module that writes into it starts from the radio's own block.
 bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
     RadioDataImage* outgoing = state.outgoing;
     const DataTypeSet& held = state.reference.Image()->held;
-    BuildWritePlan(state.outgoingPlan, ChannelSlotCount(outgoing));
+    BuildWritePlan(state.outgoingPlan, WrittenChannelCount(outgoing, state.reference.Image()));
     state.notHeld = DropTypesNotHeld(state.outgoingPlan, held);
     state.notBuilt = DropTypes(state.outgoingPlan, BlocksBuiltWithout(PreparedBlockTable(), held, outgoing));
     TransferPlanIdList outgoingIds(state.outgoingPlan);
@@ -259,28 +263,41 @@ bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
     return true;
 }
 
-// The document takes the outgoing image with its flags: what was written it
-// holds; a type it did not hold, or built from one it did not hold, that was
-// not written stays as the document had it, whatever the preparation changed
-// in it; any other block the write changed (the data the radio keeps, what
-// the preparation and the modules set) is the radio's now, and the next save
-// keeps it.
+// The document takes the outgoing image with its flags, and of its blocks
+// only the radio's: what was written, and what the radio gave to the write's
+// reads (its identity and the data it keeps), held; changed, selected too,
+// so the next save keeps it. Every other block the write changed stays as
+// the document had it, bytes and flags: a block the radio never had from
+// this write (the ID records the preparation resets, a channel block beyond
+// the channels written, one left out because the document does not hold it
+// or what it is built from) is no more the radio's than before, and the
+// user's own stays the user's.
 void HSCommunicationEvent::KeepWhatWasNotWritten(WriteJobState& state) {
     const RadioDataImage* before = state.reference.Image();
-    DataTypeSet written;
-    for (const _updonload_info_t& entry : state.outgoingPlan.dataIds)
-        written.Add(static_cast<std::uint16_t>(entry.id));
-    state.outgoing->held |= written;
+    const DataTypeSet written = PlannedTypes(state.outgoingPlan);
+    DataTypeSet taken = written;
+    for (std::uint16_t id : state.read.Ids()) {
+        if (!state.refused.Has(id) && !state.notHeld.Has(id) && !state.notBuilt.Has(id))
+            taken.Add(id);
+    }
+    // Written last and apart from the plan: whole when the radio gave it,
+    // otherwise only the bytes the write sets, over the document's own,
+    // which are real only where the document held them.
+    if (before->Holds(kPcProgramInfoId))
+        taken.Add(kPcProgramInfoId);
     for (DataTypeSet* left : {&state.notHeld, &state.notBuilt}) {
         for (std::uint16_t id : left->Ids()) {
             if (written.Has(id))
                 left->Remove(id);
-            else
-                PutBackAsBefore(id, state.outgoing, before);
         }
     }
-    for (std::uint16_t id : ChangedDataTypes(before, state.outgoing, false).Ids())
-        state.outgoing->TakeFromRadio(id);
+    state.outgoing->held |= taken;
+    for (std::uint16_t id : ChangedDataTypes(before, state.outgoing, false).Ids()) {
+        if (taken.Has(id))
+            state.outgoing->TakeFromRadio(id);
+        else
+            PutBackAsBefore(id, state.outgoing, before);
+    }
 }
 
 // Neither the update nor the reading of the new firmware identity changes

@@ -2,7 +2,8 @@
 // Which data types an upload reads. The table holds every data type of the
 // registry by id range, in ascending id order; the channel blocks after the
 // first follow the radio's channel count, so that an upload brings every
-// channel the radio has and no block it lacks.
+// channel the radio has and no block it lacks. A type the upload does not
+// read is left blank and not held in what it reads into.
 #include <cstdint>
 #include <span>
 

@@ -16,3 +16,10 @@ void AddEepromRanges(std::vector<BlockRange>& list, unsigned last, unsigned firs
         DebugPrintf("  eep lstst=%04X, lsted=%04X\n", start, end);
     }
 }
+
+DataTypeSet PlannedTypes(const TransferPlan& plan) {
+    DataTypeSet planned;
+    for (const _updonload_info_t& entry : plan.dataIds)
+        planned.Add(static_cast<std::uint16_t>(entry.id));
+    return planned;
+}

@@ -31,3 +31,5 @@ struct TransferPlan {
 
 // Appends first..last to the list in pieces of 16 addresses.
 void AddEepromRanges(std::vector<BlockRange>& list, unsigned last, unsigned first);
+// The data types of the plan's data-type list.
+DataTypeSet PlannedTypes(const TransferPlan& plan);

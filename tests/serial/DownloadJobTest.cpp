@@ -112,7 +112,8 @@ protected:
     }
     std::vector<std::uint8_t> RadioImage() {
         return simulator->WithRadio([](SimulatedRadio& radio) {
-            return std::vector<std::uint8_t>(radio.Image()->bytes, radio.Image()->bytes + RadioDataImage::kSize);
+            return std::vector<std::uint8_t>(radio.Image()->bytes,
+                                             radio.Image()->bytes + RadioDataImage::kSize);
         });
     }
     std::map<std::uint16_t, std::vector<std::uint8_t>> RadioBlocks(std::initializer_list<int> ids) {
@@ -560,7 +561,13 @@ TEST_F(DownloadJobTest, ARefusedReadIsAskedAgainAndItsBlankNeverGoesToTheRadio) 
         const bool given = c.last.size() == 1;
         for (std::size_t i : {6, 7, 9, 10, 11, 12, 13, 14, 15}) {
             if (c.result == kResultDownloadCompleted) {
-                EXPECT_EQ(taken6[i], given ? radio6[i] : document6[i]) << "byte " << i << " of the document's";
+                EXPECT_EQ(taken6[i], given ? radio6[i] : document6[i])
+                    << "byte " << i << " of the document's";
+            }
+        }
+        for (std::size_t i : {0, 1, 2, 3, 4, 5, 8}) {
+            if (c.result == kResultDownloadCompleted) {
+                EXPECT_EQ(taken6[i], now6[i]) << "byte " << i << " the write set";
             }
         }
         const std::vector<std::uint8_t> now101 = RadioBlock(101);

@@ -13,6 +13,7 @@
 #include "data/types/DataTypeNames.h"
 #include "platform/sys/devices/FixedWallClock.h"
 #include "resources/ResourceIds.h"
+#include "serial/plans/ReadPlanTable.h"
 #include "serial/plans/SelectDownloadParameter.h"
 #include "serial/plans/TransferResultTable.h"
 #include "serial/protocol/RadioIdentityChecks.h"
@@ -134,17 +135,18 @@ TEST_F(HeldBlocksTest, AWriteSendsOnlyTheBlocksTheDocumentHolds) {
     const struct {
         Gap gap;
         std::uint16_t id;
-        int item;          // 0: a Download
+        int item;           // 0: a Download
         std::uint16_t also; // a block the same write sends
     } cases[] = {
-        {Gap::UploadRefused, 17, 0, 18},  {Gap::UploadRefused, 17, 6, 18},  {Gap::UploadRefused, 33, 0, 25},
-        {Gap::UploadRefused, 33, 1, 25},  {Gap::UploadRefused, 101, 0, 100}, {Gap::FileWithout, 17, 0, 18},
-        {Gap::FileWithout, 24, 8, 0},     {Gap::FileWithout, 33, 0, 25},     {Gap::FileWithout, 101, 0, 100},
+        {Gap::UploadRefused, 17, 0, 18}, {Gap::UploadRefused, 17, 6, 18},   {Gap::UploadRefused, 33, 0, 25},
+        {Gap::UploadRefused, 33, 1, 25}, {Gap::UploadRefused, 101, 0, 100}, {Gap::FileWithout, 17, 0, 18},
+        {Gap::FileWithout, 24, 8, 0},    {Gap::FileWithout, 33, 0, 25},     {Gap::FileWithout, 101, 0, 100},
         {Gap::FileWithout, 33, 1, 26},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.gap == Gap::FileWithout ? "file without " : "Upload refused ") << c.id
-                                        << (c.item != 0 ? ", Select Download item " : ", Download") << c.item);
+        SCOPED_TRACE(testing::Message()
+                     << (c.gap == Gap::FileWithout ? "file without " : "Upload refused ") << c.id
+                     << (c.item != 0 ? ", Select Download item " : ", Download") << c.item);
         ASSERT_NO_FATAL_FAILURE(MakeGap(c.gap, c.id));
         ASSERT_FALSE(document.Image()->Holds(c.id));
         if (c.item != 0)
@@ -242,24 +244,41 @@ TEST_F(HeldBlocksTest, ABlockIsBuiltOnlyFromBlocksTheDocumentHolds) {
 }
 
 // The destination, the band and the group count are taken only from data
-// the document holds: without them the radio's own stand.
+// the document holds: without them the radio's own stand, also where the
+// radio refused its PC programming information to the write's read of it
+// and gave it only to the destination check. A Download leaves the data
+// without the block it did not read whole.
 TEST_F(HeldBlocksTest, NoDecisionRestsOnABlockTheDocumentDoesNotHold) {
     const struct {
         std::uint16_t missing;
-        int item; // 0: a Download; 2: Group List, which needs the band and the group count
-    } cases[] = {{6, 0}, {6, 2}, {5, 0}, {5, 2}};
+        int item;          // 0: a Download; 2: Group List, which needs the band and the group count
+        const char* fault; // of the radio's reads after the file was made
+    } cases[] = {
+        {6, 0, nullptr},
+        {6, 2, nullptr},
+        {5, 0, nullptr},
+        {5, 2, nullptr},
+        {6, 0, "nak:cmd=F3:id=6:times=3"},        // the identity read's three asks; the check's are given
+        {6, 6, "nak:cmd=F3:id=6:skip=2:times=3"}, // the read plan's, after the check's two
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "without " << c.missing << ", item " << c.item);
+        SCOPED_TRACE(testing::Message() << "without " << c.missing << ", item " << c.item << ", "
+                                        << (c.fault != nullptr ? c.fault : "no fault"));
         StartDestinedRadio();
         ASSERT_NO_FATAL_FAILURE(OpenFileWithout(c.missing));
         ASSERT_EQ(DocumentBlock(c.missing), std::vector<std::uint8_t>(DocumentBlock(c.missing).size(), 0xFF));
         const std::vector<std::uint8_t> radioInformation = RadioBlock(5);
         if (c.item != 0)
             Select(c.item);
+        if (c.fault != nullptr)
+            simulator->AddFault(Fault(c.fault));
         EXPECT_TRUE(Run(c.item != 0 ? kJobSelectiveWrite : kJobWriteRadio));
         EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
         EXPECT_EQ(RadioBlock(6)[kDestinationByte], kRadioDestination);
         EXPECT_EQ(RadioBlock(5), radioInformation);
+        if (c.item == 0) {
+            EXPECT_EQ(document.Image()->Holds(c.missing), c.fault == nullptr); // given whole, or not held
+        }
         simulator->Stop();
     }
 }
@@ -313,6 +332,144 @@ TEST_F(HeldBlocksTest, TheRadiosOwnChannelCountDecidesWhichChannelsAreWritten) {
             EXPECT_EQ(Names(notHeld, id), id >= heldEnd && id < radioEnd) << id;
         if (c.item != 0) {
             EXPECT_EQ(RadioAllocationBits(c.radioChannels), allocationBeyond);
+        }
+        simulator->Stop();
+    }
+}
+
+// A document opened from a file, its channel 200 record carrying 5A A5, is
+// replaced by an Upload from a radio of 100 channels: nothing of the file
+// stays held, neither a type the Upload never reads nor a channel block of
+// channels that radio lacks. Written to a radio of 1,024 channels, 200 to
+// 205 in use there, neither a Download nor the Select Download's CH List
+// (item 1) changes a byte of that radio's channels beyond the 100 the data
+// have, their records, allocation and names, and neither names them.
+TEST_F(HeldBlocksTest, AnUploadHoldsOnlyTheRadiosBlocksAndTheNextRadioKeepsTheChannelsBeyond) {
+    constexpr int kChannel200 = 199;
+    constexpr std::uint16_t kFirstChannelBlock = 33;
+    constexpr std::uint16_t kLastChannelBlock = 64;
+    constexpr int kDataChannels = 100;
+    ChannelRecord* fileRecord = GetChannelRecord(document.Image(), kChannel200);
+    fileRecord->bytes[0] = 0x5A;
+    fileRecord->bytes[1] = 0xA5;
+    RadioIdentity fewer;
+    fewer.maxChannels = kDataChannels;
+    StartDestinedRadio({}, fewer);
+    ASSERT_TRUE(Run(kJobReadRadio));
+    simulator->Stop();
+    const RadioDataImage* uploaded = document.Image();
+    int held = 0;
+    for (const DataTypeRow& row : g_DataTypeList) {
+        const auto id = static_cast<std::uint16_t>(row.record.id);
+        const bool read = IsInReadPlan(id, kDataChannels) && GetDataTypeInfo(id) == 1;
+        EXPECT_EQ(uploaded->Holds(id), read) << id;
+        EXPECT_EQ(uploaded->selected.Has(id), read) << id;
+        held += read ? 1 : 0;
+        if (!read && GetDataAddr(id, uploaded) != nullptr) {
+            EXPECT_EQ(DocumentBlock(id), std::vector<std::uint8_t>(row.record.size, 0xFF)) << id;
+        }
+    }
+    EXPECT_GT(held, 0);
+    EXPECT_TRUE(uploaded->Holds(36));  // channels 97-128, the last block of the radio's channels
+    EXPECT_FALSE(uploaded->Holds(39)); // channel 200's block
+    RadioImageHolder afterUpload;
+    CopyRadioImage(afterUpload.Image(), uploaded);
+
+    for (const int item : {0, 1}) {
+        SCOPED_TRACE(item != 0 ? "Select Download of the CH List" : "Download");
+        CopyRadioImage(document.Image(), afterUpload.Image());
+        SimulatedRadio more = PatternedRadio();
+        more.SetDestination(kRadioDestination);
+        for (std::uint16_t id = kFirstChannelBlock; id <= kLastChannelBlock; ++id) {
+            for (std::uint8_t& byte : more.DataBlock(id))
+                byte ^= 0x3C; // records of its own, not the first radio's
+        }
+        for (int n = kChannel200; n <= kChannel200 + 5; ++n)
+            SetChAllocBit(more.Image(), n, 0);
+        StartRadio(InCloneMode(), std::move(more));
+        if (item != 0)
+            Select(item);
+        std::vector<std::vector<std::uint8_t>> radioBlocks;
+        for (std::uint16_t id = kFirstChannelBlock + kDataChannels / 32 + 1; id <= kLastChannelBlock; ++id)
+            radioBlocks.push_back(RadioBlock(id));
+        const std::vector<int> allocationBeyond = RadioAllocationBits(kDataChannels);
+        const auto names = [this] {
+            return simulator->WithRadio([](SimulatedRadio& radio) {
+                const std::uint8_t* slots = GetDataAddr(110, radio.Image());
+                return std::vector<std::uint8_t>(slots + 32 * (32 + kDataChannels), slots + 32 * (32 + 1024));
+            });
+        };
+        const std::vector<std::uint8_t> namesBeyond = names();
+
+        EXPECT_TRUE(Run(item != 0 ? kJobSelectiveWrite : kJobWriteRadio));
+        EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
+        EXPECT_EQ(EndMessageLine(IDS_DATA_NOT_HELD), "");
+        std::size_t block = 0;
+        for (std::uint16_t id = kFirstChannelBlock + kDataChannels / 32 + 1; id <= kLastChannelBlock; ++id)
+            EXPECT_EQ(RadioBlock(id), radioBlocks[block++]) << "block " << id;
+        if (item != 0) {
+            EXPECT_EQ(RadioAllocationBits(kDataChannels), allocationBeyond);
+            EXPECT_EQ(names(), namesBeyond);
+        }
+        simulator->Stop();
+    }
+}
+
+// A Download makes no block held that it neither read nor wrote, and
+// changes none it did not write. Its preparation resets the ID records
+// (5-tone, DTMF ANI and digital), which it does not write: the radio keeps
+// its own, and the document keeps what it had, bytes and flags, so a block
+// the file lacked stays out of the next save and one the user set stays
+// the user's. A block the radio keeps that it refused to give, asked again,
+// was not read: the data that lacked it still lack it.
+TEST_F(HeldBlocksTest, ADownloadLeavesEveryBlockItNeitherReadNorWroteAsTheDocumentHadIt) {
+    constexpr std::uint16_t kAlignment = 82; // read back from the radio, never written
+    const struct {
+        std::uint16_t missing;
+        const char* fault;
+    } cases[] = {
+        {12, nullptr},
+        {172, nullptr},
+        {kNoGap, nullptr},
+        {kAlignment, "nak:cmd=F3:id=82:times=3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "file without " << c.missing);
+        StartDestinedRadio();
+        ASSERT_NO_FATAL_FAILURE(OpenFileWithout(c.missing));
+        if (c.missing != kNoGap) {
+            ASSERT_FALSE(document.Image()->Holds(c.missing));
+        }
+        if (c.fault != nullptr)
+            simulator->AddFault(Fault(c.fault));
+        RadioImageHolder before;
+        CopyRadioImage(before.Image(), document.Image());
+        std::vector<std::uint16_t> checked = {12, 13, 172};
+        if (c.missing == kAlignment)
+            checked.push_back(kAlignment);
+        std::vector<std::vector<std::uint8_t>> radioBlocks;
+        for (std::uint16_t id : checked)
+            radioBlocks.push_back(RadioBlock(id));
+
+        EXPECT_TRUE(Run(kJobWriteRadio));
+        EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
+        ASSERT_EQ(WritePlainDataFile(dir.File("sent.K482"), document.Image()), 1);
+        RadioImageHolder saved;
+        ASSERT_EQ(ReadPlainDataFile(dir.File("sent.K482"), saved.Image(), nullptr), 1);
+        for (std::size_t i = 0; i < checked.size(); ++i) {
+            const std::uint16_t id = checked[i];
+            SCOPED_TRACE(id);
+            EXPECT_EQ(RadioBlock(id), radioBlocks[i]);
+            const std::uint8_t* own = GetDataAddr(id, before.Image());
+            const std::vector<std::uint8_t> ownBlock(own, own + g_DataTypeList.Find(id)->size);
+            EXPECT_EQ(DocumentBlock(id), ownBlock);
+            EXPECT_EQ(document.Image()->Holds(id), id != c.missing);
+            EXPECT_EQ(document.Image()->selected.Has(id), before.Image()->selected.Has(id));
+            EXPECT_EQ(saved.Image()->Holds(id), id != c.missing);
+            if (id != c.missing) {
+                const std::uint8_t* kept = GetDataAddr(id, saved.Image());
+                EXPECT_EQ(std::vector<std::uint8_t>(kept, kept + ownBlock.size()), ownBlock);
+            }
         }
         simulator->Stop();
     }

@@ -5,6 +5,7 @@
 #include "data/image/RadioImageHolder.h"
 #include "data/image/TagNames.h"
 #include "data/radio/OverwriteFlags.h"
+#include "data/radio/TransferPlanTables.h"
 #include "data/types/DataTypeRegistry.h"
 #include "serial/jobs/HSCommunicationEvent.h"
 #include "serial/jobs/SelectiveWriteItemTable.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr std::size_t kMaxChByte = 119208;
+constexpr int kChannelCount = 1024;
 constexpr std::size_t kMaxGroupByte = 119206;
 
 SelectDownloadParameter Selecting(std::initializer_list<int> items) {
@@ -86,22 +88,43 @@ TEST_F(SelectivePlanTest, KeyFunctionAloneReadsTheIdentityAndItsTwoTypesAndWrite
     HSCommunicationEvent::BuildSelectiveReadPlan(plan, selection);
     EXPECT_EQ(PlanIds(plan), (std::vector<int>{0, 2, 3, 4, 5, 6, 17, 18}));
     HSCommunicationEvent::ClearTransferPlan(plan);
-    HSCommunicationEvent::BuildSelectiveWritePlan(plan, selection);
+    HSCommunicationEvent::BuildSelectiveWritePlan(plan, selection, kChannelCount);
     EXPECT_EQ(PlanIds(plan), (std::vector<int>{17, 18}));
     EXPECT_EQ(plan.dataIds[0].buffer, GetDataAddr(17, radio.Image()));
     EXPECT_EQ(plan.dataIds[0].size, 32u);
 }
 
-TEST_F(SelectivePlanTest, TheChannelListWritesTheBlocksUpToTheRadiosMaxCh) {
+// The blocks of the channels both the radio and the data have: the radio's
+// Max CH, and the data's where the data hold the radio information.
+TEST_F(SelectivePlanTest, TheChannelListWritesTheBlocksOfTheChannelsBothHave) {
+    constexpr std::uint16_t kNoInformation = 0xFFFF; // the data do not hold the radio information
     const struct {
         std::uint16_t maxCh;
+        std::uint16_t dataMaxCh;
         int lastBlock;
-    } cases[] = {{100, 36}, {1, 33}, {0, 32}, {1024, 64}, {2000, 48}};
+    } cases[] = {
+        {100, kNoInformation, 36},
+        {1, kNoInformation, 33},
+        {0, kNoInformation, 32},
+        {1024, kNoInformation, 64},
+        {2000, kNoInformation, 48},
+        {1024, 100, 36},
+        {100, 1024, 36},
+        {1024, 96, 35},
+        {1024, 97, 36},
+        {2000, 1024, 48},
+        {1024, 0, 32},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.maxCh);
+        SCOPED_TRACE(testing::Message() << c.maxCh << " channels, the data's " << c.dataMaxCh);
         SetMaxCh(radio.Image(), c.maxCh);
+        RadioImageHolder data;
+        SetMaxCh(data.Image(), c.dataMaxCh);
+        if (c.dataMaxCh == kNoInformation)
+            data.Image()->LeaveBlank(5);
         HSCommunicationEvent::ClearTransferPlan(plan);
-        HSCommunicationEvent::BuildSelectiveWritePlan(plan, Selecting({1}));
+        HSCommunicationEvent::BuildSelectiveWritePlan(plan, Selecting({1}),
+                                                      WrittenChannelCount(radio.Image(), data.Image()));
         std::vector<int> expected = {25, 26};
         for (int id = 33; id <= c.lastBlock; ++id)
             expected.push_back(id);
@@ -112,20 +135,19 @@ TEST_F(SelectivePlanTest, TheChannelListWritesTheBlocksUpToTheRadiosMaxCh) {
 }
 
 TEST_F(SelectivePlanTest, TheIdentifyTagBlockIsWrittenOnlyWhileItsOverwriteIsChosen) {
-    HSCommunicationEvent::BuildSelectiveWritePlan(plan, Selecting({4}));
+    HSCommunicationEvent::BuildSelectiveWritePlan(plan, Selecting({4}), kChannelCount);
     EXPECT_EQ(PlanIds(plan), (std::vector<int>{8, 15}));
     g_PowerSaveOverwrite = 1;
     HSCommunicationEvent::ClearTransferPlan(plan);
-    HSCommunicationEvent::BuildSelectiveWritePlan(plan, Selecting({4}));
+    HSCommunicationEvent::BuildSelectiveWritePlan(plan, Selecting({4}), kChannelCount);
     EXPECT_EQ(PlanIds(plan), (std::vector<int>{8, 15, 108}));
 }
 
 TEST_F(SelectivePlanTest, EverythingSelectedNeverWritesIdentityAlignmentOrResidentTypes) {
     SelectDownloadParameter all;
     all.flags.fill(1);
-    SetMaxCh(radio.Image(), 1024);
     g_PowerSaveOverwrite = 1;
-    HSCommunicationEvent::BuildSelectiveWritePlan(plan, all);
+    HSCommunicationEvent::BuildSelectiveWritePlan(plan, all, kChannelCount);
     for (int id : PlanIds(plan)) {
         EXPECT_TRUE((id >= 7 && id <= 79) || (id >= 100 && id <= 102) || (id >= 108 && id <= 185) ||
                     (id >= 187 && id <= 193) || id == 205)
@@ -228,7 +250,7 @@ TEST_F(SelectiveCopierTest, ATwelveCharacterTagIsWrittenAsItsFirstEight) {
     const std::string name = "ABCDEFGHIJKL";
     SetCustomTagText(data.Image(), 40, reinterpret_cast<const std::uint8_t*>(name.data()), 12);
     SetCustomTagText(data.Image(), 41, reinterpret_cast<const std::uint8_t*>("AB"), 2);
-    SetMaxCh(radio.Image(), 0);
+    SetMaxCh(radio.Image(), 10); // the names of channels 8 and 9
     Apply({1});
     EXPECT_EQ(CustomTag(radio, 40), "ABCDEFGH");
     EXPECT_EQ(CustomTag(radio, 41), "AB");
@@ -237,19 +259,46 @@ TEST_F(SelectiveCopierTest, ATwelveCharacterTagIsWrittenAsItsFirstEight) {
     EXPECT_EQ(CustomTag(radio, 31), std::string(32, '\x11')); // a group name is not the channel list's
 }
 
-// The radio's Max CH bounds the channels, whatever the data's radio
-// information says: the data may not hold it, or be of another radio.
-TEST_F(SelectiveCopierTest, TheChannelListCarriesTheChannelsBelowTheRadiosMaxCh) {
-    SetMaxCh(radio.Image(), 40);
-    SetMaxCh(data.Image(), 1024);
-    Apply({1});
-    const std::uint8_t* records = GetDataAddr(33, radio.Image());
-    EXPECT_EQ(records[64 * 39], 0x22);
-    EXPECT_EQ(records[64 * 40], 0x11);
-    EXPECT_EQ(Block(radio, 25)[2], 0x22); // the PRI-2 channel
-    EXPECT_EQ(Block(radio, 25)[4], 0x11);
-    EXPECT_EQ(Block(radio, 26)[4], 0x22);
-    EXPECT_EQ(Block(radio, 26)[5], 0x11);
+// The channels both the radio and the data have: the radio's Max CH bounds
+// them, and the data's where the data hold their radio information (data
+// without it name no count). Each carries its allocation bit, its record
+// and its name; the radio's channels beyond keep theirs.
+TEST_F(SelectiveCopierTest, TheChannelListCarriesTheChannelsBothTheRadioAndTheDataHave) {
+    const struct {
+        std::uint16_t radioChannels;
+        std::uint16_t dataChannels;
+        bool dataHoldInformation;
+        int carried;
+    } cases[] = {
+        {40, 1024, true, 40},
+        {1024, 40, true, 40},
+        {1024, 40, false, 1024},
+        {64, 200, false, 64},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.radioChannels << " channels, the data's " << c.dataChannels
+                                        << (c.dataHoldInformation ? "" : ", not held"));
+        SetUp();
+        data.Image()->held = DataTypeSet::Every();
+        SetMaxCh(radio.Image(), c.radioChannels);
+        SetMaxCh(data.Image(), c.dataChannels);
+        if (!c.dataHoldInformation)
+            data.Image()->LeaveBlank(5);
+        Apply({1});
+        const auto last = static_cast<std::size_t>(c.carried - 1);
+        const std::uint8_t* records = GetDataAddr(33, radio.Image());
+        EXPECT_EQ(records[64 * last], 0x22);
+        EXPECT_EQ(Block(radio, 26)[last / 8], 0x22);
+        EXPECT_EQ(CustomTag(radio, 32 + c.carried - 1), std::string(8, '\x22'));
+        if (c.carried < 1024) {
+            EXPECT_EQ(records[64 * (last + 1)], 0x11);
+            EXPECT_EQ(Block(radio, 26)[last / 8 + 1], 0x11);
+        }
+        // The next slot is a channel's the radio keeps, or past the channels' names.
+        EXPECT_EQ(CustomTag(radio, 32 + c.carried), std::string(32, '\x11'));
+        EXPECT_EQ(Block(radio, 25)[2], 0x22); // the PRI-2 channel
+        EXPECT_EQ(Block(radio, 25)[4], 0x11);
+    }
 }
 
 TEST_F(SelectiveCopierTest, DigitalCommonKeepsTheRadiosIdUnlessItIsToBeOverwritten) {

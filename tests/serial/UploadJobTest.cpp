@@ -85,10 +85,11 @@ TEST_F(UploadJobTest, RadioInCloneModeIsReadTypeByTypeInIdOrder) {
         }
     }
     const int steps = PlanSteps(expected);
-    // What was not read keeps the document's bytes.
-    for (std::uint16_t id : {12, 19, 37, 64, 187})
-        EXPECT_EQ(DocumentBlock(id), std::vector<std::uint8_t>(DocumentBlock(id).size(), kDocumentByte))
-            << id;
+    // What was not read holds nothing of the document the Upload replaces.
+    for (std::uint16_t id : {12, 19, 37, 64, 187}) {
+        EXPECT_EQ(DocumentBlock(id), std::vector<std::uint8_t>(DocumentBlock(id).size(), 0xFF)) << id;
+        EXPECT_FALSE(document.Image()->Holds(id)) << id;
+    }
     EXPECT_EQ(record.range, steps + 1);
     EXPECT_EQ(record.position, 0);
     EXPECT_EQ(record.progress, steps);
@@ -194,10 +195,10 @@ TEST_F(UploadJobTest, ARefusalInThePlanIsAskedAgainAndOnlyWhatTheRadioNeverGaveI
 // answer to a check comes with a byte missing or a bad sum, or whose answer
 // to the clone-mode probe is a refusal.
 TEST_F(UploadJobTest, ARefusalOrALineFaultOfWhatTheChecksReadIsAskedAgain) {
-    for (const char* fault : {"nak:cmd=F3:id=1:times=2", "nak:cmd=F3:id=3:skip=1:times=2", "nak:cmd=F3:id=5:times=2",
-                              "nak:cmd=F3:id=24:times=2", "nak:cmd=F3:id=6:times=2",
-                              "dropbyte:cmd=F3:id=1:times=1", "dropbyte:cmd=F3:id=3:skip=1:times=2",
-                              "badsum:cmd=F3:id=5:times=2", "nak:cmd=F3:id=3:times=1"}) {
+    for (const char* fault :
+         {"nak:cmd=F3:id=1:times=2", "nak:cmd=F3:id=3:skip=1:times=2", "nak:cmd=F3:id=5:times=2",
+          "nak:cmd=F3:id=24:times=2", "nak:cmd=F3:id=6:times=2", "dropbyte:cmd=F3:id=1:times=1",
+          "dropbyte:cmd=F3:id=3:skip=1:times=2", "badsum:cmd=F3:id=5:times=2", "nak:cmd=F3:id=3:times=1"}) {
         SCOPED_TRACE(fault);
         StartRadio(InCloneMode({fault}));
         record = {};

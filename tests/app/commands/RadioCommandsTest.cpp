@@ -206,35 +206,37 @@ TEST_F(RadioCommandsTest, UploadMakesTheDocumentTheRadios) {
 }
 
 // An Upload leaves selected only the types it read; a type edited after it
-// is saved all the same, and one nobody touched stays out of the file.
-TEST_F(RadioCommandsTest, AnEditAfterAnUploadIsSavedAndUntouchedUnreadTypesStayOut) {
-    constexpr std::uint16_t kDirectChannel = 19;   // not read by an Upload
-    constexpr std::uint16_t kFiveToneStatus = 187; // not read either, and left alone
+// is saved all the same. The types it does not read hold nothing of the
+// document open before it: blank and not held, they stay out of the file.
+TEST_F(RadioCommandsTest, AnEditAfterAnUploadIsSavedAndUnreadTypesHoldNothingOfTheDocumentBefore) {
+    constexpr std::uint16_t kKeyFunction = 17;         // read by an Upload
+    constexpr std::uint16_t kUnread[] = {19, 67, 187}; // the direct channels, DTMF Page, 5-Tone Status
+    RadioImageHolder own = Doc()->MakeWorkingCopy();   // the document open before sets each of them
+    for (std::uint16_t id : kUnread)
+        std::memset(GetDataAddr(id, own.Image()), 0x5A, g_DataTypeList.Find(id)->size);
+    ASSERT_TRUE(Doc()->CommitWorkingCopy(own, false).Empty());
     StartRadio(RadioWithTheDocumentsChannels());
     Upload();
-    ASSERT_FALSE(Doc()->GetWorkingImage()->selected.Has(kDirectChannel));
+    for (std::uint16_t id : kUnread) {
+        EXPECT_FALSE(Doc()->GetWorkingImage()->selected.Has(id)) << id;
+        EXPECT_FALSE(Doc()->GetWorkingImage()->Holds(id)) << id;
+        EXPECT_EQ(DocumentBlock(id), std::vector<std::uint8_t>(DocumentBlock(id).size(), 0xFF)) << id;
+    }
     RadioImageHolder copy = Doc()->MakeWorkingCopy();
-    std::uint8_t* direct = GetDataAddr(kDirectChannel, copy.Image());
-    direct[0] ^= 0xFF;
-    const std::uint8_t edited = direct[0];
-    // DTMF Page (type 67) is never read by an Upload either.
-    constexpr std::uint16_t kDtmfPage = 67;
-    ASSERT_FALSE(Doc()->GetWorkingImage()->selected.Has(kDtmfPage));
-    std::uint8_t* page = GetDataAddr(kDtmfPage, copy.Image());
-    page[8] ^= 0x5A;
-    const std::uint8_t pageEdit = page[8];
-    EXPECT_TRUE(Doc()->CommitWorkingCopy(copy, false).Empty()); // the document holds both
+    std::uint8_t* keys = GetDataAddr(kKeyFunction, copy.Image());
+    keys[0] ^= 0xFF;
+    const std::uint8_t edited = keys[0];
+    EXPECT_TRUE(Doc()->CommitWorkingCopy(copy, false).Empty());
 
     const std::string path = dir.File("after_upload.h730");
     fileDialogs.Answer(path);
     ASSERT_TRUE(Doc()->SaveDocumentFile());
     ASSERT_EQ(Doc()->OpenDataFile(path, 0), 1);
-    EXPECT_EQ(DocumentBlock(kDirectChannel)[0], edited);
-    EXPECT_EQ(DocumentBlock(kDtmfPage)[8], pageEdit);
+    EXPECT_EQ(DocumentBlock(kKeyFunction)[0], edited);
     const RadioDataImage* opened = Doc()->GetWorkingImage();
-    EXPECT_TRUE(opened->selected.Has(kDirectChannel));
-    EXPECT_FALSE(opened->selected.Has(kFiveToneStatus));
-    for (std::uint16_t read : {27, 30, 102})
+    for (std::uint16_t id : kUnread)
+        EXPECT_FALSE(opened->selected.Has(id)) << id;
+    for (std::uint16_t read : {17, 27, 30, 102})
         EXPECT_TRUE(opened->selected.Has(read)) << read; // read by the Upload
 }
 
@@ -616,17 +618,19 @@ TEST_F(RadioCommandsTest, ABlockTheRadioDidNotGiveNeverReachesTheRadioLater) {
     ExpectJob();
     messageBoxes.Answer(IDOK);
     Command(kUpload);
-    EXPECT_EQ(messageBoxes.Last().text,
-              "Upload is Completed!\nThe radio did not give these settings, even when asked again, so they are "
-              "left blank, and neither saved nor written to a radio: Key Function Portable (ID 0011)");
+    EXPECT_EQ(
+        messageBoxes.Last().text,
+        "Upload is Completed!\nThe radio did not give these settings, even when asked again, so they are "
+        "left blank, and neither saved nor written to a radio: Key Function Portable (ID 0011)");
     const std::vector<std::uint8_t> radioKeys = RadioBlock(kKeyFunction);
     ASSERT_EQ(DocumentBlock(kKeyFunction), std::vector<std::uint8_t>(radioKeys.size(), 0xFF));
     const std::string path = dir.File("radio.h730");
     fileDialogs.Answer(path);
     ASSERT_TRUE(Doc()->SaveDocumentFile());
 
-    const std::string downloaded = "Download is Completed!\nThe data do not hold these settings, so they were not "
-                                   "written and the radio kept its own: Key Function Portable (ID 0011)";
+    const std::string downloaded =
+        "Download is Completed!\nThe data do not hold these settings, so they were not "
+        "written and the radio kept its own: Key Function Portable (ID 0011)";
     for (const bool reopened : {false, true}) {
         SCOPED_TRACE(reopened ? "from the saved file" : "after the Upload");
         if (reopened) {
@@ -641,8 +645,9 @@ TEST_F(RadioCommandsTest, ABlockTheRadioDidNotGiveNeverReachesTheRadioLater) {
         EXPECT_EQ(messageBoxes.Last().text, downloaded);
         EXPECT_EQ(RadioBlock(kKeyFunction), radioKeys);
         const std::vector<RequestRecord> all = simulator->Requests();
-        EXPECT_TRUE(std::none_of(all.begin() + static_cast<std::ptrdiff_t>(writes), all.end(),
-                                 [](const RequestRecord& r) { return r.command == 0xF4 && r.id == kKeyFunction; }));
+        EXPECT_TRUE(
+            std::none_of(all.begin() + static_cast<std::ptrdiff_t>(writes), all.end(),
+                         [](const RequestRecord& r) { return r.command == 0xF4 && r.id == kKeyFunction; }));
         EXPECT_EQ(DocumentBlock(kKeyFunction), std::vector<std::uint8_t>(radioKeys.size(), 0xFF));
     }
 }
