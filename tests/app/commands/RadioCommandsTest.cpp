@@ -4,6 +4,9 @@
 #include "AppFixture.h"
 #include "TestPanes.h"
 
+#include "app/document/DocumentDataFile.h"
+#include "app/document/SettingsUploadNeverReads.h"
+
 #include "app/frame/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"
 #include "data/channels/AllocationBits.h"
@@ -16,6 +19,7 @@
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/radio/OverwriteFlags.h"
+#include "data/radio/RadioVariant.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneList.h"
 #include "platform/sys/devices/Clock.h"
@@ -205,21 +209,22 @@ TEST_F(RadioCommandsTest, UploadMakesTheDocumentTheRadios) {
     EXPECT_FALSE(QImage(QString::fromStdString(shot)).isNull());
 }
 
-// An Upload leaves selected only the types it read; a type edited after it
-// is saved all the same, and one nobody touched stays out of the file.
-TEST_F(RadioCommandsTest, AnEditAfterAnUploadIsSavedAndUntouchedUnreadTypesStayOut) {
+// An Upload leaves selected the types it read and the settings it never
+// reads, which hold the new document's values; an edit of them after it is
+// saved, and so is one nobody touched.
+TEST_F(RadioCommandsTest, AnEditAfterAnUploadIsSavedAndSoAreTheUntouchedSettingsItNeverReads) {
     constexpr std::uint16_t kDirectChannel = 19;   // not read by an Upload
     constexpr std::uint16_t kFiveToneStatus = 187; // not read either, and left alone
     StartRadio(RadioWithTheDocumentsChannels());
     Upload();
-    ASSERT_FALSE(Doc()->GetWorkingImage()->selected.Has(kDirectChannel));
+    ASSERT_TRUE(Doc()->GetWorkingImage()->selected.Has(kDirectChannel));
     RadioImageHolder copy = Doc()->MakeWorkingCopy();
     std::uint8_t* direct = GetDataAddr(kDirectChannel, copy.Image());
     direct[0] ^= 0xFF;
     const std::uint8_t edited = direct[0];
     // DTMF Page (type 67) is never read by an Upload either.
     constexpr std::uint16_t kDtmfPage = 67;
-    ASSERT_FALSE(Doc()->GetWorkingImage()->selected.Has(kDtmfPage));
+    ASSERT_TRUE(Doc()->GetWorkingImage()->selected.Has(kDtmfPage));
     std::uint8_t* page = GetDataAddr(kDtmfPage, copy.Image());
     page[8] ^= 0x5A;
     const std::uint8_t pageEdit = page[8];
@@ -233,9 +238,82 @@ TEST_F(RadioCommandsTest, AnEditAfterAnUploadIsSavedAndUntouchedUnreadTypesStayO
     EXPECT_EQ(DocumentBlock(kDtmfPage)[8], pageEdit);
     const RadioDataImage* opened = Doc()->GetWorkingImage();
     EXPECT_TRUE(opened->selected.Has(kDirectChannel));
-    EXPECT_FALSE(opened->selected.Has(kFiveToneStatus));
+    EXPECT_TRUE(opened->selected.Has(kFiveToneStatus));
     for (std::uint16_t read : {27, 30, 102})
         EXPECT_TRUE(opened->selected.Has(read)) << read; // read by the Upload
+}
+
+// After an Upload the settings it never reads hold what a new document of
+// the radio's variant holds, whatever the document held before and the radio
+// keeps there. Each default data file here carries a mark of its own in
+// those blocks; a block no default file gives takes the reset bytes.
+TEST_F(RadioCommandsTest, AfterAnUploadTheSettingsItNeverReadsHoldTheNewDocumentsValues) {
+    const std::vector<std::uint16_t> unread = SettingsUploadNeverReads().Ids();
+    ASSERT_EQ(unread, (std::vector<std::uint16_t>{12, 13, 19, 67, 172, 187}));
+    constexpr std::uint16_t kDtmfPage = 67;
+    constexpr std::uint8_t kReset = 0xFF;
+    struct DefaultFile {
+        const char* name;
+        std::uint8_t mark;
+    };
+    const std::map<RadioVariantId, DefaultFile> files = {
+        {368, {"default_kpr480v.h730", 0x31}},
+        {369, {"default_kpr480ua.h730", 0x32}},
+        {370, {"default_kpr480ud.h730", 0x33}},
+    };
+    const auto writeDefaultFiles = [&](RadioVariantId radio, bool removed, std::uint16_t lacking) {
+        for (const auto& [variant, file] : files) {
+            RadioImageHolder image;
+            std::memset(image.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+            ASSERT_EQ(
+                ReadDocumentDataFile(std::string(HS_DEFAULT_FILES_DIR) + "/" + file.name, image.Image()), 1);
+            for (const std::uint16_t id : unread)
+                std::memset(GetDataAddr(id, image.Image()), file.mark, FindDataType(id)->size);
+            if (variant == radio && lacking != 0)
+                image.Image()->selected.Remove(lacking);
+            std::filesystem::remove(dir.File(file.name));
+            if (variant != radio || !removed) {
+                ASSERT_EQ(WriteDocumentDataFile(dir.File(file.name), image.Image()), 1);
+            }
+        }
+    };
+    const struct {
+        const char* name;
+        RadioVariantId radio;  // kNoRadioVariant: its radio information names none
+        bool removed;          // the radio's default file is not beside the program
+        std::uint16_t lacking; // a block the radio's default file lacks
+        std::uint8_t expected; // the mark the blocks hold
+    } cases[] = {
+        {"VHF", 368, false, 0, 0x31},
+        {"UHF-D", 370, false, 0, 0x33},
+        {"a radio of no variant: the fallback file", kNoRadioVariant, false, 0, 0x32},
+        {"VHF without its default file", 368, true, 0, kReset},
+        {"VHF, its default file lacking DTMF Page", 368, false, kDtmfPage, 0x31},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(writeDefaultFiles(c.radio, c.removed, c.lacking));
+        // The document held marks of its own there, and so does the radio.
+        for (const std::uint16_t id : unread)
+            std::memset(GetDataAddr(id, Doc()->GetWorkingImage()), 0x5A, FindDataType(id)->size);
+        SimulatedRadio radio = RadioWithTheDocumentsChannels();
+        if (c.radio != kNoRadioVariant)
+            SetRadioVariantBytes(
+                radio.Image(), *std::find_if(RadioVariantTable().begin(), RadioVariantTable().end(),
+                                             [&](const RadioVariantRow& row) { return row.id == c.radio; }));
+        for (const std::uint16_t id : unread)
+            std::memset(GetDataAddr(id, radio.Image()), 0xA5, FindDataType(id)->size);
+        if (simulator)
+            simulator->Stop();
+        StartRadio(std::move(radio));
+        ASSERT_NO_FATAL_FAILURE(Upload());
+        for (const std::uint16_t id : unread) {
+            const std::uint8_t mark = id == c.lacking ? kReset : c.expected;
+            EXPECT_EQ(DocumentBlock(id), std::vector<std::uint8_t>(FindDataType(id)->size, mark)) << id;
+            EXPECT_TRUE(Doc()->GetWorkingImage()->Holds(id)) << id;
+            EXPECT_TRUE(Doc()->GetWorkingImage()->selected.Has(id)) << id;
+        }
+    }
 }
 
 // The simulator started a while before the Upload, as the README starts it;
@@ -616,17 +694,19 @@ TEST_F(RadioCommandsTest, ABlockTheRadioDidNotGiveNeverReachesTheRadioLater) {
     ExpectJob();
     messageBoxes.Answer(IDOK);
     Command(kUpload);
-    EXPECT_EQ(messageBoxes.Last().text,
-              "Upload is Completed!\nThe radio did not give these settings, even when asked again, so they are "
-              "left blank, and neither saved nor written to a radio: Key Function Portable (ID 0011)");
+    EXPECT_EQ(
+        messageBoxes.Last().text,
+        "Upload is Completed!\nThe radio did not give these settings, even when asked again, so they are "
+        "left blank, and neither saved nor written to a radio: Key Function Portable (ID 0011)");
     const std::vector<std::uint8_t> radioKeys = RadioBlock(kKeyFunction);
     ASSERT_EQ(DocumentBlock(kKeyFunction), std::vector<std::uint8_t>(radioKeys.size(), 0xFF));
     const std::string path = dir.File("radio.h730");
     fileDialogs.Answer(path);
     ASSERT_TRUE(Doc()->SaveDocumentFile());
 
-    const std::string downloaded = "Download is Completed!\nThe data do not hold these settings, so they were not "
-                                   "written and the radio kept its own: Key Function Portable (ID 0011)";
+    const std::string downloaded =
+        "Download is Completed!\nThe data do not hold these settings, so they were not "
+        "written and the radio kept its own: Key Function Portable (ID 0011)";
     for (const bool reopened : {false, true}) {
         SCOPED_TRACE(reopened ? "from the saved file" : "after the Upload");
         if (reopened) {
@@ -641,8 +721,9 @@ TEST_F(RadioCommandsTest, ABlockTheRadioDidNotGiveNeverReachesTheRadioLater) {
         EXPECT_EQ(messageBoxes.Last().text, downloaded);
         EXPECT_EQ(RadioBlock(kKeyFunction), radioKeys);
         const std::vector<RequestRecord> all = simulator->Requests();
-        EXPECT_TRUE(std::none_of(all.begin() + static_cast<std::ptrdiff_t>(writes), all.end(),
-                                 [](const RequestRecord& r) { return r.command == 0xF4 && r.id == kKeyFunction; }));
+        EXPECT_TRUE(
+            std::none_of(all.begin() + static_cast<std::ptrdiff_t>(writes), all.end(),
+                         [](const RequestRecord& r) { return r.command == 0xF4 && r.id == kKeyFunction; }));
         EXPECT_EQ(DocumentBlock(kKeyFunction), std::vector<std::uint8_t>(radioKeys.size(), 0xFF));
     }
 }
