@@ -14,9 +14,10 @@ namespace {
 constexpr std::uint16_t kRadioInfoId = 5;
 constexpr std::uint8_t kResetByte = 0xFF;
 
-// A blank names no variant: only radio information the data hold does.
+// The variant whose new document File > New gives for the data's band. A
+// blank names none: only radio information the data hold does.
 RadioVariantId NamedVariant(const RadioDataImage* image) {
-    return image->Holds(kRadioInfoId) ? GetRadioVariantId(image) : kNoRadioVariant;
+    return image->Holds(kRadioInfoId) ? GetBandVariantId(image) : kNoRadioVariant;
 }
 
 // Reads the variant's default data file into newDocument; returns the types

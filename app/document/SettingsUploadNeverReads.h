@@ -21,9 +21,8 @@ enum class UnreadSettingsSource { Upload, DataFile };
 DataTypeSet SettingsUploadNeverReads();
 
 // Gives the image those settings as the source asks. The new document is
-// that of the variant the image's radio information names; where the image
-// holds no radio information or it names no variant, the fallback default
-// file's, as at start-up. A block that file does not give whole (or no such
-// file beside the program) takes the reset bytes, which every screen shows
-// as its defaults.
+// the one File > New gives for the band the image's radio information
+// names; where the image holds no radio information or its band is none of
+// the variants', the fallback default file's, as at start-up. A block that file does not give whole (or no
+// such file beside the program) takes the reset bytes, which every screen shows as its defaults.
 void GiveSettingsUploadNeverReads(RadioDataImage* image, UnreadSettingsSource source);

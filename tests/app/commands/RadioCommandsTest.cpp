@@ -279,16 +279,18 @@ TEST_F(RadioCommandsTest, AfterAnUploadTheSettingsItNeverReadsHoldTheNewDocument
     };
     const struct {
         const char* name;
-        RadioVariantId radio;  // kNoRadioVariant: its radio information names none
+        RadioVariantId radio;  // its band's; kNoRadioVariant: a band of none
+        std::uint8_t display;  // 0 as the default files' radios; 2: a display no variant has
         bool removed;          // the radio's default file is not beside the program
         std::uint16_t lacking; // a block the radio's default file lacks
         std::uint8_t expected; // the mark the blocks hold
     } cases[] = {
-        {"VHF", 368, false, 0, 0x31},
-        {"UHF-D", 370, false, 0, 0x33},
-        {"a radio of no variant: the fallback file", kNoRadioVariant, false, 0, 0x32},
-        {"VHF without its default file", 368, true, 0, kReset},
-        {"VHF, its default file lacking DTMF Page", 368, false, kDtmfPage, 0x31},
+        {"VHF", 368, 0, false, 0, 0x31},
+        {"UHF-D", 370, 0, false, 0, 0x33},
+        {"VHF with a display", 368, 2, false, 0, 0x31},
+        {"a band of no variant: the fallback file", kNoRadioVariant, 2, false, 0, 0x32},
+        {"VHF without its default file", 368, 0, true, 0, kReset},
+        {"VHF, its default file lacking DTMF Page", 368, 0, false, kDtmfPage, 0x31},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -301,6 +303,7 @@ TEST_F(RadioCommandsTest, AfterAnUploadTheSettingsItNeverReadsHoldTheNewDocument
             SetRadioVariantBytes(
                 radio.Image(), *std::find_if(RadioVariantTable().begin(), RadioVariantTable().end(),
                                              [&](const RadioVariantRow& row) { return row.id == c.radio; }));
+        radio.Image()->bytes[kVariantDisplayTypeOffset] = c.display;
         for (const std::uint16_t id : unread)
             std::memset(GetDataAddr(id, radio.Image()), 0xA5, FindDataType(id)->size);
         if (simulator)
