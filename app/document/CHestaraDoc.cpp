@@ -185,8 +185,8 @@ int CHestaraDoc::LoadDataFile(const std::string& path, int addToRecent, Narrowba
         return result;
     if (!AcceptDamagedDataFile(faults))
         return kDataFileDeclined;
-    // Part of the file as opened, like the repairs below: a file that lacks
-    // these settings opens with the new document's, unmodified.
+    // Belongs to the file as opened, like the repairs below: a file lacking
+    // the settings no Upload reads opens with the new document's, unmodified.
     GiveSettingsUploadNeverReads(scratch.Image(), UnreadSettingsSource::DataFile);
     ValidateZoneSelection(scratch.Image());
     LimitBandUpperEdge(scratch.Image());
