@@ -5,6 +5,7 @@
 #include "app/document/DocumentDataFile.h"
 #include "app/document/FixedDataConversion.h"
 #include "app/document/NarrowbandSaveRule.h"
+#include "app/document/SettingsUploadNeverReads.h"
 #include "app/document/StartupFileSearch.h"
 #include "channels/rows/ChannelGridRepairs.h"
 #include "data/channels/NarrowbandRule.h"
@@ -184,6 +185,9 @@ int CHestaraDoc::LoadDataFile(const std::string& path, int addToRecent, Narrowba
         return result;
     if (!AcceptDamagedDataFile(faults))
         return kDataFileDeclined;
+    // Belongs to the file as opened, like the repairs below: a file lacking
+    // the settings no Upload reads opens with the new document's, unmodified.
+    GiveSettingsUploadNeverReads(scratch.Image(), UnreadSettingsSource::DataFile);
     ValidateZoneSelection(scratch.Image());
     LimitBandUpperEdge(scratch.Image());
     // The repairs below narrow every wide channel the narrowband rule
@@ -347,6 +351,7 @@ DataTypeSet CHestaraDoc::CommitWorkingCopy(const RadioImageHolder& copy, bool wi
 
 void CHestaraDoc::TakeUploadedImage(const RadioImageHolder& copy) {
     m_images.SetWorking(copy.Image());
+    GiveSettingsUploadNeverReads(m_images.Working(), UnreadSettingsSource::Upload);
     // As for an opened file: what the channel grid repairs belongs to the
     // image as read, so showing it changes nothing.
     RepairChannelsAsShown(m_images.Working());

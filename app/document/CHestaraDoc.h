@@ -65,10 +65,12 @@ public:
 
     // Reads the file into a scratch image and, when the reader returns 1,
     // makes it the working image and the reference, with the channel grid's
-    // repairs and the path as the document's (entering the recent files with
-    // addToRecent). A file whose blocks were not all read whole is opened
-    // only when the user agrees (else kDataFileDeclined). Returns the
-    // reader's result; on any other result the document is untouched.
+    // repairs, the new document's values of the settings no Upload reads
+    // that the file lacks (GiveSettingsUploadNeverReads) and the path as
+    // the document's (entering the recent files with addToRecent). A file
+    // whose blocks were not all read whole is opened only when the user
+    // agrees (else kDataFileDeclined). Returns the reader's result; on any
+    // other result the document is untouched.
     int LoadDataFile(const std::string& path, int addToRecent,
                      NarrowbandCaution caution = NarrowbandCaution::Silent);
     int OpenDataFile(const std::string& path, int addToRecent,
@@ -112,9 +114,10 @@ public:
     // edit of it.
     void PutBackWorkingCopy(const RadioImageHolder& copy);
     // The image an Upload read, tags included, becomes the document's, which
-    // no longer comes from a file. The flags stay as the read left them: the
+    // no longer comes from a file. The flags stay as the read left them (the
     // types it read are selected, less those the radio refused, which are
-    // not held.
+    // not held), but for the settings no Upload reads: they take the new
+    // document's values, held and selected (GiveSettingsUploadNeverReads).
     void TakeUploadedImage(const RadioImageHolder& copy);
     // The content no longer comes from a file: no path, title "<none>".
     void DetachFromFile();

@@ -44,6 +44,14 @@ RadioVariantId GetRadioVariantId(const RadioDataImage* image) {
     return kNoRadioVariant;
 }
 
+RadioVariantId GetBandVariantId(const RadioDataImage* image) {
+    const RadioVariantRow bytes = ReadVariantBytes(image);
+    for (const RadioVariantRow& row : RadioVariantTable())
+        if (row.bandType == bytes.bandType && row.frequencyType == bytes.frequencyType)
+            return row.id;
+    return kNoRadioVariant;
+}
+
 void SetRadioVariantBytes(RadioDataImage* image, const RadioVariantRow& row) {
     std::uint8_t* b = image->bytes;
     b[kVariantProductTypeOffset] = row.productType;

@@ -34,6 +34,9 @@ constexpr std::size_t kVariantDisplayTypeOffset = 119213;
 
 // The first row the image matches, else kNoRadioVariant.
 RadioVariantId GetRadioVariantId(const RadioDataImage* image);
+// The row of the image's band (band and frequency type), whatever its model
+// bytes: the variant File > New gives for that band. Else kNoRadioVariant.
+RadioVariantId GetBandVariantId(const RadioDataImage* image);
 // Stores a row's bytes into the image's radio information.
 void SetRadioVariantBytes(RadioDataImage* image, const RadioVariantRow& row);
 

@@ -17,9 +17,11 @@
 #include "channels/pane/MixedChannelImage.h"
 #include "data/channels/ChannelDATA.h"
 #include "data/fields/DirectField.h"
+#include "data/fields/settings/CommonFields.h"
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneQueries.h"
+#include "data/radio/RadioVariant.h"
 #include "groups/CMainInfoDlg.h"
 #include "platform/win/controls/CComboBox.h"
 #include "serial/jobs/HSCommunicationEvent.h"
@@ -27,9 +29,12 @@
 #include "serial/protocol/TransferPassword.h"
 #include "serial/ui/CUploadDownload.h"
 #include "settings/SettingsScreens.h"
+#include "settings/directch/CDirectCHDlg.h"
 #include "settings/keyfunction/CKeyFunctionDlg.h"
 #include "settings/misc/CMiscDlg.h"
 #include "settings/misc/CMiscPage1Dlg.h"
+#include "signalling/CDtmfPageDlg.h"
+#include "signalling/SignallingScreens.h"
 #include "tools/radiosim/FastForwardClock.h"
 #include "tools/radiosim/link/FaultRule.h"
 #include "tools/radiosim/link/RadioSimulator.h"
@@ -66,6 +71,8 @@ protected:
                          [](const MainPaneArguments&) { return std::make_unique<TestPane>("zone list", 0); });
         ASSERT_TRUE(RegisterScreen(KeyFunctionScreen()));
         ASSERT_TRUE(RegisterScreen(MiscScreen()));
+        ASSERT_TRUE(RegisterScreen(DirectChScreen()));
+        ASSERT_TRUE(RegisterScreen(DtmfPageScreen()));
         ASSERT_TRUE(Start());
         frame->PostMessage(kMsgShowChannelList);
         UserInput::ProcessEvents();
@@ -77,6 +84,8 @@ protected:
             simulator->Stop();
         UnregisterScreen(ID_COMMON_KEY_FUNCTION);
         UnregisterScreen(ID_COMMON_MISCELLANEOUS);
+        UnregisterScreen(ID_COMMON_DIRECT_CH);
+        UnregisterScreen(ID_SIGNALING_DTMF_PAGE);
         for (MainPaneRole role :
              {MainPaneRole::MainInformation, MainPaneRole::ChannelList, MainPaneRole::ZoneList})
             RegisterMainPane(role, {});
@@ -109,7 +118,7 @@ protected:
             keys[i] = static_cast<std::uint8_t>(1 + i % 5);
         return radio;
     }
-    void StartRadio(const std::string& fault) {
+    void StartRadio(const std::string& fault, const std::function<void(SimulatedRadio&)>& adapt = {}) {
         SimulatorOptions options;
         options.inCloneMode = true;
         if (!fault.empty()) {
@@ -118,7 +127,10 @@ protected:
             ASSERT_TRUE(FaultRule::Parse(fault, rule, error)) << error;
             options.faults.push_back(rule);
         }
-        simulator = std::make_unique<RadioSimulator>(Radio(), options);
+        SimulatedRadio radio = Radio();
+        if (adapt)
+            adapt(radio);
+        simulator = std::make_unique<RadioSimulator>(std::move(radio), options);
         std::string error;
         ASSERT_TRUE(simulator->Start(error)) << error;
         dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
@@ -274,6 +286,55 @@ TEST_F(EditsOfBlocksNotHeldTest, AChangeToABlockNotHeldIsRefusedToldAndNeverReac
         EXPECT_EQ(RadioBlock(c.id), radioBlock);
         simulator->Stop();
     }
+}
+
+// The settings no Upload reads are the data's own after an Upload and in
+// the file saved after it: their screens' changes are taken without a word
+// and saved, and Select Download of Direct CH writes the direct channels as
+// the screen set them.
+TEST_F(EditsOfBlocksNotHeldTest, TheSettingsNoUploadReadsAreEditedSavedAndWrittenAfterAnUpload) {
+    constexpr std::uint16_t kDirectChannels = 19;
+    constexpr std::uint16_t kDtmfPage = 67;
+    constexpr int kDirectChItem = 9;
+    constexpr int kGroup01Item = 1;     // after "Disable"
+    constexpr int kThirdMemberItem = 3; // after "Disable": position 2, CH 3
+    ASSERT_NO_FATAL_FAILURE(StartRadio("", [](SimulatedRadio& radio) {
+        radio.Image()->bytes[kVariantKeypadOffset] = 1; // a radio with direct channels
+        for (const std::uint16_t id : {kDirectChannels, kDtmfPage})
+            std::memset(GetDataAddr(id, radio.Image()), 0xA5, g_DataTypeList.Find(id)->size);
+    }));
+    ASSERT_NO_FATAL_FAILURE(Upload());
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen("after_upload.h730"));
+    const std::vector<std::uint8_t> pageBefore = DocumentBlock(kDtmfPage);
+    const std::size_t shown = messageBoxes.Records().size();
+
+    modal.Expect(CDtmfPageDlg::IDD, [](CDialog& d) {
+        UserInput::Type(d.GetDlgItem(CDtmfPageDlg::kFirstCode), "123");
+        UserInput::Click(d.GetDlgItem(IDOK));
+    });
+    Command(ID_SIGNALING_DTMF_PAGE);
+    modal.Expect(CDirectCHDlg::IDD, [](CDialog& d) {
+        auto& direct = dynamic_cast<CDirectCHDlg&>(d);
+        UserInput::ChooseComboItem(&direct.GroupCombo(0), kGroup01Item);
+        d.GotoDlgCtrl(&direct.ChannelCombo(0));
+        UserInput::ProcessEvents();
+        UserInput::ChooseComboItem(&direct.ChannelCombo(0), kThirdMemberItem);
+        UserInput::Click(d.GetDlgItem(IDOK));
+    });
+    Command(ID_COMMON_DIRECT_CH);
+    EXPECT_EQ(messageBoxes.Records().size(), shown) << "nothing refused: " << messageBoxes.Last().text;
+    const RadioDataImage* image = Doc()->GetWorkingImage();
+    EXPECT_EQ(GetDirectChGroup(image, 0), 0u);
+    EXPECT_EQ(GetDirectChChannel(image, 0), 2u);
+    EXPECT_NE(DocumentBlock(kDtmfPage), pageBefore);
+    const std::vector<std::uint8_t> direct = DocumentBlock(kDirectChannels);
+    const std::vector<std::uint8_t> page = DocumentBlock(kDtmfPage);
+
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen("edited.h730"));
+    EXPECT_EQ(DocumentBlock(kDirectChannels), direct);
+    EXPECT_EQ(DocumentBlock(kDtmfPage), page);
+    ASSERT_NO_FATAL_FAILURE(SelectDownload(kDirectChItem));
+    EXPECT_EQ(RadioBlock(kDirectChannels), direct);
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "AppFixture.h"
 #include "TestPanes.h"
 
+#include "app/document/DocumentDataFile.h"
+#include "app/document/SettingsUploadNeverReads.h"
+
 #include "app/frame/MainPaneRegistry.h"
 #include "channels/pane/ChannelList.h"
 #include "data/channels/AllocationBits.h"
@@ -16,6 +19,7 @@
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/radio/OverwriteFlags.h"
+#include "data/radio/RadioVariant.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneList.h"
 #include "platform/sys/devices/Clock.h"
@@ -205,39 +209,114 @@ TEST_F(RadioCommandsTest, UploadMakesTheDocumentTheRadios) {
     EXPECT_FALSE(QImage(QString::fromStdString(shot)).isNull());
 }
 
-// An Upload leaves selected only the types it read; a type edited after it
-// is saved all the same. The types it does not read hold nothing of the
-// document open before it: blank and not held, they stay out of the file.
-TEST_F(RadioCommandsTest, AnEditAfterAnUploadIsSavedAndUnreadTypesHoldNothingOfTheDocumentBefore) {
-    constexpr std::uint16_t kKeyFunction = 17;         // read by an Upload
-    constexpr std::uint16_t kUnread[] = {19, 67, 187}; // the direct channels, DTMF Page, 5-Tone Status
-    RadioImageHolder own = Doc()->MakeWorkingCopy();   // the document open before sets each of them
-    for (std::uint16_t id : kUnread)
-        std::memset(GetDataAddr(id, own.Image()), 0x5A, g_DataTypeList.Find(id)->size);
-    ASSERT_TRUE(Doc()->CommitWorkingCopy(own, false).Empty());
+// An Upload leaves selected the types it read and the settings it never
+// reads, which hold the new document's values; an edit of them after it is
+// saved, and so is one nobody touched.
+TEST_F(RadioCommandsTest, AnEditAfterAnUploadIsSavedAndSoAreTheUntouchedSettingsItNeverReads) {
+    constexpr std::uint16_t kDirectChannel = 19;   // not read by an Upload
+    constexpr std::uint16_t kFiveToneStatus = 187; // not read either, and left alone
     StartRadio(RadioWithTheDocumentsChannels());
     Upload();
-    for (std::uint16_t id : kUnread) {
-        EXPECT_FALSE(Doc()->GetWorkingImage()->selected.Has(id)) << id;
-        EXPECT_FALSE(Doc()->GetWorkingImage()->Holds(id)) << id;
-        EXPECT_EQ(DocumentBlock(id), std::vector<std::uint8_t>(DocumentBlock(id).size(), 0xFF)) << id;
-    }
+    ASSERT_TRUE(Doc()->GetWorkingImage()->selected.Has(kDirectChannel));
     RadioImageHolder copy = Doc()->MakeWorkingCopy();
-    std::uint8_t* keys = GetDataAddr(kKeyFunction, copy.Image());
-    keys[0] ^= 0xFF;
-    const std::uint8_t edited = keys[0];
-    EXPECT_TRUE(Doc()->CommitWorkingCopy(copy, false).Empty());
+    std::uint8_t* direct = GetDataAddr(kDirectChannel, copy.Image());
+    direct[0] ^= 0xFF;
+    const std::uint8_t edited = direct[0];
+    // DTMF Page (type 67) is never read by an Upload either.
+    constexpr std::uint16_t kDtmfPage = 67;
+    ASSERT_TRUE(Doc()->GetWorkingImage()->selected.Has(kDtmfPage));
+    std::uint8_t* page = GetDataAddr(kDtmfPage, copy.Image());
+    page[8] ^= 0x5A;
+    const std::uint8_t pageEdit = page[8];
+    EXPECT_TRUE(Doc()->CommitWorkingCopy(copy, false).Empty()); // the document holds both
 
     const std::string path = dir.File("after_upload.h730");
     fileDialogs.Answer(path);
     ASSERT_TRUE(Doc()->SaveDocumentFile());
     ASSERT_EQ(Doc()->OpenDataFile(path, 0), 1);
-    EXPECT_EQ(DocumentBlock(kKeyFunction)[0], edited);
+    EXPECT_EQ(DocumentBlock(kDirectChannel)[0], edited);
+    EXPECT_EQ(DocumentBlock(kDtmfPage)[8], pageEdit);
     const RadioDataImage* opened = Doc()->GetWorkingImage();
-    for (std::uint16_t id : kUnread)
-        EXPECT_FALSE(opened->selected.Has(id)) << id;
-    for (std::uint16_t read : {17, 27, 30, 102})
+    EXPECT_TRUE(opened->selected.Has(kDirectChannel));
+    EXPECT_TRUE(opened->selected.Has(kFiveToneStatus));
+    for (std::uint16_t read : {27, 30, 102})
         EXPECT_TRUE(opened->selected.Has(read)) << read; // read by the Upload
+}
+
+// After an Upload the settings it never reads hold what a new document of
+// the radio's variant holds, whatever the document held before and the radio
+// keeps there. Each default data file here carries a mark of its own in
+// those blocks; a block no default file gives takes the reset bytes.
+TEST_F(RadioCommandsTest, AfterAnUploadTheSettingsItNeverReadsHoldTheNewDocumentsValues) {
+    const std::vector<std::uint16_t> unread = SettingsUploadNeverReads().Ids();
+    ASSERT_EQ(unread, (std::vector<std::uint16_t>{12, 13, 19, 67, 172, 187}));
+    constexpr std::uint16_t kDtmfPage = 67;
+    constexpr std::uint8_t kReset = 0xFF;
+    struct DefaultFile {
+        const char* name;
+        std::uint8_t mark;
+    };
+    const std::map<RadioVariantId, DefaultFile> files = {
+        {368, {"default_kpr480v.h730", 0x31}},
+        {369, {"default_kpr480ua.h730", 0x32}},
+        {370, {"default_kpr480ud.h730", 0x33}},
+    };
+    const auto writeDefaultFiles = [&](RadioVariantId radio, bool removed, std::uint16_t lacking) {
+        for (const auto& [variant, file] : files) {
+            RadioImageHolder image;
+            std::memset(image.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+            ASSERT_EQ(
+                ReadDocumentDataFile(std::string(HS_DEFAULT_FILES_DIR) + "/" + file.name, image.Image()), 1);
+            for (const std::uint16_t id : unread)
+                std::memset(GetDataAddr(id, image.Image()), file.mark, FindDataType(id)->size);
+            if (variant == radio && lacking != 0)
+                image.Image()->selected.Remove(lacking);
+            std::filesystem::remove(dir.File(file.name));
+            if (variant != radio || !removed) {
+                ASSERT_EQ(WriteDocumentDataFile(dir.File(file.name), image.Image()), 1);
+            }
+        }
+    };
+    const struct {
+        const char* name;
+        RadioVariantId radio;  // its band's; kNoRadioVariant: a band of none
+        std::uint8_t display;  // 0 as the default files' radios; 2: a display no variant has
+        bool removed;          // the radio's default file is not beside the program
+        std::uint16_t lacking; // a block the radio's default file lacks
+        std::uint8_t expected; // the mark the blocks hold
+    } cases[] = {
+        {"VHF", 368, 0, false, 0, 0x31},
+        {"UHF-D", 370, 0, false, 0, 0x33},
+        {"VHF with a display", 368, 2, false, 0, 0x31},
+        {"a band of no variant: the fallback file", kNoRadioVariant, 2, false, 0, 0x32},
+        {"VHF without its default file", 368, 0, true, 0, kReset},
+        {"VHF, its default file lacking DTMF Page", 368, 0, false, kDtmfPage, 0x31},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(writeDefaultFiles(c.radio, c.removed, c.lacking));
+        // The document held marks of its own there, and so does the radio.
+        for (const std::uint16_t id : unread)
+            std::memset(GetDataAddr(id, Doc()->GetWorkingImage()), 0x5A, FindDataType(id)->size);
+        SimulatedRadio radio = RadioWithTheDocumentsChannels();
+        if (c.radio != kNoRadioVariant)
+            SetRadioVariantBytes(
+                radio.Image(), *std::find_if(RadioVariantTable().begin(), RadioVariantTable().end(),
+                                             [&](const RadioVariantRow& row) { return row.id == c.radio; }));
+        radio.Image()->bytes[kVariantDisplayTypeOffset] = c.display;
+        for (const std::uint16_t id : unread)
+            std::memset(GetDataAddr(id, radio.Image()), 0xA5, FindDataType(id)->size);
+        if (simulator)
+            simulator->Stop();
+        StartRadio(std::move(radio));
+        ASSERT_NO_FATAL_FAILURE(Upload());
+        for (const std::uint16_t id : unread) {
+            const std::uint8_t mark = id == c.lacking ? kReset : c.expected;
+            EXPECT_EQ(DocumentBlock(id), std::vector<std::uint8_t>(FindDataType(id)->size, mark)) << id;
+            EXPECT_TRUE(Doc()->GetWorkingImage()->Holds(id)) << id;
+            EXPECT_TRUE(Doc()->GetWorkingImage()->selected.Has(id)) << id;
+        }
+    }
 }
 
 // The simulator started a while before the Upload, as the README starts it;

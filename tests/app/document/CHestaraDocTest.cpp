@@ -4,6 +4,7 @@
 #include "DocumentFixture.h"
 
 #include "app/document/DocumentDataFile.h"
+#include "app/document/SettingsUploadNeverReads.h"
 #include "data/files/LineScrambler.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/OverwriteFlags.h"
@@ -263,6 +264,39 @@ TEST_F(CHestaraDocTest, ADirectEditIsTakenOnBlocksHeldAndUndoneWholeOnOthers) {
     EXPECT_FALSE(Image()->Holds(34));
     EXPECT_FALSE(Image()->selected.Has(34));
     EXPECT_TRUE(doc->TakeDirectEdits()) << "told once";
+}
+
+// A data file that lacks settings no Upload reads opens with the new
+// document's values of them (the radio's default file's), held and selected,
+// and the document unmodified: they are the file as opened. The ones the
+// file holds keep its own values.
+TEST_F(CHestaraDocTest, AFileLackingSettingsNoUploadReadsOpensWithTheNewDocumentsValues) {
+    const DataTypeSet lacked{19, 67};
+    RadioImageHolder newDocument;
+    ASSERT_EQ(ReadDocumentDataFile(dir.File("default_kpr480ua.h730"), newDocument.Image()), 1);
+    RadioImageHolder file;
+    ASSERT_EQ(ReadDocumentDataFile(RadioFile("radio.h730"), file.Image()), 1);
+    const std::vector<std::uint16_t> unread = SettingsUploadNeverReads().Ids();
+    ASSERT_EQ(unread.size(), 6u);
+    for (const std::uint16_t id : unread) {
+        std::memset(GetDataAddr(id, file.Image()), 0x5A, FindDataType(id)->size);
+        if (lacked.Has(id))
+            file.Image()->selected.Remove(id);
+    }
+    const std::string lacking = dir.File("lacking.h730");
+    ASSERT_EQ(WriteDocumentDataFile(lacking, file.Image()), 1);
+
+    CHestaraDoc* doc = MakeDocument();
+    ASSERT_EQ(doc->LoadDataFile(lacking, 0), 1);
+    for (const std::uint16_t id : unread) {
+        const std::size_t size = FindDataType(id)->size;
+        const std::uint8_t* expected =
+            lacked.Has(id) ? GetDataAddr(id, newDocument.Image()) : GetDataAddr(id, file.Image());
+        EXPECT_TRUE(std::equal(expected, expected + size, GetDataAddr(id, Image()))) << id;
+        EXPECT_TRUE(Image()->Holds(id)) << id;
+        EXPECT_TRUE(Image()->selected.Has(id)) << id;
+    }
+    EXPECT_FALSE(doc->IsModified());
 }
 
 TEST_F(CHestaraDocTest, TheExtensionChoosesPlainOrScrambled) {

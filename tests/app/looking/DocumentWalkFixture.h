@@ -7,6 +7,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/commands/SettingsCommands.h"
+#include "app/document/SettingsUploadNeverReads.h"
 #include "app/frame/CHestaraView.h"
 #include "channels/cells/ChannelCellColumns.h"
 #include "looking/RandomDocument.h"
@@ -56,11 +57,18 @@ protected:
             TakeRandomDocument(document.seed);
     }
 
-    // The document made a random one of its radio, as an Upload brings it.
+    // The document made a random one of its radio, as an Upload brings it;
+    // the settings no Upload reads stay random too, as a file that holds
+    // them gives them, so that their screens are walked on random values.
     void TakeRandomDocument(unsigned seed) {
         RadioImageHolder copy = Doc()->MakeWorkingCopy();
         MakeRandomDocument(copy, seed);
         Doc()->TakeUploadedImage(copy);
+        RadioImageHolder taken = Doc()->MakeWorkingCopy();
+        for (const std::uint16_t id : SettingsUploadNeverReads().Ids())
+            std::memcpy(GetDataAddr(id, taken.Image()), GetDataAddr(id, copy.Image()),
+                        FindDataType(id)->size);
+        Doc()->PutBackWorkingCopy(taken);
         g_MainView->UpdateAllPanes();
         UserInput::ProcessEvents();
     }

@@ -49,4 +49,28 @@ TEST_F(RadioVariantTest, BytesAreNormalisedBeforeTheyAreCompared) {
     EXPECT_EQ(Variant(), kNoRadioVariant);
 }
 
+// The band alone names the variant File > New gives: the model bytes that
+// make a radio no row's (a display, a keypad) do not count.
+TEST_F(RadioVariantTest, TheBandNamesItsVariantWhateverTheModelBytes) {
+    const struct {
+        std::uint8_t band;
+        std::uint8_t frequency;
+        RadioVariantId expected;
+    } cases[] = {{3, 2, 368},
+                 {4, 0, 369},
+                 {4, 3, 370},
+                 {4, 1, kNoRadioVariant},
+                 {3, 0, kNoRadioVariant},
+                 {0xFF, 0xFF, kNoRadioVariant}};
+    for (const auto& c : cases) {
+        Set(kVariantProductTypeOffset, 1);
+        Set(kVariantKeypadOffset, 1);
+        Set(kVariantDisplayTypeOffset, 2);
+        Set(kVariantBandTypeOffset, c.band);
+        Set(kVariantFrequencyTypeOffset, c.frequency);
+        EXPECT_EQ(GetBandVariantId(holder.Image()), c.expected) << int{c.band} << "/" << int{c.frequency};
+        EXPECT_EQ(Variant(), kNoRadioVariant);
+    }
+}
+
 } // namespace
