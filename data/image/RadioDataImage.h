@@ -78,6 +78,10 @@ struct RadioDataImage {
 // information blocks (ids 0-2) 0x00 when enabled. The tag buffer, the
 // reference to it and the flags are left as they are.
 void ResetRadioImage(RadioDataImage* image);
+// The type's block blank, in the image or its tag buffer, with the bytes a
+// reset gives it (0x00 for the firmware information, else 0xFF). The flags
+// are left as they are.
+void ResetDataBlock(RadioDataImage* image, std::uint16_t id);
 
 // 0 when equal, else 1 or -1 by the first differing byte compared unsigned
 // (1 when a's byte is the greater). The tag reference and the flags never

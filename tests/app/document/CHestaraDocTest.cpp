@@ -116,8 +116,9 @@ TEST_F(CHestaraDocTest, ADamagedFileIsReportedAndMayBeDeclined) {
     const std::string whole = TempDir::Read(RadioFile("radio.h730"));
     const std::string cut = dir.Write("cut.h730", whole.substr(0, BlockOffset(whole, 200)));
     const char* const text =
-        "The data file is damaged: 7 data block(s) could not be read whole.\nMissing, so their settings "
-        "would show their defaults: ID 00C8, 00C9, 00CA, 00CC, 00CD, and 2 more\nOpen the file anyway?";
+        "The data file is damaged: 7 data block(s) could not be read whole.\nMissing: ID 00C8, 00C9, 00CA, "
+        "00CC, 00CD, and 2 more\nA block missing or not kept stays blank, and is neither saved nor "
+        "written to a radio, which keeps its own.\nOpen the file anyway?";
 
     ASSERT_EQ(doc->LoadDataFile(dir.File("default_kpr480v.h730"), 0), 1); // selects every block again
     Image()->bytes[kEditedByte] ^= 0xFF;
@@ -148,7 +149,8 @@ TEST_F(CHestaraDocTest, ADamagedFileIsReportedAndMayBeDeclined) {
 // was first noted of it.
 TEST_F(CHestaraDocTest, TheDamagedFileQuestionSaysWhatHappenedToEachBlock) {
     const std::string head = "The data file is damaged: ";
-    const std::string tail = "Open the file anyway?";
+    const std::string tail = "A block missing or not kept stays blank, and is neither saved nor written to a "
+                             "radio, which keeps its own.\nOpen the file anyway?";
     const struct {
         const char* name;
         BlockFaultList faults;
@@ -156,12 +158,11 @@ TEST_F(CHestaraDocTest, TheDamagedFileQuestionSaysWhatHappenedToEachBlock) {
     } cases[] = {
         {"missing",
          {{0xC8, BlockFault::Missing}, {kUnnamedBlockId, BlockFault::Missing}},
-         "2 data block(s) could not be read whole.\nMissing, so their settings would show their defaults: ID "
-         "00C8, ????\n"},
+         "2 data block(s) could not be read whole.\nMissing: ID 00C8, ????\n"},
         {"read, lines not matching their sum",
          {{0x16, BlockFault::SumDiffers}},
-         "1 data block(s) could not be read whole.\nRead, but with lines that do not match their sum: ID "
-         "0016\n"},
+         "1 data block(s) could not be read whole.\nRead, but with lines that do not match their sum, so not "
+         "kept: ID 0016\n"},
         {"every kind, in a fixed order",
          {{0x12C, BlockFault::Unknown},
           {0x16, BlockFault::SumDiffers},
@@ -169,10 +170,9 @@ TEST_F(CHestaraDocTest, TheDamagedFileQuestionSaysWhatHappenedToEachBlock) {
           {0x0F, BlockFault::Short},
           {0x08, BlockFault::Short},
           {0x19, BlockFault::Missing}},
-         "5 data block(s) could not be read whole.\nMissing, so their settings would show their defaults: ID "
-         "0019\nCut short, so the rest of their settings would show their defaults: ID 000F\nRead, with the "
-         "bytes beyond their end left out: ID 0008\nRead, but with lines that do not match their sum: ID "
-         "0016\nNot known to this program, so left out: ID 012C\n"},
+         "5 data block(s) could not be read whole.\nMissing: ID 0019\nCut short, so not kept: ID 000F\n"
+         "Longer than they can be, so not kept: ID 0008\nRead, but with lines that do not match their sum, "
+         "so not kept: ID 0016\nNot known to this program, so left out: ID 012C\n"},
     };
     ASSERT_EQ(std::size(cases), 3u);
     for (const auto& c : cases) {
