@@ -11,6 +11,7 @@
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/devices/FixedWallClock.h"
 #include "platform/win/frames/CView.h"
+#include "support/GroupImage.h"
 #include "support/SparseFile.h"
 
 #include <algorithm>
@@ -461,6 +462,38 @@ TEST_F(CHestaraDocTest, OpeningAWideChannelUnderTheNarrowbandRuleShowsTheCaution
         ResetRadioImage(written.Image());
         ASSERT_EQ(ReadDocumentDataFile(file, written.Image()), 1) << c.name;
         EXPECT_EQ(Bandwidth(written.Image(), 3), c.narrowed ? 2u : 0u) << c.name;
+    }
+}
+
+// A file that holds the groups but lacks the channel list, or the group
+// count, opens and saves with the groups as it holds them: a blank list
+// would mark every group not used. The document stays unmodified.
+TEST_F(CHestaraDocTest, TheGroupsOfAFileLackingWhatTheyAreWorkedOutFromStayAsTheFileHasThem) {
+    constexpr std::uint16_t kGroupStatus = 25;
+    RadioImageHolder file;
+    ASSERT_EQ(ReadDocumentDataFile(RadioFile("radio.h730"), file.Image()), 1);
+    SetGroups(file.Image(), {{0, 5}, {0, 3}});
+    const auto groups = [](const RadioDataImage* image) {
+        const std::uint8_t* block = GetDataAddr(kGroupStatus, image);
+        return std::vector<std::uint8_t>(block, block + 512);
+    };
+    const std::vector<std::uint8_t> written = groups(file.Image());
+    const DataTypeSet every = file.Image()->selected;
+    CHestaraDoc* doc = MakeDocument();
+    for (const std::uint16_t lacking : {27, 5}) {
+        SCOPED_TRACE(lacking);
+        file.Image()->selected = every;
+        file.Image()->selected.Remove(lacking);
+        const std::string path = dir.File("lacking.h730");
+        ASSERT_EQ(WriteDocumentDataFile(path, file.Image()), 1);
+
+        ASSERT_EQ(doc->LoadDataFile(path, 0), 1);
+        EXPECT_EQ(groups(Image()), written);
+        EXPECT_FALSE(doc->IsModified());
+        ASSERT_TRUE(doc->SaveDocumentFile());
+        RadioImageHolder saved;
+        ASSERT_EQ(ReadDocumentDataFile(path, saved.Image()), 1);
+        EXPECT_EQ(groups(saved.Image()), written);
     }
 }
 
