@@ -24,6 +24,7 @@
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
 #include "platform/sys/devices/Clock.h"
+#include "platform/sys/devices/FixedWallClock.h"
 #include "platform/win/controls/CComboBox.h"
 #include "serial/plans/SelectDownloadParameter.h"
 #include "serial/ui/CSelectDownloadDlg.h"
@@ -435,6 +436,50 @@ TEST_F(BlockChangeWaysTest, ABlockAFileGivesOnlyInPartIsNotKeptAndTheRadioKeepsI
 
     Download();
     EXPECT_EQ(RadioBlock(kKeyFunction), radioBefore);
+}
+
+// A frequency typed into a channel whose record the data do not hold
+// brings no narrowband caution: its blank bandwidth says nothing of a wide
+// channel, and the edit is not kept, which the only box says. Where the data
+// hold the record the caution comes, and the channel is kept narrow.
+TEST_F(BlockChangeWaysTest, TheNarrowbandCautionComesOnlyForAChannelTheDataHold) {
+    ScopedFixedWallClock wallClock;
+    ASSERT_TRUE(wallClock.clock.SetLocalDate(2013, 3, 1));
+    // A home-market radio's data with CH 3 wide at 140 MHz, where no rule narrows it.
+    file = WriteMixedChannelsFile(dir, "wide.h730", {{0, 12}, {0, 5}}, [](RadioDataImage* image) {
+        image->bytes[119240] = 0;
+        SetChannelRxFrequency(image, kAnalogChannel, 140000000);
+        SetChannelTxFrequency(image, kAnalogChannel, 140000000);
+        WriteStoredField(kField_ChannelWn, image->bytes, 0, kAnalogChannel);
+    });
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held" : "not held");
+        ASSERT_EQ(Doc()->OpenDataFile(held ? file : FileWithout(kChannels1To32), 0), 1);
+        Doc()->UpdateAllViews(nullptr, CHestaraDoc::kHintContentReplaced);
+        UserInput::ProcessEvents();
+        CVSFlexGrid* grid = Channels()->Grid();
+        const long row = kAnalogChannel + grid->GetFixedRows();
+        UserInput::Focus(grid);
+        grid->SetRow(row);
+        grid->SetCol(ChannelColumn::kRxFrequency);
+        UserInput::ProcessEvents();
+        UserInput::TypeAtCaret("1"); // opens the cell's editor
+        ASSERT_NE(grid->GetEditWindow(), nullptr) << "the cell's editor";
+        UserInput::TypeAtCaret("50.5");
+        const std::size_t before = messageBoxes.Records().size();
+        messageBoxes.Answer(IDOK);
+        UserInput::Key(Qt::Key_Return);
+        UserInput::ProcessEvents();
+
+        ASSERT_EQ(messageBoxes.Records().size(), before + 1);
+        const std::string text = messageBoxes.Last().text;
+        if (held) {
+            EXPECT_EQ(text.rfind("FCC Rule Caution!", 0), 0u) << text;
+            EXPECT_EQ(ReadStoredField(kField_ChannelWn, Doc()->GetWorkingImage()->bytes, kAnalogChannel), 2u);
+        } else {
+            EXPECT_NE(text.find(DataTypeNames(DataTypeSet{kChannels1To32})), std::string::npos) << text;
+        }
+    }
 }
 
 // Showing data that lack blocks, in every arrangement and group, is no

@@ -497,6 +497,26 @@ TEST_F(CHestaraDocTest, TheGroupsOfAFileLackingWhatTheyAreWorkedOutFromStayAsThe
     }
 }
 
+// The narrowband rule on save decides only on what the data hold: without
+// the destination or the group and channel counts, and on a channel whose
+// record they lack, it neither cautions nor narrows.
+TEST_F(CHestaraDocTest, TheNarrowbandRuleOnSaveDecidesNothingOnBlocksTheDataLack) {
+    ScopedFixedWallClock clock;
+    ASSERT_TRUE(clock.clock.SetLocalDate(2013, 3, 1));
+    CHestaraDoc* doc = MakeDocument();
+    ASSERT_EQ(doc->LoadDataFile(RadioFile("radio.h730"), 0), 1);
+    Image()->bytes[119240] = 0; // home market
+    for (const std::uint16_t lacking : {6, 5, 33}) {
+        SCOPED_TRACE(lacking);
+        Image()->held = Image()->selected = DataTypeSet::Every();
+        Image()->LeaveBlank(lacking);
+        SetChannel(9, 160000000, 0);
+        ASSERT_TRUE(doc->SaveDocumentFile());
+        EXPECT_TRUE(messageBoxes.Records().empty()) << messageBoxes.Last().text;
+        EXPECT_EQ(Bandwidth(Image(), 9), 0u);
+    }
+}
+
 TEST_F(CHestaraDocTest, OpenAsksBeforeReplacingChangesAndReportsAFileItCannotRead) {
     CHestaraDoc* doc = MakeDocument();
     HintRecorder view;
