@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr unsigned kDamagedFileText = IDS_DATA_FILE_DAMAGED;
+constexpr unsigned kDamagedFileText = IDS_DATA_FILE_DAMAGED_NOT_KEPT;
 constexpr std::size_t kIdsNamed = 5;
 
 // One line of the question for each way a block can be damaged, in this
@@ -28,8 +28,10 @@ struct FaultLine {
     unsigned text;
 };
 constexpr FaultLine kFaultLines[] = {
-    {BlockFault::Missing, IDS_DATA_BLOCKS_MISSING}, {BlockFault::Short, IDS_DATA_BLOCKS_SHORT},
-    {BlockFault::Long, IDS_DATA_BLOCKS_LONG},       {BlockFault::SumDiffers, IDS_DATA_BLOCKS_SUM_DIFFERS},
+    {BlockFault::Missing, IDS_DATA_BLOCKS_MISSING_NOT_KEPT},
+    {BlockFault::Short, IDS_DATA_BLOCKS_SHORT_NOT_KEPT},
+    {BlockFault::Long, IDS_DATA_BLOCKS_LONG_NOT_KEPT},
+    {BlockFault::SumDiffers, IDS_DATA_BLOCKS_SUM_NOT_KEPT},
     {BlockFault::Unknown, IDS_DATA_BLOCKS_UNKNOWN},
 };
 

@@ -34,8 +34,10 @@ bool IsDefaultDataFilePath(const std::string& path);
 // it is damaged.
 constexpr int kDataFileDeclined = -1;
 
-// After a read that left blocks out: tells the user how many, and for each
-// way a block was damaged which ones (the first few ids) and what that
-// means for their settings, and asks whether to open the file all the same.
-// True when nothing was left out or the user agrees.
+// After a read that left blocks out: tells the user how many, for each way
+// a block was damaged which ones (the first few ids), and that a block
+// missing or not read whole is not kept (the data do not hold it: it stays
+// blank, and is neither saved nor written to a radio), and asks whether to
+// open the file all the same. True when nothing was left out or the user
+// agrees.
 bool AcceptDamagedDataFile(const BlockFaultList& faults);

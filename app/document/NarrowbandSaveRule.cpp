@@ -1,16 +1,13 @@
 #include "app/document/NarrowbandSaveRule.h"
 
-#include "data/channels/ChannelRecord.h"
 #include "data/channels/NarrowbandRule.h"
 #include "data/fields/DirectField.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 
 namespace {
 
-constexpr std::size_t kDestinationOffset = 119240;
-
 bool RuleApplies(const RadioDataImage* image) {
-    return image->bytes[kDestinationOffset] == 0 && IsNarrowbandRuleYear() && ChannelSlotCount(image) > 0;
+    return IsHomeMarketData(image) && IsNarrowbandRuleYear() && NarrowbandRuleChannelCount(image) > 0;
 }
 
 bool HasWideChannelInRange(const RadioDataImage* image, int count) {
@@ -25,7 +22,7 @@ bool HasWideChannelInRange(const RadioDataImage* image, int count) {
 bool ApplyNarrowbandRuleOnSave(RadioDataImage* image) {
     if (!RuleApplies(image))
         return false;
-    const int count = ChannelSlotCount(image);
+    const int count = NarrowbandRuleChannelCount(image);
     if (!HasWideChannelInRange(image, count))
         return false;
     ShowNarrowbandCaution();

@@ -2,6 +2,7 @@
 
 #include "data/channels/ChannelRecord.h"
 #include "data/fields/settings/ChannelRecordFields.h"
+#include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/MessageBoxService.h"
 #include "platform/sys/devices/WallClock.h"
 #include "share/language/Translation.h"
@@ -15,6 +16,8 @@ struct NarrowbandRange {
 constexpr NarrowbandRange kNarrowbandRanges[] = {{150.0, 174.0}, {421.0, 470.0}};
 
 constexpr std::size_t kDestinationOffset = 119240;
+constexpr std::uint16_t kRadioInfoId = 5;
+constexpr std::uint16_t kPcProgramInfoId = 6;
 constexpr int kFirstRuleYear = 2011;
 
 std::uint32_t Bandwidth(const RadioDataImage* image, int channel) {
@@ -42,8 +45,17 @@ bool IsInNarrowbandRange(std::uint64_t frequencyHz) {
     return false;
 }
 
+bool IsHomeMarketData(const RadioDataImage* image) {
+    return image->Holds(kPcProgramInfoId) && image->bytes[kDestinationOffset] == 0;
+}
+
+int NarrowbandRuleChannelCount(const RadioDataImage* image) {
+    return image->Holds(kRadioInfoId) ? ChannelSlotCount(image) : 0;
+}
+
 bool IsChannelInNarrowbandRange(const RadioDataImage* image, int channel) {
-    if (GetChannelRecord(image, channel) == nullptr)
+    if (GetChannelRecord(image, channel) == nullptr ||
+        !HoldsFieldRow(image, kField_ChannelWn, static_cast<std::uint32_t>(channel)))
         return false;
     return IsInNarrowbandRange(GetChannelTxFrequency(image, channel));
 }
@@ -53,8 +65,7 @@ bool IsChannelWideInNarrowbandRange(const RadioDataImage* image, int channel) {
 }
 
 bool IsNarrowbandRuleExempt(const RadioDataImage* image, int channel) {
-    return image->bytes[kDestinationOffset] != 0 || !IsNarrowbandRuleYear() ||
-           !IsChannelInNarrowbandRange(image, channel);
+    return !IsHomeMarketData(image) || !IsNarrowbandRuleYear() || !IsChannelInNarrowbandRange(image, channel);
 }
 
 void SetChannelBandwidth(RadioDataImage* image, int channel, std::uint32_t bandwidth) {
@@ -75,7 +86,7 @@ void SetChannelBandwidth(RadioDataImage* image, int channel, std::uint32_t bandw
 }
 
 void CheckNarrowbandRule(const RadioDataImage* image) {
-    const int count = ChannelSlotCount(image);
+    const int count = NarrowbandRuleChannelCount(image);
     for (int channel = 0; channel < count; ++channel) {
         if (IsNarrowbandRuleExempt(image, channel))
             continue;

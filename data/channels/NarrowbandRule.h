@@ -14,8 +14,17 @@ constexpr unsigned kNarrowbandCautionStringId = IDS_NARROWBAND_CAUTION;
 // Channel bandwidth codes (channel word 0 bits 2-3): 0 and 1 are wide kinds.
 constexpr std::uint32_t kBandwidthNarrow = 2;
 
+// A blank decides nothing here: the rule looks only at what the data hold.
+// The data are a home-market radio's: they hold the PC programming
+// information and its destination (image byte 119240) is 0.
+bool IsHomeMarketData(const RadioDataImage* image);
+// The channels the rule looks through over the whole image: Max CH when the
+// data hold the radio information, else none.
+int NarrowbandRuleChannelCount(const RadioDataImage* image);
+
 bool IsInNarrowbandRange(std::uint64_t frequencyHz);
-// The channel's TX frequency lies in a narrowband range.
+// The data hold the channel's record and its TX frequency lies in a
+// narrowband range.
 bool IsChannelInNarrowbandRange(const RadioDataImage* image, int channel);
 // ... and the channel is wide.
 bool IsChannelWideInNarrowbandRange(const RadioDataImage* image, int channel);
@@ -23,9 +32,9 @@ bool IsChannelWideInNarrowbandRange(const RadioDataImage* image, int channel);
 // The local year is 2011 or later (false when it cannot be read).
 bool IsNarrowbandRuleYear();
 
-// The rule does not apply: the destination is not the home market (image
-// byte 119240 not 0), the local year is before 2011 or unknown, or the
-// channel lies outside the narrowband ranges.
+// The rule does not apply: the data are not a home-market radio's, the
+// local year is before 2011 or unknown, or the channel lies outside the
+// narrowband ranges (a channel whose record the data do not hold too).
 bool IsNarrowbandRuleExempt(const RadioDataImage* image, int channel);
 
 // Stores the bandwidth, narrow whatever was asked while the rule applies (a
@@ -34,8 +43,8 @@ bool IsNarrowbandRuleExempt(const RadioDataImage* image, int channel);
 // when a narrow one becomes wide.
 void SetChannelBandwidth(RadioDataImage* image, int channel, std::uint32_t bandwidth);
 
-// Shows the narrowband caution once when a channel below the channel count
-// is wide and under the rule. Changes nothing.
+// Shows the narrowband caution once when a channel below the rule's channel
+// count is wide and under the rule. Changes nothing.
 void CheckNarrowbandRule(const RadioDataImage* image);
 
 // The caution in a plain message box.

@@ -50,13 +50,12 @@ public:
     void CloseBlock(std::uint16_t id, std::uint32_t size, std::uint32_t given, bool) override {
         if (m_stored != nullptr)
             m_stored->push_back({id, std::min(given, size)});
-        if (given != size) {
-            DebugPrintf("a928とfrom_defでサイズが違う! ID:%04X 待Size:%04X 転写Size:%04X\n", id, size, given);
-            Reject(id, given < size ? BlockFault::Short : BlockFault::Long);
-        } else if (m_sum && DataFileSeal::BlockSum(GetDataAddr(id, m_image), size) != *m_sum) {
-            // Every byte came, but not the bytes written: a line doubled, moved or changed.
-            DebugPrintf("block sum differs! ID:%04X\n", id);
-            Reject(id, BlockFault::SumDiffers);
+        // A block of an id the text gave twice, once damaged, is not kept
+        // either: the user is told of the damage, and the data keep nothing
+        // the question names.
+        if (const std::optional<BlockFault> fault = FaultOf(id, size, given)) {
+            Reject(id, *fault);
+            m_partial.set(id);
         }
         m_sum.reset();
     }
@@ -98,6 +97,9 @@ public:
     int BlocksTaken() const { return m_blocksTaken; }
     // The enabled types whose headers the text gave.
     const DataFileSeal::BlockSet& Selected() const { return m_selected; }
+    // Those whose bytes the text gave only in part, or not as they were
+    // written.
+    const DataFileSeal::BlockSet& Partial() const { return m_partial; }
 
 private:
     struct Stray {
@@ -107,6 +109,20 @@ private:
     };
 
     void Reject(std::uint32_t id, BlockFault fault) { m_faults.push_back({id, fault}); }
+
+    // What keeps the block from being taken whole, if anything.
+    std::optional<BlockFault> FaultOf(std::uint16_t id, std::uint32_t size, std::uint32_t given) const {
+        if (given != size) {
+            DebugPrintf("a928とfrom_defでサイズが違う! ID:%04X 待Size:%04X 転写Size:%04X\n", id, size, given);
+            return given < size ? BlockFault::Short : BlockFault::Long;
+        }
+        if (m_sum && DataFileSeal::BlockSum(GetDataAddr(id, m_image), size) != *m_sum) {
+            // Every byte came, but not the bytes written: a line doubled, moved or changed.
+            DebugPrintf("block sum differs! ID:%04X\n", id);
+            return BlockFault::SumDiffers;
+        }
+        return std::nullopt;
+    }
 
     static bool IsKnownEnabled(std::uint16_t id) {
         const _address_t* type = FindDataType(id);
@@ -137,6 +153,7 @@ private:
     int m_blocksTaken = 0;
     DataFileSeal::BlockSet m_taken;
     DataFileSeal::BlockSet m_selected;
+    DataFileSeal::BlockSet m_partial;
     std::optional<DataFileSeal::BlockSet> m_declared;
     std::optional<std::uint32_t> m_sum;
     std::vector<Stray> m_strays;
@@ -167,6 +184,21 @@ void WalkIntoImage(RadioImageSink& sink, const DataBlockFeed& feed, RadioDataIma
     sink.NoteMissingBlocks();
 }
 
+// A block the file gave only in part, or with bytes that are not those
+// written, is held by nothing: what it shows would be partly blank or
+// shifted, and a write would send that to the radio over the radio's own.
+// So it is blank, as if the file lacked it. That holds for a block with
+// more bytes than it has too: a line doubled or added inside it moves
+// every byte after that line, and nothing tells its first bytes real.
+void LeavePartialBlocksBlank(const DataFileSeal::BlockSet& partial, RadioDataImage* image) {
+    for (std::size_t id = 0; id < partial.size(); ++id) {
+        if (!partial.test(id))
+            continue;
+        ResetDataBlock(image, static_cast<std::uint16_t>(id));
+        image->LeaveBlank(static_cast<std::uint16_t>(id));
+    }
+}
+
 // The lines of a data file walked into the image, and its verdict.
 DataFileParse ParseChecked(const DataBlockFeed& feed, RadioDataImage* image, StoredBlockList* stored) {
     DataFileParse parse;
@@ -178,7 +210,11 @@ DataFileParse ParseChecked(const DataBlockFeed& feed, RadioDataImage* image, Sto
     image->held = DataTypeSet(parse.selected);
     image->selected = image->held;
     image->origin = ImageOrigin::File;
-    if (!PassesProductCheck(image, parse.selected))
+    // A file of another product is refused as such however damaged: the
+    // check reads what the file gave, whole or not.
+    const bool otherProduct = !PassesProductCheck(image, parse.selected);
+    LeavePartialBlocksBlank(sink.Partial(), image);
+    if (otherProduct)
         parse.verdict = DataFileVerdict::OtherProduct;
     // A file without a single block (plain text given to the scrambled
     // reader, an empty or foreign file) is not a radio's data: taking it

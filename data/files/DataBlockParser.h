@@ -28,10 +28,12 @@ using StoredBlockList = std::vector<StoredBlock>;
 // Resets the image and stores every block of the lines that feed hands to
 // the walk one by one, so that a reader need not keep them all as text
 // first. check is 1 for data files: the image's held and selected flags then
-// become the blocks of the file and its origin the file, and the file must
-// hold at least one block and pass the product check ("Product Type Error !"
-// is shown otherwise). It is 0 for the blocks of fixed-data files, which
-// touch no flag and are not checked.
+// become the blocks the file gave whole and its origin the file, and the
+// file must hold at least one block and pass the product check ("Product
+// Type Error !" is shown otherwise). A block it gave short, long or not
+// matching its sum is left blank and not held. check is 0 for the blocks of
+// fixed-data files, which touch no flag, are stored as given and are not
+// checked.
 //
 // Returns 1, or 0 when a data file was refused; the image then holds what
 // was parsed, flags included.
@@ -60,8 +62,8 @@ enum class DataFileVerdict {
 // takes it.
 struct DataFileParse {
     DataFileVerdict verdict = DataFileVerdict::Unreadable;
-    // The types whose blocks the file gave: the image's held and selected
-    // flags.
+    // The types whose blocks the file gave, whole or not (the product check
+    // reads them); the image holds and selects those it gave whole.
     DataFileSeal::BlockSet selected;
     // The blocks not taken whole, and what happened to each.
     BlockFaultList faults;

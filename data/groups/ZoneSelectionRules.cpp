@@ -21,6 +21,10 @@ constexpr int kListSlots = 32;
 constexpr int kLastSlot = 1023;
 constexpr std::uint32_t kPowerOnPosition = 0x00FF;
 constexpr std::uint32_t kLtrGroupLimit = 250;
+constexpr std::uint16_t kRadioInfoId = 5;
+constexpr std::uint16_t kCommonId = 14;
+constexpr std::uint16_t kGroupStatusId = 25;
+constexpr std::uint16_t kChannelListId = 27;
 
 bool KeepListEntry(const RadioDataImage* image, int list, int j) {
     const int limit = std::min(ChannelSlotCount(image), GetZoneChannelCount(list, image));
@@ -90,7 +94,13 @@ bool IsChannelInAnyZone(std::uint32_t channel, const RadioDataImage* image) {
 }
 
 int ValidateZoneSelection(RadioDataImage* image) {
+    // A blank decides nothing: a blank channel list would mark every group
+    // not used, a blank count cut them to a count nobody set.
+    if (!image->HoldsAll({kRadioInfoId, kGroupStatusId, kChannelListId}))
+        return GetStoredZone(image);
     UpdateEmptyFlags(image);
+    if (!image->Holds(kCommonId))
+        return GetStoredZone(image);
     const int stored = GetStoredZone(image);
     const std::uint32_t position = GetStoredPosition(image);
     if (stored >= kZoneCount || position >= static_cast<std::uint32_t>(kChannelListLength))

@@ -21,7 +21,10 @@ void ClearChannelsAboveMax(RadioDataImage* image);
 bool IsChannelInAnyZone(std::uint32_t channel, const RadioDataImage* image);
 // Recomputes the empty flags of zones 1-31 and moves the stored selection to
 // the first zone that holds its channel, or clears it (and returns 0) when no
-// zone does. Returns the stored zone.
+// zone does. Returns the stored zone. Only from and into blocks the image
+// holds: the flags need the radio information, the group status and the
+// channel list, the selection those and the common settings it lies in;
+// without them that part changes nothing.
 int ValidateZoneSelection(RadioDataImage* image);
 // The stored selection from the power-on channel and group settings of flash
 // block 1.

@@ -27,14 +27,19 @@ void ResetRadioImage(RadioDataImage* image) {
     if (image == nullptr)
         return;
     std::memset(image->bytes, 0xFF, RadioDataImage::kSize);
+    for (std::uint16_t id : {0, 1, 2})
+        ResetDataBlock(image, id);
+}
+
+void ResetDataBlock(RadioDataImage* image, std::uint16_t id) {
     // The records read field by field: a data file is parsed so beside the
     // thread that selects types (FindDataType).
-    for (std::uint16_t id : {0, 1, 2}) {
-        const _address_t* type = FindDataType(id);
-        std::uint8_t* block = GetDataAddr(id, image);
-        if (type != nullptr && type->enabled != 0 && block != nullptr)
-            std::memset(block, 0x00, type->size);
-    }
+    const _address_t* type = FindDataType(id);
+    std::uint8_t* block = GetDataAddr(id, image);
+    if (type == nullptr || block == nullptr)
+        return;
+    const bool firmwareInformation = id <= 2 && type->enabled != 0;
+    std::memset(block, firmwareInformation ? 0x00 : 0xFF, type->size);
 }
 
 int CompareRadioImages(const RadioDataImage* a, const RadioDataImage* b, int withTags) {

@@ -13,8 +13,10 @@
 #include "data/image/TagDataBuffer.h"
 #include "data/types/DataTypeSet.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 // Where an image's content came from, which tells why a block it does not
 // hold is blank.
@@ -54,6 +56,11 @@ struct RadioDataImage {
     ImageOrigin origin = ImageOrigin::File;
 
     bool Holds(std::uint16_t id) const { return held.Has(id); }
+    // Whether the image holds every one of the types: a rule that reads or
+    // changes them decides on real bytes only, never on a blank.
+    bool HoldsAll(std::initializer_list<std::uint16_t> ids) const {
+        return std::all_of(ids.begin(), ids.end(), [this](std::uint16_t id) { return Holds(id); });
+    }
     // The user changed the block: the next save writes it. Only a block the
     // image holds takes an edit; one it does not hold stays blank and
     // unselected.
@@ -78,6 +85,10 @@ struct RadioDataImage {
 // information blocks (ids 0-2) 0x00 when enabled. The tag buffer, the
 // reference to it and the flags are left as they are.
 void ResetRadioImage(RadioDataImage* image);
+// The type's block blank, in the image or its tag buffer, with the bytes a
+// reset gives it (0x00 for the firmware information, else 0xFF). The flags
+// are left as they are.
+void ResetDataBlock(RadioDataImage* image, std::uint16_t id);
 
 // 0 when equal, else 1 or -1 by the first differing byte compared unsigned
 // (1 when a's byte is the greater). The tag reference and the flags never

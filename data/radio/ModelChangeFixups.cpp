@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kDestinationOffset = 119240;
+constexpr std::uint16_t kRadioInfoId = 5;
 constexpr std::uint32_t kLimitedEdges[] = {5200, 5270};
 constexpr std::uint32_t kBandEdgeLimit = 5120;
 constexpr AreaField kSkipNarrowbandPass = Flash(1, 5);
@@ -48,7 +48,7 @@ void NarrowWideChannels(RadioDataImage* image) {
 } // namespace
 
 void LimitBandUpperEdge(RadioDataImage* image) {
-    if (image->bytes[kDestinationOffset] != 0)
+    if (!IsHomeMarketData(image) || !image->Holds(kRadioInfoId))
         return;
     const std::uint32_t edge = GetRadioInfoMaxFrequency(image);
     for (std::uint32_t limited : kLimitedEdges) {

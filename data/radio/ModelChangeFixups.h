@@ -3,7 +3,8 @@
 // in the old layout, and the home-market limit of the band's upper edge.
 #include "data/image/RadioDataImage.h"
 
-// For the home market a band upper edge of 520.0 or 527.0 MHz becomes 512.0 MHz.
+// For the home market a band upper edge of 520.0 or 527.0 MHz becomes 512.0
+// MHz, in data that hold the radio information and the destination.
 void LimitBandUpperEdge(RadioDataImage* image);
 
 // 1. Unless flash block 1 byte 5 says otherwise, from 2011 on: when a channel

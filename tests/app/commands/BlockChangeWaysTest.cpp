@@ -24,6 +24,7 @@
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
 #include "platform/sys/devices/Clock.h"
+#include "platform/sys/devices/FixedWallClock.h"
 #include "platform/win/controls/CComboBox.h"
 #include "serial/plans/SelectDownloadParameter.h"
 #include "serial/ui/CSelectDownloadDlg.h"
@@ -139,24 +140,9 @@ protected:
     // The radio holds the file; the data come from it as the way has it,
     // lacking the type unless held.
     void MakeDocument(const Way& way, bool held) {
-        if (simulator)
-            simulator->Stop();
-        SimulatedRadio radio;
-        std::string error;
-        ASSERT_TRUE(radio.LoadMemory(file, error)) << error;
-        SimulatorOptions options;
-        options.inCloneMode = true;
-        if (way.lacking == Lacking::FromUpload && !held) {
-            FaultRule refused;
-            const std::string fault = "nak:cmd=F3:id=" + std::to_string(way.type) + ":times=3";
-            ASSERT_TRUE(FaultRule::Parse(fault, refused, error)) << error;
-            options.faults.push_back(refused);
-        }
-        simulator = std::make_unique<RadioSimulator>(std::move(radio), options);
-        ASSERT_TRUE(simulator->Start(error)) << error;
-        dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
-        SetClock(&clock);
-        clock.Follow(simulator.get());
+        ASSERT_NO_FATAL_FAILURE(StartRadio(way.lacking == Lacking::FromUpload && !held
+                                               ? "nak:cmd=F3:id=" + std::to_string(way.type) + ":times=3"
+                                               : std::string()));
         if (way.lacking == Lacking::FromUpload) {
             if (Doc()->IsModified())
                 messageBoxes.Answer(IDNO);
@@ -169,6 +155,26 @@ protected:
         }
         UserInput::ProcessEvents();
         ASSERT_EQ(Doc()->GetWorkingImage()->Holds(way.type), held);
+    }
+    // The radio holds the file, with the fault given (none when empty).
+    void StartRadio(const std::string& fault) {
+        if (simulator)
+            simulator->Stop();
+        SimulatedRadio radio;
+        std::string error;
+        ASSERT_TRUE(radio.LoadMemory(file, error)) << error;
+        SimulatorOptions options;
+        options.inCloneMode = true;
+        if (!fault.empty()) {
+            FaultRule refused;
+            ASSERT_TRUE(FaultRule::Parse(fault, refused, error)) << error;
+            options.faults.push_back(refused);
+        }
+        simulator = std::make_unique<RadioSimulator>(std::move(radio), options);
+        ASSERT_TRUE(simulator->Start(error)) << error;
+        dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
+        SetClock(&clock);
+        clock.Follow(simulator.get());
     }
     std::string FileWithout(std::uint16_t type) {
         RadioImageHolder image;
@@ -394,6 +400,86 @@ TEST_F(BlockChangeWaysTest, ACommandAfterATypedCellTheDataCannotKeepDoesNotGoOn)
     // The panes are made anew as they show the data again.
     EXPECT_EQ(Channels()->Grid()->GetTextMatrix(row, ChannelColumn::kTag), shown);
     EXPECT_FALSE(Doc()->IsModified());
+}
+
+// A block a data file gives only in part is not kept: the question says
+// so, the data do not hold it once the file is opened all the same, and the
+// next Download leaves the radio its own block, where the half the file gave
+// and a blank rest would have gone.
+TEST_F(BlockChangeWaysTest, ABlockAFileGivesOnlyInPartIsNotKeptAndTheRadioKeepsItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(StartRadio(""));
+    // The file as plain text, the second of Key Function's two data lines lost.
+    RadioImageHolder image;
+    std::memset(image.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+    ASSERT_EQ(ReadDocumentDataFile(file, image.Image()), 1);
+    const std::string cut = dir.File("cut.K482");
+    ASSERT_EQ(WriteDocumentDataFile(cut, image.Image()), 1);
+    std::string text = TempDir::Read(cut);
+    const std::size_t header = text.find(":0011\r\n");
+    ASSERT_NE(header, std::string::npos);
+    const std::size_t second = text.find("\r\n", text.find("\r\n", header) + 2) + 2;
+    text.erase(second, text.find("\r\n", second) + 2 - second);
+    dir.Write("cut.K482", text);
+    const std::vector<std::uint8_t> radioBefore = RadioBlock(kKeyFunction);
+
+    fileDialogs.Answer(cut);
+    messageBoxes.Answer(IDYES);
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(
+        messageBoxes.Last().text,
+        "The data file is damaged: 1 data block(s) could not be read whole.\nCut short, so not kept: ID "
+        "0011\nA block missing or not kept stays blank, and is neither saved nor written to a radio, which "
+        "keeps its own.\nOpen the file anyway?");
+    ASSERT_EQ(Doc()->GetPathName(), cut);
+    EXPECT_FALSE(Doc()->GetWorkingImage()->Holds(kKeyFunction));
+    EXPECT_EQ(DocumentBlock(kKeyFunction), std::vector<std::uint8_t>(32, 0xFF));
+
+    Download();
+    EXPECT_EQ(RadioBlock(kKeyFunction), radioBefore);
+}
+
+// A frequency typed into a channel whose record the data do not hold
+// brings no narrowband caution: its blank bandwidth says nothing of a wide
+// channel, and the edit is not kept, which the only box says. Where the data
+// hold the record the caution comes, and the channel is kept narrow.
+TEST_F(BlockChangeWaysTest, TheNarrowbandCautionComesOnlyForAChannelTheDataHold) {
+    ScopedFixedWallClock wallClock;
+    ASSERT_TRUE(wallClock.clock.SetLocalDate(2013, 3, 1));
+    // A home-market radio's data with CH 3 wide at 140 MHz, where no rule narrows it.
+    file = WriteMixedChannelsFile(dir, "wide.h730", {{0, 12}, {0, 5}}, [](RadioDataImage* image) {
+        image->bytes[119240] = 0;
+        SetChannelRxFrequency(image, kAnalogChannel, 140000000);
+        SetChannelTxFrequency(image, kAnalogChannel, 140000000);
+        WriteStoredField(kField_ChannelWn, image->bytes, 0, kAnalogChannel);
+    });
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held" : "not held");
+        ASSERT_EQ(Doc()->OpenDataFile(held ? file : FileWithout(kChannels1To32), 0), 1);
+        Doc()->UpdateAllViews(nullptr, CHestaraDoc::kHintContentReplaced);
+        UserInput::ProcessEvents();
+        CVSFlexGrid* grid = Channels()->Grid();
+        const long row = kAnalogChannel + grid->GetFixedRows();
+        UserInput::Focus(grid);
+        grid->SetRow(row);
+        grid->SetCol(ChannelColumn::kRxFrequency);
+        UserInput::ProcessEvents();
+        UserInput::TypeAtCaret("1"); // opens the cell's editor
+        ASSERT_NE(grid->GetEditWindow(), nullptr) << "the cell's editor";
+        UserInput::TypeAtCaret("50.5");
+        const std::size_t before = messageBoxes.Records().size();
+        messageBoxes.Answer(IDOK);
+        UserInput::Key(Qt::Key_Return);
+        UserInput::ProcessEvents();
+
+        ASSERT_EQ(messageBoxes.Records().size(), before + 1);
+        const std::string text = messageBoxes.Last().text;
+        if (held) {
+            EXPECT_EQ(text.rfind("FCC Rule Caution!", 0), 0u) << text;
+            EXPECT_EQ(ReadStoredField(kField_ChannelWn, Doc()->GetWorkingImage()->bytes, kAnalogChannel), 2u);
+        } else {
+            EXPECT_NE(text.find(DataTypeNames(DataTypeSet{kChannels1To32})), std::string::npos) << text;
+        }
+    }
 }
 
 // Showing data that lack blocks, in every arrangement and group, is no

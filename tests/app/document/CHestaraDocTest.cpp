@@ -12,6 +12,7 @@
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/devices/FixedWallClock.h"
 #include "platform/win/frames/CView.h"
+#include "support/GroupImage.h"
 #include "support/SparseFile.h"
 
 #include <algorithm>
@@ -117,8 +118,9 @@ TEST_F(CHestaraDocTest, ADamagedFileIsReportedAndMayBeDeclined) {
     const std::string whole = TempDir::Read(RadioFile("radio.h730"));
     const std::string cut = dir.Write("cut.h730", whole.substr(0, BlockOffset(whole, 200)));
     const char* const text =
-        "The data file is damaged: 7 data block(s) could not be read whole.\nMissing, so their settings "
-        "would show their defaults: ID 00C8, 00C9, 00CA, 00CC, 00CD, and 2 more\nOpen the file anyway?";
+        "The data file is damaged: 7 data block(s) could not be read whole.\nMissing: ID 00C8, 00C9, 00CA, "
+        "00CC, 00CD, and 2 more\nA block missing or not kept stays blank, and is neither saved nor "
+        "written to a radio, which keeps its own.\nOpen the file anyway?";
 
     ASSERT_EQ(doc->LoadDataFile(dir.File("default_kpr480v.h730"), 0), 1); // selects every block again
     Image()->bytes[kEditedByte] ^= 0xFF;
@@ -149,7 +151,8 @@ TEST_F(CHestaraDocTest, ADamagedFileIsReportedAndMayBeDeclined) {
 // was first noted of it.
 TEST_F(CHestaraDocTest, TheDamagedFileQuestionSaysWhatHappenedToEachBlock) {
     const std::string head = "The data file is damaged: ";
-    const std::string tail = "Open the file anyway?";
+    const std::string tail = "A block missing or not kept stays blank, and is neither saved nor written to a "
+                             "radio, which keeps its own.\nOpen the file anyway?";
     const struct {
         const char* name;
         BlockFaultList faults;
@@ -157,12 +160,11 @@ TEST_F(CHestaraDocTest, TheDamagedFileQuestionSaysWhatHappenedToEachBlock) {
     } cases[] = {
         {"missing",
          {{0xC8, BlockFault::Missing}, {kUnnamedBlockId, BlockFault::Missing}},
-         "2 data block(s) could not be read whole.\nMissing, so their settings would show their defaults: ID "
-         "00C8, ????\n"},
+         "2 data block(s) could not be read whole.\nMissing: ID 00C8, ????\n"},
         {"read, lines not matching their sum",
          {{0x16, BlockFault::SumDiffers}},
-         "1 data block(s) could not be read whole.\nRead, but with lines that do not match their sum: ID "
-         "0016\n"},
+         "1 data block(s) could not be read whole.\nRead, but with lines that do not match their sum, so not "
+         "kept: ID 0016\n"},
         {"every kind, in a fixed order",
          {{0x12C, BlockFault::Unknown},
           {0x16, BlockFault::SumDiffers},
@@ -170,10 +172,9 @@ TEST_F(CHestaraDocTest, TheDamagedFileQuestionSaysWhatHappenedToEachBlock) {
           {0x0F, BlockFault::Short},
           {0x08, BlockFault::Short},
           {0x19, BlockFault::Missing}},
-         "5 data block(s) could not be read whole.\nMissing, so their settings would show their defaults: ID "
-         "0019\nCut short, so the rest of their settings would show their defaults: ID 000F\nRead, with the "
-         "bytes beyond their end left out: ID 0008\nRead, but with lines that do not match their sum: ID "
-         "0016\nNot known to this program, so left out: ID 012C\n"},
+         "5 data block(s) could not be read whole.\nMissing: ID 0019\nCut short, so not kept: ID 000F\n"
+         "Longer than they can be, so not kept: ID 0008\nRead, but with lines that do not match their sum, "
+         "so not kept: ID 0016\nNot known to this program, so left out: ID 012C\n"},
     };
     ASSERT_EQ(std::size(cases), 3u);
     for (const auto& c : cases) {
@@ -495,6 +496,58 @@ TEST_F(CHestaraDocTest, OpeningAWideChannelUnderTheNarrowbandRuleShowsTheCaution
         ResetRadioImage(written.Image());
         ASSERT_EQ(ReadDocumentDataFile(file, written.Image()), 1) << c.name;
         EXPECT_EQ(Bandwidth(written.Image(), 3), c.narrowed ? 2u : 0u) << c.name;
+    }
+}
+
+// A file that holds the groups but lacks the channel list, or the group
+// count, opens and saves with the groups as it holds them: a blank list
+// would mark every group not used. The document stays unmodified.
+TEST_F(CHestaraDocTest, TheGroupsOfAFileLackingWhatTheyAreWorkedOutFromStayAsTheFileHasThem) {
+    constexpr std::uint16_t kGroupStatus = 25;
+    RadioImageHolder file;
+    ASSERT_EQ(ReadDocumentDataFile(RadioFile("radio.h730"), file.Image()), 1);
+    SetGroups(file.Image(), {{0, 5}, {0, 3}});
+    const auto groups = [](const RadioDataImage* image) {
+        const std::uint8_t* block = GetDataAddr(kGroupStatus, image);
+        return std::vector<std::uint8_t>(block, block + 512);
+    };
+    const std::vector<std::uint8_t> written = groups(file.Image());
+    const DataTypeSet every = file.Image()->selected;
+    CHestaraDoc* doc = MakeDocument();
+    for (const std::uint16_t lacking : {27, 5}) {
+        SCOPED_TRACE(lacking);
+        file.Image()->selected = every;
+        file.Image()->selected.Remove(lacking);
+        const std::string path = dir.File("lacking.h730");
+        ASSERT_EQ(WriteDocumentDataFile(path, file.Image()), 1);
+
+        ASSERT_EQ(doc->LoadDataFile(path, 0), 1);
+        EXPECT_EQ(groups(Image()), written);
+        EXPECT_FALSE(doc->IsModified());
+        ASSERT_TRUE(doc->SaveDocumentFile());
+        RadioImageHolder saved;
+        ASSERT_EQ(ReadDocumentDataFile(path, saved.Image()), 1);
+        EXPECT_EQ(groups(saved.Image()), written);
+    }
+}
+
+// The narrowband rule on save decides only on what the data hold: without
+// the destination or the group and channel counts, and on a channel whose
+// record they lack, it neither cautions nor narrows.
+TEST_F(CHestaraDocTest, TheNarrowbandRuleOnSaveDecidesNothingOnBlocksTheDataLack) {
+    ScopedFixedWallClock clock;
+    ASSERT_TRUE(clock.clock.SetLocalDate(2013, 3, 1));
+    CHestaraDoc* doc = MakeDocument();
+    ASSERT_EQ(doc->LoadDataFile(RadioFile("radio.h730"), 0), 1);
+    Image()->bytes[119240] = 0; // home market
+    for (const std::uint16_t lacking : {6, 5, 33}) {
+        SCOPED_TRACE(lacking);
+        Image()->held = Image()->selected = DataTypeSet::Every();
+        Image()->LeaveBlank(lacking);
+        SetChannel(9, 160000000, 0);
+        ASSERT_TRUE(doc->SaveDocumentFile());
+        EXPECT_TRUE(messageBoxes.Records().empty()) << messageBoxes.Last().text;
+        EXPECT_EQ(Bandwidth(Image(), 9), 0u);
     }
 }
 

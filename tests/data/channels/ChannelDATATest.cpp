@@ -182,6 +182,25 @@ TEST_F(ChannelDATATest, BandFailureOfRxSilencesTheNarrowbandCaution) {
     EXPECT_EQ(box.requests[1].text, kCautionText);
 }
 
+// An RX typed into a blank channel, one whose record the data do not hold,
+// brings no caution: its blank bandwidth says nothing of a wide channel, and
+// the edit is not kept. Where the data hold the record it still comes.
+TEST_F(ChannelDATATest, TheNarrowbandCautionComesOnlyForAChannelTheDataHold) {
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held" : "not held");
+        std::memset(Record(), 0xFF, 64);
+        image->held = DataTypeSet::Every();
+        if (!held)
+            image->LeaveBlank(33);
+        box.requests.clear();
+        row.SetRxFrequency(160.0);
+        ASSERT_EQ(box.requests.size(), held ? 1u : 0u);
+        if (held) {
+            EXPECT_EQ(box.requests[0].text, kCautionText);
+        }
+    }
+}
+
 TEST_F(ChannelDATATest, SignalingTypeClearsWhatItExcludes) {
     row.SetPrivacyEncryption(3);
     row.SetAniType(3);

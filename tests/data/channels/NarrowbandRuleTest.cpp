@@ -91,6 +91,33 @@ TEST_F(NarrowbandRule, CheckLooksOnlyBelowTheChannelCount) {
     EXPECT_EQ(box.requests.size(), 1u);
 }
 
+// The rule decides on what the data hold only: without the destination
+// the data are no home-market radio's whatever the blank byte says, without
+// the radio information no channel count, and a channel whose record they
+// do not hold is in no range.
+TEST_F(NarrowbandRule, BlocksTheDataDoNotHoldDecideNothing) {
+    const struct {
+        std::uint16_t lacking; // 0: none
+        bool channelUnderRule;
+        bool cautionOnCheck;
+    } cases[] = {{0, true, true}, {6, false, false}, {5, true, false}, {33, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lacking);
+        image->held = DataTypeSet::Every();
+        if (c.lacking != 0)
+            image->LeaveBlank(c.lacking);
+        SetDestination(0);
+        SetChannel(3, 160.0, 0);
+        box.requests.clear();
+        CheckNarrowbandRule(image);
+        EXPECT_EQ(box.requests.size(), c.cautionOnCheck ? 1u : 0u);
+        EXPECT_EQ(IsChannelWideInNarrowbandRange(image, 3), c.lacking != 33);
+        EXPECT_EQ(IsNarrowbandRuleExempt(image, 3), !c.channelUnderRule);
+        SetChannelBandwidth(image, 3, 1);
+        EXPECT_EQ(Bandwidth(3), c.channelUnderRule ? 2u : 1u);
+    }
+}
+
 TEST_F(NarrowbandRule, CheckIsSilentForExportRadios) {
     SetChannel(0, 160.0, 0);
     SetDestination(1);

@@ -60,15 +60,28 @@ TEST_F(ParseDataBlocksTest, BlocksLinesAndItemsFollowTheFormat) {
         RejectedIdList rejected;
         bool selected;
     } cases[] = {
-        {"10 bytes for a 16-byte type", "FROM_SETMODE:0008\n" + Items(10), Count16(0x10, 10), {8}, true},
+        // A block given short or long is not kept: it stays blank and the
+        // image does not hold it. One byte off either way is as wrong as
+        // many.
+        {"10 bytes for a 16-byte type", "FROM_SETMODE:0008\n" + Items(10), Block16({}), {8}, false},
         {"20 bytes for a 16-byte type",
          "FROM_SETMODE:0008\n" + Items(10) + "\n" + Items(10, 0x1A),
-         Count16(0x10),
+         Block16({}),
          {8},
-         true},
-        // One byte off either way is as wrong as many.
-        {"15 bytes for a 16-byte type", "FROM_SETMODE:0008\n" + Items(15), Count16(0x10, 15), {8}, true},
-        {"17 bytes for a 16-byte type", "FROM_SETMODE:0008\n" + Items(17), Count16(0x10), {8}, true},
+         false},
+        {"15 bytes for a 16-byte type", "FROM_SETMODE:0008\n" + Items(15), Block16({}), {8}, false},
+        {"17 bytes for a 16-byte type", "FROM_SETMODE:0008\n" + Items(17), Block16({}), {8}, false},
+        // An id given twice, once damaged, is not kept whichever came last.
+        {"a whole block after a short one",
+         "X:8\n" + Items(10) + "\nX:8\n" + Items(16, 0x30),
+         Block16({}),
+         {8},
+         false},
+        {"a short block after a whole one",
+         "X:8\n" + Items(16) + "\nX:8\n" + Items(10, 0x30),
+         Block16({}),
+         {8},
+         false},
         {"the key does not matter", "FOO:0008\n" + Items(16), Count16(0x10), {}, true},
         {"a colon and an id is a header", ":0008\n" + Items(16), Count16(0x10), {}, true},
         // A line that is no header leaves the data after it in no block: the

@@ -180,24 +180,29 @@ TEST_F(DataFileCommentsTest, ASealedFileIsCheckedAgainstItsSealWhateverItsLayout
         const std::vector<std::string> whole = Lines(form, true);
         ASSERT_TRUE(DataFileSeal::ReadBlockList(whole.front())) << form.name;
         const std::size_t acc = HeaderLine(whole, kAcc);
+        // A block not read as written is not kept: blank, and not held.
         const struct {
             const char* name;
             std::function<void(std::vector<std::string>&)> edit;
             BlockFaultList faults;
+            bool accKept;
         } cases[] = {
             {"notes in a block and between blocks",
              [&](auto& l) {
                  l.insert(l.begin() + static_cast<std::ptrdiff_t>(acc) + 2, "// note");
                  l.insert(l.begin() + 2, "// another");
              },
-             {}},
-            {"cut after block 22", [&](auto& l) { l.resize(acc + 8); }, {{25, BlockFault::Missing}}},
+             {},
+             true},
+            {"cut after block 22", [&](auto& l) { l.resize(acc + 8); }, {{25, BlockFault::Missing}}, true},
             {"a data line lost",
              [&](auto& l) { l.erase(l.begin() + static_cast<std::ptrdiff_t>(acc) + 2); },
-             {{kAcc, BlockFault::Short}}},
+             {{kAcc, BlockFault::Short}},
+             false},
             {"two data lines swapped",
              [&](auto& l) { std::swap(l[acc + 2], l[acc + 3]); },
-             {{kAcc, BlockFault::SumDiffers}}},
+             {{kAcc, BlockFault::SumDiffers}},
+             false},
         };
         for (const auto& c : cases) {
             for (const char* end : {"\r\n", "\n"}) {
@@ -212,6 +217,14 @@ TEST_F(DataFileCommentsTest, ASealedFileIsCheckedAgainstItsSealWhateverItsLayout
                 ASSERT_EQ(form.read(dir.File(std::string("read") + form.extension), back.Image(), &faults),
                           1);
                 EXPECT_EQ(faults, c.faults);
+                EXPECT_EQ(back.Image()->Holds(kAcc), c.accKept);
+                const std::uint8_t* written = GetDataAddr(kAcc, image.Image());
+                const std::uint8_t* read = GetDataAddr(kAcc, back.Image());
+                const bool blank = std::all_of(read, read + 96, [](std::uint8_t b) { return b == 0xFF; });
+                EXPECT_EQ(blank, !c.accKept);
+                if (c.accKept) {
+                    EXPECT_TRUE(std::equal(read, read + 96, written));
+                }
             }
         }
     }

@@ -105,9 +105,10 @@ TEST_F(ScrambledDataFileTest, TheForceFlagWritesEveryEnabledType) {
 }
 
 TEST_F(ScrambledDataFileTest, OneChangedDigitDropsOnlyItsLine) {
-    image.Image()->selected = DataTypeSet{22};
+    image.Image()->selected = DataTypeSet{22, 25};
     for (int i = 0; i < 96; ++i)
         GetDataAddr(22, image.Image())[i] = static_cast<std::uint8_t>(i);
+    GetDataAddr(25, image.Image())[0] = 0x25;
     const std::string path = dir.File("damaged.H730");
     ASSERT_EQ(WriteScrambledDataFile(path, image.Image(), 0), 1);
 
@@ -123,12 +124,13 @@ TEST_F(ScrambledDataFileTest, OneChangedDigitDropsOnlyItsLine) {
     RejectedIdList rejected;
     ASSERT_EQ(ReadScrambledDataFile(path, back.Image(), &rejected), 1);
     EXPECT_EQ(rejected, RejectedIdList{22});
-    // The lines after the dropped one move up; the block ends short.
+    // The lines after the dropped one would move up and the block end
+    // short: it is not kept, but left blank. The lines after it are read.
     const std::uint8_t* block = GetDataAddr(22, back.Image());
-    EXPECT_EQ(block[31], 31);
-    EXPECT_EQ(block[32], 48);
-    EXPECT_EQ(block[79], 95);
-    EXPECT_EQ(block[80], 0xFF);
+    EXPECT_TRUE(std::all_of(block, block + 96, [](std::uint8_t b) { return b == 0xFF; }));
+    EXPECT_FALSE(back.Image()->Holds(22));
+    EXPECT_EQ(GetDataAddr(25, back.Image())[0], 0x25);
+    EXPECT_TRUE(back.Image()->Holds(25));
 }
 
 TEST_F(ScrambledDataFileTest, CommentsAreSkippedAndDamagedHeadersDropTheirBlock) {

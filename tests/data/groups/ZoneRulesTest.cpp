@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -251,6 +252,38 @@ TEST_F(ZoneRules, ValidateRecomputesEmptyFlagsAndMovesTheSelection) {
     EXPECT_EQ(ValidateZoneSelection(image), 0);
     EXPECT_EQ(GetStoredZone(image), 255);
     EXPECT_EQ(GetStoredPosition(image), 0xFFFFu);
+}
+
+// A block the image does not hold decides nothing: without the group
+// count, the groups or the channel list nothing changes; without the common
+// settings, where the selection lies, only the flags do.
+TEST_F(ZoneRules, ValidateReadsAndChangesOnlyBlocksTheImageHolds) {
+    const struct {
+        std::uint16_t lacking; // 0: none
+        bool flags;
+        bool selection;
+    } cases[] = {
+        {0, true, true}, {5, false, false}, {25, false, false}, {27, false, false}, {14, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lacking);
+        SetRadioInfoMaxGroup(image, 4);
+        SetZones({{}, {0xFFFF}, {9}, {9}});
+        SetZoneEmpty(1, false);
+        SetZoneEmpty(2, true);
+        SetSelection(3, 0);
+        image->held = DataTypeSet::Every();
+        if (c.lacking != 0)
+            image->LeaveBlank(c.lacking);
+        const std::vector<std::uint8_t> before(image->bytes, image->bytes + RadioDataImage::kSize);
+
+        ValidateZoneSelection(image);
+        EXPECT_EQ(IsZoneEmpty(image, 1), c.flags) << "no member";
+        EXPECT_EQ(IsZoneEmpty(image, 2), !c.flags) << "channel 9";
+        EXPECT_EQ(GetStoredZone(image), c.selection ? 2 : 3) << "zone 2 holds channel 9 first";
+        if (!c.flags) {
+            EXPECT_TRUE(std::equal(before.begin(), before.end(), image->bytes));
+        }
+    }
 }
 
 TEST_F(ZoneRules, DeriveSelectionFromThePowerOnSettings) {

@@ -132,17 +132,23 @@ TEST_F(RadioImageRules, DspVersionComparison) {
     EXPECT_TRUE(IsDspVersionAtLeast3261(image));
 }
 
+// Only in data that hold the destination and the radio information: a
+// blank decides nothing.
 TEST_F(RadioImageRules, BandUpperEdgeLimit) {
     struct Case {
         std::uint8_t destination;
         std::uint32_t edge, limited;
+        std::uint16_t lacking = 0;
     };
     for (const Case& c : {Case{0, 5200, 5120}, Case{0, 5270, 5120}, Case{0, 5210, 5210}, Case{0, 4700, 4700},
-                          Case{1, 5200, 5200}}) {
+                          Case{1, 5200, 5200}, Case{0, 5200, 5200, 5}, Case{0, 5270, 5270, 6}}) {
+        image->held = DataTypeSet::Every();
+        if (c.lacking != 0)
+            image->LeaveBlank(c.lacking);
         SetDestination(c.destination);
         SetRadioInfoMaxFrequency(image, c.edge);
         LimitBandUpperEdge(image);
-        EXPECT_EQ(GetRadioInfoMaxFrequency(image), c.limited) << c.edge;
+        EXPECT_EQ(GetRadioInfoMaxFrequency(image), c.limited) << c.edge << ", lacking " << c.lacking;
     }
 }
 
