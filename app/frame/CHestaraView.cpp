@@ -2,8 +2,10 @@
 
 #include "app/document/CHestaraDoc.h"
 #include "app/frame/KeyboardPlace.h"
+#include "app/frame/PanesPlace.h"
 #include "app/frame/RuntimeMenuBuilder.h"
 #include "data/groups/ZoneQueries.h"
+#include "groups/GroupStatusCombo.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/frames/CFrameWnd.h"
 #include "platform/win/framework/CCmdUI.h"
@@ -123,6 +125,9 @@ void CHestaraView::OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) {
         UpdateAllPanes();
         GoToFirstCells();
         break;
+    case CHestaraDoc::kHintEditUndone:
+        ShowEditUndone();
+        break;
     default:
         HPainBaseView::OnUpdate(sender, hint, hintObject);
     }
@@ -146,6 +151,29 @@ void CHestaraView::ForgetPane(HPainBaseDlg* pane) {
 }
 
 void CHestaraView::UpdateAllPanes() {
+    RebuildPanes([](HPainBaseDlg* pane) { pane->RefreshFromImage(); });
+}
+
+// The image is as the panes showed it before the edit: the user finds them
+// as they were. The zone information pane's own rebuild goes back to the
+// first group; choosing the group shown shows it again, and that is no
+// choice of the user's, which would warn of a group without channels.
+void CHestaraView::ShowEditUndone() {
+    const PanesPlace place(*this, FocusComingBack(AfxGetMainWnd()));
+    {
+        const GroupStatusCombo::ShowingAgain quiet;
+        RebuildPanes([group = place.Group()](HPainBaseDlg* pane) {
+            if (auto* zones = dynamic_cast<ZoneInformationPane*>(pane); zones != nullptr && group >= 0)
+                zones->SelectZone(group);
+            else
+                pane->RefreshFromImage();
+        });
+    }
+    if (!place.PutBack())
+        GoToFirstCells();
+}
+
+void CHestaraView::RebuildPanes(const std::function<void(HPainBaseDlg*)>& zoneInformation) {
     if (CWnd* frame = AfxGetMainWnd()) {
         CRect rect;
         frame->GetWindowRect(&rect);
@@ -156,11 +184,15 @@ void CHestaraView::UpdateAllPanes() {
     // The zone information pane's refresh applies its group, which may put
     // new panes in the middle row: those are built from the image already.
     const std::array<HPainBaseDlg*, 7> before = m_slots;
-    for (PaneSlot slot :
-         {PaneSlot::ZoneInformation, PaneSlot::MainInformation, PaneSlot::ChannelSide, PaneSlot::ZoneSide,
-          PaneSlot::ChannelInformation, PaneSlot::RelatedItems, PaneSlot::Help})
-        if (HPainBaseDlg* pane = GetPaneSlot(slot); pane && pane == before[SlotIndex(slot)])
+    for (PaneSlot slot : kPaneSlots) {
+        HPainBaseDlg* pane = GetPaneSlot(slot);
+        if (pane == nullptr || pane != before[SlotIndex(slot)])
+            continue;
+        if (slot == PaneSlot::ZoneInformation)
+            zoneInformation(pane);
+        else
             pane->RefreshFromImage();
+    }
 }
 
 void CHestaraView::GoToFirstCells() {

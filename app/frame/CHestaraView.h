@@ -9,6 +9,7 @@
 #include "ui/panes/HPainBaseView.h"
 
 #include <array>
+#include <functional>
 #include <utility>
 
 class CCmdUI;
@@ -31,6 +32,11 @@ enum class PaneSlot {
     Help,
 };
 
+// Every slot, in the order the panes are rebuilt.
+inline constexpr PaneSlot kPaneSlots[] = {
+    PaneSlot::ZoneInformation,    PaneSlot::MainInformation, PaneSlot::ChannelSide, PaneSlot::ZoneSide,
+    PaneSlot::ChannelInformation, PaneSlot::RelatedItems,    PaneSlot::Help};
+
 class CHestaraView : public HPainBaseView {
     HS_DECLARE_DYNCREATE(CHestaraView)
 
@@ -43,8 +49,10 @@ public:
     // The document's hints rebuild every pane (UpdateAllPanes). After a new
     // content the grids go to their first cells; after a change of the
     // image the keyboard stays where it was (KeyboardPlace), or the grids
-    // go to their first cells where it was on a list made anew. A plain
-    // update rebuilds the pane this view hosts.
+    // go to their first cells where it was on a list made anew. After an
+    // edit undone the panes show the group they showed, every grid its
+    // cell and rows, and the keyboard stays where it was, in a list too
+    // (PanesPlace). A plain update rebuilds the pane this view hosts.
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
 
     // The slots: a pane counts only while it is set and its window exists.
@@ -98,6 +106,10 @@ public:
     bool TakeFlipRequest() { return std::exchange(m_flipRequested, false); }
 
 private:
+    // UpdateAllPanes with the zone information pane rebuilt by zoneInformation.
+    void RebuildPanes(const std::function<void(HPainBaseDlg*)>& zoneInformation);
+    // After an edit undone.
+    void ShowEditUndone();
     void ToggleItemGroup(const std::vector<int>& members);
     void SetFrozenColumns(HPainBaseDlg* pane, CVSFlexGrid* grid);
     HPainBaseDlg* ListPaneOfMode() const;
