@@ -2,7 +2,6 @@
 
 #include "app/document/CHestaraDoc.h"
 #include "app/frame/KeyboardPlace.h"
-#include "app/frame/PanesPlace.h"
 #include "app/frame/RuntimeMenuBuilder.h"
 #include "data/groups/ZoneQueries.h"
 #include "groups/GroupStatusCombo.h"
@@ -86,6 +85,7 @@ std::vector<VisibleItem> ColumnMenuItems(CMenu* columns) {
 } // namespace
 
 CHestaraView::CHestaraView() {
+    ON_MESSAGE(kMsgPutBackPanesPlace, &CHestaraView::OnPutBackPanesPlace);
     g_MainView = this;
     SetMainInformationView(this);
     g_MainPaneMode = 0;
@@ -159,18 +159,29 @@ void CHestaraView::UpdateAllPanes() {
 // first group; choosing the group shown shows it again, and that is no
 // choice of the user's, which would warn of a group without channels.
 void CHestaraView::ShowEditUndone() {
-    const PanesPlace place(*this, FocusComingBack(AfxGetMainWnd()));
+    m_undonePlace.emplace(*this, FocusComingBack(AfxGetMainWnd()));
     {
         const GroupStatusCombo::ShowingAgain quiet;
-        RebuildPanes([group = place.Group()](HPainBaseDlg* pane) {
+        RebuildPanes([group = m_undonePlace->Group()](HPainBaseDlg* pane) {
             if (auto* zones = dynamic_cast<ZoneInformationPane*>(pane); zones != nullptr && group >= 0)
                 zones->SelectZone(group);
             else
                 pane->RefreshFromImage();
         });
     }
-    if (!place.PutBack())
+    if (!m_undonePlace->PutBack())
         GoToFirstCells();
+    // The panes of a group kind whose selector strip chooses them (an LTR
+    // group's) are made by a message the rebuild posted: they take the
+    // place once it is done.
+    PostMessage(kMsgPutBackPanesPlace);
+}
+
+LRESULT CHestaraView::OnPutBackPanesPlace(WPARAM, LPARAM) {
+    if (m_undonePlace && !m_undonePlace->PutBack())
+        GoToFirstCells();
+    m_undonePlace.reset();
+    return 0;
 }
 
 void CHestaraView::RebuildPanes(const std::function<void(HPainBaseDlg*)>& zoneInformation) {

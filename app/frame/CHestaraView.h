@@ -6,10 +6,12 @@
 // state: the shown column groups of the list panes, the screen font rate,
 // the help and related-items panes, and the display mode.
 #include "app/frame/MainItemColumnTable.h"
+#include "app/frame/PanesPlace.h"
 #include "ui/panes/HPainBaseView.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 
 class CCmdUI;
@@ -31,6 +33,9 @@ enum class PaneSlot {
     RelatedItems,
     Help,
 };
+
+// Posted to the main view once the panes showed an undone edit again.
+constexpr UINT kMsgPutBackPanesPlace = WM_USER + 60;
 
 // Every slot, in the order the panes are rebuilt.
 inline constexpr PaneSlot kPaneSlots[] = {
@@ -110,6 +115,7 @@ private:
     void RebuildPanes(const std::function<void(HPainBaseDlg*)>& zoneInformation);
     // After an edit undone.
     void ShowEditUndone();
+    LRESULT OnPutBackPanesPlace(WPARAM, LPARAM);
     void ToggleItemGroup(const std::vector<int>& members);
     void SetFrozenColumns(HPainBaseDlg* pane, CVSFlexGrid* grid);
     HPainBaseDlg* ListPaneOfMode() const;
@@ -118,6 +124,9 @@ private:
     int m_helpShown;
     int m_relatedShown;
     bool m_flipRequested = false;
+    // Where the user was as the panes showed an undone edit again, until
+    // the panes the rebuild posted for are made.
+    std::optional<PanesPlace> m_undonePlace;
 };
 
 // The one main view; none before it is made and after it goes. The main
