@@ -43,6 +43,7 @@ const QRect kGroupScan(1107, 154, 16, 16);
 // cell of row 1 where it is the main grid.
 const QPoint kFirstChNoCell(25, 234);
 const QPoint kGroupListRow1(52, 227);
+constexpr int kListRowHeight = 17;
 // Channel 30's W/N cell from the grid's first cell: down and right.
 constexpr int kDownToChannel30 = 29;
 constexpr int kRightToWidth = 3;
@@ -178,6 +179,14 @@ TEST_F(UndoneEditWalk, AfterTheBoxTheKeyboardIsInThePageFieldClicked) {
     Type("7");
     WaitUntilIdle();
     EXPECT_EQ(TextWhereTheKeyboardIs(), "7") << "the TAG clicked has the keyboard";
+}
+
+TEST_F(UndoneEditWalk, AClickOnAGroupListRowMakesItCurrentAfterTheBox) {
+    const XWindowId main = StartBesideTheGroupList();
+    TypeIntoRx(main, "450");
+    Click(At(main, kGroupListRow1 + QPoint(0, 4 * kListRowHeight)));
+    AnswerTheRefusal(main, "rx-refused");
+    EXPECT_EQ(TextCopiedBy([&] { Key("ctrl+c"); }), "5") << "row 5's channel";
 }
 
 TEST_F(UndoneEditWalk, AClickOnTheGroupNoArrowStepsTheGroupOnceAfterTheBox) {
