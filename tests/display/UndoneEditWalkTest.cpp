@@ -80,25 +80,25 @@ protected:
     QImage LookAt(XWindowId main, QRect part) const {
         return ScreenImage::Grab(X(), part.translated(Area(main).topLeft()));
     }
-    // The box of the refusal, the first to come, answered with Enter, and
-    // the main window active again.
-    void AnswerTheRefusal(XWindowId main, const std::string& step) {
+    // The next box, which says text, answered with Enter.
+    void AnswerBox(const char* text, const std::string& step) {
         const XWindowId box = WaitForWindowTitled("HS730");
         WaitUntilActive(box);
-        EXPECT_NE(MessageText(box, "HS730").find(kNotKept), std::string::npos);
+        EXPECT_NE(MessageText(box, "HS730").find(text), std::string::npos);
         Shot(step);
         Key("Return");
         WaitUntilGone(box);
+    }
+    // The box of the refusal, the first to come, answered, and the main
+    // window active again.
+    void AnswerTheRefusal(XWindowId main, const std::string& step) {
+        AnswerBox(kNotKept, step);
         WaitUntilActive(main);
         WaitUntilIdle();
         Shot(step + "-answered");
     }
     void AnswerNoChannels(XWindowId main) {
-        const XWindowId box = WaitForWindowTitled("HS730");
-        WaitUntilActive(box);
-        EXPECT_NE(MessageText(box, "HS730").find(kNoChannels), std::string::npos);
-        Key("Return");
-        WaitUntilGone(box);
+        AnswerBox(kNoChannels, "no-channels");
         WaitUntilActive(main);
         WaitUntilIdle();
     }
@@ -194,8 +194,9 @@ TEST_F(UndoneEditWalk, AClickOnTheGroupNoArrowStepsTheGroupOnceAfterTheBox) {
     const QImage group01 = LookAt(main, kGroupNo);
     TypeIntoRx(main, "450");
     Click(At(main, kGroupNoUp));
-    AnswerTheRefusal(main, "rx-refused");
-    // Group 32, which holds no channel, chosen by the arrow's release.
+    AnswerBox(kNotKept, "rx-refused");
+    // Group 32, which holds no channel, chosen by the arrow's release as
+    // the refusal is answered.
     AnswerNoChannels(main);
     Shot("group-32");
     EXPECT_FALSE(LookAt(main, kGroupNo) == group01) << "the arrow stepped the group";
