@@ -8,7 +8,8 @@
 // Space on channel 30's W/N is refused the same way, and the keyboard is
 // on the field the leave took it to. A click that left the page's RX acts
 // once and whole after the box: the Group No. arrow steps the group once,
-// Group Scan is ticked once.
+// Group Scan is ticked once, and a row of the group list made anew under
+// the box becomes current.
 #include "display/support/DisplayTest.h"
 #include "display/support/ScreenImage.h"
 
