@@ -25,8 +25,17 @@ constexpr std::uint8_t kNoKind = 0xFF;
 constexpr std::uint32_t kTrunkHeaderCodes[] = {131, 132};
 constexpr UINT kNoChannelsText = IDS_SET_CH_COUNT;
 constexpr UINT kProgramTitle = IDS_PROGRAM_TITLE;
+int g_showingAgain = 0;
 
 } // namespace
+
+GroupStatusCombo::ShowingAgain::ShowingAgain() {
+    ++g_showingAgain;
+}
+
+GroupStatusCombo::ShowingAgain::~ShowingAgain() {
+    --g_showingAgain;
+}
 
 GroupStatusCombo::GroupStatusCombo(CComboBox* groupCombo) : m_groupCombo(groupCombo) {
     RouteSelChange();
@@ -67,7 +76,7 @@ void GroupStatusCombo::LoadFromImage() {
         return;
     const int channels = static_cast<int>(GetRadioInfoMaxCh(m_image));
     const int members = std::clamp(GetZoneChannelCount(zone, m_image), 0, channels);
-    if (members == 0)
+    if (members == 0 && g_showingAgain == 0)
         TranslatedMessageBox(kProgramTitle, GetParent(), kNoChannelsText, MB_OK | MB_ICONEXCLAMATION);
     const int kind = GetZoneKind(zone, m_image);
     SelectKey(kind);

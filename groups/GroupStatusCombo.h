@@ -24,11 +24,22 @@ public:
     // last shown or written; returns 1.
     int OnSelChange() override;
     // Shows the kind of the group chosen in the group combo, warns when the
-    // group has no member channels, and has the pane apply the kind. The
-    // image is left as it is.
+    // group has no member channels (unless it is only shown again), and has
+    // the pane apply the kind. The image is left as it is.
     void LoadFromImage();
 
     int GetLastKind() const { return m_lastKind; }
+
+    // While one lives, loading a group warns of nothing: the panes show the
+    // data again as they showed them (an edit of them undone), and nobody
+    // chose the group.
+    class ShowingAgain {
+    public:
+        ShowingAgain();
+        ~ShowingAgain();
+        ShowingAgain(const ShowingAgain&) = delete;
+        ShowingAgain& operator=(const ShowingAgain&) = delete;
+    };
 
 private:
     int SelectedGroup();

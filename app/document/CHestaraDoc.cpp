@@ -288,7 +288,7 @@ bool CHestaraDoc::TakeDirectEdits() {
     const DataTypeSet notHeld = m_images.SettleEdits();
     if (notHeld.Empty())
         return true;
-    UpdateAllViews(nullptr, kHintImageChanged);
+    UpdateAllViews(nullptr, kHintEditUndone);
     // What the panes repair as they show the image again is no edit.
     m_images.Settle();
     ReturnFocusAfter([this, &notHeld] { TellChangesNotKept(m_images.Working(), notHeld); });

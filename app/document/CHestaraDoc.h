@@ -31,6 +31,9 @@ public:
         // Another content replaced the image: the grids also start again at
         // their first cells.
         kHintContentReplaced = 2,
+        // An edit the panes wrote was undone: the image is what they showed
+        // before it, and they show it again where the user was.
+        kHintEditUndone = 3,
     };
 
     // Loads the start-up content: the command-line file, the default data

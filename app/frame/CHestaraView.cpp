@@ -4,6 +4,7 @@
 #include "app/frame/KeyboardPlace.h"
 #include "app/frame/RuntimeMenuBuilder.h"
 #include "data/groups/ZoneQueries.h"
+#include "groups/GroupStatusCombo.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/frames/CFrameWnd.h"
 #include "platform/win/framework/CCmdUI.h"
@@ -84,6 +85,7 @@ std::vector<VisibleItem> ColumnMenuItems(CMenu* columns) {
 } // namespace
 
 CHestaraView::CHestaraView() {
+    ON_MESSAGE(kMsgPutBackPanesPlace, &CHestaraView::OnPutBackPanesPlace);
     g_MainView = this;
     SetMainInformationView(this);
     g_MainPaneMode = 0;
@@ -123,6 +125,9 @@ void CHestaraView::OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) {
         UpdateAllPanes();
         GoToFirstCells();
         break;
+    case CHestaraDoc::kHintEditUndone:
+        ShowEditUndone();
+        break;
     default:
         HPainBaseView::OnUpdate(sender, hint, hintObject);
     }
@@ -146,6 +151,40 @@ void CHestaraView::ForgetPane(HPainBaseDlg* pane) {
 }
 
 void CHestaraView::UpdateAllPanes() {
+    RebuildPanes([](HPainBaseDlg* pane) { pane->RefreshFromImage(); });
+}
+
+// The image is as the panes showed it before the edit: the user finds them
+// as they were. The zone information pane's own rebuild goes back to the
+// first group; choosing the group shown shows it again, and that is no
+// choice of the user's, which would warn of a group without channels.
+void CHestaraView::ShowEditUndone() {
+    m_undonePlace.emplace(*this, FocusComingBack(AfxGetMainWnd()));
+    {
+        const GroupStatusCombo::ShowingAgain quiet;
+        RebuildPanes([group = m_undonePlace->Group()](HPainBaseDlg* pane) {
+            if (auto* zones = dynamic_cast<ZoneInformationPane*>(pane); zones != nullptr && group >= 0)
+                zones->SelectZone(group);
+            else
+                pane->RefreshFromImage();
+        });
+    }
+    if (!m_undonePlace->PutBack())
+        GoToFirstCells();
+    // The panes of a group kind whose selector strip chooses them (an LTR
+    // group's) are made by a message the rebuild posted: they take the
+    // place once it is done.
+    PostMessage(kMsgPutBackPanesPlace);
+}
+
+LRESULT CHestaraView::OnPutBackPanesPlace(WPARAM, LPARAM) {
+    if (m_undonePlace && !m_undonePlace->PutBack())
+        GoToFirstCells();
+    m_undonePlace.reset();
+    return 0;
+}
+
+void CHestaraView::RebuildPanes(const std::function<void(HPainBaseDlg*)>& zoneInformation) {
     if (CWnd* frame = AfxGetMainWnd()) {
         CRect rect;
         frame->GetWindowRect(&rect);
@@ -156,11 +195,15 @@ void CHestaraView::UpdateAllPanes() {
     // The zone information pane's refresh applies its group, which may put
     // new panes in the middle row: those are built from the image already.
     const std::array<HPainBaseDlg*, 7> before = m_slots;
-    for (PaneSlot slot :
-         {PaneSlot::ZoneInformation, PaneSlot::MainInformation, PaneSlot::ChannelSide, PaneSlot::ZoneSide,
-          PaneSlot::ChannelInformation, PaneSlot::RelatedItems, PaneSlot::Help})
-        if (HPainBaseDlg* pane = GetPaneSlot(slot); pane && pane == before[SlotIndex(slot)])
+    for (PaneSlot slot : kPaneSlots) {
+        HPainBaseDlg* pane = GetPaneSlot(slot);
+        if (pane == nullptr || pane != before[SlotIndex(slot)])
+            continue;
+        if (slot == PaneSlot::ZoneInformation)
+            zoneInformation(pane);
+        else
             pane->RefreshFromImage();
+    }
 }
 
 void CHestaraView::GoToFirstCells() {

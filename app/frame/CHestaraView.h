@@ -6,9 +6,12 @@
 // state: the shown column groups of the list panes, the screen font rate,
 // the help and related-items panes, and the display mode.
 #include "app/frame/MainItemColumnTable.h"
+#include "app/frame/PanesPlace.h"
 #include "ui/panes/HPainBaseView.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <utility>
 
 class CCmdUI;
@@ -31,6 +34,14 @@ enum class PaneSlot {
     Help,
 };
 
+// Posted to the main view once the panes showed an undone edit again.
+constexpr UINT kMsgPutBackPanesPlace = WM_USER + 60;
+
+// Every slot, in the order the panes are rebuilt.
+inline constexpr PaneSlot kPaneSlots[] = {
+    PaneSlot::ZoneInformation,    PaneSlot::MainInformation, PaneSlot::ChannelSide, PaneSlot::ZoneSide,
+    PaneSlot::ChannelInformation, PaneSlot::RelatedItems,    PaneSlot::Help};
+
 class CHestaraView : public HPainBaseView {
     HS_DECLARE_DYNCREATE(CHestaraView)
 
@@ -43,8 +54,10 @@ public:
     // The document's hints rebuild every pane (UpdateAllPanes). After a new
     // content the grids go to their first cells; after a change of the
     // image the keyboard stays where it was (KeyboardPlace), or the grids
-    // go to their first cells where it was on a list made anew. A plain
-    // update rebuilds the pane this view hosts.
+    // go to their first cells where it was on a list made anew. After an
+    // edit undone the panes show the group they showed, every grid its
+    // cell and rows, and the keyboard stays where it was, in a list too
+    // (PanesPlace). A plain update rebuilds the pane this view hosts.
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
 
     // The slots: a pane counts only while it is set and its window exists.
@@ -98,6 +111,11 @@ public:
     bool TakeFlipRequest() { return std::exchange(m_flipRequested, false); }
 
 private:
+    // UpdateAllPanes with the zone information pane rebuilt by zoneInformation.
+    void RebuildPanes(const std::function<void(HPainBaseDlg*)>& zoneInformation);
+    // After an edit undone.
+    void ShowEditUndone();
+    LRESULT OnPutBackPanesPlace(WPARAM, LPARAM);
     void ToggleItemGroup(const std::vector<int>& members);
     void SetFrozenColumns(HPainBaseDlg* pane, CVSFlexGrid* grid);
     HPainBaseDlg* ListPaneOfMode() const;
@@ -106,6 +124,9 @@ private:
     int m_helpShown;
     int m_relatedShown;
     bool m_flipRequested = false;
+    // Where the user was as the panes showed an undone edit again, until
+    // the panes the rebuild posted for are made.
+    std::optional<PanesPlace> m_undonePlace;
 };
 
 // The one main view; none before it is made and after it goes. The main

@@ -6,12 +6,8 @@
 
 namespace {
 
-constexpr PaneSlot kSlots[] = {
-    PaneSlot::ZoneInformation,    PaneSlot::MainInformation, PaneSlot::ChannelSide, PaneSlot::ZoneSide,
-    PaneSlot::ChannelInformation, PaneSlot::RelatedItems,    PaneSlot::Help};
-
 std::optional<PaneSlot> SlotOf(const HPainBaseDlg* pane) {
-    for (PaneSlot slot : kSlots)
+    for (PaneSlot slot : kPaneSlots)
         if (g_MainView != nullptr && g_MainView->GetPaneSlot(slot) == pane)
             return slot;
     return std::nullopt;
@@ -32,22 +28,22 @@ KeyboardPlace::KeyboardPlace(CWnd* control) : m_hWnd(control != nullptr ? contro
     }
 }
 
-bool KeyboardPlace::GiveBack() const {
+bool KeyboardPlace::GiveBack(Lists lists) const {
     if (IsWindow(m_hWnd)) {
         CWnd::FromHandle(m_hWnd)->SetFocus();
         return true;
     }
-    CWnd* successor = AtPlace();
+    CWnd* successor = AtPlace(lists);
     if (successor == nullptr || !successor->IsWindowVisible() || !successor->IsWindowEnabled())
         return false;
     successor->SetFocus();
     return true;
 }
 
-CWnd* KeyboardPlace::AtPlace() const {
+CWnd* KeyboardPlace::AtPlace(Lists lists) const {
     HPainBaseDlg* pane = m_slot && g_MainView != nullptr ? g_MainView->GetPaneSlot(*m_slot) : nullptr;
     if (pane == nullptr || typeid(*pane) != *m_paneClass)
         return nullptr;
     CWnd* control = m_id == 0 ? pane : pane->GetDlgItem(m_id);
-    return dynamic_cast<CVSFlexGrid*>(control) != nullptr ? nullptr : control;
+    return lists == Lists::StartAgain && dynamic_cast<CVSFlexGrid*>(control) != nullptr ? nullptr : control;
 }

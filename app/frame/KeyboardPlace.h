@@ -5,7 +5,8 @@
 // control; the control of the same id in the pane of the same class in the
 // same slot then takes the keyboard, so that it stays in the field or on
 // the box where the user was. A list made anew is no place to come back
-// to: it starts again at its first cells, as the caller has it.
+// to: it starts again at its first cells, as the caller has it; unless
+// the list shows again what it showed, at the same cell (an edit undone).
 #include "platform/win/messages/WinTypes.h"
 
 #include <optional>
@@ -21,12 +22,15 @@ public:
 
     // No control had the keyboard.
     bool IsNowhere() const { return m_hWnd == nullptr; }
+    // What a list made anew is to the keyboard.
+    enum class Lists { StartAgain, Kept };
     // The control takes the keyboard again, or where it is gone, the control
-    // at its place that can take it (not a list); false when there is none.
-    bool GiveBack() const;
+    // at its place that can take it (a list only when lists are kept);
+    // false when there is none.
+    bool GiveBack(Lists lists = Lists::StartAgain) const;
 
 private:
-    CWnd* AtPlace() const;
+    CWnd* AtPlace(Lists lists) const;
 
     HWND m_hWnd = nullptr;
     std::optional<PaneSlot> m_slot;

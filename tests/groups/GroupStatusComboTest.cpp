@@ -1,5 +1,6 @@
 // The group kind combo of the group information pane: the kinds a radio
-// offers, the stored kind shown, and a chosen kind stored.
+// offers, the stored kind shown, a chosen kind stored, and a group without
+// channels shown again without its warning.
 #include "ZoneInfoFixture.h"
 
 #include "data/fields/settings/FlashAreaFields.h"
@@ -105,6 +106,24 @@ TEST_F(GroupStatusComboTest, AChosenKindIsStoredAndTheLtrRfMembersPackedOnlyWhen
     kind.OnSelChange();
     EXPECT_EQ(GetZoneKind(0, image), 0);
     EXPECT_EQ(LtrRfMembers(image, 0), packed);
+}
+
+// The panes showing the data again (an edit of them undone) show the group
+// without choosing it: no warning of its missing channels, the kind applied
+// all the same. Chosen afterwards, the group warns again.
+TEST_F(GroupStatusComboTest, AGroupWithoutChannelsShownAgainWarnsOfNothing) {
+    Open();
+    SetGroupMemberCount(image, 1, 0);
+    {
+        const GroupStatusCombo::ShowingAgain again;
+        pane.SelectZone(1);
+    }
+    EXPECT_TRUE(messageBoxes.Records().empty());
+    EXPECT_EQ(host.log.back(), "kind 0");
+    messageBoxes.Answer(IDOK);
+    pane.SelectZone(1);
+    ASSERT_EQ(messageBoxes.Records().size(), 1u);
+    EXPECT_EQ(messageBoxes.Last().text, "Set CH Count in Group Allocation window.");
 }
 
 } // namespace

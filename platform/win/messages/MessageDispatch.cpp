@@ -1,5 +1,6 @@
 #include "platform/win/messages/MessageDispatch.h"
 
+#include "platform/win/messages/ClickAcrossBox.h"
 #include "platform/win/windows/CWnd.h"
 #include "platform/win/windows/WindowRegistry.h"
 
@@ -145,7 +146,7 @@ MessageDispatch::HandlerScope::~HandlerScope() {
         return;
     t_runningAfterHandlers = true;
     const std::function<void()> after = g_afterHandlers;
-    after();
+    RunKeepingTheClickWhole(after);
     t_runningAfterHandlers = false;
 }
 

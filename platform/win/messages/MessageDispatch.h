@@ -57,7 +57,10 @@ public:
     // Runs fn each time the user-interface thread leaves its outermost
     // handler: whatever one piece of input set off has then run in full,
     // and no handler is half-way. fn runs once at a time (what it sends
-    // itself does not run it again); an empty fn ends it.
+    // itself does not run it again); an empty fn ends it. A focus that a
+    // click's press moves runs fn before the control under the pointer has
+    // the press: a box fn shows then keeps the click whole, as a field's
+    // own box does (RunKeepingTheClickWhole).
     static void SetAfterHandlers(std::function<void()> fn);
 
 private:

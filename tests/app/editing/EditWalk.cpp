@@ -80,8 +80,8 @@ void AddShown(QWidget* window, const std::string& page, ShownTexts& shown) {
         else if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable())
             shown[key] = button->isChecked() ? "checked" : "clear";
         // A grid no user edits (Related Items) shows what goes with the focus.
-        else if (auto* grid = dynamic_cast<CVSFlexGrid*>(control); grid && grid->GetControl() &&
-                                                                      grid->GetControl()->Editable())
+        else if (auto* grid = dynamic_cast<CVSFlexGrid*>(control);
+                 grid && grid->GetControl() && grid->GetControl()->Editable())
             AddShownCells(*grid->GetControl(), key, shown);
     }
 }
@@ -213,7 +213,8 @@ void EditWalk::ShowAsIn(QWidget* window, const Views& views) {
     for (QWidget* widget : window->findChildren<QWidget*>())
         if (auto* pane = dynamic_cast<CScrollView*>(CWnd::FromWidget(widget)))
             if (const auto view = views.panes.find(IdPath(widget, window)); view != views.panes.end())
-                pane->ScrollToPosition(POINT{static_cast<int>(view->second[0]), static_cast<int>(view->second[1])});
+                pane->ScrollToPosition(
+                    POINT{static_cast<int>(view->second[0]), static_cast<int>(view->second[1])});
     UserInput::ProcessEvents();
 }
 
@@ -273,8 +274,8 @@ std::vector<EditWalk::Place> EditWalk::Places(QWidget* window, const std::string
         else if (IsClass(*control, "msctls_updown32") &&
                  StillReachable(static_cast<CSpinButtonCtrl*>(control)->GetBuddy()->GetWidget()))
             places.push_back({Kind::Spin, widget, -1, -1, key});
-        else if (auto* grid = dynamic_cast<CVSFlexGrid*>(control); grid && grid->GetControl() &&
-                                                                      grid->GetControl()->Editable())
+        else if (auto* grid = dynamic_cast<CVSFlexGrid*>(control);
+                 grid && grid->GetControl() && grid->GetControl()->Editable())
             for (const FlexGrid* flex = grid->GetControl(); const int r : RowsOf(*flex))
                 for (int col = flex->FixedCols(); col < flex->Cols(); ++col) {
                     const QRect cell = r < flex->Rows() ? flex->CellRect(r, col) : QRect();
@@ -328,7 +329,15 @@ void EditWalk::Visit(const std::vector<Place>& places, std::size_t at, CDialog* 
     field.opening = opening;
     field.control = CWnd::FromWidget(place.widget.data())->GetDlgCtrlID();
     field.column = place.col;
-    Arrive(place);
+    // Coming here ends a cell's edit left open: a box then is that value's.
+    const std::size_t boxesBefore = m_boxes.Records().size();
+    const bool arrived = Arrive(place);
+    if (m_editing != nullptr && m_boxes.Records().size() != boxesBefore)
+        m_fields[m_editing->key].refused = true;
+    if (!arrived) {
+        SettleEditedCell();
+        return;
+    }
     field.before = Read(place);
     const std::size_t boxes = m_boxes.Records().size();
     const std::optional<std::string> put = Put(place, field.before);
@@ -416,8 +425,9 @@ std::optional<std::string> EditWalk::Put(const Place& place, const std::string& 
 // (F2 and Enter mean other things in some grids); a list steps to its next
 // item (which ends the edit), a text is typed.
 std::optional<std::string> EditWalk::PutCell(const Place& place, const std::string& before) {
+    if (!MakeCurrent(place))
+        return std::nullopt;
     auto* grid = static_cast<CVSFlexGrid*>(CWnd::FromWidget(place.widget.data()));
-    MakeCurrent(place);
     const QPointer<FlexGrid> flex = grid->GetControl();
     if (flex.isNull() || flex->Row() != place.row || flex->Col() != place.col)
         return std::nullopt;
@@ -472,7 +482,7 @@ std::optional<std::string> EditWalk::PutCell(const Place& place, const std::stri
 // that keeps Tab in a cell's editor ends that edit (and shows what it
 // stored across the row) once another cell is made current. Lists and
 // up-down controls have no text to type back: that walk leaves them alone.
-void EditWalk::Arrive(const Place& place) const {
+bool EditWalk::Arrive(const Place& place) const {
     CWnd* control = CWnd::FromWidget(place.widget.data());
     switch (place.kind) {
     case Kind::Edit:
@@ -489,18 +499,25 @@ void EditWalk::Arrive(const Place& place) const {
             UserInput::Focus(static_cast<CSpinButtonCtrl*>(control)->GetBuddy());
         break;
     case Kind::Cell:
-        MakeCurrent(place);
-        break;
+        return MakeCurrent(place);
     }
+    return true;
 }
 
-void EditWalk::MakeCurrent(const Place& place) {
-    auto* grid = static_cast<CVSFlexGrid*>(CWnd::FromWidget(place.widget.data()));
-    if (!place.widget->hasFocus())
-        grid->SetFocus();
-    grid->SetRow(place.row);
-    grid->SetCol(place.col);
+// The focus, the row and the column each may end the edit of a cell left
+// open: when the document undoes it, the panes show the data again in a
+// grid made anew, and the place went with the grid it was in. The walk
+// comes to it again in the new grid.
+bool EditWalk::MakeCurrent(const Place& place) {
+    const auto grid = [&place] { return dynamic_cast<CVSFlexGrid*>(StillReachable(place.widget)); };
+    if (grid() != nullptr && !place.widget->hasFocus())
+        grid()->SetFocus();
+    if (grid() != nullptr)
+        grid()->SetRow(place.row);
+    if (grid() != nullptr)
+        grid()->SetCol(place.col);
     UserInput::ProcessEvents();
+    return grid() != nullptr;
 }
 
 // The donor's text, unless the field shows it already (in its own case, or
@@ -508,7 +525,8 @@ void EditWalk::MakeCurrent(const Place& place) {
 std::string EditWalk::NewText(const std::string& key, const std::string& before) const {
     const auto donor = m_donor.find(key);
     if (donor != m_donor.end() && !donor->second.empty() &&
-        QString::fromStdString(donor->second).compare(QString::fromStdString(before), Qt::CaseInsensitive) != 0 &&
+        QString::fromStdString(donor->second).compare(QString::fromStdString(before), Qt::CaseInsensitive) !=
+            0 &&
         !TagShowsAs(donor->second, before))
         return donor->second;
     // A name not given yet (a text of blanks) gets a "1" at its start.

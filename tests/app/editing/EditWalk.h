@@ -46,20 +46,20 @@ public:
 
     // What the walk did to one field, by its place.
     struct Field {
-        std::string before;  // shown when the walk came to it
-        std::string put;     // typed or chosen
-        std::string left;    // shown once left; empty when leaving ended the window
-        bool ended = false;  // leaving it ended the window
+        std::string before;   // shown when the walk came to it
+        std::string put;      // typed or chosen
+        std::string left;     // shown once left; empty when leaving ended the window
+        bool ended = false;   // leaving it ended the window
         bool refused = false; // a message box came while it was given or left its value
-        bool popup = false;  // leaving it opened a popup (a dialog, its list)
+        bool popup = false;   // leaving it opened a popup (a dialog, its list)
         bool editing = false; // left with its cell's editor open (the screen keeps Tab there)
-        std::string stored;  // shown when the window opened again
+        std::string stored;   // shown when the window opened again
         // A cell left with its editor open (some editors keep Tab): what it
         // showed once the walk went on and its edit ended.
         std::optional<std::string> settled;
-        int opening = 0;     // the opening that gave it its value
-        int control = 0;     // its control's id
-        int column = -1;     // a cell's column
+        int opening = 0; // the opening that gave it its value
+        int control = 0; // its control's id
+        int column = -1; // a cell's column
     };
     // What the window showed as an opening began, and when the walk was
     // done, before its OK (empty when a field's leaving ended the window).
@@ -96,8 +96,8 @@ public:
     // makes its panes anew: a walk that is to begin where another began
     // puts it back.
     struct Views {
-        std::map<std::string, std::array<long, 2>> panes;  // scrolled to x, y
-        std::map<std::string, std::array<long, 4>> grids;  // row, col, top row, left col
+        std::map<std::string, std::array<long, 2>> panes; // scrolled to x, y
+        std::map<std::string, std::array<long, 4>> grids; // row, col, top row, left col
     };
     static Views ViewsOf(QWidget* window);
     static void ShowAsIn(QWidget* window, const Views& views);
@@ -127,8 +127,9 @@ private:
     // no editor, a list of one item, no new text found).
     std::optional<std::string> Put(const Place& place, const std::string& before);
     std::optional<std::string> PutCell(const Place& place, const std::string& before);
-    static void MakeCurrent(const Place& place);
-    void Arrive(const Place& place) const;
+    // False when the place went as the walk came to it (below).
+    static bool MakeCurrent(const Place& place);
+    bool Arrive(const Place& place) const;
     void LeaveField(const std::vector<Place>& places, std::size_t at, CDialog* dialog, Field& field);
     const Place* ClickTarget(const std::vector<Place>& places, std::size_t at) const;
     static bool Clickable(const Place& place);

@@ -1,0 +1,110 @@
+// After an edit of the main window that the document undoes (it reached a
+// block the data do not hold), the panes show the data again made anew, in
+// every arrangement of the middle row: each grid there has the cell current
+// it had and shows the rows and columns it showed, the keyboard is in the
+// grid that had it, and the group shown stays.
+#include "MainWindowFixture.h"
+
+#include "app/frame/CHestaraView.h"
+#include "data/files/ScrambledDataFile.h"
+#include "ui/panes/ZoneInformationPane.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Channels 33-64: no grid's first rows show them.
+constexpr std::uint16_t kNotHeld = 34;
+constexpr std::size_t kNotHeldByte = 128480;
+// A cell and a view away from the grid's first ones, as far as it has them.
+constexpr long kRowsDown = 3;
+constexpr long kColsRight = 1;
+
+// A grid of the middle row, by its cell of the main window and its id.
+struct GridPlace {
+    int cell;
+    int id;
+    std::array<long, 4> view; // current row and column, top row, left column
+};
+
+std::array<long, 4> ViewOf(const CVSFlexGrid& grid) {
+    return {grid.GetRow(), grid.GetCol(), grid.GetTopRow(), grid.GetLeftCol()};
+}
+
+class UndoneEditPlaceTest : public MainWindowFixture {
+protected:
+    std::string FileLackingChannels33To64() {
+        RadioImageHolder document;
+        EXPECT_EQ(ReadScrambledDataFile(dir.File("default_kpr480ua.h730"), document.Image()), 1);
+        document.Image()->selected.Remove(kNotHeld);
+        const std::string file = dir.File("lacking.h730");
+        EXPECT_EQ(WriteScrambledDataFile(file, document.Image(), 0), 1);
+        return file;
+    }
+    CVSFlexGrid* GridAt(int cell, int id) {
+        HPainBaseDlg* pane = frame->GetCell(cell)->GetPane();
+        return pane != nullptr ? dynamic_cast<CVSFlexGrid*>(pane->GetDlgItem(id)) : nullptr;
+    }
+    // Each grid of the middle row moved to a cell and a view of its own.
+    std::vector<GridPlace> MoveTheGrids() {
+        std::vector<GridPlace> places;
+        for (int cell : {kCellListLeft, kCellListRight}) {
+            HPainBaseDlg* pane = frame->GetCell(cell)->GetPane();
+            for (CWnd* child = pane != nullptr ? pane->GetWindow(GW_CHILD) : nullptr; child != nullptr;
+                 child = child->GetNextWindow()) {
+                auto* grid = dynamic_cast<CVSFlexGrid*>(child);
+                if (grid == nullptr || grid->GetRows() <= grid->GetFixedRows() + kRowsDown)
+                    continue;
+                const long col = std::min(grid->GetFixedCols() + kColsRight, grid->GetCols() - 1);
+                grid->SetRow(grid->GetFixedRows() + kRowsDown);
+                grid->SetCol(col);
+                grid->SetTopRow(grid->GetFixedRows() + 1);
+                grid->SetLeftCol(col);
+                places.push_back({cell, grid->GetDlgCtrlID(), ViewOf(*grid)});
+            }
+        }
+        UserInput::ProcessEvents();
+        return places;
+    }
+    // A pane's edit of a block the data do not hold, undone with its box.
+    void UndoneEdit() {
+        Doc()->GetWorkingImage()->bytes[kNotHeldByte] ^= 0x01;
+        const std::size_t boxes = messageBoxes.Records().size();
+        messageBoxes.Answer(IDOK);
+        EXPECT_FALSE(Doc()->TakeDirectEdits());
+        UserInput::ProcessEvents();
+        ASSERT_EQ(messageBoxes.Records().size(), boxes + 1);
+    }
+};
+
+TEST_F(UndoneEditPlaceTest, EveryGridKeepsItsCellAndTheKeyboardStaysInIt) {
+    ASSERT_TRUE(Start({FileLackingChannels33To64()}));
+    SwitchChannel1On();
+    ASSERT_FALSE(Doc()->GetWorkingImage()->Holds(kNotHeld));
+    int arrangements = 0;
+    ForEachArrangement([&](const std::string& arrangement) {
+        SCOPED_TRACE(arrangement);
+        ++arrangements;
+        const std::vector<GridPlace> places = MoveTheGrids();
+        ASSERT_FALSE(places.empty());
+        const GridPlace& focused = places.back();
+        UserInput::Focus(GridAt(focused.cell, focused.id));
+        const int group = GetSelectedZone();
+
+        UndoneEdit();
+        for (const GridPlace& place : places) {
+            const CVSFlexGrid* grid = GridAt(place.cell, place.id);
+            ASSERT_NE(grid, nullptr) << place.id;
+            EXPECT_EQ(ViewOf(*grid), place.view) << "grid " << place.id << " in cell " << place.cell;
+        }
+        CWnd* keyboard = CWnd::GetFocus();
+        CVSFlexGrid* grid = GridAt(focused.cell, focused.id);
+        EXPECT_TRUE(keyboard == grid || (keyboard != nullptr && grid->IsChild(keyboard))) << "the keyboard";
+        EXPECT_EQ(GetSelectedZone(), group);
+    });
+    EXPECT_EQ(arrangements, 3);
+}
+
+} // namespace

@@ -1,0 +1,227 @@
+// At a real display, on data whose file lacks Channel Data 1 - 32, with
+// channels 1-40 in use: an edit of channel 30's W/N cell in the channel
+// grid, or of RX on the channel information page beside the group list, is
+// undone with one box, and showing the data again raises no other (a group
+// without channels says so only when it is chosen). Once the box is
+// answered the user is where they were: the group shown stays, the grids
+// show the rows they showed with the same cell current, so that the next
+// Space on channel 30's W/N is refused the same way, and the keyboard is
+// on the field the leave took it to. A click that left the page's RX acts
+// once and whole after the box: the Group No. arrow steps the group once,
+// Group Scan is ticked once, and a row of the group list made anew under
+// the box becomes current.
+#include "display/support/DisplayTest.h"
+#include "display/support/ScreenImage.h"
+
+#include "data/channels/ChannelDATA.h"
+#include "data/fields/settings/ZoneScanFields.h"
+#include "data/files/ScrambledDataFile.h"
+#include "data/image/RadioImageHolder.h"
+#include "support/DataFileImage.h"
+#include "support/GroupImage.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint16_t kChannelData1To32 = 33;
+constexpr int kChannelsInUse = 40;
+constexpr const char* kNotKept = "what was set for them was not kept: Channel Data 1 - 32 (ID 0021)";
+constexpr const char* kNoChannels = "Set CH Count in Group Allocation window.";
+// The middle row with the channel grid: the grid's rows below its two
+// header rows and the group list beside it, from the main window's top left.
+const QRect kMiddleRow(0, 224, 1270, 540);
+// The channel information page beside the group list: RX and TAG; the
+// group information pane's Group No. list, the upper arrow of its spin and
+// Group Scan.
+const QPoint kRx(904, 221);
+const QPoint kTag(441, 292);
+const QRect kGroupNo(1107, 63, 48, 19);
+const QPoint kGroupNoUp(1162, 67);
+const QRect kGroupScan(1107, 154, 16, 16);
+// The channel grid's CH No. cell of channel 1; the group list's List No.
+// cell of row 1 where it is the main grid.
+const QPoint kFirstChNoCell(25, 234);
+const QPoint kGroupListRow1(52, 227);
+constexpr int kListRowHeight = 17;
+// Channel 30's W/N cell from the grid's first cell: down and right.
+constexpr int kDownToChannel30 = 29;
+constexpr int kRightToWidth = 3;
+
+class UndoneEditWalk : public DisplayTest {
+protected:
+    // Channels 1-40 in use, the groups' members as given (the others have
+    // none), the file without the channels' first block.
+    std::string FileWithoutChannelData1To32(const std::vector<std::vector<int>>& groups) {
+        RadioImageHolder document;
+        EXPECT_TRUE(ReadDataFileImage(ProgramFile("default_kpr480ua.h730"), document));
+        RadioDataImage* image = document.Image();
+        for (int channel = 0; channel < kChannelsInUse; ++channel)
+            ChannelDATA(image, channel, nullptr).SetInUse(1);
+        for (int group = 0; group < static_cast<int>(groups.size()); ++group) {
+            const std::vector<int>& members = groups[static_cast<std::size_t>(group)];
+            SetZoneAllocation(image, group, 0);
+            SetZoneStatus(image, group, 0);
+            SetGroupMemberCount(image, group, static_cast<std::uint32_t>(members.size()));
+            SetGroupMembers(image, group, members);
+        }
+        image->selected.Remove(kChannelData1To32);
+        const std::string file = folder.File("lacking.h730");
+        EXPECT_EQ(WriteScrambledDataFile(file, image, 0), 1);
+        return file;
+    }
+    static std::vector<int> Channels(int first, int last) {
+        std::vector<int> channels;
+        for (int channel = first; channel <= last; ++channel)
+            channels.push_back(channel - 1);
+        return channels;
+    }
+    QPoint At(XWindowId main, QPoint point) const { return Area(main).topLeft() + point; }
+    QImage LookAt(XWindowId main, QRect part) const {
+        return ScreenImage::Grab(X(), part.translated(Area(main).topLeft()));
+    }
+    // The next box, which says text, answered with Enter.
+    void AnswerBox(const char* text, const std::string& step) {
+        const XWindowId box = WaitForWindowTitled("HS730");
+        WaitUntilActive(box);
+        EXPECT_NE(MessageText(box, "HS730").find(text), std::string::npos);
+        Shot(step);
+        Key("Return");
+        WaitUntilGone(box);
+    }
+    // The box of the refusal, the first to come, answered, and the main
+    // window active again.
+    void AnswerTheRefusal(XWindowId main, const std::string& step) {
+        AnswerBox(kNotKept, step);
+        WaitUntilActive(main);
+        WaitUntilIdle();
+        Shot(step + "-answered");
+    }
+    void AnswerNoChannels(XWindowId main) {
+        AnswerBox(kNoChannels, "no-channels");
+        WaitUntilActive(main);
+        WaitUntilIdle();
+    }
+    // The channel grid's cell of channel 30's W/N made current: a click on
+    // channel 1's CH No., then keys.
+    void GoToChannel30sWidth(XWindowId main) {
+        Click(At(main, kFirstChNoCell));
+        WaitUntilIdle();
+        for (int i = 0; i < kDownToChannel30; ++i)
+            Key("Down");
+        for (int i = 0; i < kRightToWidth; ++i)
+            Key("Right");
+        WaitUntilIdle();
+        Shot("channel-30-width");
+    }
+    // Group 01 holds channels 1-40; the group list as the main grid.
+    XWindowId StartBesideTheGroupList() {
+        const XWindowId main = StartMain({FileWithoutChannelData1To32({Channels(1, kChannelsInUse)})});
+        ClickBesideInformationStrip(main);
+        const QImage before = Look(main);
+        Key("alt+v");
+        Key("d"); // Change &Display Mode
+        WaitForChange(main, before, "the group list as the main grid");
+        WaitUntilIdle();
+        return main;
+    }
+    void TypeIntoRx(XWindowId main, const std::string& text) {
+        Click(At(main, kRx));
+        Key("ctrl+a");
+        WaitUntilIdle();
+        TypeAndWait(main, text, "\"" + text + "\" typed");
+    }
+    // The text of the field that has the keyboard, as End and Shift+Home select it.
+    std::string TextWhereTheKeyboardIs() {
+        Key("End");
+        WaitUntilIdle();
+        return TextSelectedBy([&] { Key("shift+Home"); });
+    }
+};
+
+// Group 01 holds channels 1-20, group 02 channels 21-40; F2 in the
+// channel grid shows group 02.
+TEST_F(UndoneEditWalk, TheGroupAndTheGridsStayAsTheyWereAndSpaceActsOnChannel30Again) {
+    const XWindowId main = StartMain({FileWithoutChannelData1To32({Channels(1, 20), Channels(21, 40)})});
+    const QImage group01 = LookAt(main, kGroupNo);
+    KeyAndWait(main, "F2", "group 02");
+    GoToChannel30sWidth(main);
+    const QImage group02 = LookAt(main, kGroupNo);
+    const QImage rows = LookAt(main, kMiddleRow);
+    EXPECT_FALSE(group02 == group01);
+    Key("space");
+    AnswerTheRefusal(main, "width-refused");
+    EXPECT_TRUE(LookAt(main, kGroupNo) == group02) << "group 02 shown";
+    EXPECT_TRUE(LookAt(main, kMiddleRow) == rows) << "the grids show the rows and the cells they showed";
+    Key("space");
+    AnswerTheRefusal(main, "width-refused-again");
+}
+
+// No group holds a channel: opening the file says so for group 01, and the
+// box of each refusal comes alone.
+TEST_F(UndoneEditWalk, ShowingAGroupWithoutChannelsAgainRaisesNoBox) {
+    StartHs730({FileWithoutChannelData1To32({{}})});
+    const XWindowId main = WaitForWindow(kMainTitle);
+    AnswerNoChannels(main);
+    GoToChannel30sWidth(main);
+    for (const char* step : {"width-refused", "width-refused-again"}) {
+        Key("space");
+        AnswerTheRefusal(main, step);
+        EXPECT_EQ(X().ActiveWindow().value_or(0), main) << "no box after the refusal's";
+    }
+}
+
+TEST_F(UndoneEditWalk, AfterTheBoxTheKeyboardIsInThePageFieldClicked) {
+    const XWindowId main = StartBesideTheGroupList();
+    TypeIntoRx(main, "450");
+    Click(At(main, kTag));
+    AnswerTheRefusal(main, "rx-refused");
+    Type("7");
+    WaitUntilIdle();
+    EXPECT_EQ(TextWhereTheKeyboardIs(), "7") << "the TAG clicked has the keyboard";
+}
+
+TEST_F(UndoneEditWalk, AClickOnAGroupListRowMakesItCurrentAfterTheBox) {
+    const XWindowId main = StartBesideTheGroupList();
+    TypeIntoRx(main, "450");
+    Click(At(main, kGroupListRow1 + QPoint(0, 4 * kListRowHeight)));
+    AnswerTheRefusal(main, "rx-refused");
+    EXPECT_EQ(TextCopiedBy([&] { Key("ctrl+c"); }), "5") << "row 5's channel";
+}
+
+TEST_F(UndoneEditWalk, AClickOnTheGroupNoArrowStepsTheGroupOnceAfterTheBox) {
+    const XWindowId main = StartBesideTheGroupList();
+    const QImage group01 = LookAt(main, kGroupNo);
+    TypeIntoRx(main, "450");
+    Click(At(main, kGroupNoUp));
+    AnswerBox(kNotKept, "rx-refused");
+    // Group 32, which holds no channel, chosen by the arrow's release as
+    // the refusal is answered.
+    AnswerNoChannels(main);
+    Shot("group-32");
+    EXPECT_FALSE(LookAt(main, kGroupNo) == group01) << "the arrow stepped the group";
+    Click(At(main, kGroupListRow1));
+    KeyAndWait(main, "F2", "the next group");
+    Shot("next-group");
+    EXPECT_TRUE(LookAt(main, kGroupNo) == group01) << "group 01 one step on";
+}
+
+TEST_F(UndoneEditWalk, AClickOnGroupScanTicksItOnceAfterTheBox) {
+    const XWindowId main = StartBesideTheGroupList();
+    TypeIntoRx(main, "450");
+    Click(At(main, kGroupScan.center()));
+    AnswerTheRefusal(main, "rx-refused");
+    Menus().OpenByKey('f');
+    Key("a"); // Save &As...
+    const std::string file = SaveInDialog(main, "saved.h730");
+    RadioImageHolder saved;
+    ASSERT_TRUE(ReadDataFileImage(file, saved));
+    EXPECT_EQ(ReadStoredField(kField_ZoneGroupScan, saved.Image()->bytes, 0), 0u)
+        << "ticked once by the click";
+    const QImage ticked = LookAt(main, kGroupScan);
+    Key("space");
+    WaitFor([&] { return !(LookAt(main, kGroupScan) == ticked); }, "Space turning the box clicked");
+}
+
+} // namespace
