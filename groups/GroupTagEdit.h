@@ -8,6 +8,7 @@
 #include "ui/edits/HEditQVTag.h"
 
 #include <functional>
+#include <utility>
 
 class GroupTagEdit : public HEditQVTag {
 public:
