@@ -6,6 +6,7 @@
 #include "data/radio/ModelChangeFixups.h"
 #include "data/radio/RadioInformation.h"
 #include "data/radio/RadioVariantRules.h"
+#include "data/types/DataTypeRegistry.h"
 #include "groups/MainPaneOptionTables.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/dialogs/CDataExchange.h"
@@ -17,6 +18,7 @@
 #include "ui/edits/HEditFirmwareVersion.h"
 #include "ui/restriction/RestrictionEntry.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -31,6 +33,23 @@ constexpr int kFirmwareEditLength = 11;
 constexpr DirectField kProductByte = Byte(1, 119076);
 constexpr DirectField kProductModelWord = Word(3, 119106);
 constexpr DirectField kDestinationCode = Byte(6, 119240);
+constexpr DirectField kCpuFirmware = Byte(1, kCpuFirmwareOffset);
+constexpr DirectField kDspFirmware = Byte(2, kDspFirmwareOffset);
+
+// Each value's text and the fields it is read from (one or two).
+struct ValueReads {
+    int textId;
+    std::array<const DirectField*, 2> fields;
+};
+const ValueReads kValueReads[] = {
+    {kSerialNumberText, {&kField_SerialPrefix, nullptr}},
+    {kFreqBandText, {&kField_RadioInfoBandType, nullptr}},
+    {kProductTypeText, {&kProductByte, nullptr}},
+    {kFirmwareText, {&kCpuFirmware, &kDspFirmware}},
+    {kFirmwareEdit, {&kCpuFirmware, &kDspFirmware}},
+    {kMaxChannelText, {&kField_RadioInfoMaxCh, nullptr}},
+    {kDestinationText, {&kProductModelWord, &kDestinationCode}},
+};
 
 constexpr std::uint32_t kProductKpr480 = ':';
 constexpr int kProductKeyKpr480 = 1;
@@ -163,7 +182,15 @@ void CMainInfoDlg::RefreshTexts() {
     SetDlgItemTextString(this, kFirmwareEdit, versions);
     SetDlgItemTextString(this, kFirmwareText, versions);
     SetDlgItemValueText(this, kMaxChannelText, static_cast<int>(GetRadioInfoMaxCh(m_image)), "", "%d");
+    BlankValuesNotHeld();
     ApplyMainInfoRestriction();
+}
+
+void CMainInfoDlg::BlankValuesNotHeld() {
+    for (const ValueReads& value : kValueReads)
+        for (const DirectField* field : value.fields)
+            if (field != nullptr && !HoldsFieldRow(m_image, *field, 0))
+                SetDlgItemTextString(this, value.textId, "");
 }
 
 // The two prefix characters (the word's high byte first, an erased one as a

@@ -4,7 +4,8 @@
 // firmware versions, maximum channels and destination of the working image,
 // shown again after every change of the image. It only shows; the one thing
 // it writes into the image is the home market's limit of the band's upper
-// edge. In a cell narrower than its template its values take three rows
+// edge. A value read from a block the data do not hold shows blank. In a
+// cell narrower than its template its values take three rows
 // (MainInfoArrangement).
 #include "groups/MainInfoArrangement.h"
 #include "resources/ResourceIds.h"
@@ -59,6 +60,8 @@ private:
     void ShowFreqBand();
     void ShowProductType();
     void ShowDestination();
+    // Empties each value that reads a block the data do not hold.
+    void BlankValuesNotHeld();
     void OnSize(UINT type, int cx, int cy);
 
     RadioDataImage* m_image;

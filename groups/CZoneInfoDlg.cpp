@@ -5,6 +5,8 @@
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/radio/RadioVariantRules.h"
+#include "data/types/DataTypeRegistry.h"
+#include "data/types/HeldReads.h"
 #include "groups/CZoneList_Restraction.h"
 #include "groups/MainPaneOptionTables.h"
 #include "groups/ZoneInfoPaneHost.h"
@@ -15,7 +17,10 @@
 #include "platform/win/framework/CWinApp.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
+#include "ui/controls/ChangesNotKept.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/FocusReturn.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/help/ContextHelp.h"
 #include "ui/panes/HPaneSplitterView.h"
 #include "ui/restriction/RestrictionEngine.h"
@@ -29,6 +34,14 @@ constexpr int kTagLength = 8;
 // group number; 0 and 33 lie one step beyond the first and the last group.
 constexpr short kSpinLower = 33;
 constexpr short kSpinUpper = 0;
+
+// The group's switches and the flag each shows.
+struct SwitchRow {
+    int checkId;
+    const DirectField& flag;
+};
+const SwitchRow kSwitches[] = {{kChAnnounceCheck, kField_ZoneChAnnounce},
+                               {kGroupScanCheck, kField_ZoneGroupScan}};
 
 // One codes array per setting, the code of variant v at v * 3; the same
 // for every radio at the normal service level.
@@ -111,6 +124,7 @@ BOOL CZoneInfoDlg::OnInitDialog() {
         spin->SetRange(kSpinLower, kSpinUpper);
     FillZoneCombo();
     m_tag.SetFormat(HEditFormat{kZoneTagEdit, kTagLength, 0, 0, kCharModeTag});
+    m_tag.SetRefusal([this] { TellTagNotHeld(); });
     return TRUE;
 }
 
@@ -190,10 +204,13 @@ void CZoneInfoDlg::OnSelChangeZone() {
     if (zone < 0)
         return;
     m_currentGroup = zone;
-    ShowTag(GetZoneTagText(m_image, zone));
+    const bool tagHeld = HoldsZoneTag(m_image, zone);
+    ShowTag(tagHeld ? GetZoneTagText(m_image, zone) : std::string());
+    m_tag.ShowBlank(!tagHeld);
     ShowSwitch(kChAnnounceCheck, kField_ZoneChAnnounce, zone);
     m_kindCombo->LoadFromImage();
     ShowSwitch(kGroupScanCheck, kField_ZoneGroupScan, zone);
+    ShowBlankSwitches();
 }
 
 void CZoneInfoDlg::ApplyZoneKind() {
@@ -213,6 +230,7 @@ void CZoneInfoDlg::ApplyRestriction() {
         }
     CZoneList_Restraction rules(this, m_image);
     ApplyRestrictionTable(GetRadioVariant(m_image), kZoneInfoRestrictionTable, &rules);
+    ShowBlankSwitches();
 }
 
 void CZoneInfoDlg::ShowTag(const std::string& text) {
@@ -223,8 +241,11 @@ void CZoneInfoDlg::ShowTag(const std::string& text) {
 }
 
 void CZoneInfoDlg::StoreTag(const std::string& tag) {
+    if (m_tag.IsBlank())
+        return;
     if (!m_shownTag)
         m_shownTag = GetZoneTagBytes(m_image, m_currentGroup);
+    const NamedDirectEdit edit(m_image, SettingName(kZoneTagLabel));
     SetZoneTagBytes(m_image, m_currentGroup, *m_shownTag);
     if (tag != GetZoneTagText(m_image, m_currentGroup))
         SetZoneTagText(m_currentGroup, m_image, tag);
@@ -255,6 +276,8 @@ void CZoneInfoDlg::OnTagFocus() {
 }
 
 void CZoneInfoDlg::OnKillFocusTag() {
+    if (m_tag.IsBlank())
+        return;
     m_tag.NormalizeText();
     m_tag.TruncateToLimit();
     const std::string text = m_tag.GetWindowText();
@@ -274,7 +297,8 @@ void CZoneInfoDlg::OnGroupScan() {
 }
 
 void CZoneInfoDlg::ShowSwitch(int checkId, const DirectField& flag, int zone) {
-    const bool on = ReadStoredField(flag, m_image->bytes, static_cast<std::uint32_t>(zone)) == 0;
+    const auto row = static_cast<std::uint32_t>(zone);
+    const bool on = HoldsFieldRow(m_image, flag, row) && ReadStoredField(flag, m_image->bytes, row) == 0;
     CheckDlgButton(checkId, on ? BST_CHECKED : BST_UNCHECKED);
 }
 
@@ -283,7 +307,32 @@ void CZoneInfoDlg::StoreSwitch(int checkId, const DirectField& flag) {
     if (zone < 0)
         return;
     const std::uint32_t value = IsDlgButtonChecked(checkId) == BST_CHECKED ? 0 : 1;
+    const int labelId = checkId == kChAnnounceCheck ? kChAnnounceLabel : kGroupScanLabel;
+    const NamedDirectEdit edit(m_image, SettingName(labelId));
     WriteStoredField(flag, m_image->bytes, value, static_cast<std::uint32_t>(zone));
+}
+
+void CZoneInfoDlg::ShowBlankSwitches() {
+    const auto row = static_cast<std::uint32_t>(m_currentGroup);
+    for (const SwitchRow& shown : kSwitches)
+        if (!HoldsFieldRow(m_image, shown.flag, row)) {
+            CheckDlgButton(shown.checkId, BST_UNCHECKED);
+            if (CWnd* check = GetDlgItem(shown.checkId))
+                check->EnableWindow(FALSE);
+        }
+}
+
+std::string CZoneInfoDlg::SettingName(int labelId) {
+    CWnd* label = GetDlgItem(labelId);
+    return SettingOfGroup(label != nullptr ? label->GetWindowText() : std::string(),
+                          m_groupCombo.GetCurSel() >= 0 ? GetComboSelText(&m_groupCombo) : std::string());
+}
+
+// The box comes once as the user starts to type; the keyboard then goes
+// back to the field.
+void CZoneInfoDlg::TellTagNotHeld() {
+    const std::string setting = SettingName(kZoneTagLabel);
+    ReturnFocusAfter([this, &setting] { TellChangesNotKept(m_image, setting); });
 }
 
 void CZoneInfoDlg::OnSpinScroll(UINT code, UINT position, CWnd* control) {

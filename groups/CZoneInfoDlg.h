@@ -6,12 +6,14 @@
 // F4. Choosing a group makes the main frame show the panes of its kind.
 // The tag and the two switches are stored into the working image as they
 // change; showing a group changes nothing in it, and a tag typed back to the
-// text shown leaves the image as it was.
+// text shown leaves the image as it was. A setting the data do not hold
+// shows blank: the tag empty and read-only (GroupTagEdit), a switch
+// unchecked and disabled.
 #include "data/groups/ZoneChannelList.h"
 #include "groups/GroupStatusCombo.h"
+#include "groups/GroupTagEdit.h"
 #include "platform/win/controls/CComboBox.h"
 #include "resources/ResourceIds.h"
-#include "ui/edits/HEditQVTag.h"
 #include "ui/panes/HPainBaseDlg.h"
 #include "ui/panes/ZoneInformationPane.h"
 
@@ -67,7 +69,7 @@ public:
 
     RadioDataImage* Image() const { return m_image; }
     CComboBox& GroupCombo() { return m_groupCombo; }
-    HEditQVTag& TagEdit() { return m_tag; }
+    GroupTagEdit& TagEdit() { return m_tag; }
     GroupStatusCombo& KindCombo() { return *m_kindCombo; }
     int CurrentGroup() const { return m_currentGroup; }
 
@@ -93,6 +95,14 @@ private:
     // inverted: the box is checked when the bit is 0.
     void ShowSwitch(int checkId, const DirectField& flag, int zone);
     void StoreSwitch(int checkId, const DirectField& flag);
+    // The switches of the shown group the data do not hold: unchecked and
+    // disabled, after the restriction enabled them.
+    void ShowBlankSwitches();
+    // The words the box of a refused change names the setting of the
+    // label's control with: "Group TAG of group 01".
+    std::string SettingName(int labelId);
+    // Typing into a blank Group TAG: the box says why.
+    void TellTagNotHeld();
     // Shows the text in the tag edit and takes the group's tag bytes as
     // they are now: what typing back the text shown comes back to.
     void ShowTag(const std::string& text);
@@ -102,7 +112,7 @@ private:
 
     RadioDataImage* m_image;
     CComboBox m_groupCombo;
-    HEditQVTag m_tag;
+    GroupTagEdit m_tag;
     std::unique_ptr<GroupStatusCombo> m_kindCombo;
     int m_currentGroup = 0;
     std::optional<ZoneTagBytes> m_shownTag;

@@ -5,11 +5,14 @@
 #include "data/channels/AllocationBits.h"
 #include "data/channels/ChannelRecord.h"
 #include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneMemberPositions.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/image/RadioDataImage.h"
 #include "data/radio/RadioVariantRules.h"
+#include "data/types/DataTypeRegistry.h"
+#include "data/types/HeldReads.h"
 #include "groups/MainPaneOptionTables.h"
 #include "groups/ZoneListCellFlags.h"
 #include "groups/ZoneListColumns.h"
@@ -23,6 +26,7 @@
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/grid/GridFirstCell.h"
 #include "ui/grid/GridPictures.h"
 #include "ui/help/ContextHelp.h"
@@ -270,23 +274,24 @@ void CZoneList::BuildRow(long gridRow) {
     const int zone = Zone();
     const int position = static_cast<int>(gridRow) - kZoneListFixedRows;
     m_grid.SetTextMatrix(gridRow, kZoneListPositionColumn, FormatString("%d", position + 1));
-    const std::uint32_t entry = GetZoneListEntry(m_image, zone, position);
     GetZoneListCellFlags().SetRowEditable(static_cast<int>(gridRow),
                                           GetZoneListIndex(m_image, zone, position) >= 0);
-    if (entry >= static_cast<std::uint32_t>(ChannelCount())) {
-        for (int column = kZoneListChannelColumn; column < kZoneListColumns; ++column)
-            m_grid.SetTextMatrix(gridRow, column, "");
-        SetCheckPicture(gridRow, kZoneListScanColumn, FirstLabel(kZoneListScanColumn));
-        SetCheckPicture(gridRow, kZoneListPri2Column, FirstLabel(kZoneListPri2Column));
-    } else {
-        const int channel = static_cast<int>(entry);
-        m_grid.SetTextMatrix(gridRow, kZoneListChannelColumn, FormatString("%d", channel + 1));
-        for (int column = kZoneListWidthColumn; column < kZoneListColumns; ++column) {
-            const std::string text = GetCellText(column, channel, position);
-            m_grid.SetTextMatrix(gridRow, column, text);
-            if (IsZoneListCheckColumn(column))
-                SetCheckPicture(gridRow, column, text);
-        }
+    const bool blankMember = IsCellBlank(gridRow, kZoneListChannelColumn);
+    const std::uint32_t entry = blankMember ? kNoChannel : GetZoneListEntry(m_image, zone, position);
+    const bool member = entry < static_cast<std::uint32_t>(ChannelCount());
+    const int channel = static_cast<int>(entry);
+    for (int column = kZoneListChannelColumn; column < kZoneListColumns; ++column) {
+        const bool blank = IsCellBlank(gridRow, column);
+        std::string text;
+        if (member && !blank)
+            text = column == kZoneListChannelColumn ? FormatString("%d", channel + 1)
+                                                    : GetCellText(column, channel, position);
+        m_grid.SetTextMatrix(gridRow, column, text);
+        if (IsZoneListCheckColumn(column))
+            SetCheckPicture(gridRow, column, text.empty() ? FirstLabel(column) : text);
+        if (blank)
+            m_grid.SetCell(kCellBackColor, N(gridRow), N(column), N(gridRow), N(column),
+                           GridVariant::FromColor(kLockedColor));
     }
     if (position >= kZoneListTrunkPositions && IsZoneKind4(zone, m_image)) {
         m_grid.SetCell(kCellBackColor, N(gridRow), N(kZoneListFixedCols), N(gridRow), N(kZoneListColumns - 1),
@@ -294,6 +299,50 @@ void CZoneList::BuildRow(long gridRow) {
         m_grid.SetCell(kCellForeColor, N(gridRow), N(kZoneListPositionColumn), N(gridRow),
                        N(kZoneListPositionColumn), GridVariant::FromColor(GetSysColor(COLOR_GRAYTEXT)));
     }
+}
+
+bool CZoneList::IsCellBlank(long gridRow, int column) {
+    const int zone = Zone();
+    const int position = static_cast<int>(gridRow) - kZoneListFixedRows;
+    const int index = GetZoneListIndex(m_image, zone, position);
+    if (index < 0 || column == kZoneListPositionColumn)
+        return false;
+    if (!HoldsZoneRecord(m_image, zone) ||
+        !HoldsFieldRow(m_image, kField_ChListEntry, static_cast<std::uint32_t>(index)))
+        return true;
+    const std::uint32_t entry = GetZoneListEntry(m_image, zone, position);
+    const int channel = entry < static_cast<std::uint32_t>(ChannelCount()) ? static_cast<int>(entry) : -1;
+    switch (column) {
+    case kZoneListScanColumn:
+        return !HoldsScanAllocBit(m_image, index);
+    case kZoneListTagColumn:
+        return channel >= 0 && !HoldsChannelTag(m_image, channel);
+    case kZoneListWidthColumn:
+    case kZoneListRxColumn:
+    case kZoneListTxColumn:
+        return channel >= 0 && !HoldsChannelRecord(m_image, channel);
+    default:
+        return false;
+    }
+}
+
+std::string CZoneList::CellSettingName(long gridRow, int column) {
+    const std::string caption =
+        HeadingWords(m_grid.GetTextMatrix(0, column), m_grid.GetTextMatrix(1, column));
+    const int channel = GetRowChannel(static_cast<int>(gridRow));
+    switch (column) {
+    case kZoneListWidthColumn:
+    case kZoneListTagColumn:
+    case kZoneListRxColumn:
+    case kZoneListTxColumn:
+        if (channel >= 0)
+            return SettingOfChannel(caption, channel);
+        break;
+    default:
+        break;
+    }
+    return SettingInGroupRow(caption, static_cast<int>(gridRow) - kZoneListFixedRows + 1,
+                             GetOptionLabel(GroupNumberOptions().data(), Zone()));
 }
 
 std::string CZoneList::GetCellText(int column, int channel, int position) {
@@ -406,8 +455,11 @@ long CZoneList::FirstSelectedRow() {
     return std::max<long>(first, kZoneListFixedRows);
 }
 
+// A blank row shows no member because the data do not hold it, not because it has none.
 bool CZoneList::IsSelectedRowEmpty() {
-    return m_grid.GetTextMatrix(FirstSelectedRow(), kZoneListChannelColumn).empty();
+    const long row = FirstSelectedRow();
+    return m_grid.GetTextMatrix(row, kZoneListChannelColumn).empty() &&
+           !IsCellBlank(row, kZoneListChannelColumn);
 }
 
 void CZoneList::SetSelectedRowChannel(int channel) {

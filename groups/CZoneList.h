@@ -6,7 +6,8 @@
 // it shows a narrow set of columns; as the main grid above the channel
 // information pane (layout 1) the frequencies and W/N, without Info. It
 // works on the document's image directly and rebuilds its rows from it on
-// every refresh.
+// every refresh. A cell whose setting the data do not hold is blank: no
+// text, greyed, and it takes no edit.
 #include "groups/ZoneListClipboard.h"
 #include "groups/ZoneListEditing.h"
 #include "groups/ZoneListMembers.h"
@@ -77,6 +78,15 @@ public:
     void BuildRow(long gridRow);
     // The text of a data column for the channel at the position of the shown group.
     std::string GetCellText(int column, int channel, int position);
+    // Whether the data do not hold what the cell shows: the member (the
+    // group's record and its entry in the channel list), the member
+    // channel's record or tag, the position's scan bit, or the group's
+    // PRI-2 position. False for a position that has no entry in the list.
+    bool IsCellBlank(long gridRow, int column);
+    // The words a box names the cell's setting with: "TAG of CH 5" for the
+    // member channel's own settings, "List in row 3 of group 01" for the
+    // group's.
+    std::string CellSettingName(long gridRow, int column);
 
     // The shown group (the main window's current group); -1 for none.
     int Zone() const;

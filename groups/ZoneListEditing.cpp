@@ -22,6 +22,7 @@
 #include "platform/win/messages/WinMessages.h"
 #include "share/text/MultiLangTagCharRule.h"
 #include "ui/controls/ChangesNotKept.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridContextMenu.h"
 #include "ui/menus/RuntimeMenus.h"
@@ -168,10 +169,11 @@ bool ZoneListEditing::RunColumnAction(int column, int action) {
 
 bool ZoneListEditing::NextOption(long gridRow, int column) {
     const int channel = m_pane.GetRowChannel(static_cast<int>(gridRow));
-    if (channel < 0 || m_pane.PastSixteen(gridRow))
+    if (channel < 0 || m_pane.PastSixteen(gridRow) || m_pane.IsCellBlank(gridRow, column))
         return false;
     RadioDataImage* image = m_pane.Image();
     const auto c = static_cast<std::uint32_t>(channel);
+    const NamedDirectEdit edit(image, m_pane.CellSettingName(gridRow, column));
     if (column == kZoneListWidthColumn) {
         const int key =
             NextOptionKey(ColumnDesc(column).options, m_pane.Grid()->GetTextMatrix(gridRow, column));
@@ -190,9 +192,10 @@ bool ZoneListEditing::NextOption(long gridRow, int column) {
 
 bool ZoneListEditing::ToggleCheck(long gridRow, int column) {
     const int channel = m_pane.GetRowChannel(static_cast<int>(gridRow));
-    if (channel < 0 || m_pane.PastSixteen(gridRow))
+    if (channel < 0 || m_pane.PastSixteen(gridRow) || m_pane.IsCellBlank(gridRow, column))
         return false;
     RadioDataImage* image = m_pane.Image();
+    const NamedDirectEdit edit(image, m_pane.CellSettingName(gridRow, column));
     const int zone = m_pane.Zone();
     const int position = static_cast<int>(gridRow - m_pane.Grid()->GetFixedRows());
     const int key = NextOptionKey(ColumnDesc(column).options, m_pane.Grid()->GetTextMatrix(gridRow, column));
@@ -245,6 +248,8 @@ bool ZoneListEditing::AllowEdit(long row, long column) {
         return false;
     if (column != kZoneListTagColumn && m_pane.PastSixteen(row))
         return false;
+    if (m_pane.IsCellBlank(row, static_cast<int>(column)))
+        return false;
     if (column == kZoneListTagColumn && m_pane.GetRowChannel(static_cast<int>(row)) < 0)
         return false;
     const long length = ColumnDesc(static_cast<int>(column)).maxLength;
@@ -282,6 +287,7 @@ void ZoneListEditing::OnCellEdited(long row, long column) {
     if (zone < 0)
         return;
     const int channel = m_pane.GetRowChannel(static_cast<int>(row));
+    const NamedDirectEdit edit(m_pane.Image(), m_pane.CellSettingName(row, static_cast<int>(column)));
     switch (column) {
     case kZoneListChannelColumn:
         if (m_pane.Members().ApplyListEdit(row) && m_pane.Grid()->GetEditWindow() != nullptr &&

@@ -18,6 +18,7 @@
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/radio/FirmwareVersions.h"
 #include "data/radio/RadioVariantRules.h"
+#include "data/types/HeldReads.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/dialogs/CDataExchange.h"
 #include "platform/win/graphics/CFont.h"
@@ -25,6 +26,7 @@
 #include "share/language/Translation.h"
 #include "ui/controls/ControlClearing.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/help/ContextHelp.h"
 #include "ui/restriction/RestrictionEngine.h"
 
@@ -427,15 +429,69 @@ void CCHInfoSub::ShowChannel(int channel) {
     m_unsetControls.clear();
     m_channel = channel;
     if (channel < 0) {
+        m_blankControls.clear();
         EnableControl(kInfoChStatus, false);
         ClearAllControls();
         return;
     }
+    m_blankControls = FindBlankControls();
     LoadControls();
     ClearDialogControls(this, m_unsetControls);
+    ClearDialogControls(this, m_blankControls);
     EnableForChannel();
+    DisableBlankControls();
     if (BesideGroupList())
         ReportToGroupList();
+}
+
+std::vector<int> CCHInfoSub::FindBlankControls() const {
+    std::vector<int> blank;
+    const auto blankUnless = [&blank](int id, bool held) {
+        if (!held)
+            blank.push_back(id);
+    };
+    blankUnless(kInfoChStatus, HoldsChAllocBit(m_image, m_channel));
+    blankUnless(kInfoScanAllocation, HoldsScanAllocBit(m_image, m_channel));
+    blankUnless(kInfoTag, HoldsChannelTag(m_image, m_channel));
+    if (HoldsChannelRecord(m_image, m_channel))
+        return blank;
+    for (const ComboRow& row : kComboTable)
+        if (row.id != kInfoChStatus)
+            blank.push_back(row.id);
+    for (int id : kCheckControls)
+        if (id != kInfoScanAllocation)
+            blank.push_back(id);
+    for (int id : kEditControls)
+        if (id != kInfoTag)
+            blank.push_back(id);
+    return blank;
+}
+
+void CCHInfoSub::DisableBlankControls() {
+    for (int id : m_blankControls)
+        if (CWnd* control = GetDlgItem(id))
+            control->EnableWindow(FALSE);
+}
+
+bool CCHInfoSub::IsBlankControl(int id) const {
+    return std::find(m_blankControls.begin(), m_blankControls.end(), id) != m_blankControls.end();
+}
+
+std::optional<NamedDirectEdit> CCHInfoSub::NameChange(int id) {
+    if (m_inWindow)
+        return std::nullopt;
+    return std::optional<NamedDirectEdit>(std::in_place, m_image, SettingName(id));
+}
+
+// A setting's label stands just before its control in the template; the RX
+// and TX frequencies share theirs, under the column headings.
+std::string CCHInfoSub::SettingName(int id) {
+    CWnd* control = GetDlgItem(id);
+    CWnd* label = control != nullptr ? control->GetWindow(GW_HWNDPREV) : nullptr;
+    std::string words = label != nullptr ? label->GetWindowText() : std::string();
+    if (id == kInfoRxFrequency || id == kInfoTxFrequency)
+        words = GetDlgItemText(id == kInfoRxFrequency ? kInfoRXHeading : kInfoTXHeading) + " " + words;
+    return SettingOfChannel(words, m_channel);
 }
 
 // Showing a channel puts it into no group: the list only hears which
@@ -464,7 +520,8 @@ void CCHInfoSub::LoadControls() {
     SelectComboKey(ComboTable(kInfoDigAna), analog ? 1 : 0, kInfoDigAna);
     // A digital channel is narrow, whatever an older record holds.
     SelectComboKey(ComboTable(kInfoWn), analog ? static_cast<int>(RecordBits(0, 2, 3)) : kNarrow, kInfoWn);
-    m_tagEdit.SetWindowText(ReadChannelTag(m_image, m_channel));
+    // Reading the tag may give the record its default slot: never a record the data do not hold.
+    m_tagEdit.SetWindowText(IsBlankControl(kInfoTag) ? std::string() : ReadChannelTag(m_image, m_channel));
     FillPrxsCombo();
     FillEmergencySystemCombo();
     FillColorCodeCombo(!IsAnalog() && IsDirectMode());
@@ -539,11 +596,13 @@ HEditBase* CCHInfoSub::TextField(int id) {
 void CCHInfoSub::ApplyRestriction() {
     CCHInfoSub_Restraction rules(this, m_image, m_channel, m_context);
     ApplyRestrictionTable(GetRadioVariant(m_image), ChannelInfoRestrictionTable(), &rules);
+    DisableBlankControls();
 }
 
 void CCHInfoSub::ApplyBandwidthRule() {
     CCHInfoSub_Restraction rules(this, m_image, m_channel, m_context);
     ApplyRestrictionTable(GetRadioVariant(m_image), ChannelInfoBandwidthRuleTable(), &rules);
+    DisableBlankControls();
 }
 
 // ---- Pane operations ----------------------------------------------------------
@@ -648,7 +707,7 @@ void CCHInfoSub::SelectComboKey(const OptionItem* table, int key, int id) {
 
 void CCHInfoSub::EnableControl(int id, bool enable) {
     if (CWnd* control = GetDlgItem(id))
-        control->EnableWindow(enable ? TRUE : FALSE);
+        control->EnableWindow(enable && !IsBlankControl(id) ? TRUE : FALSE);
 }
 
 void CCHInfoSub::ShowControl(int id, bool show) {

@@ -6,11 +6,14 @@
 // the Channel Information window it works on the window's copy of the image.
 // Showing a channel stores nothing, whatever shows it (a click in the group
 // list, F2 or F5, the window opening); each change the user makes is stored
-// at once, and the controls that depend on it follow.
+// at once, and the controls that depend on it follow. A setting the data do
+// not hold (the channel's record, its tag, its in-use or scan bit) shows
+// blank: emptied and disabled.
 #include "channels/info/ChannelInfoControls.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/graphics/CFont.h"
 #include "share/tables/OptionItem.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/edits/HEditBase.h"
 #include "ui/edits/HEditQVTag.h"
 #include "ui/edits/HEditSubAudio.h"
@@ -19,6 +22,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,6 +95,8 @@ public:
     // The controls whose stored value had no row in their list when the
     // channel was last shown.
     const std::vector<int>& UnsetControls() const { return m_unsetControls; }
+    // The controls of the shown channel whose setting the data do not hold.
+    const std::vector<int>& BlankControls() const { return m_blankControls; }
     // The option table a combo shows now; null for an id that is no combo.
     const OptionItem* ComboTable(int id) const;
     // The key of the combo's selected row; -1 when none.
@@ -130,6 +136,19 @@ private:
 
     void MakeBoldFont();
     void LoadControls();
+    // The controls of the channel whose setting reads a block the data do
+    // not hold, and those disabled again after the page enabled what the
+    // channel allows.
+    std::vector<int> FindBlankControls() const;
+    void DisableBlankControls();
+    bool IsBlankControl(int id) const;
+    // The words a box names the control's setting with: "CH Status of CH 1".
+    std::string SettingName(int id);
+    // In the main window the page stores into the document's data, which
+    // judge the change once the input ended: the change is named for the box
+    // that may refuse it. Inside the Channel Information window the
+    // window's OK commits its copy.
+    std::optional<NamedDirectEdit> NameChange(int id);
     // What the shown channel lets the user change: its status enables the
     // page, its kind and settings the controls that depend on them. Reads
     // the record and the controls; stores nothing.
@@ -200,5 +219,6 @@ private:
     int m_channel;
     CComboBox m_channelCombo;
     std::vector<int> m_unsetControls;
+    std::vector<int> m_blankControls;
     bool m_inWindow;
 };

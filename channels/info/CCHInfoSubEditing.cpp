@@ -82,6 +82,7 @@ void CCHInfoSub::ApplyChannelStatus() {
 
 void CCHInfoSub::OnComboSelChange(UINT id) {
     const int control = static_cast<int>(id);
+    const std::optional<NamedDirectEdit> named = NameChange(control);
     if (control == kInfoChStatus) {
         ApplyChannelStatus();
         FillEmptyGroupRow();
@@ -309,6 +310,7 @@ void CCHInfoSub::OnCheckClicked(UINT id) {
     const int control = static_cast<int>(id);
     if (m_channel < 0)
         return;
+    const std::optional<NamedDirectEdit> named = NameChange(control);
     const bool checked = IsChecked(control);
     switch (control) {
     case kInfoScanAllocation:
@@ -395,6 +397,7 @@ void CCHInfoSub::CommitEdit(UINT id) {
     HEditBase* edit = TextField(control);
     if (m_channel < 0 || !edit || !edit->GetModify())
         return;
+    const std::optional<NamedDirectEdit> named = NameChange(control);
     if (control == kInfoTag) {
         // Stored padded as leaving the field pads it.
         const std::string tag = m_tagEdit.TagText();

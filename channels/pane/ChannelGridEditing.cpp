@@ -17,6 +17,7 @@
 #include "platform/win/menus/Accelerators.h"
 #include "platform/win/menus/CMenu.h"
 #include "platform/win/messages/WinMessages.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridCellState.h"
@@ -195,6 +196,7 @@ int ChannelGridEditing::RunColumnAction(int channel, int column, int action) {
 int ChannelGridEditing::ToggleInUse(int channel, int column) {
     if (column != ChannelColumn::kChNo || !m_pane.IsCellEditable(column, channel))
         return 0;
+    const NamedDirectEdit edit(m_pane.Image(), CellSetting(channel, column));
     CycleChannelCell(channel, ChannelColumn::kChNo, *m_pane.Rows(), "");
     m_pane.RefreshRowState(channel);
     m_pane.RebuildGroupList();
@@ -215,6 +217,7 @@ int ChannelGridEditing::CycleAndFill(int channel, int column, std::initializer_l
         return 0;
     CVSFlexGrid* grid = m_pane.Grid();
     const std::string text = grid->GetTextMatrix(channel + grid->GetFixedRows(), column);
+    const NamedDirectEdit edit(m_pane.Image(), CellSetting(channel, column));
     CycleChannelCell(channel, column, *m_pane.Rows(), text);
     m_pane.FillRow(channel);
     if (std::find(rebuildAfter.begin(), rebuildAfter.end(), column) != rebuildAfter.end())
@@ -239,6 +242,7 @@ int ChannelGridEditing::ToggleDcsPolarity(int column, int channel) {
         return 0;
     RadioDataImage* image = m_pane.Image();
     const auto c = static_cast<std::uint32_t>(channel);
+    const NamedDirectEdit edit(image, CellSetting(channel, column));
     if (column == ChannelColumn::kSubAudioDec) {
         std::uint32_t type = ReadStoredField(kField_ChannelSubAudioDecType, image->bytes, c);
         if (type >= 2 && type <= 4)
@@ -353,12 +357,19 @@ void ChannelGridEditing::OnAfterEdit(long row, long column) {
     CVSFlexGrid* grid = m_pane.Grid();
     const int channel = static_cast<int>(row - grid->GetFixedRows());
     const int k = static_cast<int>(column);
+    const NamedDirectEdit edit(m_pane.Image(), CellSetting(channel, k));
     SetChannelCellFromText(k, *m_pane.Rows(), channel, grid->GetTextMatrix(row, column));
     m_pane.FillRow(channel);
     m_pane.PaintSelection();
     m_pane.SetEditing(0);
     if (k == ChannelColumn::kTag)
         m_pane.RebuildGroupList();
+}
+
+std::string ChannelGridEditing::CellSetting(int channel, int column) const {
+    CVSFlexGrid* grid = m_pane.Grid();
+    return SettingOfChannel(HeadingWords(grid->GetTextMatrix(0, column), grid->GetTextMatrix(1, column)),
+                            channel);
 }
 
 void ChannelGridEditing::ShowContextMenu(CWnd* window, CPoint point) {

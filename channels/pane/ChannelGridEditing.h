@@ -10,6 +10,7 @@
 #include "platform/win/messages/WinTypes.h"
 
 #include <initializer_list>
+#include <string>
 
 class ChannelList;
 class CWnd;
@@ -53,6 +54,9 @@ private:
     void CloseEditor();
     void PutTxInhibitBack();
     int CycleAndFill(int channel, int column, std::initializer_list<int> rebuildAfter);
+    // The words the box of a refused change names the cell's setting with,
+    // from the column's headings: "W/N of CH 30", "Frequency RX of CH 2".
+    std::string CellSetting(int channel, int column) const;
     void SetEditorList(int channel, int column);
 
     ChannelList& m_pane;

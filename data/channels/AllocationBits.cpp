@@ -1,6 +1,7 @@
 #include "data/channels/AllocationBits.h"
 
 #include "data/fields/DirectField.h"
+#include "data/types/DataTypeRegistry.h"
 
 namespace {
 
@@ -29,6 +30,10 @@ int SetBit(const DirectField& array, RadioDataImage* image, int n, int flag) {
     return 1;
 }
 
+bool HoldsBit(const DirectField& array, const RadioDataImage* image, int n) {
+    return IsBit(n) && HoldsFieldRow(image, array, static_cast<std::uint32_t>(n / 8));
+}
+
 } // namespace
 
 int GetChAllocBit(const RadioDataImage* image, int n) {
@@ -36,6 +41,12 @@ int GetChAllocBit(const RadioDataImage* image, int n) {
 }
 int GetScanAllocBit(const RadioDataImage* image, int n) {
     return GetBit(kScanAllocationByte, image, n);
+}
+bool HoldsChAllocBit(const RadioDataImage* image, int n) {
+    return HoldsBit(kChannelAllocationByte, image, n);
+}
+bool HoldsScanAllocBit(const RadioDataImage* image, int n) {
+    return HoldsBit(kScanAllocationByte, image, n);
 }
 int SetChAllocBit(RadioDataImage* image, int n, int flag) {
     return SetBit(kChannelAllocationByte, image, n, flag);

@@ -7,6 +7,10 @@
 int GetChAllocBit(const RadioDataImage* image, int n);
 int GetScanAllocBit(const RadioDataImage* image, int n);
 
+// Whether the image holds the block bit n lies in; false for n outside 0-1023.
+bool HoldsChAllocBit(const RadioDataImage* image, int n);
+bool HoldsScanAllocBit(const RadioDataImage* image, int n);
+
 // Sets bit n when flag is not 0, else clears it, and returns 1; the other
 // bits stay. For n outside 0-1023 nothing is stored and the result is 0.
 int SetChAllocBit(RadioDataImage* image, int n, int flag);

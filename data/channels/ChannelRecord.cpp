@@ -19,15 +19,21 @@ std::uint32_t RecordOffset(int n) {
 // The channel's tag slot; a channel without one is given slot n + 32.
 int ResolveTagSlot(RadioDataImage* image, int n) {
     const auto row = static_cast<std::uint32_t>(n);
-    std::uint32_t slot = ReadStoredField(kField_ChannelTagIndex, image->bytes, row);
-    if (slot >= kDefaultTagSlot) {
-        slot = row + kDefaultSlotBase;
-        WriteStoredField(kField_ChannelTagIndex, image->bytes, slot, row);
-    }
-    return static_cast<int>(slot);
+    const int slot = ChannelTagSlot(image, n);
+    if (ReadStoredField(kField_ChannelTagIndex, image->bytes, row) >= kDefaultTagSlot)
+        WriteStoredField(kField_ChannelTagIndex, image->bytes, static_cast<std::uint32_t>(slot), row);
+    return slot;
 }
 
 } // namespace
+
+int ChannelTagSlot(const RadioDataImage* image, int n) {
+    if (!IsChannel(n))
+        return -1;
+    const auto row = static_cast<std::uint32_t>(n);
+    const std::uint32_t slot = ReadStoredField(kField_ChannelTagIndex, image->bytes, row);
+    return static_cast<int>(slot >= kDefaultTagSlot ? row + kDefaultSlotBase : slot);
+}
 
 bool IsChannel(int n) {
     return n >= 0 && n < kChannelCount;

@@ -34,6 +34,11 @@ const ChannelRecord* GetChannelRecord(const RadioDataImage* image, int n);
 // stored word is above 1024).
 int ChannelSlotCount(const RadioDataImage* image);
 
+// The custom tag slot channel n's tag lies in: the record's tag index, or
+// the default slot n + 32 while the index names none. Stores nothing; -1 for
+// n outside 0-1023.
+int ChannelTagSlot(const RadioDataImage* image, int n);
+
 // The channel's tag text cut or padded to 8 display characters. Resolves and
 // may store the default slot. Empty for n outside 0-1023.
 std::string ReadChannelTag(RadioDataImage* image, int n);

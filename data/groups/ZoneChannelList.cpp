@@ -20,15 +20,20 @@ bool IsZone(int z) {
 // The zone's custom-tag number; a zone without one is given custom tag z.
 int ResolveZoneTagNumber(RadioDataImage* image, int z) {
     const auto row = static_cast<std::uint32_t>(z);
-    std::uint32_t tag = ReadStoredField(kZoneTagNumber, image->bytes, row);
-    if (tag >= kNoCustomTag) {
-        tag = row;
-        WriteStoredField(kZoneTagNumber, image->bytes, tag, row);
-    }
-    return static_cast<int>(tag);
+    const int tag = ZoneTagSlot(image, z);
+    if (ReadStoredField(kZoneTagNumber, image->bytes, row) >= kNoCustomTag)
+        WriteStoredField(kZoneTagNumber, image->bytes, static_cast<std::uint32_t>(tag), row);
+    return tag;
 }
 
 } // namespace
+
+int ZoneTagSlot(const RadioDataImage* image, int z) {
+    if (!IsZone(z))
+        return -1;
+    const std::uint32_t stored = ReadStoredField(kZoneTagNumber, image->bytes, static_cast<std::uint32_t>(z));
+    return stored >= kNoCustomTag ? z : static_cast<int>(stored);
+}
 
 int GetZoneListStart(int n, const RadioDataImage* image) {
     std::uint32_t start = 0;
@@ -46,9 +51,8 @@ int GetZoneChannelCount(int z, const RadioDataImage* image) {
 std::string GetZoneTagText(RadioDataImage* image, int z) {
     if (!IsZone(z))
         return {};
-    const std::uint32_t stored = ReadStoredField(kZoneTagNumber, image->bytes, static_cast<std::uint32_t>(z));
     std::uint8_t name[kTagNameSize] = {};
-    const int length = GetCustomTagText(image, stored >= kNoCustomTag ? z : static_cast<int>(stored), name);
+    const int length = GetCustomTagText(image, ZoneTagSlot(image, z), name);
     return PadText(length, name, kZoneTagWidth);
 }
 
@@ -66,8 +70,7 @@ ZoneTagBytes GetZoneTagBytes(const RadioDataImage* image, int z) {
     if (!IsZone(z))
         return bytes;
     bytes.number = ReadStoredField(kZoneTagNumber, image->bytes, static_cast<std::uint32_t>(z));
-    const int tag = bytes.number >= kNoCustomTag ? z : static_cast<int>(bytes.number);
-    if (const std::uint8_t* name = CustomTagBytes(image, tag))
+    if (const std::uint8_t* name = CustomTagBytes(image, ZoneTagSlot(image, z)))
         std::copy(name, name + kTagNameSize, bytes.name.begin());
     return bytes;
 }

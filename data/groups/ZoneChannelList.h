@@ -23,6 +23,10 @@ int GetZoneListStart(int n, const RadioDataImage* image);
 // Zone z's channel count; 0 without an image or for z outside 0-31.
 int GetZoneChannelCount(int z, const RadioDataImage* image);
 
+// The custom tag zone z's name lies in: its record's tag number, or custom
+// tag z while the number names none. Stores nothing; -1 for z outside 0-31.
+int ZoneTagSlot(const RadioDataImage* image, int z);
+
 // Zone z's name: its custom tag cut or padded to 8 tag characters. A zone
 // without a tag reads custom tag z, which its record names from the first
 // name stored; reading never changes the image. Empty for z outside 0-31.

@@ -10,6 +10,7 @@ namespace {
 // run one stretch of the tag buffer.
 constexpr std::uint16_t kFixedTagFirstType = 108;
 constexpr std::uint16_t kCustomTagFirstType = 110;
+constexpr int kTagsPerType = 2048 / kTagNameSize;
 
 // The name's bytes, or null; const in, const out.
 template <typename Image> auto NameAddress(Image* image, std::uint16_t firstType, int tag, int count) {
@@ -52,6 +53,11 @@ int SetFixedTagText(RadioDataImage* image, int tag, const std::uint8_t* text, in
 
 int SetCustomTagText(RadioDataImage* image, int tag, const std::uint8_t* text, int count) {
     return WriteName(NameAddress(image, kCustomTagFirstType, tag, kCustomTagCount), text, count);
+}
+
+bool HoldsCustomTag(const RadioDataImage* image, int tag) {
+    return tag >= 0 && tag < kCustomTagCount &&
+           image->Holds(static_cast<std::uint16_t>(kCustomTagFirstType + tag / kTagsPerType));
 }
 
 const std::uint8_t* CustomTagBytes(const RadioDataImage* image, int tag) {

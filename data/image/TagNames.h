@@ -24,6 +24,10 @@ int GetCustomTagText(const RadioDataImage* image, int tag, std::uint8_t* out);
 int SetFixedTagText(RadioDataImage* image, int tag, const std::uint8_t* text, int count);
 int SetCustomTagText(RadioDataImage* image, int tag, const std::uint8_t* text, int count);
 
+// Whether the image holds the block custom tag number tag lies in (64 tags
+// to a block); false for a number outside the tags.
+bool HoldsCustomTag(const RadioDataImage* image, int tag);
+
 // The 32 bytes of custom tag number tag as they are stored, whatever they
 // hold; null for a number outside the tags or an image without a tag buffer.
 const std::uint8_t* CustomTagBytes(const RadioDataImage* image, int tag);

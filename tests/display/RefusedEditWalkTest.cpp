@@ -1,8 +1,9 @@
 // At a real display, on data whose file lacks the block of group 01's tag
-// (custom tags 1 - 64): a key typed into the group information pane's
-// Group TAG is refused with one box that names the settings; once it is
-// answered the keyboard is back in the field, so the next key typed there is
-// refused the same way.
+// (custom tags 1 - 64): the group information pane's Group TAG is blank
+// and takes no typing. The first key typed there brings one box, which
+// names the setting as the pane shows it; once it is answered the keyboard
+// is back in the field, and the rest of the word brings no other box until
+// the field is left and come back to.
 #include "display/support/DisplayTest.h"
 
 #include "data/files/ScrambledDataFile.h"
@@ -14,7 +15,7 @@ namespace {
 // The group information pane's Group TAG, from the main window's top left.
 const QPoint kGroupTag(1160, 96);
 constexpr std::uint16_t kCustomTags1To64 = 110;
-constexpr const char* kNotKept = "what was set for them was not kept: Custom Tag  1 -  (ID 006E)";
+constexpr const char* kNotKept = "what was set for them was not kept: Group TAG of group 01\n";
 
 class RefusedEditWalk : public DisplayTest {
 protected:
@@ -39,14 +40,22 @@ protected:
     }
 };
 
-TEST_F(RefusedEditWalk, AfterTheBoxTheKeyboardIsBackInTheGroupTag) {
+TEST_F(RefusedEditWalk, ABlankGroupTagTellsOnceAsTypingStarts) {
     const XWindowId main = StartMain({FileWithoutTheTags()});
     Click(Area(main).topLeft() + kGroupTag);
     WaitUntilIdle();
-    Type("N");
+    Type("D");
     AnswerTheRefusal(main, "first-key-refused");
-    Type("S");
-    AnswerTheRefusal(main, "next-key-refused");
+    Type("ISPATCH");
+    WaitUntilIdle();
+    Shot("rest-of-the-word");
+    EXPECT_FALSE(X().FindWindow("HS730", true).has_value()) << "a second box came";
+    // The keyboard was in the field: Tab leaves it, Shift+Tab comes back,
+    // and the next key tells again.
+    Key("Tab");
+    Key("shift+Tab");
+    Type("X");
+    AnswerTheRefusal(main, "back-in-the-field");
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 // not give to an Upload, asked again, or one the file the data were opened
 // from lacks), whichever way it is made: a settings screen's OK, a channel
 // popup, Option's side effect over every channel, and the main window's
-// cells. The user is told (the side effect passes such blocks over without
-// a word), the saved file holds no such block, and the radio keeps its own
+// cells. The user is told, a direct edit of the main window by the words
+// its pane shows the setting with (the side effect passes such blocks over
+// without a word, and a field that shows such a block blank takes no
+// change), the saved file holds no such block, and the radio keeps its own
 // block through the next Download and Select Download. The same ways on a
 // block the data hold are stored, saved and written. Against the simulated
 // radio on COM 7, with every box answered by script.
@@ -75,12 +77,19 @@ struct Way {
     Lacking lacking;
     std::function<void(BlockChangeWaysTest&)> change;
     // False for a side effect over many blocks: it passes the blocks the
-    // data do not hold over without a word, for the user set nothing there.
+    // data do not hold over without a word, for the user set nothing there;
+    // and for a field that shows such a block blank.
     bool toldWhenNotHeld;
     // A group's tag goes with the group list, an item this radio's Select
     // Download does not offer; the item that covers its type writes the
     // channels' tags only.
     bool selectWritesIt = true;
+    // The words the box names a direct edit of the main window with; null
+    // for a commit, which names the block.
+    const char* named = nullptr;
+    // The field shows the block blank and takes no change, so there is
+    // nothing to make where the data do not hold it.
+    bool blankWhenNotHeld = false;
 };
 
 class BlockChangeWaysTest : public AppFixture {
@@ -276,7 +285,7 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              });
              t.Channels()->OpenCellPopup(kAnalogChannel, ChannelColumn::kInfo);
          },
-         true},
+         false, true, nullptr, true},
         {"Option's unit None to LNT-8", kChannels1To32, kChListItem, Lacking::FromFile,
          [](T& t) {
              t.modal.Expect(COptionDlg::IDD, [&t](CDialog& screen) {
@@ -289,9 +298,9 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
          },
          false},
         {"Space on CH No. of a channel not in use", kChannelAllocation, kChListItem, Lacking::FromFile,
-         [](T& t) { t.SpaceOnCell(kChannelNotInUse, ChannelColumn::kChNo); }, true},
+         [](T& t) { t.SpaceOnCell(kChannelNotInUse, ChannelColumn::kChNo); }, true, true, "CH No. of CH 8"},
         {"Space on the W/N cell of CH 3", kChannels1To32, kChListItem, Lacking::FromFile,
-         [](T& t) { t.SpaceOnCell(kAnalogChannel, kWnColumn); }, true},
+         [](T& t) { t.SpaceOnCell(kAnalogChannel, kWnColumn); }, true, true, "W/N of CH 3"},
         // The page beside the group list shows the group's first member, CH 1.
         {"RX frequency on the page beside the group list", kChannels1To32, kChListItem, Lacking::FromFile,
          [](T& t) {
@@ -303,8 +312,9 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              UserInput::Key(Qt::Key_Tab);
              t.Command(ID_VIEW_CHANGE_DISPLAY_MODE);
          },
-         true},
-        // Each key typed stores the tag: the first one is refused.
+         false, true, nullptr, true},
+        // Each key typed stores the tag; where the data do not hold the tag
+        // the field is blank and its first key tells why.
         {"Group TAG in the group information pane", kCustomTags1To64, kChListItem, Lacking::FromFile,
          [](T& t) {
              auto* pane = dynamic_cast<CZoneInfoDlg*>(t.frame->GetCell(kCellZoneInfo)->GetPane());
@@ -312,7 +322,7 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              UserInput::Type(pane->GetDlgItem(kZoneTagEdit), "N");
              UserInput::Key(Qt::Key_Tab);
          },
-         true, false},
+         true, false, "Group TAG of group 01"},
     };
     return ways;
 }
@@ -329,11 +339,14 @@ TEST_F(BlockChangeWaysTest, AChangeReachesOnlyBlocksTheDataHoldAndNoneIsLostSile
             const bool told = !held && way.toldWhenNotHeld;
             if (told)
                 messageBoxes.Answer(IDOK);
-            way.change(*this);
+            if (held || !way.blankWhenNotHeld)
+                way.change(*this);
             UserInput::ProcessEvents();
             if (told) {
                 const std::string text = messageBoxes.Last().text;
-                EXPECT_NE(text.find(DataTypeNames(DataTypeSet{way.type})), std::string::npos) << text;
+                const std::string named =
+                    way.named != nullptr ? way.named : DataTypeNames(DataTypeSet{way.type});
+                EXPECT_NE(text.find(": " + named + "\n"), std::string::npos) << text;
                 // Refused whole: nothing of it stays, in blocks held or not.
                 EXPECT_EQ(DocumentImage(), imageBefore);
             }
@@ -396,7 +409,8 @@ TEST_F(BlockChangeWaysTest, ACommandAfterATypedCellTheDataCannotKeepDoesNotGoOn)
 
     messageBoxes.Answer(IDOK);
     Command(ID_FILE_SAVE_AS); // a file dialog would fail the test: none is scripted
-    EXPECT_NE(messageBoxes.Last().text.find(DataTypeNames(DataTypeSet{kCustomTags1To64})), std::string::npos);
+    EXPECT_NE(messageBoxes.Last().text.find(": TAG of CH 1\n"), std::string::npos)
+        << messageBoxes.Last().text;
     // The panes are made anew as they show the data again.
     EXPECT_EQ(Channels()->Grid()->GetTextMatrix(row, ChannelColumn::kTag), shown);
     EXPECT_FALSE(Doc()->IsModified());

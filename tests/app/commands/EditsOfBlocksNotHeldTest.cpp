@@ -4,7 +4,7 @@
 // once, naming the settings, why and what to do; the block stays blank and
 // out of the saved file; the next Download and Select Download leave the
 // radio's block byte for byte; what the same OK set in blocks the data hold
-// is kept.
+// is kept. A window that shows such settings blank offers nothing to change.
 #include "AppFixture.h"
 #include "TestPanes.h"
 
@@ -46,7 +46,6 @@ namespace {
 
 constexpr UINT kUploadCommand = ID_RADIO_UPLOAD;
 constexpr UINT kDownloadCommand = ID_RADIO_DOWNLOAD;
-constexpr int kWnColumn = 3;
 constexpr int kInfoColumn = 5;
 constexpr std::uint16_t kSetMode = 8; // Beep Level, held wherever Miscellaneous' OK sets it
 
@@ -221,32 +220,34 @@ TEST_F(EditsOfBlocksNotHeldTest, AChangeToABlockNotHeldIsRefusedToldAndNeverReac
         });
         Command(ID_COMMON_MISCELLANEOUS);
     };
+    // CH 1's settings show blank in the window: nothing to change, and its
+    // OK changes nothing.
     const auto channelInformationOk = [this] {
         modal.Expect<CCHInformation>([](CCHInformation& w) {
             ASSERT_TRUE(UserInput::WaitUntil([&w] { return w.IsPlaced(); }));
             w.MoveWindow(0, 0, 4096, 4096); // OK and Cancel in view
-            ChooseAnother(w.Pane().GetDlgItem(kInfoWn));
+            CWnd* width = w.Pane().GetDlgItem(kInfoWn);
+            EXPECT_FALSE(width->IsWindowEnabled());
+            EXPECT_EQ(static_cast<CComboBox*>(width)->GetCurSel(), -1);
             UserInput::Click(w.GetDlgItem(IDOK));
         });
         auto* channels = dynamic_cast<ChannelList*>(frame->GetCell(kCellListLeft)->GetPane());
         ASSERT_NE(channels, nullptr);
-        ASSERT_TRUE(channels->IsCellEditable(kWnColumn, 0));
         channels->OpenCellPopup(0, kInfoColumn);
     };
     const struct {
         const char* way;
         Gap gap;
         std::uint16_t id;
-        const char* names;
-        int item; // the Select Download item that covers it
+        const char* names; // null: the way offers no change, and tells nothing
+        int item;          // the Select Download item that covers it
         std::function<void()> change;
         std::uint16_t alsoSet; // a type the data hold that the change sets too (0: none)
     } cases[] = {
         {"Key Function's OK", Gap::UploadRefused, 17, "Key Function Portable (ID 0011)", 6, keyFunctionOk, 0},
         {"Key Function's OK", Gap::FileWithout, 17, "Key Function Portable (ID 0011)", 6, keyFunctionOk, 0},
         {"Miscellaneous' OK", Gap::UploadRefused, 14, "Common (ID 000E)", 11, miscellaneousOk, kSetMode},
-        {"the channel information window's OK", Gap::UploadRefused, 33, "Channel Data 1 - 32 (ID 0021)", 1,
-         channelInformationOk, 0},
+        {"the channel information window's OK", Gap::UploadRefused, 33, nullptr, 1, channelInformationOk, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -256,16 +257,19 @@ TEST_F(EditsOfBlocksNotHeldTest, AChangeToABlockNotHeldIsRefusedToldAndNeverReac
         const std::vector<std::uint8_t> radioBlock = RadioBlock(c.id);
         const std::vector<std::uint8_t> alsoBefore = c.alsoSet != 0 ? DocumentBlock(c.alsoSet) : blank;
         const std::size_t shown = messageBoxes.Records().size();
-        messageBoxes.Answer(IDOK);
+        if (c.names != nullptr)
+            messageBoxes.Answer(IDOK);
 
         c.change();
-        ASSERT_EQ(messageBoxes.Records().size(), shown + 1); // told once
-        EXPECT_EQ(messageBoxes.Last().text,
-                  std::string(c.gap == Gap::FileWithout
-                                  ? "The data file these data were opened from lacks these settings"
-                                  : "The radio did not give these settings to the Upload") +
-                      ", so the data do not hold them and what was set for them was not kept: " + c.names +
-                      "\nUpload from the radio to change them.");
+        ASSERT_EQ(messageBoxes.Records().size(), shown + (c.names != nullptr ? 1 : 0)); // told once
+        if (c.names != nullptr) {
+            EXPECT_EQ(messageBoxes.Last().text,
+                      std::string(c.gap == Gap::FileWithout
+                                      ? "The data file these data were opened from lacks these settings"
+                                      : "The radio did not give these settings to the Upload") +
+                          ", so the data do not hold them and what was set for them was not kept: " +
+                          c.names + "\nUpload from the radio to change them.");
+        }
         EXPECT_EQ(DocumentBlock(c.id), blank);
         EXPECT_FALSE(Doc()->GetWorkingImage()->Holds(c.id));
         EXPECT_FALSE(Doc()->GetWorkingImage()->selected.Has(c.id));

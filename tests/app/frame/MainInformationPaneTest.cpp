@@ -109,8 +109,10 @@ TEST_F(MainInformationPaneTest, TheStripShowsTheRadioOfEachFileOpened) {
     });
     StartWith(usa);
     ASSERT_NE(Strip(), nullptr);
-    EXPECT_EQ(Values(), (std::vector<std::string>{"KP 4E071234", "UHF-A(G6) 400-470", "Other", "0.00 / 0.00",
-                                                  "1024", "USA"}));
+    // The file holds no firmware information, which tells the product too:
+    // those show blank.
+    EXPECT_EQ(Values(),
+              (std::vector<std::string>{"KP 4E071234", "UHF-A(G6) 400-470", "", "", "1024", "USA"}));
     EXPECT_FALSE(Doc()->IsModified());
     const std::string shot = ::testing::TempDir() + "hs730_main_window_information_strip.png";
     ASSERT_TRUE(Screenshot::Save(frame, shot));

@@ -1,0 +1,332 @@
+// The panes of the main window on data that lack a block (the file they
+// were opened from did not hold it): every setting read from a block the
+// data do not hold shows blank, with no value and no way to change it,
+// every other shows its value, and looking changes nothing. Group TAG of a
+// tag the data do not hold says why once as the user starts to type.
+#include "AppFixture.h"
+#include "MixedChannelsFile.h"
+
+#include "app/commands/MainChannelFollowUpDialogs.h"
+#include "channels/cells/ChannelCellColumns.h"
+#include "channels/info/CCHInfoSub.h"
+#include "channels/info/CCHInformation.h"
+#include "channels/info/ChannelInfoControls.h"
+#include "channels/pane/ChannelFollowUpDialogs.h"
+#include "channels/pane/ChannelList.h"
+#include "data/channels/ChannelRecord.h"
+#include "groups/CMainInfoDlg.h"
+#include "groups/CZoneInfoDlg.h"
+#include "groups/CZoneList.h"
+#include "groups/ZoneListColumns.h"
+#include "platform/win/controls/CComboBox.h"
+#include "platform/win/frames/FrameDefs.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/panes/HPaneSplitterView.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint16_t kSerialNumber = 4;
+constexpr std::uint16_t kGroupStatus = 25;
+constexpr std::uint16_t kChannelList = 27;
+constexpr std::uint16_t kChannels1To32 = 33;
+constexpr std::uint16_t kCustomTags1To64 = 110;
+// Group 01 holds CH 1, CH 2, CH 34 and CH 35: the records and tags of the
+// first two lie in the first channel and tag blocks, those of the others
+// in the next ones. Grid rows count the group list's two heading rows.
+constexpr int kFirstBlockChannel = 0;
+constexpr int kNextBlockChannel = 33;
+constexpr long kFirstBlockRow = 2;
+constexpr long kNextBlockRow = 4;
+constexpr const char* kNoChannelsText = "Set CH Count in Group Allocation window.";
+
+// What a field shows (a check box: "checked" or nothing) and whether the
+// user can change it there; a value of the information strip is never changed.
+struct Shown {
+    std::string value;
+    std::optional<bool> changeable;
+};
+
+class BlankSettingsPaneTest;
+using Reader = std::function<Shown(BlankSettingsPaneTest&)>;
+
+struct Look {
+    std::uint16_t lacking;
+    const char* field;
+    Reader read;
+    bool blank;
+    // A check box shows its value unchecked as well.
+    bool mayShowNothing = false;
+};
+
+class BlankSettingsPaneTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        CVSFlexGrid::RegisterControlClass();
+        Place<CMainInfoDlg>(MainPaneRole::MainInformation);
+        Place<CZoneInfoDlg>(MainPaneRole::ZoneInformation);
+        Place<ChannelList>(MainPaneRole::ChannelList);
+        Place<CZoneList>(MainPaneRole::ZoneList);
+        RegisterMainPane(MainPaneRole::ChannelInformation, [](const MainPaneArguments& arguments) {
+            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CCHInfoSub>(arguments.image, -1, 0, false));
+        });
+        InstallChannelFollowUpDialogs();
+        // A group the data give no kind warns as it shows: no change.
+        messageBoxes.AnswerEvery(kNoChannelsText, IDOK);
+        ASSERT_TRUE(Start({File(0)}));
+        frame->MoveWindow(0, 0, 1400, 820);
+        UserInput::ProcessEvents();
+    }
+    void TearDown() override {
+        SetChannelFollowUpDialogs(nullptr);
+        for (MainPaneRole role :
+             {MainPaneRole::MainInformation, MainPaneRole::ZoneInformation, MainPaneRole::ChannelList,
+              MainPaneRole::ZoneList, MainPaneRole::ChannelInformation})
+            RegisterMainPane(role, {});
+        AppFixture::TearDown();
+    }
+    template <class Pane> static void Place(MainPaneRole role) {
+        RegisterMainPane(role, [](const MainPaneArguments& arguments) {
+            return std::unique_ptr<HPainBaseDlg>(std::make_unique<Pane>(arguments.image));
+        });
+    }
+
+    // 40 mixed channels, group 01 and 02 as above, tags on CH 1, CH 34 and
+    // group 01; the file lacks the type given (0: none).
+    std::string File(std::uint16_t lacking) {
+        return WriteMixedChannelsFile(
+            dir, "lacking-" + std::to_string(lacking) + ".h730", {{0, 4}, {0, 4}},
+            [lacking](RadioDataImage* image) {
+                SetGroupMembers(image, 0, {kFirstBlockChannel, 1, kNextBlockChannel, kNextBlockChannel + 1});
+                WriteChannelTag(image, kFirstBlockChannel, "ALPHA");
+                WriteChannelTag(image, kNextBlockChannel, "BRAVO");
+                SetZoneTagText(0, image, "RADIO");
+                SetZoneTagText(1, image, "MOBILE");
+                if (lacking != 0)
+                    image->selected.Remove(lacking);
+            });
+    }
+    // The file opened as File > Open opens it; the image as it then is.
+    std::vector<std::uint8_t> Open(std::uint16_t lacking) {
+        EXPECT_EQ(Doc()->OpenDataFile(File(lacking), 0), 1);
+        Doc()->UpdateAllViews(nullptr, CHestaraDoc::kHintContentReplaced);
+        UserInput::ProcessEvents();
+        EXPECT_FALSE(Doc()->GetWorkingImage()->Holds(lacking));
+        return DocumentImage();
+    }
+    std::vector<std::uint8_t> DocumentImage() {
+        const RadioDataImage* image = Doc()->GetWorkingImage();
+        std::vector<std::uint8_t> bytes(image->bytes, image->bytes + RadioDataImage::kSize);
+        bytes.insert(bytes.end(), image->tagBuffer->bytes, image->tagBuffer->bytes + TagDataBuffer::kSize);
+        return bytes;
+    }
+    void Command(UINT id) {
+        frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+        UserInput::ProcessEvents();
+    }
+    // The group list as the main grid, the page below it.
+    void ShowGroupListWithPage() {
+        if (Page() == nullptr)
+            Command(ID_VIEW_CHANGE_DISPLAY_MODE);
+        ASSERT_NE(Page(), nullptr);
+    }
+    void ShowChannelGrid() {
+        if (Page() != nullptr)
+            Command(ID_VIEW_CHANGE_DISPLAY_MODE);
+    }
+
+    CCHInfoSub* Page() {
+        return dynamic_cast<CCHInfoSub*>(g_MainView->GetPaneSlot(PaneSlot::ChannelInformation));
+    }
+    CZoneList* GroupList() { return dynamic_cast<CZoneList*>(g_MainView->GetPaneSlot(PaneSlot::ZoneSide)); }
+    CZoneInfoDlg* GroupPane() {
+        return dynamic_cast<CZoneInfoDlg*>(frame->GetCell(kCellZoneInfo)->GetPane());
+    }
+    CMainInfoDlg* Strip() { return dynamic_cast<CMainInfoDlg*>(frame->GetCell(kCellMainView)->GetPane()); }
+    ChannelList* Channels() { return dynamic_cast<ChannelList*>(frame->GetCell(kCellListLeft)->GetPane()); }
+
+    // A control as the user finds it.
+    static Shown Control(CWnd* dialog, int id) {
+        CWnd* control = dialog->GetDlgItem(id);
+        if (control == nullptr)
+            return {"(no control)", false};
+        std::string value;
+        if (IsComboBoxControl(control))
+            value =
+                static_cast<CComboBox*>(control)->GetCurSel() >= 0 ? control->GetWindowText() : std::string();
+        else if (IsCheckBoxControl(control))
+            value = dialog->IsDlgButtonChecked(id) == BST_CHECKED ? "checked" : "";
+        else
+            value = control->GetWindowText();
+        const bool readOnly = IsEditControl(control) && (control->GetStyle() & ES_READONLY) != 0;
+        return {value, control->IsWindowEnabled() && !readOnly};
+    }
+
+    static Reader OnPage(int channel, int id) {
+        return [channel, id](BlankSettingsPaneTest& t) {
+            t.ShowGroupListWithPage();
+            CComboBox* listNo = t.Page()->GetListCombo();
+            if (listNo->GetCurSel() != channel)
+                UserInput::ChooseComboItem(listNo, channel);
+            return Control(t.Page(), id);
+        };
+    }
+    static Reader InGroupList(long row, int column) {
+        return [row, column](BlankSettingsPaneTest& t) {
+            t.ShowGroupListWithPage();
+            CZoneList* list = t.GroupList();
+            const std::string value = list->Grid()->GetTextMatrix(row, column);
+            if (column == kZoneListScanColumn)
+                return Shown{value, std::nullopt};
+            return Shown{value, list->Editing().AllowEdit(row, column)};
+        };
+    }
+    static Reader InWindow(int channel, int id) {
+        return [channel, id](BlankSettingsPaneTest& t) {
+            t.ShowChannelGrid();
+            Shown shown{"(the window did not open)", true};
+            t.modal.Expect<CCHInformation>([&shown, id](CCHInformation& window) {
+                shown = Control(&window.Pane(), id);
+                UserInput::Click(window.GetDlgItem(IDCANCEL));
+            });
+            t.Channels()->OpenCellPopup(channel, ChannelColumn::kInfo);
+            return shown;
+        };
+    }
+    static Reader InGroupPane(int id) {
+        return [id](BlankSettingsPaneTest& t) { return Control(t.GroupPane(), id); };
+    }
+    static Reader InStrip(int id) {
+        return [id](BlankSettingsPaneTest& t) { return Shown{t.Strip()->GetDlgItemText(id), std::nullopt}; };
+    }
+};
+
+TEST_F(BlankSettingsPaneTest, SettingsOfBlocksNotHeldShowBlankAndOthersTheirValues) {
+    using T = BlankSettingsPaneTest;
+    const Look looks[] = {
+        {kChannels1To32, "page: TAG of CH 1", T::OnPage(kFirstBlockChannel, kInfoTag), true},
+        {kChannels1To32, "page: RX of CH 1", T::OnPage(kFirstBlockChannel, kInfoRxFrequency), true},
+        {kChannels1To32, "page: Privacy of CH 1", T::OnPage(kFirstBlockChannel, kInfoPrivacy), true},
+        {kChannels1To32, "page: ANI Type of CH 1", T::OnPage(kFirstBlockChannel, kInfoAniType), true},
+        {kChannels1To32, "page: TX Inhibit of CH 1", T::OnPage(kFirstBlockChannel, kInfoTxInhibit), true},
+        {kChannels1To32, "page: CH Status of CH 1", T::OnPage(kFirstBlockChannel, kInfoChStatus), false},
+        {kChannels1To32, "page: RX of CH 34", T::OnPage(kNextBlockChannel, kInfoRxFrequency), false},
+        {kChannels1To32, "page: TAG of CH 34", T::OnPage(kNextBlockChannel, kInfoTag), false},
+        {kChannels1To32, "group list: List of CH 1", T::InGroupList(kFirstBlockRow, kZoneListChannelColumn),
+         false},
+        {kChannels1To32, "group list: TAG of CH 1", T::InGroupList(kFirstBlockRow, kZoneListTagColumn), true},
+        {kChannels1To32, "group list: RX of CH 1", T::InGroupList(kFirstBlockRow, kZoneListRxColumn), true},
+        {kChannels1To32, "group list: TX of CH 1", T::InGroupList(kFirstBlockRow, kZoneListTxColumn), true},
+        {kChannels1To32, "group list: W/N of CH 1", T::InGroupList(kFirstBlockRow, kZoneListWidthColumn),
+         true},
+        {kChannels1To32, "group list: SC of CH 1", T::InGroupList(kFirstBlockRow, kZoneListScanColumn),
+         false},
+        {kChannels1To32, "group list: RX of CH 34", T::InGroupList(kNextBlockRow, kZoneListRxColumn), false},
+        {kChannels1To32, "Channel Information: RX of CH 1", T::InWindow(kFirstBlockChannel, kInfoRxFrequency),
+         true},
+        {kChannels1To32, "Channel Information: W/N of CH 1", T::InWindow(kFirstBlockChannel, kInfoWn), true},
+        {kChannels1To32, "Channel Information: RX of CH 34", T::InWindow(kNextBlockChannel, kInfoRxFrequency),
+         false},
+        {kChannels1To32, "Group TAG", T::InGroupPane(kZoneTagEdit), false},
+
+        {kCustomTags1To64, "Group TAG", T::InGroupPane(kZoneTagEdit), true},
+        {kCustomTags1To64, "page: TAG of CH 1", T::OnPage(kFirstBlockChannel, kInfoTag), true},
+        {kCustomTags1To64, "page: RX of CH 1", T::OnPage(kFirstBlockChannel, kInfoRxFrequency), false},
+        {kCustomTags1To64, "page: TAG of CH 34", T::OnPage(kNextBlockChannel, kInfoTag), false},
+        {kCustomTags1To64, "group list: TAG of CH 1", T::InGroupList(kFirstBlockRow, kZoneListTagColumn),
+         true},
+        {kCustomTags1To64, "group list: RX of CH 1", T::InGroupList(kFirstBlockRow, kZoneListRxColumn),
+         false},
+        {kCustomTags1To64, "group list: TAG of CH 34", T::InGroupList(kNextBlockRow, kZoneListTagColumn),
+         false},
+        {kCustomTags1To64, "Channel Information: TAG of CH 1", T::InWindow(kFirstBlockChannel, kInfoTag),
+         true},
+        {kCustomTags1To64, "Channel Information: TAG of CH 34", T::InWindow(kNextBlockChannel, kInfoTag),
+         false},
+
+        {kChannelList, "group list: List of row 1", T::InGroupList(kFirstBlockRow, kZoneListChannelColumn),
+         true},
+        {kChannelList, "group list: TAG of row 1", T::InGroupList(kFirstBlockRow, kZoneListTagColumn), true},
+        {kChannelList, "page: RX of CH 3", T::OnPage(2, kInfoRxFrequency), false},
+        {kChannelList, "Group TAG", T::InGroupPane(kZoneTagEdit), false},
+
+        {kGroupStatus, "Group TAG", T::InGroupPane(kZoneTagEdit), true},
+        {kGroupStatus, "CH Announce", T::InGroupPane(kChAnnounceCheck), true},
+        {kGroupStatus, "Group Scan", T::InGroupPane(kGroupScanCheck), true},
+        {kChannelList, "Group Scan", T::InGroupPane(kGroupScanCheck), false, true},
+
+        {kSerialNumber, "Serial No.", T::InStrip(kSerialNumberText), true},
+        {kSerialNumber, "Max CH", T::InStrip(kMaxChannelText), false},
+        {kChannelList, "Serial No.", T::InStrip(kSerialNumberText), false},
+    };
+    ASSERT_GT(std::size(looks), 0u);
+    for (const std::uint16_t lacking :
+         {kChannels1To32, kCustomTags1To64, kChannelList, kGroupStatus, kSerialNumber}) {
+        SCOPED_TRACE(testing::Message() << "the file lacks type " << lacking);
+        const std::vector<std::uint8_t> opened = Open(lacking);
+        for (const Look& look : looks) {
+            if (look.lacking != lacking)
+                continue;
+            SCOPED_TRACE(look.field);
+            const Shown shown = look.read(*this);
+            if (look.blank) {
+                EXPECT_EQ(shown.value, "");
+                EXPECT_NE(shown.changeable, std::optional<bool>(true));
+            } else {
+                if (!look.mayShowNothing) {
+                    EXPECT_NE(shown.value, "");
+                }
+                EXPECT_NE(shown.changeable, std::optional<bool>(false));
+            }
+        }
+        // Any other box fails the test.
+        EXPECT_EQ(DocumentImage(), opened) << "looking changed the data";
+        EXPECT_FALSE(Doc()->IsModified());
+        ShowChannelGrid();
+    }
+}
+
+// Typing into Group TAG of a tag the data do not hold: the field takes
+// nothing, and one box, at the first key, names the setting as the pane
+// shows it. Once the keyboard has left the field for another control, or
+// another group shows, the next key says it again.
+TEST_F(BlankSettingsPaneTest, TypingIntoABlankGroupTagTellsWhyOnceUntilTheFieldIsLeft) {
+    const std::vector<std::uint8_t> opened = Open(kCustomTags1To64);
+    CWnd* tag = GroupPane()->GetDlgItem(kZoneTagEdit);
+    const auto boxes = [this] { return messageBoxes.Records().size(); };
+    const std::size_t before = boxes();
+
+    messageBoxes.Answer(IDOK);
+    UserInput::Type(tag, "DISPATCH");
+    ASSERT_EQ(boxes(), before + 1);
+    EXPECT_EQ(messageBoxes.Last().text,
+              "The data file these data were opened from lacks these settings, so the "
+              "data do not hold them and what was set for them was not kept: "
+              "Group TAG of group 01\nUpload from the radio to change them.");
+    EXPECT_EQ(tag->GetWindowText(), "");
+    UserInput::Type(tag, "X");
+    EXPECT_EQ(boxes(), before + 1) << "the field was not left";
+
+    UserInput::Focus(Channels()->Grid());
+    messageBoxes.Answer(IDOK);
+    UserInput::Type(tag, "X");
+    EXPECT_EQ(boxes(), before + 2) << "back in the field";
+
+    frame->FocusChannelGrid();
+    UserInput::Key(Qt::Key_F2);
+    ASSERT_EQ(GetSelectedZone(), 1);
+    messageBoxes.Answer(IDOK);
+    UserInput::Type(GroupPane()->GetDlgItem(kZoneTagEdit), "X");
+    ASSERT_EQ(boxes(), before + 3) << "another group";
+    EXPECT_NE(messageBoxes.Last().text.find(": Group TAG of group 02\n"), std::string::npos);
+
+    EXPECT_EQ(DocumentImage(), opened);
+    EXPECT_FALSE(Doc()->IsModified());
+}
+
+} // namespace
