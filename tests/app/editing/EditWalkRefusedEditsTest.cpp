@@ -1,11 +1,11 @@
 // The edit walk on data that lack blocks: the main window on data whose
 // file lacks Channel Data 1 - 32 and the Channel List, channels 1 and 2 in
-// use. A value put into a cell of theirs in the channel grid, or of a
-// member in the group list, may be refused and undone as the cell is left,
-// or only as the walk comes to the next cell; the panes then show the data
-// again in grids made anew. The walk goes on in the new grids whatever way
-// it leaves the cells, counts the box as the value's, and the blocks stay
-// as the file left them.
+// use. A value put into a cell of theirs in the channel grid may be refused
+// and undone as the cell is left, or only as the walk comes to the next
+// cell; the panes then show the data again in grids made anew. The walk goes
+// on in the new grids whatever way it leaves the cells, counts the box as
+// the value's, and the blocks stay as the file left them. (The group list
+// shows the members of the list the data lack blank, with no cell to edit.)
 #include "editing/EditWalk.h"
 
 #include "data/channels/ChannelDATA.h"
@@ -73,7 +73,6 @@ TEST_P(EditWalkRefusedEditsTest, GoesOnInTheGridsMadeAnewAndCountsTheirRefusals)
         }
     }
     EXPECT_GE(cells[IDC_CHANNEL_GRID], 4) << "the cells of channels 1 and 2 the walk reached";
-    EXPECT_GE(cells[IDC_ZONE_LIST_GRID], 2) << "the members of the group list the walk reached";
     for (const auto& [id, bytes] : blank)
         EXPECT_EQ(Block(id), bytes) << "type " << id;
 }
