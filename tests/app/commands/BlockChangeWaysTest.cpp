@@ -491,7 +491,7 @@ TEST_F(BlockChangeWaysTest, TheNarrowbandCautionComesOnlyForAChannelTheDataHold)
             EXPECT_EQ(text.rfind("FCC Rule Caution!", 0), 0u) << text;
             EXPECT_EQ(ReadStoredField(kField_ChannelWn, Doc()->GetWorkingImage()->bytes, kAnalogChannel), 2u);
         } else {
-            EXPECT_NE(text.find(DataTypeNames(DataTypeSet{kChannels1To32})), std::string::npos) << text;
+            EXPECT_NE(text.find("was not kept: Frequency RX of CH 3"), std::string::npos) << text;
         }
     }
 }
