@@ -7,6 +7,7 @@
 #include "data/channels/ChannelDATA.h"
 #include "data/channels/ChannelRecord.h"
 #include "data/fields/settings/ChannelRecordFields.h"
+#include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneMemberPositions.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/image/RadioImageCommit.h"
@@ -167,6 +168,7 @@ bool ZoneListEditing::RunColumnAction(int column, int action) {
 }
 
 bool ZoneListEditing::NextOption(long gridRow, int column) {
+    NoteGroupListRead(m_pane.Image());
     const int channel = m_pane.GetRowChannel(static_cast<int>(gridRow));
     if (channel < 0 || m_pane.PastSixteen(gridRow))
         return false;
@@ -189,6 +191,7 @@ bool ZoneListEditing::NextOption(long gridRow, int column) {
 }
 
 bool ZoneListEditing::ToggleCheck(long gridRow, int column) {
+    NoteGroupListRead(m_pane.Image());
     const int channel = m_pane.GetRowChannel(static_cast<int>(gridRow));
     if (channel < 0 || m_pane.PastSixteen(gridRow))
         return false;
@@ -281,6 +284,7 @@ void ZoneListEditing::OnCellEdited(long row, long column) {
     const int zone = m_pane.Zone();
     if (zone < 0)
         return;
+    NoteGroupListRead(m_pane.Image());
     const int channel = m_pane.GetRowChannel(static_cast<int>(row));
     switch (column) {
     case kZoneListChannelColumn:

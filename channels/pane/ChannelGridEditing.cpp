@@ -353,7 +353,7 @@ void ChannelGridEditing::OnAfterEdit(long row, long column) {
     CVSFlexGrid* grid = m_pane.Grid();
     const int channel = static_cast<int>(row - grid->GetFixedRows());
     const int k = static_cast<int>(column);
-    SetChannelCellFromText(k, *m_pane.Rows(), channel, grid->GetTextMatrix(row, column));
+    StoreChannelCellText(k, *m_pane.Rows(), channel, grid->GetTextMatrix(row, column));
     m_pane.FillRow(channel);
     m_pane.PaintSelection();
     m_pane.SetEditing(0);
