@@ -405,6 +405,12 @@ void CZoneList::RefreshChannelGrid() {
             channels->RefreshTagColumn();
 }
 
+// A command over many rows moves the members as the rows show them.
+CZoneList::Batch::Batch(CZoneList& pane) : m_pane(pane) {
+    ++m_pane.m_batchDepth;
+    NoteGroupListRead(m_pane.Image());
+}
+
 CZoneList::Batch::~Batch() {
     if (--m_pane.m_batchDepth == 0 && m_pane.m_channelGridStale)
         m_pane.RefreshChannelGrid();

@@ -118,7 +118,7 @@ public:
     // Holds the channel grid's refresh back until a command over many rows ends.
     class Batch {
     public:
-        explicit Batch(CZoneList& pane) : m_pane(pane) { ++m_pane.m_batchDepth; }
+        explicit Batch(CZoneList& pane);
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;

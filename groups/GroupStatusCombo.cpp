@@ -7,6 +7,8 @@
 #include "data/groups/ZoneMemberPositions.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/groups/ZoneSelectionRules.h"
+#include "data/types/DataTypeRegistry.h"
+#include "data/types/HeldReads.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/MainPaneOptionTables.h"
 #include "resources/ResourceIds.h"
@@ -76,7 +78,9 @@ void GroupStatusCombo::LoadFromImage() {
         return;
     const int channels = static_cast<int>(GetRadioInfoMaxCh(m_image));
     const int members = std::clamp(GetZoneChannelCount(zone, m_image), 0, channels);
-    if (members == 0 && g_showingAgain == 0)
+    // A count the data do not hold says nothing of the group's channels.
+    const bool counted = HoldsZoneRecord(m_image, zone) && HoldsFieldRow(m_image, kField_RadioInfoMaxCh, 0);
+    if (members == 0 && counted && g_showingAgain == 0)
         TranslatedMessageBox(kProgramTitle, GetParent(), kNoChannelsText, MB_OK | MB_ICONEXCLAMATION);
     const int kind = GetZoneKind(zone, m_image);
     SelectKey(kind);

@@ -7,6 +7,7 @@
 #include "data/channels/ChannelDATA.h"
 #include "data/channels/ChannelRecord.h"
 #include "data/fields/settings/ChannelRecordFields.h"
+#include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneMemberPositions.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/image/RadioImageCommit.h"
@@ -168,6 +169,7 @@ bool ZoneListEditing::RunColumnAction(int column, int action) {
 }
 
 bool ZoneListEditing::NextOption(long gridRow, int column) {
+    NoteGroupListRead(m_pane.Image());
     const int channel = m_pane.GetRowChannel(static_cast<int>(gridRow));
     if (channel < 0 || m_pane.PastSixteen(gridRow) || m_pane.IsCellBlank(gridRow, column))
         return false;
@@ -191,6 +193,7 @@ bool ZoneListEditing::NextOption(long gridRow, int column) {
 }
 
 bool ZoneListEditing::ToggleCheck(long gridRow, int column) {
+    NoteGroupListRead(m_pane.Image());
     const int channel = m_pane.GetRowChannel(static_cast<int>(gridRow));
     if (channel < 0 || m_pane.PastSixteen(gridRow) || m_pane.IsCellBlank(gridRow, column))
         return false;
@@ -286,6 +289,7 @@ void ZoneListEditing::OnCellEdited(long row, long column) {
     const int zone = m_pane.Zone();
     if (zone < 0)
         return;
+    NoteGroupListRead(m_pane.Image());
     const int channel = m_pane.GetRowChannel(static_cast<int>(row));
     const NamedDirectEdit edit(m_pane.Image(), m_pane.CellSettingName(row, static_cast<int>(column)));
     switch (column) {

@@ -137,15 +137,18 @@ void ZoneListMembers::SelectOnly(long gridRow) {
 void ZoneListMembers::InsertChannels(const int* channels, int count) {
     CVSFlexGrid* grid = m_pane.Grid();
     const int zone = m_pane.Zone();
-    if (zone < 0 || channels == nullptr || count <= 0 || !grid->GetSafeHwnd() ||
-        grid->GetRows() <= grid->GetFixedRows())
+    if (zone < 0 || channels == nullptr || count <= 0 || !grid->GetSafeHwnd())
+        return;
+    // Made before the list is looked at: a list shown blank, as a group
+    // block the data do not hold leaves it, still refuses and tells.
+    CZoneList::Batch batch(m_pane);
+    if (grid->GetRows() <= grid->GetFixedRows())
         return;
     m_pane.RememberSelectedChannel();
     const long first = FirstSelectedRow();
     const long last = LastUsableRow(zone);
     if (first > last)
         return;
-    CZoneList::Batch batch(m_pane);
     const long inserted = std::min<long>(count, last - first + 1);
     for (long row = last; row >= first + inserted; --row)
         MoveListText(row, grid->GetTextMatrix(row - inserted, kZoneListChannelColumn));

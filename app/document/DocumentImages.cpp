@@ -22,9 +22,9 @@ void DocumentImages::SetWorking(const RadioDataImage* source) {
 }
 
 DataTypeSet DocumentImages::SettleEdits() {
-    DataTypeSet notHeld;
     RadioDataImage* working = m_working.Image();
-    if (CompareRadioImages(working, m_settled.Image(), 1) == 0)
+    DataTypeSet notHeld = working->unheldReads;
+    if (notHeld.Empty() && CompareRadioImages(working, m_settled.Image(), 1) == 0)
         return notHeld;
     const DataTypeSet edited = ChangedDataTypes(m_settled.Image(), working, true);
     for (std::uint16_t id : edited.Ids())
@@ -41,5 +41,6 @@ DataTypeSet DocumentImages::SettleEdits() {
 }
 
 void DocumentImages::Settle() {
+    m_working.Image()->unheldReads = DataTypeSet();
     CopyRadioImage(m_settled.Image(), m_working.Image());
 }

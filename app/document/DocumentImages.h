@@ -34,16 +34,19 @@ public:
 
     // The main window's panes write straight into the working image; what
     // they wrote since the document last took the image is one edit. Taken
-    // when every block it changed is one the image holds: those types
-    // become selected, so that a save keeps them. Undone whole when it
-    // changed a block the image does not hold (the radio did not give it,
-    // the file lacked it): a part of an edit alone is a state nobody set
-    // (a group's new tag number without the tag typed). Returns the changed
-    // types the image does not hold, empty when the edit was taken or there
-    // was none.
+    // when every block it changed, and every block it read (EditReads), is
+    // one the image holds: the changed types become selected, so that a
+    // save keeps them. Undone whole when it changed or read a block the
+    // image does not hold (the radio did not give it, the file lacked it):
+    // a part of an edit alone is a state nobody set (a group's new tag
+    // number without the tag typed), and what was read there is a blank (a
+    // channel moved out of a block not held). Returns the types the image
+    // does not hold that the edit changed or read, empty when the edit was
+    // taken or there was none.
     DataTypeSet SettleEdits();
     // What the working image holds now is the document's own (a file, a
-    // radio's result, a committed screen, a save's rules), not an edit.
+    // radio's result, a committed screen, a save's rules), not an edit; the
+    // reads of an edit before it no longer count.
     void Settle();
     // Which content the working image holds: another number after each
     // SetWorking, the same while only edits change it.

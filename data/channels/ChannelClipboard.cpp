@@ -3,6 +3,7 @@
 #include "data/channels/AllocationBits.h"
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
+#include "data/image/EditReads.h"
 
 #include <algorithm>
 #include <cstring>
@@ -49,6 +50,7 @@ void CopyChannelsToClipboard(const int* channels, int count, const RadioDataImag
 
 void PasteChannels(RadioDataImage* image, const int* targets, int count) {
     ChannelClipboard& clipboard = ChannelClipboard::Instance();
+    const EditReads reads(image, clipboard.Snapshot());
     const int copied = clipboard.Count();
     const int pairs = copied == 1 ? count : std::min(count, copied);
     for (int i = 0; i < pairs; ++i) {
@@ -61,6 +63,7 @@ void PasteChannels(RadioDataImage* image, const int* targets, int count) {
 }
 
 void DeleteChannelRecord(RadioDataImage* image, int n) {
+    const EditReads reads(image);
     const int slots = ChannelSlotCount(image);
     if (n < 0 || n >= slots)
         return;
@@ -76,6 +79,7 @@ void DeleteChannels(RadioDataImage* image, const int* channels, int count) {
 }
 
 void InsertClipChannels(RadioDataImage* image, int n) {
+    const EditReads reads(image, ChannelClipboard::Instance().Snapshot());
     const int slots = ChannelSlotCount(image);
     if (n < 0 || n >= slots)
         return;
@@ -87,6 +91,7 @@ void InsertClipChannels(RadioDataImage* image, int n) {
 }
 
 void InsertNewChannel(RadioDataImage* image, int n) {
+    const EditReads reads(image);
     const int slots = ChannelSlotCount(image);
     if (n < 0 || n >= slots)
         return;

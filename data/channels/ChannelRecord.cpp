@@ -2,6 +2,7 @@
 
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/fields/settings/RadioInfoFields.h"
+#include "data/image/EditReads.h"
 #include "data/image/TagNames.h"
 #include "data/image/TagText.h"
 
@@ -40,11 +41,17 @@ bool IsChannel(int n) {
 }
 
 ChannelRecord* GetChannelRecord(RadioDataImage* image, int n) {
-    return IsChannel(n) ? reinterpret_cast<ChannelRecord*>(image->bytes + RecordOffset(n)) : nullptr;
+    if (!IsChannel(n))
+        return nullptr;
+    EditReads::NoteBytes(image->bytes, RecordOffset(n));
+    return reinterpret_cast<ChannelRecord*>(image->bytes + RecordOffset(n));
 }
 
 const ChannelRecord* GetChannelRecord(const RadioDataImage* image, int n) {
-    return IsChannel(n) ? reinterpret_cast<const ChannelRecord*>(image->bytes + RecordOffset(n)) : nullptr;
+    if (!IsChannel(n))
+        return nullptr;
+    EditReads::NoteBytes(image->bytes, RecordOffset(n));
+    return reinterpret_cast<const ChannelRecord*>(image->bytes + RecordOffset(n));
 }
 
 int ChannelSlotCount(const RadioDataImage* image) {
@@ -62,6 +69,8 @@ std::string ReadChannelTag(RadioDataImage* image, int n) {
 void WriteChannelTag(RadioDataImage* image, int n, const std::string& text) {
     if (!IsChannel(n))
         return;
+    // The slot is found through the channel's record.
+    const EditReads reads(image);
     std::uint8_t coded[kTagTextBytes];
     EncodeTagText(text, coded);
     SetCustomTagText(image, ResolveTagSlot(image, n), coded, static_cast<int>(text.size()));

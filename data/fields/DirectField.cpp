@@ -1,7 +1,10 @@
 #include "data/fields/DirectField.h"
 
+#include "data/image/EditReads.h"
+
 std::uint32_t ReadStoredField(const DirectField& f, const std::uint8_t* image, std::uint32_t row,
                               std::uint32_t inner) {
+    EditReads::NoteBytes(image, f.OffsetOf(row, inner));
     const std::uint8_t* p = image + f.OffsetOf(row, inner);
     switch (f.width) {
     case FieldWidth::Byte:
@@ -22,6 +25,7 @@ std::uint32_t ReadStoredField(const DirectField& f, const std::uint8_t* image, s
 
 void WriteStoredField(const DirectField& f, std::uint8_t* image, std::uint32_t value, std::uint32_t row,
                       std::uint32_t inner) {
+    EditReads::NoteBytes(image, f.OffsetOf(row, inner));
     std::uint8_t* p = image + f.OffsetOf(row, inner);
     switch (f.width) {
     case FieldWidth::Dword:

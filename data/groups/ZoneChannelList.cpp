@@ -2,6 +2,7 @@
 
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/fields/settings/ZoneScanFields.h"
+#include "data/image/EditReads.h"
 #include "data/image/TagNames.h"
 #include "data/image/TagText.h"
 
@@ -12,6 +13,8 @@ namespace {
 constexpr const DirectField& kZoneTagNumber = kField_ZoneTagNumber;
 constexpr std::uint32_t kEmptyEntry = 0xFFFF;
 constexpr int kZoneTagWidth = 8;
+constexpr std::uint16_t kGroupRecordsId = 25;
+constexpr std::uint16_t kChannelListId = 27;
 
 bool IsZone(int z) {
     return z >= 0 && z < kZoneCount;
@@ -59,6 +62,8 @@ std::string GetZoneTagText(RadioDataImage* image, int z) {
 int SetZoneTagText(int z, RadioDataImage* image, const std::string& text) {
     if (!IsZone(z))
         return 0;
+    // The tag is found through the group's record.
+    const EditReads reads(image);
     std::uint8_t coded[kTagTextBytes];
     EncodeTagText(text, coded);
     return SetCustomTagText(image, ResolveZoneTagNumber(image, z), coded, static_cast<int>(text.size()));
@@ -84,9 +89,16 @@ void SetZoneTagBytes(RadioDataImage* image, int z, const ZoneTagBytes& bytes) {
         std::copy(bytes.name.begin(), bytes.name.end(), name);
 }
 
+void NoteGroupListRead(RadioDataImage* image) {
+    NoteEditRead(image, kGroupRecordsId);
+    NoteEditRead(image, kChannelListId);
+}
+
 void RemoveChannelFromZones(int c, RadioDataImage* image) {
     if (c < 0 || c >= kChannelListLength)
         return;
+    // The channel is looked for in the groups' lists.
+    const EditReads reads(image);
     const auto zonesInUse = static_cast<int>(GetRadioInfoMaxGroup(image));
     std::uint32_t start = 0;
     for (int z = 0; z < zonesInUse && start < kChannelListLength; ++z) {

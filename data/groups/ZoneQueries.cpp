@@ -10,6 +10,7 @@
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/LtrZoneLists.h"
 #include "data/groups/ZoneChannelList.h"
+#include "data/image/EditReads.h"
 
 #include <algorithm>
 #include <vector>
@@ -49,6 +50,8 @@ std::uint32_t GetZoneListEntry(const RadioDataImage* image, int zone, int k) {
 }
 
 void SetZoneListEntry(RadioDataImage* image, int zone, int k, std::uint32_t channel) {
+    // The entry's place follows from the counts of the groups before it.
+    const EditReads reads(image);
     const int index = GetZoneListStart(zone, image) + k;
     if (k >= 0 && index < kChannelListLength)
         SetChListEntry(image, index, channel);
@@ -106,6 +109,8 @@ std::uint32_t GetSelectedChannel(const RadioDataImage* image) {
 }
 
 void SetZoneChannelSelection(int conventional, RadioDataImage* image, std::uint32_t channel) {
+    // The selection names where the groups list the channel.
+    const EditReads reads(image);
     if (conventional == 0) {
         if (channel == kNoChannel)
             SetStoredSelection(image, kNoZone, kNoPosition);

@@ -60,6 +60,7 @@ void CopyRadioImageWithoutTags(RadioDataImage* target, const RadioDataImage* sou
     target->held = source->held;
     target->selected = source->selected;
     target->origin = source->origin;
+    target->unheldReads = source->unheldReads;
 }
 
 void CopyRadioImage(RadioDataImage* target, const RadioDataImage* source) {

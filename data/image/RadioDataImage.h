@@ -54,6 +54,10 @@ struct RadioDataImage {
     DataTypeSet selected = DataTypeSet::Every();
     // Set by the read that filled the image: a data file or an Upload.
     ImageOrigin origin = ImageOrigin::File;
+    // The blocks not held that an edit of this image read since whoever
+    // keeps the image last took it (EditReads): such an edit carried a blank
+    // or decided on one, and is refused whole.
+    DataTypeSet unheldReads;
 
     bool Holds(std::uint16_t id) const { return held.Has(id); }
     // Whether the image holds every one of the types: a rule that reads or
@@ -97,8 +101,9 @@ void ResetDataBlock(RadioDataImage* image, std::uint16_t id);
 // tag buffer is below any present one.
 int CompareRadioImages(const RadioDataImage* a, const RadioDataImage* b, int withTags);
 
-// Copies the image bytes, the flags and the origin, and the tag buffer's
-// bytes into the target's own tag buffer; the target keeps its reference.
+// Copies the image bytes, the flags, the origin and the reads of blocks not
+// held, and the tag buffer's bytes into the target's own tag buffer; the
+// target keeps its reference.
 void CopyRadioImage(RadioDataImage* target, const RadioDataImage* source);
 // The same without the tags: the target's tag buffer keeps its bytes.
 void CopyRadioImageWithoutTags(RadioDataImage* target, const RadioDataImage* source);

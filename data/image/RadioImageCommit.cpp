@@ -41,12 +41,18 @@ DataTypeSet CommitRadioImage(RadioDataImage* target, const RadioDataImage* sourc
     if (target == nullptr || source == nullptr || target == source)
         return refused;
     const DataTypeSet changed = ChangedDataTypes(target, source, withTags);
-    for (std::uint16_t id : changed.Ids()) {
+    for (std::uint16_t id : changed.Ids())
+        if (!target->Holds(id))
+            refused.Add(id);
+    // An edit of the copy that read a blank carried it into whatever it
+    // wrote: none of the copy is taken.
+    if (!source->unheldReads.Empty()) {
+        refused |= source->unheldReads;
+        return refused;
+    }
+    for (std::uint16_t id : changed.Ids())
         if (target->Holds(id))
             target->MarkEdited(id);
-        else
-            refused.Add(id);
-    }
     const KeptBlocks kept = BlocksOf(refused, target);
     std::memcpy(target->bytes, source->bytes, RadioDataImage::kSize);
     if (withTags && target->tagBuffer != nullptr && source->tagBuffer != nullptr &&

@@ -18,6 +18,8 @@ DataTypeSet ChangedDataTypes(const RadioDataImage* before, const RadioDataImage*
 // over the target's own tag buffer, except the blocks of the changed types
 // the target does not hold, which keep the target's bytes. Every changed type
 // the target holds becomes selected in it; the source's flags are not taken.
-// Returns the changed types that were refused.
+// An edit of the source that read a block not held (its unheldReads) is
+// refused whole: the target keeps every byte and flag. Returns the types
+// refused: the changed ones the target does not hold and those read.
 [[nodiscard]] DataTypeSet CommitRadioImage(RadioDataImage* target, const RadioDataImage* source,
                                            bool withTags);

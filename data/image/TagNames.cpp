@@ -1,5 +1,6 @@
 #include "data/image/TagNames.h"
 
+#include "data/image/EditReads.h"
 #include "data/types/DataTypeRegistry.h"
 
 #include <algorithm>
@@ -12,10 +13,14 @@ constexpr std::uint16_t kFixedTagFirstType = 108;
 constexpr std::uint16_t kCustomTagFirstType = 110;
 constexpr int kTagsPerType = 2048 / kTagNameSize;
 
-// The name's bytes, or null; const in, const out.
+// The name's bytes, or null; const in, const out. An edit reads the data
+// type the name lies in.
 template <typename Image> auto NameAddress(Image* image, std::uint16_t firstType, int tag, int count) {
     auto* base = GetDataAddr(firstType, image);
-    return base != nullptr && tag >= 0 && tag < count ? base + kTagNameSize * tag : nullptr;
+    if (base == nullptr || tag < 0 || tag >= count)
+        return decltype(base){nullptr};
+    EditReads::NoteBlock(image, static_cast<std::uint16_t>(firstType + tag / kTagsPerType));
+    return base + kTagNameSize * tag;
 }
 
 int ReadName(const std::uint8_t* name, std::uint8_t* out) {

@@ -2,13 +2,16 @@
 // not give to an Upload, asked again, or one the file the data were opened
 // from lacks), whichever way it is made: a settings screen's OK, a channel
 // popup, Option's side effect over every channel, and the main window's
-// cells. The user is told, a direct edit of the main window by the words
-// its pane shows the setting with (the side effect passes such blocks over
-// without a word, and a field that shows such a block blank takes no
-// change), the saved file holds no such block, and the radio keeps its own
-// block through the next Download and Select Download. The same ways on a
-// block the data hold are stored, saved and written. Against the simulated
-// radio on COM 7, with every box answered by script.
+// cells. Nor does a blank read there reach a block the data hold: the
+// commands that move, copy, insert, cut or assign channels, tags and group
+// members act only where the data hold every block they read. The user is
+// told, a direct edit of the main window by the words its pane shows the
+// setting with (the side effect passes such blocks over without a word, and
+// a field that shows such a block blank takes no change), nothing of the
+// command is kept, the saved file holds no such block, and the radio keeps
+// its own blocks through the next Download and Select Download. The same
+// ways on data that hold the block are stored, saved and written. Against
+// the simulated radio on COM 7, with every box answered by script.
 #include "AppFixture.h"
 #include "MixedChannelsFile.h"
 
@@ -25,6 +28,7 @@
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
+#include "groups/ZoneListColumns.h"
 #include "platform/sys/devices/Clock.h"
 #include "platform/sys/devices/FixedWallClock.h"
 #include "platform/win/controls/CComboBox.h"
@@ -36,6 +40,7 @@
 #include "settings/option/COptionDlg.h"
 #include "tools/radiosim/link/FaultRule.h"
 #include "tools/radiosim/link/RadioSimulator.h"
+#include "ui/controls/DialogHelpers.h"
 #include "ui/screens/ScreenRegistry.h"
 
 #include "tools/radiosim/FastForwardClock.h"
@@ -49,8 +54,11 @@ namespace {
 
 constexpr int kPort = 7;
 constexpr std::uint16_t kKeyFunction = 17;
+constexpr std::uint16_t kGroupRecords = 25;
 constexpr std::uint16_t kChannelAllocation = 26;
+constexpr std::uint16_t kChannelList = 27;
 constexpr std::uint16_t kChannels1To32 = 33;
+constexpr std::uint16_t kChannels33To64 = 34;
 constexpr std::uint16_t kCustomTags1To64 = 110;
 // Select Download's items that cover them (the flag of check box 2201 + item).
 constexpr int kChListItem = 1;
@@ -90,6 +98,11 @@ struct Way {
     // The field shows the block blank and takes no change, so there is
     // nothing to make where the data do not hold it.
     bool blankWhenNotHeld = false;
+    // The block the change writes where the type above is one it reads
+    // (0: it writes that type).
+    std::uint16_t writes = 0;
+
+    std::uint16_t Written() const { return writes != 0 ? writes : type; }
 };
 
 class BlockChangeWaysTest : public AppFixture {
@@ -254,6 +267,31 @@ protected:
         UserInput::ProcessEvents();
     }
 
+    // The channels selected in the channel grid at its CH No. column, which
+    // has the focus, as the Edit menu's channel commands take them.
+    void SelectChannels(std::initializer_list<int> channels) {
+        CVSFlexGrid* grid = Channels()->Grid();
+        UserInput::Focus(grid);
+        grid->SetCol(0);
+        grid->SetRow(*channels.begin() + grid->GetFixedRows());
+        for (long row = grid->GetFixedRows(); row < grid->GetRows(); ++row)
+            grid->SetIsSelected(row, FALSE);
+        for (int channel : channels)
+            grid->SetIsSelected(channel + grid->GetFixedRows(), TRUE);
+        UserInput::ProcessEvents();
+    }
+    CZoneList* Groups() { return dynamic_cast<CZoneList*>(frame->GetCell(kCellListRight)->GetPane()); }
+    // Edit > Paste of the text in the group list's cell, which has the focus.
+    void PasteIntoGroupList(long position, int column, const std::string& text) {
+        CVSFlexGrid* grid = Groups()->Grid();
+        UserInput::Focus(grid);
+        grid->SetRow(position + grid->GetFixedRows());
+        grid->SetCol(column);
+        UserInput::ProcessEvents();
+        ASSERT_TRUE(CopyTextToClipboard(Groups(), text));
+        Command(ID_EDIT_PASTE);
+    }
+
     static const std::vector<Way>& Ways();
 
     std::string file;
@@ -323,6 +361,89 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              UserInput::Key(Qt::Key_Tab);
          },
          true, false, "Group TAG of group 01"},
+        // A command that reads a block the data do not hold, wherever it
+        // writes: CH 32 moves into CH 33, of the next block.
+        {"Edit > CH New on CH 9", kChannels1To32, kChListItem, Lacking::FromUpload,
+         [](T& t) {
+             t.SelectChannels({8});
+             t.Command(ID_EDIT_CH_NEW);
+         },
+         true, true, nullptr, false, kChannels33To64},
+        {"Edit > CH Insert on CH 9 of CH 40", kChannels1To32, kChListItem, Lacking::FromFile,
+         [](T& t) {
+             t.SelectChannels({39});
+             t.Command(ID_EDIT_CH_COPY);
+             t.SelectChannels({8});
+             t.Command(ID_EDIT_CH_INSERT);
+         },
+         true, true, nullptr, false, kChannels33To64},
+        // CH 33, of the radio's last block of channels, moves up into CH 32.
+        {"Edit > CH Cut on CH 2", kChannels33To64, kChListItem, Lacking::FromUpload,
+         [](T& t) {
+             t.SelectChannels({1});
+             t.Command(ID_EDIT_CH_CUT);
+         },
+         true, true, nullptr, false, kChannels1To32},
+        {"Edit > CH Copy on CH 1, CH Paste on CH 35", kChannels1To32, kChListItem, Lacking::FromUpload,
+         [](T& t) {
+             t.SelectChannels({0});
+             t.Command(ID_EDIT_CH_COPY);
+             t.SelectChannels({34});
+             t.Command(ID_EDIT_CH_PASTE);
+         },
+         true, true, nullptr, false, kChannels33To64},
+        // Pasted over itself a blank record changes nothing; the channel
+        // would be switched on over the radio's own record.
+        {"Edit > CH Copy on CH 1, CH Paste on CH 8", kChannels1To32, kChListItem, Lacking::FromFile,
+         [](T& t) {
+             t.SelectChannels({0});
+             t.Command(ID_EDIT_CH_COPY);
+             t.SelectChannels({kChannelNotInUse});
+             t.Command(ID_EDIT_CH_PASTE);
+         },
+         true, true, nullptr, false, kChannelAllocation},
+        // The group list goes with its own item of Select Download, which
+        // this radio does not offer.
+        {"Edit > Assign to Current Group of CH 21", kChannelList, kChListItem, Lacking::FromFile,
+         [](T& t) {
+             t.SelectChannels({20});
+             t.Command(ID_EDIT_ASSIGN_TO_CURRENT_GROUP);
+         },
+         true, false, "List in row 1 of group 01", false, kChannelList},
+        {"Edit > Assign to Current Group of CH 21", kGroupRecords, kChListItem, Lacking::FromUpload,
+         [](T& t) {
+             t.SelectChannels({20});
+             t.Command(ID_EDIT_ASSIGN_TO_CURRENT_GROUP);
+         },
+         true, false, nullptr, false, kChannelList},
+        // The channel taken out of use leaves the groups that list it.
+        {"Space on CH No. of CH 2, in use", kChannelList, kChListItem, Lacking::FromFile,
+         [](T& t) { t.SpaceOnCell(1, ChannelColumn::kChNo); }, true, true, nullptr, false,
+         kChannelAllocation},
+        // A row copied from a channel not in use takes CH 2 out of use.
+        {"Edit > Copy of CH 8's row, Edit > Paste on CH 2", kGroupRecords, kChListItem, Lacking::FromFile,
+         [](T& t) {
+             t.SelectChannels({kChannelNotInUse});
+             t.Command(ID_EDIT_COPY);
+             t.SelectChannels({1});
+             t.Command(ID_EDIT_PASTE);
+         },
+         true, true, nullptr, false, kChannelAllocation},
+        {"Edit > Paste of 21 into the group list's List cell of position 3", kGroupRecords, kChListItem,
+         Lacking::FromFile, [](T& t) { t.PasteIntoGroupList(2, kZoneListChannelColumn, "21"); }, true, false,
+         nullptr, false, kChannelList},
+        // The tag's slot is the one the channel's record names.
+        {"TAG of CH 3 in its Channel Information popup", kChannels1To32, kChListItem, Lacking::FromFile,
+         [](T& t) {
+             t.modal.Expect<CCHInformation>([](CCHInformation& popup) {
+                 ASSERT_TRUE(UserInput::WaitUntil([&popup] { return popup.IsPlaced(); }));
+                 popup.MoveWindow(0, 0, 4096, 4096);
+                 UserInput::Type(popup.Pane().GetDlgItem(kInfoTag), "RELAY");
+                 UserInput::Click(popup.GetDlgItem(IDOK));
+             });
+             t.Channels()->OpenCellPopup(kAnalogChannel, ChannelColumn::kInfo);
+         },
+         false, true, nullptr, true, kCustomTags1To64},
     };
     return ways;
 }
@@ -332,8 +453,14 @@ TEST_F(BlockChangeWaysTest, AChangeReachesOnlyBlocksTheDataHoldAndNoneIsLostSile
         for (const bool held : {false, true}) {
             SCOPED_TRACE(std::string(way.name) + (held ? ", block held" : ", block not held"));
             MakeDocument(way, held);
+            // A write prepares bytes of the channel records and groups too:
+            // the radio first holds what the data write without the change.
+            if (way.writes != 0)
+                Download();
+            const std::uint16_t written = way.Written();
             const std::vector<std::uint8_t> radioBefore = RadioBlock(way.type);
-            const std::vector<std::uint8_t> documentBefore = DocumentBlock(way.type);
+            const std::vector<std::uint8_t> radioWrittenBefore = RadioBlock(written);
+            const std::vector<std::uint8_t> documentBefore = DocumentBlock(written);
             const std::vector<std::uint8_t> imageBefore = DocumentImage();
             // Any box the script does not expect fails the test.
             const bool told = !held && way.toldWhenNotHeld;
@@ -350,7 +477,7 @@ TEST_F(BlockChangeWaysTest, AChangeReachesOnlyBlocksTheDataHoldAndNoneIsLostSile
                 // Refused whole: nothing of it stays, in blocks held or not.
                 EXPECT_EQ(DocumentImage(), imageBefore);
             }
-            const std::vector<std::uint8_t> changed = DocumentBlock(way.type);
+            const std::vector<std::uint8_t> changed = DocumentBlock(written);
             if (held) {
                 EXPECT_NE(changed, documentBefore) << "the change is in the data";
             } else {
@@ -365,15 +492,23 @@ TEST_F(BlockChangeWaysTest, AChangeReachesOnlyBlocksTheDataHoldAndNoneIsLostSile
             EXPECT_EQ(reopened.Image()->Holds(way.type), held) << "the saved file";
             if (held) {
                 EXPECT_EQ(
-                    0, std::memcmp(GetDataAddr(way.type, reopened.Image()), changed.data(), changed.size()));
+                    0, std::memcmp(GetDataAddr(written, reopened.Image()), changed.data(), changed.size()));
             }
 
-            // The radio's block: its own where the data do not hold it, else
-            // with what the user set (a write prepares other bytes too).
+            // The radio's blocks: as they were where the data do not hold the
+            // block or the change was refused, else with what the user set
+            // (a write prepares other bytes too).
             const auto expectRadio = [&](const char* after, bool writes) {
-                const std::vector<std::uint8_t> radio = RadioBlock(way.type);
+                if (way.writes != 0 && !held) {
+                    EXPECT_EQ(RadioBlock(way.type), radioBefore) << after << ": the block read";
+                }
+                const std::vector<std::uint8_t> radio = RadioBlock(written);
                 if (!held || !writes) {
-                    EXPECT_EQ(radio, radioBefore) << after;
+                    EXPECT_EQ(radio, radioWrittenBefore) << after;
+                    return;
+                }
+                if (way.writes != 0) {
+                    EXPECT_NE(radio, radioWrittenBefore) << after << ": the change reached the radio";
                     return;
                 }
                 for (std::size_t i = 0; i < radio.size(); ++i) {
@@ -385,6 +520,7 @@ TEST_F(BlockChangeWaysTest, AChangeReachesOnlyBlocksTheDataHoldAndNoneIsLostSile
             Download();
             expectRadio("after the Download", true);
             SetRadioBlock(way.type, radioBefore);
+            SetRadioBlock(written, radioWrittenBefore);
             SelectDownload(way.selectItem);
             expectRadio("after the Select Download", way.selectWritesIt);
         }

@@ -1,7 +1,8 @@
 // Committing an edited copy: a changed block the target holds is taken and
 // selected, so the next save writes it; a changed block it does not hold is
 // refused, keeps the target's bytes and flags, and is reported. Bytes of no
-// data type go along; the copy's own flags are never taken.
+// data type go along; the copy's own flags are never taken. An edit of the
+// copy that read a block not held is refused whole.
 #include "data/image/RadioImageCommit.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/types/DataTypeRegistry.h"
@@ -27,6 +28,7 @@ TEST(RadioImageCommit, TakesTheChangedBlocksTheTargetHoldsAndRefusesTheOthers) {
         bool withTags;
         DataTypeSet taken;
         DataTypeSet refused;
+        DataTypeSet readNotHeld = {};
     };
     const Case cases[] = {
         {"nothing changed", {}, {}, true, {}, {}},
@@ -36,6 +38,7 @@ TEST(RadioImageCommit, TakesTheChangedBlocksTheTargetHoldsAndRefusesTheOthers) {
         {"a tag block with the tags", {}, {kFixedTags}, true, {kFixedTags}, {}},
         {"a tag block not held with the tags", {kFixedTags}, {kFixedTags}, true, {}, {kFixedTags}},
         {"a tag block without the tags", {kFixedTags}, {kFixedTags}, false, {}, {}},
+        {"a held block written from one not held", {kKeys}, {kDirectChannel}, false, {}, {kKeys}, {kKeys}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -51,13 +54,14 @@ TEST(RadioImageCommit, TakesTheChangedBlocksTheTargetHoldsAndRefusesTheOthers) {
             GetDataAddr(id, copy.Image())[5] = 0x42;
         copy.Image()->bytes[kByteArea] = 0x42;
         copy.Image()->held = copy.Image()->selected = DataTypeSet{};
+        copy.Image()->unheldReads = c.readNotHeld;
 
         EXPECT_EQ(CommitRadioImage(document.Image(), copy.Image(), c.withTags), c.refused);
         DataTypeSet selected = c.taken;
         selected.Add(kGroupScan);
         EXPECT_EQ(document.Image()->selected, selected);
         EXPECT_EQ(document.Image()->held, held);
-        EXPECT_EQ(document.Image()->bytes[kByteArea], 0x42);
+        EXPECT_EQ(document.Image()->bytes[kByteArea], c.readNotHeld.Empty() ? 0x42 : 0xFF);
         for (std::uint16_t id : c.edited)
             EXPECT_EQ(GetDataAddr(id, document.Image())[5], c.taken.Has(id) ? 0x42 : 0xFF) << id;
     }

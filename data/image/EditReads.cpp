@@ -1,0 +1,58 @@
+#include "data/image/EditReads.h"
+
+#include "data/types/DataTypeRecord.h"
+#include "data/types/DataTypeRegistry.h"
+
+#include <cstddef>
+
+static_assert(offsetof(RadioDataImage, bytes) == 0, "an image and its bytes share their address");
+
+namespace {
+
+// The innermost open scope of this thread: edits run on the user-interface
+// thread, and a job's thread opens none.
+thread_local EditReads* t_innermost = nullptr;
+
+} // namespace
+
+EditReads::EditReads(RadioDataImage* edited, const RadioDataImage* source)
+    : m_edited(edited), m_source(source), m_outer(t_innermost) {
+    t_innermost = this;
+}
+
+EditReads::~EditReads() {
+    t_innermost = m_outer;
+}
+
+EditReads* EditReads::ReaderOf(const void* image) {
+    for (EditReads* scope = t_innermost; scope != nullptr; scope = scope->m_outer)
+        if (image == scope->m_edited || (image != nullptr && image == scope->m_source))
+            return scope;
+    return nullptr;
+}
+
+void EditReads::NoteType(const RadioDataImage* image, std::uint16_t id) {
+    if (id != kDataTypeTableEnd && !image->Holds(id))
+        m_edited->unheldReads.Add(id);
+}
+
+void EditReads::NoteBytes(const std::uint8_t* bytes, std::size_t offset) {
+    if (t_innermost == nullptr)
+        return;
+    // The bytes are an image's first member, so an image's bytes and the
+    // image share their address.
+    if (EditReads* scope = ReaderOf(bytes))
+        scope->NoteType(reinterpret_cast<const RadioDataImage*>(bytes), DataTypeAtImageOffset(offset));
+}
+
+void EditReads::NoteBlock(const RadioDataImage* image, std::uint16_t id) {
+    if (t_innermost == nullptr)
+        return;
+    if (EditReads* scope = ReaderOf(image))
+        scope->NoteType(image, id);
+}
+
+void NoteEditRead(RadioDataImage* image, std::uint16_t id) {
+    if (image != nullptr && !image->Holds(id))
+        image->unheldReads.Add(id);
+}
