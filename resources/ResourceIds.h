@@ -2161,6 +2161,7 @@
 #define IDS_MODULE_WRONG_SIZE               33885  // "Module %s was not applied: a block of its file does not ..."
 #define IDS_AND_MORE                        33890  // "and %d more"
 #define IDS_DOWNLOAD_PART_WRITTEN           33891  // "Part of the data was written before this, so the radio ..."
+#define IDS_ALIGNMENT_PART_WRITTEN          33892  // "Part of the alignment data was written before this, ..."
 #define IDS_DATA_SOURCES_NOT_HELD           33895  // "These settings are made from settings the data do not hold, ..."
 #define IDS_CHANNELS_NOT_INSERTED           33950  // "%d channel(s) on the CH clipboard did not fit ..."
 #define IDS_TAG_TOO_LONG                    33960  // "A TAG holds at most %d characters; ..."
