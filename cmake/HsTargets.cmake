@@ -15,6 +15,16 @@ function(hs_test_code_flags target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O0>)
 endfunction()
 
+# hs_walk_sources(<files...>): the exception, the walks over every window of
+# the program, which read every control and cell after each of thousands of
+# steps and so do much of their tests' work themselves: they keep -O2 (a
+# walk then takes a fifth to a quarter less time) and are compiled each on
+# its own. Called in the folder of the target, before the target is made.
+function(hs_walk_sources)
+  set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS $<$<CONFIG:Release>:-O2>
+                                                 SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # The .cpp files of the calling folder; with RECURSE also those of its
 # sub-folders, for a library or suite split by subject into sub-folders. A
 # sub-folder with a CMakeLists.txt of its own builds a target of its own

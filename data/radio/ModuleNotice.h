@@ -51,6 +51,9 @@ struct ModuleNotice {
     ModuleBlocksRead why = ModuleBlocksRead::Whole; // PassedOver, SameNumber
     std::string sameNumber;                         // SameNumber
     std::int64_t number = 0;
+    // Its file was gone when the write came to it: no later write chooses
+    // it, so nothing is promised of it.
+    bool fileGone = false;
     ModuleNextWrite next = ModuleNextWrite::Nothing;
 };
 

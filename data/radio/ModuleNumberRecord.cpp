@@ -19,8 +19,8 @@ bool ModuleNumberTooLarge(std::int64_t number) {
 }
 
 ModuleCandidate ChosenModuleCandidate(const std::string& fileName, std::int64_t number,
-                                      const FixedDataModuleFile& module,
-                                      const DataTypeSet& refused, const std::function<bool()>& takesPart) {
+                                      const FixedDataModuleFile& module, const DataTypeSet& refused,
+                                      const std::function<bool()>& takesPart) {
     const bool read = module.IsRead();
     const bool needsRefused = read && ModuleNeedsRefused(module, refused);
     return {
@@ -58,7 +58,8 @@ void ModuleNumberRecord::Take(const ModuleCandidate& module, const std::function
 
 void ModuleNumberRecord::Note(ModuleNoticeKind kind, const ModuleCandidate& module, ModuleBlocksRead why,
                               const std::string& sameNumber) {
-    m_notices.push_back({kind, module.fileName, why, sameNumber, module.number});
+    m_notices.push_back({kind, module.fileName, why, sameNumber, module.number,
+                         module.removed || why == ModuleBlocksRead::Removed});
 }
 
 void ModuleNumberRecord::Considered(const ModuleCandidate& module) {
@@ -87,10 +88,9 @@ std::vector<ModuleNotice> ModuleNumberRecord::Notices() const {
     const std::int64_t stored = NumberToStore();
     std::vector<ModuleNotice> notices = m_notices;
     for (ModuleNotice& notice : notices) {
-        const bool promises =
-            notice.kind == ModuleNoticeKind::NotRead ||
-            ((notice.kind == ModuleNoticeKind::PassedOver || notice.kind == ModuleNoticeKind::SameNumber) &&
-             notice.why != ModuleBlocksRead::Removed);
+        const bool promises = !notice.fileGone && (notice.kind == ModuleNoticeKind::NotRead ||
+                                                   notice.kind == ModuleNoticeKind::PassedOver ||
+                                                   notice.kind == ModuleNoticeKind::SameNumber);
         if (promises)
             notice.next =
                 notice.number > stored ? ModuleNextWrite::TriesAgain : ModuleNextWrite::OnlyIfForced;

@@ -28,7 +28,10 @@
 // After a module was passed over, every later module the write chose is
 // named: held back, its file whether read or not, since the next write
 // chooses it again; a file removed since the write chose it is named as
-// removed, for no later write chooses or names it.
+// removed, for no later write chooses or names it. For that reason nothing
+// told of a module whose file is gone promises it to a later write,
+// whatever else kept it out (its file unread when chosen, data the radio
+// refused).
 //
 // What is told of a module not applied says what the next writes do with
 // it, and that follows the number stored: above it, the next write chooses
@@ -67,8 +70,7 @@ struct ModuleCandidate {
 // refused and its checks let it apply (takesPart, asked only then), and
 // removed when its file is gone now.
 ModuleCandidate ChosenModuleCandidate(const std::string& fileName, std::int64_t number,
-                                      const FixedDataModuleFile& module,
-                                      const DataTypeSet& refused,
+                                      const FixedDataModuleFile& module, const DataTypeSet& refused,
                                       const std::function<bool()>& takesPart);
 
 class ModuleNumberRecord {

@@ -115,6 +115,9 @@ bool HSCommunicationEvent::WriteAlignmentData(RadioDataImage* image) {
         AddDataIdToPlan(plan, id);
     }
     const bool written = WritePlanWithProgress(plan);
+    // The radio may now hold the new alignment of one block beside the old
+    // of another; only a whole alignment end writes them together again.
+    ReportPartWritten(written, IDS_ALIGNMENT_PART_WRITTEN);
     FinishJob(true, written, kResultAlignmentCompleted);
     return written;
 }

@@ -404,9 +404,9 @@ bool HSCommunicationEvent::WriteChunk(std::uint16_t id, std::uint16_t offset, st
     return written;
 }
 
-void HSCommunicationEvent::ReportPartWritten(bool succeeded) {
+void HSCommunicationEvent::ReportPartWritten(bool succeeded, unsigned textId) {
     if (!succeeded && m_dataWritten)
-        m_dialog->AddToResultMessage(LoadTranslatedString(IDS_DOWNLOAD_PART_WRITTEN));
+        m_dialog->AddToResultMessage(LoadTranslatedString(textId));
 }
 
 bool HSCommunicationEvent::ReadBlocksFromRadio(const TransferPlan& plan) {

@@ -177,7 +177,8 @@ public:
     // radio to the template's alignment channel in receive. On success the
     // port stays open for the alignment screens.
     bool ReadAlignmentData(RadioDataImage* image);
-    // Job 9, the end with OK: writes data types 6, 82 and 83 of the image.
+    // Job 9, the end with OK: writes data types 6, 82 and 83 of the image;
+    // one that fails after the radio took part of them says so.
     bool WriteAlignmentData(RadioDataImage* image);
     // Job 10, the end with Cancel: only ends the exchange; always false.
     bool CancelAlignment(RadioDataImage* image);
@@ -249,9 +250,10 @@ private:
     // took counts as data written.
     bool WriteChunk(std::uint16_t id, std::uint16_t offset, std::uint16_t length, const std::uint8_t* data);
     // A write that failed after the radio took part of the data says so
-    // with its result: the radio now holds part of them until a Download
-    // completes them.
-    void ReportPartWritten(bool succeeded);
+    // with its result, in the text (textId) that says what completes them:
+    // the radio now holds part of them until a Download does, or the
+    // alignment's own end for what an alignment writes.
+    void ReportPartWritten(bool succeeded, unsigned textId = IDS_DOWNLOAD_PART_WRITTEN);
     bool MoveBlocks(const TransferPlan& plan, bool write);
     // Sets the bar for the plan's steps and extraSteps, runs move and lets
     // the bar run out, or stop when move failed; what move answered.

@@ -25,17 +25,18 @@ template <typename Command> int HSComCommandRetry::RetryCommand(Command command,
     return 0;
 }
 
+// The same pause between two attempts; a cancel that came during it ends
+// the operation before the next one.
 template <typename Command> int HSComCommandRetry::RetryUnlessCancelled(Command command, int tries) {
-    int result = 0;
     for (int attempt = 0; attempt < tries; ++attempt) {
+        if (attempt > 0)
+            DelayMs(kRetryPauseMs);
         if (IsCancelled())
             return 0;
-        result = command();
-        if (result)
+        if (int result = command())
             return result;
-        DelayMs(kRetryPauseMs);
     }
-    return result;
+    return 0;
 }
 
 template <typename Command> int HSComCommandRetry::RepeatUntilDone(Command command, int tries) {
@@ -128,8 +129,8 @@ int HSComCommandRetry::RxSaveDisable() {
     return RepeatUntilDone([&] { return HSComCommand::RxSaveEnable(0); }, kInARowTries);
 }
 
-RadioRead HSComCommandRetry::DataSpecialRead_Retry(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
-                                                   void* destination) {
+RadioRead HSComCommandRetry::DataSpecialRead_Retry(std::uint16_t id, std::uint16_t offset,
+                                                   std::uint16_t length, void* destination) {
     RadioRead read = RadioRead::Failed;
     RetryCommand([&] {
         read = DataSpecialRead(id, offset, length, destination);

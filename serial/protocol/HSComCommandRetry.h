@@ -2,9 +2,9 @@
 // The one object through which every exchange with the radio passes: the
 // transfer jobs and the alignment screens hold a pointer to it. Each
 // operation wraps one command of HSComCommand with a fixed number of
-// attempts and, for most, a pause after a failed attempt (through
-// RetryCommand only before the next one); the flash block operations stop
-// when the cancel byte is set. The operations through
+// attempts and, for most, a pause after a failed attempt before the next
+// one (none after the last); the flash block operations stop when the
+// cancel byte is set. The operations through
 // RetryCommand do not look at the cancel byte: a cancelled job stops at its
 // own next check.
 //
@@ -35,10 +35,10 @@ public:
     // Send nothing; fail only when the cancel byte is set.
     virtual int ReadEepromRange(unsigned start, unsigned length, std::uint8_t* buffer);
     virtual int WriteEepromRange(unsigned start, unsigned length, const std::uint8_t* data);
-    // 3 attempts, 300 ms after each failure, none once the cancel byte is set.
+    // 3 attempts, 300 ms between two, none once the cancel byte is set.
     virtual int ExtendFlashSpecialRead(std::uint32_t block, std::uint16_t length, void* destination);
     virtual int ReadFlashBlock(std::uint32_t block, void* destination);
-    // 10 attempts, 300 ms after each failure, none once the cancel byte is set.
+    // 10 attempts, 300 ms between two, none once the cancel byte is set.
     virtual int ExtendFlashSpecialWrite(std::uint32_t block, std::uint16_t length, const void* data);
     virtual int WriteFlashBlock(std::uint32_t block, const void* data);
     // 3 attempts in a row.
@@ -105,8 +105,9 @@ protected:
     // Up to `attempts` calls of the command, 300 ms apart; its first nonzero
     // result at once, 0 after the last failed attempt (without a pause).
     template <typename Command> int RetryCommand(Command command, int attempts = kRetryAttempts);
-    // Up to `tries` attempts, each only while the cancel byte is clear, with
-    // a 300 ms pause after each failure; the last result.
+    // Up to `tries` attempts, each only while the cancel byte is clear, 300 ms
+    // apart; the first nonzero result at once, 0 after the last failed
+    // attempt (without a pause) or once the cancel byte is set.
     template <typename Command> int RetryUnlessCancelled(Command command, int tries);
     // Up to `tries` attempts in a row until one succeeds; the last result.
     template <typename Command> int RepeatUntilDone(Command command, int tries);

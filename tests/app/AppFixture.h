@@ -47,8 +47,12 @@ protected:
         InstallRuntimeMenuBuilder(BuildMenuByKind); // as the program does
     }
     void TearDown() override {
-        if (app.m_pMainWnd)
+        if (app.m_pMainWnd) {
+            // The window stores some sixty settings as it goes, each a save
+            // of the settings file: held, they are saved once.
+            ProfileWriteScope settings;
             app.m_pMainWnd->DestroyWindow();
+        }
         g_CommandLineFile.clear();
         HLogPrint::ResetLog();
         SetModulePathOverride("");

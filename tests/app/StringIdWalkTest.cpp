@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -75,6 +76,27 @@ std::vector<std::string> Arguments(const std::string& text, std::size_t open) {
     return arguments;
 }
 
+bool IsWordCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+// The opening parenthesis of each call of the function: its name as a word
+// of its own, then "(" after any blanks. A plain search: a regular
+// expression over every source file takes half a minute.
+std::vector<std::size_t> CallsOf(const std::string& text, const std::string& name) {
+    std::vector<std::size_t> opens;
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + name.size())) {
+        if (at > 0 && IsWordCharacter(text[at - 1]))
+            continue;
+        std::size_t open = at + name.size();
+        while (open < text.size() && std::isspace(static_cast<unsigned char>(text[open])) != 0)
+            ++open;
+        if (open < text.size() && text[open] == '(')
+            opens.push_back(open);
+    }
+    return opens;
+}
+
 struct Source {
     std::string path;
     std::string text;
@@ -118,10 +140,7 @@ public:
         std::vector<Use> uses;
         for (const Source& source : m_sources) {
             for (const Loader& loader : kLoaders) {
-                const std::regex call(std::string("\\b") + loader.name + "\\s*\\(");
-                for (std::sregex_iterator m(source.text.begin(), source.text.end(), call), end; m != end;
-                     ++m) {
-                    const std::size_t open = static_cast<std::size_t>(m->position() + m->length() - 1);
+                for (const std::size_t open : CallsOf(source.text, loader.name)) {
                     const std::vector<std::string> arguments = Arguments(source.text, open);
                     for (int index : loader.idArguments) {
                         if (static_cast<std::size_t>(index) >= arguments.size())

@@ -128,6 +128,39 @@ TEST_F(AlignmentJobTest, CancelInTheMenuOnlyEndsTheExchange) {
     EXPECT_FALSE(command->IsOpen());
 }
 
+// The end writes the PC programming information, then the two alignment
+// blocks. A radio that stops answering after it took some of them is left
+// with part of the new alignment beside the old: the end says so, and what
+// completes it. One that took nothing keeps the plain error.
+TEST_F(AlignmentJobTest, AnEndThatFailsPartWaySaysTheRadioHoldsPartOfTheAlignment) {
+    WriteFullTemplate();
+    const struct {
+        const char* fault;
+        bool partWritten; // the radio took the information and block 82 before the cut
+    } cases[] = {
+        {"noanswer:cmd=F4:id=6", false},
+        {"noanswer:cmd=F4:id=83", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        StartAlignmentRadio();
+        ASSERT_TRUE(RunJob(kJobAlignmentStart));
+        const std::vector<std::uint8_t> old82 = RadioBlock(82);
+        const std::vector<std::uint8_t> old83 = RadioBlock(83);
+        for (std::uint16_t id : {82, 83})
+            std::memset(GetDataAddr(id, document.Image()) + 2, 0xA5, 16); // what the screens set
+        simulator->AddFault(Fault(c.fault));
+
+        EXPECT_FALSE(RunJob(kJobAlignmentEndOk));
+        EXPECT_EQ(record.ShownResult(), kResultCommunicationError);
+        EXPECT_EQ(record.resultText, c.partWritten ? "\n#" + std::to_string(IDS_ALIGNMENT_PART_WRITTEN) : "");
+        EXPECT_EQ(RadioBlock(82), c.partWritten ? DocumentBlock(82) : old82);
+        EXPECT_EQ(RadioBlock(83), old83);
+        EXPECT_FALSE(command->IsOpen());
+        simulator->Stop();
+    }
+}
+
 struct TemplateCase {
     const char* name;
     RadioIdentity identity;
@@ -220,15 +253,9 @@ TEST_F(AlignmentJobTest, ARadioThatRefusesWhatTheAlignmentReadsIsNotAligned) {
         const char* fault;
         bool starts;
     } cases[] = {
-        {"nak:cmd=F3:id=83:times=2", true},
-        {"nak:cmd=F3:id=83", false},
-        {"nak:cmd=F3:id=6", false},
-        {"nak:cmd=F3:id=1", false},
-        {"nak:cmd=F3:id=3", false},
-        {"nak:cmd=F3:id=5", false},
-        {"nak:cmd=F3:id=24", false},
-        {"nak:cmd=F3:id=82", false},
-        {"nak:cmd=F3:id=99", false},
+        {"nak:cmd=F3:id=83:times=2", true}, {"nak:cmd=F3:id=83", false}, {"nak:cmd=F3:id=6", false},
+        {"nak:cmd=F3:id=1", false},         {"nak:cmd=F3:id=3", false},  {"nak:cmd=F3:id=5", false},
+        {"nak:cmd=F3:id=24", false},        {"nak:cmd=F3:id=82", false}, {"nak:cmd=F3:id=99", false},
         {"nak:cmd=F3:id=186", false},
     };
     for (const auto& c : cases) {

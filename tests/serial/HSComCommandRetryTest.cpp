@@ -46,8 +46,12 @@ TEST_F(HSComCommandRetryTest, AReadAsksARefusalAndSilenceAgain) {
         std::vector<Answer> answers;
         RadioRead read;
     } cases[] = {
-        {"refused twice, then given", {{false, kNakFrame}, {false, kNakFrame}, {false, given()}}, RadioRead::Given},
-        {"refused three times", {{false, kNakFrame}, {false, kNakFrame}, {false, kNakFrame}}, RadioRead::Refused},
+        {"refused twice, then given",
+         {{false, kNakFrame}, {false, kNakFrame}, {false, given()}},
+         RadioRead::Given},
+        {"refused three times",
+         {{false, kNakFrame}, {false, kNakFrame}, {false, kNakFrame}},
+         RadioRead::Refused},
         {"silent twice, then given", {{true, {}}, {true, {}}, {false, given()}}, RadioRead::Given},
         {"silent, refused, silent", {{true, {}}, {false, kNakFrame}, {true, {}}}, RadioRead::Failed},
         {"silent, silent, refused", {{true, {}}, {true, {}}, {false, kNakFrame}}, RadioRead::Refused},
@@ -140,12 +144,14 @@ struct AttemptCase {
     std::uint32_t pauses; // of 300 ms
 };
 
+// An operation that pauses between its attempts pauses after none of them:
+// the last answer ends it at once.
 TEST_F(HSComCommandRetryTest, EachOperationMakesItsNumberOfAttempts) {
     static Bytes block(512);
     const AttemptCase cases[] = {
-        {"ReadFlashBlock", [](HSComCommandRetry& c) { return c.ReadFlashBlock(3, block.data()); }, 11, 3, 3},
+        {"ReadFlashBlock", [](HSComCommandRetry& c) { return c.ReadFlashBlock(3, block.data()); }, 11, 3, 2},
         {"WriteFlashBlock", [](HSComCommandRetry& c) { return c.WriteFlashBlock(3, block.data()); }, 523, 10,
-         10},
+         9},
         {"ChannelChangeRequest", [](HSComCommandRetry& c) { return c.ChannelChangeRequest(1u, 2u); }, 8, 3,
          0},
         {"TxRequest", [](HSComCommandRetry& c) { return c.TxRequest(0); }, 6, 3, 0},
@@ -159,7 +165,6 @@ TEST_F(HSComCommandRetryTest, EachOperationMakesItsNumberOfAttempts) {
              return c.ADSamplingRequest(value);
          },
          6, 3, 0},
-        // Through RetryCommand: a pause between two attempts only.
         {"WriteChannel_Retry", [](HSComCommandRetry& c) { return c.WriteChannel_Retry(block.data()); }, 69, 3,
          2},
     };
@@ -175,6 +180,7 @@ TEST_F(HSComCommandRetryTest, EachOperationMakesItsNumberOfAttempts) {
         const std::uint32_t pauses = 300u * c.pauses;
         EXPECT_GE(spent, pauses);
         EXPECT_LT(spent, pauses + 100u * static_cast<std::uint32_t>(c.attempts));
+        EXPECT_LT(Now() - radio.RequestTimes().back(), HSComCommandRetry::kRetryPauseMs);
     }
     EXPECT_TRUE(radio.Unexpected().empty());
 }

@@ -103,10 +103,9 @@ inline std::string InWords(const std::string& neutral, const Words& words) {
         if (open == std::string::npos || close == std::string::npos)
             return text + neutral.substr(at);
         const std::string key = neutral.substr(open + 1, close - open - 1);
-        text += neutral.substr(at, open - at) +
-                (key == "W"   ? words.write
-                 : key == "R" ? words.refusedNumber
-                              : words.letters + key + ".f482");
+        text += neutral.substr(at, open - at) + (key == "W"   ? words.write
+                                                 : key == "R" ? words.refusedNumber
+                                                              : words.letters + key + ".f482");
         at = close + 1;
     }
     return text;
@@ -487,6 +486,28 @@ inline std::vector<Sequence> Sequences() {
               Outcome(5, "1 1 1 1 1", "")),
          0,
          1},
+        // A file gone since the write chose it is promised to no later
+        // write, whatever else kept it out: none chooses it again.
+        {"a file removed in a write whose radio refuses the counters",
+         five,
+         {{1, "1", Meddle::Remove}},
+         "",
+         false,
+         0,
+         0,
+         then({Outcome(0, "0 0 0 0 0", Told({Refused("1"), HeldBack("{2}, {3}, {4}, {5}")}))},
+              Outcome(5, "0 1 1 1 1", "")),
+         0,
+         1},
+        {"a file unreadable when chosen and then removed, its twin changed",
+         {{"03"}, {"3"}, {"4"}},
+         {{1, "03", Meddle::Remove}, {1, "3", Meddle::Change}},
+         "03",
+         false,
+         0,
+         0,
+         then({Outcome(2, "0 0 0", Told({NotRead("03"), Changed("3"), kTriedAgain, HeldBack("{4}")}))},
+              Outcome(4, "0 1 1", ""))},
         // After one passed over, every module the write chose is named: one
         // removed since the write chose it as removed, for no later write
         // chooses it; the others as left to the next write, which applies
@@ -498,7 +519,8 @@ inline std::vector<Sequence> Sequences() {
          false,
          0,
          0,
-         then({Outcome(1, "1 0 0 0 0", Told({Changed("2"), kTriedAgain, HeldBack("{3}"), Removed("4"), HeldBack("{5}")}))},
+         then({Outcome(1, "1 0 0 0 0",
+                       Told({Changed("2"), kTriedAgain, HeldBack("{3}"), Removed("4"), HeldBack("{5}")}))},
               Outcome(5, "1 1 1 0 1", ""))},
         {"a file never readable after one was passed over",
          five,

@@ -341,4 +341,49 @@ TEST_F(EditsOfBlocksNotHeldTest, TheSettingsNoUploadReadsAreEditedSavedAndWritte
     EXPECT_EQ(RadioBlock(kDirectChannels), direct);
 }
 
+// The box comes only when an OK changed a block the data do not hold: an
+// OK that changes nothing tells nothing, and neither does one that changes
+// only settings the data hold, which are kept.
+TEST_F(EditsOfBlocksNotHeldTest, AnOkThatLeavesABlockNotHeldAsItWasTellsNothing) {
+    const struct {
+        const char* way;
+        std::uint16_t id;
+        std::function<void()> ok;
+        std::uint16_t changed; // the held type the OK changes (0: none)
+    } cases[] = {
+        {"Key Function's OK without a change", 17,
+         [this] {
+             modal.Expect(CKeyFunctionDlg::IDD, [](CDialog& d) { UserInput::Click(d.GetDlgItem(IDOK)); });
+             Command(ID_COMMON_KEY_FUNCTION);
+         },
+         0},
+        {"Miscellaneous' OK with only the Beep Level changed", 14,
+         [this] {
+             modal.Expect(CMiscDlg::IDD, [](CDialog& d) {
+                 ChooseAnother(dynamic_cast<CMiscDlg&>(d).Page1()->GetDlgItem(CMiscPage1Dlg::kBeepLevel));
+                 UserInput::Click(d.GetDlgItem(IDOK));
+             });
+             Command(ID_COMMON_MISCELLANEOUS);
+         },
+         kSetMode},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        ASSERT_NO_FATAL_FAILURE(MakeGap(Gap::UploadRefused, c.id));
+        const std::vector<std::uint8_t> blank = DocumentBlock(c.id);
+        const std::vector<std::uint8_t> held = c.changed != 0 ? DocumentBlock(c.changed) : blank;
+        const std::size_t shown = messageBoxes.Records().size();
+
+        c.ok();
+        EXPECT_EQ(messageBoxes.Records().size(), shown);
+        EXPECT_EQ(DocumentBlock(c.id), blank);
+        EXPECT_FALSE(Doc()->GetWorkingImage()->Holds(c.id));
+        if (c.changed != 0) {
+            EXPECT_NE(DocumentBlock(c.changed), held);
+            EXPECT_TRUE(Doc()->GetWorkingImage()->selected.Has(c.changed));
+        }
+        simulator->Stop();
+    }
+}
+
 } // namespace

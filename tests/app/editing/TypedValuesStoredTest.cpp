@@ -31,8 +31,10 @@ namespace {
 using Leave = EditWalk::Leave;
 
 // The windows of one test case: the run is split so that its parts run
-// beside each other.
-enum class Windows { FirstScreens, LastScreens, ChannelInformationAndMainWindow };
+// beside each other, the registered screens in three parts in their order
+// (in halves, the second took twice as long as the first).
+enum class Windows { FirstScreens, MiddleScreens, LastScreens, ChannelInformationAndMainWindow };
+constexpr std::size_t kScreenParts = 3;
 
 struct EditingCase {
     DocumentCase document;
@@ -42,7 +44,8 @@ struct EditingCase {
 };
 
 std::string CaseName(const EditingCase& walk) {
-    const char* const parts[] = {"FirstScreens", "LastScreens", "ChannelInformationAndMainWindow"};
+    const char* const parts[] = {"FirstScreens", "MiddleScreens", "LastScreens",
+                                 "ChannelInformationAndMainWindow"};
     std::string name = std::string(walk.document.what) + "_" + parts[static_cast<int>(walk.windows)];
     if (!walk.screen.isEmpty())
         name += "_" + std::to_string(walk.screen.width()) + "x" + std::to_string(walk.screen.height());
@@ -454,11 +457,15 @@ protected:
     std::vector<Window> WindowsOfCase() {
         std::vector<Window> windows;
         const std::vector<UINT> commands = RegisteredScreenCommands();
-        const std::size_t half = commands.size() / 2;
         const ::Windows part = GetParam().windows;
+        const auto index = static_cast<std::size_t>(part);
+        const auto inPart = [&](std::size_t i) {
+            return part != Windows::ChannelInformationAndMainWindow &&
+                   i >= index * commands.size() / kScreenParts &&
+                   i < (index + 1) * commands.size() / kScreenParts;
+        };
         for (std::size_t i = 0; i < commands.size(); ++i)
-            if (((part == Windows::FirstScreens && i < half) || (part == Windows::LastScreens && i >= half)) &&
-                Chosen(commands[i]))
+            if (inPart(i) && Chosen(commands[i]))
                 windows.push_back({ScreenName(commands[i]),
                                    [this, command = commands[i]] { RunSettingsCommand(command, *Doc(), frame); },
                                    kScreenChoosers.count(commands[i]) != 0 ? kScreenChoosers.at(commands[i])
@@ -516,10 +523,12 @@ constexpr QSize kFullHdScreen{1920, 1080};
 INSTANTIATE_TEST_SUITE_P(
     Documents, TypedValuesStoredTest,
     ::testing::Values(EditingCase{kNewWithChannel1, 15, Windows::FirstScreens},
+                      EditingCase{kNewWithChannel1, 15, Windows::MiddleScreens},
                       EditingCase{kNewWithChannel1, 15, Windows::LastScreens},
                       EditingCase{kNewWithChannel1, 15, Windows::ChannelInformationAndMainWindow},
                       EditingCase{kNewWithChannel1, 15, Windows::ChannelInformationAndMainWindow, kWideScreen},
                       EditingCase{kRandomVhf, 14, Windows::FirstScreens},
+                      EditingCase{kRandomVhf, 14, Windows::MiddleScreens},
                       EditingCase{kRandomVhf, 14, Windows::LastScreens},
                       EditingCase{kRandomVhf, 14, Windows::ChannelInformationAndMainWindow},
                       EditingCase{kRandomVhf, 14, Windows::ChannelInformationAndMainWindow, kFullHdScreen}),

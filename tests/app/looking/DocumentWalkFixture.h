@@ -13,6 +13,7 @@
 #include "looking/RandomDocument.h"
 
 #include <cstring>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -47,6 +48,15 @@ protected:
                                  "radio; they are kept only while this document stays open.",
                                  IDOK);
         messageBoxes.AnswerEvery("Set CH Count in Group Allocation window.", IDOK);
+        // A walk opens and closes windows thousands of times, and each close
+        // stores their places and widths, a save of the settings file each:
+        // held, the file is saved once, at the end. The walks look at the
+        // document, not at the settings.
+        settings = std::make_unique<ProfileWriteScope>();
+    }
+    void TearDown() override {
+        settings.reset();
+        MainWindowFixture::TearDown();
     }
 
     void StartWith(const DocumentCase& document) {
@@ -105,6 +115,9 @@ protected:
 
     // Where two images differ: how many bytes, and the first few of them.
     static std::string Differences(const Bytes& expected, const Bytes& found, std::size_t tagStart) {
+        // Most comparisons find none: the walk compares after every step.
+        if (expected == found)
+            return {};
         std::ostringstream text;
         int count = 0;
         for (std::size_t i = 0; i < expected.size() && i < found.size(); ++i)
@@ -142,4 +155,6 @@ protected:
         UserInput::ProcessEvents();
         UserInput::Key(Qt::Key_Space);
     }
+
+    std::unique_ptr<ProfileWriteScope> settings;
 };

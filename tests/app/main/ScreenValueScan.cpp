@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -36,6 +37,18 @@ bool NumbersItsRow(const FlexGrid& grid, int row, int col) {
     std::string number = grid.TextMatrix(row, 0);
     number.erase(0, number.find_first_of("0123456789"));
     return !number.empty() && grid.TextMatrix(row, col) == number;
+}
+
+// The erased patterns, each compiled once: a scan tries every one on every
+// cell of every grid, and compiling a pattern costs far more than a match.
+const std::vector<QRegularExpression>& CompiledErasedPatterns() {
+    static const std::vector<QRegularExpression> compiled = [] {
+        std::vector<QRegularExpression> expressions;
+        for (const ErasedPattern& pattern : ErasedPatterns())
+            expressions.emplace_back(QString::fromStdString(pattern.expression));
+        return expressions;
+    }();
+    return compiled;
 }
 
 } // namespace
@@ -74,9 +87,10 @@ void ScreenValueScan::ScanVisible(QWidget* window, const std::string& screen) {
 }
 
 void ScreenValueScan::CheckText(const std::string& screen, const std::string& place, const QString& text) {
-    for (const ErasedPattern& pattern : ErasedPatterns())
-        if (QRegularExpression(QString::fromStdString(pattern.expression)).match(text).hasMatch())
-            Add(screen, place, std::string(pattern.what) + " \"" + text.toStdString() + "\"");
+    const std::vector<ErasedPattern>& patterns = ErasedPatterns();
+    for (std::size_t i = 0; i < patterns.size(); ++i)
+        if (CompiledErasedPatterns()[i].match(text).hasMatch())
+            Add(screen, place, std::string(patterns[i].what) + " \"" + text.toStdString() + "\"");
 }
 
 void ScreenValueScan::Add(const std::string& screen, const std::string& place, const std::string& what) {

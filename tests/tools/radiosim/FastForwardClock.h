@@ -36,10 +36,12 @@ public:
     std::int64_t Counter() override { return m_nowUs.load(); }
     std::int64_t CounterFrequency() override { return 1'000'000; }
     // A sleep still gives up the processor, as the program's would: it is
-    // how a job waits for a window of another thread.
+    // how a job waits for a window of another thread. It does so for a
+    // moment of real time, not a yield, which would keep a core busy for as
+    // long as that thread takes.
     void Sleep(std::uint32_t ms) override {
         m_nowUs += ms * 1000LL;
-        std::this_thread::yield();
+        std::this_thread::sleep_for(kRealSleep);
     }
     void Spin() override { m_nowUs += 1000; }
     bool WaitForFd(int fd, short events, std::uint32_t ms) override {
@@ -51,6 +53,7 @@ public:
 
 private:
     using Pause = RadioRest::Pause;
+    static constexpr std::chrono::microseconds kRealSleep{100};
     static constexpr RadioRest::Clock::time_point kNever = RadioRest::Clock::time_point::max();
 
     static std::int64_t RealUs() {
