@@ -1,15 +1,15 @@
 // At a real display, on data whose file lacks Channel Data 1 - 32, with
-// channels 1-40 in use: an edit of channel 30's W/N cell in the channel
-// grid, or of RX on the channel information page beside the group list, is
-// undone with one box, and showing the data again raises no other (a group
-// without channels says so only when it is chosen). Once the box is
-// answered the user is where they were: the group shown stays, the grids
-// show the rows they showed with the same cell current, so that the next
-// Space on channel 30's W/N is refused the same way, and the keyboard is
-// on the field the leave took it to. A click that left the page's RX acts
-// once and whole after the box: the Group No. arrow steps the group once,
-// Group Scan is ticked once, and a row of the group list made anew under
-// the box becomes current.
+// channels 1-40 in use: an edit of channel 30's W/N or RX cell in the
+// channel grid is undone with one box, and showing the data again raises no
+// other (a group without channels says so only when it is chosen). Once the
+// box is answered the user is where they were: the group shown stays, the
+// grids show the rows they showed with the same cell current, so that the
+// next Space on channel 30's W/N is refused the same way, and the keyboard
+// is on the field the leave took it to. A click that left the typed RX cell
+// acts once and whole after the box: the Group No. arrow steps the group
+// once, Group Scan is ticked once, and a row of the group list made anew
+// under the box becomes current. (The page beside the group list shows a
+// channel of that block blank and takes no typing.)
 #include "display/support/DisplayTest.h"
 #include "display/support/ScreenImage.h"
 
@@ -27,27 +27,27 @@ namespace {
 
 constexpr std::uint16_t kChannelData1To32 = 33;
 constexpr int kChannelsInUse = 40;
-constexpr const char* kNotKept = "what was set for them was not kept: Channel Data 1 - 32 (ID 0021)";
+constexpr const char* kWidthNotKept = "what was set for them was not kept: W/N of CH 30\n";
+constexpr const char* kRxNotKept = "what was set for them was not kept: Frequency RX of CH 30\n";
 constexpr const char* kNoChannels = "Set CH Count in Group Allocation window.";
 // The middle row with the channel grid: the grid's rows below its two
 // header rows and the group list beside it, from the main window's top left.
 const QRect kMiddleRow(0, 224, 1270, 540);
-// The channel information page beside the group list: RX and TAG; the
-// group information pane's Group No. list, the upper arrow of its spin and
-// Group Scan.
-const QPoint kRx(904, 221);
-const QPoint kTag(441, 292);
+// The group information pane's Group TAG, Group No. list, the upper arrow
+// of its spin and Group Scan.
+const QPoint kGroupTag(1160, 96);
 const QRect kGroupNo(1107, 63, 48, 19);
 const QPoint kGroupNoUp(1162, 67);
 const QRect kGroupScan(1107, 154, 16, 16);
-// The channel grid's CH No. cell of channel 1; the group list's List No.
-// cell of row 1 where it is the main grid.
+// The channel grid's CH No. cell of channel 1; the group list's List cell
+// of row 1.
 const QPoint kFirstChNoCell(25, 234);
-const QPoint kGroupListRow1(52, 227);
+const QPoint kGroupListRow1(1008, 210);
 constexpr int kListRowHeight = 17;
 // Channel 30's W/N cell from the grid's first cell: down and right.
 constexpr int kDownToChannel30 = 29;
 constexpr int kRightToWidth = 3;
+constexpr int kRightFromWidthToRx = 3;
 
 class UndoneEditWalk : public DisplayTest {
 protected:
@@ -92,8 +92,8 @@ protected:
     }
     // The box of the refusal, the first to come, answered, and the main
     // window active again.
-    void AnswerTheRefusal(XWindowId main, const std::string& step) {
-        AnswerBox(kNotKept, step);
+    void AnswerTheRefusal(XWindowId main, const std::string& step, const char* notKept = kWidthNotKept) {
+        AnswerBox(notKept, step);
         WaitUntilActive(main);
         WaitUntilIdle();
         Shot(step + "-answered");
@@ -115,20 +115,15 @@ protected:
         WaitUntilIdle();
         Shot("channel-30-width");
     }
-    // Group 01 holds channels 1-40; the group list as the main grid.
-    XWindowId StartBesideTheGroupList() {
-        const XWindowId main = StartMain({FileWithoutChannelData1To32({Channels(1, kChannelsInUse)})});
-        ClickBesideInformationStrip(main);
-        const QImage before = Look(main);
-        Key("alt+v");
-        Key("d"); // Change &Display Mode
-        WaitForChange(main, before, "the group list as the main grid");
-        WaitUntilIdle();
-        return main;
+    // Group 01 holds channels 1-40.
+    XWindowId StartWithOneGroup() {
+        return StartMain({FileWithoutChannelData1To32({Channels(1, kChannelsInUse)})});
     }
-    void TypeIntoRx(XWindowId main, const std::string& text) {
-        Click(At(main, kRx));
-        Key("ctrl+a");
+    // Text typed into channel 30's RX cell, its editor still open.
+    void TypeIntoChannel30sRx(XWindowId main, const std::string& text) {
+        GoToChannel30sWidth(main);
+        for (int i = 0; i < kRightFromWidthToRx; ++i)
+            Key("Right");
         WaitUntilIdle();
         TypeAndWait(main, text, "\"" + text + "\" typed");
     }
@@ -172,30 +167,33 @@ TEST_F(UndoneEditWalk, ShowingAGroupWithoutChannelsAgainRaisesNoBox) {
     }
 }
 
-TEST_F(UndoneEditWalk, AfterTheBoxTheKeyboardIsInThePageFieldClicked) {
-    const XWindowId main = StartBesideTheGroupList();
-    TypeIntoRx(main, "450");
-    Click(At(main, kTag));
-    AnswerTheRefusal(main, "rx-refused");
+TEST_F(UndoneEditWalk, AfterTheBoxTheKeyboardIsInTheFieldClicked) {
+    const XWindowId main = StartWithOneGroup();
+    TypeIntoChannel30sRx(main, "450");
+    Click(At(main, kGroupTag));
+    AnswerTheRefusal(main, "rx-refused", kRxNotKept);
     Type("7");
     WaitUntilIdle();
-    EXPECT_EQ(TextWhereTheKeyboardIs(), "7") << "the TAG clicked has the keyboard";
+    // The tag is shown in its full width, blanks after its letters.
+    std::string tag = TextWhereTheKeyboardIs();
+    tag.erase(tag.find_last_not_of(' ') + 1);
+    EXPECT_EQ(tag, "7") << "the Group TAG clicked has the keyboard";
 }
 
 TEST_F(UndoneEditWalk, AClickOnAGroupListRowMakesItCurrentAfterTheBox) {
-    const XWindowId main = StartBesideTheGroupList();
-    TypeIntoRx(main, "450");
+    const XWindowId main = StartWithOneGroup();
+    TypeIntoChannel30sRx(main, "450");
     Click(At(main, kGroupListRow1 + QPoint(0, 4 * kListRowHeight)));
-    AnswerTheRefusal(main, "rx-refused");
+    AnswerTheRefusal(main, "rx-refused", kRxNotKept);
     EXPECT_EQ(TextCopiedBy([&] { Key("ctrl+c"); }), "5") << "row 5's channel";
 }
 
 TEST_F(UndoneEditWalk, AClickOnTheGroupNoArrowStepsTheGroupOnceAfterTheBox) {
-    const XWindowId main = StartBesideTheGroupList();
+    const XWindowId main = StartWithOneGroup();
     const QImage group01 = LookAt(main, kGroupNo);
-    TypeIntoRx(main, "450");
+    TypeIntoChannel30sRx(main, "450");
     Click(At(main, kGroupNoUp));
-    AnswerBox(kNotKept, "rx-refused");
+    AnswerBox(kRxNotKept, "rx-refused");
     // Group 32, which holds no channel, chosen by the arrow's release as
     // the refusal is answered.
     AnswerNoChannels(main);
@@ -208,10 +206,10 @@ TEST_F(UndoneEditWalk, AClickOnTheGroupNoArrowStepsTheGroupOnceAfterTheBox) {
 }
 
 TEST_F(UndoneEditWalk, AClickOnGroupScanTicksItOnceAfterTheBox) {
-    const XWindowId main = StartBesideTheGroupList();
-    TypeIntoRx(main, "450");
+    const XWindowId main = StartWithOneGroup();
+    TypeIntoChannel30sRx(main, "450");
     Click(At(main, kGroupScan.center()));
-    AnswerTheRefusal(main, "rx-refused");
+    AnswerTheRefusal(main, "rx-refused", kRxNotKept);
     Menus().OpenByKey('f');
     Key("a"); // Save &As...
     const std::string file = SaveInDialog(main, "saved.h730");
