@@ -5,6 +5,7 @@
 #include "data/image/EditReads.h"
 #include "data/image/TagNames.h"
 #include "data/image/TagText.h"
+#include "data/types/HeldReads.h"
 
 namespace {
 
@@ -21,7 +22,10 @@ std::uint32_t RecordOffset(int n) {
 int ResolveTagSlot(RadioDataImage* image, int n) {
     const auto row = static_cast<std::uint32_t>(n);
     const int slot = ChannelTagSlot(image, n);
-    if (ReadStoredField(kField_ChannelTagIndex, image->bytes, row) >= kDefaultTagSlot)
+    // A record the data do not hold keeps its blank: the slot found is
+    // stored only where it will be saved and written.
+    if (ReadStoredField(kField_ChannelTagIndex, image->bytes, row) >= kDefaultTagSlot &&
+        HoldsChannelRecord(image, n))
         WriteStoredField(kField_ChannelTagIndex, image->bytes, static_cast<std::uint32_t>(slot), row);
     return slot;
 }

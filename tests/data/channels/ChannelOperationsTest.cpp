@@ -7,6 +7,7 @@
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,11 @@ TEST_F(ChannelOperations, TagSlotRule) {
     SetChannelTagIndex(image, 700, 0xFFFF);
     EXPECT_EQ(ReadChannelTag(image, 700), "        ");
     EXPECT_EQ(TagIndex(700), 732u); // stored on the first read
+    // ... only into a record the data hold: a blank one stays blank.
+    SetChannelTagIndex(image, 701, 0xFFFF);
+    image->held.Remove(DataTypeAtImageOffset(kField_ChannelTagIndex.OffsetOf(701, 0)));
+    EXPECT_EQ(ReadChannelTag(image, 701), "        ");
+    EXPECT_EQ(TagIndex(701), 0xFFFFu);
     WriteChannelTag(image, 700, "abc");
     EXPECT_EQ(SlotText(732), "ABC");
     EXPECT_EQ(ReadChannelTag(image, 700), "ABC     ");
