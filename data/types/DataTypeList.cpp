@@ -15,6 +15,35 @@ void DataTypeList::Build(std::span<const DataTypeRow> table) {
             m_byId[id] = static_cast<std::int16_t>(m_rows.size());
         m_rows.push_back(row);
     }
+    IndexImagePieces();
+}
+
+void DataTypeList::IndexImagePieces() {
+    m_imageCuts.clear();
+    m_imagePieceTypes.clear();
+    for (const DataTypeRow& row : m_rows) {
+        if (row.area != BlockArea::Image)
+            continue;
+        m_imageCuts.push_back(row.offset);
+        m_imageCuts.push_back(row.offset + row.record.size);
+    }
+    std::sort(m_imageCuts.begin(), m_imageCuts.end());
+    m_imageCuts.erase(std::unique(m_imageCuts.begin(), m_imageCuts.end()), m_imageCuts.end());
+    // Blocks may overlap: a piece takes the first row that covers it.
+    for (const std::uint32_t start : m_imageCuts) {
+        const auto covering = std::find_if(m_rows.begin(), m_rows.end(), [start](const DataTypeRow& row) {
+            return row.area == BlockArea::Image && start >= row.offset && start - row.offset < row.record.size;
+        });
+        m_imagePieceTypes.push_back(covering == m_rows.end() ? kDataTypeTableEnd
+                                                             : static_cast<std::uint16_t>(covering->record.id));
+    }
+}
+
+std::uint16_t DataTypeList::TypeAtImageOffset(std::size_t offset) const {
+    const auto after = std::upper_bound(m_imageCuts.begin(), m_imageCuts.end(), offset);
+    if (after == m_imageCuts.begin())
+        return kDataTypeTableEnd;
+    return m_imagePieceTypes[static_cast<std::size_t>(after - m_imageCuts.begin()) - 1];
 }
 
 const DataTypeRow* DataTypeList::FindRow(std::uint16_t id) const {

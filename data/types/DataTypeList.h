@@ -29,6 +29,11 @@ public:
     // unknown, has no block or its area is missing. Flags are not consulted.
     std::uint8_t* BlockAddress(std::uint16_t id, std::uint8_t* image, std::uint8_t* tags) const;
 
+    // The id of the first row (in table order) whose block in the image
+    // holds the byte at the offset; kDataTypeTableEnd for none. The screens
+    // ask it for every cell they show, so it is a search, not a walk.
+    std::uint16_t TypeAtImageOffset(std::size_t offset) const;
+
     // The record's selected field (ZU7's table keeps its image's types there).
     void SetSelected(std::uint16_t id, std::uint32_t value);
 
@@ -43,4 +48,10 @@ private:
     // Row of each id below 256, the range every table uses, so that block
     // lookups by the screens stay cheap.
     std::array<std::int16_t, 256> m_byId;
+    // The image cut at every block's start and end: piece i runs from
+    // m_imageCuts[i] to the next cut and lies in m_imagePieceTypes[i].
+    std::vector<std::uint32_t> m_imageCuts;
+    std::vector<std::uint16_t> m_imagePieceTypes;
+
+    void IndexImagePieces();
 };

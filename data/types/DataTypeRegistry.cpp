@@ -45,10 +45,7 @@ const std::uint8_t* GetDataAddr(std::uint16_t id, const RadioDataImage* image) {
 }
 
 std::uint16_t DataTypeAtImageOffset(std::size_t offset) {
-    for (const DataTypeRow& row : g_DataTypeList)
-        if (row.area == BlockArea::Image && offset >= row.offset && offset - row.offset < row.record.size)
-            return static_cast<std::uint16_t>(row.record.id);
-    return kDataTypeTableEnd;
+    return g_DataTypeList.TypeAtImageOffset(offset);
 }
 
 bool HoldsFieldRow(const RadioDataImage* image, const DirectField& field, std::uint32_t row) {
