@@ -274,14 +274,14 @@ void CZoneList::BuildRow(long gridRow) {
     const int zone = Zone();
     const int position = static_cast<int>(gridRow) - kZoneListFixedRows;
     m_grid.SetTextMatrix(gridRow, kZoneListPositionColumn, FormatString("%d", position + 1));
-    GetZoneListCellFlags().SetRowEditable(static_cast<int>(gridRow),
-                                          GetZoneListIndex(m_image, zone, position) >= 0);
-    const bool blankMember = IsCellBlank(gridRow, kZoneListChannelColumn);
+    const RowHolding holding = HoldingOf(gridRow);
+    GetZoneListCellFlags().SetRowEditable(static_cast<int>(gridRow), holding.index >= 0);
+    const bool blankMember = IsCellBlank(holding, kZoneListChannelColumn);
     const std::uint32_t entry = blankMember ? kNoChannel : GetZoneListEntry(m_image, zone, position);
     const bool member = entry < static_cast<std::uint32_t>(ChannelCount());
     const int channel = static_cast<int>(entry);
     for (int column = kZoneListChannelColumn; column < kZoneListColumns; ++column) {
-        const bool blank = IsCellBlank(gridRow, column);
+        const bool blank = IsCellBlank(holding, column);
         std::string text;
         if (member && !blank)
             text = column == kZoneListChannelColumn ? FormatString("%d", channel + 1)
@@ -301,26 +301,40 @@ void CZoneList::BuildRow(long gridRow) {
     }
 }
 
-bool CZoneList::IsCellBlank(long gridRow, int column) {
+CZoneList::RowHolding CZoneList::HoldingOf(long gridRow) {
     const int zone = Zone();
     const int position = static_cast<int>(gridRow) - kZoneListFixedRows;
-    const int index = GetZoneListIndex(m_image, zone, position);
-    if (index < 0 || column == kZoneListPositionColumn)
+    RowHolding row;
+    row.index = GetZoneListIndex(m_image, zone, position);
+    if (row.index < 0)
+        return row;
+    row.listHeld = HoldsZoneRecord(m_image, zone) &&
+                   HoldsFieldRow(m_image, kField_ChListEntry, static_cast<std::uint32_t>(row.index));
+    if (row.listHeld) {
+        const std::uint32_t entry = GetZoneListEntry(m_image, zone, position);
+        row.channel = entry < static_cast<std::uint32_t>(ChannelCount()) ? static_cast<int>(entry) : -1;
+    }
+    return row;
+}
+
+bool CZoneList::IsCellBlank(long gridRow, int column) {
+    return IsCellBlank(HoldingOf(gridRow), column);
+}
+
+bool CZoneList::IsCellBlank(const RowHolding& row, int column) const {
+    if (row.index < 0 || column == kZoneListPositionColumn)
         return false;
-    if (!HoldsZoneRecord(m_image, zone) ||
-        !HoldsFieldRow(m_image, kField_ChListEntry, static_cast<std::uint32_t>(index)))
+    if (!row.listHeld)
         return true;
-    const std::uint32_t entry = GetZoneListEntry(m_image, zone, position);
-    const int channel = entry < static_cast<std::uint32_t>(ChannelCount()) ? static_cast<int>(entry) : -1;
     switch (column) {
     case kZoneListScanColumn:
-        return !HoldsScanAllocBit(m_image, index);
+        return !HoldsScanAllocBit(m_image, row.index);
     case kZoneListTagColumn:
-        return channel >= 0 && !HoldsChannelTag(m_image, channel);
+        return row.channel >= 0 && !HoldsChannelTag(m_image, row.channel);
     case kZoneListWidthColumn:
     case kZoneListRxColumn:
     case kZoneListTxColumn:
-        return channel >= 0 && !HoldsChannelRecord(m_image, channel);
+        return row.channel >= 0 && !HoldsChannelRecord(m_image, row.channel);
     default:
         return false;
     }

@@ -162,6 +162,18 @@ protected:
     void OnDelete();
 
 private:
+    // What the data hold of one row, looked up once for all its cells: the
+    // position's entry in the channel list (-1 for none), whether the data
+    // hold the group's record and that entry, and then the member channel
+    // (-1 for none).
+    struct RowHolding {
+        int index = -1;
+        bool listHeld = false;
+        int channel = -1;
+    };
+    RowHolding HoldingOf(long gridRow);
+    bool IsCellBlank(const RowHolding& row, int column) const;
+
     void TranslateHeader();
     void LoadColumnWidths();
     void ShowLayoutColumns();
