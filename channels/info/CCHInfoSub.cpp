@@ -520,7 +520,7 @@ void CCHInfoSub::LoadControls() {
     SelectComboKey(ComboTable(kInfoDigAna), analog ? 1 : 0, kInfoDigAna);
     // A digital channel is narrow, whatever an older record holds.
     SelectComboKey(ComboTable(kInfoWn), analog ? static_cast<int>(RecordBits(0, 2, 3)) : kNarrow, kInfoWn);
-    // Reading the tag may give the record its default slot: never a record the data do not hold.
+    // A tag the data do not hold shows blank, as the grid shows it.
     m_tagEdit.SetWindowText(IsBlankControl(kInfoTag) ? std::string() : ReadChannelTag(m_image, m_channel));
     FillPrxsCombo();
     FillEmergencySystemCombo();
