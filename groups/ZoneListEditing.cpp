@@ -225,11 +225,10 @@ void ZoneListEditing::OpenChannelInformation(long gridRow) {
     ChannelFollowUpDialogs* dialogs = GetChannelFollowUpDialogs();
     if (channel < 0 || dialogs == nullptr)
         return;
-    RadioImageHolder copy;
-    CopyRadioImage(copy.Image(), m_pane.Image());
+    EditCopy copy(m_pane.Image());
     if (dialogs->RunChannelInformation(copy.Image(), channel, &m_pane) != IDOK)
         return;
-    TellChangesNotKept(m_pane.Image(), CommitRadioImage(m_pane.Image(), copy.Image(), true));
+    TellChangesNotKept(m_pane.Image(), CommitRadioImage(m_pane.Image(), copy, true));
     m_pane.BuildRow(gridRow);
     if (ZoneListPaneHost* host = m_pane.Host())
         host->UpdateAllPanes();

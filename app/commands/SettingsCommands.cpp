@@ -21,7 +21,7 @@ bool RunSettingsCommand(UINT id, CHestaraDoc& document, CWnd* parent) {
     const ScreenDescriptor* screen = FindScreen(id);
     if (screen == nullptr)
         return false;
-    RadioImageHolder copy = document.MakeWorkingCopy();
+    EditCopy copy = document.MakeEditCopy();
     const unsigned openedOn = document.Content();
     std::unique_ptr<CDialog> dialog = screen->makeDialog({copy.Image(), parent, document.GetWorkingImage()});
     if (dialog == nullptr || dialog->DoModal() != IDOK)

@@ -343,8 +343,8 @@ RadioImageHolder CHestaraDoc::MakeWorkingCopy() {
     return copy;
 }
 
-DataTypeSet CHestaraDoc::CommitWorkingCopy(const RadioImageHolder& copy, bool withTags) {
-    const DataTypeSet refused = CommitRadioImage(m_images.Working(), copy.Image(), withTags);
+DataTypeSet CHestaraDoc::CommitWorkingCopy(const EditCopy& copy, bool withTags) {
+    const DataTypeSet refused = CommitRadioImage(m_images.Working(), copy, withTags);
     m_images.Settle();
     return refused;
 }

@@ -7,6 +7,7 @@
 // start-up content, applies the narrowband rule on load and save, and runs
 // the File commands and the file conversions that do not touch the images.
 #include "app/document/DocumentImages.h"
+#include "data/image/EditCopy.h"
 #include "platform/win/framework/CDocument.h"
 
 #include <string>
@@ -102,16 +103,19 @@ public:
     void ImportDisplayFont();
 
     // A private copy of the working image with a copy of its tags and its
-    // flags, for a command to edit or a job to run on; the document is
-    // untouched until it takes the copy back.
+    // flags, for a job to run on; the document is untouched until it takes
+    // the copy back.
     RadioImageHolder MakeWorkingCopy();
+    // The same for a screen to edit: the inputs of the windows opened over
+    // it are judged on it (EditCopy).
+    EditCopy MakeEditCopy() { return EditCopy(m_images.Working()); }
     // The copy's bytes over the working image, which keeps its own tag
-    // buffer; with withTags the copy's tags over the working tags too. Every
-    // data type the document holds whose bytes change becomes selected, so
-    // the next save writes it; a changed type it does not hold keeps its
-    // blank (CommitRadioImage). Returns those refused, for the caller to
-    // tell the user (TellChangesNotKept).
-    [[nodiscard]] DataTypeSet CommitWorkingCopy(const RadioImageHolder& copy, bool withTags);
+    // buffer; with withTags the copy's tags over the working tags too, when
+    // the edit is taken whole: every block it changed is one the document
+    // holds, and it read none the document lacks. The changed types become
+    // selected, so the next save writes them (CommitRadioImage). Returns the
+    // types refused, for the caller to tell the user (TellChangesNotKept).
+    [[nodiscard]] DataTypeSet CommitWorkingCopy(const EditCopy& copy, bool withTags);
     // The copy's bytes and flags over the working image, which keeps its own
     // tag buffer: what the copy holds is the document's as it stands, not an
     // edit of it.

@@ -1,8 +1,26 @@
 #include "app/document/DocumentImages.h"
 
+#include "data/image/EditReads.h"
 #include "data/image/RadioImageCommit.h"
+#include "platform/win/messages/MessageDispatch.h"
+
+namespace {
+
+// Every piece of input the window layer runs is one edit for the judge; a
+// window that initialises only shows the data.
+void JudgeEveryInput() {
+    static const bool installed = [] {
+        MessageDispatch::SetInputHooks(EditJudge::InputBegins, EditJudge::InputEnds);
+        MessageDispatch::SetShowingHooks(ShowingData::Begin, ShowingData::End);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace
 
 DocumentImages::DocumentImages() : m_legacy(std::make_unique<LegacyDataImage>()) {
+    JudgeEveryInput();
     ResetRadioImage(m_working.Image());
     Settle();
 }
@@ -24,6 +42,7 @@ void DocumentImages::SetWorking(const RadioDataImage* source) {
 DataTypeSet DocumentImages::SettleEdits() {
     RadioDataImage* working = m_working.Image();
     DataTypeSet notHeld = working->unheldReads;
+    notHeld |= working->unheldSourceReads;
     if (notHeld.Empty() && CompareRadioImages(working, m_settled.Image(), 1) == 0)
         return notHeld;
     const DataTypeSet edited = ChangedDataTypes(m_settled.Image(), working, true);
@@ -42,5 +61,6 @@ DataTypeSet DocumentImages::SettleEdits() {
 
 void DocumentImages::Settle() {
     m_working.Image()->unheldReads = DataTypeSet();
+    m_working.Image()->unheldSourceReads = DataTypeSet();
     CopyRadioImage(m_settled.Image(), m_working.Image());
 }

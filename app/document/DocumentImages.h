@@ -6,6 +6,7 @@
 // pointers screens hold stay valid for the life of the document. Whether
 // the document changed is derived from the images (tags included), never
 // stored.
+#include "data/image/EditJudge.h"
 #include "data/image/LegacyDataImage.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/types/DataTypeSet.h"
@@ -33,8 +34,9 @@ public:
     void SetWorking(const RadioDataImage* source);
 
     // The main window's panes write straight into the working image; what
-    // they wrote since the document last took the image is one edit. Taken
-    // when every block it changed, and every block it read (EditReads), is
+    // they wrote since the document last took the image is one edit, and
+    // every piece of input is judged by what it read as well (EditJudge).
+    // Taken when every block it changed, and every block it read, is
     // one the image holds: the changed types become selected, so that a
     // save keeps them. Undone whole when it changed or read a block the
     // image does not hold (the radio did not give it, the file lacked it):
@@ -56,6 +58,9 @@ private:
     RadioImageHolder m_working;
     RadioImageHolder m_reference;
     RadioImageHolder m_settled;
+    // Judges each input of the main window by what it read of the working
+    // image, against the image as the document last took it.
+    EditJudge m_judge{m_working.Image(), m_settled.Image()};
     std::unique_ptr<LegacyDataImage> m_legacy;
     unsigned m_content = 0;
 };

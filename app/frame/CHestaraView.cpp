@@ -4,6 +4,7 @@
 #include "app/frame/KeyboardPlace.h"
 #include "app/frame/RuntimeMenuBuilder.h"
 #include "data/groups/ZoneQueries.h"
+#include "data/image/EditReads.h"
 #include "groups/GroupStatusCombo.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/frames/CFrameWnd.h"
@@ -194,6 +195,8 @@ void CHestaraView::RebuildPanes(const std::function<void(HPainBaseDlg*)>& zoneIn
     }
     // The zone information pane's refresh applies its group, which may put
     // new panes in the middle row: those are built from the image already.
+    // What the panes read to show the data is no edit's.
+    const ShowingData showing;
     const std::array<HPainBaseDlg*, 7> before = m_slots;
     for (PaneSlot slot : kPaneSlots) {
         HPainBaseDlg* pane = GetPaneSlot(slot);

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-class RadioImageHolder;
+class EditCopy;
 
 class CChannelSetting_LTRGrp : public LtrChannelGridPane {
 public:
@@ -54,13 +54,13 @@ protected:
 private:
     // The cell's popup on a copy of the image: 1 when the copy is to be
     // kept, 0 after Cancel, -1 when the cell has no popup now.
-    int RunPopup(int row, int column, RadioImageHolder& copy, int* followUp);
+    int RunPopup(int row, int column, EditCopy& copy, int* followUp);
     bool RunIdPopup(int row, int column, RadioDataImage* copy);
     bool RunSignalingNoPopup(int row, RadioDataImage* copy);
     bool RunAnnounceNoPopup(int row, RadioDataImage* copy);
     bool RunAniPopup(int row, RadioDataImage* copy, int* followUp);
     bool RunFollowUp(int kind, int row, RadioDataImage* copy);
-    void Commit(RadioImageHolder& copy);
+    void Commit(const EditCopy& copy);
     void ShowPri1Mark(int row);
 
     std::unique_ptr<LtrGroupRowSet> m_rows;

@@ -10,7 +10,6 @@
 #include "channels/popups/CChSetupPopup.h"
 #include "data/fields/signalling/LtrGroupFields.h"
 #include "data/image/RadioImageCommit.h"
-#include "data/image/RadioImageHolder.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "ui/controls/CPopupDlg.h"
@@ -54,8 +53,7 @@ int CChannelSetting_LTRGrp::OpenPopup(int row, int column) {
         return 0;
     int followUp = kNoFollowUp;
     {
-        RadioImageHolder copy;
-        CopyRadioImage(copy.Image(), Image());
+        EditCopy copy(Image());
         const int opened = RunPopup(row, column, copy, &followUp);
         if (opened < 0)
             return LtrChannelGridPane::OpenPopup(row, column);
@@ -63,8 +61,7 @@ int CChannelSetting_LTRGrp::OpenPopup(int row, int column) {
             Commit(copy);
     }
     if (followUp != kNoFollowUp) {
-        RadioImageHolder copy;
-        CopyRadioImage(copy.Image(), Image());
+        EditCopy copy(Image());
         if (RunFollowUp(followUp, row, copy.Image()))
             Commit(copy);
     }
@@ -73,7 +70,7 @@ int CChannelSetting_LTRGrp::OpenPopup(int row, int column) {
     return 1;
 }
 
-int CChannelSetting_LTRGrp::RunPopup(int row, int column, RadioImageHolder& copy, int* followUp) {
+int CChannelSetting_LTRGrp::RunPopup(int row, int column, EditCopy& copy, int* followUp) {
     RadioDataImage* image = copy.Image();
     const std::uint32_t signaling = m_rows->Row(row).GetSignalingType();
     switch (column) {
@@ -165,6 +162,6 @@ bool CChannelSetting_LTRGrp::RunFollowUp(int kind, int row, RadioDataImage* copy
 }
 
 // The working image keeps its own tag buffer: the popups change no tag.
-void CChannelSetting_LTRGrp::Commit(RadioImageHolder& copy) {
-    TellChangesNotKept(Image(), CommitRadioImage(Image(), copy.Image(), false));
+void CChannelSetting_LTRGrp::Commit(const EditCopy& copy) {
+    TellChangesNotKept(Image(), CommitRadioImage(Image(), copy, false));
 }

@@ -106,8 +106,7 @@ int ChannelCellPopups::Open(int channel, int column) {
     int kind = KindOf(channel, column);
     int acted = 0;
     while (kind != kNone) {
-        RadioImageHolder copy;
-        CopyRadioImage(copy.Image(), m_pane.Image());
+        EditCopy copy(m_pane.Image());
         const Outcome outcome = Run(kind, copy.Image(), channel, column);
         if (outcome.ok)
             Commit(copy, channel, column);
@@ -255,8 +254,8 @@ ChannelCellPopups::Outcome ChannelCellPopups::RunPrxs(RadioDataImage* copy, int 
     return outcome;
 }
 
-void ChannelCellPopups::Commit(RadioImageHolder& copy, int channel, int column) {
-    TellChangesNotKept(m_pane.Image(), CommitRadioImage(m_pane.Image(), copy.Image(), true));
+void ChannelCellPopups::Commit(const EditCopy& copy, int channel, int column) {
+    TellChangesNotKept(m_pane.Image(), CommitRadioImage(m_pane.Image(), copy, true));
     if (column != ChannelColumn::kContactNo)
         return;
     ChannelPaneHost* host = GetChannelPaneHost();

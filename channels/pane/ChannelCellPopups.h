@@ -7,7 +7,7 @@
 // buffer that goes back over the working image only when the dialog ends
 // with OK; some lead on to a second dialog, which starts from the committed
 // state.
-#include "data/image/RadioImageHolder.h"
+#include "data/image/EditCopy.h"
 #include "platform/win/messages/WinTypes.h"
 
 class ChannelList;
@@ -54,7 +54,7 @@ private:
     Outcome RunSignalingNo(RadioDataImage* copy, int channel);
     Outcome RunAnnounceNo(RadioDataImage* copy, int channel);
     Outcome RunPrxs(RadioDataImage* copy, int channel);
-    void Commit(RadioImageHolder& copy, int channel, int column);
+    void Commit(const EditCopy& copy, int channel, int column);
     void ShowResult(int kind, bool ok, int channel, int column);
     void ForgetLockOutTexts();
 

@@ -7,7 +7,6 @@
 #include "channels/options/CheckOptionTables.h"
 #include "channels/rows/ChannelGridCells.h"
 #include "data/fields/settings/ChannelRecordFields.h"
-#include "data/image/EditReads.h"
 #include "data/image/RadioDataImage.h"
 #include "share/text/TextHelpers.h"
 #include "ui/grid/CVSFlexGrid.h"
@@ -156,7 +155,6 @@ void ChannelClipboardText::PasteLabelled(int channel, int column, const std::vec
 }
 
 int ChannelClipboardText::PasteLine(int channel, const std::string& line) {
-    const EditReads reads(m_rows.image);
     std::vector<std::string> fields;
     SplitString(line, "\t", fields);
     int inUseKey = -1;

@@ -358,7 +358,7 @@ void ChannelGridEditing::OnAfterEdit(long row, long column) {
     const int channel = static_cast<int>(row - grid->GetFixedRows());
     const int k = static_cast<int>(column);
     const NamedDirectEdit edit(m_pane.Image(), CellSetting(channel, k));
-    StoreChannelCellText(k, *m_pane.Rows(), channel, grid->GetTextMatrix(row, column));
+    SetChannelCellFromText(k, *m_pane.Rows(), channel, grid->GetTextMatrix(row, column));
     m_pane.FillRow(channel);
     m_pane.PaintSelection();
     m_pane.SetEditing(0);

@@ -6,7 +6,6 @@
 #include "channels/options/ChannelRadioOptionTables.h"
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
-#include "data/image/EditReads.h"
 
 #include <algorithm>
 #include <iterator>
@@ -105,11 +104,6 @@ std::string GetChannelCellText(int column, ChannelRowSet& set, int row) {
     return ComputeColumnText(ChannelCell{set, row, column});
 }
 
-bool StoreChannelCellText(int column, ChannelRowSet& set, int row, const std::string& text) {
-    const EditReads reads(set.image);
-    return SetChannelCellFromText(column, set, row, text);
-}
-
 bool SetChannelCellFromText(int column, ChannelRowSet& set, int row, const std::string& text) {
     if (column < 1 || column > ChannelColumn::kLast)
         return false;
@@ -122,7 +116,6 @@ bool SetChannelCellFromText(int column, ChannelRowSet& set, int row, const std::
 }
 
 void CycleChannelCell(int row, int column, ChannelRowSet& set, const std::string& currentText) {
-    const EditReads reads(set.image);
     switch (column) {
     case ChannelColumn::kChNo:
         CycleInUse(set, row);

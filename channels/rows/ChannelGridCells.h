@@ -15,10 +15,6 @@ std::string GetChannelCellText(int column, ChannelRowSet& set, int row);
 // not one number as a whole is refused: nothing is stored and the result is
 // false; otherwise true.
 bool SetChannelCellFromText(int column, ChannelRowSet& set, int row, const std::string& text);
-// The same as the user's edit of the cell (typed or pasted): the blocks the
-// store reads count as read by the edit (EditReads), where the repairs a
-// cell's text makes as it is shown do not.
-bool StoreChannelCellText(int column, ChannelRowSet& set, int row, const std::string& text);
 // The click and Space step, an edit: in-use switch, TX inhibit, the
 // sub-audio types, and the next row of the column's table for every other
 // column.

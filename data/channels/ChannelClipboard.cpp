@@ -63,7 +63,6 @@ void PasteChannels(RadioDataImage* image, const int* targets, int count) {
 }
 
 void DeleteChannelRecord(RadioDataImage* image, int n) {
-    const EditReads reads(image);
     const int slots = ChannelSlotCount(image);
     if (n < 0 || n >= slots)
         return;
@@ -91,7 +90,6 @@ void InsertClipChannels(RadioDataImage* image, int n) {
 }
 
 void InsertNewChannel(RadioDataImage* image, int n) {
-    const EditReads reads(image);
     const int slots = ChannelSlotCount(image);
     if (n < 0 || n >= slots)
         return;

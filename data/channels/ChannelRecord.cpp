@@ -74,7 +74,6 @@ void WriteChannelTag(RadioDataImage* image, int n, const std::string& text) {
     if (!IsChannel(n))
         return;
     // The slot is found through the channel's record.
-    const EditReads reads(image);
     std::uint8_t coded[kTagTextBytes];
     EncodeTagText(text, coded);
     SetCustomTagText(image, ResolveTagSlot(image, n), coded, static_cast<int>(text.size()));

@@ -23,9 +23,10 @@ std::uint32_t ReadStoredField(const DirectField& f, const std::uint8_t* image, s
     return 0;
 }
 
+// A write is judged by the bytes it changes; the bits of a byte it keeps
+// carry nothing elsewhere, so it is no read.
 void WriteStoredField(const DirectField& f, std::uint8_t* image, std::uint32_t value, std::uint32_t row,
                       std::uint32_t inner) {
-    EditReads::NoteBytes(image, f.OffsetOf(row, inner));
     std::uint8_t* p = image + f.OffsetOf(row, inner);
     switch (f.width) {
     case FieldWidth::Dword:

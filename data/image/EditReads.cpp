@@ -12,11 +12,16 @@ namespace {
 // The innermost open scope of this thread: edits run on the user-interface
 // thread, and a job's thread opens none.
 thread_local EditReads* t_innermost = nullptr;
+thread_local int t_showing = 0;
+
+bool Counting() {
+    return t_innermost != nullptr && t_showing == 0;
+}
 
 } // namespace
 
-EditReads::EditReads(RadioDataImage* edited, const RadioDataImage* source)
-    : m_edited(edited), m_source(source), m_outer(t_innermost) {
+EditReads::EditReads(RadioDataImage* edited, const RadioDataImage* source, Kind kind)
+    : m_edited(edited), m_source(source), m_kind(kind), m_outer(t_innermost) {
     t_innermost = this;
 }
 
@@ -32,12 +37,18 @@ EditReads* EditReads::ReaderOf(const void* image) {
 }
 
 void EditReads::NoteType(const RadioDataImage* image, std::uint16_t id) {
-    if (id != kDataTypeTableEnd && !image->Holds(id))
+    if (id == kDataTypeTableEnd || image->Holds(id))
+        return;
+    if (m_kind == Kind::Input)
+        m_recorded.Add(id);
+    else if (image == m_source && m_source != m_edited)
+        m_edited->unheldSourceReads.Add(id);
+    else
         m_edited->unheldReads.Add(id);
 }
 
 void EditReads::NoteBytes(const std::uint8_t* bytes, std::size_t offset) {
-    if (t_innermost == nullptr)
+    if (!Counting())
         return;
     // The bytes are an image's first member, so an image's bytes and the
     // image share their address.
@@ -46,10 +57,18 @@ void EditReads::NoteBytes(const std::uint8_t* bytes, std::size_t offset) {
 }
 
 void EditReads::NoteBlock(const RadioDataImage* image, std::uint16_t id) {
-    if (t_innermost == nullptr)
+    if (!Counting())
         return;
     if (EditReads* scope = ReaderOf(image))
         scope->NoteType(image, id);
+}
+
+void ShowingData::Begin() {
+    ++t_showing;
+}
+
+void ShowingData::End() {
+    --t_showing;
 }
 
 void NoteEditRead(RadioDataImage* image, std::uint16_t id) {

@@ -1,19 +1,27 @@
 #pragma once
 // What an edit reads decides what it writes: a channel moved carries its
 // record and its tag, a channel's tag is found through the index in its
-// record, a channel taken out of use is looked for in the groups' list. A
-// block the data do not hold is blank, so an edit that read one would carry
-// the blank into the blocks it writes, or decide on it, even where the bytes
-// it overwrites do not change. An edit is therefore judged by the blocks it
-// reads as well as by those it changes.
+// record, a typed frequency is placed in the band the radio information
+// gives. A block the data do not hold is blank, so an edit that read one
+// would carry the blank into the blocks it writes, or decide on it, even
+// where the bytes it overwrites do not change. An edit is therefore judged
+// by the blocks it reads as well as by those it changes.
 //
 // While an EditReads is open on an image, the data layer's accessors (a
-// field, a channel record, a tag) report every block they reach in it and in
-// the image it reads from (the channel clipboard's snapshot); a block the
-// image read from does not hold is added to the edited image's unheldReads,
-// and whoever takes the edit (the document, a commit) refuses it whole.
-// Only the operations that change an image open one, so showing the data
-// reads freely. A scope opened inside another one joins it.
+// field, a channel record, a tag, the radio information) report every block
+// they reach in it and in the image it reads from (the channel clipboard's
+// snapshot); a block the image read from does not hold is recorded. Two
+// kinds of scope record it:
+//  - an input's scope (EditJudge opens one for every piece of input) keeps
+//    what it read to itself: the reads count only where the input changed
+//    the image, for an input that only looked at the data decided nothing;
+//  - an operation's own scope (a paste from the clipboard's snapshot) puts
+//    them straight into the edited image's unheldReads (unheldSourceReads
+//    for those of the image it copies from), so that whoever takes the edit
+//    (the document, a commit) refuses it whole even if no byte changed.
+// Showing the data (ShowingData) records nothing, inside a scope or not. A
+// write that leaves the bytes as they were carries nothing, so a write is
+// judged by what it changes, not as a read.
 #include "data/image/RadioDataImage.h"
 
 #include <cstddef>
@@ -21,10 +29,20 @@
 
 class EditReads {
 public:
-    explicit EditReads(RadioDataImage* edited, const RadioDataImage* source = nullptr);
+    enum class Kind {
+        Operation, // straight into the edited image's unheldReads
+        Input,     // kept in the scope (Recorded) for its owner to judge
+    };
+
+    explicit EditReads(RadioDataImage* edited, const RadioDataImage* source = nullptr,
+                       Kind kind = Kind::Operation);
     ~EditReads();
     EditReads(const EditReads&) = delete;
     EditReads& operator=(const EditReads&) = delete;
+
+    // An input's scope: the blocks not held it read.
+    const DataTypeSet& Recorded() const { return m_recorded; }
+    RadioDataImage* Edited() const { return m_edited; }
 
     // What the accessors call. bytes is the accessed image's bytes and
     // offset the byte's place in it; an image no open scope reads is left
@@ -39,10 +57,28 @@ private:
 
     RadioDataImage* m_edited;
     const RadioDataImage* m_source;
+    Kind m_kind;
+    DataTypeSet m_recorded;
     EditReads* m_outer;
 };
 
-// An edit that reads a block by other means than the accessors (the group
-// list moves its members as the texts it shows of them): the block counts as
-// read by an edit of the image, which must hold it.
+// The data are being shown (a pane or a screen filled, a grid's cells
+// worked out): no read counts as an edit's while one lives, whatever scope
+// is open. Scopes of this kind nest.
+class ShowingData {
+public:
+    ShowingData() { Begin(); }
+    ~ShowingData() { End(); }
+    // The same for a caller that cannot hold one (the window layer's
+    // hooks around a window that initialises); calls pair up.
+    static void Begin();
+    static void End();
+    ShowingData(const ShowingData&) = delete;
+    ShowingData& operator=(const ShowingData&) = delete;
+};
+
+// An edit that decided on a block by other means than the accessors (the
+// group list moves its members as the texts it shows of them; a typed
+// frequency whose band the data lack): the block counts as read by an edit
+// of the image, which is refused whole where the image does not hold it.
 void NoteEditRead(RadioDataImage* image, std::uint16_t id);

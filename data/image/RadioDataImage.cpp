@@ -61,6 +61,7 @@ void CopyRadioImageWithoutTags(RadioDataImage* target, const RadioDataImage* sou
     target->selected = source->selected;
     target->origin = source->origin;
     target->unheldReads = source->unheldReads;
+    target->unheldSourceReads = source->unheldSourceReads;
 }
 
 void CopyRadioImage(RadioDataImage* target, const RadioDataImage* source) {

@@ -58,6 +58,10 @@ struct RadioDataImage {
     // keeps the image last took it (EditReads): such an edit carried a blank
     // or decided on one, and is refused whole.
     DataTypeSet unheldReads;
+    // The same for the data the edit copied from (the clipboard's channels
+    // or text, taken from data that lacked these blocks): the edit is
+    // refused whole, and the user told where the blank came from.
+    DataTypeSet unheldSourceReads;
 
     bool Holds(std::uint16_t id) const { return held.Has(id); }
     // Whether the image holds every one of the types: a rule that reads or

@@ -1,12 +1,15 @@
 #pragma once
-// Committing an edited copy of an image back into the image it was taken
-// from. An edit reaches only the blocks the target holds: a changed block it
-// holds is taken and becomes selected, so the next save writes it (after an
-// Upload only the types the radio was asked for are selected). A changed
-// block it does not hold (the radio did not give it, the file lacked it)
-// is refused: the target keeps its blank, which no write sends and no save
-// keeps, and the caller tells the user. Types the commit leaves as they were
-// keep their flags.
+// Committing a screen's edited copy back into the image it was taken from.
+// A screen's OK is one edit, taken or refused whole: taken when every block
+// it changed is one the target holds and no input over the copy read a
+// block not held (its unheldReads); the changed blocks then become
+// selected, so the next save writes them (after an Upload only the types
+// the radio was asked for are selected). Otherwise nothing of the copy is
+// taken: a part alone would be a state nobody set (a record pointing to a
+// tag that was not written), and what was read there is a blank. The
+// caller tells the user which settings were refused. Types the commit
+// leaves as they were keep their flags.
+#include "data/image/EditCopy.h"
 #include "data/image/RadioDataImage.h"
 #include "data/types/DataTypeSet.h"
 
@@ -14,12 +17,8 @@
 // in the tag buffer count only with withTags.
 DataTypeSet ChangedDataTypes(const RadioDataImage* before, const RadioDataImage* after, bool withTags);
 
-// The source's bytes over the target's, and with withTags the source's tags
-// over the target's own tag buffer, except the blocks of the changed types
-// the target does not hold, which keep the target's bytes. Every changed type
-// the target holds becomes selected in it; the source's flags are not taken.
-// An edit of the source that read a block not held (its unheldReads) is
-// refused whole: the target keeps every byte and flag. Returns the types
-// refused: the changed ones the target does not hold and those read.
-[[nodiscard]] DataTypeSet CommitRadioImage(RadioDataImage* target, const RadioDataImage* source,
-                                           bool withTags);
+// The copy's bytes over the target's, and with withTags the copy's tags
+// over the target's own tag buffer, when the edit is taken; the copy's
+// flags are not taken. Returns the types refused: the changed ones the
+// target does not hold and those read there; empty when the edit was taken.
+[[nodiscard]] DataTypeSet CommitRadioImage(RadioDataImage* target, const EditCopy& copy, bool withTags);

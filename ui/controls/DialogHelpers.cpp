@@ -1,5 +1,6 @@
 #include "ui/controls/DialogHelpers.h"
 
+#include "data/image/EditJudge.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/files/WinPath.h"
 #include "platform/win/controls/CComboBox.h"
@@ -168,6 +169,8 @@ bool CopyTextToClipboard(CWnd* window, const std::string& text) {
     EmptyClipboard();
     const bool placed = SetClipboardText(text) != FALSE;
     CloseClipboard();
+    if (placed)
+        EditJudge::TextCopied(text);
     return placed;
 }
 
@@ -178,6 +181,7 @@ std::string PasteTextFromClipboard(CWnd* window) {
     if (IsClipboardFormatAvailable(CF_TEXT))
         text = GetClipboardText();
     CloseClipboard();
+    EditJudge::TextPasted(text);
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/win/dialogs/ModalWindowOpen.h"
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/messages/Keyboard.h"
+#include "platform/win/messages/MessageDispatch.h"
 #include "platform/win/resources/ResourceLoader.h"
 #include "platform/win/windows/WindowHandle.h"
 #include "platform/win/windows/WindowRegistry.h"
@@ -145,6 +146,9 @@ void CDialog::RunModalLoop() {
     QEventLoop loop;
     m_loop = &loop;
     ModalStack().push_back(this);
+    // What the user does in the dialog is input of its own, a level over
+    // the input that opened it.
+    const MessageDispatch::ModalLevel level;
     HWND hwnd = m_hWnd;
     const std::uint64_t serial = hwnd->serial;
     auto hooked = std::make_shared<bool>(false);
@@ -235,7 +239,10 @@ void CDialog::EndDialog(int result) {
     }
 }
 
+// A dialog that initialises shows what it holds: whatever it reads to
+// show it is nobody's edit.
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
+    const MessageDispatch::Showing showing;
     return OnInitDialog();
 }
 

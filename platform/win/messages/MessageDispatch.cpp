@@ -125,6 +125,20 @@ thread_local MessageDispatch::NativeInputScope* t_inputScope = nullptr;
 thread_local int t_handlerDepth = 0;
 thread_local bool t_runningAfterHandlers = false;
 std::function<void()> g_afterHandlers;
+// The handler depth at which each open modal loop runs, innermost last.
+thread_local std::vector<int> t_modalBases;
+std::function<void()> g_showingBegins;
+std::function<void()> g_showingEnds;
+std::function<void(int)> g_inputBegins;
+std::function<void(int)> g_inputEnds;
+
+int InputBase() {
+    return t_modalBases.empty() ? 0 : t_modalBases.back();
+}
+
+int InputLevel() {
+    return static_cast<int>(t_modalBases.size());
+}
 
 } // namespace
 
@@ -138,10 +152,13 @@ public:
 };
 
 MessageDispatch::HandlerScope::HandlerScope() {
-    ++t_handlerDepth;
+    if (++t_handlerDepth == InputBase() + 1 && g_inputBegins)
+        g_inputBegins(InputLevel());
 }
 
 MessageDispatch::HandlerScope::~HandlerScope() {
+    if (t_handlerDepth == InputBase() + 1 && g_inputEnds)
+        g_inputEnds(InputLevel());
     if (--t_handlerDepth != 0 || t_runningAfterHandlers || !g_afterHandlers)
         return;
     t_runningAfterHandlers = true;
@@ -152,6 +169,34 @@ MessageDispatch::HandlerScope::~HandlerScope() {
 
 void MessageDispatch::SetAfterHandlers(std::function<void()> fn) {
     g_afterHandlers = std::move(fn);
+}
+
+void MessageDispatch::SetInputHooks(std::function<void(int)> begins, std::function<void(int)> ends) {
+    g_inputBegins = std::move(begins);
+    g_inputEnds = std::move(ends);
+}
+
+void MessageDispatch::SetShowingHooks(std::function<void()> begins, std::function<void()> ends) {
+    g_showingBegins = std::move(begins);
+    g_showingEnds = std::move(ends);
+}
+
+MessageDispatch::Showing::Showing() {
+    if (g_showingBegins)
+        g_showingBegins();
+}
+
+MessageDispatch::Showing::~Showing() {
+    if (g_showingEnds)
+        g_showingEnds();
+}
+
+MessageDispatch::ModalLevel::ModalLevel() {
+    t_modalBases.push_back(t_handlerDepth);
+}
+
+MessageDispatch::ModalLevel::~ModalLevel() {
+    t_modalBases.pop_back();
 }
 
 bool MessageDispatch::IsUiThread() {

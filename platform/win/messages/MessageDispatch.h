@@ -63,6 +63,34 @@ public:
     // own box does (RunKeepingTheClickWhole).
     static void SetAfterHandlers(std::function<void()> fn);
 
+    // One piece of input is what the user-interface thread runs from
+    // entering its outermost handler to leaving it: for the main window,
+    // and inside a modal window's loop, from entering the outermost handler
+    // of that loop (a level deeper for each modal loop open). begins and
+    // ends run around each, with its level (0 outside any modal loop);
+    // ends runs before the after-handlers. Empty functions end them.
+    static void SetInputHooks(std::function<void(int level)> begins, std::function<void(int level)> ends);
+    // A window shows its content while one lives (a dialog initialising):
+    // begins and ends run around it, nested ones included. Empty functions
+    // end them.
+    static void SetShowingHooks(std::function<void()> begins, std::function<void()> ends);
+    class Showing {
+    public:
+        Showing();
+        ~Showing();
+        Showing(const Showing&) = delete;
+        Showing& operator=(const Showing&) = delete;
+    };
+    // A modal window's loop runs while one lives: the handlers it runs are
+    // input a level deeper.
+    class ModalLevel {
+    public:
+        ModalLevel();
+        ~ModalLevel();
+        ModalLevel(const ModalLevel&) = delete;
+        ModalLevel& operator=(const ModalLevel&) = delete;
+    };
+
 private:
     friend class MessageScope;
 };

@@ -242,7 +242,9 @@ TEST_F(EditsOfBlocksNotHeldTest, AChangeToABlockNotHeldIsRefusedToldAndNeverReac
         const char* names; // null: the way offers no change, and tells nothing
         int item;          // the Select Download item that covers it
         std::function<void()> change;
-        std::uint16_t alsoSet; // a type the data hold that the change sets too (0: none)
+        // A type the data hold that the same OK sets too (0: none): the OK
+        // is one edit, refused whole, so it keeps its bytes as well.
+        std::uint16_t alsoSet;
     } cases[] = {
         {"Key Function's OK", Gap::UploadRefused, 17, "Key Function Portable (ID 0011)", 6, keyFunctionOk, 0},
         {"Key Function's OK", Gap::FileWithout, 17, "Key Function Portable (ID 0011)", 6, keyFunctionOk, 0},
@@ -273,11 +275,8 @@ TEST_F(EditsOfBlocksNotHeldTest, AChangeToABlockNotHeldIsRefusedToldAndNeverReac
         EXPECT_EQ(DocumentBlock(c.id), blank);
         EXPECT_FALSE(Doc()->GetWorkingImage()->Holds(c.id));
         EXPECT_FALSE(Doc()->GetWorkingImage()->selected.Has(c.id));
-        if (c.alsoSet != 0) {
-            EXPECT_NE(DocumentBlock(c.alsoSet), alsoBefore);
-            EXPECT_TRUE(Doc()->GetWorkingImage()->selected.Has(c.alsoSet));
-        }
-        const std::vector<std::uint8_t> kept = c.alsoSet != 0 ? DocumentBlock(c.alsoSet) : blank;
+        EXPECT_EQ(c.alsoSet != 0 ? DocumentBlock(c.alsoSet) : blank, alsoBefore);
+        const std::vector<std::uint8_t> kept = alsoBefore;
 
         SaveAndReopen("edited.h730");
         EXPECT_FALSE(Doc()->GetWorkingImage()->Holds(c.id)); // the saved file holds no such block

@@ -218,7 +218,7 @@ TEST_F(RadioCommandsTest, AnEditAfterAnUploadIsSavedAndSoAreTheUntouchedSettings
     StartRadio(RadioWithTheDocumentsChannels());
     Upload();
     ASSERT_TRUE(Doc()->GetWorkingImage()->selected.Has(kDirectChannel));
-    RadioImageHolder copy = Doc()->MakeWorkingCopy();
+    EditCopy copy = Doc()->MakeEditCopy();
     std::uint8_t* direct = GetDataAddr(kDirectChannel, copy.Image());
     direct[0] ^= 0xFF;
     const std::uint8_t edited = direct[0];

@@ -1,8 +1,9 @@
 // What an edit reads: while an edit of an image is open, every block the
 // accessors reach there, or in the image it reads from, that the image read
-// from does not hold is recorded in the edited image; showing the data,
-// outside an edit, records nothing, and an image the edit does not read from
-// is left alone.
+// from does not hold is recorded: an operation's scope in the edited image
+// (unheldSourceReads for the image it reads from), an input's scope in
+// itself. Showing the data records nothing, in a scope or not; a write is
+// no read; an image the edit does not read from is left alone.
 #include "data/image/EditReads.h"
 
 #include "data/channels/ChannelRecord.h"
@@ -44,6 +45,7 @@ protected:
             std::memset(holder->Tags()->bytes, 0xFF, TagDataBuffer::kSize);
             holder->Image()->held = DataTypeSet::Every();
             holder->Image()->unheldReads = DataTypeSet();
+            holder->Image()->unheldSourceReads = DataTypeSet();
         }
     }
     RadioImageHolder edited;
@@ -83,8 +85,13 @@ TEST_F(EditReadsTest, AnEditRecordsTheBlocksNotHeldThatItReads) {
             r.read(other.Image()); // an image the edit does not read from
             EXPECT_TRUE(edited.Image()->unheldReads.Empty());
             r.read(source.Image());
-            EXPECT_EQ(edited.Image()->unheldReads, DataTypeSet{r.type}) << "read from the source";
-            edited.Image()->unheldReads = DataTypeSet();
+            EXPECT_TRUE(edited.Image()->unheldReads.Empty());
+            EXPECT_EQ(edited.Image()->unheldSourceReads, DataTypeSet{r.type}) << "read from the source";
+            {
+                const ShowingData showing;
+                r.read(edited.Image());
+                EXPECT_TRUE(edited.Image()->unheldReads.Empty()) << "shown in an edit";
+            }
             // A scope opened within the edit joins it.
             const EditReads inner(edited.Image());
             r.read(edited.Image());
@@ -92,7 +99,26 @@ TEST_F(EditReadsTest, AnEditRecordsTheBlocksNotHeldThatItReads) {
         EXPECT_EQ(edited.Image()->unheldReads, DataTypeSet{r.type});
         EXPECT_TRUE(source.Image()->unheldReads.Empty());
         EXPECT_TRUE(other.Image()->unheldReads.Empty());
+
+        // An input's scope keeps what it read for its owner to judge.
+        edited.Image()->unheldReads = DataTypeSet();
+        {
+            const EditReads input(edited.Image(), nullptr, EditReads::Kind::Input);
+            r.read(edited.Image());
+            EXPECT_EQ(input.Recorded(), DataTypeSet{r.type});
+        }
+        EXPECT_TRUE(edited.Image()->unheldReads.Empty());
     }
+}
+
+// A write that leaves the bytes as they were carries nothing: an OK that
+// stores a screen's unchanged value back into a blank reads nothing there.
+TEST_F(EditReadsTest, AWriteIsNoRead) {
+    edited.Image()->held.Remove(kGroupRecords);
+    const EditReads input(edited.Image(), nullptr, EditReads::Kind::Input);
+    WriteStoredField(kField_Pri2Channel, edited.Image()->bytes,
+                     ReadStoredField(kField_Pri2Channel, source.Image()->bytes));
+    EXPECT_TRUE(input.Recorded().Empty());
 }
 
 } // namespace

@@ -1,9 +1,11 @@
-// Committing an edited copy: a changed block the target holds is taken and
-// selected, so the next save writes it; a changed block it does not hold is
-// refused, keeps the target's bytes and flags, and is reported. Bytes of no
-// data type go along; the copy's own flags are never taken. An edit of the
-// copy that read a block not held is refused whole.
+// Committing an edited copy: taken whole when every changed block is one
+// the target holds (they become selected, so the next save writes them),
+// refused whole otherwise (a block not held changed, or an input over the
+// copy read one), keeping every byte and flag of the target and reporting
+// those blocks. Bytes of no data type go along with a taken edit; the
+// copy's own flags are never taken.
 #include "data/image/RadioImageCommit.h"
+#include "data/image/EditCopy.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/types/DataTypeRegistry.h"
 
@@ -20,7 +22,7 @@ constexpr std::uint16_t kFixedTags = 108;    // a block of the tag buffer
 constexpr std::uint16_t kGroupScan = 30;     // untouched in every case
 constexpr std::size_t kByteArea = 100;       // a byte of no data type
 
-TEST(RadioImageCommit, TakesTheChangedBlocksTheTargetHoldsAndRefusesTheOthers) {
+TEST(RadioImageCommit, TakesTheEditWholeWhereTheTargetHoldsEveryBlockItChangedOrReadElseNothing) {
     struct Case {
         const char* name;
         DataTypeSet notHeld;
@@ -34,9 +36,10 @@ TEST(RadioImageCommit, TakesTheChangedBlocksTheTargetHoldsAndRefusesTheOthers) {
         {"nothing changed", {}, {}, true, {}, {}},
         {"an image block held", {}, {kDirectChannel}, false, {kDirectChannel}, {}},
         {"an image block not held", {kKeys}, {kKeys}, false, {}, {kKeys}},
-        {"one held, one not", {kKeys}, {kDirectChannel, kKeys}, false, {kDirectChannel}, {kKeys}},
+        {"one held, one not: a record and its tag", {kKeys}, {kDirectChannel, kKeys}, false, {}, {kKeys}},
         {"a tag block with the tags", {}, {kFixedTags}, true, {kFixedTags}, {}},
         {"a tag block not held with the tags", {kFixedTags}, {kFixedTags}, true, {}, {kFixedTags}},
+        {"a held block and a tag block not held", {kFixedTags}, {kDirectChannel, kFixedTags}, true, {}, {kFixedTags}},
         {"a tag block without the tags", {kFixedTags}, {kFixedTags}, false, {}, {}},
         {"a held block written from one not held", {kKeys}, {kDirectChannel}, false, {}, {kKeys}, {kKeys}},
     };
@@ -49,19 +52,19 @@ TEST(RadioImageCommit, TakesTheChangedBlocksTheTargetHoldsAndRefusesTheOthers) {
         for (std::uint16_t id : c.notHeld.Ids())
             document.Image()->held.Remove(id);
         const DataTypeSet held = document.Image()->held;
-        RadioImageHolder copy(document);
+        EditCopy copy(document.Image());
         for (std::uint16_t id : c.edited)
             GetDataAddr(id, copy.Image())[5] = 0x42;
         copy.Image()->bytes[kByteArea] = 0x42;
         copy.Image()->held = copy.Image()->selected = DataTypeSet{};
         copy.Image()->unheldReads = c.readNotHeld;
 
-        EXPECT_EQ(CommitRadioImage(document.Image(), copy.Image(), c.withTags), c.refused);
+        EXPECT_EQ(CommitRadioImage(document.Image(), copy, c.withTags), c.refused);
         DataTypeSet selected = c.taken;
         selected.Add(kGroupScan);
         EXPECT_EQ(document.Image()->selected, selected);
         EXPECT_EQ(document.Image()->held, held);
-        EXPECT_EQ(document.Image()->bytes[kByteArea], c.readNotHeld.Empty() ? 0x42 : 0xFF);
+        EXPECT_EQ(document.Image()->bytes[kByteArea], c.refused.Empty() ? 0x42 : 0xFF);
         for (std::uint16_t id : c.edited)
             EXPECT_EQ(GetDataAddr(id, document.Image())[5], c.taken.Has(id) ? 0x42 : 0xFF) << id;
     }

@@ -1,0 +1,13 @@
+#include "data/image/EditCopy.h"
+
+namespace {
+
+RadioImageHolder CopyOf(const RadioDataImage* source) {
+    RadioImageHolder holder;
+    CopyRadioImage(holder.Image(), source);
+    return holder;
+}
+
+} // namespace
+
+EditCopy::EditCopy(const RadioDataImage* source) : m_holder(CopyOf(source)), m_judge(m_holder.Image()) {}

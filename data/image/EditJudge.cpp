@@ -1,0 +1,142 @@
+#include "data/image/EditJudge.h"
+
+#include "data/image/EditReads.h"
+
+#include <algorithm>
+#include <vector>
+
+// One piece of input under way: its level and its scope on the image judged.
+struct EditJudge::Input {
+    int level;
+    EditJudge* judge;
+    std::unique_ptr<EditReads> reads;
+};
+
+namespace {
+
+// Registered judges, innermost last; inputs under way, innermost last.
+std::vector<EditJudge*>& Judges() {
+    static std::vector<EditJudge*> judges;
+    return judges;
+}
+
+std::vector<EditJudge::Input>& OpenInputs() {
+    static std::vector<EditJudge::Input> inputs;
+    return inputs;
+}
+
+int LevelOverCurrentInput() {
+    const auto& inputs = OpenInputs();
+    return inputs.empty() ? 0 : inputs.back().level + 1;
+}
+
+} // namespace
+
+EditJudge::EditJudge(RadioDataImage* image, const RadioDataImage* settled)
+    : m_image(image), m_settled(settled), m_fromLevel(0) {
+    Judges().push_back(this);
+}
+
+EditJudge::EditJudge(RadioDataImage* copy)
+    : m_image(copy), m_settled(nullptr), m_ownSettled(std::make_unique<RadioImageHolder>()),
+      m_settledTaken(false), m_fromLevel(LevelOverCurrentInput()) {
+    Judges().push_back(this);
+}
+
+EditJudge::~EditJudge() {
+    auto& judges = Judges();
+    judges.erase(std::remove(judges.begin(), judges.end(), this), judges.end());
+    // An input still open on this image ends without it.
+    for (Input& input : OpenInputs())
+        if (input.judge == this)
+            input.judge = nullptr;
+}
+
+void EditJudge::InputBegins(int level) {
+    EditJudge* judge = nullptr;
+    for (auto it = Judges().rbegin(); it != Judges().rend() && judge == nullptr; ++it)
+        if ((*it)->Covers(level))
+            judge = *it;
+    Input input{level, judge, nullptr};
+    if (judge != nullptr) {
+        // A copy is seen as the first input over it finds it: what the
+        // screen did to it as it opened is no input's.
+        if (!judge->m_settledTaken) {
+            CopyRadioImage(judge->m_ownSettled->Image(), judge->m_image);
+            judge->m_settledTaken = true;
+        }
+        input.reads = std::make_unique<EditReads>(judge->m_image, nullptr, EditReads::Kind::Input);
+    }
+    OpenInputs().push_back(std::move(input));
+}
+
+void EditJudge::InputEnds(int level) {
+    auto& inputs = OpenInputs();
+    if (inputs.empty() || inputs.back().level != level)
+        return;
+    Input input = std::move(inputs.back());
+    inputs.pop_back();
+    const DataTypeSet read = input.reads ? input.reads->Recorded() : DataTypeSet();
+    input.reads.reset();
+    if (input.judge != nullptr)
+        input.judge->Close(read);
+}
+
+void EditJudge::Close(const DataTypeSet& read) {
+    // The document keeps its settled copy in step itself; a copy's is
+    // brought up to what each input left.
+    if (read.Empty() && m_ownSettled == nullptr)
+        return;
+    if (!ChangedSinceSettled())
+        return;
+    m_image->unheldReads |= read;
+    if (m_ownSettled != nullptr)
+        CopyRadioImage(m_ownSettled->Image(), m_image);
+}
+
+bool EditJudge::ChangedSinceSettled() {
+    const RadioDataImage* settled = m_ownSettled ? m_ownSettled->Image() : m_settled;
+    return settled == nullptr || CompareRadioImages(m_image, settled, 1) != 0;
+}
+
+DataTypeSet EditJudge::ReadSoFar() {
+    const auto& inputs = OpenInputs();
+    for (auto it = inputs.rbegin(); it != inputs.rend(); ++it)
+        if (it->reads)
+            return it->reads->Recorded();
+    return {};
+}
+
+namespace {
+
+// The last text copied and what it was made from.
+struct CopiedText {
+    std::string text;
+    DataTypeSet unheld;
+};
+
+CopiedText& LastCopied() {
+    static CopiedText copied;
+    return copied;
+}
+
+} // namespace
+
+void EditJudge::TextCopied(const std::string& text) {
+    LastCopied() = {text, ReadSoFar()};
+}
+
+void EditJudge::TextPasted(const std::string& text) {
+    const CopiedText& copied = LastCopied();
+    RadioDataImage* image = JudgedNow();
+    if (image != nullptr && !copied.unheld.Empty() && text == copied.text)
+        image->unheldSourceReads |= copied.unheld;
+}
+
+RadioDataImage* EditJudge::JudgedNow() {
+    const auto& inputs = OpenInputs();
+    for (auto it = inputs.rbegin(); it != inputs.rend(); ++it)
+        if (it->judge != nullptr)
+            return it->judge->m_image;
+    return nullptr;
+}

@@ -1,0 +1,100 @@
+// Each piece of input is judged on the innermost image judged at its level:
+// the document's image for the main window, a screen's copy for the windows
+// opened over it. An input that read a block not held and changed the image
+// leaves what it read in the image's unheldReads, so the edit is refused
+// whole; one that only looked at the data leaves nothing. Text copied out by
+// an input carries the blanks it was made from to the input that pastes it.
+#include "data/image/EditJudge.h"
+
+#include "data/channels/ChannelRecord.h"
+#include "data/image/EditCopy.h"
+#include "data/image/EditReads.h"
+#include "data/image/RadioImageHolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr std::uint16_t kChannels1To32 = 33;
+constexpr int kChannel5 = 4;
+
+class EditJudgeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetRadioImage(document.Image());
+        std::memset(document.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+        document.Image()->held.Remove(kChannels1To32);
+        settled = document;
+    }
+    // One input of the level: reads channel 5's record, and with change set
+    // also changes a byte of no data type.
+    void Input(int level, RadioDataImage* image, bool change) {
+        EditJudge::InputBegins(level);
+        (void)GetChannelRecord(image, kChannel5);
+        if (change)
+            image->bytes[100] ^= 0x01;
+        EditJudge::InputEnds(level);
+    }
+    RadioImageHolder document;
+    RadioImageHolder settled;
+};
+
+TEST_F(EditJudgeTest, AnInputCountsWhatItReadOnlyWhereItChangedTheImage) {
+    const EditJudge judge(document.Image(), settled.Image());
+    Input(0, document.Image(), false);
+    EXPECT_TRUE(document.Image()->unheldReads.Empty()) << "it only looked";
+    Input(0, document.Image(), true);
+    EXPECT_EQ(document.Image()->unheldReads, DataTypeSet{kChannels1To32});
+
+    // Reading outside any input, or while showing, is no edit.
+    document.Image()->unheldReads = DataTypeSet();
+    (void)GetChannelRecord(document.Image(), kChannel5);
+    EditJudge::InputBegins(0);
+    {
+        const ShowingData showing;
+        (void)GetChannelRecord(document.Image(), kChannel5);
+    }
+    EditJudge::InputEnds(0);
+    EXPECT_TRUE(document.Image()->unheldReads.Empty());
+}
+
+TEST_F(EditJudgeTest, AScreensCopyIsJudgedForTheInputsOfTheWindowsOverIt) {
+    const EditJudge judge(document.Image(), settled.Image());
+    EditJudge::InputBegins(0); // the menu command that opens the screen
+    {
+        EditCopy copy(document.Image());
+        EXPECT_EQ(EditJudge::JudgedNow(), document.Image());
+        // The screen changes its copy as it opens: no input of its own.
+        copy.Image()->bytes[200] ^= 0x01;
+        Input(1, copy.Image(), false);
+        EXPECT_TRUE(copy.Image()->unheldReads.Empty()) << "the opening is no input over the copy";
+        Input(1, copy.Image(), true);
+        EXPECT_EQ(copy.Image()->unheldReads, DataTypeSet{kChannels1To32});
+        EXPECT_TRUE(document.Image()->unheldReads.Empty());
+        // The next input starts from what this one left.
+        copy.Image()->unheldReads = DataTypeSet();
+        Input(1, copy.Image(), false);
+        EXPECT_TRUE(copy.Image()->unheldReads.Empty());
+    }
+    EditJudge::InputEnds(0);
+}
+
+TEST_F(EditJudgeTest, TextCopiedFromABlankRefusesTheInputThatPastesIt) {
+    const EditJudge judge(document.Image(), settled.Image());
+    EditJudge::InputBegins(0);
+    (void)GetChannelRecord(document.Image(), kChannel5);
+    EditJudge::TextCopied("row of channel 5");
+    EditJudge::InputEnds(0);
+    EXPECT_TRUE(document.Image()->unheldReads.Empty()) << "copying changes nothing";
+
+    EditJudge::InputBegins(0);
+    EditJudge::TextPasted("other text");
+    EXPECT_TRUE(document.Image()->unheldSourceReads.Empty());
+    EditJudge::TextPasted("row of channel 5");
+    EditJudge::InputEnds(0);
+    EXPECT_EQ(document.Image()->unheldSourceReads, DataTypeSet{kChannels1To32});
+}
+
+} // namespace
