@@ -495,9 +495,11 @@ TEST_F(DownloadJobTest, AModuleChangesOnlyTheBytesItsAppliedEntriesWrite) {
 // one that stands never goes back as the radio's data: the PC programming
 // information refused at first, then given to the destination check, takes
 // only the date, the program version and the destination, and a refused
-// identity type, destination check or block the radio keeps stops the
-// Download before anything is written: a radio of destination 12, which
-// takes no Download, is not let through on a destination nobody read.
+// identity type, destination check, block the radio keeps or block that
+// holds its channels beyond the data's 100 (the allocation, names 129-192)
+// stops the Download before anything is written: a radio of destination
+// 12, which takes no Download, is not let through on a destination nobody
+// read.
 TEST_F(DownloadJobTest, ARefusedReadIsAskedAgainAndItsBlankNeverGoesToTheRadio) {
     struct Written {
         int id;
@@ -524,6 +526,8 @@ TEST_F(DownloadJobTest, ARefusedReadIsAskedAgainAndItsBlankNeverGoesToTheRadio) 
         {"nak:cmd=F3:id=6", kResultRadioRefusedKeptData, {}},
         {"nak:cmd=F3:id=101:times=2", kResultDownloadCompleted, {wholeSix}},
         {"nak:cmd=F3:id=101", kResultRadioRefusedKeptData, {}},
+        {"nak:cmd=F3:id=26", kResultRadioRefusedKeptData, {}},
+        {"nak:cmd=F3:id=112", kResultRadioRefusedKeptData, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
