@@ -2158,6 +2158,7 @@
 #define IDS_DOWNLOAD_PART_WRITTEN           33891  // "Part of the data was written before this, so the radio ..."
 #define IDS_ALIGNMENT_PART_WRITTEN          33892  // "Part of the alignment data was written before this, ..."
 #define IDS_DATA_SOURCES_NOT_HELD           33895  // "These settings are made from settings the data do not hold, ..."
+#define IDS_CHANNELS_NOT_WRITTEN            33896  // "The radio has %d channels, so these were not written ..."
 #define IDS_DATA_FILE_DAMAGED_NOT_KEPT      33900  // "The data file is damaged: ... not kept stays blank, ..."
 #define IDS_DATA_BLOCKS_MISSING_NOT_KEPT    33901  // "Missing: ID %s"
 #define IDS_DATA_BLOCKS_SHORT_NOT_KEPT      33902  // "Cut short, so not kept: ID %s"

@@ -308,6 +308,11 @@ HPainBaseDlg* CMainFrame::PlacePane(HPainBaseView* view, MainPaneRole role, cons
     std::unique_ptr<HPainBaseDlg> pane = MakeMainPane(role, arguments);
     HPainBaseDlg* placed = pane.get();
     view->SetPane(std::move(pane), MainPaneTemplate(role), SW_SHOW, fit);
+    // Made, the pane may have shown the panes anew (an edit undone as it
+    // first showed the data): the cell then holds the pane made then, which
+    // has its slot, and this one is gone.
+    if (view->GetPane() != placed)
+        return view->GetPane();
     if (slot)
         mainView->SetPaneSlot(*slot, placed);
     return placed;

@@ -1,5 +1,6 @@
 #include "data/radio/TransferPlanTables.h"
 
+#include "data/channels/ChannelParts.h"
 #include "data/channels/ChannelRecord.h"
 #include "data/radio/OverwriteFlags.h"
 #include "data/types/DataTypeRegistry.h"
@@ -268,4 +269,16 @@ std::vector<std::uint16_t> RadioResidentPlanIds() {
 int WrittenChannelCount(const RadioDataImage* radio, const RadioDataImage* data) {
     const int channels = ChannelSlotCount(radio);
     return data->Holds(kRadioInformation) ? std::min(channels, ChannelSlotCount(data)) : channels;
+}
+
+std::vector<std::uint16_t> BlocksSharedWithChannelsFrom(int channelCount) {
+    if (channelCount >= kChannelCount)
+        return {};
+    const int first = std::max(channelCount, 0);
+    std::vector<std::uint16_t> ids = {kChannelAllocationId};
+    if (first % kChannelsPerBlock != 0)
+        ids.push_back(ChannelRecordBlock(first));
+    for (std::uint16_t id = ChannelNameBlock(first); id <= ChannelNameBlock(kChannelCount - 1); ++id)
+        ids.push_back(id);
+    return ids;
 }

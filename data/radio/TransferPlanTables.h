@@ -35,6 +35,12 @@ std::vector<std::uint16_t> WritePlanIds(int channelCount);
 // channels than the data keeps its own beyond them; data without the radio
 // information name no count, and the radio's stands.
 int WrittenChannelCount(const RadioDataImage* radio, const RadioDataImage* data);
+// The blocks a write of channelCount channels sends that hold parts of the
+// channels it does not send (channelCount to 1023): the channel allocation,
+// the channel block of its last channel when channels beyond share it, and
+// the blocks of their names. The write takes these parts from the radio
+// first, so that the radio keeps its own. Empty when every channel is sent.
+std::vector<std::uint16_t> BlocksSharedWithChannelsFrom(int channelCount);
 // The ids the write job reads back into the outgoing image before it merges,
 // in table order, enabled types only.
 std::vector<std::uint16_t> RadioResidentPlanIds();

@@ -327,6 +327,7 @@ private:
     bool ReadBackForWrite(WriteJobState& state);
     bool WritePlannedTypes(WriteJobState& state);
     void KeepWhatWasNotWritten(WriteJobState& state);
+    void ReportChannelsNotWritten(const WriteJobState& state);
     void OfferFirmwareUpdate(WriteJobState& state);
     // The firmware identity after an update: a type not read again keeps
     // the document's block and flags as they were before the Download.

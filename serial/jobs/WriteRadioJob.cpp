@@ -8,9 +8,12 @@
 #include "serial/jobs/HSCommunicationEvent.h"
 
 #include "data/alignment/SqlRssiRepair.h"
+#include "data/channels/ChannelNumbersText.h"
+#include "data/channels/ChannelParts.h"
 #include "data/channels/ChannelRecord.h"
 #include "data/channels/NarrowbandRule.h"
 #include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/files/FirmwareFiles.h"
 #include "data/image/RadioImageCommit.h"
 #include "data/image/RadioImageHolder.h"
@@ -21,6 +24,7 @@
 #include "data/radio/RadioInformation.h"
 #include "data/radio/TransferPlanTables.h"
 #include "data/types/DataTypeRegistry.h"
+#include "platform/sys/core/TextUtil.h"
 #include "serial/jobs/JobIdentityTable.h"
 #include "serial/plans/TransferPlanIdList.h"
 #include "serial/plans/TransferResultTable.h"
@@ -29,6 +33,7 @@
 #include "share/language/MessageBoxWithCaptions.h"
 #include "share/language/Translation.h"
 #include "share/program/ExternalPrograms.h"
+#include "share/program/HLogPrint.h"
 
 #include <array>
 
@@ -110,6 +115,10 @@ struct HSCommunicationEvent::WriteJobState {
     // The types read from the radio into the outgoing image, given or
     // refused: its identity and the data it keeps.
     DataTypeSet read;
+    // The channels written (WrittenChannelCount), and the blocks written
+    // that hold parts of the others, read back from the radio first.
+    int channels = kChannelCount;
+    DataTypeSet sharedBlocks;
 };
 
 bool HSCommunicationEvent::WriteRadio(RadioDataImage* outgoing) {
@@ -133,6 +142,7 @@ bool HSCommunicationEvent::WriteRadio(RadioDataImage* outgoing) {
     if (succeeded) {
         ReportTypesLeftToRadio(state.notHeld, IDS_DATA_NOT_HELD);
         ReportTypesLeftToRadio(state.notBuilt, IDS_DATA_SOURCES_NOT_HELD);
+        ReportChannelsNotWritten(state);
     }
     ReportPartWritten(succeeded);
     // The exchange is ended after a successful write too.
@@ -213,7 +223,8 @@ bool HSCommunicationEvent::CheckWriteTarget(WriteJobState& state) {
 }
 
 // The data the radio keeps go into the outgoing image; the data types the
-// modules touch, check or copy from go into the read-back image.
+// modules touch, check or copy from go into the read-back image, and so do
+// the blocks written that hold parts of the channels not written.
 bool HSCommunicationEvent::ReadBackForWrite(WriteJobState& state) {
     ClearTransferPlan(state.outgoingPlan);
     BuildRadioResidentPlan(state.outgoingPlan);
@@ -227,6 +238,12 @@ bool HSCommunicationEvent::ReadBackForWrite(WriteJobState& state) {
     AddModuleIdsToPlan(readBackIds, state.touched, state.wholeBlocks);
     AddCheckIdsToPlan(m_modules, readBackIds);
     AddCopySourceIdsToPlan(m_modules, readBackIds);
+    state.channels = WrittenChannelCount(state.outgoing, state.reference.Image());
+    for (std::uint16_t id : BlocksSharedWithChannelsFrom(state.channels)) {
+        state.sharedBlocks.Add(id);
+        if (!readBackIds.HoldsId(id))
+            readBackIds.AppendId(id);
+    }
     const ListRead readBack = ReadDataIdList(state.readBackPlan.dataIds);
     if (!readBack.complete)
         return false;
@@ -238,13 +255,25 @@ bool HSCommunicationEvent::ReadBackForWrite(WriteJobState& state) {
 // Without the module number the radio keeps, no module applies and the
 // number is not stored: the PC programming information carries only what
 // the write sets itself. The channel blocks sent are those of the channels
-// both the radio and the data have. A type the document does not hold, or
-// built from one it does not hold, is left out before the modules apply, so
-// a module that writes into it starts from the radio's own block.
+// both the radio and the data have; the radio's other channels keep their
+// allocation bits, records and names, which the blocks shared with them
+// carry as the radio gave them (one it refused to give is never sent from
+// its blank). A type the document does not hold, or built from one it does
+// not hold, is left out before the modules apply, so a module that writes
+// into it starts from the radio's own block.
 bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
     RadioDataImage* outgoing = state.outgoing;
     const DataTypeSet& held = state.reference.Image()->held;
-    BuildWritePlan(state.outgoingPlan, WrittenChannelCount(outgoing, state.reference.Image()));
+    DataTypeSet refused = state.refused;
+    DataTypeSet shared = state.sharedBlocks;
+    for (std::uint16_t id : state.readBackRefused.Ids()) {
+        if (shared.Has(id)) {
+            shared.Remove(id);
+            refused.Add(id);
+        }
+    }
+    CopyChannelParts(outgoing, state.readBack.Image(), state.channels, shared);
+    BuildWritePlan(state.outgoingPlan, state.channels);
     state.notHeld = DropTypesNotHeld(state.outgoingPlan, held);
     state.notBuilt = DropTypes(state.outgoingPlan, BlocksBuiltWithout(PreparedBlockTable(), held, outgoing));
     TransferPlanIdList outgoingIds(state.outgoingPlan);
@@ -255,8 +284,8 @@ bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
     }
     state.moduleNotices = m_modules.notices;
     m_modules = FixedDataModuleLists{}; // the rest of the write, a firmware update too, needs none of it
-    if (!SendsNothingRefused(state.outgoingPlan, state.refused) ||
-        !WritePlanWithProgress(state.outgoingPlan) || !WriteProgrammingInformation(outgoing, !numberGiven))
+    if (!SendsNothingRefused(state.outgoingPlan, refused) || !WritePlanWithProgress(state.outgoingPlan) ||
+        !WriteProgrammingInformation(outgoing, !numberGiven))
         return false;
     KeepWhatWasNotWritten(state);
     OfferFirmwareUpdate(state);
@@ -271,7 +300,9 @@ bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
 // this write (the ID records the preparation resets, a channel block beyond
 // the channels written, one left out because the document does not hold it
 // or what it is built from) is no more the radio's than before, and the
-// user's own stays the user's.
+// user's own stays the user's. So do the channels not written, each part of
+// them, and the data's own channel count: a radio of more channels gives
+// the data none of its own, and one of fewer takes none of theirs.
 void HSCommunicationEvent::KeepWhatWasNotWritten(WriteJobState& state) {
     const RadioDataImage* before = state.reference.Image();
     const DataTypeSet written = PlannedTypes(state.outgoingPlan);
@@ -292,12 +323,29 @@ void HSCommunicationEvent::KeepWhatWasNotWritten(WriteJobState& state) {
         }
     }
     state.outgoing->held |= taken;
+    CopyChannelParts(state.outgoing, before, state.channels, state.sharedBlocks);
+    if (before->Holds(kRadioInfoId))
+        WriteStoredField(kField_RadioInfoMaxCh, state.outgoing->bytes,
+                         ReadStoredField(kField_RadioInfoMaxCh, before->bytes));
     for (std::uint16_t id : ChangedDataTypes(before, state.outgoing, false).Ids()) {
         if (taken.Has(id))
             state.outgoing->TakeFromRadio(id);
         else
             PutBackAsBefore(id, state.outgoing, before);
     }
+}
+
+// The channels the data use that the radio does not have: the data keep
+// them, and the end of the Download names them.
+void HSCommunicationEvent::ReportChannelsNotWritten(const WriteJobState& state) {
+    const std::vector<int> unwritten = ChannelsInUseFrom(state.reference.Image(), state.channels);
+    if (unwritten.empty())
+        return;
+    const std::string named = ChannelNumbersText(unwritten);
+    HS_LOG(kLogError,
+           FormatString("channels %s not written: the radio has %d", named.c_str(), state.channels));
+    m_dialog->AddToResultMessage(
+        FormatString(LoadTranslatedString(IDS_CHANNELS_NOT_WRITTEN).c_str(), state.channels, named.c_str()));
 }
 
 // Neither the update nor the reading of the new firmware identity changes

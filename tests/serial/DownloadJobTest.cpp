@@ -157,8 +157,12 @@ TEST_F(DownloadJobTest, ReadsIdentityAndResidentDataThenWritesThePlanAndTheDate)
     EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
     EXPECT_EQ(LastItem(record.cancelButton), false);
     // The probe, the identity, the destination twice, the resident data, and
-    // the read-back of the module step (type 6 alone without modules).
-    const std::vector<int> reads = {3, 0, 1, 2, 3, 4, 5, 6, 6, 6, 78, 82, 83, 101, 194, 255, 6};
+    // the read-back of the module step (type 6 alone without modules), with
+    // the radio's parts of the channels beyond the 100 written that share
+    // blocks with them: the allocation, channels 97-128 and the names.
+    std::vector<int> reads = {3, 0, 1, 2, 3, 4, 5, 6, 6, 6, 78, 82, 83, 101, 194, 255, 6, 26, 36};
+    const std::vector<int> names = IdRanges({{112, 126}});
+    reads.insert(reads.end(), names.begin(), names.end());
     EXPECT_EQ(Ids(kRead), reads);
     // The groups whole (25-28) with the group scan (30), channel blocks
     // 33-36, the DMR emergency block (102) and the text messages; then the
@@ -174,9 +178,13 @@ TEST_F(DownloadJobTest, ReadsIdentityAndResidentDataThenWritesThePlanAndTheDate)
     EXPECT_EQ(pcProgramming[1], 0x20);
     EXPECT_EQ(pcProgramming[2], 0x05);
     EXPECT_EQ(pcProgramming[3], 0x06);
-    for (std::uint16_t id : {33, 36, 110, 173, 185})
+    for (std::uint16_t id : {33, 110, 173, 185})
         EXPECT_EQ(RadioBlock(id), DocumentBlock(id)) << id;
     EXPECT_EQ(DocumentBlock(6), RadioBlock(6)); // the document shows what the radio holds
+    // Of channels 97-128 the radio took the data's 97-100 only.
+    const std::vector<std::uint8_t> written = RadioBlock(36);
+    const std::vector<std::uint8_t> data = DocumentBlock(36);
+    EXPECT_TRUE(std::equal(written.begin(), written.begin() + 4 * 64, data.begin()));
 }
 
 TEST_F(DownloadJobTest, RadioKeepsAlignmentIdentityAndRadioIdAndTakesTheDocumentsDestination) {
@@ -487,9 +495,11 @@ TEST_F(DownloadJobTest, AModuleChangesOnlyTheBytesItsAppliedEntriesWrite) {
 // one that stands never goes back as the radio's data: the PC programming
 // information refused at first, then given to the destination check, takes
 // only the date, the program version and the destination, and a refused
-// identity type, destination check or block the radio keeps stops the
-// Download before anything is written: a radio of destination 12, which
-// takes no Download, is not let through on a destination nobody read.
+// identity type, destination check, block the radio keeps or block that
+// holds its channels beyond the data's 100 (the allocation, names 129-192)
+// stops the Download before anything is written: a radio of destination
+// 12, which takes no Download, is not let through on a destination nobody
+// read.
 TEST_F(DownloadJobTest, ARefusedReadIsAskedAgainAndItsBlankNeverGoesToTheRadio) {
     struct Written {
         int id;
@@ -516,6 +526,8 @@ TEST_F(DownloadJobTest, ARefusedReadIsAskedAgainAndItsBlankNeverGoesToTheRadio) 
         {"nak:cmd=F3:id=6", kResultRadioRefusedKeptData, {}},
         {"nak:cmd=F3:id=101:times=2", kResultDownloadCompleted, {wholeSix}},
         {"nak:cmd=F3:id=101", kResultRadioRefusedKeptData, {}},
+        {"nak:cmd=F3:id=26", kResultRadioRefusedKeptData, {}},
+        {"nak:cmd=F3:id=112", kResultRadioRefusedKeptData, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -822,7 +834,13 @@ TEST_F(DownloadJobTest, DeclinedFirmwareOfferLeavesThePortAlone) {
     dir.Write("KB482_V0200_0200.ZU7", "");
     SetMessageBoxResponder([](const MessageBoxRequest&) { return IDNO; });
     EXPECT_TRUE(Download());
-    EXPECT_EQ(LastItem(Requests(kRead)).id, 6);
+    // Nothing is read after the write: not the firmware identity either.
+    const std::vector<RequestRecord> all = simulator->Requests();
+    const auto lastWrite =
+        std::find_if(all.rbegin(), all.rend(), [](const RequestRecord& r) { return r.command == kWrite; });
+    ASSERT_NE(lastWrite, all.rend());
+    EXPECT_TRUE(
+        std::none_of(all.rbegin(), lastWrite, [](const RequestRecord& r) { return r.command == kRead; }));
     EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
     EXPECT_TRUE(record.notes.empty());
 }

@@ -8,6 +8,7 @@
 
 #include "data/channels/AllocationBits.h"
 #include "data/channels/ChannelRecord.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/files/PlainDataFile.h"
 #include "data/radio/OutgoingImagePreparation.h"
 #include "data/types/DataTypeNames.h"
@@ -20,6 +21,7 @@
 #include "serial/ui/InstalledResources.h"
 #include "share/language/Translation.h"
 #include "share/program/XmlProfile.h"
+#include "support/ChannelsFrom.h"
 
 #include <algorithm>
 #include <sstream>
@@ -125,6 +127,28 @@ protected:
                 bits.push_back(GetChAllocBit(radio.Image(), n));
             return bits;
         });
+    }
+    // A radio whose display has the write tidy the groups and switch off
+    // the channels beyond its count in what it sends.
+    static RadioIdentity Tidying() {
+        RadioIdentity identity;
+        identity.displayType = 0;
+        return identity;
+    }
+    // The radio's channel allocation, records and names are its own, none
+    // like another patterned radio's.
+    static void GiveOwnChannels(SimulatedRadio& radio) {
+        for (const DataTypeRow& row : g_DataTypeList) {
+            const auto id = static_cast<std::uint16_t>(row.record.id);
+            if (id == 26 || (id >= 33 && id <= 64) || (id >= 110 && id <= 126)) {
+                for (std::uint8_t& byte : radio.DataBlock(id))
+                    byte ^= 0x3C;
+            }
+        }
+    }
+    std::vector<std::uint8_t> RadioChannelsFrom(int first) {
+        return simulator->WithRadio(
+            [first](SimulatedRadio& radio) { return ChannelsFrom(radio.Image(), first); });
     }
 
     ScopedFixedWallClock wallClock;
@@ -343,7 +367,9 @@ TEST_F(HeldBlocksTest, TheRadiosOwnChannelCountDecidesWhichChannelsAreWritten) {
 // channels that radio lacks. Written to a radio of 1,024 channels, 200 to
 // 205 in use there, neither a Download nor the Select Download's CH List
 // (item 1) changes a byte of that radio's channels beyond the 100 the data
-// have, their records, allocation and names, and neither names them.
+// have, their allocation, records (101-128 share a block with the data's)
+// and names, and neither names them. After the Download the data hold what
+// they held, of 100 channels, and their channels beyond as they were.
 TEST_F(HeldBlocksTest, AnUploadHoldsOnlyTheRadiosBlocksAndTheNextRadioKeepsTheChannelsBeyond) {
     constexpr int kChannel200 = 199;
     constexpr std::uint16_t kFirstChannelBlock = 33;
@@ -378,38 +404,77 @@ TEST_F(HeldBlocksTest, AnUploadHoldsOnlyTheRadiosBlocksAndTheNextRadioKeepsTheCh
     for (const int item : {0, 1}) {
         SCOPED_TRACE(item != 0 ? "Select Download of the CH List" : "Download");
         CopyRadioImage(document.Image(), afterUpload.Image());
-        SimulatedRadio more = PatternedRadio();
+        SimulatedRadio more = PatternedRadio(Tidying());
         more.SetDestination(kRadioDestination);
-        for (std::uint16_t id = kFirstChannelBlock; id <= kLastChannelBlock; ++id) {
-            for (std::uint8_t& byte : more.DataBlock(id))
-                byte ^= 0x3C; // records of its own, not the first radio's
-        }
+        GiveOwnChannels(more);
         for (int n = kChannel200; n <= kChannel200 + 5; ++n)
             SetChAllocBit(more.Image(), n, 0);
         StartRadio(InCloneMode(), std::move(more));
         if (item != 0)
             Select(item);
-        std::vector<std::vector<std::uint8_t>> radioBlocks;
-        for (std::uint16_t id = kFirstChannelBlock + kDataChannels / 32 + 1; id <= kLastChannelBlock; ++id)
-            radioBlocks.push_back(RadioBlock(id));
-        const std::vector<int> allocationBeyond = RadioAllocationBits(kDataChannels);
-        const auto names = [this] {
-            return simulator->WithRadio([](SimulatedRadio& radio) {
-                const std::uint8_t* slots = GetDataAddr(110, radio.Image());
-                return std::vector<std::uint8_t>(slots + 32 * (32 + kDataChannels), slots + 32 * (32 + 1024));
-            });
-        };
-        const std::vector<std::uint8_t> namesBeyond = names();
+        const std::vector<std::uint8_t> radioBeyond = RadioChannelsFrom(kDataChannels);
 
         EXPECT_TRUE(Run(item != 0 ? kJobSelectiveWrite : kJobWriteRadio));
         EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
-        EXPECT_EQ(EndMessageLine(IDS_DATA_NOT_HELD), "");
-        std::size_t block = 0;
-        for (std::uint16_t id = kFirstChannelBlock + kDataChannels / 32 + 1; id <= kLastChannelBlock; ++id)
-            EXPECT_EQ(RadioBlock(id), radioBlocks[block++]) << "block " << id;
-        if (item != 0) {
-            EXPECT_EQ(RadioAllocationBits(kDataChannels), allocationBeyond);
-            EXPECT_EQ(names(), namesBeyond);
+        EXPECT_EQ(record.resultText, "");
+        EXPECT_EQ(RadioChannelsFrom(kDataChannels), radioBeyond);
+        if (item == 0) {
+            EXPECT_EQ(GetRadioInfoMaxCh(document.Image()), unsigned{kDataChannels});
+            EXPECT_EQ(ChannelsFrom(document.Image(), kDataChannels),
+                      ChannelsFrom(afterUpload.Image(), kDataChannels));
+            for (std::uint16_t id = kFirstChannelBlock; id <= kLastChannelBlock; ++id)
+                EXPECT_EQ(document.Image()->Holds(id), afterUpload.Image()->Holds(id)) << id;
+        }
+        simulator->Stop();
+    }
+}
+
+// A document of 1,024 channels, 150 to 152 in use beyond the first 100,
+// written to a radio of 100 channels: neither a Download nor the Select
+// Download's CH List sends that radio anything of the channels it does not
+// have (records 101-128 share a block with the data's, and every name a
+// name block): they stay the radio's. The Download names the channels it
+// could not write; the data keep them in use, with their records and names
+// and their own count of channels, and a save keeps them.
+TEST_F(HeldBlocksTest, ARadioOfFewerChannelsTakesNoneOfTheOthersAndTheDataKeepThem) {
+    constexpr int kRadioChannels = 100;
+    StartDestinedRadio();
+    ASSERT_TRUE(Run(kJobReadRadio));
+    simulator->Stop();
+    for (int n = kRadioChannels; n < kChannelCount; ++n)
+        SetChAllocBit(document.Image(), n, n >= 149 && n <= 151 ? 0 : 1);
+    RadioImageHolder data;
+    CopyRadioImage(data.Image(), document.Image());
+    ASSERT_EQ(GetRadioInfoMaxCh(data.Image()), unsigned{kChannelCount});
+
+    for (const int item : {0, 1}) {
+        SCOPED_TRACE(item != 0 ? "Select Download of the CH List" : "Download");
+        CopyRadioImage(document.Image(), data.Image());
+        RadioIdentity fewer = Tidying();
+        fewer.maxChannels = kRadioChannels;
+        SimulatedRadio radio = PatternedRadio(fewer);
+        radio.SetDestination(kRadioDestination);
+        GiveOwnChannels(radio);
+        StartRadio(InCloneMode(), std::move(radio));
+        if (item != 0)
+            Select(item);
+        const std::vector<std::uint8_t> radioBeyond = RadioChannelsFrom(kRadioChannels);
+        ASSERT_NE(radioBeyond, ChannelsFrom(data.Image(), kRadioChannels));
+
+        EXPECT_TRUE(Run(item != 0 ? kJobSelectiveWrite : kJobWriteRadio));
+        EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
+        EXPECT_EQ(RadioChannelsFrom(kRadioChannels), radioBeyond);
+        EXPECT_EQ(RadioBlock(33), DocumentBlock(33));
+        if (item == 0) {
+            EXPECT_EQ(record.resultText, "\nThe radio has 100 channels, so these were not written and the "
+                                         "data keep them: CH 150 - 152");
+            EXPECT_EQ(GetRadioInfoMaxCh(document.Image()), unsigned{kChannelCount});
+            EXPECT_EQ(ChannelsFrom(document.Image(), kRadioChannels),
+                      ChannelsFrom(data.Image(), kRadioChannels));
+            ASSERT_NO_FATAL_FAILURE(SaveAndOpen());
+            for (int n : {149, 150, 151})
+                EXPECT_EQ(GetChAllocBit(document.Image(), n), 0) << n;
+            EXPECT_EQ(GetRadioInfoMaxCh(document.Image()), unsigned{kChannelCount});
         }
         simulator->Stop();
     }

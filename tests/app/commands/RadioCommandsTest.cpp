@@ -18,13 +18,17 @@
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneQueries.h"
+#include "data/image/TagNames.h"
 #include "data/radio/OverwriteFlags.h"
 #include "data/radio/RadioVariant.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneList.h"
 #include "platform/sys/devices/Clock.h"
 #include "platform/win/testing/Screenshot.h"
+#include "serial/plans/SelectDownloadParameter.h"
+#include "serial/ui/CSelectDownloadDlg.h"
 #include "serial/ui/CUploadDownload.h"
+#include "support/ChannelsFrom.h"
 #include "tools/radiosim/link/FaultRule.h"
 #include "tools/radiosim/link/RadioSimulator.h"
 
@@ -129,6 +133,16 @@ protected:
         SetZoneAllocation(radio.Image(), 0, 0);
         return radio;
     }
+    // The same radio with the channel count given, of a display that has a
+    // Download tidy the groups and switch off the channels beyond its count
+    // in what it sends.
+    SimulatedRadio RadioOfChannels(int count) {
+        RadioIdentity tidying;
+        tidying.displayType = 0;
+        SimulatedRadio radio = RadioWithTheDocumentsChannels(tidying);
+        SetRadioInfoMaxCh(radio.Image(), static_cast<std::uint32_t>(count));
+        return radio;
+    }
     void Command(UINT id) { frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
     // The progress dialog, left to the job.
     void ExpectJob() {
@@ -141,6 +155,41 @@ protected:
         messageBoxes.Answer(IDOK);
         Command(kUpload);
         ASSERT_EQ(messageBoxes.Last().text, "Upload is Completed!");
+    }
+    void Download() {
+        messageBoxes.Answer(IDYES);
+        ExpectJob();
+        messageBoxes.Answer(IDOK);
+        Command(kDownload);
+    }
+    // Select Download of the one item (the flag of check box 2201 + item).
+    void SelectDownload(int item) {
+        std::uint32_t flags[SelectDownloadParameter::kItemCount] = {};
+        flags[item] = 1;
+        WriteSelectionProfile(flags);
+        modal.Expect(CSelectDownloadDlg::IDD, [this](CDialog& dialog) {
+            ExpectJob();
+            messageBoxes.Answer(IDYES);
+            messageBoxes.Answer(IDOK);
+            UserInput::Click(dialog.GetDlgItem(CSelectDownloadDlg::kDownloadButton));
+            UserInput::Click(dialog.GetDlgItem(IDCANCEL));
+        });
+        Command(ID_RADIO_SELECT_DOWNLOAD);
+    }
+    std::vector<std::uint8_t> RadioChannelsFrom(int first) {
+        return simulator->WithRadio(
+            [first](SimulatedRadio& radio) { return ChannelsFrom(radio.Image(), first); });
+    }
+    // The channel alone selected in the channel grid, at its CH No. column,
+    // which has the focus, as the Edit menu's channel commands take it.
+    void SelectChannel(int channel) {
+        CVSFlexGrid* grid = List()->Grid();
+        UserInput::Focus(grid);
+        grid->SetCol(0);
+        grid->SetRow(channel + grid->GetFixedRows());
+        for (long row = grid->GetFixedRows(); row < grid->GetRows(); ++row)
+            grid->SetIsSelected(row, row == channel + grid->GetFixedRows() ? TRUE : FALSE);
+        UserInput::ProcessEvents();
     }
     std::vector<std::uint8_t> RadioBlock(std::uint16_t id) {
         return simulator->WithRadio([id](SimulatedRadio& radio) {
@@ -729,6 +778,89 @@ TEST_F(RadioCommandsTest, ABlockTheRadioDidNotGiveNeverReachesTheRadioLater) {
                          [](const RequestRecord& r) { return r.command == 0xF4 && r.id == kKeyFunction; }));
         EXPECT_EQ(DocumentBlock(kKeyFunction), std::vector<std::uint8_t>(radioKeys.size(), 0xFF));
     }
+}
+
+// Data uploaded from a radio of 100 channels, Downloaded to a radio of
+// 1,024 whose channels 101-1,024 are all in use: that radio keeps them as
+// they were, allocation, records and names, and the document keeps its 100
+// channels and what it held of the others. Nothing follows "Download is
+// Completed!", and CH New moves the channels after it within the 100, as
+// before the Download. The Select Download's CH List afterwards leaves that
+// radio's channels beyond the data's as they are too.
+TEST_F(RadioCommandsTest, ADownloadToARadioOfMoreChannelsLeavesItsOwnAndTheDocumentWhole) {
+    constexpr int kDataChannels = 100;
+    constexpr int kChListItem = 1;
+    StartRadio(RadioOfChannels(kDataChannels));
+    Upload();
+    simulator->Stop();
+    SimulatedRadio more = RadioOfChannels(kChannelCount);
+    for (int n = kDataChannels; n < kChannelCount; ++n) {
+        SetChAllocBit(more.Image(), n, 0);
+        GetChannelRecord(more.Image(), n)->bytes[0] ^= 0x5A;
+        CustomTagBytes(more.Image(), n + 32)[0] = 'R';
+    }
+    StartRadio(std::move(more));
+    const std::vector<std::uint8_t> radioBeyond = RadioChannelsFrom(kDataChannels);
+    const std::vector<std::uint8_t> documentBeyond = ChannelsFrom(Doc()->GetWorkingImage(), kDataChannels);
+    const DataTypeSet held = Doc()->GetWorkingImage()->held;
+    const std::size_t boxes = messageBoxes.Records().size();
+
+    Download();
+    UserInput::ProcessEvents();
+    EXPECT_EQ(messageBoxes.Records().size(), boxes + 2); // the question and the end
+    EXPECT_EQ(messageBoxes.Last().text, "Download is Completed!");
+    EXPECT_EQ(RadioChannelsFrom(kDataChannels), radioBeyond);
+    EXPECT_EQ(GetRadioInfoMaxCh(Doc()->GetWorkingImage()), std::uint32_t{kDataChannels});
+    EXPECT_EQ(ChannelsFrom(Doc()->GetWorkingImage(), kDataChannels), documentBeyond);
+    EXPECT_EQ(Doc()->GetWorkingImage()->held, held);
+    EXPECT_EQ(List()->Grid()->GetRows(), kDataChannels + 2);
+
+    const auto rx = [this](std::uint32_t channel) {
+        return ReadStoredField(kField_ChannelRxFrequency, Doc()->GetWorkingImage()->bytes, channel);
+    };
+    const std::uint32_t fifthRx = rx(4);
+    SelectChannel(4);
+    Command(ID_EDIT_CH_NEW);
+    UserInput::ProcessEvents();
+    EXPECT_EQ(messageBoxes.Records().size(), boxes + 2);
+    EXPECT_EQ(rx(5), fifthRx);
+
+    SelectDownload(kChListItem);
+    EXPECT_EQ(messageBoxes.Last().text, "Download is Completed!");
+    EXPECT_EQ(RadioChannelsFrom(kDataChannels), radioBeyond);
+    const ChannelRecord moved = *GetChannelRecord(Doc()->GetWorkingImage(), 5);
+    EXPECT_EQ(simulator->WithRadio([&moved](SimulatedRadio& radio) {
+        return std::memcmp(GetChannelRecord(radio.Image(), 5), &moved, ChannelRecord::kSize);
+    }),
+              0);
+}
+
+// A document of 1,024 channels, 150 to 152 in use besides the first ones,
+// Downloaded to a radio of 100: the end says which channels the radio
+// could not take, and the document keeps them in use with its own count of
+// channels; a save keeps them.
+TEST_F(RadioCommandsTest, ADownloadToARadioOfFewerChannelsNamesThoseItCouldNotWrite) {
+    StartRadio(RadioOfChannels(kChannelCount));
+    Upload();
+    RadioImageHolder copy = Doc()->MakeWorkingCopy();
+    for (int n = 149; n <= 151; ++n)
+        SetChAllocBit(copy.Image(), n, 0);
+    ASSERT_TRUE(Doc()->CommitWorkingCopy(copy, false).Empty());
+    simulator->Stop();
+    StartRadio(RadioOfChannels(100));
+
+    Download();
+    EXPECT_EQ(messageBoxes.Last().text,
+              "Download is Completed!\nThe radio has 100 channels, so these were not "
+              "written and the data keep them: CH 150 - 152");
+    EXPECT_EQ(GetRadioInfoMaxCh(Doc()->GetWorkingImage()), std::uint32_t{kChannelCount});
+    const std::string path = dir.File("kept.h730");
+    fileDialogs.Answer(path);
+    ASSERT_TRUE(Doc()->SaveDocumentFile());
+    ASSERT_EQ(Doc()->OpenDataFile(path, 0), 1);
+    for (int n = 149; n <= 151; ++n)
+        EXPECT_EQ(GetChAllocBit(Doc()->GetWorkingImage(), n), 0) << n;
+    EXPECT_EQ(GetRadioInfoMaxCh(Doc()->GetWorkingImage()), std::uint32_t{kChannelCount});
 }
 
 TEST_F(RadioCommandsTest, RecoveryAsksFirstAndLeavesTheDocument) {

@@ -57,6 +57,33 @@ TEST_F(TransferPlanTables, ChannelBlocksFollowTheChannelCount) {
         EXPECT_EQ(ChannelBlocks(WritePlanIds(count)), blocks) << count;
 }
 
+// What a write of some of the channels reads back first: the channel
+// allocation, the channel block its last channel shares with channels
+// beyond, and the name blocks from the first channel not written (names
+// lie in tag slots n + 32, 64 to a block) to channel 1,024's.
+TEST_F(TransferPlanTables, TheBlocksSharedWithTheChannelsNotWritten) {
+    const auto from = [](std::uint16_t first, std::uint16_t last) {
+        std::vector<std::uint16_t> ids;
+        for (std::uint16_t id = first; id <= last; ++id)
+            ids.push_back(id);
+        return ids;
+    };
+    const auto with = [](std::vector<std::uint16_t> head, const std::vector<std::uint16_t>& tail) {
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    const std::pair<int, std::vector<std::uint16_t>> cases[] = {
+        {1024, {}},
+        {100, with({26, 36}, from(112, 126))},
+        {96, with({26}, from(112, 126))},
+        {0, with({26}, from(110, 126))},
+        {1000, {26, 64, 126}},
+        {992, {26, 126}},
+    };
+    for (const auto& [count, ids] : cases)
+        EXPECT_EQ(BlocksSharedWithChannelsFrom(count), ids) << count;
+}
+
 TEST_F(TransferPlanTables, ResidentPlanFollowsTheOverwriteFlags) {
     EXPECT_EQ(RadioResidentPlanIds(), (std::vector<std::uint16_t>{78, 82, 83, 101, 194, 255}));
     g_PrimaryIdOverwrite = 1;
