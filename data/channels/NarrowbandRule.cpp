@@ -2,6 +2,7 @@
 
 #include "data/channels/ChannelRecord.h"
 #include "data/fields/settings/ChannelRecordFields.h"
+#include "data/radio/RadioBand.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/MessageBoxService.h"
 #include "platform/sys/devices/WallClock.h"
@@ -15,9 +16,8 @@ struct NarrowbandRange {
 };
 constexpr NarrowbandRange kNarrowbandRanges[] = {{150.0, 174.0}, {421.0, 470.0}};
 
-constexpr std::size_t kDestinationOffset = 119240;
 constexpr std::uint16_t kRadioInfoId = 5;
-constexpr std::uint16_t kPcProgramInfoId = 6;
+constexpr std::uint8_t kHomeMarket = 0;
 constexpr int kFirstRuleYear = 2011;
 
 std::uint32_t Bandwidth(const RadioDataImage* image, int channel) {
@@ -46,7 +46,7 @@ bool IsInNarrowbandRange(std::uint64_t frequencyHz) {
 }
 
 bool IsHomeMarketData(const RadioDataImage* image) {
-    return image->Holds(kPcProgramInfoId) && image->bytes[kDestinationOffset] == 0;
+    return GetDestinationCode(image) == kHomeMarket;
 }
 
 int NarrowbandRuleChannelCount(const RadioDataImage* image) {
