@@ -64,8 +64,10 @@ bool IsChannelWideInNarrowbandRange(const RadioDataImage* image, int channel) {
     return IsChannelInNarrowbandRange(image, channel) && IsWide(Bandwidth(image, channel));
 }
 
+// The destination is read last, only where it decides: an edit reads it, and
+// is judged by it, only for a channel the rule could reach.
 bool IsNarrowbandRuleExempt(const RadioDataImage* image, int channel) {
-    return !IsHomeMarketData(image) || !IsNarrowbandRuleYear() || !IsChannelInNarrowbandRange(image, channel);
+    return !IsNarrowbandRuleYear() || !IsChannelInNarrowbandRange(image, channel) || !IsHomeMarketData(image);
 }
 
 void SetChannelBandwidth(RadioDataImage* image, int channel, std::uint32_t bandwidth) {
