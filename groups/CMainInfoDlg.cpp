@@ -4,6 +4,7 @@
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/radio/MarketingInfo.h"
 #include "data/radio/ModelChangeFixups.h"
+#include "data/radio/RadioBand.h"
 #include "data/radio/RadioInformation.h"
 #include "data/radio/RadioVariantRules.h"
 #include "data/types/DataTypeRegistry.h"
@@ -21,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -32,7 +34,6 @@ constexpr int kFirmwareEditLength = 11;
 // Image fields only this pane reads.
 constexpr DirectField kProductByte = Byte(1, 119076);
 constexpr DirectField kProductModelWord = Word(3, 119106);
-constexpr DirectField kDestinationCode = Byte(6, 119240);
 constexpr DirectField kCpuFirmware = Byte(1, kCpuFirmwareOffset);
 constexpr DirectField kDspFirmware = Byte(2, kDspFirmwareOffset);
 
@@ -48,7 +49,7 @@ const ValueReads kValueReads[] = {
     {kFirmwareText, {&kCpuFirmware, &kDspFirmware}},
     {kFirmwareEdit, {&kCpuFirmware, &kDspFirmware}},
     {kMaxChannelText, {&kField_RadioInfoMaxCh, nullptr}},
-    {kDestinationText, {&kProductModelWord, &kDestinationCode}},
+    {kDestinationText, {&kProductModelWord, &kField_PcProgDestination}},
 };
 
 constexpr std::uint32_t kProductKpr480 = ':';
@@ -232,7 +233,7 @@ void CMainInfoDlg::ShowDestination() {
     if ((GetDirectField(kProductModelWord, m_image->bytes) & kZafModelBits) == kZafModelBits) {
         key = kDestinationKeyZaf;
     } else {
-        const std::uint32_t code = GetDirectField(kDestinationCode, m_image->bytes);
+        const std::optional<std::uint8_t> code = GetDestinationCode(m_image);
         for (const auto& [stored, destination] : kDestinationKeys)
             if (code == stored)
                 key = destination;

@@ -328,7 +328,8 @@ void ZoneListEditing::ShowChannelInOtherRows(long row, int channel) {
 // A frequency is stored in the record (rounded to a channel step, held in
 // the band, the TX side following an RX entry at the default split) and the
 // PLL dividers worked out for what the record then holds, so the two never
-// disagree. A text that is not one number changes nothing.
+// disagree. A text that is not one number changes nothing, nor does one
+// typed on data that lack the band rules (the edit is refused).
 void ZoneListEditing::StoreFrequency(long row, int column, int channel) {
     if (channel < 0)
         return;
@@ -337,11 +338,9 @@ void ZoneListEditing::StoreFrequency(long row, int column, int channel) {
     double mhz = 0.0;
     if (ParseChannelFrequency(data, m_pane.Grid()->GetTextMatrix(row, column), &mhz)) {
         if (column == kZoneListRxColumn) {
-            data.SetRxFrequency(mhz, 0);
-            if (CheckChannelRxFrequency(image, channel, data.GetRxFrequency()))
+            if (data.SetRxFrequency(mhz, 0) && CheckChannelRxFrequency(image, channel, data.GetRxFrequency()))
                 CheckChannelTxFrequency(image, channel, data.GetTxFrequency());
-        } else {
-            data.SetTxFrequency(mhz, 0, 0);
+        } else if (data.SetTxFrequency(mhz, 0, 0)) {
             CheckChannelTxFrequency(image, channel, data.GetTxFrequency());
         }
     }

@@ -1,12 +1,14 @@
 #include "app/commands/HardwareProfile.h"
 
+#include "data/fields/settings/CommonFields.h"
 #include "data/radio/RadioVariant.h"
 #include "share/program/XmlProfile.h"
 #include "share/tables/RadioModelTables.h"
 
 namespace {
 
-constexpr std::size_t kDisplayLanguageOffset = 120166;
+// The radio information, which holds the bytes the profile keeps.
+constexpr std::uint16_t kRadioInformationId = 5;
 
 std::uint8_t AtMost(int value, int highest) {
     return value < 0 || value > highest ? 255 : static_cast<std::uint8_t>(value);
@@ -19,25 +21,25 @@ int ReadHardwareKey(const char* key) {
 } // namespace
 
 void LoadHardwareIdentity(RadioDataImage* scratch) {
-    std::uint8_t* b = scratch->bytes;
-    b[kVariantProductTypeOffset] = AtMost(ReadHardwareKey("ProductType"), 3);
-    b[kVariantInfoByte2Offset] = 0;
     const int band = ReadHardwareKey("FreqBand");
     const int bandType = GetFreqBandType(band);
     const bool known = bandType >= 0;
-    b[kVariantBandTypeOffset] = known ? static_cast<std::uint8_t>(bandType) : 255;
-    b[kVariantFrequencyTypeOffset] = known ? static_cast<std::uint8_t>(GetFreqBandFrequencyType(band)) : 255;
-    b[kVariantKeypadOffset] = AtMost(ReadHardwareKey("KeyType"), 3);
-    b[kVariantDisplayTypeOffset] = AtMost(ReadHardwareKey("LCDType"), 6);
-    const int language = ReadHardwareKey("DisplayLanguage");
-    b[kDisplayLanguageOffset] = language < 0 || language >= 255 ? 0 : static_cast<std::uint8_t>(language);
+    SetRadioVariantBytes(
+        scratch,
+        RadioVariantRow{kNoRadioVariant, AtMost(ReadHardwareKey("ProductType"), 3), 0,
+                        known ? static_cast<std::uint8_t>(bandType) : std::uint8_t{255},
+                        known ? static_cast<std::uint8_t>(GetFreqBandFrequencyType(band)) : std::uint8_t{255},
+                        AtMost(ReadHardwareKey("KeyType"), 3), AtMost(ReadHardwareKey("LCDType"), 6)});
+    // The display language: a value the byte cannot hold is 0.
+    SetCommonByte22(scratch, static_cast<std::uint32_t>(ReadHardwareKey("DisplayLanguage")));
 }
 
 void SaveHardwareSettings(const RadioDataImage* image) {
-    const std::uint8_t* b = image->bytes;
-    const int band = AtMost(b[kVariantBandTypeOffset], 4) * 256 + AtMost(b[kVariantFrequencyTypeOffset], 11);
-    WriteProfileInt(kHardwareSection, "FreqBand", band);
-    WriteProfileInt(kHardwareSection, "ProductType", AtMost(b[kVariantProductTypeOffset], 3));
-    WriteProfileInt(kHardwareSection, "LCDType", AtMost(b[kVariantDisplayTypeOffset], 6));
-    WriteProfileInt(kHardwareSection, "KeyType", AtMost(b[kVariantKeypadOffset], 3));
+    if (!image->Holds(kRadioInformationId))
+        return;
+    const RadioVariantRow bytes = ReadRadioVariantBytes(image);
+    WriteProfileInt(kHardwareSection, "FreqBand", GetFreqBandKey(image));
+    WriteProfileInt(kHardwareSection, "ProductType", bytes.productType);
+    WriteProfileInt(kHardwareSection, "LCDType", bytes.displayType);
+    WriteProfileInt(kHardwareSection, "KeyType", bytes.keypad);
 }

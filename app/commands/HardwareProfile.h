@@ -10,5 +10,7 @@ inline constexpr const char* kHardwareSection = "Hardware";
 // Fills the radio information of a scratch image from the profile, each
 // value normalised as the variant rows expect; no other byte is touched.
 void LoadHardwareIdentity(RadioDataImage* scratch);
-// Writes FreqBand, ProductType, LCDType and KeyType from the image.
+// Writes FreqBand, ProductType, LCDType and KeyType from the image; nothing
+// when the data do not hold the radio information, whose blank names no
+// radio: the profile keeps the one last worked on.
 void SaveHardwareSettings(const RadioDataImage* image);

@@ -21,10 +21,6 @@ constexpr int kModelRows[] = {IDC_FILE_NEW_PRODUCT_TYPE_LABEL, IDC_FILE_NEW_PROD
                               IDC_FILE_NEW_LCD_TYPE_LABEL,     IDC_FILE_NEW_LCD_TYPE,
                               IDC_FILE_NEW_KEYPAD_TYPE_LABEL,  IDC_FILE_NEW_KEYPAD_TYPE};
 
-int AtMost(std::uint8_t value, int highest) {
-    return value > highest ? 255 : value;
-}
-
 } // namespace
 
 CFileNewDlg::CFileNewDlg(const RadioDataImage* image, CHestaraDoc* document, CWnd* parent)
@@ -41,9 +37,7 @@ CComboBox* CFileNewDlg::BandCombo() {
 BOOL CFileNewDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     InitDialogControls(this, 0, IDD);
-    const std::uint8_t* b = m_image->bytes;
-    const int band = AtMost(b[kVariantBandTypeOffset], 4) * 256 + AtMost(b[kVariantFrequencyTypeOffset], 11);
-    FillComboTranslated(NewBandTable().data(), BandCombo(), IDD, 0, band);
+    FillComboTranslated(NewBandTable().data(), BandCombo(), IDD, 0, GetFreqBandKey(m_image));
     for (const int id : kModelRows)
         GetDlgItem(id)->ShowWindow(SW_HIDE);
     return TRUE;

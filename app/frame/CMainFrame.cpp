@@ -13,6 +13,7 @@
 #include "app/frame/MainItemColumnTable.h"
 #include "app/frame/MainMenuConditions.h"
 #include "app/frame/RuntimeMenuBuilder.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioDataImage.h"
 #include "data/radio/OverwriteFlags.h"
 #include "platform/sys/core/MessageBoxService.h"
@@ -63,7 +64,6 @@ constexpr int kPortPaneWidth = 200;
 constexpr int kMinimumWidth = 800;
 constexpr int kMinimumHeight = 600;
 constexpr int kMinimumHeightOf8Channels = 400;
-constexpr std::size_t kMaxChOffset = 119208;
 constexpr int kHelpScreen = 101;
 constexpr int kChannelGrid = IDC_CHANNEL_GRID;
 constexpr int kZoneGrid = IDC_ZONE_LIST_GRID;
@@ -714,8 +714,7 @@ void CMainFrame::ResizeCells(UINT type, int cx, int cy) {
 void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* info) {
     CHestaraDoc* document = Document();
     const RadioDataImage* image = document ? document->GetWorkingImage() : nullptr;
-    const bool eightChannels =
-        image != nullptr && (image->bytes[kMaxChOffset] | (image->bytes[kMaxChOffset + 1] << 8)) == 8;
+    const bool eightChannels = image != nullptr && GetRadioInfoMaxCh(image) == 8;
     info->ptMinTrackSize.x = kMinimumWidth;
     info->ptMinTrackSize.y = eightChannels ? kMinimumHeightOf8Channels : kMinimumHeight;
 }

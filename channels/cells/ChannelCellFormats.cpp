@@ -3,37 +3,35 @@
 #include "channels/options/ChannelRadioOptionTables.h"
 #include "data/channels/CalcPLLFrequency.h"
 #include "data/channels/ChannelFrequency.h"
-#include "data/fields/settings/RadioInfoFields.h"
 #include "platform/sys/core/TextUtil.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
-constexpr std::size_t kBandLimitFreeOffset = 119240;
-constexpr std::int64_t kGapLowHz = 406000000;
-constexpr std::int64_t kGapHighHz = 406100000;
 constexpr std::size_t kPrefixLength = 2;
 constexpr std::uint32_t kLowestTone = 600;   // 60.0 Hz
 constexpr std::uint32_t kHighestTone = 2541; // 254.1 Hz
 constexpr std::uint32_t kHighestDcs = 511;   // 777 octal
 
-bool HasBandLimits(const ChannelDATA& row) {
-    return row.Image()->bytes[kBandLimitFreeOffset] == 0;
-}
-
-double LowerBandEdgeMhz(const ChannelDATA& row) {
-    return GetRadioInfoMinFrequency(row.Image()) / 10.0;
+// The band rules of a radio that keeps to its band limits; none for another
+// radio's data or data that lack the rules, which show and parse a
+// frequency as it is (an entry on the latter is refused as it is stored).
+std::optional<BandRules> BandLimitsKept(const ChannelDATA& row) {
+    std::optional<BandRules> rules = GetBandRules(row.Image());
+    if (rules && !rules->keepsToLimits)
+        return std::nullopt;
+    return rules;
 }
 
 // The radio cannot use 406.0-406.1 MHz: a value that steps into it is moved
 // to the band's lower edge.
-bool StepsIntoGap(const ChannelDATA& row, double frequencyMhz) {
-    const std::int64_t hz = RoundHalfUp(NormalizeChannelFrequency(row, frequencyMhz, 0) * 1000000.0);
-    return hz >= kGapLowHz && hz <= kGapHighHz;
+bool StepsIntoGap(const BandRules& rules, double frequencyMhz) {
+    return InFrequencyGap(RoundHalfUp(NormalizeChannelFrequency(rules, frequencyMhz, 0) * 1000000.0));
 }
 
 std::string Tail(const std::string& text) {
@@ -76,10 +74,10 @@ std::string FormatChannelFrequency(const ChannelDATA& row, double storedMhz) {
     if (storedMhz < kLowestChannelMhz || storedMhz > kHighestChannelMhz)
         return {};
     double shown = storedMhz;
-    if (HasBandLimits(row)) {
-        ClampToBandLimits(row, &shown);
-        if (StepsIntoGap(row, shown))
-            shown = LowerBandEdgeMhz(row);
+    if (const std::optional<BandRules> rules = BandLimitsKept(row)) {
+        ClampToBandLimits(*rules, &shown);
+        if (StepsIntoGap(*rules, shown))
+            shown = rules->LowerEdgeMhz();
     }
     return FormatString("%.5f", shown);
 }
@@ -92,8 +90,8 @@ bool ParseChannelFrequency(const ChannelDATA& row, const std::string& text, doub
     const auto [stop, error] = std::from_chars(number.data(), end, value, std::chars_format::fixed);
     if (number.empty() || error != std::errc() || stop != end || !std::isfinite(value))
         return false;
-    if (HasBandLimits(row) && StepsIntoGap(row, value))
-        value = LowerBandEdgeMhz(row);
+    if (const std::optional<BandRules> rules = BandLimitsKept(row); rules && StepsIntoGap(*rules, value))
+        value = rules->LowerEdgeMhz();
     *frequencyMhz = value;
     return true;
 }

@@ -7,13 +7,15 @@
 #include <string>
 
 // A stored frequency as the grid shows it ("%.5f" MHz): unchanged on a radio
-// without band limits; otherwise clamped to the band, and the band's lower
-// edge when the clamped value steps into 406.0-406.1 MHz. Empty for a value
-// no channel can hold (outside 100-555 MHz, an erased field among them).
+// without band limits or on data that lack the band rules; otherwise
+// clamped to the band, and the band's lower edge when the clamped value
+// steps into 406.0-406.1 MHz. Empty for a value no channel can hold
+// (outside 100-555 MHz, an erased field among them).
 std::string FormatChannelFrequency(const ChannelDATA& row, double storedMhz);
 // The MHz value a typed text stands for, the comma read as the decimal
 // point; the band's lower edge when it steps into 406.0-406.1 MHz on a radio
-// with band limits. False, and nothing read, when the text is not one number
+// with band limits (whether the data are such a radio's is decided as the
+// value is stored). False, and nothing read, when the text is not one number
 // as a whole.
 bool ParseChannelFrequency(const ChannelDATA& row, const std::string& text, double* frequencyMhz);
 

@@ -415,19 +415,22 @@ void CCHInfoSub::CommitEdit(UINT id) {
 
 void CCHInfoSub::CommitFrequency(int id) {
     HEditBase& edit = id == kInfoRxFrequency ? m_rxEdit : m_txEdit;
-    const std::string text = edit.GetWindowText();
-    InfoFrequencyEntry entry;
     // A text that is not one number (an empty field, the TX-off dashes)
-    // changes nothing: the stored frequency shows again.
-    if (!ReadInfoFrequency(m_image, text, &entry)) {
+    // changes nothing, nor does one typed on data that lack the band rules
+    // (the edit is refused and told as the input ends): the stored
+    // frequency shows again.
+    const std::optional<double> typed = ParseInfoFrequency(edit.GetWindowText());
+    const std::optional<BandRules> rules = typed ? DecideBandRules(m_image) : std::nullopt;
+    if (!rules) {
         ShowChannel(m_channel);
         return;
     }
+    const InfoFrequencyEntry entry = EnterInfoFrequency(*rules, *typed);
     if (!entry.inBand)
         WarnOutOfBand();
     edit.SetWindowText(InfoFrequencyText(entry.hz));
     if (id == kInfoRxFrequency)
-        StoreInfoRxFrequency(m_image, m_channel, entry.hz);
+        StoreInfoRxFrequency(m_image, *rules, m_channel, entry.hz);
     else
         StoreInfoTxFrequency(m_image, m_channel, entry.hz);
     // A channel that sends where it listens has no talk-around.

@@ -6,8 +6,6 @@
 #include "data/channels/ChannelRecord.h"
 #include "data/channels/NarrowbandRule.h"
 #include "data/fields/settings/ChannelRecordFields.h"
-#include "data/fields/settings/RadioInfoFields.h"
-#include "data/groups/ZoneQueries.h"
 #include "platform/sys/core/TextUtil.h"
 #include "share/program/DefaultSplit.h"
 
@@ -17,25 +15,16 @@
 
 namespace {
 
-constexpr std::size_t kBandLimitFreeOffset = 119240;
-constexpr std::uint32_t kGapLowHz = 406000000;
-constexpr std::uint32_t kGapHighHz = 406100000;
 constexpr std::size_t kEncoderCodeByte = 24;
 constexpr std::size_t kDecoderCodeByte = 26;
 constexpr std::uint32_t kDcsInverted = 4;
 constexpr std::uint32_t kDcsNormal = 2;
 
 // Limit, nearest Hz and channel step of a value in MHz.
-std::uint32_t SteppedHz(const RadioDataImage* image, double mhz) {
+std::uint32_t SteppedHz(const BandRules& rules, double mhz) {
     const double limited = std::clamp(mhz, kLowestChannelMhz, kHighestChannelMhz);
     const auto hz = static_cast<std::int64_t>(std::llround(limited * 1000000.0));
-    return static_cast<std::uint32_t>(RoundToChannelStep(image, hz));
-}
-
-std::uint32_t GapRule(const RadioDataImage* image, std::uint32_t hz) {
-    if (image->bytes[kBandLimitFreeOffset] != 0 || hz < kGapLowHz || hz > kGapHighHz)
-        return hz;
-    return GetRadioInfoMinFrequency(image) * 100000;
+    return static_cast<std::uint32_t>(RoundToChannelStep(rules, hz));
 }
 
 void ApplyNarrowbandRule(RadioDataImage* image, int channel) {
@@ -47,25 +36,27 @@ void ApplyNarrowbandRule(RadioDataImage* image, int channel) {
 
 } // namespace
 
-bool ReadInfoFrequency(const RadioDataImage* image, const std::string& text, InfoFrequencyEntry* entry) {
+std::optional<double> ParseInfoFrequency(const std::string& text) {
     std::string number = TrimBlanks(text);
     std::replace(number.begin(), number.end(), ',', '.');
     double mhz = 0.0;
     const char* end = number.data() + number.size();
     const auto [stop, error] = std::from_chars(number.data(), end, mhz, std::chars_format::fixed);
     if (number.empty() || error != std::errc() || stop != end || !std::isfinite(mhz))
-        return false;
-    const std::uint32_t stepped = SteppedHz(image, mhz);
-    entry->inBand = IsFrequencyInBand(image, stepped / 1000000.0);
-    entry->hz = GapRule(image, stepped);
-    return true;
+        return std::nullopt;
+    return mhz;
 }
 
-void StoreInfoRxFrequency(RadioDataImage* image, int channel, std::uint32_t hz) {
+InfoFrequencyEntry EnterInfoFrequency(const BandRules& rules, double mhz) {
+    const std::uint32_t stepped = SteppedHz(rules, mhz);
+    return {static_cast<std::uint32_t>(AvoidFrequencyGap(rules, stepped)), rules.InBand(stepped / 1000000.0)};
+}
+
+void StoreInfoRxFrequency(RadioDataImage* image, const BandRules& rules, int channel, std::uint32_t hz) {
     SetChannelRxFrequency(image, channel, hz);
     UpdateChannelIntAfShift(image, channel, hz);
     const double txMhz = hz / 1000000.0 + LoadDefaultSplit() / 10.0;
-    StoreInfoTxFrequency(image, channel, SteppedHz(image, txMhz));
+    StoreInfoTxFrequency(image, channel, SteppedHz(rules, txMhz));
 }
 
 void StoreInfoTxFrequency(RadioDataImage* image, int channel, std::uint32_t hz) {

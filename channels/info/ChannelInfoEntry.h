@@ -4,8 +4,10 @@
 // with the texts the page shows for them. Kept apart from the page's window
 // so the rules can be checked on an image alone.
 #include "data/image/RadioDataImage.h"
+#include "data/radio/RadioBand.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // A typed frequency after entry: limited to 100-555 MHz, taken to the
@@ -17,13 +19,15 @@ struct InfoFrequencyEntry {
     std::uint32_t hz = 0;
     bool inBand = true;
 };
-// False when the text is not one number as a whole (a comma reads as the
-// decimal point): the page then stores nothing.
-bool ReadInfoFrequency(const RadioDataImage* image, const std::string& text, InfoFrequencyEntry* entry);
+// The MHz value of a typed text; none when the text is not one number as a
+// whole (a comma reads as the decimal point): the page then stores nothing.
+std::optional<double> ParseInfoFrequency(const std::string& text);
+// The entry of a typed value on the band rules of the data.
+InfoFrequencyEntry EnterInfoFrequency(const BandRules& rules, double mhz);
 
 // The RX frequency: the INT AF shift flag follows it and the TX frequency
 // becomes RX plus the default split (limited and stepped as typed values).
-void StoreInfoRxFrequency(RadioDataImage* image, int channel, std::uint32_t hz);
+void StoreInfoRxFrequency(RadioDataImage* image, const BandRules& rules, int channel, std::uint32_t hz);
 // The TX frequency, stored as it is; a transmitter that was inhibited is
 // enabled. A channel under the narrowband rule becomes narrow.
 void StoreInfoTxFrequency(RadioDataImage* image, int channel, std::uint32_t hz);

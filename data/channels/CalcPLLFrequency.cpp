@@ -1,10 +1,10 @@
 #include "data/channels/CalcPLLFrequency.h"
 
+#include "data/channels/ChannelFrequency.h"
 #include "data/channels/ChannelRecord.h"
 #include "data/fields/AreaField.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/fields/settings/FlashAreaFields.h"
-#include "data/fields/settings/RadioInfoFields.h"
 
 #include <cmath>
 #include <cstdio>
@@ -27,10 +27,6 @@ constexpr ImageFieldDescriptor kDividerIndex[2] = {{88, 19, 1, 0xF0, 0}, {88, 19
 constexpr ImageFieldDescriptor kFraction[2] = {{88, 20, 3, 0x3FFFF0, 0}, {88, 26, 3, 0x3FFFF0, 0}};
 constexpr ImageFieldDescriptor kInteger[2] = {{88, 23, 3, 0x07FFF0, 0}, {88, 29, 3, 0x07FFF0, 0}};
 
-constexpr std::size_t kDestinationOffset = 119240;
-constexpr std::int64_t kSubstituteLowHz = 406000000;
-constexpr std::int64_t kSubstituteHighHz = 406100000;
-constexpr std::int64_t kBandEdgeUnitHz = 100000;
 constexpr double kFractionScale = 262144.0; // 2^18
 constexpr std::uint32_t kFractionMask = 0x3FFFF;
 constexpr std::uint32_t kFractionSign = 0x20000;
@@ -41,12 +37,15 @@ bool IsDirection(int direction) {
     return direction == kPllRx || direction == kPllTx;
 }
 
-// The frequency in whole Hz the divider is computed for.
-std::int64_t TargetChannelHz(const RadioDataImage* image, double frequencyMhz) {
+// The frequency in whole Hz the divider is computed for. Only a frequency
+// in the gap depends on the band rules; on data that lack them the edit is
+// refused and the frequency left as it is.
+std::int64_t TargetChannelHz(RadioDataImage* image, double frequencyMhz) {
     const std::int64_t hz = RoundHalfUp(frequencyMhz * 1000000.0);
-    if (image->bytes[kDestinationOffset] == 0 && hz >= kSubstituteLowHz && hz <= kSubstituteHighHz)
-        return static_cast<std::int64_t>(GetRadioInfoMinFrequency(image)) * kBandEdgeUnitHz;
-    return hz;
+    if (!InFrequencyGap(hz))
+        return hz;
+    const std::optional<BandRules> rules = DecideBandRules(image);
+    return rules ? AvoidFrequencyGap(*rules, hz) : hz;
 }
 
 double SignedFraction(std::uint32_t f) {

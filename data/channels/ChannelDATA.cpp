@@ -105,24 +105,37 @@ std::string ChannelDATA::GetTag() {
     return ReadChannelTag(m_image, m_channel);
 }
 
-void ChannelDATA::SetRxFrequency(double frequencyMhz, int show) {
+bool ChannelDATA::SetRxFrequency(double frequencyMhz, int show) {
+    const std::optional<BandRules> rules = DecideBandRules(m_image);
+    if (!rules)
+        return false;
     int inBand = 1;
-    const double rxMhz = NormalizeRxFrequency(*this, &inBand, frequencyMhz, show);
+    const double rxMhz = NormalizeRxFrequency(*rules, &inBand, frequencyMhz, show);
     const std::uint32_t rxHz = HzOf(rxMhz);
     Write(kField_ChannelRxFrequency, rxHz);
     UpdateChannelIntAfShift(m_image, m_channel, rxHz);
     const std::uint32_t inhibit = Read(kField_ChannelTxInhibit);
-    SetTxFrequency(rxMhz + LoadDefaultSplit() / 10.0, 0, show != 0 ? inBand : 0);
+    StoreTxFrequency(*rules, rxMhz + LoadDefaultSplit() / 10.0, 0, show != 0 ? inBand : 0);
     if (inhibit != 0)
         Write(kField_ChannelTxInhibit, 1);
+    return true;
 }
 
 double ChannelDATA::GetRxFrequency() const {
     return Read(kField_ChannelRxFrequency) / 1000000.0;
 }
 
-void ChannelDATA::SetTxFrequency(double frequencyMhz, int showRange, int showNarrowband) {
-    const double txMhz = NormalizeChannelFrequency(*this, frequencyMhz, showRange);
+bool ChannelDATA::SetTxFrequency(double frequencyMhz, int showRange, int showNarrowband) {
+    const std::optional<BandRules> rules = DecideBandRules(m_image);
+    if (!rules)
+        return false;
+    StoreTxFrequency(*rules, frequencyMhz, showRange, showNarrowband);
+    return true;
+}
+
+void ChannelDATA::StoreTxFrequency(const BandRules& rules, double frequencyMhz, int showRange,
+                                   int showNarrowband) {
+    const double txMhz = NormalizeChannelFrequency(rules, frequencyMhz, showRange);
     Write(kField_ChannelTxInhibit, 0);
     Write(kField_ChannelTxFrequency, HzOf(txMhz));
     if (IsNarrowbandRuleExempt(m_image, m_channel))

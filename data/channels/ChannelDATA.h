@@ -7,6 +7,7 @@
 // number is not range-tested: the grid only builds rows 0-1023.
 #include "data/fields/DirectField.h"
 #include "data/image/RadioDataImage.h"
+#include "data/radio/RadioBand.h"
 #include "resources/ResourceIds.h"
 
 #include <cstdint>
@@ -44,10 +45,12 @@ public:
     std::string GetTag();
     // Columns 6 and 7, in MHz: see ChannelFrequency.h for the entry rules.
     // The TX side follows at the default split; show 0 stores without the
-    // band warning and the narrowband caution.
-    void SetRxFrequency(double frequencyMhz, int show = 1);
+    // band warning and the narrowband caution. False, with nothing stored
+    // or shown, when the data lack the band rules: the edit is refused
+    // (DecideBandRules).
+    bool SetRxFrequency(double frequencyMhz, int show = 1);
     double GetRxFrequency() const;
-    void SetTxFrequency(double frequencyMhz, int showRange, int showNarrowband);
+    bool SetTxFrequency(double frequencyMhz, int showRange, int showNarrowband);
     double GetTxFrequency() const;
     void SetTxInhibit(std::uint8_t flag);
     std::uint32_t GetTxInhibit() const;
@@ -149,6 +152,7 @@ private:
     // The value when it is at most max, else the fallback.
     void WriteLimited(const DirectField& field, std::uint32_t value, std::uint32_t max,
                       std::uint32_t fallback);
+    void StoreTxFrequency(const BandRules& rules, double frequencyMhz, int showRange, int showNarrowband);
 
     RadioDataImage* m_image;
     int m_channel;

@@ -1,6 +1,5 @@
 #include "data/channels/ChannelFrequency.h"
 
-#include "data/fields/settings/RadioInfoFields.h"
 #include "platform/sys/core/MessageBoxService.h"
 #include "share/language/Translation.h"
 
@@ -8,7 +7,9 @@
 
 namespace {
 
-constexpr std::size_t kDestinationOffset = 119240;
+constexpr std::int64_t kGapLowHz = 406000000;
+constexpr std::int64_t kGapHighHz = 406100000;
+constexpr std::int64_t kBandEdgeUnitHz = 100000;
 
 struct ChannelStep {
     int stepClass;
@@ -22,39 +23,34 @@ void ShowOutOfFrequencyRange() {
 }
 
 // Steps 1-3 of frequency entry; false when the band check failed.
-bool Normalize(const ChannelDATA& row, double* frequencyMhz) {
+bool Normalize(const BandRules& rules, double* frequencyMhz) {
     const double limited = std::clamp(*frequencyMhz, kLowestChannelMhz, kHighestChannelMhz);
     const auto hz = static_cast<std::int64_t>(limited * 1000000.0);
-    *frequencyMhz = static_cast<double>(RoundToChannelStep(row.Image(), hz)) / 1000000.0;
-    return ClampToBandLimits(row, frequencyMhz) != 0;
+    *frequencyMhz = static_cast<double>(RoundToChannelStep(rules, hz)) / 1000000.0;
+    return ClampToBandLimits(rules, frequencyMhz) != 0;
 }
 
 } // namespace
 
-int ClampToBandLimits(const ChannelDATA& row, double* frequencyMhz) {
-    const RadioDataImage* image = row.Image();
-    const double lower = GetRadioInfoMinFrequency(image);
-    const double upper = GetRadioInfoMaxFrequency(image);
-    const double tenths = 10.0 * *frequencyMhz;
-    if (lower <= tenths && tenths <= upper)
+int ClampToBandLimits(const BandRules& rules, double* frequencyMhz) {
+    if (rules.InBand(*frequencyMhz))
         return 1;
-    if (image->bytes[kDestinationOffset] == 0)
-        *frequencyMhz = (tenths < lower ? lower : upper) / 10.0;
+    if (rules.keepsToLimits)
+        *frequencyMhz =
+            10.0 * *frequencyMhz < rules.lowerTenths ? rules.LowerEdgeMhz() : rules.UpperEdgeMhz();
     return 0;
 }
 
-int GetDisallowedStepClasses(const RadioDataImage* image) {
-    const bool homeMarket = image->bytes[kDestinationOffset] == 0;
-    const std::uint32_t bandType = GetRadioInfoBandType(image);
-    if (bandType <= 1)
+int GetDisallowedStepClasses(const BandRules& rules) {
+    if (rules.bandType <= 1)
         return ~2;
-    if (bandType == 4)
-        return homeMarket ? ~6 : ~2;
+    if (rules.bandType == 4)
+        return rules.keepsToLimits ? ~6 : ~2;
     return ~14;
 }
 
-std::int64_t RoundToChannelStep(const RadioDataImage* image, std::int64_t frequencyHz) {
-    const int disallowed = GetDisallowedStepClasses(image);
+std::int64_t RoundToChannelStep(const BandRules& rules, std::int64_t frequencyHz) {
+    const int disallowed = GetDisallowedStepClasses(rules);
     const ChannelStep* chosen = nullptr;
     std::int64_t smallestMove = 0;
     for (const ChannelStep* row = kChannelSteps; row->stepClass != -1; ++row) {
@@ -75,15 +71,25 @@ std::int64_t RoundToChannelStep(const RadioDataImage* image, std::int64_t freque
     return (frequencyHz / chosen->stepHz + 1) * chosen->stepHz;
 }
 
-double NormalizeRxFrequency(const ChannelDATA& row, int* inBand, double frequencyMhz, int show) {
-    *inBand = Normalize(row, &frequencyMhz) ? 1 : 0;
+bool InFrequencyGap(std::int64_t frequencyHz) {
+    return frequencyHz >= kGapLowHz && frequencyHz <= kGapHighHz;
+}
+
+std::int64_t AvoidFrequencyGap(const BandRules& rules, std::int64_t frequencyHz) {
+    if (!rules.keepsToLimits || !InFrequencyGap(frequencyHz))
+        return frequencyHz;
+    return static_cast<std::int64_t>(rules.lowerTenths) * kBandEdgeUnitHz;
+}
+
+double NormalizeRxFrequency(const BandRules& rules, int* inBand, double frequencyMhz, int show) {
+    *inBand = Normalize(rules, &frequencyMhz) ? 1 : 0;
     if (*inBand == 0 && show != 0)
         ShowOutOfFrequencyRange();
     return frequencyMhz;
 }
 
-double NormalizeChannelFrequency(const ChannelDATA& row, double frequencyMhz, int show) {
-    if (!Normalize(row, &frequencyMhz) && show != 0)
+double NormalizeChannelFrequency(const BandRules& rules, double frequencyMhz, int show) {
+    if (!Normalize(rules, &frequencyMhz) && show != 0)
         ShowOutOfFrequencyRange();
     return frequencyMhz;
 }

@@ -2,6 +2,7 @@
 
 #include "data/channels/ChannelRecord.h"
 #include "data/fields/settings/ChannelRecordFields.h"
+#include "data/radio/RadioBand.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/MessageBoxService.h"
 #include "platform/sys/devices/WallClock.h"
@@ -15,9 +16,8 @@ struct NarrowbandRange {
 };
 constexpr NarrowbandRange kNarrowbandRanges[] = {{150.0, 174.0}, {421.0, 470.0}};
 
-constexpr std::size_t kDestinationOffset = 119240;
 constexpr std::uint16_t kRadioInfoId = 5;
-constexpr std::uint16_t kPcProgramInfoId = 6;
+constexpr std::uint8_t kHomeMarket = 0;
 constexpr int kFirstRuleYear = 2011;
 
 std::uint32_t Bandwidth(const RadioDataImage* image, int channel) {
@@ -46,7 +46,7 @@ bool IsInNarrowbandRange(std::uint64_t frequencyHz) {
 }
 
 bool IsHomeMarketData(const RadioDataImage* image) {
-    return image->Holds(kPcProgramInfoId) && image->bytes[kDestinationOffset] == 0;
+    return GetDestinationCode(image) == kHomeMarket;
 }
 
 int NarrowbandRuleChannelCount(const RadioDataImage* image) {
@@ -64,8 +64,10 @@ bool IsChannelWideInNarrowbandRange(const RadioDataImage* image, int channel) {
     return IsChannelInNarrowbandRange(image, channel) && IsWide(Bandwidth(image, channel));
 }
 
+// The destination is read last, only where it decides: an edit reads it, and
+// is judged by it, only for a channel the rule could reach.
 bool IsNarrowbandRuleExempt(const RadioDataImage* image, int channel) {
-    return !IsHomeMarketData(image) || !IsNarrowbandRuleYear() || !IsChannelInNarrowbandRange(image, channel);
+    return !IsNarrowbandRuleYear() || !IsChannelInNarrowbandRange(image, channel) || !IsHomeMarketData(image);
 }
 
 void SetChannelBandwidth(RadioDataImage* image, int channel, std::uint32_t bandwidth) {

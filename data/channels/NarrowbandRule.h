@@ -16,7 +16,7 @@ constexpr std::uint32_t kBandwidthNarrow = 2;
 
 // A blank decides nothing here: the rule looks only at what the data hold.
 // The data are a home-market radio's: they hold the PC programming
-// information and its destination (image byte 119240) is 0.
+// information and its destination is 0.
 bool IsHomeMarketData(const RadioDataImage* image);
 // The channels the rule looks through over the whole image: Max CH when the
 // data hold the radio information, else none.

@@ -207,8 +207,3 @@ void PackLtrRfZoneMembers(int zone, RadioDataImage* image) {
         SetLtrRfListMember(image, zone, slot, index < members.size() ? members[index] : kNoChannel);
     }
 }
-
-bool IsFrequencyInBand(const RadioDataImage* image, double frequencyMhz) {
-    const double tenths = 10.0 * frequencyMhz;
-    return GetRadioInfoMinFrequency(image) <= tenths && tenths <= GetRadioInfoMaxFrequency(image);
-}

@@ -75,7 +75,3 @@ bool HoldsProgrammedChannelBlocks(const RadioDataImage* image);
 // Moves the LTR RF zone's members (0xFFFF = none) to its first slots in
 // their order, keeping at most 16, and empties the other slots.
 void PackLtrRfZoneMembers(int zone, RadioDataImage* image);
-
-// The frequency lies within the radio's band (lower and upper band edge in
-// 0.1 MHz, ends included).
-bool IsFrequencyInBand(const RadioDataImage* image, double frequencyMhz);

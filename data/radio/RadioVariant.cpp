@@ -1,23 +1,12 @@
 #include "data/radio/RadioVariant.h"
 
+#include "data/fields/settings/RadioInfoFields.h"
 #include "share/tables/StaticTables.h"
 
 namespace {
 
-std::uint8_t AtMost(std::uint8_t value, std::uint8_t highest) {
-    return value > highest ? 255 : value;
-}
-
-RadioVariantRow ReadVariantBytes(const RadioDataImage* image) {
-    const std::uint8_t* b = image->bytes;
-    const std::uint8_t byte2 = b[kVariantInfoByte2Offset];
-    return RadioVariantRow{kNoRadioVariant,
-                           AtMost(b[kVariantProductTypeOffset], 3),
-                           static_cast<std::uint8_t>(byte2 >= 26 ? 0 : byte2),
-                           AtMost(b[kVariantBandTypeOffset], 4),
-                           AtMost(b[kVariantFrequencyTypeOffset], 11),
-                           AtMost(b[kVariantKeypadOffset], 3),
-                           AtMost(b[kVariantDisplayTypeOffset], 6)};
+std::uint8_t ByteOf(std::uint32_t (*get)(const RadioDataImage*), const RadioDataImage* image) {
+    return static_cast<std::uint8_t>(get(image));
 }
 
 bool SameBytes(const RadioVariantRow& a, const RadioVariantRow& b) {
@@ -36,8 +25,23 @@ const std::array<RadioVariantRow, 3>& RadioVariantTable() {
     return table;
 }
 
+RadioVariantRow ReadRadioVariantBytes(const RadioDataImage* image) {
+    return RadioVariantRow{kNoRadioVariant,
+                           ByteOf(GetRadioInfoProductType, image),
+                           ByteOf(GetRadioInfoByte2, image),
+                           ByteOf(GetRadioInfoBandType, image),
+                           ByteOf(GetRadioInfoFrequencyType, image),
+                           ByteOf(GetRadioInfoKeypad, image),
+                           ByteOf(GetRadioInfoDisplayType, image)};
+}
+
+int GetFreqBandKey(const RadioDataImage* image) {
+    const RadioVariantRow bytes = ReadRadioVariantBytes(image);
+    return bytes.bandType * 256 + bytes.frequencyType;
+}
+
 RadioVariantId GetRadioVariantId(const RadioDataImage* image) {
-    const RadioVariantRow bytes = ReadVariantBytes(image);
+    const RadioVariantRow bytes = ReadRadioVariantBytes(image);
     for (const RadioVariantRow& row : RadioVariantTable())
         if (SameBytes(row, bytes))
             return row.id;
@@ -45,7 +49,7 @@ RadioVariantId GetRadioVariantId(const RadioDataImage* image) {
 }
 
 RadioVariantId GetBandVariantId(const RadioDataImage* image) {
-    const RadioVariantRow bytes = ReadVariantBytes(image);
+    const RadioVariantRow bytes = ReadRadioVariantBytes(image);
     for (const RadioVariantRow& row : RadioVariantTable())
         if (row.bandType == bytes.bandType && row.frequencyType == bytes.frequencyType)
             return row.id;
@@ -53,13 +57,12 @@ RadioVariantId GetBandVariantId(const RadioDataImage* image) {
 }
 
 void SetRadioVariantBytes(RadioDataImage* image, const RadioVariantRow& row) {
-    std::uint8_t* b = image->bytes;
-    b[kVariantProductTypeOffset] = row.productType;
-    b[kVariantInfoByte2Offset] = row.infoByte2;
-    b[kVariantBandTypeOffset] = row.bandType;
-    b[kVariantFrequencyTypeOffset] = row.frequencyType;
-    b[kVariantKeypadOffset] = row.keypad;
-    b[kVariantDisplayTypeOffset] = row.displayType;
+    WriteStoredField(kField_RadioInfoProductType, image->bytes, row.productType);
+    WriteStoredField(kField_RadioInfoByte2, image->bytes, row.infoByte2);
+    WriteStoredField(kField_RadioInfoBandType, image->bytes, row.bandType);
+    WriteStoredField(kField_RadioInfoFrequencyType, image->bytes, row.frequencyType);
+    WriteStoredField(kField_RadioInfoKeypad, image->bytes, row.keypad);
+    WriteStoredField(kField_RadioInfoDisplayType, image->bytes, row.displayType);
 }
 
 std::string GetDefaultDataFileName(RadioVariantId id, int fallback) {

@@ -2,6 +2,7 @@
 // The three variants of the radio, told apart by six bytes of its radio
 // information, and the default data file beside the program that holds
 // each variant's factory content.
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioDataImage.h"
 
 #include <array>
@@ -11,27 +12,33 @@
 using RadioVariantId = std::uint16_t;
 constexpr RadioVariantId kNoRadioVariant = 0xFFFF;
 
-// A variant's radio-information bytes, each as it reads after normalising.
+// A variant's radio-information bytes, each as it reads through its field
+// (RadioInfoFields.h): a value above the field's range reads as its default.
 struct RadioVariantRow {
     RadioVariantId id;
-    std::uint8_t productType;   // image 119200; above 3 reads 255
-    std::uint8_t infoByte2;     // image 119202; 26 or above reads 0
-    std::uint8_t bandType;      // image 119203; above 4 reads 255
-    std::uint8_t frequencyType; // image 119204; 12 or above reads 255
-    std::uint8_t keypad;        // image 119211; 4 or above reads 255
-    std::uint8_t displayType;   // image 119213; above 6 reads 255
+    std::uint8_t productType;   // above 3 reads 255
+    std::uint8_t infoByte2;     // 26 or above reads 0
+    std::uint8_t bandType;      // above 4 reads 255
+    std::uint8_t frequencyType; // 12 or above reads 255
+    std::uint8_t keypad;        // 4 or above reads 255
+    std::uint8_t displayType;   // above 6 reads 255
 };
 
 const std::array<RadioVariantRow, 3>& RadioVariantTable();
 
-// Image offsets of the six bytes.
-constexpr std::size_t kVariantProductTypeOffset = 119200;
-constexpr std::size_t kVariantInfoByte2Offset = 119202;
-constexpr std::size_t kVariantBandTypeOffset = 119203;
-constexpr std::size_t kVariantFrequencyTypeOffset = 119204;
-constexpr std::size_t kVariantKeypadOffset = 119211;
-constexpr std::size_t kVariantDisplayTypeOffset = 119213;
+// Where the six bytes lie, for whoever lays out an image byte by byte (a
+// test's radio); the program reads and writes them through their fields.
+constexpr std::size_t kVariantProductTypeOffset = kField_RadioInfoProductType.offset;
+constexpr std::size_t kVariantInfoByte2Offset = kField_RadioInfoByte2.offset;
+constexpr std::size_t kVariantBandTypeOffset = kField_RadioInfoBandType.offset;
+constexpr std::size_t kVariantFrequencyTypeOffset = kField_RadioInfoFrequencyType.offset;
+constexpr std::size_t kVariantKeypadOffset = kField_RadioInfoKeypad.offset;
+constexpr std::size_t kVariantDisplayTypeOffset = kField_RadioInfoDisplayType.offset;
 
+// The image's six bytes, with kNoRadioVariant for the id.
+RadioVariantRow ReadRadioVariantBytes(const RadioDataImage* image);
+// The band as the band tables key it: band type * 256 + frequency type.
+int GetFreqBandKey(const RadioDataImage* image);
 // The first row the image matches, else kNoRadioVariant.
 RadioVariantId GetRadioVariantId(const RadioDataImage* image);
 // The row of the image's band (band and frequency type), whatever its model

@@ -1,23 +1,24 @@
 #include "data/radio/RadioVariantRules.h"
 
-#include "data/radio/RadioVariant.h"
+#include "data/fields/AreaField.h"
+#include "data/fields/settings/RadioInfoFields.h"
 
 namespace {
 
-constexpr std::size_t kModelCodeOffset = RadioDataImage::kFlashOffset + RadioDataImage::kFlashBlockSize + 80;
+// The model code: the high 16 bits of the big-endian word at flash block 1
+// bytes 80-83.
+constexpr AreaField kModelCodeHigh = Flash(1, 80);
+constexpr AreaField kModelCodeLow = Flash(1, 81);
 constexpr unsigned kSpecialModelCode = 4243;
 
-unsigned ImageByte(const RadioDataImage* image, std::size_t offset) {
-    return image->bytes[offset];
-}
 unsigned DisplayType(const RadioDataImage* image) {
-    return ImageByte(image, kVariantDisplayTypeOffset);
+    return GetRadioInfoDisplayType(image);
 }
 unsigned KeyType(const RadioDataImage* image) {
-    return ImageByte(image, kVariantKeypadOffset);
+    return GetRadioInfoKeypad(image);
 }
 unsigned ProductType(const RadioDataImage* image) {
-    return ImageByte(image, kVariantProductTypeOffset);
+    return GetRadioInfoProductType(image);
 }
 
 } // namespace
@@ -54,8 +55,8 @@ bool IsKeyTypeOneWithLcd(const RadioDataImage* image) {
 
 bool IsSpecialModelVariant(const RadioDataImage* image) {
     const unsigned modelCode =
-        ImageByte(image, kModelCodeOffset) << 8 | ImageByte(image, kModelCodeOffset + 1);
-    const unsigned byte2 = ImageByte(image, kVariantInfoByte2Offset);
-    return modelCode == kSpecialModelCode && ProductType(image) == 0 && (byte2 == 0 || byte2 > 25) &&
+        ReadAreaField(kModelCodeHigh, image) << 8 | ReadAreaField(kModelCodeLow, image);
+    // Byte 2 reads 0 above 25.
+    return modelCode == kSpecialModelCode && ProductType(image) == 0 && GetRadioInfoByte2(image) == 0 &&
            DisplayType(image) == 3;
 }

@@ -2,6 +2,7 @@
 
 #include "data/channels/ChannelRecord.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/radio/RadioBand.h"
 #include "data/radio/RadioInformation.h"
 #include "data/types/DataTypeNames.h"
 #include "data/types/DataTypeRegistry.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -703,13 +705,13 @@ bool HSCommunicationEvent::CheckDestination() {
     // A radio whose destination cannot be read is not let through.
     if (!ReadGivenBlock(kPcProgramInfoId, kResultCommunicationError))
         return false;
-    if (DestinationCode(GivenImage()) == kDestinationChinaSpecial) {
+    if (GetDestinationCode(GivenImage()) == kDestinationChinaSpecial) {
         CommErrorEvent(kResultDestinationChinaSpecial);
         return false;
     }
     if (!ReadGivenBlock(kPcProgramInfoId, kResultCommunicationError))
         return false;
-    const int destination = DestinationCode(GivenImage());
+    const std::optional<std::uint8_t> destination = GetDestinationCode(GivenImage());
     if (destination == kDestinationChina || destination == kDestinationChinaSpecial) {
         CommErrorEvent(kResultDestinationChina);
         return false;

@@ -5,6 +5,7 @@
 #include "serial/jobs/HSCommunicationEvent.h"
 
 #include "data/fields/settings/RadioInfoFields.h"
+#include "data/radio/RadioBand.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/MessageBoxTypes.h"
 #include "serial/jobs/JobIdentityTable.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int kCaptionUpload = 3;
 constexpr int kCaptionRecovery = 8;
 constexpr int kCaptionAdjDefault = 9;
-constexpr std::size_t kDestinationOffset = 119240; // PC programming information byte 8
 constexpr std::uint8_t kMaintainedDestination = 255;
 constexpr unsigned kAdjEepromFirst = 0;
 constexpr unsigned kAdjEepromLast = 6;
@@ -73,7 +73,7 @@ bool HSCommunicationEvent::MaintainAfterPowerOn(TransferPlan& plan) {
         CommErrorEvent(kResultProductTypeMismatched);
         return false;
     }
-    if (image->bytes[kDestinationOffset] != 0) {
+    if (GetDestinationCode(image) != 0) {
         ShowWorkerMessage(IDS_NO_MAINTENANCE_NEEDED, MB_OK | MB_ICONEXCLAMATION);
         m_command->EndCloneSession();
         return false;
@@ -83,7 +83,7 @@ bool HSCommunicationEvent::MaintainAfterPowerOn(TransferPlan& plan) {
             m_command->EndCloneSession();
         return false;
     }
-    image->bytes[kDestinationOffset] = kMaintainedDestination;
+    SetDestinationCode(image, kMaintainedDestination);
     plan.dataIds.clear();
     AddDataIdToPlan(plan, kPcProgramInfoId);
     m_dialog->ShowStatus(kStatusDownloading);

@@ -21,6 +21,7 @@
 #include "data/radio/ModuleNotice.h"
 #include "data/radio/ModuleRadioValues.h"
 #include "data/radio/OutgoingImagePreparation.h"
+#include "data/radio/RadioBand.h"
 #include "data/radio/RadioInformation.h"
 #include "data/radio/TransferPlanTables.h"
 #include "data/types/DataTypeRegistry.h"
@@ -410,7 +411,7 @@ int HSCommunicationEvent::BuildRadioResidentPlan(TransferPlan& plan) {
 }
 
 bool HSCommunicationEvent::ApplyNarrowbandRule(RadioDataImage* image) {
-    if (DestinationCode(image) != 0)
+    if (GetDestinationCode(image) != 0)
         return true;
     const int channels = ChannelSlotCount(image);
     bool found = false;

@@ -1,6 +1,7 @@
 #include "serial/protocol/RadioIdentityChecks.h"
 
 #include "data/fields/settings/RadioInfoFields.h"
+#include "data/radio/RadioBand.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/TextUtil.h"
 
@@ -12,7 +13,6 @@ constexpr std::size_t kFirmwareMarkerEndAt = 5;
 constexpr std::size_t kProductKindAt = 0;
 constexpr std::size_t kModelCodeAt = 2;
 constexpr std::uint16_t kModelCode = 0x0482;
-constexpr std::size_t kDestinationAt = 8;
 constexpr std::size_t kPasswordFlagAt = 0;
 constexpr std::uint8_t kPasswordFlagBit = 0x04;
 constexpr std::size_t kPasswordDigitsAt = 4;
@@ -63,13 +63,9 @@ bool HasWriteEndMarker(const RadioDataImage* image) {
     return WordLE(image->bytes + kWriteEndMarkerOffset) == kWriteEndMarker;
 }
 
-int DestinationCode(const RadioDataImage* image) {
-    return Block(kPcProgramInfoId, image)[kDestinationAt];
-}
-
 void CopyDestinationCode(RadioDataImage* target, const RadioDataImage* source) {
-    GetDataAddr(kPcProgramInfoId, target)[kDestinationAt] =
-        static_cast<std::uint8_t>(DestinationCode(source));
+    if (const std::optional<std::uint8_t> code = GetDestinationCode(source))
+        SetDestinationCode(target, *code);
 }
 
 bool IsPasswordSet(const RadioDataImage* image) {

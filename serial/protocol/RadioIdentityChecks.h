@@ -35,9 +35,8 @@ bool BandRangeWithin(const RadioDataImage* a, const RadioDataImage* b);
 // A write that ran to its end left 0x5AA5 behind.
 bool HasWriteEndMarker(const RadioDataImage* image);
 
-// The destination code of the PC-programming information.
-int DestinationCode(const RadioDataImage* image);
-// The source's destination code into the target; nothing else changes.
+// The source's destination code (GetDestinationCode) into the target;
+// nothing else changes, and nothing at all when the source does not hold it.
 void CopyDestinationCode(RadioDataImage* target, const RadioDataImage* source);
 
 // The radio asks for its password.

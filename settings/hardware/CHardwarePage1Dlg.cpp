@@ -3,6 +3,7 @@
 #include "data/fields/settings/CommonFields.h"
 #include "data/fields/settings/HardwareAlignmentFields.h"
 #include "data/fields/settings/RadioInfoFields.h"
+#include "data/radio/RadioBand.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/dialogs/CDataExchange.h"
 #include "resources/ResourceIds.h"
@@ -164,7 +165,7 @@ void CHardwarePage1Dlg::BuildByteValueOptions() {
 }
 
 OptionItem* CHardwarePage1Dlg::ChStepTable() const {
-    return GetPcProgBandLimitFree(m_image) != 0 ? ChStepFlagSetOptions().data() : ChStepOptions().data();
+    return GetDestinationCode(m_image) != 0 ? ChStepFlagSetOptions().data() : ChStepOptions().data();
 }
 
 void CHardwarePage1Dlg::FillCombos() {

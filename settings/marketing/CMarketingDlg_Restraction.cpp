@@ -1,6 +1,6 @@
 #include "settings/marketing/CMarketingDlg_Restraction.h"
 
-#include "data/fields/settings/RadioInfoFields.h"
+#include "data/radio/RadioBand.h"
 #include "platform/win/windows/CWnd.h"
 #include "resources/ResourceIds.h"
 
@@ -25,7 +25,7 @@ void CMarketingDlg_Restraction::RestrictRule(int controlId) {
 
 int CMarketingDlg_Restraction::VisibleRule(int controlId) {
     if (controlId == kMarketingLabel || controlId == kMarketingEdit) {
-        const bool shown = GetPcProgBandLimitFree(m_pImage) == 0;
+        const bool shown = GetDestinationCode(m_pImage) == 0;
         Show(m_pDialog, controlId, shown);
         return shown ? 1 : 0;
     }

@@ -9,7 +9,8 @@ public:
     using CRestraction::CRestraction;
     // Disables the control.
     void RestrictRule(int controlId) override;
-    // "Marketing" shown (1) while image byte 119240 is 0, else hidden (0);
+    // "Marketing" shown (1) while the data hold the destination and it is 0
+    // (the home market), else hidden (0);
     // the enhancement row hidden (0); any other control 1.
     int VisibleRule(int controlId) override;
 };

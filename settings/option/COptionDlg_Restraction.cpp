@@ -1,7 +1,7 @@
 #include "settings/option/COptionDlg_Restraction.h"
 
 #include "data/fields/settings/FlashAreaFields.h"
-#include "data/radio/RadioVariant.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "platform/win/windows/CWnd.h"
 #include "resources/ResourceIds.h"
 #include "settings/option/OptionUnitCombo.h"
@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::uint32_t kInternalPath = 1;
 constexpr std::uint8_t kNoKeypad = 0;
-constexpr std::uint8_t kLargestKeypad = 3;
 
 bool IsOneOf(std::uint32_t unit, std::initializer_list<std::uint32_t> units) {
     for (std::uint32_t u : units)
@@ -30,9 +29,7 @@ bool IsSubCpu(std::uint32_t unit) {
 void COptionDlg_Restraction::RestrictRule(int controlId) {
     const std::uint32_t unit = OptionUnitCombo::ShownUnit(GetByteArea519(m_pImage));
     const std::uint32_t path = GetFlashEncryptionPathSelect(m_pImage);
-    std::uint8_t keypad = m_pImage->bytes[kVariantKeypadOffset];
-    if (keypad > kLargestKeypad)
-        keypad = 255;
+    const std::uint32_t keypad = GetRadioInfoKeypad(m_pImage);
     bool enabled = false;
     switch (controlId) {
     case IDC_OPTION_SVM_62_SYNC_MUTE:

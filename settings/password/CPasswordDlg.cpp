@@ -1,6 +1,6 @@
 #include "settings/password/CPasswordDlg.h"
 
-#include "data/radio/RadioVariant.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "platform/sys/core/MessageBoxTypes.h"
 #include "settings/password/CPasswordPage1Dlg.h"
 #include "settings/password/CPasswordPage2Dlg.h"
@@ -25,8 +25,8 @@ CPasswordDlg::CPasswordDlg(RadioDataImage* image, CWnd* parent)
     : SettingsTabContainer(IDD, parent, image, "Password", {"Power ON", "Programming"}) {}
 
 bool CPasswordDlg::HasPowerOnPage(const RadioDataImage* image) {
-    return IsPasswordDisplay(image->bytes[kVariantDisplayTypeOffset]) &&
-           IsPasswordKeypad(image->bytes[kVariantKeypadOffset]);
+    return IsPasswordDisplay(static_cast<std::uint8_t>(GetRadioInfoDisplayType(image))) &&
+           IsPasswordKeypad(static_cast<std::uint8_t>(GetRadioInfoKeypad(image)));
 }
 
 std::unique_ptr<SettingsPage> CPasswordDlg::MakePage(int index) {

@@ -1,7 +1,7 @@
 #include "settings/password/CPasswordPage1Dlg.h"
 
 #include "data/fields/settings/EmergencyFields.h"
-#include "data/radio/RadioVariant.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "platform/win/controls/CComboBox.h"
 #include "resources/ResourceIds.h"
 #include "settings/password/PasswordOptions.h"
@@ -56,8 +56,8 @@ constexpr RestrictionEntry kRestriction[] = {
 
 CPasswordPage1Dlg::CPasswordPage1Dlg(SettingsScreen* container, RadioDataImage* image)
     : SettingsPage(IDD, container, image, {kCombos, kBindings, {}, kRestriction}),
-      m_keys(&PowerOnKeyOptionsFor(image->bytes[kVariantProductTypeOffset],
-                                   image->bytes[kVariantKeypadOffset])) {
+      m_keys(&PowerOnKeyOptionsFor(static_cast<std::uint8_t>(GetRadioInfoProductType(image)),
+                                   static_cast<std::uint8_t>(GetRadioInfoKeypad(image)))) {
     ON_CBN_SELCHANGE(kPowerOnPassword, &CPasswordPage1Dlg::OnPowerOnPasswordChange);
 }
 

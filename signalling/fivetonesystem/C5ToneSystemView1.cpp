@@ -2,9 +2,9 @@
 
 #include "channels/options/CheckOptionTables.h"
 #include "data/fields/ErasedFieldValue.h"
+#include "data/fields/settings/RadioInfoFields.h"
 #include "data/fields/signalling/FiveToneFields.h"
 #include "data/image/RadioDataImage.h"
-#include "data/radio/RadioVariant.h"
 #include "platform/sys/core/TextUtil.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
@@ -327,7 +327,7 @@ void C5ToneSystemView1::LoadGrid() {
 }
 
 bool C5ToneSystemView1::HasDisplayModel() {
-    const int display = Image()->bytes[kVariantDisplayTypeOffset];
+    const std::uint32_t display = GetRadioInfoDisplayType(Image());
     return display == 2 || display == 5 || display == 6;
 }
 

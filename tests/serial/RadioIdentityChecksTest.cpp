@@ -3,6 +3,7 @@
 
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/radio/RadioBand.h"
 #include "data/types/DataTypeRegistry.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ TEST_F(RadioIdentityChecksTest, WriteEndMarkerAndDestination) {
     radio.Image()->bytes[204923] = 0x5A;
     EXPECT_TRUE(HasWriteEndMarker(radio.Image()));
     Block(kPcProgramInfoId)[8] = 28;
-    EXPECT_EQ(DestinationCode(radio.Image()), 28);
+    EXPECT_EQ(GetDestinationCode(radio.Image()), 28);
 }
 
 TEST_F(RadioIdentityChecksTest, StoredPasswordMatchesOnlyValuesOfZeroToFifteen) {

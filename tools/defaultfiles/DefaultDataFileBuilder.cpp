@@ -13,6 +13,7 @@
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/radio/RadioBand.h"
 #include "data/types/DataTypeRegistry.h"
 #include "tools/defaultfiles/FactoryValues.h"
 
@@ -29,7 +30,6 @@ constexpr std::uint32_t kScrambleSeed = 480;
 constexpr std::uint8_t kProductLetterN = 1;
 constexpr std::uint32_t kChannels = 1024;
 constexpr int kGroups = 32;
-constexpr std::size_t kDestinationOffset = 119240;
 constexpr std::uint8_t kHomeMarket = 0;
 // A zone's channel count and the number of its name's custom tag.
 constexpr DirectField kZoneChannelCount = Word(25, 122052).Rows(16, 32);
@@ -67,7 +67,7 @@ void SetRadioInformation(RadioDataImage* image, const RadioVariantRow& variant, 
     SetRadioInfoMaxCh(image, kChannels);
     SetRadioInfoMinFrequency(image, band.lowerEdge);
     SetRadioInfoMaxFrequency(image, band.upperEdge);
-    image->bytes[kDestinationOffset] = kHomeMarket;
+    SetDestinationCode(image, kHomeMarket);
 }
 
 // Every channel holds the factory values and is narrow, receiving and

@@ -43,6 +43,10 @@ NamedDirectEdit::~NamedDirectEdit() {
     for (std::uint16_t id : ChangedDataTypes(m_before.Image(), m_image, true).Ids())
         if (!m_image->Holds(id))
             notHeld.Add(id);
+    // A block not held that the change decided on.
+    for (std::uint16_t id : m_image->unheldReads.Ids())
+        if (!m_before.Image()->unheldReads.Has(id))
+            notHeld.Add(id);
     if (!notHeld.Empty())
         Pending() = PendingName{m_image, m_setting, notHeld};
 }

@@ -16,8 +16,8 @@
 class NamedDirectEdit {
 public:
     NamedDirectEdit(const RadioDataImage* image, std::string setting);
-    // When the store changed a block the image does not hold, the next box
-    // about that image names the setting.
+    // When the store changed a block the image does not hold, or read one
+    // (EditReads), the next box about that image names the setting.
     ~NamedDirectEdit();
     NamedDirectEdit(const NamedDirectEdit&) = delete;
     NamedDirectEdit& operator=(const NamedDirectEdit&) = delete;

@@ -29,7 +29,7 @@ OptionTable& ScanDisplayOptionRows() {
 void BuildScanDisplayOptions(OptionTable* out, const RadioDataImage* image, int row, int rowCount) {
     if (row == rowCount)
         CopyRows(out, {3, 4});
-    else if (image->bytes[kField_RadioInfoMaxGroup.offset] == 1)
+    else if (GetRadioInfoMaxGroup(image) == 1)
         CopyRows(out, {0, 1});
     else
         CopyRows(out, {0, 1, 2});

@@ -39,7 +39,9 @@ constexpr int kZoneCount = 32;
 constexpr int kSpeedDialDigits = 15;
 constexpr int kDtmfAniDigits = 16;
 
-// LED bytes of 8 or more have no colour (the key no table holds).
+// The LED settings' block. LED bytes of 8 or more have no colour (the key no
+// table holds).
+constexpr std::uint16_t kLedTypeId = 20;
 constexpr std::uint32_t kFirstUnusedLed = 8;
 constexpr int kNoLed = 255;
 
@@ -282,7 +284,7 @@ std::string RelatedLabel(OptionTable& table, int key, int rid) {
 }
 
 std::string RelatedLed(const RadioDataImage* image, std::uint32_t offset, int rid) {
-    const std::uint32_t led = image->bytes[offset];
+    const std::uint32_t led = ReadStoredField(Byte(kLedTypeId, offset), image->bytes);
     return RelatedLabel(Tables::LedColor(), led >= kFirstUnusedLed ? kNoLed : static_cast<int>(led), rid);
 }
 

@@ -13,6 +13,7 @@
 #include "data/fields/signalling/FiveToneFields.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/image/TagNames.h"
+#include "data/radio/RadioBand.h"
 #include "platform/sys/core/TextUtil.h"
 #include "share/language/Translation.h"
 #include "share/program/DefaultSplit.h"
@@ -172,7 +173,7 @@ bool Armed(const RuleCall& c) {
 
 // Display types 2, 5 and 6 have the keys a dot-matrix display offers.
 bool HasDotDisplay(const RuleCall& c) {
-    const std::uint32_t display = c.image->bytes[kField_RadioInfoDisplayType.offset];
+    const std::uint32_t display = GetRadioInfoDisplayType(c.image);
     return display == 2 || display == 5 || display == 6;
 }
 
@@ -189,7 +190,10 @@ std::vector<Rule> BandRows() {
         Text([](RuleCall& c) { return Megahertz(GetRadioInfoMinFrequency(c.image)); }),
         Text([](RuleCall& c) { return Megahertz(GetRadioInfoMaxFrequency(c.image)); }),
         [](RuleCall& c) -> Value {
-            return RelatedLabel(Tables::ChannelStep(c.image->bytes[119240]),
+            const std::optional<std::uint8_t> destination = GetDestinationCode(c.image);
+            if (!destination)
+                return std::nullopt;
+            return RelatedLabel(Tables::ChannelStep(*destination),
                                 static_cast<int>(GetRadioInfoBandType(c.image)), c.code);
         },
         Text([](RuleCall&) { return FormatString("%3.1f", LoadDefaultSplit() / 10.0); }),

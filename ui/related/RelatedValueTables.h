@@ -22,8 +22,8 @@ public:
     // Main screen.
     static OptionTable& PriCheckTime(); // also the dual watch time
     static OptionTable& DisplayType();
-    // The channel steps of each band type, by the selector byte 119240: band
-    // type 4 has "5/6.25 kHz" unless the selector is 0 ("2.5/5/6.25 kHz").
+    // The channel steps of each band type, by the destination code: band
+    // type 4 has "5/6.25 kHz" unless the code is 0 ("2.5/5/6.25 kHz").
     static OptionTable& ChannelStep(std::uint8_t selector);
     static OptionTable& TxIdType();
     static OptionTable& ContactTone();

@@ -416,9 +416,10 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              t.Command(ID_EDIT_ASSIGN_TO_CURRENT_GROUP);
          },
          true, false, nullptr, false, kChannelList},
-        // The channel taken out of use leaves the groups that list it.
+        // The channel taken out of use leaves the groups that list it: the
+        // refusal of what it read names the cell.
         {"Space on CH No. of CH 2, in use", kChannelList, kChListItem, Lacking::FromFile,
-         [](T& t) { t.SpaceOnCell(1, ChannelColumn::kChNo); }, true, true, nullptr, false,
+         [](T& t) { t.SpaceOnCell(1, ChannelColumn::kChNo); }, true, true, "CH No. of CH 2", false,
          kChannelAllocation},
         // A row copied from a channel not in use takes CH 2 out of use.
         {"Edit > Copy of CH 8's row, Edit > Paste on CH 2", kGroupRecords, kChListItem, Lacking::FromFile,

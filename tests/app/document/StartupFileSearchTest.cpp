@@ -143,6 +143,12 @@ TEST_F(StartupFileSearchTest, HardwareKeysAreWrittenNormalised) {
     EXPECT_EQ(GetProfileInt(kHardwareSection, "ProductType", 0), 2);
     EXPECT_EQ(GetProfileInt(kHardwareSection, "LCDType", 0), 0);
     EXPECT_EQ(GetProfileInt(kHardwareSection, "KeyType", 0), 0);
+    // Data lacking the radio information name no radio: the profile keeps its own.
+    ResetRadioImage(image.Image());
+    image.Image()->held.Remove(5);
+    SaveHardwareSettings(image.Image());
+    EXPECT_EQ(GetProfileInt(kHardwareSection, "FreqBand", 0), 1027);
+    EXPECT_EQ(GetProfileInt(kHardwareSection, "ProductType", 0), 2);
 }
 
 } // namespace

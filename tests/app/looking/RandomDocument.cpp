@@ -57,7 +57,7 @@ double RandomFrequencyMhz(const RadioDataImage* image, std::mt19937& random) {
     const std::uint32_t high = GetRadioInfoMaxFrequency(image); // 0.1 MHz
     const std::int64_t hz = std::int64_t{RandomIn(random, low, std::max(low, high))} * 100000 +
                             std::int64_t{RandomIn(random, 0, 7999)} * 12;
-    return static_cast<double>(RoundToChannelStep(image, hz)) / 1e6;
+    return static_cast<double>(RoundToChannelStep(GetBandRules(image).value(), hz)) / 1e6;
 }
 
 // A tag as a file may hold it, lower case and characters the radio does

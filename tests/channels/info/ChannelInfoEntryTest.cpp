@@ -6,6 +6,7 @@
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/radio/RadioBand.h"
 #include "share/program/DefaultSplit.h"
 #include "share/program/XmlProfile.h"
 
@@ -22,9 +23,13 @@ protected:
         SetRadioInfoMinFrequency(image, 1360);
         SetRadioInfoMaxFrequency(image, 1740);
         SetRadioInfoBandType(image, 2);
-        image->bytes[119240] = 1; // not for the home market: no narrowband rule
+        SetDestinationCode(image, 1); // not for the home market: no narrowband rule
     }
     void TearDown() override { SetProfilePath(""); }
+    BandRules Rules() const { return GetBandRules(image).value(); }
+    InfoFrequencyEntry Entered(const char* text) const {
+        return EnterInfoFrequency(Rules(), *ParseInfoFrequency(text));
+    }
 
     TempDir dir;
     RadioImageHolder holder;
@@ -43,37 +48,33 @@ TEST_F(ChannelInfoEntryTest, ATypedFrequencyIsLimitedRoundedAndStepped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        InfoFrequencyEntry entry;
-        ASSERT_TRUE(ReadInfoFrequency(image, c.text, &entry));
+        ASSERT_TRUE(ParseInfoFrequency(c.text));
+        const InfoFrequencyEntry entry = Entered(c.text);
         EXPECT_EQ(entry.hz, c.hz);
         EXPECT_EQ(entry.inBand, c.inBand);
     }
-    InfoFrequencyEntry entry;
     for (const char* text : {"", "abc", "146.5x", "---.-----"})
-        EXPECT_FALSE(ReadInfoFrequency(image, text, &entry)) << text;
+        EXPECT_FALSE(ParseInfoFrequency(text)) << text;
 }
 
 TEST_F(ChannelInfoEntryTest, TheBandGapTakesTheLowerEdgeOnAHomeMarketRadio) {
-    image->bytes[119240] = 0;
+    SetDestinationCode(image, 0);
     SetRadioInfoMinFrequency(image, 4000);
     SetRadioInfoMaxFrequency(image, 4700);
-    InfoFrequencyEntry entry;
-    ASSERT_TRUE(ReadInfoFrequency(image, "406.05", &entry));
-    EXPECT_EQ(entry.hz, 400000000u);
-    image->bytes[119240] = 1;
-    ASSERT_TRUE(ReadInfoFrequency(image, "406.05", &entry));
-    EXPECT_EQ(entry.hz, 406050000u);
+    EXPECT_EQ(Entered("406.05").hz, 400000000u);
+    SetDestinationCode(image, 1);
+    EXPECT_EQ(Entered("406.05").hz, 406050000u);
 }
 
 TEST_F(ChannelInfoEntryTest, RxTakesTheTxAlongAtTheDefaultSplitAndEnablesTheTransmitter) {
     SetDefaultSplit(50); // 5.0 MHz
     SetChannelTxInhibit(image, 4, 1);
-    StoreInfoRxFrequency(image, 4, 146520000);
+    StoreInfoRxFrequency(image, Rules(), 4, 146520000);
     EXPECT_EQ(GetChannelRxFrequency(image, 4), 146520000u);
     EXPECT_EQ(GetChannelTxFrequency(image, 4), 151520000u);
     EXPECT_EQ(GetChannelRecord(image, 4)->bytes[0] & 0x10, 0) << "TX inhibit cleared";
     SetDefaultSplit(999);
-    StoreInfoRxFrequency(image, 4, 550000000);
+    StoreInfoRxFrequency(image, Rules(), 4, 550000000);
     EXPECT_EQ(GetChannelTxFrequency(image, 4), 555000000u) << "limited like a typed value";
 }
 

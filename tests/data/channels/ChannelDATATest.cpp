@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -63,6 +65,31 @@ TEST_F(ChannelDATATest, OutOfBandFrequencyWarnsAndTakesTheEdge) {
     EXPECT_EQ(RxHz(), 180000000u) << "an export radio keeps the frequency";
 }
 
+// On data that lack the band limits or the destination a typed frequency
+// decides nothing: no box, no byte, and the edit of the image is refused.
+TEST_F(ChannelDATATest, AFrequencyOnDataLackingTheBandRulesIsNotStored) {
+    const struct {
+        const char* entry;
+        std::function<bool(ChannelDATA&)> store;
+    } entries[] = {
+        {"RX", [](ChannelDATA& r) { return r.SetRxFrequency(90.0); }},
+        {"TX", [](ChannelDATA& r) { return r.SetTxFrequency(90.0, 1, 1); }},
+    };
+    for (const std::uint16_t lacking : {std::uint16_t{5}, std::uint16_t{6}}) {
+        for (const auto& e : entries) {
+            SCOPED_TRACE(testing::Message() << e.entry << " lacking " << lacking);
+            image->held = DataTypeSet::Every();
+            image->held.Remove(lacking);
+            image->unheldReads = DataTypeSet();
+            const std::vector<std::uint8_t> before(image->bytes, image->bytes + RadioDataImage::kSize);
+            EXPECT_FALSE(e.store(row));
+            EXPECT_TRUE(box.requests.empty());
+            EXPECT_TRUE(std::equal(before.begin(), before.end(), image->bytes));
+            EXPECT_EQ(image->unheldReads, DataTypeSet{lacking});
+        }
+    }
+}
+
 TEST_F(ChannelDATATest, FrequenciesRoundUpToAnAllowedStep) {
     struct Case {
         std::uint8_t bandType, destination;
@@ -92,12 +119,13 @@ TEST_F(ChannelDATATest, DisallowedStepClasses) {
                           Case{1, 3, ~2}, Case{4, 3, ~2}, Case{3, 3, ~14}}) {
         SetRadioInfoBandType(image, c.bandType);
         SetDestination(c.destination);
-        EXPECT_EQ(GetDisallowedStepClasses(image), c.mask) << int(c.bandType) << "/" << int(c.destination);
+        EXPECT_EQ(GetDisallowedStepClasses(GetBandRules(image).value()), c.mask)
+            << int(c.bandType) << "/" << int(c.destination);
     }
     SetRadioInfoBandType(image, 0);
     SetDestination(0);
-    EXPECT_EQ(RoundToChannelStep(image, 150000000), 150000000);
-    EXPECT_EQ(RoundToChannelStep(image, 150000001), 150005000);
+    EXPECT_EQ(RoundToChannelStep(GetBandRules(image).value(), 150000000), 150000000);
+    EXPECT_EQ(RoundToChannelStep(GetBandRules(image).value(), 150000001), 150005000);
 }
 
 TEST_F(ChannelDATATest, RxMovesTxByTheDefaultSplit) {

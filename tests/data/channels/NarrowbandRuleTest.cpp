@@ -3,10 +3,12 @@
 #include "ImageRulesFixture.h"
 
 #include "data/channels/NarrowbandRule.h"
+#include "data/image/EditReads.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -115,6 +117,23 @@ TEST_F(NarrowbandRule, BlocksTheDataDoNotHoldDecideNothing) {
         EXPECT_EQ(IsNarrowbandRuleExempt(image, 3), !c.channelUnderRule);
         SetChannelBandwidth(image, 3, 1);
         EXPECT_EQ(Bandwidth(3), c.channelUnderRule ? 2u : 1u);
+    }
+}
+
+// A bandwidth stored in an edit on data lacking the destination is judged by
+// it only where it decides: for a channel in a narrowband range.
+TEST_F(NarrowbandRule, AnEditReadsTheDestinationOnlyForAChannelTheRuleCouldReach) {
+    image->held.Remove(6);
+    SetChannel(3, 146.0, 0);
+    SetChannel(4, 160.0, 0);
+    for (const auto& [channel, reads] : {std::pair{3, DataTypeSet()}, std::pair{4, DataTypeSet{6}}}) {
+        SCOPED_TRACE(channel);
+        image->unheldReads = DataTypeSet();
+        {
+            const EditReads edit(image);
+            SetChannelBandwidth(image, channel, 1);
+        }
+        EXPECT_EQ(image->unheldReads, reads);
     }
 }
 

@@ -165,13 +165,6 @@ TEST_F(ZoneRules, PackLtrRfZoneKeepsOrderAndAtMostSixteen) {
     }
 }
 
-TEST_F(ZoneRules, FrequencyInBandEndsIncluded) {
-    EXPECT_TRUE(IsFrequencyInBand(image, 136.0));
-    EXPECT_TRUE(IsFrequencyInBand(image, 174.0));
-    EXPECT_FALSE(IsFrequencyInBand(image, 135.99));
-    EXPECT_FALSE(IsFrequencyInBand(image, 174.01));
-}
-
 TEST_F(ZoneRules, ChannelsAboveTheMaximumBecomeUnused) {
     SetRadioInfoMaxCh(image, 512);
     EXPECT_EQ(GetChannelSlotLimit(image), 640);

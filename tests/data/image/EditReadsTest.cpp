@@ -10,6 +10,8 @@
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/image/TagNames.h"
+#include "data/radio/RadioBand.h"
+#include "data/radio/RadioVariant.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,8 @@
 
 namespace {
 
+constexpr std::uint16_t kRadioInformation = 5;
+constexpr std::uint16_t kPcProgrammingInformation = 6;
 constexpr std::uint16_t kGroupRecords = 25; // the field below lies there
 constexpr std::uint16_t kChannels33To64 = 34;
 constexpr std::uint16_t kCustomTags65To128 = 111;
@@ -35,6 +39,15 @@ void ReadChannel40(const RadioDataImage* image) {
 void ReadCustomTag70(const RadioDataImage* image) {
     std::uint8_t name[kTagNameSize];
     (void)GetCustomTagText(image, kCustomTag70, name);
+}
+void ReadDestination(const RadioDataImage* image) {
+    (void)GetDestinationCode(image);
+}
+void ReadBandRules(const RadioDataImage* image) {
+    (void)GetBandRules(image);
+}
+void ReadVariant(const RadioDataImage* image) {
+    (void)ReadRadioVariantBytes(image);
 }
 
 class EditReadsTest : public ::testing::Test {
@@ -62,6 +75,10 @@ TEST_F(EditReadsTest, AnEditRecordsTheBlocksNotHeldThatItReads) {
         {"a field", ReadGroupField, kGroupRecords},
         {"a channel record", ReadChannel40, kChannels33To64},
         {"a custom tag", ReadCustomTag70, kCustomTags65To128},
+        {"the destination", ReadDestination, kPcProgrammingInformation},
+        {"the band rules, their limits", ReadBandRules, kRadioInformation},
+        {"the band rules, their destination", ReadBandRules, kPcProgrammingInformation},
+        {"the variant", ReadVariant, kRadioInformation},
     };
     for (const auto& r : reads) {
         SCOPED_TRACE(r.accessor);

@@ -1,0 +1,202 @@
+// A frequency typed into the main window is decided on the band rules of
+// the data: the band limits and band type of the radio information and the
+// destination of the PC programming information. On data that lack either
+// block, RX typed on the page beside the group list, in the Channel
+// Information window, in the group list and in the channel grid decides
+// nothing on the blank: the edit is refused whole and the user told, with
+// no band warning first. On full data it is stored as before.
+#include "AppFixture.h"
+#include "MixedChannelsFile.h"
+
+#include "app/commands/MainChannelFollowUpDialogs.h"
+#include "channels/cells/ChannelCellColumns.h"
+#include "channels/info/CCHInfoSub.h"
+#include "channels/info/CCHInformation.h"
+#include "channels/info/ChannelInfoControls.h"
+#include "channels/pane/ChannelFollowUpDialogs.h"
+#include "channels/pane/ChannelList.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "groups/CZoneInfoDlg.h"
+#include "groups/CZoneList.h"
+#include "groups/ZoneListColumns.h"
+#include "platform/win/controls/CComboBox.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint16_t kRadioInformation = 5;
+constexpr std::uint16_t kPcProgrammingInformation = 6;
+// CH 3: analogue, in use, the third member of group 01.
+constexpr int kChannel = 2;
+constexpr long kGroupListRow = kZoneListFixedRows + kChannel;
+// In the band of the file (136-174 MHz) and on a channel step.
+constexpr const char* kTyped = "146.52";
+constexpr std::uint32_t kTypedHz = 146520000;
+constexpr const char* kOutOfRange = "Out of Frequency Range!";
+constexpr const char* kNotKept = "was not kept";
+
+class FrequencyEntryOnLackingDataTest;
+using Entry = std::function<void(FrequencyEntryOnLackingDataTest&)>;
+
+class FrequencyEntryOnLackingDataTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        CVSFlexGrid::RegisterControlClass();
+        Place<CZoneInfoDlg>(MainPaneRole::ZoneInformation);
+        Place<ChannelList>(MainPaneRole::ChannelList);
+        Place<CZoneList>(MainPaneRole::ZoneList);
+        RegisterMainPane(MainPaneRole::ChannelInformation, [](const MainPaneArguments& arguments) {
+            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CCHInfoSub>(arguments.image, -1, 0, false));
+        });
+        InstallChannelFollowUpDialogs();
+        // The band warning fails the cases that expect no box.
+        messageBoxes.AnswerEvery(kOutOfRange, IDOK);
+        ASSERT_TRUE(Start({File(0)}));
+        frame->MoveWindow(0, 0, 1400, 820);
+        UserInput::ProcessEvents();
+    }
+    void TearDown() override {
+        SetChannelFollowUpDialogs(nullptr);
+        for (MainPaneRole role : {MainPaneRole::ZoneInformation, MainPaneRole::ChannelList,
+                                  MainPaneRole::ZoneList, MainPaneRole::ChannelInformation})
+            RegisterMainPane(role, {});
+        AppFixture::TearDown();
+    }
+    template <class Pane> static void Place(MainPaneRole role) {
+        RegisterMainPane(role, [](const MainPaneArguments& arguments) {
+            return std::unique_ptr<HPainBaseDlg>(std::make_unique<Pane>(arguments.image));
+        });
+    }
+
+    // 40 mixed channels in two groups of four; the file lacks the type
+    // given (0: none).
+    std::string File(std::uint16_t lacking) {
+        return WriteMixedChannelsFile(dir, "lacking-" + std::to_string(lacking) + ".h730", {{0, 4}, {0, 4}},
+                                      [lacking](RadioDataImage* image) {
+                                          if (lacking != 0)
+                                              image->selected.Remove(lacking);
+                                      });
+    }
+    void Open(std::uint16_t lacking) {
+        ASSERT_EQ(Doc()->OpenDataFile(File(lacking), 0), 1);
+        Doc()->UpdateAllViews(nullptr, CHestaraDoc::kHintContentReplaced);
+        UserInput::ProcessEvents();
+        ASSERT_TRUE(lacking == 0 || !Doc()->GetWorkingImage()->Holds(lacking));
+    }
+    std::vector<std::uint8_t> DocumentImage() {
+        const RadioDataImage* image = Doc()->GetWorkingImage();
+        std::vector<std::uint8_t> bytes(image->bytes, image->bytes + RadioDataImage::kSize);
+        bytes.insert(bytes.end(), image->tagBuffer->bytes, image->tagBuffer->bytes + TagDataBuffer::kSize);
+        return bytes;
+    }
+    std::vector<std::string> BoxesSince(std::size_t first) const {
+        const std::vector<MessageBoxRequest> records = messageBoxes.Records();
+        std::vector<std::string> texts;
+        for (std::size_t k = first; k < records.size(); ++k)
+            texts.push_back(records[k].text);
+        return texts;
+    }
+    void Command(UINT id) {
+        frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+        UserInput::ProcessEvents();
+    }
+
+    CCHInfoSub* Page() {
+        return dynamic_cast<CCHInfoSub*>(g_MainView->GetPaneSlot(PaneSlot::ChannelInformation));
+    }
+    CZoneList* GroupList() { return dynamic_cast<CZoneList*>(g_MainView->GetPaneSlot(PaneSlot::ZoneSide)); }
+    ChannelList* Channels() {
+        return dynamic_cast<ChannelList*>(g_MainView->GetPaneSlot(PaneSlot::ChannelSide));
+    }
+    // The group list as the main grid with the page below it, or the
+    // channel grid with the group list beside it.
+    void ShowPage(bool page) {
+        if ((Page() != nullptr) != page)
+            Command(ID_VIEW_CHANGE_DISPLAY_MODE);
+        ASSERT_EQ(Page() != nullptr, page);
+    }
+    static void TypeIntoCell(CVSFlexGrid* grid, long row, long column) {
+        UserInput::Focus(grid);
+        grid->SetRow(row);
+        grid->SetCol(column);
+        UserInput::ProcessEvents();
+        UserInput::TypeAtCaret(std::string(kTyped).substr(0, 1));
+        ASSERT_NE(grid->GetEditWindow(), nullptr) << "the cell's editor";
+        UserInput::TypeAtCaret(std::string(kTyped).substr(1));
+        UserInput::Key(Qt::Key_Return);
+    }
+
+    // ---- the four places ----
+    static void OnPage(FrequencyEntryOnLackingDataTest& t) {
+        t.ShowPage(true);
+        CComboBox* listNo = t.Page()->GetListCombo();
+        if (listNo->GetCurSel() != kChannel)
+            UserInput::ChooseComboItem(listNo, kChannel);
+        UserInput::Type(t.Page()->GetDlgItem(kInfoRxFrequency), kTyped);
+        UserInput::Key(Qt::Key_Tab);
+    }
+    static void InWindow(FrequencyEntryOnLackingDataTest& t) {
+        t.ShowPage(false);
+        t.modal.Expect<CCHInformation>([](CCHInformation& window) {
+            ASSERT_TRUE(UserInput::WaitUntil([&window] { return window.IsPlaced(); }));
+            window.MoveWindow(0, 0, 4096, 4096); // OK in sight
+            UserInput::Type(window.Pane().GetDlgItem(kInfoRxFrequency), kTyped);
+            UserInput::Key(Qt::Key_Tab);
+            UserInput::Click(window.GetDlgItem(IDOK));
+        });
+        t.Channels()->OpenCellPopup(kChannel, ChannelColumn::kInfo);
+        UserInput::ProcessEvents();
+    }
+    // The group list shows RX where the page is beside it.
+    static void InGroupList(FrequencyEntryOnLackingDataTest& t) {
+        t.ShowPage(true);
+        TypeIntoCell(t.GroupList()->Grid(), kGroupListRow, kZoneListRxColumn);
+    }
+    static void InChannelGrid(FrequencyEntryOnLackingDataTest& t) {
+        t.ShowPage(false);
+        TypeIntoCell(t.Channels()->Grid(), kChannel + kChannelGridFixedRows, ChannelColumn::kRxFrequency);
+    }
+};
+
+TEST_F(FrequencyEntryOnLackingDataTest, RxTypedOnDataLackingTheBandRulesIsRefusedAndTold) {
+    using T = FrequencyEntryOnLackingDataTest;
+    const struct {
+        const char* place;
+        Entry type;
+    } places[] = {
+        {"the page beside the group list", T::OnPage},
+        {"the Channel Information window", T::InWindow},
+        {"the group list", T::InGroupList},
+        {"the channel grid", T::InChannelGrid},
+    };
+    for (const std::uint16_t lacking : {std::uint16_t{0}, kRadioInformation, kPcProgrammingInformation}) {
+        for (const auto& place : places) {
+            SCOPED_TRACE(testing::Message() << place.place << ", the file lacking " << lacking);
+            Open(lacking);
+            const std::vector<std::uint8_t> opened = DocumentImage();
+            const std::size_t boxes = messageBoxes.Records().size();
+            if (lacking != 0)
+                messageBoxes.Answer(IDOK);
+
+            place.type(*this);
+            UserInput::ProcessEvents();
+            const std::vector<std::string> told = BoxesSince(boxes);
+            if (lacking != 0) {
+                ASSERT_EQ(told.size(), 1u) << (told.empty() ? "no box" : told.front());
+                EXPECT_NE(told.front().find(kNotKept), std::string::npos) << told.front();
+                EXPECT_EQ(DocumentImage(), opened) << "the edit was taken";
+                EXPECT_FALSE(Doc()->IsModified());
+            } else {
+                EXPECT_TRUE(told.empty()) << told.front();
+                EXPECT_EQ(GetChannelRxFrequency(Doc()->GetWorkingImage(), kChannel), kTypedHz);
+                EXPECT_TRUE(Doc()->IsModified());
+            }
+        }
+    }
+}
+
+} // namespace
