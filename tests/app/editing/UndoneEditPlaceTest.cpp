@@ -16,8 +16,10 @@
 #include "ui/panes/ZoneInformationPane.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <array>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -80,9 +82,10 @@ protected:
         UserInput::ProcessEvents();
         return places;
     }
-    // Text typed into the channel's RX cell in the channel grid, then Tab,
-    // and the main window active again; the control with the keyboard.
-    CWnd* TabOutOfRx(int channel, const std::string& text) {
+    // Text typed into the channel's RX cell in the channel grid, then Tab
+    // with the modifiers, and the main window active again; where the
+    // keyboard is: its control's pane class and control id.
+    std::string TabOutOfRx(int channel, const std::string& text, Qt::KeyboardModifiers modifiers) {
         CVSFlexGrid* grid = Channels()->Grid();
         UserInput::Focus(grid);
         grid->SetRow(grid->GetFixedRows() + channel - 1);
@@ -90,9 +93,13 @@ protected:
         UserInput::Key(Qt::Key_Return);
         UserInput::TypeAtCaret(text);
         EXPECT_NE(grid->GetControl()->EditWindow(), nullptr) << "CH " << channel << "'s RX being edited";
-        UserInput::Key(Qt::Key_Tab);
+        UserInput::Key(Qt::Key_Tab, modifiers);
         UserInput::Activate(frame->GetWidget());
-        return CWnd::GetFocus();
+        const CWnd* focus = CWnd::GetFocus();
+        const CWnd* pane = focus != nullptr ? focus->GetParent() : nullptr;
+        return pane != nullptr
+                   ? typeid(*pane).name() + std::string(" ") + std::to_string(focus->GetDlgCtrlID())
+                   : "nowhere";
     }
     std::vector<std::uint8_t> Block(std::uint16_t id) {
         const std::uint8_t* block = GetDataAddr(id, Doc()->GetWorkingImage());
@@ -137,36 +144,40 @@ TEST_F(UndoneEditPlaceTest, EveryGridKeepsItsCellAndTheKeyboardStaysInIt) {
     EXPECT_EQ(arrangements, 3);
 }
 
-// CH 35's RX is refused and undone; CH 2's is kept. "7" and Return typed
-// after the refusal's box reach the control Tab chose, not a list.
+// CH 35's RX is refused and undone, CH 2's kept: Shift+Tab and Tab out of
+// either leave the keyboard on the same control. "7" and Return typed
+// after the refusal left by Tab reach that control, not a list.
 TEST_F(UndoneEditPlaceTest, TabOutOfAnUndoneCellGoesWhereItGoesOutOfAKeptOne) {
     constexpr int kHeldChannel = 2;
     constexpr int kNotHeldChannel = 35;
     ASSERT_TRUE(Start({FileLackingChannels33To64(40)}));
-    const CWnd* kept = TabOutOfRx(kHeldChannel, "450");
-    ASSERT_NE(kept, nullptr);
-    const HWND tabbedTo = kept->GetSafeHwnd();
-    ASSERT_TRUE(messageBoxes.Records().empty());
-
-    messageBoxes.Answer(IDOK);
     // The box takes the activation from the main window, as at a screen.
     QWidget box;
     messageBoxes.WhenShown([&box](const MessageBoxRequest&) {
         box.show();
         QApplication::setActiveWindow(&box);
     });
-    const CWnd* undone = TabOutOfRx(kNotHeldChannel, "450");
-    ASSERT_EQ(messageBoxes.Records().size(), 1u) << "the refusal";
-    EXPECT_EQ(undone != nullptr ? undone->GetSafeHwnd() : nullptr, tabbedTo)
-        << "the keyboard is on " << (undone != nullptr ? undone->GetDlgCtrlID() : -1) << ", not on "
-        << kept->GetDlgCtrlID();
+    const struct {
+        const char* name;
+        Qt::KeyboardModifiers modifiers;
+        const char* keptRx; // CH 2's RX, a value it does not hold yet
+    } leaves[] = {{"Shift+Tab", Qt::ShiftModifier, "451"}, {"Tab", Qt::NoModifier, "452"}};
+    for (const auto& leave : leaves) {
+        SCOPED_TRACE(leave.name);
+        const std::string kept = TabOutOfRx(kHeldChannel, leave.keptRx, leave.modifiers);
+        const std::size_t boxes = messageBoxes.Records().size();
+        messageBoxes.Answer(IDOK);
+        const std::string undone = TabOutOfRx(kNotHeldChannel, "450", leave.modifiers);
+        ASSERT_EQ(messageBoxes.Records().size(), boxes + 1) << "the refusal";
+        EXPECT_EQ(undone, kept) << "where the keyboard is";
+    }
 
     const std::vector<std::uint8_t> members = Block(kChannelList);
     UserInput::TypeAtCaret("7");
     UserInput::Key(Qt::Key_Return);
     UserInput::Key(Qt::Key_Escape); // a list that Return opened
     EXPECT_EQ(Block(kChannelList), members) << "the group list's members";
-    EXPECT_EQ(messageBoxes.Records().size(), 1u);
+    EXPECT_EQ(messageBoxes.Records().size(), 2u) << "the two refusals";
 }
 
 } // namespace
