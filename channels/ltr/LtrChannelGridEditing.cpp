@@ -6,10 +6,12 @@
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/menus/Accelerators.h"
 #include "platform/win/menus/CMenu.h"
+#include "platform/win/messages/Keyboard.h"
 #include "platform/win/messages/WinMessages.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridCellState.h"
 #include "ui/grid/GridContextMenu.h"
+#include "ui/grid/GridEditTab.h"
 
 namespace {
 
@@ -93,11 +95,8 @@ bool LtrChannelGridPane::PreTranslateGridMouse(MSG* msg) {
 bool LtrChannelGridPane::PreTranslateGridKey(MSG* msg) {
     const int row = static_cast<int>(m_grid.GetRow()) - kLtrGridFixedRows;
     const int column = static_cast<int>(m_grid.GetCol());
-    if (msg->wParam == VK_TAB) {
-        if (m_editing == 1)
-            CloseEditor();
-        return false;
-    }
+    if (msg->wParam == VK_TAB)
+        return m_editing == 1 && EndCellEditWithTab(*this, m_grid, GetKeyState(VK_SHIFT) < 0);
     if (EditorFocused())
         return false;
     if (msg->wParam == VK_F3 && m_table.templateId == 173)
@@ -109,14 +108,6 @@ bool LtrChannelGridPane::PreTranslateGridKey(MSG* msg) {
     if (msg->wParam == VK_SPACE)
         return RunColumnAction(row, column, m_table.Column(column).spaceAction) == 1;
     return false;
-}
-
-// The grid ends an open edit, storing its text, when its window is disabled.
-void LtrChannelGridPane::CloseEditor() {
-    SetRedraw(FALSE);
-    m_grid.EnableWindow(FALSE);
-    m_grid.EnableWindow(TRUE);
-    SetRedraw(TRUE);
 }
 
 int LtrChannelGridPane::RunColumnAction(int row, int column, int action) {

@@ -135,7 +135,6 @@ private:
     bool PreTranslateGridKey(MSG* msg);
     bool PreTranslateGridMouse(MSG* msg);
     bool EditorFocused() const;
-    void CloseEditor();
     int CycleSelectedRows(int column);
     // Row commands run at column 0 with the grid focused, on the selected rows.
     std::vector<int> CommandRows();

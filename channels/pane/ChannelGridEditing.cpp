@@ -16,12 +16,14 @@
 #include "platform/win/framework/CWinApp.h"
 #include "platform/win/menus/Accelerators.h"
 #include "platform/win/menus/CMenu.h"
+#include "platform/win/messages/Keyboard.h"
 #include "platform/win/messages/WinMessages.h"
 #include "ui/controls/NamedDirectEdit.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridCellState.h"
 #include "ui/grid/GridContextMenu.h"
+#include "ui/grid/GridEditTab.h"
 #include "ui/panes/RadioKeys.h"
 
 #include <algorithm>
@@ -116,11 +118,8 @@ bool ChannelGridEditing::PreTranslateGridKey(MSG* msg) {
     CVSFlexGrid* grid = m_pane.Grid();
     const int channel = static_cast<int>(grid->GetRow() - grid->GetFixedRows());
     const int column = static_cast<int>(grid->GetCol());
-    if (msg->wParam == VK_TAB) {
-        if (m_pane.IsEditing() == 1)
-            CloseEditor();
-        return false;
-    }
+    if (msg->wParam == VK_TAB)
+        return m_pane.IsEditing() == 1 && EndCellEditWithTab(m_pane, *grid, GetKeyState(VK_SHIFT) < 0);
     if (EditorHasFocus() || column < 0 || column >= kChannelGridColumns)
         return false;
     switch (msg->wParam) {
@@ -133,15 +132,6 @@ bool ChannelGridEditing::PreTranslateGridKey(MSG* msg) {
     default:
         return false;
     }
-}
-
-// The grid ends an open edit, storing its text, when its window is disabled.
-void ChannelGridEditing::CloseEditor() {
-    CVSFlexGrid* grid = m_pane.Grid();
-    m_pane.SetRedraw(FALSE);
-    grid->EnableWindow(FALSE);
-    grid->EnableWindow(TRUE);
-    m_pane.SetRedraw(TRUE);
 }
 
 bool ChannelGridEditing::PreTranslateFunctionKey(MSG* msg) {

@@ -51,7 +51,6 @@ private:
     bool PreTranslateGridMessage(MSG* msg);
     bool PreTranslateGridKey(MSG* msg);
     bool PreTranslateFunctionKey(MSG* msg);
-    void CloseEditor();
     void PutTxInhibitBack();
     int CycleAndFill(int channel, int column, std::initializer_list<int> rebuildAfter);
     // The words the box of a refused change names the cell's setting with,

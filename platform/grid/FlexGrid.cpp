@@ -1019,6 +1019,10 @@ void FlexGrid::EndEdit(bool cancel) {
     m_editor->Finish(cancel ? FlexGridEditor::FinishMode::Discard : FlexGridEditor::FinishMode::Commit);
 }
 
+void FlexGrid::MoveFocusAsTab(bool next) {
+    focusNextPrevChild(next);
+}
+
 QWidget* FlexGrid::EditWindow() const {
     return m_editor->Widget();
 }

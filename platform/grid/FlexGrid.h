@@ -209,6 +209,10 @@ public:
     // Ends an open edit: cancel false stores it (ValidateEdit may keep it
     // open), true closes the editor without storing.
     void EndEdit(bool cancel);
+    // The keyboard goes where Tab (next) or Shift+Tab takes it in the
+    // grid's window: on from the control that has it, or from the window's
+    // start where none has it.
+    void MoveFocusAsTab(bool next);
     // The open editor, nullptr when no cell is being edited.
     QWidget* EditWindow() const;
     // An editor open with a text typed or chosen in it: ending it would

@@ -8,8 +8,10 @@
 // is on the field the leave took it to. A click that left the typed RX cell
 // acts once and whole after the box: the Group No. arrow steps the group
 // once, Group Scan is ticked once, and a row of the group list made anew
-// under the box becomes current. (The page beside the group list shows a
-// channel of that block blank and takes no typing.)
+// under the box becomes current. Tab that left the typed RX cell leaves the
+// keyboard where it leaves it from channel 35's, whose RX is kept: no list
+// takes the keys typed after the box. (The page beside the group list shows
+// a channel of that block blank and takes no typing.)
 #include "display/support/DisplayTest.h"
 #include "display/support/ScreenImage.h"
 
@@ -17,15 +19,20 @@
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/files/ScrambledDataFile.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/types/DataTypeList.h"
+#include "data/types/DataTypeRegistry.h"
 #include "support/DataFileImage.h"
 #include "support/GroupImage.h"
 
+#include <functional>
+#include <numeric>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr std::uint16_t kChannelData1To32 = 33;
+constexpr std::uint16_t kChannelList = 27;
 constexpr int kChannelsInUse = 40;
 constexpr const char* kWidthNotKept = "what was set for them was not kept: W/N of CH 30\n";
 constexpr const char* kRxNotKept = "what was set for them was not kept: Frequency RX of CH 30\n";
@@ -39,13 +46,15 @@ const QPoint kGroupTag(1160, 96);
 const QRect kGroupNo(1107, 63, 48, 19);
 const QPoint kGroupNoUp(1162, 67);
 const QRect kGroupScan(1107, 154, 16, 16);
-// The channel grid's CH No. cell of channel 1; the group list's List cell
-// of row 1.
+// The channel grid's CH No. cell of its first row shown; the group list's
+// List cell of row 1.
 const QPoint kFirstChNoCell(25, 234);
 const QPoint kGroupListRow1(1008, 210);
 constexpr int kListRowHeight = 17;
-// Channel 30's W/N cell from the grid's first cell: down and right.
-constexpr int kDownToChannel30 = 29;
+// Channel 30, whose record the file lacks, and channel 35, whose record it
+// holds. A channel's W/N cell from the grid's first cell: down and right.
+constexpr int kChannel30 = 30;
+constexpr int kChannel35 = 35;
 constexpr int kRightToWidth = 3;
 constexpr int kRightFromWidthToRx = 3;
 
@@ -103,29 +112,41 @@ protected:
         WaitUntilActive(main);
         WaitUntilIdle();
     }
-    // The channel grid's cell of channel 30's W/N made current: a click on
-    // channel 1's CH No., then keys.
-    void GoToChannel30sWidth(XWindowId main) {
+    // The channel grid's cell of the channel's W/N made current: a click on
+    // the CH No. of the first row shown, Ctrl+Home to channel 1's, then keys.
+    void GoToWidthOf(XWindowId main, int channel) {
         Click(At(main, kFirstChNoCell));
         WaitUntilIdle();
-        for (int i = 0; i < kDownToChannel30; ++i)
+        Key("ctrl+Home");
+        for (int i = 1; i < channel; ++i)
             Key("Down");
         for (int i = 0; i < kRightToWidth; ++i)
             Key("Right");
         WaitUntilIdle();
-        Shot("channel-30-width");
+        Shot("channel-" + std::to_string(channel) + "-width");
     }
     // Group 01 holds channels 1-40.
     XWindowId StartWithOneGroup() {
         return StartMain({FileWithoutChannelData1To32({Channels(1, kChannelsInUse)})});
     }
-    // Text typed into channel 30's RX cell, its editor still open.
-    void TypeIntoChannel30sRx(XWindowId main, const std::string& text) {
-        GoToChannel30sWidth(main);
+    // Text typed into the channel's RX cell, its editor still open.
+    void TypeIntoRxOf(XWindowId main, int channel, const std::string& text) {
+        GoToWidthOf(main, channel);
         for (int i = 0; i < kRightFromWidthToRx; ++i)
             Key("Right");
         WaitUntilIdle();
         TypeAndWait(main, text, "\"" + text + "\" typed");
+    }
+    // The bytes of a block that differ between the data of two files.
+    static long BytesChanged(const std::string& before, const std::string& after, std::uint16_t id) {
+        RadioImageHolder a;
+        RadioImageHolder b;
+        EXPECT_TRUE(ReadDataFileImage(before, a));
+        EXPECT_TRUE(ReadDataFileImage(after, b));
+        const std::uint8_t* first = GetDataAddr(id, a.Image());
+        const std::uint8_t* second = GetDataAddr(id, b.Image());
+        return std::inner_product(first, first + g_DataTypeList.Find(id)->size, second, 0L, std::plus<>(),
+                                  std::not_equal_to<>());
     }
     // The text of the field that has the keyboard, as End and Shift+Home select it.
     std::string TextWhereTheKeyboardIs() {
@@ -141,7 +162,7 @@ TEST_F(UndoneEditWalk, TheGroupAndTheGridsStayAsTheyWereAndSpaceActsOnChannel30A
     const XWindowId main = StartMain({FileWithoutChannelData1To32({Channels(1, 20), Channels(21, 40)})});
     const QImage group01 = LookAt(main, kGroupNo);
     KeyAndWait(main, "F2", "group 02");
-    GoToChannel30sWidth(main);
+    GoToWidthOf(main, kChannel30);
     const QImage group02 = LookAt(main, kGroupNo);
     const QImage rows = LookAt(main, kMiddleRow);
     EXPECT_FALSE(group02 == group01);
@@ -159,7 +180,7 @@ TEST_F(UndoneEditWalk, ShowingAGroupWithoutChannelsAgainRaisesNoBox) {
     StartHs730({FileWithoutChannelData1To32({{}})});
     const XWindowId main = WaitForWindow(kMainTitle);
     AnswerNoChannels(main);
-    GoToChannel30sWidth(main);
+    GoToWidthOf(main, kChannel30);
     for (const char* step : {"width-refused", "width-refused-again"}) {
         Key("space");
         AnswerTheRefusal(main, step);
@@ -169,7 +190,7 @@ TEST_F(UndoneEditWalk, ShowingAGroupWithoutChannelsAgainRaisesNoBox) {
 
 TEST_F(UndoneEditWalk, AfterTheBoxTheKeyboardIsInTheFieldClicked) {
     const XWindowId main = StartWithOneGroup();
-    TypeIntoChannel30sRx(main, "450");
+    TypeIntoRxOf(main, kChannel30, "450");
     Click(At(main, kGroupTag));
     AnswerTheRefusal(main, "rx-refused", kRxNotKept);
     Type("7");
@@ -182,7 +203,7 @@ TEST_F(UndoneEditWalk, AfterTheBoxTheKeyboardIsInTheFieldClicked) {
 
 TEST_F(UndoneEditWalk, AClickOnAGroupListRowMakesItCurrentAfterTheBox) {
     const XWindowId main = StartWithOneGroup();
-    TypeIntoChannel30sRx(main, "450");
+    TypeIntoRxOf(main, kChannel30, "450");
     Click(At(main, kGroupListRow1 + QPoint(0, 4 * kListRowHeight)));
     AnswerTheRefusal(main, "rx-refused", kRxNotKept);
     EXPECT_EQ(TextCopiedBy([&] { Key("ctrl+c"); }), "5") << "row 5's channel";
@@ -191,7 +212,7 @@ TEST_F(UndoneEditWalk, AClickOnAGroupListRowMakesItCurrentAfterTheBox) {
 TEST_F(UndoneEditWalk, AClickOnTheGroupNoArrowStepsTheGroupOnceAfterTheBox) {
     const XWindowId main = StartWithOneGroup();
     const QImage group01 = LookAt(main, kGroupNo);
-    TypeIntoChannel30sRx(main, "450");
+    TypeIntoRxOf(main, kChannel30, "450");
     Click(At(main, kGroupNoUp));
     AnswerBox(kRxNotKept, "rx-refused");
     // Group 32, which holds no channel, chosen by the arrow's release as
@@ -207,7 +228,7 @@ TEST_F(UndoneEditWalk, AClickOnTheGroupNoArrowStepsTheGroupOnceAfterTheBox) {
 
 TEST_F(UndoneEditWalk, AClickOnGroupScanTicksItOnceAfterTheBox) {
     const XWindowId main = StartWithOneGroup();
-    TypeIntoChannel30sRx(main, "450");
+    TypeIntoRxOf(main, kChannel30, "450");
     Click(At(main, kGroupScan.center()));
     AnswerTheRefusal(main, "rx-refused", kRxNotKept);
     Menus().OpenByKey('f');
@@ -220,6 +241,34 @@ TEST_F(UndoneEditWalk, AClickOnGroupScanTicksItOnceAfterTheBox) {
     const QImage ticked = LookAt(main, kGroupScan);
     Key("space");
     WaitFor([&] { return !(LookAt(main, kGroupScan) == ticked); }, "Space turning the box clicked");
+}
+
+// Tab out of channel 35's typed RX takes the keyboard to Group No.; out of
+// channel 30's, refused, it takes it there too once the box is answered.
+// "7" and Return typed then change no group's channel list.
+TEST_F(UndoneEditWalk, AfterTheBoxTheKeyboardIsWhereTabTakesItAndNoListTakesTheKeys) {
+    const std::string file = FileWithoutChannelData1To32({Channels(1, kChannelsInUse)});
+    const XWindowId main = StartMain({file});
+    const QImage groupNo = LookAt(main, kGroupNo);
+    TypeIntoRxOf(main, kChannel35, "450");
+    Key("Tab");
+    WaitUntilIdle();
+    Shot("rx-kept-tab");
+    const QImage groupNoWithKeyboard = LookAt(main, kGroupNo);
+    ASSERT_FALSE(groupNoWithKeyboard == groupNo) << "Tab out of a kept RX: Group No. has the keyboard";
+
+    TypeIntoRxOf(main, kChannel30, "450");
+    Key("Tab");
+    AnswerTheRefusal(main, "rx-refused", kRxNotKept);
+    EXPECT_TRUE(LookAt(main, kGroupNo) == groupNoWithKeyboard) << "Group No. has the keyboard";
+    Type("7");
+    Key("Return");
+    WaitUntilIdle();
+    Shot("7-return");
+    Menus().OpenByKey('f');
+    Key("a"); // Save &As...
+    EXPECT_EQ(BytesChanged(file, SaveInDialog(main, "saved.h730"), kChannelList), 0)
+        << "bytes of the groups' channel lists";
 }
 
 } // namespace

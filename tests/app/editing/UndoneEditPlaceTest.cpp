@@ -2,15 +2,24 @@
 // block the data do not hold), the panes show the data again made anew, in
 // every arrangement of the middle row: each grid there has the cell current
 // it had and shows the rows and columns it showed, the keyboard is in the
-// grid that had it, and the group shown stays.
+// grid that had it, and the group shown stays. A cell edit left by Tab
+// leaves the keyboard where Tab leaves it from an edit that is kept.
 #include "MainWindowFixture.h"
 
 #include "app/frame/CHestaraView.h"
+#include "channels/cells/ChannelCellColumns.h"
+#include "data/channels/ChannelDATA.h"
 #include "data/files/ScrambledDataFile.h"
+#include "data/types/DataTypeList.h"
+#include "data/types/DataTypeRegistry.h"
+#include "platform/grid/FlexGrid.h"
 #include "ui/panes/ZoneInformationPane.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <array>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -21,6 +30,8 @@ constexpr std::size_t kNotHeldByte = 128480;
 // A cell and a view away from the grid's first ones, as far as it has them.
 constexpr long kRowsDown = 3;
 constexpr long kColsRight = 1;
+// The group list's members.
+constexpr std::uint16_t kChannelList = 27;
 
 // A grid of the middle row, by its cell of the main window and its id.
 struct GridPlace {
@@ -35,9 +46,12 @@ std::array<long, 4> ViewOf(const CVSFlexGrid& grid) {
 
 class UndoneEditPlaceTest : public MainWindowFixture {
 protected:
-    std::string FileLackingChannels33To64() {
+    // Channels 1 to inUse switched on.
+    std::string FileLackingChannels33To64(int inUse = 0) {
         RadioImageHolder document;
         EXPECT_EQ(ReadScrambledDataFile(dir.File("default_kpr480ua.h730"), document.Image()), 1);
+        for (int channel = 0; channel < inUse; ++channel)
+            ChannelDATA(document.Image(), channel, nullptr).SetInUse(1);
         document.Image()->selected.Remove(kNotHeld);
         const std::string file = dir.File("lacking.h730");
         EXPECT_EQ(WriteScrambledDataFile(file, document.Image(), 0), 1);
@@ -67,6 +81,29 @@ protected:
         }
         UserInput::ProcessEvents();
         return places;
+    }
+    // Text typed into the channel's RX cell in the channel grid, then Tab
+    // with the modifiers, and the main window active again; where the
+    // keyboard is: its control's pane class and control id.
+    std::string TabOutOfRx(int channel, const std::string& text, Qt::KeyboardModifiers modifiers) {
+        CVSFlexGrid* grid = Channels()->Grid();
+        UserInput::Focus(grid);
+        grid->SetRow(grid->GetFixedRows() + channel - 1);
+        grid->SetCol(ChannelColumn::kRxFrequency);
+        UserInput::Key(Qt::Key_Return);
+        UserInput::TypeAtCaret(text);
+        EXPECT_NE(grid->GetControl()->EditWindow(), nullptr) << "CH " << channel << "'s RX being edited";
+        UserInput::Key(Qt::Key_Tab, modifiers);
+        UserInput::Activate(frame->GetWidget());
+        const CWnd* focus = CWnd::GetFocus();
+        const CWnd* pane = focus != nullptr ? focus->GetParent() : nullptr;
+        return pane != nullptr
+                   ? typeid(*pane).name() + std::string(" ") + std::to_string(focus->GetDlgCtrlID())
+                   : "nowhere";
+    }
+    std::vector<std::uint8_t> Block(std::uint16_t id) {
+        const std::uint8_t* block = GetDataAddr(id, Doc()->GetWorkingImage());
+        return {block, block + g_DataTypeList.Find(id)->size};
     }
     // A pane's edit of a block the data do not hold, undone with its box.
     void UndoneEdit() {
@@ -105,6 +142,42 @@ TEST_F(UndoneEditPlaceTest, EveryGridKeepsItsCellAndTheKeyboardStaysInIt) {
         EXPECT_EQ(GetSelectedZone(), group);
     });
     EXPECT_EQ(arrangements, 3);
+}
+
+// CH 35's RX is refused and undone, CH 2's kept: Shift+Tab and Tab out of
+// either leave the keyboard on the same control. "7" and Return typed
+// after the refusal left by Tab reach that control, not a list.
+TEST_F(UndoneEditPlaceTest, TabOutOfAnUndoneCellGoesWhereItGoesOutOfAKeptOne) {
+    constexpr int kHeldChannel = 2;
+    constexpr int kNotHeldChannel = 35;
+    ASSERT_TRUE(Start({FileLackingChannels33To64(40)}));
+    // The box takes the activation from the main window, as at a screen.
+    QWidget box;
+    messageBoxes.WhenShown([&box](const MessageBoxRequest&) {
+        box.show();
+        QApplication::setActiveWindow(&box);
+    });
+    const struct {
+        const char* name;
+        Qt::KeyboardModifiers modifiers;
+        const char* keptRx; // CH 2's RX, a value it does not hold yet
+    } leaves[] = {{"Shift+Tab", Qt::ShiftModifier, "451"}, {"Tab", Qt::NoModifier, "452"}};
+    for (const auto& leave : leaves) {
+        SCOPED_TRACE(leave.name);
+        const std::string kept = TabOutOfRx(kHeldChannel, leave.keptRx, leave.modifiers);
+        const std::size_t boxes = messageBoxes.Records().size();
+        messageBoxes.Answer(IDOK);
+        const std::string undone = TabOutOfRx(kNotHeldChannel, "450", leave.modifiers);
+        ASSERT_EQ(messageBoxes.Records().size(), boxes + 1) << "the refusal";
+        EXPECT_EQ(undone, kept) << "where the keyboard is";
+    }
+
+    const std::vector<std::uint8_t> members = Block(kChannelList);
+    UserInput::TypeAtCaret("7");
+    UserInput::Key(Qt::Key_Return);
+    UserInput::Key(Qt::Key_Escape); // a list that Return opened
+    EXPECT_EQ(Block(kChannelList), members) << "the group list's members";
+    EXPECT_EQ(messageBoxes.Records().size(), 2u) << "the two refusals";
 }
 
 } // namespace
