@@ -13,6 +13,7 @@ namespace {
 // thread, and a job's thread opens none.
 thread_local EditReads* t_innermost = nullptr;
 thread_local int t_showing = 0;
+DataTypeSet* g_everyInputRead = nullptr;
 
 bool Counting() {
     return t_innermost != nullptr && t_showing == 0;
@@ -36,8 +37,16 @@ EditReads* EditReads::ReaderOf(const void* image) {
     return nullptr;
 }
 
+void EditReads::RecordEveryInputRead(DataTypeSet* into) {
+    g_everyInputRead = into;
+}
+
 void EditReads::NoteType(const RadioDataImage* image, std::uint16_t id) {
-    if (id == kDataTypeTableEnd || image->Holds(id))
+    if (id == kDataTypeTableEnd)
+        return;
+    if (m_kind == Kind::Input && g_everyInputRead != nullptr)
+        g_everyInputRead->Add(id);
+    if (image->Holds(id))
         return;
     if (m_kind == Kind::Input)
         m_recorded.Add(id);

@@ -44,6 +44,11 @@ public:
     const DataTypeSet& Recorded() const { return m_recorded; }
     RadioDataImage* Edited() const { return m_edited; }
 
+    // Every block an input's scope sees read, held or not, also goes into
+    // the set while one is given (null: none): what an edit depends on, for
+    // a check that takes each of those blocks away in turn.
+    static void RecordEveryInputRead(DataTypeSet* into);
+
     // What the accessors call. bytes is the accessed image's bytes and
     // offset the byte's place in it; an image no open scope reads is left
     // alone.

@@ -429,7 +429,7 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              t.SelectChannels({1});
              t.Command(ID_EDIT_PASTE);
          },
-         true, true, nullptr, false, kChannelAllocation},
+         true, true, "CH No. of CH 2", false, kChannelAllocation},
         {"Edit > Paste of 21 into the group list's List cell of position 3", kGroupRecords, kChListItem,
          Lacking::FromFile, [](T& t) { t.PasteIntoGroupList(2, kZoneListChannelColumn, "21"); }, true, false,
          nullptr, false, kChannelList},

@@ -842,7 +842,7 @@ TEST_F(RadioCommandsTest, ADownloadToARadioOfMoreChannelsLeavesItsOwnAndTheDocum
 TEST_F(RadioCommandsTest, ADownloadToARadioOfFewerChannelsNamesThoseItCouldNotWrite) {
     StartRadio(RadioOfChannels(kChannelCount));
     Upload();
-    RadioImageHolder copy = Doc()->MakeWorkingCopy();
+    EditCopy copy = Doc()->MakeEditCopy();
     for (int n = 149; n <= 151; ++n)
         SetChAllocBit(copy.Image(), n, 0);
     ASSERT_TRUE(Doc()->CommitWorkingCopy(copy, false).Empty());

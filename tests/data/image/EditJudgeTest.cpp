@@ -58,6 +58,14 @@ TEST_F(EditJudgeTest, AnInputCountsWhatItReadOnlyWhereItChangedTheImage) {
     }
     EditJudge::InputEnds(0);
     EXPECT_TRUE(document.Image()->unheldReads.Empty());
+
+    // What an input depends on, held or not, for a check that takes it away.
+    DataTypeSet everyRead;
+    EditReads::RecordEveryInputRead(&everyRead);
+    document.Image()->held.Add(kChannels1To32);
+    Input(0, document.Image(), false);
+    EditReads::RecordEveryInputRead(nullptr);
+    EXPECT_EQ(everyRead, DataTypeSet{kChannels1To32});
 }
 
 TEST_F(EditJudgeTest, AScreensCopyIsJudgedForTheInputsOfTheWindowsOverIt) {
