@@ -9,6 +9,7 @@
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneMemberPositions.h"
 #include "data/groups/ZoneQueries.h"
+#include "data/image/EditReads.h"
 #include "data/image/RadioDataImage.h"
 #include "data/radio/RadioVariantRules.h"
 #include "data/types/DataTypeRegistry.h"
@@ -255,6 +256,9 @@ void CZoneList::RestoreSavedCell() {
 void CZoneList::RebuildList() {
     if (!m_grid.GetSafeHwnd())
         return;
+    // The list shows the data: whatever an edit it follows read, what it
+    // reads to show them is no edit's.
+    const ShowingData showing;
     m_grid.SetRedraw(false);
     if (Zone() >= 0) {
         m_grid.SetRows(kZoneListFixedRows + PositionCount());

@@ -104,6 +104,10 @@ std::string GetChannelCellText(int column, ChannelRowSet& set, int row) {
     return ComputeColumnText(ChannelCell{set, row, column});
 }
 
+void ReadCellSources(int column, ChannelRowSet& set, int row) {
+    GetChannelCellText(column, set, row);
+}
+
 bool SetChannelCellFromText(int column, ChannelRowSet& set, int row, const std::string& text) {
     if (column < 1 || column > ChannelColumn::kLast)
         return false;
