@@ -490,7 +490,13 @@ void CZoneList::SetSelectedRowChannel(int channel) {
     StoreListCell(static_cast<int>(row), kZoneListChannelColumn);
 }
 
+// What the channel grid assigns to the group shown is named as the
+// group's list.
 void CZoneList::InsertChannelsAtSelection(const int* channels, int count) {
+    const NamedDirectEdit named(m_image,
+                                SettingOfGroup(HeadingWords(m_grid.GetTextMatrix(0, kZoneListChannelColumn),
+                                                            m_grid.GetTextMatrix(1, kZoneListChannelColumn)),
+                                               GetOptionLabel(GroupNumberOptions().data(), Zone())));
     m_members.InsertChannels(channels, count);
 }
 

@@ -285,13 +285,16 @@ bool CHestaraDoc::MainWindowEditsEnded() {
 }
 
 bool CHestaraDoc::TakeDirectEdits() {
-    const DataTypeSet notHeld = m_images.SettleEdits();
-    if (notHeld.Empty())
+    const EditRefusal refused = m_images.SettleEdits();
+    // Named in the words of the panes that made the edit, before they show
+    // the image again.
+    const std::string told = ChangesNotKeptText(m_images.Working(), refused);
+    if (refused.Empty())
         return true;
     UpdateAllViews(nullptr, kHintEditUndone);
     // What the panes repair as they show the image again is no edit.
     m_images.Settle();
-    ReturnFocusAfter([this, &notHeld] { TellChangesNotKept(m_images.Working(), notHeld); });
+    ReturnFocusAfter([&told] { ShowChangesNotKept(told); });
     return false;
 }
 
@@ -343,8 +346,8 @@ RadioImageHolder CHestaraDoc::MakeWorkingCopy() {
     return copy;
 }
 
-DataTypeSet CHestaraDoc::CommitWorkingCopy(const EditCopy& copy, bool withTags) {
-    const DataTypeSet refused = CommitRadioImage(m_images.Working(), copy, withTags);
+EditRefusal CHestaraDoc::CommitWorkingCopy(const EditCopy& copy, bool withTags) {
+    const EditRefusal refused = CommitRadioImage(m_images.Working(), copy, withTags);
     m_images.Settle();
     return refused;
 }

@@ -113,9 +113,9 @@ public:
     // buffer; with withTags the copy's tags over the working tags too, when
     // the edit is taken whole: every block it changed is one the document
     // holds, and it read none the document lacks. The changed types become
-    // selected, so the next save writes them (CommitRadioImage). Returns the
-    // types refused, for the caller to tell the user (TellChangesNotKept).
-    [[nodiscard]] DataTypeSet CommitWorkingCopy(const EditCopy& copy, bool withTags);
+    // selected, so the next save writes them (CommitRadioImage). Returns what
+    // refused it, for the caller to tell the user (TellChangesNotKept).
+    [[nodiscard]] EditRefusal CommitWorkingCopy(const EditCopy& copy, bool withTags);
     // The copy's bytes and flags over the working image, which keeps its own
     // tag buffer: what the copy holds is the document's as it stands, not an
     // edit of it.

@@ -478,8 +478,6 @@ bool CCHInfoSub::IsBlankControl(int id) const {
 }
 
 std::optional<NamedDirectEdit> CCHInfoSub::NameChange(int id) {
-    if (m_inWindow)
-        return std::nullopt;
     return std::optional<NamedDirectEdit>(std::in_place, m_image, SettingName(id));
 }
 

@@ -92,8 +92,9 @@ struct Way {
     // Download does not offer; the item that covers its type writes the
     // channels' tags only.
     bool selectWritesIt = true;
-    // The words the box names a direct edit of the main window with; null
-    // for a commit, which names the block.
+    // The words the box names the change with, as the window where it was
+    // made shows the setting; null where none names the block, which the
+    // box names by its own name.
     const char* named = nullptr;
     // The field shows the block blank and takes no change, so there is
     // nothing to make where the data do not hold it.
@@ -311,7 +312,7 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              });
              t.Command(ID_COMMON_KEY_FUNCTION);
          },
-         true},
+         true, true, "Side1 Press"},
         {"W/N of CH 3 in its Channel Information popup", kChannels1To32, kChListItem, Lacking::FromUpload,
          [](T& t) {
              t.modal.Expect<CCHInformation>([](CCHInformation& popup) {
@@ -368,7 +369,7 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              t.SelectChannels({8});
              t.Command(ID_EDIT_CH_NEW);
          },
-         true, true, nullptr, false, kChannels33To64},
+         true, true, "CH 9 - 32", false, kChannels33To64},
         {"Edit > CH Insert on CH 9 of CH 40", kChannels1To32, kChListItem, Lacking::FromFile,
          [](T& t) {
              t.SelectChannels({39});
@@ -376,14 +377,14 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              t.SelectChannels({8});
              t.Command(ID_EDIT_CH_INSERT);
          },
-         true, true, nullptr, false, kChannels33To64},
+         true, true, "CH 9 - 32", false, kChannels33To64},
         // CH 33, of the radio's last block of channels, moves up into CH 32.
         {"Edit > CH Cut on CH 2", kChannels33To64, kChListItem, Lacking::FromUpload,
          [](T& t) {
              t.SelectChannels({1});
              t.Command(ID_EDIT_CH_CUT);
          },
-         true, true, nullptr, false, kChannels1To32},
+         true, true, "CH 33 - 40", false, kChannels1To32},
         {"Edit > CH Copy on CH 1, CH Paste on CH 35", kChannels1To32, kChListItem, Lacking::FromUpload,
          [](T& t) {
              t.SelectChannels({0});
@@ -391,7 +392,7 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              t.SelectChannels({34});
              t.Command(ID_EDIT_CH_PASTE);
          },
-         true, true, nullptr, false, kChannels33To64},
+         true, true, "CH 35", false, kChannels33To64},
         // Pasted over itself a blank record changes nothing; the channel
         // would be switched on over the radio's own record.
         {"Edit > CH Copy on CH 1, CH Paste on CH 8", kChannels1To32, kChListItem, Lacking::FromFile,
@@ -401,7 +402,7 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              t.SelectChannels({kChannelNotInUse});
              t.Command(ID_EDIT_CH_PASTE);
          },
-         true, true, nullptr, false, kChannelAllocation},
+         true, true, "CH 8", false, kChannelAllocation},
         // The group list goes with its own item of Select Download, which
         // this radio does not offer.
         {"Edit > Assign to Current Group of CH 21", kChannelList, kChListItem, Lacking::FromFile,
@@ -409,13 +410,13 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              t.SelectChannels({20});
              t.Command(ID_EDIT_ASSIGN_TO_CURRENT_GROUP);
          },
-         true, false, "List in row 1 of group 01", false, kChannelList},
+         true, false, "List in row 12 of group 01, List in row 1 of group 01", false, kChannelList},
         {"Edit > Assign to Current Group of CH 21", kGroupRecords, kChListItem, Lacking::FromUpload,
          [](T& t) {
              t.SelectChannels({20});
              t.Command(ID_EDIT_ASSIGN_TO_CURRENT_GROUP);
          },
-         true, false, nullptr, false, kChannelList},
+         true, false, "List of group 01", false, kChannelList},
         // The channel taken out of use leaves the groups that list it: the
         // refusal of what it read names the cell.
         {"Space on CH No. of CH 2, in use", kChannelList, kChListItem, Lacking::FromFile,
@@ -430,9 +431,10 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              t.Command(ID_EDIT_PASTE);
          },
          true, true, "CH No. of CH 2", false, kChannelAllocation},
+        // Named as the row selected, which the paste goes into.
         {"Edit > Paste of 21 into the group list's List cell of position 3", kGroupRecords, kChListItem,
          Lacking::FromFile, [](T& t) { t.PasteIntoGroupList(2, kZoneListChannelColumn, "21"); }, true, false,
-         nullptr, false, kChannelList},
+         "List in row 1 of group 01", false, kChannelList},
         // The tag's slot is the one the channel's record names.
         {"TAG of CH 3 in its Channel Information popup", kChannels1To32, kChListItem, Lacking::FromFile,
          [](T& t) {

@@ -239,16 +239,16 @@ TEST_F(EditsOfBlocksNotHeldTest, AChangeToABlockNotHeldIsRefusedToldAndNeverReac
         const char* way;
         Gap gap;
         std::uint16_t id;
-        const char* names; // null: the way offers no change, and tells nothing
+        const char* names; // as the screen names them; null: the way offers no change, and tells nothing
         int item;          // the Select Download item that covers it
         std::function<void()> change;
         // A type the data hold that the same OK sets too (0: none): the OK
         // is one edit, refused whole, so it keeps its bytes as well.
         std::uint16_t alsoSet;
     } cases[] = {
-        {"Key Function's OK", Gap::UploadRefused, 17, "Key Function Portable (ID 0011)", 6, keyFunctionOk, 0},
-        {"Key Function's OK", Gap::FileWithout, 17, "Key Function Portable (ID 0011)", 6, keyFunctionOk, 0},
-        {"Miscellaneous' OK", Gap::UploadRefused, 14, "Common (ID 000E)", 11, miscellaneousOk, kSetMode},
+        {"Key Function's OK", Gap::UploadRefused, 17, "Side1 Press", 6, keyFunctionOk, 0},
+        {"Key Function's OK", Gap::FileWithout, 17, "Side1 Press", 6, keyFunctionOk, 0},
+        {"Miscellaneous' OK", Gap::UploadRefused, 14, "Key Beep", 11, miscellaneousOk, kSetMode},
         {"the channel information window's OK", Gap::UploadRefused, 33, nullptr, 1, channelInformationOk, 0},
     };
     for (const auto& c : cases) {
