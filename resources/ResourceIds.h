@@ -2171,7 +2171,7 @@
 #define IDS_HELP_NOT_INSTALLED              33980  // "Help is not installed. ..."
 #define IDS_CHANGES_NOT_KEPT_COPIED         33984  // "What was pasted was copied from data that lack these settings, ..."
 #define IDS_CHANNELS_WORDS                  33985  // "CH %s"
-#define IDS_SETTING_IN_ROW                  33986  // "%s in row %s"
+#define IDS_SETTING_OF_ROW                  33986  // "%s of %s"
 #define IDS_SETTING_OF_GROUP                33987  // "%s of group %s"
 #define IDS_SETTING_OF_CHANNEL              33988  // "%s of CH %s"
 #define IDS_SETTING_IN_GROUP_ROW            33989  // "%s in row %s of group %s"

@@ -71,14 +71,15 @@ int CChannelSetting_LTRGrp::OpenPopup(int row, int column) {
     return 1;
 }
 
-// What the popup changes is the cell's setting: its column in the row of
-// its list number.
+// What the popup changes is the cell's setting: its column of the row
+// its list number names ("ANI of List No. 3").
 int CChannelSetting_LTRGrp::RunNamedPopup(int row, int column, EditCopy& copy, int* followUp) {
     CVSFlexGrid* grid = Grid();
-    const long gridRow = row + grid->GetFixedRows();
-    const NamedDirectEdit named(copy.Image(), SettingInRow(HeadingWords(grid->GetTextMatrix(0, column),
-                                                                        grid->GetTextMatrix(1, column)),
-                                                           grid->GetTextMatrix(gridRow, 0)));
+    const auto heading = [grid](long column) {
+        return HeadingWords(grid->GetTextMatrix(0, column), grid->GetTextMatrix(1, column));
+    };
+    const std::string rowWords = heading(0) + " " + grid->GetTextMatrix(row + grid->GetFixedRows(), 0);
+    const NamedDirectEdit named(copy.Image(), SettingOfRow(heading(column), rowWords));
     return RunPopup(row, column, copy, followUp);
 }
 

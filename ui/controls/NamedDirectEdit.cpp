@@ -96,8 +96,8 @@ std::string SettingInGroupRow(const std::string& setting, int row, const std::st
                         std::to_string(row).c_str(), group.c_str());
 }
 
-std::string SettingInRow(const std::string& setting, const std::string& row) {
-    return FormatString(LoadTranslatedString(IDS_SETTING_IN_ROW).c_str(), setting.c_str(), row.c_str());
+std::string SettingOfRow(const std::string& setting, const std::string& row) {
+    return FormatString(LoadTranslatedString(IDS_SETTING_OF_ROW).c_str(), setting.c_str(), row.c_str());
 }
 
 std::string HeadingWords(const std::string& top, const std::string& bottom) {

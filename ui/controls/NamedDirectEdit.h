@@ -48,8 +48,8 @@ private:
 std::string SettingOfGroup(const std::string& setting, const std::string& group);
 std::string SettingOfChannel(const std::string& setting, int channel);
 std::string SettingInGroupRow(const std::string& setting, int row, const std::string& group);
-// A grid's cell by its column and the words its row shows ("ANI in row 3").
-std::string SettingInRow(const std::string& setting, const std::string& row);
+// A setting of a row that names itself ("ANI of List No. 3", "TAG of No. 12").
+std::string SettingOfRow(const std::string& setting, const std::string& row);
 // A setting of several channels ("TAG of CH 2 - 5, 9") and the channels
 // themselves ("CH 2 - 5"); channels counted from 0 and ascending.
 std::string SettingOfChannels(const std::string& setting, const std::vector<int>& channels);
