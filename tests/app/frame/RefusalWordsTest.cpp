@@ -13,6 +13,7 @@
 #include "signalling/SignallingScreens.h"
 #include "signalling/fivetone/C5ToneStatusDlg.h"
 #include "signalling/fivetone/C5ToneStatusPage1Dlg.h"
+#include "signalling/fivetone/C5ToneTableDlg.h"
 #include "ui/screens/ScreenRegistry.h"
 
 #include <functional>
@@ -23,8 +24,10 @@ namespace {
 
 constexpr std::uint16_t kChannels1To32 = 33;
 constexpr std::uint16_t kFiveToneStatusTags = 138; // the names of the first 52 statuses
-constexpr int kCopiedChannel = 4;                  // CH 5, in the block the source lacks
-constexpr int kTarget = 1;                         // CH 2
+constexpr std::uint16_t kFiveToneTable = 74;
+constexpr long kUser1Column = 14; // of the 5-Tone Table's grid, whose row 1 is tone 0
+constexpr int kCopiedChannel = 4; // CH 5, in the block the source lacks
+constexpr int kTarget = 1;        // CH 2
 
 const std::string kFileLacks =
     "The data file these data were opened from lacks these settings, so the data do not hold them and what "
@@ -46,12 +49,14 @@ protected:
         Place<ChannelList>(MainPaneRole::ChannelList);
         Place<CZoneList>(MainPaneRole::ZoneList);
         ASSERT_TRUE(RegisterScreen(FiveToneStatusScreen()));
+        ASSERT_TRUE(RegisterScreen(FiveToneTableScreen()));
         ASSERT_TRUE(Start({File(0)}));
         frame->MoveWindow(0, 0, 1400, 820);
         UserInput::ProcessEvents();
     }
     void TearDown() override {
         UnregisterScreen(ID_SIGNALING_5_TONE_STATUS);
+        UnregisterScreen(ID_SIGNALING_5_TONE_TABLE);
         for (MainPaneRole role :
              {MainPaneRole::ZoneInformation, MainPaneRole::ChannelList, MainPaneRole::ZoneList})
             RegisterMainPane(role, {});
@@ -121,6 +126,21 @@ protected:
         });
         RunSettingsCommand(ID_SIGNALING_5_TONE_STATUS, *t.Doc(), t.frame);
     }
+    // A user tone typed into the grid on data lacking the table.
+    static void FiveToneTableOk(RefusalWordsTest& t) {
+        t.Open(kFiveToneTable);
+        t.modal.Expect<C5ToneTableDlg>([](C5ToneTableDlg& screen) {
+            CVSFlexGrid* grid = screen.Grid();
+            UserInput::Focus(grid);
+            grid->SetRow(1);
+            grid->SetCol(kUser1Column);
+            UserInput::Key(Qt::Key_Return);
+            UserInput::TypeAtCaret("1000");
+            UserInput::Key(Qt::Key_Return);
+            UserInput::Click(screen.GetDlgItem(IDOK));
+        });
+        RunSettingsCommand(ID_SIGNALING_5_TONE_TABLE, *t.Doc(), t.frame);
+    }
 };
 
 TEST_F(RefusalWordsTest, EachWayNamesWhatItRefusedAsItsWindowShowsItAndWhereTheBlankCameFrom) {
@@ -138,6 +158,8 @@ TEST_F(RefusalWordsTest, EachWayNamesWhatItRefusedAsItsWindowShowsItAndWhereTheB
          kCopiedLacked + "CH 2" + kCopyAdvice},
         {"5-Tone Status' OK of a name whose tag the data lack", T::FiveToneStatusOk,
          kFileLacks + "TAG of No. 0" + kUploadAdvice},
+        {"5-Tone Table's OK of a tone typed into its grid", T::FiveToneTableOk,
+         kFileLacks + "USER1 of No. 0" + kUploadAdvice},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
