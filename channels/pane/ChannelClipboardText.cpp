@@ -9,6 +9,7 @@
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/image/EditReads.h"
 #include "data/image/RadioDataImage.h"
+#include "data/types/HeldReads.h"
 #include "share/text/TextHelpers.h"
 #include "ui/grid/CVSFlexGrid.h"
 
@@ -156,6 +157,9 @@ void ChannelClipboardText::PasteLabelled(int channel, int column, const std::vec
 }
 
 int ChannelClipboardText::PasteLine(int channel, const std::string& line) {
+    // A row the grid shows blank takes nothing, its in-use switch included.
+    if (!HoldsChannelRecord(m_rows.image, channel))
+        return -1;
     const EditReads reads(m_rows.image);
     std::vector<std::string> fields;
     SplitString(line, "\t", fields);
