@@ -326,6 +326,10 @@ TEST_F(BlankSettingsPaneTest, SettingsOfBlocksNotHeldShowBlankAndOthersTheirValu
         {kGroupStatus, "Group TAG", T::InGroupPane(kZoneTagEdit), true},
         {kGroupStatus, "CH Announce", T::InGroupPane(kChAnnounceCheck), true},
         {kGroupStatus, "Group Scan", T::InGroupPane(kGroupScanCheck), true},
+        {kGroupStatus, "group kind", T::InGroupPane(kZoneKindCombo), true},
+        {kGroupStatus, "grid: P2 of CH 1", T::InGrid(kFirstBlockChannel, ChannelColumn::kP2), true},
+        {kGroupStatus, "grid: RX of CH 1", T::InGrid(kFirstBlockChannel, ChannelColumn::kRxFrequency), false},
+        {kGroupStatus, "page: RX of CH 1", T::OnPage(kFirstBlockChannel, kInfoRxFrequency), false},
         {kChannelList, "Group Scan", T::InGroupPane(kGroupScanCheck), false, true},
 
         {kSerialNumber, "Serial No.", T::InStrip(kSerialNumberText), true},
@@ -497,6 +501,40 @@ TEST_F(BlankSettingsPaneTest, AChannelRowTheDataDoNotHoldIsBlankAndTakesNoKey) {
         }
     }
     modal.SetFallback(nullptr);
+}
+
+class BlankGroupStatusTest : public BlankSettingsPaneTest {
+protected:
+    std::uint16_t StartLacking() const override { return kGroupStatus; }
+};
+
+// HS730 started on a file that lacks the groups' kinds shows the channel
+// grid beside the group list, and the group list with the channel
+// information page, as for a conventional group; the grid shows the
+// channels and takes an edit of one, with no box.
+TEST_F(BlankGroupStatusTest, TheChannelGridAndTheGroupListShowAndTakeAnEditOfAChannel) {
+    ASSERT_FALSE(Doc()->GetWorkingImage()->Holds(kGroupStatus));
+    ASSERT_NE(Channels(), nullptr) << "the channel grid";
+    ASSERT_NE(GroupList(), nullptr) << "the group list";
+    CVSFlexGrid* grid = Channels()->Grid();
+    EXPECT_EQ(grid->GetRows() - grid->GetFixedRows(), kMixedChannelCount);
+    EXPECT_EQ(GridCell(kFirstBlockChannel, ChannelColumn::kRxFrequency).value, "146.00000");
+
+    const std::size_t boxes = messageBoxes.Records().size();
+    UserInput::Focus(grid);
+    grid->SetRow(grid->GetFixedRows() + kFirstBlockChannel);
+    grid->SetCol(ChannelColumn::kRxFrequency);
+    UserInput::ProcessEvents();
+    UserInput::TypeAtCaret("1");
+    UserInput::TypeAtCaret("47");
+    UserInput::Key(Qt::Key_Return);
+    EXPECT_EQ(GetChannelRxFrequency(Doc()->GetWorkingImage(), kFirstBlockChannel), 147000000u);
+    EXPECT_EQ(messageBoxes.Records().size(), boxes);
+    EXPECT_TRUE(Doc()->IsModified());
+
+    ShowGroupListWithPage();
+    ASSERT_NE(GroupList(), nullptr) << "the group list as the main grid";
+    EXPECT_EQ(OnPage(kFirstBlockChannel, kInfoRxFrequency)(*this).value, "147.00000");
 }
 
 } // namespace
