@@ -1,15 +1,18 @@
-// At a real display, on data whose file lacks Channel Data 1 - 32, with
-// channels 1-40 in use: an edit of channel 30's W/N or RX cell in the
-// channel grid is undone with one box, and showing the data again raises no
-// other (a group without channels says so only when it is chosen). Once the
-// box is answered the user is where they were: the group shown stays, the
-// grids show the rows they showed with the same cell current, so that the
-// next Space on channel 30's W/N is refused the same way, and the keyboard
-// is on the field the leave took it to. A click that left the typed RX cell
-// acts once and whole after the box: the Group No. arrow steps the group
-// once, Group Scan is ticked once, and a row of the group list made anew
-// under the box becomes current. (The page beside the group list shows a
-// channel of that block blank and takes no typing.)
+// At a real display, an edit of channel 30 in the channel grid undone with
+// one box, and showing the data again raises no other (a group without
+// channels says so only when it is chosen): Space on its CH No., which
+// would take it out of the groups, on data whose file lacks the Channel
+// List, and its RX typed on data whose file lacks the radio information
+// the band is read from, which brings no "Out of Frequency Range!" of the
+// blank band (a cell of a channel whose record the data lack is blank and
+// takes no key at all). Once the box is answered the user is
+// where they were: the group shown stays, the grids show the rows they
+// showed with the same cell current, so that the next Space on channel
+// 30's CH No. is refused the same way, and the keyboard is on the field
+// the leave took it to. A click that left the typed RX cell acts once and
+// whole after the box: the Group No. arrow steps the group once, Group
+// Scan is ticked once, and a row of the group list made anew under the box
+// becomes current.
 #include "display/support/DisplayTest.h"
 #include "display/support/ScreenImage.h"
 
@@ -25,10 +28,12 @@
 
 namespace {
 
-constexpr std::uint16_t kChannelData1To32 = 33;
+constexpr std::uint16_t kRadioInformation = 5;
+constexpr std::uint16_t kChannelList = 27;
 constexpr int kChannelsInUse = 40;
-constexpr const char* kWidthNotKept = "what was set for them was not kept: W/N of CH 30\n";
-constexpr const char* kRxNotKept = "what was set for them was not kept: Frequency RX of CH 30\n";
+constexpr const char* kListNotKept = "what was set for them was not kept: Channel List (ID 001B)\n";
+// A refusal, whichever words name what was not kept.
+constexpr const char* kNotKept = "what was set for them was not kept: ";
 constexpr const char* kNoChannels = "Set CH Count in Group Allocation window.";
 // The middle row with the channel grid: the grid's rows below its two
 // header rows and the group list beside it, from the main window's top left.
@@ -44,21 +49,23 @@ const QRect kGroupScan(1107, 154, 16, 16);
 const QPoint kFirstChNoCell(25, 234);
 const QPoint kGroupListRow1(1008, 210);
 constexpr int kListRowHeight = 17;
-// Channel 30's W/N cell from the grid's first cell: down and right.
-constexpr int kDownToChannel30 = 29;
-constexpr int kRightToWidth = 3;
-constexpr int kRightFromWidthToRx = 3;
+// Channel 30's RX cell from the grid's first cell: down and right.
+constexpr int kChannel30 = 29;
+constexpr int kDownToChannel30 = kChannel30;
+constexpr int kRightToRx = 6;
 
 class UndoneEditWalk : public DisplayTest {
 protected:
-    // Channels 1-40 in use, the groups' members as given (the others have
-    // none), the file without the channels' first block.
-    std::string FileWithoutChannelData1To32(const std::vector<std::vector<int>>& groups) {
+    // Channels 1-40 in use but the one given (-1: none), the groups'
+    // members as given (the others have none), the file without the type
+    // given.
+    std::string FileLacking(std::uint16_t lacking, const std::vector<std::vector<int>>& groups,
+                            int notInUse = -1) {
         RadioImageHolder document;
         EXPECT_TRUE(ReadDataFileImage(ProgramFile("default_kpr480ua.h730"), document));
         RadioDataImage* image = document.Image();
         for (int channel = 0; channel < kChannelsInUse; ++channel)
-            ChannelDATA(image, channel, nullptr).SetInUse(1);
+            ChannelDATA(image, channel, nullptr).SetInUse(channel != notInUse ? 1 : 0);
         for (int group = 0; group < static_cast<int>(groups.size()); ++group) {
             const std::vector<int>& members = groups[static_cast<std::size_t>(group)];
             SetZoneAllocation(image, group, 0);
@@ -66,7 +73,7 @@ protected:
             SetGroupMemberCount(image, group, static_cast<std::uint32_t>(members.size()));
             SetGroupMembers(image, group, members);
         }
-        image->selected.Remove(kChannelData1To32);
+        image->selected.Remove(lacking);
         const std::string file = folder.File("lacking.h730");
         EXPECT_EQ(WriteScrambledDataFile(file, image, 0), 1);
         return file;
@@ -92,7 +99,7 @@ protected:
     }
     // The box of the refusal, the first to come, answered, and the main
     // window active again.
-    void AnswerTheRefusal(XWindowId main, const std::string& step, const char* notKept = kWidthNotKept) {
+    void AnswerTheRefusal(XWindowId main, const std::string& step, const char* notKept = kListNotKept) {
         AnswerBox(notKept, step);
         WaitUntilActive(main);
         WaitUntilIdle();
@@ -103,28 +110,25 @@ protected:
         WaitUntilActive(main);
         WaitUntilIdle();
     }
-    // The channel grid's cell of channel 30's W/N made current: a click on
-    // channel 1's CH No., then keys.
-    void GoToChannel30sWidth(XWindowId main) {
+    // The channel grid's cell of channel 30, right of its CH No. by the
+    // columns given, made current: a click on channel 1's CH No., then keys.
+    void GoToChannel30(XWindowId main, int right) {
         Click(At(main, kFirstChNoCell));
         WaitUntilIdle();
         for (int i = 0; i < kDownToChannel30; ++i)
             Key("Down");
-        for (int i = 0; i < kRightToWidth; ++i)
+        for (int i = 0; i < right; ++i)
             Key("Right");
         WaitUntilIdle();
-        Shot("channel-30-width");
+        Shot("channel-30");
     }
-    // Group 01 holds channels 1-40.
+    // Group 01 holds channels 1-40; the file lacks the radio information.
     XWindowId StartWithOneGroup() {
-        return StartMain({FileWithoutChannelData1To32({Channels(1, kChannelsInUse)})});
+        return StartMain({FileLacking(kRadioInformation, {Channels(1, kChannelsInUse)})});
     }
     // Text typed into channel 30's RX cell, its editor still open.
     void TypeIntoChannel30sRx(XWindowId main, const std::string& text) {
-        GoToChannel30sWidth(main);
-        for (int i = 0; i < kRightFromWidthToRx; ++i)
-            Key("Right");
-        WaitUntilIdle();
+        GoToChannel30(main, kRightToRx);
         TypeAndWait(main, text, "\"" + text + "\" typed");
     }
     // The text of the field that has the keyboard, as End and Shift+Home select it.
@@ -138,31 +142,32 @@ protected:
 // Group 01 holds channels 1-20, group 02 channels 21-40; F2 in the
 // channel grid shows group 02.
 TEST_F(UndoneEditWalk, TheGroupAndTheGridsStayAsTheyWereAndSpaceActsOnChannel30Again) {
-    const XWindowId main = StartMain({FileWithoutChannelData1To32({Channels(1, 20), Channels(21, 40)})});
+    const XWindowId main = StartMain({FileLacking(kChannelList, {Channels(1, 20), Channels(21, 40)})});
     const QImage group01 = LookAt(main, kGroupNo);
     KeyAndWait(main, "F2", "group 02");
-    GoToChannel30sWidth(main);
+    GoToChannel30(main, 0);
     const QImage group02 = LookAt(main, kGroupNo);
     const QImage rows = LookAt(main, kMiddleRow);
     EXPECT_FALSE(group02 == group01);
     Key("space");
-    AnswerTheRefusal(main, "width-refused");
+    AnswerTheRefusal(main, "in-use-refused");
     EXPECT_TRUE(LookAt(main, kGroupNo) == group02) << "group 02 shown";
     EXPECT_TRUE(LookAt(main, kMiddleRow) == rows) << "the grids show the rows and the cells they showed";
     Key("space");
-    AnswerTheRefusal(main, "width-refused-again");
+    AnswerTheRefusal(main, "in-use-refused-again");
 }
 
 // No group holds a channel: opening the file says so for group 01, and the
-// box of each refusal comes alone.
+// box of each refusal comes alone. Channel 30, not in use, would get its
+// own entry of the Channel List.
 TEST_F(UndoneEditWalk, ShowingAGroupWithoutChannelsAgainRaisesNoBox) {
-    StartHs730({FileWithoutChannelData1To32({{}})});
+    StartHs730({FileLacking(kChannelList, {{}}, kChannel30)});
     const XWindowId main = WaitForWindow(kMainTitle);
     AnswerNoChannels(main);
-    GoToChannel30sWidth(main);
-    for (const char* step : {"width-refused", "width-refused-again"}) {
+    GoToChannel30(main, 0);
+    for (const char* step : {"in-use-refused", "in-use-refused-again"}) {
         Key("space");
-        AnswerTheRefusal(main, step);
+        AnswerTheRefusal(main, step, kNotKept);
         EXPECT_EQ(X().ActiveWindow().value_or(0), main) << "no box after the refusal's";
     }
 }
@@ -171,7 +176,7 @@ TEST_F(UndoneEditWalk, AfterTheBoxTheKeyboardIsInTheFieldClicked) {
     const XWindowId main = StartWithOneGroup();
     TypeIntoChannel30sRx(main, "450");
     Click(At(main, kGroupTag));
-    AnswerTheRefusal(main, "rx-refused", kRxNotKept);
+    AnswerTheRefusal(main, "rx-refused", kNotKept);
     Type("7");
     WaitUntilIdle();
     // The tag is shown in its full width, blanks after its letters.
@@ -184,7 +189,7 @@ TEST_F(UndoneEditWalk, AClickOnAGroupListRowMakesItCurrentAfterTheBox) {
     const XWindowId main = StartWithOneGroup();
     TypeIntoChannel30sRx(main, "450");
     Click(At(main, kGroupListRow1 + QPoint(0, 4 * kListRowHeight)));
-    AnswerTheRefusal(main, "rx-refused", kRxNotKept);
+    AnswerTheRefusal(main, "rx-refused", kNotKept);
     EXPECT_EQ(TextCopiedBy([&] { Key("ctrl+c"); }), "5") << "row 5's channel";
 }
 
@@ -193,10 +198,10 @@ TEST_F(UndoneEditWalk, AClickOnTheGroupNoArrowStepsTheGroupOnceAfterTheBox) {
     const QImage group01 = LookAt(main, kGroupNo);
     TypeIntoChannel30sRx(main, "450");
     Click(At(main, kGroupNoUp));
-    AnswerBox(kRxNotKept, "rx-refused");
     // Group 32, which holds no channel, chosen by the arrow's release as
-    // the refusal is answered.
-    AnswerNoChannels(main);
+    // the refusal is answered: the data lack the channel count, so no box
+    // says the group holds none.
+    AnswerTheRefusal(main, "rx-refused", kNotKept);
     Shot("group-32");
     EXPECT_FALSE(LookAt(main, kGroupNo) == group01) << "the arrow stepped the group";
     Click(At(main, kGroupListRow1));
@@ -209,7 +214,7 @@ TEST_F(UndoneEditWalk, AClickOnGroupScanTicksItOnceAfterTheBox) {
     const XWindowId main = StartWithOneGroup();
     TypeIntoChannel30sRx(main, "450");
     Click(At(main, kGroupScan.center()));
-    AnswerTheRefusal(main, "rx-refused", kRxNotKept);
+    AnswerTheRefusal(main, "rx-refused", kNotKept);
     Menus().OpenByKey('f');
     Key("a"); // Save &As...
     const std::string file = SaveInDialog(main, "saved.h730");
