@@ -8,6 +8,7 @@
 #include "channels/rows/ChannelGridCells.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/image/RadioDataImage.h"
+#include "data/types/HeldReads.h"
 #include "share/text/TextHelpers.h"
 #include "ui/grid/CVSFlexGrid.h"
 
@@ -155,6 +156,9 @@ void ChannelClipboardText::PasteLabelled(int channel, int column, const std::vec
 }
 
 int ChannelClipboardText::PasteLine(int channel, const std::string& line) {
+    // A row the grid shows blank takes nothing, its in-use switch included.
+    if (!HoldsChannelRecord(m_rows.image, channel))
+        return -1;
     std::vector<std::string> fields;
     SplitString(line, "\t", fields);
     int inUseKey = -1;

@@ -11,8 +11,6 @@
 #include "app/commands/MainChannelFollowUpDialogs.h"
 #include "app/frame/MainPaneRegistry.h"
 #include "channels/info/CCHInfoSub.h"
-#include "channels/info/CCHInformation.h"
-#include "channels/info/ChannelInfoControls.h"
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/MixedChannelImage.h"
 #include "data/channels/ChannelDATA.h"
@@ -220,20 +218,12 @@ TEST_F(EditsOfBlocksNotHeldTest, AChangeToABlockNotHeldIsRefusedToldAndNeverReac
         });
         Command(ID_COMMON_MISCELLANEOUS);
     };
-    // CH 1's settings show blank in the window: nothing to change, and its
-    // OK changes nothing.
-    const auto channelInformationOk = [this] {
-        modal.Expect<CCHInformation>([](CCHInformation& w) {
-            ASSERT_TRUE(UserInput::WaitUntil([&w] { return w.IsPlaced(); }));
-            w.MoveWindow(0, 0, 4096, 4096); // OK and Cancel in view
-            CWnd* width = w.Pane().GetDlgItem(kInfoWn);
-            EXPECT_FALSE(width->IsWindowEnabled());
-            EXPECT_EQ(static_cast<CComboBox*>(width)->GetCurSel(), -1);
-            UserInput::Click(w.GetDlgItem(IDOK));
-        });
+    // CH 1's row shows blank in the channel grid: its CH Info cell opens no
+    // window, for there is nothing to change.
+    const auto channelInformationCell = [this] {
         auto* channels = dynamic_cast<ChannelList*>(frame->GetCell(kCellListLeft)->GetPane());
         ASSERT_NE(channels, nullptr);
-        channels->OpenCellPopup(0, kInfoColumn);
+        EXPECT_EQ(channels->OpenCellPopup(0, kInfoColumn), 0);
     };
     const struct {
         const char* way;
@@ -249,7 +239,7 @@ TEST_F(EditsOfBlocksNotHeldTest, AChangeToABlockNotHeldIsRefusedToldAndNeverReac
         {"Key Function's OK", Gap::UploadRefused, 17, "Key Function Portable (ID 0011)", 6, keyFunctionOk, 0},
         {"Key Function's OK", Gap::FileWithout, 17, "Key Function Portable (ID 0011)", 6, keyFunctionOk, 0},
         {"Miscellaneous' OK", Gap::UploadRefused, 14, "Common (ID 000E)", 11, miscellaneousOk, kSetMode},
-        {"the channel information window's OK", Gap::UploadRefused, 33, nullptr, 1, channelInformationOk, 0},
+        {"CH 1's CH Info cell", Gap::UploadRefused, 33, nullptr, 1, channelInformationCell, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
