@@ -2157,6 +2157,7 @@
 #define IDS_AND_MORE                        33890  // "and %d more"
 #define IDS_DOWNLOAD_PART_WRITTEN           33891  // "Part of the data was written before this, so the radio ..."
 #define IDS_ALIGNMENT_PART_WRITTEN          33892  // "Part of the alignment data was written before this, ..."
+#define IDS_ALIGNMENT_PART_MAY_BE_WRITTEN   33893  // "The radio's answer to the alignment data written last was lost, ..."
 #define IDS_DATA_SOURCES_NOT_HELD           33895  // "These settings are made from settings the data do not hold, ..."
 #define IDS_DATA_FILE_DAMAGED               33900  // "The data file is damaged: %d data block(s) ..."
 #define IDS_DATA_BLOCKS_MISSING_NOT_KEPT    33901  // "Missing: ID %s"
