@@ -187,7 +187,7 @@ int CHestaraDoc::LoadDataFile(const std::string& path, int addToRecent, Narrowba
         return kDataFileDeclined;
     // Belongs to the file as opened, like the repairs below: a file lacking
     // the settings no Upload reads opens with the new document's, unmodified.
-    GiveSettingsUploadNeverReads(scratch.Image(), UnreadSettingsSource::DataFile);
+    GiveSettingsUploadNeverReads(scratch.Image(), scratch.Image());
     ValidateZoneSelection(scratch.Image());
     LimitBandUpperEdge(scratch.Image());
     // The repairs below narrow every wide channel the narrowband rule
@@ -350,8 +350,9 @@ DataTypeSet CHestaraDoc::CommitWorkingCopy(const EditCopy& copy, bool withTags) 
 }
 
 void CHestaraDoc::TakeUploadedImage(const RadioImageHolder& copy) {
+    const RadioImageHolder before = MakeWorkingCopy();
     m_images.SetWorking(copy.Image());
-    GiveSettingsUploadNeverReads(m_images.Working(), UnreadSettingsSource::Upload);
+    GiveSettingsUploadNeverReads(m_images.Working(), before.Image());
     // As for an opened file: what the channel grid repairs belongs to the
     // image as read, so showing it changes nothing.
     RepairChannelsAsShown(m_images.Working());

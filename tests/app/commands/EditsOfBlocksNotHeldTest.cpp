@@ -9,6 +9,8 @@
 #include "TestPanes.h"
 
 #include "app/commands/MainChannelFollowUpDialogs.h"
+#include "app/document/DocumentDataFile.h"
+#include "app/document/SettingsUploadNeverReads.h"
 #include "app/frame/MainPaneRegistry.h"
 #include "channels/info/CCHInfoSub.h"
 #include "channels/pane/ChannelList.h"
@@ -21,6 +23,7 @@
 #include "data/groups/ZoneQueries.h"
 #include "data/radio/RadioVariant.h"
 #include "groups/CMainInfoDlg.h"
+#include "platform/sys/core/TextUtil.h"
 #include "platform/win/controls/CComboBox.h"
 #include "serial/jobs/HSCommunicationEvent.h"
 #include "serial/plans/SelectDownloadParameter.h"
@@ -31,6 +34,7 @@
 #include "settings/keyfunction/CKeyFunctionDlg.h"
 #include "settings/misc/CMiscDlg.h"
 #include "settings/misc/CMiscPage1Dlg.h"
+#include "share/program/SystemHelpers.h"
 #include "signalling/CDtmfPageDlg.h"
 #include "signalling/SignallingScreens.h"
 #include "tools/radiosim/FastForwardClock.h"
@@ -39,6 +43,7 @@
 #include "ui/screens/ScreenRegistry.h"
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -328,6 +333,93 @@ TEST_F(EditsOfBlocksNotHeldTest, TheSettingsNoUploadReadsAreEditedSavedAndWritte
     EXPECT_EQ(DocumentBlock(kDtmfPage), page);
     ASSERT_NO_FATAL_FAILURE(SelectDownload(kDirectChItem));
     EXPECT_EQ(RadioBlock(kDirectChannels), direct);
+}
+
+// The settings no Upload reads are the user's: an Upload keeps what the
+// opened file gave of them, whatever the radio holds there, and a save and
+// Select Download's Direct CH carry that on. What the file lacked, or gave
+// damaged, the document holds as a new document's since it opened (the
+// question says so of a damaged block), and the Upload keeps that too.
+TEST_F(EditsOfBlocksNotHeldTest, AnUploadKeepsTheSettingsItNeverReadsAsTheOpenedFileGaveThem) {
+    constexpr std::uint16_t kDirectChannels = 19;
+    constexpr std::uint16_t kFiveToneStatus = 187;
+    constexpr int kDirectChItem = 9;
+    const std::vector<std::uint16_t> unread = SettingsUploadNeverReads().Ids();
+    const struct {
+        const char* name;
+        DataTypeSet lacking;   // left out of the file
+        std::uint16_t damaged; // a block the file gives cut short (0: none)
+        const char* question;  // the damaged-file question ("": none)
+    } cases[] = {
+        {"a file holding all of them", {}, 0, ""},
+        {"a file lacking the direct channels and DTMF Page", {kDirectChannels, 67}, 0, ""},
+        {"a file giving 5-Tone Status cut short",
+         {},
+         kFiveToneStatus,
+         "The data file is damaged: 1 data block(s) could not be read whole.\nSettings no radio gives, so "
+         "instead of staying blank they take a new document's values, which are saved and written to a "
+         "radio: ID 00BB\nOpen the file anyway?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The file: the data as they stand, with values of its own in each of those settings.
+        RadioImageHolder file = Doc()->MakeWorkingCopy();
+        for (const std::uint16_t id : unread) {
+            std::uint8_t* block = GetDataAddr(id, file.Image());
+            for (std::size_t i = 0; i < g_DataTypeList.Find(id)->size; ++i)
+                block[i] = static_cast<std::uint8_t>(id * 7 + i * 13 + 1);
+            if (c.lacking.Has(id))
+                file.Image()->selected.Remove(id);
+        }
+        const std::string path = dir.File("own.K482");
+        ASSERT_EQ(WriteDocumentDataFile(path, file.Image()), 1);
+        if (c.damaged != 0) {
+            std::string text = TempDir::Read(path);
+            const std::size_t header = text.find(FormatString(":%04X\r\n", c.damaged));
+            ASSERT_NE(header, std::string::npos);
+            const std::size_t second = text.find("\r\n", text.find("\r\n", header) + 2) + 2;
+            text.erase(second, text.find("\r\n", second) + 2 - second);
+            dir.Write("own.K482", text);
+        }
+        RadioImageHolder newDocument;
+        ASSERT_EQ(ReadDocumentDataFile(GetModuleFolder() +
+                                           GetDefaultDataFileName(GetBandVariantId(file.Image()), 1),
+                                       newDocument.Image()),
+                  1);
+        std::map<std::uint16_t, std::vector<std::uint8_t>> expected;
+        for (const std::uint16_t id : unread) {
+            const bool own = !c.lacking.Has(id) && id != c.damaged;
+            const std::uint8_t* block = GetDataAddr(id, own ? file.Image() : newDocument.Image());
+            expected[id].assign(block, block + g_DataTypeList.Find(id)->size);
+        }
+        const bool asked = *c.question != '\0';
+        const std::size_t shown = messageBoxes.Records().size();
+        if (asked)
+            messageBoxes.Answer(IDYES);
+        ASSERT_EQ(Doc()->OpenDataFile(path, 0), 1);
+        ASSERT_EQ(messageBoxes.Records().size(), shown + (asked ? 1 : 0));
+        if (asked) {
+            EXPECT_EQ(messageBoxes.Last().text, c.question);
+        }
+        ASSERT_NO_FATAL_FAILURE(StartRadio("", [&](SimulatedRadio& radio) {
+            radio.Image()->bytes[kVariantKeypadOffset] = 1; // a radio with direct channels
+            for (const std::uint16_t id : unread)
+                std::memset(GetDataAddr(id, radio.Image()), 0xA5, g_DataTypeList.Find(id)->size);
+        }));
+
+        ASSERT_NO_FATAL_FAILURE(Upload());
+        for (const std::uint16_t id : unread) {
+            EXPECT_EQ(DocumentBlock(id), expected[id]) << id;
+            EXPECT_TRUE(Doc()->GetWorkingImage()->Holds(id)) << id;
+            EXPECT_TRUE(Doc()->GetWorkingImage()->selected.Has(id)) << id;
+        }
+        ASSERT_NO_FATAL_FAILURE(SaveAndReopen("after_upload.h730"));
+        for (const std::uint16_t id : unread)
+            EXPECT_EQ(DocumentBlock(id), expected[id]) << id << " saved";
+        ASSERT_NO_FATAL_FAILURE(SelectDownload(kDirectChItem));
+        EXPECT_EQ(RadioBlock(kDirectChannels), expected[kDirectChannels]);
+        simulator->Stop();
+    }
 }
 
 // The box comes only when an OK changed a block the data do not hold: an
