@@ -7,6 +7,7 @@
 #include "data/channels/AllocationBits.h"
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
+#include "data/image/EditReads.h"
 #include "data/types/DataTypeRegistry.h"
 #include "data/types/HeldReads.h"
 
@@ -122,6 +123,8 @@ bool IsChannelCellHeld(const ChannelRowSet& set, int row, int column) {
 std::string GetChannelCellText(int column, ChannelRowSet& set, int row) {
     if (!IsColumn(column))
         return {};
+    // The text a cell shows; what it reads to show it is no edit's.
+    const ShowingData showing;
     const ChannelCell cell{set, row, column};
     if (column != ChannelColumn::kChNo && !IsChannelCellHeld(set, row, column))
         return cell.Lock();
