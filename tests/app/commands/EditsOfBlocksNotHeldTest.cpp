@@ -36,6 +36,8 @@
 #include "settings/misc/CMiscPage1Dlg.h"
 #include "share/program/SystemHelpers.h"
 #include "signalling/CDtmfPageDlg.h"
+#include "signalling/fivetone/C5ToneStatusDlg.h"
+#include "signalling/fivetone/C5ToneStatusPage1Dlg.h"
 #include "signalling/SignallingScreens.h"
 #include "tools/radiosim/FastForwardClock.h"
 #include "tools/radiosim/link/FaultRule.h"
@@ -51,6 +53,10 @@ constexpr UINT kUploadCommand = ID_RADIO_UPLOAD;
 constexpr UINT kDownloadCommand = ID_RADIO_DOWNLOAD;
 constexpr int kInfoColumn = 5;
 constexpr std::uint16_t kSetMode = 8; // Beep Level, held wherever Miscellaneous' OK sets it
+// A 5-Tone status names its tag by number (block 187); status 0's own tag
+// lies in custom tags block 138.
+constexpr std::uint16_t kFiveToneStatus = 187;
+constexpr std::uint16_t kStatusTags = 138;
 
 enum class Gap {
     UploadRefused, // the radio refused the type to the Upload, asked again
@@ -75,6 +81,7 @@ protected:
         ASSERT_TRUE(RegisterScreen(MiscScreen()));
         ASSERT_TRUE(RegisterScreen(DirectChScreen()));
         ASSERT_TRUE(RegisterScreen(DtmfPageScreen()));
+        ASSERT_TRUE(RegisterScreen(FiveToneStatusScreen()));
         ASSERT_TRUE(Start());
         frame->PostMessage(kMsgShowChannelList);
         UserInput::ProcessEvents();
@@ -88,6 +95,7 @@ protected:
         UnregisterScreen(ID_COMMON_MISCELLANEOUS);
         UnregisterScreen(ID_COMMON_DIRECT_CH);
         UnregisterScreen(ID_SIGNALING_DTMF_PAGE);
+        UnregisterScreen(ID_SIGNALING_5_TONE_STATUS);
         for (MainPaneRole role :
              {MainPaneRole::MainInformation, MainPaneRole::ChannelList, MainPaneRole::ZoneList})
             RegisterMainPane(role, {});
@@ -223,6 +231,16 @@ TEST_F(EditsOfBlocksNotHeldTest, AChangeToABlockNotHeldIsRefusedToldAndNeverReac
         });
         Command(ID_COMMON_MISCELLANEOUS);
     };
+    // A name for status 0, which has no tag yet: its tag number and its tag
+    // are one edit.
+    const auto fiveToneStatusOk = [this] {
+        modal.Expect(C5ToneStatusDlg::IDD, [](CDialog& d) {
+            SettingsPage* page = dynamic_cast<C5ToneStatusDlg&>(d).Page(0);
+            UserInput::Type(page->GetDlgItem(C5ToneStatusPage1Dlg::kFirstEdit), "CALL");
+            UserInput::Click(d.GetDlgItem(IDOK));
+        });
+        Command(ID_SIGNALING_5_TONE_STATUS);
+    };
     // CH 1's row shows blank in the channel grid: its CH Info cell opens no
     // window, for there is nothing to change.
     const auto channelInformationCell = [this] {
@@ -244,6 +262,8 @@ TEST_F(EditsOfBlocksNotHeldTest, AChangeToABlockNotHeldIsRefusedToldAndNeverReac
         {"Key Function's OK", Gap::UploadRefused, 17, "Key Function Portable (ID 0011)", 6, keyFunctionOk, 0},
         {"Key Function's OK", Gap::FileWithout, 17, "Key Function Portable (ID 0011)", 6, keyFunctionOk, 0},
         {"Miscellaneous' OK", Gap::UploadRefused, 14, "Common (ID 000E)", 11, miscellaneousOk, kSetMode},
+        {"5-Tone Status' OK", Gap::FileWithout, kStatusTags, "Custom Tag  1793 -  (ID 008A)", 29, fiveToneStatusOk,
+         kFiveToneStatus},
         {"CH 1's CH Info cell", Gap::UploadRefused, 33, nullptr, 1, channelInformationCell, 0},
     };
     for (const auto& c : cases) {
