@@ -432,6 +432,16 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              t.Command(ID_EDIT_PASTE);
          },
          true, true, "CH No. of CH 2", false, kChannelAllocation},
+        // A row copied from a channel whose record the data lack carries
+        // that lack: pasted over CH 2 it is refused whole.
+        {"Edit > Copy of CH 35's row, Edit > Paste on CH 2", kChannels33To64, kChListItem, Lacking::FromFile,
+         [](T& t) {
+             t.SelectChannels({34});
+             t.Command(ID_EDIT_COPY);
+             t.SelectChannels({1});
+             t.Command(ID_EDIT_PASTE);
+         },
+         true, true, nullptr, false, kChannels1To32},
         {"Edit > Paste of 21 into the group list's List cell of position 3", kGroupRecords, kChListItem,
          Lacking::FromFile, [](T& t) { t.PasteIntoGroupList(2, kZoneListChannelColumn, "21"); }, true, false,
          nullptr, false, kChannelList},
