@@ -37,7 +37,7 @@ namespace {
 constexpr std::uint16_t kRadioInformation = 5;
 constexpr std::uint16_t kChannelList = 27;
 constexpr int kChannelsInUse = 40;
-constexpr const char* kListNotKept = "what was set for them was not kept: Channel List (ID 001B)\n";
+constexpr const char* kListNotKept = "what was set for them was not kept: CH No. of CH 30\n";
 // A refusal, whichever words name what was not kept.
 constexpr const char* kNotKept = "what was set for them was not kept: ";
 constexpr const char* kNoChannels = "Set CH Count in Group Allocation window.";
