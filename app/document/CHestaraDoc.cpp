@@ -367,8 +367,7 @@ void CHestaraDoc::PutBackWorkingCopy(const RadioImageHolder& copy) {
 }
 
 void CHestaraDoc::TakeRadioResult(const RadioImageHolder& copy, RadioUpdate update) {
-    const bool changed =
-        std::memcmp(copy.Image()->bytes, m_images.Working()->bytes, RadioDataImage::kSize) != 0;
+    const bool changed = CompareRadioImages(copy.Image(), m_images.Working(), 0) != 0;
     PutBackWorkingCopy(copy);
     if (!changed)
         return;
