@@ -32,10 +32,6 @@ set(HS_RAW_READ_ALLOWED
   "app/document/CHestaraDoc.cpp Tags the tags of a new scratch image made blank before a file is read"
   "app/document/FixedDataConversion.cpp Tags the tags of a new scratch image made blank before a file is read"
   "settings/NotKeptCheck.cpp image a snapshot of the settings compared whole"
-  "signalling/C2ToneSystemView1.cpp image a popup's scratch copy of the whole image, taken back whole on OK"
-  "signalling/C2ToneSystemView1.cpp scratch a popup's scratch copy of the whole image, taken back whole on OK"
-  "signalling/TwoToneListView.cpp image a popup's scratch copy of the whole image, taken back whole on OK"
-  "signalling/TwoToneListView.cpp scratch a popup's scratch copy of the whole image, taken back whole on OK"
   "channels/info/ChannelInfoEntry.cpp record a channel record got through GetChannelRecord, which tells the judge"
   "channels/info/ChannelInfoFields.cpp record a channel record got through GetChannelRecord, which tells the judge")
 
