@@ -9,6 +9,7 @@
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneMemberPositions.h"
 #include "data/groups/ZoneQueries.h"
+#include "data/image/EditReads.h"
 #include "data/image/RadioDataImage.h"
 #include "data/radio/RadioVariantRules.h"
 #include "data/types/DataTypeRegistry.h"
@@ -271,6 +272,9 @@ void CZoneList::RebuildList() {
 }
 
 void CZoneList::BuildRow(long gridRow) {
+    // The row shows the data: what it reads is no edit's. (An edit that
+    // moves members as the rows show them notes the groups' blocks itself.)
+    const ShowingData showing;
     const int zone = Zone();
     const int position = static_cast<int>(gridRow) - kZoneListFixedRows;
     m_grid.SetTextMatrix(gridRow, kZoneListPositionColumn, FormatString("%d", position + 1));

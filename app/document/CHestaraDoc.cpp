@@ -187,7 +187,7 @@ int CHestaraDoc::LoadDataFile(const std::string& path, int addToRecent, Narrowba
         return kDataFileDeclined;
     // Belongs to the file as opened, like the repairs below: a file lacking
     // the settings no Upload reads opens with the new document's, unmodified.
-    GiveSettingsUploadNeverReads(scratch.Image(), UnreadSettingsSource::DataFile);
+    GiveSettingsUploadNeverReads(scratch.Image(), scratch.Image());
     ValidateZoneSelection(scratch.Image());
     LimitBandUpperEdge(scratch.Image());
     // The repairs below narrow every wide channel the narrowband rule
@@ -353,8 +353,9 @@ EditRefusal CHestaraDoc::CommitWorkingCopy(const EditCopy& copy, bool withTags) 
 }
 
 void CHestaraDoc::TakeUploadedImage(const RadioImageHolder& copy) {
+    const RadioImageHolder before = MakeWorkingCopy();
     m_images.SetWorking(copy.Image());
-    GiveSettingsUploadNeverReads(m_images.Working(), UnreadSettingsSource::Upload);
+    GiveSettingsUploadNeverReads(m_images.Working(), before.Image());
     // As for an opened file: what the channel grid repairs belongs to the
     // image as read, so showing it changes nothing.
     RepairChannelsAsShown(m_images.Working());
@@ -369,8 +370,7 @@ void CHestaraDoc::PutBackWorkingCopy(const RadioImageHolder& copy) {
 }
 
 void CHestaraDoc::TakeRadioResult(const RadioImageHolder& copy, RadioUpdate update) {
-    const bool changed =
-        std::memcmp(copy.Image()->bytes, m_images.Working()->bytes, RadioDataImage::kSize) != 0;
+    const bool changed = CompareRadioImages(copy.Image(), m_images.Working(), 0) != 0;
     PutBackWorkingCopy(copy);
     if (!changed)
         return;

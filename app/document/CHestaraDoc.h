@@ -123,8 +123,9 @@ public:
     // The image an Upload read, tags included, becomes the document's, which
     // no longer comes from a file. The flags stay as the read left them (the
     // types it read are selected, less those the radio refused, which are
-    // not held), but for the settings no Upload reads: they take the new
-    // document's values, held and selected (GiveSettingsUploadNeverReads).
+    // not held), but for the settings no Upload reads: they keep the
+    // document's values where it held them and take the new document's
+    // where it did not, held and selected (GiveSettingsUploadNeverReads).
     void TakeUploadedImage(const RadioImageHolder& copy);
     // The content no longer comes from a file: no path, title "<none>".
     void DetachFromFile();

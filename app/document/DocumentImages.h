@@ -61,8 +61,8 @@ private:
     RadioImageHolder m_reference;
     RadioImageHolder m_settled;
     // Judges each input of the main window by what it read of the working
-    // image, against the image as the document last took it.
-    EditJudge m_judge{m_working.Image(), m_settled.Image()};
+    // image before it changed it.
+    EditJudge m_judge{m_working.Image(), EditJudge::Inputs::MainWindow};
     std::unique_ptr<LegacyDataImage> m_legacy;
     unsigned m_content = 0;
 };

@@ -450,7 +450,8 @@ std::vector<int> CCHInfoSub::FindBlankControls() const {
         if (!held)
             blank.push_back(id);
     };
-    blankUnless(kInfoChStatus, HoldsChAllocBit(m_image, m_channel));
+    // A channel is never switched on or off without its record.
+    blankUnless(kInfoChStatus, HoldsChAllocBit(m_image, m_channel) && HoldsChannelRecord(m_image, m_channel));
     blankUnless(kInfoScanAllocation, HoldsScanAllocBit(m_image, m_channel));
     blankUnless(kInfoTag, HoldsChannelTag(m_image, m_channel));
     if (HoldsChannelRecord(m_image, m_channel))

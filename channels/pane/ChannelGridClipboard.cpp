@@ -284,8 +284,10 @@ void ChannelGridClipboard::OnStartDrag() {
     ChannelDragState& drag = SharedChannelDragState();
     drag = ChannelDragState{};
     drag.source = ChannelDragState::kFromChannelGrid;
+    // A row the data do not hold is not carried into a group.
     for (int channel : m_pane.SelectedChannels())
-        if (channel >= 0 && channel < static_cast<int>(drag.marks.size()))
+        if (channel >= 0 && channel < static_cast<int>(drag.marks.size()) &&
+            m_pane.IsCellEditable(ChannelColumn::kChNo, channel))
             drag.marks[static_cast<std::size_t>(channel)] = 1;
 }
 

@@ -12,7 +12,8 @@ RadioImageHolder CopyOf(const RadioDataImage* source) {
 
 } // namespace
 
-EditCopy::EditCopy(const RadioDataImage* source) : m_holder(CopyOf(source)), m_judge(m_holder.Image()) {}
+EditCopy::EditCopy(const RadioDataImage* source)
+    : m_holder(CopyOf(source)), m_judge(m_holder.Image(), EditJudge::Inputs::WindowsOpenedNow) {}
 
 EditCopy::~EditCopy() {
     ForgetEditPartNames(Image());

@@ -3,12 +3,9 @@
 #include "data/channels/ChannelNumbersText.h"
 #include "data/image/EditJudge.h"
 #include "data/image/EditPartNames.h"
-#include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/TextUtil.h"
 #include "resources/ResourceIds.h"
 #include "share/language/Translation.h"
-
-#include <cstring>
 
 namespace {
 
@@ -33,15 +30,9 @@ NamedDirectEdit::NamedDirectEdit(const RadioDataImage* image, std::string settin
     : NamedDirectEdit(image, std::vector<std::string>{std::move(setting)}) {}
 
 NamedDirectEdit::NamedDirectEdit(const RadioDataImage* image, std::vector<std::string> settings)
-    : m_image(image), m_settings(std::move(settings)), m_namesMark(EditPartNamesMark()) {
+    : m_image(image), m_settings(std::move(settings)), m_blanks(image), m_namesMark(EditPartNamesMark()) {
     if (m_image == nullptr)
         return;
-    for (const DataTypeRow& row : g_DataTypeList) {
-        const auto id = static_cast<std::uint16_t>(row.record.id);
-        const std::uint8_t* block = m_image->Holds(id) ? nullptr : GetDataAddr(id, m_image);
-        if (block != nullptr)
-            m_blanks.emplace_back(id, std::vector<std::uint8_t>(block, block + row.record.size));
-    }
     m_readBefore = m_image->unheldReads;
     m_inputReadBefore = InputReads(m_image);
     m_copiedBefore = m_image->unheldSourceReads;
@@ -65,11 +56,7 @@ NamedDirectEdit::~NamedDirectEdit() {
 DataTypeSet NamedDirectEdit::ReachedNotHeld() const {
     DataTypeSet reached = Added(m_image->unheldReads, m_readBefore);
     reached |= Added(InputReads(m_image), m_inputReadBefore);
-    for (const auto& [id, before] : m_blanks) {
-        const std::uint8_t* block = GetDataAddr(id, m_image);
-        if (block != nullptr && std::memcmp(block, before.data(), before.size()) != 0)
-            reached.Add(id);
-    }
+    reached |= m_blanks.Changed();
     return reached;
 }
 

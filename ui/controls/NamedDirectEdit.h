@@ -10,6 +10,7 @@
 // user finds on no screen. A named change made inside another claims its
 // blocks for itself: the outer one names only what the inner ones left.
 #include "data/image/RadioDataImage.h"
+#include "data/image/UnheldBlocksSnapshot.h"
 #include "data/types/DataTypeSet.h"
 
 #include <cstddef>
@@ -34,8 +35,8 @@ private:
 
     const RadioDataImage* m_image;
     std::vector<std::string> m_settings;
-    // The bytes of each block the image does not hold, as the change began.
-    std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>> m_blanks;
+    // The blocks the image does not hold, as the change began.
+    UnheldBlocksSnapshot m_blanks;
     DataTypeSet m_readBefore;
     DataTypeSet m_inputReadBefore;
     DataTypeSet m_copiedBefore;

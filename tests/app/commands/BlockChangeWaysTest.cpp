@@ -53,6 +53,7 @@
 namespace {
 
 constexpr int kPort = 7;
+constexpr std::uint16_t kRadioInformation = 5;
 constexpr std::uint16_t kKeyFunction = 17;
 constexpr std::uint16_t kGroupRecords = 25;
 constexpr std::uint16_t kChannelAllocation = 26;
@@ -336,10 +337,11 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              t.Command(ID_COMMON_OPTION);
          },
          false},
+        // A cell the data do not hold is blank and takes no key.
         {"Space on CH No. of a channel not in use", kChannelAllocation, kChListItem, Lacking::FromFile,
-         [](T& t) { t.SpaceOnCell(kChannelNotInUse, ChannelColumn::kChNo); }, true, true, "CH No. of CH 8"},
+         [](T& t) { t.SpaceOnCell(kChannelNotInUse, ChannelColumn::kChNo); }, false},
         {"Space on the W/N cell of CH 3", kChannels1To32, kChListItem, Lacking::FromFile,
-         [](T& t) { t.SpaceOnCell(kAnalogChannel, kWnColumn); }, true, true, "W/N of CH 3"},
+         [](T& t) { t.SpaceOnCell(kAnalogChannel, kWnColumn); }, false},
         // The page beside the group list shows the group's first member, CH 1.
         {"RX frequency on the page beside the group list", kChannels1To32, kChListItem, Lacking::FromFile,
          [](T& t) {
@@ -431,6 +433,16 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              t.Command(ID_EDIT_PASTE);
          },
          true, true, "CH No. of CH 2", false, kChannelAllocation},
+        // A row copied from a channel whose record the data lack carries
+        // that lack: pasted over CH 2 it is refused whole.
+        {"Edit > Copy of CH 35's row, Edit > Paste on CH 2", kChannels33To64, kChListItem, Lacking::FromFile,
+         [](T& t) {
+             t.SelectChannels({34});
+             t.Command(ID_EDIT_COPY);
+             t.SelectChannels({1});
+             t.Command(ID_EDIT_PASTE);
+         },
+         true, true, "CH 2", false, kChannels1To32},
         // Named as the row selected, which the paste goes into.
         {"Edit > Paste of 21 into the group list's List cell of position 3", kGroupRecords, kChListItem,
          Lacking::FromFile, [](T& t) { t.PasteIntoGroupList(2, kZoneListChannelColumn, "21"); }, true, false,
@@ -531,27 +543,33 @@ TEST_F(BlockChangeWaysTest, AChangeReachesOnlyBlocksTheDataHoldAndNoneIsLostSile
 }
 
 // A command that first stores the cell being typed in does not go on when
-// the data cannot keep what the cell stores: Save As asks for no file.
+// the data cannot keep what the cell stores: Save As asks for no file. A
+// frequency typed into CH 3 of data lacking the radio information is such a
+// store: the band it is checked against is blank, so the refusal is the
+// only box, with no "Out of Frequency Range!" of the blank.
 TEST_F(BlockChangeWaysTest, ACommandAfterATypedCellTheDataCannotKeepDoesNotGoOn) {
-    ASSERT_EQ(Doc()->OpenDataFile(FileWithout(kCustomTags1To64), 0), 1);
+    ASSERT_EQ(Doc()->OpenDataFile(FileWithout(kRadioInformation), 0), 1);
     Doc()->UpdateAllViews(nullptr, CHestaraDoc::kHintContentReplaced);
     UserInput::ProcessEvents();
     CVSFlexGrid* grid = Channels()->Grid();
-    const long row = grid->GetFixedRows(); // CH 1, whose tag lies among custom tags 1 - 64
-    const std::string shown = grid->GetTextMatrix(row, ChannelColumn::kTag);
+    const long row = grid->GetFixedRows() + kAnalogChannel;
+    const std::string shown = grid->GetTextMatrix(row, ChannelColumn::kRxFrequency);
     UserInput::Focus(grid);
     grid->SetRow(row);
-    grid->SetCol(ChannelColumn::kTag);
+    grid->SetCol(ChannelColumn::kRxFrequency);
     UserInput::ProcessEvents();
-    UserInput::TypeAtCaret("RELAY");
+    UserInput::TypeAtCaret("1"); // opens the cell's editor
     ASSERT_NE(grid->GetEditWindow(), nullptr) << "the cell's editor";
+    UserInput::TypeAtCaret("50.5");
 
+    const std::size_t before = messageBoxes.Records().size();
     messageBoxes.Answer(IDOK);
     Command(ID_FILE_SAVE_AS); // a file dialog would fail the test: none is scripted
-    EXPECT_NE(messageBoxes.Last().text.find(": TAG of CH 1\n"), std::string::npos)
+    ASSERT_EQ(messageBoxes.Records().size(), before + 1);
+    EXPECT_NE(messageBoxes.Last().text.find("what was set for them was not kept: "), std::string::npos)
         << messageBoxes.Last().text;
     // The panes are made anew as they show the data again.
-    EXPECT_EQ(Channels()->Grid()->GetTextMatrix(row, ChannelColumn::kTag), shown);
+    EXPECT_EQ(Channels()->Grid()->GetTextMatrix(row, ChannelColumn::kRxFrequency), shown);
     EXPECT_FALSE(Doc()->IsModified());
 }
 
@@ -593,8 +611,8 @@ TEST_F(BlockChangeWaysTest, ABlockAFileGivesOnlyInPartIsNotKeptAndTheRadioKeepsI
 
 // A frequency typed into a channel whose record the data do not hold
 // brings no narrowband caution: its blank bandwidth says nothing of a wide
-// channel, and the edit is not kept, which the only box says. Where the data
-// hold the record the caution comes, and the channel is kept narrow.
+// channel, and its cell, blank, opens no editor and brings no box. Where the
+// data hold the record the caution comes, and the channel is kept narrow.
 TEST_F(BlockChangeWaysTest, TheNarrowbandCautionComesOnlyForAChannelTheDataHold) {
     ScopedFixedWallClock wallClock;
     ASSERT_TRUE(wallClock.clock.SetLocalDate(2013, 3, 1));
@@ -616,22 +634,24 @@ TEST_F(BlockChangeWaysTest, TheNarrowbandCautionComesOnlyForAChannelTheDataHold)
         grid->SetRow(row);
         grid->SetCol(ChannelColumn::kRxFrequency);
         UserInput::ProcessEvents();
+        const std::size_t before = messageBoxes.Records().size();
         UserInput::TypeAtCaret("1"); // opens the cell's editor
+        if (!held) {
+            EXPECT_EQ(grid->GetEditWindow(), nullptr) << "the blank cell's editor";
+            EXPECT_EQ(messageBoxes.Records().size(), before);
+            EXPECT_FALSE(Doc()->IsModified());
+            continue;
+        }
         ASSERT_NE(grid->GetEditWindow(), nullptr) << "the cell's editor";
         UserInput::TypeAtCaret("50.5");
-        const std::size_t before = messageBoxes.Records().size();
         messageBoxes.Answer(IDOK);
         UserInput::Key(Qt::Key_Return);
         UserInput::ProcessEvents();
 
         ASSERT_EQ(messageBoxes.Records().size(), before + 1);
         const std::string text = messageBoxes.Last().text;
-        if (held) {
-            EXPECT_EQ(text.rfind("FCC Rule Caution!", 0), 0u) << text;
-            EXPECT_EQ(ReadStoredField(kField_ChannelWn, Doc()->GetWorkingImage()->bytes, kAnalogChannel), 2u);
-        } else {
-            EXPECT_NE(text.find("was not kept: Frequency RX of CH 3"), std::string::npos) << text;
-        }
+        EXPECT_EQ(text.rfind("FCC Rule Caution!", 0), 0u) << text;
+        EXPECT_EQ(ReadStoredField(kField_ChannelWn, Doc()->GetWorkingImage()->bytes, kAnalogChannel), 2u);
     }
 }
 
