@@ -12,7 +12,6 @@
 #include "resources/ResourceIds.h"
 #include "ui/restriction/RestrictionEngine.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -20,10 +19,6 @@ namespace {
 using Page = CDmrCommonPage3Dlg;
 
 constexpr int kCurrentUsedKey = IDC_DMR_COMMON_PAGE3_CURRENT_USED_KEY;
-// A key's entry: five code bytes, 0xFF, then its name's tag number.
-constexpr std::uint32_t kFirstKeyEntry = 242624;
-constexpr std::uint32_t kKeyEntrySize = 8;
-constexpr std::uint32_t kKeyTagOffset = 6;
 constexpr int kKeyNameLength = 8;
 constexpr int kKeyCodeLength = 10;
 constexpr double kHighestKeyCode = 1099511627774.0; // 0xFFFFFFFFFE
@@ -78,26 +73,6 @@ constexpr std::array<RestrictionEntry, kRestrictionRows> MakeRestriction() {
 }
 constexpr std::array<RestrictionEntry, kRestrictionRows> kRestriction = MakeRestriction();
 
-std::uint32_t KeyEntry(int n) {
-    return kFirstKeyEntry + kKeyEntrySize * static_cast<std::uint32_t>(n);
-}
-
-int KeyNameTag(const RadioDataImage* image, int n) {
-    const std::uint8_t* tag = image->bytes + KeyEntry(n) + kKeyTagOffset;
-    return tag[0] | tag[1] << 8;
-}
-
-bool IsKeyErased(const RadioDataImage* image, int n) {
-    const std::uint8_t* entry = image->bytes + KeyEntry(n);
-    return std::all_of(entry, entry + kKeyEntrySize, [](std::uint8_t b) { return b == 0xFF; });
-}
-
-void SetKeyNameTag(RadioDataImage* image, int n, int tag) {
-    std::uint8_t* bytes = image->bytes + KeyEntry(n) + kKeyTagOffset;
-    bytes[0] = static_cast<std::uint8_t>(tag & 0xFF);
-    bytes[1] = static_cast<std::uint8_t>(tag >> 8);
-}
-
 } // namespace
 
 CDmrCommonPage3Dlg::CDmrCommonPage3Dlg(CDmrCommonDlg* container, RadioDataImage* image)
@@ -136,12 +111,12 @@ void CDmrCommonPage3Dlg::StoreToImage() {
     for (int n = 0; n < kPrivacyKeyCount; ++n) {
         const std::string name = GetDlgItemText(kFirstKeyName + n);
         const std::string code = GetDlgItemText(kFirstKeyCode + n);
-        if (IsKeyErased(m_image, n) && code.empty() && IsBlankTagText(name))
+        if (IsDmrCommonPrivacyKeyErased(m_image, n) && code.empty() && IsBlankTagText(name))
             continue;
-        SetKeyNameTag(m_image, n, kFirstKeyNameTag + n);
+        SetDmrCommonPrivacyKeyNameTag(m_image, n, kFirstKeyNameTag + n);
         std::uint8_t bytes[kTagTextBytes];
         const int length = EncodeTagText(name, bytes) ? static_cast<int>(name.size()) : kTagTextBytes;
-        SetCustomTagText(m_image, KeyNameTag(m_image, n), bytes, length);
+        SetCustomTagText(m_image, GetDmrCommonPrivacyKeyNameTag(m_image, n), bytes, length);
         SetDmrCommonPrivacyKeyText(m_image, n, code.empty() ? kNoKeyText : code);
     }
 }

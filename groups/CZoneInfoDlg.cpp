@@ -210,7 +210,7 @@ void CZoneInfoDlg::OnSelChangeZone() {
     ShowSwitch(kChAnnounceCheck, kField_ZoneChAnnounce, zone);
     m_kindCombo->LoadFromImage();
     ShowSwitch(kGroupScanCheck, kField_ZoneGroupScan, zone);
-    ShowBlankSwitches();
+    ShowBlankSettings();
 }
 
 void CZoneInfoDlg::ApplyZoneKind() {
@@ -218,7 +218,7 @@ void CZoneInfoDlg::ApplyZoneKind() {
     if (zone < 0)
         return;
     if (ZoneInfoPaneHost* host = GetZoneInfoPaneHost())
-        host->ShowPanesForZoneType(GetZoneKind(zone, m_image));
+        host->ShowPanesForZoneType(GetShownZoneKind(zone, m_image));
     ApplyRestriction();
 }
 
@@ -230,7 +230,7 @@ void CZoneInfoDlg::ApplyRestriction() {
         }
     CZoneList_Restraction rules(this, m_image);
     ApplyRestrictionTable(GetRadioVariant(m_image), kZoneInfoRestrictionTable, &rules);
-    ShowBlankSwitches();
+    ShowBlankSettings();
 }
 
 void CZoneInfoDlg::ShowTag(const std::string& text) {
@@ -312,7 +312,7 @@ void CZoneInfoDlg::StoreSwitch(int checkId, const DirectField& flag) {
     WriteStoredField(flag, m_image->bytes, value, static_cast<std::uint32_t>(zone));
 }
 
-void CZoneInfoDlg::ShowBlankSwitches() {
+void CZoneInfoDlg::ShowBlankSettings() {
     const auto row = static_cast<std::uint32_t>(m_currentGroup);
     for (const SwitchRow& shown : kSwitches)
         if (!HoldsFieldRow(m_image, shown.flag, row)) {
@@ -320,6 +320,11 @@ void CZoneInfoDlg::ShowBlankSwitches() {
             if (CWnd* check = GetDlgItem(shown.checkId))
                 check->EnableWindow(FALSE);
         }
+    // A kind the data do not hold shows blank and is not chosen here.
+    if (!HoldsFieldRow(m_image, kField_ZoneStatus, row)) {
+        m_kindCombo->SetCurSel(-1);
+        m_kindCombo->EnableWindow(FALSE);
+    }
 }
 
 std::string CZoneInfoDlg::SettingName(int labelId) {

@@ -95,9 +95,9 @@ private:
     // inverted: the box is checked when the bit is 0.
     void ShowSwitch(int checkId, const DirectField& flag, int zone);
     void StoreSwitch(int checkId, const DirectField& flag);
-    // The switches of the shown group the data do not hold: unchecked and
-    // disabled, after the restriction enabled them.
-    void ShowBlankSwitches();
+    // The switches and the kind of the shown group the data do not hold:
+    // blank and disabled, after the restriction enabled them.
+    void ShowBlankSettings();
     // The words the box of a refused change names the setting of the
     // label's control with: "Group TAG of group 01".
     std::string SettingName(int labelId);

@@ -275,6 +275,9 @@ void CZoneList::RebuildList() {
 }
 
 void CZoneList::BuildRow(long gridRow) {
+    // The row shows the data: what it reads is no edit's. (An edit that
+    // moves members as the rows show them notes the groups' blocks itself.)
+    const ShowingData showing;
     const int zone = Zone();
     const int position = static_cast<int>(gridRow) - kZoneListFixedRows;
     m_grid.SetTextMatrix(gridRow, kZoneListPositionColumn, FormatString("%d", position + 1));
@@ -494,7 +497,13 @@ void CZoneList::SetSelectedRowChannel(int channel) {
     StoreListCell(static_cast<int>(row), kZoneListChannelColumn);
 }
 
+// What the channel grid assigns to the group shown is named as the
+// group's list.
 void CZoneList::InsertChannelsAtSelection(const int* channels, int count) {
+    const NamedDirectEdit named(m_image,
+                                SettingOfGroup(HeadingWords(m_grid.GetTextMatrix(0, kZoneListChannelColumn),
+                                                            m_grid.GetTextMatrix(1, kZoneListChannelColumn)),
+                                               GetOptionLabel(GroupNumberOptions().data(), Zone())));
     m_members.InsertChannels(channels, count);
 }
 

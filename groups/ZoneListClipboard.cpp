@@ -10,6 +10,7 @@
 #include "platform/grid/FlexGridDrag.h"
 #include "platform/sys/core/TextUtil.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridCellOperations.h"
 
@@ -59,11 +60,22 @@ void ZoneListClipboard::OnEditCopy() {
         CopyTextToClipboard(&m_pane, grid->GetTextMatrix(grid->GetRow(), grid->GetCol()));
 }
 
+// What a paste sets is named as the cells it was pasted into, for the box
+// that may refuse it.
 void ZoneListClipboard::OnEditPaste() {
-    if (EditorFocused())
-        PasteClipboardToGrid(m_pane.Grid());
-    else if (GridFocused())
+    CVSFlexGrid* grid = m_pane.Grid();
+    const int column = static_cast<int>(grid->GetCol());
+    if (EditorFocused()) {
+        const NamedDirectEdit named(m_pane.Image(), m_pane.CellSettingName(grid->GetRow(), column));
+        PasteClipboardToGrid(grid);
+    } else if (GridFocused()) {
+        std::vector<std::string> cells;
+        for (long row : m_pane.SelectedRows())
+            if (!m_pane.PastSixteen(row))
+                cells.push_back(m_pane.CellSettingName(row, column));
+        const NamedDirectEdit named(m_pane.Image(), cells);
         PasteToSelectedRows(PasteTextFromClipboard(&m_pane));
+    }
 }
 
 void ZoneListClipboard::PasteToSelectedRows(const std::string& text) {

@@ -228,7 +228,7 @@ void ZoneListEditing::OpenChannelInformation(long gridRow) {
     EditCopy copy(m_pane.Image());
     if (dialogs->RunChannelInformation(copy.Image(), channel, &m_pane) != IDOK)
         return;
-    TellChangesNotKept(m_pane.Image(), CommitRadioImage(m_pane.Image(), copy, true));
+    TellChangesNotKept(m_pane.Image(), CommitRadioImage(m_pane.Image(), copy, true), copy.Image());
     m_pane.BuildRow(gridRow);
     if (ZoneListPaneHost* host = m_pane.Host())
         host->UpdateAllPanes();

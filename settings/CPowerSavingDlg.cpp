@@ -10,6 +10,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/CPowerSavingDlg_Restraction.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/options/PowerSavingOptionTables.h"
 
 namespace {
@@ -154,6 +155,7 @@ void CPowerSavingDlg::OnLoaded() {
 void CPowerSavingDlg::StoreToImage() {
     const std::string shown = GetDlgItemText(kTagEdit);
     if (shown != m_shownTag) {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, kTagEdit));
         const QVTagString tag(shown, kTagLength);
         SetFixedTagText(m_image, kIdentifyTag, tag.radioBytes.data(), static_cast<int>(tag.radioBytes.size()));
     }

@@ -7,6 +7,7 @@
 #include "share/language/Translation.h"
 #include "ui/controls/ControlClearing.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/edits/HEditBase.h"
 #include "ui/edits/HEditQVTag.h"
 #include "ui/help/ContextHelp.h"
@@ -184,11 +185,13 @@ void SettingsScreen::StoreToImage() {
 }
 
 // A blank combo and an edit whose text is not wholly a number leave the
-// stored value as it is.
+// stored value as it is. The store is named by the control's label, for
+// the box that tells a refused OK.
 void SettingsScreen::StoreBinding(const BindingEntry& row) {
     CWnd* control = GetDlgItem(row.controlId);
     if (!control)
         return;
+    const NamedDirectEdit named(m_image, ControlLabelWords(this, row.controlId));
     if (row.kind == BindingKind::InvertedCheck) {
         row.set(m_image, static_cast<std::uint32_t>(InvertedCheckValue(row.controlId)));
         return;

@@ -3,6 +3,7 @@
 #include "channels/options/CheckOptionTables.h"
 #include "data/fields/ErasedFieldValue.h"
 #include "data/fields/signalling/DtmfTwoToneFields.h"
+#include "data/image/EditCopy.h"
 #include "data/image/RadioDataImage.h"
 #include "signalling/C2ToneAutoResetPopup.h"
 #include "signalling/ToneDragState.h"
@@ -225,16 +226,15 @@ int C2ToneSystemView1::RunPopup(long gridRow, long column) {
     return column == kAutoResetTimeColumn ? ShowAutoResetPopup(gridRow) : 0;
 }
 
-// The chooser works on a scratch copy of the image, taken back on OK; the
-// view's image keeps its own tag buffer.
+// The chooser works on a copy of the image, judged as a screen's copy and
+// taken back on OK with what it read; the view's image keeps its own tag
+// buffer.
 int C2ToneSystemView1::ShowAutoResetPopup(long gridRow) {
     RadioDataImage* image = Image();
-    auto scratch = std::make_unique<RadioDataImage>();
-    std::memcpy(scratch->bytes, image->bytes, RadioDataImage::kSize);
-    scratch->tagBuffer = nullptr;
-    C2ToneAutoResetPopup popup(this, scratch.get(), Record(gridRow));
+    EditCopy scratch(image);
+    C2ToneAutoResetPopup popup(this, scratch.Image(), Record(gridRow));
     if (popup.DoModal() == IDOK) {
-        std::memcpy(image->bytes, scratch->bytes, RadioDataImage::kSize);
+        CopyRadioImageWithoutTags(image, scratch.Image());
         m_grid.SetTextMatrix(gridRow, kAutoResetTimeColumn, FormatCellText(gridRow, kAutoResetTimeColumn));
     }
     return 1;

@@ -4,6 +4,8 @@
 #include "platform/win/dialogs/CDataExchange.h"
 #include "resources/ResourceIds.h"
 #include "signalling/CDtmfAniDlg_Restraction.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/options/DtmfAniOptionTables.h"
 
 #include <algorithm>
@@ -89,7 +91,10 @@ void CDtmfAniDlg::StoreToImage() {
     std::uint8_t digits[kCodeDigits];
     std::fill(std::begin(digits), std::end(digits), 0xFF);
     GetDtmfEditCodes(digits, kCodeDigits, &m_code);
-    for (int d = 0; d < kCodeDigits; ++d)
-        SetDtmfAniCodeDigit(m_image, d, digits[d]);
+    {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, kCode));
+        for (int d = 0; d < kCodeDigits; ++d)
+            SetDtmfAniCodeDigit(m_image, d, digits[d]);
+    }
     SettingsDialog::StoreToImage();
 }

@@ -1,5 +1,6 @@
 #include "signalling/TwoToneListView.h"
 
+#include "data/image/EditCopy.h"
 #include "data/image/RadioDataImage.h"
 #include "data/image/TagText.h"
 #include "data/radio/RadioVariantRules.h"
@@ -19,16 +20,15 @@ int ToneIndex(long column) {
     return static_cast<int>(column - TwoToneListView::kFirstToneColumn);
 }
 
-// The popup edits a scratch copy of the list's image, taken back on OK; the
-// list keeps its own tag buffer. true on OK.
+// The popup edits a copy of the list's image, judged as a screen's copy and
+// taken back on OK with what it read; the list keeps its own tag buffer.
+// true on OK.
 bool RunCodePopup(CWnd* parent, RadioDataImage* image, int record, int kind) {
-    auto scratch = std::make_unique<RadioDataImage>();
-    std::memcpy(scratch->bytes, image->bytes, RadioDataImage::kSize);
-    scratch->tagBuffer = nullptr;
-    C2ToneCodeSelectPopup popup(parent, scratch.get(), record, kind);
+    EditCopy scratch(image);
+    C2ToneCodeSelectPopup popup(parent, scratch.Image(), record, kind);
     if (popup.DoModal() != IDOK)
         return false;
-    std::memcpy(image->bytes, scratch->bytes, RadioDataImage::kSize);
+    CopyRadioImageWithoutTags(image, scratch.Image());
     return true;
 }
 

@@ -32,7 +32,8 @@ bool RunSettingsCommand(UINT id, CHestaraDoc& document, CWnd* parent) {
         HSMessageBox(LoadTranslatedString(IDS_SCREEN_DOCUMENT_REPLACED), "", MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    TellChangesNotKept(document.GetWorkingImage(), document.CommitWorkingCopy(copy, screen->commitsTags));
+    TellChangesNotKept(document.GetWorkingImage(), document.CommitWorkingCopy(copy, screen->commitsTags),
+                       copy.Image());
     if (screen->refreshesPanes)
         document.UpdateAllViews(nullptr, CHestaraDoc::kHintImageChanged);
     return true;

@@ -187,7 +187,7 @@ int CHestaraDoc::LoadDataFile(const std::string& path, int addToRecent, Narrowba
         return kDataFileDeclined;
     // Belongs to the file as opened, like the repairs below: a file lacking
     // the settings no Upload reads opens with the new document's, unmodified.
-    GiveSettingsUploadNeverReads(scratch.Image(), UnreadSettingsSource::DataFile);
+    GiveSettingsUploadNeverReads(scratch.Image(), scratch.Image());
     ValidateZoneSelection(scratch.Image());
     LimitBandUpperEdge(scratch.Image());
     // The repairs below narrow every wide channel the narrowband rule
@@ -285,13 +285,16 @@ bool CHestaraDoc::MainWindowEditsEnded() {
 }
 
 bool CHestaraDoc::TakeDirectEdits() {
-    const DataTypeSet notHeld = m_images.SettleEdits();
-    if (notHeld.Empty())
+    const EditRefusal refused = m_images.SettleEdits();
+    // Named in the words of the panes that made the edit, before they show
+    // the image again.
+    const std::string told = ChangesNotKeptText(m_images.Working(), refused);
+    if (refused.Empty())
         return true;
     UpdateAllViews(nullptr, kHintEditUndone);
     // What the panes repair as they show the image again is no edit.
     m_images.Settle();
-    ReturnFocusAfter([this, &notHeld] { TellChangesNotKept(m_images.Working(), notHeld); });
+    ReturnFocusAfter([&told] { ShowChangesNotKept(told); });
     return false;
 }
 
@@ -343,15 +346,16 @@ RadioImageHolder CHestaraDoc::MakeWorkingCopy() {
     return copy;
 }
 
-DataTypeSet CHestaraDoc::CommitWorkingCopy(const EditCopy& copy, bool withTags) {
-    const DataTypeSet refused = CommitRadioImage(m_images.Working(), copy, withTags);
+EditRefusal CHestaraDoc::CommitWorkingCopy(const EditCopy& copy, bool withTags) {
+    const EditRefusal refused = CommitRadioImage(m_images.Working(), copy, withTags);
     m_images.Settle();
     return refused;
 }
 
 void CHestaraDoc::TakeUploadedImage(const RadioImageHolder& copy) {
+    const RadioImageHolder before = MakeWorkingCopy();
     m_images.SetWorking(copy.Image());
-    GiveSettingsUploadNeverReads(m_images.Working(), UnreadSettingsSource::Upload);
+    GiveSettingsUploadNeverReads(m_images.Working(), before.Image());
     // As for an opened file: what the channel grid repairs belongs to the
     // image as read, so showing it changes nothing.
     RepairChannelsAsShown(m_images.Working());
@@ -366,8 +370,7 @@ void CHestaraDoc::PutBackWorkingCopy(const RadioImageHolder& copy) {
 }
 
 void CHestaraDoc::TakeRadioResult(const RadioImageHolder& copy, RadioUpdate update) {
-    const bool changed =
-        std::memcmp(copy.Image()->bytes, m_images.Working()->bytes, RadioDataImage::kSize) != 0;
+    const bool changed = CompareRadioImages(copy.Image(), m_images.Working(), 0) != 0;
     PutBackWorkingCopy(copy);
     if (!changed)
         return;

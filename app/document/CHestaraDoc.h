@@ -113,9 +113,9 @@ public:
     // buffer; with withTags the copy's tags over the working tags too, when
     // the edit is taken whole: every block it changed is one the document
     // holds, and it read none the document lacks. The changed types become
-    // selected, so the next save writes them (CommitRadioImage). Returns the
-    // types refused, for the caller to tell the user (TellChangesNotKept).
-    [[nodiscard]] DataTypeSet CommitWorkingCopy(const EditCopy& copy, bool withTags);
+    // selected, so the next save writes them (CommitRadioImage). Returns what
+    // refused it, for the caller to tell the user (TellChangesNotKept).
+    [[nodiscard]] EditRefusal CommitWorkingCopy(const EditCopy& copy, bool withTags);
     // The copy's bytes and flags over the working image, which keeps its own
     // tag buffer: what the copy holds is the document's as it stands, not an
     // edit of it.
@@ -123,8 +123,9 @@ public:
     // The image an Upload read, tags included, becomes the document's, which
     // no longer comes from a file. The flags stay as the read left them (the
     // types it read are selected, less those the radio refused, which are
-    // not held), but for the settings no Upload reads: they take the new
-    // document's values, held and selected (GiveSettingsUploadNeverReads).
+    // not held), but for the settings no Upload reads: they keep the
+    // document's values where it held them and take the new document's
+    // where it did not, held and selected (GiveSettingsUploadNeverReads).
     void TakeUploadedImage(const RadioImageHolder& copy);
     // The content no longer comes from a file: no path, title "<none>".
     void DetachFromFile();

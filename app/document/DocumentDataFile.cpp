@@ -1,5 +1,6 @@
 #include "app/document/DocumentDataFile.h"
 
+#include "app/document/SettingsUploadNeverReads.h"
 #include "data/files/PlainDataFile.h"
 #include "data/files/ScrambledDataFile.h"
 #include "data/image/RadioImageHolder.h"
@@ -10,6 +11,7 @@
 #include "resources/ResourceIds.h"
 #include "share/language/ShortenedList.h"
 #include "share/language/TranslatedFormat.h"
+#include "share/language/Translation.h"
 #include "share/program/SystemHelpers.h"
 
 #include <algorithm>
@@ -18,7 +20,9 @@
 
 namespace {
 
-constexpr unsigned kDamagedFileText = IDS_DATA_FILE_DAMAGED_NOT_KEPT;
+constexpr unsigned kDamagedFileText = IDS_DATA_FILE_DAMAGED;
+constexpr unsigned kStaysBlankText = IDS_DATA_BLOCKS_STAY_BLANK;
+constexpr unsigned kNewDocumentsText = IDS_DATA_BLOCKS_NEW_DOCUMENT;
 constexpr std::size_t kIdsNamed = 5;
 
 // One line of the question for each way a block can be damaged, in this
@@ -43,6 +47,38 @@ std::string NamedIds(const RejectedIdList& ids) {
         named.push_back(id == kUnnamedBlockId ? std::string("????")
                                               : FormatString("%04X", static_cast<unsigned>(id)));
     return ShortenedList(named, kIdsNamed);
+}
+
+// The settings no Upload reads are not left blank: they take a new
+// document's values (GiveSettingsUploadNeverReads), so whatever became of
+// their blocks they have a line of their own.
+bool IsGivenAnew(const BlockFaultNote& block) {
+    return block.id < DataTypeSet::kIds &&
+           SettingsUploadNeverReads().Has(static_cast<std::uint16_t>(block.id));
+}
+
+// A line for each way the other blocks were damaged, then what that leaves
+// of them; nothing when there are none.
+std::string BlankBlockLines(const BlockFaultList& blocks) {
+    std::string lines;
+    for (const FaultLine& line : kFaultLines) {
+        RejectedIdList ids;
+        for (const BlockFaultNote& block : blocks)
+            if (block.fault == line.fault && !IsGivenAnew(block))
+                ids.push_back(block.id);
+        if (!ids.empty())
+            lines += FormatTranslatedString(line.text, NamedIds(ids).c_str()) + "\n";
+    }
+    return lines.empty() ? lines : lines + LoadTranslatedString(kStaysBlankText) + "\n";
+}
+
+std::string GivenAnewLine(const BlockFaultList& blocks) {
+    RejectedIdList ids;
+    for (const BlockFaultNote& block : blocks)
+        if (IsGivenAnew(block))
+            ids.push_back(block.id);
+    return ids.empty() ? std::string()
+                       : FormatTranslatedString(kNewDocumentsText, NamedIds(ids).c_str()) + "\n";
 }
 
 std::filesystem::path Canonical(const std::string& path) {
@@ -96,16 +132,8 @@ bool AcceptDamagedDataFile(const BlockFaultList& faults) {
             blocks.push_back(note);
     if (blocks.empty())
         return true;
-    std::string lines;
-    for (const FaultLine& line : kFaultLines) {
-        RejectedIdList ids;
-        for (const BlockFaultNote& block : blocks)
-            if (block.fault == line.fault)
-                ids.push_back(block.id);
-        if (!ids.empty())
-            lines += FormatTranslatedString(line.text, NamedIds(ids).c_str()) + "\n";
-    }
     const std::string text =
-        FormatTranslatedString(kDamagedFileText, static_cast<int>(blocks.size()), lines.c_str());
+        FormatTranslatedString(kDamagedFileText, static_cast<int>(blocks.size()),
+                               (BlankBlockLines(blocks) + GivenAnewLine(blocks)).c_str());
     return HSMessageBox(text, "", MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }

@@ -39,24 +39,23 @@ void DocumentImages::SetWorking(const RadioDataImage* source) {
     ++m_content;
 }
 
-DataTypeSet DocumentImages::SettleEdits() {
+EditRefusal DocumentImages::SettleEdits() {
     RadioDataImage* working = m_working.Image();
-    DataTypeSet notHeld = working->unheldReads;
-    notHeld |= working->unheldSourceReads;
-    if (notHeld.Empty() && CompareRadioImages(working, m_settled.Image(), 1) == 0)
-        return notHeld;
+    EditRefusal refused{working->unheldReads, working->unheldSourceReads};
+    if (refused.Empty() && CompareRadioImages(working, m_settled.Image(), 1) == 0)
+        return refused;
     const DataTypeSet edited = ChangedDataTypes(m_settled.Image(), working, true);
     for (std::uint16_t id : edited.Ids())
         if (!working->Holds(id))
-            notHeld.Add(id);
-    if (!notHeld.Empty()) {
+            refused.notHeld.Add(id);
+    if (!refused.Empty()) {
         CopyRadioImage(working, m_settled.Image());
-        return notHeld;
+        return refused;
     }
     for (std::uint16_t id : edited.Ids())
         working->MarkEdited(id);
     Settle();
-    return notHeld;
+    return refused;
 }
 
 void DocumentImages::Settle() {

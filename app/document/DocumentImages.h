@@ -7,6 +7,7 @@
 // the document changed is derived from the images (tags included), never
 // stored.
 #include "data/image/EditJudge.h"
+#include "data/image/EditRefusal.h"
 #include "data/image/LegacyDataImage.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/types/DataTypeSet.h"
@@ -42,10 +43,11 @@ public:
     // image does not hold (the radio did not give it, the file lacked it):
     // a part of an edit alone is a state nobody set (a group's new tag
     // number without the tag typed), and what was read there is a blank (a
-    // channel moved out of a block not held). Returns the types the image
-    // does not hold that the edit changed or read, empty when the edit was
-    // taken or there was none.
-    DataTypeSet SettleEdits();
+    // channel moved out of a block not held). Returns what refused it: the
+    // types the image does not hold that the edit changed or read, and those
+    // the data it copied from lacked; empty when the edit was taken or there
+    // was none.
+    EditRefusal SettleEdits();
     // What the working image holds now is the document's own (a file, a
     // radio's result, a committed screen, a save's rules), not an edit; the
     // reads of an edit before it no longer count.
@@ -59,8 +61,8 @@ private:
     RadioImageHolder m_reference;
     RadioImageHolder m_settled;
     // Judges each input of the main window by what it read of the working
-    // image, against the image as the document last took it.
-    EditJudge m_judge{m_working.Image(), m_settled.Image()};
+    // image before it changed it.
+    EditJudge m_judge{m_working.Image(), EditJudge::Inputs::MainWindow};
     std::unique_ptr<LegacyDataImage> m_legacy;
     unsigned m_content = 0;
 };

@@ -7,7 +7,9 @@
 #include "serial/plans/ReadPlanTable.h"
 #include "share/program/SystemHelpers.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -34,12 +36,17 @@ DataTypeSet ReadNewDocument(RadioVariantId variant, RadioDataImage* newDocument)
     return whole;
 }
 
-DataTypeSet WantedTypes(const RadioDataImage* image, UnreadSettingsSource source) {
-    DataTypeSet wanted;
-    for (const std::uint16_t id : SettingsUploadNeverReads().Ids())
-        if (source == UnreadSettingsSource::Upload || !image->Holds(id))
-            wanted.Add(id);
-    return wanted;
+// The block of the type from the source over the image's (the reset bytes
+// without a source), held and selected.
+void GiveBlock(std::uint16_t id, const RadioDataImage* source, RadioDataImage* image) {
+    std::uint8_t* block = GetDataAddr(id, image);
+    const std::size_t size = FindDataType(id)->size;
+    if (source == nullptr)
+        std::memset(block, kResetByte, size);
+    else if (source != image)
+        std::memcpy(block, GetDataAddr(id, source), size);
+    image->held.Add(id);
+    image->selected.Add(id);
 }
 
 } // namespace
@@ -53,22 +60,17 @@ DataTypeSet SettingsUploadNeverReads() {
     return types;
 }
 
-void GiveSettingsUploadNeverReads(RadioDataImage* image, UnreadSettingsSource source) {
-    const DataTypeSet wanted = WantedTypes(image, source);
-    if (wanted.Empty())
-        return;
+void GiveSettingsUploadNeverReads(RadioDataImage* image, const RadioDataImage* user) {
+    const std::vector<std::uint16_t> settings = SettingsUploadNeverReads().Ids();
+    const bool userHoldsAll =
+        std::all_of(settings.begin(), settings.end(), [user](std::uint16_t id) { return user->Holds(id); });
     RadioImageHolder newDocument;
-    const DataTypeSet given = ReadNewDocument(NamedVariant(image), newDocument.Image());
-    for (const std::uint16_t id : wanted.Ids()) {
-        std::uint8_t* block = GetDataAddr(id, image);
-        if (block == nullptr)
+    const DataTypeSet given =
+        userHoldsAll ? DataTypeSet{} : ReadNewDocument(NamedVariant(image), newDocument.Image());
+    for (const std::uint16_t id : settings) {
+        if (GetDataAddr(id, image) == nullptr)
             continue;
-        const std::size_t size = FindDataType(id)->size;
-        if (given.Has(id))
-            std::memcpy(block, GetDataAddr(id, newDocument.Image()), size);
-        else
-            std::memset(block, kResetByte, size);
-        image->held.Add(id);
-        image->selected.Add(id);
+        const RadioDataImage* source = user->Holds(id) ? user : given.Has(id) ? newDocument.Image() : nullptr;
+        GiveBlock(id, source, image);
     }
 }

@@ -402,7 +402,7 @@ void CHestaraView::ChangeDisplayMode() {
         return;
     const RadioDataImage* image = document->GetWorkingImage();
     int zone = zoneInfo->GetSelectedZone();
-    const int kind = zone < 0 ? -1 : GetZoneKind(zone, image);
+    const int kind = zone < 0 ? -1 : GetShownZoneKind(zone, image);
     if (kind != 0 && kind != 4 && kind != 6)
         zone = FindFirstListZone(image);
     if (zone < 0)

@@ -30,8 +30,9 @@ void ChannelCell::MarkWholeColumn(bool locked) const {
         return;
     last = locked ? 1 : 0;
     ChannelCellMarks& marks = Marks();
+    // A row the data do not hold stays locked.
     for (int r = 0; r < marks.RowCount(); ++r) {
-        if (locked)
+        if (locked || (r < set.count && !IsChannelCellHeld(set, r, column)))
             marks.MarkLocked(r, column);
         else
             marks.MarkUsable(r, column);

@@ -27,6 +27,7 @@ constexpr int kSignalingType = 20;
 constexpr int kSignalingNo = 21;
 constexpr int kPrxs = 23;
 constexpr int kScanGroup = 24;
+constexpr int kScanAllocation = 25;
 constexpr int kAutoScan = 26;
 constexpr int kAutoSearch = 27;
 constexpr int kTot = 33;

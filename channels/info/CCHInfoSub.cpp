@@ -450,7 +450,8 @@ std::vector<int> CCHInfoSub::FindBlankControls() const {
         if (!held)
             blank.push_back(id);
     };
-    blankUnless(kInfoChStatus, HoldsChAllocBit(m_image, m_channel));
+    // A channel is never switched on or off without its record.
+    blankUnless(kInfoChStatus, HoldsChAllocBit(m_image, m_channel) && HoldsChannelRecord(m_image, m_channel));
     blankUnless(kInfoScanAllocation, HoldsScanAllocBit(m_image, m_channel));
     blankUnless(kInfoTag, HoldsChannelTag(m_image, m_channel));
     if (HoldsChannelRecord(m_image, m_channel))
@@ -478,8 +479,6 @@ bool CCHInfoSub::IsBlankControl(int id) const {
 }
 
 std::optional<NamedDirectEdit> CCHInfoSub::NameChange(int id) {
-    if (m_inWindow)
-        return std::nullopt;
     return std::optional<NamedDirectEdit>(std::in_place, m_image, SettingName(id));
 }
 

@@ -144,10 +144,10 @@ private:
     bool IsBlankControl(int id) const;
     // The words a box names the control's setting with: "CH Status of CH 1".
     std::string SettingName(int id);
-    // In the main window the page stores into the document's data, which
-    // judge the change once the input ended: the change is named for the box
-    // that may refuse it. Inside the Channel Information window the
-    // window's OK commits its copy.
+    // The change of a field is named by its label for the box that may
+    // refuse it: in the main window the document judges the change once the
+    // input ended; inside the Channel Information window the window's OK
+    // commits its copy, refused whole where a field reached a block not held.
     std::optional<NamedDirectEdit> NameChange(int id);
     // What the shown channel lets the user change: its status enables the
     // page, its kind and settings the controls that depend on them. Reads

@@ -53,7 +53,7 @@ void CCHInfoSub::OnListSelChange() {
 // Channel 1 cannot be taken out of use. A channel put back into use has
 // its settings handled as if the user had chosen each again.
 void CCHInfoSub::ApplyChannelStatus() {
-    if (m_channel < 0)
+    if (m_channel < 0 || IsBlankControl(kInfoChStatus))
         return;
     bool used = ComboKey(kInfoChStatus) == 0;
     if (m_channel == 0 && !used) {

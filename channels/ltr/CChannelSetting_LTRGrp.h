@@ -54,6 +54,7 @@ protected:
 private:
     // The cell's popup on a copy of the image: 1 when the copy is to be
     // kept, 0 after Cancel, -1 when the cell has no popup now.
+    int RunNamedPopup(int row, int column, EditCopy& copy, int* followUp);
     int RunPopup(int row, int column, EditCopy& copy, int* followUp);
     bool RunIdPopup(int row, int column, RadioDataImage* copy);
     bool RunSignalingNoPopup(int row, RadioDataImage* copy);

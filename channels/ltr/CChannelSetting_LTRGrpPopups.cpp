@@ -14,6 +14,7 @@
 #include "share/language/Translation.h"
 #include "ui/controls/CPopupDlg.h"
 #include "ui/controls/ChangesNotKept.h"
+#include "ui/controls/NamedDirectEdit.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ int CChannelSetting_LTRGrp::OpenPopup(int row, int column) {
     int followUp = kNoFollowUp;
     {
         EditCopy copy(Image());
-        const int opened = RunPopup(row, column, copy, &followUp);
+        const int opened = RunNamedPopup(row, column, copy, &followUp);
         if (opened < 0)
             return LtrChannelGridPane::OpenPopup(row, column);
         if (opened > 0)
@@ -68,6 +69,18 @@ int CChannelSetting_LTRGrp::OpenPopup(int row, int column) {
     FillRow(row);
     GotoDlgCtrl(Grid());
     return 1;
+}
+
+// What the popup changes is the cell's setting: its column of the row
+// its list number names ("ANI of List No. 3").
+int CChannelSetting_LTRGrp::RunNamedPopup(int row, int column, EditCopy& copy, int* followUp) {
+    CVSFlexGrid* grid = Grid();
+    const auto heading = [grid](long column) {
+        return HeadingWords(grid->GetTextMatrix(0, column), grid->GetTextMatrix(1, column));
+    };
+    const std::string rowWords = heading(0) + " " + grid->GetTextMatrix(row + grid->GetFixedRows(), 0);
+    const NamedDirectEdit named(copy.Image(), SettingOfRow(heading(column), rowWords));
+    return RunPopup(row, column, copy, followUp);
 }
 
 int CChannelSetting_LTRGrp::RunPopup(int row, int column, EditCopy& copy, int* followUp) {
@@ -163,5 +176,5 @@ bool CChannelSetting_LTRGrp::RunFollowUp(int kind, int row, RadioDataImage* copy
 
 // The working image keeps its own tag buffer: the popups change no tag.
 void CChannelSetting_LTRGrp::Commit(const EditCopy& copy) {
-    TellChangesNotKept(Image(), CommitRadioImage(Image(), copy, false));
+    TellChangesNotKept(Image(), CommitRadioImage(Image(), copy, false), copy.Image());
 }

@@ -4,6 +4,7 @@
 #include "channels/pane/ChannelDragState.h"
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/ChannelPaneHost.h"
+#include "data/image/EditReads.h"
 #include "data/radio/RadioVariantRules.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/framework/CWinApp.h"
@@ -196,6 +197,7 @@ void LtrChannelGridPane::FillAllRows() {
 void LtrChannelGridPane::FillRow(int row) {
     if (!HasRows() || row < 0 || row >= RowCount())
         return;
+    const ShowingData showing;
     std::vector<std::pair<long, long>> unknown;
     for (int column = 0; column < m_table.ColumnCount(); ++column) {
         bool missing = false;

@@ -21,6 +21,7 @@
 #include "share/language/Translation.h"
 #include "ui/controls/CPopupDlg.h"
 #include "ui/controls/ChangesNotKept.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridCellState.h"
 
@@ -107,7 +108,7 @@ int ChannelCellPopups::Open(int channel, int column) {
     int acted = 0;
     while (kind != kNone) {
         EditCopy copy(m_pane.Image());
-        const Outcome outcome = Run(kind, copy.Image(), channel, column);
+        const Outcome outcome = RunNamed(kind, copy.Image(), channel, column);
         if (outcome.ok)
             Commit(copy, channel, column);
         if (outcome.ok || kind == kSubAudio)
@@ -117,6 +118,14 @@ int ChannelCellPopups::Open(int channel, int column) {
         column = outcome.nextColumn;
     }
     return acted;
+}
+
+// What the popup changes is the cell's setting, where the popup's own
+// fields do not name it.
+ChannelCellPopups::Outcome ChannelCellPopups::RunNamed(int kind, RadioDataImage* copy, int channel,
+                                                       int column) {
+    const NamedDirectEdit named(copy, m_pane.Editing().CellSetting(channel, column));
+    return Run(kind, copy, channel, column);
 }
 
 ChannelCellPopups::Outcome ChannelCellPopups::Run(int kind, RadioDataImage* copy, int channel, int column) {
@@ -255,7 +264,7 @@ ChannelCellPopups::Outcome ChannelCellPopups::RunPrxs(RadioDataImage* copy, int 
 }
 
 void ChannelCellPopups::Commit(const EditCopy& copy, int channel, int column) {
-    TellChangesNotKept(m_pane.Image(), CommitRadioImage(m_pane.Image(), copy, true));
+    TellChangesNotKept(m_pane.Image(), CommitRadioImage(m_pane.Image(), copy, true), copy.Image());
     if (column != ChannelColumn::kContactNo)
         return;
     ChannelPaneHost* host = GetChannelPaneHost();

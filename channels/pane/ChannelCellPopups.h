@@ -48,6 +48,7 @@ private:
         int nextColumn = 0;
     };
 
+    Outcome RunNamed(int kind, RadioDataImage* copy, int channel, int column);
     Outcome Run(int kind, RadioDataImage* copy, int channel, int column);
     Outcome RunAni(RadioDataImage* copy, int channel);
     Outcome RunFollowUp(int kind, RadioDataImage* copy, int channel);

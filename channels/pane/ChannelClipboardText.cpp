@@ -6,8 +6,10 @@
 #include "channels/options/ChannelRadioOptionTables.h"
 #include "channels/options/CheckOptionTables.h"
 #include "channels/rows/ChannelGridCells.h"
+#include "data/channels/ChannelRecord.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/image/RadioDataImage.h"
+#include "data/types/HeldReads.h"
 #include "share/text/TextHelpers.h"
 #include "ui/grid/CVSFlexGrid.h"
 
@@ -74,6 +76,9 @@ std::string ChannelClipboardText::CellText(int channel, int column) const {
 }
 
 std::string ChannelClipboardText::LabelledText(int channel, int column) const {
+    // A row the data do not hold copies blank, as the grid shows it.
+    if (!HoldsChannelRecord(m_rows.image, channel))
+        return "\t\t";
     std::string text;
     for (const LabelledField& field : FieldsOf(column))
         text += (text.empty() ? "" : "\t") +
@@ -82,6 +87,9 @@ std::string ChannelClipboardText::LabelledText(int channel, int column) const {
 }
 
 std::string ChannelClipboardText::RowLine(int channel) const {
+    // The line is the channel's settings, made from its record whatever
+    // columns show: text copied from a record the data lack carries the lack.
+    (void)GetChannelRecord(static_cast<const RadioDataImage*>(m_rows.image), channel);
     std::string line;
     for (int column = 0; column < kChannelGridColumns; ++column) {
         if (IsHidden(column))
@@ -156,6 +164,9 @@ void ChannelClipboardText::PasteLabelled(int channel, int column, const std::vec
 }
 
 int ChannelClipboardText::PasteLine(int channel, const std::string& line) {
+    // A row the grid shows blank takes nothing, its in-use switch included.
+    if (!HoldsChannelRecord(m_rows.image, channel))
+        return -1;
     std::vector<std::string> fields;
     SplitString(line, "\t", fields);
     int inUseKey = -1;

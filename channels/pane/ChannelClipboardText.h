@@ -29,7 +29,8 @@ public:
 
     // Stores the fields of one line into the channel. The answer is the
     // in-use key of the line's CH No. field (0 in use, 1 not in use), -1
-    // when the line had none.
+    // when the line had none or the data do not hold the channel's record,
+    // which then takes nothing.
     int PasteLine(int channel, const std::string& line);
 
 private:

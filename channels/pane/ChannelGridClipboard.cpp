@@ -5,16 +5,20 @@
 #include "channels/pane/ChannelClipboardText.h"
 #include "channels/pane/ChannelDragState.h"
 #include "channels/pane/ChannelList.h"
+#include "channels/pane/NamedChannelEdit.h"
 #include "channels/rows/ChannelGridCells.h"
 #include "data/channels/ChannelClipboard.h"
 #include "data/channels/ChannelRecord.h"
 #include "data/groups/ZoneQueries.h"
+#include "data/image/EditPartNames.h"
+#include "data/image/EditReads.h"
 #include "platform/sys/core/MessageBoxTypes.h"
 #include "platform/win/dialogs/MessageBox.h"
 #include "resources/ResourceIds.h"
 #include "share/language/TranslatedFormat.h"
 #include "share/text/TextHelpers.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/grid/CVSFlexGrid.h"
 #include "ui/grid/GridCellOperations.h"
 
@@ -71,6 +75,10 @@ void ChannelGridClipboard::OnEditCopy() {
 void ChannelGridClipboard::OnEditPaste() {
     CVSFlexGrid* grid = m_pane.Grid();
     if (!GridFocused()) {
+        const long row = grid->GetRow() - grid->GetFixedRows();
+        const NamedDirectEdit named(
+            m_pane.Image(),
+            m_pane.Editing().CellSetting(static_cast<int>(row), static_cast<int>(grid->GetCol())));
         PasteClipboardToGrid(grid);
         return;
     }
@@ -82,6 +90,13 @@ void ChannelGridClipboard::OnEditPaste() {
     } else if (ClipboardHoldsRows(PasteTextFromClipboard(&m_pane))) {
         PasteRows();
     }
+}
+
+// Text copied from rows of data that lacked blocks carries their blanks:
+// what it set is named as the cells or rows it was pasted into.
+void ChannelGridClipboard::NamePastedText(const std::string& words) {
+    const RadioDataImage* image = m_pane.Image();
+    NameEditPart(image, {words, image->unheldSourceReads, EditPartName::Side::CopiedFrom});
 }
 
 bool ChannelGridClipboard::ClipboardHoldsRows(const std::string& text) {
@@ -97,8 +112,10 @@ bool ChannelGridClipboard::ClipboardHoldsRows(const std::string& text) {
 void ChannelGridClipboard::PasteCells() {
     const int column = static_cast<int>(m_pane.Grid()->GetCol());
     const std::string text = PasteTextFromClipboard(&m_pane);
-    for (int channel : m_pane.SelectedChannels())
+    const std::vector<int> channels = m_pane.SelectedChannels();
+    for (int channel : channels)
         PasteRowCells(channel, column, text);
+    NamePastedText(SettingOfChannels(m_pane.Editing().ColumnWords(column), channels));
     if (column == ChannelColumn::kP2)
         m_pane.RefreshFromImage();
 }
@@ -123,9 +140,18 @@ void ChannelGridClipboard::PasteRowCells(int channel, int column, const std::str
 void ChannelGridClipboard::PasteRows() {
     std::vector<std::string> lines;
     SplitString(PasteTextFromClipboard(&m_pane), "\r\n", lines);
-    const long first = m_pane.Grid()->GetRow();
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        PasteRowText(first + static_cast<long>(i), lines[i]);
+    CVSFlexGrid* grid = m_pane.Grid();
+    const long first = grid->GetRow();
+    std::vector<int> channels;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const long row = first + static_cast<long>(i);
+        const int channel = static_cast<int>(row - grid->GetFixedRows());
+        if (row < grid->GetRows() && channel >= 0)
+            channels.push_back(channel);
+        const NamedDirectEdit named(m_pane.Image(), ChannelsWords({channel}));
+        PasteRowText(row, lines[i]);
+    }
+    NamePastedText(ChannelsWords(channels));
     m_pane.PaintSelection();
     m_pane.RebuildGroupList();
 }
@@ -143,6 +169,9 @@ void ChannelGridClipboard::PasteRowText(long gridRow, const std::string& line) {
 }
 
 void ChannelGridClipboard::ShowChangedChannels(bool rebuildGroups) {
+    // Showing every row reads rows the command did not touch, which decide
+    // nothing of it: blocks the data do not hold there refuse nothing.
+    const ShowingData showing;
     m_pane.FillAllRows();
     CVSFlexGrid* grid = m_pane.Grid();
     grid->Invalidate(TRUE);
@@ -161,7 +190,16 @@ void ChannelGridClipboard::OnChPaste() {
     const std::vector<int> channels = CommandChannels();
     if (channels.empty())
         return;
-    PasteChannels(m_pane.Image(), channels.data(), static_cast<int>(channels.size()));
+    {
+        // One copied channel goes to every target, else each to its own.
+        ChannelClipboard& clipboard = ChannelClipboard::Instance();
+        NamedChannelEdit named(m_pane.Editing(), m_pane.Image());
+        const int copied = clipboard.Count();
+        for (std::size_t i = 0; i < channels.size() && (copied == 1 || static_cast<int>(i) < copied); ++i)
+            named.Pastes(channels[i], clipboard.Snapshot(),
+                         clipboard.Channel(copied == 1 ? 0 : static_cast<int>(i)));
+        PasteChannels(m_pane.Image(), channels.data(), static_cast<int>(channels.size()));
+    }
     ShowChangedChannels(false);
 }
 
@@ -169,7 +207,11 @@ void ChannelGridClipboard::OnChCut() {
     const std::vector<int> channels = CommandChannels();
     if (channels.empty())
         return;
-    DeleteChannels(m_pane.Image(), channels.data(), static_cast<int>(channels.size()));
+    {
+        NamedChannelEdit named(m_pane.Editing(), m_pane.Image());
+        named.WritesFrom(channels.front());
+        DeleteChannels(m_pane.Image(), channels.data(), static_cast<int>(channels.size()));
+    }
     ShowChangedChannels(true);
 }
 
@@ -178,8 +220,15 @@ void ChannelGridClipboard::OnChInsert() {
     if (channels.empty())
         return;
     const int room = ChannelSlotCount(m_pane.Image()) - channels.front();
-    const int dropped = ChannelClipboard::Instance().Count() - room;
-    InsertClipChannels(m_pane.Image(), channels.front());
+    ChannelClipboard& clipboard = ChannelClipboard::Instance();
+    const int dropped = clipboard.Count() - room;
+    {
+        NamedChannelEdit named(m_pane.Editing(), m_pane.Image());
+        named.WritesFrom(channels.front());
+        for (int i = 0; i < clipboard.Count() && i < room; ++i)
+            named.Pastes(channels.front() + i, clipboard.Snapshot(), clipboard.Channel(i));
+        InsertClipChannels(m_pane.Image(), channels.front());
+    }
     ShowChangedChannels(true);
     if (dropped > 0)
         TellDroppedChannels(dropped);
@@ -196,7 +245,11 @@ void ChannelGridClipboard::OnChNew() {
     const std::vector<int> channels = CommandChannels();
     if (channels.empty())
         return;
-    InsertNewChannel(m_pane.Image(), channels.front());
+    {
+        NamedChannelEdit named(m_pane.Editing(), m_pane.Image());
+        named.WritesFrom(channels.front());
+        InsertNewChannel(m_pane.Image(), channels.front());
+    }
     ShowChangedChannels(true);
 }
 
@@ -231,8 +284,10 @@ void ChannelGridClipboard::OnStartDrag() {
     ChannelDragState& drag = SharedChannelDragState();
     drag = ChannelDragState{};
     drag.source = ChannelDragState::kFromChannelGrid;
+    // A row the data do not hold is not carried into a group.
     for (int channel : m_pane.SelectedChannels())
-        if (channel >= 0 && channel < static_cast<int>(drag.marks.size()))
+        if (channel >= 0 && channel < static_cast<int>(drag.marks.size()) &&
+            m_pane.IsCellEditable(ChannelColumn::kChNo, channel))
             drag.marks[static_cast<std::size_t>(channel)] = 1;
 }
 

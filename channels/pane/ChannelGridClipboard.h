@@ -44,6 +44,7 @@ private:
     // The selected channels, when the grid has the focus at column 0.
     std::vector<int> CommandChannels() const;
     void PutCellText(int channel, int column, const std::string& text);
+    void NamePastedText(const std::string& words);
     void ShowChangedChannels(bool rebuildGroups);
     void TellDroppedChannels(int dropped);
 

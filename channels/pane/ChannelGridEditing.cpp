@@ -357,10 +357,13 @@ void ChannelGridEditing::OnAfterEdit(long row, long column) {
         m_pane.RebuildGroupList();
 }
 
-std::string ChannelGridEditing::CellSetting(int channel, int column) const {
+std::string ChannelGridEditing::ColumnWords(int column) const {
     CVSFlexGrid* grid = m_pane.Grid();
-    return SettingOfChannel(HeadingWords(grid->GetTextMatrix(0, column), grid->GetTextMatrix(1, column)),
-                            channel);
+    return HeadingWords(grid->GetTextMatrix(0, column), grid->GetTextMatrix(1, column));
+}
+
+std::string ChannelGridEditing::CellSetting(int channel, int column) const {
+    return SettingOfChannel(ColumnWords(column), channel);
 }
 
 void ChannelGridEditing::ShowContextMenu(CWnd* window, CPoint point) {

@@ -43,6 +43,12 @@ public:
     // The Edit menu at the mouse or, from the keyboard (-1, -1), at the current cell.
     void ShowContextMenu(CWnd* window, CPoint point);
 
+    // The words the box of a refused change names a setting with, from the
+    // column's headings: the column ("CH No.", "Frequency RX") and its cell
+    // ("W/N of CH 30", "Frequency RX of CH 2").
+    std::string ColumnWords(int column) const;
+    std::string CellSetting(int channel, int column) const;
+
 private:
     // Sets up the cell's text or list editor; false when it may not open.
     bool OpenEditor(long row, long column);
@@ -53,9 +59,6 @@ private:
     bool PreTranslateFunctionKey(MSG* msg);
     void PutTxInhibitBack();
     int CycleAndFill(int channel, int column, std::initializer_list<int> rebuildAfter);
-    // The words the box of a refused change names the cell's setting with,
-    // from the column's headings: "W/N of CH 30", "Frequency RX of CH 2".
-    std::string CellSetting(int channel, int column) const;
     void SetEditorList(int channel, int column);
 
     ChannelList& m_pane;

@@ -286,6 +286,7 @@ void ChannelList::FillAllRows() {
     if (!grid)
         grid = &m_grid;
     grid->SetRedraw(false);
+    g_ChannelGridCellState.UnlockAll();
     g_ChannelGridCellState.UnlockFirstColumn();
     if (m_rows)
         m_rows->ForgetWholeColumnMarks();
@@ -310,7 +311,9 @@ void ChannelList::FillRow(int channel) {
         return;
     for (int column = 0; column < kChannelGridColumns; ++column) {
         const std::string text = GetChannelCellText(column, *m_rows, channel);
-        if (column == kAniColumn) {
+        if (column != 0 && !IsChannelCellHeld(*m_rows, channel, column)) {
+            ShowBlankCell(column, channel);
+        } else if (column == kAniColumn) {
             if (ChannelHasAnalogModeBits(m_image, channel) && text != "-")
                 g_ChannelGridCellState.SetCellCheckedBox(channel, column);
             else
@@ -333,8 +336,15 @@ void ChannelList::FillRow(int channel) {
         ClearGridCells(g_ChannelGridCellState.Grid(), unknown);
 }
 
+// No text and no picture, not even the box of the CH Info column.
+void ChannelList::ShowBlankCell(int column, int channel) {
+    g_ChannelGridCellState.SetCellText(column, channel, "");
+    g_ChannelGridCellState.ClearCellPicture(column, channel);
+}
+
 void ChannelList::ShowCheckPicture(int column, int channel, const std::string& text) {
-    bool applies = text != FirstLabel(column) && DigitalColumnApplies(*m_rows, channel, column) != 0 &&
+    bool applies = text != FirstLabel(column) && IsChannelCellHeld(*m_rows, channel, column) &&
+                   DigitalColumnApplies(*m_rows, channel, column) != 0 &&
                    AnalogColumnApplies(*m_rows, channel, column) != 0;
     if (applies && column == kTaColumn)
         applies = IsChannelDuplex(*m_rows, channel) != 0;
@@ -531,6 +541,8 @@ void ChannelList::GoToFirstCell() {
 
 bool ChannelList::IsCellEditable(int column, int channel) {
     if (!m_rows || column < 0 || column >= kChannelGridColumns || channel < 0 || channel >= m_rows->count)
+        return false;
+    if (!IsChannelCellHeld(*m_rows, channel, column))
         return false;
     if (column != 0 && !m_rows->Row(channel).IsInUse())
         return false;

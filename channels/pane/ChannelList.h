@@ -78,6 +78,9 @@ public:
     void MarkPri1Channel(int channel);
     void PaintSelection();
     void FillAllRows();
+    // Whether the cell takes keys: the data hold it (IsChannelCellHeld),
+    // and but for CH No. the channel is in use, the cell applies to its
+    // kind and the row model left it usable.
     bool IsCellEditable(int column, int channel);
     void ShowCellHelp(int channel, int column);
     // "Auto Grid Width": fits every column to its contents and saves the widths.
@@ -145,6 +148,7 @@ private:
     void HideColumns();
     void ApplyColumnVisibility();
     void SetFrozenColumns();
+    void ShowBlankCell(int column, int channel);
     void ShowCheckPicture(int column, int channel, const std::string& text);
     // Grey or normal row text and the Pri-1 mark; false for no such row.
     bool PaintRowColors(int channel);

@@ -10,6 +10,7 @@
 #include "resources/ResourceIds.h"
 #include "ui/controls/ControlClearing.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/restriction/RestrictionEngine.h"
 
 #include <cstdint>
@@ -101,9 +102,12 @@ void CCHSetupANI::EnableByAniType() {
     GetDlgItem(kAniMonitorCombo)->EnableWindow(HasAniMonitorDisplay(m_pImage) && type == kAniTypeDtmf);
 }
 
+// Each combo's store is named by its label, for the box that tells a
+// refused OK.
 void CCHSetupANI::StoreToImage() {
     const int type = GetPopupComboKey(this, kAniTypeCombo, m_aniTypes.data());
     if (type >= 0) {
+        const NamedDirectEdit named(m_pImage, ControlLabelWords(this, kAniTypeCombo));
         const auto key = static_cast<std::uint32_t>(type);
         SetChannelAniType(m_pImage, m_nChannel, key > kMaxAniType ? 0 : key);
         // SDL1200 ANI and SDL signalling cannot go together: the ANI wins.
@@ -113,11 +117,15 @@ void CCHSetupANI::StoreToImage() {
         }
     }
     const int monitor = GetPopupComboKey(this, kAniMonitorCombo, EnableDisableOptions().data());
-    if (monitor >= 0)
+    if (monitor >= 0) {
+        const NamedDirectEdit named(m_pImage, ControlLabelWords(this, kAniMonitorCombo));
         SetChannelAniMonitor(m_pImage, m_nChannel, static_cast<std::uint32_t>(monitor));
+    }
     const int call = GetPopupComboKey(this, kSdl1200AniCombo, Sdl1200AniOptions().data());
-    if (call >= 0)
+    if (call >= 0) {
+        const NamedDirectEdit named(m_pImage, ControlLabelWords(this, kSdl1200AniCombo));
         SetChannelSdl1200Ani(m_pImage, m_nChannel, static_cast<std::uint32_t>(call));
+    }
 }
 
 void CCHSetupANI::OnOK() {

@@ -4,8 +4,12 @@
 #include "channels/cells/ChannelCellFormats.h"
 #include "channels/cells/ChannelCellOptions.h"
 #include "channels/options/ChannelRadioOptionTables.h"
+#include "data/channels/AllocationBits.h"
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
+#include "data/image/EditReads.h"
+#include "data/types/DataTypeRegistry.h"
+#include "data/types/HeldReads.h"
 
 #include <algorithm>
 #include <iterator>
@@ -98,10 +102,33 @@ void CycleThroughTable(ChannelRowSet& set, int row, int column, const std::strin
 
 } // namespace
 
+bool IsChannelCellHeld(const ChannelRowSet& set, int row, int column) {
+    const RadioDataImage* image = set.image;
+    if (!HoldsChannelRecord(image, row))
+        return false;
+    switch (column) {
+    case ChannelColumn::kChNo:
+        return HoldsChAllocBit(image, row);
+    case ChannelColumn::kP2:
+        return HoldsFieldRow(image, kField_Pri2Channel, 0);
+    case ChannelColumn::kTag:
+        return HoldsChannelTag(image, row);
+    case ChannelColumn::kScanAllocation:
+        return HoldsScanAllocBit(image, row);
+    default:
+        return true;
+    }
+}
+
 std::string GetChannelCellText(int column, ChannelRowSet& set, int row) {
     if (!IsColumn(column))
         return {};
-    return ComputeColumnText(ChannelCell{set, row, column});
+    // The text a cell shows; what it reads to show it is no edit's.
+    const ShowingData showing;
+    const ChannelCell cell{set, row, column};
+    if (column != ChannelColumn::kChNo && !IsChannelCellHeld(set, row, column))
+        return cell.Lock();
+    return ComputeColumnText(cell);
 }
 
 void ReadCellSources(int column, ChannelRowSet& set, int row) {
@@ -109,7 +136,7 @@ void ReadCellSources(int column, ChannelRowSet& set, int row) {
 }
 
 bool SetChannelCellFromText(int column, ChannelRowSet& set, int row, const std::string& text) {
-    if (column < 1 || column > ChannelColumn::kLast)
+    if (column < 1 || column > ChannelColumn::kLast || !IsChannelCellHeld(set, row, column))
         return false;
     const bool frequency = column == ChannelColumn::kRxFrequency ||
                            (column == ChannelColumn::kTxFrequency && text != TxInhibitFrequencyText);
@@ -120,6 +147,8 @@ bool SetChannelCellFromText(int column, ChannelRowSet& set, int row, const std::
 }
 
 void CycleChannelCell(int row, int column, ChannelRowSet& set, const std::string& currentText) {
+    if (!IsChannelCellHeld(set, row, column))
+        return;
     switch (column) {
     case ChannelColumn::kChNo:
         CycleInUse(set, row);

@@ -8,7 +8,14 @@
 
 #include <string>
 
-// Columns 0-60; any other column gives an empty text.
+// Whether the data hold what the cell is: the channel's record for every
+// cell, and beside it the in-use bit (CH No.), the tag (TAG), the PRI-2
+// channel (P2) or the scan bit (SC). A cell the data do not hold is blank
+// and takes no change; CH No. shows the number all the same, for a channel
+// is never switched on or off without its record.
+bool IsChannelCellHeld(const ChannelRowSet& set, int row, int column);
+// Columns 0-60; any other column gives an empty text, and so does every
+// column but CH No. of a cell the data do not hold (locked).
 std::string GetChannelCellText(int column, ChannelRowSet& set, int row);
 // The grid shows a cell's text as the data were when it filled the row,
 // and showing reads for no edit: an edit that decides on the shown text (a
@@ -17,12 +24,12 @@ std::string GetChannelCellText(int column, ChannelRowSet& set, int row);
 void ReadCellSources(int column, ChannelRowSet& set, int row);
 // Columns 1-60. A text that is not a label of the column's table stores the
 // key of its row 0 (key 0 for a column without a table). A frequency that is
-// not one number as a whole is refused: nothing is stored and the result is
-// false; otherwise true.
+// not one number as a whole, or a cell the data do not hold, is refused:
+// nothing is stored and the result is false; otherwise true.
 bool SetChannelCellFromText(int column, ChannelRowSet& set, int row, const std::string& text);
 // The click and Space step, an edit: in-use switch, TX inhibit, the
 // sub-audio types, and the next row of the column's table for every other
-// column.
+// column. A cell the data do not hold stays as it is.
 void CycleChannelCell(int row, int column, ChannelRowSet& set, const std::string& currentText);
 // Whether a pasted text may be stored into the cell: never an empty text;
 // a label of the column's table (or of the channel's own list); a frequency

@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr std::uint32_t kSystemOneAlarmTypeOffset = 120500;
+// System 1, whose alarm type (byte 20 of its row) tells whether the systems
+// were set up.
+constexpr std::uint32_t kSystemOne = 1;
 constexpr std::uint16_t kEmergencySystemsId = 23;
 constexpr std::uint16_t kDmrEmergencyId = 102;
 constexpr int kFirstSystem = 1;
@@ -75,7 +77,9 @@ OptionTable& EmgAlarmTypeOptions() {
 bool EmergencySystemsNeedInit(const RadioDataImage* image) {
     if (!image->Holds(kEmergencySystemsId) || !image->Holds(kDmrEmergencyId))
         return false;
-    return FindOptionRowByKey(EmgAlarmTypeOptions().data(), image->bytes[kSystemOneAlarmTypeOffset]) < 0;
+    const auto alarmType =
+        static_cast<int>(ReadStoredField(kField_EmergencyByte20, image->bytes, kSystemOne));
+    return FindOptionRowByKey(EmgAlarmTypeOptions().data(), alarmType) < 0;
 }
 
 void InitEmergencySystemsFromCommon(RadioDataImage* image) {

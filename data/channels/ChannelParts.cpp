@@ -2,6 +2,7 @@
 
 #include "data/channels/AllocationBits.h"
 #include "data/channels/ChannelRecord.h"
+#include "data/image/EditReads.h"
 #include "data/image/TagNames.h"
 #include "data/types/HeldReads.h"
 
@@ -32,6 +33,13 @@ std::uint16_t ChannelRecordBlock(int n) {
 
 std::uint16_t ChannelNameBlock(int n) {
     return static_cast<std::uint16_t>(kFirstCustomTagBlock + (n + kFirstChannelName) / kTagsPerBlock);
+}
+
+std::uint16_t ChannelTagBlock(const RadioDataImage* image, int n) {
+    const ShowingData where;
+    const int slot = ChannelTagSlot(image, n);
+    return slot < 0 ? ChannelNameBlock(n)
+                    : static_cast<std::uint16_t>(kFirstCustomTagBlock + slot / kTagsPerBlock);
 }
 
 void CopyChannelParts(RadioDataImage* target, const RadioDataImage* source, int first,

@@ -14,6 +14,10 @@ inline constexpr std::uint16_t kChannelAllocationId = 26;
 // The data types of channel n's record and of its name; n is 0-1023.
 std::uint16_t ChannelRecordBlock(int n);
 std::uint16_t ChannelNameBlock(int n);
+// The data type of the custom tag slot channel n's record names as its tag
+// (its name's own slot while the record names none). Where a part lies is
+// no read of an edit.
+std::uint16_t ChannelTagBlock(const RadioDataImage* image, int n);
 
 // Channels first to 1023 of target take source's allocation bit, record and
 // name, byte for byte; a part only where its data type is in blocks.

@@ -6,10 +6,13 @@
 #include "data/fields/settings/FlashAreaFields.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
 constexpr int kStoredDividers = 8;
+constexpr std::size_t kReferenceBytesOffset = RadioDataImage::kFlashOffset + 176;
+constexpr std::size_t kReferenceBytesSize = 57;
 
 // The reference settings in the one order the two images are compared in:
 // reference kHz, IF kHz, injection, the eight divider bytes, zeros.
@@ -60,4 +63,9 @@ int UpdateChannelPllData(RadioDataImage* image, const RadioDataImage* other) {
         result = CalcChannelRxPLL(image, channel, other);
     }
     return result;
+}
+
+bool SamePllReferenceBytes(const RadioDataImage* a, const RadioDataImage* b) {
+    return std::memcmp(a->bytes + kReferenceBytesOffset, b->bytes + kReferenceBytesOffset,
+                       kReferenceBytesSize) == 0;
 }

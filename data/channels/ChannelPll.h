@@ -16,3 +16,8 @@ int CalcChannelRxPLL(RadioDataImage* image, int channel, const RadioDataImage* f
 // other along) and returns the last result; otherwise changes nothing and
 // returns 0.
 int UpdateChannelPllData(RadioDataImage* image, const RadioDataImage* other);
+
+// Whether the two images hold the same PLL reference settings byte for
+// byte: the 57 bytes of flash block 0 from byte 176, the bytes between the
+// settings included.
+bool SamePllReferenceBytes(const RadioDataImage* a, const RadioDataImage* b);

@@ -9,8 +9,11 @@
 
 namespace {
 
-// Key n, byte k (0-4 the key, 5 the marker).
-constexpr DirectField kPrivacyKeyByte = Byte(101, 242624).Rows(8, kPrivacyKeyCount).Inner(1, 6);
+// Key n, byte k (0-4 the key, 5 the marker, 6-7 the name's tag number).
+constexpr DirectField kPrivacyKeyByte = Byte(101, 242624).Rows(8, kPrivacyKeyCount).Inner(1, 8);
+constexpr DirectField kPrivacyKeyNameTag = Word(101, 242630).Rows(8, kPrivacyKeyCount);
+constexpr std::uint32_t kEntryBytes = 8;
+constexpr std::uint32_t kErased = 0xFF;
 constexpr std::uint32_t kKeyBytes = 5;
 constexpr std::uint32_t kMarkerByte = 5;
 constexpr std::uint32_t kMarker = 0xFF;
@@ -58,4 +61,25 @@ int SetDmrCommonPrivacyKeyText(RadioDataImage* image, int n, const std::string& 
     }
     WriteStoredField(kPrivacyKeyByte, image->bytes, kMarker, row, kMarkerByte);
     return 1;
+}
+
+int GetDmrCommonPrivacyKeyNameTag(const RadioDataImage* image, int n) {
+    if (!IsKeyNumber(n))
+        return 0;
+    return static_cast<int>(ReadStoredField(kPrivacyKeyNameTag, image->bytes, static_cast<std::uint32_t>(n)));
+}
+
+void SetDmrCommonPrivacyKeyNameTag(RadioDataImage* image, int n, int tag) {
+    if (IsKeyNumber(n))
+        WriteStoredField(kPrivacyKeyNameTag, image->bytes, static_cast<std::uint32_t>(tag),
+                         static_cast<std::uint32_t>(n));
+}
+
+bool IsDmrCommonPrivacyKeyErased(const RadioDataImage* image, int n) {
+    if (!IsKeyNumber(n))
+        return false;
+    for (std::uint32_t k = 0; k < kEntryBytes; ++k)
+        if (ReadStoredField(kPrivacyKeyByte, image->bytes, static_cast<std::uint32_t>(n), k) != kErased)
+            return false;
+    return true;
 }

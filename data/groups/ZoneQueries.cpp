@@ -11,6 +11,7 @@
 #include "data/groups/LtrZoneLists.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/image/EditReads.h"
+#include "data/types/DataTypeRegistry.h"
 
 #include <algorithm>
 #include <vector>
@@ -91,9 +92,16 @@ bool IsZoneKind4(int zone, const RadioDataImage* image) {
     return GetZoneKind(zone, image) == kZoneKindTrunk;
 }
 
+int GetShownZoneKind(int zone, const RadioDataImage* image) {
+    if (zone >= 0 && zone < kZoneCount &&
+        !HoldsFieldRow(image, kField_ZoneStatus, static_cast<std::uint32_t>(zone)))
+        return kZoneKindConventional;
+    return GetZoneKind(zone, image);
+}
+
 int FindFirstListZone(const RadioDataImage* image) {
     for (int zone = 0; zone < kZoneCount; ++zone) {
-        const int kind = GetZoneKind(zone, image);
+        const int kind = GetShownZoneKind(zone, image);
         if (kind == kZoneKindConventional || kind == kZoneKindTrunk || kind == kZoneKindDigitalSearch)
             return zone;
     }

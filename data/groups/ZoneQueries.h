@@ -41,7 +41,11 @@ void SetZonePri2Position(RadioDataImage* image, int zone, std::uint32_t position
 // The kind byte when it is 0-6, else 255.
 int GetZoneKind(int zone, const RadioDataImage* image);
 bool IsZoneKind4(int zone, const RadioDataImage* image);
-// The first zone of kind 0, 4 or 6; -1 when none.
+// The kind whose panes show the zone: its own, or conventional when the
+// data do not hold the kind (the file lacked the group status), so that
+// the channels the data hold can still be seen and edited.
+int GetShownZoneKind(int zone, const RadioDataImage* image);
+// The first zone shown as kind 0, 4 or 6; -1 when none.
 int FindFirstListZone(const RadioDataImage* image);
 
 // The channel at the stored zone and position; 0xFFFF when there is none.

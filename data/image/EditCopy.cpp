@@ -1,5 +1,7 @@
 #include "data/image/EditCopy.h"
 
+#include "data/image/EditPartNames.h"
+
 namespace {
 
 RadioImageHolder CopyOf(const RadioDataImage* source) {
@@ -10,4 +12,9 @@ RadioImageHolder CopyOf(const RadioDataImage* source) {
 
 } // namespace
 
-EditCopy::EditCopy(const RadioDataImage* source) : m_holder(CopyOf(source)), m_judge(m_holder.Image()) {}
+EditCopy::EditCopy(const RadioDataImage* source)
+    : m_holder(CopyOf(source)), m_judge(m_holder.Image(), EditJudge::Inputs::WindowsOpenedNow) {}
+
+EditCopy::~EditCopy() {
+    ForgetEditPartNames(Image());
+}

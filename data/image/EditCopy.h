@@ -4,12 +4,14 @@
 // puts what it changed back. While the copy lives, every input of the
 // windows opened over it is judged on it (EditJudge): its dialog's fields,
 // grids and buttons, its OK, and the dialogs and boxes it opens in turn.
+// The names its edits were given (EditPartNames) go with it.
 #include "data/image/EditJudge.h"
 #include "data/image/RadioImageHolder.h"
 
 class EditCopy {
 public:
     explicit EditCopy(const RadioDataImage* source);
+    ~EditCopy();
     EditCopy(const EditCopy&) = delete;
     EditCopy& operator=(const EditCopy&) = delete;
 

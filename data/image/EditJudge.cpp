@@ -32,14 +32,8 @@ int LevelOverCurrentInput() {
 
 } // namespace
 
-EditJudge::EditJudge(RadioDataImage* image, const RadioDataImage* settled)
-    : m_image(image), m_settled(settled), m_fromLevel(0) {
-    Judges().push_back(this);
-}
-
-EditJudge::EditJudge(RadioDataImage* copy)
-    : m_image(copy), m_settled(nullptr), m_ownSettled(std::make_unique<RadioImageHolder>()),
-      m_settledTaken(false), m_fromLevel(LevelOverCurrentInput()) {
+EditJudge::EditJudge(RadioDataImage* image, Inputs inputs)
+    : m_image(image), m_fromLevel(inputs == Inputs::MainWindow ? 0 : LevelOverCurrentInput()) {
     Judges().push_back(this);
 }
 
@@ -58,15 +52,8 @@ void EditJudge::InputBegins(int level) {
         if ((*it)->Covers(level))
             judge = *it;
     Input input{level, judge, nullptr};
-    if (judge != nullptr) {
-        // A copy is seen as the first input over it finds it: what the
-        // screen did to it as it opened is no input's.
-        if (!judge->m_settledTaken) {
-            CopyRadioImage(judge->m_ownSettled->Image(), judge->m_image);
-            judge->m_settledTaken = true;
-        }
+    if (judge != nullptr)
         input.reads = std::make_unique<EditReads>(judge->m_image, nullptr, EditReads::Kind::Input);
-    }
     OpenInputs().push_back(std::move(input));
 }
 
@@ -76,27 +63,8 @@ void EditJudge::InputEnds(int level) {
         return;
     Input input = std::move(inputs.back());
     inputs.pop_back();
-    const DataTypeSet read = input.reads ? input.reads->Recorded() : DataTypeSet();
-    input.reads.reset();
-    if (input.judge != nullptr)
-        input.judge->Close(read);
-}
-
-void EditJudge::Close(const DataTypeSet& read) {
-    // The document keeps its settled copy in step itself; a copy's is
-    // brought up to what each input left.
-    if (read.Empty() && m_ownSettled == nullptr)
-        return;
-    if (!ChangedSinceSettled())
-        return;
-    m_image->unheldReads |= read;
-    if (m_ownSettled != nullptr)
-        CopyRadioImage(m_ownSettled->Image(), m_image);
-}
-
-bool EditJudge::ChangedSinceSettled() {
-    const RadioDataImage* settled = m_ownSettled ? m_ownSettled->Image() : m_settled;
-    return settled == nullptr || CompareRadioImages(m_image, settled, 1) != 0;
+    if (input.judge != nullptr && input.reads)
+        input.judge->m_image->unheldReads |= input.reads->ReadBeforeAChange();
 }
 
 DataTypeSet EditJudge::ReadSoFar() {

@@ -9,27 +9,27 @@
 // modal window opened over it). Each input opens an input's scope
 // (EditReads) on the innermost image judged at its level, so every read of
 // the accessors in it is seen whichever handler, pane or command made it;
-// as the input ends, an input that changed that image leaves the blocks not
-// held that it read in the image's unheldReads, and whoever takes the edit
-// (the document, a screen's commit) refuses it whole. An input that
-// changed nothing decided nothing, and showing the data never counts
+// as the input ends, the blocks not held that it read before the image
+// changed go into the image's unheldReads, and whoever takes the edit (the
+// document, a screen's commit) refuses it whole. A read that no change
+// followed decided nothing, and showing the data never counts
 // (ShowingData). User-interface thread only.
-#include "data/image/RadioImageHolder.h"
+#include "data/image/RadioDataImage.h"
 
 #include <memory>
 #include <string>
 
 class EditJudge {
 public:
-    // Judges the inputs of the main window and of the windows over it
-    // that judge no copy of their own. settled is the image as its keeper
-    // last took it, against which a change is seen (the document's settled
-    // copy, which it keeps in step).
-    EditJudge(RadioDataImage* image, const RadioDataImage* settled);
-    // Judges a copy for the inputs of the windows opened over the current
-    // input (a screen's dialog and what it opens); the judge keeps the
-    // copy as each input left it, to see what the next one changes.
-    explicit EditJudge(RadioDataImage* copy);
+    enum class Inputs {
+        // Those of the main window, and of the windows over it that judge
+        // no copy of their own: the document's working image.
+        MainWindow,
+        // Those of the windows opened over the input under way now (a
+        // screen's dialog and what it opens in turn): a screen's copy.
+        WindowsOpenedNow,
+    };
+    EditJudge(RadioDataImage* image, Inputs inputs);
     ~EditJudge();
     EditJudge(const EditJudge&) = delete;
     EditJudge& operator=(const EditJudge&) = delete;
@@ -57,12 +57,7 @@ public:
 
 private:
     bool Covers(int level) const { return level >= m_fromLevel; }
-    void Close(const DataTypeSet& read);
-    bool ChangedSinceSettled();
 
     RadioDataImage* m_image;
-    const RadioDataImage* m_settled;
-    std::unique_ptr<RadioImageHolder> m_ownSettled;
-    bool m_settledTaken = true;
     int m_fromLevel;
 };

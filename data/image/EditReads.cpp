@@ -49,11 +49,31 @@ void EditReads::NoteType(const RadioDataImage* image, std::uint16_t id) {
     if (image->Holds(id))
         return;
     if (m_kind == Kind::Input)
-        m_recorded.Add(id);
+        NoteFirstRead(id);
     else if (image == m_source && m_source != m_edited)
         m_edited->unheldSourceReads.Add(id);
     else
         m_edited->unheldReads.Add(id);
+}
+
+void EditReads::NoteFirstRead(std::uint16_t id) {
+    if (m_recorded.Has(id))
+        return;
+    m_recorded.Add(id);
+    // Reads with no change between them share the image as it was then.
+    if (m_firstReads.empty() || CompareRadioImages(m_edited, m_firstReads.back().image.Image(), 1) != 0) {
+        m_firstReads.emplace_back();
+        CopyRadioImage(m_firstReads.back().image.Image(), m_edited);
+    }
+    m_firstReads.back().blocks.Add(id);
+}
+
+DataTypeSet EditReads::ReadBeforeAChange() const {
+    DataTypeSet read;
+    for (const AtFirstRead& at : m_firstReads)
+        if (CompareRadioImages(m_edited, at.image.Image(), 1) != 0)
+            read |= at.blocks;
+    return read;
 }
 
 void EditReads::NoteBytes(const std::uint8_t* bytes, std::size_t offset) {

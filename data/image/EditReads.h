@@ -13,8 +13,10 @@
 // snapshot); a block the image read from does not hold is recorded. Two
 // kinds of scope record it:
 //  - an input's scope (EditJudge opens one for every piece of input) keeps
-//    what it read to itself: the reads count only where the input changed
-//    the image, for an input that only looked at the data decided nothing;
+//    what it read to itself: a block read counts only where the image
+//    changed after the read, for a read that nothing followed (an input
+//    that only looked at the data, a pane that shows the data again after
+//    the input stored its change) decided nothing;
 //  - an operation's own scope (a paste from the clipboard's snapshot) puts
 //    them straight into the edited image's unheldReads (unheldSourceReads
 //    for those of the image it copies from), so that whoever takes the edit
@@ -23,9 +25,11 @@
 // write that leaves the bytes as they were carries nothing, so a write is
 // judged by what it changes, not as a read.
 #include "data/image/RadioDataImage.h"
+#include "data/image/RadioImageHolder.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class EditReads {
 public:
@@ -40,8 +44,10 @@ public:
     EditReads(const EditReads&) = delete;
     EditReads& operator=(const EditReads&) = delete;
 
-    // An input's scope: the blocks not held it read.
+    // An input's scope: the blocks not held it read, and those of them
+    // that the image changed after (as it is now).
     const DataTypeSet& Recorded() const { return m_recorded; }
+    DataTypeSet ReadBeforeAChange() const;
     RadioDataImage* Edited() const { return m_edited; }
 
     // Every block an input's scope sees read, held or not, also goes into
@@ -60,10 +66,19 @@ private:
     static EditReads* ReaderOf(const void* image);
     void NoteType(const RadioDataImage* image, std::uint16_t id);
 
+    // The image as an input's scope first read blocks not held: a block
+    // counts where the image no longer is as it was at its first read.
+    struct AtFirstRead {
+        RadioImageHolder image;
+        DataTypeSet blocks;
+    };
+    void NoteFirstRead(std::uint16_t id);
+
     RadioDataImage* m_edited;
     const RadioDataImage* m_source;
     Kind m_kind;
     DataTypeSet m_recorded;
+    std::vector<AtFirstRead> m_firstReads;
     EditReads* m_outer;
 };
 

@@ -18,17 +18,17 @@ DataTypeSet ChangedDataTypes(const RadioDataImage* before, const RadioDataImage*
     return changed;
 }
 
-DataTypeSet CommitRadioImage(RadioDataImage* target, const EditCopy& copy, bool withTags) {
-    DataTypeSet refused;
+EditRefusal CommitRadioImage(RadioDataImage* target, const EditCopy& copy, bool withTags) {
+    EditRefusal refused;
     const RadioDataImage* source = copy.Image();
     if (target == nullptr || target == source)
         return refused;
     const DataTypeSet changed = ChangedDataTypes(target, source, withTags);
     for (std::uint16_t id : changed.Ids())
         if (!target->Holds(id))
-            refused.Add(id);
-    refused |= source->unheldReads;
-    refused |= source->unheldSourceReads;
+            refused.notHeld.Add(id);
+    refused.notHeld |= source->unheldReads;
+    refused.copiedFrom = source->unheldSourceReads;
     if (!refused.Empty())
         return refused;
     for (std::uint16_t id : changed.Ids())

@@ -10,6 +10,7 @@
 // caller tells the user which settings were refused. Types the commit
 // leaves as they were keep their flags.
 #include "data/image/EditCopy.h"
+#include "data/image/EditRefusal.h"
 #include "data/image/RadioDataImage.h"
 #include "data/types/DataTypeSet.h"
 
@@ -19,6 +20,7 @@ DataTypeSet ChangedDataTypes(const RadioDataImage* before, const RadioDataImage*
 
 // The copy's bytes over the target's, and with withTags the copy's tags
 // over the target's own tag buffer, when the edit is taken; the copy's
-// flags are not taken. Returns the types refused: the changed ones the
-// target does not hold and those read there; empty when the edit was taken.
-[[nodiscard]] DataTypeSet CommitRadioImage(RadioDataImage* target, const EditCopy& copy, bool withTags);
+// flags are not taken. Returns what refused it: the changed types the
+// target does not hold and those read there, apart from those the data an
+// input copied from lacked; empty when the edit was taken.
+[[nodiscard]] EditRefusal CommitRadioImage(RadioDataImage* target, const EditCopy& copy, bool withTags);

@@ -1,15 +1,24 @@
 #include "data/radio/ModuleNumberRecord.h"
 
 #include "data/radio/FixedDataModuleEntry.h"
+#include "data/radio/FixedDataModuleFile.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
 bool IsGone(const std::string& path) {
     std::error_code ec;
     return !std::filesystem::exists(path, ec) && !ec;
+}
+
+// Whether the module's checks (product, versions, production date) can be
+// made: the radio gave every type they compare.
+bool ChecksCanBeMade(const FixedDataModuleFile& module, const DataTypeSet& refused) {
+    const std::vector<std::uint16_t> types = ModuleIdentityTypes(module);
+    return std::none_of(types.begin(), types.end(), [&refused](std::uint16_t id) { return refused.Has(id); });
 }
 
 } // namespace
@@ -22,9 +31,13 @@ ModuleCandidate ChosenModuleCandidate(const std::string& fileName, std::int64_t 
                                       const FixedDataModuleFile& module, const DataTypeSet& refused,
                                       const std::function<bool()>& takesPart) {
     const bool read = module.IsRead();
-    const bool needsRefused = read && ModuleNeedsRefused(module, refused);
-    return {
-        fileName, number, read, read && !needsRefused && takesPart(), needsRefused, IsGone(module.Path())};
+    // Checks made on what the radio gave decide first: a module they leave
+    // out is none of this radio's, whatever else it would read, so no
+    // refusal holds it back for a later write.
+    const bool checked = read && ChecksCanBeMade(module, refused);
+    const bool passes = checked && takesPart();
+    const bool needsRefused = read && (!checked || passes) && ModuleNeedsRefused(module, refused);
+    return {fileName, number, read, passes && !needsRefused, needsRefused, IsGone(module.Path())};
 }
 
 ModuleNumberRecord::ModuleNumberRecord(std::int64_t radioNumber)

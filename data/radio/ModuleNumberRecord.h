@@ -23,7 +23,11 @@
 // data the radio refused to give (ModuleRadioTypes), or whose file gives a
 // block its entries write from at another size than its type's
 // (ModuleEntryWalk::BlocksFitTheirTypes), is passed over as one whose file
-// changed, so that the next write tries it again.
+// changed, so that the next write tries it again. Its checks come first
+// where the radio gave what they compare: a module they leave out (another
+// product, versions or a production date outside its windows) is none of
+// this radio's and counts as considered, whatever else it would read, for
+// no later write would apply it either; nothing is told of it.
 //
 // After a module was passed over, every later module the write chose is
 // named: held back, its file whether read or not, since the next write
@@ -66,9 +70,11 @@ struct ModuleCandidate {
 // A chosen module as both programs hand it to the record: its file name and
 // number (each program reads the number by its own count of letters), read
 // whole when the write chose it, reading data the radio refused to give
-// (ModuleNeedsRefused), taking part only when it was read, needs nothing
-// refused and its checks let it apply (takesPart, asked only then), and
-// removed when its file is gone now.
+// (ModuleNeedsRefused) unless its checks, made on what the radio gave
+// (ModuleIdentityTypes), leave it out, taking part only when it was read,
+// needs nothing refused and its checks let it apply (takesPart, asked only
+// when the radio gave what they compare), and removed when its file is gone
+// now.
 ModuleCandidate ChosenModuleCandidate(const std::string& fileName, std::int64_t number,
                                       const FixedDataModuleFile& module, const DataTypeSet& refused,
                                       const std::function<bool()>& takesPart);

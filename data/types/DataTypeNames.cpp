@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::size_t kNamed = 6;
 
-std::string NameOf(std::uint16_t id) {
+} // namespace
+
+std::string DataTypeName(std::uint16_t id) {
     const _address_t* type = FindDataType(id);
     const std::string name = type != nullptr && type->displayName != nullptr ? type->displayName : "";
     char number[16];
@@ -17,11 +19,9 @@ std::string NameOf(std::uint16_t id) {
     return name.empty() ? number : name + " (" + number + ")";
 }
 
-} // namespace
-
 std::string DataTypeNames(const DataTypeSet& ids) {
     std::vector<std::string> names;
     for (std::uint16_t id : ids.Ids())
-        names.push_back(NameOf(id));
+        names.push_back(DataTypeName(id));
     return ShortenedList(names, kNamed);
 }

@@ -7,3 +7,5 @@
 #include <string>
 
 std::string DataTypeNames(const DataTypeSet& ids);
+// One type's name as the list gives it.
+std::string DataTypeName(std::uint16_t id);

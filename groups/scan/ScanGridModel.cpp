@@ -21,12 +21,36 @@ constexpr int kScreen = 600;
 constexpr int kDisplayTableKey = 3305;
 constexpr long kCellPicture = 3;
 
-// Byte positions in a scan record (a scan list or the group scan).
-constexpr std::size_t kScanRecordSize = 16;
-constexpr std::size_t kGroupScanRecord = 32;
-constexpr std::size_t kFlags = 0, kRevert = 1, kGroup = 2, kPriCheckTime = 3, kChannel = 4, kResume1 = 6,
-                      kResume2 = 7;
-constexpr int kHighestRevert = 5;
+// The fields of a scan record the grid shows: a scan list's (one row each)
+// or the group scan's (a record of its own, without Scan Type or PRI-2
+// Scan).
+struct ScanRecordFields {
+    const DirectField* talkBack;
+    const DirectField* pri1Scan;
+    const DirectField* scanBeep;
+    const DirectField* scanEdit;
+    const DirectField* display;
+    const DirectField* revert;
+    const DirectField* group;
+    const DirectField* priCheckTime;
+    const DirectField* channel;
+    const DirectField* resume1;
+    const DirectField* resume2;
+};
+constexpr ScanRecordFields kScanListFields{
+    &kField_ScanListTalkBack,        &kField_ScanListPri1Scan,        &kField_ScanListScanBeep,
+    &kField_ScanListScanEdit,        &kField_ScanListScanDisplay,     &kField_ScanListScanRevertCh,
+    &kField_ScanListSelectGroup,     &kField_ScanListPriCheckTime,    &kField_ScanListSelectCh,
+    &kField_ScanListScanResumeTime1, &kField_ScanListScanResumeTime2,
+};
+constexpr ScanRecordFields kGroupScanFields{
+    &kField_GroupScanTalkBack,    &kField_GroupScanPri1Scan,     &kField_GroupScanScanBeep,
+    &kField_GroupScanScanEdit,    &kField_GroupScanScanDisplay,  &kField_GroupScanRevertCh,
+    &kField_GroupScanSelectGroup, &kField_GroupScanPriCheckTime, &kField_GroupScanSelectCh,
+    &kField_GroupScanResumeTime1, &kField_GroupScanResumeTime2,
+};
+
+constexpr std::uint32_t kHighestRevert = 5;
 constexpr int kHighestChannel = 1023;
 constexpr int kNone = 255;
 constexpr int kPri2ChKey = 1;
@@ -35,8 +59,9 @@ GridVariant N(long value) {
     return GridVariant(value);
 }
 
-bool FlagOn(std::uint8_t flags, int bit) {
-    return ((flags >> bit) & 1) == 0;
+// A scan record's flag is on while its bit is clear.
+bool FlagOn(std::uint32_t bit) {
+    return bit == 0;
 }
 
 // The combo item whose text is the cell's; no selection for a text it lacks.
@@ -73,25 +98,31 @@ void ScanGridModel::Load() {
 // Group Scan cell.
 void ScanGridModel::LoadRow(int row) {
     const bool list = row < m_rowCount;
-    const std::size_t record = list ? static_cast<std::size_t>(row) : kGroupScanRecord;
-    const std::uint8_t* bytes = m_image->bytes + kField_ScanListScanType.offset + record * kScanRecordSize;
+    const ScanRecordFields& fields = list ? kScanListFields : kGroupScanFields;
+    const auto record = static_cast<std::uint32_t>(list ? row : 0);
+    const auto stored = [&](const DirectField* field) {
+        return ReadStoredField(*field, m_image->bytes, record);
+    };
     const long gridRow = kFixedRows + row;
-    const std::uint8_t flags = bytes[kFlags];
     if (list)
-        SetListCell(gridRow, kTypeColumn, ScanGridTypeRows().data(), flags & 1);
-    SetListCell(gridRow, kPriCheckTimeColumn, ScanGridDualWatchRows().data(), bytes[kPriCheckTime]);
-    SetCheckCell(gridRow, kTalkBackColumn, FlagOn(flags, 1));
-    const int revert = bytes[kRevert] > kHighestRevert ? kNone : bytes[kRevert];
+        SetListCell(gridRow, kTypeColumn, ScanGridTypeRows().data(),
+                    static_cast<int>(stored(&kField_ScanListScanType)));
+    SetListCell(gridRow, kPriCheckTimeColumn, ScanGridDualWatchRows().data(),
+                static_cast<int>(stored(fields.priCheckTime)));
+    SetCheckCell(gridRow, kTalkBackColumn, FlagOn(stored(fields.talkBack)));
+    const std::uint32_t storedRevert = stored(fields.revert);
+    const int revert = storedRevert > kHighestRevert ? kNone : static_cast<int>(storedRevert);
     SetListCell(gridRow, kRevertColumn, list ? ScanGridRevertRows().data() : BuildGroupScanRevertOptions(),
                 revert);
 
     // A stored group or channel at or past the group count has no label.
-    const int group = bytes[kGroup] >= m_rowCount ? kNone : bytes[kGroup];
+    const auto storedGroup = static_cast<int>(stored(fields.group));
+    const int group = storedGroup >= m_rowCount ? kNone : storedGroup;
     SyncRowCombos(gridRow);
     WriteRowCombos(gridRow);
     CopyRowsIntoStore(&ScanGridGroupRows(), m_group->GetWorkingRows());
     SetListCell(gridRow, kGroupColumn, ScanGridGroupRows().data(), group);
-    int channel = bytes[kChannel] | (bytes[kChannel + 1] << 8);
+    auto channel = static_cast<int>(stored(fields.channel));
     channel = channel > kHighestChannel ? 0 : channel;
     channel = channel >= m_rowCount ? kNone : channel;
     SyncRowCombos(gridRow);
@@ -99,22 +130,24 @@ void ScanGridModel::LoadRow(int row) {
     CopyRowsIntoStore(&ScanGridChannelRows(), m_channel->GetWorkingRows());
     SetListCell(gridRow, kChannelColumn, ScanGridChannelRows().data(), channel);
 
-    SetCheckCell(gridRow, kPri1ScanColumn, FlagOn(flags, 2));
+    SetCheckCell(gridRow, kPri1ScanColumn, FlagOn(stored(fields.pri1Scan)));
     if (list) {
-        SetCheckCell(gridRow, kPri2ScanColumn, FlagOn(flags, 3));
+        SetCheckCell(gridRow, kPri2ScanColumn, FlagOn(stored(&kField_ScanListPri2Scan)));
         SetCheckCell(gridRow, kGroupScanColumn, true);
     }
-    SetCheckCell(gridRow, kScanBeepColumn, FlagOn(flags, 4));
-    SetCheckCell(gridRow, kScanEditColumn, FlagOn(flags, 5));
+    SetCheckCell(gridRow, kScanBeepColumn, FlagOn(stored(fields.scanBeep)));
+    SetCheckCell(gridRow, kScanEditColumn, FlagOn(stored(fields.scanEdit)));
     OptionTable& display = ScanGridDisplayRows();
     BuildScanDisplayOptions(&display, m_image, row, m_rowCount);
     OptionTable displayPrint;
     SetListCell(
         gridRow, kDisplayColumn,
         TranslateOptionTableForShow(MakeRid(0, kScreen, kDisplayTableKey), display.data(), &displayPrint),
-        flags >> 6);
-    SetListCell(gridRow, kResumeTime1Column, ScanGridResumeTimeRows().data(), bytes[kResume1]);
-    SetListCell(gridRow, kResumeTime2Column, ScanGridResumeTimeRows().data(), bytes[kResume2]);
+        static_cast<int>(stored(fields.display)));
+    SetListCell(gridRow, kResumeTime1Column, ScanGridResumeTimeRows().data(),
+                static_cast<int>(stored(fields.resume1)));
+    SetListCell(gridRow, kResumeTime2Column, ScanGridResumeTimeRows().data(),
+                static_cast<int>(stored(fields.resume2)));
     SyncRowCombos(gridRow);
     WriteRowCombos(gridRow);
 }

@@ -8,6 +8,7 @@
 #include "platform/win/dialogs/CDataExchange.h"
 #include "share/language/LanguageTable.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/options/ScanDisplayOptions.h"
 
 namespace {
@@ -134,6 +135,7 @@ void ScanSettingPage::OnLoaded() {
 // other blank combo stores its default.
 void ScanSettingPage::StoreToImage() {
     for (const ScanBindingEntry& row : m_bindings) {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, row.controlId));
         std::uint32_t value = 0;
         if (row.kind == ScanControlKind::Combo) {
             const int key = GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(row.controlId)),

@@ -13,9 +13,11 @@
 #include "serial/plans/TransferResultTable.h"
 #include "serial/plans/TransferStatusTable.h"
 #include "serial/plans/TransferStrings.h"
+#include "share/language/Translation.h"
 #include "share/program/SystemHelpers.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -25,6 +27,13 @@ constexpr std::uint32_t kLegacyChannelDataId = 4;
 constexpr std::size_t kLegacyChannelDataOffset = 624;
 constexpr std::uint16_t kAlignmentDataIds[] = {82, 83, 99, 186};
 constexpr std::uint16_t kWrittenIds[] = {6, 82, 83};
+// The alignment's own blocks among them: the PC programming information
+// aligns nothing.
+constexpr std::uint16_t kAlignmentBlockIds[] = {82, 83};
+
+bool AnyOf(const DataTypeSet& types, std::span<const std::uint16_t> ids) {
+    return std::any_of(ids.begin(), ids.end(), [&types](std::uint16_t id) { return types.Has(id); });
+}
 
 } // namespace
 
@@ -115,11 +124,26 @@ bool HSCommunicationEvent::WriteAlignmentData(RadioDataImage* image) {
         AddDataIdToPlan(plan, id);
     }
     const bool written = WritePlanWithProgress(plan);
-    // The radio may now hold the new alignment of one block beside the old
-    // of another; only a whole alignment end writes them together again.
-    ReportPartWritten(written, IDS_ALIGNMENT_PART_WRITTEN);
+    ReportAlignmentPartWritten(written);
     FinishJob(true, written, kResultAlignmentCompleted);
     return written;
+}
+
+// The radio may now hold the new alignment of one block beside the old of
+// another; only a whole alignment end writes them together again. It does
+// when it took some of the alignment's blocks, and may when the write that
+// failed went unanswered after the radio took some of them, or was itself
+// of them: the radio may have taken it.
+void HSCommunicationEvent::ReportAlignmentPartWritten(bool succeeded) {
+    if (succeeded)
+        return;
+    const bool taken = AnyOf(m_writesTaken, kAlignmentBlockIds);
+    const bool mayBeTaken =
+        !m_writesUnanswered.Empty() && (taken || AnyOf(m_writesUnanswered, kAlignmentBlockIds));
+    if (mayBeTaken)
+        m_dialog->AddToResultMessage(LoadTranslatedString(IDS_ALIGNMENT_PART_MAY_BE_WRITTEN));
+    else if (taken)
+        m_dialog->AddToResultMessage(LoadTranslatedString(IDS_ALIGNMENT_PART_WRITTEN));
 }
 
 bool HSCommunicationEvent::CancelAlignment(RadioDataImage*) {

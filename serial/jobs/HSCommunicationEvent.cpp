@@ -163,7 +163,8 @@ const HSCommunicationEvent::JobEntry* HSCommunicationEvent::FindJob(int job) {
 bool HSCommunicationEvent::RunTransferJob(int job, void* argument) {
     m_resultCode = 0;
     m_givenIds = DataTypeSet{};
-    m_dataWritten = false;
+    m_writesTaken = DataTypeSet{};
+    m_writesUnanswered = DataTypeSet{};
     std::unique_ptr<TransferObserver> dialog = DialogFactory() ? DialogFactory()() : nullptr;
     if (!dialog) {
         HS_LOG(kLogError, "no progress dialog");
@@ -401,14 +402,17 @@ bool HSCommunicationEvent::WriteDataIdList(std::vector<_updonload_info_t>& list)
 
 bool HSCommunicationEvent::WriteChunk(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
                                       const std::uint8_t* data) {
-    const bool written = m_command->DataSpecialWrite_Retry(id, offset, length, data) != 0;
-    m_dataWritten = m_dataWritten || written;
-    return written;
+    const RadioWrite write = m_command->DataSpecialWrite_Retry(id, offset, length, data);
+    if (write == RadioWrite::Taken)
+        m_writesTaken.Add(id);
+    else if (write == RadioWrite::Unanswered)
+        m_writesUnanswered.Add(id);
+    return write == RadioWrite::Taken;
 }
 
-void HSCommunicationEvent::ReportPartWritten(bool succeeded, unsigned textId) {
-    if (!succeeded && m_dataWritten)
-        m_dialog->AddToResultMessage(LoadTranslatedString(textId));
+void HSCommunicationEvent::ReportPartWritten(bool succeeded) {
+    if (!succeeded && !m_writesTaken.Empty())
+        m_dialog->AddToResultMessage(LoadTranslatedString(IDS_DOWNLOAD_PART_WRITTEN));
 }
 
 bool HSCommunicationEvent::ReadBlocksFromRadio(const TransferPlan& plan) {

@@ -246,14 +246,18 @@ private:
     // three times in all; those it still refuses stay. False, with the
     // job's result, after a read without an answer or a cancel.
     bool AskRefusalsAgain(std::vector<RefusedChunk>& refused);
-    // One write of a list or of the programming date; a write the radio
-    // took counts as data written.
+    // One write of a list or of the programming date; true when the radio
+    // took it. Its type is noted as taken, or as unanswered when the radio
+    // may have taken it.
     bool WriteChunk(std::uint16_t id, std::uint16_t offset, std::uint16_t length, const std::uint8_t* data);
     // A write that failed after the radio took part of the data says so
-    // with its result, in the text (textId) that says what completes them:
-    // the radio now holds part of them until a Download does, or the
-    // alignment's own end for what an alignment writes.
-    void ReportPartWritten(bool succeeded, unsigned textId = IDS_DOWNLOAD_PART_WRITTEN);
+    // with its result: the radio now holds part of them until a Download
+    // completes them.
+    void ReportPartWritten(bool succeeded);
+    // The same for an alignment's end, which only the blocks of the
+    // alignment itself leave part-written, and which aligning again
+    // completes (AlignmentJobs.cpp).
+    void ReportAlignmentPartWritten(bool succeeded);
     bool MoveBlocks(const TransferPlan& plan, bool write);
     // Sets the bar for the plan's steps and extraSteps, runs move and lets
     // the bar run out, or stop when move failed; what move answered.
@@ -349,7 +353,9 @@ private:
     // What the radio gave to this job's checks: their blocks, and which.
     RadioImageHolder m_given;
     DataTypeSet m_givenIds;
-    // Whether the radio took a write of this job.
-    bool m_dataWritten = false;
+    // The types of which the radio took a write in this job, and those of
+    // a write it left without a sound answer.
+    DataTypeSet m_writesTaken;
+    DataTypeSet m_writesUnanswered;
     int m_repairValues[2] = {0, 0};
 };

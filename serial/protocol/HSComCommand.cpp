@@ -105,6 +105,7 @@ int HSComCommand::TransactFrame(TransactionRequest& t, AnswerCheck check) {
 }
 
 bool HSComCommand::IsAckAnswer(TransactionRequest& t) {
+    t.refused = t.answer[0] == kNak;
     return t.answer[0] == kAck;
 }
 
@@ -250,7 +251,7 @@ int HSComCommand::Exchange(const std::vector<std::uint8_t>& request, int answerL
     t.destination = destination;
     const int result = TransactFrame(t, check);
     if (refused)
-        *refused = result != 0 && t.refused;
+        *refused = t.refused;
     return result;
 }
 
@@ -278,12 +279,14 @@ RadioRead HSComCommand::DataSpecialRead(std::uint16_t id, std::uint16_t offset, 
 }
 
 int HSComCommand::DataSpecialWrite(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
-                                   const void* data) {
+                                   const void* data, bool* refused) {
+    if (refused)
+        *refused = false;
     if (!IsDataLength(length))
         return ArgumentError("DataSpecialWrite", "Len");
     CommandFrame request(kCmdDataWrite);
     request.Word(id).Word(offset).Word(length).Data(data, length);
-    return Exchange(request.Finish(), kAckAnswerSize, kAnswerTimeoutMs, IsAckAnswer);
+    return Exchange(request.Finish(), kAckAnswerSize, kAnswerTimeoutMs, IsAckAnswer, nullptr, refused);
 }
 
 int HSComCommand::DataToBackup() {

@@ -21,7 +21,7 @@ struct TransactionRequest {
     const std::uint8_t* request = nullptr;
     std::uint8_t* answer = nullptr; // answerLength bytes
     void* destination = nullptr;    // where a data check copies the answer's data
-    // Set by CopyReadAnswer when the radio refused the read (NAK); the
+    // Set by the check when the radio refused the request (NAK); a read's
     // destination is then untouched.
     bool refused = false;
 };
@@ -44,7 +44,7 @@ public:
     // sum, then the check (none: 1). 0 on any failure.
     int TransactFrame(TransactionRequest& request, AnswerCheck check);
 
-    // The answer's first byte is ACK.
+    // The answer's first byte is ACK; a refusal (NAK) is marked refused.
     static bool IsAckAnswer(TransactionRequest& request);
     // A data answer to this request: its data (answerLength - 5 bytes) goes
     // to the destination.
@@ -77,7 +77,10 @@ public:
 
     // Data types of the memory image by id: the bytes only when Given.
     RadioRead DataSpecialRead(std::uint16_t id, std::uint16_t offset, std::uint16_t length, void* destination);
-    int DataSpecialWrite(std::uint16_t id, std::uint16_t offset, std::uint16_t length, const void* data);
+    // 1 when the radio took the bytes; refused (when given) tells a refusal
+    // from an exchange that failed.
+    int DataSpecialWrite(std::uint16_t id, std::uint16_t offset, std::uint16_t length, const void* data,
+                         bool* refused = nullptr);
     int DataToBackup();
     int DataFromBackup();
 

@@ -149,9 +149,18 @@ RadioRead HSComCommandRetry::DataSpecialRead_UntilAnswered(std::uint16_t id, std
     return read;
 }
 
-int HSComCommandRetry::DataSpecialWrite_Retry(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
-                                              const void* data) {
-    return RetryCommand([&] { return DataSpecialWrite(id, offset, length, data); });
+RadioWrite HSComCommandRetry::DataSpecialWrite_Retry(std::uint16_t id, std::uint16_t offset,
+                                                     std::uint16_t length, const void* data) {
+    bool unanswered = false;
+    const int taken = RetryCommand([&] {
+        bool refused = false;
+        const int result = DataSpecialWrite(id, offset, length, data, &refused);
+        unanswered = unanswered || (result == 0 && !refused);
+        return result;
+    });
+    if (taken)
+        return RadioWrite::Taken;
+    return unanswered ? RadioWrite::Unanswered : RadioWrite::Refused;
 }
 
 int HSComCommandRetry::DataToBackup_Retry() {

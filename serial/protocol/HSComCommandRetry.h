@@ -11,6 +11,7 @@
 // The ReservedNN operations stand in the interface with fixed results and
 // send nothing.
 #include "serial/protocol/HSComCommand.h"
+#include "serial/protocol/RadioWrite.h"
 
 #include <cstdint>
 
@@ -77,8 +78,11 @@ public:
     // again when it suits it. Failed when no attempt was answered.
     virtual RadioRead DataSpecialRead_UntilAnswered(std::uint16_t id, std::uint16_t offset,
                                                     std::uint16_t length, void* destination);
-    virtual int DataSpecialWrite_Retry(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
-                                       const void* data);
+    // Through RetryCommand: Taken as soon as an attempt is acknowledged,
+    // else Unanswered when any attempt went without a sound answer (the
+    // radio may have taken that one), else Refused.
+    virtual RadioWrite DataSpecialWrite_Retry(std::uint16_t id, std::uint16_t offset, std::uint16_t length,
+                                              const void* data);
     virtual int DataToBackup_Retry();
     // Two attempts only: the radio may take up to 15 s for each.
     virtual int DataFromBackup_Retry(int unused);

@@ -1,5 +1,6 @@
 #include "settings/announcement/CCHAnnouncementDlg.h"
 
+#include "data/fields/settings/CommonFields.h"
 #include "data/files/AnnouncementFiles.h"
 #include "data/files/DataFileText.h"
 #include "data/files/HammingCode.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr std::size_t kCommonWord = 120152;
-constexpr unsigned kAnnouncementBit = 8;
 constexpr UINT kCanNotExecute = IDS_CAN_NOT_EXECUTE;
 constexpr UINT kWriteProblem = IDS_PROBLEM_WRITING_TO_FILE;
 constexpr UINT kErrorCaption = IDS_ERROR;
@@ -44,20 +43,10 @@ constexpr FileRow kFileRows[] = {
     {CCHAnnouncementDlg::kUserLabel, CCHAnnouncementDlg::kUserEncode, CCHAnnouncementDlg::kUserSave},
 };
 
-// Set: the radio does not announce channels.
-std::uint32_t GetAnnouncementDisabled(const RadioDataImage* image) {
-    return image->bytes[kCommonWord + kAnnouncementBit / 8] >> (kAnnouncementBit % 8) & 1;
-}
-int SetAnnouncementDisabled(RadioDataImage* image, std::uint32_t value) {
-    std::uint8_t& byte = image->bytes[kCommonWord + kAnnouncementBit / 8];
-    const auto bit = static_cast<std::uint8_t>(1u << (kAnnouncementBit % 8));
-    byte = static_cast<std::uint8_t>(value == 1 ? byte | bit : byte & ~bit);
-    return value <= 1 ? 1 : 0;
-}
-
 constexpr ComboEntry kCombos[] = {{CCHAnnouncementDlg::kAnnouncement, RelatedValueTables::DisableEnable}};
+// The common word's bit 8, set where the radio does not announce channels.
 constexpr BindingEntry kBindings[] = {
-    {CCHAnnouncementDlg::kAnnouncement, BindingKind::Combo, GetAnnouncementDisabled, SetAnnouncementDisabled},
+    {CCHAnnouncementDlg::kAnnouncement, BindingKind::Combo, GetCommonWordBit8, SetCommonWordBit8},
 };
 
 // The transfer buttons of both rows and the user row's Make File are never

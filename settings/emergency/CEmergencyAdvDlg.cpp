@@ -9,6 +9,7 @@
 #include "settings/SettingsPrint.h"
 #include "settings/emergency/CEmergencyGridDlg.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/grid/GridScreenCommands.h"
 #include "ui/menus/RuntimeMenus.h"
 #include "ui/options/DisableEnableFlagOptions.h"
@@ -151,8 +152,11 @@ void CEmergencyAdvDlg::StoreToImage() {
     std::array<std::uint8_t, kDtmfCodeLength> digits;
     digits.fill(kNoDtmfDigit);
     GetDtmfEditCodes(digits.data(), digits.size(), &m_dtmf);
-    for (int d = 0; d < kDtmfCodeLength; ++d)
-        SetDtmfEmergencyCodeDigit(m_image, d, digits[static_cast<std::size_t>(d)]);
+    {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, kDtmfEdit));
+        for (int d = 0; d < kDtmfCodeLength; ++d)
+            SetDtmfEmergencyCodeDigit(m_image, d, digits[static_cast<std::size_t>(d)]);
+    }
     SettingsDialog::StoreToImage();
 }
 

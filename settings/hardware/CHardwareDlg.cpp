@@ -7,7 +7,6 @@
 #include "settings/hardware/CHardwarePage2Dlg.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -36,7 +35,7 @@ void CHardwareDlg::StoreToImage() {
     std::unique_ptr<RadioDataImage> scratch;
     if (m_working) {
         scratch = std::make_unique<RadioDataImage>();
-        std::memcpy(scratch->bytes, m_working->bytes, RadioDataImage::kSize);
+        CopyRadioImageWithoutTags(scratch.get(), m_working);
     }
     SettingsTabContainer::StoreToImage();
     if (scratch)
@@ -47,8 +46,7 @@ void CHardwareDlg::StoreToImage() {
 // A changed PLL reference changes every channel's dividers; the channel
 // frequencies are the document's.
 void CHardwareDlg::RecomputeChannelPll(const RadioDataImage& scratch) {
-    const std::uint8_t* copy = m_image->bytes + kPllReferenceOffset;
-    if (std::memcmp(copy, scratch.bytes + kPllReferenceOffset, kPllReferenceSize) == 0)
+    if (SamePllReferenceBytes(m_image, &scratch))
         return;
     const int count =
         std::min(kChannelsPerCountUnit * static_cast<int>(GetFlashMaxChannelsDiv8(m_image)), kChannelRecords);

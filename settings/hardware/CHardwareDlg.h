@@ -8,14 +8,9 @@
 #include "resources/ResourceIds.h"
 #include "settings/SettingsTabContainer.h"
 
-#include <cstddef>
-
 class CHardwareDlg : public SettingsTabContainer {
 public:
     static constexpr UINT IDD = IDD_HARDWARE;
-    // The PLL reference settings: 57 bytes of flash block 0.
-    static constexpr std::size_t kPllReferenceOffset = 4272;
-    static constexpr std::size_t kPllReferenceSize = 57;
 
     // working: the document's own image, whose channel frequencies and PLL
     // reference the recompute starts from; null where the dialog is only

@@ -5,6 +5,7 @@
 #include "platform/win/controls/CComboBox.h"
 #include "share/language/LanguageTable.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/panes/ViewSettings.h"
 #include "ui/print/HtmlTag.h"
 #include "ui/restriction/RestrictionEngine.h"
@@ -150,11 +151,19 @@ void KeyFunctionDialog::ShowSlot(int slot) {
         m_slots.Assignment(slot).key = kOptionEnd;
 }
 
+std::string KeyFunctionDialog::SlotWords(int slot) {
+    const int pressSlots = m_slots.Layout().pressSlots;
+    const int key = slot < pressSlots ? slot : slot - pressSlots;
+    return HeadingWords(ControlLabelWords(this, m_slots.Key(key).controlId),
+                        GetDlgItemText(slot < pressSlots ? kPressHeader : kHoldHeader));
+}
+
 void KeyFunctionDialog::StoreToImage() {
     for (int slot = 0; slot < m_slots.SlotCount(); ++slot) {
         const int function = m_slots.Assignment(slot).key;
         if (function == kOptionEnd)
             continue;
+        const NamedDirectEdit named(m_image, SlotWords(slot));
         SetKeyByte(m_slots.Key(slot).offset,
                    function > kLargestStoredCode ? 0 : static_cast<std::uint32_t>(function));
     }

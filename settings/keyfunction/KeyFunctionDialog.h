@@ -56,6 +56,8 @@ private:
     void OnKeySelChange(UINT controlId);
     void OnKeySetFocus(UINT controlId);
     void ShowSlot(int slot);
+    // The words a refused OK names the slot's key and column with ("Side1 Hold").
+    std::string SlotWords(int slot);
     void ClearHoldPartner(int pressSlot);
     void EnableHoldPartner(int pressSlot);
     bool IsSlotPrintable(int slot, int variant, CRestraction* rules);

@@ -3,6 +3,8 @@
 #include "data/fields/settings/FlashAreaFields.h"
 #include "resources/ResourceIds.h"
 #include "settings/ltr/LtrOptionTables.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 
 namespace {
 
@@ -71,6 +73,7 @@ void CLtrCommonDlg::LoadFromImage() {
 
 void CLtrCommonDlg::StoreToImage() {
     for (const ValueField& field : kValueFields) {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, field.controlId));
         const int key = FindOptionKeyByLabel(field.options().data(), GetDlgItemText(field.controlId));
         field.set(m_image, key < 0 ? kNoLabel : static_cast<std::uint32_t>(key));
     }

@@ -7,6 +7,8 @@
 #include "resources/ResourceIds.h"
 #include "settings/marketing/CCustomCodeEditDlg.h"
 #include "settings/marketing/CMarketingDlg_Restraction.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 
 #include <cctype>
 
@@ -180,10 +182,18 @@ void CMarketingDlg::OnOK() {
 // Model code, date, update data version, region and product file are the
 // radio's own and stay as they are.
 void CMarketingDlg::StoreToImage() {
-    StoreSerialNumber(m_image, GetDlgItemText(kSerialPrefix), GetDlgItemText(kSerialCode));
-    StoreProgrammedVersion(m_image, GetDlgItemText(kProgrammedVersion));
-    for (const FirmwareEdit& edit : kFirmwareEdits)
+    {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, kSerialPrefix));
+        StoreSerialNumber(m_image, GetDlgItemText(kSerialPrefix), GetDlgItemText(kSerialCode));
+    }
+    {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, kProgrammedVersion));
+        StoreProgrammedVersion(m_image, GetDlgItemText(kProgrammedVersion));
+    }
+    for (const FirmwareEdit& edit : kFirmwareEdits) {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, edit.controlId));
         StoreFirmwareVersionAt(m_image, edit.offset, GetDlgItemText(edit.controlId));
+    }
 }
 
 CMarketingDlg::CustomCodes CMarketingDlg::ReadCustomCodes() {

@@ -6,6 +6,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/password/PasswordOptions.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/language/WindowTranslation.h"
 #include "ui/options/DisableEnableFlagOptions.h"
 
@@ -97,6 +98,7 @@ void CPasswordPage1Dlg::StoreToImage() {
         if (!control || !control->IsWindowEnabled())
             continue;
         const int key = GetComboSelKey(static_cast<CComboBox*>(control), GetControlOptions(row.controlId));
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, row.controlId));
         if (key != kOptionEnd)
             row.set(m_image, static_cast<std::uint32_t>(key));
     }

@@ -4,6 +4,8 @@
 #include "platform/sys/core/TextUtil.h"
 #include "settings/SettingsPrint.h"
 #include "share/language/Translation.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 
 #include <array>
 
@@ -60,9 +62,16 @@ void C5ToneStatusPage1Dlg::LoadFromImage() {
     }
 }
 
+// Each name is named as the page shows it ("TAG of No. 12") for the box
+// that tells a refused OK.
 void C5ToneStatusPage1Dlg::StoreToImage() {
-    for (int row = 0; row < kRows; ++row)
+    const std::string tag = GetDlgItemText(IDC_5_TONE_STATUS_PAGE1_TAG_HEADING);
+    const std::string number = GetDlgItemText(IDC_5_TONE_STATUS_PAGE1_NUMBER_HEADING);
+    for (int row = 0; row < kRows; ++row) {
+        const NamedDirectEdit named(
+            m_image, SettingOfRow(tag, HeadingWords(number, ControlLabelWords(this, kFirstEdit + row))));
         SetFiveToneStatusName(m_image, m_firstStatus + row, GetDlgItemText(kFirstEdit + row));
+    }
 }
 
 BOOL C5ToneStatusPage1Dlg::PreTranslateMessage(MSG* msg) {

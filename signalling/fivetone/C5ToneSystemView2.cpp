@@ -132,10 +132,6 @@ const ToneListLayout& EncodeLayout() {
     return layout;
 }
 
-std::uint8_t* CodeDigits(RadioDataImage* image, int record) {
-    return image->bytes + kField_FiveToneEncCodeDigit.OffsetOf(static_cast<std::uint32_t>(record), 0);
-}
-
 } // namespace
 
 C5ToneSystemView2::C5ToneSystemView2() : C5ToneSystemView2(nullptr) {}
@@ -188,7 +184,7 @@ void C5ToneSystemView2::SetColumnValue(int record, long column, int value) {
 std::string C5ToneSystemView2::FormatCellText(long gridRow, long column) {
     const int record = Record(gridRow);
     if (column == kCodeColumn)
-        return FiveToneCodeText(CodeDigits(Image(), record));
+        return FiveToneCodeText(ReadFiveToneCode(kField_FiveToneEncCodeDigit, Image(), record).data());
     if (column == kTagColumn)
         return TwoToneTagCellText(Image(), TagNumber(record));
     return ToneListView::FormatCellText(gridRow, column);
@@ -205,9 +201,9 @@ bool C5ToneSystemView2::IsShownByColumnRule(long column) {
 void C5ToneSystemView2::StoreText(int record, long column, const std::string& text) {
     const long gridRow = record + kFixedRows;
     if (column == kCodeColumn) {
-        std::uint8_t* digits = CodeDigits(Image(), record);
-        if (text != FiveToneCodeText(digits))
-            ParseFiveToneCode(text, digits);
+        FiveToneCode digits = ReadFiveToneCode(kField_FiveToneEncCodeDigit, Image(), record);
+        if (text != FiveToneCodeText(digits.data()) && ParseFiveToneCode(text, digits.data()))
+            WriteFiveToneCode(kField_FiveToneEncCodeDigit, Image(), record, digits);
         WriteCell(gridRow, column);
     } else if (column == kTagColumn &&
                (GetDirectField(kField_FiveToneEncTagIndex, Image()->bytes,

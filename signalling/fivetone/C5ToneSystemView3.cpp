@@ -118,10 +118,6 @@ void WriteTranspondKey(RadioDataImage* image, int record, int key) {
     }
 }
 
-const std::uint8_t* CodeDigits(const RadioDataImage* image, int record) {
-    return image->bytes + kField_FiveToneDecCodeDigit.OffsetOf(static_cast<std::uint32_t>(record), 0);
-}
-
 // Row {column, width group, width, options, kind, length, Space, double-click, Enter, click}.
 const GridColumnDesc* DecodeColumns() {
     static const std::vector<GridColumnDesc> columns = [] {
@@ -344,7 +340,7 @@ std::string C5ToneSystemView3::FormatCellText(long gridRow, long column) {
     case 0:
         return IsGroup(record) ? FiveToneGroupRowLabel()[0].label : FormatString("%d", record + 1);
     case kCodeColumn:
-        return FiveToneCodeText(CodeDigits(Image(), record));
+        return FiveToneCodeText(ReadFiveToneCode(kField_FiveToneDecCodeDigit, Image(), record).data());
     case kTagColumn:
         return TwoToneTagCellText(Image(), TagNumber(record));
     default:
@@ -374,10 +370,9 @@ void C5ToneSystemView3::SetCode(int record, const std::uint8_t* digits) {
 void C5ToneSystemView3::StoreText(int record, long column, const std::string& text) {
     const long gridRow = record + kFixedRows;
     if (column == kCodeColumn) {
-        std::uint8_t digits[kFiveToneCodeDigits];
-        std::copy_n(CodeDigits(Image(), record), kFiveToneCodeDigits, digits);
-        if (text != FiveToneCodeText(digits) && ParseFiveToneCode(text, digits))
-            SetCode(record, digits);
+        FiveToneCode digits = ReadFiveToneCode(kField_FiveToneDecCodeDigit, Image(), record);
+        if (text != FiveToneCodeText(digits.data()) && ParseFiveToneCode(text, digits.data()))
+            SetCode(record, digits.data());
         WriteCell(gridRow, column);
     } else if (column == kTagColumn &&
                (Read(Image(), record, kTagIndex) < kTwoToneFirstUnassignedTag || !IsBlankTagText(text))) {

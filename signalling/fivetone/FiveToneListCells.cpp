@@ -19,6 +19,21 @@ int DigitValue(char c) {
 
 } // namespace
 
+FiveToneCode ReadFiveToneCode(const DirectField& digits, const RadioDataImage* image, int record) {
+    FiveToneCode code{};
+    for (int k = 0; k < kFiveToneCodeDigits; ++k)
+        code[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(ReadStoredField(
+            digits, image->bytes, static_cast<std::uint32_t>(record), static_cast<std::uint32_t>(k)));
+    return code;
+}
+
+void WriteFiveToneCode(const DirectField& digits, RadioDataImage* image, int record,
+                       const FiveToneCode& code) {
+    for (int k = 0; k < kFiveToneCodeDigits; ++k)
+        WriteStoredField(digits, image->bytes, code[static_cast<std::size_t>(k)],
+                         static_cast<std::uint32_t>(record), static_cast<std::uint32_t>(k));
+}
+
 std::string FiveToneCodeText(const std::uint8_t* digits) {
     int length = 0;
     while (length < kFiveToneCodeDigits && digits[length] != kFiveToneNoDigit)

@@ -2,11 +2,23 @@
 // The code cell the 5-tone encode and decode lists share: up to eight
 // hexadecimal digits 0-E, one per byte, most significant first; 0xFF marks
 // the end of a shorter code. "F" is never a digit: the radio reserves it.
+#include "data/fields/DirectField.h"
+#include "data/image/RadioDataImage.h"
+
+#include <array>
 #include <cstdint>
 #include <string>
 
 constexpr int kFiveToneCodeDigits = 8;
 constexpr std::uint8_t kFiveToneNoDigit = 0xFF;
+
+using FiveToneCode = std::array<std::uint8_t, kFiveToneCodeDigits>;
+
+// A record's code as its list keeps it: digits is the list's digit field,
+// one row per record and a digit per inner row.
+FiveToneCode ReadFiveToneCode(const DirectField& digits, const RadioDataImage* image, int record);
+void WriteFiveToneCode(const DirectField& digits, RadioDataImage* image, int record,
+                       const FiveToneCode& code);
 
 // The digits before the first 0xFF read as one number, written in upper
 // case with as many places as there are digits (so leading zeros stay).

@@ -30,8 +30,6 @@ using View = C5ToneSystemView1;
 constexpr int kTp40 = 12;
 constexpr int kNoCode = 255;
 constexpr int kPrintRowsPerPage = 32;
-// Byte 23 of the 5-tone common block: Status Gap applies only while it is set.
-constexpr std::size_t kCommonLeadInToneGapOffset = 193239;
 
 // The columns whose value is one field of the record.
 struct FieldColumn {
@@ -364,35 +362,37 @@ bool C5ToneSystemView1::IsTp40CallIdTable2(int record) {
 }
 
 int C5ToneSystemView1::GetColumnValue(int record, long column) {
-    const std::uint8_t* bytes = Image()->bytes;
+    const RadioDataImage* image = Image();
     const auto n = static_cast<std::uint32_t>(record);
     const int unticked = Column(column).options ? Column(column).options[0].key : 0;
     switch (column) {
     case kLitColumn:
         // LIT belongs to the TP40 format only.
-        return IsTp40CallIdTable(record) ? static_cast<int>(GetDirectField(kField_FiveToneSysLit, bytes, n))
-                                         : unticked;
+        return IsTp40CallIdTable(record)
+                   ? static_cast<int>(GetDirectField(kField_FiveToneSysLit, image->bytes, n))
+                   : unticked;
     case kIdFlowColumn:
         return IsTp40CallIdTable(record)
                    ? 1
-                   : static_cast<int>(GetDirectField(kField_FiveToneSysIdFlow, bytes, n));
+                   : static_cast<int>(GetDirectField(kField_FiveToneSysIdFlow, image->bytes, n));
     case kStatusModeColumn:
         return IsTp40CallIdTable2(record)
                    ? 0
-                   : static_cast<int>(GetDirectField(kField_FiveToneSysStatusMode, bytes, n));
+                   : static_cast<int>(GetDirectField(kField_FiveToneSysStatusMode, image->bytes, n));
     case kStatusGapColumn:
-        return bytes[kCommonLeadInToneGapOffset] != 0
-                   ? static_cast<int>(GetDirectField(kField_FiveToneSysStatusGap, bytes, n))
+        // Status Gap applies only while the common lead-in tone gap is set.
+        return GetFiveToneCommonByte23(image) != 0
+                   ? static_cast<int>(GetDirectField(kField_FiveToneSysStatusGap, image->bytes, n))
                    : unticked;
     default:
         break;
     }
     if (IsDecodeColumn(column))
-        return static_cast<int>(
-            (GetDirectField(kField_FiveToneSysDecodeCodeMask, bytes, n) >> (column - kFirstDecodeColumn)) &
-            1u);
+        return static_cast<int>((GetDirectField(kField_FiveToneSysDecodeCodeMask, image->bytes, n) >>
+                                 (column - kFirstDecodeColumn)) &
+                                1u);
     if (const DirectField* field = FindField(column))
-        return static_cast<int>(GetDirectField(*field, bytes, n));
+        return static_cast<int>(GetDirectField(*field, image->bytes, n));
     return record + 1;
 }
 

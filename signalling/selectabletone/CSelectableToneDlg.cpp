@@ -1,6 +1,7 @@
 #include "signalling/selectabletone/CSelectableToneDlg.h"
 
 #include "channels/options/ChannelRadioOptionTables.h"
+#include "data/image/EditCopy.h"
 #include "data/image/RadioImageHolder.h"
 #include "platform/win/frames/FrameDefs.h"
 #include "platform/win/menus/Accelerators.h"
@@ -279,14 +280,14 @@ bool CSelectableToneDlg::HandleGridKey(int entry, long row, int column) {
     return true;
 }
 
-// The list works on a copy, so that Cancel leaves the image as it was.
+// The list works on a copy, so that Cancel leaves the image as it was; the
+// copy is judged as a screen's and goes back with what it read.
 bool CSelectableToneDlg::PickSubAudio(int column, int entry, long row) {
     if (!IsSelectableToneColumn(column))
         return false;
     if (SelectableToneType(m_image, column, entry) == 0)
         return true;
-    RadioImageHolder copy;
-    CopyRadioImage(copy.Image(), m_image);
+    EditCopy copy(m_image);
     CSelectableTone_SubAudioDlg picker(copy.Image(), entry, column, this);
     if (picker.DoModal() == IDOK) {
         CopyRadioImage(m_image, copy.Image());

@@ -1,10 +1,12 @@
 // At a real display, on a file that lacks the records of channels 1-32:
-// the group list as the main grid and the channel information page below
-// it show group 01's CH 1 blank, greyed and disabled, where CH 34 shows its
-// values: a double click on the page's RX selects CH 34's frequency, and
-// one on CH 1's selects nothing. No box comes, and HS730 ends without a question to
-// save. The shots show the panes for a person to
-// look at.
+// the channel grid shows their rows blank, and Space on CH 8's CH No.
+// switches nothing on; the group list as the main grid and the channel
+// information page below it show group 01's CH 1 blank, greyed and
+// disabled, where CH 34 shows its values: a double click on the page's RX
+// selects CH 34's frequency, and one on CH 1's selects nothing. No box
+// comes, and HS730 ends without a question to save. On a file that lacks
+// the groups' kinds the channel grid shows the channels and takes an edit.
+// The shots show the panes for a person to look at.
 #include "display/support/DisplayTest.h"
 
 #include "channels/pane/MixedChannelImage.h"
@@ -19,6 +21,8 @@
 namespace {
 
 constexpr std::uint16_t kChannels1To32 = 33;
+constexpr std::uint16_t kGroupStatus = 25;
+constexpr int kRxColumn = 6;
 // The page below the group list as the main grid: the centre of its RX
 // frequency from the main window's top left.
 const QPoint kInfoPageRx(905, 221);
@@ -30,15 +34,15 @@ constexpr int kSelectionReadMs = 2000;
 class BlankSettingsWalk : public DisplayTest {
 protected:
     // Group 01 holds CH 1, CH 2, CH 34 and CH 35 of 40 mixed channels; the
-    // file lacks the records of CH 1-32.
-    std::string FileLackingChannels1To32() {
+    // file lacks the type given.
+    std::string FileLacking(std::uint16_t lacking) {
         RadioImageHolder prepared;
         EXPECT_TRUE(ReadDataFileImage(ProgramFile("default_kpr480ua.h730"), prepared));
         MakeMixedChannels(prepared.Image(), 40);
         SetGroups(prepared.Image(), {{0, 4}});
         SetGroupMembers(prepared.Image(), 0, {0, 1, 33, 34});
-        prepared.Image()->selected.Remove(kChannels1To32);
-        const std::string path = ProgramFile("lacking.h730");
+        prepared.Image()->selected.Remove(lacking);
+        const std::string path = ProgramFile("lacking-" + std::to_string(lacking) + ".h730");
         EXPECT_EQ(WriteScrambledDataFile(path, prepared.Image(), 0), 1);
         return path;
     }
@@ -57,10 +61,16 @@ protected:
 };
 
 TEST_F(BlankSettingsWalk, ChannelsTheFileLacksShowBlankAndTakeNothing) {
-    const std::string file = FileLackingChannels1To32();
+    const std::string file = FileLacking(kChannels1To32);
     const auto written = std::filesystem::last_write_time(file);
     const XWindowId main = StartMain({file});
     Shot("channel-grid");
+    // The keyboard starts on CH 1's CH No.; CH 8 is not in use.
+    for (int row = 1; row < 8; ++row)
+        Key("Down");
+    Key("space");
+    WaitUntilIdle();
+    Shot("ch-8-space");
     ChangeDisplayMode(main, "the group list as the main grid");
     const QPoint rx = Area(main).topLeft() + kInfoPageRx;
     Click(ListCell(main, 3));
@@ -81,6 +91,30 @@ TEST_F(BlankSettingsWalk, ChannelsTheFileLacksShowBlankAndTakeNothing) {
     Key("x");
     EXPECT_TRUE(Hs730Ends()) << "no question to save: looking changed nothing";
     EXPECT_EQ(std::filesystem::last_write_time(file), written);
+}
+
+TEST_F(BlankSettingsWalk, AFileLackingTheGroupsKindsShowsItsChannelsAndTakesAnEdit) {
+    const XWindowId main = StartMain({FileLacking(kGroupStatus)});
+    Shot("group-status-lacking");
+    // From CH 1's CH No. to its RX.
+    for (int column = 0; column < kRxColumn; ++column)
+        Key("Right");
+    WaitUntilIdle();
+    EXPECT_EQ(TextCopiedBy([&] { Key("ctrl+c"); }), "146.00000");
+    Type("147");
+    Key("Return");
+    WaitUntilIdle();
+    EXPECT_EQ(TextCopiedBy([&] { Key("ctrl+c"); }), "147.00000");
+    Shot("ch-1-rx-typed");
+    EXPECT_FALSE(X().FindWindow("HS730", true).has_value()) << "a box came";
+
+    Key("alt+f");
+    Key("x");
+    const XWindowId question = WaitForWindowTitled("HS730");
+    EXPECT_EQ(MessageText(question, "HS730"), "HS730\n\nDo you want to save changes ?");
+    Key("n");
+    EXPECT_TRUE(Hs730Ends());
+    (void)main;
 }
 
 } // namespace

@@ -1,17 +1,20 @@
-// At a real display, on data whose file lacks Channel Data 1 - 32, with
-// channels 1-40 in use: an edit of channel 30's W/N or RX cell in the
-// channel grid is undone with one box, and showing the data again raises no
-// other (a group without channels says so only when it is chosen). Once the
-// box is answered the user is where they were: the group shown stays, the
-// grids show the rows they showed with the same cell current, so that the
-// next Space on channel 30's W/N is refused the same way, and the keyboard
-// is on the field the leave took it to. A click that left the typed RX cell
-// acts once and whole after the box: the Group No. arrow steps the group
-// once, Group Scan is ticked once, and a row of the group list made anew
-// under the box becomes current. Tab that left the typed RX cell leaves the
-// keyboard where it leaves it from channel 35's, whose RX is kept: no list
-// takes the keys typed after the box. (The page beside the group list shows
-// a channel of that block blank and takes no typing.)
+// At a real display, an edit of channel 30 in the channel grid undone with
+// one box, and showing the data again raises no other (a group without
+// channels says so only when it is chosen): Space on its CH No., which
+// would take it out of the groups, on data whose file lacks the Channel
+// List, and its RX typed on data whose file lacks the radio information
+// the band is read from, which brings no "Out of Frequency Range!" of the
+// blank band (a cell of a channel whose record the data lack is blank and
+// takes no key at all). Once the box is answered the user is
+// where they were: the group shown stays, the grids show the rows they
+// showed with the same cell current, so that the next Space on channel
+// 30's CH No. is refused the same way, and the keyboard is on the field
+// the leave took it to. A click that left the typed RX cell acts once and
+// whole after the box: the Group No. arrow steps the group once, Group
+// Scan is ticked once, and a row of the group list made anew under the box
+// becomes current. Tab that left the typed RX cell leaves the keyboard
+// where it leaves it from channel 30's TAG, whose change is kept: no list
+// takes the keys typed after the box.
 #include "display/support/DisplayTest.h"
 #include "display/support/ScreenImage.h"
 
@@ -31,11 +34,12 @@
 
 namespace {
 
-constexpr std::uint16_t kChannelData1To32 = 33;
+constexpr std::uint16_t kRadioInformation = 5;
 constexpr std::uint16_t kChannelList = 27;
 constexpr int kChannelsInUse = 40;
-constexpr const char* kWidthNotKept = "what was set for them was not kept: W/N of CH 30\n";
-constexpr const char* kRxNotKept = "what was set for them was not kept: Frequency RX of CH 30\n";
+constexpr const char* kListNotKept = "what was set for them was not kept: CH No. of CH 30\n";
+// A refusal, whichever words name what was not kept.
+constexpr const char* kNotKept = "what was set for them was not kept: ";
 constexpr const char* kNoChannels = "Set CH Count in Group Allocation window.";
 // The middle row with the channel grid: the grid's rows below its two
 // header rows and the group list beside it, from the main window's top left.
@@ -46,28 +50,29 @@ const QPoint kGroupTag(1160, 96);
 const QRect kGroupNo(1107, 63, 48, 19);
 const QPoint kGroupNoUp(1162, 67);
 const QRect kGroupScan(1107, 154, 16, 16);
-// The channel grid's CH No. cell of its first row shown; the group list's
-// List cell of row 1.
+// The channel grid's CH No. cell of channel 1; the group list's List cell
+// of row 1.
 const QPoint kFirstChNoCell(25, 234);
 const QPoint kGroupListRow1(1008, 210);
 constexpr int kListRowHeight = 17;
-// Channel 30, whose record the file lacks, and channel 35, whose record it
-// holds. A channel's W/N cell from the grid's first cell: down and right.
-constexpr int kChannel30 = 30;
-constexpr int kChannel35 = 35;
-constexpr int kRightToWidth = 3;
-constexpr int kRightFromWidthToRx = 3;
+// Channel 30's RX cell from the grid's first cell: down and right.
+constexpr int kChannel30 = 29;
+constexpr int kDownToChannel30 = kChannel30;
+constexpr int kRightToRx = 6;
+constexpr int kRightToTag = 4;
 
 class UndoneEditWalk : public DisplayTest {
 protected:
-    // Channels 1-40 in use, the groups' members as given (the others have
-    // none), the file without the channels' first block.
-    std::string FileWithoutChannelData1To32(const std::vector<std::vector<int>>& groups) {
+    // Channels 1-40 in use but the one given (-1: none), the groups'
+    // members as given (the others have none), the file without the type
+    // given.
+    std::string FileLacking(std::uint16_t lacking, const std::vector<std::vector<int>>& groups,
+                            int notInUse = -1) {
         RadioImageHolder document;
         EXPECT_TRUE(ReadDataFileImage(ProgramFile("default_kpr480ua.h730"), document));
         RadioDataImage* image = document.Image();
         for (int channel = 0; channel < kChannelsInUse; ++channel)
-            ChannelDATA(image, channel, nullptr).SetInUse(1);
+            ChannelDATA(image, channel, nullptr).SetInUse(channel != notInUse ? 1 : 0);
         for (int group = 0; group < static_cast<int>(groups.size()); ++group) {
             const std::vector<int>& members = groups[static_cast<std::size_t>(group)];
             SetZoneAllocation(image, group, 0);
@@ -75,7 +80,7 @@ protected:
             SetGroupMemberCount(image, group, static_cast<std::uint32_t>(members.size()));
             SetGroupMembers(image, group, members);
         }
-        image->selected.Remove(kChannelData1To32);
+        image->selected.Remove(lacking);
         const std::string file = folder.File("lacking.h730");
         EXPECT_EQ(WriteScrambledDataFile(file, image, 0), 1);
         return file;
@@ -101,7 +106,7 @@ protected:
     }
     // The box of the refusal, the first to come, answered, and the main
     // window active again.
-    void AnswerTheRefusal(XWindowId main, const std::string& step, const char* notKept = kWidthNotKept) {
+    void AnswerTheRefusal(XWindowId main, const std::string& step, const char* notKept = kListNotKept) {
         AnswerBox(notKept, step);
         WaitUntilActive(main);
         WaitUntilIdle();
@@ -112,29 +117,25 @@ protected:
         WaitUntilActive(main);
         WaitUntilIdle();
     }
-    // The channel grid's cell of the channel's W/N made current: a click on
-    // the CH No. of the first row shown, Ctrl+Home to channel 1's, then keys.
-    void GoToWidthOf(XWindowId main, int channel) {
+    // The channel grid's cell of channel 30, right of its CH No. by the
+    // columns given, made current: a click on channel 1's CH No., then keys.
+    void GoToChannel30(XWindowId main, int right) {
         Click(At(main, kFirstChNoCell));
         WaitUntilIdle();
-        Key("ctrl+Home");
-        for (int i = 1; i < channel; ++i)
+        for (int i = 0; i < kDownToChannel30; ++i)
             Key("Down");
-        for (int i = 0; i < kRightToWidth; ++i)
+        for (int i = 0; i < right; ++i)
             Key("Right");
         WaitUntilIdle();
-        Shot("channel-" + std::to_string(channel) + "-width");
+        Shot("channel-30");
     }
-    // Group 01 holds channels 1-40.
+    // Group 01 holds channels 1-40; the file lacks the radio information.
     XWindowId StartWithOneGroup() {
-        return StartMain({FileWithoutChannelData1To32({Channels(1, kChannelsInUse)})});
+        return StartMain({FileLacking(kRadioInformation, {Channels(1, kChannelsInUse)})});
     }
-    // Text typed into the channel's RX cell, its editor still open.
-    void TypeIntoRxOf(XWindowId main, int channel, const std::string& text) {
-        GoToWidthOf(main, channel);
-        for (int i = 0; i < kRightFromWidthToRx; ++i)
-            Key("Right");
-        WaitUntilIdle();
+    // Text typed into channel 30's RX cell, its editor still open.
+    void TypeIntoChannel30sRx(XWindowId main, const std::string& text) {
+        GoToChannel30(main, kRightToRx);
         TypeAndWait(main, text, "\"" + text + "\" typed");
     }
     // The bytes of a block that differ between the data of two files.
@@ -159,40 +160,41 @@ protected:
 // Group 01 holds channels 1-20, group 02 channels 21-40; F2 in the
 // channel grid shows group 02.
 TEST_F(UndoneEditWalk, TheGroupAndTheGridsStayAsTheyWereAndSpaceActsOnChannel30Again) {
-    const XWindowId main = StartMain({FileWithoutChannelData1To32({Channels(1, 20), Channels(21, 40)})});
+    const XWindowId main = StartMain({FileLacking(kChannelList, {Channels(1, 20), Channels(21, 40)})});
     const QImage group01 = LookAt(main, kGroupNo);
     KeyAndWait(main, "F2", "group 02");
-    GoToWidthOf(main, kChannel30);
+    GoToChannel30(main, 0);
     const QImage group02 = LookAt(main, kGroupNo);
     const QImage rows = LookAt(main, kMiddleRow);
     EXPECT_FALSE(group02 == group01);
     Key("space");
-    AnswerTheRefusal(main, "width-refused");
+    AnswerTheRefusal(main, "in-use-refused");
     EXPECT_TRUE(LookAt(main, kGroupNo) == group02) << "group 02 shown";
     EXPECT_TRUE(LookAt(main, kMiddleRow) == rows) << "the grids show the rows and the cells they showed";
     Key("space");
-    AnswerTheRefusal(main, "width-refused-again");
+    AnswerTheRefusal(main, "in-use-refused-again");
 }
 
 // No group holds a channel: opening the file says so for group 01, and the
-// box of each refusal comes alone.
+// box of each refusal comes alone. Channel 30, not in use, would get its
+// own entry of the Channel List.
 TEST_F(UndoneEditWalk, ShowingAGroupWithoutChannelsAgainRaisesNoBox) {
-    StartHs730({FileWithoutChannelData1To32({{}})});
+    StartHs730({FileLacking(kChannelList, {{}}, kChannel30)});
     const XWindowId main = WaitForWindow(kMainTitle);
     AnswerNoChannels(main);
-    GoToWidthOf(main, kChannel30);
-    for (const char* step : {"width-refused", "width-refused-again"}) {
+    GoToChannel30(main, 0);
+    for (const char* step : {"in-use-refused", "in-use-refused-again"}) {
         Key("space");
-        AnswerTheRefusal(main, step);
+        AnswerTheRefusal(main, step, kNotKept);
         EXPECT_EQ(X().ActiveWindow().value_or(0), main) << "no box after the refusal's";
     }
 }
 
 TEST_F(UndoneEditWalk, AfterTheBoxTheKeyboardIsInTheFieldClicked) {
     const XWindowId main = StartWithOneGroup();
-    TypeIntoRxOf(main, kChannel30, "450");
+    TypeIntoChannel30sRx(main, "450");
     Click(At(main, kGroupTag));
-    AnswerTheRefusal(main, "rx-refused", kRxNotKept);
+    AnswerTheRefusal(main, "rx-refused", kNotKept);
     Type("7");
     WaitUntilIdle();
     // The tag is shown in its full width, blanks after its letters.
@@ -203,21 +205,21 @@ TEST_F(UndoneEditWalk, AfterTheBoxTheKeyboardIsInTheFieldClicked) {
 
 TEST_F(UndoneEditWalk, AClickOnAGroupListRowMakesItCurrentAfterTheBox) {
     const XWindowId main = StartWithOneGroup();
-    TypeIntoRxOf(main, kChannel30, "450");
+    TypeIntoChannel30sRx(main, "450");
     Click(At(main, kGroupListRow1 + QPoint(0, 4 * kListRowHeight)));
-    AnswerTheRefusal(main, "rx-refused", kRxNotKept);
+    AnswerTheRefusal(main, "rx-refused", kNotKept);
     EXPECT_EQ(TextCopiedBy([&] { Key("ctrl+c"); }), "5") << "row 5's channel";
 }
 
 TEST_F(UndoneEditWalk, AClickOnTheGroupNoArrowStepsTheGroupOnceAfterTheBox) {
     const XWindowId main = StartWithOneGroup();
     const QImage group01 = LookAt(main, kGroupNo);
-    TypeIntoRxOf(main, kChannel30, "450");
+    TypeIntoChannel30sRx(main, "450");
     Click(At(main, kGroupNoUp));
-    AnswerBox(kRxNotKept, "rx-refused");
     // Group 32, which holds no channel, chosen by the arrow's release as
-    // the refusal is answered.
-    AnswerNoChannels(main);
+    // the refusal is answered: the data lack the channel count, so no box
+    // says the group holds none.
+    AnswerTheRefusal(main, "rx-refused", kNotKept);
     Shot("group-32");
     EXPECT_FALSE(LookAt(main, kGroupNo) == group01) << "the arrow stepped the group";
     Click(At(main, kGroupListRow1));
@@ -228,9 +230,9 @@ TEST_F(UndoneEditWalk, AClickOnTheGroupNoArrowStepsTheGroupOnceAfterTheBox) {
 
 TEST_F(UndoneEditWalk, AClickOnGroupScanTicksItOnceAfterTheBox) {
     const XWindowId main = StartWithOneGroup();
-    TypeIntoRxOf(main, kChannel30, "450");
+    TypeIntoChannel30sRx(main, "450");
     Click(At(main, kGroupScan.center()));
-    AnswerTheRefusal(main, "rx-refused", kRxNotKept);
+    AnswerTheRefusal(main, "rx-refused", kNotKept);
     Menus().OpenByKey('f');
     Key("a"); // Save &As...
     const std::string file = SaveInDialog(main, "saved.h730");
@@ -243,23 +245,24 @@ TEST_F(UndoneEditWalk, AClickOnGroupScanTicksItOnceAfterTheBox) {
     WaitFor([&] { return !(LookAt(main, kGroupScan) == ticked); }, "Space turning the box clicked");
 }
 
-// Tab out of channel 35's typed RX takes the keyboard to Group No.; out of
-// channel 30's, refused, it takes it there too once the box is answered.
-// "7" and Return typed then change no group's channel list.
+// Tab from a cell whose change is kept takes the keyboard to Group No.;
+// from the RX cell whose change is undone it takes it there too, once the
+// box is answered, so "7" Return changes no group's list.
 TEST_F(UndoneEditWalk, AfterTheBoxTheKeyboardIsWhereTabTakesItAndNoListTakesTheKeys) {
-    const std::string file = FileWithoutChannelData1To32({Channels(1, kChannelsInUse)});
+    const std::string file = FileLacking(kRadioInformation, {Channels(1, kChannelsInUse)});
     const XWindowId main = StartMain({file});
     const QImage groupNo = LookAt(main, kGroupNo);
-    TypeIntoRxOf(main, kChannel35, "450");
+    GoToChannel30(main, kRightToTag);
+    TypeAndWait(main, "A", "\"A\" typed");
     Key("Tab");
     WaitUntilIdle();
-    Shot("rx-kept-tab");
+    Shot("tag-kept-tab");
     const QImage groupNoWithKeyboard = LookAt(main, kGroupNo);
-    ASSERT_FALSE(groupNoWithKeyboard == groupNo) << "Tab out of a kept RX: Group No. has the keyboard";
+    ASSERT_FALSE(groupNoWithKeyboard == groupNo) << "Tab out of a kept TAG: Group No. has the keyboard";
 
-    TypeIntoRxOf(main, kChannel30, "450");
+    TypeIntoChannel30sRx(main, "450");
     Key("Tab");
-    AnswerTheRefusal(main, "rx-refused", kRxNotKept);
+    AnswerTheRefusal(main, "rx-refused", kNotKept);
     EXPECT_TRUE(LookAt(main, kGroupNo) == groupNoWithKeyboard) << "Group No. has the keyboard";
     Type("7");
     Key("Return");

@@ -129,17 +129,27 @@ TEST_F(AlignmentJobTest, CancelInTheMenuOnlyEndsTheExchange) {
 }
 
 // The end writes the PC programming information, then the two alignment
-// blocks. A radio that stops answering after it took some of them is left
-// with part of the new alignment beside the old: the end says so, and what
-// completes it. One that took nothing keeps the plain error.
+// blocks. A radio that took some of the alignment's blocks before a write
+// failed is left with part of the new alignment beside the old: the end
+// says so, and what completes it; where the failed write went unanswered
+// the radio may have taken it, and the end says it may. The information
+// alone aligns nothing: a radio that took only it keeps the plain error.
 TEST_F(AlignmentJobTest, AnEndThatFailsPartWaySaysTheRadioHoldsPartOfTheAlignment) {
     WriteFullTemplate();
+    constexpr unsigned kNone = 0;
     const struct {
         const char* fault;
-        bool partWritten; // the radio took the information and block 82 before the cut
+        unsigned text;
+        bool new82; // the radio holds the new block 82 at the end
+        bool new83;
     } cases[] = {
-        {"noanswer:cmd=F4:id=6", false},
-        {"noanswer:cmd=F4:id=83", true},
+        {"noanswer:cmd=F4:id=6", kNone, false, false},
+        {"nak:cmd=F4:id=82", kNone, false, false},
+        {"noanswer:cmd=F4:id=82", IDS_ALIGNMENT_PART_MAY_BE_WRITTEN, false, false},
+        {"nak:cmd=F4:id=83", IDS_ALIGNMENT_PART_WRITTEN, true, false},
+        {"noanswer:cmd=F4:id=83", IDS_ALIGNMENT_PART_MAY_BE_WRITTEN, true, false},
+        // The radio took block 83 and its answer lost a byte.
+        {"dropbyte:cmd=F4:id=83", IDS_ALIGNMENT_PART_MAY_BE_WRITTEN, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -153,9 +163,9 @@ TEST_F(AlignmentJobTest, AnEndThatFailsPartWaySaysTheRadioHoldsPartOfTheAlignmen
 
         EXPECT_FALSE(RunJob(kJobAlignmentEndOk));
         EXPECT_EQ(record.ShownResult(), kResultCommunicationError);
-        EXPECT_EQ(record.resultText, c.partWritten ? "\n#" + std::to_string(IDS_ALIGNMENT_PART_WRITTEN) : "");
-        EXPECT_EQ(RadioBlock(82), c.partWritten ? DocumentBlock(82) : old82);
-        EXPECT_EQ(RadioBlock(83), old83);
+        EXPECT_EQ(record.resultText, c.text == kNone ? "" : "\n#" + std::to_string(c.text));
+        EXPECT_EQ(RadioBlock(82), c.new82 ? DocumentBlock(82) : old82);
+        EXPECT_EQ(RadioBlock(83), c.new83 ? DocumentBlock(83) : old83);
         EXPECT_FALSE(command->IsOpen());
         simulator->Stop();
     }

@@ -46,8 +46,15 @@ enum class Kind {
 struct ModuleFile {
     const char* digits; // of its name, which gives its number
     Kind kind = Kind::Counter;
-    bool forced = false; // EXECUTE=FORCED
+    bool forced = false;       // EXECUTE=FORCED
+    bool otherProduct = false; // its PRD_NAME names no radio of the tests
 };
+
+// The PRD_NAME of a module of the row: the program's own pattern, which
+// its radio matches, or one no radio matches.
+inline std::string ProductPattern(const ModuleFile& file, const std::string& own) {
+    return file.otherProduct ? "NONE-SUCH*" : own;
+}
 
 // Change and MakeUnreadable as they say; Remove takes the file away; Add
 // puts a file absent until then into the folder, Restore writes one as
@@ -378,6 +385,22 @@ inline std::vector<Sequence> Sequences() {
          0,
          0,
          same(Outcome(5, "1 1 1 1 1", ""))},
+        // The checks of a module for another product leave it out on what the
+        // radio gave, though it needs the counters the radio refused: it is
+        // none of this radio's, so nothing is told of it, whether before the
+        // module passed over or after it, and no write applies it; before,
+        // it counts as considered.
+        {"modules for another product in a write whose radio refuses the counters",
+         {{"1", Kind::Counter, false, true}, {"2"}, {"3", Kind::Counter, false, true}, {"4"}},
+         {},
+         "",
+         false,
+         0,
+         0,
+         then({Outcome(1, "0 0 0 0", Told({Refused("2"), kTriedAgain, HeldBack("{4}")}))},
+              Outcome(4, "0 1 0 1", "")),
+         0,
+         1},
         // A FORCED file applies at every write it can be read in: what is
         // told of it when it could not be, or of its twin, says so.
         {"a FORCED file unreadable when chosen",

@@ -37,8 +37,8 @@ protected:
     std::string Path(const std::string& digits) { return dir.File("Modules/" + Name(digits)); }
     void WriteModule(const std::string& digits, const std::vector<module_test::Keys>& entries,
                      const std::vector<module_test::Block>& blocks = {}, bool revised = false,
-                     const module_test::Keys& more = {}) {
-        module_test::Keys overwrite = {{"PRD_NAME", "QX*"}};
+                     const module_test::Keys& more = {}, const std::string& product = "QX*") {
+        module_test::Keys overwrite = {{"PRD_NAME", product}};
         overwrite.insert(overwrite.end(), more.begin(), more.end());
         if (revised)
             overwrite.emplace_back("REVISION", "2");
@@ -51,7 +51,8 @@ protected:
         std::vector<module_test::Block> blocks;
         if (file.kind == Kind::CoversCounters)
             blocks.push_back({kCounters, CoveringBlock(counters, slot)});
-        WriteModule(file.digits, {Entry(file.kind, slot)}, blocks, revised, Overwrite(file));
+        WriteModule(file.digits, {Entry(file.kind, slot)}, blocks, revised, Overwrite(file),
+                    ProductPattern(file, "QX*"));
     }
 
     // A radio named QX1234 that takes fixed data, keeping the module number

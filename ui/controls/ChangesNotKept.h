@@ -1,18 +1,29 @@
 #pragma once
-// What the user hears when an edit reached settings the data do not hold
-// (CommitRadioImage refused them): which settings, why the data do not hold
-// them, and what to do. Every way of changing the data that commits a copy
-// tells it this way, once for each commit.
+// What the user hears when an edit was refused (the main window's edit
+// undone, a screen's OK not taken): which settings, why the data do not hold
+// them, and what to do. The settings are named in the words of the screen
+// where the edit was made, as its parts were named (EditPartNames: a pane's
+// cell, a screen's field, the channels a command moved), and a block no
+// part named by its type's name. What the data edited lack and what the
+// data the pasted channels or text were copied from lacked are told apart.
+// Every way of changing the data that is judged tells it this way, once for
+// each edit.
+#include "data/image/EditRefusal.h"
 #include "data/image/RadioDataImage.h"
-#include "data/types/DataTypeSet.h"
 
 #include <string>
 
-// One box naming the refused types, with the reason the image's origin
-// gives (the Upload did not get them, or the file lacked them); nothing when
-// none was refused. A change a pane named as it stored it (NamedDirectEdit)
-// is named in the pane's words; any other by its types' names.
-void TellChangesNotKept(const RadioDataImage* image, const DataTypeSet& refused);
-// The same box for one setting, in the words the screen shows it with
-// ("Group TAG of group 01").
+// One box about the refused edit of image (its origin gives why the data
+// do not hold the blocks), nothing when none was refused. copy: the screen's
+// copy whose commit was refused, whose fields named their parts, or null.
+// The names of both images are taken, refused or not.
+void TellChangesNotKept(const RadioDataImage* image, const EditRefusal& refused,
+                        const RadioDataImage* copy = nullptr);
+// The same box's text, for a caller that shows it later (ShowChangesNotKept);
+// empty when nothing was refused.
+std::string ChangesNotKeptText(const RadioDataImage* image, const EditRefusal& refused,
+                               const RadioDataImage* copy = nullptr);
+void ShowChangesNotKept(const std::string& text);
+// The box for one setting the data do not hold, in the words the screen
+// shows it with ("Group TAG of group 01").
 void TellChangesNotKept(const RadioDataImage* image, const std::string& setting);

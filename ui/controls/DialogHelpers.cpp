@@ -36,6 +36,33 @@ HWND Handle(CWnd* window) {
     return window ? window->GetSafeHwnd() : nullptr;
 }
 
+DWORD ButtonType(CWnd* control) {
+    return control->GetStyle() & BS_TYPEMASK;
+}
+
+bool IsLabel(CWnd* window) {
+    return IsWindowClass("Static", Handle(window)) ||
+           (IsWindowClass("Button", Handle(window)) && ButtonType(window) == BS_GROUPBOX);
+}
+
+// A caption as words: no accelerator marks, one line, no closing colon.
+std::string CaptionWords(const std::string& caption) {
+    std::string words;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        const char c = caption[i];
+        if (c == '&') {
+            if (i + 1 < caption.size() && caption[i + 1] == '&')
+                words += caption[++i];
+            continue;
+        }
+        words += c == '\n' || c == '\r' || c == '\t' ? ' ' : c;
+    }
+    while (!words.empty() && (words.back() == ' ' || words.back() == ':'))
+        words.pop_back();
+    const std::size_t start = words.find_first_not_of(' ');
+    return start == std::string::npos ? std::string() : words.substr(start);
+}
+
 } // namespace
 
 bool FillComboFromTable(CComboBox* combo, const OptionItem* table, int key) {
@@ -155,6 +182,26 @@ bool IsCheckBoxControl(CWnd* control) {
         return false;
     const DWORD type = control->GetStyle() & BS_TYPEMASK;
     return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX;
+}
+
+std::string ControlLabelWords(CWnd* dialog, int id) {
+    CWnd* control = Control(dialog, id);
+    if (control == nullptr)
+        return {};
+    if (IsWindowClass("Button", Handle(control)) && ButtonType(control) != BS_GROUPBOX &&
+        ButtonType(control) != BS_PUSHBUTTON && ButtonType(control) != BS_DEFPUSHBUTTON)
+        return CaptionWords(control->GetWindowText());
+    // Past an up-down control's arrows and empty texts to the label.
+    for (CWnd* before = control->GetWindow(GW_HWNDPREV); before != nullptr;
+         before = before->GetWindow(GW_HWNDPREV)) {
+        if (IsLabel(before)) {
+            if (std::string words = CaptionWords(before->GetWindowText()); !words.empty())
+                return words;
+        } else if (!IsWindowClass("msctls_updown32", Handle(before))) {
+            return {};
+        }
+    }
+    return {};
 }
 
 bool IsDlgItemFocused(CWnd* dialog, int id) {

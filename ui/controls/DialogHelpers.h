@@ -48,6 +48,11 @@ bool IsComboBoxControl(CWnd* control);
 bool IsEditControl(CWnd* control);
 // A "Button" whose type is a check box (BS_CHECKBOX or BS_AUTOCHECKBOX).
 bool IsCheckBoxControl(CWnd* control);
+// The words a screen names a control's setting with: a check box's or
+// option button's own caption, else the label that stands before it in the
+// template (a static text, or the group box it opens), without accelerator
+// marks and the closing colon; empty when it has none.
+std::string ControlLabelWords(CWnd* dialog, int id);
 // The dialog's control of the id has the focus (a screen whose OK acts only
 // for its own button asks this, since Enter in any control reaches OnOK).
 bool IsDlgItemFocused(CWnd* dialog, int id);

@@ -1,61 +1,63 @@
 #include "ui/controls/NamedDirectEdit.h"
 
-#include "data/image/RadioImageCommit.h"
+#include "data/channels/ChannelNumbersText.h"
+#include "data/image/EditJudge.h"
+#include "data/image/EditPartNames.h"
 #include "platform/sys/core/TextUtil.h"
 #include "resources/ResourceIds.h"
 #include "share/language/Translation.h"
 
-#include <utility>
-
 namespace {
 
-// The last named change that reached blocks its image does not hold.
-struct PendingName {
-    const RadioDataImage* image = nullptr;
-    std::string setting;
-    DataTypeSet notHeld;
-};
+using Side = EditPartName::Side;
 
-std::optional<PendingName>& Pending() {
-    static std::optional<PendingName> pending;
-    return pending;
+DataTypeSet Added(const DataTypeSet& now, const DataTypeSet& before) {
+    DataTypeSet added;
+    for (std::uint16_t id : now.Ids())
+        if (!before.Has(id))
+            added.Add(id);
+    return added;
 }
 
-bool Within(const DataTypeSet& ids, const DataTypeSet& of) {
-    for (std::uint16_t id : ids.Ids())
-        if (!of.Has(id))
-            return false;
-    return true;
+// The reads of the input under way, when it judges this image.
+DataTypeSet InputReads(const RadioDataImage* image) {
+    return image != nullptr && EditJudge::JudgedNow() == image ? EditJudge::ReadSoFar() : DataTypeSet();
 }
 
 } // namespace
 
 NamedDirectEdit::NamedDirectEdit(const RadioDataImage* image, std::string setting)
-    : m_image(image), m_setting(std::move(setting)) {
-    if (m_image != nullptr)
-        CopyRadioImage(m_before.Image(), m_image);
+    : NamedDirectEdit(image, std::vector<std::string>{std::move(setting)}) {}
+
+NamedDirectEdit::NamedDirectEdit(const RadioDataImage* image, std::vector<std::string> settings)
+    : m_image(image), m_settings(std::move(settings)), m_blanks(image), m_namesMark(EditPartNamesMark()) {
+    if (m_image == nullptr)
+        return;
+    m_readBefore = m_image->unheldReads;
+    m_inputReadBefore = InputReads(m_image);
+    m_copiedBefore = m_image->unheldSourceReads;
 }
 
 NamedDirectEdit::~NamedDirectEdit() {
     if (m_image == nullptr)
         return;
-    DataTypeSet notHeld;
-    for (std::uint16_t id : ChangedDataTypes(m_before.Image(), m_image, true).Ids())
-        if (!m_image->Holds(id))
-            notHeld.Add(id);
-    // A block not held that the change decided on.
-    for (std::uint16_t id : m_image->unheldReads.Ids())
-        if (!m_before.Image()->unheldReads.Has(id))
-            notHeld.Add(id);
-    if (!notHeld.Empty())
-        Pending() = PendingName{m_image, m_setting, notHeld};
+    DataTypeSet edited = ReachedNotHeld();
+    DataTypeSet copied = Added(m_image->unheldSourceReads, m_copiedBefore);
+    edited = Added(edited, EditPartBlocksSince(m_image, m_namesMark, Side::Edited));
+    copied = Added(copied, EditPartBlocksSince(m_image, m_namesMark, Side::CopiedFrom));
+    for (const std::string& setting : m_settings) {
+        if (setting.empty())
+            continue;
+        NameEditPart(m_image, {setting, edited, Side::Edited});
+        NameEditPart(m_image, {setting, copied, Side::CopiedFrom});
+    }
 }
 
-std::optional<std::string> TakeDirectEditName(const RadioDataImage* image, const DataTypeSet& refused) {
-    std::optional<PendingName> pending = std::exchange(Pending(), std::nullopt);
-    if (!pending || pending->image != image || refused.Empty() || !Within(refused, pending->notHeld))
-        return std::nullopt;
-    return pending->setting;
+DataTypeSet NamedDirectEdit::ReachedNotHeld() const {
+    DataTypeSet reached = Added(m_image->unheldReads, m_readBefore);
+    reached |= Added(InputReads(m_image), m_inputReadBefore);
+    reached |= m_blanks.Changed();
+    return reached;
 }
 
 std::string SettingOfGroup(const std::string& setting, const std::string& group) {
@@ -63,13 +65,26 @@ std::string SettingOfGroup(const std::string& setting, const std::string& group)
 }
 
 std::string SettingOfChannel(const std::string& setting, int channel) {
+    return SettingOfChannels(setting, {channel});
+}
+
+std::string SettingOfChannels(const std::string& setting, const std::vector<int>& channels) {
     return FormatString(LoadTranslatedString(IDS_SETTING_OF_CHANNEL).c_str(), setting.c_str(),
-                        std::to_string(channel + 1).c_str());
+                        ChannelNumbersText(channels).c_str());
+}
+
+std::string ChannelsWords(const std::vector<int>& channels) {
+    return FormatString(LoadTranslatedString(IDS_CHANNELS_WORDS).c_str(),
+                        ChannelNumbersText(channels).c_str());
 }
 
 std::string SettingInGroupRow(const std::string& setting, int row, const std::string& group) {
     return FormatString(LoadTranslatedString(IDS_SETTING_IN_GROUP_ROW).c_str(), setting.c_str(),
                         std::to_string(row).c_str(), group.c_str());
+}
+
+std::string SettingOfRow(const std::string& setting, const std::string& row) {
+    return FormatString(LoadTranslatedString(IDS_SETTING_OF_ROW).c_str(), setting.c_str(), row.c_str());
 }
 
 std::string HeadingWords(const std::string& top, const std::string& bottom) {

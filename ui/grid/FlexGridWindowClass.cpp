@@ -77,13 +77,15 @@ void FlexGridWindowClass::Connect(HWND hwnd) {
     if (grid == nullptr)
         return;
     // The table is looked up at each event: the window holding the grid then.
-    grid->SetOwnedListener(
-        std::make_unique<GridEventBridge>(static_cast<unsigned int>(hwnd->id), [hwnd]() -> GridEventHost* {
+    grid->SetOwnedListener(std::make_unique<GridEventBridge>(
+        static_cast<unsigned int>(hwnd->id),
+        [hwnd]() -> GridEventHost* {
             if (!WindowRegistry::IsLive(hwnd))
                 return nullptr;
             CWnd* wnd = CWnd::FromHandle(hwnd);
             return wnd != nullptr ? dynamic_cast<GridEventHost*>(wnd->GetParent()) : nullptr;
-        }));
+        },
+        grid));
 }
 
 LRESULT FlexGridWindowClass::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

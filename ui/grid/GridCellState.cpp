@@ -110,6 +110,11 @@ void GridCellState::SetGreyed(int dataRow, int column, bool greyed) {
         m_greyed[Index(dataRow, column)] = greyed ? 1 : 0;
 }
 
+void GridCellState::UnlockAll() {
+    std::fill(m_enabled.begin(), m_enabled.end(), std::uint8_t{1});
+    std::fill(m_greyed.begin(), m_greyed.end(), std::uint8_t{0});
+}
+
 void GridCellState::UnlockFirstColumn() {
     for (int row = 0; row < m_rows; ++row)
         SetEnabled(row, 0, true);

@@ -34,6 +34,10 @@ public:
     // What the channel row model does inline to free a cell: editable, not greyed.
     void UnlockCell(int dataRow, int column);
     void UnlockFirstColumn();
+    // Every cell editable and not greyed: a fill of every row starts from
+    // it and its rules lock what they lock, so that no lock outlives the
+    // data it was made for.
+    void UnlockAll();
     bool IsEnabled(int dataRow, int column) const;
     bool IsGreyed(int dataRow, int column) const;
     bool IsColumnLocked(int column) const;

@@ -1,6 +1,9 @@
 #include "ui/grid/GridEventBridge.h"
 
+#include "data/image/EditJudge.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/win/messages/MessageDispatch.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/grid/FlexGridWindowClass.h"
 #include "ui/grid/GridEventHost.h"
 
@@ -23,6 +26,27 @@ GridEvent GridEventBridge::Fire(int dispid, std::vector<GridVariant> args, const
     if (GridEventHost* host = m_findHost ? m_findHost() : nullptr)
         host->FireGridEvent(event);
     return event;
+}
+
+GridEvent GridEventBridge::FireEdit(int row, int col, int dispid, std::vector<GridVariant> args) {
+    // The input begins before the name looks at the image it judges.
+    MessageDispatch::HandlerScope handling;
+    const NamedDirectEdit named(EditJudge::JudgedNow(), CellWords(row, col));
+    return Fire(dispid, std::move(args));
+}
+
+// The column's heading rows, and the row by its first column: "Name of No. 3".
+std::string GridEventBridge::CellWords(int row, int col) const {
+    if (m_grid == nullptr || row < m_grid->FixedRows() || row >= m_grid->Rows() || col < 0 ||
+        col >= m_grid->Cols() || m_grid->FixedRows() == 0)
+        return {};
+    const int lastHeading = m_grid->FixedRows() - 1;
+    const auto heading = [this, lastHeading](int column) {
+        return HeadingWords(m_grid->TextMatrix(0, column), m_grid->TextMatrix(lastHeading, column));
+    };
+    if (col == 0)
+        return heading(0) + " " + m_grid->TextMatrix(row, 0);
+    return SettingOfRow(heading(col), HeadingWords(heading(0), m_grid->TextMatrix(row, 0)));
 }
 
 void GridEventBridge::SelChange() {
@@ -56,7 +80,7 @@ void GridEventBridge::ValidateEdit(int row, int col, bool& cancel) {
 }
 
 void GridEventBridge::AfterEdit(int row, int col) {
-    Fire(kGridEventAfterEdit, {Num(row), Num(col)});
+    FireEdit(row, col, kGridEventAfterEdit, {Num(row), Num(col)});
 }
 
 void GridEventBridge::KeyPressEdit(int row, int col, short& key) {
@@ -93,12 +117,21 @@ void GridEventBridge::EditorCreated(int row, int col, QWidget* editor, bool isLi
 }
 
 void GridEventBridge::Click() {
-    Fire(kGridEventClick, {});
+    FireEdit(CurrentRow(), CurrentCol(), kGridEventClick, {});
 }
 void GridEventBridge::DblClick() {
-    Fire(kGridEventDblClick, {});
+    FireEdit(CurrentRow(), CurrentCol(), kGridEventDblClick, {});
 }
 
 void GridEventBridge::KeyPress(short& key) {
-    key = static_cast<short>(Fire(kGridEventKeyPress, {Num(key)}).args[0].ToLong());
+    key = static_cast<short>(
+        FireEdit(CurrentRow(), CurrentCol(), kGridEventKeyPress, {Num(key)}).args[0].ToLong());
+}
+
+int GridEventBridge::CurrentRow() const {
+    return m_grid != nullptr ? m_grid->Row() : -1;
+}
+
+int GridEventBridge::CurrentCol() const {
+    return m_grid != nullptr ? m_grid->Col() : -1;
 }

@@ -3,20 +3,26 @@
 // FlexGrid event becomes a GridEvent with the grid's control id, goes to the
 // host's handler table, and the handler's answers come back to the grid.
 // The host is looked up at every event, so a screen that is rebuilt or a
-// grid moved to another parent reaches the right handlers.
+// grid moved to another parent reaches the right handlers. What an edit of
+// a cell (its text stored, a click, a key) changes is named by the cell's
+// column heading and its row ("Name of No. 3"), for the box that may refuse
+// it, where the screen's handler names it no better itself.
 #include "platform/grid/FlexGridListener.h"
 #include "ui/grid/GridEvent.h"
 
 #include <functional>
+#include <string>
 
+class FlexGrid;
 class GridEventHost;
 
 class GridEventBridge : public FlexGridListener {
 public:
     using HostFinder = std::function<GridEventHost*()>;
 
-    GridEventBridge(unsigned int controlId, HostFinder findHost)
-        : m_controlId(controlId), m_findHost(std::move(findHost)) {}
+    // grid: the grid whose events these are, or null.
+    GridEventBridge(unsigned int controlId, HostFinder findHost, const FlexGrid* grid = nullptr)
+        : m_controlId(controlId), m_findHost(std::move(findHost)), m_grid(grid) {}
 
     void SelChange() override;
     void RowColChange() override;
@@ -40,7 +46,13 @@ public:
 private:
     // Fires the event; the arguments as the handler left them.
     GridEvent Fire(int dispid, std::vector<GridVariant> args, const FlexGridDragData* data = nullptr);
+    // The same for an edit of the cell.
+    GridEvent FireEdit(int row, int col, int dispid, std::vector<GridVariant> args);
+    std::string CellWords(int row, int col) const;
+    int CurrentRow() const;
+    int CurrentCol() const;
 
     unsigned int m_controlId;
     HostFinder m_findHost;
+    const FlexGrid* m_grid;
 };

@@ -14,7 +14,8 @@
 
 // Row row (inner row inner) of the field as its getter returns it: a stored
 // value outside the getter's range reads as its default. None for a row or
-// inner row the field does not have.
+// inner row the field does not have, and for one in a block the data do
+// not hold.
 std::optional<std::uint32_t> GetFieldRow(const DirectField& field, const RadioDataImage* image, int row,
                                          int inner = 0);
 // The same with the stored bits as they are.

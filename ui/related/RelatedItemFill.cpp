@@ -1,5 +1,6 @@
 #include "ui/related/RelatedItemFill.h"
 
+#include "data/image/EditReads.h"
 #include "platform/sys/core/TextUtil.h"
 #include "ui/options/RelatedItemTables.h"
 #include "ui/related/RelatedItemRegistry.h"
@@ -53,6 +54,7 @@ std::string RowName(const RelatedItemContext& context, int list, const IdTextPai
 } // namespace
 
 RelatedItemRows ComputeRelatedItems(const RadioDataImage* image, RelatedItemContext& context, int id) {
+    const ShowingData showing;
     RelatedItemRows shown;
     const int list = RelatedListOf(id);
     const IdTextPair* rows = RelatedItemTables::Rows(list);

@@ -53,6 +53,7 @@
 namespace {
 
 constexpr int kPort = 7;
+constexpr std::uint16_t kRadioInformation = 5;
 constexpr std::uint16_t kKeyFunction = 17;
 constexpr std::uint16_t kGroupRecords = 25;
 constexpr std::uint16_t kChannelAllocation = 26;
@@ -92,8 +93,9 @@ struct Way {
     // Download does not offer; the item that covers its type writes the
     // channels' tags only.
     bool selectWritesIt = true;
-    // The words the box names a direct edit of the main window with; null
-    // for a commit, which names the block.
+    // The words the box names the change with, as the window where it was
+    // made shows the setting; null where none names the block, which the
+    // box names by its own name.
     const char* named = nullptr;
     // The field shows the block blank and takes no change, so there is
     // nothing to make where the data do not hold it.
@@ -311,7 +313,7 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              });
              t.Command(ID_COMMON_KEY_FUNCTION);
          },
-         true},
+         true, true, "Side1 Press"},
         {"W/N of CH 3 in its Channel Information popup", kChannels1To32, kChListItem, Lacking::FromUpload,
          [](T& t) {
              t.modal.Expect<CCHInformation>([](CCHInformation& popup) {
@@ -335,10 +337,11 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              t.Command(ID_COMMON_OPTION);
          },
          false},
+        // A cell the data do not hold is blank and takes no key.
         {"Space on CH No. of a channel not in use", kChannelAllocation, kChListItem, Lacking::FromFile,
-         [](T& t) { t.SpaceOnCell(kChannelNotInUse, ChannelColumn::kChNo); }, true, true, "CH No. of CH 8"},
+         [](T& t) { t.SpaceOnCell(kChannelNotInUse, ChannelColumn::kChNo); }, false},
         {"Space on the W/N cell of CH 3", kChannels1To32, kChListItem, Lacking::FromFile,
-         [](T& t) { t.SpaceOnCell(kAnalogChannel, kWnColumn); }, true, true, "W/N of CH 3"},
+         [](T& t) { t.SpaceOnCell(kAnalogChannel, kWnColumn); }, false},
         // The page beside the group list shows the group's first member, CH 1.
         {"RX frequency on the page beside the group list", kChannels1To32, kChListItem, Lacking::FromFile,
          [](T& t) {
@@ -368,7 +371,7 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              t.SelectChannels({8});
              t.Command(ID_EDIT_CH_NEW);
          },
-         true, true, nullptr, false, kChannels33To64},
+         true, true, "CH 9 - 32", false, kChannels33To64},
         {"Edit > CH Insert on CH 9 of CH 40", kChannels1To32, kChListItem, Lacking::FromFile,
          [](T& t) {
              t.SelectChannels({39});
@@ -376,14 +379,14 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              t.SelectChannels({8});
              t.Command(ID_EDIT_CH_INSERT);
          },
-         true, true, nullptr, false, kChannels33To64},
+         true, true, "CH 9 - 32", false, kChannels33To64},
         // CH 33, of the radio's last block of channels, moves up into CH 32.
         {"Edit > CH Cut on CH 2", kChannels33To64, kChListItem, Lacking::FromUpload,
          [](T& t) {
              t.SelectChannels({1});
              t.Command(ID_EDIT_CH_CUT);
          },
-         true, true, nullptr, false, kChannels1To32},
+         true, true, "CH 33 - 40", false, kChannels1To32},
         {"Edit > CH Copy on CH 1, CH Paste on CH 35", kChannels1To32, kChListItem, Lacking::FromUpload,
          [](T& t) {
              t.SelectChannels({0});
@@ -391,7 +394,7 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              t.SelectChannels({34});
              t.Command(ID_EDIT_CH_PASTE);
          },
-         true, true, nullptr, false, kChannels33To64},
+         true, true, "CH 35", false, kChannels33To64},
         // Pasted over itself a blank record changes nothing; the channel
         // would be switched on over the radio's own record.
         {"Edit > CH Copy on CH 1, CH Paste on CH 8", kChannels1To32, kChListItem, Lacking::FromFile,
@@ -401,7 +404,7 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              t.SelectChannels({kChannelNotInUse});
              t.Command(ID_EDIT_CH_PASTE);
          },
-         true, true, nullptr, false, kChannelAllocation},
+         true, true, "CH 8", false, kChannelAllocation},
         // The group list goes with its own item of Select Download, which
         // this radio does not offer.
         {"Edit > Assign to Current Group of CH 21", kChannelList, kChListItem, Lacking::FromFile,
@@ -409,13 +412,13 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              t.SelectChannels({20});
              t.Command(ID_EDIT_ASSIGN_TO_CURRENT_GROUP);
          },
-         true, false, "List in row 1 of group 01", false, kChannelList},
+         true, false, "List in row 12 of group 01, List in row 1 of group 01", false, kChannelList},
         {"Edit > Assign to Current Group of CH 21", kGroupRecords, kChListItem, Lacking::FromUpload,
          [](T& t) {
              t.SelectChannels({20});
              t.Command(ID_EDIT_ASSIGN_TO_CURRENT_GROUP);
          },
-         true, false, nullptr, false, kChannelList},
+         true, false, "List of group 01", false, kChannelList},
         // The channel taken out of use leaves the groups that list it: the
         // refusal of what it read names the cell.
         {"Space on CH No. of CH 2, in use", kChannelList, kChListItem, Lacking::FromFile,
@@ -430,9 +433,20 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              t.Command(ID_EDIT_PASTE);
          },
          true, true, "CH No. of CH 2", false, kChannelAllocation},
+        // A row copied from a channel whose record the data lack carries
+        // that lack: pasted over CH 2 it is refused whole.
+        {"Edit > Copy of CH 35's row, Edit > Paste on CH 2", kChannels33To64, kChListItem, Lacking::FromFile,
+         [](T& t) {
+             t.SelectChannels({34});
+             t.Command(ID_EDIT_COPY);
+             t.SelectChannels({1});
+             t.Command(ID_EDIT_PASTE);
+         },
+         true, true, "CH 2", false, kChannels1To32},
+        // Named as the row selected, which the paste goes into.
         {"Edit > Paste of 21 into the group list's List cell of position 3", kGroupRecords, kChListItem,
          Lacking::FromFile, [](T& t) { t.PasteIntoGroupList(2, kZoneListChannelColumn, "21"); }, true, false,
-         nullptr, false, kChannelList},
+         "List in row 1 of group 01", false, kChannelList},
         // The tag's slot is the one the channel's record names.
         {"TAG of CH 3 in its Channel Information popup", kChannels1To32, kChListItem, Lacking::FromFile,
          [](T& t) {
@@ -529,27 +543,33 @@ TEST_F(BlockChangeWaysTest, AChangeReachesOnlyBlocksTheDataHoldAndNoneIsLostSile
 }
 
 // A command that first stores the cell being typed in does not go on when
-// the data cannot keep what the cell stores: Save As asks for no file.
+// the data cannot keep what the cell stores: Save As asks for no file. A
+// frequency typed into CH 3 of data lacking the radio information is such a
+// store: the band it is checked against is blank, so the refusal is the
+// only box, with no "Out of Frequency Range!" of the blank.
 TEST_F(BlockChangeWaysTest, ACommandAfterATypedCellTheDataCannotKeepDoesNotGoOn) {
-    ASSERT_EQ(Doc()->OpenDataFile(FileWithout(kCustomTags1To64), 0), 1);
+    ASSERT_EQ(Doc()->OpenDataFile(FileWithout(kRadioInformation), 0), 1);
     Doc()->UpdateAllViews(nullptr, CHestaraDoc::kHintContentReplaced);
     UserInput::ProcessEvents();
     CVSFlexGrid* grid = Channels()->Grid();
-    const long row = grid->GetFixedRows(); // CH 1, whose tag lies among custom tags 1 - 64
-    const std::string shown = grid->GetTextMatrix(row, ChannelColumn::kTag);
+    const long row = grid->GetFixedRows() + kAnalogChannel;
+    const std::string shown = grid->GetTextMatrix(row, ChannelColumn::kRxFrequency);
     UserInput::Focus(grid);
     grid->SetRow(row);
-    grid->SetCol(ChannelColumn::kTag);
+    grid->SetCol(ChannelColumn::kRxFrequency);
     UserInput::ProcessEvents();
-    UserInput::TypeAtCaret("RELAY");
+    UserInput::TypeAtCaret("1"); // opens the cell's editor
     ASSERT_NE(grid->GetEditWindow(), nullptr) << "the cell's editor";
+    UserInput::TypeAtCaret("50.5");
 
+    const std::size_t before = messageBoxes.Records().size();
     messageBoxes.Answer(IDOK);
     Command(ID_FILE_SAVE_AS); // a file dialog would fail the test: none is scripted
-    EXPECT_NE(messageBoxes.Last().text.find(": TAG of CH 1\n"), std::string::npos)
+    ASSERT_EQ(messageBoxes.Records().size(), before + 1);
+    EXPECT_NE(messageBoxes.Last().text.find("what was set for them was not kept: "), std::string::npos)
         << messageBoxes.Last().text;
     // The panes are made anew as they show the data again.
-    EXPECT_EQ(Channels()->Grid()->GetTextMatrix(row, ChannelColumn::kTag), shown);
+    EXPECT_EQ(Channels()->Grid()->GetTextMatrix(row, ChannelColumn::kRxFrequency), shown);
     EXPECT_FALSE(Doc()->IsModified());
 }
 
@@ -591,8 +611,8 @@ TEST_F(BlockChangeWaysTest, ABlockAFileGivesOnlyInPartIsNotKeptAndTheRadioKeepsI
 
 // A frequency typed into a channel whose record the data do not hold
 // brings no narrowband caution: its blank bandwidth says nothing of a wide
-// channel, and the edit is not kept, which the only box says. Where the data
-// hold the record the caution comes, and the channel is kept narrow.
+// channel, and its cell, blank, opens no editor and brings no box. Where the
+// data hold the record the caution comes, and the channel is kept narrow.
 TEST_F(BlockChangeWaysTest, TheNarrowbandCautionComesOnlyForAChannelTheDataHold) {
     ScopedFixedWallClock wallClock;
     ASSERT_TRUE(wallClock.clock.SetLocalDate(2013, 3, 1));
@@ -614,22 +634,24 @@ TEST_F(BlockChangeWaysTest, TheNarrowbandCautionComesOnlyForAChannelTheDataHold)
         grid->SetRow(row);
         grid->SetCol(ChannelColumn::kRxFrequency);
         UserInput::ProcessEvents();
+        const std::size_t before = messageBoxes.Records().size();
         UserInput::TypeAtCaret("1"); // opens the cell's editor
+        if (!held) {
+            EXPECT_EQ(grid->GetEditWindow(), nullptr) << "the blank cell's editor";
+            EXPECT_EQ(messageBoxes.Records().size(), before);
+            EXPECT_FALSE(Doc()->IsModified());
+            continue;
+        }
         ASSERT_NE(grid->GetEditWindow(), nullptr) << "the cell's editor";
         UserInput::TypeAtCaret("50.5");
-        const std::size_t before = messageBoxes.Records().size();
         messageBoxes.Answer(IDOK);
         UserInput::Key(Qt::Key_Return);
         UserInput::ProcessEvents();
 
         ASSERT_EQ(messageBoxes.Records().size(), before + 1);
         const std::string text = messageBoxes.Last().text;
-        if (held) {
-            EXPECT_EQ(text.rfind("FCC Rule Caution!", 0), 0u) << text;
-            EXPECT_EQ(ReadStoredField(kField_ChannelWn, Doc()->GetWorkingImage()->bytes, kAnalogChannel), 2u);
-        } else {
-            EXPECT_NE(text.find("was not kept: Frequency RX of CH 3"), std::string::npos) << text;
-        }
+        EXPECT_EQ(text.rfind("FCC Rule Caution!", 0), 0u) << text;
+        EXPECT_EQ(ReadStoredField(kField_ChannelWn, Doc()->GetWorkingImage()->bytes, kAnalogChannel), 2u);
     }
 }
 

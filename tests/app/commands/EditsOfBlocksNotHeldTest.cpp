@@ -9,10 +9,10 @@
 #include "TestPanes.h"
 
 #include "app/commands/MainChannelFollowUpDialogs.h"
+#include "app/document/DocumentDataFile.h"
+#include "app/document/SettingsUploadNeverReads.h"
 #include "app/frame/MainPaneRegistry.h"
 #include "channels/info/CCHInfoSub.h"
-#include "channels/info/CCHInformation.h"
-#include "channels/info/ChannelInfoControls.h"
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/MixedChannelImage.h"
 #include "data/channels/ChannelDATA.h"
@@ -23,6 +23,7 @@
 #include "data/groups/ZoneQueries.h"
 #include "data/radio/RadioVariant.h"
 #include "groups/CMainInfoDlg.h"
+#include "platform/sys/core/TextUtil.h"
 #include "platform/win/controls/CComboBox.h"
 #include "serial/jobs/HSCommunicationEvent.h"
 #include "serial/plans/SelectDownloadParameter.h"
@@ -33,7 +34,10 @@
 #include "settings/keyfunction/CKeyFunctionDlg.h"
 #include "settings/misc/CMiscDlg.h"
 #include "settings/misc/CMiscPage1Dlg.h"
+#include "share/program/SystemHelpers.h"
 #include "signalling/CDtmfPageDlg.h"
+#include "signalling/fivetone/C5ToneStatusDlg.h"
+#include "signalling/fivetone/C5ToneStatusPage1Dlg.h"
 #include "signalling/SignallingScreens.h"
 #include "tools/radiosim/FastForwardClock.h"
 #include "tools/radiosim/link/FaultRule.h"
@@ -41,6 +45,7 @@
 #include "ui/screens/ScreenRegistry.h"
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -48,6 +53,10 @@ constexpr UINT kUploadCommand = ID_RADIO_UPLOAD;
 constexpr UINT kDownloadCommand = ID_RADIO_DOWNLOAD;
 constexpr int kInfoColumn = 5;
 constexpr std::uint16_t kSetMode = 8; // Beep Level, held wherever Miscellaneous' OK sets it
+// A 5-Tone status names its tag by number (block 187); status 0's own tag
+// lies in custom tags block 138.
+constexpr std::uint16_t kFiveToneStatus = 187;
+constexpr std::uint16_t kStatusTags = 138;
 
 enum class Gap {
     UploadRefused, // the radio refused the type to the Upload, asked again
@@ -72,6 +81,7 @@ protected:
         ASSERT_TRUE(RegisterScreen(MiscScreen()));
         ASSERT_TRUE(RegisterScreen(DirectChScreen()));
         ASSERT_TRUE(RegisterScreen(DtmfPageScreen()));
+        ASSERT_TRUE(RegisterScreen(FiveToneStatusScreen()));
         ASSERT_TRUE(Start());
         frame->PostMessage(kMsgShowChannelList);
         UserInput::ProcessEvents();
@@ -85,6 +95,7 @@ protected:
         UnregisterScreen(ID_COMMON_MISCELLANEOUS);
         UnregisterScreen(ID_COMMON_DIRECT_CH);
         UnregisterScreen(ID_SIGNALING_DTMF_PAGE);
+        UnregisterScreen(ID_SIGNALING_5_TONE_STATUS);
         for (MainPaneRole role :
              {MainPaneRole::MainInformation, MainPaneRole::ChannelList, MainPaneRole::ZoneList})
             RegisterMainPane(role, {});
@@ -220,36 +231,40 @@ TEST_F(EditsOfBlocksNotHeldTest, AChangeToABlockNotHeldIsRefusedToldAndNeverReac
         });
         Command(ID_COMMON_MISCELLANEOUS);
     };
-    // CH 1's settings show blank in the window: nothing to change, and its
-    // OK changes nothing.
-    const auto channelInformationOk = [this] {
-        modal.Expect<CCHInformation>([](CCHInformation& w) {
-            ASSERT_TRUE(UserInput::WaitUntil([&w] { return w.IsPlaced(); }));
-            w.MoveWindow(0, 0, 4096, 4096); // OK and Cancel in view
-            CWnd* width = w.Pane().GetDlgItem(kInfoWn);
-            EXPECT_FALSE(width->IsWindowEnabled());
-            EXPECT_EQ(static_cast<CComboBox*>(width)->GetCurSel(), -1);
-            UserInput::Click(w.GetDlgItem(IDOK));
+    // A name for status 0, which has no tag yet: its tag number and its tag
+    // are one edit.
+    const auto fiveToneStatusOk = [this] {
+        modal.Expect(C5ToneStatusDlg::IDD, [](CDialog& d) {
+            SettingsPage* page = dynamic_cast<C5ToneStatusDlg&>(d).Page(0);
+            UserInput::Type(page->GetDlgItem(C5ToneStatusPage1Dlg::kFirstEdit), "CALL");
+            UserInput::Click(d.GetDlgItem(IDOK));
         });
+        Command(ID_SIGNALING_5_TONE_STATUS);
+    };
+    // CH 1's row shows blank in the channel grid: its CH Info cell opens no
+    // window, for there is nothing to change.
+    const auto channelInformationCell = [this] {
         auto* channels = dynamic_cast<ChannelList*>(frame->GetCell(kCellListLeft)->GetPane());
         ASSERT_NE(channels, nullptr);
-        channels->OpenCellPopup(0, kInfoColumn);
+        EXPECT_EQ(channels->OpenCellPopup(0, kInfoColumn), 0);
     };
     const struct {
         const char* way;
         Gap gap;
         std::uint16_t id;
-        const char* names; // null: the way offers no change, and tells nothing
+        const char* names; // as the screen names them; null: the way offers no change, and tells nothing
         int item;          // the Select Download item that covers it
         std::function<void()> change;
         // A type the data hold that the same OK sets too (0: none): the OK
         // is one edit, refused whole, so it keeps its bytes as well.
         std::uint16_t alsoSet;
     } cases[] = {
-        {"Key Function's OK", Gap::UploadRefused, 17, "Key Function Portable (ID 0011)", 6, keyFunctionOk, 0},
-        {"Key Function's OK", Gap::FileWithout, 17, "Key Function Portable (ID 0011)", 6, keyFunctionOk, 0},
-        {"Miscellaneous' OK", Gap::UploadRefused, 14, "Common (ID 000E)", 11, miscellaneousOk, kSetMode},
-        {"the channel information window's OK", Gap::UploadRefused, 33, nullptr, 1, channelInformationOk, 0},
+        {"Key Function's OK", Gap::UploadRefused, 17, "Side1 Press", 6, keyFunctionOk, 0},
+        {"Key Function's OK", Gap::FileWithout, 17, "Side1 Press", 6, keyFunctionOk, 0},
+        {"Miscellaneous' OK", Gap::UploadRefused, 14, "Key Beep", 11, miscellaneousOk, kSetMode},
+        {"5-Tone Status' OK", Gap::FileWithout, kStatusTags, "TAG of No. 0", 29, fiveToneStatusOk,
+         kFiveToneStatus},
+        {"CH 1's CH Info cell", Gap::UploadRefused, 33, nullptr, 1, channelInformationCell, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -338,6 +353,93 @@ TEST_F(EditsOfBlocksNotHeldTest, TheSettingsNoUploadReadsAreEditedSavedAndWritte
     EXPECT_EQ(DocumentBlock(kDtmfPage), page);
     ASSERT_NO_FATAL_FAILURE(SelectDownload(kDirectChItem));
     EXPECT_EQ(RadioBlock(kDirectChannels), direct);
+}
+
+// The settings no Upload reads are the user's: an Upload keeps what the
+// opened file gave of them, whatever the radio holds there, and a save and
+// Select Download's Direct CH carry that on. What the file lacked, or gave
+// damaged, the document holds as a new document's since it opened (the
+// question says so of a damaged block), and the Upload keeps that too.
+TEST_F(EditsOfBlocksNotHeldTest, AnUploadKeepsTheSettingsItNeverReadsAsTheOpenedFileGaveThem) {
+    constexpr std::uint16_t kDirectChannels = 19;
+    constexpr std::uint16_t kFiveToneStatus = 187;
+    constexpr int kDirectChItem = 9;
+    const std::vector<std::uint16_t> unread = SettingsUploadNeverReads().Ids();
+    const struct {
+        const char* name;
+        DataTypeSet lacking;   // left out of the file
+        std::uint16_t damaged; // a block the file gives cut short (0: none)
+        const char* question;  // the damaged-file question ("": none)
+    } cases[] = {
+        {"a file holding all of them", {}, 0, ""},
+        {"a file lacking the direct channels and DTMF Page", {kDirectChannels, 67}, 0, ""},
+        {"a file giving 5-Tone Status cut short",
+         {},
+         kFiveToneStatus,
+         "The data file is damaged: 1 data block(s) could not be read whole.\nSettings no radio gives, so "
+         "instead of staying blank they take a new document's values, which are saved and written to a "
+         "radio: ID 00BB\nOpen the file anyway?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The file: the data as they stand, with values of its own in each of those settings.
+        RadioImageHolder file = Doc()->MakeWorkingCopy();
+        for (const std::uint16_t id : unread) {
+            std::uint8_t* block = GetDataAddr(id, file.Image());
+            for (std::size_t i = 0; i < g_DataTypeList.Find(id)->size; ++i)
+                block[i] = static_cast<std::uint8_t>(id * 7 + i * 13 + 1);
+            if (c.lacking.Has(id))
+                file.Image()->selected.Remove(id);
+        }
+        const std::string path = dir.File("own.K482");
+        ASSERT_EQ(WriteDocumentDataFile(path, file.Image()), 1);
+        if (c.damaged != 0) {
+            std::string text = TempDir::Read(path);
+            const std::size_t header = text.find(FormatString(":%04X\r\n", c.damaged));
+            ASSERT_NE(header, std::string::npos);
+            const std::size_t second = text.find("\r\n", text.find("\r\n", header) + 2) + 2;
+            text.erase(second, text.find("\r\n", second) + 2 - second);
+            dir.Write("own.K482", text);
+        }
+        RadioImageHolder newDocument;
+        ASSERT_EQ(ReadDocumentDataFile(GetModuleFolder() +
+                                           GetDefaultDataFileName(GetBandVariantId(file.Image()), 1),
+                                       newDocument.Image()),
+                  1);
+        std::map<std::uint16_t, std::vector<std::uint8_t>> expected;
+        for (const std::uint16_t id : unread) {
+            const bool own = !c.lacking.Has(id) && id != c.damaged;
+            const std::uint8_t* block = GetDataAddr(id, own ? file.Image() : newDocument.Image());
+            expected[id].assign(block, block + g_DataTypeList.Find(id)->size);
+        }
+        const bool asked = *c.question != '\0';
+        const std::size_t shown = messageBoxes.Records().size();
+        if (asked)
+            messageBoxes.Answer(IDYES);
+        ASSERT_EQ(Doc()->OpenDataFile(path, 0), 1);
+        ASSERT_EQ(messageBoxes.Records().size(), shown + (asked ? 1 : 0));
+        if (asked) {
+            EXPECT_EQ(messageBoxes.Last().text, c.question);
+        }
+        ASSERT_NO_FATAL_FAILURE(StartRadio("", [&](SimulatedRadio& radio) {
+            radio.Image()->bytes[kVariantKeypadOffset] = 1; // a radio with direct channels
+            for (const std::uint16_t id : unread)
+                std::memset(GetDataAddr(id, radio.Image()), 0xA5, g_DataTypeList.Find(id)->size);
+        }));
+
+        ASSERT_NO_FATAL_FAILURE(Upload());
+        for (const std::uint16_t id : unread) {
+            EXPECT_EQ(DocumentBlock(id), expected[id]) << id;
+            EXPECT_TRUE(Doc()->GetWorkingImage()->Holds(id)) << id;
+            EXPECT_TRUE(Doc()->GetWorkingImage()->selected.Has(id)) << id;
+        }
+        ASSERT_NO_FATAL_FAILURE(SaveAndReopen("after_upload.h730"));
+        for (const std::uint16_t id : unread)
+            EXPECT_EQ(DocumentBlock(id), expected[id]) << id << " saved";
+        ASSERT_NO_FATAL_FAILURE(SelectDownload(kDirectChItem));
+        EXPECT_EQ(RadioBlock(kDirectChannels), expected[kDirectChannels]);
+        simulator->Stop();
+    }
 }
 
 // The box comes only when an OK changed a block the data do not hold: an

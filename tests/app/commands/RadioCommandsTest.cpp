@@ -259,7 +259,7 @@ TEST_F(RadioCommandsTest, UploadMakesTheDocumentTheRadios) {
 }
 
 // An Upload leaves selected the types it read and the settings it never
-// reads, which hold the new document's values; an edit of them after it is
+// reads, which keep the document's values; an edit of them after it is
 // saved, and so is one nobody touched.
 TEST_F(RadioCommandsTest, AnEditAfterAnUploadIsSavedAndSoAreTheUntouchedSettingsItNeverReads) {
     constexpr std::uint16_t kDirectChannel = 19;   // not read by an Upload
@@ -292,15 +292,18 @@ TEST_F(RadioCommandsTest, AnEditAfterAnUploadIsSavedAndSoAreTheUntouchedSettings
         EXPECT_TRUE(opened->selected.Has(read)) << read; // read by the Upload
 }
 
-// After an Upload the settings it never reads hold what a new document of
-// the radio's variant holds, whatever the document held before and the radio
-// keeps there. Each default data file here carries a mark of its own in
-// those blocks; a block no default file gives takes the reset bytes.
-TEST_F(RadioCommandsTest, AfterAnUploadTheSettingsItNeverReadsHoldTheNewDocumentsValues) {
+// After an Upload the settings it never reads keep what the document held
+// of them, whatever the radio keeps there; those the document did not hold
+// take what a new document of the radio's variant holds. Each default data
+// file here carries a mark of its own in those blocks; a block no default
+// file gives takes the reset bytes.
+TEST_F(RadioCommandsTest, AfterAnUploadTheSettingsItNeverReadsKeepTheDocumentsOrTakeTheNewDocuments) {
     const std::vector<std::uint16_t> unread = SettingsUploadNeverReads().Ids();
     ASSERT_EQ(unread, (std::vector<std::uint16_t>{12, 13, 19, 67, 172, 187}));
     constexpr std::uint16_t kDtmfPage = 67;
     constexpr std::uint8_t kReset = 0xFF;
+    constexpr std::uint8_t kDocumentsMark = 0x5A;
+    const DataTypeSet documentLacks{13, 19, kDtmfPage};
     struct DefaultFile {
         const char* name;
         std::uint8_t mark;
@@ -344,9 +347,16 @@ TEST_F(RadioCommandsTest, AfterAnUploadTheSettingsItNeverReadsHoldTheNewDocument
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(writeDefaultFiles(c.radio, c.removed, c.lacking));
-        // The document held marks of its own there, and so does the radio.
-        for (const std::uint16_t id : unread)
-            std::memset(GetDataAddr(id, Doc()->GetWorkingImage()), 0x5A, FindDataType(id)->size);
+        // The document holds marks of its own in some, and the radio in all.
+        RadioImageHolder document = Doc()->MakeWorkingCopy();
+        for (const std::uint16_t id : unread) {
+            std::memset(GetDataAddr(id, document.Image()), kDocumentsMark, FindDataType(id)->size);
+            if (documentLacks.Has(id))
+                document.Image()->LeaveBlank(id);
+            else
+                document.Image()->TakeFromRadio(id);
+        }
+        Doc()->PutBackWorkingCopy(document);
         SimulatedRadio radio = RadioWithTheDocumentsChannels();
         if (c.radio != kNoRadioVariant)
             SetRadioVariantBytes(
@@ -360,7 +370,9 @@ TEST_F(RadioCommandsTest, AfterAnUploadTheSettingsItNeverReadsHoldTheNewDocument
         StartRadio(std::move(radio));
         ASSERT_NO_FATAL_FAILURE(Upload());
         for (const std::uint16_t id : unread) {
-            const std::uint8_t mark = id == c.lacking ? kReset : c.expected;
+            const std::uint8_t mark = !documentLacks.Has(id) ? kDocumentsMark
+                                      : id == c.lacking      ? kReset
+                                                             : c.expected;
             EXPECT_EQ(DocumentBlock(id), std::vector<std::uint8_t>(FindDataType(id)->size, mark)) << id;
             EXPECT_TRUE(Doc()->GetWorkingImage()->Holds(id)) << id;
             EXPECT_TRUE(Doc()->GetWorkingImage()->selected.Has(id)) << id;

@@ -164,12 +164,18 @@ TEST_F(CHestaraDocTest, ADamagedFileIsReportedAndMayBeDeclined) {
 }
 
 // The question says what became of each block it names: a block that was
-// read is not said to show its defaults. Each block counts once, with what
-// was first noted of it.
+// read is not said to show its defaults, and the settings no Upload reads
+// are not said to stay blank, for they take a new document's values. Each
+// block counts once, with what was first noted of it.
 TEST_F(CHestaraDocTest, TheDamagedFileQuestionSaysWhatHappenedToEachBlock) {
     const std::string head = "The data file is damaged: ";
-    const std::string tail = "A block missing or not kept stays blank, and is neither saved nor written to a "
-                             "radio, which keeps its own.\nOpen the file anyway?";
+    const std::string blank =
+        "A block missing or not kept stays blank, and is neither saved nor written to a "
+        "radio, which keeps its own.\n";
+    const std::string anew =
+        "Settings no radio gives, so instead of staying blank they take a new document's "
+        "values, which are saved and written to a radio: ID ";
+    const std::string tail = "Open the file anyway?";
     const struct {
         const char* name;
         BlockFaultList faults;
@@ -177,11 +183,19 @@ TEST_F(CHestaraDocTest, TheDamagedFileQuestionSaysWhatHappenedToEachBlock) {
     } cases[] = {
         {"missing",
          {{0xC8, BlockFault::Missing}, {kUnnamedBlockId, BlockFault::Missing}},
-         "2 data block(s) could not be read whole.\nMissing: ID 00C8, ????\n"},
+         "2 data block(s) could not be read whole.\nMissing: ID 00C8, ????\n" + blank},
         {"read, lines not matching their sum",
          {{0x16, BlockFault::SumDiffers}},
          "1 data block(s) could not be read whole.\nRead, but with lines that do not match their sum, so not "
-         "kept: ID 0016\n"},
+         "kept: ID 0016\n" +
+             blank},
+        {"only settings no Upload reads",
+         {{187, BlockFault::SumDiffers}, {13, BlockFault::Short}, {19, BlockFault::Missing}},
+         "3 data block(s) could not be read whole.\n" + anew + "00BB, 000D, 0013\n"},
+        {"settings no Upload reads beside others",
+         {{0x16, BlockFault::Short}, {67, BlockFault::Short}},
+         "2 data block(s) could not be read whole.\nCut short, so not kept: ID 0016\n" + blank + anew +
+             "0043\n"},
         {"every kind, in a fixed order",
          {{0x12C, BlockFault::Unknown},
           {0x16, BlockFault::SumDiffers},
@@ -191,9 +205,9 @@ TEST_F(CHestaraDocTest, TheDamagedFileQuestionSaysWhatHappenedToEachBlock) {
           {0x19, BlockFault::Missing}},
          "5 data block(s) could not be read whole.\nMissing: ID 0019\nCut short, so not kept: ID 000F\n"
          "Longer than they can be, so not kept: ID 0008\nRead, but with lines that do not match their sum, "
-         "so not kept: ID 0016\nNot known to this program, so left out: ID 012C\n"},
+         "so not kept: ID 0016\nNot known to this program, so left out: ID 012C\n" +
+             blank},
     };
-    ASSERT_EQ(std::size(cases), 3u);
     for (const auto& c : cases) {
         messageBoxes.Answer(IDYES);
         EXPECT_TRUE(AcceptDamagedDataFile(c.faults)) << c.name;

@@ -1,11 +1,9 @@
 // The edit walk on data that lack blocks: the main window on data whose
 // file lacks Channel Data 1 - 32 and the Channel List, channels 1 and 2 in
-// use. A value put into a cell of theirs in the channel grid may be refused
-// and undone as the cell is left, or only as the walk comes to the next
-// cell; the panes then show the data again in grids made anew. The walk goes
-// on in the new grids whatever way it leaves the cells, counts the box as
-// the value's, and the blocks stay as the file left them. (The group list
-// shows the members of the list the data lack blank, with no cell to edit.)
+// use. The channel grid shows their rows blank, and the group list the
+// members of the list the data lack: the walk finds no cell of theirs to
+// put a value into, whatever way it leaves the other fields, and the
+// blocks stay as the file left them.
 #include "editing/EditWalk.h"
 
 #include "data/channels/ChannelDATA.h"
@@ -47,7 +45,7 @@ protected:
     }
 };
 
-TEST_P(EditWalkRefusedEditsTest, GoesOnInTheGridsMadeAnewAndCountsTheirRefusals) {
+TEST_P(EditWalkRefusedEditsTest, FindsNoCellInTheRowsTheDataLackAndLeavesTheirBlocks) {
     ASSERT_TRUE(Start({FileLackingBlocks()}));
     std::map<std::uint16_t, std::vector<std::uint8_t>> blank;
     for (std::uint16_t id : {kChannelData1To32, kChannelList}) {
@@ -63,16 +61,11 @@ TEST_P(EditWalkRefusedEditsTest, GoesOnInTheGridsMadeAnewAndCountsTheirRefusals)
     }
 
     std::map<int, int> cells;
-    for (const auto& [place, field] : walk.Fields()) {
-        if (field.control != IDC_CHANNEL_GRID && field.control != IDC_ZONE_LIST_GRID)
-            continue;
+    for (const auto& [place, field] : walk.Fields())
         ++cells[field.control];
-        // A member names a channel in the list the data lack.
-        if (field.control == IDC_ZONE_LIST_GRID || field.left == "(gone)") {
-            EXPECT_TRUE(field.refused) << place << ": \"" << field.put << "\" put in";
-        }
-    }
-    EXPECT_GE(cells[IDC_CHANNEL_GRID], 4) << "the cells of channels 1 and 2 the walk reached";
+    EXPECT_EQ(cells[IDC_CHANNEL_GRID], 0) << "the cells of channels 1 and 2 the walk reached";
+    EXPECT_EQ(cells[IDC_ZONE_LIST_GRID], 0) << "the members of the list the walk reached";
+    EXPECT_GT(walk.Fields().size(), 0u) << "the walk put values into the other fields";
     for (const auto& [id, bytes] : blank)
         EXPECT_EQ(Block(id), bytes) << "type " << id;
 }

@@ -26,6 +26,8 @@ namespace {
 
 // Channels 33-64: no grid's first rows show them.
 constexpr std::uint16_t kNotHeld = 34;
+// The radio information, whose band a typed frequency is placed in.
+constexpr std::uint16_t kRadioInformation = 5;
 constexpr std::size_t kNotHeldByte = 128480;
 // A cell and a view away from the grid's first ones, as far as it has them.
 constexpr long kRowsDown = 3;
@@ -47,12 +49,12 @@ std::array<long, 4> ViewOf(const CVSFlexGrid& grid) {
 class UndoneEditPlaceTest : public MainWindowFixture {
 protected:
     // Channels 1 to inUse switched on.
-    std::string FileLackingChannels33To64(int inUse = 0) {
+    std::string FileLacking(std::uint16_t lacking, int inUse = 0) {
         RadioImageHolder document;
         EXPECT_EQ(ReadScrambledDataFile(dir.File("default_kpr480ua.h730"), document.Image()), 1);
         for (int channel = 0; channel < inUse; ++channel)
             ChannelDATA(document.Image(), channel, nullptr).SetInUse(1);
-        document.Image()->selected.Remove(kNotHeld);
+        document.Image()->selected.Remove(lacking);
         const std::string file = dir.File("lacking.h730");
         EXPECT_EQ(WriteScrambledDataFile(file, document.Image(), 0), 1);
         return file;
@@ -82,17 +84,17 @@ protected:
         UserInput::ProcessEvents();
         return places;
     }
-    // Text typed into the channel's RX cell in the channel grid, then Tab
+    // Text typed into the channel's cell in the channel grid, then Tab
     // with the modifiers, and the main window active again; where the
     // keyboard is: its control's pane class and control id.
-    std::string TabOutOfRx(int channel, const std::string& text, Qt::KeyboardModifiers modifiers) {
+    std::string TabOutOf(int channel, int column, const std::string& text, Qt::KeyboardModifiers modifiers) {
         CVSFlexGrid* grid = Channels()->Grid();
         UserInput::Focus(grid);
         grid->SetRow(grid->GetFixedRows() + channel - 1);
-        grid->SetCol(ChannelColumn::kRxFrequency);
+        grid->SetCol(column);
         UserInput::Key(Qt::Key_Return);
         UserInput::TypeAtCaret(text);
-        EXPECT_NE(grid->GetControl()->EditWindow(), nullptr) << "CH " << channel << "'s RX being edited";
+        EXPECT_NE(grid->GetControl()->EditWindow(), nullptr) << "CH " << channel << "'s cell being edited";
         UserInput::Key(Qt::Key_Tab, modifiers);
         UserInput::Activate(frame->GetWidget());
         const CWnd* focus = CWnd::GetFocus();
@@ -117,7 +119,7 @@ protected:
 };
 
 TEST_F(UndoneEditPlaceTest, EveryGridKeepsItsCellAndTheKeyboardStaysInIt) {
-    ASSERT_TRUE(Start({FileLackingChannels33To64()}));
+    ASSERT_TRUE(Start({FileLacking(kNotHeld)}));
     SwitchChannel1On();
     ASSERT_FALSE(Doc()->GetWorkingImage()->Holds(kNotHeld));
     int arrangements = 0;
@@ -144,13 +146,13 @@ TEST_F(UndoneEditPlaceTest, EveryGridKeepsItsCellAndTheKeyboardStaysInIt) {
     EXPECT_EQ(arrangements, 3);
 }
 
-// CH 35's RX is refused and undone, CH 2's kept: Shift+Tab and Tab out of
-// either leave the keyboard on the same control. "7" and Return typed
-// after the refusal left by Tab reach that control, not a list.
+// On data lacking the radio information CH 2's RX is refused and undone,
+// its TAG kept: Shift+Tab and Tab out of either leave the keyboard on the
+// same control. "7" and Return typed after the refusal left by Tab reach
+// that control, not a list.
 TEST_F(UndoneEditPlaceTest, TabOutOfAnUndoneCellGoesWhereItGoesOutOfAKeptOne) {
-    constexpr int kHeldChannel = 2;
-    constexpr int kNotHeldChannel = 35;
-    ASSERT_TRUE(Start({FileLackingChannels33To64(40)}));
+    constexpr int kChannel2 = 2;
+    ASSERT_TRUE(Start({FileLacking(kRadioInformation, 40)}));
     // The box takes the activation from the main window, as at a screen.
     QWidget box;
     messageBoxes.WhenShown([&box](const MessageBoxRequest&) {
@@ -160,14 +162,14 @@ TEST_F(UndoneEditPlaceTest, TabOutOfAnUndoneCellGoesWhereItGoesOutOfAKeptOne) {
     const struct {
         const char* name;
         Qt::KeyboardModifiers modifiers;
-        const char* keptRx; // CH 2's RX, a value it does not hold yet
-    } leaves[] = {{"Shift+Tab", Qt::ShiftModifier, "451"}, {"Tab", Qt::NoModifier, "452"}};
+        const char* keptTag; // CH 2's TAG, a name it does not hold yet
+    } leaves[] = {{"Shift+Tab", Qt::ShiftModifier, "A"}, {"Tab", Qt::NoModifier, "B"}};
     for (const auto& leave : leaves) {
         SCOPED_TRACE(leave.name);
-        const std::string kept = TabOutOfRx(kHeldChannel, leave.keptRx, leave.modifiers);
+        const std::string kept = TabOutOf(kChannel2, ChannelColumn::kTag, leave.keptTag, leave.modifiers);
         const std::size_t boxes = messageBoxes.Records().size();
         messageBoxes.Answer(IDOK);
-        const std::string undone = TabOutOfRx(kNotHeldChannel, "450", leave.modifiers);
+        const std::string undone = TabOutOf(kChannel2, ChannelColumn::kRxFrequency, "450", leave.modifiers);
         ASSERT_EQ(messageBoxes.Records().size(), boxes + 1) << "the refusal";
         EXPECT_EQ(undone, kept) << "where the keyboard is";
     }

@@ -2,7 +2,9 @@
 // were opened from did not hold it): every setting read from a block the
 // data do not hold shows blank, with no value and no way to change it,
 // every other shows its value, and looking changes nothing. Group TAG of a
-// tag the data do not hold says why once as the user starts to type.
+// tag the data do not hold says why once as the user starts to type. A
+// channel grid row the data do not hold takes no key, and a file lacking
+// the groups' kinds still shows its channels.
 #include "AppFixture.h"
 #include "MixedChannelsFile.h"
 
@@ -11,13 +13,16 @@
 #include "channels/info/CCHInfoSub.h"
 #include "channels/info/CCHInformation.h"
 #include "channels/info/ChannelInfoControls.h"
+#include "channels/pane/ChannelDragState.h"
 #include "channels/pane/ChannelFollowUpDialogs.h"
 #include "channels/pane/ChannelList.h"
 #include "data/channels/ChannelRecord.h"
+#include "data/fields/settings/ChannelRecordFields.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
 #include "groups/ZoneListColumns.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/frames/FrameDefs.h"
 #include "ui/controls/DialogHelpers.h"
@@ -42,6 +47,20 @@ constexpr int kFirstBlockChannel = 0;
 constexpr int kNextBlockChannel = 33;
 constexpr long kFirstBlockRow = 2;
 constexpr long kNextBlockRow = 4;
+// Of the 40 mixed channels CH 8 and CH 40 are not in use; CH 4 and CH 36
+// are analogue with a DCS decode code, CH 2 and CH 34 digital in repeater
+// mode; CH 37 is copied onto others and opens the Channel Information
+// window in which others are chosen.
+constexpr int kBlankUnusedChannel = 7;
+constexpr int kHeldUnusedChannel = 39;
+constexpr int kBlankAnalogChannel = 3;
+constexpr int kHeldSourceChannel = 36;
+constexpr int kHeldAnalogChannel = 35;
+constexpr int kBlankDigitalChannel = 1;
+constexpr int kHeldDigitalChannel = 33;
+constexpr int kMixedChannelCount = 40;
+constexpr int kChannelsPerBlock = 32;
+constexpr int kTxPowerColumn = 32;
 constexpr const char* kNoChannelsText = "Set CH Count in Group Allocation window.";
 
 // What a field shows (a check box: "checked" or nothing) and whether the
@@ -64,6 +83,14 @@ struct Look {
 };
 
 class BlankSettingsPaneTest : public AppFixture {
+public:
+    // What the keys of the channel grid's cases use.
+    void Command(UINT id) {
+        frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+        UserInput::ProcessEvents();
+    }
+    ChannelList* Channels() { return dynamic_cast<ChannelList*>(frame->GetCell(kCellListLeft)->GetPane()); }
+
 protected:
     void SetUp() override {
         AppFixture::SetUp();
@@ -78,7 +105,7 @@ protected:
         InstallChannelFollowUpDialogs();
         // A group the data give no kind warns as it shows: no change.
         messageBoxes.AnswerEvery(kNoChannelsText, IDOK);
-        ASSERT_TRUE(Start({File(0)}));
+        ASSERT_TRUE(Start({File(StartLacking())}));
         frame->MoveWindow(0, 0, 1400, 820);
         UserInput::ProcessEvents();
     }
@@ -90,6 +117,8 @@ protected:
             RegisterMainPane(role, {});
         AppFixture::TearDown();
     }
+    // The type the file HS730 starts on lacks (0: none).
+    virtual std::uint16_t StartLacking() const { return 0; }
     template <class Pane> static void Place(MainPaneRole role) {
         RegisterMainPane(role, [](const MainPaneArguments& arguments) {
             return std::unique_ptr<HPainBaseDlg>(std::make_unique<Pane>(arguments.image));
@@ -125,10 +154,6 @@ protected:
         bytes.insert(bytes.end(), image->tagBuffer->bytes, image->tagBuffer->bytes + TagDataBuffer::kSize);
         return bytes;
     }
-    void Command(UINT id) {
-        frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
-        UserInput::ProcessEvents();
-    }
     // The group list as the main grid, the page below it.
     void ShowGroupListWithPage() {
         if (Page() == nullptr)
@@ -148,7 +173,6 @@ protected:
         return dynamic_cast<CZoneInfoDlg*>(frame->GetCell(kCellZoneInfo)->GetPane());
     }
     CMainInfoDlg* Strip() { return dynamic_cast<CMainInfoDlg*>(frame->GetCell(kCellMainView)->GetPane()); }
-    ChannelList* Channels() { return dynamic_cast<ChannelList*>(frame->GetCell(kCellListLeft)->GetPane()); }
 
     // A control as the user finds it.
     static Shown Control(CWnd* dialog, int id) {
@@ -171,6 +195,11 @@ protected:
         return [channel, id](BlankSettingsPaneTest& t) {
             t.ShowGroupListWithPage();
             CComboBox* listNo = t.Page()->GetListCombo();
+            // A page that shows no channel yet: the keyboard shows the first.
+            if (listNo->GetCurSel() < 0) {
+                UserInput::Focus(listNo);
+                UserInput::Key(Qt::Key_Down);
+            }
             if (listNo->GetCurSel() != channel)
                 UserInput::ChooseComboItem(listNo, channel);
             return Control(t.Page(), id);
@@ -186,16 +215,37 @@ protected:
             return Shown{value, list->Editing().AllowEdit(row, column)};
         };
     }
+    // The window opened from CH 37's CH Info cell, the channel chosen in it:
+    // a channel the data do not hold opens no window.
     static Reader InWindow(int channel, int id) {
         return [channel, id](BlankSettingsPaneTest& t) {
             t.ShowChannelGrid();
             Shown shown{"(the window did not open)", true};
-            t.modal.Expect<CCHInformation>([&shown, id](CCHInformation& window) {
+            t.modal.Expect<CCHInformation>([&shown, channel, id](CCHInformation& window) {
+                CComboBox* listNo = window.Pane().GetListCombo();
+                if (listNo->GetCurSel() != channel)
+                    UserInput::ChooseComboItem(listNo, channel);
                 shown = Control(&window.Pane(), id);
                 UserInput::Click(window.GetDlgItem(IDCANCEL));
             });
-            t.Channels()->OpenCellPopup(channel, ChannelColumn::kInfo);
+            t.Channels()->OpenCellPopup(kHeldSourceChannel, ChannelColumn::kInfo);
             return shown;
+        };
+    }
+    // A channel grid cell: its text, "(picture)" for a check mark or box,
+    // and whether it takes keys.
+    Shown GridCell(int channel, int column) {
+        CVSFlexGrid* grid = Channels()->Grid();
+        const long row = grid->GetFixedRows() + channel;
+        std::string value = grid->GetTextMatrix(row, column);
+        if (value == " " || !grid->GetControl()->CellPicture(static_cast<int>(row), column).isNull())
+            value = "(picture)";
+        return {value, Channels()->IsCellEditable(column, channel)};
+    }
+    static Reader InGrid(int channel, int column) {
+        return [channel, column](BlankSettingsPaneTest& t) {
+            t.ShowChannelGrid();
+            return t.GridCell(channel, column);
         };
     }
     static Reader InGroupPane(int id) {
@@ -214,7 +264,21 @@ TEST_F(BlankSettingsPaneTest, SettingsOfBlocksNotHeldShowBlankAndOthersTheirValu
         {kChannels1To32, "page: Privacy of CH 1", T::OnPage(kFirstBlockChannel, kInfoPrivacy), true},
         {kChannels1To32, "page: ANI Type of CH 1", T::OnPage(kFirstBlockChannel, kInfoAniType), true},
         {kChannels1To32, "page: TX Inhibit of CH 1", T::OnPage(kFirstBlockChannel, kInfoTxInhibit), true},
-        {kChannels1To32, "page: CH Status of CH 1", T::OnPage(kFirstBlockChannel, kInfoChStatus), false},
+        {kChannels1To32, "page: CH Status of CH 1", T::OnPage(kFirstBlockChannel, kInfoChStatus), true},
+        {kChannels1To32, "page: CH Status of CH 8", T::OnPage(kBlankUnusedChannel, kInfoChStatus), true},
+        {kChannels1To32, "page: CH Status of CH 34", T::OnPage(kNextBlockChannel, kInfoChStatus), false},
+        {kChannels1To32, "grid: Dig/Ana of CH 1", T::InGrid(kFirstBlockChannel, ChannelColumn::kDigAna),
+         true},
+        {kChannels1To32, "grid: Sub Audio Enc of CH 4",
+         T::InGrid(kBlankAnalogChannel, ChannelColumn::kSubAudioEnc), true},
+        {kChannels1To32, "grid: ANI of CH 4", T::InGrid(kBlankAnalogChannel, ChannelColumn::kAni), true},
+        {kChannels1To32, "grid: TX PWR of CH 1", T::InGrid(kFirstBlockChannel, kTxPowerColumn), true},
+        {kChannels1To32, "grid: TAG of CH 1", T::InGrid(kFirstBlockChannel, ChannelColumn::kTag), true},
+        {kChannels1To32, "grid: CH Info of CH 1", T::InGrid(kFirstBlockChannel, ChannelColumn::kInfo), true},
+        {kChannels1To32, "grid: RX of CH 34", T::InGrid(kNextBlockChannel, ChannelColumn::kRxFrequency),
+         false},
+        {kChannels1To32, "grid: TAG of CH 34", T::InGrid(kNextBlockChannel, ChannelColumn::kTag), false},
+        {kChannels1To32, "grid: ANI of CH 36", T::InGrid(kHeldAnalogChannel, ChannelColumn::kAni), false},
         {kChannels1To32, "page: RX of CH 34", T::OnPage(kNextBlockChannel, kInfoRxFrequency), false},
         {kChannels1To32, "page: TAG of CH 34", T::OnPage(kNextBlockChannel, kInfoTag), false},
         {kChannels1To32, "group list: List of CH 1", T::InGroupList(kFirstBlockRow, kZoneListChannelColumn),
@@ -248,6 +312,10 @@ TEST_F(BlankSettingsPaneTest, SettingsOfBlocksNotHeldShowBlankAndOthersTheirValu
          true},
         {kCustomTags1To64, "Channel Information: TAG of CH 34", T::InWindow(kNextBlockChannel, kInfoTag),
          false},
+        {kCustomTags1To64, "grid: TAG of CH 1", T::InGrid(kFirstBlockChannel, ChannelColumn::kTag), true},
+        {kCustomTags1To64, "grid: RX of CH 1", T::InGrid(kFirstBlockChannel, ChannelColumn::kRxFrequency),
+         false},
+        {kCustomTags1To64, "grid: TAG of CH 34", T::InGrid(kNextBlockChannel, ChannelColumn::kTag), false},
 
         {kChannelList, "group list: List of row 1", T::InGroupList(kFirstBlockRow, kZoneListChannelColumn),
          true},
@@ -258,6 +326,10 @@ TEST_F(BlankSettingsPaneTest, SettingsOfBlocksNotHeldShowBlankAndOthersTheirValu
         {kGroupStatus, "Group TAG", T::InGroupPane(kZoneTagEdit), true},
         {kGroupStatus, "CH Announce", T::InGroupPane(kChAnnounceCheck), true},
         {kGroupStatus, "Group Scan", T::InGroupPane(kGroupScanCheck), true},
+        {kGroupStatus, "group kind", T::InGroupPane(kZoneKindCombo), true},
+        {kGroupStatus, "grid: P2 of CH 1", T::InGrid(kFirstBlockChannel, ChannelColumn::kP2), true},
+        {kGroupStatus, "grid: RX of CH 1", T::InGrid(kFirstBlockChannel, ChannelColumn::kRxFrequency), false},
+        {kGroupStatus, "page: RX of CH 1", T::OnPage(kFirstBlockChannel, kInfoRxFrequency), false},
         {kChannelList, "Group Scan", T::InGroupPane(kGroupScanCheck), false, true},
 
         {kSerialNumber, "Serial No.", T::InStrip(kSerialNumberText), true},
@@ -327,6 +399,142 @@ TEST_F(BlankSettingsPaneTest, TypingIntoABlankGroupTagTellsWhyOnceUntilTheFieldI
 
     EXPECT_EQ(DocumentImage(), opened);
     EXPECT_FALSE(Doc()->IsModified());
+}
+
+// A key on a cell of the channel grid, as the user presses it there; the
+// same key on a channel the data hold is the proof that it acts.
+struct GridKey {
+    const char* name;
+    int column;
+    int heldChannel;
+    int blankChannel;
+    std::function<void(BlankSettingsPaneTest&)> press;
+};
+
+// A channel the file lacks shows its number and nothing else: no text, no
+// picture in any other cell. No key, click, command or drag on its row
+// changes anything, CH No. included, and no editor, popup or box comes,
+// where each changes the same cell of a channel the data hold.
+TEST_F(BlankSettingsPaneTest, AChannelRowTheDataDoNotHoldIsBlankAndTakesNoKey) {
+    using T = BlankSettingsPaneTest;
+    std::vector<std::uint8_t> opened = Open(kChannels1To32);
+    ShowChannelGrid();
+    int shownBlank = 0;
+    for (int channel = 0; channel < kMixedChannelCount; ++channel) {
+        SCOPED_TRACE(testing::Message() << "CH " << channel + 1);
+        int shown = 0;
+        for (int column = ChannelColumn::kP2; column <= ChannelColumn::kLast; ++column)
+            if (!Channels()->Grid()->GetColHidden(column) && GridCell(channel, column).value != "")
+                ++shown;
+        EXPECT_EQ(GridCell(channel, ChannelColumn::kChNo).value, std::to_string(channel + 1));
+        if (channel < kChannelsPerBlock) {
+            shownBlank += shown;
+        } else {
+            EXPECT_GT(shown, 20);
+        }
+    }
+    EXPECT_EQ(shownBlank, 0) << "cells of CH 1-32 shown as values";
+
+    const auto space = [](T&) { UserInput::Key(Qt::Key_Space); };
+    const GridKey keys[] = {
+        {"Space on CH No. of a channel not in use", ChannelColumn::kChNo, kHeldUnusedChannel,
+         kBlankUnusedChannel, space},
+        {"Space on CH No. of a channel in use", ChannelColumn::kChNo, kNextBlockChannel,
+         kFirstBlockChannel + 1, space},
+        {"Space on Dig/Ana", ChannelColumn::kDigAna, kNextBlockChannel, kFirstBlockChannel, space},
+        {"Space on TX", ChannelColumn::kTxFrequency, kHeldAnalogChannel, kBlankAnalogChannel, space},
+        {"Space on Direct Mode", 9, kHeldDigitalChannel, kBlankDigitalChannel, space},
+        {"Space on ANI", ChannelColumn::kAni, kHeldAnalogChannel, kBlankAnalogChannel, space},
+        {"Enter on TAG", ChannelColumn::kTag, kNextBlockChannel, kFirstBlockChannel,
+         [](T&) { UserInput::Key(Qt::Key_Return); }},
+        {"F3 on Sub Audio Dec", ChannelColumn::kSubAudioDec, kHeldAnalogChannel, kBlankAnalogChannel,
+         [](T&) { UserInput::Key(Qt::Key_F3); }},
+        {"typing into RX", ChannelColumn::kRxFrequency, kNextBlockChannel, kFirstBlockChannel,
+         [](T&) {
+             UserInput::TypeAtCaret("1");
+             UserInput::TypeAtCaret("47");
+             UserInput::Key(Qt::Key_Return);
+         }},
+        {"Edit > Paste into RX", ChannelColumn::kRxFrequency, kNextBlockChannel, kFirstBlockChannel,
+         [](T& t) {
+             CopyTextToClipboard(t.Channels(), "147.5");
+             t.Command(ID_EDIT_PASTE);
+         }},
+        {"Edit > Paste of a row", ChannelColumn::kChNo, kNextBlockChannel, kFirstBlockChannel + 1,
+         [](T& t) {
+             CVSFlexGrid* grid = t.Channels()->Grid();
+             const long target = grid->GetRow();
+             grid->SetRow(grid->GetFixedRows() + kHeldSourceChannel);
+             t.Command(ID_EDIT_COPY);
+             grid->SetRow(target);
+             t.Command(ID_EDIT_PASTE);
+         }},
+        {"a drag into a group", ChannelColumn::kChNo, kNextBlockChannel, kFirstBlockChannel,
+         [](T& t) { t.Channels()->Clipboard().OnStartDrag(); }},
+    };
+    int handled = 0;
+    modal.SetFallback([&handled](CDialog& dialog) {
+        ++handled;
+        UserInput::Click(dialog.GetDlgItem(IDCANCEL));
+    });
+    for (const GridKey& key : keys) {
+        for (const bool held : {true, false}) {
+            SCOPED_TRACE(testing::Message() << key.name << (held ? " of a channel held" : " of CH 1-32"));
+            const int channel = held ? key.heldChannel : key.blankChannel;
+            CVSFlexGrid* grid = Channels()->Grid();
+            UserInput::Focus(grid);
+            grid->SetRow(grid->GetFixedRows() + channel);
+            grid->SetCol(key.column);
+            UserInput::ProcessEvents();
+            SharedChannelDragState() = ChannelDragState{};
+            const int dialogs = handled;
+            key.press(*this);
+            const bool editor = Channels()->Grid()->GetEditWindow() != nullptr;
+            if (editor)
+                UserInput::Key(Qt::Key_Escape);
+            const bool dragged = SharedChannelDragState().marks[static_cast<std::size_t>(channel)] == 1;
+            const bool acted = DocumentImage() != opened || editor || handled != dialogs || dragged;
+            EXPECT_EQ(acted, held);
+            if (held)
+                opened = Open(kChannels1To32);
+            EXPECT_FALSE(Doc()->IsModified());
+        }
+    }
+    modal.SetFallback(nullptr);
+}
+
+class BlankGroupStatusTest : public BlankSettingsPaneTest {
+protected:
+    std::uint16_t StartLacking() const override { return kGroupStatus; }
+};
+
+// HS730 started on a file that lacks the groups' kinds shows the channel
+// grid beside the group list, and the group list with the channel
+// information page, as for a conventional group; the grid shows the
+// channels and takes an edit of one, with no box.
+TEST_F(BlankGroupStatusTest, TheChannelGridAndTheGroupListShowAndTakeAnEditOfAChannel) {
+    ASSERT_FALSE(Doc()->GetWorkingImage()->Holds(kGroupStatus));
+    ASSERT_NE(Channels(), nullptr) << "the channel grid";
+    ASSERT_NE(GroupList(), nullptr) << "the group list";
+    CVSFlexGrid* grid = Channels()->Grid();
+    EXPECT_EQ(grid->GetRows() - grid->GetFixedRows(), kMixedChannelCount);
+    EXPECT_EQ(GridCell(kFirstBlockChannel, ChannelColumn::kRxFrequency).value, "146.00000");
+
+    const std::size_t boxes = messageBoxes.Records().size();
+    UserInput::Focus(grid);
+    grid->SetRow(grid->GetFixedRows() + kFirstBlockChannel);
+    grid->SetCol(ChannelColumn::kRxFrequency);
+    UserInput::ProcessEvents();
+    UserInput::TypeAtCaret("1");
+    UserInput::TypeAtCaret("47");
+    UserInput::Key(Qt::Key_Return);
+    EXPECT_EQ(GetChannelRxFrequency(Doc()->GetWorkingImage(), kFirstBlockChannel), 147000000u);
+    EXPECT_EQ(messageBoxes.Records().size(), boxes);
+    EXPECT_TRUE(Doc()->IsModified());
+
+    ShowGroupListWithPage();
+    ASSERT_NE(GroupList(), nullptr) << "the group list as the main grid";
+    EXPECT_EQ(OnPage(kFirstBlockChannel, kInfoRxFrequency)(*this).value, "147.00000");
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 // block, RX typed on the page beside the group list, in the Channel
 // Information window, in the group list and in the channel grid decides
 // nothing on the blank: the edit is refused whole and the user told, with
-// no band warning first. On full data it is stored as before.
+// no band warning first, in the words the place shows the setting with. On
+// full data it is stored as before.
 #include "AppFixture.h"
 #include "MixedChannelsFile.h"
 
@@ -167,11 +168,12 @@ TEST_F(FrequencyEntryOnLackingDataTest, RxTypedOnDataLackingTheBandRulesIsRefuse
     const struct {
         const char* place;
         Entry type;
+        const char* named; // the setting as the place shows it
     } places[] = {
-        {"the page beside the group list", T::OnPage},
-        {"the Channel Information window", T::InWindow},
-        {"the group list", T::InGroupList},
-        {"the channel grid", T::InChannelGrid},
+        {"the page beside the group list", T::OnPage, "RX Frequency (MHz) of CH 3"},
+        {"the Channel Information window", T::InWindow, "RX Frequency (MHz) of CH 3"},
+        {"the group list", T::InGroupList, "Frequency RX of CH 3"},
+        {"the channel grid", T::InChannelGrid, "Frequency RX of CH 3"},
     };
     for (const std::uint16_t lacking : {std::uint16_t{0}, kRadioInformation, kPcProgrammingInformation}) {
         for (const auto& place : places) {
@@ -187,7 +189,8 @@ TEST_F(FrequencyEntryOnLackingDataTest, RxTypedOnDataLackingTheBandRulesIsRefuse
             const std::vector<std::string> told = BoxesSince(boxes);
             if (lacking != 0) {
                 ASSERT_EQ(told.size(), 1u) << (told.empty() ? "no box" : told.front());
-                EXPECT_NE(told.front().find(kNotKept), std::string::npos) << told.front();
+                EXPECT_NE(told.front().find(kNotKept + std::string(": ") + place.named + "\n"), std::string::npos)
+                    << told.front();
                 EXPECT_EQ(DocumentImage(), opened) << "the edit was taken";
                 EXPECT_FALSE(Doc()->IsModified());
             } else {

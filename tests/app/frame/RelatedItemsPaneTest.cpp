@@ -26,6 +26,9 @@ namespace {
 constexpr int kDigitalChannel = 0;
 constexpr int kAnalogChannel = 1;
 constexpr int kRxFrequencyColumn = 6;
+constexpr int kAniColumn = 19;
+// The data type of the records of channels 1-32.
+constexpr std::uint16_t kRecordsOfChannels1To32 = 33;
 // The scan cells: Auto Scan, and Auto Search, the scan list a digital
 // channel searches (the scan group column is hidden on every radio).
 constexpr int kAutoScanColumn = 26;
@@ -53,8 +56,9 @@ protected:
     }
     // HS730 on a data file of two groups of four channels: channel 0
     // digital, searching scan list 1 (RSSI threshold 10, research after 3
-    // seconds), channel 1 analog, both in use.
-    void StartOnTwoGroups() {
+    // seconds), channel 1 analog, both in use; the file lacks the type
+    // given (0: none).
+    void StartOnTwoGroups(std::uint16_t lacking = 0) {
         RadioImageHolder file;
         std::memset(file.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
         ASSERT_EQ(ReadDocumentDataFile(dir.File("default_kpr480v.h730"), file.Image()), 1);
@@ -69,6 +73,8 @@ protected:
         SetChannelAutoSearch(image, kDigitalChannel, 1);
         SetScanListRssiThreshold(image, 1, 10);
         SetScanListResearchTime(image, 1, 30);
+        if (lacking != 0)
+            image->selected.Remove(lacking);
         const std::string path = dir.File("related.h730");
         ASSERT_EQ(WriteDocumentDataFile(path, image), 1);
         ASSERT_TRUE(Start({path}));
@@ -116,6 +122,21 @@ TEST_F(RelatedItemsPaneTest, ChannelGridCellsFillThePaneWithTheirRelatedItems) {
     // A cell of an unused channel shows nothing.
     ClickCell(3, kAutoScanColumn);
     EXPECT_EQ(Name(1), "");
+    EXPECT_FALSE(Doc()->IsModified());
+}
+
+// The cells of a channel whose record the file lacks are blank and show
+// nothing here, neither the items worked out from the blank record nor the
+// others, as a cell of a channel not in use.
+TEST_F(RelatedItemsPaneTest, CellsOfAChannelTheDataDoNotHoldShowNoRelatedItems) {
+    StartOnTwoGroups(kRecordsOfChannels1To32);
+    ASSERT_FALSE(Doc()->GetWorkingImage()->Holds(kRecordsOfChannels1To32));
+    for (const int column : {kRxFrequencyColumn, kAniColumn, kAutoSearchColumn}) {
+        SCOPED_TRACE(testing::Message() << "column " << column);
+        ClickCell(kAnalogChannel, column);
+        EXPECT_EQ(Name(1), "");
+        EXPECT_EQ(Value(1), "");
+    }
     EXPECT_FALSE(Doc()->IsModified());
 }
 

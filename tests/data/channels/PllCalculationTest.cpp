@@ -251,6 +251,21 @@ protected:
     RadioImageHolder other;
 };
 
+// The hardware settings compare the reference bytes themselves: 57 bytes of
+// block 0 from 176, the unused bytes between the settings among them.
+TEST_F(PllRefresh, TheReferenceBytesAreThe57FromByte176) {
+    EXPECT_TRUE(SamePllReferenceBytes(image, other.Image()));
+    const struct {
+        std::size_t at;
+        bool counts;
+    } cases[] = {{175, false}, {176, true}, {183, true}, {232, true}, {233, false}};
+    for (const auto& c : cases) {
+        other.Image()->bytes[kBlock0 + c.at] ^= 0x10;
+        EXPECT_EQ(SamePllReferenceBytes(image, other.Image()), !c.counts) << c.at;
+        other.Image()->bytes[kBlock0 + c.at] ^= 0x10;
+    }
+}
+
 TEST_F(PllRefresh, EqualReferenceSettingsTouchNoChannel) {
     SetChannelTxFrequency(other.Image(), 0, 150000000);
     std::vector<std::uint8_t> before(image->bytes, image->bytes + RadioDataImage::kSize);

@@ -1,8 +1,9 @@
 // Each piece of input is judged on the innermost image judged at its level:
 // the document's image for the main window, a screen's copy for the windows
-// opened over it. An input that read a block not held and changed the image
-// leaves what it read in the image's unheldReads, so the edit is refused
-// whole; one that only looked at the data leaves nothing. Text copied out by
+// opened over it. An input that read a block not held and then changed the
+// image leaves what it read in the image's unheldReads, so the edit is
+// refused whole; one that only looked at the data, or read only after its
+// change (showing what it stored), leaves nothing. Text copied out by
 // an input carries the blanks it was made from to the input that pastes it.
 #include "data/image/EditJudge.h"
 
@@ -26,26 +27,29 @@ protected:
         ResetRadioImage(document.Image());
         std::memset(document.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
         document.Image()->held.Remove(kChannels1To32);
-        settled = document;
     }
-    // One input of the level: reads channel 5's record, and with change set
-    // also changes a byte of no data type.
-    void Input(int level, RadioDataImage* image, bool change) {
+    enum class Change { None, AfterTheRead, BeforeTheRead };
+    // One input of the level: reads channel 5's record, and changes a byte
+    // of no data type as given.
+    void Input(int level, RadioDataImage* image, Change change) {
         EditJudge::InputBegins(level);
+        if (change == Change::BeforeTheRead)
+            image->bytes[100] ^= 0x01;
         (void)GetChannelRecord(image, kChannel5);
-        if (change)
+        if (change == Change::AfterTheRead)
             image->bytes[100] ^= 0x01;
         EditJudge::InputEnds(level);
     }
     RadioImageHolder document;
-    RadioImageHolder settled;
 };
 
-TEST_F(EditJudgeTest, AnInputCountsWhatItReadOnlyWhereItChangedTheImage) {
-    const EditJudge judge(document.Image(), settled.Image());
-    Input(0, document.Image(), false);
+TEST_F(EditJudgeTest, AnInputCountsWhatItReadOnlyWhereTheImageChangedAfterTheRead) {
+    const EditJudge judge(document.Image(), EditJudge::Inputs::MainWindow);
+    Input(0, document.Image(), Change::None);
     EXPECT_TRUE(document.Image()->unheldReads.Empty()) << "it only looked";
-    Input(0, document.Image(), true);
+    Input(0, document.Image(), Change::BeforeTheRead);
+    EXPECT_TRUE(document.Image()->unheldReads.Empty()) << "it showed what it stored";
+    Input(0, document.Image(), Change::AfterTheRead);
     EXPECT_EQ(document.Image()->unheldReads, DataTypeSet{kChannels1To32});
 
     // Reading outside any input, or while showing, is no edit.
@@ -63,34 +67,30 @@ TEST_F(EditJudgeTest, AnInputCountsWhatItReadOnlyWhereItChangedTheImage) {
     DataTypeSet everyRead;
     EditReads::RecordEveryInputRead(&everyRead);
     document.Image()->held.Add(kChannels1To32);
-    Input(0, document.Image(), false);
+    Input(0, document.Image(), Change::None);
     EditReads::RecordEveryInputRead(nullptr);
     EXPECT_EQ(everyRead, DataTypeSet{kChannels1To32});
 }
 
 TEST_F(EditJudgeTest, AScreensCopyIsJudgedForTheInputsOfTheWindowsOverIt) {
-    const EditJudge judge(document.Image(), settled.Image());
+    const EditJudge judge(document.Image(), EditJudge::Inputs::MainWindow);
     EditJudge::InputBegins(0); // the menu command that opens the screen
     {
         EditCopy copy(document.Image());
         EXPECT_EQ(EditJudge::JudgedNow(), document.Image());
         // The screen changes its copy as it opens: no input of its own.
         copy.Image()->bytes[200] ^= 0x01;
-        Input(1, copy.Image(), false);
+        Input(1, copy.Image(), Change::None);
         EXPECT_TRUE(copy.Image()->unheldReads.Empty()) << "the opening is no input over the copy";
-        Input(1, copy.Image(), true);
+        Input(1, copy.Image(), Change::AfterTheRead);
         EXPECT_EQ(copy.Image()->unheldReads, DataTypeSet{kChannels1To32});
         EXPECT_TRUE(document.Image()->unheldReads.Empty());
-        // The next input starts from what this one left.
-        copy.Image()->unheldReads = DataTypeSet();
-        Input(1, copy.Image(), false);
-        EXPECT_TRUE(copy.Image()->unheldReads.Empty());
     }
     EditJudge::InputEnds(0);
 }
 
 TEST_F(EditJudgeTest, TextCopiedFromABlankRefusesTheInputThatPastesIt) {
-    const EditJudge judge(document.Image(), settled.Image());
+    const EditJudge judge(document.Image(), EditJudge::Inputs::MainWindow);
     EditJudge::InputBegins(0);
     (void)GetChannelRecord(document.Image(), kChannel5);
     EditJudge::TextCopied("row of channel 5");

@@ -2,7 +2,8 @@
 // the target holds (they become selected, so the next save writes them),
 // refused whole otherwise (a block not held changed, or an input over the
 // copy read one), keeping every byte and flag of the target and reporting
-// those blocks. Bytes of no data type go along with a taken edit; the
+// those blocks, apart from those the data an input copied from lacked.
+// Bytes of no data type go along with a taken edit; the
 // copy's own flags are never taken.
 #include "data/image/RadioImageCommit.h"
 #include "data/image/EditCopy.h"
@@ -29,19 +30,23 @@ TEST(RadioImageCommit, TakesTheEditWholeWhereTheTargetHoldsEveryBlockItChangedOr
         std::vector<std::uint16_t> edited;
         bool withTags;
         DataTypeSet taken;
-        DataTypeSet refused;
+        EditRefusal refused;
         DataTypeSet readNotHeld = {};
+        DataTypeSet copiedLacked = {};
     };
     const Case cases[] = {
         {"nothing changed", {}, {}, true, {}, {}},
         {"an image block held", {}, {kDirectChannel}, false, {kDirectChannel}, {}},
-        {"an image block not held", {kKeys}, {kKeys}, false, {}, {kKeys}},
-        {"one held, one not: a record and its tag", {kKeys}, {kDirectChannel, kKeys}, false, {}, {kKeys}},
+        {"an image block not held", {kKeys}, {kKeys}, false, {}, {{kKeys}}},
+        {"one held, one not: a record and its tag", {kKeys}, {kDirectChannel, kKeys}, false, {}, {{kKeys}}},
         {"a tag block with the tags", {}, {kFixedTags}, true, {kFixedTags}, {}},
-        {"a tag block not held with the tags", {kFixedTags}, {kFixedTags}, true, {}, {kFixedTags}},
-        {"a held block and a tag block not held", {kFixedTags}, {kDirectChannel, kFixedTags}, true, {}, {kFixedTags}},
+        {"a tag block not held with the tags", {kFixedTags}, {kFixedTags}, true, {}, {{kFixedTags}}},
+        {"a held block and a tag block not held", {kFixedTags}, {kDirectChannel, kFixedTags}, true, {},
+         {{kFixedTags}}},
         {"a tag block without the tags", {kFixedTags}, {kFixedTags}, false, {}, {}},
-        {"a held block written from one not held", {kKeys}, {kDirectChannel}, false, {}, {kKeys}, {kKeys}},
+        {"a held block written from one not held", {kKeys}, {kDirectChannel}, false, {}, {{kKeys}}, {kKeys}},
+        {"a held block written from copied data that lacked one", {}, {kDirectChannel}, false, {},
+         {{}, {kKeys}}, {}, {kKeys}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -58,6 +63,7 @@ TEST(RadioImageCommit, TakesTheEditWholeWhereTheTargetHoldsEveryBlockItChangedOr
         copy.Image()->bytes[kByteArea] = 0x42;
         copy.Image()->held = copy.Image()->selected = DataTypeSet{};
         copy.Image()->unheldReads = c.readNotHeld;
+        copy.Image()->unheldSourceReads = c.copiedLacked;
 
         EXPECT_EQ(CommitRadioImage(document.Image(), copy, c.withTags), c.refused);
         DataTypeSet selected = c.taken;

@@ -112,4 +112,28 @@ TEST_F(TagNames, PrivacyKeyTextsThatAreNotHexadecimalStoreNothing) {
     EXPECT_EQ(SetDmrCommonPrivacyKeyText(image, -1, "1"), 0);
 }
 
+// A key's entry names its name's tag in its last two bytes, low byte first;
+// the entry is erased only while all eight bytes are 0xFF.
+TEST_F(TagNames, APrivacyKeysNameTagAndItsErasedEntry) {
+    EXPECT_TRUE(IsDmrCommonPrivacyKeyErased(image, 3));
+    SetDmrCommonPrivacyKeyNameTag(image, 3, 1972);
+    EXPECT_EQ(KeyBytes(3), (std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xB4, 0x07}));
+    EXPECT_EQ(GetDmrCommonPrivacyKeyNameTag(image, 3), 1972);
+    EXPECT_FALSE(IsDmrCommonPrivacyKeyErased(image, 3));
+    for (std::size_t byte = 0; byte < 8; ++byte) {
+        std::fill_n(image->bytes + kPrivacyKeys + 8 * 4, 8, 0xFF);
+        image->bytes[kPrivacyKeys + 8 * 4 + byte] = 0xFE;
+        EXPECT_FALSE(IsDmrCommonPrivacyKeyErased(image, 4)) << byte;
+        EXPECT_TRUE(IsDmrCommonPrivacyKeyErased(image, 5)) << byte;
+    }
+
+    // Past the sixteen keys: nothing read or stored.
+    const std::vector<std::uint8_t> before(image->bytes, image->bytes + RadioDataImage::kSize);
+    SetDmrCommonPrivacyKeyNameTag(image, 16, 1);
+    SetDmrCommonPrivacyKeyNameTag(image, -1, 1);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), image->bytes));
+    EXPECT_EQ(GetDmrCommonPrivacyKeyNameTag(image, 16), 0);
+    EXPECT_FALSE(IsDmrCommonPrivacyKeyErased(image, -1));
+}
+
 } // namespace

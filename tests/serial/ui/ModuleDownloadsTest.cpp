@@ -55,10 +55,10 @@ protected:
         return text;
     }
     std::string WriteModule(const std::string& digits, const std::vector<Keys>& entries,
-                            const std::string& blocks = "", bool revised = false,
-                            const Keys& overwrite = {}) {
+                            const std::string& blocks = "", bool revised = false, const Keys& overwrite = {},
+                            const std::string& product = "*") {
         std::string text = "[OVERWRITE]\r\nENTRY_NUM=" + std::to_string(entries.size()) +
-                           "\r\nPRD_NAME=*\r\n" + std::string(revised ? "REVISION=2\r\n" : "");
+                           "\r\nPRD_NAME=" + product + "\r\n" + std::string(revised ? "REVISION=2\r\n" : "");
         for (const auto& [key, value] : overwrite)
             text += key + "=" + value + "\r\n";
         for (std::size_t n = 0; n < entries.size(); ++n) {
@@ -74,7 +74,8 @@ protected:
         const ModuleFile& file = row.files[static_cast<std::size_t>(slot - 1)];
         const std::string blocks =
             file.kind == Kind::CoversCounters ? BlockLines(kCounters, CoveringBlock(counters, slot)) : "";
-        WriteModule(file.digits, {Entry(file.kind, slot)}, blocks, revised, Overwrite(file));
+        WriteModule(file.digits, {Entry(file.kind, slot)}, blocks, revised, Overwrite(file),
+                    ProductPattern(file, "*"));
     }
     int StoredNumber() {
         const std::vector<std::uint8_t> pc = RadioBlock(6);

@@ -119,7 +119,8 @@ TEST_F(SerialLinkTest, FullImageWrittenAndReadBackEqualsTheSentOne) {
         }
     };
     eachChunk([&](std::uint16_t id, std::uint32_t offset, std::uint32_t length) {
-        return com->DataSpecialWrite_Retry(id, offset, length, GetDataAddr(id, sent.Image()) + offset);
+        return com->DataSpecialWrite_Retry(id, offset, length, GetDataAddr(id, sent.Image()) + offset) ==
+               RadioWrite::Taken;
     });
     EXPECT_EQ(simulator->WithRadio(
                   [&](SimulatedRadio& radio) { return CompareRadioImages(radio.Image(), sent.Image(), 1); }),
@@ -160,7 +161,7 @@ TEST_F(SerialLinkTest, EveryOtherCommandIsUnderstood) {
 
     const Bytes password = Block(24);
     EXPECT_EQ(com->DataToBackup_Retry(), 1);
-    EXPECT_EQ(com->DataSpecialWrite_Retry(24, 0, 4, "\x04\x00\x00\x00"), 1);
+    EXPECT_EQ(com->DataSpecialWrite_Retry(24, 0, 4, "\x04\x00\x00\x00"), RadioWrite::Taken);
     EXPECT_EQ(com->DataFromBackup_Retry(0), 1);
     EXPECT_EQ(Block(24), password); // restored from the backup
 
@@ -269,15 +270,20 @@ TEST_F(SerialLinkTest, RefusedReadGivesNoBytesAndRefusedWriteFails) {
     Bytes data(32, 0);
     EXPECT_EQ(com->DataSpecialRead(24, 0, 32, data.data()), RadioRead::Refused);
     EXPECT_EQ(data, Bytes(32, 0));
-    EXPECT_EQ(com->DataSpecialWrite(24, 0, 32, Bytes(32, 0).data()), 0);
+    bool refused = false;
+    EXPECT_EQ(com->DataSpecialWrite(24, 0, 32, Bytes(32, 0).data(), &refused), 0);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(com->DataSpecialWrite_Retry(24, 0, 32, Bytes(32, 0).data()), RadioWrite::Refused);
     EXPECT_NE(Block(24), Bytes(32, 0));
 }
 
 TEST_F(SerialLinkTest, AckWithAWrongSumFails) {
     Start({"badsum:cmd=F4:times=1"});
     const Bytes data(32, 0x11);
-    EXPECT_EQ(com->DataSpecialWrite(24, 0, 32, data.data()), 0);
-    EXPECT_EQ(com->DataSpecialWrite_Retry(24, 0, 32, data.data()), 1);
+    bool refused = true;
+    EXPECT_EQ(com->DataSpecialWrite(24, 0, 32, data.data(), &refused), 0);
+    EXPECT_FALSE(refused) << "an answer with a wrong sum is no refusal";
+    EXPECT_EQ(com->DataSpecialWrite_Retry(24, 0, 32, data.data()), RadioWrite::Taken);
     EXPECT_EQ(Block(24), data);
 }
 

@@ -61,6 +61,13 @@ std::span<const std::uint8_t> OutputQueue::Due(Clock::time_point now) {
     return std::span(head.bytes).subspan(head.sent, arrived - head.sent);
 }
 
+OutputQueue::Clock::time_point OutputQueue::DueOf(std::size_t count) const {
+    if (m_pieces.empty() || count == 0)
+        return Clock::time_point{};
+    const Piece& head = m_pieces.front();
+    return Arrival(head.start, head.sent + count - 1);
+}
+
 bool OutputQueue::Consume(std::size_t count) {
     if (m_pieces.empty())
         return false;

@@ -30,6 +30,8 @@ public:
     Clock::time_point NextDue() const;
     // The bytes that may leave by `now` (all of one piece, in order).
     std::span<const std::uint8_t> Due(Clock::time_point now);
+    // When the last of the first `count` bytes still to leave was due.
+    Clock::time_point DueOf(std::size_t count) const;
     // Marks the first `count` due bytes as sent; true when that completed a
     // piece that cuts the line.
     bool Consume(std::size_t count);

@@ -42,6 +42,27 @@ std::optional<RadioRest::Pause> RadioRest::Now() const {
     return pause;
 }
 
+void RadioRest::Heard(Clock::time_point at) {
+    std::lock_guard lock(m_mutex);
+    m_heardAt = at;
+    m_sentDue = at;
+}
+
+void RadioRest::Sending(Clock::time_point due) {
+    std::lock_guard lock(m_mutex);
+    m_sentDue = std::max(m_sentDue, due);
+}
+
+RadioRest::Clock::time_point RadioRest::HeardAt() const {
+    std::lock_guard lock(m_mutex);
+    return m_heardAt;
+}
+
+RadioRest::Clock::time_point RadioRest::SentDue() const {
+    std::lock_guard lock(m_mutex);
+    return m_sentDue;
+}
+
 bool RadioRest::Still(const Pause& pause) const {
     std::lock_guard lock(m_mutex);
     return m_sleeping && m_turn == pause.turn;

@@ -94,6 +94,7 @@ bool RadioSimulator::Start(std::string& error) {
     }
     m_portPath = m_terminal.SlavePath();
     m_started = Clock::now();
+    m_rest.Heard(m_started);
     m_stopping = false;
     m_rest.Wake();
     m_thread = std::thread([this] { Run(); });
@@ -177,9 +178,9 @@ RadioSimulator::Clock::time_point RadioSimulator::Deadline() const {
     return deadline;
 }
 
-// Follows the PC's opening and closing of the port; true when a session was
-// (re)opened just now.
-bool RadioSimulator::FollowFarEnd() {
+// Follows the PC's opening and closing of the port, as the radio heard of
+// it at `now`; true when a session was (re)opened just now.
+bool RadioSimulator::FollowFarEnd(Clock::time_point now) {
     if (m_terminal.FarEndWasClosed() && m_state != LineState::Closed) {
         // What the PC sent before it let go of the port was on the line
         // before the closing; once the port is open again it is the next
@@ -191,7 +192,7 @@ bool RadioSimulator::FollowFarEnd() {
     }
     if (m_state != LineState::Closed || !m_terminal.FarEndOpen())
         return false;
-    OpenSession(Clock::now());
+    OpenSession(now);
     return true;
 }
 
@@ -207,19 +208,24 @@ void RadioSimulator::ServeTurn() {
         wait = ToTimespec(std::max(Clock::duration::zero(), deadline - Clock::now()));
     m_rest.Sleep(fds, deadline);
     const int polled = ::ppoll(fds, 3, deadline == Clock::time_point::max() ? nullptr : &wait, nullptr);
+    const Clock::time_point woke = Clock::now();
     m_rest.Wake();
+    // Only an act of its own comes at its deadline; whatever else woke the
+    // radio came from the PC.
+    if (polled != 0)
+        m_rest.Heard(woke);
     if (polled < 0 && errno != EINTR)
         return;
     if (fds[2].revents != 0)
         return;
     // What the master reported belongs to a session that has just ended.
-    if (FollowFarEnd() || m_state == LineState::Closed)
+    if (FollowFarEnd(woke) || m_state == LineState::Closed)
         return;
     if (fds[0].revents & POLLOUT)
         m_writeBlocked = false;
     bool open = true;
     if (fds[0].revents & POLLIN)
-        open = ReadInput(Clock::now());
+        open = ReadInput(woke);
     else if (fds[0].revents & (POLLHUP | POLLERR))
         open = false;
     if (open) {
@@ -269,6 +275,7 @@ void RadioSimulator::OpenSession(Clock::time_point now) {
                                                 : now + std::chrono::milliseconds(m_options.powerOnAfterMs);
     m_state = (!withheld && m_options.inCloneMode) ? LineState::CloneMode : LineState::RadioOff;
     PublishSwitchingOn();
+    m_rest.Heard(now);
 }
 
 // Closing the port drops the radio out of clone mode: it starts over at the
@@ -306,20 +313,23 @@ void RadioSimulator::HearInputCleared(Clock::time_point now) {
         m_powerOnAt = now + std::chrono::milliseconds(m_options.powerOnAfterMs);
 }
 
+// Each act goes out as it was due, however late the machine let this
+// thread wake for it.
 void RadioSimulator::RunTimers(Clock::time_point now) {
+    const auto latency = std::chrono::milliseconds(m_options.latencyMs);
     if (m_state == LineState::RadioOff && m_powerOnPending && now >= m_powerOnAt) {
         m_powerOnPending = false;
         m_state = LineState::AwaitingMode;
         PublishSwitchingOn();
-        m_output.Push({kPowerOnByte}, now + std::chrono::milliseconds(m_options.latencyMs));
+        m_output.Push({kPowerOnByte}, m_powerOnAt + latency);
     }
     if (!m_frame.empty() && now >= m_lastFrameByte + kFrameGap) {
         // The cable echoed the bytes of the broken frame as they came.
-        QueueEcho(m_frame, now);
+        QueueEcho(m_frame, m_lastFrameByte + kFrameGap);
     }
     if (m_refusalPending && now >= m_resyncUntil) {
         m_refusalPending = false;
-        m_output.Push(CloneFrame::Nak(), now + std::chrono::milliseconds(m_options.latencyMs));
+        m_output.Push(CloneFrame::Nak(), m_resyncUntil + latency);
     }
 }
 
@@ -328,6 +338,7 @@ bool RadioSimulator::Flush(Clock::time_point now) {
         std::span<const std::uint8_t> due = m_output.Due(now);
         if (due.empty())
             break;
+        m_rest.Sending(m_output.DueOf(due.size()));
         const ssize_t written = ::write(m_terminal.MasterFd(), due.data(), due.size());
         if (written < 0) {
             if (errno == EINTR)

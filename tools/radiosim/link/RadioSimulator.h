@@ -97,7 +97,7 @@ private:
 
     void Run();
     void TakeLastInput();
-    bool FollowFarEnd();
+    bool FollowFarEnd(Clock::time_point now);
     void ServeTurn();
     bool ReadInput(Clock::time_point now);
     Clock::time_point Deadline() const;
