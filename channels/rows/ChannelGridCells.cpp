@@ -132,7 +132,8 @@ std::string GetChannelCellText(int column, ChannelRowSet& set, int row) {
 }
 
 void ReadCellSources(int column, ChannelRowSet& set, int row) {
-    GetChannelCellText(column, set, row);
+    if (IsColumn(column))
+        static_cast<void>(ComputeColumnText(ChannelCell{set, row, column}));
 }
 
 bool SetChannelCellFromText(int column, ChannelRowSet& set, int row, const std::string& text) {

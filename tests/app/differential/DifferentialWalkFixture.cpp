@@ -8,9 +8,7 @@
 #include "share/language/Translation.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -41,7 +39,7 @@ const char* DifferentialWalkFixture::NameOf(Outcome outcome) {
     case Outcome::Taken:
         return "taken as on the full data";
     case Outcome::Unchanged:
-        return "left the held blocks as on the full data";
+        return "changed nothing, as on the full data";
     case Outcome::NotMade:
         return "no edit to make";
     case Outcome::Fault:
@@ -104,10 +102,8 @@ void DifferentialWalkFixture::OpenFullData() {
 }
 
 bool DifferentialWalkFixture::Open(const std::string& path) {
-    if (const int r = Doc()->OpenDataFile(path, 0); r != 1) {
-        std::printf("open %s: %d; %zu boxes: %s\n", path.c_str(), r, messageBoxes.Records().size(), messageBoxes.Records().empty() ? "" : messageBoxes.Records().back().text.c_str());
+    if (Doc()->OpenDataFile(path, 0) != 1)
         return false;
-    }
     Doc()->UpdateAllViews(nullptr, CHestaraDoc::kHintContentReplaced);
     UserInput::ProcessEvents();
     if ((g_MainPaneMode == 1) != m_zoneList)
@@ -163,9 +159,7 @@ void DifferentialWalkFixture::Command(UINT id) {
 
 std::optional<DifferentialWalkFixture::Run>
 DifferentialWalkFixture::RunOn(const Edit& edit, std::optional<std::uint16_t> lacking, bool discover) {
-    static double openMs = 0, actMs = 0; auto t0 = std::chrono::steady_clock::now();
     const bool opened = Open(lacking ? LackingFile(*lacking) : m_fullFile);
-    auto t1 = std::chrono::steady_clock::now(); openMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
     if (!opened) {
         ADD_FAILURE() << edit.name << ": the data file " << (lacking ? "lacking a block" : "") << " did not open";
         return std::nullopt;
@@ -173,7 +167,6 @@ DifferentialWalkFixture::RunOn(const Edit& edit, std::optional<std::uint16_t> la
     if (lacking && Doc()->GetWorkingImage()->Holds(*lacking))
         return std::nullopt;
     Run run;
-    if (std::getenv("HS_WALK_FIELDS")) std::printf("  run lacking %d\n", lacking ? int(*lacking) : -1);
     run.before = Snap();
     const std::size_t boxes = messageBoxes.Records().size();
     m_again = !discover;
@@ -187,8 +180,6 @@ DifferentialWalkFixture::RunOn(const Edit& edit, std::optional<std::uint16_t> la
     modal.SetFallback(nullptr);
     EditReads::RecordEveryInputRead(nullptr);
     run.after = Snap();
-    actMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t1).count();
-    if (std::getenv("HS_WALK_TIMES")) std::printf("open %.0f act %.0f\n", openMs, actMs);
     run.made = m_put > 0;
     const std::vector<MessageBoxRequest> records = messageBoxes.Records();
     for (std::size_t i = boxes; i < records.size(); ++i) {
@@ -213,15 +204,6 @@ void DifferentialWalkFixture::Judge(const Edit& edit) {
     blocks |= ChangedTypes(full->before.bytes, full->after.bytes);
     blocks.Add(kRadioInformation);
     blocks.Add(kDestination);
-    if (std::getenv("HS_WALK_VERBOSE") != nullptr) {
-        std::string line;
-        for (const std::uint16_t id : full->reads.Ids())
-            line += " " + std::to_string(id);
-        line += "; changed";
-        for (const std::uint16_t id : ChangedTypes(full->before.bytes, full->after.bytes).Ids())
-            line += " " + std::to_string(id);
-        std::printf("%s: read%s\n", edit.name.c_str(), line.c_str());
-    }
     for (const std::uint16_t id : blocks.Ids()) {
         if (const auto known = m_canLack.find(id); known != m_canLack.end() && !known->second)
             continue;
@@ -255,17 +237,25 @@ DifferentialWalkFixture::Outcome DifferentialWalkFixture::Verdict(const Run& ful
             expected[i] = full.after.bytes[i];
     if (lacking.told && after == before)
         return Outcome::Refused;
-    if (!lacking.told && after == expected)
-        return after == before ? Outcome::Unchanged : Outcome::Taken;
     if (!lacking.told && after == before && !lacking.made)
         return Outcome::NotMade;
+    // An edit the field took that changed nothing and told nothing is right
+    // only where it changed nothing on the full data either: otherwise the
+    // user's value was lost without a word.
+    const bool lost = after == before && full.before.bytes != full.after.bytes;
+    if (!lacking.told && after == expected && !lost)
+        return after != before ? Outcome::Taken : Outcome::Unchanged;
     std::string boxes;
     for (std::string box : lacking.boxes) {
         std::replace(box.begin(), box.end(), '\n', ' ');
         boxes += " [" + box.substr(0, 100) + "]";
     }
-    *why = (lacking.told ? "told not kept, yet changed " : "changed other than on the full data: ") +
-           ByteDifferences(lacking.told ? before : expected, after) + (boxes.empty() ? "" : ";" + boxes);
+    if (!lacking.told && after == expected)
+        *why = "took the edit, changed nothing and told nothing, where on the full data it changed " +
+               ByteDifferences(full.before.bytes, full.after.bytes);
+    else
+        *why = (lacking.told ? "told not kept, yet changed " : "changed other than on the full data: ") +
+               ByteDifferences(lacking.told ? before : expected, after) + (boxes.empty() ? "" : ";" + boxes);
     return Outcome::Fault;
 }
 
@@ -322,9 +312,7 @@ void DifferentialWalkFixture::WalkWindow(QWidget* window, CDialog* dialog, EditW
     walk.Work(window, dialog);
     for (const auto& [place, field] : walk.Fields()) {
         m_put += field.tookKey ? 1 : 0;
-        if (std::getenv("HS_WALK_FIELDS")) std::printf("    %s%s %s: '%s' -> '%s' left '%s'%s\n", again ? "again " : "", name.c_str(), place.c_str(), field.before.c_str(), field.put.c_str(), field.left.c_str(), field.refused ? " refused" : "");
     }
-    if (std::getenv("HS_WALK_FIELDS") && dialog) { auto r = messageBoxes.Records(); std::printf("    ended %d boxes %zu last %s\n", dialog->HasEnded(), r.size(), r.empty() ? "" : r.back().text.substr(0, 80).c_str()); }
     if (m_again)
         return;
     if (m_puts.size() <= at)
@@ -371,9 +359,7 @@ DifferentialWalkFixture::MainWindowEdits(const std::string& arrangement,
             OpenFullData();
             reached = walk.Work(frame->GetWidget(), nullptr);
         }
-        std::printf("%zu fields\n", walk.Fields().size());
         for (const auto& [place, field] : walk.Fields()) {
-            if (std::getenv("HS_WALK_VERBOSE")) std::printf("  %s %s\n", place.c_str(), field.put.c_str());
             const std::string what = value == EditWalk::Value::Space ? "Space" : "\"" + field.put + "\"";
             edits.push_back({arrangement + " " + place + ": " + what, [this, value, place, choosers] {
                                  WalkWindow(frame->GetWidget(), nullptr, value, {place}, choosers);
@@ -401,7 +387,4 @@ std::string DifferentialWalkFixture::Summary() const {
 
 void DifferentialWalkFixture::PrintSummary(const std::string& what) const {
     std::printf("%s: %s\n", what.c_str(), Summary().c_str());
-    if (std::getenv("HS_WALK_VERBOSE") != nullptr)
-        for (const std::string& window : tally.windows)
-            std::printf("  walked %s\n", window.c_str());
 }

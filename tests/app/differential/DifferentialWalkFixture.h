@@ -14,7 +14,9 @@
 // changed the blocks the data hold exactly as it changed them on the full
 // data and no box said otherwise, or when the walk could make no edit there
 // (the field showed the block blank and took no value). Anything else is a
-// fault of the walk.
+// fault of the walk, an edit the field took that changed nothing and told
+// nothing where it changed the full data included: the user's value was
+// lost without a word.
 #include "editing/EditWalk.h"
 #include "looking/DocumentWalkFixture.h"
 

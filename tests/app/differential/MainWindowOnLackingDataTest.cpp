@@ -8,7 +8,6 @@
 
 #include "platform/win/testing/OffscreenScreen.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -44,7 +43,6 @@ protected:
 TEST_P(MainWindowOnLackingDataTest, EachInputIsRefusedAndToldOrTakenAsOnTheFullData) {
     ASSERT_EQ(Mismatch(), "");
     StartWith(GetParam().document);
-    std::printf("frame %d x %d\n", frame->GetWidget()->width(), frame->GetWidget()->height());
     if (GetParam().zoneList)
         ShowZoneList();
     ASSERT_NO_FATAL_FAILURE(TakeFullData());
@@ -55,6 +53,8 @@ TEST_P(MainWindowOnLackingDataTest, EachInputIsRefusedAndToldOrTakenAsOnTheFullD
     const std::vector<Edit> edits =
         MainWindowEdits(GetParam().zoneList ? "main window, zone list" : "main window", choosers);
     const std::size_t part = GetParam().part;
+    // HS_WALK_ONLY="1063 2,6:" walks only the inputs whose names hold the
+    // text, to look into one finding without waiting for the whole part.
     const char* only = std::getenv("HS_WALK_ONLY");
     for (std::size_t i = part * edits.size() / kParts; i < (part + 1) * edits.size() / kParts; ++i)
         if (only == nullptr || edits[i].name.find(only) != std::string::npos)
