@@ -256,6 +256,9 @@ void CZoneList::RestoreSavedCell() {
 void CZoneList::RebuildList() {
     if (!m_grid.GetSafeHwnd())
         return;
+    // The list shows the data: whatever an edit it follows read, what it
+    // reads to show them is no edit's.
+    const ShowingData showing;
     m_grid.SetRedraw(false);
     if (Zone() >= 0) {
         m_grid.SetRows(kZoneListFixedRows + PositionCount());

@@ -68,6 +68,7 @@ bool ChannelClipboardText::IsHidden(int column) const {
 
 std::string ChannelClipboardText::CellText(int channel, int column) const {
     const std::string text = m_grid->GetTextMatrix(channel + m_grid->GetFixedRows(), column);
+    ReadCellSources(column, m_rows, channel);
     if (ColumnDesc(column).editKind != kEditCheck)
         return text;
     const int row = FindOptionRowByLabel(ColumnDesc(column).options, text);

@@ -207,6 +207,7 @@ int ChannelGridEditing::CycleAndFill(int channel, int column, std::initializer_l
         return 0;
     CVSFlexGrid* grid = m_pane.Grid();
     const std::string text = grid->GetTextMatrix(channel + grid->GetFixedRows(), column);
+    ReadCellSources(column, *m_pane.Rows(), channel);
     const NamedDirectEdit edit(m_pane.Image(), CellSetting(channel, column));
     CycleChannelCell(channel, column, *m_pane.Rows(), text);
     m_pane.FillRow(channel);

@@ -11,6 +11,7 @@
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/groups/ZoneSelectionRules.h"
+#include "data/image/EditReads.h"
 #include "data/image/RadioDataImage.h"
 #include "data/radio/RadioVariantRules.h"
 #include "platform/win/framework/CWinApp.h"
@@ -280,6 +281,7 @@ void ChannelList::SetHeaderTexts() {
 }
 
 void ChannelList::FillAllRows() {
+    const ShowingData showing;
     CVSFlexGrid* grid = g_ChannelGridCellState.Grid();
     if (!grid)
         grid = &m_grid;
@@ -296,9 +298,12 @@ void ChannelList::FillAllRows() {
     grid->SetRedraw(true);
 }
 
+// The rows show the data: what they read to show them is no edit's, also
+// when an edit fills them again once it stored its change.
 void ChannelList::FillRow(int channel) {
     if (!m_rows || channel < 0 || channel >= m_rows->count)
         return;
+    const ShowingData showing;
     UnknownValueCells().clear();
     // The row's colours now; its check pictures follow with the texts below,
     // which are the ones a full row-state refresh would compute once more.
@@ -368,6 +373,7 @@ bool ChannelList::PaintRowColors(int channel) {
 }
 
 void ChannelList::RefreshRowState(int channel) {
+    const ShowingData showing;
     if (!PaintRowColors(channel))
         return;
     for (const GridColumnDesc& desc : ChannelColumnTable()) {

@@ -5,6 +5,8 @@
 #include "channels/cells/ChannelCellOptions.h"
 #include "channels/options/ChannelRadioOptionTables.h"
 #include "data/channels/AllocationBits.h"
+#include "data/channels/ChannelParts.h"
+#include "data/channels/ChannelRecord.h"
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/image/EditReads.h"
@@ -129,6 +131,35 @@ std::string GetChannelCellText(int column, ChannelRowSet& set, int row) {
     if (column != ChannelColumn::kChNo && !IsChannelCellHeld(set, row, column))
         return cell.Lock();
     return ComputeColumnText(cell);
+}
+
+void ReadCellSources(int column, ChannelRowSet& set, int row) {
+    if (!IsColumn(column))
+        return;
+    if (IsChannelCellHeld(set, row, column)) {
+        static_cast<void>(ComputeColumnText(ChannelCell{set, row, column}));
+        return;
+    }
+    // A cell the data do not hold shows its lock, and working out its text
+    // would repair the blank; what it lacks is read all the same.
+    const RadioDataImage* image = set.image;
+    static_cast<void>(GetChannelRecord(image, row));
+    switch (column) {
+    case ChannelColumn::kChNo:
+        static_cast<void>(GetChAllocBit(image, row));
+        break;
+    case ChannelColumn::kP2:
+        static_cast<void>(GetPri2Channel(image));
+        break;
+    case ChannelColumn::kTag:
+        EditReads::NoteBlock(image, ChannelTagBlock(image, row));
+        break;
+    case ChannelColumn::kScanAllocation:
+        static_cast<void>(GetScanAllocBit(image, row));
+        break;
+    default:
+        break;
+    }
 }
 
 bool SetChannelCellFromText(int column, ChannelRowSet& set, int row, const std::string& text) {

@@ -17,6 +17,11 @@ bool IsChannelCellHeld(const ChannelRowSet& set, int row, int column);
 // Columns 0-60; any other column gives an empty text, and so does every
 // column but CH No. of a cell the data do not hold (locked).
 std::string GetChannelCellText(int column, ChannelRowSet& set, int row);
+// The grid shows a cell's text as the data were when it filled the row,
+// and showing reads for no edit: an edit that decides on the shown text (a
+// step to the next value, a copy) reads what the text is made from once
+// more, so that a block the data lack among it judges the edit.
+void ReadCellSources(int column, ChannelRowSet& set, int row);
 // Columns 1-60. A text that is not a label of the column's table stores the
 // key of its row 0 (key 0 for a column without a table). A frequency that is
 // not one number as a whole, or a cell the data do not hold, is refused:

@@ -8,6 +8,7 @@
 #include "data/groups/GroupAllocation.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneQueries.h"
+#include "data/image/EditReads.h"
 #include "groups/allocation/AllocationTables.h"
 #include "platform/sys/core/MessageBoxTypes.h"
 #include "platform/sys/core/TextUtil.h"
@@ -26,6 +27,8 @@ constexpr UINT kOverMaxChText = IDS_OVER_MAX_CH;
 constexpr UINT kEraseNotUsedText = IDS_CH_COUNT_ERASE_NOT_USED;
 constexpr int kMaxCount = 1024;
 constexpr int kSixteenMembers = 16;
+// The radio information, which holds Max CH.
+constexpr std::uint16_t kRadioInformation = 5;
 
 long Strtol(const std::string& text) {
     return std::strtol(text.c_str(), nullptr, 10);
@@ -289,6 +292,14 @@ bool ZoneAllocationEditor::TotalCountFits() {
 bool ZoneAllocationEditor::CheckTotalCount() {
     if (TotalCountFits())
         return true;
+    // Data that lack the radio information hold no Max CH to check the
+    // total against: the edit counts as having read the block, so the
+    // commit refuses it whole and tells why, instead of a box about a count
+    // over a Max CH nobody set.
+    if (!Image()->Holds(kRadioInformation)) {
+        NoteEditRead(Image(), kRadioInformation);
+        return true;
+    }
     const int channels = ChannelCount();
     if (m_grid.GroupCount() == 1) {
         const int count = std::min(channels, MemberCap());

@@ -53,6 +53,13 @@ std::uint32_t GetShownRadioToRadioClone(const RadioDataImage* image) {
     return GetPasswordProgrammingPassword(image) ? 1 : GetCommonRadioToRadioClone(image);
 }
 
+// OK stores what the page shows, and so decides by the password as well:
+// data that lack it refuse the OK rather than store a choice made on a
+// blank.
+int SetShownRadioToRadioClone(RadioDataImage* image, std::uint32_t value) {
+    return SetCommonRadioToRadioClone(image, GetPasswordProgrammingPassword(image) ? 1 : value);
+}
+
 // The power-on condition, group and channel are loaded and stored by the
 // page itself (their combos follow one another); External MIC has no field.
 constexpr BindingKind kCombo = BindingKind::Combo;
@@ -60,7 +67,7 @@ constexpr BindingEntry kBindings[] = {
     {CMiscPage1Dlg::kAfMinVolume, BindingKind::Edit, GetSetModeByte2, SetSetModeByte2},
     {IDC_MISC_PAGE1_KEY_BEEP, kCombo, GetCommonKeyBeep, SetCommonKeyBeep},
     {CMiscPage1Dlg::kBeepLevel, kCombo, GetSetModeBeepLevel, SetSetModeBeepLevel},
-    {CMiscPage1Dlg::kClone, kCombo, GetShownRadioToRadioClone, SetCommonRadioToRadioClone},
+    {CMiscPage1Dlg::kClone, kCombo, GetShownRadioToRadioClone, SetShownRadioToRadioClone},
     {IDC_MISC_PAGE1_PRI_1_DW, kCombo, GetDualWatchPri1Dw, SetDualWatchPri1Dw},
     {IDC_MISC_PAGE1_PRI_2_DW, kCombo, GetDualWatchPri2Dw, SetDualWatchPri2Dw},
     {IDC_MISC_PAGE1_DUAL_WATCH_TIME, kCombo, GetDualWatchTime, SetDualWatchTime},

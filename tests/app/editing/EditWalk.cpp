@@ -6,6 +6,7 @@
 #include "main/TabPages.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/win/controls/CComboBox.h"
+#include "platform/win/controls/CListBox.h"
 #include "platform/win/controls/CSpinButtonCtrl.h"
 #include "platform/win/dialogs/CDialog.h"
 #include "platform/win/frames/CScrollView.h"
@@ -32,7 +33,7 @@ namespace {
 // column take values alike.
 constexpr int kRowsPerGrid = 2;
 
-enum class Kind { Edit, Combo, Spin, Cell };
+enum class Kind { Edit, Combo, Spin, Cell, List };
 
 // The control's place within the window: the ids of the windows from the
 // window down to it.
@@ -116,14 +117,28 @@ template <typename Text> std::string StepWith(int key, int back, Text text) {
     return text();
 }
 
-// A list stepped on with the key, then back, until it shows the text.
-template <typename Text> std::string StepTo(const std::string& target, Text text) {
-    for (const int key : {Qt::Key_Down, Qt::Key_Up})
+// Stepped on, then back, until it shows the text or a step changes nothing.
+template <typename Text, typename Step> std::string StepTo(const std::string& target, Text text, Step step) {
+    for (const bool on : {true, false})
         for (std::string last; text() != target && text() != last;) {
             last = text();
-            UserInput::Key(key);
+            step(on);
         }
     return text();
+}
+
+// What a list or up-down control stepped to the value again took: none
+// when it still shows what it showed (it took no key: its steps changed
+// nothing, or it shows no value to step from, or the value already).
+std::optional<std::string> StepAgain(const std::string& before, const std::string& got) {
+    if (got == before)
+        return std::nullopt;
+    return got;
+}
+
+// A list stepped on with the key, then back, until it shows the text.
+template <typename Text> std::string StepTo(const std::string& target, Text text) {
+    return StepTo(target, text, [](bool on) { UserInput::Key(on ? Qt::Key_Down : Qt::Key_Up); });
 }
 
 // The editor's whole text selected with the keys that only move the caret,
@@ -227,7 +242,7 @@ ShownTexts EditWalk::Shown(QWidget* window) {
 bool EditWalk::Work(QWidget* window, CDialog* dialog) {
     const int opening = static_cast<int>(m_openings.size());
     m_editing.reset();
-    m_openings.push_back({Shown(window), {}, {}});
+    m_openings.push_back({m_keepsTexts ? Shown(window) : ShownTexts(), {}, {}});
     for (auto& [key, field] : m_fields)
         if (field.opening == opening - 1) {
             const auto stored = m_openings.back().atStart.find(key);
@@ -238,7 +253,8 @@ bool EditWalk::Work(QWidget* window, CDialog* dialog) {
     ForEachTabPage(window, "", [&](const std::string& page) {
         const std::vector<Place> places = Places(window, page);
         for (std::size_t at = 0; at < places.size() && !ended(); ++at)
-            if (m_fields.count(places[at].key) == 0 && m_passed.count(places[at].key) == 0)
+            if (m_fields.count(places[at].key) == 0 && m_passed.count(places[at].key) == 0 &&
+                Visits(places[at].key))
                 Visit(places, at, dialog, opening);
     });
     if (ended())
@@ -249,7 +265,8 @@ bool EditWalk::Work(QWidget* window, CDialog* dialog) {
     // it is left.
     if (dialog == nullptr || m_leave == Leave::Enter)
         UserInput::Key(Qt::Key_Tab);
-    m_openings.back().atEnd = Shown(window);
+    if (m_keepsTexts)
+        m_openings.back().atEnd = Shown(window);
     if (dialog != nullptr) {
         const std::size_t boxes = m_boxes.Records().size();
         if (!LookWalk::PressOk(*dialog))
@@ -271,6 +288,8 @@ std::vector<EditWalk::Place> EditWalk::Places(QWidget* window, const std::string
             places.push_back({Kind::Edit, widget, -1, -1, key});
         else if (IsClass(*control, "ComboBox"))
             places.push_back({Kind::Combo, widget, -1, -1, key});
+        else if (m_takesLists && IsClass(*control, "ListBox"))
+            places.push_back({Kind::List, widget, -1, -1, key});
         else if (IsClass(*control, "msctls_updown32") &&
                  StillReachable(static_cast<CSpinButtonCtrl*>(control)->GetBuddy()->GetWidget()))
             places.push_back({Kind::Spin, widget, -1, -1, key});
@@ -280,10 +299,11 @@ std::vector<EditWalk::Place> EditWalk::Places(QWidget* window, const std::string
                 for (int col = flex->FixedCols(); col < flex->Cols(); ++col) {
                     const QRect cell = r < flex->Rows() ? flex->CellRect(r, col) : QRect();
                     // Cells merged into one show and take one value: the
-                    // walk gives it to the first of them.
+                    // walk gives it to the first of them. A cell that shows
+                    // a picture (a tick) takes no value, only Space.
                     if (!flex->RowHidden(r) && !flex->ColHidden(col) && cell.width() >= 3 &&
                         flex->MergedRange(r, col).col1 == col && cell.height() >= 3 &&
-                        flex->CellPicture(r, col).isNull() &&
+                        (m_value == Value::Space || flex->CellPicture(r, col).isNull()) &&
                         flex->viewport()->rect().contains(cell.center()))
                         places.push_back({Kind::Cell, widget, r, col, CellKey(key, r, col)});
                 }
@@ -298,6 +318,10 @@ bool EditWalk::PassesOver(const CWnd& control) const {
     const unsigned paneTemplate = pane != nullptr ? static_cast<const CDialog*>(pane)->GetTemplateId() : 0;
     return m_passOver.count({0, control.GetDlgCtrlID()}) != 0 ||
            m_passOver.count({paneTemplate, control.GetDlgCtrlID()}) != 0;
+}
+
+bool EditWalk::Visits(const std::string& key) const {
+    return (m_only.empty() || m_only.count(key) != 0) && (m_value != Value::Again || m_tabPuts.count(key) != 0);
 }
 
 std::set<int> EditWalk::RowsOf(const FlexGrid& flex) const {
@@ -316,6 +340,10 @@ std::string EditWalk::Read(const Place& place) {
         return PositionOf(*control);
     case Kind::Cell:
         return static_cast<CVSFlexGrid*>(control)->GetControl()->TextMatrix(place.row, place.col);
+    case Kind::List: {
+        const auto* list = static_cast<CListBox*>(control);
+        return list->GetCurSel() < 0 ? std::string() : list->GetText(list->GetCurSel());
+    }
     default:
         return control->GetWindowText();
     }
@@ -348,6 +376,8 @@ void EditWalk::Visit(const std::vector<Place>& places, std::size_t at, CDialog* 
         return;
     }
     field.put = *put;
+    field.tookKey = m_tookKey;
+    m_tookKey = true;
     LeaveField(places, at, dialog, field);
     field.refused = m_boxes.Records().size() != boxes;
     m_fields[place.key] = field;
@@ -357,6 +387,15 @@ std::optional<std::string> EditWalk::Put(const Place& place, const std::string& 
     CWnd* control = CWnd::FromWidget(place.widget.data());
     switch (place.kind) {
     case Kind::Edit: {
+        if (m_value == Value::Space)
+            return std::nullopt;
+        // Typed again, an edit that shows what it showed took no key.
+        if (m_value == Value::Again) {
+            UserInput::Type(control, m_tabPuts.at(place.key));
+            if (control->GetWindowText() == before)
+                return std::nullopt;
+            return m_tabPuts.at(place.key);
+        }
         std::string text = m_value == Value::Shown ? before : NewText(place.key, before);
         if (m_value == Value::New && text.empty())
             return std::nullopt;
@@ -393,9 +432,11 @@ std::optional<std::string> EditWalk::Put(const Place& place, const std::string& 
         // A list has no text to type back: the item it shows, picked
         // again, is a choice the screen may act on.
         auto* combo = static_cast<CComboBox*>(control);
-        if (m_value == Value::Shown || combo->GetCount() < 2)
+        if (m_value == Value::Shown || m_value == Value::Space || combo->GetCount() < 2)
             return std::nullopt;
         const auto shown = [control] { return control->GetWindowText(); };
+        if (m_value == Value::Again)
+            return StepAgain(before, StepTo(m_tabPuts.at(place.key), shown));
         const std::string stepped = StepWith(Qt::Key_Down, Qt::Key_Up, shown);
         const auto tabPut = m_tabPuts.find(place.key);
         if (tabPut == m_tabPuts.end() || tabPut->second == stepped ||
@@ -404,19 +445,35 @@ std::optional<std::string> EditWalk::Put(const Place& place, const std::string& 
         return StepTo(tabPut->second, shown);
     }
     case Kind::Spin: {
-        if (m_value == Value::Shown)
+        if (m_value == Value::Shown || m_value == Value::Space)
             return std::nullopt;
         auto* upDown = static_cast<CSpinButtonCtrl*>(control);
+        const auto position = [upDown] { return PositionOf(*upDown); };
+        if (m_value == Value::Again && (upDown->GetStyle() & UDS_ARROWKEYS))
+            return StepAgain(before, StepTo(m_tabPuts.at(place.key), position,
+                                    [](bool up) { UserInput::Key(up ? Qt::Key_Up : Qt::Key_Down); }));
+        if (m_value == Value::Again)
+            return StepAgain(
+                before,
+                StepTo(m_tabPuts.at(place.key), position, [upDown](bool up) { UserInput::ClickSpin(upDown, up); }));
         if (upDown->GetStyle() & UDS_ARROWKEYS)
-            return StepWith(Qt::Key_Up, Qt::Key_Down, [upDown] { return PositionOf(*upDown); });
-        const std::string position = PositionOf(*upDown);
+            return StepWith(Qt::Key_Up, Qt::Key_Down, position);
+        const std::string shown = position();
         UserInput::ClickSpin(upDown, true);
-        if (PositionOf(*upDown) == position)
+        if (position() == shown)
             UserInput::ClickSpin(upDown, false);
-        return PositionOf(*upDown);
+        return position();
     }
     case Kind::Cell:
-        return PutCell(place, before);
+        return m_value == Value::Space ? PutSpace(place) : PutCell(place, before);
+    case Kind::List: {
+        if (m_value == Value::Shown || m_value == Value::Space || static_cast<CListBox*>(control)->GetCount() < 2)
+            return std::nullopt;
+        const auto chosen = [&place] { return Read(place); };
+        if (m_value == Value::Again)
+            return StepAgain(before, StepTo(m_tabPuts.at(place.key), chosen));
+        return StepWith(Qt::Key_Down, Qt::Key_Up, chosen);
+    }
     }
     return std::nullopt;
 }
@@ -436,6 +493,8 @@ std::optional<std::string> EditWalk::PutCell(const Place& place, const std::stri
     QWidget* editor = flex.isNull() ? nullptr : flex->EditWindow();
     if (editor == nullptr)
         return std::nullopt;
+    if (auto* list = qobject_cast<QComboBox*>(editor); list != nullptr && m_value == Value::Again)
+        return ChooseInCellList(list, m_tabPuts.at(place.key));
     if (auto* list = qobject_cast<QComboBox*>(editor)) {
         // What the list shows while it is open, what the cell shows once
         // a choice ended the edit.
@@ -454,7 +513,9 @@ std::optional<std::string> EditWalk::PutCell(const Place& place, const std::stri
         }
         return ChooseShownItem(chosen);
     }
-    const std::string text = m_value == Value::Shown ? before : NewText(place.key, before);
+    const std::string text = m_value == Value::Shown  ? before
+                             : m_value == Value::Again ? m_tabPuts.at(place.key)
+                                                       : NewText(place.key, before);
     if (m_value == Value::New && text.empty()) {
         UserInput::Key(Qt::Key_Escape);
         return std::nullopt;
@@ -469,11 +530,59 @@ std::optional<std::string> EditWalk::PutCell(const Place& place, const std::stri
     // text that the editor's rule leaves as the editor opened (keys it
     // refuses, characters beyond its length) is no value the cell takes.
     if (const std::optional<std::string> typed = editorText();
-        typed && (m_value == Value::Shown ? *typed != before : typed == opened)) {
+        m_value != Value::Again && typed && (m_value == Value::Shown ? *typed != before : typed == opened)) {
         UserInput::Key(Qt::Key_Escape);
         return std::nullopt;
     }
     return text;
+}
+
+// The item chosen from the cell's list as a user picks it by the keys: the
+// list dropped down, its first item, down to the item, Enter. None when the
+// list has no such item or shows it already (a choice of it would change
+// nothing).
+std::optional<std::string> EditWalk::ChooseInCellList(QComboBox* list, const std::string& item) {
+    const int index = list->findText(QString::fromStdString(item));
+    if (index < 0 || index == list->currentIndex()) {
+        UserInput::Key(Qt::Key_Escape);
+        return std::nullopt;
+    }
+    UserInput::Key(Qt::Key_Down, Qt::AltModifier);
+    if (QApplication::activePopupWidget() == nullptr) {
+        UserInput::Key(Qt::Key_Escape);
+        return std::nullopt;
+    }
+    UserInput::Key(Qt::Key_Home);
+    for (int step = 0; step < index; ++step)
+        UserInput::Key(Qt::Key_Down);
+    UserInput::Key(Qt::Key_Return);
+    return item;
+}
+
+// Space on the cell made current. A cell whose Space opens its editor (or
+// its list) takes a value from the other walks: the editor is closed and
+// the cell left alone. Whether the cell took the key: Space brought a box
+// or changed what the cell shows (a dialog it opens takes values of its
+// own, and the panes it leaves made anew show nothing of the key).
+std::optional<std::string> EditWalk::PutSpace(const Place& place) {
+    if (!MakeCurrent(place))
+        return std::nullopt;
+    auto* grid = static_cast<CVSFlexGrid*>(CWnd::FromWidget(place.widget.data()));
+    const QPointer<FlexGrid> flex = grid->GetControl();
+    if (flex.isNull() || flex->Row() != place.row || flex->Col() != place.col)
+        return std::nullopt;
+    const auto shown = [&flex, &place] {
+        return std::pair(flex->TextMatrix(place.row, place.col), flex->CellPicture(place.row, place.col).cacheKey());
+    };
+    const auto before = shown();
+    const std::size_t boxes = m_boxes.Records().size();
+    UserInput::Key(Qt::Key_Space);
+    if (!flex.isNull() && flex->EditWindow() != nullptr) {
+        UserInput::Key(Qt::Key_Escape);
+        return std::nullopt;
+    }
+    m_tookKey = (!flex.isNull() && shown() != before) || m_boxes.Records().size() != boxes;
+    return std::string("Space");
 }
 
 // The field given the focus as a user comes to it, before the walk reads
@@ -486,16 +595,18 @@ bool EditWalk::Arrive(const Place& place) const {
     CWnd* control = CWnd::FromWidget(place.widget.data());
     switch (place.kind) {
     case Kind::Edit:
-        UserInput::Focus(control);
+        if (m_value != Value::Space)
+            UserInput::Focus(control);
         break;
     case Kind::Combo:
-        if (m_value == Value::New) {
+    case Kind::List:
+        if (m_value == Value::New || m_value == Value::Again) {
             place.widget->setFocus(Qt::TabFocusReason);
             UserInput::ProcessEvents();
         }
         break;
     case Kind::Spin:
-        if (m_value == Value::New)
+        if (m_value == Value::New || m_value == Value::Again)
             UserInput::Focus(static_cast<CSpinButtonCtrl*>(control)->GetBuddy());
         break;
     case Kind::Cell:

@@ -16,7 +16,9 @@
 // the next opening, so that every way puts the same values in the same
 // order. Message boxes the values cause are declined and counted as
 // refusals; dialogs a field opens are cancelled. A text of blanks (a name
-// not given yet) gets a name: a "1" at its start.
+// not given yet) gets a name: a "1" at its start. A walk may also put the
+// values another walk put once more, in the same places, or give each grid
+// cell the Space key instead of a value.
 #include <QPointer>
 
 #include <array>
@@ -31,6 +33,7 @@
 class CDialog;
 class CWnd;
 class FlexGrid;
+class QComboBox;
 class ModalDriver;
 class QWidget;
 class ScriptedMessageBoxResponder;
@@ -42,7 +45,13 @@ using ShownTexts = std::map<std::string, std::string>;
 class EditWalk {
 public:
     enum class Leave { Tab, Click, Enter, Popup, Ok };
-    enum class Value { New, Shown };
+    // New: a value of the walk's own; Shown: the text the field shows typed
+    // back; Again: the value given for the place (PutAgain), chosen in a
+    // list by its text, and no value where none is given; Space: each grid
+    // cell gets the Space key, which steps its value on, switches a channel
+    // or opens the cell's popup (a cell whose Space opens its editor takes
+    // the other walks' values: it is left).
+    enum class Value { New, Shown, Again, Space };
 
     // What the walk did to one field, by its place.
     struct Field {
@@ -53,6 +62,7 @@ public:
         bool refused = false; // a message box came while it was given or left its value
         bool popup = false;   // leaving it opened a popup (a dialog, its list)
         bool editing = false; // left with its cell's editor open (the screen keeps Tab there)
+        bool tookKey = true;  // Space acted on the cell (a value put is taken as a key)
         std::string stored;   // shown when the window opened again
         // A cell left with its editor open (some editors keep Tab): what it
         // showed once the walk went on and its edit ended.
@@ -88,6 +98,16 @@ public:
     // The values the Tab walk put: a list that shows another item by then
     // (an earlier OK stored a blank as its rule does) steps on to the same.
     void PutAsIn(const EditWalk& tab);
+    // The values an Again walk puts, by place.
+    void PutAgain(std::map<std::string, std::string> puts) { m_tabPuts = std::move(puts); }
+    // The walk comes only to these places (none given: to every place).
+    void Only(std::set<std::string> places) { m_only = std::move(places); }
+    // The openings keep no texts of what the window showed (reading every
+    // cell of the main window's grids takes longer than a single edit).
+    void KeepNoTexts() { m_keepsTexts = false; }
+    // List boxes are fields too: each gets its next item (a popup's list
+    // is the value it chooses).
+    void TakeLists() { m_takesLists = true; }
     // A tag's rule shows a text as the radio shows it (refused characters
     // as blanks, letters in upper case): true when it shows the text so.
     static bool TagShowsAs(const std::string& text, const std::string& shown);
@@ -121,12 +141,15 @@ private:
     std::vector<Place> Places(QWidget* window, const std::string& page) const;
     std::set<int> RowsOf(const FlexGrid& flex) const;
     bool PassesOver(const CWnd& control) const;
+    bool Visits(const std::string& key) const;
     static std::string Read(const Place& place);
     void Visit(const std::vector<Place>& places, std::size_t at, CDialog* dialog, int opening);
     // The value put in; none when the field takes none (a cell that opens
     // no editor, a list of one item, no new text found).
     std::optional<std::string> Put(const Place& place, const std::string& before);
     std::optional<std::string> PutCell(const Place& place, const std::string& before);
+    std::optional<std::string> PutSpace(const Place& place);
+    static std::optional<std::string> ChooseInCellList(QComboBox* list, const std::string& item);
     // False when the place went as the walk came to it (below).
     static bool MakeCurrent(const Place& place);
     bool Arrive(const Place& place) const;
@@ -145,6 +168,10 @@ private:
     Value m_value;
     ShownTexts m_donor;
     std::set<Chooser> m_passOver;
+    std::set<std::string> m_only;
+    bool m_tookKey = true;
+    bool m_keepsTexts = true;
+    bool m_takesLists = false;
     std::set<int> m_rowsToo;
     std::map<std::string, std::string> m_tabPuts;
     std::map<std::string, Field> m_fields;
