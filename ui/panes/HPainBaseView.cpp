@@ -43,6 +43,8 @@ void HPainBaseView::ReleasePane() {
         return;
     if (m_pane->GetSafeHwnd())
         m_pane->DestroyWindow();
+    if (m_making > 0)
+        m_replacedWhileMaking.push_back(std::move(m_pane));
     m_pane.reset();
 }
 
@@ -56,8 +58,14 @@ void HPainBaseView::SetPane(std::unique_ptr<HPainBaseDlg> pane, UINT templateId,
     m_pane = std::move(pane);
     m_fit = fit;
     if (m_pane) {
-        m_pane->Create(templateId, this);
-        m_pane->ShowWindow(showCommand);
+        HPainBaseDlg* made = m_pane.get();
+        ++m_making;
+        made->Create(templateId, this);
+        --m_making;
+        if (m_pane.get() == made)
+            made->ShowWindow(showCommand);
+        if (m_making == 0)
+            m_replacedWhileMaking.clear();
     }
     const CSize initial =
         m_pane ? CSize(m_pane->GetInitialWidth(), m_pane->GetInitialHeight()) : kEmptyScrollSize;

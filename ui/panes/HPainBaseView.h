@@ -6,6 +6,7 @@
 #include "platform/win/frames/CScrollView.h"
 
 #include <memory>
+#include <vector>
 
 class HPainBaseDlg;
 
@@ -47,4 +48,9 @@ private:
 
     std::unique_ptr<HPainBaseDlg> m_pane;
     int m_fit = 0;
+    // A pane shows the data as it is made, and what it shows may make the
+    // panes anew (an edit undone as it first showed them): a pane replaced
+    // while its making is still under way lives on until that returns.
+    int m_making = 0;
+    std::vector<std::unique_ptr<HPainBaseDlg>> m_replacedWhileMaking;
 };

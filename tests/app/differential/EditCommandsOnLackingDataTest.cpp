@@ -10,8 +10,8 @@
 #include "groups/CZoneList.h"
 #include "groups/ZoneListColumns.h"
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,7 +26,7 @@ class EditCommandsOnLackingDataTest : public DifferentialWalkFixture,
 protected:
     // The channels selected in the channel grid at its CH No. column, which
     // has the focus, as the Edit menu's channel commands take them.
-    void SelectChannels(std::initializer_list<int> channels) {
+    void SelectChannels(const std::vector<int>& channels) {
         CVSFlexGrid* grid = Channels()->Grid();
         UserInput::Focus(grid);
         grid->SetCol(0);
@@ -48,7 +48,8 @@ protected:
         UserInput::ProcessEvents();
     }
     // The command on the channels, after the channels it takes from.
-    Edit ChannelCommand(const std::string& name, std::initializer_list<int> from, UINT take, int to, UINT command) {
+    // The channels are kept by the edit, which runs once per run.
+    Edit ChannelCommand(const std::string& name, std::vector<int> from, UINT take, int to, UINT command) {
         return {name, [this, from, take, to, command] {
                     if (from.size() != 0) {
                         SelectChannels(from);
