@@ -29,6 +29,8 @@ cmake_policy(SET CMP0057 NEW) # if(IN_LIST)
 # Folders of the root that hold no program source.
 set(HS_NOT_SOURCE tests bench resources cmake scripts)
 
+include("${CMAKE_CURRENT_LIST_DIR}/AllowList.cmake")
+
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source folder> -P CheckBareIds.cmake")
 endif()
@@ -48,21 +50,6 @@ if(EXISTS "${ROOT}/resources/ResourceIds.h")
     endif()
   endforeach()
 endif()
-
-# True when <number> is allowed in the root-relative file <name>.
-function(is_allowed name number out)
-  foreach(entry IN LISTS HS_BARE_ID_ALLOWED)
-    string(REGEX REPLACE "^([^ ]+) ([0-9]+) .*$" "\\1;\\2" parts "${entry}")
-    list(GET parts 0 where)
-    list(GET parts 1 allowed)
-    string(FIND "${name}/" "${where}/" at)
-    if(allowed STREQUAL number AND (name STREQUAL where OR at EQUAL 0))
-      set(${out} TRUE PARENT_SCOPE)
-      return()
-    endif()
-  endforeach()
-  set(${out} FALSE PARENT_SCOPE)
-endfunction()
 
 # The program's source folders: every folder of the root but those above,
 # hidden ones and build folders.
@@ -93,7 +80,7 @@ foreach(file IN LISTS files)
       if((number LESS 32768 OR number GREATER 33279) AND NOT number IN_LIST HS_NAMED_IDS)
         continue()
       endif()
-      is_allowed("${name}" "${number}" allowed)
+      allow_list_lets("${HS_BARE_ID_ALLOWED}" "${name}" "${number}" allowed)
       if(NOT allowed)
         string(STRIP "${line}" shown)
         message("bare ids: ${name}: ${number} in \"${shown}\"")

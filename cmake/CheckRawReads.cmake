@@ -37,6 +37,8 @@ set(HS_RAW_READ_ALLOWED
 
 set(HS_RAW_READ_FOLDERS serial/ui channels groups settings signalling digital alignment ui app)
 
+include("${CMAKE_CURRENT_LIST_DIR}/AllowList.cmake")
+
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source folder> -P CheckRawReads.cmake")
 endif()
@@ -63,25 +65,10 @@ set(object_chain "(${word}(${call_args})?(\\.|->))*${word}(${call_args})?$")
 set(accessor_call
     "(ReadStoredField|WriteStoredField|GetDirectField|SetDirectField)\\(([^(),]|\\(([^()]|\\([^()]*\\))*\\))*,[ \t]*$")
 
-# True when <name> is allowed in the root-relative file <file>.
-function(is_allowed file name out)
-  foreach(entry IN LISTS HS_RAW_READ_ALLOWED)
-    string(REGEX REPLACE "^([^ ]+) ([^ ]+) .*$" "\\1;\\2" parts "${entry}")
-    list(GET parts 0 where)
-    list(GET parts 1 allowed)
-    string(FIND "${file}/" "${where}/" at)
-    if(allowed STREQUAL name AND (file STREQUAL where OR at EQUAL 0))
-      set(${out} TRUE PARENT_SCOPE)
-      return()
-    endif()
-  endforeach()
-  set(${out} FALSE PARENT_SCOPE)
-endfunction()
-
 set(failures 0)
 # Names one raw use unless the allow-list lets it through.
 macro(report file number name code)
-  is_allowed("${file}" "${name}" allowed)
+  allow_list_lets("${HS_RAW_READ_ALLOWED}" "${file}" "${name}" allowed)
   if(NOT allowed)
     string(STRIP "${code}" shown)
     string(REPLACE "${semicolon}" ";" shown "${shown}")

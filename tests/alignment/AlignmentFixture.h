@@ -26,7 +26,7 @@
 #include "ui/language/StringResourceLoader.h"
 
 #include "support/TempDir.h"
-#include "tools/radiosim/FastForwardClock.h"
+#include "tools/radiosim/RadioAtPort.h"
 
 #include <QImage>
 
@@ -79,12 +79,7 @@ protected:
     }
     // The radio in its clone exchange with the session's port open.
     void StartRadio(SimulatorOptions options = InCloneMode(), SimulatedRadio radio = SimulatedRadio()) {
-        simulator = std::make_unique<RadioSimulator>(std::move(radio), options);
-        std::string error;
-        ASSERT_TRUE(simulator->Start(error)) << error;
-        dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
-        SetClock(&clock);
-        clock.Follow(simulator.get());
+        ASSERT_NO_FATAL_FAILURE(StartRadioAtPort(simulator, std::move(radio), options, dir, clock));
         command = std::make_unique<HSComCommandRetry>(kPort, 460800);
         ASSERT_TRUE(command->OpenAndConfigure());
         g_AlignCommand = command.get();

@@ -12,7 +12,7 @@
 
 #include "RecordingObserver.h"
 #include "support/TempDir.h"
-#include "tools/radiosim/FastForwardClock.h"
+#include "tools/radiosim/RadioAtPort.h"
 #include "tools/radiosim/FinalRequests.h"
 
 #include <gtest/gtest.h>
@@ -81,13 +81,7 @@ protected:
     // before the radio takes the next one.
     void StartRadio(const SimulatorOptions& options, SimulatedRadio radio = PatternedRadio(),
                     RadioSimulator::Observer observer = {}) {
-        simulator = std::make_unique<RadioSimulator>(std::move(radio), options);
-        simulator->SetObserver(std::move(observer));
-        std::string error;
-        ASSERT_TRUE(simulator->Start(error)) << error;
-        dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
-        SetClock(&clock);
-        clock.Follow(simulator.get());
+        StartRadioAtPort(simulator, std::move(radio), options, dir, clock, std::move(observer));
     }
 
     // Runs the upload on the document copy as the main frame does.

@@ -18,7 +18,7 @@
 #include "WriterFixture.h"
 #include "support/FakeSysfs.h"
 #include "support/FirmwareContainerFile.h"
-#include "tools/radiosim/FastForwardClock.h"
+#include "tools/radiosim/RadioAtPort.h"
 
 #include <cstdio>
 #include <functional>
@@ -73,12 +73,7 @@ protected:
         ASSERT_TRUE(firmware.Set("--product-code", productCode, error)) << error;
         SimulatedRadio radio;
         firmware.ApplyTo(radio);
-        simulator = std::make_unique<RadioSimulator>(std::move(radio), options);
-        simulator->SetObserver(std::move(observer));
-        ASSERT_TRUE(simulator->Start(error)) << error;
-        dir.Write("Ports.ini", "[Ports]\nCOM" + std::to_string(kPort) + "=" + simulator->PortPath() + "\n");
-        SetClock(&clock);
-        clock.Follow(simulator.get());
+        StartRadioAtPort(simulator, std::move(radio), options, dir, clock, std::move(observer), kPort);
     }
 
     static Bytes Image(std::size_t size, const Bytes& version, unsigned seed = 1) {

@@ -12,7 +12,7 @@
 #include "writer/link/WriterCancelFlag.h"
 
 #include "support/TempDir.h"
-#include "tools/radiosim/FastForwardClock.h"
+#include "tools/radiosim/RadioAtPort.h"
 
 #include <gtest/gtest.h>
 
@@ -129,13 +129,7 @@ protected:
 
     void StartRadio(const SimulatorOptions& options = Options(), SimulatedRadio radio = SimulatedRadio(),
                     RadioSimulator::Observer observer = {}) {
-        simulator = std::make_unique<RadioSimulator>(std::move(radio), options);
-        simulator->SetObserver(std::move(observer));
-        std::string error;
-        ASSERT_TRUE(simulator->Start(error)) << error;
-        dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
-        SetClock(&clock);
-        clock.Follow(simulator.get());
+        StartRadioAtPort(simulator, std::move(radio), options, dir, clock, std::move(observer));
     }
     // True once the radio has taken in all the PC did (an opening of the
     // port among it) and rests, within the tests' patience.

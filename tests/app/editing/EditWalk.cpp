@@ -478,16 +478,24 @@ std::optional<std::string> EditWalk::Put(const Place& place, const std::string& 
     return std::nullopt;
 }
 
+// The place's grid with its cell made current; null where the grid would
+// not make that cell current (a row or column it no longer has).
+CVSFlexGrid* EditWalk::GridAt(const Place& place) {
+    if (!MakeCurrent(place))
+        return nullptr;
+    auto* grid = static_cast<CVSFlexGrid*>(CWnd::FromWidget(place.widget.data()));
+    const FlexGrid* flex = grid->GetControl();
+    return flex != nullptr && flex->Row() == place.row && flex->Col() == place.col ? grid : nullptr;
+}
+
 // The cell made current, its editor opened as the grid's own keys open it
 // (F2 and Enter mean other things in some grids); a list steps to its next
 // item (which ends the edit), a text is typed.
 std::optional<std::string> EditWalk::PutCell(const Place& place, const std::string& before) {
-    if (!MakeCurrent(place))
+    CVSFlexGrid* grid = GridAt(place);
+    if (grid == nullptr)
         return std::nullopt;
-    auto* grid = static_cast<CVSFlexGrid*>(CWnd::FromWidget(place.widget.data()));
     const QPointer<FlexGrid> flex = grid->GetControl();
-    if (flex.isNull() || flex->Row() != place.row || flex->Col() != place.col)
-        return std::nullopt;
     grid->EditCell();
     UserInput::ProcessEvents();
     QWidget* editor = flex.isNull() ? nullptr : flex->EditWindow();
@@ -565,12 +573,10 @@ std::optional<std::string> EditWalk::ChooseInCellList(QComboBox* list, const std
 // or changed what the cell shows (a dialog it opens takes values of its
 // own, and the panes it leaves made anew show nothing of the key).
 std::optional<std::string> EditWalk::PutSpace(const Place& place) {
-    if (!MakeCurrent(place))
+    CVSFlexGrid* grid = GridAt(place);
+    if (grid == nullptr)
         return std::nullopt;
-    auto* grid = static_cast<CVSFlexGrid*>(CWnd::FromWidget(place.widget.data()));
     const QPointer<FlexGrid> flex = grid->GetControl();
-    if (flex.isNull() || flex->Row() != place.row || flex->Col() != place.col)
-        return std::nullopt;
     const auto shown = [&flex, &place] {
         return std::pair(flex->TextMatrix(place.row, place.col), flex->CellPicture(place.row, place.col).cacheKey());
     };

@@ -31,6 +31,7 @@
 #include <vector>
 
 class CDialog;
+class CVSFlexGrid;
 class CWnd;
 class FlexGrid;
 class QComboBox;
@@ -152,6 +153,7 @@ private:
     static std::optional<std::string> ChooseInCellList(QComboBox* list, const std::string& item);
     // False when the place went as the walk came to it (below).
     static bool MakeCurrent(const Place& place);
+    static CVSFlexGrid* GridAt(const Place& place);
     bool Arrive(const Place& place) const;
     void LeaveField(const std::vector<Place>& places, std::size_t at, CDialog* dialog, Field& field);
     const Place* ClickTarget(const std::vector<Place>& places, std::size_t at) const;

@@ -8,7 +8,7 @@
 #include "serial/protocol/HSComCommandRetry.h"
 #include "tools/radiosim/link/RadioSimulator.h"
 
-#include "FastForwardClock.h"
+#include "RadioAtPort.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -53,13 +53,8 @@ protected:
     static constexpr int kPort = 7;
 
     void Start(const SimulatorOptions& options) {
-        simulator = std::make_unique<RadioSimulator>(SimulatedRadio(), options);
-        std::string error;
-        ASSERT_TRUE(simulator->Start(error)) << error;
         SetModulePathOverride(dir.File("HS730"));
-        dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
-        SetClock(&clock);
-        clock.Follow(simulator.get());
+        ASSERT_NO_FATAL_FAILURE(StartRadioAtPort(simulator, SimulatedRadio(), options, dir, clock));
         com = std::make_unique<HSComCommandRetry>(kPort, 115200);
     }
     void TearDown() override {

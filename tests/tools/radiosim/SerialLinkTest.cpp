@@ -5,7 +5,7 @@
 #include "serial/protocol/HSComCommandRetry.h"
 #include "tools/radiosim/link/RadioSimulator.h"
 
-#include "FastForwardClock.h"
+#include "RadioAtPort.h"
 #include "FinalRequests.h"
 #include "support/TempDir.h"
 
@@ -35,13 +35,8 @@ protected:
             ASSERT_TRUE(FaultRule::Parse(spec, rule, error)) << error;
             options.faults.push_back(rule);
         }
-        simulator = std::make_unique<RadioSimulator>(SimulatedRadio(), options);
-        std::string error;
-        ASSERT_TRUE(simulator->Start(error)) << error;
         SetModulePathOverride(dir.File("HS730"));
-        dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
-        SetClock(&clock);
-        clock.Follow(simulator.get());
+        ASSERT_NO_FATAL_FAILURE(StartRadioAtPort(simulator, SimulatedRadio(), options, dir, clock));
         com = std::make_unique<HSComCommandRetry>(kPort, 115200);
         ASSERT_TRUE(com->OpenAndConfigure());
     }
