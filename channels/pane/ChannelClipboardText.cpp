@@ -164,9 +164,12 @@ void ChannelClipboardText::PasteLabelled(int channel, int column, const std::vec
 }
 
 int ChannelClipboardText::PasteLine(int channel, const std::string& line) {
-    // A row the grid shows blank takes nothing, its in-use switch included.
-    if (!HoldsChannelRecord(m_rows.image, channel))
+    // A row the grid shows blank takes nothing, its in-use switch included,
+    // and a paste that reaches it is refused whole.
+    if (!HoldsChannelRecord(m_rows.image, channel)) {
+        ReadWhatTheCellLacks(ChannelColumn::kChNo, m_rows, channel);
         return -1;
+    }
     std::vector<std::string> fields;
     SplitString(line, "\t", fields);
     int inUseKey = -1;

@@ -162,9 +162,20 @@ void ReadCellSources(int column, ChannelRowSet& set, int row) {
     }
 }
 
+void ReadWhatTheCellLacks(int column, ChannelRowSet& set, int row) {
+    // An operation's own scope: its reads of blocks not held count at once,
+    // not only where a change follows them.
+    const EditReads reads(set.image);
+    ReadCellSources(column, set, row);
+}
+
 bool SetChannelCellFromText(int column, ChannelRowSet& set, int row, const std::string& text) {
-    if (column < 1 || column > ChannelColumn::kLast || !IsChannelCellHeld(set, row, column))
+    if (column < 1 || column > ChannelColumn::kLast)
         return false;
+    if (!IsChannelCellHeld(set, row, column)) {
+        ReadWhatTheCellLacks(column, set, row);
+        return false;
+    }
     const bool frequency = column == ChannelColumn::kRxFrequency ||
                            (column == ChannelColumn::kTxFrequency && text != TxInhibitFrequencyText);
     if (frequency && !IsFrequencyText(set, row, text))

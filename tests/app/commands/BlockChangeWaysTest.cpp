@@ -443,6 +443,16 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              t.Command(ID_EDIT_PASTE);
          },
          true, true, "CH 2", false, kChannels1To32},
+        // Two rows pasted over CH 32 and CH 33, whose record the data lack:
+        // CH 32 is not taken alone.
+        {"Edit > Copy of CH 3-4's rows, Edit > Paste on CH 32", kChannels33To64, kChListItem, Lacking::FromFile,
+         [](T& t) {
+             t.SelectChannels({kAnalogChannel, kAnalogChannel + 1});
+             t.Command(ID_EDIT_COPY);
+             t.SelectChannels({31});
+             t.Command(ID_EDIT_PASTE);
+         },
+         true, true, "CH 33"},
         // Named as the row selected, which the paste goes into.
         {"Edit > Paste of 21 into the group list's List cell of position 3", kGroupRecords, kChListItem,
          Lacking::FromFile, [](T& t) { t.PasteIntoGroupList(2, kZoneListChannelColumn, "21"); }, true, false,

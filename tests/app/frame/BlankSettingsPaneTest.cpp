@@ -409,12 +409,16 @@ struct GridKey {
     int heldChannel;
     int blankChannel;
     std::function<void(BlankSettingsPaneTest&)> press;
+    // What the key brings on the row the file lacks: a box that tells the
+    // row was not kept (null: nothing at all).
+    const char* toldBlank = nullptr;
 };
 
 // A channel the file lacks shows its number and nothing else: no text, no
 // picture in any other cell. No key, click, command or drag on its row
 // changes anything, CH No. included, and no editor, popup or box comes,
-// where each changes the same cell of a channel the data hold.
+// where each changes the same cell of a channel the data hold. A row pasted
+// over it is refused and told, as a paste of rows that reaches it is.
 TEST_F(BlankSettingsPaneTest, AChannelRowTheDataDoNotHoldIsBlankAndTakesNoKey) {
     using T = BlankSettingsPaneTest;
     std::vector<std::uint8_t> opened = Open(kChannels1To32);
@@ -468,7 +472,8 @@ TEST_F(BlankSettingsPaneTest, AChannelRowTheDataDoNotHoldIsBlankAndTakesNoKey) {
              t.Command(ID_EDIT_COPY);
              grid->SetRow(target);
              t.Command(ID_EDIT_PASTE);
-         }},
+         },
+         "not kept: CH 2\n"},
         {"a drag into a group", ChannelColumn::kChNo, kNextBlockChannel, kFirstBlockChannel,
          [](T& t) { t.Channels()->Clipboard().OnStartDrag(); }},
     };
@@ -488,7 +493,14 @@ TEST_F(BlankSettingsPaneTest, AChannelRowTheDataDoNotHoldIsBlankAndTakesNoKey) {
             UserInput::ProcessEvents();
             SharedChannelDragState() = ChannelDragState{};
             const int dialogs = handled;
+            const bool told = !held && key.toldBlank != nullptr;
+            if (told)
+                messageBoxes.Answer(IDOK);
             key.press(*this);
+            if (told) {
+                EXPECT_NE(messageBoxes.Last().text.find(key.toldBlank), std::string::npos)
+                    << messageBoxes.Last().text;
+            }
             const bool editor = Channels()->Grid()->GetEditWindow() != nullptr;
             if (editor)
                 UserInput::Key(Qt::Key_Escape);
