@@ -1,5 +1,6 @@
 #include "app/document/DocumentImages.h"
 
+#include "data/image/EditJudge.h"
 #include "data/image/EditReads.h"
 #include "data/image/RadioImageCommit.h"
 #include "platform/win/messages/MessageDispatch.h"
@@ -41,6 +42,7 @@ void DocumentImages::SetWorking(const RadioDataImage* source) {
 
 EditRefusal DocumentImages::SettleEdits() {
     RadioDataImage* working = m_working.Image();
+    EditJudge::CountOpenReads(working);
     EditRefusal refused{working->unheldReads, working->unheldSourceReads};
     if (refused.Empty() && CompareRadioImages(working, m_settled.Image(), 1) == 0)
         return refused;

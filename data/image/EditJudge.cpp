@@ -67,6 +67,12 @@ void EditJudge::InputEnds(int level) {
         input.judge->m_image->unheldReads |= input.reads->ReadBeforeAChange();
 }
 
+void EditJudge::CountOpenReads(RadioDataImage* image) {
+    for (const Input& input : OpenInputs())
+        if (input.judge != nullptr && input.judge->m_image == image && input.reads)
+            image->unheldReads |= input.reads->TakeReadBeforeAChange();
+}
+
 DataTypeSet EditJudge::ReadSoFar() {
     const auto& inputs = OpenInputs();
     for (auto it = inputs.rbegin(); it != inputs.rend(); ++it)

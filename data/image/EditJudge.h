@@ -37,6 +37,11 @@ public:
     // What the window layer calls around each piece of input.
     static void InputBegins(int level);
     static void InputEnds(int level);
+    // What the inputs open now on the image read before it changed counts
+    // at once, for whoever takes the edit before they end: a command that
+    // first stores the field being typed in takes that store within its
+    // own input.
+    static void CountOpenReads(RadioDataImage* image);
 
     // The blocks not held that the input open now read so far, of the image
     // it judges; empty outside an input. What the input copies out of the

@@ -57,15 +57,27 @@ void EditReads::NoteType(const RadioDataImage* image, std::uint16_t id) {
 }
 
 void EditReads::NoteFirstRead(std::uint16_t id) {
-    if (m_recorded.Has(id))
-        return;
     m_recorded.Add(id);
+    for (const AtFirstRead& at : m_firstReads)
+        if (at.blocks.Has(id))
+            return;
     // Reads with no change between them share the image as it was then.
     if (m_firstReads.empty() || CompareRadioImages(m_edited, m_firstReads.back().image.Image(), 1) != 0) {
         m_firstReads.emplace_back();
         CopyRadioImage(m_firstReads.back().image.Image(), m_edited);
     }
     m_firstReads.back().blocks.Add(id);
+}
+
+DataTypeSet EditReads::TakeReadBeforeAChange() {
+    DataTypeSet read;
+    std::erase_if(m_firstReads, [this, &read](const AtFirstRead& at) {
+        if (CompareRadioImages(m_edited, at.image.Image(), 1) == 0)
+            return false;
+        read |= at.blocks;
+        return true;
+    });
+    return read;
 }
 
 DataTypeSet EditReads::ReadBeforeAChange() const {

@@ -48,7 +48,10 @@ public:
     // that the image changed after (as it is now).
     const DataTypeSet& Recorded() const { return m_recorded; }
     DataTypeSet ReadBeforeAChange() const;
-    RadioDataImage* Edited() const { return m_edited; }
+    // The same, taken out of the scope: those reads count once, where they
+    // are taken; a later read of their blocks counts again if a change
+    // follows it.
+    DataTypeSet TakeReadBeforeAChange();
 
     // Every block an input's scope sees read, held or not, also goes into
     // the set while one is given (null: none): what an edit depends on, for

@@ -72,6 +72,28 @@ TEST_F(EditJudgeTest, AnInputCountsWhatItReadOnlyWhereTheImageChangedAfterTheRea
     EXPECT_EQ(everyRead, DataTypeSet{kChannels1To32});
 }
 
+// A command that first takes the field being typed in settles the data
+// within its own input: what the store read counts there, once.
+TEST_F(EditJudgeTest, WhatAnOpenInputReadBeforeAChangeCountsForWhoeverTakesTheEditFirst) {
+    const EditJudge judge(document.Image(), EditJudge::Inputs::MainWindow);
+    RadioDataImage* image = document.Image();
+    EditJudge::InputBegins(0);
+    image->bytes[100] ^= 0x01;
+    (void)GetChannelRecord(image, kChannel5);
+    EditJudge::CountOpenReads(image);
+    EXPECT_TRUE(image->unheldReads.Empty()) << "nothing changed after the read yet";
+    image->bytes[101] ^= 0x01;
+    EditJudge::CountOpenReads(image);
+    EXPECT_EQ(image->unheldReads, DataTypeSet{kChannels1To32});
+    // The edit refused and undone (the image as before the input, no
+    // longer as at the read): the input's end counts nothing again.
+    image->bytes[100] ^= 0x01;
+    image->bytes[101] ^= 0x01;
+    image->unheldReads = DataTypeSet();
+    EditJudge::InputEnds(0);
+    EXPECT_TRUE(image->unheldReads.Empty());
+}
+
 TEST_F(EditJudgeTest, AScreensCopyIsJudgedForTheInputsOfTheWindowsOverIt) {
     const EditJudge judge(document.Image(), EditJudge::Inputs::MainWindow);
     EditJudge::InputBegins(0); // the menu command that opens the screen
