@@ -11,6 +11,9 @@
 # all. What the check calls raw: image->bytes[n], image->bytes + n, a pointer
 # kept to the bytes, the bytes copied, compared or filled whole, and
 # GetDataAddr.
+# The serial jobs and the link (serial/jobs, serial/protocol) are not read:
+# they move whole images between the radio and a copy of the data that no
+# user edits, so no judge stands there to be passed by.
 #
 #   cmake -DROOT=<source folder> -P cmake/CheckRawReads.cmake
 #

@@ -348,8 +348,7 @@ bool CZoneList::IsCellBlank(const RowHolding& row, int column) const {
 }
 
 std::string CZoneList::CellSettingName(long gridRow, int column) {
-    const std::string caption =
-        HeadingWords(m_grid.GetTextMatrix(0, column), m_grid.GetTextMatrix(1, column));
+    const std::string caption = m_grid.ColumnWords(column);
     const int channel = GetRowChannel(static_cast<int>(gridRow));
     switch (column) {
     case kZoneListWidthColumn:
@@ -500,10 +499,8 @@ void CZoneList::SetSelectedRowChannel(int channel) {
 // What the channel grid assigns to the group shown is named as the
 // group's list.
 void CZoneList::InsertChannelsAtSelection(const int* channels, int count) {
-    const NamedDirectEdit named(m_image,
-                                SettingOfGroup(HeadingWords(m_grid.GetTextMatrix(0, kZoneListChannelColumn),
-                                                            m_grid.GetTextMatrix(1, kZoneListChannelColumn)),
-                                               GetOptionLabel(GroupNumberOptions().data(), Zone())));
+    const NamedDirectEdit named(m_image, SettingOfGroup(m_grid.ColumnWords(kZoneListChannelColumn),
+                                                        GetOptionLabel(GroupNumberOptions().data(), Zone())));
     m_members.InsertChannels(channels, count);
 }
 

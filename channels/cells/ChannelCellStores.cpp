@@ -8,8 +8,6 @@
 #include "channels/options/ChannelRadioOptionTables.h"
 #include "data/channels/NarrowbandRule.h"
 #include "data/fields/settings/ChannelRecordFields.h"
-#include "data/fields/settings/RadioInfoFields.h"
-#include "data/types/DataTypeRegistry.h"
 
 #include <iterator>
 
@@ -61,20 +59,10 @@ void Tag(const ChannelCell& cell, const std::string& text) {
     cell.Data().SetTag(text);
 }
 
-// A band the data do not hold decides nothing: no "Out of Frequency Range!"
-// of its blank limits comes, and the store, which read them, is refused,
-// which its own box says.
-int ShowsRange(const ChannelCell& cell) {
-    return HoldsFieldRow(cell.Image(), kField_RadioInfoMinFrequency, 0) &&
-                   HoldsFieldRow(cell.Image(), kField_RadioInfoMaxFrequency, 0)
-               ? 1
-               : 0;
-}
-
 void RxFrequency(const ChannelCell& cell, const std::string& text) {
     double mhz = 0.0;
     if (ParseChannelFrequency(cell.Data(), text, &mhz))
-        cell.Data().SetRxFrequency(mhz, ShowsRange(cell));
+        cell.Data().SetRxFrequency(mhz);
 }
 
 void TxFrequency(const ChannelCell& cell, const std::string& text) {
@@ -84,7 +72,7 @@ void TxFrequency(const ChannelCell& cell, const std::string& text) {
     }
     double mhz = 0.0;
     if (ParseChannelFrequency(cell.Data(), text, &mhz))
-        cell.Data().SetTxFrequency(mhz, ShowsRange(cell), 1);
+        cell.Data().SetTxFrequency(mhz, 1, 1);
 }
 
 void ColorCode(const ChannelCell& cell, const std::string& text) {

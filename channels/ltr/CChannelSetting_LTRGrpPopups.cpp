@@ -74,12 +74,7 @@ int CChannelSetting_LTRGrp::OpenPopup(int row, int column) {
 // What the popup changes is the cell's setting: its column of the row
 // its list number names ("ANI of List No. 3").
 int CChannelSetting_LTRGrp::RunNamedPopup(int row, int column, EditCopy& copy, int* followUp) {
-    CVSFlexGrid* grid = Grid();
-    const auto heading = [grid](long column) {
-        return HeadingWords(grid->GetTextMatrix(0, column), grid->GetTextMatrix(1, column));
-    };
-    const std::string rowWords = heading(0) + " " + grid->GetTextMatrix(row + grid->GetFixedRows(), 0);
-    const NamedDirectEdit named(copy.Image(), SettingOfRow(heading(column), rowWords));
+    const NamedDirectEdit named(copy.Image(), Grid()->CellWords(row + Grid()->GetFixedRows(), column));
     return RunPopup(row, column, copy, followUp);
 }
 

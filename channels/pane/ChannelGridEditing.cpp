@@ -203,12 +203,14 @@ int ChannelGridEditing::OpenTextEditor(int channel, int column) {
 }
 
 int ChannelGridEditing::CycleAndFill(int channel, int column, std::initializer_list<int> rebuildAfter) {
+    // Named before anything is read: whether the cell takes the step, and
+    // what it shows, are read for the step too.
+    const NamedDirectEdit edit(m_pane.Image(), CellSetting(channel, column));
     if (!m_pane.IsCellEditable(column, channel))
         return 0;
     CVSFlexGrid* grid = m_pane.Grid();
     const std::string text = grid->GetTextMatrix(channel + grid->GetFixedRows(), column);
     ReadCellSources(column, *m_pane.Rows(), channel);
-    const NamedDirectEdit edit(m_pane.Image(), CellSetting(channel, column));
     CycleChannelCell(channel, column, *m_pane.Rows(), text);
     m_pane.FillRow(channel);
     if (std::find(rebuildAfter.begin(), rebuildAfter.end(), column) != rebuildAfter.end())
@@ -358,8 +360,7 @@ void ChannelGridEditing::OnAfterEdit(long row, long column) {
 }
 
 std::string ChannelGridEditing::ColumnWords(int column) const {
-    CVSFlexGrid* grid = m_pane.Grid();
-    return HeadingWords(grid->GetTextMatrix(0, column), grid->GetTextMatrix(1, column));
+    return m_pane.Grid()->ColumnWords(column);
 }
 
 std::string ChannelGridEditing::CellSetting(int channel, int column) const {

@@ -5,6 +5,7 @@
 #include "platform/win/windows/WindowClass.h"
 #include "platform/win/windows/WindowRegistry.h"
 #include "ui/grid/FlexGridWindowClass.h"
+#include "ui/grid/GridWords.h"
 
 #include <QPointer>
 
@@ -41,6 +42,16 @@ bool CVSFlexGrid::EndOpenCellEdits(CWnd* window) {
 
 FlexGrid* CVSFlexGrid::GetControl() const {
     return qobject_cast<FlexGrid*>(GetWidget());
+}
+
+std::string CVSFlexGrid::ColumnWords(long col) const {
+    const FlexGrid* grid = GetControl();
+    return grid != nullptr ? GridColumnWords(*grid, static_cast<int>(col)) : std::string();
+}
+
+std::string CVSFlexGrid::CellWords(long row, long col) const {
+    const FlexGrid* grid = GetControl();
+    return grid != nullptr ? GridCellWords(*grid, static_cast<int>(row), static_cast<int>(col)) : std::string();
 }
 
 // A wrapper without its control answers empty and changes nothing, as a call

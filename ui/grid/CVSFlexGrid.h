@@ -115,4 +115,8 @@ public:
 
     // The control itself; nullptr when this wrapper has no grid window.
     FlexGrid* GetControl() const;
+    // The column and the cell in the words the grid shows them with
+    // (GridWords.h); empty without a grid window.
+    std::string ColumnWords(long col) const;
+    std::string CellWords(long row, long col) const;
 };

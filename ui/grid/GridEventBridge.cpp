@@ -6,6 +6,7 @@
 #include "ui/controls/NamedDirectEdit.h"
 #include "ui/grid/FlexGridWindowClass.h"
 #include "ui/grid/GridEventHost.h"
+#include "ui/grid/GridWords.h"
 
 namespace {
 
@@ -35,18 +36,8 @@ GridEvent GridEventBridge::FireEdit(int row, int col, int dispid, std::vector<Gr
     return Fire(dispid, std::move(args));
 }
 
-// The column's heading rows, and the row by its first column: "Name of No. 3".
 std::string GridEventBridge::CellWords(int row, int col) const {
-    if (m_grid == nullptr || row < m_grid->FixedRows() || row >= m_grid->Rows() || col < 0 ||
-        col >= m_grid->Cols() || m_grid->FixedRows() == 0)
-        return {};
-    const int lastHeading = m_grid->FixedRows() - 1;
-    const auto heading = [this, lastHeading](int column) {
-        return HeadingWords(m_grid->TextMatrix(0, column), m_grid->TextMatrix(lastHeading, column));
-    };
-    if (col == 0)
-        return heading(0) + " " + m_grid->TextMatrix(row, 0);
-    return SettingOfRow(heading(col), HeadingWords(heading(0), m_grid->TextMatrix(row, 0)));
+    return m_grid != nullptr ? GridCellWords(*m_grid, row, col) : std::string();
 }
 
 void GridEventBridge::SelChange() {

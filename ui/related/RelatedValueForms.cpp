@@ -39,9 +39,7 @@ constexpr int kZoneCount = 32;
 constexpr int kSpeedDialDigits = 15;
 constexpr int kDtmfAniDigits = 16;
 
-// The LED settings' block. LED bytes of 8 or more have no colour (the key no
-// table holds).
-constexpr std::uint16_t kLedTypeId = 20;
+// LED bytes of 8 or more have no colour (the key no table holds).
 constexpr std::uint32_t kFirstUnusedLed = 8;
 constexpr int kNoLed = 255;
 
@@ -113,9 +111,9 @@ const KeyFunctionSetting kKeyFunctionSettings[] = {
      [](Image image, int) {
          return RelatedLabel(Tables::LcdKeyBackLight(), GetPortableLcdKeyBackLight(image), 3542106);
      }},
-    {4, 0, 0, [](Image image, int) { return RelatedLed(image, 120300, 3572107); }},
-    {5, 0, 0, [](Image image, int) { return RelatedLed(image, 120302, 3572114); }},
-    {8, 0, 0, [](Image image, int) { return RelatedLed(image, 120292, 3572103); }},
+    {4, 0, 0, [](Image image, int) { return RelatedLed(image, 6, 3572107); }},
+    {5, 0, 0, [](Image image, int) { return RelatedLed(image, 7, 3572114); }},
+    {8, 0, 0, [](Image image, int) { return RelatedLed(image, 2, 3572103); }},
     {10, 0, 0,
      [](Image image, int) {
          return RelatedLabel(Tables::Numbers0To15(), GetSetModeBeepLevel(image), 6112105);
@@ -134,7 +132,7 @@ const KeyFunctionSetting kKeyFunctionSettings[] = {
      [](Image image, int) {
          return RelatedLabel(Tables::DisableEnable(), GetCommonPri2ChBeep(image), 6112117);
      }},
-    {48, 0, 0, [](Image image, int) { return RelatedLed(image, 120296, 3572105); }},
+    {48, 0, 0, [](Image image, int) { return RelatedLed(image, 4, 3572105); }},
     {50, 0, 0,
      [](Image image, int) { return RelatedLabel(Tables::PriCheckTime(), GetDualWatchTime(image), 6112111); }},
     {50, 1, 1,
@@ -283,8 +281,8 @@ std::string RelatedLabel(OptionTable& table, int key, int rid) {
     return row < 0 ? " " : table[static_cast<std::size_t>(row)].label;
 }
 
-std::string RelatedLed(const RadioDataImage* image, std::uint32_t offset, int rid) {
-    const std::uint32_t led = ReadStoredField(Byte(kLedTypeId, offset), image->bytes);
+std::string RelatedLed(const RadioDataImage* image, int ledRow, int rid) {
+    const std::uint32_t led = ReadStoredField(kField_FrontLedColor, image->bytes, static_cast<std::uint32_t>(ledRow));
     return RelatedLabel(Tables::LedColor(), led >= kFirstUnusedLed ? kNoLed : static_cast<int>(led), rid);
 }
 

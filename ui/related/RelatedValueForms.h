@@ -18,9 +18,9 @@ std::string TranslateRelatedText(const std::string& text, int n);
 // L(x; T): the label of the table's row with the key after the table was
 // translated under rid; " " when the table has no such row.
 std::string RelatedLabel(OptionTable& table, int key, int rid);
-// LED(b): the colour of the LED setting at image byte b (a byte of 8 or more
-// has no colour).
-std::string RelatedLed(const RadioDataImage* image, std::uint32_t offset, int rid);
+// LED(n): the colour of the front panel's LED setting in row n (0-12) of
+// its table (a byte of 8 or more has no colour).
+std::string RelatedLed(const RadioDataImage* image, int ledRow, int rid);
 // F(RX), F(TX): the channel's frequency in MHz ("%.5f"); " " without a channel.
 std::string RelatedFrequency(const RadioDataImage* image, int channel, bool transmit);
 // Tag(n): the custom tag in 8 display characters; " " for a number of 3968 or more.
