@@ -16,6 +16,7 @@
 #include "tools/radiosim/link/RadioSimulator.h"
 
 #include "tools/radiosim/FastForwardClock.h"
+#include "tools/radiosim/RadioAtPort.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,15 +50,11 @@ protected:
         return options;
     }
     // The radio on the port, in place of the one there before.
-    void StartRadio(SimulatedRadio radio, SimulatorOptions options = InCloneMode()) {
+    void StartRadio(SimulatedRadio radio, const SimulatorOptions& options = InCloneMode()) {
         if (simulator)
             simulator->Stop();
-        simulator = std::make_unique<RadioSimulator>(std::move(radio), std::move(options));
-        std::string error;
-        ASSERT_TRUE(simulator->Start(error)) << error;
-        dir.Write("Ports.ini", "[Ports]\nCOM" + std::to_string(kPort) + "=" + simulator->PortPath() + "\n");
-        SetClock(&clock);
-        clock.Follow(simulator.get());
+        ASSERT_NO_FATAL_FAILURE(
+            StartRadioAtPort(simulator, std::move(radio), options, dir, clock, {}, kPort));
     }
     // A radio holding the data file, with the fault given (none: empty).
     void StartRadioHolding(const std::string& file, const std::string& fault = {}) {
