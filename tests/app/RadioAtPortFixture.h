@@ -41,6 +41,10 @@ protected:
         EXPECT_TRUE(FaultRule::Parse(spec, rule, error)) << error;
         return rule;
     }
+    // The fault of a radio that refuses every read of the block, asked again too.
+    static std::string RefusesToGive(std::uint16_t id) {
+        return "nak:cmd=F3:id=" + std::to_string(id) + ":times=3";
+    }
     // A radio already in clone mode, with the fault given (none: empty).
     static SimulatorOptions InCloneMode(const std::string& fault = {}) {
         SimulatorOptions options;

@@ -136,10 +136,8 @@ protected:
     // The radio holds the file; the data come from it as the way has it,
     // lacking the type unless held.
     void MakeDocument(const Way& way, bool held) {
-        ASSERT_NO_FATAL_FAILURE(
-            StartRadioHolding(file, way.lacking == Lacking::FromUpload && !held
-                                        ? "nak:cmd=F3:id=" + std::to_string(way.type) + ":times=3"
-                                        : std::string()));
+        ASSERT_NO_FATAL_FAILURE(StartRadioHolding(
+            file, way.lacking == Lacking::FromUpload && !held ? RefusesToGive(way.type) : std::string()));
         if (way.lacking == Lacking::FromUpload) {
             Upload();
         } else {

@@ -112,8 +112,8 @@ protected:
             adapt(radio);
         return radio;
     }
-    // Each Upload and Download here ends as completed (the Upload's box
-    // may go on to name what the radio did not give).
+    // Each Upload and Download here ends as completed, whatever the end box
+    // goes on to say of settings left blank or not written.
     void UploadCompleted() {
         Upload();
         ASSERT_EQ(messageBoxes.Last().text.rfind("Upload is Completed!", 0), 0u);
@@ -130,9 +130,7 @@ protected:
     }
     // The data as the gap leaves them: the type not held, its block blank.
     void MakeGap(Gap gap, std::uint16_t id) {
-        StartRadio(
-            Radio(),
-            InCloneMode(gap == Gap::UploadRefused ? "nak:cmd=F3:id=" + std::to_string(id) + ":times=3" : ""));
+        StartRadio(Radio(), InCloneMode(gap == Gap::UploadRefused ? RefusesToGive(id) : std::string()));
         UploadCompleted();
         if (gap == Gap::FileWithout) {
             Doc()->GetWorkingImage()->selected.Remove(id);

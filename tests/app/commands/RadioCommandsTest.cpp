@@ -664,7 +664,7 @@ TEST_F(RadioCommandsTest, ADownloadWhoseReadsTheRadioRefusedKeepsEveryBlockOfThe
 TEST_F(RadioCommandsTest, ABlockTheRadioDidNotGiveNeverReachesTheRadioLater) {
     constexpr std::uint16_t kKeyFunction = 17;
     StartRadio(RadioWithTheDocumentsChannels());
-    simulator->AddFault(Fault("nak:cmd=F3:id=17:times=3"));
+    simulator->AddFault(Fault(RefusesToGive(17)));
     if (Doc()->IsModified())
         messageBoxes.Answer(IDNO);
     ExpectJob();
