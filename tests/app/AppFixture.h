@@ -21,6 +21,7 @@
 
 #include "support/TempDir.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -95,6 +96,20 @@ protected:
         CVSFlexGrid::RegisterControlClass();
     }
     CHestaraDoc* Doc() const { return app.GetOpenDocument(); }
+    // The data file opened as File > Open opens it: the document takes it,
+    // and the main window shows it anew.
+    void OpenFile(const std::string& path) {
+        ASSERT_EQ(Doc()->OpenDataFile(path, 0), 1);
+        Doc()->UpdateAllViews(nullptr, CHestaraDoc::kHintContentReplaced);
+        UserInput::ProcessEvents();
+    }
+    // The document's working image, its tags after it.
+    std::vector<std::uint8_t> ImageAndTags() const {
+        const RadioDataImage* image = Doc()->GetWorkingImage();
+        std::vector<std::uint8_t> bytes(image->bytes, image->bytes + RadioDataImage::kSize);
+        bytes.insert(bytes.end(), image->tagBuffer->bytes, image->tagBuffer->bytes + TagDataBuffer::kSize);
+        return bytes;
+    }
     std::string Log() const { return TempDir::Read(dir.File("hs.log")); }
     std::string Profile(const char* section, const char* key) const {
         return GetProfileString(section, key, "-");

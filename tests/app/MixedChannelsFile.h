@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -28,4 +29,18 @@ inline std::string WriteMixedChannelsFile(const TempDir& dir, const std::string&
     const std::string path = dir.File(name);
     EXPECT_EQ(WriteDocumentDataFile(path, file.Image()), 1);
     return path;
+}
+
+// The same file lacking the data type given (0: none), written as
+// lacking-<type>.h730.
+inline std::string WriteMixedChannelsFileLacking(const TempDir& dir, std::uint16_t lacking,
+                                                 const std::vector<TestGroup>& groups,
+                                                 const std::function<void(RadioDataImage*)>& change = {}) {
+    return WriteMixedChannelsFile(dir, "lacking-" + std::to_string(lacking) + ".h730", groups,
+                                  [lacking, &change](RadioDataImage* image) {
+                                      if (change)
+                                          change(image);
+                                      if (lacking != 0)
+                                          image->selected.Remove(lacking);
+                                  });
 }

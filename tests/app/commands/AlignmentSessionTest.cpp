@@ -1,7 +1,7 @@
 // Radio > Alignment through the real program against the simulated radio
 // on a pseudo-terminal (COM 7 by the ports file), with the sample alignment
 // templates the build makes beside the program.
-#include "AppFixture.h"
+#include "RadioAtPortFixture.h"
 
 #include "alignment/screens/CCHBaseFrequency.h"
 #include "alignment/screens/CCHBaseMaxDev.h"
@@ -10,12 +10,9 @@
 #include "alignment/screens/CCHBaseVOX.h"
 #include "alignment/screens/CCHBaselineADJ.h"
 #include "data/channels/AllocationBits.h"
-#include "serial/ui/CUploadDownload.h"
-#include "tools/radiosim/link/RadioSimulator.h"
 #include "tools/radiosim/link/RequestLog.h"
 
 #include "support/ListItems.h"
-#include "tools/radiosim/FastForwardClock.h"
 
 #include <algorithm>
 #include <cstring>
@@ -25,25 +22,18 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr UINT kAlignment = 32859;
-constexpr UINT kDownloadCommand = 32856;
 constexpr UINT kPasswordPrompt = 609;
 // The sample template of this radio (hvc.v482) starts at 136 MHz.
 const std::string kFirstChannel = "WriteChannel rx=136000000 tx=136000000";
 
-class AlignmentSessionTest : public AppFixture {
+class AlignmentSessionTest : public RadioAtPortFixture {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
+        RadioAtPortFixture::SetUp();
         std::filesystem::copy(std::string(HS_DEFAULT_FILES_DIR) + "/Alignment Data",
                               dir.File("Alignment Data"));
         ASSERT_TRUE(Start());
-        g_ComPort = 7;
-    }
-    void TearDown() override {
-        SetClock(nullptr);
-        if (simulator)
-            simulator->Stop();
-        AppFixture::TearDown();
+        g_ComPort = kPort;
     }
     // A radio holding the VHF variant's default data (a portable VHF radio:
     // its template is hvc.v482) with the programming password 000000, as the
@@ -63,22 +53,13 @@ protected:
             UserInput::Click(d.GetDlgItem(IDOK));
         });
     }
-    // The radio switches on as the port opens.
-    void StartRadio(SimulatedRadio radio, std::vector<const char*> faults = {}) {
+    // A radio that switches on as the port opens, with the fault given (none: empty).
+    static SimulatorOptions SwitchingOn(const std::string& fault = {}) {
         SimulatorOptions options;
         options.powerOnAfterMs = 50;
-        for (const char* spec : faults) {
-            FaultRule rule;
-            std::string error;
-            ASSERT_TRUE(FaultRule::Parse(spec, rule, error)) << error;
-            options.faults.push_back(rule);
-        }
-        simulator = std::make_unique<RadioSimulator>(std::move(radio), options);
-        std::string error;
-        ASSERT_TRUE(simulator->Start(error)) << error;
-        dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
-        SetClock(&clock);
-        clock.Follow(simulator.get());
+        if (!fault.empty())
+            options.faults.push_back(Fault(fault));
+        return options;
     }
     Lines Received() {
         Lines lines;
@@ -90,21 +71,15 @@ protected:
     static bool Has(const Lines& lines, const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
-    void ExpectJob() {
-        modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
-    }
     void Align() { frame->SendMessage(WM_COMMAND, MAKEWPARAM(kAlignment, 0), 0); }
     std::vector<std::uint8_t> DocumentImage() {
         const std::uint8_t* bytes = Doc()->GetWorkingImage()->bytes;
         return std::vector<std::uint8_t>(bytes, bytes + RadioDataImage::kSize);
     }
-
-    FastForwardClock clock;
-    std::unique_ptr<RadioSimulator> simulator;
 };
 
 TEST_F(AlignmentSessionTest, TheMenuOpensOnTheTemplatesFirstChannelAndItsScreensOnTheirOwn) {
-    StartRadio(VhfRadio());
+    StartRadio(VhfRadio(), SwitchingOn());
     const std::vector<std::uint8_t> before = DocumentImage();
     const bool modified = Doc()->IsModified();
     ExpectAlignmentStart();
@@ -151,11 +126,10 @@ std::uint16_t WordAt(const std::vector<std::uint8_t>& block, std::size_t offset)
 // left in its image, which the screens wrote into the radio's RAM as they
 // closed, and then ends the exchange.
 TEST_F(AlignmentSessionTest, AWholeSessionWritesWhatTheScreensLeftAndLeavesTheDocument) {
-    StartRadio(VhfRadio());
+    StartRadio(VhfRadio(), SwitchingOn());
     const std::vector<std::uint8_t> before = DocumentImage();
     const bool modified = Doc()->IsModified();
-    std::vector<std::uint8_t> radioInformation;
-    simulator->WithRadio([&](SimulatedRadio& radio) { radioInformation = Bytes(radio.DataBlock(6)); });
+    std::vector<std::uint8_t> radioInformation = RadioBlock(6);
     const auto typeAndEnter = [](CDialog& d, int id, const char* text) {
         UserInput::Type(d.GetDlgItem(id), text);
         UserInput::Key(Qt::Key_Return);
@@ -228,7 +202,7 @@ TEST_F(AlignmentSessionTest, TheDocumentKeepsItsFlagsAndTheNextDownloadTheRadios
     constexpr std::size_t kDestinationByte = 8;
     SimulatedRadio radio = VhfRadio();
     radio.SetDestination(7);
-    StartRadio(std::move(radio));
+    StartRadio(std::move(radio), SwitchingOn());
     ASSERT_EQ(Doc()->OpenDataFile(dir.File("default_kpr480v.h730"), 0), 1); // the radio's variant
     SetChAllocBit(Doc()->GetWorkingImage(), 0, 0); // channel 1 in use: the Download goes ahead
     Doc()->GetWorkingImage()->selected.Remove(kProgrammingInformation);
@@ -239,9 +213,7 @@ TEST_F(AlignmentSessionTest, TheDocumentKeepsItsFlagsAndTheNextDownloadTheRadios
     const DataTypeSet held = Doc()->GetWorkingImage()->held;
     const DataTypeSet selected = Doc()->GetWorkingImage()->selected;
     ASSERT_FALSE(held.Has(kProgrammingInformation));
-    std::vector<std::uint8_t> radioBlock;
-    simulator->WithRadio(
-        [&](SimulatedRadio& r) { radioBlock = Bytes(r.DataBlock(kProgrammingInformation)); });
+    const std::vector<std::uint8_t> radioBlock = RadioBlock(kProgrammingInformation);
     ASSERT_EQ(radioBlock[kDestinationByte], 7);
 
     ExpectAlignmentStart();
@@ -256,13 +228,9 @@ TEST_F(AlignmentSessionTest, TheDocumentKeepsItsFlagsAndTheNextDownloadTheRadios
     EXPECT_EQ(Doc()->GetWorkingImage()->held, held);
     EXPECT_EQ(Doc()->GetWorkingImage()->selected, selected);
 
-    messageBoxes.Answer(IDYES); // "Do you start downloading?"
-    ExpectJob();
-    messageBoxes.Answer(IDOK);
-    frame->SendMessage(WM_COMMAND, MAKEWPARAM(kDownloadCommand, 0), 0);
+    Download();
     ASSERT_EQ(messageBoxes.Last().text.rfind("Download is Completed!", 0), 0u);
-    std::vector<std::uint8_t> after;
-    simulator->WithRadio([&](SimulatedRadio& r) { after = Bytes(r.DataBlock(kProgrammingInformation)); });
+    const std::vector<std::uint8_t> after = RadioBlock(kProgrammingInformation);
     EXPECT_EQ(after[kDestinationByte], 7);
     // The document now holds what the Download read of the radio.
     const std::uint8_t* taken = GetDataAddr(kProgrammingInformation, Doc()->GetWorkingImage());
@@ -273,7 +241,7 @@ TEST_F(AlignmentSessionTest, TheDocumentKeepsItsFlagsAndTheNextDownloadTheRadios
 TEST_F(AlignmentSessionTest, ARadioWithoutATemplateGetsNoMenu) {
     RadioIdentity identity;
     identity.productType = 1; // no template
-    StartRadio(SimulatedRadio(identity));
+    StartRadio(SimulatedRadio(identity), SwitchingOn());
     ExpectJob();
     messageBoxes.Answer(IDOK);
     Align();
@@ -284,7 +252,8 @@ TEST_F(AlignmentSessionTest, ARadioWithoutATemplateGetsNoMenu) {
 }
 
 TEST_F(AlignmentSessionTest, ARefusedChannelOpensNoScreen) {
-    StartRadio(VhfRadio(), {"nak:cmd=60:skip=1"}); // job 8's WriteChannel passes, the menu's is refused
+    StartRadio(VhfRadio(),
+               SwitchingOn("nak:cmd=60:skip=1")); // job 8's WriteChannel passes, the menu's is refused
     ExpectAlignmentStart();
     modal.Expect(CCHBaselineADJ::IDD, [&](CDialog& menu) {
         Received();

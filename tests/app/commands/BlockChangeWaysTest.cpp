@@ -12,8 +12,10 @@
 // its own blocks through the next Download and Select Download. The same
 // ways on data that hold the block are stored, saved and written. Against
 // the simulated radio on COM 7, with every box answered by script.
-#include "AppFixture.h"
 #include "MixedChannelsFile.h"
+#include "RadioAtPortFixture.h"
+#include "RealMainPanes.h"
+#include "SelectChannelRows.h"
 
 #include "app/commands/MainChannelFollowUpDialogs.h"
 #include "channels/cells/ChannelCellColumns.h"
@@ -25,25 +27,16 @@
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/types/DataTypeNames.h"
-#include "groups/CMainInfoDlg.h"
 #include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
 #include "groups/ZoneListColumns.h"
-#include "platform/sys/devices/Clock.h"
 #include "platform/sys/devices/FixedWallClock.h"
 #include "platform/win/controls/CComboBox.h"
-#include "serial/plans/SelectDownloadParameter.h"
-#include "serial/ui/CSelectDownloadDlg.h"
-#include "serial/ui/CUploadDownload.h"
 #include "settings/SettingsScreens.h"
 #include "settings/keyfunction/CKeyFunctionDlg.h"
 #include "settings/option/COptionDlg.h"
-#include "tools/radiosim/link/FaultRule.h"
-#include "tools/radiosim/link/RadioSimulator.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/screens/ScreenRegistry.h"
-
-#include "tools/radiosim/FastForwardClock.h"
 
 #include <functional>
 #include <memory>
@@ -52,7 +45,6 @@
 
 namespace {
 
-constexpr int kPort = 7;
 constexpr std::uint16_t kRadioInformation = 5;
 constexpr std::uint16_t kKeyFunction = 17;
 constexpr std::uint16_t kGroupRecords = 25;
@@ -107,18 +99,11 @@ struct Way {
     std::uint16_t Written() const { return writes != 0 ? writes : type; }
 };
 
-class BlockChangeWaysTest : public AppFixture {
+class BlockChangeWaysTest : public RadioAtPortFixture {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
+        RadioAtPortFixture::SetUp();
         CVSFlexGrid::RegisterControlClass();
-        Place<CMainInfoDlg>(MainPaneRole::MainInformation);
-        Place<CZoneInfoDlg>(MainPaneRole::ZoneInformation);
-        Place<ChannelList>(MainPaneRole::ChannelList);
-        Place<CZoneList>(MainPaneRole::ZoneList);
-        RegisterMainPane(MainPaneRole::ChannelInformation, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CCHInfoSub>(arguments.image, -1, 0, false));
-        });
         ASSERT_TRUE(RegisterScreen(KeyFunctionScreen()));
         ASSERT_TRUE(RegisterScreen(OptionScreen()));
         InstallChannelFollowUpDialogs();
@@ -139,66 +124,27 @@ protected:
         g_ComPort = kPort;
     }
     void TearDown() override {
-        SetClock(nullptr);
-        if (simulator)
-            simulator->Stop();
         SetChannelFollowUpDialogs(nullptr);
         UnregisterScreen(ID_COMMON_KEY_FUNCTION);
         UnregisterScreen(ID_COMMON_OPTION);
-        for (MainPaneRole role :
-             {MainPaneRole::MainInformation, MainPaneRole::ZoneInformation, MainPaneRole::ChannelList,
-              MainPaneRole::ZoneList, MainPaneRole::ChannelInformation})
-            RegisterMainPane(role, {});
-        AppFixture::TearDown();
+        RadioAtPortFixture::TearDown();
     }
 
-    // The program's own pane for the role, on the document's image.
-    template <class Pane> static void Place(MainPaneRole role) {
-        RegisterMainPane(role, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<Pane>(arguments.image));
-        });
-    }
     // A combo's item other than the one it shows.
     static int OtherItem(CComboBox* combo) { return combo->GetCurSel() == 1 ? 2 : 1; }
 
     // The radio holds the file; the data come from it as the way has it,
     // lacking the type unless held.
     void MakeDocument(const Way& way, bool held) {
-        ASSERT_NO_FATAL_FAILURE(StartRadio(way.lacking == Lacking::FromUpload && !held
-                                               ? "nak:cmd=F3:id=" + std::to_string(way.type) + ":times=3"
-                                               : std::string()));
+        ASSERT_NO_FATAL_FAILURE(StartRadioHolding(
+            file, way.lacking == Lacking::FromUpload && !held ? RefusesToGive(way.type) : std::string()));
         if (way.lacking == Lacking::FromUpload) {
-            if (Doc()->IsModified())
-                messageBoxes.Answer(IDNO);
-            ExpectJob();
-            messageBoxes.Answer(IDOK);
-            Command(ID_RADIO_UPLOAD);
+            Upload();
         } else {
-            ASSERT_EQ(Doc()->OpenDataFile(held ? file : FileWithout(way.type), 0), 1);
-            Doc()->UpdateAllViews(nullptr, CHestaraDoc::kHintContentReplaced);
+            ASSERT_NO_FATAL_FAILURE(OpenFile(held ? file : FileWithout(way.type)));
         }
         UserInput::ProcessEvents();
         ASSERT_EQ(Doc()->GetWorkingImage()->Holds(way.type), held);
-    }
-    // The radio holds the file, with the fault given (none when empty).
-    void StartRadio(const std::string& fault) {
-        if (simulator)
-            simulator->Stop();
-        SimulatedRadio radio;
-        std::string error;
-        ASSERT_TRUE(radio.LoadMemory(file, error)) << error;
-        SimulatorOptions options;
-        options.inCloneMode = true;
-        if (!fault.empty()) {
-            FaultRule refused;
-            ASSERT_TRUE(FaultRule::Parse(fault, refused, error)) << error;
-            options.faults.push_back(refused);
-        }
-        simulator = std::make_unique<RadioSimulator>(std::move(radio), options);
-        ASSERT_TRUE(simulator->Start(error)) << error;
-        dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
-        SetClock(&clock);
-        clock.Follow(simulator.get());
     }
     std::string FileWithout(std::uint16_t type) {
         RadioImageHolder image;
@@ -210,50 +156,9 @@ protected:
         return path;
     }
 
-    void Command(UINT id) { frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
-    void ExpectJob() {
-        modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
-    }
-    void Download() {
-        messageBoxes.Answer(IDYES);
-        ExpectJob();
-        messageBoxes.Answer(IDOK);
-        Command(ID_RADIO_DOWNLOAD);
-    }
-    void SelectDownload(int item) {
-        std::uint32_t flags[SelectDownloadParameter::kItemCount] = {};
-        flags[item] = 1;
-        WriteSelectionProfile(flags);
-        modal.Expect(CSelectDownloadDlg::IDD, [this](CDialog& dialog) {
-            ExpectJob();
-            messageBoxes.Answer(IDYES);
-            messageBoxes.Answer(IDOK);
-            UserInput::Click(dialog.GetDlgItem(CSelectDownloadDlg::kDownloadButton));
-            UserInput::Click(dialog.GetDlgItem(IDCANCEL));
-        });
-        Command(ID_RADIO_SELECT_DOWNLOAD);
-    }
-
-    std::vector<std::uint8_t> RadioBlock(std::uint16_t id) {
-        return simulator->WithRadio([id](SimulatedRadio& radio) {
-            const std::span<const std::uint8_t> block = radio.DataBlock(id);
-            return std::vector<std::uint8_t>(block.begin(), block.end());
-        });
-    }
     void SetRadioBlock(std::uint16_t id, const std::vector<std::uint8_t>& bytes) {
         simulator->WithRadio(
             [&](SimulatedRadio& radio) { std::ranges::copy(bytes, radio.DataBlock(id).begin()); });
-    }
-    // The working image's bytes and tags.
-    std::vector<std::uint8_t> DocumentImage() {
-        const RadioDataImage* image = Doc()->GetWorkingImage();
-        std::vector<std::uint8_t> bytes(image->bytes, image->bytes + RadioDataImage::kSize);
-        bytes.insert(bytes.end(), image->tagBuffer->bytes, image->tagBuffer->bytes + TagDataBuffer::kSize);
-        return bytes;
-    }
-    std::vector<std::uint8_t> DocumentBlock(std::uint16_t id) {
-        const std::uint8_t* block = GetDataAddr(id, Doc()->GetWorkingImage());
-        return {block, block + FindDataType(id)->size};
     }
 
     ChannelList* Channels() { return dynamic_cast<ChannelList*>(frame->GetCell(kCellListLeft)->GetPane()); }
@@ -269,19 +174,7 @@ protected:
         UserInput::ProcessEvents();
     }
 
-    // The channels selected in the channel grid at its CH No. column, which
-    // has the focus, as the Edit menu's channel commands take them.
-    void SelectChannels(std::initializer_list<int> channels) {
-        CVSFlexGrid* grid = Channels()->Grid();
-        UserInput::Focus(grid);
-        grid->SetCol(0);
-        grid->SetRow(*channels.begin() + grid->GetFixedRows());
-        for (long row = grid->GetFixedRows(); row < grid->GetRows(); ++row)
-            grid->SetIsSelected(row, FALSE);
-        for (int channel : channels)
-            grid->SetIsSelected(channel + grid->GetFixedRows(), TRUE);
-        UserInput::ProcessEvents();
-    }
+    void SelectChannels(const std::vector<int>& channels) { SelectChannelRows(Channels()->Grid(), channels); }
     CZoneList* Groups() { return dynamic_cast<CZoneList*>(frame->GetCell(kCellListRight)->GetPane()); }
     // Edit > Paste of the text in the group list's cell, which has the focus.
     void PasteIntoGroupList(long position, int column, const std::string& text) {
@@ -296,9 +189,9 @@ protected:
 
     static const std::vector<Way>& Ways();
 
+    RealMainPanes panes{MainPaneRole::MainInformation, MainPaneRole::ZoneInformation,
+                        MainPaneRole::ChannelList, MainPaneRole::ZoneList, MainPaneRole::ChannelInformation};
     std::string file;
-    FastForwardClock clock;
-    std::unique_ptr<RadioSimulator> simulator;
 };
 
 const std::vector<Way>& BlockChangeWaysTest::Ways() {
@@ -486,7 +379,7 @@ TEST_F(BlockChangeWaysTest, AChangeReachesOnlyBlocksTheDataHoldAndNoneIsLostSile
             const std::vector<std::uint8_t> radioBefore = RadioBlock(way.type);
             const std::vector<std::uint8_t> radioWrittenBefore = RadioBlock(written);
             const std::vector<std::uint8_t> documentBefore = DocumentBlock(written);
-            const std::vector<std::uint8_t> imageBefore = DocumentImage();
+            const std::vector<std::uint8_t> imageBefore = ImageAndTags();
             // Any box the script does not expect fails the test.
             const bool told = !held && way.toldWhenNotHeld;
             if (told)
@@ -500,7 +393,7 @@ TEST_F(BlockChangeWaysTest, AChangeReachesOnlyBlocksTheDataHoldAndNoneIsLostSile
                     way.named != nullptr ? way.named : DataTypeNames(DataTypeSet{way.type});
                 EXPECT_NE(text.find(": " + named + "\n"), std::string::npos) << text;
                 // Refused whole: nothing of it stays, in blocks held or not.
-                EXPECT_EQ(DocumentImage(), imageBefore);
+                EXPECT_EQ(ImageAndTags(), imageBefore);
             }
             const std::vector<std::uint8_t> changed = DocumentBlock(written);
             if (held) {
@@ -558,9 +451,7 @@ TEST_F(BlockChangeWaysTest, AChangeReachesOnlyBlocksTheDataHoldAndNoneIsLostSile
 // store: the band it is checked against is blank, so the refusal is the
 // only box, with no "Out of Frequency Range!" of the blank.
 TEST_F(BlockChangeWaysTest, ACommandAfterATypedCellTheDataCannotKeepDoesNotGoOn) {
-    ASSERT_EQ(Doc()->OpenDataFile(FileWithout(kRadioInformation), 0), 1);
-    Doc()->UpdateAllViews(nullptr, CHestaraDoc::kHintContentReplaced);
-    UserInput::ProcessEvents();
+    ASSERT_NO_FATAL_FAILURE(OpenFile(FileWithout(kRadioInformation)));
     CVSFlexGrid* grid = Channels()->Grid();
     const long row = grid->GetFixedRows() + kAnalogChannel;
     const std::string shown = grid->GetTextMatrix(row, ChannelColumn::kRxFrequency);
@@ -588,7 +479,7 @@ TEST_F(BlockChangeWaysTest, ACommandAfterATypedCellTheDataCannotKeepDoesNotGoOn)
 // next Download leaves the radio its own block, where the half the file gave
 // and a blank rest would have gone.
 TEST_F(BlockChangeWaysTest, ABlockAFileGivesOnlyInPartIsNotKeptAndTheRadioKeepsItsOwn) {
-    ASSERT_NO_FATAL_FAILURE(StartRadio(""));
+    ASSERT_NO_FATAL_FAILURE(StartRadioHolding(file));
     // The file as plain text, the second of Key Function's two data lines lost.
     RadioImageHolder image;
     std::memset(image.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
@@ -635,9 +526,7 @@ TEST_F(BlockChangeWaysTest, TheNarrowbandCautionComesOnlyForAChannelTheDataHold)
     });
     for (const bool held : {true, false}) {
         SCOPED_TRACE(held ? "held" : "not held");
-        ASSERT_EQ(Doc()->OpenDataFile(held ? file : FileWithout(kChannels1To32), 0), 1);
-        Doc()->UpdateAllViews(nullptr, CHestaraDoc::kHintContentReplaced);
-        UserInput::ProcessEvents();
+        ASSERT_NO_FATAL_FAILURE(OpenFile(held ? file : FileWithout(kChannels1To32)));
         CVSFlexGrid* grid = Channels()->Grid();
         const long row = kAnalogChannel + grid->GetFixedRows();
         UserInput::Focus(grid);
@@ -676,9 +565,7 @@ TEST_F(BlockChangeWaysTest, LookingAtDataThatLackBlocksChangesNothing) {
     image.Image()->selected.Remove(kCustomTags1To64);
     const std::string lacking = dir.File("lacking.h730");
     ASSERT_EQ(WriteDocumentDataFile(lacking, image.Image()), 1);
-    ASSERT_EQ(Doc()->OpenDataFile(lacking, 0), 1);
-    Doc()->UpdateAllViews(nullptr, CHestaraDoc::kHintContentReplaced);
-    UserInput::ProcessEvents();
+    ASSERT_NO_FATAL_FAILURE(OpenFile(lacking));
     for (int step = 0; step < 2; ++step) {
         UserInput::Focus(Channels()->Grid());
         UserInput::Key(Qt::Key_F2);

@@ -5,14 +5,14 @@
 // out of the saved file; the next Download and Select Download leave the
 // radio's block byte for byte; what the same OK set in blocks the data hold
 // is kept. A window that shows such settings blank offers nothing to change.
-#include "AppFixture.h"
+#include "RadioAtPortFixture.h"
+#include "RealMainPanes.h"
 #include "TestPanes.h"
 
 #include "app/commands/MainChannelFollowUpDialogs.h"
 #include "app/document/DocumentDataFile.h"
 #include "app/document/SettingsUploadNeverReads.h"
 #include "app/frame/MainPaneRegistry.h"
-#include "channels/info/CCHInfoSub.h"
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/MixedChannelImage.h"
 #include "data/channels/ChannelDATA.h"
@@ -22,13 +22,11 @@
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/radio/RadioVariant.h"
-#include "groups/CMainInfoDlg.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/controls/CComboBox.h"
 #include "serial/jobs/HSCommunicationEvent.h"
 #include "serial/plans/SelectDownloadParameter.h"
 #include "serial/protocol/TransferPassword.h"
-#include "serial/ui/CUploadDownload.h"
 #include "settings/SettingsScreens.h"
 #include "settings/directch/CDirectCHDlg.h"
 #include "settings/keyfunction/CKeyFunctionDlg.h"
@@ -36,12 +34,9 @@
 #include "settings/misc/CMiscPage1Dlg.h"
 #include "share/program/SystemHelpers.h"
 #include "signalling/CDtmfPageDlg.h"
+#include "signalling/SignallingScreens.h"
 #include "signalling/fivetone/C5ToneStatusDlg.h"
 #include "signalling/fivetone/C5ToneStatusPage1Dlg.h"
-#include "signalling/SignallingScreens.h"
-#include "tools/radiosim/FastForwardClock.h"
-#include "tools/radiosim/link/FaultRule.h"
-#include "tools/radiosim/link/RadioSimulator.h"
 #include "ui/screens/ScreenRegistry.h"
 
 #include <functional>
@@ -49,8 +44,6 @@
 
 namespace {
 
-constexpr UINT kUploadCommand = ID_RADIO_UPLOAD;
-constexpr UINT kDownloadCommand = ID_RADIO_DOWNLOAD;
 constexpr int kInfoColumn = 5;
 constexpr std::uint16_t kSetMode = 8; // Beep Level, held wherever Miscellaneous' OK sets it
 // A 5-Tone status names its tag by number (block 187); status 0's own tag
@@ -63,18 +56,12 @@ enum class Gap {
     FileWithout,   // the data were opened from a file without the block
 };
 
-class EditsOfBlocksNotHeldTest : public AppFixture {
+class EditsOfBlocksNotHeldTest : public RadioAtPortFixture {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
+        RadioAtPortFixture::SetUp();
         InstallTestPaneTemplates();
         InstallChannelFollowUpDialogs();
-        RegisterMainPane(MainPaneRole::MainInformation, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CMainInfoDlg>(arguments.image));
-        });
-        RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
-        });
         RegisterMainPane(MainPaneRole::ZoneList,
                          [](const MainPaneArguments&) { return std::make_unique<TestPane>("zone list", 0); });
         ASSERT_TRUE(RegisterScreen(KeyFunctionScreen()));
@@ -85,28 +72,23 @@ protected:
         ASSERT_TRUE(Start());
         frame->PostMessage(kMsgShowChannelList);
         UserInput::ProcessEvents();
-        g_ComPort = 7;
+        g_ComPort = kPort;
     }
     void TearDown() override {
-        SetClock(nullptr);
-        if (simulator)
-            simulator->Stop();
         UnregisterScreen(ID_COMMON_KEY_FUNCTION);
         UnregisterScreen(ID_COMMON_MISCELLANEOUS);
         UnregisterScreen(ID_COMMON_DIRECT_CH);
         UnregisterScreen(ID_SIGNALING_DTMF_PAGE);
         UnregisterScreen(ID_SIGNALING_5_TONE_STATUS);
-        for (MainPaneRole role :
-             {MainPaneRole::MainInformation, MainPaneRole::ChannelList, MainPaneRole::ZoneList})
-            RegisterMainPane(role, {});
+        RegisterMainPane(MainPaneRole::ZoneList, {});
         SetChannelFollowUpDialogs(nullptr);
-        AppFixture::TearDown();
+        RadioAtPortFixture::TearDown();
     }
 
     // A portable radio (its keys are type 17) holding the document's
     // settings, 40 channels of its own in use (group 01 holds the first ten)
-    // and keys of a pattern no blank has.
-    SimulatedRadio Radio() {
+    // and keys of a pattern no blank has; adapt, when given, changes it further.
+    SimulatedRadio Radio(const std::function<void(SimulatedRadio&)>& adapt = {}) {
         RadioIdentity portable;
         portable.productType = 1;
         SimulatedRadio radio(portable);
@@ -126,38 +108,19 @@ protected:
         std::uint8_t* keys = GetDataAddr(17, radio.Image());
         for (int i = 0; i < 32; ++i)
             keys[i] = static_cast<std::uint8_t>(1 + i % 5);
-        return radio;
-    }
-    void StartRadio(const std::string& fault, const std::function<void(SimulatedRadio&)>& adapt = {}) {
-        SimulatorOptions options;
-        options.inCloneMode = true;
-        if (!fault.empty()) {
-            FaultRule rule;
-            std::string error;
-            ASSERT_TRUE(FaultRule::Parse(fault, rule, error)) << error;
-            options.faults.push_back(rule);
-        }
-        SimulatedRadio radio = Radio();
         if (adapt)
             adapt(radio);
-        simulator = std::make_unique<RadioSimulator>(std::move(radio), options);
-        std::string error;
-        ASSERT_TRUE(simulator->Start(error)) << error;
-        dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
-        SetClock(&clock);
-        clock.Follow(simulator.get());
+        return radio;
     }
-    void Command(UINT id) { frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
-    void ExpectJob() {
-        modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
-    }
-    void Upload() {
-        if (Doc()->IsModified())
-            messageBoxes.Answer(IDNO); // the save question
-        ExpectJob();
-        messageBoxes.Answer(IDOK);
-        Command(kUploadCommand);
+    // Each Upload and Download here ends as completed, whatever the end box
+    // goes on to say of settings left blank or not written.
+    void UploadCompleted() {
+        Upload();
         ASSERT_EQ(messageBoxes.Last().text.rfind("Upload is Completed!", 0), 0u);
+    }
+    void DownloadCompleted() {
+        Download();
+        ASSERT_EQ(messageBoxes.Last().text.rfind("Download is Completed!", 0), 0u);
     }
     void SaveAndReopen(const std::string& name) {
         const std::string path = dir.File(name);
@@ -167,23 +130,17 @@ protected:
     }
     // The data as the gap leaves them: the type not held, its block blank.
     void MakeGap(Gap gap, std::uint16_t id) {
-        StartRadio(gap == Gap::UploadRefused ? "nak:cmd=F3:id=" + std::to_string(id) + ":times=3" : "");
-        Upload();
+        StartRadio(Radio(), InCloneMode(gap == Gap::UploadRefused ? RefusesToGive(id) : std::string()));
+        UploadCompleted();
         if (gap == Gap::FileWithout) {
             Doc()->GetWorkingImage()->selected.Remove(id);
             SaveAndReopen("without.h730");
         }
         ASSERT_FALSE(Doc()->GetWorkingImage()->Holds(id));
     }
-    void Download() {
-        messageBoxes.Answer(IDYES);
-        ExpectJob();
-        messageBoxes.Answer(IDOK);
-        Command(kDownloadCommand);
-        ASSERT_EQ(messageBoxes.Last().text.rfind("Download is Completed!", 0), 0u);
-    }
-    // Radio > Select Download of one item, from a copy as its dialog takes it.
-    void SelectDownload(int item) {
+    // Radio > Select Download of one item, run from a copy of the data as
+    // its dialog takes them.
+    void SelectDownloadFromCopy(int item) {
         std::uint32_t flags[SelectDownloadParameter::kItemCount] = {};
         flags[item] = 1;
         WriteSelectionProfile(flags);
@@ -195,23 +152,12 @@ protected:
         ASSERT_TRUE(transfer.RunTransferJob(kJobSelectiveWrite, copy.Image()));
         ASSERT_EQ(messageBoxes.Last().text.rfind("Download is Completed!", 0), 0u);
     }
-    std::vector<std::uint8_t> RadioBlock(std::uint16_t id) {
-        return simulator->WithRadio([id](SimulatedRadio& radio) {
-            std::span<const std::uint8_t> block = radio.DataBlock(id);
-            return std::vector<std::uint8_t>(block.begin(), block.end());
-        });
-    }
-    std::vector<std::uint8_t> DocumentBlock(std::uint16_t id) {
-        const std::uint8_t* block = GetDataAddr(id, Doc()->GetWorkingImage());
-        return std::vector<std::uint8_t>(block, block + g_DataTypeList.Find(id)->size);
-    }
     static void ChooseAnother(CWnd* combo) {
         auto* list = static_cast<CComboBox*>(combo);
         UserInput::ChooseComboItem(combo, (list->GetCurSel() + 1) % list->GetCount());
     }
 
-    FastForwardClock clock;
-    std::unique_ptr<RadioSimulator> simulator;
+    RealMainPanes panes{MainPaneRole::MainInformation, MainPaneRole::ChannelList};
 };
 
 TEST_F(EditsOfBlocksNotHeldTest, AChangeToABlockNotHeldIsRefusedToldAndNeverReachesTheRadio) {
@@ -298,9 +244,9 @@ TEST_F(EditsOfBlocksNotHeldTest, AChangeToABlockNotHeldIsRefusedToldAndNeverReac
         if (c.alsoSet != 0) {
             EXPECT_EQ(DocumentBlock(c.alsoSet), kept);
         }
-        ASSERT_NO_FATAL_FAILURE(Download());
+        ASSERT_NO_FATAL_FAILURE(DownloadCompleted());
         EXPECT_EQ(RadioBlock(c.id), radioBlock);
-        ASSERT_NO_FATAL_FAILURE(SelectDownload(c.item));
+        ASSERT_NO_FATAL_FAILURE(SelectDownloadFromCopy(c.item));
         EXPECT_EQ(RadioBlock(c.id), radioBlock);
         simulator->Stop();
     }
@@ -316,12 +262,12 @@ TEST_F(EditsOfBlocksNotHeldTest, TheSettingsNoUploadReadsAreEditedSavedAndWritte
     constexpr int kDirectChItem = 9;
     constexpr int kGroup01Item = 1;     // after "Disable"
     constexpr int kThirdMemberItem = 3; // after "Disable": position 2, CH 3
-    ASSERT_NO_FATAL_FAILURE(StartRadio("", [](SimulatedRadio& radio) {
+    ASSERT_NO_FATAL_FAILURE(StartRadio(Radio([](SimulatedRadio& radio) {
         radio.Image()->bytes[kVariantKeypadOffset] = 1; // a radio with direct channels
         for (const std::uint16_t id : {kDirectChannels, kDtmfPage})
             std::memset(GetDataAddr(id, radio.Image()), 0xA5, g_DataTypeList.Find(id)->size);
-    }));
-    ASSERT_NO_FATAL_FAILURE(Upload());
+    })));
+    ASSERT_NO_FATAL_FAILURE(UploadCompleted());
     ASSERT_NO_FATAL_FAILURE(SaveAndReopen("after_upload.h730"));
     const std::vector<std::uint8_t> pageBefore = DocumentBlock(kDtmfPage);
     const std::size_t shown = messageBoxes.Records().size();
@@ -351,7 +297,7 @@ TEST_F(EditsOfBlocksNotHeldTest, TheSettingsNoUploadReadsAreEditedSavedAndWritte
     ASSERT_NO_FATAL_FAILURE(SaveAndReopen("edited.h730"));
     EXPECT_EQ(DocumentBlock(kDirectChannels), direct);
     EXPECT_EQ(DocumentBlock(kDtmfPage), page);
-    ASSERT_NO_FATAL_FAILURE(SelectDownload(kDirectChItem));
+    ASSERT_NO_FATAL_FAILURE(SelectDownloadFromCopy(kDirectChItem));
     EXPECT_EQ(RadioBlock(kDirectChannels), direct);
 }
 
@@ -421,13 +367,13 @@ TEST_F(EditsOfBlocksNotHeldTest, AnUploadKeepsTheSettingsItNeverReadsAsTheOpened
         if (asked) {
             EXPECT_EQ(messageBoxes.Last().text, c.question);
         }
-        ASSERT_NO_FATAL_FAILURE(StartRadio("", [&](SimulatedRadio& radio) {
+        ASSERT_NO_FATAL_FAILURE(StartRadio(Radio([&](SimulatedRadio& radio) {
             radio.Image()->bytes[kVariantKeypadOffset] = 1; // a radio with direct channels
             for (const std::uint16_t id : unread)
                 std::memset(GetDataAddr(id, radio.Image()), 0xA5, g_DataTypeList.Find(id)->size);
-        }));
+        })));
 
-        ASSERT_NO_FATAL_FAILURE(Upload());
+        ASSERT_NO_FATAL_FAILURE(UploadCompleted());
         for (const std::uint16_t id : unread) {
             EXPECT_EQ(DocumentBlock(id), expected[id]) << id;
             EXPECT_TRUE(Doc()->GetWorkingImage()->Holds(id)) << id;
@@ -436,7 +382,7 @@ TEST_F(EditsOfBlocksNotHeldTest, AnUploadKeepsTheSettingsItNeverReadsAsTheOpened
         ASSERT_NO_FATAL_FAILURE(SaveAndReopen("after_upload.h730"));
         for (const std::uint16_t id : unread)
             EXPECT_EQ(DocumentBlock(id), expected[id]) << id << " saved";
-        ASSERT_NO_FATAL_FAILURE(SelectDownload(kDirectChItem));
+        ASSERT_NO_FATAL_FAILURE(SelectDownloadFromCopy(kDirectChItem));
         EXPECT_EQ(RadioBlock(kDirectChannels), expected[kDirectChannels]);
         simulator->Stop();
     }

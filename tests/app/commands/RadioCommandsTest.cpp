@@ -1,7 +1,9 @@
 // The Radio menu against the simulated radio on a pseudo-terminal: COM 7 is
 // the simulator's port by the ports file, the progress dialog is the real
 // one, left to the job, and every message box is answered by script.
-#include "AppFixture.h"
+#include "RadioAtPortFixture.h"
+#include "RealMainPanes.h"
+#include "SelectChannelRows.h"
 #include "TestPanes.h"
 
 #include "app/document/DocumentDataFile.h"
@@ -23,17 +25,12 @@
 #include "data/radio/RadioVariant.h"
 #include "groups/CMainInfoDlg.h"
 #include "groups/CZoneList.h"
-#include "platform/sys/devices/Clock.h"
 #include "platform/win/testing/Screenshot.h"
-#include "serial/plans/SelectDownloadParameter.h"
-#include "serial/ui/CSelectDownloadDlg.h"
 #include "serial/ui/CUploadDownload.h"
 #include "support/ChannelsFrom.h"
 #include "tools/radiosim/link/FaultRule.h"
-#include "tools/radiosim/link/RadioSimulator.h"
 
 #include "channels/pane/MixedChannelImage.h"
-#include "tools/radiosim/FastForwardClock.h"
 
 #include <QImage>
 
@@ -50,22 +47,15 @@ constexpr UINT kUpload = 32855;
 constexpr UINT kDownload = 32856;
 constexpr UINT kRecovery = 32860;
 constexpr UINT kMaintenance = 32937;
-constexpr int kPort = 7;
 constexpr int kRxFrequencyColumn = 6;
 constexpr std::uint16_t kFirstChannelBlock = 33;
 constexpr std::uint32_t kRadioChannels = 40;
 
-class RadioCommandsTest : public AppFixture {
+class RadioCommandsTest : public RadioAtPortFixture {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
+        RadioAtPortFixture::SetUp();
         InstallTestPaneTemplates();
-        RegisterMainPane(MainPaneRole::MainInformation, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CMainInfoDlg>(arguments.image));
-        });
-        RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
-        });
         RegisterMainPane(MainPaneRole::ZoneList,
                          [](const MainPaneArguments&) { return std::make_unique<TestPane>("zone list", 0); });
         ASSERT_TRUE(Start());
@@ -74,35 +64,11 @@ protected:
         g_ComPort = kPort;
     }
     void TearDown() override {
-        SetClock(nullptr);
-        if (simulator)
-            simulator->Stop();
-        RegisterMainPane(MainPaneRole::MainInformation, {});
-        RegisterMainPane(MainPaneRole::ChannelList, {});
         RegisterMainPane(MainPaneRole::ZoneList, {});
         ClearOverwriteFlags();
-        AppFixture::TearDown();
+        RadioAtPortFixture::TearDown();
     }
 
-    void StartRadio(SimulatedRadio radio, SimulatorOptions options = InCloneMode()) {
-        simulator = std::make_unique<RadioSimulator>(std::move(radio), options);
-        std::string error;
-        ASSERT_TRUE(simulator->Start(error)) << error;
-        dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
-        SetClock(&clock);
-        clock.Follow(simulator.get());
-    }
-    static SimulatorOptions InCloneMode() {
-        SimulatorOptions options;
-        options.inCloneMode = true;
-        return options;
-    }
-    static FaultRule Fault(const char* spec) {
-        FaultRule rule;
-        std::string error;
-        EXPECT_TRUE(FaultRule::Parse(spec, rule, error)) << error;
-        return rule;
-    }
     std::vector<RequestRecord> Requests(std::uint8_t command, int id) const {
         std::vector<RequestRecord> found;
         for (const RequestRecord& r : simulator->Requests())
@@ -143,63 +109,14 @@ protected:
         SetRadioInfoMaxCh(radio.Image(), static_cast<std::uint32_t>(count));
         return radio;
     }
-    void Command(UINT id) { frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
-    // The progress dialog, left to the job.
-    void ExpectJob() {
-        modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
-    }
-    void Upload() {
-        if (Doc()->IsModified())
-            messageBoxes.Answer(IDNO); // the save question
-        ExpectJob();
-        messageBoxes.Answer(IDOK);
-        Command(kUpload);
+    // An Upload here ends with this box alone.
+    void UploadCompleted() {
+        Upload();
         ASSERT_EQ(messageBoxes.Last().text, "Upload is Completed!");
-    }
-    void Download() {
-        messageBoxes.Answer(IDYES);
-        ExpectJob();
-        messageBoxes.Answer(IDOK);
-        Command(kDownload);
-    }
-    // Select Download of the one item (the flag of check box 2201 + item).
-    void SelectDownload(int item) {
-        std::uint32_t flags[SelectDownloadParameter::kItemCount] = {};
-        flags[item] = 1;
-        WriteSelectionProfile(flags);
-        modal.Expect(CSelectDownloadDlg::IDD, [this](CDialog& dialog) {
-            ExpectJob();
-            messageBoxes.Answer(IDYES);
-            messageBoxes.Answer(IDOK);
-            UserInput::Click(dialog.GetDlgItem(CSelectDownloadDlg::kDownloadButton));
-            UserInput::Click(dialog.GetDlgItem(IDCANCEL));
-        });
-        Command(ID_RADIO_SELECT_DOWNLOAD);
     }
     std::vector<std::uint8_t> RadioChannelsFrom(int first) {
         return simulator->WithRadio(
             [first](SimulatedRadio& radio) { return ChannelsFrom(radio.Image(), first); });
-    }
-    // The channel alone selected in the channel grid, at its CH No. column,
-    // which has the focus, as the Edit menu's channel commands take it.
-    void SelectChannel(int channel) {
-        CVSFlexGrid* grid = List()->Grid();
-        UserInput::Focus(grid);
-        grid->SetCol(0);
-        grid->SetRow(channel + grid->GetFixedRows());
-        for (long row = grid->GetFixedRows(); row < grid->GetRows(); ++row)
-            grid->SetIsSelected(row, row == channel + grid->GetFixedRows() ? TRUE : FALSE);
-        UserInput::ProcessEvents();
-    }
-    std::vector<std::uint8_t> RadioBlock(std::uint16_t id) {
-        return simulator->WithRadio([id](SimulatedRadio& radio) {
-            std::span<const std::uint8_t> block = radio.DataBlock(id);
-            return std::vector<std::uint8_t>(block.begin(), block.end());
-        });
-    }
-    std::vector<std::uint8_t> DocumentBlock(std::uint16_t id) {
-        const std::uint8_t* block = GetDataAddr(id, Doc()->GetWorkingImage());
-        return std::vector<std::uint8_t>(block, block + g_DataTypeList.Find(id)->size);
     }
     std::vector<std::uint8_t> DocumentImage() {
         const std::uint8_t* bytes = Doc()->GetWorkingImage()->bytes;
@@ -214,15 +131,14 @@ protected:
         return g_SerialWriteCheck || g_RadioIdOverwrite || g_PowerSaveOverwrite || g_PrimaryIdOverwrite;
     }
 
-    FastForwardClock clock;
-    std::unique_ptr<RadioSimulator> simulator;
+    RealMainPanes panes{MainPaneRole::MainInformation, MainPaneRole::ChannelList};
 };
 
 TEST_F(RadioCommandsTest, UploadMakesTheDocumentTheRadios) {
     StartRadio(RadioWithTheDocumentsChannels());
     ASSERT_NE(List(), nullptr);
     SetAllOverwriteFlags();
-    Upload();
+    UploadCompleted();
     EXPECT_EQ(Doc()->GetPathName(), "");
     EXPECT_EQ(Doc()->GetTitle(), "<none>");
     EXPECT_EQ(frame->GetWindowText(), "<none> - HS730 for KPR-480");
@@ -265,7 +181,7 @@ TEST_F(RadioCommandsTest, AnEditAfterAnUploadIsSavedAndSoAreTheUntouchedSettings
     constexpr std::uint16_t kDirectChannel = 19;   // not read by an Upload
     constexpr std::uint16_t kFiveToneStatus = 187; // not read either, and left alone
     StartRadio(RadioWithTheDocumentsChannels());
-    Upload();
+    UploadCompleted();
     ASSERT_TRUE(Doc()->GetWorkingImage()->selected.Has(kDirectChannel));
     EditCopy copy = Doc()->MakeEditCopy();
     std::uint8_t* direct = GetDataAddr(kDirectChannel, copy.Image());
@@ -365,10 +281,8 @@ TEST_F(RadioCommandsTest, AfterAnUploadTheSettingsItNeverReadsKeepTheDocumentsOr
         radio.Image()->bytes[kVariantDisplayTypeOffset] = c.display;
         for (const std::uint16_t id : unread)
             std::memset(GetDataAddr(id, radio.Image()), 0xA5, FindDataType(id)->size);
-        if (simulator)
-            simulator->Stop();
         StartRadio(std::move(radio));
-        ASSERT_NO_FATAL_FAILURE(Upload());
+        ASSERT_NO_FATAL_FAILURE(UploadCompleted());
         for (const std::uint16_t id : unread) {
             const std::uint8_t mark = !documentLacks.Has(id) ? kDocumentsMark
                                       : id == c.lacking      ? kReset
@@ -389,7 +303,7 @@ TEST_F(RadioCommandsTest, ARadioSwitchedOnAfterThePortOpensIsAnsweredAtItsFirstP
     switchedOn.powerOnAfterMs = 100;
     StartRadio(RadioWithTheDocumentsChannels(), switchedOn);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    Upload();
+    UploadCompleted();
     const std::vector<RequestRecord> requests = simulator->Requests();
     ASSERT_GE(requests.size(), 2u);
     EXPECT_STREQ(requests[0].name, "PowerOn");
@@ -414,7 +328,7 @@ TEST_F(RadioCommandsTest, UploadShowsTheRadiosIdentityInTheInformationStrip) {
     auto* strip = dynamic_cast<CMainInfoDlg*>(frame->GetCell(kCellMainView)->GetPane());
     ASSERT_NE(strip, nullptr);
     EXPECT_NE(strip->GetDlgItemText(kSerialNumberText), "KP 4E071234");
-    Upload();
+    UploadCompleted();
     const std::pair<int, const char*> shown[] = {
         {kSerialNumberText, "KP 4E071234"}, {kFreqBandText, "UHF-D(G7) 450-512"},
         {kProductTypeText, "KPR-480"},      {kFirmwareText, "1.02.03 / 1.02.03"},
@@ -493,8 +407,6 @@ TEST_F(RadioCommandsTest, AFailedUploadChangesNothingTheNextSaveWrites) {
     ASSERT_EQ(std::size(cases), 8u);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
-        if (simulator)
-            simulator->Stop();
         SimulatorOptions options = InCloneMode();
         options.inCloneMode = c.planned;
         options.powerOnAfterMs = c.planned ? 0 : 1000;
@@ -553,7 +465,7 @@ TEST_F(RadioCommandsTest, UploadStopsAtACancelledOrFailedSaveBeforeAnyPortOpens)
 
 TEST_F(RadioCommandsTest, DownloadWithoutAProgrammedChannelNeverAsks) {
     StartRadio(RadioWithTheDocumentsChannels());
-    Upload();
+    UploadCompleted();
     for (int channel = 0; channel < ChannelList::ChannelCount(Doc()->GetWorkingImage()); ++channel)
         SetChAllocBit(Doc()->GetWorkingImage(), channel, 1);
     ASSERT_FALSE(HasProgrammedChannel(Doc()->GetWorkingImage()));
@@ -585,7 +497,7 @@ TEST_F(RadioCommandsTest, DownloadWithoutAProgrammedChannelNeverAsks) {
 
 TEST_F(RadioCommandsTest, DownloadAsksThenWritesAndTheDocumentHoldsWhatWasWritten) {
     StartRadio(RadioWithTheDocumentsChannels());
-    Upload();
+    UploadCompleted();
     const std::uint32_t tx = ReadStoredField(kField_ChannelTxFrequency, Doc()->GetWorkingImage()->bytes, 0);
     WriteStoredField(kField_ChannelTxFrequency, Doc()->GetWorkingImage()->bytes, tx + 12500, 0);
     const std::size_t requests = simulator->Requests().size();
@@ -612,7 +524,7 @@ TEST_F(RadioCommandsTest, DownloadAsksThenWritesAndTheDocumentHoldsWhatWasWritte
 // until the data are saved again.
 TEST_F(RadioCommandsTest, AfterADownloadTheTitleAndTheSaveQuestionSayWhyTheDataChanged) {
     StartRadio(RadioWithTheDocumentsChannels());
-    Upload();
+    UploadCompleted();
     const std::string path = dir.File("sent.h730");
     fileDialogs.Answer(path);
     ASSERT_TRUE(Doc()->SaveDocumentFile());
@@ -693,7 +605,7 @@ TEST_F(RadioCommandsTest, ADownloadWhoseReadsTheRadioRefusedKeepsEveryBlockOfThe
     SimulatedRadio radio = RadioWithTheDocumentsChannels(vhf);
     radio.SetDestination(7);
     StartRadio(std::move(radio));
-    Upload();
+    UploadCompleted();
     const std::string path = dir.File("radio.h730");
     fileDialogs.Answer(path);
     ASSERT_TRUE(Doc()->SaveDocumentFile());
@@ -752,7 +664,7 @@ TEST_F(RadioCommandsTest, ADownloadWhoseReadsTheRadioRefusedKeepsEveryBlockOfThe
 TEST_F(RadioCommandsTest, ABlockTheRadioDidNotGiveNeverReachesTheRadioLater) {
     constexpr std::uint16_t kKeyFunction = 17;
     StartRadio(RadioWithTheDocumentsChannels());
-    simulator->AddFault(Fault("nak:cmd=F3:id=17:times=3"));
+    simulator->AddFault(Fault(RefusesToGive(17)));
     if (Doc()->IsModified())
         messageBoxes.Answer(IDNO);
     ExpectJob();
@@ -803,7 +715,7 @@ TEST_F(RadioCommandsTest, ADownloadToARadioOfMoreChannelsLeavesItsOwnAndTheDocum
     constexpr int kDataChannels = 100;
     constexpr int kChListItem = 1;
     StartRadio(RadioOfChannels(kDataChannels));
-    Upload();
+    UploadCompleted();
     simulator->Stop();
     SimulatedRadio more = RadioOfChannels(kChannelCount);
     for (int n = kDataChannels; n < kChannelCount; ++n) {
@@ -831,7 +743,7 @@ TEST_F(RadioCommandsTest, ADownloadToARadioOfMoreChannelsLeavesItsOwnAndTheDocum
         return ReadStoredField(kField_ChannelRxFrequency, Doc()->GetWorkingImage()->bytes, channel);
     };
     const std::uint32_t fifthRx = rx(4);
-    SelectChannel(4);
+    SelectChannelRows(List()->Grid(), {4});
     Command(ID_EDIT_CH_NEW);
     UserInput::ProcessEvents();
     EXPECT_EQ(messageBoxes.Records().size(), boxes + 2);
@@ -853,7 +765,7 @@ TEST_F(RadioCommandsTest, ADownloadToARadioOfMoreChannelsLeavesItsOwnAndTheDocum
 // channels; a save keeps them.
 TEST_F(RadioCommandsTest, ADownloadToARadioOfFewerChannelsNamesThoseItCouldNotWrite) {
     StartRadio(RadioOfChannels(kChannelCount));
-    Upload();
+    UploadCompleted();
     EditCopy copy = Doc()->MakeEditCopy();
     for (int n = 149; n <= 151; ++n)
         SetChAllocBit(copy.Image(), n, 0);

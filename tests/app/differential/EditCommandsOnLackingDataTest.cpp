@@ -5,6 +5,7 @@
 // information and the destination: each command is refused whole and told,
 // or changes the blocks the data hold as on the full data
 // (DifferentialWalkFixture.h).
+#include "SelectChannelRows.h"
 #include "differential/DifferentialWalkFixture.h"
 
 #include "groups/CZoneList.h"
@@ -24,19 +25,6 @@ constexpr int kCh41 = 40;
 class EditCommandsOnLackingDataTest : public DifferentialWalkFixture,
                                       public ::testing::WithParamInterface<DocumentCase> {
 protected:
-    // The channels selected in the channel grid at its CH No. column, which
-    // has the focus, as the Edit menu's channel commands take them.
-    void SelectChannels(const std::vector<int>& channels) {
-        CVSFlexGrid* grid = Channels()->Grid();
-        UserInput::Focus(grid);
-        grid->SetCol(0);
-        grid->SetRow(*channels.begin() + grid->GetFixedRows());
-        for (long row = grid->GetFixedRows(); row < grid->GetRows(); ++row)
-            grid->SetIsSelected(row, FALSE);
-        for (const int channel : channels)
-            grid->SetIsSelected(channel + grid->GetFixedRows(), TRUE);
-        UserInput::ProcessEvents();
-    }
     // The group list's cell of the position and column, with the focus.
     void GoToGroupListCell(long position, int column) {
         auto* groups = dynamic_cast<CZoneList*>(frame->GetCell(kCellListRight)->GetPane());
@@ -52,10 +40,10 @@ protected:
     Edit ChannelCommand(const std::string& name, std::vector<int> from, UINT take, int to, UINT command) {
         return {name, [this, from, take, to, command] {
                     if (from.size() != 0) {
-                        SelectChannels(from);
+                        SelectChannelRows(Channels()->Grid(), from);
                         Command(take);
                     }
-                    SelectChannels({to});
+                    SelectChannelRows(Channels()->Grid(), {to});
                     Command(command);
                 }};
     }

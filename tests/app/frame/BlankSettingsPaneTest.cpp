@@ -7,6 +7,7 @@
 // the groups' kinds still shows its channels.
 #include "AppFixture.h"
 #include "MixedChannelsFile.h"
+#include "RealMainPanes.h"
 
 #include "app/commands/MainChannelFollowUpDialogs.h"
 #include "channels/cells/ChannelCellColumns.h"
@@ -95,13 +96,6 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         CVSFlexGrid::RegisterControlClass();
-        Place<CMainInfoDlg>(MainPaneRole::MainInformation);
-        Place<CZoneInfoDlg>(MainPaneRole::ZoneInformation);
-        Place<ChannelList>(MainPaneRole::ChannelList);
-        Place<CZoneList>(MainPaneRole::ZoneList);
-        RegisterMainPane(MainPaneRole::ChannelInformation, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CCHInfoSub>(arguments.image, -1, 0, false));
-        });
         InstallChannelFollowUpDialogs();
         // A group the data give no kind warns as it shows: no change.
         messageBoxes.AnswerEvery(kNoChannelsText, IDOK);
@@ -111,48 +105,27 @@ protected:
     }
     void TearDown() override {
         SetChannelFollowUpDialogs(nullptr);
-        for (MainPaneRole role :
-             {MainPaneRole::MainInformation, MainPaneRole::ZoneInformation, MainPaneRole::ChannelList,
-              MainPaneRole::ZoneList, MainPaneRole::ChannelInformation})
-            RegisterMainPane(role, {});
         AppFixture::TearDown();
     }
     // The type the file HS730 starts on lacks (0: none).
     virtual std::uint16_t StartLacking() const { return 0; }
-    template <class Pane> static void Place(MainPaneRole role) {
-        RegisterMainPane(role, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<Pane>(arguments.image));
-        });
-    }
 
     // 40 mixed channels, group 01 and 02 as above, tags on CH 1, CH 34 and
     // group 01; the file lacks the type given (0: none).
     std::string File(std::uint16_t lacking) {
-        return WriteMixedChannelsFile(
-            dir, "lacking-" + std::to_string(lacking) + ".h730", {{0, 4}, {0, 4}},
-            [lacking](RadioDataImage* image) {
-                SetGroupMembers(image, 0, {kFirstBlockChannel, 1, kNextBlockChannel, kNextBlockChannel + 1});
-                WriteChannelTag(image, kFirstBlockChannel, "ALPHA");
-                WriteChannelTag(image, kNextBlockChannel, "BRAVO");
-                SetZoneTagText(0, image, "RADIO");
-                SetZoneTagText(1, image, "MOBILE");
-                if (lacking != 0)
-                    image->selected.Remove(lacking);
-            });
+        return WriteMixedChannelsFileLacking(dir, lacking, {{0, 4}, {0, 4}}, [](RadioDataImage* image) {
+            SetGroupMembers(image, 0, {kFirstBlockChannel, 1, kNextBlockChannel, kNextBlockChannel + 1});
+            WriteChannelTag(image, kFirstBlockChannel, "ALPHA");
+            WriteChannelTag(image, kNextBlockChannel, "BRAVO");
+            SetZoneTagText(0, image, "RADIO");
+            SetZoneTagText(1, image, "MOBILE");
+        });
     }
     // The file opened as File > Open opens it; the image as it then is.
     std::vector<std::uint8_t> Open(std::uint16_t lacking) {
-        EXPECT_EQ(Doc()->OpenDataFile(File(lacking), 0), 1);
-        Doc()->UpdateAllViews(nullptr, CHestaraDoc::kHintContentReplaced);
-        UserInput::ProcessEvents();
+        OpenFile(File(lacking));
         EXPECT_FALSE(Doc()->GetWorkingImage()->Holds(lacking));
-        return DocumentImage();
-    }
-    std::vector<std::uint8_t> DocumentImage() {
-        const RadioDataImage* image = Doc()->GetWorkingImage();
-        std::vector<std::uint8_t> bytes(image->bytes, image->bytes + RadioDataImage::kSize);
-        bytes.insert(bytes.end(), image->tagBuffer->bytes, image->tagBuffer->bytes + TagDataBuffer::kSize);
-        return bytes;
+        return ImageAndTags();
     }
     // The group list as the main grid, the page below it.
     void ShowGroupListWithPage() {
@@ -254,6 +227,9 @@ protected:
     static Reader InStrip(int id) {
         return [id](BlankSettingsPaneTest& t) { return Shown{t.Strip()->GetDlgItemText(id), std::nullopt}; };
     }
+
+    RealMainPanes panes{MainPaneRole::MainInformation, MainPaneRole::ZoneInformation,
+                        MainPaneRole::ChannelList, MainPaneRole::ZoneList, MainPaneRole::ChannelInformation};
 };
 
 TEST_F(BlankSettingsPaneTest, SettingsOfBlocksNotHeldShowBlankAndOthersTheirValues) {
@@ -357,7 +333,7 @@ TEST_F(BlankSettingsPaneTest, SettingsOfBlocksNotHeldShowBlankAndOthersTheirValu
             }
         }
         // Any other box fails the test.
-        EXPECT_EQ(DocumentImage(), opened) << "looking changed the data";
+        EXPECT_EQ(ImageAndTags(), opened) << "looking changed the data";
         EXPECT_FALSE(Doc()->IsModified());
         ShowChannelGrid();
     }
@@ -397,7 +373,7 @@ TEST_F(BlankSettingsPaneTest, TypingIntoABlankGroupTagTellsWhyOnceUntilTheFieldI
     ASSERT_EQ(boxes(), before + 3) << "another group";
     EXPECT_NE(messageBoxes.Last().text.find(": Group TAG of group 02\n"), std::string::npos);
 
-    EXPECT_EQ(DocumentImage(), opened);
+    EXPECT_EQ(ImageAndTags(), opened);
     EXPECT_FALSE(Doc()->IsModified());
 }
 
@@ -505,7 +481,7 @@ TEST_F(BlankSettingsPaneTest, AChannelRowTheDataDoNotHoldIsBlankAndTakesNoKey) {
             if (editor)
                 UserInput::Key(Qt::Key_Escape);
             const bool dragged = SharedChannelDragState().marks[static_cast<std::size_t>(channel)] == 1;
-            const bool acted = DocumentImage() != opened || editor || handled != dialogs || dragged;
+            const bool acted = ImageAndTags() != opened || editor || handled != dialogs || dragged;
             EXPECT_EQ(acted, held);
             if (held)
                 opened = Open(kChannels1To32);

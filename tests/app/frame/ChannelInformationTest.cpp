@@ -6,6 +6,7 @@
 // passing through the page's fields, changes no byte of the document.
 #include "AppFixture.h"
 #include "MixedChannelsFile.h"
+#include "RealMainPanes.h"
 
 #include "app/commands/MainChannelFollowUpDialogs.h"
 #include "app/document/CFileNewDlg.h"
@@ -18,7 +19,6 @@
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/image/RadioImageHolder.h"
-#include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
 #include "groups/ZoneListColumns.h"
 #include "platform/grid/FlexGrid.h"
@@ -47,23 +47,8 @@ protected:
         AppFixture::SetUp();
         CVSFlexGrid::RegisterControlClass();
         InstallChannelFollowUpDialogs();
-        RegisterMainPane(MainPaneRole::ZoneInformation, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneInfoDlg>(arguments.image));
-        });
-        RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
-        });
-        RegisterMainPane(MainPaneRole::ZoneList, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneList>(arguments.image));
-        });
-        RegisterMainPane(MainPaneRole::ChannelInformation, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CCHInfoSub>(arguments.image, -1, 0, false));
-        });
     }
     void TearDown() override {
-        for (MainPaneRole role : {MainPaneRole::ZoneInformation, MainPaneRole::ChannelList,
-                                  MainPaneRole::ZoneList, MainPaneRole::ChannelInformation})
-            RegisterMainPane(role, {});
         SetChannelFollowUpDialogs(nullptr);
         AppFixture::TearDown();
     }
@@ -211,6 +196,9 @@ protected:
                                << " (tags from " << sizeof(Image()->bytes) << ")";
         EXPECT_FALSE(Doc()->IsModified()) << after;
     }
+
+    RealMainPanes panes{MainPaneRole::ZoneInformation, MainPaneRole::ChannelList, MainPaneRole::ZoneList,
+                        MainPaneRole::ChannelInformation};
 };
 
 // Rows 3, 4, 8 and 9 of group 01 hold channels out of use: a click on any

@@ -8,6 +8,7 @@
 // full data it is stored as before.
 #include "AppFixture.h"
 #include "MixedChannelsFile.h"
+#include "RealMainPanes.h"
 
 #include "app/commands/MainChannelFollowUpDialogs.h"
 #include "channels/cells/ChannelCellColumns.h"
@@ -17,7 +18,6 @@
 #include "channels/pane/ChannelFollowUpDialogs.h"
 #include "channels/pane/ChannelList.h"
 #include "data/fields/settings/ChannelRecordFields.h"
-#include "groups/CZoneInfoDlg.h"
 #include "groups/CZoneList.h"
 #include "groups/ZoneListColumns.h"
 #include "platform/win/controls/CComboBox.h"
@@ -47,12 +47,6 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         CVSFlexGrid::RegisterControlClass();
-        Place<CZoneInfoDlg>(MainPaneRole::ZoneInformation);
-        Place<ChannelList>(MainPaneRole::ChannelList);
-        Place<CZoneList>(MainPaneRole::ZoneList);
-        RegisterMainPane(MainPaneRole::ChannelInformation, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CCHInfoSub>(arguments.image, -1, 0, false));
-        });
         InstallChannelFollowUpDialogs();
         // The band warning fails the cases that expect no box.
         messageBoxes.AnswerEvery(kOutOfRange, IDOK);
@@ -62,37 +56,17 @@ protected:
     }
     void TearDown() override {
         SetChannelFollowUpDialogs(nullptr);
-        for (MainPaneRole role : {MainPaneRole::ZoneInformation, MainPaneRole::ChannelList,
-                                  MainPaneRole::ZoneList, MainPaneRole::ChannelInformation})
-            RegisterMainPane(role, {});
         AppFixture::TearDown();
-    }
-    template <class Pane> static void Place(MainPaneRole role) {
-        RegisterMainPane(role, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<Pane>(arguments.image));
-        });
     }
 
     // 40 mixed channels in two groups of four; the file lacks the type
     // given (0: none).
     std::string File(std::uint16_t lacking) {
-        return WriteMixedChannelsFile(dir, "lacking-" + std::to_string(lacking) + ".h730", {{0, 4}, {0, 4}},
-                                      [lacking](RadioDataImage* image) {
-                                          if (lacking != 0)
-                                              image->selected.Remove(lacking);
-                                      });
+        return WriteMixedChannelsFileLacking(dir, lacking, {{0, 4}, {0, 4}});
     }
     void Open(std::uint16_t lacking) {
-        ASSERT_EQ(Doc()->OpenDataFile(File(lacking), 0), 1);
-        Doc()->UpdateAllViews(nullptr, CHestaraDoc::kHintContentReplaced);
-        UserInput::ProcessEvents();
+        ASSERT_NO_FATAL_FAILURE(OpenFile(File(lacking)));
         ASSERT_TRUE(lacking == 0 || !Doc()->GetWorkingImage()->Holds(lacking));
-    }
-    std::vector<std::uint8_t> DocumentImage() {
-        const RadioDataImage* image = Doc()->GetWorkingImage();
-        std::vector<std::uint8_t> bytes(image->bytes, image->bytes + RadioDataImage::kSize);
-        bytes.insert(bytes.end(), image->tagBuffer->bytes, image->tagBuffer->bytes + TagDataBuffer::kSize);
-        return bytes;
     }
     std::vector<std::string> BoxesSince(std::size_t first) const {
         const std::vector<MessageBoxRequest> records = messageBoxes.Records();
@@ -161,6 +135,9 @@ protected:
         t.ShowPage(false);
         TypeIntoCell(t.Channels()->Grid(), kChannel + kChannelGridFixedRows, ChannelColumn::kRxFrequency);
     }
+
+    RealMainPanes panes{MainPaneRole::ZoneInformation, MainPaneRole::ChannelList, MainPaneRole::ZoneList,
+                        MainPaneRole::ChannelInformation};
 };
 
 TEST_F(FrequencyEntryOnLackingDataTest, RxTypedOnDataLackingTheBandRulesIsRefusedAndTold) {
@@ -179,7 +156,7 @@ TEST_F(FrequencyEntryOnLackingDataTest, RxTypedOnDataLackingTheBandRulesIsRefuse
         for (const auto& place : places) {
             SCOPED_TRACE(testing::Message() << place.place << ", the file lacking " << lacking);
             Open(lacking);
-            const std::vector<std::uint8_t> opened = DocumentImage();
+            const std::vector<std::uint8_t> opened = ImageAndTags();
             const std::size_t boxes = messageBoxes.Records().size();
             if (lacking != 0)
                 messageBoxes.Answer(IDOK);
@@ -191,7 +168,7 @@ TEST_F(FrequencyEntryOnLackingDataTest, RxTypedOnDataLackingTheBandRulesIsRefuse
                 ASSERT_EQ(told.size(), 1u) << (told.empty() ? "no box" : told.front());
                 EXPECT_NE(told.front().find(kNotKept + std::string(": ") + place.named + "\n"), std::string::npos)
                     << told.front();
-                EXPECT_EQ(DocumentImage(), opened) << "the edit was taken";
+                EXPECT_EQ(ImageAndTags(), opened) << "the edit was taken";
                 EXPECT_FALSE(Doc()->IsModified());
             } else {
                 EXPECT_TRUE(told.empty()) << told.front();

@@ -4,10 +4,11 @@
 // the zone-list arrangement.
 #include "AppFixture.h"
 #include "MixedChannelsFile.h"
+#include "RealMainPanes.h"
+#include "SelectChannelRows.h"
 
 #include "app/document/CFileConfigDlg.h"
 #include "app/document/CFileNewDlg.h"
-#include "channels/info/CCHInfoSub.h"
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/ChannelPaneHost.h"
 #include "data/channels/AllocationBits.h"
@@ -41,24 +42,6 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         CVSFlexGrid::RegisterControlClass();
-        RegisterMainPane(MainPaneRole::ZoneInformation, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneInfoDlg>(arguments.image));
-        });
-        RegisterMainPane(MainPaneRole::ChannelList, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<ChannelList>(arguments.image));
-        });
-        RegisterMainPane(MainPaneRole::ZoneList, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CZoneList>(arguments.image));
-        });
-        RegisterMainPane(MainPaneRole::ChannelInformation, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CCHInfoSub>(arguments.image, -1, 0, false));
-        });
-    }
-    void TearDown() override {
-        for (MainPaneRole role : {MainPaneRole::ZoneInformation, MainPaneRole::ChannelList,
-                                  MainPaneRole::ZoneList, MainPaneRole::ChannelInformation})
-            RegisterMainPane(role, {});
-        AppFixture::TearDown();
     }
 
     // HS730 started on a data file of 40 mixed channels (channel 8, 24, ...
@@ -76,25 +59,15 @@ protected:
     std::string GroupListText(int position, int column) {
         return GroupList()->Grid()->GetTextMatrix(position + kZoneListFixedRows, column);
     }
-    // The channel grid focused with the channels' rows selected and the
-    // column current, as a click and Ctrl+clicks leave it.
-    void SelectChannelRows(std::initializer_list<int> channels, int column) {
-        CVSFlexGrid* grid = Channels()->Grid();
-        UserInput::Focus(grid);
-        grid->SetRow(*channels.begin() + grid->GetFixedRows());
-        grid->SetCol(column);
-        for (long row = grid->GetFixedRows(); row < grid->GetRows(); ++row)
-            grid->SetIsSelected(row, FALSE);
-        for (int channel : channels)
-            grid->SetIsSelected(channel + grid->GetFixedRows(), TRUE);
-        UserInput::ProcessEvents();
-    }
     void Shot(const char* name) {
         UserInput::ProcessEvents();
         const std::string path = ::testing::TempDir() + name;
         ASSERT_TRUE(Screenshot::Save(frame, path));
         EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
     }
+
+    RealMainPanes panes{MainPaneRole::ZoneInformation, MainPaneRole::ChannelList, MainPaneRole::ZoneList,
+                        MainPaneRole::ChannelInformation};
 };
 
 TEST_F(GroupListPaneTest, F2InTheChannelGridMovesTheGroupListToTheNextGroup) {
@@ -115,7 +88,7 @@ TEST_F(GroupListPaneTest, F2InTheChannelGridMovesTheGroupListToTheNextGroup) {
 
 TEST_F(GroupListPaneTest, ATagTypedInTheChannelGridShowsInTheGroupListAtOnce) {
     StartWithGroups({{0, 12}});
-    SelectChannelRows({2}, 4);
+    SelectChannelRows(Channels()->Grid(), {2}, 4);
     UserInput::TypeAtCaret("A");
     UserInput::TypeAtCaret("LPHA1");
     UserInput::Key(Qt::Key_Return);
@@ -127,7 +100,7 @@ TEST_F(GroupListPaneTest, AssignToCurrentGroupPutsTheChannelsAtTheSelectedRows) 
     CVSFlexGrid* list = GroupList()->Grid();
     list->SetIsSelected(kZoneListFixedRows + 2, TRUE); // positions 3 and 4
     list->SetIsSelected(kZoneListFixedRows + 3, TRUE);
-    SelectChannelRows({6, 8}, 0); // CH No. 7 and 9
+    SelectChannelRows(Channels()->Grid(), {6, 8}); // CH No. 7 and 9
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(kAssignToGroupCommand, 0), 0);
     const RadioDataImage* image = Doc()->GetWorkingImage();
     EXPECT_EQ(GetZoneListEntry(image, 0, 2), 6u);

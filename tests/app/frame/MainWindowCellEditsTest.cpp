@@ -5,12 +5,12 @@
 // command comes (a pane's key, the menu, the window's close). A text the
 // grid's screen refuses keeps its editor and stops the command; an editor
 // or field left with the text it showed stores nothing.
-#include "AppFixture.h"
 #include "MixedChannelsFile.h"
+#include "RadioAtPortFixture.h"
+#include "RealMainPanes.h"
 
 #include "app/commands/PrintHtmlCache.h"
 #include "app/document/CFileNewDlg.h"
-#include "app/frame/LtrMainPanes.h"
 #include "channels/cells/ChannelCellColumns.h"
 #include "channels/cells/ChannelColumnTable.h"
 #include "channels/info/CCHInfoSub.h"
@@ -32,15 +32,10 @@
 #include "groups/ltr/LtrZoneList.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/html/testing/RecordingHtmlPrintService.h"
-#include "platform/sys/devices/Clock.h"
 #include "platform/win/dialogs/MessageBox.h"
 #include "serial/ui/CSelectDownloadDlg.h"
-#include "serial/ui/CUploadDownload.h"
-#include "tools/radiosim/link/RadioSimulator.h"
 #include "ui/panes/ZoneInformationPane.h"
 #include "ui/print/PrintScreenRegistry.h"
-
-#include "tools/radiosim/FastForwardClock.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -58,7 +53,6 @@
 
 namespace {
 
-constexpr int kPort = 7;
 // Channel 4 of the mixed channels, in use; its TAG cell in the channel grid.
 constexpr int kChannel = 3;
 constexpr long kTagRow = kChannel + kChannelGridFixedRows;
@@ -67,13 +61,6 @@ constexpr int kLtrGroup = 2;
 constexpr const char* kSaveQuestion = "Do you want to save changes ?";
 constexpr std::size_t kFlashChannelCountByte = 4096 + 29;
 constexpr std::size_t kFlashChannelSlots = 4096 + 78 * 512;
-
-// The program's own pane for the role, made on the document's image.
-template <class Pane> void RegisterPane(MainPaneRole role) {
-    RegisterMainPane(role, [](const MainPaneArguments& arguments) {
-        return std::unique_ptr<HPainBaseDlg>(std::make_unique<Pane>(arguments.image));
-    });
-}
 
 std::string Padded(const std::string& tag) {
     return tag + std::string(8 - tag.size(), ' ');
@@ -92,18 +79,11 @@ struct CommandCase {
     bool unchanged;
 };
 
-class MainWindowCellEditsTest : public AppFixture {
+class MainWindowCellEditsTest : public RadioAtPortFixture {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
+        RadioAtPortFixture::SetUp();
         CVSFlexGrid::RegisterControlClass();
-        RegisterPane<CZoneInfoDlg>(MainPaneRole::ZoneInformation);
-        RegisterPane<ChannelList>(MainPaneRole::ChannelList);
-        RegisterPane<CZoneList>(MainPaneRole::ZoneList);
-        RegisterMainPane(MainPaneRole::ChannelInformation, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CCHInfoSub>(arguments.image, -1, 0, false));
-        });
-        RegisterLtrMainPanes();
         RegisterPrintScreen(PrintListScreen::ChannelGrid,
                             [](RadioDataImage* image) -> PrintableScreen* { return new ChannelList(image); });
         g_PrintHtmlCache = PrintHtmlCache{};
@@ -115,18 +95,8 @@ protected:
         g_ComPort = kPort;
     }
     void TearDown() override {
-        SetClock(nullptr);
-        if (simulator)
-            simulator->Stop();
         RegisterPrintScreen(PrintListScreen::ChannelGrid, {});
-        for (MainPaneRole role :
-             {MainPaneRole::ZoneInformation, MainPaneRole::ChannelList, MainPaneRole::ZoneList,
-              MainPaneRole::ChannelInformation, MainPaneRole::LtrRfChannels, MainPaneRole::LtrGroupChannels,
-              MainPaneRole::LtrSystemInformation, MainPaneRole::LtrGroupZoneList, MainPaneRole::LtrRfZoneList,
-              MainPaneRole::LtrSelectorPage, MainPaneRole::PassportSelectorPage,
-              MainPaneRole::VoidSelectorPage})
-            RegisterMainPane(role, {});
-        AppFixture::TearDown();
+        RadioAtPortFixture::TearDown();
     }
 
     // ---- the channel grid's TAG cell ----
@@ -167,25 +137,12 @@ protected:
     }
 
     // ---- what the commands need ----
-    void Command(UINT id) { frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
-    // The simulated radio on COM 7 holds the file HS730 started on.
-    void StartRadio() {
-        SimulatedRadio radio;
-        std::string error;
-        ASSERT_TRUE(radio.LoadMemory(file, error)) << error;
-        SimulatorOptions options;
-        options.inCloneMode = true;
-        simulator = std::make_unique<RadioSimulator>(std::move(radio), options);
-        ASSERT_TRUE(simulator->Start(error)) << error;
-        dir.Write("Ports.ini", "[Ports]\nCOM7=" + simulator->PortPath() + "\n");
-        SetClock(&clock);
-        clock.Follow(simulator.get());
-    }
-    // Download's question answered Yes, its progress left to the job, its result closed.
+    // The simulated radio holds the file HS730 started on; Download's
+    // question answered Yes, its progress left to the job, its result closed.
     void ExpectDownload() {
-        StartRadio();
+        StartRadioHolding(file);
         messageBoxes.Answer(IDYES);
-        modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+        ExpectJob();
         messageBoxes.Answer(IDOK);
     }
     bool Asked(const std::string& text) const {
@@ -195,9 +152,10 @@ protected:
         return false;
     }
 
+    RealMainPanes panes{{MainPaneRole::ZoneInformation, MainPaneRole::ChannelList, MainPaneRole::ZoneList,
+                         MainPaneRole::ChannelInformation},
+                        RealMainPanes::kLtrRoles};
     std::string file;
-    FastForwardClock clock;
-    std::unique_ptr<RadioSimulator> simulator;
     std::unique_ptr<RecordingHtmlPrintService> printer = std::make_unique<RecordingHtmlPrintService>();
     // What Select Download's dialog was given to write.
     std::string selectDownloadTag;
@@ -253,9 +211,9 @@ const std::vector<CommandCase>& MainWindowCellEditsTest::CommandCases() {
         // The save question offers what was typed; the radio's image comes in after.
         {"F9 Upload",
          [](T& t) {
-             t.StartRadio();
+             t.StartRadioHolding(t.file);
              t.messageBoxes.Answer(IDYES);
-             t.modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+             t.ExpectJob();
              t.messageBoxes.Answer(IDOK);
              UserInput::Key(Qt::Key_F9);
          },
@@ -1033,10 +991,10 @@ protected:
     // (when asked) and the Download's question answered Yes, the progress
     // left to the job, its result closed.
     void Press(bool asksToSave) {
-        StartRadio();
+        StartRadioHolding(file);
         if (asksToSave || !Upload())
             messageBoxes.Answer(IDYES);
-        modal.Expect(CUploadDownload::IDD, [](CDialog&) {});
+        ExpectJob();
         messageBoxes.Answer(IDOK);
         UserInput::Key(std::get<1>(GetParam()));
         EXPECT_EQ(messageBoxes.Last().text, Upload() ? "Upload is Completed!" : "Download is Completed!");

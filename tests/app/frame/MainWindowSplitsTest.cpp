@@ -6,18 +6,11 @@
 // it can be used in every arrangement of the middle row. A window that
 // starts maximised keeps the splits of its maximised size.
 #include "AppFixture.h"
+#include "RealMainPanes.h"
 
-#include "app/frame/LtrMainPanes.h"
-#include "channels/info/CCHInfoSub.h"
-#include "channels/pane/ChannelList.h"
-#include "groups/CMainInfoDlg.h"
-#include "groups/CZoneInfoDlg.h"
-#include "groups/CZoneList.h"
 #include "platform/win/windows/SystemMetrics.h"
 #include "resources/ResourceIds.h"
-#include "ui/help/CHelpTopics.h"
 #include "ui/panes/WindowPlacement.h"
-#include "ui/related/CRelatedItem.h"
 
 #include <QSize>
 
@@ -36,34 +29,13 @@ constexpr int kLowestPane = 100;
 const std::pair<const char*, int> kSplits[] = {{"Spl1v0", 1}, {"Spl1", 2},  {"Spl21", 2},     {"Spl2", 2},
                                                {"Spl3A", 2},  {"Spl3B", 2}, {"Spl22A_LTR", 2}};
 
-template <class Pane> MainPaneMaker MakerOnImage() {
-    return [](const MainPaneArguments& arguments) {
-        return std::unique_ptr<HPainBaseDlg>(std::make_unique<Pane>(arguments.image));
-    };
-}
-template <class Pane> MainPaneMaker Maker() {
-    return [](const MainPaneArguments&) { return std::unique_ptr<HPainBaseDlg>(std::make_unique<Pane>()); };
-}
-
 class MainWindowSplitsTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
         CVSFlexGrid::RegisterControlClass();
-        RegisterMainPane(MainPaneRole::MainInformation, MakerOnImage<CMainInfoDlg>());
-        RegisterMainPane(MainPaneRole::ZoneInformation, MakerOnImage<CZoneInfoDlg>());
-        RegisterMainPane(MainPaneRole::ChannelList, MakerOnImage<ChannelList>());
-        RegisterMainPane(MainPaneRole::ZoneList, MakerOnImage<CZoneList>());
-        RegisterMainPane(MainPaneRole::HelpTopics, Maker<CHelpTopics>());
-        RegisterMainPane(MainPaneRole::RelatedItems, Maker<CRelatedItem>());
-        RegisterMainPane(MainPaneRole::ChannelInformation, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<CCHInfoSub>(arguments.image, -1, 0, false));
-        });
-        RegisterLtrMainPanes();
     }
     void TearDown() override {
-        for (int role = 0; role <= static_cast<int>(MainPaneRole::VoidSelectorPage); ++role)
-            RegisterMainPane(static_cast<MainPaneRole>(role), {});
         SetDesktopSizeOverride(0, 0);
         AppFixture::TearDown();
     }
@@ -140,6 +112,11 @@ protected:
         ASSERT_EQ(g_MainPaneMode, 0);
         ExpectEveryPaneUsable(when + ", LTR RF");
     }
+
+    RealMainPanes panes{{MainPaneRole::MainInformation, MainPaneRole::ZoneInformation,
+                         MainPaneRole::ChannelList, MainPaneRole::ZoneList, MainPaneRole::HelpTopics,
+                         MainPaneRole::RelatedItems, MainPaneRole::ChannelInformation},
+                        RealMainPanes::kLtrRoles};
 };
 
 class StoredSplitsTest : public MainWindowSplitsTest,

@@ -4,12 +4,12 @@
 // lack a block: the box's whole text, and nothing of the edit kept.
 #include "AppFixture.h"
 #include "MixedChannelsFile.h"
+#include "RealMainPanes.h"
+#include "SelectChannelRows.h"
 
 #include "app/commands/SettingsCommands.h"
 #include "channels/cells/ChannelCellColumns.h"
 #include "channels/pane/ChannelList.h"
-#include "groups/CZoneInfoDlg.h"
-#include "groups/CZoneList.h"
 #include "signalling/SignallingScreens.h"
 #include "signalling/fivetone/C5ToneStatusDlg.h"
 #include "signalling/fivetone/C5ToneStatusPage1Dlg.h"
@@ -45,9 +45,6 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         CVSFlexGrid::RegisterControlClass();
-        Place<CZoneInfoDlg>(MainPaneRole::ZoneInformation);
-        Place<ChannelList>(MainPaneRole::ChannelList);
-        Place<CZoneList>(MainPaneRole::ZoneList);
         ASSERT_TRUE(RegisterScreen(FiveToneStatusScreen()));
         ASSERT_TRUE(RegisterScreen(FiveToneTableScreen()));
         ASSERT_TRUE(Start({File(0)}));
@@ -57,37 +54,13 @@ protected:
     void TearDown() override {
         UnregisterScreen(ID_SIGNALING_5_TONE_STATUS);
         UnregisterScreen(ID_SIGNALING_5_TONE_TABLE);
-        for (MainPaneRole role :
-             {MainPaneRole::ZoneInformation, MainPaneRole::ChannelList, MainPaneRole::ZoneList})
-            RegisterMainPane(role, {});
         AppFixture::TearDown();
-    }
-    template <class Pane> static void Place(MainPaneRole role) {
-        RegisterMainPane(role, [](const MainPaneArguments& arguments) {
-            return std::unique_ptr<HPainBaseDlg>(std::make_unique<Pane>(arguments.image));
-        });
     }
 
     // 40 mixed channels, CH 1-10 in group 01; the file lacks the type given
     // (0: none).
-    std::string File(std::uint16_t lacking) {
-        return WriteMixedChannelsFile(dir, "lacking-" + std::to_string(lacking) + ".h730", {{0, 10}},
-                                      [lacking](RadioDataImage* image) {
-                                          if (lacking != 0)
-                                              image->selected.Remove(lacking);
-                                      });
-    }
-    void Open(std::uint16_t lacking) {
-        ASSERT_EQ(Doc()->OpenDataFile(File(lacking), 0), 1);
-        Doc()->UpdateAllViews(nullptr, CHestaraDoc::kHintContentReplaced);
-        UserInput::ProcessEvents();
-    }
-    std::vector<std::uint8_t> DocumentImage() {
-        const RadioDataImage* image = Doc()->GetWorkingImage();
-        std::vector<std::uint8_t> bytes(image->bytes, image->bytes + RadioDataImage::kSize);
-        bytes.insert(bytes.end(), image->tagBuffer->bytes, image->tagBuffer->bytes + TagDataBuffer::kSize);
-        return bytes;
-    }
+    std::string File(std::uint16_t lacking) { return WriteMixedChannelsFileLacking(dir, lacking, {{0, 10}}); }
+    void Open(std::uint16_t lacking) { OpenFile(File(lacking)); }
     void Command(UINT id) {
         frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
         UserInput::ProcessEvents();
@@ -95,25 +68,15 @@ protected:
     ChannelList* Channels() {
         return dynamic_cast<ChannelList*>(g_MainView->GetPaneSlot(PaneSlot::ChannelSide));
     }
-    // The channel's row selected, the keyboard in the grid at the column.
-    void Select(int channel, int column) {
-        CVSFlexGrid* grid = Channels()->Grid();
-        UserInput::Focus(grid);
-        grid->SetCol(column);
-        grid->SetRow(channel + grid->GetFixedRows());
-        for (long row = grid->GetFixedRows(); row < grid->GetRows(); ++row)
-            grid->SetIsSelected(row, row == channel + grid->GetFixedRows() ? TRUE : FALSE);
-        UserInput::ProcessEvents();
-    }
 
     // ---- the ways ----
     static Step CopyThenPaste(UINT copy, UINT paste, int column) {
         return [copy, paste, column](RefusalWordsTest& t) {
             t.Open(kChannels1To32);
-            t.Select(kCopiedChannel, column);
+            SelectChannelRows(t.Channels()->Grid(), {kCopiedChannel}, column);
             t.Command(copy);
             t.Open(0);
-            t.Select(kTarget, column);
+            SelectChannelRows(t.Channels()->Grid(), {kTarget}, column);
             t.Command(paste);
         };
     }
@@ -141,6 +104,8 @@ protected:
         });
         RunSettingsCommand(ID_SIGNALING_5_TONE_TABLE, *t.Doc(), t.frame);
     }
+
+    RealMainPanes panes{MainPaneRole::ZoneInformation, MainPaneRole::ChannelList, MainPaneRole::ZoneList};
 };
 
 TEST_F(RefusalWordsTest, EachWayNamesWhatItRefusedAsItsWindowShowsItAndWhereTheBlankCameFrom) {
