@@ -1,7 +1,6 @@
 #include "settings/misc/CMiscPage1Dlg.h"
 
 #include "data/fields/settings/CommonFields.h"
-#include "data/fields/settings/EmergencyFields.h"
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/Pri1Channels.h"
 #include "data/groups/ZoneChannelList.h"
@@ -12,6 +11,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/SettingsPrint.h"
 #include "settings/misc/CMiscPage1Dlg_Restraction.h"
+#include "settings/misc/MiscDisplayRules.h"
 #include "settings/misc/MiscOptionTables.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
@@ -47,17 +47,14 @@ constexpr ComboEntry kCombos[] = {
     {IDC_MISC_PAGE1_ENCR_CARRIER_FREQ, EncrCarrierFreqOptions},
 };
 
-// While the programming password is on, the radio refuses to be cloned:
-// the page shows (and so stores) "Disable".
+// While the password locks the clone, the page shows (and so stores)
+// "Disable" (PasswordLocksClone).
 std::uint32_t GetShownRadioToRadioClone(const RadioDataImage* image) {
-    return GetPasswordProgrammingPassword(image) ? 1 : GetCommonRadioToRadioClone(image);
+    return PasswordLocksClone(image) ? 1 : GetCommonRadioToRadioClone(image);
 }
 
-// OK stores what the page shows, and so decides by the password as well:
-// data that lack it refuse the OK rather than store a choice made on a
-// blank.
 int SetShownRadioToRadioClone(RadioDataImage* image, std::uint32_t value) {
-    return SetCommonRadioToRadioClone(image, GetPasswordProgrammingPassword(image) ? 1 : value);
+    return SetCommonRadioToRadioClone(image, PasswordLocksClone(image) ? 1 : value);
 }
 
 // The power-on condition, group and channel are loaded and stored by the
