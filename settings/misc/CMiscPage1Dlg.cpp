@@ -18,6 +18,7 @@
 #include "share/program/DefaultSplit.h"
 #include "ui/controls/CPopupDlg.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/language/WindowTranslation.h"
 
 #include <cmath>
@@ -277,21 +278,26 @@ void CMiscPage1Dlg::StoreToImage() {
     SettingsPage::StoreToImage();
 }
 
+// Each of the three is named by its label for the box that tells a refused
+// OK; with the PRI-1 condition the group and channel are the backup's too.
 void CMiscPage1Dlg::StorePowerOnSelection() {
     int condition = -1;
     const int conditionKey = m_condition.GetSelectedKey();
     if (conditionKey != kOptionEnd) {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, kCondition));
         SetCommonPowerOnCondition(m_image, static_cast<std::uint32_t>(conditionKey));
         condition = conditionKey;
     }
     const int group = m_group.GetSelectedKey();
     if (group != kOptionEnd) {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, kGroup));
         SetCommonPowerOnGroup(m_image, static_cast<std::uint32_t>(group));
         if (condition == kPri1Condition)
             SetBackupPowerOnGroup(m_image, static_cast<std::uint32_t>(group));
     }
     const int channel = m_channel.GetSelectedKey();
     if (channel != kOptionEnd) {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, kChannel));
         SetCommonPowerOnCh(m_image, static_cast<std::uint32_t>(channel));
         if (condition == kPri1Condition)
             SetBackupPowerOnCh(m_image, static_cast<std::uint32_t>(channel));
