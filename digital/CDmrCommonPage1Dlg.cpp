@@ -22,6 +22,7 @@
 #include "share/language/Translation.h"
 #include "ui/controls/CPopupDlg.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/edits/HEditBase.h"
 #include "ui/language/WindowTranslation.h"
 #include "ui/print/HtmlTag.h"
@@ -381,21 +382,40 @@ void CDmrCommonPage1Dlg::StoreToImage() {
 
 // The contacts went into the image when they were chosen. A text that is
 // not wholly a number keeps the stored value, and an empty field over
-// erased bytes keeps them erased.
+// erased bytes keeps them erased. Each field is named as the page shows it
+// ("Radio ID", "Text Message of Call 1") for the box that tells a refused
+// OK.
 void CDmrCommonPage1Dlg::StoreTextFields() {
     long long value = 0;
-    if (!KeepsErased(kRadioId, GetDmrCommonRadioId) && ReadIdField(kRadioId, &value))
-        SetDmrCommonRadioId(m_image, static_cast<std::uint32_t>(value));
-    if (!KeepsErased(kTmsUdpPort, GetDmrCommonTmsUdpPort) && ReadNumber(GetDlgItemText(kTmsUdpPort), &value))
-        SetDmrCommonTmsUdpPort(
-            m_image, static_cast<std::uint32_t>(
-                         value < kLowestUdpPort ? kDefaultUdpPort : ClampToEditRange(kTmsUdpPort, value)));
-    for (const DmrCallKey& key : kDmrCallKeys)
+    {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, kRadioId));
+        if (!KeepsErased(kRadioId, GetDmrCommonRadioId) && ReadIdField(kRadioId, &value))
+            SetDmrCommonRadioId(m_image, static_cast<std::uint32_t>(value));
+    }
+    {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, kTmsUdpPort));
+        if (!KeepsErased(kTmsUdpPort, GetDmrCommonTmsUdpPort) &&
+            ReadNumber(GetDlgItemText(kTmsUdpPort), &value))
+            SetDmrCommonTmsUdpPort(m_image,
+                                   static_cast<std::uint32_t>(value < kLowestUdpPort
+                                                                  ? kDefaultUdpPort
+                                                                  : ClampToEditRange(kTmsUdpPort, value)));
+    }
+    for (const DmrCallKey& key : kDmrCallKeys) {
+        const NamedDirectEdit named(m_image, CallKeyWords(key, IDC_DMR_COMMON_PAGE1_TEXT_MESSAGE_HEADING));
         if (!KeepsErased(key.messageField, key.getMessage) &&
             ReadNumber(GetDlgItemText(key.messageField), &value))
             key.setMessage(m_image, static_cast<std::uint32_t>(value - 1));
+    }
+    const NamedDirectEdit named(m_image, ControlLabelWords(this, kGatewayId));
     if (!KeepsErased(kGatewayId, GetDmrCommonGatewayId) && ReadIdField(kGatewayId, &value))
         SetDmrCommonGatewayId(m_image, static_cast<std::uint32_t>(value));
+}
+
+// A setting of a call key's row, as the page names it: "Type of Call 1".
+std::string CDmrCommonPage1Dlg::CallKeyWords(const DmrCallKey& key, int headingId) {
+    return SettingOfRow(HeadingWords({}, GetDlgItemText(headingId)),
+                        ControlLabelWords(this, key.contactField));
 }
 
 bool CDmrCommonPage1Dlg::KeepsErased(int editId, FieldGetter get) {
@@ -417,17 +437,25 @@ bool CDmrCommonPage1Dlg::ReadIdField(int editId, long long* value) {
 // choice a setting keeps its value, except the PDU size, which becomes 500.
 void CDmrCommonPage1Dlg::StoreCombos() {
     for (const DmrCallKey& key : kDmrCallKeys) {
+        const NamedDirectEdit named(m_image, CallKeyWords(key, IDC_DMR_COMMON_PAGE1_TYPE_HEADING));
         const int type = GetComboSelKey(Combo(this, key.typeCombo), DmrCallKeyTypeOptions().data());
         if (type != kOptionEnd)
             key.setType(m_image, static_cast<std::uint32_t>(type));
     }
-    const int network = GetComboSelKey(Combo(this, kCaiNetwork), DmrCaiNetworkOptions().data());
-    if (network != kOptionEnd)
-        SetDmrCommonCaiNetwork(m_image, static_cast<std::uint32_t>(network));
-    const int group = GetComboSelKey(Combo(this, kCaiGroupNetwork), DmrCaiGroupNetworkOptions().data());
-    if (group != kOptionEnd)
-        SetDmrCommonCaiGroupNetwork(m_image, static_cast<std::uint32_t>(group));
+    {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, kCaiNetwork));
+        const int network = GetComboSelKey(Combo(this, kCaiNetwork), DmrCaiNetworkOptions().data());
+        if (network != kOptionEnd)
+            SetDmrCommonCaiNetwork(m_image, static_cast<std::uint32_t>(network));
+    }
+    {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, kCaiGroupNetwork));
+        const int group = GetComboSelKey(Combo(this, kCaiGroupNetwork), DmrCaiGroupNetworkOptions().data());
+        if (group != kOptionEnd)
+            SetDmrCommonCaiGroupNetwork(m_image, static_cast<std::uint32_t>(group));
+    }
     // A size the radio never had stays so; any other blank is the default size.
+    const NamedDirectEdit named(m_image, ControlLabelWords(this, kMaxPduSize));
     const int size = GetComboSelKey(Combo(this, kMaxPduSize), DmrMaxPduSizeOptions().data());
     if (size != kOptionEnd || !IsErasedFieldValue(GetDmrCommonMaxTxPduSize, m_image))
         SetDmrCommonMaxTxPduSize(m_image,
@@ -465,7 +493,9 @@ void CDmrCommonPage1Dlg::RefillCallType(const DmrCallKey& key) {
     OnComboChange(static_cast<UINT>(key.typeCombo));
 }
 
+// The contacts offered and the one chosen are the key's Contact No.
 void CDmrCommonPage1Dlg::PickContact(const DmrCallKey& key) {
+    const NamedDirectEdit named(m_image, CallKeyWords(key, IDC_DMR_COMMON_PAGE1_CONTACT_NO_HEADING));
     long long shown = 0;
     ReadNumber(GetDlgItemText(key.contactField), &shown);
     const int current = shown > 0 ? static_cast<int>(shown - 1) : static_cast<int>(kNoCallKeyContact);

@@ -72,6 +72,8 @@ private:
     // The edit is empty and the field behind it still erased.
     bool KeepsErased(int editId, FieldGetter get);
     void StoreCombos();
+    // A setting of the call key's row, named by its column's heading.
+    std::string CallKeyWords(const DmrCallKey& key, int headingId);
     void RefillCallType(const DmrCallKey& key);
     void ApplyRestrictions();
     // The call key whose chooser the field opens; null for any other window.

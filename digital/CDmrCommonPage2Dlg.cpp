@@ -10,6 +10,7 @@
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/language/WindowTranslation.h"
 #include "ui/related/RelatedItemsPane.h"
 
@@ -166,12 +167,17 @@ void CDmrCommonPage2Dlg::LoadFromImage() {
 
 // The colour of a LED left at "-----" is the one it had; without a colour
 // chosen the setter keeps its own default. A repeat time counts only with
-// "Repeat" (as just stored), else it is 0.
+// "Repeat" (as just stored), else it is 0. Each is named by its label for
+// the box that tells a refused OK.
 void CDmrCommonPage2Dlg::StoreToImage() {
     SettingsPage::StoreToImage();
-    const bool ledOff = GetComboSelText(Combo(this, kLedMode)) == DmrLedModeOptions()[0].label;
-    const int color = ledOff ? m_savedLedColor : SelectedKey(kLedColor, DmrLedColorOptions().data());
-    SetDmrCommonDecodeLedColor(m_image, static_cast<std::uint32_t>(color));
+    {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, kLedColor));
+        const bool ledOff = GetComboSelText(Combo(this, kLedMode)) == DmrLedModeOptions()[0].label;
+        const int color = ledOff ? m_savedLedColor : SelectedKey(kLedColor, DmrLedColorOptions().data());
+        SetDmrCommonDecodeLedColor(m_image, static_cast<std::uint32_t>(color));
+    }
+    const NamedDirectEdit named(m_image, ControlLabelWords(this, kRepeatTime));
     if (GetDmrCommonDecodeAlertMode(m_image) != kRepeat) {
         SetDmrCommonAlertRepeatTime(m_image, 0);
         return;

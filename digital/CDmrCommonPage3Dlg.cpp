@@ -10,6 +10,8 @@
 #include "digital/CDmrCommonPage3Dlg_Restraction.h"
 #include "digital/DmrOptionTables.h"
 #include "resources/ResourceIds.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/restriction/RestrictionEngine.h"
 
 #include <array>
@@ -105,18 +107,28 @@ std::string CDmrCommonPage3Dlg::ShownKeyName(int n) {
 }
 
 // Every key is written again, named by its own tag; but an erased key left
-// without code or name stays erased.
+// without code or name stays erased. Its name and its code are named as
+// the page shows them ("TAG of No. 1", "Key Code of No. 1") for the box
+// that tells a refused OK.
 void CDmrCommonPage3Dlg::StoreToImage() {
     SettingsPage::StoreToImage();
+    const std::string number = GetDlgItemText(IDC_DMR_COMMON_PAGE3_NO_HEADING);
     for (int n = 0; n < kPrivacyKeyCount; ++n) {
+        const std::string row = HeadingWords(number, ControlLabelWords(this, kFirstKeyName + n));
         const std::string name = GetDlgItemText(kFirstKeyName + n);
         const std::string code = GetDlgItemText(kFirstKeyCode + n);
-        if (IsDmrCommonPrivacyKeyErased(m_image, n) && code.empty() && IsBlankTagText(name))
-            continue;
-        SetDmrCommonPrivacyKeyNameTag(m_image, n, kFirstKeyNameTag + n);
-        std::uint8_t bytes[kTagTextBytes];
-        const int length = EncodeTagText(name, bytes) ? static_cast<int>(name.size()) : kTagTextBytes;
-        SetCustomTagText(m_image, GetDmrCommonPrivacyKeyNameTag(m_image, n), bytes, length);
+        {
+            const NamedDirectEdit named(m_image,
+                                        SettingOfRow(GetDlgItemText(IDC_DMR_COMMON_PAGE3_TAG_HEADING), row));
+            if (IsDmrCommonPrivacyKeyErased(m_image, n) && code.empty() && IsBlankTagText(name))
+                continue;
+            SetDmrCommonPrivacyKeyNameTag(m_image, n, kFirstKeyNameTag + n);
+            std::uint8_t bytes[kTagTextBytes];
+            const int length = EncodeTagText(name, bytes) ? static_cast<int>(name.size()) : kTagTextBytes;
+            SetCustomTagText(m_image, GetDmrCommonPrivacyKeyNameTag(m_image, n), bytes, length);
+        }
+        const NamedDirectEdit named(m_image,
+                                    SettingOfRow(GetDlgItemText(IDC_DMR_COMMON_PAGE3_KEY_CODE_HEADING), row));
         SetDmrCommonPrivacyKeyText(m_image, n, code.empty() ? kNoKeyText : code);
     }
 }

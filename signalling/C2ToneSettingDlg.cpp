@@ -13,6 +13,7 @@
 #include "signalling/TwoToneOptionTables.h"
 #include "ui/controls/CPopupDlg.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/language/TranslatedMessageBox.h"
 #include "ui/language/WindowTranslation.h"
 #include "ui/print/HtmlTag.h"
@@ -321,10 +322,17 @@ void C2ToneSettingDlg::OnOK() {
     SettingsDialog::OnOK();
 }
 
+// Each tone is named as the table shows it ("Frequency (Hz) of Tone 0")
+// for the box that tells a refused OK.
 void C2ToneSettingDlg::StoreToImage() {
     SettingsDialog::StoreToImage();
-    for (int k = 0; k < kToneCount; ++k)
+    const std::string frequency = GetDlgItemText(IDC_2_TONE_SETTING_FREQUENCY_HEADING);
+    const std::string tone = GetDlgItemText(IDC_2_TONE_SETTING_TONE_HEADING);
+    for (int k = 0; k < kToneCount; ++k) {
+        const NamedDirectEdit named(
+            m_image, SettingOfRow(frequency, HeadingWords(tone, ControlLabelWords(this, kFirstTone + k))));
         SetTwoToneCodeTableEntry(m_image, k, ToneEntry(ToneEdit(k).GetWindowText()));
+    }
 }
 
 // The timer pairs follow from the tones just stored; being derived, they

@@ -13,8 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstring>
-#include <memory>
 #include <vector>
 
 HS_IMPLEMENT_DYNCREATE(C2ToneSystemView1, ToneSystemListView);

@@ -11,6 +11,7 @@
 #include "signalling/CDtmfDialingDlg_Restraction.h"
 #include "signalling/DtmfOptionTables.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/restriction/RestrictionEngine.h"
 
 namespace {
@@ -178,30 +179,48 @@ void CDtmfDialingDlg::OnPauseTimeChange() {
         m_pauseTimeValue = key;
 }
 
+// Each code and name is named as the screen shows it ("DTMF Code 2",
+// "TAG of DTMF Code 2") for the box that tells a refused OK.
 void CDtmfDialingDlg::StoreToImage() {
+    const std::string tag = GetDlgItemText(IDC_DTMF_DIALING_TAG_HEADING);
     for (int n = 0; n < kCodeCount; ++n) {
-        std::uint8_t digits[kCodeDigits];
-        std::fill(std::begin(digits), std::end(digits), 0xFF);
-        GetDtmfEditCodes(digits, kCodeDigits, &m_codes[static_cast<std::size_t>(n)]);
-        for (int d = 0; d < kCodeDigits; ++d)
-            SetSpeedDialCodeDigit(m_image, n, d, digits[d]);
+        const std::string code = ControlLabelWords(this, kFirstCode + n);
+        StoreCode(n, code);
+        const NamedDirectEdit named(m_image, SettingOfRow(tag, code));
+        StoreName(n);
     }
-    // A blank name gives a record without a tag none.
-    for (int n = 0; n < kCodeCount; ++n) {
-        const std::string text = GetDlgItemText(kFirstName + n);
-        if (GetSpeedDialTagNumber(m_image, n) >= static_cast<std::uint32_t>(kCustomTagCount) &&
-            IsBlankTagText(text))
-            continue;
-        std::uint8_t coded[kTagTextBytes];
-        EncodeTagText(text, coded);
-        SetSpeedDialTagNumber(m_image, n, static_cast<std::uint32_t>(NameTag(n)));
-        SetCustomTagText(m_image, NameTag(n), coded, std::min(static_cast<int>(text.size()), kTagTextBytes));
+    {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, kPauseCode));
+        // An erased pause code left as it showed stays erased.
+        if (m_pauseCode.GetSelectedKey() != m_loadedPauseCode || GetSpeedDialByte4(m_image) != kErasedByte)
+            StorePauseCode(m_pauseCode.GetSelectedKey());
     }
-    // An erased pause code left as it showed stays erased.
-    if (m_pauseCode.GetSelectedKey() != m_loadedPauseCode || GetSpeedDialByte4(m_image) != kErasedByte)
-        StorePauseCode(m_pauseCode.GetSelectedKey());
-    SetSpeedDialByte1(m_image, static_cast<std::uint32_t>(m_pauseTimeValue));
+    {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, kPauseTime));
+        SetSpeedDialByte1(m_image, static_cast<std::uint32_t>(m_pauseTimeValue));
+    }
     SettingsDialog::StoreToImage();
+}
+
+void CDtmfDialingDlg::StoreCode(int n, const std::string& words) {
+    const NamedDirectEdit named(m_image, words);
+    std::uint8_t digits[kCodeDigits];
+    std::fill(std::begin(digits), std::end(digits), 0xFF);
+    GetDtmfEditCodes(digits, kCodeDigits, &m_codes[static_cast<std::size_t>(n)]);
+    for (int d = 0; d < kCodeDigits; ++d)
+        SetSpeedDialCodeDigit(m_image, n, d, digits[d]);
+}
+
+// A blank name gives a record without a tag none.
+void CDtmfDialingDlg::StoreName(int n) {
+    const std::string text = GetDlgItemText(kFirstName + n);
+    if (GetSpeedDialTagNumber(m_image, n) >= static_cast<std::uint32_t>(kCustomTagCount) &&
+        IsBlankTagText(text))
+        return;
+    std::uint8_t coded[kTagTextBytes];
+    EncodeTagText(text, coded);
+    SetSpeedDialTagNumber(m_image, n, static_cast<std::uint32_t>(NameTag(n)));
+    SetCustomTagText(m_image, NameTag(n), coded, std::min(static_cast<int>(text.size()), kTagTextBytes));
 }
 
 void CDtmfDialingDlg::StorePauseCode(int pauseCode) {

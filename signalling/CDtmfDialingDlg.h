@@ -11,6 +11,7 @@
 #include "ui/edits/HEditDtmf.h"
 
 #include <array>
+#include <string>
 
 class CDtmfDialingDlg : public SettingsDialog {
 public:
@@ -59,6 +60,9 @@ private:
     std::string ShownName(int n);
     void OnPauseCodeChange();
     void OnPauseTimeChange();
+    // The record's code, named by the words given; then its name.
+    void StoreCode(int n, const std::string& words);
+    void StoreName(int n);
     // "Disable" sets the disable bit and clears the code; a digit the reverse.
     void StorePauseCode(int pauseCode);
 

@@ -10,6 +10,7 @@
 #include "signalling/CDtmfPageDlg_Restraction.h"
 #include "signalling/DtmfOptionTables.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/language/WindowTranslation.h"
 
 #include <algorithm>
@@ -232,8 +233,11 @@ void CDtmfPageDlg::OnComboChange(UINT id) {
     action->EnableWindow(decode);
 }
 
+// Each row's settings are named as the screen shows them ("Page Code 2",
+// "Type of Page Code 2") for the box that tells a refused OK.
 void CDtmfPageDlg::StoreToImage() {
     for (int n = 0; n < kCodeCount; ++n) {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, kFirstCode + n));
         std::uint8_t digits[kCodeDigits];
         std::fill(std::begin(digits), std::end(digits), 0xFF);
         GetDtmfEditCodes(digits, kCodeDigits, &m_codes[static_cast<std::size_t>(n)]);
@@ -241,20 +245,29 @@ void CDtmfPageDlg::StoreToImage() {
             SetDtmfPageCodeDigit(m_image, n, d, digits[d]);
     }
     SettingsDialog::StoreToImage();
-    // A row without a type is stored as none; an action without a choice
-    // stays; an erased row whose code stayed empty stays erased.
-    for (int n = 0; n < kCodeCount; ++n) {
+    for (int n = 0; n < kCodeCount; ++n)
+        StoreTypeAndAction(n);
+}
+
+// A row without a type is stored as none; an action without a choice
+// stays; an erased row whose code stayed empty stays erased.
+void CDtmfPageDlg::StoreTypeAndAction(int n) {
+    const std::string row = ControlLabelWords(this, kFirstCode + n);
+    {
+        const NamedDirectEdit named(m_image, SettingOfRow(GetDlgItemText(IDC_DTMF_PAGE_TYPE_HEADING), row));
         if (m_emptyAtLoad[static_cast<std::size_t>(n)] && GetDlgItemText(kFirstCode + n).empty() &&
             IsErasedDirectField(kField_DtmfPageCodeRow, m_image, static_cast<std::uint32_t>(n)))
-            continue;
+            return;
         const int type = GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(kFirstType + n)),
                                         GetControlOptions(kFirstType + n));
         SetDtmfPageCodeType(m_image, n, static_cast<std::uint32_t>(type == kOptionEnd ? kNoType : type));
-        const int action = GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(kFirstAction + n)),
-                                          GetControlOptions(kFirstAction + n));
-        if (action != kOptionEnd)
-            SetDtmfPageDecodeAction(m_image, n, static_cast<std::uint32_t>(action));
     }
+    const NamedDirectEdit named(m_image,
+                                SettingOfRow(GetDlgItemText(IDC_DTMF_PAGE_DECODE_ACTION_HEADING), row));
+    const int action = GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(kFirstAction + n)),
+                                      GetControlOptions(kFirstAction + n));
+    if (action != kOptionEnd)
+        SetDtmfPageDecodeAction(m_image, n, static_cast<std::uint32_t>(action));
 }
 
 // The settings, then the page codes nested in one full-width row.

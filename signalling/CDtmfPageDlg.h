@@ -56,6 +56,8 @@ private:
     OptionTable* SharedRows(int controlId);
     void OnEditChange(UINT id);
     void OnComboChange(UINT id);
+    // The row's type and decode action, each named by its column and row.
+    void StoreTypeAndAction(int n);
 
     std::array<HEditDtmf, kCodeCount> m_codes;
     // The codes that were empty when the screen opened.

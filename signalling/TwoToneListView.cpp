@@ -9,9 +9,6 @@
 #include "signalling/TwoToneListCells.h"
 #include "ui/edits/HEditQVTag.h"
 
-#include <cstring>
-#include <memory>
-
 HS_IMPLEMENT_DYNAMIC(TwoToneListView, ToneListView);
 
 namespace {

@@ -5,6 +5,7 @@
 #include "platform/win/messages/WinMessages.h"
 #include "share/text/MultiLangTagCharRule.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/language/ScreenFont.h"
 #include "ui/language/WindowTranslation.h"
 #include "ui/panes/WindowPlacement.h"
@@ -84,12 +85,17 @@ void CTextMessageDlg::LoadMessages() {
 
 // Only a message whose text the user changed is stored: one left alone keeps
 // its stored characters, those the grid shows as blanks among them, and its
-// flags word.
+// flags word. Each is named by its column and row ("Text Message of No. 1") for
+// the box that tells a refused OK.
 void CTextMessageDlg::SaveMessages() {
     for (int message = 0; message < kMessages; ++message) {
         const std::string text = m_grid.GetTextMatrix(MessageRow(message), kMessageColumn);
         if (text == m_loaded[static_cast<std::size_t>(message)])
             continue;
+        const NamedDirectEdit named(
+            m_image, SettingOfRow(m_grid.GetTextMatrix(0, kMessageColumn),
+                                  HeadingWords(m_grid.GetTextMatrix(0, kNumberColumn),
+                                               m_grid.GetTextMatrix(MessageRow(message), kNumberColumn))));
         SetTextMessageText(m_image, message, text);
         ClearTextMessageFlag(m_image, message);
     }

@@ -14,6 +14,7 @@
 #include "share/language/Translation.h"
 #include "ui/controls/ControlClearing.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridContextMenu.h"
 #include "ui/help/ContextHelp.h"
@@ -187,20 +188,34 @@ void CSearchSettingDlg::LoadFromImage() {
     ClearGridCells(&m_grid, unlabelled);
 }
 
+// Each cell is named by its column and row for the box that tells a
+// refused OK.
 void CSearchSettingDlg::StoreToImage() {
     for (int group = 0; group < m_groupCount; ++group) {
         const auto g = static_cast<std::uint32_t>(group);
         const long row = kFixedRows + group;
-        const int rssi = FindOptionKeyByLabel(m_rssiRows, m_grid.GetTextMatrix(row, kRssiColumn));
-        if (rssi >= 0)
-            WriteStoredField(kField_ScanListRssiThreshold, m_image->bytes,
-                             ReadAsNone(static_cast<std::uint32_t>(rssi), kHighestRssi), g);
+        {
+            const NamedDirectEdit named(m_image, CellWords(row, kRssiColumn));
+            const int rssi = FindOptionKeyByLabel(m_rssiRows, m_grid.GetTextMatrix(row, kRssiColumn));
+            if (rssi >= 0)
+                WriteStoredField(kField_ScanListRssiThreshold, m_image->bytes,
+                                 ReadAsNone(static_cast<std::uint32_t>(rssi), kHighestRssi), g);
+        }
+        const NamedDirectEdit named(m_image, CellWords(row, kResearchTimeColumn));
         const int research =
             FindOptionKeyByLabel(m_researchTimeRows, m_grid.GetTextMatrix(row, kResearchTimeColumn));
         if (research >= 0)
             WriteStoredField(kField_ScanListResearchTime, m_image->bytes,
                              static_cast<std::uint32_t>(research), g);
     }
+}
+
+// The column's heading and the row by its first column.
+std::string CSearchSettingDlg::CellWords(long row, long column) {
+    const auto heading = [this](long c) {
+        return HeadingWords(m_grid.GetTextMatrix(0, c), m_grid.GetTextMatrix(kFixedRows - 1, c));
+    };
+    return SettingOfRow(heading(column), HeadingWords(heading(0), m_grid.GetTextMatrix(row, 0)));
 }
 
 // Search applies only to groups that are not conventional.
@@ -211,6 +226,7 @@ void CSearchSettingDlg::UpdateRowVisibility() {
 }
 
 void CSearchSettingDlg::StoreDigitalSearchChoice() {
+    const NamedDirectEdit named(m_image, ControlLabelWords(this, kDigitalSearchCombo));
     const int key = GetComboSelKey(DigitalSearchCombo(), DigitalSearchOptions().data());
     if (key >= 0)
         WriteStoredField(kField_ZoneStatus, m_image->bytes,

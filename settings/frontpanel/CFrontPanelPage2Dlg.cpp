@@ -6,6 +6,7 @@
 #include "settings/frontpanel/CFrontPanelPage2Dlg_Restraction.h"
 #include "settings/frontpanel/FrontPanelOptionTables.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 
 #include <utility>
 
@@ -151,15 +152,19 @@ void CFrontPanelPage2Dlg::LoadFromImage() {
     }
 }
 
-// A blank combo stores nothing.
+// A blank combo stores nothing. Each is named by its column and row
+// ("Pattern of Scan") for the box that tells a refused OK.
 void CFrontPanelPage2Dlg::StoreToImage() {
-    const auto store = [this](int combo, int n, int (*set)(RadioDataImage*, int, std::uint32_t)) {
+    const auto store = [this](int combo, int heading, int n,
+                              int (*set)(RadioDataImage*, int, std::uint32_t)) {
+        const NamedDirectEdit named(m_image,
+                                    SettingOfRow(GetDlgItemText(heading), RowLabelWords(this, combo)));
         const int key = GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(combo)), GetControlOptions(combo));
         if (key != kOptionEnd)
             set(m_image, n, static_cast<std::uint32_t>(key));
     };
     for (int n = 0; n < kLedRows; ++n) {
-        store(ColorCombo(n), n, SetFrontLedColor);
-        store(PatternCombo(n), n, SetFrontLedPattern);
+        store(ColorCombo(n), IDC_FRONT_PANEL_PAGE2_COLOR_LABEL, n, SetFrontLedColor);
+        store(PatternCombo(n), IDC_FRONT_PANEL_PAGE2_PATTERN_LABEL, n, SetFrontLedPattern);
     }
 }

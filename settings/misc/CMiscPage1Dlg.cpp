@@ -1,7 +1,6 @@
 #include "settings/misc/CMiscPage1Dlg.h"
 
 #include "data/fields/settings/CommonFields.h"
-#include "data/fields/settings/EmergencyFields.h"
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/Pri1Channels.h"
 #include "data/groups/ZoneChannelList.h"
@@ -12,12 +11,14 @@
 #include "resources/ResourceIds.h"
 #include "settings/SettingsPrint.h"
 #include "settings/misc/CMiscPage1Dlg_Restraction.h"
+#include "settings/misc/MiscDisplayRules.h"
 #include "settings/misc/MiscOptionTables.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "share/program/DefaultSplit.h"
 #include "ui/controls/CPopupDlg.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/language/WindowTranslation.h"
 
 #include <cmath>
@@ -47,17 +48,14 @@ constexpr ComboEntry kCombos[] = {
     {IDC_MISC_PAGE1_ENCR_CARRIER_FREQ, EncrCarrierFreqOptions},
 };
 
-// While the programming password is on, the radio refuses to be cloned:
-// the page shows (and so stores) "Disable".
+// While the password locks the clone, the page shows (and so stores)
+// "Disable" (PasswordLocksClone).
 std::uint32_t GetShownRadioToRadioClone(const RadioDataImage* image) {
-    return GetPasswordProgrammingPassword(image) ? 1 : GetCommonRadioToRadioClone(image);
+    return PasswordLocksClone(image) ? 1 : GetCommonRadioToRadioClone(image);
 }
 
-// OK stores what the page shows, and so decides by the password as well:
-// data that lack it refuse the OK rather than store a choice made on a
-// blank.
 int SetShownRadioToRadioClone(RadioDataImage* image, std::uint32_t value) {
-    return SetCommonRadioToRadioClone(image, GetPasswordProgrammingPassword(image) ? 1 : value);
+    return SetCommonRadioToRadioClone(image, PasswordLocksClone(image) ? 1 : value);
 }
 
 // The power-on condition, group and channel are loaded and stored by the
@@ -280,21 +278,26 @@ void CMiscPage1Dlg::StoreToImage() {
     SettingsPage::StoreToImage();
 }
 
+// Each of the three is named by its label for the box that tells a refused
+// OK; with the PRI-1 condition the group and channel are the backup's too.
 void CMiscPage1Dlg::StorePowerOnSelection() {
     int condition = -1;
     const int conditionKey = m_condition.GetSelectedKey();
     if (conditionKey != kOptionEnd) {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, kCondition));
         SetCommonPowerOnCondition(m_image, static_cast<std::uint32_t>(conditionKey));
         condition = conditionKey;
     }
     const int group = m_group.GetSelectedKey();
     if (group != kOptionEnd) {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, kGroup));
         SetCommonPowerOnGroup(m_image, static_cast<std::uint32_t>(group));
         if (condition == kPri1Condition)
             SetBackupPowerOnGroup(m_image, static_cast<std::uint32_t>(group));
     }
     const int channel = m_channel.GetSelectedKey();
     if (channel != kOptionEnd) {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, kChannel));
         SetCommonPowerOnCh(m_image, static_cast<std::uint32_t>(channel));
         if (condition == kPri1Condition)
             SetBackupPowerOnCh(m_image, static_cast<std::uint32_t>(channel));

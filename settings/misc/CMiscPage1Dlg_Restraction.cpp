@@ -1,7 +1,6 @@
 #include "settings/misc/CMiscPage1Dlg_Restraction.h"
 
 #include "data/fields/settings/CommonFields.h"
-#include "data/fields/settings/EmergencyFields.h"
 #include "platform/win/windows/CWnd.h"
 #include "resources/ResourceIds.h"
 #include "settings/misc/CMiscPage1Dlg.h"
@@ -12,7 +11,7 @@ void CMiscPage1Dlg_Restraction::RestrictRule(int controlId) {
     if (!control)
         return;
     if (controlId == CMiscPage1Dlg::kClone)
-        control->EnableWindow(GetPasswordProgrammingPassword(m_pImage) == 0);
+        control->EnableWindow(!PasswordLocksClone(m_pImage));
     else if (controlId == IDC_MISC_PAGE1_BUSY_ALERT)
         control->EnableWindow(TRUE);
 }

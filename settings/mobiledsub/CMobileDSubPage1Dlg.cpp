@@ -10,6 +10,7 @@
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/language/WindowTranslation.h"
 #include "ui/related/RelatedValueTables.h"
 
@@ -154,14 +155,22 @@ const OptionItem* CMobileDSubPage1Dlg::GetControlOptions(int controlId) {
 }
 
 // A port whose byte was out of range keeps it; the data conversion pair
-// is bound to no setting.
+// is bound to no setting. Each port is named by its column and row
+// ("Output of ACC I/O Port 1") for the box that tells a refused OK.
 void CMobileDSubPage1Dlg::StoreToImage() {
-    for (const Column* column : {&m_inputs, &m_outputs})
+    for (const Column* column : {&m_inputs, &m_outputs}) {
+        const std::string heading = GetDlgItemText(column->input ? IDC_MOBILE_D_SUB_PAGE1_INPUT_LABEL
+                                                                 : IDC_MOBILE_D_SUB_PAGE1_OUTPUT_LABEL);
         for (int position = 0; position < kPortCount; ++position) {
+            const NamedDirectEdit named(
+                m_image,
+                SettingOfRow(heading,
+                             RowLabelWords(this, column->combos[static_cast<std::size_t>(position)])));
             const int key = column->keys[static_cast<std::size_t>(position)];
             if (key != kOptionEnd)
                 WritePort(m_image, column->input, position, key);
         }
+    }
     SettingsPage::StoreToImage();
 }
 

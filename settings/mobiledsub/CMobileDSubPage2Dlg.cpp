@@ -9,6 +9,7 @@
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/language/WindowTranslation.h"
 #include "ui/related/RelatedItemsPane.h"
 
@@ -111,12 +112,22 @@ const OptionItem* CMobileDSubPage2Dlg::GetControlOptions(int controlId) {
     return nullptr;
 }
 
-// A combo without a selection leaves its field as it was.
+// A combo without a selection leaves its field as it was. Each is named by
+// its column and row ("CH No. :(TAG) of ACC CH 0") for the box that tells a
+// refused OK.
 void CMobileDSubPage2Dlg::StoreToImage() {
+    const std::string accCh = GetDlgItemText(IDC_MOBILE_D_SUB_PAGE2_ACC_CH_LABEL);
     for (int code = 0; code < kCodes; ++code) {
-        const int zone = GetComboSelKey(&ZoneCombo(code), ZoneCombo(code).GetWorkingRows());
-        if (zone != kOptionEnd)
-            SetChSwitchZone(m_image, code, static_cast<std::uint32_t>(zone));
+        const std::string row = HeadingWords(accCh, RowLabelWords(this, kFirstZoneCombo + code));
+        {
+            const NamedDirectEdit named(
+                m_image, SettingOfRow(GetDlgItemText(IDC_MOBILE_D_SUB_PAGE2_GROUP_NO_LABEL), row));
+            const int zone = GetComboSelKey(&ZoneCombo(code), ZoneCombo(code).GetWorkingRows());
+            if (zone != kOptionEnd)
+                SetChSwitchZone(m_image, code, static_cast<std::uint32_t>(zone));
+        }
+        const NamedDirectEdit named(m_image,
+                                    SettingOfRow(GetDlgItemText(IDC_MOBILE_D_SUB_PAGE2_CH_NO_LABEL), row));
         const int channel = GetComboSelKey(&ChannelCombo(code), ChannelCombo(code).GetWorkingRows());
         if (channel != kOptionEnd)
             SetChSwitchChannel(m_image, code, static_cast<std::uint32_t>(channel));

@@ -11,6 +11,7 @@
 #include "settings/password/PasswordOptions.h"
 #include "share/language/Translation.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/language/TranslatedMessageBox.h"
 
 namespace {
@@ -79,6 +80,8 @@ bool CPasswordPage2Dlg::HoldsWholePassword() const {
     return ParseProgrammingPassword(m_digits.GetWindowText()).has_value();
 }
 
+// Each is named by its label for the box that tells a refused OK; setting
+// the password on disables Radio to Radio Clone with it.
 void CPasswordPage2Dlg::StoreToImage() {
     auto* combo = static_cast<CComboBox*>(GetDlgItem(kProgrammingPassword));
     const int key = GetComboSelKey(combo, ProgrammingPasswordOptions().data());
@@ -86,18 +89,24 @@ void CPasswordPage2Dlg::StoreToImage() {
         return;
     const auto digits = ParseProgrammingPassword(m_digits.GetWindowText());
     const bool storeDigits = m_digits.IsWindowEnabled() && digits;
-    if (storeDigits)
+    const std::string digitsWords = ControlLabelWords(this, kDigitsEdit);
+    if (storeDigits) {
+        const NamedDirectEdit named(m_image, digitsWords);
         WriteProgrammingPassword(m_image, *digits);
+    }
     if (combo->IsWindowEnabled()) {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, kProgrammingPassword));
         const std::uint32_t old = GetPasswordProgrammingPassword(m_image);
         SetPasswordProgrammingPassword(m_image, static_cast<std::uint32_t>(key));
         if (old != kEnable && static_cast<std::uint32_t>(key) == kEnable)
             SetCommonRadioToRadioClone(m_image, kCloneDisable);
     }
     // The user set this password and must be able to give it to the radio.
-    if (storeDigits)
+    if (storeDigits) {
+        const NamedDirectEdit named(m_image, digitsWords);
         AfxMessageBox(LoadTranslatedString(kPasswordSetId) + ReadProgrammingPasswordText(m_image),
                       MB_OK | MB_ICONINFORMATION);
+    }
 }
 
 void CPasswordPage2Dlg::GetControlHtmlText(std::string& out, int controlId) {

@@ -6,6 +6,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/vote/VoteMenuOptions.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 
 #include <algorithm>
 
@@ -102,12 +103,16 @@ void CVoteMenuDlg::OnLetKillFocus() {
 
 // OK may come straight from the edit without a focus change, so the value
 // is brought into range here too: 9999 keeps 255, never a byte cut short.
-// An empty edit over an erased time keeps it erased.
+// An empty edit over an erased time keeps it erased. Named by its label for
+// the box that tells a refused OK.
 void CVoteMenuDlg::StoreToImage() {
-    const std::string text = m_let.GetWindowText();
-    long long ms = 0;
-    const bool keepErased = text.empty() && IsErasedFieldValue(GetFlashVoteLet, m_image);
-    if (!keepErased && (text.empty() || ParseWholeLong(text, 10, &ms)))
-        SetFlashVoteLet(m_image, static_cast<std::uint32_t>(LetStepsOf(ms)));
+    {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, kLetEdit));
+        const std::string text = m_let.GetWindowText();
+        long long ms = 0;
+        const bool keepErased = text.empty() && IsErasedFieldValue(GetFlashVoteLet, m_image);
+        if (!keepErased && (text.empty() || ParseWholeLong(text, 10, &ms)))
+            SetFlashVoteLet(m_image, static_cast<std::uint32_t>(LetStepsOf(ms)));
+    }
     SettingsDialog::StoreToImage();
 }

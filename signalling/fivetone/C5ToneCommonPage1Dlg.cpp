@@ -8,6 +8,8 @@
 #include "signalling/fivetone/C5ToneCommonDlg.h"
 #include "signalling/fivetone/C5ToneCommonPage1Dlg_Restraction.h"
 #include "signalling/fivetone/FiveToneCommonOptionTables.h"
+#include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 
 #include <array>
 #include <iterator>
@@ -201,6 +203,8 @@ void C5ToneCommonPage1Dlg::LoadOwnControls() {
                        kGetPort[static_cast<std::size_t>(port)](m_image) == 1 ? BST_CHECKED : BST_UNCHECKED);
 }
 
+// Each setting is named as the page shows it ("Compare Digit", "ACC Default
+// Port 1") for the box that tells a refused OK.
 void C5ToneCommonPage1Dlg::StoreToImage() {
     FiveToneCommonPage::StoreToImage();
     const auto mask = [this](int firstBox) {
@@ -210,13 +214,24 @@ void C5ToneCommonPage1Dlg::StoreToImage() {
                 bits |= 1u << k;
         return bits;
     };
-    SetFiveToneCommonCompareDigitMask(m_image, mask(kFirstCompareDigit));
-    SetFiveToneCommonDisplayDigitMask(m_image, mask(kFirstDisplayDigit));
-    for (int port = 0; port < kPorts; ++port)
+    {
+        const NamedDirectEdit named(m_image, RowLabelWords(this, kFirstCompareDigit));
+        SetFiveToneCommonCompareDigitMask(m_image, mask(kFirstCompareDigit));
+    }
+    {
+        const NamedDirectEdit named(m_image, RowLabelWords(this, kFirstDisplayDigit));
+        SetFiveToneCommonDisplayDigitMask(m_image, mask(kFirstDisplayDigit));
+    }
+    const std::string accDefault = GetDlgItemText(IDC_5_TONE_COMMON_PAGE1_ACC_DEFAULT_BOX);
+    for (int port = 0; port < kPorts; ++port) {
+        const NamedDirectEdit named(m_image,
+                                    HeadingWords(accDefault, ControlLabelWords(this, kFirstPort + port)));
         kSetPort[static_cast<std::size_t>(port)](
             m_image, IsDlgButtonChecked(kFirstPort + port) == BST_CHECKED ? 1u : 0u);
+    }
     // Without a gap after the lead-in tone every system gaps before its
     // status; a gap never clears the flags.
+    const NamedDirectEdit named(m_image, ControlLabelWords(this, kLeadInToneGap));
     if (GetFiveToneCommonByte23(m_image) == kLeadInToneGapDisabled)
         for (int system = 0; system < kSystems; ++system)
             SetFiveToneSysStatusGap(m_image, system, 1);

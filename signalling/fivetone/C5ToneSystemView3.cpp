@@ -355,24 +355,16 @@ bool C5ToneSystemView3::IsShownByColumnRule(long column) {
     return !IsLcdTypeGroupB(Image(), 0);
 }
 
-void C5ToneSystemView3::SetCode(int record, const std::uint8_t* digits) {
-    for (int k = 0; k < kFiveToneCodeDigits; ++k) {
-        if (IsGroup(record))
-            SetFiveToneDec32CodeDigit(Image(), k, digits[k]);
-        else
-            SetFiveToneDecCodeDigit(Image(), record, k, digits[k]);
-    }
-}
-
 // The code is written only when its text differs from the stored one, so
 // OK keeps digits the cell cannot show. The group entry's code cell is
-// locked and empty: OK stores it as no code.
+// locked and empty: OK stores it as no code. The group entry's code is the
+// list's last row of digits.
 void C5ToneSystemView3::StoreText(int record, long column, const std::string& text) {
     const long gridRow = record + kFixedRows;
     if (column == kCodeColumn) {
         FiveToneCode digits = ReadFiveToneCode(kField_FiveToneDecCodeDigit, Image(), record);
         if (text != FiveToneCodeText(digits.data()) && ParseFiveToneCode(text, digits.data()))
-            SetCode(record, digits.data());
+            WriteFiveToneCode(kField_FiveToneDecCodeDigit, Image(), record, digits);
         WriteCell(gridRow, column);
     } else if (column == kTagColumn &&
                (Read(Image(), record, kTagIndex) < kTwoToneFirstUnassignedTag || !IsBlankTagText(text))) {

@@ -72,5 +72,4 @@ private:
     // A field of the record; the group entry's through its own accessors.
     int Field(int record, long column);
     void SetField(int record, long column, int value);
-    void SetCode(int record, const std::uint8_t* digits);
 };

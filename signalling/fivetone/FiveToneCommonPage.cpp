@@ -7,6 +7,7 @@
 #include "share/language/Translation.h"
 #include "signalling/fivetone/C5ToneCommonDlg.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/language/WindowTranslation.h"
 #include "ui/panes/ViewSettings.h"
 #include "ui/restriction/RestrictionEngine.h"
@@ -106,6 +107,7 @@ void FiveToneCommonPage::CopyToSystems(std::span<const FiveToneSystemCopy> copie
     if (IsAdvancedSetup())
         return;
     for (const FiveToneSystemCopy& copy : copies) {
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, copy.controlId));
         const int value = StoredValue(copy.controlId);
         if (value == kOptionEnd)
             continue;

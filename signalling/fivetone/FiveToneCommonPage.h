@@ -63,7 +63,8 @@ protected:
     // over a disable flag would store.
     int StoredValue(int controlId);
     // Unless the setup is Advanced: each control's stored value into every
-    // system, in table order; a combo without selection copies nothing.
+    // system, in table order, named by the control's label; a combo without
+    // selection copies nothing.
     void CopyToSystems(std::span<const FiveToneSystemCopy> copies);
 
     // The page's rows in two columns under its title.

@@ -6,6 +6,7 @@
 #include "settings/tones/ToneSample.h"
 #include "signalling/sdl1200/Sdl1200SysOptionTables.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridPictures.h"
 #include "ui/language/ScreenFont.h"
@@ -164,9 +165,16 @@ void CSDL1200AdvSysDlg::LoadGrid() {
 }
 
 // A grid stored as it was loaded changes nothing: erased records stay so.
+// Each system is named by its row ("Sys No. 1") for the box that tells a
+// refused OK.
 void CSDL1200AdvSysDlg::OnOK() {
     if (m_state && !StoresAsLoaded())
-        m_state->SaveGrid(m_image);
+        for (int system = 0; system < kSdl1200SysGridSystems; ++system) {
+            const long row = Sdl1200SysGridState::GridRow(system);
+            const NamedDirectEdit named(m_image, HeadingWords(HeadingWords({}, m_grid.GetTextMatrix(0, 0)),
+                                                              m_grid.GetTextMatrix(row, 0)));
+            m_state->SaveSystem(m_image, system);
+        }
     CDialog::OnOK();
 }
 

@@ -9,6 +9,7 @@
 #include "signalling/sdl1200/CSDL1200SysPage1Dlg_Restraction.h"
 #include "signalling/sdl1200/Sdl1200CommonOptionTables.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/edits/HEditBase.h"
 #include "ui/options/Sdl1200AniOptionTables.h"
 
@@ -178,12 +179,14 @@ void CSDL1200SysPage1Dlg::OnOverWrite() {
     m_primaryId.EnableWindow(IsDlgButtonChecked(kOverWrite) == BST_CHECKED);
 }
 
+// Each setting is named by its label for the box that tells a refused OK.
 void CSDL1200SysPage1Dlg::StoreToImage() {
-    StoreId(m_primaryId, SetSdl1200EveryRecord<SetSdl1200Word0, SetSdl1200SysWord0>);
-    StoreId(m_groupId, SetSdl1200EveryRecord<SetSdl1200Byte2Bits0to11, SetSdl1200SysGrpId>);
+    StoreId(kPrimaryId, m_primaryId, SetSdl1200EveryRecord<SetSdl1200Word0, SetSdl1200SysWord0>);
+    StoreId(kGroupId, m_groupId, SetSdl1200EveryRecord<SetSdl1200Byte2Bits0to11, SetSdl1200SysGrpId>);
     SettingsPage::StoreToImage();
     // Always written: a value without a row comes back as "Disable"; but
     // erased flags left without a choice stay erased.
+    const NamedDirectEdit named(m_image, ControlLabelWords(this, kCallAlertDecode));
     const int key = GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(kCallAlertDecode)),
                                    GetControlOptions(kCallAlertDecode));
     const bool keepErased =
@@ -194,7 +197,9 @@ void CSDL1200SysPage1Dlg::StoreToImage() {
 }
 
 // An empty text (an erased ID) or one that is no hexadecimal number leaves the stored ID.
-void CSDL1200SysPage1Dlg::StoreId(const HEditSDL1200ID& edit, int (*set)(RadioDataImage*, std::uint32_t)) {
+void CSDL1200SysPage1Dlg::StoreId(int id, const HEditSDL1200ID& edit,
+                                  int (*set)(RadioDataImage*, std::uint32_t)) {
+    const NamedDirectEdit named(m_image, ControlLabelWords(this, id));
     long long value = 0;
     if (ParseWholeLong(edit.GetWindowText(), 16, &value))
         set(m_image, static_cast<std::uint32_t>(value));

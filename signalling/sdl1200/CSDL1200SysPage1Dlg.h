@@ -33,7 +33,7 @@ protected:
     void OnLoaded() override;
 
 private:
-    void StoreId(const HEditSDL1200ID& edit, int (*set)(RadioDataImage*, std::uint32_t));
+    void StoreId(int id, const HEditSDL1200ID& edit, int (*set)(RadioDataImage*, std::uint32_t));
     void OnOverWrite();
 
     HEditSDL1200ID m_primaryId;

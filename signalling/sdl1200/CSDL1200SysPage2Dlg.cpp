@@ -6,6 +6,7 @@
 #include "resources/ResourceIds.h"
 #include "signalling/sdl1200/Sdl1200CommonOptionTables.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/edits/HEditBase.h"
 #include "ui/language/WindowTranslation.h"
 
@@ -249,12 +250,17 @@ void CSDL1200SysPage2Dlg::OnKillFocusEdit(UINT id) {
 // nothing chosen, 255 for a colour the radio does not have) unless it was
 // left as it showed while it or the LED mode is still erased (an erased
 // mode shows the LED off, which nobody chose).
+// Each is named by its label for the box that tells a refused OK.
 void CSDL1200SysPage2Dlg::StoreToImage() {
     SettingsPage::StoreToImage();
-    for (const BindingEntry& row : kBindings)
-        if (IsDuration(static_cast<UINT>(row.controlId)) && GetDlgItemText(row.controlId).empty() &&
-            !IsErasedFieldValue(row.stored, m_image))
+    for (const BindingEntry& row : kBindings) {
+        if (!IsDuration(static_cast<UINT>(row.controlId)) || !GetDlgItemText(row.controlId).empty())
+            continue;
+        const NamedDirectEdit named(m_image, ControlLabelWords(this, row.controlId));
+        if (!IsErasedFieldValue(row.stored, m_image))
             row.set(m_image, 0);
+    }
+    const NamedDirectEdit named(m_image, ControlLabelWords(this, kLedColour));
     const bool erased = GetSdl1200RecordLedColour(m_image, 0) == kErasedColour ||
                         IsErasedDirectField(kField_Sdl1200Byte8, m_image);
     if (erased && GetDlgItem(kLedColour)->SendMessage(CB_GETCURSEL) == m_loadedColourRow)

@@ -50,6 +50,8 @@ public:
     // Systems 0-15 from their rows. An empty or unknown list text, an empty
     // ID and a dash cell leave their field as it is.
     void SaveGrid(RadioDataImage* image) const;
+    // One system's row of the grid into the image.
+    void SaveSystem(RadioDataImage* image, int system) const;
     // The list cells the last fill found without a label (grid row, column).
     const CellList& InvalidOptionCells() const { return m_invalidCells; }
 
@@ -93,7 +95,6 @@ private:
     int& Value(int column, int system);
     void FillSystem(const RadioDataImage* image, int system);
     void FillLedColour(const RadioDataImage* image, int system);
-    void SaveSystem(RadioDataImage* image, int system) const;
     void FormatOptionCell(int system, int column, int key);
     int OptionKey(int column, int system) const;
     void SetDashCell(int column, int system);

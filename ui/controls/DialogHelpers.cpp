@@ -204,6 +204,16 @@ std::string ControlLabelWords(CWnd* dialog, int id) {
     return {};
 }
 
+std::string RowLabelWords(CWnd* dialog, int id) {
+    CWnd* control = Control(dialog, id);
+    for (CWnd* before = control != nullptr ? control->GetWindow(GW_HWNDPREV) : nullptr; before != nullptr;
+         before = before->GetWindow(GW_HWNDPREV))
+        if (IsLabel(before))
+            if (std::string words = CaptionWords(before->GetWindowText()); !words.empty())
+                return words;
+    return {};
+}
+
 bool IsDlgItemFocused(CWnd* dialog, int id) {
     CWnd* control = dialog ? dialog->GetDlgItem(id) : nullptr;
     CWnd* focus = CWnd::GetFocus();

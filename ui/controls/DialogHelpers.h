@@ -53,6 +53,10 @@ bool IsCheckBoxControl(CWnd* control);
 // template (a static text, or the group box it opens), without accelerator
 // marks and the closing colon; empty when it has none.
 std::string ControlLabelWords(CWnd* dialog, int id);
+// The words of the label that begins the control's row in a table of the
+// template: the nearest label before it, past the row's other controls
+// ("Scan" for the Pattern combo of the Scan row); empty when it has none.
+std::string RowLabelWords(CWnd* dialog, int id);
 // The dialog's control of the id has the focus (a screen whose OK acts only
 // for its own button asks this, since Enter in any control reaches OnOK).
 bool IsDlgItemFocused(CWnd* dialog, int id);

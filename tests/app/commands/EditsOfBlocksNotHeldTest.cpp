@@ -46,6 +46,8 @@ namespace {
 
 constexpr int kInfoColumn = 5;
 constexpr std::uint16_t kSetMode = 8; // Beep Level, held wherever Miscellaneous' OK sets it
+constexpr std::uint16_t kCommon = 14;  // Key Beep and Radio to Radio Clone
+constexpr std::uint16_t kPassword = 24; // the programming password locks the clone
 // A 5-Tone status names its tag by number (block 187); status 0's own tag
 // lies in custom tags block 138.
 constexpr std::uint16_t kFiveToneStatus = 187;
@@ -392,31 +394,36 @@ TEST_F(EditsOfBlocksNotHeldTest, AnUploadKeepsTheSettingsItNeverReadsAsTheOpened
 // OK that changes nothing tells nothing, and neither does one that changes
 // only settings the data hold, which are kept.
 TEST_F(EditsOfBlocksNotHeldTest, AnOkThatLeavesABlockNotHeldAsItWasTellsNothing) {
+    const auto miscellaneousOk = [this](int control) {
+        modal.Expect(CMiscDlg::IDD, [control](CDialog& d) {
+            ChooseAnother(dynamic_cast<CMiscDlg&>(d).Page1()->GetDlgItem(control));
+            UserInput::Click(d.GetDlgItem(IDOK));
+        });
+        Command(ID_COMMON_MISCELLANEOUS);
+    };
     const struct {
         const char* way;
+        Gap gap;
         std::uint16_t id;
         std::function<void()> ok;
         std::uint16_t changed; // the held type the OK changes (0: none)
     } cases[] = {
-        {"Key Function's OK without a change", 17,
+        {"Key Function's OK without a change", Gap::UploadRefused, 17,
          [this] {
              modal.Expect(CKeyFunctionDlg::IDD, [](CDialog& d) { UserInput::Click(d.GetDlgItem(IDOK)); });
              Command(ID_COMMON_KEY_FUNCTION);
          },
          0},
-        {"Miscellaneous' OK with only the Beep Level changed", 14,
-         [this] {
-             modal.Expect(CMiscDlg::IDD, [](CDialog& d) {
-                 ChooseAnother(dynamic_cast<CMiscDlg&>(d).Page1()->GetDlgItem(CMiscPage1Dlg::kBeepLevel));
-                 UserInput::Click(d.GetDlgItem(IDOK));
-             });
-             Command(ID_COMMON_MISCELLANEOUS);
-         },
-         kSetMode},
+        {"Miscellaneous' OK with only the Beep Level changed", Gap::UploadRefused, 14,
+         [&] { miscellaneousOk(CMiscPage1Dlg::kBeepLevel); }, kSetMode},
+        // Without the password nothing locks Radio to Radio Clone: it shows
+        // its own value, and OK leaves it.
+        {"Miscellaneous' OK with only the Key Beep changed, on a file without the password", Gap::FileWithout,
+         kPassword, [&] { miscellaneousOk(IDC_MISC_PAGE1_KEY_BEEP); }, kCommon},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.way);
-        ASSERT_NO_FATAL_FAILURE(MakeGap(Gap::UploadRefused, c.id));
+        ASSERT_NO_FATAL_FAILURE(MakeGap(c.gap, c.id));
         const std::vector<std::uint8_t> blank = DocumentBlock(c.id);
         const std::vector<std::uint8_t> held = c.changed != 0 ? DocumentBlock(c.changed) : blank;
         const std::size_t shown = messageBoxes.Records().size();

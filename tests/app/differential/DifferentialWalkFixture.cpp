@@ -8,6 +8,8 @@
 #include "share/language/Translation.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstddef>
 #include <cstdio>
 #include <sstream>
 
@@ -23,6 +25,17 @@ const std::set<EditWalk::Chooser> kDialogChoosers{{0, IDC_CHANNEL_INFO_PAGE_LIST
 // lacking each, whatever it read.
 constexpr std::uint16_t kRadioInformation = 5;
 constexpr std::uint16_t kDestination = 6;
+
+// A block's own name in the box of settings not kept: "(ID 0041)".
+bool HasBlockName(const std::string& text) {
+    for (std::size_t at = text.find("(ID "); at != std::string::npos; at = text.find("(ID ", at + 1))
+        if (at + 9 <= text.size() && text[at + 8] == ')' &&
+            std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at) + 4,
+                        text.begin() + static_cast<std::ptrdiff_t>(at) + 8,
+                        [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }))
+            return true;
+    return false;
+}
 
 // The bytes of every data type whose block lies in the image or its tags,
 // one buffer: the image first.
@@ -152,6 +165,18 @@ bool DifferentialWalkFixture::IsToldNotKept(const std::string& text) const {
     return false;
 }
 
+bool DifferentialWalkFixture::NamesTheBlockByItsOwnName(const Edit& edit, const Run& run, std::string* why) const {
+    if (edit.screen == 0)
+        return false;
+    for (std::string box : run.boxes)
+        if (IsToldNotKept(box) && HasBlockName(box)) {
+            std::replace(box.begin(), box.end(), '\n', ' ');
+            *why = "told not kept, naming the block by its own name: [" + box + "]";
+            return true;
+        }
+    return false;
+}
+
 void DifferentialWalkFixture::Command(UINT id) {
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
     UserInput::ProcessEvents();
@@ -216,7 +241,9 @@ void DifferentialWalkFixture::Judge(const Edit& edit) {
         ++tally.runs;
         tally.lacking.insert(id);
         std::string why;
-        const Outcome outcome = Verdict(*full, *lacking, &why);
+        Outcome outcome = Verdict(*full, *lacking, &why);
+        if (outcome == Outcome::Refused && NamesTheBlockByItsOwnName(edit, *lacking, &why))
+            outcome = Outcome::Fault;
         ++tally.outcomes[outcome];
         if (outcome == Outcome::Fault)
             findings += "\n  " + edit.name + ", lacking " + std::to_string(id) + ": " + why;
@@ -339,7 +366,7 @@ void DifferentialWalkFixture::TakeNewTextsFrom(unsigned seed, const std::vector<
 }
 
 DifferentialWalkFixture::Edit DifferentialWalkFixture::ScreenEdit(UINT command) {
-    return {"screen " + std::to_string(command), [this, command] { Command(command); }};
+    return {"screen " + std::to_string(command), [this, command] { Command(command); }, command};
 }
 
 std::vector<DifferentialWalkFixture::Edit>
