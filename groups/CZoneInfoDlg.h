@@ -67,6 +67,10 @@ public:
     void ApplyZoneKind();
     void ApplyRestriction();
 
+    // The words the box of a refused change names the setting of the
+    // label's control with: "Group TAG of group 01".
+    std::string SettingName(int labelId);
+
     RadioDataImage* Image() const { return m_image; }
     CComboBox& GroupCombo() { return m_groupCombo; }
     GroupTagEdit& TagEdit() { return m_tag; }
@@ -98,9 +102,6 @@ private:
     // The switches and the kind of the shown group the data do not hold:
     // blank and disabled, after the restriction enabled them.
     void ShowBlankSettings();
-    // The words the box of a refused change names the setting of the
-    // label's control with: "Group TAG of group 01".
-    std::string SettingName(int labelId);
     // Typing into a blank Group TAG: the box says why.
     void TellTagNotHeld();
     // Shows the text in the tag edit and takes the group's tag bytes as

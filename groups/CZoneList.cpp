@@ -348,6 +348,9 @@ bool CZoneList::IsCellBlank(const RowHolding& row, int column) const {
 }
 
 std::string CZoneList::CellSettingName(long gridRow, int column) {
+    // The words are the cell's as it shows: what naming it reads decides
+    // nothing of the edit, which reads what it needs again.
+    const ShowingData naming;
     const std::string caption = m_grid.ColumnWords(column);
     const int channel = GetRowChannel(static_cast<int>(gridRow));
     switch (column) {

@@ -13,6 +13,7 @@
 #include "groups/MainPaneOptionTables.h"
 #include "resources/ResourceIds.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/language/TranslatedMessageBox.h"
 
 #include <algorithm>
@@ -62,6 +63,8 @@ int GroupStatusCombo::OnSelChange() {
     if (kind == m_lastKind || zone < 0 || !m_image)
         return 1;
     m_lastKind = kind;
+    auto* pane = dynamic_cast<CZoneInfoDlg*>(GetParent());
+    const NamedDirectEdit edit(m_image, pane != nullptr ? pane->SettingName(kZoneStatusLabel) : std::string());
     SetZoneStatus(m_image, zone,
                   kind >= 0 && kind <= kHighestKind ? static_cast<std::uint32_t>(kind) : kNoKind);
     DeriveZoneChannelSelection(m_image);

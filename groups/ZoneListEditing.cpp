@@ -169,13 +169,13 @@ bool ZoneListEditing::RunColumnAction(int column, int action) {
 }
 
 bool ZoneListEditing::NextOption(long gridRow, int column) {
-    NoteGroupListRead(m_pane.Image());
+    RadioDataImage* image = m_pane.Image();
+    const NamedDirectEdit edit(image, m_pane.CellSettingName(gridRow, column));
+    NoteGroupListRead(image);
     const int channel = m_pane.GetRowChannel(static_cast<int>(gridRow));
     if (channel < 0 || m_pane.PastSixteen(gridRow) || m_pane.IsCellBlank(gridRow, column))
         return false;
-    RadioDataImage* image = m_pane.Image();
     const auto c = static_cast<std::uint32_t>(channel);
-    const NamedDirectEdit edit(image, m_pane.CellSettingName(gridRow, column));
     if (column == kZoneListWidthColumn) {
         const int key =
             NextOptionKey(ColumnDesc(column).options, m_pane.Grid()->GetTextMatrix(gridRow, column));
@@ -193,12 +193,12 @@ bool ZoneListEditing::NextOption(long gridRow, int column) {
 }
 
 bool ZoneListEditing::ToggleCheck(long gridRow, int column) {
-    NoteGroupListRead(m_pane.Image());
+    RadioDataImage* image = m_pane.Image();
+    const NamedDirectEdit edit(image, m_pane.CellSettingName(gridRow, column));
+    NoteGroupListRead(image);
     const int channel = m_pane.GetRowChannel(static_cast<int>(gridRow));
     if (channel < 0 || m_pane.PastSixteen(gridRow) || m_pane.IsCellBlank(gridRow, column))
         return false;
-    RadioDataImage* image = m_pane.Image();
-    const NamedDirectEdit edit(image, m_pane.CellSettingName(gridRow, column));
     const int zone = m_pane.Zone();
     const int position = static_cast<int>(gridRow - m_pane.Grid()->GetFixedRows());
     const int key = NextOptionKey(ColumnDesc(column).options, m_pane.Grid()->GetTextMatrix(gridRow, column));
@@ -288,9 +288,9 @@ void ZoneListEditing::OnCellEdited(long row, long column) {
     const int zone = m_pane.Zone();
     if (zone < 0)
         return;
+    const NamedDirectEdit edit(m_pane.Image(), m_pane.CellSettingName(row, static_cast<int>(column)));
     NoteGroupListRead(m_pane.Image());
     const int channel = m_pane.GetRowChannel(static_cast<int>(row));
-    const NamedDirectEdit edit(m_pane.Image(), m_pane.CellSettingName(row, static_cast<int>(column)));
     switch (column) {
     case kZoneListChannelColumn:
         if (m_pane.Members().ApplyListEdit(row) && m_pane.Grid()->GetEditWindow() != nullptr &&

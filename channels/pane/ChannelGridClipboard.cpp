@@ -187,6 +187,7 @@ void ChannelGridClipboard::OnChCopy() {
 }
 
 void ChannelGridClipboard::OnChPaste() {
+    const NamedDirectEdit command(m_pane.Image(), CommandWords(ID_EDIT_CH_PASTE));
     const std::vector<int> channels = CommandChannels();
     if (channels.empty())
         return;
@@ -204,6 +205,7 @@ void ChannelGridClipboard::OnChPaste() {
 }
 
 void ChannelGridClipboard::OnChCut() {
+    const NamedDirectEdit command(m_pane.Image(), CommandWords(ID_EDIT_CH_CUT));
     const std::vector<int> channels = CommandChannels();
     if (channels.empty())
         return;
@@ -216,6 +218,7 @@ void ChannelGridClipboard::OnChCut() {
 }
 
 void ChannelGridClipboard::OnChInsert() {
+    const NamedDirectEdit command(m_pane.Image(), CommandWords(ID_EDIT_CH_INSERT));
     const std::vector<int> channels = CommandChannels();
     if (channels.empty())
         return;
@@ -242,6 +245,7 @@ void ChannelGridClipboard::TellDroppedChannels(int dropped) {
 }
 
 void ChannelGridClipboard::OnChNew() {
+    const NamedDirectEdit command(m_pane.Image(), CommandWords(ID_EDIT_CH_NEW));
     const std::vector<int> channels = CommandChannels();
     if (channels.empty())
         return;
@@ -263,11 +267,13 @@ void ChannelGridClipboard::OnAssignToCurrentGroup() {
 }
 
 void ChannelGridClipboard::OnSetPri1Channel() {
+    const NamedDirectEdit command(m_pane.Image(), CommandWords(kSetPri1Command));
     CVSFlexGrid* grid = m_pane.Grid();
     SetPri1Channel(static_cast<int>(grid->GetRow() - grid->GetFixedRows()));
 }
 
 void ChannelGridClipboard::OnCancelPri1Channel() {
+    const NamedDirectEdit command(m_pane.Image(), CommandWords(kCancelPri1Command));
     const auto previous = static_cast<int>(GetSelectedChannel(m_pane.Image()));
     SetZoneChannelSelection(kConventionalSelection, m_pane.Image(), kNoPri1Channel);
     m_pane.RefreshRowState(previous);

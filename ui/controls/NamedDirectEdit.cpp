@@ -4,6 +4,9 @@
 #include "data/image/EditJudge.h"
 #include "data/image/EditPartNames.h"
 #include "platform/sys/core/TextUtil.h"
+#include "platform/win/framework/CWinApp.h"
+#include "platform/win/menus/CMenu.h"
+#include "platform/win/windows/CWnd.h"
 #include "resources/ResourceIds.h"
 #include "share/language/Translation.h"
 
@@ -85,6 +88,20 @@ std::string SettingInGroupRow(const std::string& setting, int row, const std::st
 
 std::string SettingOfRow(const std::string& setting, const std::string& row) {
     return FormatString(LoadTranslatedString(IDS_SETTING_OF_ROW).c_str(), setting.c_str(), row.c_str());
+}
+
+std::string CommandWords(unsigned command) {
+    CWnd* frame = AfxGetMainWnd();
+    const CMenu* menu = frame != nullptr ? frame->GetMenu() : nullptr;
+    if (menu == nullptr)
+        return {};
+    std::string text = menu->GetMenuString(command, MF_BYCOMMAND);
+    text = text.substr(0, text.find('\t'));
+    // A mnemonic of its own, "(&x)", goes whole; another only loses its "&".
+    if (const std::size_t own = text.find("(&"); own != std::string::npos && text.find(')', own) != std::string::npos)
+        text.erase(own, text.find(')', own) - own + 1);
+    std::erase(text, '&');
+    return text;
 }
 
 std::string HeadingWords(const std::string& top, const std::string& bottom) {

@@ -59,3 +59,8 @@ std::string ChannelsWords(const std::vector<int>& channels);
 // under a heading that spans two columns, "CH No." for one heading that
 // takes both rows in two lines.
 std::string HeadingWords(const std::string& top, const std::string& bottom);
+// A menu command of the main window as its menu shows it, in the display
+// language, without its mnemonic and its keys: "CH New", "Set to Pri-1 CH".
+// What such a command reads of the data outside the parts it names (the
+// Max CH it shifts channels within) is named so.
+std::string CommandWords(unsigned command);

@@ -165,9 +165,7 @@ bool DifferentialWalkFixture::IsToldNotKept(const std::string& text) const {
     return false;
 }
 
-bool DifferentialWalkFixture::NamesTheBlockByItsOwnName(const Edit& edit, const Run& run, std::string* why) const {
-    if (edit.screen == 0)
-        return false;
+bool DifferentialWalkFixture::NamesTheBlockByItsOwnName(const Run& run, std::string* why) const {
     for (std::string box : run.boxes)
         if (IsToldNotKept(box) && HasBlockName(box)) {
             std::replace(box.begin(), box.end(), '\n', ' ');
@@ -242,7 +240,7 @@ void DifferentialWalkFixture::Judge(const Edit& edit) {
         tally.lacking.insert(id);
         std::string why;
         Outcome outcome = Verdict(*full, *lacking, &why);
-        if (outcome == Outcome::Refused && NamesTheBlockByItsOwnName(edit, *lacking, &why))
+        if (outcome == Outcome::Refused && NamesTheBlockByItsOwnName(*lacking, &why))
             outcome = Outcome::Fault;
         ++tally.outcomes[outcome];
         if (outcome == Outcome::Fault)
@@ -366,7 +364,7 @@ void DifferentialWalkFixture::TakeNewTextsFrom(unsigned seed, const std::vector<
 }
 
 DifferentialWalkFixture::Edit DifferentialWalkFixture::ScreenEdit(UINT command) {
-    return {"screen " + std::to_string(command), [this, command] { Command(command); }, command};
+    return {"screen " + std::to_string(command), [this, command] { Command(command); }};
 }
 
 std::vector<DifferentialWalkFixture::Edit>

@@ -13,9 +13,9 @@
 // user told (the box of settings not kept, the data as before), when it
 // changed the blocks the data hold exactly as it changed them on the full
 // data and no box said otherwise, or when the walk could make no edit there
-// (the field showed the block blank and took no value). A screen's
-// refusal names the settings in the screen's words: a box that names the
-// block by its own name is a fault too. Anything else is a
+// (the field showed the block blank and took no value). A refusal names
+// the settings in the words of the window where the edit was made: a box
+// that names the block by its own name is a fault too. Anything else is a
 // fault of the walk, an edit the field took that changed nothing and told
 // nothing where it changed the full data included: the user's value was
 // lost without a word.
@@ -37,7 +37,6 @@ protected:
     struct Edit {
         std::string name;
         std::function<void()> act;
-        UINT screen = 0; // the command that opens the screen, for a screen's OK
     };
 
     // What became of an edit on data lacking a block.
@@ -118,12 +117,11 @@ private:
     Outcome Verdict(const Run& full, const Run& lacking, std::string* why) const;
     std::string ByteDifferences(const Bytes& expected, const Bytes& found) const;
     bool IsToldNotKept(const std::string& text) const;
-    // Whether the box of a screen's refusal names the lacking block by its
-    // own name ("Speed Dial (ID 0041)"), which the user finds on no screen,
-    // rather than the setting in the screen's words: the data lack one
-    // block, so a box that names it so names no store of the screen that
-    // reached it.
-    bool NamesTheBlockByItsOwnName(const Edit& edit, const Run& run, std::string* why) const;
+    // Whether the box of a refusal names the lacking block by its own name
+    // ("Speed Dial (ID 0041)"), which the user finds on no screen, rather
+    // than the setting in the window's words: the data lack one block, so a
+    // box that names it so names no store of the window that reached it.
+    bool NamesTheBlockByItsOwnName(const Run& run, std::string* why) const;
 
     // Walks a window as the edit's next: on the full data with values of
     // its own (only: the places to come to, none for all) and on lacking

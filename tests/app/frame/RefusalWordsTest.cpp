@@ -10,6 +10,7 @@
 #include "app/commands/SettingsCommands.h"
 #include "channels/cells/ChannelCellColumns.h"
 #include "channels/pane/ChannelList.h"
+#include "groups/CZoneInfoDlg.h"
 #include "signalling/C2ToneSettingDlg.h"
 #include "signalling/CDtmfDialingDlg.h"
 #include "signalling/SignallingScreens.h"
@@ -31,6 +32,8 @@ constexpr long kUser1Column = 14; // of the 5-Tone Table's grid, whose row 1 is 
 constexpr int kCopiedChannel = 4; // CH 5, in the block the source lacks
 constexpr int kTarget = 1;        // CH 2
 
+constexpr std::uint16_t kRadioInfoBlock = 5; // Max CH and the band among it
+constexpr std::uint16_t kCommon = 14;           // the groups' channel selection among it
 constexpr std::uint16_t kSpeedDial = 65;        // DTMF Dialing's codes and their tag numbers
 constexpr std::uint16_t kTwoToneCodeTable = 68; // 2-Tone Setting's tones
 
@@ -84,6 +87,25 @@ protected:
             SelectChannelRows(t.Channels()->Grid(), {kTarget}, column);
             t.Command(paste);
         };
+    }
+    // A key or menu command on CH 2's cell of the channel grid, on data
+    // lacking the block.
+    static Step OnChannelCell(std::uint16_t lacking, int column, std::function<void(RefusalWordsTest&)> act) {
+        return [lacking, column, act](RefusalWordsTest& t) {
+            t.Open(lacking);
+            SelectChannelRows(t.Channels()->Grid(), {kTarget}, column);
+            act(t);
+        };
+    }
+    static void ChNew(RefusalWordsTest& t) { t.Command(ID_EDIT_CH_NEW); }
+    // Group 01 made an LTR group in the group information pane.
+    static void GroupMadeLtr(RefusalWordsTest& t) {
+        t.Open(kCommon);
+        auto* pane = dynamic_cast<CZoneInfoDlg*>(g_MainView->GetPaneSlot(PaneSlot::ZoneInformation));
+        ASSERT_NE(pane, nullptr);
+        CComboBox* kinds = static_cast<CComboBox*>(pane->GetDlgItem(kZoneKindCombo));
+        UserInput::ChooseComboItem(kinds, kinds->FindStringExact(-1, "LTR"));
+        UserInput::ProcessEvents();
     }
     // A name typed for the first status on data lacking its tag's block.
     static void FiveToneStatusOk(RefusalWordsTest& t) {
@@ -144,6 +166,13 @@ TEST_F(RefusalWordsTest, EachWayNamesWhatItRefusedAsItsWindowShowsItAndWhereTheB
         {"Edit > Copy of CH 5's row there, Edit > Paste on CH 2's row",
          CopyThenPaste(ID_EDIT_COPY, ID_EDIT_PASTE, ChannelColumn::kChNo),
          kCopiedLacked + "CH 2" + kCopyAdvice},
+        // What a menu command reads beside the channels it names is named
+        // as the command.
+        {"Edit > CH New on CH 2 of data lacking the radio information",
+         OnChannelCell(kRadioInfoBlock, ChannelColumn::kChNo, T::ChNew),
+         kFileLacks + "CH New" + kUploadAdvice},
+        {"Group 01's Status made LTR on data lacking the groups' selection", T::GroupMadeLtr,
+         kFileLacks + "Status of group 01" + kUploadAdvice},
         {"5-Tone Status' OK of a name whose tag the data lack", T::FiveToneStatusOk,
          kFileLacks + "TAG of No. 0" + kUploadAdvice},
         {"5-Tone Table's OK of a tone typed into its grid", T::FiveToneTableOk,
