@@ -195,27 +195,19 @@ void CSearchSettingDlg::StoreToImage() {
         const auto g = static_cast<std::uint32_t>(group);
         const long row = kFixedRows + group;
         {
-            const NamedDirectEdit named(m_image, CellWords(row, kRssiColumn));
+            const NamedDirectEdit named(m_image, m_grid.CellWords(row, kRssiColumn));
             const int rssi = FindOptionKeyByLabel(m_rssiRows, m_grid.GetTextMatrix(row, kRssiColumn));
             if (rssi >= 0)
                 WriteStoredField(kField_ScanListRssiThreshold, m_image->bytes,
                                  ReadAsNone(static_cast<std::uint32_t>(rssi), kHighestRssi), g);
         }
-        const NamedDirectEdit named(m_image, CellWords(row, kResearchTimeColumn));
+        const NamedDirectEdit named(m_image, m_grid.CellWords(row, kResearchTimeColumn));
         const int research =
             FindOptionKeyByLabel(m_researchTimeRows, m_grid.GetTextMatrix(row, kResearchTimeColumn));
         if (research >= 0)
             WriteStoredField(kField_ScanListResearchTime, m_image->bytes,
                              static_cast<std::uint32_t>(research), g);
     }
-}
-
-// The column's heading and the row by its first column.
-std::string CSearchSettingDlg::CellWords(long row, long column) {
-    const auto heading = [this](long c) {
-        return HeadingWords(m_grid.GetTextMatrix(0, c), m_grid.GetTextMatrix(kFixedRows - 1, c));
-    };
-    return SettingOfRow(heading(column), HeadingWords(heading(0), m_grid.GetTextMatrix(row, 0)));
 }
 
 // Search applies only to groups that are not conventional.

@@ -60,8 +60,6 @@ private:
     void SetHeaderTexts();
     void LoadFromImage();
     void StoreToImage();
-    // A cell's setting as the grid shows it: its column of the row.
-    std::string CellWords(long row, long column);
     void UpdateRowVisibility();
     void StoreDigitalSearchChoice();
     int GroupKind(int group) const;
