@@ -1,8 +1,8 @@
 #include "app/document/DocumentImages.h"
 
 #include "data/image/EditJudge.h"
-#include "data/image/EditReads.h"
 #include "data/image/RadioImageCommit.h"
+#include "data/image/ShowingData.h"
 #include "platform/win/messages/MessageDispatch.h"
 
 namespace {
@@ -61,6 +61,9 @@ EditRefusal DocumentImages::SettleEdits() {
 }
 
 void DocumentImages::Settle() {
+    // What the image holds now is the document's own, no change of the
+    // input under way: its reads count only where the image changes later.
+    EditJudge::ImageTaken(m_working.Image());
     m_working.Image()->unheldReads = DataTypeSet();
     m_working.Image()->unheldSourceReads = DataTypeSet();
     CopyRadioImage(m_settled.Image(), m_working.Image());

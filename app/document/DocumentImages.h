@@ -49,8 +49,10 @@ public:
     // was none.
     EditRefusal SettleEdits();
     // What the working image holds now is the document's own (a file, a
-    // radio's result, a committed screen, a save's rules), not an edit; the
-    // reads of an edit before it no longer count.
+    // radio's result, a committed screen, a save's rules), not an edit: what
+    // an input read before counts only where the image changes after
+    // (EditJudge::ImageTaken), so a command that takes such content within
+    // its input ends in no refusal for what it read.
     void Settle();
     // Which content the working image holds: another number after each
     // SetWorking, the same while only edits change it.

@@ -106,19 +106,19 @@ std::string ChannelDATA::GetTag() {
 }
 
 bool ChannelDATA::SetRxFrequency(double frequencyMhz, int show) {
-    const std::optional<BandRules> rules = DecideBandRules(m_image);
-    if (!rules)
-        return false;
+    const BandRules rules = DecideBandRules(m_image);
+    if (!rules.held)
+        show = 0;
     int inBand = 1;
-    const double rxMhz = NormalizeRxFrequency(*rules, &inBand, frequencyMhz, show);
+    const double rxMhz = NormalizeRxFrequency(rules, &inBand, frequencyMhz, show);
     const std::uint32_t rxHz = HzOf(rxMhz);
     Write(kField_ChannelRxFrequency, rxHz);
     UpdateChannelIntAfShift(m_image, m_channel, rxHz);
     const std::uint32_t inhibit = Read(kField_ChannelTxInhibit);
-    StoreTxFrequency(*rules, rxMhz + LoadDefaultSplit() / 10.0, 0, show != 0 ? inBand : 0);
+    StoreTxFrequency(rules, rxMhz + LoadDefaultSplit() / 10.0, 0, show != 0 ? inBand : 0);
     if (inhibit != 0)
         Write(kField_ChannelTxInhibit, 1);
-    return true;
+    return rules.held;
 }
 
 double ChannelDATA::GetRxFrequency() const {
@@ -126,11 +126,9 @@ double ChannelDATA::GetRxFrequency() const {
 }
 
 bool ChannelDATA::SetTxFrequency(double frequencyMhz, int showRange, int showNarrowband) {
-    const std::optional<BandRules> rules = DecideBandRules(m_image);
-    if (!rules)
-        return false;
-    StoreTxFrequency(*rules, frequencyMhz, showRange, showNarrowband);
-    return true;
+    const BandRules rules = DecideBandRules(m_image);
+    StoreTxFrequency(rules, frequencyMhz, rules.held ? showRange : 0, rules.held ? showNarrowband : 0);
+    return rules.held;
 }
 
 void ChannelDATA::StoreTxFrequency(const BandRules& rules, double frequencyMhz, int showRange,

@@ -3,6 +3,8 @@
 #include "data/image/EditReads.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
 // One piece of input under way: its level and its scope on the image judged.
@@ -30,20 +32,32 @@ int LevelOverCurrentInput() {
     return inputs.empty() ? 0 : inputs.back().level + 1;
 }
 
+// Each judge's data get a number of their own, which copies of them carry.
+std::uint64_t NextDataNumber() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 } // namespace
 
 EditJudge::EditJudge(RadioDataImage* image, Inputs inputs)
     : m_image(image), m_fromLevel(inputs == Inputs::MainWindow ? 0 : LevelOverCurrentInput()) {
+    m_image->judgedAs = NextDataNumber();
     Judges().push_back(this);
 }
 
 EditJudge::~EditJudge() {
     auto& judges = Judges();
     judges.erase(std::remove(judges.begin(), judges.end(), this), judges.end());
-    // An input still open on this image ends without it.
-    for (Input& input : OpenInputs())
+    // An input still open on this image ends without it; one that read it
+    // as a copy forgets it.
+    for (Input& input : OpenInputs()) {
         if (input.judge == this)
             input.judge = nullptr;
+        if (input.reads)
+            input.reads->Forget(m_image);
+    }
+    m_image->judgedAs = 0;
 }
 
 void EditJudge::InputBegins(int level) {
@@ -53,7 +67,7 @@ void EditJudge::InputBegins(int level) {
             judge = *it;
     Input input{level, judge, nullptr};
     if (judge != nullptr)
-        input.reads = std::make_unique<EditReads>(judge->m_image, nullptr, EditReads::Kind::Input);
+        input.reads = std::make_unique<EditReads>(judge->m_image);
     OpenInputs().push_back(std::move(input));
 }
 
@@ -63,14 +77,40 @@ void EditJudge::InputEnds(int level) {
         return;
     Input input = std::move(inputs.back());
     inputs.pop_back();
-    if (input.judge != nullptr && input.reads)
-        input.judge->m_image->unheldReads |= input.reads->ReadBeforeAChange();
+    if (!input.reads)
+        return;
+    // The judged image, and each screen's copy the input read that lives on.
+    for (EditJudge* judge : Judges()) {
+        const EditRefusal read = input.reads->ReadBeforeAChange(judge->m_image);
+        judge->m_image->unheldReads |= read.notHeld;
+        judge->m_image->unheldSourceReads |= read.copiedFrom;
+    }
 }
 
 void EditJudge::CountOpenReads(RadioDataImage* image) {
+    for (Input& input : OpenInputs())
+        if (input.reads) {
+            const EditRefusal read = input.reads->TakeReadBeforeAChange(image);
+            image->unheldReads |= read.notHeld;
+            image->unheldSourceReads |= read.copiedFrom;
+        }
+}
+
+EditRefusal EditJudge::OpenReadsBeforeAChange(const RadioDataImage* image) {
+    EditRefusal read;
     for (const Input& input : OpenInputs())
-        if (input.judge != nullptr && input.judge->m_image == image && input.reads)
-            image->unheldReads |= input.reads->TakeReadBeforeAChange();
+        if (input.reads) {
+            const EditRefusal more = input.reads->ReadBeforeAChange(image);
+            read.notHeld |= more.notHeld;
+            read.copiedFrom |= more.copiedFrom;
+        }
+    return read;
+}
+
+void EditJudge::ImageTaken(const RadioDataImage* image) {
+    for (Input& input : OpenInputs())
+        if (input.reads)
+            input.reads->Rebase(image);
 }
 
 DataTypeSet EditJudge::ReadSoFar() {
@@ -113,4 +153,46 @@ RadioDataImage* EditJudge::JudgedNow() {
         if (it->judge != nullptr)
             return it->judge->m_image;
     return nullptr;
+}
+
+namespace {
+
+EditJudge::WriteWhileShowing& WriteHook() {
+    static EditJudge::WriteWhileShowing hook;
+    return hook;
+}
+
+// The judged images the showing under way stored into, and the blocks.
+std::vector<std::pair<const RadioDataImage*, DataTypeSet>>& StoredWhileShown() {
+    static std::vector<std::pair<const RadioDataImage*, DataTypeSet>> stored;
+    return stored;
+}
+
+} // namespace
+
+void EditJudge::OnWriteWhileShowing(WriteWhileShowing hook) {
+    WriteHook() = std::move(hook);
+}
+
+void EditJudge::StoredWhileShowing(const RadioDataImage* image, std::uint16_t id) {
+    const bool judged = std::any_of(Judges().begin(), Judges().end(),
+                                    [image](const EditJudge* judge) { return judge->m_image == image; });
+    if (!judged || !WriteHook())
+        return;
+    auto& stored = StoredWhileShown();
+    auto it = std::find_if(stored.begin(), stored.end(), [image](const auto& s) { return s.first == image; });
+    if (it == stored.end())
+        it = stored.insert(stored.end(), {image, DataTypeSet()});
+    it->second.Add(id);
+}
+
+void EditJudge::ShowingEnds() {
+    for (Input& input : OpenInputs())
+        if (input.reads)
+            input.reads->ShowingEnds();
+    // Told once the showing ended, once for each image it stored into.
+    const auto stored = std::exchange(StoredWhileShown(), {});
+    for (const auto& [image, blocks] : stored)
+        if (WriteHook())
+            WriteHook()(image, blocks);
 }

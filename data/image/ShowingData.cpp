@@ -1,0 +1,22 @@
+#include "data/image/ShowingData.h"
+
+#include "data/image/EditJudge.h"
+
+namespace {
+
+thread_local int t_showing = 0;
+
+} // namespace
+
+void ShowingData::Begin() {
+    ++t_showing;
+}
+
+void ShowingData::End() {
+    if (--t_showing == 0)
+        EditJudge::ShowingEnds();
+}
+
+bool ShowingData::Now() {
+    return t_showing != 0;
+}
