@@ -308,7 +308,8 @@ void CZoneList::BuildRow(long gridRow) {
         m_grid.SetTextMatrix(gridRow, column, text);
         if (IsZoneListCheckColumn(column))
             SetCheckPicture(gridRow, column, text.empty() ? FirstLabel(column) : text);
-        if (blank || (holding.channelRow && !GetZoneListCellFlags().IsEditable(static_cast<int>(gridRow), column)))
+        if (blank ||
+            (holding.channelRow && !GetZoneListCellFlags().IsEditable(static_cast<int>(gridRow), column)))
             m_grid.SetCell(kCellBackColor, N(gridRow), N(column), N(gridRow), N(column),
                            GridVariant::FromColor(kLockedColor));
     }

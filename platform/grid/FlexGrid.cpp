@@ -1037,7 +1037,8 @@ bool FlexGrid::TakesTabFocus(const QWidget* widget, const QWidget* shell) {
     if (widget->window() != shell || !widget->isVisibleTo(shell) || !widget->isEnabled() ||
         (widget->focusPolicy() & Qt::TabFocus) == 0 || widget->focusProxy() != nullptr)
         return false;
-    for (const QWidget* inside = widget; inside != nullptr && inside != shell; inside = inside->parentWidget())
+    for (const QWidget* inside = widget; inside != nullptr && inside != shell;
+         inside = inside->parentWidget())
         if (qobject_cast<const FlexGrid*>(inside) != nullptr || inside->width() <= 0 || inside->height() <= 0)
             return false;
     return true;

@@ -285,7 +285,8 @@ TEST_F(UndoneEditWalk, AfterTheBoxTheKeyboardIsWhereTabTakesItAndNoListTakesTheK
         TypeAndWait(main, "450", "\"450\" typed");
         Key(key);
         AnswerTheRefusal(main, step + "-rx-refused", kNotKept);
-        EXPECT_EQ(LookAt(main, kGroupNo) == groupNoWithKeyboard, step == "Tab") << "Group No. with the keyboard";
+        EXPECT_EQ(LookAt(main, kGroupNo) == groupNoWithKeyboard, step == "Tab")
+            << "Group No. with the keyboard";
         typeSeven(step + "-rx-refused");
 
         GoToChannel30(main, kRightToRx);
@@ -293,7 +294,8 @@ TEST_F(UndoneEditWalk, AfterTheBoxTheKeyboardIsWhereTabTakesItAndNoListTakesTheK
         Key(key);
         WaitUntilIdle();
         Shot(step + "-blank-row");
-        EXPECT_EQ(LookAt(main, kGroupNo) == groupNoWithKeyboard, step == "Tab") << "Group No. with the keyboard";
+        EXPECT_EQ(LookAt(main, kGroupNo) == groupNoWithKeyboard, step == "Tab")
+            << "Group No. with the keyboard";
         typeSeven(step + "-blank-row");
     }
     Menus().OpenByKey('f');

@@ -7,13 +7,13 @@
 #include "MainWindowFixture.h"
 
 #include "app/frame/CHestaraView.h"
-#include "groups/CZoneInfoDlg.h"
-#include "groups/CZoneList.h"
 #include "channels/cells/ChannelCellColumns.h"
 #include "data/channels/ChannelDATA.h"
 #include "data/files/ScrambledDataFile.h"
 #include "data/types/DataTypeList.h"
 #include "data/types/DataTypeRegistry.h"
+#include "groups/CZoneInfoDlg.h"
+#include "groups/CZoneList.h"
 #include "platform/grid/FlexGrid.h"
 #include "ui/panes/ZoneInformationPane.h"
 
@@ -197,4 +197,3 @@ TEST_F(UndoneEditPlaceTest, TabOutOfTheGridGoesToTheSamePlaceWithAnEditorKeptUnd
 }
 
 } // namespace
-

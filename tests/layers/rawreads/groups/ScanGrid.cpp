@@ -8,7 +8,7 @@ int Wrong(const RadioDataImage* image, std::size_t record) {
     const std::uint8_t* block = GetDataAddr(29, image);
     return flags + bytes[2] + block[0];
 }
-
+// clang-format off
 // Wrong as well, however written: the image's address cast to bytes, the
 // bytes copied by a function that takes any address, the expression broken
 // over lines, and GetDataAddr kept to be called elsewhere.
