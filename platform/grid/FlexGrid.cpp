@@ -1028,6 +1028,7 @@ void FlexGrid::MoveFocusPastGrids(bool next) {
             return;
         }
     }
+    setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 // A control Tab may stop on: in the window, shown and enabled there, taking
