@@ -291,9 +291,10 @@ bool CHestaraDoc::TakeDirectEdits() {
     const std::string told = ChangesNotKeptText(m_images.Working(), refused);
     if (refused.Empty())
         return true;
+    // Showing the data again changes nothing: what a pane wrote all the
+    // same is an edit of its own, judged as the input ends, never taken
+    // with the data put back.
     UpdateAllViews(nullptr, kHintEditUndone);
-    // What the panes repair as they show the image again is no edit.
-    m_images.Settle();
     ReturnFocusAfter([&told] { ShowChangesNotKept(told); });
     return false;
 }

@@ -59,6 +59,10 @@ public:
     unsigned Content() const { return m_content; }
 
 private:
+    // The working image's unsettled reads are forgotten: it holds the
+    // document's own data.
+    void TakenAsItStands();
+
     RadioImageHolder m_working;
     RadioImageHolder m_reference;
     RadioImageHolder m_settled;

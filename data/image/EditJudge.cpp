@@ -88,12 +88,9 @@ void EditJudge::InputEnds(int level) {
 }
 
 void EditJudge::CountOpenReads(RadioDataImage* image) {
-    for (Input& input : OpenInputs())
-        if (input.reads) {
-            const EditRefusal read = input.reads->TakeReadBeforeAChange(image);
-            image->unheldReads |= read.notHeld;
-            image->unheldSourceReads |= read.copiedFrom;
-        }
+    const EditRefusal read = OpenReadsBeforeAChange(image);
+    image->unheldReads |= read.notHeld;
+    image->unheldSourceReads |= read.copiedFrom;
 }
 
 EditRefusal EditJudge::OpenReadsBeforeAChange(const RadioDataImage* image) {

@@ -45,10 +45,13 @@ public:
     // What the inputs open now read of the image before it changed counts
     // at once, for whoever takes the edit before they end: a command that
     // first stores the field being typed in takes that store within its
-    // own input, and the input that made a screen's copy commits it.
+    // own input, and the input that made a screen's copy commits it. The
+    // reads stay with the inputs: the keeper then takes the image as it
+    // stands (ImageTaken), kept or put back, and a change the input makes
+    // after that counts them again.
     static void CountOpenReads(RadioDataImage* image);
-    // The same without taking them: what a commit of a screen's copy made
-    // by an input still open is refused for besides the copy's own reads.
+    // The same, given back: what a commit of a screen's copy made by an
+    // input still open is refused for besides the copy's own reads.
     static EditRefusal OpenReadsBeforeAChange(const RadioDataImage* image);
     // The image's keeper took what the image holds now as its own, no edit
     // (a file opened, a radio's result, a commit, a save's rules): what the

@@ -149,22 +149,6 @@ EditRefusal EditReads::ReadBeforeAChange(const RadioDataImage* image) const {
     return read;
 }
 
-EditRefusal EditReads::TakeReadBeforeAChange(const RadioDataImage* image) {
-    EditRefusal read;
-    for (Watched& w : m_watched) {
-        if (w.image != image)
-            continue;
-        read |= std::exchange(w.shownThenStored, EditRefusal());
-        std::erase_if(w.reads, [image, &read](const AtRead& at) {
-            if (!Differs(image, *at.image))
-                return false;
-            read |= at.blocks;
-            return true;
-        });
-    }
-    return read;
-}
-
 void EditReads::Rebase(const RadioDataImage* image) {
     for (Watched& w : m_watched) {
         if (w.image != image)

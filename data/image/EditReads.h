@@ -49,10 +49,6 @@ public:
     // input read) before it changed (as it is now): the blocks the data
     // lack, and those the data pasted from lack.
     EditRefusal ReadBeforeAChange(const RadioDataImage* image) const;
-    // The same, taken out of the scope: those reads count once, where they
-    // are taken; a later read of their blocks counts again if a change
-    // follows it.
-    EditRefusal TakeReadBeforeAChange(const RadioDataImage* image);
     // The image's keeper took it as it is now as its own (a file, a radio's
     // result, a commit): what was read before counts only where the image
     // changes from now on.

@@ -149,25 +149,37 @@ TEST_F(EditJudgeTest, AnInputCountsWhatItReadWhereTheImageItJudgesChangedAfterTh
 }
 
 // A command that first takes the field being typed in settles the data
-// within its own input: what the store read counts there, once.
-TEST_F(EditJudgeTest, WhatAnOpenInputReadBeforeAChangeCountsForWhoeverTakesTheEditFirst) {
+// within its own input: what the store read counts there, and the keeper
+// takes the image as it stands, the edit kept or put back. The input is
+// not over: a change it makes after the settle counts the same reads
+// again, and none counts nothing twice.
+TEST_F(EditJudgeTest, ASettleInsideAnInputCountsWhatItReadOnceAndStillJudgesWhatFollows) {
     const EditJudge judge(document.Image(), EditJudge::Inputs::MainWindow);
     RadioDataImage* image = document.Image();
-    EditJudge::InputBegins(0);
-    image->bytes[100] ^= 0x01;
-    Read(image);
-    EditJudge::CountOpenReads(image);
-    EXPECT_TRUE(image->unheldReads.Empty()) << "nothing changed after the read yet";
-    image->bytes[101] ^= 0x01;
-    EditJudge::CountOpenReads(image);
-    EXPECT_EQ(image->unheldReads, DataTypeSet{kChannels1To32});
-    // The edit refused and undone (the image as before the input, no
-    // longer as at the read): the input's end counts nothing again.
-    image->bytes[100] ^= 0x01;
-    image->bytes[101] ^= 0x01;
-    image->unheldReads = DataTypeSet();
-    EditJudge::InputEnds(0);
-    EXPECT_TRUE(image->unheldReads.Empty());
+    const auto settle = [image](bool keep) {
+        image->unheldReads = DataTypeSet();
+        EditJudge::CountOpenReads(image);
+        const DataTypeSet counted = image->unheldReads;
+        if (!keep)
+            image->bytes[101] ^= 0x01; // put back
+        image->unheldReads = DataTypeSet();
+        EditJudge::ImageTaken(image);
+        return counted;
+    };
+    for (const bool changesAfter : {false, true}) {
+        SCOPED_TRACE(changesAfter ? "changes after the settle" : "nothing after the settle");
+        EditJudge::InputBegins(0);
+        image->bytes[100] ^= 0x01;
+        Read(image);
+        EXPECT_TRUE(settle(true).Empty()) << "nothing changed after the read yet";
+        image->bytes[101] ^= 0x01;
+        EXPECT_EQ(settle(false), DataTypeSet{kChannels1To32});
+        if (changesAfter)
+            image->bytes[102] ^= 0x01;
+        EditJudge::InputEnds(0);
+        EXPECT_EQ(image->unheldReads, changesAfter ? DataTypeSet{kChannels1To32} : DataTypeSet());
+        image->unheldReads = DataTypeSet();
+    }
 }
 
 TEST_F(EditJudgeTest, AScreensCopyIsJudgedForTheInputsOfTheWindowsOverItAndOfTheInputThatMadeIt) {
