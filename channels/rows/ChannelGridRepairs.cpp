@@ -161,7 +161,7 @@ void RepairChannels(RadioDataImage* image) {
         InitEmergencySystemsFromFirst(image);
         InitChannelEmergencySystems(image);
     }
-    const int count = std::min(ChannelSlotCount(image), kChannelCount);
+    const int count = ListedChannelCount(image);
     for (int channel = 0; channel < count; ++channel)
         RepairChannelRecord(image, channel);
 }

@@ -22,7 +22,7 @@
 void RepairChannelRecord(RadioDataImage* image, int channel);
 
 // What a file or a radio's data hold once taken: the emergency systems set
-// up where they never were, then every channel the image counts.
+// up where they never were, then every channel the panes list.
 void RepairChannels(RadioDataImage* image);
 
 // A change of the channel's kind leaves a lock-out that only the other kind
