@@ -12,11 +12,9 @@
 #include "channels/options/CheckOptionTables.h"
 #include "channels/rows/ChannelGridCells.h"
 #include "data/channels/AllocationBits.h"
-#include "data/channels/NarrowbandRule.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/fields/settings/ZoneScanFields.h"
-#include "platform/sys/core/TextUtil.h"
 
 #include <algorithm>
 #include <iterator>

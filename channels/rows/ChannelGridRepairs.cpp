@@ -9,11 +9,9 @@
 #include "data/channels/ChannelRecord.h"
 #include "data/channels/NarrowbandRule.h"
 #include "data/fields/settings/ChannelRecordFields.h"
-#include "data/fields/settings/RadioInfoFields.h"
 #include "data/types/HeldReads.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
