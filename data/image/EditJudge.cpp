@@ -1,6 +1,7 @@
 #include "data/image/EditJudge.h"
 
 #include "data/image/EditReads.h"
+#include "data/image/ShowingData.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,6 +13,9 @@ struct EditJudge::Input {
     int level;
     EditJudge* judge;
     std::unique_ptr<EditReads> reads;
+    // The showing the input came in (an editor that closes as a pane is
+    // made), set aside while it runs.
+    int showing = 0;
 };
 
 namespace {
@@ -41,7 +45,8 @@ std::uint64_t NextDataNumber() {
 } // namespace
 
 EditJudge::EditJudge(RadioDataImage* image, Inputs inputs)
-    : m_image(image), m_fromLevel(inputs == Inputs::MainWindow ? 0 : LevelOverCurrentInput()) {
+    : m_image(image), m_fromLevel(inputs == Inputs::MainWindow ? 0 : LevelOverCurrentInput()),
+      m_mainWindow(inputs == Inputs::MainWindow) {
     m_image->judgedAs = NextDataNumber();
     Judges().push_back(this);
 }
@@ -65,7 +70,8 @@ void EditJudge::InputBegins(int level) {
     for (auto it = Judges().rbegin(); it != Judges().rend() && judge == nullptr; ++it)
         if ((*it)->Covers(level))
             judge = *it;
-    Input input{level, judge, nullptr};
+    // An input that comes while the data are shown is an input all the same.
+    Input input{level, judge, nullptr, ShowingData::SetAside()};
     if (judge != nullptr)
         input.reads = std::make_unique<EditReads>(judge->m_image);
     OpenInputs().push_back(std::move(input));
@@ -77,6 +83,7 @@ void EditJudge::InputEnds(int level) {
         return;
     Input input = std::move(inputs.back());
     inputs.pop_back();
+    ShowingData::TakeBack(input.showing);
     if (!input.reads)
         return;
     // The judged image, and each screen's copy the input read that lives on.
@@ -172,9 +179,12 @@ void EditJudge::OnWriteWhileShowing(WriteWhileShowing hook) {
 }
 
 void EditJudge::StoredWhileShowing(const RadioDataImage* image, std::uint16_t id) {
-    const bool judged = std::any_of(Judges().begin(), Judges().end(),
-                                    [image](const EditJudge* judge) { return judge->m_image == image; });
-    if (!judged || !WriteHook())
+    // The document's data: a screen's copy is the screen's own to set up
+    // (its reads before such a write count all the same, EditReads).
+    const bool document = std::any_of(Judges().begin(), Judges().end(), [image](const EditJudge* judge) {
+        return judge->m_image == image && judge->m_mainWindow;
+    });
+    if (!document || !WriteHook())
         return;
     auto& stored = StoredWhileShown();
     auto it = std::find_if(stored.begin(), stored.end(), [image](const auto& s) { return s.first == image; });

@@ -78,9 +78,9 @@ public:
     // (EditReads::StoredWhileShowing).
     static void StoredWhileShowing(const RadioDataImage* image, std::uint16_t id);
     // Showing the data writes nothing: as each outermost showing ends, the
-    // hook is told of each judged image a write changed while it lasted,
-    // and the blocks it changed (tests make it a failure). An empty hook
-    // ends it.
+    // hook is told of the main window's image where a write changed it
+    // while the showing lasted, and the blocks it changed (tests make it a
+    // failure). An empty hook ends it.
     using WriteWhileShowing = std::function<void(const RadioDataImage* image, const DataTypeSet& changed)>;
     static void OnWriteWhileShowing(WriteWhileShowing hook);
 
@@ -92,4 +92,5 @@ private:
 
     RadioDataImage* m_image;
     int m_fromLevel;
+    bool m_mainWindow;
 };

@@ -2,6 +2,8 @@
 
 #include "data/image/EditJudge.h"
 
+#include <utility>
+
 namespace {
 
 thread_local int t_showing = 0;
@@ -19,4 +21,12 @@ void ShowingData::End() {
 
 bool ShowingData::Now() {
     return t_showing != 0;
+}
+
+int ShowingData::SetAside() {
+    return std::exchange(t_showing, 0);
+}
+
+void ShowingData::TakeBack(int showing) {
+    t_showing = showing;
 }

@@ -19,4 +19,9 @@ public:
     static void End();
     // Whether the data are being shown now.
     static bool Now();
+    // A piece of input that comes while the data are shown (a grid's editor
+    // closed as a pane is made) is no showing: the showing is set aside
+    // while the input runs, and taken back as it ends.
+    static int SetAside();
+    static void TakeBack(int showing);
 };

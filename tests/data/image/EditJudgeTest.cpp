@@ -235,6 +235,21 @@ TEST_F(EditJudgeTest, AWriteWhileTheDataAreShownIsToldToTheHook) {
     }
     EXPECT_EQ(told, std::vector<DataTypeSet>{DataTypeSet{kPri2ChannelBlock}})
         << "once, for the outermost showing";
+    // An input that comes while the data are shown (an editor closed as a
+    // pane is made) is an edit, judged as any other: the hook is not told.
+    told.clear();
+    document.Image()->unheldReads = DataTypeSet();
+    {
+        const ShowingData showing;
+        EditJudge::InputBegins(0);
+        EXPECT_FALSE(ShowingData::Now());
+        Read(document.Image());
+        Store(document.Image());
+        EditJudge::InputEnds(0);
+        EXPECT_TRUE(ShowingData::Now());
+    }
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(document.Image()->unheldReads, DataTypeSet{kChannels1To32});
 }
 
 TEST_F(EditJudgeTest, TextCopiedFromABlankRefusesTheInputThatPastesIt) {
