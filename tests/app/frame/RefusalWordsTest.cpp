@@ -1,7 +1,9 @@
-// A refused edit is told in the words of the window where it was made, and
-// a paste refused because the data it was copied from lacked a block says
-// so, rather than that the data open lack it. Way by way, on files that
-// lack a block: the box's whole text, and nothing of the edit kept.
+// A refused edit is told in the words of the window where it was made; a
+// setting worked out from what the data lack (the band, Max CH, the Pri-1
+// channel) is named beside what it depends on, not as lacking itself; and a
+// paste refused because the data it was copied from lacked a block says so,
+// rather than that the data open lack it. Way by way, on files that lack a
+// block: the box's whole text, the only box, and nothing of the edit kept.
 #include "AppFixture.h"
 #include "MixedChannelsFile.h"
 #include "RealMainPanes.h"
@@ -10,6 +12,9 @@
 #include "app/commands/SettingsCommands.h"
 #include "channels/cells/ChannelCellColumns.h"
 #include "channels/pane/ChannelList.h"
+#include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/RadioInfoFields.h"
+#include "data/radio/RadioBand.h"
 #include "groups/CZoneInfoDlg.h"
 #include "signalling/C2ToneSettingDlg.h"
 #include "signalling/CDtmfDialingDlg.h"
@@ -17,6 +22,7 @@
 #include "signalling/fivetone/C5ToneStatusDlg.h"
 #include "signalling/fivetone/C5ToneStatusPage1Dlg.h"
 #include "signalling/fivetone/C5ToneTableDlg.h"
+#include "ui/controls/DialogHelpers.h"
 #include "ui/screens/ScreenRegistry.h"
 
 #include <functional>
@@ -26,6 +32,7 @@
 namespace {
 
 constexpr std::uint16_t kChannels1To32 = 33;
+constexpr std::uint16_t kChannels33To64 = 34;
 constexpr std::uint16_t kFiveToneStatusTags = 138; // the names of the first 52 statuses
 constexpr std::uint16_t kFiveToneTable = 74;
 constexpr long kUser1Column = 14; // of the 5-Tone Table's grid, whose row 1 is tone 0
@@ -36,10 +43,14 @@ constexpr std::uint16_t kRadioInfoBlock = 5; // Max CH and the band among it
 constexpr std::uint16_t kCommon = 14;           // the groups' channel selection among it
 constexpr std::uint16_t kSpeedDial = 65;        // DTMF Dialing's codes and their tag numbers
 constexpr std::uint16_t kTwoToneCodeTable = 68; // 2-Tone Setting's tones
+constexpr std::uint16_t kTwoToneCommon = 69;    // its decode precision among them
 
 const std::string kFileLacks =
     "The data file these data were opened from lacks these settings, so the data do not hold them and what "
     "was set for them was not kept: ";
+const std::string kFileLacksWhatTheyDependOn =
+    "The data file these data were opened from lacks what these settings depend on, so what was set for them "
+    "was not kept: ";
 const std::string kUploadAdvice = "\nUpload from the radio to change them.";
 const std::string kCopiedLacked =
     "What was pasted was copied from data that lack these settings, so what was set for them was not kept: ";
@@ -98,6 +109,26 @@ protected:
         };
     }
     static void ChNew(RefusalWordsTest& t) { t.Command(ID_EDIT_CH_NEW); }
+    // CH 21 given to group 01, the group shown.
+    static void AssignCh21(RefusalWordsTest& t) {
+        t.Open(kCommon);
+        SelectChannelRows(t.Channels()->Grid(), {20});
+        t.Command(ID_EDIT_ASSIGN_TO_CURRENT_GROUP);
+    }
+    // A radio of 64 channels for the home market, CH 3 and CH 4 wide, on
+    // data lacking CH 33-64: a frequency in the narrowband range pasted.
+    static void PasteIntoCh3Ch4Ch41(RefusalWordsTest& t) {
+        t.OpenFile(
+            WriteMixedChannelsFileLacking(t.dir, kChannels33To64, {{0, 10}}, [](RadioDataImage* image) {
+                SetRadioInfoMaxCh(image, 64);
+                SetDestinationCode(image, 0);
+                for (const std::uint32_t channel : {2u, 3u})
+                    WriteStoredField(kField_ChannelWn, image->bytes, 0, channel);
+            }));
+        SelectChannelRows(t.Channels()->Grid(), {2, 3, 40}, ChannelColumn::kRxFrequency);
+        ASSERT_TRUE(CopyTextToClipboard(t.Channels(), "155.5"));
+        t.Command(ID_EDIT_PASTE);
+    }
     // Group 01 made an LTR group in the group information pane.
     static void GroupMadeLtr(RefusalWordsTest& t) {
         t.Open(kCommon);
@@ -170,7 +201,7 @@ TEST_F(RefusalWordsTest, EachWayNamesWhatItRefusedAsItsWindowShowsItAndWhereTheB
         // as the command.
         {"Edit > CH New on CH 2 of data lacking the radio information",
          OnChannelCell(kRadioInfoBlock, ChannelColumn::kChNo, T::ChNew),
-         kFileLacks + "CH New" + kUploadAdvice},
+         kFileLacksWhatTheyDependOn + "CH New (depends on Radio Information)" + kUploadAdvice},
         {"Group 01's Status made LTR on data lacking the groups' selection", T::GroupMadeLtr,
          kFileLacks + "Status of group 01" + kUploadAdvice},
         {"5-Tone Status' OK of a name whose tag the data lack", T::FiveToneStatusOk,
@@ -191,6 +222,20 @@ TEST_F(RefusalWordsTest, EachWayNamesWhatItRefusedAsItsWindowShowsItAndWhereTheB
                                                            "1000");
                                        }),
          kFileLacks + "Frequency (Hz) of Tone 0" + kUploadAdvice},
+        // The band rules' blocks: FrequencyEntryOnLackingDataTest.
+        // Its tones are checked against its decode precision.
+        {"2-Tone Setting's OK of tone 0 typed on data lacking its common settings",
+         T::ScreenOk<C2ToneSettingDlg>(TwoToneSettingScreen, kTwoToneCommon,
+                                       [](C2ToneSettingDlg& d) {
+                                           UserInput::Type(d.GetDlgItem(C2ToneSettingDlg::kFirstTone),
+                                                           "1000");
+                                       }),
+         kFileLacksWhatTheyDependOn + "Frequency (Hz) (depends on 2-Tone Decode Precision)" + kUploadAdvice},
+        {"Edit > Assign to Current Group of CH 21 on data lacking the groups' selection", T::AssignCh21,
+         kFileLacksWhatTheyDependOn + "List of group 01 (depends on Pri-1 CH)" + kUploadAdvice},
+        // No narrowband caution comes first for CH 3 and CH 4.
+        {"Edit > Paste of a frequency into RX of CH 3, CH 4 and CH 41, whose record the data lack",
+         T::PasteIntoCh3Ch4Ch41, kFileLacks + "Frequency RX of CH 41" + kUploadAdvice},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
