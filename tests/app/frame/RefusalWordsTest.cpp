@@ -12,17 +12,27 @@
 #include "app/commands/SettingsCommands.h"
 #include "channels/cells/ChannelCellColumns.h"
 #include "channels/pane/ChannelList.h"
+#include "data/digital/ContactRecords.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/fields/settings/RadioInfoFields.h"
+#include "data/fields/signalling/FiveToneFields.h"
+#include "data/fields/signalling/Sdl1200CallFields.h"
 #include "data/radio/RadioBand.h"
+#include "digital/DigitalScreens.h"
 #include "groups/CZoneInfoDlg.h"
 #include "signalling/C2ToneSettingDlg.h"
 #include "signalling/CDtmfDialingDlg.h"
 #include "signalling/SignallingScreens.h"
+#include "signalling/TwoToneListCells.h"
 #include "signalling/fivetone/C5ToneStatusDlg.h"
 #include "signalling/fivetone/C5ToneStatusPage1Dlg.h"
+#include "signalling/fivetone/C5ToneSystemView2.h"
 #include "signalling/fivetone/C5ToneTableDlg.h"
+#include "signalling/sdl1200/CSDL1200CallDlg.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/floating/C5ToneSystemView4.h"
+#include "ui/floating/CDialogDmy.h"
+#include "ui/floating/CHelpFrameWnd.h"
 #include "ui/screens/ScreenRegistry.h"
 
 #include <functional>
@@ -56,6 +66,16 @@ const std::string kCopiedLacked =
     "What was pasted was copied from data that lack these settings, so what was set for them was not kept: ";
 const std::string kCopyAdvice = "\nCopy it from data that hold them.";
 
+// The first grid of a pane of a floating screen.
+CVSFlexGrid* PaneGrid(CDialogDmy& screen, int pane) {
+    CWnd* view = screen.Frame().GetPaneView(pane);
+    for (CWnd* child = view != nullptr ? view->GetWindow(GW_CHILD) : nullptr; child != nullptr;
+         child = child->GetWindow(GW_HWNDNEXT))
+        if (auto* grid = dynamic_cast<CVSFlexGrid*>(child))
+            return grid;
+    return nullptr;
+}
+
 class RefusalWordsTest;
 using Step = std::function<void(RefusalWordsTest&)>;
 
@@ -80,6 +100,7 @@ protected:
     // (0: none).
     std::string File(std::uint16_t lacking) { return WriteMixedChannelsFileLacking(dir, lacking, {{0, 10}}); }
     void Open(std::uint16_t lacking) { OpenFile(File(lacking)); }
+
     void Command(UINT id) {
         frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
         UserInput::ProcessEvents();
@@ -244,6 +265,91 @@ TEST_F(RefusalWordsTest, EachWayNamesWhatItRefusedAsItsWindowShowsItAndWhereTheB
         UserInput::ProcessEvents();
         ASSERT_FALSE(messageBoxes.Records().empty());
         EXPECT_EQ(messageBoxes.Last().text, way.told);
+        EXPECT_FALSE(Doc()->IsModified()) << "the edit was kept";
+    }
+}
+
+// A screen that stores its list's names at OK names each name cell it
+// stores, never the block the names lie in: on data lacking the block of
+// the first two entries' names, a name typed into the first, OK. (The
+// second, shown blank, is stored at OK too.)
+TEST_F(RefusalWordsTest, AScreenNamesEachNameItStoresAtOkNeverTheirBlock) {
+    constexpr std::uint16_t kTags1089To1152 = 127; // the 5-tone encode list's names
+    constexpr std::uint16_t kTags1153To1216 = 128; // the SDL1200 calls' names
+    constexpr std::uint16_t kTags1281To1344 = 130; // the contacts' names
+    constexpr long kContactTagColumn = 1;
+    const struct {
+        const char* screen;
+        ScreenDescriptor (*describe)();
+        void (*registerViews)(); // a floating screen's, else null
+        std::uint16_t lacking;
+        std::function<void(RadioDataImage*)> nameTwo;
+        int pane; // the floating screen's pane of the list
+        long row;
+        long column;
+        const char* typed; // the words of the cell typed into
+    } screens[] = {
+        {"5-Tone System", FiveToneSystemScreen, RegisterFiveToneSystemViews, kTags1089To1152,
+         [](RadioDataImage* image) {
+             for (int n = 0; n < 2; ++n) {
+                 const int tag = C5ToneSystemView2::kFirstDefaultTag + n;
+                 SetFiveToneEncTagIndex(image, n, static_cast<std::uint32_t>(tag));
+                 SetTwoToneTagName(image, tag, "ENC" + std::to_string(n + 1));
+             }
+         },
+         1, 2, 1, "5-Tone Encode TAG of Enc No. 1"},
+        {"SDL1200 Call", Sdl1200CallScreen, nullptr, kTags1153To1216,
+         [](RadioDataImage* image) {
+             for (int n = 0; n < 2; ++n) {
+                 SetSdl1200CallVacant(image, n, 0);
+                 EnsureSdl1200CallNameTag(image, n);
+                 SetSdl1200CallName(image, n, "CALL" + std::to_string(n + 1));
+             }
+         },
+         0, CSDL1200CallDlg::kFixedRows, sdl1200call::kTagColumn, "TAG of Call No. 1"},
+        {"Contact List", ContactListScreen, RegisterContactListViews, kTags1281To1344,
+         [](RadioDataImage* image) {
+             for (int row = 1; row <= 2; ++row) {
+                 StoreContactTxIdType(image, row, 0);
+                 StoreContactName(image, row, "CONT" + std::to_string(row));
+             }
+         },
+         1, 1, kContactTagColumn, "TAG of No. 1"},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.screen);
+        const ScreenDescriptor descriptor = screen.describe();
+        const bool registered = RegisterScreen(descriptor);
+        if (screen.registerViews != nullptr)
+            screen.registerViews();
+        OpenFile(WriteMixedChannelsFileLacking(dir, screen.lacking, {{0, 10}}, screen.nameTwo));
+        const auto typeAndOk = [&screen](CVSFlexGrid* grid, CWnd* ok) {
+            ASSERT_NE(grid, nullptr);
+            UserInput::Focus(grid);
+            grid->SetRow(screen.row);
+            grid->SetCol(screen.column);
+            UserInput::TypeAtCaret("N");
+            UserInput::TypeAtCaret("EW");
+            UserInput::Key(Qt::Key_Return);
+            UserInput::Click(ok);
+        };
+        if (screen.registerViews != nullptr)
+            modal.Expect(CDialogDmy::IDD, [&](CDialog& dialog) {
+                auto& floating = static_cast<CDialogDmy&>(dialog);
+                typeAndOk(PaneGrid(floating, screen.pane),
+                          floating.Frame().GetPaneView(3)->GetDlgItem(C5ToneSystemView4::kOkButton));
+            });
+        else
+            modal.Expect<CSDL1200CallDlg>(
+                [&](CSDL1200CallDlg& dialog) { typeAndOk(dialog.Grid(), dialog.GetDlgItem(IDOK)); });
+        messageBoxes.Answer(IDOK);
+        RunSettingsCommand(descriptor.command, *Doc(), frame);
+        if (registered)
+            UnregisterScreen(descriptor.command);
+        ASSERT_FALSE(messageBoxes.Records().empty());
+        const std::string told = messageBoxes.Last().text;
+        EXPECT_EQ(told.rfind(kFileLacks + screen.typed, 0), 0u) << told;
+        EXPECT_EQ(told.find("(ID "), std::string::npos) << told;
         EXPECT_FALSE(Doc()->IsModified()) << "the edit was kept";
     }
 }
