@@ -20,6 +20,9 @@
 #include "data/radio/RadioBand.h"
 #include "digital/DigitalScreens.h"
 #include "groups/CZoneInfoDlg.h"
+#include "groups/GroupScreens.h"
+#include "groups/allocation/CZoneAllocationDlg.h"
+#include "groups/allocation/zone_allocation_grid.h"
 #include "signalling/C2ToneSettingDlg.h"
 #include "signalling/CDtmfDialingDlg.h"
 #include "signalling/SignallingScreens.h"
@@ -54,6 +57,7 @@ constexpr std::uint16_t kCommon = 14;           // the groups' channel selection
 constexpr std::uint16_t kSpeedDial = 65;        // DTMF Dialing's codes and their tag numbers
 constexpr std::uint16_t kTwoToneCodeTable = 68; // 2-Tone Setting's tones
 constexpr std::uint16_t kTwoToneCommon = 69;    // its decode precision among them
+constexpr std::uint16_t kGroupTags = 110;       // custom tags 1-64, the groups' among them
 
 const std::string kFileLacks =
     "The data file these data were opened from lacks these settings, so the data do not hold them and what "
@@ -243,6 +247,19 @@ TEST_F(RefusalWordsTest, EachWayNamesWhatItRefusedAsItsWindowShowsItAndWhereTheB
                                                            "1000");
                                        }),
          kFileLacks + "Frequency (Hz) of Tone 0" + kUploadAdvice},
+        // Its grid's columns are the groups.
+        {"Group Allocation's OK of group 01's TAG typed on data lacking the groups' tags",
+         T::ScreenOk<CZoneAllocationDlg>(GroupAllocationScreen, kGroupTags,
+                                         [](CZoneAllocationDlg& d) {
+                                             CVSFlexGrid* grid = d.Grid();
+                                             UserInput::Focus(grid);
+                                             grid->SetRow(kAllocationTagRow);
+                                             grid->SetCol(1);
+                                             UserInput::TypeAtCaret("R");
+                                             UserInput::TypeAtCaret("ELAY");
+                                             UserInput::Key(Qt::Key_Return);
+                                         }),
+         kFileLacks + "Group TAG of Group 01" + kUploadAdvice},
         // The band rules' blocks: FrequencyEntryOnLackingDataTest.
         // Its tones are checked against its decode precision.
         {"2-Tone Setting's OK of tone 0 typed on data lacking its common settings",
