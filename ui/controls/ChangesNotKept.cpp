@@ -71,7 +71,9 @@ RefusedWords WordsOf(const std::vector<EditPartName>& names, const DataTypeSet& 
             if (!refused.Has(id))
                 continue;
             named.Add(id);
-            const std::string read = name.onlyRead.Has(id) ? DependedOnWords(name, id) : std::string();
+            // What was pasted was only read from the data it was copied from.
+            const bool onlyRead = side == Side::CopiedFrom || name.onlyRead.Has(id);
+            const std::string read = onlyRead ? DependedOnWords(name, id) : std::string();
             if (read.empty())
                 set = true;
             else
@@ -98,22 +100,33 @@ std::string Joined(const std::string& text, const std::string& more) {
     return text.empty() || more.empty() ? text + more : text + "\n" + more;
 }
 
-bool FromUpload(const RadioDataImage* image) {
-    return image->origin == ImageOrigin::Upload;
-}
+// The sentences of one side: what the data lack of the settings, what
+// they lack that settings depend on, then what to do.
+struct SideTexts {
+    unsigned set;
+    unsigned depending;
+    unsigned advice;
+};
 
-// Why the data do not hold the settings, then what to do.
-std::string NotHeldText(const RadioDataImage* image, const RefusedWords& words) {
+std::string SideText(const SideTexts& texts, const RefusedWords& words) {
     std::string text;
     if (!words.set.empty())
-        text =
-            Sentence(FromUpload(image) ? IDS_CHANGES_NOT_KEPT_UPLOAD : IDS_CHANGES_NOT_KEPT_FILE, words.set);
+        text = Sentence(texts.set, words.set);
     if (!words.depending.empty())
-        text = Joined(text, Sentence(FromUpload(image) ? IDS_CHANGES_DEPENDING_NOT_KEPT_UPLOAD
-                                                       : IDS_CHANGES_DEPENDING_NOT_KEPT_FILE,
-                                     words.depending));
-    return Joined(text, LoadTranslatedString(IDS_CHANGES_NOT_KEPT_ADVICE));
+        text = Joined(text, Sentence(texts.depending, words.depending));
+    return Joined(text, LoadTranslatedString(texts.advice));
 }
+
+// Why the data edited do not hold the settings.
+SideTexts NotHeldTexts(const RadioDataImage* image) {
+    if (image->origin == ImageOrigin::Upload)
+        return {IDS_CHANGES_NOT_KEPT_UPLOAD, IDS_CHANGES_DEPENDING_NOT_KEPT_UPLOAD,
+                IDS_CHANGES_NOT_KEPT_ADVICE};
+    return {IDS_CHANGES_NOT_KEPT_FILE, IDS_CHANGES_DEPENDING_NOT_KEPT_FILE, IDS_CHANGES_NOT_KEPT_ADVICE};
+}
+
+constexpr SideTexts kCopiedTexts = {IDS_CHANGES_NOT_KEPT_COPIED, IDS_CHANGES_DEPENDING_NOT_KEPT_COPIED,
+                                    IDS_CHANGES_COPIED_ADVICE};
 
 } // namespace
 
@@ -126,10 +139,9 @@ std::string ChangesNotKeptText(const RadioDataImage* image, const EditRefusal& r
         return {};
     std::string text;
     if (!refused.notHeld.Empty())
-        text = NotHeldText(image, WordsOf(names, refused.notHeld, Side::Edited));
+        text = SideText(NotHeldTexts(image), WordsOf(names, refused.notHeld, Side::Edited));
     if (!refused.copiedFrom.Empty())
-        text = Joined(text, Sentence(IDS_CHANGES_NOT_KEPT_COPIED,
-                                     WordsOf(names, refused.copiedFrom, Side::CopiedFrom).set));
+        text = Joined(text, SideText(kCopiedTexts, WordsOf(names, refused.copiedFrom, Side::CopiedFrom)));
     return text;
 }
 
@@ -144,5 +156,5 @@ void ShowChangesNotKept(const std::string& text) {
 
 void TellChangesNotKept(const RadioDataImage* image, const std::string& setting) {
     if (image != nullptr)
-        ShowChangesNotKept(NotHeldText(image, {{setting}, {}}));
+        ShowChangesNotKept(SideText(NotHeldTexts(image), {{setting}, {}}));
 }

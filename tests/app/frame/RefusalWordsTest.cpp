@@ -68,6 +68,9 @@ const std::string kFileLacksWhatTheyDependOn =
 const std::string kUploadAdvice = "\nUpload from the radio to change them.";
 const std::string kCopiedLacked =
     "What was pasted was copied from data that lack these settings, so what was set for them was not kept: ";
+const std::string kCopiedLackedWhatTheyDependOn =
+    "What was pasted was copied from data that lack what these "
+    "settings depend on, so what was set for them was not kept: ";
 const std::string kCopyAdvice = "\nCopy it from data that hold them.";
 
 // The first grid of a pane of a floating screen.
@@ -114,9 +117,9 @@ protected:
     }
 
     // ---- the ways ----
-    static Step CopyThenPaste(UINT copy, UINT paste, int column) {
-        return [copy, paste, column](RefusalWordsTest& t) {
-            t.Open(kChannels1To32);
+    static Step CopyThenPaste(UINT copy, UINT paste, int column, std::uint16_t lacking = kChannels1To32) {
+        return [copy, paste, column, lacking](RefusalWordsTest& t) {
+            t.Open(lacking);
             SelectChannelRows(t.Channels()->Grid(), {kCopiedChannel}, column);
             t.Command(copy);
             t.Open(0);
@@ -222,6 +225,9 @@ TEST_F(RefusalWordsTest, EachWayNamesWhatItRefusedAsItsWindowShowsItAndWhereTheB
         {"Edit > Copy of CH 5's row there, Edit > Paste on CH 2's row",
          CopyThenPaste(ID_EDIT_COPY, ID_EDIT_PASTE, ChannelColumn::kChNo),
          kCopiedLacked + "CH 2" + kCopyAdvice},
+        {"Edit > Copy of CH 5's row on data lacking the radio information, Edit > Paste on CH 2's row",
+         CopyThenPaste(ID_EDIT_COPY, ID_EDIT_PASTE, ChannelColumn::kChNo, kRadioInfoBlock),
+         kCopiedLackedWhatTheyDependOn + "CH 2 (depends on Radio Information)" + kCopyAdvice},
         // What a menu command reads beside the channels it names is named
         // as the command.
         {"Edit > CH New on CH 2 of data lacking the radio information",
