@@ -96,6 +96,10 @@ std::string Sentence(unsigned textId, const std::vector<std::string>& words) {
     return FormatString(LoadTranslatedString(textId).c_str(), ShortenedList(words, kNamesShown).c_str());
 }
 
+std::string Advice(unsigned textId) {
+    return LoadTranslatedString(textId);
+}
+
 std::string Joined(const std::string& text, const std::string& more) {
     return text.empty() || more.empty() ? text + more : text + "\n" + more;
 }
@@ -114,7 +118,7 @@ std::string SideText(const SideTexts& texts, const RefusedWords& words) {
         text = Sentence(texts.set, words.set);
     if (!words.depending.empty())
         text = Joined(text, Sentence(texts.depending, words.depending));
-    return Joined(text, LoadTranslatedString(texts.advice));
+    return Joined(text, Advice(texts.advice));
 }
 
 // Why the data edited do not hold the settings.
