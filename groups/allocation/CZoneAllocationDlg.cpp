@@ -14,6 +14,7 @@
 #include "share/text/MultiLangTagCharRule.h"
 #include "share/text/TextNormalizers.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridContextMenu.h"
 #include "ui/help/ContextHelp.h"
@@ -249,6 +250,14 @@ void CZoneAllocationDlg::OnKeyPressEdit(long row, long column, short* key) {
 void CZoneAllocationDlg::OnAfterEdit(long row, long column) {
     m_editor->OnCellEdited(row, column);
     ReloadGrid();
+}
+
+std::string CZoneAllocationDlg::CellWordsOf(unsigned int, int row, int col) const {
+    const std::string group = m_grid.GetTextMatrix(0, col);
+    std::string setting = m_grid.GetTextMatrix(row, 0);
+    if (row >= kAllocationFirstMemberRow)
+        setting = SettingOfRow(m_grid.GetTextMatrix(kAllocationHeaderRow, col), setting);
+    return SettingOfRow(setting, group);
 }
 
 // The main window's keys come first, so Copy and Paste keep their keys in
