@@ -127,6 +127,20 @@ void SettingsScreen::MarkNotHeld(int controlId) {
     m_blanked.push_back(controlId);
 }
 
+bool SettingsScreen::HoldsOwnSetting(int controlId, FieldGetter get) {
+    if (HoldsSetting(m_image, get))
+        return true;
+    MarkNotHeld(controlId);
+    return false;
+}
+
+bool SettingsScreen::HoldsOwnSetting(int controlId, const DirectField& field, std::uint32_t row) {
+    if (HoldsFieldRow(m_image, field, row))
+        return true;
+    MarkNotHeld(controlId);
+    return false;
+}
+
 bool SettingsScreen::IsNotHeld(int controlId) const {
     return std::find(m_notHeld.begin(), m_notHeld.end(), controlId) != m_notHeld.end();
 }

@@ -99,6 +99,10 @@ protected:
     // shows blank and disabled, and OK stores nothing through it. A screen
     // that loads a control itself names it here.
     void MarkNotHeld(int controlId);
+    // For a control the screen loads itself from the setting the getter
+    // reads: whether the data hold it (where not, the control is marked).
+    bool HoldsOwnSetting(int controlId, FieldGetter get);
+    bool HoldsOwnSetting(int controlId, const DirectField& field, std::uint32_t row = 0);
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // After every control's notification: its rules may have enabled a

@@ -34,6 +34,10 @@ void BasicRevertScanCombo::SetTableAndImage(const OptionItem* table, RadioDataIm
 
 int BasicRevertScanCombo::OnSelChange() {
     const int key = GetSelectedKey();
+    if (!m_groupsHeld) {
+        m_currentKey = key;
+        return 1;
+    }
     if (ApplyRevertLinkMode(key, false, this)) {
         m_currentKey = key;
         return 1;

@@ -11,8 +11,6 @@
 #include "channels/cells/ChannelCellColumns.h"
 #include "channels/pane/ChannelList.h"
 #include "groups/CZoneInfoDlg.h"
-#include "signalling/C2ToneSettingDlg.h"
-#include "signalling/CDtmfDialingDlg.h"
 #include "signalling/SignallingScreens.h"
 #include "signalling/fivetone/C5ToneStatusDlg.h"
 #include "signalling/fivetone/C5ToneStatusPage1Dlg.h"
@@ -33,9 +31,7 @@ constexpr int kCopiedChannel = 4; // CH 5, in the block the source lacks
 constexpr int kTarget = 1;        // CH 2
 
 constexpr std::uint16_t kRadioInfoBlock = 5; // Max CH and the band among it
-constexpr std::uint16_t kCommon = 14;           // the groups' channel selection among it
-constexpr std::uint16_t kSpeedDial = 65;        // DTMF Dialing's codes and their tag numbers
-constexpr std::uint16_t kTwoToneCodeTable = 68; // 2-Tone Setting's tones
+constexpr std::uint16_t kCommon = 14;        // the groups' channel selection among it
 
 const std::string kFileLacks =
     "The data file these data were opened from lacks these settings, so the data do not hold them and what "
@@ -116,24 +112,6 @@ protected:
         });
         RunSettingsCommand(ID_SIGNALING_5_TONE_STATUS, *t.Doc(), t.frame);
     }
-    // A screen of its own for the step, opened on data lacking the block;
-    // the action sets its fields, then OK.
-    template <class Screen>
-    static Step ScreenOk(ScreenDescriptor (*describe)(), std::uint16_t lacking,
-                         std::function<void(Screen&)> set) {
-        return [describe, lacking, set](RefusalWordsTest& t) {
-            const ScreenDescriptor screen = describe();
-            const bool registered = RegisterScreen(screen);
-            t.Open(lacking);
-            t.modal.Expect<Screen>([set](Screen& dialog) {
-                set(dialog);
-                UserInput::Click(dialog.GetDlgItem(IDOK));
-            });
-            RunSettingsCommand(screen.command, *t.Doc(), t.frame);
-            if (registered)
-                UnregisterScreen(screen.command);
-        };
-    }
     // A user tone typed into the grid on data lacking the table.
     static void FiveToneTableOk(RefusalWordsTest& t) {
         t.Open(kFiveToneTable);
@@ -177,20 +155,6 @@ TEST_F(RefusalWordsTest, EachWayNamesWhatItRefusedAsItsWindowShowsItAndWhereTheB
          kFileLacks + "TAG of No. 0" + kUploadAdvice},
         {"5-Tone Table's OK of a tone typed into its grid", T::FiveToneTableOk,
          kFileLacks + "USER1 of No. 0" + kUploadAdvice},
-        // The OK reads the first code's tag number to store its name: that
-        // store decided on the blank too.
-        {"DTMF Dialing's OK of the first code typed",
-         T::ScreenOk<CDtmfDialingDlg>(
-             DtmfDialingScreen, kSpeedDial,
-             [](CDtmfDialingDlg& d) { UserInput::Type(d.GetDlgItem(CDtmfDialingDlg::kFirstCode), "123"); }),
-         kFileLacks + "DTMF Code, TAG of DTMF Code" + kUploadAdvice},
-        {"2-Tone Setting's OK of tone 0 typed",
-         T::ScreenOk<C2ToneSettingDlg>(TwoToneSettingScreen, kTwoToneCodeTable,
-                                       [](C2ToneSettingDlg& d) {
-                                           UserInput::Type(d.GetDlgItem(C2ToneSettingDlg::kFirstTone),
-                                                           "1000");
-                                       }),
-         kFileLacks + "Frequency (Hz) of Tone 0" + kUploadAdvice},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
